@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Rejects an #include that points to a higher layer (header-only code slips past the
+# linker, so the folder rule is checked here too). The map mirrors docs/ARCHITECTURE.md.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root/src"
+declare -A allowed=(
+  [platform/core]="platform/core"
+  [platform/engine]="platform/core platform/engine"
+  [platform/framework]="platform/core platform/engine platform/framework"
+  [frame]="platform frame"
+  [config]="platform frame config"
+  [match/model]="platform frame config match/model"
+  [match/commands]="platform frame config match/model match/commands"
+  [match/session]="platform frame config match/model match/commands match/session"
+  [match/view]="platform frame config match"
+  [ui]="platform frame config ui"
+  [net/protocol]="platform frame config net/protocol"
+)
+status=0
+for folder in "${!allowed[@]}"; do
+  [ -d "$folder" ] || continue
+  while IFS= read -r line; do
+    file="${line%%:*}"
+    # the SDL backend is the engine's own subfolder
+    inc=$(sed -E 's/.*#include "([^"]+)".*/\1/' <<<"$line")
+    case "$inc" in */*) ;; *) continue ;; esac
+    ok=0
+    for prefix in ${allowed[$folder]}; do
+      case "$inc" in "$prefix"/*) ok=1 ;; esac
+    done
+    # a folder's own subfolders count as itself
+    case "$inc" in "$folder"/*) ok=1 ;; esac
+    if [ $ok -eq 0 ]; then
+      echo "layer rule: $file includes \"$inc\", which is above $folder"
+      status=1
+    fi
+  done < <(grep -rn --include='*.h' --include='*.cpp' -E '^\s*#include "' "$folder" | grep -v '^platform/engine/sdl/' || true)
+done
+# only the SDL backend and the app may include SDL
+if grep -rln --include='*.h' --include='*.cpp' -E '#include [<"]SDL' . | grep -vE '^\./(platform/engine/sdl/|main\.cpp|devtools/)'; then
+  echo "layer rule: SDL is included outside the SDL backend"
+  status=1
+fi
+exit $status

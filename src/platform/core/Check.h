@@ -1,0 +1,54 @@
+#pragma once
+// DEBUG_ASSERT for invariants no input can break (aborts in asserting builds,
+// compiles out otherwise; the handler can be replaced so a test can observe it).
+// CHECK_OR_RETURN for bad input: one error line with the place, then a safe value.
+
+#include "platform/core/Log.h"
+
+#include <functional>
+#include <source_location>
+
+namespace Platform
+{
+using AssertHandler = std::function<void(const char* expression, const std::source_location& where)>;
+void SetAssertHandler(AssertHandler handler); // empty restores the default (log and abort)
+void AssertFailed(const char* expression, const std::source_location& where);
+std::string Where(const std::source_location& where);
+} // namespace Platform
+
+#if ORVIK_ASSERTS
+#define DEBUG_ASSERT(cond)                                                                                            \
+    do                                                                                                                \
+    {                                                                                                                 \
+        if (!(cond)) ::Platform::AssertFailed(#cond, std::source_location::current());                               \
+    } while (false)
+#else
+#define DEBUG_ASSERT(cond)                                                                                            \
+    do                                                                                                                \
+    {                                                                                                                 \
+    } while (false)
+#endif
+
+// CHECK_OR_RETURN(cond, value, "format {0}", args...): on a false condition logs an error
+// naming the source place and returns value (use CHECK_OR_RETURN_VOID in void functions).
+#define CHECK_OR_RETURN(cond, value, ...)                                                                             \
+    do                                                                                                                \
+    {                                                                                                                 \
+        if (!(cond))                                                                                                  \
+        {                                                                                                             \
+            ::Platform::Log::Error("{} ({})", fmt::format(__VA_ARGS__),                                             \
+                                   ::Platform::Where(std::source_location::current()));                               \
+            return value;                                                                                             \
+        }                                                                                                             \
+    } while (false)
+
+#define CHECK_OR_RETURN_VOID(cond, ...)                                                                               \
+    do                                                                                                                \
+    {                                                                                                                 \
+        if (!(cond))                                                                                                  \
+        {                                                                                                             \
+            ::Platform::Log::Error("{} ({})", fmt::format(__VA_ARGS__),                                             \
+                                   ::Platform::Where(std::source_location::current()));                               \
+            return;                                                                                                   \
+        }                                                                                                             \
+    } while (false)

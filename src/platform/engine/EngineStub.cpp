@@ -1,0 +1,2 @@
+// Placeholder translation unit until the engine core has sources of its own.
+namespace Platform { void EngineStubAnchor() {} }

@@ -1,0 +1,38 @@
+#pragma once
+// Row of the data table "Basic" (generated from tools/tablegen/rows.py).
+
+#include "config/datatable/DataRowIO.h"
+#include "platform/framework/DataTableRow.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Orvik
+{
+
+class DRBasic final : public ::Platform::DataRowBase
+{
+public:
+    static constexpr const char* TypeName = "Orvik.DRBasic";
+
+    int32_t Id() const override { return m_Id; }
+    const std::string& Key() const { return m_Key; }
+    const std::string& Value() const { return m_Value; }
+    const std::string& Description() const { return m_Description; }
+
+    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
+
+private:
+    template <typename Reader>
+    bool ReadColumns(Reader& reader);
+
+    int32_t m_Id = 0;
+    std::string m_Key;
+    std::string m_Value;
+    std::string m_Description;
+};
+
+} // namespace Orvik

@@ -1,0 +1,38 @@
+#pragma once
+// Row of the data table "Condition" (generated from tools/tablegen/rows.py).
+
+#include "config/datatable/DataRowIO.h"
+#include "platform/framework/DataTableRow.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Orvik
+{
+
+class DRCondition final : public ::Platform::DataRowBase
+{
+public:
+    static constexpr const char* TypeName = "Orvik.DRCondition";
+
+    int32_t Id() const override { return m_Id; }
+    int32_t ConditionType() const { return m_ConditionType; }
+    int32_t Pperation() const { return m_Pperation; }
+    const std::string& Param() const { return m_Param; }
+
+    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
+
+private:
+    template <typename Reader>
+    bool ReadColumns(Reader& reader);
+
+    int32_t m_Id = 0;
+    int32_t m_ConditionType = 0;
+    int32_t m_Pperation = 0;
+    std::string m_Param;
+};
+
+} // namespace Orvik

@@ -1,0 +1,40 @@
+#include "config/datatable/rows/DRLevellimitc.h"
+
+namespace Orvik
+{
+
+template <typename Reader>
+bool DRLevellimitc::ReadColumns(Reader& reader)
+{
+    reader.Read("Id", m_Id);
+    reader.Read("Name", m_Name);
+    reader.Read("Level", m_Level);
+    if (!reader.Ok())
+    {
+        SetParseError(reader.Error());
+        return false;
+    }
+    return true;
+}
+
+bool DRLevellimitc::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+{
+    DataRowTextReader reader(dataRowString);
+    return ReadColumns(reader);
+}
+
+bool DRLevellimitc::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+{
+    DataRowBinaryReader reader(dataRowBytes, startIndex, length);
+    return ReadColumns(reader);
+}
+
+void DRLevellimitc::WriteDataRow(::Platform::DataTableBinaryWriter& writer) const
+{
+    DataRowBinaryWriter out(writer);
+    out.Write(m_Id);
+    out.Write(m_Name);
+    out.Write(m_Level);
+}
+
+} // namespace Orvik

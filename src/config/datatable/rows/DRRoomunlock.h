@@ -1,0 +1,36 @@
+#pragma once
+// Row of the data table "Roomunlock" (generated from tools/tablegen/rows.py).
+
+#include "config/datatable/DataRowIO.h"
+#include "platform/framework/DataTableRow.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Orvik
+{
+
+class DRRoomunlock final : public ::Platform::DataRowBase
+{
+public:
+    static constexpr const char* TypeName = "Orvik.DRRoomunlock";
+
+    int32_t Id() const override { return m_Id; }
+    bool DefaultUnlock() const { return m_DefaultUnlock; }
+    int32_t UnlockTaskId() const { return m_UnlockTaskId; }
+
+    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
+
+private:
+    template <typename Reader>
+    bool ReadColumns(Reader& reader);
+
+    int32_t m_Id = 0;
+    bool m_DefaultUnlock = false;
+    int32_t m_UnlockTaskId = 0;
+};
+
+} // namespace Orvik

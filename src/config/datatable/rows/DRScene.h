@@ -1,0 +1,36 @@
+#pragma once
+// Row of the data table "Scene" (generated from tools/tablegen/rows.py).
+
+#include "config/datatable/DataRowIO.h"
+#include "platform/framework/DataTableRow.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Orvik
+{
+
+class DRScene final : public ::Platform::DataRowBase
+{
+public:
+    static constexpr const char* TypeName = "Orvik.DRScene";
+
+    int32_t Id() const override { return m_Id; }
+    const std::string& AssetName() const { return m_AssetName; }
+    int32_t BackgroundMusicId() const { return m_BackgroundMusicId; }
+
+    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
+
+private:
+    template <typename Reader>
+    bool ReadColumns(Reader& reader);
+
+    int32_t m_Id = 0;
+    std::string m_AssetName;
+    int32_t m_BackgroundMusicId = 0;
+};
+
+} // namespace Orvik

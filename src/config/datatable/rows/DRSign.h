@@ -1,0 +1,36 @@
+#pragma once
+// Row of the data table "Sign" (generated from tools/tablegen/rows.py).
+
+#include "config/datatable/DataRowIO.h"
+#include "platform/framework/DataTableRow.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Orvik
+{
+
+class DRSign final : public ::Platform::DataRowBase
+{
+public:
+    static constexpr const char* TypeName = "Orvik.DRSign";
+
+    int32_t Id() const override { return m_Id; }
+    const SingleArrayItemInfoRefList& Rewards() const { return m_Rewards; }
+    const std::string& Name() const { return m_Name; }
+
+    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
+
+private:
+    template <typename Reader>
+    bool ReadColumns(Reader& reader);
+
+    int32_t m_Id = 0;
+    SingleArrayItemInfoRefList m_Rewards;
+    std::string m_Name;
+};
+
+} // namespace Orvik

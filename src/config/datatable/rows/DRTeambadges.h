@@ -1,0 +1,34 @@
+#pragma once
+// Row of the data table "Teambadges" (generated from tools/tablegen/rows.py).
+
+#include "config/datatable/DataRowIO.h"
+#include "platform/framework/DataTableRow.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Orvik
+{
+
+class DRTeambadges final : public ::Platform::DataRowBase
+{
+public:
+    static constexpr const char* TypeName = "Orvik.DRTeambadges";
+
+    int32_t Id() const override { return m_Id; }
+    const std::string& Res() const { return m_Res; }
+
+    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
+
+private:
+    template <typename Reader>
+    bool ReadColumns(Reader& reader);
+
+    int32_t m_Id = 0;
+    std::string m_Res;
+};
+
+} // namespace Orvik

@@ -1,0 +1,40 @@
+#pragma once
+// Row of the data table "UIForm" (generated from tools/tablegen/rows.py).
+
+#include "config/datatable/DataRowIO.h"
+#include "platform/framework/DataTableRow.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Orvik
+{
+
+class DRUIForm final : public ::Platform::DataRowBase
+{
+public:
+    static constexpr const char* TypeName = "Orvik.DRUIForm";
+
+    int32_t Id() const override { return m_Id; }
+    const std::string& AssetName() const { return m_AssetName; }
+    const std::string& UIGroupName() const { return m_UIGroupName; }
+    bool AllowMultiInstance() const { return m_AllowMultiInstance; }
+    bool PauseCoveredUIForm() const { return m_PauseCoveredUIForm; }
+
+    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
+
+private:
+    template <typename Reader>
+    bool ReadColumns(Reader& reader);
+
+    int32_t m_Id = 0;
+    std::string m_AssetName;
+    std::string m_UIGroupName;
+    bool m_AllowMultiInstance = false;
+    bool m_PauseCoveredUIForm = false;
+};
+
+} // namespace Orvik

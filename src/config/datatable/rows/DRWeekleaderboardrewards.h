@@ -1,0 +1,42 @@
+#pragma once
+// Row of the data table "Weekleaderboardrewards" (generated from tools/tablegen/rows.py).
+
+#include "config/datatable/DataRowIO.h"
+#include "platform/framework/DataTableRow.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Orvik
+{
+
+class DRWeekleaderboardrewards final : public ::Platform::DataRowBase
+{
+public:
+    static constexpr const char* TypeName = "Orvik.DRWeekleaderboardrewards";
+
+    int32_t Id() const override { return m_Id; }
+    const std::string& Name() const { return m_Name; }
+    int32_t Activity_id() const { return m_Activity_id; }
+    int32_t Ranking() const { return m_Ranking; }
+    const SingleArrayItemInfoRefList& Rewards() const { return m_Rewards; }
+    int32_t Reward_type() const { return m_Reward_type; }
+
+    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
+
+private:
+    template <typename Reader>
+    bool ReadColumns(Reader& reader);
+
+    int32_t m_Id = 0;
+    std::string m_Name;
+    int32_t m_Activity_id = 0;
+    int32_t m_Ranking = 0;
+    SingleArrayItemInfoRefList m_Rewards;
+    int32_t m_Reward_type = 0;
+};
+
+} // namespace Orvik

@@ -1,0 +1,295 @@
+#pragma once
+// The engine stand-in: owns the scene objects, scenes, clocks, input, routines, tweens,
+// skeletons, preferences, folders and the backend, and runs the frame.
+//
+// Running it (src/main.cpp):
+//   std::string error;
+//   auto config = Platform::EngineConfig::Parse(argc, argv, error);   // none: print error, exit 2
+//   Platform::Engine engine(*config, Platform::MakeSdlBackend(*config)); // or null: headless core
+//   engine.RegisterSceneBuilder("Launcher", BuildStartScene);
+//   return engine.Run();    // or: if (!engine.Initialize()) ...; while (engine.Tick()) {} engine.Shutdown();
+//
+// One frame (Tick), the same on both backends:
+//   1 input (backend events, then the scripted source)  2 clock  3 Start of new behaviours
+//   4 Update in creation order  5 routines in start order  6 tweens, skeletons, animators
+//   7 main-thread queue  8 LateUpdate  9 destroyed objects removed
+//   10 drawing (headless only when a screenshot is due), then end-of-frame waits.
+// An idle frame allocates nothing.
+//
+// Index: [life] [subsystems] [objects] [scenes] [routines] [threads] [drawing]
+
+#include "platform/engine/Audio.h"
+#include "platform/engine/Backend.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/DeviceInfo.h"
+#include "platform/engine/EngineConfig.h"
+#include "platform/engine/EngineRandom.h"
+#include "platform/engine/Folders.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Tween.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform
+{
+
+class Engine;
+
+struct SceneInfo
+{
+    SceneHandle handle;
+    std::string name;
+    std::vector<SceneObject*> roots; // in creation/sibling order
+};
+
+// Builds a scene's objects when it is loaded (objects created inside land in that scene).
+using SceneBuilder = std::function<void(Engine& engine, SceneHandle scene)>;
+
+class Engine
+{
+public:
+    // backend: null means the core's HeadlessBackend.
+    explicit Engine(EngineConfig config, std::unique_ptr<IBackend> backend = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine made last and still alive (one per process, several in a row in tests).
+    static Engine* Current();
+
+    // [life]
+    // Folders, preferences, device facts, manifest, backend, input script; loads the start scene.
+    bool Initialize();
+    // Runs one frame. False once a quit was requested or the frame limit was reached.
+    bool Tick();
+    // Initialize, Tick until done, Shutdown. Returns the process exit code.
+    int Run();
+    // Quit notice to every component, then every object destroyed; idempotent.
+    void Shutdown();
+    void RequestQuit() { m_QuitRequested = true; }
+    bool IsQuitRequested() const { return m_QuitRequested; }
+    bool IsInitialized() const { return m_Initialized; }
+    // Runs frames until n have run or quit (tests).
+    void RunFrames(int n);
+
+    // [subsystems]
+    const EngineConfig& Config() const { return m_Config; }
+    FrameClock& Clock() { return m_Clock; }
+    const FrameClock& Clock() const { return m_Clock; }
+    Input& GetInput() { return m_Input; }
+    PlayerPrefs& Prefs() { return m_Prefs; }
+    const Folders& GetFolders() const { return m_Folders; }
+    const AssetPathResolver& Assets() const { return m_Assets; }
+    EngineRandom& Random() { return m_Random; }
+    const DeviceInfo& Device() const { return m_Device; }
+    TweenManager& Tweens() { return m_Tweens; }
+    AssetManifest& Manifest() { return m_Manifest; }
+    IAudio& Audio() { return m_Backend->Audio(); }
+    IRenderer* Renderer() { return m_Backend->Renderer(); }
+    IBackend& Backend() { return *m_Backend; }
+    Vector2Int ScreenSize() const { return m_Screen; }
+    bool IsDeveloperMode() const { return m_Config.developerMode; }
+    bool IsHeadless() const { return m_Config.headless; }
+    // Replaces the input source (tests); null removes it.
+    void SetInputSource(std::unique_ptr<IInputSource> source) { m_InputSource = std::move(source); }
+
+    // [objects]
+    // A root of the active scene (or of the scene being built), or a child of parent.
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    // A template object: never awoken, updated, drawn or found; only copied by Instantiate.
+    SceneObject* CreateTemplate(std::string name, SceneObject* parent = nullptr);
+    // Copies the hierarchy with its components (Component::Clone) and inactive children.
+    // The copy's root is named "<name>(Clone)"; worldPositionStays keeps the original's world
+    // placement, else its local placement under the new parent.
+    SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr,
+                             bool worldPositionStays = false);
+    SceneObject* Resolve(SceneObjectId id) const;
+    // Deferred to step 9 of the frame; the object reads as alive until then.
+    void Destroy(SceneObject* object);
+    // After `seconds` of scaled time (at step 9 of the first frame reaching it).
+    void Destroy(SceneObject* object, float seconds);
+    void DestroyImmediate(SceneObject* object);
+    // Moves the object's root to the persistent scene: scene loads and unloads leave it.
+    void MarkPersistent(SceneObject* object);
+    // Active object by name across loaded scenes (depth first, scenes in load order), or by
+    // scene path "/Root/Child" (leading "/": from the scene roots) or "Root/Child".
+    SceneObject* Find(std::string_view nameOrPath) const;
+    SceneObject* FindIncludingInactive(std::string_view name) const;
+    template <typename T>
+    T* FindComponentOfType(bool includeInactive = false) const
+    {
+        T* found = nullptr;
+        ForEachRoot([&](SceneObject& root) {
+            if (!found) found = root.GetComponentInChildren<T>(includeInactive);
+        });
+        return found;
+    }
+    template <typename T>
+    void FindComponentsOfType(std::vector<T*>& out, bool includeInactive = false) const
+    {
+        ForEachRoot([&](SceneObject& root) { root.GetComponentsInChildren(out, includeInactive); });
+    }
+    size_t ObjectCount() const { return m_LiveObjects; }
+
+    // [scenes]
+    void RegisterSceneBuilder(std::string name, SceneBuilder builder);
+    // Loads a scene beside the others (built at once by its builder, or empty); a second load
+    // of a loaded name gives the loaded one.
+    SceneHandle LoadScene(std::string_view name);
+    // Destroys its objects (persistent ones are elsewhere) and forgets it; the start scene
+    // cannot be unloaded.
+    bool UnloadScene(std::string_view name);
+    SceneHandle FindScene(std::string_view name) const;
+    const SceneInfo* GetScene(SceneHandle scene) const;
+    std::vector<std::string> LoadedSceneNames() const; // load order, the persistent scene excluded
+    SceneHandle StartScene() const { return m_StartScene; }
+    SceneHandle ActiveScene() const { return m_ActiveScene; }
+    void SetActiveScene(SceneHandle scene);
+    SceneHandle PersistentScene() const { return m_PersistentScene; }
+
+    // [routines]
+    RoutineHandle StartRoutine(SceneObject& host, RoutineStep step);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutines(SceneObjectId host);
+    bool IsRoutineRunning(RoutineHandle handle) const;
+
+    // [threads]
+    // Any thread; runs at step 7 of a later frame (or this one), in queued order.
+    void PostToMainThread(std::function<void()> action);
+
+    // [drawing]
+    // Draws this frame at step 10 (also headless) and saves it; false in the callback on failure.
+    void RequestScreenshot(std::string path, std::function<void(bool ok)> done = {});
+
+    // Component registry side (used by Component and SceneObject).
+    void OnComponentAttached(Component& component);
+    void OnComponentRemoved(Component& component);
+    void OnActiveChanged(SceneObject& object, bool nowActive);
+    void OnComponentEnabledChanged(Component& component);
+    void RegisterSkeleton(Component* animated);   // SkeletonAnimation or Animator
+    void UnregisterSkeleton(Component* animated);
+
+private:
+    struct Slot
+    {
+        std::unique_ptr<SceneObject> object;
+        uint32_t generation = 1;
+    };
+    struct RoutineEntry
+    {
+        uint64_t id = 0;
+        SceneObjectId host;
+        RoutineStep step;
+        Wait::Kind wait = Wait::Kind::NextFrame;
+        double remaining = 0.0;
+        std::function<bool()> predicate;
+        int64_t readyFrame = 0; // first frame the wait may end in
+        bool finished = false;
+    };
+    struct DelayedDestroy
+    {
+        SceneObjectId id;
+        double remaining = 0.0;
+    };
+
+    SceneObject* NewObject(std::string name, SceneObject* parent, bool asTemplate);
+    SceneObject* CloneTree(const SceneObject& original, SceneObject* parent, bool isRoot);
+    void DestroyNow(SceneObject* object);
+    void ReleaseSlot(SceneObject* object);
+    void AddRoot(SceneObject* object, SceneHandle scene);
+    void RemoveRoot(SceneObject* object);
+    SceneInfo* SceneOf(SceneHandle handle);
+    void AwakeComponent(Component& component);
+    void EnableChanged(Component& component);
+    void ForEachRoot(const std::function<void(SceneObject&)>& fn) const;
+    void StepRoutine(RoutineEntry& entry);
+    void ApplyWait(RoutineEntry& entry, Wait&& wait);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunRoutines(bool endOfFrame);
+    void RunAnimations();
+    void RunMainThreadQueue();
+    void RunDestroys();
+    void Draw();
+    void CompactComponents();
+
+    EngineConfig m_Config;
+    std::unique_ptr<IBackend> m_Backend;
+    std::unique_ptr<IInputSource> m_InputSource;
+    FrameClock m_Clock;
+    Input m_Input;
+    PlayerPrefs m_Prefs;
+    Folders m_Folders;
+    AssetPathResolver m_Assets;
+    EngineRandom m_Random;
+    DeviceInfo m_Device;
+    TweenManager m_Tweens;
+    AssetManifest m_Manifest;
+    Vector2Int m_Screen = HeadlessBackend::ScreenPixels;
+
+    std::vector<Slot> m_Slots;
+    std::vector<uint32_t> m_FreeSlots;
+    size_t m_LiveObjects = 0;
+    std::vector<Component*> m_Components;      // creation order; null when removed (compacted)
+    std::vector<Component*> m_PendingStart;    // awoken, Start owed
+    std::vector<Component*> m_Animated;        // skeletons and animators, creation order
+    bool m_ComponentsDirty = false;
+    uint64_t m_NextComponentSerial = 0;
+    std::vector<SceneObjectId> m_DestroyQueue;
+    std::vector<DelayedDestroy> m_DelayedDestroys;
+
+    std::vector<SceneInfo> m_Scenes; // load order; the persistent scene first
+    std::vector<std::pair<std::string, SceneBuilder>> m_Builders;
+    SceneHandle m_StartScene;
+    SceneHandle m_ActiveScene;
+    SceneHandle m_PersistentScene;
+    SceneHandle m_BuildingScene;
+    int32_t m_NextSceneId = 0;
+
+    std::vector<RoutineEntry> m_Routines; // start order
+    std::vector<RoutineEntry> m_NewRoutines; // started during the routines pass
+    uint64_t m_NextRoutineId = 0;
+    bool m_InRoutinePass = false;
+    bool m_InEndOfFramePass = false;
+
+    std::mutex m_PostMutex;
+    std::vector<std::function<void()>> m_Posted;
+    std::vector<std::function<void()>> m_PostedRunning;
+
+    struct ScreenshotRequest
+    {
+        std::string path;
+        std::function<void(bool)> done;
+    };
+    std::vector<ScreenshotRequest> m_Screenshots;
+    std::vector<DrawItem> m_DrawList;
+    struct SortKey
+    {
+        int layerOrder;
+        int order;
+        int canvas; // 0 world, then canvases
+        uint64_t serial;
+        size_t item;
+    };
+    std::vector<SortKey> m_DrawKeys;
+
+    double m_FrameStart = 0.0;
+    bool m_Initialized = false;
+    bool m_ShutDown = false;
+    bool m_QuitRequested = false;
+    bool m_InFrame = false;
+    Engine* m_PreviousCurrent = nullptr;
+};
+
+} // namespace Platform

@@ -1,0 +1,36 @@
+#pragma once
+// The engine's command-line options; everything else is passed through to the game.
+//   --headless            no window; fixed 1/60 s frames as fast as the CPU allows
+//   --frames N            stop after N frames (N >= 1)
+//   --screenshot FILE.png draw the last frame and save it
+//   --data-dir DIR        persistent-data folder
+//   --dev                 developer mode (the editor flag)
+//   --input FILE          scripted pointer events (JSON lines)
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform
+{
+
+struct EngineConfig
+{
+    bool headless = false;
+    int64_t maxFrames = 0; // 0: no limit
+    std::string screenshotPath;
+    std::string dataDir;
+    bool developerMode = false;
+    std::string inputScript;
+    std::vector<std::string> passThrough; // options for the game, in order (values included)
+    std::string startSceneName = "Launcher";
+    int targetFrameRate = 60;
+
+    // Parses argv (argv[0] skipped). On a bad engine option: none, with the reason in error.
+    static std::optional<EngineConfig> Parse(int argc, const char* const* argv, std::string& error);
+    static std::optional<EngineConfig> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+} // namespace Platform

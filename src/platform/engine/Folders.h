@@ -1,0 +1,60 @@
+#pragma once
+// Folders of the process and the asset-path resolver.
+// - persistent data: --data-dir, else $XDG_DATA_HOME/orvik or ~/.local/share/orvik; headless
+//   runs without --data-dir get a fresh temporary folder (a run starts from empty stores);
+// - shipped content roots: the generated content folder first, then content/;
+// - streaming assets: content/StreamingAssets (read-only); built-in resources: content/Resources.
+// Asset paths come from hot-updatable data, so every one is confined under the content roots.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform
+{
+
+struct Folders
+{
+    std::filesystem::path persistentData;
+    std::vector<std::filesystem::path> contentRoots; // lookup order
+    std::filesystem::path streamingAssets;
+    std::filesystem::path resources;
+    std::filesystem::path temporaryCache;
+    bool persistentIsTemporary = false; // created for this run; removed at shutdown
+
+    // dataDir: the --data-dir value or empty. Creates the persistent folder.
+    static Folders Make(const std::string& dataDir, bool headless);
+    // The built-in roots (ORVIK_GENERATED_CONTENT_DIR, then ORVIK_CONTENT_DIR).
+    static std::vector<std::filesystem::path> DefaultContentRoots();
+};
+
+class AssetPathResolver
+{
+public:
+    AssetPathResolver() = default;
+    explicit AssetPathResolver(std::vector<std::filesystem::path> roots) : m_Roots(std::move(roots)) {}
+
+    // A relative path with "/" separators only: no "..", no ".", no empty part, no leading "/",
+    // no backslash, no drive letter or other ':', no control characters.
+    static bool IsSafeAssetPath(std::string_view assetPath);
+    // The first existing file for the path under the roots; none (one error logged) for an
+    // unsafe path; none (no log) when no root has it.
+    std::optional<std::filesystem::path> Resolve(std::string_view assetPath) const;
+    bool Exists(std::string_view assetPath) const { return Resolve(assetPath).has_value(); }
+    // Reads the whole file; false when unsafe, missing or unreadable.
+    bool ReadBytes(std::string_view assetPath, std::string& out) const;
+    const std::vector<std::filesystem::path>& Roots() const { return m_Roots; }
+
+private:
+    std::vector<std::filesystem::path> m_Roots;
+};
+
+// Writes the bytes to "<path>.tmp" and renames it over path (folders created), so a crash
+// never leaves a half-written file. False, with an error logged, when any step fails.
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// Whole file into out; false when missing or unreadable.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
+
+} // namespace Platform

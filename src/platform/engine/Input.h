@@ -1,0 +1,114 @@
+#pragma once
+// Input of the current frame. Backends (SDL events) and the scripted source feed it at step 1
+// of each frame; readers see the same state for the whole frame.
+// Screen positions are pixels with the origin at the bottom-left, y up (the camera
+// conversions use this). The scripted input file gives positions with the origin at the
+// top-left, as on a screenshot; the source turns them round.
+
+#include "platform/engine/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform
+{
+
+enum class TouchPhase : int32_t
+{
+    Began = 0,
+    Moved = 1,
+    Stationary = 2,
+    Ended = 3,
+    Canceled = 4,
+};
+
+struct Touch
+{
+    int32_t fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input
+{
+public:
+    static constexpr int MouseButtons = 3; // 0 left, 1 right, 2 middle
+
+    // Mouse buttons: went down / up during this frame, held now.
+    bool GetMouseButtonDown(int button) const;
+    bool GetMouseButtonUp(int button) const;
+    bool GetMouseButton(int button) const;
+    Vector2 MousePosition() const { return m_MousePosition; }
+    Vector2 MouseScrollDelta() const { return m_Wheel; }
+
+    int TouchCount() const { return static_cast<int>(m_Touches.size()); }
+    const Touch& GetTouch(int index) const; // index in 0..TouchCount()-1
+    const std::vector<Touch>& Touches() const { return m_Touches; }
+
+    // Primary pointer: the first touch, or else the left mouse button.
+    bool PointerDown() const;
+    bool PointerUp() const;
+    bool PointerHeld() const;
+    Vector2 PointerPosition() const;
+
+    // Feeding, by backends and input sources only. BeginFrame ends last frame's
+    // edges (down/up, ended touches) and turns began/moved touches stationary.
+    void BeginFrame();
+    void FeedMouseButton(int button, bool down, Vector2 position);
+    void FeedMouseMove(Vector2 position);
+    void FeedWheel(Vector2 delta);
+    void FeedTouch(int32_t fingerId, TouchPhase phase, Vector2 position);
+    void Clear();
+
+private:
+    bool m_Held[MouseButtons] = {};
+    bool m_Down[MouseButtons] = {};
+    bool m_Up[MouseButtons] = {};
+    Vector2 m_MousePosition;
+    Vector2 m_Wheel;
+    std::vector<Touch> m_Touches;
+};
+
+// A source of input polled at step 1 of each frame.
+class IInputSource
+{
+public:
+    virtual ~IInputSource() = default;
+    // frame: the frame being begun (1 for the first); screenHeight turns y round.
+    virtual void Poll(int64_t frame, int screenHeight, Input& input) = 0;
+};
+
+// Replays pointer events by frame number from JSON lines
+// {"frame":N,"type":"down|move|up","x":X,"y":Y}. Each event drives the left mouse button
+// and touch finger 0 together. Broken lines are logged and skipped.
+class ScriptedInputSource final : public IInputSource
+{
+public:
+    struct Event
+    {
+        int64_t frame = 0;
+        enum class Type : int32_t
+        {
+            Down = 0,
+            Move = 1,
+            Up = 2,
+        } type = Type::Down;
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+
+    bool LoadFile(const std::string& path);
+    // Returns the number of events read.
+    int LoadText(std::string_view text);
+    void Poll(int64_t frame, int screenHeight, Input& input) override;
+    const std::vector<Event>& Events() const { return m_Events; }
+
+private:
+    std::vector<Event> m_Events; // sorted by frame, file order kept within a frame
+    size_t m_Next = 0;
+};
+
+} // namespace Platform

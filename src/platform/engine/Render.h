@@ -1,0 +1,273 @@
+#pragma once
+// Drawing: sorting layers, engine layers, renderer components, cameras, canvases and the
+// renderer interface a backend implements. The core builds one sorted draw list per drawn
+// frame (step 10) and hands it to IRenderer; headless nothing is drawn unless a screenshot is due.
+//
+// World units: 100 pixels of a sprite's image per unit. An orthographic camera of size s shows
+// 2s units of height. Objects under a Canvas are in canvas units (reference pixels of 640x1136,
+// scaled to the screen) with (0,0) at the screen centre.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform
+{
+
+// Sorting layers draw in this order (index = id): "Default", "TileBg", "Grass", "GrassEffect",
+// "Plate", "WaterFG", "Base", "Upper", "Shadow", "Effect", "Foreground", "Plane", "Tips", "UIEffect".
+struct SortingLayers
+{
+    static int IdOf(std::string_view name); // unknown: 0 ("Default") and one warning per name
+    static const std::string& NameOf(int id); // unknown: "Default"
+    static int Count();
+};
+
+// Engine layers 0..31 with names. Built-in names: 0 "Default", 1 "TransparentFX",
+// 2 "Ignore Raycast", 4 "Water", 5 "UI"; the shared enumerations add the rest at start-up.
+struct Layers
+{
+    static constexpr int Count = 32;
+    static int NameToLayer(std::string_view name); // -1 when unknown
+    static std::string LayerToName(int layer);     // empty when unnamed
+    static void SetName(int layer, std::string name);
+};
+
+// Base of everything drawn. Sorting: layer order, then sorting order, then creation order.
+class Renderer : public Component
+{
+public:
+    int SortingLayerId() const { return m_SortingLayer; }
+    void SetSortingLayerId(int id) { m_SortingLayer = id; }
+    const std::string& SortingLayerName() const { return SortingLayers::NameOf(m_SortingLayer); }
+    void SetSortingLayerName(std::string_view name) { m_SortingLayer = SortingLayers::IdOf(name); }
+    int SortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int order) { m_SortingOrder = order; }
+
+private:
+    int m_SortingLayer = 0;
+    int m_SortingOrder = 0;
+};
+
+enum class SpriteMaskInteraction : int32_t
+{
+    None = 0,
+    VisibleInsideMask = 1,
+    VisibleOutsideMask = 2,
+};
+
+// A sprite by asset path. A missing image draws as a placeholder (colour from a hash of the
+// path, base name as label), 100x100 pixels unless a draw size is set.
+class SpriteRenderer : public Clonable<SpriteRenderer, Renderer>
+{
+public:
+    const std::string& Sprite() const { return m_Sprite; }
+    void SetSprite(std::string assetPath) { m_Sprite = std::move(assetPath); }
+    Color GetColor() const { return m_Color; }
+    void SetColor(Color c) { m_Color = c; }
+    // Size in world units (sliced/tiled drawing); none = the image's own size.
+    std::optional<Vector2> DrawSize() const { return m_Size; }
+    void SetDrawSize(std::optional<Vector2> size) { m_Size = size; }
+    bool FlipX() const { return m_FlipX; }
+    void SetFlipX(bool f) { m_FlipX = f; }
+    bool FlipY() const { return m_FlipY; }
+    void SetFlipY(bool f) { m_FlipY = f; }
+    SpriteMaskInteraction MaskInteraction() const { return m_Mask; }
+    void SetMaskInteraction(SpriteMaskInteraction m) { m_Mask = m; }
+
+private:
+    std::string m_Sprite;
+    Color m_Color = Color::White();
+    std::optional<Vector2> m_Size;
+    bool m_FlipX = false;
+    bool m_FlipY = false;
+    SpriteMaskInteraction m_Mask = SpriteMaskInteraction::None;
+};
+
+enum class TextAlignment : int32_t
+{
+    Left = 0,
+    Center = 1,
+    Right = 2,
+};
+
+// A text label; the font is found through fontconfig: "sans" (DejaVuSans) or "cjk"
+// (NotoSansCJK, used for any text with non-Latin characters when "sans" is asked for).
+class TextLabel : public Clonable<TextLabel, Renderer>
+{
+public:
+    const std::string& Text() const { return m_Text; }
+    void SetText(std::string text) { m_Text = std::move(text); }
+    Color GetColor() const { return m_Color; }
+    void SetColor(Color c) { m_Color = c; }
+    int FontSize() const { return m_FontSize; } // pixels at scale 1 (canvas units under a canvas)
+    void SetFontSize(int size) { m_FontSize = size > 0 ? size : 1; }
+    const std::string& Font() const { return m_Font; }
+    void SetFont(std::string family) { m_Font = std::move(family); }
+    TextAlignment Alignment() const { return m_Alignment; }
+    void SetAlignment(TextAlignment a) { m_Alignment = a; }
+
+private:
+    std::string m_Text;
+    Color m_Color = Color::White();
+    int m_FontSize = 28;
+    std::string m_Font = "sans";
+    TextAlignment m_Alignment = TextAlignment::Center;
+};
+
+// A stand-in for particle effects: timing only, drawn as nothing.
+class ParticleSystem : public Clonable<ParticleSystem, Renderer>
+{
+public:
+    float Duration() const { return m_Duration; }
+    void SetDuration(float seconds) { m_Duration = seconds; }
+    bool Loop() const { return m_Loop; }
+    void SetLoop(bool loop) { m_Loop = loop; }
+    float StartDelay() const { return m_StartDelay; }
+    void SetStartDelay(float seconds) { m_StartDelay = seconds; }
+    float StartLifetime() const { return m_StartLifetime; }
+    void SetStartLifetime(float seconds) { m_StartLifetime = seconds; }
+    bool PlayOnAwake() const { return m_PlayOnAwake; }
+    void SetPlayOnAwake(bool play) { m_PlayOnAwake = play; }
+
+    void Play();
+    void Stop();
+    bool IsPlaying() const { return m_Playing; }
+    float PlayTime() const { return m_Time; }
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    float m_Duration = 1.0f;
+    float m_StartDelay = 0.0f;
+    float m_StartLifetime = 1.0f;
+    float m_Time = 0.0f;
+    bool m_Loop = false;
+    bool m_PlayOnAwake = true;
+    bool m_Playing = false;
+};
+
+enum class CameraClearFlags : int32_t
+{
+    Skybox = 1,
+    SolidColor = 2,
+    Depth = 3,
+    Nothing = 4,
+};
+
+// Orthographic camera. Screen points are pixels, origin bottom-left.
+class Camera : public Clonable<Camera>
+{
+public:
+    float OrthographicSize() const { return m_OrthographicSize; }
+    void SetOrthographicSize(float size) { m_OrthographicSize = size; }
+    float Depth() const { return m_Depth; }
+    void SetDepth(float depth) { m_Depth = depth; }
+    Color BackgroundColor() const { return m_Background; }
+    void SetBackgroundColor(Color c) { m_Background = c; }
+    CameraClearFlags ClearFlags() const { return m_ClearFlags; }
+    void SetClearFlags(CameraClearFlags f) { m_ClearFlags = f; }
+    uint32_t CullingMask() const { return m_CullingMask; }
+    void SetCullingMask(uint32_t mask) { m_CullingMask = mask; }
+    float NearClipPlane() const { return m_Near; }
+    void SetNearClipPlane(float v) { m_Near = v; }
+    float FarClipPlane() const { return m_Far; }
+    void SetFarClipPlane(float v) { m_Far = v; }
+
+    int PixelWidth() const;
+    int PixelHeight() const;
+    float Aspect() const;
+    // z of the result: distance in front of the camera (world to screen) / the given z as
+    // distance from the camera (screen to world).
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    bool IsVisible(Vector3 world) const; // strictly inside the view rectangle
+
+    // The enabled camera on an active object tagged "MainCamera" (first by creation).
+    static Camera* Main(Engine& engine);
+
+private:
+    float m_OrthographicSize = 5.0f;
+    float m_Depth = 0.0f;
+    Color m_Background = {0.19f, 0.30f, 0.47f, 0.0f};
+    CameraClearFlags m_ClearFlags = CameraClearFlags::SolidColor;
+    uint32_t m_CullingMask = 0xFFFFFFFFu;
+    float m_Near = 0.3f;
+    float m_Far = 1000.0f;
+};
+
+enum class CanvasRenderMode : int32_t
+{
+    ScreenSpaceOverlay = 0,
+    ScreenSpaceCamera = 1,
+    WorldSpace = 2,
+};
+
+// Canvas scaled from the 640x1136 reference by width-or-height match (0 width, 1 height).
+class Canvas : public Clonable<Canvas>
+{
+public:
+    static constexpr Vector2 DefaultReference = {640.0f, 1136.0f};
+
+    CanvasRenderMode RenderMode() const { return m_RenderMode; }
+    void SetRenderMode(CanvasRenderMode m) { m_RenderMode = m; }
+    Vector2 ReferenceResolution() const { return m_Reference; }
+    void SetReferenceResolution(Vector2 r) { m_Reference = r; }
+    float MatchWidthOrHeight() const { return m_Match; }
+    void SetMatchWidthOrHeight(float m) { m_Match = m; }
+    int SortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int order) { m_SortingOrder = order; }
+    // Screen pixels per canvas unit for the current screen.
+    float ScaleFactor() const;
+    static float ScaleFactorFor(Vector2 screen, Vector2 reference, float match);
+
+private:
+    CanvasRenderMode m_RenderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    Vector2 m_Reference = DefaultReference;
+    float m_Match = 0.0f;
+    int m_SortingOrder = 0;
+};
+
+// One item of the draw list, in screen pixels with the origin at the top-left (y down).
+struct DrawItem
+{
+    enum class Kind : int32_t
+    {
+        Sprite = 0,
+        Text = 1,
+    } kind = Kind::Sprite;
+    const std::string* asset = nullptr; // sprite path (owned by the renderer component)
+    const std::string* text = nullptr;  // label text
+    const std::string* font = nullptr;  // label font family
+    Vector2 center;                     // pixels
+    Vector2 size;                       // pixels; negative means flipped; text: font size in y
+    float rotationDegrees = 0.0f;       // clockwise on screen
+    Color color;
+    TextAlignment alignment = TextAlignment::Center;
+};
+
+// Implemented by a drawing backend.
+class IRenderer
+{
+public:
+    virtual ~IRenderer() = default;
+    // Image size in pixels; none when the file is missing or unreadable (placeholder drawn).
+    virtual std::optional<Vector2> ImageSize(const std::string& assetPath) = 0;
+    virtual Vector2 MeasureText(const std::string& text, const std::string& font, int pixelSize) = 0;
+    virtual void BeginFrame(Vector2Int screen, Color clear) = 0;
+    virtual void Draw(const DrawItem& item) = 0;
+    virtual void EndFrame() = 0;
+    // Writes the last drawn frame as PNG; false on failure.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+};
+
+} // namespace Platform

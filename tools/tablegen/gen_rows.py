@@ -52,8 +52,8 @@ def gen(table, spec):
         h.append(f'    const {t}& Get{stem}(int id) const {{ return GetNumberedColumn(m_{stem}Group, "{stem}", id); }}')
         h.append(f'    const {t}& Get{stem}At(int index) const {{ return GetNumberedColumnAt(m_{stem}Group, "{stem}", index); }}')
     h += ["",
-          "    bool ParseDataRow(std::string_view dataRowString, void* userData) override;",
-          "    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;",
+          "    bool ParseDataRow(std::string_view dataRowString, const void* userData) override;",
+          "    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* userData) override;",
           "    void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;",
           "",
           "private:",
@@ -85,9 +85,9 @@ def gen(table, spec):
         inner = ", ".join(f"{{{x}, m_{stem}{x}}}" for x in nums)
         c.append(f"    m_{stem}Group = {{{inner}}};")
     c += ["    return true;", "}", "",
-          f"bool {cls}::ParseDataRow(std::string_view dataRowString, void* /*userData*/)",
+          f"bool {cls}::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)",
           "{", "    DataRowTextReader reader(dataRowString);", "    return ReadColumns(reader);", "}", "",
-          f"bool {cls}::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)",
+          f"bool {cls}::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)",
           "{", "    DataRowBinaryReader reader(dataRowBytes, startIndex, length);", "    return ReadColumns(reader);", "}", "",
           f"void {cls}::WriteDataRow(::Platform::DataTableBinaryWriter& writer) const",
           "{", "    DataRowBinaryWriter out(writer);", "    out.Write(m_Id);"]
@@ -109,11 +109,11 @@ def main():
     # One place that registers every row class by its full name.
     r = ['#include "config/datatable/DataRowRegistry.h"', ""]
     r += [f'#include "config/datatable/rows/DR{t}.h"' for t, _ in everything]
-    r += ["", '#include "platform/framework/DataTableComponent.h"', "", "#include <memory>", "",
+    r += ["", '#include "platform/framework/DataTableRegistry.h"', "", "#include <memory>", "",
           "namespace Orvik", "{", "", "void RegisterDataRowClasses()", "{",
           "    static bool s_Done = false;", "    if (s_Done) return;", "    s_Done = true;"]
     for t, _ in everything:
-        r.append(f"    ::Platform::DataTableComponent::RegisterDataRowType(DR{t}::TypeName, [] {{ return std::make_unique<DR{t}>(); }});")
+        r.append(f"    ::Platform::DataTableRegistry::Register(DR{t}::TypeName, [] {{ return std::make_unique<DR{t}>(); }});")
     r += ["}", "", "} // namespace Orvik", ""]
     with open(os.path.join(OUT, "..", "DataRowRegistry.cpp"), "w") as f:
         f.write("\n".join(r))

@@ -9,11 +9,12 @@
 #include "config/datatable/DataTableExtension.h"
 #include "platform/core/Log.h"
 #include "platform/framework/DataTable.h"
-#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/DataTableRegistry.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,9 +32,8 @@ int main(int argc, char** argv)
 
     Orvik::RegisterDataRowClasses();
     const std::string rowType = std::string(Orvik::DataTableExtension::DataRowClassPrefixName) + tableName;
-    Platform::DataTableComponent store;
-    Platform::DataTableBase* table = store.CreateDataTable(rowType);
-    if (table == nullptr)
+    Platform::DataRowFactory factory = Platform::DataTableRegistry::Find(rowType);
+    if (!factory)
     {
         std::fprintf(stderr, "tablegen: no row class for table '%s'\n", tableName.c_str());
         return 1;
@@ -48,6 +48,7 @@ int main(int argc, char** argv)
     std::ostringstream text;
     text << in.rdbuf();
 
+    auto table = std::make_unique<Platform::DataTableBase>(rowType, "", factory);
     std::string error;
     if (!table->ParseText(text.str(), nullptr, error))
     {
@@ -64,7 +65,7 @@ int main(int argc, char** argv)
     }
 
     // Check the result reads back to the same rows before shipping it.
-    Platform::DataTableBase* check = store.CreateDataTable(rowType, "readback");
+    auto check = std::make_unique<Platform::DataTableBase>(rowType, "", factory);
     if (!check->ParseBinary(bytes.data(), bytes.size(), nullptr, error) || check->Count() != table->Count())
     {
         std::fprintf(stderr, "tablegen: %s: binary form does not read back: %s\n", source.string().c_str(),

@@ -2,7 +2,6 @@
 
 #include "config/Constant.h"
 #include "platform/core/Log.h"
-#include "platform/framework/DataTableComponent.h"
 #include "platform/framework/DataTableText.h"
 
 #include <vector>
@@ -135,31 +134,6 @@ std::optional<std::array<float, 4>> ParseRect(std::string_view value) { return P
 std::optional<std::array<float, 2>> ParseVector2(std::string_view value) { return ParseFloats<2>(value); }
 std::optional<std::array<float, 3>> ParseVector3(std::string_view value) { return ParseFloats<3>(value); }
 std::optional<std::array<float, 4>> ParseVector4(std::string_view value) { return ParseFloats<4>(value); }
-
-void LoadDataTable(Platform::DataTableComponent& dataTableComponent, std::string_view dataTableName,
-                   const std::string& dataTableAssetName, void* userData)
-{
-    if (dataTableName.empty())
-    {
-        Platform::Log::Warning("Data table name is invalid.");
-        return;
-    }
-    auto parts = Split(dataTableName, '_');
-    if (parts.size() >= 3)
-    {
-        Platform::Log::Warning("Data table name is invalid.{0}", dataTableName);
-        return;
-    }
-    const std::string rowTypeName = std::string(DataRowClassPrefixName) + std::string(parts[0]);
-    if (!Platform::DataTableComponent::HasDataRowType(rowTypeName))
-    {
-        Platform::Log::Warning("Can not get data row type with class name '{0}'.", rowTypeName);
-        return;
-    }
-    const std::string variant = parts.size() > 1 ? std::string(parts[1]) : std::string();
-    Platform::DataTableBase* table = dataTableComponent.CreateDataTable(rowTypeName, variant);
-    dataTableComponent.ReadData(table, dataTableAssetName, Constant::AssetPriority::DataTableAsset, userData);
-}
 
 } // namespace DataTableExtension
 } // namespace Orvik

@@ -41,6 +41,6 @@ std::optional<std::array<float, 4>> ParseVector4(std::string_view value);
 // Starts loading one table ("Name" or "Name_Variant") from an asset with priority 100.
 // Bad names and unknown row classes log a warning and start nothing (no load notice follows).
 void LoadDataTable(Platform::DataTableComponent& dataTableComponent, std::string_view dataTableName,
-                   const std::string& dataTableAssetName, void* userData);
+                   const std::string& dataTableAssetName, const void* userData);
 } // namespace DataTableExtension
 } // namespace Orvik

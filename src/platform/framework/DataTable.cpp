@@ -40,7 +40,7 @@ bool DataTableBase::AddRow(std::unique_ptr<DataRowBase> row, int rowNumber, std:
     return true;
 }
 
-bool DataTableBase::ParseBinary(const uint8_t* data, size_t size, void* userData, std::string& error)
+bool DataTableBase::ParseBinary(const uint8_t* data, size_t size, const void* userData, std::string& error)
 {
     m_Rows.clear();
     m_Index.clear();
@@ -74,7 +74,7 @@ bool DataTableBase::ParseBinary(const uint8_t* data, size_t size, void* userData
     return true;
 }
 
-bool DataTableBase::ParseText(std::string_view text, void* userData, std::string& error)
+bool DataTableBase::ParseText(std::string_view text, const void* userData, std::string& error)
 {
     m_Rows.clear();
     m_Index.clear();
@@ -96,7 +96,7 @@ bool DataTableBase::ParseText(std::string_view text, void* userData, std::string
     return true;
 }
 
-bool DataTableBase::ParseData(std::string_view assetName, std::string_view data, void* userData, std::string& error)
+bool DataTableBase::ParseData(std::string_view assetName, std::string_view data, const void* userData, std::string& error)
 {
     error.clear();
     const std::string_view binarySuffix = ".bytes";

@@ -35,10 +35,10 @@ public:
     const std::vector<std::unique_ptr<DataRowBase>>& Rows() const { return m_Rows; }
 
     // Parse a whole file; on failure the table is left empty and error names table, row and column.
-    bool ParseBinary(const uint8_t* data, size_t size, void* userData, std::string& error);
-    bool ParseText(std::string_view text, void* userData, std::string& error);
+    bool ParseBinary(const uint8_t* data, size_t size, const void* userData, std::string& error);
+    bool ParseText(std::string_view text, const void* userData, std::string& error);
     // By asset name: names ending in ".bytes" are binary, any other is text.
-    bool ParseData(std::string_view assetName, std::string_view data, void* userData, std::string& error);
+    bool ParseData(std::string_view assetName, std::string_view data, const void* userData, std::string& error);
 
 private:
     bool AddRow(std::unique_ptr<DataRowBase> row, int rowNumber, std::string& error);

@@ -1,6 +1,10 @@
 #include "platform/framework/DataTableComponent.h"
 
 #include "platform/core/Log.h"
+#include "platform/framework/DataTableEvents.h"
+#include "platform/framework/DataTableRegistry.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/ResourceComponent.h"
 
 #include <fstream>
 #include <sstream>
@@ -9,12 +13,6 @@ namespace Platform
 {
 namespace
 {
-std::map<std::string, DataRowFactory>& RowTypes()
-{
-    static std::map<std::string, DataRowFactory> types;
-    return types;
-}
-
 // Asset names come from data that may be hot-updated: keep them under the roots.
 bool IsSafeAssetName(const std::string& name)
 {
@@ -39,10 +37,10 @@ DataTableComponent::~DataTableComponent() = default;
 
 void DataTableComponent::RegisterDataRowType(const std::string& fullName, DataRowFactory factory)
 {
-    RowTypes()[fullName] = std::move(factory);
+    DataTableRegistry::Register(fullName, std::move(factory));
 }
 
-bool DataTableComponent::HasDataRowType(const std::string& fullName) { return RowTypes().count(fullName) != 0; }
+bool DataTableComponent::HasDataRowType(const std::string& fullName) { return DataTableRegistry::Has(fullName); }
 
 int DataTableComponent::AddLoadSuccessListener(std::function<void(const DataTableLoadSuccess&)> listener)
 {
@@ -67,13 +65,13 @@ DataTableBase* DataTableComponent::CreateDataTable(const std::string& rowTypeNam
     auto key = std::make_pair(rowTypeName, name);
     auto it = m_Tables.find(key);
     if (it != m_Tables.end()) return it->second.get();
-    auto type = RowTypes().find(rowTypeName);
-    if (type == RowTypes().end())
+    DataRowFactory factory = DataTableRegistry::Find(rowTypeName);
+    if (!factory)
     {
         Log::Warning("Can not get data row type with class name '{0}'.", rowTypeName);
         return nullptr;
     }
-    auto table = std::make_unique<DataTableBase>(rowTypeName, name, type->second);
+    auto table = std::make_unique<DataTableBase>(rowTypeName, name, std::move(factory));
     DataTableBase* raw = table.get();
     m_Tables.emplace(std::move(key), std::move(table));
     return raw;
@@ -110,7 +108,8 @@ bool DataTableComponent::ReadAssetFile(const std::string& assetName, std::string
     return false;
 }
 
-void DataTableComponent::ReadData(DataTableBase* dataTable, const std::string& assetName, int priority, void* userData)
+void DataTableComponent::ReadData(DataTableBase* dataTable, const std::string& assetName, int priority,
+                                  UserData userData)
 {
     if (dataTable == nullptr)
     {
@@ -118,20 +117,32 @@ void DataTableComponent::ReadData(DataTableBase* dataTable, const std::string& a
         return;
     }
     ++m_Pending;
-    std::weak_ptr<char> alive = m_Alive;
-    auto done = [this, alive, dataTable, assetName, userData](bool ok, std::string bytes, std::string error) {
-        if (alive.expired()) return;
-        m_Finished.push_back(Finished{dataTable, assetName, userData, ok, std::move(bytes), std::move(error)});
-    };
-    if (m_Reader)
+    if (m_Resources != nullptr)
     {
-        m_Reader(assetName, priority, std::move(done));
+        std::weak_ptr<char> alive = m_Alive;
+        LoadAssetCallbacks callbacks;
+        callbacks.success = [this, alive, dataTable](const std::string& name, Asset* asset, float duration,
+                                                     UserData data) {
+            if (alive.expired()) return;
+            --m_Pending;
+            const auto& bytes = asset->Bytes();
+            Deliver(dataTable, name, data, true,
+                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), {}, duration);
+            m_Resources->UnloadAsset(name); // the rows keep what they need
+        };
+        callbacks.failure = [this, alive, dataTable](const std::string& name, LoadResourceStatus status,
+                                                     const std::string& message, UserData data) {
+            if (alive.expired()) return;
+            --m_Pending;
+            Deliver(dataTable, name, data, false, {},
+                    fmt::format("{0} ({1})", message, LoadResourceStatusName(status)), 0.0f);
+        };
+        m_Resources->LoadAsset(assetName, priority, AssetKind::Text, std::move(callbacks), userData);
         return;
     }
-    std::string bytes;
-    std::string error;
-    const bool ok = ReadAssetFile(assetName, bytes, error);
-    done(ok, std::move(bytes), std::move(error));
+    Finished item{dataTable, assetName, userData, false, {}, {}};
+    item.ok = ReadAssetFile(assetName, item.bytes, item.error);
+    m_Finished.push_back(std::move(item));
 }
 
 bool DataTableComponent::ParseData(DataTableBase* dataTable, const std::string& assetName, std::string_view data,
@@ -145,29 +156,38 @@ bool DataTableComponent::ParseData(DataTableBase* dataTable, const std::string& 
     return dataTable->ParseData(assetName, data, nullptr, error);
 }
 
-void DataTableComponent::Update()
+void DataTableComponent::Deliver(DataTableBase* table, const std::string& assetName, UserData userData, bool ok,
+                                 std::string_view bytes, std::string error, float duration)
 {
-    // Only the reads finished before this update; later ones wait for the next.
+    if (ok) ok = table->ParseData(assetName, bytes, userData, error);
+    if (ok)
+    {
+        if (m_Events != nullptr)
+            m_Events->Fire(this, LoadDataTableSuccessEventArgs::Create(assetName, duration, userData));
+        DataTableLoadSuccess notice{assetName, duration, userData};
+        auto listeners = m_SuccessListeners;
+        for (auto& entry : listeners) entry.second(notice);
+    }
+    else
+    {
+        if (m_Events != nullptr)
+            m_Events->Fire(this, LoadDataTableFailureEventArgs::Create(assetName, error, userData));
+        DataTableLoadFailure notice{assetName, error, userData};
+        auto listeners = m_FailureListeners;
+        for (auto& entry : listeners) entry.second(notice);
+    }
+}
+
+void DataTableComponent::Update(float /*elapsed*/, float /*realElapsed*/)
+{
+    // Only the reads finished before this update; reads started by listeners wait for the next.
     size_t count = m_Finished.size();
     while (count-- > 0 && !m_Finished.empty())
     {
         Finished item = std::move(m_Finished.front());
         m_Finished.pop_front();
         --m_Pending;
-        std::string error = item.error;
-        bool ok = item.ok && item.table->ParseData(item.assetName, item.bytes, item.userData, error);
-        if (ok)
-        {
-            DataTableLoadSuccess notice{item.assetName, 0.0f, item.userData};
-            auto listeners = m_SuccessListeners;
-            for (auto& [id, listener] : listeners) listener(notice);
-        }
-        else
-        {
-            DataTableLoadFailure notice{item.assetName, error, item.userData};
-            auto listeners = m_FailureListeners;
-            for (auto& [id, listener] : listeners) listener(notice);
-        }
+        Deliver(item.table, item.assetName, item.userData, item.ok, item.bytes, std::move(item.error), 0.0f);
     }
 }
 

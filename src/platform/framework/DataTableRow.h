@@ -20,9 +20,9 @@ public:
 
     virtual int32_t Id() const = 0;
     // One text line of the table; userData is passed through and not read.
-    virtual bool ParseDataRow(std::string_view dataRowString, void* userData) = 0;
+    virtual bool ParseDataRow(std::string_view dataRowString, const void* userData) = 0;
     // The row data of one binary record: bytes [startIndex, startIndex + length) of dataRowBytes.
-    virtual bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) = 0;
+    virtual bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* userData) = 0;
     // Writes the binary row data (Id and every column), for table tools and tests.
     virtual void WriteDataRow(DataTableBinaryWriter& writer) const = 0;
 

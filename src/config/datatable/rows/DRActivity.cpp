@@ -26,13 +26,13 @@ bool DRActivity::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRActivity::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRActivity::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRActivity::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRActivity::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

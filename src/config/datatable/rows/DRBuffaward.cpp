@@ -16,13 +16,13 @@ bool DRBuffaward::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRBuffaward::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRBuffaward::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRBuffaward::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRBuffaward::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

@@ -25,13 +25,13 @@ bool DRChapter::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRChapter::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRChapter::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRChapter::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRChapter::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

@@ -18,13 +18,13 @@ bool DRConditionlist::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRConditionlist::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRConditionlist::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRConditionlist::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRConditionlist::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

@@ -25,13 +25,13 @@ bool DREventendlesstreasureassets::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DREventendlesstreasureassets::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DREventendlesstreasureassets::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DREventendlesstreasureassets::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DREventendlesstreasureassets::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

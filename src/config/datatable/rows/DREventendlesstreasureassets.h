@@ -31,8 +31,8 @@ public:
     const std::string& GetChest(int id) const { return GetNumberedColumn(m_ChestGroup, "Chest", id); }
     const std::string& GetChestAt(int index) const { return GetNumberedColumnAt(m_ChestGroup, "Chest", index); }
 
-    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    bool ParseDataRow(std::string_view dataRowString, const void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* userData) override;
     void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
 
 private:

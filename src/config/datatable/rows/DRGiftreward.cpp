@@ -20,13 +20,13 @@ bool DRGiftreward::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRGiftreward::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRGiftreward::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRGiftreward::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRGiftreward::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

@@ -27,13 +27,13 @@ bool DRGoods::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRGoods::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRGoods::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRGoods::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRGoods::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

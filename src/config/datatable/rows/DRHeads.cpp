@@ -19,13 +19,13 @@ bool DRHeads::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRHeads::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRHeads::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRHeads::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRHeads::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

@@ -20,8 +20,8 @@ public:
     const std::string& Round_start_time() const { return m_Round_start_time; }
     const std::string& Round_end_time() const { return m_Round_end_time; }
 
-    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    bool ParseDataRow(std::string_view dataRowString, const void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* userData) override;
     void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
 
 private:

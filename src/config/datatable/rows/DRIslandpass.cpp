@@ -24,13 +24,13 @@ bool DRIslandpass::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRIslandpass::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRIslandpass::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRIslandpass::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRIslandpass::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

@@ -22,13 +22,13 @@ bool DRItem::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRItem::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRItem::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRItem::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRItem::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

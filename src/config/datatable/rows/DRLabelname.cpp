@@ -16,13 +16,13 @@ bool DRLabelname::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRLabelname::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRLabelname::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRLabelname::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRLabelname::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

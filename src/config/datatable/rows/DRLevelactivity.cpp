@@ -24,13 +24,13 @@ bool DRLevelactivity::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRLevelactivity::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRLevelactivity::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRLevelactivity::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRLevelactivity::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

@@ -30,8 +30,8 @@ public:
     const std::string& GetUiname(int id) const { return GetNumberedColumn(m_UinameGroup, "Uiname", id); }
     const std::string& GetUinameAt(int index) const { return GetNumberedColumnAt(m_UinameGroup, "Uiname", index); }
 
-    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    bool ParseDataRow(std::string_view dataRowString, const void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* userData) override;
     void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
 
 private:

@@ -23,13 +23,13 @@ bool DRLevelactivityrewards::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRLevelactivityrewards::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRLevelactivityrewards::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRLevelactivityrewards::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRLevelactivityrewards::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

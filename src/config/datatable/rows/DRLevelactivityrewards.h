@@ -26,8 +26,8 @@ public:
     int32_t Active_condition() const { return m_Active_condition; }
     int32_t Resourceid() const { return m_Resourceid; }
 
-    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    bool ParseDataRow(std::string_view dataRowString, const void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* userData) override;
     void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
 
 private:

@@ -17,13 +17,13 @@ bool DRLevellimita::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRLevellimita::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRLevellimita::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRLevellimita::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRLevellimita::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

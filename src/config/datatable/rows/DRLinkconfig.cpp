@@ -18,13 +18,13 @@ bool DRLinkconfig::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRLinkconfig::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRLinkconfig::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRLinkconfig::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRLinkconfig::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

@@ -18,13 +18,13 @@ bool DRLoading::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRLoading::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRLoading::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRLoading::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRLoading::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

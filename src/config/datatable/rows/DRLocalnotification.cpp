@@ -24,13 +24,13 @@ bool DRLocalnotification::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRLocalnotification::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRLocalnotification::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRLocalnotification::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRLocalnotification::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

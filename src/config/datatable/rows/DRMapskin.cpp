@@ -19,13 +19,13 @@ bool DRMapskin::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRMapskin::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRMapskin::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRMapskin::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRMapskin::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

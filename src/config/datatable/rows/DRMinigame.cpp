@@ -22,13 +22,13 @@ bool DRMinigame::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRMinigame::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRMinigame::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRMinigame::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRMinigame::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

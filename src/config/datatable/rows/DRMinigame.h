@@ -25,8 +25,8 @@ public:
     int32_t LevelId() const { return m_LevelId; }
     const std::string& Test_type() const { return m_Test_type; }
 
-    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    bool ParseDataRow(std::string_view dataRowString, const void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* userData) override;
     void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
 
 private:

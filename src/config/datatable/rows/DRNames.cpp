@@ -16,13 +16,13 @@ bool DRNames::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRNames::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRNames::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRNames::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRNames::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

@@ -28,8 +28,8 @@ public:
     const std::string& GetColorStr(int id) const { return GetNumberedColumn(m_ColorStrGroup, "ColorStr", id); }
     const std::string& GetColorStrAt(int index) const { return GetNumberedColumnAt(m_ColorStrGroup, "ColorStr", index); }
 
-    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    bool ParseDataRow(std::string_view dataRowString, const void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* userData) override;
     void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
 
 private:

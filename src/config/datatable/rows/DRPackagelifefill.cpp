@@ -18,13 +18,13 @@ bool DRPackagelifefill::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRPackagelifefill::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRPackagelifefill::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRPackagelifefill::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRPackagelifefill::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

@@ -20,13 +20,13 @@ bool DRPhoto::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRPhoto::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRPhoto::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRPhoto::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRPhoto::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

@@ -21,13 +21,13 @@ bool DRRewardvideo::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRRewardvideo::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRRewardvideo::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRRewardvideo::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRRewardvideo::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

@@ -27,13 +27,13 @@ bool DRRole::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRRole::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRRole::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRRole::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRRole::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

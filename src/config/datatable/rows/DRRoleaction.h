@@ -30,8 +30,8 @@ public:
     const std::string& GetActionParam(int id) const { return GetNumberedColumn(m_ActionParamGroup, "ActionParam", id); }
     const std::string& GetActionParamAt(int index) const { return GetNumberedColumnAt(m_ActionParamGroup, "ActionParam", index); }
 
-    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    bool ParseDataRow(std::string_view dataRowString, const void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* userData) override;
     void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
 
 private:

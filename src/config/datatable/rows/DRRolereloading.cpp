@@ -19,13 +19,13 @@ bool DRRolereloading::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRRolereloading::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRRolereloading::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRRolereloading::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRRolereloading::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

@@ -30,13 +30,13 @@ bool DRSailingmatch::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRSailingmatch::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRSailingmatch::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRSailingmatch::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRSailingmatch::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

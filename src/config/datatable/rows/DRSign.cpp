@@ -17,13 +17,13 @@ bool DRSign::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRSign::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRSign::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRSign::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRSign::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

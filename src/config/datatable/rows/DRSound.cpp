@@ -21,13 +21,13 @@ bool DRSound::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRSound::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRSound::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRSound::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRSound::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

@@ -21,8 +21,8 @@ public:
     const SingleArrayItemIdRefList& FurnitureDie() const { return m_FurnitureDie; }
     const SingleArrayItemIdRefList& FurnitureBorn() const { return m_FurnitureBorn; }
 
-    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    bool ParseDataRow(std::string_view dataRowString, const void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* userData) override;
     void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
 
 private:

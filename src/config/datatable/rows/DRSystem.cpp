@@ -16,13 +16,13 @@ bool DRSystem::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRSystem::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRSystem::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRSystem::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRSystem::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

@@ -16,13 +16,13 @@ bool DRTeambadges::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRTeambadges::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRTeambadges::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRTeambadges::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRTeambadges::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

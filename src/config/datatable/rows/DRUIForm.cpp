@@ -20,13 +20,13 @@ bool DRUIForm::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRUIForm::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRUIForm::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRUIForm::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRUIForm::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

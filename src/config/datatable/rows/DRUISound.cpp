@@ -19,13 +19,13 @@ bool DRUISound::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRUISound::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRUISound::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRUISound::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRUISound::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

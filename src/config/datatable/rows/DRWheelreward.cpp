@@ -31,13 +31,13 @@ bool DRWheelreward::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRWheelreward::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRWheelreward::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRWheelreward::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRWheelreward::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

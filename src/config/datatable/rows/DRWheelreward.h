@@ -43,8 +43,8 @@ public:
     const int32_t& GetWeight(int id) const { return GetNumberedColumn(m_WeightGroup, "Weight", id); }
     const int32_t& GetWeightAt(int index) const { return GetNumberedColumnAt(m_WeightGroup, "Weight", index); }
 
-    bool ParseDataRow(std::string_view dataRowString, void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) override;
+    bool ParseDataRow(std::string_view dataRowString, const void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* userData) override;
     void WriteDataRow(::Platform::DataTableBinaryWriter& writer) const override;
 
 private:

@@ -21,13 +21,13 @@ bool DRWheelspin::ReadColumns(Reader& reader)
     return true;
 }
 
-bool DRWheelspin::ParseDataRow(std::string_view dataRowString, void* /*userData*/)
+bool DRWheelspin::ParseDataRow(std::string_view dataRowString, const void* /*userData*/)
 {
     DataRowTextReader reader(dataRowString);
     return ReadColumns(reader);
 }
 
-bool DRWheelspin::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/)
+bool DRWheelspin::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void* /*userData*/)
 {
     DataRowBinaryReader reader(dataRowBytes, startIndex, length);
     return ReadColumns(reader);

@@ -1,0 +1,232 @@
+#include "match/model/BoardContext.h"
+
+#include "match/model/events/CollectEvents.h"
+#include "match/model/events/LevelEvents.h"
+#include "match/model/events/MatchGameEventArgs.h"
+#include "match/model/events/MatchEvents.h"
+#include "platform/core/Log.h"
+
+namespace Orvik::Match
+{
+
+namespace
+{
+NullBoardHost s_NullHost;
+IBoardCommandFactory s_NullCommands;
+const BoardRuleHooks s_NoRules;
+
+// Handler tags: a handler is the board plus one of these.
+enum HandlerTag : int
+{
+    TagSetChessIsClick = 1,
+    TagActivityCollect,
+    TagRankCollect,
+    TagRefreshCamera,
+    TagGuideFinish,
+    TagCleanItem,
+    TagLimitActivityCollect,
+    TagMiniGameAnimFinish,
+};
+} // namespace
+
+BoardContext::BoardContext(const LevelDetailDefinition& config, BoardServices services)
+    : m_Config(&config), m_Events(services.events), m_Host(services.host ? services.host : &s_NullHost),
+      m_Commands(services.commands ? services.commands : &s_NullCommands),
+      m_Rules(services.rules ? services.rules : &s_NoRules), m_Input(services.input)
+{
+    InitByConfig(config);
+    InitData();
+    InitBindAction();
+    m_Host->InitRecord(config, seed);
+}
+
+BoardContext::~BoardContext()
+{
+    // A board dropped without Destroy must not leave handlers that name it.
+    if (m_Subscribed && m_Events != nullptr) m_Events->UnsubscribeAll(this);
+}
+
+void BoardContext::InitByConfig(const LevelDetailDefinition& config)
+{
+    NumStep = config.numStep;
+    OriginNumStep = config.numStep;
+    Difficulty = config.difficulty;
+    NumPrePropStep = config.numPrePropDelayStep;
+
+    NumColor = std::min(config.numColor, 6);
+    PossibleColors = &config.colors;
+    if (NumColor == 0) NumColor = static_cast<int>(config.colors.size());
+
+    levelTargetMap.Clear();
+    levelTargetMapTemp.Clear();
+    BlockProtect.Clear();
+    BlockProtectByCandleHolder.Clear();
+    BlockProtectByExploder.Clear();
+    FallingItemIndex.clear();
+
+    OpenBonusColor = config.OpenBonusColor;
+    BonusColorNum = config.BonusColorNum;
+    BlackBagTargetNum = 0;
+    blackBagFlyGrid.clear();
+
+    for (const LevelTargetDefinition& target : config.targets)
+    {
+        if (!levelTargetMap.Add(target.TargetType, target.num))
+        {
+            // The level names a goal twice: no board can be made from it.
+            Platform::Log::Error("BoardContext: level lists goal type {0} twice; the board is not usable",
+                                 static_cast<int>(target.TargetType));
+            m_Valid = false;
+            levelTargetMap.Clear();
+            blackBagTargetMaxNum = 0;
+            break;
+        }
+        if (target.TargetType == Constant::LevelTargetType::BaseBrown) blackBagTargetMaxNum = target.num;
+    }
+
+    TileListDef = &config.tiles;
+    ProducerListDef = &config.produce;
+
+    int levelSeed = config.seed;
+    if (levelSeed < 1)
+    {
+        SeededRandom fresh(m_Host->TickCountMs());
+        levelSeed = fresh.Next();
+    }
+    seed = levelSeed;
+    randomFactory = std::make_unique<SeededRandom>(seed);
+}
+
+void BoardContext::InitData()
+{
+    WaterViewDic.Clear();
+    swappingCommands.clear();
+    destroyCommands.clear();
+    fallingCommands.clear();
+    explodingCommands.clear();
+    usingPropCommands.clear();
+    matchOtherCommands.clear();
+    usePropsList.clear();
+    MagnetItemList.Clear();
+    ProducerCounterMap.Clear();
+    UsePropId = Constant::PropType::None;
+    IsRefresh = false;
+
+    surfBoardItemList.Clear();
+    sandTownItemList.Clear();
+    candleHolderItemList.Clear();
+    FishPoleItemList.Clear();
+    JamItemList.Clear();
+    JamMatchDic.Clear();
+    JamExplodeList.Clear();
+    OvenItemList.Clear();
+    PlateMakerItemList.Clear();
+    RandomAnimBlockList.clear();
+    BlockProtectByColor.Clear();
+    TargetMap.Clear();
+    CurtainList.Clear();
+    ShovelList.Clear();
+
+    IsTriggerFuuu = 0;
+    IsFuuu1 = false;
+    FuuuList.clear();
+    CandleHolderColorDic.Clear();
+    ButterflyGroupDic.Clear();
+    ButterflyGroupList.clear();
+    DestroyedBalloonIndexList.clear();
+    isTouchDisable = false;
+
+    for (int index = 0; index < MaxTile; ++index)
+    {
+        coordIndexMap[index] = Int2(index / 9, index % 9);
+        ItemData& item = itemMap[index];
+        item.m_Coord = Int2(index / 9, index % 9);
+        item.m_Events = m_Events;
+        boardMap[index].coord = Int2(index / 9, index % 9);
+        StepCountList[index].clear();
+        ProducerFallingItemList[index].clear();
+    }
+
+    MatchCheckPoints.clear();
+    FallingColumns.clear();
+    FallingColumnCoordMap.Clear();
+    FallingStateMap.Clear();
+    FallingProducerBlockMap.Clear();
+
+    IsBonusState = false;
+    CanBoomExploderByBonus = false;
+    IsSkipBonus = false;
+    BonusRewardCoinNum = 0;
+    IsClickChess = true;
+
+    CreatBlockIndex.clear();
+    DonutItemMap.Clear();
+    PlateMouthPriority.Clear();
+    isCreatFirst = false;
+    AllStep = NumStep;
+    IsUsingReplaceMap.Clear();
+    RefreshBlockStateMap.Clear();
+    SwapCoord.Clear();
+    ButterflyLightBox.clear();
+    isSwapThreeMatch = false;
+    isTouchMagnet = false;
+
+    if (m_Events == nullptr) return;
+    auto bind = [this](int eventId, int tag, void (BoardContext::*handler)(const void*, const BoardEventArgs&)) {
+        m_Events->Subscribe(eventId, this, tag,
+                            [this, handler](const void* sender, const BoardEventArgs& e) { (this->*handler)(sender, e); });
+    };
+    bind(BoardOnlyDragEventArgs::EventId, TagSetChessIsClick, &BoardContext::SetChessIsClick);
+    bind(ActivityCollectEventArgs::EventId, TagActivityCollect, &BoardContext::CheckCollectActivityTargetChess);
+    bind(RankCollectEventArgs::EventId, TagRankCollect, &BoardContext::CheckCollectRankTargetChess);
+    bind(RefreshBlockStateEventArgs::EventId, TagRefreshCamera, &BoardContext::RefreshCameraStatus);
+    bind(GuideFinishEventArgs::EventId, TagGuideFinish,
+         static_cast<void (BoardContext::*)(const void*, const BoardEventArgs&)>(&BoardContext::GuideFinish));
+    bind(MatchCleanItemEventArgs::EventId, TagCleanItem, &BoardContext::CheckCleanItem);
+    bind(LimitActivityCollectEventArgs::EventId, TagLimitActivityCollect,
+         &BoardContext::CheckCollectLimitActivityTargetChess);
+    if (m_Host->GetLevelHelpType() == LevelHelperType::Cooking)
+        bind(MiniGameAnimFinishEventArgs::EventId, TagMiniGameAnimFinish, &BoardContext::OnMiniGameAnimFinish);
+    m_Subscribed = true;
+}
+
+void BoardContext::InitBindAction()
+{
+    BoardIdleHooks hooks;
+    hooks.blockIdleCount = [this]() { return GetIdleCount(); };
+    hooks.plusCount = [this]() { PlusAnimBlockCount(); };
+    hooks.minusCount = [this]() { MinusAnimBlockCount(); };
+    hooks.butterflyIdle = [this]() { RandomNextBlockerIdle(); };
+    m_Host->SetIdleHooks(std::move(hooks));
+}
+
+void BoardContext::Destroy()
+{
+    if (m_Subscribed && m_Events != nullptr) m_Events->UnsubscribeAll(this);
+    m_Subscribed = false;
+    m_Host->ClearReplayDiagnostics();
+}
+
+int BoardContext::MaxIdleAnimCount() const
+{
+    return static_cast<int>(static_cast<float>(RandomAnimBlockList.size()) * 0.2f);
+}
+
+void BoardContext::SetChessIsClick(const void*, const BoardEventArgs& e)
+{
+    IsClickChess = static_cast<const BoardOnlyDragEventArgs&>(e).IsDrag;
+}
+
+void BoardContext::OnMiniGameAnimFinish(const void*, const BoardEventArgs&)
+{
+    _miniGameAnimFinish = true;
+}
+
+void BoardContext::FireStepNotice()
+{
+    if (m_Events == nullptr) return;
+    m_Events->Fire(this, MatchGameEventArgs::Create(static_cast<int>(MatchGameEventArgs::OperationType::UpdateStep), -1,
+                                                    -1));
+}
+
+} // namespace Orvik::Match

@@ -1,0 +1,174 @@
+// Cell access, coordinates, capability checks, colours and the seeded generator.
+#include "match/model/BoardContext.h"
+
+#include "platform/core/Log.h"
+
+#include <algorithm>
+
+namespace Orvik::Match
+{
+
+using Constant::BoardColorType;
+
+const Int2* BoardContext::ConvertIndexToCoord(int index) const
+{
+    if (!IsCoordInRange(index)) return nullptr;
+    return &coordIndexMap[static_cast<size_t>(index)];
+}
+
+std::optional<Int2> BoardContext::GetTouchCoord() const
+{
+    if (m_Input == nullptr) return std::nullopt;
+    return m_Input->GetTouchCoord();
+}
+
+void BoardContext::SetViewOffset(float x, float y)
+{
+    offsetX = x;
+    offsetY = y;
+}
+
+ItemData* BoardContext::GetItem(int index)
+{
+    if (!IsCoordInRange(index)) return nullptr;
+    return &itemMap[static_cast<size_t>(index)];
+}
+
+BoardData* BoardContext::GetBoard(int index)
+{
+    if (!IsCoordInRange(index)) return nullptr;
+    return &boardMap[static_cast<size_t>(index)];
+}
+
+bool BoardContext::IsTileDisable(int index) const
+{
+    return std::find(disableTileIndexes.begin(), disableTileIndexes.end(), index) != disableTileIndexes.end();
+}
+
+// The floor rule is asked only when the piece rule has not already decided. An index
+// outside the board answers "no" (and "blocked") instead of reaching past the arrays.
+bool BoardContext::CanBeExploding(int index)
+{
+    if (!IsCoordInRange(index)) return false;
+    return itemMap[index].CanBeExploding() && boardMap[index].CanBeExploding();
+}
+
+bool BoardContext::CanBeRefresh(int index)
+{
+    if (!IsCoordInRange(index)) return false;
+    return itemMap[index].CanBeRefresh() && boardMap[index].CanBeRefresh();
+}
+
+bool BoardContext::CanBeExplodingByMagnet(int index)
+{
+    if (!IsCoordInRange(index)) return false;
+    return itemMap[index].CanBeExplodingByMagnet() && boardMap[index].CanBeExplodingByMagnet();
+}
+
+bool BoardContext::CanBeMatch(int index)
+{
+    if (!IsCoordInRange(index)) return false;
+    return itemMap[index].CanBeMatch() && boardMap[index].CanBeMatch();
+}
+
+bool BoardContext::CanBeSwap(int index)
+{
+    if (!IsCoordInRange(index)) return false;
+    return itemMap[index].CanBeSwap() && boardMap[index].CanBeSwap();
+}
+
+bool BoardContext::CanBeSwapTarget(int index)
+{
+    if (!IsCoordInRange(index)) return false;
+    return itemMap[index].CanBeSwapTarget() && boardMap[index].CanBeSwap();
+}
+
+bool BoardContext::IsBlock(int index)
+{
+    if (!IsCoordInRange(index)) return true;
+    return itemMap[index].IsBlock() || boardMap[index].IsBlock();
+}
+
+void BoardContext::ChangeItemColor(int index, BoardColorType color)
+{
+    ItemData* item = GetItem(index);
+    if (item == nullptr) return;
+    if (Color* c = item->GetComponent<Color>()) c->Value = color;
+}
+
+BoardColorType BoardContext::RandomColor()
+{
+    if (availableColors.empty())
+    {
+        // Set-up always hands colours over first; answer a fixed colour, still drawing once
+        // so the sequence matches a board that had one colour.
+        Platform::Log::Error("BoardContext.RandomColor: no available colours, using Red");
+        Random(0);
+        return BoardColorType::Red;
+    }
+    return availableColors[static_cast<size_t>(Random(static_cast<int>(availableColors.size())))];
+}
+
+BoardColorType BoardContext::RandomColorByBonus()
+{
+    std::vector<BoardColorType> colors = GetAvailableColorsClone();
+    if (!OpenBonusColor) return RandomColor();
+    if (BonusColorNum < 1) BonusColorNum = 5;
+    if (static_cast<int>(colors.size()) >= BonusColorNum) return RandomColor();
+    std::vector<BoardColorType> extra = {BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Blue,
+                                         BoardColorType::Green, BoardColorType::Brown, BoardColorType::Purple};
+    for (BoardColorType c : colors)
+    {
+        auto it = std::find(extra.begin(), extra.end(), c);
+        if (it != extra.end()) extra.erase(it);
+    }
+    if (extra.empty()) return RandomColor();
+    while (static_cast<int>(colors.size()) < BonusColorNum && !extra.empty())
+    {
+        colors.push_back(extra.front());
+        extra.erase(extra.begin());
+    }
+    return colors[static_cast<size_t>(Random(static_cast<int>(colors.size())))];
+}
+
+std::shared_ptr<ItemData> BoardContext::RandomProduceItem(int row, int col)
+{
+    auto makePlain = [](BoardColorType color) {
+        auto piece = std::make_shared<ItemData>();
+        piece->SetItemType(Constant::ItemType::Base);
+        piece->AddComponent<Color>()->Value = color;
+        return piece;
+    };
+    if (IsBonusState) return makePlain(RandomColorByBonus());
+
+    if (m_Rules->ProductItem) m_Rules->ProductItem(*this, row, col);
+    std::shared_ptr<ItemData> plain = makePlain(RandomColor());
+
+    const int index = row * 9 + col;
+    if (!IsCoordInRange(index)) return plain;
+    auto& queue = ProducerFallingItemList[static_cast<size_t>(index)];
+    if (!queue.empty() && m_Rules->CanFallingItem && m_Rules->CanFallingItem(*this, index, *queue.front()))
+    {
+        std::shared_ptr<ItemData> first = queue.front();
+        queue.erase(queue.begin());
+        return first;
+    }
+    return plain;
+}
+
+BoardColorType BoardContext::TakeCandleColor(int index, BoardColorType color)
+{
+    if (color != BoardColorType::Random) return color;
+    auto* needs = CandleHolderColorDic.Find(index);
+    if (needs == nullptr) return color;
+    std::vector<BoardColorType> open;
+    needs->ForEach([&](const BoardColorType& c, const int& left) {
+        if (left > 0) open.push_back(c);
+    });
+    if (open.empty()) return color;
+    const BoardColorType chosen = open[static_cast<size_t>(Random(static_cast<int>(open.size())))];
+    if (int* left = needs->Find(chosen)) --*left;
+    return chosen;
+}
+
+} // namespace Orvik::Match

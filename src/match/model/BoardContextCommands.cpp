@@ -1,0 +1,55 @@
+// The six command lists and the hand-over points between the rule systems.
+#include "match/model/BoardContext.h"
+
+#include <algorithm>
+
+namespace Orvik::Match
+{
+
+int BoardContext::RunCommandList(CommandList& list)
+{
+    if (list.empty()) return 0;
+    std::vector<size_t> finished;
+    size_t position = 0;
+    // The count is read again after every step: commands appended during the walk run
+    // in the same pass. A copy of the pointer keeps the command alive while it runs.
+    for (; position < list.size(); ++position)
+    {
+        CommandPtr command = list[position];
+        if (!command) continue;
+        command->Run(*this);
+        if (command->Status() == CommandStatus::Destroy) finished.push_back(position);
+    }
+    std::sort(finished.begin(), finished.end());
+    for (auto it = finished.rbegin(); it != finished.rend(); ++it)
+        if (*it < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(*it));
+    return static_cast<int>(position);
+}
+
+void BoardContext::AddMatchOtherCommand(CommandPtr command)
+{
+    if (!command) return;
+    const bool isFlight =
+        command->IsKind(CommandKind::NormalChessFlyCommand) || command->IsKind(CommandKind::MergeChessFlyCommand);
+    if (isFlight && command->Duration <= 0)
+    {
+        RemoveMatchOtherCommand(command);
+        return;
+    }
+    matchOtherCommands.push_back(std::move(command));
+}
+
+void BoardContext::RemoveMatchOtherCommand(const CommandPtr& command)
+{
+    auto it = std::find(matchOtherCommands.begin(), matchOtherCommands.end(), command);
+    if (it != matchOtherCommands.end()) matchOtherCommands.erase(it);
+}
+
+void BoardContext::UpdateBlockerStatus()
+{
+    if (!isBlockChange) return;
+    if (m_Rules->BuildFallingHelpData) m_Rules->BuildFallingHelpData(*this);
+    isBlockChange = false;
+}
+
+} // namespace Orvik::Match

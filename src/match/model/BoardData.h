@@ -1,0 +1,55 @@
+#pragma once
+// The floor layer of one cell: producers, portals, sand, grass, louvers, curtains,
+// chains, water and mouths, as components.
+
+#include "match/model/EntityData.h"
+#include "match/model/Int2.h"
+
+namespace Orvik::Match
+{
+
+class BoardData final : public EntityData
+{
+public:
+    BoardData() = default;
+    explicit BoardData(const Int2& c) : coord(c.x, c.y) {}
+
+    const Int2& Coord() const { return coord; }
+    int Index() const { return coord.x * 9 + coord.y; }
+
+    void SetPortalEnterData(int exitIndex);
+    void SetPortalExitData(int enterIndex);
+    int GetEnterPortalPair() const; // -1 when the floor has no entrance
+    int GetExitPortalPair() const;  // -1 when the floor has no exit
+
+    bool IsEmpty() const;
+    bool HasBlockComponentButNotBlock() const;
+    bool HasCurtain() const;
+    bool HasChain() const;
+    bool IsBlock() const;
+    bool CanBeMatch() const;
+    bool CanBeExploding() const { return CanBeMatch(); }
+    bool CanBeRefresh() const { return CanBeMatch(); }
+    bool CanBeSwap() const { return CanBeMatch(); }
+    bool CanBeExplodingByMagnet() const;
+    bool CanBePutProp() const { return CanBeMatch(); }
+    bool CanBeSelectTarget() const { return CanBeMatch(); }
+    bool CanBeCreatePlate() const;
+    bool CanBeExploderByProps() const;
+    bool HasEnterPortal() const;
+    bool HasExitPortal() const;
+    bool IsProducer() const;
+    bool IsSand() const;
+    bool IsGrass() const;
+    bool IsLouver() const;
+    bool IsMetalLouver() const;
+    bool IsCurtain() const;
+    bool HasTopRope() const { return false; }
+    bool HasBottomRope() const { return false; }
+    bool HasLeftRope() const { return false; }
+    bool HasRightRope() const { return false; }
+
+    Int2 coord;
+};
+
+} // namespace Orvik::Match

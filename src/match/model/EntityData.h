@@ -1,0 +1,63 @@
+#pragma once
+// Component container of one cell layer. At most one component per slot, kept in a
+// fixed array indexed by ComponentType. Component objects are shared: CopyItemData
+// makes two entities refer to the same objects until one is emptied.
+
+#include "match/model/components/Component.h"
+
+#include <array>
+#include <memory>
+
+namespace Orvik::Match
+{
+
+class EntityData
+{
+public:
+    EntityData() = default;
+    virtual ~EntityData() = default;
+    EntityData(const EntityData&) = delete;
+    EntityData& operator=(const EntityData&) = delete;
+
+    template <class T>
+    T* GetComponent() const // null when absent
+    {
+        return static_cast<T*>(m_Components[static_cast<size_t>(T::Slot)].get());
+    }
+    template <class T>
+    bool HasComponent() const
+    {
+        return m_Components[static_cast<size_t>(T::Slot)] != nullptr;
+    }
+    // Replaces a component of the same slot. Returns the stored component.
+    template <class T>
+    T* AddComponent(std::shared_ptr<T> component)
+    {
+        T* raw = component.get();
+        m_Components[static_cast<size_t>(T::Slot)] = std::move(component);
+        return raw;
+    }
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args)
+    {
+        return AddComponent<T>(std::make_shared<T>(std::forward<Args>(args)...));
+    }
+    template <class T>
+    void RemoveComponent()
+    {
+        m_Components[static_cast<size_t>(T::Slot)].reset();
+    }
+    void RemoveComponent(ComponentType type) { m_Components[static_cast<size_t>(type)].reset(); }
+    bool HasComponent(ComponentType type) const { return m_Components[static_cast<size_t>(type)] != nullptr; }
+    // Shared handle of a slot (null when absent); lets a caller keep a component alive.
+    const std::shared_ptr<Component>& GetShared(ComponentType type) const
+    {
+        return m_Components[static_cast<size_t>(type)];
+    }
+    int GetComponentCount() const;
+
+protected:
+    std::array<std::shared_ptr<Component>, ComponentTypeCount> m_Components{};
+};
+
+} // namespace Orvik::Match

@@ -1,0 +1,155 @@
+#include "match/model/ItemData.h"
+
+#include "match/model/components/BlockerComponents.h"
+#include "match/model/components/PieceComponents.h"
+#include "match/model/events/BoardEventBus.h"
+#include "match/model/events/MatchEvents.h"
+
+namespace Orvik::Match
+{
+
+using Constant::ItemType;
+
+bool IsStatusTransitionAllowed(ItemStatusType current, ItemStatusType requested)
+{
+    using S = ItemStatusType;
+    switch (current)
+    {
+    case S::None: return true;
+    case S::BeMatch: return requested == S::Destroy;
+    case S::BeMerge: return requested == S::None;
+    case S::BeExploding: return requested == S::Destroy;
+    case S::ExplodingLock: return requested == S::None || requested == S::Destroy;
+    case S::Falling:
+        return requested == S::BeMatch || requested == S::BeExploding || requested == S::ExplodingLock ||
+               requested == S::TempStable || requested == S::WaitExploding || requested == S::Destroy;
+    case S::TempStable:
+        return requested == S::None || requested == S::BeMatch || requested == S::BeExploding ||
+               requested == S::ExplodingLock || requested == S::Falling || requested == S::WaitFalling ||
+               requested == S::WaitExploding || requested == S::Destroy;
+    case S::WaitFalling:
+        return requested == S::None || requested == S::ExplodingLock || requested == S::Falling ||
+               requested == S::WaitExploding;
+    case S::WaitExploding: return requested == S::None;
+    case S::BeSwap: return requested == S::None || requested == S::BeMatch;
+    case S::Destroy: return requested == S::None;
+    }
+    return false; // a stored value outside the enumeration never changes
+}
+
+void ItemData::AddStatus(ItemStatusType newStatus)
+{
+    if (IsStatusTransitionAllowed(status, newStatus)) status = newStatus;
+}
+
+void ItemData::CopyItemData(const ItemData& target)
+{
+    if (&target == this) return;
+    m_Components = target.m_Components; // shared objects, not duplicates
+    status = target.status;
+    m_ItemType = target.m_ItemType;
+}
+
+void ItemData::ExchangeItemData(ItemData& target)
+{
+    std::swap(m_Components, target.m_Components);
+    std::swap(status, target.status);
+    std::swap(m_ItemType, target.m_ItemType);
+}
+
+void ItemData::CleanItemData()
+{
+    for (size_t i = 0; i < m_Components.size(); ++i)
+        if (static_cast<ComponentType>(i) != ComponentType::Falling) m_Components[i].reset();
+    status = ItemStatusType::None;
+    m_ItemType = ItemType::None;
+    if (m_Events != nullptr) m_Events->FireNow(this, MatchCleanItemEventArgs::Create(Index()));
+}
+
+bool ItemData::IsEmpty() const
+{
+    if (m_ItemType != ItemType::None) return false;
+    int ignored = 0;
+    if (HasComponent(ComponentType::Falling)) ++ignored;
+    if (HasComponent<PlaneTarget>()) ++ignored;
+    return GetComponentCount() == ignored;
+}
+
+bool ItemData::IsBlock() const
+{
+    if (const Blocker* blocker = GetComponent<Blocker>())
+        return m_ItemType == ItemType::BlackBag || blocker->Level > 0;
+    if (HasComponent<GroupBlocker>() || HasComponent<ThreeMult3Blocker>()) return true;
+    if (const FishPole* pole = GetComponent<FishPole>()) return pole->Level > 0;
+    if (HasComponent<CollectBlocker>()) return true;
+    return HasComponent<Jam>();
+}
+
+bool ItemData::CanBeMatch() const
+{
+    return HasComponent<Color>() && status == ItemStatusType::None;
+}
+
+bool ItemData::CanBeExploding() const
+{
+    return !IsEmpty() && !IsBlock() && (m_ItemType == ItemType::Base || m_ItemType == ItemType::Exploder);
+}
+
+bool ItemData::CanBeRefresh() const
+{
+    return CanBeExploding();
+}
+
+bool ItemData::CanBeSwap() const
+{
+    return !IsBlock() && !IsEmpty() && status == ItemStatusType::None;
+}
+
+bool ItemData::CanBeSwapTarget() const
+{
+    return !IsBlock() && status == ItemStatusType::None;
+}
+
+bool ItemData::CanBeSelectTarget() const
+{
+    return !IsBlock() && m_ItemType == ItemType::Base &&
+           (status == ItemStatusType::None || status == ItemStatusType::TempStable);
+}
+
+bool ItemData::CanBeExplodingByMagnet() const
+{
+    return !IsBlock() && HasComponent<Color>() && m_ItemType == ItemType::Base && CanBeExplodingByPlane();
+}
+
+bool ItemData::CanBeExplodingByPlane() const
+{
+    return status == ItemStatusType::None || status == ItemStatusType::Falling ||
+           status == ItemStatusType::TempStable || status == ItemStatusType::WaitFalling;
+}
+
+bool ItemData::IsBigGridBlocker() const
+{
+    switch (m_ItemType)
+    {
+    case ItemType::SurfBoard:
+    case ItemType::OtherSurfBoard:
+    case ItemType::Jam:
+    case ItemType::OtherJam:
+    case ItemType::Oven:
+    case ItemType::OtherOven:
+    case ItemType::SandTown:
+    case ItemType::OtherSandTown:
+    case ItemType::CandleHolder:
+    case ItemType::OtherCandleHolder:
+    case ItemType::PlateMaker:
+    case ItemType::OtherPlateMaker: return true;
+    default: return false;
+    }
+}
+
+bool ItemData::IsThreeMult3Blocker() const
+{
+    return m_ItemType == ItemType::ButterflyLightBox || m_ItemType == ItemType::OtherButterflyLightBox;
+}
+
+} // namespace Orvik::Match

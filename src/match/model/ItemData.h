@@ -1,0 +1,64 @@
+#pragma once
+// The piece layer of one cell: what stands in it is decided by its components. The
+// board makes the 99 pieces once per level; pieces never move as objects: moves copy or
+// exchange contents, and a piece leaves the board when its entity is emptied.
+
+#include "config/Constant.h"
+#include "match/model/EntityData.h"
+#include "match/model/Int2.h"
+#include "match/model/ItemStatusType.h"
+
+namespace Orvik
+{
+class BoardEventBus;
+}
+
+namespace Orvik::Match
+{
+
+class ItemData final : public EntityData
+{
+public:
+    ItemData() = default;
+    // Keeps its own copy of the coordinate. `events` receives the notice of an emptied
+    // cell; it is borrowed from the board, which outlives its pieces (null: no notice).
+    explicit ItemData(const Int2& coord, BoardEventBus* events = nullptr) : m_Coord(coord.x, coord.y), m_Events(events)
+    {
+    }
+
+    const Int2& Coord() const { return m_Coord; }
+    int Index() const { return m_Coord.x * 9 + m_Coord.y; }
+    Constant::ItemType ItemType() const { return m_ItemType; }
+    void SetItemType(Constant::ItemType type) { m_ItemType = type; }
+
+    ItemStatusType GetStatus() const { return status; }
+    void AddStatus(ItemStatusType newStatus); // applied only where the transition table allows
+
+    void CopyItemData(const ItemData& target);
+    void ExchangeItemData(ItemData& target);
+    void CleanItemData();
+
+    bool IsEmpty() const;
+    bool IsBlock() const;
+    bool CanBeMatch() const;
+    bool CanBeExploding() const;
+    bool CanBeRefresh() const;
+    bool CanBeSwap() const;
+    bool CanBeSwapTarget() const;
+    bool CanBeSelectTarget() const;
+    bool CanBeExplodingByMagnet() const;
+    bool CanBeExplodingByPlane() const;
+    bool CanBeDestroyByMatch() const { return true; }
+    bool CanBeMergeToExploder() const { return true; }
+    bool IsBigGridBlocker() const;
+    bool IsThreeMult3Blocker() const;
+
+private:
+    friend class BoardContext; // places the 99 pieces on their cells at set-up
+    ItemStatusType status = ItemStatusType::None;
+    Int2 m_Coord;
+    Constant::ItemType m_ItemType = Constant::ItemType::None;
+    BoardEventBus* m_Events = nullptr; // not owning
+};
+
+} // namespace Orvik::Match

@@ -1,0 +1,97 @@
+#pragma once
+// Board events and the bus they travel on. Every event type follows the pooled-event
+// convention: a class-wide `EventId` (a counter, distinct per type, meaningless outside
+// this run), `Id()`, a static `Create(...)` that fills a new instance without
+// publishing it, and `Clear()`. `Fire` queues for the next dispatch, `FireNow`
+// dispatches at once, `FireDelay` after a number of dispatches (frames).
+//
+// The board reaches events only through BoardEventBus, so the level session can route
+// them into the application's event pool; LocalBoardEventBus is the in-process
+// implementation used headless and in tests. Handlers get the event by const reference
+// and must copy what they need: the object is released when the handlers return.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Orvik
+{
+
+class BoardEventArgs
+{
+public:
+    virtual ~BoardEventArgs() = default;
+    virtual int Id() const = 0;
+    virtual void Clear() = 0;
+
+protected:
+    static int NextEventTypeId();
+};
+
+using BoardEventPtr = std::unique_ptr<BoardEventArgs>;
+// sender: the publishing object (may be null); compared by identity only.
+using BoardEventHandler = std::function<void(const void* sender, const BoardEventArgs& e)>;
+
+class BoardEventBus
+{
+public:
+    virtual ~BoardEventBus() = default;
+
+    virtual void Fire(const void* sender, BoardEventPtr e) = 0;
+    virtual void FireNow(const void* sender, BoardEventPtr e) = 0;
+    virtual void FireDelay(const void* sender, BoardEventPtr e, int frames) = 0;
+
+    // A handler is identified by (owner, tag); the same pair twice on one id is refused.
+    virtual void Subscribe(int eventId, const void* owner, int tag, BoardEventHandler handler) = 0;
+    virtual void Unsubscribe(int eventId, const void* owner, int tag) = 0;
+    virtual void UnsubscribeAll(const void* owner) = 0;
+};
+
+// In-process bus: queued events are delivered by DispatchQueued (once per frame, by
+// whoever owns the frame loop), including events queued during that dispatch; then at
+// most one delayed event whose count has run out.
+class LocalBoardEventBus final : public BoardEventBus
+{
+public:
+    void Fire(const void* sender, BoardEventPtr e) override;
+    void FireNow(const void* sender, BoardEventPtr e) override;
+    void FireDelay(const void* sender, BoardEventPtr e, int frames) override;
+    void Subscribe(int eventId, const void* owner, int tag, BoardEventHandler handler) override;
+    void Unsubscribe(int eventId, const void* owner, int tag) override;
+    void UnsubscribeAll(const void* owner) override;
+
+    void DispatchQueued();
+    size_t QueuedCount() const { return m_Queue.size(); }
+    size_t HandlerCount(int eventId) const;
+
+private:
+    struct Entry
+    {
+        int eventId;
+        const void* owner;
+        int tag;
+        BoardEventHandler handler;
+        bool removed = false;
+    };
+    struct Queued
+    {
+        const void* sender;
+        BoardEventPtr event;
+        int frames = 0;
+    };
+    void Dispatch(const void* sender, const BoardEventArgs& e);
+
+    std::vector<Entry> m_Handlers; // subscription order
+    std::vector<Queued> m_Queue;
+    std::vector<Queued> m_Delayed;
+    int m_DispatchDepth = 0;
+};
+
+// Shared code of the event types.
+#define ORVIK_BOARD_EVENT(Name)                                                                                       \
+public:                                                                                                               \
+    static inline const int EventId = NextEventTypeId();                                                              \
+    int Id() const override { return EventId; }
+
+} // namespace Orvik

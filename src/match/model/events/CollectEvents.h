@@ -1,0 +1,126 @@
+#pragma once
+// Events of pieces collected for the live events, and of blockers switched off.
+
+#include "config/Constant.h"
+#include "match/model/Int2.h"
+#include "match/model/events/BoardEventBus.h"
+
+#include <optional>
+
+namespace Orvik
+{
+namespace Match
+{
+class BoardContext;
+}
+
+class RankCollectEventArgs final : public BoardEventArgs
+{
+    ORVIK_BOARD_EVENT(RankCollectEventArgs)
+public:
+    static std::unique_ptr<RankCollectEventArgs> Create(int itemIndex, int num, Constant::ExploderType exploderType,
+                                                        Match::BoardContext* context)
+    {
+        auto e = std::make_unique<RankCollectEventArgs>();
+        e->itemIndex = itemIndex;
+        e->num = num;
+        e->exploderType = exploderType;
+        e->context = context;
+        return e;
+    }
+    void Clear() override
+    {
+        itemIndex = 0;
+        num = 0;
+        exploderType = Constant::ExploderType::None;
+        context = nullptr;
+    }
+    int32_t itemIndex = 0;
+    int32_t num = 0;
+    Constant::ExploderType exploderType = Constant::ExploderType::None;
+    Match::BoardContext* context = nullptr; // not owning
+};
+
+class ActivityCollectEventArgs final : public BoardEventArgs
+{
+    ORVIK_BOARD_EVENT(ActivityCollectEventArgs)
+public:
+    static std::unique_ptr<ActivityCollectEventArgs> Create(int itemIndex, int num, Constant::BoardColorType colorType,
+                                                            Match::BoardContext* context)
+    {
+        auto e = std::make_unique<ActivityCollectEventArgs>();
+        e->itemIndex = itemIndex;
+        e->num = num;
+        e->colorType = colorType;
+        e->context = context;
+        return e;
+    }
+    // Leaves `context` as it was.
+    void Clear() override
+    {
+        itemIndex = 0;
+        num = 0;
+        colorType = Constant::BoardColorType::Random;
+    }
+    int32_t itemIndex = 0;
+    int32_t num = 0;
+    Constant::BoardColorType colorType = Constant::BoardColorType::Random;
+    Match::BoardContext* context = nullptr; // not owning
+};
+
+class LimitActivityCollectEventArgs final : public BoardEventArgs
+{
+    ORVIK_BOARD_EVENT(LimitActivityCollectEventArgs)
+public:
+    static std::unique_ptr<LimitActivityCollectEventArgs> Create(int itemIndex, int num)
+    {
+        auto e = std::make_unique<LimitActivityCollectEventArgs>();
+        e->itemIndex = itemIndex;
+        e->num = num;
+        return e;
+    }
+    void Clear() override
+    {
+        itemIndex = 0;
+        num = 0;
+    }
+    int32_t itemIndex = 0;
+    int32_t num = 0;
+};
+
+class ReplaceChessCollectEventArgs final : public BoardEventArgs
+{
+    ORVIK_BOARD_EVENT(ReplaceChessCollectEventArgs)
+public:
+    static std::unique_ptr<ReplaceChessCollectEventArgs> Create(Constant::BoardColorType colorType,
+                                                                std::optional<Match::Int2> coord)
+    {
+        auto e = std::make_unique<ReplaceChessCollectEventArgs>();
+        e->ColorType = colorType;
+        e->Coord = coord;
+        return e;
+    }
+    void Clear() override
+    {
+        ColorType = Constant::BoardColorType::Random;
+        Coord.reset();
+    }
+    Constant::BoardColorType ColorType = Constant::BoardColorType::Random;
+    std::optional<Match::Int2> Coord;
+};
+
+class RefreshBlockStateEventArgs final : public BoardEventArgs
+{
+    ORVIK_BOARD_EVENT(RefreshBlockStateEventArgs)
+public:
+    static std::unique_ptr<RefreshBlockStateEventArgs> Create(Constant::ItemType itemType)
+    {
+        auto e = std::make_unique<RefreshBlockStateEventArgs>();
+        e->itemType = itemType;
+        return e;
+    }
+    void Clear() override { itemType = Constant::ItemType::None; }
+    Constant::ItemType itemType = Constant::ItemType::None;
+};
+
+} // namespace Orvik

@@ -1,0 +1,21 @@
+#include "platform/framework/FsmBase.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace Platform
+{
+std::string ShortTypeName(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                          &std::free);
+    std::string name = (status == 0 && demangled) ? demangled.get() : type.name();
+    // Template arguments may hold "::" themselves; the class name is what precedes them.
+    const size_t templateStart = name.find('<');
+    const size_t cut = name.rfind("::", templateStart == std::string::npos ? std::string::npos : templateStart);
+    return cut == std::string::npos ? name : name.substr(cut + 2);
+}
+} // namespace Platform

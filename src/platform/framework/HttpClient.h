@@ -1,0 +1,42 @@
+#pragma once
+// A libcurl multi handle with its running exchanges. Poll() advances them without
+// blocking and returns the ones that finished. Certificate checks stay on, and only
+// http and https are allowed (also across redirects).
+
+#include "platform/framework/HttpOperation.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Platform
+{
+class HttpClient
+{
+public:
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Starts an exchange; a request that cannot start is answered at the next Poll.
+    std::shared_ptr<HttpOperation> Start(const HttpRequestSpec& spec);
+    // Aborts a running exchange (its outcome becomes NetworkError "aborted").
+    void Abort(const std::shared_ptr<HttpOperation>& operation);
+    // Advances every exchange; calls finished(op) for each one that completed.
+    void Poll(const std::function<void(const std::shared_ptr<HttpOperation>&)>& finished);
+    int RunningCount() const { return static_cast<int>(m_Running.size()); }
+    // Blocks up to milliseconds for network activity (tools and tests; never in a frame).
+    void WaitForActivity(int milliseconds);
+
+    // One blocking exchange with its own handle (the debug uploads' 20 s posts).
+    static std::shared_ptr<HttpOperation> Perform(const HttpRequestSpec& spec);
+
+private:
+    struct Running;
+    void* m_Multi = nullptr;
+    std::map<void*, std::unique_ptr<Running>> m_Running; // keyed by easy handle
+    std::vector<std::unique_ptr<Running>> m_FailedToStart;
+};
+} // namespace Platform

@@ -1,0 +1,58 @@
+#pragma once
+// One HTTP exchange driven by the web-request component's libcurl multi handle, which is
+// pumped once per frame (never blocking). Routines wait on it with
+// Wait::Until([op] { return op->IsDone(); }). Answers are read on the main thread.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform
+{
+enum class HttpOutcome : int32_t
+{
+    InProgress = 0,
+    Success = 1,      // a 1xx-3xx status
+    HttpError = 2,    // a status of 400 or more; the body is kept
+    NetworkError = 3, // no answer: refused, unresolved, broken, aborted
+    Timeout = 4,
+};
+
+class HttpOperation
+{
+public:
+    bool IsDone() const { return m_Outcome != HttpOutcome::InProgress; }
+    HttpOutcome Outcome() const { return m_Outcome; }
+    bool IsSuccess() const { return m_Outcome == HttpOutcome::Success; }
+    bool IsHttpError() const { return m_Outcome == HttpOutcome::HttpError; }
+    // Network errors include time-outs, as the callers treat both alike.
+    bool IsNetworkError() const
+    {
+        return m_Outcome == HttpOutcome::NetworkError || m_Outcome == HttpOutcome::Timeout;
+    }
+    bool IsTimeout() const { return m_Outcome == HttpOutcome::Timeout; }
+    long StatusCode() const { return m_StatusCode; }
+    const std::vector<uint8_t>& Bytes() const { return m_Body; }
+    std::string Text() const { return std::string(m_Body.begin(), m_Body.end()); }
+    const std::string& Error() const { return m_Error; }
+    const std::string& Url() const { return m_Url; }
+
+private:
+    friend class HttpClient;
+    std::string m_Url;
+    HttpOutcome m_Outcome = HttpOutcome::InProgress;
+    long m_StatusCode = 0;
+    std::vector<uint8_t> m_Body;
+    std::string m_Error;
+};
+
+struct HttpRequestSpec
+{
+    std::string url;
+    bool post = false;
+    std::vector<uint8_t> body;
+    std::string contentType;     // for POST; "application/octet-stream" when empty
+    float timeoutSeconds = 30.0f; // real seconds for the whole exchange; 0 means none
+};
+} // namespace Platform

@@ -1,0 +1,350 @@
+#include "platform/framework/ResourceComponent.h"
+
+#include "platform/core/Check.h"
+#include "platform/core/Log.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/FileUtility.h"
+#include "platform/framework/ResourceEvents.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace Platform
+{
+const char* LoadResourceStatusName(LoadResourceStatus status)
+{
+    switch (status)
+    {
+    case LoadResourceStatus::Success: return "Success";
+    case LoadResourceStatus::NotExist: return "NotExist";
+    case LoadResourceStatus::NotReady: return "NotReady";
+    case LoadResourceStatus::DependencyError: return "DependencyError";
+    case LoadResourceStatus::TypeError: return "TypeError";
+    case LoadResourceStatus::AssetError: return "AssetError";
+    }
+    return "Unknown";
+}
+
+std::string_view Asset::Text() const
+{
+    std::string_view text(reinterpret_cast<const char*>(m_Bytes.data()), m_Bytes.size());
+    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    return text;
+}
+
+ResourceComponent::ResourceComponent(EventComponent& events)
+    : m_Events(events), m_Resolver(Folders::DefaultContentRoots())
+{
+}
+
+ResourceComponent::~ResourceComponent() = default;
+
+AssetKind ResourceComponent::KindOf(std::string_view assetName)
+{
+    static constexpr std::array<std::string_view, 9> TextExtensions = {".txt",  ".bytes", ".json", ".xml", ".csv",
+                                                                       ".tsv",  ".dat",   ".properties", ".md"};
+    const size_t dot = assetName.rfind('.');
+    const size_t slash = assetName.rfind('/');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return AssetKind::Object;
+    const std::string_view extension = assetName.substr(dot);
+    for (std::string_view text : TextExtensions)
+        if (extension == text) return AssetKind::Text;
+    return AssetKind::Object;
+}
+
+void ResourceComponent::InitResources(std::function<void()> callback)
+{
+    m_Deferred.push_back([this, callback = std::move(callback)] {
+        Log::Info("Resources initialized in package mode.");
+        if (callback) callback();
+    });
+}
+
+void ResourceComponent::LoadAsset(const std::string& assetName, int priority, AssetKind kind,
+                                  LoadAssetCallbacks callbacks, UserData userData)
+{
+    PendingLoad load;
+    load.assetName = assetName;
+    load.priority = priority;
+    load.sequence = m_NextSequence++;
+    load.kind = kind == AssetKind::Auto ? KindOf(assetName) : kind;
+    load.callbacks = std::move(callbacks);
+    load.userData = userData;
+    load.requestedAt = m_RealTime;
+    m_Pending.push_back(std::move(load));
+}
+
+Asset* ResourceComponent::GetLoadedAsset(const std::string& assetName) const
+{
+    auto found = m_Loaded.find(assetName);
+    return found == m_Loaded.end() ? nullptr : found->second.asset.get();
+}
+
+void ResourceComponent::UnloadAsset(const Asset* asset)
+{
+    CHECK_OR_RETURN_VOID(asset != nullptr, "Asset is invalid.");
+    UnloadAsset(asset->Name());
+}
+
+void ResourceComponent::UnloadAsset(const std::string& assetName)
+{
+    auto found = m_Loaded.find(assetName);
+    if (found == m_Loaded.end())
+    {
+        Log::Warning("Can not unload asset '{0}' which is not loaded.", assetName);
+        return;
+    }
+    if (--found->second.references <= 0) m_Loaded.erase(found);
+}
+
+HasAssetResult ResourceComponent::HasAsset(const std::string& assetName) const
+{
+    if (!AssetPathResolver::IsSafeAssetPath(assetName)) return HasAssetResult::NotExist;
+    return m_Resolver.Exists(assetName) ? HasAssetResult::AssetOnDisk : HasAssetResult::NotExist;
+}
+
+bool ResourceComponent::IsAssetReady(const std::string& assetName) const
+{
+    return AssetPathResolver::IsSafeAssetPath(assetName);
+}
+
+void ResourceComponent::Fail(PendingLoad& load, LoadResourceStatus status, const std::string& message)
+{
+    Log::Warning("load {0} error {1}", load.assetName, message);
+    if (load.callbacks.failure) load.callbacks.failure(load.assetName, status, message, load.userData);
+}
+
+void ResourceComponent::Complete(PendingLoad& load)
+{
+    if (!AssetPathResolver::IsSafeAssetPath(load.assetName))
+    {
+        Fail(load, LoadResourceStatus::NotExist, "asset name is not a safe asset path");
+        return;
+    }
+    Asset* asset = GetLoadedAsset(load.assetName);
+    if (asset != nullptr && asset->Kind() != load.kind && load.kind == AssetKind::Text)
+    {
+        Fail(load, LoadResourceStatus::TypeError, "asset is already loaded as another kind");
+        return;
+    }
+    if (asset == nullptr)
+    {
+        std::optional<std::filesystem::path> path = m_Resolver.Resolve(load.assetName);
+        std::vector<uint8_t> bytes;
+        if (load.kind == AssetKind::Text)
+        {
+            if (!path)
+            {
+                Fail(load, LoadResourceStatus::NotExist, "asset does not exist");
+                return;
+            }
+            std::optional<std::vector<uint8_t>> read = FileUtility::ReadBytes(*path);
+            if (!read)
+            {
+                Fail(load, LoadResourceStatus::AssetError, "asset can not be read");
+                return;
+            }
+            bytes = std::move(*read);
+        }
+        auto created = std::make_unique<Asset>(load.assetName, load.kind, path.value_or(std::filesystem::path()),
+                                               std::move(bytes));
+        asset = created.get();
+        m_Loaded[load.assetName].asset = std::move(created);
+    }
+    m_Loaded[load.assetName].references++;
+    const float duration = static_cast<float>(m_RealTime - load.requestedAt);
+    if (load.callbacks.success) load.callbacks.success(load.assetName, asset, duration, load.userData);
+}
+
+void ResourceComponent::Update(float elapsed, float realElapsed)
+{
+    m_RealTime += realElapsed;
+    // Swap out first: loads and answers requested by callbacks wait for the next update.
+    std::vector<std::function<void()>> deferred;
+    deferred.swap(m_Deferred);
+    std::vector<PendingLoad> pending;
+    pending.swap(m_Pending);
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const PendingLoad& a, const PendingLoad& b) { return a.priority > b.priority; });
+    for (PendingLoad& load : pending)
+    {
+        try
+        {
+            Complete(load);
+        }
+        catch (const std::exception& ex)
+        {
+            Log::Error("Asset '{0}' callback failed with exception '{1}'.", load.assetName, ex.what());
+        }
+    }
+    for (auto& answer : deferred)
+    {
+        try
+        {
+            answer();
+        }
+        catch (const std::exception& ex)
+        {
+            Log::Error("Resource callback failed with exception '{0}'.", ex.what());
+        }
+    }
+}
+
+void ResourceComponent::Shutdown()
+{
+    m_Pending.clear();
+    m_Deferred.clear();
+    m_Loaded.clear();
+}
+
+// ---- version list and hot update ----
+
+std::vector<ResourceComponent::ResourceEntry> ResourceComponent::ReadList(const std::filesystem::path& path,
+                                                                          int* internalVersion) const
+{
+    std::vector<ResourceEntry> entries;
+    if (internalVersion != nullptr) *internalVersion = -1;
+    std::optional<std::string> text = FileUtility::ReadText(path);
+    if (!text) return entries;
+    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    if (!document.is_object())
+    {
+        Log::Error("Resource list '{0}' is broken.", path.string());
+        return entries;
+    }
+    if (internalVersion != nullptr) *internalVersion = document.value("InternalResourceVersion", -1);
+    const nlohmann::json& resources = document.contains("Resources") ? document["Resources"] : nlohmann::json();
+    if (!resources.is_array()) return entries;
+    for (const nlohmann::json& item : resources)
+    {
+        if (!item.is_object() || !item.contains("Name") || !item["Name"].is_string()) continue;
+        ResourceEntry entry;
+        entry.name = item["Name"].get<std::string>();
+        entry.length = item.value("Length", 0);
+        entry.hashCode = item.value("HashCode", 0);
+        entry.compressedLength = item.value("CompressedLength", entry.length);
+        // Resource names come from downloaded data: keep them under the folders.
+        if (!AssetPathResolver::IsSafeAssetPath(entry.name)) continue;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::vector<ResourceComponent::ResourceEntry> ResourceComponent::VersionListEntries() const
+{
+    int version = -1;
+    std::vector<ResourceEntry> entries = ReadList(m_ReadWritePath / VersionListFileName, &version);
+    if (version < 0) entries = ReadList(m_ReadOnlyPath / VersionListFileName, &version);
+    return entries;
+}
+
+bool ResourceComponent::IsPresent(const ResourceEntry& entry) const
+{
+    std::error_code ec;
+    const std::filesystem::path downloaded = m_ReadWritePath / entry.name;
+    if (!m_ReadWritePath.empty() && std::filesystem::is_regular_file(downloaded, ec) &&
+        static_cast<int64_t>(std::filesystem::file_size(downloaded, ec)) == entry.length)
+        return true;
+    return m_Resolver.Exists(entry.name); // shipped with the package
+}
+
+CheckVersionListResult ResourceComponent::CheckVersionList(int latestInternalResourceVersion)
+{
+    int version = -1;
+    ReadList(m_ReadWritePath / VersionListFileName, &version);
+    if (version >= 0)
+    {
+        m_InternalResourceVersion = version;
+        if (version == latestInternalResourceVersion) return CheckVersionListResult::Updated;
+    }
+    return CheckVersionListResult::NeedUpdate;
+}
+
+void ResourceComponent::UpdateVersionList(int versionListLength, int versionListHashCode,
+                                          int versionListCompressedLength, int versionListCompressedHashCode,
+                                          UpdateVersionListCallbacks callbacks)
+{
+    const std::string uri = m_UpdatePrefixUri + "/" + VersionListFileName;
+    m_Deferred.push_back([callbacks = std::move(callbacks), uri] {
+        if (callbacks.failure) callbacks.failure(uri, "remote resource downloads are switched off");
+    });
+}
+
+void ResourceComponent::VerifyResources(std::function<void(bool result)> complete)
+{
+    m_Deferred.push_back([this, complete = std::move(complete)] {
+        std::vector<ResourceEntry> local = ReadList(m_ReadWritePath / LocalResourceListFileName, nullptr);
+        int64_t totalLength = 0;
+        for (const ResourceEntry& entry : local) totalLength += entry.length;
+        m_Events.Fire(this, ResourceVerifyStartEventArgs::Create(static_cast<int>(local.size()), totalLength));
+        bool result = true;
+        for (const ResourceEntry& entry : local)
+        {
+            std::error_code ec;
+            const std::filesystem::path file = m_ReadWritePath / entry.name;
+            const bool ok = std::filesystem::is_regular_file(file, ec) &&
+                            static_cast<int64_t>(std::filesystem::file_size(file, ec)) == entry.length;
+            if (ok)
+                m_Events.Fire(this, ResourceVerifySuccessEventArgs::Create(entry.name, entry.length));
+            else
+            {
+                result = false;
+                m_Events.Fire(this, ResourceVerifyFailureEventArgs::Create(entry.name));
+            }
+        }
+        // Completion follows the events, which the event pool dispatches first next frame.
+        m_Deferred.push_back([complete, result] {
+            if (complete) complete(result);
+        });
+    });
+}
+
+void ResourceComponent::CheckResources(
+    bool ignoreOtherVariant,
+    std::function<void(int, int, int, int64_t, int64_t)> complete)
+{
+    m_Deferred.push_back([this, complete = std::move(complete)] {
+        int updateCount = 0;
+        int64_t length = 0;
+        int64_t compressedLength = 0;
+        for (const ResourceEntry& entry : VersionListEntries())
+        {
+            if (IsPresent(entry)) continue;
+            updateCount++;
+            length += entry.length;
+            compressedLength += entry.compressedLength;
+        }
+        if (complete) complete(0, 0, updateCount, length, compressedLength);
+    });
+}
+
+void ResourceComponent::UpdateResources(std::function<void(bool hasErrors)> complete)
+{
+    CHECK_OR_RETURN_VOID(!m_Updating, "Resources are already updating.");
+    m_Updating = true;
+    m_Deferred.push_back([this, complete = std::move(complete)] {
+        bool hasErrors = false;
+        for (const ResourceEntry& entry : VersionListEntries())
+        {
+            if (IsPresent(entry)) continue;
+            // No content server: every attempt of a missing resource fails at once.
+            const std::string uri = m_UpdatePrefixUri + "/" + entry.name;
+            for (int retry = 1; retry <= DownloadRetryCount; ++retry)
+            {
+                m_Events.Fire(this, ResourceUpdateStartEventArgs::Create(entry.name, uri, 0, entry.compressedLength,
+                                                                         retry - 1));
+                m_Events.Fire(this, ResourceUpdateFailureEventArgs::Create(entry.name, uri, retry, DownloadRetryCount,
+                                                                           "remote resource downloads are switched off"));
+            }
+            hasErrors = true;
+        }
+        m_Updating = false;
+        m_Events.Fire(this, ResourceUpdateAllCompleteEventArgs::Create());
+        m_Deferred.push_back([complete, hasErrors] {
+            if (complete) complete(hasErrors);
+        });
+    });
+}
+} // namespace Platform

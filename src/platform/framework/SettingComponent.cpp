@@ -1,0 +1,168 @@
+#include "platform/framework/SettingComponent.h"
+
+#include "platform/core/Log.h"
+#include "platform/framework/FileUtility.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Platform
+{
+std::vector<std::string> SettingComponent::GetAllSettingNames() const
+{
+    std::vector<std::string> names;
+    GetAllSettingNames(names);
+    return names;
+}
+
+void SettingComponent::GetAllSettingNames(std::vector<std::string>& results) const
+{
+    results.clear();
+    results.reserve(m_Values.size());
+    for (const auto& [name, value] : m_Values) results.push_back(name);
+}
+
+std::optional<double> SettingComponent::Number(const std::string& name) const
+{
+    auto found = m_Values.find(name);
+    if (found == m_Values.end()) return std::nullopt;
+    const Value& value = found->second;
+    if (auto v = std::get_if<int32_t>(&value)) return static_cast<double>(*v);
+    if (auto v = std::get_if<int64_t>(&value)) return static_cast<double>(*v);
+    if (auto v = std::get_if<float>(&value)) return static_cast<double>(*v);
+    return std::nullopt;
+}
+
+bool SettingComponent::GetBool(const std::string& name, bool defaultValue) const
+{
+    auto found = m_Values.find(name);
+    if (found == m_Values.end()) return defaultValue;
+    if (auto v = std::get_if<bool>(&found->second)) return *v;
+    return defaultValue;
+}
+
+int32_t SettingComponent::GetInt(const std::string& name, int32_t defaultValue) const
+{
+    auto found = m_Values.find(name);
+    if (found != m_Values.end())
+        if (auto v = std::get_if<int32_t>(&found->second)) return *v;
+    auto number = Number(name);
+    if (!number || !std::isfinite(*number)) return defaultValue;
+    if (*number < std::numeric_limits<int32_t>::min() || *number > std::numeric_limits<int32_t>::max())
+        return defaultValue;
+    return static_cast<int32_t>(*number);
+}
+
+int64_t SettingComponent::GetInt64(const std::string& name, int64_t defaultValue) const
+{
+    auto found = m_Values.find(name);
+    if (found == m_Values.end()) return defaultValue;
+    if (auto v = std::get_if<int64_t>(&found->second)) return *v;
+    if (auto v = std::get_if<int32_t>(&found->second)) return *v;
+    if (auto v = std::get_if<float>(&found->second))
+        return std::isfinite(*v) ? static_cast<int64_t>(*v) : defaultValue;
+    return defaultValue;
+}
+
+float SettingComponent::GetFloat(const std::string& name, float defaultValue) const
+{
+    auto number = Number(name);
+    return number ? static_cast<float>(*number) : defaultValue;
+}
+
+std::string SettingComponent::GetString(const std::string& name, std::string defaultValue) const
+{
+    auto found = m_Values.find(name);
+    if (found == m_Values.end()) return defaultValue;
+    if (auto v = std::get_if<std::string>(&found->second)) return *v;
+    return defaultValue;
+}
+
+nlohmann::json SettingComponent::GetObject(const std::string& name, nlohmann::json defaultValue) const
+{
+    auto found = m_Values.find(name);
+    if (found == m_Values.end()) return defaultValue;
+    const std::string* text = std::get_if<std::string>(&found->second);
+    if (text == nullptr) return defaultValue;
+    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (parsed.is_discarded())
+    {
+        Log::Warning("Setting '{0}' is not a JSON object text.", name);
+        return defaultValue;
+    }
+    return parsed;
+}
+
+bool SettingComponent::Save()
+{
+    if (m_FilePath.empty()) return true;
+    // An ordered document keeps the file stable between saves; the type of each
+    // number is kept by its form: integers beyond 32 bits read back as int64.
+    nlohmann::ordered_json document = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : m_Values)
+    {
+        std::visit([&](const auto& v) { document[name] = v; }, value);
+    }
+    // Floats are tagged so that 1.0 stays a float after a round trip.
+    nlohmann::ordered_json file = nlohmann::ordered_json::object();
+    file["version"] = 1;
+    nlohmann::ordered_json floats = nlohmann::ordered_json::array();
+    for (const auto& [name, value] : m_Values)
+        if (std::holds_alternative<float>(value)) floats.push_back(name);
+    file["values"] = std::move(document);
+    file["floats"] = std::move(floats);
+    if (!FileUtility::WriteTextAtomic(m_FilePath, file.dump(1)))
+    {
+        Log::Error("Save settings to '{0}' failure.", m_FilePath.string());
+        return false;
+    }
+    return true;
+}
+
+bool SettingComponent::Load()
+{
+    m_Values.clear();
+    if (m_FilePath.empty()) return true;
+    std::error_code ec;
+    if (!std::filesystem::exists(m_FilePath, ec)) return true; // first launch
+    std::optional<std::string> text = FileUtility::ReadText(m_FilePath);
+    nlohmann::json file = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const bool valid = file.is_object() && file.contains("values") && file["values"].is_object() &&
+                       (!file.contains("floats") || file["floats"].is_array());
+    if (!valid)
+    {
+        std::filesystem::path bad = m_FilePath;
+        bad += ".bad";
+        std::filesystem::copy_file(m_FilePath, bad, std::filesystem::copy_options::overwrite_existing, ec);
+        Log::Error("Settings file '{0}' is broken; starting with empty settings (a copy is kept as '{1}').",
+                   m_FilePath.string(), bad.string());
+        return false;
+    }
+    std::map<std::string, bool> isFloat;
+    if (file.contains("floats"))
+        for (const auto& name : file["floats"])
+            if (name.is_string()) isFloat[name.get<std::string>()] = true;
+    for (const auto& [name, value] : file["values"].items())
+    {
+        if (value.is_boolean())
+            m_Values[name] = value.get<bool>();
+        else if (value.is_number_integer() && !isFloat.count(name))
+        {
+            const int64_t v = value.is_number_unsigned()
+                                  ? static_cast<int64_t>(std::min<uint64_t>(value.get<uint64_t>(), INT64_MAX))
+                                  : value.get<int64_t>();
+            if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+                m_Values[name] = static_cast<int32_t>(v);
+            else
+                m_Values[name] = v;
+        }
+        else if (value.is_number())
+            m_Values[name] = value.get<float>();
+        else if (value.is_string())
+            m_Values[name] = value.get<std::string>();
+        else
+            Log::Warning("Setting '{0}' has an unknown value kind and is skipped.", name);
+    }
+    return true;
+}
+} // namespace Platform

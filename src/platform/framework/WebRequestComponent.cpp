@@ -1,0 +1,146 @@
+#include "platform/framework/WebRequestComponent.h"
+
+#include "platform/core/Check.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/WebRequestEvents.h"
+
+#include <curl/curl.h>
+
+namespace Platform
+{
+std::string WebForm::Encode() const
+{
+    std::string encoded;
+    for (const auto& [name, value] : m_Fields)
+    {
+        if (!encoded.empty()) encoded += '&';
+        char* n = curl_easy_escape(nullptr, name.c_str(), static_cast<int>(name.size()));
+        char* v = curl_easy_escape(nullptr, value.c_str(), static_cast<int>(value.size()));
+        encoded += n ? n : "";
+        encoded += '=';
+        encoded += v ? v : "";
+        curl_free(n);
+        curl_free(v);
+    }
+    return encoded;
+}
+
+WebRequestComponent::WebRequestComponent(EventComponent& events) : m_Events(events) {}
+
+WebRequestComponent::~WebRequestComponent()
+{
+    Shutdown();
+}
+
+int WebRequestComponent::Add(HttpRequestSpec spec, UserData userData)
+{
+    spec.timeoutSeconds = m_Timeout;
+    Request request;
+    request.serialId = ++m_NextSerialId;
+    request.uri = spec.url;
+    request.userData = userData;
+    request.operation = m_Client.Start(spec);
+    const int serialId = request.serialId;
+    m_Requests.emplace(serialId, std::move(request));
+    return serialId;
+}
+
+int WebRequestComponent::AddWebRequest(const std::string& uri, UserData userData)
+{
+    HttpRequestSpec spec;
+    spec.url = uri;
+    return Add(std::move(spec), userData);
+}
+
+int WebRequestComponent::AddWebRequest(const std::string& uri, std::vector<uint8_t> postData, UserData userData)
+{
+    HttpRequestSpec spec;
+    spec.url = uri;
+    spec.post = true;
+    spec.body = std::move(postData);
+    return Add(std::move(spec), userData);
+}
+
+int WebRequestComponent::AddWebRequest(const std::string& uri, const WebForm& form, UserData userData)
+{
+    HttpRequestSpec spec;
+    spec.url = uri;
+    spec.post = true;
+    const std::string encoded = form.Encode();
+    spec.body.assign(encoded.begin(), encoded.end());
+    spec.contentType = "application/x-www-form-urlencoded";
+    return Add(std::move(spec), userData);
+}
+
+bool WebRequestComponent::RemoveWebRequest(int serialId)
+{
+    auto found = m_Requests.find(serialId);
+    if (found == m_Requests.end()) return false;
+    m_Client.Abort(found->second.operation);
+    m_Requests.erase(found);
+    return true;
+}
+
+void WebRequestComponent::RemoveAllWebRequests()
+{
+    for (auto& [id, request] : m_Requests) m_Client.Abort(request.operation);
+    m_Requests.clear();
+}
+
+std::shared_ptr<HttpOperation> WebRequestComponent::Get(const std::string& url, float timeoutSeconds)
+{
+    HttpRequestSpec spec;
+    spec.url = url;
+    spec.timeoutSeconds = timeoutSeconds;
+    return m_Client.Start(spec);
+}
+
+std::shared_ptr<HttpOperation> WebRequestComponent::Post(const std::string& url, std::vector<uint8_t> body,
+                                                         std::string contentType, float timeoutSeconds)
+{
+    HttpRequestSpec spec;
+    spec.url = url;
+    spec.post = true;
+    spec.body = std::move(body);
+    spec.contentType = std::move(contentType);
+    spec.timeoutSeconds = timeoutSeconds;
+    return m_Client.Start(spec);
+}
+
+std::shared_ptr<HttpOperation> WebRequestComponent::BlockingPost(const std::string& url, std::vector<uint8_t> body,
+                                                                 std::string contentType, float timeoutSeconds)
+{
+    HttpRequestSpec spec;
+    spec.url = url;
+    spec.post = true;
+    spec.body = std::move(body);
+    spec.contentType = std::move(contentType);
+    spec.timeoutSeconds = timeoutSeconds;
+    return HttpClient::Perform(spec);
+}
+
+void WebRequestComponent::Update(float elapsed, float realElapsed)
+{
+    if (m_Client.RunningCount() == 0 && m_Requests.empty()) return;
+    m_Client.Poll([this](const std::shared_ptr<HttpOperation>& operation) {
+        for (auto it = m_Requests.begin(); it != m_Requests.end(); ++it)
+        {
+            if (it->second.operation != operation) continue;
+            Request request = std::move(it->second);
+            m_Requests.erase(it);
+            if (operation->IsSuccess())
+                m_Events.Fire(this, WebRequestSuccessEventArgs::Create(request.serialId, request.uri,
+                                                                       operation->Bytes(), request.userData));
+            else
+                m_Events.Fire(this, WebRequestFailureEventArgs::Create(request.serialId, request.uri,
+                                                                       operation->Error(), request.userData));
+            return;
+        }
+    });
+}
+
+void WebRequestComponent::Shutdown()
+{
+    RemoveAllWebRequests();
+}
+} // namespace Platform

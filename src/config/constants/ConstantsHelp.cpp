@@ -1,0 +1,362 @@
+#include "config/constants/ConstantsHelp.h"
+
+#include "platform/framework/DataTableText.h"
+
+#include <msgpack.hpp>
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace Orvik
+{
+namespace
+{
+// Positional reader over one MessagePack array; a wrong type marks the whole record bad.
+class ArrayReader
+{
+public:
+    ArrayReader(const msgpack::object& o, bool& ok) : m_Ok(ok)
+    {
+        if (o.type == msgpack::type::ARRAY) m_Array = &o.via.array;
+        else if (o.type != msgpack::type::NIL) m_Ok = false;
+    }
+    bool IsNil() const { return m_Array == nullptr; }
+    const msgpack::object* At(uint32_t i) const
+    {
+        if (m_Array == nullptr || i >= m_Array->size) return nullptr;
+        const msgpack::object* o = &m_Array->ptr[i];
+        return o->type == msgpack::type::NIL ? nullptr : o;
+    }
+    void Int(uint32_t i, int32_t& out)
+    {
+        const msgpack::object* o = At(i);
+        if (o == nullptr) return;
+        if (o->type == msgpack::type::POSITIVE_INTEGER && o->via.u64 <= static_cast<uint64_t>(INT32_MAX))
+            out = static_cast<int32_t>(o->via.u64);
+        else if (o->type == msgpack::type::NEGATIVE_INTEGER && o->via.i64 >= INT32_MIN)
+            out = static_cast<int32_t>(o->via.i64);
+        else m_Ok = false;
+    }
+    void Float(uint32_t i, float& out)
+    {
+        const msgpack::object* o = At(i);
+        if (o == nullptr) return;
+        if (o->type == msgpack::type::FLOAT32 || o->type == msgpack::type::FLOAT64) out = static_cast<float>(o->via.f64);
+        else if (o->type == msgpack::type::POSITIVE_INTEGER) out = static_cast<float>(o->via.u64);
+        else if (o->type == msgpack::type::NEGATIVE_INTEGER) out = static_cast<float>(o->via.i64);
+        else m_Ok = false;
+    }
+    void String(uint32_t i, std::optional<std::string>& out)
+    {
+        const msgpack::object* o = At(i);
+        if (o == nullptr) return;
+        if (o->type == msgpack::type::STR) out = std::string(o->via.str.ptr, o->via.str.size);
+        else m_Ok = false;
+    }
+    void String(uint32_t i, std::string& out)
+    {
+        std::optional<std::string> s;
+        String(i, s);
+        if (s) out = std::move(*s);
+    }
+
+private:
+    const msgpack::object_array* m_Array = nullptr;
+    bool& m_Ok;
+};
+
+template <typename Packer>
+void PackOptional(Packer& pk, const std::optional<std::string>& s)
+{
+    if (s) pk.pack(*s);
+    else pk.pack_nil();
+}
+
+bool ReadJsonInt(const nlohmann::json& j, const char* key, int32_t& out)
+{
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return true;
+    if (!it->is_number_integer()) return false;
+    const int64_t v = it->get<int64_t>();
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+template <typename T>
+bool ReadJsonString(const nlohmann::json& j, const char* key, T& out)
+{
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return true;
+    if (!it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
+} // namespace
+
+namespace ConstantsHelp
+{
+static const std::string s_Empty;
+
+int32_t ConstantData::GetIntValue(int32_t defaultValue) const
+{
+    if (!value) return defaultValue;
+    int32_t v = 0;
+    return Platform::ParseInt32Cell(*value, v) ? v : defaultValue; // a bad number reads as the default
+}
+
+bool ConstantData::GetBoolValue() const
+{
+    bool v = false;
+    return value && Platform::ParseBoolCell(*value, v) && v;
+}
+
+const std::string& ConstantData::Key() const { return key ? *key : s_Empty; }
+const std::string& ConstantData::Type() const { return type ? *type : s_Empty; }
+
+ConstantData CreateConstantData(std::string key, std::string value, int32_t id)
+{
+    ConstantData data;
+    data.key = std::move(key);
+    data.value = std::move(value);
+    data.id = id;
+    return data;
+}
+
+std::optional<ConstantsConfig> ParseConstantsJson(std::string_view json)
+{
+    auto j = nlohmann::json::parse(json, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    ConstantsConfig config;
+    if (!ReadJsonInt(j, "version", config.version)) return std::nullopt;
+    auto param = j.find("param");
+    if (param != j.end() && !param->is_null())
+    {
+        if (!param->is_array()) return std::nullopt;
+        config.param.emplace();
+        for (const auto& item : *param)
+        {
+            if (!item.is_object()) return std::nullopt;
+            ConstantData data;
+            if (!ReadJsonInt(item, "id", data.id) || !ReadJsonString(item, "key", data.key) ||
+                !ReadJsonString(item, "value", data.value) || !ReadJsonInt(item, "def", data.def) ||
+                !ReadJsonString(item, "type", data.type))
+                return std::nullopt;
+            config.param->push_back(std::move(data));
+        }
+    }
+    return config;
+}
+
+std::optional<ConstantsConfig> DecodeConstantsMsgPack(std::string_view bytes, std::string& error)
+{
+    try
+    {
+        msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+        bool ok = true;
+        ArrayReader root(handle.get(), ok);
+        if (!ok || root.IsNil())
+        {
+            error = "not a constants record";
+            return std::nullopt;
+        }
+        ConstantsConfig config;
+        root.Int(0, config.version);
+        if (const msgpack::object* params = root.At(1))
+        {
+            if (params->type != msgpack::type::ARRAY)
+            {
+                error = "param is not a list";
+                return std::nullopt;
+            }
+            config.param.emplace();
+            for (uint32_t i = 0; i < params->via.array.size; ++i)
+            {
+                ArrayReader item(params->via.array.ptr[i], ok);
+                if (item.IsNil()) continue; // a nil entry carries nothing
+                ConstantData data;
+                item.Int(0, data.id);
+                item.String(1, data.key);
+                item.String(2, data.value);
+                item.Int(3, data.def);
+                item.String(4, data.type);
+                config.param->push_back(std::move(data));
+            }
+        }
+        if (!ok)
+        {
+            error = "a field has the wrong type";
+            return std::nullopt;
+        }
+        return config;
+    }
+    catch (const std::exception& e)
+    {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+std::string EncodeConstantsMsgPack(const ConstantsConfig& config)
+{
+    msgpack::sbuffer buffer;
+    msgpack::packer<msgpack::sbuffer> pk(buffer);
+    pk.pack_array(2);
+    pk.pack(config.version);
+    if (!config.param) pk.pack_nil();
+    else
+    {
+        pk.pack_array(static_cast<uint32_t>(config.param->size()));
+        for (const auto& d : *config.param)
+        {
+            pk.pack_array(5);
+            pk.pack(d.id);
+            PackOptional(pk, d.key);
+            PackOptional(pk, d.value);
+            pk.pack(d.def);
+            PackOptional(pk, d.type);
+        }
+    }
+    return std::string(buffer.data(), buffer.size());
+}
+} // namespace ConstantsHelp
+
+namespace ShopConstantsHelp
+{
+std::optional<ShopConstantsConfig> ParseShopConstantsJson(std::string_view json)
+{
+    auto j = nlohmann::json::parse(json, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    ShopConstantsConfig config;
+    if (!ReadJsonInt(j, "version", config.version)) return std::nullopt;
+    auto shop = j.find("shop");
+    if (shop != j.end() && !shop->is_null())
+    {
+        if (!shop->is_array()) return std::nullopt;
+        config.shop.emplace();
+        for (const auto& item : *shop)
+        {
+            if (!item.is_object()) return std::nullopt;
+            ShopConstantData d;
+            bool ok = ReadJsonInt(item, "id", d.id) && ReadJsonInt(item, "shopId", d.shopId) &&
+                      ReadJsonInt(item, "order", d.order) && ReadJsonString(item, "description", d.description) &&
+                      ReadJsonInt(item, "type", d.type) && ReadJsonString(item, "time", d.time) &&
+                      ReadJsonString(item, "itemCategories", d.itemCategories) &&
+                      ReadJsonInt(item, "cornerMark", d.cornerMark) && ReadJsonString(item, "claimItem", d.claimItem) &&
+                      ReadJsonInt(item, "activeCondition", d.activeCondition) && ReadJsonString(item, "icon", d.icon) &&
+                      ReadJsonString(item, "googleplayid", d.googleplayid) &&
+                      ReadJsonInt(item, "shopSwitch", d.shopSwitch) && ReadJsonString(item, "appstoreid", d.appstoreid) &&
+                      ReadJsonString(item, "name", d.name) && ReadJsonInt(item, "visibility", d.visibility) &&
+                      ReadJsonString(item, "discount", d.discount);
+            auto price = item.find("price");
+            if (price != item.end() && !price->is_null())
+            {
+                if (!price->is_number()) ok = false;
+                else d.price = price->get<float>();
+            }
+            if (!ok) return std::nullopt;
+            config.shop->push_back(std::move(d));
+        }
+    }
+    return config;
+}
+
+std::optional<ShopConstantsConfig> DecodeShopConstantsMsgPack(std::string_view bytes, std::string& error)
+{
+    try
+    {
+        msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+        bool ok = true;
+        ArrayReader root(handle.get(), ok);
+        if (!ok || root.IsNil())
+        {
+            error = "not a shop record";
+            return std::nullopt;
+        }
+        ShopConstantsConfig config;
+        root.Int(0, config.version);
+        if (const msgpack::object* list = root.At(1))
+        {
+            if (list->type != msgpack::type::ARRAY)
+            {
+                error = "shop is not a list";
+                return std::nullopt;
+            }
+            config.shop.emplace();
+            for (uint32_t i = 0; i < list->via.array.size; ++i)
+            {
+                ArrayReader r(list->via.array.ptr[i], ok);
+                if (r.IsNil()) continue;
+                ShopConstantData d;
+                r.Int(0, d.id);
+                r.Int(1, d.shopId);
+                r.Int(2, d.order);
+                r.String(3, d.description);
+                r.Int(4, d.type);
+                r.String(5, d.time);
+                r.String(6, d.itemCategories);
+                r.Float(7, d.price);
+                r.Int(8, d.cornerMark);
+                r.String(9, d.claimItem);
+                r.Int(10, d.activeCondition);
+                r.String(11, d.icon);
+                r.String(12, d.googleplayid);
+                r.Int(13, d.shopSwitch);
+                r.String(14, d.appstoreid);
+                r.String(15, d.name);
+                r.Int(16, d.visibility);
+                r.String(17, d.discount);
+                config.shop->push_back(std::move(d));
+            }
+        }
+        if (!ok)
+        {
+            error = "a field has the wrong type";
+            return std::nullopt;
+        }
+        return config;
+    }
+    catch (const std::exception& e)
+    {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+std::string EncodeShopConstantsMsgPack(const ShopConstantsConfig& config)
+{
+    msgpack::sbuffer buffer;
+    msgpack::packer<msgpack::sbuffer> pk(buffer);
+    pk.pack_array(2);
+    pk.pack(config.version);
+    if (!config.shop) pk.pack_nil();
+    else
+    {
+        pk.pack_array(static_cast<uint32_t>(config.shop->size()));
+        for (const auto& d : *config.shop)
+        {
+            pk.pack_array(18);
+            pk.pack(d.id);
+            pk.pack(d.shopId);
+            pk.pack(d.order);
+            pk.pack(d.description);
+            pk.pack(d.type);
+            pk.pack(d.time);
+            pk.pack(d.itemCategories);
+            pk.pack(d.price);
+            pk.pack(d.cornerMark);
+            pk.pack(d.claimItem);
+            pk.pack(d.activeCondition);
+            pk.pack(d.icon);
+            pk.pack(d.googleplayid);
+            pk.pack(d.shopSwitch);
+            pk.pack(d.appstoreid);
+            pk.pack(d.name);
+            pk.pack(d.visibility);
+            pk.pack(d.discount);
+        }
+    }
+    return std::string(buffer.data(), buffer.size());
+}
+} // namespace ShopConstantsHelp
+} // namespace Orvik

@@ -1,0 +1,184 @@
+#include "config/constants/ConstantsMgr.h"
+
+#include "config/constants/ConstantsEvents.h"
+#include "config/constants/ConstantsModel.h"
+#include "config/constants/RemoteConfigEnvironment.h"
+#include "frame/asset/AssetUtility.h"
+#include "frame/core/Framework.h"
+#include "platform/core/Log.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/HttpOperation.h"
+#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/WebRequestComponent.h"
+
+#include <fmt/format.h>
+
+#include <regex>
+
+namespace Orvik
+{
+
+void ConstantMap::Add(const ConstantsHelp::ConstantData& data)
+{
+    const std::string& key = data.Key();
+    if (m_Index.count(key) != 0) return;
+    m_Index.emplace(key, m_Order.size());
+    m_Order.push_back(data);
+}
+
+const ConstantsHelp::ConstantData* ConstantMap::Find(const std::string& key) const
+{
+    auto it = m_Index.find(key);
+    return it == m_Index.end() ? nullptr : &m_Order[it->second];
+}
+
+std::string UrlOrigin(const std::string& url)
+{
+    static const std::regex pattern(R"(^(https?)://([^/:?#]+)(?::(\d+))?)", std::regex::icase);
+    std::smatch m;
+    if (!std::regex_search(url, m, pattern)) return {};
+    std::string scheme = m[1].str();
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string port = m[3].matched ? m[3].str() : (scheme == "https" ? "443" : "80");
+    return fmt::format("{0}://{1}:{2}", scheme, m[2].str(), port);
+}
+
+void ConstantsMgr::BuildMap(ConstantMap& map, const std::optional<ConstantsHelp::ConstantsConfig>& config)
+{
+    map.Clear();
+    if (!config || !config->param) return;
+    for (const auto& data : *config->param) map.Add(data);
+}
+
+void ConstantsMgr::LoadDefaults()
+{
+    std::optional<std::string> text;
+    if (CachedConstantsJson && !CachedConstantsJson->empty()) text = CachedConstantsJson;
+    else if (Platform::ResourceComponent* resources = Framework::HasResource())
+    {
+        std::string bytes;
+        if (resources->Resolver().ReadBytes(AssetUtility::GetJsonConfigAsset("Constants"), bytes)) text = bytes;
+    }
+    if (!text) return;
+    auto config = ConstantsHelp::ParseConstantsJson(*text);
+    if (config) BuildMap(_defaultConstants, config);
+    else Platform::Log::Warning("The default constants are not a constants configuration; the old defaults stay.");
+}
+
+std::string ConstantsMgr::BuildDownloadUrl() const
+{
+    const RemoteConfigEnvironment& env = RemoteConfigEnvironment::Current();
+    const std::string origin = UrlOrigin(env.ProtocolUrl());
+    return origin + fmt::format("/config/constant?appVersion={0}&version={1}&uid={2}&pack=pack&area={3}&ct={4}",
+                                env.ProtocolVersionNum(), ConstantsModel::Instance().V(), env.Uid(), env.Area(),
+                                env.AppPlatform());
+}
+
+void ConstantsMgr::Init(const RoutineStarter& startRoutine)
+{
+    if (_isInit) return;
+    _isCanceled = false;
+    _isInit = true;
+    LoadDefaults();
+    const uint64_t generation = ++m_Generation;
+    const std::string url = BuildDownloadUrl();
+    std::shared_ptr<Platform::HttpOperation> op;
+    if (Platform::WebRequestComponent* web = Framework::HasWebRequest()) op = web->Get(url, 8.0f);
+    if (!op)
+    {
+        Platform::Log::Warning("download constants wrong: {0} {1}", url, "no web request component");
+        FinishWithCache();
+        return;
+    }
+    startRoutine([this, op, generation, step = 0]() mutable -> Platform::Wait {
+        if (step++ == 0) return Platform::Wait::Until([op] { return op->IsDone(); });
+        if (_isCanceled || generation != m_Generation) return Platform::Wait::Done();
+        OnDownloadDone(*op);
+        return Platform::Wait::Done();
+    });
+}
+
+void ConstantsMgr::OnDownloadDone(const Platform::HttpOperation& op)
+{
+    if (op.IsSuccess() && op.StatusCode() == 200)
+    {
+        Platform::Log::Debug("Download constants success\n{0}", op.Text());
+        ConstantsModel::Instance().WriteCache(op.Text()); // a bad body is refused and the old cache stays
+    }
+    else if (op.StatusCode() != 304)
+    {
+        Platform::Log::Warning("download constants wrong: {0} {1}", op.Url(),
+                               op.Error().empty() ? fmt::format("HTTP {0}", op.StatusCode()) : op.Error());
+    }
+    FinishWithCache();
+}
+
+void ConstantsMgr::FinishWithCache()
+{
+    BuildMap(_constants, ConstantsModel::Instance().ConstantsConfig());
+    _isFinish = true;
+    if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(this, ConstantsFinishEventArgs::Create());
+}
+
+void ConstantsMgr::OfflineInit()
+{
+    if (_isInit) return;
+    _isInit = true;
+    LoadDefaults();
+    FinishWithCache();
+}
+
+void ConstantsMgr::CancelInit()
+{
+    _isInit = false;
+    _isCanceled = true;
+}
+
+void ConstantsMgr::Clear()
+{
+    _isInit = false;
+    _isFinish = false;
+    _isCanceled = false;
+    _defaultConstants.Clear();
+    _constants.Clear();
+    CachedConstantsJson.reset();
+    ++m_Generation;
+}
+
+const ConstantsHelp::ConstantData* ConstantsMgr::GetConstData(const std::string& key) const
+{
+    if (!_isFinish)
+        Platform::Log::Error("constant not init complete,key:{0} can not use ,please update your code !!!", key);
+    if (const auto* data = _constants.Find(key)) return data;
+    Platform::Log::Warning(" constants has no key:{0}", key);
+    if (const auto* data = _defaultConstants.Find(key)) return data;
+    Platform::Log::Warning(" default constants has no key:{0}", key);
+    return nullptr;
+}
+
+std::optional<std::string> ConstantsMgr::GetConstValue(const std::string& key) const
+{
+    const auto* data = GetConstData(key);
+    if (data == nullptr) return std::nullopt;
+    return data->value;
+}
+
+bool ConstantsMgr::GetConstBoolValue(const std::string& key) const
+{
+    const auto* data = GetConstData(key);
+    return data != nullptr && data->GetBoolValue();
+}
+
+int32_t ConstantsMgr::GetConstIntValue(const std::string& key) const
+{
+    const auto* data = GetConstData(key);
+    return data == nullptr ? 0 : data->GetIntValue(0);
+}
+
+bool ConstantsMgr::IsInReview() const
+{
+    const RemoteConfigEnvironment& env = RemoteConfigEnvironment::Current();
+    return env.IsIOS() && env.ProtocolVersionNum() == GetConstIntValue("auditIOS");
+}
+
+} // namespace Orvik

@@ -1,0 +1,84 @@
+#include "config/constants/ConstantsModel.h"
+
+#include "frame/util/Base64Helper.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Folders.h"
+
+namespace Orvik
+{
+namespace
+{
+std::filesystem::path& CacheFolder()
+{
+    static std::filesystem::path s_Folder;
+    return s_Folder;
+}
+} // namespace
+
+void ConstantsModel::SetCacheFolder(std::filesystem::path folder) { CacheFolder() = std::move(folder); }
+
+std::filesystem::path ConstantsModel::CachePath()
+{
+    return std::filesystem::path((CacheFolder() / CacheFileName).generic_string());
+}
+
+void ConstantsModel::Initial() { ReadCache(); }
+
+void ConstantsModel::Clear()
+{
+    hasCache = false;
+    v = 0;
+    constantsConfig.reset();
+}
+
+void ConstantsModel::RemoveCache()
+{
+    std::error_code ec;
+    std::filesystem::remove(CachePath(), ec);
+}
+
+std::optional<ConstantsHelp::ConstantsConfig> ConstantsModel::Decode(const std::string& text, std::string& error)
+{
+    auto bytes = Base64Helper::DecodeBase64(text);
+    if (!bytes)
+    {
+        error = "the text is not Base64";
+        return std::nullopt;
+    }
+    return ConstantsHelp::DecodeConstantsMsgPack(*bytes, error);
+}
+
+bool ConstantsModel::WriteCache(const std::string& text)
+{
+    Platform::Log::Info("write cache :{0}", text);
+    std::string error;
+    auto config = Decode(text, error);
+    if (!config)
+    {
+        Platform::Log::Warning("{0} WriteCache failed. {1}", "ConstantsModel", error);
+        return false;
+    }
+    constantsConfig = std::move(config);
+    hasCache = true;
+    v = constantsConfig->version;
+    Platform::WriteFileAtomic(CachePath(), text); // a failed write keeps the new configuration in memory
+    return true;
+}
+
+void ConstantsModel::ReadCache()
+{
+    std::string text;
+    if (!Platform::ReadWholeFile(CachePath(), text) || text.empty()) return;
+    std::string error;
+    auto config = Decode(text, error);
+    if (!config)
+    {
+        // A damaged cache counts as none; the next good download replaces it.
+        Platform::Log::Warning("{0} ReadCache failed. {1}", "ConstantsModel", error);
+        return;
+    }
+    constantsConfig = std::move(config);
+    hasCache = true;
+    v = constantsConfig->version;
+}
+} // namespace Orvik

@@ -1,0 +1,44 @@
+#pragma once
+// The cached server constants: "ConstantCache.dat" in the persistent data folder holds the
+// body of the last good download (Base64 of one MessagePack ConstantsConfig). A body that
+// does not decode is refused and the previous cache stays.
+
+#include "config/constants/ConstantsHelp.h"
+#include "frame/core/ModelComponent.h"
+#include "frame/core/Singleton.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Orvik
+{
+class ConstantsModel final : public IModelBase, public ModelSingle<ConstantsModel>
+{
+public:
+    static constexpr const char* CacheFileName = "ConstantCache.dat";
+
+    void Initial() override;
+    void Clear() override;
+
+    // Folder of the cache file; the app root sets the persistent data folder.
+    static void SetCacheFolder(std::filesystem::path folder);
+    static std::filesystem::path CachePath();
+
+    void RemoveCache();
+    // Decodes and, when it is a valid record, keeps it and saves the text unchanged.
+    bool WriteCache(const std::string& text);
+
+    const std::optional<ConstantsHelp::ConstantsConfig>& ConstantsConfig() const { return constantsConfig; }
+    bool HasCache() const { return hasCache; }
+    int32_t V() const { return v; }
+
+private:
+    void ReadCache();
+    static std::optional<ConstantsHelp::ConstantsConfig> Decode(const std::string& text, std::string& error);
+
+    bool hasCache = false;
+    int32_t v = 0;
+    std::optional<ConstantsHelp::ConstantsConfig> constantsConfig;
+};
+} // namespace Orvik

@@ -1,0 +1,40 @@
+#pragma once
+// What the remote configuration needs to know about the player, the build and the
+// game-server channel. The channel and the player layers sit above this one, so they
+// fill these providers in once at start-up; until then the defaults below apply
+// (server address from the build information, uid 0, platform 3 "other").
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Orvik
+{
+struct RemoteConfigEnvironment
+{
+    std::function<std::string()> protocolUrl;      // the game-server channel's protocol URL
+    std::function<std::string()> serverUrl;        // base URL that "abTest" is appended to
+    std::function<int32_t()> protocolVersionNum;   // protocol version number of this build
+    std::function<int64_t()> uid;                  // player uid
+    std::function<std::string()> area;             // player's area text
+    std::function<int32_t()> appPlatform;          // 1 iOS, 2 Android, 3 other
+    std::function<bool()> isIOS;
+    std::function<std::string()> deviceUniqueIdentifier;
+    // Analytics user properties (set, append); optional.
+    std::function<void(const std::string& name, const std::string& value)> setUserProperty;
+    std::function<void(const std::string& name, const std::string& value)> appendUserProperty;
+
+    static RemoteConfigEnvironment& Current();
+    // Restores the defaults (tests).
+    static void Reset();
+
+    std::string ProtocolUrl() const;
+    std::string ServerUrl() const;
+    int32_t ProtocolVersionNum() const { return protocolVersionNum ? protocolVersionNum() : 0; }
+    int64_t Uid() const { return uid ? uid() : 0; }
+    std::string Area() const { return area ? area() : std::string(); }
+    int32_t AppPlatform() const { return appPlatform ? appPlatform() : 3; }
+    bool IsIOS() const { return isIOS ? isIOS() : false; }
+    std::string DeviceUniqueIdentifier() const { return deviceUniqueIdentifier ? deviceUniqueIdentifier() : std::string(); }
+};
+} // namespace Orvik

@@ -1,0 +1,114 @@
+#include "config/datatable/DataRowRegistry.h"
+#include "config/datatable/DataTableExtension.h"
+#include "config/datatable/DataTablePreload.h"
+#include "config/datatable/TableConfig.h"
+#include "config/datatable/rows/DRGoods.h"
+#include "config/datatable/rows/DRItem.h"
+#include "config/datatable/rows/DRSign.h"
+#include "config/datatable/rows/DRTask.h"
+#include "platform/framework/DataTableComponent.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+using namespace Orvik;
+
+namespace
+{
+struct Outcomes
+{
+    std::vector<std::string> ok;
+    std::vector<std::pair<std::string, std::string>> failed;
+};
+
+void Watch(Platform::DataTableComponent& store, Outcomes& out)
+{
+    store.AddLoadSuccessListener([&out](const Platform::DataTableLoadSuccess& s) { out.ok.push_back(s.dataTableAssetName); });
+    store.AddLoadFailureListener(
+        [&out](const Platform::DataTableLoadFailure& f) { out.failed.emplace_back(f.dataTableAssetName, f.errorMessage); });
+}
+} // namespace
+
+TEST(DataTableStoreTest, TableListHasSixtySixUniqueNames)
+{
+    const auto& list = TableConfig::TableList();
+    EXPECT_EQ(list.size(), 66u);
+    EXPECT_EQ(std::set<std::string>(list.begin(), list.end()).size(), 66u);
+    EXPECT_EQ(list.front(), "Activity");
+    EXPECT_EQ(list.back(), "Wheelspin");
+}
+
+TEST(DataTableStoreTest, EveryShippedTableLoads)
+{
+    Platform::DataTableComponent store;
+    store.SetAssetRoots({ORVIK_GENERATED_CONTENT_DIR, ORVIK_CONTENT_DIR});
+    Outcomes out;
+    Watch(store, out);
+    int token = 0;
+    auto names = DataTablePreload::LoadAllDataTables(store, &token);
+    ASSERT_EQ(names.size(), 66u);
+    EXPECT_TRUE(out.ok.empty()) << "loads complete in a later update";
+    store.Update();
+    for (const auto& [name, error] : out.failed) ADD_FAILURE() << name << ": " << error;
+    EXPECT_EQ(out.ok.size(), 66u);
+
+    auto* goods = store.GetDataTable<DRGoods>();
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(goods->GetDataRow(11001)->Coin(), 900);
+    const DRGoods* firstContinue = goods->GetDataRow([](const DRGoods& g) { return g.Type() == 1; });
+    ASSERT_NE(firstContinue, nullptr);
+    EXPECT_EQ(firstContinue->Id(), 11021);
+    auto* items = store.GetDataTable<DRItem>();
+    for (int id : {1001, 1002, 1003, 1004, 1005, 2001, 2006, 3001, 3014})
+        EXPECT_NE(items->GetDataRow(id), nullptr) << id;
+    auto all = items->GetAllDataRows();
+    for (size_t i = 1; i < all.size(); ++i) EXPECT_LT(all[i - 1]->Id(), all[i]->Id()) << "items in id order";
+    auto* tasks = store.GetDataTable<DRTask>();
+    EXPECT_EQ(tasks->GetDataRow(103)->Item()->size(), 2u);
+}
+
+TEST(DataTableStoreTest, MissingAssetReportsFailure)
+{
+    Platform::DataTableComponent store;
+    store.SetAssetRoots({ORVIK_GENERATED_CONTENT_DIR});
+    Outcomes out;
+    Watch(store, out);
+    RegisterDataRowClasses();
+    DataTableExtension::LoadDataTable(store, "Sign", "Assets/GameMain/DataTables/Nope.bytes", nullptr);
+    DataTableExtension::LoadDataTable(store, "Sign_B", "../etc/passwd", nullptr);
+    store.Update();
+    ASSERT_EQ(out.failed.size(), 2u);
+    EXPECT_EQ(out.failed[0].first, "Assets/GameMain/DataTables/Nope.bytes");
+    EXPECT_TRUE(store.HasDataTable(DRSign::TypeName, "B")) << "the variant gets its own table";
+}
+
+TEST(DataTableStoreTest, BadNamesStartNothing)
+{
+    Platform::DataTableComponent store;
+    Outcomes out;
+    Watch(store, out);
+    Testing::LogCapture log;
+    DataTableExtension::LoadDataTable(store, "", "x", nullptr);
+    DataTableExtension::LoadDataTable(store, "A_B_C", "x", nullptr);
+    DataTableExtension::LoadDataTable(store, "Nothing", "x", nullptr);
+    store.Update();
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Data table name is invalid."));
+    EXPECT_TRUE(log.Contains("Data table name is invalid.A_B_C"));
+    EXPECT_TRUE(log.Contains("Can not get data row type with class name 'Orvik.DRNothing'."));
+    EXPECT_TRUE(out.ok.empty());
+    EXPECT_TRUE(out.failed.empty());
+    EXPECT_EQ(store.Count(), 0);
+}
+
+TEST(DataTableStoreTest, PreloadFailureText)
+{
+    Testing::LogCapture log;
+    DataTablePreload::LogDataTableFailure("Assets/GameMain/DataTables/Sign.bytes", "boom");
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error,
+                             "Can not load data table 'Assets/GameMain/DataTables/Sign.bytes' from "
+                             "'Assets/GameMain/DataTables/Sign.bytes' with error message 'boom'."));
+}

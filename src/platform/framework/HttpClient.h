@@ -26,7 +26,7 @@ public:
     void Abort(const std::shared_ptr<HttpOperation>& operation);
     // Advances every exchange; calls finished(op) for each one that completed.
     void Poll(const std::function<void(const std::shared_ptr<HttpOperation>&)>& finished);
-    int RunningCount() const { return static_cast<int>(m_Running.size()); }
+    int RunningCount() const { return static_cast<int>(m_Running.size() + m_FailedToStart.size()); }
     // Blocks up to milliseconds for network activity (tools and tests; never in a frame).
     void WaitForActivity(int milliseconds);
 

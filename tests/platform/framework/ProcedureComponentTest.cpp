@@ -59,7 +59,11 @@ protected:
         procedures.push_back(std::make_unique<ProcedureSecond>());
         ASSERT_TRUE(procedure.Initialize(std::move(procedures)));
     }
-    void TearDown() override { g_Log = nullptr; }
+    void TearDown() override
+    {
+        procedure.Shutdown();
+        g_Log = nullptr;
+    }
     std::vector<std::string> log;
     ProcedureComponent procedure;
 };

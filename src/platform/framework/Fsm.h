@@ -111,7 +111,10 @@ public:
     {
         if (m_Current == nullptr) return;
         m_CurrentStateTime += elapsed;
+        m_InUpdate = true;
         m_Current->OnUpdate(*this, elapsed, realElapsed);
+        m_InUpdate = false;
+        m_Retired.clear();
     }
 
     void Shutdown() override
@@ -125,6 +128,10 @@ public:
             leaving->OnLeave(*this, true);
         }
         for (auto& state : m_States) state->OnDestroy(*this);
+        // A state may destroy its own machine from its step: keep the states alive until
+        // that step has returned.
+        if (m_InUpdate)
+            for (auto& state : m_States) m_Retired.push_back(std::move(state));
         m_States.clear();
         ClearData();
     }
@@ -162,5 +169,7 @@ private:
     TOwner& m_Owner; // outlives the machine: owners destroy their machines first
     std::vector<std::unique_ptr<State>> m_States;
     State* m_Current = nullptr;
+    bool m_InUpdate = false;
+    std::vector<std::unique_ptr<State>> m_Retired;
 };
 } // namespace Platform

@@ -3,6 +3,8 @@
 // pumped once per frame (never blocking). Routines wait on it with
 // Wait::Until([op] { return op->IsDone(); }). Answers are read on the main thread.
 
+#include "platform/engine/Routine.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,6 +48,13 @@ private:
     std::vector<uint8_t> m_Body;
     std::string m_Error;
 };
+
+// The wait a routine yields for an exchange; it resumes in the first routines step after
+// the web-request update saw the exchange finish.
+inline Wait WaitFor(std::shared_ptr<HttpOperation> operation)
+{
+    return Wait::Until([operation = std::move(operation)] { return operation->IsDone(); });
+}
 
 struct HttpRequestSpec
 {

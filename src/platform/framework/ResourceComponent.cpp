@@ -161,6 +161,7 @@ void ResourceComponent::Complete(PendingLoad& load)
 void ResourceComponent::Update(float elapsed, float realElapsed)
 {
     m_RealTime += realElapsed;
+    if (m_Pending.empty() && m_Deferred.empty()) return;
     // Swap out first: loads and answers requested by callbacks wait for the next update.
     std::vector<std::function<void()>> deferred;
     deferred.swap(m_Deferred);

@@ -157,3 +157,35 @@ TEST(FsmComponentTest, MachinesByNameChangeByClassNameAndDestroyDuringUpdate)
     EXPECT_EQ(fsms.Count(), 0);
 }
 } // namespace
+
+namespace
+{
+struct Level
+{
+    Platform::FsmComponent* fsms = nullptr;
+    bool leftOnShutdown = false;
+};
+class EndingPeriod final : public Platform::FsmState<Level>
+{
+protected:
+    void OnUpdate(Platform::Fsm<Level>& fsm, float, float) override
+    {
+        Level& level = fsm.Owner();
+        level.fsms->DestroyFsm(&fsm);
+        // Still alive here: the machine keeps its states until this step returns.
+        level.leftOnShutdown = fsm.IsDestroyed() && !fsm.IsRunning();
+    }
+};
+
+TEST(FsmComponentTest, StateMayDestroyItsOwnMachineDuringItsStep)
+{
+    Platform::FsmComponent fsms;
+    Level level{&fsms};
+    std::vector<std::unique_ptr<Platform::FsmState<Level>>> states;
+    states.push_back(std::make_unique<EndingPeriod>());
+    fsms.CreateFsm("Level", level, std::move(states))->Start<EndingPeriod>();
+    fsms.Update(0.0f, 0.0f);
+    EXPECT_TRUE(level.leftOnShutdown);
+    EXPECT_EQ(fsms.Count(), 0);
+}
+} // namespace

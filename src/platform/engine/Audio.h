@@ -61,6 +61,7 @@ private:
         float volume = 1.0f;
         bool loop = false;
         bool paused = false;
+        bool music = false;
         int framesLeft = 1; // one-shots end after a frame
     };
     std::unordered_map<uint32_t, Voice> m_Voices; // looked up by handle, never iterated for logic

@@ -179,8 +179,11 @@ public:
     void OnComponentEnabledChanged(Component& component);
     void RegisterSkeleton(Component* animated);   // SkeletonAnimation or Animator
     void UnregisterSkeleton(Component* animated);
+    // Keeps a removed component's memory until the end of the frame (lists hold pointers).
+    void RetireComponent(std::unique_ptr<Component> component);
 
 private:
+    friend class SceneObject;
     struct Slot
     {
         std::unique_ptr<SceneObject> object;
@@ -201,6 +204,7 @@ private:
     {
         SceneObjectId id;
         double remaining = 0.0;
+        int64_t requestedFrame = 0;
     };
 
     SceneObject* NewObject(std::string name, SceneObject* parent, bool asTemplate);
@@ -243,7 +247,12 @@ private:
     size_t m_LiveObjects = 0;
     std::vector<Component*> m_Components;      // creation order; null when removed (compacted)
     std::vector<Component*> m_PendingStart;    // awoken, Start owed
-    std::vector<Component*> m_Animated;        // skeletons and animators, creation order
+    std::vector<SkeletonAnimation*> m_Skeletons; // creation order; null when gone
+    std::vector<Animator*> m_Animators;          // creation order; null when gone
+    std::vector<Platform::Renderer*> m_Renderers;          // creation order; compacted with m_Components
+    std::vector<std::unique_ptr<Component>> m_RetiredComponents;
+    std::vector<std::unique_ptr<SceneObject>> m_RetiredObjects;
+    int m_SuppressLifecycle = 0; // while Instantiate builds a copy
     bool m_ComponentsDirty = false;
     uint64_t m_NextComponentSerial = 0;
     std::vector<SceneObjectId> m_DestroyQueue;
@@ -276,10 +285,11 @@ private:
     std::vector<DrawItem> m_DrawList;
     struct SortKey
     {
-        int layerOrder;
-        int order;
-        int canvas; // 0 world, then canvases
-        uint64_t serial;
+        int group;       // 0 world, 1 canvases
+        int canvasOrder; // canvas sorting order
+        int layer;       // sorting layer id = drawing order
+        int order;       // sorting order
+        uint64_t serial; // creation order
         size_t item;
     };
     std::vector<SortKey> m_DrawKeys;

@@ -1,0 +1,163 @@
+#include "platform/engine/Render.h"
+
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+
+#include <array>
+#include <cmath>
+#include <mutex>
+#include <set>
+
+namespace Platform
+{
+namespace
+{
+const std::array<std::string, 14> s_SortingLayers = {"Default", "TileBg", "Grass",  "GrassEffect", "Plate",
+                                                     "WaterFG", "Base",   "Upper",  "Shadow",      "Effect",
+                                                     "Foreground", "Plane", "Tips", "UIEffect"};
+std::mutex s_LayerMutex;
+std::array<std::string, Layers::Count>& LayerNames()
+{
+    static std::array<std::string, Layers::Count> names = [] {
+        std::array<std::string, Layers::Count> n{};
+        n[0] = "Default";
+        n[1] = "TransparentFX";
+        n[2] = "Ignore Raycast";
+        n[4] = "Water";
+        n[5] = "UI";
+        return n;
+    }();
+    return names;
+}
+} // namespace
+
+int SortingLayers::IdOf(std::string_view name)
+{
+    for (size_t i = 0; i < s_SortingLayers.size(); ++i)
+        if (s_SortingLayers[i] == name) return static_cast<int>(i);
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> warned;
+    std::lock_guard lock(mutex);
+    if (warned.insert(std::string(name)).second) Log::Warning("unknown sorting layer \"{0}\"; drawn as \"Default\"", name);
+    return 0;
+}
+
+const std::string& SortingLayers::NameOf(int id)
+{
+    if (id < 0 || id >= static_cast<int>(s_SortingLayers.size())) return s_SortingLayers[0];
+    return s_SortingLayers[static_cast<size_t>(id)];
+}
+
+int SortingLayers::Count() { return static_cast<int>(s_SortingLayers.size()); }
+
+int Layers::NameToLayer(std::string_view name)
+{
+    std::lock_guard lock(s_LayerMutex);
+    auto& names = LayerNames();
+    for (int i = 0; i < Count; ++i)
+        if (!names[static_cast<size_t>(i)].empty() && names[static_cast<size_t>(i)] == name) return i;
+    return -1;
+}
+
+std::string Layers::LayerToName(int layer)
+{
+    if (layer < 0 || layer >= Count) return {};
+    std::lock_guard lock(s_LayerMutex);
+    return LayerNames()[static_cast<size_t>(layer)];
+}
+
+void Layers::SetName(int layer, std::string name)
+{
+    if (layer < 0 || layer >= Count) return;
+    std::lock_guard lock(s_LayerMutex);
+    LayerNames()[static_cast<size_t>(layer)] = std::move(name);
+}
+
+void ParticleSystem::Play()
+{
+    m_Playing = true;
+    m_Time = 0.0f;
+}
+
+void ParticleSystem::Stop() { m_Playing = false; }
+
+void ParticleSystem::OnEnable()
+{
+    if (m_PlayOnAwake) Play();
+}
+
+void ParticleSystem::Update()
+{
+    if (!m_Playing) return;
+    m_Time += Time::DeltaTime();
+    if (!m_Loop && m_Time >= m_StartDelay + m_Duration + m_StartLifetime) m_Playing = false;
+}
+
+int Camera::PixelWidth() const { return Object() ? GetEngine().ScreenSize().x : HeadlessBackend::ScreenPixels.x; }
+int Camera::PixelHeight() const { return Object() ? GetEngine().ScreenSize().y : HeadlessBackend::ScreenPixels.y; }
+float Camera::Aspect() const
+{
+    int h = PixelHeight();
+    return h > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(h) : 1.0f;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const
+{
+    Vector3 local = Object()->InverseTransformPoint(world);
+    float halfH = m_OrthographicSize;
+    float halfW = m_OrthographicSize * Aspect();
+    return {0.5f + local.x / (2.0f * halfW), 0.5f + local.y / (2.0f * halfH), local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const
+{
+    float halfH = m_OrthographicSize;
+    float halfW = m_OrthographicSize * Aspect();
+    Vector3 local{(viewport.x - 0.5f) * 2.0f * halfW, (viewport.y - 0.5f) * 2.0f * halfH, viewport.z};
+    return Object()->TransformPoint(local);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const
+{
+    Vector3 v = WorldToViewportPoint(world);
+    return {v.x * static_cast<float>(PixelWidth()), v.y * static_cast<float>(PixelHeight()), v.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
+{
+    float w = static_cast<float>(PixelWidth());
+    float h = static_cast<float>(PixelHeight());
+    return ViewportToWorldPoint({w > 0 ? screen.x / w : 0.0f, h > 0 ? screen.y / h : 0.0f, screen.z});
+}
+
+bool Camera::IsVisible(Vector3 world) const
+{
+    Vector3 v = WorldToViewportPoint(world);
+    return v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f && v.z > m_Near && v.z < m_Far;
+}
+
+Camera* Camera::Main(Engine& engine)
+{
+    std::vector<Camera*> cameras;
+    engine.FindComponentsOfType(cameras, false);
+    for (Camera* c : cameras)
+        if (c->Enabled() && c->Object()->Tag() == "MainCamera") return c;
+    return nullptr;
+}
+
+float Canvas::ScaleFactorFor(Vector2 screen, Vector2 reference, float match)
+{
+    if (reference.x <= 0 || reference.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    // Blend of the width and height ratios in log space, as canvas scalers do.
+    float lw = std::log2(screen.x / reference.x);
+    float lh = std::log2(screen.y / reference.y);
+    return std::pow(2.0f, lw + (lh - lw) * match);
+}
+
+float Canvas::ScaleFactor() const
+{
+    Vector2Int s = Object() ? GetEngine().ScreenSize() : HeadlessBackend::ScreenPixels;
+    return ScaleFactorFor({static_cast<float>(s.x), static_cast<float>(s.y)}, m_Reference, m_Match);
+}
+
+} // namespace Platform

@@ -1,0 +1,178 @@
+#include "EngineFixture.h"
+
+#include "support/LogCapture.h"
+
+#include <filesystem>
+#include <fstream>
+
+using namespace Platform;
+namespace fs = std::filesystem;
+
+namespace
+{
+fs::path FreshDir(const char* name)
+{
+    fs::path p = fs::temp_directory_path() / (std::string("orvik-engine-test-") + name + "-" +
+                                              std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+} // namespace
+
+TEST(AssetPathResolverTest, ConfinesPathsUnderTheRoots)
+{
+    struct Case
+    {
+        const char* path;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"Assets/GameMain/DataTables/Item.bytes", true},
+        {"AppConfig.json", true},
+        {"", false},
+        {"../secret", false},
+        {"Assets/../../etc/passwd", false},
+        {"Assets/..", false},
+        {"/etc/passwd", false},
+        {"Assets\\GameMain\\x.png", false},
+        {"C:/Windows/x", false},
+        {"C:x", false},
+        {"Assets//x", false},
+        {"Assets/./x", false},
+        {"Assets/x\n", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(AssetPathResolver::IsSafeAssetPath(c.path), c.safe);
+    }
+    fs::path root = FreshDir("roots");
+    fs::create_directories(root / "gen" / "A");
+    fs::create_directories(root / "content" / "A");
+    std::ofstream(root / "content" / "A" / "x.txt") << "shipped";
+    std::ofstream(root / "gen" / "A" / "y.txt") << "generated";
+    std::ofstream(root / "content" / "A" / "y.txt") << "shipped";
+    std::ofstream(root / "outside.txt") << "secret";
+    AssetPathResolver r({root / "gen", root / "content"});
+    std::string bytes;
+    EXPECT_TRUE(r.ReadBytes("A/x.txt", bytes));
+    EXPECT_EQ(bytes, "shipped");
+    EXPECT_TRUE(r.ReadBytes("A/y.txt", bytes));
+    EXPECT_EQ(bytes, "generated") << "the generated folder comes first";
+    Testing::LogCapture logs;
+    EXPECT_FALSE(r.Resolve("../outside.txt"));
+    EXPECT_EQ(logs.Count(LogLevel::Error), 1);
+    EXPECT_FALSE(r.Resolve("A/none.txt"));
+    fs::remove_all(root);
+}
+
+TEST(PlayerPrefsTest, PersistsEveryWriteAtomically)
+{
+    fs::path dir = FreshDir("prefs");
+    fs::path file = dir / "PlayerPrefs.json";
+    {
+        PlayerPrefs p;
+        ASSERT_TRUE(p.Open(file));
+        p.SetString("Developer_DisableUpdate", "1");
+        p.SetInt("AdImpressionToday", 3);
+        p.SetFloat("Volume", 0.25f);
+        EXPECT_FALSE(fs::exists(dir / "PlayerPrefs.json.tmp")) << "the temporary file is renamed";
+    }
+    PlayerPrefs q;
+    ASSERT_TRUE(q.Open(file));
+    EXPECT_EQ(q.GetString("Developer_DisableUpdate"), "1");
+    EXPECT_EQ(q.GetInt("AdImpressionToday"), 3);
+    EXPECT_FLOAT_EQ(q.GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(q.GetInt("Developer_DisableUpdate", 7), 7) << "another kind gives the default";
+    EXPECT_EQ(q.GetString("missing"), "");
+    q.DeleteKey("AdImpressionToday");
+    EXPECT_FALSE(q.HasKey("AdImpressionToday"));
+    q.DeleteAll();
+    PlayerPrefs r;
+    ASSERT_TRUE(r.Open(file));
+    EXPECT_FALSE(r.HasKey("Developer_DisableUpdate"));
+    fs::remove_all(dir);
+}
+
+TEST(PlayerPrefsTest, BrokenFileIsKeptAsideAndStartsEmpty)
+{
+    fs::path dir = FreshDir("prefs-broken");
+    fs::path file = dir / "PlayerPrefs.json";
+    std::ofstream(file) << "{\"a\": ";
+    Testing::LogCapture logs;
+    PlayerPrefs p;
+    EXPECT_FALSE(p.Open(file));
+    EXPECT_FALSE(p.HasKey("a"));
+    EXPECT_TRUE(fs::exists(dir / "PlayerPrefs.json.broken"));
+    p.SetInt("b", 1);
+    PlayerPrefs q;
+    EXPECT_TRUE(q.Open(file));
+    EXPECT_EQ(q.GetInt("b"), 1);
+    fs::remove_all(dir);
+}
+
+TEST(FoldersTest, HeadlessRunGetsAFreshDataFolderAndAStableDeviceId)
+{
+    std::string firstId;
+    fs::path firstFolder;
+    {
+        auto e = Testing::MakeHeadlessEngine();
+        firstFolder = e->GetFolders().persistentData;
+        EXPECT_TRUE(fs::is_directory(firstFolder));
+        firstId = e->Device().uniqueIdentifier;
+        EXPECT_EQ(firstId.size(), 32u);
+        EXPECT_EQ(e->Device().platformName, "other");
+        EXPECT_FALSE(e->Device().isEditor);
+        EXPECT_EQ(e->Device().reachability, NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+    EXPECT_FALSE(fs::exists(firstFolder)) << "the temporary folder is removed at shutdown";
+
+    fs::path dir = FreshDir("datadir");
+    EngineConfig c;
+    c.dataDir = dir.string();
+    c.developerMode = true;
+    std::string id;
+    {
+        auto e = Testing::MakeHeadlessEngine(c);
+        id = e->Device().uniqueIdentifier;
+        EXPECT_TRUE(e->Device().isEditor);
+        e->Prefs().SetInt("x", 5);
+    }
+    {
+        auto e = Testing::MakeHeadlessEngine(c);
+        EXPECT_EQ(e->Device().uniqueIdentifier, id);
+        EXPECT_EQ(e->Prefs().GetInt("x"), 5);
+    }
+    fs::remove_all(dir);
+}
+
+TEST(ScriptedInputTest, ReplaysPointerEventsByFrame)
+{
+    auto e = Testing::MakeHeadlessEngine();
+    auto source = std::make_unique<ScriptedInputSource>();
+    Testing::LogCapture logs;
+    EXPECT_EQ(source->LoadText("{\"frame\":2,\"type\":\"down\",\"x\":100,\"y\":136}\n"
+                               "garbage\n"
+                               "{\"frame\":3,\"type\":\"move\",\"x\":110,\"y\":136}\n"
+                               "{\"frame\":4,\"type\":\"up\",\"x\":110,\"y\":136}\n"),
+              3);
+    EXPECT_EQ(logs.Count(LogLevel::Error), 1);
+    e->SetInputSource(std::move(source));
+    Input& in = e->GetInput();
+    e->Tick();
+    EXPECT_FALSE(in.PointerHeld());
+    e->Tick();
+    EXPECT_TRUE(in.PointerDown());
+    EXPECT_TRUE(in.GetMouseButtonDown(0));
+    EXPECT_EQ(in.PointerPosition(), (Vector2{100, 1000})) << "y turned round: origin bottom-left";
+    e->Tick();
+    EXPECT_FALSE(in.PointerDown());
+    EXPECT_TRUE(in.PointerHeld());
+    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Moved);
+    e->Tick();
+    EXPECT_TRUE(in.PointerUp());
+    e->Tick();
+    EXPECT_FALSE(in.PointerHeld());
+    EXPECT_EQ(in.TouchCount(), 0);
+}

@@ -1,0 +1,136 @@
+#include "EngineFixture.h"
+
+#include <string>
+#include <vector>
+
+using namespace Platform;
+using Testing::EngineTest;
+
+namespace
+{
+std::vector<std::string>* g_Log = nullptr;
+
+class Recorder : public Component
+{
+public:
+    explicit Recorder(std::string name) : m_Name(std::move(name)) {}
+
+protected:
+    void Awake() override { Push("Awake"); }
+    void OnEnable() override { Push("OnEnable"); }
+    void Start() override { Push("Start"); }
+    void Update() override
+    {
+        Push("Update");
+        if (m_Name == "a" && !m_RoutineStarted)
+        {
+            m_RoutineStarted = true;
+            StartRoutine([this, step = 0]() mutable -> Wait {
+                if (step++ == 0) return Wait::NextFrame();
+                Push("Routine");
+                return Wait::NextFrame();
+            });
+            GetEngine().Tweens().Float(0, 1, 10.0f, [this](float) { Push("Tween"); });
+            GetEngine().PostToMainThread([this] { Push("Posted"); });
+        }
+    }
+    void LateUpdate() override { Push("LateUpdate"); }
+    void OnDisable() override { Push("OnDisable"); }
+    void OnDestroy() override { Push("OnDestroy"); }
+
+private:
+    void Push(const char* what)
+    {
+        if (g_Log) g_Log->push_back(m_Name + "." + what);
+    }
+    std::string m_Name;
+    bool m_RoutineStarted = false;
+};
+} // namespace
+
+TEST_F(EngineTest, FrameRunsStepsInTheFixedOrder)
+{
+    std::vector<std::string> log;
+    g_Log = &log;
+    SceneObject* o = engine->CreateObject("root");
+    o->AddComponent<Recorder>("a");
+    o->AddComponent<Recorder>("b");
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    log.clear();
+    engine->Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.Tween", "a.Posted",
+                                             "a.LateUpdate", "b.LateUpdate"}));
+    log.clear();
+    engine->Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "b.Update", "a.Routine", "a.Tween", "a.LateUpdate",
+                                             "b.LateUpdate"}));
+    log.clear();
+    engine->Destroy(o);
+    EXPECT_TRUE(log.empty()) << "destruction waits for the end of the frame";
+    engine->Tick();
+    EXPECT_EQ(log.back(), "a.OnDestroy");
+    EXPECT_EQ(engine->Resolve(o->Id()), nullptr);
+    g_Log = nullptr;
+}
+
+TEST_F(EngineTest, FixedStepAdvancesExactlyOneSixtiethAndFollowsTimeScale)
+{
+    engine->RunFrames(60);
+    EXPECT_EQ(engine->Clock().FrameCount(), 60);
+    EXPECT_FLOAT_EQ(engine->Clock().DeltaTime(), 1.0f / 60.0f);
+    EXPECT_NEAR(engine->Clock().Time(), 1.0, 1e-6);
+    EXPECT_NEAR(engine->Clock().RealtimeSinceStartup(), 1.0, 1e-6) << "headless real time follows the frame clock";
+    engine->Clock().SetTimeScale(0.5f);
+    engine->Tick();
+    EXPECT_FLOAT_EQ(engine->Clock().DeltaTime(), 0.5f / 60.0f);
+    EXPECT_FLOAT_EQ(engine->Clock().UnscaledDeltaTime(), 1.0f / 60.0f);
+    EXPECT_NEAR(engine->Clock().UnscaledTime(), 61.0 / 60.0, 1e-6);
+}
+
+TEST(EngineConfigTest, ParsesEngineOptionsAndPassesTheRestThrough)
+{
+    std::string error;
+    auto c = EngineConfig::Parse({"--headless", "--frames", "30", "--level", "7", "--screenshot", "a.png", "--dev",
+                                  "--data-dir", "/tmp/x", "--input", "in.jsonl"},
+                                 error);
+    ASSERT_TRUE(c) << error;
+    EXPECT_TRUE(c->headless);
+    EXPECT_TRUE(c->developerMode);
+    EXPECT_EQ(c->maxFrames, 30);
+    EXPECT_EQ(c->screenshotPath, "a.png");
+    EXPECT_EQ(c->dataDir, "/tmp/x");
+    EXPECT_EQ(c->inputScript, "in.jsonl");
+    EXPECT_EQ(c->passThrough, (std::vector<std::string>{"--level", "7"}));
+    for (auto bad : {std::vector<std::string>{"--frames", "0"}, {"--frames", "x"}, {"--frames"}, {"--data-dir"}})
+    {
+        EXPECT_FALSE(EngineConfig::Parse(bad, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(EngineRunTest, FrameLimitStopsTheRun)
+{
+    EngineConfig c;
+    c.headless = true;
+    c.maxFrames = 5;
+    Engine engine(c);
+    EXPECT_EQ(engine.Run(), 0);
+    EXPECT_EQ(engine.Clock().FrameCount(), 5);
+}
+
+TEST(EngineRandomTest, SeededDrawsRepeatAndStayInRange)
+{
+    EngineRandom a(20161), b(20161);
+    for (int i = 0; i < 1000; ++i)
+    {
+        int x = a.Range(3, 9);
+        EXPECT_EQ(x, b.Range(3, 9));
+        EXPECT_GE(x, 3);
+        EXPECT_LT(x, 9);
+        float f = a.Range(-1.0f, 2.0f);
+        b.Range(-1.0f, 2.0f);
+        EXPECT_GE(f, -1.0f);
+        EXPECT_LE(f, 2.0f);
+    }
+    EXPECT_EQ(a.Range(5, 5), 5);
+}

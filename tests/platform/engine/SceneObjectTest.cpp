@@ -1,0 +1,176 @@
+#include "EngineFixture.h"
+
+#include <cmath>
+
+using namespace Platform;
+using Testing::EngineTest;
+
+namespace
+{
+class Counter : public Clonable<Counter>
+{
+public:
+    int updates = 0;
+    int destroys = 0;
+    static inline int s_Destroys = 0;
+
+protected:
+    void Update() override { ++updates; }
+    void OnDestroy() override
+    {
+        ++destroys;
+        ++s_Destroys;
+    }
+};
+} // namespace
+
+TEST_F(EngineTest, DestroyIsDeferredAndDeadIdsResolveToNull)
+{
+    SceneObject* parent = engine->CreateObject("parent");
+    SceneObject* child = engine->CreateObject("child", parent);
+    SceneObjectId pid = parent->Id(), cid = child->Id();
+    engine->Destroy(parent);
+    EXPECT_EQ(engine->Resolve(cid), child) << "alive until the end of the frame";
+    engine->Tick();
+    EXPECT_EQ(engine->Resolve(pid), nullptr);
+    EXPECT_EQ(engine->Resolve(cid), nullptr) << "children die with the parent";
+    SceneObject* reused = engine->CreateObject("new");
+    EXPECT_NE(reused->Id(), pid) << "a reused slot gets a new generation";
+    EXPECT_EQ(engine->Resolve(SceneObjectId{}), nullptr);
+}
+
+TEST_F(EngineTest, DelayedDestroyUsesScaledSeconds)
+{
+    SceneObject* o = engine->CreateObject("o");
+    engine->Destroy(o, 0.5f);
+    engine->RunFrames(29);
+    EXPECT_NE(engine->Resolve(o->Id()), nullptr);
+    engine->Tick();
+    EXPECT_EQ(engine->Resolve(o->Id()), nullptr);
+
+    SceneObject* p = engine->CreateObject("p");
+    SceneObjectId pid = p->Id();
+    engine->Clock().SetTimeScale(0.0f);
+    engine->Destroy(p, 0.1f);
+    engine->RunFrames(20);
+    EXPECT_NE(engine->Resolve(pid), nullptr);
+}
+
+TEST_F(EngineTest, DestroyImmediateRunsOnDestroyAtOnce)
+{
+    SceneObject* o = engine->CreateObject("o");
+    auto* c = o->AddComponent<Counter>();
+    engine->Tick();
+    EXPECT_EQ(c->updates, 1);
+    Counter::s_Destroys = 0;
+    engine->DestroyImmediate(o);
+    EXPECT_EQ(Counter::s_Destroys, 1);
+    EXPECT_EQ(engine->Resolve(o->Id()), nullptr);
+    engine->Tick();
+}
+
+TEST_F(EngineTest, FindByPathNameAndScenePath)
+{
+    SceneObject* bg = engine->CreateObject("Background");
+    SceneObject* splash = engine->CreateObject("Splash", bg);
+    SceneObject* a = engine->CreateObject("A", splash);
+    SceneObject* hidden = engine->CreateObject("_Hidden", a);
+    SceneObject* deep = engine->CreateObject("Target", hidden);
+    EXPECT_EQ(bg->Find("Splash/A/_Hidden/Target"), deep);
+    EXPECT_EQ(bg->Find("Splash/Missing"), nullptr);
+    EXPECT_EQ(bg->FindDeep("Target"), deep);
+    EXPECT_EQ(bg->FindDeep("Background"), nullptr) << "the object itself is excluded";
+    EXPECT_EQ(engine->Find("/Background/Splash"), splash);
+    EXPECT_EQ(engine->Find("Target"), deep);
+    a->SetActive(false);
+    EXPECT_EQ(engine->Find("Target"), nullptr) << "inactive objects are not found by name";
+    EXPECT_EQ(engine->FindIncludingInactive("Target"), deep);
+    EXPECT_EQ(bg->Find("Splash/A/_Hidden/Target"), deep) << "child paths include inactive children";
+    EXPECT_EQ(deep->Path(), "Background/Splash/A/_Hidden/Target");
+}
+
+TEST_F(EngineTest, WorldTransformsAndPointConversions)
+{
+    SceneObject* parent = engine->CreateObject("p");
+    parent->SetLocalPosition({1, 2, 0});
+    parent->SetLocalEulerAngles({0, 0, 90});
+    parent->SetLocalScale({2, 2, 1});
+    SceneObject* child = engine->CreateObject("c", parent);
+    child->SetLocalPosition({1, 0, 0});
+    Vector3 w = child->Position();
+    EXPECT_NEAR(w.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(w.y, 4.0f, 1e-5f);
+    Vector3 back = parent->InverseTransformPoint(w);
+    EXPECT_NEAR(back.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(back.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(child->EulerAngles().z, 90.0f, 1e-3f);
+    child->SetParent(nullptr, true);
+    EXPECT_NEAR(child->Position().y, 4.0f, 1e-5f) << "world placement kept";
+    EXPECT_NEAR(child->LocalScale().x, 2.0f, 1e-5f);
+    EXPECT_FALSE(parent->SetParent(parent));
+}
+
+TEST_F(EngineTest, InstantiateCopiesTheHierarchyWithCloneName)
+{
+    SceneObject* tpl = engine->CreateTemplate("Crab");
+    tpl->AddComponent<Counter>();
+    SceneObject* arm = engine->CreateTemplate("arm", tpl);
+    arm->SetActive(false);
+    arm->SetLocalPosition({3, 0, 0});
+    engine->Tick();
+    EXPECT_EQ(tpl->GetComponent<Counter>()->updates, 0) << "templates are not live";
+    EXPECT_EQ(engine->Find("Crab"), nullptr);
+
+    SceneObject* copy = engine->Instantiate(*tpl);
+    EXPECT_EQ(copy->Name(), "Crab(Clone)");
+    ASSERT_EQ(copy->ChildCount(), 1);
+    EXPECT_EQ(copy->Child(0)->Name(), "arm");
+    EXPECT_FALSE(copy->Child(0)->ActiveSelf());
+    EXPECT_EQ(copy->Child(0)->LocalPosition().x, 3.0f);
+    engine->Tick();
+    EXPECT_EQ(copy->GetComponent<Counter>()->updates, 1);
+    EXPECT_EQ(engine->Find("Crab(Clone)"), copy);
+}
+
+TEST_F(EngineTest, ScenesUnloadTheirObjectsButNotPersistentOnes)
+{
+    engine->RegisterSceneBuilder("Town", [](Engine& e, SceneHandle) {
+        e.CreateObject("Main Camera");
+        e.CreateObject("Keep");
+    });
+    SceneHandle town = engine->LoadScene("Town");
+    EXPECT_EQ(engine->LoadedSceneNames(), (std::vector<std::string>{"Launcher", "Town"}));
+    SceneObject* cam = engine->Find("Main Camera");
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->Scene(), town);
+    SceneObject* keep = engine->Find("Keep");
+    engine->MarkPersistent(keep);
+    SceneObjectId camId = cam->Id();
+    EXPECT_TRUE(engine->UnloadScene("Town"));
+    EXPECT_EQ(engine->Resolve(camId), nullptr);
+    EXPECT_EQ(engine->Find("Keep"), keep);
+    EXPECT_EQ(engine->LoadedSceneNames(), (std::vector<std::string>{"Launcher"}));
+    EXPECT_FALSE(engine->UnloadScene("Launcher"));
+}
+
+TEST_F(EngineTest, ComponentsInDescendantsAndLifecycleOnActivation)
+{
+    SceneObject* root = engine->CreateObject("root");
+    SceneObject* off = engine->CreateObject("off", root);
+    off->SetActive(false);
+    auto* hidden = off->AddComponent<Counter>();
+    root->AddComponent<Counter>();
+    std::vector<Counter*> active, all;
+    root->GetComponentsInChildren(active);
+    root->GetComponentsInChildren(all, true);
+    EXPECT_EQ(active.size(), 1u);
+    EXPECT_EQ(all.size(), 2u);
+    engine->Tick();
+    EXPECT_EQ(hidden->updates, 0);
+    off->SetActive(true);
+    engine->Tick();
+    EXPECT_EQ(hidden->updates, 1) << "started and updated in the frame after activation";
+    EXPECT_TRUE(root->RemoveComponent(root->GetComponent<Counter>()));
+    EXPECT_EQ(root->GetComponent<Counter>(), nullptr);
+    engine->Tick();
+}

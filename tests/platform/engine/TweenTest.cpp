@@ -1,0 +1,116 @@
+#include "EngineFixture.h"
+
+using namespace Platform;
+using Testing::EngineTest;
+
+TEST_F(EngineTest, SequenceTimingAndCallbacks)
+{
+    SceneObject* o = engine->CreateObject("title");
+    auto* sprite = o->AddComponent<SpriteRenderer>();
+    sprite->SetColor({1, 1, 1, 0});
+    auto& tw = engine->Tweens();
+    std::vector<std::string> calls;
+    int64_t completedAt = -1;
+    // Delay 0.4 s, then move and fade together in 0.2 s, then move on in 0.2 s.
+    Tween seq = tw.Sequence();
+    seq.AppendInterval(0.4f)
+        .Append(tw.MoveLocal(o, {0, 3, 0}, 0.2f).SetEase(Ease::Linear))
+        .Join(tw.Fade(sprite, 1.0f, 0.2f).SetEase(Ease::Linear))
+        .Append(tw.MoveLocal(o, {0, 3.4f, 0}, 0.2f).SetEase(Ease::Linear))
+        .InsertCallback(0.5f, [&] { calls.push_back("mid"); })
+        .OnStart([&] { calls.push_back("start"); })
+        .OnComplete([&] {
+            calls.push_back("complete");
+            completedAt = engine->Clock().FrameCount();
+        });
+    EXPECT_FLOAT_EQ(seq.Duration(), 0.8f);
+    engine->RunFrames(24); // 0.4 s
+    EXPECT_NEAR(o->LocalPosition().y, 0.0f, 1e-5f);
+    engine->RunFrames(6); // 0.5 s
+    EXPECT_NEAR(o->LocalPosition().y, 1.5f, 1e-4f);
+    EXPECT_NEAR(sprite->GetColor().a, 0.5f, 1e-4f);
+    engine->RunFrames(30);
+    EXPECT_EQ(completedAt, 48);
+    EXPECT_NEAR(o->LocalPosition().y, 3.4f, 1e-5f);
+    EXPECT_FLOAT_EQ(sprite->GetColor().a, 1.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "mid", "complete"}));
+    EXPECT_FALSE(seq.IsValid());
+}
+
+TEST_F(EngineTest, LoopsAndKill)
+{
+    auto& tw = engine->Tweens();
+    float value = 0;
+    int steps = 0;
+    bool completed = false;
+    Tween yoyo = tw.Float(0, 1, 0.5f, [&](float v) { value = v; })
+                     .SetEase(Ease::Linear)
+                     .SetLoops(2, LoopType::Yoyo)
+                     .OnStepComplete([&] { ++steps; })
+                     .OnComplete([&] { completed = true; });
+    engine->RunFrames(45); // 0.75 s: half way back
+    EXPECT_NEAR(value, 0.5f, 1e-4f);
+    engine->RunFrames(15);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(steps, 2);
+    EXPECT_NEAR(value, 0.0f, 1e-5f);
+
+    float inc = 0;
+    tw.Float(0, 1, 0.5f, [&](float v) { inc = v; }).SetEase(Ease::Linear).SetLoops(3, LoopType::Incremental);
+    engine->RunFrames(90);
+    EXPECT_NEAR(inc, 3.0f, 1e-4f);
+
+    bool killedCompleted = false;
+    Tween k = tw.Float(0, 1, 1.0f, [](float) {}).OnComplete([&] { killedCompleted = true; });
+    engine->Tick();
+    k.Kill(false);
+    EXPECT_FALSE(killedCompleted);
+    EXPECT_FALSE(k.IsValid());
+    float done = 0;
+    Tween c = tw.Float(0, 2, 1.0f, [&](float v) { done = v; }).OnComplete([&] { killedCompleted = true; });
+    c.Kill(true);
+    EXPECT_TRUE(killedCompleted);
+    EXPECT_FLOAT_EQ(done, 2.0f);
+}
+
+TEST_F(EngineTest, EndlessEmptySequenceIsAPerFramePump)
+{
+    auto& tw = engine->Tweens();
+    int pumps = 0;
+    Tween pump = tw.Sequence().SetLoops(-1).SetId("processor").OnUpdate([&] { ++pumps; });
+    engine->RunFrames(10);
+    EXPECT_EQ(pumps, 10);
+    EXPECT_EQ(tw.KillById("processor"), 1);
+    engine->RunFrames(2);
+    EXPECT_EQ(pumps, 10);
+}
+
+TEST_F(EngineTest, TweensOfADeadTargetStopAndMissingTargetsStartNothing)
+{
+    auto& tw = engine->Tweens();
+    SceneObject* o = engine->CreateObject("o");
+    Tween t = tw.MoveLocal(o, {10, 0, 0}, 1.0f);
+    engine->RunFrames(3);
+    engine->Destroy(o);
+    engine->RunFrames(2);
+    EXPECT_FALSE(t.IsValid());
+    EXPECT_FALSE(tw.MoveLocal(nullptr, {1, 0, 0}, 1.0f).IsValid());
+
+    SceneObject* p = engine->CreateObject("p");
+    tw.Scale(p, 2.0f, 1.0f);
+    tw.MoveLocal(p, {1, 1, 0}, 1.0f);
+    EXPECT_EQ(tw.Kill(p->Id()), 2);
+    EXPECT_EQ(tw.ActiveCount(), 0);
+}
+
+TEST_F(EngineTest, UnscaledTweenIgnoresTimeScale)
+{
+    auto& tw = engine->Tweens();
+    float scaled = 0, unscaled = 0;
+    tw.Float(0, 1, 1.0f, [&](float v) { scaled = v; }).SetEase(Ease::Linear);
+    tw.Float(0, 1, 1.0f, [&](float v) { unscaled = v; }).SetEase(Ease::Linear).SetUnscaled();
+    engine->Clock().SetTimeScale(0.0f);
+    engine->RunFrames(30);
+    EXPECT_FLOAT_EQ(scaled, 0.0f);
+    EXPECT_NEAR(unscaled, 0.5f, 1e-4f);
+}

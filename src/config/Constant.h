@@ -416,3 +416,4 @@ inline int32_t BUY_FULL = 0;
 } // namespace Orvik
 
 #include "config/ConstantLevel.h"
+#include "config/ConstantKeys.h"

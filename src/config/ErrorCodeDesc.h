@@ -1,0 +1,64 @@
+#pragma once
+// Turns error codes into player-facing text ("error_code_" + code in the dictionary), logs
+// them and shows them; shows short tips. The panels belong to the UI layer above this one,
+// which installs the openers below at start-up; without them only the log line is written.
+
+#include "frame/core/Singleton.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Orvik
+{
+struct TipInfo
+{
+    std::string key;
+    int32_t value = 0;
+};
+
+// What the UI layer provides.
+struct ErrorCodeDescPanels
+{
+    // ErrorCodePanel on layer Tips (3000), with its opening animation.
+    std::function<void(const std::string& text)> openErrorCodePanel;
+    // CommonPopWindow on layer Panel (200): title, content, icon path, continue callback.
+    std::function<void(const std::string& title, const std::string& content, const std::string& icon,
+                       std::function<void()> onContinue)>
+        openMessageBox;
+    // The sync error box: title, content, yes label, no label, no action.
+    std::function<void(const std::string& title, const std::string& content, const std::string& yes,
+                       const std::string& no, std::function<void()> onNo)>
+        openSyncErrorBox;
+    std::function<bool()> isCommonTipsOpen;
+    std::function<void()> closeCommonTips;
+    // CommonTips on layer Tips (3000): the tip data, or the bare key when there is none.
+    std::function<void(const std::string& key, const std::optional<TipInfo>& info)> openCommonTips;
+    // Publishes the logout event (sender ErrorCodeDesc).
+    std::function<void()> fireLogout;
+};
+
+class ErrorCodeDesc final : public Singleton<ErrorCodeDesc>
+{
+public:
+    static constexpr const char* ErrorIconPath = "Assets/GameMain/UI/UguiSprite/CommonIcons/error.png";
+
+    void SetPanels(ErrorCodeDescPanels panels) { m_Panels = std::move(panels); }
+
+    // Return the localised text that was shown.
+    std::string ToString(int errorCode);
+    std::string ToString(const std::string& errorMsg);
+    void ToString(const std::string& errorMsg, std::function<void()> callback);
+    void ShowTip(const std::string& key, const std::optional<TipInfo>& info = std::nullopt);
+    void ShowSyncErrorPopup();
+
+    static std::string Localize(const std::string& key);
+
+private:
+    friend class Singleton<ErrorCodeDesc>;
+    ErrorCodeDesc() = default;
+    std::string Show(const std::string& code);
+
+    ErrorCodeDescPanels m_Panels;
+};
+} // namespace Orvik

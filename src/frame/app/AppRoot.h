@@ -1,0 +1,47 @@
+#pragma once
+// Builds the start scene of the game: the root object "Framework" with the framework root
+// (first, so its module update runs before every other behaviour), the static registry,
+// the system's own components, the splash art, and the timer host; then enters the
+// entrance procedure once the registry is filled. Layers above the app frame add their
+// procedures, components and models through the extensions.
+
+#include "frame/core/Framework.h"
+#include "platform/framework/FrameworkRoot.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Platform
+{
+class Engine;
+class SceneObject;
+} // namespace Platform
+
+namespace Orvik
+{
+class ModelComponent;
+
+struct AppExtensions
+{
+    // Procedures beyond the app frame's own (the start menu, the town, the levels, the comic).
+    std::function<void(std::vector<std::unique_ptr<Platform::ProcedureBase>>&)> addProcedures;
+    // Own components of the layers above, added to the root object; fill their slots.
+    std::function<void(Platform::Engine&, Platform::SceneObject& root, CustomComponents& custom)> addComponents;
+    // The thirteen models, in their fixed order.
+    std::function<void(ModelComponent&)> registerModels;
+    // Runs once the framework root exists, before anything reads it.
+    std::function<void(Platform::FrameworkRoot&)> configureFramework;
+};
+
+class AppRoot
+{
+public:
+    // Registers the start-scene builder with the engine (call before Engine::Initialize).
+    static void Install(Platform::Engine& engine, Platform::FrameworkSettings settings, AppExtensions extensions);
+    // The framework root of the running game; null before the start scene was built.
+    static Platform::FrameworkRoot* Root();
+    // Drops the registry (end of the process or of a test).
+    static void Uninstall();
+};
+} // namespace Orvik

@@ -1,0 +1,162 @@
+#include "frame/procedure/PreloadProcedure.h"
+
+#include "frame/analytics/Analytics.h"
+#include "frame/asset/AssetUtility.h"
+#include "frame/core/Framework.h"
+#include "frame/procedure/ChangeSceneProcedure.h"
+#include "frame/procedure/StartupHooks.h"
+#include "platform/core/Log.h"
+#include "platform/framework/ConfigComponent.h"
+#include "platform/framework/DataTableEvents.h"
+#include "platform/framework/LocalizationComponent.h"
+#include "platform/framework/LocalizationEvents.h"
+#include "platform/framework/ResourceComponent.h"
+
+#include <algorithm>
+
+namespace Orvik
+{
+namespace
+{
+// Loads a JSON text asset and hands its text (or none) to the receiver, even after the
+// procedure has left.
+void LoadJsonText(const std::string& name, const std::function<void(std::optional<std::string>)>& receiver)
+{
+    Platform::ResourceComponent* resource = Framework::HasResource();
+    const std::string asset = AssetUtility::GetJsonConfigAsset(name);
+    if (resource == nullptr || !receiver || asset.empty()) return;
+    Platform::LoadAssetCallbacks callbacks;
+    callbacks.success = [receiver](const std::string&, Platform::Asset* loaded, float, Platform::UserData) {
+        if (loaded != nullptr && loaded->IsTextAsset()) receiver(std::string(loaded->Text()));
+        else receiver(std::nullopt);
+    };
+    callbacks.failure = [](const std::string&, Platform::LoadResourceStatus, const std::string&, Platform::UserData) {};
+    resource->LoadAsset(asset, 0, Platform::AssetKind::Text, std::move(callbacks));
+}
+} // namespace
+
+void ProcedurePreload::OnEnter(ProcedureOwner& fsm)
+{
+    ProcedureBase::OnEnter(fsm);
+    Platform::Log::Info("Update: ProcedurePreload Start {0}", SecondsSinceStart());
+    DataTablesIndex = "Assets/GameMain/Configs/TableConfig.txt";
+    Platform::EventComponent& events = Framework::Event();
+    events.Subscribe(Platform::LoadConfigSuccessEventArgs::EventId, this, &ProcedurePreload::OnLoadConfigSuccess);
+    events.Subscribe(Platform::LoadConfigFailureEventArgs::EventId, this, &ProcedurePreload::OnLoadConfigFailure);
+    events.Subscribe(Platform::LoadDataTableSuccessEventArgs::EventId, this, &ProcedurePreload::OnLoadDataTableSuccess);
+    events.Subscribe(Platform::LoadDataTableFailureEventArgs::EventId, this, &ProcedurePreload::OnLoadDataTableFailure);
+    events.Subscribe(Platform::LoadDictionarySuccessEventArgs::EventId, this, &ProcedurePreload::OnLoadDictionarySuccess);
+    events.Subscribe(Platform::LoadDictionaryFailureEventArgs::EventId, this, &ProcedurePreload::OnLoadDictionaryFailure);
+    m_Subscribed = true;
+    m_LoadedFlag.clear();
+    PreloadResources();
+}
+
+void ProcedurePreload::PreloadResources()
+{
+    const StartupHooks& hooks = StartupHooks::Current();
+    LoadJsonText("Constants", hooks.setCachedConstantsJson);
+    LoadJsonText("ABTest", hooks.setCachedAbTestJson);
+    if (hooks.preloadLevelConfigs) hooks.preloadLevelConfigs();
+    Analytics::TrackLoadingResourceLoad("basic_config", false);
+    Analytics::TrackLoadingResourceLoad("datatables", true);
+
+    if (hooks.tableList && hooks.loadDataTable)
+    {
+        for (const std::string& name : hooks.tableList())
+        {
+            const std::string asset = AssetUtility::GetDataTableAsset(name, true);
+            m_LoadedFlag[asset] = false;
+            hooks.loadDataTable(name, asset, this);
+        }
+    }
+    else
+    {
+        // Without the table list nothing could be loaded; waiting here is the honest answer.
+        Platform::Log::Error("ProcedurePreload: no data-table list is installed; the game can not go on");
+        m_LoadedFlag["<data tables>"] = false;
+    }
+
+    const std::string dictionary = AssetUtility::GetDictionaryAsset("Default", false);
+    m_LoadedFlag[dictionary] = false;
+    if (Platform::LocalizationComponent* localization = Framework::HasLocalization())
+        localization->ReadData(dictionary, this);
+    else Platform::Log::Error("ProcedurePreload: no localisation component");
+
+    if (hooks.initBigMap) hooks.initBigMap();
+    if (hooks.startLevelHelper) hooks.startLevelHelper();
+}
+
+void ProcedurePreload::OnUpdate(ProcedureOwner& fsm, float, float)
+{
+    if (std::any_of(m_LoadedFlag.begin(), m_LoadedFlag.end(), [](const auto& entry) { return !entry.second; })) return;
+    Platform::Log::Info("Update: ProcedurePreload End {0}", SecondsSinceStart());
+    fsm.SetInt("NextSceneId", 1);
+    ChangeState<ProcedureChangeScene>(fsm);
+}
+
+void ProcedurePreload::OnLeave(ProcedureOwner& fsm, bool isShutdown)
+{
+    if (m_Subscribed)
+    {
+        if (Platform::EventComponent* events = Framework::HasEvent())
+        {
+            events->Unsubscribe(Platform::LoadConfigSuccessEventArgs::EventId, this, &ProcedurePreload::OnLoadConfigSuccess);
+            events->Unsubscribe(Platform::LoadConfigFailureEventArgs::EventId, this, &ProcedurePreload::OnLoadConfigFailure);
+            events->Unsubscribe(Platform::LoadDataTableSuccessEventArgs::EventId, this, &ProcedurePreload::OnLoadDataTableSuccess);
+            events->Unsubscribe(Platform::LoadDataTableFailureEventArgs::EventId, this, &ProcedurePreload::OnLoadDataTableFailure);
+            events->Unsubscribe(Platform::LoadDictionarySuccessEventArgs::EventId, this, &ProcedurePreload::OnLoadDictionarySuccess);
+            events->Unsubscribe(Platform::LoadDictionaryFailureEventArgs::EventId, this, &ProcedurePreload::OnLoadDictionaryFailure);
+        }
+        m_Subscribed = false;
+    }
+    Analytics::TrackLoadingResourceLoad("datatables", false);
+}
+
+void ProcedurePreload::OnLoadConfigSuccess(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    const auto& e = static_cast<const Platform::LoadConfigSuccessEventArgs&>(base);
+    if (e.UserData != this) return;
+    Platform::Log::Info("Load config '{0}' OK.", e.ConfigAssetName);
+}
+
+void ProcedurePreload::OnLoadConfigFailure(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    const auto& e = static_cast<const Platform::LoadConfigFailureEventArgs&>(base);
+    if (e.UserData != this) return;
+    Platform::Log::Error("Can not load config '{0}' from '{1}' with error message '{2}'.", e.ConfigAssetName,
+                         e.ConfigAssetName, e.ErrorMessage);
+}
+
+void ProcedurePreload::OnLoadDataTableSuccess(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    const auto& e = static_cast<const Platform::LoadDataTableSuccessEventArgs&>(base);
+    if (e.UserData != this) return;
+    auto found = m_LoadedFlag.find(e.DataTableAssetName);
+    if (found != m_LoadedFlag.end()) found->second = true;
+}
+
+void ProcedurePreload::OnLoadDataTableFailure(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    const auto& e = static_cast<const Platform::LoadDataTableFailureEventArgs&>(base);
+    if (e.UserData != this) return;
+    Platform::Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.", e.DataTableAssetName,
+                         e.DataTableAssetName, e.ErrorMessage);
+}
+
+void ProcedurePreload::OnLoadDictionarySuccess(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    const auto& e = static_cast<const Platform::LoadDictionarySuccessEventArgs&>(base);
+    if (e.UserData != this) return;
+    auto found = m_LoadedFlag.find(e.DictionaryAssetName);
+    if (found != m_LoadedFlag.end()) found->second = true;
+}
+
+void ProcedurePreload::OnLoadDictionaryFailure(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    const auto& e = static_cast<const Platform::LoadDictionaryFailureEventArgs&>(base);
+    if (e.UserData != this) return;
+    Platform::Log::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.", e.DictionaryAssetName,
+                         e.DictionaryAssetName, e.ErrorMessage);
+}
+} // namespace Orvik

@@ -1,0 +1,15 @@
+#pragma once
+// Byte counts as the download screens show them.
+
+#include <cstdint>
+#include <string>
+
+namespace Orvik
+{
+class FileUtility
+{
+public:
+    // "{0} Bytes" below 1024, else "{0:F2} KB" ... "{0:F2} EB" by powers of 1024.
+    static std::string GetByteLengthString(int64_t byteCount);
+};
+} // namespace Orvik

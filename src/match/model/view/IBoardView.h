@@ -55,6 +55,10 @@ public:
     virtual void PlayGrassEffect() {}
     virtual void PlaySandEffect(int level) {}
     virtual void PlayMoveToCoordAnim(const Int2& coord) {}
+    // Plates on water: "plate_disappear" on the first child's skeleton, once, time scale 1;
+    // and the two splash children shown with their skeletons at time scale 1.
+    virtual void PlayPlateDisappear() {}
+    virtual void ShowPlateSplash() {}
     // Candle holder: light one candle of `color` (Random: the board draws one, see
     // BoardContext::TakeCandleColor, which drawn and headless views both call).
     virtual void PlayCollectAnim(BoardContext& board, int index, Constant::BoardColorType color) {}

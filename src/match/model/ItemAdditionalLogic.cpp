@@ -1,0 +1,43 @@
+#include "match/model/ItemAdditionalLogic.h"
+
+#include "match/model/BoardContext.h"
+
+namespace Orvik::Match::ItemAdditionalLogic
+{
+
+namespace
+{
+bool IsPlateOnWater(BoardContext& context, int row, int col)
+{
+    const ItemData* item = context.GetItem(row, col);
+    const BoardData* floor = context.GetBoard(row, col);
+    return item != nullptr && floor != nullptr && BoardContext::IsCoordInRange(row, col) &&
+           floor->HasComponent<Water>() && item->ItemType() == Constant::ItemType::Plate;
+}
+} // namespace
+
+bool HandleItemStable(BoardContext& context, int row, int col)
+{
+    if (!IsPlateOnWater(context, row, col)) return false;
+    context.GetItem(row, col)->AddStatus(ItemStatusType::Destroy);
+    CollectBlockAt(context, row, col);
+    return true;
+}
+
+void HandleItemHalfStable(BoardContext& context, int row, int col)
+{
+    if (!IsPlateOnWater(context, row, col) || context.View == nullptr) return;
+    if (IItemView* view = context.View->GetView(row, col)) view->ShowPlateSplash();
+}
+
+void CollectBlockAt(BoardContext& context, int row, int col)
+{
+    if (!BoardContext::IsCoordInRange(row, col)) return;
+    const ItemData* item = context.GetItem(row, col);
+    if (item == nullptr || item->ItemType() != Constant::ItemType::Plate) return;
+    if (context.View != nullptr)
+        if (IItemView* view = context.View->GetView(row, col)) view->PlayPlateDisappear();
+    context.AddDestroyCommand(context.Commands().DestroyPlateCommand(row * 9 + col));
+}
+
+} // namespace Orvik::Match::ItemAdditionalLogic

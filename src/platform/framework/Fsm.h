@@ -112,7 +112,15 @@ public:
         if (m_Current == nullptr) return;
         m_CurrentStateTime += elapsed;
         m_InUpdate = true;
-        m_Current->OnUpdate(*this, elapsed, realElapsed);
+        try
+        {
+            m_Current->OnUpdate(*this, elapsed, realElapsed);
+        }
+        catch (const std::exception& ex)
+        {
+            Log::Error("FSM '{0}' state '{1}' update failed with exception '{2}'.", Name(), CurrentStateName(),
+                       ex.what());
+        }
         m_InUpdate = false;
         m_Retired.clear();
     }

@@ -209,7 +209,25 @@ std::vector<ResourceComponent::ResourceEntry> ResourceComponent::ReadList(const 
     if (internalVersion != nullptr) *internalVersion = -1;
     std::optional<std::string> text = FileUtility::ReadText(path);
     if (!text) return entries;
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    try
+    {
+        return ParseList(path, *text, internalVersion);
+    }
+    catch (const std::exception& ex)
+    {
+        // Lists may come from a download: a field of the wrong type is a broken list.
+        Log::Error("Resource list '{0}' is broken: {1}", path.string(), ex.what());
+        if (internalVersion != nullptr) *internalVersion = -1;
+        return {};
+    }
+}
+
+std::vector<ResourceComponent::ResourceEntry> ResourceComponent::ParseList(const std::filesystem::path& path,
+                                                                           const std::string& text,
+                                                                           int* internalVersion) const
+{
+    std::vector<ResourceEntry> entries;
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (!document.is_object())
     {
         Log::Error("Resource list '{0}' is broken.", path.string());

@@ -131,6 +131,8 @@ private:
     void Complete(PendingLoad& load);
     void Fail(PendingLoad& load, LoadResourceStatus status, const std::string& message);
     std::vector<ResourceEntry> ReadList(const std::filesystem::path& path, int* internalVersion) const;
+    std::vector<ResourceEntry> ParseList(const std::filesystem::path& path, const std::string& text,
+                                         int* internalVersion) const;
     std::vector<ResourceEntry> VersionListEntries() const;
     bool IsPresent(const ResourceEntry& entry) const;
 

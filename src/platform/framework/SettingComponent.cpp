@@ -111,7 +111,19 @@ bool SettingComponent::Save()
         if (std::holds_alternative<float>(value)) floats.push_back(name);
     file["values"] = std::move(document);
     file["floats"] = std::move(floats);
-    if (!FileUtility::WriteTextAtomic(m_FilePath, file.dump(1)))
+    std::string text;
+    try
+    {
+        text = file.dump(1);
+    }
+    catch (const std::exception& ex)
+    {
+        // Text that is not UTF-8 cannot go into JSON as is; such characters are replaced.
+        Log::Warning("Settings hold text that is not UTF-8 ({0}); it is saved with replacement characters.",
+                     ex.what());
+        text = file.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    }
+    if (!FileUtility::WriteTextAtomic(m_FilePath, text))
     {
         Log::Error("Save settings to '{0}' failure.", m_FilePath.string());
         return false;

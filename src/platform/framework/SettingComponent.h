@@ -52,7 +52,10 @@ public:
     void SetString(const std::string& name, std::string value) { m_Values[name] = std::move(value); }
     // Objects are stored as JSON text; a missing or unreadable one gives the default.
     nlohmann::json GetObject(const std::string& name, nlohmann::json defaultValue = nullptr) const;
-    void SetObject(const std::string& name, const nlohmann::json& value) { SetString(name, value.dump()); }
+    void SetObject(const std::string& name, const nlohmann::json& value)
+    {
+        SetString(name, value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    }
 
 private:
     using Value = std::variant<bool, int32_t, int64_t, float, std::string>;

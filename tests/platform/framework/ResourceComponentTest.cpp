@@ -171,3 +171,26 @@ TEST_F(ResourceComponentTest, UpdateChainAgainstLocalFiles)
     EXPECT_EQ(recorder.failures, ResourceComponent::DownloadRetryCount); // all seen before completion
 }
 } // namespace
+
+namespace
+{
+TEST_F(ResourceComponentTest, BrokenVersionListsAreErrorsNotCrashes)
+{
+    const char* cases[] = {
+        R"({"InternalResourceVersion":"three","Resources":[]})",
+        R"({"InternalResourceVersion":3,"Resources":[{"Name":"a.dat","Length":"ten"}]})",
+        R"({"InternalResourceVersion":3,"Resources":[{"Name":"../../escape.dat","Length":1}]})",
+        "not json",
+    };
+    for (const char* text : cases)
+    {
+        SCOPED_TRACE(text);
+        Write("StreamingAssets/GameResourceVersion.json", text);
+        Testing::LogCapture capture;
+        int updateCount = -1;
+        resources.CheckResources(false, [&](int, int, int count, int64_t, int64_t) { updateCount = count; });
+        resources.Update(0, 0);
+        EXPECT_EQ(updateCount, 0);
+    }
+}
+} // namespace

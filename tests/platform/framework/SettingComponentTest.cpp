@@ -98,3 +98,22 @@ TEST_F(SettingComponentTest, SaveLeavesNoTemporaryFile)
     EXPECT_FALSE(fs::exists(temp));
 }
 } // namespace
+
+namespace
+{
+TEST_F(SettingComponentTest, TextThatIsNotUtf8StillSaves)
+{
+    Testing::LogCapture capture;
+    SettingComponent settings;
+    settings.SetFilePath(file);
+    settings.SetString("bad", std::string("a\xff" "b"));
+    settings.SetInt("kept", 5);
+    ASSERT_TRUE(settings.Save());
+    SettingComponent loaded;
+    loaded.SetFilePath(file);
+    ASSERT_TRUE(loaded.Load());
+    EXPECT_EQ(loaded.GetInt("kept"), 5);
+    EXPECT_TRUE(loaded.HasSetting("bad"));
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+}
+} // namespace

@@ -1,0 +1,102 @@
+#include "platform/engine/Engine.h"
+#include "platform/engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+using namespace Platform;
+namespace fs = std::filesystem;
+
+TEST(SdlBackendTest, WindowSizeFollowsTheScreenHeight)
+{
+    EXPECT_EQ(DesktopWindowSize(2000), (Vector2Int{540, 960}));
+    EXPECT_EQ(DesktopWindowSize(2001), (Vector2Int{1080, 1920}));
+    EXPECT_EQ(DesktopWindowSize(0), (Vector2Int{540, 960}));
+}
+
+TEST(SdlBackendTest, FontsAreFoundThroughFontconfig)
+{
+    EXPECT_FALSE(FindFontFile("sans").empty());
+    EXPECT_FALSE(FindFontFile("cjk").empty());
+}
+
+TEST(SdlBackendTest, HeadlessScreenshotIsANonBlankPngOfTheHeadlessScreen)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    fs::path shot = fs::temp_directory_path() / "orvik-engine-sdl-test" / "shot.png";
+    fs::remove(shot);
+    EngineConfig config;
+    config.headless = true;
+    config.maxFrames = 3;
+    config.screenshotPath = shot.string();
+    Engine engine(config, MakeSdlBackend(config));
+    engine.RegisterSceneBuilder("Launcher", [](Engine& e, SceneHandle) {
+        SceneObject* cam = e.CreateObject("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->SetLocalPosition({0, 0, -10});
+        cam->AddComponent<Camera>()->SetBackgroundColor({0.1f, 0.2f, 0.3f, 1});
+        SceneObject* bg = e.CreateObject("Background");
+        auto* sprite = e.CreateObject("Splash", bg)->AddComponent<SpriteRenderer>();
+        sprite->SetSprite("Assets/GameMain/Sprites/Missing/splash.png"); // placeholder
+        sprite->SetDrawSize(Vector2{4, 4});
+        SceneObject* canvasObject = e.CreateObject("UGUI");
+        canvasObject->AddComponent<Canvas>();
+        SceneObject* label = e.CreateObject("Title", canvasObject);
+        label->SetLocalPosition({0, 300, 0});
+        auto* text = label->AddComponent<TextLabel>();
+        text->SetText("你好，世界 Orvik");
+        text->SetFontSize(48);
+        text->SetSortingLayerName("UIEffect");
+    });
+    EXPECT_EQ(engine.Run(), 0);
+    ASSERT_TRUE(fs::exists(shot));
+    SDL_Surface* image = IMG_Load(shot.c_str());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, 640);
+    EXPECT_EQ(image->h, 1136);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < rgba->h; y += 4)
+        for (int x = 0; x < rgba->w; x += 4)
+            colours.insert(static_cast<uint32_t*>(rgba->pixels)[y * (rgba->pitch / 4) + x]);
+    EXPECT_GT(colours.size(), 3u) << "background, placeholder and text all drawn";
+    // The text row differs from the background: Chinese and Latin glyphs rendered.
+    int textPixels = 0;
+    const uint32_t bgPixel = static_cast<uint32_t*>(rgba->pixels)[0];
+    int rowTop = 1136 / 2 - 300 - 30, rowBottom = 1136 / 2 - 300 + 30;
+    for (int y = rowTop; y < rowBottom; ++y)
+        for (int x = 0; x < rgba->w; ++x)
+            if (static_cast<uint32_t*>(rgba->pixels)[y * (rgba->pitch / 4) + x] != bgPixel) ++textPixels;
+    EXPECT_GT(textPixels, 500);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(image);
+    if (!std::getenv("ORVIK_KEEP_SHOT")) fs::remove_all(shot.parent_path());
+}
+
+TEST(SdlBackendTest, AudioWithoutADeviceIsSilentAndStillHandsOutHandles)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    EngineConfig config;
+    config.headless = true;
+    Engine engine(config, MakeSdlBackend(config));
+    ASSERT_TRUE(engine.Initialize());
+    AudioPlayParams music;
+    music.music = true;
+    music.loop = true;
+    AudioHandle a = engine.Audio().Play("Assets/GameMain/Music/none.ogg", music);
+    AudioHandle b = engine.Audio().Play("../../etc/passwd", {});
+    EXPECT_TRUE(a.IsValid());
+    EXPECT_TRUE(b.IsValid());
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(engine.Audio().IsPlaying(a));
+    engine.Audio().Stop(a, 0.5f);
+    EXPECT_FALSE(engine.Audio().IsPlaying(a));
+    engine.RunFrames(2);
+}

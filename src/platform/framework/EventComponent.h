@@ -50,6 +50,16 @@ public:
     {
         return Find(id, MakeKey(owner, method)) != nullptr;
     }
+    // Handlers of static classes: identity is the function itself.
+    using FreeHandler = void (*)(EventSender, const EventArgsBase&);
+    void Subscribe(int id, FreeHandler function)
+    {
+        SubscribeHandler(id, MakeKey<FreeTag>(nullptr, function),
+                         [function](EventSender sender, const EventArgsBase& e) { function(sender, e); });
+    }
+    void Unsubscribe(int id, FreeHandler function) { UnsubscribeHandler(id, MakeKey<FreeTag>(nullptr, function)); }
+    bool Check(int id, FreeHandler function) const { return Find(id, MakeKey<FreeTag>(nullptr, function)) != nullptr; }
+
     // Removes every subscription whose receiving object is owner.
     void UnsubscribeAll(const void* owner);
 
@@ -92,6 +102,9 @@ private:
         int delayFrames = 0;
     };
 
+    struct FreeTag
+    {
+    };
     template <class C, class M>
     static HandlerKey MakeKey(C* owner, M method)
     {

@@ -112,7 +112,7 @@ bool ResourceComponent::IsAssetReady(const std::string& assetName) const
 
 void ResourceComponent::Fail(PendingLoad& load, LoadResourceStatus status, const std::string& message)
 {
-    Log::Warning("load {0} error {1}", load.assetName, message);
+    Log::Error("load {0} error {1}", load.assetName, message);
     if (load.callbacks.failure) load.callbacks.failure(load.assetName, status, message, load.userData);
 }
 

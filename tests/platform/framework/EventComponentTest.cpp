@@ -205,3 +205,23 @@ TEST_F(EventComponentTest, FireFromAnotherThreadIsDispatchedOnUpdate)
     EXPECT_EQ(log.back(), "a:99");
 }
 } // namespace
+
+namespace
+{
+int g_FreeCalls = 0;
+void OnFree(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    g_FreeCalls++;
+}
+
+TEST(EventComponentFreeTest, StaticHandlersAreIdentifiedByFunction)
+{
+    Platform::EventComponent events;
+    events.Subscribe(NumberEventArgs::EventId, &OnFree);
+    EXPECT_TRUE(events.Check(NumberEventArgs::EventId, &OnFree));
+    events.FireNow(nullptr, NumberEventArgs::Create(1));
+    events.Unsubscribe(NumberEventArgs::EventId, &OnFree);
+    events.FireNow(nullptr, NumberEventArgs::Create(2));
+    EXPECT_EQ(g_FreeCalls, 1);
+}
+} // namespace

@@ -41,6 +41,8 @@ public:
     virtual void Present() = 0;
     // Sleep or wait so frames run at the target rate (window); nothing headless.
     virtual void WaitForNextFrame(double frameStartSeconds, int targetFrameRate) = 0;
+    // A focus change seen by the last PollEvents (window gained or lost input focus).
+    virtual bool TakeFocusChange(bool& /*focused*/) { return false; }
 };
 
 class HeadlessBackend final : public IBackend

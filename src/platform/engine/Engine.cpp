@@ -175,6 +175,10 @@ bool Engine::Tick()
     bool quit = false;
     m_Backend->PollEvents(m_Input, quit);
     if (quit) m_QuitRequested = true;
+    if (bool focused = true; m_Backend->TakeFocusChange(focused))
+        for (size_t i = 0; i < m_Components.size(); ++i)
+            if (Component* c = m_Components[i]; c && c->m_Awoken && !c->m_Destroyed)
+                Guarded("OnApplicationFocus", *c, [&] { c->OnApplicationFocus(focused); });
     m_Screen = m_Backend->ScreenSize();
     if (m_InputSource) m_InputSource->Poll(m_Clock.FrameCount() + 1, m_Screen.y, m_Input);
 

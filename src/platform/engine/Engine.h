@@ -99,6 +99,15 @@ public:
     IRenderer* Renderer() { return m_Backend->Renderer(); }
     IBackend& Backend() { return *m_Backend; }
     Vector2Int ScreenSize() const { return m_Screen; }
+    // Safe area in screen pixels (x, y from the bottom-left, width, height): the whole screen here.
+    struct SafeRect
+    {
+        float x = 0, y = 0, width = 0, height = 0;
+    };
+    SafeRect SafeArea() const
+    {
+        return {0.0f, 0.0f, static_cast<float>(m_Screen.x), static_cast<float>(m_Screen.y)};
+    }
     bool IsDeveloperMode() const { return m_Config.developerMode; }
     bool IsHeadless() const { return m_Config.headless; }
     // Replaces the input source (tests); null removes it.

@@ -589,6 +589,11 @@ public:
                 break;
             }
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                {
+                    m_FocusChanged = true;
+                    m_Focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                }
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 {
                     int ow = 0, oh = 0;
@@ -599,6 +604,14 @@ public:
             default: break;
             }
         }
+    }
+
+    bool TakeFocusChange(bool& focused) override
+    {
+        if (!m_FocusChanged) return false;
+        m_FocusChanged = false;
+        focused = m_Focused;
+        return true;
     }
 
     IRenderer* Renderer() override { return m_Draw.get(); }
@@ -621,6 +634,8 @@ private:
     bool m_Headless = true;
     bool m_Started = false;
     bool m_VideoStarted = false;
+    bool m_FocusChanged = false;
+    bool m_Focused = true;
     const AssetPathResolver* m_Assets = nullptr;
     Vector2Int m_Size = HeadlessBackend::ScreenPixels;
     SDL_Window* m_Window = nullptr;

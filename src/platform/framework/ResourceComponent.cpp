@@ -2,6 +2,7 @@
 
 #include "platform/core/Check.h"
 #include "platform/core/Log.h"
+#include "platform/framework/Crc32.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/FileUtility.h"
 #include "platform/framework/ResourceEvents.h"
@@ -259,13 +260,21 @@ std::vector<ResourceComponent::ResourceEntry> ResourceComponent::VersionListEntr
     return entries;
 }
 
-bool ResourceComponent::IsPresent(const ResourceEntry& entry) const
+bool ResourceComponent::IsIntact(const std::filesystem::path& file, const ResourceEntry& entry)
 {
     std::error_code ec;
-    const std::filesystem::path downloaded = m_ReadWritePath / entry.name;
-    if (!m_ReadWritePath.empty() && std::filesystem::is_regular_file(downloaded, ec) &&
-        static_cast<int64_t>(std::filesystem::file_size(downloaded, ec)) == entry.length)
-        return true;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    if (static_cast<int64_t>(std::filesystem::file_size(file, ec)) != entry.length || ec) return false;
+    // Files in the read-write folder may have been downloaded: the list's hash is their
+    // only integrity check, so it is compared whenever the list gives one.
+    if (entry.hashCode == 0) return true;
+    std::optional<uint32_t> crc = FileCrc32(file);
+    return crc && static_cast<int32_t>(*crc) == entry.hashCode;
+}
+
+bool ResourceComponent::IsPresent(const ResourceEntry& entry) const
+{
+    if (!m_ReadWritePath.empty() && IsIntact(m_ReadWritePath / entry.name, entry)) return true;
     return m_Resolver.Exists(entry.name); // shipped with the package
 }
 
@@ -301,11 +310,7 @@ void ResourceComponent::VerifyResources(std::function<void(bool result)> complet
         bool result = true;
         for (const ResourceEntry& entry : local)
         {
-            std::error_code ec;
-            const std::filesystem::path file = m_ReadWritePath / entry.name;
-            const bool ok = std::filesystem::is_regular_file(file, ec) &&
-                            static_cast<int64_t>(std::filesystem::file_size(file, ec)) == entry.length;
-            if (ok)
+            if (IsIntact(m_ReadWritePath / entry.name, entry))
                 m_Events.Fire(this, ResourceVerifySuccessEventArgs::Create(entry.name, entry.length));
             else
             {

@@ -124,7 +124,7 @@ private:
     {
         std::string name;
         int length = 0;
-        int hashCode = 0;
+        int hashCode = 0; // CRC-32 of the file as a signed 32-bit value; 0 when not given
         int compressedLength = 0;
     };
 
@@ -135,6 +135,7 @@ private:
                                          int* internalVersion) const;
     std::vector<ResourceEntry> VersionListEntries() const;
     bool IsPresent(const ResourceEntry& entry) const;
+    static bool IsIntact(const std::filesystem::path& file, const ResourceEntry& entry);
 
     EventComponent& m_Events; // the framework root creates the event pool first
     AssetPathResolver m_Resolver;

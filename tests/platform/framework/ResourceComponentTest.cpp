@@ -1,3 +1,4 @@
+#include "platform/framework/Crc32.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/ResourceEvents.h"
@@ -192,5 +193,44 @@ TEST_F(ResourceComponentTest, BrokenVersionListsAreErrorsNotCrashes)
         resources.Update(0, 0);
         EXPECT_EQ(updateCount, 0);
     }
+}
+} // namespace
+
+namespace
+{
+TEST(Crc32Test, KnownValue)
+{
+    EXPECT_EQ(Platform::Crc32("123456789", 9), 0xCBF43926u);
+}
+
+TEST_F(ResourceComponentTest, VerifyComparesLengthAndHashOfDownloadedFiles)
+{
+    const std::string good = "abcdefghij";
+    const int32_t hash = static_cast<int32_t>(Crc32(good.data(), good.size()));
+    fs::create_directories(root / "data" / "Packs");
+    std::ofstream(root / "data" / "Packs" / "good.dat", std::ios::binary) << good;
+    std::ofstream(root / "data" / "Packs" / "tampered.dat", std::ios::binary) << "abcdefghiX";
+    std::ofstream(root / "data" / ResourceComponent::LocalResourceListFileName)
+        << R"({"Resources":[{"Name":"Packs/good.dat","Length":10,"HashCode":)" << hash
+        << R"(},{"Name":"Packs/tampered.dat","Length":10,"HashCode":)" << hash << "}]}";
+    struct Recorder
+    {
+        std::vector<std::string> failed;
+        void OnFailure(EventSender, const EventArgsBase& e)
+        {
+            failed.push_back(static_cast<const ResourceVerifyFailureEventArgs&>(e).Name);
+        }
+    } recorder;
+    events.Subscribe(ResourceVerifyFailureEventArgs::EventId, &recorder, &Recorder::OnFailure);
+    std::optional<bool> result;
+    resources.VerifyResources([&](bool ok) { result = ok; });
+    for (int frame = 0; frame < 3 && !result; ++frame)
+    {
+        events.Update(0, 0);
+        resources.Update(0, 0);
+    }
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(*result);
+    EXPECT_EQ(recorder.failed, std::vector<std::string>{"Packs/tampered.dat"});
 }
 } // namespace

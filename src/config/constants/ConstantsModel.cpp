@@ -1,6 +1,6 @@
 #include "config/constants/ConstantsModel.h"
 
-#include "frame/util/Base64Helper.h"
+#include "config/constants/BinaryBase64.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Folders.h"
 
@@ -39,7 +39,7 @@ void ConstantsModel::RemoveCache()
 
 std::optional<ConstantsHelp::ConstantsConfig> ConstantsModel::Decode(const std::string& text, std::string& error)
 {
-    auto bytes = Base64Helper::DecodeBase64(text);
+    auto bytes = BinaryBase64::Decode(text);
     if (!bytes)
     {
         error = "the text is not Base64";

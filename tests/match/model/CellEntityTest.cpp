@@ -1,0 +1,180 @@
+#include "match/model/BoardData.h"
+#include "match/model/ItemData.h"
+#include "match/model/components/BlockerComponents.h"
+#include "match/model/components/CheckTarget.h"
+#include "match/model/components/FloorComponents.h"
+#include "match/model/components/PieceComponents.h"
+#include "match/model/events/MatchEvents.h"
+#include "match/model/rules/FallingTypes.h"
+
+#include <gtest/gtest.h>
+
+using namespace Orvik;
+using namespace Orvik::Match;
+using S = ItemStatusType;
+using Constant::ItemType;
+
+TEST(ItemDataTest, StatusRequestsFollowTheTransitionTable)
+{
+    struct Case
+    {
+        S from;
+        S request;
+        S expected;
+    };
+    const Case cases[] = {
+        {S::Falling, S::None, S::Falling},       {S::Falling, S::TempStable, S::TempStable},
+        {S::TempStable, S::None, S::None},       {S::WaitFalling, S::BeMatch, S::WaitFalling},
+        {S::BeSwap, S::BeMatch, S::BeMatch},     {S::WaitExploding, S::Destroy, S::WaitExploding},
+        {S::BeMerge, S::Destroy, S::BeMerge},    {S::BeMatch, S::Destroy, S::Destroy},
+        {S::ExplodingLock, S::None, S::None},    {S::Destroy, S::BeMatch, S::Destroy},
+        {S::None, S::WaitExploding, S::WaitExploding},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.from) * 100 + static_cast<int>(c.request));
+        ItemData item;
+        item.AddStatus(c.from); // from None every request applies
+        ASSERT_EQ(item.GetStatus(), c.from);
+        item.AddStatus(c.request);
+        EXPECT_EQ(item.GetStatus(), c.expected);
+    }
+}
+
+TEST(ItemDataTest, CopySharesComponentsAndKeepsTheCoordinate)
+{
+    ItemData source(Int2(1, 2)), copy(Int2(3, 4));
+    source.SetItemType(ItemType::Box);
+    source.AddComponent<Blocker>(3);
+    copy.CopyItemData(source);
+    copy.GetComponent<Blocker>()->DecreaseLevel(1);
+    EXPECT_EQ(source.GetComponent<Blocker>()->Level, 2);
+    EXPECT_EQ(copy.ItemType(), ItemType::Box);
+    EXPECT_EQ(copy.Coord().x, 3);
+    EXPECT_EQ(copy.Coord().y, 4);
+}
+
+TEST(ItemDataTest, ExchangeSwapsContentsNotCoordinates)
+{
+    ItemData a(Int2(0, 0)), b(Int2(0, 1));
+    a.SetItemType(ItemType::Base);
+    a.AddComponent<Color>()->Value = Constant::BoardColorType::Red;
+    b.AddStatus(S::BeSwap);
+    a.ExchangeItemData(b);
+    EXPECT_TRUE(b.HasComponent<Color>());
+    EXPECT_EQ(b.ItemType(), ItemType::Base);
+    EXPECT_EQ(a.GetStatus(), S::BeSwap);
+    EXPECT_EQ(a.Coord().y, 0);
+}
+
+TEST(ItemDataTest, CleanKeepsFallingAndPublishesTheCellAtOnce)
+{
+    LocalBoardEventBus bus;
+    int cleaned = -1;
+    bus.Subscribe(MatchCleanItemEventArgs::EventId, &bus, 1, [&](const void*, const BoardEventArgs& e) {
+        cleaned = static_cast<const MatchCleanItemEventArgs&>(e).Index;
+    });
+    ItemData item(Int2(2, 3), &bus);
+    item.SetItemType(ItemType::Base);
+    item.AddComponent<Color>();
+    item.AddComponent<Falling>();
+    item.CleanItemData();
+    EXPECT_EQ(item.GetComponentCount(), 1);
+    EXPECT_TRUE(item.HasComponent<Falling>());
+    EXPECT_TRUE(item.IsEmpty());
+    EXPECT_EQ(cleaned, 21);
+}
+
+TEST(ItemDataTest, EmptinessIgnoresMarksOnlyWithoutAKind)
+{
+    ItemData item;
+    item.AddComponent<PlaneTarget>();
+    EXPECT_TRUE(item.IsEmpty());
+    item.SetItemType(ItemType::Base);
+    EXPECT_FALSE(item.IsEmpty());
+}
+
+TEST(ItemDataTest, BlockerLevelZeroBlocksOnlyInABlackBag)
+{
+    ItemData box, bag;
+    box.SetItemType(ItemType::Box);
+    box.AddComponent<Blocker>(0);
+    bag.SetItemType(ItemType::BlackBag);
+    bag.AddComponent<Blocker>(0);
+    EXPECT_FALSE(box.IsBlock());
+    EXPECT_TRUE(bag.IsBlock());
+}
+
+TEST(BoardDataTest, FloorPredicates)
+{
+    BoardData louver, chain, curtain;
+    louver.AddComponent<Louver>(0);
+    chain.AddComponent<Chain>(0);
+    curtain.AddComponent<CurtainBlocker>();
+    EXPECT_FALSE(louver.CanBeMatch());
+    EXPECT_FALSE(louver.IsLouver());
+    EXPECT_FALSE(chain.IsBlock());
+    EXPECT_TRUE(curtain.IsBlock());
+    EXPECT_FALSE(curtain.CanBeExplodingByMagnet());
+    chain.GetComponent<Chain>()->SetLevel(1);
+    EXPECT_TRUE(chain.IsBlock());
+    EXPECT_TRUE(chain.CanBeExplodingByMagnet()); // a chain does not stop a magnet
+}
+
+TEST(ComponentTest, LevelRules)
+{
+    Blocker blocker(3);
+    blocker.DecreaseLevel(5);
+    EXPECT_EQ(blocker.Level, 0);
+    Blocker wrap(3);
+    wrap.PlusLevel(1, 3);
+    EXPECT_EQ(wrap.Level, 1);
+    Blocker up(2);
+    up.PlusLevel(1, 3);
+    EXPECT_EQ(up.Level, 3);
+    Blocker box(1), crab(0);
+    box.PlusFullLevel();
+    crab.tileType = Constant::BoardTileType::Crab;
+    crab.PlusFullLevel();
+    EXPECT_EQ(box.Level, 1);
+    EXPECT_EQ(crab.Level, 2);
+
+    Match::Level elephant(1);
+    elephant.ChangeLevelByElephant(false);
+    EXPECT_EQ(elephant.ItemLevel, 2);
+    elephant.ChangeLevelByElephant(false);
+    EXPECT_EQ(elephant.ItemLevel, 1);
+    elephant.ItemLevel = 2;
+    elephant.ChangeLevelByElephant(true);
+    EXPECT_EQ(elephant.ItemLevel, 1);
+
+    Jam jam({Constant::BoardColorType::Red, Constant::BoardColorType::Blue, Constant::BoardColorType::Red,
+             Constant::BoardColorType::Green},
+            {0, 1, 2, 3});
+    jam.DecreaseRandom(2);
+    EXPECT_EQ(jam.tileExist, (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(jam.Color[2], Constant::BoardColorType::Random);
+    EXPECT_EQ(jam.GetLevel(), 3);
+    jam.DecreaseRandom(40); // outside the jars: ignored, no crash
+    EXPECT_EQ(jam.GetLevel(), 3);
+
+    Chain chain(2);
+    chain.ReduceChainLevel(3);
+    EXPECT_EQ(chain.level, 0);
+
+    LuckyEgg egg({Constant::ExploderType::Row}, {}, false);
+    EXPECT_EQ(egg.GetBombWeight(), (std::vector<int>(5, 100)));
+
+    ButterflyLine line;
+    line.SetDir(Constant::FishPoleDir::Left);
+    line.SetDir(Constant::FishPoleDir::Left);
+    EXPECT_EQ(line.GetDir().size(), 1u);
+}
+
+TEST(ComponentTest, CheckTargetConversions)
+{
+    EXPECT_EQ(CheckTarget::GetColor(Constant::LevelTargetType::None), Constant::BoardColorType::Blue);
+    EXPECT_EQ(CheckTarget::GetColor(Constant::LevelTargetType::BaseBrown), Constant::BoardColorType::Brown);
+    EXPECT_EQ(CheckTarget::GetExploderType(Constant::LevelTargetType::BaseRed), Constant::ExploderType::Row);
+    EXPECT_EQ(CheckTarget::GetExploderType(Constant::LevelTargetType::ExploderMagnet), Constant::ExploderType::Magnet);
+}

@@ -1,37 +1,15 @@
 #include "platform/framework/DataTableComponent.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/Folders.h"
 #include "platform/framework/DataTableEvents.h"
 #include "platform/framework/DataTableRegistry.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/ResourceComponent.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace Platform
 {
-namespace
-{
-// Asset names come from data that may be hot-updated: keep them under the roots.
-bool IsSafeAssetName(const std::string& name)
-{
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
-        name.find(':') != std::string::npos)
-        return false;
-    size_t start = 0;
-    while (start <= name.size())
-    {
-        size_t slash = name.find('/', start);
-        std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (part == ".." || part == "." || part.empty()) return false;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return true;
-}
-} // namespace
-
 DataTableComponent::DataTableComponent() = default;
 DataTableComponent::~DataTableComponent() = default;
 
@@ -90,22 +68,19 @@ DataTableBase* DataTableComponent::GetDataTable(const std::string& rowTypeName, 
 
 bool DataTableComponent::ReadAssetFile(const std::string& assetName, std::string& bytes, std::string& error) const
 {
-    if (!IsSafeAssetName(assetName))
+    // Asset names come from data that may be hot-updated: the resolver keeps them under the roots.
+    if (!AssetPathResolver::IsSafeAssetPath(assetName))
     {
         error = "Asset name is not allowed.";
         return false;
     }
-    for (const auto& root : m_Roots)
+    std::vector<std::filesystem::path> roots(m_Roots.begin(), m_Roots.end());
+    if (!AssetPathResolver(std::move(roots)).ReadBytes(assetName, bytes))
     {
-        std::ifstream file(root + "/" + assetName, std::ios::binary);
-        if (!file) continue;
-        std::ostringstream content;
-        content << file.rdbuf();
-        bytes = content.str();
-        return true;
+        error = "Asset is not found.";
+        return false;
     }
-    error = "Asset is not found.";
-    return false;
+    return true;
 }
 
 void DataTableComponent::ReadData(DataTableBase* dataTable, const std::string& assetName, int priority,

@@ -1,0 +1,59 @@
+#include "config/Constant.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Orvik::Constant;
+
+TEST(ConstantTest, TargetTypeByItemType)
+{
+    EXPECT_EQ(GetTargetTypeByItemType(ItemType::Base, BoardColorType::Random, ExploderType::None), LevelTargetType::BaseBlue);
+    EXPECT_EQ(GetTargetTypeByItemType(ItemType::Exploder, BoardColorType::Random, ExploderType::None),
+              LevelTargetType::ExploderPlane);
+    EXPECT_EQ(GetTargetTypeByItemType(ItemType::Base, static_cast<BoardColorType>(7), ExploderType::None),
+              LevelTargetType::None);
+    EXPECT_EQ(GetTargetTypeByItemType(ItemType::Base, BoardColorType::Brown, ExploderType::None), LevelTargetType::BaseBrown);
+    EXPECT_EQ(GetTargetTypeByItemType(ItemType::Exploder, BoardColorType::Random, ExploderType::Magnet),
+              LevelTargetType::ExploderMagnet);
+    EXPECT_EQ(GetTargetTypeByItemType(ItemType::Chain, BoardColorType::Random, ExploderType::None), LevelTargetType::None);
+}
+
+TEST(ConstantTest, LookupsAndTheirMisses)
+{
+    EXPECT_EQ(GetTargetType(LevelTargetType::Sand), ItemType::None);
+    EXPECT_EQ(GetTargetType(LevelTargetType::Grass), ItemType::None);
+    Testing::LogCapture log;
+    EXPECT_EQ(GetTargetImg(LevelTargetType::ExploderRow), "");
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "没有对应的类型，需要手动添加一下"));
+    EXPECT_EQ(GetCreatBlockerImg(LevelTargetType::BaseBrown), "Base_6");
+    EXPECT_EQ(GetCreatBlockerImg(LevelTargetType::BaseRed), "");
+    EXPECT_EQ(GetCreatBlockerImg(BoardTileType::Plate), "plateChess");
+    EXPECT_EQ(GetGoodIdByItemID(3008), -1);
+    EXPECT_EQ(GetItemIdByGoodsId(11015), 3009);
+    EXPECT_EQ(GetItemIdByGoodsId(12345), 12345);
+    EXPECT_EQ(GetRewardCoinNum(PassLeveLRewardType::SuperDiffLevel), 150);
+    EXPECT_EQ(GetRewardCoinNum(static_cast<PassLeveLRewardType>(42)), 0);
+    EXPECT_TRUE(log.Contains("没有对应的奖励类型，需要手动添加一下"));
+    EXPECT_EQ(Orvik::FindInOrderedMap(ExploderToTargetTypeMap(), ExploderType::Row), nullptr);
+}
+
+TEST(ConstantTest, ProducerConversions)
+{
+    using P = ProducerItemType;
+    EXPECT_EQ(GetProduceitemTypeByItemType(ItemType::Pony, 3, BoardColorType::Random, ExploderType::None), P::Pony);
+    EXPECT_EQ(GetProduceitemTypeByItemType(ItemType::Pony, 2, BoardColorType::Random, ExploderType::None), P::Pony2);
+    EXPECT_EQ(GetProduceitemTypeByItemType(ItemType::Ore, 0, BoardColorType::Random, ExploderType::None), P::Ore);
+    EXPECT_EQ(GetProduceitemTypeByItemType(ItemType::BabyElephant, 7, BoardColorType::Random, ExploderType::None),
+              P::BabyElephant2);
+    EXPECT_EQ(GetProduceitemTypeByItemType(ItemType::Base, 0, BoardColorType::Green, ExploderType::None), P::BaseGreen);
+    EXPECT_EQ(GetItemColorByProduceType(P::BaseBrown), BoardColorType::Brown);
+    EXPECT_EQ(GetItemColorByProduceType(P::ExploderPlane), BoardColorType::Random);
+    EXPECT_EQ(GetItemExploderByProduceType(P::ExploderMagnet), ExploderType::Magnet);
+    EXPECT_EQ(GetItemTypeByProduceType(P::BaseRandom), ItemType::None);
+    EXPECT_EQ(GetItemTypeByProduceType(P::Ore1), ItemType::Ore);
+    EXPECT_TRUE(IsItemPureBlocker(ItemType::LuckyEgg));
+    EXPECT_EQ(Level::GetTileExtensionType(BoardTileType::Chain), TileExtensionType::TilePropertyExtBlocker);
+    EXPECT_EQ(Level::GetTileExtensionType(BoardTileType::Water), TileExtensionType::None);
+    EXPECT_EQ(SortingLayer::ItemMerge, SortingLayer::NameToId("Effect"));
+    EXPECT_EQ(std::string(Setting::SoundGroupMuted), "Setting.{0}Muted");
+}

@@ -1,0 +1,182 @@
+#include "match/commands/CommandFactory.h"
+
+#include "match/commands/DestroyBabyElephantCommand.h"
+#include "match/commands/DestroyBlockerBoxCommand.h"
+#include "match/commands/DestroyBoomBoxCommand.h"
+#include "match/commands/DestroyCameraCommand.h"
+#include "match/commands/DestroyCanFallingBlockerCommand.h"
+#include "match/commands/DestroyCrabCommand.h"
+#include "match/commands/DestroyEffigyCommand.h"
+#include "match/commands/DestroyGrassCommand.h"
+#include "match/commands/DestroyJamCommand.h"
+#include "match/commands/DestroyJewelCaseCommand.h"
+#include "match/commands/DestroyLouverCommand.h"
+#include "match/commands/DestroyMailBoxCommand.h"
+#include "match/commands/DestroyMetalLouverCommand.h"
+#include "match/commands/DestroySandCommand.h"
+#include "match/commands/DestroySurfBoardCommand.h"
+#include "match/commands/ExplodingColCommand.h"
+#include "match/commands/ExplodingMagnetCommand.h"
+#include "match/commands/ExplodingMagnetMagnetCommand.h"
+#include "match/commands/ExplodingMagnetOtherCommand.h"
+#include "match/commands/ExplodingMagnetSquareCommand.h"
+#include "match/commands/ExplodingPlaneCommand.h"
+#include "match/commands/ExplodingRowColSquareCommand.h"
+#include "match/commands/ExplodingRowColSwapCommand.h"
+#include "match/commands/ExplodingRowCommand.h"
+#include "match/commands/ExplodingSquareCommand.h"
+#include "match/commands/ExplodingSquareSquareCommand.h"
+#include "match/commands/ExplodingSystem.h"
+#include "match/commands/MergeChessFlyCommand.h"
+#include "match/commands/MergeExploderCommand.h"
+#include "match/commands/NormalChessFlyCommand.h"
+#include "match/commands/TargetFlyToCollectBlockCommand.h"
+#include "match/model/BoardContext.h"
+#include "platform/core/Log.h"
+
+#include <memory>
+
+namespace Orvik::Match
+{
+
+using Constant::ExploderType;
+
+CommandFactory& CommandFactory::Instance()
+{
+    static CommandFactory factory;
+    return factory;
+}
+
+void CommandFactory::InstallRuleFactory() { RuleCommands::Install(&Instance()); }
+
+CommandPtr CommandFactory::MakeExploder(BoardContext& context, ExploderType type, int itemIndex)
+{
+    switch (type)
+    {
+    case ExploderType::Plane: return std::make_shared<ExplodingPlaneCommand>(itemIndex);
+    case ExploderType::Row: return std::make_shared<ExplodingRowCommand>(itemIndex);
+    case ExploderType::Column: return std::make_shared<ExplodingColCommand>(context, itemIndex);
+    case ExploderType::Square: return std::make_shared<ExplodingSquareCommand>(itemIndex);
+    case ExploderType::Magnet: return std::make_shared<ExplodingMagnetCommand>(itemIndex, -1, &context);
+    case ExploderType::PlaneByMagnet:
+        // The magnet's plane flies as a plain plane until its own flight exists.
+        return std::make_shared<ExplodingPlaneCommand>(itemIndex);
+    default: return nullptr;
+    }
+}
+
+CommandPtr CommandFactory::MakeExploderPair(BoardContext& context, ExploderType type, int index1, int index2)
+{
+    switch (type)
+    {
+    case ExploderType::Magnet: return std::make_shared<ExplodingMagnetCommand>(index1, index2, &context);
+    case ExploderType::RowCol: return std::make_shared<ExplodingRowColSwapCommand>(index1, index2);
+    case ExploderType::RowColSquare: return std::make_shared<ExplodingRowColSquareCommand>(index1, index2);
+    case ExploderType::RowMagnet:
+        return std::make_shared<ExplodingMagnetOtherCommand>(index1, index2, ExploderType::Row);
+    case ExploderType::ColMagnet:
+        return std::make_shared<ExplodingMagnetOtherCommand>(index1, index2, ExploderType::Column);
+    case ExploderType::SquareSquare: return std::make_shared<ExplodingSquareSquareCommand>(index1, index2);
+    case ExploderType::MagnetSquare: return std::make_shared<ExplodingMagnetSquareCommand>(index1, index2);
+    case ExploderType::MagnetPlane:
+        return std::make_shared<ExplodingMagnetOtherCommand>(index1, index2, ExploderType::PlaneByMagnet);
+    case ExploderType::MagnetMagnet: return std::make_shared<ExplodingMagnetMagnetCommand>(index1, index2);
+    case ExploderType::RowPlane:
+    case ExploderType::ColPlane:
+    case ExploderType::SquarePlane:
+    case ExploderType::PlanePlane:
+    {
+        // Plane pairs have no combined command yet: both specials go off on their own, so
+        // neither piece is left marked for ever.
+        Platform::Log::Warning("no combined command for pair type {0}; both specials go off alone",
+                               static_cast<int>(type));
+        for (int cell : {index1, index2})
+        {
+            ItemData* item = context.GetItem(cell);
+            const Exploder* exploder = item ? item->GetComponent<Exploder>() : nullptr;
+            if (!exploder) continue;
+            if (CommandPtr single = MakeExploder(context, exploder->Value, cell))
+                context.AddExplodingCommand(std::move(single));
+        }
+        return nullptr;
+    }
+    default: return nullptr;
+    }
+}
+
+void CommandFactory::BombExploderSwap(BoardContext& context, ExploderType type, int index1, int index2)
+{
+    ExplodingSystem::BombExploderSwap(context, type, index1, index2);
+}
+
+CommandPtr CommandFactory::Create(BoardContext& context, CommandKind kind, const RuleCommandArgs& a)
+{
+    switch (kind)
+    {
+    case CommandKind::MergeExploderCommand:
+        return std::make_shared<MergeExploderCommand>(a.cell, a.exploderType, a.count);
+    case CommandKind::MergeChessFlyCommand:
+        return std::make_shared<Match::MergeChessFlyCommand>(a.cell, a.count, a.cells, context);
+    case CommandKind::DestroyBlockerBoxCommand:
+        return std::make_shared<DestroyBlockerBoxCommand>(a.cell, a.matchCount, a.originLevel, a.duration);
+    case CommandKind::DestroyBoomBoxCommand:
+        return std::make_shared<DestroyBoomBoxCommand>(a.cell, a.matchCount, a.originLevel, a.duration);
+    case CommandKind::DestroyEffigyCommand:
+        return std::make_shared<DestroyEffigyCommand>(a.cell, a.matchCount, a.originLevel, a.duration);
+    case CommandKind::DestroyJewelCaseCommand:
+        return std::make_shared<DestroyJewelCaseCommand>(a.cell, a.matchCount, a.originLevel, a.duration);
+    case CommandKind::DestroyCrabCommand:
+        return std::make_shared<DestroyCrabCommand>(a.cell, a.matchCount, a.originLevel, a.duration);
+    case CommandKind::DestroyBabyElephantCommand:
+        return std::make_shared<DestroyBabyElephantCommand>(a.cell, a.matchCount, a.originLevel, a.duration);
+    case CommandKind::DestroyCanFallingBlockerCommand:
+        return std::make_shared<DestroyCanFallingBlockerCommand>(a.cell, a.matchCount, a.originLevel, a.targetType,
+                                                                 a.duration);
+    case CommandKind::DestroyMailBoxCommand:
+        return std::make_shared<DestroyMailBoxCommand>(a.cell, a.matchCount, a.count);
+    case CommandKind::DestroyCameraCommand:
+        return std::make_shared<DestroyCameraCommand>(a.cell, a.matchCount, a.count);
+    case CommandKind::DestroySandCommand: return std::make_shared<DestroySandCommand>(a.cell, a.originLevel);
+    case CommandKind::DestroyGrassCommand: return std::make_shared<DestroyGrassCommand>(a.cell, a.originLevel);
+    case CommandKind::DestroyLouverCommand: return std::make_shared<DestroyLouverCommand>(a.cell, a.originLevel);
+    case CommandKind::DestroyMetalLouverCommand:
+        return std::make_shared<DestroyMetalLouverCommand>(a.cell, a.originLevel);
+    default:
+        Platform::Log::Warning("no command of kind {0} is made yet", static_cast<int>(kind));
+        return nullptr;
+    }
+}
+
+CommandPtr CommandFactory::NormalChessFlyCommand(int index, int delayFrame, BoardContext& board, int ignore)
+{
+    return std::make_shared<Match::NormalChessFlyCommand>(index, delayFrame, board, ignore != 0);
+}
+
+CommandPtr CommandFactory::TargetFlyToCollectBlockCommand(Constant::BoardTileType tileType, const ItemData& itemData,
+                                                          Constant::BoardColorType colorType, int originLevel,
+                                                          int matchCount, int targetIndex, int delayFrame)
+{
+    return std::make_shared<Match::TargetFlyToCollectBlockCommand>(tileType, itemData, colorType, originLevel,
+                                                                   matchCount, targetIndex, delayFrame);
+}
+
+CommandPtr CommandFactory::TargetFlyToCollectBlockCommand(Constant::BoardTileType tileType, const ItemData& itemData,
+                                                          Constant::BoardColorType colorType, int targetIndex,
+                                                          int originLevel, int matchCount, const Vector3& endPos,
+                                                          int delayFrame)
+{
+    return std::make_shared<Match::TargetFlyToCollectBlockCommand>(tileType, itemData, colorType, targetIndex,
+                                                                   originLevel, matchCount, endPos, delayFrame);
+}
+
+CommandPtr CommandFactory::DestroySurfBoardCommand(int origin, int matchCount, int originLevel, int duration)
+{
+    return std::make_shared<Match::DestroySurfBoardCommand>(origin, matchCount, originLevel, duration);
+}
+
+CommandPtr CommandFactory::DestroyJamCommand(int origin, int position, int jarsLeft, int duration)
+{
+    return std::make_shared<Match::DestroyJamCommand>(origin, position, jarsLeft, duration);
+}
+
+} // namespace Orvik::Match

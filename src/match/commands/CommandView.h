@@ -1,0 +1,85 @@
+#pragma once
+// What the board commands ask of the board effects, sounds and the level helpers,
+// beyond the item views of the board (IBoardView / IItemView of the model). The drawn
+// board (match/view) and the level flow implement it; without one the commands talk to
+// a null view that shows nothing. Nothing here feeds the game logic: every model change
+// and every seeded draw happens in the commands themselves, so a headless level plays
+// frame for frame as a drawn one.
+//
+// Positions are board-local (one cell is one unit). Objects that the commands create and
+// move (planes, rockets, flying sprites, the magnet mask) are named by a handle that the
+// command takes from NextHandle(); the view keeps whatever it draws under that handle.
+
+#include "config/Constant.h"
+#include "match/model/view/Vector3.h"
+
+#include <cstdint>
+
+namespace Orvik::Match
+{
+
+class IBoardCommandView
+{
+public:
+    virtual ~IBoardCommandView() = default;
+
+    // Sounds by data-table id; returns a handle for StopSound.
+    virtual int PlaySound(int soundId, float volume, bool loop) { return 0; }
+    virtual void StopSound(int handle) {}
+
+    // Board effects.
+    virtual void PlaySwapParticle(const Vector3& position, bool turned) {}
+    virtual void PlayLinearSquareSwapEffect(const Vector3& position, float seconds, int dRow, int dCol) {}
+    virtual void PlayExplode(const Vector3& position, float seconds) {}
+    virtual void PlayExplode2(const Vector3& position, float seconds) {}
+    virtual void PlaySquareSquare(const Vector3& position, float seconds) {}
+    virtual void PlayCombine(int cell) {}
+    virtual void PlayMagnetLine(const Vector3& start, const Vector3& end) {}
+    virtual void PlayMagnetExplode(const Vector3& position) {}
+    virtual void PlayMagnetMagnet(const Vector3& position, float seconds) {}
+    virtual void PlayMagnetMagnetEnd(const Vector3& position) {}
+    virtual void MagnetMaskShow(int handle) {}
+    virtual void MagnetMaskFadeOut(int handle) {}
+    virtual void PlayPlane(const Vector3& position, float seconds) {}
+    virtual void PlayPrimaryShake() {}
+
+    // Swap moves of special pairs (the dragged piece and the other one).
+    virtual void PlayLinearSquareSwap(int cell1, int cell2, int dRow, int dCol) {}
+    virtual void PlaySquareSquareSwap(int cell1, int cell2, int dRow, int dCol) {}
+    virtual void PlayMagnetMagnetSwap(int cell1, int cell2, int dRow, int dCol) {}
+
+    // Item-layer views the board view interface does not reach.
+    virtual void PlayJamDestroy(int cell, int jar, int jarsLeft) {}
+    virtual void RemoveViewMap(int cell) {}
+
+    // Objects moved by commands.
+    virtual void RocketStart(int handle, const Vector3& position, bool isCol) {}
+    virtual void RocketMove(int handle, float offset) {}
+    virtual void RocketEnd(int handle) {}
+    virtual void PlaneStart(int handle, const Vector3& position) {}
+    virtual void PlaneMove(int handle, const Vector3& position, float orientation, float scale) {}
+    virtual void PlaneEnd(int handle) {}
+    // The HUD flight of a collected piece; it starts after delayFrames frames.
+    virtual void PlayNormalChessCollectAnim(int cell, Constant::BoardColorType color, const Vector3& start,
+                                            const Vector3& end, int delayFrames)
+    {
+    }
+    virtual void FlySpriteStart(int handle, Constant::BoardColorType color, const Vector3& position) {}
+    virtual void FlySpriteMove(int handle, const Vector3& position) {}
+    virtual void FlySpriteEnd(int handle) {}
+
+    // Level helpers (analytics of moves and failed swaps).
+    virtual void Move(int index1, int index2) {}
+    virtual void AddFailedCount() {}
+};
+
+// The view the commands talk to. One board runs at a time; the level session installs
+// the drawn one for the level and removes it at its end. Never null.
+namespace CommandView
+{
+IBoardCommandView& Get();
+void Install(IBoardCommandView* view); // null: back to the null view
+int NextHandle();
+} // namespace CommandView
+
+} // namespace Orvik::Match

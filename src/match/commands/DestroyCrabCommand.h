@@ -1,0 +1,23 @@
+#pragma once
+// A hit on a crab. Destroy list.
+
+#include "match/commands/CommandBase.h"
+
+namespace Orvik::Match
+{
+
+class DestroyCrabCommand final : public CommandBase
+{
+    ORVIK_COMMAND(DestroyCrabCommand)
+public:
+    DestroyCrabCommand(int index, int matchCount, int originLevel, int duration);
+
+    int matchCount = 0;
+    int originLevel = 0;
+
+protected:
+    void RunningLogic(BoardContext& context) override;
+    void RunningView(BoardContext& context, IBoardView* contextView) override;
+};
+
+} // namespace Orvik::Match

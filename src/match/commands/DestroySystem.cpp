@@ -1,0 +1,76 @@
+#include "match/commands/DestroySystem.h"
+
+#include "match/commands/ExplodingSystem.h"
+#include "match/commands/MergeDestroyCommand.h"
+#include "match/commands/NormalChessFlyCommand.h"
+#include "match/commands/NormalDestroyCommand.h"
+#include "match/model/BoardContext.h"
+
+#include <memory>
+
+namespace Orvik::Match
+{
+
+bool DestroySystem::Update(BoardContext& context)
+{
+    const int taken = DestroyDecision(context);
+    const int stepped = DestroyRunner(context);
+    return taken > 0 || stepped > 0;
+}
+
+int DestroySystem::DestroyRunner(BoardContext& context) { return context.RunDestroyCommand(); }
+
+int DestroySystem::DestroyDecision(BoardContext& context)
+{
+    int taken = 0;
+    for (int index = 0; index < BoardContext::MaxTile; ++index)
+    {
+        ItemData* item = context.GetItem(index);
+        const ItemStatusType status = item->GetStatus();
+        if (status != ItemStatusType::BeMatch && status != ItemStatusType::BeExploding) continue;
+        ++taken;
+        if (item->HasComponent<Exploder>())
+        {
+            item->RemoveComponent<DestroyInfo>();
+            item->AddStatus(ItemStatusType::Destroy);
+            ExplodingSystem::BombExploder(context, index);
+            continue;
+        }
+        if (const DestroyInfo* info = item->GetComponent<DestroyInfo>())
+        {
+            if (info->Type == DestroyInfo::DestroyType::MergeDestroy)
+                context.AddDestroyCommand(std::make_shared<MergeDestroyCommand>(index, info->MergeIndex));
+            else if (info->Type == DestroyInfo::DestroyType::Delay && status == ItemStatusType::BeExploding)
+            {
+                context.AddDestroyCommand(
+                    std::make_shared<NormalDestroyCommand>(index, info->Duration, info->Delay, false));
+                CheckCreateFlyCmd(*item, context, index);
+            }
+            else
+            {
+                context.AddDestroyCommand(
+                    std::make_shared<NormalDestroyCommand>(index, -1, -1, status == ItemStatusType::BeMatch));
+                CheckCreateFlyCmd(*item, context, index);
+            }
+            item->AddStatus(ItemStatusType::Destroy);
+            item->RemoveComponent<DestroyInfo>();
+            continue;
+        }
+        item->AddStatus(ItemStatusType::Destroy);
+        context.AddDestroyCommand(
+            std::make_shared<NormalDestroyCommand>(index, -1, -1, status == ItemStatusType::BeMatch));
+        CheckCreateFlyCmd(*item, context, index);
+    }
+    return taken;
+}
+
+bool DestroySystem::CheckCreateFlyCmd(ItemData& item, BoardContext& context, int index)
+{
+    const DestroyInfo* info = item.GetComponent<DestroyInfo>();
+    const int delay = info ? info->FlyDelayFrame : 0;
+    if (!item.HasComponent<Color>()) return false;
+    context.AddMatchOtherCommand(std::make_shared<NormalChessFlyCommand>(index, delay, context, false));
+    return true;
+}
+
+} // namespace Orvik::Match

@@ -1,0 +1,27 @@
+#pragma once
+// Removes a special piece that is going off; counts it toward its goal at the end.
+// Destroy list (queued through ExplodingSystem::TryExplodeExploder).
+
+#include "match/commands/CommandBase.h"
+
+namespace Orvik::Match
+{
+
+class ExploderDestroyCommand final : public CommandBase
+{
+    ORVIK_COMMAND(ExploderDestroyCommand)
+public:
+    ExploderDestroyCommand(int index, int itemDuration, int delay, bool isShake);
+
+    float animTime = 0.0f;
+    int delayTime = 0;
+    bool hasDestroyed = false;
+    int itemDelay = -1;
+    bool isShake = false;
+
+protected:
+    void RunningLogic(BoardContext& context) override;
+    void RunningView(BoardContext& context, IBoardView* contextView) override;
+};
+
+} // namespace Orvik::Match

@@ -1,0 +1,43 @@
+#include "match/commands/MergeChessFlyCommand.h"
+
+#include "match/commands/CommandUtil.h"
+#include "match/model/events/LevelEvents.h"
+
+#include <cmath>
+
+namespace Orvik::Match
+{
+
+MergeChessFlyCommand::MergeChessFlyCommand(int index, int count, const std::vector<int>& cells,
+                                           BoardContext& context)
+    : FlyCommand(index), mergeCount(count)
+{
+    ItemData* item = context.GetItem(index);
+    if (!item) return;
+    if (const Color* color = item->GetComponent<Color>())
+    {
+        colorType = color->Value;
+        targetType = BoardContext::ChangeBoardColTypeToLevelTargetType(colorType);
+    }
+    if (CheckMergeCanBeCreateCmd(context, false))
+    {
+        const Vector3 end = GoalIconPos(context);
+        Duration = static_cast<int>(std::ceil(CalFlyTime(context, index) * 60.0f));
+        for (int i = 0; i < mergeCount; ++i)
+            CommandView::Get().PlayNormalChessCollectAnim(index, colorType, CommandUtil::CellPos(index), end, 3 * i);
+    }
+    context.ReduceTargetItem(*item, mergeCount);
+}
+
+void MergeChessFlyCommand::RunningLogic(BoardContext& context)
+{
+    if (status == CommandStatus::Start)
+        NextStatus(CommandStatus::Running);
+    else if (status == CommandStatus::End)
+    {
+        CommandUtil::FireNow(context, this, UpdateTargetsEventArgs::Create(context.Events(), mergeCount, targetType));
+        NextStatus(CommandStatus::Destroy);
+    }
+}
+
+} // namespace Orvik::Match

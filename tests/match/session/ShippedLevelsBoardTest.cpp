@@ -1,0 +1,62 @@
+// Every shipped level builds its board cells through the board's own tile factory
+// without a single error: 2x2 blockers fit, presets are named, goals are unique.
+
+#include "match/model/BoardContext.h"
+#include "match/model/rules/TileDataFactory.h"
+#include "match/session/level/LevelDataCodec.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Orvik
+{
+namespace
+{
+std::vector<LevelDetailPtr> Levels(const std::string& name)
+{
+    std::ifstream in(std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / "Assets/GameMain/Configs" / (name + ".bytes"),
+                     std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::vector<LevelDetailPtr> levels;
+    auto file = LevelDataCodec::DecodeLevelFile(bytes.str());
+    if (!file.Ok()) return levels;
+    for (const auto& entry : *file.value)
+        if (entry.detailRaw)
+            if (auto d = LevelDataCodec::DecodeLevelDetail(*entry.detailRaw); d.Ok()) levels.push_back(*d.value);
+    return levels;
+}
+
+TEST(ShippedLevelsBoardTest, EveryLevelBuildsItsCells)
+{
+    for (const char* name : {"levelConfigA", "levelConfigB", "levelConfigC", "levelConfigMax", "miniLevelConfig"})
+    {
+        const auto levels = Levels(name);
+        EXPECT_FALSE(levels.empty()) << name;
+        for (size_t i = 0; i < levels.size(); ++i)
+        {
+            SCOPED_TRACE(std::string(name) + " level " + std::to_string(i + 1));
+            Testing::LogCapture log;
+            Match::BoardContext board(*levels[i]);
+            ASSERT_TRUE(board.IsValid());
+            for (const auto& group : levels[i]->tiles)
+                for (int32_t index : group.indexList)
+                {
+                    Match::ItemData* item = board.GetItem(index);
+                    Match::BoardData* floor = board.GetBoard(index);
+                    ASSERT_TRUE(item && floor);
+                    Match::TileDataFactory::BuildItem(board, *item, index, group.properties);
+                    Match::TileDataFactory::BuildBoard(board, *floor, index, group.properties);
+                }
+            EXPECT_EQ(log.Count(Platform::LogLevel::Error), 0);
+            for (const auto& record : log.Records())
+                if (record.level >= Platform::LogLevel::Error) ADD_FAILURE() << record.message;
+        }
+    }
+}
+} // namespace
+} // namespace Orvik

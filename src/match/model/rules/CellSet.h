@@ -1,0 +1,74 @@
+#pragma once
+// Small fixed-size containers of cell indexes (0..98) used by the rule passes, so a
+// pass allocates nothing. CellSet enumerates in ascending order; OrderedCellSet keeps
+// the order in which cells were added (the rules depend on that order).
+
+#include <array>
+#include <cstdint>
+
+namespace Orvik::Match
+{
+
+inline constexpr int BoardRows = 11;
+inline constexpr int BoardCols = 9;
+inline constexpr int BoardCellCount = BoardRows * BoardCols;
+
+// Set of cells, ascending enumeration. Used for colour-equal sets, which are built in
+// ascending order anyway.
+class CellSet
+{
+public:
+    bool Contains(int cell) const
+    {
+        if (cell < 0 || cell >= BoardCellCount) return false;
+        return (m_Bits[cell >> 6] >> (cell & 63)) & 1u;
+    }
+    void Add(int cell)
+    {
+        if (cell < 0 || cell >= BoardCellCount || Contains(cell)) return;
+        m_Bits[cell >> 6] |= (uint64_t{1} << (cell & 63));
+        ++m_Count;
+    }
+    int Count() const { return m_Count; }
+    bool Empty() const { return m_Count == 0; }
+    void Clear()
+    {
+        m_Bits = {0, 0};
+        m_Count = 0;
+    }
+
+private:
+    std::array<uint64_t, 2> m_Bits{0, 0};
+    int m_Count = 0;
+};
+
+// Insertion-ordered set of cells.
+class OrderedCellSet
+{
+public:
+    bool Contains(int cell) const { return m_Members.Contains(cell); }
+    bool Add(int cell)
+    {
+        if (cell < 0 || cell >= BoardCellCount || m_Members.Contains(cell)) return false;
+        m_Members.Add(cell);
+        m_Order[m_Size++] = static_cast<int8_t>(cell);
+        return true;
+    }
+    int Size() const { return m_Size; }
+    bool Empty() const { return m_Size == 0; }
+    int operator[](int i) const { return m_Order[i]; }
+    const int8_t* begin() const { return m_Order.data(); }
+    const int8_t* end() const { return m_Order.data() + m_Size; }
+    void Clear()
+    {
+        m_Members.Clear();
+        m_Size = 0;
+    }
+
+private:
+    CellSet m_Members;
+    std::array<int8_t, BoardCellCount> m_Order{};
+    int m_Size = 0;
+};
+
+} // namespace Orvik::Match

@@ -1,0 +1,594 @@
+#include "match/model/rules/FallingSystem.h"
+
+#include "match/model/BoardContext.h"
+#include "match/model/rules/FallingCommands.h"
+
+namespace Orvik::Match::FallingSystem
+{
+namespace
+{
+bool OnBoard(int row, int col) { return row >= 0 && row <= 10 && col >= 0 && col <= 8; }
+int Index(int row, int col) { return row * 9 + col; }
+
+// Enabled and not blocked.
+bool IsOpen(BoardContext& context, int row, int col)
+{
+    return OnBoard(row, col) && context.IsTileEnable(row, col) && !context.IsBlock(row, col);
+}
+
+bool IsFillable(BoardContext& context, int index)
+{
+    return context.IsTileEnable(index) && context.GetItem(index)->IsEmpty() && !IsFallingState(context, index) &&
+           !context.IsReplaceIndex(index);
+}
+
+bool IsMovableAt(BoardContext& context, int row, int col)
+{
+    return OnBoard(row, col) && IsItemCanFallDown(context, Index(row, col));
+}
+
+bool IsSlidableAt(BoardContext& context, int row, int col)
+{
+    return IsMovableAt(context, row, col) && !context.GetItem(row, col)->HasComponent<BlockerFall>();
+}
+
+bool HasValidExitPortal(BoardContext& context, int row, int col)
+{
+    const BoardData* board = context.GetBoard(row, col);
+    return board->HasExitPortal() && !IsEnterPortalBlocked(context, *board);
+}
+
+bool IsPortalSource(FallingSourceType t)
+{
+    return t == FallingSourceType::Portal || t == FallingSourceType::PortalLeft ||
+           t == FallingSourceType::PortalRight || t == FallingSourceType::PortalLR ||
+           t == FallingSourceType::ProductPortal;
+}
+
+// Moves the piece of S into D and starts or continues its motion.
+enum class MoveFrom
+{
+    Up,
+    LeftUp,
+    RightUp,
+    Portal,
+};
+
+void MovePiece(BoardContext& context, int fromIndex, int toIndex, MoveFrom from)
+{
+    AddFallingState(context, toIndex, fromIndex);
+    ItemData* source = context.GetItem(fromIndex);
+    ItemData* dest = context.GetItem(toIndex);
+    dest->CopyItemData(*source);
+    source->CleanItemData();
+    dest->AddStatus(ItemStatusType::Falling);
+    if (Falling* falling = dest->GetComponent<Falling>())
+    {
+        switch (from)
+        {
+        case MoveFrom::Up:
+            falling->SpeedInit = false;
+            falling->PosY += 1.0f;
+            break;
+        case MoveFrom::Portal: falling->PosY += 1.0f; break;
+        case MoveFrom::LeftUp:
+            falling->PosX = -1.0f;
+            falling->PosY = 1.0f;
+            break;
+        case MoveFrom::RightUp:
+            falling->PosX = 1.0f;
+            falling->PosY = 1.0f;
+            break;
+        }
+    }
+    else
+    {
+        auto* motion = dest->AddComponent<Falling>();
+        motion->Speed = 0.02f;
+        motion->PosY = 1.0f;
+        motion->SpeedInit = true;
+        motion->PosX = from == MoveFrom::LeftUp ? -1.0f : (from == MoveFrom::RightUp ? 1.0f : 0.0f);
+        // The source stays reserved until the command's second step releases it.
+        AddFallingState(context, fromIndex, from == MoveFrom::Portal ? fromIndex : -1);
+        if (context.FallingSourceList[static_cast<size_t>(fromIndex)] == FallingSourceType::Product)
+            AddProducerBlock(context, fromIndex);
+    }
+    switch (from)
+    {
+    case MoveFrom::Up: context.AddFallingCommand(std::make_shared<FallingUpDownCommand>(fromIndex, toIndex)); break;
+    case MoveFrom::Portal:
+        context.AddFallingCommand(std::make_shared<FallingPortalCommand>(fromIndex, toIndex));
+        break;
+    case MoveFrom::LeftUp:
+    case MoveFrom::RightUp:
+        context.AddFallingCommand(std::make_shared<FallingSideCommand>(fromIndex, toIndex));
+        break;
+    }
+}
+
+bool SlideWithLeftRight(BoardContext& context, int row, int col, bool left, bool right)
+{
+    if (left && right) return DoFallingFromLeftOrRight(context, row, col);
+    if (left && IsSlidableAt(context, row - 1, col - 1))
+    {
+        DoFallingFromLeftUp(context, row, col);
+        return true;
+    }
+    if (right && IsSlidableAt(context, row - 1, col + 1))
+    {
+        DoFallingFromRightUp(context, row, col);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- geometry
+
+bool IsTopSeparated(BoardContext& context, int row, int col) { return context.GetBoard(row, col)->HasExitPortal(); }
+
+bool IsBotSeparated(BoardContext& context, int row, int col) { return context.GetBoard(row, col)->HasEnterPortal(); }
+
+bool IsCoordStartOfColumn(BoardContext& context, int index)
+{
+    if (!BoardContext::IsCoordInRange(index)) return false;
+    const int row = index / 9;
+    const int col = index % 9;
+    if (!IsOpen(context, row, col)) return false;
+    return row == 0 || !IsOpen(context, row - 1, col) || IsTopSeparated(context, row, col) ||
+           IsBotSeparated(context, row - 1, col);
+}
+
+int GetColumnLength(BoardContext& context, int index)
+{
+    const int startRow = index / 9;
+    const int col = index % 9;
+    int length = 0;
+    for (int row = startRow; row <= 10; ++row)
+    {
+        if (!IsOpen(context, row, col)) break;
+        if (row != startRow && IsTopSeparated(context, row, col)) break;
+        ++length;
+        if (IsBotSeparated(context, row, col)) break;
+    }
+    return length;
+}
+
+void BuildFallingColumns(BoardContext& context)
+{
+    context.FallingColumns.clear();
+    context.FallingColumnCoordMap.Clear();
+    for (int index = 0; index < 99; ++index)
+        if (IsCoordStartOfColumn(context, index))
+            context.FallingColumns.push_back(std::make_shared<FallingColumn>(index, GetColumnLength(context, index)));
+    for (const auto& fc : context.FallingColumns)
+        for (int i = 0; i < fc->length; ++i) context.FallingColumnCoordMap.Set(fc->startIndex + i * 9, fc);
+}
+
+void BuildFallingSources(BoardContext& context)
+{
+    context.FallingSourceList.fill(FallingSourceType::None);
+    for (int col = 0; col < 9; ++col)
+        for (int row = 10; row >= 0; --row)
+            context.FallingSourceList[static_cast<size_t>(Index(row, col))] = CalcFallingSourceType(context, row, col);
+}
+
+void BuildFallingHelpData(BoardContext& context)
+{
+    BuildFallingColumns(context);
+    BuildFallingSources(context);
+}
+
+const FallingColumn* GetFallingColumnByPos(BoardContext& context, int row, int col)
+{
+    // The columns are few; walking them is cheaper than the cell map.
+    for (const auto& fc : context.FallingColumns)
+        if (fc->Col() == col && row >= fc->StartRow() && row <= fc->LastRow()) return fc.get();
+    return nullptr;
+}
+
+const FallingColumn* GetFallingColumnByPos(BoardContext& context, int index)
+{
+    if (!BoardContext::IsCoordInRange(index)) return nullptr;
+    return GetFallingColumnByPos(context, index / 9, index % 9);
+}
+
+FallingSourceType GetSourceType(BoardContext& context, int index)
+{
+    return BoardContext::IsCoordInRange(index) ? context.FallingSourceList[static_cast<size_t>(index)]
+                                               : FallingSourceType::None;
+}
+
+bool IsEnterPortalBlocked(BoardContext& context, const BoardData& exitBoard)
+{
+    const int enter = exitBoard.GetExitPortalPair();
+    // A pair outside the board (bad level data) counts as a blocked entrance.
+    if (!BoardContext::IsCoordInRange(enter)) return true;
+    return context.IsBlock(enter);
+}
+
+bool IsProducerValidInFC(BoardContext& context, int row, int col)
+{
+    const FallingColumn* fc = GetFallingColumnByPos(context, row, col);
+    if (fc == nullptr) return false;
+    const int s = fc->StartRow();
+    if (s >= row) return true;
+    if (HasValidExitPortal(context, s, col)) return false;
+    for (int r = s; r < row; ++r)
+        if (context.GetBoard(r, col)->IsProducer()) return false;
+    return true;
+}
+
+bool CanFallingFromTop(BoardContext& context, int row, int col)
+{
+    if (!OnBoard(row - 1, col) || !context.IsTileEnable(row - 1, col) || context.IsBlock(row - 1, col)) return false;
+    const BoardData* self = context.GetBoard(row, col);
+    const BoardData* up = context.GetBoard(row - 1, col);
+    return !self->HasTopRope() && !up->HasBottomRope() && !up->HasEnterPortal() && !self->HasExitPortal();
+}
+
+bool CanFallingFromLeft(BoardContext& context, int row, int col)
+{
+    if (!OnBoard(row - 1, col - 1) || !context.IsTileEnable(row - 1, col - 1) || context.IsBlock(row - 1, col - 1))
+        return false;
+    const BoardData* upLeft = context.GetBoard(row - 1, col - 1);
+    const BoardData* left = context.GetBoard(row, col - 1);
+    const BoardData* self = context.GetBoard(row, col);
+    return !upLeft->HasBottomRope() && !upLeft->HasEnterPortal() && !left->HasTopRope() && !left->HasRightRope() &&
+           !left->HasExitPortal() && !self->HasLeftRope();
+}
+
+bool CanFallingFromRight(BoardContext& context, int row, int col)
+{
+    if (!OnBoard(row - 1, col + 1) || !context.IsTileEnable(row - 1, col + 1) || context.IsBlock(row - 1, col + 1))
+        return false;
+    const BoardData* upRight = context.GetBoard(row - 1, col + 1);
+    const BoardData* right = context.GetBoard(row, col + 1);
+    const BoardData* self = context.GetBoard(row, col);
+    return !upRight->HasBottomRope() && !upRight->HasEnterPortal() && !right->HasTopRope() &&
+           !right->HasLeftRope() && !right->HasExitPortal() && !self->HasRightRope();
+}
+
+FallingSourceType CalcFallingSourceType(BoardContext& context, int row, int col)
+{
+    if (context.IsBlock(row, col) || !context.IsTileEnable(row, col)) return FallingSourceType::None;
+    const BoardData* board = context.GetBoard(row, col);
+    const bool portal = HasValidExitPortal(context, row, col);
+    if (board->IsProducer() && IsProducerValidInFC(context, row, col))
+        return portal ? FallingSourceType::ProductPortal : FallingSourceType::Product;
+    const bool left = CanFallingFromLeft(context, row, col);
+    const bool right = CanFallingFromRight(context, row, col);
+    if (portal)
+    {
+        if (left && right) return FallingSourceType::PortalLR;
+        if (left) return FallingSourceType::PortalLeft;
+        if (right) return FallingSourceType::PortalRight;
+        return FallingSourceType::Portal;
+    }
+    const bool top = CanFallingFromTop(context, row, col);
+    if (top) return left ? (right ? FallingSourceType::UpLR : FallingSourceType::UpLeft)
+                         : (right ? FallingSourceType::UpRight : FallingSourceType::Up);
+    if (left) return right ? FallingSourceType::LeftRight : FallingSourceType::Left;
+    return right ? FallingSourceType::Right : FallingSourceType::None;
+}
+
+// ---------------------------------------------------------------- bookkeeping
+
+void AddFallingState(BoardContext& context, int itemIndex, int fromIndex)
+{
+    context.FallingStateMap.Set(itemIndex, fromIndex);
+}
+
+void RemoveFallingState(BoardContext& context, int itemIndex) { context.FallingStateMap.Remove(itemIndex); }
+
+bool IsFallingState(BoardContext& context, int itemIndex) { return context.FallingStateMap.Contains(itemIndex); }
+
+int GetFallingStateIndex(BoardContext& context, int itemIndex)
+{
+    const int* value = context.FallingStateMap.Find(itemIndex);
+    return value ? *value : -1;
+}
+
+void AddProducerBlock(BoardContext& context, int itemIndex) { context.FallingProducerBlockMap.Add(itemIndex); }
+
+void RemoveProducerBlock(BoardContext& context, int itemIndex) { context.FallingProducerBlockMap.Remove(itemIndex); }
+
+bool IsProducerBlock(BoardContext& context, int itemIndex) { return context.FallingProducerBlockMap.Contains(itemIndex); }
+
+bool IsFallingColumnEmpty(BoardContext& context, const FallingColumn& fc)
+{
+    for (int i = 0; i < fc.length; ++i)
+    {
+        const int index = fc.startIndex + i * 9;
+        if (!context.GetItem(index)->IsEmpty() || IsFallingState(context, index)) return false;
+    }
+    return true;
+}
+
+bool CheckItemFallingColumnStable(BoardContext& context, int row, int col)
+{
+    const FallingColumn* fc = GetFallingColumnByPos(context, row, col);
+    if (fc == nullptr)
+    {
+        Platform::Log::Error("get fc failed {0}, {1}", row, col);
+        return false;
+    }
+    for (int r = row; r <= fc->LastRow(); ++r)
+    {
+        const int index = Index(r, col);
+        const ItemData* item = context.GetItem(index);
+        const ItemStatusType status = item->GetStatus();
+        if ((status != ItemStatusType::None && status != ItemStatusType::WaitFalling) ||
+            IsFallingState(context, index) || item->IsEmpty())
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- the check
+
+bool IsItemCanFallDown(BoardContext& context, int index)
+{
+    if (!BoardContext::IsCoordInRange(index) || !context.IsTileEnable(index)) return false;
+    const ItemData* item = context.GetItem(index);
+    if (item->IsEmpty() || IsFallingState(context, index) || context.IsBlock(index)) return false;
+    const ItemStatusType status = item->GetStatus();
+    if (status != ItemStatusType::None && status != ItemStatusType::Falling && status != ItemStatusType::TempStable &&
+        status != ItemStatusType::WaitFalling)
+        return false;
+    return !context.IsReplaceIndex(index);
+}
+
+void DoFallingFromUp(BoardContext& context, int row, int col)
+{
+    MovePiece(context, Index(row - 1, col), Index(row, col), MoveFrom::Up);
+}
+
+void DoFallingFromLeftUp(BoardContext& context, int row, int col)
+{
+    MovePiece(context, Index(row - 1, col - 1), Index(row, col), MoveFrom::LeftUp);
+}
+
+void DoFallingFromRightUp(BoardContext& context, int row, int col)
+{
+    MovePiece(context, Index(row - 1, col + 1), Index(row, col), MoveFrom::RightUp);
+}
+
+void DoFallingFromPortal(BoardContext& context, int row, int col)
+{
+    const int enter = context.GetBoard(row, col)->GetExitPortalPair();
+    MovePiece(context, enter, Index(row, col), MoveFrom::Portal);
+}
+
+void DoFallingFromProducer(BoardContext& context, int row, int col)
+{
+    const int dest = Index(row, col);
+    AddFallingState(context, dest, Index(row - 1, col));
+    std::shared_ptr<ItemData> produced = context.RandomProduceItem(row, col);
+    ItemData* item = context.GetItem(dest);
+    if (produced) item->CopyItemData(*produced);
+    item->AddStatus(ItemStatusType::Falling);
+    auto* motion = item->AddComponent<Falling>();
+    motion->Speed = 0.02f;
+    motion->PosY = 1.0f;
+    motion->PosX = 0.0f;
+    motion->SpeedInit = false;
+    motion->fallingSourceType = FallingSourceType::Product;
+    context.AddFallingCommand(std::make_shared<FallingProducerCommand>(dest, Index(row + 1, col)));
+}
+
+bool DoFallingFromLeftOrRight(BoardContext& context, int row, int col)
+{
+    const bool left = IsSlidableAt(context, row - 1, col - 1);
+    const bool right = IsSlidableAt(context, row - 1, col + 1);
+    if (left && right)
+    {
+        if (context.Random(2) + 1 == 1)
+            DoFallingFromLeftUp(context, row, col);
+        else
+            DoFallingFromRightUp(context, row, col);
+        return true;
+    }
+    if (left)
+    {
+        DoFallingFromLeftUp(context, row, col);
+        return true;
+    }
+    if (right)
+    {
+        DoFallingFromRightUp(context, row, col);
+        return true;
+    }
+    return false;
+}
+
+bool TryFallingFromPortal(BoardContext& context, int row, int col)
+{
+    if (!IsPortalSource(GetSourceType(context, Index(row, col)))) return false;
+    const int enter = context.GetBoard(row, col)->GetExitPortalPair();
+    if (!IsItemCanFallDown(context, enter)) return false;
+    DoFallingFromPortal(context, row, col);
+    return true;
+}
+
+bool TryFallingFromUpAndProducer(BoardContext& context, int row, int col)
+{
+    const FallingSourceType type = GetSourceType(context, Index(row, col));
+    switch (type)
+    {
+    case FallingSourceType::Product:
+    case FallingSourceType::ProductPortal:
+    {
+        const FallingColumn* fc = GetFallingColumnByPos(context, row, col);
+        bool clearAbove = true;
+        if (fc != nullptr)
+            for (int r = fc->StartRow(); r < row && clearAbove; ++r)
+                clearAbove = context.GetItem(r, col)->IsEmpty();
+        if (clearAbove)
+        {
+            if (IsProducerBlock(context, Index(row, col))) return false;
+            DoFallingFromProducer(context, row, col);
+            return true;
+        }
+        [[fallthrough]];
+    }
+    case FallingSourceType::Up:
+    case FallingSourceType::UpLeft:
+    case FallingSourceType::UpRight:
+    case FallingSourceType::UpLR:
+        if (IsMovableAt(context, row - 1, col))
+        {
+            DoFallingFromUp(context, row, col);
+            return true;
+        }
+        return false;
+    default: return false;
+    }
+}
+
+bool TryFallingFromSide(BoardContext& context, int row, int col)
+{
+    switch (GetSourceType(context, Index(row, col)))
+    {
+    case FallingSourceType::LeftRight: return DoFallingFromLeftOrRight(context, row, col);
+    case FallingSourceType::Right: return SlideWithLeftRight(context, row, col, false, true);
+    case FallingSourceType::Left: return SlideWithLeftRight(context, row, col, true, false);
+    default: return false;
+    }
+}
+
+bool IsPortalExitNeedSlide(BoardContext& context, int row, int col)
+{
+    int cell = Index(row, col);
+    // Portal chains come from level data; a loop would never end, so the walk is bounded
+    // by the number of cells and a loop answers no.
+    for (int step = 0; step < 99; ++step)
+    {
+        const int enter = context.GetBoard(cell)->GetExitPortalPair();
+        const FallingColumn* fc = GetFallingColumnByPos(context, enter);
+        if (fc == nullptr) return false;
+        switch (GetSourceType(context, fc->startIndex))
+        {
+        case FallingSourceType::None:
+        case FallingSourceType::Product: return IsFallingColumnEmpty(context, *fc);
+        case FallingSourceType::Portal:
+        case FallingSourceType::PortalLeft:
+        case FallingSourceType::PortalRight:
+        case FallingSourceType::PortalLR: cell = fc->startIndex; break;
+        default: return false;
+        }
+    }
+    return false;
+}
+
+std::array<bool, 99> GetTilesCanNotFill(BoardContext& context)
+{
+    std::array<bool, 99> dead{};
+    auto deadAt = [&](int r, int c) { return OnBoard(r, c) && dead[static_cast<size_t>(Index(r, c))]; };
+    auto sideDead = [&](int r, int c) {
+        return deadAt(r, c) || (OnBoard(r, c) && context.GetItem(r, c)->HasComponent<BlockerFall>());
+    };
+    for (int index = 0; index < 99; ++index)
+    {
+        if (!context.IsTileEnable(index)) continue;
+        const ItemData* item = context.GetItem(index);
+        if ((!item->IsEmpty() && !context.IsBlock(index)) || IsFallingState(context, index)) continue;
+        const int row = index / 9;
+        const int col = index % 9;
+        bool isDead = false;
+        switch (context.FallingSourceList[static_cast<size_t>(index)])
+        {
+        case FallingSourceType::None: isDead = true; break;
+        case FallingSourceType::Up: isDead = deadAt(row - 1, col); break;
+        case FallingSourceType::Left: isDead = sideDead(row - 1, col - 1); break;
+        case FallingSourceType::Right: isDead = sideDead(row - 1, col + 1); break;
+        case FallingSourceType::LeftRight: isDead = sideDead(row - 1, col - 1) && sideDead(row - 1, col + 1); break;
+        case FallingSourceType::UpLeft: isDead = deadAt(row - 1, col) && sideDead(row - 1, col - 1); break;
+        case FallingSourceType::UpRight: isDead = deadAt(row - 1, col) && sideDead(row - 1, col + 1); break;
+        case FallingSourceType::UpLR:
+            isDead = deadAt(row - 1, col) && sideDead(row - 1, col - 1) && sideDead(row - 1, col + 1);
+            break;
+        case FallingSourceType::Portal:
+        case FallingSourceType::PortalLeft:
+        case FallingSourceType::PortalRight:
+        case FallingSourceType::PortalLR: isDead = IsPortalExitNeedSlide(context, row, col); break;
+        case FallingSourceType::Product:
+        case FallingSourceType::ProductPortal: isDead = false; break;
+        }
+        dead[static_cast<size_t>(index)] = isDead;
+    }
+    return dead;
+}
+
+std::vector<FallingColumn> GetFCNeedCheckSnowSlide(BoardContext& context)
+{
+    // FallingColumns is in ascending start index: top row first, then left first.
+    std::vector<FallingColumn> candidates;
+    for (const auto& fc : context.FallingColumns)
+    {
+        const int start = fc->startIndex;
+        if (context.IsTileEnable(start) && context.GetItem(start)->IsEmpty() && !IsFallingState(context, start))
+            candidates.push_back(*fc);
+    }
+    return candidates;
+}
+
+std::vector<FallingColumn> GetSlideFallingColumn(BoardContext& context)
+{
+    std::vector<FallingColumn> candidates = GetFCNeedCheckSnowSlide(context);
+    if (candidates.empty()) return candidates;
+    const std::array<bool, 99> dead = GetTilesCanNotFill(context);
+    std::vector<FallingColumn> result;
+    for (const auto& fc : candidates)
+        if (dead[static_cast<size_t>(fc.startIndex)]) result.push_back(fc);
+    return result;
+}
+
+bool TryFallingFromSlide(BoardContext& context, const FallingColumn& fc)
+{
+    const int col = fc.Col();
+    for (int row = fc.StartRow(); row <= fc.LastRow(); ++row)
+    {
+        const int index = Index(row, col);
+        if (!context.GetItem(index)->IsEmpty() || IsFallingState(context, index) || context.IsReplaceIndex(index))
+            return false;
+        bool started = false;
+        switch (GetSourceType(context, index))
+        {
+        case FallingSourceType::UpLeft:
+        case FallingSourceType::PortalLeft: started = SlideWithLeftRight(context, row, col, true, false); break;
+        case FallingSourceType::UpRight:
+        case FallingSourceType::PortalRight: started = SlideWithLeftRight(context, row, col, false, true); break;
+        case FallingSourceType::UpLR:
+        case FallingSourceType::PortalLR: started = DoFallingFromLeftOrRight(context, row, col); break;
+        default:
+            started = SlideWithLeftRight(context, row, col, CanFallingFromLeft(context, row, col),
+                                         CanFallingFromRight(context, row, col));
+            break;
+        }
+        if (started) return true;
+    }
+    return false;
+}
+
+bool Check(BoardContext& context)
+{
+    context.UpdateBlockerStatus();
+    bool any = false;
+    for (int col = 0; col < 9; ++col)
+        for (int row = 10; row >= 0; --row)
+            if (IsFillable(context, Index(row, col))) any |= TryFallingFromPortal(context, row, col);
+    for (int col = 0; col < 9; ++col)
+        for (int row = 10; row >= 0; --row)
+            if (IsFillable(context, Index(row, col))) any |= TryFallingFromUpAndProducer(context, row, col);
+    for (int row = 10; row >= 0; --row)
+        for (int col = 0; col < 9; ++col)
+            if (IsFillable(context, Index(row, col))) any |= TryFallingFromSide(context, row, col);
+    for (const FallingColumn& fc : GetSlideFallingColumn(context)) any |= TryFallingFromSlide(context, fc);
+    return any;
+}
+
+bool Run(BoardContext& context) { return context.RunFallingCommand() > 0; }
+
+} // namespace Orvik::Match::FallingSystem

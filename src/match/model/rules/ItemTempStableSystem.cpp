@@ -1,0 +1,178 @@
+#include "match/model/rules/ItemTempStableSystem.h"
+
+#include "match/model/BoardContext.h"
+#include "match/model/rules/FallingSystem.h"
+
+#include <algorithm>
+
+namespace Orvik::Match::ItemTempStableSystem
+{
+namespace
+{
+bool OnBoard(int row, int col) { return row >= 0 && row <= 10 && col >= 0 && col <= 8; }
+
+int ColorOf(const ItemData& item)
+{
+    const Color* color = item.GetComponent<Color>();
+    return color ? static_cast<int>(color->Value) : -1;
+}
+
+// No empty cell from (row, col) down to the bottom of its column.
+bool NoEmptyBelow(BoardContext& context, int row, int col)
+{
+    const FallingColumn* fc = FallingSystem::GetFallingColumnByPos(context, row, col);
+    const int last = fc ? fc->LastRow() : row;
+    for (int r = row; r <= last; ++r)
+        if (context.GetItem(r, col)->IsEmpty()) return false;
+    return true;
+}
+} // namespace
+
+void CheckElasticItem(BoardContext& context)
+{
+    for (int index = 0; index < 99; ++index)
+    {
+        ItemData* item = context.GetItem(index);
+        if (item->GetStatus() != ItemStatusType::TempStable) continue;
+        item->RemoveComponent<Falling>();
+        if (IItemView* view = context.View ? context.View->GetView(index) : nullptr)
+        {
+            view->ResetPos();
+            view->PlayBounceEffect();
+        }
+    }
+}
+
+bool CheckFallenItems(BoardContext& context)
+{
+    int candidates[99];
+    int count = 0;
+    for (int index = 0; index < 99; ++index)
+    {
+        ItemData* item = context.GetItem(index);
+        if (item->GetStatus() == ItemStatusType::TempStable &&
+            (!context.GetBoard(index)->CanBeMatch() || !item->HasComponent<Color>()))
+            item->AddStatus(ItemStatusType::None); // rests at once; never a check point
+        const ItemStatusType status = item->GetStatus();
+        if (status == ItemStatusType::TempStable || status == ItemStatusType::WaitFalling)
+        {
+            candidates[count++] = index;
+            // A waiting piece cannot become TempStable directly.
+            item->AddStatus(ItemStatusType::None);
+            item->AddStatus(ItemStatusType::TempStable);
+        }
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        ItemData* item = context.GetItem(candidates[i]);
+        if (item->GetStatus() == ItemStatusType::TempStable && IsItemNeedWaitTopFalling(context, candidates[i]))
+            item->AddStatus(ItemStatusType::WaitFalling);
+        if (item->GetStatus() == ItemStatusType::TempStable && IsItemNeedWaitSideFalling(context, candidates[i]))
+            item->AddStatus(ItemStatusType::WaitFalling);
+    }
+    bool settled = false;
+    for (int i = 0; i < count; ++i)
+    {
+        ItemData* item = context.GetItem(candidates[i]);
+        if (!item->HasComponent<Color>() || item->GetStatus() != ItemStatusType::TempStable) continue;
+        context.AddMatchCheckPoint(candidates[i]);
+        SetFallingItemIndex(context, candidates[i]);
+        item->AddStatus(ItemStatusType::None);
+        settled = true;
+    }
+    return settled;
+}
+
+bool IsItemNeedWaitTopFalling(BoardContext& context, int itemIndex)
+{
+    const int row = itemIndex / 9;
+    const int col = itemIndex % 9;
+    const int color = ColorOf(*context.GetItem(itemIndex));
+    const FallingColumn* fc = FallingSystem::GetFallingColumnByPos(context, row, col);
+    if (fc == nullptr) return false;
+    const int s = fc->StartRow();
+    if (row == s) return false;
+    for (int r = row - 1; r >= s; --r)
+    {
+        const ItemData* above = context.GetItem(r, col);
+        if (above->IsEmpty()) continue;
+        if (!context.GetBoard(r, col)->CanBeMatch() || ColorOf(*above) < 0 || ColorOf(*above) != color) return false;
+        switch (above->GetStatus())
+        {
+        case ItemStatusType::Falling:
+        case ItemStatusType::WaitFalling: return true;
+        case ItemStatusType::None:
+        case ItemStatusType::ExplodingLock:
+        case ItemStatusType::TempStable: continue;
+        default: return false;
+        }
+    }
+    return false;
+}
+
+bool IsStableItemWithColor(BoardContext& context, int row, int col, int colorVal)
+{
+    if (!OnBoard(row, col) || !context.IsTileEnable(row, col)) return false;
+    const ItemData* item = context.GetItem(row, col);
+    const ItemStatusType s = item->GetStatus();
+    if (s != ItemStatusType::None && s != ItemStatusType::TempStable && s != ItemStatusType::WaitFalling) return false;
+    return context.GetBoard(row, col)->CanBeMatch() && ColorOf(*item) == colorVal;
+}
+
+bool IsFallingItemWithColor(BoardContext& context, int row, int col, int colorVal)
+{
+    if (!OnBoard(row, col) || !context.IsTileEnable(row, col)) return false;
+    const ItemData* item = context.GetItem(row, col);
+    const bool canMatch = context.GetBoard(row, col)->CanBeMatch();
+    if (item->IsEmpty() && item->GetStatus() == ItemStatusType::None && !context.IsBlock(row, col) &&
+        GetNumCoordEmptyBelow(context, row, col) == 1)
+    {
+        // The only hole down to the bottom: the piece falling above will land here.
+        if (!OnBoard(row - 1, col) || !context.IsTileEnable(row - 1, col)) return false;
+        const ItemData* above = context.GetItem(row - 1, col);
+        return above->GetStatus() == ItemStatusType::Falling && ColorOf(*above) == colorVal && canMatch;
+    }
+    return item->GetStatus() == ItemStatusType::Falling && canMatch && ColorOf(*item) == colorVal &&
+           NoEmptyBelow(context, row, col);
+}
+
+bool IsItemNeedWaitSideFalling(BoardContext& context, int itemIndex)
+{
+    const int row = itemIndex / 9;
+    const int col = itemIndex % 9;
+    const int color = ColorOf(*context.GetItem(itemIndex));
+    struct Probe
+    {
+        bool stable;
+        bool falling;
+    };
+    auto probe = [&](int c) {
+        return Probe{IsStableItemWithColor(context, row, c, color), IsFallingItemWithColor(context, row, c, color)};
+    };
+    const Probe l2 = probe(col - 2);
+    const Probe l1 = probe(col - 1);
+    const Probe r1 = probe(col + 1);
+    const Probe r2 = probe(col + 2);
+    auto pair = [](const Probe& a, const Probe& b) {
+        return (a.falling || b.falling) && (a.stable || a.falling) && (b.stable || b.falling);
+    };
+    return pair(l2, l1) || pair(l1, r1) || pair(r1, r2);
+}
+
+int GetNumCoordEmptyBelow(BoardContext& context, int row, int col)
+{
+    const FallingColumn* fc = FallingSystem::GetFallingColumnByPos(context, row, col);
+    const int last = fc ? fc->LastRow() : row;
+    int count = 0;
+    for (int r = last; r >= row; --r)
+        if (context.GetItem(r, col)->IsEmpty()) ++count;
+    return count;
+}
+
+void SetFallingItemIndex(BoardContext& context, int itemIndex)
+{
+    auto& list = context.FallingItemIndex;
+    if (std::find(list.begin(), list.end(), itemIndex) == list.end()) list.push_back(itemIndex);
+}
+
+} // namespace Orvik::Match::ItemTempStableSystem

@@ -1,0 +1,335 @@
+#include "match/model/rules/SwapTipsLogic.h"
+
+#include "match/model/BoardContext.h"
+#include "match/model/events/MatchEvents.h"
+#include "match/model/rules/MatchSystem.h"
+#include "match/model/rules/RuleCommands.h"
+#include "match/model/rules/SwapItemLogic.h"
+
+#include <algorithm>
+
+namespace Orvik::Match::SwapTipsLogic
+{
+using Constant::ExploderType;
+
+bool StopTips = false;
+bool StopTipsByProp = false;
+
+namespace
+{
+std::vector<Tip> s_AllTips;
+std::vector<TipSwap> s_AllTipsMathHelp;
+std::vector<Tip> s_TipsDic; // one per kind, ascending by kind
+std::vector<TipSwap> s_TipsMathHelpDic;
+
+void Clear()
+{
+    s_AllTips.clear();
+    s_AllTipsMathHelp.clear();
+    s_TipsDic.clear();
+    s_TipsMathHelpDic.clear();
+}
+
+bool Contains(const std::vector<int>& cells, int cell) { return std::find(cells.begin(), cells.end(), cell) != cells.end(); }
+
+int Cell(int row, int col) { return (row < 0 || row > 10 || col < 0 || col > 8) ? -1 : row * 9 + col; }
+
+TipsPriority PairKind(ExploderType a, ExploderType b)
+{
+    auto is = [&](ExploderType x, ExploderType y) { return (a == x && b == y) || (a == y && b == x); };
+    auto line = [](ExploderType t) { return t == ExploderType::Row || t == ExploderType::Column; };
+    using E = ExploderType;
+    if (is(E::Magnet, E::Magnet)) return TipsPriority::MagnetMagnet;
+    if (is(E::Magnet, E::Square)) return TipsPriority::MagnetSquare;
+    if ((a == E::Magnet && line(b)) || (b == E::Magnet && line(a))) return TipsPriority::MagnetLine;
+    if (is(E::Magnet, E::Plane)) return TipsPriority::MagnetPlane;
+    if (is(E::Square, E::Square)) return TipsPriority::SquareSquare;
+    if ((a == E::Square && line(b)) || (b == E::Square && line(a))) return TipsPriority::LineSquare;
+    if (line(a) && line(b)) return TipsPriority::LineLine;
+    if ((a == E::Plane && line(b)) || (b == E::Plane && line(a))) return TipsPriority::PlaneLine;
+    if (is(E::Plane, E::Square)) return TipsPriority::PlaneSquare;
+    if (is(E::Plane, E::Plane)) return TipsPriority::PlanePlane;
+    return static_cast<TipsPriority>(-1);
+}
+
+TipsPriority MergeKind(ExploderType type)
+{
+    switch (type)
+    {
+    case ExploderType::Plane: return TipsPriority::PlaneMerge;
+    case ExploderType::Row:
+    case ExploderType::Column: return TipsPriority::LineMerge;
+    case ExploderType::Square: return TipsPriority::SquareMerge;
+    case ExploderType::Magnet: return TipsPriority::MagnetMerge;
+    default: return TipsPriority::ThreeMatch;
+    }
+}
+} // namespace
+
+const std::vector<Tip>& AllTips() { return s_AllTips; }
+const std::vector<TipSwap>& AllTipsMathHelp() { return s_AllTipsMathHelp; }
+const std::vector<Tip>& TipsDic() { return s_TipsDic; }
+
+TipsDir CheckTipsDir(int row1, int col1, int row2, int col2)
+{
+    const int i1 = row1 * 9 + col1;
+    const int i2 = row2 * 9 + col2;
+    if (i2 == i1 + 1) return TipsDir::Left;
+    if (i1 == i2 + 1) return TipsDir::Right;
+    if (i2 == i1 + 9) return TipsDir::Top;
+    if (i1 == i2 + 9) return TipsDir::Bottom;
+    return TipsDir::None;
+}
+
+void AddExploderTips(BoardContext& context, int index1, int index2)
+{
+    const Exploder* e1 = context.GetItem(index1)->GetComponent<Exploder>();
+    const Exploder* e2 = context.GetItem(index2)->GetComponent<Exploder>();
+    if (e1 == nullptr || e2 == nullptr) return;
+    const TipsPriority kind = PairKind(e1->Value, e2->Value);
+    if (static_cast<int>(kind) < 0) return;
+    s_AllTips.push_back(Tip{kind, CheckTipsDir(index1 / 9, index1 % 9, index2 / 9, index2 % 9), {index1, index2}});
+}
+
+std::vector<int> CheckMatchList(TipsPriority kind, TipsDir dir, const std::vector<int>& cells, int destination)
+{
+    const int x = destination / 9;
+    const int y = destination % 9;
+    auto in = [&](int row, int col) {
+        const int cell = Cell(row, col);
+        return cell >= 0 && Contains(cells, cell);
+    };
+    std::vector<int> out;
+    auto add = [&](int row, int col) { out.push_back(Cell(row, col)); };
+    switch (kind)
+    {
+    case TipsPriority::PlaneMerge:
+    {
+        static constexpr int Squares[4][3][2] = {{{-1, -1}, {-1, 0}, {0, -1}},
+                                                 {{-1, 1}, {-1, 0}, {0, 1}},
+                                                 {{1, -1}, {1, 0}, {0, -1}},
+                                                 {{1, 1}, {1, 0}, {0, 1}}};
+        for (const auto& sq : Squares)
+            if (in(x + sq[0][0], y + sq[0][1]) && in(x + sq[1][0], y + sq[1][1]) && in(x + sq[2][0], y + sq[2][1]))
+            {
+                for (const auto& p : sq) add(x + p[0], y + p[1]);
+                break;
+            }
+        break;
+    }
+    case TipsPriority::SquareMerge:
+    {
+        bool side = false;
+        if (in(x, y - 2))
+        {
+            add(x, y - 2);
+            add(x, y - 1);
+            side = true;
+        }
+        else if (in(x, y + 2))
+        {
+            add(x, y + 2);
+            add(x, y + 1);
+            side = true;
+        }
+        if (side && in(x - 1, y) && in(x + 1, y))
+        {
+            add(x - 1, y);
+            add(x + 1, y);
+        }
+        if (!side)
+        {
+            add(x, y - 1);
+            add(x, y + 1);
+        }
+        if (in(x - 2, y))
+        {
+            add(x - 2, y);
+            add(x - 1, y);
+        }
+        else if (in(x + 2, y))
+        {
+            add(x + 2, y);
+            add(x + 1, y);
+        }
+        break;
+    }
+    case TipsPriority::MagnetMerge:
+        if (dir == TipsDir::Top || dir == TipsDir::Bottom)
+        {
+            for (int c = y - 2; c <= y + 2; ++c)
+                if (in(x, c)) add(x, c);
+        }
+        else if (dir == TipsDir::Left || dir == TipsDir::Right)
+        {
+            for (int r = x - 2; r <= x + 2; ++r)
+                if (in(r, y)) add(r, y);
+        }
+        break;
+    default: out = cells; break;
+    }
+    return out;
+}
+
+void AddMatchTips(BoardContext& context, int indexA, int indexB)
+{
+    if (!context.CanBeSwap(indexA) || !context.CanBeSwap(indexB)) return;
+    ItemData& a = *context.GetItem(indexA);
+    ItemData& b = *context.GetItem(indexB);
+    a.ExchangeItemData(b);
+    ColorEqualMaps maps;
+    for (int index = 0; index < 99; ++index)
+    {
+        if (!context.IsTileEnable(index) || !context.CanBeMatch(index) || !context.CanBeSwap(index)) continue;
+        const Color* color = context.GetItem(index)->GetComponent<Color>();
+        if (color == nullptr || maps.Has(color->Value)) continue;
+        maps.Set(color->Value) = MatchSystem::GetColorEqualMap(context, color->Value);
+    }
+    MatchGroupMap groupMap;
+    MatchGroupType groupType;
+    int groupId = 0;
+    const bool found = MatchSystem::CalcExploderMatch(context, maps, groupMap, groupType, groupId);
+    a.ExchangeItemData(b);
+    if (!found) return;
+
+    std::vector<int> groups;
+    for (const auto& entry : groupMap)
+        if (!Contains(groups, entry.group)) groups.push_back(entry.group);
+    for (int group : groups)
+    {
+        const TipsPriority kind = MergeKind(groupType.Get(group));
+        std::vector<int> cells;
+        int moving = -1;
+        int destination = -1;
+        for (const auto& entry : groupMap)
+        {
+            if (entry.group != group) continue;
+            int cell = entry.cell;
+            // The piece that forms the group stands on the other swap cell before the move.
+            if (cell == indexA || cell == indexB)
+            {
+                const int other = cell == indexA ? indexB : indexA;
+                if (destination < 0)
+                {
+                    destination = cell;
+                    moving = other;
+                }
+                cell = other;
+            }
+            cells.push_back(cell);
+        }
+        if (destination < 0) continue; // a group the move does not make
+        const TipsDir dir = CheckTipsDir(moving / 9, moving % 9, destination / 9, destination % 9);
+        std::vector<int> mark = CheckMatchList(kind, dir, cells, destination);
+        if (!Contains(mark, moving)) mark.push_back(moving);
+        s_AllTips.push_back(Tip{kind, dir, std::move(mark)});
+        s_AllTipsMathHelp.push_back(TipSwap{kind, {indexA, indexB}});
+    }
+}
+
+void CheckHasValidSwap(BoardContext& context)
+{
+    using SwapItemLogic::SwapResult;
+    for (int index = 0; index < 99; ++index)
+    {
+        const int row = index / 9;
+        const int col = index % 9;
+        const int next[2][2] = {{row, col + 1}, {row + 1, col}};
+        for (const auto& n : next)
+        {
+            if (n[0] > 10 || n[1] > 8) continue;
+            if (!SwapItemLogic::CheckSwapItemValid(context, row, col, n[0], n[1])) continue;
+            const int other = n[0] * 9 + n[1];
+            switch (SwapItemLogic::CheckSwapCauseMatch(context, row, col, n[0], n[1]).result)
+            {
+            case SwapResult::ThreeMatch: AddMatchTips(context, index, other); break;
+            case SwapResult::ExploderSwap: AddExploderTips(context, index, other); break;
+            default: break;
+            }
+        }
+    }
+    RandomGetOneEveryTypeTips(context);
+}
+
+void CheckData(BoardContext& context)
+{
+    if (s_AllTips.empty()) CheckHasValidSwap(context);
+}
+
+void RandomGetOneEveryTypeTips(BoardContext& context)
+{
+    s_TipsDic.clear();
+    s_TipsMathHelpDic.clear();
+    for (int i = 0; i <= 14; ++i)
+    {
+        const auto kind = static_cast<TipsPriority>(i);
+        std::vector<const Tip*> tips;
+        for (const Tip& tip : s_AllTips)
+            if (tip.kind == kind) tips.push_back(&tip);
+        if (tips.empty()) continue;
+        // Visual variety only: the engine's unseeded generator, never the board's.
+        const int b = context.Host().UnseededRange(0, static_cast<int>(tips.size()));
+        const size_t pick = static_cast<size_t>(std::clamp(b, 0, static_cast<int>(tips.size()) - 1));
+        s_TipsDic.push_back(*tips[pick]);
+        std::vector<const TipSwap*> swaps;
+        for (const TipSwap& swap : s_AllTipsMathHelp)
+            if (swap.kind == kind) swaps.push_back(&swap);
+        if (pick < swaps.size()) s_TipsMathHelpDic.push_back(*swaps[pick]);
+    }
+}
+
+void Show(BoardContext& context, int tipsIndex)
+{
+    if (tipsIndex < 0 || tipsIndex >= static_cast<int>(s_TipsDic.size())) return;
+    const Tip& tip = s_TipsDic[static_cast<size_t>(tipsIndex)];
+    RuleCommandArgs args;
+    args.direction = static_cast<int>(tip.dir);
+    if (tip.cells.size() < 3)
+    {
+        args.cell = tip.cells.size() > 0 ? tip.cells[0] : -1;
+        args.cell2 = tip.cells.size() > 1 ? tip.cells[1] : -1;
+        RuleCommands::QueueMatchOther(context, CommandKind::MatchTipsExploderCommond, args);
+        return;
+    }
+    for (const TipSwap& swap : s_TipsMathHelpDic)
+        if (swap.kind == tip.kind)
+        {
+            args.cell = swap.cells[0];
+            args.cell2 = swap.cells[1];
+        }
+    args.tipsKind = static_cast<int>(tip.kind);
+    args.cells = tip.cells;
+    RuleCommands::QueueMatchOther(context, CommandKind::MatchTipsMatchCommand, args);
+}
+
+void ShowTips(BoardContext& context, int& tipsIndex)
+{
+    StopTips = false;
+    if (s_TipsDic.empty()) return;
+    if (tipsIndex >= static_cast<int>(s_TipsDic.size()))
+    {
+        tipsIndex = 0;
+        RandomGetOneEveryTypeTips(context);
+    }
+    Show(context, tipsIndex);
+}
+
+void Stop()
+{
+    StopTips = true;
+    Clear();
+}
+
+void SetStop(BoardContext& context, bool stop)
+{
+    if (stop)
+    {
+        StopTipsByProp = false;
+        StopTips = true;
+        return;
+    }
+    StopTipsByProp = true;
+    if (BoardEventBus* events = context.Events()) events->Fire(nullptr, MatchTipsCompleteEventArgs::Create());
+}
+
+} // namespace Orvik::Match::SwapTipsLogic

@@ -1,0 +1,313 @@
+#include "RulesTestSupport.h"
+
+#include "match/model/events/CollectEvents.h"
+#include "match/model/rules/FallingTypes.h"
+#include "match/model/rules/MatchSystem.h"
+
+#include <gtest/gtest.h>
+
+using namespace Orvik;
+using namespace Orvik::Match;
+using namespace Testing;
+using Constant::BoardColorType;
+using Constant::ExploderType;
+
+namespace
+{
+struct Group
+{
+    ExploderType type;
+    std::vector<int> cells;
+};
+
+// Detection only, seeded from check points as a pass is.
+std::vector<Group> Detect(BoardContext& board, const std::vector<int>& checkPoints)
+{
+    ColorEqualMaps maps;
+    for (int point : checkPoints)
+    {
+        if (!board.CanBeMatch(point)) continue;
+        const Color* color = board.GetItem(point)->GetComponent<Color>();
+        if (color && !maps.Has(color->Value)) maps.Set(color->Value) = MatchSystem::GetColorEqualMap(board, color->Value);
+    }
+    MatchGroupMap groupMap;
+    MatchGroupType groupType;
+    int groupId = 0;
+    MatchSystem::CalcExploderMatch(board, maps, groupMap, groupType, groupId);
+    std::vector<Group> groups(static_cast<size_t>(groupId));
+    for (int g = 1; g <= groupId; ++g) groups[static_cast<size_t>(g - 1)].type = groupType.Get(g);
+    for (const auto& entry : groupMap) groups[static_cast<size_t>(entry.group - 1)].cells.push_back(entry.cell);
+    return groups;
+}
+
+int I(int row, int col) { return row * 9 + col; }
+} // namespace
+
+struct ShapeCase
+{
+    const char* name;
+    const char* grid;
+    std::vector<int> checkPoints;
+    std::vector<Group> expected;
+};
+
+class MatchShapeTest : public ::testing::TestWithParam<ShapeCase>
+{
+};
+
+TEST_P(MatchShapeTest, FindsGroupsInShapeOrder)
+{
+    const ShapeCase& c = GetParam();
+    RuleBoard b(c.grid);
+    const std::vector<Group> groups = Detect(b.Board(), c.checkPoints);
+    ASSERT_EQ(groups.size(), c.expected.size());
+    for (size_t i = 0; i < groups.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(groups[i].type, c.expected[i].type);
+        EXPECT_EQ(groups[i].cells, c.expected[i].cells);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, MatchShapeTest,
+    ::testing::Values(
+        ShapeCase{"FiveInARowIsMagnetWithCrossingLine",
+                  R"(
+                  Y Y R Y Y
+                  R R R R R
+                  Y B R B Y
+                  )",
+                  {I(1, 0)},
+                  // visited cell, its row run (left then right, nearest first), then the longest
+                  // crossing column run (cell (1,2): up then down).
+                  {{ExploderType::Magnet, {I(1, 0), I(1, 1), I(1, 2), I(1, 3), I(1, 4), I(0, 2), I(2, 2)}}}},
+        ShapeCase{"CornerOfTwoLinesIsSquare",
+                  R"(
+                  R R R
+                  R Y B
+                  R B Y
+                  )",
+                  {I(0, 0)},
+                  {{ExploderType::Square, {I(0, 0), I(0, 1), I(0, 2), I(1, 0), I(2, 0)}}}},
+        ShapeCase{"HorizontalFourIsColumn",
+                  R"(
+                  R R R R Y
+                  )",
+                  {I(0, 3)},
+                  {{ExploderType::Column, {I(0, 0), I(0, 1), I(0, 2), I(0, 3)}}}},
+        ShapeCase{"VerticalFourIsRow",
+                  R"(
+                  R Y
+                  R Y
+                  R B
+                  R B
+                  )",
+                  {I(0, 0)},
+                  {{ExploderType::Row, {I(0, 0), I(1, 0), I(2, 0), I(3, 0)}}}},
+        ShapeCase{"TwoByTwoIsPlane",
+                  R"(
+                  R R Y
+                  R R B
+                  )",
+                  {I(0, 0)},
+                  {{ExploderType::Plane, {I(0, 0), I(1, 1), I(0, 1), I(1, 0)}}}},
+        ShapeCase{"PlaneTakesTheLineThroughItsDiagonalCell",
+                  R"(
+                  R R Y B
+                  R R R B
+                  Y B Y Y
+                  )",
+                  {I(0, 0)},
+                  // (1,1) is the diagonal of the block at (0,0): its row run joins the plane.
+                  {{ExploderType::Plane, {I(0, 0), I(1, 1), I(0, 1), I(1, 0), I(1, 2)}}}},
+        ShapeCase{"LineOfThreeIsPlain",
+                  R"(
+                  Y R R R Y
+                  )",
+                  {I(0, 2)},
+                  {{ExploderType::None, {I(0, 1), I(0, 2), I(0, 3)}}}},
+        ShapeCase{"TwoColoursTwoGroupsInCellOrder",
+                  R"(
+                  B B B Y
+                  R R R Y
+                  )",
+                  {I(1, 0), I(0, 0)},
+                  {{ExploderType::None, {I(0, 0), I(0, 1), I(0, 2)}},
+                   {ExploderType::None, {I(1, 0), I(1, 1), I(1, 2)}}}},
+        ShapeCase{"ColourNotAtACheckPointIsNotExamined",
+                  R"(
+                  B B B Y
+                  R R R Y
+                  )",
+                  {I(1, 0)},
+                  {{ExploderType::None, {I(1, 0), I(1, 1), I(1, 2)}}}},
+        ShapeCase{"ChainedMiddleBreaksTheLine",
+                  R"(
+                  R R+chain1 R Y
+                  )",
+                  {I(0, 0)},
+                  {}}),
+    [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+TEST(MatchSystemTest, FallingMiddlePieceIsNoMatch)
+{
+    RuleBoard b("R R R Y");
+    b.Board().GetItem(0, 1)->AddStatus(ItemStatusType::Falling);
+    EXPECT_TRUE(Detect(b.Board(), {I(0, 0)}).empty());
+}
+
+TEST(MatchSystemTest, UpdateWithoutCheckPointFindsNothing)
+{
+    RecordingRuleFactory factory;
+    RuleBoard b("R R R Y");
+    EXPECT_FALSE(MatchSystem::Update(b.Board()));
+    EXPECT_EQ(b.Board().GetItem(0, 0)->GetStatus(), ItemStatusType::None);
+}
+
+TEST(MatchSystemTest, CheckMatchQuickAtCornerUsesOnlyBoardPatterns)
+{
+    RuleBoard b(R"(
+        . R R
+        Y Y B
+        Y B B
+    )");
+    EXPECT_TRUE(MatchSystem::CheckMatchQuick(b.Board(), 0, 0, BoardColorType::Red));    // pattern 6
+    EXPECT_TRUE(MatchSystem::CheckMatchQuick(b.Board(), 0, 0, BoardColorType::Yellow)); // pattern 3
+    EXPECT_FALSE(MatchSystem::CheckMatchQuick(b.Board(), 0, 0, BoardColorType::Blue));
+    EXPECT_TRUE(MatchSystem::CheckMatchQuick(b.Board(), 1, 1, BoardColorType::Blue)); // 2x2 pattern 10
+}
+
+TEST(MatchSystemTest, BoardBlockQuickCheckIgnoresFloors)
+{
+    RuleBoard b("R+chain1 R+chain1 .");
+    EXPECT_FALSE(MatchSystem::CheckMatchQuick(b.Board(), 0, 2, BoardColorType::Red));
+    EXPECT_TRUE(MatchSystem::CheckBoardBlockMatchQuick(b.Board(), 0, 2, BoardColorType::Red));
+}
+
+// ---------------------------------------------------------------- resolution
+
+namespace
+{
+const DestroyInfo* Info(BoardContext& board, int cell) { return board.GetItem(cell)->GetComponent<DestroyInfo>(); }
+} // namespace
+
+TEST(MatchResolutionTest, PlainLineGetsFlightDelaysInOrder)
+{
+    RecordingRuleFactory factory;
+    RuleBoard b("Y R R R Y");
+    b.Board().AddMatchCheckPoint(I(0, 1));
+    ASSERT_TRUE(MatchSystem::Update(b.Board()));
+    for (int i = 0; i < 3; ++i)
+    {
+        const DestroyInfo* info = Info(b.Board(), I(0, 1 + i));
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->Type, DestroyInfo::DestroyType::Normal);
+        EXPECT_EQ(info->FlyDelayFrame, 4 * i);
+        EXPECT_EQ(info->Group, 1);
+        EXPECT_EQ(b.Board().GetItem(0, 1 + i)->GetStatus(), ItemStatusType::BeMatch);
+    }
+}
+
+TEST(MatchResolutionTest, SwapOfLineOfFourFormsOnTheSwappedCell)
+{
+    RecordingRuleFactory factory;
+    RuleBoard b("R R R R Y");
+    BoardContext& board = b.Board();
+    board.SetSwapSuccessCoord(board.ConvertIndexToCoord(I(0, 4)), board.ConvertIndexToCoord(I(0, 2)));
+    board.AddMatchCheckPoint(I(0, 2));
+    ASSERT_TRUE(MatchSystem::Update(board));
+    EXPECT_EQ(board.GetItem(0, 2)->GetStatus(), ItemStatusType::BeMerge);
+    const auto* merge = factory.First(CommandKind::MergeExploderCommand);
+    ASSERT_NE(merge, nullptr);
+    EXPECT_EQ(merge->args.cell, I(0, 2));
+    EXPECT_EQ(merge->args.exploderType, ExploderType::Column);
+    EXPECT_EQ(merge->args.count, 4);
+    EXPECT_EQ(Info(board, I(0, 0))->MergeIndex, I(0, 2));
+    // The coordinate inside the group is released; the one outside stays.
+    EXPECT_EQ(board.GetSwapCoord().Count(), 1u);
+    EXPECT_TRUE(board.GetSwapCoord().Contains(board.ConvertIndexToCoord(I(0, 4))));
+}
+
+TEST(MatchResolutionTest, CascadeFormsOnTheSingleLandedCell)
+{
+    RecordingRuleFactory factory;
+    RuleBoard b("R R R R Y");
+    b.Board().FallingItemIndex = {I(0, 3)};
+    b.Board().AddMatchCheckPoint(I(0, 0));
+    ASSERT_TRUE(MatchSystem::Update(b.Board()));
+    EXPECT_EQ(factory.First(CommandKind::MergeExploderCommand)->args.cell, I(0, 3));
+    EXPECT_TRUE(b.Board().FallingItemIndex.empty());
+}
+
+TEST(MatchResolutionTest, MagnetOfCascadeFormsInTheMiddleOrAtTheTop)
+{
+    {
+        RecordingRuleFactory factory;
+        RuleBoard b("R R R R R");
+        b.Board().AddMatchCheckPoint(0);
+        ASSERT_TRUE(MatchSystem::Update(b.Board()));
+        EXPECT_EQ(factory.First(CommandKind::MergeExploderCommand)->args.cell, I(0, 2));
+    }
+    {
+        RecordingRuleFactory factory;
+        RuleBoard b("R\nR\nR\nR\nR");
+        b.Board().AddMatchCheckPoint(0);
+        ASSERT_TRUE(MatchSystem::Update(b.Board()));
+        EXPECT_EQ(factory.First(CommandKind::MergeExploderCommand)->args.cell, I(0, 0));
+    }
+}
+
+TEST(MatchResolutionTest, SwappedLShapeFormsTheBombAtTheCorner)
+{
+    RecordingRuleFactory factory;
+    RuleBoard b(R"(
+        R R R
+        R Y B
+        R B Y
+    )");
+    BoardContext& board = b.Board();
+    board.SetSwapSuccessCoord(board.ConvertIndexToCoord(I(0, 2)), nullptr);
+    board.AddMatchCheckPoint(I(0, 2));
+    ASSERT_TRUE(MatchSystem::Update(board));
+    const auto* merge = factory.First(CommandKind::MergeExploderCommand);
+    ASSERT_NE(merge, nullptr);
+    EXPECT_EQ(merge->args.exploderType, ExploderType::Square);
+    EXPECT_EQ(merge->args.cell, I(0, 0));
+}
+
+TEST(MatchResolutionTest, NeighbourAndFloorReactions)
+{
+    RecordingRuleFactory factory;
+    RuleBoard b(R"(
+        box2 . . .
+        R+sand2 R R Y
+    )");
+    BoardContext& board = b.Board();
+    board.AddMatchCheckPoint(I(1, 0));
+    ASSERT_TRUE(MatchSystem::Update(board));
+    // The box beside one matched piece loses one level; the matched sand loses one.
+    EXPECT_EQ(board.GetItem(0, 0)->GetComponent<Blocker>()->Level, 1);
+    EXPECT_EQ(board.GetBoard(I(1, 0))->GetComponent<Sand>()->Level, 1);
+    EXPECT_EQ(factory.Count(CommandKind::DestroyBlockerBoxCommand), 1);
+    EXPECT_EQ(factory.Count(CommandKind::DestroySandCommand), 1);
+}
+
+TEST(MatchResolutionTest, CollectEventAtSecondCellOrSecondSwapCell)
+{
+    RecordingRuleFactory factory;
+    RuleBoard b("Y R R R Y");
+    BoardContext& board = b.Board();
+    std::vector<int> at;
+    b.fixture.Events().Subscribe(ActivityCollectEventArgs::EventId, &at, 0,
+                                 [&](const void*, const BoardEventArgs& e) {
+                                     at.push_back(static_cast<const ActivityCollectEventArgs&>(e).itemIndex);
+                                 });
+    OperationResult op;
+    op.swapCoord2 = board.ConvertIndexToCoord(I(0, 3));
+    board.operationResult = op;
+    board.AddMatchCheckPoint(I(0, 1));
+    ASSERT_TRUE(MatchSystem::Update(board));
+    b.fixture.Events().DispatchQueued();
+    EXPECT_EQ(at, std::vector<int>{I(0, 3)});
+}

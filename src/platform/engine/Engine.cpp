@@ -1037,7 +1037,7 @@ void Engine::Draw()
             Vector3 sp = camera ? camera->WorldToScreenPoint(world)
                                 : Vector3{screenW * 0.5f + world.x * unitPixels, screenH * 0.5f + world.y * unitPixels, 0};
             item.center = {sp.x, screenH - sp.y};
-            float toScreen = item.kind == DrawItem::Kind::Text ? unitPixels / 100.0f : unitPixels / 100.0f;
+            float toScreen = unitPixels / 100.0f; // image pixels are 1/100 unit
             item.size = {pixels.x * scale.x * toScreen, pixels.y * scale.y * toScreen};
         }
         item.rotationDegrees = rotation;

@@ -138,7 +138,9 @@ bool Camera::IsVisible(Vector3 world) const
 
 Camera* Camera::Main(Engine& engine)
 {
-    std::vector<Camera*> cameras;
+    // Reused so a per-frame camera lookup does not allocate.
+    static thread_local std::vector<Camera*> cameras;
+    cameras.clear();
     engine.FindComponentsOfType(cameras, false);
     for (Camera* c : cameras)
         if (c->Enabled() && c->Object()->Tag() == "MainCamera") return c;

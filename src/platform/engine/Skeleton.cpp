@@ -96,7 +96,20 @@ bool AssetManifest::LoadText(std::string_view json, const std::string& sourceNam
                 if (s.is_string()) entry.skins.push_back(s.get<std::string>());
         if (v.contains("bones") && v["bones"].is_array())
             for (const Json& s : v["bones"])
-                if (s.is_string()) entry.bones.push_back(s.get<std::string>());
+                if (s.is_string())
+                {
+                    entry.bones.push_back(s.get<std::string>());
+                    entry.bonePositions.push_back({});
+                }
+        if (v.contains("bones") && v["bones"].is_object())
+            for (auto b = v["bones"].begin(); b != v["bones"].end(); ++b)
+            {
+                Vector2 p;
+                if (b.value().is_array() && b.value().size() >= 2 && b.value()[0].is_number() && b.value()[1].is_number())
+                    p = {b.value()[0].get<float>(), b.value()[1].get<float>()};
+                entry.bones.push_back(b.key());
+                entry.bonePositions.push_back(p);
+            }
         if (v.contains("animations")) readAnimations(v["animations"], entry.path, entry.animations);
         if (v.contains("states")) readAnimations(v["states"], entry.path, entry.animations);
         entry.defaultAnimation = v.value("defaultState", v.value("defaultAnimation", std::string()));
@@ -375,7 +388,47 @@ void SkeletonAnimation::Advance(float seconds)
     }
 }
 
+std::optional<Vector2> SkeletonAnimation::BonePosition(std::string_view bone) const
+{
+    const AssetManifestEntry* e = Object() ? GetEngine().Manifest().Find(m_DataAsset) : nullptr;
+    if (!e) return std::nullopt;
+    for (size_t i = 0; i < e->bones.size(); ++i)
+        if (e->bones[i] == bone) return i < e->bonePositions.size() ? e->bonePositions[i] : Vector2{};
+    return std::nullopt;
+}
+
+Vector3 SkeletonAnimation::BoneWorldPosition(std::string_view bone) const
+{
+    if (!Object()) return {};
+    auto p = BonePosition(bone);
+    return Object()->TransformPoint(p ? Vector3{p->x, p->y, 0.0f} : Vector3{});
+}
+
+void BoneFollower::SetTarget(SkeletonAnimation* skeleton, std::string bone)
+{
+    m_SkeletonObject = skeleton && skeleton->Object() ? skeleton->Object()->Id() : SceneObjectId{};
+    m_Bone = std::move(bone);
+    LateUpdate();
+}
+
+void BoneFollower::LateUpdate()
+{
+    if (!Object() || !m_SkeletonObject) return;
+    SceneObject* o = GetEngine().Resolve(m_SkeletonObject);
+    SkeletonAnimation* s = o ? o->GetComponent<SkeletonAnimation>() : nullptr;
+    if (!s) return;
+    Vector3 p = s->BoneWorldPosition(m_Bone);
+    p.z = Object()->Position().z;
+    Object()->SetPosition(p);
+}
+
 // Animator -------------------------------------------------------------------------------------
+
+Animator::Animator(const Animator& other)
+    : Clonable<Animator>(other), m_Controller(other.m_Controller), m_State(other.m_State), m_Info(other.m_Info),
+      m_Speed(other.m_Speed), m_Ints(other.m_Ints)
+{
+}
 
 void Animator::Awake() { GetEngine().RegisterSkeleton(this); }
 

@@ -13,6 +13,7 @@
 // Both advance at step 6 of the frame on the scaled clock; completion and event handlers run there.
 
 #include "platform/engine/Render.h"
+#include "platform/engine/SceneObjectId.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -51,6 +52,7 @@ struct AssetManifestEntry
     std::vector<AnimationInfo> animations; // skeleton animations or animator states, file order
     std::vector<std::string> skins;
     std::vector<std::string> bones;
+    std::vector<Vector2> bonePositions; // skeleton space, beside bones ({"bones": {"name": [x, y]}})
     std::string defaultAnimation; // "defaultState" of an animator
     float duration = 0.0f;        // particles
     const AnimationInfo* FindAnimation(std::string_view name) const;
@@ -141,6 +143,12 @@ public:
     void Initialize();
     Color GetColor() const { return m_Color; }
     void SetColor(Color c) { m_Color = c; }
+    // A bone's position in skeleton space (the manifest's, or the origin for a bone listed
+    // without one); none for an unknown bone.
+    std::optional<Vector2> BonePosition(std::string_view bone) const;
+    // The bone's world position through this object's transform; the object's own position
+    // for an unknown bone.
+    Vector3 BoneWorldPosition(std::string_view bone) const;
 
     // Handlers for every entry; the id removes one. Removing during a callback is safe.
     int AddCompleteHandler(CompleteHandler handler);
@@ -185,6 +193,21 @@ private:
     int m_NextHandler = 0;
 };
 
+// Keeps its object on a bone of a skeleton (late step, after animations moved).
+class BoneFollower : public Clonable<BoneFollower>
+{
+public:
+    void SetTarget(SkeletonAnimation* skeleton, std::string bone);
+    const std::string& Bone() const { return m_Bone; }
+
+protected:
+    void LateUpdate() override;
+
+private:
+    SceneObjectId m_SkeletonObject; // the skeleton is found again through its object
+    std::string m_Bone;
+};
+
 // Animator stand-in: one layer, states with lengths from the manifest (kind "animator").
 class Animator : public Clonable<Animator>
 {
@@ -199,6 +222,10 @@ public:
     };
     using StateHandler = std::function<void(const std::string& state)>;
     using EventHandler = std::function<void(const std::string& state, const AnimationEventInfo&)>;
+
+    Animator() = default;
+    // Copies the controller, state, speed and parameters; handlers stay with the original.
+    Animator(const Animator& other);
 
     const std::string& Controller() const { return m_Controller; }
     // Giving a controller (again) restarts at its default state.

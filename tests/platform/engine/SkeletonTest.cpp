@@ -103,3 +103,33 @@ TEST(AssetManifestTest, BrokenManifestIsRejectedWithAnError)
     EXPECT_FALSE(m.LoadText(R"({"assets": 3})", "broken"));
     EXPECT_EQ(logs.Count(LogLevel::Error), 2);
 }
+
+TEST_F(EngineTest, BoneFollowerTracksTheBoneAndCopiesKeepNoHandlers)
+{
+    ASSERT_TRUE(engine->Manifest().LoadText(
+        R"({"assets": {"Sign": {"kind": "skeleton", "bones": {"1": [0.5, 1.0], "3": [-1, 0]},
+            "animations": {"double": {"duration": 0.5}}}}})",
+        "test"));
+    SceneObject* o = engine->CreateObject("sign");
+    o->SetLocalPosition({2, 0, 0});
+    o->SetLocalScale({2, 2, 1});
+    auto* skel = o->AddComponent<SkeletonAnimation>();
+    skel->SetDataAsset("Sign");
+    EXPECT_FALSE(skel->BonePosition("9"));
+    SceneObject* icon = engine->CreateObject("icon");
+    icon->AddComponent<BoneFollower>()->SetTarget(skel, "1");
+    EXPECT_EQ(icon->Position(), (Vector3{3, 2, 0}));
+    o->SetLocalPosition({0, 0, 0});
+    engine->Tick();
+    EXPECT_EQ(icon->Position(), (Vector3{1, 2, 0}));
+
+    int completions = 0;
+    skel->AddCompleteHandler([&](TrackEntry&) { ++completions; });
+    SceneObject* copy = engine->Instantiate(*o);
+    auto* copied = copy->GetComponent<SkeletonAnimation>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->DataAsset(), "Sign");
+    copied->SetAnimation(0, "double", false);
+    engine->RunFrames(40);
+    EXPECT_EQ(completions, 0) << "handlers stay with the original";
+}

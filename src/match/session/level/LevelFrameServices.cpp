@@ -1,6 +1,7 @@
 #include "match/session/level/LevelFrameServices.h"
 
 #include "config/ConstantLevel.h"
+#include "config/constants/ServerValueControl.h"
 #include "frame/core/Framework.h"
 #include "match/session/level/LevelConfigReadyEventArgs.h"
 #include "match/session/level/MiniLevelConfigModel.h"
@@ -49,6 +50,11 @@ void AddFrameServices(LevelConfigServices& services)
         Platform::BaseComponent* base = Framework::HasBase();
         if (base == nullptr || !base->IsDeveloper() || base->LocalConfigName().empty()) return std::nullopt;
         return base->LocalConfigName();
+    };
+    services.RemoteLevelVariant = []() -> std::optional<std::string> {
+        const AbTestFuncData* config = ServerValueControl::Instance().GetConfig("level");
+        if (config == nullptr) return std::nullopt;
+        return config->ConstantData.value;
     };
 }
 

@@ -3,15 +3,19 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace Orvik
 {
 
-int BoardEventArgs::NextEventTypeId()
+void LocalBoardEventBus::Recycle(BoardEventPtr e)
 {
-    static std::atomic<int> next{1};
-    return next.fetch_add(1);
+    if (e) Platform::ReferencePool::Release(e.release());
+}
+
+LocalBoardEventBus::~LocalBoardEventBus()
+{
+    for (Queued& item : m_Queue) Recycle(std::move(item.event));
+    for (Queued& item : m_Delayed) Recycle(std::move(item.event));
 }
 
 void LocalBoardEventBus::Fire(const void* sender, BoardEventPtr e)
@@ -24,6 +28,7 @@ void LocalBoardEventBus::FireNow(const void* sender, BoardEventPtr e)
 {
     if (!e) return;
     Dispatch(sender, *e);
+    Recycle(std::move(e));
 }
 
 void LocalBoardEventBus::FireDelay(const void* sender, BoardEventPtr e, int frames)
@@ -91,6 +96,7 @@ void LocalBoardEventBus::DispatchQueued()
     {
         Queued item = std::move(m_Queue[i]);
         Dispatch(item.sender, *item.event);
+        Recycle(std::move(item.event));
     }
     m_Queue.clear();
     for (size_t i = 0; i < m_Delayed.size(); ++i)
@@ -99,6 +105,7 @@ void LocalBoardEventBus::DispatchQueued()
         Queued item = std::move(m_Delayed[i]);
         m_Delayed.erase(m_Delayed.begin() + static_cast<std::ptrdiff_t>(i));
         Dispatch(item.sender, *item.event);
+        Recycle(std::move(item.event));
         break; // at most one delayed event per dispatch
     }
 }

@@ -5,10 +5,14 @@
 // publishing it, and `Clear()`. `Fire` queues for the next dispatch, `FireNow`
 // dispatches at once, `FireDelay` after a number of dispatches (frames).
 //
-// The board reaches events only through BoardEventBus, so the level session can route
-// them into the application's event pool; LocalBoardEventBus is the in-process
-// implementation used headless and in tests. Handlers get the event by const reference
-// and must copy what they need: the object is released when the handlers return.
+// Board events are events of the application's event pool (Platform::EventArgsBase,
+// ids from the one id counter, instances from the reference pool). The board reaches
+// them only through BoardEventBus: FrameworkBoardEventBus publishes into the event pool
+// (the game), LocalBoardEventBus dispatches in-process (headless tools and tests).
+// Handlers get the event by const reference and must copy what they need: the object
+// goes back to its pool when the handlers return.
+
+#include "platform/framework/EventArgsBase.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,16 +22,17 @@
 namespace Orvik
 {
 
-class BoardEventArgs
+class BoardEventArgs : public Platform::EventArgsBase
 {
-public:
-    virtual ~BoardEventArgs() = default;
-    virtual int Id() const = 0;
-    virtual void Clear() = 0;
-
-protected:
-    static int NextEventTypeId();
 };
+
+// A pooled instance of T held by a plain unique_ptr until it is published; the buses
+// hand it back to the reference pool after dispatch.
+template <class T>
+std::unique_ptr<T> TakeBoardEvent()
+{
+    return std::unique_ptr<T>(Platform::ReferencePool::Take<T>().release());
+}
 
 using BoardEventPtr = std::unique_ptr<BoardEventArgs>;
 // sender: the publishing object (may be null); compared by identity only.
@@ -54,6 +59,8 @@ public:
 class LocalBoardEventBus final : public BoardEventBus
 {
 public:
+    LocalBoardEventBus() = default;
+    ~LocalBoardEventBus() override;
     void Fire(const void* sender, BoardEventPtr e) override;
     void FireNow(const void* sender, BoardEventPtr e) override;
     void FireDelay(const void* sender, BoardEventPtr e, int frames) override;
@@ -81,6 +88,7 @@ private:
         int frames = 0;
     };
     void Dispatch(const void* sender, const BoardEventArgs& e);
+    static void Recycle(BoardEventPtr e);
 
     std::vector<Entry> m_Handlers; // subscription order
     std::vector<Queued> m_Queue;
@@ -91,7 +99,7 @@ private:
 // Shared code of the event types.
 #define ORVIK_BOARD_EVENT(Name)                                                                                       \
 public:                                                                                                               \
-    static inline const int EventId = NextEventTypeId();                                                              \
+    static inline const int EventId = ::Platform::NextEventTypeId();                                                              \
     int Id() const override { return EventId; }
 
 } // namespace Orvik

@@ -21,7 +21,7 @@ public:
     static std::unique_ptr<RankCollectEventArgs> Create(int itemIndex, int num, Constant::ExploderType exploderType,
                                                         Match::BoardContext* context)
     {
-        auto e = std::make_unique<RankCollectEventArgs>();
+        auto e = TakeBoardEvent<RankCollectEventArgs>();
         e->itemIndex = itemIndex;
         e->num = num;
         e->exploderType = exploderType;
@@ -48,7 +48,7 @@ public:
     static std::unique_ptr<ActivityCollectEventArgs> Create(int itemIndex, int num, Constant::BoardColorType colorType,
                                                             Match::BoardContext* context)
     {
-        auto e = std::make_unique<ActivityCollectEventArgs>();
+        auto e = TakeBoardEvent<ActivityCollectEventArgs>();
         e->itemIndex = itemIndex;
         e->num = num;
         e->colorType = colorType;
@@ -74,7 +74,7 @@ class LimitActivityCollectEventArgs final : public BoardEventArgs
 public:
     static std::unique_ptr<LimitActivityCollectEventArgs> Create(int itemIndex, int num)
     {
-        auto e = std::make_unique<LimitActivityCollectEventArgs>();
+        auto e = TakeBoardEvent<LimitActivityCollectEventArgs>();
         e->itemIndex = itemIndex;
         e->num = num;
         return e;
@@ -95,7 +95,7 @@ public:
     static std::unique_ptr<ReplaceChessCollectEventArgs> Create(Constant::BoardColorType colorType,
                                                                 std::optional<Match::Int2> coord)
     {
-        auto e = std::make_unique<ReplaceChessCollectEventArgs>();
+        auto e = TakeBoardEvent<ReplaceChessCollectEventArgs>();
         e->ColorType = colorType;
         e->Coord = coord;
         return e;
@@ -115,7 +115,7 @@ class RefreshBlockStateEventArgs final : public BoardEventArgs
 public:
     static std::unique_ptr<RefreshBlockStateEventArgs> Create(Constant::ItemType itemType)
     {
-        auto e = std::make_unique<RefreshBlockStateEventArgs>();
+        auto e = TakeBoardEvent<RefreshBlockStateEventArgs>();
         e->itemType = itemType;
         return e;
     }

@@ -13,7 +13,7 @@ namespace Orvik
     {                                                                                                                 \
         ORVIK_BOARD_EVENT(Name)                                                                                       \
     public:                                                                                                           \
-        static std::unique_ptr<Name> Create() { return std::make_unique<Name>(); }                                    \
+        static std::unique_ptr<Name> Create() { return TakeBoardEvent<Name>(); }                                    \
         void Clear() override {}                                                                                      \
     };
 
@@ -41,7 +41,7 @@ public:
                                                           Constant::LevelTargetType targetType)
     {
         if (bus != nullptr) bus->Fire(nullptr, RefreshConditionEventArgs::Create());
-        auto e = std::make_unique<UpdateTargetsEventArgs>();
+        auto e = TakeBoardEvent<UpdateTargetsEventArgs>();
         e->MatchCount = matchCount;
         e->TargetType = targetType;
         return e;
@@ -57,7 +57,7 @@ class UsePropFailedEventArgs final : public BoardEventArgs
 public:
     static std::unique_ptr<UsePropFailedEventArgs> Create(int propId)
     {
-        auto e = std::make_unique<UsePropFailedEventArgs>();
+        auto e = TakeBoardEvent<UsePropFailedEventArgs>();
         e->propId = propId;
         return e;
     }
@@ -77,7 +77,7 @@ public:
     };
     static std::unique_ptr<UsePropResultEventArgs> Create(UseType useType)
     {
-        auto e = std::make_unique<UsePropResultEventArgs>();
+        auto e = TakeBoardEvent<UsePropResultEventArgs>();
         e->type = useType;
         return e;
     }

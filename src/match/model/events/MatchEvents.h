@@ -16,7 +16,7 @@ namespace Orvik
     {                                                                                                                 \
         ORVIK_BOARD_EVENT(Name)                                                                                       \
     public:                                                                                                           \
-        static std::unique_ptr<Name> Create() { return std::make_unique<Name>(); }                                    \
+        static std::unique_ptr<Name> Create() { return TakeBoardEvent<Name>(); }                                    \
         void Clear() override {}                                                                                      \
     };
 
@@ -33,7 +33,7 @@ class BoardOnlyDragEventArgs final : public BoardEventArgs
 public:
     static std::unique_ptr<BoardOnlyDragEventArgs> Create(bool isDrag)
     {
-        auto e = std::make_unique<BoardOnlyDragEventArgs>();
+        auto e = TakeBoardEvent<BoardOnlyDragEventArgs>();
         e->IsDrag = isDrag;
         return e;
     }
@@ -47,7 +47,7 @@ class CoinFlyToObjEventArgs final : public BoardEventArgs
 public:
     static std::unique_ptr<CoinFlyToObjEventArgs> Create(int index, int count, std::function<void()> action)
     {
-        auto e = std::make_unique<CoinFlyToObjEventArgs>();
+        auto e = TakeBoardEvent<CoinFlyToObjEventArgs>();
         e->index = index;
         e->count = count;
         e->action = std::move(action);
@@ -70,7 +70,7 @@ class FlyToItemEventArgs final : public BoardEventArgs
 public:
     static std::unique_ptr<FlyToItemEventArgs> Create(int index, std::function<void()> action)
     {
-        auto e = std::make_unique<FlyToItemEventArgs>();
+        auto e = TakeBoardEvent<FlyToItemEventArgs>();
         e->index = index;
         e->action = std::move(action);
         return e;
@@ -90,7 +90,7 @@ class MatchCleanItemEventArgs final : public BoardEventArgs
 public:
     static std::unique_ptr<MatchCleanItemEventArgs> Create(int index)
     {
-        auto e = std::make_unique<MatchCleanItemEventArgs>();
+        auto e = TakeBoardEvent<MatchCleanItemEventArgs>();
         e->Index = index;
         return e;
     }
@@ -105,7 +105,7 @@ public:
     // Carries the publisher's list itself (shared), not a copy.
     static std::unique_ptr<PropRemoveBlockerEventArgs> Create(std::shared_ptr<std::vector<int>> removeList)
     {
-        auto e = std::make_unique<PropRemoveBlockerEventArgs>();
+        auto e = TakeBoardEvent<PropRemoveBlockerEventArgs>();
         e->RemoveList = std::move(removeList);
         return e;
     }
@@ -129,7 +129,7 @@ public:
     static std::unique_ptr<SwappingResultEventArgs> Create(SwapResultType result, const Match::Int2* coord1,
                                                            const Match::Int2* coord2)
     {
-        auto e = std::make_unique<SwappingResultEventArgs>();
+        auto e = TakeBoardEvent<SwappingResultEventArgs>();
         e->ResultType = result;
         e->Coord1 = coord1;
         e->Coord2 = coord2;
@@ -152,7 +152,7 @@ class SyntheticEffectEventArgs final : public BoardEventArgs
 public:
     static std::unique_ptr<SyntheticEffectEventArgs> Create(int type)
     {
-        auto e = std::make_unique<SyntheticEffectEventArgs>();
+        auto e = TakeBoardEvent<SyntheticEffectEventArgs>();
         e->Type = type;
         return e;
     }

@@ -27,7 +27,7 @@ public:
 
     static std::unique_ptr<MatchGameEventArgs> Create(int type, int count, int targetType)
     {
-        auto e = std::make_unique<MatchGameEventArgs>();
+        auto e = TakeBoardEvent<MatchGameEventArgs>();
         e->Operation = static_cast<OperationType>(type);
         e->MatchCount = count;
         e->TargetType = static_cast<Constant::LevelTargetType>(targetType);

@@ -24,6 +24,14 @@ void FrameStepper::Step(double scaledDelta, double realDelta)
     Orvik::TimerMgr::Tick(scaledDelta);
 }
 
+void FrameStepper::AdvanceClock(double realDelta)
+{
+    m_Now += realDelta;
+    ++m_Frames;
+}
+
+void FrameStepper::TickTimers(double scaledDelta) { Orvik::TimerMgr::Tick(scaledDelta); }
+
 void FrameStepper::Steps(int frames, double scaledDelta)
 {
     for (int i = 0; i < frames; ++i) Step(scaledDelta);

@@ -13,6 +13,9 @@ public:
     // One frame: the real clock moves by realDelta; timers see scaledDelta.
     void Step(double scaledDelta = 1.0 / 60.0, double realDelta = 1.0 / 60.0);
     void Steps(int frames, double scaledDelta = 1.0 / 60.0);
+    // The two halves of Step, for a caller that runs other updates in between.
+    void AdvanceClock(double realDelta = 1.0 / 60.0);
+    void TickTimers(double scaledDelta = 1.0 / 60.0);
     double Now() const { return m_Now; }
     int Frames() const { return m_Frames; }
 

@@ -29,6 +29,15 @@ int FindMemberKey(const OrderedDictionary<int, std::vector<int>>& registry, int 
 void BoardContext::AddGroup(OrderedDictionary<int, std::vector<int>>& registry, int index, std::vector<int> indexList,
                             const char* name)
 {
+    // A 2 by 2 piece needs its right, lower and lower-right neighbours on the board; an
+    // origin in the last column or row (level data from outside) would wrap or leave it.
+    const bool shapeFits = IsCoordInRange(index) && index % 9 < 8 && index / 9 < 10 &&
+                           std::all_of(indexList.begin(), indexList.end(), [](int cell) { return IsCoordInRange(cell); });
+    if (!shapeFits)
+    {
+        Platform::Log::Error("BoardContext.{0}: group at {1} does not fit on the board; it is ignored", name, index);
+        return;
+    }
     // Level data name each origin once; a second origin is refused, the first kept.
     if (!registry.Add(index, std::move(indexList)))
         Platform::Log::Error("BoardContext.{0}: origin {1} is already registered; the second group is ignored", name,

@@ -1,0 +1,81 @@
+#include "BoardFixture.h"
+#include "match/model/events/LevelEvents.h"
+#include "match/model/events/MatchEvents.h"
+
+#include <gtest/gtest.h>
+
+using namespace Orvik;
+using namespace Orvik::Match;
+
+TEST(LocalBoardEventBusTest, QueuedEventsRaisedDuringDispatchArriveInTheSameLoop)
+{
+    LocalBoardEventBus bus;
+    std::vector<int> order;
+    bus.Subscribe(BonusFireEventArgs::EventId, &order, 1, [&](const void*, const BoardEventArgs&) {
+        order.push_back(1);
+        bus.Fire(nullptr, MatchTipsCompleteEventArgs::Create());
+    });
+    bus.Subscribe(MatchTipsCompleteEventArgs::EventId, &order, 2,
+                  [&](const void*, const BoardEventArgs&) { order.push_back(2); });
+    bus.Fire(nullptr, BonusFireEventArgs::Create());
+    bus.DispatchQueued();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST(LocalBoardEventBusTest, AtMostOneDelayedEventPerDispatch)
+{
+    LocalBoardEventBus bus;
+    int delivered = 0;
+    bus.Subscribe(SkipBonusAnimationEventArgs::EventId, &delivered, 1,
+                  [&](const void*, const BoardEventArgs&) { ++delivered; });
+    bus.FireDelay(nullptr, SkipBonusAnimationEventArgs::Create(), 1);
+    bus.FireDelay(nullptr, SkipBonusAnimationEventArgs::Create(), 1);
+    bus.DispatchQueued();
+    EXPECT_EQ(delivered, 1);
+    bus.DispatchQueued();
+    EXPECT_EQ(delivered, 2);
+}
+
+TEST(LocalBoardEventBusTest, HandlerRemovedBeforeItsTurnIsNotCalled)
+{
+    LocalBoardEventBus bus;
+    int second = 0;
+    int owner = 0;
+    bus.Subscribe(HidePropsEventArgs::EventId, &bus, 1,
+                  [&](const void*, const BoardEventArgs&) { bus.UnsubscribeAll(&owner); });
+    bus.Subscribe(HidePropsEventArgs::EventId, &owner, 1, [&](const void*, const BoardEventArgs&) { ++second; });
+    bus.FireNow(nullptr, HidePropsEventArgs::Create());
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(bus.HandlerCount(HidePropsEventArgs::EventId), 1u);
+}
+
+TEST(HeadlessBoardViewTest, CollectorsAnswerLikeTheDrawnViews)
+{
+    Testing::BoardFixture f("R . . . . . . . .\n R");
+    BoardContext& board = f.Board();
+    board.GetItem(9)->AddComponent<CollectBlocker>(3, Constant::BoardColorType::Red, 1, 9, 0);
+    board.GetBoard(0)->AddComponent<CurtainBlocker>(2, Constant::BoardColorType::Red, 1, 0, 1, 1);
+    IItemView* shovelCell = f.View()->GetView(9);
+    ASSERT_NE(shovelCell, nullptr);
+    ASSERT_NE(shovelCell->GetBaseController(), nullptr);
+    EXPECT_EQ(shovelCell->GetBaseController()->Kind(), ViewControllerKind::BlockerShovelView);
+    IViewController* curtain = f.View()->GetView(0)->GetOtherLayerController(ViewLayer::Upper);
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_EQ(curtain->Kind(), ViewControllerKind::BlockerCurtainView);
+    const Vector3 at = curtain->GetTargetPosition();
+    EXPECT_FLOAT_EQ(at.x, BoardContext::offsetX - 4.0f);
+    EXPECT_FLOAT_EQ(at.y, BoardContext::offsetY + 5.0f);
+    EXPECT_EQ(f.View()->GetView(99), nullptr);
+    EXPECT_EQ(f.View()->GetView(1)->GetBaseController(), nullptr); // empty cell
+}
+
+TEST(HeadlessBoardViewTest, CandleColourIsDrawnFromTheBoardLikeTheDrawnView)
+{
+    Testing::BoardFixture f("R");
+    auto& needs = f.Board().CandleHolderColorDic.GetOrAdd(0);
+    needs.Add(Constant::BoardColorType::Red, 0);
+    needs.Add(Constant::BoardColorType::Blue, 1);
+    f.View()->GetView(0)->PlayCollectAnim(f.Board(), 0, Constant::BoardColorType::Random);
+    EXPECT_EQ(*needs.Find(Constant::BoardColorType::Blue), 0);
+    EXPECT_EQ(f.Board().TakeCandleColor(0, Constant::BoardColorType::Random), Constant::BoardColorType::Random);
+}

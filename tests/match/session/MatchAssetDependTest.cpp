@@ -25,11 +25,18 @@ LevelDetailDefinition LevelWith(std::vector<BoardTileType> types, int difficulty
     return d;
 }
 
-LevelAssetBatch Batch(const LevelDetailDefinition& d)
+AssetsDepend Batch(const LevelDetailDefinition& d)
 {
-    LevelAssetBatch batch;
+    AssetsDepend batch;
     EXPECT_TRUE(MatchAssetDepend::AppendLevelAssets(d, batch));
     return batch;
+}
+
+size_t Count(const AssetsDepend& b)
+{
+    size_t n = b.AssetList.size() + b.AnimationList.size() + b.PrefabList.size() + b.ParticleList.size();
+    for (const auto& [atlas, sprites] : b.AtlasList) n += 1 + sprites.size();
+    return n;
 }
 
 size_t CountOf(const std::vector<std::string>& list, const std::string& path)
@@ -56,12 +63,12 @@ TEST(MatchAssetDependTest, PlainLevelLoadsOnlyCommonAndDifficultyArt)
 {
     const auto plain = Batch(LevelWith({BoardTileType::Base, BoardTileType::ExploderRow, BoardTileType::PortalEnter}));
     const auto empty = Batch(LevelWith({}));
-    EXPECT_EQ(plain.Count(), empty.Count());
+    EXPECT_EQ(Count(plain), Count(empty));
     ASSERT_EQ(plain.AtlasList.size(), 3u);
-    EXPECT_EQ(plain.AtlasList[2].first, AssetUtility::GetMatchRuntimeAtlas("Sprites/Atlas/atlas_TileEasy"));
-    EXPECT_EQ(plain.AtlasList[2].second[0].second, "Assets/GameMain/MatchRuntime/Sprites/Tile/easy/qipan0001.png");
-    EXPECT_EQ(plain.AtlasList[2].second[0].first, "qipan0001");
-    EXPECT_EQ(Batch(LevelWith({}, 2)).AtlasList[2].first, AssetUtility::GetMatchRuntimeAtlas("Sprites/Atlas/atlas_TileHard"));
+    const auto easy = plain.AtlasList.find(AssetUtility::GetMatchRuntimeAtlas("Sprites/Atlas/atlas_TileEasy"));
+    ASSERT_NE(easy, plain.AtlasList.end());
+    EXPECT_EQ(easy->second.at("qipan0001"), "Assets/GameMain/MatchRuntime/Sprites/Tile/easy/qipan0001.png");
+    EXPECT_TRUE(Batch(LevelWith({}, 2)).AtlasList.count(AssetUtility::GetMatchRuntimeAtlas("Sprites/Atlas/atlas_TileHard")));
 }
 
 TEST(MatchAssetDependTest, SharedAtlasIsAddedOnceAndListsKeepRepeats)
@@ -91,16 +98,16 @@ TEST(MatchAssetDependTest, ProducedItemsBringTheirArt)
 
 TEST(MatchAssetDependTest, DifficultyWithoutArtBuildsNoBatch)
 {
-    LevelAssetBatch batch;
+    AssetsDepend batch;
     EXPECT_FALSE(MatchAssetDepend::AppendLevelAssets(LevelWith({}, 3), batch));
-    EXPECT_EQ(batch.Count(), 0u);
+    EXPECT_EQ(Count(batch), 0u);
 }
 
 TEST(MatchAssetDependTest, LevelFrameAssetsAreBuiltOnce)
 {
-    const LevelAssetBatch& first = LevelAssetsDepend::LevelAssets();
+    const AssetsDepend& first = LevelAssetsDepend::LevelAssets();
     EXPECT_EQ(&first, &LevelAssetsDepend::LevelAssets());
-    EXPECT_EQ(first.Count(), 13u);
+    EXPECT_EQ(Count(first), 13u);
 }
 
 struct Node

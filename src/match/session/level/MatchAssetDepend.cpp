@@ -78,7 +78,7 @@ const SpriteMap& SandAtlas()
     return map;
 }
 
-void AppendRow(const MatchDependRow& row, LevelAssetBatch& batch)
+void AppendRow(const MatchDependRow& row, AssetsDepend& batch)
 {
     for (const auto& a : row.Animations) batch.AnimationList.push_back(AssetUtility::GetMatchRuntimeAnimation(a));
     for (const auto& s : row.Sprites) batch.AssetList.push_back(AssetUtility::GetMatchRuntimeSprite(s));
@@ -87,14 +87,13 @@ void AppendRow(const MatchDependRow& row, LevelAssetBatch& batch)
     for (const auto& [atlas, sprites] : row.Atlases)
     {
         const std::string path = AssetUtility::GetMatchRuntimeAtlas(atlas);
-        if (batch.HasAtlas(path)) continue;
-        SpriteMap paths;
-        for (const auto& [name, sprite] : sprites) paths.emplace_back(name, AssetUtility::GetMatchRuntimeSprite(sprite));
-        batch.AtlasList.emplace_back(path, std::move(paths));
+        if (batch.AtlasList.count(path)) continue; // an atlas shared by several kinds comes once
+        auto& paths = batch.AtlasList[path];
+        for (const auto& [name, sprite] : sprites) paths[name] = AssetUtility::GetMatchRuntimeSprite(sprite);
     }
 }
 
-void AppendTileType(BoardTileType type, LevelAssetBatch& batch)
+void AppendTileType(BoardTileType type, AssetsDepend& batch)
 {
     if (const MatchDependRow* row = FindInOrderedMap(MatchAssetDepend::MatchDepends(), type)) AppendRow(*row, batch);
 }
@@ -263,7 +262,7 @@ const OrderedMap<BoardTileType, MatchDependRow>& MatchAssetDepend::MatchDepends(
     return rows;
 }
 
-bool MatchAssetDepend::AppendLevelAssets(const LevelDetailDefinition& level, LevelAssetBatch& batch)
+bool MatchAssetDepend::AppendLevelAssets(const LevelDetailDefinition& level, AssetsDepend& batch)
 {
     if (level.difficulty < 0 || level.difficulty > 2)
     {
@@ -320,10 +319,10 @@ const Names& LevelAssetsDepend::SpriteAssetName()
     return list;
 }
 
-const LevelAssetBatch& LevelAssetsDepend::LevelAssets()
+const AssetsDepend& LevelAssetsDepend::LevelAssets()
 {
-    static const LevelAssetBatch assets = [] {
-        LevelAssetBatch b;
+    static const AssetsDepend assets = [] {
+        AssetsDepend b;
         for (const auto& t : LevelEndPrefabNames()) b.PrefabList.push_back(AssetUtility::GetEffectAsset("Level/" + t));
         for (const auto& p : ParticleAssetName()) b.ParticleList.push_back(AssetUtility::GetParticleAsset(p));
         for (const auto& s : SpriteAssetName()) b.AssetList.push_back(AssetUtility::GetSpriteAsset(s));

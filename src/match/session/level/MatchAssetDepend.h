@@ -2,11 +2,12 @@
 // What a level's board can show, so that it can be loaded in one batch before the level
 // starts and released after it: the common match assets, the board's tile art by
 // difficulty, and the assets of each kind of tile content (MatchDepends, by tile type).
-// Names here are asset names; the batch holds the match-scene paths built from them.
+// Names here are asset names; the batch (the app frame's AssetsDepend) holds the
+// match-scene paths built from them.
 // Read-only tables, built once on first use.
 
 #include "match/model/level/LevelDetailDefinition.h"
-#include "match/session/level/LevelAssetBatch.h"
+#include "frame/asset/AssetsLoadHelper.h"
 
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ public:
     // The batch of one decoded level: common assets, difficulty art, tile contents, then
     // the items of the producer presets. False (and nothing appended) for a difficulty
     // outside 0..2, which has no tile art.
-    static bool AppendLevelAssets(const LevelDetailDefinition& level, LevelAssetBatch& batch);
+    static bool AppendLevelAssets(const LevelDetailDefinition& level, AssetsDepend& batch);
 };
 
 // The assets of the level's frame: level-end effects, a few particles, the backgrounds.
@@ -51,7 +52,7 @@ public:
     static const std::vector<std::string>& ParticleAssetName();
     static const std::vector<std::string>& SpriteAssetName();
     // Built once, on the first read; every later read returns the same record.
-    static const LevelAssetBatch& LevelAssets();
+    static const AssetsDepend& LevelAssets();
 };
 
 } // namespace Orvik

@@ -417,3 +417,4 @@ inline int32_t BUY_FULL = 0;
 
 #include "config/ConstantLevel.h"
 #include "config/ConstantKeys.h"
+#include "config/ConstantAssets.h"

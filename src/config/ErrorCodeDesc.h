@@ -11,10 +11,11 @@
 
 namespace Orvik
 {
+// A tip with one value: the panel shows the localised text of tipKey formatted with tipValue.
 struct TipInfo
 {
-    std::string key;
-    int32_t value = 0;
+    std::string tipKey;
+    int32_t tipValue = 0;
 };
 
 // What the UI layer provides.

@@ -5,6 +5,7 @@
 
 #include "config/datatable/SingleArrayItemRef.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +29,14 @@ class DRRoomunlock;
 class DRRotation;
 class DRStory;
 class DRTask;
+
+// The tabs of the task panel that the System table gates.
+enum class SystemConditionEnum : int32_t
+{
+    Photo = 1,
+    Drama = 2,
+    Role = 3,
+};
 
 class DataTableUtility
 {

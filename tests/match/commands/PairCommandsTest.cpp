@@ -1,0 +1,112 @@
+#include "CommandsFixture.h"
+#include "match/commands/CommandFactory.h"
+#include "match/commands/ExplodingRowColSwapCommand.h"
+#include "match/commands/ExplodingSquareSquareCommand.h"
+#include "match/commands/ExplodingSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace Orvik;
+using namespace Orvik::Match;
+using namespace Testing;
+using Constant::ExploderType;
+
+namespace
+{
+
+std::string FullBoard()
+{
+    const char* colors = "RYBG";
+    std::string grid;
+    for (int r = 0; r < 11; ++r)
+    {
+        for (int c = 0; c < 9; ++c)
+        {
+            grid += colors[(r + 2 * c) % 4];
+            grid += ' ';
+        }
+        grid += '\n';
+    }
+    return grid;
+}
+
+int CountMarked(BoardContext& board)
+{
+    int n = 0;
+    for (int i = 0; i < 99; ++i)
+        if (board.GetItem(i)->GetStatus() == ItemStatusType::BeExploding) ++n;
+    return n;
+}
+
+TEST(ExplodingSquareSquareCommandTest, StrikesTheWholeNineByNineAreaInItsSecondFrame)
+{
+    CommandsFixture f(FullBoard());
+    for (int cell : {49, 50})
+    {
+        f.Board().GetItem(cell)->CleanItemData();
+        f.Board().GetItem(cell)->SetItemType(Constant::ItemType::Exploder);
+        f.Board().GetItem(cell)->AddComponent<Exploder>()->Value = ExploderType::Square;
+    }
+    // Second cell (5, 4): rows 1..9, every column.
+    f.Board().AddExplodingCommand(std::make_shared<ExplodingSquareSquareCommand>(50, 49));
+    f.Board().RunExplodingCommand();
+    EXPECT_EQ(CountMarked(f.Board()), 0);
+    f.Board().RunExplodingCommand();
+    EXPECT_EQ(CountMarked(f.Board()), 81 - 2);
+    EXPECT_TRUE(f.Board().explodingCommands.empty());
+    EXPECT_EQ(f.Board().destroyCommands.size(), 2u);
+}
+
+TEST(ExplodingRowColSwapCommandTest, CornerPairReachesTheFarEndOfTheColumnLast)
+{
+    CommandsFixture f(FullBoard());
+    auto pair = std::make_shared<ExplodingRowColSwapCommand>(1, 0);
+    f.Board().AddExplodingCommand(pair);
+    int frames = 0;
+    int lastRowHit = -1;
+    while (!f.Board().explodingCommands.empty() && frames < 60)
+    {
+        f.Board().RunExplodingCommand();
+        ++frames;
+        if (lastRowHit < 0 && f.Item(10, 0).GetStatus() == ItemStatusType::BeExploding) lastRowHit = frames;
+    }
+    EXPECT_EQ(pair->maxDelay, 9);
+    EXPECT_EQ(frames, 35);
+    EXPECT_EQ(lastRowHit, 2 + 27);
+    // The row's nearest cell gets the longest destroy: 9 * 3 - 0 + 10.
+    EXPECT_EQ(f.Item(0, 2).GetComponent<DestroyInfo>()->Duration, 34);
+    for (int i = 0; i < 99; ++i) EXPECT_NE(f.Board().GetItem(i)->GetStatus(), ItemStatusType::ExplodingLock) << i;
+}
+
+TEST(CommandFactoryTest, EveryPairTypeQueuesItsCommand)
+{
+    struct Case
+    {
+        ExploderType type;
+        CommandKind kind;
+    };
+    const Case cases[] = {{ExploderType::Magnet, CommandKind::ExplodingMagnetCommand},
+                          {ExploderType::RowCol, CommandKind::ExplodingRowColSwapCommand},
+                          {ExploderType::RowColSquare, CommandKind::ExplodingRowColSquareCommand},
+                          {ExploderType::RowMagnet, CommandKind::ExplodingMagnetOtherCommand},
+                          {ExploderType::ColMagnet, CommandKind::ExplodingMagnetOtherCommand},
+                          {ExploderType::SquareSquare, CommandKind::ExplodingSquareSquareCommand},
+                          {ExploderType::MagnetSquare, CommandKind::ExplodingMagnetSquareCommand},
+                          {ExploderType::MagnetPlane, CommandKind::ExplodingMagnetOtherCommand},
+                          {ExploderType::MagnetMagnet, CommandKind::ExplodingMagnetMagnetCommand}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        CommandsFixture f("row col");
+        ExplodingSystem::BombExploderSwap(f.Board(), c.type, 0, 1);
+        ASSERT_EQ(f.Board().explodingCommands.size(), 1u);
+        EXPECT_EQ(f.Board().explodingCommands[0]->Kind(), c.kind);
+    }
+    CommandsFixture f("row col");
+    ExplodingSystem::BombExploderSwap(f.Board(), ExploderType::Row, 0, 1);
+    EXPECT_TRUE(f.Board().explodingCommands.empty());
+}
+
+} // namespace

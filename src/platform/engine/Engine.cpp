@@ -140,10 +140,11 @@ void Engine::Shutdown()
     {
         while (!m_Scenes[s].roots.empty()) DestroyNow(m_Scenes[s].roots.back());
     }
-    for (Slot& slot : m_Slots)
-        if (slot.object && !slot.object->m_Parent) DestroyNow(slot.object.get());
-    for (Slot& slot : m_Slots)
-        if (slot.object) DestroyNow(slot.object.get());
+    // Index loops: an OnDestroy may still create objects.
+    for (size_t i = 0; i < m_Slots.size(); ++i)
+        if (m_Slots[i].object && !m_Slots[i].object->m_Parent) DestroyNow(m_Slots[i].object.get());
+    for (size_t i = 0; i < m_Slots.size(); ++i)
+        if (m_Slots[i].object) DestroyNow(m_Slots[i].object.get());
     m_Routines.clear();
     m_NewRoutines.clear();
     CompactComponents();
@@ -964,16 +965,23 @@ void Engine::Draw()
         return;
     }
 
-    const Camera* camera = Camera::Main(*this);
+    // World renderers are drawn once per enabled camera that sees their layer, cameras by
+    // depth; canvases are drawn over all of them.
+    m_DrawCameras.clear();
+    FindComponentsOfType(m_DrawCameras, false);
+    std::erase_if(m_DrawCameras, [](Camera* c) { return !c->Enabled(); });
+    std::stable_sort(m_DrawCameras.begin(), m_DrawCameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    const int cameraCount = static_cast<int>(m_DrawCameras.size());
     const float screenW = static_cast<float>(m_Screen.x);
     const float screenH = static_cast<float>(m_Screen.y);
+    auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
     m_DrawList.clear();
     m_DrawKeys.clear();
     for (Platform::Renderer* r : m_Renderers)
     {
         if (!r || !r->IsActiveAndEnabled()) continue;
         SceneObject& o = *r->Object();
-        if (camera && !(camera->CullingMask() & (1u << o.Layer()))) continue;
         DrawItem item;
         Color color = Color::White();
         Vector2 pixels{100.0f, 100.0f};
@@ -1013,37 +1021,43 @@ void Engine::Draw()
         if (color.a <= 0.0f) continue;
         item.color = color;
 
-        Vector3 world = o.Position();
-        Vector3 scale = o.LossyScale();
-        float rotation = -o.EulerAngles().z;
+        const Vector3 world = o.Position();
+        const Vector3 scale = o.LossyScale();
+        item.rotationDegrees = -o.EulerAngles().z;
         SortKey key{0, 0, r->SortingLayerId(), r->SortingOrder(), r->m_Serial, 0};
         const Canvas* canvas = o.GetComponentInParent<Canvas>();
         if (canvas && canvas->RenderMode() != CanvasRenderMode::WorldSpace)
         {
             const SceneObject& co = *canvas->Object();
-            float factor = canvas->ScaleFactor();
-            Vector3 local = co.InverseTransformPoint(world);
-            Vector3 cs = co.LossyScale();
-            auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
+            const float factor = canvas->ScaleFactor();
+            const Vector3 local = co.InverseTransformPoint(world);
+            const Vector3 cs = co.LossyScale();
             item.center = {screenW * 0.5f + local.x * factor, screenH * 0.5f - local.y * factor};
             item.size = {pixels.x * div(scale.x, cs.x) * factor, pixels.y * div(scale.y, cs.y) * factor};
-            key.group = 1;
+            key.group = cameraCount + 1;
             key.canvasOrder = canvas->SortingOrder();
+            key.item = m_DrawList.size();
+            m_DrawList.push_back(item);
+            m_DrawKeys.push_back(key);
+            continue;
         }
-        else
+        for (int ci = 0; ci < std::max(cameraCount, 1); ++ci)
         {
-            float ortho = camera ? camera->OrthographicSize() : 5.0f;
-            float unitPixels = screenH / (2.0f * (ortho > 1e-6f ? ortho : 5.0f));
-            Vector3 sp = camera ? camera->WorldToScreenPoint(world)
-                                : Vector3{screenW * 0.5f + world.x * unitPixels, screenH * 0.5f + world.y * unitPixels, 0};
+            const Camera* camera = cameraCount > 0 ? m_DrawCameras[static_cast<size_t>(ci)] : nullptr;
+            if (camera && !(camera->CullingMask() & (1u << o.Layer()))) continue;
+            const float ortho = camera && camera->OrthographicSize() > 1e-6f ? camera->OrthographicSize() : 5.0f;
+            const float unitPixels = screenH / (2.0f * ortho);
+            const Vector3 sp = camera ? camera->WorldToScreenPoint(world)
+                                      : Vector3{screenW * 0.5f + world.x * unitPixels,
+                                                screenH * 0.5f + world.y * unitPixels, 0};
             item.center = {sp.x, screenH - sp.y};
-            float toScreen = unitPixels / 100.0f; // image pixels are 1/100 unit
+            const float toScreen = unitPixels / 100.0f; // image pixels are 1/100 unit
             item.size = {pixels.x * scale.x * toScreen, pixels.y * scale.y * toScreen};
+            key.group = ci;
+            key.item = m_DrawList.size();
+            m_DrawList.push_back(item);
+            m_DrawKeys.push_back(key);
         }
-        item.rotationDegrees = rotation;
-        key.item = m_DrawList.size();
-        m_DrawList.push_back(item);
-        m_DrawKeys.push_back(key);
     }
     std::sort(m_DrawKeys.begin(), m_DrawKeys.end(), [](const SortKey& a, const SortKey& b) {
         if (a.group != b.group) return a.group < b.group;
@@ -1052,7 +1066,13 @@ void Engine::Draw()
         if (a.order != b.order) return a.order < b.order;
         return a.serial < b.serial;
     });
-    Color clear = camera ? camera->BackgroundColor() : Color{0.1f, 0.1f, 0.12f, 1.0f};
+    Color clear{0.1f, 0.1f, 0.12f, 1.0f};
+    for (const Camera* c : m_DrawCameras)
+        if (c->ClearFlags() == CameraClearFlags::SolidColor || c->ClearFlags() == CameraClearFlags::Skybox)
+        {
+            clear = c->BackgroundColor();
+            break;
+        }
     clear.a = 1.0f;
     renderer->BeginFrame(m_Screen, clear);
     for (const SortKey& k : m_DrawKeys) renderer->Draw(m_DrawList[k.item]);

@@ -292,6 +292,7 @@ private:
     };
     std::vector<ScreenshotRequest> m_Screenshots;
     std::vector<DrawItem> m_DrawList;
+    std::vector<Camera*> m_DrawCameras;
     struct SortKey
     {
         int group;       // 0 world, 1 canvases

@@ -1,0 +1,96 @@
+#include "platform/engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Platform;
+
+namespace
+{
+// Records what the core asks a backend to draw.
+class RecordingRenderer final : public IRenderer
+{
+public:
+    std::vector<std::string> drawn;
+    std::vector<DrawItem> items;
+    std::optional<Vector2> ImageSize(const std::string&) override { return Vector2{100, 100}; }
+    Vector2 MeasureText(const std::string& text, const std::string&, int size) override
+    {
+        return {static_cast<float>(text.size() * size), static_cast<float>(size)};
+    }
+    void BeginFrame(Vector2Int, Color) override
+    {
+        drawn.clear();
+        items.clear();
+    }
+    void Draw(const DrawItem& item) override
+    {
+        drawn.push_back(item.asset ? *item.asset : *item.text);
+        items.push_back(item);
+    }
+    void EndFrame() override {}
+    bool SaveScreenshot(const std::string&) override { return true; }
+};
+
+class RecordingBackend final : public IBackend
+{
+public:
+    RecordingRenderer renderer;
+    NullAudio audio;
+    bool Initialize(const BackendSetup&) override { return true; }
+    void Shutdown() override {}
+    Vector2Int ScreenSize() const override { return {640, 1136}; }
+    void PollEvents(Input&, bool&) override {}
+    IRenderer* Renderer() override { return &renderer; }
+    IAudio& Audio() override { return audio; }
+    bool DrawsEveryFrame() const override { return true; }
+    void Present() override {}
+    void WaitForNextFrame(double, int) override {}
+};
+
+SpriteRenderer* Sprite(Engine& e, const char* name, const char* layer, int order, SceneObject* parent = nullptr)
+{
+    auto* s = e.CreateObject(name, parent)->AddComponent<SpriteRenderer>();
+    s->SetSprite(name);
+    s->SetSortingLayerName(layer);
+    s->SetSortingOrder(order);
+    return s;
+}
+} // namespace
+
+TEST(DrawListTest, SortingLayersThenOrderThenCreationAndCanvasesOnTop)
+{
+    EngineConfig config;
+    config.headless = true;
+    auto backend = std::make_unique<RecordingBackend>();
+    RecordingRenderer& rec = backend->renderer;
+    Engine engine(config, std::move(backend));
+    ASSERT_TRUE(engine.Initialize());
+    SceneObject* cam = engine.CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>()->SetCullingMask(~(1u << 9)); // does not see layer 9
+    SceneObject* canvas = engine.CreateObject("UGUI");
+    canvas->AddComponent<Canvas>();
+    Sprite(engine, "ui", "Default", -100, canvas);
+    Sprite(engine, "effect", "UIEffect", 0);
+    Sprite(engine, "tile", "TileBg", 5);
+    Sprite(engine, "base2", "Base", 2);
+    Sprite(engine, "base1", "Base", 1);
+    Sprite(engine, "base1b", "Base", 1);
+    Sprite(engine, "default", "Default", 50);
+    Sprite(engine, "hidden", "Default", 0)->Object()->SetLayer(9);
+    engine.Tick();
+    EXPECT_EQ(rec.drawn, (std::vector<std::string>{"default", "tile", "base1", "base1b", "base2", "effect", "ui"}));
+
+    // A camera at the origin with size 5 on a 1136 px screen: one unit is 113.6 px.
+    auto* s = Sprite(engine, "moved", "Tips", 0);
+    s->Object()->SetLocalPosition({1, 0, 0});
+    engine.Tick();
+    ASSERT_EQ(rec.drawn[rec.drawn.size() - 3], "moved") << "Tips draws below UIEffect";
+    const DrawItem& last = rec.items[rec.items.size() - 3];
+    EXPECT_NEAR(last.center.x, 320.0f + 113.6f, 1e-3f);
+    EXPECT_NEAR(last.center.y, 568.0f, 1e-3f);
+    EXPECT_NEAR(last.size.x, 113.6f, 1e-3f);
+}

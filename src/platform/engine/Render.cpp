@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <mutex>
@@ -71,6 +72,72 @@ void Layers::SetName(int layer, std::string name)
     if (layer < 0 || layer >= Count) return;
     std::lock_guard lock(s_LayerMutex);
     LayerNames()[static_cast<size_t>(layer)] = std::move(name);
+}
+
+Vector2 MeasureTextLayout(std::string_view utf8, int pixelSize)
+{
+    float width = 0.0f;
+    for (size_t i = 0; i < utf8.size();)
+    {
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        width += (c < 0x80 ? 0.55f : 1.0f) * static_cast<float>(pixelSize);
+        i += len;
+    }
+    return {width, 1.2f * static_cast<float>(pixelSize)};
+}
+
+Vector2 TextLabel::PreferredSize() const
+{
+    Vector2 size{0.0f, 0.0f};
+    std::string_view text = m_Text;
+    size_t start = 0;
+    while (true)
+    {
+        size_t end = text.find('\n', start);
+        Vector2 line = MeasureTextLayout(text.substr(start, end == std::string_view::npos ? end : end - start), m_FontSize);
+        size.x = std::max(size.x, line.x);
+        size.y += line.y;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return size;
+}
+
+void Renderer::SetMaterialFloat(std::string_view name, float value)
+{
+    for (auto& [n, v] : m_Floats)
+        if (n == name)
+        {
+            v = value;
+            return;
+        }
+    m_Floats.emplace_back(std::string(name), value);
+}
+
+float Renderer::GetMaterialFloat(std::string_view name, float defaultValue) const
+{
+    for (const auto& [n, v] : m_Floats)
+        if (n == name) return v;
+    return defaultValue;
+}
+
+void Renderer::SetMaterialColor(std::string_view name, Color value)
+{
+    for (auto& [n, v] : m_Colors)
+        if (n == name)
+        {
+            v = value;
+            return;
+        }
+    m_Colors.emplace_back(std::string(name), value);
+}
+
+Color Renderer::GetMaterialColor(std::string_view name, Color defaultValue) const
+{
+    for (const auto& [n, v] : m_Colors)
+        if (n == name) return v;
+    return defaultValue;
 }
 
 void ParticleSystem::Play()

@@ -38,10 +38,23 @@ struct Layers
     static void SetName(int layer, std::string name);
 };
 
+// Text size estimate used for layout on every backend, so layouts (and what logic reads from
+// them) are the same headless and in a window: Latin characters 0.55 em, others 1 em, line
+// height 1.2 em. Width and height in pixels for one line.
+Vector2 MeasureTextLayout(std::string_view utf8, int pixelSize);
+
 // Base of everything drawn. Sorting: layer order, then sorting order, then creation order.
+// Named material values ("_FillPhase", "_ClipValue", ...) are kept for readers; drawing ignores them.
 class Renderer : public Component
 {
 public:
+    void SetMaterialFloat(std::string_view name, float value);
+    float GetMaterialFloat(std::string_view name, float defaultValue = 0.0f) const;
+    void SetMaterialColor(std::string_view name, Color value);
+    Color GetMaterialColor(std::string_view name, Color defaultValue = Color::White()) const;
+    const std::vector<std::string>& MaterialNames() const { return m_MaterialNames; }
+    void SetMaterialNames(std::vector<std::string> names) { m_MaterialNames = std::move(names); }
+
     int SortingLayerId() const { return m_SortingLayer; }
     void SetSortingLayerId(int id) { m_SortingLayer = id; }
     const std::string& SortingLayerName() const { return SortingLayers::NameOf(m_SortingLayer); }
@@ -52,6 +65,30 @@ public:
 private:
     int m_SortingLayer = 0;
     int m_SortingOrder = 0;
+    std::vector<std::pair<std::string, float>> m_Floats;
+    std::vector<std::pair<std::string, Color>> m_Colors;
+    std::vector<std::string> m_MaterialNames;
+};
+
+// Sprite mask with a custom sorting range: it clips renderers whose order lies in
+// (back, front]. Kept as data; the stand-in drawing does not clip.
+class SpriteMask : public Clonable<SpriteMask, Renderer>
+{
+public:
+    const std::string& Sprite() const { return m_Sprite; }
+    void SetSprite(std::string assetPath) { m_Sprite = std::move(assetPath); }
+    bool IsCustomRangeActive() const { return m_CustomRange; }
+    void SetCustomRangeActive(bool on) { m_CustomRange = on; }
+    int FrontSortingOrder() const { return m_Front; }
+    void SetFrontSortingOrder(int order) { m_Front = order; }
+    int BackSortingOrder() const { return m_Back; }
+    void SetBackSortingOrder(int order) { m_Back = order; }
+
+private:
+    std::string m_Sprite;
+    bool m_CustomRange = false;
+    int m_Front = 0;
+    int m_Back = 0;
 };
 
 enum class SpriteMaskInteraction : int32_t
@@ -111,6 +148,8 @@ public:
     void SetFont(std::string family) { m_Font = std::move(family); }
     TextAlignment Alignment() const { return m_Alignment; }
     void SetAlignment(TextAlignment a) { m_Alignment = a; }
+    // Layout size of the text (MeasureTextLayout; the widest line, lines split at '\n').
+    Vector2 PreferredSize() const;
 
 private:
     std::string m_Text;
@@ -134,6 +173,10 @@ public:
     void SetStartLifetime(float seconds) { m_StartLifetime = seconds; }
     bool PlayOnAwake() const { return m_PlayOnAwake; }
     void SetPlayOnAwake(bool play) { m_PlayOnAwake = play; }
+    bool EmissionEnabled() const { return m_Emission; }
+    void SetEmissionEnabled(bool on) { m_Emission = on; }
+    float EmissionRate() const { return m_Rate; }
+    void SetEmissionRate(float perSecond) { m_Rate = perSecond; }
 
     void Play();
     void Stop();
@@ -152,6 +195,8 @@ private:
     bool m_Loop = false;
     bool m_PlayOnAwake = true;
     bool m_Playing = false;
+    bool m_Emission = true;
+    float m_Rate = 10.0f;
 };
 
 enum class CameraClearFlags : int32_t

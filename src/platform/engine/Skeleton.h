@@ -231,6 +231,11 @@ public:
     // Giving a controller (again) restarts at its default state.
     void SetController(std::string assetPath);
     void Play(std::string_view state, int layer = -1, float normalizedTime = 0.0f);
+    // No blending in the stand-in: the state starts at once.
+    void CrossFade(std::string_view state, float /*seconds*/, int layer = -1, float normalizedTime = 0.0f)
+    {
+        Play(state, layer, normalizedTime);
+    }
     const StateInfo& CurrentState() const { return m_State; }
     float Speed() const { return m_Speed; }
     void SetSpeed(float speed) { m_Speed = speed; }

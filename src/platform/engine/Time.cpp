@@ -86,6 +86,33 @@ void Time::SetTimeScale(float scale)
     if (Engine* e = Engine::Current()) e->Clock().SetTimeScale(scale);
 }
 
+void Stopwatch::Start()
+{
+    if (m_Running) return;
+    m_StartedAt = Time::RealtimeSinceStartup();
+    m_Running = true;
+}
+
+void Stopwatch::Stop()
+{
+    if (!m_Running) return;
+    m_Accumulated += Time::RealtimeSinceStartup() - m_StartedAt;
+    m_Running = false;
+}
+
+void Stopwatch::Reset()
+{
+    m_Accumulated = 0.0;
+    m_Running = false;
+}
+
+int64_t Stopwatch::ElapsedMilliseconds() const
+{
+    double seconds = m_Accumulated + (m_Running ? Time::RealtimeSinceStartup() - m_StartedAt : 0.0);
+    // Rounded, so 1/60 s frames sum to whole milliseconds the same way every run.
+    return static_cast<int64_t>(seconds * 1000.0 + 0.5);
+}
+
 namespace
 {
 std::mutex s_WallMutex;

@@ -70,6 +70,28 @@ struct WallClock
     static void SetOverride(std::function<int64_t()> nowUnixMilliseconds); // empty restores
 };
 
+// Milliseconds since Start(), on Time::RealtimeSinceStartup: the frame clock headless (so
+// time-outs measured with it are deterministic), the steady clock in a window.
+class Stopwatch
+{
+public:
+    void Start();
+    void Stop();
+    void Reset();
+    void Restart()
+    {
+        Reset();
+        Start();
+    }
+    bool IsRunning() const { return m_Running; }
+    int64_t ElapsedMilliseconds() const;
+
+private:
+    double m_StartedAt = 0.0;
+    double m_Accumulated = 0.0;
+    bool m_Running = false;
+};
+
 // Steady clock in seconds (for benchmarks and the windowed frame pacing).
 double SteadySeconds();
 

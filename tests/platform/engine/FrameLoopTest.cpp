@@ -134,3 +134,27 @@ TEST(EngineRandomTest, SeededDrawsRepeatAndStayInRange)
     }
     EXPECT_EQ(a.Range(5, 5), 5);
 }
+
+TEST_F(EngineTest, StopwatchFollowsTheFrameClockHeadless)
+{
+    Stopwatch watch;
+    watch.Start();
+    engine->RunFrames(60);
+    EXPECT_EQ(watch.ElapsedMilliseconds(), 1000);
+    watch.Stop();
+    engine->RunFrames(6);
+    EXPECT_EQ(watch.ElapsedMilliseconds(), 1000);
+    watch.Start();
+    engine->RunFrames(6);
+    EXPECT_EQ(watch.ElapsedMilliseconds(), 1100);
+}
+
+TEST(TextLayoutTest, SizesDoNotDependOnTheBackend)
+{
+    EXPECT_EQ(MeasureTextLayout("ab", 20), (Vector2{22.0f, 24.0f}));
+    EXPECT_EQ(MeasureTextLayout("你好", 20), (Vector2{40.0f, 24.0f}));
+    TextLabel label;
+    label.SetFontSize(10);
+    label.SetText("abcd\n你");
+    EXPECT_EQ(label.PreferredSize(), (Vector2{22.0f, 24.0f}));
+}

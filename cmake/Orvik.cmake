@@ -36,10 +36,8 @@ function(orvik_add_test target)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} orvik_test_support GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
-  target_compile_definitions(${target} PRIVATE
-    ORVIK_CONTENT_DIR="${ORVIK_CONTENT_DIR}"
-    ORVIK_GENERATED_CONTENT_DIR="${ORVIK_GENERATED_CONTENT_DIR}"
-    ORVIK_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  # ORVIK_CONTENT_DIR and ORVIK_GENERATED_CONTENT_DIR as expressions (see BuildPathMacros.h).
+  target_compile_options(${target} PRIVATE -include platform/core/BuildPathMacros.h)
   if(NOT ARG_LABEL)
     set(ARG_LABEL unlabelled)
   endif()
@@ -54,9 +52,8 @@ function(orvik_add_bench target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark)
-  target_compile_definitions(${target} PRIVATE
-    ORVIK_CONTENT_DIR="${ORVIK_CONTENT_DIR}"
-    ORVIK_GENERATED_CONTENT_DIR="${ORVIK_GENERATED_CONTENT_DIR}")
+  target_link_libraries(${target} PRIVATE platform_core)
+  target_compile_options(${target} PRIVATE -include platform/core/BuildPathMacros.h)
 endfunction()
 
 # orvik_add_subfolders(): add_subdirectory for every child folder that has a build file,

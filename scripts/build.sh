@@ -3,6 +3,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ORVIK_BUILD_DIR:-$root/build}"
+# Paths relative to the tree in the compiler cache, so a fresh clone elsewhere reuses it.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
 if [ ! -f "$build/CMakeCache.txt" ]; then

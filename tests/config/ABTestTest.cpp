@@ -161,18 +161,28 @@ TEST_F(ABTestTest, OnlineReplyReplacesStoredLists)
     EXPECT_EQ(mgr._clientGroupList, "");
     EXPECT_EQ(m_PlayerSettings->GetString(Constant::Setting::clientGroupKey, "x"), "");
 
-    // A reply whose lists do not pair up, or that is not JSON, changes nothing and sends no event.
-    reply = R"({"regionId":1,"groups":[1,2],"abTestIds":[12]})";
+    // Replies that do not pair up, are not JSON, or name tests of another group change
+    // nothing and are reported as failures.
     Testing::LogCapture log;
-    mgr.AbVersionInit(Starter());
-    Pump();
-    EXPECT_EQ(loaded.count, 1);
-    EXPECT_EQ(mgr._abTestList, "12_21");
+    int expected = 1;
+    for (const char* bad : {R"({"regionId":1,"groups":[1,2],"abTestIds":[12]})", "{ nope",
+                            R"({"regionId":1,"groups":[1],"abTestIds":[21]})",
+                            R"({"regionId":1,"groups":[77],"abTestIds":[0]})"})
+    {
+        SCOPED_TRACE(bad);
+        reply = bad;
+        success = true;
+        mgr.AbVersionInit(Starter());
+        Pump();
+        EXPECT_EQ(loaded.count, ++expected);
+        EXPECT_FALSE(success);
+        EXPECT_EQ(mgr._abTestList, "12_21");
+    }
 
     status = 500;
     mgr.AbVersionInit(Starter());
     Pump();
-    EXPECT_EQ(loaded.count, 2);
+    EXPECT_EQ(loaded.count, ++expected);
     EXPECT_FALSE(success);
 }
 
@@ -188,4 +198,48 @@ TEST_F(ABTestTest, CancelledReplyIsDropped)
     Pump();
     EXPECT_EQ(loaded.count, 0);
     EXPECT_EQ(mgr._abTestList, "");
+}
+
+TEST_F(ABTestTest, LaterAttemptAfterCancelIsHeard)
+{
+    m_Http.Server().Post("/abTest", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"regionId":1,"groups":[1],"abTestIds":[12]})", "application/json");
+    });
+    ABTestMgr& mgr = ABTestMgr::Instance();
+    mgr.CachedAbTestJson = Config();
+    EventCounter loaded(*m_Events, AbTestLoadFinishEventArgs::EventId);
+    mgr.AbVersionInit(Starter());
+    mgr.AbVersionCancelInit();
+    mgr.AbVersionInit(Starter()); // a retry in the same run
+    Pump();
+    EXPECT_EQ(loaded.count, 1) << "only the first, cancelled attempt is dropped";
+    EXPECT_EQ(mgr._abTestList, "12");
+}
+
+TEST_F(ABTestTest, ZeroWeightIsNeverDrawn)
+{
+    const char* config = R"({"region":[{"id":"1","weight":"1","group":[{"id":1,"name":"g","ab_test":[
+        {"id":"11","name":"zero","weight":"0"},{"id":"12","name":"one","weight":"1"}]}]}]})";
+    for (const char* device : {"a", "b", "c", "d", "e", "f", "g", "h"})
+    {
+        auto parsed = AbRegionData::Parse(config);
+        ASSERT_TRUE(parsed.has_value());
+        auto result = AbTestLocalVersion::Draw(*parsed, ABTestMgr::NoRegion, {}, 1, device, {});
+        ASSERT_EQ(result.abTestIds.size(), 1u);
+        EXPECT_EQ(result.abTestIds[0], 12) << device;
+    }
+}
+
+TEST_F(ABTestTest, PlainHttpIsRefusedInProduction)
+{
+    RemoteConfigEnvironment::Current().environmentName = [] { return std::string("pro"); };
+    Testing::LogCapture log;
+    bool success = true;
+    EventCounter loaded(*m_Events, AbTestLoadFinishEventArgs::EventId);
+    loaded.inspect = [&](const Platform::EventArgsBase& e) { success = static_cast<const AbTestLoadFinishEventArgs&>(e).IsSuccess; };
+    ABTestMgr::Instance().AbVersionInit(Starter());
+    Pump();
+    EXPECT_EQ(loaded.count, 1);
+    EXPECT_FALSE(success);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Refusing an unencrypted request in environment pro"));
 }

@@ -125,12 +125,18 @@ AbJson ABTestMgr::BuildRequest() const
 void ABTestMgr::AbVersionInit(const ConstantsMgr::RoutineStarter& startRoutine)
 {
     Platform::Log::Info("AbTest Online init");
+    // Each attempt clears the cancel flag; only replies to earlier attempts are dropped.
+    _isCanceled = false;
+    const uint64_t request = ++m_Request;
     LoadConfig();
     ReadSaved();
     const std::string body = BuildRequest().ToJson();
     const std::string url = RemoteConfigEnvironment::Current().ServerUrl() + "abTest";
     std::shared_ptr<Platform::HttpOperation> op;
-    if (Platform::WebRequestComponent* web = Framework::HasWebRequest())
+    Platform::WebRequestComponent* web = RemoteConfigEnvironment::Current().IsTransportAllowed(url)
+                                             ? Framework::HasWebRequest()
+                                             : nullptr;
+    if (web != nullptr)
         op = web->Post(url, std::vector<uint8_t>(body.begin(), body.end()), "application/json;charset=utf-8", 8.0f);
     if (!op)
     {
@@ -138,9 +144,9 @@ void ABTestMgr::AbVersionInit(const ConstantsMgr::RoutineStarter& startRoutine)
             events->Fire(this, AbTestLoadFinishEventArgs::Create(false));
         return;
     }
-    startRoutine([this, op, step = 0]() mutable -> Platform::Wait {
+    startRoutine([this, op, request, step = 0]() mutable -> Platform::Wait {
         if (step++ == 0) return Platform::Wait::Until([op] { return op->IsDone(); });
-        if (!_isCanceled) OnReply(*op);
+        if (!_isCanceled && request == m_Request) OnReply(*op);
         return Platform::Wait::Done();
     });
 }
@@ -154,17 +160,13 @@ void ABTestMgr::OnReply(const Platform::HttpOperation& op)
         if (events) events->Fire(this, AbTestLoadFinishEventArgs::Create(false));
         return;
     }
+    // A reply of the wrong shape, or naming groups and tests the configuration does not
+    // have, changes nothing and is reported as a failure so the login falls back at once.
     auto reply = AbJsonToData::Parse(op.Text());
-    if (!reply)
+    if (!reply || reply->groups.size() != reply->abTestIds.size() || !IsKnownAssignment(*reply))
     {
-        // A reply of the wrong shape changes nothing; the login falls back after its time-out.
         Platform::Log::Error("The A/B assignment reply is not valid; it is ignored.");
-        return;
-    }
-    if (reply->groups.size() != reply->abTestIds.size())
-    {
-        Platform::Log::Error("The A/B assignment reply pairs {0} groups with {1} tests; it is ignored.",
-                             reply->groups.size(), reply->abTestIds.size());
+        if (events) events->Fire(this, AbTestLoadFinishEventArgs::Create(false));
         return;
     }
     _regionId = reply->regionId;
@@ -173,6 +175,20 @@ void ABTestMgr::OnReply(const Platform::HttpOperation& op)
     historyLists = reply->newAbTestName;
     StoreLists(reply->groups, reply->abTestIds, true);
     if (events) events->Fire(this, AbTestLoadFinishEventArgs::Create(true));
+}
+
+bool ABTestMgr::IsKnownAssignment(const AbJsonToData& reply) const
+{
+    if (!abRegionData) return true; // nothing to check against; ids are already range-checked
+    for (size_t i = 0; i < reply.groups.size(); ++i)
+    {
+        const auto group = static_cast<int16_t>(reply.groups[i]);
+        if (GroupName.count(group) == 0) return false;
+        if (reply.abTestIds[i] == 0) continue; // a group without a test
+        auto it = AbTestIdToGroup.find(static_cast<int16_t>(reply.abTestIds[i]));
+        if (it == AbTestIdToGroup.end() || it->second != group) return false;
+    }
+    return true;
 }
 
 void ABTestMgr::AbVersionOfflineInit(const std::function<void()>& finish)

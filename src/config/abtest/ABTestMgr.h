@@ -60,6 +60,9 @@ private:
     void ReadSaved();
     void OnReply(const Platform::HttpOperation& op);
     void StoreLists(const std::vector<int32_t>& groups, const std::vector<int32_t>& tests, bool fromServer);
+    bool IsKnownAssignment(const AbJsonToData& reply) const;
+
+    uint64_t m_Request = 0; // a reply to an older attempt is dropped
 };
 
 std::vector<int32_t> SplitIdList(const std::string& text);

@@ -15,14 +15,18 @@ namespace
 const AbTestData* DrawFrom(const std::vector<AbTestData>& tests, Platform::EngineRandom& random)
 {
     if (tests.empty()) return nullptr;
+    // r in [0, sum) and the first entry with r < total + weight: every unit of weight is one
+    // outcome, and a zero weight is never drawn.
     int32_t sum = 0;
-    for (const auto& t : tests) sum += t.GetWeight();
-    const int32_t r = random.Range(0, sum + 1); // 0 to sum, both included
+    for (const auto& t : tests) sum += std::max<int32_t>(0, t.GetWeight());
+    if (sum <= 0) return nullptr;
+    const int32_t r = random.Range(0, sum);
     int32_t total = 0;
     for (const auto& t : tests)
     {
-        if (total + t.GetWeight() >= r) return &t;
-        total += t.GetWeight();
+        const int32_t weight = std::max<int32_t>(0, t.GetWeight());
+        if (weight > 0 && r < total + weight) return &t;
+        total += weight;
     }
     return nullptr;
 }
@@ -125,27 +129,28 @@ AbTestLocalVersion::Result AbTestLocalVersion::Draw(AbRegionData& config, int32_
     const AbRegionDataItem* chosen = nullptr;
     for (const auto& region : config.region)
     {
-        if (region.GetGroupCount() > 0) sum += region.GetWeight();
+        if (region.GetGroupCount() > 0) sum += std::max<int32_t>(0, region.GetWeight());
         if (savedRegionId > 0 && region.GetId() == savedRegionId)
         {
             chosen = &region;
             break;
         }
     }
-    const int32_t r = random.Range(0, sum + 1);
-    if (chosen == nullptr)
+    const int32_t r = sum > 0 ? random.Range(0, sum) : 0; // drawn in both cases, as the sequence expects
+    if (chosen == nullptr && sum > 0)
     {
         int32_t total = 0;
         for (const auto& region : config.region)
         {
-            if (region.GetGroupCount() == 0) continue;
-            if (total + region.GetWeight() >= r)
+            const int32_t weight = std::max<int32_t>(0, region.GetWeight());
+            if (region.GetGroupCount() == 0 || weight == 0) continue;
+            if (r < total + weight)
             {
                 chosen = &region;
                 Platform::Log::Warning("abtest client choose regionId :{0}", region.GetId());
                 break;
             }
-            total += region.GetWeight();
+            total += weight;
         }
     }
     if (chosen == nullptr) return result;

@@ -83,10 +83,13 @@ void ConstantsMgr::Init(const RoutineStarter& startRoutine)
     const uint64_t generation = ++m_Generation;
     const std::string url = BuildDownloadUrl();
     std::shared_ptr<Platform::HttpOperation> op;
-    if (Platform::WebRequestComponent* web = Framework::HasWebRequest()) op = web->Get(url, 8.0f);
+    const bool allowed = RemoteConfigEnvironment::Current().IsTransportAllowed(url);
+    if (Platform::WebRequestComponent* web = Framework::HasWebRequest(); web != nullptr && allowed)
+        op = web->Get(url, 8.0f);
     if (!op)
     {
-        Platform::Log::Warning("download constants wrong: {0} {1}", url, "no web request component");
+        Platform::Log::Warning("download constants wrong: {0} {1}", url,
+                               allowed ? "no web request component" : "unencrypted transport refused");
         FinishWithCache();
         return;
     }

@@ -39,13 +39,37 @@ void ConstantsModel::RemoveCache()
 
 std::optional<ConstantsHelp::ConstantsConfig> ConstantsModel::Decode(const std::string& text, std::string& error)
 {
+    // Limits well above any real configuration keep a hostile body from filling memory or disk.
+    constexpr size_t MaxTextSize = 4u << 20;
+    constexpr size_t MaxParams = 20000;
+    constexpr size_t MaxFieldSize = 64u << 10;
+    if (text.size() > MaxTextSize)
+    {
+        error = "the body is too large";
+        return std::nullopt;
+    }
     auto bytes = BinaryBase64::Decode(text);
     if (!bytes)
     {
         error = "the text is not Base64";
         return std::nullopt;
     }
-    return ConstantsHelp::DecodeConstantsMsgPack(*bytes, error);
+    auto config = ConstantsHelp::DecodeConstantsMsgPack(*bytes, error);
+    if (!config) return std::nullopt;
+    if (config->param && config->param->size() > MaxParams)
+    {
+        error = "too many constants";
+        return std::nullopt;
+    }
+    if (config->param)
+        for (const auto& c : *config->param)
+            if (c.Key().size() > MaxFieldSize || c.value.value_or("").size() > MaxFieldSize ||
+                c.Type().size() > MaxFieldSize)
+            {
+                error = "a constant is too large";
+                return std::nullopt;
+            }
+    return config;
 }
 
 bool ConstantsModel::WriteCache(const std::string& text)

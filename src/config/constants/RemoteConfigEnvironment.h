@@ -20,6 +20,7 @@ struct RemoteConfigEnvironment
     std::function<int32_t()> appPlatform;          // 1 iOS, 2 Android, 3 other
     std::function<bool()> isIOS;
     std::function<std::string()> deviceUniqueIdentifier;
+    std::function<std::string()> environmentName; // "test", "dev", "qa", "pre", "pro"; default: the app configuration
     // Analytics user properties (set, append); optional.
     std::function<void(const std::string& name, const std::string& value)> setUserProperty;
     std::function<void(const std::string& name, const std::string& value)> appendUserProperty;
@@ -35,6 +36,9 @@ struct RemoteConfigEnvironment
     std::string Area() const { return area ? area() : std::string(); }
     int32_t AppPlatform() const { return appPlatform ? appPlatform() : 3; }
     bool IsIOS() const { return isIOS ? isIOS() : false; }
+    std::string EnvironmentName() const;
+    // Plain http is refused for the pre-production and production environments (one error logged).
+    bool IsTransportAllowed(const std::string& url) const;
     std::string DeviceUniqueIdentifier() const { return deviceUniqueIdentifier ? deviceUniqueIdentifier() : std::string(); }
 };
 } // namespace Orvik

@@ -22,8 +22,14 @@ void* operator new(std::size_t n)
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace
 {
@@ -47,18 +53,19 @@ void BM_IdleFrame(benchmark::State& state)
     Engine engine(config);
     engine.Initialize();
     SceneObject* root = engine.CreateObject("Framework");
-    for (int i = 0; i < 40; ++i) engine.CreateObject("c" + std::to_string(i), root)->AddComponent<Idle>();
+    for (int i = 0; i < 40; ++i)
+        engine.CreateObject("c" + std::to_string(i), root)->AddComponent<Idle>();
     for (int i = 0; i < 5; ++i)
-        engine.StartRoutine(*root, [step = 0]() mutable -> Wait {
-            return step++ == 0 ? Wait::Seconds(1e9f) : Wait::Done();
-        });
+        engine.StartRoutine(*root,
+                            [step = 0]() mutable -> Wait { return step++ == 0 ? Wait::Seconds(1e9f) : Wait::Done(); });
     for (int i = 0; i < 5; ++i)
         engine.CreateObject("s" + std::to_string(i), root)->AddComponent<SkeletonAnimation>();
     engine.RunFrames(3);
     long before = g_Allocations.load();
-    for (auto _ : state) engine.Tick();
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(g_Allocations.load() - before) / static_cast<double>(state.iterations()));
+    for (auto _ : state)
+        engine.Tick();
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(g_Allocations.load() - before) /
+                                                        static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_IdleFrame);
 } // namespace

@@ -17,7 +17,10 @@ AudioHandle NullAudio::Play(const std::string& assetPath, const AudioPlayParams&
     return AudioHandle{m_Next};
 }
 
-void NullAudio::Stop(AudioHandle handle, float) { m_Voices.erase(handle.id); }
+void NullAudio::Stop(AudioHandle handle, float)
+{
+    m_Voices.erase(handle.id);
+}
 
 void NullAudio::SetVolume(AudioHandle handle, float volume)
 {
@@ -35,7 +38,10 @@ void NullAudio::Pause(AudioHandle handle, bool paused)
     if (auto it = m_Voices.find(handle.id); it != m_Voices.end()) it->second.paused = paused;
 }
 
-void NullAudio::StopAll() { m_Voices.clear(); }
+void NullAudio::StopAll()
+{
+    m_Voices.clear();
+}
 
 void NullAudio::Update(float)
 {

@@ -19,11 +19,11 @@ struct AudioHandle
 
 struct AudioPlayParams
 {
-    bool music = false;        // one music stream at a time; a new one replaces it
+    bool music = false; // one music stream at a time; a new one replaces it
     bool loop = false;
-    float volume = 1.0f;       // 0..1
+    float volume = 1.0f; // 0..1
     float fadeInSeconds = 0.0f;
-    int32_t priority = 128;    // lower plays first when channels run out
+    int32_t priority = 128; // lower plays first when channels run out
 };
 
 class IAudio

@@ -5,7 +5,10 @@
 namespace Platform
 {
 
-Engine& Component::GetEngine() const { return m_Object->GetEngine(); }
+Engine& Component::GetEngine() const
+{
+    return m_Object->GetEngine();
+}
 
 void Component::SetEnabled(bool enabled)
 {

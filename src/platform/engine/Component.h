@@ -75,8 +75,7 @@ private:
 };
 
 // Base for components whose copy constructor makes a correct copy for Instantiate.
-template <typename Derived, typename Base = Component>
-class Clonable : public Base
+template <typename Derived, typename Base = Component> class Clonable : public Base
 {
 public:
     using Base::Base;

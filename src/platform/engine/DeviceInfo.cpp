@@ -25,7 +25,8 @@ std::string NewId()
     std::random_device rd; // identity only, never logic
     static const char* hex = "0123456789abcdef";
     std::string id;
-    for (int i = 0; i < 32; ++i) id.push_back(hex[rd() & 15u]);
+    for (int i = 0; i < 32; ++i)
+        id.push_back(hex[rd() & 15u]);
     return id;
 }
 
@@ -89,9 +90,12 @@ DeviceInfo DeviceInfo::Detect(const std::filesystem::path& folder, bool develope
     std::string stored;
     if (ReadWholeFile(file, stored))
     {
-        while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r')) stored.pop_back();
-        if (IsHexId(stored)) d.uniqueIdentifier = stored;
-        else Log::Warning("device identifier file {0} is broken; a new identifier is made", file.string());
+        while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r'))
+            stored.pop_back();
+        if (IsHexId(stored))
+            d.uniqueIdentifier = stored;
+        else
+            Log::Warning("device identifier file {0} is broken; a new identifier is made", file.string());
     }
     if (d.uniqueIdentifier.empty())
     {

@@ -18,8 +18,7 @@ Engine* s_Current = nullptr;
 constexpr double WaitEpsilon = 1e-6; // float frame times summed in double reach n within this
 constexpr const char* PersistentSceneName = "DontDestroyOnLoad";
 
-template <typename Fn>
-void Guarded(const char* what, const Component& c, Fn&& fn)
+template <typename Fn> void Guarded(const char* what, const Component& c, Fn&& fn)
 {
     try
     {
@@ -59,7 +58,10 @@ Engine::~Engine()
     if (s_Current == this) s_Current = m_PreviousCurrent;
 }
 
-Engine* Engine::Current() { return s_Current; }
+Engine* Engine::Current()
+{
+    return s_Current;
+}
 
 bool Engine::Initialize()
 {
@@ -138,7 +140,8 @@ void Engine::Shutdown()
     // Scenes youngest first, the persistent scene last, then templates.
     for (size_t s = m_Scenes.size(); s-- > 0;)
     {
-        while (!m_Scenes[s].roots.empty()) DestroyNow(m_Scenes[s].roots.back());
+        while (!m_Scenes[s].roots.empty())
+            DestroyNow(m_Scenes[s].roots.back());
     }
     // Index loops: an OnDestroy may still create objects.
     for (size_t i = 0; i < m_Slots.size(); ++i)
@@ -187,18 +190,18 @@ bool Engine::Tick()
     m_Clock.Advance(now - m_FrameStart);
     m_FrameStart = now;
 
-    RunStarts();                                                      // 3
-    RunUpdates(false);                                                // 4
-    RunRoutines(false);                                               // 5
+    RunStarts();                                                       // 3
+    RunUpdates(false);                                                 // 4
+    RunRoutines(false);                                                // 5
     m_Tweens.Update(m_Clock.DeltaTime(), m_Clock.UnscaledDeltaTime()); // 6
     RunAnimations();
-    RunMainThreadQueue();                                             // 7
-    RunUpdates(true);                                                 // 8
-    RunDestroys();                                                    // 9
+    RunMainThreadQueue(); // 7
+    RunUpdates(true);     // 8
+    RunDestroys();        // 9
 
     bool last = m_Config.maxFrames > 0 && m_Clock.FrameCount() >= m_Config.maxFrames;
     if (last && !m_Config.screenshotPath.empty()) m_Screenshots.push_back({m_Config.screenshotPath, {}});
-    Draw();                                                           // 10
+    Draw(); // 10
     RunRoutines(true);
     m_Backend->Audio().Update(m_Clock.UnscaledDeltaTime());
 
@@ -377,7 +380,8 @@ SceneObject* Engine::CloneTree(const SceneObject& original, SceneObject* parent,
         else
             Log::Debug("a component of {0} cannot be copied; the copy goes without it", original.m_Name);
     }
-    for (const SceneObject* child : original.m_Children) CloneTree(*child, copy, false);
+    for (const SceneObject* child : original.m_Children)
+        CloneTree(*child, copy, false);
     return copy;
 }
 
@@ -404,8 +408,10 @@ SceneObject* Engine::Instantiate(const SceneObject& original, SceneObject* paren
         SceneObject* o = stack.back();
         stack.pop_back();
         if (!o->m_ActiveInHierarchy || o->m_DestroyRequested) continue;
-        for (size_t i = 0; i < o->m_Components.size(); ++i) AwakeComponent(*o->m_Components[i]);
-        for (size_t i = o->m_Children.size(); i-- > 0;) stack.push_back(o->m_Children[i]);
+        for (size_t i = 0; i < o->m_Components.size(); ++i)
+            AwakeComponent(*o->m_Components[i]);
+        for (size_t i = o->m_Children.size(); i-- > 0;)
+            stack.push_back(o->m_Children[i]);
     }
     return copy;
 }
@@ -451,7 +457,8 @@ void Engine::DestroyNow(SceneObject* object)
     if (!Resolve(object->m_Id)) return;
     object->m_DestroyRequested = true;
     // Children first, youngest first.
-    while (!object->m_Children.empty()) DestroyNow(object->m_Children.back());
+    while (!object->m_Children.empty())
+        DestroyNow(object->m_Children.back());
     for (size_t i = object->m_Components.size(); i-- > 0;)
         if (i < object->m_Components.size()) OnComponentRemoved(*object->m_Components[i]);
     StopRoutines(object->m_Id);
@@ -479,7 +486,8 @@ void Engine::MarkPersistent(SceneObject* object)
 {
     if (!object || object->m_Template) return;
     SceneObject* root = object->Root();
-    if (root != object) Log::Warning("{0} is not a root object; its root {1} is kept across scenes", object->Name(), root->Name());
+    if (root != object)
+        Log::Warning("{0} is not a root object; its root {1} is kept across scenes", object->Name(), root->Name());
     if (root->m_Scene == m_PersistentScene) return;
     RemoveRoot(root);
     AddRoot(root, m_PersistentScene);
@@ -489,7 +497,8 @@ void Engine::MarkPersistent(SceneObject* object)
         SceneObject* o = stack.back();
         stack.pop_back();
         o->m_Scene = m_PersistentScene;
-        for (SceneObject* c : o->m_Children) stack.push_back(c);
+        for (SceneObject* c : o->m_Children)
+            stack.push_back(c);
     }
 }
 
@@ -497,9 +506,11 @@ void Engine::ForEachRoot(const std::function<void(SceneObject&)>& fn) const
 {
     // Loaded scenes in load order, then the persistent scene.
     for (size_t s = 1; s < m_Scenes.size(); ++s)
-        for (SceneObject* root : m_Scenes[s].roots) fn(*root);
+        for (SceneObject* root : m_Scenes[s].roots)
+            fn(*root);
     if (!m_Scenes.empty())
-        for (SceneObject* root : m_Scenes[0].roots) fn(*root);
+        for (SceneObject* root : m_Scenes[0].roots)
+            fn(*root);
 }
 
 namespace
@@ -519,9 +530,11 @@ SceneObject* Engine::Find(std::string_view nameOrPath) const
     if (nameOrPath.find('/') == std::string_view::npos)
     {
         SceneObject* found = nullptr;
-        ForEachRoot([&](SceneObject& root) {
-            if (!found) found = FindActiveByName(root, nameOrPath, false);
-        });
+        ForEachRoot(
+            [&](SceneObject& root)
+            {
+                if (!found) found = FindActiveByName(root, nameOrPath, false);
+            });
         return found;
     }
     std::string_view path = nameOrPath;
@@ -530,20 +543,24 @@ SceneObject* Engine::Find(std::string_view nameOrPath) const
     std::string_view rootName = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     SceneObject* found = nullptr;
-    ForEachRoot([&](SceneObject& root) {
-        if (found || root.Name() != rootName) return;
-        SceneObject* o = rest.empty() ? &root : root.Find(rest);
-        if (o && o->ActiveInHierarchy()) found = o;
-    });
+    ForEachRoot(
+        [&](SceneObject& root)
+        {
+            if (found || root.Name() != rootName) return;
+            SceneObject* o = rest.empty() ? &root : root.Find(rest);
+            if (o && o->ActiveInHierarchy()) found = o;
+        });
     return found;
 }
 
 SceneObject* Engine::FindIncludingInactive(std::string_view name) const
 {
     SceneObject* found = nullptr;
-    ForEachRoot([&](SceneObject& root) {
-        if (!found) found = FindActiveByName(root, name, true);
-    });
+    ForEachRoot(
+        [&](SceneObject& root)
+        {
+            if (!found) found = FindActiveByName(root, name, true);
+        });
     return found;
 }
 
@@ -738,7 +755,8 @@ bool Engine::UnloadScene(std::string_view name)
 std::vector<std::string> Engine::LoadedSceneNames() const
 {
     std::vector<std::string> names;
-    for (size_t s = 1; s < m_Scenes.size(); ++s) names.push_back(m_Scenes[s].name);
+    for (size_t s = 1; s < m_Scenes.size(); ++s)
+        names.push_back(m_Scenes[s].name);
     return names;
 }
 
@@ -878,7 +896,8 @@ void Engine::RunRoutines(bool endOfFrame)
     if (anyFinished) std::erase_if(m_Routines, [](const RoutineEntry& e) { return e.finished; });
     if (!m_NewRoutines.empty())
     {
-        for (RoutineEntry& e : m_NewRoutines) m_Routines.push_back(std::move(e));
+        for (RoutineEntry& e : m_NewRoutines)
+            m_Routines.push_back(std::move(e));
         m_NewRoutines.clear();
     }
 }
@@ -1047,9 +1066,9 @@ void Engine::Draw()
             if (camera && !(camera->CullingMask() & (1u << o.Layer()))) continue;
             const float ortho = camera && camera->OrthographicSize() > 1e-6f ? camera->OrthographicSize() : 5.0f;
             const float unitPixels = screenH / (2.0f * ortho);
-            const Vector3 sp = camera ? camera->WorldToScreenPoint(world)
-                                      : Vector3{screenW * 0.5f + world.x * unitPixels,
-                                                screenH * 0.5f + world.y * unitPixels, 0};
+            const Vector3 sp =
+                camera ? camera->WorldToScreenPoint(world)
+                       : Vector3{screenW * 0.5f + world.x * unitPixels, screenH * 0.5f + world.y * unitPixels, 0};
             item.center = {sp.x, screenH - sp.y};
             const float toScreen = unitPixels / 100.0f; // image pixels are 1/100 unit
             item.size = {pixels.x * scale.x * toScreen, pixels.y * scale.y * toScreen};
@@ -1059,13 +1078,15 @@ void Engine::Draw()
             m_DrawKeys.push_back(key);
         }
     }
-    std::sort(m_DrawKeys.begin(), m_DrawKeys.end(), [](const SortKey& a, const SortKey& b) {
-        if (a.group != b.group) return a.group < b.group;
-        if (a.canvasOrder != b.canvasOrder) return a.canvasOrder < b.canvasOrder;
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.serial < b.serial;
-    });
+    std::sort(m_DrawKeys.begin(), m_DrawKeys.end(),
+              [](const SortKey& a, const SortKey& b)
+              {
+                  if (a.group != b.group) return a.group < b.group;
+                  if (a.canvasOrder != b.canvasOrder) return a.canvasOrder < b.canvasOrder;
+                  if (a.layer != b.layer) return a.layer < b.layer;
+                  if (a.order != b.order) return a.order < b.order;
+                  return a.serial < b.serial;
+              });
     Color clear{0.1f, 0.1f, 0.12f, 1.0f};
     for (const Camera* c : m_DrawCameras)
         if (c->ClearFlags() == CameraClearFlags::SolidColor || c->ClearFlags() == CameraClearFlags::Skybox)
@@ -1075,7 +1096,8 @@ void Engine::Draw()
         }
     clear.a = 1.0f;
     renderer->BeginFrame(m_Screen, clear);
-    for (const SortKey& k : m_DrawKeys) renderer->Draw(m_DrawList[k.item]);
+    for (const SortKey& k : m_DrawKeys)
+        renderer->Draw(m_DrawList[k.item]);
     renderer->EndFrame();
     for (auto& s : m_Screenshots)
     {

@@ -104,10 +104,7 @@ public:
     {
         float x = 0, y = 0, width = 0, height = 0;
     };
-    SafeRect SafeArea() const
-    {
-        return {0.0f, 0.0f, static_cast<float>(m_Screen.x), static_cast<float>(m_Screen.y)};
-    }
+    SafeRect SafeArea() const { return {0.0f, 0.0f, static_cast<float>(m_Screen.x), static_cast<float>(m_Screen.y)}; }
     bool IsDeveloperMode() const { return m_Config.developerMode; }
     bool IsHeadless() const { return m_Config.headless; }
     // Replaces the input source (tests); null removes it.
@@ -135,17 +132,17 @@ public:
     // scene path "/Root/Child" (leading "/": from the scene roots) or "Root/Child".
     SceneObject* Find(std::string_view nameOrPath) const;
     SceneObject* FindIncludingInactive(std::string_view name) const;
-    template <typename T>
-    T* FindComponentOfType(bool includeInactive = false) const
+    template <typename T> T* FindComponentOfType(bool includeInactive = false) const
     {
         T* found = nullptr;
-        ForEachRoot([&](SceneObject& root) {
-            if (!found) found = root.GetComponentInChildren<T>(includeInactive);
-        });
+        ForEachRoot(
+            [&](SceneObject& root)
+            {
+                if (!found) found = root.GetComponentInChildren<T>(includeInactive);
+            });
         return found;
     }
-    template <typename T>
-    void FindComponentsOfType(std::vector<T*>& out, bool includeInactive = false) const
+    template <typename T> void FindComponentsOfType(std::vector<T*>& out, bool includeInactive = false) const
     {
         ForEachRoot([&](SceneObject& root) { root.GetComponentsInChildren(out, includeInactive); });
     }
@@ -186,7 +183,7 @@ public:
     void OnComponentRemoved(Component& component);
     void OnActiveChanged(SceneObject& object, bool nowActive);
     void OnComponentEnabledChanged(Component& component);
-    void RegisterSkeleton(Component* animated);   // SkeletonAnimation or Animator
+    void RegisterSkeleton(Component* animated); // SkeletonAnimation or Animator
     void UnregisterSkeleton(Component* animated);
     // Keeps a removed component's memory until the end of the frame (lists hold pointers).
     void RetireComponent(std::unique_ptr<Component> component);
@@ -254,11 +251,11 @@ private:
     std::vector<Slot> m_Slots;
     std::vector<uint32_t> m_FreeSlots;
     size_t m_LiveObjects = 0;
-    std::vector<Component*> m_Components;      // creation order; null when removed (compacted)
-    std::vector<Component*> m_PendingStart;    // awoken, Start owed
-    std::vector<SkeletonAnimation*> m_Skeletons; // creation order; null when gone
-    std::vector<Animator*> m_Animators;          // creation order; null when gone
-    std::vector<Platform::Renderer*> m_Renderers;          // creation order; compacted with m_Components
+    std::vector<Component*> m_Components;         // creation order; null when removed (compacted)
+    std::vector<Component*> m_PendingStart;       // awoken, Start owed
+    std::vector<SkeletonAnimation*> m_Skeletons;  // creation order; null when gone
+    std::vector<Animator*> m_Animators;           // creation order; null when gone
+    std::vector<Platform::Renderer*> m_Renderers; // creation order; compacted with m_Components
     std::vector<std::unique_ptr<Component>> m_RetiredComponents;
     std::vector<std::unique_ptr<SceneObject>> m_RetiredObjects;
     int m_SuppressLifecycle = 0; // while Instantiate builds a copy
@@ -275,7 +272,7 @@ private:
     SceneHandle m_BuildingScene;
     int32_t m_NextSceneId = 0;
 
-    std::vector<RoutineEntry> m_Routines; // start order
+    std::vector<RoutineEntry> m_Routines;    // start order
     std::vector<RoutineEntry> m_NewRoutines; // started during the routines pass
     uint64_t m_NextRoutineId = 0;
     bool m_InRoutinePass = false;

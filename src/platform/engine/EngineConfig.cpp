@@ -14,7 +14,8 @@ const char* EngineConfig::Usage()
 std::optional<EngineConfig> EngineConfig::Parse(int argc, const char* const* argv, std::string& error)
 {
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i] ? argv[i] : "");
     return Parse(args, error);
 }
 
@@ -24,7 +25,8 @@ std::optional<EngineConfig> EngineConfig::Parse(const std::vector<std::string>& 
     for (size_t i = 0; i < args.size(); ++i)
     {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
+        auto value = [&](std::string& out)
+        {
             if (i + 1 >= args.size() || args[i + 1].empty())
             {
                 error = a + " needs a value";

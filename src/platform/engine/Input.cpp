@@ -55,11 +55,11 @@ Vector2 Input::PointerPosition() const
 
 void Input::BeginFrame()
 {
-    for (int i = 0; i < MouseButtons; ++i) m_Down[i] = m_Up[i] = false;
+    for (int i = 0; i < MouseButtons; ++i)
+        m_Down[i] = m_Up[i] = false;
     m_Wheel = {};
-    std::erase_if(m_Touches, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
+    std::erase_if(m_Touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : m_Touches)
     {
         t.phase = TouchPhase::Stationary;
@@ -76,9 +76,15 @@ void Input::FeedMouseButton(int button, bool down, Vector2 position)
     m_Held[button] = down;
 }
 
-void Input::FeedMouseMove(Vector2 position) { m_MousePosition = position; }
+void Input::FeedMouseMove(Vector2 position)
+{
+    m_MousePosition = position;
+}
 
-void Input::FeedWheel(Vector2 delta) { m_Wheel = m_Wheel + delta; }
+void Input::FeedWheel(Vector2 delta)
+{
+    m_Wheel = m_Wheel + delta;
+}
 
 void Input::FeedTouch(int32_t fingerId, TouchPhase phase, Vector2 position)
 {
@@ -126,8 +132,10 @@ int ScriptedInputSource::LoadText(std::string_view text)
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         ++lineNo;
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
         if (line.empty() || line.front() == '#') continue;
         auto j = nlohmann::json::parse(line, nullptr, false);
         if (j.is_discarded() || !j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer() ||
@@ -150,7 +158,8 @@ int ScriptedInputSource::LoadText(std::string_view text)
             Log::Error("input script line {0} has unknown type \"{1}\"; skipped", lineNo, type);
             continue;
         }
-        auto num = [&](const char* key) {
+        auto num = [&](const char* key)
+        {
             auto it = j.find(key);
             return (it != j.end() && it->is_number()) ? it->get<float>() : 0.0f;
         };
@@ -159,7 +168,8 @@ int ScriptedInputSource::LoadText(std::string_view text)
         m_Events.push_back(e);
         if (end >= text.size()) break;
     }
-    std::stable_sort(m_Events.begin(), m_Events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    std::stable_sort(m_Events.begin(), m_Events.end(),
+                     [](const Event& a, const Event& b) { return a.frame < b.frame; });
     return static_cast<int>(m_Events.size());
 }
 

@@ -163,7 +163,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const
         for (int row = 0; row < 4; ++row)
         {
             float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += m[k * 4 + row] * o.m[c * 4 + k];
+            for (int k = 0; k < 4; ++k)
+                sum += m[k * 4 + row] * o.m[c * 4 + k];
             r.m[c * 4 + row] = sum;
         }
     return r;

@@ -46,7 +46,10 @@ bool PlayerPrefs::Open(const std::filesystem::path& file)
     return true;
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) const { return m_Values.count(key) != 0; }
+bool PlayerPrefs::HasKey(const std::string& key) const
+{
+    return m_Values.count(key) != 0;
+}
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) const
 {

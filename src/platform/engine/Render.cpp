@@ -13,13 +13,14 @@ namespace Platform
 {
 namespace
 {
-const std::array<std::string, 14> s_SortingLayers = {"Default", "TileBg", "Grass",  "GrassEffect", "Plate",
-                                                     "WaterFG", "Base",   "Upper",  "Shadow",      "Effect",
-                                                     "Foreground", "Plane", "Tips", "UIEffect"};
+const std::array<std::string, 14> s_SortingLayers = {"Default",    "TileBg", "Grass", "GrassEffect", "Plate",
+                                                     "WaterFG",    "Base",   "Upper", "Shadow",      "Effect",
+                                                     "Foreground", "Plane",  "Tips",  "UIEffect"};
 std::mutex s_LayerMutex;
 std::array<std::string, Layers::Count>& LayerNames()
 {
-    static std::array<std::string, Layers::Count> names = [] {
+    static std::array<std::string, Layers::Count> names = []
+    {
         std::array<std::string, Layers::Count> n{};
         n[0] = "Default";
         n[1] = "TransparentFX";
@@ -39,7 +40,8 @@ int SortingLayers::IdOf(std::string_view name)
     static std::mutex mutex;
     static std::set<std::string, std::less<>> warned;
     std::lock_guard lock(mutex);
-    if (warned.insert(std::string(name)).second) Log::Warning("unknown sorting layer \"{0}\"; drawn as \"Default\"", name);
+    if (warned.insert(std::string(name)).second)
+        Log::Warning("unknown sorting layer \"{0}\"; drawn as \"Default\"", name);
     return 0;
 }
 
@@ -49,7 +51,10 @@ const std::string& SortingLayers::NameOf(int id)
     return s_SortingLayers[static_cast<size_t>(id)];
 }
 
-int SortingLayers::Count() { return static_cast<int>(s_SortingLayers.size()); }
+int SortingLayers::Count()
+{
+    return static_cast<int>(s_SortingLayers.size());
+}
 
 int Layers::NameToLayer(std::string_view name)
 {
@@ -95,7 +100,8 @@ Vector2 TextLabel::PreferredSize() const
     while (true)
     {
         size_t end = text.find('\n', start);
-        Vector2 line = MeasureTextLayout(text.substr(start, end == std::string_view::npos ? end : end - start), m_FontSize);
+        Vector2 line =
+            MeasureTextLayout(text.substr(start, end == std::string_view::npos ? end : end - start), m_FontSize);
         size.x = std::max(size.x, line.x);
         size.y += line.y;
         if (end == std::string_view::npos) break;
@@ -146,7 +152,10 @@ void ParticleSystem::Play()
     m_Time = 0.0f;
 }
 
-void ParticleSystem::Stop() { m_Playing = false; }
+void ParticleSystem::Stop()
+{
+    m_Playing = false;
+}
 
 void ParticleSystem::OnEnable()
 {
@@ -160,8 +169,14 @@ void ParticleSystem::Update()
     if (!m_Loop && m_Time >= m_StartDelay + m_Duration + m_StartLifetime) m_Playing = false;
 }
 
-int Camera::PixelWidth() const { return Object() ? GetEngine().ScreenSize().x : HeadlessBackend::ScreenPixels.x; }
-int Camera::PixelHeight() const { return Object() ? GetEngine().ScreenSize().y : HeadlessBackend::ScreenPixels.y; }
+int Camera::PixelWidth() const
+{
+    return Object() ? GetEngine().ScreenSize().x : HeadlessBackend::ScreenPixels.x;
+}
+int Camera::PixelHeight() const
+{
+    return Object() ? GetEngine().ScreenSize().y : HeadlessBackend::ScreenPixels.y;
+}
 float Camera::Aspect() const
 {
     int h = PixelHeight();

@@ -23,7 +23,7 @@ namespace Platform
 // "Plate", "WaterFG", "Base", "Upper", "Shadow", "Effect", "Foreground", "Plane", "Tips", "UIEffect".
 struct SortingLayers
 {
-    static int IdOf(std::string_view name); // unknown: 0 ("Default") and one warning per name
+    static int IdOf(std::string_view name);   // unknown: 0 ("Default") and one warning per name
     static const std::string& NameOf(int id); // unknown: "Default"
     static int Count();
 };

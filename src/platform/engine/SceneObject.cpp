@@ -20,7 +20,8 @@ SceneObject::~SceneObject() = default;
 SceneObject* SceneObject::Root()
 {
     SceneObject* o = this;
-    while (o->m_Parent) o = o->m_Parent;
+    while (o->m_Parent)
+        o = o->m_Parent;
     return o;
 }
 
@@ -65,7 +66,8 @@ bool SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
                 SceneObject* o = stack.back();
                 stack.pop_back();
                 o->m_Scene = scene;
-                for (SceneObject* c : o->m_Children) stack.push_back(c);
+                for (SceneObject* c : o->m_Children)
+                    stack.push_back(c);
             }
         }
     }
@@ -111,7 +113,10 @@ void SceneObject::SetSiblingIndex(int index)
     list->insert(list->begin() + index, this);
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void SceneObject::SetAsLastSibling()
+{
+    SetSiblingIndex(1 << 30);
+}
 
 SceneObject* SceneObject::Find(std::string_view path) const
 {
@@ -152,7 +157,8 @@ SceneObject* SceneObject::FindDeep(std::string_view name) const
 std::string SceneObject::Path() const
 {
     std::string path = m_Name;
-    for (const SceneObject* o = m_Parent; o; o = o->m_Parent) path = o->m_Name + "/" + path;
+    for (const SceneObject* o = m_Parent; o; o = o->m_Parent)
+        path = o->m_Name + "/" + path;
     return path;
 }
 
@@ -184,7 +190,8 @@ void SceneObject::SetLayer(int layer)
 
 void SceneObject::SetLayerRecursively(int layer)
 {
-    for (SceneObject* c : m_Children) c->SetLayerRecursively(layer);
+    for (SceneObject* c : m_Children)
+        c->SetLayerRecursively(layer);
     SetLayer(layer);
 }
 
@@ -211,7 +218,8 @@ void SceneObject::SetRotation(Quaternion world)
 Vector3 SceneObject::LossyScale() const
 {
     Vector3 s = m_LocalScale;
-    for (const SceneObject* o = m_Parent; o; o = o->m_Parent) s = Vector3::Scale(s, o->m_LocalScale);
+    for (const SceneObject* o = m_Parent; o; o = o->m_Parent)
+        s = Vector3::Scale(s, o->m_LocalScale);
     return s;
 }
 

@@ -75,7 +75,7 @@ public:
     bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
     void SetActive(bool active);
     int Layer() const { return m_Layer; }
-    void SetLayer(int layer); // this object only; 0..31
+    void SetLayer(int layer);            // this object only; 0..31
     void SetLayerRecursively(int layer); // children first, then the object
 
     // [transform]
@@ -106,8 +106,7 @@ public:
     void LookAt(Vector3 worldPoint, Vector3 up = Vector3::Up());
 
     // [components]
-    template <typename T, typename... Args>
-    T* AddComponent(Args&&... args)
+    template <typename T, typename... Args> T* AddComponent(Args&&... args)
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
@@ -118,35 +117,31 @@ public:
     // Removes at once: OnDisable and OnDestroy run inside the call.
     bool RemoveComponent(Component* component);
 
-    template <typename T>
-    T* GetComponent() const
+    template <typename T> T* GetComponent() const
     {
         for (const auto& c : m_Components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
-    template <typename T>
-    T* GetOrAddComponent()
+    template <typename T> T* GetOrAddComponent()
     {
         if (T* t = GetComponent<T>()) return t;
         return AddComponent<T>();
     }
-    template <typename T>
-    void GetComponents(std::vector<T*>& out) const
+    template <typename T> void GetComponents(std::vector<T*>& out) const
     {
         for (const auto& c : m_Components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
     }
     // This object and its descendants, depth first; inactive objects only when asked.
-    template <typename T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const
+    template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const
     {
         if (!includeInactive && !m_ActiveInHierarchy) return;
         GetComponents(out);
-        for (SceneObject* child : m_Children) child->GetComponentsInChildren(out, includeInactive);
+        for (SceneObject* child : m_Children)
+            child->GetComponentsInChildren(out, includeInactive);
     }
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const
     {
         if (!includeInactive && !m_ActiveInHierarchy) return nullptr;
         if (T* t = GetComponent<T>()) return t;
@@ -154,8 +149,7 @@ public:
             if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <typename T>
-    T* GetComponentInParent() const
+    template <typename T> T* GetComponentInParent() const
     {
         for (const SceneObject* o = this; o; o = o->m_Parent)
             if (T* t = o->GetComponent<T>()) return t;
@@ -173,7 +167,7 @@ private:
     std::string m_Name;
     std::string m_Tag = "Untagged";
     HideFlags m_HideFlags = HideFlags::None;
-    SceneObject* m_Parent = nullptr; // not owned
+    SceneObject* m_Parent = nullptr;      // not owned
     std::vector<SceneObject*> m_Children; // not owned; the engine owns every object
     std::vector<std::unique_ptr<Component>> m_Components;
     SceneHandle m_Scene;

@@ -31,8 +31,7 @@ struct SceneHandle
 
 } // namespace Platform
 
-template <>
-struct std::hash<Platform::SceneObjectId>
+template <> struct std::hash<Platform::SceneObjectId>
 {
     size_t operator()(const Platform::SceneObjectId& id) const noexcept { return std::hash<uint64_t>{}(id.Value()); }
 };

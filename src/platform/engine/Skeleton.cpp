@@ -49,7 +49,8 @@ bool AssetManifest::LoadText(std::string_view json, const std::string& sourceNam
         Log::Error("asset manifest {0} is not a JSON object with \"assets\"; skipped", sourceName);
         return false;
     }
-    auto readAnimations = [&](const Json& list, const std::string& asset, std::vector<AnimationInfo>& out) {
+    auto readAnimations = [&](const Json& list, const std::string& asset, std::vector<AnimationInfo>& out)
+    {
         if (!list.is_object()) return;
         for (auto it = list.begin(); it != list.end(); ++it)
         {
@@ -77,7 +78,8 @@ bool AssetManifest::LoadText(std::string_view json, const std::string& sourceNam
                         a.events.push_back(std::move(ev));
                     }
                 std::stable_sort(a.events.begin(), a.events.end(),
-                                 [](const AnimationEventInfo& x, const AnimationEventInfo& y) { return x.time < y.time; });
+                                 [](const AnimationEventInfo& x, const AnimationEventInfo& y)
+                                 { return x.time < y.time; });
             }
             out.push_back(std::move(a));
         }
@@ -105,7 +107,8 @@ bool AssetManifest::LoadText(std::string_view json, const std::string& sourceNam
             for (auto b = v["bones"].begin(); b != v["bones"].end(); ++b)
             {
                 Vector2 p;
-                if (b.value().is_array() && b.value().size() >= 2 && b.value()[0].is_number() && b.value()[1].is_number())
+                if (b.value().is_array() && b.value().size() >= 2 && b.value()[0].is_number() &&
+                    b.value()[1].is_number())
                     p = {b.value()[0].get<float>(), b.value()[1].get<float>()};
                 entry.bones.push_back(b.key());
                 entry.bonePositions.push_back(p);
@@ -156,7 +159,10 @@ void SkeletonAnimation::Awake()
     if (!m_StartingAnimation.empty() && !GetCurrent(0)) SetAnimation(0, m_StartingAnimation, m_StartingLoop);
 }
 
-void SkeletonAnimation::OnDestroy() { GetEngine().UnregisterSkeleton(this); }
+void SkeletonAnimation::OnDestroy()
+{
+    GetEngine().UnregisterSkeleton(this);
+}
 
 void SkeletonAnimation::SetStartingAnimation(std::string name, bool loop)
 {
@@ -213,7 +219,8 @@ TrackEntry* SkeletonAnimation::SetAnimation(int track, std::string_view name, bo
     m_Tracks[static_cast<size_t>(track)].current = std::move(entry);
     m_Tracks[static_cast<size_t>(track)].queue.clear();
     Retire(std::move(old));
-    for (auto& q : queue) Retire(std::move(q));
+    for (auto& q : queue)
+        Retire(std::move(q));
     return raw;
 }
 
@@ -250,7 +257,8 @@ std::string SkeletonAnimation::CurrentAnimationName(int track) const
 
 void SkeletonAnimation::ClearTracks()
 {
-    for (size_t i = 0; i < m_Tracks.size(); ++i) ClearTrack(static_cast<int>(i));
+    for (size_t i = 0; i < m_Tracks.size(); ++i)
+        ClearTrack(static_cast<int>(i));
 }
 
 void SkeletonAnimation::ClearTrack(int track)
@@ -261,7 +269,8 @@ void SkeletonAnimation::ClearTrack(int track)
     std::vector<std::unique_ptr<TrackEntry>> queue = std::move(t.queue);
     t.queue.clear();
     Retire(std::move(old));
-    for (auto& q : queue) Retire(std::move(q));
+    for (auto& q : queue)
+        Retire(std::move(q));
 }
 
 int SkeletonAnimation::AddCompleteHandler(CompleteHandler handler)
@@ -430,9 +439,15 @@ Animator::Animator(const Animator& other)
 {
 }
 
-void Animator::Awake() { GetEngine().RegisterSkeleton(this); }
+void Animator::Awake()
+{
+    GetEngine().RegisterSkeleton(this);
+}
 
-void Animator::OnDestroy() { GetEngine().UnregisterSkeleton(this); }
+void Animator::OnDestroy()
+{
+    GetEngine().UnregisterSkeleton(this);
+}
 
 void Animator::SetController(std::string assetPath)
 {

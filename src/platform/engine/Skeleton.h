@@ -48,13 +48,13 @@ struct AnimationInfo
 struct AssetManifestEntry
 {
     std::string path;
-    std::string kind; // "skeleton", "animator", "sprite", "template", "particle", "audio", ...
+    std::string kind;                      // "skeleton", "animator", "sprite", "template", "particle", "audio", ...
     std::vector<AnimationInfo> animations; // skeleton animations or animator states, file order
     std::vector<std::string> skins;
     std::vector<std::string> bones;
     std::vector<Vector2> bonePositions; // skeleton space, beside bones ({"bones": {"name": [x, y]}})
-    std::string defaultAnimation; // "defaultState" of an animator
-    float duration = 0.0f;        // particles
+    std::string defaultAnimation;       // "defaultState" of an animator
+    float duration = 0.0f;              // particles
     const AnimationInfo* FindAnimation(std::string_view name) const;
 };
 

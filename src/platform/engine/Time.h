@@ -53,7 +53,7 @@ struct Time
 {
     static float DeltaTime();
     static float UnscaledDeltaTime();
-    static double TimeSinceStart();  // scaled
+    static double TimeSinceStart(); // scaled
     static double UnscaledTime();
     static double RealtimeSinceStartup();
     static int64_t FrameCount();

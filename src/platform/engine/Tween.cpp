@@ -46,35 +46,55 @@ float Evaluate(Ease ease, float t)
     case Ease::OutFlash:
     case Ease::InOutFlash:
         return t;
-    case Ease::InSine: return 1.0f - std::cos(t * Pi / 2.0f);
-    case Ease::OutSine: return std::sin(t * Pi / 2.0f);
-    case Ease::InOutSine: return -(std::cos(Pi * t) - 1.0f) / 2.0f;
-    case Ease::InQuad: return t * t;
+    case Ease::InSine:
+        return 1.0f - std::cos(t * Pi / 2.0f);
+    case Ease::OutSine:
+        return std::sin(t * Pi / 2.0f);
+    case Ease::InOutSine:
+        return -(std::cos(Pi * t) - 1.0f) / 2.0f;
+    case Ease::InQuad:
+        return t * t;
     case Ease::Unset:
-    case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1.0f - std::pow(1.0f - t, 3.0f);
-    case Ease::InOutCubic: return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
-    case Ease::InQuart: return t * t * t * t;
-    case Ease::OutQuart: return 1.0f - std::pow(1.0f - t, 4.0f);
-    case Ease::InOutQuart: return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 4.0f) / 2.0f;
-    case Ease::InQuint: return t * t * t * t * t;
-    case Ease::OutQuint: return 1.0f - std::pow(1.0f - t, 5.0f);
+    case Ease::OutQuad:
+        return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
+    case Ease::InCubic:
+        return t * t * t;
+    case Ease::OutCubic:
+        return 1.0f - std::pow(1.0f - t, 3.0f);
+    case Ease::InOutCubic:
+        return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
+    case Ease::InQuart:
+        return t * t * t * t;
+    case Ease::OutQuart:
+        return 1.0f - std::pow(1.0f - t, 4.0f);
+    case Ease::InOutQuart:
+        return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 4.0f) / 2.0f;
+    case Ease::InQuint:
+        return t * t * t * t * t;
+    case Ease::OutQuint:
+        return 1.0f - std::pow(1.0f - t, 5.0f);
     case Ease::InOutQuint:
         return t < 0.5f ? 16.0f * t * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 5.0f) / 2.0f;
-    case Ease::InExpo: return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f);
-    case Ease::OutExpo: return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+    case Ease::InExpo:
+        return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f);
+    case Ease::OutExpo:
+        return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
     case Ease::InOutExpo:
         if (t <= 0.0f || t >= 1.0f) return t;
         return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
-    case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-    case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+    case Ease::InCirc:
+        return 1.0f - std::sqrt(1.0f - t * t);
+    case Ease::OutCirc:
+        return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
     case Ease::InOutCirc:
         return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
                         : (std::sqrt(1.0f - std::pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) / 2.0f;
-    case Ease::InBack: return c3 * t * t * t - c1 * t * t;
-    case Ease::OutBack: return 1.0f + c3 * std::pow(t - 1.0f, 3.0f) + c1 * std::pow(t - 1.0f, 2.0f);
+    case Ease::InBack:
+        return c3 * t * t * t - c1 * t * t;
+    case Ease::OutBack:
+        return 1.0f + c3 * std::pow(t - 1.0f, 3.0f) + c1 * std::pow(t - 1.0f, 2.0f);
     case Ease::InOutBack:
         return t < 0.5f ? (std::pow(2.0f * t, 2.0f) * ((c2 + 1.0f) * 2.0f * t - c2)) / 2.0f
                         : (std::pow(2.0f * t - 2.0f, 2.0f) * ((c2 + 1.0f) * (t * 2.0f - 2.0f) + c2) + 2.0f) / 2.0f;
@@ -86,11 +106,17 @@ float Evaluate(Ease ease, float t)
         return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * (2.0f * Pi / 3.0f)) + 1.0f;
     case Ease::InOutElastic:
         if (t <= 0.0f || t >= 1.0f) return t;
-        return t < 0.5f ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * (2.0f * Pi / 4.5f))) / 2.0f
-                        : (std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * (2.0f * Pi / 4.5f))) / 2.0f + 1.0f;
-    case Ease::InBounce: return 1.0f - BounceOut(1.0f - t);
-    case Ease::OutBounce: return BounceOut(t);
-    case Ease::InOutBounce: return t < 0.5f ? (1.0f - BounceOut(1.0f - 2.0f * t)) / 2.0f : (1.0f + BounceOut(2.0f * t - 1.0f)) / 2.0f;
+        return t < 0.5f
+                   ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * (2.0f * Pi / 4.5f))) / 2.0f
+                   : (std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * (2.0f * Pi / 4.5f))) /
+                             2.0f +
+                         1.0f;
+    case Ease::InBounce:
+        return 1.0f - BounceOut(1.0f - t);
+    case Ease::OutBounce:
+        return BounceOut(t);
+    case Ease::InOutBounce:
+        return t < 0.5f ? (1.0f - BounceOut(1.0f - 2.0f * t)) / 2.0f : (1.0f + BounceOut(2.0f * t - 1.0f)) / 2.0f;
     }
     return t;
 }
@@ -143,7 +169,10 @@ struct TweenManager::Node
 
 namespace
 {
-double OneLoop(const TweenManager::Node& n) { return n.isSequence ? n.seqDuration : n.duration; }
+double OneLoop(const TweenManager::Node& n)
+{
+    return n.isSequence ? n.seqDuration : n.duration;
+}
 
 double Span(const TweenManager::Node& n)
 {
@@ -174,9 +203,15 @@ TweenManager::Node* TweenManager::NewNode()
     return raw;
 }
 
-Tween TweenManager::Handle(Node* node) { return Tween(this, node->id); }
+Tween TweenManager::Handle(Node* node)
+{
+    return Tween(this, node->id);
+}
 
-double TweenManager::TotalDuration(const Node& node) const { return Span(node); }
+double TweenManager::TotalDuration(const Node& node) const
+{
+    return Span(node);
+}
 
 Tween TweenManager::Sequence()
 {
@@ -193,11 +228,13 @@ Tween TweenManager::To(std::function<float()> getter, std::function<void(float)>
     n->duration = duration;
     n->dims = 1;
     n->to[0] = endValue;
-    n->get = [g = std::move(getter)](float* out) {
+    n->get = [g = std::move(getter)](float* out)
+    {
         out[0] = g();
         return true;
     };
-    n->set = [s = std::move(setter)](const float* v) {
+    n->set = [s = std::move(setter)](const float* v)
+    {
         s(v[0]);
         return true;
     };
@@ -212,12 +249,14 @@ Tween TweenManager::To(std::function<Vector3()> getter, std::function<void(Vecto
     n->duration = duration;
     n->dims = 3;
     n->to[0] = endValue.x, n->to[1] = endValue.y, n->to[2] = endValue.z;
-    n->get = [g = std::move(getter)](float* out) {
+    n->get = [g = std::move(getter)](float* out)
+    {
         Vector3 v = g();
         out[0] = v.x, out[1] = v.y, out[2] = v.z;
         return true;
     };
-    n->set = [s = std::move(setter)](const float* v) {
+    n->set = [s = std::move(setter)](const float* v)
+    {
         s({v[0], v[1], v[2]});
         return true;
     };
@@ -231,12 +270,14 @@ Tween TweenManager::To(std::function<Color()> getter, std::function<void(Color)>
     n->duration = duration;
     n->dims = 4;
     n->to[0] = endValue.r, n->to[1] = endValue.g, n->to[2] = endValue.b, n->to[3] = endValue.a;
-    n->get = [g = std::move(getter)](float* out) {
+    n->get = [g = std::move(getter)](float* out)
+    {
         Color c = g();
         out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a;
         return true;
     };
-    n->set = [s = std::move(setter)](const float* v) {
+    n->set = [s = std::move(setter)](const float* v)
+    {
         s({v[0], v[1], v[2], v[3]});
         return true;
     };
@@ -250,11 +291,13 @@ Tween TweenManager::Float(float from, float to, float duration, std::function<vo
     n->duration = duration;
     n->dims = 1;
     n->to[0] = to;
-    n->get = [from](float* out) {
+    n->get = [from](float* out)
+    {
         out[0] = from;
         return true;
     };
-    n->set = [s = std::move(setter)](const float* v) {
+    n->set = [s = std::move(setter)](const float* v)
+    {
         s(v[0]);
         return true;
     };
@@ -285,12 +328,17 @@ Vector3 ReadProp(SceneObject& o, Prop p)
 {
     switch (p)
     {
-    case Prop::Position: return o.Position();
+    case Prop::Position:
+        return o.Position();
     case Prop::LocalPosition:
-    case Prop::LocalAxis: return o.LocalPosition();
-    case Prop::LocalEuler: return o.LocalEulerAngles();
-    case Prop::Euler: return o.EulerAngles();
-    case Prop::Scale: return o.LocalScale();
+    case Prop::LocalAxis:
+        return o.LocalPosition();
+    case Prop::LocalEuler:
+        return o.LocalEulerAngles();
+    case Prop::Euler:
+        return o.EulerAngles();
+    case Prop::Scale:
+        return o.LocalScale();
     }
     return {};
 }
@@ -299,17 +347,26 @@ void WriteProp(SceneObject& o, Prop p, Vector3 v)
 {
     switch (p)
     {
-    case Prop::Position: o.SetPosition(v); break;
+    case Prop::Position:
+        o.SetPosition(v);
+        break;
     case Prop::LocalPosition:
-    case Prop::LocalAxis: o.SetLocalPosition(v); break;
-    case Prop::LocalEuler: o.SetLocalEulerAngles(v); break;
-    case Prop::Euler: o.SetEulerAngles(v); break;
-    case Prop::Scale: o.SetLocalScale(v); break;
+    case Prop::LocalAxis:
+        o.SetLocalPosition(v);
+        break;
+    case Prop::LocalEuler:
+        o.SetLocalEulerAngles(v);
+        break;
+    case Prop::Euler:
+        o.SetEulerAngles(v);
+        break;
+    case Prop::Scale:
+        o.SetLocalScale(v);
+        break;
     }
 }
 
-template <typename R>
-R* LiveComponent(SceneObjectId id, const R* component)
+template <typename R> R* LiveComponent(SceneObjectId id, const R* component)
 {
     SceneObject* o = Live(id);
     if (!o) return nullptr;
@@ -325,11 +382,13 @@ static Tween MakeTransformTween(TweenManager& m, SceneObject* target, Prop prop,
     if (!target || target->IsDestroyRequested()) return {};
     SceneObjectId id = target->Id();
     Tween t = m.To(
-        [id, prop]() {
+        [id, prop]()
+        {
             SceneObject* o = Live(id);
             return o ? ReadProp(*o, prop) : Vector3{};
         },
-        [id, prop, axis, end](Vector3 v) {
+        [id, prop, axis, end](Vector3 v)
+        {
             SceneObject* o = Live(id);
             if (!o) return;
             if (axis >= 0)
@@ -389,17 +448,18 @@ Tween TweenManager::Scale(SceneObject* target, Vector3 scale, float duration)
     return MakeTransformTween(*this, target, Prop::Scale, scale, duration);
 }
 
-template <typename R>
-static Tween MakeColorTween(TweenManager& m, R* target, Color end, bool alphaOnly, float duration)
+template <typename R> static Tween MakeColorTween(TweenManager& m, R* target, Color end, bool alphaOnly, float duration)
 {
     if (!target || !target->Object() || target->IsDestroyed()) return {};
     SceneObjectId id = target->Object()->Id();
     Tween t = m.To(
-        [id, target]() {
+        [id, target]()
+        {
             R* r = LiveComponent(id, target);
             return r ? r->GetColor() : Color{};
         },
-        [id, target, alphaOnly](Color c) {
+        [id, target, alphaOnly](Color c)
+        {
             R* r = LiveComponent(id, target);
             if (!r) return;
             if (alphaOnly)
@@ -525,7 +585,8 @@ void TweenManager::Goto(Node& n, double tau, bool cb)
         float e = n.curve ? n.curve(static_cast<float>(p)) : Evaluate(n.ease, static_cast<float>(p));
         if (n.loopType == LoopType::Incremental) e += static_cast<float>(k);
         float v[4];
-        for (int i = 0; i < n.dims; ++i) v[i] = n.from[i] + (n.to[i] - n.from[i]) * e;
+        for (int i = 0; i < n.dims; ++i)
+            v[i] = n.from[i] + (n.to[i] - n.from[i]) * e;
         n.set(v);
     }
 
@@ -635,7 +696,8 @@ int TweenManager::Kill(SceneObjectId target, bool complete)
     std::vector<Node*> matches;
     for (Node* n : m_TopLevel)
         if (n->alive && n->target == target) matches.push_back(n);
-    for (Node* n : matches) Finish(n, complete);
+    for (Node* n : matches)
+        Finish(n, complete);
     return static_cast<int>(matches.size());
 }
 
@@ -644,7 +706,8 @@ int TweenManager::KillById(const std::string& id, bool complete)
     std::vector<Node*> matches;
     for (Node* n : m_TopLevel)
         if (n->alive && n->stringId == id) matches.push_back(n);
-    for (Node* n : matches) Finish(n, complete);
+    for (Node* n : matches)
+        Finish(n, complete);
     return static_cast<int>(matches.size());
 }
 
@@ -653,7 +716,8 @@ int TweenManager::KillAll(bool complete)
     std::vector<Node*> matches;
     for (Node* n : m_TopLevel)
         if (n->alive) matches.push_back(n);
-    for (Node* n : matches) Finish(n, complete);
+    for (Node* n : matches)
+        Finish(n, complete);
     return static_cast<int>(matches.size());
 }
 
@@ -676,12 +740,15 @@ void TweenManager::SetCapacity(int tweens, int sequences)
 
 // Tween handle -------------------------------------------------------------------------------
 
-#define TWEEN_NODE_OR_RETURN(...)                                                                                     \
-    Node* n = m_Manager ? m_Manager->Get(m_Id) : nullptr;                                                            \
+#define TWEEN_NODE_OR_RETURN(...)                                                                                      \
+    Node* n = m_Manager ? m_Manager->Get(m_Id) : nullptr;                                                              \
     if (!n) return __VA_ARGS__
 using Node = TweenManager::Node;
 
-bool Tween::IsValid() const { return m_Manager && m_Manager->Get(m_Id) != nullptr; }
+bool Tween::IsValid() const
+{
+    return m_Manager && m_Manager->Get(m_Id) != nullptr;
+}
 
 Tween& Tween::SetEase(Ease ease)
 {
@@ -813,7 +880,8 @@ Tween& Tween::Prepend(Tween tween)
     Node* c = m_Manager->Get(tween.m_Id);
     if (!c || !AdoptChild(m_Manager->m_TopLevel, n, c)) return *this;
     double span = Span(*c);
-    for (auto& child : n->children) child.at += span;
+    for (auto& child : n->children)
+        child.at += span;
     n->children.insert(n->children.begin(), Node::Child{0.0, c, {}});
     n->seqDuration += span;
     n->lastInsertAt = 0.0;
@@ -832,7 +900,8 @@ Tween& Tween::PrependInterval(float seconds)
     TWEEN_NODE_OR_RETURN(*this);
     if (!n->isSequence) return *this;
     double s = std::max(0.0f, seconds);
-    for (auto& child : n->children) child.at += s;
+    for (auto& child : n->children)
+        child.at += s;
     n->seqDuration += s;
     return *this;
 }

@@ -145,10 +145,13 @@ public:
     Tween Move(SceneObject* target, Vector3 world, float duration);
     Tween MoveLocal(SceneObject* target, Vector3 local, float duration);
     Tween MoveLocalAxis(SceneObject* target, int axis, float value, float duration); // axis 0 x, 1 y, 2 z
-    Tween RotateLocal(SceneObject* target, Vector3 eulerDegrees, float duration);  // through Euler angles
+    Tween RotateLocal(SceneObject* target, Vector3 eulerDegrees, float duration);    // through Euler angles
     Tween Rotate(SceneObject* target, Vector3 eulerDegrees, float duration);
     Tween Scale(SceneObject* target, Vector3 scale, float duration);
-    Tween Scale(SceneObject* target, float scale, float duration) { return Scale(target, {scale, scale, scale}, duration); }
+    Tween Scale(SceneObject* target, float scale, float duration)
+    {
+        return Scale(target, {scale, scale, scale}, duration);
+    }
     // Colour and alpha of renderers (target = the renderer's object).
     Tween ColorTo(SpriteRenderer* target, Color color, float duration);
     Tween Fade(SpriteRenderer* target, float alpha, float duration);

@@ -25,11 +25,13 @@ protected:
         if (m_Name == "a" && !m_RoutineStarted)
         {
             m_RoutineStarted = true;
-            StartRoutine([this, step = 0]() mutable -> Wait {
-                if (step++ == 0) return Wait::NextFrame();
-                Push("Routine");
-                return Wait::NextFrame();
-            });
+            StartRoutine(
+                [this, step = 0]() mutable -> Wait
+                {
+                    if (step++ == 0) return Wait::NextFrame();
+                    Push("Routine");
+                    return Wait::NextFrame();
+                });
             GetEngine().Tweens().Float(0, 1, 10.0f, [this](float) { Push("Tween"); });
             GetEngine().PostToMainThread([this] { Push("Posted"); });
         }

@@ -8,7 +8,8 @@ namespace
 // A routine that waits once and records the frame it resumed in.
 RoutineStep WaitOnce(Wait wait, int64_t& resumedFrame, Engine& engine)
 {
-    return [wait = std::move(wait), &resumedFrame, &engine, step = 0]() mutable -> Wait {
+    return [wait = std::move(wait), &resumedFrame, &engine, step = 0]() mutable -> Wait
+    {
         if (step++ == 0) return wait;
         resumedFrame = engine.Clock().FrameCount();
         return Wait::Done();
@@ -20,10 +21,12 @@ TEST_F(EngineTest, FirstStepRunsInsideStart)
 {
     SceneObject* host = engine->CreateObject("host");
     int steps = 0;
-    RoutineHandle h = engine->StartRoutine(*host, [&]() {
-        ++steps;
-        return Wait::Done();
-    });
+    RoutineHandle h = engine->StartRoutine(*host,
+                                           [&]()
+                                           {
+                                               ++steps;
+                                               return Wait::Done();
+                                           });
     EXPECT_EQ(steps, 1);
     EXPECT_FALSE(engine->IsRoutineRunning(h));
     engine->StopRoutine(h); // finished: nothing happens
@@ -67,10 +70,12 @@ TEST_F(EngineTest, TimeScaleZeroStopsScaledWaitsButNotFrameWaits)
     int64_t secondsResumed = -1;
     int frames = 0;
     engine->StartRoutine(*host, WaitOnce(Wait::Seconds(0.1f), secondsResumed, *engine));
-    engine->StartRoutine(*host, [&]() {
-        ++frames;
-        return Wait::NextFrame();
-    });
+    engine->StartRoutine(*host,
+                         [&]()
+                         {
+                             ++frames;
+                             return Wait::NextFrame();
+                         });
     engine->RunFrames(30);
     EXPECT_EQ(secondsResumed, -1);
     EXPECT_EQ(frames, 31);
@@ -99,14 +104,18 @@ TEST_F(EngineTest, StopAndHostDestructionEndRoutines)
 {
     SceneObject* host = engine->CreateObject("host");
     int a = 0, b = 0;
-    RoutineHandle ha = engine->StartRoutine(*host, [&]() {
-        ++a;
-        return Wait::NextFrame();
-    });
-    engine->StartRoutine(*host, [&]() {
-        ++b;
-        return Wait::NextFrame();
-    });
+    RoutineHandle ha = engine->StartRoutine(*host,
+                                            [&]()
+                                            {
+                                                ++a;
+                                                return Wait::NextFrame();
+                                            });
+    engine->StartRoutine(*host,
+                         [&]()
+                         {
+                             ++b;
+                             return Wait::NextFrame();
+                         });
     engine->Tick();
     engine->StopRoutine(ha);
     engine->Tick();
@@ -122,14 +131,18 @@ TEST_F(EngineTest, ThrowingRoutineIsStoppedAndOthersGoOn)
 {
     SceneObject* host = engine->CreateObject("host");
     int other = 0;
-    engine->StartRoutine(*host, [step = 0]() mutable -> Wait {
-        if (step++ == 0) return Wait::NextFrame();
-        throw std::runtime_error("boom");
-    });
-    engine->StartRoutine(*host, [&]() {
-        ++other;
-        return Wait::NextFrame();
-    });
+    engine->StartRoutine(*host,
+                         [step = 0]() mutable -> Wait
+                         {
+                             if (step++ == 0) return Wait::NextFrame();
+                             throw std::runtime_error("boom");
+                         });
+    engine->StartRoutine(*host,
+                         [&]()
+                         {
+                             ++other;
+                             return Wait::NextFrame();
+                         });
     engine->RunFrames(3);
     EXPECT_EQ(other, 4);
 }

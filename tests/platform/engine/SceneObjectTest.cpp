@@ -134,10 +134,12 @@ TEST_F(EngineTest, InstantiateCopiesTheHierarchyWithCloneName)
 
 TEST_F(EngineTest, ScenesUnloadTheirObjectsButNotPersistentOnes)
 {
-    engine->RegisterSceneBuilder("Town", [](Engine& e, SceneHandle) {
-        e.CreateObject("Main Camera");
-        e.CreateObject("Keep");
-    });
+    engine->RegisterSceneBuilder("Town",
+                                 [](Engine& e, SceneHandle)
+                                 {
+                                     e.CreateObject("Main Camera");
+                                     e.CreateObject("Keep");
+                                 });
     SceneHandle town = engine->LoadScene("Town");
     EXPECT_EQ(engine->LoadedSceneNames(), (std::vector<std::string>{"Launcher", "Town"}));
     SceneObject* cam = engine->Find("Main Camera");

@@ -25,12 +25,14 @@ TEST_F(EngineTest, SkeletonEventsAndCompletionFireOnTheFrameClock)
     EXPECT_TRUE(skel->HasAnimation("in_out"));
     EXPECT_FALSE(skel->HasAnimation("walk"));
     std::vector<std::pair<std::string, int64_t>> seen;
-    skel->AddEventHandler([&](TrackEntry&, const AnimationEventInfo& e) {
-        seen.push_back({e.name, engine->Clock().FrameCount()});
-    });
-    int id = skel->AddCompleteHandler([&](TrackEntry& t) {
-        seen.push_back({"complete:" + t.AnimationName(), engine->Clock().FrameCount()});
-    });
+    skel->AddEventHandler(
+        [&](TrackEntry&, const AnimationEventInfo& e) {
+            seen.push_back({e.name, engine->Clock().FrameCount()});
+        });
+    int id = skel->AddCompleteHandler(
+        [&](TrackEntry& t) {
+            seen.push_back({"complete:" + t.AnimationName(), engine->Clock().FrameCount()});
+        });
     skel->SetAnimation(0, "in_out", false);
     EXPECT_EQ(skel->CurrentAnimationName(), "in_out");
     engine->RunFrames(40);
@@ -43,7 +45,8 @@ TEST_F(EngineTest, SkeletonEventsAndCompletionFireOnTheFrameClock)
     skel->SetAnimation(0, "idle", true);
     engine->RunFrames(11); // 0.183 s: loop starts at 0 and 0.1
     int ticks = 0;
-    for (auto& s : seen) ticks += s.first == "tick";
+    for (auto& s : seen)
+        ticks += s.first == "tick";
     EXPECT_EQ(ticks, 2);
 }
 
@@ -75,9 +78,11 @@ TEST_F(EngineTest, AnimatorStatesFromManifest)
     anim->SetController("Plate");
     EXPECT_EQ(anim->CurrentState().name, "Idle");
     int64_t done = -1;
-    anim->OnStateComplete([&](const std::string& s) {
-        if (s == "PlateFly") done = engine->Clock().FrameCount();
-    });
+    anim->OnStateComplete(
+        [&](const std::string& s)
+        {
+            if (s == "PlateFly") done = engine->Clock().FrameCount();
+        });
     anim->Play("PlateFly");
     engine->RunFrames(20);
     EXPECT_EQ(done, 15);

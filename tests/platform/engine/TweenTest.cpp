@@ -19,10 +19,12 @@ TEST_F(EngineTest, SequenceTimingAndCallbacks)
         .Append(tw.MoveLocal(o, {0, 3.4f, 0}, 0.2f).SetEase(Ease::Linear))
         .InsertCallback(0.5f, [&] { calls.push_back("mid"); })
         .OnStart([&] { calls.push_back("start"); })
-        .OnComplete([&] {
-            calls.push_back("complete");
-            completedAt = engine->Clock().FrameCount();
-        });
+        .OnComplete(
+            [&]
+            {
+                calls.push_back("complete");
+                completedAt = engine->Clock().FrameCount();
+            });
     EXPECT_FLOAT_EQ(seq.Duration(), 0.8f);
     engine->RunFrames(24); // 0.4 s
     EXPECT_NEAR(o->LocalPosition().y, 0.0f, 1e-5f);

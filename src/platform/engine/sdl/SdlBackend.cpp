@@ -38,7 +38,8 @@ std::string FindFontFile(const std::string& family)
     {
         char buffer[512];
         size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) file.append(buffer, n);
+        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
+            file.append(buffer, n);
         pclose(p);
     }
     std::error_code ec;
@@ -87,7 +88,8 @@ public:
     {
         for (auto& [k, t] : m_Textures)
             if (t.texture) SDL_DestroyTexture(t.texture);
-        for (auto& [k, t] : m_TextCache) SDL_DestroyTexture(t.texture);
+        for (auto& [k, t] : m_TextCache)
+            SDL_DestroyTexture(t.texture);
         for (auto& [k, f] : m_Fonts)
             if (f) TTF_CloseFont(f);
     }
@@ -221,7 +223,8 @@ private:
 
     void ClearTextCache()
     {
-        for (auto& [k, t] : m_TextCache) SDL_DestroyTexture(t.texture);
+        for (auto& [k, t] : m_TextCache)
+            SDL_DestroyTexture(t.texture);
         m_TextCache.clear();
     }
 
@@ -560,7 +563,9 @@ public:
         {
             switch (e.type)
             {
-            case SDL_QUIT: quitRequested = true; break;
+            case SDL_QUIT:
+                quitRequested = true;
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
             {
@@ -601,7 +606,8 @@ public:
                     if (ow > 0 && oh > 0) m_Size = {ow, oh};
                 }
                 break;
-            default: break;
+            default:
+                break;
             }
         }
     }
@@ -648,6 +654,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<IBackend> MakeSdlBackend(const EngineConfig& /*config*/) { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<IBackend> MakeSdlBackend(const EngineConfig& /*config*/)
+{
+    return std::make_unique<SdlBackend>();
+}
 
 } // namespace Platform

@@ -36,24 +36,26 @@ TEST(SdlBackendTest, HeadlessScreenshotIsANonBlankPngOfTheHeadlessScreen)
     config.maxFrames = 3;
     config.screenshotPath = shot.string();
     Engine engine(config, MakeSdlBackend(config));
-    engine.RegisterSceneBuilder("Launcher", [](Engine& e, SceneHandle) {
-        SceneObject* cam = e.CreateObject("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->SetLocalPosition({0, 0, -10});
-        cam->AddComponent<Camera>()->SetBackgroundColor({0.1f, 0.2f, 0.3f, 1});
-        SceneObject* bg = e.CreateObject("Background");
-        auto* sprite = e.CreateObject("Splash", bg)->AddComponent<SpriteRenderer>();
-        sprite->SetSprite("Assets/GameMain/Sprites/Missing/splash.png"); // placeholder
-        sprite->SetDrawSize(Vector2{4, 4});
-        SceneObject* canvasObject = e.CreateObject("UGUI");
-        canvasObject->AddComponent<Canvas>();
-        SceneObject* label = e.CreateObject("Title", canvasObject);
-        label->SetLocalPosition({0, 300, 0});
-        auto* text = label->AddComponent<TextLabel>();
-        text->SetText("你好，世界 Orvik");
-        text->SetFontSize(48);
-        text->SetSortingLayerName("UIEffect");
-    });
+    engine.RegisterSceneBuilder("Launcher",
+                                [](Engine& e, SceneHandle)
+                                {
+                                    SceneObject* cam = e.CreateObject("Main Camera");
+                                    cam->SetTag("MainCamera");
+                                    cam->SetLocalPosition({0, 0, -10});
+                                    cam->AddComponent<Camera>()->SetBackgroundColor({0.1f, 0.2f, 0.3f, 1});
+                                    SceneObject* bg = e.CreateObject("Background");
+                                    auto* sprite = e.CreateObject("Splash", bg)->AddComponent<SpriteRenderer>();
+                                    sprite->SetSprite("Assets/GameMain/Sprites/Missing/splash.png"); // placeholder
+                                    sprite->SetDrawSize(Vector2{4, 4});
+                                    SceneObject* canvasObject = e.CreateObject("UGUI");
+                                    canvasObject->AddComponent<Canvas>();
+                                    SceneObject* label = e.CreateObject("Title", canvasObject);
+                                    label->SetLocalPosition({0, 300, 0});
+                                    auto* text = label->AddComponent<TextLabel>();
+                                    text->SetText("你好，世界 Orvik");
+                                    text->SetFontSize(48);
+                                    text->SetSortingLayerName("UIEffect");
+                                });
     EXPECT_EQ(engine.Run(), 0);
     ASSERT_TRUE(fs::exists(shot));
     SDL_Surface* image = IMG_Load(shot.c_str());

@@ -90,8 +90,13 @@ void BoardContext::InitByConfig(const LevelDetailDefinition& config)
     int levelSeed = config.seed;
     if (levelSeed < 1)
     {
+        // A fresh seed of 0 would be drawn afresh again by a replay of the record: keep it
+        // at 1 or more so the recorded seed is final.
         SeededRandom fresh(m_Host->TickCountMs());
-        levelSeed = fresh.Next();
+        do
+        {
+            levelSeed = fresh.Next();
+        } while (levelSeed < 1);
     }
     seed = levelSeed;
     randomFactory = std::make_unique<SeededRandom>(seed);

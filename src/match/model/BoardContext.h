@@ -107,10 +107,12 @@ public:
 
     // ---- cells
     ItemData* GetItem(int index);
-    ItemData* GetItem(int row, int col) { return GetItem(row * 9 + col); }
+    // Row and column are checked one by one: a neighbour past the last column is none,
+    // never the first cell of the next row.
+    ItemData* GetItem(int row, int col) { return IsCoordInRange(row, col) ? GetItem(row * 9 + col) : nullptr; }
     BoardData* GetBoard(int index);
-    BoardData* GetBoard(int row, int col) { return GetBoard(row * 9 + col); }
-    BoardData* GetBoard(const Int2& coord) { return GetBoard(coord.y + coord.x * 9); }
+    BoardData* GetBoard(int row, int col) { return IsCoordInRange(row, col) ? GetBoard(row * 9 + col) : nullptr; }
+    BoardData* GetBoard(const Int2& coord) { return GetBoard(coord.x, coord.y); }
 
     void SetDisableTiles(std::vector<int> tileIndexList) { disableTileIndexes = std::move(tileIndexList); }
     bool IsTileDisable(int index) const;

@@ -61,11 +61,12 @@ void BoardContext::CreateGiftRebirth()
     std::vector<ExploderType> specials;
     for (int propId : gifts)
     {
+        // A bad id in the goods table skips that gift only: the player keeps the others.
         const std::optional<ExploderType> special = ChangeExploderIdToType(propId);
         if (!special)
         {
             Platform::Log::Error("道具Id错误 {0}", propId);
-            return; // no gift is placed
+            continue;
         }
         specials.push_back(*special);
     }

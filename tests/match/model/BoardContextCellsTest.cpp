@@ -24,7 +24,10 @@ TEST(BoardContextCellsTest, CoordinatesAndRanges)
     EXPECT_FALSE(BoardContext::IsCoordInRange(0, 9));
     EXPECT_TRUE(BoardContext::IsCoordInRange(98));
     EXPECT_FALSE(BoardContext::IsCoordInRange(99));
-    EXPECT_EQ(board.GetItem(0, 10), board.GetItem(10));
+    EXPECT_EQ(board.GetItem(1, 1), board.GetItem(10));
+    EXPECT_EQ(board.GetItem(0, 10), nullptr); // not the next row's cell
+    EXPECT_EQ(board.GetItem(-1, 9), nullptr);
+    EXPECT_EQ(board.GetBoard(0, 9), nullptr);
     EXPECT_EQ(board.GetItem(11, 0), nullptr);
 }
 

@@ -65,13 +65,13 @@ TEST(BoardContextGiftsTest, NoGiftListDrawsNothing)
     EXPECT_EQ(g.Board().Random(1000), reference.Board().Random(1000));
 }
 
-TEST(BoardContextGiftsTest, UnknownPropPlacesNoGift)
+TEST(BoardContextGiftsTest, UnknownPropIsSkippedAndTheOthersPlaced)
 {
     Testing::LogCapture log;
     GiftBoard g("R Y B");
     g.host.gifts[0] = {3001, 4242};
     g.Board().CreateGiftRebirth();
-    EXPECT_EQ(CountSpecials(g.Board(), ExploderType::Row), 0);
+    EXPECT_EQ(CountSpecials(g.Board(), ExploderType::Row), 1);
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "道具Id错误"));
 }
 

@@ -50,7 +50,7 @@ TEST(BoardContextSetupTest, LevelWithoutSeedDrawsAFreshOneAndRecordsIt)
         BoardContext board(level, services);
         SeededRandom fromTicks(host.ticks);
         EXPECT_EQ(board.GetSeed(), fromTicks.Next());
-        EXPECT_GE(board.GetSeed(), 0);
+        EXPECT_GE(board.GetSeed(), 1); // final: a replay of the record keeps it
         EXPECT_EQ(host.recordedSeed, board.GetSeed());
     }
 }

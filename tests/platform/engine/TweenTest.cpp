@@ -116,3 +116,29 @@ TEST_F(EngineTest, UnscaledTweenIgnoresTimeScale)
     EXPECT_FLOAT_EQ(scaled, 0.0f);
     EXPECT_NEAR(unscaled, 0.5f, 1e-4f);
 }
+
+TEST_F(EngineTest, SequenceLoopsRewindNestedTweensAndPrependShiftsThem)
+{
+    auto& tw = engine->Tweens();
+    SceneObject* o = engine->CreateObject("o");
+    int loops = 0;
+    Tween seq = tw.Sequence();
+    seq.Append(tw.MoveLocalAxis(o, 0, 1.0f, 0.25f).SetEase(Ease::Linear))
+        .Prepend(tw.Float(0, 1, 0.25f, [](float) {}))
+        .SetLoops(2, LoopType::Restart)
+        .OnStepComplete([&] { ++loops; });
+    EXPECT_FLOAT_EQ(seq.Duration(), 1.0f);
+    engine->RunFrames(15); // end of the prepended part
+    EXPECT_NEAR(o->LocalPosition().x, 0.0f, 1e-5f);
+    engine->RunFrames(14);
+    EXPECT_NEAR(o->LocalPosition().x, (29.0f / 60.0f - 0.25f) / 0.25f, 1e-4f);
+    EXPECT_EQ(loops, 0);
+    engine->RunFrames(1); // the first loop ends with this frame
+    EXPECT_EQ(loops, 1);
+    engine->RunFrames(3); // second loop: rewound to the start value
+    EXPECT_NEAR(o->LocalPosition().x, 0.0f, 1e-4f);
+    engine->RunFrames(27);
+    EXPECT_EQ(loops, 2);
+    EXPECT_NEAR(o->LocalPosition().x, 1.0f, 1e-4f);
+    EXPECT_FALSE(seq.IsValid());
+}

@@ -30,6 +30,8 @@
 #include "match/commands/MergeChessFlyCommand.h"
 #include "match/commands/MergeExploderCommand.h"
 #include "match/commands/NormalChessFlyCommand.h"
+#include "match/commands/RefreshCameraStateCommand.h"
+#include "match/commands/StopOperationCommand.h"
 #include "match/commands/TargetFlyToCollectBlockCommand.h"
 #include "match/model/BoardContext.h"
 #include "platform/core/Log.h"
@@ -145,6 +147,13 @@ CommandPtr CommandFactory::Create(BoardContext& context, CommandKind kind, const
         Platform::Log::Warning("no command of kind {0} is made yet", static_cast<int>(kind));
         return nullptr;
     }
+}
+
+CommandPtr CommandFactory::RefreshCameraStateCommand() { return std::make_shared<Match::RefreshCameraStateCommand>(); }
+
+CommandPtr CommandFactory::StopOperationCommand(const std::string& periodName)
+{
+    return std::make_shared<Match::StopOperationCommand>(periodName);
 }
 
 CommandPtr CommandFactory::NormalChessFlyCommand(int index, int delayFrame, BoardContext& board, int ignore)

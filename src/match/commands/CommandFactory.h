@@ -33,6 +33,8 @@ public:
     void BombExploderSwap(BoardContext& context, Constant::ExploderType type, int index1, int index2) override;
 
     // IBoardCommandFactory
+    CommandPtr RefreshCameraStateCommand() override;
+    CommandPtr StopOperationCommand(const std::string& periodName) override;
     CommandPtr NormalChessFlyCommand(int index, int delayFrame, BoardContext& board, int ignore) override;
     CommandPtr TargetFlyToCollectBlockCommand(Constant::BoardTileType tileType, const ItemData& itemData,
                                               Constant::BoardColorType colorType, int originLevel, int matchCount,

@@ -14,6 +14,8 @@
 #include "match/model/view/Vector3.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace Orvik::Match
 {
@@ -34,6 +36,8 @@ public:
     virtual void PlayExplode2(const Vector3& position, float seconds) {}
     virtual void PlaySquareSquare(const Vector3& position, float seconds) {}
     virtual void PlayCombine(int cell) {}
+    virtual void PlayCombineAt(const Vector3& position) {} // the booster landing particle, 2 s
+    virtual void PlayRefreshAnimation() {}
     virtual void PlayMagnetLine(const Vector3& start, const Vector3& end) {}
     virtual void PlayMagnetExplode(const Vector3& position) {}
     virtual void PlayMagnetMagnet(const Vector3& position, float seconds) {}
@@ -42,11 +46,19 @@ public:
     virtual void MagnetMaskFadeOut(int handle) {}
     virtual void PlayPlane(const Vector3& position, float seconds) {}
     virtual void PlayPrimaryShake() {}
+    virtual void PlayHammerAnimation(int cell) {}
+    virtual void PlayDartsAnimation(int cell) {}
+    virtual void PlayFistAnimation(int cell) {}
+    virtual void PlayViewActionByFist() {}
 
     // Swap moves of special pairs (the dragged piece and the other one).
     virtual void PlayLinearSquareSwap(int cell1, int cell2, int dRow, int dCol) {}
     virtual void PlaySquareSquareSwap(int cell1, int cell2, int dRow, int dCol) {}
     virtual void PlayMagnetMagnetSwap(int cell1, int cell2, int dRow, int dCol) {}
+
+    // Shuffles: every (from, to) cell's item-layer view is handed to its new cell at
+    // once (all are collected before any moves on).
+    virtual void HandOverItemViews(const std::vector<std::pair<int, int>>& moves) {}
 
     // Item-layer views the board view interface does not reach.
     virtual void PlayJamDestroy(int cell, int jar, int jarsLeft) {}
@@ -67,6 +79,11 @@ public:
     virtual void FlySpriteStart(int handle, Constant::BoardColorType color, const Vector3& position) {}
     virtual void FlySpriteMove(int handle, const Vector3& position) {}
     virtual void FlySpriteEnd(int handle) {}
+
+    // The whole board at the level's end.
+    virtual void StopBoardAnimators() {}
+    virtual void FadeBoard(float alpha) {} // never raises an alpha; particles off
+    virtual void HideBoard() {}
 
     // Level helpers (analytics of moves and failed swaps).
     virtual void Move(int index1, int index2) {}

@@ -1,0 +1,65 @@
+#include "match/commands/UseDartsCommand.h"
+
+#include "match/commands/CommandUtil.h"
+#include "match/commands/PropMatchLogic.h"
+#include "match/commands/SessionEventSource.h"
+#include "match/model/events/LevelEvents.h"
+#include "match/model/events/MatchEvents.h"
+
+#include <memory>
+
+namespace Orvik::Match
+{
+
+namespace
+{
+void PublishComplete(BoardContext& context, Constant::PropType prop)
+{
+    if (const auto& make = SessionEventSource::Get().usePropComplete)
+        if (BoardEventBus* bus = context.Events()) bus->Fire(&context, make(prop));
+}
+void PublishSuccess(BoardContext& context)
+{
+    CommandUtil::Fire(context, &context, UsePropResultEventArgs::Create(UsePropResultEventArgs::UseType::success));
+}
+void Track(int type, int cell)
+{
+    if (const auto& track = SessionEventSource::Get().useItemTrack) track(type, cell);
+}
+} // namespace
+
+UseDartsCommand::UseDartsCommand(int index) : CommandBase(index) { Duration = 44; }
+
+void UseDartsCommand::RunningLogic(BoardContext& context)
+{
+    if (status == CommandStatus::Start)
+    {
+        const int row = itemIndex / 9;
+        aniIndex = row * 9;
+        removeList.clear();
+        for (int col = 0; col < 9; ++col) removeList.push_back(row * 9 + col);
+        NextStatus(CommandStatus::Running);
+    }
+    else if (status == CommandStatus::End)
+    {
+        CommandUtil::Fire(context, &context,
+                          PropRemoveBlockerEventArgs::Create(std::make_shared<std::vector<int>>(removeList)));
+        PublishSuccess(context);
+        Track(2, itemIndex);
+        NextStatus(CommandStatus::Destroy);
+    }
+}
+
+void UseDartsCommand::RunningView(BoardContext& context, IBoardView* contextView)
+{
+    if (status == CommandStatus::Start)
+        PublishComplete(context, Constant::PropType::Row);
+    else if (status == CommandStatus::Running && Duration <= 17 && !hasPlay)
+    {
+        hasPlay = true;
+        CommandView::Get().PlayDartsAnimation(aniIndex);
+        CommandUtil::PlaySound(71);
+    }
+}
+
+} // namespace Orvik::Match

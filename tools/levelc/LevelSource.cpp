@@ -68,12 +68,12 @@ int32_t Cell(const json& value, const char* what)
     return index;
 }
 
-template <class E>
-std::vector<E> NameList(const LevelNames::Table& table, const json& value, const char* what)
+template <class E> std::vector<E> NameList(const LevelNames::Table& table, const json& value, const char* what)
 {
     if (!value.is_array()) Fail(fmt::format("{0}: expected a list", what));
     std::vector<E> list;
-    for (const auto& v : value) list.push_back(static_cast<E>(Lookup(table, v, what)));
+    for (const auto& v : value)
+        list.push_back(static_cast<E>(Lookup(table, v, what)));
     return list;
 }
 
@@ -81,7 +81,8 @@ std::vector<int32_t> IntList(const json& value, const char* what)
 {
     if (!value.is_array()) Fail(fmt::format("{0}: expected a list", what));
     std::vector<int32_t> list;
-    for (const auto& v : value) list.push_back(Int(v, what));
+    for (const auto& v : value)
+        list.push_back(Int(v, what));
     return list;
 }
 
@@ -91,7 +92,8 @@ void OnlyKeys(const json& object, std::initializer_list<const char*> keys, const
     for (const auto& [key, value] : object.items())
     {
         bool known = false;
-        for (const char* k : keys) known = known || key == k;
+        for (const char* k : keys)
+            known = known || key == k;
         if (!known) Fail(fmt::format("{0}: unknown field \"{1}\"", what, key));
     }
 }
@@ -116,7 +118,9 @@ TilePropertyDefinition Property(const json& p)
 
     switch (Level::GetTileExtensionType(property.tileType))
     {
-    case TileExtensionType::None: OnlyKeys(p, {"tile"}, where); break;
+    case TileExtensionType::None:
+        OnlyKeys(p, {"tile"}, where);
+        break;
     case TileExtensionType::TilePropertyExtBase:
     {
         OnlyKeys(p, {"tile", "Color"}, where);
@@ -290,7 +294,8 @@ std::vector<TilePropertyDefinition> Properties(const json& list, const std::stri
 {
     if (!list.is_array()) Fail(what + ": a list of tile properties");
     std::vector<TilePropertyDefinition> properties;
-    for (const auto& p : list) properties.push_back(Property(p));
+    for (const auto& p : list)
+        properties.push_back(Property(p));
     return properties;
 }
 
@@ -315,7 +320,8 @@ void Board(const json& source, LevelDetailDefinition& d)
         {
             const std::string symbol(1, line[col]);
             if (symbol == " " || symbol == "#") continue; // no cell here
-            if (!legend.contains(symbol)) Fail(fmt::format("board [{0}, {1}]: symbol '{2}' has no legend", row, col, symbol));
+            if (!legend.contains(symbol))
+                Fail(fmt::format("board [{0}, {1}]: symbol '{2}' has no legend", row, col, symbol));
             if (!cells.count(symbol)) order.push_back(symbol);
             cells[symbol].push_back(row * Level::MaxCol + col);
         }
@@ -328,8 +334,9 @@ void Board(const json& source, LevelDetailDefinition& d)
 
 ProducerPresetDefintion Preset(const json& p)
 {
-    OnlyKeys(p, {"PresetIndex", "IsEffective", "fallNums", "InitFallNums", "moveCount", "minNum", "maxNum",
-                 "ProducerItem", "Priority", "ItemMinMaxDic"},
+    OnlyKeys(p,
+             {"PresetIndex", "IsEffective", "fallNums", "InitFallNums", "moveCount", "minNum", "maxNum", "ProducerItem",
+              "Priority", "ItemMinMaxDic"},
              "preset");
     ProducerPresetDefintion r;
     auto id = std::make_shared<TilePropertyExtProducerCustom>();
@@ -357,13 +364,15 @@ ProducerPresetDefintion Preset(const json& p)
                 OnlyKeys(i, {"ItemType", "Weight", "Level", "eggExplodeList"}, "producer item");
                 ProducerPresetItemDefintion item;
                 if (!i.contains("ItemType")) Fail("producer item: \"ItemType\" is needed");
-                item.ItemType = static_cast<ProducerItemType>(Lookup(LevelNames::ProducerItemType(), i["ItemType"], "ItemType"));
+                item.ItemType =
+                    static_cast<ProducerItemType>(Lookup(LevelNames::ProducerItemType(), i["ItemType"], "ItemType"));
                 if (i.contains("Weight")) item.Weight = Int(i["Weight"], "Weight");
                 if (i.contains("Level")) item.Level = Int(i["Level"], "Level");
                 if (i.contains("eggExplodeList"))
                 {
                     auto custom = std::make_shared<ProduceCustomExtension>();
-                    custom->eggExplodeList = NameList<ExploderType>(LevelNames::ExploderType(), i["eggExplodeList"], "eggExplodeList");
+                    custom->eggExplodeList =
+                        NameList<ExploderType>(LevelNames::ExploderType(), i["eggExplodeList"], "eggExplodeList");
                     item.CustomExtension = custom;
                 }
                 items.push_back(item);
@@ -377,9 +386,10 @@ ProducerPresetDefintion Preset(const json& p)
         for (const auto& m : p["ItemMinMaxDic"])
         {
             OnlyKeys(m, {"ItemType", "min", "max"}, "ItemMinMaxDic entry");
-            const auto type = static_cast<ProducerItemType>(Lookup(LevelNames::ProducerItemType(), m["ItemType"], "ItemType"));
-            r.ItemMinMaxDic.emplace_back(type, std::vector<int32_t>{Int(m.value("min", json(0)), "min"),
-                                                                    Int(m.value("max", json(0)), "max")});
+            const auto type =
+                static_cast<ProducerItemType>(Lookup(LevelNames::ProducerItemType(), m["ItemType"], "ItemType"));
+            r.ItemMinMaxDic.emplace_back(
+                type, std::vector<int32_t>{Int(m.value("min", json(0)), "min"), Int(m.value("max", json(0)), "max")});
         }
     }
     return r;
@@ -390,9 +400,9 @@ std::optional<CompiledLevel> Compile(const json& s, const std::string& file, std
 {
     try
     {
-        OnlyKeys(s, {"comment", "LevelId", "HistoryId", "numStep", "numColor", "numPrePropDelayStep", "seed",
-                     "difficulty", "colors", "targets", "board", "legend", "tiles", "produce", "OpenBonusColor",
-                     "BonusColorNum"},
+        OnlyKeys(s,
+                 {"comment", "LevelId", "HistoryId", "numStep", "numColor", "numPrePropDelayStep", "seed", "difficulty",
+                  "colors", "targets", "board", "legend", "tiles", "produce", "OpenBonusColor", "BonusColorNum"},
                  "level");
         CompiledLevel level;
         if (!s.contains("LevelId")) Fail("\"LevelId\" is needed");
@@ -406,10 +416,12 @@ std::optional<CompiledLevel> Compile(const json& s, const std::string& file, std
         if (!s.contains("numStep")) Fail("\"numStep\" is needed");
         d.numStep = Int(s["numStep"], "numStep");
         if (s.contains("numColor")) d.numColor = Int(s["numColor"], "numColor");
-        if (s.contains("numPrePropDelayStep")) d.numPrePropDelayStep = Int(s["numPrePropDelayStep"], "numPrePropDelayStep");
+        if (s.contains("numPrePropDelayStep"))
+            d.numPrePropDelayStep = Int(s["numPrePropDelayStep"], "numPrePropDelayStep");
         if (s.contains("seed")) d.seed = Int(s["seed"], "seed");
         if (s.contains("difficulty")) d.difficulty = Int(s["difficulty"], "difficulty");
-        if (s.contains("colors")) d.colors = NameList<BoardColorType>(LevelNames::BoardColorType(), s["colors"], "colors");
+        if (s.contains("colors"))
+            d.colors = NameList<BoardColorType>(LevelNames::BoardColorType(), s["colors"], "colors");
         if (s.contains("targets"))
         {
             for (const auto& t : s["targets"])
@@ -428,13 +440,15 @@ std::optional<CompiledLevel> Compile(const json& s, const std::string& file, std
                 OnlyKeys(g, {"comment", "cells", "properties"}, "tile group");
                 LevelTileDefinition group;
                 if (!g.contains("cells") || !g["cells"].is_array()) Fail("tile group: \"cells\" list needed");
-                for (const auto& c : g["cells"]) group.indexList.push_back(Cell(c, "cells"));
+                for (const auto& c : g["cells"])
+                    group.indexList.push_back(Cell(c, "cells"));
                 group.properties = Properties(g.value("properties", json::array()), "tile group");
                 d.tiles.push_back(std::move(group));
             }
         }
         if (s.contains("produce"))
-            for (const auto& p : s["produce"]) d.produce.push_back(Preset(p));
+            for (const auto& p : s["produce"])
+                d.produce.push_back(Preset(p));
         if (s.contains("OpenBonusColor")) d.OpenBonusColor = Bool(s["OpenBonusColor"], "OpenBonusColor");
         if (s.contains("BonusColorNum")) d.BonusColorNum = Int(s["BonusColorNum"], "BonusColorNum");
         return level;
@@ -448,7 +462,8 @@ std::optional<CompiledLevel> Compile(const json& s, const std::string& file, std
 
 void CheckAuthoring(const CompiledLevel& level, const std::string& file, std::vector<std::string>& problems)
 {
-    for (const auto& p : LevelValidator::Check(level.detail)) problems.push_back(fmt::format("{0}: {1}", file, p));
+    for (const auto& p : LevelValidator::Check(level.detail))
+        problems.push_back(fmt::format("{0}: {1}", file, p));
     for (const auto& t : level.detail.targets)
     {
         const int32_t type = int32_t(t.TargetType);
@@ -465,15 +480,18 @@ void CheckAuthoring(const CompiledLevel& level, const std::string& file, std::ve
     {
         if (group.indexList.empty()) problems.push_back(fmt::format("{0}: a tile group lists no cell", file));
         for (auto i : group.indexList)
-            if (!listed.insert(i).second) problems.push_back(fmt::format("{0}: cell {1} is in two tile groups", file, i));
+            if (!listed.insert(i).second)
+                problems.push_back(fmt::format("{0}: cell {1} is in two tile groups", file, i));
         for (const auto& property : group.properties)
         {
             const auto* custom = ExtensionAs<TilePropertyExtProducerCustom>(property.extension.get());
             if (!custom) continue;
-            std::vector<int32_t> named = custom->HasPresetIndexs ? custom->PresetIndexs : std::vector<int32_t>{custom->PresetIndex};
+            std::vector<int32_t> named =
+                custom->HasPresetIndexs ? custom->PresetIndexs : std::vector<int32_t>{custom->PresetIndex};
             for (auto id : named)
                 if (!presets.count(id))
-                    problems.push_back(fmt::format("{0}: custom producer names preset {1}, which the level lacks", file, id));
+                    problems.push_back(
+                        fmt::format("{0}: custom producer names preset {1}, which the level lacks", file, id));
         }
     }
     if (level.detail.tiles.empty()) problems.push_back(fmt::format("{0}: the level has no cells", file));

@@ -156,7 +156,8 @@ std::vector<CompiledLevel> Derive(const json& rule, const std::vector<CompiledLe
 std::string Encode(const std::vector<CompiledLevel>& levels)
 {
     std::vector<LevelConfigDefinition> entries;
-    for (const auto& level : levels) entries.push_back(LevelDataCodec::MakeEntry(level.LevelId, level.detail, level.HistoryId));
+    for (const auto& level : levels)
+        entries.push_back(LevelDataCodec::MakeEntry(level.LevelId, level.detail, level.HistoryId));
     return LevelDataCodec::EncodeLevelFile(entries);
 }
 } // namespace
@@ -203,7 +204,8 @@ int main(int argc, char** argv)
 
     if (!problems.empty())
     {
-        for (const auto& p : problems) std::cerr << "levelc: " << p << "\n";
+        for (const auto& p : problems)
+            std::cerr << "levelc: " << p << "\n";
         return 1;
     }
     for (const auto& [name, levels] : sets)

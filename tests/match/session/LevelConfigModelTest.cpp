@@ -62,8 +62,9 @@ struct FakeWorld
     LevelConfigServices Services()
     {
         LevelConfigServices s;
-        s.LoadAsset = [this](const std::string& path, LevelConfigServices::LoadSuccess ok,
-                             LevelConfigServices::LoadFailure fail) {
+        s.LoadAsset =
+            [this](const std::string& path, LevelConfigServices::LoadSuccess ok, LevelConfigServices::LoadFailure fail)
+        {
             requested.push_back(path);
             auto it = files.find(path);
             if (it == files.end())
@@ -229,10 +230,8 @@ TEST_F(LevelConfigModelTest, VariantNamesAreCheckedAndUpperCased)
         std::string configType;
     };
     const Case cases[] = {
-        {std::nullopt, std::nullopt, PathA, ""},
-        {std::nullopt, std::string("b"), PathB, "B"},
-        {std::string("c"), std::string("b"), PathC, "C"},
-        {std::nullopt, std::string("../../secret"), PathA, ""},
+        {std::nullopt, std::nullopt, PathA, ""},          {std::nullopt, std::string("b"), PathB, "B"},
+        {std::string("c"), std::string("b"), PathC, "C"}, {std::nullopt, std::string("../../secret"), PathA, ""},
         {std::nullopt, std::string("B/x"), PathA, ""},
     };
     for (const auto& c : cases)
@@ -301,7 +300,8 @@ TEST_F(LevelConfigModelTest, PatchWithAnUnfitLevelIsRejectedWhole)
     ASSERT_TRUE(LevelConfigModel::PreloadLevelPatchConfig());
     auto bad = Level(71);
     bad.tiles = {LevelTileDefinition{{0, 120}, {}}}; // cell 120 does not exist
-    world.patch = PatchText({LevelDataCodec::MakeEntry(6, Level(72), "ok"), LevelDataCodec::MakeEntry(7, bad, "bad")}, 4);
+    world.patch =
+        PatchText({LevelDataCodec::MakeEntry(6, Level(72), "ok"), LevelDataCodec::MakeEntry(7, bad, "bad")}, 4);
     EXPECT_FALSE(LevelConfigModel::PreloadLevelPatchConfig());
     EXPECT_TRUE(log.Contains("Level patch rejected"));
     // The earlier patch stays; the shipped levels are untouched.
@@ -352,7 +352,8 @@ TEST_F(LevelConfigModelTest, TempConfigAndClear)
 TEST_F(LevelConfigModelTest, TestFileHoldsOneEntry)
 {
     auto services = world.Services();
-    services.ReadTestFile = [] { return LevelDataCodec::EncodeLevelEntry(LevelDataCodec::MakeEntry(1, Level(33), "t")); };
+    services.ReadTestFile = []
+    { return LevelDataCodec::EncodeLevelEntry(LevelDataCodec::MakeEntry(1, Level(33), "t")); };
     LevelConfigModel::SetServices(services);
     LevelConfigModel::InitTestConfig();
     ASSERT_TRUE(LevelConfigModel::LevelTestConfig());

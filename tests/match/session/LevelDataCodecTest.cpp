@@ -45,8 +45,7 @@ std::string FromHex(std::string_view hex)
 }
 
 // Packs any msgpack-cxx value (tuples and vectors pack as arrays).
-template <class T>
-std::string Pack(const T& value)
+template <class T> std::string Pack(const T& value)
 {
     msgpack::sbuffer buffer;
     msgpack::pack(buffer, value);
@@ -101,7 +100,7 @@ TEST(LevelDataCodecTest, NegativeGoalAndFloatRotateUseTheirForms)
     line->Dir = FishPoleDir::Left;
     d.tiles = {LevelTileDefinition{{5}, {TilePropertyDefinition{BoardTileType::ButterflyBalloonLine, line}}}};
     const std::string hex = Hex(LevelDataCodec::EncodeLevelDetail(d));
-    EXPECT_NE(hex.find("91 92 ff 01"), std::string::npos) << hex;              // goal -1
+    EXPECT_NE(hex.find("91 92 ff 01"), std::string::npos) << hex;                   // goal -1
     EXPECT_NE(hex.find("93 92 03 04 ca 3f c0 00 00 03"), std::string::npos) << hex; // [[3,4], 1.5f, 3]
 }
 
@@ -178,8 +177,8 @@ TEST(LevelDataCodecTest, DetailOfTwelveElementsSkipsTheLast)
 
 TEST(LevelDataCodecTest, DetailOfNineElementsKeepsBonusDefaults)
 {
-    auto nine = std::make_tuple(5, 3, 0, 1, 0, std::vector<int>{1}, std::vector<int>{}, std::vector<int>{},
-                                std::vector<int>{});
+    auto nine =
+        std::make_tuple(5, 3, 0, 1, 0, std::vector<int>{1}, std::vector<int>{}, std::vector<int>{}, std::vector<int>{});
     auto d = DecodeBytes(Pack(nine));
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->OpenBonusColor);
@@ -274,13 +273,15 @@ TEST(LevelDataCodecTest, ButterflyLinePairIsAValue)
     ASSERT_TRUE(line);
     EXPECT_EQ(line->IndexGroup, (std::pair<int32_t, int32_t>{0, 0}));
 
-    d = DecodeBytes(FromHex("99 14 03 00 01 00 91 01 90 91 92 91 00 91 92 42 92 92 01 02 cb 3f f8 00 00 00 00 00 00 90"));
+    d = DecodeBytes(
+        FromHex("99 14 03 00 01 00 91 01 90 91 92 91 00 91 92 42 92 92 01 02 cb 3f f8 00 00 00 00 00 00 90"));
     ASSERT_TRUE(d);
     line = ExtensionAs<TilePropertyExButterflyLine>(d->tiles[0].properties[0].extension.get());
     ASSERT_TRUE(line);
     EXPECT_FLOAT_EQ(line->Rotate, 1.5f);
 
-    auto bad = LevelDataCodec::DecodeLevelDetailBytes(FromHex("99 14 03 00 01 00 91 01 90 91 92 91 00 91 92 42 91 c0 90"));
+    auto bad =
+        LevelDataCodec::DecodeLevelDetailBytes(FromHex("99 14 03 00 01 00 91 01 90 91 92 91 00 91 92 42 91 c0 90"));
     EXPECT_FALSE(bad.Ok());
 }
 

@@ -36,8 +36,9 @@ LevelDetailDefinition RichLevel()
     egg->InnerWeight = {1};
     d.tiles = {LevelTileDefinition{{0, 1, 2, 3}, {TilePropertyDefinition{BoardTileType::Box, box}}},
                LevelTileDefinition{{30}, {TilePropertyDefinition{BoardTileType::Curtain, curtain}}},
-               LevelTileDefinition{{11}, {TilePropertyDefinition{BoardTileType::ButterflyBalloonLine, line},
-                                          TilePropertyDefinition{BoardTileType::LuckyEgg, egg}}}};
+               LevelTileDefinition{{11},
+                                   {TilePropertyDefinition{BoardTileType::ButterflyBalloonLine, line},
+                                    TilePropertyDefinition{BoardTileType::LuckyEgg, egg}}}};
     ProducerPresetDefintion preset;
     preset.ProducerItem = {{1, {ProducerPresetItemDefintion{ProducerItemType::Coconut, 2, 1, nullptr}}}};
     preset.ItemMinMaxDic = {{ProducerItemType::Coconut, {0, 3}}};
@@ -59,9 +60,15 @@ TEST(LevelDecodeMutationTest, MutatedBytesDecodeOrFailCleanly)
             const size_t at = rng() % bytes.size();
             switch (rng() % 3)
             {
-            case 0: bytes[at] = static_cast<char>(rng() & 0xff); break;
-            case 1: bytes.erase(at, 1 + rng() % 3); break;
-            default: bytes.insert(at, 1, static_cast<char>(rng() & 0xff)); break;
+            case 0:
+                bytes[at] = static_cast<char>(rng() & 0xff);
+                break;
+            case 1:
+                bytes.erase(at, 1 + rng() % 3);
+                break;
+            default:
+                bytes.insert(at, 1, static_cast<char>(rng() & 0xff));
+                break;
             }
             if (bytes.empty()) bytes = "\x90";
         }

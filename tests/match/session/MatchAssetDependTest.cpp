@@ -20,7 +20,8 @@ LevelDetailDefinition LevelWith(std::vector<BoardTileType> types, int difficulty
     d.difficulty = difficulty;
     d.colors = {BoardColorType::Red};
     LevelTileDefinition group{{0}, {}};
-    for (auto t : types) group.properties.push_back(TilePropertyDefinition{t, nullptr});
+    for (auto t : types)
+        group.properties.push_back(TilePropertyDefinition{t, nullptr});
     d.tiles.push_back(group);
     return d;
 }
@@ -35,7 +36,8 @@ AssetsDepend Batch(const LevelDetailDefinition& d)
 size_t Count(const AssetsDepend& b)
 {
     size_t n = b.AssetList.size() + b.AnimationList.size() + b.PrefabList.size() + b.ParticleList.size();
-    for (const auto& [atlas, sprites] : b.AtlasList) n += 1 + sprites.size();
+    for (const auto& [atlas, sprites] : b.AtlasList)
+        n += 1 + sprites.size();
     return n;
 }
 
@@ -49,7 +51,8 @@ TEST(MatchAssetDependTest, TablesHaveTheirSizes)
     EXPECT_EQ(MatchAssetDepend::MatchParticleAssetName().size(), 41u);
     EXPECT_EQ(MatchAssetDepend::MatchPrefabNameList().size(), 23u);
     EXPECT_EQ(MatchAssetDepend::MatchDepends().size(), 36u);
-    EXPECT_EQ(FindInOrderedMap(MatchAssetDepend::MatchAtlasNameList(), std::string("Sprites/Atlas/atlas_Base"))->size(), 24u);
+    EXPECT_EQ(FindInOrderedMap(MatchAssetDepend::MatchAtlasNameList(), std::string("Sprites/Atlas/atlas_Base"))->size(),
+              24u);
     const auto* sand = FindInOrderedMap(MatchAssetDepend::MatchDepends(), BoardTileType::Sand);
     ASSERT_TRUE(sand);
     EXPECT_EQ(sand->Atlases[0].second.size(), 30u);
@@ -68,14 +71,16 @@ TEST(MatchAssetDependTest, PlainLevelLoadsOnlyCommonAndDifficultyArt)
     const auto easy = plain.AtlasList.find(AssetUtility::GetMatchRuntimeAtlas("Sprites/Atlas/atlas_TileEasy"));
     ASSERT_NE(easy, plain.AtlasList.end());
     EXPECT_EQ(easy->second.at("qipan0001"), "Assets/GameMain/MatchRuntime/Sprites/Tile/easy/qipan0001.png");
-    EXPECT_TRUE(Batch(LevelWith({}, 2)).AtlasList.count(AssetUtility::GetMatchRuntimeAtlas("Sprites/Atlas/atlas_TileHard")));
+    EXPECT_TRUE(
+        Batch(LevelWith({}, 2)).AtlasList.count(AssetUtility::GetMatchRuntimeAtlas("Sprites/Atlas/atlas_TileHard")));
 }
 
 TEST(MatchAssetDependTest, SharedAtlasIsAddedOnceAndListsKeepRepeats)
 {
     const auto batch = Batch(LevelWith({BoardTileType::Sand, BoardTileType::SandTown, BoardTileType::Sand}));
     size_t sandAtlases = 0;
-    for (const auto& [path, sprites] : batch.AtlasList) sandAtlases += path.find("atlas_Sand") != std::string::npos;
+    for (const auto& [path, sprites] : batch.AtlasList)
+        sandAtlases += path.find("atlas_Sand") != std::string::npos;
     EXPECT_EQ(sandAtlases, 1u);
     EXPECT_EQ(CountOf(batch.ParticleList,
                       AssetUtility::GetMatchRuntimeParticle("Effect_qianseshazi_posui/Effect_qianseshazi_posui")),

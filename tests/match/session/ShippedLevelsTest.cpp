@@ -49,7 +49,8 @@ std::vector<Level> Load(const std::string& name)
         auto detail = LevelDataCodec::DecodeLevelDetail(*entry.detailRaw);
         EXPECT_TRUE(detail.Ok()) << detail.error;
         if (!detail.Ok()) continue;
-        for (const auto& problem : LevelValidator::Check(**detail.value)) ADD_FAILURE() << problem;
+        for (const auto& problem : LevelValidator::Check(**detail.value))
+            ADD_FAILURE() << problem;
         // Writing a decoded level gives back the shipped bytes.
         EXPECT_EQ(LevelDataCodec::MakeEntry(entry.LevelId, **detail.value, entry.HistoryId).detailRaw, entry.detailRaw);
         levels.push_back({entry, *detail.value});
@@ -84,9 +85,11 @@ TEST(ShippedLevelsTest, MainLevelsFormAProgression)
         bonusColours = bonusColours || level.detail->OpenBonusColor;
         ownSeed = ownSeed || level.detail->seed == 0;
         for (const auto& group : level.detail->tiles)
-            for (const auto& p : group.properties) tileTypes.insert(int32_t(p.tileType));
+            for (const auto& p : group.properties)
+                tileTypes.insert(int32_t(p.tileType));
     }
-    for (size_t n = 1; n <= 4; ++n) EXPECT_TRUE(goalCounts.count(n)) << n << " goals";
+    for (size_t n = 1; n <= 4; ++n)
+        EXPECT_TRUE(goalCounts.count(n)) << n << " goals";
     EXPECT_TRUE(delayedProps);
     EXPECT_TRUE(bonusColours);
     EXPECT_TRUE(ownSeed);
@@ -102,13 +105,15 @@ std::map<std::pair<int, int>, int> FixedColours(const LevelDetailDefinition& d)
     for (const auto& group : d.tiles)
         for (const auto& p : group.properties)
             if (const auto* base = ExtensionAs<TilePropertyExtBase>(p.extension.get()))
-                for (int32_t index : group.indexList) colours[{index / 9, index % 9}] = int(base->Color);
+                for (int32_t index : group.indexList)
+                    colours[{index / 9, index % 9}] = int(base->Color);
     return colours;
 }
 
 bool MakesMatch(const std::map<std::pair<int, int>, int>& b, int r, int c)
 {
-    auto at = [&](int rr, int cc) {
+    auto at = [&](int rr, int cc)
+    {
         auto it = b.find({rr, cc});
         return it == b.end() ? -1 : it->second;
     };
@@ -116,8 +121,10 @@ bool MakesMatch(const std::map<std::pair<int, int>, int>& b, int r, int c)
     for (auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}})
     {
         int n = 1;
-        for (int k = 1; at(r + k * dr, c + k * dc) == colour; ++k) ++n;
-        for (int k = 1; at(r - k * dr, c - k * dc) == colour; ++k) ++n;
+        for (int k = 1; at(r + k * dr, c + k * dc) == colour; ++k)
+            ++n;
+        for (int k = 1; at(r - k * dr, c - k * dc) == colour; ++k)
+            ++n;
         if (n >= 3) return true;
     }
     for (int dr : {0, -1})
@@ -136,7 +143,8 @@ bool HasMove(std::map<std::pair<int, int>, int> b)
             auto other = b.find({cell.first + dr, cell.second + dc});
             if (other == b.end()) continue;
             std::swap(colour, other->second);
-            const bool match = MakesMatch(b, cell.first, cell.second) || MakesMatch(b, other->first.first, other->first.second);
+            const bool match =
+                MakesMatch(b, cell.first, cell.second) || MakesMatch(b, other->first.first, other->first.second);
             std::swap(colour, other->second);
             if (match) return true;
         }
@@ -170,7 +178,8 @@ TEST(ShippedLevelsTest, VariantsKeepTheLevelIds)
         SCOPED_TRACE(name);
         const auto v = Load(name);
         ASSERT_EQ(v.size(), a.size());
-        for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(v[i].entry.LevelId, a[i].entry.LevelId);
+        for (size_t i = 0; i < a.size(); ++i)
+            EXPECT_EQ(v[i].entry.LevelId, a[i].entry.LevelId);
     }
     const auto b = Load("levelConfigB");
     ASSERT_FALSE(b.empty());
@@ -181,7 +190,8 @@ TEST(ShippedLevelsTest, LeaguePoolAndMiniGameLevels)
 {
     const auto max = Load("levelConfigMax");
     EXPECT_GE(max.size(), 10u);
-    for (const auto& level : max) EXPECT_EQ(level.detail->difficulty, 2);
+    for (const auto& level : max)
+        EXPECT_EQ(level.detail->difficulty, 2);
 
     const auto mini = Load("miniLevelConfig");
     ASSERT_EQ(mini.size(), 2u);

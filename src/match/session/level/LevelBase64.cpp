@@ -12,13 +12,18 @@ constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmno
 constexpr std::array<int8_t, 256> BuildReverse()
 {
     std::array<int8_t, 256> table{};
-    for (auto& v : table) v = -1;
-    for (size_t i = 0; i < Alphabet.size(); ++i) table[static_cast<unsigned char>(Alphabet[i])] = static_cast<int8_t>(i);
+    for (auto& v : table)
+        v = -1;
+    for (size_t i = 0; i < Alphabet.size(); ++i)
+        table[static_cast<unsigned char>(Alphabet[i])] = static_cast<int8_t>(i);
     return table;
 }
 constexpr std::array<int8_t, 256> Reverse = BuildReverse();
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 } // namespace
 
 std::string Encode(std::string_view bytes)

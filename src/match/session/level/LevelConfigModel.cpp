@@ -49,8 +49,7 @@ void PublishReady(bool succeeded)
     if (S().services.PublishReady) S().services.PublishReady(succeeded);
 }
 
-template <class T>
-T Ask(const std::function<T()>& hook, T fallback)
+template <class T> T Ask(const std::function<T()>& hook, T fallback)
 {
     return hook ? hook() : fallback;
 }
@@ -118,7 +117,8 @@ void LoadInto(const std::string& assetName, void (*processed)(const std::optiona
     }
     s.services.LoadAsset(
         path, [processed](std::optional<std::string> bytes) { processed(bytes); },
-        [](const std::string& message) {
+        [](const std::string& message)
+        {
             Log::Error("Load Config Error: {0}", message);
             // The tables keep their content; say so at once instead of leaving the
             // listener to its time-out.
@@ -127,8 +127,8 @@ void LoadInto(const std::string& assetName, void (*processed)(const std::optiona
 }
 
 // The highest index that holds a level: the last level, also when gaps precede it.
-LevelDetailPtr LastLevel(const std::map<int32_t, LevelConfigDefinition>& table,
-                         LevelDetailPtr (*lookup)(int32_t), int32_t* foundIndex)
+LevelDetailPtr LastLevel(const std::map<int32_t, LevelConfigDefinition>& table, LevelDetailPtr (*lookup)(int32_t),
+                         int32_t* foundIndex)
 {
     for (auto it = table.rbegin(); it != table.rend(); ++it)
     {
@@ -171,8 +171,7 @@ void LevelConfigModel::PreloadAllLevelConfig()
             continue;
         }
         s.services.LoadAsset(
-            path,
-            [path](std::optional<std::string> bytes) { S().CachedLevelConfig[path] = std::move(bytes); },
+            path, [path](std::optional<std::string> bytes) { S().CachedLevelConfig[path] = std::move(bytes); },
             [](const std::string& message) { Log::Error("Load Config Error: {0}", message); });
     }
 }
@@ -195,8 +194,7 @@ void LevelConfigModel::PreloadLevelConfig()
     State& s = S();
     std::string assetName = std::string(MainFileName) + "A";
     std::optional<std::string> variant;
-    if (s.services.LocalConfigName)
-        variant = s.services.LocalConfigName();
+    if (s.services.LocalConfigName) variant = s.services.LocalConfigName();
     if (!variant && s.services.RemoteLevelVariant) variant = s.services.RemoteLevelVariant();
     if (variant)
     {
@@ -282,7 +280,8 @@ bool LevelConfigModel::PreloadLevelPatchConfig()
     const auto text = Ask<std::optional<std::string>>(s.services.ReadLevelPatchCache, std::nullopt);
     if (!text) return true;
 
-    auto reject = [](const std::string& why) {
+    auto reject = [](const std::string& why)
+    {
         Log::Error("Level patch rejected: {0}", why);
         return false;
     };
@@ -369,8 +368,7 @@ LevelDetailPtr LevelConfigModel::GetConfigDetail(int32_t levelIndex)
         if (auto cached = s.configsDic.find(levelIndex); cached != s.configsDic.end())
         {
             // Decoded again so that a patch stored during the session takes effect now.
-            if (auto fresh = DecodeChecked(entry->second))
-                cached->second = fresh;
+            if (auto fresh = DecodeChecked(entry->second)) cached->second = fresh;
         }
     }
     if (auto cached = s.configsDic.find(levelIndex); cached != s.configsDic.end()) return cached->second;

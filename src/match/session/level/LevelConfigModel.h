@@ -38,11 +38,11 @@ struct LevelConfigServices
     // The level helper's ConfigType.
     std::function<void(const std::string&)> SetConfigType;
 
-    std::function<bool()> IsGameScene;            // the level bridge's scene type is Game
-    std::function<int32_t()> TopLevel;            // the player's level number, 1-based
-    std::function<bool()> IsLeagueStartGaming;    // league start state is Gaming
-    std::function<bool()> IsLeagueCurrentGaming;  // league current state is Gaming
-    std::function<int32_t()> LeagueLevel;         // the league level number, 1-based
+    std::function<bool()> IsGameScene;           // the level bridge's scene type is Game
+    std::function<int32_t()> TopLevel;           // the player's level number, 1-based
+    std::function<bool()> IsLeagueStartGaming;   // league start state is Gaming
+    std::function<bool()> IsLeagueCurrentGaming; // league current state is Gaming
+    std::function<int32_t()> LeagueLevel;        // the league level number, 1-based
 
     std::function<std::optional<std::string>()> ReadLevelPatchCache; // stored patch text
     std::function<int32_t()> GetLevelPatchVersion;                   // its Rv, 0 without one

@@ -12,8 +12,7 @@ using namespace LevelMsg;
 
 namespace
 {
-template <class T, class Body>
-LevelDecodeResult<T> Guarded(const char* what, Body&& body)
+template <class T, class Body> LevelDecodeResult<T> Guarded(const char* what, Body&& body)
 {
     LevelDecodeResult<T> result;
     try
@@ -41,41 +40,49 @@ std::string Bytes(const msgpack::sbuffer& buffer)
 
 LevelDecodeResult<std::vector<LevelConfigDefinition>> DecodeLevelFile(const std::string& bytes)
 {
-    return Guarded<std::vector<LevelConfigDefinition>>("level file", [&] {
-        const auto handle = UnpackAll(bytes);
-        const msgpack::object& root = handle.get();
-        if (IsNil(root)) Fail("the file holds nil instead of a list");
-        const auto& a = ArrayOf(root, "level file");
-        std::vector<LevelConfigDefinition> entries;
-        entries.reserve(a.size);
-        for (uint32_t i = 0; i < a.size; ++i)
-        {
-            auto entry = LevelConfigDefinitionFormatter::Deserialize(a.ptr[i]);
-            if (!entry) Fail(fmt::format("entry {0} is nil", i));
-            entries.push_back(std::move(*entry));
-        }
-        return entries;
-    });
+    return Guarded<std::vector<LevelConfigDefinition>>("level file",
+                                                       [&]
+                                                       {
+                                                           const auto handle = UnpackAll(bytes);
+                                                           const msgpack::object& root = handle.get();
+                                                           if (IsNil(root))
+                                                               Fail("the file holds nil instead of a list");
+                                                           const auto& a = ArrayOf(root, "level file");
+                                                           std::vector<LevelConfigDefinition> entries;
+                                                           entries.reserve(a.size);
+                                                           for (uint32_t i = 0; i < a.size; ++i)
+                                                           {
+                                                               auto entry = LevelConfigDefinitionFormatter::Deserialize(
+                                                                   a.ptr[i]);
+                                                               if (!entry) Fail(fmt::format("entry {0} is nil", i));
+                                                               entries.push_back(std::move(*entry));
+                                                           }
+                                                           return entries;
+                                                       });
 }
 
 LevelDecodeResult<LevelConfigDefinition> DecodeLevelEntry(const std::string& bytes)
 {
-    return Guarded<LevelConfigDefinition>("level entry", [&] {
-        const auto handle = UnpackAll(bytes);
-        auto entry = LevelConfigDefinitionFormatter::Deserialize(handle.get());
-        if (!entry) Fail("the entry is nil");
-        return std::move(*entry);
-    });
+    return Guarded<LevelConfigDefinition>("level entry",
+                                          [&]
+                                          {
+                                              const auto handle = UnpackAll(bytes);
+                                              auto entry = LevelConfigDefinitionFormatter::Deserialize(handle.get());
+                                              if (!entry) Fail("the entry is nil");
+                                              return std::move(*entry);
+                                          });
 }
 
 LevelDecodeResult<LevelDetailPtr> DecodeLevelDetailBytes(const std::string& bytes)
 {
-    return Guarded<LevelDetailPtr>("level content", [&] {
-        const auto handle = UnpackAll(bytes);
-        auto detail = LevelDetailDefinitionFormatter::Deserialize(handle.get());
-        if (!detail) Fail("the content is nil");
-        return LevelDetailPtr(std::move(detail));
-    });
+    return Guarded<LevelDetailPtr>("level content",
+                                   [&]
+                                   {
+                                       const auto handle = UnpackAll(bytes);
+                                       auto detail = LevelDetailDefinitionFormatter::Deserialize(handle.get());
+                                       if (!detail) Fail("the content is nil");
+                                       return LevelDetailPtr(std::move(detail));
+                                   });
 }
 
 LevelDecodeResult<LevelDetailPtr> DecodeLevelDetail(std::string_view detailRaw)
@@ -111,7 +118,8 @@ std::string EncodeLevelFile(const std::vector<LevelConfigDefinition>& entries)
     msgpack::sbuffer buffer;
     Packer p(buffer);
     p.pack_array(static_cast<uint32_t>(entries.size()));
-    for (const auto& entry : entries) LevelConfigDefinitionFormatter::Serialize(p, entry);
+    for (const auto& entry : entries)
+        LevelConfigDefinitionFormatter::Serialize(p, entry);
     return Bytes(buffer);
 }
 

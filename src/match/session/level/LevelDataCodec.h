@@ -16,8 +16,7 @@
 namespace Orvik
 {
 
-template <class T>
-struct LevelDecodeResult
+template <class T> struct LevelDecodeResult
 {
     std::optional<T> value;
     std::string error; // empty on success

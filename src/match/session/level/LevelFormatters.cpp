@@ -21,8 +21,7 @@ const msgpack::object* At(const msgpack::object_array& a, uint32_t i)
 }
 
 // A list of records; nil gives an empty list, a nil entry is refused.
-template <class Formatter, class T>
-std::vector<T> ReadRecordList(const msgpack::object& o, const char* what)
+template <class Formatter, class T> std::vector<T> ReadRecordList(const msgpack::object& o, const char* what)
 {
     std::vector<T> list;
     if (IsNil(o)) return list;
@@ -37,11 +36,11 @@ std::vector<T> ReadRecordList(const msgpack::object& o, const char* what)
     return list;
 }
 
-template <class Formatter, class T>
-void WriteRecordList(Packer& p, const std::vector<T>& list)
+template <class Formatter, class T> void WriteRecordList(Packer& p, const std::vector<T>& list)
 {
     p.pack_array(static_cast<uint32_t>(list.size()));
-    for (const T& v : list) Formatter::Serialize(p, v);
+    for (const T& v : list)
+        Formatter::Serialize(p, v);
 }
 } // namespace
 

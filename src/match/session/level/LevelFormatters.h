@@ -18,8 +18,7 @@ namespace Orvik
 {
 
 // Enumerations travel as integers; any 32-bit integer is read (validation checks ranges).
-template <typename E>
-struct EnumIntFormatter
+template <typename E> struct EnumIntFormatter
 {
     static E Deserialize(const msgpack::object& o) { return LevelMsg::ReadEnum<E>(o, "enumeration"); }
     static void Serialize(LevelMsg::Packer& p, E v) { LevelMsg::WriteEnum(p, v); }

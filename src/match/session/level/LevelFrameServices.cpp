@@ -22,7 +22,8 @@ void LoadText(const std::string& path, LevelConfigServices::LoadSuccess ok, Leve
         return;
     }
     Platform::LoadAssetCallbacks callbacks;
-    callbacks.success = [ok, fail](const std::string& name, Platform::Asset* asset, float, Platform::UserData) {
+    callbacks.success = [ok, fail](const std::string& name, Platform::Asset* asset, float, Platform::UserData)
+    {
         if (asset == nullptr || !asset->HasFile())
         {
             fail("missing " + name);
@@ -42,16 +43,19 @@ void LoadText(const std::string& path, LevelConfigServices::LoadSuccess ok, Leve
 void AddFrameServices(LevelConfigServices& services)
 {
     services.LoadAsset = &LoadText;
-    services.PublishReady = [](bool succeeded) {
+    services.PublishReady = [](bool succeeded)
+    {
         if (Platform::EventComponent* events = Framework::HasEvent())
             events->Fire(nullptr, LevelConfigReadyEventArgs::Create(succeeded));
     };
-    services.LocalConfigName = []() -> std::optional<std::string> {
+    services.LocalConfigName = []() -> std::optional<std::string>
+    {
         Platform::BaseComponent* base = Framework::HasBase();
         if (base == nullptr || !base->IsDeveloper() || base->LocalConfigName().empty()) return std::nullopt;
         return base->LocalConfigName();
     };
-    services.RemoteLevelVariant = []() -> std::optional<std::string> {
+    services.RemoteLevelVariant = []() -> std::optional<std::string>
+    {
         const AbTestFuncData* config = ServerValueControl::Instance().GetConfig("level");
         if (config == nullptr) return std::nullopt;
         return config->ConstantData.value;

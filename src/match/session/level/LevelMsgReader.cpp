@@ -57,10 +57,14 @@ float ReadFloat(const msgpack::object& o, const char* what)
     switch (o.type)
     {
     case msgpack::type::FLOAT32:
-    case msgpack::type::FLOAT64: return static_cast<float>(o.via.f64);
-    case msgpack::type::POSITIVE_INTEGER: return static_cast<float>(o.via.u64);
-    case msgpack::type::NEGATIVE_INTEGER: return static_cast<float>(o.via.i64);
-    default: Fail(fmt::format("{0}: expected a number", what));
+    case msgpack::type::FLOAT64:
+        return static_cast<float>(o.via.f64);
+    case msgpack::type::POSITIVE_INTEGER:
+        return static_cast<float>(o.via.u64);
+    case msgpack::type::NEGATIVE_INTEGER:
+        return static_cast<float>(o.via.i64);
+    default:
+        Fail(fmt::format("{0}: expected a number", what));
     }
 }
 

@@ -40,49 +40,45 @@ float ReadFloat(const msgpack::object& o, const char* what);
 // A string (UTF-8) or nil.
 std::optional<std::string> ReadText(const msgpack::object& o, const char* what);
 
-template <typename E>
-E ReadEnum(const msgpack::object& o, const char* what)
+template <typename E> E ReadEnum(const msgpack::object& o, const char* what)
 {
     // Enumerations read any 32-bit integer; the range is checked by validation.
     return static_cast<E>(ReadInt32(o, what));
 }
 
 // A list of integers or enumerations, or nil (nullopt).
-template <typename E>
-std::optional<std::vector<E>> ReadIntList(const msgpack::object& o, const char* what)
+template <typename E> std::optional<std::vector<E>> ReadIntList(const msgpack::object& o, const char* what)
 {
     if (IsNil(o)) return std::nullopt;
     const auto& a = ArrayOf(o, what);
     std::vector<E> list;
     list.reserve(a.size);
-    for (uint32_t i = 0; i < a.size; ++i) list.push_back(static_cast<E>(ReadInt32(a.ptr[i], what)));
+    for (uint32_t i = 0; i < a.size; ++i)
+        list.push_back(static_cast<E>(ReadInt32(a.ptr[i], what)));
     return list;
 }
 
-template <typename E>
-std::vector<E> OrEmpty(std::optional<std::vector<E>> list)
+template <typename E> std::vector<E> OrEmpty(std::optional<std::vector<E>> list)
 {
     return list ? std::move(*list) : std::vector<E>{};
 }
 
 // Writers: integers in their shortest form, missing lists and texts as nil.
 void WriteInt(Packer& p, int32_t v);
-template <typename E>
-void WriteEnum(Packer& p, E v)
+template <typename E> void WriteEnum(Packer& p, E v)
 {
     WriteInt(p, static_cast<int32_t>(v));
 }
 void WriteBool(Packer& p, bool v);
 void WriteText(Packer& p, const std::optional<std::string>& v);
 
-template <typename E>
-void WriteIntList(Packer& p, const std::vector<E>& list)
+template <typename E> void WriteIntList(Packer& p, const std::vector<E>& list)
 {
     p.pack_array(static_cast<uint32_t>(list.size()));
-    for (const E& v : list) WriteInt(p, static_cast<int32_t>(v));
+    for (const E& v : list)
+        WriteInt(p, static_cast<int32_t>(v));
 }
-template <typename E>
-void WriteIntList(Packer& p, const std::optional<std::vector<E>>& list)
+template <typename E> void WriteIntList(Packer& p, const std::optional<std::vector<E>>& list)
 {
     if (!list)
     {

@@ -19,8 +19,7 @@ class Checker
 public:
     std::vector<std::string> problems;
 
-    template <typename... Args>
-    void Add(fmt::format_string<Args...> format, Args&&... args)
+    template <typename... Args> void Add(fmt::format_string<Args...> format, Args&&... args)
     {
         // One bad file can hold thousands of faults; the first few say enough.
         if (problems.size() < 32) problems.push_back(fmt::format(format, std::forward<Args>(args)...));
@@ -52,18 +51,28 @@ void Checker::Extension(const TilePropertyDefinition& property, int32_t group)
     }
     switch (expected)
     {
-    case TileExtensionType::TilePropertyExtBase: Colour("Base colour", ExtensionAs<TilePropertyExtBase>(ext)->Color); break;
-    case TileExtensionType::TilePropertyExtBlocker: NotNegative("blocker level", ExtensionAs<TilePropertyExtBlocker>(ext)->Level); break;
-    case TileExtensionType::TilePropertyExtCage: NotNegative("cage level", ExtensionAs<TilePropertyExtCage>(ext)->Level); break;
+    case TileExtensionType::TilePropertyExtBase:
+        Colour("Base colour", ExtensionAs<TilePropertyExtBase>(ext)->Color);
+        break;
+    case TileExtensionType::TilePropertyExtBlocker:
+        NotNegative("blocker level", ExtensionAs<TilePropertyExtBlocker>(ext)->Level);
+        break;
+    case TileExtensionType::TilePropertyExtCage:
+        NotNegative("cage level", ExtensionAs<TilePropertyExtCage>(ext)->Level);
+        break;
     case TileExtensionType::TilePropertyExtProducer:
         Range("producer type", int32_t(ExtensionAs<TilePropertyExtProducer>(ext)->DataType), 0, 2);
         break;
-    case TileExtensionType::TilePropertyExtPortal: Cell("portal pair index", ExtensionAs<TilePropertyExtPortal>(ext)->PairIndex); break;
+    case TileExtensionType::TilePropertyExtPortal:
+        Cell("portal pair index", ExtensionAs<TilePropertyExtPortal>(ext)->PairIndex);
+        break;
     case TileExtensionType::TilePropertyExtJam:
     {
         const auto* jam = ExtensionAs<TilePropertyExtJam>(ext);
-        for (auto c : jam->Color) Colour("jam colour", c);
-        for (auto i : jam->tileExist) Cell("jam cell", i);
+        for (auto c : jam->Color)
+            Colour("jam colour", c);
+        for (auto i : jam->tileExist)
+            Cell("jam cell", i);
         break;
     }
     case TileExtensionType::TilePropertyExtFishPole:
@@ -118,7 +127,8 @@ void Checker::Extension(const TilePropertyDefinition& property, int32_t group)
         const auto* box = ExtensionAs<TilePropertyButterFlyLightBox>(ext);
         NotNegative("light box level", box->Level);
         Colour("light box colour", box->originColorType);
-        for (auto c : box->useColorTypeList) Colour("light box colour list", c);
+        for (auto c : box->useColorTypeList)
+            Colour("light box colour list", c);
         Cell("light box parent index", box->parentIndex);
         break;
     }
@@ -126,17 +136,20 @@ void Checker::Extension(const TilePropertyDefinition& property, int32_t group)
     {
         const auto* egg = ExtensionAs<TilePropertyLuckyEgg>(ext);
         NotNegative("lucky egg level", egg->Level);
-        for (auto e : egg->Inner) Range("lucky egg special", int32_t(e), 0, 18);
+        for (auto e : egg->Inner)
+            Range("lucky egg special", int32_t(e), 0, 18);
         if (egg->HasInnerWeight)
         {
             if (egg->InnerWeight.size() != egg->Inner.size())
                 Add("lucky egg: {0} weights for {1} specials", egg->InnerWeight.size(), egg->Inner.size());
-            for (auto w : egg->InnerWeight) NotNegative("lucky egg weight", w);
+            for (auto w : egg->InnerWeight)
+                NotNegative("lucky egg weight", w);
         }
         break;
     }
     case TileExtensionType::TilePropertyExtProducerCustom:
-    case TileExtensionType::None: break;
+    case TileExtensionType::None:
+        break;
     }
 }
 } // namespace
@@ -172,7 +185,8 @@ std::vector<std::string> Check(const LevelDetailDefinition& d)
     for (size_t g = 0; g < d.tiles.size(); ++g)
     {
         const auto& group = d.tiles[g];
-        for (auto index : group.indexList) c.Cell("cell index", index);
+        for (auto index : group.indexList)
+            c.Cell("cell index", index);
         for (const auto& property : group.properties)
         {
             c.Range("tile type", int32_t(property.tileType), 0, 72);
@@ -193,7 +207,8 @@ std::vector<std::string> Check(const LevelDetailDefinition& d)
                 c.NotNegative("preset item weight", item.Weight);
                 c.NotNegative("preset item level", item.Level);
                 if (item.CustomExtension)
-                    for (auto e : item.CustomExtension->eggExplodeList) c.Range("egg special", int32_t(e), 0, 18);
+                    for (auto e : item.CustomExtension->eggExplodeList)
+                        c.Range("egg special", int32_t(e), 0, 18);
             }
         }
         for (const auto& [key, bounds] : preset.ItemMinMaxDic)

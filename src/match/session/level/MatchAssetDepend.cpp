@@ -22,7 +22,8 @@ std::string F(const std::string& name)
 Names Fs(std::initializer_list<const char*> names)
 {
     Names out;
-    for (const char* n : names) out.push_back(F(n));
+    for (const char* n : names)
+        out.push_back(F(n));
     return out;
 }
 
@@ -30,20 +31,23 @@ Names Fs(std::initializer_list<const char*> names)
 Names Numbered(const std::string& prefix, int from, int to, int width = 0, const std::string& suffix = "")
 {
     Names out;
-    for (int i = from; i <= to; ++i) out.push_back(prefix + fmt::format("{:0{}}", i, width) + suffix);
+    for (int i = from; i <= to; ++i)
+        out.push_back(prefix + fmt::format("{:0{}}", i, width) + suffix);
     return out;
 }
 
 Names AllF(Names names)
 {
-    for (auto& n : names) n = F(n);
+    for (auto& n : names)
+        n = F(n);
     return names;
 }
 
 Names Join(std::initializer_list<Names> parts)
 {
     Names out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (const auto& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 
@@ -57,19 +61,22 @@ const Names& Masks()
 // Sprite names `prefix` + each mask, found at folder + the name.
 void AddMaskSprites(SpriteMap& map, const std::string& prefix, const std::string& folder)
 {
-    for (const auto& mask : Masks()) map.emplace_back(prefix + mask, folder + prefix + mask);
+    for (const auto& mask : Masks())
+        map.emplace_back(prefix + mask, folder + prefix + mask);
 }
 
 SpriteMap Under(const Names& names, const std::string& folder)
 {
     SpriteMap map;
-    for (const auto& n : names) map.emplace_back(n, folder + n);
+    for (const auto& n : names)
+        map.emplace_back(n, folder + n);
     return map;
 }
 
 const SpriteMap& SandAtlas()
 {
-    static const SpriteMap map = [] {
+    static const SpriteMap map = []
+    {
         SpriteMap m;
         AddMaskSprites(m, "sand1_", "Sand/");
         AddMaskSprites(m, "sand2_", "Sand/");
@@ -80,16 +87,21 @@ const SpriteMap& SandAtlas()
 
 void AppendRow(const MatchDependRow& row, AssetsDepend& batch)
 {
-    for (const auto& a : row.Animations) batch.AnimationList.push_back(AssetUtility::GetMatchRuntimeAnimation(a));
-    for (const auto& s : row.Sprites) batch.AssetList.push_back(AssetUtility::GetMatchRuntimeSprite(s));
-    for (const auto& p : row.Particles) batch.ParticleList.push_back(AssetUtility::GetMatchRuntimeParticle(p));
-    for (const auto& t : row.Prefabs) batch.PrefabList.push_back(AssetUtility::GetMatchRuntimePrefab(t));
+    for (const auto& a : row.Animations)
+        batch.AnimationList.push_back(AssetUtility::GetMatchRuntimeAnimation(a));
+    for (const auto& s : row.Sprites)
+        batch.AssetList.push_back(AssetUtility::GetMatchRuntimeSprite(s));
+    for (const auto& p : row.Particles)
+        batch.ParticleList.push_back(AssetUtility::GetMatchRuntimeParticle(p));
+    for (const auto& t : row.Prefabs)
+        batch.PrefabList.push_back(AssetUtility::GetMatchRuntimePrefab(t));
     for (const auto& [atlas, sprites] : row.Atlases)
     {
         const std::string path = AssetUtility::GetMatchRuntimeAtlas(atlas);
         if (batch.AtlasList.count(path)) continue; // an atlas shared by several kinds comes once
         auto& paths = batch.AtlasList[path];
-        for (const auto& [name, sprite] : sprites) paths[name] = AssetUtility::GetMatchRuntimeSprite(sprite);
+        for (const auto& [name, sprite] : sprites)
+            paths[name] = AssetUtility::GetMatchRuntimeSprite(sprite);
     }
 }
 
@@ -107,11 +119,13 @@ const Names& MatchAssetDepend::MatchAssetNameList()
 
 const OrderedMap<std::string, SpriteMap>& MatchAssetDepend::MatchAtlasNameList()
 {
-    static const OrderedMap<std::string, SpriteMap> atlases = [] {
+    static const OrderedMap<std::string, SpriteMap> atlases = []
+    {
         SpriteMap base = Under(Join({Numbered("Base_", 1, 6), Numbered("exploder_", 1, 5),
                                      Numbered("exploder_", 1, 5, 0, "_shadow"), Names{"RowLeft", "RowRight"}}),
                                "");
-        for (const auto& n : Numbered("LightBase_", 1, 6)) base.emplace_back(n, "LightItem/" + n);
+        for (const auto& n : Numbered("LightBase_", 1, 6))
+            base.emplace_back(n, "LightItem/" + n);
         SpriteMap activity =
             Under({"Blue", "Green", "Purple", "Red", "Yellow", "ExploderPlane", "ExploderMagnet"}, "ActivityItem/");
         return OrderedMap<std::string, SpriteMap>{{"Sprites/Atlas/atlas_Base", base},
@@ -130,11 +144,29 @@ const std::vector<SpriteMap>& MatchAssetDepend::MatchTileAtlasNameList()
 
 const Names& MatchAssetDepend::MatchPrefabNameList()
 {
-    static const Names list = {"Hammer",     "Refresh",       "FirstPropsBird", "FirstSquare",   "FirstRow",
-                               "FirstCol",   "Waiter",        "Fist",           "Darts",         "FirstPropsPlane",
-                               "Row",        "PlaneRotate",   "ExploderMagnet", "ExploderMagnetMagnet",
-                               "MergeBird",  "MergeSquare",   "SquareSquare",   "MergePlane",    "MergeCol",
-                               "MergeRow",   "Crab",          "ActivityItem",   "zhixian_tuowei"};
+    static const Names list = {"Hammer",
+                               "Refresh",
+                               "FirstPropsBird",
+                               "FirstSquare",
+                               "FirstRow",
+                               "FirstCol",
+                               "Waiter",
+                               "Fist",
+                               "Darts",
+                               "FirstPropsPlane",
+                               "Row",
+                               "PlaneRotate",
+                               "ExploderMagnet",
+                               "ExploderMagnetMagnet",
+                               "MergeBird",
+                               "MergeSquare",
+                               "SquareSquare",
+                               "MergePlane",
+                               "MergeCol",
+                               "MergeRow",
+                               "Crab",
+                               "ActivityItem",
+                               "zhixian_tuowei"};
     return list;
 }
 
@@ -166,10 +198,12 @@ const Names& MatchAssetDepend::MatchAnimationAssetName()
 const OrderedMap<BoardTileType, MatchDependRow>& MatchAssetDepend::MatchDepends()
 {
     using T = BoardTileType;
-    static const OrderedMap<T, MatchDependRow> rows = [] {
+    static const OrderedMap<T, MatchDependRow> rows = []
+    {
         OrderedMap<T, MatchDependRow> r;
         auto add = [&r](T type, Names sprites, Names animations, Names prefabs, Names particles,
-                        OrderedMap<std::string, SpriteMap> atlases = {}) {
+                        OrderedMap<std::string, SpriteMap> atlases = {})
+        {
             r.emplace_back(type, MatchDependRow{std::move(sprites), std::move(animations), std::move(prefabs),
                                                 std::move(particles), std::move(atlases)});
         };
@@ -179,7 +213,8 @@ const OrderedMap<BoardTileType, MatchDependRow>& MatchAssetDepend::MatchDepends(
             {{"Sprites/Atlas/atlas_Sand", SandAtlas()}});
         add(T::Box, {}, effigyAnim, {"BlockerBox"}, AllF(Numbered("Effect_xiangzi_posui_", 1, 5, 2)),
             {{"Sprites/Atlas/atlas_Box", Under(Numbered("box", 1, 5), "Box/")}});
-        add(T::Pony, {"Pony_1", "Pony_2", "Pony_3"}, {}, {"Pony"}, AllF(Numbered("Effect_caihongxiaoma_posui_", 1, 3, 2)));
+        add(T::Pony, {"Pony_1", "Pony_2", "Pony_3"}, {}, {"Pony"},
+            AllF(Numbered("Effect_caihongxiaoma_posui_", 1, 3, 2)));
         {
             SpriteMap grass;
             AddMaskSprites(grass, "grass1_", "Grass/");
@@ -204,16 +239,19 @@ const OrderedMap<BoardTileType, MatchDependRow>& MatchAssetDepend::MatchDepends(
         add(T::Plate, {"plateChess"}, {}, {"Plate"}, {});
         add(T::Water, {"water"}, {}, {"Sea"}, {});
         add(T::FishPole, {"fishPole"}, {},
-            {"FishPole_fish_collect", "FishPole_YG_XZ", "FishPole_YG_XZF", "gan_g", "gan_gd"}, Fs({"Effect_yugan_posui"}));
+            {"FishPole_fish_collect", "FishPole_YG_XZ", "FishPole_YG_XZF", "gan_g", "gan_gd"},
+            Fs({"Effect_yugan_posui"}));
         {
             Names particles;
             for (int n = 1; n <= 5; ++n)
                 for (const char* colour : {"blue", "green", "purple", "red", "yellow"})
-                    particles.push_back(fmt::format("Effect_xiangzi_posui_0{0}/Effect_xiangzi_posui_0{0}_{1}", n, colour));
+                    particles.push_back(
+                        fmt::format("Effect_xiangzi_posui_0{0}/Effect_xiangzi_posui_0{0}_{1}", n, colour));
             add(T::ColorBox, {}, {"Common/CommonAnim"}, {"BlockerBox"}, particles);
         }
         add(T::JewelCase, {}, {"Common/CommonAnim"}, {"JewelCase"}, Fs({"Effect_shoushihe_posui"}));
-        add(T::Oven, Numbered("oven_", 1, 5), {"Oven/kaoxiang_Click"}, {"Oven"}, AllF(Numbered("Effect_kaoxiang_posui_", 1, 5, 2)));
+        add(T::Oven, Numbered("oven_", 1, 5), {"Oven/kaoxiang_Click"}, {"Oven"},
+            AllF(Numbered("Effect_kaoxiang_posui_", 1, 5, 2)));
         add(T::WishBottle, {"wishBottle", "doubleConch", "Conch"}, {"DoubleConch/doubleConchAnim"},
             {"wishBottle", "DoubleConch"},
             {F("Effect_xuyuanping_shazi"), F("Effect_haixing_posui"), "Conch/Effect_hailuoke_posui",
@@ -221,14 +259,15 @@ const OrderedMap<BoardTileType, MatchDependRow>& MatchAssetDepend::MatchDepends(
         add(T::DoubleConch, {"doubleConch", "Conch"}, {"DoubleConch/doubleConchAnim"}, {"DoubleConch"},
             {F("Effect_haixing_posui"), "Conch/Effect_hailuoke_posui"});
         add(T::SandTown, Numbered("sandTown_", 1, 5), {}, {"SandTown"},
-            Fs({"Effect_shabao_posui_01", "Effect_shabao_posui_02", "Effect_shabao_posui_03", "Effect_shabao_posui_dianji",
-                "Effect_shenseshazi_shazi", "Effect_qianseshazi_posui", "Effect_shenseshazi_chuxian",
-                "Effect_shenseshazi_posui"}),
+            Fs({"Effect_shabao_posui_01", "Effect_shabao_posui_02", "Effect_shabao_posui_03",
+                "Effect_shabao_posui_dianji", "Effect_shenseshazi_shazi", "Effect_qianseshazi_posui",
+                "Effect_shenseshazi_chuxian", "Effect_shenseshazi_posui"}),
             {{"Sprites/Atlas/atlas_Sand", SandAtlas()}});
         add(T::Curtain, Join({Numbered("Curtain/Base", 1, 6), Names{"Curtain/Shadow"}}), {},
             {"CurtainItem/TargetItem", "CurtainItem/Rope"},
             Fs({"Effect_chuanglian_shouji", "Effect_chuanglianshengzi_posui", "Effect_chuanglian_yuanpan"}),
-            {{"Sprites/Atlas/atlas_Curtain", Under(Join({Numbered("", 1, 9), Names{"1_1", "2_2", "3_3"}}), "Curtain/")}});
+            {{"Sprites/Atlas/atlas_Curtain",
+              Under(Join({Numbered("", 1, 9), Names{"1_1", "2_2", "3_3"}}), "Curtain/")}});
         add(T::BlackBag, {}, {}, {"BlackBagAfter", "BlackBagFront"},
             Fs({"Effect_heipibao_light_01", "Effect_heipibao_light_02", "Effect_heipibao_tuowei"}));
         add(T::Shovel, {}, {}, {"Shovel"},
@@ -251,7 +290,8 @@ const OrderedMap<BoardTileType, MatchDependRow>& MatchAssetDepend::MatchDepends(
         add(T::MetalLouver,
             {"MetalLouver/1", "MetalLouver/2", "MetalLouver/3", "MetalLouver/metalLouver", "MetalLouver/metalLouverBg",
              "MetalLouver/metalLouverTop", "MetalLouver/LARShadow", "MetalLouver/BottomShadow"},
-            {"MetalLouver/An_metalLouverClick"}, {"MetalLouver", "MetalLouverAnim"}, Fs({"Effect_MetalLouver_Destroy"}));
+            {"MetalLouver/An_metalLouverClick"}, {"MetalLouver", "MetalLouverAnim"},
+            Fs({"Effect_MetalLouver_Destroy"}));
         add(T::ButterflyLightBox, {}, {}, {"ButterflyLightBox"}, Fs({"Effect_ButterflyBox_Destroy"}));
         add(T::BabyElephant, {"BabyElephant1", "BabyElephant2"}, {}, {"BabyElephant", "ElephantFly"}, {});
         add(T::LuckyEgg, {"LuckyEgg_1", "LuckyEgg_2", "LuckyEgg_3"}, {"LuckyEgg/LuckyEgg", "Effigy/EffigyAnim"},
@@ -270,13 +310,17 @@ bool MatchAssetDepend::AppendLevelAssets(const LevelDetailDefinition& level, Ass
         return false;
     }
     // 1. Common match assets.
-    for (const auto& t : MatchPrefabNameList()) batch.PrefabList.push_back(AssetUtility::GetMatchRuntimePrefab(t));
-    for (const auto& p : MatchParticleAssetName()) batch.ParticleList.push_back(AssetUtility::GetMatchRuntimeParticle(p));
-    for (const auto& s : MatchAssetNameList()) batch.AssetList.push_back(AssetUtility::GetMatchRuntimeSprite(s));
+    for (const auto& t : MatchPrefabNameList())
+        batch.PrefabList.push_back(AssetUtility::GetMatchRuntimePrefab(t));
+    for (const auto& p : MatchParticleAssetName())
+        batch.ParticleList.push_back(AssetUtility::GetMatchRuntimeParticle(p));
+    for (const auto& s : MatchAssetNameList())
+        batch.AssetList.push_back(AssetUtility::GetMatchRuntimeSprite(s));
     MatchDependRow common;
     common.Atlases = MatchAtlasNameList();
     AppendRow(common, batch);
-    for (const auto& a : MatchAnimationAssetName()) batch.AnimationList.push_back(AssetUtility::GetMatchRuntimeAnimation(a));
+    for (const auto& a : MatchAnimationAssetName())
+        batch.AnimationList.push_back(AssetUtility::GetMatchRuntimeAnimation(a));
 
     // 2. The tile art of the difficulty.
     static const char* const tileAtlases[] = {"atlas_TileEasy", "atlas_TileNormal", "atlas_TileHard"};
@@ -287,7 +331,8 @@ bool MatchAssetDepend::AppendLevelAssets(const LevelDetailDefinition& level, Ass
 
     // 3. The contents of every tile group, in order.
     for (const auto& group : level.tiles)
-        for (const auto& property : group.properties) AppendTileType(property.tileType, batch);
+        for (const auto& property : group.properties)
+            AppendTileType(property.tileType, batch);
 
     // 4. What the producer presets can drop.
     for (const auto& preset : level.produce)
@@ -300,7 +345,8 @@ bool MatchAssetDepend::AppendLevelAssets(const LevelDetailDefinition& level, Ass
 
 const Names& LevelAssetsDepend::LevelEndPrefabNames()
 {
-    static const Names list = {"StarAwards", "PassLevel", "PassLevelDown", "PassLevelUp", "OrvPassLevel", "MaxPassLevel"};
+    static const Names list = {"StarAwards",  "PassLevel",    "PassLevelDown",
+                               "PassLevelUp", "OrvPassLevel", "MaxPassLevel"};
     return list;
 }
 
@@ -321,11 +367,15 @@ const Names& LevelAssetsDepend::SpriteAssetName()
 
 const AssetsDepend& LevelAssetsDepend::LevelAssets()
 {
-    static const AssetsDepend assets = [] {
+    static const AssetsDepend assets = []
+    {
         AssetsDepend b;
-        for (const auto& t : LevelEndPrefabNames()) b.PrefabList.push_back(AssetUtility::GetEffectAsset("Level/" + t));
-        for (const auto& p : ParticleAssetName()) b.ParticleList.push_back(AssetUtility::GetParticleAsset(p));
-        for (const auto& s : SpriteAssetName()) b.AssetList.push_back(AssetUtility::GetSpriteAsset(s));
+        for (const auto& t : LevelEndPrefabNames())
+            b.PrefabList.push_back(AssetUtility::GetEffectAsset("Level/" + t));
+        for (const auto& p : ParticleAssetName())
+            b.ParticleList.push_back(AssetUtility::GetParticleAsset(p));
+        for (const auto& s : SpriteAssetName())
+            b.AssetList.push_back(AssetUtility::GetSpriteAsset(s));
         return b;
     }();
     return assets;

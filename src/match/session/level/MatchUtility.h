@@ -52,14 +52,14 @@ public:
 
     // The first descendant named exactly `name`, children in order, each tested before its
     // own children; `go` itself is not tested. Works for any node with Children() and Name().
-    template <class Node>
-    static Node* FindChildByName(Node* go, std::string_view name)
+    template <class Node> static Node* FindChildByName(Node* go, std::string_view name)
     {
         if (go == nullptr) return nullptr;
         // An explicit stack: deep trees cannot overflow the call stack.
         std::vector<Node*> pending;
         const auto& top = go->Children();
-        for (auto it = top.rbegin(); it != top.rend(); ++it) pending.push_back(*it);
+        for (auto it = top.rbegin(); it != top.rend(); ++it)
+            pending.push_back(*it);
         while (!pending.empty())
         {
             Node* node = pending.back();
@@ -67,12 +67,16 @@ public:
             if (node == nullptr) continue;
             if (node->Name() == name) return node;
             const auto& children = node->Children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(*it);
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                pending.push_back(*it);
         }
         return nullptr;
     }
 
-    void AddStackInfoAndRandom(std::string stackInfo, int32_t random) { Infos.push_back({std::move(stackInfo), random}); }
+    void AddStackInfoAndRandom(std::string stackInfo, int32_t random)
+    {
+        Infos.push_back({std::move(stackInfo), random});
+    }
     // The entries as JSON objects {"info:": text, "random:": number} joined without a separator.
     std::string InfoText() const;
     // Writes InfoText() to ReplayFilePath while a replay plays, else to FilePath.

@@ -21,8 +21,8 @@ const msgpack::object* At(const msgpack::object_array& a, uint32_t i)
 // ---- one record type each; fields in file order ----
 
 template <>
-std::shared_ptr<const TilePropertyExtBase> TilePropertyExtensionFormatter<TilePropertyExtBase>::Deserialize(
-    const msgpack::object& o)
+std::shared_ptr<const TilePropertyExtBase>
+TilePropertyExtensionFormatter<TilePropertyExtBase>::Deserialize(const msgpack::object& o)
 {
     if (IsNil(o)) return nullptr;
     const auto& a = ArrayOf(o, "TilePropertyExtBase");
@@ -30,16 +30,15 @@ std::shared_ptr<const TilePropertyExtBase> TilePropertyExtensionFormatter<TilePr
     if (auto* e = At(a, 0)) r->Color = ReadEnum<BoardColorType>(*e, "TilePropertyExtBase.Color");
     return r;
 }
-template <>
-void TilePropertyExtensionFormatter<TilePropertyExtBase>::Serialize(Packer& p, const TilePropertyExtBase& r)
+template <> void TilePropertyExtensionFormatter<TilePropertyExtBase>::Serialize(Packer& p, const TilePropertyExtBase& r)
 {
     p.pack_array(1);
     WriteEnum(p, r.Color);
 }
 
 template <>
-std::shared_ptr<const TilePropertyExtBlocker> TilePropertyExtensionFormatter<TilePropertyExtBlocker>::Deserialize(
-    const msgpack::object& o)
+std::shared_ptr<const TilePropertyExtBlocker>
+TilePropertyExtensionFormatter<TilePropertyExtBlocker>::Deserialize(const msgpack::object& o)
 {
     if (IsNil(o)) return nullptr;
     const auto& a = ArrayOf(o, "TilePropertyExtBlocker");
@@ -55,8 +54,8 @@ void TilePropertyExtensionFormatter<TilePropertyExtBlocker>::Serialize(Packer& p
 }
 
 template <>
-std::shared_ptr<const TilePropertyExtCage> TilePropertyExtensionFormatter<TilePropertyExtCage>::Deserialize(
-    const msgpack::object& o)
+std::shared_ptr<const TilePropertyExtCage>
+TilePropertyExtensionFormatter<TilePropertyExtCage>::Deserialize(const msgpack::object& o)
 {
     if (IsNil(o)) return nullptr;
     const auto& a = ArrayOf(o, "TilePropertyExtCage");
@@ -64,16 +63,15 @@ std::shared_ptr<const TilePropertyExtCage> TilePropertyExtensionFormatter<TilePr
     if (auto* e = At(a, 0)) r->Level = ReadInt32(*e, "TilePropertyExtCage.Level");
     return r;
 }
-template <>
-void TilePropertyExtensionFormatter<TilePropertyExtCage>::Serialize(Packer& p, const TilePropertyExtCage& r)
+template <> void TilePropertyExtensionFormatter<TilePropertyExtCage>::Serialize(Packer& p, const TilePropertyExtCage& r)
 {
     p.pack_array(1);
     WriteInt(p, r.Level);
 }
 
 template <>
-std::shared_ptr<const TilePropertyExtProducer> TilePropertyExtensionFormatter<TilePropertyExtProducer>::Deserialize(
-    const msgpack::object& o)
+std::shared_ptr<const TilePropertyExtProducer>
+TilePropertyExtensionFormatter<TilePropertyExtProducer>::Deserialize(const msgpack::object& o)
 {
     if (IsNil(o)) return nullptr;
     const auto& a = ArrayOf(o, "TilePropertyExtProducer");
@@ -110,7 +108,7 @@ TilePropertyExtensionFormatter<TilePropertyExtProducerCustom>::Deserialize(const
 }
 template <>
 void TilePropertyExtensionFormatter<TilePropertyExtProducerCustom>::Serialize(Packer& p,
-                                                                             const TilePropertyExtProducerCustom& r)
+                                                                              const TilePropertyExtProducerCustom& r)
 {
     p.pack_array(2);
     WriteInt(p, r.PresetIndex);
@@ -121,8 +119,8 @@ void TilePropertyExtensionFormatter<TilePropertyExtProducerCustom>::Serialize(Pa
 }
 
 template <>
-std::shared_ptr<const TilePropertyExtPortal> TilePropertyExtensionFormatter<TilePropertyExtPortal>::Deserialize(
-    const msgpack::object& o)
+std::shared_ptr<const TilePropertyExtPortal>
+TilePropertyExtensionFormatter<TilePropertyExtPortal>::Deserialize(const msgpack::object& o)
 {
     if (IsNil(o)) return nullptr;
     const auto& a = ArrayOf(o, "TilePropertyExtPortal");
@@ -138,8 +136,8 @@ void TilePropertyExtensionFormatter<TilePropertyExtPortal>::Serialize(Packer& p,
 }
 
 template <>
-std::shared_ptr<const TilePropertyExtJam> TilePropertyExtensionFormatter<TilePropertyExtJam>::Deserialize(
-    const msgpack::object& o)
+std::shared_ptr<const TilePropertyExtJam>
+TilePropertyExtensionFormatter<TilePropertyExtJam>::Deserialize(const msgpack::object& o)
 {
     if (IsNil(o)) return nullptr;
     const auto& a = ArrayOf(o, "TilePropertyExtJam");
@@ -148,8 +146,7 @@ std::shared_ptr<const TilePropertyExtJam> TilePropertyExtensionFormatter<TilePro
     if (auto* e = At(a, 1)) r->tileExist = OrEmpty(ReadIntList<int32_t>(*e, "TilePropertyExtJam.tileExist"));
     return r;
 }
-template <>
-void TilePropertyExtensionFormatter<TilePropertyExtJam>::Serialize(Packer& p, const TilePropertyExtJam& r)
+template <> void TilePropertyExtensionFormatter<TilePropertyExtJam>::Serialize(Packer& p, const TilePropertyExtJam& r)
 {
     p.pack_array(2);
     WriteIntList(p, r.Color);
@@ -157,8 +154,8 @@ void TilePropertyExtensionFormatter<TilePropertyExtJam>::Serialize(Packer& p, co
 }
 
 template <>
-std::shared_ptr<const TilePropertyExtFishPole> TilePropertyExtensionFormatter<TilePropertyExtFishPole>::Deserialize(
-    const msgpack::object& o)
+std::shared_ptr<const TilePropertyExtFishPole>
+TilePropertyExtensionFormatter<TilePropertyExtFishPole>::Deserialize(const msgpack::object& o)
 {
     if (IsNil(o)) return nullptr;
     const auto& a = ArrayOf(o, "TilePropertyExtFishPole");
@@ -192,7 +189,7 @@ TilePropertyExtensionFormatter<TilePropertyExtFishPoleOther>::Deserialize(const 
 }
 template <>
 void TilePropertyExtensionFormatter<TilePropertyExtFishPoleOther>::Serialize(Packer& p,
-                                                                            const TilePropertyExtFishPoleOther& r)
+                                                                             const TilePropertyExtFishPoleOther& r)
 {
     p.pack_array(4);
     WriteInt(p, r.FishPoleIndex);
@@ -202,8 +199,8 @@ void TilePropertyExtensionFormatter<TilePropertyExtFishPoleOther>::Serialize(Pac
 }
 
 template <>
-std::shared_ptr<const TilePropertyExtColorBox> TilePropertyExtensionFormatter<TilePropertyExtColorBox>::Deserialize(
-    const msgpack::object& o)
+std::shared_ptr<const TilePropertyExtColorBox>
+TilePropertyExtensionFormatter<TilePropertyExtColorBox>::Deserialize(const msgpack::object& o)
 {
     if (IsNil(o)) return nullptr;
     const auto& a = ArrayOf(o, "TilePropertyExtColorBox");
@@ -221,8 +218,8 @@ void TilePropertyExtensionFormatter<TilePropertyExtColorBox>::Serialize(Packer& 
 }
 
 template <>
-std::shared_ptr<const TilePropertyExtCurtain> TilePropertyExtensionFormatter<TilePropertyExtCurtain>::Deserialize(
-    const msgpack::object& o)
+std::shared_ptr<const TilePropertyExtCurtain>
+TilePropertyExtensionFormatter<TilePropertyExtCurtain>::Deserialize(const msgpack::object& o)
 {
     if (IsNil(o)) return nullptr;
     const auto& a = ArrayOf(o, "TilePropertyExtCurtain");
@@ -248,8 +245,8 @@ void TilePropertyExtensionFormatter<TilePropertyExtCurtain>::Serialize(Packer& p
 }
 
 template <>
-std::shared_ptr<const TilePropertyExtShovel> TilePropertyExtensionFormatter<TilePropertyExtShovel>::Deserialize(
-    const msgpack::object& o)
+std::shared_ptr<const TilePropertyExtShovel>
+TilePropertyExtensionFormatter<TilePropertyExtShovel>::Deserialize(const msgpack::object& o)
 {
     if (IsNil(o)) return nullptr;
     const auto& a = ArrayOf(o, "TilePropertyExtShovel");
@@ -293,7 +290,7 @@ TilePropertyExtensionFormatter<TilePropertyExButterflyLine>::Deserialize(const m
 }
 template <>
 void TilePropertyExtensionFormatter<TilePropertyExButterflyLine>::Serialize(Packer& p,
-                                                                           const TilePropertyExButterflyLine& r)
+                                                                            const TilePropertyExButterflyLine& r)
 {
     p.pack_array(3);
     p.pack_array(2);
@@ -314,13 +311,14 @@ TilePropertyExtensionFormatter<TilePropertyButterFlyLightBox>::Deserialize(const
     if (auto* e = At(a, 1))
         r->originColorType = ReadEnum<BoardColorType>(*e, "TilePropertyButterFlyLightBox.originColorType");
     if (auto* e = At(a, 2))
-        r->useColorTypeList = OrEmpty(ReadIntList<BoardColorType>(*e, "TilePropertyButterFlyLightBox.useColorTypeList"));
+        r->useColorTypeList =
+            OrEmpty(ReadIntList<BoardColorType>(*e, "TilePropertyButterFlyLightBox.useColorTypeList"));
     if (auto* e = At(a, 3)) r->parentIndex = ReadInt32(*e, "TilePropertyButterFlyLightBox.parentIndex");
     return r;
 }
 template <>
 void TilePropertyExtensionFormatter<TilePropertyButterFlyLightBox>::Serialize(Packer& p,
-                                                                             const TilePropertyButterFlyLightBox& r)
+                                                                              const TilePropertyButterFlyLightBox& r)
 {
     p.pack_array(4);
     WriteInt(p, r.Level);
@@ -330,8 +328,8 @@ void TilePropertyExtensionFormatter<TilePropertyButterFlyLightBox>::Serialize(Pa
 }
 
 template <>
-std::shared_ptr<const TilePropertyLuckyEgg> TilePropertyExtensionFormatter<TilePropertyLuckyEgg>::Deserialize(
-    const msgpack::object& o)
+std::shared_ptr<const TilePropertyLuckyEgg>
+TilePropertyExtensionFormatter<TilePropertyLuckyEgg>::Deserialize(const msgpack::object& o)
 {
     if (IsNil(o)) return nullptr;
     const auto& a = ArrayOf(o, "TilePropertyLuckyEgg");
@@ -366,15 +364,13 @@ namespace LevelDataSerializerHelper
 {
 namespace
 {
-template <class T>
-struct Helpers
+template <class T> struct Helpers
 {
     static inline const LevelTypeDataSerializer<T> Writer{};
     static inline const LevelTypeDataDeserializer<T> Reader{};
 };
 
-template <class T>
-std::pair<const LevelDataSerializer*, const LevelDataDeserializer*> Pick()
+template <class T> std::pair<const LevelDataSerializer*, const LevelDataDeserializer*> Pick()
 {
     return {&Helpers<T>::Writer, &Helpers<T>::Reader};
 }
@@ -384,22 +380,38 @@ std::pair<const LevelDataSerializer*, const LevelDataDeserializer*> Find(Constan
     using E = Constant::TileExtensionType;
     switch (Constant::Level::GetTileExtensionType(tileType))
     {
-    case E::TilePropertyExtBase: return Pick<TilePropertyExtBase>();
-    case E::TilePropertyExtBlocker: return Pick<TilePropertyExtBlocker>();
-    case E::TilePropertyExtCage: return Pick<TilePropertyExtCage>();
-    case E::TilePropertyExtProducer: return Pick<TilePropertyExtProducer>();
-    case E::TilePropertyExtProducerCustom: return Pick<TilePropertyExtProducerCustom>();
-    case E::TilePropertyExtPortal: return Pick<TilePropertyExtPortal>();
-    case E::TilePropertyExtJam: return Pick<TilePropertyExtJam>();
-    case E::TilePropertyExtFishPole: return Pick<TilePropertyExtFishPole>();
-    case E::TilePropertyExtFishPoleOther: return Pick<TilePropertyExtFishPoleOther>();
-    case E::TilePropertyExtColorBox: return Pick<TilePropertyExtColorBox>();
-    case E::TilePropertyExtCurtain: return Pick<TilePropertyExtCurtain>();
-    case E::TilePropertyExtShovel: return Pick<TilePropertyExtShovel>();
-    case E::TilePropertyExButterflyLine: return Pick<TilePropertyExButterflyLine>();
-    case E::TilePropertyButterFlyLightBox: return Pick<TilePropertyButterFlyLightBox>();
-    case E::TilePropertyLuckyEgg: return Pick<TilePropertyLuckyEgg>();
-    case E::None: break;
+    case E::TilePropertyExtBase:
+        return Pick<TilePropertyExtBase>();
+    case E::TilePropertyExtBlocker:
+        return Pick<TilePropertyExtBlocker>();
+    case E::TilePropertyExtCage:
+        return Pick<TilePropertyExtCage>();
+    case E::TilePropertyExtProducer:
+        return Pick<TilePropertyExtProducer>();
+    case E::TilePropertyExtProducerCustom:
+        return Pick<TilePropertyExtProducerCustom>();
+    case E::TilePropertyExtPortal:
+        return Pick<TilePropertyExtPortal>();
+    case E::TilePropertyExtJam:
+        return Pick<TilePropertyExtJam>();
+    case E::TilePropertyExtFishPole:
+        return Pick<TilePropertyExtFishPole>();
+    case E::TilePropertyExtFishPoleOther:
+        return Pick<TilePropertyExtFishPoleOther>();
+    case E::TilePropertyExtColorBox:
+        return Pick<TilePropertyExtColorBox>();
+    case E::TilePropertyExtCurtain:
+        return Pick<TilePropertyExtCurtain>();
+    case E::TilePropertyExtShovel:
+        return Pick<TilePropertyExtShovel>();
+    case E::TilePropertyExButterflyLine:
+        return Pick<TilePropertyExButterflyLine>();
+    case E::TilePropertyButterFlyLightBox:
+        return Pick<TilePropertyButterFlyLightBox>();
+    case E::TilePropertyLuckyEgg:
+        return Pick<TilePropertyLuckyEgg>();
+    case E::None:
+        break;
     }
     return {nullptr, nullptr};
 }

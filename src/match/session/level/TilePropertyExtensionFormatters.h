@@ -29,15 +29,13 @@ public:
 };
 
 // The record formatter of one extension record type T (specialised per record in the .cpp).
-template <class T>
-struct TilePropertyExtensionFormatter
+template <class T> struct TilePropertyExtensionFormatter
 {
     static std::shared_ptr<const T> Deserialize(const msgpack::object& value);
     static void Serialize(LevelMsg::Packer& packer, const T& value);
 };
 
-template <class T>
-class LevelTypeDataSerializer final : public LevelDataSerializer
+template <class T> class LevelTypeDataSerializer final : public LevelDataSerializer
 {
 public:
     void Serialize(LevelMsg::Packer& packer, const TilePropertyExtension* value) const override
@@ -50,8 +48,7 @@ public:
     }
 };
 
-template <class T>
-class LevelTypeDataDeserializer final : public LevelDataDeserializer
+template <class T> class LevelTypeDataDeserializer final : public LevelDataDeserializer
 {
 public:
     std::shared_ptr<const TilePropertyExtension> Deserialize(const msgpack::object& value) const override

@@ -3,9 +3,11 @@
 // sorting layers, and asset load priorities. Part of the Constant family (Constant.h).
 
 #include "config/Constant.h"
+#include "platform/engine/Render.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Orvik
@@ -102,30 +104,36 @@ inline TileExtensionType GetTileExtensionType(BoardTileType type)
 }
 } // namespace Level
 
-// Rendering layers (numbered 0 to 31 by the engine).
+// Rendering layers (0 to 31). The engine names "Default" and "UI"; "Window" and "Guide" are
+// named here, at start-up, in the slots below, and every id is then looked up by name.
 namespace Layer
 {
 inline constexpr std::string_view DefaultLayerName = "Default";
 inline constexpr std::string_view UILayerName = "UI";
 inline constexpr std::string_view WindowLayerName = "Window";
 inline constexpr std::string_view GuideLayerName = "Guide";
+inline constexpr int32_t WindowLayerSlot = 8;
+inline constexpr int32_t GuideLayerSlot = 9;
 
-// The engine's fixed layer numbering; -1 for an unknown name.
-inline int32_t NameToLayer(std::string_view name)
+// The engine's id of a layer name, naming the given slot first when the engine lacks it.
+inline int32_t NameToLayer(std::string_view name, int32_t slot)
 {
-    if (name == DefaultLayerName) return 0;
-    if (name == UILayerName) return 5;
-    if (name == WindowLayerName) return 8;
-    if (name == GuideLayerName) return 9;
-    return -1;
+    int32_t id = Platform::Layers::NameToLayer(name);
+    if (id < 0 && slot >= 0)
+    {
+        Platform::Layers::SetName(slot, std::string(name));
+        id = slot;
+    }
+    return id;
 }
-inline const int32_t DefaultLayerId = NameToLayer(DefaultLayerName);
-inline const int32_t UILayerId = NameToLayer(UILayerName);
-inline const int32_t WindowLayerId = NameToLayer(WindowLayerName);
-inline const int32_t GuideLayerId = NameToLayer(GuideLayerName);
+inline const int32_t DefaultLayerId = NameToLayer(DefaultLayerName, 0);
+inline const int32_t UILayerId = NameToLayer(UILayerName, 5);
+inline const int32_t WindowLayerId = NameToLayer(WindowLayerName, WindowLayerSlot);
+inline const int32_t GuideLayerId = NameToLayer(GuideLayerName, GuideLayerSlot);
 } // namespace Layer
 
-// Sorting-layer ids: the position of the layer in the draw order, first to last.
+// Sorting-layer ids: the position of the layer in the engine's draw order, first to last
+// (kept here as constants so they are ready before any other static set-up runs).
 namespace SortingLayer
 {
 inline constexpr std::array<std::string_view, 14> LayerNames = {

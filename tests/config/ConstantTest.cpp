@@ -57,3 +57,13 @@ TEST(ConstantTest, ProducerConversions)
     EXPECT_EQ(SortingLayer::ItemMerge, SortingLayer::NameToId("Effect"));
     EXPECT_EQ(std::string(Setting::SoundGroupMuted), "Setting.{0}Muted");
 }
+
+TEST(ConstantTest, LayersMatchTheEngine)
+{
+    for (std::string_view name : SortingLayer::LayerNames)
+        EXPECT_EQ(SortingLayer::NameToId(name), Platform::SortingLayers::IdOf(name)) << name;
+    EXPECT_EQ(Layer::UILayerId, 5);
+    EXPECT_EQ(Platform::Layers::NameToLayer("Window"), Layer::WindowLayerId);
+    EXPECT_EQ(Platform::Layers::NameToLayer("Guide"), Layer::GuideLayerId);
+    EXPECT_EQ(Layer::DefaultLayerId, 0);
+}

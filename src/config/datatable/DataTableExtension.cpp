@@ -1,6 +1,5 @@
 #include "config/datatable/DataTableExtension.h"
 
-#include "config/Constant.h"
 #include "platform/core/Log.h"
 #include "platform/framework/DataTableText.h"
 

@@ -197,11 +197,18 @@ void BoardContext::InitData()
 
 void BoardContext::InitBindAction()
 {
+    // The hooks stay with the match utility after this board is gone: they check the token.
     BoardIdleHooks hooks;
-    hooks.blockIdleCount = [this]() { return GetIdleCount(); };
-    hooks.plusCount = [this]() { PlusAnimBlockCount(); };
-    hooks.minusCount = [this]() { MinusAnimBlockCount(); };
-    hooks.butterflyIdle = [this]() { RandomNextBlockerIdle(); };
+    hooks.blockIdleCount = [this, alive = m_Lifetime.Token()]() { return alive.expired() ? 0 : GetIdleCount(); };
+    hooks.plusCount = [this, alive = m_Lifetime.Token()]() {
+        if (!alive.expired()) PlusAnimBlockCount();
+    };
+    hooks.minusCount = [this, alive = m_Lifetime.Token()]() {
+        if (!alive.expired()) MinusAnimBlockCount();
+    };
+    hooks.butterflyIdle = [this, alive = m_Lifetime.Token()]() {
+        if (!alive.expired()) RandomNextBlockerIdle();
+    };
     m_Host->SetIdleHooks(std::move(hooks));
 }
 

@@ -38,6 +38,7 @@
 #include "match/model/events/BoardEventBus.h"
 #include "match/model/level/LevelDetailDefinition.h"
 #include "match/model/view/IBoardView.h"
+#include "platform/core/Lifetime.h"
 
 #include <array>
 #include <memory>
@@ -503,6 +504,7 @@ private:
     InputService* m_Input = nullptr;
     bool m_Valid = true;
     bool m_Subscribed = false;
+    Platform::Lifetime m_Lifetime; // the idle hooks outlive the board until the next one replaces them
 };
 
 } // namespace Orvik::Match

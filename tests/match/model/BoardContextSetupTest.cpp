@@ -150,3 +150,21 @@ TEST(BoardContextSetupTest, IdleBudgetIsAFifthOfTheCrabs)
         EXPECT_EQ(f.Board().MaxIdleAnimCount(), budget) << crabs;
     }
 }
+
+TEST(BoardContextSetupTest, IdleHooksCountCrabsAndGoQuietWhenTheBoardIsGone)
+{
+    Testing::FakeHost host;
+    {
+        Testing::BoardFixtureOptions options;
+        options.host = &host;
+        Testing::BoardFixture f("crab1", options);
+        host.hooks.plusCount();
+        host.hooks.plusCount();
+        host.hooks.minusCount();
+        EXPECT_EQ(host.hooks.blockIdleCount(), 1);
+        EXPECT_EQ(f.Board().CrabIdleCount, 1);
+    }
+    EXPECT_EQ(host.hooks.blockIdleCount(), 0); // the board is gone; nothing is touched
+    host.hooks.minusCount();
+    host.hooks.butterflyIdle();
+}

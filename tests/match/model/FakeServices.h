@@ -36,6 +36,7 @@ public:
     bool IsReplayMode() const override { return replay; }
     void InitRecord(const Orvik::LevelDetailDefinition&, int seed) override { recordedSeed = seed; }
     int32_t TickCountMs() const override { return ticks; }
+    void SetIdleHooks(Orvik::Match::BoardIdleHooks value) override { hooks = std::move(value); }
 
     Orvik::Match::LevelHelperType helperType = Orvik::Match::LevelHelperType::Level;
     std::map<int, int> activity, rank, limit;
@@ -46,6 +47,7 @@ public:
     bool replay = false;
     int recordedSeed = -999;
     int32_t ticks = 424242;
+    Orvik::Match::BoardIdleHooks hooks;
     std::vector<Orvik::Match::GoodsGiftRow> goods;
     std::map<int, std::vector<int>> gifts;
 };

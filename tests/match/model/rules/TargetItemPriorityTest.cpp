@@ -1,0 +1,54 @@
+#include "RulesTestSupport.h"
+
+#include "match/model/rules/TargetItemPriority.h"
+
+#include <gtest/gtest.h>
+
+using namespace Orvik;
+using namespace Orvik::Match;
+using namespace Testing;
+
+struct WeightCase
+{
+    const char* name;
+    const char* token;
+    std::vector<LevelTargetDefinition> targets;
+    int weight;
+};
+
+class TargetWeightTest : public ::testing::TestWithParam<WeightCase>
+{
+};
+
+TEST_P(TargetWeightTest, WeighsTheCell)
+{
+    const WeightCase& c = GetParam();
+    BoardFixtureOptions options;
+    options.targets = c.targets;
+    RuleBoard b(c.token, options);
+    EXPECT_EQ(TargetItemPriority::GetMaxPriorityTarget(b.Board(), 0), c.weight);
+}
+
+using Constant::LevelTargetType;
+INSTANTIATE_TEST_SUITE_P(
+    Rules, TargetWeightTest,
+    ::testing::Values(WeightCase{"LouverOverridesEverything", "effigy1+louver1", {}, 15},
+                      WeightCase{"EffigyOfLevelOne", "effigy1", {}, 20},
+                      WeightCase{"OreOfLevelTwo", "ore2", {}, 15},
+                      WeightCase{"OreOfLevelOne", "ore1", {}, 10},
+                      WeightCase{"PieceOfAColourGoal", "R", {{LevelTargetType::BaseRed, 5}}, 2},
+                      WeightCase{"ChainedPieceOfAGoal", "R+chain1", {{LevelTargetType::BaseRed, 5}}, 11},
+                      WeightCase{"ChainedPieceOfNoGoal", "R+chain1", {}, 10},
+                      WeightCase{"ChainedSpecial", "row+chain1", {}, 10},
+                      WeightCase{"SpecialElsewhere", "row", {}, 0},
+                      WeightCase{"SandUnderAPiece", "R+sand2", {}, 5},
+                      WeightCase{"BoxOfLevelTwo", "box2", {}, 10},
+                      WeightCase{"BlackBagOfLevelThree", "bag3", {}, 20}),
+    [](const ::testing::TestParamInfo<WeightCase>& info) { return std::string(info.param.name); });
+
+TEST(TargetItemPriorityTest, UncolouredPieceCountsForNoColourGoal)
+{
+    RuleBoard b("R");
+    b.Board().ChangeItemColor(0, Constant::BoardColorType::Random);
+    EXPECT_EQ(TargetItemPriority::GetMaxPriorityTarget(b.Board(), 0), 1);
+}

@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -110,4 +111,25 @@ TEST(BoardContextCellsTest, ChangeItemColorOnlyTouchesColouredPieces)
     f.Board().ChangeItemColor(200, BoardColorType::Blue);
     EXPECT_EQ(f.Board().GetItem(0)->GetComponent<Color>()->Value, BoardColorType::Blue);
     EXPECT_FALSE(f.Board().GetItem(1)->HasComponent<Color>());
+}
+
+TEST(BoardContextCellsTest, LevelWithoutColoursStillDrawsAndLogs)
+{
+    Testing::LogCapture log;
+    Testing::BoardFixtureOptions options;
+    options.colors = {};
+    Testing::BoardFixture f("R", options), reference("R");
+    EXPECT_EQ(f.Board().NumColor, 0);
+    EXPECT_EQ(f.Board().RandomColor(), BoardColorType::Red);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "no available colours"));
+    reference.Board().Random(1);
+    EXPECT_EQ(f.Board().Random(1000), reference.Board().Random(1000)); // one draw, as with one colour
+}
+
+TEST(BoardContextCellsTest, NegativeBoundAnswersZeroWithAnError)
+{
+    Testing::LogCapture log;
+    Testing::BoardFixture f("R");
+    EXPECT_EQ(f.Board().Random(-4), 0);
+    EXPECT_EQ(log.Count(Platform::LogLevel::Error), 1);
 }

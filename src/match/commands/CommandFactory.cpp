@@ -3,7 +3,14 @@
 #include "match/commands/DestroyBabyElephantCommand.h"
 #include "match/commands/DestroyBlockerBoxCommand.h"
 #include "match/commands/DestroyBoomBoxCommand.h"
+#include "match/commands/DestroyButterflyCommand.h"
 #include "match/commands/DestroyCameraCommand.h"
+#include "match/commands/DestroyChainCommand.h"
+#include "match/commands/DestroyDonutCommand.h"
+#include "match/commands/DestroyFishPoleCommond.h"
+#include "match/commands/DestroyFlowerCommand.h"
+#include "match/commands/DestroyLightBoxCommand.h"
+#include "match/commands/DestroySandTownCommand.h"
 #include "match/commands/DestroyCanFallingBlockerCommand.h"
 #include "match/commands/DestroyCrabCommand.h"
 #include "match/commands/DestroyEffigyCommand.h"
@@ -143,6 +150,14 @@ CommandPtr CommandFactory::Create(BoardContext& context, CommandKind kind, const
     case CommandKind::DestroyLouverCommand: return std::make_shared<DestroyLouverCommand>(a.cell, a.originLevel);
     case CommandKind::DestroyMetalLouverCommand:
         return std::make_shared<DestroyMetalLouverCommand>(a.cell, a.originLevel);
+    case CommandKind::DestroyFlowerCommand:
+        return std::make_shared<DestroyFlowerCommand>(a.cell, a.matchCount, a.originLevel, a.duration);
+    case CommandKind::DestroyDonutCommand:
+        return std::make_shared<DestroyDonutCommand>(a.cell, a.matchCount, a.originLevel, a.duration);
+    case CommandKind::DestroyButterflyCommand:
+        return std::make_shared<DestroyButterflyCommand>(a.cell, a.matchCount, a.originLevel);
+    case CommandKind::DestroyChainCommand:
+        return std::make_shared<DestroyChainCommand>(a.cell, a.matchCount, a.flag, a.command);
     default:
         Platform::Log::Warning("no command of kind {0} is made yet", static_cast<int>(kind));
         return nullptr;
@@ -186,6 +201,27 @@ CommandPtr CommandFactory::DestroySurfBoardCommand(int origin, int matchCount, i
 CommandPtr CommandFactory::DestroyJamCommand(int origin, int position, int jarsLeft, int duration)
 {
     return std::make_shared<Match::DestroyJamCommand>(origin, position, jarsLeft, duration);
+}
+
+} // namespace Orvik::Match
+
+namespace Orvik::Match
+{
+
+CommandPtr CommandFactory::DestroySandTownCommand(int origin, int matchCount, int originLevel, int duration)
+{
+    return std::make_shared<Match::DestroySandTownCommand>(origin, matchCount, originLevel, duration);
+}
+
+CommandPtr CommandFactory::DestroyLightBoxCommand(int origin, int matchCount, int originLevel, int duration,
+                                                  const CommandPtr& explodeCommand)
+{
+    return std::make_shared<Match::DestroyLightBoxCommand>(origin, matchCount, originLevel, duration, explodeCommand);
+}
+
+CommandPtr CommandFactory::DestroyFishPoleCommond(int key, int first, int end, int level, const std::vector<int>& line)
+{
+    return std::make_shared<Match::DestroyFishPoleCommond>(key, first, end, level, line);
 }
 
 } // namespace Orvik::Match

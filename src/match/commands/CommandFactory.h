@@ -44,6 +44,10 @@ public:
                                               int matchCount, const Vector3& endPos, int delayFrame) override;
     CommandPtr DestroySurfBoardCommand(int origin, int matchCount, int originLevel, int duration) override;
     CommandPtr DestroyJamCommand(int origin, int position, int jarsLeft, int duration) override;
+    CommandPtr DestroySandTownCommand(int origin, int matchCount, int originLevel, int duration) override;
+    CommandPtr DestroyLightBoxCommand(int origin, int matchCount, int originLevel, int duration,
+                                      const CommandPtr& explodeCommand) override;
+    CommandPtr DestroyFishPoleCommond(int key, int first, int end, int level, const std::vector<int>& line) override;
 };
 
 } // namespace Orvik::Match

@@ -60,6 +60,15 @@ public:
     // once (all are collected before any moves on).
     virtual void HandOverItemViews(const std::vector<std::pair<int, int>>& moves) {}
 
+    // Group blockers.
+    virtual void BuildGrassView(int flowerCell, int cell) {}
+    virtual void BuildSandAnimation(int originCell, const std::vector<int>& cells) {}
+    virtual void FlyDonut(int cell, const Vector3& endPos) {}
+    virtual void PlayDonutPlateParticle(int cell) {}
+    virtual void DestroyGroupLine(int cell, Constant::FishPoleDir dir) {}
+    virtual void PlayChainDestroy(int cell, int originLevel, int matchCount) {}
+    virtual void MoveFishLine(int fromCell, int toCell) {}
+
     // Item-layer views the board view interface does not reach.
     virtual void PlayJamDestroy(int cell, int jar, int jarsLeft) {}
     virtual void RemoveViewMap(int cell) {}

@@ -1,0 +1,124 @@
+// The level compiler's reading of readable sources: board symbols become tile groups,
+// names become enumeration values, and faults are reported instead of guessed at.
+
+#include "LevelNames.h"
+#include "LevelSource.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik
+{
+namespace
+{
+using nlohmann::json;
+using namespace Constant;
+
+json Source()
+{
+    return json::parse(R"({
+        "LevelId": 7, "HistoryId": "t7", "numStep": 20, "numColor": 3, "difficulty": 1,
+        "colors": ["Red", "Yellow", "Blue"],
+        "targets": [{"type": "BlockerBox", "num": 2}],
+        "board": ["PPPPPPPPP", ".........", "..B.B....", ".........", ".........", ".........",
+                  ".........", ".........", ".........", ".........", "    #    "],
+        "legend": {"P": [{"tile": "Producer"}, {"tile": "Base"}], ".": [{"tile": "Base", "Color": "Red"}],
+                   "B": [{"tile": "Box", "Level": 2}]},
+        "tiles": [{"cells": [[10, 4]], "properties": [{"tile": "Base"}, {"tile": "PortalExit", "PairIndex": [2, 3]}]}]
+    })");
+}
+
+TEST(LevelSourceTest, BoardSymbolsBecomeTileGroupsInFirstSeenOrder)
+{
+    std::vector<std::string> problems;
+    auto level = LevelSource::Compile(Source(), "t.json", problems);
+    ASSERT_TRUE(level) << problems.front();
+    EXPECT_EQ(level->LevelId, 7);
+    const auto& tiles = level->detail.tiles;
+    ASSERT_EQ(tiles.size(), 4u); // P, ., B, then the explicit group
+    EXPECT_EQ(tiles[0].indexList.size(), 9u);
+    EXPECT_EQ(tiles[2].indexList, (std::vector<int32_t>{20, 22}));
+    EXPECT_EQ(tiles[1].indexList.size(), 9u * 9 - 2);
+    const auto* box = ExtensionAs<TilePropertyExtBlocker>(tiles[2].properties[0].extension.get());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->Level, 2);
+    const auto* red = ExtensionAs<TilePropertyExtBase>(tiles[1].properties[0].extension.get());
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->Color, BoardColorType::Red);
+    const auto* portal = ExtensionAs<TilePropertyExtPortal>(tiles[3].properties[1].extension.get());
+    ASSERT_TRUE(portal);
+    EXPECT_EQ(portal->PairIndex, 21);
+    LevelSource::CheckAuthoring(*level, "t.json", problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST(LevelSourceTest, FaultsAreReported)
+{
+    struct Case
+    {
+        const char* name;
+        const char* pointer;
+        json value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"unknown field", "/legend/B/0/Lvl", 1, "unknown field"},
+        {"unknown tile", "/legend/B/0/tile", "Bx", "unknown name"},
+        {"cell off the board", "/tiles/0/cells/0", json::array({11, 0}), "off the board"},
+        {"short row", "/board/3", "....", "expected 9 symbols"},
+        {"symbol without legend", "/board/4", "....Z....", "has no legend"},
+        {"colour name", "/colors/0", "Pink", "unknown name"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        json source = Source();
+        source[json::json_pointer(c.pointer)] = c.value;
+        std::vector<std::string> problems;
+        EXPECT_FALSE(LevelSource::Compile(source, "t.json", problems));
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+    }
+}
+
+TEST(LevelSourceTest, AuthoringRulesGoBeyondTheGamesChecks)
+{
+    json source = Source();
+    source["targets"].push_back({{"type", "ExploderRow"}, {"num", 1}});
+    source["targets"].push_back({{"type", "BlockerBox"}, {"num", 1}});
+    source["tiles"].push_back({{"cells", json::array({json::array({0, 0})})}, {"properties", json::array()}});
+    source["legend"]["B"].push_back({{"tile", "ProducerCustom"}, {"PresetIndex", 4}});
+    std::vector<std::string> problems;
+    auto level = LevelSource::Compile(source, "t.json", problems);
+    ASSERT_TRUE(level);
+    LevelSource::CheckAuthoring(*level, "t.json", problems);
+    auto has = [&](const char* text) {
+        for (const auto& p : problems)
+            if (p.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("goal type 7 is not used"));
+    EXPECT_TRUE(has("listed twice"));
+    EXPECT_TRUE(has("cell 0 is in two tile groups"));
+    EXPECT_TRUE(has("names preset 4"));
+}
+
+TEST(LevelSourceTest, NameTablesMatchTheSharedEnumerations)
+{
+    auto value = [](const LevelNames::Table& t, const std::string& name) {
+        for (const auto& [n, v] : t)
+            if (n == name) return v;
+        return -100;
+    };
+    EXPECT_EQ(LevelNames::BoardTileType().size(), 73u);
+    EXPECT_EQ(value(LevelNames::BoardTileType(), "Chain"), int32_t(BoardTileType::Chain));
+    EXPECT_EQ(LevelNames::LevelTargetType().size(), 43u);
+    EXPECT_EQ(value(LevelNames::LevelTargetType(), "None"), -1);
+    EXPECT_EQ(value(LevelNames::LevelTargetType(), "BabyElephant"), int32_t(LevelTargetType::BabyElephant));
+    EXPECT_EQ(LevelNames::ExploderType().size(), 19u);
+    EXPECT_EQ(LevelNames::ProducerItemType().size(), 27u);
+    EXPECT_EQ(value(LevelNames::ProducerItemType(), "LuckyEgg"), int32_t(ProducerItemType::LuckyEgg));
+    EXPECT_EQ(LevelNames::BoardColorType().size(), 7u);
+    EXPECT_EQ(LevelNames::FishPoleDir().size(), 5u);
+}
+} // namespace
+} // namespace Orvik

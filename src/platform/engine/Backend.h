@@ -9,6 +9,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Render.h"
 
+#include <functional>
 #include <memory>
 
 namespace Platform
@@ -43,6 +44,8 @@ public:
     virtual void WaitForNextFrame(double frameStartSeconds, int targetFrameRate) = 0;
     // A focus change seen by the last PollEvents (window gained or lost input focus).
     virtual bool TakeFocusChange(bool& /*focused*/) { return false; }
+    // Immediate-mode GUI frame around runPasses (window only; Dear ImGui in the SDL backend).
+    virtual void DrawGui(const std::function<void()>& /*runPasses*/) {}
 };
 
 class HeadlessBackend final : public IBackend

@@ -1109,7 +1109,38 @@ void Engine::Draw()
         if (s.done) s.done(ok);
     }
     m_Screenshots.clear();
-    if (m_Backend->DrawsEveryFrame()) m_Backend->Present();
+    if (!m_Backend->DrawsEveryFrame()) return;
+    if (!m_GuiPasses.empty())
+        m_Backend->DrawGui([this] {
+            for (size_t i = 0; i < m_GuiPasses.size(); ++i)
+                if (m_GuiPasses[i].second)
+                {
+                    try
+                    {
+                        m_GuiPasses[i].second();
+                    }
+                    catch (const std::exception& e)
+                    {
+                        Log::Error("a GUI pass failed: {0}", e.what());
+                    }
+                }
+            std::erase_if(m_GuiPasses, [](const auto& p) { return !p.second; });
+        });
+    m_Backend->Present();
+}
+
+int Engine::AddGuiPass(std::function<void()> pass)
+{
+    if (!pass) return 0;
+    m_GuiPasses.emplace_back(++m_NextGuiPass, std::move(pass));
+    return m_NextGuiPass;
+}
+
+void Engine::RemoveGuiPass(int id)
+{
+    // Cleared, not erased: a pass may remove itself while the passes run.
+    for (auto& [passId, pass] : m_GuiPasses)
+        if (passId == id) pass = nullptr;
 }
 
 } // namespace Platform

@@ -177,6 +177,10 @@ public:
     // [drawing]
     // Draws this frame at step 10 (also headless) and saves it; false in the callback on failure.
     void RequestScreenshot(std::string path, std::function<void(bool ok)> done = {});
+    // Immediate-mode GUI passes (debug windows), run after drawing in a window, in the order
+    // added; never headless. The pass calls ImGui itself. Returns an id for RemoveGuiPass.
+    int AddGuiPass(std::function<void()> pass);
+    void RemoveGuiPass(int id);
 
     // Component registry side (used by Component and SceneObject).
     void OnComponentAttached(Component& component);
@@ -288,6 +292,8 @@ private:
         std::function<void(bool)> done;
     };
     std::vector<ScreenshotRequest> m_Screenshots;
+    std::vector<std::pair<int, std::function<void()>>> m_GuiPasses;
+    int m_NextGuiPass = 0;
     std::vector<DrawItem> m_DrawList;
     std::vector<Camera*> m_DrawCameras;
     struct SortKey

@@ -7,6 +7,9 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <backends/imgui_impl_sdl.h>
+#include <backends/imgui_impl_sdlrenderer.h>
+#include <imgui.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -538,6 +541,13 @@ public:
     {
         if (!m_Started) return;
         m_Started = false;
+        if (m_GuiStarted)
+        {
+            ImGui_ImplSDLRenderer_Shutdown();
+            ImGui_ImplSDL2_Shutdown();
+            ImGui::DestroyContext();
+            m_GuiStarted = false;
+        }
         m_Audio.reset();
         m_Draw.reset();
         if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
@@ -561,6 +571,7 @@ public:
         const float w = static_cast<float>(m_Size.x);
         while (SDL_PollEvent(&e))
         {
+            if (m_GuiStarted) ImGui_ImplSDL2_ProcessEvent(&e);
             switch (e.type)
             {
             case SDL_QUIT:
@@ -620,6 +631,27 @@ public:
         return true;
     }
 
+    void DrawGui(const std::function<void()>& runPasses) override
+    {
+        if (!m_Window || !m_Renderer) return;
+        if (!m_GuiStarted)
+        {
+            // Started on the first pass, so runs without debug windows never load it.
+            IMGUI_CHECKVERSION();
+            ImGui::CreateContext();
+            ImGui::GetIO().IniFilename = nullptr; // no imgui.ini next to the game
+            ImGui_ImplSDL2_InitForSDLRenderer(m_Window);
+            ImGui_ImplSDLRenderer_Init(m_Renderer);
+            m_GuiStarted = true;
+        }
+        ImGui_ImplSDLRenderer_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        runPasses();
+        ImGui::Render();
+        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    }
+
     IRenderer* Renderer() override { return m_Draw.get(); }
     IAudio& Audio() override { return m_Audio ? static_cast<IAudio&>(*m_Audio) : m_NoAudio; }
     bool DrawsEveryFrame() const override { return m_Window != nullptr; }
@@ -640,6 +672,7 @@ private:
     bool m_Headless = true;
     bool m_Started = false;
     bool m_VideoStarted = false;
+    bool m_GuiStarted = false;
     bool m_FocusChanged = false;
     bool m_Focused = true;
     const AssetPathResolver* m_Assets = nullptr;

@@ -115,7 +115,8 @@ public:
     BoardData* GetBoard(int row, int col) { return IsCoordInRange(row, col) ? GetBoard(row * 9 + col) : nullptr; }
     BoardData* GetBoard(const Int2& coord) { return GetBoard(coord.x, coord.y); }
 
-    void SetDisableTiles(std::vector<int> tileIndexList) { disableTileIndexes = std::move(tileIndexList); }
+    // The only writer of disableTileIndexes (the tile tests read a per-cell copy of it).
+    void SetDisableTiles(std::vector<int> tileIndexList);
     bool IsTileDisable(int index) const;
     bool IsTileDisable(int row, int col) const { return IsTileDisable(row * 9 + col); }
     bool IsTileDisable(const Int2& pos) const { return IsTileDisable(pos.y + pos.x * 9); }
@@ -504,6 +505,7 @@ private:
     InputService* m_Input = nullptr;
     bool m_Valid = true;
     bool m_Subscribed = false;
+    std::array<bool, 99> m_DisabledCells{}; // disableTileIndexes by cell, for constant-time tile tests
     Platform::Lifetime m_Lifetime; // the idle hooks outlive the board until the next one replaces them
 };
 

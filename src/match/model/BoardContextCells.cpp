@@ -40,8 +40,17 @@ BoardData* BoardContext::GetBoard(int index)
     return &boardMap[static_cast<size_t>(index)];
 }
 
+void BoardContext::SetDisableTiles(std::vector<int> tileIndexList)
+{
+    disableTileIndexes = std::move(tileIndexList);
+    m_DisabledCells.fill(false);
+    for (int index : disableTileIndexes)
+        if (IsCoordInRange(index)) m_DisabledCells[static_cast<size_t>(index)] = true;
+}
+
 bool BoardContext::IsTileDisable(int index) const
 {
+    if (IsCoordInRange(index)) return m_DisabledCells[static_cast<size_t>(index)];
     return std::find(disableTileIndexes.begin(), disableTileIndexes.end(), index) != disableTileIndexes.end();
 }
 

@@ -6,6 +6,7 @@
 #include "frame/time/RealClock.h"
 #include "frame/util/LocalCacheUtility.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/framework/DataNodeComponent.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/ResourceEvents.h"
@@ -28,7 +29,22 @@ HotUpdateEnvironment g_Env;
 
 double Now() { return RealClock::SecondsSinceStart(); }
 
-std::string PersistentFile(const char* name) { return (g_Env.persistentDataPath / name).string(); }
+// The engine's folders unless the environment names others (tests).
+std::filesystem::path PersistentFolder()
+{
+    if (!g_Env.persistentDataPath.empty()) return g_Env.persistentDataPath;
+    const Platform::Engine* engine = Platform::Engine::Current();
+    return engine ? engine->GetFolders().persistentData : std::filesystem::path();
+}
+
+std::filesystem::path StreamingFolder()
+{
+    if (!g_Env.streamingAssetsPath.empty()) return g_Env.streamingAssetsPath;
+    const Platform::Engine* engine = Platform::Engine::Current();
+    return engine ? engine->GetFolders().streamingAssets : std::filesystem::path();
+}
+
+std::string PersistentFile(const char* name) { return (PersistentFolder() / name).string(); }
 
 Platform::ResourceComponent& Resource()
 {
@@ -120,7 +136,7 @@ void CheckVersionTask::LocalCheck()
         }
         if (!keep)
         {
-            DeleteIfPresent(g_Env.persistentDataPath / m_VersionName);
+            DeleteIfPresent(PersistentFolder() / m_VersionName);
             const fs::path rw = Resource().ReadWritePath();
             if (!rw.empty())
             {
@@ -138,7 +154,7 @@ void CheckVersionTask::LocalCheck()
         }
         if (!m_VersionInfo)
         {
-            if (const auto text = LocalCacheUtility::Load((g_Env.streamingAssetsPath / m_VersionName).string()))
+            if (const auto text = LocalCacheUtility::Load((StreamingFolder() / m_VersionName).string()))
             {
                 m_VersionInfo = VersionInfo::Parse(*text);
                 if (m_VersionInfo) LocalCacheUtility::Save(PersistentFile(m_VersionName), *text);

@@ -47,9 +47,10 @@ void ProcedureUpdateCheckRemote::OnUpdate(ProcedureOwner& fsm, float, float)
         ChangeState<ProcedureUpdateCheckLocal>(fsm);
         return;
     }
-    // The failure stays on screen; logging it every frame would only fill the log.
-    if (!m_FailureLogged) Platform::Log::Info("UpdateCheckRemote fail");
+    // The failure stays on screen; asking (and logging) again every frame would only fill the log.
+    if (m_FailureLogged) return;
     m_FailureLogged = true;
+    Platform::Log::Info("UpdateCheckRemote fail");
     ShowError("100");
 }
 
@@ -75,8 +76,9 @@ void ProcedureUpdateCheckLocal::OnUpdate(ProcedureOwner& fsm, float, float)
         UpdateManager::Instance().UpdateResources();
         return;
     }
-    if (!m_FailureLogged) Platform::Log::Info("UpdateCheckLocal fail");
+    if (m_FailureLogged) return;
     m_FailureLogged = true;
+    Platform::Log::Info("UpdateCheckLocal fail");
     ShowError("101");
 }
 

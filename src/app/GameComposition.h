@@ -1,0 +1,22 @@
+#pragma once
+// Wires every layer into the app frame's seams and registers the start scene. Shared by
+// the game binary and the start-up benchmarks.
+
+#include "platform/engine/EngineConfig.h"
+#include "platform/framework/FrameworkRoot.h"
+
+#include <string>
+
+namespace Platform
+{
+class Engine;
+}
+
+namespace Orvik::App
+{
+// The game's own options (--resource-mode ...); false with the reason on a bad one.
+bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSettings& settings, std::string& error);
+// Call before Engine::Initialize (or Run).
+void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settings);
+void Decompose();
+} // namespace Orvik::App

@@ -4,7 +4,12 @@
 #include "match/commands/DestroyBlockerBoxCommand.h"
 #include "match/commands/DestroyBoomBoxCommand.h"
 #include "match/commands/DestroyButterflyCommand.h"
+#include "match/commands/CandleHolderBombCommand.h"
 #include "match/commands/DestroyCameraCommand.h"
+#include "match/commands/DestroyCandleHolderCommand.h"
+#include "match/commands/DestroyLuckyEggCommond.h"
+#include "match/commands/DestroyOvenCommand.h"
+#include "match/commands/DestroyPlateCommand.h"
 #include "match/commands/DestroyChainCommand.h"
 #include "match/commands/DestroyDonutCommand.h"
 #include "match/commands/DestroyFishPoleCommond.h"
@@ -150,6 +155,9 @@ CommandPtr CommandFactory::Create(BoardContext& context, CommandKind kind, const
     case CommandKind::DestroyLouverCommand: return std::make_shared<DestroyLouverCommand>(a.cell, a.originLevel);
     case CommandKind::DestroyMetalLouverCommand:
         return std::make_shared<DestroyMetalLouverCommand>(a.cell, a.originLevel);
+    case CommandKind::DestroyLuckyEggCommond:
+        return std::make_shared<DestroyLuckyEggCommond>(a.cell, a.matchCount, a.originLevel, a.duration, a.bombList,
+                                                        a.weightList);
     case CommandKind::DestroyFlowerCommand:
         return std::make_shared<DestroyFlowerCommand>(a.cell, a.matchCount, a.originLevel, a.duration);
     case CommandKind::DestroyDonutCommand:
@@ -222,6 +230,30 @@ CommandPtr CommandFactory::DestroyLightBoxCommand(int origin, int matchCount, in
 CommandPtr CommandFactory::DestroyFishPoleCommond(int key, int first, int end, int level, const std::vector<int>& line)
 {
     return std::make_shared<Match::DestroyFishPoleCommond>(key, first, end, level, line);
+}
+
+} // namespace Orvik::Match
+
+namespace Orvik::Match
+{
+
+CommandPtr CommandFactory::DestroyPlateCommand(int index) { return std::make_shared<Match::DestroyPlateCommand>(index); }
+
+CommandPtr CommandFactory::DestroyOvenCommand(int origin, int matchCount, int originLevel, int duration)
+{
+    return std::make_shared<Match::DestroyOvenCommand>(origin, matchCount, originLevel, duration);
+}
+
+CommandPtr CommandFactory::DestroyCandleHolderCommand(int origin, int matchCount, int originLevel,
+                                                      Constant::BoardColorType color, int duration)
+{
+    return std::make_shared<Match::DestroyCandleHolderCommand>(origin, matchCount, originLevel, color, duration);
+}
+
+int CommandFactory::CandleHolderBombItemIndex1(const IBoardCommand& command) const
+{
+    if (command.Kind() != CommandKind::CandleHolderBombCommand) return -1;
+    return static_cast<const CandleHolderBombCommand&>(command).itemIndex1;
 }
 
 } // namespace Orvik::Match

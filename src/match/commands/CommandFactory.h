@@ -44,6 +44,11 @@ public:
                                               int matchCount, const Vector3& endPos, int delayFrame) override;
     CommandPtr DestroySurfBoardCommand(int origin, int matchCount, int originLevel, int duration) override;
     CommandPtr DestroyJamCommand(int origin, int position, int jarsLeft, int duration) override;
+    CommandPtr DestroyPlateCommand(int index) override;
+    CommandPtr DestroyOvenCommand(int origin, int matchCount, int originLevel, int duration) override;
+    CommandPtr DestroyCandleHolderCommand(int origin, int matchCount, int originLevel, Constant::BoardColorType color,
+                                          int duration) override;
+    int CandleHolderBombItemIndex1(const IBoardCommand& command) const override;
     CommandPtr DestroySandTownCommand(int origin, int matchCount, int originLevel, int duration) override;
     CommandPtr DestroyLightBoxCommand(int origin, int matchCount, int originLevel, int duration,
                                       const CommandPtr& explodeCommand) override;

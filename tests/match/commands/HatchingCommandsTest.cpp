@@ -1,0 +1,87 @@
+#include "CommandsFixture.h"
+#include "match/commands/CandleHolderBombCommand.h"
+#include "match/commands/DestroyLuckyEggCommond.h"
+#include "match/commands/DestroyPlateCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Orvik;
+using namespace Orvik::Match;
+using namespace Testing;
+using Constant::ExploderType;
+using Constant::LevelTargetType;
+
+namespace
+{
+
+TEST(DestroyLuckyEggCommondTest, WeightsAreRunningTotalsAndUnknownKindsWeighNothing)
+{
+    const std::vector<int> weights = {10, 20, 30, 40, 50};
+    EXPECT_EQ(DestroyLuckyEggCommond::GetRealWeightList({ExploderType::Row, ExploderType::PlanePlane,
+                                                         ExploderType::Magnet},
+                                                        weights),
+              (std::vector<int>{20, 20, 70}));
+}
+
+TEST(DestroyLuckyEggCommondTest, HatchesASpecialThatStaysAfterElevenFrames)
+{
+    std::map<int, int> hatched;
+    for (int seed = 1; seed <= 30; ++seed)
+    {
+        BoardFixtureOptions options;
+        options.seed = seed;
+        CommandsFixture f("R", options);
+        ItemData& egg = f.Item(0, 0);
+        egg.CleanItemData();
+        egg.SetItemType(Constant::ItemType::LuckyEgg);
+        egg.AddComponent<BlockerFall>();
+        egg.AddStatus(ItemStatusType::Destroy);
+        f.Board().AddDestroyCommand(std::make_shared<DestroyLuckyEggCommond>(
+            0, 1, 1, -1, std::vector<ExploderType>{ExploderType::Row, ExploderType::Column, ExploderType::Square},
+            std::vector<int>{100, 100, 100, 100, 100}));
+        EXPECT_EQ(StepAlone(f.Board(), f.Board().destroyCommands, 30), 11);
+        ASSERT_TRUE(egg.HasComponent<Exploder>());
+        EXPECT_EQ(egg.GetStatus(), ItemStatusType::None);
+        EXPECT_FALSE(egg.HasComponent<BlockerFall>());
+        ++hatched[static_cast<int>(egg.GetComponent<Exploder>()->Value)];
+    }
+    EXPECT_EQ(hatched.size(), 3u); // all three kinds come up over 30 seeds
+}
+
+TEST(DestroyPlateCommandTest, CountsThePlateOnceAndEmptiesTheCellWithoutADrawnPlate)
+{
+    BoardFixtureOptions options;
+    options.targets = {{LevelTargetType::Plate, 3}};
+    CommandsFixture f("plate", options);
+    f.Item(0, 0).AddStatus(ItemStatusType::Destroy);
+    f.Board().AddDestroyCommand(std::make_shared<DestroyPlateCommand>(0));
+    EXPECT_EQ(StepAlone(f.Board(), f.Board().destroyCommands, 100), 26);
+    EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::Plate), 2);
+    EXPECT_TRUE(f.Item(0, 0).IsEmpty());
+}
+
+TEST(CandleHolderBombCommandTest, StrikesOneRingPerFrameAfterSixtyEightFrames)
+{
+    CommandsFixture f("R Y B\nG # R");
+    f.Board().AddExplodingCommand(std::make_shared<CandleHolderBombCommand>(0));
+    std::map<int, int> hitAt;
+    int frames = 0;
+    while (!f.Board().explodingCommands.empty() && frames < 200)
+    {
+        f.Board().RunExplodingCommand();
+        ++frames;
+        for (int cell : {1, 2, 9, 11})
+            if (!hitAt.count(cell) && f.Board().GetItem(cell)->GetStatus() == ItemStatusType::BeExploding)
+                hitAt[cell] = frames;
+    }
+    EXPECT_EQ(hitAt[1], 70);  // distance 1
+    EXPECT_EQ(hitAt[9], 70);
+    EXPECT_EQ(hitAt[2], 71);  // distance 2
+    EXPECT_EQ(hitAt[11], 72); // distance 3
+    EXPECT_TRUE(f.Item(0, 0).IsEmpty()); // the holder cell is cleared
+    EXPECT_EQ(frames, 69 + 4);
+}
+
+} // namespace

@@ -146,6 +146,11 @@ TEST(MatchUtilityTest, HooksAreOptionalAndEntriesJoinWithoutSeparator)
     utility.RegGetCount([&] { return count; });
     utility.PlusAnimBlockCount();
     EXPECT_EQ(utility.GetBlockIdleCount(), 1);
+    Match::BoardIdleHooks hooks;
+    hooks.blockIdleCount = [] { return 7; };
+    utility.RegBoardHooks(std::move(hooks));
+    EXPECT_EQ(utility.GetBlockIdleCount(), 7);
+    utility.PlusAnimBlockCount(); // no hook for it any more: nothing happens
     utility.AddStackInfoAndRandom("a\"b", 3);
     utility.AddStackInfoAndRandom("c", -1);
     EXPECT_EQ(utility.InfoText(), "{\"info:\":\"a\\\"b\",\"random:\":3}{\"info:\":\"c\",\"random:\":-1}");

@@ -5,6 +5,7 @@
 // child, and a developer recorder of call-stack and random-draw entries.
 
 #include "frame/core/Singleton.h"
+#include "match/model/IBoardHost.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,14 @@ public:
     void RegMinusCount(std::function<void()> action) { minusCount = std::move(action); }
     void RegGetCount(std::function<int32_t()> func) { blockIdleCount = std::move(func); }
     void RegButterflyIdle(std::function<void()> action) { butterflyIdle = std::move(action); }
+    // All four at once, as the board hands them to its host when it binds its actions.
+    void RegBoardHooks(Match::BoardIdleHooks hooks)
+    {
+        RegGetCount(std::move(hooks.blockIdleCount));
+        RegPlusCount(std::move(hooks.plusCount));
+        RegMinusCount(std::move(hooks.minusCount));
+        RegButterflyIdle(std::move(hooks.butterflyIdle));
+    }
 
     void PlusAnimBlockCount()
     {

@@ -7,9 +7,11 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#if ORVIK_IMGUI_SDLRENDERER
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
 #include <imgui.h>
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -541,6 +543,7 @@ public:
     {
         if (!m_Started) return;
         m_Started = false;
+#if ORVIK_IMGUI_SDLRENDERER
         if (m_GuiStarted)
         {
             ImGui_ImplSDLRenderer_Shutdown();
@@ -548,6 +551,7 @@ public:
             ImGui::DestroyContext();
             m_GuiStarted = false;
         }
+#endif
         m_Audio.reset();
         m_Draw.reset();
         if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
@@ -571,7 +575,9 @@ public:
         const float w = static_cast<float>(m_Size.x);
         while (SDL_PollEvent(&e))
         {
+#if ORVIK_IMGUI_SDLRENDERER
             if (m_GuiStarted) ImGui_ImplSDL2_ProcessEvent(&e);
+#endif
             switch (e.type)
             {
             case SDL_QUIT:
@@ -634,6 +640,11 @@ public:
     void DrawGui(const std::function<void()>& runPasses) override
     {
         if (!m_Window || !m_Renderer) return;
+#if !ORVIK_IMGUI_SDLRENDERER
+        if (!m_GuiStarted) Log::Warning("this build has no GUI renderer; debug windows are not shown");
+        m_GuiStarted = true;
+        (void)runPasses;
+#else
         if (!m_GuiStarted)
         {
             // Started on the first pass, so runs without debug windows never load it.
@@ -650,6 +661,7 @@ public:
         runPasses();
         ImGui::Render();
         ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+#endif
     }
 
     IRenderer* Renderer() override { return m_Draw.get(); }

@@ -107,17 +107,23 @@ public:
     static float GetViewOffsetY() { return offsetY; }
 
     // ---- cells
-    ItemData* GetItem(int index);
+    ItemData* GetItem(int index) { return IsCoordInRange(index) ? &itemMap[static_cast<size_t>(index)] : nullptr; }
     // Row and column are checked one by one: a neighbour past the last column is none,
     // never the first cell of the next row.
     ItemData* GetItem(int row, int col) { return IsCoordInRange(row, col) ? GetItem(row * 9 + col) : nullptr; }
-    BoardData* GetBoard(int index);
+    BoardData* GetBoard(int index)
+    {
+        return IsCoordInRange(index) ? &boardMap[static_cast<size_t>(index)] : nullptr;
+    }
     BoardData* GetBoard(int row, int col) { return IsCoordInRange(row, col) ? GetBoard(row * 9 + col) : nullptr; }
     BoardData* GetBoard(const Int2& coord) { return GetBoard(coord.x, coord.y); }
 
     // The only writer of disableTileIndexes (the tile tests read a per-cell copy of it).
     void SetDisableTiles(std::vector<int> tileIndexList);
-    bool IsTileDisable(int index) const;
+    bool IsTileDisable(int index) const
+    {
+        return IsCoordInRange(index) ? m_DisabledCells[static_cast<size_t>(index)] : IsListedDisabled(index);
+    }
     bool IsTileDisable(int row, int col) const { return IsTileDisable(row * 9 + col); }
     bool IsTileDisable(const Int2& pos) const { return IsTileDisable(pos.y + pos.x * 9); }
     bool IsTileEnable(int index) const { return !IsTileDisable(index); }
@@ -128,7 +134,11 @@ public:
     bool CanBeExploding(int index);
     bool CanBeRefresh(int index);
     bool CanBeExplodingByMagnet(int index);
-    bool CanBeMatch(int index);
+    bool CanBeMatch(int index)
+    {
+        return IsCoordInRange(index) && itemMap[static_cast<size_t>(index)].CanBeMatch() &&
+               boardMap[static_cast<size_t>(index)].CanBeMatch();
+    }
     bool CanBeSwap(int index);
     bool CanBeSwapTarget(int index);
     bool IsBlock(int index);
@@ -495,6 +505,7 @@ private:
     void InitData();
     void InitBindAction();
     void FireStepNotice();
+    bool IsListedDisabled(int index) const;
     void AddGroup(OrderedDictionary<int, std::vector<int>>& registry, int index, std::vector<int> indexList,
                   const char* name);
     const LevelDetailDefinition* m_Config = nullptr; // the level's; outlives the board

@@ -28,18 +28,6 @@ void BoardContext::SetViewOffset(float x, float y)
     offsetY = y;
 }
 
-ItemData* BoardContext::GetItem(int index)
-{
-    if (!IsCoordInRange(index)) return nullptr;
-    return &itemMap[static_cast<size_t>(index)];
-}
-
-BoardData* BoardContext::GetBoard(int index)
-{
-    if (!IsCoordInRange(index)) return nullptr;
-    return &boardMap[static_cast<size_t>(index)];
-}
-
 void BoardContext::SetDisableTiles(std::vector<int> tileIndexList)
 {
     disableTileIndexes = std::move(tileIndexList);
@@ -48,9 +36,8 @@ void BoardContext::SetDisableTiles(std::vector<int> tileIndexList)
         if (IsCoordInRange(index)) m_DisabledCells[static_cast<size_t>(index)] = true;
 }
 
-bool BoardContext::IsTileDisable(int index) const
+bool BoardContext::IsListedDisabled(int index) const
 {
-    if (IsCoordInRange(index)) return m_DisabledCells[static_cast<size_t>(index)];
     return std::find(disableTileIndexes.begin(), disableTileIndexes.end(), index) != disableTileIndexes.end();
 }
 
@@ -72,12 +59,6 @@ bool BoardContext::CanBeExplodingByMagnet(int index)
 {
     if (!IsCoordInRange(index)) return false;
     return itemMap[index].CanBeExplodingByMagnet() && boardMap[index].CanBeExplodingByMagnet();
-}
-
-bool BoardContext::CanBeMatch(int index)
-{
-    if (!IsCoordInRange(index)) return false;
-    return itemMap[index].CanBeMatch() && boardMap[index].CanBeMatch();
 }
 
 bool BoardContext::CanBeSwap(int index)

@@ -28,17 +28,7 @@ int BoardData::GetExitPortalPair() const
 }
 
 bool BoardData::IsEmpty() const { return GetComponentCount() == 0; }
-bool BoardData::HasBlockComponentButNotBlock() const { return HasComponent<Louver>() || HasComponent<MetalLouver>(); }
-bool BoardData::HasCurtain() const { return HasComponent<CurtainBlocker>(); }
 
-bool BoardData::HasChain() const
-{
-    const Chain* chain = GetComponent<Chain>();
-    return chain != nullptr && chain->level > 0;
-}
-
-bool BoardData::IsBlock() const { return HasCurtain() || HasChain(); }
-bool BoardData::CanBeMatch() const { return !HasBlockComponentButNotBlock() && !IsBlock(); }
 bool BoardData::CanBeExplodingByMagnet() const { return !HasBlockComponentButNotBlock() && !HasCurtain(); }
 
 bool BoardData::CanBeCreatePlate() const

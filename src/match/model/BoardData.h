@@ -4,6 +4,7 @@
 
 #include "match/model/EntityData.h"
 #include "match/model/Int2.h"
+#include "match/model/components/FloorComponents.h"
 
 namespace Orvik::Match
 {
@@ -23,11 +24,15 @@ public:
     int GetExitPortalPair() const;  // -1 when the floor has no exit
 
     bool IsEmpty() const;
-    bool HasBlockComponentButNotBlock() const;
-    bool HasCurtain() const;
-    bool HasChain() const;
-    bool IsBlock() const;
-    bool CanBeMatch() const;
+    bool HasBlockComponentButNotBlock() const { return HasComponent<Louver>() || HasComponent<MetalLouver>(); }
+    bool HasCurtain() const { return HasComponent<CurtainBlocker>(); }
+    bool HasChain() const
+    {
+        const Chain* chain = GetComponent<Chain>();
+        return chain != nullptr && chain->level > 0;
+    }
+    bool IsBlock() const { return HasCurtain() || HasChain(); }
+    bool CanBeMatch() const { return !HasBlockComponentButNotBlock() && !IsBlock(); }
     bool CanBeExploding() const { return CanBeMatch(); }
     bool CanBeRefresh() const { return CanBeMatch(); }
     bool CanBeSwap() const { return CanBeMatch(); }

@@ -85,11 +85,6 @@ bool ItemData::IsBlock() const
     return HasComponent<Jam>();
 }
 
-bool ItemData::CanBeMatch() const
-{
-    return HasComponent<Color>() && status == ItemStatusType::None;
-}
-
 bool ItemData::CanBeExploding() const
 {
     return !IsEmpty() && !IsBlock() && (m_ItemType == ItemType::Base || m_ItemType == ItemType::Exploder);

@@ -7,6 +7,7 @@
 #include "match/model/EntityData.h"
 #include "match/model/Int2.h"
 #include "match/model/ItemStatusType.h"
+#include "match/model/components/PieceComponents.h"
 
 namespace Orvik
 {
@@ -40,7 +41,7 @@ public:
 
     bool IsEmpty() const;
     bool IsBlock() const;
-    bool CanBeMatch() const;
+    bool CanBeMatch() const { return status == ItemStatusType::None && HasComponent<Color>(); }
     bool CanBeExploding() const;
     bool CanBeRefresh() const;
     bool CanBeSwap() const;

@@ -151,6 +151,11 @@ void ABTestMgr::AbVersionInit(const ConstantsMgr::RoutineStarter& startRoutine)
     });
 }
 
+void ABTestMgr::AbVersionInit(Platform::Component& host)
+{
+    AbVersionInit([&host](Platform::RoutineStep step) { host.StartRoutine(std::move(step)); });
+}
+
 void ABTestMgr::OnReply(const Platform::HttpOperation& op)
 {
     Platform::EventComponent* events = Framework::HasEvent();

@@ -27,6 +27,7 @@ public:
     static constexpr int32_t NoRegion = INT32_MIN;
 
     void AbVersionInit(const ConstantsMgr::RoutineStarter& startRoutine);
+    void AbVersionInit(Platform::Component& host); // the request routine runs on the host's object
     void AbVersionOfflineInit(const std::function<void()>& finish);
     void AbVersionCancelInit() { _isCanceled = true; }
     void InitConstants();

@@ -101,6 +101,11 @@ void ConstantsMgr::Init(const RoutineStarter& startRoutine)
     });
 }
 
+void ConstantsMgr::Init(Platform::Component& host)
+{
+    Init([&host](Platform::RoutineStep step) { host.StartRoutine(std::move(step)); });
+}
+
 void ConstantsMgr::OnDownloadDone(const Platform::HttpOperation& op)
 {
     if (op.IsSuccess() && op.StatusCode() == 200)

@@ -6,6 +6,7 @@
 
 #include "config/constants/ConstantsHelp.h"
 #include "frame/core/Singleton.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
 #include <functional>
@@ -50,6 +51,8 @@ public:
     using RoutineStarter = std::function<void(Platform::RoutineStep)>;
 
     void Init(const RoutineStarter& startRoutine);
+    // The download routine runs on the host component's object (the login passes the local server).
+    void Init(Platform::Component& host);
     void OfflineInit();
     void CancelInit();
     void Clean() { _isInit = false; }

@@ -112,3 +112,55 @@ TEST(DataTableStoreTest, PreloadFailureText)
                              "Can not load data table 'Assets/GameMain/DataTables/Sign.bytes' from "
                              "'Assets/GameMain/DataTables/Sign.bytes' with error message 'boom'."));
 }
+
+#include "platform/engine/Folders.h"
+#include "platform/framework/DataTableEvents.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/ResourceComponent.h"
+
+namespace
+{
+struct EventLog
+{
+    std::vector<std::string> ok;
+    std::vector<std::string> failed;
+    const void* userData = nullptr;
+    void OnSuccess(Platform::EventSender, const Platform::EventArgsBase& e)
+    {
+        const auto& s = static_cast<const Platform::LoadDataTableSuccessEventArgs&>(e);
+        ok.push_back(s.DataTableAssetName);
+        userData = s.UserData;
+    }
+    void OnFailure(Platform::EventSender, const Platform::EventArgsBase& e)
+    {
+        failed.push_back(static_cast<const Platform::LoadDataTableFailureEventArgs&>(e).ErrorMessage);
+    }
+};
+} // namespace
+
+TEST(DataTableStoreTest, LoadsThroughResourcesAndPublishesEvents)
+{
+    Platform::EventComponent events;
+    Platform::ResourceComponent resources(events);
+    resources.SetResolver(Platform::AssetPathResolver(Platform::Folders::DefaultContentRoots()));
+    Platform::DataTableComponent store;
+    store.SetEventComponent(&events);
+    store.SetResourceComponent(&resources);
+    EventLog log;
+    events.Subscribe(Platform::LoadDataTableSuccessEventArgs::EventId, &log, &EventLog::OnSuccess);
+    events.Subscribe(Platform::LoadDataTableFailureEventArgs::EventId, &log, &EventLog::OnFailure);
+    RegisterDataRowClasses();
+    int token = 0;
+    DataTableExtension::LoadDataTable(store, "Goods", "Assets/GameMain/DataTables/Goods.bytes", &token);
+    Testing::LogCapture quiet;
+    DataTableExtension::LoadDataTable(store, "Sign", "Assets/GameMain/DataTables/Missing.bytes", &token);
+    resources.Update(0, 0);
+    events.Update(0, 0);
+    ASSERT_EQ(log.ok.size(), 1u);
+    EXPECT_EQ(log.ok[0], "Assets/GameMain/DataTables/Goods.bytes");
+    EXPECT_EQ(log.userData, &token);
+    EXPECT_EQ(log.failed.size(), 1u);
+    EXPECT_EQ(store.GetDataTable<DRGoods>()->Count(), 14);
+    EXPECT_EQ(resources.LoadedAssetCount(), 0) << "the table file is released once parsed";
+    events.UnsubscribeAll(&log);
+}

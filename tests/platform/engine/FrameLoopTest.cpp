@@ -67,11 +67,12 @@ TEST_F(EngineTest, FrameRunsStepsInTheFixedOrder)
     EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "b.Update", "a.Routine", "a.Tween", "a.LateUpdate",
                                              "b.LateUpdate"}));
     log.clear();
+    SceneObjectId id = o->Id();
     engine->Destroy(o);
     EXPECT_TRUE(log.empty()) << "destruction waits for the end of the frame";
     engine->Tick();
     EXPECT_EQ(log.back(), "a.OnDestroy");
-    EXPECT_EQ(engine->Resolve(o->Id()), nullptr);
+    EXPECT_EQ(engine->Resolve(id), nullptr);
     g_Log = nullptr;
 }
 

@@ -42,11 +42,12 @@ TEST_F(EngineTest, DestroyIsDeferredAndDeadIdsResolveToNull)
 TEST_F(EngineTest, DelayedDestroyUsesScaledSeconds)
 {
     SceneObject* o = engine->CreateObject("o");
+    SceneObjectId oid = o->Id();
     engine->Destroy(o, 0.5f);
     engine->RunFrames(29);
-    EXPECT_NE(engine->Resolve(o->Id()), nullptr);
+    EXPECT_NE(engine->Resolve(oid), nullptr);
     engine->Tick();
-    EXPECT_EQ(engine->Resolve(o->Id()), nullptr);
+    EXPECT_EQ(engine->Resolve(oid), nullptr);
 
     SceneObject* p = engine->CreateObject("p");
     SceneObjectId pid = p->Id();
@@ -63,9 +64,10 @@ TEST_F(EngineTest, DestroyImmediateRunsOnDestroyAtOnce)
     engine->Tick();
     EXPECT_EQ(c->updates, 1);
     Counter::s_Destroys = 0;
+    SceneObjectId id = o->Id();
     engine->DestroyImmediate(o);
     EXPECT_EQ(Counter::s_Destroys, 1);
-    EXPECT_EQ(engine->Resolve(o->Id()), nullptr);
+    EXPECT_EQ(engine->Resolve(id), nullptr);
     engine->Tick();
 }
 

@@ -27,6 +27,10 @@ std::array<std::string, Layers::Count>& LayerNames()
         n[2] = "Ignore Raycast";
         n[4] = "Water";
         n[5] = "UI";
+        // Project layers. 8, 9, 10, 15 and up, 25 and 30 are used by number in the town, so the
+        // window and guide layers sit below them.
+        n[6] = "Window";
+        n[7] = "Guide";
         return n;
     }();
     return names;

@@ -28,8 +28,8 @@ struct SortingLayers
     static int Count();
 };
 
-// Engine layers 0..31 with names. Built-in names: 0 "Default", 1 "TransparentFX",
-// 2 "Ignore Raycast", 4 "Water", 5 "UI"; the shared enumerations add the rest at start-up.
+// Engine layers 0..31 with names: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast",
+// 4 "Water", 5 "UI", 6 "Window", 7 "Guide" (8, 9, 10, 15+, 25 and 30 are used by number).
 struct Layers
 {
     static constexpr int Count = 32;

@@ -94,3 +94,19 @@ TEST(DrawListTest, SortingLayersThenOrderThenCreationAndCanvasesOnTop)
     EXPECT_NEAR(last.center.y, 568.0f, 1e-3f);
     EXPECT_NEAR(last.size.x, 113.6f, 1e-3f);
 }
+
+TEST(LayersTest, ProjectLayersAvoidTheNumberedTownLayers)
+{
+    EXPECT_EQ(Layers::NameToLayer("Default"), 0);
+    EXPECT_EQ(Layers::NameToLayer("UI"), 5);
+    for (const char* name : {"Window", "Guide"})
+    {
+        int layer = Layers::NameToLayer(name);
+        EXPECT_GE(layer, 0) << name;
+        for (int used : {8, 9, 10, 25, 30}) EXPECT_NE(layer, used) << name;
+        EXPECT_LT(layer, 15) << name;
+    }
+    EXPECT_EQ(Layers::NameToLayer("Nope"), -1);
+    EXPECT_EQ(SortingLayers::IdOf("UIEffect"), 13);
+    EXPECT_EQ(SortingLayers::NameOf(9), "Effect");
+}

@@ -39,6 +39,8 @@
 #include "match/commands/ExplodingSquareCommand.h"
 #include "match/commands/ExplodingSquareSquareCommand.h"
 #include "match/commands/ExplodingSystem.h"
+#include "match/commands/MatchTipsExploderCommond.h"
+#include "match/commands/MatchTipsMatchCommand.h"
 #include "match/commands/MergeChessFlyCommand.h"
 #include "match/commands/MergeExploderCommand.h"
 #include "match/commands/NormalChessFlyCommand.h"
@@ -158,6 +160,13 @@ CommandPtr CommandFactory::Create(BoardContext& context, CommandKind kind, const
     case CommandKind::DestroyLuckyEggCommond:
         return std::make_shared<DestroyLuckyEggCommond>(a.cell, a.matchCount, a.originLevel, a.duration, a.bombList,
                                                         a.weightList);
+    case CommandKind::MatchTipsExploderCommond:
+        return std::make_shared<MatchTipsExploderCommond>(a.cell, a.cell2,
+                                                          static_cast<SwapTipsLogic::TipsDir>(a.direction));
+    case CommandKind::MatchTipsMatchCommand:
+        return std::make_shared<MatchTipsMatchCommand>(a.cell, a.cell2,
+                                                       static_cast<SwapTipsLogic::TipsPriority>(a.tipsKind),
+                                                       static_cast<SwapTipsLogic::TipsDir>(a.direction), a.cells);
     case CommandKind::DestroyFlowerCommand:
         return std::make_shared<DestroyFlowerCommand>(a.cell, a.matchCount, a.originLevel, a.duration);
     case CommandKind::DestroyDonutCommand:

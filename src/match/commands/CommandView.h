@@ -69,6 +69,10 @@ public:
     virtual void PlayChainDestroy(int cell, int originLevel, int matchCount) {}
     virtual void MoveFishLine(int fromCell, int toCell) {}
 
+    // Hint frames ("MatchTips/..." effects), by handle.
+    virtual void ShowTipsFrame(int handle, const char* effect, const Vector3& position, float angle) {}
+    virtual void HideTipsFrame(int handle) {}
+
     // Item-layer views the board view interface does not reach.
     virtual void PlayJamDestroy(int cell, int jar, int jarsLeft) {}
     virtual void RemoveViewMap(int cell) {}

@@ -262,8 +262,9 @@ public:
     void ClearStep();
     bool IsStepNotEnough() const { return NumStep < 1; }
     void CheckCanPutProps() { GuideFinish(); }
-    void TouchDisable() { isTouchDisable = true; }
-    void TouchEnable() { isTouchDisable = false; }
+    // Class-wide: the loading curtain and the level panels switch input off with no board at hand.
+    static void TouchDisable() { isTouchDisable = true; }
+    static void TouchEnable() { isTouchDisable = false; }
     OrderedDictionary<Constant::LevelTargetType, int>& GetTargets() { return levelTargetMap; }
     int GetTargetsCount(Constant::LevelTargetType targetType) const;
     bool ContainsTarget(Constant::LevelTargetType targetType) const { return levelTargetMap.Contains(targetType); }
@@ -393,6 +394,7 @@ public:
     static inline float offsetX = 0.0f;        // view offset, in cells
     static inline float offsetY = 0.0f;
     static inline bool IsGuideUseProp = false; // not reset by the set-up
+    static inline bool isTouchDisable = false; // board input is ignored while set; cleared by the set-up
 
     int minRow = 0;
     int maxCol = 0;
@@ -473,7 +475,6 @@ public:
     const std::vector<LevelTileDefinition>* TileListDef = nullptr;       // the level's, not copied
     const std::vector<ProducerPresetDefintion>* ProducerListDef = nullptr; // the level's, not copied
     const std::vector<Constant::BoardColorType>* PossibleColors = nullptr; // the level's, not copied
-    bool isTouchDisable = false;
     Constant::PropType prop = Constant::PropType::None;
     Constant::PropType UsePropId = Constant::PropType::None;
     bool IsRefresh = false;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+
 namespace Orvik
 {
 namespace
@@ -119,6 +122,34 @@ TEST(LevelSourceTest, NameTablesMatchTheSharedEnumerations)
     EXPECT_EQ(value(LevelNames::ProducerItemType(), "LuckyEgg"), int32_t(ProducerItemType::LuckyEgg));
     EXPECT_EQ(LevelNames::BoardColorType().size(), 7u);
     EXPECT_EQ(LevelNames::FishPoleDir().size(), 5u);
+}
+} // namespace
+} // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+// Fixture for the board's shuffle: with at most two pieces of a colour no arrangement
+// makes a line of three or a square, so the shuffle must fail.
+TEST(LevelSourceTest, NoShuffleFixtureCannotHoldAMatch)
+{
+    std::ifstream in(std::string(ORVIK_SESSION_TEST_DATA_DIR) + "/no_shuffle_start.json");
+    ASSERT_TRUE(in);
+    std::vector<std::string> problems;
+    auto level = LevelSource::Compile(nlohmann::json::parse(in), "no_shuffle_start.json", problems);
+    ASSERT_TRUE(level) << problems.front();
+    LevelSource::CheckAuthoring(*level, "no_shuffle_start.json", problems);
+    EXPECT_TRUE(problems.empty());
+    std::map<int, int> perColour;
+    for (const auto& group : level->detail.tiles)
+        for (const auto& p : group.properties)
+            if (const auto* base = ExtensionAs<TilePropertyExtBase>(p.extension.get()))
+                perColour[int(base->Color)] += static_cast<int>(group.indexList.size());
+    ASSERT_EQ(perColour.size(), 3u);
+    for (const auto& [colour, n] : perColour) EXPECT_LE(n, 2) << colour;
+    for (const auto& group : level->detail.tiles)
+        for (const auto& p : group.properties) EXPECT_NE(p.tileType, Constant::BoardTileType::Producer);
 }
 } // namespace
 } // namespace Orvik

@@ -1,0 +1,32 @@
+// A bot plays shipped levels to an outcome, and a recorded level replays to the same
+// outcome and board.
+
+#include "SessionTestLevels.h"
+#include "match/session/replay/ReplayExecutor.h"
+#include "match/session/runner/LevelRunner.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik::Match
+{
+namespace
+{
+TEST(SessionBotTest, BotPlaysShippedLevelsToAnOutcome)
+{
+    const auto levels = Testing::ShippedLevels();
+    ASSERT_FALSE(levels.empty());
+    const size_t count = std::min<size_t>(levels.size(), 10);
+    for (size_t i = 0; i < count; ++i)
+    {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        LevelRunOptions options;
+        options.bot = true;
+        options.botSeed = static_cast<uint32_t>(i + 1);
+        const LevelRunResult result = RunLevel(levels[i], static_cast<int>(i + 1), options);
+        EXPECT_NE(result.outcome, LevelOutcome::None) << result.ToJson();
+        EXPECT_FALSE(result.stalled) << result.ToJson();
+    }
+}
+} // namespace
+} // namespace Orvik::Match

@@ -10,24 +10,6 @@ namespace Orvik::Match
 using Constant::BoardColorType;
 using Constant::ExploderType;
 
-bool ColorEqualMaps::Has(BoardColorType color) const
-{
-    const int c = static_cast<int>(color);
-    return c >= 0 && c < 7 && present[c];
-}
-
-const CellSet* ColorEqualMaps::Find(BoardColorType color) const
-{
-    return Has(color) ? &sets[static_cast<int>(color)] : nullptr;
-}
-
-CellSet& ColorEqualMaps::Set(BoardColorType color)
-{
-    const int c = static_cast<int>(color);
-    present[c] = true;
-    return sets[c];
-}
-
 void MatchGroupMap::Add(int cell, int group)
 {
     if (cell < 0 || cell >= BoardCellCount || m_GroupOf[cell] != 0) return;
@@ -50,26 +32,6 @@ bool OnBoard(int row, int col) { return row >= 0 && row < BoardRows && col >= 0 
 int Index(int row, int col) { return row * BoardCols + col; }
 bool InSet(const CellSet& set, int row, int col) { return OnBoard(row, col) && set.Contains(Index(row, col)); }
 
-// What the finders read of one cell, taken once per pass.
-struct CellSnapshot
-{
-    std::array<bool, BoardCellCount> enabled{};
-    std::array<bool, BoardCellCount> matchable{};
-    std::array<BoardColorType, BoardCellCount> color{};
-};
-
-void TakeSnapshot(BoardContext& context, CellSnapshot& snap)
-{
-    for (int i = 0; i < BoardCellCount; ++i)
-    {
-        snap.enabled[i] = context.IsTileEnable(i);
-        snap.matchable[i] = context.CanBeMatch(i);
-        const ItemData* item = context.GetItem(i);
-        const Color* color = item ? item->GetComponent<Color>() : nullptr;
-        snap.color[i] = color ? color->Value : BoardColorType::Random;
-    }
-}
-
 enum class Shape
 {
     Magnet,
@@ -79,7 +41,7 @@ enum class Shape
     Normal,
 };
 
-int MinimumCells(Shape shape)
+constexpr int MinimumCells(Shape shape)
 {
     switch (shape)
     {
@@ -90,6 +52,19 @@ int MinimumCells(Shape shape)
     case Shape::Normal: return 3;
     }
     return 3;
+}
+
+constexpr bool CanFit(Shape shape, int rowSame, int colSame)
+{
+    switch (shape)
+    {
+    case Shape::Magnet: return rowSame >= 5 || colSame >= 5;
+    case Shape::Square: return rowSame >= 3 && colSame >= 3;
+    case Shape::Linear: return rowSame >= 4 || colSame >= 4;
+    case Shape::Plane: return rowSame >= 2 && colSame >= 2;
+    case Shape::Normal: return rowSame >= 3 || colSame >= 3;
+    }
+    return false;
 }
 
 bool CalcMagnetMatchPoint(int row, int col, int rowSame, int colSame, const CellSet& set, OrderedCellSet& out)
@@ -209,20 +184,72 @@ bool CalcNormalMatchPoint(int row, int col, int rowSame, int colSame, const Cell
     return false;
 }
 
-bool RunFinder(Shape shape, const CellSnapshot& snap, const ColorEqualMaps& maps, MatchGroupMap& groupMap,
-               MatchGroupType& groupType, int& groupId)
+// Row and column counts of every examined cell in its colour's set; the same for all
+// five finders of a pass, so they are counted once.
+struct RunCounts
+{
+    std::array<int8_t, BoardCellCount> row{};
+    std::array<int8_t, BoardCellCount> col{};
+};
+
+// A cell is in its colour's set when it can match and its colour is examined in this
+// pass; for such a cell the row (column) count is the length of the run holding it.
+void CountRuns(const MatchSnapshot& snap, const ColorEqualMaps& maps, RunCounts& counts)
+{
+    std::array<bool, BoardCellCount> member{};
+    for (int i = 0; i < BoardCellCount; ++i) member[i] = snap.matchable[i] && maps.Has(snap.color[i]);
+    for (int row = 0; row < BoardRows; ++row)
+        for (int col = 0; col < BoardCols;)
+        {
+            const int start = Index(row, col);
+            if (!member[start])
+            {
+                ++col;
+                continue;
+            }
+            int end = col;
+            while (end + 1 < BoardCols && member[start + end + 1 - col] && snap.color[start + end + 1 - col] == snap.color[start])
+                ++end;
+            const int8_t length = static_cast<int8_t>(end - col + 1);
+            for (int c = col; c <= end; ++c) counts.row[Index(row, c)] = length;
+            col = end + 1;
+        }
+    for (int col = 0; col < BoardCols; ++col)
+        for (int row = 0; row < BoardRows;)
+        {
+            const int start = Index(row, col);
+            if (!member[start])
+            {
+                ++row;
+                continue;
+            }
+            int end = row;
+            while (end + 1 < BoardRows && member[Index(end + 1, col)] && snap.color[Index(end + 1, col)] == snap.color[start])
+                ++end;
+            const int8_t length = static_cast<int8_t>(end - row + 1);
+            for (int r = row; r <= end; ++r) counts.col[Index(r, col)] = length;
+            row = end + 1;
+        }
+}
+
+template <Shape shape>
+bool RunFinder(const MatchSnapshot& snap, const ColorEqualMaps& maps, const RunCounts& counts,
+               MatchGroupMap& groupMap, MatchGroupType& groupType, int& groupId)
 {
     bool made = false;
     OrderedCellSet candidate;
     for (int index = 0; index < BoardCellCount; ++index)
     {
-        if (groupMap.Contains(index) || !snap.enabled[index] || !snap.matchable[index]) continue;
+        const int rowSame = counts.row[index];
+        const int colSame = counts.col[index];
+        // Cells whose runs cannot make the shape are skipped before anything else is read
+        // (counts are 0 for cells that are not examined at all).
+        if (!CanFit(shape, rowSame, colSame) || groupMap.Contains(index)) continue;
+        if (!snap.enabled[index] || !snap.matchable[index]) continue;
         const CellSet* set = maps.Find(snap.color[index]);
         if (set == nullptr || set->Count() < MinimumCells(shape)) continue;
         const int row = index / BoardCols;
         const int col = index % BoardCols;
-        const int rowSame = CalcSameRowCount(*set, row, col);
-        const int colSame = CalcSameColCount(*set, row, col);
         candidate.Clear();
         ExploderType type = ExploderType::None;
         bool found = false;
@@ -348,18 +375,48 @@ CellSet GetColorEqualMap(BoardContext& context, BoardColorType color)
     return set;
 }
 
+void TakeSnapshot(BoardContext& context, MatchSnapshot& snap)
+{
+    snap.enabled.fill(true);
+    for (int disabled : context.disableTileIndexes)
+        if (BoardContext::IsCoordInRange(disabled)) snap.enabled[disabled] = false;
+    for (int i = 0; i < BoardCellCount; ++i)
+    {
+        const ItemData* item = context.GetItem(i);
+        const Color* color = item ? item->GetComponent<Color>() : nullptr;
+        snap.matchable[i] = color != nullptr && context.CanBeMatch(i);
+        snap.color[i] = color ? color->Value : BoardColorType::Random;
+    }
+}
+
+CellSet GetColorEqualMap(const MatchSnapshot& snap, BoardColorType color)
+{
+    CellSet set;
+    for (int i = 0; i < BoardCellCount; ++i)
+        if (snap.matchable[i] && snap.color[i] == color) set.Add(i);
+    return set;
+}
+
 bool CalcExploderMatch(BoardContext& context, const ColorEqualMaps& colorEqualMaps, MatchGroupMap& matchGroupMap,
                        MatchGroupType& matchGroupType, int& groupId)
 {
-    CellSnapshot snap;
+    MatchSnapshot snap;
     TakeSnapshot(context, snap);
+    return CalcExploderMatch(snap, colorEqualMaps, matchGroupMap, matchGroupType, groupId);
+}
+
+bool CalcExploderMatch(const MatchSnapshot& snap, const ColorEqualMaps& colorEqualMaps, MatchGroupMap& matchGroupMap,
+                       MatchGroupType& matchGroupType, int& groupId)
+{
+    RunCounts counts;
+    CountRuns(snap, colorEqualMaps, counts);
     bool made = false;
     // All five always run; each sees the groups of the earlier ones.
-    made |= RunFinder(Shape::Magnet, snap, colorEqualMaps, matchGroupMap, matchGroupType, groupId);
-    made |= RunFinder(Shape::Square, snap, colorEqualMaps, matchGroupMap, matchGroupType, groupId);
-    made |= RunFinder(Shape::Linear, snap, colorEqualMaps, matchGroupMap, matchGroupType, groupId);
-    made |= RunFinder(Shape::Plane, snap, colorEqualMaps, matchGroupMap, matchGroupType, groupId);
-    made |= RunFinder(Shape::Normal, snap, colorEqualMaps, matchGroupMap, matchGroupType, groupId);
+    made |= RunFinder<Shape::Magnet>(snap, colorEqualMaps, counts, matchGroupMap, matchGroupType, groupId);
+    made |= RunFinder<Shape::Square>(snap, colorEqualMaps, counts, matchGroupMap, matchGroupType, groupId);
+    made |= RunFinder<Shape::Linear>(snap, colorEqualMaps, counts, matchGroupMap, matchGroupType, groupId);
+    made |= RunFinder<Shape::Plane>(snap, colorEqualMaps, counts, matchGroupMap, matchGroupType, groupId);
+    made |= RunFinder<Shape::Normal>(snap, colorEqualMaps, counts, matchGroupMap, matchGroupType, groupId);
     return made;
 }
 
@@ -383,30 +440,39 @@ bool CheckBoardBlockMatchQuick(BoardContext& context, int row, int col, BoardCol
     return CheckQuickPatterns(context, row, col, color, false);
 }
 
-bool Update(BoardContext& context)
+bool BuildColorEqualMaps(const MatchSnapshot& snap, const std::vector<int>& checkPoints, ColorEqualMaps& maps)
 {
-    if (context.MatchCheckPoints.empty()) return false;
-    ColorEqualMaps maps;
     bool any = false;
-    for (int point : context.MatchCheckPoints)
+    for (int point : checkPoints)
     {
-        if (!context.CanBeMatch(point)) continue;
-        const ItemData* item = context.GetItem(point);
-        const Color* color = item ? item->GetComponent<Color>() : nullptr;
-        if (color == nullptr) continue;
-        const int c = static_cast<int>(color->Value);
+        if (!BoardContext::IsCoordInRange(point) || !snap.matchable[point]) continue;
+        const int c = static_cast<int>(snap.color[point]);
         if (c < 0 || c >= 7 || maps.present[c]) continue;
-        maps.Set(color->Value);
+        maps.present[c] = true;
         any = true;
     }
     if (!any) return false;
-    for (int c = 0; c < 7; ++c)
-        if (maps.present[c]) maps.sets[c] = GetColorEqualMap(context, static_cast<BoardColorType>(c));
+    // Every examined colour's set in one walk (the same cells as GetColorEqualMap).
+    for (int i = 0; i < BoardCellCount; ++i)
+    {
+        const int c = static_cast<int>(snap.color[i]);
+        if (snap.matchable[i] && c >= 0 && c < 7 && maps.present[c]) maps.sets[c].Add(i);
+    }
+    return true;
+}
+
+bool Update(BoardContext& context)
+{
+    if (context.MatchCheckPoints.empty()) return false;
+    MatchSnapshot snap;
+    TakeSnapshot(context, snap);
+    ColorEqualMaps maps;
+    if (!BuildColorEqualMaps(snap, context.MatchCheckPoints, maps)) return false;
 
     MatchGroupMap groupMap;
     MatchGroupType groupType;
     int groupId = 0;
-    if (!CalcExploderMatch(context, maps, groupMap, groupType, groupId)) return false;
+    if (!CalcExploderMatch(snap, maps, groupMap, groupType, groupId)) return false;
 
     MatchSuccess(context, groupMap, groupType);
     MatchBlockerHandler(context, groupMap);

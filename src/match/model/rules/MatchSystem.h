@@ -26,9 +26,21 @@ struct ColorEqualMaps
     std::array<CellSet, 7> sets{};
     std::array<bool, 7> present{};
 
-    bool Has(Constant::BoardColorType color) const;
-    const CellSet* Find(Constant::BoardColorType color) const;
-    CellSet& Set(Constant::BoardColorType color);
+    bool Has(Constant::BoardColorType color) const
+    {
+        const int c = static_cast<int>(color);
+        return c >= 0 && c < 7 && present[static_cast<size_t>(c)];
+    }
+    const CellSet* Find(Constant::BoardColorType color) const
+    {
+        return Has(color) ? &sets[static_cast<size_t>(color)] : nullptr;
+    }
+    // The set of a colour, marking it present; the colour must be 0..6.
+    CellSet& Set(Constant::BoardColorType color)
+    {
+        present[static_cast<size_t>(color)] = true;
+        return sets[static_cast<size_t>(color)];
+    }
 };
 
 // Cell -> group number, enumerated in the order cells were added.
@@ -72,8 +84,25 @@ private:
     std::array<Constant::ExploderType, BoardCellCount + 1> m_Types{};
 };
 
+// What detection reads of the 99 cells, taken once per pass.
+struct MatchSnapshot
+{
+    std::array<bool, BoardCellCount> enabled{};
+    std::array<bool, BoardCellCount> matchable{};
+    std::array<Constant::BoardColorType, BoardCellCount> color{};
+};
+
 namespace MatchSystem
 {
+
+void TakeSnapshot(BoardContext& context, MatchSnapshot& snapshot);
+// The colours found at the check points and their colour-equal sets; false when no check
+// point holds a piece that can match.
+bool BuildColorEqualMaps(const MatchSnapshot& snapshot, const std::vector<int>& checkPoints, ColorEqualMaps& maps);
+// The colour-equal set of a colour from a snapshot (same cells as GetColorEqualMap).
+CellSet GetColorEqualMap(const MatchSnapshot& snapshot, Constant::BoardColorType color);
+bool CalcExploderMatch(const MatchSnapshot& snapshot, const ColorEqualMaps& colorEqualMaps,
+                       MatchGroupMap& matchGroupMap, MatchGroupType& matchGroupType, int& groupId);
 
 // One detection and resolution pass; true when at least one group was found.
 bool Update(BoardContext& context);

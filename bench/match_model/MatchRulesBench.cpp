@@ -1,0 +1,152 @@
+// Rule systems on a full 11 by 9 board: one match detection pass, and one
+// resolve-fall-refill cycle (the matched pieces taken, the columns falling and the
+// producers refilling until the board rests).
+#include "match/model/BoardContext.h"
+#include "match/model/rules/BoardRules.h"
+#include "match/model/rules/FallingSystem.h"
+#include "match/model/rules/ItemTempStableSystem.h"
+#include "match/model/rules/MatchSystem.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Orvik;
+using namespace Orvik::Match;
+using Constant::BoardColorType;
+
+namespace
+{
+LevelDetailDefinition FullLevel()
+{
+    LevelDetailDefinition level;
+    level.numStep = 30;
+    level.numColor = 5;
+    level.seed = 77;
+    level.colors = {BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Blue, BoardColorType::Green,
+                    BoardColorType::Purple};
+    return level;
+}
+
+// A colouring of 5 colours without a line of three or a 2x2 block (stripes of period 5),
+// with a red line of three in the bottom row.
+BoardColorType PatternColor(int row, int col)
+{
+    static constexpr BoardColorType Cycle[5] = {BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Blue,
+                                                BoardColorType::Green, BoardColorType::Purple};
+    return Cycle[(row * 2 + col) % 5];
+}
+
+void Paint(BoardContext& board)
+{
+    for (int i = 0; i < 99; ++i)
+    {
+        ItemData& item = *board.GetItem(i);
+        item.CleanItemData();
+        item.SetItemType(Constant::ItemType::Base);
+        item.AddComponent<Color>()->Value = PatternColor(i / 9, i % 9);
+    }
+    for (int col = 3; col < 6; ++col) board.ChangeItemColor(10 * 9 + col, BoardColorType::Red);
+    board.MatchCheckPoints.clear();
+    board.FallingItemIndex.clear();
+}
+
+struct Bench
+{
+    LevelDetailDefinition level = FullLevel();
+    std::unique_ptr<BoardContext> board;
+
+    Bench()
+    {
+        BoardServices services;
+        services.rules = &Rules::BoardHooks();
+        board = std::make_unique<BoardContext>(level, services);
+        board->SetAvailableColors(level.colors);
+        for (int col = 0; col < 9; ++col) board->GetBoard(col)->AddComponent<Producer>();
+        Paint(*board);
+        FallingSystem::BuildFallingHelpData(*board);
+    }
+};
+
+void BM_MatchDetectionFullBoard(benchmark::State& state)
+{
+    Bench b;
+    BoardContext& board = *b.board;
+    for (int i = 0; i < 99; ++i) board.AddMatchCheckPoint(i); // every colour is examined
+    for (auto _ : state)
+    {
+        // What one pass does before resolution: snapshot, colours at the check points, the five finders.
+        MatchSnapshot snap;
+        MatchSystem::TakeSnapshot(board, snap);
+        ColorEqualMaps maps;
+        MatchSystem::BuildColorEqualMaps(snap, board.MatchCheckPoints, maps);
+        MatchGroupMap groupMap;
+        MatchGroupType groupType;
+        int groupId = 0;
+        benchmark::DoNotOptimize(MatchSystem::CalcExploderMatch(snap, maps, groupMap, groupType, groupId));
+        benchmark::DoNotOptimize(groupMap.Size());
+    }
+}
+BENCHMARK(BM_MatchDetectionFullBoard);
+
+// One frame of the matching period's rule pass, as the board works through a cascade.
+void RuleFrame(BoardContext& board)
+{
+    MatchSystem::Update(board);
+    // The destroy decision and its commands live above the model: take matched pieces at once.
+    for (int i = 0; i < 99; ++i)
+    {
+        ItemData& item = *board.GetItem(i);
+        if (item.GetStatus() == ItemStatusType::BeMatch) item.CleanItemData();
+    }
+    board.MatchCheckPoints.clear();
+    FallingSystem::Check(board);
+    ItemTempStableSystem::CheckElasticItem(board);
+    ItemTempStableSystem::CheckFallenItems(board);
+    FallingSystem::Run(board);
+}
+
+void BM_ResolveFallRefillCycle(benchmark::State& state)
+{
+    Bench b;
+    BoardContext& board = *b.board;
+    int frames = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        Paint(board);
+        for (int col = 3; col < 6; ++col) board.AddMatchCheckPoint(10 * 9 + col);
+        state.ResumeTiming();
+        frames = 0;
+        do
+        {
+            RuleFrame(board);
+            ++frames;
+        } while ((board.CountFallingCommand() > 0 || !board.MatchCheckPoints.empty()) && frames < 1000);
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_ResolveFallRefillCycle);
+
+void BM_RuleFrameDuringCascade(benchmark::State& state)
+{
+    Bench b;
+    BoardContext& board = *b.board;
+    long long stepped = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        Paint(board);
+        for (int col = 3; col < 6; ++col) board.AddMatchCheckPoint(10 * 9 + col);
+        state.ResumeTiming();
+        int frames = 0;
+        do
+        {
+            RuleFrame(board);
+            ++frames;
+        } while ((board.CountFallingCommand() > 0 || !board.MatchCheckPoints.empty()) && frames < 1000);
+        stepped += frames;
+    }
+    state.SetItemsProcessed(stepped);
+}
+BENCHMARK(BM_RuleFrameDuringCascade);
+
+} // namespace

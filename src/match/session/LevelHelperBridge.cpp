@@ -1,0 +1,128 @@
+#include "match/session/LevelHelperBridge.h"
+
+#include "match/session/replay/ReplayExecutor.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+
+namespace Orvik::Match
+{
+
+void LevelHelperBridge::QuitAndSuccessGame(int gameState, int coin, const std::function<void()>& successAction)
+{
+    SetOutcome(gameState == 0 ? LevelOutcome::Won : LevelOutcome::Failed);
+    if (successAction) successAction();
+}
+
+bool LevelHelperBridge::CheckCanEnterFirstProps()
+{
+    if (IsEnterFirstProps) return false;
+    if (IsGuideState()) return false;
+    if (GetPropsDicCount() <= 0 && GetFirstBuffNum() <= 0) return false;
+    IsEnterFirstProps = true;
+    return true;
+}
+
+std::vector<Constant::ExploderType> LevelHelperBridge::GetPropExploderType() const
+{
+    std::vector<Constant::ExploderType> list;
+    for (const auto& [id, count] : PropsDic)
+    {
+        const auto type = ChangeExploderIdToType(id);
+        if (!type) continue;
+        for (int i = 0; i < count && i < 100; ++i) list.push_back(*type);
+    }
+    return list;
+}
+
+std::optional<Constant::ExploderType> LevelHelperBridge::ChangeExploderIdToType(int propId)
+{
+    using Constant::ExploderType;
+    switch (propId)
+    {
+    case 2002:
+    case 3001: return ExploderType::Row;
+    case 2003:
+    case 3002: return ExploderType::Square;
+    case 2004:
+    case 3003: return ExploderType::Magnet;
+    case 3009: return ExploderType::Plane;
+    default: Platform::Log::Error("道具Id错误"); return std::nullopt;
+    }
+}
+
+std::optional<int> LevelHelperBridge::ChangeExploderTypeToId(Constant::ExploderType type)
+{
+    using Constant::ExploderType;
+    switch (type)
+    {
+    case ExploderType::Plane: return 3009;
+    case ExploderType::Row:
+    case ExploderType::Column: return 3001;
+    case ExploderType::Square: return 3002;
+    case ExploderType::Magnet: return 3003;
+    default: Platform::Log::Error("道具类型错误"); return std::nullopt;
+    }
+}
+
+int LevelHelperBridge::GetPropsDicCount() const
+{
+    int sum = 0;
+    for (const auto& [id, count] : PropsDic) sum += std::max(0, count);
+    return sum;
+}
+
+int LevelHelperBridge::GetFirstBuffNum() const
+{
+    if (m_Replay.IsReplayMode())
+    {
+        int n = 0;
+        for (const auto& [type, count] : m_Replay.GetBuffProp()) n += count;
+        return std::min(n, 3);
+    }
+    return std::clamp(WinStreak, 0, 3);
+}
+
+bool LevelHelperBridge::IsReplayMode() const { return m_Replay.IsReplayMode(); }
+
+void LevelHelperBridge::InitRecord(const LevelDetailDefinition& level, int seed)
+{
+    if (m_Replay.InitRecord(level, seed))
+    {
+        MatchGameType = MatchSceneType::Replay;
+        ReadFromReplayRecord();
+        return;
+    }
+    ReplayRecordPreProp();
+}
+
+void LevelHelperBridge::ReadFromReplayRecord()
+{
+    PropsDic = m_Replay.GetPreProp();
+    m_AddStepGifts = m_Replay.GetAddStep();
+}
+
+void LevelHelperBridge::ReplayRecordPreProp()
+{
+    std::vector<int> ids;
+    for (const auto& [id, count] : PropsDic)
+    {
+        ids.push_back(id);
+        if (id == 3009) ids.push_back(id);
+    }
+    m_Replay.SetPreProp(ids);
+}
+
+void LevelHelperBridge::ReplayRecordAddStepPropsDic(int tryAgainCount, const std::vector<int>& gifts)
+{
+    m_Replay.RecordAddStep(tryAgainCount, gifts);
+}
+
+int LevelHelperBridge::UnseededRange(int minInclusive, int maxExclusive)
+{
+    if (maxExclusive <= minInclusive) return minInclusive;
+    m_Unseeded = m_Unseeded * 1103515245u + 12345u;
+    return minInclusive + static_cast<int>((m_Unseeded >> 8) % static_cast<uint32_t>(maxExclusive - minInclusive));
+}
+
+} // namespace Orvik::Match

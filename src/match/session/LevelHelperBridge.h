@@ -1,0 +1,153 @@
+#pragma once
+// What the running level asks of the level flow above it (screens, server requests,
+// boosters, analytics, tutorials, sounds). The level flow derives from this bridge and
+// overrides what it serves; the bridge itself answers like a developer level played
+// without a server and without screens: results are kept here (Outcome) instead of
+// opening panels, and no booster, tutorial or win streak is present. The bridge is also
+// the board's host (IBoardHost), so the board's questions reach the same place.
+
+#include "config/Constant.h"
+#include "match/model/IBoardHost.h"
+#include "match/model/Int2.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Orvik::Match
+{
+
+class BoardContext;
+class ReplayExecutor;
+
+enum class MatchSceneType : int32_t
+{
+    None = 0,
+    TestMatch = 1,
+    SelectLevel = 2,
+    Replay = 3,
+    Game = 4,
+};
+
+// How a level ended, as far as the session saw it.
+enum class LevelOutcome : int32_t
+{
+    None = 0,    // still running
+    Won = 1,     // the pass was reported
+    Failed = 2,  // out of moves (the out-of-moves panel was asked for) or the loss was sent
+    NoMatch = 3, // no move left after a failed shuffle
+};
+
+class LevelHelperBridge : public IBoardHost
+{
+public:
+    explicit LevelHelperBridge(ReplayExecutor& replay) : m_Replay(replay) {}
+    ~LevelHelperBridge() override = default;
+
+    MatchSceneType MatchGameType = MatchSceneType::TestMatch;
+    bool IsEnterFirstProps = false;
+    std::map<int, int> PropsDic; // booster prop id -> count
+    int WinStreak = 0;           // win-streak count (capped at 3 when read)
+
+    // ---- screens and results
+    virtual void OpenGameUI(BoardContext& context) {}
+    virtual void SetEndBonusTime() {}
+    virtual void SetStartBonusTime() {}
+    virtual void BonusIsContinue(bool flag) {}
+    virtual void SetBonusCoinAndTask(int coinNum, int taskNum)
+    {
+        m_Coins = coinNum;
+        m_TaskCoins = taskNum;
+    }
+    // state 0 won, 1 failed. Without a server the request "succeeds" at once.
+    virtual void QuitAndSuccessGame(int gameState, int coin, const std::function<void()>& successAction);
+    virtual void OpenPassLevelPanel() {}
+    virtual void OpenTryAgainPanel() {}
+    virtual void OpenNoStepPanel(int count) { SetOutcome(LevelOutcome::Failed); }
+    virtual void OpenNoMatchLevelPanel() { SetOutcome(LevelOutcome::NoMatch); }
+    virtual void OpenBalanceFail() {}
+    virtual void StopAllSounds() {}
+    virtual void PlaySound(int soundId) {}
+
+    // ---- level goals of the live events (None: no event)
+    virtual Constant::LevelTargetType GetActivityTargetType() const { return Constant::LevelTargetType::None; }
+    virtual Constant::LevelTargetType GetRankTargetType() const { return Constant::LevelTargetType::None; }
+    virtual Constant::LevelTargetType GetLimitActivityTargetType() const { return Constant::LevelTargetType::None; }
+
+    // ---- moves, boosters and props
+    virtual bool IsGuideState() const { return false; }
+    virtual bool IsTileCanClick(const Int2& cell) const { return true; }
+    virtual void Move(int index1, int index2) {}
+    virtual bool CheckCanEnterFirstProps();
+    std::vector<Constant::ExploderType> GetPropExploderType() const;
+    static std::optional<Constant::ExploderType> ChangeExploderIdToType(int propId);
+    static std::optional<int> ChangeExploderTypeToId(Constant::ExploderType type);
+    virtual void ReBackItem(const std::vector<Constant::ExploderType>& types) {}
+    // Real levels: ask the server; the answer comes back as UseItemEventArgs with the
+    // request id. The bridge has no server and answers nothing here.
+    virtual void UsePropItem(const std::vector<int>& props, uint64_t requestId) {}
+    virtual void SetIsUseProp(bool flag) {}
+    virtual void SetIsUseBuffProps(bool flag) {}
+    virtual void Clear()
+    {
+        PropsDic.clear();
+        m_RemainingGoals.clear();
+    }
+    virtual void AddRefreshCount() { ++m_RefreshCount; }
+    virtual void GetItemTrack(int id, int scene, int source, int count, int limit) {}
+    virtual void ItemUseTrack(int id, int useType, int limit) {}
+    virtual void UseItemTrack(BoardContext& context, const std::vector<int>& list) {}
+    // The item ids of the win-streak reward row `id` (empty without one).
+    virtual std::vector<int> GetBuffAwardItems(int id) const { return {}; }
+    // The task coins of a won level (the "pass_level_star" basic row); 0 without one.
+    virtual int GetPassLevelStar() const { return 0; }
+
+    // ---- replay
+    virtual void ReadFromReplayRecord();
+    virtual void ReplayRecordPreProp();
+    virtual void ReplayRecordAddStepPropsDic(int tryAgainCount, const std::vector<int>& gifts);
+
+    // ---- IBoardHost
+    int GetPropsDicCount() const override;
+    int GetFirstBuffNum() const override;
+    bool IsGuide() const override { return IsGuideState(); }
+    bool IsReplayMode() const override;
+    void InitRecord(const LevelDetailDefinition& level, int seed) override;
+    int32_t TickCountMs() const override { return m_TickMs; }
+    void AddStepNumPropItem(int num, int propId) override { m_AddStepGifts[num].push_back(propId); }
+    std::vector<int> GetAddStepGiftByNum(int num) const override
+    {
+        auto it = m_AddStepGifts.find(num);
+        return it == m_AddStepGifts.end() ? std::vector<int>{} : it->second;
+    }
+    int UnseededRange(int minInclusive, int maxExclusive) override;
+
+    // ---- what a headless run reads back
+    LevelOutcome Outcome() const { return m_Outcome; }
+    void SetOutcome(LevelOutcome outcome)
+    {
+        if (m_Outcome == LevelOutcome::None) m_Outcome = outcome;
+    }
+    void ResetOutcome() { m_Outcome = LevelOutcome::None; }
+    int Coins() const { return m_Coins; }
+    int RefreshCount() const { return m_RefreshCount; }
+    void SetTickMs(int32_t ms) { m_TickMs = ms; }
+    ReplayExecutor& Replay() const { return m_Replay; }
+
+protected:
+    ReplayExecutor& m_Replay;
+    std::map<int, std::vector<int>> m_AddStepGifts; // try-again count -> gift prop ids
+    std::map<Constant::LevelTargetType, int> m_RemainingGoals;
+
+private:
+    LevelOutcome m_Outcome = LevelOutcome::None;
+    int m_Coins = 0;
+    int m_TaskCoins = 0;
+    int m_RefreshCount = 0;
+    int32_t m_TickMs = 1;
+    uint32_t m_Unseeded = 20161u;
+};
+
+} // namespace Orvik::Match

@@ -1,0 +1,67 @@
+#pragma once
+// The pieces of a level session that live above it or are not built yet, as small
+// interfaces with stand-ins that need no drawing:
+//  - ISessionCommands: the session's own board commands (props, the animated shuffle,
+//    the bonus fire, the board fade, the win-streak throw). The stand-ins act on the
+//    model with the durations the commands have, and report the same events.
+//  - ISessionPresentation: animations whose end a period waits for (the booster's
+//    entrance effect, the crab carrying the win-streak specials, the board jolt). The
+//    stand-ins finish on the level scheduler's frame clock, so a headless level advances.
+
+#include "config/Constant.h"
+#include "match/model/BoardCommand.h"
+#include "match/model/rules/RefreshItemLogic.h"
+
+#include <functional>
+#include <vector>
+
+namespace Orvik::Match
+{
+
+class BoardContext;
+class ItemData;
+
+class ISessionCommands
+{
+public:
+    virtual ~ISessionCommands() = default;
+    virtual CommandPtr UseHammerCommand(int itemIndex) = 0;
+    virtual CommandPtr UseDartsCommand(int index) = 0;
+    virtual CommandPtr UseFistCommand(int index) = 0;
+    virtual CommandPtr UseRefreshCommand() = 0;
+    // From the refresh logic's results (new colour per cell, pieces to move).
+    virtual CommandPtr GameRefreshCommand(const CellColorMap& newGameItemMap, const std::vector<ItemData*>& gameMap) = 0;
+    virtual CommandPtr GameViewFadeCommand() = 0;
+    virtual CommandPtr BonusFireCommand() = 0;
+    // A win-streak special flying onto (row, col) after delayFrame frames.
+    virtual CommandPtr BuffExploderCommand(int delayFrame, int row, int col) = 0;
+};
+
+// Stand-ins of the commands above (see SessionStandInCommands.cpp).
+ISessionCommands& StandInSessionCommands();
+
+class ISessionPresentation
+{
+public:
+    virtual ~ISessionPresentation() = default;
+    // The booster entrance on a cell; onEnd runs when the effect has ended.
+    virtual void PlayFirstPropsEffect(BoardContext& board, int index, Constant::ExploderType type,
+                                      std::function<void()> onEnd) = 0;
+    // The crab with `count` sprites: onFly at its "fly" event, onComplete when it has gone.
+    virtual void StartCrab(BoardContext& board, int count, std::function<void()> onFly,
+                           std::function<void()> onComplete) = 0;
+    // The jolt of the board at a prop's shake moment.
+    virtual void PlayViewActionByDarts(BoardContext& board) {}
+    // The board view's vertical offset from the screen fit (board units).
+    virtual float BoardOffsetY() const { return 0.0f; }
+    // The board view builds the cell views for the board just set up.
+    virtual void InitView(BoardContext& board) {}
+    // The butterfly light box idle loop's clock: seconds of this frame.
+    virtual float FrameSeconds() const { return 1.0f / 60.0f; }
+};
+
+// Ends the booster effect after 30 frames, fires the crab's "fly" after 40 frames and
+// completes it after 150, on the level scheduler.
+ISessionPresentation& HeadlessSessionPresentation();
+
+} // namespace Orvik::Match

@@ -1,0 +1,47 @@
+#pragma once
+// The primary pointer as the level sees it in one frame: pressed or released this frame,
+// and the board cell under it (row, column; may lie outside the board; none when the
+// pointer is off the board view or a tutorial forbids the cell). The level procedure
+// fills it from the engine's input each frame; headless drivers and bots fill it
+// themselves. Real time is the engine's real time since start, in seconds.
+
+#include "match/model/Int2.h"
+#include "match/model/OperationResult.h"
+
+#include <optional>
+
+namespace Orvik::Match
+{
+
+struct SessionPointer
+{
+    bool down = false; // went down this frame
+    bool up = false;   // went up this frame
+    std::optional<Int2> cell;
+    double realTime = 0.0;
+
+    void EndFrame()
+    {
+        down = false;
+        up = false;
+    }
+};
+
+class LevelHelperBridge;
+
+// The board's input service: the pointer's cell, filtered by the tutorial's permission.
+class SessionInputService final : public InputService
+{
+public:
+    SessionInputService(const SessionPointer& pointer, const LevelHelperBridge& helper)
+        : m_Pointer(pointer), m_Helper(helper)
+    {
+    }
+    std::optional<Int2> GetTouchCoord() const override;
+
+private:
+    const SessionPointer& m_Pointer;
+    const LevelHelperBridge& m_Helper;
+};
+
+} // namespace Orvik::Match

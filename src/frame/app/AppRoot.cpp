@@ -90,7 +90,9 @@ protected:
     }
 };
 
-void StartTimerHost(Platform::Engine& engine)
+} // namespace
+
+void AppRoot::StartTimerHost(Platform::Engine& engine)
 {
     Platform::SceneObject* host = engine.CreateObject("CoreCoroutines");
     host->SetHideFlags(Platform::HideFlags::HideAndDontSave);
@@ -102,12 +104,15 @@ void StartTimerHost(Platform::Engine& engine)
     });
 }
 
+namespace
+{
+
 void BuildStartScene(Platform::Engine& engine, const Platform::FrameworkSettings& settings, const AppExtensions& ext)
 {
     engine.Clock().SetTargetFrameRate(60);
     RealClock::SetSource([] { return Platform::Time::RealtimeSinceStartup(); });
     TimerMgr::DestroyHost();
-    StartTimerHost(engine);
+    AppRoot::StartTimerHost(engine);
 
     Platform::SceneObject* root = engine.CreateObject("Framework");
     Platform::FrameworkRoot& framework = Platform::FrameworkRoot::Attach(engine, *root, settings);

@@ -41,6 +41,8 @@ public:
     static void Install(Platform::Engine& engine, Platform::FrameworkSettings settings, AppExtensions extensions);
     // The framework root of the running game; null before the start scene was built.
     static Platform::FrameworkRoot* Root();
+    // The hidden, persistent "CoreCoroutines" object whose routine ticks the timers each frame.
+    static void StartTimerHost(Platform::Engine& engine);
     // Drops the registry (end of the process or of a test).
     static void Uninstall();
 };

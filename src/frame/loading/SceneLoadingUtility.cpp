@@ -1,0 +1,252 @@
+#include "frame/loading/SceneLoadingUtility.h"
+
+#include "frame/analytics/Analytics.h"
+#include "frame/asset/AssetUtility.h"
+#include "frame/core/Framework.h"
+#include "frame/core/LoadingComponent.h"
+#include "frame/asset/AssetsLoadHelper.h"
+#include "frame/events/SceneChangeEvents.h"
+#include "frame/timer/TimerMgr.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Skeleton.h"
+
+#include <memory>
+
+namespace Orvik
+{
+namespace
+{
+SceneLoadingHooks g_Hooks;
+constexpr Platform::LogColor kRed{255, 0, 0, 255};
+
+void Call(const std::function<void()>& f)
+{
+    if (f) f();
+}
+
+Platform::Engine* Engine() { return Platform::Engine::Current(); }
+
+void DestroyObject(Platform::SceneObject*& object)
+{
+    if (object != nullptr && Engine() != nullptr) Engine()->Destroy(object);
+    object = nullptr;
+}
+
+void AddToLoading(Platform::SceneObject* object)
+{
+    if (LoadingComponent* loading = Framework::HasLoading()) loading->Add(object);
+}
+
+Platform::SceneObject* Decoration(const std::string& name, Platform::SceneObject* parent, Platform::Vector3 position,
+                                  Platform::Vector3 scale)
+{
+    Platform::SceneObject* object = Engine()->CreateObject(name, parent);
+    object->SetLocalPosition(position);
+    object->SetLocalScale(scale);
+    const int guide = Platform::Layers::NameToLayer("Guide");
+    if (guide >= 0) object->SetLayer(guide);
+    return object;
+}
+
+// The batch of the town preload lives until its end callback has run.
+std::unique_ptr<AssetsLoadHelper> g_TownBatch;
+} // namespace
+
+// Event handlers need an object identity for the event pool.
+class SceneLoadingUtility::Handlers
+{
+public:
+    static Handlers& Get()
+    {
+        static Handlers handlers;
+        return handlers;
+    }
+    void OnLevelReady(Platform::EventSender, const Platform::EventArgsBase&)
+    {
+        Framework::Event().Unsubscribe(SceneLoadingReadyEventArgs::EventId, this, &Handlers::OnLevelReady);
+        SceneLoadingUtility::LevelReady();
+    }
+    void OnTownReady(Platform::EventSender, const Platform::EventArgsBase&)
+    {
+        Framework::Event().Unsubscribe(SceneLoadingReadyEventArgs::EventId, this, &Handlers::OnTownReady);
+        SceneLoadingUtility::TownReady();
+    }
+};
+
+const SceneLoadingUtility::Tip SceneLoadingUtility::Tips[4] = {
+    {"Level.Title.1", "tip1"}, {"Level.Title.3", "tip2"}, {"Level.Title.4", "tip3"}, {"Level.Title.2", "tip4"}};
+
+void SceneLoadingHooks::Install(SceneLoadingHooks hooks) { g_Hooks = std::move(hooks); }
+const SceneLoadingHooks& SceneLoadingHooks::Current() { return g_Hooks; }
+
+float SceneLoadingUtility::CurtainY(int width, int height)
+{
+    float a = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0.5625f;
+    if (a > 0.5625f) a = 0.5625f;
+    return (540.0f / a - 1239.0f) * 0.01f;
+}
+
+Platform::SceneObject* SceneLoadingUtility::PlaceCurtain(int difficulty, std::function<void()> onClosed)
+{
+    Platform::Engine* engine = Engine();
+    const std::string asset = AssetUtility::GetPrefabAsset("UI/SceneLoading" + std::to_string(difficulty));
+    Platform::SceneObject* curtain = engine->CreateObject("SceneLoading" + std::to_string(difficulty));
+    curtain->SetLocalScale({1.51f, 1.51f, 1.0f});
+    const auto screen = engine->ScreenSize();
+    curtain->SetLocalPosition({-0.03f, CurtainY(screen.x, screen.y), 0.0f});
+    auto* skeleton = curtain->AddComponent<Platform::SkeletonAnimation>();
+    skeleton->SetDataAsset(asset);
+    skeleton->Initialize();
+    skeleton->SetAnimation(0, "close", false);
+    s_CompleteHandler = skeleton->AddCompleteHandler([onClosed](Platform::TrackEntry&) { onClosed(); });
+    return curtain;
+}
+
+void SceneLoadingUtility::LoadingToMatch()
+{
+    if (isOpenLoading || Engine() == nullptr) return;
+    isOpenLoading = true;
+    const int difficulty = g_Hooks.levelCurtainDifficulty ? g_Hooks.levelCurtainDifficulty() : 0;
+    bgGo = PlaceCurtain(difficulty, [] { Call(g_Hooks.loadLevelAssets); });
+    if (auto* skeleton = bgGo->GetComponent<Platform::SkeletonAnimation>())
+    {
+        skeleton->SetSortingLayerName("UIEffect");
+        skeleton->SetSortingOrder(10);
+    }
+
+    holderGo = Engine()->CreateObject("SceneLoadingHolder");
+    const Tip& tip = Tips[Engine()->Random().Range(0, 4)];
+    const std::string title = g_Hooks.localize ? g_Hooks.localize(tip.titleKey) : std::string(tip.titleKey);
+    titleGo = Decoration("SceneLoadingTitle:" + title, holderGo, {0.0f, 4.2f, 0.0f}, {0.3f, 0.3f, 0.3f});
+    titleOutGo = Decoration("SceneLoadingTitleOutLine:" + title, holderGo, {0.0f, 4.12f, 0.0f}, {0.3f, 0.3f, 0.3f});
+    tipGo = Decoration(AssetUtility::GetSpriteAsset(std::string("Loading/") + tip.tipName), holderGo,
+                       {0.0f, -2.0f, 0.0f}, {3.0f, 3.0f, 1.0f});
+    // The fly-in ends where the moves lead; the in-between frames are only drawn.
+    TimerMgr::SetTimeout([] {
+        if (titleGo) titleGo->SetLocalPosition({0.0f, 3.4f, 0.0f});
+        if (titleOutGo) titleOutGo->SetLocalPosition({0.0f, 3.32f, 0.0f});
+        if (tipGo) tipGo->SetLocalScale({1.5f, 1.5f, 1.0f});
+    }, enterDelay + 2 * scaleDuration);
+
+    AddToLoading(bgGo);
+    AddToLoading(holderGo);
+    Framework::Event().Subscribe(SceneLoadingReadyEventArgs::EventId, &Handlers::Get(), &Handlers::OnLevelReady);
+    Call(g_Hooks.openMask);
+    Call(g_Hooks.touchDisable);
+}
+
+void SceneLoadingUtility::LevelReady()
+{
+    if (bgGo != nullptr)
+    {
+        TimerMgr::SetTimeout([] {
+            auto* skeleton = bgGo ? bgGo->GetComponent<Platform::SkeletonAnimation>() : nullptr;
+            if (skeleton == nullptr) return;
+            skeleton->SetAnimation(0, "open", false);
+            skeleton->RemoveHandler(s_CompleteHandler);
+            s_CompleteHandler = skeleton->AddCompleteHandler([](Platform::TrackEntry&) {
+                isOpenLoading = false;
+                DestroyObject(bgGo);
+                Framework::Event().FireNow(nullptr, SceneLoadingCompleteEventArgs::Create());
+                TimerMgr::NextFrame([] {
+                    Call(g_Hooks.closeMask);
+                    Call(g_Hooks.touchEnable);
+                });
+            });
+        }, exitDelay);
+    }
+    if (titleGo != nullptr && tipGo != nullptr)
+    {
+        TimerMgr::SetTimeout([] {
+            DestroyObject(holderGo);
+            tipGo = titleGo = titleOutGo = nullptr;
+            Analytics::TrackLoadingGame("level", false);
+        }, fadeDuration);
+    }
+}
+
+void SceneLoadingUtility::LoadingToTown()
+{
+    if (Engine() == nullptr) return;
+    if (isOpenLoading)
+    {
+        Platform::Log::Info(kRed, "没有打开窗帘 ------->>>dev");
+        return;
+    }
+    isOpenLoading = true;
+    const int difficulty = g_Hooks.townCurtainDifficulty ? g_Hooks.townCurtainDifficulty() : 0;
+    bgGo = PlaceCurtain(difficulty, [] {
+        Call(g_Hooks.preloadQueuedPanels);
+        AssetsDepend depend;
+        if (g_Hooks.townPreloadPaths) depend.PrefabList = g_Hooks.townPreloadPaths();
+        g_TownBatch = std::make_unique<AssetsLoadHelper>();
+        g_TownBatch->AppendAsset(depend);
+        g_TownBatch->EndLoad = [] {
+            Framework::Event().Fire(nullptr, ChangeSceneEventArgs::Create(ChangeSceneEventArgs::ChangeSceneId::Town));
+        };
+        g_TownBatch->LoadAsset();
+    });
+    tipGo = Decoration(AssetUtility::GetSpriteAsset("Menu/logo"), nullptr, {0.0f, 0.0f, 0.0f}, {1.105f, 1.105f, 1.0f});
+    TimerMgr::SetTimeout([] {
+        if (tipGo) tipGo->SetLocalScale({0.85f, 0.85f, 1.0f});
+    }, enterDelay + 2 * scaleDuration);
+    AddToLoading(bgGo);
+    AddToLoading(tipGo);
+    Call(g_Hooks.openMask);
+    Framework::Event().Subscribe(SceneLoadingReadyEventArgs::EventId, &Handlers::Get(), &Handlers::OnTownReady);
+}
+
+void SceneLoadingUtility::TownReady()
+{
+    if (bgGo != nullptr)
+    {
+        TimerMgr::SetTimeout([] {
+            isOpenLoading = false;
+            auto* skeleton = bgGo ? bgGo->GetComponent<Platform::SkeletonAnimation>() : nullptr;
+            if (skeleton == nullptr) return;
+            skeleton->SetAnimation(0, "open", false);
+            skeleton->RemoveHandler(s_CompleteHandler);
+            s_CompleteHandler = skeleton->AddCompleteHandler([](Platform::TrackEntry&) {
+                Platform::SceneObject* curtain = bgGo;
+                DestroyObject(curtain);
+                Call(g_Hooks.closeMask);
+                Framework::Event().FireNow(nullptr, SceneLoadingCompleteEventArgs::Create());
+                Platform::Log::Info("窗帘关闭触发自动  ----------->>>> dev");
+                Framework::Event().FireNow(nullptr, CheckSceneLoadingCompleteEventArgs::Create());
+                bgGo = nullptr;
+            });
+        }, exitDelay);
+    }
+    if (tipGo != nullptr)
+    {
+        TimerMgr::SetTimeout([] { DestroyObject(tipGo); }, fadeDuration);
+    }
+}
+
+void SceneLoadingUtility::MenuLoadingInit(Platform::SceneObject* menuBgGo)
+{
+    MenuBg = menuBgGo;
+    if (MenuBg != nullptr)
+        if (LoadingComponent* loading = Framework::HasLoading())
+            if (loading->Object() != nullptr) MenuBg->SetParent(loading->Object(), true);
+}
+
+void SceneLoadingUtility::MenuLoadingDes() { DestroyObject(MenuBg); }
+
+void SceneLoadingUtility::Reset()
+{
+    if (Platform::EventComponent* events = Framework::HasEvent())
+    {
+        Handlers* h = &Handlers::Get();
+        if (events->Check(SceneLoadingReadyEventArgs::EventId, h, &Handlers::OnLevelReady))
+            events->Unsubscribe(SceneLoadingReadyEventArgs::EventId, h, &Handlers::OnLevelReady);
+        if (events->Check(SceneLoadingReadyEventArgs::EventId, h, &Handlers::OnTownReady))
+            events->Unsubscribe(SceneLoadingReadyEventArgs::EventId, h, &Handlers::OnTownReady);
+    }
+    bgGo = titleGo = titleOutGo = tipGo = holderGo = MenuBg = nullptr;
+    isOpenLoading = false;
+    s_CompleteHandler = 0;
+    g_TownBatch.reset();
+}
+} // namespace Orvik

@@ -1,0 +1,131 @@
+#include "frame/app/AppRoot.h"
+#include "frame/core/LoadingComponent.h"
+#include "frame/events/SceneChangeEvents.h"
+#include "frame/loading/SceneLoadingUtility.h"
+#include "frame/time/RealClock.h"
+#include "frame/timer/TimerMgr.h"
+#include "platform/engine/Engine.h"
+#include "support/LogCapture.h"
+#include "support/frame/EventRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Orvik
+{
+namespace
+{
+class SceneLoadingUtilityTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        data = std::filesystem::temp_directory_path() / ("orvik-curtain-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::string error;
+        auto config = Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", data.string()}, error);
+        engine = std::make_unique<Platform::Engine>(*config);
+        engine->RegisterSceneBuilder("Launcher", [this](Platform::Engine& e, Platform::SceneHandle) {
+            TimerMgr::DestroyHost();
+            AppRoot::StartTimerHost(e);
+            Platform::SceneObject* root = e.CreateObject("Framework");
+            framework = &Platform::FrameworkRoot::Attach(e, *root);
+            loading = e.CreateObject("Loading", root)->AddComponent<LoadingComponent>();
+        });
+        ASSERT_TRUE(engine->Initialize());
+        RealClock::SetSource([] { return Platform::Time::RealtimeSinceStartup(); });
+        BuiltinComponents b;
+        b.Event = &framework->Event();
+        Framework::InitBuiltinComponents(b);
+        CustomComponents c;
+        c.Loading = loading;
+        Framework::InitCustomComponents(c);
+
+        SceneLoadingHooks hooks;
+        hooks.openMask = [this] { journal.push_back("mask open"); };
+        hooks.closeMask = [this] { journal.push_back("mask close"); };
+        hooks.touchDisable = [this] { journal.push_back("touch off"); };
+        hooks.touchEnable = [this] { journal.push_back("touch on"); };
+        hooks.loadLevelAssets = [this] { journal.push_back("level assets"); };
+        SceneLoadingHooks::Install(std::move(hooks));
+        recorder = std::make_unique<Testing::EventRecorder>(framework->Event());
+        recorder->Watch<SceneLoadingCompleteEventArgs>();
+        recorder->Watch<CheckSceneLoadingCompleteEventArgs>();
+        recorder->Watch<ChangeSceneEventArgs>();
+    }
+    void TearDown() override
+    {
+        recorder.reset();
+        SceneLoadingUtility::Reset();
+        SceneLoadingHooks::Install({});
+        Framework::Uninstall();
+        engine->Shutdown();
+        engine.reset();
+        TimerMgr::DestroyHost();
+        RealClock::SetSource({});
+        std::filesystem::remove_all(data);
+    }
+    void Frames(int n) { engine->RunFrames(n); }
+    int Index(const std::string& entry)
+    {
+        for (size_t i = 0; i < journal.size(); ++i)
+            if (journal[i] == entry) return static_cast<int>(i);
+        return -1;
+    }
+
+    Testing::LogCapture log;
+    std::filesystem::path data;
+    std::unique_ptr<Platform::Engine> engine;
+    Platform::FrameworkRoot* framework = nullptr;
+    LoadingComponent* loading = nullptr;
+    std::vector<std::string> journal;
+    std::unique_ptr<Testing::EventRecorder> recorder;
+};
+
+TEST_F(SceneLoadingUtilityTest, CurtainHeightOnTallScreens)
+{
+    EXPECT_NEAR(SceneLoadingUtility::CurtainY(1080, 2400), -0.39f, 1e-4f);
+    EXPECT_NEAR(SceneLoadingUtility::CurtainY(1080, 1920), -2.79f, 1e-4f);
+    EXPECT_STREQ(SceneLoadingUtility::Tips[3].titleKey, "Level.Title.2");
+    EXPECT_STREQ(SceneLoadingUtility::Tips[3].tipName, "tip4");
+}
+
+TEST_F(SceneLoadingUtilityTest, LevelCurtainClosesPreloadsOpensAndAnnounces)
+{
+    SceneLoadingUtility::LoadingToMatch();
+    EXPECT_TRUE(SceneLoadingUtility::IsOpenLoading());
+    EXPECT_EQ(journal, (std::vector<std::string>{"mask open", "touch off"}));
+    SceneLoadingUtility::LoadingToMatch(); // ignored silently while up
+    EXPECT_EQ(journal.size(), 2u);
+    Frames(70); // "close" lasts 1 s
+    ASSERT_EQ(Index("level assets"), 2);
+    framework->Event().FireNow(nullptr, SceneLoadingReadyEventArgs::Create(0));
+    Frames(75); // exit delay, then "open" for 1 s
+    ASSERT_EQ(recorder->CountOf<SceneLoadingCompleteEventArgs>(), 1);
+    EXPECT_FALSE(SceneLoadingUtility::IsOpenLoading());
+    EXPECT_EQ(recorder->CountOf<CheckSceneLoadingCompleteEventArgs>(), 0) << "only the town curtain sends it";
+    EXPECT_GT(Index("mask close"), Index("level assets"));
+    EXPECT_EQ(Index("touch on"), Index("mask close") + 1);
+}
+
+TEST_F(SceneLoadingUtilityTest, TownCurtainRequestsTheTownAndClosesTheMaskFirst)
+{
+    SceneLoadingUtility::LoadingToTown();
+    SceneLoadingUtility::LoadingToTown();
+    EXPECT_TRUE(log.Contains("没有打开窗帘 ------->>>dev"));
+    Frames(70);
+    ASSERT_EQ(recorder->CountOf<ChangeSceneEventArgs>(), 1);
+    EXPECT_EQ(recorder->All<ChangeSceneEventArgs>()[0]->SceneId, ChangeSceneEventArgs::ChangeSceneId::Town);
+    framework->Event().FireNow(nullptr, SceneLoadingReadyEventArgs::Create(0));
+    Frames(75);
+    ASSERT_EQ(recorder->CountOf<SceneLoadingCompleteEventArgs>(), 1);
+    EXPECT_EQ(recorder->CountOf<CheckSceneLoadingCompleteEventArgs>(), 1);
+    const auto& entries = recorder->Entries();
+    EXPECT_EQ(entries[entries.size() - 2].id, SceneLoadingCompleteEventArgs::EventId);
+    EXPECT_EQ(entries.back().id, CheckSceneLoadingCompleteEventArgs::EventId);
+    EXPECT_EQ(journal.back(), "mask close");
+}
+} // namespace
+} // namespace Orvik

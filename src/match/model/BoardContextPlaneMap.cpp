@@ -431,6 +431,7 @@ void BoardContext::RemovePlaneTarget()
         {
             ItemData& item = itemMap[cell];
             BoardData& floor = boardMap[cell];
+            if (!HoldsMark(item, raw) && !HoldsMark(floor, raw)) continue;
             const int total = GetItemLevel(cell) + GetBoardLevel(cell);
             if (HoldsMark(item, raw))
             {

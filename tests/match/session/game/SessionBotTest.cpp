@@ -14,7 +14,7 @@ namespace
 {
 TEST(SessionBotTest, BotPlaysShippedLevelsToAnOutcome)
 {
-    const auto levels = Testing::ShippedLevels();
+    const auto levels = SessionTesting::ShippedLevels();
     ASSERT_FALSE(levels.empty());
     const size_t count = std::min<size_t>(levels.size(), 10);
     for (size_t i = 0; i < count; ++i)

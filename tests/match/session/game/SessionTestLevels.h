@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Orvik::Testing
+namespace Orvik::SessionTesting
 {
 
 inline std::vector<LevelDetailPtr> ShippedLevels(const std::string& name = "levelConfigA")
@@ -27,4 +27,4 @@ inline std::vector<LevelDetailPtr> ShippedLevels(const std::string& name = "leve
     return levels;
 }
 
-} // namespace Orvik::Testing
+} // namespace Orvik::SessionTesting

@@ -1,0 +1,94 @@
+// Recording a level and playing the record back gives the same outcome and board; a
+// broken replay text is refused with a reason and never played.
+
+#include "SessionTestLevels.h"
+#include "match/session/replay/ReplayExecutor.h"
+#include "match/session/runner/LevelRunner.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+namespace Orvik::Match
+{
+namespace
+{
+TEST(ReplayRoundTripTest, RecordedLevelsReplayToTheSameResult)
+{
+    const auto levels = SessionTesting::ShippedLevels();
+    ASSERT_GE(levels.size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+    {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        LevelRunOptions options;
+        options.bot = true;
+        options.botSeed = static_cast<uint32_t>(7 * i + 3);
+        const LevelRunResult played = RunLevel(levels[i], static_cast<int>(i + 1), options);
+        ASSERT_NE(played.outcome, LevelOutcome::None);
+        const std::string text = ReplayExecutor::Instance().ToJsonText();
+        std::string error;
+        const auto replayed = RunReplay(text, {}, &error);
+        ASSERT_TRUE(replayed) << error;
+        EXPECT_EQ(replayed->outcome, played.outcome);
+        EXPECT_EQ(replayed->digest, played.digest);
+        EXPECT_EQ(replayed->stepsUsed, played.stepsUsed);
+        EXPECT_EQ(replayed->stepsLeft, played.stepsLeft);
+        EXPECT_EQ(replayed->goalsLeft, played.goalsLeft);
+        EXPECT_EQ(replayed->levelId, static_cast<int>(i + 1));
+    }
+}
+
+TEST(ReplayRoundTripTest, BrokenTextsAreRefused)
+{
+    const auto levels = SessionTesting::ShippedLevels();
+    ASSERT_FALSE(levels.empty());
+    LevelRunOptions options;
+    options.bot = true;
+    RunLevel(levels[0], 1, options);
+    const auto good = nlohmann::json::parse(ReplayExecutor::Instance().ToJsonText());
+    ASSERT_TRUE(good["o"].is_array() && !good["o"].empty());
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(nlohmann::json&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"not json", nullptr},
+        {"no level", [](nlohmann::json& j) { j.erase("l"); }},
+        {"level not base64", [](nlohmann::json& j) { j["l"] = "@@@"; }},
+        {"seed text", [](nlohmann::json& j) { j["s"] = "7"; }},
+        {"ops not array", [](nlohmann::json& j) { j["o"] = 3; }},
+        {"unknown type", [](nlohmann::json& j) { j["o"][0]["t"] = 99; }},
+        {"cell out of board", [](nlohmann::json& j) { j["o"][0]["r1"] = 11; }},
+        {"negative column", [](nlohmann::json& j) { j["o"][0]["c1"] = -1; }},
+        {"swap without second cell", [](nlohmann::json& j) {
+             j["o"][0] = {{"t", 1}, {"r1", 1}, {"c1", 1}};
+         }},
+        {"matching delay zero", [](nlohmann::json& j) {
+             j["o"][0]["m"] = nlohmann::json::array({{{"t", 1}, {"r1", 1}, {"c1", 1}, {"r2", 1}, {"c2", 2}, {"d", 0}}});
+         }},
+        {"prop map key text", [](nlohmann::json& j) { j["p"] = {{"abc", 1}}; }},
+        {"buff kind unknown", [](nlohmann::json& j) { j["bp"] = {{"9", 1}}; }},
+        {"gift not base64", [](nlohmann::json& j) { j["as"] = {{"1", "%%"}}; }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string text = "{\"l\":";
+        if (c.change)
+        {
+            nlohmann::json j = good;
+            c.change(j);
+            text = j.dump();
+        }
+        ::Testing::LogCapture log;
+        std::string error;
+        EXPECT_FALSE(RunReplay(text, {}, &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(ReplayExecutor::Instance().IsReplayMode());
+    }
+}
+} // namespace
+} // namespace Orvik::Match

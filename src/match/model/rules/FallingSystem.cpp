@@ -10,6 +10,9 @@ namespace
 bool OnBoard(int row, int col) { return row >= 0 && row <= 10 && col >= 0 && col <= 8; }
 int Index(int row, int col) { return row * 9 + col; }
 
+// A piece with a kind is never empty; only kind-less cells need the component count.
+bool IsEmptyPiece(const ItemData& item) { return item.ItemType() == Constant::ItemType::None && item.IsEmpty(); }
+
 // Enabled and not blocked.
 bool IsOpen(BoardContext& context, int row, int col)
 {
@@ -18,7 +21,7 @@ bool IsOpen(BoardContext& context, int row, int col)
 
 bool IsFillable(BoardContext& context, int index)
 {
-    return context.IsTileEnable(index) && context.GetItem(index)->IsEmpty() && !IsFallingState(context, index) &&
+    return IsEmptyPiece(*context.GetItem(index)) && context.IsTileEnable(index) && !IsFallingState(context, index) &&
            !context.IsReplaceIndex(index);
 }
 
@@ -332,7 +335,7 @@ bool IsItemCanFallDown(BoardContext& context, int index)
 {
     if (!BoardContext::IsCoordInRange(index) || !context.IsTileEnable(index)) return false;
     const ItemData* item = context.GetItem(index);
-    if (item->IsEmpty() || IsFallingState(context, index) || context.IsBlock(index)) return false;
+    if (IsEmptyPiece(*item) || IsFallingState(context, index) || context.IsBlock(index)) return false;
     const ItemStatusType status = item->GetStatus();
     if (status != ItemStatusType::None && status != ItemStatusType::Falling && status != ItemStatusType::TempStable &&
         status != ItemStatusType::WaitFalling)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineRandom.h"
 
 #include <algorithm>
 #include <climits>
@@ -446,6 +447,96 @@ Tween TweenManager::Rotate(SceneObject* target, Vector3 euler, float duration)
 Tween TweenManager::Scale(SceneObject* target, Vector3 scale, float duration)
 {
     return MakeTransformTween(*this, target, Prop::Scale, scale, duration);
+}
+
+namespace
+{
+// Offset of a punch at t in [0, 1]: swings along the vector, decaying to zero at the end.
+float PunchCurve(float t, int vibrato)
+{
+    if (t >= 1.0f) return 0.0f;
+    return std::sin(t * static_cast<float>(std::max(1, vibrato)) * Pi) * (1.0f - t);
+}
+
+// Drives one transform property around the value it has when the tween starts.
+Tween OffsetTween(TweenManager& m, SceneObject* target, Prop prop, float duration,
+                  std::function<Vector3(float t)> offsetAt)
+{
+    if (!target || target->IsDestroyRequested()) return {};
+    SceneObjectId id = target->Id();
+    struct State
+    {
+        bool captured = false;
+        Vector3 base;
+    };
+    Tween t = m.Float(0.0f, 1.0f, duration,
+                      [id, prop, state = State{}, offsetAt = std::move(offsetAt)](float p) mutable
+                      {
+                          SceneObject* o = Live(id);
+                          if (!o) return;
+                          if (!state.captured)
+                          {
+                              state.base = ReadProp(*o, prop);
+                              state.captured = true;
+                          }
+                          WriteProp(*o, prop, state.base + offsetAt(p));
+                      });
+    t.SetEase(Ease::Linear).SetTarget(id);
+    return t;
+}
+
+// Piecewise-linear jitter through random offsets, zero at both ends.
+std::function<Vector3(float)> ShakeCurve(uint32_t seed, float duration, Vector3 strength, int vibrato, bool fadeOut)
+{
+    EngineRandom random(static_cast<int32_t>(seed));
+    int points = std::clamp(static_cast<int>(duration * static_cast<float>(std::max(1, vibrato))), 2, 200);
+    std::vector<Vector3> keys(static_cast<size_t>(points) + 1);
+    for (int i = 1; i < points; ++i)
+    {
+        float fade = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(points) : 1.0f;
+        keys[static_cast<size_t>(i)] = {random.Range(-1.0f, 1.0f) * strength.x * fade,
+                                        random.Range(-1.0f, 1.0f) * strength.y * fade,
+                                        random.Range(-1.0f, 1.0f) * strength.z * fade};
+    }
+    return [keys = std::move(keys), points](float t)
+    {
+        if (t <= 0.0f || t >= 1.0f) return Vector3{};
+        float x = t * static_cast<float>(points);
+        int i = std::min(static_cast<int>(x), points - 1);
+        float f = x - static_cast<float>(i);
+        return Vector3::LerpUnclamped(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(i) + 1], f);
+    };
+}
+} // namespace
+
+Tween TweenManager::PunchPosition(SceneObject* target, Vector3 punch, float duration, int vibrato)
+{
+    return OffsetTween(*this, target, Prop::LocalPosition, duration,
+                       [punch, vibrato](float t) { return punch * PunchCurve(t, vibrato); });
+}
+
+Tween TweenManager::PunchScale(SceneObject* target, Vector3 punch, float duration, int vibrato)
+{
+    return OffsetTween(*this, target, Prop::Scale, duration,
+                       [punch, vibrato](float t) { return punch * PunchCurve(t, vibrato); });
+}
+
+Tween TweenManager::PunchRotation(SceneObject* target, Vector3 punch, float duration, int vibrato)
+{
+    return OffsetTween(*this, target, Prop::LocalEuler, duration,
+                       [punch, vibrato](float t) { return punch * PunchCurve(t, vibrato); });
+}
+
+Tween TweenManager::ShakePosition(SceneObject* target, float duration, Vector3 strength, int vibrato, bool fadeOut)
+{
+    return OffsetTween(*this, target, Prop::LocalPosition, duration,
+                       ShakeCurve(m_ShakeSeed++, duration, strength, vibrato, fadeOut));
+}
+
+Tween TweenManager::ShakeRotation(SceneObject* target, float duration, Vector3 strength, int vibrato, bool fadeOut)
+{
+    return OffsetTween(*this, target, Prop::LocalEuler, duration,
+                       ShakeCurve(m_ShakeSeed++, duration, strength, vibrato, fadeOut));
 }
 
 template <typename R> static Tween MakeColorTween(TweenManager& m, R* target, Color end, bool alphaOnly, float duration)

@@ -152,6 +152,15 @@ public:
     {
         return Scale(target, {scale, scale, scale}, duration);
     }
+    // Punches swing out along the vector and settle back; shakes jitter within strength
+    // (fading out when asked). Both end at the start value. Shakes draw from the manager's own
+    // generator (fixed seed), so a headless run shakes the same way each time.
+    Tween PunchPosition(SceneObject* target, Vector3 punch, float duration, int vibrato = 10);
+    Tween PunchScale(SceneObject* target, Vector3 punch, float duration, int vibrato = 10);
+    Tween PunchRotation(SceneObject* target, Vector3 punchDegrees, float duration, int vibrato = 10);
+    Tween ShakePosition(SceneObject* target, float duration, Vector3 strength, int vibrato = 10, bool fadeOut = true);
+    Tween ShakeRotation(SceneObject* target, float duration, Vector3 strengthDegrees, int vibrato = 10,
+                        bool fadeOut = true);
     // Colour and alpha of renderers (target = the renderer's object).
     Tween ColorTo(SpriteRenderer* target, Color color, float duration);
     Tween Fade(SpriteRenderer* target, float alpha, float duration);
@@ -183,6 +192,7 @@ private:
     std::vector<std::unique_ptr<Node>> m_Nodes; // top-level and nested, in creation order
     std::vector<Node*> m_TopLevel;              // updated in creation order
     uint64_t m_NextId = 0;
+    uint32_t m_ShakeSeed = 20161;
     bool m_Updating = false;
 };
 

@@ -142,3 +142,27 @@ TEST_F(EngineTest, SequenceLoopsRewindNestedTweensAndPrependShiftsThem)
     EXPECT_NEAR(o->LocalPosition().x, 1.0f, 1e-4f);
     EXPECT_FALSE(seq.IsValid());
 }
+
+TEST_F(EngineTest, PunchAndShakeEndAtTheStartValue)
+{
+    auto& tw = engine->Tweens();
+    SceneObject* o = engine->CreateObject("o");
+    o->SetLocalPosition({1, 2, 0});
+    tw.PunchPosition(o, {0, 1, 0}, 0.5f, 4);
+    engine->RunFrames(4);
+    EXPECT_GT(o->LocalPosition().y, 2.0f) << "swings out along the punch first";
+    engine->RunFrames(30);
+    EXPECT_EQ(o->LocalPosition(), (Vector3{1, 2, 0}));
+
+    tw.ShakePosition(o, 0.5f, {1, 1, 0});
+    bool moved = false;
+    for (int i = 0; i < 29; ++i)
+    {
+        engine->Tick();
+        moved = moved || !(o->LocalPosition() == Vector3{1, 2, 0});
+        EXPECT_LE(std::fabs(o->LocalPosition().x - 1.0f), 1.0f);
+    }
+    EXPECT_TRUE(moved);
+    engine->RunFrames(2);
+    EXPECT_EQ(o->LocalPosition(), (Vector3{1, 2, 0}));
+}

@@ -34,7 +34,10 @@ int ReadCounter(BoardContext& context, int cell, int producerIdx)
     const int* counter = MoveCounter(context, cell, producerIdx);
     if (counter == nullptr)
     {
-        Platform::Log::Error("producer {0}: no move counter {1}; the preset is never due", cell, producerIdx);
+        // Broken level data; reported once per cell, not on every production.
+        static OrderedSet<int> s_Reported;
+        if (s_Reported.Add(cell))
+            Platform::Log::Error("producer {0}: no move counter {1}; the preset is never due", cell, producerIdx);
         return -1;
     }
     return *counter;
@@ -261,7 +264,11 @@ std::vector<ItemCompont> BuildBlockData(BoardContext& context, ProduceCustomDef&
             if (count > 0)
                 com.exploderType = ext->eggExplodeList[static_cast<size_t>(r)];
             else
-                Platform::Log::Error("producer {0}: lucky egg without exploder list; it holds none", s_Index);
+            {
+                static OrderedSet<int> s_Reported;
+                if (s_Reported.Add(s_Index))
+                    Platform::Log::Error("producer {0}: lucky egg without exploder list; it holds none", s_Index);
+            }
             break;
         }
         default: break; // a base piece of random colour

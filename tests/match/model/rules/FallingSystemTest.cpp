@@ -294,3 +294,27 @@ TEST(FallingTest, InterruptedFallReleasesItsCell)
     EXPECT_FALSE(FallingSystem::IsFallingState(board, I(1, 0)));
     EXPECT_EQ(board.CountFallingCommand(), 0);
 }
+
+TEST(FallingTest, CascadeReplaysFromItsSeed)
+{
+    auto run = [](int seed) {
+        BoardFixtureOptions options;
+        options.seed = seed;
+        RuleBoard b(R"(
+            .+producer .+producer .+producer .+producer
+            .          box1       .          .
+            .          .          .          .
+            .          .          .          .
+        )",
+                    options);
+        RunFallingUntilStable(b.Board());
+        return b.Describe();
+    };
+    const std::string first = run(11);
+    EXPECT_EQ(run(11), first);
+    EXPECT_NE(run(12), first);
+    // Every open cell ends up filled: the cells under the box by diagonal slides.
+    RuleBoard check(".+producer .+producer .+producer\n. box1 .\n. . .\n. . .");
+    RunFallingUntilStable(check.Board());
+    for (int cell : {I(2, 1), I(3, 1), I(3, 0), I(3, 2)}) EXPECT_FALSE(check.Board().GetItem(cell)->IsEmpty()) << cell;
+}

@@ -5,7 +5,9 @@
 #include "match/commands/DestroyBoomBoxCommand.h"
 #include "match/commands/DestroyButterflyCommand.h"
 #include "match/commands/CandleHolderBombCommand.h"
+#include "match/commands/DestroyBlockerBlackBagCommand.h"
 #include "match/commands/DestroyCameraCommand.h"
+#include "match/commands/DestroyWishBottleCommand.h"
 #include "match/commands/DestroyCandleHolderCommand.h"
 #include "match/commands/DestroyLuckyEggCommond.h"
 #include "match/commands/DestroyOvenCommand.h"
@@ -167,6 +169,10 @@ CommandPtr CommandFactory::Create(BoardContext& context, CommandKind kind, const
         return std::make_shared<MatchTipsMatchCommand>(a.cell, a.cell2,
                                                        static_cast<SwapTipsLogic::TipsPriority>(a.tipsKind),
                                                        static_cast<SwapTipsLogic::TipsDir>(a.direction), a.cells);
+    case CommandKind::DestroyBlockerBlackBagCommand:
+        return std::make_shared<DestroyBlockerBlackBagCommand>(a.cell, a.originLevel, a.newLevel);
+    case CommandKind::DestroyWishBottleCommand:
+        return std::make_shared<DestroyWishBottleCommand>(a.cell, a.matchCount, a.originLevel);
     case CommandKind::DestroyFlowerCommand:
         return std::make_shared<DestroyFlowerCommand>(a.cell, a.matchCount, a.originLevel, a.duration);
     case CommandKind::DestroyDonutCommand:

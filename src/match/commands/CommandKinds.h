@@ -1,0 +1,13 @@
+#pragma once
+// Kinds of the command classes that the model's list of kinds does not name; numbered
+// from its first free value so stored numbers never shift.
+
+#include "match/model/BoardCommand.h"
+
+namespace Orvik::Match::CommandKinds
+{
+
+inline constexpr CommandKind BlackBagFlyToTargetCmd = static_cast<CommandKind>(static_cast<int>(CommandKind::FirstCustomKind) + 0);
+inline constexpr CommandKind BlockerFlyToTargetCmd = static_cast<CommandKind>(static_cast<int>(CommandKind::FirstCustomKind) + 1);
+
+} // namespace Orvik::Match::CommandKinds

@@ -3,6 +3,7 @@
 #include "frame/analytics/AnalyticsComponent.h"
 #include "frame/core/LoadingComponent.h"
 #include "frame/core/ModelComponent.h"
+#include "frame/core/ModuleComponent.h"
 #include "frame/localization/XmlLocalizationAdapter.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
 #include "frame/procedure/PreloadProcedure.h"
@@ -145,6 +146,8 @@ void BuildStartScene(Platform::Engine& engine, const Platform::FrameworkSettings
     if (ext.addComponents) ext.addComponents(engine, *root, custom);
     if (ext.registerModels) ext.registerModels(*custom.Model);
     root->AddComponent<ProcedureStarter>(framework);
+
+    engine.CreateObject("Module")->AddComponent<ModuleComponent>();
 
     Platform::SceneObject* background = engine.CreateObject("Background");
     Platform::SceneObject* splash = engine.CreateObject("Splash", background);

@@ -1,0 +1,105 @@
+#include "frame/core/ModuleComponent.h"
+
+#include "frame/core/Framework.h"
+#include "frame/events/SceneChangeEvents.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+
+namespace Orvik
+{
+namespace
+{
+ModuleHooks g_Hooks;
+constexpr Platform::LogColor kMagenta{255, 0, 255, 255};
+} // namespace
+
+void ModuleHooks::Install(ModuleHooks hooks) { g_Hooks = std::move(hooks); }
+const ModuleHooks& ModuleHooks::Current() { return g_Hooks; }
+
+void ModuleComponent::Start()
+{
+    if (g_Hooks.conditionInit) g_Hooks.conditionInit();
+    if (g_Hooks.userLabelInit) g_Hooks.userLabelInit();
+    if (Platform::EventComponent* events = Framework::HasEvent())
+    {
+        events->Subscribe(ChangeSceneEventArgs::EventId, this, &ModuleComponent::Check);
+        m_WatchingScenes = true;
+    }
+    // Developer commands exist only in developer mode.
+    const Platform::Engine* engine = Platform::Engine::Current();
+    if (engine != nullptr && engine->IsDeveloperMode() && g_Hooks.registerConsoleCommand)
+    {
+        g_Hooks.registerConsoleCommand("CinemaState", [this] { Logs(); });
+        g_Hooks.registerConsoleCommand("water", [this] { Water(); });
+    }
+}
+
+void ModuleComponent::OnDestroy()
+{
+    if (m_WatchingScenes)
+        if (Platform::EventComponent* events = Framework::HasEvent())
+            events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ModuleComponent::Check);
+    m_WatchingScenes = false;
+    if (m_StopPanelWatch) m_StopPanelWatch();
+    m_StopPanelWatch = nullptr;
+}
+
+void ModuleComponent::Check(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    const auto id = static_cast<const ChangeSceneEventArgs&>(base).SceneId;
+    if (id != ChangeSceneEventArgs::ChangeSceneId::CG && id != ChangeSceneEventArgs::ChangeSceneId::Town) return;
+    Framework::Event().Unsubscribe(ChangeSceneEventArgs::EventId, this, &ModuleComponent::Check);
+    m_WatchingScenes = false;
+    if (id == ChangeSceneEventArgs::ChangeSceneId::Town && g_Hooks.watchOpenedPanels)
+        m_StopPanelWatch = g_Hooks.watchOpenedPanels([this](const std::string& name) { EventCheck(name); });
+}
+
+void ModuleComponent::EventCheck(const std::string& panelName)
+{
+    if (panelName != "TownMainUI") return;
+    if (g_Hooks.fireTownFirstEnter) g_Hooks.fireTownFirstEnter();
+    auto stop = std::move(m_StopPanelWatch);
+    m_StopPanelWatch = nullptr;
+    if (stop) stop();
+}
+
+const char* ModuleComponent::CinemaStateWord(int state)
+{
+    switch (state)
+    {
+    case 1: return "初始化";
+    case 2: return "主循环中";
+    case 3: return "检测";
+    case 4: return "暂停";
+    case 5: return "跳过";
+    case 6: return "结束";
+    case 7: return "最终结束";
+    default: return "未初始化";
+    }
+}
+
+void ModuleComponent::Logs()
+{
+    const int state = g_Hooks.cinemaRunState ? g_Hooks.cinemaRunState() : 0;
+    Platform::Log::Info("{0}", CinemaStateWord(state));
+}
+
+void ModuleComponent::Water()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return;
+    if (obj == nullptr || engine->Resolve(obj->Id()) == nullptr) obj = engine->FindIncludingInactive("Floor_Water");
+    if (obj != nullptr) obj->SetActive(!obj->ActiveSelf());
+}
+
+void ModuleComponent::ShowAbTest()
+{
+    if (g_Hooks.logAbTests) g_Hooks.logAbTests();
+}
+
+void ModuleComponent::UserLabel()
+{
+    if (g_Hooks.logUserLabels) g_Hooks.logUserLabels();
+    else Platform::Log::Info(kMagenta, "用户分层数据为空");
+}
+} // namespace Orvik

@@ -430,17 +430,82 @@ Tween TweenManager::MoveLocalAxis(SceneObject* target, int axis, float value, fl
     return MakeTransformTween(*this, target, Prop::LocalAxis, end, duration, axis);
 }
 
-Tween TweenManager::RotateLocal(SceneObject* target, Vector3 euler, float duration)
+Tween TweenManager::RotateLocal(SceneObject* target, Vector3 euler, float duration, bool fullTurns)
 {
     Tween t = MakeTransformTween(*this, target, Prop::LocalEuler, euler, duration);
-    if (Node* n = Get(t.Id())) n->shortestAngles = true;
+    if (Node* n = Get(t.Id())) n->shortestAngles = !fullTurns;
     return t;
 }
 
-Tween TweenManager::Rotate(SceneObject* target, Vector3 euler, float duration)
+Tween TweenManager::Rotate(SceneObject* target, Vector3 euler, float duration, bool fullTurns)
 {
     Tween t = MakeTransformTween(*this, target, Prop::Euler, euler, duration);
-    if (Node* n = Get(t.Id())) n->shortestAngles = true;
+    if (Node* n = Get(t.Id())) n->shortestAngles = !fullTurns;
+    return t;
+}
+
+Tween TweenManager::Path(SceneObject* target, std::vector<Vector3> points, float duration, PathType type, bool local)
+{
+    if (!target || target->IsDestroyRequested() || points.empty()) return {};
+    SceneObjectId id = target->Id();
+    Prop prop = local ? Prop::LocalPosition : Prop::Position;
+    struct State
+    {
+        bool built = false;
+        std::vector<Vector3> line; // polyline through the start and the points
+        std::vector<float> length; // arc length at each polyline point
+    };
+    Tween t = Float(
+        0.0f, 1.0f, duration,
+        [id, prop, type, points = std::move(points), state = State{}](float p) mutable
+        {
+            SceneObject* o = Live(id);
+            if (!o) return;
+            if (!state.built)
+            {
+                std::vector<Vector3> keys{ReadProp(*o, prop)};
+                keys.insert(keys.end(), points.begin(), points.end());
+                if (type == PathType::Linear || keys.size() < 3)
+                    state.line = keys;
+                else
+                {
+                    constexpr int Resolution = 10;
+                    auto at = [&](int i) { return keys[static_cast<size_t>(std::clamp(i, 0, int(keys.size()) - 1))]; };
+                    for (int seg = 0; seg + 1 < static_cast<int>(keys.size()); ++seg)
+                    {
+                        Vector3 p0 = at(seg - 1), p1 = at(seg), p2 = at(seg + 1), p3 = at(seg + 2);
+                        for (int k = 0; k < Resolution; ++k)
+                        {
+                            float u = static_cast<float>(k) / Resolution;
+                            float u2 = u * u, u3 = u2 * u;
+                            state.line.push_back((p1 * 2.0f + (p2 - p0) * u +
+                                                  (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
+                                                  (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
+                                                 0.5f);
+                        }
+                    }
+                    state.line.push_back(keys.back());
+                }
+                state.length.push_back(0.0f);
+                for (size_t i = 1; i < state.line.size(); ++i)
+                    state.length.push_back(state.length.back() + Vector3::Distance(state.line[i - 1], state.line[i]));
+                state.built = true;
+            }
+            const float total = state.length.back();
+            Vector3 pos = state.line.back();
+            if (p < 1.0f && total > 0.0f)
+            {
+                float want = std::max(0.0f, p) * total;
+                auto it = std::upper_bound(state.length.begin(), state.length.end(), want);
+                size_t i = static_cast<size_t>(std::max<ptrdiff_t>(1, it - state.length.begin()));
+                i = std::min(i, state.line.size() - 1);
+                float segment = state.length[i] - state.length[i - 1];
+                float f = segment > 0.0f ? (want - state.length[i - 1]) / segment : 1.0f;
+                pos = Vector3::LerpUnclamped(state.line[i - 1], state.line[i], f);
+            }
+            WriteProp(*o, prop, pos);
+        });
+    t.SetEase(Ease::Linear).SetTarget(id);
     return t;
 }
 

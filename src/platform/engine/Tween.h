@@ -145,8 +145,18 @@ public:
     Tween Move(SceneObject* target, Vector3 world, float duration);
     Tween MoveLocal(SceneObject* target, Vector3 local, float duration);
     Tween MoveLocalAxis(SceneObject* target, int axis, float value, float duration); // axis 0 x, 1 y, 2 z
-    Tween RotateLocal(SceneObject* target, Vector3 eulerDegrees, float duration);    // through Euler angles
-    Tween Rotate(SceneObject* target, Vector3 eulerDegrees, float duration);
+    // Through Euler angles, the shortest way unless fullTurns (then 0 -> 720 turns twice).
+    Tween RotateLocal(SceneObject* target, Vector3 eulerDegrees, float duration, bool fullTurns = false);
+    Tween Rotate(SceneObject* target, Vector3 eulerDegrees, float duration, bool fullTurns = false);
+    // Along the points from the position the object has when the tween starts, at constant
+    // speed (eased over the whole length); Catmull-Rom bends through the points.
+    enum class PathType : int32_t
+    {
+        Linear = 0,
+        CatmullRom = 1,
+    };
+    Tween Path(SceneObject* target, std::vector<Vector3> points, float duration, PathType type = PathType::Linear,
+               bool local = false);
     Tween Scale(SceneObject* target, Vector3 scale, float duration);
     Tween Scale(SceneObject* target, float scale, float duration)
     {

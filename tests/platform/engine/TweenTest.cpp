@@ -166,3 +166,33 @@ TEST_F(EngineTest, PunchAndShakeEndAtTheStartValue)
     engine->RunFrames(2);
     EXPECT_EQ(o->LocalPosition(), (Vector3{1, 2, 0}));
 }
+
+TEST_F(EngineTest, PathTweenMovesAtConstantSpeedThroughThePoints)
+{
+    auto& tw = engine->Tweens();
+    SceneObject* o = engine->CreateObject("o");
+    int64_t done = -1;
+    tw.Path(o, {{3, 0, 0}, {3, 1, 0}}, 0.5f).OnComplete([&] { done = engine->Clock().FrameCount(); });
+    engine->RunFrames(15); // half the length of 4: (2, 0)
+    EXPECT_NEAR(o->Position().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(o->Position().y, 0.0f, 1e-4f);
+    engine->RunFrames(15);
+    EXPECT_EQ(done, 30);
+    EXPECT_EQ(o->Position(), (Vector3{3, 1, 0}));
+
+    SceneObject* c = engine->CreateObject("c");
+    tw.Path(c, {{1, 1, 0}, {2, 0, 0}}, 0.5f, TweenManager::PathType::CatmullRom);
+    engine->RunFrames(15);
+    EXPECT_NEAR(c->Position().x, 1.0f, 0.05f);
+    EXPECT_GT(c->Position().y, 0.9f);
+    engine->RunFrames(15);
+    EXPECT_EQ(c->Position(), (Vector3{2, 0, 0}));
+
+    SceneObject* r = engine->CreateObject("r");
+    float seen = 0;
+    tw.RotateLocal(r, {0, 0, 720}, 1.0f, true)
+        .SetEase(Ease::Linear)
+        .OnUpdate([&] { seen = std::max(seen, r->LocalEulerAngles().z); });
+    engine->RunFrames(60);
+    EXPECT_GT(seen, 300.0f) << "full turns pass through the whole circle";
+}

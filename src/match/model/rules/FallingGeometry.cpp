@@ -1,0 +1,229 @@
+// Falling geometry and bookkeeping of FallingSystem: columns, source types, the falling
+// state map and the producer block set (see FallingSystem.h).
+#include "match/model/rules/FallingSystem.h"
+
+#include "match/model/BoardContext.h"
+
+namespace Orvik::Match::FallingSystem
+{
+namespace
+{
+bool OnBoard(int row, int col) { return row >= 0 && row <= 10 && col >= 0 && col <= 8; }
+int Index(int row, int col) { return row * 9 + col; }
+
+// Enabled and not blocked.
+bool IsOpen(BoardContext& context, int row, int col)
+{
+    return OnBoard(row, col) && context.IsTileEnable(row, col) && !context.IsBlock(row, col);
+}
+
+bool HasValidExitPortal(BoardContext& context, int row, int col)
+{
+    const BoardData* board = context.GetBoard(row, col);
+    return board->HasExitPortal() && !IsEnterPortalBlocked(context, *board);
+}
+} // namespace
+
+// ---------------------------------------------------------------- geometry
+
+bool IsTopSeparated(BoardContext& context, int row, int col) { return context.GetBoard(row, col)->HasExitPortal(); }
+
+bool IsBotSeparated(BoardContext& context, int row, int col) { return context.GetBoard(row, col)->HasEnterPortal(); }
+
+bool IsCoordStartOfColumn(BoardContext& context, int index)
+{
+    if (!BoardContext::IsCoordInRange(index)) return false;
+    const int row = index / 9;
+    const int col = index % 9;
+    if (!IsOpen(context, row, col)) return false;
+    return row == 0 || !IsOpen(context, row - 1, col) || IsTopSeparated(context, row, col) ||
+           IsBotSeparated(context, row - 1, col);
+}
+
+int GetColumnLength(BoardContext& context, int index)
+{
+    const int startRow = index / 9;
+    const int col = index % 9;
+    int length = 0;
+    for (int row = startRow; row <= 10; ++row)
+    {
+        if (!IsOpen(context, row, col)) break;
+        if (row != startRow && IsTopSeparated(context, row, col)) break;
+        ++length;
+        if (IsBotSeparated(context, row, col)) break;
+    }
+    return length;
+}
+
+void BuildFallingColumns(BoardContext& context)
+{
+    context.FallingColumns.clear();
+    context.FallingColumnCoordMap.Clear();
+    for (int index = 0; index < 99; ++index)
+        if (IsCoordStartOfColumn(context, index))
+            context.FallingColumns.push_back(std::make_shared<FallingColumn>(index, GetColumnLength(context, index)));
+    for (const auto& fc : context.FallingColumns)
+        for (int i = 0; i < fc->length; ++i) context.FallingColumnCoordMap.Set(fc->startIndex + i * 9, fc);
+}
+
+void BuildFallingSources(BoardContext& context)
+{
+    context.FallingSourceList.fill(FallingSourceType::None);
+    for (int col = 0; col < 9; ++col)
+        for (int row = 10; row >= 0; --row)
+            context.FallingSourceList[static_cast<size_t>(Index(row, col))] = CalcFallingSourceType(context, row, col);
+}
+
+void BuildFallingHelpData(BoardContext& context)
+{
+    BuildFallingColumns(context);
+    BuildFallingSources(context);
+}
+
+const FallingColumn* GetFallingColumnByPos(BoardContext& context, int row, int col)
+{
+    // The columns are few; walking them is cheaper than the cell map.
+    for (const auto& fc : context.FallingColumns)
+        if (fc->Col() == col && row >= fc->StartRow() && row <= fc->LastRow()) return fc.get();
+    return nullptr;
+}
+
+const FallingColumn* GetFallingColumnByPos(BoardContext& context, int index)
+{
+    if (!BoardContext::IsCoordInRange(index)) return nullptr;
+    return GetFallingColumnByPos(context, index / 9, index % 9);
+}
+
+FallingSourceType GetSourceType(BoardContext& context, int index)
+{
+    return BoardContext::IsCoordInRange(index) ? context.FallingSourceList[static_cast<size_t>(index)]
+                                               : FallingSourceType::None;
+}
+
+bool IsEnterPortalBlocked(BoardContext& context, const BoardData& exitBoard)
+{
+    const int enter = exitBoard.GetExitPortalPair();
+    // A pair outside the board (bad level data) counts as a blocked entrance.
+    if (!BoardContext::IsCoordInRange(enter)) return true;
+    return context.IsBlock(enter);
+}
+
+bool IsProducerValidInFC(BoardContext& context, int row, int col)
+{
+    const FallingColumn* fc = GetFallingColumnByPos(context, row, col);
+    if (fc == nullptr) return false;
+    const int s = fc->StartRow();
+    if (s >= row) return true;
+    if (HasValidExitPortal(context, s, col)) return false;
+    for (int r = s; r < row; ++r)
+        if (context.GetBoard(r, col)->IsProducer()) return false;
+    return true;
+}
+
+bool CanFallingFromTop(BoardContext& context, int row, int col)
+{
+    if (!OnBoard(row - 1, col) || !context.IsTileEnable(row - 1, col) || context.IsBlock(row - 1, col)) return false;
+    const BoardData* self = context.GetBoard(row, col);
+    const BoardData* up = context.GetBoard(row - 1, col);
+    return !self->HasTopRope() && !up->HasBottomRope() && !up->HasEnterPortal() && !self->HasExitPortal();
+}
+
+bool CanFallingFromLeft(BoardContext& context, int row, int col)
+{
+    if (!OnBoard(row - 1, col - 1) || !context.IsTileEnable(row - 1, col - 1) || context.IsBlock(row - 1, col - 1))
+        return false;
+    const BoardData* upLeft = context.GetBoard(row - 1, col - 1);
+    const BoardData* left = context.GetBoard(row, col - 1);
+    const BoardData* self = context.GetBoard(row, col);
+    return !upLeft->HasBottomRope() && !upLeft->HasEnterPortal() && !left->HasTopRope() && !left->HasRightRope() &&
+           !left->HasExitPortal() && !self->HasLeftRope();
+}
+
+bool CanFallingFromRight(BoardContext& context, int row, int col)
+{
+    if (!OnBoard(row - 1, col + 1) || !context.IsTileEnable(row - 1, col + 1) || context.IsBlock(row - 1, col + 1))
+        return false;
+    const BoardData* upRight = context.GetBoard(row - 1, col + 1);
+    const BoardData* right = context.GetBoard(row, col + 1);
+    const BoardData* self = context.GetBoard(row, col);
+    return !upRight->HasBottomRope() && !upRight->HasEnterPortal() && !right->HasTopRope() &&
+           !right->HasLeftRope() && !right->HasExitPortal() && !self->HasRightRope();
+}
+
+FallingSourceType CalcFallingSourceType(BoardContext& context, int row, int col)
+{
+    if (context.IsBlock(row, col) || !context.IsTileEnable(row, col)) return FallingSourceType::None;
+    const BoardData* board = context.GetBoard(row, col);
+    const bool portal = HasValidExitPortal(context, row, col);
+    if (board->IsProducer() && IsProducerValidInFC(context, row, col))
+        return portal ? FallingSourceType::ProductPortal : FallingSourceType::Product;
+    const bool left = CanFallingFromLeft(context, row, col);
+    const bool right = CanFallingFromRight(context, row, col);
+    if (portal)
+    {
+        if (left && right) return FallingSourceType::PortalLR;
+        if (left) return FallingSourceType::PortalLeft;
+        if (right) return FallingSourceType::PortalRight;
+        return FallingSourceType::Portal;
+    }
+    const bool top = CanFallingFromTop(context, row, col);
+    if (top) return left ? (right ? FallingSourceType::UpLR : FallingSourceType::UpLeft)
+                         : (right ? FallingSourceType::UpRight : FallingSourceType::Up);
+    if (left) return right ? FallingSourceType::LeftRight : FallingSourceType::Left;
+    return right ? FallingSourceType::Right : FallingSourceType::None;
+}
+
+// ---------------------------------------------------------------- bookkeeping
+
+void AddFallingState(BoardContext& context, int itemIndex, int fromIndex)
+{
+    context.FallingStateMap.Set(itemIndex, fromIndex);
+}
+
+void RemoveFallingState(BoardContext& context, int itemIndex) { context.FallingStateMap.Remove(itemIndex); }
+
+bool IsFallingState(BoardContext& context, int itemIndex) { return context.FallingStateMap.Contains(itemIndex); }
+
+int GetFallingStateIndex(BoardContext& context, int itemIndex)
+{
+    const int* value = context.FallingStateMap.Find(itemIndex);
+    return value ? *value : -1;
+}
+
+void AddProducerBlock(BoardContext& context, int itemIndex) { context.FallingProducerBlockMap.Add(itemIndex); }
+
+void RemoveProducerBlock(BoardContext& context, int itemIndex) { context.FallingProducerBlockMap.Remove(itemIndex); }
+
+bool IsProducerBlock(BoardContext& context, int itemIndex) { return context.FallingProducerBlockMap.Contains(itemIndex); }
+
+bool IsFallingColumnEmpty(BoardContext& context, const FallingColumn& fc)
+{
+    for (int i = 0; i < fc.length; ++i)
+    {
+        const int index = fc.startIndex + i * 9;
+        if (!context.GetItem(index)->IsEmpty() || IsFallingState(context, index)) return false;
+    }
+    return true;
+}
+
+bool CheckItemFallingColumnStable(BoardContext& context, int row, int col)
+{
+    const FallingColumn* fc = GetFallingColumnByPos(context, row, col);
+    if (fc == nullptr)
+    {
+        Platform::Log::Error("get fc failed {0}, {1}", row, col);
+        return false;
+    }
+    for (int r = row; r <= fc->LastRow(); ++r)
+    {
+        const int index = Index(r, col);
+        const ItemData* item = context.GetItem(index);
+        const ItemStatusType status = item->GetStatus();
+        if ((status != ItemStatusType::None && status != ItemStatusType::WaitFalling) ||
+            IsFallingState(context, index) || item->IsEmpty())
+            return false;
+    }
+    return true;
+}
+
+} // namespace Orvik::Match::FallingSystem

@@ -26,7 +26,8 @@ void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float, float)
 void ProcedureMenu::OnLeave(ProcedureOwner&, bool)
 {
     if (Platform::EventComponent* events = Framework::HasEvent())
-        events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ProcedureMenu::OnChangeScene);
+        if (events->Check(ChangeSceneEventArgs::EventId, this, &ProcedureMenu::OnChangeScene))
+            events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ProcedureMenu::OnChangeScene);
 }
 
 void ProcedureMenu::OnChangeScene(Platform::EventSender, const Platform::EventArgsBase& base)

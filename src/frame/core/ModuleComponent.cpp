@@ -36,9 +36,11 @@ void ModuleComponent::Start()
 
 void ModuleComponent::OnDestroy()
 {
+    // At quit the event pool may already have dropped every handler.
     if (m_WatchingScenes)
         if (Platform::EventComponent* events = Framework::HasEvent())
-            events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ModuleComponent::Check);
+            if (events->Check(ChangeSceneEventArgs::EventId, this, &ModuleComponent::Check))
+                events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ModuleComponent::Check);
     m_WatchingScenes = false;
     if (m_StopPanelWatch) m_StopPanelWatch();
     m_StopPanelWatch = nullptr;

@@ -34,6 +34,7 @@
 #include "match/commands/ExplodingMagnetMagnetCommand.h"
 #include "match/commands/ExplodingMagnetOtherCommand.h"
 #include "match/commands/ExplodingMagnetSquareCommand.h"
+#include "match/commands/ExplodingPlaneByMagnetCommand.h"
 #include "match/commands/ExplodingPlaneCommand.h"
 #include "match/commands/ExplodingRowColSquareCommand.h"
 #include "match/commands/ExplodingRowColSwapCommand.h"
@@ -76,9 +77,7 @@ CommandPtr CommandFactory::MakeExploder(BoardContext& context, ExploderType type
     case ExploderType::Column: return std::make_shared<ExplodingColCommand>(context, itemIndex);
     case ExploderType::Square: return std::make_shared<ExplodingSquareCommand>(itemIndex);
     case ExploderType::Magnet: return std::make_shared<ExplodingMagnetCommand>(itemIndex, -1, &context);
-    case ExploderType::PlaneByMagnet:
-        // The magnet's plane flies as a plain plane until its own flight exists.
-        return std::make_shared<ExplodingPlaneCommand>(itemIndex);
+    case ExploderType::PlaneByMagnet: return std::make_shared<ExplodingPlaneByMagnetCommand>(itemIndex, -1);
     default: return nullptr;
     }
 }

@@ -53,8 +53,8 @@ bool PlaneFlight::Step(const Vector3& target)
     if (distanceEnd == -1.0f) distanceEnd = Length(Sub(target, position));
     const float d = Length(Sub(target, position));
     const float ratio = distanceEnd > 0.0f ? d / distanceEnd : 0.0f;
-    speed += ratio > 0.6f ? 0.0025f : 0.03f;
-    speed = std::min(speed, 0.5f);
+    speed += ratio > 0.6f ? 0.0025f : nearAccel;
+    speed = std::min(speed, maxSpeed);
     if (ratio <= 0.2f && scale > 1.0f) scale = std::max(scale - 0.15f, 1.0f);
     if (d > 0.1f)
     {

@@ -32,6 +32,8 @@ public:
     float scale = 1.4f;
     float distanceEnd = -1.0f;
     bool initOrientation = false;
+    float nearAccel = 0.03f; // speed gain per step in the last 60 % of a leg
+    float maxSpeed = 0.5f;
 
 private:
     void ChangeOrientation(const Vector3& target);

@@ -91,3 +91,27 @@ TEST(ExplodingPlaneCommandTest, HitsItsNeighboursInTheSeventhTickAndLandsOnATarg
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(ExplodingPlaneByMagnetCommandTest, TakesOffAtOnceWithoutHittingItsNeighbours)
+{
+    CommandsFixture f(Board);
+    f.Board().GetItem(49)->GetComponent<Exploder>()->Value = ExploderType::PlaneByMagnet;
+    ExplodingSystem::BombExploder(f.Board(), 49);
+    ASSERT_EQ(f.Board().explodingCommands.size(), 1u);
+    EXPECT_EQ(f.Board().explodingCommands[0]->Kind(), CommandKind::ExplodingPlaneByMagnetCommand);
+    for (int tick = 1; tick <= 7; ++tick) f.Board().RunExplodingCommand();
+    EXPECT_EQ(f.Item(4, 4).GetStatus(), ItemStatusType::None);
+    EXPECT_EQ(f.Item(5, 3).GetStatus(), ItemStatusType::None);
+    int ticks = 7;
+    while (!f.Board().explodingCommands.empty() && ticks < 2000)
+    {
+        f.Board().RunExplodingCommand();
+        ++ticks;
+    }
+    EXPECT_TRUE(f.Board().explodingCommands.empty());
+}
+
+} // namespace

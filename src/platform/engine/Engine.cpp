@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/engine/RectTransform.h"
+
 #include "platform/core/Check.h"
 #include "platform/core/Log.h"
 
@@ -1051,6 +1053,24 @@ void Engine::Draw()
             const float factor = canvas->ScaleFactor();
             const Vector3 local = co.InverseTransformPoint(world);
             const Vector3 cs = co.LossyScale();
+            if (const auto* rt = o.GetComponent<RectTransform>();
+                rt && item.kind == DrawItem::Kind::Sprite &&
+                !(dynamic_cast<SpriteRenderer*>(r) && dynamic_cast<SpriteRenderer*>(r)->DrawSize()))
+            {
+                // A sprite on a laid-out element fills its rectangle.
+                Rect rect = rt->GetRect();
+                pixels = {pixels.x < 0 ? -rect.width : rect.width, pixels.y < 0 ? -rect.height : rect.height};
+                Vector3 centre = o.TransformPoint({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0});
+                Vector3 lc = co.InverseTransformPoint(centre);
+                item.center = {screenW * 0.5f + lc.x * factor, screenH * 0.5f - lc.y * factor};
+                item.size = {pixels.x * div(scale.x, cs.x) * factor, pixels.y * div(scale.y, cs.y) * factor};
+                key.group = cameraCount + 1;
+                key.canvasOrder = canvas->SortingOrder();
+                key.item = m_DrawList.size();
+                m_DrawList.push_back(item);
+                m_DrawKeys.push_back(key);
+                continue;
+            }
             item.center = {screenW * 0.5f + local.x * factor, screenH * 0.5f - local.y * factor};
             item.size = {pixels.x * div(scale.x, cs.x) * factor, pixels.y * div(scale.y, cs.y) * factor};
             key.group = cameraCount + 1;
@@ -1111,21 +1131,23 @@ void Engine::Draw()
     m_Screenshots.clear();
     if (!m_Backend->DrawsEveryFrame()) return;
     if (!m_GuiPasses.empty())
-        m_Backend->DrawGui([this] {
-            for (size_t i = 0; i < m_GuiPasses.size(); ++i)
-                if (m_GuiPasses[i].second)
-                {
-                    try
+        m_Backend->DrawGui(
+            [this]
+            {
+                for (size_t i = 0; i < m_GuiPasses.size(); ++i)
+                    if (m_GuiPasses[i].second)
                     {
-                        m_GuiPasses[i].second();
+                        try
+                        {
+                            m_GuiPasses[i].second();
+                        }
+                        catch (const std::exception& e)
+                        {
+                            Log::Error("a GUI pass failed: {0}", e.what());
+                        }
                     }
-                    catch (const std::exception& e)
-                    {
-                        Log::Error("a GUI pass failed: {0}", e.what());
-                    }
-                }
-            std::erase_if(m_GuiPasses, [](const auto& p) { return !p.second; });
-        });
+                std::erase_if(m_GuiPasses, [](const auto& p) { return !p.second; });
+            });
     m_Backend->Present();
 }
 

@@ -27,6 +27,7 @@
 #include "platform/engine/Folders.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"

@@ -103,10 +103,39 @@ TEST(LayersTest, ProjectLayersAvoidTheNumberedTownLayers)
     {
         int layer = Layers::NameToLayer(name);
         EXPECT_GE(layer, 0) << name;
-        for (int used : {8, 9, 10, 25, 30}) EXPECT_NE(layer, used) << name;
+        for (int used : {8, 9, 10, 25, 30})
+            EXPECT_NE(layer, used) << name;
         EXPECT_LT(layer, 15) << name;
     }
     EXPECT_EQ(Layers::NameToLayer("Nope"), -1);
     EXPECT_EQ(SortingLayers::IdOf("UIEffect"), 13);
     EXPECT_EQ(SortingLayers::NameOf(9), "Effect");
+}
+
+TEST(RectTransformTest, AnchorsPivotAndStretchUnderTheCanvas)
+{
+    EngineConfig config;
+    config.headless = true;
+    Engine engine(config);
+    ASSERT_TRUE(engine.Initialize());
+    SceneObject* canvas = engine.CreateObject("UGUI");
+    canvas->AddComponent<Canvas>(); // 640x1136 screen, reference 640x1136: factor 1
+    SceneObject* panel = engine.CreateObject("Panel", canvas);
+    auto* rt = panel->AddComponent<RectTransform>();
+    rt->Stretch();
+    EXPECT_EQ(rt->Size(), (Vector2{640, 1136}));
+    EXPECT_EQ(panel->LocalPosition(), (Vector3{0, 0, 0}));
+
+    SceneObject* button = engine.CreateObject("Btn", panel);
+    auto* b = button->AddComponent<RectTransform>();
+    b->SetAnchorMin({1, 1});
+    b->SetAnchorMax({1, 1});
+    b->SetPivot({1, 1});
+    b->SetSizeDelta({100, 50});
+    b->SetAnchoredPosition({-10, -20});
+    // Top-right corner of the panel, moved in by (10, 20).
+    EXPECT_EQ(button->LocalPosition(), (Vector3{310, 548, 0}));
+    auto corners = b->WorldCorners();
+    EXPECT_EQ(corners[0], (Vector3{210, 498, 0}));
+    EXPECT_EQ(corners[2], (Vector3{310, 548, 0}));
 }

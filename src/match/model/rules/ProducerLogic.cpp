@@ -14,7 +14,10 @@ using Constant::ProducerItemType;
 namespace
 {
 int s_Index = 0;                                 // the producer cell being served
-ProduceCustomDef* s_ProduceCustomDef = nullptr;  // the preset chosen last (owned by its floor)
+// The preset chosen last, named by its floor component and position: the component may
+// go with its board while this state stays, so it is never held by a raw pointer.
+std::weak_ptr<Component> s_ProducerHolder;
+size_t s_DefPosition = 0;
 int s_MaxCount = 0;                              // that preset's ProducerIdx
 OrderedDictionary<ItemType, int> s_BlockAmountCache;
 OrderedDictionary<BoardColorType, int> s_BaseAmountCache;
@@ -68,6 +71,14 @@ ProducerItemType KindOf(const ItemCompont& com)
 
 int AmountOf(const ItemCompont& com) { return GetItemAmountByItemType(com.itemType, com.color, com.exploderType); }
 
+ProduceCustomDef* ChosenDef()
+{
+    std::shared_ptr<Component> holder = s_ProducerHolder.lock();
+    if (!holder) return nullptr;
+    auto& defs = static_cast<ProducerCustom&>(*holder).ProduceCustomDefs;
+    return s_DefPosition < defs.size() ? &defs[s_DefPosition] : nullptr;
+}
+
 void Queue(BoardContext& context, std::shared_ptr<ItemData> item)
 {
     if (!BoardContext::IsCoordInRange(s_Index)) return;
@@ -120,7 +131,7 @@ ProduceCustomDef* GetCurrentProducer(BoardContext& context, ProducerCustom& prod
     auto& defs = producer.ProduceCustomDefs;
     if (defs.empty())
     {
-        s_ProduceCustomDef = nullptr;
+        s_ProducerHolder.reset();
         return nullptr;
     }
     std::vector<ProduceCustomDef*> candidates;
@@ -144,7 +155,10 @@ ProduceCustomDef* GetCurrentProducer(BoardContext& context, ProducerCustom& prod
                 break;
             }
     }
-    s_ProduceCustomDef = chosen;
+    s_ProducerHolder.reset();
+    if (const BoardData* board = context.GetBoard(s_Index))
+        if (board->GetComponent<ProducerCustom>() == &producer) s_ProducerHolder = board->GetShared(ComponentType::ProducerCustom);
+    s_DefPosition = static_cast<size_t>(chosen - defs.data());
     s_MaxCount = chosen->ProducerIdx;
     return chosen;
 }
@@ -443,7 +457,8 @@ bool CanFallingItem(BoardContext& context, int index, const ItemData& item)
     BoardData* board = context.GetBoard(index);
     ProducerCustom* custom = board ? board->GetComponent<ProducerCustom>() : nullptr;
     if (custom == nullptr) return false;
-    const ProduceCustomDef* def = s_ProduceCustomDef ? s_ProduceCustomDef : GetCurrentProducer(context, *custom);
+    const ProduceCustomDef* chosen = ChosenDef();
+    const ProduceCustomDef* def = chosen ? chosen : GetCurrentProducer(context, *custom);
     if (def == nullptr) return false;
     const Color* color = item.GetComponent<Color>();
     const Exploder* exploder = item.GetComponent<Exploder>();

@@ -85,7 +85,13 @@ bool Engine::Initialize()
     setup.assets = &m_Assets;
     if (!m_Backend->Initialize(setup))
     {
-        Log::Error("the platform backend failed to start; running without a window or sound");
+        if (!m_Config.headless)
+        {
+            // A window run without a window would spin in real time; stop with a clear reason.
+            Log::Error("the window could not be opened; run with --headless where there is no display");
+            return false;
+        }
+        Log::Error("the platform backend failed to start; running without drawing or sound");
         m_Backend = std::make_unique<HeadlessBackend>();
         m_Backend->Initialize(setup);
     }

@@ -129,3 +129,19 @@ TEST(RoundBlockerTest, UpdateWaitsForExplosions)
     EXPECT_EQ(board.GetItem(0, 0)->GetComponent<Level>()->ItemLevel, 1);
     EXPECT_EQ(RoundBlockerSystem::State(), RoundBlockerSystem::BlockState::Start);
 }
+
+TEST(SettlingTest, TopWaitLooksAtTheFirstPieceAbove)
+{
+    RuleBoard b(R"(
+        R
+        .
+        Y
+        R
+    )");
+    BoardContext& board = b.Board();
+    board.GetItem(0, 0)->AddStatus(ItemStatusType::Falling);
+    // A resting yellow stands between: no wait.
+    EXPECT_FALSE(ItemTempStableSystem::IsItemNeedWaitTopFalling(board, I(3, 0)));
+    board.GetItem(2, 0)->CleanItemData();
+    EXPECT_TRUE(ItemTempStableSystem::IsItemNeedWaitTopFalling(board, I(3, 0)));
+}

@@ -1,5 +1,6 @@
 #include "RulesTestSupport.h"
 
+#include "match/model/events/MatchEvents.h"
 #include "match/model/rules/SwapTipsLogic.h"
 
 #include <gtest/gtest.h>
@@ -89,4 +90,19 @@ TEST(SwapTipsLogicTest, TipsDirection)
     EXPECT_EQ(SwapTipsLogic::CheckTipsDir(0, 0, 1, 0), TipsDir::Top);
     EXPECT_EQ(SwapTipsLogic::CheckTipsDir(1, 0, 0, 0), TipsDir::Bottom);
     EXPECT_EQ(SwapTipsLogic::CheckTipsDir(0, 0, 1, 1), TipsDir::None);
+}
+
+TEST(SwapTipsLogicTest, SetStopHoldsHintsAndReleaseReportsCompletion)
+{
+    RuleBoard b("R Y R R");
+    int completions = 0;
+    b.fixture.Events().Subscribe(MatchTipsCompleteEventArgs::EventId, &completions, 0,
+                                 [&](const void*, const BoardEventArgs&) { ++completions; });
+    SwapTipsLogic::SetStop(b.Board(), true);
+    EXPECT_FALSE(SwapTipsLogic::StopTipsByProp);
+    EXPECT_TRUE(SwapTipsLogic::StopTips);
+    SwapTipsLogic::SetStop(b.Board(), false);
+    EXPECT_TRUE(SwapTipsLogic::StopTipsByProp);
+    b.fixture.Events().DispatchQueued();
+    EXPECT_EQ(completions, 1);
 }

@@ -177,6 +177,7 @@ bool Engine::Tick()
 {
     if (!m_Initialized && !Initialize()) return false;
     if (m_QuitRequested || m_ShutDown) return false;
+    CHECK_OR_RETURN(!m_InFrame, true, "Tick called from inside a frame; ignored");
     Engine* previous = s_Current;
     s_Current = this;
     m_InFrame = true;

@@ -1,0 +1,94 @@
+#include "frame/hotupdate/HotUpdateTasks.h"
+#include "frame/util/LocalCacheUtility.h"
+#include "support/frame/FrameworkFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace Orvik
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr const char* kShipped = R"({"LatestGameVersion":"1.0.0","InternalResourceVersion":1})";
+
+class HotUpdateTasksTest : public Testing::FrameworkFixture
+{
+protected:
+    std::string builtin = R"({"env":"pro","logLevel":1})";
+    fs::path persist, streaming;
+
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        persist = DataFolder() / "persist";
+        streaming = DataFolder() / "streaming";
+        fs::create_directories(persist);
+        LocalCacheUtility::Save((streaming / "version.json").string(), kShipped);
+        HotUpdateEnvironment env;
+        env.persistentDataPath = persist;
+        env.streamingAssetsPath = streaming;
+        env.builtinAppConfigJson = [this] { return builtin; };
+        HotUpdateEnvironment::Install(env);
+    }
+    void TearDown() override
+    {
+        HotUpdateEnvironment::Install({});
+        FrameworkFixture::TearDown();
+    }
+    TaskResult Run(Processor& processor, std::string* message = nullptr)
+    {
+        TaskResult result = TaskResult::Fail;
+        bool done = false;
+        processor.SetOnComplete([&](TaskResult r, const std::string& m) {
+            result = r;
+            done = true;
+            if (message) *message = m;
+        });
+        processor.Init();
+        for (int i = 0; i < 30 && !done; ++i) Pump();
+        EXPECT_TRUE(done);
+        return result;
+    }
+};
+
+TEST_F(HotUpdateTasksTest, FirstRunCopiesTheDescriptionAndRecordsTheAppConfiguration)
+{
+    CheckRemoteProcessor remote;
+    EXPECT_EQ(Run(remote), TaskResult::Success);
+    EXPECT_EQ(LocalCacheUtility::Load((persist / "version.json").string()), kShipped);
+    EXPECT_FALSE(LocalCacheUtility::IsExist((persist / "AppConfig.json").string()));
+    CheckLocalProcessor local;
+    EXPECT_EQ(Run(local), TaskResult::Success);
+    EXPECT_EQ(LocalCacheUtility::Load((persist / "AppConfig.json").string()), builtin);
+    EXPECT_FALSE(Root().DataNode().GetBool("NeedUpdateResources"));
+}
+
+TEST_F(HotUpdateTasksTest, AChangedAppConfigurationResetsTheCopiesAnUnchangedOneKeepsThem)
+{
+    LocalCacheUtility::Save((persist / "AppConfig.json").string(), builtin);
+    LocalCacheUtility::Save((persist / "version.json").string(), R"({"LatestGameVersion":"kept"})");
+    CheckRemoteProcessor remote;
+    EXPECT_EQ(Run(remote), TaskResult::Success);
+    EXPECT_EQ(LocalCacheUtility::Load((persist / "version.json").string()), R"({"LatestGameVersion":"kept"})");
+
+    builtin = R"({"env":"pro","logLevel":2})";
+    CheckRemoteProcessor again;
+    EXPECT_EQ(Run(again), TaskResult::Success);
+    EXPECT_EQ(LocalCacheUtility::Load((persist / "version.json").string()), kShipped);
+    EXPECT_FALSE(LocalCacheUtility::IsExist((persist / "AppConfig.json").string()));
+}
+
+TEST_F(HotUpdateTasksTest, NoDescriptionAnywhereFailsTheRemoteCheck)
+{
+    fs::remove(streaming / "version.json");
+    CheckRemoteProcessor remote;
+    std::string message;
+    EXPECT_EQ(Run(remote, &message), TaskResult::Fail);
+    EXPECT_EQ(message, "Parse VersionInfo failure.");
+    EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Error, "Parse VersionInfo StreamingAssets failure."));
+}
+} // namespace
+} // namespace Orvik

@@ -117,8 +117,8 @@ const char* OutcomeName(LevelOutcome outcome)
 std::string LevelRunResult::ToJson() const
 {
     return fmt::format(
-        "{{\"level\":{0},\"outcome\":\"{1}\",\"stepsUsed\":{2},\"stepsLeft\":{3},\"goalsLeft\":{4},\"digest\":\"{5:016x}\",\"frames\":{6}}}",
-        levelId, OutcomeName(outcome), stepsUsed, stepsLeft, goalsLeft, digest, frames);
+        "{{\"level\":{0},\"outcome\":\"{1}\",\"stepsUsed\":{2},\"stepsLeft\":{3},\"goalsLeft\":{4},\"digest\":\"{5:016x}\"}}",
+        levelId, OutcomeName(outcome), stepsUsed, stepsLeft, goalsLeft, digest);
 }
 
 uint64_t BoardDigest(BoardContext& board)

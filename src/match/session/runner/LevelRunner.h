@@ -30,7 +30,7 @@ struct LevelRunResult
     bool stalled = false; // stopped by the frame limit or an idle level without input
 
     // {"level":..,"outcome":"won|failed|no match|incomplete","stepsUsed":..,"stepsLeft":..,
-    //  "goalsLeft":..,"digest":"<16 hex digits>","frames":..}
+    //  "goalsLeft":..,"digest":"<16 hex digits>"}
     std::string ToJson() const;
 };
 

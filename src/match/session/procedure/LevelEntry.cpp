@@ -1,0 +1,121 @@
+#include "match/session/procedure/LevelEntry.h"
+
+#include "match/session/level/LevelDataCodec.h"
+#include "match/session/level/LevelValidator.h"
+#include "match/session/runner/LevelRunner.h"
+#include "platform/core/Log.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Orvik::Match
+{
+namespace
+{
+constexpr size_t MaxReplayBytes = 64u * 1024u * 1024u;
+
+bool ReadFile(const std::string& path, std::string& out, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        error = "cannot open " + path;
+        return false;
+    }
+    in.seekg(0, std::ios::end);
+    const auto size = in.tellg();
+    if (size < 0 || static_cast<size_t>(size) > MaxReplayBytes)
+    {
+        error = "replay file too large or unreadable: " + path;
+        return false;
+    }
+    in.seekg(0);
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+} // namespace
+
+bool ParseLevelEntryOption(const std::vector<std::string>& args, size_t& i, LevelEntryOptions& out, std::string& error)
+{
+    const std::string& a = args[i];
+    if (a != "--level" && a != "--replay") return false;
+    if (i + 1 >= args.size())
+    {
+        error = a + " needs a value";
+        return true;
+    }
+    const std::string& value = args[++i];
+    if (a == "--replay")
+    {
+        out.replayFile = value;
+        return true;
+    }
+    size_t pos = 0;
+    long id = 0;
+    try
+    {
+        id = std::stol(value, &pos);
+    }
+    catch (const std::exception&)
+    {
+        pos = 0;
+    }
+    if (pos != value.size() || id < 1 || id > 1000000)
+        error = "--level needs a level number from 1";
+    else
+        out.levelId = static_cast<int>(id);
+    return true;
+}
+
+int RunHeadlessLevelEntry(const LevelEntryOptions& options, const LevelAssetReader& read, std::FILE* out)
+{
+    std::optional<LevelRunResult> result;
+    if (!options.replayFile.empty())
+    {
+        std::string text, error;
+        if (!ReadFile(options.replayFile, text, error) || !(result = RunReplay(text, {}, &error)))
+        {
+            std::fprintf(stderr, "orvik: replay refused: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    else
+    {
+        const std::optional<std::string> bytes = read ? read(DeveloperLevelFile) : std::nullopt;
+        if (!bytes)
+        {
+            std::fprintf(stderr, "orvik: level file %s not found\n", DeveloperLevelFile);
+            return 1;
+        }
+        auto file = LevelDataCodec::DecodeLevelFile(*bytes);
+        if (!file.Ok())
+        {
+            std::fprintf(stderr, "orvik: level file does not decode: %s\n", file.error.c_str());
+            return 1;
+        }
+        LevelDetailPtr level;
+        for (const auto& entry : *file.value)
+            if (entry.LevelId == options.levelId && entry.detailRaw)
+            {
+                auto detail = LevelDataCodec::DecodeLevelDetail(*entry.detailRaw);
+                if (detail.Ok() && LevelValidator::FirstProblem(**detail.value).empty()) level = *detail.value;
+                break;
+            }
+        if (!level)
+        {
+            std::fprintf(stderr, "orvik: level %d not found or not valid\n", options.levelId);
+            return 1;
+        }
+        LevelRunOptions run;
+        run.bot = true;
+        run.botSeed = static_cast<uint32_t>(options.levelId);
+        result = RunLevel(level, options.levelId, run);
+    }
+    std::fprintf(out, "%s\n", result->ToJson().c_str());
+    std::fflush(out);
+    return 0;
+}
+
+} // namespace Orvik::Match

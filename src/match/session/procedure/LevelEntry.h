@@ -1,0 +1,42 @@
+#pragma once
+// The developer entries of the level session on the command line:
+//   --level ID      start level ID (1-based) directly; headless: play it with the bot
+//   --replay FILE   play a recorded replay file to its end (headless)
+// Headless, the run ends with one JSON line on standard output:
+//   {"level":ID,"outcome":"won|failed|no match|incomplete","stepsUsed":N,"stepsLeft":N,
+//    "goalsLeft":N,"digest":"<16 hex>"}
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Orvik::Match
+{
+
+struct LevelEntryOptions
+{
+    int levelId = 0;         // 0: none
+    std::string replayFile;  // empty: none
+    bool Any() const { return levelId > 0 || !replayFile.empty(); }
+};
+
+// Reads "--level ID" or "--replay FILE" at args[i] (advancing i over the value). Returns
+// false when args[i] is neither; sets `error` (and returns true) when its value is bad.
+bool ParseLevelEntryOption(const std::vector<std::string>& args, size_t& i, LevelEntryOptions& out,
+                           std::string& error);
+
+// Reads an asset by its path under the content roots (such as
+// "Assets/GameMain/Configs/levelConfigA.bytes"); none when missing.
+using LevelAssetReader = std::function<std::optional<std::string>(const std::string& assetPath)>;
+
+// The headless entry: plays the level (bot) or the replay to its end and writes the JSON
+// line to `out`. Returns the exit code: 0 played, 1 the level or the replay was refused
+// (reason on standard error).
+int RunHeadlessLevelEntry(const LevelEntryOptions& options, const LevelAssetReader& read, std::FILE* out);
+
+// The level file variant used for --level (the default variant of the level tables).
+inline constexpr const char* DeveloperLevelFile = "Assets/GameMain/Configs/levelConfigA.bytes";
+
+} // namespace Orvik::Match

@@ -1,0 +1,286 @@
+#include "match/session/procedure/LevelProcedures.h"
+
+#include "frame/core/Framework.h"
+#include "frame/events/SceneChangeEvents.h"
+#include "match/model/events/FrameworkBoardEventBus.h"
+#include "match/session/SessionEvents.h"
+#include "match/session/level/LevelConfigModel.h"
+#include "match/session/replay/ReplayExecutor.h"
+#include "match/session/runner/LevelBot.h"
+#include "match/session/runner/LevelRunner.h"
+#include "platform/core/Log.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+namespace Orvik::Match
+{
+namespace
+{
+constexpr float HeadlessFrame = 1.0f / 60.0f;
+
+std::string LocalStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buffer[32];
+    std::strftime(buffer, sizeof(buffer), "%Y%m%d%H%M%S", &tm);
+    return buffer;
+}
+
+std::shared_ptr<const LevelDetailDefinition> DeveloperLevel(int levelId)
+{
+    return LevelConfigModel::GetConfigDetail(levelId - 1);
+}
+} // namespace
+
+void RegisterLevelProcedures(std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures,
+                             LevelProcedureHooks hooks)
+{
+    auto shared = std::make_shared<LevelProcedureHooks>(std::move(hooks));
+    ReplayExecutor::Instance().SetOutput(
+        {[shared] { return shared->writeReplays; }, shared->dataFolder, LocalStamp});
+    procedures.push_back(std::make_unique<ProcedureGame>(shared));
+    procedures.push_back(std::make_unique<ProcedureMatchGame>(shared));
+}
+
+// ---------------------------------------------------------------- host
+void LevelProcedureHost::StartGame(std::shared_ptr<const LevelDetailDefinition> level, MatchSceneType sceneType)
+{
+    DestroyGame();
+    if (!level)
+    {
+        Platform::Log::Error("No level to play; the level is not started.");
+        return;
+    }
+    ReplayExecutor& replay = ReplayExecutor::Instance();
+    m_Bus = std::make_unique<FrameworkBoardEventBus>(Framework::Event());
+    m_Helper = m_Hooks->makeHelper ? m_Hooks->makeHelper(replay) : std::make_unique<LevelHelperBridge>(replay);
+    m_Helper->MatchGameType = sceneType;
+    MatchThreeGameServices services;
+    services.events = m_Bus.get();
+    services.helper = m_Helper.get();
+    services.presentation = m_Hooks->presentation;
+    services.makeView = m_Hooks->makeView;
+    m_Game = std::make_unique<MatchThreeGame>(std::move(level), services);
+    if (!m_Game->IsValid())
+    {
+        Platform::Log::Error("The level does not build a board; the level is not started.");
+        DestroyGame();
+        return;
+    }
+    if (!replay.IsReplayMode()) replay.SetLevelId(LevelId);
+    m_Game->Initialize();
+    m_Reported = false;
+    m_Bot = m_Hooks->headless ? std::make_unique<LevelBot>(m_BotSeed++) : nullptr;
+}
+
+void LevelProcedureHost::UpdateGame(float elapsed, float realElapsed)
+{
+    if (!m_Game || m_Game->GameOver()) return;
+    if (m_Hooks->feedPointer) m_Hooks->feedPointer(m_Game->Pointer());
+    if (m_Bot && !ReplayExecutor::Instance().IsReplayMode() && m_Game->CurrentPeriodName() == "IdlePeriod")
+        m_Bot->Step(*m_Game);
+    m_Game->Update(elapsed, realElapsed);
+    Report();
+}
+
+void LevelProcedureHost::Report()
+{
+    if (!m_Hooks->headless || m_Reported || m_Helper->Outcome() == LevelOutcome::None) return;
+    m_Reported = true;
+    LevelRunResult result;
+    BoardContext& board = m_Game->Context();
+    result.levelId = ReplayExecutor::Instance().IsReplayMode() ? ReplayExecutor::Instance().LevelId() : LevelId;
+    result.outcome = m_Helper->Outcome();
+    result.stepsUsed = m_Game->MovesUsed();
+    result.stepsLeft = board.NumStep;
+    board.GetTargets().ForEach([&result](Constant::LevelTargetType, int n) { result.goalsLeft += n > 0 ? n : 0; });
+    result.digest = BoardDigest(board);
+    std::fprintf(stdout, "%s\n", result.ToJson().c_str());
+    std::fflush(stdout);
+    if (m_Hooks->quit) m_Hooks->quit(0);
+}
+
+void LevelProcedureHost::DestroyGame()
+{
+    if (m_Game) m_Game->Destroy();
+    m_Game.reset();
+    m_Helper.reset();
+    m_Bus.reset();
+    m_Bot.reset();
+}
+
+// ---------------------------------------------------------------- real level
+void ProcedureGame::OnEnter(ProcedureOwner& fsm)
+{
+    ProcedureBase::OnEnter(fsm);
+    m_ReturnTown = false;
+    m_Started = false;
+    m_ReEnter = false;
+    m_LevelConfig = m_Host.Hooks().entry.levelId > 0 ? DeveloperLevel(m_Host.Hooks().entry.levelId)
+                                                     : LevelConfigModel::GetCurrentGameConfig();
+    m_Host.LevelId = m_Host.Hooks().entry.levelId;
+    auto& events = Framework::Event();
+    events.Subscribe(ChangeSceneEventArgs::EventId, this, &ProcedureGame::SetIsReturn);
+    events.Subscribe(RefreshMatchGameEventArgs::EventId, this, &ProcedureGame::ReEnterGame);
+    events.Subscribe(SceneLoadingCompleteEventArgs::EventId, this, &ProcedureGame::LoadingComplete);
+}
+
+void ProcedureGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realElapsed)
+{
+    if (m_ReEnter)
+    {
+        m_ReEnter = false;
+        m_Host.DestroyGame();
+        m_LevelConfig = LevelConfigModel::GetCurrentGameConfig();
+        m_Host.StartGame(m_LevelConfig, MatchSceneType::Game);
+    }
+    if (m_Host.HasGame()) m_Host.UpdateGame(elapsed, realElapsed);
+    if (!m_Started)
+    {
+        m_Started = true;
+        m_Host.StartGame(m_LevelConfig, MatchSceneType::Game);
+        Framework::Event().FireNow(this, SceneLoadingReadyEventArgs::Create(0));
+    }
+    if (m_ReturnTown)
+    {
+        fsm.SetInt("NextSceneId", 3);
+        m_ReturnTown = false;
+        ChangeState(fsm, "ProcedureChangeScene");
+    }
+}
+
+void ProcedureGame::SetIsReturn(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    // Keeps listening until the town is asked for: an earlier request for another scene
+    // must not cost the way back.
+    const auto& args = static_cast<const ChangeSceneEventArgs&>(e);
+    if (args.SceneId != ChangeSceneEventArgs::ChangeSceneId::Town) return;
+    m_ReturnTown = true;
+    Framework::Event().Unsubscribe(ChangeSceneEventArgs::EventId, this, &ProcedureGame::SetIsReturn);
+}
+
+void ProcedureGame::LoadingComplete(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    Framework::Event().Fire(this, Platform::EventArgsPtr(GameStartEventArgs::Create().release()));
+}
+
+void ProcedureGame::ReEnterGame(Platform::EventSender, const Platform::EventArgsBase&) { m_ReEnter = true; }
+
+void ProcedureGame::OnLeave(ProcedureOwner& fsm, bool isShutdown)
+{
+    m_Host.DestroyGame();
+    if (Platform::EventComponent* events = Framework::HasEvent())
+    {
+        if (!isShutdown) events->Fire(this, Platform::EventArgsPtr(GameLeaveEventArgs::Create().release()));
+        events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ProcedureGame::SetIsReturn);
+        events->Unsubscribe(RefreshMatchGameEventArgs::EventId, this, &ProcedureGame::ReEnterGame);
+        events->Unsubscribe(SceneLoadingCompleteEventArgs::EventId, this, &ProcedureGame::LoadingComplete);
+    }
+    ProcedureBase::OnLeave(fsm, isShutdown);
+}
+
+// ---------------------------------------------------------------- developer level and replay
+void ProcedureMatchGame::OnEnter(ProcedureOwner& fsm)
+{
+    ProcedureBase::OnEnter(fsm);
+    gotoMenu = false;
+    gotoMenuDelaySeconds = 0.0f;
+    m_IsEnterGame = false;
+    m_ReEnter = false;
+    ReplayExecutor& replay = ReplayExecutor::Instance();
+    const LevelEntryOptions& entry = m_Host.Hooks().entry;
+    if (!entry.replayFile.empty() && !replay.NextTimeReplayMode() && !replay.IsReplayMode())
+    {
+        std::ifstream in(entry.replayFile, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (replay.InitReplay(text.str(), &error))
+        {
+            replay.ReplayCache = text.str();
+            replay.ReplayFilePath = entry.replayFile;
+        }
+        else
+            Platform::Log::Error("Replay file {0} refused: {1}", entry.replayFile, error);
+    }
+    if (replay.NextTimeReplayMode() || replay.IsReplayMode())
+        levelConfig = replay.LevelConfig();
+    else if (entry.levelId > 0)
+        levelConfig = DeveloperLevel(entry.levelId);
+    else if (auto temp = LevelConfigModel::TempConfig())
+        levelConfig = temp;
+    else
+        levelConfig = LevelConfigModel::LevelTestConfig();
+    m_Host.LevelId = entry.levelId;
+    LevelConfigModel::SetTempConfig(0, true);
+    if (!levelConfig)
+    {
+        Platform::Log::Error("No level for the developer scene.");
+        if (m_Host.Hooks().headless && m_Host.Hooks().quit) m_Host.Hooks().quit(1);
+    }
+    auto& events = Framework::Event();
+    events.Subscribe(RefreshMatchGameEventArgs::EventId, this, &ProcedureMatchGame::ReEnterGame);
+    events.Subscribe(ChangeSceneEventArgs::EventId, this, &ProcedureMatchGame::ChangeToMenu);
+}
+
+void ProcedureMatchGame::StartGame()
+{
+    const bool replaying = ReplayExecutor::Instance().NextTimeReplayMode();
+    m_Host.StartGame(levelConfig, replaying ? MatchSceneType::Replay : MatchSceneType::TestMatch);
+    if (m_Host.Helper()) m_Host.Helper()->IsEnterFirstProps = false;
+    if (MatchThreeGame* game = m_Host.Game()) game->SetActivityTarget();
+    m_IsEnterGame = true;
+}
+
+void ProcedureMatchGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realElapsed)
+{
+    if (m_ReEnter)
+    {
+        m_ReEnter = false;
+        m_Host.DestroyGame();
+        ReplayExecutor& replay = ReplayExecutor::Instance();
+        if (!replay.ReplayCache.empty() && replay.IsReplayMode()) replay.InitReplay(replay.ReplayCache);
+        StartGame();
+    }
+    // Every asset counts as ready locally, so the level starts on the first update.
+    if (levelConfig && !m_IsEnterGame) StartGame();
+    if (m_Host.HasGame()) m_Host.UpdateGame(elapsed, realElapsed);
+    if (gotoMenu)
+    {
+        gotoMenuDelaySeconds += elapsed;
+        if (gotoMenuDelaySeconds >= 0.5f)
+        {
+            fsm.SetInt("NextSceneId", 1);
+            gotoMenu = false;
+            ChangeState(fsm, "ProcedureChangeScene");
+        }
+    }
+}
+
+void ProcedureMatchGame::ChangeToMenu(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (static_cast<const ChangeSceneEventArgs&>(e).SceneId == ChangeSceneEventArgs::ChangeSceneId::Menu)
+        gotoMenu = true;
+}
+
+void ProcedureMatchGame::ReEnterGame(Platform::EventSender, const Platform::EventArgsBase&) { m_ReEnter = true; }
+
+void ProcedureMatchGame::OnLeave(ProcedureOwner& fsm, bool isShutdown)
+{
+    m_Host.DestroyGame();
+    ReplayExecutor::Instance().Clear();
+    m_IsEnterGame = false;
+    if (Platform::EventComponent* events = Framework::HasEvent())
+    {
+        events->Unsubscribe(RefreshMatchGameEventArgs::EventId, this, &ProcedureMatchGame::ReEnterGame);
+        events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ProcedureMatchGame::ChangeToMenu);
+    }
+    ProcedureBase::OnLeave(fsm, isShutdown);
+}
+
+} // namespace Orvik::Match

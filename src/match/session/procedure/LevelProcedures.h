@@ -1,0 +1,122 @@
+#pragma once
+// The two game phases that host a level session: ProcedureGame (scene 4, the player's
+// real level) and ProcedureMatchGame (scene 2, a developer level or a replay). Both make
+// the session, update it every frame, restart it on RefreshMatchGameEventArgs and release
+// it when the phase is left. The layers above (level flow, board view, input) plug in
+// through LevelProcedureHooks; without them the phases play headless with the bridge's
+// own answers.
+
+#include "frame/procedure/ProcedureBase.h"
+#include "match/session/LevelHelperBridge.h"
+#include "match/session/MatchThreeGame.h"
+#include "match/session/procedure/LevelEntry.h"
+#include "platform/framework/EventComponent.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Orvik::Match
+{
+
+struct LevelProcedureHooks
+{
+    // The level flow's bridge; none: the plain bridge.
+    std::function<std::unique_ptr<LevelHelperBridge>(ReplayExecutor&)> makeHelper;
+    // The board's drawing; none: drawn nothing.
+    std::function<std::unique_ptr<IBoardView>(BoardContext&)> makeView;
+    ISessionPresentation* presentation = nullptr;
+    // Fills the level's pointer for this frame (engine input turned into a board cell).
+    std::function<void(SessionPointer&)> feedPointer;
+    // The developer entry of the command line (--level / --replay).
+    LevelEntryOptions entry;
+    // Headless developer runs: the bot plays --level, and the run ends with the JSON line.
+    bool headless = false;
+    std::function<void(int exitCode)> quit; // ends the application (headless runs)
+    // Where replay files are written (the persistent data folder); empty: not written.
+    std::string dataFolder;
+    bool writeReplays = false; // white-listed player or not production
+};
+
+// Adds ProcedureGame and ProcedureMatchGame to the procedure list.
+void RegisterLevelProcedures(std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures,
+                             LevelProcedureHooks hooks);
+
+// Shared session hosting of the two phases.
+class LevelProcedureHost
+{
+public:
+    explicit LevelProcedureHost(std::shared_ptr<LevelProcedureHooks> hooks) : m_Hooks(std::move(hooks)) {}
+    void StartGame(std::shared_ptr<const LevelDetailDefinition> level, MatchSceneType sceneType);
+    void UpdateGame(float elapsed, float realElapsed);
+    void DestroyGame();
+    bool HasGame() const { return m_Game != nullptr; }
+    MatchThreeGame* Game() const { return m_Game.get(); }
+    LevelHelperBridge* Helper() const { return m_Helper.get(); }
+    const LevelProcedureHooks& Hooks() const { return *m_Hooks; }
+    int LevelId = 0;
+
+private:
+    void Report();
+    std::shared_ptr<LevelProcedureHooks> m_Hooks;
+    std::unique_ptr<BoardEventBus> m_Bus;
+    std::unique_ptr<LevelHelperBridge> m_Helper;
+    std::unique_ptr<MatchThreeGame> m_Game;
+    bool m_Reported = false;
+    uint32_t m_BotSeed = 1;
+    std::unique_ptr<class LevelBot> m_Bot;
+};
+
+class ProcedureGame final : public ProcedureBase
+{
+public:
+    explicit ProcedureGame(std::shared_ptr<LevelProcedureHooks> hooks) : m_Host(std::move(hooks)) {}
+    bool UseNativeDialog() const override { return false; }
+    std::string ClassName() const override { return "ProcedureGame"; }
+    int GetLevelDifficulty() const { return m_LevelConfig ? m_LevelConfig->difficulty : 0; }
+    MatchThreeGame* CurrentGame() const { return m_Host.Game(); }
+
+protected:
+    void OnEnter(ProcedureOwner& fsm) override;
+    void OnUpdate(ProcedureOwner& fsm, float elapsed, float realElapsed) override;
+    void OnLeave(ProcedureOwner& fsm, bool isShutdown) override;
+
+private:
+    void SetIsReturn(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void LoadingComplete(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void ReEnterGame(Platform::EventSender sender, const Platform::EventArgsBase& e);
+
+    LevelProcedureHost m_Host;
+    std::shared_ptr<const LevelDetailDefinition> m_LevelConfig;
+    bool m_ReturnTown = false;
+    bool m_Started = false;
+    bool m_ReEnter = false;
+};
+
+class ProcedureMatchGame final : public ProcedureBase
+{
+public:
+    explicit ProcedureMatchGame(std::shared_ptr<LevelProcedureHooks> hooks) : m_Host(std::move(hooks)) {}
+    bool UseNativeDialog() const override { return false; }
+    std::string ClassName() const override { return "ProcedureMatchGame"; }
+    MatchThreeGame* CurrentGame() const { return m_Host.Game(); }
+
+protected:
+    void OnEnter(ProcedureOwner& fsm) override;
+    void OnUpdate(ProcedureOwner& fsm, float elapsed, float realElapsed) override;
+    void OnLeave(ProcedureOwner& fsm, bool isShutdown) override;
+
+private:
+    void ChangeToMenu(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void ReEnterGame(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void StartGame();
+
+    LevelProcedureHost m_Host;
+    std::shared_ptr<const LevelDetailDefinition> levelConfig;
+    bool gotoMenu = false;
+    float gotoMenuDelaySeconds = 0.0f;
+    bool m_IsEnterGame = false;
+    bool m_ReEnter = false;
+};
+
+} // namespace Orvik::Match

@@ -1,0 +1,87 @@
+// The developer entries: option parsing, --level played headless by the bot, and
+// --replay of a recorded file giving the same JSON line.
+
+#include "SessionTestLevels.h"
+#include "match/session/procedure/LevelEntry.h"
+#include "match/session/replay/ReplayExecutor.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace Orvik::Match
+{
+namespace
+{
+std::string RunToText(const LevelEntryOptions& options, int& code)
+{
+    std::FILE* out = std::tmpfile();
+    code = RunHeadlessLevelEntry(
+        options,
+        [](const std::string& path) -> std::optional<std::string> {
+            std::ifstream in(std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / path, std::ios::binary);
+            if (!in) return std::nullopt;
+            std::ostringstream s;
+            s << in.rdbuf();
+            return s.str();
+        },
+        out);
+    std::rewind(out);
+    char buffer[512] = {};
+    const size_t n = std::fread(buffer, 1, sizeof(buffer) - 1, out);
+    std::fclose(out);
+    return std::string(buffer, n);
+}
+
+TEST(LevelEntryTest, ParsesTheTwoOptions)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        int level;
+        std::string replay;
+        bool bad;
+    };
+    const std::vector<Case> cases = {
+        {{"--level", "12"}, 12, "", false},  {{"--level", "0"}, 0, "", true},  {{"--level", "x1"}, 0, "", true},
+        {{"--level"}, 0, "", true},          {{"--replay", "a.txt"}, 0, "a.txt", false},
+    };
+    for (const auto& c : cases)
+    {
+        LevelEntryOptions o;
+        std::string error;
+        size_t i = 0;
+        EXPECT_TRUE(ParseLevelEntryOption(c.args, i, o, error));
+        EXPECT_EQ(o.levelId, c.level);
+        EXPECT_EQ(o.replayFile, c.replay);
+        EXPECT_EQ(!error.empty(), c.bad);
+    }
+    LevelEntryOptions o;
+    std::string error;
+    size_t i = 0;
+    EXPECT_FALSE(ParseLevelEntryOption({"--frames", "3"}, i, o, error));
+}
+
+TEST(LevelEntryTest, LevelThenItsReplayPrintTheSameLine)
+{
+    int code = -1;
+    const std::string line = RunToText({3, ""}, code);
+    ASSERT_EQ(code, 0);
+    EXPECT_NE(line.find("\"level\":3,"), std::string::npos) << line;
+    const auto path = std::filesystem::temp_directory_path() / "orvik-session-entry-replay.txt";
+    {
+        std::ofstream f(path, std::ios::binary);
+        f << ReplayExecutor::Instance().ToJsonText();
+    }
+    const std::string replayed = RunToText({0, path.string()}, code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(replayed, line);
+    std::filesystem::remove(path);
+
+    EXPECT_EQ((RunToText({0, "/nonexistent/replay.txt"}, code), code), 1);
+    EXPECT_EQ((RunToText({999999, ""}, code), code), 1);
+}
+} // namespace
+} // namespace Orvik::Match

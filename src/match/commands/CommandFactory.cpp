@@ -35,7 +35,11 @@
 #include "match/commands/ExplodingMagnetOtherCommand.h"
 #include "match/commands/ExplodingMagnetSquareCommand.h"
 #include "match/commands/ExplodingPlaneByMagnetCommand.h"
+#include "match/commands/ExplodingPlaneColCommand.h"
 #include "match/commands/ExplodingPlaneCommand.h"
+#include "match/commands/ExplodingPlanePlaneCommand.h"
+#include "match/commands/ExplodingPlaneRowCommand.h"
+#include "match/commands/ExplodingPlaneSquareCommand.h"
 #include "match/commands/ExplodingRowColSquareCommand.h"
 #include "match/commands/ExplodingRowColSwapCommand.h"
 #include "match/commands/ExplodingRowCommand.h"
@@ -98,25 +102,10 @@ CommandPtr CommandFactory::MakeExploderPair(BoardContext& context, ExploderType 
     case ExploderType::MagnetPlane:
         return std::make_shared<ExplodingMagnetOtherCommand>(index1, index2, ExploderType::PlaneByMagnet);
     case ExploderType::MagnetMagnet: return std::make_shared<ExplodingMagnetMagnetCommand>(index1, index2);
-    case ExploderType::RowPlane:
-    case ExploderType::ColPlane:
-    case ExploderType::SquarePlane:
-    case ExploderType::PlanePlane:
-    {
-        // Plane pairs have no combined command yet: both specials go off on their own, so
-        // neither piece is left marked for ever.
-        Platform::Log::Warning("no combined command for pair type {0}; both specials go off alone",
-                               static_cast<int>(type));
-        for (int cell : {index1, index2})
-        {
-            ItemData* item = context.GetItem(cell);
-            const Exploder* exploder = item ? item->GetComponent<Exploder>() : nullptr;
-            if (!exploder) continue;
-            if (CommandPtr single = MakeExploder(context, exploder->Value, cell))
-                context.AddExplodingCommand(std::move(single));
-        }
-        return nullptr;
-    }
+    case ExploderType::RowPlane: return std::make_shared<ExplodingPlaneRowCommand>(index1, index2);
+    case ExploderType::ColPlane: return std::make_shared<ExplodingPlaneColCommand>(index1, index2);
+    case ExploderType::SquarePlane: return std::make_shared<ExplodingPlaneSquareCommand>(index1, index2);
+    case ExploderType::PlanePlane: return std::make_shared<ExplodingPlanePlaneCommand>(index1, index2);
     default: return nullptr;
     }
 }

@@ -74,10 +74,45 @@ void BuildFallingSources(BoardContext& context)
             context.FallingSourceList[static_cast<size_t>(Index(row, col))] = CalcFallingSourceType(context, row, col);
 }
 
+namespace
+{
+// Level data names the portal pairs; report the ones gravity cannot use, once per rebuild.
+void ReportBadPortals(BoardContext& context)
+{
+    for (int cell = 0; cell < 99; ++cell)
+    {
+        const BoardData* board = context.GetBoard(cell);
+        if (!board->HasExitPortal() || !context.IsTileEnable(cell)) continue;
+        const int enter = board->GetExitPortalPair();
+        if (!BoardContext::IsCoordInRange(enter) || !context.GetBoard(enter)->HasEnterPortal())
+        {
+            Platform::Log::Error("portal exit {0}: pair {1} is no entrance; the portal stays closed", cell, enter);
+            continue;
+        }
+        // Follow the chain of columns that start with an open exit; a loop never ends.
+        int at = cell;
+        bool loops = true;
+        for (int step = 0; step < 99; ++step)
+        {
+            const FallingColumn* fc = GetFallingColumnByPos(context, context.GetBoard(at)->GetExitPortalPair());
+            if (fc == nullptr || !context.GetBoard(fc->startIndex)->HasExitPortal() ||
+                IsEnterPortalBlocked(context, *context.GetBoard(fc->startIndex)))
+            {
+                loops = false;
+                break;
+            }
+            at = fc->startIndex;
+        }
+        if (loops) Platform::Log::Error("portal exit {0}: its chain of portals loops; no slide refills it", cell);
+    }
+}
+} // namespace
+
 void BuildFallingHelpData(BoardContext& context)
 {
     BuildFallingColumns(context);
     BuildFallingSources(context);
+    ReportBadPortals(context);
 }
 
 const FallingColumn* GetFallingColumnByPos(BoardContext& context, int row, int col)
@@ -103,8 +138,9 @@ FallingSourceType GetSourceType(BoardContext& context, int index)
 bool IsEnterPortalBlocked(BoardContext& context, const BoardData& exitBoard)
 {
     const int enter = exitBoard.GetExitPortalPair();
-    // A pair outside the board (bad level data) counts as a blocked entrance.
-    if (!BoardContext::IsCoordInRange(enter)) return true;
+    // A pair that is no entrance on the board (bad level data, or an exit never paired)
+    // counts as a closed portal.
+    if (!BoardContext::IsCoordInRange(enter) || !context.GetBoard(enter)->HasEnterPortal()) return true;
     return context.IsBlock(enter);
 }
 

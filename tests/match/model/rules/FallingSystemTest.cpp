@@ -5,6 +5,8 @@
 #include "match/model/rules/FallingTypes.h"
 #include "match/model/rules/ItemTempStableSystem.h"
 
+#include "../../../support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 using namespace Orvik;
@@ -223,6 +225,7 @@ TEST(FallingTest, PortalCarriesThePieceToTheExit)
 
 TEST(FallingTest, PortalChainsThatLoopEndTheWalk)
 {
+    LogCapture log;
     RuleBoard b(R"(
         . .
         . .
@@ -233,6 +236,24 @@ TEST(FallingTest, PortalChainsThatLoopEndTheWalk)
     FallingSystem::BuildFallingHelpData(board);
     EXPECT_FALSE(FallingSystem::IsPortalExitNeedSlide(board, 0, 0));
     EXPECT_FALSE(FallingSystem::Check(board));
+    EXPECT_TRUE(log.Contains("loops"));
+}
+
+TEST(FallingTest, ExitWithoutEntranceStaysClosed)
+{
+    LogCapture log;
+    RuleBoard b(R"(
+        R .
+        . .
+    )");
+    BoardContext& board = b.Board();
+    board.GetBoard(I(1, 1))->AddComponent<PortalExit>()->PairIndex = 40; // no entrance there
+    FallingSystem::BuildFallingHelpData(board);
+    EXPECT_NE(Source(board, I(1, 1)), FallingSourceType::Portal);
+    EXPECT_TRUE(log.Contains("no entrance"));
+    RunFallingUntilStable(board);
+    EXPECT_EQ(ColorAt(board, I(1, 0)), BoardColorType::Red); // straight down; nothing comes out of the exit
+    EXPECT_TRUE(board.GetItem(1, 1)->IsEmpty());
 }
 
 TEST(FallingTest, TieBetweenTwoDiagonalSourcesIsOneSeededDraw)

@@ -1,7 +1,10 @@
 #include "frame/app/AppRoot.h"
 
 #include "frame/analytics/AnalyticsComponent.h"
+#include "frame/asset/AssetCaches.h"
 #include "frame/core/LoadingComponent.h"
+#include "frame/hotupdate/UpdateManager.h"
+#include "frame/loading/SceneLoadingUtility.h"
 #include "frame/core/ModelComponent.h"
 #include "frame/core/ModuleComponent.h"
 #include "frame/localization/XmlLocalizationAdapter.h"
@@ -167,6 +170,14 @@ Platform::FrameworkRoot* AppRoot::Root() { return g_Root; }
 
 void AppRoot::Uninstall()
 {
+    // Everything that holds timers or assets goes before the timer host, so no static
+    // destructor has work left at exit.
+    SceneLoadingUtility::Reset();
+    UpdateManager::DestroyInstance();
+    SpriteCacheManager::DestroyInstance();
+    GameObjectCacheManager::DestroyInstance();
+    AnimCacheManager::DestroyInstance();
+    TimerMgr::DestroyHost();
     Framework::Uninstall();
     g_Custom = CustomComponents{};
     g_Root = nullptr;

@@ -311,3 +311,21 @@ TEST(MatchResolutionTest, CollectEventAtSecondCellOrSecondSwapCell)
     b.fixture.Events().DispatchQueued();
     EXPECT_EQ(at, std::vector<int>{I(0, 3)});
 }
+
+TEST(MatchResolutionTest, NeighbourOfTwoCellsOfOneGroupGetsTwoPairs)
+{
+    RecordingRuleFactory factory;
+    RuleBoard b(R"(
+        R R    R
+        R ore3 Y
+        R B    Y
+    )");
+    BoardContext& board = b.Board();
+    board.AddMatchCheckPoint(0);
+    ASSERT_TRUE(MatchSystem::Update(board));
+    // The ore lies beside (0,1) and (1,0) of the square group: one level per matched piece.
+    EXPECT_EQ(board.GetItem(1, 1)->GetComponent<Level>()->ItemLevel, 1);
+    const auto* hit = factory.First(CommandKind::DestroyCanFallingBlockerCommand);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->args.matchCount, 2);
+}

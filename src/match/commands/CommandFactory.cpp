@@ -12,6 +12,7 @@
 #include "match/commands/DestroyLuckyEggCommond.h"
 #include "match/commands/DestroyOvenCommand.h"
 #include "match/commands/DestroyPlateCommand.h"
+#include "match/commands/DestroyPlateMakerCommand.h"
 #include "match/commands/DestroyChainCommand.h"
 #include "match/commands/DestroyDonutCommand.h"
 #include "match/commands/DestroyFishPoleCommond.h"
@@ -257,6 +258,16 @@ int CommandFactory::CandleHolderBombItemIndex1(const IBoardCommand& command) con
 {
     if (command.Kind() != CommandKind::CandleHolderBombCommand) return -1;
     return static_cast<const CandleHolderBombCommand&>(command).itemIndex1;
+}
+
+} // namespace Orvik::Match
+
+namespace Orvik::Match
+{
+
+CommandPtr CommandFactory::DestroyPlateMakerCommand(int origin, int matchCount, int originLevel, int duration)
+{
+    return std::make_shared<Match::DestroyPlateMakerCommand>(origin, matchCount, originLevel, duration);
 }
 
 } // namespace Orvik::Match

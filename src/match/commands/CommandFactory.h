@@ -49,6 +49,7 @@ public:
     CommandPtr DestroyCandleHolderCommand(int origin, int matchCount, int originLevel, Constant::BoardColorType color,
                                           int duration) override;
     int CandleHolderBombItemIndex1(const IBoardCommand& command) const override;
+    CommandPtr DestroyPlateMakerCommand(int origin, int matchCount, int originLevel, int duration) override;
     CommandPtr DestroySandTownCommand(int origin, int matchCount, int originLevel, int duration) override;
     CommandPtr DestroyLightBoxCommand(int origin, int matchCount, int originLevel, int duration,
                                       const CommandPtr& explodeCommand) override;

@@ -10,4 +10,6 @@ namespace Orvik::Match::CommandKinds
 inline constexpr CommandKind BlackBagFlyToTargetCmd = static_cast<CommandKind>(static_cast<int>(CommandKind::FirstCustomKind) + 0);
 inline constexpr CommandKind BlockerFlyToTargetCmd = static_cast<CommandKind>(static_cast<int>(CommandKind::FirstCustomKind) + 1);
 
+inline constexpr CommandKind PlateFlyToTargetCmd = static_cast<CommandKind>(static_cast<int>(CommandKind::FirstCustomKind) + 2);
+
 } // namespace Orvik::Match::CommandKinds

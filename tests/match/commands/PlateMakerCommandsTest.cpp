@@ -1,0 +1,64 @@
+#include "CommandsFixture.h"
+#include "match/commands/DestroyPlateMakerCommand.h"
+
+#include <gtest/gtest.h>
+
+using namespace Orvik;
+using namespace Orvik::Match;
+using namespace Testing;
+using Constant::LevelTargetType;
+
+namespace
+{
+
+int CountPlates(BoardContext& board)
+{
+    int n = 0;
+    for (int i = 0; i < 99; ++i)
+        if (board.GetItem(i)->ItemType() == Constant::ItemType::Plate) ++n;
+    return n;
+}
+
+TEST(DestroyPlateMakerCommandTest, AFinishedMakerThrowsThreePlatesAndLeaves)
+{
+    BoardFixtureOptions options;
+    options.targets = {{LevelTargetType::PlateMaker, 1}, {LevelTargetType::Plate, 5}};
+    CommandsFixture f("box1 box1 R Y\nbox1 box1 B G\nR Y B G", options);
+    f.Item(0, 0).SetItemType(Constant::ItemType::PlateMaker);
+    f.Board().AddPlateMakerList(0, {1, 9, 10});
+    f.Board().PlateMouthPriority.Set(0, {2, 3, 11, 12, 18, 19, 20, 21});
+    f.Board().AddDestroyCommand(std::make_shared<DestroyPlateMakerCommand>(0, 1, 1, -1));
+    f.Board().RunDestroyCommand();
+    EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::PlateMaker), 0);
+    f.trace.RunUntilIdle(500);
+    EXPECT_EQ(CountPlates(f.Board()), 3);
+    for (int cell : {0, 1, 9, 10}) EXPECT_TRUE(f.Board().GetItem(cell)->IsEmpty()) << cell;
+    EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::Plate), 5); // placed plates count when collected
+    for (int i = 0; i < 99; ++i) EXPECT_FALSE(f.Board().IsReplaceIndex(i));
+}
+
+TEST(DestroyPlateMakerCommandTest, PlatesWithoutACellCountAtOnce)
+{
+    BoardFixtureOptions options;
+    options.targets = {{LevelTargetType::Plate, 5}};
+    CommandsFixture f("box1 box1\nbox1 box1", options);
+    f.Item(0, 0).SetItemType(Constant::ItemType::PlateMaker);
+    f.Board().AddPlateMakerList(0, {1, 9, 10});
+    f.Board().AddDestroyCommand(std::make_shared<DestroyPlateMakerCommand>(0, 1, 1, -1));
+    f.trace.RunUntilIdle(100);
+    EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::Plate), 2);
+}
+
+TEST(DestroyPlateMakerCommandTest, AShortCountdownStillThrowsItsPlates)
+{
+    BoardFixtureOptions options;
+    options.targets = {{LevelTargetType::Plate, 5}};
+    CommandsFixture f("box1 box1\nbox1 box1", options);
+    f.Item(0, 0).SetItemType(Constant::ItemType::PlateMaker);
+    f.Board().AddPlateMakerList(0, {1, 9, 10});
+    f.Board().AddDestroyCommand(std::make_shared<DestroyPlateMakerCommand>(0, 1, 1, 2));
+    f.trace.RunUntilIdle(100);
+    EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::Plate), 2);
+}
+
+} // namespace

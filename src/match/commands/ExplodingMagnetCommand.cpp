@@ -4,6 +4,8 @@
 #include "match/commands/ExplodingSystem.h"
 #include "match/model/events/MatchEvents.h"
 
+#include "platform/core/Log.h"
+
 #include <algorithm>
 
 namespace Orvik::Match
@@ -92,6 +94,13 @@ void ExplodingMagnetCommand::ExplodeTargetItem(BoardContext& context)
 
 void ExplodingMagnetCommand::CheckCommandEnd(BoardContext& context)
 {
+    if (time >= MaxRunningFrames)
+    {
+        // Other work that never settles must not hold the magnet for ever.
+        Platform::Log::Warning("magnet of cell {0} still waiting after {1} frames; ending it", itemIndex1, time);
+        NextStatus(CommandStatus::End);
+        return;
+    }
     if (time > lastChangeTime + changeDelay && context.CountDestroyCommand() == 0 &&
         context.CountFallingCommand() == 0 && IsMagnetExplodingLeftOnly(context))
         NextStatus(CommandStatus::End);

@@ -19,6 +19,8 @@ class ExplodingMagnetCommand final : public CommandBase
 {
     ORVIK_COMMAND(ExplodingMagnetCommand)
 public:
+    // A magnet still waiting after this many Running frames ends with a warning.
+    static constexpr int MaxRunningFrames = 3600;
     // itemIndex2: the plain piece the magnet was swapped with, or -1. Reads and clears the
     // board's isTouchMagnet flag.
     ExplodingMagnetCommand(int itemIndex1, int itemIndex2, BoardContext* context);

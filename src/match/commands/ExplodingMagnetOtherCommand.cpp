@@ -7,6 +7,8 @@
 #include "match/model/OrderedDictionary.h"
 #include "match/model/events/CollectEvents.h"
 
+#include "platform/core/Log.h"
+
 #include <algorithm>
 
 namespace Orvik::Match
@@ -91,7 +93,14 @@ void ExplodingMagnetOtherCommand::RunningLogic(BoardContext& context)
             item->SetItemType(Constant::ItemType::Exploder);
         }
         targetQueue.clear();
-        if (runningCounter > lastChangeTime + changeDelay && context.CountDestroyCommand() == 0 &&
+        if (runningCounter >= MaxRunningFrames)
+        {
+            // Other work that never settles must not hold the magnet for ever.
+            Platform::Log::Warning("magnet pair at cell {0} still waiting after {1} frames; ending it", itemIndex1,
+                                   runningCounter);
+            NextStatus(CommandStatus::End);
+        }
+        else if (runningCounter > lastChangeTime + changeDelay && context.CountDestroyCommand() == 0 &&
             context.CountFallingCommand() == 0 && ExplodingMagnetCommand::IsMagnetExplodingLeftOnly(context))
             NextStatus(CommandStatus::End);
     }

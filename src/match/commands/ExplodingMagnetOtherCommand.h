@@ -16,6 +16,8 @@ class ExplodingMagnetOtherCommand final : public CommandBase
 {
     ORVIK_COMMAND(ExplodingMagnetOtherCommand)
 public:
+    // A magnet still waiting after this many Running frames ends with a warning.
+    static constexpr int MaxRunningFrames = 3600;
     ExplodingMagnetOtherCommand(int itemIndex1, int itemIndex2, Constant::ExploderType exploderType);
 
     static constexpr int changeDelay = 40;

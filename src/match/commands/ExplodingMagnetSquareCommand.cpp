@@ -5,6 +5,8 @@
 #include "match/commands/ExplodingSystem.h"
 #include "match/commands/NormalChessFlyCommand.h"
 
+#include "platform/core/Log.h"
+
 #include <algorithm>
 
 namespace Orvik::Match
@@ -66,7 +68,14 @@ void ExplodingMagnetSquareCommand::RunningLogic(BoardContext& context)
             item->SetItemType(Constant::ItemType::Exploder);
         }
         targetQueue.clear();
-        if (runningCounter > lastChangeTime + changeDelay && context.CountDestroyCommand() == 0 &&
+        if (runningCounter >= MaxRunningFrames)
+        {
+            // Other work that never settles must not hold the magnet for ever.
+            Platform::Log::Warning("magnet pair at cell {0} still waiting after {1} frames; ending it", itemIndex1,
+                                   runningCounter);
+            NextStatus(CommandStatus::End);
+        }
+        else if (runningCounter > lastChangeTime + changeDelay && context.CountDestroyCommand() == 0 &&
             context.CountFallingCommand() == 0 && ExplodingMagnetCommand::IsMagnetExplodingLeftOnly(context))
             NextStatus(CommandStatus::End);
     }

@@ -15,6 +15,8 @@ class ExplodingMagnetSquareCommand final : public CommandBase
 {
     ORVIK_COMMAND(ExplodingMagnetSquareCommand)
 public:
+    // A magnet still waiting after this many Running frames ends with a warning.
+    static constexpr int MaxRunningFrames = 3600;
     ExplodingMagnetSquareCommand(int itemIndex1, int itemIndex2);
 
     static constexpr int changeDelay = 40;

@@ -190,46 +190,59 @@ struct RunCounts
 {
     std::array<int8_t, BoardCellCount> row{};
     std::array<int8_t, BoardCellCount> col{};
+    // The cells, ascending, whose runs could make at least a plain line or a block (the
+    // least any finder needs); the finders visit only these.
+    std::array<int8_t, BoardCellCount> candidates{};
+    int candidateCount = 0;
 };
 
 // A cell is in its colour's set when it can match and its colour is examined in this
 // pass; for such a cell the row (column) count is the length of the run holding it.
+// Each line is walked forwards (length so far) and backwards (length of the whole run).
 void CountRuns(const MatchSnapshot& snap, const ColorEqualMaps& maps, RunCounts& counts)
 {
-    std::array<bool, BoardCellCount> member{};
-    for (int i = 0; i < BoardCellCount; ++i) member[i] = snap.matchable[i] && maps.Has(snap.color[i]);
+    std::array<int8_t, BoardCellCount> key{}; // colour + 1 of a member cell, 0 otherwise
+    for (int i = 0; i < BoardCellCount; ++i)
+        key[i] = (snap.matchable[i] && maps.Has(snap.color[i])) ? static_cast<int8_t>(static_cast<int>(snap.color[i]) + 1)
+                                                                : int8_t{0};
     for (int row = 0; row < BoardRows; ++row)
-        for (int col = 0; col < BoardCols;)
+    {
+        const int base = row * BoardCols;
+        int8_t run = 0;
+        for (int col = 0; col < BoardCols; ++col)
         {
-            const int start = Index(row, col);
-            if (!member[start])
-            {
-                ++col;
-                continue;
-            }
-            int end = col;
-            while (end + 1 < BoardCols && member[start + end + 1 - col] && snap.color[start + end + 1 - col] == snap.color[start])
-                ++end;
-            const int8_t length = static_cast<int8_t>(end - col + 1);
-            for (int c = col; c <= end; ++c) counts.row[Index(row, c)] = length;
-            col = end + 1;
+            const int i = base + col;
+            run = key[i] == 0 ? int8_t{0} : (col > 0 && key[i - 1] == key[i] ? static_cast<int8_t>(run + 1) : int8_t{1});
+            counts.row[i] = run;
         }
+        for (int col = BoardCols - 2; col >= 0; --col)
+        {
+            const int i = base + col;
+            if (key[i] != 0 && key[i + 1] == key[i]) counts.row[i] = counts.row[i + 1];
+        }
+    }
     for (int col = 0; col < BoardCols; ++col)
-        for (int row = 0; row < BoardRows;)
+    {
+        int8_t run = 0;
+        for (int row = 0; row < BoardRows; ++row)
         {
-            const int start = Index(row, col);
-            if (!member[start])
-            {
-                ++row;
-                continue;
-            }
-            int end = row;
-            while (end + 1 < BoardRows && member[Index(end + 1, col)] && snap.color[Index(end + 1, col)] == snap.color[start])
-                ++end;
-            const int8_t length = static_cast<int8_t>(end - row + 1);
-            for (int r = row; r <= end; ++r) counts.col[Index(r, col)] = length;
-            row = end + 1;
+            const int i = row * BoardCols + col;
+            run = key[i] == 0 ? int8_t{0}
+                              : (row > 0 && key[i - BoardCols] == key[i] ? static_cast<int8_t>(run + 1) : int8_t{1});
+            counts.col[i] = run;
         }
+        for (int row = BoardRows - 2; row >= 0; --row)
+        {
+            const int i = row * BoardCols + col;
+            if (key[i] != 0 && key[i + BoardCols] == key[i]) counts.col[i] = counts.col[i + BoardCols];
+        }
+    }
+    for (int i = 0; i < BoardCellCount; ++i)
+    {
+        const int r = counts.row[i];
+        const int c = counts.col[i];
+        if (r >= 3 || c >= 3 || (r >= 2 && c >= 2)) counts.candidates[counts.candidateCount++] = static_cast<int8_t>(i);
+    }
 }
 
 template <Shape shape>
@@ -238,8 +251,9 @@ bool RunFinder(const MatchSnapshot& snap, const ColorEqualMaps& maps, const RunC
 {
     bool made = false;
     OrderedCellSet candidate;
-    for (int index = 0; index < BoardCellCount; ++index)
+    for (int k = 0; k < counts.candidateCount; ++k)
     {
+        const int index = counts.candidates[k];
         const int rowSame = counts.row[index];
         const int colSame = counts.col[index];
         // Cells whose runs cannot make the shape are skipped before anything else is read

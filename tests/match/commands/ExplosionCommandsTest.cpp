@@ -1,5 +1,7 @@
 #include "CommandsFixture.h"
+#include "match/commands/CommandUtil.h"
 #include "match/commands/ExploderDestroyCommand.h"
+#include "match/commands/ExplodingRocketFlyCommand.h"
 #include "match/commands/ExplodingBoomBoxCommand.h"
 #include "match/commands/ExplodingColCommand.h"
 #include "match/commands/ExplodingRowCommand.h"
@@ -153,6 +155,18 @@ TEST(ExplodingShovelCommandTest, ALineOutOfTheBoardStrikesItsCellThenLeavesAndEn
     }
     EXPECT_EQ(removedAt, 36);
     EXPECT_EQ(frames, 43);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(ExplodingRocketFlyCommandTest, LivesSixtyOneFramesOnTheMatchOtherList)
+{
+    CommandsFixture f("R");
+    ExplodingRocketFlyCommand::PlayRow(f.Board(), CommandUtil::CellPos(0));
+    EXPECT_EQ(StepAlone(f.Board(), f.Board().matchOtherCommands, 100), 61);
 }
 
 } // namespace

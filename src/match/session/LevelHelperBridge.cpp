@@ -104,12 +104,10 @@ void LevelHelperBridge::ReadFromReplayRecord()
 
 void LevelHelperBridge::ReplayRecordPreProp()
 {
+    // Every unit is recorded, so a playback hands in exactly the boosters of the level.
     std::vector<int> ids;
     for (const auto& [id, count] : PropsDic)
-    {
-        ids.push_back(id);
-        if (id == 3009) ids.push_back(id);
-    }
+        for (int i = 0; i < count && i < 100; ++i) ids.push_back(id);
     m_Replay.SetPreProp(ids);
 }
 

@@ -100,7 +100,13 @@ public:
     virtual void ItemUseTrack(int id, int useType, int limit) {}
     virtual void UseItemTrack(BoardContext& context, const std::vector<int>& list) {}
     // The item ids of the win-streak reward row `id` (empty without one).
-    virtual std::vector<int> GetBuffAwardItems(int id) const { return {}; }
+    virtual std::vector<int> GetBuffAwardItems(int id) const
+    {
+        auto it = BuffAward.find(id);
+        return it == BuffAward.end() ? std::vector<int>{} : it->second;
+    }
+    // The win-streak reward rows (id -> item ids) when no table is behind the bridge.
+    std::map<int, std::vector<int>> BuffAward;
     // The task coins of a won level (the "pass_level_star" basic row); 0 without one.
     virtual int GetPassLevelStar() const { return 0; }
 

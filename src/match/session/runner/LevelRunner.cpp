@@ -55,6 +55,7 @@ LevelRunResult Play(std::shared_ptr<const LevelDetailDefinition> level, int leve
     LocalBoardEventBus bus;
     LevelHelperBridge helper(recorder);
     helper.MatchGameType = MatchSceneType::TestMatch;
+    if (options.prepareHelper) options.prepareHelper(helper); // a playback then reads its record
     MatchThreeGameServices services;
     services.events = &bus;
     services.helper = &helper;

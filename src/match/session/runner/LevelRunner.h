@@ -42,6 +42,8 @@ struct LevelRunOptions
     uint32_t botSeed = 1;
     // Called after each frame (tests look at the periods); may be empty.
     std::function<void(MatchThreeGame&, int frame)> onFrame;
+    // Sets up the bridge before the board is built (boosters, win streak); may be empty.
+    std::function<void(LevelHelperBridge&)> prepareHelper;
     // Where replay files go (empty: none are written).
     std::string replayFolder;
 };

@@ -1,0 +1,55 @@
+// Pre-level boosters and win-streak specials are placed headless: the booster effect and
+// the crab finish on the level scheduler, the period hands over to matching, and a
+// recorded level with boosters replays to the same board.
+
+#include "SessionTestLevels.h"
+#include "match/session/MatchThreeGame.h"
+#include "match/session/replay/ReplayExecutor.h"
+#include "match/session/runner/LevelRunner.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik::Match
+{
+namespace
+{
+TEST(FirstPropsTest, BoostersAndWinStreakArePlacedAndTheLevelGoesOn)
+{
+    const auto levels = SessionTesting::ShippedLevels();
+    ASSERT_FALSE(levels.empty());
+    auto level = std::make_shared<LevelDetailDefinition>(*levels[0]);
+    level->numPrePropDelayStep = 0;
+    LevelRunOptions options;
+    options.bot = true;
+    options.prepareHelper = [](LevelHelperBridge& helper) {
+        helper.PropsDic = {{3001, 1}, {3002, 1}, {3009, 1}};
+        helper.WinStreak = 2;
+        helper.BuffAward = {{2, {3011, 3013}}};
+    };
+    int specialsAtMatching = -1;
+    bool sawFirstProps = false;
+    std::string previous;
+    options.onFrame = [&](MatchThreeGame& game, int) {
+        const std::string period = game.CurrentPeriodName();
+        if (period == "FirstPropsPeriod") sawFirstProps = true;
+        if (previous == "FirstPropsPeriod" && period == "MatchingPeriod")
+        {
+            specialsAtMatching = 0;
+            for (int i = 0; i < 99; ++i)
+                if (game.Context().GetItem(i)->HasComponent<Exploder>()) ++specialsAtMatching;
+        }
+        previous = period;
+    };
+    const LevelRunResult played = RunLevel(level, 1, options);
+    EXPECT_TRUE(sawFirstProps);
+    EXPECT_EQ(specialsAtMatching, 5); // three boosters and two win-streak specials
+    EXPECT_NE(played.outcome, LevelOutcome::None) << played.ToJson();
+
+    const std::string text = ReplayExecutor::Instance().ToJsonText();
+    const auto replayed = RunReplay(text, options);
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(replayed->outcome, played.outcome);
+    EXPECT_EQ(replayed->digest, played.digest);
+}
+} // namespace
+} // namespace Orvik::Match

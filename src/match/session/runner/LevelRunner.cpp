@@ -77,7 +77,8 @@ LevelRunResult Play(std::shared_ptr<const LevelDetailDefinition> level, int leve
         bus.DispatchQueued();
         game.Pointer().realTime = frame / 60.0;
         const bool idle = game.CurrentPeriodName() == "IdlePeriod";
-        if (options.bot && idle) bot.Step(game);
+        const bool matching = options.botDuringMatching && game.CurrentPeriodName() == "MatchingPeriod";
+        if (options.bot && (idle || matching)) bot.Step(game);
         game.Update(FrameSeconds, FrameSeconds);
         if (options.onFrame) options.onFrame(game, frame);
         const std::string period = game.CurrentPeriodName();

@@ -40,6 +40,7 @@ struct LevelRunOptions
     int idleStallFrames = 60 * 10; // idle without any input for this long ends the run
     bool bot = false;              // a simple player makes the moves
     uint32_t botSeed = 1;
+    bool botDuringMatching = false; // the bot also moves while the board settles
     // Called after each frame (tests look at the periods); may be empty.
     std::function<void(MatchThreeGame&, int frame)> onFrame;
     // Sets up the bridge before the board is built (boosters, win streak); may be empty.

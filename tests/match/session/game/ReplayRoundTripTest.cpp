@@ -39,6 +39,31 @@ TEST(ReplayRoundTripTest, RecordedLevelsReplayToTheSameResult)
     }
 }
 
+TEST(ReplayRoundTripTest, MovesDuringMatchingReplayAtTheirFrame)
+{
+    const auto levels = SessionTesting::ShippedLevels();
+    ASSERT_GE(levels.size(), 4u);
+    int matchingRecords = 0;
+    for (size_t i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        LevelRunOptions options;
+        options.bot = true;
+        options.botDuringMatching = true;
+        options.botSeed = static_cast<uint32_t>(11 * i + 5);
+        const LevelRunResult played = RunLevel(levels[i], static_cast<int>(i + 1), options);
+        ASSERT_NE(played.outcome, LevelOutcome::None);
+        for (const auto& r : ReplayExecutor::Instance().Records())
+            matchingRecords += static_cast<int>(r.MatchingOpRecords().size());
+        const auto replayed = RunReplay(ReplayExecutor::Instance().ToJsonText());
+        ASSERT_TRUE(replayed);
+        EXPECT_EQ(replayed->outcome, played.outcome);
+        EXPECT_EQ(replayed->digest, played.digest);
+        EXPECT_EQ(replayed->stepsUsed, played.stepsUsed);
+    }
+    EXPECT_GT(matchingRecords, 0); // the case under test happened
+}
+
 TEST(ReplayRoundTripTest, BrokenTextsAreRefused)
 {
     const auto levels = SessionTesting::ShippedLevels();

@@ -1,0 +1,100 @@
+// The session's routing: panels pause board input, the board's outward operations, and
+// Destroy dropping the level's pending callbacks.
+
+#include "SessionTestLevels.h"
+#include "match/model/events/MatchGameEventArgs.h"
+#include "match/session/GameLoopMgr.h"
+#include "match/session/LevelHelperBridge.h"
+#include "match/session/MatchThreeGame.h"
+#include "match/session/SessionEvents.h"
+#include "match/session/replay/ReplayExecutor.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik::Match
+{
+namespace
+{
+class MatchThreeGameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ReplayExecutor::Instance().Clear();
+        const auto levels = SessionTesting::ShippedLevels();
+        ASSERT_FALSE(levels.empty());
+        MatchThreeGameServices services;
+        services.events = &bus;
+        services.helper = &helper;
+        game = std::make_unique<MatchThreeGame>(levels[0], services);
+        game->Initialize();
+    }
+    void TearDown() override
+    {
+        if (game) game->Destroy();
+        bus.DispatchQueued();
+    }
+    void Open(int ui) { bus.FireNow(nullptr, OpenUISuccessEventArgs::Create(ui)); }
+    void Close(int ui) { bus.FireNow(nullptr, UGUICloseEventArgs::Create(ui)); }
+    bool Paused() { return game->Context().isTouchDisable; }
+
+    LocalBoardEventBus bus;
+    LevelHelperBridge helper{ReplayExecutor::Instance()};
+    std::unique_ptr<MatchThreeGame> game;
+};
+
+TEST_F(MatchThreeGameTest, PanelsPauseTheBoardUntilTheLastCloses)
+{
+    Open(30);
+    Open(31);
+    EXPECT_TRUE(Paused());
+    Close(30);
+    EXPECT_TRUE(Paused());
+    Close(31);
+    EXPECT_FALSE(Paused());
+    Open(UIName::PropMaskPanel);
+    Close(UIName::PropMaskPanel);
+    Close(UIName::SceneLoadingMask);
+    EXPECT_EQ(game->OpenPanelNum(), 0);
+    EXPECT_FALSE(Paused());
+}
+
+TEST_F(MatchThreeGameTest, StrayCloseDoesNotKeepTheNextPanelFromPausing)
+{
+    Close(30); // its open was counted by an earlier session
+    EXPECT_EQ(game->OpenPanelNum(), 0);
+    Open(31);
+    EXPECT_TRUE(Paused());
+    bus.FireNow(nullptr, OpenPanelContextPauseEventArgs::Create());
+    Open(UIName::GameView); // the in-level screen resets the count
+    EXPECT_EQ(game->OpenPanelNum(), 0);
+    EXPECT_FALSE(Paused());
+}
+
+TEST_F(MatchThreeGameTest, OperationsOutsideTheKnownOnesDoNothing)
+{
+    const int steps = game->Context().NumStep;
+    for (int op : {0, 9})
+        bus.FireNow(nullptr, MatchGameEventArgs::Create(op, -1, -1));
+    EXPECT_EQ(game->Context().NumStep, steps);
+    game->Context().SetGameIsFailed(true);
+    bus.FireNow(nullptr, MatchGameEventArgs::Create(5, -1, -1));
+    EXPECT_EQ(game->Context().NumStep, steps + 5);
+    EXPECT_FALSE(game->Context().GetGameFailedState());
+    bus.FireNow(nullptr, MatchGameEventArgs::Create(8, -1, -1));
+    EXPECT_EQ(game->Context().NumStep, steps + 7);
+    bus.FireNow(nullptr, MatchGameEventArgs::Create(7, -1, -1));
+    EXPECT_EQ(helper.Outcome(), LevelOutcome::NoMatch);
+}
+
+TEST_F(MatchThreeGameTest, DestroyDropsPendingCallbacks)
+{
+    bool ran = false;
+    GameLoopMgr::Instance().AddUpdate([&ran] { ran = true; }, 5);
+    game->Update(1 / 60.0f, 1 / 60.0f);
+    game->Destroy();
+    for (int i = 0; i < 10; ++i) GameLoopMgr::Instance().Update(1 / 60.0f, 1 / 60.0f);
+    EXPECT_FALSE(ran);
+}
+} // namespace
+} // namespace Orvik::Match

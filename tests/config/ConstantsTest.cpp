@@ -209,6 +209,13 @@ TEST_F(ConstantsTest, UrlOriginKeepsSchemeHostPort)
     EXPECT_EQ(UrlOrigin("ftp://x"), "");
 }
 
+TEST_F(ConstantsTest, AreaCanNotAddQueryParameters)
+{
+    EXPECT_EQ(EscapeQueryValue("EU"), "EU");
+    EXPECT_EQ(EscapeQueryValue("a b&uid=1"), "a%20b%26uid%3D1");
+    EXPECT_EQ(EscapeQueryValue("\xE4\xB8\xAD"), "%E4%B8%AD");
+}
+
 TEST(ConstantDataTest, TypedValues)
 {
     ConstantsHelp::ConstantData d;

@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <regex>
 
 namespace Orvik
@@ -43,6 +44,24 @@ std::string UrlOrigin(const std::string& url)
     return fmt::format("{0}://{1}:{2}", scheme, m[2].str(), port);
 }
 
+std::string EscapeQueryValue(const std::string& value)
+{
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(value.size());
+    for (unsigned char c : value)
+    {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') out += static_cast<char>(c);
+        else
+        {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0x0F];
+        }
+    }
+    return out;
+}
+
 void ConstantsMgr::BuildMap(ConstantMap& map, const std::optional<ConstantsHelp::ConstantsConfig>& config)
 {
     map.Clear();
@@ -70,7 +89,7 @@ std::string ConstantsMgr::BuildDownloadUrl() const
     const RemoteConfigEnvironment& env = RemoteConfigEnvironment::Current();
     const std::string origin = UrlOrigin(env.ProtocolUrl());
     return origin + fmt::format("/config/constant?appVersion={0}&version={1}&uid={2}&pack=pack&area={3}&ct={4}",
-                                env.ProtocolVersionNum(), ConstantsModel::Instance().V(), env.Uid(), env.Area(),
+                                env.ProtocolVersionNum(), ConstantsModel::Instance().V(), env.Uid(), EscapeQueryValue(env.Area()),
                                 env.AppPlatform());
 }
 

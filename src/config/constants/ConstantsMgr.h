@@ -91,4 +91,8 @@ private:
 // Scheme, host and port of a URL as "{0}://{1}:{2}" (default port of the scheme when absent);
 // empty for a text that is not an http(s) URL.
 std::string UrlOrigin(const std::string& url);
+
+// Percent-encodes every byte of a query value except the unreserved characters, so a value
+// taken from player data can not add or change query parameters.
+std::string EscapeQueryValue(const std::string& value);
 } // namespace Orvik

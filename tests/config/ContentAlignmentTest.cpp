@@ -300,3 +300,21 @@ TEST_F(ContentAlignmentTest, EveryDictionaryCarriesTheSameKeysAndNoneOfTheBuiltI
          KeysOf(std::string(ORVIK_CONTENT_DIR) + "/Assets/GameMain/Configs/BuiltinDictionary.xml"))
         EXPECT_FALSE(english.count(key)) << key;
 }
+
+TEST_F(ContentAlignmentTest, ChineseDictionaryIsTranslated)
+{
+    std::string xml;
+    Platform::ReadWholeFile(Dictionary("ChineseSimplified"), xml);
+    static const std::regex entry(R"re(Key="([^"]*)" Value="([^"]*)")re");
+    int count = 0;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), entry); it != std::sregex_iterator(); ++it, ++count)
+    {
+        const std::string key = (*it)[1].str();
+        const std::string value = (*it)[2].str();
+        if (key.rfind("Language.", 0) == 0) continue; // language names stay in their own language
+        const bool hasChinese =
+            std::any_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        EXPECT_TRUE(hasChinese) << key << " = " << value;
+    }
+    EXPECT_GT(count, 300);
+}

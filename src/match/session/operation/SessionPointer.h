@@ -8,6 +8,7 @@
 #include "match/model/Int2.h"
 #include "match/model/OperationResult.h"
 
+#include <cmath>
 #include <optional>
 
 namespace Orvik::Match
@@ -25,7 +26,18 @@ struct SessionPointer
         down = false;
         up = false;
     }
+
+    // The nearest cell of a point in the local space of the board object "Game" (cell
+    // centres at x = offsetX - 4 + column, y = offsetY + 5 - row); may lie off the board.
+    static Int2 CellFromBoardLocal(float localX, float localY, float offsetX, float offsetY);
 };
+
+inline Int2 SessionPointer::CellFromBoardLocal(float localX, float localY, float offsetX, float offsetY)
+{
+    const int row = static_cast<int>(std::floor(offsetY + 5.0f + 0.5f - localY));
+    const int col = static_cast<int>(std::floor(0.5f - (offsetX - 4.0f) + localX));
+    return Int2(row, col);
+}
 
 class LevelHelperBridge;
 

@@ -98,3 +98,28 @@ TEST_F(MatchThreeGameTest, DestroyDropsPendingCallbacks)
 }
 } // namespace
 } // namespace Orvik::Match
+
+namespace Orvik::Match
+{
+namespace
+{
+TEST(SessionPointerTest, BoardLocalPointsMapToTheNearestCell)
+{
+    struct Case
+    {
+        float x, y, ox, oy;
+        int row, col;
+    };
+    const Case cases[] = {
+        {-4.0f, 5.0f, 0.0f, 0.0f, 0, 0},  {4.0f, -5.0f, 0.0f, 0.0f, 10, 8}, {-3.6f, 4.6f, 0.0f, 0.0f, 0, 0},
+        {-3.4f, 4.4f, 0.0f, 0.0f, 1, 1},  {0.5f, -0.5f, 0.5f, -0.5f, 5, 4},  {-5.0f, 6.0f, 0.0f, 0.0f, -1, -1},
+    };
+    for (const auto& c : cases)
+    {
+        const Int2 cell = SessionPointer::CellFromBoardLocal(c.x, c.y, c.ox, c.oy);
+        EXPECT_EQ(cell.x, c.row) << c.x << "," << c.y;
+        EXPECT_EQ(cell.y, c.col) << c.x << "," << c.y;
+    }
+}
+} // namespace
+} // namespace Orvik::Match

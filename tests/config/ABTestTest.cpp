@@ -165,9 +165,12 @@ TEST_F(ABTestTest, OnlineReplyReplacesStoredLists)
     // nothing and are reported as failures.
     Testing::LogCapture log;
     int expected = 1;
-    for (const char* bad : {R"({"regionId":1,"groups":[1,2],"abTestIds":[12]})", "{ nope",
-                            R"({"regionId":1,"groups":[1],"abTestIds":[21]})",
-                            R"({"regionId":1,"groups":[77],"abTestIds":[0]})"})
+    const std::string longName = R"({"regionId":1,"groups":[1],"abTestIds":[12],"curAbTestNames":[")" +
+                                 std::string(2000, 'x') + R"("],"curGroupNames":[],"newAbTestName":[]})";
+    for (const std::string& bad : {std::string(R"({"regionId":1,"groups":[1,2],"abTestIds":[12]})"), std::string("{ nope"),
+                                   std::string(R"({"regionId":1,"groups":[1],"abTestIds":[21]})"),
+                                   std::string(R"({"regionId":1,"groups":[77],"abTestIds":[0]})"),
+                                   std::string(R"({"regionId":"1","groups":[1],"abTestIds":[12]})"), longName})
     {
         SCOPED_TRACE(bad);
         reply = bad;

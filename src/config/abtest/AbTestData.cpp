@@ -182,6 +182,11 @@ std::string AbJson::ToJson() const
 
 std::optional<AbJsonToData> AbJsonToData::Parse(std::string_view text)
 {
+    // Far above any real assignment; a larger reply is not one and is not stored.
+    constexpr size_t MaxReplySize = 256u << 10;
+    constexpr size_t MaxEntries = 1024;
+    constexpr size_t MaxNameSize = 1024;
+    if (text.size() > MaxReplySize) return std::nullopt;
     auto j = json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     AbJsonToData d;
@@ -189,6 +194,13 @@ std::optional<AbJsonToData> AbJsonToData::Parse(std::string_view text)
         !StringList(j, "curAbTestNames", d.curAbTestNames) || !StringList(j, "curGroupNames", d.curGroupNames) ||
         !StringList(j, "newAbTestName", d.newAbTestName))
         return std::nullopt;
+    for (const auto* names : {&d.curAbTestNames, &d.curGroupNames, &d.newAbTestName})
+    {
+        if (names->size() > MaxEntries) return std::nullopt;
+        for (const std::string& name : *names)
+            if (name.size() > MaxNameSize) return std::nullopt;
+    }
+    if (d.groups.size() > MaxEntries || d.abTestIds.size() > MaxEntries) return std::nullopt;
     return d;
 }
 

@@ -99,7 +99,8 @@ struct AbJsonToData
     std::vector<std::string> curAbTestNames;
     std::vector<std::string> curGroupNames;
     std::vector<std::string> newAbTestName;
-    // nullopt for a reply of the wrong shape or with ids outside the 16-bit range.
+    // nullopt for a reply of the wrong shape, with ids outside the 16-bit range, or too large
+    // (over 256 KiB, 1024 entries in a list or 1024 bytes in a name).
     static std::optional<AbJsonToData> Parse(std::string_view json);
 };
 

@@ -81,6 +81,11 @@ TEST_F(ConstantsTest, CacheRoundTripAndShorterArrays)
     pb.pack_nil();
     EXPECT_FALSE(ConstantsHelp::DecodeConstantsMsgPack(std::string(bad.data(), bad.size()), error).has_value());
 
+    // A short body whose list header claims four billion entries is refused before any allocation.
+    const std::string huge = {'\x92', '\x07', '\xDD', '\xFF', '\xFF', '\xFF', '\xFF'};
+    EXPECT_FALSE(ConstantsHelp::DecodeConstantsMsgPack(huge, error).has_value());
+    EXPECT_NE(error.find("size overflow"), std::string::npos) << error;
+
     ConstantsModel& model = ConstantsModel::Instance();
     ASSERT_TRUE(model.WriteCache(Body(config)));
     model.Clear();

@@ -92,6 +92,15 @@ bool ReadJsonString(const nlohmann::json& j, const char* key, T& out)
     out = it->get<std::string>();
     return true;
 }
+
+// Size claims in a record are checked before anything is allocated for them, so a short
+// hostile body can not ask for gigabytes.
+msgpack::unpack_limit DecodeLimits()
+{
+    return msgpack::unpack_limit(/*array*/ 100000, /*map*/ 1000, /*str*/ 1u << 20, /*bin*/ 1u << 20,
+                                 /*ext*/ 1u << 20, /*depth*/ 8);
+}
+
 } // namespace
 
 namespace ConstantsHelp
@@ -152,7 +161,7 @@ std::optional<ConstantsConfig> DecodeConstantsMsgPack(std::string_view bytes, st
 {
     try
     {
-        msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+        msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size(), nullptr, nullptr, DecodeLimits());
         bool ok = true;
         ArrayReader root(handle.get(), ok);
         if (!ok || root.IsNil())
@@ -265,7 +274,7 @@ std::optional<ShopConstantsConfig> DecodeShopConstantsMsgPack(std::string_view b
 {
     try
     {
-        msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+        msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size(), nullptr, nullptr, DecodeLimits());
         bool ok = true;
         ArrayReader root(handle.get(), ok);
         if (!ok || root.IsNil())

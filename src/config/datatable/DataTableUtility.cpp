@@ -19,6 +19,7 @@
 #include "config/datatable/rows/DRTask.h"
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
+#include "platform/engine/Engine.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/ResourceComponent.h"
 
@@ -195,7 +196,11 @@ const DRRoleaction* DataTableUtility::CaleSayHelloRoleaction()
             greetings.push_back(a);
             sum += a->ActionWeight();
         }
-    const int r = (sum > 0 && RandomInt()) ? RandomInt()(sum) : 0;
+    // Without an installed generator the engine's own unseeded one draws.
+    int r = 0;
+    if (sum > 0 && RandomInt()) r = RandomInt()(sum);
+    else if (sum > 0)
+        if (Platform::Engine* engine = Platform::Engine::Current()) r = engine->Random().Range(0, sum);
     int bound = 0;
     for (const DRRoleaction* a : greetings)
     {

@@ -300,7 +300,10 @@ void FirstPropsPeriod::OnUpdate(PeriodFsm& fsm, float, float)
         status = FirstPropsState::Destroy;
         break;
     }
-    case FirstPropsState::Destroy: ChangeState<MatchingPeriod>(fsm); break;
+    case FirstPropsState::Destroy:
+        s.replay.BeginMatchingSegment();
+        ChangeState<MatchingPeriod>(fsm);
+        break;
     }
 }
 

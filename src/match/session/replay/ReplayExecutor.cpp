@@ -258,6 +258,22 @@ void ReplayExecutor::RecordAddStep(int tryAgainCount, const std::vector<int>& pr
     RecordOutput();
 }
 
+void ReplayExecutor::BeginMatchingSegment()
+{
+    if (!isReplayMode)
+    {
+        if (!records.empty()) records.emplace_back();
+        return;
+    }
+    if (idleStep == -1) return;
+    const int next = CurrentIdleIndex() + 1;
+    if (next < static_cast<int>(records.size()) && records[static_cast<size_t>(next)].OpType() == ReplayOperationType::None)
+    {
+        ++idleStep;
+        matchingStep = 0;
+    }
+}
+
 std::string ReplayExecutor::ToJsonText() const
 {
     nlohmann::ordered_json j;

@@ -51,6 +51,11 @@ public:
     void RecordMatchingSwap(int delay, const Int2& c1, const Int2& c2);
     void RecordMatchingClick(int delay, const Int2& c);
     void RecordAddStep(int tryAgainCount, const std::vector<int>& propIds);
+    // A matching period starts without an idle operation of its own (after the boosters
+    // placed from the idle period): its operations get an empty idle record of their own,
+    // so their frames are never matched against the earlier matching period's. In
+    // playback the cursor steps onto that record.
+    void BeginMatchingSegment();
     void RecordOutput();
     std::string ToJsonText() const;
 

@@ -51,5 +51,26 @@ TEST(FirstPropsTest, BoostersAndWinStreakArePlacedAndTheLevelGoesOn)
     EXPECT_EQ(replayed->outcome, played.outcome);
     EXPECT_EQ(replayed->digest, played.digest);
 }
+TEST(FirstPropsTest, MovesWhileTheBoostersSettleReplayInTheirOwnMatching)
+{
+    const auto levels = SessionTesting::ShippedLevels();
+    for (uint32_t seed = 1; seed <= 6; ++seed)
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        auto level = std::make_shared<LevelDetailDefinition>(*levels[seed % levels.size()]);
+        level->numPrePropDelayStep = 2; // boosters after the second move, from the idle period
+        LevelRunOptions options;
+        options.bot = true;
+        options.botDuringMatching = true;
+        options.botSeed = seed;
+        options.prepareHelper = [](LevelHelperBridge& helper) { helper.PropsDic = {{3002, 2}, {3003, 1}}; };
+        const LevelRunResult played = RunLevel(level, 1, options);
+        ASSERT_NE(played.outcome, LevelOutcome::None);
+        const auto replayed = RunReplay(ReplayExecutor::Instance().ToJsonText(), options);
+        ASSERT_TRUE(replayed);
+        EXPECT_EQ(replayed->outcome, played.outcome);
+        EXPECT_EQ(replayed->digest, played.digest);
+    }
+}
 } // namespace
 } // namespace Orvik::Match

@@ -104,46 +104,53 @@ void RuleFrame(BoardContext& board)
     FallingSystem::Run(board);
 }
 
+// One whole cycle, as a player sees it: the bottom-row three is resolved, the three
+// columns fall, the producers refill, and frames run until nothing falls and no check
+// point is left (any cascade the refill makes is part of the cycle). Every iteration
+// starts from a fresh board with the same seed, so each one runs the same frames.
+int RunCycle(BoardContext& board)
+{
+    int frames = 0;
+    do
+    {
+        RuleFrame(board);
+        ++frames;
+    } while ((board.CountFallingCommand() > 0 || !board.MatchCheckPoints.empty()) && frames < 1000);
+    return frames;
+}
+
 void BM_ResolveFallRefillCycle(benchmark::State& state)
 {
-    Bench b;
-    BoardContext& board = *b.board;
     int frames = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
-        Paint(board);
-        for (int col = 3; col < 6; ++col) board.AddMatchCheckPoint(10 * 9 + col);
+        auto b = std::make_unique<Bench>();
+        for (int col = 3; col < 6; ++col) b->board->AddMatchCheckPoint(10 * 9 + col);
         state.ResumeTiming();
-        frames = 0;
-        do
-        {
-            RuleFrame(board);
-            ++frames;
-        } while ((board.CountFallingCommand() > 0 || !board.MatchCheckPoints.empty()) && frames < 1000);
+        frames = RunCycle(*b->board);
+        state.PauseTiming();
+        b.reset();
+        state.ResumeTiming();
     }
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_ResolveFallRefillCycle);
 
+// The same cycle, reported per frame.
 void BM_RuleFrameDuringCascade(benchmark::State& state)
 {
-    Bench b;
-    BoardContext& board = *b.board;
     long long stepped = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
-        Paint(board);
-        for (int col = 3; col < 6; ++col) board.AddMatchCheckPoint(10 * 9 + col);
+        auto b = std::make_unique<Bench>();
+        for (int col = 3; col < 6; ++col) b->board->AddMatchCheckPoint(10 * 9 + col);
         state.ResumeTiming();
-        int frames = 0;
-        do
-        {
-            RuleFrame(board);
-            ++frames;
-        } while ((board.CountFallingCommand() > 0 || !board.MatchCheckPoints.empty()) && frames < 1000);
-        stepped += frames;
+        stepped += RunCycle(*b->board);
+        state.PauseTiming();
+        b.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(stepped);
 }

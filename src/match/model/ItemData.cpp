@@ -69,10 +69,14 @@ void ItemData::CleanItemData()
 bool ItemData::IsEmpty() const
 {
     if (m_ItemType != ItemType::None) return false;
-    int ignored = 0;
-    if (HasComponent(ComponentType::Falling)) ++ignored;
-    if (HasComponent<PlaneTarget>()) ++ignored;
-    return GetComponentCount() == ignored;
+    // Empty unless some component other than the motion and the plane mark is present.
+    for (size_t i = 0; i < ComponentTypeCount; ++i)
+    {
+        const auto type = static_cast<ComponentType>(i);
+        if (type == ComponentType::Falling || type == ComponentType::PlaneTarget) continue;
+        if (HasComponent(type)) return false;
+    }
+    return true;
 }
 
 bool ItemData::IsBlock() const

@@ -94,6 +94,7 @@ public:
 private:
     int IndexOf(const K& key) const
     {
+        if (m_Count == 0) return -1; // the common case of the per-frame cell tests
         for (size_t i = 0; i < m_Slots.size(); ++i)
             if (m_Slots[i].used && m_Slots[i].key == key) return static_cast<int>(i);
         return -1;

@@ -13,10 +13,17 @@ int Index(int row, int col) { return row * 9 + col; }
 // A piece with a kind is never empty; only kind-less cells need the component count.
 bool IsEmptyPiece(const ItemData& item) { return item.ItemType() == Constant::ItemType::None && item.IsEmpty(); }
 
-bool IsFillable(BoardContext& context, int index)
+bool IsFillableSlow(BoardContext& context, int index)
 {
     return IsEmptyPiece(*context.GetItem(index)) && context.IsTileEnable(index) && !IsFallingState(context, index) &&
            !context.IsReplaceIndex(index);
+}
+
+// The full-board passes run every frame and nearly every cell holds a piece: the kind
+// test alone rejects those without a call.
+inline bool IsFillable(BoardContext& context, int index)
+{
+    return context.GetItem(index)->ItemType() == Constant::ItemType::None && IsFillableSlow(context, index);
 }
 
 bool IsMovableAt(BoardContext& context, int row, int col)

@@ -3,6 +3,7 @@
 #include "match/commands/CommandUtil.h"
 #include "match/commands/ExplodingSystem.h"
 #include "match/model/rules/MatchCoverLogic.h"
+#include "match/model/view/IViewController.h"
 
 #include <algorithm>
 
@@ -59,8 +60,12 @@ void CandleHolderBombCommand::RunningView(BoardContext& context, IBoardView* con
     if (!IsEnd && dic.Count() <= 1)
     {
         IsEnd = true;
-        if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex1)) view->CleanItemView();
+        IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex1);
+        IViewController* controller = view ? view->GetBaseController() : nullptr;
+        if (controller && controller->Kind() == ViewControllerKind::BlockerCandleHolderView)
+            controller->PlayRealDestroy();
         context.GetItem(itemIndex1)->CleanItemData();
+        if (view) view->CleanItemView();
         context.SetBlockerStatusChange(itemIndex1);
         MatchCoverLogic::MatchBottomBlockAt(context, itemIndex1, 1);
         if (const std::vector<int>* others = context.candleHolderItemList.Find(itemIndex1))

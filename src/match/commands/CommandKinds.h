@@ -11,5 +11,7 @@ inline constexpr CommandKind BlackBagFlyToTargetCmd = static_cast<CommandKind>(s
 inline constexpr CommandKind BlockerFlyToTargetCmd = static_cast<CommandKind>(static_cast<int>(CommandKind::FirstCustomKind) + 1);
 
 inline constexpr CommandKind PlateFlyToTargetCmd = static_cast<CommandKind>(static_cast<int>(CommandKind::FirstCustomKind) + 2);
+// The carrier of a deferred callback when no level scheduler is installed.
+inline constexpr CommandKind ScheduledActionCommand = static_cast<CommandKind>(static_cast<int>(CommandKind::FirstCustomKind) + 3);
 
 } // namespace Orvik::Match::CommandKinds

@@ -55,7 +55,7 @@ void DestroyCandleHolderCommand::RunningView(BoardContext& context, IBoardView* 
     else if (status == CommandStatus::End && originLevel - matchCount < 1 && !isEndView)
     {
         isEndView = true;
-        if (holderView) view->PlayBlockerDestroy(0, 0, -1, &context, this);
+        if (holderView) controller->PlayDestroy();
     }
 }
 

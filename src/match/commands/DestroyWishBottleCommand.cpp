@@ -2,6 +2,8 @@
 
 #include "match/commands/BlockerFlyToTargetCmd.h"
 #include "match/commands/CommandUtil.h"
+#include "match/commands/LevelScheduler.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 
@@ -29,26 +31,45 @@ bool DestroyWishBottleCommand::IsSelectable(BoardContext& board, int cell) const
     return (item->CanBeSelectTarget() || item->IsEmpty()) && board.GetBoard(cell)->CanBeSelectTarget();
 }
 
-std::vector<int> DestroyWishBottleCommand::Choose(BoardContext& board, const std::vector<int>& candidates, bool late)
+bool DestroyWishBottleCommand::IsPlainPiece(BoardContext& board, int cell) const
+{
+    if (!BoardContext::IsCoordInRange(cell) || !board.IsTileEnable(cell) || Contains(board.CreatBlockIndex, cell))
+        return false;
+    const ItemData* item = board.GetItem(cell);
+    return item->CanBeSelectTarget() && item->HasComponent<Color>() && board.GetBoard(cell)->CanBeSelectTarget();
+}
+
+std::vector<int> DestroyWishBottleCommand::Choose(BoardContext& board, const std::vector<int>& candidates)
 {
     std::vector<int> chosen;
     auto unreserved = [&](int cell) { return !Contains(board.CreatBlockIndex, cell); };
-    if (candidates.size() < 3 || late)
+    if (candidates.size() < 3)
     {
         for (int cell : candidates)
             if (unreserved(cell)) chosen.push_back(cell);
         return chosen;
     }
     for (int cell : candidates)
-        if (chosen.size() < 3 && unreserved(cell) && board.GetItem(cell)->HasComponent<Color>() &&
-            board.GetItem(cell)->ItemType() == Constant::ItemType::Base)
-            chosen.push_back(cell);
+        if (chosen.size() < 3 && IsPlainPiece(board, cell)) chosen.push_back(cell);
+    if (std::none_of(candidates.begin(), candidates.end(), unreserved)) return chosen;
+    // Draw until three are chosen or every candidate has come up once. The bound only
+    // guards against a broken generator: covering 99 candidates takes about 520 draws.
     std::vector<bool> drawn(candidates.size(), false);
-    for (int draws = 0; chosen.size() < 3 && draws < 99; ++draws)
+    size_t drawnCount = 0;
+    for (int draws = 0; chosen.size() < 3 && drawnCount < candidates.size(); ++draws)
     {
-        if (std::all_of(drawn.begin(), drawn.end(), [](bool d) { return d; })) break;
+        if (draws >= MaxChooseDraws)
+        {
+            Platform::Log::Warning("wish bottle at cell {0}: {1} draws chose only {2} cells", itemIndex, draws,
+                                   chosen.size());
+            break;
+        }
         const size_t r = static_cast<size_t>(board.Random(static_cast<int>(candidates.size())));
-        drawn[r] = true;
+        if (!drawn[r])
+        {
+            drawn[r] = true;
+            ++drawnCount;
+        }
         if (!Contains(chosen, candidates[r]) && unreserved(candidates[r])) chosen.push_back(candidates[r]);
     }
     return chosen;
@@ -83,9 +104,7 @@ void DestroyWishBottleCommand::PickAndThrow(BoardContext& board)
     {
         std::vector<int> pool;
         for (int cell = 0; cell < BoardContext::MaxTile; ++cell)
-            if (IsSelectable(board, cell) && board.GetItem(cell)->HasComponent<Color>() &&
-                board.GetItem(cell)->ItemType() == Constant::ItemType::Base)
-                pool.push_back(cell);
+            if (IsPlainPiece(board, cell)) pool.push_back(cell);
         if (pool.size() <= 2)
             for (int cell = 0; cell < BoardContext::MaxTile; ++cell)
                 if (IsSelectable(board, cell) && !Contains(pool, cell)) pool.push_back(cell);
@@ -95,7 +114,7 @@ void DestroyWishBottleCommand::PickAndThrow(BoardContext& board)
             if (!Contains(candidates, cell) && IsSelectable(board, cell)) candidates.push_back(cell);
         }
     }
-    const std::vector<int> chosen = Choose(board, candidates, false);
+    const std::vector<int> chosen = Choose(board, candidates);
     if (chosen.size() < 3)
     {
         NextStatus(CommandStatus::Running);
@@ -109,27 +128,42 @@ void DestroyWishBottleCommand::WaitForCells(BoardContext& board)
 {
     targetQueue.clear();
     for (int cell = 0; cell < BoardContext::MaxTile; ++cell)
-        if (IsSelectable(board, cell) && board.GetItem(cell)->HasComponent<Color>()) targetQueue.push_back(cell);
+        if (IsPlainPiece(board, cell)) targetQueue.push_back(cell);
     if (targetQueue.size() <= 2)
         for (int cell = 0; cell < BoardContext::MaxTile; ++cell)
             if (IsSelectable(board, cell) && !Contains(targetQueue, cell)) targetQueue.push_back(cell);
     if (targetQueue.size() >= 3 && cmdList.empty())
     {
-        Throw(board, Choose(board, std::vector<int>(targetQueue.begin(), targetQueue.begin() + 3), false));
+        Throw(board, Choose(board, std::vector<int>(targetQueue.begin(), targetQueue.begin() + 3)));
         NextStatus(CommandStatus::End);
         return;
     }
     ++runningCounter;
-    if (runningCounter == waitCreatTime && cmdList.empty() && runningCounter >= 3 && !targetQueue.empty())
-    {
-        Throw(board, Choose(board, targetQueue, true));
-        lastChangeTime = runningCounter;
-    }
-    const size_t usable = targetQueue.size();
+    if (runningCounter == waitCreatTime && cmdList.empty()) LateThrow(board);
     targetQueue.clear();
     if ((runningCounter > startDelay && lastChangeTime + waitLastChangeTime < runningCounter) ||
-        (usable <= 2 && runningCounter >= waitCreatTime))
+        (CountUsable(board) <= 2 && runningCounter >= waitCreatTime))
         NextStatus(CommandStatus::End);
+}
+
+void DestroyWishBottleCommand::LateThrow(BoardContext& board)
+{
+    if (runningCounter < 3 || targetQueue.empty()) return;
+    std::vector<int> cells = targetQueue;
+    for (size_t i = cells.size(); i-- > 0;)
+        if (Contains(board.CreatBlockIndex, cells[i])) cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(i));
+    Throw(board, Choose(board, cells));
+    lastChangeTime = runningCounter;
+}
+
+int DestroyWishBottleCommand::CountUsable(BoardContext& board) const
+{
+    int usable = 0;
+    for (int cell = 0; cell < BoardContext::MaxTile; ++cell)
+        if (BoardContext::IsCoordInRange(cell) && board.IsTileEnable(cell) && !Contains(board.CreatBlockIndex, cell) &&
+            board.GetItem(cell)->CanBeSelectTarget() && board.GetBoard(cell)->CanBeSelectTarget())
+            ++usable;
+    return usable;
 }
 
 bool DestroyWishBottleCommand::FlightsGone() const
@@ -167,9 +201,21 @@ void DestroyWishBottleCommand::RunningLogic(BoardContext& context)
             NextStatus(CommandStatus::Destroy);
             if (Finished())
             {
-                // The goal update waits for nothing here: the conches are already placed.
-                context.CheckTargetCurrentNum(LevelTargetType::DoubleConch);
-                context.ReduceTargetCount(LevelTargetType::WishBottle, 1);
+                // Blockers that are only starting to fall get their frames first, so the
+                // conch recount sees them settled.
+                int falling = 0;
+                for (const CommandPtr& command : context.GetDestroyCommand())
+                    if (command && command->Kind() == CommandKind::DestroyCanFallingBlockerCommand &&
+                        command->Status() == CommandStatus::Start)
+                        ++falling;
+                BoardContext* board = &context;
+                LevelScheduler::AddUpdateFrame(
+                    context,
+                    [board] {
+                        board->CheckTargetCurrentNum(LevelTargetType::DoubleConch);
+                        board->ReduceTargetCount(LevelTargetType::WishBottle, 1);
+                    },
+                    falling);
             }
         }
         --delayDestroyFrame;

@@ -32,6 +32,9 @@ public:
     bool isDestroy = false;
     int delayDestroyFrame = 8;
 
+    // Safety bound of the random choice among candidates.
+    static constexpr int MaxChooseDraws = 10000;
+
 protected:
     void RunningLogic(BoardContext& context) override;
     void RunningView(BoardContext& context, IBoardView* contextView) override;
@@ -39,7 +42,10 @@ protected:
 private:
     bool Finished() const { return originLevel - matchCount < 1; }
     bool IsSelectable(BoardContext& board, int cell) const;
-    std::vector<int> Choose(BoardContext& board, const std::vector<int>& candidates, bool late);
+    bool IsPlainPiece(BoardContext& board, int cell) const;
+    std::vector<int> Choose(BoardContext& board, const std::vector<int>& candidates);
+    void LateThrow(BoardContext& board);
+    int CountUsable(BoardContext& board) const;
     void Throw(BoardContext& board, const std::vector<int>& cells);
     void PickAndThrow(BoardContext& board);
     void WaitForCells(BoardContext& board);

@@ -3,6 +3,7 @@
 #include "match/commands/CommandUtil.h"
 #include "match/commands/DestroyBlockerBlackBagCommand.h"
 #include "match/commands/DestroyWishBottleCommand.h"
+#include "match/commands/LevelScheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,35 @@ using Constant::LevelTargetType;
 
 namespace
 {
+
+// Stands for an ore or similar blocker whose fall has not begun: stays in Start until told.
+class PendingFallingBlocker final : public CommandBase
+{
+public:
+    CommandKind Kind() const override { return CommandKind::DestroyCanFallingBlockerCommand; }
+    const char* Name() const override { return "DestroyCanFallingBlockerCommand"; }
+    bool release = false;
+
+protected:
+    void RunningLogic(BoardContext&) override
+    {
+        if (release) NextStatus(CommandStatus::Destroy);
+    }
+};
+
+struct SchedulerLog
+{
+    SchedulerLog()
+    {
+        LevelScheduler::Install([this](LevelScheduler::Action action, int frames) {
+            actions.push_back(std::move(action));
+            delays.push_back(frames);
+        });
+    }
+    ~SchedulerLog() { LevelScheduler::Install(nullptr); }
+    std::vector<LevelScheduler::Action> actions;
+    std::vector<int> delays;
+};
 
 int CountBrown(BoardContext& board)
 {
@@ -85,6 +115,45 @@ TEST(DestroyWishBottleCommandTest, ALastLevelThrowsThreeConchesAndLowersTheGoal)
     EXPECT_TRUE(f.Item(0, 0).IsEmpty());
     EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::WishBottle), 0);
     EXPECT_EQ(f.Board().CreatBlockIndex.size(), 3u);
+}
+
+TEST(DestroyWishBottleCommandTest, TheGoalUpdateWaitsOneSchedulerFramePerStartingFallingBlocker)
+{
+    BoardFixtureOptions options;
+    options.targets = {{LevelTargetType::WishBottle, 1}};
+    CommandsFixture f("box1 R Y B G R", options);
+    f.Item(0, 0).SetItemType(Constant::ItemType::WishBottle);
+    f.Item(0, 0).AddStatus(ItemStatusType::Destroy);
+    SchedulerLog scheduler;
+    auto bottle = std::make_shared<DestroyWishBottleCommand>(0, 1, 1);
+    auto falling1 = std::make_shared<PendingFallingBlocker>();
+    auto falling2 = std::make_shared<PendingFallingBlocker>();
+    f.Board().AddDestroyCommand(bottle);
+    f.Board().AddDestroyCommand(falling1);
+    f.Board().AddDestroyCommand(falling2);
+    for (int frame = 0; frame < 200 && bottle->Status() != CommandStatus::Destroy; ++frame) f.trace.Step();
+    ASSERT_EQ(bottle->Status(), CommandStatus::Destroy);
+    ASSERT_EQ(scheduler.delays, std::vector<int>{2});
+    EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::WishBottle), 1);
+    scheduler.actions[0]();
+    EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::WishBottle), 0);
+    falling1->release = falling2->release = true;
+}
+
+TEST(LevelSchedulerTest, WithoutASchedulerTheBoardCountsTheFramesOnItsMatchOtherList)
+{
+    CommandsFixture f("R");
+    int ran = 0;
+    LevelScheduler::AddUpdateFrame(f.Board(), [&] { ++ran; }, 0);
+    EXPECT_EQ(ran, 1); // 0 runs at once
+    LevelScheduler::AddUpdateFrame(f.Board(), [&] { ++ran; }, 3);
+    for (int pass = 1; pass <= 2; ++pass) f.Board().RunMatchOtherCommand();
+    EXPECT_EQ(ran, 1);
+    f.Board().RunMatchOtherCommand();
+    EXPECT_EQ(ran, 2);
+    f.Board().RunMatchOtherCommand();
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(f.Board().CountMatchOtherCommand(), 0);
 }
 
 TEST(DestroyWishBottleCommandTest, ASurvivingBottleEndsAfterNineEndTicks)

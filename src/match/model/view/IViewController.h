@@ -46,6 +46,10 @@ public:
     virtual Vector3 GetTargetPosition() const { return {}; }
     // Collectors: lower the shown count by matchCount and play the collect effect.
     virtual void RefreshText(int originLevel, int matchCount) {}
+    // Candle holder: the completion animation once its last candle is lit, and the
+    // real destroy when its blast clears the holder (candles removed, burst at the cell).
+    virtual void PlayDestroy() {}
+    virtual void PlayRealDestroy() {}
 };
 
 } // namespace Orvik::Match

@@ -2,13 +2,14 @@
 // scene, and runs the frames.
 //
 //   orvik [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--dev]
-//         [--resource-mode editor|package|updatable] [--input FILE]
+//         [--resource-mode editor|package|updatable] [--input FILE] [--level ID] [--replay FILE]
 
 #include "app/GameComposition.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/sdl/SdlBackend.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 int main(int argc, char** argv)
@@ -24,6 +25,17 @@ int main(int argc, char** argv)
     // Headless runs still draw a frame for --screenshot, through the SDL software surface.
     const bool needsSdl = !config->headless || !config->screenshotPath.empty();
     Platform::Engine engine(*config, needsSdl ? Platform::MakeSdlBackend(*config) : nullptr);
+    // Headless developer runs of one level or one replay print their result line and end.
+    // The content roots are set up by Initialize (the start scene stays empty here).
+    if (config->headless && Orvik::App::LevelEntry().Any() && engine.Initialize())
+        return Orvik::Match::RunHeadlessLevelEntry(
+            Orvik::App::LevelEntry(),
+            [&engine](const std::string& path) -> std::optional<std::string> {
+                std::string bytes;
+                if (!engine.Assets().ReadBytes(path, bytes)) return std::nullopt;
+                return bytes;
+            },
+            stdout);
     Orvik::App::Compose(engine, settings);
     const int code = engine.Run();
     Orvik::App::Decompose();

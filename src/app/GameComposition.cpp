@@ -3,6 +3,9 @@
 #include "app/ProcedureMenu.h"
 #include "config/BuiltinDataComponent.h"
 #include "config/ErrorCodeDesc.h"
+#include "config/abtest/ABTestMgr.h"
+#include "config/constants/ConstantsMgr.h"
+#include "config/constants/ConstantsModel.h"
 #include "config/datatable/DataRowRegistry.h"
 #include "config/datatable/DataTableExtension.h"
 #include "config/datatable/TableConfig.h"
@@ -14,11 +17,22 @@
 #include "frame/hotupdate/HotUpdateTasks.h"
 #include "frame/procedure/StartupHooks.h"
 #include "frame/procedure/UpdateProcedures.h"
+#include "frame/sound/CustomSoundComponent.h"
 #include "frame/sound/SoundTables.h"
+#include "frame/core/ModelComponent.h"
+#include "frame/events/SceneChangeEvents.h"
+#include "match/session/level/LevelConfigModel.h"
+#include "match/session/procedure/LevelEntry.h"
+#include "match/session/procedure/LevelProcedures.h"
+#include "match/session/runner/LevelBot.h" // LevelProcedures.h holds it by unique_ptr of an incomplete type
+#include "platform/framework/ResourceComponent.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/sdl/SdlBackend.h"
+
+#include <fmt/format.h>
+#include <imgui.h>
 
 #include <cstdio>
 #include <memory>
@@ -31,7 +45,29 @@ namespace
 struct GameOptions
 {
     Platform::FrameworkSettings framework;
+    Orvik::Match::LevelEntryOptions levelEntry;
 };
+
+Orvik::Match::LevelEntryOptions g_LevelEntry;
+Platform::Engine* g_Engine = nullptr;
+int g_MusicSliderPass = -1;
+
+// The desktop player's music-volume slider, drawn in the immediate-mode pass.
+void DrawMusicSlider()
+{
+    Orvik::CustomSoundComponent* sound = Orvik::Framework::HasCustomSoundComponent();
+    if (sound == nullptr) return;
+    ImGui::SetNextWindowPos(ImVec2(25.0f, 25.0f));
+    ImGui::SetNextWindowSize(ImVec2(200.0f, 70.0f));
+    ImGui::Begin("MusicVolume", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
+    float value = sound->MusicSliderValue();
+    ImGui::SetNextItemWidth(200.0f);
+    if (ImGui::SliderFloat("##music", &value, 0.0f, 100.0f, "")) sound->SetMusicSliderValue(value);
+    ImGui::SetWindowFontScale(40.0f / 13.0f);
+    ImGui::Text("%s", fmt::format("{0}", sound->MusicSliderValue()).c_str());
+    ImGui::End();
+}
 
 // The options the engine passes through; false (with the reason) on a bad one.
 bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options, std::string& error)
@@ -48,11 +84,10 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
             }
             ++i;
         }
-        else if (a == "--level" || a == "--replay")
+        else if (Orvik::Match::ParseLevelEntryOption(args, i, options.levelEntry, error))
         {
-            // Options of features not in this build: accepted and ignored, with their value.
-            Platform::Log::Warning("{0} is not supported by this build and is ignored", a);
-            if (i + 1 < args.size()) ++i;
+            // The parser stepped over the value itself.
+            if (!error.empty()) return false;
         }
         else
         {
@@ -98,6 +133,33 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
     hooks.tableList = []() -> const std::vector<std::string>& { return TableConfig::TableList(); };
     hooks.loadDataTable = [](const std::string& name, const std::string& assetName, const void* userData) {
         DataTableExtension::LoadDataTable(Framework::DataTable(), name, assetName, userData);
+    };
+    hooks.setCachedConstantsJson = [](std::optional<std::string> json) {
+        ConstantsMgr::Instance().CachedConstantsJson = std::move(json);
+    };
+    hooks.setCachedAbTestJson = [](std::optional<std::string> json) {
+        ABTestMgr::Instance().CachedAbTestJson = std::move(json);
+    };
+    hooks.preloadLevelConfigs = [] {
+        LevelConfigServices services;
+        services.LoadAsset = [](const std::string& assetPath, LevelConfigServices::LoadSuccess success,
+                                LevelConfigServices::LoadFailure failure) {
+            Platform::LoadAssetCallbacks callbacks;
+            callbacks.success = [success, failure](const std::string& name, Platform::Asset* asset, float, Platform::UserData) {
+                if (asset == nullptr || !asset->HasFile())
+                {
+                    failure("level file " + name + " is missing");
+                    return;
+                }
+                const auto& bytes = asset->Bytes();
+                success(std::string(bytes.begin(), bytes.end()));
+            };
+            callbacks.failure = [failure](const std::string& name, Platform::LoadResourceStatus, const std::string& message,
+                                          Platform::UserData) { failure(name + ": " + message); };
+            Framework::Resource().LoadAsset(assetPath, 0, Platform::AssetKind::Text, std::move(callbacks));
+        };
+        LevelConfigModel::SetServices(std::move(services));
+        LevelConfigModel::PreloadAllLevelConfig();
     };
     StartupHooks::Install(std::move(hooks));
 
@@ -154,15 +216,30 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
         Platform::Log::Warning("--resource-mode editor without --dev: the editor resource mode stays off");
     if (!config.developerMode) options.framework.editorResourceMode = false;
     settings = options.framework;
+    g_LevelEntry = options.levelEntry;
     return true;
 }
+
+const Orvik::Match::LevelEntryOptions& LevelEntry() { return g_LevelEntry; }
 
 void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settings)
 {
     static Orvik::BuiltinDataComponent* builtin = nullptr;
     builtin = nullptr;
     Orvik::RegisterDataRowClasses();
+    Orvik::ConstantsModel::SetCacheFolder(engine.GetFolders().persistentData);
+    // The player layer's UserInitFinishEventArgs does not exist yet; ServerValueControl
+    // keeps event id 0 (never published) until it does.
     WireStartup(engine, builtin);
+    // --level / --replay in a window: once the start menu is reached, the level tables are
+    // read and the developer level scene is asked for (headless runs never get here).
+    Orvik::ProcedureMenu::DeveloperEntry = nullptr;
+    if (g_LevelEntry.Any())
+        Orvik::ProcedureMenu::DeveloperEntry = [] {
+            Orvik::LevelConfigModel::Init();
+            Orvik::Framework::Event().Fire(nullptr, Orvik::ChangeSceneEventArgs::Create(
+                                                        Orvik::ChangeSceneEventArgs::ChangeSceneId::Match));
+        };
 
     Orvik::AnalyticsEnvironment analytics;
     analytics.appVersion = settings.gameVersion;
@@ -171,15 +248,36 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
 
     Orvik::AppExtensions extensions;
-    extensions.addProcedures = [](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures) {
+    extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures) {
         procedures.push_back(std::make_unique<Orvik::ProcedureMenu>());
+        Orvik::Match::LevelProcedureHooks hooks;
+        hooks.entry = g_LevelEntry;
+        hooks.headless = engine.IsHeadless();
+        hooks.quit = [&engine](int) { engine.RequestQuit(); };
+        hooks.dataFolder = engine.GetFolders().persistentData.string();
+        // Replays are a developer record: written only on developer runs until the
+        // player white list exists.
+        hooks.writeReplays = engine.IsDeveloperMode();
+        Orvik::Match::RegisterLevelProcedures(procedures, std::move(hooks));
+    };
+    extensions.registerModels = [](Orvik::ModelComponent& models) {
+        // Only the constants model exists in this build; the other twelve follow with their layers.
+        models.Register(&Orvik::ConstantsModel::Instance());
     };
     extensions.addComponents = [](Platform::Engine&, Platform::SceneObject& root, Orvik::CustomComponents& custom) {
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
     };
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
+    g_Engine = &engine;
+    if (!engine.IsHeadless()) g_MusicSliderPass = engine.AddGuiPass(DrawMusicSlider);
 }
 
-void Decompose() { Orvik::AppRoot::Uninstall(); }
+void Decompose()
+{
+    if (g_Engine != nullptr && g_MusicSliderPass >= 0) g_Engine->RemoveGuiPass(g_MusicSliderPass);
+    g_MusicSliderPass = -1;
+    g_Engine = nullptr;
+    Orvik::AppRoot::Uninstall();
+}
 } // namespace Orvik::App

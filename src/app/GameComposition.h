@@ -3,6 +3,7 @@
 // the game binary and the start-up benchmarks.
 
 #include "platform/engine/EngineConfig.h"
+#include "match/session/procedure/LevelEntry.h"
 #include "platform/framework/FrameworkRoot.h"
 
 #include <string>
@@ -19,4 +20,6 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
 // Call before Engine::Initialize (or Run).
 void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settings);
 void Decompose();
+// --level / --replay of the command line (after ParseOptions).
+const Orvik::Match::LevelEntryOptions& LevelEntry();
 } // namespace Orvik::App

@@ -14,6 +14,12 @@ void ProcedureMenu::OnEnter(ProcedureOwner& fsm)
     m_RequestedSceneId = 0;
     Platform::Log::Info("Start menu reached; login and the menu screen are not part of this build yet");
     Framework::Event().Subscribe(ChangeSceneEventArgs::EventId, this, &ProcedureMenu::OnChangeScene);
+    if (DeveloperEntry)
+    {
+        auto entry = std::move(DeveloperEntry);
+        DeveloperEntry = nullptr;
+        entry();
+    }
 }
 
 void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float, float)

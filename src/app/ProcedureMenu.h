@@ -7,6 +7,8 @@
 #include "frame/procedure/ProcedureBase.h"
 #include "platform/framework/EventComponent.h"
 
+#include <functional>
+
 namespace Orvik
 {
 class ProcedureMenu final : public ProcedureBase
@@ -14,6 +16,8 @@ class ProcedureMenu final : public ProcedureBase
 public:
     bool UseNativeDialog() const override { return false; }
     static inline int EnterCount = 0;
+    // Developer entry (--level / --replay in a window): runs once when the menu is entered.
+    static inline std::function<void()> DeveloperEntry;
 
 protected:
     void OnEnter(ProcedureOwner& fsm) override;

@@ -1,5 +1,7 @@
 #include "frame/asset/AssetCaches.h"
 
+#include "platform/engine/Skeleton.h"
+
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
@@ -103,6 +105,14 @@ void GameObjectCacheManager::Clear()
     auto entries = std::move(cache);
     cache.clear();
     for (auto& [name, asset] : entries) Unload(asset);
+}
+
+float AnimCacheManager::GetAnimationDuration(const Platform::Animator& animator, const std::string& animationName,
+                                             int layerIndex)
+{
+    for (const Platform::AnimationInfo& clip : animator.GetCurrentClips(layerIndex))
+        if (clip.name == animationName) return clip.duration;
+    return 0.0f;
 }
 
 void AnimCacheManager::AddAnimController(const std::string& key, Platform::Asset* c) { m_AnimatorControllers.emplace(key, c); }

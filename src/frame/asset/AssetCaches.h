@@ -15,6 +15,11 @@ namespace Platform
 class Asset;
 }
 
+namespace Platform
+{
+class Animator;
+}
+
 namespace Orvik
 {
 class SpriteCacheManager final : public Singleton<SpriteCacheManager>
@@ -69,6 +74,10 @@ public:
     bool Contains(const std::string& name) const { return m_AnimatorControllers.count(name) != 0; }
     void UnLoadAssetByName(const std::string& name);
     void Clear() { m_AnimatorControllers.clear(); }
+    // Length in seconds of the first clip of that name the animator plays now on the
+    // layer; 0 when none matches.
+    static float GetAnimationDuration(const Platform::Animator& animator, const std::string& animationName,
+                                      int layerIndex);
 
 private:
     friend class Singleton<AnimCacheManager>;

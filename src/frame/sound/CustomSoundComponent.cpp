@@ -2,8 +2,11 @@
 
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
+#include "frame/sound/SoundExtension.h"
 #include "frame/time/RealClock.h"
 #include "platform/framework/SoundComponent.h"
+
+#include <algorithm>
 
 namespace Orvik
 {
@@ -14,6 +17,28 @@ void CustomSoundComponent::Start()
     soundTemp.clear();
     m_LastHandleOfId.clear();
     index = 0;
+}
+
+float CustomSoundComponent::MusicSliderValue()
+{
+    if (!m_MusicValueRead)
+    {
+        if (Platform::SoundComponent* sound = Framework::HasSound())
+        {
+            musicValue = std::clamp(SoundExtension::GetVolume(*sound, "Music") * 100.0f, 0.0f, 100.0f);
+            m_MusicValueRead = true;
+        }
+    }
+    return musicValue;
+}
+
+void CustomSoundComponent::SetMusicSliderValue(float value)
+{
+    const float previous = MusicSliderValue();
+    value = std::clamp(value, 0.0f, 100.0f);
+    if (value == previous) return;
+    musicValue = value;
+    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::SetVolume(*sound, "Music", value / 100.0f);
 }
 
 int CustomSoundComponent::AddSound(const SoundRowView& row, bool loop)

@@ -25,6 +25,11 @@ public:
     // The frame step (public so tests and the benchmark can drive it without an engine).
     void Flush();
     size_t PendingCount() const { return _sounds.size(); }
+
+    // Desktop music-volume slider (0 to 100). It starts at the stored music volume, and a
+    // moved slider sets (and saves) the volume only when its value changed.
+    float MusicSliderValue();
+    void SetMusicSliderValue(float value);
     int IssuedCount() const { return index; }
 
 protected:
@@ -43,5 +48,7 @@ private:
     std::map<int, double> soundTemp;        // sound id -> when last accepted (real seconds)
     std::map<int, int> m_LastHandleOfId;    // sound id -> its latest handle
     int index = 0;
+    float musicValue = 0.0f;
+    bool m_MusicValueRead = false;
 };
 } // namespace Orvik

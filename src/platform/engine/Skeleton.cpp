@@ -483,6 +483,12 @@ std::vector<AnimationInfo> Animator::Clips() const
     return e ? e->animations : std::vector<AnimationInfo>{};
 }
 
+std::vector<AnimationInfo> Animator::GetCurrentClips(int layer) const
+{
+    if (layer != 0 || m_Info == nullptr) return {};
+    return {*m_Info};
+}
+
 void Animator::Advance(float seconds)
 {
     if (!m_Info) return;

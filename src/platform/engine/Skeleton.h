@@ -243,6 +243,9 @@ public:
     int32_t GetInteger(const std::string& name) const;
     // Clips of the controller (name and length), manifest order.
     std::vector<AnimationInfo> Clips() const;
+    // Clips playing now on the layer (the stand-in has layer 0 only): the current state's
+    // clip, or none before a state plays.
+    std::vector<AnimationInfo> GetCurrentClips(int layer) const;
     void OnStateComplete(StateHandler handler) { m_Complete = std::move(handler); }
     void OnEvent(EventHandler handler) { m_Event = std::move(handler); }
 

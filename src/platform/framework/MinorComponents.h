@@ -5,6 +5,8 @@
 // channels are not used by the game.
 
 #include "platform/framework/FrameworkComponent.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Platform
 {
@@ -22,10 +24,20 @@ public:
     int Count() const { return 0; }
 };
 
+// Marks a scene object as a framework entity (the game shows none through it).
+class Entity final : public Clonable<Entity>
+{
+};
+
 class EntityComponent final : public FrameworkComponent
 {
 public:
     int EntityCount() const { return 0; }
+    // Hides the entity: its object is deactivated and kept.
+    void HideEntity(Entity& entity)
+    {
+        if (SceneObject* o = entity.Object()) o->SetActive(false);
+    }
 };
 
 class NetworkComponent final : public FrameworkComponent

@@ -1,0 +1,28 @@
+#include "frame/util/UIEvent.h"
+
+#include "platform/engine/SceneObject.h"
+
+namespace Orvik
+{
+UIEvent* UIEvent::Add(Platform::SceneObject* object)
+{
+    if (object == nullptr) return nullptr;
+    return object->GetOrAddComponent<UIEvent>();
+}
+
+void UIEvent::AddFunction(Platform::EventTriggerType kind, KeyAction action) { m_KeyActions[kind] = std::move(action); }
+
+void UIEvent::OnNotify(Platform::EventTriggerType kind, const Platform::PointerEventData&)
+{
+    auto it = m_KeyActions.find(kind);
+    if (it == m_KeyActions.end() || !it->second) return;
+    KeyAction action = it->second; // the callback may replace itself
+    action(Object());
+}
+
+void UIEvent::OnDestroy()
+{
+    for (auto& [kind, action] : m_KeyActions) action = nullptr;
+    m_KeyActions.clear();
+}
+} // namespace Orvik

@@ -65,6 +65,7 @@ void LevelProcedureHost::StartGame(std::shared_ptr<const LevelDetailDefinition> 
     services.helper = m_Helper.get();
     services.presentation = m_Hooks->presentation;
     services.makeView = m_Hooks->makeView;
+    services.standInScreen = m_Hooks->standInScreen;
     m_Game = std::make_unique<MatchThreeGame>(std::move(level), services);
     if (!m_Game->IsValid())
     {

@@ -26,6 +26,8 @@ struct LevelProcedureHooks
     // The board's drawing; none: drawn nothing.
     std::function<std::unique_ptr<IBoardView>(BoardContext&)> makeView;
     ISessionPresentation* presentation = nullptr;
+    // False once the in-level screen answers the bonus show itself.
+    bool standInScreen = true;
     // Fills the level's pointer for this frame (engine input turned into a board cell).
     std::function<void(SessionPointer&)> feedPointer;
     // The developer entry of the command line (--level / --replay).

@@ -55,3 +55,42 @@ TEST(SeededRandomTest, ZeroAndOneBoundsAnswerZeroAndStillDraw)
     b.Next();
     EXPECT_EQ(a.Next(), b.Next()); // both bounded calls consumed one raw draw each
 }
+
+// Sequences worked out independently of this code from the generator's definition:
+// odd and negative seeds, the two seeds that share the largest subtraction, a bound as
+// large as the generator's range (the double product must not round up), and draws past
+// the table's 55 slots, where both positions wrap round.
+TEST(SeededRandomTest, BoundedDrawsMatchTheReferenceForAwkwardSeedsAndBounds)
+{
+    struct Case
+    {
+        int seed;
+        int max;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {42, 9, {6, 1, 1, 4, 1, 2, 6, 4}},
+        {-7, 99, {37, 86, 65, 5, 36, 66, 4, 94}},
+        {INT_MAX, INT_MAX, {1559595546, 1755192844, 1649316172, 1198642031, 442452829, 1200195955, 1945678308, 949569752}},
+        {INT_MIN, 1000000, {726243, 817325, 768022, 558161, 206033, 558884, 906027, 442177}},
+        {123456789, 2, {1, 0, 1, 0, 1, 1, 0, 1}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed << " max " << c.max);
+        SeededRandom random(c.seed);
+        std::vector<int> got;
+        for (size_t i = 0; i < c.expected.size(); ++i) got.push_back(random.Next(c.max));
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST(SeededRandomTest, RawDrawsStayOnTheReferenceAfterThePositionsWrap)
+{
+    SeededRandom random(3);
+    for (int i = 0; i < 54; ++i) random.Next();
+    const std::vector<int> expected = {1708543199, 1523548029, 426627704, 1684322587, 439226675, 224749624};
+    std::vector<int> got;
+    for (size_t i = 0; i < expected.size(); ++i) got.push_back(random.Next());
+    EXPECT_EQ(got, expected);
+}

@@ -14,9 +14,10 @@ using SwapTipsLogic::TipsPriority;
 
 MatchTipsMatchCommand::MatchTipsMatchCommand(int index1, int index2, TipsPriority priority, TipsDir dir,
                                              std::vector<int> cells)
-    : CommandBase(index1), itemIndex1(index1), itemIndex2(index2), itemIdxList(std::move(cells)), tipsDir(dir),
+    : itemIndex1(index1), itemIndex2(index2), itemIdxList(std::move(cells)), tipsDir(dir),
       tipsPriority(priority)
 {
+    itemIndex = -1;
     Duration = 200;
 }
 
@@ -109,12 +110,12 @@ void MatchTipsMatchCommand::PlayAnim()
 
 void MatchTipsMatchCommand::StopAll(BoardContext& context, IBoardView* contextView)
 {
-    if (moveIndex != -1)
+    if (itemIndex != -1)
     {
-        if (IItemView* view = CommandUtil::ItemViewOf(contextView, moveIndex))
+        if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex))
         {
             view->StopTipsAction();
-            if (const ItemData* item = context.GetItem(moveIndex)) view->DelItemLight(*item);
+            if (const ItemData* item = context.GetItem(itemIndex)) view->DelItemLight(*item);
         }
         for (int cell : itemIdxList)
             if (IItemView* view = CommandUtil::ItemViewOf(contextView, cell))
@@ -131,20 +132,20 @@ void MatchTipsMatchCommand::RunningView(BoardContext& context, IBoardView* conte
         for (size_t i = 0; i < itemIdxList.size(); ++i)
             if (itemIdxList[i] == itemIndex2 || itemIdxList[i] == itemIndex1)
             {
-                moveIndex = itemIdxList[i];
+                itemIndex = itemIdxList[i];
                 itemIdxList.erase(itemIdxList.begin() + static_cast<std::ptrdiff_t>(i));
                 break;
             }
-        if (moveIndex == -1)
+        if (itemIndex == -1)
         {
             NextStatus(CommandStatus::End);
             return;
         }
-        realItemIdx = moveIndex == itemIndex1 ? itemIndex2 : itemIndex1;
-        if (IItemView* view = CommandUtil::ItemViewOf(contextView, moveIndex))
+        realItemIdx = itemIndex == itemIndex1 ? itemIndex2 : itemIndex1;
+        if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex))
         {
             view->TipsItemAction(static_cast<int>(tipsDir));
-            if (const ItemData* item = context.GetItem(moveIndex)) view->SetItemLight(*item, 3);
+            if (const ItemData* item = context.GetItem(itemIndex)) view->SetItemLight(*item, 3);
         }
         for (int cell : itemIdxList)
             if (IItemView* view = CommandUtil::ItemViewOf(contextView, cell))

@@ -24,7 +24,7 @@ public:
     SwapTipsLogic::TipsDir tipsDir = SwapTipsLogic::TipsDir::None;
     SwapTipsLogic::TipsPriority tipsPriority = SwapTipsLogic::TipsPriority::ThreeMatch;
     std::vector<int> particleGoList;
-    int moveIndex = -1; // the piece to move (the hint's own "itemIndex")
+    // itemIndex (inherited): the cell of the piece to move, -1 until Start finds it.
     int realItemIdx = -1;
 
 protected:

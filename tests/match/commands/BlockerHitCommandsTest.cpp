@@ -8,9 +8,13 @@
 #include "match/commands/DestroyGrassCommand.h"
 #include "match/commands/DestroyJamCommand.h"
 #include "match/commands/DestroyJewelCaseCommand.h"
+#include "match/commands/ExplodingSystem.h"
+#include "match/commands/UseDartsCommand.h"
+#include "match/model/events/CollectEvents.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 using namespace Orvik;
@@ -144,6 +148,55 @@ TEST(DestroyBlockerByPropCommandTest, DartsHitOneCellEverySecondFrameWithGrowing
         EXPECT_EQ(f.Item(0, k).GetComponent<DestroyInfo>()->Duration, 10 + 2 * k);
     }
     EXPECT_EQ(frames, 1 + 17);
+}
+
+struct CollectLog
+{
+    struct Entry
+    {
+        std::string sender;
+        int cell;
+        int frame;
+    };
+    CollectLog(CommandsFixture& f) : fixture(f)
+    {
+        f.board.Events().Subscribe(ActivityCollectEventArgs::EventId, this, 0,
+                                   [this](const void* sender, const BoardEventArgs& e) {
+                                       const auto& collect = static_cast<const ActivityCollectEventArgs&>(e);
+                                       entries.push_back({static_cast<const char*>(sender), collect.itemIndex,
+                                                          fixture.trace.Frame()});
+                                   });
+    }
+    ~CollectLog() { fixture.board.Events().UnsubscribeAll(this); }
+    CommandsFixture& fixture;
+    std::vector<Entry> entries;
+};
+
+// The darts prop's row is struck by the prop command itself, so its pieces count as any
+// other command's: queued to the next frame under "RowCommand". The 43-frame form belongs
+// to hits whose source is the darts command.
+TEST(DestroyBlockerByPropCommandTest, DartsRowPiecesCountForTheCollectionEventAtOnce)
+{
+    CommandsFixture f("R Y B");
+    CollectLog log(f);
+    f.Board().AddExplodingCommand(std::make_shared<DestroyBlockerByPropCommand>(std::vector<int>{0, 1, 2}));
+    for (int frame = 0; frame < 60; ++frame) f.trace.Step();
+    ASSERT_EQ(log.entries.size(), 3u);
+    for (const auto& entry : log.entries) EXPECT_EQ(entry.sender, "RowCommand");
+    EXPECT_EQ(log.entries[0].cell, 0);
+    EXPECT_EQ(log.entries[0].frame, 2); // hit in the first Running frame
+}
+
+TEST(DestroyBlockerByPropCommandTest, AHitWhoseSourceIsTheDartsCommandCountsFortyThreeFramesLater)
+{
+    CommandsFixture f("R");
+    CollectLog log(f);
+    UseDartsCommand darts(0);
+    ExplodingSystem::CheckSendActivityCollect(f.Board(), 0, 0, -1, &darts);
+    for (int frame = 0; frame < 60; ++frame) f.trace.Step();
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].sender, "dartsCommand");
+    EXPECT_EQ(log.entries[0].frame, 43);
 }
 
 TEST(DestroyBlockerByPropCommandTest, AnEmptyRowEndsAtOnce)

@@ -49,6 +49,24 @@ TEST(MatchTipsCommandTest, AHintLeftAloneEndsInTick201WithOneCompletion)
     EXPECT_EQ(done.count, 1);
 }
 
+TEST(MatchTipsCommandTest, StartFindsThePieceToMoveAndTheDestination)
+{
+    SwapTipsLogic::StopTips = false;
+    CommandsFixture f("R Y R R");
+    auto hint = std::make_shared<MatchTipsMatchCommand>(1, 0, TipsPriority::ThreeMatch, TipsDir::Left,
+                                                        std::vector<int>{0, 2, 3});
+    EXPECT_EQ(hint->itemIndex, -1);
+    f.Board().AddMatchOtherCommand(hint);
+    f.Board().RunMatchOtherCommand();
+    EXPECT_EQ(hint->itemIndex, 0);
+    EXPECT_EQ(hint->realItemIdx, 1);
+    EXPECT_EQ(hint->itemIdxList, (std::vector<int>{2, 3}));
+    SwapTipsLogic::StopTips = true;
+    f.Board().RunMatchOtherCommand();
+    f.Board().RunMatchOtherCommand();
+    SwapTipsLogic::StopTips = false;
+}
+
 TEST(MatchTipsCommandTest, AStoppedHintEndsInTheNextTickWithoutCompletion)
 {
     SwapTipsLogic::StopTips = false;

@@ -3,6 +3,7 @@
 #include "config/ConstantKeys.h"
 #include "config/abtest/AbTestLocalVersion.h"
 #include "config/constants/ConstantsEvents.h"
+#include "frame/analytics/Analytics.h"
 #include "frame/util/Base64Helper.h"
 #include "support/LogCapture.h"
 
@@ -145,6 +146,9 @@ TEST_F(ABTestTest, OnlineReplyReplacesStoredLists)
     m_PlayerSettings->SetString(Constant::Setting::clientGroupKey, "1");
     m_PlayerSettings->SetString(Constant::Setting::clientAbTestVersionKey, "11");
     m_PlayerSettings->SetInt(Constant::Setting::regionKey, 1);
+    auto sdk = std::make_unique<LocalAnalyticsSdk>();
+    LocalAnalyticsSdk* analytics = sdk.get();
+    Analytics::Configure({}, std::move(sdk));
     ABTestMgr& mgr = ABTestMgr::Instance();
     mgr.CachedAbTestJson = Config();
     bool success = false;
@@ -160,6 +164,10 @@ TEST_F(ABTestTest, OnlineReplyReplacesStoredLists)
     EXPECT_EQ(mgr._abTestList, "12_21");
     EXPECT_EQ(mgr._clientGroupList, "");
     EXPECT_EQ(m_PlayerSettings->GetString(Constant::Setting::clientGroupKey, "x"), "");
+    EXPECT_EQ(analytics->userProperties["g_ab_test_area"], 1);
+    EXPECT_EQ(analytics->userProperties["g_ab_test_name"], nlohmann::json::array({"level_group"}));
+    EXPECT_EQ(analytics->userProperties["g_ab_test_group"], nlohmann::json::array({"level_B"}));
+    EXPECT_EQ(analytics->userProperties["g_ab_test_group_history"], nlohmann::json::array({"level_B"}));
 
     // Replies that do not pair up, are not JSON, or name tests of another group change
     // nothing and are reported as failures.
@@ -187,6 +195,7 @@ TEST_F(ABTestTest, OnlineReplyReplacesStoredLists)
     Pump();
     EXPECT_EQ(loaded.count, ++expected);
     EXPECT_FALSE(success);
+    Analytics::ResetForTests();
 }
 
 TEST_F(ABTestTest, CancelledReplyIsDropped)

@@ -5,6 +5,7 @@
 #include "config/constants/ConstantsEvents.h"
 #include "config/constants/RemoteConfigEnvironment.h"
 #include "config/constants/ServerValueControl.h"
+#include "frame/analytics/Analytics.h"
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "frame/settings/PlayerSettingComponent.h"
@@ -32,13 +33,6 @@ std::vector<std::string> Split(const std::string& text, char sep)
         if (at == std::string::npos) return parts;
         start = at + 1;
     }
-}
-
-std::string Join(const std::vector<std::string>& parts)
-{
-    std::string out;
-    for (size_t i = 0; i < parts.size(); ++i) out += (i ? "," : "") + parts[i];
-    return out;
 }
 } // namespace
 
@@ -271,15 +265,18 @@ void ABTestMgr::StoreLists(const std::vector<int32_t>& groups, const std::vector
     }
 
     if (Split(_groupList, '_').front().empty()) Platform::Log::Info("当前账号包不存在Ab分组");
-    const RemoteConfigEnvironment& env = RemoteConfigEnvironment::Current();
-    if (env.setUserProperty)
+    try
     {
-        env.setUserProperty("g_ab_test_area", std::to_string(_regionId));
-        if (curGroupNames) env.setUserProperty("g_ab_test_name", Join(*curGroupNames));
-        if (curAbTests) env.setUserProperty("g_ab_test_group", Join(*curAbTests));
+        AnalyticsProperties set = {{"g_ab_test_area", _regionId}};
+        if (curGroupNames) set["g_ab_test_name"] = *curGroupNames;
+        if (curAbTests) set["g_ab_test_group"] = *curAbTests;
+        Analytics::UserSet(set);
+        if (!historyLists.empty()) Analytics::UserAppend({{"g_ab_test_group_history", historyLists}});
     }
-    if (env.appendUserProperty && !historyLists.empty())
-        env.appendUserProperty("g_ab_test_group_history", Join(historyLists));
+    catch (const std::exception&)
+    {
+        Platform::Log::Error("ab打点失败");
+    }
     Platform::Log::Info("Ab结束发送事件");
 }
 

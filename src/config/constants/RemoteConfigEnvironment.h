@@ -21,9 +21,6 @@ struct RemoteConfigEnvironment
     std::function<bool()> isIOS;
     std::function<std::string()> deviceUniqueIdentifier;
     std::function<std::string()> environmentName; // "test", "dev", "qa", "pre", "pro"; default: the app configuration
-    // Analytics user properties (set, append); optional.
-    std::function<void(const std::string& name, const std::string& value)> setUserProperty;
-    std::function<void(const std::string& name, const std::string& value)> appendUserProperty;
 
     static RemoteConfigEnvironment& Current();
     // Restores the defaults (tests).

@@ -121,5 +121,21 @@ TEST_F(SoundTest, MuteAndVolumeAreSavedAndBadGroupsWarn)
     EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Warning, "Sound group 'Voice' is invalid."));
     EXPECT_FLOAT_EQ(SoundExtension::GetVolume(Sound(), "Voice"), 0.0f);
 }
+
+TEST_F(SoundTest, MusicSliderStartsAtTheStoredVolumeAndSavesOnlyChanges)
+{
+    Sound().SetGroupVolume("Music", 0.4f);
+    EXPECT_FLOAT_EQ(batcher.MusicSliderValue(), 40.0f);
+    // The slider drawn again at the same place: nothing written.
+    batcher.SetMusicSliderValue(40.0f);
+    EXPECT_FALSE(Root().Setting().HasSetting("Setting.MusicVolume"));
+    EXPECT_FLOAT_EQ(SoundExtension::GetVolume(Sound(), "Music"), 0.4f);
+
+    batcher.SetMusicSliderValue(55.0f);
+    EXPECT_FLOAT_EQ(Root().Setting().GetFloat("Setting.MusicVolume"), 0.55f);
+    EXPECT_FLOAT_EQ(SoundExtension::GetVolume(Sound(), "Music"), 0.55f);
+    batcher.SetMusicSliderValue(250.0f); // clamped to the slider's range
+    EXPECT_FLOAT_EQ(SoundExtension::GetVolume(Sound(), "Music"), 1.0f);
+}
 } // namespace
 } // namespace Orvik

@@ -1,0 +1,152 @@
+#include "frame/asset/AssetCaches.h"
+#include "frame/task/MultiThreading.h"
+#include "frame/util/AIUtility.h"
+#include "frame/util/FindComponent.h"
+#include "frame/util/GameTools.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+namespace Orvik
+{
+namespace
+{
+TEST(AIUtilityTest, RelationsAreSymmetricAndFollowTheTable)
+{
+    struct Case
+    {
+        CampType a, b;
+        RelationType r;
+    } cases[] = {
+        {CampType::Player, CampType::Player, RelationType::Friendly},
+        {CampType::Player, CampType::Enemy, RelationType::Hostile},
+        {CampType::Enemy, CampType::Player, RelationType::Hostile},
+        {CampType::Neutral2, CampType::Neutral, RelationType::Hostile},
+        {CampType::Player2, CampType::Neutral2, RelationType::Neutral},
+        {CampType::Neutral, CampType::Neutral, RelationType::Neutral},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AIUtility::GetRelation(c.a, c.b), c.r) << CampTypeName(c.a) << CampTypeName(c.b);
+}
+
+TEST(AIUtilityTest, UnknownPairWarnsAndCampsAreListedInValueOrder)
+{
+    Testing::LogCapture log;
+    EXPECT_EQ(AIUtility::GetRelation(CampType::Unknown, CampType::Player), RelationType::Unknown);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Unknown relation between 'Unknown' and 'Player'."));
+    EXPECT_EQ(AIUtility::GetCamps(CampType::Player, RelationType::Hostile),
+              (std::vector<CampType>{CampType::Enemy, CampType::Player2, CampType::Enemy2}));
+    EXPECT_EQ(AIUtility::GetCamps(CampType::Player, RelationType::Unknown), std::vector<CampType>{CampType::Unknown});
+}
+
+TEST(AIUtilityTest, DamageRule)
+{
+    EXPECT_EQ(AIUtility::CalcDamageHP(0, 5), 0);
+    EXPECT_EQ(AIUtility::CalcDamageHP(10, 10), 5);
+    EXPECT_EQ(AIUtility::CalcDamageHP(10, -3), 10);
+    EXPECT_EQ(AIUtility::CalcDamageHP(7, 2), 5); // 49 / 9
+}
+
+class SceneToolsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Platform::EngineConfig config;
+        config.headless = true;
+        engine = std::make_unique<Platform::Engine>(config);
+        ASSERT_TRUE(engine->Initialize());
+    }
+    std::unique_ptr<Platform::Engine> engine;
+};
+
+TEST_F(SceneToolsTest, LookupByNameTakesTheLastInDepthFirstOrder)
+{
+    Platform::SceneObject* root = engine->CreateObject("x");
+    Platform::SceneObject* a = engine->CreateObject("a", root);
+    Platform::SceneObject* deep = engine->CreateObject("x", a);
+    Platform::SceneObject* b = engine->CreateObject("x", root);
+    EXPECT_EQ(GameTools::FindByName(root, "x"), b);
+    EXPECT_EQ(GameTools::FindByName(a, "x"), deep);
+    EXPECT_EQ(GameTools::FindByName(root, "none"), nullptr);
+
+    FindComponent* finder = FindComponent::Add(root);
+    EXPECT_EQ(finder->Find("x"), b);
+    EXPECT_NE(b->GetComponent<FindComponent>(), nullptr);
+    Testing::LogCapture log;
+    EXPECT_EQ(finder->GetComponent<FindComponent>("missing"), nullptr);
+    EXPECT_EQ(log.Count(Platform::LogLevel::Error), 1);
+}
+
+TEST_F(SceneToolsTest, AnimationDurationOfTheCurrentClipOnly)
+{
+    ASSERT_TRUE(engine->Manifest().LoadText(
+        R"({"assets": {"Door": {"kind": "animator", "states": {"open": {"duration": 0.75}, "shut": {"duration": 2}},
+                                  "defaultState": "shut"}}})",
+        "test"));
+    auto* animator = engine->CreateObject("door")->AddComponent<Platform::Animator>();
+    animator->SetController("Door");
+    animator->Play("open");
+    EXPECT_FLOAT_EQ(AnimCacheManager::GetAnimationDuration(*animator, "open", 0), 0.75f);
+    EXPECT_FLOAT_EQ(AnimCacheManager::GetAnimationDuration(*animator, "shut", 0), 0.0f);
+    EXPECT_FLOAT_EQ(AnimCacheManager::GetAnimationDuration(*animator, "open", 1), 0.0f);
+}
+
+TEST(GameToolsTest, FilesByExtensionAndCopiesThatKeepOrReplace)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("orvik-gametools-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "src" / "sub");
+    auto write = [](const fs::path& p, const char* text) { std::ofstream(p) << text; };
+    write(dir / "src" / "a.txt", "new");
+    write(dir / "src" / "b.meta", "skip");
+    write(dir / "src" / "sub" / "c.txt", "deep");
+    fs::create_directories(dir / "dst");
+    write(dir / "dst" / "a.txt", "old");
+
+    std::vector<std::string> list;
+    GameTools::FindExtensionFile(dir / "src", ".txt", list);
+    EXPECT_EQ(list, (std::vector<std::string>{(dir / "src" / "a.txt").string(), (dir / "src" / "sub" / "c.txt").string()}));
+
+    auto read = [](const fs::path& p) { std::ifstream in(p); std::string s; in >> s; return s; };
+    GameTools::CopyFiles(dir / "src", dir / "dst", ".meta", false, true);
+    EXPECT_EQ(read(dir / "dst" / "a.txt"), "old");
+    EXPECT_FALSE(fs::exists(dir / "dst" / "b.meta"));
+    EXPECT_EQ(read(dir / "dst" / "sub" / "c.txt"), "deep");
+    GameTools::CopyFiles(dir / "src", dir / "dst", ".meta", true, false);
+    EXPECT_EQ(read(dir / "dst" / "a.txt"), "new");
+    EXPECT_TRUE(GameTools::VPos2Distance({0, 0}, {3, 4}, 5.0f));
+    EXPECT_FALSE(GameTools::VPos2Distance({0, 0}, {3, 4}, 4.9f));
+    fs::remove_all(dir);
+}
+
+class CountingJob final : public MultiThreading::ThreadedJob
+{
+public:
+    std::atomic<int> work{0};
+    int finished = 0;
+    void ThreadFunction() override { work = 42; }
+    void OnFinished() override { ++finished; }
+};
+
+TEST(MultiThreadingTest, UpdateReportsDoneOnceTheWorkerEndedAndFinishesOnce)
+{
+    CountingJob job;
+    EXPECT_FALSE(job.Update()); // not started
+    job.Start();
+    auto step = job.WaitFor();
+    // Poll as the routine would, once per frame; the worker ends on its own.
+    while (step().GetKind() != Platform::Wait::Kind::Done) std::this_thread::yield();
+    EXPECT_EQ(job.work.load(), 42);
+    EXPECT_TRUE(job.Update());
+    EXPECT_EQ(job.finished, 1);
+}
+} // namespace
+} // namespace Orvik

@@ -2,6 +2,7 @@
 
 #include "match/session/level/LevelDataCodec.h"
 #include "match/session/level/LevelValidator.h"
+#include "match/session/replay/ReplayExecutor.h"
 #include "match/session/runner/LevelRunner.h"
 #include "platform/core/Log.h"
 
@@ -69,7 +70,8 @@ bool ParseLevelEntryOption(const std::vector<std::string>& args, size_t& i, Leve
     return true;
 }
 
-int RunHeadlessLevelEntry(const LevelEntryOptions& options, const LevelAssetReader& read, std::FILE* out)
+int RunHeadlessLevelEntry(const LevelEntryOptions& options, const LevelAssetReader& read, std::FILE* out,
+                          const std::string& replayFolder)
 {
     std::optional<LevelRunResult> result;
     if (!options.replayFile.empty())
@@ -111,7 +113,10 @@ int RunHeadlessLevelEntry(const LevelEntryOptions& options, const LevelAssetRead
         LevelRunOptions run;
         run.bot = true;
         run.botSeed = static_cast<uint32_t>(options.levelId);
+        run.replayFolder = replayFolder;
         result = RunLevel(level, options.levelId, run);
+        if (!ReplayExecutor::Instance().RecentFilePath.empty())
+            std::fprintf(stderr, "orvik: replay written to %s\n", ReplayExecutor::Instance().RecentFilePath.c_str());
     }
     std::fprintf(out, "%s\n", result->ToJson().c_str());
     std::fflush(out);

@@ -34,7 +34,10 @@ using LevelAssetReader = std::function<std::optional<std::string>(const std::str
 // The headless entry: plays the level (bot) or the replay to its end and writes the JSON
 // line to `out`. Returns the exit code: 0 played, 1 the level or the replay was refused
 // (reason on standard error).
-int RunHeadlessLevelEntry(const LevelEntryOptions& options, const LevelAssetReader& read, std::FILE* out);
+// With a `replayFolder` (the persistent data folder), a --level run also writes its replay
+// file to replayFolder/Replay/ (its path goes to standard error), ready for --replay.
+int RunHeadlessLevelEntry(const LevelEntryOptions& options, const LevelAssetReader& read, std::FILE* out,
+                          const std::string& replayFolder = {});
 
 // The level file variant used for --level (the default variant of the level tables).
 inline constexpr const char* DeveloperLevelFile = "Assets/GameMain/Configs/levelConfigA.bytes";

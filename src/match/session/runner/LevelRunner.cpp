@@ -159,6 +159,7 @@ LevelRunResult RunLevel(std::shared_ptr<const LevelDetailDefinition> level, int 
                         const LevelRunOptions& options)
 {
     ReplayExecutor::Instance().Clear();
+    ReplayExecutor::Instance().RecentFilePath.clear();
     return Play(std::move(level), levelId, options, false);
 }
 

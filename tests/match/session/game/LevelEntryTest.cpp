@@ -15,7 +15,7 @@ namespace Orvik::Match
 {
 namespace
 {
-std::string RunToText(const LevelEntryOptions& options, int& code)
+std::string RunToText(const LevelEntryOptions& options, int& code, const std::string& folder = {})
 {
     std::FILE* out = std::tmpfile();
     code = RunHeadlessLevelEntry(
@@ -27,7 +27,7 @@ std::string RunToText(const LevelEntryOptions& options, int& code)
             s << in.rdbuf();
             return s.str();
         },
-        out);
+        out, folder);
     std::rewind(out);
     char buffer[512] = {};
     const size_t n = std::fread(buffer, 1, sizeof(buffer) - 1, out);
@@ -79,6 +79,15 @@ TEST(LevelEntryTest, LevelThenItsReplayPrintTheSameLine)
     EXPECT_EQ(code, 0);
     EXPECT_EQ(replayed, line);
     std::filesystem::remove(path);
+
+    // With a data folder the --level run leaves its replay file, which plays back the same.
+    const auto folder = std::filesystem::temp_directory_path() / "orvik-session-entry-data";
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(RunToText({3, ""}, code, folder.string()), line);
+    const std::string written = ReplayExecutor::Instance().RecentFilePath;
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(RunToText({0, written}, code), line);
+    std::filesystem::remove_all(folder);
 
     EXPECT_EQ((RunToText({0, "/nonexistent/replay.txt"}, code), code), 1);
     EXPECT_EQ((RunToText({999999, ""}, code), code), 1);

@@ -2,6 +2,7 @@
 
 #include "config/BuiltinDataComponent.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace Orvik
 {
@@ -34,6 +35,39 @@ bool RemoteConfigEnvironment::IsTransportAllowed(const std::string& url) const
     if (!secureEnv || url.rfind("https://", 0) == 0) return true;
     Platform::Log::Error("Refusing an unencrypted request in environment {0}: {1}", env, url);
     return false;
+}
+
+namespace
+{
+const Platform::DeviceInfo* Device()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    return engine ? &engine->Device() : nullptr;
+}
+} // namespace
+
+int32_t RemoteConfigEnvironment::AppPlatform() const
+{
+    if (appPlatform) return appPlatform();
+    const Platform::DeviceInfo* device = Device();
+    if (device == nullptr) return 3;
+    if (device->platform == Platform::RuntimePlatform::IPhonePlayer) return 1;
+    if (device->platform == Platform::RuntimePlatform::Android) return 2;
+    return 3;
+}
+
+bool RemoteConfigEnvironment::IsIOS() const
+{
+    if (isIOS) return isIOS();
+    const Platform::DeviceInfo* device = Device();
+    return device != nullptr && device->platform == Platform::RuntimePlatform::IPhonePlayer;
+}
+
+std::string RemoteConfigEnvironment::DeviceUniqueIdentifier() const
+{
+    if (deviceUniqueIdentifier) return deviceUniqueIdentifier();
+    const Platform::DeviceInfo* device = Device();
+    return device ? device->uniqueIdentifier : std::string();
 }
 
 std::string RemoteConfigEnvironment::ProtocolUrl() const

@@ -31,11 +31,13 @@ struct RemoteConfigEnvironment
     int32_t ProtocolVersionNum() const { return protocolVersionNum ? protocolVersionNum() : 0; }
     int64_t Uid() const { return uid ? uid() : 0; }
     std::string Area() const { return area ? area() : std::string(); }
-    int32_t AppPlatform() const { return appPlatform ? appPlatform() : 3; }
-    bool IsIOS() const { return isIOS ? isIOS() : false; }
+    // Default: from the running engine's device (1 iOS, 2 Android, 3 other).
+    int32_t AppPlatform() const;
+    bool IsIOS() const;
     std::string EnvironmentName() const;
     // Plain http is refused for the pre-production and production environments (one error logged).
     bool IsTransportAllowed(const std::string& url) const;
-    std::string DeviceUniqueIdentifier() const { return deviceUniqueIdentifier ? deviceUniqueIdentifier() : std::string(); }
+    // Default: the running engine's device identifier (empty without an engine).
+    std::string DeviceUniqueIdentifier() const;
 };
 } // namespace Orvik

@@ -1,5 +1,6 @@
 // One board frame of the command lists: an idle board (budget 1 us) and a busy one with
-// several special combinations resolving at once (budget 50 us per frame).
+// several special combinations resolving at once (budget 50 us per frame; the worst
+// single frame of the whole resolution is reported as worst_frame_us).
 
 #include "match/commands/CommandFactory.h"
 #include "match/commands/DestroySystem.h"
@@ -9,7 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 using namespace Orvik;
 using namespace Orvik::Match;
@@ -80,6 +84,10 @@ void BM_BusyBoardFrame(benchmark::State& state)
     const LevelDetailDefinition level = FullLevel();
     CommandFactory::InstallRuleFactory();
     int frames = 0;
+    // Per frame index, the fastest of all runs: what the frame itself costs, without the
+    // odd run that an interrupt or a page fault stretched (that one is worst_raw_us).
+    std::vector<double> fastest;
+    double worstRaw = 0.0;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -107,14 +115,30 @@ void BM_BusyBoardFrame(benchmark::State& state)
         Special(*board, 54, Constant::ExploderType::Plane);
         for (int cell : {4, 94, 54}) ExplodingSystem::BombExploder(*board, cell);
         state.ResumeTiming();
-        for (int i = 0; i < 60; ++i) Frame(*board, events);
-        frames += 60;
+        // Until every list is empty (bounded), each frame timed on its own.
+        for (int i = 1; i <= 600; ++i)
+        {
+            const auto begin = std::chrono::steady_clock::now();
+            Frame(*board, events);
+            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+            worstRaw = std::max(worstRaw, us);
+            if (fastest.size() < static_cast<size_t>(i)) fastest.push_back(us);
+            fastest[static_cast<size_t>(i - 1)] = std::min(fastest[static_cast<size_t>(i - 1)], us);
+            ++frames;
+            if (board->CountExplodingCommand() == 0 && board->CountDestroyCommand() == 0 &&
+                board->CountFallingCommand() == 0 && board->CountMatchOtherCommand() == 0)
+                break;
+        }
         state.PauseTiming();
         board.reset();
         state.ResumeTiming();
     }
     state.counters["per_frame"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate |
                                                                                      benchmark::Counter::kInvert);
+    const auto worst = std::max_element(fastest.begin(), fastest.end());
+    state.counters["worst_frame_us"] = worst == fastest.end() ? 0.0 : *worst;
+    state.counters["worst_frame_index"] = static_cast<double>(worst - fastest.begin() + 1);
+    state.counters["worst_raw_us"] = worstRaw;
     RuleCommands::Install(nullptr);
 }
 BENCHMARK(BM_BusyBoardFrame)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,8 @@
 
 #include "match/model/BoardContext.h"
 
+#include <algorithm>
+
 namespace Orvik::Match::TileDataFactory
 {
 using Constant::BoardColorType;
@@ -360,6 +362,22 @@ void BuildBoardProducerCustom(BoardContext& context, BoardData& board, const Til
             else if (presetIndex == ext.PresetIndex)
                 take(preset, 0);
         }
+    if (ext.HasPresetIndexs)
+    {
+        // A def addresses its counter by its position in the index list. An entry that
+        // names no preset of the level would leave the later defs without a counter (they
+        // would never be due): every position gets one, and the entry is reported.
+        auto& counters = context.StepCountList[static_cast<size_t>(cell)];
+        for (size_t p = 0; p < ext.PresetIndexs.size(); ++p)
+        {
+            const bool named = std::any_of(producer->ProduceCustomDefs.begin(), producer->ProduceCustomDefs.end(),
+                                           [&](const ProduceCustomDef& def) { return def.ProducerIdx == static_cast<int>(p); });
+            if (!named)
+                Platform::Log::Error("custom producer at cell {0}: preset index {1} names no preset of the level",
+                                     cell, ext.PresetIndexs[p]);
+        }
+        if (counters.size() < ext.PresetIndexs.size()) counters.resize(ext.PresetIndexs.size(), 0);
+    }
     board.AddComponent<ProducerCustom>(std::move(producer));
 }
 } // namespace

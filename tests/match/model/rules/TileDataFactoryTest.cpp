@@ -152,3 +152,28 @@ TEST(TileDataFactoryTest, CustomProducerTakesPresetsInLevelOrder)
     EXPECT_EQ(producer->ProduceCustomDefs[1].ProducerIdx, 0); // preset 5
     EXPECT_EQ(t.ctx().StepCountList[4], (std::vector<int>{0, 0}));
 }
+
+// An index that names no preset of the level must not leave a later preset without its
+// move counter (it would never become due).
+TEST(TileDataFactoryTest, CustomProducerIndexNamingNoPresetStillGivesEveryPositionACounter)
+{
+    Testing::LogCapture log;
+    Board t;
+    std::vector<ProducerPresetDefintion> presets(1);
+    auto ext3 = std::make_shared<TilePropertyExtProducerCustom>();
+    ext3->PresetIndex = 3;
+    presets[0].extension = ext3;
+    t.ctx().ProducerListDef = &presets;
+    TilePropertyExtProducerCustom tile;
+    tile.HasPresetIndexs = true;
+    tile.PresetIndexs = {9, 3};
+    t.Build(4, {Prop(BoardTileType::ProducerCustom, tile)});
+    const ProducerCustom* producer = t.ctx().GetBoard(4)->GetComponent<ProducerCustom>();
+    ASSERT_NE(producer, nullptr);
+    ASSERT_EQ(producer->ProduceCustomDefs.size(), 1u);
+    const int idx = producer->ProduceCustomDefs[0].ProducerIdx;
+    EXPECT_EQ(idx, 1);
+    ASSERT_LT(static_cast<size_t>(idx), t.ctx().StepCountList[4].size());
+    EXPECT_EQ(t.ctx().StepCountList[4], (std::vector<int>{0, 0}));
+    EXPECT_EQ(log.Count(Platform::LogLevel::Error), 1);
+}

@@ -11,6 +11,10 @@
 #include "platform/framework/LocalizationComponent.h"
 #include "platform/framework/LocalizationEvents.h"
 #include "platform/framework/ResourceComponent.h"
+#include "platform/framework/BaseComponent.h"
+#include "platform/framework/FileUtility.h"
+
+#include <fstream>
 
 #include <algorithm>
 
@@ -158,5 +162,77 @@ void ProcedurePreload::OnLoadDictionaryFailure(Platform::EventSender, const Plat
     if (e.UserData != this) return;
     Platform::Log::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.", e.DictionaryAssetName,
                          e.DictionaryAssetName, e.ErrorMessage);
+}
+
+namespace
+{
+bool DeveloperToolAllowed(const char* tool)
+{
+    const Platform::BaseComponent* base = Framework::HasBase();
+    if (base != nullptr && base->IsDeveloper()) return true;
+    Platform::Log::Warning("{0} is a developer tool; run with --dev", tool);
+    return false;
+}
+} // namespace
+
+std::vector<std::string> ProcedurePreload::EditorDataTableNames(const std::filesystem::path& dataFolder,
+                                                                const std::string& folder)
+{
+    if (!DeveloperToolAllowed("EditorDataTableNames")) return {};
+    if (DataTablesIndex.empty()) DataTablesIndex = "Assets/GameMain/Configs/TableConfig.txt";
+    // Both names are confined under the data folder.
+    if (!AssetUtility::IsConfinedAssetPath(DataTablesIndex) || (!folder.empty() && !AssetUtility::IsConfinedAssetPath(folder)))
+    {
+        Platform::Log::Error("EditorDataTableNames: refused path '{0}' or '{1}'", DataTablesIndex, folder);
+        return {};
+    }
+    const std::filesystem::path index = dataFolder / DataTablesIndex;
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (std::filesystem::exists(index, ec))
+    {
+        std::ifstream in(index, std::ios::binary);
+        for (std::string line; std::getline(in, line);)
+        {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) names.push_back(line);
+        }
+        return names;
+    }
+    for (std::filesystem::directory_iterator it(dataFolder / folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".txt") names.push_back(it->path().stem().string());
+    if (ec) Platform::Log::Warning("EditorDataTableNames: can not list '{0}': {1}", folder, ec.message());
+    std::sort(names.begin(), names.end());
+    std::string text;
+    for (const std::string& n : names) text += n + "\n";
+    std::filesystem::create_directories(index.parent_path(), ec);
+    if (!Platform::FileUtility::WriteTextAtomic(index, text))
+        Platform::Log::Error("EditorDataTableNames: can not write '{0}'", index.string());
+    return names;
+}
+
+void ProcedurePreload::LoadFont(const std::string& fontName)
+{
+    if (!DeveloperToolAllowed("LoadFont")) return;
+    Platform::ResourceComponent* resource = Framework::HasResource();
+    if (resource == nullptr) return;
+    const std::string assetName = AssetUtility::GetFontAsset(fontName);
+    Platform::LoadAssetCallbacks callbacks;
+    callbacks.success = [fontName, assetName](const std::string&, Platform::Asset* asset, float, Platform::UserData) {
+        if (asset == nullptr || !asset->HasFile())
+        {
+            Platform::Log::Error("Can not load font '{0}' from '{1}' with error message '{2}'.", fontName, assetName,
+                                 "the font file is missing");
+            return;
+        }
+        if (const auto& setMainFont = StartupHooks::Current().setMainFont) setMainFont(assetName);
+        Platform::Log::Info("Load font '{0}' OK.", fontName);
+    };
+    callbacks.failure = [fontName, assetName](const std::string&, Platform::LoadResourceStatus, const std::string& message,
+                                              Platform::UserData) {
+        Platform::Log::Error("Can not load font '{0}' from '{1}' with error message '{2}'.", fontName, assetName, message);
+    };
+    // No "Font.{0}" flag: a static tool has no procedure whose wait it could join.
+    resource->LoadAsset(assetName, 50, std::move(callbacks));
 }
 } // namespace Orvik

@@ -7,6 +7,7 @@
 #include "frame/procedure/ProcedureBase.h"
 #include "platform/framework/EventComponent.h"
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,15 @@ public:
     bool UseNativeDialog() const override { return true; }
     const std::map<std::string, bool>& LoadedFlags() const { return m_LoadedFlag; }
     static void ClearDataTableNames() { DataTableNames.clear(); }
+
+    // Developer tools (only with --dev; nothing in the game calls them).
+    // The table names: the lines of the index file (DataTablesIndex under dataFolder), or
+    // else the "*.txt" files of dataFolder/folder without extension, then written as that
+    // index, one per line.
+    static std::vector<std::string> EditorDataTableNames(const std::filesystem::path& dataFolder,
+                                                         const std::string& folder);
+    // Loads the font asset and makes it the main font of the UI forms (StartupHooks::setMainFont).
+    static void LoadFont(const std::string& fontName);
 
 protected:
     void OnEnter(ProcedureOwner& fsm) override;

@@ -33,6 +33,7 @@ struct StartupHooks
     std::function<void()> preloadLevelConfigs;     // the level files, then the mini-game levels
     std::function<void()> initBigMap;              // the town root starts loading its map files
     std::function<void()> startLevelHelper;        // the normal level helper becomes current
+    std::function<void(const std::string& fontAsset)> setMainFont; // the UI forms' main font (developer tool)
 
     static void Install(StartupHooks hooks);
     static const StartupHooks& Current();

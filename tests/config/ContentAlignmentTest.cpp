@@ -318,3 +318,33 @@ TEST_F(ContentAlignmentTest, ChineseDictionaryIsTranslated)
     }
     EXPECT_GT(count, 300);
 }
+
+TEST_F(ContentAlignmentTest, EveryLanguageKeepsTheFormatPlaceholders)
+{
+    auto values = [](const char* language) {
+        std::string xml;
+        Platform::ReadWholeFile(Dictionary(language), xml);
+        static const std::regex entry(R"re(Key="([^"]*)" Value="([^"]*)")re");
+        std::map<std::string, std::multiset<std::string>> out;
+        static const std::regex placeholder(R"(\{\d+\})");
+        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), entry); it != std::sregex_iterator(); ++it)
+        {
+            const std::string value = (*it)[2].str();
+            auto& set = out[(*it)[1].str()];
+            for (auto p = std::sregex_iterator(value.begin(), value.end(), placeholder); p != std::sregex_iterator(); ++p)
+                set.insert(p->str());
+        }
+        return out;
+    };
+    const auto english = values("English");
+    for (const char* language : kLanguages)
+    {
+        const auto other = values(language);
+        for (const auto& [key, placeholders] : english)
+        {
+            auto it = other.find(key);
+            ASSERT_NE(it, other.end()) << language << " " << key;
+            EXPECT_EQ(it->second, placeholders) << language << " " << key;
+        }
+    }
+}

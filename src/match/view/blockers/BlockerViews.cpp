@@ -1,0 +1,253 @@
+#include "match/view/blockers/BlockerViews.h"
+
+#include "match/model/BoardData.h"
+#include "match/model/ItemData.h"
+#include "match/view/ViewAssets.h"
+#include "platform/engine/Engine.h"
+
+namespace Orvik::Match
+{
+
+namespace
+{
+BlockerLook Look(const char* folder, const char* stem, int cells, int click, int hit)
+{
+    BlockerLook look;
+    look.folder = folder;
+    look.stem = stem;
+    look.cells = cells;
+    look.clickSound = click;
+    look.hitSound = hit;
+    return look;
+}
+BlockerLook CoverLook(const char* folder, const char* stem, int order)
+{
+    BlockerLook look;
+    look.folder = folder;
+    look.stem = stem;
+    look.layer = "Upper";
+    look.order = order;
+    return look;
+}
+} // namespace
+
+BlockerBoxView::BlockerBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("Box", "box", 1, 37, 38), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BoomBoxView::BoomBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("BoomBox", "boombox", 1, 74, 76), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerSurfBoardView::BlockerSurfBoardView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("SurfBoard", "surfboard", 2, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerEffigyView::BlockerEffigyView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("Effigy", "effigy", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerCoconutView::BlockerCoconutView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("Coconut", "coconut", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerConchView::BlockerConchView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("Conch", "conch", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerMailBoxView::BlockerMailBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("MailBox", "mailbox", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerJamView::BlockerJamView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("Jam", "jam", 2, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerPlateView::BlockerPlateView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("Plate", "plate", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerFishPoleView::BlockerFishPoleView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("FishPole", "fishpole", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerFishPoleOtherView::BlockerFishPoleOtherView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("FishPole", "fish", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerColorBoxView::BlockerColorBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("ColorBox", "colorbox", 1, 37, 38), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerJewelCaseView::BlockerJewelCaseView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("JewelCase", "jewelcase", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerOvenView::BlockerOvenView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("Oven", "oven", 2, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerWishBottle::BlockerWishBottle(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("WishBottle", "wishbottle", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerDoubleConch::BlockerDoubleConch(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("DoubleConch", "doubleconch", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerSandTownView::BlockerSandTownView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("SandTown", "sandtown", 2, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerPonyView::BlockerPonyView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("Pony", "pony", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerBlackBagView::BlockerBlackBagView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("BlackBag", "blackbag", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerShovelView::BlockerShovelView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("Shovel", "shovel", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerFlowerView::BlockerFlowerView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("Flower", "flower", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerDonutView::BlockerDonutView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("Donut", "donut", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerCrabView::BlockerCrabView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("Crab", "crab", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerCandleHolderView::BlockerCandleHolderView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("CandleHolder", "candleholder", 2, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerOreView::BlockerOreView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("Ore", "ore", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerPlateMakerView::BlockerPlateMakerView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("PlateMaker", "platemaker", 2, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerCameraView::BlockerCameraView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("Camera", "camera", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerButterflyView::BlockerButterflyView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("Butterfly", "balloon", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerButterflyLightBoxView::BlockerButterflyLightBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("ButterflyLightBox", "lightbox", 3, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerBabyElephantView::BlockerBabyElephantView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("BabyElephant", "elephant", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerLuckyEggView::BlockerLuckyEggView(const ItemData& itemData, Platform::SceneObject* viewRoot)
+    : BlockerSpriteView(Look("LuckyEgg", "luckyegg", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot)
+{
+}
+
+BlockerChainView::BlockerChainView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level)
+    : BlockerSpriteView(CoverLook("Chain", "chain", 30), boardData.Coord().x, boardData.Coord().y, level,
+                        viewRoot)
+{
+}
+
+BlockerLouverView::BlockerLouverView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level)
+    : BlockerSpriteView(CoverLook("Louver", "louver", 40), boardData.Coord().x, boardData.Coord().y, level,
+                        viewRoot)
+{
+}
+
+BlockerMetalLouverView::BlockerMetalLouverView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level)
+    : BlockerSpriteView(CoverLook("MetalLouver", "metallouver", 14), boardData.Coord().x, boardData.Coord().y, level,
+                        viewRoot)
+{
+}
+
+BlockerCurtainView::BlockerCurtainView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level)
+    : BlockerSpriteView(CoverLook("Curtain", "curtain", 50), boardData.Coord().x, boardData.Coord().y, level,
+                        viewRoot)
+{
+}
+
+void BlockerCandleHolderView::PlayCollectAnim(Constant::BoardColorType colorType)
+{
+    if (colorType == Constant::BoardColorType::Random) return;
+    ++lit;
+    if (Platform::SceneObject* text = ViewAssets::Resolve(label))
+        if (auto* l = text->GetComponent<Platform::TextLabel>()) l->SetText(std::to_string(lit) + "/8");
+    PlayClickAnim();
+}
+
+} // namespace Orvik::Match

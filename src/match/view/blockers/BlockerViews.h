@@ -1,0 +1,268 @@
+#pragma once
+// One view class per blocker and cover kind. They share the drawing of BlockerSpriteView
+// (sprite "<Folder>/<stem><level>", a count, tap and hit animations); what a kind adds is
+// declared with it.
+
+#include "match/view/blockers/BlockerSpriteView.h"
+
+namespace Orvik::Match
+{
+
+class BlockerBoxView final : public BlockerSpriteView
+{
+public:
+    BlockerBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerBoxView; }
+};
+
+class BoomBoxView final : public BlockerSpriteView
+{
+public:
+    BoomBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BoomBoxView; }
+};
+
+class BlockerSurfBoardView final : public BlockerSpriteView
+{
+public:
+    BlockerSurfBoardView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerSurfBoardView; }
+};
+
+class BlockerEffigyView final : public BlockerSpriteView
+{
+public:
+    BlockerEffigyView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerEffigyView; }
+};
+
+class BlockerCoconutView final : public BlockerSpriteView
+{
+public:
+    BlockerCoconutView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerCoconutView; }
+};
+
+class BlockerConchView final : public BlockerSpriteView
+{
+public:
+    BlockerConchView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerConchView; }
+};
+
+class BlockerMailBoxView final : public BlockerSpriteView
+{
+public:
+    BlockerMailBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerMailBoxView; }
+};
+
+class BlockerJamView final : public BlockerSpriteView
+{
+public:
+    BlockerJamView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerJamView; }
+};
+
+class BlockerPlateView final : public BlockerSpriteView
+{
+public:
+    BlockerPlateView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerPlateView; }
+};
+
+class BlockerFishPoleView final : public BlockerSpriteView
+{
+public:
+    BlockerFishPoleView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerFishPoleView; }
+};
+
+class BlockerFishPoleOtherView final : public BlockerSpriteView
+{
+public:
+    BlockerFishPoleOtherView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerFishPoleOtherView; }
+};
+
+class BlockerColorBoxView final : public BlockerSpriteView
+{
+public:
+    BlockerColorBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerColorBoxView; }
+};
+
+class BlockerJewelCaseView final : public BlockerSpriteView
+{
+public:
+    BlockerJewelCaseView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerJewelCaseView; }
+};
+
+class BlockerOvenView final : public BlockerSpriteView
+{
+public:
+    BlockerOvenView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerOvenView; }
+};
+
+class BlockerWishBottle final : public BlockerSpriteView
+{
+public:
+    BlockerWishBottle(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerWishBottle; }
+};
+
+class BlockerDoubleConch final : public BlockerSpriteView
+{
+public:
+    BlockerDoubleConch(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerDoubleConch; }
+};
+
+class BlockerSandTownView final : public BlockerSpriteView
+{
+public:
+    BlockerSandTownView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerSandTownView; }
+};
+
+class BlockerPonyView final : public BlockerSpriteView
+{
+public:
+    BlockerPonyView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerPonyView; }
+};
+
+class BlockerBlackBagView final : public BlockerSpriteView
+{
+public:
+    BlockerBlackBagView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerBlackBagView; }
+};
+
+class BlockerShovelView final : public BlockerSpriteView
+{
+public:
+    BlockerShovelView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerShovelView; }
+    void RefreshText(int originLevel, int matchCount) override { Show(originLevel - matchCount); }
+    void PlayCollectAnim() override { PlayClickAnim(); }
+};
+
+class BlockerFlowerView final : public BlockerSpriteView
+{
+public:
+    BlockerFlowerView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerFlowerView; }
+};
+
+class BlockerDonutView final : public BlockerSpriteView
+{
+public:
+    BlockerDonutView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerDonutView; }
+};
+
+class BlockerCrabView final : public BlockerSpriteView
+{
+public:
+    BlockerCrabView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerCrabView; }
+};
+
+class BlockerCandleHolderView final : public BlockerSpriteView
+{
+public:
+    BlockerCandleHolderView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerCandleHolderView; }
+    using BlockerSpriteView::PlayCollectAnim;
+    // One candle lit in this colour (the board has drawn it already).
+    void PlayCollectAnim(Constant::BoardColorType colorType) override;
+    int LitCount() const { return lit; }
+
+private:
+    int lit = 0;
+};
+
+class BlockerOreView final : public BlockerSpriteView
+{
+public:
+    BlockerOreView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerOreView; }
+};
+
+class BlockerPlateMakerView final : public BlockerSpriteView
+{
+public:
+    BlockerPlateMakerView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerPlateMakerView; }
+};
+
+class BlockerCameraView final : public BlockerSpriteView
+{
+public:
+    BlockerCameraView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerCameraView; }
+};
+
+class BlockerButterflyView final : public BlockerSpriteView
+{
+public:
+    BlockerButterflyView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerButterflyView; }
+};
+
+class BlockerButterflyLightBoxView final : public BlockerSpriteView
+{
+public:
+    BlockerButterflyLightBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerButterflyLightBoxView; }
+};
+
+class BlockerBabyElephantView final : public BlockerSpriteView
+{
+public:
+    BlockerBabyElephantView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerBabyElephantView; }
+};
+
+class BlockerLuckyEggView final : public BlockerSpriteView
+{
+public:
+    BlockerLuckyEggView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    ViewClass Class() const override { return ViewClass::BlockerLuckyEggView; }
+};
+
+class BlockerChainView final : public BlockerSpriteView
+{
+public:
+    BlockerChainView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level);
+    ViewClass Class() const override { return ViewClass::BlockerChainView; }
+};
+
+class BlockerLouverView final : public BlockerSpriteView
+{
+public:
+    BlockerLouverView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level);
+    ViewClass Class() const override { return ViewClass::BlockerLouverView; }
+};
+
+class BlockerMetalLouverView final : public BlockerSpriteView
+{
+public:
+    BlockerMetalLouverView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level);
+    ViewClass Class() const override { return ViewClass::BlockerMetalLouverView; }
+    void RefreshView(BoardContext& context) { BlockerSpriteView::RefreshView(); }
+};
+
+class BlockerCurtainView final : public BlockerSpriteView
+{
+public:
+    BlockerCurtainView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level);
+    ViewClass Class() const override { return ViewClass::BlockerCurtainView; }
+    void RefreshText(int originLevel, int matchCount) override { Show(originLevel - matchCount); }
+    void PlayCollectAnim() override { PlayClickAnim(); }
+};
+
+} // namespace Orvik::Match

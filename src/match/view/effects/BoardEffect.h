@@ -1,0 +1,41 @@
+#pragma once
+// The library of board effects: pooled particles and animations at a position under a
+// parent, each removed after its delay.
+
+#include "config/Constant.h"
+#include "match/model/Int2.h"
+#include "match/model/view/Vector3.h"
+
+#include <string>
+
+namespace Platform
+{
+class SceneObject;
+}
+
+namespace Orvik::Match
+{
+
+namespace BoardEffect
+{
+Platform::SceneObject* PlayEffect(const std::string& name, Platform::SceneObject* parent, float delayDestroy,
+                                  const Vector3& pos);
+// The break of a plain piece; null for colour 0.
+Platform::SceneObject* PlayDestroy(Constant::BoardColorType color, Platform::SceneObject* parent, const Vector3& pos,
+                                   float delayDestroy, int layer);
+Platform::SceneObject* PlayExplode(Platform::SceneObject* parent, float delayDestroy, const Vector3& pos);
+Platform::SceneObject* PlayExplode2(Platform::SceneObject* parent, float delayDestroy, const Vector3& pos);
+Platform::SceneObject* PlayPlane(Platform::SceneObject* parent, float delayDestroy, const Vector3& pos);
+Platform::SceneObject* PlayMagnetLine(Platform::SceneObject* parent, const Vector3& position);
+void PlayMagnetExplode(Platform::SceneObject* parent, const Vector3& position);
+Platform::SceneObject* PlayMagnetMagnet(Platform::SceneObject* parent, float delayDestroy, const Vector3& pos);
+Platform::SceneObject* PlayMagnetMagnetEnd(Platform::SceneObject* parent, float delayDestroy, const Vector3& pos);
+Platform::SceneObject* PlaySquareSquare(Platform::SceneObject* parent, float delayDestroy, const Vector3& pos);
+// A special piece being formed, on the piece's own object.
+Platform::SceneObject* PlayCombine(Platform::SceneObject* parent, float delayDestroy);
+void PlayLinearSquareSwapEffect(Platform::SceneObject* parent, const Vector3& targetPosition, float delayDestroy,
+                                Int2 direction);
+void PlaySandCreateEffect(const Vector3& pos, Platform::SceneObject* viewRoot);
+} // namespace BoardEffect
+
+} // namespace Orvik::Match

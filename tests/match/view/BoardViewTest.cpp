@@ -1,0 +1,199 @@
+// The board view's numbers: scaler, tile shapes, frames, lookups, and the answers the
+// board logic reads, compared with the headless view.
+
+#include "ViewTestSupport.h"
+
+#include "match/model/components/FloorComponents.h"
+#include "match/model/components/PieceComponents.h"
+#include "match/view/BoardAutoScaler.h"
+#include "match/view/ItemView.h"
+
+#include <map>
+
+namespace Testing
+{
+namespace
+{
+using namespace Orvik::Match;
+
+struct ScaleCase
+{
+    float width, height, scale, offsetY;
+};
+
+TEST(BoardAutoScalerTest, FitsTheBoardBetweenTheMargins)
+{
+    const ScaleCase cases[] = {
+        {1080, 1920, 1.1217f, -0.7522f}, // exactly 9:16
+        {1080, 2340, 1.14f, -1.2664f},   // taller: the larger top margin, capped scale
+        {1536, 2048, 1.1217f, -0.7522f}, // wider: the usable width is 9/16 of the height
+    };
+    for (const ScaleCase& c : cases)
+    {
+        const auto result = BoardAutoScaler::CalculateFor(c.width, c.height);
+        EXPECT_NEAR(result.scale, c.scale, 1e-3f) << c.width << "x" << c.height;
+        EXPECT_NEAR(result.offsetY, c.offsetY, 1e-3f) << c.width << "x" << c.height;
+    }
+}
+
+TEST(BoardAutoScalerTest, TheFirstGetterDecidesBothValues)
+{
+    BoardAutoScaler::init = false;
+    const float offset = BoardAutoScaler::GetOffsetY();
+    const float scale = BoardAutoScaler::GetScale();
+    BoardAutoScaler::init = false;
+    EXPECT_EQ(BoardAutoScaler::GetScale(), scale);
+    EXPECT_EQ(BoardAutoScaler::GetOffsetY(), offset);
+}
+
+// Tile pieces under "TileBg": sprite base name -> count, and rotations by corner.
+std::map<std::string, int> TileCounts(Platform::Engine& engine)
+{
+    std::map<std::string, int> counts;
+    Platform::SceneObject* tiles = engine.Find("Game")->Find("TileBg");
+    if (!tiles) return counts;
+    for (Platform::SceneObject* piece : tiles->Children()) ++counts[piece->Name()];
+    return counts;
+}
+
+class BoardViewTest : public ViewTest
+{
+};
+
+TEST_F(BoardViewTest, OneCellGetsFourOuterCorners)
+{
+    Build("R");
+    const auto counts = TileCounts(*engine);
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_EQ(counts.at("qipan0005"), 4);
+    Platform::SceneObject* tiles = engine->Find("Game")->Find("TileBg");
+    // Corner (0, 0) is the cell's top-left corner: code "0001", rotation 0.
+    const Platform::Vector3 p = tiles->Child(0)->LocalPosition();
+    EXPECT_FLOAT_EQ(p.x, -4.5f);
+    EXPECT_FLOAT_EQ(p.y, 5.5f);
+    EXPECT_NEAR(tiles->Child(0)->LocalEulerAngles().z, 0.0f, 1e-3f);
+}
+
+TEST_F(BoardViewTest, FullBoardGetsInsideEdgesAndCorners)
+{
+    std::string grid;
+    for (int r = 0; r < 11; ++r) grid += "R Y R Y R Y R Y R\n";
+    Build(grid);
+    const auto counts = TileCounts(*engine);
+    EXPECT_EQ(counts.at("qipan0001"), 10 * 8);
+    EXPECT_EQ(counts.at("qipan0004"), 2 * 10 + 2 * 8);
+    EXPECT_EQ(counts.at("qipan0005"), 4);
+}
+
+TEST_F(BoardViewTest, CellLookupAndPositions)
+{
+    BoardView& board = Build("R Y\nB G");
+    EXPECT_EQ(board.GetView(-1), nullptr);
+    EXPECT_EQ(board.GetView(99), nullptr);
+    EXPECT_EQ(board.GetView(0, 9), board.GetView(9));
+    BoardContext::SetViewOffset(0.5f, -1.0f);
+    const Vector3 p = BoardView::CalcViewPos(2.0f, 3.0f);
+    EXPECT_FLOAT_EQ(p.x, 0.5f - 4 + 3);
+    EXPECT_FLOAT_EQ(p.y, -1.0f + 5 - 2);
+    const Vector3 corner = BoardView::GetTilePos(0, 0);
+    EXPECT_FLOAT_EQ(corner.x, 0.5f - 4.5f);
+    EXPECT_FLOAT_EQ(corner.y, -1.0f + 5.5f);
+    const Vector3 prop = BoardView::CalcViewPosByProp(0.0f, 0.0f);
+    EXPECT_FLOAT_EQ(prop.x, -4.0f);
+}
+
+TEST_F(BoardViewTest, PiecesAreNamedColumnFirstAndDrawnAtTheirCentre)
+{
+    BoardView& board = Build("R Y B\nG P N");
+    Platform::SceneObject* piece = board.GetItemView(1, 2)->GetBaseView();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->Name(), "2_1");
+    const Platform::Vector3 p = piece->LocalPosition();
+    EXPECT_FLOAT_EQ(p.x, -2.0f);
+    EXPECT_FLOAT_EQ(p.y, 4.0f);
+    auto* sprite = piece->GetComponent<Platform::SpriteRenderer>();
+    EXPECT_EQ(sprite->Sprite(), "Assets/GameMain/MatchRuntime/Sprites/Base_6.png");
+    EXPECT_EQ(sprite->SortingLayerName(), "Base");
+    EXPECT_EQ(sprite->SortingOrder(), -1);
+}
+
+// Frame widths: (side, length) of the metal-louver frame pieces.
+std::multimap<std::string, float> FrameSizes(Platform::Engine& engine)
+{
+    std::multimap<std::string, float> sizes;
+    for (Platform::SceneObject* child : engine.Find("Game")->Children())
+    {
+        const std::string& name = child->Name();
+        const auto* sprite = child->GetComponent<Platform::SpriteRenderer>();
+        if (!sprite || !sprite->DrawSize()) continue;
+        const std::string side = name.substr(name.find_last_of(' ') + 1);
+        sizes.emplace(side, side == "Top" || side == "bottom" ? sprite->DrawSize()->x : sprite->DrawSize()->y);
+    }
+    return sizes;
+}
+
+TEST_F(BoardViewTest, MetalLouverFramesGroupNeighbours)
+{
+    Build("R+metal R+metal R+metal\n. . .\n. R+metal .");
+    const auto sizes = FrameSizes(*engine);
+    // The row of three: one top and one bottom piece of width 3; single cells: length 1.
+    EXPECT_EQ(sizes.count("Top"), 2u);
+    EXPECT_EQ(sizes.lower_bound("Top")->second, 3.0f);
+    EXPECT_EQ(sizes.count("bottom"), 2u);
+    EXPECT_EQ(sizes.count("left"), 2u);
+    EXPECT_EQ(sizes.count("right"), 2u);
+    // The top piece of the row sits above the middle cell.
+    Platform::SceneObject* top = engine->Find("Game")->Find("1_-0.5 Top");
+    ASSERT_NE(top, nullptr);
+    EXPECT_FLOAT_EQ(top->LocalPosition().x, -3.0f);
+}
+
+TEST_F(BoardViewTest, SandDelaysFromTheChangeList)
+{
+    EXPECT_EQ(BoardView::SandDelays({40}), std::vector<int>{-1});
+    // One row of four cells, columns 2..5: both ends count down from the span.
+    EXPECT_EQ(BoardView::SandDelays({20, 21, 22, 23}), (std::vector<int>{3, 2, 2, 3}));
+}
+
+TEST_F(BoardViewTest, SandLevelsDrawOnlyTheirOwnPieces)
+{
+    Build("R+sand2 Y");
+    Platform::SceneObject* sand = engine->Find("Game")->Find("Sand");
+    ASSERT_NE(sand, nullptr);
+    ASSERT_EQ(sand->ChildCount(), 4);
+    for (Platform::SceneObject* piece : sand->Children())
+        EXPECT_NE(piece->Name().find("sand2_"), std::string::npos) << piece->Name();
+}
+
+// What the logic reads of every layer of every cell is the same drawn and headless.
+TEST_F(BoardViewTest, LogicAnswersMatchTheHeadlessView)
+{
+    BoardView& board = Build("R box2 row\nR+chain1 Y+louver1 B\nbag1 plate R+metal");
+    HeadlessBoardView headless(fixture->Board());
+    BoardContext::SetViewOffset(0.5f, -0.25f);
+    for (int index = 0; index < 99; ++index)
+        for (ViewLayer layer : {ViewLayer::Item, ViewLayer::MiddleUpper, ViewLayer::Upper, ViewLayer::Ice})
+        {
+            IViewController* drawn = board.GetView(index)->GetOtherLayerController(layer);
+            IViewController* plain = headless.GetView(index)->GetOtherLayerController(layer);
+            ASSERT_EQ(drawn == nullptr, plain == nullptr) << index;
+            if (!drawn) continue;
+            EXPECT_EQ(drawn->Kind(), plain->Kind()) << index;
+            EXPECT_FLOAT_EQ(drawn->GetTargetPosition().x, plain->GetTargetPosition().x);
+            EXPECT_FLOAT_EQ(drawn->GetTargetPosition().y, plain->GetTargetPosition().y);
+        }
+}
+
+TEST_F(BoardViewTest, TeardownTakesEverythingBack)
+{
+    BoardView& board = Build("R Y B\nG box1 R");
+    EXPECT_GT(BoardEffectPool::Instance().HandedOutCount(), 0u);
+    board.Destroy();
+    EXPECT_EQ(BoardEffectPool::Instance().HandedOutCount(), 0u);
+    EXPECT_EQ(board.ViewCount(), 0);
+    engine->Tick();
+    EXPECT_EQ(engine->Find("Game")->ChildCount(), 0);
+}
+
+} // namespace
+} // namespace Testing

@@ -65,7 +65,13 @@ public:
     virtual void QuitAndSuccessGame(int gameState, int coin, const std::function<void()>& successAction);
     virtual void OpenPassLevelPanel() {}
     virtual void OpenTryAgainPanel() {}
-    virtual void OpenNoStepPanel(int count) { SetOutcome(LevelOutcome::Failed); }
+    virtual void OpenNoStepPanel(int count)
+    {
+        if (!AnswerNoStepPanel || !AnswerNoStepPanel(count)) SetOutcome(LevelOutcome::Failed);
+    }
+    // A headless stand-in for the player at the out-of-moves panel: true when it bought
+    // moves (it publishes the panel's operation itself).
+    std::function<bool(int count)> AnswerNoStepPanel;
     virtual void OpenNoMatchLevelPanel() { SetOutcome(LevelOutcome::NoMatch); }
     virtual void OpenBalanceFail() {}
     virtual void StopAllSounds() {}

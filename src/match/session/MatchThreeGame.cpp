@@ -195,6 +195,7 @@ void MatchThreeGame::OnMatchGameViewChange(const void*, const BoardEventArgs& e)
         context->SetGameIsFailed(false);
         context->AddStep(2);
         context->RebirthGiftCreat();
+        m_Replay->RecordVideoStep(context->tryAgainCount);
         break;
     default: break;
     }

@@ -256,6 +256,12 @@ void FailedPeriod::OnEnter(PeriodFsm&)
         context.CreateGiftRebirth();
         return;
     }
+    if (s.replay.IsReplayMode() && s.replay.HasVideoStep(context.tryAgainCount))
+    {
+        context.SetGameIsFailed(false);
+        context.AddStep(2);
+        return;
+    }
     Fire(&context, MatchGameEventArgs::Create(static_cast<int>(Op::TryAgainLevel), -1, -1));
 }
 

@@ -8,6 +8,7 @@
 
 #include <msgpack.hpp>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Orvik::Match
@@ -192,6 +193,7 @@ bool ReplayExecutor::InitRecord(const LevelDetailDefinition& config, int seed)
     if (isReplayMode) return true;
     BuffPropRecord.clear();
     addStepPropList.clear();
+    videoStepList.clear();
     prePropRecord.clear();
     records.clear();
     fileName = (m_Output.timeStamp ? m_Output.timeStamp() : std::string("00000000000000")) + ".txt";
@@ -258,6 +260,18 @@ void ReplayExecutor::RecordAddStep(int tryAgainCount, const std::vector<int>& pr
     RecordOutput();
 }
 
+void ReplayExecutor::RecordVideoStep(int tryAgainCount)
+{
+    if (isReplayMode) return;
+    if (!HasVideoStep(tryAgainCount)) videoStepList.push_back(tryAgainCount);
+    RecordOutput();
+}
+
+bool ReplayExecutor::HasVideoStep(int tryAgainCount) const
+{
+    return std::find(videoStepList.begin(), videoStepList.end(), tryAgainCount) != videoStepList.end();
+}
+
 void ReplayExecutor::BeginMatchingSegment()
 {
     if (!isReplayMode)
@@ -291,6 +305,7 @@ std::string ReplayExecutor::ToJsonText() const
     auto as = nlohmann::ordered_json::object();
     for (const auto& [k, v] : addStepPropList) as[std::to_string(k)] = EncodeIdList(v);
     j["as"] = std::move(as);
+    if (!videoStepList.empty()) j["av"] = videoStepList;
     if (m_LevelId != 0) j["id"] = m_LevelId;
     return j.dump();
 }
@@ -376,6 +391,17 @@ bool ReplayExecutor::InitReplay(const std::string& text, std::string* errorOut)
         }
     }
 
+    std::vector<int> video;
+    if (auto av = j.find("av"); av != j.end() && !av->is_null())
+    {
+        if (!av->is_array() || av->size() > MaxMapEntries) return fail("\"av\" is not a list of counts");
+        for (const auto& e : *av)
+        {
+            if (!e.is_number_integer() || e.get<int64_t>() < 0 || e.get<int64_t>() > 100000)
+                return fail("\"av\" is not a list of counts");
+            video.push_back(e.get<int>());
+        }
+    }
     int levelId = 0;
     if (j.contains("id") && (!IntOf(j, "id", levelId) || levelId < 0)) return fail("\"id\" is not a level number");
 
@@ -391,6 +417,7 @@ bool ReplayExecutor::InitReplay(const std::string& text, std::string* errorOut)
     prePropRecord = std::move(pre);
     BuffPropRecord = std::move(buff);
     addStepPropList = std::move(gifts);
+    videoStepList = std::move(video);
     m_ReplayLevel = std::move(level);
     m_LevelId = levelId;
     return true;

@@ -56,6 +56,10 @@ public:
     // so their frames are never matched against the earlier matching period's. In
     // playback the cursor steps onto that record.
     void BeginMatchingSegment();
+    // Two moves added after a rewarded advert, at this try-again count (kept as "av", a
+    // list of counts after the other members, so a playback adds the same moves).
+    void RecordVideoStep(int tryAgainCount);
+    bool HasVideoStep(int tryAgainCount) const;
     void RecordOutput();
     std::string ToJsonText() const;
 
@@ -107,6 +111,7 @@ private:
     std::map<int, int> prePropRecord;
     std::map<int, int> BuffPropRecord;
     std::map<int, std::vector<int>> addStepPropList;
+    std::vector<int> videoStepList;
     std::shared_ptr<const LevelDetailDefinition> m_ReplayLevel;
     OutputSettings m_Output;
     int m_LevelId = 0;

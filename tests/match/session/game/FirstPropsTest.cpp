@@ -74,3 +74,49 @@ TEST(FirstPropsTest, MovesWhileTheBoostersSettleReplayInTheirOwnMatching)
 }
 } // namespace
 } // namespace Orvik::Match
+
+#include "match/model/events/MatchGameEventArgs.h"
+
+namespace Orvik::Match
+{
+namespace
+{
+// Moves bought at the out-of-moves panel (5, then 2 after an advert) are recorded, and a
+// playback adds exactly those moves and then ends where the player gave up.
+TEST(BoughtMovesTest, PlaybackAddsTheMovesThePlayerBought)
+{
+    const auto levels = SessionTesting::ShippedLevels();
+    auto level = std::make_shared<LevelDetailDefinition>(*levels[4]);
+    level->numStep = 2;
+    for (auto& t : level->targets) t.num = 500; // cannot be won
+    LevelRunOptions options;
+    options.bot = true;
+    options.prepareHelper = [](LevelHelperBridge& helper) {
+        helper.AnswerNoStepPanel = [&helper](int count) {
+            (void)helper;
+            return count <= 2;
+        };
+    };
+    BoardEventBus* bus = nullptr;
+    int bought = 0;
+    options.onFrame = [&](MatchThreeGame& game, int) {
+        bus = game.Context().Events();
+        if (game.CurrentPeriodName() == "FailedPeriod" && game.Context().IsStepNotEnough() &&
+            game.Context().tryAgainCount > bought && bought < 2)
+        {
+            ++bought;
+            bus->FireNow(nullptr, MatchGameEventArgs::Create(bought == 1 ? 5 : 8, -1, -1));
+        }
+    };
+    const LevelRunResult played = RunLevel(level, 5, options);
+    EXPECT_EQ(played.outcome, LevelOutcome::Failed);
+    EXPECT_EQ(played.stepsUsed, 2 + 5 + 2);
+    LevelRunOptions plain;
+    const auto replayed = RunReplay(ReplayExecutor::Instance().ToJsonText(), plain);
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(replayed->outcome, LevelOutcome::Failed);
+    EXPECT_EQ(replayed->stepsUsed, played.stepsUsed);
+    EXPECT_EQ(replayed->digest, played.digest);
+}
+} // namespace
+} // namespace Orvik::Match

@@ -5,6 +5,8 @@
 #include "frame/time/RealClock.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
 #include "support/LogCapture.h"
 #include "support/frame/EventRecorder.h"
 
@@ -126,6 +128,32 @@ TEST_F(SceneLoadingUtilityTest, TownCurtainRequestsTheTownAndClosesTheMaskFirst)
     EXPECT_EQ(entries[entries.size() - 2].id, SceneLoadingCompleteEventArgs::EventId);
     EXPECT_EQ(entries.back().id, CheckSceneLoadingCompleteEventArgs::EventId);
     EXPECT_EQ(journal.back(), "mask close");
+}
+
+TEST_F(SceneLoadingUtilityTest, TownLogoFliesInVisiblyAndFadesOutBeforeItGoes)
+{
+    SceneLoadingUtility::LoadingToTown();
+    Platform::SpriteRenderer* logo = nullptr;
+    for (Platform::SceneObject* child : loading->Object()->Children())
+        if (auto* sprite = child->GetComponent<Platform::SpriteRenderer>())
+            if (sprite->Sprite().find("Menu/logo") != std::string::npos) logo = sprite;
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->SortingOrder(), 12);
+    EXPECT_FLOAT_EQ(logo->GetColor().a, 0.0f);
+    Frames(30); // 0.5 s: half-way through the first scale step
+    EXPECT_GT(logo->GetColor().a, 0.2f);
+    EXPECT_LT(logo->GetColor().a, 0.8f);
+    const float midScale = logo->Object()->LocalScale().x;
+    EXPECT_LT(midScale, 1.105f);
+    EXPECT_GT(midScale, 0.765f);
+    Frames(20); // past 0.8 s
+    EXPECT_FLOAT_EQ(logo->GetColor().a, 1.0f);
+    EXPECT_NEAR(logo->Object()->LocalScale().x, 0.85f, 1e-5f);
+    Frames(30);
+    framework->Event().FireNow(nullptr, SceneLoadingReadyEventArgs::Create(0));
+    Frames(18); // 0.3 s of the 0.6 s fade
+    EXPECT_LT(logo->GetColor().a, 0.8f);
+    EXPECT_GT(logo->GetColor().a, 0.2f);
 }
 } // namespace
 } // namespace Orvik

@@ -9,7 +9,10 @@
 #include "frame/timer/TimerMgr.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
+#include "platform/engine/Tween.h"
 
 #include <memory>
 
@@ -47,6 +50,53 @@ Platform::SceneObject* Decoration(const std::string& name, Platform::SceneObject
     const int guide = Platform::Layers::NameToLayer("Guide");
     if (guide >= 0) object->SetLayer(guide);
     return object;
+}
+
+// A transparent picture or text on the UIEffect layer.
+void AddSprite(Platform::SceneObject* object, const std::string& sprite, int order)
+{
+    auto* renderer = object->AddComponent<Platform::SpriteRenderer>();
+    renderer->SetSprite(sprite);
+    renderer->SetSortingLayerName("UIEffect");
+    renderer->SetSortingOrder(order);
+    renderer->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+}
+
+void AddText(Platform::SceneObject* object, const std::string& text, int order)
+{
+    auto* label = object->AddComponent<Platform::TextLabel>();
+    label->SetText(text);
+    label->SetSortingLayerName("UIEffect");
+    label->SetSortingOrder(order);
+    Platform::Color c = label->GetColor();
+    c.a = 0.0f;
+    label->SetColor(c);
+}
+
+// After the enter delay: a move (or scale) to `first` while fading in, then on to `second`.
+void FlyIn(Platform::SceneObject* object, bool scale, Platform::Vector3 first, Platform::Vector3 second)
+{
+    Platform::Engine* engine = Engine();
+    if (object == nullptr || engine == nullptr) return;
+    Platform::TweenManager& tweens = engine->Tweens();
+    const float step = SceneLoadingUtility::scaleDuration;
+    Platform::Tween sequence = tweens.Sequence();
+    sequence.SetTarget(object->Id());
+    sequence.AppendInterval(SceneLoadingUtility::enterDelay);
+    sequence.Append(scale ? tweens.Scale(object, first, step) : tweens.MoveLocal(object, first, step));
+    if (auto* sprite = object->GetComponent<Platform::SpriteRenderer>()) sequence.Join(tweens.Fade(sprite, 1.0f, step));
+    if (auto* label = object->GetComponent<Platform::TextLabel>()) sequence.Join(tweens.Fade(label, 1.0f, step));
+    sequence.Append(scale ? tweens.Scale(object, second, step) : tweens.MoveLocal(object, second, step));
+}
+
+void FadeOut(Platform::SceneObject* object)
+{
+    Platform::Engine* engine = Engine();
+    if (object == nullptr || engine == nullptr) return;
+    if (auto* sprite = object->GetComponent<Platform::SpriteRenderer>())
+        engine->Tweens().Fade(sprite, 0.0f, SceneLoadingUtility::fadeDuration);
+    if (auto* label = object->GetComponent<Platform::TextLabel>())
+        engine->Tweens().Fade(label, 0.0f, SceneLoadingUtility::fadeDuration);
 }
 
 // The batch of the town preload lives until its end callback has run.
@@ -120,9 +170,15 @@ void SceneLoadingUtility::LoadingToMatch()
     const std::string title = g_Hooks.localize ? g_Hooks.localize(tip.titleKey) : std::string(tip.titleKey);
     titleGo = Decoration("SceneLoadingTitle:" + title, holderGo, {0.0f, 4.2f, 0.0f}, {0.3f, 0.3f, 0.3f});
     titleOutGo = Decoration("SceneLoadingTitleOutLine:" + title, holderGo, {0.0f, 4.12f, 0.0f}, {0.3f, 0.3f, 0.3f});
-    tipGo = Decoration(AssetUtility::GetSpriteAsset(std::string("Loading/") + tip.tipName), holderGo,
-                       {0.0f, -2.0f, 0.0f}, {3.0f, 3.0f, 1.0f});
-    // The fly-in ends where the moves lead; the in-between frames are only drawn.
+    const std::string tipSprite = AssetUtility::GetSpriteAsset(std::string("Loading/") + tip.tipName);
+    tipGo = Decoration(tipSprite, holderGo, {0.0f, -2.0f, 0.0f}, {3.0f, 3.0f, 1.0f});
+    AddText(titleGo, title, 13);
+    AddText(titleOutGo, title, 12);
+    AddSprite(tipGo, tipSprite, 12);
+    FlyIn(titleGo, false, {0.0f, 3.0f, 0.0f}, {0.0f, 3.4f, 0.0f});
+    FlyIn(titleOutGo, false, {0.0f, 2.92f, 0.0f}, {0.0f, 3.32f, 0.0f});
+    FlyIn(tipGo, true, {1.35f, 1.35f, 1.0f}, {1.5f, 1.5f, 1.0f});
+    // The fly-in ends exactly where the moves lead, whatever the frame steps were.
     TimerMgr::SetTimeout([] {
         if (titleGo) titleGo->SetLocalPosition({0.0f, 3.4f, 0.0f});
         if (titleOutGo) titleOutGo->SetLocalPosition({0.0f, 3.32f, 0.0f});
@@ -158,6 +214,9 @@ void SceneLoadingUtility::LevelReady()
     }
     if (titleGo != nullptr && tipGo != nullptr)
     {
+        FadeOut(titleGo);
+        FadeOut(tipGo);
+        FadeOut(titleOutGo);
         TimerMgr::SetTimeout([] {
             DestroyObject(holderGo);
             tipGo = titleGo = titleOutGo = nullptr;
@@ -187,7 +246,10 @@ void SceneLoadingUtility::LoadingToTown()
         };
         g_TownBatch->LoadAsset();
     });
-    tipGo = Decoration(AssetUtility::GetSpriteAsset("Menu/logo"), nullptr, {0.0f, 0.0f, 0.0f}, {1.105f, 1.105f, 1.0f});
+    const std::string logo = AssetUtility::GetSpriteAsset("Menu/logo");
+    tipGo = Decoration(logo, nullptr, {0.0f, 0.0f, 0.0f}, {1.105f, 1.105f, 1.0f});
+    AddSprite(tipGo, logo, 12);
+    FlyIn(tipGo, true, {0.765f, 0.765f, 1.0f}, {0.85f, 0.85f, 1.0f});
     TimerMgr::SetTimeout([] {
         if (tipGo) tipGo->SetLocalScale({0.85f, 0.85f, 1.0f});
     }, enterDelay + 2 * scaleDuration);
@@ -220,6 +282,7 @@ void SceneLoadingUtility::TownReady()
     }
     if (tipGo != nullptr)
     {
+        FadeOut(tipGo);
         TimerMgr::SetTimeout([] { DestroyObject(tipGo); }, fadeDuration);
     }
 }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 using namespace Orvik;
 using namespace Orvik::Match;
 using namespace Testing;
@@ -105,4 +108,37 @@ TEST(SwapTipsLogicTest, SetStopHoldsHintsAndReleaseReportsCompletion)
     EXPECT_TRUE(SwapTipsLogic::StopTipsByProp);
     b.fixture.Events().DispatchQueued();
     EXPECT_EQ(completions, 1);
+}
+
+// One swap whose two moved pieces each make a line: one hint per group, each with its
+// own moving piece and direction, both naming the same swapped pair.
+TEST(SwapTipsLogicTest, SwapMakingTwoGroupsGivesOneHintPerGroup)
+{
+    RecordingRuleFactory factory;
+    RuleBoard b(R"(
+        R R B Y
+        B B R G
+    )");
+    SwapTipsLogic::Stop();
+    SwapTipsLogic::CheckData(b.Board());
+    const auto& all = SwapTipsLogic::AllTips();
+    ASSERT_EQ(all.size(), 2u);
+    ASSERT_EQ(SwapTipsLogic::AllTipsMathHelp().size(), 2u);
+    std::vector<std::pair<TipsDir, std::vector<int>>> got;
+    for (const auto& tip : all)
+    {
+        EXPECT_EQ(tip.kind, TipsPriority::ThreeMatch);
+        std::vector<int> cells = tip.cells;
+        std::sort(cells.begin(), cells.end());
+        got.emplace_back(tip.dir, cells);
+    }
+    std::sort(got.begin(), got.end());
+    const std::vector<std::pair<TipsDir, std::vector<int>>> expected = {
+        {TipsDir::Top, {I(0, 2), I(1, 0), I(1, 1)}},    // the blue above moves down
+        {TipsDir::Bottom, {I(0, 0), I(0, 1), I(1, 2)}}, // the red below moves up
+    };
+    EXPECT_EQ(got, expected);
+    for (const auto& swap : SwapTipsLogic::AllTipsMathHelp())
+        EXPECT_EQ(swap.cells, (std::array<int, 2>{I(0, 2), I(1, 2)}));
+    EXPECT_EQ(SwapTipsLogic::TipsDic().size(), 1u); // one kept per kind
 }

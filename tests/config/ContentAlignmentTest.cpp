@@ -22,6 +22,7 @@
 #include "config/datatable/rows/DRNamestyle.h"
 #include "config/datatable/rows/DRPhoto.h"
 #include "config/datatable/rows/DRRole.h"
+#include "config/datatable/rows/DRRoleaction.h"
 #include "config/datatable/rows/DRRoletaskinfo.h"
 #include "config/datatable/rows/DRSailingmatch.h"
 #include "config/datatable/rows/DRTask.h"
@@ -289,6 +290,8 @@ TEST_F(ContentAlignmentTest, TextKeysNamedByTablesAreInTheDictionary)
         ExpectKey(s->Match_title_language(), "Sailingmatch");
     }
     for (auto* e : Rows<DREventendlesstreasureassets>()) ExpectKey(e->Slogan(), "Eventendlesstreasureassets");
+    for (auto* a : Rows<DRRoleaction>())
+        if (a->ActionType() == 2 || a->ActionType() == 3) ExpectKey(a->ActionParam4(), "Roleaction bubble");
 }
 
 TEST_F(ContentAlignmentTest, EveryDictionaryCarriesTheSameKeysAndNoneOfTheBuiltIn)

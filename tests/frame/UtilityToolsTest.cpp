@@ -150,3 +150,25 @@ TEST(MultiThreadingTest, UpdateReportsDoneOnceTheWorkerEndedAndFinishesOnce)
 }
 } // namespace
 } // namespace Orvik
+
+#include "frame/util/ScreenTool.h"
+
+namespace Orvik
+{
+namespace
+{
+TEST_F(SceneToolsTest, ScreenCaptureCallsBackAtTheEndOfTheFrameAndFailsSoftWithoutARenderer)
+{
+    Testing::LogCapture log;
+    int calls = 0;
+    ScreenTool::Instance().ScreenCapture({0, 0, 64, 32}, [&] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    engine->RunFrames(1);
+    EXPECT_EQ(calls, 1);
+    // Headless without a drawing backend there is nothing to read.
+    EXPECT_EQ(ScreenTool::Instance().LastCapture().width, 0);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "ScreenCapture: the screen could not be read"));
+    ScreenTool::DestroyInstance();
+}
+} // namespace
+} // namespace Orvik

@@ -313,6 +313,20 @@ public:
     virtual void EndFrame() = 0;
     // Writes the last drawn frame as PNG; false on failure.
     virtual bool SaveScreenshot(const std::string& path) = 0;
+    // Copies a rectangle of the last drawn frame (pixels, origin top-left) as RGBA bytes,
+    // rows top to bottom; false when the backend cannot read back.
+    virtual bool ReadPixels(int /*x*/, int /*y*/, int /*width*/, int /*height*/, std::vector<uint8_t>& /*rgba*/)
+    {
+        return false;
+    }
+};
+
+// A 32-bit colour picture made at run time (screen captures).
+struct Texture2D
+{
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba; // rows top to bottom
 };
 
 } // namespace Platform

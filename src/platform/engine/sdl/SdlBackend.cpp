@@ -11,6 +11,8 @@
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
 #include <imgui.h>
+
+#include <cstring>
 #endif
 
 #include <cstdio>
@@ -153,6 +155,24 @@ public:
                   IMG_SavePNG(shot, path.c_str()) == 0;
         SDL_FreeSurface(shot);
         return ok;
+    }
+
+    bool ReadPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba) override
+    {
+        if (width <= 0 || height <= 0) return false;
+        rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u, 0);
+        const SDL_Rect rect{x, y, width, height};
+        if (m_Target)
+        {
+            // The software target is RGBA32 already: copy the rows that lie on it.
+            if (x < 0 || y < 0 || x + width > m_Target->w || y + height > m_Target->h) return false;
+            for (int row = 0; row < height; ++row)
+                std::memcpy(&rgba[static_cast<size_t>(row) * width * 4],
+                            static_cast<const uint8_t*>(m_Target->pixels) + (y + row) * m_Target->pitch + x * 4,
+                            static_cast<size_t>(width) * 4);
+            return true;
+        }
+        return SDL_RenderReadPixels(m_Renderer, &rect, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
     }
 
 private:

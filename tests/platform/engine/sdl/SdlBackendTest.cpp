@@ -102,3 +102,35 @@ TEST(SdlBackendTest, AudioWithoutADeviceIsSilentAndStillHandsOutHandles)
     EXPECT_FALSE(engine.Audio().IsPlaying(a));
     engine.RunFrames(2);
 }
+
+TEST(SdlBackendTest, ReadPixelsCopiesARectangleOfTheDrawnFrame)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    fs::path shot = fs::temp_directory_path() / "orvik-engine-sdl-read" / "shot.png";
+    EngineConfig config;
+    config.headless = true;
+    config.maxFrames = 3;
+    Engine engine(config, MakeSdlBackend(config));
+    std::vector<uint8_t> rgba;
+    bool read = false, pastEdge = true;
+    engine.RegisterSceneBuilder("Launcher",
+                                [&](Engine& e, SceneHandle)
+                                {
+                                    SceneObject* cam = e.CreateObject("Main Camera");
+                                    cam->SetLocalPosition({0, 0, -10});
+                                    cam->AddComponent<Camera>()->SetBackgroundColor({1, 0, 0, 1});
+                                    e.RequestScreenshot(shot.string(), [&](bool) {
+                                        read = e.Renderer()->ReadPixels(10, 20, 4, 3, rgba);
+                                        std::vector<uint8_t> other;
+                                        pastEdge = e.Renderer()->ReadPixels(630, 0, 20, 1, other);
+                                    });
+                                });
+    EXPECT_EQ(engine.Run(), 0);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(rgba.size(), 4u * 3u * 4u);
+    EXPECT_EQ(rgba[0], 255); // red background
+    EXPECT_EQ(rgba[1], 0);
+    EXPECT_FALSE(pastEdge) << "past the right edge";
+    fs::remove_all(shot.parent_path());
+}

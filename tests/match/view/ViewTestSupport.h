@@ -2,6 +2,7 @@
 // A headless engine with the board's scene roots, and a board from a text grid with the
 // drawn board view installed (the headless one beside it for comparisons).
 
+#include "frame/timer/TimerMgr.h"
 #include "match/model/BoardContext.h"
 #include "match/session/GameLoopMgr.h"
 #include "match/view/BoardView.h"
@@ -34,6 +35,7 @@ protected:
         Orvik::Match::BoardEffectPool::DestroyInstance();
         Orvik::Match::GameLoopMgr::Instance().Clear();
         engine.reset();
+        Orvik::TimerMgr::DestroyHost();
     }
     // The drawn view of a grid board, built as the set-up period does.
     Orvik::Match::BoardView& Build(std::string_view grid, BoardFixtureOptions options = {})
@@ -50,6 +52,7 @@ protected:
         for (int i = 0; i < frames; ++i)
         {
             Orvik::Match::GameLoopMgr::Instance().Update(1.0f / 60.0f, 1.0f / 60.0f);
+            Orvik::TimerMgr::Host().Tick(1.0 / 60.0);
             engine->Tick();
         }
     }

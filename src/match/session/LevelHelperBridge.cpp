@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace Orvik::Match
 {
@@ -12,6 +13,11 @@ void LevelHelperBridge::QuitAndSuccessGame(int gameState, int coin, const std::f
 {
     SetOutcome(gameState == 0 ? LevelOutcome::Won : LevelOutcome::Failed);
     if (successAction) successAction();
+}
+
+void LevelHelperBridge::UseItemTrack(int type, int index)
+{
+    PropUseTrack[type] += fmt::format("{0:02}{1:02},", index, MoveCount);
 }
 
 bool LevelHelperBridge::CheckCanEnterFirstProps()

@@ -85,7 +85,8 @@ public:
     // ---- moves, boosters and props
     virtual bool IsGuideState() const { return false; }
     virtual bool IsTileCanClick(const Int2& cell) const { return true; }
-    virtual void Move(int index1, int index2) {}
+    virtual void Move(int index1, int index2) { ++MoveCount; }
+    int MoveCount = 0; // moves made in this level
     virtual bool CheckCanEnterFirstProps();
     std::vector<Constant::ExploderType> GetPropExploderType() const;
     static std::optional<Constant::ExploderType> ChangeExploderIdToType(int propId);
@@ -105,6 +106,10 @@ public:
     virtual void GetItemTrack(int id, int scene, int source, int count, int limit) {}
     virtual void ItemUseTrack(int id, int useType, int limit) {}
     virtual void UseItemTrack(BoardContext& context, const std::vector<int>& list) {}
+    // An in-level prop was used on `index` (1 hammer, 2 darts, 3 fist, 4 shuffle): appends
+    // the cell and the move count, two digits each, and a comma to that prop's text.
+    virtual void UseItemTrack(int type, int index);
+    std::map<int, std::string> PropUseTrack;
     // The item ids of the win-streak reward row `id` (empty without one).
     virtual std::vector<int> GetBuffAwardItems(int id) const
     {

@@ -2,6 +2,7 @@
 
 #include "config/ConstantLevel.h"
 #include "match/commands/CommandFactory.h"
+#include "match/commands/StopOperationCommand.h"
 #include "match/model/events/LevelEvents.h"
 #include "match/model/events/MatchEvents.h"
 #include "match/model/events/MatchGameEventArgs.h"
@@ -35,16 +36,25 @@ enum Tag
     TagBonusAnimation,
 };
 using Op = MatchGameEventArgs::OperationType;
+
+// One level plays at a time; the commands' session hooks point at it.
+const MatchThreeGame* s_Hooked = nullptr;
 } // namespace
 
 MatchThreeGame::MatchThreeGame(std::shared_ptr<const LevelDetailDefinition> config, MatchThreeGameServices services)
     : levelConfig(std::move(config)), m_Services(std::move(services)), m_Helper(m_Services.helper),
       m_Replay(m_Services.replay ? m_Services.replay : &ReplayExecutor::Instance()),
-      m_Commands(m_Services.commands ? m_Services.commands : &StandInSessionCommands()),
+      m_Commands(m_Services.commands ? m_Services.commands : &SessionCommands()),
       m_Presentation(m_Services.presentation ? m_Services.presentation : &HeadlessSessionPresentation())
 {
     DEBUG_ASSERT(m_Helper != nullptr && m_Services.events != nullptr && levelConfig != nullptr);
     CommandFactory::InstallRuleFactory();
+    InstallSessionEvents(m_Helper);
+    s_Hooked = this;
+    StopOperationCommand::SetPeriodNameSource([this]() -> std::optional<std::string> {
+        if (!periodFsm) return std::nullopt;
+        return periodFsm->CurrentStateName();
+    });
     m_Input = std::make_unique<SessionInputService>(m_Pointer, *m_Helper);
     BoardServices board;
     board.events = m_Services.events;
@@ -270,6 +280,12 @@ void MatchThreeGame::Destroy()
     GameLoopMgr::Instance().Clear();
     m_Helper->SetBonusCoinAndTask(0, 0);
     periodFsm.reset();
+    if (s_Hooked == this)
+    {
+        s_Hooked = nullptr;
+        StopOperationCommand::SetPeriodNameSource(nullptr);
+        RemoveSessionEvents();
+    }
 }
 
 } // namespace Orvik::Match

@@ -1,16 +1,17 @@
 #pragma once
-// The pieces of a level session that live above it or are not built yet, as small
-// interfaces with stand-ins that need no drawing:
+// The pieces of a level session that live above it, as small interfaces:
 //  - ISessionCommands: the session's own board commands (props, the animated shuffle,
-//    the bonus fire, the board fade, the win-streak throw). The stand-ins act on the
-//    model with the durations the commands have, and report the same events.
+//    the bonus fire, the board fade, the win-streak throw); SessionCommands() builds
+//    the real ones.
 //  - ISessionPresentation: animations whose end a period waits for (the booster's
 //    entrance effect, the crab carrying the win-streak specials, the board jolt). The
-//    stand-ins finish on the level scheduler's frame clock, so a headless level advances.
+//    headless one finishes them on the level scheduler's frame clock with the clip
+//    lengths, so a headless level advances frame for frame as a drawn one.
 
 #include "config/Constant.h"
 #include "match/model/BoardCommand.h"
 #include "match/model/rules/RefreshItemLogic.h"
+#include "match/model/view/Vector3.h"
 
 #include <functional>
 #include <vector>
@@ -33,12 +34,19 @@ public:
     virtual CommandPtr GameRefreshCommand(const CellColorMap& newGameItemMap, const std::vector<ItemData*>& gameMap) = 0;
     virtual CommandPtr GameViewFadeCommand() = 0;
     virtual CommandPtr BonusFireCommand() = 0;
-    // A win-streak special flying onto (row, col) after delayFrame frames.
-    virtual CommandPtr BuffExploderCommand(int delayFrame, int row, int col) = 0;
+    // A win-streak special of `type` flying from startPos (board-local) onto (row, col)
+    // after delayFrame frames.
+    virtual CommandPtr BuffExploderCommand(const Vector3& startPos, int type, int delayFrame, int row, int col) = 0;
 };
 
-// Stand-ins of the commands above (see SessionStandInCommands.cpp).
-ISessionCommands& StandInSessionCommands();
+// The real commands (SessionCommands.cpp).
+ISessionCommands& SessionCommands();
+
+class LevelHelperBridge;
+// Installs, for the level being played, the makers of the session events the commands
+// publish and the prop analytics of `helper`; RemoveSessionEvents takes them away.
+void InstallSessionEvents(LevelHelperBridge* helper);
+void RemoveSessionEvents();
 
 class ISessionPresentation
 {

@@ -2,6 +2,7 @@
 
 #include "match/commands/NormalChessFlyCommand.h"
 #include "match/model/events/CollectEvents.h"
+#include "match/model/view/IBoardView.h"
 #include "match/session/LevelHelperBridge.h"
 #include "match/session/SessionSeams.h"
 #include "match/session/period/MatchingPeriod.h"
@@ -228,6 +229,15 @@ void FirstPropsPeriod::StartCrab()
         });
 }
 
+// The crab stands 1.5 units above the cell centre of the board's top row and right
+// column; the specials leave from there.
+Vector3 FirstPropsPeriod::CrabPosition() const
+{
+    const Vector3 top = IBoardView::CalcViewPos(static_cast<float>(context.minRow), static_cast<float>(context.maxCol),
+                                                BoardContext::GetViewOffsetX(), BoardContext::GetViewOffsetY());
+    return Vector3{0.0f, top.y + 1.5f, 0.0f};
+}
+
 void FirstPropsPeriod::OnCrabFly()
 {
     CanBeFly = true;
@@ -237,7 +247,8 @@ void FirstPropsPeriod::OnCrabFly()
     for (size_t j = 0; j < std::min(B, E); ++j)
     {
         const int cell = boardDataList[B - 1 - j];
-        CommandPtr cmd = s.commands.BuffExploderCommand(static_cast<int>((E - 1 - j) * 20), cell / 9, cell % 9);
+        CommandPtr cmd = s.commands.BuffExploderCommand(CrabPosition(), Props[E - 1 - j],
+                                                        static_cast<int>((E - 1 - j) * 20), cell / 9, cell % 9);
         flyCmdList.push_back(cmd);
         if (cmd) context.AddMatchOtherCommand(cmd);
     }

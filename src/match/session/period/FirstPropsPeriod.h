@@ -5,6 +5,7 @@
 // random choice goes through the board's seeded generator.
 
 #include "match/model/BoardCommand.h"
+#include "match/model/view/Vector3.h"
 #include "match/session/period/BasePeriod.h"
 
 #include <vector>
@@ -47,6 +48,7 @@ private:
     void PlaceBoosters();
     void StartCrab();
     void OnCrabFly();
+    Vector3 CrabPosition() const;
     void MakeSpecial(int cell, Constant::ExploderType type, bool booster);
 
     FirstPropsState status = FirstPropsState::None;

@@ -1,14 +1,3 @@
 #include "match/model/EntityData.h"
 
-namespace Orvik::Match
-{
-
-int EntityData::GetComponentCount() const
-{
-    int count = 0;
-    for (const auto& c : m_Components)
-        if (c) ++count;
-    return count;
-}
-
-} // namespace Orvik::Match
+// The entity's members are all inline; this unit keeps the library's layout.

@@ -6,6 +6,8 @@
 #include "match/model/components/Component.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 namespace Orvik::Match
@@ -35,6 +37,7 @@ public:
     {
         T* raw = component.get();
         m_Components[static_cast<size_t>(T::Slot)] = std::move(component);
+        SetPresent(T::Slot, raw != nullptr);
         return raw;
     }
     template <class T, class... Args>
@@ -45,19 +48,33 @@ public:
     template <class T>
     void RemoveComponent()
     {
-        m_Components[static_cast<size_t>(T::Slot)].reset();
+        RemoveComponent(T::Slot);
     }
-    void RemoveComponent(ComponentType type) { m_Components[static_cast<size_t>(type)].reset(); }
+    void RemoveComponent(ComponentType type)
+    {
+        m_Components[static_cast<size_t>(type)].reset();
+        SetPresent(type, false);
+    }
     bool HasComponent(ComponentType type) const { return m_Components[static_cast<size_t>(type)] != nullptr; }
     // Shared handle of a slot (null when absent); lets a caller keep a component alive.
     const std::shared_ptr<Component>& GetShared(ComponentType type) const
     {
         return m_Components[static_cast<size_t>(type)];
     }
-    int GetComponentCount() const;
+    int GetComponentCount() const { return std::popcount(m_Present); }
 
 protected:
+    static_assert(ComponentTypeCount <= 64, "one presence bit per slot");
+    static constexpr uint64_t Bit(ComponentType type) { return uint64_t{1} << static_cast<unsigned>(type); }
+    void SetPresent(ComponentType type, bool present)
+    {
+        m_Present = present ? (m_Present | Bit(type)) : (m_Present & ~Bit(type));
+    }
+
     std::array<std::shared_ptr<Component>, ComponentTypeCount> m_Components{};
+    // One bit per occupied slot, kept with m_Components by every writer: the per-frame
+    // emptiness tests read it instead of walking the slots.
+    uint64_t m_Present = 0;
 };
 
 } // namespace Orvik::Match

@@ -46,6 +46,7 @@ void ItemData::CopyItemData(const ItemData& target)
 {
     if (&target == this) return;
     m_Components = target.m_Components; // shared objects, not duplicates
+    m_Present = target.m_Present;
     status = target.status;
     m_ItemType = target.m_ItemType;
 }
@@ -53,6 +54,7 @@ void ItemData::CopyItemData(const ItemData& target)
 void ItemData::ExchangeItemData(ItemData& target)
 {
     std::swap(m_Components, target.m_Components);
+    std::swap(m_Present, target.m_Present);
     std::swap(status, target.status);
     std::swap(m_ItemType, target.m_ItemType);
 }
@@ -61,6 +63,7 @@ void ItemData::CleanItemData()
 {
     for (size_t i = 0; i < m_Components.size(); ++i)
         if (static_cast<ComponentType>(i) != ComponentType::Falling) m_Components[i].reset();
+    m_Present &= Bit(ComponentType::Falling);
     status = ItemStatusType::None;
     m_ItemType = ItemType::None;
     if (m_Events != nullptr) m_Events->FireNow(this, MatchCleanItemEventArgs::Create(Index()));
@@ -70,13 +73,7 @@ bool ItemData::IsEmpty() const
 {
     if (m_ItemType != ItemType::None) return false;
     // Empty unless some component other than the motion and the plane mark is present.
-    for (size_t i = 0; i < ComponentTypeCount; ++i)
-    {
-        const auto type = static_cast<ComponentType>(i);
-        if (type == ComponentType::Falling || type == ComponentType::PlaneTarget) continue;
-        if (HasComponent(type)) return false;
-    }
-    return true;
+    return (m_Present & ~(Bit(ComponentType::Falling) | Bit(ComponentType::PlaneTarget))) == 0;
 }
 
 bool ItemData::IsBlock() const

@@ -178,3 +178,38 @@ TEST(ComponentTest, CheckTargetConversions)
     EXPECT_EQ(CheckTarget::GetExploderType(Constant::LevelTargetType::BaseRed), Constant::ExploderType::Row);
     EXPECT_EQ(CheckTarget::GetExploderType(Constant::LevelTargetType::ExploderMagnet), Constant::ExploderType::Magnet);
 }
+
+// The emptiness test reads a record of occupied slots; every way a slot changes must
+// keep that record true.
+TEST(ItemDataTest, EmptinessFollowsEveryWayComponentsChange)
+{
+    ItemData a(Int2(0, 0)), b(Int2(0, 1));
+    a.AddComponent<Color>();
+    EXPECT_FALSE(a.IsEmpty());
+    EXPECT_EQ(a.GetComponentCount(), 1);
+    a.RemoveComponent<Color>();
+    EXPECT_TRUE(a.IsEmpty());
+    a.AddComponent<Blocker>(1);
+    a.RemoveComponent(ComponentType::Blocker);
+    EXPECT_TRUE(a.IsEmpty());
+    a.AddComponent<Color>(std::shared_ptr<Color>()); // storing nothing occupies nothing
+    EXPECT_TRUE(a.IsEmpty());
+    EXPECT_EQ(a.GetComponentCount(), 0);
+
+    a.AddComponent<Jam>();
+    b.CopyItemData(a);
+    EXPECT_FALSE(b.IsEmpty());
+    EXPECT_EQ(b.GetComponentCount(), 1);
+    a.CleanItemData();
+    EXPECT_TRUE(a.IsEmpty());
+    a.ExchangeItemData(b);
+    EXPECT_FALSE(a.IsEmpty());
+    EXPECT_TRUE(b.IsEmpty());
+    b.AddComponent<Falling>();
+    b.AddComponent<PlaneTarget>();
+    EXPECT_TRUE(b.IsEmpty());
+    EXPECT_EQ(b.GetComponentCount(), 2);
+    b.CleanItemData(); // keeps the motion only
+    EXPECT_EQ(b.GetComponentCount(), 1);
+    EXPECT_TRUE(b.HasComponent<Falling>());
+}

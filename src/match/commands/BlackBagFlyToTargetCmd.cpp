@@ -70,7 +70,13 @@ void BlackBagFlyToTargetCmd::RunningView(BoardContext& context, IBoardView* cont
         if (time == playAnimTime1)
         {
             obj = CommandView::NextHandle();
-            CommandView::Get().FlySpriteStart(obj, Constant::BoardColorType::Brown, startPos);
+            IBoardCommandView::NamedSprite sprite;
+            sprite.objectName = "CreatBlocker";
+            sprite.sprite = Constant::GetCreatBlockerImg(Constant::LevelTargetType::BaseBrown);
+            sprite.sortingLayer = "Base";
+            sprite.order = 1;
+            sprite.scale = 0.6f;
+            CommandView::Get().NamedSpriteStart(obj, sprite, startPos);
         }
     }
     else if (status == CommandStatus::Running)
@@ -85,9 +91,16 @@ void BlackBagFlyToTargetCmd::RunningView(BoardContext& context, IBoardView* cont
             auto axis = [&](float s, float a, float b, float e) {
                 return u * u * u * s + 3 * t * u * u * a + 3 * t * t * u * b + t * t * t * e;
             };
-            CommandView::Get().FlySpriteMove(obj, Vector3{axis(startPos.x, c1.x, c2.x, endPos.x),
-                                                          axis(startPos.y, c1.y, c2.y, endPos.y), 0.0f});
-            isAddParticle = true;
+            IBoardCommandView& commandView = CommandView::Get();
+            commandView.FlySpriteMove(obj, Vector3{axis(startPos.x, c1.x, c2.x, endPos.x),
+                                                   axis(startPos.y, c1.y, c2.y, endPos.y), 0.0f});
+            commandView.FlySpriteScale(obj, std::min(t + 0.6f, 1.0f));
+            if (offsetTime > 2) commandView.FlySpriteLayer(obj, true, "ItemMerge");
+            if (!isAddParticle)
+            {
+                isAddParticle = true;
+                commandView.FlySpriteTrail(obj, "Effect_heipibao_tuowei/Effect_heipibao_tuowei", "ItemMerge", -1);
+            }
         }
         else if (offsetTime >= flyDuration && !isCreateChess)
         {

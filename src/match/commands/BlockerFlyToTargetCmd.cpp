@@ -54,7 +54,14 @@ void BlockerFlyToTargetCmd::RunningView(BoardContext& context, IBoardView* conte
     if (status == CommandStatus::Start)
     {
         obj = CommandView::NextHandle();
-        CommandView::Get().FlySpriteStart(obj, Constant::BoardColorType::Random, startPos);
+        IBoardCommandView::NamedSprite sprite;
+        sprite.objectName = "CreatBlocker";
+        sprite.sprite = Constant::GetCreatBlockerImg(Constant::BoardTileType::DoubleConch);
+        sprite.sortingLayer = "UIEffect";
+        sprite.order = 5;
+        sprite.uiLayer = true;
+        CommandView::Get().NamedSpriteStart(obj, sprite, startPos);
+        CommandView::Get().FlySpriteTrail(obj, "Effect_hailuo_tuowei/Effect_hailuo_tuowei", nullptr, 0);
     }
     else if (status == CommandStatus::Running)
     {

@@ -64,12 +64,15 @@ void BuffExploderCommand::FlyToTarget()
 
 void BuffExploderCommand::RunningView(BoardContext& context, IBoardView* contextView)
 {
-    if (status == CommandStatus::Running)
+    if (status == CommandStatus::Start)
+        CommandView::Get().FlySpriteRotation(obj, 0.0f, 0.6f);
+    else if (status == CommandStatus::Running)
     {
         if (Duration < offsetTime)
         {
             position = endPos;
             CommandView::Get().FlySpriteMove(obj, position);
+            CommandView::Get().FlySpriteRotation(obj, 0.0f, 0.0f);
             NextStatus(CommandStatus::End);
             return;
         }

@@ -14,6 +14,7 @@
 #include "match/model/view/Vector3.h"
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,29 @@ public:
     virtual void FlySpriteStart(int handle, Constant::BoardColorType color, const Vector3& position) {}
     virtual void FlySpriteMove(int handle, const Vector3& position) {}
     virtual void FlySpriteEnd(int handle) {}
+
+    // A flying sprite made by name (the blockers thrown onto the board). A view that
+    // draws only the colour form gets that one.
+    struct NamedSprite
+    {
+        const char* objectName = "";
+        std::string sprite;
+        const char* sortingLayer = "";
+        int order = 0;
+        float scale = 1.0f;
+        bool uiLayer = false; // drawn on the UI layer
+    };
+    virtual void NamedSpriteStart(int handle, const NamedSprite& sprite, const Vector3& position)
+    {
+        FlySpriteStart(handle, Constant::BoardColorType::Random, position);
+    }
+    virtual void FlySpriteScale(int handle, float scale) {}
+    // Turns the sprite's local rotation to `degrees` over `seconds` (0: at once).
+    virtual void FlySpriteRotation(int handle, float degrees, float seconds) {}
+    // Moves the sprite to the UI layer (or back) and into a sorting layer.
+    virtual void FlySpriteLayer(int handle, bool uiLayer, const char* sortingLayer) {}
+    // Attaches a trail particle; a null sorting layer keeps the particle's own order.
+    virtual void FlySpriteTrail(int handle, const char* particle, const char* sortingLayer, int order) {}
 
     // The whole board at the level's end.
     virtual void StopBoardAnimators() {}

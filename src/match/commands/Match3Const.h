@@ -11,6 +11,9 @@ inline constexpr int SquareFrame = 2;
 inline constexpr int ExplodingSquareFrame = 20;
 inline constexpr int BoomBoxFrame = 4;
 inline constexpr int ExplodingMagnetMagnet = 155;
+inline constexpr int HammerAnimationTime = 39;
+inline constexpr int DartsAnimationTime = 44;
+inline constexpr int FistAnimationTime = 75;
 inline constexpr float FallingInitSpeed = 0.02f; // cells per frame
 
 } // namespace Orvik::Match::Match3Const

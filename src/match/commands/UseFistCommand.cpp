@@ -1,6 +1,7 @@
 #include "match/commands/UseFistCommand.h"
 
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 #include "match/commands/PropMatchLogic.h"
 #include "match/commands/SessionEventSource.h"
 #include "match/model/events/LevelEvents.h"
@@ -28,7 +29,7 @@ void Track(int type, int cell)
 }
 } // namespace
 
-UseFistCommand::UseFistCommand(int index) : CommandBase(index) { Duration = 75; }
+UseFistCommand::UseFistCommand(int index) : CommandBase(index) { Duration = Match3Const::FistAnimationTime; }
 
 void UseFistCommand::RunningLogic(BoardContext& context)
 {

@@ -1,6 +1,7 @@
 #include "match/commands/UseHammerCommand.h"
 
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 #include "match/commands/PropMatchLogic.h"
 #include "match/commands/SessionEventSource.h"
 #include "match/model/events/LevelEvents.h"
@@ -28,7 +29,7 @@ void Track(int type, int cell)
 }
 } // namespace
 
-UseHammerCommand::UseHammerCommand(int index) : CommandBase(index) { Duration = 39; }
+UseHammerCommand::UseHammerCommand(int index) : CommandBase(index) { Duration = Match3Const::HammerAnimationTime; }
 
 void UseHammerCommand::RunningLogic(BoardContext& context)
 {

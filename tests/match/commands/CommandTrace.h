@@ -59,12 +59,19 @@ public:
     void PlayMagnetLine(const Orvik::Match::Vector3&, const Orvik::Match::Vector3&) override { ++lines; }
     void Move(int index1, int index2) override { moves.push_back({index1, index2}); }
     void AddFailedCount() override { ++failed; }
+    void NamedSpriteStart(int, const NamedSprite& sprite, const Orvik::Match::Vector3&) override
+    {
+        namedSprites.push_back(std::string(sprite.objectName) + ":" + sprite.sprite + ":" + sprite.sortingLayer);
+    }
+    void FlySpriteTrail(int, const char* particle, const char*, int) override { trails.push_back(particle); }
 
     std::vector<int> sounds;
     std::vector<bool> rockets;
     int lines = 0;
     std::vector<std::pair<int, int>> moves;
     int failed = 0;
+    std::vector<std::string> namedSprites;
+    std::vector<std::string> trails;
 };
 
 } // namespace Testing

@@ -90,6 +90,8 @@ TEST(BlackBagFlyToTargetCmdTest, NeighbourFlightLandsInRunningTick20AndEndsAfter
         if (landed < 0 && c && c->Value == BoardColorType::Brown) landed = frames;
     }
     EXPECT_EQ(landed, 35 + 20);
+    EXPECT_EQ(f.view.namedSprites, std::vector<std::string>{"CreatBlocker:Base_6:Base"});
+    EXPECT_EQ(f.view.trails, std::vector<std::string>{"Effect_heipibao_tuowei/Effect_heipibao_tuowei"});
     EXPECT_EQ(frames, 35 + 26 + 1);
     EXPECT_EQ(f.Item(0, 1).GetStatus(), ItemStatusType::None);
 }
@@ -115,6 +117,8 @@ TEST(DestroyWishBottleCommandTest, ALastLevelThrowsThreeConchesAndLowersTheGoal)
     EXPECT_TRUE(f.Item(0, 0).IsEmpty());
     EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::WishBottle), 0);
     EXPECT_EQ(f.Board().CreatBlockIndex.size(), 3u);
+    EXPECT_EQ(f.view.namedSprites, std::vector<std::string>(3, "CreatBlocker:doubleConch:UIEffect"));
+    EXPECT_EQ(f.view.trails, std::vector<std::string>(3, "Effect_hailuo_tuowei/Effect_hailuo_tuowei"));
 }
 
 TEST(DestroyWishBottleCommandTest, TheGoalUpdateWaitsOneSchedulerFramePerStartingFallingBlocker)

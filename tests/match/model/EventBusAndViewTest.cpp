@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "match/model/events/CollectEvents.h"
 #include "match/model/events/LevelEvents.h"
 #include "match/model/events/MatchEvents.h"
 
@@ -78,4 +79,13 @@ TEST(HeadlessBoardViewTest, CandleColourIsDrawnFromTheBoardLikeTheDrawnView)
     f.View()->GetView(0)->PlayCollectAnim(f.Board(), 0, Constant::BoardColorType::Random);
     EXPECT_EQ(*needs.Find(Constant::BoardColorType::Blue), 0);
     EXPECT_EQ(f.Board().TakeCandleColor(0, Constant::BoardColorType::Random), Constant::BoardColorType::Random);
+}
+
+TEST(BoardEventArgsTest, ClearedCollectEventNamesNoBoard)
+{
+    Testing::BoardFixture f("R");
+    auto e = ActivityCollectEventArgs::Create(3, 4, Constant::BoardColorType::Red, &f.Board());
+    e->Clear();
+    EXPECT_EQ(e->context, nullptr);
+    EXPECT_EQ(e->num, 0);
 }

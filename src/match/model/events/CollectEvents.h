@@ -55,12 +55,13 @@ public:
         e->context = context;
         return e;
     }
-    // Leaves `context` as it was.
+    // A pooled event outlives the board it named: the board is forgotten too.
     void Clear() override
     {
         itemIndex = 0;
         num = 0;
         colorType = Constant::BoardColorType::Random;
+        context = nullptr;
     }
     int32_t itemIndex = 0;
     int32_t num = 0;

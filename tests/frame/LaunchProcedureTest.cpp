@@ -67,13 +67,14 @@ TEST_F(LaunchProcedureTest, AStoredTextThatIsNoLanguageFallsBackToTheDevice)
     EXPECT_EQ(Settings().GetString("Setting.Language"), "Klingon") << "nothing written";
 }
 
-TEST_F(LaunchProcedureTest, MusicVolumeIsResetOthersKeepTheirStoredValues)
+TEST_F(LaunchProcedureTest, StoredVolumesAndMuteFlagsAreApplied)
 {
     Settings().SetFloat("Setting.MusicVolume", 0.3f);
     Settings().SetFloat("Setting.SoundVolume", 0.4f);
     Settings().SetBool("Setting.UISoundMuted", true);
     Launch();
-    EXPECT_FLOAT_EQ(Settings().GetFloat("Setting.MusicVolume"), 1.0f);
+    EXPECT_FLOAT_EQ(Settings().GetFloat("Setting.MusicVolume"), 0.3f) << "the player's music volume is kept";
+    EXPECT_FLOAT_EQ(Root().Sound().GetSoundGroup("Music")->Volume(), 0.3f);
     EXPECT_FLOAT_EQ(Root().Sound().GetSoundGroup("Sound")->Volume(), 0.4f);
     EXPECT_TRUE(Root().Sound().GetSoundGroup("UISound")->Mute());
     EXPECT_FALSE(Root().Sound().GetSoundGroup("Music")->Mute());

@@ -169,7 +169,9 @@ void ProcedureLaunch::InitSoundSettings()
     Platform::SettingComponent* settings = Framework::HasSetting();
     Platform::SoundComponent* sound = Framework::HasSound();
     if (settings == nullptr || sound == nullptr) return;
-    settings->SetFloat("Setting.MusicVolume", 1.0f);
+    // The desktop slider stores the player's music volume: a stored value is kept, and
+    // only a missing one starts at full volume.
+    if (!settings->HasSetting("Setting.MusicVolume")) settings->SetFloat("Setting.MusicVolume", 1.0f);
     for (const char* group : {"Music", "Sound", "UISound"})
     {
         const std::string name(group);

@@ -11,6 +11,17 @@ namespace Orvik::Match
 
 using Platform::SceneObject;
 
+Platform::Color PlaceholderTint(const std::string& path, int colorNumber)
+{
+    // Without the art the placeholders of the six colours are told apart by a tint.
+    Platform::IRenderer* renderer = ViewAssets::GetEngine().Renderer();
+    if (renderer && renderer->ImageSize(path)) return Platform::Color::White();
+    static const Platform::Color tints[7] = {{1, 1, 1, 1},          {1.0f, 0.25f, 0.25f, 1}, {1.0f, 0.95f, 0.2f, 1},
+                                             {0.3f, 0.5f, 1.0f, 1}, {0.3f, 0.9f, 0.3f, 1},  {0.75f, 0.35f, 0.95f, 1},
+                                             {0.6f, 0.4f, 0.2f, 1}};
+    return tints[colorNumber >= 0 && colorNumber <= 6 ? colorNumber : 0];
+}
+
 ItemBaseView::ItemBaseView(const ItemData& itemData, SceneObject* viewRoot)
 {
     const Color* color = itemData.GetComponent<Color>();
@@ -23,6 +34,7 @@ ItemBaseView::ItemBaseView(const ItemData& itemData, SceneObject* viewRoot)
         sprite->SetSortingLayerName("Base");
         sprite->SetSortingOrder(-1);
         sprite->SetEnabled(true);
+        sprite->SetColor(PlaceholderTint(assetPath, colorNumber));
     }
     view = object->Id();
 }

@@ -3,6 +3,7 @@
 // selection mark.
 
 #include "match/view/ViewController.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/engine/Tween.h"
 
@@ -45,6 +46,9 @@ private:
     std::string magnetSelectBgPath;
     std::string magnetSelectFgPath;
 };
+
+// White when the piece's image exists; else a tint per colour for the placeholder.
+Platform::Color PlaceholderTint(const std::string& path, int colorNumber);
 
 // The endless shake-and-scale of a piece chosen by a magnet.
 Platform::Tween MagnetSelectShake(Platform::SceneObject* target);

@@ -1,0 +1,170 @@
+// A shipped level played by the bot with the drawn board and without: the same board
+// frame for frame; and the drawn board rendered headless to a PNG, checked for the
+// board's size and placement and for its pieces.
+
+#include "frame/timer/TimerMgr.h"
+#include "match/model/BoardContext.h"
+#include "match/model/events/BoardEventBus.h"
+#include "match/session/GameLoopMgr.h"
+#include "match/session/MatchThreeGame.h"
+#include "match/session/game/SessionTestLevels.h"
+#include "match/session/replay/ReplayExecutor.h"
+#include "match/session/runner/LevelBot.h"
+#include "match/session/runner/LevelRunner.h"
+#include "match/view/BoardAutoScaler.h"
+#include "match/view/BoardView.h"
+#include "match/view/BoardViewPresentation.h"
+#include "match/view/effects/BoardEffectPool.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace Testing
+{
+namespace
+{
+using namespace Orvik;
+using namespace Orvik::Match;
+
+struct LevelPlay
+{
+    std::vector<uint64_t> digests; // every 30 frames
+    LevelOutcome outcome = LevelOutcome::None;
+};
+
+// The level runner's loop, with the drawn view when asked; screenshot after shotFrame.
+LevelPlay Play(const LevelDetailPtr& level, Platform::Engine& engine, bool drawn, int frames, const std::string& shot = {},
+         int shotFrame = 0)
+{
+    LevelPlay run;
+    ReplayExecutor::Instance().Clear();
+    ReplayExecutor::Instance().SetOutput({});
+    LocalBoardEventBus bus;
+    LevelHelperBridge helper(ReplayExecutor::Instance());
+    helper.MatchGameType = MatchSceneType::TestMatch;
+    BoardViewPresentation presentation;
+    MatchThreeGameServices services;
+    services.events = &bus;
+    services.helper = &helper;
+    if (drawn)
+    {
+        services.presentation = &presentation;
+        services.makeView = presentation.ViewFactory();
+    }
+    {
+        MatchThreeGame game(level, services);
+        EXPECT_TRUE(game.IsValid());
+        game.Initialize();
+        LevelBot bot(3);
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            bus.DispatchQueued();
+            game.Pointer().realTime = frame / 60.0;
+            if (game.CurrentPeriodName() == "IdlePeriod") bot.Step(game);
+            game.Update(1.0f / 60.0f, 1.0f / 60.0f);
+            if (!shot.empty() && frame == shotFrame) engine.RequestScreenshot(shot);
+            engine.Tick();
+            TimerMgr::Host().Tick(1.0 / 60.0);
+            if (frame % 30 == 29) run.digests.push_back(BoardDigest(game.Context()));
+            if (helper.Outcome() != LevelOutcome::None) break;
+        }
+        run.outcome = helper.Outcome();
+        game.Destroy();
+    }
+    bus.DispatchQueued();
+    return run;
+}
+
+class ShippedLevelViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Platform::EngineConfig config;
+        config.headless = true;
+        engine = std::make_unique<Platform::Engine>(config, Platform::MakeSdlBackend(config));
+        ASSERT_TRUE(engine->Initialize());
+        levels = SessionTesting::ShippedLevels("levelConfigA");
+    }
+    void TearDown() override
+    {
+        BoardEffectPool::DestroyInstance();
+        GameLoopMgr::Instance().Clear();
+        engine.reset();
+        TimerMgr::DestroyHost();
+    }
+    std::unique_ptr<Platform::Engine> engine;
+    std::vector<LevelDetailPtr> levels;
+};
+
+TEST_F(ShippedLevelViewTest, DrawnAndHeadlessPlayTheSame)
+{
+    ASSERT_GE(levels.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        // Both runs place the board with the same screen fit.
+        const LevelPlay headless = Play(levels[i], *engine, false, 1200);
+        const LevelPlay drawn = Play(levels[i], *engine, true, 1200);
+        EXPECT_EQ(drawn.digests, headless.digests);
+        EXPECT_EQ(drawn.outcome, headless.outcome);
+    }
+}
+
+TEST_F(ShippedLevelViewTest, ScreenshotShowsTheBoard)
+{
+    ASSERT_FALSE(levels.empty());
+    Platform::SceneObject* camera = engine->CreateObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->SetLocalPosition({0, 0, -10});
+    auto* lens = camera->AddComponent<Platform::Camera>();
+    // 10.8 board units across the usable width, as the scaler assumes.
+    lens->SetOrthographicSize(10.8f / 2.0f / (640.0f / 1136.0f));
+    lens->SetBackgroundColor({0, 0, 0, 1});
+    const std::string shot = (std::filesystem::temp_directory_path() / "orvik_board_view.png").string();
+    std::filesystem::remove(shot);
+    Play(levels[0], *engine, true, 62, shot, 60);
+    ASSERT_TRUE(std::filesystem::exists(shot));
+
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, 640);
+    EXPECT_EQ(image->h, 1136);
+    // Bounding box of the non-background pixels, and how many colours they use.
+    int minX = image->w, minY = image->h, maxX = -1, maxY = -1;
+    std::set<uint32_t> colours;
+    const auto* pixels = static_cast<const uint8_t*>(image->pixels);
+    for (int y = 0; y < image->h; ++y)
+        for (int x = 0; x < image->w; ++x)
+        {
+            const uint8_t* p = pixels + y * image->pitch + x * 4;
+            if (p[0] < 8 && p[1] < 8 && p[2] < 8) continue;
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+            if ((x % 7) == 0 && (y % 7) == 0) colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+        }
+    SDL_FreeSurface(image);
+    ASSERT_GE(maxX, 0) << "blank image";
+    // The board lies inside the screen, within the margins the scaler keeps free
+    // (240 reference units on top, 140 below), and spans a good part of the width.
+    // Pieces falling in from the producers may show above the top row.
+    EXPECT_GE(minY, 150);
+    EXPECT_LE(maxY, 1136 - 120);
+    EXPECT_GE(maxX - minX, 500);
+    // Centred on the free band (240 .. 996 pixels at this size, centre 618).
+    EXPECT_NEAR((minY + maxY) / 2, 618, 40);
+    EXPECT_NEAR((minX + maxX) / 2, 320, 20);
+    EXPECT_GT(colours.size(), 6u); // tiles and several colours of pieces
+}
+
+} // namespace
+} // namespace Testing

@@ -146,15 +146,27 @@ public:
         std::error_code ec;
         std::filesystem::path p(path);
         if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-        if (m_Target) return IMG_SavePNG(m_Target, path.c_str()) == 0;
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(m_Renderer, &w, &h);
-        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!shot) return false;
-        bool ok = SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-                  IMG_SavePNG(shot, path.c_str()) == 0;
-        SDL_FreeSurface(shot);
-        return ok;
+        // Written beside the target and renamed, so a reader never sees half a file.
+        const std::string temp = path + ".tmp";
+        bool ok = false;
+        if (m_Target) ok = IMG_SavePNG(m_Target, temp.c_str()) == 0;
+        else
+        {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(m_Renderer, &w, &h);
+            SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            if (!shot) return false;
+            ok = SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+                 IMG_SavePNG(shot, temp.c_str()) == 0;
+            SDL_FreeSurface(shot);
+        }
+        if (ok) std::filesystem::rename(temp, p, ec);
+        if (!ok || ec)
+        {
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+        return true;
     }
 
     bool ReadPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba) override

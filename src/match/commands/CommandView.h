@@ -116,6 +116,17 @@ public:
     virtual void FlySpriteLayer(int handle, bool uiLayer, const char* sortingLayer) {}
     // Attaches a trail particle; a null sorting layer keeps the particle's own order.
     virtual void FlySpriteTrail(int handle, const char* particle, const char* sortingLayer, int order) {}
+    // The plate thrown by a plate maker: the board template "Plate" on the UI layer
+    // (skeleton in sorting layer "UIEffect", order 5), the trail
+    // "Effect_panzizhizaoji_tuowei/Effect_panzizhizaoji_tuowei" 0.6 above its origin, and the
+    // animator "PlateMaker/plateScale" holding its state "PlateFly" (speed 0). Moved and
+    // ended with FlySpriteMove / FlySpriteEnd.
+    virtual void PlateFlyStart(int handle, const Vector3& position)
+    {
+        FlySpriteStart(handle, Constant::BoardColorType::Random, position);
+    }
+    // Arrival: the held "PlateFly" state plays (animator speed 1).
+    virtual void PlateFlyLand(int handle) {}
 
     // The whole board at the level's end.
     virtual void StopBoardAnimators() {}

@@ -58,7 +58,7 @@ void PlateFlyToTargetCmd::RunningView(BoardContext& context, IBoardView* context
     if (status == CommandStatus::Start)
     {
         obj = CommandView::NextHandle();
-        CommandView::Get().FlySpriteStart(obj, Constant::BoardColorType::Random, startPos);
+        CommandView::Get().PlateFlyStart(obj, startPos);
     }
     else if (status == CommandStatus::Running)
     {
@@ -74,6 +74,7 @@ void PlateFlyToTargetCmd::RunningView(BoardContext& context, IBoardView* context
         }
         else
         {
+            CommandView::Get().PlateFlyLand(obj);
             if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex)) view->Hide();
             NextStatus(CommandStatus::End);
             Duration = -1; // stops the countdown

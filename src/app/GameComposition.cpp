@@ -35,6 +35,7 @@
 #include <imgui.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,17 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
         }
     }
     return true;
+}
+
+// The shipped app configuration's "env"; a missing or broken file counts as production.
+bool IsProductionEnv(const Platform::Engine& engine)
+{
+    std::ifstream in(engine.GetFolders().streamingAssets / Orvik::BuiltinDataComponent::AppConfigPath, std::ios::binary);
+    if (!in) return true;
+    const nlohmann::json config = nlohmann::json::parse(in, nullptr, false);
+    if (config.is_discarded() || !config.is_object()) return true;
+    const auto env = config.find("env");
+    return env == config.end() || !env->is_string() || env->get<std::string>() == "pro";
 }
 
 std::optional<std::string> ReadAsset(const Platform::Engine& engine, const char* assetName)
@@ -255,9 +267,9 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         hooks.headless = engine.IsHeadless();
         hooks.quit = [&engine](int) { engine.RequestQuit(); };
         hooks.dataFolder = engine.GetFolders().persistentData.string();
-        // Replays are a developer record: written only on developer runs until the
-        // player white list exists.
-        hooks.writeReplays = engine.IsDeveloperMode();
+        // Replays are written outside production; the player white list joins with the
+        // player layer.
+        hooks.writeReplays = engine.IsDeveloperMode() || !IsProductionEnv(engine);
         Orvik::Match::RegisterLevelProcedures(procedures, std::move(hooks));
     };
     extensions.registerModels = [](Orvik::ModelComponent& models) {

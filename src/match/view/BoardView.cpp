@@ -3,6 +3,7 @@
 #include "frame/core/Framework.h"
 #include "match/model/BoardContext.h"
 #include "match/view/BoardAutoScaler.h"
+#include "match/view/BoardCommandView.h"
 #include "match/view/ItemView.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/effects/BoardEffect.h"
@@ -115,6 +116,8 @@ void BoardView::InitView()
     InitMetalLouverView();
     InitLouverData();
     InitLouverView();
+    m_CommandView = std::make_unique<BoardCommandView>(*this);
+    CommandView::Install(m_CommandView.get());
 }
 
 void BoardView::AutoScale()

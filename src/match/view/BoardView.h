@@ -27,6 +27,7 @@ namespace Orvik::Match
 
 class BoardContext;
 class ItemView;
+class BoardCommandView;
 
 class BoardView : public IBoardView
 {
@@ -129,6 +130,7 @@ private:
     std::array<std::string, 3> difficultyDir{"easy", "normal", "hard"};
     FrameLists metalLouver;
     FrameLists louver;
+    std::unique_ptr<BoardCommandView> m_CommandView; // installed for the commands while the board is drawn
 };
 
 } // namespace Orvik::Match

@@ -3,6 +3,7 @@
 #include "match/view/BoardView.h"
 
 #include "match/model/BoardContext.h"
+#include "match/view/BoardCommandView.h"
 #include "match/view/ItemView.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/effects/BoardEffectPool.h"
@@ -221,6 +222,11 @@ void BoardView::ChangeViewLayer(int layerId)
 
 void BoardView::Destroy()
 {
+    if (m_CommandView)
+    {
+        if (&CommandView::Get() == m_CommandView.get()) CommandView::Install(nullptr);
+        m_CommandView.reset();
+    }
     SceneObject* root = RootParent();
     if (!root) return;
     for (auto& cell : viewList)

@@ -136,6 +136,8 @@ public:
     void PlayBlockerIdleAnim() override;
     void RefreshState(int originLevel, int currentLevel) override;
     void PlayCollectAnim(BoardContext& board, int index, Constant::BoardColorType color) override;
+    // The chain's destroy command: the chain plays its hit; its entry goes with its last level.
+    void PlayChainDestroy(int originLevel, int matchCount);
 
 private:
     Vector3 Centre() const;

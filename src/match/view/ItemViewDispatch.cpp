@@ -350,4 +350,14 @@ void ItemView::PlayCollectAnim(BoardContext& board, int index, Constant::BoardCo
     if (view && view->Class() == VC::BlockerCandleHolderView) view->PlayCollectAnim(lit);
 }
 
+void ItemView::PlayChainDestroy(int originLevel, int matchCount)
+{
+    ViewController* chain = GetLayer(ViewLayer::MiddleUpper);
+    if (!chain || chain->Class() != VC::BlockerChainView) return;
+    chain->PlayDestroy(originLevel, matchCount);
+    if (originLevel - matchCount >= 1) return;
+    m_RetiredCovers.push_back(std::move(viewCtrlMap[ViewLayer::MiddleUpper]));
+    viewCtrlMap.erase(ViewLayer::MiddleUpper);
+}
+
 } // namespace Orvik::Match

@@ -1,0 +1,253 @@
+#include "match/view/BoardCommandView.h"
+
+#include "match/view/BoardView.h"
+#include "match/view/ItemBaseView.h"
+#include "match/view/ItemView.h"
+#include "match/view/ViewAssets.h"
+#include "match/view/effects/BoardEffect.h"
+#include "platform/engine/Engine.h"
+
+#include <cmath>
+
+namespace Orvik::Match
+{
+
+using Platform::SceneObject;
+
+BoardCommandView::~BoardCommandView()
+{
+    for (auto& [handle, moving] : m_Moving) ViewAssets::DestroyNow(ViewAssets::Resolve(moving.object));
+}
+
+int BoardCommandView::PlaySound(int soundId, float, bool)
+{
+    ViewAssets::PlaySound(soundId);
+    return 0;
+}
+
+void BoardCommandView::PlayLinearSquareSwapEffect(const Vector3& position, float seconds, int dRow, int dCol)
+{
+    BoardEffect::PlayLinearSquareSwapEffect(m_Board.RootParent(), position, seconds, Int2(dRow, dCol));
+}
+
+void BoardCommandView::PlayExplode(const Vector3& position, float seconds)
+{
+    BoardEffect::PlayExplode(m_Board.RootParent(), seconds, position);
+}
+
+void BoardCommandView::PlayExplode2(const Vector3& position, float seconds)
+{
+    BoardEffect::PlayExplode2(m_Board.RootParent(), seconds, position);
+}
+
+void BoardCommandView::PlaySquareSquare(const Vector3& position, float seconds)
+{
+    BoardEffect::PlaySquareSquare(m_Board.RootParent(), seconds, position);
+}
+
+void BoardCommandView::PlayCombine(int cell)
+{
+    ItemView* view = m_Board.GetItemView(cell);
+    if (SceneObject* piece = view ? view->GetBaseView() : nullptr) BoardEffect::PlayCombine(piece, 1.0f);
+}
+
+void BoardCommandView::PlayCombineAt(const Vector3& position)
+{
+    SceneObject* holder = ViewAssets::NewObject("Combine", m_Board.RootParent());
+    holder->SetLocalPosition(ViewAssets::ToEngine(position));
+    BoardEffect::PlayCombine(holder, 2.0f);
+    ViewAssets::DestroyAfter(holder, 2.0f);
+}
+
+void BoardCommandView::PlayMagnetLine(const Vector3& start, const Vector3& end)
+{
+    SceneObject* line = BoardEffect::PlayMagnetLine(m_Board.RootParent(), start);
+    const float dx = end.x - start.x, dy = end.y - start.y;
+    line->SetLocalEulerAngles({0, 0, std::atan2(dy, dx) * 57.29578f});
+    line->SetLocalScale({std::sqrt(dx * dx + dy * dy), 1, 1});
+}
+
+void BoardCommandView::PlayMagnetExplode(const Vector3& position)
+{
+    BoardEffect::PlayMagnetExplode(m_Board.RootParent(), position);
+}
+
+void BoardCommandView::PlayMagnetMagnet(const Vector3& position, float seconds)
+{
+    BoardEffect::PlayMagnetMagnet(m_Board.RootParent(), seconds, position);
+}
+
+void BoardCommandView::PlayMagnetMagnetEnd(const Vector3& position)
+{
+    BoardEffect::PlayMagnetMagnetEnd(m_Board.RootParent(), 4.0f, position);
+}
+
+void BoardCommandView::PlayPlane(const Vector3& position, float seconds)
+{
+    BoardEffect::PlayPlane(m_Board.RootParent(), seconds, position);
+}
+
+void BoardCommandView::PlayLinearSquareSwap(int cell1, int cell2, int dRow, int dCol)
+{
+    ItemView* dragged = m_Board.GetItemView(cell1);
+    ItemView* other = m_Board.GetItemView(cell2);
+    if (dragged) dragged->PlayLinearSquareSwapTop(Int2(dRow, dCol), Int2(cell2 / 9, cell2 % 9));
+    if (other) other->PlayLinearSquareSwapBot(Int2(dRow, dCol));
+}
+
+void BoardCommandView::PlaySquareSquareSwap(int cell1, int cell2, int dRow, int dCol)
+{
+    ItemView* dragged = m_Board.GetItemView(cell1);
+    ItemView* other = m_Board.GetItemView(cell2);
+    if (dragged) dragged->PlaySquareSquareSwapTop(Int2(dRow, dCol), Int2(cell2 / 9, cell2 % 9));
+    if (other) other->PlayMagnetMagnetSwapBot(Int2(dRow, dCol));
+}
+
+void BoardCommandView::PlayMagnetMagnetSwap(int cell1, int cell2, int dRow, int dCol)
+{
+    ItemView* dragged = m_Board.GetItemView(cell1);
+    ItemView* other = m_Board.GetItemView(cell2);
+    if (dragged) dragged->PlayMagnetMagnetSwapTop(Int2(dRow, dCol), Int2(cell2 / 9, cell2 % 9));
+    if (other) other->PlayMagnetMagnetSwapBot(Int2(dRow, dCol));
+}
+
+void BoardCommandView::HandOverItemViews(const std::vector<std::pair<int, int>>& moves)
+{
+    // Every view is taken first, so a cell that gives and receives keeps the right one.
+    std::vector<std::unique_ptr<ViewController>> taken;
+    for (const auto& [from, to] : moves)
+    {
+        ItemView* source = m_Board.GetItemView(from);
+        taken.push_back(source ? source->TakeBaseController() : nullptr);
+    }
+    for (size_t i = 0; i < moves.size(); ++i)
+        if (ItemView* target = m_Board.GetItemView(moves[i].second)) target->TransferBaseView(std::move(taken[i]));
+}
+
+void BoardCommandView::BuildSandAnimation(int originCell, const std::vector<int>& cells)
+{
+    SceneObject* root = ViewAssets::NewObject("SandAniView", m_Board.RootParent());
+    m_Board.BuildSandView(m_Board.Context(), 1, root, cells);
+    m_Board.BuildSandView(m_Board.Context(), 2, root, cells);
+}
+
+void BoardCommandView::PlayChainDestroy(int cell, int originLevel, int matchCount)
+{
+    if (ItemView* view = m_Board.GetItemView(cell)) view->PlayChainDestroy(originLevel, matchCount);
+}
+
+void BoardCommandView::RemoveViewMap(int cell)
+{
+    if (ItemView* view = m_Board.GetItemView(cell)) view->RemoveViewMap();
+}
+
+void BoardCommandView::RocketStart(int handle, const Vector3& position, bool isCol)
+{
+    EndMoving(handle);
+    SceneObject* rocket = ViewAssets::NewObject("Rocket", m_Board.RootParent());
+    rocket->SetLocalPosition(ViewAssets::ToEngine(position));
+    SceneObject* a = ViewAssets::NewSprite("RowLeft", rocket, ViewAssets::Sprite("RowLeft"), "Effect", 50);
+    SceneObject* b = ViewAssets::NewSprite("RowRight", rocket, ViewAssets::Sprite("RowRight"), "Effect", 50);
+    if (isCol) rocket->SetLocalEulerAngles({0, 0, 90});
+    a->SetLocalScale({0.6f, 0.6f, 1});
+    b->SetLocalScale({0.6f, 0.6f, 1});
+    m_Moving[handle] = {rocket->Id(), position, isCol};
+}
+
+void BoardCommandView::RocketMove(int handle, float offset)
+{
+    auto found = m_Moving.find(handle);
+    SceneObject* rocket = found == m_Moving.end() ? nullptr : ViewAssets::Resolve(found->second.object);
+    if (!rocket) return;
+    // The two halves fly apart along the rocket's line.
+    if (SceneObject* a = rocket->Child(0)) a->SetLocalPosition({-offset, 0, 0});
+    if (SceneObject* b = rocket->Child(1)) b->SetLocalPosition({offset, 0, 0});
+}
+
+void BoardCommandView::RocketEnd(int handle) { EndMoving(handle); }
+
+void BoardCommandView::PlaneStart(int handle, const Vector3& position)
+{
+    EndMoving(handle);
+    SceneObject* plane = ViewAssets::NewSprite("Plane", m_Board.RootParent(), ViewAssets::Sprite("exploder_1"), "Plane", 10);
+    plane->SetLocalPosition(ViewAssets::ToEngine(position));
+    m_Moving[handle] = {plane->Id(), position, false};
+}
+
+void BoardCommandView::PlaneMove(int handle, const Vector3& position, float orientation, float scale)
+{
+    auto found = m_Moving.find(handle);
+    SceneObject* plane = found == m_Moving.end() ? nullptr : ViewAssets::Resolve(found->second.object);
+    if (!plane) return;
+    plane->SetLocalPosition(ViewAssets::ToEngine(position));
+    plane->SetLocalEulerAngles({0, 0, orientation});
+    plane->SetLocalScale({scale, scale, 1});
+}
+
+void BoardCommandView::PlaneEnd(int handle) { EndMoving(handle); }
+
+void BoardCommandView::PlayNormalChessCollectAnim(int cell, Constant::BoardColorType color, const Vector3& start,
+                                                  const Vector3& end, int delayFrames)
+{
+    SceneObject* root = m_Board.RootParent();
+    if (!root) return;
+    const std::string path = ViewAssets::Sprite("Base_" + std::to_string(static_cast<int>(color)));
+    SceneObject* piece = ViewAssets::NewSprite("CollectChess", root, path, "UIEffect", -3);
+    ViewAssets::SpriteOf(piece)->SetColor(PlaceholderTint(path, static_cast<int>(color)));
+    piece->SetLocalPosition(ViewAssets::ToEngine(start));
+    // The goal icon's position is in world space.
+    auto& tweens = ViewAssets::GetEngine().Tweens();
+    tweens.Move(piece, ViewAssets::ToEngine(end), 0.6f).SetDelay(static_cast<float>(delayFrames) / 60.0f).SetEase(Platform::Ease::InQuad);
+    ViewAssets::DestroyAfter(piece, 0.6f + static_cast<float>(delayFrames) / 60.0f);
+}
+
+void BoardCommandView::FlySpriteStart(int handle, Constant::BoardColorType color, const Vector3& position)
+{
+    EndMoving(handle);
+    const std::string path = ViewAssets::Sprite("Base_" + std::to_string(static_cast<int>(color)));
+    SceneObject* piece = ViewAssets::NewSprite("FlyChess", m_Board.RootParent(), path, "Effect", 20);
+    ViewAssets::SpriteOf(piece)->SetColor(PlaceholderTint(path, static_cast<int>(color)));
+    piece->SetLocalPosition(ViewAssets::ToEngine(position));
+    m_Moving[handle] = {piece->Id(), position, false};
+}
+
+void BoardCommandView::FlySpriteMove(int handle, const Vector3& position)
+{
+    auto found = m_Moving.find(handle);
+    if (SceneObject* piece = found == m_Moving.end() ? nullptr : ViewAssets::Resolve(found->second.object))
+        piece->SetLocalPosition(ViewAssets::ToEngine(position));
+}
+
+void BoardCommandView::FlySpriteEnd(int handle) { EndMoving(handle); }
+
+void BoardCommandView::EndMoving(int handle)
+{
+    auto found = m_Moving.find(handle);
+    if (found == m_Moving.end()) return;
+    ViewAssets::DestroyNow(ViewAssets::Resolve(found->second.object));
+    m_Moving.erase(found);
+}
+
+void BoardCommandView::FadeBoard(float alpha)
+{
+    SceneObject* root = m_Board.RootParent();
+    if (!root) return;
+    std::vector<Platform::SpriteRenderer*> sprites;
+    root->GetComponentsInChildren(sprites, false);
+    for (Platform::SpriteRenderer* sprite : sprites)
+    {
+        Platform::Color c = sprite->GetColor();
+        if (alpha < c.a) c.a = alpha;
+        sprite->SetColor(c);
+    }
+    std::vector<Platform::ParticleSystem*> particles;
+    root->GetComponentsInChildren(particles, false);
+    for (Platform::ParticleSystem* particle : particles) particle->SetEmissionEnabled(false);
+}
+
+void BoardCommandView::HideBoard()
+{
+    if (SceneObject* root = m_Board.RootParent()) root->SetActive(false);
+}
+
+} // namespace Orvik::Match

@@ -1,0 +1,68 @@
+#pragma once
+// What the board commands show beyond the cell views: effects, sounds, the moves of
+// special pairs, rockets, planes and flying pieces, drawn on the board's item root. The
+// board view installs it for its level and removes it at its end.
+
+#include "match/commands/CommandView.h"
+#include "platform/engine/SceneObjectId.h"
+
+#include <map>
+
+namespace Orvik::Match
+{
+
+class BoardView;
+
+class BoardCommandView final : public IBoardCommandView
+{
+public:
+    explicit BoardCommandView(BoardView& board) : m_Board(board) {}
+    ~BoardCommandView() override;
+
+    int PlaySound(int soundId, float volume, bool loop) override;
+    void PlayLinearSquareSwapEffect(const Vector3& position, float seconds, int dRow, int dCol) override;
+    void PlayExplode(const Vector3& position, float seconds) override;
+    void PlayExplode2(const Vector3& position, float seconds) override;
+    void PlaySquareSquare(const Vector3& position, float seconds) override;
+    void PlayCombine(int cell) override;
+    void PlayCombineAt(const Vector3& position) override;
+    void PlayMagnetLine(const Vector3& start, const Vector3& end) override;
+    void PlayMagnetExplode(const Vector3& position) override;
+    void PlayMagnetMagnet(const Vector3& position, float seconds) override;
+    void PlayMagnetMagnetEnd(const Vector3& position) override;
+    void PlayPlane(const Vector3& position, float seconds) override;
+    void PlayLinearSquareSwap(int cell1, int cell2, int dRow, int dCol) override;
+    void PlaySquareSquareSwap(int cell1, int cell2, int dRow, int dCol) override;
+    void PlayMagnetMagnetSwap(int cell1, int cell2, int dRow, int dCol) override;
+    void HandOverItemViews(const std::vector<std::pair<int, int>>& moves) override;
+    void BuildSandAnimation(int originCell, const std::vector<int>& cells) override;
+    void PlayChainDestroy(int cell, int originLevel, int matchCount) override;
+    void RemoveViewMap(int cell) override;
+    void RocketStart(int handle, const Vector3& position, bool isCol) override;
+    void RocketMove(int handle, float offset) override;
+    void RocketEnd(int handle) override;
+    void PlaneStart(int handle, const Vector3& position) override;
+    void PlaneMove(int handle, const Vector3& position, float orientation, float scale) override;
+    void PlaneEnd(int handle) override;
+    void PlayNormalChessCollectAnim(int cell, Constant::BoardColorType color, const Vector3& start, const Vector3& end,
+                                    int delayFrames) override;
+    void FlySpriteStart(int handle, Constant::BoardColorType color, const Vector3& position) override;
+    void FlySpriteMove(int handle, const Vector3& position) override;
+    void FlySpriteEnd(int handle) override;
+    void FadeBoard(float alpha) override;
+    void HideBoard() override;
+
+private:
+    struct Moving
+    {
+        Platform::SceneObjectId object;
+        Vector3 origin;
+        bool isCol = false;
+    };
+    void EndMoving(int handle);
+
+    BoardView& m_Board; // owns this view
+    std::map<int, Moving> m_Moving;
+};
+
+} // namespace Orvik::Match

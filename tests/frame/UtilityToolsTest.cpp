@@ -172,3 +172,35 @@ TEST_F(SceneToolsTest, ScreenCaptureCallsBackAtTheEndOfTheFrameAndFailsSoftWitho
 }
 } // namespace
 } // namespace Orvik
+
+#include "frame/core/Framework.h"
+#include "frame/util/HideByBoundary.h"
+#include "platform/framework/MinorComponents.h"
+
+namespace Orvik
+{
+namespace
+{
+TEST_F(SceneToolsTest, BoundaryHidesEntitiesAndDestroysAnythingElse)
+{
+    Platform::EntityComponent entities;
+    BuiltinComponents builtin;
+    builtin.Entity = &entities;
+    Framework::InitBuiltinComponents(builtin);
+    auto* boundary = engine->CreateObject("Boundary")->AddComponent<HideByBoundary>();
+    Platform::SceneObject* entity = engine->CreateObject("Plane");
+    entity->AddComponent<Platform::Entity>();
+    Platform::SceneObject* stray = engine->CreateObject("Stray");
+    const Platform::SceneObjectId strayId = stray->Id();
+    Testing::LogCapture log;
+    boundary->OnTriggerExit(*entity);
+    boundary->OnTriggerExit(*stray);
+    engine->RunFrames(1);
+    EXPECT_FALSE(entity->ActiveSelf());
+    EXPECT_NE(engine->Resolve(entity->Id()), nullptr);
+    EXPECT_EQ(engine->Resolve(strayId), nullptr);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Stray"));
+    Framework::Uninstall();
+}
+} // namespace
+} // namespace Orvik

@@ -111,9 +111,8 @@ void BonusPeriod::OnUpdate(PeriodFsm&, float, float)
         ItemTempStableSystem::CheckElasticItem(context);
         const bool t = ItemTempStableSystem::CheckFallenItems(context);
         const bool fr = FallingSystem::Run(context);
-        // Both protections are per pass, as in matching.
+        // Only the cell protection is per pass here; the colour protection stays for the show.
         context.BlockProtect.Clear();
-        context.BlockProtectByColor.Clear();
         isFallingStablePreFrame = false;
         isFallingStable = !(e || m || d || fc || t || fr);
         needCheckMatching = !isFallingStable;

@@ -70,6 +70,40 @@ bool ParseLevelEntryOption(const std::vector<std::string>& args, size_t& i, Leve
     return true;
 }
 
+LevelDetailPtr LevelOfNumber(const std::string& fileBytes, int levelNumber, std::string& problem)
+{
+    auto file = LevelDataCodec::DecodeLevelFile(fileBytes);
+    if (!file.Ok())
+    {
+        problem = "level file does not decode: " + file.error;
+        return nullptr;
+    }
+    const int index = LevelIndexOfNumber(levelNumber);
+    if (index < 0 || static_cast<size_t>(index) >= file.value->size())
+    {
+        problem = "not found";
+        return nullptr;
+    }
+    const LevelConfigDefinition& entry = (*file.value)[static_cast<size_t>(index)];
+    if (!entry.detailRaw)
+    {
+        problem = "has no content";
+        return nullptr;
+    }
+    auto detail = LevelDataCodec::DecodeLevelDetail(*entry.detailRaw);
+    if (!detail.Ok())
+    {
+        problem = "does not decode: " + detail.error;
+        return nullptr;
+    }
+    if (std::string why = LevelValidator::FirstProblem(**detail.value); !why.empty())
+    {
+        problem = "not valid: " + why;
+        return nullptr;
+    }
+    return *detail.value;
+}
+
 int RunHeadlessLevelEntry(const LevelEntryOptions& options, const LevelAssetReader& read, std::FILE* out,
                           const std::string& replayFolder)
 {
@@ -91,23 +125,11 @@ int RunHeadlessLevelEntry(const LevelEntryOptions& options, const LevelAssetRead
             std::fprintf(stderr, "orvik: level file %s not found\n", DeveloperLevelFile);
             return 1;
         }
-        auto file = LevelDataCodec::DecodeLevelFile(*bytes);
-        if (!file.Ok())
-        {
-            std::fprintf(stderr, "orvik: level file does not decode: %s\n", file.error.c_str());
-            return 1;
-        }
-        LevelDetailPtr level;
-        for (const auto& entry : *file.value)
-            if (entry.LevelId == options.levelId && entry.detailRaw)
-            {
-                auto detail = LevelDataCodec::DecodeLevelDetail(*entry.detailRaw);
-                if (detail.Ok() && LevelValidator::FirstProblem(**detail.value).empty()) level = *detail.value;
-                break;
-            }
+        std::string problem;
+        LevelDetailPtr level = LevelOfNumber(*bytes, options.levelId, problem);
         if (!level)
         {
-            std::fprintf(stderr, "orvik: level %d not found or not valid\n", options.levelId);
+            std::fprintf(stderr, "orvik: level %d: %s\n", options.levelId, problem.c_str());
             return 1;
         }
         LevelRunOptions run;

@@ -6,6 +6,8 @@
 //   {"level":ID,"outcome":"won|failed|no match|incomplete","stepsUsed":N,"stepsLeft":N,
 //    "goalsLeft":N,"digest":"<16 hex>"}
 
+#include "match/session/level/LevelDataCodec.h"
+
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -38,6 +40,14 @@ using LevelAssetReader = std::function<std::optional<std::string>(const std::str
 // file to replayFolder/Replay/ (its path goes to standard error), ready for --replay.
 int RunHeadlessLevelEntry(const LevelEntryOptions& options, const LevelAssetReader& read, std::FILE* out,
                           const std::string& replayFolder = {});
+
+// Level numbers (--level N, the player's progress) count from 1; the main table keys its
+// levels by their 0-based position in the level file, whatever LevelId the entry carries.
+inline int LevelIndexOfNumber(int levelNumber) { return levelNumber - 1; }
+
+// Level number `levelNumber` of a level file's bytes: the entry at its position, decoded
+// and checked; none with the reason in `problem`.
+LevelDetailPtr LevelOfNumber(const std::string& fileBytes, int levelNumber, std::string& problem);
 
 // The level file variant used for --level (the default variant of the level tables).
 inline constexpr const char* DeveloperLevelFile = "Assets/GameMain/Configs/levelConfigA.bytes";

@@ -5,6 +5,7 @@
 #include "match/model/events/FrameworkBoardEventBus.h"
 #include "match/session/SessionEvents.h"
 #include "match/session/level/LevelConfigModel.h"
+#include "match/session/procedure/LevelEntry.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "match/session/runner/LevelBot.h"
 #include "match/session/runner/LevelRunner.h"
@@ -33,7 +34,7 @@ std::string LocalStamp()
 
 std::shared_ptr<const LevelDetailDefinition> DeveloperLevel(int levelId)
 {
-    return LevelConfigModel::GetConfigDetail(levelId - 1);
+    return LevelConfigModel::GetConfigDetail(LevelIndexOfNumber(levelId));
 }
 } // namespace
 

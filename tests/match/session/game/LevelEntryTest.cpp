@@ -2,6 +2,7 @@
 // --replay of a recorded file giving the same JSON line.
 
 #include "SessionTestLevels.h"
+#include "match/session/level/LevelConfigModel.h"
 #include "match/session/procedure/LevelEntry.h"
 #include "match/session/replay/ReplayExecutor.h"
 
@@ -62,6 +63,45 @@ TEST(LevelEntryTest, ParsesTheTwoOptions)
     std::string error;
     size_t i = 0;
     EXPECT_FALSE(ParseLevelEntryOption({"--frames", "3"}, i, o, error));
+}
+
+// Level number N is the file's entry at position N - 1 for the headless entry and for
+// the level tables alike, whatever LevelId the entries carry.
+TEST(LevelEntryTest, LevelNumberIsTheFilePositionForEntryAndTables)
+{
+    const auto shipped = SessionTesting::ShippedLevels();
+    ASSERT_GE(shipped.size(), 3u);
+    std::vector<LevelConfigDefinition> entries;
+    const int ids[] = {70, 50, 60};
+    for (int p = 0; p < 3; ++p)
+    {
+        LevelDetailDefinition level = *shipped[static_cast<size_t>(p)];
+        level.numStep = 11 + p;
+        entries.push_back(LevelDataCodec::MakeEntry(ids[p], level, "h" + std::to_string(p)));
+    }
+    entries.push_back(LevelDataCodec::MakeEntry(80, *shipped[0], "h3"));
+    entries.back().detailRaw.reset();
+    const std::string bytes = LevelDataCodec::EncodeLevelFile(entries);
+
+    LevelConfigModel::Clear();
+    LevelConfigModel::OnMainFileLoaded(bytes);
+    for (int number = 1; number <= 3; ++number)
+    {
+        std::string problem;
+        const LevelDetailPtr entry = LevelOfNumber(bytes, number, problem);
+        ASSERT_TRUE(entry) << problem;
+        EXPECT_EQ(entry->numStep, 10 + number);
+        const LevelDetailPtr table = LevelConfigModel::GetConfigDetail(LevelIndexOfNumber(number));
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->numStep, entry->numStep);
+    }
+    LevelConfigModel::Clear();
+    for (int number : {0, 4, 5, 50})
+    {
+        std::string problem;
+        EXPECT_FALSE(LevelOfNumber(bytes, number, problem)) << number;
+        EXPECT_FALSE(problem.empty());
+    }
 }
 
 TEST(LevelEntryTest, LevelThenItsReplayPrintTheSameLine)

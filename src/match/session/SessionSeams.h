@@ -16,6 +16,11 @@
 #include <functional>
 #include <vector>
 
+namespace Platform
+{
+class AssetManifest;
+}
+
 namespace Orvik::Match
 {
 
@@ -68,8 +73,21 @@ public:
     virtual float FrameSeconds() const { return 1.0f / 60.0f; }
 };
 
-// Ends the booster effect after 30 frames, fires the crab's "fly" after 40 frames and
-// completes it after 150, on the level scheduler.
+// Frames the waited-for animations last headless.
+struct SessionClipFrames
+{
+    int boosterEntrance = 30; // a booster entrance template's "idle"
+    int crabFly = 40;         // the crab's "in_out" "fly" event
+    int crabGone = 150;       // the crab's "in_out" end
+};
+// With a manifest, the lengths are its clips' (templates under
+// "Assets/GameMain/MatchRuntime/Prefabs/"); a clip missing there keeps the built-in length.
+// The manifest must outlive the levels played; null goes back to the built-in lengths.
+void SetSessionClipManifest(const Platform::AssetManifest* manifest);
+SessionClipFrames HeadlessClipFrames(Constant::ExploderType boosterType);
+
+// Ends the booster effect and fires the crab's "fly" and its end after those frames, on the
+// level scheduler; a drawn presentation can keep these timings by delegating to it.
 ISessionPresentation& HeadlessSessionPresentation();
 
 } // namespace Orvik::Match

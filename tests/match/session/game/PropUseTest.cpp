@@ -3,6 +3,7 @@
 // A prop aimed at a cell it cannot hit disarms it without a move.
 
 #include "SessionTestLevels.h"
+#include "match/commands/SessionEventSource.h"
 #include "match/session/MatchThreeGame.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "match/session/runner/LevelRunner.h"
@@ -19,14 +20,17 @@ struct Script
     Int2 cell;
 };
 
-LevelRunResult PlayWithProp(const Script& script, std::vector<std::string>& periods)
+LevelRunResult PlayWithProp(const Script& script, std::vector<std::string>& periods, std::string* track = nullptr)
 {
+    LevelHelperBridge* helper = nullptr;
     const auto levels = SessionTesting::ShippedLevels();
     int step = 0;
     LevelRunOptions options;
     options.idleStallFrames = 30;
+    options.prepareHelper = [&](LevelHelperBridge& h) { helper = &h; };
     options.onFrame = [&](MatchThreeGame& game, int) {
         const std::string period = game.CurrentPeriodName();
+        if (track && helper) *track = helper->PropUseTrack[1];
         if (periods.empty() || periods.back() != period) periods.push_back(period);
         if (period != "IdlePeriod" || step > 2) return;
         SessionPointer& p = game.Pointer();
@@ -42,11 +46,14 @@ LevelRunResult PlayWithProp(const Script& script, std::vector<std::string>& peri
 TEST(PropUseTest, HammerOnAPieceIsUsedRecordedAndReplayed)
 {
     std::vector<std::string> periods;
-    const LevelRunResult played = PlayWithProp({Constant::PropType::Hammer, Int2(5, 4)}, periods);
+    std::string track;
+    const LevelRunResult played = PlayWithProp({Constant::PropType::Hammer, Int2(5, 4)}, periods, &track);
+    EXPECT_EQ(track, "4900,"); // the hammer's analytics: cell 49, no move made yet
     const std::vector<std::string> expected = {"InitPeriod", "MatchingPeriod", "IdlePeriod", "UsingPropPeriod",
                                                "MatchingPeriod", "IdlePeriod"};
     EXPECT_EQ(periods, expected);
     EXPECT_EQ(played.stepsUsed, 0); // a prop costs no move
+    EXPECT_FALSE(SessionEventSource::Get().usePropComplete); // the level's hooks went with it
     const auto& records = ReplayExecutor::Instance().Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].OpType(), ReplayOperationType::UsingPropHammer);

@@ -4,6 +4,7 @@
 #include "match/view/ItemView.h"
 
 #include "match/model/BoardContext.h"
+#include "match/view/ActivityItem.h"
 #include "match/view/BoardView.h"
 #include "match/view/ItemBaseView.h"
 #include "match/view/ItemExploderView.h"
@@ -604,38 +605,33 @@ void ItemView::PlayGrassEffect()
 
 namespace
 {
-// A floating marker of an event collectible: the sprite and its count, rising and fading.
-void FloatMarker(SceneObject* root, const std::string& sprite, int num, const Vector3& at)
+const char* ColorName(Constant::BoardColorType color)
 {
-    if (!root) return;
-    SceneObject* marker = ViewAssets::NewSprite("Marker", root, sprite, "Effect", 10);
-    marker->SetLocalPosition(ViewAssets::ToEngine(at));
-    marker->SetLocalScale({0.5f, 0.5f, 1});
-    ViewAssets::NewLabel("x" + std::to_string(num), marker, 11);
-    Tweens().MoveLocal(marker, ViewAssets::ToEngine(at) + PV{0, 0.6f, 0}, 0.8f);
-    ViewAssets::DestroyAfter(marker, 0.8f);
+    static const char* names[] = {"Random", "Red", "Yellow", "Blue", "Green", "Purple", "Brown"};
+    const int c = static_cast<int>(color);
+    return names[c >= 0 && c <= 6 ? c : 0];
 }
 } // namespace
 
 void ItemView::PlayActivityCollect(Constant::BoardColorType colorType, int num)
 {
-    static const char* names[] = {"Random", "Red", "Yellow", "Blue", "Green", "Purple", "Brown"};
-    const int c = static_cast<int>(colorType);
-    FloatMarker(ViewAssets::Resolve(viewRoot), ViewAssets::Sprite(std::string("ActivityItem/") + names[c >= 0 && c <= 6 ? c : 0]),
-                num, Centre());
+    ActivityItem item(ViewAssets::Resolve(viewRoot));
+    item.Init(ColorName(colorType), num);
+    item.SetPosition(Centre());
 }
 
 void ItemView::PlayRankChessCollect(Constant::LevelTargetType targetType, int num)
 {
-    FloatMarker(ViewAssets::Resolve(viewRoot), ViewAssets::Sprite("RankItem/" + std::to_string(static_cast<int>(targetType))),
-                num, BoardView::CalcViewPos(static_cast<float>(coord.x), static_cast<float>(coord.y) - 0.7f));
+    RankItem item(ViewAssets::Resolve(viewRoot));
+    item.Init(std::to_string(static_cast<int>(targetType)), num);
+    item.SetPosition(BoardView::CalcViewPos(static_cast<float>(coord.x), static_cast<float>(coord.y) - 0.7f));
 }
 
 void ItemView::PlayLimitActivityChessCollect(Constant::LevelTargetType targetType, int num)
 {
-    FloatMarker(ViewAssets::Resolve(viewRoot),
-                ViewAssets::Sprite("LimitActivityItem/" + std::to_string(static_cast<int>(targetType))), num,
-                BoardView::CalcViewPos(static_cast<float>(coord.x), static_cast<float>(coord.y) + 0.7f));
+    LimitActivityItem item(ViewAssets::Resolve(viewRoot));
+    item.Init(std::to_string(static_cast<int>(targetType)), num);
+    item.SetPosition(BoardView::CalcViewPos(static_cast<float>(coord.x), static_cast<float>(coord.y) + 0.7f));
 }
 
 Vector3 ItemView::GetEndPos(Constant::BoardColorType color)

@@ -1,0 +1,75 @@
+#pragma once
+// Floating markers of collected live-event items at a board cell (an icon, a plus sign
+// and a count that rise and fade out, removed after 3 s of level time), and the count a
+// collecting blocker shows on itself.
+
+#include "match/model/view/Vector3.h"
+#include "platform/engine/SceneObjectId.h"
+#include "platform/engine/Tween.h"
+
+#include <string>
+
+namespace Platform
+{
+class SceneObject;
+}
+
+namespace Orvik::Match
+{
+
+class ActivityItem
+{
+public:
+    static constexpr float startDoScaleTime = 0.167f;
+    static constexpr float DoMoveTime = 1.0f;
+    static constexpr float DoFadeTime = 0.366f;
+    static constexpr float IntervalTime = 0.634f;
+
+    explicit ActivityItem(Platform::SceneObject* parent);
+    virtual ~ActivityItem() = default;
+
+    void InitNum(int num);
+    virtual void InitSprite(const std::string& name);
+    virtual void Init(const std::string& sprite, int num);
+    virtual void SetPosition(const Vector3& startPos);
+
+    Platform::SceneObject* Container() const;
+
+protected:
+    void Rename(const char* name);
+
+private:
+    Platform::SceneObjectId numText, numOutline, plus, plusOutline, sr, obj, container;
+    std::string spritePath;
+    Platform::Tween sequence;
+};
+
+class RankItem final : public ActivityItem
+{
+public:
+    explicit RankItem(Platform::SceneObject* parent) : ActivityItem(parent) { Rename("RankItem"); }
+};
+
+class LimitActivityItem final : public ActivityItem
+{
+public:
+    explicit LimitActivityItem(Platform::SceneObject* parent) : ActivityItem(parent) { Rename("LimitActivityItem"); }
+};
+
+class CollectBlockerNum
+{
+public:
+    CollectBlockerNum(Platform::SceneObject* parent, int num);
+    void InitNum(int num) { RefreshNum(num); }
+    void RefreshNum(int num);
+    void SetPosition(const Vector3& pos);
+    void SetVisible(bool value);
+    Vector3 GetPosition() const;
+    void SetSortingLayer(int layer);
+    void SetSortingOrder(int order);
+
+private:
+    Platform::SceneObjectId parent, numText, numShadow;
+};
+
+} // namespace Orvik::Match

@@ -48,4 +48,27 @@ void ScreenTool::ScreenCapture(Platform::Rect rect, std::function<void()> callBa
         return Platform::Wait::Done();
     });
 }
+
+Platform::Texture2D ScreenTool::CameraCapture(Platform::Camera& camera, Platform::Rect rect)
+{
+    Platform::Texture2D texture;
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return texture;
+    const int w = static_cast<int>(std::lround(rect.width)), h = static_cast<int>(std::lround(rect.height));
+    const int x = static_cast<int>(std::lround(rect.x));
+    const int y = engine->ScreenSize().y - static_cast<int>(std::lround(rect.y)) - h;
+    if (!engine->CaptureCamera(camera, x, y, w, h, texture))
+        Platform::Log::Warning("CameraCapture: the camera could not be drawn and read");
+    return texture;
+}
+
+ScreenTool::Sprite ScreenTool::GetCurrentFrameImg(Platform::Camera& camera)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    Sprite sprite;
+    if (engine == nullptr) return sprite;
+    const auto size = engine->ScreenSize();
+    sprite.texture = CameraCapture(camera, {0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)});
+    return sprite;
+}
 } // namespace Orvik

@@ -1,7 +1,5 @@
 #pragma once
-// Screen captures. Nothing in the game starts them. The renderer stand-in draws every
-// camera into the one screen target and has no off-screen targets, so only the screen
-// capture exists here.
+// Screen and camera captures. Nothing in the game starts them.
 
 #include "frame/core/Singleton.h"
 #include "platform/engine/RectTransform.h"
@@ -19,6 +17,17 @@ public:
     // texture stays with the tool (LastCapture); a failed read leaves it empty and logs.
     void ScreenCapture(Platform::Rect rect, std::function<void()> callBack);
     const Platform::Texture2D& LastCapture() const { return m_LastCapture; }
+
+    // Activates the camera's object, draws what the camera sees and copies the rectangle
+    // (origin bottom-left) into a new texture; an empty one (logged) without a drawing backend.
+    Platform::Texture2D CameraCapture(Platform::Camera& camera, Platform::Rect rect);
+    // The whole screen through the camera, as a picture with its pivot at the centre.
+    struct Sprite
+    {
+        Platform::Texture2D texture;
+        Platform::Vector2 pivot{0.5f, 0.5f};
+    };
+    Sprite GetCurrentFrameImg(Platform::Camera& camera);
 
 private:
     friend class Singleton<ScreenTool>;

@@ -993,11 +993,48 @@ void Engine::Draw()
         return;
     }
 
-    // World renderers are drawn once per enabled camera that sees their layer, cameras by
-    // depth; canvases are drawn over all of them.
+    RenderDrawList(*renderer, nullptr);
+    for (auto& s : m_Screenshots)
+    {
+        bool ok = renderer->SaveScreenshot(s.path);
+        if (ok)
+            Log::Info("screenshot saved: {0}", s.path);
+        else
+            Log::Error("screenshot {0} could not be saved", s.path);
+        if (s.done) s.done(ok);
+    }
+    m_Screenshots.clear();
+    if (!m_Backend->DrawsEveryFrame()) return;
+    if (!m_GuiPasses.empty())
+        m_Backend->DrawGui(
+            [this]
+            {
+                for (size_t i = 0; i < m_GuiPasses.size(); ++i)
+                    if (m_GuiPasses[i].second)
+                    {
+                        try
+                        {
+                            m_GuiPasses[i].second();
+                        }
+                        catch (const std::exception& e)
+                        {
+                            Log::Error("a GUI pass failed: {0}", e.what());
+                        }
+                    }
+                std::erase_if(m_GuiPasses, [](const auto& p) { return !p.second; });
+            });
+    m_Backend->Present();
+}
+
+// World renderers are drawn once per enabled camera that sees their layer, cameras by
+// depth; canvases are drawn over all of them. With `only`, that camera alone and no canvas.
+void Engine::RenderDrawList(IRenderer& target, const Camera* only)
+{
+    IRenderer* renderer = &target;
     m_DrawCameras.clear();
     FindComponentsOfType(m_DrawCameras, false);
     std::erase_if(m_DrawCameras, [](Camera* c) { return !c->Enabled(); });
+    if (only != nullptr) m_DrawCameras.assign(1, const_cast<Camera*>(only));
     std::stable_sort(m_DrawCameras.begin(), m_DrawCameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     const int cameraCount = static_cast<int>(m_DrawCameras.size());
@@ -1056,6 +1093,7 @@ void Engine::Draw()
         const Canvas* canvas = o.GetComponentInParent<Canvas>();
         if (canvas && canvas->RenderMode() != CanvasRenderMode::WorldSpace)
         {
+            if (only != nullptr) continue;
             const SceneObject& co = *canvas->Object();
             const float factor = canvas->ScaleFactor();
             const Vector3 local = co.InverseTransformPoint(world);
@@ -1126,36 +1164,19 @@ void Engine::Draw()
     for (const SortKey& k : m_DrawKeys)
         renderer->Draw(m_DrawList[k.item]);
     renderer->EndFrame();
-    for (auto& s : m_Screenshots)
-    {
-        bool ok = renderer->SaveScreenshot(s.path);
-        if (ok)
-            Log::Info("screenshot saved: {0}", s.path);
-        else
-            Log::Error("screenshot {0} could not be saved", s.path);
-        if (s.done) s.done(ok);
-    }
-    m_Screenshots.clear();
-    if (!m_Backend->DrawsEveryFrame()) return;
-    if (!m_GuiPasses.empty())
-        m_Backend->DrawGui(
-            [this]
-            {
-                for (size_t i = 0; i < m_GuiPasses.size(); ++i)
-                    if (m_GuiPasses[i].second)
-                    {
-                        try
-                        {
-                            m_GuiPasses[i].second();
-                        }
-                        catch (const std::exception& e)
-                        {
-                            Log::Error("a GUI pass failed: {0}", e.what());
-                        }
-                    }
-                std::erase_if(m_GuiPasses, [](const auto& p) { return !p.second; });
-            });
-    m_Backend->Present();
+}
+
+bool Engine::CaptureCamera(Camera& camera, int x, int y, int width, int height, Texture2D& out)
+{
+    IRenderer* renderer = m_Backend->Renderer();
+    if (renderer == nullptr) return false;
+    if (camera.Object() != nullptr) camera.Object()->SetActive(true);
+    RenderDrawList(*renderer, &camera);
+    out.width = width;
+    out.height = height;
+    if (renderer->ReadPixels(x, y, width, height, out.rgba)) return true;
+    out = {};
+    return false;
 }
 
 int Engine::AddGuiPass(std::function<void()> pass)

@@ -181,6 +181,9 @@ public:
     // Immediate-mode GUI passes (debug windows), run after drawing in a window, in the order
     // added; never headless. The pass calls ImGui itself. Returns an id for RemoveGuiPass.
     int AddGuiPass(std::function<void()> pass);
+    // Draws what one camera sees (no canvas) and copies a rectangle of it (pixels, origin
+    // top-left); false without a drawing backend. The frame is drawn again at step 10.
+    bool CaptureCamera(Camera& camera, int x, int y, int width, int height, Texture2D& out);
     void RemoveGuiPass(int id);
 
     // Component registry side (used by Component and SceneObject).
@@ -237,6 +240,7 @@ private:
     void RunMainThreadQueue();
     void RunDestroys();
     void Draw();
+    void RenderDrawList(IRenderer& target, const Camera* only);
     void CompactComponents();
 
     EngineConfig m_Config;

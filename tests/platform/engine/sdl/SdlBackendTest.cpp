@@ -134,3 +134,34 @@ TEST(SdlBackendTest, ReadPixelsCopiesARectangleOfTheDrawnFrame)
     EXPECT_FALSE(pastEdge) << "past the right edge";
     fs::remove_all(shot.parent_path());
 }
+
+TEST(SdlBackendTest, CameraCaptureDrawsThatCameraAlone)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    EngineConfig config;
+    config.headless = true;
+    config.maxFrames = 2;
+    Engine engine(config, MakeSdlBackend(config));
+    Texture2D captured;
+    bool ok = false;
+    engine.RegisterSceneBuilder("Launcher",
+                                [&](Engine& e, SceneHandle)
+                                {
+                                    SceneObject* main = e.CreateObject("Main Camera");
+                                    main->SetLocalPosition({0, 0, -10});
+                                    main->AddComponent<Camera>()->SetBackgroundColor({1, 0, 0, 1});
+                                    SceneObject* other = e.CreateObject("Other Camera");
+                                    other->SetLocalPosition({0, 0, -10});
+                                    auto* camera = other->AddComponent<Camera>();
+                                    camera->SetBackgroundColor({0, 0, 1, 1});
+                                    other->SetActive(false);
+                                    ok = e.CaptureCamera(*camera, 0, 0, 2, 2, captured);
+                                    EXPECT_TRUE(other->ActiveSelf()) << "the camera's object is activated";
+                                });
+    EXPECT_EQ(engine.Run(), 0);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(captured.rgba.size(), 16u);
+    EXPECT_EQ(captured.rgba[0], 0);   // blue, not the main camera's red
+    EXPECT_EQ(captured.rgba[2], 255);
+}

@@ -114,12 +114,6 @@ void ExplodingMagnetOtherCommand::RunningLogic(BoardContext& context)
         }
         if (!targetTotal.empty())
         {
-            if (endCounter == 2 && exploderType == ExploderType::PlaneByMagnet)
-            {
-                OrderedSet<int> cells;
-                for (int cell : targetTotal) cells.Add(cell);
-                sum = context.CheckRankNeedChessType(cells);
-            }
             const int cell = targetTotal.back();
             targetTotal.pop_back();
             context.GetItem(cell)->AddStatus(ItemStatusType::None);
@@ -127,6 +121,13 @@ void ExplodingMagnetOtherCommand::RunningLogic(BoardContext& context)
             if (targetColor != BoardColorType::Random &&
                 BoardContext::ChangeBoardColTypeToLevelTargetType(targetColor) == context.ActivityTarget)
                 ExplodingSystem::CheckSendActivityCollect(context, cell, 1, -1, this);
+            // Counted once, over the planes still waiting after the first one went off.
+            if (endCounter == 2 && exploderType == ExploderType::PlaneByMagnet)
+            {
+                OrderedSet<int> cells;
+                for (int waiting : targetTotal) cells.Add(waiting);
+                sum = context.CheckRankNeedChessType(cells);
+            }
             return;
         }
         if (sum > 0)

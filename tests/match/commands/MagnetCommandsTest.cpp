@@ -3,6 +3,7 @@
 #include "match/commands/ExplodingMagnetMagnetCommand.h"
 #include "match/commands/ExplodingMagnetOtherCommand.h"
 #include "match/commands/ExplodingMagnetSquareCommand.h"
+#include "match/model/events/CollectEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,31 @@ TEST(ExplodingMagnetMagnetCommandTest, StrikesRingsOnePerEndFrameAfterTheCharge)
     for (int c = 2; c <= 8; ++c) EXPECT_EQ(hitAt[c], 156 + (c - 1)) << c;
     // Rings up to 7, at least 12 ring frames: ends in End frame 13.
     EXPECT_EQ(frames, 155 + 13);
+}
+
+} // namespace
+
+namespace
+{
+
+// The plane pair's rank count is taken once the last special has been set off, over the
+// specials still waiting their turn.
+TEST(ExplodingMagnetOtherCommandTest, PlanePairCountsTheWaitingPlanesForTheRankEvent)
+{
+    CommandsFixture f("mag plane R R");
+    f.Board().RankTarget = BoardContext::ChangeExploderTypeToLevelTargetType(ExploderType::PlaneByMagnet);
+    ASSERT_NE(f.Board().RankTarget, Constant::LevelTargetType::None);
+    std::vector<int> sums;
+    f.board.Events().Subscribe(RankCollectEventArgs::EventId, &sums, 0, [&sums](const void*, const BoardEventArgs& e) {
+        sums.push_back(static_cast<const RankCollectEventArgs&>(e).num);
+    });
+    auto pair = std::make_shared<ExplodingMagnetOtherCommand>(0, 1, ExploderType::PlaneByMagnet);
+    f.Board().AddExplodingCommand(pair);
+    ASSERT_GT(StepAlone(f.Board(), f.Board().explodingCommands, 200), 0);
+    f.board.Events().UnsubscribeAll(&sums);
+    // Partner and two converted reds: the last red goes off first and is not counted.
+    ASSERT_EQ(sums.size(), 1u);
+    EXPECT_EQ(sums[0], 2);
 }
 
 } // namespace

@@ -14,10 +14,14 @@ class SceneObject;
 
 namespace Orvik
 {
-class UIEvent final : public Platform::EventTrigger
+class UIEvent final : public Platform::Clonable<UIEvent, Platform::EventTrigger>
 {
 public:
     using KeyAction = std::function<void(Platform::SceneObject*)>;
+
+    UIEvent() = default;
+    // A copied element keeps its configured entries; the callbacks stay with the original.
+    UIEvent(const UIEvent& other) : Clonable(other) {}
 
     // The object's UIEvent, added when it has none.
     static UIEvent* Add(Platform::SceneObject* object);

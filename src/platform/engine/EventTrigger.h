@@ -55,6 +55,10 @@ public:
     // Pixels the pointer must travel while held before a drag begins.
     static constexpr float DragThreshold = 10.0f;
 
+    EventTrigger() = default;
+    // Copies carry the configured entries; the pointer state starts afresh.
+    EventTrigger(const EventTrigger& other) : Clonable(other), m_Entries(other.m_Entries) {}
+
     void AddEntry(EventTriggerType type, Entry entry) { m_Entries.push_back({type, std::move(entry)}); }
     void ClearEntries() { m_Entries.clear(); }
     // Runs the entries of the kind, then OnNotify.

@@ -204,3 +204,40 @@ TEST_F(SceneToolsTest, BoundaryHidesEntitiesAndDestroysAnythingElse)
 }
 } // namespace
 } // namespace Orvik
+
+#include "platform/engine/Input.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Render.h"
+
+namespace Orvik
+{
+namespace
+{
+TEST_F(SceneToolsTest, MousePickingHitsBoxCollidersNearestFirst)
+{
+    EXPECT_EQ(GameTools::GetMouseObj(), nullptr) << "no main camera";
+    Platform::SceneObject* cam = engine->CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->SetLocalPosition({0, 0, -10});
+    cam->AddComponent<Platform::Camera>();
+    Platform::SceneObject* front = engine->CreateObject("Front");
+    front->SetLocalPosition({0, 0, -1});
+    front->AddComponent<Platform::BoxCollider>();
+    front->SetLayer(9);
+    Platform::SceneObject* back = engine->CreateObject("Back");
+    back->AddComponent<Platform::BoxCollider>()->SetSize({4, 4, 1});
+    Platform::SceneObject* aside = engine->CreateObject("Aside");
+    aside->SetLocalPosition({3, 0, 0});
+    aside->AddComponent<Platform::BoxCollider>();
+    // The mouse at the screen centre.
+    engine->GetInput().FeedMouseMove({320.0f, 568.0f});
+    EXPECT_EQ(GameTools::GetMouseObj(), front);
+    EXPECT_EQ(GameTools::GetMouseLayerObj(9), front);
+    EXPECT_EQ(GameTools::GetMouseLayerObj(0), nullptr);
+    EXPECT_NEAR(GameTools::GetMouseRayPos().z, -1.5f, 1e-4f);
+    EXPECT_EQ(GameTools::GetMouseObjs(), (std::vector<Platform::SceneObject*>{front, back}));
+    ASSERT_EQ(GameTools::GetMouseRayPoss().size(), 2u);
+    EXPECT_NEAR(GameTools::GetMouseRayPoss()[1].z, -0.5f, 1e-4f);
+}
+} // namespace
+} // namespace Orvik

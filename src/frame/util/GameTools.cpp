@@ -1,6 +1,13 @@
 #include "frame/util/GameTools.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Render.h"
+
+#include <limits>
+#include <optional>
 
 #include <algorithm>
 #include <cmath>
@@ -88,9 +95,62 @@ void GameTools::CopyFiles(const std::filesystem::path& source, const std::filesy
     }
 }
 
-Platform::SceneObject* GameTools::GetMouseObj() { return nullptr; }
-Platform::SceneObject* GameTools::GetMouseLayerObj(int) { return nullptr; }
-Platform::Vector3 GameTools::GetMouseRayPos() { return {}; }
-std::vector<Platform::SceneObject*> GameTools::GetMouseObjs() { return {}; }
-std::vector<Platform::Vector3> GameTools::GetMouseRayPoss() { return {}; }
+namespace
+{
+std::optional<Platform::Ray> MouseRay(Platform::Engine*& engine)
+{
+    engine = Platform::Engine::Current();
+    if (engine == nullptr) return std::nullopt;
+    const Platform::Camera* camera = Platform::Camera::Main(*engine);
+    if (camera == nullptr) return std::nullopt;
+    const Platform::Vector2 mouse = engine->GetInput().MousePosition();
+    return Platform::Physics::ScreenPointToRay(*camera, {mouse.x, mouse.y, 0.0f});
+}
+constexpr float Unlimited = std::numeric_limits<float>::max();
+constexpr float AllHitsLength = 100.0f;
+} // namespace
+
+Platform::SceneObject* GameTools::GetMouseObj()
+{
+    Platform::Engine* engine = nullptr;
+    const auto ray = MouseRay(engine);
+    if (!ray) return nullptr;
+    const auto hit = Platform::Physics::Raycast(*engine, *ray, Unlimited);
+    return hit ? hit->object : nullptr;
+}
+
+Platform::SceneObject* GameTools::GetMouseLayerObj(int layer)
+{
+    Platform::SceneObject* o = GetMouseObj();
+    return o != nullptr && o->Layer() == layer ? o : nullptr;
+}
+
+Platform::Vector3 GameTools::GetMouseRayPos()
+{
+    Platform::Engine* engine = nullptr;
+    const auto ray = MouseRay(engine);
+    if (!ray) return {};
+    const auto hit = Platform::Physics::Raycast(*engine, *ray, Unlimited);
+    return hit ? hit->point : Platform::Vector3{};
+}
+
+std::vector<Platform::SceneObject*> GameTools::GetMouseObjs()
+{
+    std::vector<Platform::SceneObject*> objects;
+    Platform::Engine* engine = nullptr;
+    const auto ray = MouseRay(engine);
+    if (!ray) return objects;
+    for (const auto& hit : Platform::Physics::RaycastAll(*engine, *ray, AllHitsLength)) objects.push_back(hit.object);
+    return objects;
+}
+
+std::vector<Platform::Vector3> GameTools::GetMouseRayPoss()
+{
+    std::vector<Platform::Vector3> points;
+    Platform::Engine* engine = nullptr;
+    const auto ray = MouseRay(engine);
+    if (!ray) return points;
+    for (const auto& hit : Platform::Physics::RaycastAll(*engine, *ray, AllHitsLength)) points.push_back(hit.point);
+    return points;
+}
 } // namespace Orvik

@@ -36,8 +36,8 @@ public:
     static void CopyFiles(const std::filesystem::path& source, const std::filesystem::path& target,
                           const std::string& excludedExtension, bool overwrite, bool withSubfolders);
 
-    // Mouse picking through the main camera. The engine stand-in has no physics colliders,
-    // so no ray ever hits: none, the zero vector or an empty list.
+    // Mouse picking through the main camera against the box colliders; none, the zero
+    // vector or an empty list when there is no main camera or nothing is hit.
     static Platform::SceneObject* GetMouseObj();
     static Platform::SceneObject* GetMouseLayerObj(int layer);
     static Platform::Vector3 GetMouseRayPos();

@@ -125,8 +125,22 @@ TEST_F(ItemViewTest, BoxHitKeepsTheViewUntilItsLastLevel)
     const Platform::SceneObjectId id = root->Id();
     cell->PlayBlockerDestroy(2, 3, -1, &fixture->Board(), nullptr);
     EXPECT_EQ(cell->GetLayer(ViewLayer::Item), nullptr);
-    Run(20); // the view removes its own objects when its shrink ends
+    Run(70); // the view removes its objects when the bottom layer's break ends
     EXPECT_EQ(engine->Resolve(id), nullptr);
+}
+
+TEST_F(ItemViewTest, BoxBreaksOnlyTheLayersHit)
+{
+    BoardView& board = Build("box3 R");
+    ItemView* cell = board.GetItemView(0);
+    auto* box = static_cast<BlockerBoxView*>(cell->GetLayer(ViewLayer::Item));
+    ASSERT_EQ(box->LayerCount(), 3u);
+    Platform::SceneObject* sprite = cell->GetBaseView()->Find("static");
+    cell->PlayBlockerDestroy(3, 1, -1, &fixture->Board(), nullptr);
+    EXPECT_EQ(box->LayerCount(), 2u);
+    EXPECT_EQ(sprite->GetComponent<Platform::SpriteRenderer>()->Sprite(), "Assets/GameMain/MatchRuntime/Sprites/Box/box2.png");
+    Run(70);
+    EXPECT_NE(cell->GetBaseView(), nullptr); // two levels left: the box stays
 }
 
 TEST_F(ItemViewTest, HitsOnOtherCellsOfBigBlockersReachNothing)
@@ -149,14 +163,21 @@ TEST_F(ItemViewTest, CoverHitsRemoveTheUpperEntry)
 
 TEST_F(ItemViewTest, TapsReachTheChainBeforeThePiece)
 {
-    BoardView& board = Build("R+chain1 box1");
+    BoardView& board = Build("R+chain1 bag1 box1");
     ItemView* chained = board.GetItemView(0);
     Platform::SceneObject* chain = chained->GetLayer(ViewLayer::MiddleUpper)->GetView();
     chained->PlayTapAnim(fixture->Board());
     EXPECT_GT(engine->Tweens().Kill(chain->Id()), 0);
-    ItemView* boxed = board.GetItemView(1);
+    ItemView* bagged = board.GetItemView(1);
+    bagged->PlayTapAnim(fixture->Board());
+    EXPECT_GT(engine->Tweens().Kill(bagged->GetBaseView()->Id()), 0);
+    // The box plays its tap on its animator.
+    ItemView* boxed = board.GetItemView(2);
     boxed->PlayTapAnim(fixture->Board());
-    EXPECT_GT(engine->Tweens().Kill(boxed->GetBaseView()->Id()), 0);
+    auto* animator = boxed->GetBaseView()->GetComponent<Platform::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->CurrentState().name, "Ani_diaoxiang_dianji");
+    EXPECT_EQ(animator->Speed(), 1.0f);
 }
 
 // The candle drawn for a colourless hit comes from the board's generator, the same way

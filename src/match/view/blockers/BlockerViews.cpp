@@ -31,11 +31,6 @@ BlockerLook CoverLook(const char* folder, const char* stem, int order)
 }
 } // namespace
 
-BlockerBoxView::BlockerBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("Box", "box", 1, 37, 38), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
 
 BoomBoxView::BoomBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("BoomBox", "boombox", 1, 74, 76), itemData.Coord().x, itemData.Coord().y,

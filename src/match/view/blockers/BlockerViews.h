@@ -3,17 +3,12 @@
 // (sprite "<Folder>/<stem><level>", a count, tap and hit animations); what a kind adds is
 // declared with it.
 
+#include "match/view/blockers/BlockerBoxView.h"
 #include "match/view/blockers/BlockerSpriteView.h"
 
 namespace Orvik::Match
 {
 
-class BlockerBoxView final : public BlockerSpriteView
-{
-public:
-    BlockerBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerBoxView; }
-};
 
 class BoomBoxView final : public BlockerSpriteView
 {

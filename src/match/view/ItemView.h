@@ -13,6 +13,7 @@
 #include "match/model/view/IBoardView.h"
 #include "match/view/ViewController.h"
 #include "platform/engine/SceneObjectId.h"
+#include "platform/core/Lifetime.h"
 #include "platform/engine/Tween.h"
 
 #include <map>
@@ -156,6 +157,7 @@ private:
     std::vector<Platform::SceneObject*> ChangeLayerObjList;
     std::unique_ptr<IViewController> m_LogicController; // valid until the next query of this view
     std::vector<std::unique_ptr<ViewController>> m_RetiredCovers; // hit covers still animating
+    Platform::Lifetime m_Lifetime; // delayed steps check it before touching the cell
 };
 
 } // namespace Orvik::Match

@@ -219,8 +219,8 @@ void ItemView::PlayLinearSquareSwapTop(Int2 direction, Int2 targetCoord)
     base->ChangeSortingLayerID(EffectLayer());
     base->ChangeSortingOrder(87);
     const Platform::SceneObjectId id = object->Id();
-    ViewAssets::AfterSeconds(0.233f, [this, id]() { if (ViewAssets::Resolve(id)) if (auto* b = GetLayer(ViewLayer::Item)) b->ChangeSortingOrder(85); });
-    ViewAssets::AfterSeconds(0.433f, [this, id]() { if (ViewAssets::Resolve(id)) if (auto* b = GetLayer(ViewLayer::Item)) b->ChangeSortingOrder(87); });
+    ViewAssets::AfterSeconds(0.233f, [this, id, alive = m_Lifetime.Token()]() { if (!alive.expired() && ViewAssets::Resolve(id)) if (auto* b = GetLayer(ViewLayer::Item)) b->ChangeSortingOrder(85); });
+    ViewAssets::AfterSeconds(0.433f, [this, id, alive = m_Lifetime.Token()]() { if (!alive.expired() && ViewAssets::Resolve(id)) if (auto* b = GetLayer(ViewLayer::Item)) b->ChangeSortingOrder(87); });
     const Vector3 T = BoardView::CalcViewPos(targetCoord);
     auto& tw = Tweens();
     Platform::Tween seq = tw.Sequence();
@@ -250,8 +250,8 @@ void ItemView::PlayLinearSquareSwapBot(Int2 direction)
     base->ChangeSortingLayerID(EffectLayer());
     base->ChangeSortingOrder(85);
     const Platform::SceneObjectId id = object->Id();
-    ViewAssets::AfterSeconds(0.233f, [this, id]() { if (ViewAssets::Resolve(id)) if (auto* b = GetLayer(ViewLayer::Item)) b->ChangeSortingOrder(87); });
-    ViewAssets::AfterSeconds(0.433f, [this, id]() { if (ViewAssets::Resolve(id)) if (auto* b = GetLayer(ViewLayer::Item)) b->ChangeSortingOrder(85); });
+    ViewAssets::AfterSeconds(0.233f, [this, id, alive = m_Lifetime.Token()]() { if (!alive.expired() && ViewAssets::Resolve(id)) if (auto* b = GetLayer(ViewLayer::Item)) b->ChangeSortingOrder(87); });
+    ViewAssets::AfterSeconds(0.433f, [this, id, alive = m_Lifetime.Token()]() { if (!alive.expired() && ViewAssets::Resolve(id)) if (auto* b = GetLayer(ViewLayer::Item)) b->ChangeSortingOrder(85); });
     const Vector3 O = Centre();
     auto& tw = Tweens();
     Platform::Tween seq = tw.Sequence();
@@ -319,8 +319,9 @@ void ItemView::PlaySquareSquareSwapTop(Int2 direction, Int2 targetCoord)
     Tweens().MoveLocalAxis(object, vertical ? 1 : 0, vertical ? T.y : T.x, 0.167f);
     const Platform::SceneObjectId id = object->Id();
     PairScaleSteps(object, vertical, false).OnComplete(
-        [this, id, T]()
+        [this, id, T, alive = m_Lifetime.Token()]()
         {
+            if (alive.expired()) return;
             if (SceneObject* o = ViewAssets::Resolve(id)) o->SetActive(false);
             CreatSquareSquareView(T);
         });

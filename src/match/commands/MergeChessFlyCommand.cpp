@@ -3,6 +3,7 @@
 #include "match/commands/CommandUtil.h"
 #include "match/model/events/LevelEvents.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvik::Match
@@ -22,7 +23,8 @@ MergeChessFlyCommand::MergeChessFlyCommand(int index, int count, const std::vect
     if (CheckMergeCanBeCreateCmd(context, false))
     {
         const Vector3 end = GoalIconPos(context);
-        Duration = static_cast<int>(std::ceil(CalFlyTime(context, index) * 60.0f));
+        // At least one tick, so a flight of no length still reports the goal's new count.
+        Duration = std::max(1, static_cast<int>(std::ceil(CalFlyTime(context, index) * 60.0f)));
         for (int i = 0; i < mergeCount; ++i)
             CommandView::Get().PlayNormalChessCollectAnim(index, colorType, CommandUtil::CellPos(index), end, 3 * i);
     }

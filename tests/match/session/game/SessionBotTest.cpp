@@ -12,20 +12,23 @@ namespace Orvik::Match
 {
 namespace
 {
+// Every level of the default main variant is played to an outcome.
 TEST(SessionBotTest, BotPlaysShippedLevelsToAnOutcome)
 {
-    const auto levels = SessionTesting::ShippedLevels();
-    ASSERT_FALSE(levels.empty());
-    const size_t count = std::min<size_t>(levels.size(), 10);
-    for (size_t i = 0; i < count; ++i)
+    for (const char* file : {"levelConfigA"})
     {
-        SCOPED_TRACE("level " + std::to_string(i + 1));
-        LevelRunOptions options;
-        options.bot = true;
-        options.botSeed = static_cast<uint32_t>(i + 1);
-        const LevelRunResult result = RunLevel(levels[i], static_cast<int>(i + 1), options);
-        EXPECT_NE(result.outcome, LevelOutcome::None) << result.ToJson();
-        EXPECT_FALSE(result.stalled) << result.ToJson();
+        const auto levels = SessionTesting::ShippedLevels(file);
+        ASSERT_FALSE(levels.empty()) << file;
+        for (size_t i = 0; i < levels.size(); ++i)
+        {
+            SCOPED_TRACE(std::string(file) + " level " + std::to_string(i + 1));
+            LevelRunOptions options;
+            options.bot = true;
+            options.botSeed = static_cast<uint32_t>(i + 1);
+            const LevelRunResult result = RunLevel(levels[i], static_cast<int>(i + 1), options);
+            EXPECT_NE(result.outcome, LevelOutcome::None) << result.ToJson();
+            EXPECT_FALSE(result.stalled) << result.ToJson();
+        }
     }
 }
 } // namespace

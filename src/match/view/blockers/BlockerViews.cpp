@@ -50,18 +50,6 @@ BlockerEffigyView::BlockerEffigyView(const ItemData& itemData, Platform::SceneOb
 {
 }
 
-BlockerCoconutView::BlockerCoconutView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("Coconut", "coconut", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
-BlockerConchView::BlockerConchView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("Conch", "conch", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
 BlockerMailBoxView::BlockerMailBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("MailBox", "mailbox", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)
@@ -112,12 +100,6 @@ BlockerOvenView::BlockerOvenView(const ItemData& itemData, Platform::SceneObject
 
 BlockerWishBottle::BlockerWishBottle(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("WishBottle", "wishbottle", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
-BlockerDoubleConch::BlockerDoubleConch(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("DoubleConch", "doubleconch", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)
 {
 }

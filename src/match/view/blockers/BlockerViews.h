@@ -4,6 +4,9 @@
 // declared with it.
 
 #include "match/view/blockers/BlockerBoxView.h"
+#include "match/view/blockers/BlockerCoconutView.h"
+#include "match/view/blockers/BlockerConchView.h"
+#include "match/view/blockers/BlockerDoubleConch.h"
 #include "match/view/blockers/BlockerSpriteView.h"
 
 namespace Orvik::Match
@@ -29,20 +32,6 @@ class BlockerEffigyView final : public BlockerSpriteView
 public:
     BlockerEffigyView(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BlockerEffigyView; }
-};
-
-class BlockerCoconutView final : public BlockerSpriteView
-{
-public:
-    BlockerCoconutView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerCoconutView; }
-};
-
-class BlockerConchView final : public BlockerSpriteView
-{
-public:
-    BlockerConchView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerConchView; }
 };
 
 class BlockerMailBoxView final : public BlockerSpriteView
@@ -106,13 +95,6 @@ class BlockerWishBottle final : public BlockerSpriteView
 public:
     BlockerWishBottle(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BlockerWishBottle; }
-};
-
-class BlockerDoubleConch final : public BlockerSpriteView
-{
-public:
-    BlockerDoubleConch(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerDoubleConch; }
 };
 
 class BlockerSandTownView final : public BlockerSpriteView

@@ -70,6 +70,7 @@ LevelRunResult Play(std::shared_ptr<const LevelDetailDefinition> level, int leve
     game.Initialize();
     LevelBot bot(options.botSeed);
     int idleFrames = 0;
+    int bonusFrames = 0;
     int frame = 0;
     int stepsLeft = game.Context().NumStep;
     for (; frame < options.maxFrames; ++frame)
@@ -79,6 +80,10 @@ LevelRunResult Play(std::shared_ptr<const LevelDetailDefinition> level, int leve
         const bool idle = game.CurrentPeriodName() == "IdlePeriod";
         const bool matching = options.botDuringMatching && game.CurrentPeriodName() == "MatchingPeriod";
         if (options.bot && (idle || matching)) bot.Step(game);
+        // A show that cascades on (boards of few colours refill into new specials) is
+        // skipped with a tap, as a player would; recording and playback skip alike.
+        bonusFrames = game.CurrentPeriodName() == "BonusPeriod" ? bonusFrames + 1 : 0;
+        if (options.bonusSkipFrames > 0 && bonusFrames == options.bonusSkipFrames) game.Pointer().down = true;
         game.Update(FrameSeconds, FrameSeconds);
         if (options.onFrame) options.onFrame(game, frame);
         const std::string period = game.CurrentPeriodName();

@@ -41,6 +41,8 @@ struct LevelRunOptions
     bool bot = false;              // a simple player makes the moves
     uint32_t botSeed = 1;
     bool botDuringMatching = false; // the bot also moves while the board settles
+    // A bonus show still running after this many frames is skipped with a tap (0: never).
+    int bonusSkipFrames = 60 * 20;
     // Called after each frame (tests look at the periods); may be empty.
     std::function<void(MatchThreeGame&, int frame)> onFrame;
     // Sets up the bridge before the board is built (boosters, win streak); may be empty.

@@ -12,10 +12,10 @@ namespace Orvik::Match
 {
 namespace
 {
-// Every level of the default main variant is played to an outcome.
+// Every level of every main variant and of the league pool is played to an outcome.
 TEST(SessionBotTest, BotPlaysShippedLevelsToAnOutcome)
 {
-    for (const char* file : {"levelConfigA"})
+    for (const char* file : {"levelConfigA", "levelConfigB", "levelConfigC", "levelConfigMax"})
     {
         const auto levels = SessionTesting::ShippedLevels(file);
         ASSERT_FALSE(levels.empty()) << file;
@@ -30,6 +30,22 @@ TEST(SessionBotTest, BotPlaysShippedLevelsToAnOutcome)
             EXPECT_FALSE(result.stalled) << result.ToJson();
         }
     }
+}
+// A three-colour board cascades through its bonus show until the runner taps it away;
+// the playback taps at the same frame and ends on the same board.
+TEST(SessionBotTest, EndlessBonusIsSkippedAlikeInRecordAndReplay)
+{
+    const auto levels = SessionTesting::ShippedLevels("levelConfigC");
+    ASSERT_GE(levels.size(), 11u);
+    LevelRunOptions options;
+    options.bot = true;
+    options.botSeed = 11;
+    const LevelRunResult played = RunLevel(levels[10], 11, options);
+    ASSERT_EQ(played.outcome, LevelOutcome::Won) << played.ToJson();
+    EXPECT_FALSE(played.stalled);
+    const auto replayed = RunReplay(ReplayExecutor::Instance().ToJsonText());
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(replayed->ToJson(), played.ToJson());
 }
 } // namespace
 } // namespace Orvik::Match

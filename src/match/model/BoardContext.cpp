@@ -156,6 +156,8 @@ void BoardContext::InitData()
     FallingColumns.clear();
     FallingColumnCoordMap.Clear();
     FallingStateMap.Clear();
+    FallingStatePresent.fill(false);
+    FallingStateFrom.fill(0);
     FallingProducerBlockMap.Clear();
 
     IsBonusState = false;

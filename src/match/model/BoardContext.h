@@ -422,6 +422,10 @@ public:
     OrderedSet<int> FallingProducerBlockMap;
     std::array<FallingSourceType, 99> FallingSourceList{};
     OrderedDictionary<int, int> FallingStateMap;
+    // FallingStateMap by cell, for the per-frame lookups (the map keeps the order); only
+    // FallingSystem's bookkeeping writes either, and always both.
+    std::array<bool, 99> FallingStatePresent{};
+    std::array<int, 99> FallingStateFrom{};
     int tryAgainCount = 0;
     bool IsClickChess = true;
     bool isCanClickProp = false;

@@ -5,6 +5,8 @@
 #include "match/model/events/BoardEventBus.h"
 #include "match/model/events/MatchEvents.h"
 
+#include <bit>
+
 namespace Orvik::Match
 {
 
@@ -45,7 +47,15 @@ void ItemData::AddStatus(ItemStatusType newStatus)
 void ItemData::CopyItemData(const ItemData& target)
 {
     if (&target == this) return;
-    m_Components = target.m_Components; // shared objects, not duplicates
+    // Shared objects, not duplicates. Only slots occupied on either side can change; the
+    // presence bits follow the slots, so the rest are null on both.
+    uint64_t slots = m_Present | target.m_Present;
+    while (slots != 0)
+    {
+        const int i = std::countr_zero(slots);
+        m_Components[static_cast<size_t>(i)] = target.m_Components[static_cast<size_t>(i)];
+        slots &= slots - 1;
+    }
     m_Present = target.m_Present;
     status = target.status;
     m_ItemType = target.m_ItemType;
@@ -61,8 +71,13 @@ void ItemData::ExchangeItemData(ItemData& target)
 
 void ItemData::CleanItemData()
 {
-    for (size_t i = 0; i < m_Components.size(); ++i)
-        if (static_cast<ComponentType>(i) != ComponentType::Falling) m_Components[i].reset();
+    // Occupied slots only, in slot order; the motion component stays.
+    uint64_t slots = m_Present & ~Bit(ComponentType::Falling);
+    while (slots != 0)
+    {
+        m_Components[static_cast<size_t>(std::countr_zero(slots))].reset();
+        slots &= slots - 1;
+    }
     m_Present &= Bit(ComponentType::Falling);
     status = ItemStatusType::None;
     m_ItemType = ItemType::None;

@@ -214,14 +214,32 @@ FallingSourceType CalcFallingSourceType(BoardContext& context, int row, int col)
 void AddFallingState(BoardContext& context, int itemIndex, int fromIndex)
 {
     context.FallingStateMap.Set(itemIndex, fromIndex);
+    if (BoardContext::IsCoordInRange(itemIndex))
+    {
+        context.FallingStatePresent[static_cast<size_t>(itemIndex)] = true;
+        context.FallingStateFrom[static_cast<size_t>(itemIndex)] = fromIndex;
+    }
 }
 
-void RemoveFallingState(BoardContext& context, int itemIndex) { context.FallingStateMap.Remove(itemIndex); }
+void RemoveFallingState(BoardContext& context, int itemIndex)
+{
+    context.FallingStateMap.Remove(itemIndex);
+    if (BoardContext::IsCoordInRange(itemIndex)) context.FallingStatePresent[static_cast<size_t>(itemIndex)] = false;
+}
 
-bool IsFallingState(BoardContext& context, int itemIndex) { return context.FallingStateMap.Contains(itemIndex); }
+bool IsFallingState(BoardContext& context, int itemIndex)
+{
+    if (BoardContext::IsCoordInRange(itemIndex)) return context.FallingStatePresent[static_cast<size_t>(itemIndex)];
+    return context.FallingStateMap.Contains(itemIndex);
+}
 
 int GetFallingStateIndex(BoardContext& context, int itemIndex)
 {
+    if (BoardContext::IsCoordInRange(itemIndex))
+    {
+        const size_t i = static_cast<size_t>(itemIndex);
+        return context.FallingStatePresent[i] ? context.FallingStateFrom[i] : -1;
+    }
     const int* value = context.FallingStateMap.Find(itemIndex);
     return value ? *value : -1;
 }

@@ -3,7 +3,6 @@
 #include "match/commands/CommandUtil.h"
 #include "match/model/events/LevelEvents.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Orvik::Match
@@ -13,9 +12,7 @@ using Constant::BoardColorType;
 
 namespace
 {
-// At least one tick: a flight of no length (the icon where the piece stands, as on a board
-// without a level screen) must still be queued, or its goal would never be lowered.
-int FlyFrames(float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds * 60.0f))); }
+int FlyFrames(float seconds) { return static_cast<int>(std::ceil(seconds * 60.0f)); }
 } // namespace
 
 NormalChessFlyCommand::NormalChessFlyCommand(int index, int delay, BoardContext& context, bool flag)

@@ -347,7 +347,8 @@ void ItemView::PlayCollectAnim(BoardContext& board, int index, Constant::BoardCo
     // The colour is drawn from the board's seeded generator exactly as without drawing.
     const Constant::BoardColorType lit = board.TakeCandleColor(index, color);
     ViewController* view = GetLayer(ViewLayer::Item);
-    if (view && view->Class() == VC::BlockerCandleHolderView) view->PlayCollectAnim(lit);
+    if (view && view->Class() == VC::BlockerCandleHolderView)
+        static_cast<BlockerCandleHolderView*>(view)->PlayCollectAnim(board, index, lit);
 }
 
 void ItemView::PlayChainDestroy(int originLevel, int matchCount)

@@ -146,12 +146,6 @@ BlockerCrabView::BlockerCrabView(const ItemData& itemData, Platform::SceneObject
 {
 }
 
-BlockerCandleHolderView::BlockerCandleHolderView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("CandleHolder", "candleholder", 2, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
 BlockerOreView::BlockerOreView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("Ore", "ore", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)
@@ -216,15 +210,6 @@ BlockerCurtainView::BlockerCurtainView(const BoardData& boardData, Platform::Sce
     : BlockerSpriteView(CoverLook("Curtain", "curtain", 50), boardData.Coord().x, boardData.Coord().y, level,
                         viewRoot)
 {
-}
-
-void BlockerCandleHolderView::PlayCollectAnim(Constant::BoardColorType colorType)
-{
-    if (colorType == Constant::BoardColorType::Random) return;
-    ++lit;
-    if (Platform::SceneObject* text = ViewAssets::Resolve(label))
-        if (auto* l = text->GetComponent<Platform::TextLabel>()) l->SetText(std::to_string(lit) + "/8");
-    PlayClickAnim();
 }
 
 } // namespace Orvik::Match

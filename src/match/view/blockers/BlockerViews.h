@@ -4,6 +4,7 @@
 // declared with it.
 
 #include "match/view/blockers/BlockerBoxView.h"
+#include "match/view/blockers/BlockerCandleHolderView.h"
 #include "match/view/blockers/BlockerCoconutView.h"
 #include "match/view/blockers/BlockerConchView.h"
 #include "match/view/blockers/BlockerDoubleConch.h"
@@ -146,20 +147,6 @@ class BlockerCrabView final : public BlockerSpriteView
 public:
     BlockerCrabView(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BlockerCrabView; }
-};
-
-class BlockerCandleHolderView final : public BlockerSpriteView
-{
-public:
-    BlockerCandleHolderView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerCandleHolderView; }
-    using BlockerSpriteView::PlayCollectAnim;
-    // One candle lit in this colour (the board has drawn it already).
-    void PlayCollectAnim(Constant::BoardColorType colorType) override;
-    int LitCount() const { return lit; }
-
-private:
-    int lit = 0;
 };
 
 class BlockerOreView final : public BlockerSpriteView

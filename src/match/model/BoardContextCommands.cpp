@@ -2,6 +2,8 @@
 #include "match/model/BoardContext.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace Orvik::Match
 {
@@ -9,6 +11,10 @@ namespace Orvik::Match
 int BoardContext::RunCommandList(CommandList& list)
 {
     if (list.empty()) return 0;
+    // Finished positions: a frame's worth fits on the stack, more spill to the heap, so a
+    // frame of falling commands allocates nothing here.
+    std::array<size_t, 64> inlineFinished;
+    size_t inlineCount = 0;
     std::vector<size_t> finished;
     size_t position = 0;
     // The count is read again after every step: commands appended during the walk run
@@ -18,11 +24,24 @@ int BoardContext::RunCommandList(CommandList& list)
         CommandPtr command = list[position];
         if (!command) continue;
         command->Run(*this);
-        if (command->Status() == CommandStatus::Destroy) finished.push_back(position);
+        if (command->Status() != CommandStatus::Destroy) continue;
+        if (inlineCount < inlineFinished.size())
+            inlineFinished[inlineCount++] = position;
+        else
+        {
+            if (finished.empty()) finished.assign(inlineFinished.begin(), inlineFinished.end());
+            finished.push_back(position);
+        }
     }
-    std::sort(finished.begin(), finished.end());
-    for (auto it = finished.rbegin(); it != finished.rend(); ++it)
+    if (inlineCount == 0) return static_cast<int>(position);
+    size_t* first = finished.empty() ? inlineFinished.data() : finished.data();
+    size_t* last = finished.empty() ? inlineFinished.data() + inlineCount : finished.data() + finished.size();
+    std::sort(first, last);
+    for (size_t* it = last; it != first;)
+    {
+        --it;
         if (*it < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
     return static_cast<int>(position);
 }
 

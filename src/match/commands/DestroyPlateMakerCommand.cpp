@@ -44,6 +44,8 @@ std::vector<int> DestroyPlateMakerCommand::InitRandomBlockerMouth(BoardContext& 
             if (!BoardContext::IsCoordInRange(cell) || context.IsReplaceIndex(cell)) continue;
             if (!context.GetBoard(cell)->CanBeCreatePlate()) continue;
             const ItemData* item = context.GetItem(cell);
+            // A cell listed twice would keep the draw below from ever running out.
+            if (std::find(candidates.begin(), candidates.end(), cell) != candidates.end()) continue;
             if (item->CanBeSelectTarget() || item->IsEmpty() ||
                 context.CheckCanBeReplace(CalculateDuration(context, cell), cell))
                 candidates.push_back(cell);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace Orvik;
 using namespace Orvik::Match;
 using namespace Testing;
@@ -59,6 +62,45 @@ TEST(DestroyPlateMakerCommandTest, AShortCountdownStillThrowsItsPlates)
     f.Board().AddDestroyCommand(std::make_shared<DestroyPlateMakerCommand>(0, 1, 1, 2));
     f.trace.RunUntilIdle(100);
     EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::Plate), 2);
+}
+
+// Groups are tried in their order: the second is used only for what the first cannot
+// hold, and a cell listed twice is still one candidate.
+TEST(DestroyPlateMakerCommandTest, ChoosesFromThePriorityGroupsInOrder)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> first;
+        std::vector<int> second;
+        std::vector<int> allowed;
+        size_t chosen;
+    };
+    const Case cases[] = {
+        {"first group full", {2, 3, 11, 12}, {18, 19}, {2, 3, 11, 12}, 3},
+        {"first group short", {2}, {18, 19, 20}, {2, 18, 19, 20}, 3},
+        {"only the second group", {}, {18, 19, 20, 21}, {18, 19, 20, 21}, 3},
+        {"a cell listed twice", {2, 2}, {}, {2}, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CommandsFixture f("box1 box1 R Y\nbox1 box1 B G\nR Y B G");
+        f.Item(0, 0).SetItemType(Constant::ItemType::PlateMaker);
+        f.Board().AddPlateMakerList(0, {1, 9, 10});
+        f.Board().PlateMouthPriority.Set(0, c.first);
+        f.Board().PlateMouthPriority.Set(1, c.second);
+        f.Board().AddDestroyCommand(std::make_shared<DestroyPlateMakerCommand>(0, 1, 1, -1));
+        f.trace.RunUntilIdle(500);
+        std::vector<int> chosen;
+        for (int i = 0; i < 99; ++i)
+            if (f.Board().GetItem(i)->ItemType() == Constant::ItemType::Plate) chosen.push_back(i);
+        EXPECT_EQ(chosen.size(), c.chosen);
+        for (int cell : chosen)
+            EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), cell), c.allowed.end()) << cell;
+        if (c.first.size() == 1)
+            EXPECT_EQ(std::count(chosen.begin(), chosen.end(), c.first[0]), 1);
+    }
 }
 
 } // namespace

@@ -170,3 +170,37 @@ TEST(ExplodingRocketFlyCommandTest, LivesSixtyOneFramesOnTheMatchOtherList)
 }
 
 } // namespace
+
+namespace
+{
+
+// A curtained cell is left out of the shovel's line, so the cells beyond it move up a
+// step; with n cells listed the command ends on frame 5n + 43.
+TEST(ExplodingShovelCommandTest, ACurtainedCellIsSkippedAndTheLineMovesUp)
+{
+    CommandsFixture f("R R Y B G");
+    ItemData& shovel = f.Item(0, 0);
+    shovel.CleanItemData();
+    shovel.SetItemType(Constant::ItemType::Shovel);
+    shovel.AddComponent<CollectBlocker>(1, Constant::BoardColorType::Red, 0, 0, 4); // faces right
+    f.Board().GetBoard(0, 2)->AddComponent<CurtainBlocker>(1, Constant::BoardColorType::Yellow, 0, 2, 0, 2);
+    f.Board().AddExplodingCommand(std::make_shared<ExplodingShovelCommand>(0, 1, 1));
+    std::map<int, int> struck;
+    int frames = 0;
+    while (!f.Board().explodingCommands.empty() && frames < 200)
+    {
+        f.Board().RunExplodingCommand();
+        ++frames;
+        for (int cell = 1; cell <= 4; ++cell)
+            if (!struck.count(cell) && f.Board().GetItem(cell)->GetStatus() == ItemStatusType::BeExploding)
+                struck[cell] = frames;
+    }
+    EXPECT_EQ(struck.count(2), 0u);
+    EXPECT_EQ(struck[1], 31);
+    EXPECT_EQ(struck[3], 36);
+    EXPECT_EQ(struck[4], 41);
+    // Columns 1 and 3..8 are listed (disabled tiles too; the hit ignores them).
+    EXPECT_EQ(frames, 5 * 7 + 43);
+}
+
+} // namespace

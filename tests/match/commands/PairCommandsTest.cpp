@@ -1,5 +1,6 @@
 #include "CommandsFixture.h"
 #include "match/commands/CommandFactory.h"
+#include "match/commands/ExplodingRowColSquareCommand.h"
 #include "match/commands/ExplodingRowColSwapCommand.h"
 #include "match/commands/ExplodingSquareSquareCommand.h"
 #include "match/commands/ExplodingSystem.h"
@@ -107,6 +108,40 @@ TEST(CommandFactoryTest, EveryPairTypeQueuesItsCommand)
     CommandsFixture f("row col");
     ExplodingSystem::BombExploderSwap(f.Board(), ExploderType::Row, 0, 1);
     EXPECT_TRUE(f.Board().explodingCommands.empty());
+}
+
+} // namespace
+
+namespace
+{
+
+// Three rows and three columns from column 0: the row band has only its right side (8
+// steps), and the diagonal neighbours of step 0 are struck by both bands in frame 2.
+TEST(ExplodingRowColSquareCommandTest, BandsFromTheEdgeAndTheSharedDiagonals)
+{
+    CommandsFixture f(FullBoard());
+    const int second = 5 * 9 + 0; // (5, 0)
+    const int first = 5 * 9 + 1;  // (5, 1)
+    auto pair = std::make_shared<ExplodingRowColSquareCommand>(first, second);
+    f.Board().AddExplodingCommand(pair);
+    f.Board().RunExplodingCommand(); // frame 1
+    EXPECT_EQ(pair->maxDelay, 7);
+    f.Board().RunExplodingCommand(); // frame 2: step 0 of every band
+    for (int cell : {4 * 9 + 1, 6 * 9 + 1})
+    {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(f.Board().GetItem(cell)->GetStatus(), ItemStatusType::BeExploding);
+        const DestroyInfo* info = f.Board().GetItem(cell)->GetComponent<DestroyInfo>();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->Duration, 7 * 3 + 10);
+    }
+    // Step 0 of the column band: the cells straight above and below, and the first cell's
+    // column is not struck through the band as the first cell itself.
+    EXPECT_EQ(f.Board().GetItem(6 * 9 + 0)->GetStatus(), ItemStatusType::BeExploding);
+    EXPECT_EQ(f.Board().GetItem(4 * 9 + 0)->GetStatus(), ItemStatusType::BeExploding);
+    EXPECT_NE(f.Board().GetItem(first)->GetStatus(), ItemStatusType::BeExploding);
+    // Nothing beyond step 0 yet.
+    EXPECT_NE(f.Board().GetItem(5 * 9 + 3)->GetStatus(), ItemStatusType::BeExploding);
 }
 
 } // namespace

@@ -54,6 +54,8 @@ public:
     }
     // Sets the value of the key (inserting when missing).
     void Set(const K& key, V value) { GetOrAdd(key) = std::move(value); }
+    // As Set, for a key the caller's own index proves absent: no search.
+    void SetAbsent(const K& key, V value) { Insert(key, std::move(value)); }
 
     bool Remove(const K& key)
     {

@@ -213,18 +213,31 @@ FallingSourceType CalcFallingSourceType(BoardContext& context, int row, int col)
 
 void AddFallingState(BoardContext& context, int itemIndex, int fromIndex)
 {
-    context.FallingStateMap.Set(itemIndex, fromIndex);
-    if (BoardContext::IsCoordInRange(itemIndex))
+    if (!BoardContext::IsCoordInRange(itemIndex))
     {
-        context.FallingStatePresent[static_cast<size_t>(itemIndex)] = true;
-        context.FallingStateFrom[static_cast<size_t>(itemIndex)] = fromIndex;
+        context.FallingStateMap.Set(itemIndex, fromIndex);
+        return;
     }
+    const size_t i = static_cast<size_t>(itemIndex);
+    if (context.FallingStatePresent[i])
+        context.FallingStateMap.Set(itemIndex, fromIndex);
+    else
+        context.FallingStateMap.SetAbsent(itemIndex, fromIndex);
+    context.FallingStatePresent[i] = true;
+    context.FallingStateFrom[i] = fromIndex;
 }
 
 void RemoveFallingState(BoardContext& context, int itemIndex)
 {
+    if (!BoardContext::IsCoordInRange(itemIndex))
+    {
+        context.FallingStateMap.Remove(itemIndex);
+        return;
+    }
+    const size_t i = static_cast<size_t>(itemIndex);
+    if (!context.FallingStatePresent[i]) return; // not in the map either
     context.FallingStateMap.Remove(itemIndex);
-    if (BoardContext::IsCoordInRange(itemIndex)) context.FallingStatePresent[static_cast<size_t>(itemIndex)] = false;
+    context.FallingStatePresent[i] = false;
 }
 
 bool IsFallingState(BoardContext& context, int itemIndex)

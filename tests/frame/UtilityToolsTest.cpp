@@ -241,3 +241,37 @@ TEST_F(SceneToolsTest, MousePickingHitsBoxCollidersNearestFirst)
 }
 } // namespace
 } // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+TEST_F(SceneToolsTest, ObjectsLeavingATriggerAreaAreDestroyedAndFindComponentHearsTheArea)
+{
+    Platform::SceneObject* area = engine->CreateObject("Area");
+    auto* box = area->AddComponent<Platform::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({10, 10, 10});
+    area->AddComponent<HideByBoundary>();
+    std::vector<std::string> heard;
+    FindComponent* finder = FindComponent::Add(area);
+    finder->AddTriggerFun(PZenum::TriggerEnter, [&](Platform::SceneObject*, Platform::SceneObject* o, const Collider&) {
+        heard.push_back("enter " + o->Name());
+    });
+    finder->AddTriggerFun(PZenum::TriggerExit, [&](Platform::SceneObject*, Platform::SceneObject* o, const Collider&) {
+        heard.push_back("exit " + o->Name());
+    });
+    Platform::SceneObject* rock = engine->CreateObject("Rock");
+    rock->AddComponent<Platform::BoxCollider>();
+    const Platform::SceneObjectId rockId = rock->Id();
+    Testing::LogCapture log;
+    engine->RunFrames(2);
+    EXPECT_EQ(heard, std::vector<std::string>{"enter Rock"});
+    rock->SetLocalPosition({20, 0, 0});
+    engine->RunFrames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"enter Rock", "exit Rock"}));
+    EXPECT_EQ(engine->Resolve(rockId), nullptr) << "not an entity: destroyed";
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Rock"));
+}
+} // namespace
+} // namespace Orvik

@@ -1,9 +1,11 @@
 #pragma once
 // Forwards its object's life-cycle, trigger and collision notifications to registered
-// callbacks and finds descendants by name. Nothing in the game starts it; the engine
-// stand-in has no physics, so the trigger and collision entry points are called by hand.
+// callbacks and finds descendants by name. Nothing in the game starts it. Trigger
+// notifications come from the engine's trigger areas; the stand-in has no contacts, so
+// collision notifications come only through OnCollision.
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/core/Log.h"
 
@@ -38,7 +40,7 @@ struct Collision
 using DelegateTriggerFun = std::function<void(Platform::SceneObject* self, Platform::SceneObject* other, const Collider&)>;
 using DelegateCollisionFun = std::function<void(Platform::SceneObject* self, Platform::SceneObject* other, const Collision&)>;
 
-class FindComponent final : public Platform::Component
+class FindComponent final : public Platform::Component, public Platform::ITriggerListener
 {
 public:
     static FindComponent* Add(Platform::SceneObject* object);
@@ -64,6 +66,9 @@ public:
         }
         return found->GetOrAddComponent<T>();
     }
+
+    void OnTriggerEnter(Platform::BoxCollider& other) override { OnTrigger(PZenum::TriggerEnter, {other.Object()}); }
+    void OnTriggerExit(Platform::BoxCollider& other) override { OnTrigger(PZenum::TriggerExit, {other.Object()}); }
 
 protected:
     void Awake() override { Call(LifeFunc::Awake); }

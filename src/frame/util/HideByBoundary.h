@@ -1,9 +1,9 @@
 #pragma once
 // A boundary area: what leaves it is hidden when it is a framework entity, else destroyed.
-// Nothing in the game places one; the engine stand-in has no physics, so the area's exit
-// notification is called by whoever moves objects out of it.
+// Nothing in the game places one. The area is a trigger box collider on the same object.
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Physics.h"
 
 namespace Platform
 {
@@ -12,9 +12,13 @@ class SceneObject;
 
 namespace Orvik
 {
-class HideByBoundary final : public Platform::Component
+class HideByBoundary final : public Platform::Component, public Platform::ITriggerListener
 {
 public:
     void OnTriggerExit(Platform::SceneObject& other);
+    void OnTriggerExit(Platform::BoxCollider& other) override
+    {
+        if (other.Object() != nullptr) OnTriggerExit(*other.Object());
+    }
 };
 } // namespace Orvik

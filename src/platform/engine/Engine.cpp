@@ -204,6 +204,7 @@ bool Engine::Tick()
     RunRoutines(false);                                                // 5
     m_Tweens.Update(m_Clock.DeltaTime(), m_Clock.UnscaledDeltaTime()); // 6
     RunAnimations();
+    RunPhysics();
     RunMainThreadQueue(); // 7
     RunUpdates(true);     // 8
     RunDestroys();        // 9
@@ -669,6 +670,69 @@ void Engine::RegisterSkeleton(Component* animated)
     {
         if (std::find(m_Animators.begin(), m_Animators.end(), a) == m_Animators.end()) m_Animators.push_back(a);
     }
+}
+
+void Engine::RegisterCollider(BoxCollider* collider)
+{
+    if (std::find(m_Colliders.begin(), m_Colliders.end(), collider) == m_Colliders.end()) m_Colliders.push_back(collider);
+}
+
+void Engine::UnregisterCollider(BoxCollider* collider)
+{
+    for (auto& c : m_Colliders)
+        if (c == collider) c = nullptr;
+}
+
+bool Engine::ColliderAlive(const BoxCollider* c, SceneObjectId object) const
+{
+    return Resolve(object) != nullptr && std::find(m_Colliders.begin(), m_Colliders.end(), c) != m_Colliders.end();
+}
+
+void Engine::RunPhysics()
+{
+    if (m_Colliders.empty() && m_TriggerPairs.empty()) return;
+    std::erase(m_Colliders, nullptr);
+    auto& now = m_TriggerScratch;
+    now.clear();
+    for (BoxCollider* t : m_Colliders)
+    {
+        if (!t->IsTrigger() || !t->IsActiveAndEnabled()) continue;
+        Vector3 tMin, tMax;
+        t->WorldBounds(tMin, tMax);
+        for (BoxCollider* c : m_Colliders)
+        {
+            if (c == t || c->Object() == t->Object() || !c->IsActiveAndEnabled()) continue;
+            Vector3 cMin, cMax;
+            c->WorldBounds(cMin, cMax);
+            const bool overlap = tMin.x <= cMax.x && cMin.x <= tMax.x && tMin.y <= cMax.y && cMin.y <= tMax.y &&
+                                 tMin.z <= cMax.z && cMin.z <= tMax.z;
+            if (overlap) now.push_back({t, t->Object()->Id(), c, c->Object()->Id()});
+        }
+    }
+    auto notify = [this](const TriggerPair& p, bool enter)
+    {
+        if (!ColliderAlive(p.trigger, p.triggerObject) || !ColliderAlive(p.other, p.otherObject)) return;
+        auto tell = [enter](SceneObject& object, BoxCollider& other)
+        {
+            std::vector<ITriggerListener*> listeners;
+            object.GetComponents(listeners);
+            for (ITriggerListener* l : listeners)
+            {
+                if (enter) l->OnTriggerEnter(other);
+                else l->OnTriggerExit(other);
+            }
+        };
+        if (SceneObject* o = Resolve(p.triggerObject)) tell(*o, *p.other);
+        if (!ColliderAlive(p.trigger, p.triggerObject) || !ColliderAlive(p.other, p.otherObject)) return;
+        if (SceneObject* o = Resolve(p.otherObject)) tell(*o, *p.trigger);
+    };
+    // Exits first (pairs of last frame gone now), then enters, each in creation order.
+    const std::vector<TriggerPair> previous = m_TriggerPairs;
+    m_TriggerPairs = now;
+    for (const TriggerPair& p : previous)
+        if (std::find(now.begin(), now.end(), p) == now.end()) notify(p, false);
+    for (const TriggerPair& p : m_TriggerPairs)
+        if (std::find(previous.begin(), previous.end(), p) == previous.end()) notify(p, true);
 }
 
 void Engine::UnregisterSkeleton(Component* animated)

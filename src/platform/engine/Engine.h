@@ -26,6 +26,7 @@
 #include "platform/engine/EngineRandom.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
@@ -192,6 +193,9 @@ public:
     void OnActiveChanged(SceneObject& object, bool nowActive);
     void OnComponentEnabledChanged(Component& component);
     void RegisterSkeleton(Component* animated); // SkeletonAnimation or Animator
+    void RegisterCollider(BoxCollider* collider);
+    void UnregisterCollider(BoxCollider* collider);
+    const std::vector<BoxCollider*>& Colliders() const { return m_Colliders; } // creation order; null when gone
     void UnregisterSkeleton(Component* animated);
     // Keeps a removed component's memory until the end of the frame (lists hold pointers).
     void RetireComponent(std::unique_ptr<Component> component);
@@ -264,6 +268,19 @@ private:
     std::vector<Component*> m_PendingStart;       // awoken, Start owed
     std::vector<SkeletonAnimation*> m_Skeletons;  // creation order; null when gone
     std::vector<Animator*> m_Animators;           // creation order; null when gone
+    std::vector<BoxCollider*> m_Colliders;        // creation order; null when gone
+    struct TriggerPair
+    {
+        BoxCollider* trigger;
+        SceneObjectId triggerObject;
+        BoxCollider* other;
+        SceneObjectId otherObject;
+        bool operator==(const TriggerPair& o) const { return trigger == o.trigger && other == o.other; }
+    };
+    std::vector<TriggerPair> m_TriggerPairs; // overlapping last frame
+    std::vector<TriggerPair> m_TriggerScratch;
+    void RunPhysics();
+    bool ColliderAlive(const BoxCollider* c, SceneObjectId object) const;
     std::vector<Platform::Renderer*> m_Renderers; // creation order; compacted with m_Components
     std::vector<std::unique_ptr<Component>> m_RetiredComponents;
     std::vector<std::unique_ptr<SceneObject>> m_RetiredObjects;

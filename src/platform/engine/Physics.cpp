@@ -8,6 +8,27 @@
 #include <cmath>
 #include <limits>
 
+namespace Platform
+{
+void BoxCollider::WorldBounds(Vector3& min, Vector3& max) const
+{
+    const Vector3 half = m_Size * 0.5f;
+    min = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    max = -min;
+    for (int i = 0; i < 8; ++i)
+    {
+        const Vector3 local{m_Center.x + ((i & 1) ? half.x : -half.x), m_Center.y + ((i & 2) ? half.y : -half.y),
+                            m_Center.z + ((i & 4) ? half.z : -half.z)};
+        const Vector3 w = Object()->TransformPoint(local);
+        min = {std::min(min.x, w.x), std::min(min.y, w.y), std::min(min.z, w.z)};
+        max = {std::max(max.x, w.x), std::max(max.y, w.y), std::max(max.z, w.z)};
+    }
+}
+
+void BoxCollider::Awake() { GetEngine().RegisterCollider(this); }
+void BoxCollider::OnDestroy() { GetEngine().UnregisterCollider(this); }
+} // namespace Platform
+
 namespace Platform::Physics
 {
 namespace
@@ -46,13 +67,12 @@ std::optional<float> Enter(const BoxCollider& box, Vector3 o, Vector3 d)
 
 std::vector<RaycastHit> RaycastAll(Engine& engine, const Ray& ray, float maxDistance)
 {
-    std::vector<BoxCollider*> colliders;
-    engine.FindComponentsOfType(colliders, false);
+    const std::vector<BoxCollider*>& colliders = engine.Colliders();
     const Vector3 dir = Normalized(ray.direction);
     std::vector<RaycastHit> hits;
     for (BoxCollider* c : colliders)
     {
-        if (!c->IsActiveAndEnabled()) continue;
+        if (c == nullptr || !c->IsActiveAndEnabled()) continue;
         const SceneObject& o = *c->Object();
         const Vector3 localOrigin = o.InverseTransformPoint(ray.origin);
         const Vector3 localEnd = o.InverseTransformPoint(ray.origin + dir);

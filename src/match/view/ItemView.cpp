@@ -84,7 +84,7 @@ std::unique_ptr<ViewController> ItemView::MakeItemController(const ItemData& ite
     case ItemType::Shovel: return with(item.HasComponent<CollectBlocker>(), ORVIK_VIEW(BlockerShovelView));
     case ItemType::Flower: return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerFlowerView));
     case ItemType::Donut: return with(item.HasComponent<GroupBlocker>(), ORVIK_VIEW(BlockerDonutView));
-    case ItemType::Crab: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerCrabView));
+    case ItemType::Crab: return with(item.HasComponent<Blocker>(), [&] { return std::make_unique<BlockerCrabView>(item, root, context); });
     case ItemType::CandleHolder: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerCandleHolderView));
     case ItemType::Ore: return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerOreView));
     case ItemType::PlateMaker: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerPlateMakerView));
@@ -92,7 +92,7 @@ std::unique_ptr<ViewController> ItemView::MakeItemController(const ItemData& ite
     case ItemType::ButterflyBalloon: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerButterflyView));
     case ItemType::ButterflyLightBox:
         return with(item.HasComponent<ThreeMult3Blocker>(), ORVIK_VIEW(BlockerButterflyLightBoxView));
-    case ItemType::BabyElephant: return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerBabyElephantView));
+    case ItemType::BabyElephant: return with(item.HasComponent<Level>(), [&] { return std::make_unique<BlockerBabyElephantView>(item, root, context); });
     case ItemType::LuckyEgg: return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerLuckyEggView));
     default: return nullptr;
     }

@@ -140,12 +140,6 @@ BlockerDonutView::BlockerDonutView(const ItemData& itemData, Platform::SceneObje
 {
 }
 
-BlockerCrabView::BlockerCrabView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("Crab", "crab", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
 BlockerOreView::BlockerOreView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("Ore", "ore", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)
@@ -172,12 +166,6 @@ BlockerButterflyView::BlockerButterflyView(const ItemData& itemData, Platform::S
 
 BlockerButterflyLightBoxView::BlockerButterflyLightBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("ButterflyLightBox", "lightbox", 3, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
-BlockerBabyElephantView::BlockerBabyElephantView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("BabyElephant", "elephant", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)
 {
 }

@@ -3,7 +3,9 @@
 // (sprite "<Folder>/<stem><level>", a count, tap and hit animations); what a kind adds is
 // declared with it.
 
+#include "match/view/blockers/BlockerBabyElephantView.h"
 #include "match/view/blockers/BlockerBoxView.h"
+#include "match/view/blockers/BlockerCrabView.h"
 #include "match/view/blockers/BlockerCandleHolderView.h"
 #include "match/view/blockers/BlockerCoconutView.h"
 #include "match/view/blockers/BlockerConchView.h"
@@ -142,13 +144,6 @@ public:
     ViewClass Class() const override { return ViewClass::BlockerDonutView; }
 };
 
-class BlockerCrabView final : public BlockerSpriteView
-{
-public:
-    BlockerCrabView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerCrabView; }
-};
-
 class BlockerOreView final : public BlockerSpriteView
 {
 public:
@@ -182,13 +177,6 @@ class BlockerButterflyLightBoxView final : public BlockerSpriteView
 public:
     BlockerButterflyLightBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BlockerButterflyLightBoxView; }
-};
-
-class BlockerBabyElephantView final : public BlockerSpriteView
-{
-public:
-    BlockerBabyElephantView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerBabyElephantView; }
 };
 
 class BlockerLuckyEggView final : public BlockerSpriteView

@@ -1,0 +1,89 @@
+// Elephant and crab: rest and transition animations, the collect that lifts the elephant
+// above the HUD at its event and back before the flight, and the crab's hits and chain.
+
+#include "ViewTestSupport.h"
+
+#include "match/model/ItemData.h"
+#include "match/model/components/FloorComponents.h"
+#include "match/model/components/PieceComponents.h"
+#include "match/view/blockers/BlockerViews.h"
+#include "platform/engine/Skeleton.h"
+
+namespace Testing
+{
+namespace
+{
+using namespace Orvik::Match;
+
+class AnimalBlockerViewTest : public ViewTest
+{
+};
+
+TEST_F(AnimalBlockerViewTest, ElephantRestsOnItsLevelAndPlaysTheBoardsChange)
+{
+    Build("elephant3 R");
+    ItemData& item = *fixture->Board().GetItem(0, 0);
+    BlockerBabyElephantView elephant(item, view->RootParent(), &fixture->Board());
+    EXPECT_EQ(elephant.Skeleton()->CurrentAnimationName(), "0click");
+    EXPECT_FLOAT_EQ(elephant.Skeleton()->TimeScale(), 0.0f);
+    elephant.RefreshView(3, 2);
+    EXPECT_EQ(elephant.Skeleton()->CurrentAnimationName(), "2_3");
+    elephant.PlayClickAnim();
+    EXPECT_EQ(elephant.Skeleton()->CurrentAnimationName(), "1click");
+}
+
+TEST_F(AnimalBlockerViewTest, ElephantCollectLiftsAtItsEventAndFliesAfterTheAnimation)
+{
+    Build("elephant1 R");
+    ItemData& item = *fixture->Board().GetItem(0, 0);
+    BlockerBabyElephantView elephant(item, view->RootParent(), &fixture->Board());
+    const Platform::SceneObjectId root = elephant.GetView()->Id();
+    elephant.PlayDestroy();
+    Run(30); // past "changePos" (0.4 s), before the end of "collect" (0.8 s)
+    ASSERT_NE(elephant.Skeleton(), nullptr);
+    EXPECT_EQ(elephant.Skeleton()->SortingLayerName(), "UIEffect");
+    EXPECT_EQ(elephant.Skeleton()->SortingOrder(), -3);
+    Run(25); // "collect" ends: the skeleton goes, the goal icon flies
+    EXPECT_EQ(elephant.Skeleton(), nullptr);
+    EXPECT_NE(engine->Resolve(root)->Find("ElephantFly"), nullptr);
+    Run(60);
+    EXPECT_EQ(engine->Resolve(root), nullptr);
+}
+
+TEST_F(AnimalBlockerViewTest, CrabHitsPlayTheirTransitionsThenFly)
+{
+    Build("crab2 R");
+    ItemData& item = *fixture->Board().GetItem(0, 0);
+    BlockerCrabView crab(item, view->RootParent(), &fixture->Board());
+    crab.PlayDestroy(2, 1);
+    EXPECT_EQ(crab.Skeleton()->CurrentAnimationName(), "1_2");
+    EXPECT_FLOAT_EQ(crab.Skeleton()->TimeScale(), 1.3f);
+    EXPECT_FALSE(crab.CheckBlood());
+    crab.PlayDestroy(1, 1);
+    EXPECT_TRUE(crab.CheckBlood());
+    EXPECT_EQ(crab.Skeleton()->CurrentAnimationName(), "2_0");
+    Run(31);
+    EXPECT_EQ(crab.Skeleton()->CurrentAnimationName(), "2_0_shadow");
+    EXPECT_EQ(crab.Skeleton()->SortingLayerName(), "Effect");
+    Run(60);
+    EXPECT_EQ(crab.Skeleton(), nullptr); // the flight removes the skeleton
+    EXPECT_NE(crab.GetView(), nullptr);  // the container stays until the board is cleared
+}
+
+TEST_F(AnimalBlockerViewTest, CrabWithoutIdleRoomOnlyRestsAndTapAtZeroDoesNothing)
+{
+    Build("crab2 R");
+    ItemData& item = *fixture->Board().GetItem(0, 0);
+    BlockerCrabView crab(item, view->RootParent(), &fixture->Board());
+    Run(40); // the idle start has run; the board allows no winks (limit 0)
+    EXPECT_EQ(crab.Skeleton()->CurrentAnimationName(), "1_idle_static");
+    EXPECT_EQ(fixture->Board().GetIdleCount(), 0);
+    crab.PlayDestroy(2, 1);
+    crab.PlayDestroy(1, 1);
+    const std::string before = crab.Skeleton()->CurrentAnimationName();
+    crab.PlayClickAnim();
+    EXPECT_EQ(crab.Skeleton()->CurrentAnimationName(), before);
+}
+
+} // namespace
+} // namespace Testing

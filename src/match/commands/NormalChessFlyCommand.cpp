@@ -3,6 +3,7 @@
 #include "match/commands/CommandUtil.h"
 #include "match/model/events/LevelEvents.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvik::Match
@@ -12,7 +13,9 @@ using Constant::BoardColorType;
 
 namespace
 {
-int FlyFrames(float seconds) { return static_cast<int>(std::ceil(seconds * 60.0f)); }
+// At least one tick: a flight of no length (the icon where the piece stands, as on a board
+// without a level screen) must still be queued, or its goal would never be lowered.
+int FlyFrames(float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds * 60.0f))); }
 } // namespace
 
 NormalChessFlyCommand::NormalChessFlyCommand(int index, int delay, BoardContext& context, bool flag)

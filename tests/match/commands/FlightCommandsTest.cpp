@@ -75,7 +75,35 @@ TEST(NormalChessFlyCommandTest, ShortFlightLowersTheGoalInItsLastRunningTick)
 }
 
 // With no level screen every icon is at the origin, where the board's middle cell stands:
-// a merge flight of no length still runs, so its count is reported.
+// a flight of no length still lowers its goal and reports it.
+TEST(NormalChessFlyCommandTest, AFlightOfNoLengthStillLowersTheGoal)
+{
+    struct Case
+    {
+        const char* name;
+        bool colourForm;
+    };
+    const Case cases[] = {{"piece form", false}, {"colour form", true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        IconHost host;
+        host.icon = Vector3{-4.0f, 5.0f, 0.0f}; // the centre of cell 0
+        BoardFixtureOptions options;
+        options.host = &host;
+        options.targets = {{LevelTargetType::BaseRed, 5}};
+        CommandsFixture f("R", options);
+        std::shared_ptr<NormalChessFlyCommand> fly =
+            c.colourForm ? std::make_shared<NormalChessFlyCommand>(0, BoardColorType::Red, f.Board())
+                         : std::make_shared<NormalChessFlyCommand>(0, 0, f.Board(), false);
+        EXPECT_EQ(fly->Duration, 1);
+        f.Board().AddMatchOtherCommand(fly);
+        ASSERT_EQ(f.Board().matchOtherCommands.size(), 1u);
+        f.Board().RunMatchOtherCommand();
+        EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::BaseRed), 4);
+    }
+}
+
 TEST(MergeChessFlyCommandTest, AFlightOfNoLengthIsStillQueued)
 {
     IconHost host;

@@ -8,6 +8,7 @@
 #include "match/view/ItemBaseView.h"
 #include "match/view/ItemView.h"
 #include "match/view/blockers/BlockerViews.h"
+#include "platform/engine/Skeleton.h"
 #include "support/LogCapture.h"
 
 namespace Testing
@@ -170,7 +171,8 @@ TEST_F(ItemViewTest, TapsReachTheChainBeforeThePiece)
     EXPECT_GT(engine->Tweens().Kill(chain->Id()), 0);
     ItemView* bagged = board.GetItemView(1);
     bagged->PlayTapAnim(fixture->Board());
-    EXPECT_GT(engine->Tweens().Kill(bagged->GetBaseView()->Id()), 0);
+    auto* bag = static_cast<BlockerBlackBagView*>(bagged->GetLayer(ViewLayer::Item));
+    EXPECT_EQ(bag->Back()->CurrentAnimationName(), "Click_01");
     // The box plays its tap on its animator.
     ItemView* boxed = board.GetItemView(2);
     boxed->PlayTapAnim(fixture->Board());

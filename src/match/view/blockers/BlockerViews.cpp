@@ -116,12 +116,6 @@ BlockerPonyView::BlockerPonyView(const ItemData& itemData, Platform::SceneObject
 {
 }
 
-BlockerBlackBagView::BlockerBlackBagView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("BlackBag", "blackbag", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
 BlockerShovelView::BlockerShovelView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("Shovel", "shovel", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)

@@ -4,6 +4,7 @@
 // declared with it.
 
 #include "match/view/blockers/BlockerBabyElephantView.h"
+#include "match/view/blockers/BlockerBlackBagView.h"
 #include "match/view/blockers/BlockerBoxView.h"
 #include "match/view/blockers/BlockerCrabView.h"
 #include "match/view/blockers/BlockerCandleHolderView.h"
@@ -112,13 +113,6 @@ class BlockerPonyView final : public BlockerSpriteView
 public:
     BlockerPonyView(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BlockerPonyView; }
-};
-
-class BlockerBlackBagView final : public BlockerSpriteView
-{
-public:
-    BlockerBlackBagView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerBlackBagView; }
 };
 
 class BlockerShovelView final : public BlockerSpriteView

@@ -5,6 +5,7 @@
 //         [--resource-mode editor|package|updatable] [--input FILE] [--level ID] [--replay FILE]
 
 #include "app/GameComposition.h"
+#include "match/session/SessionSeams.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/sdl/SdlBackend.h"
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv)
     // Headless developer runs of one level or one replay print their result line and end.
     // The content roots are set up by Initialize (the start scene stays empty here).
     if (config->headless && Orvik::App::LevelEntry().Any() && engine.Initialize())
+    {
+        Orvik::Match::SetSessionClipManifest(&engine.Manifest());
         return Orvik::Match::RunHeadlessLevelEntry(
             Orvik::App::LevelEntry(),
             [&engine](const std::string& path) -> std::optional<std::string> {
@@ -35,7 +38,9 @@ int main(int argc, char** argv)
                 if (!engine.Assets().ReadBytes(path, bytes)) return std::nullopt;
                 return bytes;
             },
-            stdout);
+            stdout,
+            engine.GetFolders().persistentData.string()); // leaves <data>/Replay/<stamp>.txt
+    }
     Orvik::App::Compose(engine, settings);
     const int code = engine.Run();
     Orvik::App::Decompose();

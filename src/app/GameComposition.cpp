@@ -24,7 +24,8 @@
 #include "match/session/level/LevelConfigModel.h"
 #include "match/session/procedure/LevelEntry.h"
 #include "match/session/procedure/LevelProcedures.h"
-#include "match/session/runner/LevelBot.h" // LevelProcedures.h holds it by unique_ptr of an incomplete type
+#include "match/session/SessionSeams.h"
+#include "match/view/BoardViewPresentation.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/core/Log.h"
@@ -243,6 +244,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     // The player layer's UserInitFinishEventArgs does not exist yet; ServerValueControl
     // keeps event id 0 (never published) until it does.
     WireStartup(engine, builtin);
+    Orvik::Match::SetSessionClipManifest(&engine.Manifest());
     // --level / --replay in a window: once the start menu is reached, the level tables are
     // read and the developer level scene is asked for (headless runs never get here).
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
@@ -267,6 +269,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         hooks.headless = engine.IsHeadless();
         hooks.quit = [&engine](int) { engine.RequestQuit(); };
         hooks.dataFolder = engine.GetFolders().persistentData.string();
+        // The drawn board; it answers the logic exactly as the headless one does.
+        static Orvik::Match::BoardViewPresentation presentation;
+        hooks.presentation = &presentation;
+        hooks.makeView = presentation.ViewFactory();
         // Replays are written outside production; the player white list joins with the
         // player layer.
         hooks.writeReplays = engine.IsDeveloperMode() || !IsProductionEnv(engine);

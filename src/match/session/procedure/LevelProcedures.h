@@ -10,6 +10,7 @@
 #include "match/session/LevelHelperBridge.h"
 #include "match/session/MatchThreeGame.h"
 #include "match/session/procedure/LevelEntry.h"
+#include "match/session/runner/LevelBot.h"
 #include "platform/framework/EventComponent.h"
 
 #include <functional>
@@ -66,7 +67,7 @@ private:
     std::unique_ptr<MatchThreeGame> m_Game;
     bool m_Reported = false;
     uint32_t m_BotSeed = 1;
-    std::unique_ptr<class LevelBot> m_Bot;
+    std::unique_ptr<LevelBot> m_Bot;
 };
 
 class ProcedureGame final : public ProcedureBase

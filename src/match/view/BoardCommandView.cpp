@@ -1,5 +1,7 @@
 #include "match/view/BoardCommandView.h"
 
+#include "match/view/blockers/BlockerButterflyView.h"
+
 #include "match/view/BoardView.h"
 #include "match/view/ItemBaseView.h"
 #include "match/view/ItemView.h"
@@ -248,6 +250,14 @@ void BoardCommandView::FadeBoard(float alpha)
 void BoardCommandView::HideBoard()
 {
     if (SceneObject* root = m_Board.RootParent()) root->SetActive(false);
+}
+
+void BoardCommandView::DestroyGroupLine(int cell, Constant::FishPoleDir dir)
+{
+    ItemView* view = m_Board.GetItemView(cell);
+    ViewController* balloon = view ? view->GetLayer(ViewLayer::Item) : nullptr;
+    if (balloon && balloon->Class() == ViewClass::BlockerButterflyView)
+        static_cast<BlockerButterflyView*>(balloon)->DestroyGroupLine(dir);
 }
 
 } // namespace Orvik::Match

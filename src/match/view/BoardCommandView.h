@@ -36,6 +36,7 @@ public:
     void PlayMagnetMagnetSwap(int cell1, int cell2, int dRow, int dCol) override;
     void HandOverItemViews(const std::vector<std::pair<int, int>>& moves) override;
     void BuildSandAnimation(int originCell, const std::vector<int>& cells) override;
+    void DestroyGroupLine(int cell, Constant::FishPoleDir dir) override;
     void PlayChainDestroy(int cell, int originLevel, int matchCount) override;
     void RemoveViewMap(int cell) override;
     void RocketStart(int handle, const Vector3& position, bool isCol) override;

@@ -128,12 +128,6 @@ BlockerFlowerView::BlockerFlowerView(const ItemData& itemData, Platform::SceneOb
 {
 }
 
-BlockerDonutView::BlockerDonutView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("Donut", "donut", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
 BlockerOreView::BlockerOreView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("Ore", "ore", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)
@@ -148,12 +142,6 @@ BlockerPlateMakerView::BlockerPlateMakerView(const ItemData& itemData, Platform:
 
 BlockerCameraView::BlockerCameraView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("Camera", "camera", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
-BlockerButterflyView::BlockerButterflyView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("Butterfly", "balloon", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)
 {
 }

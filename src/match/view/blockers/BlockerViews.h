@@ -6,6 +6,8 @@
 #include "match/view/blockers/BlockerBabyElephantView.h"
 #include "match/view/blockers/BlockerBlackBagView.h"
 #include "match/view/blockers/BlockerBoxView.h"
+#include "match/view/blockers/BlockerButterflyView.h"
+#include "match/view/blockers/BlockerDonutView.h"
 #include "match/view/blockers/BlockerCrabView.h"
 #include "match/view/blockers/BlockerCandleHolderView.h"
 #include "match/view/blockers/BlockerCoconutView.h"
@@ -131,13 +133,6 @@ public:
     ViewClass Class() const override { return ViewClass::BlockerFlowerView; }
 };
 
-class BlockerDonutView final : public BlockerSpriteView
-{
-public:
-    BlockerDonutView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerDonutView; }
-};
-
 class BlockerOreView final : public BlockerSpriteView
 {
 public:
@@ -157,13 +152,6 @@ class BlockerCameraView final : public BlockerSpriteView
 public:
     BlockerCameraView(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BlockerCameraView; }
-};
-
-class BlockerButterflyView final : public BlockerSpriteView
-{
-public:
-    BlockerButterflyView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerButterflyView; }
 };
 
 class BlockerButterflyLightBoxView final : public BlockerSpriteView

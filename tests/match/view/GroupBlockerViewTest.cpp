@@ -1,0 +1,71 @@
+// Butterfly balloon lines and hits; donut hit states and tap wobbles.
+
+#include "ViewTestSupport.h"
+
+#include "match/model/ItemData.h"
+#include "match/model/components/BlockerComponents.h"
+#include "match/view/blockers/BlockerViews.h"
+#include "platform/engine/Skeleton.h"
+
+namespace Testing
+{
+namespace
+{
+using namespace Orvik::Match;
+using Orvik::Constant::FishPoleDir;
+
+class GroupBlockerViewTest : public ViewTest
+{
+};
+
+TEST_F(GroupBlockerViewTest, BalloonLinesSitOnTheirSidesAndGoOneByOne)
+{
+    Build("balloon3 R");
+    ItemData& item = *fixture->Board().GetItem(0, 0);
+    auto* lines = item.AddComponent<ButterflyLine>();
+    lines->SetDir(FishPoleDir::Top);
+    lines->SetDir(FishPoleDir::Right);
+    BlockerButterflyView balloon(item, view->RootParent());
+    ASSERT_NE(balloon.Line(FishPoleDir::Top), nullptr);
+    ASSERT_NE(balloon.Line(FishPoleDir::Right), nullptr);
+    EXPECT_FLOAT_EQ(balloon.Line(FishPoleDir::Top)->LocalPosition().y, 0.98f);
+    EXPECT_FLOAT_EQ(balloon.Line(FishPoleDir::Right)->LocalPosition().x, 0.51f);
+    EXPECT_EQ(balloon.Line(FishPoleDir::Left), nullptr);
+    balloon.DestroyGroupLine(FishPoleDir::Right);
+    EXPECT_EQ(balloon.Line(FishPoleDir::Right), nullptr);
+    EXPECT_NE(balloon.Line(FishPoleDir::Top), nullptr);
+}
+
+TEST_F(GroupBlockerViewTest, BalloonHitPlaysItsLevelStepAndTheLastLeavesAnEmptyRoot)
+{
+    Build("balloon3 R");
+    BlockerButterflyView balloon(*fixture->Board().GetItem(0, 0), view->RootParent());
+    balloon.PlayDestroy(3, 1);
+    EXPECT_EQ(balloon.Skeleton()->CurrentAnimationName(), "xiaochu03_02");
+    balloon.PlayDestroy(2, 2);
+    EXPECT_EQ(balloon.Skeleton(), nullptr);
+    EXPECT_NE(balloon.GetView(), nullptr);
+}
+
+TEST_F(GroupBlockerViewTest, WobblesEndBackAtRest)
+{
+    Build("R Y");
+    ItemData& item = *fixture->Board().GetItem(0, 0);
+    item.SetItemType(Orvik::Constant::ItemType::Donut);
+    BlockerDonutView donut(item, view->RootParent());
+    Platform::SceneObject* go = donut.GetView()->Find("static");
+    ASSERT_NE(go, nullptr);
+    for (int wobble = 0; wobble < 3; ++wobble)
+    {
+        donut.PlayWobble(wobble);
+        Run(static_cast<int>(donut.WobbleLength(wobble) * 60.0f) + 4);
+        EXPECT_NEAR(go->LocalScale().x, 1.0f, 1e-3f) << wobble;
+        EXPECT_NEAR(go->LocalPosition().y, 0.0f, 1e-3f) << wobble;
+    }
+    donut.PlayOtherDestroyAnim();
+    const std::string state = go->GetComponent<Platform::Animator>()->CurrentState().name;
+    EXPECT_TRUE(state == "hit1" || state == "hit2") << state;
+}
+
+} // namespace
+} // namespace Testing

@@ -91,7 +91,7 @@ std::unique_ptr<ViewController> ItemView::MakeItemController(const ItemData& ite
     case ItemType::Camera: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerCameraView));
     case ItemType::ButterflyBalloon: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerButterflyView));
     case ItemType::ButterflyLightBox:
-        return with(item.HasComponent<ThreeMult3Blocker>(), ORVIK_VIEW(BlockerButterflyLightBoxView));
+        return with(item.HasComponent<ThreeMult3Blocker>(), [&] { return std::make_unique<BlockerButterflyLightBoxView>(item, root, context); });
     case ItemType::BabyElephant: return with(item.HasComponent<Level>(), [&] { return std::make_unique<BlockerBabyElephantView>(item, root, context); });
     case ItemType::LuckyEgg: return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerLuckyEggView));
     default: return nullptr;

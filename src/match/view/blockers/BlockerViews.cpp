@@ -146,12 +146,6 @@ BlockerCameraView::BlockerCameraView(const ItemData& itemData, Platform::SceneOb
 {
 }
 
-BlockerButterflyLightBoxView::BlockerButterflyLightBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("ButterflyLightBox", "lightbox", 3, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
 BlockerLuckyEggView::BlockerLuckyEggView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("LuckyEgg", "luckyegg", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)

@@ -6,6 +6,7 @@
 #include "match/view/blockers/BlockerBabyElephantView.h"
 #include "match/view/blockers/BlockerBlackBagView.h"
 #include "match/view/blockers/BlockerBoxView.h"
+#include "match/view/blockers/BlockerButterflyLightBoxView.h"
 #include "match/view/blockers/BlockerButterflyView.h"
 #include "match/view/blockers/BlockerDonutView.h"
 #include "match/view/blockers/BlockerCrabView.h"
@@ -152,13 +153,6 @@ class BlockerCameraView final : public BlockerSpriteView
 public:
     BlockerCameraView(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BlockerCameraView; }
-};
-
-class BlockerButterflyLightBoxView final : public BlockerSpriteView
-{
-public:
-    BlockerButterflyLightBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerButterflyLightBoxView; }
 };
 
 class BlockerLuckyEggView final : public BlockerSpriteView

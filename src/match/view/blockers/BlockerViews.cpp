@@ -140,12 +140,6 @@ BlockerPlateMakerView::BlockerPlateMakerView(const ItemData& itemData, Platform:
 {
 }
 
-BlockerCameraView::BlockerCameraView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("Camera", "camera", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
 BlockerLuckyEggView::BlockerLuckyEggView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("LuckyEgg", "luckyegg", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)

@@ -6,6 +6,7 @@
 #include "match/view/blockers/BlockerBabyElephantView.h"
 #include "match/view/blockers/BlockerBlackBagView.h"
 #include "match/view/blockers/BlockerBoxView.h"
+#include "match/view/blockers/BlockerCameraView.h"
 #include "match/view/blockers/BlockerButterflyLightBoxView.h"
 #include "match/view/blockers/BlockerButterflyView.h"
 #include "match/view/blockers/BlockerDonutView.h"
@@ -146,13 +147,6 @@ class BlockerPlateMakerView final : public BlockerSpriteView
 public:
     BlockerPlateMakerView(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BlockerPlateMakerView; }
-};
-
-class BlockerCameraView final : public BlockerSpriteView
-{
-public:
-    BlockerCameraView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerCameraView; }
 };
 
 class BlockerLuckyEggView final : public BlockerSpriteView

@@ -6,6 +6,7 @@
 #include "match/view/blockers/BlockerBabyElephantView.h"
 #include "match/view/blockers/BlockerBlackBagView.h"
 #include "match/view/blockers/BlockerBoxView.h"
+#include "match/view/blockers/BlockerSurfBoardView.h"
 #include "match/view/blockers/BlockerCameraView.h"
 #include "match/view/blockers/BlockerButterflyLightBoxView.h"
 #include "match/view/blockers/BlockerButterflyView.h"
@@ -26,13 +27,6 @@ class BoomBoxView final : public BlockerSpriteView
 public:
     BoomBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BoomBoxView; }
-};
-
-class BlockerSurfBoardView final : public BlockerSpriteView
-{
-public:
-    BlockerSurfBoardView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerSurfBoardView; }
 };
 
 class BlockerEffigyView final : public BlockerSpriteView

@@ -38,12 +38,6 @@ BoomBoxView::BoomBoxView(const ItemData& itemData, Platform::SceneObject* viewRo
 {
 }
 
-BlockerEffigyView::BlockerEffigyView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("Effigy", "effigy", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
 BlockerMailBoxView::BlockerMailBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("MailBox", "mailbox", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)

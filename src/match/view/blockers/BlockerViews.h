@@ -6,6 +6,7 @@
 #include "match/view/blockers/BlockerBabyElephantView.h"
 #include "match/view/blockers/BlockerBlackBagView.h"
 #include "match/view/blockers/BlockerBoxView.h"
+#include "match/view/blockers/BlockerEffigyView.h"
 #include "match/view/blockers/BlockerSurfBoardView.h"
 #include "match/view/blockers/BlockerCameraView.h"
 #include "match/view/blockers/BlockerButterflyLightBoxView.h"
@@ -27,13 +28,6 @@ class BoomBoxView final : public BlockerSpriteView
 public:
     BoomBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BoomBoxView; }
-};
-
-class BlockerEffigyView final : public BlockerSpriteView
-{
-public:
-    BlockerEffigyView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerEffigyView; }
 };
 
 class BlockerMailBoxView final : public BlockerSpriteView

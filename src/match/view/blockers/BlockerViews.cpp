@@ -128,12 +128,6 @@ BlockerPlateMakerView::BlockerPlateMakerView(const ItemData& itemData, Platform:
 {
 }
 
-BlockerLuckyEggView::BlockerLuckyEggView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("LuckyEgg", "luckyegg", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
 BlockerChainView::BlockerChainView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level)
     : BlockerSpriteView(CoverLook("Chain", "chain", 30), boardData.Coord().x, boardData.Coord().y, level,
                         viewRoot)

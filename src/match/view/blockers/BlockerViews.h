@@ -6,6 +6,7 @@
 #include "match/view/blockers/BlockerBabyElephantView.h"
 #include "match/view/blockers/BlockerBlackBagView.h"
 #include "match/view/blockers/BlockerBoxView.h"
+#include "match/view/blockers/BlockerLuckyEggView.h"
 #include "match/view/blockers/BlockerEffigyView.h"
 #include "match/view/blockers/BlockerSurfBoardView.h"
 #include "match/view/blockers/BlockerCameraView.h"
@@ -135,13 +136,6 @@ class BlockerPlateMakerView final : public BlockerSpriteView
 public:
     BlockerPlateMakerView(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BlockerPlateMakerView; }
-};
-
-class BlockerLuckyEggView final : public BlockerSpriteView
-{
-public:
-    BlockerLuckyEggView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerLuckyEggView; }
 };
 
 class BlockerChainView final : public BlockerSpriteView

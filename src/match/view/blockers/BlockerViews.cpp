@@ -98,12 +98,6 @@ BlockerSandTownView::BlockerSandTownView(const ItemData& itemData, Platform::Sce
 {
 }
 
-BlockerPonyView::BlockerPonyView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("Pony", "pony", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
 BlockerShovelView::BlockerShovelView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("Shovel", "shovel", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)

@@ -6,6 +6,7 @@
 #include "match/view/blockers/BlockerBabyElephantView.h"
 #include "match/view/blockers/BlockerBlackBagView.h"
 #include "match/view/blockers/BlockerBoxView.h"
+#include "match/view/blockers/BlockerPonyView.h"
 #include "match/view/blockers/BlockerLuckyEggView.h"
 #include "match/view/blockers/BlockerEffigyView.h"
 #include "match/view/blockers/BlockerSurfBoardView.h"
@@ -99,13 +100,6 @@ class BlockerSandTownView final : public BlockerSpriteView
 public:
     BlockerSandTownView(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BlockerSandTownView; }
-};
-
-class BlockerPonyView final : public BlockerSpriteView
-{
-public:
-    BlockerPonyView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerPonyView; }
 };
 
 class BlockerShovelView final : public BlockerSpriteView

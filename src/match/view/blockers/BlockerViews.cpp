@@ -110,12 +110,6 @@ BlockerFlowerView::BlockerFlowerView(const ItemData& itemData, Platform::SceneOb
 {
 }
 
-BlockerOreView::BlockerOreView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("Ore", "ore", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
 BlockerPlateMakerView::BlockerPlateMakerView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("PlateMaker", "platemaker", 2, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)

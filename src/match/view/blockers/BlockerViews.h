@@ -6,6 +6,7 @@
 #include "match/view/blockers/BlockerBabyElephantView.h"
 #include "match/view/blockers/BlockerBlackBagView.h"
 #include "match/view/blockers/BlockerBoxView.h"
+#include "match/view/blockers/BlockerOreView.h"
 #include "match/view/blockers/BlockerPonyView.h"
 #include "match/view/blockers/BlockerLuckyEggView.h"
 #include "match/view/blockers/BlockerEffigyView.h"
@@ -116,13 +117,6 @@ class BlockerFlowerView final : public BlockerSpriteView
 public:
     BlockerFlowerView(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BlockerFlowerView; }
-};
-
-class BlockerOreView final : public BlockerSpriteView
-{
-public:
-    BlockerOreView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerOreView; }
 };
 
 class BlockerPlateMakerView final : public BlockerSpriteView

@@ -1,4 +1,5 @@
 #include "frame/util/EngUtils.h"
+#include "support/TempPath.h"
 #include "platform/engine/Engine.h"
 #include "support/LogCapture.h"
 
@@ -13,7 +14,7 @@ namespace
 TEST(EngUtilsTest, FindChildByNameSearchesDescendantsDepthFirst)
 {
     Testing::LogCapture log;
-    const auto data = std::filesystem::temp_directory_path() / "orvik-engutils";
+    const auto data = Testing::UniqueTempPath("orvik-engutils-");
     std::string error;
     auto config = Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", data.string()}, error);
     Platform::Engine engine(*config);

@@ -1,4 +1,5 @@
 #include "frame/core/MonoSingleton.h"
+#include "support/TempPath.h"
 #include "platform/engine/Engine.h"
 #include "support/LogCapture.h"
 
@@ -22,7 +23,7 @@ class MonoSingletonTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        data = std::filesystem::temp_directory_path() / "orvik-mono-singleton";
+        data = Testing::UniqueTempPath("orvik-mono-singleton-");
         std::string error;
         auto config = Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", data.string()}, error);
         engine = std::make_unique<Platform::Engine>(*config);

@@ -1,4 +1,5 @@
 #include "frame/settings/PlayerSettingComponent.h"
+#include "support/TempPath.h"
 #include "platform/framework/SettingComponent.h"
 #include "support/LogCapture.h"
 
@@ -15,7 +16,7 @@ class PlayerSettingComponentTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        file = std::filesystem::temp_directory_path() / ("orvik-player-setting-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
+        file = Testing::UniqueTempPath("orvik-player-setting-");
         std::filesystem::remove(file);
         store.SetFilePath(file);
         settings.SetSettingManager(&store);

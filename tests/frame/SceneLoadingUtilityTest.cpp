@@ -1,4 +1,5 @@
 #include "frame/app/AppRoot.h"
+#include "support/TempPath.h"
 #include "frame/core/LoadingComponent.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/loading/SceneLoadingUtility.h"
@@ -25,7 +26,7 @@ class SceneLoadingUtilityTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        data = std::filesystem::temp_directory_path() / ("orvik-curtain-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        data = Testing::UniqueTempPath("orvik-curtain-");
         std::string error;
         auto config = Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", data.string()}, error);
         engine = std::make_unique<Platform::Engine>(*config);

@@ -1,4 +1,5 @@
 #include "frame/util/AllScreenUtil.h"
+#include "support/TempPath.h"
 #include "frame/util/Base64Helper.h"
 #include "frame/util/FileUtility.h"
 #include "frame/util/HelpUtility.h"
@@ -22,7 +23,7 @@ class LocalCacheUtilityTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        root = fs::temp_directory_path() / ("orvik-cache-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        root = Testing::UniqueTempPath("orvik-cache-");
         fs::remove_all(root);
     }
     void TearDown() override { fs::remove_all(root); }

@@ -3,6 +3,7 @@
 // board's size and placement and for its pieces.
 
 #include "frame/timer/TimerMgr.h"
+#include "support/TempPath.h"
 #include "match/model/BoardContext.h"
 #include "match/model/events/BoardEventBus.h"
 #include "match/session/GameLoopMgr.h"
@@ -127,7 +128,7 @@ TEST_F(ShippedLevelViewTest, ScreenshotShowsTheBoard)
     // 10.8 board units across the usable width, as the scaler assumes.
     lens->SetOrthographicSize(10.8f / 2.0f / (640.0f / 1136.0f));
     lens->SetBackgroundColor({0, 0, 0, 1});
-    const std::string shot = (std::filesystem::temp_directory_path() / "orvik_board_view.png").string();
+    const std::string shot = (Testing::UniqueTempPath("orvik_board_view-") += ".png").string();
     std::filesystem::remove(shot);
     Play(levels[0], *engine, true, 62, shot, 60);
     ASSERT_TRUE(std::filesystem::exists(shot));

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "support/TempPath.h"
 
 #include "support/LogCapture.h"
 
@@ -12,8 +13,7 @@ namespace
 {
 fs::path FreshDir(const char* name)
 {
-    fs::path p = fs::temp_directory_path() / (std::string("orvik-engine-test-") + name + "-" +
-                                              std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::path p = Testing::UniqueTempPath(std::string("orvik-engine-test-") + name + "-");
     fs::remove_all(p);
     fs::create_directories(p);
     return p;

@@ -1,4 +1,5 @@
 #include "platform/framework/SettingComponent.h"
+#include "support/TempPath.h"
 
 #include "support/LogCapture.h"
 
@@ -16,9 +17,7 @@ class SettingComponentTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = fs::temp_directory_path() /
-                 ("orvik-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = Testing::UniqueTempPath("orvik-settings-");
         fs::remove_all(folder);
         fs::create_directories(folder);
         file = folder / SettingComponent::DefaultFileName;

@@ -2,6 +2,7 @@
 // --replay of a recorded file giving the same JSON line.
 
 #include "SessionTestLevels.h"
+#include "support/TempPath.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "match/session/procedure/LevelEntry.h"
 #include "match/session/replay/ReplayExecutor.h"
@@ -110,7 +111,7 @@ TEST(LevelEntryTest, LevelThenItsReplayPrintTheSameLine)
     const std::string line = RunToText({3, ""}, code);
     ASSERT_EQ(code, 0);
     EXPECT_NE(line.find("\"level\":3,"), std::string::npos) << line;
-    const auto path = std::filesystem::temp_directory_path() / "orvik-session-entry-replay.txt";
+    const auto path = Testing::UniqueTempPath("orvik-session-entry-replay-") += ".txt";
     {
         std::ofstream f(path, std::ios::binary);
         f << ReplayExecutor::Instance().ToJsonText();
@@ -121,7 +122,7 @@ TEST(LevelEntryTest, LevelThenItsReplayPrintTheSameLine)
     std::filesystem::remove(path);
 
     // With a data folder the --level run leaves its replay file, which plays back the same.
-    const auto folder = std::filesystem::temp_directory_path() / "orvik-session-entry-data";
+    const auto folder = Testing::UniqueTempPath("orvik-session-entry-data-");
     std::filesystem::remove_all(folder);
     EXPECT_EQ(RunToText({3, ""}, code, folder.string()), line);
     const std::string written = ReplayExecutor::Instance().RecentFilePath;

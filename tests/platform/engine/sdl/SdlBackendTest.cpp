@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "support/TempPath.h"
 #include "platform/engine/sdl/SdlBackend.h"
 
 #include <SDL.h>
@@ -29,7 +30,7 @@ TEST(SdlBackendTest, HeadlessScreenshotIsANonBlankPngOfTheHeadlessScreen)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    fs::path shot = fs::temp_directory_path() / "orvik-engine-sdl-test" / "shot.png";
+    fs::path shot = Testing::UniqueTempPath("orvik-engine-sdl-test-") / "shot.png";
     fs::remove(shot);
     EngineConfig config;
     config.headless = true;
@@ -107,7 +108,7 @@ TEST(SdlBackendTest, ReadPixelsCopiesARectangleOfTheDrawnFrame)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    fs::path shot = fs::temp_directory_path() / "orvik-engine-sdl-read" / "shot.png";
+    fs::path shot = Testing::UniqueTempPath("orvik-engine-sdl-read-") / "shot.png";
     EngineConfig config;
     config.headless = true;
     config.maxFrames = 3;

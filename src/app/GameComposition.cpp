@@ -30,6 +30,7 @@
 #include "platform/framework/DataTableComponent.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/sdl/SdlBackend.h"
 
 #include <fmt/format.h>
@@ -245,6 +246,16 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     // keeps event id 0 (never published) until it does.
     WireStartup(engine, builtin);
     Orvik::Match::SetSessionClipManifest(&engine.Manifest());
+    // The level scene carries its main camera, sized so that the 10.8 board units the board
+    // scaler lays out fill the reference width.
+    engine.RegisterSceneBuilder("Match", [](Platform::Engine& e, Platform::SceneHandle) {
+        Platform::SceneObject* camera = e.CreateObject("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->SetLocalPosition({0, 0, -10});
+        auto* lens = camera->AddComponent<Platform::Camera>();
+        lens->SetOrthographicSize(10.8f / 2.0f / (640.0f / 1136.0f));
+        lens->SetBackgroundColor({0, 0, 0, 1});
+    });
     // --level / --replay in a window: once the start menu is reached, the level tables are
     // read and the developer level scene is asked for (headless runs never get here).
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;

@@ -105,23 +105,31 @@ bool IsStepping(CommandStatus status) { return status == CommandStatus::Start ||
 
 } // namespace
 
-// ---------------------------------------------------------------- straight down
-
-void FallingUpDownCommand::RunningLogic(BoardContext& context)
+bool FallingCommandBase::BeginStep(BoardContext& context, Falling*& falling)
 {
-    DelayRemoveSourcePointBlock(context, itemIndex, fromIndex, topBlockDelayFrame);
-    if (!IsStepping(status)) return;
+    falling = nullptr;
+    if (!IsStepping(status)) return false;
     ItemData* item = context.GetItem(itemIndex);
     if (IsInterrupted(*item))
     {
         innerStatus = InnerStatus::Interrupt;
         FallingSystem::RemoveFallingState(context, itemIndex);
         NextStatus(CommandStatus::Destroy);
-        return;
+        return false;
     }
     if (status == CommandStatus::Start) NextStatus(CommandStatus::Running);
     innerStatus = InnerStatus::Falling;
-    Falling* falling = item->GetComponent<Falling>();
+    falling = item->GetComponent<Falling>();
+    return true;
+}
+
+// ---------------------------------------------------------------- straight down
+
+void FallingUpDownCommand::RunningLogic(BoardContext& context)
+{
+    DelayRemoveSourcePointBlock(context, itemIndex, fromIndex, topBlockDelayFrame);
+    Falling* falling = nullptr;
+    if (!BeginStep(context, falling)) return;
     if (falling == nullptr)
     {
         Land(context, itemIndex);
@@ -159,18 +167,8 @@ void FallingUpDownCommand::RunningView(BoardContext& context, IBoardView& contex
 void FallingSideCommand::RunningLogic(BoardContext& context)
 {
     DelayRemoveSourcePointBlock(context, itemIndex, fromIndex, topBlockDelayFrame);
-    if (!IsStepping(status)) return;
-    ItemData* item = context.GetItem(itemIndex);
-    if (IsInterrupted(*item))
-    {
-        innerStatus = InnerStatus::Interrupt;
-        FallingSystem::RemoveFallingState(context, itemIndex);
-        NextStatus(CommandStatus::Destroy);
-        return;
-    }
-    if (status == CommandStatus::Start) NextStatus(CommandStatus::Running);
-    innerStatus = InnerStatus::Falling;
-    Falling* falling = item->GetComponent<Falling>();
+    Falling* falling = nullptr;
+    if (!BeginStep(context, falling)) return;
     if (falling == nullptr)
     {
         Land(context, itemIndex);
@@ -196,18 +194,8 @@ void FallingSideCommand::RunningView(BoardContext& context, IBoardView& contextV
 void FallingPortalCommand::RunningLogic(BoardContext& context)
 {
     DelayRemoveSourcePointBlock(context, itemIndex, fromIndex, topBlockDelayFrame);
-    if (!IsStepping(status)) return;
-    ItemData* item = context.GetItem(itemIndex);
-    if (IsInterrupted(*item))
-    {
-        innerStatus = InnerStatus::Interrupt;
-        FallingSystem::RemoveFallingState(context, itemIndex);
-        NextStatus(CommandStatus::Destroy);
-        return;
-    }
-    if (status == CommandStatus::Start) NextStatus(CommandStatus::Running);
-    innerStatus = InnerStatus::Falling;
-    Falling* falling = item->GetComponent<Falling>();
+    Falling* falling = nullptr;
+    if (!BeginStep(context, falling)) return;
     if (falling == nullptr)
     {
         Land(context, itemIndex);
@@ -269,18 +257,8 @@ void FallingProducerCommand::RunningLogic(BoardContext& context)
         NextStatus(CommandStatus::Destroy);
         return;
     }
-    if (!IsStepping(status)) return;
-    ItemData* item = context.GetItem(itemIndex);
-    if (IsInterrupted(*item))
-    {
-        innerStatus = InnerStatus::Interrupt;
-        FallingSystem::RemoveFallingState(context, itemIndex);
-        NextStatus(CommandStatus::Destroy);
-        return;
-    }
-    if (status == CommandStatus::Start) NextStatus(CommandStatus::Running);
-    innerStatus = InnerStatus::Falling;
-    Falling* falling = item->GetComponent<Falling>();
+    Falling* falling = nullptr;
+    if (!BeginStep(context, falling)) return;
     if (falling == nullptr)
     {
         Land(context, itemIndex);

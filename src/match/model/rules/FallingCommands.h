@@ -17,15 +17,31 @@ enum class InnerStatus : int32_t
     Interrupt = 3,
 };
 
-class FallingUpDownCommand final : public RuleCommandBase
+class Falling;
+
+// What the four falling commands share: the inner state the views read, and the common
+// start of a fall step.
+class FallingCommandBase : public RuleCommandBase
 {
 public:
-    FallingUpDownCommand(int fromIndex, int itemIndex) : RuleCommandBase(itemIndex), fromIndex(fromIndex) {}
+    InnerStatus innerStatus = InnerStatus::None;
+
+protected:
+    explicit FallingCommandBase(int index) : RuleCommandBase(index) {}
+    // A piece taken by a match or an explosion ends the fall (Interrupt, then Destroy); the
+    // first step moves Start to Running. False when there is no step to make this frame;
+    // otherwise `falling` is the piece's Falling, null when it has none left.
+    bool BeginStep(BoardContext& context, Falling*& falling);
+};
+
+class FallingUpDownCommand final : public FallingCommandBase
+{
+public:
+    FallingUpDownCommand(int fromIndex, int itemIndex) : FallingCommandBase(itemIndex), fromIndex(fromIndex) {}
     CommandKind Kind() const override { return CommandKind::FallingUpDownCommand; }
     const char* Name() const override { return "FallingUpDownCommand"; }
 
     int fromIndex = 0;
-    InnerStatus innerStatus = InnerStatus::None;
     int topBlockDelayFrame = 0;
 
 protected:
@@ -33,15 +49,14 @@ protected:
     void RunningView(BoardContext& context, IBoardView& contextView) override;
 };
 
-class FallingSideCommand final : public RuleCommandBase
+class FallingSideCommand final : public FallingCommandBase
 {
 public:
-    FallingSideCommand(int fromIndex, int itemIndex) : RuleCommandBase(itemIndex), fromIndex(fromIndex) {}
+    FallingSideCommand(int fromIndex, int itemIndex) : FallingCommandBase(itemIndex), fromIndex(fromIndex) {}
     CommandKind Kind() const override { return CommandKind::FallingSideCommand; }
     const char* Name() const override { return "FallingSideCommand"; }
 
     int fromIndex = 0;
-    InnerStatus innerStatus = InnerStatus::None;
     int topBlockDelayFrame = 0;
 
 protected:
@@ -49,15 +64,14 @@ protected:
     void RunningView(BoardContext& context, IBoardView& contextView) override;
 };
 
-class FallingPortalCommand final : public RuleCommandBase
+class FallingPortalCommand final : public FallingCommandBase
 {
 public:
-    FallingPortalCommand(int fromIndex, int itemIndex) : RuleCommandBase(itemIndex), fromIndex(fromIndex) {}
+    FallingPortalCommand(int fromIndex, int itemIndex) : FallingCommandBase(itemIndex), fromIndex(fromIndex) {}
     CommandKind Kind() const override { return CommandKind::FallingPortalCommand; }
     const char* Name() const override { return "FallingPortalCommand"; }
 
     int fromIndex = 0; // the enter-portal cell
-    InnerStatus innerStatus = InnerStatus::None;
     int topBlockDelayFrame = 0;
 
 protected:
@@ -65,15 +79,14 @@ protected:
     void RunningView(BoardContext& context, IBoardView& contextView) override;
 };
 
-class FallingProducerCommand final : public RuleCommandBase
+class FallingProducerCommand final : public FallingCommandBase
 {
 public:
-    FallingProducerCommand(int itemIndex, int bottomIndex) : RuleCommandBase(itemIndex), bottomIndex(bottomIndex) {}
+    FallingProducerCommand(int itemIndex, int bottomIndex) : FallingCommandBase(itemIndex), bottomIndex(bottomIndex) {}
     CommandKind Kind() const override { return CommandKind::FallingProducerCommand; }
     const char* Name() const override { return "FallingProducerCommand"; }
 
     int bottomIndex = 0; // the cell below D
-    InnerStatus innerStatus = InnerStatus::None;
 
 protected:
     void RunningLogic(BoardContext& context) override;

@@ -23,19 +23,31 @@ const AnimationInfo* AssetManifestEntry::FindAnimation(std::string_view name) co
 bool AssetManifest::LoadFromRoots(const std::vector<std::filesystem::path>& roots)
 {
     bool ok = true;
-    for (const auto& root : roots)
+    auto loadFile = [&](const std::filesystem::path& file)
     {
-        auto file = root / "AssetManifest.json";
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) continue;
         std::string text;
         if (!ReadWholeFile(file, text))
         {
             Log::Error("asset manifest {0} cannot be read", file.string());
             ok = false;
-            continue;
+            return;
         }
         ok = LoadText(text, file.string()) && ok;
+    };
+    for (const auto& root : roots)
+    {
+        std::error_code ec;
+        auto file = root / "AssetManifest.json";
+        if (std::filesystem::is_regular_file(file, ec)) loadFile(file);
+        // Further parts of the manifest, one file per asset family, read in name order;
+        // an asset named twice keeps its first entry.
+        auto folder = root / "AssetManifest.d";
+        if (!std::filesystem::is_directory(folder, ec)) continue;
+        std::vector<std::filesystem::path> parts;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+            if (entry.is_regular_file(ec) && entry.path().extension() == ".json") parts.push_back(entry.path());
+        std::sort(parts.begin(), parts.end());
+        for (const auto& part : parts) loadFile(part);
     }
     return ok;
 }

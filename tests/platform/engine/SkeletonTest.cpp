@@ -1,6 +1,10 @@
 #include "EngineFixture.h"
 
 #include "support/LogCapture.h"
+#include "support/TempPath.h"
+
+#include <filesystem>
+#include <fstream>
 
 using namespace Platform;
 using Testing::EngineTest;
@@ -137,4 +141,25 @@ TEST_F(EngineTest, BoneFollowerTracksTheBoneAndCopiesKeepNoHandlers)
     copied->SetAnimation(0, "double", false);
     engine->RunFrames(40);
     EXPECT_EQ(completions, 0) << "handlers stay with the original";
+}
+
+TEST(AssetManifestTest, PartsFolderAddsEntriesAndTheFirstNamingWins)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = Testing::UniqueTempPath("manifest_parts");
+    fs::create_directories(root / "AssetManifest.d");
+    auto write = [](const fs::path& file, const char* text) { std::ofstream(file) << text; };
+    write(root / "AssetManifest.json", R"({"assets": {"A": {"kind": "sprite"}}})");
+    write(root / "AssetManifest.d" / "b.json", R"({"assets": {"A": {"kind": "skeleton"}, "C": {"kind": "sprite"}}})");
+    write(root / "AssetManifest.d" / "a.json", R"({"assets": {"B": {"kind": "skeleton", "duration": 2}}})");
+    write(root / "AssetManifest.d" / "notes.txt", "not a manifest");
+
+    AssetManifest m;
+    EXPECT_TRUE(m.LoadFromRoots({root}));
+    ASSERT_NE(m.Find("A"), nullptr);
+    EXPECT_EQ(m.Find("A")->kind, "sprite");
+    ASSERT_NE(m.Find("B"), nullptr);
+    EXPECT_FLOAT_EQ(m.Find("B")->duration, 2.0f);
+    EXPECT_NE(m.Find("C"), nullptr);
+    fs::remove_all(root);
 }

@@ -185,6 +185,9 @@ public:
     // Draws what one camera sees (no canvas) and copies a rectangle of it (pixels, origin
     // top-left); false without a drawing backend. The frame is drawn again at step 10.
     bool CaptureCamera(Camera& camera, int x, int y, int width, int height, Texture2D& out);
+    // Draws the scene as it stands into `target` now, outside the frame order (tools and
+    // benchmarks; the frame's own drawing is unchanged).
+    void DrawFrameTo(IRenderer& target) { RenderDrawList(target, nullptr); }
     void RemoveGuiPass(int id);
 
     // Component registry side (used by Component and SceneObject).

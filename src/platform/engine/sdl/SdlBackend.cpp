@@ -122,6 +122,9 @@ public:
         SDL_SetRenderDrawColor(m_Renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
         SDL_RenderClear(m_Renderer);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+        if (m_Log)
+            m_Log->push_back({SdlDrawCall::Op::Clear, nullptr, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255,
+                              {}, 0.0, 0});
         m_Screen = screen;
         if (m_TextCache.size() > 512) ClearTextCache();
     }
@@ -272,11 +275,9 @@ private:
         const Image& image = item.asset ? Load(*item.asset) : m_None;
         if (image.texture)
         {
-            SDL_SetTextureColorMod(image.texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b));
-            SDL_SetTextureAlphaMod(image.texture, ToByte(item.color.a));
             int flip = (item.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(m_Renderer, image.texture, nullptr, &dst, item.rotationDegrees, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
+            Copy(image.texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a),
+                 dst, item.rotationDegrees, flip);
             return;
         }
         // Placeholder: a colour from the path's hash, framed, with the file's base name.
@@ -285,11 +286,9 @@ private:
         Uint8 r = static_cast<Uint8>(64 + (hash & 0x7F)), g = static_cast<Uint8>(64 + ((hash >> 8) & 0x7F)),
               b = static_cast<Uint8>(64 + ((hash >> 16) & 0x7F));
         Uint8 a = ToByte(item.color.a);
-        SDL_SetRenderDrawColor(m_Renderer, static_cast<Uint8>(r * item.color.r), static_cast<Uint8>(g * item.color.g),
-                               static_cast<Uint8>(b * item.color.b), a);
-        SDL_RenderFillRectF(m_Renderer, &dst);
-        SDL_SetRenderDrawColor(m_Renderer, 20, 20, 20, a);
-        SDL_RenderDrawRectF(m_Renderer, &dst);
+        Rectangle(SdlDrawCall::Op::Fill, static_cast<Uint8>(r * item.color.r), static_cast<Uint8>(g * item.color.g),
+                  static_cast<Uint8>(b * item.color.b), a, dst);
+        Rectangle(SdlDrawCall::Op::Outline, 20, 20, 20, a, dst);
         std::string label = std::filesystem::path(path).stem().string();
         if (label.empty() || w < 8 || h < 8) return;
         int size = static_cast<int>(std::clamp(h * 0.18f, 8.0f, 24.0f));
@@ -298,9 +297,7 @@ private:
             float scale = std::min(1.0f, (w - 4) / static_cast<float>(t->w));
             SDL_FRect td{item.center.x - t->w * scale * 0.5f, item.center.y - t->h * scale * 0.5f, t->w * scale,
                          t->h * scale};
-            SDL_SetTextureColorMod(t->texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(t->texture, a);
-            SDL_RenderCopyF(m_Renderer, t->texture, nullptr, &td);
+            Copy(t->texture, 255, 255, 255, a, td, 0.0, SDL_FLIP_NONE);
         }
     }
 
@@ -316,13 +313,37 @@ private:
         if (item.alignment == TextAlignment::Left) x = item.center.x;
         if (item.alignment == TextAlignment::Right) x = item.center.x - w;
         SDL_FRect dst{x, item.center.y - h * 0.5f, w, h};
-        SDL_SetTextureColorMod(t->texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b));
-        SDL_SetTextureAlphaMod(t->texture, ToByte(item.color.a));
-        SDL_RenderCopyExF(m_Renderer, t->texture, nullptr, &dst, item.rotationDegrees, nullptr, SDL_FLIP_NONE);
+        Copy(t->texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a), dst,
+             item.rotationDegrees, SDL_FLIP_NONE);
     }
+
+    void Copy(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst, double angle, int flip)
+    {
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        SDL_RenderCopyExF(m_Renderer, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (m_Log) m_Log->push_back({SdlDrawCall::Op::Copy, texture, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, angle, flip});
+    }
+
+    void Rectangle(SdlDrawCall::Op op, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst)
+    {
+        SDL_SetRenderDrawColor(m_Renderer, r, g, b, a);
+        if (op == SdlDrawCall::Op::Fill)
+            SDL_RenderFillRectF(m_Renderer, &dst);
+        else
+            SDL_RenderDrawRectF(m_Renderer, &dst);
+        if (m_Log) m_Log->push_back({op, nullptr, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, 0.0, 0});
+    }
+
+public:
+    SDL_Renderer* Sdl() const { return m_Renderer; }
+    void SetLog(std::vector<SdlDrawCall>* log) { m_Log = log; }
+
+private:
 
     SDL_Renderer* m_Renderer; // owned by the backend
     SDL_Surface* m_Target;    // headless drawing surface, owned by the backend; null with a window
+    std::vector<SdlDrawCall>* m_Log = nullptr; // borrowed from a tool while it records
     const AssetPathResolver* m_Assets;
     Vector2Int m_Screen;
     Image m_None;
@@ -730,6 +751,20 @@ private:
 };
 
 } // namespace
+
+SDL_Renderer* SdlRendererOf(IRenderer* renderer)
+{
+    auto* sdl = dynamic_cast<SdlRenderer*>(renderer);
+    return sdl ? sdl->Sdl() : nullptr;
+}
+
+bool SetSdlCallLog(IRenderer* renderer, std::vector<SdlDrawCall>* log)
+{
+    auto* sdl = dynamic_cast<SdlRenderer*>(renderer);
+    if (!sdl) return false;
+    sdl->SetLog(log);
+    return true;
+}
 
 std::unique_ptr<IBackend> MakeSdlBackend(const EngineConfig& /*config*/)
 {

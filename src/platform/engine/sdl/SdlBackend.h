@@ -9,7 +9,12 @@
 #include "platform/engine/Backend.h"
 #include "platform/engine/EngineConfig.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace Platform
 {
@@ -22,5 +27,33 @@ Vector2Int DesktopWindowSize(int screenHeight);
 // Font file for a family ("sans" -> DejaVuSans, "cjk" -> Noto Sans CJK) through fc-match;
 // empty when none is found.
 std::string FindFontFile(const std::string& family);
+
+// One SDL drawing call as the renderer made it. Developer tooling: the drawing benchmark makes
+// the same calls again straight on SDL, without the engine, to compare the two.
+struct SdlDrawCall
+{
+    enum class Op : uint8_t
+    {
+        Clear,   // SDL_RenderClear in colour r, g, b
+        Copy,    // texture, colour and alpha mods, destination, angle, flip
+        Fill,    // SDL_RenderFillRectF in r, g, b, a
+        Outline, // SDL_RenderDrawRectF in r, g, b, a
+    };
+    Op op = Op::Copy;
+    SDL_Texture* texture = nullptr; // owned by the renderer's caches
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    struct
+    {
+        float x = 0, y = 0, w = 0, h = 0;
+    } dst;
+    double angle = 0.0;
+    int flip = 0; // SDL_RendererFlip bits
+};
+
+// The SDL renderer behind a renderer of this backend; null for any other renderer.
+SDL_Renderer* SdlRendererOf(IRenderer* renderer);
+// Keeps a copy of every drawing call in `log` from now on (null stops); false for a renderer
+// of another backend.
+bool SetSdlCallLog(IRenderer* renderer, std::vector<SdlDrawCall>* log);
 
 } // namespace Platform

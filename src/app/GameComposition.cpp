@@ -21,7 +21,9 @@
 #include "frame/sound/SoundTables.h"
 #include "frame/core/ModelComponent.h"
 #include "frame/events/SceneChangeEvents.h"
+#include "match/model/BoardContext.h"
 #include "match/session/level/LevelConfigModel.h"
+#include "match/session/operation/SessionPointer.h"
 #include "match/session/procedure/LevelEntry.h"
 #include "match/session/procedure/LevelProcedures.h"
 #include "match/session/SessionSeams.h"
@@ -31,6 +33,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/sdl/SdlBackend.h"
 
 #include <fmt/format.h>
@@ -284,6 +287,26 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         static Orvik::Match::BoardViewPresentation presentation;
         hooks.presentation = &presentation;
         hooks.makeView = presentation.ViewFactory();
+        // The primary pointer (first touch or left mouse button) as a board cell: screen to
+        // world with the main camera, into the local space of the board object "Game", then
+        // the nearest cell centre. Headless runs keep the bot's pointer.
+        if (!engine.IsHeadless())
+            hooks.feedPointer = [&engine](Orvik::Match::SessionPointer& pointer) {
+                const Platform::Input& input = engine.GetInput();
+                pointer.down = input.PointerDown();
+                pointer.up = input.PointerUp();
+                pointer.realTime = Platform::Time::RealtimeSinceStartup();
+                pointer.cell.reset();
+                Platform::Camera* camera = Platform::Camera::Main(engine);
+                Platform::SceneObject* board = engine.Find("Game");
+                if (camera == nullptr || board == nullptr) return;
+                const Platform::Vector2 screen = input.PointerPosition();
+                const Platform::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 10.0f});
+                const Platform::Vector3 local = board->InverseTransformPoint(world);
+                pointer.cell = Orvik::Match::SessionPointer::CellFromBoardLocal(
+                    local.x, local.y, Orvik::Match::BoardContext::GetViewOffsetX(),
+                    Orvik::Match::BoardContext::GetViewOffsetY());
+            };
         // Replays are written outside production; the player white list joins with the
         // player layer.
         hooks.writeReplays = engine.IsDeveloperMode() || !IsProductionEnv(engine);

@@ -46,7 +46,8 @@ void UseRefreshCommand::RunningLogic(BoardContext& context)
         ShuffleMove::MoveModel(context, newCoord);
         for (const auto& move : newCoord) context.AddMatchCheckPoint(move.second);
         if (const auto& track = SessionEventSource::Get().useItemTrack) track(4, 0);
-        CommandUtil::Fire(context, this, UsePropResultEventArgs::Create(UsePropResultEventArgs::UseType::success));
+        // The board is the sender, as for the other props.
+        CommandUtil::Fire(context, &context, UsePropResultEventArgs::Create(UsePropResultEventArgs::UseType::success));
         NextStatus(CommandStatus::Destroy);
     }
 }
@@ -58,7 +59,7 @@ void UseRefreshCommand::RunningView(BoardContext& context, IBoardView* contextVi
         CommandView::Get().PlayRefreshAnimation();
         CommandUtil::PlaySound(36);
         if (const auto& make = SessionEventSource::Get().usePropComplete)
-            if (BoardEventBus* bus = context.Events()) bus->Fire(this, make(Constant::PropType::Refresh));
+            if (BoardEventBus* bus = context.Events()) bus->Fire(&context, make(Constant::PropType::Refresh));
     }
     else if (status == CommandStatus::Running)
     {

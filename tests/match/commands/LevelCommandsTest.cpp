@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -237,6 +238,43 @@ TEST(UseRefreshCommandTest, DealsThePiecesOutAgainAtTheEndFromTheSeed)
         return BoardFixture::Describe(f.Board());
     };
     EXPECT_EQ(run(11), run(11));
+}
+
+// The prop period and the in-level screen hear every prop from the board, the shuffle too.
+TEST(UsePropCommandTest, EveryPropReportsWithTheBoardAsSender)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<CommandPtr()> make;
+    };
+    const Case cases[] = {
+        {"hammer", [] { return std::make_shared<UseHammerCommand>(1); }},
+        {"darts", [] { return std::make_shared<UseDartsCommand>(1); }},
+        {"fist", [] { return std::make_shared<UseFistCommand>(1); }},
+        {"shuffle", [] { return std::make_shared<UseRefreshCommand>(); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<const void*> completeSenders, resultSenders;
+        SessionEventSource::Makers makers;
+        makers.usePropComplete = [](Constant::PropType) {
+            return BoardEventPtr(UpdateTargetsEventArgs::Create(nullptr, 0, Constant::LevelTargetType::None));
+        };
+        SessionEventSource::Install(makers);
+        CommandsFixture f("R Y B G");
+        f.board.Events().Subscribe(UpdateTargetsEventArgs::EventId, &completeSenders, 0,
+                                   [&](const void* sender, const BoardEventArgs&) { completeSenders.push_back(sender); });
+        f.board.Events().Subscribe(UsePropResultEventArgs::EventId, &resultSenders, 0,
+                                   [&](const void* sender, const BoardEventArgs&) { resultSenders.push_back(sender); });
+        PropEvents events;
+        f.Board().AddUsingPropCommand(c.make());
+        RunProp(f, events);
+        SessionEventSource::Install({});
+        EXPECT_EQ(completeSenders, std::vector<const void*>{&f.Board()});
+        EXPECT_EQ(resultSenders, std::vector<const void*>{&f.Board()});
+    }
 }
 
 TEST(GameRefreshCommandTest, MovesEachPieceToACellOfItsColourAndReportsStable)

@@ -3,6 +3,7 @@
 // The clip lengths come from the asset manifest when one is given (the booster entrance
 // templates' "idle", the crab's "in_out" and its "fly" event); otherwise the built-in ones.
 
+#include "match/commands/CommandClips.h"
 #include "match/session/GameLoopMgr.h"
 #include "match/session/SessionSeams.h"
 #include "platform/engine/Skeleton.h"
@@ -58,7 +59,11 @@ public:
 };
 } // namespace
 
-void SetSessionClipManifest(const Platform::AssetManifest* manifest) { g_Manifest = manifest; }
+void SetSessionClipManifest(const Platform::AssetManifest* manifest)
+{
+    g_Manifest = manifest;
+    CommandClips::SetManifest(manifest);
+}
 
 SessionClipFrames HeadlessClipFrames(Constant::ExploderType boosterType)
 {

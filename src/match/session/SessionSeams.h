@@ -83,6 +83,7 @@ struct SessionClipFrames
 // With a manifest, the lengths are its clips' (templates under
 // "Assets/GameMain/MatchRuntime/Prefabs/"); a clip missing there keeps the built-in length.
 // The manifest must outlive the levels played; null goes back to the built-in lengths.
+// The board commands get the same manifest for the clips they wait for.
 void SetSessionClipManifest(const Platform::AssetManifest* manifest);
 SessionClipFrames HeadlessClipFrames(Constant::ExploderType boosterType);
 

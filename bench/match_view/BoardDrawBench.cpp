@@ -47,6 +47,7 @@ LevelDetailPtr FirstShippedLevel()
 void PlainReplay(SDL_Renderer* r, const std::vector<Platform::SdlDrawCall>& calls)
 {
     using Op = Platform::SdlDrawCall::Op;
+    static std::vector<SDL_FPoint> edge;
     for (const auto& c : calls)
     {
         const SDL_FRect dst{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
@@ -71,6 +72,25 @@ void PlainReplay(SDL_Renderer* r, const std::vector<Platform::SdlDrawCall>& call
             SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
             SDL_RenderDrawRectF(r, &dst);
             break;
+        case Op::Polygon:
+        {
+            const size_t n = c.points.size() / 2;
+            const SDL_Color colour{c.r, c.g, c.b, c.a};
+            edge.clear();
+            for (size_t i = 0; i < n; ++i)
+            {
+                const size_t j = (i + 1) % n;
+                const SDL_Vertex triangle[3] = {{{c.dst.x, c.dst.y}, colour, {0, 0}},
+                                                {{c.points[2 * i], c.points[2 * i + 1]}, colour, {0, 0}},
+                                                {{c.points[2 * j], c.points[2 * j + 1]}, colour, {0, 0}}};
+                SDL_RenderGeometry(r, nullptr, triangle, 3, nullptr, 0);
+                edge.push_back(SDL_FPoint{c.points[2 * i], c.points[2 * i + 1]});
+            }
+            edge.push_back(edge.front());
+            SDL_SetRenderDrawColor(r, 20, 20, 20, c.a);
+            SDL_RenderDrawLinesF(r, edge.data(), static_cast<int>(edge.size()));
+            break;
+        }
         }
     }
     SDL_RenderFlush(r);

@@ -1,6 +1,7 @@
 #include "platform/engine/sdl/SdlBackend.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/PlaceholderShape.h"
 #include "platform/engine/Time.h"
 
 #include <SDL.h>
@@ -286,10 +287,30 @@ private:
         Uint8 r = static_cast<Uint8>(64 + (hash & 0x7F)), g = static_cast<Uint8>(64 + ((hash >> 8) & 0x7F)),
               b = static_cast<Uint8>(64 + ((hash >> 16) & 0x7F));
         Uint8 a = ToByte(item.color.a);
-        Rectangle(SdlDrawCall::Op::Fill, static_cast<Uint8>(r * item.color.r), static_cast<Uint8>(g * item.color.g),
-                  static_cast<Uint8>(b * item.color.b), a, dst);
-        Rectangle(SdlDrawCall::Op::Outline, 20, 20, 20, a, dst);
         std::string label = std::filesystem::path(path).stem().string();
+        const Uint8 fr = static_cast<Uint8>(r * item.color.r), fg = static_cast<Uint8>(g * item.color.g),
+                    fb = static_cast<Uint8>(b * item.color.b);
+        if (const PlaceholderLook look = PlaceholderLookOf(label); look.shape >= 0)
+        {
+            // Piece colours and special kinds: a shape and colour of their own, turned with the sprite.
+            PlaceholderOutline(look.shape, m_Outline);
+            const float turn = static_cast<float>(item.rotationDegrees) * 3.14159265f / 180.0f;
+            const float cs = std::cos(turn), sn = std::sin(turn);
+            m_Points.clear();
+            for (const Vector2& p : m_Outline)
+            {
+                const float x = p.x * w, y = p.y * h;
+                m_Points.push_back(item.center.x + x * cs - y * sn);
+                m_Points.push_back(item.center.y + x * sn + y * cs);
+            }
+            Polygon(static_cast<Uint8>(look.r * item.color.r), static_cast<Uint8>(look.g * item.color.g),
+                    static_cast<Uint8>(look.b * item.color.b), a, item.center.x, item.center.y, m_Points);
+        }
+        else
+        {
+            Rectangle(SdlDrawCall::Op::Fill, fr, fg, fb, a, dst);
+            Rectangle(SdlDrawCall::Op::Outline, 20, 20, 20, a, dst);
+        }
         if (label.empty() || w < 8 || h < 8) return;
         int size = static_cast<int>(std::clamp(h * 0.18f, 8.0f, 24.0f));
         if (const TextTexture* t = Text(label, "sans", size))
@@ -335,6 +356,34 @@ private:
         if (m_Log) m_Log->push_back({op, nullptr, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, 0.0, 0});
     }
 
+    // A filled outline (a fan from the centre) with a dark edge.
+    void Polygon(Uint8 r, Uint8 g, Uint8 b, Uint8 a, float cx, float cy, const std::vector<float>& points)
+    {
+        const size_t n = points.size() / 2;
+        if (n < 3) return;
+        // One call per triangle: SDL's software renderer fills some right-angled triangles
+        // given together as rectangles.
+        m_Vertices.clear();
+        for (size_t i = 0; i < n; ++i)
+        {
+            const size_t j = (i + 1) % n;
+            m_Vertices.push_back(SDL_Vertex{{cx, cy}, {r, g, b, a}, {0, 0}});
+            m_Vertices.push_back(SDL_Vertex{{points[2 * i], points[2 * i + 1]}, {r, g, b, a}, {0, 0}});
+            m_Vertices.push_back(SDL_Vertex{{points[2 * j], points[2 * j + 1]}, {r, g, b, a}, {0, 0}});
+        }
+        for (size_t t = 0; t + 2 < m_Vertices.size(); t += 3)
+            SDL_RenderGeometry(m_Renderer, nullptr, m_Vertices.data() + t, 3, nullptr, 0);
+        m_Edge.resize(n + 1);
+        for (size_t i = 0; i <= n; ++i) m_Edge[i] = SDL_FPoint{points[2 * (i % n)], points[2 * (i % n) + 1]};
+        SDL_SetRenderDrawColor(m_Renderer, 20, 20, 20, a);
+        SDL_RenderDrawLinesF(m_Renderer, m_Edge.data(), static_cast<int>(m_Edge.size()));
+        if (m_Log)
+        {
+            m_Log->push_back({SdlDrawCall::Op::Polygon, nullptr, r, g, b, a, {cx, cy, 0, 0}, 0.0, 0});
+            m_Log->back().points = points;
+        }
+    }
+
 public:
     SDL_Renderer* Sdl() const { return m_Renderer; }
     void SetLog(std::vector<SdlDrawCall>* log) { m_Log = log; }
@@ -344,6 +393,10 @@ private:
     SDL_Renderer* m_Renderer; // owned by the backend
     SDL_Surface* m_Target;    // headless drawing surface, owned by the backend; null with a window
     std::vector<SdlDrawCall>* m_Log = nullptr; // borrowed from a tool while it records
+    std::vector<Vector2> m_Outline; // placeholder scratch, kept to avoid allocating per sprite
+    std::vector<float> m_Points;
+    std::vector<SDL_Vertex> m_Vertices;
+    std::vector<SDL_FPoint> m_Edge;
     const AssetPathResolver* m_Assets;
     Vector2Int m_Screen;
     Image m_None;

@@ -38,6 +38,7 @@ struct SdlDrawCall
         Copy,    // texture, colour and alpha mods, destination, angle, flip
         Fill,    // SDL_RenderFillRectF in r, g, b, a
         Outline, // SDL_RenderDrawRectF in r, g, b, a
+        Polygon, // a fan from the centre (dst.x, dst.y) over `points` in r, g, b, a, edged dark
     };
     Op op = Op::Copy;
     SDL_Texture* texture = nullptr; // owned by the renderer's caches
@@ -48,6 +49,7 @@ struct SdlDrawCall
     } dst;
     double angle = 0.0;
     int flip = 0; // SDL_RendererFlip bits
+    std::vector<float> points; // Polygon: x, y pairs in screen pixels
 };
 
 // The SDL renderer behind a renderer of this backend; null for any other renderer.

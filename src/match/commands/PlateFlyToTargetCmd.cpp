@@ -1,6 +1,8 @@
 #include "match/commands/PlateFlyToTargetCmd.h"
 
+#include "match/commands/CommandClips.h"
 #include "match/commands/CommandUtil.h"
+#include "frame/asset/AssetUtility.h"
 #include "match/commands/NormalChessFlyCommand.h"
 #include "match/model/events/CollectEvents.h"
 
@@ -33,10 +35,12 @@ void PlateFlyToTargetCmd::RunningLogic(BoardContext& context)
         Duration = std::max(1, static_cast<int>(std::floor(Dist(startPos, endPos) / 6.0f / 0.0167f * 1.3f)));
         NextStatus(CommandStatus::Running);
     }
-    else if (status == CommandStatus::End)
+    else if (status == CommandStatus::End && !isLanded)
     {
-        // The plate lands when its landing animation starts; a drawn landing is not
-        // waited for, so a missing or looping animation can never hold the cell.
+        // The wait is the clip's length, not the drawn animator's state, so a missing or
+        // looping drawn animation can never hold the cell.
+        if (--landWait > 0) return;
+        isLanded = true;
         ItemData* item = context.GetItem(itemIndex);
         if (const Color* color = item->GetComponent<Color>())
         {
@@ -78,9 +82,11 @@ void PlateFlyToTargetCmd::RunningView(BoardContext& context, IBoardView* context
             if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex)) view->Hide();
             NextStatus(CommandStatus::End);
             Duration = -1; // stops the countdown
+            landWait = CommandClips::ClipFrames(AssetUtility::GetMatchRuntimeAnimation("PlateMaker/plateScale"),
+                                                "PlateFly", PlateFlyFrames);
         }
     }
-    else if (status == CommandStatus::End)
+    else if (status == CommandStatus::End && isLanded)
     {
         CommandView::Get().FlySpriteEnd(obj);
         if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex)) view->RefreshBlockerView();

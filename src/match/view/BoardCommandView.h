@@ -50,6 +50,8 @@ public:
     void FlySpriteStart(int handle, Constant::BoardColorType color, const Vector3& position) override;
     void FlySpriteMove(int handle, const Vector3& position) override;
     void FlySpriteEnd(int handle) override;
+    void PlateFlyStart(int handle, const Vector3& position) override;
+    void PlateFlyLand(int handle) override;
     void FadeBoard(float alpha) override;
     void HideBoard() override;
 

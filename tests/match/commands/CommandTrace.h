@@ -64,6 +64,7 @@ public:
         namedSprites.push_back(std::string(sprite.objectName) + ":" + sprite.sprite + ":" + sprite.sortingLayer);
     }
     void FlySpriteTrail(int, const char* particle, const char*, int) override { trails.push_back(particle); }
+    void PlateFlyLand(int) override { ++plateLandings; }
 
     std::vector<int> sounds;
     std::vector<bool> rockets;
@@ -72,6 +73,7 @@ public:
     int failed = 0;
     std::vector<std::string> namedSprites;
     std::vector<std::string> trails;
+    int plateLandings = 0;
 };
 
 } // namespace Testing

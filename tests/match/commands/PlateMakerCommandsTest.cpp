@@ -1,5 +1,9 @@
 #include "CommandsFixture.h"
+#include "match/commands/CommandClips.h"
+#include "match/commands/CommandUtil.h"
 #include "match/commands/DestroyPlateMakerCommand.h"
+#include "match/commands/PlateFlyToTargetCmd.h"
+#include "platform/engine/Skeleton.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +104,54 @@ TEST(DestroyPlateMakerCommandTest, ChoosesFromThePriorityGroupsInOrder)
             EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), cell), c.allowed.end()) << cell;
         if (c.first.size() == 1)
             EXPECT_EQ(std::count(chosen.begin(), chosen.end(), c.first[0]), 1);
+    }
+}
+
+// The plate is placed when its landing clip has run its length after the arrival, with
+// the length the manifest gives (one loop of a looping clip), or the built-in one.
+TEST(PlateFlyToTargetCmdTest, LandsWhenTheLandingClipHasRun)
+{
+    auto manifestWith = [](const char* state) {
+        auto manifest = std::make_unique<Platform::AssetManifest>();
+        const std::string text =
+            std::string(R"({"assets": {"Assets/GameMain/MatchRuntime/Animation/PlateMaker/plateScale.controller": )") +
+            R"({"kind": "animator", "states": {"PlateFly": )" + state + "}}}}";
+        EXPECT_TRUE(manifest->LoadText(text, "test"));
+        return manifest;
+    };
+    const auto half = manifestWith(R"({"duration": 0.5})");
+    const auto looping = manifestWith(R"({"duration": 0.25, "loop": true})");
+    struct Case
+    {
+        const char* name;
+        const Platform::AssetManifest* manifest;
+        int wait;
+    };
+    const Case cases[] = {
+        {"built in", nullptr, PlateFlyToTargetCmd::PlateFlyFrames},
+        {"manifest", half.get(), 30},
+        {"looping clip", looping.get(), 15},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CommandClips::SetManifest(c.manifest);
+        CommandsFixture f("R Y B G\nR Y B G\nR Y B G");
+        const Vector3 start{-4.0f, 7.0f, 0.0f};
+        f.Board().AddReplaceIndex(9, Constant::ItemType::Plate);
+        f.Board().AddDestroyCommand(
+            std::make_shared<PlateFlyToTargetCmd>(start, CommandUtil::CellPos(9), 9, Constant::BoardColorType::Red));
+        int arrived = -1, placed = -1;
+        for (int frame = 1; frame <= 300 && placed < 0; ++frame)
+        {
+            f.trace.Step();
+            if (arrived < 0 && f.view.plateLandings == 1) arrived = frame;
+            if (f.Item(1, 0).ItemType() == Constant::ItemType::Plate && !f.Board().IsReplaceIndex(9)) placed = frame;
+        }
+        CommandClips::SetManifest(nullptr);
+        ASSERT_GT(arrived, 1);
+        EXPECT_EQ(placed - arrived, c.wait);
+        EXPECT_TRUE(f.Board().destroyCommands.empty());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/GameComposition.h"
 
+#include "app/DevPropBar.h"
 #include "app/ProcedureMenu.h"
 #include "config/BuiltinDataComponent.h"
 #include "config/ErrorCodeDesc.h"
@@ -299,13 +300,17 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
                 pointer.cell.reset();
                 Platform::Camera* camera = Platform::Camera::Main(engine);
                 Platform::SceneObject* board = engine.Find("Game");
-                if (camera == nullptr || board == nullptr) return;
-                const Platform::Vector2 screen = input.PointerPosition();
-                const Platform::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 10.0f});
-                const Platform::Vector3 local = board->InverseTransformPoint(world);
-                pointer.cell = Orvik::Match::SessionPointer::CellFromBoardLocal(
-                    local.x, local.y, Orvik::Match::BoardContext::GetViewOffsetX(),
-                    Orvik::Match::BoardContext::GetViewOffsetY());
+                if (camera != nullptr && board != nullptr)
+                {
+                    const Platform::Vector2 screen = input.PointerPosition();
+                    const Platform::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 10.0f});
+                    const Platform::Vector3 local = board->InverseTransformPoint(world);
+                    pointer.cell = Orvik::Match::SessionPointer::CellFromBoardLocal(
+                        local.x, local.y, Orvik::Match::BoardContext::GetViewOffsetX(),
+                        Orvik::Match::BoardContext::GetViewOffsetY());
+                }
+                static DevPropBar propBar;
+                propBar.Feed(engine, pointer);
             };
         // Replays are written outside production; the player white list joins with the
         // player layer.

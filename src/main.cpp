@@ -27,8 +27,9 @@ int main(int argc, char** argv)
     const bool needsSdl = !config->headless || !config->screenshotPath.empty();
     Platform::Engine engine(*config, needsSdl ? Platform::MakeSdlBackend(*config) : nullptr);
     // Headless developer runs of one level or one replay print their result line and end.
-    // The content roots are set up by Initialize (the start scene stays empty here).
-    if (config->headless && Orvik::App::LevelEntry().Any() && engine.Initialize())
+    // The content roots are set up by Initialize (the start scene stays empty here). With
+    // --screenshot the level runs in its scene instead, drawn, so the shot shows the board.
+    if (config->headless && Orvik::App::LevelEntry().Any() && config->screenshotPath.empty() && engine.Initialize())
     {
         Orvik::Match::SetSessionClipManifest(&engine.Manifest());
         return Orvik::Match::RunHeadlessLevelEntry(

@@ -209,7 +209,9 @@ bool Engine::Tick()
     RunUpdates(true);     // 8
     RunDestroys();        // 9
 
-    bool last = m_Config.maxFrames > 0 && m_Clock.FrameCount() >= m_Config.maxFrames;
+    // The last frame: the frame limit, or a quit asked for during this frame (a developer
+    // run that ends by itself still leaves its --screenshot).
+    bool last = (m_Config.maxFrames > 0 && m_Clock.FrameCount() >= m_Config.maxFrames) || m_QuitRequested;
     if (last && !m_Config.screenshotPath.empty()) m_Screenshots.push_back({m_Config.screenshotPath, {}});
     Draw(); // 10
     RunRoutines(true);

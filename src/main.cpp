@@ -3,6 +3,7 @@
 //
 //   orvik [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--dev]
 //         [--resource-mode editor|package|updatable] [--input FILE] [--level ID] [--replay FILE]
+//         [--mini-level ID]
 
 #include "app/GameComposition.h"
 #include "match/session/SessionSeams.h"

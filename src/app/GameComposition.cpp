@@ -25,10 +25,14 @@
 #include "match/model/BoardContext.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "match/session/operation/SessionPointer.h"
+#include "match/session/level/LevelFrameServices.h"
+#include "match/session/level/MiniLevelConfigModel.h"
 #include "match/session/procedure/LevelEntry.h"
 #include "match/session/procedure/LevelProcedures.h"
 #include "match/session/SessionSeams.h"
 #include "match/view/BoardViewPresentation.h"
+#include "match/view/effects/BoardEffectPool.h"
+#include "player/UserInfoModel.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/core/Log.h"
@@ -178,6 +182,8 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
         };
         LevelConfigModel::SetServices(std::move(services));
         LevelConfigModel::PreloadAllLevelConfig();
+        LevelFrameServices::InstallMiniLevelLoader();
+        MiniLevelConfigModel::Init();
     };
     StartupHooks::Install(std::move(hooks));
 
@@ -263,7 +269,12 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     // --level / --replay in a window: once the start menu is reached, the level tables are
     // read and the developer level scene is asked for (headless runs never get here).
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
-    if (g_LevelEntry.Any())
+    if (g_LevelEntry.MiniGame())
+        Orvik::ProcedureMenu::DeveloperEntry = [] {
+            Orvik::Framework::Event().Fire(nullptr, Orvik::ChangeSceneEventArgs::Create(
+                                                        Orvik::ChangeSceneEventArgs::ChangeSceneId::MiniGame));
+        };
+    else if (g_LevelEntry.Any())
         Orvik::ProcedureMenu::DeveloperEntry = [] {
             Orvik::LevelConfigModel::Init();
             Orvik::Framework::Event().Fire(nullptr, Orvik::ChangeSceneEventArgs::Create(
@@ -312,6 +323,12 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
                 static DevPropBar propBar;
                 propBar.Feed(engine, pointer);
             };
+        hooks.makeMiniGameView = presentation.MiniGameViewFactory();
+        hooks.preloadEffects = [] { Orvik::Match::BoardEffectPool::Instance().PreloadPool(); };
+        hooks.player = {&Orvik::UserInfoModel::Instance().isEnterGame, &Orvik::UserInfoModel::Instance().isEnterGame1};
+        // The mini-game model is not built; --mini-level stands in for the current mini-game.
+        if (g_LevelEntry.MiniGame())
+            hooks.curMiniGameLevelId = [] { return std::optional<int>(g_LevelEntry.miniLevelId); };
         // Replays are written outside production; the player white list joins with the
         // player layer.
         hooks.writeReplays = engine.IsDeveloperMode() || !IsProductionEnv(engine);

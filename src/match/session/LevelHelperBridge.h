@@ -47,6 +47,8 @@ public:
     ~LevelHelperBridge() override = default;
 
     MatchSceneType MatchGameType = MatchSceneType::TestMatch;
+    // The kind of level flow behind the bridge (the cooking mini-game's, or the normal one).
+    LevelHelperType HelperType = LevelHelperType::Level;
     bool IsEnterFirstProps = false;
     std::map<int, int> PropsDic; // booster prop id -> count
     int WinStreak = 0;           // win-streak count (capped at 3 when read)
@@ -127,6 +129,7 @@ public:
     virtual void ReplayRecordAddStepPropsDic(int tryAgainCount, const std::vector<int>& gifts);
 
     // ---- IBoardHost
+    LevelHelperType GetLevelHelpType() const override { return HelperType; }
     int GetPropsDicCount() const override;
     int GetFirstBuffNum() const override;
     bool IsGuide() const override { return IsGuideState(); }

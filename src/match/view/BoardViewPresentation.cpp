@@ -3,6 +3,7 @@
 #include "match/model/BoardContext.h"
 #include "match/view/BoardAutoScaler.h"
 #include "match/view/BoardView.h"
+#include "match/view/MiniGameBoardView.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/effects/BoardEffect.h"
 #include "platform/engine/Engine.h"
@@ -15,6 +16,16 @@ std::function<std::unique_ptr<IBoardView>(BoardContext&)> BoardViewPresentation:
     return [this](BoardContext& board) -> std::unique_ptr<IBoardView>
     {
         auto view = std::make_unique<BoardView>(board);
+        m_View = view.get();
+        return view;
+    };
+}
+
+std::function<std::unique_ptr<IBoardView>(BoardContext&)> BoardViewPresentation::MiniGameViewFactory()
+{
+    return [this](BoardContext& board) -> std::unique_ptr<IBoardView>
+    {
+        auto view = std::make_unique<MiniGameBoardView>(board);
         m_View = view.get();
         return view;
     };

@@ -24,6 +24,8 @@ class BoardViewPresentation final : public ISessionPresentation
 public:
     // Makes the drawn board view for a board and remembers it for InitView.
     std::function<std::unique_ptr<IBoardView>(BoardContext&)> ViewFactory();
+    // The same for the cooking mini-game's board (MiniGameBoardView).
+    std::function<std::unique_ptr<IBoardView>(BoardContext&)> MiniGameViewFactory();
 
     void PlayFirstPropsEffect(BoardContext& board, int index, Constant::ExploderType type,
                               std::function<void()> onEnd) override;

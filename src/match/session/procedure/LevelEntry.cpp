@@ -41,7 +41,7 @@ bool ReadFile(const std::string& path, std::string& out, std::string& error)
 bool ParseLevelEntryOption(const std::vector<std::string>& args, size_t& i, LevelEntryOptions& out, std::string& error)
 {
     const std::string& a = args[i];
-    if (a != "--level" && a != "--replay") return false;
+    if (a != "--level" && a != "--replay" && a != "--mini-level") return false;
     if (i + 1 >= args.size())
     {
         error = a + " needs a value";
@@ -64,9 +64,11 @@ bool ParseLevelEntryOption(const std::vector<std::string>& args, size_t& i, Leve
         pos = 0;
     }
     if (pos != value.size() || id < 1 || id > 1000000)
-        error = "--level needs a level number from 1";
-    else
+        error = a + (a == "--level" ? " needs a level number from 1" : " needs a level id from 1");
+    else if (a == "--level")
         out.levelId = static_cast<int>(id);
+    else
+        out.miniLevelId = static_cast<int>(id);
     return true;
 }
 

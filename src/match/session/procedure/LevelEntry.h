@@ -2,6 +2,8 @@
 // The developer entries of the level session on the command line:
 //   --level ID      start level ID (1-based) directly; headless: play it with the bot
 //   --replay FILE   play a recorded replay file to its end (headless)
+//   --mini-level ID start the cooking mini-game on level ID of "miniLevelConfig", through
+//                   the start-up chain and the mini-game scene (headless: the bot plays)
 // Headless, the run ends with one JSON line on standard output:
 //   {"level":ID,"outcome":"won|failed|no match|incomplete","stepsUsed":N,"stepsLeft":N,
 //    "goalsLeft":N,"digest":"<16 hex>"}
@@ -21,10 +23,13 @@ struct LevelEntryOptions
 {
     int levelId = 0;         // 0: none
     std::string replayFile;  // empty: none
+    int miniLevelId = 0;     // 0: none
+    // A level or replay played on its own (headless runs skip the start-up chain for it).
     bool Any() const { return levelId > 0 || !replayFile.empty(); }
+    bool MiniGame() const { return miniLevelId > 0; }
 };
 
-// Reads "--level ID" or "--replay FILE" at args[i] (advancing i over the value). Returns
+// Reads "--level ID", "--mini-level ID" or "--replay FILE" at args[i] (advancing i over the value). Returns
 // false when args[i] is neither; sets `error` (and returns true) when its value is bad.
 bool ParseLevelEntryOption(const std::vector<std::string>& args, size_t& i, LevelEntryOptions& out,
                            std::string& error);

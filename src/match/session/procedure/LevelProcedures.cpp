@@ -2,14 +2,21 @@
 
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
+#include "frame/procedure/ChangeSceneProcedure.h"
+#include "frame/sound/SoundExtension.h"
 #include "match/model/events/FrameworkBoardEventBus.h"
 #include "match/session/SessionEvents.h"
 #include "match/session/level/LevelConfigModel.h"
+#include "match/session/level/MatchAssetDepend.h"
+#include "match/session/procedure/MatchDebugUI.h"
+#include "match/session/procedure/ProcedureMiniGame.h"
 #include "match/session/procedure/LevelEntry.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "match/session/runner/LevelBot.h"
 #include "match/session/runner/LevelRunner.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/framework/SoundComponent.h"
 
 #include <cstdio>
 #include <ctime>
@@ -36,7 +43,35 @@ std::shared_ptr<const LevelDetailDefinition> DeveloperLevel(int levelId)
 {
     return LevelConfigModel::GetConfigDetail(LevelIndexOfNumber(levelId));
 }
+
+// The level's own assets and the level frame's, in the order of the batch.
+AssetsDepend LevelBatch(const LevelDetailDefinition* level)
+{
+    AssetsDepend batch;
+    if (level != nullptr && !MatchAssetDepend::AppendLevelAssets(*level, batch))
+        Platform::Log::Error("A level of difficulty {0} has no tile art; only the level frame is loaded.",
+                             level->difficulty);
+    return batch;
+}
+
+void CloseAllPanels()
+{
+    if (const auto& close = SceneChangeHooks::Current().clearLastSceneWindow) close();
+}
+
+void FireRefresh(const void* sender)
+{
+    Framework::Event().Fire(sender, Platform::EventArgsPtr(RefreshMatchGameEventArgs::Create().release()));
+}
 } // namespace
+
+void ReleaseLevelAssets(const LevelDetailDefinition* level)
+{
+    AssetsLoadHelper batch;
+    batch.AppendAsset(LevelBatch(level));
+    batch.AppendAsset(LevelAssetsDepend::LevelAssets());
+    batch.ClearTargetAssets();
+}
 
 void RegisterLevelProcedures(std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures,
                              LevelProcedureHooks hooks)
@@ -46,6 +81,7 @@ void RegisterLevelProcedures(std::vector<std::unique_ptr<Platform::ProcedureBase
         {[shared] { return shared->writeReplays; }, shared->dataFolder, LocalStamp});
     procedures.push_back(std::make_unique<ProcedureGame>(shared));
     procedures.push_back(std::make_unique<ProcedureMatchGame>(shared));
+    procedures.push_back(std::make_unique<ProcedureMiniGame>(shared));
 }
 
 // ---------------------------------------------------------------- host
@@ -61,11 +97,12 @@ void LevelProcedureHost::StartGame(std::shared_ptr<const LevelDetailDefinition> 
     m_Bus = std::make_unique<FrameworkBoardEventBus>(Framework::Event());
     m_Helper = m_Hooks->makeHelper ? m_Hooks->makeHelper(replay) : std::make_unique<LevelHelperBridge>(replay);
     m_Helper->MatchGameType = sceneType;
+    m_Helper->HelperType = m_HelperType;
     MatchThreeGameServices services;
     services.events = m_Bus.get();
     services.helper = m_Helper.get();
     services.presentation = m_Hooks->presentation;
-    services.makeView = m_Hooks->makeView;
+    services.makeView = m_HelperType == LevelHelperType::Cooking ? m_Hooks->makeMiniGameView : m_Hooks->makeView;
     services.standInScreen = m_Hooks->standInScreen;
     m_Game = std::make_unique<MatchThreeGame>(std::move(level), services);
     if (!m_Game->IsValid())
@@ -126,6 +163,8 @@ void ProcedureGame::OnEnter(ProcedureOwner& fsm)
     m_LevelConfig = m_Host.Hooks().entry.levelId > 0 ? DeveloperLevel(m_Host.Hooks().entry.levelId)
                                                      : LevelConfigModel::GetCurrentGameConfig();
     m_Host.LevelId = m_Host.Hooks().entry.levelId;
+    m_Host.StartLevelFlow(LevelHelperType::Level);
+    if (m_Host.Hooks().preloadEffects) m_Host.Hooks().preloadEffects();
     auto& events = Framework::Event();
     events.Subscribe(ChangeSceneEventArgs::EventId, this, &ProcedureGame::SetIsReturn);
     events.Subscribe(RefreshMatchGameEventArgs::EventId, this, &ProcedureGame::ReEnterGame);
@@ -146,6 +185,8 @@ void ProcedureGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realElaps
     {
         m_Started = true;
         m_Host.StartGame(m_LevelConfig, MatchSceneType::Game);
+        m_Host.Hooks().IsEnterGame() = true;
+        m_Host.Hooks().IsEnterGame1() = true;
         Framework::Event().FireNow(this, SceneLoadingReadyEventArgs::Create(0));
     }
     if (m_ReturnTown)
@@ -176,6 +217,12 @@ void ProcedureGame::ReEnterGame(Platform::EventSender, const Platform::EventArgs
 void ProcedureGame::OnLeave(ProcedureOwner& fsm, bool isShutdown)
 {
     m_Host.DestroyGame();
+    if (Platform::SoundComponent* sound = Framework::HasSound())
+    {
+        SoundExtension::StopMusic(*sound);
+        SoundExtension::PlayMusic(*sound, 1);
+    }
+    ReleaseLevelAssets(m_LevelConfig.get());
     if (Platform::EventComponent* events = Framework::HasEvent())
     {
         if (!isShutdown) events->Fire(this, Platform::EventArgsPtr(GameLeaveEventArgs::Create().release()));
@@ -187,12 +234,14 @@ void ProcedureGame::OnLeave(ProcedureOwner& fsm, bool isShutdown)
 }
 
 // ---------------------------------------------------------------- developer level and replay
+ProcedureMatchGame::ProcedureMatchGame(std::shared_ptr<LevelProcedureHooks> hooks) : m_Host(std::move(hooks)) {}
+ProcedureMatchGame::~ProcedureMatchGame() = default;
+
 void ProcedureMatchGame::OnEnter(ProcedureOwner& fsm)
 {
     ProcedureBase::OnEnter(fsm);
     gotoMenu = false;
     gotoMenuDelaySeconds = 0.0f;
-    m_IsEnterGame = false;
     m_ReEnter = false;
     ReplayExecutor& replay = ReplayExecutor::Instance();
     const LevelEntryOptions& entry = m_Host.Hooks().entry;
@@ -210,7 +259,8 @@ void ProcedureMatchGame::OnEnter(ProcedureOwner& fsm)
         else
             Platform::Log::Error("Replay file {0} refused: {1}", entry.replayFile, error);
     }
-    if (replay.NextTimeReplayMode() || replay.IsReplayMode())
+    const bool replaying = replay.NextTimeReplayMode() || replay.IsReplayMode();
+    if (replaying)
         levelConfig = replay.LevelConfig();
     else if (entry.levelId > 0)
         levelConfig = DeveloperLevel(entry.levelId);
@@ -219,15 +269,29 @@ void ProcedureMatchGame::OnEnter(ProcedureOwner& fsm)
     else
         levelConfig = LevelConfigModel::LevelTestConfig();
     m_Host.LevelId = entry.levelId;
+    m_Host.StartLevelFlow(LevelHelperType::Level);
     LevelConfigModel::SetTempConfig(0, true);
     if (!levelConfig)
     {
         Platform::Log::Error("No level for the developer scene.");
         if (m_Host.Hooks().headless && m_Host.Hooks().quit) m_Host.Hooks().quit(1);
     }
+    if (Platform::Engine* engine = Platform::Engine::Current())
+        m_DebugUI = std::make_unique<MatchDebugUI>(*engine, replaying ? MatchSceneType::Replay : MatchSceneType::TestMatch,
+                                                   MatchDebugUI::Actions{[this] { Retry(); }, [this] { Reload(); }});
+    LoadLevelAssets();
     auto& events = Framework::Event();
     events.Subscribe(RefreshMatchGameEventArgs::EventId, this, &ProcedureMatchGame::ReEnterGame);
     events.Subscribe(ChangeSceneEventArgs::EventId, this, &ProcedureMatchGame::ChangeToMenu);
+}
+
+void ProcedureMatchGame::LoadLevelAssets()
+{
+    m_Helper = std::make_unique<AssetsLoadHelper>();
+    if (!levelConfig) return;
+    m_Helper->AppendAsset(LevelBatch(levelConfig.get()));
+    m_Helper->AppendAsset(LevelAssetsDepend::LevelAssets());
+    m_Helper->LoadAsset();
 }
 
 void ProcedureMatchGame::StartGame()
@@ -236,7 +300,7 @@ void ProcedureMatchGame::StartGame()
     m_Host.StartGame(levelConfig, replaying ? MatchSceneType::Replay : MatchSceneType::TestMatch);
     if (m_Host.Helper()) m_Host.Helper()->IsEnterFirstProps = false;
     if (MatchThreeGame* game = m_Host.Game()) game->SetActivityTarget();
-    m_IsEnterGame = true;
+    m_Host.Hooks().IsEnterGame() = true;
 }
 
 void ProcedureMatchGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realElapsed)
@@ -247,10 +311,14 @@ void ProcedureMatchGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float real
         m_Host.DestroyGame();
         ReplayExecutor& replay = ReplayExecutor::Instance();
         if (!replay.ReplayCache.empty() && replay.IsReplayMode()) replay.InitReplay(replay.ReplayCache);
+        if (m_Host.Hooks().preloadEffects) m_Host.Hooks().preloadEffects();
         StartGame();
     }
-    // Every asset counts as ready locally, so the level starts on the first update.
-    if (levelConfig && !m_IsEnterGame) StartGame();
+    if (levelConfig && m_Helper && m_Helper->ResidueCount() == 0 && !m_Host.Hooks().IsEnterGame())
+    {
+        if (m_Host.Hooks().preloadEffects) m_Host.Hooks().preloadEffects();
+        StartGame();
+    }
     if (m_Host.HasGame()) m_Host.UpdateGame(elapsed, realElapsed);
     if (gotoMenu)
     {
@@ -262,6 +330,32 @@ void ProcedureMatchGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float real
             ChangeState(fsm, "ProcedureChangeScene");
         }
     }
+}
+
+void ProcedureMatchGame::Retry()
+{
+    m_Host.StartLevelFlow(LevelHelperType::Level);
+    CloseAllPanels();
+    FireRefresh(this);
+}
+
+void ProcedureMatchGame::Reload()
+{
+    CloseAllPanels();
+    m_Host.StartLevelFlow(LevelHelperType::Level);
+    LevelConfigModel::InitTestConfig();
+    levelConfig = LevelConfigModel::LevelTestConfig();
+    if (!levelConfig)
+    {
+        Platform::Log::Error("The test level did not load; the level is not reloaded.");
+        return;
+    }
+    if (m_Helper) m_Helper->AppendAsset(LevelBatch(levelConfig.get()));
+    // A batch of its own, so that the refresh waits for this level's assets only.
+    m_ReloadBatch = std::make_unique<AssetsLoadHelper>();
+    m_ReloadBatch->AppendAsset(LevelBatch(levelConfig.get()));
+    m_ReloadBatch->EndLoad = [this] { FireRefresh(this); };
+    m_ReloadBatch->LoadAsset();
 }
 
 void ProcedureMatchGame::ChangeToMenu(Platform::EventSender, const Platform::EventArgsBase& e)
@@ -276,7 +370,12 @@ void ProcedureMatchGame::OnLeave(ProcedureOwner& fsm, bool isShutdown)
 {
     m_Host.DestroyGame();
     ReplayExecutor::Instance().Clear();
-    m_IsEnterGame = false;
+    m_Host.Hooks().IsEnterGame() = false;
+    if (m_Helper) m_Helper->ClearLoadedAssets();
+    m_Helper.reset();
+    if (m_ReloadBatch) m_ReloadBatch->ClearLoadedAssets();
+    m_ReloadBatch.reset();
+    m_DebugUI.reset();
     if (Platform::EventComponent* events = Framework::HasEvent())
     {
         events->Unsubscribe(RefreshMatchGameEventArgs::EventId, this, &ProcedureMatchGame::ReEnterGame);

@@ -6,6 +6,7 @@
 // through LevelProcedureHooks; without them the phases play headless with the bridge's
 // own answers.
 
+#include "frame/asset/AssetsLoadHelper.h"
 #include "frame/procedure/ProcedureBase.h"
 #include "match/session/LevelHelperBridge.h"
 #include "match/session/MatchThreeGame.h"
@@ -15,10 +16,21 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Orvik::Match
 {
+
+class MatchDebugUI;
+
+// The player's in-level marks (UserInfoModel.isEnterGame and isEnterGame1 of the player
+// layer). Unset pointers: the hooks keep the marks themselves.
+struct PlayerLevelMarks
+{
+    bool* isEnterGame = nullptr;
+    bool* isEnterGame1 = nullptr;
+};
 
 struct LevelProcedureHooks
 {
@@ -39,9 +51,24 @@ struct LevelProcedureHooks
     // Where replay files are written (the persistent data folder); empty: not written.
     std::string dataFolder;
     bool writeReplays = false; // white-listed player or not production
+    PlayerLevelMarks player;
+    // Fills the board effect pools before a level starts; none: nothing to fill.
+    std::function<void()> preloadEffects;
+    // The cooking mini-game's board drawing; none: drawn nothing.
+    std::function<std::unique_ptr<IBoardView>(BoardContext&)> makeMiniGameView;
+    // The level id of the current mini-game (MiniGameModel.GetCurMiniGame); none: no
+    // mini-game is running.
+    std::function<std::optional<int>()> curMiniGameLevelId;
+
+    bool& IsEnterGame() { return player.isEnterGame ? *player.isEnterGame : m_OwnEnterGame; }
+    bool& IsEnterGame1() { return player.isEnterGame1 ? *player.isEnterGame1 : m_OwnEnterGame1; }
+
+private:
+    bool m_OwnEnterGame = false;
+    bool m_OwnEnterGame1 = false;
 };
 
-// Adds ProcedureGame and ProcedureMatchGame to the procedure list.
+// Adds ProcedureGame, ProcedureMatchGame and ProcedureMiniGame to the procedure list.
 void RegisterLevelProcedures(std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures,
                              LevelProcedureHooks hooks);
 
@@ -50,13 +77,17 @@ class LevelProcedureHost
 {
 public:
     explicit LevelProcedureHost(std::shared_ptr<LevelProcedureHooks> hooks) : m_Hooks(std::move(hooks)) {}
+    // LevelHelperBridge.Start: the next session's level flow is of this kind.
+    void StartLevelFlow(LevelHelperType type) { m_HelperType = type; }
     void StartGame(std::shared_ptr<const LevelDetailDefinition> level, MatchSceneType sceneType);
     void UpdateGame(float elapsed, float realElapsed);
     void DestroyGame();
     bool HasGame() const { return m_Game != nullptr; }
     MatchThreeGame* Game() const { return m_Game.get(); }
     LevelHelperBridge* Helper() const { return m_Helper.get(); }
+    BoardEventBus* Bus() const { return m_Bus.get(); }
     const LevelProcedureHooks& Hooks() const { return *m_Hooks; }
+    LevelProcedureHooks& Hooks() { return *m_Hooks; }
     int LevelId = 0;
 
 private:
@@ -68,7 +99,11 @@ private:
     bool m_Reported = false;
     uint32_t m_BotSeed = 1;
     std::unique_ptr<LevelBot> m_Bot;
+    LevelHelperType m_HelperType = LevelHelperType::Level;
 };
+
+// Drops a level's assets from the caches: the level's own and the level frame's.
+void ReleaseLevelAssets(const LevelDetailDefinition* level);
 
 class ProcedureGame final : public ProcedureBase
 {
@@ -99,10 +134,14 @@ private:
 class ProcedureMatchGame final : public ProcedureBase
 {
 public:
-    explicit ProcedureMatchGame(std::shared_ptr<LevelProcedureHooks> hooks) : m_Host(std::move(hooks)) {}
+    explicit ProcedureMatchGame(std::shared_ptr<LevelProcedureHooks> hooks);
+    ~ProcedureMatchGame() override;
     bool UseNativeDialog() const override { return false; }
     std::string ClassName() const override { return "ProcedureMatchGame"; }
     MatchThreeGame* CurrentGame() const { return m_Host.Game(); }
+    // The debug buttons (none without an engine) and the asset batch of this visit.
+    MatchDebugUI* DebugUI() const { return m_DebugUI.get(); }
+    const AssetsLoadHelper* AssetBatch() const { return m_Helper.get(); }
 
 protected:
     void OnEnter(ProcedureOwner& fsm) override;
@@ -113,13 +152,18 @@ private:
     void ChangeToMenu(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void ReEnterGame(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void StartGame();
+    void LoadLevelAssets();
+    void Retry();
+    void Reload();
 
     LevelProcedureHost m_Host;
     std::shared_ptr<const LevelDetailDefinition> levelConfig;
     bool gotoMenu = false;
     float gotoMenuDelaySeconds = 0.0f;
-    bool m_IsEnterGame = false;
     bool m_ReEnter = false;
+    std::unique_ptr<AssetsLoadHelper> m_Helper;
+    std::unique_ptr<AssetsLoadHelper> m_ReloadBatch;
+    std::unique_ptr<MatchDebugUI> m_DebugUI;
 };
 
 } // namespace Orvik::Match

@@ -37,7 +37,7 @@ std::string RunToText(const LevelEntryOptions& options, int& code, const std::st
     return std::string(buffer, n);
 }
 
-TEST(LevelEntryTest, ParsesTheTwoOptions)
+TEST(LevelEntryTest, ParsesTheOptions)
 {
     struct Case
     {
@@ -45,10 +45,12 @@ TEST(LevelEntryTest, ParsesTheTwoOptions)
         int level;
         std::string replay;
         bool bad;
+        int miniLevel = 0;
     };
     const std::vector<Case> cases = {
         {{"--level", "12"}, 12, "", false},  {{"--level", "0"}, 0, "", true},  {{"--level", "x1"}, 0, "", true},
         {{"--level"}, 0, "", true},          {{"--replay", "a.txt"}, 0, "a.txt", false},
+        {{"--mini-level", "3"}, 0, "", false, 3}, {{"--mini-level", "-2"}, 0, "", true},
     };
     for (const auto& c : cases)
     {
@@ -58,6 +60,7 @@ TEST(LevelEntryTest, ParsesTheTwoOptions)
         EXPECT_TRUE(ParseLevelEntryOption(c.args, i, o, error));
         EXPECT_EQ(o.levelId, c.level);
         EXPECT_EQ(o.replayFile, c.replay);
+        EXPECT_EQ(o.miniLevelId, c.miniLevel);
         EXPECT_EQ(!error.empty(), c.bad);
     }
     LevelEntryOptions o;

@@ -1,0 +1,104 @@
+#include "match/session/procedure/ProcedureMiniGame.h"
+
+#include "frame/core/Framework.h"
+#include "frame/events/SceneChangeEvents.h"
+#include "match/model/events/LevelEvents.h"
+#include "match/session/SessionEvents.h"
+#include "match/session/level/MiniLevelConfigModel.h"
+#include "platform/core/Log.h"
+
+namespace Orvik::Match
+{
+
+void ProcedureMiniGame::OnEnter(ProcedureOwner& fsm)
+{
+    ProcedureBase::OnEnter(fsm);
+    m_Started = false;
+    m_ReEnter = false;
+    m_ReturnTown = false;
+    m_Host.StartLevelFlow(LevelHelperType::Cooking);
+    if (m_Host.Hooks().preloadEffects) m_Host.Hooks().preloadEffects();
+    auto& events = Framework::Event();
+    events.Subscribe(RefreshMatchGameEventArgs::EventId, this, &ProcedureMiniGame::ReEnterGame);
+    events.Subscribe(ChangeSceneEventArgs::EventId, this, &ProcedureMiniGame::SetIsReturn);
+}
+
+void ProcedureMiniGame::StartGame()
+{
+    m_Host.DestroyGame();
+    m_AnimFinishSent = false;
+    const auto& current = m_Host.Hooks().curMiniGameLevelId;
+    const std::optional<int> levelId = current ? current() : std::nullopt;
+    m_LevelConfig = levelId ? MiniLevelConfigModel::GetMiniLevelConfig(*levelId) : nullptr;
+    if (!m_LevelConfig)
+    {
+        if (levelId)
+            Platform::Log::Error("Mini-game level {0} is not in miniLevelConfig.", *levelId);
+        else
+            Platform::Log::Error("No mini-game is running; the mini-game board is not built.");
+        if (m_Host.Hooks().headless && m_Host.Hooks().quit) m_Host.Hooks().quit(1);
+        return;
+    }
+    m_Host.LevelId = *levelId;
+    m_Host.StartGame(m_LevelConfig, MatchSceneType::Game);
+}
+
+void ProcedureMiniGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realElapsed)
+{
+    if (m_ReEnter)
+    {
+        m_ReEnter = false;
+        StartGame();
+    }
+    if (!m_Started)
+    {
+        m_Started = true;
+        StartGame();
+        if (m_Host.HasGame()) Framework::Event().Fire(this, Platform::EventArgsPtr(GameStartEventArgs::Create().release()));
+    }
+    if (m_Host.HasGame())
+    {
+        m_Host.UpdateGame(elapsed, realElapsed);
+        StandInScreen();
+    }
+    if (m_ReturnTown)
+    {
+        m_ReturnTown = false;
+        fsm.SetInt("NextSceneId", 3);
+        ChangeState(fsm, "ProcedureChangeScene");
+    }
+}
+
+// Without the mini-game screen, its cooking animation ends as soon as every goal is met.
+void ProcedureMiniGame::StandInScreen()
+{
+    if (!m_Host.Hooks().standInScreen || m_AnimFinishSent) return;
+    MatchThreeGame* game = m_Host.Game();
+    if (game == nullptr || game->GameOver() || !game->Context().HasReachAllTargets()) return;
+    m_AnimFinishSent = true;
+    if (BoardEventBus* bus = m_Host.Bus()) bus->Fire(nullptr, MiniGameAnimFinishEventArgs::Create());
+}
+
+void ProcedureMiniGame::ReEnterGame(Platform::EventSender, const Platform::EventArgsBase&) { m_ReEnter = true; }
+
+void ProcedureMiniGame::SetIsReturn(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (static_cast<const ChangeSceneEventArgs&>(e).SceneId == ChangeSceneEventArgs::ChangeSceneId::Town)
+        m_ReturnTown = true;
+}
+
+void ProcedureMiniGame::OnLeave(ProcedureOwner& fsm, bool isShutdown)
+{
+    m_Host.DestroyGame();
+    ReleaseLevelAssets(m_LevelConfig.get());
+    m_LevelConfig.reset();
+    if (Platform::EventComponent* events = Framework::HasEvent())
+    {
+        if (!isShutdown) events->Fire(this, Platform::EventArgsPtr(GameLeaveEventArgs::Create().release()));
+        events->Unsubscribe(RefreshMatchGameEventArgs::EventId, this, &ProcedureMiniGame::ReEnterGame);
+        events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ProcedureMiniGame::SetIsReturn);
+    }
+    ProcedureBase::OnLeave(fsm, isShutdown);
+}
+
+} // namespace Orvik::Match

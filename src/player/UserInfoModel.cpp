@@ -1,0 +1,10 @@
+#include "player/UserInfoModel.h"
+
+namespace Orvik
+{
+UserInfoModel& UserInfoModel::Instance()
+{
+    static UserInfoModel instance;
+    return instance;
+}
+} // namespace Orvik

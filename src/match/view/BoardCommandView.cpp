@@ -260,4 +260,14 @@ void BoardCommandView::DestroyGroupLine(int cell, Constant::FishPoleDir dir)
         static_cast<BlockerButterflyView*>(balloon)->DestroyGroupLine(dir);
 }
 
+void BoardCommandView::MoveFishLine(int fromCell, int toCell)
+{
+    // The line view slides with its fish to the next cell and that cell takes it over.
+    ItemView* from = m_Board.GetItemView(fromCell);
+    ItemView* to = m_Board.GetItemView(toCell);
+    if (!from || !to || from == to) return;
+    from->PlayMoveToCoordAnim(Int2(toCell / 9, toCell % 9));
+    to->TransferBaseView(from->TakeBaseController());
+}
+
 } // namespace Orvik::Match

@@ -37,6 +37,7 @@ public:
     void HandOverItemViews(const std::vector<std::pair<int, int>>& moves) override;
     void BuildSandAnimation(int originCell, const std::vector<int>& cells) override;
     void DestroyGroupLine(int cell, Constant::FishPoleDir dir) override;
+    void MoveFishLine(int fromCell, int toCell) override;
     void PlayChainDestroy(int cell, int originLevel, int matchCount) override;
     void RemoveViewMap(int cell) override;
     void RocketStart(int handle, const Vector3& position, bool isCol) override;

@@ -72,9 +72,10 @@ std::unique_ptr<ViewController> ItemView::MakeItemController(const ItemData& ite
     case ItemType::Jam: return with(item.HasComponent<Jam>(), ORVIK_VIEW(BlockerJamView));
     case ItemType::Plate: return ORVIK_VIEW(BlockerPlateView)();
     case ItemType::FishPole: return ORVIK_VIEW(BlockerFishPoleView)();
-    case ItemType::FishPoleOther: return ORVIK_VIEW(BlockerFishPoleOtherView)();
+    case ItemType::FishPoleOther: return std::make_unique<BlockerFishPoleOtherView>(item, root, context);
     case ItemType::ColorBox: return with(item.HasComponent<ColorBox>(), ORVIK_VIEW(BlockerColorBoxView));
-    case ItemType::JewelCase: return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerJewelCaseView));
+    case ItemType::JewelCase:
+        return with(item.HasComponent<Level>(), [&] { return std::make_unique<BlockerJewelCaseView>(item, root, context); });
     case ItemType::Oven: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerOvenView));
     case ItemType::WishBottle: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerWishBottle));
     case ItemType::DoubleConch: return with(item.HasComponent<DCreateBlocker>(), ORVIK_VIEW(BlockerDoubleConch));
@@ -336,6 +337,10 @@ void ItemView::TransferBaseView(std::unique_ptr<ViewController> controller)
     if (!controller) return;
     viewCtrlMap[ViewLayer::Item] = std::move(controller);
     NameBaseObject();
+    ViewController* base = GetLayer(ViewLayer::Item);
+    if (base->Class() == ViewClass::BlockerFishPoleOtherView)
+        if (SceneObject* fish = static_cast<BlockerFishPoleOtherView*>(base)->GetFishView())
+            fish->SetName(fmt::format("{0}_{1}_fish", coord.y, coord.x));
 }
 
 void ItemView::TransferBaseView(ItemView& target)

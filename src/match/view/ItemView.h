@@ -132,6 +132,8 @@ public:
     void PlayTapAnim(BoardContext& context);
     void PlayHitAnim(BoardContext& board) override;
     void PlayMoveToCoordAnim(const Int2& coord) override;
+    void PlayPlateDisappear() override;
+    void ShowPlateSplash() override;
     void StopClickAnim();
     void StopUseAnim() override;
     void PlayBlockerIdleAnim() override;

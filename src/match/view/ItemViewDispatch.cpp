@@ -58,7 +58,9 @@ void ItemView::PlayBlockerDestroy(int originLevel, int matchCount, int currentTa
         view->PlayDestroy(originLevel, matchCount, coord);
     else if (IsOneOf(c, {VC::BlockerMailBoxView, VC::BlockerCameraView}))
         view->PlayDestroy(currentTargetNum, board);
-    else if (IsOneOf(c, {VC::BlockerFishPoleView, VC::BlockerFishPoleOtherView, VC::BlockerBabyElephantView}))
+    else if (c == VC::BlockerFishPoleOtherView)
+        static_cast<BlockerFishPoleOtherView*>(view)->PlayDestroy(board);
+    else if (IsOneOf(c, {VC::BlockerFishPoleView, VC::BlockerBabyElephantView}))
         view->PlayDestroy();
     else if (c == VC::BlockerButterflyLightBoxView)
         view->PlayDestroy(matchCount, command);
@@ -301,7 +303,33 @@ void ItemView::PlayMoveToCoordAnim(const Int2& target)
 {
     ViewController* view = GetLayer(ViewLayer::Item);
     if (view && view->Class() == VC::BlockerFishPoleOtherView)
-        static_cast<BlockerSpriteView*>(view)->PlayMove(target.x, target.y);
+        static_cast<BlockerFishPoleOtherView*>(view)->PlayMove(target.x, target.y);
+}
+
+void ItemView::PlayPlateDisappear()
+{
+    ViewController* view = GetLayer(ViewLayer::Item);
+    if (!view || view->Class() != VC::BlockerPlateView) return;
+    SceneObject* root = view->GetView();
+    if (auto* s = ViewAssets::SkeletonOf(root ? root->Child(0) : nullptr))
+    {
+        s->SetAnimation(0, "plate_disappear", false);
+        s->SetTimeScale(1.0f);
+    }
+}
+
+void ItemView::ShowPlateSplash()
+{
+    ViewController* view = GetLayer(ViewLayer::Item);
+    if (!view || view->Class() != VC::BlockerPlateView) return;
+    SceneObject* root = view->GetView();
+    for (int i : {1, 2})
+    {
+        SceneObject* splash = root ? root->Child(i) : nullptr;
+        if (!splash) continue;
+        splash->SetActive(true);
+        if (auto* s = ViewAssets::SkeletonOf(splash)) s->SetTimeScale(1.0f);
+    }
 }
 
 void ItemView::StopClickAnim()
@@ -315,7 +343,10 @@ void ItemView::StopClickAnim()
 void ItemView::StopUseAnim()
 {
     ViewController* view = GetLayer(ViewLayer::Item);
-    if (view && IsOneOf(view->Class(), {VC::BlockerMailBoxView, VC::BlockerCameraView}))
+    if (!view) return;
+    if (view->Class() == VC::BlockerMailBoxView)
+        static_cast<BlockerMailBoxView*>(view)->StopUseAnim();
+    else if (view->Class() == VC::BlockerCameraView)
         static_cast<BlockerSpriteView*>(view)->StopUseAnim();
 }
 

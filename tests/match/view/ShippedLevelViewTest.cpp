@@ -118,6 +118,31 @@ TEST_F(ShippedLevelViewTest, DrawnAndHeadlessPlayTheSame)
     }
 }
 
+// The first shipped level holding a tile of the given type, or null.
+LevelDetailPtr FirstLevelWith(const std::vector<LevelDetailPtr>& levels, Constant::BoardTileType type)
+{
+    for (const LevelDetailPtr& level : levels)
+        for (const LevelTileDefinition& tile : level->tiles)
+            for (const TilePropertyDefinition& property : tile.properties)
+                if (property.tileType == type) return level;
+    return nullptr;
+}
+
+TEST_F(ShippedLevelViewTest, PolesMailBoxesJewelCasesAndPlatesPlayTheSameDrawn)
+{
+    using T = Constant::BoardTileType;
+    for (T type : {T::FishPole, T::MailBox, T::JewelCase, T::Plate})
+    {
+        SCOPED_TRACE("tile type " + std::to_string(static_cast<int>(type)));
+        const LevelDetailPtr level = FirstLevelWith(levels, type);
+        ASSERT_NE(level, nullptr);
+        const LevelPlay headless = Play(level, *engine, false, 1500);
+        const LevelPlay drawn = Play(level, *engine, true, 1500);
+        EXPECT_EQ(drawn.digests, headless.digests);
+        EXPECT_EQ(drawn.outcome, headless.outcome);
+    }
+}
+
 TEST_F(ShippedLevelViewTest, ScreenshotShowsTheBoard)
 {
     ASSERT_FALSE(levels.empty());

@@ -38,44 +38,14 @@ BoomBoxView::BoomBoxView(const ItemData& itemData, Platform::SceneObject* viewRo
 {
 }
 
-BlockerMailBoxView::BlockerMailBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("MailBox", "mailbox", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
 BlockerJamView::BlockerJamView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("Jam", "jam", 2, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)
 {
 }
 
-BlockerPlateView::BlockerPlateView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("Plate", "plate", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
-BlockerFishPoleView::BlockerFishPoleView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("FishPole", "fishpole", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
-BlockerFishPoleOtherView::BlockerFishPoleOtherView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("FishPole", "fish", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
 BlockerColorBoxView::BlockerColorBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("ColorBox", "colorbox", 1, 37, 38), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
-BlockerJewelCaseView::BlockerJewelCaseView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("JewelCase", "jewelcase", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)
 {
 }

@@ -21,6 +21,11 @@
 #include "match/view/blockers/BlockerConchView.h"
 #include "match/view/blockers/BlockerDoubleConch.h"
 #include "match/view/blockers/BlockerSpriteView.h"
+#include "match/view/blockers/BlockerFishPoleView.h"
+#include "match/view/blockers/BlockerFishPoleOtherView.h"
+#include "match/view/blockers/BlockerMailBoxView.h"
+#include "match/view/blockers/BlockerJewelCaseView.h"
+#include "match/view/blockers/BlockerPlateView.h"
 
 namespace Orvik::Match
 {
@@ -33,13 +38,6 @@ public:
     ViewClass Class() const override { return ViewClass::BoomBoxView; }
 };
 
-class BlockerMailBoxView final : public BlockerSpriteView
-{
-public:
-    BlockerMailBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerMailBoxView; }
-};
-
 class BlockerJamView final : public BlockerSpriteView
 {
 public:
@@ -47,39 +45,11 @@ public:
     ViewClass Class() const override { return ViewClass::BlockerJamView; }
 };
 
-class BlockerPlateView final : public BlockerSpriteView
-{
-public:
-    BlockerPlateView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerPlateView; }
-};
-
-class BlockerFishPoleView final : public BlockerSpriteView
-{
-public:
-    BlockerFishPoleView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerFishPoleView; }
-};
-
-class BlockerFishPoleOtherView final : public BlockerSpriteView
-{
-public:
-    BlockerFishPoleOtherView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerFishPoleOtherView; }
-};
-
 class BlockerColorBoxView final : public BlockerSpriteView
 {
 public:
     BlockerColorBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BlockerColorBoxView; }
-};
-
-class BlockerJewelCaseView final : public BlockerSpriteView
-{
-public:
-    BlockerJewelCaseView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerJewelCaseView; }
 };
 
 class BlockerOvenView final : public BlockerSpriteView

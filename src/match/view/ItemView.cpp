@@ -437,6 +437,9 @@ void ItemView::ChangeViewLayer(int layerId)
         collect(object);
         for (SceneObject* o : ChangeLayerObjList) o->SetLayer(layerId);
         ChangeLayerObjList.clear();
+        // A line cell's fish is no child of its piece of line.
+        if (ViewController* base = GetLayer(ViewLayer::Item); base->Class() == ViewClass::BlockerFishPoleOtherView)
+            if (SceneObject* fish = static_cast<BlockerFishPoleOtherView*>(base)->GetFishView()) fish->SetLayer(layerId);
         object->SetLayer(layerId);
     }
     if (ViewController* upper = GetLayer(ViewLayer::Upper))

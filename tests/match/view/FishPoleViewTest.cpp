@@ -214,6 +214,18 @@ TEST_F(FishPoleViewTest, OnlyTheLastLineCellEndsTheLine)
     EXPECT_EQ(Line(3)->GetView()->Child(0)->Name(), "gan_gd_v");
 }
 
+TEST_F(FishPoleViewTest, GuideLayerTakesTheFishWithItsLine)
+{
+    BuildPole(3, 1);
+    BlockerFishPoleOtherView* line = Line(1);
+    const int guide = Platform::Layers::NameToLayer("Guide");
+    ASSERT_GE(guide, 0);
+    view->GetItemView(0, 1)->ChangeViewLayer(guide);
+    EXPECT_EQ(line->GetView()->Layer(), guide);
+    EXPECT_EQ(line->GetView()->Child(1)->Layer(), guide);
+    EXPECT_EQ(line->GetFishView()->Layer(), guide);
+}
+
 TEST_F(FishPoleViewTest, CollectedFishJumpsThenFliesToItsGoal)
 {
     BuildPole(3, 2, FishPoleDir::Left);

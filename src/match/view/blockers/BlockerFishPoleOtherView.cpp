@@ -26,9 +26,11 @@ namespace
 SceneObject* MakeLinePiece(const std::string& name, SceneObject* parent)
 {
     SceneObject* piece = ViewAssets::NewSprite(name, parent, ViewAssets::Sprite("FishPole/" + name), "Base", 1);
+    ViewAssets::SpriteOf(piece)->SetDrawSize(Platform::Vector2{0.12f, 0.12f}); // the knot; the line is its child
     for (const char* part : {"_v", "_h"})
     {
         SceneObject* child = ViewAssets::NewSprite(name + part, piece, ViewAssets::Sprite("FishPole/" + name + part), "Base", 1);
+        ViewAssets::SpriteOf(child)->SetDrawSize(Platform::Vector2{1.0f, 0.05f}); // the vertical piece is turned upright
         child->SetActive(false);
     }
     return piece;

@@ -114,16 +114,34 @@ void LevelProcedureHost::StartGame(std::shared_ptr<const LevelDetailDefinition> 
     if (!replay.IsReplayMode()) replay.SetLevelId(LevelId);
     m_Game->Initialize();
     m_Reported = false;
-    m_Bot = m_Hooks->headless ? std::make_unique<LevelBot>(m_BotSeed++) : nullptr;
+    m_Frame = 0;
+    m_BonusFrames = 0;
+    m_StepsLeft = m_Game->Context().NumStep;
+    // The same bot as the plain headless runner (seeded by the level number), so a drawn
+    // headless run plays the level as the plain one does; restarts play on with new seeds.
+    m_Bot = m_Hooks->headless ? std::make_unique<LevelBot>(static_cast<uint32_t>(LevelId > 0 ? LevelId : 1) +
+                                                           m_Restarts++)
+                              : nullptr;
 }
 
 void LevelProcedureHost::UpdateGame(float elapsed, float realElapsed)
 {
     if (!m_Game || m_Game->GameOver()) return;
     if (m_Hooks->feedPointer) m_Hooks->feedPointer(m_Game->Pointer());
-    if (m_Bot && !ReplayExecutor::Instance().IsReplayMode() && m_Game->CurrentPeriodName() == "IdlePeriod")
-        m_Bot->Step(*m_Game);
+    if (m_Hooks->headless)
+    {
+        // Headless runs drive the pointer as the plain runner does: its clock is the level's
+        // frame count, and a bonus show that cascades on is tapped away after a while.
+        m_Game->Pointer().realTime = m_Frame / 60.0;
+        if (m_Bot && !ReplayExecutor::Instance().IsReplayMode() && m_Game->CurrentPeriodName() == "IdlePeriod")
+            m_Bot->Step(*m_Game);
+        m_BonusFrames = m_Game->CurrentPeriodName() == "BonusPeriod" ? m_BonusFrames + 1 : 0;
+        if (m_BonusFrames == LevelRunOptions{}.bonusSkipFrames) m_Game->Pointer().down = true;
+    }
     m_Game->Update(elapsed, realElapsed);
+    ++m_Frame;
+    const std::string period = m_Game->CurrentPeriodName();
+    if (period != "WaitingPeriod" && period != "BonusPeriod") m_StepsLeft = m_Game->Context().NumStep;
     Report();
 }
 
@@ -136,7 +154,7 @@ void LevelProcedureHost::Report()
     result.levelId = ReplayExecutor::Instance().IsReplayMode() ? ReplayExecutor::Instance().LevelId() : LevelId;
     result.outcome = m_Helper->Outcome();
     result.stepsUsed = m_Game->MovesUsed();
-    result.stepsLeft = board.NumStep;
+    result.stepsLeft = m_StepsLeft; // before the bonus spends them, as the plain runner reports
     board.GetTargets().ForEach([&result](Constant::LevelTargetType, int n) { result.goalsLeft += n > 0 ? n : 0; });
     result.digest = BoardDigest(board);
     std::fprintf(stdout, "%s\n", result.ToJson().c_str());

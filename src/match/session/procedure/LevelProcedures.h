@@ -97,8 +97,11 @@ private:
     std::unique_ptr<LevelHelperBridge> m_Helper;
     std::unique_ptr<MatchThreeGame> m_Game;
     bool m_Reported = false;
-    uint32_t m_BotSeed = 1;
+    uint32_t m_Restarts = 0;
     std::unique_ptr<LevelBot> m_Bot;
+    int m_Frame = 0;       // frames of the current level
+    int m_BonusFrames = 0; // successive frames in the bonus show
+    int m_StepsLeft = 0;   // moves left when the level last stood outside the bonus
     LevelHelperType m_HelperType = LevelHelperType::Level;
 };
 

@@ -205,6 +205,7 @@ bool Engine::Tick()
     m_Tweens.Update(m_Clock.DeltaTime(), m_Clock.UnscaledDeltaTime()); // 6
     RunAnimations();
     RunPhysics();
+    m_Physics2D.Advance(m_Clock.DeltaTime());
     RunMainThreadQueue(); // 7
     RunUpdates(true);     // 8
     RunDestroys();        // 9

@@ -11,7 +11,7 @@
 //
 // One frame (Tick), the same on both backends:
 //   1 input (backend events, then the scripted source)  2 clock  3 Start of new behaviours
-//   4 Update in creation order  5 routines in start order  6 tweens, skeletons, animators
+//   4 Update in creation order  5 routines in start order  6 tweens, skeletons, animators, physics
 //   7 main-thread queue  8 LateUpdate  9 destroyed objects removed
 //   10 drawing (headless only when a screenshot is due), then end-of-frame waits.
 // An idle frame allocates nothing.
@@ -27,6 +27,7 @@
 #include "platform/engine/Folders.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/Physics2D.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
@@ -97,6 +98,7 @@ public:
     const DeviceInfo& Device() const { return m_Device; }
     TweenManager& Tweens() { return m_Tweens; }
     AssetManifest& Manifest() { return m_Manifest; }
+    Physics2DWorld& Physics2D() { return m_Physics2D; }
     IAudio& Audio() { return m_Backend->Audio(); }
     IRenderer* Renderer() { return m_Backend->Renderer(); }
     IBackend& Backend() { return *m_Backend; }
@@ -262,6 +264,7 @@ private:
     DeviceInfo m_Device;
     TweenManager m_Tweens;
     AssetManifest m_Manifest;
+    Physics2DWorld m_Physics2D; // before the objects: their bodies leave it when destroyed
     Vector2Int m_Screen = HeadlessBackend::ScreenPixels;
 
     std::vector<Slot> m_Slots;

@@ -2,6 +2,7 @@
 
 #include "match/model/BoardContext.h"
 #include "match/model/components/BlockerComponents.h"
+#include "match/model/view/CurtainLayout.h"
 #include "match/view/BoardView.h"
 #include "match/view/ItemBaseView.h"
 #include "match/view/ItemExploderView.h"
@@ -41,6 +42,14 @@ private:
 };
 
 bool IsEditor() { return ViewAssets::GetEngine().IsDeveloperMode(); }
+
+// The origin cell draws the whole curtain; the cells it covers name it as their parent.
+bool IsCurtainOriginOf(BoardContext& context, const CurtainBlocker& curtain, int index)
+{
+    if (curtain.ParentIndex == index) return true;
+    const BoardData* parent = context.GetBoard(curtain.ParentIndex);
+    return parent == nullptr || !parent->HasComponent<CurtainBlocker>();
+}
 } // namespace
 
 ItemView::ItemView(BoardView& board, int index) : m_Board(board), coord(index / 9, index % 9) {}
@@ -183,15 +192,15 @@ void ItemView::InitBoard(const BoardData& boardData, BoardContext& context)
 {
     SceneObject* root = ViewAssets::Resolve(viewRoot);
     if (boardData.IsProducer() || boardData.HasEnterPortal() || boardData.HasExitPortal()) BuildCellMask();
-    if (const auto* louver = boardData.GetComponent<Louver>())
-        viewCtrlMap[ViewLayer::Upper] = std::make_unique<BlockerLouverView>(boardData, root, louver->Level);
+    if (boardData.HasComponent<Louver>())
+        viewCtrlMap[ViewLayer::Upper] = std::make_unique<BlockerLouverView>(boardData, root);
     if (boardData.HasComponent<Water>()) BuildWater(context);
-    if (const auto* curtain = boardData.GetComponent<CurtainBlocker>(); curtain && curtain->Level > 0)
-        viewCtrlMap[ViewLayer::Upper] = std::make_unique<BlockerCurtainView>(boardData, root, curtain->Level);
-    if (const auto* metal = boardData.GetComponent<MetalLouver>())
-        viewCtrlMap[ViewLayer::Upper] = std::make_unique<BlockerMetalLouverView>(boardData, root, metal->Level);
+    if (const auto* curtain = boardData.GetComponent<CurtainBlocker>(); curtain && curtain->Level > 0 && IsCurtainOriginOf(context, *curtain, Index()))
+        viewCtrlMap[ViewLayer::Upper] = std::make_unique<BlockerCurtainView>(boardData, root);
+    if (boardData.HasComponent<MetalLouver>())
+        viewCtrlMap[ViewLayer::Upper] = std::make_unique<BlockerMetalLouverView>(boardData, root, context);
     if (const auto* chain = boardData.GetComponent<Chain>(); chain && chain->Level() > 0)
-        viewCtrlMap[ViewLayer::MiddleUpper] = std::make_unique<BlockerChainView>(boardData, root, chain->Level());
+        viewCtrlMap[ViewLayer::MiddleUpper] = std::make_unique<BlockerChainView>(boardData, root);
 }
 
 ViewController* ItemView::GetLayer(ViewLayer layer) const
@@ -245,7 +254,8 @@ IViewController* ItemView::GetOtherLayerController(ViewLayer layer)
     {
         return nullptr;
     }
-    m_LogicController = std::make_unique<LogicController>(kind, BoardView::CalcViewPos(Index()), GetLayer(layer));
+    m_LogicController =
+        std::make_unique<LogicController>(kind, CurtainLayout::CollectorTarget(board, Index(), layer), GetLayer(layer));
     return m_LogicController.get();
 }
 

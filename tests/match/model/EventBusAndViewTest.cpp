@@ -63,9 +63,11 @@ TEST(HeadlessBoardViewTest, CollectorsAnswerLikeTheDrawnViews)
     IViewController* curtain = f.View()->GetView(0)->GetOtherLayerController(ViewLayer::Upper);
     ASSERT_NE(curtain, nullptr);
     EXPECT_EQ(curtain->Kind(), ViewControllerKind::BlockerCurtainView);
+    // The curtain's icon at rest: below the rope's top (0.4 over the cell centre) by the
+    // first segment and the four more of a one-row curtain (0.13 each) and 0.36.
     const Vector3 at = curtain->GetTargetPosition();
     EXPECT_FLOAT_EQ(at.x, BoardContext::offsetX - 4.0f);
-    EXPECT_FLOAT_EQ(at.y, BoardContext::offsetY + 5.0f);
+    EXPECT_NEAR(at.y, BoardContext::offsetY + 5.0f + 0.4f - 5 * 0.13f - 0.36f, 1e-5f);
     EXPECT_EQ(f.View()->GetView(99), nullptr);
     EXPECT_EQ(f.View()->GetView(1)->GetBaseController(), nullptr); // empty cell
 }

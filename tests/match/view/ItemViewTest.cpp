@@ -166,9 +166,10 @@ TEST_F(ItemViewTest, TapsReachTheChainBeforeThePiece)
 {
     BoardView& board = Build("R+chain1 bag1 box1");
     ItemView* chained = board.GetItemView(0);
-    Platform::SceneObject* chain = chained->GetLayer(ViewLayer::MiddleUpper)->GetView();
+    auto* chain = static_cast<BlockerChainView*>(chained->GetLayer(ViewLayer::MiddleUpper));
     chained->PlayTapAnim(fixture->Board());
-    EXPECT_GT(engine->Tweens().Kill(chain->Id()), 0);
+    ASSERT_NE(chain->Skeleton(0), nullptr);
+    EXPECT_EQ(chain->Skeleton(0)->CurrentAnimationName(), "click");
     ItemView* bagged = board.GetItemView(1);
     bagged->PlayTapAnim(fixture->Board());
     auto* bag = static_cast<BlockerBlackBagView*>(bagged->GetLayer(ViewLayer::Item));

@@ -143,6 +143,21 @@ TEST_F(ShippedLevelViewTest, PolesMailBoxesJewelCasesAndPlatesPlayTheSameDrawn)
     }
 }
 
+TEST_F(ShippedLevelViewTest, CoveredLevelsPlayTheSameDrawnAndHeadless)
+{
+    using T = Constant::BoardTileType;
+    for (T type : {T::Chain, T::Louver, T::MetalLouver})
+    {
+        SCOPED_TRACE("tile type " + std::to_string(static_cast<int>(type)));
+        const LevelDetailPtr level = FirstLevelWith(levels, type);
+        ASSERT_NE(level, nullptr);
+        const LevelPlay headless = Play(level, *engine, false, 1500);
+        const LevelPlay drawn = Play(level, *engine, true, 1500);
+        EXPECT_EQ(drawn.digests, headless.digests);
+        EXPECT_EQ(drawn.outcome, headless.outcome);
+    }
+}
+
 TEST_F(ShippedLevelViewTest, ScreenshotShowsTheBoard)
 {
     ASSERT_FALSE(levels.empty());

@@ -1,6 +1,7 @@
 #include "match/model/view/HeadlessBoardView.h"
 
 #include "match/model/BoardContext.h"
+#include "match/model/view/CurtainLayout.h"
 
 namespace Orvik::Match
 {
@@ -70,10 +71,7 @@ public:
         {
             return nullptr;
         }
-        const Vector3 position = IBoardView::CalcViewPos(static_cast<float>(m_Index / 9),
-                                                         static_cast<float>(m_Index % 9), BoardContext::offsetX,
-                                                         BoardContext::offsetY);
-        m_Controller = std::make_unique<HeadlessController>(kind, position);
+        m_Controller = std::make_unique<HeadlessController>(kind, CurtainLayout::CollectorTarget(m_Board, m_Index, layer));
         return m_Controller.get();
     }
 

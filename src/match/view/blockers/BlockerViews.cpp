@@ -20,15 +20,6 @@ BlockerLook Look(const char* folder, const char* stem, int cells, int click, int
     look.hitSound = hit;
     return look;
 }
-BlockerLook CoverLook(const char* folder, const char* stem, int order)
-{
-    BlockerLook look;
-    look.folder = folder;
-    look.stem = stem;
-    look.layer = "Upper";
-    look.order = order;
-    return look;
-}
 } // namespace
 
 
@@ -83,30 +74,6 @@ BlockerFlowerView::BlockerFlowerView(const ItemData& itemData, Platform::SceneOb
 BlockerPlateMakerView::BlockerPlateMakerView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("PlateMaker", "platemaker", 2, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)
-{
-}
-
-BlockerChainView::BlockerChainView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level)
-    : BlockerSpriteView(CoverLook("Chain", "chain", 30), boardData.Coord().x, boardData.Coord().y, level,
-                        viewRoot)
-{
-}
-
-BlockerLouverView::BlockerLouverView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level)
-    : BlockerSpriteView(CoverLook("Louver", "louver", 40), boardData.Coord().x, boardData.Coord().y, level,
-                        viewRoot)
-{
-}
-
-BlockerMetalLouverView::BlockerMetalLouverView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level)
-    : BlockerSpriteView(CoverLook("MetalLouver", "metallouver", 14), boardData.Coord().x, boardData.Coord().y, level,
-                        viewRoot)
-{
-}
-
-BlockerCurtainView::BlockerCurtainView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level)
-    : BlockerSpriteView(CoverLook("Curtain", "curtain", 50), boardData.Coord().x, boardData.Coord().y, level,
-                        viewRoot)
 {
 }
 

@@ -6,6 +6,10 @@
 #include "match/view/blockers/BlockerBabyElephantView.h"
 #include "match/view/blockers/BlockerBlackBagView.h"
 #include "match/view/blockers/BlockerBoxView.h"
+#include "match/view/blockers/BlockerChainView.h"
+#include "match/view/blockers/BlockerCurtainView.h"
+#include "match/view/blockers/BlockerLouverView.h"
+#include "match/view/blockers/BlockerMetalLouverView.h"
 #include "match/view/blockers/BlockerOreView.h"
 #include "match/view/blockers/BlockerPonyView.h"
 #include "match/view/blockers/BlockerLuckyEggView.h"
@@ -94,37 +98,6 @@ class BlockerPlateMakerView final : public BlockerSpriteView
 public:
     BlockerPlateMakerView(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BlockerPlateMakerView; }
-};
-
-class BlockerChainView final : public BlockerSpriteView
-{
-public:
-    BlockerChainView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level);
-    ViewClass Class() const override { return ViewClass::BlockerChainView; }
-};
-
-class BlockerLouverView final : public BlockerSpriteView
-{
-public:
-    BlockerLouverView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level);
-    ViewClass Class() const override { return ViewClass::BlockerLouverView; }
-};
-
-class BlockerMetalLouverView final : public BlockerSpriteView
-{
-public:
-    BlockerMetalLouverView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level);
-    ViewClass Class() const override { return ViewClass::BlockerMetalLouverView; }
-    void RefreshView(BoardContext& context) { BlockerSpriteView::RefreshView(); }
-};
-
-class BlockerCurtainView final : public BlockerSpriteView
-{
-public:
-    BlockerCurtainView(const BoardData& boardData, Platform::SceneObject* viewRoot, int level);
-    ViewClass Class() const override { return ViewClass::BlockerCurtainView; }
-    void RefreshText(int originLevel, int matchCount) override { Show(originLevel - matchCount); }
-    void PlayCollectAnim() override { PlayClickAnim(); }
 };
 
 } // namespace Orvik::Match

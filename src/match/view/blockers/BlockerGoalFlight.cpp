@@ -54,6 +54,7 @@ void Vanish(SceneObjectId id, std::function<void()> done)
                              s->SetColor(c);
                          }
                      })
+            .SetTarget(id) // ends silently with the object, and so never calls back into a finished level
             .OnComplete(finish);
         return;
     }

@@ -128,6 +128,28 @@ public:
     // Arrival: the held "PlateFly" state plays (animator speed 1).
     virtual void PlateFlyLand(int handle) {}
 
+    // Collect flights to the goal icons (end: the icon's position from the level helpers).
+    // The commands time what a landing reports (CollectFlyTime); the view only draws.
+    //
+    // The collect move of a sprite made under `handle`: from where it is, in `seconds`
+    // (the time the command counted from `position`, board-local, which also bends the
+    // curve), hopping first when `hop`; then the arrival wobble, and the sprite is gone.
+    virtual void FlySpriteCollect(int handle, const Vector3& position, const Vector3& end, int row, int col,
+                                  float seconds, bool hop)
+    {
+    }
+    // A plate collected from water: the plate object of the cell's piece view falls
+    // ("plate_appear", sound by the command), then the plate sprite "front" shows in its
+    // place, named by `handle` for its collect move.
+    virtual void PlateFallStart(int handle, int cell) {}
+    // The ore's goal object: the template "OreFly" with the goal sprite "ore_target" at
+    // `position`, fading in over 0.15 s while it grows over 0.3 s, then its collect move
+    // without hop to `end` in `seconds`.
+    virtual void OreFlyStart(int handle, const Vector3& position, const Vector3& end, int row, int col,
+                             float seconds)
+    {
+    }
+
     // The whole board at the level's end.
     virtual void StopBoardAnimators() {}
     virtual void FadeBoard(float alpha) {} // never raises an alpha; particles off

@@ -1,9 +1,9 @@
 #include "match/commands/DestroyCanFallingBlockerCommand.h"
 
+#include "match/commands/CollectFlyTime.h"
+#include "match/commands/CommandClips.h"
 #include "match/commands/CommandUtil.h"
 #include "match/model/events/MatchGameEventArgs.h"
-
-#include <cmath>
 
 namespace Orvik::Match
 {
@@ -43,19 +43,19 @@ void DestroyCanFallingBlockerCommand::RunningView(BoardContext& context, IBoardV
     if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex))
         view->PlayBlockerDestroy(originLevel, matchCount, -1, &context, this);
     if (targetType != Constant::LevelTargetType::Ore || originLevel - matchCount >= 1 || flyOre != 0) return;
-    // The ore flies to its goal: 0.3 s of appearing, then distance / 12 seconds; its
-    // goal counter is redrawn when it lands.
-    const Vector3 start = CommandUtil::CellPos(itemIndex);
+    // The ore's goal object appears over 0.3 s, then makes its collect move without hop;
+    // its goal counter is redrawn when it has landed.
+    Vector3 start = CommandUtil::CellPos(itemIndex);
+    start.y += 0.04f;
     const Vector3 end = context.Host().GetTargetUIPos(Constant::LevelTargetType::Ore);
+    const float move = CollectFlyTime::Common(start, end);
     flyOre = CommandView::NextHandle();
-    CommandView::Get().PlayNormalChessCollectAnim(itemIndex, Constant::BoardColorType::Random, start, end, 18);
-    const float dx = end.x - start.x, dy = end.y - start.y, dz = end.z - start.z;
-    const int frames = 18 + static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy + dz * dz) / 12.0f * 60.0f));
+    CommandView::Get().OreFlyStart(flyOre, start, end, itemIndex / 9, itemIndex % 9, move);
     if (BoardEventBus* bus = context.Events())
         bus->FireDelay(this,
                        MatchGameEventArgs::Create(static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget), 1,
                                                   static_cast<int>(Constant::LevelTargetType::Ore)),
-                       frames);
+                       CommandClips::FramesOf(OreAppearSeconds + CollectFlyTime::CommonEnd(move, false)));
 }
 
 } // namespace Orvik::Match

@@ -20,6 +20,9 @@ public:
     Constant::LevelTargetType targetType = Constant::LevelTargetType::None;
     int flyOre = 0; // handle of the ore's flying sprite, 0 when none
 
+    // The ore's goal object grows in before it flies.
+    static constexpr float OreAppearSeconds = 0.3f;
+
 protected:
     void RunningLogic(BoardContext& context) override;
     void RunningView(BoardContext& context, IBoardView* contextView) override;

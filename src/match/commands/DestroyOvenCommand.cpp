@@ -1,9 +1,9 @@
 #include "match/commands/DestroyOvenCommand.h"
 
+#include "match/commands/CollectFlyTime.h"
+#include "match/commands/CommandClips.h"
 #include "match/commands/CommandUtil.h"
 #include "match/model/events/MatchGameEventArgs.h"
-
-#include <cmath>
 
 namespace Orvik::Match
 {
@@ -54,21 +54,26 @@ void DestroyOvenCommand::RunningView(BoardContext& context, IBoardView* contextV
         if (finished)
         {
             obj = CommandView::NextHandle();
-            CommandView::Get().FlySpriteStart(obj, Constant::BoardColorType::Random, centre);
+            IBoardCommandView::NamedSprite chicken;
+            chicken.objectName = "obj";
+            chicken.sprite = "TargetItem/chicken";
+            chicken.sortingLayer = "UIEffect";
+            chicken.order = -3;
+            chicken.uiLayer = true;
+            CommandView::Get().NamedSpriteStart(obj, chicken, centre);
         }
     }
     else if (status == CommandStatus::Running && finished && delayFrame-- == 0)
     {
         const Vector3 end = context.Host().GetTargetUIPos(LevelTargetType::Oven);
-        CommandView::Get().PlayNormalChessCollectAnim(itemIndex, Constant::BoardColorType::Random, centre, end, 0);
-        // Redrawn when the chicken lands: a 3-frame hop, then distance / 12 seconds.
-        const float dx = end.x - centre.x, dy = end.y - centre.y, dz = end.z - centre.z;
-        const int frames = 3 + static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy + dz * dz) / 12.0f * 60.0f));
+        const float move = CollectFlyTime::Common(centre, end);
+        CommandView::Get().FlySpriteCollect(obj, centre, end, itemIndex / 9, itemIndex % 9, move, true);
+        // The goal counter is redrawn as the chicken lands, after its arrival wobble.
         if (BoardEventBus* bus = context.Events())
             bus->FireDelay(this,
                            MatchGameEventArgs::Create(static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget),
                                                       matchCount, static_cast<int>(LevelTargetType::Oven)),
-                           frames);
+                           CommandClips::FramesOf(CollectFlyTime::CommonEnd(move, true)));
     }
 }
 

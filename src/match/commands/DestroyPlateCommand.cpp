@@ -1,5 +1,7 @@
 #include "match/commands/DestroyPlateCommand.h"
 
+#include "match/commands/CollectFlyTime.h"
+#include "match/commands/CommandClips.h"
 #include "match/commands/CommandUtil.h"
 #include "match/model/events/MatchGameEventArgs.h"
 
@@ -31,19 +33,23 @@ void DestroyPlateCommand::RunningView(BoardContext& context, IBoardView* context
         {
             CommandUtil::PlaySound(99);
             front = CommandView::NextHandle();
-            CommandView::Get().FlySpriteStart(front, Constant::BoardColorType::Random, CommandUtil::CellPos(itemIndex));
+            CommandView::Get().PlateFallStart(front, itemIndex);
         }
     }
     else if (status == CommandStatus::End)
     {
         // The flight, the goal counter and the emptied cell do not wait for a drawn plate.
-        CommandView::Get().PlayNormalChessCollectAnim(itemIndex, Constant::BoardColorType::Random,
-                                                      CommandUtil::CellPos(itemIndex),
-                                                      context.Host().GetTargetUIPos(LevelTargetType::Plate), 0);
-        CommandUtil::FireNow(context, this,
-                             MatchGameEventArgs::Create(static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget),
-                                                        1, static_cast<int>(LevelTargetType::Plate)));
-        CommandUtil::PlaySound(159);
+        // The plate sprite sits half a cell above the centre; its move is timed from 3 below.
+        const Vector3 end = context.Host().GetTargetUIPos(LevelTargetType::Plate);
+        Vector3 from = CommandUtil::CellPos(itemIndex);
+        from.y += 0.5f - 3.0f;
+        const float move = CollectFlyTime::Common(from, end);
+        if (front != 0) CommandView::Get().FlySpriteCollect(front, from, end, itemIndex / 9, itemIndex % 9, move, true);
+        if (BoardEventBus* bus = context.Events())
+            bus->FireDelay(this,
+                           MatchGameEventArgs::Create(static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget),
+                                                      1, static_cast<int>(LevelTargetType::Plate)),
+                           CommandClips::FramesOf(CollectFlyTime::CommonEnd(move, true)));
         if (ItemData* item = context.GetItem(itemIndex)) item->CleanItemData();
         NextStatus(CommandStatus::Destroy);
     }

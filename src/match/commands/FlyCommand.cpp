@@ -1,8 +1,7 @@
 #include "match/commands/FlyCommand.h"
 
+#include "match/commands/CollectFlyTime.h"
 #include "match/commands/CommandUtil.h"
-
-#include <cmath>
 
 namespace Orvik::Match
 {
@@ -18,16 +17,7 @@ Vector3 FlyCommand::GoalIconPos(BoardContext& context) const
 float FlyCommand::CalFlyTime(BoardContext& context, int cell) const
 {
     if (colorType == BoardColorType::Random) return -1.0f;
-    const Vector3 end = GoalIconPos(context);
-    const Vector3 start = CommandUtil::CellPos(cell);
-    const float dx = end.x - start.x;
-    const float dy = end.y - start.y;
-    const float dz = end.z - start.z;
-    const float d = std::sqrt(dx * dx + dy * dy + dz * dz);
-    const int row = cell / 9;
-    const int col = cell % 9;
-    if (row >= 9) return col >= 5 ? d / 20.0f : d / 23.0f;
-    return d * 0.0625f;
+    return CollectFlyTime::NormalChess(cell / 9, cell % 9, CommandUtil::CellPos(cell), GoalIconPos(context));
 }
 
 bool FlyCommand::CheckNormalCanBeCreateCmd(BoardContext& context, bool flag)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Orvik::Match
 {
@@ -103,7 +104,13 @@ void TargetFlyToCollectBlockCommand::RunningView(BoardContext& context, IBoardVi
     if (status == CommandStatus::Start)
     {
         obj = CommandView::NextHandle();
-        CommandView::Get().FlySpriteStart(obj, colorType, startPos);
+        IBoardCommandView::NamedSprite piece;
+        piece.objectName = "flyChess";
+        piece.sprite = "Base_" + std::to_string(static_cast<int>(colorType));
+        piece.sortingLayer = "UIEffect";
+        piece.order = -5;
+        piece.uiLayer = true;
+        CommandView::Get().NamedSpriteStart(obj, piece, startPos);
         if (IsZero(endPos))
             if (IViewController* collector = Collector(contextView)) endPos = collector->GetTargetPosition();
         if (delayFrame == 0) FlyToTarget();

@@ -188,21 +188,6 @@ void BoardCommandView::PlaneMove(int handle, const Vector3& position, float orie
 
 void BoardCommandView::PlaneEnd(int handle) { EndMoving(handle); }
 
-void BoardCommandView::PlayNormalChessCollectAnim(int cell, Constant::BoardColorType color, const Vector3& start,
-                                                  const Vector3& end, int delayFrames)
-{
-    SceneObject* root = m_Board.RootParent();
-    if (!root) return;
-    const std::string path = ViewAssets::Sprite("Base_" + std::to_string(static_cast<int>(color)));
-    SceneObject* piece = ViewAssets::NewSprite("CollectChess", root, path, "UIEffect", -3);
-    ViewAssets::SpriteOf(piece)->SetColor(PlaceholderTint(path, static_cast<int>(color)));
-    piece->SetLocalPosition(ViewAssets::ToEngine(start));
-    // The goal icon's position is in world space.
-    auto& tweens = ViewAssets::GetEngine().Tweens();
-    tweens.Move(piece, ViewAssets::ToEngine(end), 0.6f).SetDelay(static_cast<float>(delayFrames) / 60.0f).SetEase(Platform::Ease::InQuad);
-    ViewAssets::DestroyAfter(piece, 0.6f + static_cast<float>(delayFrames) / 60.0f);
-}
-
 void BoardCommandView::FlySpriteStart(int handle, Constant::BoardColorType color, const Vector3& position)
 {
     EndMoving(handle);

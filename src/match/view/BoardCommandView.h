@@ -51,8 +51,17 @@ public:
     void FlySpriteStart(int handle, Constant::BoardColorType color, const Vector3& position) override;
     void FlySpriteMove(int handle, const Vector3& position) override;
     void FlySpriteEnd(int handle) override;
+    void NamedSpriteStart(int handle, const NamedSprite& sprite, const Vector3& position) override;
+    void FlySpriteScale(int handle, float scale) override;
+    void FlySpriteRotation(int handle, float degrees, float seconds) override;
+    void FlySpriteLayer(int handle, bool uiLayer, const char* sortingLayer) override;
+    void FlySpriteTrail(int handle, const char* particle, const char* sortingLayer, int order) override;
     void PlateFlyStart(int handle, const Vector3& position) override;
     void PlateFlyLand(int handle) override;
+    void FlySpriteCollect(int handle, const Vector3& position, const Vector3& end, int row, int col, float seconds,
+                          bool hop) override;
+    void PlateFallStart(int handle, int cell) override;
+    void OreFlyStart(int handle, const Vector3& position, const Vector3& end, int row, int col, float seconds) override;
     void FadeBoard(float alpha) override;
     void HideBoard() override;
 
@@ -64,6 +73,9 @@ private:
         bool isCol = false;
     };
     void EndMoving(int handle);
+    Platform::SceneObject* MovingObject(int handle) const;
+    // Hands a moving object over to its collect flight, which removes it itself.
+    Platform::SceneObject* TakeMoving(int handle);
 
     BoardView& m_Board; // owns this view
     std::map<int, Moving> m_Moving;

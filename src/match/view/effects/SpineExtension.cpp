@@ -107,6 +107,42 @@ void Bezier2Path(const Point& start, const Point& control, const Point& end, Poi
 {
     for (int i = 1; i <= 20; ++i) out[i - 1] = Bezier2V3(start, control, end, static_cast<float>(i) / 20.0f);
 }
+
+namespace
+{
+void Finish(Platform::Tween tween, std::function<void()> callback, Platform::Ease ease)
+{
+    tween.SetEase(ease);
+    if (callback) tween.OnComplete(std::move(callback));
+}
+} // namespace
+
+void DoScale(Platform::SceneObject* tf, const Platform::Vector3& endScale, float time, std::function<void()> callback,
+             Platform::Ease ease)
+{
+    if (!tf) return;
+    Finish(ViewAssets::GetEngine().Tweens().Scale(tf, endScale, time), std::move(callback), ease);
+}
+
+void DoRotate(Platform::SceneObject* tf, const Platform::Vector3& endRotate, float time,
+              std::function<void()> callback, Platform::Ease ease)
+{
+    if (!tf) return;
+    Finish(ViewAssets::GetEngine().Tweens().Rotate(tf, endRotate, time), std::move(callback), ease);
+}
+
+void DoMove(Platform::SceneObject* tf, const Platform::Vector3& centerv3, const Platform::Vector3& endV3, float time,
+            std::function<void()> callback, Platform::Ease ease)
+{
+    if (!tf) return;
+    const Platform::Vector3 from = tf->Position();
+    Point path[20];
+    Bezier2Path({from.x, from.y, from.z}, {centerv3.x, centerv3.y, centerv3.z}, {endV3.x, endV3.y, endV3.z}, path);
+    std::vector<Platform::Vector3> points;
+    for (const Point& p : path) points.push_back({p.x, p.y, p.z});
+    Finish(ViewAssets::GetEngine().Tweens().Path(tf, std::move(points), time, Platform::TweenManager::PathType::Linear),
+           std::move(callback), ease);
+}
 } // namespace BezierUtility
 
 } // namespace Orvik::Match

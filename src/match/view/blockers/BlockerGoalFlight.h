@@ -1,7 +1,8 @@
 #pragma once
 // The flight of a collected blocker part to its goal icon in the HUD: a hop, a curved
 // flight with a swell, then the arrival wobble and fade; the object is destroyed at the
-// end and `success` runs. Drawn only: nothing here feeds the board.
+// end and `success` runs. Drawn only: nothing here feeds the board. The moves are the
+// board effect library's collect flights (BoardEffectCollectFlight.h).
 
 #include "config/Constant.h"
 #include "match/model/Int2.h"

@@ -1,6 +1,7 @@
 #include "match/view/BoardCommandView.h"
 
 #include "match/view/blockers/BlockerButterflyView.h"
+#include "match/view/blockers/BlockerJamView.h"
 
 #include "match/view/BoardView.h"
 #include "match/view/ItemBaseView.h"
@@ -136,6 +137,13 @@ void BoardCommandView::BuildSandAnimation(int originCell, const std::vector<int>
 void BoardCommandView::PlayChainDestroy(int cell, int originLevel, int matchCount)
 {
     if (ItemView* view = m_Board.GetItemView(cell)) view->PlayChainDestroy(originLevel, matchCount);
+}
+
+void BoardCommandView::PlayJamDestroy(int cell, int jar, int jarsLeft)
+{
+    ItemView* view = m_Board.GetItemView(cell);
+    ViewController* jam = view ? view->GetLayer(ViewLayer::Item) : nullptr;
+    if (jam && jam->Class() == ViewClass::BlockerJamView) static_cast<BlockerJamView*>(jam)->PlayDestroy(jar, jarsLeft);
 }
 
 void BoardCommandView::RemoveViewMap(int cell)

@@ -39,6 +39,7 @@ public:
     void DestroyGroupLine(int cell, Constant::FishPoleDir dir) override;
     void MoveFishLine(int fromCell, int toCell) override;
     void PlayChainDestroy(int cell, int originLevel, int matchCount) override;
+    void PlayJamDestroy(int cell, int jar, int jarsLeft) override;
     void RemoveViewMap(int cell) override;
     void RocketStart(int handle, const Vector3& position, bool isCol) override;
     void RocketMove(int handle, float offset) override;

@@ -158,6 +158,23 @@ TEST_F(ShippedLevelViewTest, CoveredLevelsPlayTheSameDrawnAndHeadless)
     }
 }
 
+TEST_F(ShippedLevelViewTest, OvensSandTownsPlateMakersAndJamsPlayTheSameDrawn)
+{
+    using T = Constant::BoardTileType;
+    for (T type : {T::Jam, T::Oven, T::SandTown, T::PlateMaker})
+    {
+        SCOPED_TRACE("tile type " + std::to_string(static_cast<int>(type)));
+        const LevelDetailPtr level = FirstLevelWith(levels, type);
+        ASSERT_NE(level, nullptr);
+        const LevelPlay headless = Play(level, *engine, false, 6000);
+        const LevelPlay drawn = Play(level, *engine, true, 6000);
+        // Won: every blocker of the goal was played through to its end.
+        EXPECT_EQ(headless.outcome, LevelOutcome::Won);
+        EXPECT_EQ(drawn.digests, headless.digests);
+        EXPECT_EQ(drawn.outcome, headless.outcome);
+    }
+}
+
 TEST_F(ShippedLevelViewTest, ScreenshotShowsTheBoard)
 {
     ASSERT_FALSE(levels.empty());

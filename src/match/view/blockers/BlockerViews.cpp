@@ -29,32 +29,14 @@ BoomBoxView::BoomBoxView(const ItemData& itemData, Platform::SceneObject* viewRo
 {
 }
 
-BlockerJamView::BlockerJamView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("Jam", "jam", 2, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
 BlockerColorBoxView::BlockerColorBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("ColorBox", "colorbox", 1, 37, 38), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)
 {
 }
 
-BlockerOvenView::BlockerOvenView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("Oven", "oven", 2, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
 BlockerWishBottle::BlockerWishBottle(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("WishBottle", "wishbottle", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
-BlockerSandTownView::BlockerSandTownView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("SandTown", "sandtown", 2, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)
 {
 }
@@ -67,12 +49,6 @@ BlockerShovelView::BlockerShovelView(const ItemData& itemData, Platform::SceneOb
 
 BlockerFlowerView::BlockerFlowerView(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("Flower", "flower", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
-BlockerPlateMakerView::BlockerPlateMakerView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("PlateMaker", "platemaker", 2, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)
 {
 }

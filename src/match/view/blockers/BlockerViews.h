@@ -25,6 +25,10 @@
 #include "match/view/blockers/BlockerConchView.h"
 #include "match/view/blockers/BlockerDoubleConch.h"
 #include "match/view/blockers/BlockerSpriteView.h"
+#include "match/view/blockers/BlockerPlateMakerView.h"
+#include "match/view/blockers/BlockerSandTownView.h"
+#include "match/view/blockers/BlockerOvenView.h"
+#include "match/view/blockers/BlockerJamView.h"
 #include "match/view/blockers/BlockerFishPoleView.h"
 #include "match/view/blockers/BlockerFishPoleOtherView.h"
 #include "match/view/blockers/BlockerMailBoxView.h"
@@ -42,13 +46,6 @@ public:
     ViewClass Class() const override { return ViewClass::BoomBoxView; }
 };
 
-class BlockerJamView final : public BlockerSpriteView
-{
-public:
-    BlockerJamView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerJamView; }
-};
-
 class BlockerColorBoxView final : public BlockerSpriteView
 {
 public:
@@ -56,25 +53,11 @@ public:
     ViewClass Class() const override { return ViewClass::BlockerColorBoxView; }
 };
 
-class BlockerOvenView final : public BlockerSpriteView
-{
-public:
-    BlockerOvenView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerOvenView; }
-};
-
 class BlockerWishBottle final : public BlockerSpriteView
 {
 public:
     BlockerWishBottle(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BlockerWishBottle; }
-};
-
-class BlockerSandTownView final : public BlockerSpriteView
-{
-public:
-    BlockerSandTownView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerSandTownView; }
 };
 
 class BlockerShovelView final : public BlockerSpriteView
@@ -91,13 +74,6 @@ class BlockerFlowerView final : public BlockerSpriteView
 public:
     BlockerFlowerView(const ItemData& itemData, Platform::SceneObject* viewRoot);
     ViewClass Class() const override { return ViewClass::BlockerFlowerView; }
-};
-
-class BlockerPlateMakerView final : public BlockerSpriteView
-{
-public:
-    BlockerPlateMakerView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerPlateMakerView; }
 };
 
 } // namespace Orvik::Match

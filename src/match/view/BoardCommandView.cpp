@@ -143,7 +143,8 @@ void BoardCommandView::PlayJamDestroy(int cell, int jar, int jarsLeft)
 {
     ItemView* view = m_Board.GetItemView(cell);
     ViewController* jam = view ? view->GetLayer(ViewLayer::Item) : nullptr;
-    if (jam && jam->Class() == ViewClass::BlockerJamView) static_cast<BlockerJamView*>(jam)->PlayDestroy(jar, jarsLeft);
+    if (jam && jam->Class() == ViewClass::BlockerJamView)
+        static_cast<BlockerJamView*>(jam)->PlayDestroy(jar, jarsLeft);
 }
 
 void BoardCommandView::RemoveViewMap(int cell)

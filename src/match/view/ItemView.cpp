@@ -78,7 +78,9 @@ std::unique_ptr<ViewController> ItemView::MakeItemController(const ItemData& ite
     case ItemType::Coconut: return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerCoconutView));
     case ItemType::Conch: return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerConchView));
     case ItemType::MailBox: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerMailBoxView));
-    case ItemType::Jam: return with(item.HasComponent<Jam>(), [&] { return std::make_unique<BlockerJamView>(item, root, context ? context : &m_Board.Context()); });
+    case ItemType::Jam:
+        return with(item.HasComponent<Jam>(), [&]
+                    { return std::make_unique<BlockerJamView>(item, root, context ? context : &m_Board.Context()); });
     case ItemType::Plate: return ORVIK_VIEW(BlockerPlateView)();
     case ItemType::FishPole: return ORVIK_VIEW(BlockerFishPoleView)();
     case ItemType::FishPoleOther: return std::make_unique<BlockerFishPoleOtherView>(item, root, context);

@@ -21,8 +21,8 @@ namespace Testing
 namespace
 {
 using namespace Orvik::Match;
-using Orvik::Constant::BoardColorType;
 using Orvik::MatchGameEventArgs;
+using Orvik::Constant::BoardColorType;
 using Platform::SceneObject;
 
 class JamViewTest : public ViewTest
@@ -80,7 +80,8 @@ TEST_F(JamViewTest, JarsWearTheSkinOfTheirColourValue)
     EXPECT_EQ(jam->JarSkeleton(0)->Skin(), "Red");
     EXPECT_EQ(jam->JarSkeleton(2)->Skin(), "Blue");
     EXPECT_EQ(jam->JarSkeleton(3)->Skin(), "Brown");
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(jam->JarSkeleton(i)->SortingOrder(), 91 + i);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(jam->JarSkeleton(i)->SortingOrder(), 91 + i);
     EXPECT_EQ(jam->Bg()->SortingOrder(), 90);
     EXPECT_EQ(jam->Front()->SortingOrder(), 95);
     EXPECT_EQ(BlockerJamView::SkinOf(BoardColorType::Brown), "Purple");
@@ -167,7 +168,8 @@ TEST_F(JamViewTest, FlightStartsInsideTheBoardAndEndsBelowTheGoal)
 
 TEST_F(JamViewTest, CommandHitReachesTheJamOfTheCell)
 {
-    ItemData& item = MakeItem({BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Blue, BoardColorType::Green});
+    ItemData& item =
+        MakeItem({BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Blue, BoardColorType::Green});
     ItemView* cell = view->GetItemView(0);
     cell->InitItem(item, &fixture->Board());
     ViewController* drawn = cell->GetLayer(ViewLayer::Item);

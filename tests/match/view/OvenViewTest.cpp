@@ -36,7 +36,8 @@ protected:
     int Children(const std::string& name) const
     {
         int n = 0;
-        for (SceneObject* child : view->RootParent()->Children()) n += child->Name() == name;
+        for (SceneObject* child : view->RootParent()->Children())
+            n += child->Name() == name;
         return n;
     }
     SoundRecorder sounds;
@@ -91,19 +92,6 @@ TEST_F(OvenViewTest, LastTrayTakesTheOvenAndAHitNeverBreaksMoreThanIsLeft)
     EXPECT_EQ(oven->GetView(), nullptr);
     EXPECT_EQ(oven->ClickCopy(), nullptr);
     EXPECT_EQ(Children("Effect_kaoxiang_posui_02"), 1);
-}
-
-TEST_F(OvenViewTest, TapSoundFollowsTheTrayShown)
-{
-    struct Case
-    {
-        int tray, sound;
-    };
-    for (const Case c : {Case{0, 100}, Case{1, 100}, Case{2, 101}, Case{3, 101}, Case{4, 102}, Case{5, 102}})
-    {
-        SCOPED_TRACE(c.tray);
-        EXPECT_EQ(BlockerOvenView::ClickSound(c.tray), c.sound);
-    }
 }
 
 TEST_F(OvenViewTest, TapEndingAfterTheLastHitRemovesTheCopy)

@@ -30,7 +30,8 @@ protected:
     int Children(const std::string& name) const
     {
         int n = 0;
-        for (SceneObject* child : view->RootParent()->Children()) n += child->Name() == name;
+        for (SceneObject* child : view->RootParent()->Children())
+            n += child->Name() == name;
         return n;
     }
     static SceneObject* Plate(const std::vector<Platform::SceneObjectId>& list, size_t i)
@@ -86,7 +87,8 @@ TEST_F(PlateMakerViewTest, FirstHitBreaksTheTopPlateWithSmokeAndTheNextShowsWhen
 TEST_F(PlateMakerViewTest, FifthHitPlaysTheLastBreakAndTakesTheMachine)
 {
     auto maker = Make(5);
-    for (int level = 5; level > 1; --level) maker->PlayDestroy(level, 1);
+    for (int level = 5; level > 1; --level)
+        maker->PlayDestroy(level, 1);
     ASSERT_EQ(maker->Plates().size(), 1u);
     const Platform::SceneObjectId last = maker->Plates()[0];
     ASSERT_NE(maker->GetView(), nullptr);

@@ -14,8 +14,8 @@
 namespace Orvik::Match
 {
 
-using Platform::SceneObject;
 using Constant::BoardColorType;
+using Platform::SceneObject;
 
 const std::array<std::string, 7> BlockerJamView::_strings = {"", "Red", "Yellow", "Blue", "Green", "Brown", "Purple"};
 
@@ -25,7 +25,10 @@ namespace
 constexpr Platform::Vector3 kSlotPos[BlockerJamView::SlotCount] = {
     {-0.4f, 0.25f, 0}, {0.4f, 0.25f, 0}, {-0.4f, -0.3f, 0}, {0.4f, -0.3f, 0}};
 
-Platform::SkeletonAnimation* SkeletonAt(Platform::SceneObjectId id) { return ViewAssets::SkeletonOf(ViewAssets::Resolve(id)); }
+Platform::SkeletonAnimation* SkeletonAt(Platform::SceneObjectId id)
+{
+    return ViewAssets::SkeletonOf(ViewAssets::Resolve(id));
+}
 
 void Play(Platform::SkeletonAnimation* skeleton, const std::string& name)
 {
@@ -133,7 +136,10 @@ BlockerJamView::BlockerJamView(const ItemData& itemData, SceneObject* viewRoot, 
     RefreshJam();
 }
 
-SceneObject* BlockerJamView::GetView() const { return ViewAssets::Resolve(m_Obj); }
+SceneObject* BlockerJamView::GetView() const
+{
+    return ViewAssets::Resolve(m_Obj);
+}
 
 SceneObject* BlockerJamView::Jar(int slot) const
 {
@@ -142,9 +148,18 @@ SceneObject* BlockerJamView::Jar(int slot) const
                : nullptr;
 }
 
-Platform::SkeletonAnimation* BlockerJamView::JarSkeleton(int slot) const { return ViewAssets::SkeletonOf(Jar(slot)); }
-Platform::SkeletonAnimation* BlockerJamView::Bg() const { return SkeletonAt(bg); }
-Platform::SkeletonAnimation* BlockerJamView::Front() const { return SkeletonAt(front); }
+Platform::SkeletonAnimation* BlockerJamView::JarSkeleton(int slot) const
+{
+    return ViewAssets::SkeletonOf(Jar(slot));
+}
+Platform::SkeletonAnimation* BlockerJamView::Bg() const
+{
+    return SkeletonAt(bg);
+}
+Platform::SkeletonAnimation* BlockerJamView::Front() const
+{
+    return SkeletonAt(front);
+}
 
 void BlockerJamView::RefreshJam()
 {
@@ -158,8 +173,8 @@ void BlockerJamView::RefreshJam()
         SceneObject* jar = Jar(i);
         auto* skeleton = ViewAssets::SkeletonOf(jar);
         if (!jar || !skeleton) continue;
-        const BoardColorType color = i < static_cast<int>(jam->Color.size()) ? jam->Color[static_cast<size_t>(i)]
-                                                                            : BoardColorType::Random;
+        const BoardColorType color =
+            i < static_cast<int>(jam->Color.size()) ? jam->Color[static_cast<size_t>(i)] : BoardColorType::Random;
         if (color != BoardColorType::Random)
         {
             skeleton->SetInitialSkinName(SkinOf(color));
@@ -200,7 +215,8 @@ void BlockerJamView::PlayDestroy(int index, int level)
         BoardEventBus* events = m_Board ? m_Board->Events() : nullptr;
         const void* sender = m_Board;
         const Platform::SceneObjectId jarId = componentsInChildren[static_cast<size_t>(index)], rootId = root;
-        ViewAssets::AfterSeconds(FlyDelay, [jarId, rootId, goal, events, sender]() { FlyJar(jarId, rootId, goal, events, sender); });
+        ViewAssets::AfterSeconds(FlyDelay, [jarId, rootId, goal, events, sender]()
+                                 { FlyJar(jarId, rootId, goal, events, sender); });
     }
     else
         Platform::Log::Error("jam hit names jar {0}, which the basket does not hold", index);
@@ -223,14 +239,18 @@ void BlockerJamView::PlayDestroy(int index, int level)
     isPlayClickSound = true;
 }
 
-void BlockerJamView::ClearAll() { ClearParts(m_Obj, componentsInChildren); }
+void BlockerJamView::ClearAll()
+{
+    ClearParts(m_Obj, componentsInChildren);
+}
 
 void BlockerJamView::ClearParts(Platform::SceneObjectId obj, const std::vector<Platform::SceneObjectId>& jars)
 {
     SceneObject* basket = ViewAssets::Resolve(obj);
     if (!basket) return;
     // Jars that flew were moved to the item root; they go too.
-    for (Platform::SceneObjectId jar : jars) ViewAssets::DestroyNow(ViewAssets::Resolve(jar));
+    for (Platform::SceneObjectId jar : jars)
+        ViewAssets::DestroyNow(ViewAssets::Resolve(jar));
     ViewAssets::GetEngine().Tweens().Kill(obj, false);
     ViewAssets::DestroyNow(basket);
 }

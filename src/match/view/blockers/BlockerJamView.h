@@ -61,7 +61,7 @@ private:
 
     static const std::array<std::string, 7> _strings;
     Platform::SceneObjectId m_Obj;
-    const ItemData* m_ItemData = nullptr;                   // the board's item, read again on every tap
+    const ItemData* m_ItemData = nullptr;                      // the board's item, read again on every tap
     std::vector<Platform::SceneObjectId> componentsInChildren; // the jars, one per slot
     Platform::SceneObjectId bg;
     Platform::SceneObjectId front;

@@ -51,8 +51,10 @@ BlockerOvenView::BlockerOvenView(const ItemData& itemData, SceneObject* viewRoot
                 SceneObject* click = ViewAssets::Resolve(copyId);
                 if (trays) trays->SetActive(true);
                 // Once the oven is gone the copy has nothing to come back to.
-                if (click && !trays) ViewAssets::DestroyNow(click);
-                else if (click) click->SetActive(false);
+                if (click && !trays)
+                    ViewAssets::DestroyNow(click);
+                else if (click)
+                    click->SetActive(false);
             });
     }
 
@@ -73,11 +75,20 @@ BlockerOvenView::BlockerOvenView(const ItemData& itemData, SceneObject* viewRoot
         if (SceneObject* top = ViewAssets::Resolve(ChildList[static_cast<size_t>(index)])) top->SetActive(true);
 }
 
-SceneObject* BlockerOvenView::GetView() const { return ViewAssets::Resolve(container); }
+SceneObject* BlockerOvenView::GetView() const
+{
+    return ViewAssets::Resolve(container);
+}
 
-SceneObject* BlockerOvenView::ClickCopy() const { return ViewAssets::Resolve(m_SkeletonAnimation); }
+SceneObject* BlockerOvenView::ClickCopy() const
+{
+    return ViewAssets::Resolve(m_SkeletonAnimation);
+}
 
-Platform::SkeletonAnimation* BlockerOvenView::ClickSkeleton() const { return ViewAssets::SkeletonOf(ClickCopy()); }
+Platform::SkeletonAnimation* BlockerOvenView::ClickSkeleton() const
+{
+    return ViewAssets::SkeletonOf(ClickCopy());
+}
 
 int BlockerOvenView::ClickSound(int trayIndex)
 {
@@ -86,7 +97,10 @@ int BlockerOvenView::ClickSound(int trayIndex)
     return 102;
 }
 
-int BlockerOvenView::BreakSound(int trayIndex) { return 103 + std::clamp(trayIndex, 0, kMaxTrayIndex); }
+int BlockerOvenView::BreakSound(int trayIndex)
+{
+    return 103 + std::clamp(trayIndex, 0, kMaxTrayIndex);
+}
 
 void BlockerOvenView::PlayClickAnim()
 {
@@ -121,8 +135,8 @@ void BlockerOvenView::PlayDestroy(int originLevel, int matchCount)
             if (parent)
             {
                 SceneObject* burst = ViewAssets::Instantiate(ViewAssets::Particle(name + "/" + name), parent);
-                const Vector3 at = BoardView::CalcViewPos(static_cast<float>(Coord.x) + 0.5f,
-                                                          static_cast<float>(Coord.y) + 0.5f);
+                const Vector3 at =
+                    BoardView::CalcViewPos(static_cast<float>(Coord.x) + 0.5f, static_cast<float>(Coord.y) + 0.5f);
                 burst->SetLocalPosition(ViewAssets::ToEngine(at));
                 ViewAssets::DestroyAfter(burst, 2.0f);
             }

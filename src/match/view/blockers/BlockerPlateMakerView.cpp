@@ -37,7 +37,10 @@ BlockerPlateMakerView::BlockerPlateMakerView(const ItemData& itemData, SceneObje
     }
 }
 
-SceneObject* BlockerPlateMakerView::GetView() const { return ViewAssets::Resolve(container); }
+SceneObject* BlockerPlateMakerView::GetView() const
+{
+    return ViewAssets::Resolve(container);
+}
 
 Platform::SkeletonAnimation* BlockerPlateMakerView::PlateSkeleton(Platform::SceneObjectId plate)
 {

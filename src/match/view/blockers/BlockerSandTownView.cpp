@@ -30,10 +30,19 @@ int Lookup(const std::map<int, int>& table, int stage)
 }
 } // namespace
 
-int BlockerSandTownView::ClickArt(int stage) { return Lookup(levelClickDic, stage); }
-int BlockerSandTownView::BreakArt(int stage) { return Lookup(levelBreakDic, stage); }
+int BlockerSandTownView::ClickArt(int stage)
+{
+    return Lookup(levelClickDic, stage);
+}
+int BlockerSandTownView::BreakArt(int stage)
+{
+    return Lookup(levelBreakDic, stage);
+}
 
-SceneObject* BlockerSandTownView::ViewAssets_Resolve(Platform::SceneObjectId id) { return ViewAssets::Resolve(id); }
+SceneObject* BlockerSandTownView::ViewAssets_Resolve(Platform::SceneObjectId id)
+{
+    return ViewAssets::Resolve(id);
+}
 
 BlockerSandTownView::BlockerSandTownView(const ItemData& itemData, SceneObject* viewRoot)
     : m_ItemData(&itemData), m_viewRoot(ViewAssets::IdOf(viewRoot))
@@ -69,14 +78,20 @@ BlockerSandTownView::BlockerSandTownView(const ItemData& itemData, SceneObject* 
     m_SandTownClick = click->Id();
 }
 
-SceneObject* BlockerSandTownView::GetView() const { return ViewAssets::Resolve(m_Obj); }
+SceneObject* BlockerSandTownView::GetView() const
+{
+    return ViewAssets::Resolve(m_Obj);
+}
 
 Platform::SpriteRenderer* BlockerSandTownView::StageSprite() const
 {
     return ViewAssets::SpriteOf(ViewAssets::Resolve(m_sandTown));
 }
 
-Platform::SkeletonAnimation* BlockerSandTownView::ClickSkeleton() const { return ViewAssets::SkeletonOf(ClickCopy()); }
+Platform::SkeletonAnimation* BlockerSandTownView::ClickSkeleton() const
+{
+    return ViewAssets::SkeletonOf(ClickCopy());
+}
 
 void BlockerSandTownView::PlayClickAnim()
 {
@@ -106,7 +121,8 @@ void BlockerSandTownView::PlayDestroy(int originLevel, int matchCount)
     m_Blood = originLevel - matchCount;
     if (m_Blood > 0)
     {
-        if (auto* sprite = StageSprite()) sprite->SetSprite(ViewAssets::Sprite("sandTown_" + std::to_string(ClickArt(m_Blood))));
+        if (auto* sprite = StageSprite())
+            sprite->SetSprite(ViewAssets::Sprite("sandTown_" + std::to_string(ClickArt(m_Blood))));
         ViewAssets::PlaySound(123);
     }
     SceneObject* root = GetView();

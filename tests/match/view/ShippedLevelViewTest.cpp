@@ -40,8 +40,9 @@ struct LevelPlay
 };
 
 // The level runner's loop, with the drawn view when asked; screenshot after shotFrame.
+// fitted: a headless run takes the drawn board's screen fit (its view offsets) too.
 LevelPlay Play(const LevelDetailPtr& level, Platform::Engine& engine, bool drawn, int frames, const std::string& shot = {},
-         int shotFrame = 0)
+         int shotFrame = 0, bool fitted = false)
 {
     LevelPlay run;
     ReplayExecutor::Instance().Clear();
@@ -53,11 +54,8 @@ LevelPlay Play(const LevelDetailPtr& level, Platform::Engine& engine, bool drawn
     MatchThreeGameServices services;
     services.events = &bus;
     services.helper = &helper;
-    if (drawn)
-    {
-        services.presentation = &presentation;
-        services.makeView = presentation.ViewFactory();
-    }
+    if (drawn || fitted) services.presentation = &presentation;
+    if (drawn) services.makeView = presentation.ViewFactory();
     {
         MatchThreeGame game(level, services);
         EXPECT_TRUE(game.IsValid());
@@ -173,6 +171,19 @@ TEST_F(ShippedLevelViewTest, OvensSandTownsPlateMakersAndJamsPlayTheSameDrawn)
         EXPECT_EQ(drawn.digests, headless.digests);
         EXPECT_EQ(drawn.outcome, headless.outcome);
     }
+}
+
+TEST_F(ShippedLevelViewTest, CurtainLevelPlaysTheSameDrawnAndHeadlessOnOneScreenFit)
+{
+    // Both runs share the board's placement: goal flights without a goal icon are timed
+    // from the board's offsets, which the screen fit moves.
+    const LevelDetailPtr level = FirstLevelWith(levels, Constant::BoardTileType::Curtain);
+    ASSERT_NE(level, nullptr);
+    const LevelPlay headless = Play(level, *engine, false, 6000, {}, 0, true);
+    const LevelPlay drawn = Play(level, *engine, true, 6000);
+    EXPECT_EQ(headless.outcome, LevelOutcome::Won); // the curtain opened and the goal was met
+    EXPECT_EQ(drawn.digests, headless.digests);
+    EXPECT_EQ(drawn.outcome, headless.outcome);
 }
 
 TEST_F(ShippedLevelViewTest, ScreenshotShowsTheBoard)

@@ -32,7 +32,13 @@ public:
         return chain != nullptr && chain->level > 0;
     }
     bool IsBlock() const { return HasCurtain() || HasChain(); }
-    bool CanBeMatch() const { return !HasBlockComponentButNotBlock() && !IsBlock(); }
+    // Read for every cell in every match pass: the slots are tested by their presence bits
+    // first, so a plain floor needs no component.
+    bool CanBeMatch() const
+    {
+        if (!HasAnyComponent(SlotBits<Louver, MetalLouver, CurtainBlocker, Chain>())) return true;
+        return !HasBlockComponentButNotBlock() && !IsBlock();
+    }
     bool CanBeExploding() const { return CanBeMatch(); }
     bool CanBeRefresh() const { return CanBeMatch(); }
     bool CanBeSwap() const { return CanBeMatch(); }

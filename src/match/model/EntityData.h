@@ -29,7 +29,7 @@ public:
     template <class T>
     bool HasComponent() const
     {
-        return m_Components[static_cast<size_t>(T::Slot)] != nullptr;
+        return (m_Present & Bit(T::Slot)) != 0;
     }
     // Replaces a component of the same slot. Returns the stored component.
     template <class T>
@@ -55,7 +55,17 @@ public:
         m_Components[static_cast<size_t>(type)].reset();
         SetPresent(type, false);
     }
-    bool HasComponent(ComponentType type) const { return m_Components[static_cast<size_t>(type)] != nullptr; }
+    bool HasComponent(ComponentType type) const
+    {
+        return static_cast<size_t>(type) < ComponentTypeCount && (m_Present & Bit(type)) != 0;
+    }
+    // Whether any of the slots in `slots` (presence bits, see SlotBits) is occupied.
+    bool HasAnyComponent(uint64_t slots) const { return (m_Present & slots) != 0; }
+    template <class... T>
+    static constexpr uint64_t SlotBits()
+    {
+        return (Bit(T::Slot) | ... | uint64_t{0});
+    }
     // Shared handle of a slot (null when absent); lets a caller keep a component alive.
     const std::shared_ptr<Component>& GetShared(ComponentType type) const
     {

@@ -36,6 +36,17 @@ public:
         m_Bits = {0, 0};
         m_Count = 0;
     }
+    // The members of one row (0..10) as bits 0..8, bit c standing for column c.
+    uint32_t RowBits(int row) const
+    {
+        if (row < 0 || row >= BoardRows) return 0;
+        const int first = row * BoardCols;
+        const int word = first >> 6;
+        const int shift = first & 63;
+        uint64_t bits = m_Bits[static_cast<size_t>(word)] >> shift;
+        if (word == 0 && shift > 64 - BoardCols) bits |= m_Bits[1] << (64 - shift);
+        return static_cast<uint32_t>(bits & ((1u << BoardCols) - 1));
+    }
 
 private:
     std::array<uint64_t, 2> m_Bits{0, 0};

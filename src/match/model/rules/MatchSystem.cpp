@@ -5,6 +5,8 @@
 #include "match/model/ItemData.h"
 #include "match/model/components/PieceComponents.h"
 
+#include <bit>
+
 namespace Orvik::Match
 {
 using Constant::BoardColorType;
@@ -184,64 +186,76 @@ bool CalcNormalMatchPoint(int row, int col, int rowSame, int colSame, const Cell
     return false;
 }
 
-// Row and column counts of every examined cell in its colour's set; the same for all
-// five finders of a pass, so they are counted once.
+// The cells, ascending, whose runs in their colour's set could make at least a plain line
+// or a block (the least any finder needs), with the lengths of their row and column runs;
+// the same for all five finders of a pass, so they are found once.
 struct RunCounts
 {
-    std::array<int8_t, BoardCellCount> row{};
-    std::array<int8_t, BoardCellCount> col{};
-    // The cells, ascending, whose runs could make at least a plain line or a block (the
-    // least any finder needs); the finders visit only these.
-    std::array<int8_t, BoardCellCount> candidates{};
-    int candidateCount = 0;
+    std::array<int8_t, BoardCellCount> cells; // written before read: no clearing
+    std::array<int8_t, BoardCellCount> row;
+    std::array<int8_t, BoardCellCount> col;
+    int count = 0;
 };
 
-// A cell is in its colour's set when it can match and its colour is examined in this
-// pass; for such a cell the row (column) count is the length of the run holding it.
-// Each line is walked forwards (length so far) and backwards (length of the whole run).
-void CountRuns(const MatchSnapshot& snap, const ColorEqualMaps& maps, RunCounts& counts)
+int RunLengthInRow(uint32_t rowBits, int col)
 {
-    std::array<int8_t, BoardCellCount> key{}; // colour + 1 of a member cell, 0 otherwise
-    for (int i = 0; i < BoardCellCount; ++i)
-        key[i] = (snap.matchable[i] && maps.Has(snap.color[i])) ? static_cast<int8_t>(static_cast<int>(snap.color[i]) + 1)
-                                                                : int8_t{0};
-    for (int row = 0; row < BoardRows; ++row)
+    int length = 1;
+    for (int c = col - 1; c >= 0 && ((rowBits >> c) & 1u); --c) ++length;
+    for (int c = col + 1; c < BoardCols && ((rowBits >> c) & 1u); ++c) ++length;
+    return length;
+}
+
+// A cell qualifies when its row run or its column run has three cells, or it has a
+// neighbour in both directions (r >= 3, c >= 3, or r >= 2 and c >= 2). Each colour's set
+// is taken a row of bits at a time, with two empty rows on either side.
+void CountRuns(const ColorEqualMaps& maps, RunCounts& counts)
+{
+    constexpr int Pad = 2;
+    std::array<std::array<uint32_t, BoardRows + 2 * Pad>, 7> rowsOf;
+    std::array<bool, 7> used{};
+    std::array<uint32_t, BoardRows> found{};
+    for (int c = 0; c < 7; ++c)
     {
-        const int base = row * BoardCols;
-        int8_t run = 0;
-        for (int col = 0; col < BoardCols; ++col)
+        const CellSet& set = maps.sets[static_cast<size_t>(c)];
+        if (!maps.present[static_cast<size_t>(c)] || set.Count() < 3) continue; // fewer than three never qualify
+        used[static_cast<size_t>(c)] = true;
+        auto& rows = rowsOf[static_cast<size_t>(c)];
+        rows.fill(0);
+        for (int r = 0; r < BoardRows; ++r) rows[static_cast<size_t>(r + Pad)] = set.RowBits(r);
+        for (int r = 0; r < BoardRows; ++r)
         {
-            const int i = base + col;
-            run = key[i] == 0 ? int8_t{0} : (col > 0 && key[i - 1] == key[i] ? static_cast<int8_t>(run + 1) : int8_t{1});
-            counts.row[i] = run;
-        }
-        for (int col = BoardCols - 2; col >= 0; --col)
-        {
-            const int i = base + col;
-            if (key[i] != 0 && key[i + 1] == key[i]) counts.row[i] = counts.row[i + 1];
+            const uint32_t m = rows[static_cast<size_t>(r + Pad)];
+            if (m == 0) continue;
+            const uint32_t up2 = rows[static_cast<size_t>(r)];
+            const uint32_t up = rows[static_cast<size_t>(r + 1)];
+            const uint32_t down = rows[static_cast<size_t>(r + 3)];
+            const uint32_t down2 = rows[static_cast<size_t>(r + 4)];
+            const uint32_t triple = m & (m >> 1) & (m >> 2);
+            const uint32_t rowOfThree = triple | (triple << 1) | (triple << 2);
+            const uint32_t colOfThree = m & ((up & up2) | (up & down) | (down & down2));
+            const uint32_t corner = m & ((m << 1) | (m >> 1)) & (up | down);
+            found[static_cast<size_t>(r)] |= rowOfThree | colOfThree | corner;
         }
     }
-    for (int col = 0; col < BoardCols; ++col)
+    counts.count = 0;
+    for (int r = 0; r < BoardRows; ++r)
     {
-        int8_t run = 0;
-        for (int row = 0; row < BoardRows; ++row)
+        for (uint32_t bits = found[static_cast<size_t>(r)]; bits != 0; bits &= bits - 1)
         {
-            const int i = row * BoardCols + col;
-            run = key[i] == 0 ? int8_t{0}
-                              : (row > 0 && key[i - BoardCols] == key[i] ? static_cast<int8_t>(run + 1) : int8_t{1});
-            counts.col[i] = run;
+            const int col = std::countr_zero(bits);
+            const uint32_t bit = 1u << col;
+            int c = 0;
+            while (!used[static_cast<size_t>(c)] || !(rowsOf[static_cast<size_t>(c)][static_cast<size_t>(r + Pad)] & bit))
+                ++c; // the sets are disjoint: exactly one holds the cell
+            const auto& rows = rowsOf[static_cast<size_t>(c)];
+            int colRun = 1;
+            for (int rr = r - 1; rr >= 0 && (rows[static_cast<size_t>(rr + Pad)] & bit); --rr) ++colRun;
+            for (int rr = r + 1; rr < BoardRows && (rows[static_cast<size_t>(rr + Pad)] & bit); ++rr) ++colRun;
+            const int k = counts.count++;
+            counts.cells[static_cast<size_t>(k)] = static_cast<int8_t>(r * BoardCols + col);
+            counts.row[static_cast<size_t>(k)] = static_cast<int8_t>(RunLengthInRow(rows[static_cast<size_t>(r + Pad)], col));
+            counts.col[static_cast<size_t>(k)] = static_cast<int8_t>(colRun);
         }
-        for (int row = BoardRows - 2; row >= 0; --row)
-        {
-            const int i = row * BoardCols + col;
-            if (key[i] != 0 && key[i + BoardCols] == key[i]) counts.col[i] = counts.col[i + BoardCols];
-        }
-    }
-    for (int i = 0; i < BoardCellCount; ++i)
-    {
-        const int r = counts.row[i];
-        const int c = counts.col[i];
-        if (r >= 3 || c >= 3 || (r >= 2 && c >= 2)) counts.candidates[counts.candidateCount++] = static_cast<int8_t>(i);
     }
 }
 
@@ -251,13 +265,12 @@ bool RunFinder(const MatchSnapshot& snap, const ColorEqualMaps& maps, const RunC
 {
     bool made = false;
     OrderedCellSet candidate;
-    for (int k = 0; k < counts.candidateCount; ++k)
+    for (int k = 0; k < counts.count; ++k)
     {
-        const int index = counts.candidates[k];
-        const int rowSame = counts.row[index];
-        const int colSame = counts.col[index];
-        // Cells whose runs cannot make the shape are skipped before anything else is read
-        // (counts are 0 for cells that are not examined at all).
+        const int index = counts.cells[static_cast<size_t>(k)];
+        const int rowSame = counts.row[static_cast<size_t>(k)];
+        const int colSame = counts.col[static_cast<size_t>(k)];
+        // Cells whose runs cannot make the shape are skipped before anything else is read.
         if (!CanFit(shape, rowSame, colSame) || groupMap.Contains(index)) continue;
         if (!snap.enabled[index] || !snap.matchable[index]) continue;
         const CellSet* set = maps.Find(snap.color[index]);
@@ -394,11 +407,13 @@ void TakeSnapshot(BoardContext& context, MatchSnapshot& snap)
     snap.enabled.fill(true);
     for (int disabled : context.disableTileIndexes)
         if (BoardContext::IsCoordInRange(disabled)) snap.enabled[disabled] = false;
+    // context.CanBeMatch(i), with the colour looked up once.
     for (int i = 0; i < BoardCellCount; ++i)
     {
-        const ItemData* item = context.GetItem(i);
-        const Color* color = item ? item->GetComponent<Color>() : nullptr;
-        snap.matchable[i] = color != nullptr && context.CanBeMatch(i);
+        const ItemData& item = context.itemMap[static_cast<size_t>(i)];
+        const Color* color = item.GetComponent<Color>();
+        snap.matchable[i] = color != nullptr && item.GetStatus() == ItemStatusType::None &&
+                            context.boardMap[static_cast<size_t>(i)].CanBeMatch();
         snap.color[i] = color ? color->Value : BoardColorType::Random;
     }
 }
@@ -423,7 +438,7 @@ bool CalcExploderMatch(const MatchSnapshot& snap, const ColorEqualMaps& colorEqu
                        MatchGroupType& matchGroupType, int& groupId)
 {
     RunCounts counts;
-    CountRuns(snap, colorEqualMaps, counts);
+    CountRuns(colorEqualMaps, counts);
     bool made = false;
     // All five always run; each sees the groups of the earlier ones.
     made |= RunFinder<Shape::Magnet>(snap, colorEqualMaps, counts, matchGroupMap, matchGroupType, groupId);

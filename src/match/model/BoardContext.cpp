@@ -147,6 +147,8 @@ void BoardContext::InitData()
         ItemData& item = itemMap[index];
         item.m_Coord = Int2(index / 9, index % 9);
         item.m_Events = m_Events;
+        item.m_Masks = &ItemMasks;
+        item.PublishState();
         boardMap[index].coord = Int2(index / 9, index % 9);
         StepCountList[index].clear();
         ProducerFallingItemList[index].clear();

@@ -421,6 +421,14 @@ public:
     std::vector<std::shared_ptr<FallingColumn>> FallingColumns;
     OrderedSet<int> FallingProducerBlockMap;
     std::array<FallingSourceType, 99> FallingSourceList{};
+    // The cells of FallingSourceList each pass of the falling check acts on, written with
+    // it: portal exits and up or producer sources by column (ItemCellMasks::ByColumn),
+    // side sources by row from the bottom (ItemCellMasks::ByRowFromBottom).
+    CellMask FallingPortalSources;
+    CellMask FallingUpSources;
+    CellMask FallingSideSources;
+    // Kind and status masks of the 99 pieces, kept by the pieces (see ItemCellMasks).
+    ItemCellMasks ItemMasks;
     OrderedDictionary<int, int> FallingStateMap;
     // FallingStateMap by cell, for the per-frame lookups (the map keeps the order); only
     // FallingSystem's bookkeeping writes either, and always both.

@@ -41,7 +41,20 @@ bool IsStatusTransitionAllowed(ItemStatusType current, ItemStatusType requested)
 
 void ItemData::AddStatus(ItemStatusType newStatus)
 {
-    if (IsStatusTransitionAllowed(status, newStatus)) status = newStatus;
+    if (!IsStatusTransitionAllowed(status, newStatus)) return;
+    status = newStatus;
+    PublishState();
+}
+
+void ItemData::PublishStateTo(ItemCellMasks& masks) const
+{
+    const int index = Index();
+    if (index < 0 || index >= CellMask::Size) return;
+    const bool kindless = m_ItemType == ItemType::None;
+    masks.kindlessByColumn.Set(ItemCellMasks::ByColumn(index), kindless);
+    masks.kindlessByRowFromBottom.Set(ItemCellMasks::ByRowFromBottom(index), kindless);
+    masks.tempStable.Set(index, status == ItemStatusType::TempStable);
+    masks.settling.Set(index, status == ItemStatusType::TempStable || status == ItemStatusType::WaitFalling);
 }
 
 void ItemData::CopyItemData(const ItemData& target)
@@ -59,6 +72,7 @@ void ItemData::CopyItemData(const ItemData& target)
     m_Present = target.m_Present;
     status = target.status;
     m_ItemType = target.m_ItemType;
+    PublishState();
 }
 
 void ItemData::ExchangeItemData(ItemData& target)
@@ -67,6 +81,8 @@ void ItemData::ExchangeItemData(ItemData& target)
     std::swap(m_Present, target.m_Present);
     std::swap(status, target.status);
     std::swap(m_ItemType, target.m_ItemType);
+    PublishState();
+    target.PublishState();
 }
 
 void ItemData::CleanItemData()
@@ -81,6 +97,7 @@ void ItemData::CleanItemData()
     m_Present &= Bit(ComponentType::Falling);
     status = ItemStatusType::None;
     m_ItemType = ItemType::None;
+    PublishState();
     if (m_Events != nullptr) m_Events->FireNow(this, MatchCleanItemEventArgs::Create(Index()));
 }
 

@@ -4,6 +4,7 @@
 // exchange contents, and a piece leaves the board when its entity is emptied.
 
 #include "config/Constant.h"
+#include "match/model/CellMask.h"
 #include "match/model/EntityData.h"
 #include "match/model/Int2.h"
 #include "match/model/ItemStatusType.h"
@@ -30,7 +31,11 @@ public:
     const Int2& Coord() const { return m_Coord; }
     int Index() const { return m_Coord.x * 9 + m_Coord.y; }
     Constant::ItemType ItemType() const { return m_ItemType; }
-    void SetItemType(Constant::ItemType type) { m_ItemType = type; }
+    void SetItemType(Constant::ItemType type)
+    {
+        m_ItemType = type;
+        PublishState();
+    }
 
     ItemStatusType GetStatus() const { return status; }
     void AddStatus(ItemStatusType newStatus); // applied only where the transition table allows
@@ -56,10 +61,18 @@ public:
 
 private:
     friend class BoardContext; // places the 99 pieces on their cells at set-up
+    // Brings the board's masks up to date with this piece's kind and status.
+    void PublishState()
+    {
+        if (m_Masks != nullptr) PublishStateTo(*m_Masks);
+    }
+    void PublishStateTo(ItemCellMasks& masks) const;
+
     ItemStatusType status = ItemStatusType::None;
     Int2 m_Coord;
     Constant::ItemType m_ItemType = Constant::ItemType::None;
     BoardEventBus* m_Events = nullptr; // not owning
+    ItemCellMasks* m_Masks = nullptr;  // the board's, not owning; null for a piece off the board
 };
 
 } // namespace Orvik::Match

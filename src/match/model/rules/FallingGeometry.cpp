@@ -72,6 +72,16 @@ void BuildFallingSources(BoardContext& context)
     for (int col = 0; col < 9; ++col)
         for (int row = 10; row >= 0; --row)
             context.FallingSourceList[static_cast<size_t>(Index(row, col))] = CalcFallingSourceType(context, row, col);
+    context.FallingPortalSources.Clear();
+    context.FallingUpSources.Clear();
+    context.FallingSideSources.Clear();
+    for (int index = 0; index < 99; ++index)
+    {
+        const FallingSourceType type = context.FallingSourceList[static_cast<size_t>(index)];
+        context.FallingPortalSources.Set(ItemCellMasks::ByColumn(index), IsPortalSourceType(type));
+        context.FallingUpSources.Set(ItemCellMasks::ByColumn(index), IsUpOrProducerSourceType(type));
+        context.FallingSideSources.Set(ItemCellMasks::ByRowFromBottom(index), IsSideSourceType(type));
+    }
 }
 
 namespace
@@ -133,6 +143,32 @@ FallingSourceType GetSourceType(BoardContext& context, int index)
 {
     return BoardContext::IsCoordInRange(index) ? context.FallingSourceList[static_cast<size_t>(index)]
                                                : FallingSourceType::None;
+}
+
+bool IsPortalSourceType(FallingSourceType t)
+{
+    return t == FallingSourceType::Portal || t == FallingSourceType::PortalLeft ||
+           t == FallingSourceType::PortalRight || t == FallingSourceType::PortalLR ||
+           t == FallingSourceType::ProductPortal;
+}
+
+bool IsUpOrProducerSourceType(FallingSourceType t)
+{
+    switch (t)
+    {
+    case FallingSourceType::Product:
+    case FallingSourceType::ProductPortal:
+    case FallingSourceType::Up:
+    case FallingSourceType::UpLeft:
+    case FallingSourceType::UpRight:
+    case FallingSourceType::UpLR: return true;
+    default: return false;
+    }
+}
+
+bool IsSideSourceType(FallingSourceType t)
+{
+    return t == FallingSourceType::LeftRight || t == FallingSourceType::Right || t == FallingSourceType::Left;
 }
 
 bool IsEnterPortalBlocked(BoardContext& context, const BoardData& exitBoard)

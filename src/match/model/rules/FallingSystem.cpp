@@ -36,13 +36,6 @@ bool IsSlidableAt(BoardContext& context, int row, int col)
     return IsMovableAt(context, row, col) && !context.GetItem(row, col)->HasComponent<BlockerFall>();
 }
 
-bool IsPortalSource(FallingSourceType t)
-{
-    return t == FallingSourceType::Portal || t == FallingSourceType::PortalLeft ||
-           t == FallingSourceType::PortalRight || t == FallingSourceType::PortalLR ||
-           t == FallingSourceType::ProductPortal;
-}
-
 // Moves the piece of S into D and starts or continues its motion.
 enum class MoveFrom
 {
@@ -201,7 +194,7 @@ bool DoFallingFromLeftOrRight(BoardContext& context, int row, int col)
 
 bool TryFallingFromPortal(BoardContext& context, int row, int col)
 {
-    if (!IsPortalSource(GetSourceType(context, Index(row, col)))) return false;
+    if (!IsPortalSourceType(GetSourceType(context, Index(row, col)))) return false;
     const int enter = context.GetBoard(row, col)->GetExitPortalPair();
     if (!IsItemCanFallDown(context, enter)) return false;
     DoFallingFromPortal(context, row, col);
@@ -371,16 +364,28 @@ bool TryFallingFromSlide(BoardContext& context, const FallingColumn& fc)
 bool Check(BoardContext& context)
 {
     context.UpdateBlockerStatus();
+    // Each pass acts only on cells of kind None with its source types, so it walks those
+    // (the masks are read again after every cell: a fall empties the cell it comes from).
+    const ItemCellMasks& masks = context.ItemMasks;
     bool any = false;
-    for (int col = 0; col < 9; ++col)
-        for (int row = 10; row >= 0; --row)
-            if (IsFillable(context, Index(row, col))) any |= TryFallingFromPortal(context, row, col);
-    for (int col = 0; col < 9; ++col)
-        for (int row = 10; row >= 0; --row)
-            if (IsFillable(context, Index(row, col))) any |= TryFallingFromUpAndProducer(context, row, col);
-    for (int row = 10; row >= 0; --row)
-        for (int col = 0; col < 9; ++col)
-            if (IsFillable(context, Index(row, col))) any |= TryFallingFromSide(context, row, col);
+    for (int p = CellMask::NextCommon(masks.kindlessByColumn, context.FallingPortalSources, 0); p < CellMask::Size;
+         p = CellMask::NextCommon(masks.kindlessByColumn, context.FallingPortalSources, p + 1))
+    {
+        const int index = ItemCellMasks::FromByColumn(p);
+        if (IsFillable(context, index)) any |= TryFallingFromPortal(context, index / 9, index % 9);
+    }
+    for (int p = CellMask::NextCommon(masks.kindlessByColumn, context.FallingUpSources, 0); p < CellMask::Size;
+         p = CellMask::NextCommon(masks.kindlessByColumn, context.FallingUpSources, p + 1))
+    {
+        const int index = ItemCellMasks::FromByColumn(p);
+        if (IsFillable(context, index)) any |= TryFallingFromUpAndProducer(context, index / 9, index % 9);
+    }
+    for (int p = CellMask::NextCommon(masks.kindlessByRowFromBottom, context.FallingSideSources, 0);
+         p < CellMask::Size; p = CellMask::NextCommon(masks.kindlessByRowFromBottom, context.FallingSideSources, p + 1))
+    {
+        const int index = ItemCellMasks::FromByRowFromBottom(p);
+        if (IsFillable(context, index)) any |= TryFallingFromSide(context, index / 9, index % 9);
+    }
     for (const FallingColumn& fc : GetSlideFallingColumn(context)) any |= TryFallingFromSlide(context, fc);
     return any;
 }

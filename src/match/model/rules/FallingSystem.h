@@ -30,6 +30,10 @@ const FallingColumn* GetFallingColumnByPos(BoardContext& context, int row, int c
 const FallingColumn* GetFallingColumnByPos(BoardContext& context, int index);
 FallingSourceType CalcFallingSourceType(BoardContext& context, int row, int col);
 FallingSourceType GetSourceType(BoardContext& context, int index);
+// The source types the portal, straight or producer, and side passes of the check act on.
+bool IsPortalSourceType(FallingSourceType type);
+bool IsUpOrProducerSourceType(FallingSourceType type);
+bool IsSideSourceType(FallingSourceType type);
 bool IsProducerValidInFC(BoardContext& context, int row, int col);
 bool IsEnterPortalBlocked(BoardContext& context, const BoardData& exitBoard);
 bool CanFallingFromTop(BoardContext& context, int row, int col);

@@ -30,7 +30,9 @@ bool NoEmptyBelow(BoardContext& context, int row, int col)
 
 void CheckElasticItem(BoardContext& context)
 {
-    for (int index = 0; index < 99; ++index)
+    // The TempStable pieces in index order (the mask is read again after every piece).
+    const CellMask& tempStable = context.ItemMasks.tempStable;
+    for (int index = tempStable.Next(0); index < CellMask::Size; index = tempStable.Next(index + 1))
     {
         ItemData* item = context.GetItem(index);
         if (item->GetStatus() != ItemStatusType::TempStable) continue;
@@ -47,7 +49,9 @@ bool CheckFallenItems(BoardContext& context)
 {
     int candidates[99];
     int count = 0;
-    for (int index = 0; index < 99; ++index)
+    // Only TempStable and WaitFalling pieces take part, in index order.
+    const CellMask& settling = context.ItemMasks.settling;
+    for (int index = settling.Next(0); index < CellMask::Size; index = settling.Next(index + 1))
     {
         ItemData* item = context.GetItem(index);
         if (item->GetStatus() == ItemStatusType::TempStable &&

@@ -1,0 +1,76 @@
+#pragma once
+// A set of the 99 board positions as two words of bits, and the masks of piece states
+// the per-frame passes walk instead of reading every cell. A position is a cell index or,
+// for masks kept in another walking order, the cell's place in that order (see
+// ItemCellMasks).
+
+#include <bit>
+#include <cstdint>
+
+namespace Orvik::Match
+{
+
+class CellMask
+{
+public:
+    static constexpr int Size = 99;
+
+    bool Test(int position) const
+    {
+        if (static_cast<unsigned>(position) >= static_cast<unsigned>(Size)) return false;
+        return (m_Words[position >> 6] >> (position & 63)) & 1u;
+    }
+    void Set(int position, bool on)
+    {
+        if (static_cast<unsigned>(position) >= static_cast<unsigned>(Size)) return;
+        const uint64_t bit = uint64_t{1} << (position & 63);
+        uint64_t& word = m_Words[position >> 6];
+        word = on ? (word | bit) : (word & ~bit);
+    }
+    void Clear() { m_Words[0] = m_Words[1] = 0; }
+    bool Any() const { return (m_Words[0] | m_Words[1]) != 0; }
+
+    // The first position at or after `from` that is in both masks; Size when none.
+    static int NextCommon(const CellMask& a, const CellMask& b, int from)
+    {
+        return First(a.m_Words[0] & b.m_Words[0], a.m_Words[1] & b.m_Words[1], from);
+    }
+    // The first position at or after `from` in the mask; Size when none.
+    int Next(int from) const { return First(m_Words[0], m_Words[1], from); }
+
+private:
+    static int First(uint64_t low, uint64_t high, int from)
+    {
+        if (from < 0) from = 0;
+        if (from < 64)
+        {
+            const uint64_t rest = low & (~uint64_t{0} << from);
+            if (rest != 0) return std::countr_zero(rest);
+            from = 64;
+        }
+        if (from >= Size) return Size;
+        const uint64_t rest = high & (~uint64_t{0} << (from - 64));
+        return rest != 0 ? 64 + std::countr_zero(rest) : Size;
+    }
+
+    uint64_t m_Words[2] = {0, 0};
+};
+
+// Kept by the board's pieces on every change of kind or status (ItemData), so that the
+// falling check and the settling passes visit only the cells that can concern them.
+struct ItemCellMasks
+{
+    // The falling check walks columns left to right, each from the bottom row up, and
+    // the side pass walks rows from the bottom up, each left to right.
+    static constexpr int ByColumn(int index) { return (index % 9) * 11 + (10 - index / 9); }
+    static constexpr int FromByColumn(int position) { return (10 - position % 11) * 9 + position / 11; }
+    static constexpr int ByRowFromBottom(int index) { return (10 - index / 9) * 9 + index % 9; }
+    static constexpr int FromByRowFromBottom(int position) { return (10 - position / 9) * 9 + position % 9; }
+
+    CellMask kindlessByColumn;       // pieces of kind None
+    CellMask kindlessByRowFromBottom; // the same cells
+    CellMask tempStable;             // status TempStable, by index
+    CellMask settling;               // status TempStable or WaitFalling, by index
+};
+
+} // namespace Orvik::Match

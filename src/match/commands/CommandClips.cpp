@@ -37,4 +37,15 @@ int EventFrames(std::string_view assetPath, std::string_view clip, std::string_v
     return std::max(0, fallback);
 }
 
+std::vector<int> EventFrameList(std::string_view assetPath, std::string_view clip, std::string_view eventName,
+                                std::vector<int> fallback)
+{
+    const Platform::AnimationInfo* info = Clip(assetPath, clip);
+    if (!info) return fallback;
+    std::vector<int> frames;
+    for (const Platform::AnimationEventInfo& e : info->events)
+        if (e.name == eventName) frames.push_back(FramesOf(e.time));
+    return frames;
+}
+
 } // namespace Orvik::Match::CommandClips

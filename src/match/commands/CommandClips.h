@@ -5,6 +5,7 @@
 // command's built-in length stands.
 
 #include <string_view>
+#include <vector>
 
 namespace Platform
 {
@@ -21,6 +22,11 @@ void SetManifest(const Platform::AssetManifest* manifest);
 int ClipFrames(std::string_view assetPath, std::string_view clip, int fallback);
 // Frames from the clip's start to its first event of that name (0 or more).
 int EventFrames(std::string_view assetPath, std::string_view clip, std::string_view eventName, int fallback);
+
+// Frames to every event of that name, in clip order; `fallback` when the manifest lacks the
+// clip, none when the clip has no such event.
+std::vector<int> EventFrameList(std::string_view assetPath, std::string_view clip, std::string_view eventName,
+                                std::vector<int> fallback);
 
 // Whole frames covering a time in seconds (a time that is a whole number of frames is
 // not rounded up by float noise).

@@ -83,6 +83,17 @@ public:
     virtual void RocketMove(int handle, float offset) {}
     virtual void RocketEnd(int handle) {}
     virtual void PlaneStart(int handle, const Vector3& position) {}
+    // One plane of a plane pair: it takes off from `position` (its cell) towards the
+    // offset, where its flight starts.
+    virtual void PlanePairStart(int handle, const Vector3& position, float offsetX, float offsetY)
+    {
+        PlaneStart(handle, Vector3{position.x + offsetX, position.y + offsetY, position.z});
+    }
+    // A plane carrying a row, column or square special.
+    virtual void PlaneCarryStart(int handle, const Vector3& position, Constant::ExploderType carried)
+    {
+        PlaneStart(handle, position);
+    }
     virtual void PlaneMove(int handle, const Vector3& position, float orientation, float scale) {}
     virtual void PlaneEnd(int handle) {}
     // The HUD flight of a collected piece; it starts after delayFrames frames.

@@ -28,7 +28,7 @@ void ExplodingPlaneColCommand::RunningView(BoardContext& context, IBoardView* co
         const Vector3 position = CommandUtil::CellPos(itemIndex2);
         homing.flight.position = position;
         go = CommandView::NextHandle();
-        CommandView::Get().PlaneStart(go, position);
+        CommandView::Get().PlaneCarryStart(go, position, Constant::ExploderType::Column);
         CommandView::Get().PlayPlane(position, 3.0f);
         if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex1)) view->Hide();
     }

@@ -48,7 +48,7 @@ void ExplodingPlanePlaneFlyCommand::RunningView(BoardContext& context, IBoardVie
             const int i = planeIndex >= 0 && planeIndex < 3 ? planeIndex : 0;
             homing.flight.position = Vector3{position.x + offsets[i][0], position.y + offsets[i][1], 0.0f};
             go = CommandView::NextHandle();
-            CommandView::Get().PlaneStart(go, homing.flight.position);
+            CommandView::Get().PlanePairStart(go, position, offsets[i][0], offsets[i][1]);
             CommandView::Get().PlayPlane(position, 2.2f);
         }
         using S = PlaneHoming::InnerState;

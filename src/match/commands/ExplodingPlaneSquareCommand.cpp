@@ -28,7 +28,7 @@ void ExplodingPlaneSquareCommand::RunningView(BoardContext& context, IBoardView*
         const Vector3 position = CommandUtil::CellPos(itemIndex2);
         homing.flight.position = position;
         go = CommandView::NextHandle();
-        CommandView::Get().PlaneStart(go, position);
+        CommandView::Get().PlaneCarryStart(go, position, Constant::ExploderType::Square);
         CommandView::Get().PlayPlane(position, 3.0f);
         if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex2)) view->Hide();
     }

@@ -1,5 +1,7 @@
 #include "match/commands/UseDartsCommand.h"
 
+#include "frame/asset/AssetUtility.h"
+#include "match/commands/CommandClips.h"
 #include "match/commands/CommandUtil.h"
 #include "match/commands/Match3Const.h"
 #include "match/commands/PropMatchLogic.h"
@@ -22,6 +24,18 @@ void PublishComplete(BoardContext& context, Constant::PropType prop)
 void PublishSuccess(BoardContext& context)
 {
     CommandUtil::Fire(context, &context, UsePropResultEventArgs::Create(UsePropResultEventArgs::UseType::success));
+}
+// The darts' "idle" jolts the board at its "zhendong" event. The moments are published
+// here on the frame clock, one per event, so a headless board publishes them in the same
+// frames as a drawn one, whose animation has the same clip.
+constexpr int DartsShakeFrames = 15;
+void PublishShakes(BoardContext& context)
+{
+    BoardEventBus* bus = context.Events();
+    if (!bus) return;
+    for (int frames : CommandClips::EventFrameList(AssetUtility::GetMatchRuntimePrefab("Darts"), "idle", "zhendong",
+                                                   {DartsShakeFrames}))
+        bus->FireDelay(nullptr, UsingPropActionEventArgs::Create(), frames);
 }
 void Track(int type, int cell)
 {
@@ -59,6 +73,7 @@ void UseDartsCommand::RunningView(BoardContext& context, IBoardView* contextView
     {
         hasPlay = true;
         CommandView::Get().PlayDartsAnimation(aniIndex);
+        PublishShakes(context);
         CommandUtil::PlaySound(71);
     }
 }

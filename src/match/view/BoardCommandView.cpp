@@ -20,6 +20,7 @@ using Platform::SceneObject;
 BoardCommandView::~BoardCommandView()
 {
     for (auto& [handle, moving] : m_Moving) ViewAssets::DestroyNow(ViewAssets::Resolve(moving.object));
+    ReleaseEffects();
 }
 
 int BoardCommandView::PlaySound(int soundId, float, bool)
@@ -176,26 +177,6 @@ void BoardCommandView::RocketMove(int handle, float offset)
 }
 
 void BoardCommandView::RocketEnd(int handle) { EndMoving(handle); }
-
-void BoardCommandView::PlaneStart(int handle, const Vector3& position)
-{
-    EndMoving(handle);
-    SceneObject* plane = ViewAssets::NewSprite("Plane", m_Board.RootParent(), ViewAssets::Sprite("exploder_1"), "Plane", 10);
-    plane->SetLocalPosition(ViewAssets::ToEngine(position));
-    m_Moving[handle] = {plane->Id(), position, false};
-}
-
-void BoardCommandView::PlaneMove(int handle, const Vector3& position, float orientation, float scale)
-{
-    auto found = m_Moving.find(handle);
-    SceneObject* plane = found == m_Moving.end() ? nullptr : ViewAssets::Resolve(found->second.object);
-    if (!plane) return;
-    plane->SetLocalPosition(ViewAssets::ToEngine(position));
-    plane->SetLocalEulerAngles({0, 0, orientation});
-    plane->SetLocalScale({scale, scale, 1});
-}
-
-void BoardCommandView::PlaneEnd(int handle) { EndMoving(handle); }
 
 void BoardCommandView::FlySpriteStart(int handle, Constant::BoardColorType color, const Vector3& position)
 {

@@ -7,6 +7,7 @@
 #include "platform/engine/SceneObjectId.h"
 
 #include <map>
+#include <vector>
 
 namespace Orvik::Match
 {
@@ -44,9 +45,18 @@ public:
     void RocketStart(int handle, const Vector3& position, bool isCol) override;
     void RocketMove(int handle, float offset) override;
     void RocketEnd(int handle) override;
+    // Planes, props and shakes (BoardCommandViewEffects.cpp).
     void PlaneStart(int handle, const Vector3& position) override;
+    void PlanePairStart(int handle, const Vector3& position, float offsetX, float offsetY) override;
+    void PlaneCarryStart(int handle, const Vector3& position, Constant::ExploderType carried) override;
     void PlaneMove(int handle, const Vector3& position, float orientation, float scale) override;
     void PlaneEnd(int handle) override;
+    void PlayPrimaryShake() override;
+    void PlayHammerAnimation(int cell) override;
+    void PlayDartsAnimation(int cell) override;
+    void PlayFistAnimation(int cell) override;
+    void PlayViewActionByFist() override;
+    void PlayRefreshAnimation() override;
     void PlayNormalChessCollectAnim(int cell, Constant::BoardColorType color, const Vector3& start, const Vector3& end,
                                     int delayFrames) override;
     void FlySpriteStart(int handle, Constant::BoardColorType color, const Vector3& position) override;
@@ -78,8 +88,22 @@ private:
     // Hands a moving object over to its collect flight, which removes it itself.
     Platform::SceneObject* TakeMoving(int handle);
 
+    // A flying plane: the plane and its shadow, or a group with its pooled parts.
+    struct FlyingPlane
+    {
+        Platform::SceneObjectId go;
+        Platform::SceneObjectId shadow;
+        std::vector<Platform::SceneObjectId> parts; // a group's pooled parts
+        bool group = false;
+        float scale = 1.4f;   // the flight's size last applied
+    };
+    void AddPlane(int handle, FlyingPlane plane);
+    void EndPlane(int handle);
+    void ReleaseEffects();
+
     BoardView& m_Board; // owns this view
     std::map<int, Moving> m_Moving;
+    std::map<int, FlyingPlane> m_Planes;
 };
 
 } // namespace Orvik::Match

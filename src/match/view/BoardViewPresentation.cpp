@@ -5,7 +5,8 @@
 #include "match/view/BoardView.h"
 #include "match/view/MiniGameBoardView.h"
 #include "match/view/ViewAssets.h"
-#include "match/view/effects/BoardEffect.h"
+#include "match/view/effects/BoosterEntrance.h"
+#include "match/view/effects/ShakeEffects.h"
 #include "platform/engine/Engine.h"
 
 namespace Orvik::Match
@@ -34,9 +35,18 @@ std::function<std::unique_ptr<IBoardView>(BoardContext&)> BoardViewPresentation:
 void BoardViewPresentation::PlayFirstPropsEffect(BoardContext& board, int index, Constant::ExploderType type,
                                                  std::function<void()> onEnd)
 {
+    // The entrance ends on the frame clock after its clip's length, as headless, whatever
+    // the drawing clock: the drawn one is removed then, just before the period goes on.
+    Platform::SceneObjectId entrance;
     if (m_View && board.View == m_View)
-        BoardEffect::PlayPlane(m_View->RootParent(), 1.0f, BoardView::CalcViewPos(index));
-    HeadlessSessionPresentation().PlayFirstPropsEffect(board, index, type, std::move(onEnd));
+        if (const ItemData* item = board.GetItem(index))
+            entrance = ViewAssets::IdOf(BoardEffect::PlayFirstPropsEffect(*item, m_View->RootParent(), nullptr));
+    HeadlessSessionPresentation().PlayFirstPropsEffect(board, index, type,
+                                                       [entrance, onEnd = std::move(onEnd)]()
+                                                       {
+                                                           ViewAssets::DestroyNow(ViewAssets::Resolve(entrance));
+                                                           if (onEnd) onEnd();
+                                                       });
 }
 
 void BoardViewPresentation::StartCrab(BoardContext& board, int count, std::function<void()> onFly,
@@ -48,8 +58,7 @@ void BoardViewPresentation::StartCrab(BoardContext& board, int count, std::funct
 void BoardViewPresentation::PlayViewActionByDarts(BoardContext& board)
 {
     if (!m_View || board.View != m_View) return;
-    if (Platform::SceneObject* root = m_View->RootParent())
-        ViewAssets::GetEngine().Tweens().PunchPosition(root, {0, -0.15f, 0}, 0.3f, 8);
+    BoardEffect::PlayViewActionByDarts(m_View->RootParent());
 }
 
 float BoardViewPresentation::BoardOffsetY() const { return BoardAutoScaler::GetOffsetY(); }

@@ -29,19 +29,6 @@ const Platform::AnimationInfo* Clip(const std::string& name, const char* animati
     return entry ? entry->FindAnimation(animation) : nullptr;
 }
 
-const char* EntranceTemplate(Constant::ExploderType type)
-{
-    switch (type)
-    {
-    case Constant::ExploderType::Plane: return "FirstPropsPlane";
-    case Constant::ExploderType::Row: return "FirstRow";
-    case Constant::ExploderType::Column: return "FirstCol";
-    case Constant::ExploderType::Square: return "FirstSquare";
-    case Constant::ExploderType::Magnet: return "FirstPropsBird";
-    default: return nullptr;
-    }
-}
-
 class HeadlessPresentation final : public ISessionPresentation
 {
 public:
@@ -65,10 +52,23 @@ void SetSessionClipManifest(const Platform::AssetManifest* manifest)
     CommandClips::SetManifest(manifest);
 }
 
+const char* FirstPropsTemplate(Constant::ExploderType type)
+{
+    switch (type)
+    {
+    case Constant::ExploderType::Plane: return "FirstPropsPlane";
+    case Constant::ExploderType::Row: return "FirstRow";
+    case Constant::ExploderType::Column: return "FirstCol";
+    case Constant::ExploderType::Square: return "FirstSquare";
+    case Constant::ExploderType::Magnet: return "FirstPropsBird";
+    default: return nullptr;
+    }
+}
+
 SessionClipFrames HeadlessClipFrames(Constant::ExploderType boosterType)
 {
     SessionClipFrames frames;
-    if (const char* name = EntranceTemplate(boosterType))
+    if (const char* name = FirstPropsTemplate(boosterType))
         if (const Platform::AnimationInfo* idle = Clip(name, "idle")) frames.boosterEntrance = FramesOf(idle->duration);
     if (const Platform::AnimationInfo* crab = Clip("Crab", "in_out"))
     {

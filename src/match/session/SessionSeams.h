@@ -86,6 +86,9 @@ struct SessionClipFrames
 // The board commands get the same manifest for the clips they wait for.
 void SetSessionClipManifest(const Platform::AssetManifest* manifest);
 SessionClipFrames HeadlessClipFrames(Constant::ExploderType boosterType);
+// The template of a booster's entrance (its "idle" is the entrance), or null for a kind
+// that has none.
+const char* FirstPropsTemplate(Constant::ExploderType type);
 
 // Ends the booster effect and fires the crab's "fly" and its end after those frames, on the
 // level scheduler; a drawn presentation can keep these timings by delegating to it.

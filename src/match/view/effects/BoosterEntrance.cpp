@@ -1,6 +1,7 @@
 #include "match/view/effects/BoosterEntrance.h"
 
 #include "match/model/ItemData.h"
+#include "match/session/SessionSeams.h"
 #include "match/view/BoardView.h"
 #include "match/view/ViewAssets.h"
 #include "platform/core/Log.h"
@@ -10,19 +11,6 @@ namespace Orvik::Match::BoardEffect
 {
 
 using Platform::SceneObject;
-
-const char* FirstPropsTemplate(Constant::ExploderType type)
-{
-    switch (type)
-    {
-    case Constant::ExploderType::Plane: return "FirstPropsPlane";
-    case Constant::ExploderType::Row: return "FirstRow";
-    case Constant::ExploderType::Column: return "FirstCol";
-    case Constant::ExploderType::Square: return "FirstSquare";
-    case Constant::ExploderType::Magnet: return "FirstPropsBird";
-    default: return nullptr;
-    }
-}
 
 SceneObject* PlayFirstPropsEffect(const ItemData& itemData, SceneObject* viewRoot, std::function<void()> action)
 {

@@ -21,9 +21,6 @@ class ItemData;
 namespace Orvik::Match::BoardEffect
 {
 
-// The template of the entrance of a special, or null for a kind that has none.
-const char* FirstPropsTemplate(Constant::ExploderType type);
-
 // Plays the entrance of the special on itemData's cell under viewRoot; action (may be
 // empty) runs once after the container has gone. Returns the container, or null when the
 // piece is no booster special (logged) or there is no root.

@@ -69,10 +69,9 @@ void SetGlowOrder(Platform::SceneObjectId glowId, int order)
     lizi->SetLayer(Constant::Layer::UILayerId);
 }
 
-SceneObject* SpawnPlane(SceneObject* parent, bool keepWorld, const Vector3& pos, float animatorSpeed)
+SceneObject* SpawnPlane(SceneObject* parent, const Vector3& pos, float animatorSpeed)
 {
-    SceneObject* plane = BoardEffectPool::Instance().SpawnEffect(ViewAssets::Template("PlaneRotate"), nullptr);
-    plane->SetParent(parent, keepWorld);
+    SceneObject* plane = BoardEffectPool::Instance().SpawnEffect(ViewAssets::Template("PlaneRotate"), parent);
     plane->SetLocalPosition(pos);
     if (auto* animator = plane->GetComponent<Platform::Animator>()) animator->SetSpeed(animatorSpeed);
     PlaneSprite(plane);
@@ -102,7 +101,7 @@ struct TakeOff
 std::pair<SceneObject*, SceneObject*> MakeFlyPlane(SceneObject* rootParent, const Match::Vector3& pos, float offsetX,
                                                    float offsetY, const TakeOff& t)
 {
-    SceneObject* plane = SpawnPlane(rootParent, true, ViewAssets::ToEngine(pos), 7.0f);
+    SceneObject* plane = SpawnPlane(rootParent, ViewAssets::ToEngine(pos), 7.0f);
     plane->SetLocalEulerAngles({0, 0, -30});
     const float dy = offsetY == 0.0f ? t.defaultLift : offsetY;
     Tweens().MoveLocal(plane, {pos.x + offsetX, pos.y + dy, 0}, t.moveSeconds).SetDelay(t.moveDelay);
@@ -228,11 +227,10 @@ SceneObject* CreateFlyPlaneOtherView(SceneObject* rootParent, const Match::Vecto
                                      Constant::ExploderType exploderType, std::vector<Platform::SceneObjectId>& objList)
 {
     BoardEffectPool& pool = BoardEffectPool::Instance();
-    SceneObject* group = ViewAssets::NewObject("planeOtherEffect", nullptr);
-    group->SetParent(rootParent, true);
+    SceneObject* group = ViewAssets::NewObject("planeOtherEffect", rootParent);
     group->SetLocalPosition(ViewAssets::ToEngine(pos));
 
-    SceneObject* plane = SpawnPlane(group, false, {0, 0, 0}, 5.0f);
+    SceneObject* plane = SpawnPlane(group, {0, 0, 0}, 5.0f);
     SetSorting(plane, "UIEffect", 80);
     objList.push_back(plane->Id());
 

@@ -1185,6 +1185,9 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
             }
             item.center = {screenW * 0.5f + local.x * factor, screenH * 0.5f - local.y * factor};
             item.size = {pixels.x * div(scale.x, cs.x) * factor, pixels.y * div(scale.y, cs.y) * factor};
+            // UI text wraps at the width of its rectangle, as UI labels do by default.
+            if (const auto* rt = o.GetComponent<RectTransform>(); rt && item.kind == DrawItem::Kind::Text)
+                item.wrapWidth = std::max(0.0f, rt->GetRect().width * div(scale.x, cs.x) * factor);
             key.group = cameraCount + 1;
             key.canvasOrder = canvas->SortingOrder();
             key.item = m_DrawList.size();

@@ -296,6 +296,7 @@ struct DrawItem
     Vector2 center;                     // pixels
     Vector2 size;                       // pixels; negative means flipped; text: font size in y
     float rotationDegrees = 0.0f;       // clockwise on screen
+    float wrapWidth = 0.0f;             // text on a laid-out element: lines wrap at this width (pixels)
     Color color;
     TextAlignment alignment = TextAlignment::Center;
 };

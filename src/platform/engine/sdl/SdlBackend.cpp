@@ -244,14 +244,30 @@ private:
         return font;
     }
 
-    const TextTexture* Text(const std::string& text, const std::string& family, int size)
+    const TextTexture* Text(const std::string& text, const std::string& family, int size, float wrapWidth = 0.0f,
+                            TextAlignment alignment = TextAlignment::Center)
     {
-        std::string key = family + "#" + std::to_string(size) + "#" + text;
-        auto it = m_TextCache.find(key);
-        if (it != m_TextCache.end()) return &it->second;
         TTF_Font* font = Font(HasNonAscii(text) ? "cjk" : family, size);
         if (!font) return nullptr;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        // Wrapped only when the one line would not fit.
+        int wrap = 0, w = 0, h = 0;
+        if (wrapWidth >= 1.0f && TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && static_cast<float>(w) > wrapWidth)
+            wrap = static_cast<int>(wrapWidth);
+        std::string key = family + "#" + std::to_string(size) + "#" + std::to_string(wrap) + "#" +
+                          std::to_string(static_cast<int>(alignment)) + "#" + text;
+        auto it = m_TextCache.find(key);
+        if (it != m_TextCache.end()) return &it->second;
+        SDL_Surface* s = nullptr;
+        if (wrap > 0)
+        {
+            TTF_SetFontWrappedAlign(font, alignment == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                          : alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                              : TTF_WRAPPED_ALIGN_CENTER);
+            s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                               static_cast<Uint32>(wrap));
+        }
+        else
+            s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) return nullptr;
         TextTexture t;
         t.texture = SDL_CreateTextureFromSurface(m_Renderer, s);
@@ -327,7 +343,8 @@ private:
         if (!item.text) return;
         int size = static_cast<int>(std::fabs(item.size.y) + 0.5f);
         if (size < 4) return;
-        const TextTexture* t = Text(*item.text, item.font ? *item.font : std::string("sans"), size);
+        const TextTexture* t = Text(*item.text, item.font ? *item.font : std::string("sans"), size, item.wrapWidth,
+                                    item.alignment);
         if (!t) return;
         float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
         float x = item.center.x - w * 0.5f;

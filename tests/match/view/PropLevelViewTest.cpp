@@ -1,22 +1,17 @@
 // A shipped level in which a prop is used, drawn and headless: the prop's animations, the
 // board's jolts and shakes change nothing the level does, frame for frame.
 
-#include "frame/timer/TimerMgr.h"
+#include "ViewTestSupport.h"
+
 #include "match/model/events/BoardEventBus.h"
 #include "match/model/events/LevelEvents.h"
-#include "match/session/GameLoopMgr.h"
 #include "match/session/MatchThreeGame.h"
 #include "match/session/SessionSeams.h"
 #include "match/session/game/SessionTestLevels.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "match/session/runner/LevelRunner.h"
-#include "match/view/BoardView.h"
 #include "match/view/BoardViewPresentation.h"
-#include "match/view/effects/BoardEffectPool.h"
 #include "match/view/effects/ShakeEffects.h"
-#include "platform/engine/Engine.h"
-
-#include <gtest/gtest.h>
 
 namespace Testing
 {
@@ -99,27 +94,20 @@ PropPlay PlayProp(const LevelDetailPtr& level, Platform::Engine& engine, bool dr
     return run;
 }
 
-class PropLevelViewTest : public ::testing::Test
+class PropLevelViewTest : public ViewTest
 {
 protected:
     void SetUp() override
     {
-        Platform::EngineConfig config;
-        config.headless = true;
-        engine = std::make_unique<Platform::Engine>(config);
-        ASSERT_TRUE(engine->Initialize());
+        ViewTest::SetUp();
         SetSessionClipManifest(&engine->Manifest());
         levels = SessionTesting::ShippedLevels("levelConfigA");
     }
     void TearDown() override
     {
         SetSessionClipManifest(nullptr);
-        BoardEffectPool::DestroyInstance();
-        GameLoopMgr::Instance().Clear();
-        engine.reset();
-        TimerMgr::DestroyHost();
+        ViewTest::TearDown();
     }
-    std::unique_ptr<Platform::Engine> engine;
     std::vector<LevelDetailPtr> levels;
 };
 

@@ -11,6 +11,7 @@
 #include "config/Constant.h"
 #include "match/model/BoardCommand.h"
 #include "match/model/rules/RefreshItemLogic.h"
+#include "match/model/view/BoardScreenFit.h"
 #include "match/model/view/Vector3.h"
 
 #include <functional>
@@ -65,8 +66,9 @@ public:
                            std::function<void()> onComplete) = 0;
     // The jolt of the board at a prop's shake moment.
     virtual void PlayViewActionByDarts(BoardContext& board) {}
-    // The board view's vertical offset from the screen fit (board units).
-    virtual float BoardOffsetY() const { return 0.0f; }
+    // The board view's vertical offset from the screen fit (board units). Without a drawn
+    // board: the fit of the reference screen, where a drawn headless board stands too.
+    virtual float BoardOffsetY() const { return BoardScreenFit::ForReferenceScreen().offsetY; }
     // The board view builds the cell views for the board just set up.
     virtual void InitView(BoardContext& board) {}
     // The butterfly light box idle loop's clock: seconds of this frame.

@@ -1,5 +1,6 @@
-# The same level played headless twice by the bot: by the plain runner, and in its scene with
+# Each level played headless twice by the bot: by the plain runner, and in its scene with
 # the drawn board (what --screenshot asks for). Both must print the same result line.
+foreach(LEVEL ${LEVELS})
 file(REMOVE_RECURSE "${DATA}")
 execute_process(COMMAND "${ORVIK}" --headless --level ${LEVEL} --data-dir "${DATA}/plain"
                 OUTPUT_VARIABLE plain ERROR_VARIABLE err1 RESULT_VARIABLE rc1 TIMEOUT 50)
@@ -12,5 +13,6 @@ endif()
 string(REGEX MATCH "\\{\"level\"[^\n]*" line1 "${plain}")
 string(REGEX MATCH "\\{\"level\"[^\n]*" line2 "${drawn}")
 if(line1 STREQUAL "" OR NOT line1 STREQUAL line2)
-  message(FATAL_ERROR "plain and drawn runs differ:\n${line1}\n${line2}")
+  message(FATAL_ERROR "level ${LEVEL}: plain and drawn runs differ:\n${line1}\n${line2}")
 endif()
+endforeach()

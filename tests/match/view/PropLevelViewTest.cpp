@@ -120,16 +120,12 @@ TEST_F(PropLevelViewTest, PropsPlayTheSameDrawnAndHeadless)
         Constant::PropType prop;
         bool moves; // the board root is jolted or shaken
         bool jolt;  // the darts' jolt is published
-        bool board; // the boards are compared
     };
-    // TODO: after the shuffle the first goal's counter is lowered in different frames drawn
-    // and headless (level 1, around frame 94); compare the shuffle's boards too once that
-    // is mended.
     const Case cases[] = {
-        {"hammer", Constant::PropType::Hammer, true, false, true},
-        {"darts", Constant::PropType::Row, true, true, true},
-        {"fist", Constant::PropType::Col, true, false, true},
-        {"shuffle", Constant::PropType::Refresh, false, false, false},
+        {"hammer", Constant::PropType::Hammer, true, false},
+        {"darts", Constant::PropType::Row, true, true},
+        {"fist", Constant::PropType::Col, true, false},
+        {"shuffle", Constant::PropType::Refresh, false, false},
     };
     for (const Case& c : cases)
     {
@@ -137,7 +133,7 @@ TEST_F(PropLevelViewTest, PropsPlayTheSameDrawnAndHeadless)
         const PropPlay headless = PlayProp(levels[0], *engine, false, c.prop, Int2(5, 4));
         const PropPlay drawn = PlayProp(levels[0], *engine, true, c.prop, Int2(5, 4));
         EXPECT_EQ(drawn.periods, headless.periods);
-        if (c.board) EXPECT_EQ(drawn.digests, headless.digests);
+        EXPECT_EQ(drawn.digests, headless.digests);
         EXPECT_EQ(drawn.jolts, headless.jolts);
         EXPECT_EQ(drawn.jolts.size(), c.jolt ? 1u : 0u);
         ASSERT_GE(drawn.periods.size(), 4u);

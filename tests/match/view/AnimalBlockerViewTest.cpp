@@ -63,10 +63,17 @@ TEST_F(AnimalBlockerViewTest, CrabHitsPlayTheirTransitionsThenFly)
     EXPECT_TRUE(crab.CheckBlood());
     EXPECT_EQ(crab.Skeleton()->CurrentAnimationName(), "2_0");
     Run(31);
-    EXPECT_EQ(crab.Skeleton()->CurrentAnimationName(), "2_0_shadow");
     EXPECT_EQ(crab.Skeleton()->SortingLayerName(), "Effect");
-    Run(60);
-    EXPECT_EQ(crab.Skeleton(), nullptr); // the flight removes the skeleton
+    // The shadow plays once the collect move's first part has ended, then the move
+    // removes the skeleton.
+    bool sawShadow = false;
+    for (int frame = 0; frame < 600 && crab.Skeleton(); ++frame)
+    {
+        sawShadow = sawShadow || crab.Skeleton()->CurrentAnimationName() == "2_0_shadow";
+        Run(1);
+    }
+    EXPECT_TRUE(sawShadow);
+    EXPECT_EQ(crab.Skeleton(), nullptr);
     EXPECT_NE(crab.GetView(), nullptr);  // the container stays until the board is cleared
 }
 

@@ -186,6 +186,28 @@ TEST_F(ShippedLevelViewTest, CurtainLevelPlaysTheSameDrawnAndHeadlessOnOneScreen
     EXPECT_EQ(drawn.outcome, headless.outcome);
 }
 
+TEST_F(ShippedLevelViewTest, BlockerLevelsPlayTheSameDrawnAndHeadless)
+{
+    using T = Constant::BoardTileType;
+    int played = 0;
+    for (T type : {T::Box, T::BoomBox, T::ColorBox, T::Coconut, T::Conch, T::DoubleConch, T::BabyElephant, T::Crab,
+                   T::ButterflyLightBox, T::Camera, T::CandleHolder, T::BlackBag, T::ButterflyBalloon, T::Donut,
+                   T::SurfBoard, T::Effigy, T::LuckyEgg, T::Pony, T::Ore})
+    {
+        SCOPED_TRACE("tile type " + std::to_string(static_cast<int>(type)));
+        const LevelDetailPtr level = FirstLevelWith(levels, type);
+        if (!level) continue; // not among the shipped levels
+        ++played;
+        // One screen fit for both: goal flights without a goal icon are timed from the
+        // board's offsets.
+        const LevelPlay headless = Play(level, *engine, false, 1500, {}, 0, true);
+        const LevelPlay drawn = Play(level, *engine, true, 1500);
+        EXPECT_EQ(drawn.digests, headless.digests);
+        EXPECT_EQ(drawn.outcome, headless.outcome);
+    }
+    EXPECT_GT(played, 0);
+}
+
 TEST_F(ShippedLevelViewTest, ScreenshotShowsTheBoard)
 {
     ASSERT_FALSE(levels.empty());

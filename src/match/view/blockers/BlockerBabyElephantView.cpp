@@ -6,6 +6,7 @@
 #include "match/model/events/BoardEventBus.h"
 #include "match/model/events/MatchGameEventArgs.h"
 #include "match/view/ViewAssets.h"
+#include "match/view/effects/BoardEffectCollectFlight.h"
 #include "platform/engine/Engine.h"
 
 namespace Orvik::Match
@@ -22,6 +23,7 @@ BlockerLook ElephantLook()
     BlockerLook look;
     look.folder = "BabyElephant";
     look.stem = "BabyElephant";
+    look.sprite = false;
     look.order = 20;
     return look;
 }
@@ -98,7 +100,7 @@ void BlockerBabyElephantView::PlayDestroy()
         }
         if (SceneObject* c = ViewAssets::Resolve(containerId)) c->SetLayer(Constant::Layer::UILayerId);
     };
-    entry->Complete = [containerId, skeId, staticId, events, goal, board = context](Platform::TrackEntry&)
+    entry->Complete = [containerId, skeId, staticId, events, goal, board = context, at = coord](Platform::TrackEntry&)
     {
         SceneObject* box = ViewAssets::Resolve(containerId);
         if (!box) return;
@@ -115,20 +117,20 @@ void BlockerBabyElephantView::PlayDestroy()
         fly->SetLayer(Constant::Layer::UILayerId);
         if (object)
             if (auto* s = object->GetComponent<Platform::SkeletonAnimation>()) object->RemoveComponent(s);
-        // The flight starts from the fly object's world position (not its local offset).
-        ViewAssets::GetEngine()
-            .Tweens()
-            .Move(fly, ViewAssets::ToEngine(goal), 0.6f)
-            .SetEase(Platform::Ease::InQuad)
-            .OnComplete(
-                [containerId, events, board]()
-                {
-                    if (events && board)
-                        events->FireNow(board, MatchGameEventArgs::Create(
-                                                   static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget), 1,
-                                                   static_cast<int>(Constant::LevelTargetType::BabyElephant)));
-                    ViewAssets::DestroyNow(ViewAssets::Resolve(containerId));
-                });
+        // The move is reckoned from the fly object's world position, not its local offset,
+        // so its length and bend fit the cell the elephant stood on.
+        const Vector3 from = ViewAssets::FromEngine(fly->Position());
+        BoardEffect::PlayCommonCollectOneAnimNoJump(
+            fly, from, goal, at,
+            [containerId, events, board]()
+            {
+                if (events && board)
+                    events->FireNow(board, MatchGameEventArgs::Create(
+                                               static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget), 1,
+                                               static_cast<int>(Constant::LevelTargetType::BabyElephant)));
+                ViewAssets::DestroyNow(ViewAssets::Resolve(containerId));
+            },
+            true, {}, {});
     };
 }
 

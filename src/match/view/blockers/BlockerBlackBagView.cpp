@@ -17,6 +17,7 @@ BlockerLook BagLook()
     BlockerLook look;
     look.folder = "BlackBag";
     look.stem = "blackbag";
+    look.sprite = false;
     look.order = 1;
     return look;
 }

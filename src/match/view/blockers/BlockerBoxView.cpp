@@ -19,6 +19,7 @@ BlockerLook BoxLook()
     BlockerLook look;
     look.folder = "Box";
     look.stem = "box";
+    look.showCount = false;
     look.order = 20;
     return look;
 }

@@ -8,6 +8,7 @@
 #include "match/model/events/MatchGameEventArgs.h"
 #include "match/view/BoardView.h"
 #include "match/view/ViewAssets.h"
+#include "match/view/effects/BoardEffectCollectFlight.h"
 #include "platform/engine/Engine.h"
 
 #include <cmath>
@@ -26,6 +27,7 @@ BlockerLook LightBoxLook()
     BlockerLook look;
     look.folder = "ButterflyLightBox";
     look.stem = "butterflylightbox";
+    look.sprite = false;
     look.cells = 3;
     look.order = 189;
     return look;
@@ -194,17 +196,16 @@ void BlockerButterflyLightBoxView::PlayDestroy(int, IBoardCommand*)
         tweens.RotateLocal(fly, {0, 0, 0}, seconds);
         BoardEventBus* events = context ? context->Events() : nullptr;
         BoardContext* board = context;
-        const Platform::SceneObjectId flyId = fly->Id();
-        tweens.Move(fly, ViewAssets::ToEngine(goal), seconds)
-            .OnComplete(
-                [flyId, events, board]()
-                {
-                    if (events && board)
-                        events->FireNow(board, MatchGameEventArgs::Create(
-                                                   static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget), 1,
-                                                   static_cast<int>(Constant::LevelTargetType::ButterflyLightBox)));
-                    ViewAssets::DestroyNow(ViewAssets::Resolve(flyId));
-                });
+        BoardEffect::PlayCommonCollectOneAnimNoJump(
+            fly, ViewAssets::FromEngine(from), goal, itemData ? itemData->Coord() : Int2{},
+            [events, board]()
+            {
+                if (events && board)
+                    events->FireNow(board, MatchGameEventArgs::Create(
+                                               static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget), 1,
+                                               static_cast<int>(Constant::LevelTargetType::ButterflyLightBox)));
+            },
+            true, {}, {});
         butterflyList.erase(butterflyList.begin());
     }
     if (blood <= 0)

@@ -19,6 +19,7 @@ BlockerLook BalloonLook()
     BlockerLook look;
     look.folder = "Butterfly";
     look.stem = "balloon";
+    look.sprite = false;
     look.order = 182;
     return look;
 }

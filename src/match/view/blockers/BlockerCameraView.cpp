@@ -7,6 +7,8 @@
 #include "match/model/events/BoardEventBus.h"
 #include "match/model/events/MatchGameEventArgs.h"
 #include "match/view/ViewAssets.h"
+#include "match/view/effects/BoardEffectCollectFlight.h"
+#include "match/view/effects/SpineExtension.h"
 #include "platform/engine/Engine.h"
 
 #include <cmath>
@@ -24,6 +26,7 @@ BlockerLook CameraLook()
     BlockerLook look;
     look.folder = "Camera";
     look.stem = "camera";
+    look.sprite = false;
     look.order = 174;
     return look;
 }
@@ -65,7 +68,7 @@ void BlockerCameraView::PlayClickAnim()
     }
 }
 
-void BlockerCameraView::LaunchPhoto(Platform::SceneObjectId containerId, int wait, BoardContext* context)
+void BlockerCameraView::LaunchPhoto(Platform::SceneObjectId containerId, int wait, BoardContext* context, Int2 cell)
 {
     SceneObject* box = ViewAssets::Resolve(containerId);
     if (!box || !box->Parent()) return;
@@ -75,40 +78,48 @@ void BlockerCameraView::LaunchPhoto(Platform::SceneObjectId containerId, int wai
     photo->SetLocalPosition({at.x, at.y - 0.6f, at.z});
     photo->SetLocalScale({0.8f, 0.8f, 1});
     const Vector3 goal = context ? context->Host().GetTargetUIPos(Constant::LevelTargetType::Camera) : Vector3{};
-    const Platform::Vector3 from = photo->Position();
+    const Vector3 from = ViewAssets::FromEngine(photo->Position());
     const float dx = goal.x - from.x, dy = goal.y - from.y;
-    const float moveTime = std::max(std::sqrt(dx * dx + dy * dy) / 12.0f, 0.35f);
+    const float moveTime = std::sqrt(dx * dx + dy * dy) / 12.0f;
+    const Platform::Vector3 control = ViewAssets::ToEngine(BoardEffect::GetCommonCollectDistance(cell, from));
     auto& tweens = ViewAssets::GetEngine().Tweens();
     const Platform::SceneObjectId id = photo->Id();
     BoardEventBus* events = context ? context->Events() : nullptr;
     tweens.MoveLocal(photo, {at.x, at.y - 0.3f, at.z}, 0.05f)
         .OnComplete(
-            [id, wait, goal, moveTime, events, context]()
+            [id, wait, goal, control, moveTime, events, context]()
             {
                 ViewAssets::AfterFrames(
                     wait,
-                    [id, goal, moveTime, events, context]()
+                    [id, goal, control, moveTime, events, context]()
                     {
                         SceneObject* p = ViewAssets::Resolve(id);
                         if (!p) return;
-                        auto& tw = ViewAssets::GetEngine().Tweens();
-                        tw.Move(p, ViewAssets::ToEngine(goal), moveTime).SetEase(Platform::Ease::InOutQuart);
-                        Platform::Tween grow = tw.Sequence();
-                        grow.Append(tw.Scale(p, 1.3f, moveTime * 0.5f).SetEase(Platform::Ease::Linear));
-                        grow.Append(tw.Scale(p, 1.0f, moveTime * 0.5f - 0.3f).SetEase(Platform::Ease::Linear));
-                        ViewAssets::AfterSeconds(moveTime - 0.05f,
-                                                 [id, events, context]()
-                                                 {
-                                                     if (events && context)
-                                                         events->Fire(context,
-                                                                      MatchGameEventArgs::Create(
-                                                                          static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget),
-                                                                          1, static_cast<int>(Constant::LevelTargetType::Camera)));
-                                                     ViewAssets::DestroyAfter(ViewAssets::Resolve(id), 0.05f);
-                                                 });
+                        BezierUtility::DoMove(p, control, ViewAssets::ToEngine(goal), moveTime, {},
+                                              Platform::Ease::InOutQuart);
+                        ViewAssets::AfterSeconds(
+                            moveTime - 0.05f,
+                            [id, events, context]()
+                            {
+                                BoardEffect::PlayCommonCollectTwoAnim(
+                                    ViewAssets::Resolve(id),
+                                    [events, context]()
+                                    {
+                                        if (events && context)
+                                            events->Fire(context,
+                                                         MatchGameEventArgs::Create(
+                                                             static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget),
+                                                             1, static_cast<int>(Constant::LevelTargetType::Camera)));
+                                    });
+                            });
                     });
             });
-    tweens.Scale(photo, 1.0f, 0.05f);
+    // A short flight would make the way back negative: it is cut to nothing instead.
+    const float half = moveTime * 0.5f;
+    Platform::Tween grow = tweens.Sequence();
+    grow.Append(tweens.Scale(photo, 1.0f, 0.05f));
+    grow.Append(tweens.Scale(photo, 1.3f, half).SetEase(Platform::Ease::Linear));
+    grow.Append(tweens.Scale(photo, 1.0f, std::max(half - 0.3f, 0.0f)).SetEase(Platform::Ease::Linear));
 }
 
 void BlockerCameraView::PlayDestroy(int currentTargetNum, BoardContext* context)
@@ -143,13 +154,13 @@ void BlockerCameraView::PlayDestroy(int currentTargetNum, BoardContext* context)
     const int count = currentTargetNum;
     const int wait = delayFrame;
     if (Platform::TrackEntry* entry = ps->SetAnimation(0, "hit_2", false))
-        entry->Event = [containerId, photoId, count, wait, context](Platform::TrackEntry&, const Platform::AnimationEventInfo&)
+        entry->Event = [containerId, photoId, count, wait, context, cell = coord](Platform::TrackEntry&, const Platform::AnimationEventInfo&)
         {
             if (!ViewAssets::Resolve(photoId)) return;
             if (count > 1)
-                for (int i = 0; i < count; ++i) LaunchPhoto(containerId, i == 0 ? 1 : 6, context);
+                for (int i = 0; i < count; ++i) LaunchPhoto(containerId, i == 0 ? 1 : 6, context, cell);
             else
-                LaunchPhoto(containerId, wait, context);
+                LaunchPhoto(containerId, wait, context, cell);
             ViewAssets::DestroyNow(ViewAssets::Resolve(photoId));
         };
     // The switch-off once the goal is complete is the board's to decide (a drawn-only event

@@ -25,7 +25,7 @@ public:
     int DelayFrame() const { return delayFrame; }
     bool IsEnough() const { return isEnough; }
     // One photo leaving for the goal after `wait` match-loop frames.
-    static void LaunchPhoto(Platform::SceneObjectId container, int wait, BoardContext* context);
+    static void LaunchPhoto(Platform::SceneObjectId container, int wait, BoardContext* context, Int2 cell);
 
 private:
     Platform::SceneObjectId cameraSpine;

@@ -40,6 +40,7 @@ BlockerLook HolderLook()
     BlockerLook look;
     look.folder = "CandleHolder";
     look.stem = "candleholder";
+    look.sprite = false;
     look.cells = 2;
     look.order = kOrderOffset;
     return look;

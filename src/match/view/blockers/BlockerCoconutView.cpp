@@ -18,6 +18,7 @@ BlockerLook CoconutLook()
     BlockerLook look;
     look.folder = "Coconut";
     look.stem = "coconut";
+    look.sprite = false;
     look.order = 20;
     return look;
 }

@@ -19,6 +19,7 @@ BlockerLook ConchLook()
     BlockerLook look;
     look.folder = "Conch";
     look.stem = "conch";
+    look.showCount = false;
     look.order = kSpriteOrder;
     return look;
 }

@@ -7,6 +7,7 @@
 #include "match/model/events/BoardEventBus.h"
 #include "match/model/events/MatchGameEventArgs.h"
 #include "match/view/ViewAssets.h"
+#include "match/view/effects/BoardEffectCollectFlight.h"
 #include "platform/engine/Engine.h"
 
 namespace Orvik::Match
@@ -23,6 +24,7 @@ BlockerLook CrabLook()
     BlockerLook look;
     look.folder = "Crab";
     look.stem = "crab";
+    look.sprite = false;
     look.order = 20;
     return look;
 }
@@ -247,28 +249,31 @@ void BlockerCrabView::PlayDestroy(int originLevel, int matchCount)
     BoardEventBus* events = board ? board->Events() : nullptr;
     ViewAssets::AfterFrames(
         30,
-        [skeId, goal, events, board, matchCount]()
+        [skeId, goal, events, board, matchCount, at = coord]()
         {
             SceneObject* object = ViewAssets::Resolve(skeId);
             auto* s = object ? object->GetComponent<Platform::SkeletonAnimation>() : nullptr;
             if (!s) return;
             s->SetSortingLayerName("Effect");
             s->SetSortingOrder(kOrder);
-            ViewAssets::GetEngine()
-                .Tweens()
-                .Move(object, ViewAssets::ToEngine(goal), 0.6f)
-                .SetEase(Platform::Ease::InQuad)
-                .OnComplete(
-                    [skeId, events, board, matchCount]()
-                    {
-                        if (events && board)
-                            events->Fire(board, MatchGameEventArgs::Create(
-                                                    static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget),
-                                                    matchCount, static_cast<int>(Constant::LevelTargetType::Crab)));
-                        ViewAssets::PlaySound(159);
-                        ViewAssets::DestroyNow(ViewAssets::Resolve(skeId));
-                    });
-            if (s->SetAnimation(0, "2_0_shadow", false)) s->SetTimeScale(1.5f);
+            BoardEffect::PlayCommonCollectOneAnimNoJump(
+                object, ViewAssets::FromEngine(object->Position()), goal, at,
+                [events, board, matchCount]()
+                {
+                    if (events && board)
+                        events->Fire(board, MatchGameEventArgs::Create(
+                                                static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget),
+                                                matchCount, static_cast<int>(Constant::LevelTargetType::Crab)));
+                    ViewAssets::PlaySound(159);
+                },
+                true,
+                [skeId]()
+                {
+                    SceneObject* o = ViewAssets::Resolve(skeId);
+                    auto* shadow = o ? o->GetComponent<Platform::SkeletonAnimation>() : nullptr;
+                    if (shadow && shadow->SetAnimation(0, "2_0_shadow", false)) shadow->SetTimeScale(1.5f);
+                },
+                {});
         });
 }
 

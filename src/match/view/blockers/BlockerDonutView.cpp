@@ -18,6 +18,7 @@ BlockerLook DonutLook()
     BlockerLook look;
     look.folder = "Donut";
     look.stem = "donut";
+    look.showCount = false;
     look.order = 120;
     return look;
 }

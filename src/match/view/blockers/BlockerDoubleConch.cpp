@@ -17,6 +17,7 @@ BlockerLook DoubleConchLook()
     BlockerLook look;
     look.folder = "DoubleConch";
     look.stem = "doubleconch";
+    look.showCount = false;
     look.order = 26;
     return look;
 }

@@ -16,6 +16,7 @@ BlockerLook EffigyLook(int level)
     BlockerLook look;
     look.folder = "Effigy";
     look.stem = "effigy";
+    look.showCount = false;
     look.order = level + 80;
     return look;
 }

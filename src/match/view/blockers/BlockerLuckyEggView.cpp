@@ -16,6 +16,7 @@ BlockerLook EggLook()
     BlockerLook look;
     look.folder = "LuckyEgg";
     look.stem = "luckyegg";
+    look.showCount = false;
     look.order = 200;
     return look;
 }

@@ -18,6 +18,7 @@ BlockerLook OreLook()
     BlockerLook look;
     look.folder = "Ore";
     look.stem = "ore";
+    look.sprite = false;
     look.order = 20;
     return look;
 }

@@ -16,6 +16,7 @@ BlockerLook PonyLook()
     BlockerLook look;
     look.folder = "Pony";
     look.stem = "pony";
+    look.sprite = false;
     look.order = 151;
     return look;
 }

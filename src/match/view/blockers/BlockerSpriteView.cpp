@@ -35,6 +35,7 @@ BlockerSpriteView::BlockerSpriteView(BlockerLook look, int row, int col, int lev
     if (m_Look.cells == 3) centre = BoardView::CalcViewPos(static_cast<float>(row), static_cast<float>(col));
     root->SetLocalPosition(ViewAssets::ToEngine(centre));
     container = root->Id();
+    if (!m_Look.sprite) return;
     SceneObject* sprite = ViewAssets::NewSprite("static", root, SpritePath(level), m_Look.layer, m_Look.order);
     if (m_Look.cells > 1)
         ViewAssets::SpriteOf(sprite)->SetDrawSize(

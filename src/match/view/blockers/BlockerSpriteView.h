@@ -28,6 +28,8 @@ struct BlockerLook
     int clickSound = 0;  // 0: none
     int hitSound = 0;
     bool showCount = true;
+    // False for views that draw every part themselves: no level sprite, no count.
+    bool sprite = true;
 };
 
 class BlockerSpriteView : public ViewController

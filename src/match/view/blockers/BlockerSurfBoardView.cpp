@@ -23,6 +23,7 @@ BlockerLook SurfLook()
     BlockerLook look;
     look.folder = "SurfBoard";
     look.stem = "surfboard";
+    look.sprite = false;
     look.cells = 2;
     look.order = 59;
     return look;

@@ -23,18 +23,6 @@ BlockerLook Look(const char* folder, const char* stem, int cells, int click, int
 } // namespace
 
 
-BoomBoxView::BoomBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("BoomBox", "boombox", 1, 74, 76), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
-BlockerColorBoxView::BlockerColorBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot)
-    : BlockerSpriteView(Look("ColorBox", "colorbox", 1, 37, 38), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
-{
-}
-
 BlockerWishBottle::BlockerWishBottle(const ItemData& itemData, Platform::SceneObject* viewRoot)
     : BlockerSpriteView(Look("WishBottle", "wishbottle", 1, 0, 0), itemData.Coord().x, itemData.Coord().y,
                         BlockerLevelOf(itemData), viewRoot)

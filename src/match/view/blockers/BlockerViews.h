@@ -6,6 +6,8 @@
 #include "match/view/blockers/BlockerBabyElephantView.h"
 #include "match/view/blockers/BlockerBlackBagView.h"
 #include "match/view/blockers/BlockerBoxView.h"
+#include "match/view/blockers/BlockerColorBoxView.h"
+#include "match/view/blockers/BoomBoxView.h"
 #include "match/view/blockers/BlockerChainView.h"
 #include "match/view/blockers/BlockerCurtainView.h"
 #include "match/view/blockers/BlockerLouverView.h"
@@ -38,20 +40,6 @@
 namespace Orvik::Match
 {
 
-
-class BoomBoxView final : public BlockerSpriteView
-{
-public:
-    BoomBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BoomBoxView; }
-};
-
-class BlockerColorBoxView final : public BlockerSpriteView
-{
-public:
-    BlockerColorBoxView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerColorBoxView; }
-};
 
 class BlockerWishBottle final : public BlockerSpriteView
 {

@@ -190,11 +190,9 @@ TEST_F(ShippedLevelViewTest, BlockerLevelsPlayTheSameDrawnAndHeadless)
 {
     using T = Constant::BoardTileType;
     int played = 0;
-    // The first shipped levels with an elephant or a lucky egg are left out: their piece goals
-    // have short flights whose length follows the drawn board's screen offset.
-    for (T type : {T::Box, T::BoomBox, T::ColorBox, T::Coconut, T::Conch, T::DoubleConch, T::Crab,
+    for (T type : {T::Box, T::BoomBox, T::ColorBox, T::Coconut, T::Conch, T::DoubleConch, T::BabyElephant, T::Crab,
                    T::ButterflyLightBox, T::Camera, T::CandleHolder, T::BlackBag, T::ButterflyBalloon, T::Donut,
-                   T::SurfBoard, T::Effigy, T::Pony, T::Ore})
+                   T::SurfBoard, T::Effigy, T::LuckyEgg, T::Pony, T::Ore})
     {
         SCOPED_TRACE("tile type " + std::to_string(static_cast<int>(type)));
         const LevelDetailPtr level = FirstLevelWith(levels, type);

@@ -8,6 +8,7 @@
 #include "match/view/ItemView.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/effects/BoardEffect.h"
+#include "match/view/effects/BoardEffectPool.h"
 #include "platform/engine/Engine.h"
 
 #include <cmath>
@@ -21,6 +22,8 @@ BoardCommandView::~BoardCommandView()
 {
     for (auto& [handle, moving] : m_Moving) ViewAssets::DestroyNow(ViewAssets::Resolve(moving.object));
     ReleaseEffects();
+    // Rockets still flying go back to the pool.
+    while (!m_Rockets.empty()) EndRocket(m_Rockets.begin()->first);
 }
 
 int BoardCommandView::PlaySound(int soundId, float, bool)
@@ -155,28 +158,85 @@ void BoardCommandView::RemoveViewMap(int cell)
 
 void BoardCommandView::RocketStart(int handle, const Vector3& position, bool isCol)
 {
-    EndMoving(handle);
-    SceneObject* rocket = ViewAssets::NewObject("Rocket", m_Board.RootParent());
-    rocket->SetLocalPosition(ViewAssets::ToEngine(position));
-    SceneObject* a = ViewAssets::NewSprite("RowLeft", rocket, ViewAssets::Sprite("RowLeft"), "Effect", 50);
-    SceneObject* b = ViewAssets::NewSprite("RowRight", rocket, ViewAssets::Sprite("RowRight"), "Effect", 50);
-    if (isCol) rocket->SetLocalEulerAngles({0, 0, 90});
-    a->SetLocalScale({0.6f, 0.6f, 1});
-    b->SetLocalScale({0.6f, 0.6f, 1});
-    m_Moving[handle] = {rocket->Id(), position, isCol};
+    EndRocket(handle);
+    SceneObject* root = m_Board.RootParent();
+    if (!root) return;
+    BoardEffectPool& pool = BoardEffectPool::Instance();
+    Rocket rocket;
+    rocket.isCol = isCol;
+    SceneObject* effect = pool.SpawnEffect(ViewAssets::Template("Row"), root);
+    if (!effect) return;
+    effect->SetLocalPosition(ViewAssets::ToEngine(position));
+    effect->SetLocalEulerAngles({0, 0, isCol ? 90.0f : 0.0f});
+    rocket.effect = effect->Id();
+    const float y = isCol ? -0.01f : -0.03f;
+    const Platform::Vector3 at[2] = {{-0.13f, y, 0}, {isCol ? 0.156f : 0.148f, y, 0}};
+    const char* names[2] = {"RowLeft", "RowRight"};
+    for (int i = 0; i < 2; ++i)
+    {
+        SceneObject* sprite = pool.SpawnSprite(ViewAssets::Sprite(names[i]), effect);
+        if (!sprite) continue;
+        sprite->SetLocalPosition(at[i]);
+        sprite->SetLocalEulerAngles({0, 0, 0});
+        sprite->SetLocalScale({0.6f, 0.6f, 1.0f});
+        if (auto* renderer = ViewAssets::SpriteOf(sprite))
+        {
+            renderer->SetSortingLayerName("Effect");
+            renderer->SetSortingOrder(54);
+        }
+        rocket.sprites[i] = sprite->Id();
+        if (SceneObject* trail = pool.SpawnEffect(ViewAssets::Template("zhixian_tuowei"), sprite))
+        {
+            trail->SetLocalPosition({0, 0, 0});
+            rocket.trails[i] = trail->Id();
+        }
+    }
+    m_Rockets[handle] = rocket;
 }
 
 void BoardCommandView::RocketMove(int handle, float offset)
 {
-    auto found = m_Moving.find(handle);
-    SceneObject* rocket = found == m_Moving.end() ? nullptr : ViewAssets::Resolve(found->second.object);
-    if (!rocket) return;
-    // The two halves fly apart along the rocket's line.
-    if (SceneObject* a = rocket->Child(0)) a->SetLocalPosition({-offset, 0, 0});
-    if (SceneObject* b = rocket->Child(1)) b->SetLocalPosition({offset, 0, 0});
+    auto found = m_Rockets.find(handle);
+    if (found == m_Rockets.end()) return;
+    // The two rockets fly apart along the effect's line.
+    const float side[2] = {-offset, offset};
+    for (int i = 0; i < 2; ++i)
+        if (SceneObject* sprite = ViewAssets::Resolve(found->second.sprites[i]))
+        {
+            const Platform::Vector3 p = sprite->LocalPosition();
+            sprite->SetLocalPosition({side[i], p.y, p.z});
+        }
 }
 
-void BoardCommandView::RocketEnd(int handle) { EndMoving(handle); }
+void BoardCommandView::RocketEnd(int handle) { EndRocket(handle); }
+
+void BoardCommandView::EndRocket(int handle)
+{
+    auto found = m_Rockets.find(handle);
+    if (found == m_Rockets.end()) return;
+    const Rocket rocket = found->second;
+    m_Rockets.erase(found);
+    if (!BoardEffectPool::HasInstance()) return;
+    BoardEffectPool& pool = BoardEffectPool::Instance();
+    for (Platform::SceneObjectId id : {rocket.trails[0], rocket.trails[1], rocket.sprites[0], rocket.sprites[1], rocket.effect})
+        pool.UnSpawn(ViewAssets::Resolve(id));
+}
+
+SceneObject* BoardCommandView::RocketObject(int handle) const
+{
+    auto found = m_Rockets.find(handle);
+    return found == m_Rockets.end() ? nullptr : ViewAssets::Resolve(found->second.effect);
+}
+
+void BoardCommandView::BuildGrassView(int flowerCell, int cell)
+{
+    SceneObject* grass = m_Board.GrassParent();
+    if (!grass) return;
+    SceneObject* piece = ViewAssets::Instantiate(ViewAssets::Template("Grass"), grass);
+    piece->SetLocalPosition(ViewAssets::ToEngine(BoardView::CalcViewPos(flowerCell)));
+    if (cell != flowerCell)
+        ViewAssets::GetEngine().Tweens().MoveLocal(piece, ViewAssets::ToEngine(BoardView::CalcViewPos(cell)), 0.3f);
+}
 
 void BoardCommandView::FlySpriteStart(int handle, Constant::BoardColorType color, const Vector3& position)
 {

@@ -9,6 +9,11 @@
 #include <map>
 #include <vector>
 
+namespace Platform
+{
+class SceneObject;
+}
+
 namespace Orvik::Match
 {
 
@@ -45,6 +50,9 @@ public:
     void RocketStart(int handle, const Vector3& position, bool isCol) override;
     void RocketMove(int handle, float offset) override;
     void RocketEnd(int handle) override;
+    // The pooled "Row" effect of a flying rocket pair (null when none).
+    Platform::SceneObject* RocketObject(int handle) const;
+    void BuildGrassView(int flowerCell, int cell) override;
     // Planes, props and shakes (BoardCommandViewEffects.cpp).
     void PlaneStart(int handle, const Vector3& position) override;
     void PlanePairStart(int handle, const Vector3& position, float offsetX, float offsetY) override;
@@ -87,6 +95,15 @@ private:
     Platform::SceneObject* MovingObject(int handle) const;
     // Hands a moving object over to its collect flight, which removes it itself.
     Platform::SceneObject* TakeMoving(int handle);
+    // A rocket pair: the pooled effect, its two rocket sprites and their trails.
+    struct Rocket
+    {
+        Platform::SceneObjectId effect;
+        Platform::SceneObjectId sprites[2];
+        Platform::SceneObjectId trails[2];
+        bool isCol = false;
+    };
+    void EndRocket(int handle);
 
     // A flying plane: the plane and its shadow, or a group with its pooled parts.
     struct FlyingPlane
@@ -104,6 +121,7 @@ private:
     BoardView& m_Board; // owns this view
     std::map<int, Moving> m_Moving;
     std::map<int, FlyingPlane> m_Planes;
+    std::map<int, Rocket> m_Rockets;
 };
 
 } // namespace Orvik::Match

@@ -1,7 +1,7 @@
 #pragma once
-// One view class per blocker and cover kind. They share the drawing of BlockerSpriteView
-// (sprite "<Folder>/<stem><level>", a count, tap and hit animations); what a kind adds is
-// declared with it.
+// Every blocker and cover view, one class per kind, each in its own header. They share
+// the drawing of BlockerSpriteView (sprite "<Folder>/<stem><level>", a count, tap and hit
+// animations); what a kind adds is declared with it.
 
 #include "match/view/blockers/BlockerBabyElephantView.h"
 #include "match/view/blockers/BlockerBlackBagView.h"
@@ -26,6 +26,9 @@
 #include "match/view/blockers/BlockerCoconutView.h"
 #include "match/view/blockers/BlockerConchView.h"
 #include "match/view/blockers/BlockerDoubleConch.h"
+#include "match/view/blockers/BlockerFlowerView.h"
+#include "match/view/blockers/BlockerShovelView.h"
+#include "match/view/blockers/BlockerWishBottle.h"
 #include "match/view/blockers/BlockerSpriteView.h"
 #include "match/view/blockers/BlockerPlateMakerView.h"
 #include "match/view/blockers/BlockerSandTownView.h"
@@ -36,32 +39,3 @@
 #include "match/view/blockers/BlockerMailBoxView.h"
 #include "match/view/blockers/BlockerJewelCaseView.h"
 #include "match/view/blockers/BlockerPlateView.h"
-
-namespace Orvik::Match
-{
-
-
-class BlockerWishBottle final : public BlockerSpriteView
-{
-public:
-    BlockerWishBottle(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerWishBottle; }
-};
-
-class BlockerShovelView final : public BlockerSpriteView
-{
-public:
-    BlockerShovelView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerShovelView; }
-    void RefreshText(int originLevel, int matchCount) override { Show(originLevel - matchCount); }
-    void PlayCollectAnim() override { PlayClickAnim(); }
-};
-
-class BlockerFlowerView final : public BlockerSpriteView
-{
-public:
-    BlockerFlowerView(const ItemData& itemData, Platform::SceneObject* viewRoot);
-    ViewClass Class() const override { return ViewClass::BlockerFlowerView; }
-};
-
-} // namespace Orvik::Match

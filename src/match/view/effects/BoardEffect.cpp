@@ -1,5 +1,6 @@
 #include "match/view/effects/BoardEffect.h"
 
+#include "match/commands/ExplodingRocketFlyCommand.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/effects/BoardEffectPool.h"
 #include "platform/engine/Engine.h"
@@ -182,6 +183,18 @@ void PlayLinearSquareSwapEffect(SceneObject* parent, const Vector3& targetPositi
     UnSpawnLater(first, back, delayDestroy);
     UnSpawnLater(second, front, delayDestroy);
 }
+
+void PlayRow(BoardContext& context, SceneObject* /*parent*/, const Vector3& pos)
+{
+    ExplodingRocketFlyCommand::PlayRow(context, pos);
+}
+
+void PlayCol(BoardContext& context, SceneObject* /*parent*/, const Vector3& pos)
+{
+    ExplodingRocketFlyCommand::PlayCol(context, pos);
+}
+
+void PlayColEffect(BoardContext& context, int itemIndex) { ExplodingRocketFlyCommand::PlayColEffect(context, itemIndex); }
 
 void PlaySandCreateEffect(const Vector3& pos, SceneObject* viewRoot)
 {

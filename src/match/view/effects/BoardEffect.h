@@ -16,8 +16,17 @@ class SceneObject;
 namespace Orvik::Match
 {
 
+class BoardContext;
+
 namespace BoardEffect
 {
+// The rocket pairs of row and column specials: a rocket flight command on the board's
+// match-other list, which draws and moves the rockets under the board's item root
+// (the parent callers pass).
+void PlayRow(BoardContext& context, Platform::SceneObject* parent, const Vector3& pos);
+void PlayCol(BoardContext& context, Platform::SceneObject* parent, const Vector3& pos);
+// A vertical pair at the cell's position.
+void PlayColEffect(BoardContext& context, int itemIndex);
 Platform::SceneObject* PlayEffect(const std::string& name, Platform::SceneObject* parent, float delayDestroy,
                                   const Vector3& pos);
 // The break of a plain piece; null for colour 0.

@@ -1,0 +1,170 @@
+// Shovel: facing and skin from its component, the count and swallow chain as pieces
+// arrive, a target position equal to the headless one, and the timed drive-off.
+
+#include "ViewTestSupport.h"
+
+#include "match/model/components/PieceComponents.h"
+#include "match/view/ItemView.h"
+#include "match/view/ViewAssets.h"
+#include "match/view/blockers/BlockerViews.h"
+#include "platform/engine/Skeleton.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Testing
+{
+namespace
+{
+using namespace Orvik::Match;
+using Orvik::Constant::BoardColorType;
+using Orvik::Constant::ItemType;
+
+class ShovelViewTest : public ViewTest
+{
+protected:
+    // A shovel on cell (1, 1) of a 3 x 3 board, its second cell per facing left as it is.
+    BoardView& BuildShovel(int level, BoardColorType color, int face)
+    {
+        fixture = std::make_unique<BoardFixture>("R Y R\nY . Y\nR Y R");
+        ItemData* item = fixture->Board().GetItem(1, 1);
+        item->SetItemType(ItemType::Shovel);
+        item->AddComponent<CollectBlocker>(level, color, 0, item->Index(), face);
+        view = std::make_unique<BoardView>(fixture->Board());
+        fixture->Board().SetView(view.get());
+        view->InitView();
+        return *view;
+    }
+    BlockerShovelView& Shovel()
+    {
+        auto* shovel = view->GetItemView(1, 1)->GetLayer(ViewLayer::Item);
+        EXPECT_NE(shovel, nullptr);
+        EXPECT_EQ(shovel->Class(), ViewClass::BlockerShovelView);
+        return *static_cast<BlockerShovelView*>(shovel);
+    }
+    // Degrees between two turns about z, whatever their range.
+    static float TurnGap(float a, float b)
+    {
+        const float d = std::fmod(std::fabs(a - b), 360.0f);
+        return std::min(d, 360.0f - d);
+    }
+    static std::string CountText(BlockerShovelView& shovel)
+    {
+        Platform::SceneObject* text = shovel.NumHolder()->Child(0);
+        return text->GetComponent<Platform::TextLabel>()->Text();
+    }
+};
+
+TEST_F(ShovelViewTest, FacingTurnsAndShiftsTheCopyAndKeepsTheCountUpright)
+{
+    struct Case
+    {
+        int face;
+        float turn, dx, dy, countTurn;
+    };
+    const Case cases[] = {{1, 0, 0, 0.5f, 0}, {2, 180, 0, -0.5f, -180}, {3, 90, -0.5f, 0, -90},
+                          {4, -90, 0.5f, 0, 90}, {7, 0, 0, 0, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.face);
+        BuildShovel(5, BoardColorType::Blue, c.face);
+        BlockerShovelView& shovel = Shovel();
+        EXPECT_EQ(shovel.Skeleton()->Skin(), "blue");
+        EXPECT_NEAR(TurnGap(shovel.Shovel()->LocalEulerAngles().z, c.turn), 0.0f, 1e-3f);
+        EXPECT_NEAR(shovel.Shovel()->LocalPosition().x, c.dx, 1e-5f);
+        EXPECT_NEAR(shovel.Shovel()->LocalPosition().y, c.dy, 1e-5f);
+        EXPECT_NEAR(TurnGap(shovel.NumHolder()->Child(0)->LocalEulerAngles().z, c.countTurn), 0.0f, 1e-3f);
+        EXPECT_EQ(CountText(shovel), "5");
+        view.reset();
+    }
+}
+
+TEST_F(ShovelViewTest, BrownWearsThePurpleSkin)
+{
+    EXPECT_EQ(BlockerShovelView::SkinOf(BoardColorType::Brown), "purple");
+    EXPECT_EQ(BlockerShovelView::SkinOf(BoardColorType::Red), "red");
+    BuildShovel(3, BoardColorType::Brown, 1);
+    EXPECT_EQ(Shovel().Skeleton()->Skin(), "purple");
+}
+
+TEST_F(ShovelViewTest, ArrivalsCountDownAndSwallowInOneChain)
+{
+    BuildShovel(5, BoardColorType::Red, 1);
+    BlockerShovelView& shovel = Shovel();
+    for (int i = 0; i < 5; ++i)
+    {
+        shovel.RefreshText(5 - i, 1);
+        EXPECT_EQ(CountText(shovel), std::to_string(4 - i));
+        if (i == 0) EXPECT_EQ(shovel.Skeleton()->CurrentAnimationName(), "collect_more_1");
+        Run(4);
+    }
+    EXPECT_EQ(shovel.CurrentLevel(), 0);
+    Run(20);
+    EXPECT_EQ(shovel.Skeleton()->CurrentAnimationName(), "collect_more_3");
+    // A swallow during the last step starts the chain again; the count stays at 0.
+    shovel.RefreshText(1, 1);
+    EXPECT_EQ(shovel.Skeleton()->CurrentAnimationName(), "collect_more_1");
+    EXPECT_EQ(CountText(shovel), "0");
+}
+
+// Collected pieces fly to where the board logic is told, drawn or not.
+TEST_F(ShovelViewTest, TargetPositionEqualsTheHeadlessAnswer)
+{
+    for (int face : {1, 3})
+    {
+        SCOPED_TRACE(face);
+        BuildShovel(4, BoardColorType::Green, face);
+        const Vector3 headless = fixture->View()->GetView(1, 1)->GetBaseController()->GetTargetPosition();
+        const Vector3 logic = view->GetItemView(1, 1)->GetBaseController()->GetTargetPosition();
+        const Vector3 drawn = Shovel().GetTargetPosition();
+        for (const Vector3& v : {logic, drawn})
+        {
+            EXPECT_NEAR(v.x, headless.x, 1e-5f);
+            EXPECT_NEAR(v.y, headless.y, 1e-5f);
+            EXPECT_NEAR(v.z, headless.z, 1e-5f);
+        }
+        view.reset();
+    }
+}
+
+TEST_F(ShovelViewTest, DriveOffSparksMovesAndRemovesOnTime)
+{
+    BuildShovel(2, BoardColorType::Yellow, 4);
+    BlockerShovelView& shovel = Shovel();
+    Platform::SceneObject* copy = shovel.Shovel();
+    const Platform::SceneObjectId root = shovel.GetView()->Id();
+    shovel.PlayDestroy(2, 2);
+    EXPECT_EQ(shovel.Skeleton()->CurrentAnimationName(), "move_1");
+    EXPECT_EQ(shovel.Skeleton()->SortingLayerName(), "Effect");
+    EXPECT_FALSE(shovel.NumHolder()->Child(0)->ActiveSelf());
+    Run(27);
+    EXPECT_EQ(copy->Find("Effect_tuituji_huoxing_03"), nullptr);
+    Run(1);
+    ASSERT_NE(copy->Find("Effect_tuituji_huoxing_03"), nullptr);
+    ASSERT_NE(copy->Find("Effect_tuituji_huoxing_04"), nullptr);
+    EXPECT_EQ(copy->Find("Effect_tuituji_huoxing_03")->GetComponent<Platform::BoneFollower>()->Bone(), "texiao");
+    EXPECT_EQ(copy->Find("Effect_tuituji_huoxing_04")->GetComponent<Platform::BoneFollower>()->Bone(), "texiao2");
+    const float startX = copy->LocalPosition().x;
+    Run(1); // move_1 (0.5 s) has not ended: the shovel has not moved
+    EXPECT_FLOAT_EQ(copy->LocalPosition().x, startX);
+    Run(1 + 70); // move_1 ends, then 1.144 s of the drive
+    EXPECT_NEAR(copy->LocalPosition().x, 13.0f, 0.3f);
+    EXPECT_EQ(shovel.Skeleton()->CurrentAnimationName(), "move_2");
+    Run(240 - 100 - 1);
+    EXPECT_NE(ViewAssets::Resolve(root), nullptr);
+    Run(2);
+    EXPECT_EQ(ViewAssets::Resolve(root), nullptr);
+}
+
+TEST_F(ShovelViewTest, TapPlaysItsClick)
+{
+    BuildShovel(3, BoardColorType::Red, 2);
+    BlockerShovelView& shovel = Shovel();
+    EXPECT_EQ(shovel.Skeleton()->TimeScale(), 0.0f);
+    shovel.PlayClickAnim();
+    EXPECT_EQ(shovel.Skeleton()->CurrentAnimationName(), "click_d");
+    EXPECT_EQ(shovel.Skeleton()->TimeScale(), 1.0f);
+}
+
+} // namespace
+} // namespace Testing

@@ -129,12 +129,12 @@ public:
     void PlayDonutAnim(ViewController& donutView, BoardContext& context);
     void PlayGrassClickAnim();
     // One tap on this cell, in the order the tap handling asks the layers.
-    void PlayTapAnim(BoardContext& context);
+    void PlayTapAnim(BoardContext& context) override;
     void PlayHitAnim(BoardContext& board) override;
     void PlayMoveToCoordAnim(const Int2& coord) override;
     void PlayPlateDisappear() override;
     void ShowPlateSplash() override;
-    void StopClickAnim();
+    void StopClickAnim() override;
     void StopUseAnim() override;
     void PlayBlockerIdleAnim() override;
     void RefreshState(int originLevel, int currentLevel) override;

@@ -277,17 +277,22 @@ void ItemView::PlayTapAnim(BoardContext& context)
     const ItemData* item = context.GetItem(Index());
     const BoardData* floor = context.GetBoard(Index());
     if (!item || !floor) return;
+    // Pieces that answer a tap: blockers (a block, a levelled item, a thrown or grouped
+    // blocker) and plates, when nothing is happening to them.
+    const bool itemClick = !item->IsEmpty() && item->GetStatus() == ItemStatusType::None &&
+                           (item->IsBlock() || item->HasComponent<Level>() || item->HasComponent<DCreateBlocker>() ||
+                            item->HasComponent<GroupBlocker>() || item->ItemType() == ItemType::Plate);
     if (floor->HasComponent<Louver>() || floor->HasComponent<CurtainBlocker>() || floor->HasComponent<MetalLouver>())
         PLayTopClickAnim(context);
     else if (floor->HasComponent<Chain>())
         ClickMiddleUpperAnim(context);
-    else if (!item->IsEmpty())
+    else if (itemClick)
     {
         PlayMultiTileClickAnim(*item, context);
         PlaySingleClickAnim(*item, context);
         PlayJamClickAnim(*item, context);
     }
-    else
+    else if (floor->IsGrass() && item->IsEmpty())
         PlayBottomClickAnim(context);
 }
 

@@ -156,6 +156,7 @@ BoardFixture::BoardFixture(std::string_view grid, BoardFixtureOptions options)
     services.host = options.host;
     services.commands = options.commands;
     services.rules = options.rules;
+    services.input = options.input;
     m_Board = std::make_unique<BoardContext>(m_Level, services);
     m_Board->SetAvailableColors(options.colors);
 

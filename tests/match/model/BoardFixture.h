@@ -42,6 +42,7 @@ struct BoardFixtureOptions
     Orvik::Match::IBoardHost* host = nullptr;
     Orvik::Match::IBoardCommandFactory* commands = nullptr;
     const Orvik::Match::BoardRuleHooks* rules = nullptr;
+    Orvik::Match::InputService* input = nullptr; // the pointer's cell (none: no touches)
     bool withView = true;
 };
 

@@ -34,6 +34,11 @@ public:
     virtual void RefreshExploder(const ItemData& piece, bool play) {}
     virtual void RefreshState(int originLevel, int currentLevel) {}
     virtual void StopUseAnim() {}
+    // The player tapped this cell (pressed and released on it): the blocker, cover or
+    // floor there plays its tap animation. Drawing only.
+    virtual void PlayTapAnim(BoardContext& board) {}
+    // A press turned into a swap: the cell's blocker stops its tap animation.
+    virtual void StopClickAnim() {}
 
     // Pieces and blockers
     virtual void InitItem(const ItemData& itemData) {}

@@ -90,8 +90,22 @@ void SwapOperation::DelLight(const Int2& cell)
 
 void SwapOperation::ClickBlock(const std::optional<Int2>& releaseCell)
 {
-    // Tap feedback on blockers is drawing only; the board view plays it from its own
-    // tap dispatch, so nothing here changes the board.
+    // Tap feedback only: the cell view picks the layer that answers; the board is not changed.
+    BoardContext& board = env.context;
+    if (!ValidCell(releaseCell) || !firstCoord || releaseCell->x != firstCoord->x || releaseCell->y != firstCoord->y ||
+        !board.IsClickChess || board.View == nullptr)
+        return;
+    if (IItemView* view = board.View->GetView(BoardContext::ConvertCoordToIndex(*releaseCell)))
+        view->PlayTapAnim(board);
+}
+
+void SwapOperation::StopClickAnim(const Int2& cell)
+{
+    if (!BoardContext::IsCoordInRange(cell.x, cell.y) || env.context.View == nullptr) return;
+    const int index = BoardContext::ConvertCoordToIndex(cell);
+    const ItemData* item = env.context.GetItem(index);
+    if (!item || !item->HasComponent<Level>()) return;
+    if (IItemView* view = env.context.View->GetView(index)) view->StopClickAnim();
 }
 
 void SwapOperation::OnUpdate()
@@ -155,6 +169,8 @@ void SwapOperation::OnUpdate()
                         OperationResults::CreateSwapResult(BoardCoord(board, *firstCoord), BoardCoord(board, *b)));
                     DelLight(*firstCoord);
                     DelLight(*b);
+                    StopClickAnim(*firstCoord);
+                    StopClickAnim(*b);
                 }
                 else
                 {
@@ -165,6 +181,7 @@ void SwapOperation::OnUpdate()
                     board.SetOperationResult(OperationResults::CreateSwapBounceResult(BoardCoord(board, *firstCoord),
                                                                                       BoardCoord(board, *b)));
                     DelLight(*firstCoord);
+                    StopClickAnim(*firstCoord);
                 }
             }
         }

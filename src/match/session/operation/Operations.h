@@ -57,6 +57,8 @@ public:
 private:
     bool ValidCell(const std::optional<Int2>& cell) const;
     void ClickBlock(const std::optional<Int2>& releaseCell);
+    // The cell's levelled blocker stops its tap animation (a drag became a swap).
+    void StopClickAnim(const Int2& cell);
     void DelLight(const Int2& cell);
 
     bool beginSwap = false;

@@ -192,7 +192,8 @@ TEST_F(ShippedLevelViewTest, BlockerLevelsPlayTheSameDrawnAndHeadless)
     int played = 0;
     for (T type : {T::Box, T::BoomBox, T::ColorBox, T::Coconut, T::Conch, T::DoubleConch, T::BabyElephant, T::Crab,
                    T::ButterflyLightBox, T::Camera, T::CandleHolder, T::BlackBag, T::ButterflyBalloon, T::Donut,
-                   T::SurfBoard, T::Effigy, T::LuckyEgg, T::Pony, T::Ore})
+                   T::SurfBoard, T::Effigy, T::LuckyEgg, T::Pony, T::Ore, T::Shovel, T::Flower,
+                   T::WishBottle})
     {
         SCOPED_TRACE("tile type " + std::to_string(static_cast<int>(type)));
         const LevelDetailPtr level = FirstLevelWith(levels, type);

@@ -22,14 +22,6 @@ using VC = ViewClass;
 namespace
 {
 bool IsOneOf(VC c, std::initializer_list<VC> list) { return std::find(list.begin(), list.end(), c) != list.end(); }
-
-BlockerSpriteView* AsBlocker(ViewController* view)
-{
-    if (!view) return nullptr;
-    const VC c = view->Class();
-    if (c == VC::Unknown || c == VC::ItemBaseView || c == VC::ItemExploderView) return nullptr;
-    return static_cast<BlockerSpriteView*>(view);
-}
 } // namespace
 
 void ItemView::PlayBlockerDestroy(int originLevel, int matchCount, int currentTargetNum, BoardContext* board,

@@ -160,7 +160,8 @@ const AnimationInfo& AssetManifest::AnimationOrPlaceholder(std::string_view asse
 SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
     : Clonable<SkeletonAnimation, Renderer>(other), m_DataAsset(other.m_DataAsset), m_Skin(other.m_Skin),
       m_InitialSkin(other.m_InitialSkin), m_StartingAnimation(other.m_StartingAnimation),
-      m_StartingLoop(other.m_StartingLoop), m_TimeScale(other.m_TimeScale), m_Color(other.m_Color)
+      m_StartingLoop(other.m_StartingLoop), m_TimeScale(other.m_TimeScale), m_Color(other.m_Color),
+      m_Mask(other.m_Mask)
 {
 }
 

@@ -143,6 +143,9 @@ public:
     void Initialize();
     Color GetColor() const { return m_Color; }
     void SetColor(Color c) { m_Color = c; }
+    // Kept as data, as for sprites: the stand-in drawing does not clip.
+    SpriteMaskInteraction MaskInteraction() const { return m_Mask; }
+    void SetMaskInteraction(SpriteMaskInteraction m) { m_Mask = m; }
     // A bone's position in skeleton space (the manifest's, or the origin for a bone listed
     // without one); none for an unknown bone.
     std::optional<Vector2> BonePosition(std::string_view bone) const;
@@ -181,6 +184,7 @@ private:
     bool m_StartingLoop = false;
     float m_TimeScale = 1.0f;
     Color m_Color = Color::White();
+    SpriteMaskInteraction m_Mask = SpriteMaskInteraction::None;
     std::vector<Track> m_Tracks;
     std::vector<std::unique_ptr<TrackEntry>> m_Retired; // freed at the next Advance
     struct Handler

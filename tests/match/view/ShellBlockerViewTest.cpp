@@ -111,5 +111,38 @@ TEST_F(ShellBlockerViewTest, DoubleConchSortingOrdersOfBothShells)
     EXPECT_EQ(order(conch->SecondShell()), 41);
 }
 
+// Blockers drawn by a skeleton pass producers and portals clipped to the opening's mask,
+// and get their own order back when they leave it.
+TEST_F(ShellBlockerViewTest, SkeletonBlockersAreMaskedWhilePassingAnOpening)
+{
+    using Orvik::Constant::ItemType;
+    using Platform::SpriteMaskInteraction;
+    Build("coconut2 elephant2 ore2 R");
+    std::vector<std::pair<std::unique_ptr<ViewController>, int>> views; // view, its own skeleton order
+    views.emplace_back(std::make_unique<BlockerCoconutView>(*fixture->Board().GetItem(0, 0), view->RootParent()), 32);
+    views.emplace_back(
+        std::make_unique<BlockerBabyElephantView>(*fixture->Board().GetItem(0, 1), view->RootParent(), &fixture->Board()),
+        131);
+    views.emplace_back(std::make_unique<BlockerOreView>(*fixture->Board().GetItem(0, 2), view->RootParent()), 147);
+    ItemData& shell = *fixture->Board().GetItem(0, 3);
+    shell.SetItemType(ItemType::DoubleConch);
+    shell.AddComponent<DCreateBlocker>()->ItemLevel = 2;
+    views.emplace_back(std::make_unique<BlockerDoubleConch>(shell, view->RootParent()), 0);
+    for (auto& [blocker, order] : views)
+    {
+        SCOPED_TRACE(static_cast<int>(blocker->Class()));
+        std::vector<Platform::SkeletonAnimation*> skeletons;
+        blocker->GetView()->GetComponentsInChildren(skeletons, true);
+        ASSERT_FALSE(skeletons.empty());
+        Platform::SkeletonAnimation* skeleton = skeletons.front();
+        blocker->SetBaseViewIntoMask(7);
+        EXPECT_EQ(skeleton->MaskInteraction(), SpriteMaskInteraction::VisibleInsideMask);
+        EXPECT_EQ(skeleton->SortingOrder(), 21);
+        blocker->SetBaseViewOutMask();
+        EXPECT_EQ(skeleton->MaskInteraction(), SpriteMaskInteraction::None);
+        EXPECT_EQ(skeleton->SortingOrder(), order);
+    }
+}
+
 } // namespace
 } // namespace Testing

@@ -137,12 +137,20 @@ void BlockerBabyElephantView::PlayDestroy()
 void BlockerBabyElephantView::SetBaseViewIntoMask(int itemIndex)
 {
     ViewController::SetBaseViewIntoMask(itemIndex);
-    if (auto* skeleton = Skeleton()) skeleton->SetSortingOrder(itemIndex * 3);
+    if (auto* skeleton = Skeleton())
+    {
+        skeleton->SetMaskInteraction(Platform::SpriteMaskInteraction::VisibleInsideMask);
+        skeleton->SetSortingOrder(itemIndex * 3);
+    }
 }
 
 void BlockerBabyElephantView::SetBaseViewOutMask()
 {
-    if (auto* skeleton = Skeleton()) skeleton->SetSortingOrder(kOrder);
+    if (auto* skeleton = Skeleton())
+    {
+        skeleton->SetMaskInteraction(Platform::SpriteMaskInteraction::None);
+        skeleton->SetSortingOrder(kOrder);
+    }
 }
 
 void BlockerBabyElephantView::ChangeSortingOrder(int order)

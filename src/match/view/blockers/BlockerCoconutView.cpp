@@ -79,7 +79,7 @@ void BlockerCoconutView::PlayDestroy(int originLevel, int matchCount, Int2 coord
         {
             skeleton->ClearTracks();
             skeleton->SetTimeScale(2.0f);
-            skeleton->SetAnimation(0, ClickName(remaining), false);
+            skeleton->SetAnimation(0, remaining == 1 ? "Yezi02_Click" : "Yezi01_Click", false);
         }
     }
     ViewAssets::PlaySound(53);
@@ -105,22 +105,20 @@ void BlockerCoconutView::PlayDestroy(int originLevel, int matchCount, Int2 coord
 void BlockerCoconutView::SetBaseViewIntoMask(int itemIndex)
 {
     ViewController::SetBaseViewIntoMask(itemIndex);
-    if (auto* sprite = ViewAssets::SpriteOf(ViewAssets::Resolve(staticView)))
+    if (auto* skeleton = Skeleton())
     {
-        sprite->SetMaskInteraction(Platform::SpriteMaskInteraction::VisibleInsideMask);
-        sprite->SetSortingOrder(itemIndex * 3);
+        skeleton->SetMaskInteraction(Platform::SpriteMaskInteraction::VisibleInsideMask);
+        skeleton->SetSortingOrder(itemIndex * 3);
     }
-    if (auto* skeleton = Skeleton()) skeleton->SetSortingOrder(itemIndex * 3);
 }
 
 void BlockerCoconutView::SetBaseViewOutMask()
 {
-    if (auto* sprite = ViewAssets::SpriteOf(ViewAssets::Resolve(staticView)))
+    if (auto* skeleton = Skeleton())
     {
-        sprite->SetMaskInteraction(Platform::SpriteMaskInteraction::None);
-        sprite->SetSortingOrder(m_Look.order);
+        skeleton->SetMaskInteraction(Platform::SpriteMaskInteraction::None);
+        skeleton->SetSortingOrder(kSkeletonOrder);
     }
-    if (auto* skeleton = Skeleton()) skeleton->SetSortingOrder(kSkeletonOrder);
 }
 
 void BlockerCoconutView::ChangeSortingOrder(int order)

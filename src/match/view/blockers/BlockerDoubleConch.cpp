@@ -150,12 +150,20 @@ void BlockerDoubleConch::PlayDestroy(int originLevel, int matchCount, Int2 coord
 
 void BlockerDoubleConch::SetBaseViewIntoMask(int itemIndex)
 {
-    if (auto* skeleton = ViewAssets::SkeletonOf(ClickObject())) skeleton->SetSortingOrder(itemIndex * 3);
+    if (auto* skeleton = ViewAssets::SkeletonOf(ClickObject()))
+    {
+        skeleton->SetMaskInteraction(Platform::SpriteMaskInteraction::VisibleInsideMask);
+        skeleton->SetSortingOrder(itemIndex * 3);
+    }
 }
 
 void BlockerDoubleConch::SetBaseViewOutMask()
 {
-    if (auto* skeleton = ViewAssets::SkeletonOf(ClickObject())) skeleton->SetSortingOrder(0);
+    if (auto* skeleton = ViewAssets::SkeletonOf(ClickObject()))
+    {
+        skeleton->SetMaskInteraction(Platform::SpriteMaskInteraction::None);
+        skeleton->SetSortingOrder(0);
+    }
 }
 
 void BlockerDoubleConch::ChangeSortingOrder(int order)

@@ -107,12 +107,20 @@ void BlockerOreView::ChangeSortingOrder(int order)
 void BlockerOreView::SetBaseViewIntoMask(int itemIndex)
 {
     ViewController::SetBaseViewIntoMask(itemIndex);
-    if (auto* s = Skeleton()) s->SetSortingOrder(itemIndex * 3);
+    if (auto* s = Skeleton())
+    {
+        s->SetMaskInteraction(Platform::SpriteMaskInteraction::VisibleInsideMask);
+        s->SetSortingOrder(itemIndex * 3);
+    }
 }
 
 void BlockerOreView::SetBaseViewOutMask()
 {
-    if (auto* s = Skeleton()) s->SetSortingOrder(kOrder);
+    if (auto* s = Skeleton())
+    {
+        s->SetMaskInteraction(Platform::SpriteMaskInteraction::None);
+        s->SetSortingOrder(kOrder);
+    }
 }
 
 } // namespace Orvik::Match

@@ -7,7 +7,10 @@
 #include "match/model/components/FloorComponents.h"
 #include "match/model/components/PieceComponents.h"
 #include "match/view/blockers/BlockerViews.h"
+#include "match/view/ViewAssets.h"
 #include "platform/engine/Skeleton.h"
+
+#include <cmath>
 
 namespace Testing
 {
@@ -47,6 +50,33 @@ TEST_F(AnimalBlockerViewTest, ElephantCollectLiftsAtItsEventAndFliesAfterTheAnim
     EXPECT_EQ(elephant.Skeleton(), nullptr);
     EXPECT_NE(engine->Resolve(root)->Find("ElephantFly"), nullptr);
     Run(60);
+    EXPECT_EQ(engine->Resolve(root), nullptr);
+}
+
+// The goal flight is reckoned from where the fly object stands on the board: it lands
+// after distance / 12 seconds of flight and the arrival wobble that ends it.
+TEST_F(AnimalBlockerViewTest, ElephantFlightLastsWithItsDistanceFromTheGoal)
+{
+    Build("R\nR\nR\nR\nR\nR\nR\nR\nR\nR\nelephant1");
+    BlockerBabyElephantView elephant(*fixture->Board().GetItem(10, 0), view->RootParent(), &fixture->Board());
+    const Platform::SceneObjectId root = elephant.GetView()->Id();
+    const Platform::Vector3 goal = ViewAssets::ToEngine(
+        fixture->Board().Host().GetTargetUIPos(Orvik::Constant::LevelTargetType::BabyElephant));
+    elephant.PlayDestroy();
+    Platform::SceneObject* fly = nullptr;
+    for (int frame = 0; frame < 120 && !fly; ++frame)
+    {
+        Run(1);
+        fly = engine->Resolve(root) ? engine->Resolve(root)->Find("ElephantFly") : nullptr;
+    }
+    ASSERT_NE(fly, nullptr);
+    const Platform::Vector3 from = fly->Position();
+    const float move = std::hypot(goal.x - from.x, goal.y - from.y) / 12.0f;
+    ASSERT_GT(move, 0.4f);
+    const int landing = static_cast<int>((move + 0.25f) * 60.0f); // wobble: 0.1 s before arrival, 0.35 s long
+    Run(landing - 3);
+    EXPECT_NE(engine->Resolve(root), nullptr);
+    Run(6);
     EXPECT_EQ(engine->Resolve(root), nullptr);
 }
 

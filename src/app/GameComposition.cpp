@@ -324,6 +324,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
                 propBar.Feed(engine, pointer);
             };
         hooks.makeMiniGameView = presentation.MiniGameViewFactory();
+        // Stands in for the level helpers' background builder.
+        Orvik::Match::LevelHelperBridge::SetBoardBgBuilder(&Orvik::Match::BoardViewPresentation::BuildBoardBG);
         hooks.preloadEffects = [] { Orvik::Match::BoardEffectPool::Instance().PreloadPool(); };
         hooks.player = {&Orvik::UserInfoModel::Instance().isEnterGame, &Orvik::UserInfoModel::Instance().isEnterGame1};
         // The mini-game model is not built; --mini-level stands in for the current mini-game.

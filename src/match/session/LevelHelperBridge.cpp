@@ -9,6 +9,22 @@
 namespace Orvik::Match
 {
 
+namespace
+{
+LevelHelperBridge::BoardBgBuilder& BgBuilder()
+{
+    static LevelHelperBridge::BoardBgBuilder builder;
+    return builder;
+}
+} // namespace
+
+void LevelHelperBridge::SetBoardBgBuilder(BoardBgBuilder builder) { BgBuilder() = std::move(builder); }
+
+void LevelHelperBridge::BuildBoardBG(Platform::SceneObject* bgRoot)
+{
+    if (BgBuilder()) BgBuilder()(bgRoot);
+}
+
 void LevelHelperBridge::QuitAndSuccessGame(int gameState, int coin, const std::function<void()>& successAction)
 {
     SetOutcome(gameState == 0 ? LevelOutcome::Won : LevelOutcome::Failed);

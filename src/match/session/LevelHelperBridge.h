@@ -16,6 +16,11 @@
 #include <string>
 #include <vector>
 
+namespace Platform
+{
+class SceneObject;
+}
+
 namespace Orvik::Match
 {
 
@@ -127,6 +132,12 @@ public:
     virtual void ReadFromReplayRecord();
     virtual void ReplayRecordPreProp();
     virtual void ReplayRecordAddStepPropsDic(int tryAgainCount, const std::vector<int>& gifts);
+
+    // ---- board background: built under "GameBg" by the builder the level helpers
+    // registered; none registered: nothing is drawn.
+    using BoardBgBuilder = std::function<void(Platform::SceneObject* bgRoot)>;
+    static void SetBoardBgBuilder(BoardBgBuilder builder);
+    static void BuildBoardBG(Platform::SceneObject* bgRoot);
 
     // ---- IBoardHost
     LevelHelperType GetLevelHelpType() const override { return HelperType; }

@@ -76,6 +76,19 @@ void ActivityItem::InitSprite(const std::string& name)
     sr = icon->Id();
 }
 
+void ActivityItem::InitSpriteAsset(const std::string& path)
+{
+    if (auto* sprite = ViewAssets::SpriteOf(ViewAssets::Resolve(sr))) sprite->SetSprite(path);
+}
+
+void ActivityItem::InitWithSpriteAsset(const std::string& path, int num)
+{
+    InitSpriteAsset(path);
+    InitNum(num);
+    if (SceneObject* copy = ViewAssets::Resolve(obj))
+        sequence.Append(ViewAssets::GetEngine().Tweens().Scale(copy, 1.0f, startDoScaleTime));
+}
+
 void ActivityItem::Init(const std::string& sprite, int num)
 {
     InitSprite(sprite);
@@ -143,6 +156,30 @@ Vector3 CollectBlockerNum::GetPosition() const
 {
     SceneObject* text = ViewAssets::Resolve(numText);
     return text ? ViewAssets::FromEngine(text->Position()) : Vector3{};
+}
+
+SceneObject* CollectBlockerNum::Holder() const { return ViewAssets::Resolve(parent); }
+
+void CollectBlockerNum::SetAnchoredPosition(const Vector3& pos)
+{
+    for (Platform::SceneObjectId id : {numText, numShadow})
+        if (SceneObject* text = ViewAssets::Resolve(id))
+        {
+            const Platform::Vector3 at = text->LocalPosition();
+            text->SetLocalPosition({pos.x, pos.y, at.z});
+        }
+}
+
+void CollectBlockerNum::SetScale(const Vector3& scale)
+{
+    for (Platform::SceneObjectId id : {numText, numShadow})
+        if (SceneObject* text = ViewAssets::Resolve(id)) text->SetLocalScale(ViewAssets::ToEngine(scale));
+}
+
+void CollectBlockerNum::SetEulerAngles(const Vector3& eulerAngles)
+{
+    for (Platform::SceneObjectId id : {numText, numShadow})
+        if (SceneObject* text = ViewAssets::Resolve(id)) text->SetLocalEulerAngles(ViewAssets::ToEngine(eulerAngles));
 }
 
 void CollectBlockerNum::SetSortingLayer(int layer)

@@ -4,6 +4,7 @@
 // collecting blocker shows on itself.
 
 #include "match/model/view/Vector3.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/engine/Tween.h"
 
@@ -30,7 +31,11 @@ public:
 
     void InitNum(int num);
     virtual void InitSprite(const std::string& name);
+    // The icon shows this sprite path instead (after InitSprite made the icon).
+    virtual void InitSpriteAsset(const std::string& spritePath);
     virtual void Init(const std::string& sprite, int num);
+    // With a sprite path: the copy scales to 1; nothing removes the marker.
+    virtual void InitWithSpriteAsset(const std::string& spritePath, int num);
     virtual void SetPosition(const Vector3& startPos);
 
     Platform::SceneObject* Container() const;
@@ -67,8 +72,19 @@ public:
     Vector3 GetPosition() const;
     void SetSortingLayer(int layer);
     void SetSortingOrder(int order);
+    // Both texts: anchored position (x, y), local scale, local rotation.
+    void SetAnchoredPosition(const Vector3& pos);
+    void SetScale(const Vector3& scale);
+    void SetEulerAngles(const Vector3& eulerAngles);
+    // The holder's component of type T, added when it has none.
+    template <class T> T* AddComponent()
+    {
+        Platform::SceneObject* holder = Holder();
+        return holder ? holder->GetOrAddComponent<T>() : nullptr;
+    }
 
 private:
+    Platform::SceneObject* Holder() const;
     Platform::SceneObjectId parent, numText, numShadow;
 };
 

@@ -2,12 +2,14 @@
 
 #include "frame/core/Framework.h"
 #include "match/model/BoardContext.h"
+#include "match/session/LevelHelperBridge.h"
 #include "match/view/BoardAutoScaler.h"
 #include "match/view/BoardCommandView.h"
 #include "match/view/ItemView.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/effects/BoardEffect.h"
 #include "match/view/effects/BoardEffectPool.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
 namespace Orvik::Match
@@ -128,8 +130,9 @@ void BoardView::AutoScale()
 
 void BoardView::InitBg()
 {
-    // The level helpers own the background picture; the board only keeps its root.
-    bgRoot = FindOrMake("GameBg")->Id();
+    SceneObject* bg = FindOrMake("GameBg");
+    bgRoot = bg->Id();
+    LevelHelperBridge::BuildBoardBG(bg);
 }
 
 void BoardView::InitTileBg()
@@ -138,7 +141,12 @@ void BoardView::InitTileBg()
     if (!root) return;
     SceneObject* tiles = ViewAssets::NewObject("TileBg", root);
     tileRoot = tiles->Id();
-    const int difficulty = context.Difficulty >= 0 && context.Difficulty <= 2 ? context.Difficulty : 0;
+    int difficulty = context.Difficulty;
+    if (difficulty < 0 || difficulty > 2)
+    {
+        Platform::Log::Error("level difficulty {0} out of range 0..2, tiles drawn as easy", difficulty);
+        difficulty = 0;
+    }
     const auto& table = TilePartShapeConfig();
     for (int r = 0; r <= 11; ++r)
         for (int c = 0; c <= 9; ++c)

@@ -1,5 +1,6 @@
 #include "match/view/BoardViewPresentation.h"
 
+#include "frame/asset/AssetUtility.h"
 #include "match/model/BoardContext.h"
 #include "match/view/BoardAutoScaler.h"
 #include "match/view/BoardView.h"
@@ -59,6 +60,14 @@ void BoardViewPresentation::PlayViewActionByDarts(BoardContext& board)
 {
     if (!m_View || board.View != m_View) return;
     BoardEffect::PlayViewActionByDarts(m_View->RootParent());
+}
+
+void BoardViewPresentation::BuildBoardBG(Platform::SceneObject* bgRoot)
+{
+    if (!bgRoot) return;
+    const std::string path = AssetUtility::GetSpriteAsset("Level/match_bg");
+    Platform::SceneObject* bg = ViewAssets::NewSprite("match_bg", bgRoot, path, "Default", 0);
+    bg->SetLocalScale({1.6875f, 1.6875f, 1.0f});
 }
 
 float BoardViewPresentation::BoardOffsetY() const { return BoardAutoScaler::GetOffsetY(); }

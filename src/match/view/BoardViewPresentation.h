@@ -13,6 +13,11 @@
 #include <functional>
 #include <memory>
 
+namespace Platform
+{
+class SceneObject;
+}
+
 namespace Orvik::Match
 {
 
@@ -36,6 +41,10 @@ public:
     void InitView(BoardContext& board) override;
 
     BoardView* View() const { return m_View; }
+
+    // The plain level's board background (the level helpers' builder): one sprite
+    // "Level/match_bg" under bgRoot.
+    static void BuildBoardBG(Platform::SceneObject* bgRoot);
 
 private:
     BoardView* m_View = nullptr; // owned by the session; valid while its board lives

@@ -112,6 +112,8 @@ public:
     void PlayRankChessCollect(Constant::LevelTargetType targetType, int num) override;
     void PlayLimitActivityChessCollect(Constant::LevelTargetType targetType, int num) override;
     Vector3 GetEndPos(Constant::BoardColorType color) override;
+    // Every particle system under object, in order: layer "Effect", order + its position.
+    static void SetParticleProperty(Platform::SceneObject* object, int order);
     bool IsBouncing() const { return bounceEffect.IsValid(); }
     bool IsHinting() const { return tipsEffect.IsValid(); }
 

@@ -452,6 +452,7 @@ void ItemView::PlayCollectDestroy(bool, Constant::BoardColorType, int)
     SceneObject* object = GetBaseView();
     if (object)
     {
+        object->SetLocalScale({1, 1, 1});
         bounceEffect.Kill(false);
         bounceEffect = {};
         Tweens().Kill(object->Id());
@@ -524,15 +525,16 @@ void ItemView::PlayMergeAnim(float x, float y, float z, float animTime, Constant
 SceneObject* ItemView::CreateMergeChess(SceneObject* transform, Constant::BoardColorType colorType)
 {
     if (!transform) return nullptr;
-    const int c = static_cast<int>(colorType);
-    if (c < 1 || c > 6)
+    const Constant::LevelTargetType* target =
+        FindInOrderedMap(Constant::BaseColorToTargetTypeMap(), colorType);
+    if (!target)
     {
         Platform::Log::Error("没有对应类型  ------->>>dev");
         return nullptr;
     }
-    // The goal icon of a plain colour is the piece's own sprite.
     SceneObject* root = ViewAssets::Resolve(viewRoot);
-    SceneObject* copy = BoardEffectPool::Instance().SpawnSprite(ViewAssets::Sprite("Base_" + std::to_string(c)), root);
+    SceneObject* copy =
+        BoardEffectPool::Instance().SpawnSprite(ViewAssets::Sprite(Constant::GetTargetImg(*target)), root);
     copy->SetName("mergeChess");
     copy->SetPosition(transform->Position());
     copy->SetLocalScale({1, 1, 1});
@@ -612,6 +614,20 @@ const char* ColorName(Constant::BoardColorType color)
     const int c = static_cast<int>(color);
     return names[c >= 0 && c <= 6 ? c : 0];
 }
+
+// The marker icons are named after the goal type ("ActivityItem/ExploderPlane").
+const char* TargetName(Constant::LevelTargetType type)
+{
+    static const char* names[] = {
+        "BaseRed", "BaseYellow", "BaseBlue", "BaseGreen", "BasePurple", "BaseBrown", "ExploderPlane",
+        "ExploderRow", "ExploderColumn", "ExploderSquare", "ExploderMagnet", "BlockerBox", "BlockerBoomBox",
+        "SurfBoard", "Effigy", "Sand", "Louver", "Coconut", "Conch", "MailBox", "Jam", "Plate", "FishPole",
+        "ColorBox", "JewelCase", "Oven", "WishBottle", "DoubleConch", "SandTown", "Pony", "Flower", "Grass",
+        "Donut", "Crab", "CandleHolder", "Ore", "PlateMaker", "Camera", "ButterflyBalloon", "MetalLouver",
+        "ButterflyLightBox", "BabyElephant"};
+    const int t = static_cast<int>(type);
+    return t >= 0 && t < static_cast<int>(std::size(names)) ? names[t] : "None";
+}
 } // namespace
 
 void ItemView::PlayActivityCollect(Constant::BoardColorType colorType, int num)
@@ -624,15 +640,28 @@ void ItemView::PlayActivityCollect(Constant::BoardColorType colorType, int num)
 void ItemView::PlayRankChessCollect(Constant::LevelTargetType targetType, int num)
 {
     RankItem item(ViewAssets::Resolve(viewRoot));
-    item.Init(std::to_string(static_cast<int>(targetType)), num);
+    item.Init(TargetName(targetType), num);
     item.SetPosition(BoardView::CalcViewPos(static_cast<float>(coord.x), static_cast<float>(coord.y) - 0.7f));
 }
 
 void ItemView::PlayLimitActivityChessCollect(Constant::LevelTargetType targetType, int num)
 {
     LimitActivityItem item(ViewAssets::Resolve(viewRoot));
-    item.Init(std::to_string(static_cast<int>(targetType)), num);
+    item.Init(TargetName(targetType), num);
     item.SetPosition(BoardView::CalcViewPos(static_cast<float>(coord.x), static_cast<float>(coord.y) + 0.7f));
+}
+
+void ItemView::SetParticleProperty(SceneObject* object, int order)
+{
+    if (!object) return;
+    std::vector<Platform::ParticleSystem*> systems;
+    object->GetComponentsInChildren(systems, true);
+    const int effect = EffectLayer();
+    for (size_t i = 0; i < systems.size(); ++i)
+    {
+        systems[i]->SetSortingLayerId(effect);
+        systems[i]->SetSortingOrder(order + static_cast<int>(i));
+    }
 }
 
 Vector3 ItemView::GetEndPos(Constant::BoardColorType color)

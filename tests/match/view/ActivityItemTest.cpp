@@ -4,6 +4,7 @@
 
 #include "match/view/ActivityItem.h"
 #include "match/view/ItemView.h"
+#include "match/view/ViewAssets.h"
 
 namespace Testing
 {
@@ -39,6 +40,13 @@ TEST_F(ActivityItemTest, MarkersAnimateApartAndRemoveThemselves)
     EXPECT_EQ(CountNamed(root, "ActivityItem"), 0);
 }
 
+std::string IconOf(Platform::SceneObject* marker)
+{
+    std::vector<Platform::SpriteRenderer*> sprites;
+    marker->GetComponentsInChildren(sprites, true);
+    return sprites.empty() ? std::string() : sprites.front()->Sprite();
+}
+
 TEST_F(ActivityItemTest, RankMarkersSitLeftOfTheCell)
 {
     BoardView& board = Build("R Y");
@@ -46,6 +54,21 @@ TEST_F(ActivityItemTest, RankMarkersSitLeftOfTheCell)
     Platform::SceneObject* marker = board.RootParent()->Find("RankItem");
     ASSERT_NE(marker, nullptr);
     EXPECT_NEAR(marker->LocalPosition().x, BoardView::CalcViewPos(1).x - 0.7f, 1e-4f);
+}
+
+// Race and time-limited markers show the icon named after the goal type.
+TEST_F(ActivityItemTest, GoalMarkersShowTheGoalsIcon)
+{
+    BoardView& board = Build("R Y");
+    board.GetItemView(0)->PlayRankChessCollect(Orvik::Constant::LevelTargetType::ExploderPlane, 1);
+    board.GetItemView(1)->PlayLimitActivityChessCollect(Orvik::Constant::LevelTargetType::BaseRed, 2);
+    Platform::SceneObject* rank = board.RootParent()->Find("RankItem");
+    Platform::SceneObject* limit = board.RootParent()->Find("LimitActivityItem");
+    ASSERT_NE(rank, nullptr);
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(IconOf(rank), ViewAssets::Sprite("ActivityItem/ExploderPlane"));
+    EXPECT_EQ(IconOf(limit), ViewAssets::Sprite("ActivityItem/BaseRed"));
+    EXPECT_NEAR(limit->LocalPosition().x, BoardView::CalcViewPos(1).x + 0.7f, 1e-4f);
 }
 
 TEST_F(ActivityItemTest, CounterSortsItsShadowBelow)

@@ -5,7 +5,10 @@
 
 #include "match/model/components/FloorComponents.h"
 #include "match/model/components/PieceComponents.h"
+#include "frame/asset/AssetUtility.h"
+#include "match/session/LevelHelperBridge.h"
 #include "match/view/BoardAutoScaler.h"
+#include "match/view/BoardViewPresentation.h"
 #include "match/view/ItemView.h"
 
 #include <map>
@@ -193,6 +196,27 @@ TEST_F(BoardViewTest, TeardownTakesEverythingBack)
     EXPECT_EQ(board.ViewCount(), 0);
     engine->Tick();
     EXPECT_EQ(engine->Find("Game")->ChildCount(), 0);
+}
+
+// The background comes from the builder the level flow registered, under "GameBg".
+TEST_F(BoardViewTest, BackgroundIsBuiltByTheRegisteredBuilder)
+{
+    Build("R Y");
+    EXPECT_EQ(engine->Find("GameBg")->ChildCount(), 0);
+    view.reset();
+    engine->Tick();
+    LevelHelperBridge::SetBoardBgBuilder(&BoardViewPresentation::BuildBoardBG);
+    Build("R Y");
+    LevelHelperBridge::SetBoardBgBuilder({});
+    Platform::SceneObject* bg = engine->Find("GameBg");
+    ASSERT_EQ(bg->ChildCount(), 1);
+    Platform::SceneObject* picture = bg->Child(0);
+    auto* sprite = picture->GetComponent<Platform::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Sprite(), Orvik::AssetUtility::GetSpriteAsset("Level/match_bg"));
+    EXPECT_EQ(sprite->SortingLayerName(), "Default");
+    EXPECT_FLOAT_EQ(picture->LocalScale().x, 1.6875f);
+    EXPECT_FLOAT_EQ(picture->LocalScale().z, 1.0f);
 }
 
 } // namespace

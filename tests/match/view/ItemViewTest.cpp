@@ -7,6 +7,7 @@
 #include "match/model/components/PieceComponents.h"
 #include "match/view/ItemBaseView.h"
 #include "match/view/ItemView.h"
+#include "match/view/ViewAssets.h"
 #include "match/view/blockers/BlockerViews.h"
 #include "platform/engine/Skeleton.h"
 #include "support/LogCapture.h"
@@ -181,6 +182,75 @@ TEST_F(ItemViewTest, TapsReachTheChainBeforeThePiece)
     ASSERT_NE(animator, nullptr);
     EXPECT_EQ(animator->CurrentState().name, "Ani_diaoxiang_dianji");
     EXPECT_EQ(animator->Speed(), 1.0f);
+}
+
+// A piece absorbed into a merge flies as its goal's icon, drawn where the piece was.
+TEST_F(ItemViewTest, MergedPieceFliesAsItsGoalIcon)
+{
+    BoardView& board = Build("R Y");
+    ItemView* cell = board.GetItemView(0);
+    Platform::SceneObject* piece = cell->GetBaseView();
+    const Platform::Vector3 from = piece->Position();
+    Platform::SceneObject* copy = cell->CreateMergeChess(piece, BoardColorType::Red);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Name(), "mergeChess");
+    EXPECT_EQ(copy->GetComponent<Platform::SpriteRenderer>()->Sprite(), ViewAssets::Sprite("TargetItem/icon_red"));
+    EXPECT_NEAR(copy->Position().x, from.x, 1e-4f);
+    LogCapture log;
+    EXPECT_EQ(cell->CreateMergeChess(piece, BoardColorType::Random), nullptr);
+    EXPECT_TRUE(log.Contains("没有对应类型"));
+}
+
+// Water rows 6 and 7: the sea is drawn once, at the first cell of the upper row; the row
+// below shows the water sprite in every cell.
+TEST_F(ItemViewTest, WaterDrawsOneSeaPerUncoveredRow)
+{
+    std::string grid;
+    for (int r = 0; r < 8; ++r)
+    {
+        for (int c = 0; c < 9; ++c) grid += std::string(c ? " " : "") + ((r + c) % 2 ? "R" : "Y") + (r >= 6 ? "+water" : "");
+        grid += "\n";
+    }
+    BoardView& board = Build(grid);
+    Platform::SceneObject* root = board.RootParent();
+    int waters = 0, masks = 0, seas = 0, sprites = 0;
+    for (Platform::SceneObject* child : root->Children())
+    {
+        if (child->Name() == "Mask") ++masks;
+        if (child->Name() != "Water") continue;
+        ++waters;
+        for (Platform::SceneObject* part : child->Children())
+            if (part->GetComponent<Platform::SpriteRenderer>())
+                ++sprites;
+            else
+                ++seas;
+    }
+    EXPECT_EQ(waters, 1 + 9);
+    EXPECT_EQ(masks, 2 * 9);
+    EXPECT_EQ(seas, 2);
+    EXPECT_EQ(sprites, 9);
+    Platform::SceneObject* first = nullptr;
+    for (Platform::SceneObject* child : root->Children())
+        if (child->Name() == "Water") { first = child; break; }
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->LocalPosition().y, BoardView::CalcViewPos(6, 0).y, 1e-4f);
+}
+
+// A second piece entering the same portal before the first has left gets no copy.
+TEST_F(ItemViewTest, SecondPortalCopyIsRefused)
+{
+    BoardView& board = Build("R Y\nY R");
+    ItemView* entrance = board.GetItemView(1);
+    const ItemData& piece = *fixture->Board().GetItem(0);
+    entrance->CreatePortalEnterItem(piece);
+    ViewController* copy = entrance->GetLayer(ViewLayer::PortalExitItem);
+    ASSERT_NE(copy, nullptr);
+    LogCapture log;
+    entrance->CreatePortalEnterItem(piece);
+    EXPECT_EQ(entrance->GetLayer(ViewLayer::PortalExitItem), copy);
+    EXPECT_TRUE(log.Contains("portal view duplicated (0, 1)"));
+    entrance->CleanPortalExitItem();
+    EXPECT_EQ(entrance->GetLayer(ViewLayer::PortalExitItem), nullptr);
 }
 
 // The candle drawn for a colourless hit comes from the board's generator, the same way

@@ -203,4 +203,27 @@ void PlaySandCreateEffect(const Vector3& pos, SceneObject* viewRoot)
     ViewAssets::AfterFrames(120, [id]() { ViewAssets::DestroyNow(ViewAssets::Resolve(id)); });
 }
 
+SceneObject* PlayParticleEffect(const std::string& name, SceneObject* parent, float destroyDelay, const Vector3& position)
+{
+    SceneObject* object = Copy(name, parent, position);
+    ViewAssets::DestroyAfter(object, destroyDelay);
+    return object;
+}
+
+void PlayplaneEffect(SceneObject* transform)
+{
+    if (!transform) return;
+    Platform::TweenManager& tweens = ViewAssets::GetEngine().Tweens();
+    const Platform::Vector3 s = transform->LocalScale();
+    const float f = ViewAssets::GetEngine().Clock().DeltaTime();
+    Platform::Tween seq = tweens.Sequence();
+    seq.Append(tweens.Scale(transform, s * 1.998f, 5 * f).SetEase(Platform::Ease::Linear))
+        .Append(tweens.Scale(transform, Platform::Vector3{s.x * 1.449f, s.y * 1.511f, 0}, 7.5f * f)
+                    .SetEase(Platform::Ease::Linear))
+        .Append(tweens.Scale(transform, Platform::Vector3{s.x * 1.857f, s.y * 1.959f, 0}, 10 * f)
+                    .SetEase(Platform::Ease::Linear))
+        .Append(tweens.Scale(transform, Platform::Vector3{s.x * 1.7f, s.y * 1.7f, 0}, 5 * f)
+                    .SetEase(Platform::Ease::Linear));
+}
+
 } // namespace Orvik::Match::BoardEffect

@@ -45,6 +45,11 @@ Platform::SceneObject* PlayCombine(Platform::SceneObject* parent, float delayDes
 void PlayLinearSquareSwapEffect(Platform::SceneObject* parent, const Vector3& targetPosition, float delayDestroy,
                                 Int2 direction);
 void PlaySandCreateEffect(const Vector3& pos, Platform::SceneObject* viewRoot);
+// A copy of the match particle under parent at position; the engine destroys it later.
+Platform::SceneObject* PlayParticleEffect(const std::string& name, Platform::SceneObject* parent, float destroyDelay,
+                                          const Vector3& position);
+// A scale pulse of the plane body, timed in frames of the last frame's length.
+void PlayplaneEffect(Platform::SceneObject* transform);
 } // namespace BoardEffect
 
 } // namespace Orvik::Match

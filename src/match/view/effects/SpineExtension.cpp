@@ -131,8 +131,10 @@ void DoRotate(Platform::SceneObject* tf, const Platform::Vector3& endRotate, flo
     Finish(ViewAssets::GetEngine().Tweens().Rotate(tf, endRotate, time), std::move(callback), ease);
 }
 
-void DoMove(Platform::SceneObject* tf, const Platform::Vector3& centerv3, const Platform::Vector3& endV3, float time,
-            std::function<void()> callback, Platform::Ease ease)
+namespace
+{
+void CurveMove(Platform::SceneObject* tf, const Platform::Vector3& centerv3, const Platform::Vector3& endV3, float time,
+               std::function<void()> callback, Platform::Ease ease, bool local)
 {
     if (!tf) return;
     const Platform::Vector3 from = tf->Position();
@@ -140,8 +142,22 @@ void DoMove(Platform::SceneObject* tf, const Platform::Vector3& centerv3, const 
     Bezier2Path({from.x, from.y, from.z}, {centerv3.x, centerv3.y, centerv3.z}, {endV3.x, endV3.y, endV3.z}, path);
     std::vector<Platform::Vector3> points;
     for (const Point& p : path) points.push_back({p.x, p.y, p.z});
-    Finish(ViewAssets::GetEngine().Tweens().Path(tf, std::move(points), time, Platform::TweenManager::PathType::Linear),
+    Finish(ViewAssets::GetEngine().Tweens().Path(tf, std::move(points), time, Platform::TweenManager::PathType::Linear,
+                                                 local),
            std::move(callback), ease);
+}
+} // namespace
+
+void DoMove(Platform::SceneObject* tf, const Platform::Vector3& centerv3, const Platform::Vector3& endV3, float time,
+            std::function<void()> callback, Platform::Ease ease)
+{
+    CurveMove(tf, centerv3, endV3, time, std::move(callback), ease, false);
+}
+
+void DoCreatBlockerMove(Platform::SceneObject* tf, const Platform::Vector3& centerv3, const Platform::Vector3& endV3,
+                        float time, std::function<void()> callback, Platform::Ease ease)
+{
+    CurveMove(tf, centerv3, endV3, time, std::move(callback), ease, true);
 }
 } // namespace BezierUtility
 

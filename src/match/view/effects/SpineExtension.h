@@ -57,6 +57,9 @@ void DoRotate(Platform::SceneObject* tf, const Platform::Vector3& endRotate, flo
 // centerv3, as 20 straight steps.
 void DoMove(Platform::SceneObject* tf, const Platform::Vector3& centerv3, const Platform::Vector3& endV3, float time,
             std::function<void()> callback, Platform::Ease ease);
+// The same curve (from the world position) followed as local positions.
+void DoCreatBlockerMove(Platform::SceneObject* tf, const Platform::Vector3& centerv3, const Platform::Vector3& endV3,
+                        float time, std::function<void()> callback, Platform::Ease ease);
 } // namespace BezierUtility
 
 } // namespace Orvik::Match

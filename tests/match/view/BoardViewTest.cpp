@@ -10,6 +10,8 @@
 #include "match/view/BoardAutoScaler.h"
 #include "match/view/BoardViewPresentation.h"
 #include "match/view/ItemView.h"
+#include "match/view/ViewAssets.h"
+#include "support/LogCapture.h"
 
 #include <map>
 
@@ -196,6 +198,22 @@ TEST_F(BoardViewTest, TeardownTakesEverythingBack)
     EXPECT_EQ(board.ViewCount(), 0);
     engine->Tick();
     EXPECT_EQ(engine->Find("Game")->ChildCount(), 0);
+}
+
+// A level file's difficulty outside 0..2 must not index past the three tile folders.
+TEST_F(BoardViewTest, UnknownDifficultyDrawsEasyTilesAndSaysSo)
+{
+    fixture = std::make_unique<BoardFixture>("R");
+    fixture->Board().Difficulty = 7;
+    view = std::make_unique<BoardView>(fixture->Board());
+    fixture->Board().SetView(view.get());
+    LogCapture log;
+    view->InitView();
+    EXPECT_TRUE(log.Contains("difficulty 7"));
+    Platform::SceneObject* tiles = engine->Find("Game")->Find("TileBg");
+    ASSERT_GT(tiles->ChildCount(), 0);
+    EXPECT_EQ(tiles->Child(0)->GetComponent<Platform::SpriteRenderer>()->Sprite(),
+              ViewAssets::Sprite("Tile/easy/qipan0005"));
 }
 
 // The background comes from the builder the level flow registered, under "GameBg".

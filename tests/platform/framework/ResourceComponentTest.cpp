@@ -4,6 +4,7 @@
 #include "platform/framework/ResourceEvents.h"
 
 #include "support/LogCapture.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,7 @@ class ResourceComponentTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        root = fs::temp_directory_path() /
-               (std::string("orvik-resources-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = Testing::UniqueTempPath("orvik-resources-");
         fs::remove_all(root);
         Write("Assets/GameMain/Configs/Constants.json", "{\"a\":1}");
         Write("Assets/GameMain/DataTables/Item.bytes", std::string("\x01\x02\x03", 3));

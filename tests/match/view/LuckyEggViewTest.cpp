@@ -5,6 +5,7 @@
 #include "match/model/ItemData.h"
 #include "match/model/components/PieceComponents.h"
 #include "match/view/blockers/BlockerViews.h"
+#include "platform/engine/Render.h"
 
 namespace Testing
 {
@@ -48,6 +49,21 @@ TEST_F(LuckyEggViewTest, HitsCrackThenTheBreakRemovesTheRoot)
     EXPECT_NE(egg->GetView(), nullptr);
     egg->PlayDestroy(1, 3);
     EXPECT_EQ(egg->GetView(), nullptr);
+}
+
+// The egg falls through producers and portals: its root carries the egg sprite, which the
+// opening's mask clips while it passes.
+TEST_F(LuckyEggViewTest, EggSpriteOnTheRootIsMaskedInAnOpening)
+{
+    auto egg = Make(2);
+    auto* sprite = egg->GetView()->GetComponent<Platform::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->SortingOrder(), 200);
+    egg->SetBaseViewIntoMask(4);
+    EXPECT_EQ(sprite->MaskInteraction(), Platform::SpriteMaskInteraction::VisibleInsideMask);
+    EXPECT_EQ(sprite->SortingOrder(), 12);
+    egg->SetBaseViewOutMask();
+    EXPECT_EQ(sprite->MaskInteraction(), Platform::SpriteMaskInteraction::None);
 }
 
 } // namespace

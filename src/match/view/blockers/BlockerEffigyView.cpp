@@ -17,6 +17,7 @@ BlockerLook EffigyLook(int level)
     look.folder = "Effigy";
     look.stem = "effigy";
     look.showCount = false;
+    look.spriteOnRoot = true;
     look.order = level + 80;
     return look;
 }

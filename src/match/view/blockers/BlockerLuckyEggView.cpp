@@ -17,6 +17,7 @@ BlockerLook EggLook()
     look.folder = "LuckyEgg";
     look.stem = "luckyegg";
     look.showCount = false;
+    look.spriteOnRoot = true;
     look.order = 200;
     return look;
 }

@@ -36,6 +36,15 @@ BlockerSpriteView::BlockerSpriteView(BlockerLook look, int row, int col, int lev
     root->SetLocalPosition(ViewAssets::ToEngine(centre));
     container = root->Id();
     if (!m_Look.sprite) return;
+    if (m_Look.spriteOnRoot)
+    {
+        auto* own = root->AddComponent<Platform::SpriteRenderer>();
+        own->SetSprite(SpritePath(level));
+        own->SetSortingLayerName(m_Look.layer);
+        own->SetSortingOrder(m_Look.order);
+        staticView = container;
+        return;
+    }
     SceneObject* sprite = ViewAssets::NewSprite("static", root, SpritePath(level), m_Look.layer, m_Look.order);
     if (m_Look.cells > 1)
         ViewAssets::SpriteOf(sprite)->SetDrawSize(

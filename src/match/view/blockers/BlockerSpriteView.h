@@ -30,6 +30,8 @@ struct BlockerLook
     bool showCount = true;
     // False for views that draw every part themselves: no level sprite, no count.
     bool sprite = true;
+    // The level sprite sits on the root itself (the base mask and order operations act on it).
+    bool spriteOnRoot = false;
 };
 
 class BlockerSpriteView : public ViewController

@@ -7,6 +7,7 @@
 #include "match/model/events/BoardEventBus.h"
 #include "match/model/events/MatchGameEventArgs.h"
 #include "match/view/ViewAssets.h"
+#include "match/view/blockers/HitBurst.h"
 #include "match/view/effects/BoardEffectCollectFlight.h"
 #include "match/view/effects/SpineExtension.h"
 #include "platform/engine/Engine.h"
@@ -125,15 +126,7 @@ void BlockerCameraView::LaunchPhoto(Platform::SceneObjectId containerId, int wai
 void BlockerCameraView::PlayDestroy(int currentTargetNum, BoardContext* context)
 {
     if (isEnd) return;
-    auto& engine = ViewAssets::GetEngine();
-    const double now = engine.Clock().RealtimeSinceStartup();
-    if (lastTime >= 0.0 && engine.Clock().DeltaTime() > now - lastTime)
-        delayFrame += 5;
-    else
-    {
-        delayFrame = 1;
-        lastTime = now;
-    }
+    NoteHitOfBurst(ViewAssets::GetEngine().Clock(), lastTime, delayFrame);
     if (auto* s = Skeleton())
     {
         s->ClearTracks();

@@ -8,6 +8,7 @@
 #include "match/view/BoardView.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/blockers/BlockerGoalFlight.h"
+#include "match/view/blockers/HitBurst.h"
 #include "match/view/effects/SpineExtension.h"
 #include "platform/engine/Engine.h"
 
@@ -73,16 +74,7 @@ void BlockerMailBoxView::StopUseAnim()
 
 void BlockerMailBoxView::PlayDestroy(int currentTargetNum, BoardContext* context)
 {
-    // Hits within one frame of the first of a burst each wait 5 frames more for their can.
-    auto& clock = ViewAssets::GetEngine().Clock();
-    const double now = clock.RealtimeSinceStartup();
-    if (lastTime >= 0.0 && clock.DeltaTime() > now - lastTime)
-        delayFrame += 5;
-    else
-    {
-        delayFrame = 1;
-        lastTime = now;
-    }
+    NoteHitOfBurst(ViewAssets::GetEngine().Clock(), lastTime, delayFrame);
     if (auto* s = Skeleton())
     {
         s->ClearTracks();

@@ -1,6 +1,7 @@
 #include "match/model/rules/FallingSystem.h"
 
 #include "match/model/BoardContext.h"
+#include "match/model/BlockPool.h"
 #include "match/model/rules/FallingCommands.h"
 
 namespace Orvik::Match::FallingSystem
@@ -74,7 +75,7 @@ void MovePiece(BoardContext& context, int fromIndex, int toIndex, MoveFrom from)
     }
     else
     {
-        auto* motion = dest->AddComponent<Falling>();
+        auto* motion = dest->AddComponent<Falling>(MakePooledShared<Falling>());
         motion->Speed = 0.02f;
         motion->PosY = 1.0f;
         motion->SpeedInit = true;
@@ -86,13 +87,13 @@ void MovePiece(BoardContext& context, int fromIndex, int toIndex, MoveFrom from)
     }
     switch (from)
     {
-    case MoveFrom::Up: context.AddFallingCommand(std::make_shared<FallingUpDownCommand>(fromIndex, toIndex)); break;
+    case MoveFrom::Up: context.AddFallingCommand(MakePooledShared<FallingUpDownCommand>(fromIndex, toIndex)); break;
     case MoveFrom::Portal:
-        context.AddFallingCommand(std::make_shared<FallingPortalCommand>(fromIndex, toIndex));
+        context.AddFallingCommand(MakePooledShared<FallingPortalCommand>(fromIndex, toIndex));
         break;
     case MoveFrom::LeftUp:
     case MoveFrom::RightUp:
-        context.AddFallingCommand(std::make_shared<FallingSideCommand>(fromIndex, toIndex));
+        context.AddFallingCommand(MakePooledShared<FallingSideCommand>(fromIndex, toIndex));
         break;
     }
 }
@@ -158,13 +159,13 @@ void DoFallingFromProducer(BoardContext& context, int row, int col)
     ItemData* item = context.GetItem(dest);
     if (produced) item->CopyItemData(*produced);
     item->AddStatus(ItemStatusType::Falling);
-    auto* motion = item->AddComponent<Falling>();
+    auto* motion = item->AddComponent<Falling>(MakePooledShared<Falling>());
     motion->Speed = 0.02f;
     motion->PosY = 1.0f;
     motion->PosX = 0.0f;
     motion->SpeedInit = false;
     motion->fallingSourceType = FallingSourceType::Product;
-    context.AddFallingCommand(std::make_shared<FallingProducerCommand>(dest, Index(row + 1, col)));
+    context.AddFallingCommand(MakePooledShared<FallingProducerCommand>(dest, Index(row + 1, col)));
 }
 
 bool DoFallingFromLeftOrRight(BoardContext& context, int row, int col)

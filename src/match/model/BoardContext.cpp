@@ -148,6 +148,7 @@ void BoardContext::InitData()
         item.m_Coord = Int2(index / 9, index % 9);
         item.m_Events = m_Events;
         item.m_Masks = &ItemMasks;
+        item.m_Published = 0; // write the cell's bits afresh
         item.PublishState();
         boardMap[index].coord = Int2(index / 9, index % 9);
         StepCountList[index].clear();
@@ -156,10 +157,12 @@ void BoardContext::InitData()
 
     MatchCheckPoints.clear();
     FallingColumns.clear();
+    FallingColumnStarts.Clear();
     FallingColumnCoordMap.Clear();
     FallingStateMap.Clear();
     FallingStatePresent.fill(false);
     FallingStateFrom.fill(0);
+    FallingStateSlot.fill(-1);
     FallingProducerBlockMap.Clear();
 
     IsBonusState = false;

@@ -419,6 +419,7 @@ public:
     OrderedDictionary<Constant::LevelTargetType, int> levelTargetMapTemp;
     OrderedDictionary<int, std::shared_ptr<FallingColumn>> FallingColumnCoordMap;
     std::vector<std::shared_ptr<FallingColumn>> FallingColumns;
+    CellMask FallingColumnStarts; // the start cells of FallingColumns, by ItemCellMasks::ByColumn
     OrderedSet<int> FallingProducerBlockMap;
     std::array<FallingSourceType, 99> FallingSourceList{};
     // The cells of FallingSourceList each pass of the falling check acts on, written with
@@ -434,6 +435,7 @@ public:
     // FallingSystem's bookkeeping writes either, and always both.
     std::array<bool, 99> FallingStatePresent{};
     std::array<int, 99> FallingStateFrom{};
+    std::array<int, 99> FallingStateSlot{}; // the map's slot of a present cell
     int tryAgainCount = 0;
     bool IsClickChess = true;
     bool isCanClickProp = false;

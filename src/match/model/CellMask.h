@@ -25,7 +25,7 @@ public:
         if (static_cast<unsigned>(position) >= static_cast<unsigned>(Size)) return;
         const uint64_t bit = uint64_t{1} << (position & 63);
         uint64_t& word = m_Words[position >> 6];
-        word = on ? (word | bit) : (word & ~bit);
+        word = (word & ~bit) | (bit & (uint64_t{0} - static_cast<uint64_t>(on)));
     }
     void Clear() { m_Words[0] = m_Words[1] = 0; }
     bool Any() const { return (m_Words[0] | m_Words[1]) != 0; }
@@ -66,6 +66,26 @@ struct ItemCellMasks
     static constexpr int FromByColumn(int position) { return (10 - position % 11) * 9 + position / 11; }
     static constexpr int ByRowFromBottom(int index) { return (10 - index / 9) * 9 + index % 9; }
     static constexpr int FromByRowFromBottom(int position) { return (10 - position / 9) * 9 + position % 9; }
+
+    // A cell's positions in both walking orders, looked up on every change of a piece.
+    struct Positions
+    {
+        uint8_t byColumn;
+        uint8_t byRowFromBottom;
+    };
+    static const Positions& PositionsOf(int index) // index must be 0..98
+    {
+        static constexpr auto Table = [] {
+            struct
+            {
+                Positions at[CellMask::Size];
+            } t{};
+            for (int i = 0; i < CellMask::Size; ++i)
+                t.at[i] = Positions{static_cast<uint8_t>(ByColumn(i)), static_cast<uint8_t>(ByRowFromBottom(i))};
+            return t;
+        }();
+        return Table.at[index];
+    }
 
     CellMask kindlessByColumn;       // pieces of kind None
     CellMask kindlessByRowFromBottom; // the same cells

@@ -6,55 +6,75 @@
 #include "match/model/events/MatchEvents.h"
 
 #include <bit>
+#include <initializer_list>
 
 namespace Orvik::Match
 {
 
 using Constant::ItemType;
 
+namespace
+{
+constexpr uint16_t Allow(std::initializer_list<ItemStatusType> statuses)
+{
+    uint16_t bits = 0;
+    for (ItemStatusType s : statuses) bits |= static_cast<uint16_t>(1u << static_cast<unsigned>(s));
+    return bits;
+}
+
+// The statuses each status may change to, one bit per requested status. A piece in
+// None may take any status.
+constexpr uint16_t AllowedFrom[] = {
+    0xFFFF,                                                                     // None
+    Allow({ItemStatusType::Destroy}),                                           // BeMatch
+    Allow({ItemStatusType::None}),                                              // BeMerge
+    Allow({ItemStatusType::Destroy}),                                           // BeExploding
+    Allow({ItemStatusType::None, ItemStatusType::Destroy}),                     // ExplodingLock
+    Allow({ItemStatusType::BeMatch, ItemStatusType::BeExploding, ItemStatusType::ExplodingLock,
+           ItemStatusType::TempStable, ItemStatusType::WaitExploding, ItemStatusType::Destroy}), // Falling
+    Allow({ItemStatusType::None, ItemStatusType::BeMatch, ItemStatusType::BeExploding, ItemStatusType::ExplodingLock,
+           ItemStatusType::Falling, ItemStatusType::WaitFalling, ItemStatusType::WaitExploding,
+           ItemStatusType::Destroy}),                                           // TempStable
+    Allow({ItemStatusType::None, ItemStatusType::ExplodingLock, ItemStatusType::Falling,
+           ItemStatusType::WaitExploding}),                                     // WaitFalling
+    Allow({ItemStatusType::None}),                                              // WaitExploding
+    Allow({ItemStatusType::None, ItemStatusType::BeMatch}),                     // BeSwap
+    Allow({ItemStatusType::None}),                                              // Destroy
+};
+constexpr unsigned StatusCount = sizeof(AllowedFrom) / sizeof(AllowedFrom[0]);
+} // namespace
+
 bool IsStatusTransitionAllowed(ItemStatusType current, ItemStatusType requested)
 {
-    using S = ItemStatusType;
-    switch (current)
-    {
-    case S::None: return true;
-    case S::BeMatch: return requested == S::Destroy;
-    case S::BeMerge: return requested == S::None;
-    case S::BeExploding: return requested == S::Destroy;
-    case S::ExplodingLock: return requested == S::None || requested == S::Destroy;
-    case S::Falling:
-        return requested == S::BeMatch || requested == S::BeExploding || requested == S::ExplodingLock ||
-               requested == S::TempStable || requested == S::WaitExploding || requested == S::Destroy;
-    case S::TempStable:
-        return requested == S::None || requested == S::BeMatch || requested == S::BeExploding ||
-               requested == S::ExplodingLock || requested == S::Falling || requested == S::WaitFalling ||
-               requested == S::WaitExploding || requested == S::Destroy;
-    case S::WaitFalling:
-        return requested == S::None || requested == S::ExplodingLock || requested == S::Falling ||
-               requested == S::WaitExploding;
-    case S::WaitExploding: return requested == S::None;
-    case S::BeSwap: return requested == S::None || requested == S::BeMatch;
-    case S::Destroy: return requested == S::None;
-    }
-    return false; // a stored value outside the enumeration never changes
+    const auto from = static_cast<unsigned>(current);
+    if (from >= StatusCount) return false; // a stored value outside the enumeration never changes
+    if (current == ItemStatusType::None) return true;
+    const auto to = static_cast<unsigned>(requested);
+    return to < StatusCount && ((AllowedFrom[from] >> to) & 1u) != 0;
 }
 
 void ItemData::AddStatus(ItemStatusType newStatus)
 {
-    if (!IsStatusTransitionAllowed(status, newStatus)) return;
+    if (newStatus == status || !IsStatusTransitionAllowed(status, newStatus)) return;
     status = newStatus;
     PublishState();
 }
 
-void ItemData::PublishStateTo(ItemCellMasks& masks) const
+void ItemData::PublishStateTo(ItemCellMasks& masks)
 {
+    const bool kindless = m_ItemType == ItemType::None;
+    const bool tempStable = status == ItemStatusType::TempStable;
+    const bool settling = tempStable || status == ItemStatusType::WaitFalling;
+    const uint8_t bits = static_cast<uint8_t>(1u | (kindless ? 2u : 0u) | (tempStable ? 4u : 0u) | (settling ? 8u : 0u));
+    if (bits == m_Published) return; // most changes leave the masks as they are
+    m_Published = bits;
     const int index = Index();
     if (index < 0 || index >= CellMask::Size) return;
-    const bool kindless = m_ItemType == ItemType::None;
-    masks.kindlessByColumn.Set(ItemCellMasks::ByColumn(index), kindless);
-    masks.kindlessByRowFromBottom.Set(ItemCellMasks::ByRowFromBottom(index), kindless);
-    masks.tempStable.Set(index, status == ItemStatusType::TempStable);
-    masks.settling.Set(index, status == ItemStatusType::TempStable || status == ItemStatusType::WaitFalling);
+    const ItemCellMasks::Positions& at = ItemCellMasks::PositionsOf(index);
+    masks.kindlessByColumn.Set(at.byColumn, kindless);
+    masks.kindlessByRowFromBottom.Set(at.byRowFromBottom, kindless);
+    masks.tempStable.Set(index, tempStable);
+    masks.settling.Set(index, settling);
 }
 
 void ItemData::CopyItemData(const ItemData& target)

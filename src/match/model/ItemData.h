@@ -66,13 +66,14 @@ private:
     {
         if (m_Masks != nullptr) PublishStateTo(*m_Masks);
     }
-    void PublishStateTo(ItemCellMasks& masks) const;
+    void PublishStateTo(ItemCellMasks& masks);
 
     ItemStatusType status = ItemStatusType::None;
     Int2 m_Coord;
     Constant::ItemType m_ItemType = Constant::ItemType::None;
     BoardEventBus* m_Events = nullptr; // not owning
     ItemCellMasks* m_Masks = nullptr;  // the board's, not owning; null for a piece off the board
+    uint8_t m_Published = 0;           // the state last written to m_Masks (0: none yet)
 };
 
 } // namespace Orvik::Match

@@ -56,17 +56,32 @@ public:
     void Set(const K& key, V value) { GetOrAdd(key) = std::move(value); }
     // As Set, for a key the caller's own index proves absent: no search.
     void SetAbsent(const K& key, V value) { Insert(key, std::move(value)); }
+    // SetAbsent that answers the slot taken, for a caller that keeps its own index of
+    // slots; the slot stays the key's until the key is removed.
+    int SetAbsentSlot(const K& key, V value)
+    {
+        Insert(key, std::move(value));
+        return m_LastInserted;
+    }
+    // The value in a slot SetAbsentSlot answered (the key still present).
+    V& SlotValue(int slot) { return m_Slots[static_cast<size_t>(slot)].value; }
+    // Remove of the key in a slot SetAbsentSlot answered: no search.
+    void RemoveSlot(int slot)
+    {
+        Slot& s = m_Slots[static_cast<size_t>(slot)];
+        if (!s.used) return;
+        s.used = false;
+        s.key = K{};
+        s.value = V{};
+        m_Free.push_back(slot);
+        --m_Count;
+    }
 
     bool Remove(const K& key)
     {
         const int i = IndexOf(key);
         if (i < 0) return false;
-        Slot& slot = m_Slots[static_cast<size_t>(i)];
-        slot.used = false;
-        slot.key = K{};
-        slot.value = V{};
-        m_Free.push_back(i);
-        --m_Count;
+        RemoveSlot(i);
         return true;
     }
     void Clear()
@@ -119,12 +134,14 @@ private:
         slot.value = std::move(value);
         slot.used = true;
         ++m_Count;
+        m_LastInserted = static_cast<int>(index);
         return slot.value;
     }
 
     std::vector<Slot> m_Slots;
     std::vector<int> m_Free; // most recently freed last
     size_t m_Count = 0;
+    int m_LastInserted = -1;
 };
 
 template <class K>

@@ -4,6 +4,7 @@
 // the order in which cells were added (the rules depend on that order).
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace Orvik::Match
@@ -35,6 +36,25 @@ public:
     {
         m_Bits = {0, 0};
         m_Count = 0;
+    }
+    // The set of the cells whose bits are set in the two words (cell c: bit c % 64 of
+    // word c / 64); bits past the last cell are dropped.
+    static CellSet FromWords(uint64_t low, uint64_t high)
+    {
+        CellSet set;
+        set.m_Bits = {low, high & ((uint64_t{1} << (BoardCellCount - 64)) - 1)};
+        set.m_Count = std::popcount(set.m_Bits[0]) + std::popcount(set.m_Bits[1]);
+        return set;
+    }
+    // All eleven rows as bits 0..8 (see RowBits).
+    void RowsInto(uint32_t (&rows)[BoardRows]) const
+    {
+        const uint64_t low = m_Bits[0];
+        const uint64_t high = m_Bits[1];
+        constexpr uint64_t Row = (uint64_t{1} << BoardCols) - 1;
+        for (int r = 0; r < 7; ++r) rows[r] = static_cast<uint32_t>((low >> (r * BoardCols)) & Row);
+        rows[7] = static_cast<uint32_t>(((low >> 63) | (high << 1)) & Row); // cell 63 and cells 64..71
+        for (int r = 8; r < BoardRows; ++r) rows[r] = static_cast<uint32_t>((high >> (r * BoardCols - 64)) & Row);
     }
     // The members of one row (0..10) as bits 0..8, bit c standing for column c.
     uint32_t RowBits(int row) const

@@ -87,8 +87,9 @@ Falling* LeaderBelow(BoardContext& context, int dest)
     ItemData* item = context.GetItem(below);
     if (item->GetStatus() != ItemStatusType::Falling) return nullptr;
     Falling* falling = item->GetComponent<Falling>();
-    if (falling == nullptr || !FallingSystem::IsFallingState(context, below) ||
-        FallingSystem::GetFallingStateIndex(context, below) != dest)
+    // IsFallingState and GetFallingStateIndex of a cell on the board, read in place.
+    const size_t cell = static_cast<size_t>(below);
+    if (falling == nullptr || !context.FallingStatePresent[cell] || context.FallingStateFrom[cell] != dest)
         return nullptr;
     return falling;
 }

@@ -58,10 +58,14 @@ int GetColumnLength(BoardContext& context, int index)
 void BuildFallingColumns(BoardContext& context)
 {
     context.FallingColumns.clear();
+    context.FallingColumnStarts.Clear();
     context.FallingColumnCoordMap.Clear();
     for (int index = 0; index < 99; ++index)
         if (IsCoordStartOfColumn(context, index))
+        {
             context.FallingColumns.push_back(std::make_shared<FallingColumn>(index, GetColumnLength(context, index)));
+            context.FallingColumnStarts.Set(ItemCellMasks::ByColumn(index), true);
+        }
     for (const auto& fc : context.FallingColumns)
         for (int i = 0; i < fc->length; ++i) context.FallingColumnCoordMap.Set(fc->startIndex + i * 9, fc);
 }
@@ -256,9 +260,9 @@ void AddFallingState(BoardContext& context, int itemIndex, int fromIndex)
     }
     const size_t i = static_cast<size_t>(itemIndex);
     if (context.FallingStatePresent[i])
-        context.FallingStateMap.Set(itemIndex, fromIndex);
+        context.FallingStateMap.SlotValue(context.FallingStateSlot[i]) = fromIndex;
     else
-        context.FallingStateMap.SetAbsent(itemIndex, fromIndex);
+        context.FallingStateSlot[i] = context.FallingStateMap.SetAbsentSlot(itemIndex, fromIndex);
     context.FallingStatePresent[i] = true;
     context.FallingStateFrom[i] = fromIndex;
 }
@@ -272,8 +276,9 @@ void RemoveFallingState(BoardContext& context, int itemIndex)
     }
     const size_t i = static_cast<size_t>(itemIndex);
     if (!context.FallingStatePresent[i]) return; // not in the map either
-    context.FallingStateMap.Remove(itemIndex);
+    context.FallingStateMap.RemoveSlot(context.FallingStateSlot[i]);
     context.FallingStatePresent[i] = false;
+    context.FallingStateSlot[i] = -1;
 }
 
 bool IsFallingState(BoardContext& context, int itemIndex)

@@ -315,6 +315,9 @@ std::vector<FallingColumn> GetFCNeedCheckSnowSlide(BoardContext& context)
 {
     // FallingColumns is in ascending start index: top row first, then left first.
     std::vector<FallingColumn> candidates;
+    // An empty start holds a piece of kind None; on a full board there is none to look at.
+    if (CellMask::NextCommon(context.ItemMasks.kindlessByColumn, context.FallingColumnStarts, 0) == CellMask::Size)
+        return candidates;
     for (const auto& fc : context.FallingColumns)
     {
         const int start = fc->startIndex;

@@ -220,8 +220,10 @@ void CountRuns(const ColorEqualMaps& maps, RunCounts& counts)
         if (!maps.present[static_cast<size_t>(c)] || set.Count() < 3) continue; // fewer than three never qualify
         used[static_cast<size_t>(c)] = true;
         auto& rows = rowsOf[static_cast<size_t>(c)];
-        rows.fill(0);
-        for (int r = 0; r < BoardRows; ++r) rows[static_cast<size_t>(r + Pad)] = set.RowBits(r);
+        uint32_t setRows[BoardRows];
+        set.RowsInto(setRows);
+        rows[0] = rows[1] = rows[BoardRows + Pad] = rows[BoardRows + Pad + 1] = 0;
+        for (int r = 0; r < BoardRows; ++r) rows[static_cast<size_t>(r + Pad)] = setRows[r];
         for (int r = 0; r < BoardRows; ++r)
         {
             const uint32_t m = rows[static_cast<size_t>(r + Pad)];
@@ -412,9 +414,13 @@ void TakeSnapshot(BoardContext& context, MatchSnapshot& snap)
     {
         const ItemData& item = context.itemMap[static_cast<size_t>(i)];
         const Color* color = item.GetComponent<Color>();
-        snap.matchable[i] = color != nullptr && item.GetStatus() == ItemStatusType::None &&
-                            context.boardMap[static_cast<size_t>(i)].CanBeMatch();
+        const bool matchable = color != nullptr && item.GetStatus() == ItemStatusType::None &&
+                               context.boardMap[static_cast<size_t>(i)].CanBeMatch();
+        snap.matchable[i] = matchable;
         snap.color[i] = color ? color->Value : BoardColorType::Random;
+        if (!matchable) continue;
+        const auto c = static_cast<unsigned>(color->Value);
+        if (c < 7) snap.colorCells[c][static_cast<size_t>(i >> 6)] |= uint64_t{1} << (i & 63);
     }
 }
 
@@ -481,12 +487,10 @@ bool BuildColorEqualMaps(const MatchSnapshot& snap, const std::vector<int>& chec
         any = true;
     }
     if (!any) return false;
-    // Every examined colour's set in one walk (the same cells as GetColorEqualMap).
-    for (int i = 0; i < BoardCellCount; ++i)
-    {
-        const int c = static_cast<int>(snap.color[i]);
-        if (snap.matchable[i] && c >= 0 && c < 7 && maps.present[c]) maps.sets[c].Add(i);
-    }
+    // Every examined colour's set, as the snapshot sorted the cells (the same cells as
+    // GetColorEqualMap).
+    for (size_t c = 0; c < 7; ++c)
+        if (maps.present[c]) maps.sets[c] = CellSet::FromWords(snap.colorCells[c][0], snap.colorCells[c][1]);
     return true;
 }
 

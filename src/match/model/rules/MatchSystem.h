@@ -90,6 +90,8 @@ struct MatchSnapshot
     std::array<bool, BoardCellCount> enabled{};
     std::array<bool, BoardCellCount> matchable{};
     std::array<Constant::BoardColorType, BoardCellCount> color{};
+    // The matchable cells of each colour 0..6, as the words of a CellSet.
+    std::array<std::array<uint64_t, 2>, 7> colorCells{};
 };
 
 namespace MatchSystem

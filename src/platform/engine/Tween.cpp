@@ -158,7 +158,7 @@ struct TweenManager::Node
     std::vector<Child> children;
     double seqDuration = 0.0;
     double lastInsertAt = 0.0;
-    double lastSeqTime = -1.0;
+    double lastSeqTime = -1.0; // -1: before the round's start, so tweens at 0 run
 
     double elapsed = 0.0; // top level: seconds since creation, delay included
     bool started = false;
@@ -652,6 +652,70 @@ Tween TweenManager::Fade(TextLabel* target, float alpha, float duration)
     return MakeColorTween(*this, target, c, true, duration);
 }
 
+void TweenManager::Apply(Node& n, double p, int loop)
+{
+    if (n.loopType == LoopType::Yoyo && (loop & 1)) p = 1.0 - p;
+    float e = n.curve ? n.curve(static_cast<float>(p)) : Evaluate(n.ease, static_cast<float>(p));
+    if (n.loopType == LoopType::Incremental) e += static_cast<float>(loop);
+    float v[4];
+    for (int i = 0; i < n.dims; ++i)
+        v[i] = n.from[i] + (n.to[i] - n.from[i]) * e;
+    n.set(v);
+}
+
+// Moves a sequence's playhead within one round. Only the nested tweens whose span the move
+// touches are written: those under the playhead, and once those it enters or passes. Moving
+// backward visits them last first, so the earliest start value is the one left.
+void TweenManager::MoveSequence(Node& n, double to, bool cb)
+{
+    const double from = n.lastSeqTime;
+    n.lastSeqTime = to;
+    if (to >= from)
+    {
+        for (size_t i = 0; i < n.children.size() && n.alive; ++i)
+        {
+            Node::Child& child = n.children[i];
+            if (!child.node)
+            {
+                if (cb && child.callback && from < child.at && child.at <= to) child.callback();
+                continue;
+            }
+            Node& c = *child.node;
+            const double span = Span(c);
+            if (child.at > to || child.at + span <= from) continue;
+            Goto(c, std::min(to - child.at, span), cb);
+        }
+        return;
+    }
+    for (size_t i = n.children.size(); i-- > 0 && n.alive;)
+    {
+        Node::Child& child = n.children[i];
+        if (!child.node) continue; // callbacks run on the way forward only
+        Node& c = *child.node;
+        const double span = Span(c);
+        if (child.at >= from || child.at + span < to) continue;
+        Goto(c, std::clamp(to - child.at, static_cast<double>(c.delay), span), cb);
+    }
+}
+
+// Puts the nested tweens of a sequence back to their start values for a new round, last first.
+void TweenManager::Rewind(Node& n)
+{
+    for (size_t i = n.children.size(); i-- > 0;)
+    {
+        Node* c = n.children[i].node;
+        if (!c || !c->started) continue;
+        if (c->isSequence)
+            Rewind(*c);
+        else if (c->set && c->dims > 0 && !c->targetLost)
+            Apply(*c, 0.0, 0);
+        c->completed = false;
+        c->completedLoops = 0;
+        c->currentLoop = 0;
+    }
+    n.lastSeqTime = -1.0;
+}
+
 void TweenManager::Goto(Node& n, double tau, bool cb)
 {
     if (tau < n.delay) return;
@@ -699,52 +763,34 @@ void TweenManager::Goto(Node& n, double tau, bool cb)
 
     if (n.isSequence)
     {
-        if (k != n.currentLoop)
+        const bool yoyo = n.loopType == LoopType::Yoyo;
+        auto place = [&](int loop, double within) { return yoyo && (loop & 1) ? D - within : within; };
+        if (k > n.currentLoop)
         {
+            // Finish the round the playhead was in, so its tweens land and its callbacks run.
+            MoveSequence(n, place(n.currentLoop, D), cb);
+            if (!n.alive) return;
             n.currentLoop = k;
-            if (n.loopType != LoopType::Yoyo)
-            {
-                // Restart: put every nested tween back to its start, last first.
-                for (size_t i = n.children.size(); i-- > 0;)
-                    if (Node* c = n.children[i].node; c && c->started)
-                    {
-                        Goto(*c, c->delay, false);
-                        c->completed = false;
-                        c->completedLoops = 0;
-                        c->currentLoop = 0;
-                        c->lastSeqTime = -1.0;
-                    }
-                n.lastSeqTime = -1.0;
-            }
+            if (!yoyo) Rewind(n);
         }
-        double s = (n.loopType == LoopType::Yoyo && (k & 1)) ? D - w : w;
-        for (size_t i = 0; i < n.children.size() && n.alive; ++i)
+        else if (k < n.currentLoop)
         {
-            Node::Child& child = n.children[i];
-            if (!child.node)
+            // Played backward by a back-and-forth parent: to the start of the later round,
+            // then from the end of this one.
+            MoveSequence(n, place(n.currentLoop, 0.0), cb);
+            if (!n.alive) return;
+            n.currentLoop = k;
+            if (!yoyo)
             {
-                if (cb && child.callback && n.lastSeqTime < child.at && child.at <= s) child.callback();
-                continue;
+                Rewind(n);
+                MoveSequence(n, D, false);
             }
-            Node& c = *child.node;
-            if (s >= child.at)
-                Goto(c, std::min(s - child.at, Span(c)), cb);
-            else if (c.started)
-                Goto(c, c.delay, false);
         }
-        n.lastSeqTime = s;
+        MoveSequence(n, place(k, w), cb);
+        if (!n.alive) return;
     }
     else if (n.set && n.dims > 0 && !n.targetLost)
-    {
-        double p = D > 0.0 ? w / D : 1.0;
-        if (n.loopType == LoopType::Yoyo && (k & 1)) p = 1.0 - p;
-        float e = n.curve ? n.curve(static_cast<float>(p)) : Evaluate(n.ease, static_cast<float>(p));
-        if (n.loopType == LoopType::Incremental) e += static_cast<float>(k);
-        float v[4];
-        for (int i = 0; i < n.dims; ++i)
-            v[i] = n.from[i] + (n.to[i] - n.from[i]) * e;
-        n.set(v);
-    }
+        Apply(n, D > 0.0 ? w / D : 1.0, k);
 
     if (cb && n.onUpdate) n.onUpdate();
     int newCompleted = done ? loops : (endless && D <= 0.0 ? 0 : k);

@@ -196,6 +196,9 @@ private:
     Tween Handle(Node* node);
     void Finish(Node* node, bool complete);
     void Goto(Node& node, double time, bool allowCallbacks);
+    void MoveSequence(Node& sequence, double to, bool allowCallbacks);
+    void Rewind(Node& sequence);
+    static void Apply(Node& node, double progress, int loop);
     double TotalDuration(const Node& node) const;
     void RemoveDead();
 

@@ -196,3 +196,170 @@ TEST_F(EngineTest, PathTweenMovesAtConstantSpeedThroughThePoints)
     engine->RunFrames(60);
     EXPECT_GT(seen, 300.0f) << "full turns pass through the whole circle";
 }
+
+namespace
+{
+// Seconds on the headless clock after n frames, summed the way the manager sums them.
+double After(int frames)
+{
+    double t = 0.0;
+    for (int i = 0; i < frames; ++i)
+        t += 1.0f / 60.0f;
+    return t;
+}
+} // namespace
+
+// Two halves of one value, 0 -> 1 then 1 -> 2, looped twice: the value must follow the
+// playhead only, with no half writing while the playhead is outside it.
+TEST_F(EngineTest, LoopedSequenceWritesOnlyTheTweenUnderThePlayhead)
+{
+    struct Case
+    {
+        LoopType type;
+        double (*expected)(double t); // t in [0, 1)
+        float end;
+    };
+    const Case cases[] = {
+        {LoopType::Restart, [](double t) { return 4.0 * std::fmod(t, 0.5); }, 2.0f},
+        {LoopType::Yoyo, [](double t) { return t < 0.5 ? 4.0 * t : 4.0 * (1.0 - t); }, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        auto& tw = engine->Tweens();
+        float x = 0.0f;
+        Tween seq = tw.Sequence();
+        seq.Append(tw.Float(0, 1, 0.25f, [&](float v) { x = v; }).SetEase(Ease::Linear))
+            .Append(tw.Float(1, 2, 0.25f, [&](float v) { x = v; }).SetEase(Ease::Linear))
+            .SetLoops(2, c.type);
+        for (int frame = 1; frame < 60; ++frame)
+        {
+            engine->Tick();
+            ASSERT_NEAR(x, c.expected(After(frame)), 1e-3) << "frame " << frame;
+        }
+        engine->Tick();
+        EXPECT_FLOAT_EQ(x, c.end);
+        EXPECT_FALSE(seq.IsValid());
+    }
+}
+
+// Tweens at 0.1 and 0.2 s share a value. In later rounds nothing writes it before 0.1 s, and
+// the rewind leaves it at the first tween's start, not the second's.
+TEST_F(EngineTest, RestartRewindsOnceSoTheEarliestStartWins)
+{
+    auto& tw = engine->Tweens();
+    float x = -1.0f;
+    int writes = 0;
+    auto set = [&](float v)
+    {
+        x = v;
+        ++writes;
+    };
+    Tween seq = tw.Sequence();
+    seq.Insert(0.1f, tw.Float(0, 1, 0.1f, set).SetEase(Ease::Linear))
+        .Insert(0.2f, tw.Float(1, 2, 0.1f, set).SetEase(Ease::Linear))
+        .SetLoops(3);
+    engine->RunFrames(5);
+    EXPECT_FLOAT_EQ(x, -1.0f) << "nothing is reached yet";
+    engine->RunFrames(15); // 0.333 s: second round, before 0.1 s
+    EXPECT_FLOAT_EQ(x, 0.0f);
+    x = 9.0f;
+    writes = 0;
+    engine->RunFrames(3);
+    EXPECT_FLOAT_EQ(x, 9.0f) << "a tween not reached in this round leaves the value alone";
+    EXPECT_EQ(writes, 0);
+    engine->RunFrames(6); // 0.483 s
+    EXPECT_NEAR(x, (After(29) - 0.4) / 0.1, 1e-3);
+}
+
+// A nested tween that has ended writes its end value once, then leaves the value to others,
+// however it was placed in the sequence.
+TEST_F(EngineTest, EndedNestedTweensLeaveTheirValueAlone)
+{
+    enum class Place
+    {
+        Append,
+        Join,
+        Insert,
+        InnerSequence,
+    };
+    for (Place place : {Place::Append, Place::Join, Place::Insert, Place::InnerSequence})
+    {
+        SCOPED_TRACE(static_cast<int>(place));
+        auto& tw = engine->Tweens();
+        float x = 0.0f, other = 0.0f;
+        int updates = 0, completions = 0;
+        Tween t = tw.Float(0, 1, 0.1f, [&](float v) { x = v; })
+                      .SetEase(Ease::Linear)
+                      .OnUpdate([&] { ++updates; })
+                      .OnComplete([&] { ++completions; });
+        Tween longer = tw.Float(0, 1, 0.5f, [&](float v) { other = v; });
+        Tween seq = tw.Sequence();
+        switch (place)
+        {
+        case Place::Append:
+            seq.Append(t).AppendInterval(0.4f);
+            break;
+        case Place::Join:
+            seq.Append(longer).Join(t);
+            break;
+        case Place::Insert:
+            seq.Insert(0.3f, longer).Insert(0.0f, t);
+            break;
+        case Place::InnerSequence:
+        {
+            Tween inner = tw.Sequence();
+            inner.Append(t);
+            seq.Append(inner).AppendInterval(0.4f);
+            break;
+        }
+        }
+        engine->RunFrames(8);
+        EXPECT_FLOAT_EQ(x, 1.0f);
+        EXPECT_EQ(completions, 1);
+        const int seen = updates;
+        x = 7.0f;
+        engine->RunFrames(10);
+        EXPECT_FLOAT_EQ(x, 7.0f);
+        EXPECT_EQ(updates, seen);
+        EXPECT_EQ(completions, 1);
+        EXPECT_TRUE(seq.IsValid());
+        seq.Kill(false);
+        if (longer.IsValid()) longer.Kill(false);
+    }
+}
+
+// One long frame that jumps over a nested tween still lands it; a callback at the end of a
+// round runs in every round, also when a frame passes the end of a round.
+TEST_F(EngineTest, LongFramesLandSkippedTweensAndRoundEndCallbacks)
+{
+    auto& tw = engine->Tweens();
+    float x = 0.0f;
+    int completions = 0, roundEnds = 0;
+    Tween seq = tw.Sequence();
+    seq.AppendInterval(0.1f)
+        .Append(tw.Float(0, 1, 0.1f, [&](float v) { x = v; }).OnComplete([&] { ++completions; }))
+        .AppendInterval(0.3f)
+        .AppendCallback([&] { ++roundEnds; })
+        .SetLoops(3);
+    engine->Clock().SetTimeScale(15.0f); // 0.25 s a frame
+    engine->Tick();
+    EXPECT_FLOAT_EQ(x, 1.0f);
+    EXPECT_EQ(completions, 1);
+    x = 5.0f;
+    engine->Clock().SetTimeScale(18.0f); // 0.3 s a frame
+    engine->Tick(); // 0.55 s: second round at 0.05 s
+    EXPECT_EQ(roundEnds, 1);
+    EXPECT_FLOAT_EQ(x, 0.0f) << "rewound for the second round";
+    engine->Tick(); // 0.85 s: passes the tween of the second round
+    EXPECT_FLOAT_EQ(x, 1.0f);
+    EXPECT_EQ(completions, 2);
+    engine->Tick(); // 1.15 s: third round at 0.15 s
+    EXPECT_EQ(roundEnds, 2);
+    EXPECT_GT(x, 0.0f);
+    EXPECT_LT(x, 1.0f);
+    engine->RunFrames(2); // past the end at 1.5 s
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(roundEnds, 3);
+    EXPECT_FALSE(seq.IsValid());
+}

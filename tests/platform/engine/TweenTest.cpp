@@ -363,3 +363,26 @@ TEST_F(EngineTest, LongFramesLandSkippedTweensAndRoundEndCallbacks)
     EXPECT_EQ(roundEnds, 3);
     EXPECT_FALSE(seq.IsValid());
 }
+
+// A looping sequence inside a back-and-forth one plays its rounds backward on the way back.
+TEST_F(EngineTest, LoopedInnerSequencePlaysBackwardInsideABackAndForthOne)
+{
+    auto& tw = engine->Tweens();
+    float x = -1.0f;
+    Tween inner = tw.Sequence();
+    inner.Append(tw.Float(0, 1, 0.1f, [&](float v) { x = v; }).SetEase(Ease::Linear)).SetLoops(2);
+    Tween outer = tw.Sequence();
+    outer.Append(inner).SetLoops(2, LoopType::Yoyo);
+    for (int frame = 1; frame < 24; ++frame)
+    {
+        engine->Tick();
+        const double t = After(frame);
+        const double local = t < 0.2 ? t : 0.4 - t;
+        const double within = std::fmod(local, 0.1);
+        if (within < 0.005 || within > 0.095) continue; // too near a jump from 1 to 0
+        ASSERT_NEAR(x, within / 0.1, 1e-3) << "frame " << frame;
+    }
+    engine->RunFrames(1);
+    EXPECT_FLOAT_EQ(x, 0.0f);
+    EXPECT_FALSE(outer.IsValid());
+}

@@ -119,19 +119,19 @@ int RunCycle(BoardContext& board)
     return frames;
 }
 
+// Each pause of the timer costs about as much as a few frames, so the board of one
+// iteration is dropped in the untimed set-up of the next (one pause per iteration).
 void BM_ResolveFallRefillCycle(benchmark::State& state)
 {
     int frames = 0;
+    std::unique_ptr<Bench> b;
     for (auto _ : state)
     {
         state.PauseTiming();
-        auto b = std::make_unique<Bench>();
+        b = std::make_unique<Bench>();
         for (int col = 3; col < 6; ++col) b->board->AddMatchCheckPoint(10 * 9 + col);
         state.ResumeTiming();
         frames = RunCycle(*b->board);
-        state.PauseTiming();
-        b.reset();
-        state.ResumeTiming();
     }
     state.counters["frames"] = frames;
 }
@@ -141,16 +141,14 @@ BENCHMARK(BM_ResolveFallRefillCycle);
 void BM_RuleFrameDuringCascade(benchmark::State& state)
 {
     long long stepped = 0;
+    std::unique_ptr<Bench> b;
     for (auto _ : state)
     {
         state.PauseTiming();
-        auto b = std::make_unique<Bench>();
+        b = std::make_unique<Bench>();
         for (int col = 3; col < 6; ++col) b->board->AddMatchCheckPoint(10 * 9 + col);
         state.ResumeTiming();
         stepped += RunCycle(*b->board);
-        state.PauseTiming();
-        b.reset();
-        state.ResumeTiming();
     }
     state.SetItemsProcessed(stepped);
 }

@@ -34,6 +34,8 @@ BoardContext::BoardContext(const LevelDetailDefinition& config, BoardServices se
       m_Commands(services.commands ? services.commands : &s_NullCommands),
       m_Rules(services.rules ? services.rules : &s_NoRules), m_Input(services.input)
 {
+    // A column's worth of falls per column fits without regrowing the list mid-cascade.
+    fallingCommands.reserve(MaxTile);
     InitByConfig(config);
     InitData();
     InitBindAction();

@@ -266,6 +266,7 @@ bool RunFinder(const MatchSnapshot& snap, const ColorEqualMaps& maps, const RunC
                MatchGroupMap& groupMap, MatchGroupType& groupType, int& groupId)
 {
     bool made = false;
+    if (counts.count == 0) return false;
     OrderedCellSet candidate;
     for (int k = 0; k < counts.count; ++k)
     {
@@ -409,19 +410,24 @@ void TakeSnapshot(BoardContext& context, MatchSnapshot& snap)
     snap.enabled.fill(true);
     for (int disabled : context.disableTileIndexes)
         if (BoardContext::IsCoordInRange(disabled)) snap.enabled[disabled] = false;
-    // context.CanBeMatch(i), with the colour looked up once.
-    for (int i = 0; i < BoardCellCount; ++i)
-    {
-        const ItemData& item = context.itemMap[static_cast<size_t>(i)];
-        const Color* color = item.GetComponent<Color>();
-        const bool matchable = color != nullptr && item.GetStatus() == ItemStatusType::None &&
-                               context.boardMap[static_cast<size_t>(i)].CanBeMatch();
-        snap.matchable[i] = matchable;
-        snap.color[i] = color ? color->Value : BoardColorType::Random;
-        if (!matchable) continue;
-        const auto c = static_cast<unsigned>(color->Value);
-        if (c < 7) snap.colorCells[c][static_cast<size_t>(i >> 6)] |= uint64_t{1} << (i & 63);
-    }
+    // context.CanBeMatch(i), with the colour looked up once; the cells of the first word
+    // of the colour sets, then those of the second.
+    auto take = [&](int first, int last, size_t word) {
+        for (int i = first; i < last; ++i)
+        {
+            const ItemData& item = context.itemMap[static_cast<size_t>(i)];
+            const Color* color = item.GetComponent<Color>();
+            const bool matchable = color != nullptr && item.GetStatus() == ItemStatusType::None &&
+                                   context.boardMap[static_cast<size_t>(i)].CanBeMatch();
+            snap.matchable[i] = matchable;
+            const BoardColorType value = color ? color->Value : BoardColorType::Random;
+            snap.color[i] = value;
+            const auto c = static_cast<unsigned>(value);
+            if (matchable && c < 7) snap.colorCells[c][word] |= uint64_t{1} << (i - first);
+        }
+    };
+    take(0, 64, 0);
+    take(64, BoardCellCount, 1);
 }
 
 CellSet GetColorEqualMap(const MatchSnapshot& snap, BoardColorType color)

@@ -11,6 +11,9 @@
 // A tween of a target object ends silently when the target dies; a tween asked for on a
 // missing target is not started (an invalid handle comes back). Start values are read when
 // the tween first runs (after its delay), in a sequence when the playhead reaches it.
+// A nested tween writes only while the sequence's playhead is inside its span, and once when
+// the playhead enters or passes it in a frame, so others may move the value before and after.
+// Each new round of a restarting sequence rewinds its nested tweens once, last first.
 
 #include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"

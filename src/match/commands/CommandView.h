@@ -96,9 +96,10 @@ public:
     }
     virtual void PlaneMove(int handle, const Vector3& position, float orientation, float scale) {}
     virtual void PlaneEnd(int handle) {}
-    // The HUD flight of a collected piece; it starts after delayFrames frames.
-    virtual void PlayNormalChessCollectAnim(int cell, Constant::BoardColorType color, const Vector3& start,
-                                            const Vector3& end, int delayFrames)
+    // The HUD flight of a collected piece; it starts after delayFrames frames. `sprite` is a
+    // match sprite name (empty: nothing shown), drawn at sorting order `order` of "UIEffect".
+    virtual void PlayNormalChessCollectAnim(int cell, Constant::BoardColorType color, const std::string& sprite,
+                                            int order, const Vector3& start, const Vector3& end, int delayFrames)
     {
     }
     virtual void FlySpriteStart(int handle, Constant::BoardColorType color, const Vector3& position) {}

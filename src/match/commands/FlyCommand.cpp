@@ -14,6 +14,16 @@ Vector3 FlyCommand::GoalIconPos(BoardContext& context) const
     return context.Host().GetTargetUIPos(BoardContext::ChangeBoardColTypeToLevelTargetType(colorType));
 }
 
+std::string FlyCommand::CollectChessSprite(const ItemData& piece) const
+{
+    return piece.ItemType() == Constant::ItemType::Base ? Constant::GetTargetImg(targetType) : std::string();
+}
+
+std::string FlyCommand::ReplaceColorChessSprite() const
+{
+    return "Base_" + std::to_string(static_cast<int>(colorType));
+}
+
 float FlyCommand::CalFlyTime(BoardContext& context, int cell) const
 {
     if (colorType == BoardColorType::Random) return -1.0f;

@@ -8,8 +8,12 @@
 #include "config/Constant.h"
 #include "match/model/view/Vector3.h"
 
+#include <string>
+
 namespace Orvik::Match
 {
+
+class ItemData;
 
 class FlyCommand : public CommandBase
 {
@@ -27,6 +31,10 @@ public:
 
 protected:
     Vector3 GoalIconPos(BoardContext& context) const;
+    // Sprite names of the flying piece: a plain piece shows its goal icon (any other piece
+    // nothing), a replaced piece its colour's plain piece.
+    std::string CollectChessSprite(const ItemData& piece) const;
+    std::string ReplaceColorChessSprite() const;
 };
 
 } // namespace Orvik::Match

@@ -26,7 +26,12 @@ MergeChessFlyCommand::MergeChessFlyCommand(int index, int count, const std::vect
         // At least one tick, so a flight of no length still reports the goal's new count.
         Duration = std::max(1, static_cast<int>(std::ceil(CalFlyTime(context, index) * 60.0f)));
         for (int i = 0; i < mergeCount; ++i)
-            CommandView::Get().PlayNormalChessCollectAnim(index, colorType, CommandUtil::CellPos(index), end, 3 * i);
+        {
+            // Each matched piece leaves the merge cell in turn, the later ones drawn above.
+            const ItemData* piece = i < static_cast<int>(cells.size()) ? context.GetItem(cells[i]) : nullptr;
+            CommandView::Get().PlayNormalChessCollectAnim(index, colorType, CollectChessSprite(piece ? *piece : *item),
+                                                          i + 1 - 3, CommandUtil::CellPos(index), end, 3 * i);
+        }
     }
     context.ReduceTargetItem(*item, mergeCount);
 }

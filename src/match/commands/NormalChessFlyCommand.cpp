@@ -32,7 +32,10 @@ NormalChessFlyCommand::NormalChessFlyCommand(int index, int delay, BoardContext&
     if (CheckNormalCanBeCreateCmd(context, flag))
     {
         if (GoalIconPos(context).x != 0.0f || GoalIconPos(context).y != 0.0f || GoalIconPos(context).z != 0.0f)
+        {
             go = CommandView::NextHandle();
+            m_Sprite = CollectChessSprite(*item);
+        }
         Duration = FlyFrames(CalFlyTime(context, index));
         frame = Duration < 11 ? Duration - 1 : 10;
     }
@@ -54,6 +57,7 @@ NormalChessFlyCommand::NormalChessFlyCommand(int index, BoardColorType color, Bo
     if (CheckNormalCanBeCreateCmd(context, false))
     {
         go = CommandView::NextHandle();
+        m_Sprite = ReplaceColorChessSprite();
         Duration = FlyFrames(CalFlyTime(context, index));
         frame = Duration < 11 ? Duration - 1 : 10;
     }
@@ -99,7 +103,7 @@ void NormalChessFlyCommand::RunningView(BoardContext& context, IBoardView* conte
 void NormalChessFlyCommand::PlayAnim(BoardContext& context)
 {
     if (go == 0) return;
-    CommandView::Get().PlayNormalChessCollectAnim(itemIndex, colorType, CommandUtil::CellPos(itemIndex),
+    CommandView::Get().PlayNormalChessCollectAnim(itemIndex, colorType, m_Sprite, -3, CommandUtil::CellPos(itemIndex),
                                                   GoalIconPos(context), 0);
 }
 

@@ -34,6 +34,8 @@ protected:
 
 private:
     void PlayAnim(BoardContext& context);
+
+    std::string m_Sprite; // of the flying piece, chosen when the command is made
 };
 
 } // namespace Orvik::Match

@@ -65,8 +65,8 @@ public:
     void PlayFistAnimation(int cell) override;
     void PlayViewActionByFist() override;
     void PlayRefreshAnimation() override;
-    void PlayNormalChessCollectAnim(int cell, Constant::BoardColorType color, const Vector3& start, const Vector3& end,
-                                    int delayFrames) override;
+    void PlayNormalChessCollectAnim(int cell, Constant::BoardColorType color, const std::string& sprite, int order,
+                                    const Vector3& start, const Vector3& end, int delayFrames) override;
     void FlySpriteStart(int handle, Constant::BoardColorType color, const Vector3& position) override;
     void FlySpriteMove(int handle, const Vector3& position) override;
     void FlySpriteEnd(int handle) override;

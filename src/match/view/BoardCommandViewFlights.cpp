@@ -47,22 +47,22 @@ SceneObject* BoardCommandView::TakeMoving(int handle)
     return object;
 }
 
-void BoardCommandView::PlayNormalChessCollectAnim(int cell, Constant::BoardColorType color, const Vector3& start,
-                                                  const Vector3& end, int delayFrames)
+void BoardCommandView::PlayNormalChessCollectAnim(int cell, Constant::BoardColorType color, const std::string& sprite,
+                                                  int order, const Vector3& start, const Vector3& end, int delayFrames)
 {
     SceneObject* root = m_Board.RootParent();
-    if (!root) return;
-    const std::string path = ViewAssets::Sprite("Base_" + std::to_string(static_cast<int>(color)));
+    if (!root || sprite.empty()) return;
+    const std::string path = ViewAssets::Sprite(sprite);
     SceneObject* piece = BoardEffectPool::Instance().SpawnSprite(path, root);
     piece->SetName("normalCollect");
     piece->SetLayer(Constant::Layer::UILayerId);
     piece->SetLocalPosition(ViewAssets::ToEngine(start));
     piece->SetLocalScale({1, 1, 1});
-    if (Platform::SpriteRenderer* sprite = ViewAssets::SpriteOf(piece))
+    if (Platform::SpriteRenderer* renderer = ViewAssets::SpriteOf(piece))
     {
-        sprite->SetSortingLayerName("UIEffect");
-        sprite->SetSortingOrder(-3);
-        sprite->SetColor(PlaceholderTint(path, static_cast<int>(color)));
+        renderer->SetSortingLayerName("UIEffect");
+        renderer->SetSortingOrder(order);
+        renderer->SetColor(PlaceholderTint(path, static_cast<int>(color)));
     }
     // The time the command counted for this piece, so the piece lands as its goal drops.
     const Int2 coord(cell / 9, cell % 9);

@@ -9,6 +9,7 @@
 #include "match/commands/DestroyCanFallingBlockerCommand.h"
 #include "match/commands/DestroyOvenCommand.h"
 #include "match/commands/DestroyPlateCommand.h"
+#include "match/commands/NormalChessFlyCommand.h"
 #include "match/commands/PlateFlyToTargetCmd.h"
 #include "match/model/ItemData.h"
 #include "match/model/events/MatchGameEventArgs.h"
@@ -40,6 +41,13 @@ protected:
     {
         CommandClips::SetManifest(nullptr);
         ViewTest::TearDown();
+    }
+    // A fresh drawn board; the old view goes before the board it draws.
+    BoardView& Rebuild(std::string_view grid, BoardFixtureOptions options = {})
+    {
+        view.reset();
+        fixture.reset();
+        return Build(grid, options);
     }
     // The board after every frame of its destroy list, drawn or headless.
     std::vector<std::string> RunDestroyList(BoardContext& board, int frames)
@@ -317,7 +325,7 @@ TEST_F(FlightViewTest, GoalObjectsOfBlockersLandAsTheirCountersAreRedrawnDrawnOr
         BoardFixture headless(grid, options);
         const GoalRun expected = RunGoalFlight(headless, c.make(headless.Board()), c.goal, [](int) {});
 
-        Build(grid, options);
+        Rebuild(grid, options);
         int shown = -1, gone = -1;
         const GoalRun drawn = RunGoalFlight(*fixture, c.make(fixture->Board()), c.goal,
                                             [&](int frame)
@@ -333,6 +341,59 @@ TEST_F(FlightViewTest, GoalObjectsOfBlockersLandAsTheirCountersAreRedrawnDrawnOr
         ASSERT_GT(shown, 0);
         // The drawn object is gone as its counter is redrawn.
         EXPECT_NEAR(gone, c.counted, 2);
+    }
+}
+
+// A destroyed plain piece shows its goal icon, a replaced one its colour's piece; either
+// lands in the time its command counts and goes back to the effect pool.
+TEST_F(FlightViewTest, APlainPieceFlightShowsItsSpriteAndLandsAsItsCommandEnds)
+{
+    struct Case
+    {
+        const char* name;
+        bool replaced;
+        std::string sprite;
+    };
+    const Case cases[] = {
+        {"destroyed piece", false, Constant::GetTargetImg(Constant::LevelTargetType::BaseRed)},
+        {"replaced piece", true, "Base_1"},
+    };
+    GoalIconHost host;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BoardFixtureOptions options;
+        options.host = &host;
+        options.targets = {{Constant::LevelTargetType::BaseRed, 5}};
+        Rebuild("R Y\nB G", options);
+        BoardContext& board = fixture->Board();
+        std::shared_ptr<NormalChessFlyCommand> flight =
+            c.replaced ? std::make_shared<NormalChessFlyCommand>(9, Constant::BoardColorType::Red, board)
+                       : std::make_shared<NormalChessFlyCommand>(0, 0, board, false);
+        const int duration = flight->Duration;
+        ASSERT_GT(duration, 1);
+        board.AddMatchOtherCommand(flight);
+        board.RunMatchOtherCommand();
+        Run(1);
+        Platform::SceneObject* piece = FindUnderRoot("normalCollect");
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(ViewAssets::SpriteOf(piece)->Sprite(), ViewAssets::Sprite(c.sprite));
+        const Platform::SceneObjectId id = piece->Id();
+        int frames = 1, back = -1;
+        while (!board.matchOtherCommands.empty() && frames < 200)
+        {
+            board.RunMatchOtherCommand();
+            Run(1);
+            ++frames;
+            if (back < 0 && !BoardEffectPool::Instance().IsHandedOut(id)) back = frames;
+        }
+        for (; back < 0 && frames < 200; ++frames)
+        {
+            Run(1);
+            if (!BoardEffectPool::Instance().IsHandedOut(id)) back = frames + 1;
+        }
+        // The command ends one tick after its Duration has run out.
+        EXPECT_NEAR(back, duration, 1);
     }
 }
 

@@ -37,9 +37,6 @@ bool BoardData::CanBeCreatePlate() const
 }
 
 bool BoardData::CanBeExploderByProps() const { return IsBlock() || HasBlockComponentButNotBlock(); }
-bool BoardData::HasEnterPortal() const { return HasComponent<PortalEnter>(); }
-bool BoardData::HasExitPortal() const { return HasComponent<PortalExit>(); }
-bool BoardData::IsProducer() const { return HasComponent<Producer>() || HasComponent<ProducerCustom>(); }
 
 namespace
 {

@@ -47,9 +47,10 @@ public:
     bool CanBeSelectTarget() const { return CanBeMatch(); }
     bool CanBeCreatePlate() const;
     bool CanBeExploderByProps() const;
-    bool HasEnterPortal() const;
-    bool HasExitPortal() const;
-    bool IsProducer() const;
+    // Asked by the falling rules for cells every frame: inline presence tests.
+    bool HasEnterPortal() const { return HasComponent<PortalEnter>(); }
+    bool HasExitPortal() const { return HasComponent<PortalExit>(); }
+    bool IsProducer() const { return HasAnyComponent(SlotBits<Producer, ProducerCustom>()); }
     bool IsSand() const;
     bool IsGrass() const;
     bool IsLouver() const;

@@ -9,10 +9,12 @@ namespace
 {
 bool IsPlateOnWater(BoardContext& context, int row, int col)
 {
+    // Asked for every falling piece every frame: the kind, the one test that is nearly
+    // always false, comes first.
     const ItemData* item = context.GetItem(row, col);
+    if (item == nullptr || item->ItemType() != Constant::ItemType::Plate) return false;
     const BoardData* floor = context.GetBoard(row, col);
-    return item != nullptr && floor != nullptr && BoardContext::IsCoordInRange(row, col) &&
-           floor->HasComponent<Water>() && item->ItemType() == Constant::ItemType::Plate;
+    return floor != nullptr && BoardContext::IsCoordInRange(row, col) && floor->HasComponent<Water>();
 }
 } // namespace
 

@@ -121,13 +121,6 @@ void ItemData::CleanItemData()
     if (m_Events != nullptr) m_Events->FireNow(this, MatchCleanItemEventArgs::Create(Index()));
 }
 
-bool ItemData::IsEmpty() const
-{
-    if (m_ItemType != ItemType::None) return false;
-    // Empty unless some component other than the motion and the plane mark is present.
-    return (m_Present & ~(Bit(ComponentType::Falling) | Bit(ComponentType::PlaneTarget))) == 0;
-}
-
 bool ItemData::IsBlock() const
 {
     if (const Blocker* blocker = GetComponent<Blocker>())

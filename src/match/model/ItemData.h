@@ -44,7 +44,12 @@ public:
     void ExchangeItemData(ItemData& target);
     void CleanItemData();
 
-    bool IsEmpty() const;
+    // Empty unless some component other than the motion and the plane mark is present.
+    bool IsEmpty() const
+    {
+        return m_ItemType == Constant::ItemType::None &&
+               (m_Present & ~(Bit(ComponentType::Falling) | Bit(ComponentType::PlaneTarget))) == 0;
+    }
     bool IsBlock() const;
     bool CanBeMatch() const { return status == ItemStatusType::None && HasComponent<Color>(); }
     bool CanBeExploding() const;

@@ -1140,6 +1140,16 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
             color = t->GetColor();
             pixels = {0.0f, static_cast<float>(t->FontSize())};
         }
+        else if (auto* ps = dynamic_cast<ParticleSystem*>(r))
+        {
+            const float p = ps->BurstProgress();
+            if (p < 0.0f) continue;
+            item.kind = DrawItem::Kind::Sprite;
+            item.asset = &ps->PlaceholderAsset();
+            const float grow = 40.0f + 80.0f * p; // image pixels: 0.4 to 1.2 units across
+            pixels = {grow, grow};
+            color = Color{1.0f, 1.0f, 1.0f, 0.7f * (1.0f - p)};
+        }
         else if (auto* k = dynamic_cast<SkeletonAnimation*>(r))
         {
             if (k->DataAsset().empty()) continue;

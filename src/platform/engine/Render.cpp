@@ -173,6 +173,22 @@ void ParticleSystem::Update()
     if (!m_Loop && m_Time >= m_StartDelay + m_Duration + m_StartLifetime) m_Playing = false;
 }
 
+float ParticleSystem::BurstProgress() const
+{
+    if (!m_Playing || !m_Emission) return -1.0f;
+    const float t = m_Time - m_StartDelay;
+    if (t < 0.0f) return -1.0f;
+    const float span = std::max(m_Duration, 0.05f);
+    const float p = m_Loop ? std::fmod(t, span) / span : t / span;
+    return p > 1.0f ? -1.0f : p;
+}
+
+const std::string& ParticleSystem::PlaceholderAsset() const
+{
+    if (m_PlaceholderAsset.empty()) m_PlaceholderAsset = "Particles/" + (Object() ? Object()->Name() : std::string("particle"));
+    return m_PlaceholderAsset;
+}
+
 int Camera::PixelWidth() const
 {
     return Object() ? GetEngine().ScreenSize().x : HeadlessBackend::ScreenPixels.x;

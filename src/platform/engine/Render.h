@@ -159,10 +159,17 @@ private:
     TextAlignment m_Alignment = TextAlignment::Center;
 };
 
-// A stand-in for particle effects: timing only, drawn as nothing.
+// A stand-in for particle effects: the timing, drawn as a placeholder burst that grows and
+// fades over each emission (labelled with the object's name).
 class ParticleSystem : public Clonable<ParticleSystem, Renderer>
 {
 public:
+    // The burst's progress 0..1 while it shows, or a negative value while nothing shows
+    // (stopped, waiting for its start delay, or no emission).
+    float BurstProgress() const;
+    // The placeholder's asset path, "Particles/<object name>" (made on first use).
+    const std::string& PlaceholderAsset() const;
+
     float Duration() const { return m_Duration; }
     void SetDuration(float seconds) { m_Duration = seconds; }
     bool Loop() const { return m_Loop; }
@@ -197,6 +204,7 @@ private:
     bool m_Playing = false;
     bool m_Emission = true;
     float m_Rate = 10.0f;
+    mutable std::string m_PlaceholderAsset;
 };
 
 enum class CameraClearFlags : int32_t

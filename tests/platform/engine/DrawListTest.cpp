@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,4 +139,38 @@ TEST(RectTransformTest, AnchorsPivotAndStretchUnderTheCanvas)
     auto corners = b->WorldCorners();
     EXPECT_EQ(corners[0], (Vector3{210, 498, 0}));
     EXPECT_EQ(corners[2], (Vector3{310, 548, 0}));
+}
+
+TEST(DrawListTest, AParticleBurstGrowsAndFadesOverItsDurationThenIsGone)
+{
+    EngineConfig config;
+    config.headless = true;
+    auto backend = std::make_unique<RecordingBackend>();
+    RecordingRenderer& rec = backend->renderer;
+    Engine engine(config, std::move(backend));
+    ASSERT_TRUE(engine.Initialize());
+    auto* burst = engine.CreateObject("Bomb")->AddComponent<ParticleSystem>();
+    burst->SetDuration(0.5f);
+    burst->SetStartDelay(0.1f);
+    burst->SetStartLifetime(0.0f);
+    engine.Tick(); // 1/60 s in: still waiting for its delay
+    EXPECT_TRUE(rec.items.empty());
+    std::vector<float> sizes, alphas;
+    for (int frame = 2; frame <= 40; ++frame)
+    {
+        engine.Tick();
+        for (const DrawItem& item : rec.items)
+        {
+            ASSERT_EQ(*item.asset, "Particles/Bomb");
+            sizes.push_back(item.size.x);
+            alphas.push_back(item.color.a);
+        }
+    }
+    // Shown from 0.1 s to 0.6 s: about 30 frames, growing and fading; gone afterwards.
+    EXPECT_GE(sizes.size(), 29u);
+    EXPECT_LE(sizes.size(), 31u);
+    EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end()));
+    EXPECT_TRUE(std::is_sorted(alphas.rbegin(), alphas.rend()));
+    EXPECT_FALSE(burst->IsPlaying());
+    EXPECT_TRUE(rec.items.empty());
 }

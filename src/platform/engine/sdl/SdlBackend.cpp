@@ -125,7 +125,7 @@ public:
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         if (m_Log)
             m_Log->push_back({SdlDrawCall::Op::Clear, nullptr, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255,
-                              {}, 0.0, 0});
+                              {}, 0.0, 0, {}});
         m_Screen = screen;
         if (m_TextCache.size() > 512) ClearTextCache();
     }
@@ -360,7 +360,7 @@ private:
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
         SDL_RenderCopyExF(m_Renderer, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-        if (m_Log) m_Log->push_back({SdlDrawCall::Op::Copy, texture, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, angle, flip});
+        if (m_Log) m_Log->push_back({SdlDrawCall::Op::Copy, texture, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, angle, flip, {}});
     }
 
     void Rectangle(SdlDrawCall::Op op, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst)
@@ -370,7 +370,7 @@ private:
             SDL_RenderFillRectF(m_Renderer, &dst);
         else
             SDL_RenderDrawRectF(m_Renderer, &dst);
-        if (m_Log) m_Log->push_back({op, nullptr, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, 0.0, 0});
+        if (m_Log) m_Log->push_back({op, nullptr, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, 0.0, 0, {}});
     }
 
     // A filled outline (a fan from the centre) with a dark edge.
@@ -396,7 +396,7 @@ private:
         SDL_RenderDrawLinesF(m_Renderer, m_Edge.data(), static_cast<int>(m_Edge.size()));
         if (m_Log)
         {
-            m_Log->push_back({SdlDrawCall::Op::Polygon, nullptr, r, g, b, a, {cx, cy, 0, 0}, 0.0, 0});
+            m_Log->push_back({SdlDrawCall::Op::Polygon, nullptr, r, g, b, a, {cx, cy, 0, 0}, 0.0, 0, {}});
             m_Log->back().points = points;
         }
     }

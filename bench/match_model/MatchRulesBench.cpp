@@ -90,13 +90,14 @@ BENCHMARK(BM_MatchDetectionFullBoard);
 // One frame of the matching period's rule pass, as the board works through a cascade.
 void RuleFrame(BoardContext& board)
 {
-    MatchSystem::Update(board);
-    // The destroy decision and its commands live above the model: take matched pieces at once.
-    for (int i = 0; i < 99; ++i)
-    {
-        ItemData& item = *board.GetItem(i);
-        if (item.GetStatus() == ItemStatusType::BeMatch) item.CleanItemData();
-    }
+    // The destroy decision and its commands live above the model: take matched pieces at once
+    // (only a pass that found a group has marked any).
+    if (MatchSystem::Update(board))
+        for (int i = 0; i < 99; ++i)
+        {
+            ItemData& item = *board.GetItem(i);
+            if (item.GetStatus() == ItemStatusType::BeMatch) item.CleanItemData();
+        }
     board.MatchCheckPoints.clear();
     FallingSystem::Check(board);
     ItemTempStableSystem::CheckElasticItem(board);

@@ -261,6 +261,30 @@ void CountRuns(const ColorEqualMaps& maps, RunCounts& counts)
     }
 }
 
+// Every finder needs a line of three or a 2x2 block of one examined colour; without
+// either a pass can find nothing, so it stops before any working data is set up.
+bool AnyShapePossible(const ColorEqualMaps& maps)
+{
+    for (size_t c = 0; c < 7; ++c)
+    {
+        const CellSet& set = maps.sets[c];
+        if (!maps.present[c] || set.Count() < 3) continue;
+        uint32_t rows[BoardRows];
+        set.RowsInto(rows);
+        uint32_t up = 0;
+        uint32_t up2 = 0;
+        for (int r = 0; r < BoardRows; ++r)
+        {
+            const uint32_t m = rows[r];
+            const uint32_t pair = m & (m >> 1);
+            if ((pair & (m >> 2)) != 0 || (m & up & up2) != 0 || (pair & up & (up >> 1)) != 0) return true;
+            up2 = up;
+            up = m;
+        }
+    }
+    return false;
+}
+
 template <Shape shape>
 bool RunFinder(const MatchSnapshot& snap, const ColorEqualMaps& maps, const RunCounts& counts,
                MatchGroupMap& groupMap, MatchGroupType& groupType, int& groupId)
@@ -506,7 +530,7 @@ bool Update(BoardContext& context)
     MatchSnapshot snap;
     TakeSnapshot(context, snap);
     ColorEqualMaps maps;
-    if (!BuildColorEqualMaps(snap, context.MatchCheckPoints, maps)) return false;
+    if (!BuildColorEqualMaps(snap, context.MatchCheckPoints, maps) || !AnyShapePossible(maps)) return false;
 
     MatchGroupMap groupMap;
     MatchGroupType groupType;

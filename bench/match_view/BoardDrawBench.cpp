@@ -72,6 +72,13 @@ void PlainReplay(SDL_Renderer* r, const std::vector<Platform::SdlDrawCall>& call
             SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
             SDL_RenderDrawRectF(r, &dst);
             break;
+        case Op::Clip:
+        {
+            const SDL_Rect clip{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
+                                static_cast<int>(c.dst.h)};
+            SDL_RenderSetClipRect(r, c.dst.w > 0 ? &clip : nullptr);
+            break;
+        }
         case Op::Polygon:
         {
             const size_t n = c.points.size() / 2;

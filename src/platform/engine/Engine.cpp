@@ -1110,6 +1110,28 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
     auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
     m_DrawList.clear();
     m_DrawKeys.clear();
+    // Sprite masks with a custom range, as world rectangles (the art's size and pivot).
+    m_DrawMasks.clear();
+    for (Platform::Renderer* r : m_Renderers)
+    {
+        auto* mask = dynamic_cast<SpriteMask*>(r);
+        if (!mask || !mask->IsActiveAndEnabled() || !mask->IsCustomRangeActive()) continue;
+        const SceneObject& mo = *mask->Object();
+        Vector2 pixels{100.0f, 100.0f};
+        if (auto image = renderer->ImageSize(mask->Sprite())) pixels = *image;
+        Vector2 pivot{0.5f, 0.5f};
+        if (const AssetManifestEntry* e = m_Manifest.Find(mask->Sprite()); e && e->pivot) pivot = *e->pivot;
+        const Vector3 at = mo.Position();
+        const Vector3 scale = mo.LossyScale();
+        const Vector2 size{pixels.x / 100.0f * std::fabs(scale.x), pixels.y / 100.0f * std::fabs(scale.y)};
+        DrawMask m;
+        m.layer = mask->SortingLayerId();
+        m.back = mask->BackSortingOrder();
+        m.front = mask->FrontSortingOrder();
+        m.min = {at.x - pivot.x * size.x, at.y - pivot.y * size.y};
+        m.max = {m.min.x + size.x, m.min.y + size.y};
+        m_DrawMasks.push_back(m);
+    }
     for (Platform::Renderer* r : m_Renderers)
     {
         if (!r || !r->IsActiveAndEnabled()) continue;
@@ -1162,6 +1184,18 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
             continue;
         if (color.a <= 0.0f) continue;
         item.color = color;
+        // Visible inside a mask: the first mask of its sorting layer whose range holds its order.
+        const DrawMask* clip = nullptr;
+        SpriteMaskInteraction interaction = SpriteMaskInteraction::None;
+        if (auto* s = dynamic_cast<SpriteRenderer*>(r)) interaction = s->MaskInteraction();
+        else if (auto* k = dynamic_cast<SkeletonAnimation*>(r)) interaction = k->MaskInteraction();
+        if (interaction == SpriteMaskInteraction::VisibleInsideMask)
+            for (const DrawMask& m : m_DrawMasks)
+                if (m.layer == r->SortingLayerId() && r->SortingOrder() > m.back && r->SortingOrder() <= m.front)
+                {
+                    clip = &m;
+                    break;
+                }
 
         const Vector3 world = o.Position();
         const Vector3 scale = o.LossyScale();
@@ -1217,6 +1251,19 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
             item.center = {sp.x, screenH - sp.y};
             const float toScreen = unitPixels / 100.0f; // image pixels are 1/100 unit
             item.size = {pixels.x * scale.x * toScreen, pixels.y * scale.y * toScreen};
+            item.clipped = clip != nullptr;
+            if (clip)
+            {
+                auto toPixels = [&](float x, float y)
+                {
+                    const Vector3 p = camera ? camera->WorldToScreenPoint({x, y, world.z})
+                                             : Vector3{screenW * 0.5f + x * unitPixels, screenH * 0.5f + y * unitPixels, 0};
+                    return Vector2{p.x, screenH - p.y};
+                };
+                const Vector2 a = toPixels(clip->min.x, clip->min.y), b = toPixels(clip->max.x, clip->max.y);
+                item.clipMin = {std::min(a.x, b.x), std::min(a.y, b.y)};
+                item.clipMax = {std::max(a.x, b.x), std::max(a.y, b.y)};
+            }
             key.group = ci;
             key.item = m_DrawList.size();
             m_DrawList.push_back(item);

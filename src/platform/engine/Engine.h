@@ -334,6 +334,14 @@ private:
         size_t item;
     };
     std::vector<SortKey> m_DrawKeys;
+    struct DrawMask
+    {
+        int layer = 0;
+        int back = 0;
+        int front = 0;
+        Vector2 min, max; // world rectangle
+    };
+    std::vector<DrawMask> m_DrawMasks;
 
     double m_FrameStart = 0.0;
     bool m_Initialized = false;

@@ -70,8 +70,9 @@ private:
     std::vector<std::string> m_MaterialNames;
 };
 
-// Sprite mask with a custom sorting range: it clips renderers whose order lies in
-// (back, front]. Kept as data; the stand-in drawing does not clip.
+// Sprite mask with a custom sorting range: renderers that are visible inside masks and
+// whose sorting layer is the mask's and whose order lies in (back, front] are clipped to the
+// mask's rectangle (its sprite's size and pivot; the pivot from the asset manifest).
 class SpriteMask : public Clonable<SpriteMask, Renderer>
 {
 public:
@@ -305,6 +306,8 @@ struct DrawItem
     Vector2 size;                       // pixels; negative means flipped; text: font size in y
     float rotationDegrees = 0.0f;       // clockwise on screen
     float wrapWidth = 0.0f;             // text on a laid-out element: lines wrap at this width (pixels)
+    bool clipped = false;               // drawn only inside the clip rectangle (a sprite mask)
+    Vector2 clipMin, clipMax;           // the clip rectangle, pixels, top-left origin
     Color color;
     TextAlignment alignment = TextAlignment::Center;
 };

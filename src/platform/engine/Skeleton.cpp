@@ -129,6 +129,9 @@ bool AssetManifest::LoadText(std::string_view json, const std::string& sourceNam
         if (v.contains("states")) readAnimations(v["states"], entry.path, entry.animations);
         entry.defaultAnimation = v.value("defaultState", v.value("defaultAnimation", std::string()));
         if (v.contains("duration") && v["duration"].is_number()) entry.duration = v["duration"].get<float>();
+        if (v.contains("pivot") && v["pivot"].is_array() && v["pivot"].size() == 2 && v["pivot"][0].is_number() &&
+            v["pivot"][1].is_number())
+            entry.pivot = Vector2{v["pivot"][0].get<float>(), v["pivot"][1].get<float>()};
         m_Entries.emplace(entry.path, std::move(entry));
     }
     return true;

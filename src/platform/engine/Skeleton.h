@@ -55,6 +55,7 @@ struct AssetManifestEntry
     std::vector<Vector2> bonePositions; // skeleton space, beside bones ({"bones": {"name": [x, y]}})
     std::string defaultAnimation;       // "defaultState" of an animator
     float duration = 0.0f;              // particles
+    std::optional<Vector2> pivot;       // sprites: the art's pivot (0..1 of its size), when not the centre
     const AnimationInfo* FindAnimation(std::string_view name) const;
 };
 

@@ -174,3 +174,59 @@ TEST(DrawListTest, AParticleBurstGrowsAndFadesOverItsDurationThenIsGone)
     EXPECT_FALSE(burst->IsPlaying());
     EXPECT_TRUE(rec.items.empty());
 }
+
+TEST(DrawListTest, RenderersVisibleInsideAMaskAreClippedToTheMaskOfTheirLayerAndOrder)
+{
+    EngineConfig config;
+    config.headless = true;
+    auto backend = std::make_unique<RecordingBackend>();
+    RecordingRenderer& rec = backend->renderer;
+    Engine engine(config, std::move(backend));
+    ASSERT_TRUE(engine.Initialize());
+    // No camera: one unit is 1136 / 10 = 113.6 px, the origin at the screen centre.
+    auto mask = [&](const char* sprite, Vector3 at, int back, int front)
+    {
+        auto* m = engine.CreateObject("mask")->AddComponent<SpriteMask>();
+        m->SetSprite(sprite);
+        m->SetCustomRangeActive(true);
+        m->SetSortingLayerName("Base");
+        m->SetBackSortingOrder(back);
+        m->SetFrontSortingOrder(front);
+        m->Object()->SetLocalPosition(at);
+    };
+    mask("Assets/GameMain/MatchRuntime/Sprites/Tile/tile_mask.png", {0, 0, 0}, 0, 3); // pivot bottom-left
+    mask("plain_mask", {2, 0, 0}, 10, 13);                                             // pivot at the centre
+    struct Case
+    {
+        const char* name;
+        int order;
+        SpriteMaskInteraction interaction;
+        bool clipped;
+        float left, top; // pixels
+    };
+    const Case cases[] = {
+        {"inside_first", 2, SpriteMaskInteraction::VisibleInsideMask, true, 320.0f, 568.0f - 113.6f},
+        {"inside_second", 13, SpriteMaskInteraction::VisibleInsideMask, true, 320.0f + 1.5f * 113.6f, 568.0f - 56.8f},
+        {"order_at_back", 10, SpriteMaskInteraction::VisibleInsideMask, false, 0, 0},
+        {"no_interaction", 2, SpriteMaskInteraction::None, false, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        auto* s = Sprite(engine, c.name, "Base", c.order);
+        s->SetMaskInteraction(c.interaction);
+    }
+    engine.Tick();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto it = std::find(rec.drawn.begin(), rec.drawn.end(), c.name);
+        ASSERT_NE(it, rec.drawn.end());
+        const DrawItem& item = rec.items[static_cast<size_t>(it - rec.drawn.begin())];
+        EXPECT_EQ(item.clipped, c.clipped);
+        if (!c.clipped) continue;
+        EXPECT_NEAR(item.clipMin.x, c.left, 1e-2f);
+        EXPECT_NEAR(item.clipMin.y, c.top, 1e-2f);
+        EXPECT_NEAR(item.clipMax.x - item.clipMin.x, 113.6f, 1e-2f);
+        EXPECT_NEAR(item.clipMax.y - item.clipMin.y, 113.6f, 1e-2f);
+    }
+}

@@ -132,10 +132,18 @@ public:
 
     void Draw(const DrawItem& item) override
     {
+        if (item.clipped)
+        {
+            const SDL_Rect clip{static_cast<int>(std::floor(item.clipMin.x)), static_cast<int>(std::floor(item.clipMin.y)),
+                                static_cast<int>(std::ceil(item.clipMax.x - std::floor(item.clipMin.x))),
+                                static_cast<int>(std::ceil(item.clipMax.y - std::floor(item.clipMin.y)))};
+            Clip(&clip);
+        }
         if (item.kind == DrawItem::Kind::Text)
             DrawText(item);
         else
             DrawSprite(item);
+        if (item.clipped) Clip(nullptr);
     }
 
     void EndFrame() override
@@ -371,6 +379,16 @@ private:
         else
             SDL_RenderDrawRectF(m_Renderer, &dst);
         if (m_Log) m_Log->push_back({op, nullptr, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, 0.0, 0, {}});
+    }
+
+    void Clip(const SDL_Rect* rect)
+    {
+        SDL_RenderSetClipRect(m_Renderer, rect);
+        if (m_Log)
+            m_Log->push_back({SdlDrawCall::Op::Clip, nullptr, 0, 0, 0, 0,
+                              {rect ? static_cast<float>(rect->x) : 0.0f, rect ? static_cast<float>(rect->y) : 0.0f,
+                               rect ? static_cast<float>(rect->w) : 0.0f, rect ? static_cast<float>(rect->h) : 0.0f},
+                              0.0, 0, {}});
     }
 
     // A filled outline (a fan from the centre) with a dark edge.

@@ -39,6 +39,7 @@ struct SdlDrawCall
         Fill,    // SDL_RenderFillRectF in r, g, b, a
         Outline, // SDL_RenderDrawRectF in r, g, b, a
         Polygon, // a fan from the centre (dst.x, dst.y) over `points` in r, g, b, a, edged dark
+        Clip,    // SDL_RenderSetClipRect to dst (none when its width is 0)
     };
     Op op = Op::Copy;
     SDL_Texture* texture = nullptr; // owned by the renderer's caches

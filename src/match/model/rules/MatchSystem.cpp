@@ -261,26 +261,42 @@ void CountRuns(const ColorEqualMaps& maps, RunCounts& counts)
     }
 }
 
+// The 99 cells as two words (cell c: bit c % 64 of word c / 64), shifted towards cell 0
+// as a whole, so that cell (r, c) meets (r, c + 1) at a shift of 1 and (r + 1, c) at 9.
+struct CellWords
+{
+    uint64_t low;
+    uint64_t high;
+
+    CellWords operator&(const CellWords& o) const { return {low & o.low, high & o.high}; }
+    CellWords Down(int n) const { return {(low >> n) | (high << (64 - n)), high >> n}; } // n is 1..63
+    bool Any() const { return (low | high) != 0; }
+};
+
+// The cells of columns 0..last of every row.
+constexpr CellWords ColumnsUpTo(int last)
+{
+    CellWords m{0, 0};
+    for (int cell = 0; cell < BoardCellCount; ++cell)
+        if (cell % BoardCols <= last) (cell < 64 ? m.low : m.high) |= uint64_t{1} << (cell & 63);
+    return m;
+}
+
 // Every finder needs a line of three or a 2x2 block of one examined colour; without
 // either a pass can find nothing, so it stops before any working data is set up.
-bool AnyShapePossible(const ColorEqualMaps& maps)
+bool AnyShapePossible(const MatchSnapshot& snap, const ColorEqualMaps& maps)
 {
+    static constexpr CellWords PairStarts = ColumnsUpTo(BoardCols - 2);
+    static constexpr CellWords TripleStarts = ColumnsUpTo(BoardCols - 3);
     for (size_t c = 0; c < 7; ++c)
     {
-        const CellSet& set = maps.sets[c];
-        if (!maps.present[c] || set.Count() < 3) continue;
-        uint32_t rows[BoardRows];
-        set.RowsInto(rows);
-        uint32_t up = 0;
-        uint32_t up2 = 0;
-        for (int r = 0; r < BoardRows; ++r)
-        {
-            const uint32_t m = rows[r];
-            const uint32_t pair = m & (m >> 1);
-            if ((pair & (m >> 2)) != 0 || (m & up & up2) != 0 || (pair & up & (up >> 1)) != 0) return true;
-            up2 = up;
-            up = m;
-        }
+        if (!maps.present[c] || maps.sets[c].Count() < 3) continue;
+        // The colour's set, as BuildColorEqualMaps took it (no bits past the last cell).
+        const CellWords m{snap.colorCells[c][0], snap.colorCells[c][1] & ((uint64_t{1} << (BoardCellCount - 64)) - 1)};
+        const CellWords pair = m & m.Down(1) & PairStarts;
+        if ((pair & m.Down(2) & TripleStarts).Any() || (m & m.Down(BoardCols) & m.Down(2 * BoardCols)).Any() ||
+            (pair & pair.Down(BoardCols)).Any())
+            return true;
     }
     return false;
 }
@@ -530,7 +546,7 @@ bool Update(BoardContext& context)
     MatchSnapshot snap;
     TakeSnapshot(context, snap);
     ColorEqualMaps maps;
-    if (!BuildColorEqualMaps(snap, context.MatchCheckPoints, maps) || !AnyShapePossible(maps)) return false;
+    if (!BuildColorEqualMaps(snap, context.MatchCheckPoints, maps) || !AnyShapePossible(snap, maps)) return false;
 
     MatchGroupMap groupMap;
     MatchGroupType groupType;

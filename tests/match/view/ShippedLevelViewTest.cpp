@@ -40,9 +40,8 @@ struct LevelPlay
 };
 
 // The level runner's loop, with the drawn view when asked; screenshot after shotFrame.
-// fitted: a headless run takes the drawn board's screen fit (its view offsets) too.
 LevelPlay Play(const LevelDetailPtr& level, Platform::Engine& engine, bool drawn, int frames, const std::string& shot = {},
-         int shotFrame = 0, bool fitted = false)
+         int shotFrame = 0)
 {
     LevelPlay run;
     ReplayExecutor::Instance().Clear();
@@ -54,8 +53,11 @@ LevelPlay Play(const LevelDetailPtr& level, Platform::Engine& engine, bool drawn
     MatchThreeGameServices services;
     services.events = &bus;
     services.helper = &helper;
-    if (drawn || fitted) services.presentation = &presentation;
-    if (drawn) services.makeView = presentation.ViewFactory();
+    if (drawn)
+    {
+        services.presentation = &presentation;
+        services.makeView = presentation.ViewFactory();
+    }
     {
         MatchThreeGame game(level, services);
         EXPECT_TRUE(game.IsValid());
@@ -126,87 +128,48 @@ LevelDetailPtr FirstLevelWith(const std::vector<LevelDetailPtr>& levels, Constan
     return nullptr;
 }
 
-TEST_F(ShippedLevelViewTest, PolesMailBoxesJewelCasesAndPlatesPlayTheSameDrawn)
+// The first shipped level holding each blocker or cover kind, played by the bot drawn and
+// headless: the same board every 30 frames and the same outcome. Where the level must be won,
+// every blocker of its goal was played through to its end.
+TEST_F(ShippedLevelViewTest, EveryBlockerKindPlaysTheSameDrawnAndHeadless)
 {
     using T = Constant::BoardTileType;
-    for (T type : {T::FishPole, T::MailBox, T::JewelCase, T::Plate})
+    struct Case
     {
-        SCOPED_TRACE("tile type " + std::to_string(static_cast<int>(type)));
-        const LevelDetailPtr level = FirstLevelWith(levels, type);
-        ASSERT_NE(level, nullptr);
-        const LevelPlay headless = Play(level, *engine, false, 1500);
-        const LevelPlay drawn = Play(level, *engine, true, 1500);
-        EXPECT_EQ(drawn.digests, headless.digests);
-        EXPECT_EQ(drawn.outcome, headless.outcome);
-    }
-}
-
-TEST_F(ShippedLevelViewTest, CoveredLevelsPlayTheSameDrawnAndHeadless)
-{
-    using T = Constant::BoardTileType;
-    for (T type : {T::Chain, T::Louver, T::MetalLouver})
-    {
-        SCOPED_TRACE("tile type " + std::to_string(static_cast<int>(type)));
-        const LevelDetailPtr level = FirstLevelWith(levels, type);
-        ASSERT_NE(level, nullptr);
-        const LevelPlay headless = Play(level, *engine, false, 1500);
-        const LevelPlay drawn = Play(level, *engine, true, 1500);
-        EXPECT_EQ(drawn.digests, headless.digests);
-        EXPECT_EQ(drawn.outcome, headless.outcome);
-    }
-}
-
-TEST_F(ShippedLevelViewTest, OvensSandTownsPlateMakersAndJamsPlayTheSameDrawn)
-{
-    using T = Constant::BoardTileType;
-    for (T type : {T::Jam, T::Oven, T::SandTown, T::PlateMaker})
-    {
-        SCOPED_TRACE("tile type " + std::to_string(static_cast<int>(type)));
-        const LevelDetailPtr level = FirstLevelWith(levels, type);
-        ASSERT_NE(level, nullptr);
-        const LevelPlay headless = Play(level, *engine, false, 6000);
-        const LevelPlay drawn = Play(level, *engine, true, 6000);
-        // Won: every blocker of the goal was played through to its end.
-        EXPECT_EQ(headless.outcome, LevelOutcome::Won);
-        EXPECT_EQ(drawn.digests, headless.digests);
-        EXPECT_EQ(drawn.outcome, headless.outcome);
-    }
-}
-
-TEST_F(ShippedLevelViewTest, CurtainLevelPlaysTheSameDrawnAndHeadlessOnOneScreenFit)
-{
-    // Both runs share the board's placement: goal flights without a goal icon are timed
-    // from the board's offsets, which the screen fit moves.
-    const LevelDetailPtr level = FirstLevelWith(levels, Constant::BoardTileType::Curtain);
-    ASSERT_NE(level, nullptr);
-    const LevelPlay headless = Play(level, *engine, false, 6000, {}, 0, true);
-    const LevelPlay drawn = Play(level, *engine, true, 6000);
-    EXPECT_EQ(headless.outcome, LevelOutcome::Won); // the curtain opened and the goal was met
-    EXPECT_EQ(drawn.digests, headless.digests);
-    EXPECT_EQ(drawn.outcome, headless.outcome);
-}
-
-TEST_F(ShippedLevelViewTest, BlockerLevelsPlayTheSameDrawnAndHeadless)
-{
-    using T = Constant::BoardTileType;
+        T type;
+        int frames;
+        bool required; // a shipped level must hold it
+        bool won;      // and the bot must win it
+    };
+    const Case cases[] = {
+        {T::FishPole, 1500, true, false},  {T::MailBox, 1500, true, false},   {T::JewelCase, 1500, true, false},
+        {T::Plate, 1500, true, false},     {T::Chain, 1500, true, false},     {T::Louver, 1500, true, false},
+        {T::MetalLouver, 1500, true, false}, {T::Jam, 6000, true, true},      {T::Oven, 6000, true, true},
+        {T::SandTown, 6000, true, true},   {T::PlateMaker, 6000, true, true}, {T::Curtain, 6000, true, true},
+        {T::Box, 1500, false, false},      {T::BoomBox, 1500, false, false},  {T::ColorBox, 1500, false, false},
+        {T::Coconut, 1500, false, false},  {T::Conch, 1500, false, false},    {T::DoubleConch, 1500, false, false},
+        {T::BabyElephant, 1500, false, false}, {T::Crab, 1500, false, false}, {T::ButterflyLightBox, 1500, false, false},
+        {T::Camera, 1500, false, false},   {T::CandleHolder, 1500, false, false}, {T::BlackBag, 1500, false, false},
+        {T::ButterflyBalloon, 1500, false, false}, {T::Donut, 1500, false, false}, {T::SurfBoard, 1500, false, false},
+        {T::Effigy, 1500, false, false},   {T::LuckyEgg, 1500, false, false}, {T::Pony, 1500, false, false},
+        {T::Ore, 1500, false, false},      {T::Shovel, 1500, false, false},   {T::Flower, 1500, false, false},
+        {T::WishBottle, 1500, false, false},
+    };
     int played = 0;
-    for (T type : {T::Box, T::BoomBox, T::ColorBox, T::Coconut, T::Conch, T::DoubleConch, T::BabyElephant, T::Crab,
-                   T::ButterflyLightBox, T::Camera, T::CandleHolder, T::BlackBag, T::ButterflyBalloon, T::Donut,
-                   T::SurfBoard, T::Effigy, T::LuckyEgg, T::Pony, T::Ore, T::Shovel, T::Flower,
-                   T::WishBottle})
+    for (const Case& c : cases)
     {
-        SCOPED_TRACE("tile type " + std::to_string(static_cast<int>(type)));
-        const LevelDetailPtr level = FirstLevelWith(levels, type);
+        SCOPED_TRACE("tile type " + std::to_string(static_cast<int>(c.type)));
+        const LevelDetailPtr level = FirstLevelWith(levels, c.type);
+        if (c.required) ASSERT_NE(level, nullptr);
         if (!level) continue; // not among the shipped levels
         ++played;
-        // One screen fit for both: goal flights without a goal icon are timed from the
-        // board's offsets.
-        const LevelPlay headless = Play(level, *engine, false, 1500, {}, 0, true);
-        const LevelPlay drawn = Play(level, *engine, true, 1500);
+        const LevelPlay headless = Play(level, *engine, false, c.frames);
+        const LevelPlay drawn = Play(level, *engine, true, c.frames);
+        if (c.won) EXPECT_EQ(headless.outcome, LevelOutcome::Won);
         EXPECT_EQ(drawn.digests, headless.digests);
         EXPECT_EQ(drawn.outcome, headless.outcome);
     }
-    EXPECT_GT(played, 0);
+    EXPECT_GT(played, 12);
 }
 
 TEST_F(ShippedLevelViewTest, ScreenshotShowsTheBoard)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,22 @@ public:
     void WaitForNextFrame(double, int) override {}
 };
 
+// A headless engine that draws every frame into a recording renderer.
+struct RecordingEngine
+{
+    RecordingEngine()
+    {
+        EngineConfig config;
+        config.headless = true;
+        auto backend = std::make_unique<RecordingBackend>();
+        renderer = &backend->renderer;
+        engine = std::make_unique<Engine>(config, std::move(backend));
+        EXPECT_TRUE(engine->Initialize());
+    }
+    RecordingRenderer* renderer = nullptr; // owned by the engine's backend
+    std::unique_ptr<Engine> engine;
+};
+
 SpriteRenderer* Sprite(Engine& e, const char* name, const char* layer, int order, SceneObject* parent = nullptr)
 {
     auto* s = e.CreateObject(name, parent)->AddComponent<SpriteRenderer>();
@@ -63,12 +80,9 @@ SpriteRenderer* Sprite(Engine& e, const char* name, const char* layer, int order
 
 TEST(DrawListTest, SortingLayersThenOrderThenCreationAndCanvasesOnTop)
 {
-    EngineConfig config;
-    config.headless = true;
-    auto backend = std::make_unique<RecordingBackend>();
-    RecordingRenderer& rec = backend->renderer;
-    Engine engine(config, std::move(backend));
-    ASSERT_TRUE(engine.Initialize());
+    RecordingEngine recording;
+    Engine& engine = *recording.engine;
+    RecordingRenderer& rec = *recording.renderer;
     SceneObject* cam = engine.CreateObject("Main Camera");
     cam->SetTag("MainCamera");
     cam->AddComponent<Camera>()->SetCullingMask(~(1u << 9)); // does not see layer 9
@@ -143,12 +157,9 @@ TEST(RectTransformTest, AnchorsPivotAndStretchUnderTheCanvas)
 
 TEST(DrawListTest, AParticleBurstGrowsAndFadesOverItsDurationThenIsGone)
 {
-    EngineConfig config;
-    config.headless = true;
-    auto backend = std::make_unique<RecordingBackend>();
-    RecordingRenderer& rec = backend->renderer;
-    Engine engine(config, std::move(backend));
-    ASSERT_TRUE(engine.Initialize());
+    RecordingEngine recording;
+    Engine& engine = *recording.engine;
+    RecordingRenderer& rec = *recording.renderer;
     auto* burst = engine.CreateObject("Bomb")->AddComponent<ParticleSystem>();
     burst->SetDuration(0.5f);
     burst->SetStartDelay(0.1f);
@@ -177,12 +188,9 @@ TEST(DrawListTest, AParticleBurstGrowsAndFadesOverItsDurationThenIsGone)
 
 TEST(DrawListTest, RenderersVisibleInsideAMaskAreClippedToTheMaskOfTheirLayerAndOrder)
 {
-    EngineConfig config;
-    config.headless = true;
-    auto backend = std::make_unique<RecordingBackend>();
-    RecordingRenderer& rec = backend->renderer;
-    Engine engine(config, std::move(backend));
-    ASSERT_TRUE(engine.Initialize());
+    RecordingEngine recording;
+    Engine& engine = *recording.engine;
+    RecordingRenderer& rec = *recording.renderer;
     // No camera: one unit is 1136 / 10 = 113.6 px, the origin at the screen centre.
     auto mask = [&](const char* sprite, Vector3 at, int back, int front)
     {

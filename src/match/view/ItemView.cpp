@@ -3,6 +3,7 @@
 #include "match/model/BoardContext.h"
 #include "match/model/components/BlockerComponents.h"
 #include "match/model/view/CurtainLayout.h"
+#include "match/model/view/HeadlessBoardView.h"
 #include "match/view/BoardView.h"
 #include "match/view/ItemBaseView.h"
 #include "match/view/ItemExploderView.h"
@@ -216,48 +217,10 @@ IViewController* ItemView::GetBaseController() { return GetOtherLayerController(
 IViewController* ItemView::GetOtherLayerController(ViewLayer layer)
 {
     BoardContext& board = m_Board.Context();
-    const ItemData* item = board.GetItem(Index());
-    const BoardData* floor = board.GetBoard(Index());
-    if (item == nullptr || floor == nullptr) return nullptr;
-    ViewControllerKind kind = ViewControllerKind::Unknown;
-    if (layer == ViewLayer::Item)
-    {
-        if (item->IsEmpty()) return nullptr;
-        if (item->HasComponent<CollectBlocker>())
-            kind = ViewControllerKind::BlockerShovelView;
-        else if (item->HasComponent<Jam>())
-            kind = ViewControllerKind::BlockerJamView;
-        else if (item->ItemType() == ItemType::CandleHolder)
-            kind = ViewControllerKind::BlockerCandleHolderView;
-        else if (item->ItemType() == ItemType::ButterflyBalloon)
-            kind = ViewControllerKind::BlockerButterflyView;
-        else if (item->HasComponent<Exploder>())
-            kind = ViewControllerKind::ExploderView;
-        else if (item->HasComponent<Color>())
-            kind = ViewControllerKind::BaseView;
-        else
-            kind = ViewControllerKind::OtherBlockerView;
-    }
-    else if (layer == ViewLayer::MiddleUpper)
-    {
-        if (!floor->HasComponent<Chain>()) return nullptr;
-        kind = ViewControllerKind::BlockerChainView;
-    }
-    else if (layer == ViewLayer::Upper)
-    {
-        if (floor->HasComponent<CurtainBlocker>())
-            kind = ViewControllerKind::BlockerCurtainView;
-        else if (floor->HasComponent<Louver>() || floor->HasComponent<MetalLouver>())
-            kind = ViewControllerKind::OtherBlockerView;
-        else
-            return nullptr;
-    }
-    else
-    {
-        return nullptr;
-    }
+    const std::optional<ViewControllerKind> kind = ControllerKindOf(board, Index(), layer);
+    if (!kind) return nullptr;
     m_LogicController =
-        std::make_unique<LogicController>(kind, CurtainLayout::CollectorTarget(board, Index(), layer), GetLayer(layer));
+        std::make_unique<LogicController>(*kind, CurtainLayout::CollectorTarget(board, Index(), layer), GetLayer(layer));
     return m_LogicController.get();
 }
 

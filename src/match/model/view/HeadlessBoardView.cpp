@@ -22,6 +22,51 @@ private:
 };
 } // namespace
 
+std::optional<ViewControllerKind> ControllerKindOf(BoardContext& board, int index, ViewLayer layer)
+{
+    const ItemData* item = board.GetItem(index);
+    const BoardData* floor = board.GetBoard(index);
+    if (item == nullptr || floor == nullptr) return std::nullopt;
+    ViewControllerKind kind = ViewControllerKind::Unknown;
+    if (layer == ViewLayer::Item)
+    {
+        if (item->IsEmpty()) return std::nullopt;
+        if (item->HasComponent<CollectBlocker>())
+            kind = ViewControllerKind::BlockerShovelView;
+        else if (item->HasComponent<Jam>())
+            kind = ViewControllerKind::BlockerJamView;
+        else if (item->ItemType() == Constant::ItemType::CandleHolder)
+            kind = ViewControllerKind::BlockerCandleHolderView;
+        else if (item->ItemType() == Constant::ItemType::ButterflyBalloon)
+            kind = ViewControllerKind::BlockerButterflyView;
+        else if (item->HasComponent<Exploder>())
+            kind = ViewControllerKind::ExploderView;
+        else if (item->HasComponent<Color>())
+            kind = ViewControllerKind::BaseView;
+        else
+            kind = ViewControllerKind::OtherBlockerView;
+    }
+    else if (layer == ViewLayer::MiddleUpper)
+    {
+        if (!floor->HasComponent<Chain>()) return std::nullopt;
+        kind = ViewControllerKind::BlockerChainView;
+    }
+    else if (layer == ViewLayer::Upper)
+    {
+        if (floor->HasComponent<CurtainBlocker>())
+            kind = ViewControllerKind::BlockerCurtainView;
+        else if (floor->HasComponent<Louver>() || floor->HasComponent<MetalLouver>())
+            kind = ViewControllerKind::OtherBlockerView;
+        else
+            return std::nullopt;
+    }
+    else
+    {
+        return std::nullopt;
+    }
+    return kind;
+}
+
 class HeadlessItemView final : public IItemView
 {
 public:
@@ -31,47 +76,9 @@ public:
 
     IViewController* GetOtherLayerController(ViewLayer layer) override
     {
-        const ItemData* item = m_Board.GetItem(m_Index);
-        const BoardData* floor = m_Board.GetBoard(m_Index);
-        if (item == nullptr || floor == nullptr) return nullptr;
-        ViewControllerKind kind = ViewControllerKind::Unknown;
-        if (layer == ViewLayer::Item)
-        {
-            if (item->IsEmpty()) return nullptr;
-            if (item->HasComponent<CollectBlocker>())
-                kind = ViewControllerKind::BlockerShovelView;
-            else if (item->HasComponent<Jam>())
-                kind = ViewControllerKind::BlockerJamView;
-            else if (item->ItemType() == Constant::ItemType::CandleHolder)
-                kind = ViewControllerKind::BlockerCandleHolderView;
-            else if (item->ItemType() == Constant::ItemType::ButterflyBalloon)
-                kind = ViewControllerKind::BlockerButterflyView;
-            else if (item->HasComponent<Exploder>())
-                kind = ViewControllerKind::ExploderView;
-            else if (item->HasComponent<Color>())
-                kind = ViewControllerKind::BaseView;
-            else
-                kind = ViewControllerKind::OtherBlockerView;
-        }
-        else if (layer == ViewLayer::MiddleUpper)
-        {
-            if (!floor->HasComponent<Chain>()) return nullptr;
-            kind = ViewControllerKind::BlockerChainView;
-        }
-        else if (layer == ViewLayer::Upper)
-        {
-            if (floor->HasComponent<CurtainBlocker>())
-                kind = ViewControllerKind::BlockerCurtainView;
-            else if (floor->HasComponent<Louver>() || floor->HasComponent<MetalLouver>())
-                kind = ViewControllerKind::OtherBlockerView;
-            else
-                return nullptr;
-        }
-        else
-        {
-            return nullptr;
-        }
-        m_Controller = std::make_unique<HeadlessController>(kind, CurtainLayout::CollectorTarget(m_Board, m_Index, layer));
+        const std::optional<ViewControllerKind> kind = ControllerKindOf(m_Board, m_Index, layer);
+        if (!kind) return nullptr;
+        m_Controller = std::make_unique<HeadlessController>(*kind, CurtainLayout::CollectorTarget(m_Board, m_Index, layer));
         return m_Controller.get();
     }
 

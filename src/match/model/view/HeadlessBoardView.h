@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace Orvik::Match
 {
@@ -15,6 +16,10 @@ namespace Orvik::Match
 class BoardContext;
 
 class HeadlessItemView;
+
+// Which controller stands on a cell layer, from the cell's model state; none when the layer
+// is empty. Drawn and headless views both answer with it.
+std::optional<ViewControllerKind> ControllerKindOf(BoardContext& board, int index, ViewLayer layer);
 
 class HeadlessBoardView final : public IBoardView
 {

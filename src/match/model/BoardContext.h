@@ -237,7 +237,7 @@ public:
     void RemoveMatchOtherCommand(const CommandPtr& command);
     void RunSwappingCommand() { RunCommandList(swappingCommands); }
     int RunDestroyCommand() { return RunCommandList(destroyCommands); }
-    int RunFallingCommand() { return RunCommandList(fallingCommands); }
+    int RunFallingCommand(); // as RunCommandList, without a reference count per step
     int RunExplodingCommand() { return RunCommandList(explodingCommands); }
     int RunUsingPropCommand() { return RunCommandList(usingPropCommands); }
     int RunMatchOtherCommand() { return RunCommandList(matchOtherCommands); }

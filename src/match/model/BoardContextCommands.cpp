@@ -8,7 +8,13 @@
 namespace Orvik::Match
 {
 
-int BoardContext::RunCommandList(CommandList& list)
+namespace
+{
+// The count is read again after every step: commands appended during the walk run in the
+// same pass. With keepAlive a copy of the pointer keeps the command alive while it runs;
+// without, the caller guarantees that no command leaves the list before the walk ends.
+template <bool keepAlive>
+int RunEach(BoardContext& context, CommandList& list)
 {
     if (list.empty()) return 0;
     // Finished positions: a frame's worth fits on the stack, more spill to the heap, so a
@@ -17,14 +23,24 @@ int BoardContext::RunCommandList(CommandList& list)
     size_t inlineCount = 0;
     std::vector<size_t> finished;
     size_t position = 0;
-    // The count is read again after every step: commands appended during the walk run
-    // in the same pass. A copy of the pointer keeps the command alive while it runs.
     for (; position < list.size(); ++position)
     {
-        CommandPtr command = list[position];
-        if (!command) continue;
-        command->Run(*this);
-        if (command->Status() != CommandStatus::Destroy) continue;
+        CommandStatus status;
+        if constexpr (keepAlive)
+        {
+            CommandPtr command = list[position];
+            if (!command) continue;
+            command->Run(context);
+            status = command->Status();
+        }
+        else
+        {
+            IBoardCommand* command = list[position].get();
+            if (command == nullptr) continue;
+            command->Run(context);
+            status = command->Status();
+        }
+        if (status != CommandStatus::Destroy) continue;
         if (inlineCount < inlineFinished.size())
             inlineFinished[inlineCount++] = position;
         else
@@ -44,6 +60,13 @@ int BoardContext::RunCommandList(CommandList& list)
     }
     return static_cast<int>(position);
 }
+} // namespace
+
+int BoardContext::RunCommandList(CommandList& list) { return RunEach<true>(*this, list); }
+
+// Falling commands are only ever appended (AddFallingCommand) and leave the list here, so
+// the list's own references keep every command alive through its step.
+int BoardContext::RunFallingCommand() { return RunEach<false>(*this, fallingCommands); }
 
 void BoardContext::AddMatchOtherCommand(CommandPtr command)
 {

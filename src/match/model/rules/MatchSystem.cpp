@@ -456,14 +456,20 @@ void TakeSnapshot(BoardContext& context, MatchSnapshot& snap)
         for (int i = first; i < last; ++i)
         {
             const ItemData& item = context.itemMap[static_cast<size_t>(i)];
-            const Color* color = item.GetComponent<Color>();
-            const bool matchable = color != nullptr && item.GetStatus() == ItemStatusType::None &&
+            // The colour is read only of a piece that can match (falling pieces are skipped
+            // before their colour is fetched).
+            const bool matchable = item.GetStatus() == ItemStatusType::None && item.HasComponent<Color>() &&
                                    context.boardMap[static_cast<size_t>(i)].CanBeMatch();
             snap.matchable[i] = matchable;
-            const BoardColorType value = color ? color->Value : BoardColorType::Random;
+            if (!matchable)
+            {
+                snap.color[i] = BoardColorType::Random;
+                continue;
+            }
+            const BoardColorType value = item.GetComponent<Color>()->Value;
             snap.color[i] = value;
             const auto c = static_cast<unsigned>(value);
-            if (matchable && c < 7) snap.colorCells[c][word] |= uint64_t{1} << (i - first);
+            if (c < 7) snap.colorCells[c][word] |= uint64_t{1} << (i - first);
         }
     };
     take(0, 64, 0);

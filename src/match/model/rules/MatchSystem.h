@@ -89,7 +89,7 @@ struct MatchSnapshot
 {
     std::array<bool, BoardCellCount> enabled{};
     std::array<bool, BoardCellCount> matchable{};
-    std::array<Constant::BoardColorType, BoardCellCount> color{};
+    std::array<Constant::BoardColorType, BoardCellCount> color{}; // Random where not matchable
     // The matchable cells of each colour 0..6, as the words of a CellSet.
     std::array<std::array<uint64_t, 2>, 7> colorCells{};
 };

@@ -145,22 +145,25 @@ bool IsItemNeedWaitSideFalling(BoardContext& context, int itemIndex)
     const int row = itemIndex / 9;
     const int col = itemIndex % 9;
     const int color = ColorOf(*context.GetItem(itemIndex));
-    struct Probe
+    // Both probes only read the board, so they are asked lazily: every pair needs a falling
+    // piece, and the stable probe of a cell only matters once a falling one is beside it.
+    const int cols[4] = {col - 2, col - 1, col + 1, col + 2};
+    bool falling[4];
+    bool anyFalling = false;
+    for (int k = 0; k < 4; ++k)
     {
-        bool stable;
-        bool falling;
+        falling[k] = IsFallingItemWithColor(context, row, cols[k], color);
+        anyFalling |= falling[k];
+    }
+    if (!anyFalling) return false;
+    int stable[4] = {-1, -1, -1, -1}; // unknown until asked
+    auto present = [&](int k) {
+        if (falling[k]) return true;
+        if (stable[k] < 0) stable[k] = IsStableItemWithColor(context, row, cols[k], color) ? 1 : 0;
+        return stable[k] == 1;
     };
-    auto probe = [&](int c) {
-        return Probe{IsStableItemWithColor(context, row, c, color), IsFallingItemWithColor(context, row, c, color)};
-    };
-    const Probe l2 = probe(col - 2);
-    const Probe l1 = probe(col - 1);
-    const Probe r1 = probe(col + 1);
-    const Probe r2 = probe(col + 2);
-    auto pair = [](const Probe& a, const Probe& b) {
-        return (a.falling || b.falling) && (a.stable || a.falling) && (b.stable || b.falling);
-    };
-    return pair(l2, l1) || pair(l1, r1) || pair(r1, r2);
+    auto pair = [&](int a, int b) { return (falling[a] || falling[b]) && present(a) && present(b); };
+    return pair(0, 1) || pair(1, 2) || pair(2, 3);
 }
 
 int GetNumCoordEmptyBelow(BoardContext& context, int row, int col)

@@ -121,6 +121,36 @@ void ItemData::CleanItemData()
     if (m_Events != nullptr) m_Events->FireNow(this, MatchCleanItemEventArgs::Create(Index()));
 }
 
+void ItemData::TakeItemData(ItemData& source)
+{
+    if (&source == this)
+    {
+        CleanItemData();
+        return;
+    }
+    // The motion component stays with the source too, as a clean leaves it.
+    const uint64_t kept = Bit(ComponentType::Falling);
+    uint64_t slots = m_Present | source.m_Present;
+    while (slots != 0)
+    {
+        const int i = std::countr_zero(slots);
+        if (Bit(static_cast<ComponentType>(i)) & kept)
+            m_Components[static_cast<size_t>(i)] = source.m_Components[static_cast<size_t>(i)];
+        else
+            m_Components[static_cast<size_t>(i)] = std::move(source.m_Components[static_cast<size_t>(i)]);
+        slots &= slots - 1;
+    }
+    m_Present = source.m_Present;
+    status = source.status;
+    m_ItemType = source.m_ItemType;
+    PublishState();
+    source.m_Present &= kept;
+    source.status = ItemStatusType::None;
+    source.m_ItemType = ItemType::None;
+    source.PublishState();
+    if (source.m_Events != nullptr) source.m_Events->FireNow(&source, MatchCleanItemEventArgs::Create(source.Index()));
+}
+
 bool ItemData::IsBlock() const
 {
     if (const Blocker* blocker = GetComponent<Blocker>())

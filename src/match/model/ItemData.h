@@ -43,6 +43,9 @@ public:
     void CopyItemData(const ItemData& target);
     void ExchangeItemData(ItemData& target);
     void CleanItemData();
+    // CopyItemData(source) then source.CleanItemData(), with the components handed over
+    // instead of shared and released.
+    void TakeItemData(ItemData& source);
 
     // Empty unless some component other than the motion and the plane mark is present.
     bool IsEmpty() const

@@ -85,6 +85,35 @@ TEST(ItemDataTest, CleanKeepsFallingAndPublishesTheCellAtOnce)
     EXPECT_EQ(cleaned, 21);
 }
 
+TEST(ItemDataTest, TakeLeavesBothCellsAsCopyThenClean)
+{
+    LocalBoardEventBus bus;
+    int cleaned = -1;
+    bus.Subscribe(MatchCleanItemEventArgs::EventId, &bus, 1, [&](const void*, const BoardEventArgs& e) {
+        cleaned = static_cast<const MatchCleanItemEventArgs&>(e).Index;
+    });
+    ItemData source(Int2(1, 2), &bus), dest(Int2(2, 2));
+    source.SetItemType(ItemType::Base);
+    source.AddStatus(S::Falling);
+    Color* color = source.AddComponent<Color>();
+    Falling* motion = source.AddComponent<Falling>();
+    dest.SetItemType(ItemType::Box);
+    dest.AddComponent<Blocker>(2); // replaced: the source has none
+    dest.TakeItemData(source);
+    EXPECT_EQ(dest.GetComponent<Color>(), color);
+    EXPECT_EQ(dest.GetComponent<Falling>(), motion);
+    EXPECT_FALSE(dest.HasComponent<Blocker>());
+    EXPECT_EQ(dest.ItemType(), ItemType::Base);
+    EXPECT_EQ(dest.GetStatus(), S::Falling);
+    EXPECT_EQ(dest.Coord().x, 2);
+    EXPECT_EQ(source.GetComponentCount(), 1);
+    EXPECT_EQ(source.GetComponent<Falling>(), motion); // shared, as a clean keeps it
+    EXPECT_EQ(source.GetComponent<Color>(), nullptr);
+    EXPECT_EQ(source.GetStatus(), S::None);
+    EXPECT_TRUE(source.IsEmpty());
+    EXPECT_EQ(cleaned, 11);
+}
+
 TEST(ItemDataTest, EmptinessIgnoresMarksOnlyWithoutAKind)
 {
     ItemData item;

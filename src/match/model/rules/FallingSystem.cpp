@@ -51,8 +51,7 @@ void MovePiece(BoardContext& context, int fromIndex, int toIndex, MoveFrom from)
     AddFallingState(context, toIndex, fromIndex);
     ItemData* source = context.GetItem(fromIndex);
     ItemData* dest = context.GetItem(toIndex);
-    dest->CopyItemData(*source);
-    source->CleanItemData();
+    dest->TakeItemData(*source);
     dest->AddStatus(ItemStatusType::Falling);
     if (Falling* falling = dest->GetComponent<Falling>())
     {

@@ -67,14 +67,19 @@ void ItemData::PublishStateTo(ItemCellMasks& masks)
     const bool settling = tempStable || status == ItemStatusType::WaitFalling;
     const uint8_t bits = static_cast<uint8_t>(1u | (kindless ? 2u : 0u) | (tempStable ? 4u : 0u) | (settling ? 8u : 0u));
     if (bits == m_Published) return; // most changes leave the masks as they are
+    // Only the masks whose bit changed are written (all of them the first time).
+    const unsigned changed = m_Published == 0 ? 0xFu : static_cast<unsigned>(bits ^ m_Published);
     m_Published = bits;
     const int index = Index();
     if (index < 0 || index >= CellMask::Size) return;
-    const ItemCellMasks::Positions& at = ItemCellMasks::PositionsOf(index);
-    masks.kindlessByColumn.Set(at.byColumn, kindless);
-    masks.kindlessByRowFromBottom.Set(at.byRowFromBottom, kindless);
-    masks.tempStable.Set(index, tempStable);
-    masks.settling.Set(index, settling);
+    if (changed & 2u)
+    {
+        const ItemCellMasks::Positions& at = ItemCellMasks::PositionsOf(index);
+        masks.kindlessByColumn.Set(at.byColumn, kindless);
+        masks.kindlessByRowFromBottom.Set(at.byRowFromBottom, kindless);
+    }
+    if (changed & 4u) masks.tempStable.Set(index, tempStable);
+    if (changed & 8u) masks.settling.Set(index, settling);
 }
 
 void ItemData::CopyItemData(const ItemData& target)

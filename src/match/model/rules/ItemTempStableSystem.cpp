@@ -61,9 +61,13 @@ bool CheckFallenItems(BoardContext& context)
         if (status == ItemStatusType::TempStable || status == ItemStatusType::WaitFalling)
         {
             candidates[count++] = index;
-            // A waiting piece cannot become TempStable directly.
-            item->AddStatus(ItemStatusType::None);
-            item->AddStatus(ItemStatusType::TempStable);
+            // A waiting piece cannot become TempStable directly (by None; a TempStable one
+            // would only go there and back).
+            if (status == ItemStatusType::WaitFalling)
+            {
+                item->AddStatus(ItemStatusType::None);
+                item->AddStatus(ItemStatusType::TempStable);
+            }
         }
     }
     for (int i = 0; i < count; ++i)

@@ -131,17 +131,19 @@ bool IsFallingItemWithColor(BoardContext& context, int row, int col, int colorVa
 {
     if (!OnBoard(row, col) || !context.IsTileEnable(row, col)) return false;
     const ItemData* item = context.GetItem(row, col);
-    const bool canMatch = context.GetBoard(row, col)->CanBeMatch();
-    if (item->IsEmpty() && item->GetStatus() == ItemStatusType::None && !context.IsBlock(row, col) &&
-        GetNumCoordEmptyBelow(context, row, col) == 1)
-    {
-        // The only hole down to the bottom: the piece falling above will land here.
-        if (!OnBoard(row - 1, col) || !context.IsTileEnable(row - 1, col)) return false;
-        const ItemData* above = context.GetItem(row - 1, col);
-        return above->GetStatus() == ItemStatusType::Falling && ColorOf(*above) == colorVal && canMatch;
-    }
-    return item->GetStatus() == ItemStatusType::Falling && canMatch && ColorOf(*item) == colorVal &&
-           NoEmptyBelow(context, row, col);
+    // Only a falling piece or a resting empty cell can answer yes; the status is asked first.
+    const ItemStatusType status = item->GetStatus();
+    if (status == ItemStatusType::Falling)
+        return context.GetBoard(row, col)->CanBeMatch() && ColorOf(*item) == colorVal &&
+               NoEmptyBelow(context, row, col);
+    if (status != ItemStatusType::None || !item->IsEmpty() || context.IsBlock(row, col) ||
+        GetNumCoordEmptyBelow(context, row, col) != 1)
+        return false;
+    // The only hole down to the bottom: the piece falling above will land here.
+    if (!OnBoard(row - 1, col) || !context.IsTileEnable(row - 1, col)) return false;
+    const ItemData* above = context.GetItem(row - 1, col);
+    return above->GetStatus() == ItemStatusType::Falling && ColorOf(*above) == colorVal &&
+           context.GetBoard(row, col)->CanBeMatch();
 }
 
 bool IsItemNeedWaitSideFalling(BoardContext& context, int itemIndex)

@@ -3,7 +3,6 @@
 #include "match/commands/CommandUtil.h"
 #include "match/commands/ExplodingRocketFlyCommand.h"
 #include "match/commands/ExplodingSystem.h"
-#include "match/commands/PlaneTakeOff.h"
 
 #include <algorithm>
 
@@ -11,43 +10,9 @@ namespace Orvik::Match
 {
 
 ExplodingPlaneRowCommand::ExplodingPlaneRowCommand(int index1, int index2)
-    : CommandBase(index2), itemIndex1(index1), itemIndex2(index2)
+    : PlaneCarryCommand(index1, index2,
+                        Carry{Constant::ExploderType::RowPlane, Constant::ExploderType::Row, 4, false, false, false})
 {
-    homing.hasCheckAround = true;
-    homing.exploderType = Constant::ExploderType::RowPlane;
-    homing.maxTries = 4;
-    homing.readTargetOnRetarget = true;
-    homing.flight.nearAccel = 0.01f;
-    homing.flight.maxSpeed = 0.3f;
-}
-
-void ExplodingPlaneRowCommand::RunningView(BoardContext& context, IBoardView* contextView)
-{
-    if (status == CommandStatus::Start)
-    {
-        const Vector3 position = CommandUtil::CellPos(itemIndex2);
-        homing.flight.position = position;
-        go = CommandView::NextHandle();
-        CommandView::Get().PlaneCarryStart(go, position, Constant::ExploderType::Row);
-        CommandView::Get().PlayPlane(position, 3.0f);
-        if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex2)) view->Hide();
-    }
-    else if (status == CommandStatus::Running)
-    {
-        using S = PlaneHoming::InnerState;
-        if ((homing.runningInnerState == S::Start || homing.runningInnerState == S::Flying) && homing.CanStartFly())
-            homing.Fly(context, Self(), go);
-    }
-    else if (status == CommandStatus::End)
-        EndView(context);
-}
-
-void ExplodingPlaneRowCommand::TakeOff(BoardContext& context)
-{
-    CommandUtil::PlaySound(56);
-    playSound = CommandUtil::PlaySound(30, 1.0f, true);
-    NextStatus(CommandStatus::Running);
-    PlaneTakeOff::HitCross(context, itemIndex1, itemIndex2, nullptr, "ExplodingPlaneRowCommand");
 }
 
 void ExplodingPlaneRowCommand::RunningLogic(BoardContext& context)
@@ -56,17 +21,14 @@ void ExplodingPlaneRowCommand::RunningLogic(BoardContext& context)
         TakeOff(context);
     else if (status == CommandStatus::Running)
     {
-        if (homing.runningInnerState != PlaneHoming::InnerState::Success)
-        {
-            homing.Update(context, Self());
-            return;
-        }
-        targetIndex = homing.TargetIndex();
+        if (!ReachedTarget(context)) return;
         const int r = targetIndex / 9, c = targetIndex % 9;
         leftItemList.clear();
         rightItemList.clear();
-        for (int col = c - 1; col >= 0; --col) leftItemList.push_back(r * 9 + col);
-        for (int col = c + 1; col <= 8; ++col) rightItemList.push_back(r * 9 + col);
+        for (int col = c - 1; col >= 0; --col)
+            leftItemList.push_back(r * 9 + col);
+        for (int col = c + 1; col <= 8; ++col)
+            rightItemList.push_back(r * 9 + col);
         maxDelay = static_cast<int>(std::max(leftItemList.size(), rightItemList.size())) - 1;
         NextStatus(CommandStatus::End);
     }
@@ -99,8 +61,7 @@ void ExplodingPlaneRowCommand::RunningLogic(BoardContext& context)
 
 void ExplodingPlaneRowCommand::EndView(BoardContext& context)
 {
-    if (m_EndShown) return;
-    m_EndShown = true;
+    if (!FirstEndView()) return;
     CommandUtil::PlaySound(21);
     ExplodingRocketFlyCommand::PlayRow(context, CommandUtil::CellPos(targetIndex));
     CommandView::Get().PlayExplode2(CommandUtil::CellPos(targetIndex), 1.67f);

@@ -1,7 +1,7 @@
 #include "RemoteConfigFixture.h"
 
 #include "config/constants/ConstantsEvents.h"
-#include "config/constants/BinaryBase64.h"
+#include "frame/util/Base64Helper.h"
 #include "support/LogCapture.h"
 
 #include <msgpack.hpp>
@@ -36,7 +36,7 @@ ConstantsHelp::ConstantData Data(int id, std::string key, std::string value, int
 
 std::string Body(const ConstantsHelp::ConstantsConfig& c)
 {
-    return BinaryBase64::Encode(ConstantsHelp::EncodeConstantsMsgPack(c));
+    return Base64Helper::Encode(ConstantsHelp::EncodeConstantsMsgPack(c));
 }
 
 const char* DefaultsJson = R"({"version":1,"param":[
@@ -104,7 +104,7 @@ TEST_F(ConstantsTest, BadBodyKeepsTheOldCache)
     ConstantsModel& model = ConstantsModel::Instance();
     ASSERT_TRUE(model.WriteCache(Body(Config(4, {Data(1, "a", "1", 0, "")}))));
     EXPECT_FALSE(model.WriteCache("%%% not base64 %%%"));
-    EXPECT_FALSE(model.WriteCache(BinaryBase64::Encode("\xc1 junk")));
+    EXPECT_FALSE(model.WriteCache(Base64Helper::Encode("\xc1 junk")));
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "ConstantsModel WriteCache failed."));
     EXPECT_EQ(model.V(), 4);
     model.Clear();

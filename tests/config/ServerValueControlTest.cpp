@@ -1,7 +1,7 @@
 #include "RemoteConfigFixture.h"
 
-#include "config/constants/BinaryBase64.h"
 #include "config/constants/ConstantsEvents.h"
+#include "frame/util/Base64Helper.h"
 #include "support/LogCapture.h"
 
 using namespace Orvik;
@@ -27,7 +27,7 @@ std::string ServerBody()
     add(12, "level_B", "B", 0, "level");
     add(100, "wheel_paid", "paid", 0, "wheel");
     add(101, "server_only_wheel", "vip", 0, "wheel");
-    return BinaryBase64::Encode(ConstantsHelp::EncodeConstantsMsgPack(c));
+    return Base64Helper::Encode(ConstantsHelp::EncodeConstantsMsgPack(c));
 }
 
 const char* Defaults = R"({"version":1,"param":[

@@ -1,6 +1,6 @@
 #include "config/constants/ConstantsModel.h"
 
-#include "config/constants/BinaryBase64.h"
+#include "frame/util/Base64Helper.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Folders.h"
 
@@ -48,7 +48,7 @@ std::optional<ConstantsHelp::ConstantsConfig> ConstantsModel::Decode(const std::
         error = "the body is too large";
         return std::nullopt;
     }
-    auto bytes = BinaryBase64::Decode(text);
+    auto bytes = Base64Helper::Decode(text);
     if (!bytes)
     {
         error = "the text is not Base64";

@@ -1,86 +1,90 @@
 #include "frame/util/Base64Helper.h"
 
-#include <array>
+#include <openssl/evp.h>
+
+#include <algorithm>
 #include <cstdint>
 
 namespace Orvik
 {
 namespace
 {
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+// Whole groups per OpenSSL call (its lengths are int); only the last chunk can pad.
+constexpr size_t EncodeChunk = 3u << 20;
+constexpr size_t DecodeChunk = 4u << 20;
 
-int Value(char c)
+bool IsSpace(char c)
 {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool IsAlphabet(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 } // namespace
 
+std::string Base64Helper::Encode(std::string_view bytes)
+{
+    std::string out((bytes.size() + 2) / 3 * 4, '\0');
+    size_t written = 0;
+    for (size_t at = 0; at < bytes.size(); at += EncodeChunk)
+    {
+        const size_t n = std::min(EncodeChunk, bytes.size() - at);
+        // Writes a terminating NUL after its output: on the next chunk's first byte or on
+        // the string's own terminator, both of which hold NUL anyway.
+        const int length =
+            EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + written),
+                            reinterpret_cast<const unsigned char*>(bytes.data() + at), static_cast<int>(n));
+        written += static_cast<size_t>(length);
+    }
+    out.resize(written);
+    return out;
+}
+
+std::optional<std::string> Base64Helper::Decode(std::string_view text)
+{
+    std::string clean;
+    clean.reserve(text.size());
+    for (char c : text)
+        if (!IsSpace(c)) clean += c;
+    if (clean.size() % 4 != 0) return std::nullopt;
+
+    // EVP_DecodeBlock reads "=" as zero bits wherever it stands and drops some trailing
+    // characters, so the shape is checked here first.
+    size_t padding = 0;
+    while (padding < 2 && padding < clean.size() && clean[clean.size() - 1 - padding] == '=')
+        ++padding;
+    for (size_t i = 0; i + padding < clean.size(); ++i)
+        if (!IsAlphabet(clean[i])) return std::nullopt;
+
+    std::string out(clean.size() / 4 * 3, '\0');
+    size_t written = 0;
+    for (size_t at = 0; at < clean.size(); at += DecodeChunk)
+    {
+        const size_t n = std::min(DecodeChunk, clean.size() - at);
+        const int length =
+            EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data() + written),
+                            reinterpret_cast<const unsigned char*>(clean.data() + at), static_cast<int>(n));
+        if (length < 0) return std::nullopt;
+        written += static_cast<size_t>(length);
+    }
+    // The count includes a zero byte for every "=": those bytes are not data.
+    if (written < padding) return std::nullopt;
+    out.resize(written - padding);
+    return out;
+}
+
 std::string Base64Helper::EncodeBase64(std::string_view text)
 {
-    std::string out;
-    out.reserve((text.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 2 < text.size(); i += 3)
-    {
-        const uint32_t n = (uint32_t(uint8_t(text[i])) << 16) | (uint32_t(uint8_t(text[i + 1])) << 8) | uint8_t(text[i + 2]);
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += kAlphabet[(n >> 6) & 63];
-        out += kAlphabet[n & 63];
-    }
-    const size_t rest = text.size() - i;
-    if (rest == 1)
-    {
-        const uint32_t n = uint32_t(uint8_t(text[i])) << 16;
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += "==";
-    }
-    else if (rest == 2)
-    {
-        const uint32_t n = (uint32_t(uint8_t(text[i])) << 16) | (uint32_t(uint8_t(text[i + 1])) << 8);
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += kAlphabet[(n >> 6) & 63];
-        out += '=';
-    }
-    return out;
+    return Encode(text);
 }
 
 std::optional<std::string> Base64Helper::DecodeBase64(std::string_view text)
 {
-    if (text.size() % 4 != 0) return std::nullopt;
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
-    for (size_t i = 0; i < text.size(); i += 4)
-    {
-        int v[4];
-        int pad = 0;
-        for (int k = 0; k < 4; ++k)
-        {
-            const char c = text[i + k];
-            if (c == '=' && i + 4 == text.size() && k >= 2)
-            {
-                v[k] = 0;
-                ++pad;
-                continue;
-            }
-            if (pad > 0) return std::nullopt; // data after padding
-            v[k] = Value(c);
-            if (v[k] < 0) return std::nullopt;
-        }
-        const uint32_t n = (uint32_t(v[0]) << 18) | (uint32_t(v[1]) << 12) | (uint32_t(v[2]) << 6) | uint32_t(v[3]);
-        out += static_cast<char>((n >> 16) & 0xFF);
-        if (pad < 2) out += static_cast<char>((n >> 8) & 0xFF);
-        if (pad < 1) out += static_cast<char>(n & 0xFF);
-    }
-    if (!IsValidUtf8(out)) return std::nullopt;
-    return out;
+    auto bytes = Decode(text);
+    if (!bytes || !IsValidUtf8(*bytes)) return std::nullopt;
+    return bytes;
 }
 
 bool Base64Helper::IsValidUtf8(std::string_view s)

@@ -1,6 +1,6 @@
 #include "match/session/level/LevelConfigModel.h"
 
-#include "match/session/level/LevelBase64.h"
+#include "frame/util/Base64Helper.h"
 #include "match/session/level/MiniLevelConfigModel.h"
 #include "support/LogCapture.h"
 
@@ -271,10 +271,10 @@ TEST_F(LevelConfigModelTest, LoadFailureIsLoggedAndReported)
 
 std::string PatchText(const std::vector<LevelConfigDefinition>& entries, int32_t rv)
 {
-    const std::string levelData = LevelBase64::Encode(LevelDataCodec::EncodeLevelFile(entries));
+    const std::string levelData = Base64Helper::Encode(LevelDataCodec::EncodeLevelFile(entries));
     msgpack::sbuffer buffer;
     msgpack::pack(buffer, std::make_tuple(levelData, rv, 100));
-    return LevelBase64::Encode(std::string(buffer.data(), buffer.size()));
+    return Base64Helper::Encode(std::string(buffer.data(), buffer.size()));
 }
 
 TEST_F(LevelConfigModelTest, PatchReplacesTheLevelWithTheSameLevelId)

@@ -1,6 +1,5 @@
 #include "match/session/level/LevelDataCodec.h"
 
-#include "match/session/level/LevelBase64.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -338,20 +337,14 @@ TEST(LevelDataCodecTest, EntryCarriesTheBase64OfTheContent)
     EXPECT_EQ(LevelDataCodec::EncodeLevelDetail(**d.value), LevelDataCodec::EncodeLevelDetail(SmallLevel()));
 }
 
-TEST(LevelBase64Test, StrictAlphabetAndPadding)
+TEST(LevelDataCodecTest, ContentThatIsNotBase64FailsTheDecode)
 {
-    std::string out;
-    EXPECT_TRUE(LevelBase64::Decode("aGVsbG8=", out));
-    EXPECT_EQ(out, "hello");
-    EXPECT_TRUE(LevelBase64::Decode("aGVs\nbG8=", out));
-    EXPECT_EQ(out, "hello");
-    EXPECT_FALSE(LevelBase64::Decode("aGVsbG8", out));
-    EXPECT_FALSE(LevelBase64::Decode("aG=sbG8=", out));
-    EXPECT_FALSE(LevelBase64::Decode("aGVsbG-=", out));
-    for (std::string s : {"", "a", "ab", "abc", "abcd", "\xff\x00\x10"})
+    for (const char* text : {"aGVsbG8", "aG=sbG8=", "aGVsbG-="})
     {
-        ASSERT_TRUE(LevelBase64::Decode(LevelBase64::Encode(s), out));
-        EXPECT_EQ(out, s);
+        SCOPED_TRACE(text);
+        const auto d = LevelDataCodec::DecodeLevelDetail(text);
+        EXPECT_FALSE(d.Ok());
+        EXPECT_EQ(d.error, "level content: not valid Base64");
     }
 }
 } // namespace

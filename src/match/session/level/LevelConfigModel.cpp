@@ -1,7 +1,7 @@
 #include "match/session/level/LevelConfigModel.h"
 
 #include "frame/asset/AssetUtility.h"
-#include "match/session/level/LevelBase64.h"
+#include "frame/util/Base64Helper.h"
 #include "match/session/level/LevelMsgReader.h"
 #include "match/session/level/LevelValidator.h"
 #include "platform/core/Log.h"
@@ -285,15 +285,15 @@ bool LevelConfigModel::PreloadLevelPatchConfig()
         Log::Error("Level patch rejected: {0}", why);
         return false;
     };
-    std::string recordBytes;
-    if (!LevelBase64::Decode(*text, recordBytes)) return reject("not valid Base64");
+    const auto recordBytes = Base64Helper::Decode(*text);
+    if (!recordBytes) return reject("not valid Base64");
 
     // The stored patch record: [LevelData (Base64 text of a level list), Rv, AppVersion].
     std::optional<std::string> levelData;
     int32_t rv = 0;
     try
     {
-        const auto handle = LevelMsg::UnpackAll(recordBytes);
+        const auto handle = LevelMsg::UnpackAll(*recordBytes);
         if (LevelMsg::IsNil(handle.get())) return reject("the patch record is nil");
         const auto& a = LevelMsg::ArrayOf(handle.get(), "LevelPatchDef");
         if (a.size > 0) levelData = LevelMsg::ReadText(a.ptr[0], "LevelPatchDef.LevelData");
@@ -304,9 +304,9 @@ bool LevelConfigModel::PreloadLevelPatchConfig()
         return reject(e.what());
     }
     if (!levelData) return reject("the patch holds no level data");
-    std::string fileBytes;
-    if (!LevelBase64::Decode(*levelData, fileBytes)) return reject("level data is not valid Base64");
-    auto decoded = LevelDataCodec::DecodeLevelFile(fileBytes);
+    const auto fileBytes = Base64Helper::Decode(*levelData);
+    if (!fileBytes) return reject("level data is not valid Base64");
+    auto decoded = LevelDataCodec::DecodeLevelFile(*fileBytes);
     if (!decoded.Ok()) return reject(decoded.error);
 
     // Downloaded levels are checked before any of them can replace a shipped one; one

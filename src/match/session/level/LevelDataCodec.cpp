@@ -1,6 +1,6 @@
 #include "match/session/level/LevelDataCodec.h"
 
-#include "match/session/level/LevelBase64.h"
+#include "frame/util/Base64Helper.h"
 #include "match/session/level/LevelFormatters.h"
 #include "match/session/level/LevelMsgReader.h"
 
@@ -87,14 +87,14 @@ LevelDecodeResult<LevelDetailPtr> DecodeLevelDetailBytes(const std::string& byte
 
 LevelDecodeResult<LevelDetailPtr> DecodeLevelDetail(std::string_view detailRaw)
 {
-    std::string bytes;
-    if (!LevelBase64::Decode(detailRaw, bytes))
+    const auto bytes = Base64Helper::Decode(detailRaw);
+    if (!bytes)
     {
         LevelDecodeResult<LevelDetailPtr> result;
         result.error = "level content: not valid Base64";
         return result;
     }
-    return DecodeLevelDetailBytes(bytes);
+    return DecodeLevelDetailBytes(*bytes);
 }
 
 std::string EncodeLevelDetail(const LevelDetailDefinition& detail)
@@ -128,7 +128,7 @@ LevelConfigDefinition MakeEntry(int32_t levelId, const LevelDetailDefinition& de
 {
     LevelConfigDefinition entry;
     entry.LevelId = levelId;
-    entry.detailRaw = LevelBase64::Encode(EncodeLevelDetail(detail));
+    entry.detailRaw = Base64Helper::Encode(EncodeLevelDetail(detail));
     entry.HistoryId = std::move(historyId);
     entry.patchVersion = 0;
     return entry;

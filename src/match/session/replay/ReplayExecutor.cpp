@@ -1,7 +1,7 @@
 #include "match/session/replay/ReplayExecutor.h"
 
 #include "frame/util/LocalCacheUtility.h"
-#include "match/session/level/LevelBase64.h"
+#include "frame/util/Base64Helper.h"
 #include "match/session/level/LevelDataCodec.h"
 #include "match/session/level/LevelValidator.h"
 #include "platform/core/Log.h"
@@ -25,13 +25,14 @@ std::string EncodeIdList(const std::vector<int>& ids)
 {
     msgpack::sbuffer buffer;
     msgpack::pack(buffer, ids);
-    return LevelBase64::Encode(std::string_view(buffer.data(), buffer.size()));
+    return Base64Helper::Encode(std::string_view(buffer.data(), buffer.size()));
 }
 
 bool DecodeIdList(const std::string& text, std::vector<int>& out)
 {
-    std::string bytes;
-    if (!LevelBase64::Decode(text, bytes)) return false;
+    const auto decoded = Base64Helper::Decode(text);
+    if (!decoded) return false;
+    const std::string& bytes = *decoded;
     try
     {
         msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
@@ -197,7 +198,7 @@ bool ReplayExecutor::InitRecord(const LevelDetailDefinition& config, int seed)
     prePropRecord.clear();
     records.clear();
     fileName = (m_Output.timeStamp ? m_Output.timeStamp() : std::string("00000000000000")) + ".txt";
-    levelConfigRaw = LevelBase64::Encode(LevelDataCodec::EncodeLevelDetail(config));
+    levelConfigRaw = Base64Helper::Encode(LevelDataCodec::EncodeLevelDetail(config));
     levelSeed = seed;
     return false;
 }

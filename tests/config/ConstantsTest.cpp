@@ -95,7 +95,32 @@ TEST_F(ConstantsTest, CacheRoundTripAndShorterArrays)
     EXPECT_EQ(model.V(), 7);
     std::string onDisk;
     ASSERT_TRUE(Platform::ReadWholeFile(ConstantsModel::CachePath(), onDisk));
-    EXPECT_EQ(onDisk, Body(config)) << "the body is saved unchanged";
+    EXPECT_EQ(onDisk, "\xEF\xBB\xBF" + Body(config)) << "the body is saved unchanged, after a byte-order mark";
+}
+
+TEST_F(ConstantsTest, CacheFileReadsWithAndWithoutByteOrderMark)
+{
+    const std::string body = Body(Config(12, {Data(3, "closeInterstitial", "true", 0, "")}));
+    struct Case
+    {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"as written now, with the mark", "\xEF\xBB\xBF" + body},
+        {"as older builds wrote it, without the mark", body},
+        {"with a line break at the end", "\xEF\xBB\xBF" + body + "\r\n"},
+    };
+    ConstantsModel& model = ConstantsModel::Instance();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Platform::WriteFileAtomic(ConstantsModel::CachePath(), c.file));
+        model.Clear();
+        model.Initial();
+        EXPECT_TRUE(model.HasCache());
+        EXPECT_EQ(model.V(), 12);
+    }
 }
 
 TEST_F(ConstantsTest, BadBodyKeepsTheOldCache)

@@ -1,8 +1,8 @@
 #include "config/constants/ConstantsModel.h"
 
 #include "frame/util/Base64Helper.h"
+#include "frame/util/LocalCacheUtility.h"
 #include "platform/core/Log.h"
-#include "platform/engine/Folders.h"
 
 namespace Orvik
 {
@@ -85,16 +85,19 @@ bool ConstantsModel::WriteCache(const std::string& text)
     constantsConfig = std::move(config);
     hasCache = true;
     v = constantsConfig->version;
-    Platform::WriteFileAtomic(CachePath(), text); // a failed write keeps the new configuration in memory
+    // UTF-8 with a byte-order mark, like every small save; a failed write is logged there and
+    // keeps the new configuration in memory only.
+    LocalCacheUtility::Save(CachePath().string(), text);
     return true;
 }
 
 void ConstantsModel::ReadCache()
 {
-    std::string text;
-    if (!Platform::ReadWholeFile(CachePath(), text) || text.empty()) return;
+    // Takes the file with or without the byte-order mark (older builds wrote none).
+    const std::optional<std::string> text = LocalCacheUtility::Load(CachePath().string());
+    if (!text || text->empty()) return;
     std::string error;
-    auto config = Decode(text, error);
+    auto config = Decode(*text, error);
     if (!config)
     {
         // A damaged cache counts as none; the next good download replaces it.

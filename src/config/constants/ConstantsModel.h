@@ -1,7 +1,8 @@
 #pragma once
 // The cached server constants: "ConstantCache.dat" in the persistent data folder holds the
-// body of the last good download (Base64 of one MessagePack ConstantsConfig). A body that
-// does not decode is refused and the previous cache stays.
+// body of the last good download (Base64 of one MessagePack ConstantsConfig), saved as UTF-8
+// with a byte-order mark; a file without the mark reads as well. A body that does not
+// decode is refused and the previous cache stays.
 
 #include "config/constants/ConstantsHelp.h"
 #include "frame/core/ModelComponent.h"

@@ -56,6 +56,34 @@ TEST(DataTableTextTest, CellParsers)
     EXPECT_FALSE(Platform::ParseBoolCell("1", b));
 }
 
+TEST(DataTableTextTest, NumberCellsTakeOneOptionalSign)
+{
+    struct Case
+    {
+        const char* text;
+        bool parses;
+        double value;
+    };
+    const Case cases[] = {
+        {"5", true, 5},      {"+5", true, 5},     {"-5", true, -5},    {" +7 ", true, 7},    {"+-5", false, 0},
+        {"-+5", false, 0},   {"++5", false, 0},   {"--5", false, 0},   {"+", false, 0},      {"-", false, 0},
+        {"+ 5", false, 0},   {"1.5", true, 1.5},  {"+1.5", true, 1.5}, {"-1.5", true, -1.5}, {"+-1.5", false, 0},
+        {"-+1.5", false, 0}, {"++1.5", false, 0}, {"+.5", true, 0.5},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        float f = 42;
+        const bool isInteger = std::string_view(c.text).find('.') == std::string_view::npos;
+        EXPECT_EQ(Platform::ParseFloatCell(c.text, f), c.parses);
+        EXPECT_FLOAT_EQ(f, c.parses ? static_cast<float>(c.value) : 42.0f) << "a refused cell leaves the value";
+        if (!isInteger) continue;
+        int32_t i = 42;
+        EXPECT_EQ(Platform::ParseInt32Cell(c.text, i), c.parses);
+        EXPECT_EQ(i, c.parses ? static_cast<int32_t>(c.value) : 42);
+    }
+}
+
 TEST(DataTableTextTest, SkippedTextColumnsAreIgnored)
 {
     DRTask task;

@@ -15,6 +15,15 @@ std::string_view TrimBlanks(std::string_view s)
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
 }
+
+// Drops one leading '+', which from_chars does not take. A sign after it ("+-5") is a
+// second sign, so the text is refused rather than read as negative.
+bool DropPlusSign(std::string_view& s)
+{
+    if (s.empty() || s.front() != '+') return true;
+    s.remove_prefix(1);
+    return s.empty() || (s.front() != '-' && s.front() != '+');
+}
 } // namespace
 
 void ForEachDataTableLine(std::string_view text, const std::function<bool(int, std::string_view)>& fn)
@@ -58,8 +67,7 @@ std::vector<std::string_view> SplitDataRowColumns(std::string_view line)
 bool ParseInt32Cell(std::string_view text, int32_t& value)
 {
     text = TrimBlanks(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
+    if (!DropPlusSign(text) || text.empty()) return false;
     int32_t v = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || ptr != text.data() + text.size()) return false;
@@ -70,8 +78,7 @@ bool ParseInt32Cell(std::string_view text, int32_t& value)
 bool ParseFloatCell(std::string_view text, float& value)
 {
     text = TrimBlanks(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
+    if (!DropPlusSign(text) || text.empty()) return false;
     float v = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(v)) return false;

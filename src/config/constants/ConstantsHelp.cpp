@@ -1,5 +1,6 @@
 #include "config/constants/ConstantsHelp.h"
 
+#include "config/MessagePackFloat.h"
 #include "platform/framework/DataTableText.h"
 
 #include <msgpack.hpp>
@@ -352,7 +353,7 @@ std::string EncodeShopConstantsMsgPack(const ShopConstantsConfig& config)
             pk.pack(d.type);
             pk.pack(d.time);
             pk.pack(d.itemCategories);
-            pk.pack(d.price);
+            PackFloat32(pk, d.price);
             pk.pack(d.cornerMark);
             pk.pack(d.claimItem);
             pk.pack(d.activeCondition);

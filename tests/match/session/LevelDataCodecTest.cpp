@@ -291,6 +291,67 @@ TEST(LevelDataCodecTest, NilTilesGiveAnEmptyList)
     EXPECT_TRUE(d->tiles.empty());
 }
 
+TEST(LevelDataCodecTest, RotateIsWrittenAsFloat32EvenWhenWhole)
+{
+    struct Case
+    {
+        float rotate;
+        const char* hex;
+    };
+    const Case cases[] = {
+        {90.0f, "ca 42 b4 00 00"},  {0.0f, "ca 00 00 00 00"}, {-90.0f, "ca c2 b4 00 00"},
+        {180.0f, "ca 43 34 00 00"}, {1.5f, "ca 3f c0 00 00"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.hex);
+        LevelDetailDefinition d = SmallLevel();
+        auto line = std::make_shared<TilePropertyExButterflyLine>();
+        line->IndexGroup = {46, 52};
+        line->Rotate = c.rotate;
+        line->Dir = FishPoleDir::Right;
+        d.tiles = {LevelTileDefinition{{47}, {TilePropertyDefinition{BoardTileType::ButterflyBalloonLine, line}}}};
+        const std::string bytes = LevelDataCodec::EncodeLevelDetail(d);
+        const std::string hex = Hex(bytes);
+        // [[46, 52], Rotate, Right]
+        EXPECT_NE(hex.find(std::string("93 92 2e 34 ") + c.hex + " 04"), std::string::npos) << hex;
+        auto back = DecodeBytes(bytes);
+        ASSERT_TRUE(back);
+        const auto* read = ExtensionAs<TilePropertyExButterflyLine>(back->tiles[0].properties[0].extension.get());
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->Rotate, c.rotate);
+    }
+}
+
+TEST(LevelDataCodecTest, RotateReadsFromIntegerAndFloatForms)
+{
+    struct Case
+    {
+        const char* name;
+        const char* rotateHex;
+        float rotate;
+    };
+    const Case cases[] = {
+        {"positive fixint, as older files hold it", "5a", 90.0f},
+        {"uint8", "cc b4", 180.0f},
+        {"negative fixint", "e2", -30.0f},
+        {"int16", "d1 fe 98", -360.0f},
+        {"float 32", "ca 42 b4 00 00", 90.0f},
+        {"float 64", "cb 40 56 80 00 00 00 00 00", 90.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // [20,3,0,1,0,[1],[],[[[0],[[66, [[1, 2], Rotate, 0]]]]],[]]
+        auto d = DecodeBytes(FromHex(std::string("99 14 03 00 01 00 91 01 90 91 92 91 00 91 92 42 93 92 01 02 ") +
+                                     c.rotateHex + " 00 90"));
+        ASSERT_TRUE(d);
+        const auto* line = ExtensionAs<TilePropertyExButterflyLine>(d->tiles[0].properties[0].extension.get());
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->Rotate, c.rotate);
+    }
+}
+
 TEST(LevelDataCodecTest, BadInputFailsAsAWhole)
 {
     struct Case

@@ -1,6 +1,7 @@
 #include "match/session/level/TilePropertyExtensionFormatters.h"
 
 #include "config/ConstantLevel.h"
+#include "config/MessagePackFloat.h"
 
 namespace Orvik
 {
@@ -296,7 +297,7 @@ void TilePropertyExtensionFormatter<TilePropertyExButterflyLine>::Serialize(Pack
     p.pack_array(2);
     WriteInt(p, r.IndexGroup.first);
     WriteInt(p, r.IndexGroup.second);
-    p.pack_float(r.Rotate);
+    PackFloat32(p, r.Rotate);
     WriteEnum(p, r.Dir);
 }
 

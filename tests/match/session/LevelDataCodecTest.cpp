@@ -289,6 +289,44 @@ TEST(LevelDataCodecTest, NilTilesGiveAnEmptyList)
     auto d = DecodeBytes(FromHex("99 14 03 00 01 00 91 01 90 c0 90"));
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->tiles.empty());
+    EXPECT_FALSE(d->HasTiles);
+}
+
+TEST(LevelDataCodecTest, NilListsStayApartFromEmptyOnesWhenWrittenBack)
+{
+    struct Case
+    {
+        const char* name;
+        const char* colorsHex;
+        const char* tilesHex;
+        bool hasColors;
+        bool hasTiles;
+    };
+    const Case cases[] = {
+        {"nil colours", "c0", "90", false, true},   {"empty colours", "90", "90", true, true},
+        {"one colour", "91 01", "90", true, true},  {"nil tiles", "91 01", "c0", true, false},
+        {"empty tiles", "91 01", "90", true, true}, {"both nil", "c0", "c0", false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // [20, 3, 0, 1, 0, colors, [], tiles, [], false, 0]
+        const std::string bytes =
+            FromHex(std::string("9b 14 03 00 01 00 ") + c.colorsHex + " 90 " + c.tilesHex + " 90 c2 00");
+        auto d = DecodeBytes(bytes);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->HasColors, c.hasColors);
+        EXPECT_EQ(d->HasTiles, c.hasTiles);
+        EXPECT_EQ(Hex(LevelDataCodec::EncodeLevelDetail(*d)), Hex(bytes)) << "written back as it was read";
+    }
+
+    // A list filled in after a nil was read is written, not dropped.
+    auto d = DecodeBytes(FromHex("9b 14 03 00 01 00 c0 90 c0 90 c2 00"));
+    ASSERT_TRUE(d);
+    LevelDetailDefinition filled = *d;
+    filled.colors = {BoardColorType::Red};
+    filled.tiles = {LevelTileDefinition{{0}, {}}};
+    EXPECT_EQ(Hex(LevelDataCodec::EncodeLevelDetail(filled)), "9b 14 03 00 01 00 91 01 90 91 92 91 00 90 90 c2 00");
 }
 
 TEST(LevelDataCodecTest, RotateIsWrittenAsFloat32EvenWhenWhole)

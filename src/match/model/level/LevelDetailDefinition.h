@@ -67,8 +67,12 @@ struct LevelDetailDefinition
     int32_t numPrePropDelayStep = 0;
     int32_t seed = 0;
     int32_t difficulty = 0; // 0 easy, 1 normal, 2 hard
+    // False when the file holds nil here: no list at all, which is not an empty one. The
+    // board reads a missing list as empty; writing the level back writes nil again.
+    bool HasColors = true;
     std::vector<Constant::BoardColorType> colors;
     std::vector<LevelTargetDefinition> targets;
+    bool HasTiles = true; // as HasColors, for tiles
     std::vector<LevelTileDefinition> tiles;
     std::vector<ProducerPresetDefintion> produce;
     bool OpenBonusColor = false;

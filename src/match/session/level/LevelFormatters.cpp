@@ -20,7 +20,8 @@ const msgpack::object* At(const msgpack::object_array& a, uint32_t i)
     return i < a.size ? &a.ptr[i] : nullptr;
 }
 
-// A list of records; nil gives an empty list, a nil entry is refused.
+// A list of records; nil gives an empty list (the caller keeps nil apart where it matters),
+// a nil entry is refused.
 template <class Formatter, class T> std::vector<T> ReadRecordList(const msgpack::object& o, const char* what)
 {
     std::vector<T> list;
@@ -41,6 +42,12 @@ template <class Formatter, class T> void WriteRecordList(Packer& p, const std::v
     p.pack_array(static_cast<uint32_t>(list.size()));
     for (const T& v : list)
         Formatter::Serialize(p, v);
+}
+
+// Nil for a list the file did not have; a list filled in since is written, never dropped.
+bool WritesNil(bool hasList, bool isEmpty)
+{
+    return !hasList && isEmpty;
 }
 } // namespace
 
@@ -79,10 +86,18 @@ std::shared_ptr<LevelDetailDefinition> LevelDetailDefinitionFormatter::Deseriali
     if (auto* e = At(a, 2)) r->numPrePropDelayStep = ReadInt32(*e, "numPrePropDelayStep");
     if (auto* e = At(a, 3)) r->seed = ReadInt32(*e, "seed");
     if (auto* e = At(a, 4)) r->difficulty = ReadInt32(*e, "difficulty");
-    if (auto* e = At(a, 5)) r->colors = OrEmpty(ReadIntList<BoardColorType>(*e, "colors"));
+    if (auto* e = At(a, 5))
+    {
+        r->HasColors = !IsNil(*e);
+        r->colors = OrEmpty(ReadIntList<BoardColorType>(*e, "colors"));
+    }
     if (auto* e = At(a, 6))
         r->targets = ReadRecordList<LevelTargetDefinitionFormatter, LevelTargetDefinition>(*e, "targets");
-    if (auto* e = At(a, 7)) r->tiles = ReadRecordList<LevelTileDefinitionFormatter, LevelTileDefinition>(*e, "tiles");
+    if (auto* e = At(a, 7))
+    {
+        r->HasTiles = !IsNil(*e);
+        r->tiles = ReadRecordList<LevelTileDefinitionFormatter, LevelTileDefinition>(*e, "tiles");
+    }
     if (auto* e = At(a, 8))
         r->produce = ReadRecordList<ProducerPresetDefintionFormatter, ProducerPresetDefintion>(*e, "produce");
     if (auto* e = At(a, 9)) r->OpenBonusColor = ReadBool(*e, "OpenBonusColor");
@@ -98,9 +113,15 @@ void LevelDetailDefinitionFormatter::Serialize(Packer& p, const LevelDetailDefin
     WriteInt(p, v.numPrePropDelayStep);
     WriteInt(p, v.seed);
     WriteInt(p, v.difficulty);
-    WriteIntList(p, v.colors);
+    if (WritesNil(v.HasColors, v.colors.empty()))
+        p.pack_nil();
+    else
+        WriteIntList(p, v.colors);
     WriteRecordList<LevelTargetDefinitionFormatter>(p, v.targets);
-    WriteRecordList<LevelTileDefinitionFormatter>(p, v.tiles);
+    if (WritesNil(v.HasTiles, v.tiles.empty()))
+        p.pack_nil();
+    else
+        WriteRecordList<LevelTileDefinitionFormatter>(p, v.tiles);
     WriteRecordList<ProducerPresetDefintionFormatter>(p, v.produce);
     WriteBool(p, v.OpenBonusColor);
     WriteInt(p, v.BonusColorNum);

@@ -196,6 +196,8 @@ void ProcedureGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realElaps
         m_ReEnter = false;
         m_Host.DestroyGame();
         m_LevelConfig = LevelConfigModel::GetCurrentGameConfig();
+        // Tearing the old board down emptied the effect pools.
+        if (m_Host.Hooks().preloadEffects) m_Host.Hooks().preloadEffects();
         m_Host.StartGame(m_LevelConfig, MatchSceneType::Game);
     }
     if (m_Host.HasGame()) m_Host.UpdateGame(elapsed, realElapsed);

@@ -1,5 +1,6 @@
 #include "frame/procedure/ChangeSceneProcedure.h"
 #include "frame/procedure/PreloadProcedure.h"
+#include "frame/procedure/StartupFailure.h"
 #include "frame/procedure/StartupHooks.h"
 #include "platform/framework/DataTableEvents.h"
 #include "support/frame/FrameworkFixture.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override
     {
         FrameworkFixture::SetUp();
+        StartupFailure::Clear();
         StartupHooks hooks;
         hooks.tableList = [this]() -> const std::vector<std::string>& { return tables; };
         hooks.loadDataTable = [this](const std::string& name, const std::string& asset, const void*) {
@@ -36,6 +38,7 @@ protected:
     void TearDown() override
     {
         StartupHooks::Install({});
+        StartupFailure::Clear();
         FrameworkFixture::TearDown();
     }
     ProcedurePreload* Preload() { return Root().Procedure().GetProcedure<ProcedurePreload>(); }
@@ -73,6 +76,7 @@ TEST_F(PreloadProcedureTest, GoesOnOnceAfterTheLastLoadInAnyOrder)
     Pump(1);
     EXPECT_TRUE(Root().Procedure().IsCurrent<ProcedureChangeScene>());
     EXPECT_EQ(Root().Procedure().Machine()->GetInt("NextSceneId"), 1);
+    EXPECT_FALSE(StartupFailure::Reason());
 }
 
 TEST_F(PreloadProcedureTest, AFailedTableKeepsTheGameInThePreload)
@@ -88,6 +92,10 @@ TEST_F(PreloadProcedureTest, AFailedTableKeepsTheGameInThePreload)
     EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Error,
                                 "Can not load data table 'Assets/GameMain/DataTables/Level.bytes' from "
                                 "'Assets/GameMain/DataTables/Level.bytes' with error message 'broken row 3'."));
+    // A run that ends now can tell why the start-up stopped.
+    ASSERT_TRUE(StartupFailure::Reason());
+    EXPECT_EQ(*StartupFailure::Reason(),
+              "data table 'Assets/GameMain/DataTables/Level.bytes' did not load: broken row 3");
 }
 
 TEST_F(PreloadProcedureTest, WithoutATableListItNeverGoesOn)
@@ -97,6 +105,7 @@ TEST_F(PreloadProcedureTest, WithoutATableListItNeverGoesOn)
     Pump(10);
     EXPECT_TRUE(InPreload());
     EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Error, "no data-table list"));
+    EXPECT_TRUE(StartupFailure::Reason());
 }
 } // namespace
 } // namespace Orvik

@@ -175,8 +175,10 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
     hooks.setCachedAbTestJson = [](std::optional<std::string> json) {
         ABTestMgr::Instance().CachedAbTestJson = std::move(json);
     };
-    hooks.preloadLevelConfigs = [] {
+    hooks.preloadLevelConfigs = [&engine] {
         LevelConfigServices services;
+        // The "Reload" button of the developer level scene reads the test level from here.
+        LevelFrameServices::AddTestFileReader(services, engine.GetFolders().persistentData);
         services.LoadAsset = [](const std::string& assetPath, LevelConfigServices::LoadSuccess success,
                                 LevelConfigServices::LoadFailure failure) {
             Platform::LoadAssetCallbacks callbacks;

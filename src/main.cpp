@@ -47,12 +47,7 @@ int main(int argc, char** argv)
     Orvik::App::Compose(engine, settings);
     int code = engine.Run();
     // A headless run is read by scripts: a start-up that stopped on an error is a failure.
-    if (config->headless && code == 0)
-        if (const auto& failure = Orvik::StartupFailure::Reason())
-        {
-            std::fprintf(stderr, "orvik: the start-up stopped: %s\n", failure->c_str());
-            code = 1;
-        }
+    if (config->headless) code = Orvik::StartupFailure::HeadlessExitCode(code, stderr);
     Orvik::App::Decompose();
     return code;
 }

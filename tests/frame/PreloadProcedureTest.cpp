@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ TEST_F(PreloadProcedureTest, GoesOnOnceAfterTheLastLoadInAnyOrder)
     EXPECT_TRUE(Root().Procedure().IsCurrent<ProcedureChangeScene>());
     EXPECT_EQ(Root().Procedure().Machine()->GetInt("NextSceneId"), 1);
     EXPECT_FALSE(StartupFailure::Reason());
+    EXPECT_EQ(StartupFailure::HeadlessExitCode(0, stderr), 0);
+    EXPECT_EQ(StartupFailure::HeadlessExitCode(2, stderr), 2);
 }
 
 TEST_F(PreloadProcedureTest, AFailedTableKeepsTheGameInThePreload)
@@ -96,6 +99,14 @@ TEST_F(PreloadProcedureTest, AFailedTableKeepsTheGameInThePreload)
     ASSERT_TRUE(StartupFailure::Reason());
     EXPECT_EQ(*StartupFailure::Reason(),
               "data table 'Assets/GameMain/DataTables/Level.bytes' did not load: broken row 3");
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(StartupFailure::HeadlessExitCode(0, err), 1);
+    std::rewind(err);
+    char text[256] = {};
+    std::fread(text, 1, sizeof(text) - 1, err);
+    std::fclose(err);
+    EXPECT_STREQ(text, "orvik: the start-up stopped: data table 'Assets/GameMain/DataTables/Level.bytes' did not "
+                       "load: broken row 3\n");
 }
 
 TEST_F(PreloadProcedureTest, WithoutATableListItNeverGoesOn)

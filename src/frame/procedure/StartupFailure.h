@@ -4,6 +4,7 @@
 // run which ends meanwhile can say so (a headless run exits non-zero with the reason).
 // Main thread only; the preload leaving for the next phase clears it.
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,15 @@ public:
     }
     static const std::optional<std::string>& Reason() { return s_Reason; }
     static void Clear() { s_Reason.reset(); }
+
+    // The exit code of a headless run that ended with `runCode`: 1 (the reason written to
+    // `err`) when it ended with its start-up stopped.
+    static int HeadlessExitCode(int runCode, std::FILE* err)
+    {
+        if (runCode != 0 || !s_Reason) return runCode;
+        std::fprintf(err, "orvik: the start-up stopped: %s\n", s_Reason->c_str());
+        return 1;
+    }
 
 private:
     static inline std::optional<std::string> s_Reason;

@@ -60,6 +60,18 @@ TEST(LevelValidatorTest, LevelsTheBoardCanPlayAreAccepted)
              d.BonusColorNum = 40;
          }},
         {"a goal already met", [](auto& d) { d.targets[0].num = -2; }},
+        {"a preset used up, due at once, weighing nothing",
+         [](auto& d) {
+             ProducerPresetDefintion preset;
+             preset.fallNums = -1;
+             preset.InitFallNums = -3;
+             preset.moveCount = -2;
+             preset.ProducerItem = {{1, {ProducerPresetItemDefintion{ProducerItemType::Coconut, -5, 1, nullptr}}}};
+             d.produce = {preset};
+             // The top row's producers name it.
+             d.tiles[0].properties[0] = TilePropertyDefinition{BoardTileType::ProducerCustom,
+                                                               std::make_shared<TilePropertyExtProducerCustom>()};
+         }},
     };
     for (const Case& c : cases)
     {

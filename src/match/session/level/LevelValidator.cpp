@@ -194,17 +194,14 @@ std::vector<std::string> Check(const LevelDetailDefinition& d)
         }
     }
 
+    // A preset's counts below 0 read as used up or due at once, and a weight below 0 as 0.
     for (const auto& preset : d.produce)
     {
-        c.NotNegative("preset fallNums", preset.fallNums);
-        c.NotNegative("preset InitFallNums", preset.InitFallNums);
-        c.NotNegative("preset moveCount", preset.moveCount);
         for (const auto& [key, group] : preset.ProducerItem)
         {
             for (const auto& item : group)
             {
                 c.Range("preset item type", int32_t(item.ItemType), 0, 26);
-                c.NotNegative("preset item weight", item.Weight);
                 c.NotNegative("preset item level", item.Level);
                 if (item.CustomExtension)
                     for (auto e : item.CustomExtension->eggExplodeList)

@@ -2,10 +2,11 @@
 // scene, and runs the frames.
 //
 //   orvik [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--dev]
-//         [--resource-mode editor|package|updatable] [--input FILE] [--level ID] [--replay FILE]
+//         [--resource-mode editor|package|updatable] [--input FILE] [--level ID|FILE] [--replay FILE]
 //         [--mini-level ID]
 
 #include "app/GameComposition.h"
+#include "frame/procedure/StartupFailure.h"
 #include "match/session/SessionSeams.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/sdl/SdlBackend.h"
@@ -44,7 +45,9 @@ int main(int argc, char** argv)
             engine.GetFolders().persistentData.string()); // leaves <data>/Replay/<stamp>.txt
     }
     Orvik::App::Compose(engine, settings);
-    const int code = engine.Run();
+    int code = engine.Run();
+    // A headless run is read by scripts: a start-up that stopped on an error is a failure.
+    if (config->headless) code = Orvik::StartupFailure::HeadlessExitCode(code, stderr);
     Orvik::App::Decompose();
     return code;
 }

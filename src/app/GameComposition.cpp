@@ -1,5 +1,6 @@
 #include "app/GameComposition.h"
 
+#include "app/AnalyticsBuildSettings.h"
 #include "app/DevPropBar.h"
 #include "app/ProcedureMenu.h"
 #include "config/BuiltinDataComponent.h"
@@ -48,6 +49,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,17 @@ bool IsProductionEnv(const Platform::Engine& engine)
     return env == config.end() || !env->is_string() || env->get<std::string>() == "pro";
 }
 
+// The internal resource version of the shipped package (its "version.json"); 0 without one.
+int ShippedResourceVersion(const Platform::Engine& engine)
+{
+    std::ifstream in(engine.GetFolders().streamingAssets / Orvik::CheckVersionTask::m_VersionName, std::ios::binary);
+    if (!in) return 0;
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto info = Orvik::VersionInfo::Parse(text.str());
+    return info ? info->InternalResourceVersion : 0;
+}
+
 std::optional<std::string> ReadAsset(const Platform::Engine& engine, const char* assetName)
 {
     std::string text;
@@ -162,8 +175,10 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
     hooks.setCachedAbTestJson = [](std::optional<std::string> json) {
         ABTestMgr::Instance().CachedAbTestJson = std::move(json);
     };
-    hooks.preloadLevelConfigs = [] {
+    hooks.preloadLevelConfigs = [&engine] {
         LevelConfigServices services;
+        // The "Reload" button of the developer level scene reads the test level from here.
+        LevelFrameServices::AddTestFileReader(services, engine.GetFolders().persistentData);
         services.LoadAsset = [](const std::string& assetPath, LevelConfigServices::LoadSuccess success,
                                 LevelConfigServices::LoadFailure failure) {
             Platform::LoadAssetCallbacks callbacks;
@@ -283,6 +298,16 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
 
     Orvik::AnalyticsEnvironment analytics;
     analytics.appVersion = settings.gameVersion;
+    // The resources in use are the package's until an update check has read a newer list.
+    analytics.internalResourceVersion = ShippedResourceVersion(engine);
+    analytics.currentResourceVersion = [shipped = analytics.internalResourceVersion] {
+        const Platform::ResourceComponent* resource = Orvik::Framework::HasResource();
+        const int checked = resource != nullptr ? resource->InternalResourceVersion() : 0;
+        return checked > 0 ? checked : shipped;
+    };
+    // The desktop player starts its analytics with the build's own pair.
+    analytics.appId = Orvik::App::AnalyticsAppId;
+    analytics.serverUrl = Orvik::App::AnalyticsServerUrl;
     analytics.isEditor = engine.IsDeveloperMode();
     analytics.prefs = &engine.Prefs();
     Orvik::Analytics::Configure(std::move(analytics), nullptr);

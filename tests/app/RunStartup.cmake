@@ -18,6 +18,10 @@ foreach(phase ProcedureLaunch ProcedureSplash ProcedureInitResources ProcedurePr
   endif()
   set(position ${at})
 endforeach()
+# The analytics start with the build's own server address.
+if(NOT log MATCHES "Analytics SDK starts with server http")
+  message(FATAL_ERROR "analytics started without a server address:\n${log}")
+endif()
 if(log MATCHES "\\[ERROR\\]")
   message(FATAL_ERROR "errors during start-up:\n${log}")
 endif()

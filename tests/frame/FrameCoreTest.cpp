@@ -88,6 +88,28 @@ TEST(AnalyticsTest, GameVersionIsOverwrittenWithAWarning)
     Analytics::ResetForTests();
 }
 
+// The resource version is asked when an event goes out, so an update check that changes
+// it is seen; the editor sends the app version alone.
+TEST(AnalyticsTest, GameVersionFollowsTheCurrentResourceVersion)
+{
+    Analytics::ResetForTests();
+    int resource = 1;
+    AnalyticsEnvironment env;
+    env.appVersion = "1.2.3";
+    env.internalResourceVersion = 99;
+    env.currentResourceVersion = [&resource] { return resource; };
+    Analytics::Configure(env, nullptr);
+    EXPECT_EQ(Analytics::VersionText(), "1.2.3.1");
+    resource = 4;
+    AnalyticsProperties p = AnalyticsProperties::object();
+    Analytics::Track("g_level_start", p);
+    EXPECT_EQ(p["game_version"], "1.2.3.4");
+    env.isEditor = true;
+    Analytics::Configure(env, nullptr);
+    EXPECT_EQ(Analytics::VersionText(), "1.2.3");
+    Analytics::ResetForTests();
+}
+
 TEST(AnalyticsTest, GameEventsOncePerLocalDayAndOncePerPlayer)
 {
     Analytics::ResetForTests();

@@ -1,11 +1,13 @@
 #include "frame/procedure/ChangeSceneProcedure.h"
 #include "frame/procedure/PreloadProcedure.h"
+#include "frame/procedure/StartupFailure.h"
 #include "frame/procedure/StartupHooks.h"
 #include "platform/framework/DataTableEvents.h"
 #include "support/frame/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@ protected:
     void SetUp() override
     {
         FrameworkFixture::SetUp();
+        StartupFailure::Clear();
         StartupHooks hooks;
         hooks.tableList = [this]() -> const std::vector<std::string>& { return tables; };
         hooks.loadDataTable = [this](const std::string& name, const std::string& asset, const void*) {
@@ -36,6 +39,7 @@ protected:
     void TearDown() override
     {
         StartupHooks::Install({});
+        StartupFailure::Clear();
         FrameworkFixture::TearDown();
     }
     ProcedurePreload* Preload() { return Root().Procedure().GetProcedure<ProcedurePreload>(); }
@@ -73,6 +77,9 @@ TEST_F(PreloadProcedureTest, GoesOnOnceAfterTheLastLoadInAnyOrder)
     Pump(1);
     EXPECT_TRUE(Root().Procedure().IsCurrent<ProcedureChangeScene>());
     EXPECT_EQ(Root().Procedure().Machine()->GetInt("NextSceneId"), 1);
+    EXPECT_FALSE(StartupFailure::Reason());
+    EXPECT_EQ(StartupFailure::HeadlessExitCode(0, stderr), 0);
+    EXPECT_EQ(StartupFailure::HeadlessExitCode(2, stderr), 2);
 }
 
 TEST_F(PreloadProcedureTest, AFailedTableKeepsTheGameInThePreload)
@@ -88,6 +95,18 @@ TEST_F(PreloadProcedureTest, AFailedTableKeepsTheGameInThePreload)
     EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Error,
                                 "Can not load data table 'Assets/GameMain/DataTables/Level.bytes' from "
                                 "'Assets/GameMain/DataTables/Level.bytes' with error message 'broken row 3'."));
+    // A run that ends now can tell why the start-up stopped.
+    ASSERT_TRUE(StartupFailure::Reason());
+    EXPECT_EQ(*StartupFailure::Reason(),
+              "data table 'Assets/GameMain/DataTables/Level.bytes' did not load: broken row 3");
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(StartupFailure::HeadlessExitCode(0, err), 1);
+    std::rewind(err);
+    char text[256] = {};
+    std::fread(text, 1, sizeof(text) - 1, err);
+    std::fclose(err);
+    EXPECT_STREQ(text, "orvik: the start-up stopped: data table 'Assets/GameMain/DataTables/Level.bytes' did not "
+                       "load: broken row 3\n");
 }
 
 TEST_F(PreloadProcedureTest, WithoutATableListItNeverGoesOn)
@@ -97,6 +116,7 @@ TEST_F(PreloadProcedureTest, WithoutATableListItNeverGoesOn)
     Pump(10);
     EXPECT_TRUE(InPreload());
     EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Error, "no data-table list"));
+    EXPECT_TRUE(StartupFailure::Reason());
 }
 } // namespace
 } // namespace Orvik

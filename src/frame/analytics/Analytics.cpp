@@ -97,7 +97,9 @@ void Analytics::Save()
 std::string Analytics::VersionText()
 {
     if (S().env.isEditor) return S().env.appVersion;
-    return fmt::format("{0}.{1}", S().env.appVersion, S().env.internalResourceVersion);
+    const int resource =
+        S().env.currentResourceVersion ? S().env.currentResourceVersion() : S().env.internalResourceVersion;
+    return fmt::format("{0}.{1}", S().env.appVersion, resource);
 }
 
 void Analytics::Track(const std::string& eventName, AnalyticsProperties& properties)

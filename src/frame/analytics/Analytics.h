@@ -29,6 +29,9 @@ struct AnalyticsEnvironment
     std::string appVersion = "0.0.0";
     std::string versionCode = "0";
     int internalResourceVersion = 0;
+    // The framework's internal resource version as it stands (an update check can change it);
+    // when set it replaces internalResourceVersion.
+    std::function<int()> currentResourceVersion;
     bool isEditor = false;
     std::string chipsetName = "unknown";
     Platform::PlayerPrefs* prefs = nullptr;                 // the engine's player preferences

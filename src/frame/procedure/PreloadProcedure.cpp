@@ -4,6 +4,7 @@
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
+#include "frame/procedure/StartupFailure.h"
 #include "frame/procedure/StartupHooks.h"
 #include "platform/core/Log.h"
 #include "platform/framework/ConfigComponent.h"
@@ -78,6 +79,7 @@ void ProcedurePreload::PreloadResources()
     {
         // Without the table list nothing could be loaded; waiting here is the honest answer.
         Platform::Log::Error("ProcedurePreload: no data-table list is installed; the game can not go on");
+        StartupFailure::Record("no data-table list is installed");
         m_LoadedFlag["<data tables>"] = false;
     }
 
@@ -101,6 +103,7 @@ void ProcedurePreload::OnUpdate(ProcedureOwner& fsm, float, float)
 
 void ProcedurePreload::OnLeave(ProcedureOwner& fsm, bool isShutdown)
 {
+    if (!isShutdown) StartupFailure::Clear(); // the chain goes on
     if (m_Subscribed)
     {
         if (Platform::EventComponent* events = Framework::HasEvent())
@@ -146,6 +149,7 @@ void ProcedurePreload::OnLoadDataTableFailure(Platform::EventSender, const Platf
     if (e.UserData != this) return;
     Platform::Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.", e.DataTableAssetName,
                          e.DataTableAssetName, e.ErrorMessage);
+    StartupFailure::Record(fmt::format("data table '{0}' did not load: {1}", e.DataTableAssetName, e.ErrorMessage));
 }
 
 void ProcedurePreload::OnLoadDictionarySuccess(Platform::EventSender, const Platform::EventArgsBase& base)
@@ -162,6 +166,7 @@ void ProcedurePreload::OnLoadDictionaryFailure(Platform::EventSender, const Plat
     if (e.UserData != this) return;
     Platform::Log::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.", e.DictionaryAssetName,
                          e.DictionaryAssetName, e.ErrorMessage);
+    StartupFailure::Record(fmt::format("dictionary '{0}' did not load: {1}", e.DictionaryAssetName, e.ErrorMessage));
 }
 
 namespace

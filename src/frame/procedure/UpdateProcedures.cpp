@@ -4,6 +4,7 @@
 #include "frame/hotupdate/UpdateManager.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
 #include "frame/procedure/PreloadProcedure.h"
+#include "frame/procedure/StartupFailure.h"
 #include "frame/procedure/StartupProcedures.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -51,6 +52,7 @@ void ProcedureUpdateCheckRemote::OnUpdate(ProcedureOwner& fsm, float, float)
     if (m_FailureLogged) return;
     m_FailureLogged = true;
     Platform::Log::Info("UpdateCheckRemote fail");
+    StartupFailure::Record("the remote update check failed (error code 100)");
     ShowError("100");
 }
 
@@ -79,6 +81,7 @@ void ProcedureUpdateCheckLocal::OnUpdate(ProcedureOwner& fsm, float, float)
     if (m_FailureLogged) return;
     m_FailureLogged = true;
     Platform::Log::Info("UpdateCheckLocal fail");
+    StartupFailure::Record("the local update check failed (error code 101)");
     ShowError("101");
 }
 

@@ -126,10 +126,11 @@ void LevelHelperBridge::ReadFromReplayRecord()
 
 void LevelHelperBridge::ReplayRecordPreProp()
 {
-    // Every unit is recorded, so a playback hands in exactly the boosters of the level.
+    // One entry per chosen booster; the plane booster stands for two planes, so it is
+    // listed a second time and the record counts it 2.
     std::vector<int> ids;
-    for (const auto& [id, count] : PropsDic)
-        for (int i = 0; i < count && i < 100; ++i) ids.push_back(id);
+    for (const auto& [id, count] : PropsDic) ids.push_back(id);
+    if (PropsDic.count(3009) != 0) ids.push_back(3009);
     m_Replay.SetPreProp(ids);
 }
 

@@ -30,26 +30,11 @@ std::string NewId()
     return id;
 }
 
-std::string LanguageFromLocale()
+std::string LocaleOfEnvironment()
 {
-    const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    std::string locale;
-    for (const char* v : vars)
-        if (const char* value = std::getenv(v); value && *value)
-        {
-            locale = value;
-            break;
-        }
-    auto starts = [&](const char* p) { return locale.rfind(p, 0) == 0; };
-    if (starts("zh_TW") || starts("zh_HK") || starts("zh-TW") || starts("zh_Hant")) return "ChineseTraditional";
-    if (starts("zh")) return "ChineseSimplified";
-    if (starts("ko")) return "Korean";
-    if (starts("ja")) return "Japanese";
-    if (starts("de")) return "German";
-    if (starts("fr")) return "French";
-    if (starts("es")) return "Spanish";
-    if (starts("ru")) return "Russian";
-    return "English";
+    for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(v); value && *value) return value;
+    return {};
 }
 
 std::string OsPrettyName()
@@ -66,6 +51,24 @@ std::string OsPrettyName()
     return {};
 }
 } // namespace
+
+std::string LanguageFromLocale(std::string_view locale)
+{
+    auto starts = [&](std::string_view p) { return locale.substr(0, p.size()) == p; };
+    if (starts("zh_TW") || starts("zh_HK") || starts("zh-TW") || starts("zh_Hant")) return "ChineseTraditional";
+    if (starts("zh")) return "ChineseSimplified";
+    if (starts("ko")) return "Korean";
+    if (starts("ja")) return "Japanese";
+    if (starts("de")) return "German";
+    if (starts("fr")) return "French";
+    if (starts("es")) return "Spanish";
+    if (starts("it")) return "Italian";
+    // The device language code is "pt" for every Portuguese, which the game plays in
+    // European Portuguese.
+    if (starts("pt")) return "PortuguesePortugal";
+    if (starts("ru")) return "Russian";
+    return "English";
+}
 
 DeviceInfo DeviceInfo::Detect(const std::filesystem::path& folder, bool developerMode)
 {
@@ -84,7 +87,7 @@ DeviceInfo DeviceInfo::Detect(const std::filesystem::path& folder, bool develope
         d.model = "PC";
         d.operatingSystem = "Linux";
     }
-    d.systemLanguage = LanguageFromLocale();
+    d.systemLanguage = LanguageFromLocale(LocaleOfEnvironment());
 
     auto file = folder / "DeviceId.txt";
     std::string stored;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace Platform
 {
@@ -39,5 +40,9 @@ struct DeviceInfo
     // Reads or creates the identifier in the folder.
     static DeviceInfo Detect(const std::filesystem::path& persistentFolder, bool developerMode);
 };
+
+// The language name of a locale such as "it_IT.UTF-8" (from LC_ALL, LC_MESSAGES or LANG);
+// "English" for one the game has no language for.
+std::string LanguageFromLocale(std::string_view locale);
 
 } // namespace Platform

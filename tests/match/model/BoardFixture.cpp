@@ -19,12 +19,17 @@ struct NamedKind
 {
     const char* name;
     Constant::ItemType type;
+    // As the level's tile factory sets it: a crab regrows by its tile type.
+    Constant::BoardTileType tileType = Constant::BoardTileType::Empty;
 };
 
 const NamedKind BlockerKinds[] = {
-    {"box", Constant::ItemType::Box},         {"bag", Constant::ItemType::BlackBag},
-    {"crab", Constant::ItemType::Crab},       {"boom", Constant::ItemType::BoomBox},
-    {"effigy", Constant::ItemType::Effigy},   {"balloon", Constant::ItemType::ButterflyBalloon},
+    {"box", Constant::ItemType::Box},
+    {"bag", Constant::ItemType::BlackBag},
+    {"crab", Constant::ItemType::Crab, Constant::BoardTileType::Crab},
+    {"boom", Constant::ItemType::BoomBox},
+    {"effigy", Constant::ItemType::Effigy},
+    {"balloon", Constant::ItemType::ButterflyBalloon, Constant::BoardTileType::ButterflyBalloon},
 };
 const NamedKind LevelKinds[] = {
     {"coconut", Constant::ItemType::Coconut}, {"elephant", Constant::ItemType::BabyElephant},
@@ -83,7 +88,7 @@ bool ApplyPiece(ItemData& item, std::string_view token)
         if (name == kind.name)
         {
             item.SetItemType(kind.type);
-            item.AddComponent<Blocker>(level);
+            item.AddComponent<Blocker>(level)->tileType = kind.tileType;
             return true;
         }
     for (const auto& kind : LevelKinds)

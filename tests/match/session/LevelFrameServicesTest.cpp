@@ -4,9 +4,13 @@
 #include "match/session/level/LevelConfigReadyEventArgs.h"
 #include "match/session/level/LevelFrameServices.h"
 #include "match/session/level/MiniLevelConfigModel.h"
+#include "support/TempPath.h"
 #include "support/frame/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace Orvik
 {
@@ -70,6 +74,34 @@ TEST_F(LevelFrameServicesTest, MissingFileIsReportedAtOnce)
     Pump(3);
     EXPECT_EQ(s_Ready, std::vector<bool>{false});
     EXPECT_TRUE(Logs().Contains("Load Config Error"));
+}
+// The test level of the "Reload" button: one level entry in the persistent data folder.
+TEST_F(LevelFrameServicesTest, TestLevelIsReadFromTheDataFolder)
+{
+    const auto folder = Testing::UniqueTempPath("orvik-level-test-file-");
+    std::filesystem::create_directories(folder);
+    LevelConfigServices services;
+    LevelFrameServices::AddTestFileReader(services, folder);
+    LevelConfigModel::SetServices(services);
+    LevelConfigModel::SetLevelTestConfig(nullptr);
+
+    LevelConfigModel::InitTestConfig(); // no file yet: nothing changes
+    EXPECT_FALSE(LevelConfigModel::LevelTestConfig());
+
+    LevelDetailDefinition level;
+    level.numStep = 17;
+    level.numColor = 4;
+    level.targets = {{Constant::LevelTargetType::BaseRed, 5}};
+    level.tiles = {LevelTileDefinition{{40}, {}}};
+    {
+        std::ofstream f(folder / LevelConfigModel::TestFileName, std::ios::binary);
+        f << LevelDataCodec::EncodeLevelEntry(LevelDataCodec::MakeEntry(1, level, "t"));
+    }
+    LevelConfigModel::InitTestConfig();
+    ASSERT_TRUE(LevelConfigModel::LevelTestConfig());
+    EXPECT_EQ(LevelConfigModel::LevelTestConfig()->numStep, 17);
+    LevelConfigModel::SetLevelTestConfig(nullptr);
+    std::filesystem::remove_all(folder);
 }
 } // namespace
 } // namespace Orvik

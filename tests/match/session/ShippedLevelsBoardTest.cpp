@@ -1,9 +1,11 @@
 // Every shipped level builds its board cells through the board's own tile factory
-// without a single error: 2x2 blockers fit, presets are named, goals are unique.
+// without a single error: 2x2 blockers fit, presets are named, goals are unique; and its
+// set-up colours every random piece with a move to make.
 
 #include "match/model/BoardContext.h"
 #include "match/model/rules/TileDataFactory.h"
 #include "match/session/level/LevelDataCodec.h"
+#include "match/session/runner/LevelRunner.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,32 @@ TEST(ShippedLevelsBoardTest, EveryLevelBuildsItsCells)
                 if (record.level >= Platform::LogLevel::Error) ADD_FAILURE() << record.message;
         }
     }
+}
+// A level whose pieces cannot be coloured without a match, or without a move to make,
+// spends a thousand passes at every start and begins with pieces left uncoloured (or a
+// board the player cannot move on): the set-up logs it, and no shipped level may do it.
+TEST(ShippedLevelsBoardTest, EveryLevelColoursItsPiecesWithAMoveToMake)
+{
+    const Platform::LogLevel before = Platform::Log::Level();
+    Platform::Log::SetLevel(Platform::LogLevel::Info); // the success line is an info line
+    for (const char* name : {"levelConfigA", "levelConfigB", "levelConfigC", "levelConfigMax", "miniLevelConfig"})
+    {
+        const auto levels = Levels(name);
+        EXPECT_FALSE(levels.empty()) << name;
+        for (size_t i = 0; i < levels.size(); ++i)
+        {
+            SCOPED_TRACE(std::string(name) + " level " + std::to_string(i + 1));
+            Testing::LogCapture log;
+            Match::LevelRunOptions options;
+            options.maxFrames = 2; // the set-up period colours the board on its entry
+            Match::RunLevel(levels[i], static_cast<int>(i + 1), options);
+            for (const auto& record : log.Records())
+                if (record.level >= Platform::LogLevel::Error && record.message.find("初始化失败") != std::string::npos)
+                    ADD_FAILURE() << record.message;
+            EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "底层元素初始化成功"));
+        }
+    }
+    Platform::Log::SetLevel(before);
 }
 } // namespace
 } // namespace Orvik

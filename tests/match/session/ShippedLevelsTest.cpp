@@ -104,7 +104,8 @@ std::map<std::pair<int, int>, int> FixedColours(const LevelDetailDefinition& d)
     std::map<std::pair<int, int>, int> colours;
     for (const auto& group : d.tiles)
         for (const auto& p : group.properties)
-            if (const auto* base = ExtensionAs<TilePropertyExtBase>(p.extension.get()))
+            if (const auto* base = ExtensionAs<TilePropertyExtBase>(p.extension.get());
+                base && base->Color != BoardColorType::Random)
                 for (int32_t index : group.indexList)
                     colours[{index / 9, index % 9}] = int(base->Color);
     return colours;
@@ -155,10 +156,11 @@ TEST(ShippedLevelsTest, SpecialCaseBoardsKeepTheirShape)
 {
     const auto a = Load("levelConfigA");
     ASSERT_GE(a.size(), 51u);
-    // Level 1 starts with a move; level 50 starts without one, so the shuffle must run.
+    // Level 1 starts with a move; level 50's fixed pieces have none, and the set-up finds
+    // its first moves in the three open cells.
     EXPECT_TRUE(HasMove(FixedColours(*a[0].detail)));
     auto start50 = FixedColours(*a[49].detail);
-    EXPECT_EQ(start50.size(), 99u);
+    EXPECT_EQ(start50.size(), 96u);
     EXPECT_FALSE(HasMove(start50));
     // Level 51 has no producer: the field runs dry and then cannot be shuffled.
     for (const auto& group : a[50].detail->tiles)

@@ -47,6 +47,28 @@ TEST_F(BoardEffectPoolTest, ReusedSpriteComesBackWhiteAndPlaced)
     EXPECT_FLOAT_EQ(again->GetComponent<Platform::SpriteRenderer>()->GetColor().a, 1.0f);
 }
 
+// A sprite or skeleton that its last user put inside a mask comes back without it.
+TEST_F(BoardEffectPoolTest, ReusedObjectsComeBackOutsideAnyMask)
+{
+    Platform::SceneObject* sprite = Pool().SpawnSprite(base1, nullptr);
+    sprite->GetComponent<Platform::SpriteRenderer>()->SetMaskInteraction(Platform::SpriteMaskInteraction::VisibleInsideMask);
+    Pool().UnSpawn(sprite);
+    Platform::SceneObject* spriteAgain = Pool().SpawnSprite(base1, nullptr);
+    ASSERT_EQ(spriteAgain, sprite);
+    EXPECT_EQ(spriteAgain->GetComponent<Platform::SpriteRenderer>()->MaskInteraction(),
+              Platform::SpriteMaskInteraction::None);
+
+    const std::string magnet = ViewAssets::Template("ExploderMagnet");
+    Platform::SceneObject* spine = Pool().SpawnSpine(magnet, nullptr);
+    Platform::SkeletonAnimation* skeleton = ViewAssets::SkeletonOf(spine);
+    ASSERT_NE(skeleton, nullptr);
+    skeleton->SetMaskInteraction(Platform::SpriteMaskInteraction::VisibleInsideMask);
+    Pool().UnSpawn(spine);
+    Platform::SceneObject* spineAgain = Pool().SpawnSpine(magnet, nullptr);
+    ASSERT_EQ(spineAgain, spine);
+    EXPECT_EQ(ViewAssets::SkeletonOf(spineAgain)->MaskInteraction(), Platform::SpriteMaskInteraction::None);
+}
+
 TEST_F(BoardEffectPoolTest, PreloadParksItsCopiesOnTheNextFrame)
 {
     Pool().PreloadPool();

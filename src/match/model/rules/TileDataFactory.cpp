@@ -353,7 +353,9 @@ void BuildBoardProducerCustom(BoardContext& context, BoardData& board, const Til
     if (context.ProducerListDef != nullptr)
         for (const auto& preset : *context.ProducerListDef)
         {
-            const int presetIndex = preset.extension ? preset.extension->PresetIndex : 0;
+            // A preset without its extension has no id: no producer can name it.
+            if (!preset.extension) continue;
+            const int presetIndex = preset.extension->PresetIndex;
             if (ext.HasPresetIndexs)
             {
                 for (size_t p = 0; p < ext.PresetIndexs.size(); ++p)

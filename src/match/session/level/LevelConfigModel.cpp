@@ -331,7 +331,7 @@ void LevelConfigModel::InitTestConfig()
     auto entry = LevelDataCodec::DecodeLevelEntry(*bytes);
     if (!entry.Ok())
     {
-        Log::Error("level_test.bytes does not decode: {0}", entry.error);
+        Log::Error("{0} does not decode: {1}", TestFileName, entry.error);
         return;
     }
     if (auto detail = DecodeChecked(*entry.value)) s.LevelTestConfig = detail;

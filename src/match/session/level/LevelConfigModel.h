@@ -47,13 +47,16 @@ struct LevelConfigServices
     std::function<std::optional<std::string>()> ReadLevelPatchCache; // stored patch text
     std::function<int32_t()> GetLevelPatchVersion;                   // its Rv, 0 without one
 
-    // Bytes of "level_test.bytes" in the persistent folder; only on desktop builds.
+    // Bytes of the test level file (TestFileName) in the persistent folder; only on desktop builds.
     std::function<std::optional<std::string>()> ReadTestFile;
 };
 
 class LevelConfigModel
 {
 public:
+    // The developer test level: one LevelConfigDefinition, in the persistent data folder.
+    static constexpr const char* TestFileName = "level_test.bytes";
+
     static void SetServices(LevelConfigServices services);
 
     // Loading.

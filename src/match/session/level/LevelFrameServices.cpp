@@ -8,6 +8,10 @@
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/ResourceComponent.h"
+#include "platform/core/Log.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace Orvik::LevelFrameServices
 {
@@ -59,6 +63,27 @@ void AddFrameServices(LevelConfigServices& services)
         const AbTestFuncData* config = ServerValueControl::Instance().GetConfig("level");
         if (config == nullptr) return std::nullopt;
         return config->ConstantData.value;
+    };
+}
+
+void AddTestFileReader(LevelConfigServices& services, const std::filesystem::path& persistentFolder)
+{
+    services.ReadTestFile = [file = persistentFolder / LevelConfigModel::TestFileName]() -> std::optional<std::string>
+    {
+        // A level file is a few kilobytes; anything far larger is not one.
+        constexpr std::uintmax_t MaxBytes = 16u * 1024u * 1024u;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+        if (std::filesystem::file_size(file, ec) > MaxBytes || ec)
+        {
+            Platform::Log::Error("{0} is too large or unreadable", file.string());
+            return std::nullopt;
+        }
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
     };
 }
 

@@ -7,10 +7,15 @@
 
 #include "match/session/level/LevelConfigModel.h"
 
+#include <filesystem>
+
 namespace Orvik::LevelFrameServices
 {
 // Fills LoadAsset, PublishReady, LocalConfigName and RemoteLevelVariant; leaves the rest.
 void AddFrameServices(LevelConfigServices& services);
+// Fills ReadTestFile: the bytes of "level_test.bytes" in the persistent data folder (the
+// desktop player is the one build that reads it), none when it is missing or too large.
+void AddTestFileReader(LevelConfigServices& services, const std::filesystem::path& persistentFolder);
 // The resource loader for MiniLevelConfigModel.
 void InstallMiniLevelLoader();
 } // namespace Orvik::LevelFrameServices

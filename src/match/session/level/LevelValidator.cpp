@@ -157,27 +157,27 @@ void Checker::Extension(const TilePropertyDefinition& property, int32_t group)
 std::vector<std::string> Check(const LevelDetailDefinition& d)
 {
     Checker c;
-    if (d.numStep < 1) c.Add("numStep is {0}; a level needs at least one move", d.numStep);
-    c.Range("numColor", d.numColor, 0, 6);
+    // Only what would crash, loop or index out of range is refused; the board's own
+    // fallbacks take the rest (numColor above 6 is capped, colours missing from the list are
+    // drawn from the palette, a repeated colour counts once, BonusColorNum below 1 counts
+    // as 5 and above the palette stops at it, no moves leads to the out-of-moves road).
+    // A replay adds five moves once when moves run out: from below 0 it could never resume.
+    c.NotNegative("numStep", d.numStep);
+    // A negative count leaves no colour in play.
+    c.NotNegative("numColor", d.numColor);
+    // The boosters would never reach the board, though the player has spent them.
     c.NotNegative("numPrePropDelayStep", d.numPrePropDelayStep);
     c.Range("difficulty", d.difficulty, 0, 2);
-    c.Range("BonusColorNum", d.BonusColorNum, 0, 6);
 
-    if (d.colors.empty()) c.Add("the level has no colours");
-    std::set<int32_t> colours;
+    // Colour values index the piece art and the goal map.
     for (auto colour : d.colors)
-    {
         c.Range("colour", int32_t(colour), 1, 6);
-        if (!colours.insert(int32_t(colour)).second) c.Add("colour {0} is listed twice", int32_t(colour));
-    }
-    if (d.numColor > static_cast<int32_t>(d.colors.size()))
-        c.Add("numColor {0} is more than the {1} colours listed", d.numColor, d.colors.size());
+    if (d.colors.empty() && d.numColor == 0) c.Add("the level has no colours: no list and numColor 0");
 
     std::set<int32_t> goals;
     for (const auto& target : d.targets)
     {
         c.Range("goal type", int32_t(target.TargetType), -1, 41);
-        c.NotNegative("goal count", target.num);
         if (!goals.insert(int32_t(target.TargetType)).second)
             c.Add("goal type {0} is listed twice", int32_t(target.TargetType));
     }
@@ -194,17 +194,14 @@ std::vector<std::string> Check(const LevelDetailDefinition& d)
         }
     }
 
+    // A preset's counts below 0 read as used up or due at once, and a weight below 0 as 0.
     for (const auto& preset : d.produce)
     {
-        c.NotNegative("preset fallNums", preset.fallNums);
-        c.NotNegative("preset InitFallNums", preset.InitFallNums);
-        c.NotNegative("preset moveCount", preset.moveCount);
         for (const auto& [key, group] : preset.ProducerItem)
         {
             for (const auto& item : group)
             {
                 c.Range("preset item type", int32_t(item.ItemType), 0, 26);
-                c.NotNegative("preset item weight", item.Weight);
                 c.NotNegative("preset item level", item.Level);
                 if (item.CustomExtension)
                     for (auto e : item.CustomExtension->eggExplodeList)

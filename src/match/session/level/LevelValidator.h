@@ -1,8 +1,10 @@
 #pragma once
 // Checks a decoded level against what the board set-up relies on: cell indexes in
 // 0..98, enumeration values in range, difficulty 0..2, no goal type twice, colours
-// that exist, counts that are not negative. Level files and patches come from outside,
-// so a level that fails here is not played (the caller logs and falls back).
+// that exist, counts that cannot run backwards. Only what would crash, loop or index out
+// of range is refused; the rest is the board's own fallbacks. Level files and patches
+// come from outside, so a level that fails here is not played (the caller logs and falls
+// back).
 
 #include "match/model/level/LevelDetailDefinition.h"
 

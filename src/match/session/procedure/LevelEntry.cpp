@@ -15,7 +15,7 @@ namespace
 {
 constexpr size_t MaxReplayBytes = 64u * 1024u * 1024u;
 
-bool ReadFile(const std::string& path, std::string& out, std::string& error)
+bool ReadFile(const std::string& path, std::string& out, std::string& error, const char* what = "replay")
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -27,7 +27,7 @@ bool ReadFile(const std::string& path, std::string& out, std::string& error)
     const auto size = in.tellg();
     if (size < 0 || static_cast<size_t>(size) > MaxReplayBytes)
     {
-        error = "replay file too large or unreadable: " + path;
+        error = std::string(what) + " file too large or unreadable: " + path;
         return false;
     }
     in.seekg(0);
@@ -63,13 +63,49 @@ bool ParseLevelEntryOption(const std::vector<std::string>& args, size_t& i, Leve
     {
         pos = 0;
     }
-    if (pos != value.size() || id < 1 || id > 1000000)
+    const bool number = !value.empty() && pos == value.size();
+    if (a == "--level" && !number && !value.empty())
+    {
+        out.levelFile = value;
+        return true;
+    }
+    if (!number || id < 1 || id > 1000000)
         error = a + (a == "--level" ? " needs a level number from 1" : " needs a level id from 1");
     else if (a == "--level")
         out.levelId = static_cast<int>(id);
     else
         out.miniLevelId = static_cast<int>(id);
     return true;
+}
+
+LevelDetailPtr LevelOfEntryFile(const std::string& path, int& levelId, std::string& problem)
+{
+    std::string bytes;
+    if (!ReadFile(path, bytes, problem, "level")) return nullptr;
+    auto entry = LevelDataCodec::DecodeLevelEntry(bytes);
+    if (!entry.Ok())
+    {
+        problem = "level file does not decode: " + entry.error;
+        return nullptr;
+    }
+    levelId = entry.value->LevelId;
+    if (!entry.value->detailRaw)
+    {
+        problem = "has no content";
+        return nullptr;
+    }
+    auto detail = LevelDataCodec::DecodeLevelDetail(*entry.value->detailRaw);
+    if (!detail.Ok())
+    {
+        problem = "does not decode: " + detail.error;
+        return nullptr;
+    }
+    if (std::string why = LevelValidator::FirstProblem(**detail.value); !why.empty())
+    {
+        problem = "not valid: " + why;
+        return nullptr;
+    }
+    return *detail.value;
 }
 
 LevelDetailPtr LevelOfNumber(const std::string& fileBytes, int levelNumber, std::string& problem)
@@ -121,24 +157,36 @@ int RunHeadlessLevelEntry(const LevelEntryOptions& options, const LevelAssetRead
     }
     else
     {
-        const std::optional<std::string> bytes = read ? read(DeveloperLevelFile) : std::nullopt;
-        if (!bytes)
-        {
-            std::fprintf(stderr, "orvik: level file %s not found\n", DeveloperLevelFile);
-            return 1;
-        }
+        int levelId = options.levelId;
         std::string problem;
-        LevelDetailPtr level = LevelOfNumber(*bytes, options.levelId, problem);
-        if (!level)
+        LevelDetailPtr level;
+        if (!options.levelFile.empty())
         {
-            std::fprintf(stderr, "orvik: level %d: %s\n", options.levelId, problem.c_str());
-            return 1;
+            if (!(level = LevelOfEntryFile(options.levelFile, levelId, problem)))
+            {
+                std::fprintf(stderr, "orvik: level file %s: %s\n", options.levelFile.c_str(), problem.c_str());
+                return 1;
+            }
+        }
+        else
+        {
+            const std::optional<std::string> bytes = read ? read(DeveloperLevelFile) : std::nullopt;
+            if (!bytes)
+            {
+                std::fprintf(stderr, "orvik: level file %s not found\n", DeveloperLevelFile);
+                return 1;
+            }
+            if (!(level = LevelOfNumber(*bytes, options.levelId, problem)))
+            {
+                std::fprintf(stderr, "orvik: level %d: %s\n", options.levelId, problem.c_str());
+                return 1;
+            }
         }
         LevelRunOptions run;
         run.bot = true;
-        run.botSeed = static_cast<uint32_t>(options.levelId);
+        run.botSeed = static_cast<uint32_t>(DeveloperBotSeed(levelId));
         run.replayFolder = replayFolder;
-        result = RunLevel(level, options.levelId, run);
+        result = RunLevel(level, levelId, run);
         if (!ReplayExecutor::Instance().RecentFilePath.empty())
             std::fprintf(stderr, "orvik: replay written to %s\n", ReplayExecutor::Instance().RecentFilePath.c_str());
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The developer entries of the level session on the command line:
 //   --level ID      start level ID (1-based) directly; headless: play it with the bot
+//   --level FILE    the same with the one level of a level file entry (the form of the
+//                   test level file): an outside level played with the same bot
 //   --replay FILE   play a recorded replay file to its end (headless)
 //   --mini-level ID start the cooking mini-game on level ID of "miniLevelConfig", through
 //                   the start-up chain and the mini-game scene (headless: the bot plays)
@@ -24,13 +26,15 @@ struct LevelEntryOptions
     int levelId = 0;         // 0: none
     std::string replayFile;  // empty: none
     int miniLevelId = 0;     // 0: none
+    std::string levelFile;   // empty: none
     // A level or replay played on its own (headless runs skip the start-up chain for it).
-    bool Any() const { return levelId > 0 || !replayFile.empty(); }
+    bool Any() const { return levelId > 0 || !levelFile.empty() || !replayFile.empty(); }
     bool MiniGame() const { return miniLevelId > 0; }
 };
 
-// Reads "--level ID", "--mini-level ID" or "--replay FILE" at args[i] (advancing i over the value). Returns
-// false when args[i] is neither; sets `error` (and returns true) when its value is bad.
+// Reads "--level ID", "--level FILE", "--mini-level ID" or "--replay FILE" at args[i] (advancing i
+// over the value); a --level value that is not a whole number is a file path. Returns false when
+// args[i] is neither; sets `error` (and returns true) when its value is bad.
 bool ParseLevelEntryOption(const std::vector<std::string>& args, size_t& i, LevelEntryOptions& out,
                            std::string& error);
 
@@ -46,6 +50,10 @@ using LevelAssetReader = std::function<std::optional<std::string>(const std::str
 int RunHeadlessLevelEntry(const LevelEntryOptions& options, const LevelAssetReader& read, std::FILE* out,
                           const std::string& replayFolder = {});
 
+// The bot of a developer run is seeded by the level's number (or LevelId), 1 without one,
+// so the drawn and the plain headless runs play alike.
+inline int DeveloperBotSeed(int levelId) { return levelId > 0 ? levelId : 1; }
+
 // Level numbers (--level N, the player's progress) count from 1; the main table keys its
 // levels by their 0-based position in the level file, whatever LevelId the entry carries.
 inline int LevelIndexOfNumber(int levelNumber) { return levelNumber - 1; }
@@ -53,6 +61,11 @@ inline int LevelIndexOfNumber(int levelNumber) { return levelNumber - 1; }
 // Level number `levelNumber` of a level file's bytes: the entry at its position, decoded
 // and checked; none with the reason in `problem`.
 LevelDetailPtr LevelOfNumber(const std::string& fileBytes, int levelNumber, std::string& problem);
+
+// The level of a file holding one level entry (MessagePack `LevelConfigDefinition`, as the
+// test level file "level_test.bytes"), decoded and checked; `levelId` gets the entry's
+// LevelId. None with the reason in `problem`.
+LevelDetailPtr LevelOfEntryFile(const std::string& path, int& levelId, std::string& problem);
 
 // The level file variant used for --level (the default variant of the level tables).
 inline constexpr const char* DeveloperLevelFile = "Assets/GameMain/Configs/levelConfigA.bytes";

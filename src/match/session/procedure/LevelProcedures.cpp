@@ -119,7 +119,7 @@ void LevelProcedureHost::StartGame(std::shared_ptr<const LevelDetailDefinition> 
     m_StepsLeft = m_Game->Context().NumStep;
     // The same bot as the plain headless runner (seeded by the level number), so a drawn
     // headless run plays the level as the plain one does; restarts play on with new seeds.
-    m_Bot = m_Hooks->headless ? std::make_unique<LevelBot>(static_cast<uint32_t>(LevelId > 0 ? LevelId : 1) +
+    m_Bot = m_Hooks->headless ? std::make_unique<LevelBot>(static_cast<uint32_t>(DeveloperBotSeed(LevelId)) +
                                                            m_Restarts++)
                               : nullptr;
 }
@@ -196,6 +196,8 @@ void ProcedureGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realElaps
         m_ReEnter = false;
         m_Host.DestroyGame();
         m_LevelConfig = LevelConfigModel::GetCurrentGameConfig();
+        // Tearing the old board down emptied the effect pools.
+        if (m_Host.Hooks().preloadEffects) m_Host.Hooks().preloadEffects();
         m_Host.StartGame(m_LevelConfig, MatchSceneType::Game);
     }
     if (m_Host.HasGame()) m_Host.UpdateGame(elapsed, realElapsed);
@@ -278,15 +280,22 @@ void ProcedureMatchGame::OnEnter(ProcedureOwner& fsm)
             Platform::Log::Error("Replay file {0} refused: {1}", entry.replayFile, error);
     }
     const bool replaying = replay.NextTimeReplayMode() || replay.IsReplayMode();
+    int levelId = entry.levelId;
     if (replaying)
         levelConfig = replay.LevelConfig();
     else if (entry.levelId > 0)
         levelConfig = DeveloperLevel(entry.levelId);
+    else if (!entry.levelFile.empty())
+    {
+        std::string problem;
+        if (!(levelConfig = LevelOfEntryFile(entry.levelFile, levelId, problem)))
+            Platform::Log::Error("Level file {0} refused: {1}", entry.levelFile, problem);
+    }
     else if (auto temp = LevelConfigModel::TempConfig())
         levelConfig = temp;
     else
         levelConfig = LevelConfigModel::LevelTestConfig();
-    m_Host.LevelId = entry.levelId;
+    m_Host.LevelId = levelId;
     m_Host.StartLevelFlow(LevelHelperType::Level);
     LevelConfigModel::SetTempConfig(0, true);
     if (!levelConfig)

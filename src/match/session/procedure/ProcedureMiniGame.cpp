@@ -48,6 +48,9 @@ void ProcedureMiniGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realE
     if (m_ReEnter)
     {
         m_ReEnter = false;
+        // Tearing the old board down empties the effect pools: refill them first.
+        m_Host.DestroyGame();
+        if (m_Host.Hooks().preloadEffects) m_Host.Hooks().preloadEffects();
         StartGame();
     }
     if (!m_Started)

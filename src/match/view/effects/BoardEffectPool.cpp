@@ -110,7 +110,12 @@ SceneObject* BoardEffectPool::Spawn(SpawnKind kind, const std::string& name, Sce
             if (parent) object->SetParent(parent, false);
             break;
         case SpawnKind::Spine:
-            if (auto* skeleton = ViewAssets::SkeletonOf(object)) skeleton->ClearTracks();
+            if (auto* skeleton = ViewAssets::SkeletonOf(object))
+            {
+                skeleton->ClearTracks();
+                // Its last user may have put it inside a mask.
+                skeleton->SetMaskInteraction(Platform::SpriteMaskInteraction::None);
+            }
             if (parent) object->SetParent(parent, false);
             break;
         case SpawnKind::Animator:

@@ -81,10 +81,8 @@ TEST(SettlingTest, SideWaitNeedsAFallingPieceCompletingTheLine)
 
 TEST(RoundBlockerTest, CrabNotHitGrowsBackAfterTheMove)
 {
-    RuleBoard b("crab1 crab1");
+    RuleBoard b("crab1 crab1"); // the token alone makes a crab that regrows
     BoardContext& board = b.Board();
-    board.GetItem(0, 0)->GetComponent<Blocker>()->tileType = Constant::BoardTileType::Crab;
-    board.GetItem(0, 1)->GetComponent<Blocker>()->tileType = Constant::BoardTileType::Crab;
     RoundBlockerSystem::InitState();
     RoundBlockerSystem::ResetStartState(board);
     RoundBlockerSystem::AddChangeStateBlock(I(0, 1)); // hit during the move

@@ -153,6 +153,33 @@ TEST(TileDataFactoryTest, CustomProducerTakesPresetsInLevelOrder)
     EXPECT_EQ(t.ctx().StepCountList[4], (std::vector<int>{0, 0}));
 }
 
+// A preset without its extension has no id, so neither a producer naming preset 0 nor one
+// listing 0 among its indexes takes it.
+TEST(TileDataFactoryTest, PresetWithoutExtensionIsNamedByNoProducer)
+{
+    Board t;
+    std::vector<ProducerPresetDefintion> presets(2);
+    presets[0].extension = nullptr; // read from a nil element
+    auto ext0 = std::make_shared<TilePropertyExtProducerCustom>();
+    ext0->PresetIndex = 0;
+    presets[1].extension = ext0;
+    presets[1].fallNums = 7;
+    t.ctx().ProducerListDef = &presets;
+    TilePropertyExtProducerCustom byIndex; // PresetIndex 0, no list
+    t.Build(4, {Prop(BoardTileType::ProducerCustom, byIndex)});
+    TilePropertyExtProducerCustom byList;
+    byList.HasPresetIndexs = true;
+    byList.PresetIndexs = {0};
+    t.Build(5, {Prop(BoardTileType::ProducerCustom, byList)});
+    for (int cell : {4, 5})
+    {
+        const ProducerCustom* producer = t.ctx().GetBoard(cell)->GetComponent<ProducerCustom>();
+        ASSERT_NE(producer, nullptr);
+        ASSERT_EQ(producer->ProduceCustomDefs.size(), 1u) << cell;
+        EXPECT_EQ(producer->ProduceCustomDefs[0].fallNums, 7) << cell;
+    }
+}
+
 // An index that names no preset of the level must not leave a later preset without its
 // move counter (it would never become due).
 TEST(TileDataFactoryTest, CustomProducerIndexNamingNoPresetStillGivesEveryPositionACounter)

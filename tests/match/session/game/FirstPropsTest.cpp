@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace Orvik::Match
 {
 namespace
@@ -22,7 +24,8 @@ TEST(FirstPropsTest, BoostersAndWinStreakArePlacedAndTheLevelGoesOn)
     LevelRunOptions options;
     options.bot = true;
     options.prepareHelper = [](LevelHelperBridge& helper) {
-        helper.PropsDic = {{3001, 1}, {3002, 1}, {3009, 1}};
+        // As the start panel chooses them: the plane booster counts two.
+        helper.PropsDic = {{3001, 1}, {3002, 1}, {3009, 2}};
         helper.WinStreak = 2;
         helper.BuffAward = {{2, {3011, 3013}}};
     };
@@ -42,7 +45,7 @@ TEST(FirstPropsTest, BoostersAndWinStreakArePlacedAndTheLevelGoesOn)
     };
     const LevelRunResult played = RunLevel(level, 1, options);
     EXPECT_TRUE(sawFirstProps);
-    EXPECT_EQ(specialsAtMatching, 5); // three boosters and two win-streak specials
+    EXPECT_EQ(specialsAtMatching, 6); // four boosters and two win-streak specials
     EXPECT_NE(played.outcome, LevelOutcome::None) << played.ToJson();
 
     const std::string text = ReplayExecutor::Instance().ToJsonText();
@@ -50,6 +53,29 @@ TEST(FirstPropsTest, BoostersAndWinStreakArePlacedAndTheLevelGoesOn)
     ASSERT_TRUE(replayed);
     EXPECT_EQ(replayed->outcome, played.outcome);
     EXPECT_EQ(replayed->digest, played.digest);
+}
+// The booster record lists each chosen booster once and the plane booster twice, so a
+// playback hands in what the start panel chose.
+TEST(FirstPropsTest, BoosterRecordListsThePlaneBoosterTwice)
+{
+    ReplayExecutor& replay = ReplayExecutor::Instance();
+    LevelHelperBridge helper(replay);
+    const struct
+    {
+        std::map<int, int> chosen;
+        std::map<int, int> recorded;
+    } cases[] = {
+        {{{3009, 2}, {3001, 1}}, {{3001, 1}, {3009, 2}}},
+        {{{3002, 1}, {3003, 1}}, {{3002, 1}, {3003, 1}}},
+        {{{3009, 1}}, {{3009, 2}}},
+        {{}, {}},
+    };
+    for (const auto& c : cases)
+    {
+        helper.PropsDic = c.chosen;
+        helper.ReplayRecordPreProp();
+        EXPECT_EQ(replay.GetPreProp(), c.recorded);
+    }
 }
 TEST(FirstPropsTest, MovesWhileTheBoostersSettleReplayInTheirOwnMatching)
 {
@@ -63,7 +89,7 @@ TEST(FirstPropsTest, MovesWhileTheBoostersSettleReplayInTheirOwnMatching)
         options.bot = true;
         options.botDuringMatching = true;
         options.botSeed = seed;
-        options.prepareHelper = [](LevelHelperBridge& helper) { helper.PropsDic = {{3002, 2}, {3003, 1}}; };
+        options.prepareHelper = [](LevelHelperBridge& helper) { helper.PropsDic = {{3002, 1}, {3003, 1}, {3009, 2}}; };
         const LevelRunResult played = RunLevel(level, 1, options);
         ASSERT_NE(played.outcome, LevelOutcome::None);
         const auto replayed = RunReplay(ReplayExecutor::Instance().ToJsonText(), options);

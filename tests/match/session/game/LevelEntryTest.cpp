@@ -46,11 +46,15 @@ TEST(LevelEntryTest, ParsesTheOptions)
         std::string replay;
         bool bad;
         int miniLevel = 0;
+        std::string levelFile;
     };
     const std::vector<Case> cases = {
-        {{"--level", "12"}, 12, "", false},  {{"--level", "0"}, 0, "", true},  {{"--level", "x1"}, 0, "", true},
+        {{"--level", "12"}, 12, "", false},  {{"--level", "0"}, 0, "", true},  {{"--level", "-4"}, 0, "", true},
         {{"--level"}, 0, "", true},          {{"--replay", "a.txt"}, 0, "a.txt", false},
         {{"--mini-level", "3"}, 0, "", false, 3}, {{"--mini-level", "-2"}, 0, "", true},
+        // A value that is not a whole number names a level file.
+        {{"--level", "x1"}, 0, "", false, 0, "x1"}, {{"--level", "my/level_test.bytes"}, 0, "", false, 0, "my/level_test.bytes"},
+        {{"--mini-level", "x1"}, 0, "", true},
     };
     for (const auto& c : cases)
     {
@@ -61,6 +65,7 @@ TEST(LevelEntryTest, ParsesTheOptions)
         EXPECT_EQ(o.levelId, c.level);
         EXPECT_EQ(o.replayFile, c.replay);
         EXPECT_EQ(o.miniLevelId, c.miniLevel);
+        EXPECT_EQ(o.levelFile, c.levelFile);
         EXPECT_EQ(!error.empty(), c.bad);
     }
     LevelEntryOptions o;
@@ -135,6 +140,58 @@ TEST(LevelEntryTest, LevelThenItsReplayPrintTheSameLine)
 
     EXPECT_EQ((RunToText({0, "/nonexistent/replay.txt"}, code), code), 1);
     EXPECT_EQ((RunToText({999999, ""}, code), code), 1);
+}
+
+LevelEntryOptions FileEntry(const std::string& path)
+{
+    LevelEntryOptions o;
+    o.levelFile = path;
+    return o;
+}
+
+// A level from outside, in the test-level form, plays with the same bot as a shipped
+// level of that number, and its replay plays back to the same line.
+TEST(LevelEntryTest, LevelFilePlaysLikeTheShippedLevel)
+{
+    const auto shipped = SessionTesting::ShippedLevels();
+    ASSERT_GE(shipped.size(), 3u);
+    const auto path = Testing::UniqueTempPath("orvik-session-entry-level-") += ".bytes";
+    {
+        std::ofstream f(path, std::ios::binary);
+        f << LevelDataCodec::EncodeLevelEntry(LevelDataCodec::MakeEntry(3, *shipped[2], "t3"));
+    }
+    int code = -1;
+    const std::string shippedLine = RunToText({3, ""}, code);
+    ASSERT_EQ(code, 0);
+    const std::string fileLine = RunToText(FileEntry(path.string()), code);
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(fileLine, shippedLine);
+    const auto replayPath = Testing::UniqueTempPath("orvik-session-entry-level-replay-") += ".txt";
+    {
+        std::ofstream f(replayPath, std::ios::binary);
+        f << ReplayExecutor::Instance().ToJsonText();
+    }
+    EXPECT_EQ(RunToText({0, replayPath.string()}, code), shippedLine);
+    std::filesystem::remove(replayPath);
+
+    // Refused: a missing file, a whole level list instead of one entry, an unfit level.
+    EXPECT_EQ((RunToText(FileEntry("/nonexistent/level_test.bytes"), code), code), 1);
+    {
+        std::ofstream f(path, std::ios::binary | std::ios::trunc);
+        f << LevelDataCodec::EncodeLevelFile({LevelDataCodec::MakeEntry(3, *shipped[2], "t3")});
+    }
+    EXPECT_EQ((RunToText(FileEntry(path.string()), code), code), 1);
+    LevelDetailDefinition unfit = *shipped[2];
+    unfit.numStep = -1;
+    {
+        std::ofstream f(path, std::ios::binary | std::ios::trunc);
+        f << LevelDataCodec::EncodeLevelEntry(LevelDataCodec::MakeEntry(3, unfit, "t3"));
+    }
+    int levelId = 0;
+    std::string problem;
+    EXPECT_FALSE(LevelOfEntryFile(path.string(), levelId, problem));
+    EXPECT_NE(problem.find("numStep"), std::string::npos) << problem;
+    std::filesystem::remove(path);
 }
 } // namespace
 } // namespace Orvik::Match

@@ -129,6 +129,7 @@ TEST_F(LevelProceduresTest, RealLevelSessionExistsFromTheFirstUpdateAndTheCurtai
     ASSERT_NE(game->CurrentGame(), nullptr);
     EXPECT_EQ(game->CurrentGame()->Context().OriginNumStep, levels[3]->numStep);
     EXPECT_EQ(recorder->CountOf<SceneLoadingReadyEventArgs>(), 1);
+    EXPECT_EQ(preloads, 2) << "the restart refills the effect pools the old board emptied";
 
     // A second entry lets the curtain go once more.
     Enter<FakeChangeScene>();
@@ -353,6 +354,12 @@ TEST_F(LevelProceduresTest, MiniGamePlaysItsLevelWithTheCookingFlow)
     ASSERT_NE(mini->CurrentGame(), nullptr);
     EXPECT_EQ(mini->CurrentGame()->Helper().GetLevelHelpType(), LevelHelperType::Cooking);
     EXPECT_EQ(mini->CurrentGame()->Context().OriginNumStep, levels[0]->numStep);
+    EXPECT_EQ(preloads, 1);
+    // A restart refills the effect pools the old board emptied.
+    PublishRefresh();
+    Pump(2);
+    ASSERT_NE(mini->CurrentGame(), nullptr);
+    EXPECT_EQ(preloads, 2);
     for (int i = 0; i < 60 * 60 * 5 && !quit; ++i) Pump();
     ASSERT_TRUE(quit) << "the level ended";
     EXPECT_EQ(recorder->CountOf<GameStartEventArgs>(), 1);

@@ -21,8 +21,16 @@
 
 namespace
 {
-const char* const Languages[] = {"ChineseSimplified", "ChineseTraditional", "English", "French", "German",
-                                 "Italian", "Korean", "PortuguesePortugal", "Russian", "Spanish"};
+const char* const Languages[] = {"ChineseSimplified",
+                                 "ChineseTraditional",
+                                 "English",
+                                 "French",
+                                 "German",
+                                 "Italian",
+                                 "Korean",
+                                 "PortuguesePortugal",
+                                 "Russian",
+                                 "Spanish"};
 
 struct Entry
 {
@@ -59,8 +67,7 @@ std::optional<std::vector<Entry>> ReadList(const std::string& path)
         }
         if (!keys.insert(fields[0]).second)
         {
-            std::fprintf(stderr, "%s:%d: the key \"%s\" is given twice\n", path.c_str(), lineNumber,
-                         fields[0].c_str());
+            std::fprintf(stderr, "%s:%d: the key \"%s\" is given twice\n", path.c_str(), lineNumber, fields[0].c_str());
             return std::nullopt;
         }
         entries.push_back(Entry{fields[0], fields[1], fields[2]});
@@ -77,19 +84,34 @@ std::string QuoteAttribute(const std::string& text)
     {
         switch (c)
         {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '\n': escaped += "&#10;"; break;
-        case '\r': escaped += "&#13;"; break;
-        case '\t': escaped += "&#9;"; break;
-        default: escaped += c; break;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '\n':
+            escaped += "&#10;";
+            break;
+        case '\r':
+            escaped += "&#13;";
+            break;
+        case '\t':
+            escaped += "&#9;";
+            break;
+        default:
+            escaped += c;
+            break;
         }
     }
     if (escaped.find('"') == std::string::npos) return "\"" + escaped + "\"";
     if (escaped.find('\'') == std::string::npos) return "'" + escaped + "'";
     std::string quoted = "\"";
-    for (char c : escaped) quoted += c == '"' ? std::string("&quot;") : std::string(1, c);
+    for (char c : escaped)
+        quoted += c == '"' ? std::string("&quot;") : std::string(1, c);
     return quoted + "\"";
 }
 
@@ -111,7 +133,8 @@ std::string Dictionaries(const std::vector<std::pair<std::string, Texts>>& langu
 Texts TextsOf(const std::vector<Entry>& entries, const std::string& language)
 {
     Texts texts;
-    for (const Entry& e : entries) texts.emplace_back(e.key, language == "ChineseSimplified" ? e.chinese : e.english);
+    for (const Entry& e : entries)
+        texts.emplace_back(e.key, language == "ChineseSimplified" ? e.chinese : e.english);
     return texts;
 }
 
@@ -148,9 +171,12 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string flag = argv[i];
-        if (flag == "--keys") keysPath = argv[i + 1];
-        else if (flag == "--builtin") builtinPath = argv[i + 1];
-        else if (flag == "--out") outDir = argv[i + 1];
+        if (flag == "--keys")
+            keysPath = argv[i + 1];
+        else if (flag == "--builtin")
+            builtinPath = argv[i + 1];
+        else if (flag == "--out")
+            outDir = argv[i + 1];
     }
     if (keysPath.empty() || builtinPath.empty() || outDir.empty())
     {
@@ -161,7 +187,8 @@ int main(int argc, char** argv)
     const auto builtin = ReadList(builtinPath);
     if (!keys || !builtin) return 1;
     std::set<std::string> defaultKeys;
-    for (const Entry& e : *keys) defaultKeys.insert(e.key);
+    for (const Entry& e : *keys)
+        defaultKeys.insert(e.key);
     for (const Entry& e : *builtin)
         if (defaultKeys.count(e.key))
         {

@@ -38,14 +38,19 @@ struct Layout
     std::vector<Group> groups;
 };
 
-const std::map<char, std::string> CppType = {{'i', "int32_t"},     {'f', "float"},
-                                             {'b', "bool"},        {'s', "std::string"},
+const std::map<char, std::string> CppType = {{'i', "int32_t"},
+                                             {'f', "float"},
+                                             {'b', "bool"},
+                                             {'s', "std::string"},
                                              {'L', "SingleArrayItemInfoRefList"},
                                              {'D', "SingleArrayItemIdRefList"}};
 const std::map<char, std::string> Init = {{'i', " = 0"}, {'f', " = 0.0f"}, {'b', " = false"},
                                           {'s', ""},     {'L', ""},        {'D', ""}};
 
-bool ByValue(char kind) { return kind == 'i' || kind == 'f' || kind == 'b'; }
+bool ByValue(char kind)
+{
+    return kind == 'i' || kind == 'f' || kind == 'b';
+}
 
 std::string Trim(const std::string& text)
 {
@@ -60,7 +65,8 @@ std::vector<std::string> Split(const std::string& text, char separator)
     std::vector<std::string> parts;
     std::string part;
     std::istringstream in(text);
-    while (std::getline(in, part, separator)) parts.push_back(part);
+    while (std::getline(in, part, separator))
+        parts.push_back(part);
     if (!text.empty() && text.back() == separator) parts.emplace_back();
     return parts;
 }
@@ -69,7 +75,8 @@ std::vector<std::string> Words(const std::string& text)
 {
     std::vector<std::string> words;
     std::istringstream in(text);
-    for (std::string word; in >> word;) words.push_back(word);
+    for (std::string word; in >> word;)
+        words.push_back(word);
     return words;
 }
 
@@ -213,7 +220,8 @@ std::string Header(const Layout& layout)
         const std::string& type = CppType.at(FindColumn(layout, group.stem + std::to_string(group.numbers[0]))->kind);
         h.push_back("    std::vector<NumberedColumn<" + type + ">> m_" + group.stem + "Group;");
     }
-    for (const char* line : {"};", "", "} // namespace Orvik", ""}) h.push_back(line);
+    for (const char* line : {"};", "", "} // namespace Orvik", ""})
+        h.push_back(line);
     return Join(h);
 }
 
@@ -274,18 +282,19 @@ std::string Source(const Layout& layout)
     c.insert(c.end(), tail.begin(), tail.end());
     for (const Column& column : layout.columns)
         if (column.name != "-") c.push_back("    out.Write(m_" + column.name + ");");
-    for (const char* line : {"}", "", "} // namespace Orvik", ""}) c.push_back(line);
+    for (const char* line : {"}", "", "} // namespace Orvik", ""})
+        c.push_back(line);
     return Join(c);
 }
 
 std::string Registry(const std::vector<Layout>& layouts)
 {
     std::vector<std::string> r = {"#include \"config/datatable/DataRowRegistry.h\"", ""};
-    for (const Layout& layout : layouts) r.push_back("#include \"config/datatable/rows/DR" + layout.table + ".h\"");
-    for (const char* line :
-         {"", "#include \"platform/framework/DataTableRegistry.h\"", "", "#include <memory>", "", "namespace Orvik",
-          "{", "", "void RegisterDataRowClasses()", "{", "    static bool s_Done = false;", "    if (s_Done) return;",
-          "    s_Done = true;"})
+    for (const Layout& layout : layouts)
+        r.push_back("#include \"config/datatable/rows/DR" + layout.table + ".h\"");
+    for (const char* line : {"", "#include \"platform/framework/DataTableRegistry.h\"", "", "#include <memory>", "",
+                             "namespace Orvik", "{", "", "void RegisterDataRowClasses()", "{",
+                             "    static bool s_Done = false;", "    if (s_Done) return;", "    s_Done = true;"})
         r.push_back(line);
     for (const Layout& layout : layouts)
     {
@@ -293,7 +302,8 @@ std::string Registry(const std::vector<Layout>& layouts)
         r.push_back("    ::Platform::DataTableRegistry::Register(" + cls + "::TypeName, [] { return std::make_unique<" +
                     cls + ">(); });");
     }
-    for (const char* line : {"}", "", "} // namespace Orvik", ""}) r.push_back(line);
+    for (const char* line : {"}", "", "} // namespace Orvik", ""})
+        r.push_back(line);
     return Join(r);
 }
 
@@ -392,8 +402,10 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string flag = argv[i];
-        if (flag == "--layouts") layoutsPath = argv[i + 1];
-        else if (flag == "--out") outDir = argv[i + 1];
+        if (flag == "--layouts")
+            layoutsPath = argv[i + 1];
+        else if (flag == "--out")
+            outDir = argv[i + 1];
     }
     if (layoutsPath.empty() || outDir.empty())
     {

@@ -15,7 +15,10 @@ std::vector<SingletonRegistry::Destroy>& Live()
 }
 } // namespace
 
-void SingletonRegistry::Add(Destroy destroy) { Live().push_back(destroy); }
+void SingletonRegistry::Add(Destroy destroy)
+{
+    Live().push_back(destroy);
+}
 
 void SingletonRegistry::Remove(Destroy destroy)
 {
@@ -36,6 +39,9 @@ void SingletonRegistry::DestroyAll()
     }
 }
 
-size_t SingletonRegistry::LiveCount() { return Live().size(); }
+size_t SingletonRegistry::LiveCount()
+{
+    return Live().size();
+}
 
 } // namespace Orvik

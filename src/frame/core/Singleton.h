@@ -24,14 +24,12 @@ public:
     using Destroy = void (*)();
 
 private:
-    template <class T>
-    friend class Singleton;
+    template <class T> friend class Singleton;
     static void Add(Destroy destroy);
     static void Remove(Destroy destroy);
 };
 
-template <class T>
-class Singleton
+template <class T> class Singleton
 {
 public:
     static T& Instance()
@@ -66,7 +64,6 @@ private:
 };
 
 // Models use the same single-instance rule; the name says a model is meant.
-template <class T>
-using ModelSingle = Singleton<T>;
+template <class T> using ModelSingle = Singleton<T>;
 
 } // namespace Orvik

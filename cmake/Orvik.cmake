@@ -36,6 +36,7 @@ function(orvik_add_test target)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} orvik_test_support GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  add_dependencies(${target} content) # tests read the compiled tables, levels and dictionaries
   # ORVIK_CONTENT_DIR and ORVIK_GENERATED_CONTENT_DIR as expressions (see BuildPathMacros.h).
   target_compile_options(${target} PRIVATE -include platform/core/BuildPathMacros.h)
   if(NOT ARG_LABEL)

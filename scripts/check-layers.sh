@@ -4,6 +4,9 @@
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root/src"
+# Everything below the features, then the features in their order: a feature may include
+# the ones before it, the app (the composition root) everything.
+lower="platform frame config match ui net"
 declare -A allowed=(
   [platform/core]="platform/core"
   [platform/engine]="platform/core platform/engine"
@@ -17,7 +20,33 @@ declare -A allowed=(
   [ui]="platform frame config ui"
   [net/protocol]="platform frame config net/protocol"
 )
+features=(player localserver level town quest cutscene hud liveops/frame liveops/ranked liveops/collect team shop
+  devtools)
+below=""
+for feature in "${features[@]}"; do
+  allowed[$feature]="$lower $below"
+  case "$feature" in
+    # the live events sit side by side on their common frame; one never includes another
+    liveops/ranked) ;;
+    liveops/collect) below="$below liveops/ranked" ;;
+    *) below="$below $feature" ;;
+  esac
+done
+allowed[app]="$lower $below"
+
 status=0
+# a new folder is checked from its first day: its build file must be under a rule here
+while IFS= read -r build; do
+  folder="$(dirname "$build")"
+  covered=0
+  for known in "${!allowed[@]}"; do
+    case "$folder" in "$known" | "$known"/*) covered=1 ;; esac
+  done
+  if [ $covered -eq 0 ]; then
+    echo "layer rule: src/$folder has no rule in scripts/check-layers.sh"
+    status=1
+  fi
+done < <(find . -name CMakeLists.txt -printf '%P\n' | sort)
 for folder in "${!allowed[@]}"; do
   [ -d "$folder" ] || continue
   while IFS= read -r line; do

@@ -8,7 +8,7 @@ PACKAGES=(
   libmsgpack-cxx-dev protobuf-compiler libprotobuf-dev
   nlohmann-json3-dev libfmt-dev libssl-dev libcurl4-openssl-dev
   libasio-dev libcpp-httplib-dev libimgui-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format
   fonts-dejavu-core fonts-noto-cjk fontconfig
 )
 

@@ -59,7 +59,7 @@ std::set<std::string> KeysOf(const std::string& path)
 
 std::string Dictionary(const char* language)
 {
-    return std::string(ORVIK_CONTENT_DIR) + "/Assets/GameMain/Localization/" + language + "/Dictionaries/Default.xml";
+    return std::string(ORVIK_GENERATED_CONTENT_DIR) + "/Assets/GameMain/Localization/" + language + "/Dictionaries/Default.xml";
 }
 } // namespace
 
@@ -300,7 +300,7 @@ TEST_F(ContentAlignmentTest, EveryDictionaryCarriesTheSameKeysAndNoneOfTheBuiltI
     ASSERT_GT(english.size(), 300u);
     for (const char* language : kLanguages) EXPECT_EQ(KeysOf(Dictionary(language)), english) << language;
     for (const auto& key :
-         KeysOf(std::string(ORVIK_CONTENT_DIR) + "/Assets/GameMain/Configs/BuiltinDictionary.xml"))
+         KeysOf(std::string(ORVIK_GENERATED_CONTENT_DIR) + "/Assets/GameMain/Configs/BuiltinDictionary.xml"))
         EXPECT_FALSE(english.count(key)) << key;
 }
 

@@ -46,7 +46,7 @@ protected:
         DataTablePreload::LoadAllDataTables(*s_Store, nullptr);
         s_Store->Update();
         std::string xml;
-        Platform::ReadWholeFile(std::string(ORVIK_CONTENT_DIR) +
+        Platform::ReadWholeFile(std::string(ORVIK_GENERATED_CONTENT_DIR) +
                                     "/Assets/GameMain/Localization/English/Dictionaries/Default.xml",
                                 xml);
         s_Dictionary = new std::string(std::move(xml));

@@ -27,7 +27,7 @@ public:
 std::string Read(const std::string& relative)
 {
     std::string text;
-    EXPECT_TRUE(ReadWholeFile(std::string(ORVIK_CONTENT_DIR) + "/" + relative, text)) << relative;
+    EXPECT_TRUE(ReadWholeFile(std::string(ORVIK_GENERATED_CONTENT_DIR) + "/" + relative, text)) << relative;
     return text;
 }
 } // namespace

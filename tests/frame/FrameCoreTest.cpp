@@ -1,7 +1,10 @@
 #include "frame/analytics/Analytics.h"
+#include "frame/app/AppRoot.h"
+#include "frame/asset/AssetCaches.h"
 #include "frame/core/ModelComponent.h"
 #include "frame/core/ModuleComponent.h"
 #include "frame/core/Singleton.h"
+#include "frame/hotupdate/UpdateManager.h"
 #include "frame/time/WallClock.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "support/LogCapture.h"
@@ -38,6 +41,62 @@ TEST(SingletonTest, OneInstancePerClassEvenWithAPrivateConstructor)
     EXPECT_NE(static_cast<void*>(&Hidden::Instance()), static_cast<void*>(&Other::Instance()));
     Hidden::DestroyInstance();
     EXPECT_FALSE(Hidden::HasInstance());
+}
+
+std::vector<std::string>& DestroyJournal()
+{
+    static std::vector<std::string> journal;
+    return journal;
+}
+// Builds Leaf while it is built itself, so Leaf is the older of the two.
+class Leaf final : public Singleton<Leaf>
+{
+    friend class Singleton<Leaf>;
+    Leaf() = default;
+
+public:
+    ~Leaf() { DestroyJournal().push_back("leaf"); }
+};
+class Branch final : public Singleton<Branch>
+{
+    friend class Singleton<Branch>;
+    Branch() { Leaf::Instance(); }
+
+public:
+    ~Branch() { DestroyJournal().push_back("branch"); }
+};
+class JournalSingle final : public ModelSingle<JournalSingle>
+{
+public:
+    ~JournalSingle() { DestroyJournal().push_back("journal"); }
+};
+
+TEST(AppRootTest, UninstallDestroysEverySingletonNewestFirst)
+{
+    DestroyJournal().clear();
+    SingletonRegistry::DestroyAll();
+    JournalSingle::Instance();
+    UpdateManager::Instance();
+    Branch::Instance();
+    SpriteCacheManager::Instance();
+    Hidden::Instance();
+    Hidden::DestroyInstance(); // dropped early: not destroyed twice
+    EXPECT_EQ(SingletonRegistry::LiveCount(), 5u);
+
+    AppRoot::Uninstall();
+
+    EXPECT_EQ(SingletonRegistry::LiveCount(), 0u);
+    EXPECT_EQ(DestroyJournal(), (std::vector<std::string>{"branch", "leaf", "journal"}));
+    EXPECT_FALSE(JournalSingle::HasInstance());
+    EXPECT_FALSE(UpdateManager::HasInstance());
+    EXPECT_FALSE(Branch::HasInstance());
+    EXPECT_FALSE(Leaf::HasInstance());
+    EXPECT_FALSE(SpriteCacheManager::HasInstance());
+    // A fresh world builds them again.
+    JournalSingle::Instance();
+    EXPECT_EQ(SingletonRegistry::LiveCount(), 1u);
+    JournalSingle::DestroyInstance();
+    EXPECT_EQ(SingletonRegistry::LiveCount(), 0u);
 }
 
 struct JournalModel final : IModelBase

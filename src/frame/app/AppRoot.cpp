@@ -1,12 +1,11 @@
 #include "frame/app/AppRoot.h"
 
 #include "frame/analytics/AnalyticsComponent.h"
-#include "frame/asset/AssetCaches.h"
 #include "frame/core/LoadingComponent.h"
-#include "frame/hotupdate/UpdateManager.h"
 #include "frame/loading/SceneLoadingUtility.h"
 #include "frame/core/ModelComponent.h"
 #include "frame/core/ModuleComponent.h"
+#include "frame/core/Singleton.h"
 #include "frame/localization/XmlLocalizationAdapter.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
 #include "frame/procedure/PreloadProcedure.h"
@@ -171,12 +170,9 @@ Platform::FrameworkRoot* AppRoot::Root() { return g_Root; }
 void AppRoot::Uninstall()
 {
     // Everything that holds timers or assets goes before the timer host, so no static
-    // destructor has work left at exit.
+    // destructor has work left at exit: every singleton of every layer, newest first.
     SceneLoadingUtility::Reset();
-    UpdateManager::DestroyInstance();
-    SpriteCacheManager::DestroyInstance();
-    GameObjectCacheManager::DestroyInstance();
-    AnimCacheManager::DestroyInstance();
+    SingletonRegistry::DestroyAll();
     TimerMgr::DestroyHost();
     Framework::Uninstall();
     g_Custom = CustomComponents{};

@@ -43,7 +43,8 @@ public:
     static Platform::FrameworkRoot* Root();
     // The hidden, persistent "CoreCoroutines" object whose routine ticks the timers each frame.
     static void StartTimerHost(Platform::Engine& engine);
-    // Drops the registry (end of the process or of a test).
+    // Drops the registry and destroys every singleton, newest first (end of the process or
+    // of a test).
     static void Uninstall();
 };
 } // namespace Orvik

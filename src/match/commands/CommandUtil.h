@@ -27,12 +27,12 @@ inline int PlaySound(int soundId, float volume = 1.0f, bool loop = false)
 }
 
 template <class E>
-void Fire(BoardContext& context, const void* sender, std::unique_ptr<E> e)
+void Fire(BoardContext& context, const void* sender, Platform::Pooled<E> e)
 {
     if (BoardEventBus* bus = context.Events()) bus->Fire(sender, std::move(e));
 }
 template <class E>
-void FireNow(BoardContext& context, const void* sender, std::unique_ptr<E> e)
+void FireNow(BoardContext& context, const void* sender, Platform::Pooled<E> e)
 {
     if (BoardEventBus* bus = context.Events()) bus->FireNow(sender, std::move(e));
 }

@@ -18,7 +18,7 @@ namespace Orvik
     {                                                                                                                 \
         ORVIK_BOARD_EVENT(Name)                                                                                       \
     public:                                                                                                           \
-        static std::unique_ptr<Name> CreateName() { return TakeBoardEvent<Name>(); }                                \
+        static Platform::Pooled<Name> CreateName() { return TakeBoardEvent<Name>(); }                                 \
         void Clear() override {}                                                                                      \
     };
 
@@ -39,7 +39,7 @@ class ResidueInfoEventArgs final : public BoardEventArgs
     ORVIK_BOARD_EVENT(ResidueInfoEventArgs)
 public:
     // The board's own goal map (not a copy); valid while the board lives.
-    static std::unique_ptr<ResidueInfoEventArgs> Creat(
+    static Platform::Pooled<ResidueInfoEventArgs> Creat(
         const Match::OrderedDictionary<Constant::LevelTargetType, int>* info, int step)
     {
         auto e = TakeBoardEvent<ResidueInfoEventArgs>();
@@ -56,7 +56,7 @@ class GameOverEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(GameOverEventArgs)
 public:
-    static std::unique_ptr<GameOverEventArgs> Create(bool flag, int state)
+    static Platform::Pooled<GameOverEventArgs> Create(bool flag, int state)
     {
         auto e = TakeBoardEvent<GameOverEventArgs>();
         e->isSuccess = flag;
@@ -72,7 +72,7 @@ class UsePropCompleteEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(UsePropCompleteEventArgs)
 public:
-    static std::unique_ptr<UsePropCompleteEventArgs> Create(Constant::PropType type)
+    static Platform::Pooled<UsePropCompleteEventArgs> Create(Constant::PropType type)
     {
         auto e = TakeBoardEvent<UsePropCompleteEventArgs>();
         e->propType = type;
@@ -86,7 +86,7 @@ class StartLevelEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(StartLevelEventArgs)
 public:
-    static std::unique_ptr<StartLevelEventArgs> Create(bool success)
+    static Platform::Pooled<StartLevelEventArgs> Create(bool success)
     {
         auto e = TakeBoardEvent<StartLevelEventArgs>();
         e->isSuccess = success;
@@ -100,7 +100,7 @@ class StartLevelTrackEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(StartLevelTrackEventArgs)
 public:
-    static std::unique_ptr<StartLevelTrackEventArgs> Create(const void* sender, bool useStraight, bool useBomb,
+    static Platform::Pooled<StartLevelTrackEventArgs> Create(const void* sender, bool useStraight, bool useBomb,
                                                             bool useFive, bool useDoubleButterFly)
     {
         auto e = TakeBoardEvent<StartLevelTrackEventArgs>();
@@ -127,7 +127,7 @@ class EndLevelTrackEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(EndLevelTrackEventArgs)
 public:
-    static std::unique_ptr<EndLevelTrackEventArgs> Create(int result)
+    static Platform::Pooled<EndLevelTrackEventArgs> Create(int result)
     {
         auto e = TakeBoardEvent<EndLevelTrackEventArgs>();
         e->result = result;
@@ -143,7 +143,7 @@ class UseItemEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(UseItemEventArgs)
 public:
-    static std::unique_ptr<UseItemEventArgs> Create(bool success, std::vector<int> propsId, uint64_t requestId = 0)
+    static Platform::Pooled<UseItemEventArgs> Create(bool success, std::vector<int> propsId, uint64_t requestId = 0)
     {
         auto e = TakeBoardEvent<UseItemEventArgs>();
         e->isUseSuccess = success;
@@ -167,7 +167,7 @@ class OpenUISuccessEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(OpenUISuccessEventArgs)
 public:
-    static std::unique_ptr<OpenUISuccessEventArgs> Create(int uiName)
+    static Platform::Pooled<OpenUISuccessEventArgs> Create(int uiName)
     {
         auto e = TakeBoardEvent<OpenUISuccessEventArgs>();
         e->uiName = uiName;
@@ -181,7 +181,7 @@ class UGUICloseEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(UGUICloseEventArgs)
 public:
-    static std::unique_ptr<UGUICloseEventArgs> Create(int uiName)
+    static Platform::Pooled<UGUICloseEventArgs> Create(int uiName)
     {
         auto e = TakeBoardEvent<UGUICloseEventArgs>();
         e->uiName = uiName;
@@ -195,7 +195,7 @@ class OpenPanelContextPauseEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(OpenPanelContextPauseEventArgs)
 public:
-    static std::unique_ptr<OpenPanelContextPauseEventArgs> Create() { return TakeBoardEvent<OpenPanelContextPauseEventArgs>(); }
+    static Platform::Pooled<OpenPanelContextPauseEventArgs> Create() { return TakeBoardEvent<OpenPanelContextPauseEventArgs>(); }
     void Clear() override {}
 };
 
@@ -209,7 +209,7 @@ public:
         int x = 0;
         int y = 0;
     };
-    static std::unique_ptr<GuideBoardTopEventArgs> Create(std::vector<Cell> topList, bool isTop)
+    static Platform::Pooled<GuideBoardTopEventArgs> Create(std::vector<Cell> topList, bool isTop)
     {
         auto e = TakeBoardEvent<GuideBoardTopEventArgs>();
         e->TopList = std::move(topList);
@@ -229,7 +229,7 @@ class GuideCurrentFinishEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(GuideCurrentFinishEventArgs)
 public:
-    static std::unique_ptr<GuideCurrentFinishEventArgs> Create() { return TakeBoardEvent<GuideCurrentFinishEventArgs>(); }
+    static Platform::Pooled<GuideCurrentFinishEventArgs> Create() { return TakeBoardEvent<GuideCurrentFinishEventArgs>(); }
     void Clear() override {}
 };
 

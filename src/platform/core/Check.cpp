@@ -1,7 +1,11 @@
 #include "platform/core/Check.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace Platform
 {
@@ -31,6 +35,17 @@ void AssertFailed(const char* expression, const std::source_location& where)
     }
     Log::Write(LogLevel::Fatal, fmt::format("assertion failed: {} ({})", expression, Where(where)));
     std::abort();
+}
+
+void AssertLogged(const char* expression, const std::source_location& where)
+{
+    // Once per place: a check that fails every frame must not flood the log.
+    static std::set<std::pair<std::string, uint32_t>> s_Logged;
+    {
+        std::lock_guard lock(g_Mutex);
+        if (!s_Logged.emplace(where.file_name(), where.line()).second) return;
+    }
+    Log::Error("assertion failed: {} ({})", expression, Where(where));
 }
 
 std::string Where(const std::source_location& where)

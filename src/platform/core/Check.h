@@ -1,6 +1,6 @@
 #pragma once
 // DEBUG_ASSERT for invariants no input can break (aborts in asserting builds,
-// compiles out otherwise; the handler can be replaced so a test can observe it).
+// logs and carries on in Release; the handler can be replaced so a test can observe it).
 // CHECK_OR_RETURN for bad input: one error line with the place, then a safe value.
 
 #include "platform/core/Log.h"
@@ -13,6 +13,7 @@ namespace Platform
 using AssertHandler = std::function<void(const char* expression, const std::source_location& where)>;
 void SetAssertHandler(AssertHandler handler); // empty restores the default (log and abort)
 void AssertFailed(const char* expression, const std::source_location& where);
+void AssertLogged(const char* expression, const std::source_location& where); // release builds
 std::string Where(const std::source_location& where);
 } // namespace Platform
 
@@ -23,9 +24,11 @@ std::string Where(const std::source_location& where);
         if (!(cond)) ::Platform::AssertFailed(#cond, std::source_location::current());                               \
     } while (false)
 #else
+// Release: the check still runs, but a failure logs one error per place and carries on.
 #define DEBUG_ASSERT(cond)                                                                                            \
     do                                                                                                                \
     {                                                                                                                 \
+        if (!(cond)) ::Platform::AssertLogged(#cond, std::source_location::current());                               \
     } while (false)
 #endif
 

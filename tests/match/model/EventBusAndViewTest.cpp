@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Orvik;
 using namespace Orvik::Match;
 
@@ -48,6 +50,51 @@ TEST(LocalBoardEventBusTest, HandlerRemovedBeforeItsTurnIsNotCalled)
     bus.FireNow(nullptr, HidePropsEventArgs::Create());
     EXPECT_EQ(second, 0);
     EXPECT_EQ(bus.HandlerCount(HidePropsEventArgs::EventId), 1u);
+}
+
+// Every path an event can take ends with it back in its pool.
+TEST(LocalBoardEventBusTest, EveryEventGoesBackToItsPool)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"created and dropped unpublished", [] { auto e = BoardOnlyDragEventArgs::Create(true); }},
+        {"fired now", [] { LocalBoardEventBus().FireNow(nullptr, BoardOnlyDragEventArgs::Create(true)); }},
+        {"queued and dispatched",
+         [] {
+             LocalBoardEventBus bus;
+             bus.Fire(nullptr, BoardOnlyDragEventArgs::Create(true));
+             bus.DispatchQueued();
+         }},
+        {"queued on a bus that is gone before dispatch",
+         [] {
+             LocalBoardEventBus bus;
+             bus.Fire(nullptr, BoardOnlyDragEventArgs::Create(true));
+             bus.FireDelay(nullptr, BoardOnlyDragEventArgs::Create(true), 3);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const int32_t outBefore = Platform::ReferencePool::UnreleasedCount();
+        c.run();
+        EXPECT_EQ(Platform::ReferencePool::UnreleasedCount(), outBefore);
+    }
+}
+
+TEST(LocalBoardEventBusTest, ADroppedEventIsHandedOutAgainCleared)
+{
+    const BoardOnlyDragEventArgs* dropped = nullptr;
+    {
+        auto e = BoardOnlyDragEventArgs::Create(true);
+        dropped = e.get();
+    }
+    auto next = TakeBoardEvent<BoardOnlyDragEventArgs>();
+    EXPECT_EQ(next.get(), dropped);
+    EXPECT_FALSE(next->IsDrag);
 }
 
 TEST(HeadlessBoardViewTest, CollectorsAnswerLikeTheDrawnViews)

@@ -7,16 +7,8 @@
 namespace Orvik
 {
 
-void LocalBoardEventBus::Recycle(BoardEventPtr e)
-{
-    if (e) Platform::ReferencePool::Release(e.release());
-}
-
-LocalBoardEventBus::~LocalBoardEventBus()
-{
-    for (Queued& item : m_Queue) Recycle(std::move(item.event));
-    for (Queued& item : m_Delayed) Recycle(std::move(item.event));
-}
+// Queued and delayed events still waiting go home with their handles.
+LocalBoardEventBus::~LocalBoardEventBus() = default;
 
 void LocalBoardEventBus::Fire(const void* sender, BoardEventPtr e)
 {
@@ -28,7 +20,6 @@ void LocalBoardEventBus::FireNow(const void* sender, BoardEventPtr e)
 {
     if (!e) return;
     Dispatch(sender, *e);
-    Recycle(std::move(e));
 }
 
 void LocalBoardEventBus::FireDelay(const void* sender, BoardEventPtr e, int frames)
@@ -96,7 +87,6 @@ void LocalBoardEventBus::DispatchQueued()
     {
         Queued item = std::move(m_Queue[i]);
         Dispatch(item.sender, *item.event);
-        Recycle(std::move(item.event));
     }
     m_Queue.clear();
     for (size_t i = 0; i < m_Delayed.size(); ++i)
@@ -105,7 +95,6 @@ void LocalBoardEventBus::DispatchQueued()
         Queued item = std::move(m_Delayed[i]);
         m_Delayed.erase(m_Delayed.begin() + static_cast<std::ptrdiff_t>(i));
         Dispatch(item.sender, *item.event);
-        Recycle(std::move(item.event));
         break; // at most one delayed event per dispatch
     }
 }

@@ -26,15 +26,15 @@ class BoardEventArgs : public Platform::EventArgsBase
 {
 };
 
-// A pooled instance of T held by a plain unique_ptr until it is published; the buses
-// hand it back to the reference pool after dispatch.
+// A pooled instance of T, held by the pool's own handle from here on: published, it goes
+// home after dispatch; dropped on any other path, it goes home at once.
 template <class T>
-std::unique_ptr<T> TakeBoardEvent()
+Platform::Pooled<T> TakeBoardEvent()
 {
-    return std::unique_ptr<T>(Platform::ReferencePool::Take<T>().release());
+    return Platform::ReferencePool::Take<T>();
 }
 
-using BoardEventPtr = std::unique_ptr<BoardEventArgs>;
+using BoardEventPtr = Platform::Pooled<BoardEventArgs>;
 // sender: the publishing object (may be null); compared by identity only.
 using BoardEventHandler = std::function<void(const void* sender, const BoardEventArgs& e)>;
 
@@ -88,7 +88,6 @@ private:
         int frames = 0;
     };
     void Dispatch(const void* sender, const BoardEventArgs& e);
-    static void Recycle(BoardEventPtr e);
 
     std::vector<Entry> m_Handlers; // subscription order
     std::vector<Queued> m_Queue;

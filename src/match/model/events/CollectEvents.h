@@ -18,7 +18,7 @@ class RankCollectEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(RankCollectEventArgs)
 public:
-    static std::unique_ptr<RankCollectEventArgs> Create(int itemIndex, int num, Constant::ExploderType exploderType,
+    static Platform::Pooled<RankCollectEventArgs> Create(int itemIndex, int num, Constant::ExploderType exploderType,
                                                         Match::BoardContext* context)
     {
         auto e = TakeBoardEvent<RankCollectEventArgs>();
@@ -45,7 +45,7 @@ class ActivityCollectEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(ActivityCollectEventArgs)
 public:
-    static std::unique_ptr<ActivityCollectEventArgs> Create(int itemIndex, int num, Constant::BoardColorType colorType,
+    static Platform::Pooled<ActivityCollectEventArgs> Create(int itemIndex, int num, Constant::BoardColorType colorType,
                                                             Match::BoardContext* context)
     {
         auto e = TakeBoardEvent<ActivityCollectEventArgs>();
@@ -73,7 +73,7 @@ class LimitActivityCollectEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(LimitActivityCollectEventArgs)
 public:
-    static std::unique_ptr<LimitActivityCollectEventArgs> Create(int itemIndex, int num)
+    static Platform::Pooled<LimitActivityCollectEventArgs> Create(int itemIndex, int num)
     {
         auto e = TakeBoardEvent<LimitActivityCollectEventArgs>();
         e->itemIndex = itemIndex;
@@ -93,7 +93,7 @@ class ReplaceChessCollectEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(ReplaceChessCollectEventArgs)
 public:
-    static std::unique_ptr<ReplaceChessCollectEventArgs> Create(Constant::BoardColorType colorType,
+    static Platform::Pooled<ReplaceChessCollectEventArgs> Create(Constant::BoardColorType colorType,
                                                                 std::optional<Match::Int2> coord)
     {
         auto e = TakeBoardEvent<ReplaceChessCollectEventArgs>();
@@ -114,7 +114,7 @@ class RefreshBlockStateEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(RefreshBlockStateEventArgs)
 public:
-    static std::unique_ptr<RefreshBlockStateEventArgs> Create(Constant::ItemType itemType)
+    static Platform::Pooled<RefreshBlockStateEventArgs> Create(Constant::ItemType itemType)
     {
         auto e = TakeBoardEvent<RefreshBlockStateEventArgs>();
         e->itemType = itemType;

@@ -8,14 +8,6 @@
 namespace Orvik
 {
 
-namespace
-{
-Platform::EventArgsPtr ToPooled(BoardEventPtr e)
-{
-    return Platform::EventArgsPtr(e.release()); // every board event was taken from the pool
-}
-} // namespace
-
 FrameworkBoardEventBus::~FrameworkBoardEventBus()
 {
     m_Pool.UnsubscribeAll(this);
@@ -23,17 +15,17 @@ FrameworkBoardEventBus::~FrameworkBoardEventBus()
 
 void FrameworkBoardEventBus::Fire(const void* sender, BoardEventPtr e)
 {
-    if (e) m_Pool.Fire(sender, ToPooled(std::move(e)));
+    if (e) m_Pool.Fire(sender, std::move(e));
 }
 
 void FrameworkBoardEventBus::FireNow(const void* sender, BoardEventPtr e)
 {
-    if (e) m_Pool.FireNow(sender, ToPooled(std::move(e)));
+    if (e) m_Pool.FireNow(sender, std::move(e));
 }
 
 void FrameworkBoardEventBus::FireDelay(const void* sender, BoardEventPtr e, int frames)
 {
-    if (e) m_Pool.FireDelay(sender, ToPooled(std::move(e)), frames);
+    if (e) m_Pool.FireDelay(sender, std::move(e), frames);
 }
 
 bool FrameworkBoardEventBus::Routed(int eventId) const

@@ -13,7 +13,7 @@ namespace Orvik
     {                                                                                                                 \
         ORVIK_BOARD_EVENT(Name)                                                                                       \
     public:                                                                                                           \
-        static std::unique_ptr<Name> Create() { return TakeBoardEvent<Name>(); }                                    \
+        static Platform::Pooled<Name> Create() { return TakeBoardEvent<Name>(); }                                     \
         void Clear() override {}                                                                                      \
     };
 
@@ -37,7 +37,7 @@ class UpdateTargetsEventArgs final : public BoardEventArgs
 public:
     // Queues a RefreshConditionEventArgs (no sender) on `bus` first, so every goal-counter
     // update also refreshes the level's summary; `bus` may be null in tests.
-    static std::unique_ptr<UpdateTargetsEventArgs> Create(BoardEventBus* bus, int matchCount,
+    static Platform::Pooled<UpdateTargetsEventArgs> Create(BoardEventBus* bus, int matchCount,
                                                           Constant::LevelTargetType targetType)
     {
         if (bus != nullptr) bus->Fire(nullptr, RefreshConditionEventArgs::Create());
@@ -55,7 +55,7 @@ class UsePropFailedEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(UsePropFailedEventArgs)
 public:
-    static std::unique_ptr<UsePropFailedEventArgs> Create(int propId)
+    static Platform::Pooled<UsePropFailedEventArgs> Create(int propId)
     {
         auto e = TakeBoardEvent<UsePropFailedEventArgs>();
         e->propId = propId;
@@ -75,7 +75,7 @@ public:
         success = 1,
         failed = 2,
     };
-    static std::unique_ptr<UsePropResultEventArgs> Create(UseType useType)
+    static Platform::Pooled<UsePropResultEventArgs> Create(UseType useType)
     {
         auto e = TakeBoardEvent<UsePropResultEventArgs>();
         e->type = useType;

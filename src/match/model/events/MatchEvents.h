@@ -16,7 +16,7 @@ namespace Orvik
     {                                                                                                                 \
         ORVIK_BOARD_EVENT(Name)                                                                                       \
     public:                                                                                                           \
-        static std::unique_ptr<Name> Create() { return TakeBoardEvent<Name>(); }                                    \
+        static Platform::Pooled<Name> Create() { return TakeBoardEvent<Name>(); }                                     \
         void Clear() override {}                                                                                      \
     };
 
@@ -31,7 +31,7 @@ class BoardOnlyDragEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(BoardOnlyDragEventArgs)
 public:
-    static std::unique_ptr<BoardOnlyDragEventArgs> Create(bool isDrag)
+    static Platform::Pooled<BoardOnlyDragEventArgs> Create(bool isDrag)
     {
         auto e = TakeBoardEvent<BoardOnlyDragEventArgs>();
         e->IsDrag = isDrag;
@@ -45,7 +45,7 @@ class CoinFlyToObjEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(CoinFlyToObjEventArgs)
 public:
-    static std::unique_ptr<CoinFlyToObjEventArgs> Create(int index, int count, std::function<void()> action)
+    static Platform::Pooled<CoinFlyToObjEventArgs> Create(int index, int count, std::function<void()> action)
     {
         auto e = TakeBoardEvent<CoinFlyToObjEventArgs>();
         e->index = index;
@@ -68,7 +68,7 @@ class FlyToItemEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(FlyToItemEventArgs)
 public:
-    static std::unique_ptr<FlyToItemEventArgs> Create(int index, std::function<void()> action)
+    static Platform::Pooled<FlyToItemEventArgs> Create(int index, std::function<void()> action)
     {
         auto e = TakeBoardEvent<FlyToItemEventArgs>();
         e->index = index;
@@ -88,7 +88,7 @@ class MatchCleanItemEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(MatchCleanItemEventArgs)
 public:
-    static std::unique_ptr<MatchCleanItemEventArgs> Create(int index)
+    static Platform::Pooled<MatchCleanItemEventArgs> Create(int index)
     {
         auto e = TakeBoardEvent<MatchCleanItemEventArgs>();
         e->Index = index;
@@ -103,7 +103,7 @@ class PropRemoveBlockerEventArgs final : public BoardEventArgs
     ORVIK_BOARD_EVENT(PropRemoveBlockerEventArgs)
 public:
     // Carries the publisher's list itself (shared), not a copy.
-    static std::unique_ptr<PropRemoveBlockerEventArgs> Create(std::shared_ptr<std::vector<int>> removeList)
+    static Platform::Pooled<PropRemoveBlockerEventArgs> Create(std::shared_ptr<std::vector<int>> removeList)
     {
         auto e = TakeBoardEvent<PropRemoveBlockerEventArgs>();
         e->RemoveList = std::move(removeList);
@@ -126,7 +126,7 @@ public:
         BounceComplete = 4,
     };
     // The coordinates are the board's own objects (identity matters), borrowed.
-    static std::unique_ptr<SwappingResultEventArgs> Create(SwapResultType result, const Match::Int2* coord1,
+    static Platform::Pooled<SwappingResultEventArgs> Create(SwapResultType result, const Match::Int2* coord1,
                                                            const Match::Int2* coord2)
     {
         auto e = TakeBoardEvent<SwappingResultEventArgs>();
@@ -150,7 +150,7 @@ class SyntheticEffectEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(SyntheticEffectEventArgs)
 public:
-    static std::unique_ptr<SyntheticEffectEventArgs> Create(int type)
+    static Platform::Pooled<SyntheticEffectEventArgs> Create(int type)
     {
         auto e = TakeBoardEvent<SyntheticEffectEventArgs>();
         e->Type = type;

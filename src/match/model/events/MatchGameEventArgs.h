@@ -25,7 +25,7 @@ public:
         AddVideoStep = 8,
     };
 
-    static std::unique_ptr<MatchGameEventArgs> Create(int type, int count, int targetType)
+    static Platform::Pooled<MatchGameEventArgs> Create(int type, int count, int targetType)
     {
         auto e = TakeBoardEvent<MatchGameEventArgs>();
         e->Operation = static_cast<OperationType>(type);

@@ -41,12 +41,12 @@ public:
 protected:
     BoardEventBus* Bus() const { return context.Events(); }
     template <class T>
-    void Fire(const void* sender, std::unique_ptr<T> e) const
+    void Fire(const void* sender, Platform::Pooled<T> e) const
     {
         if (BoardEventBus* bus = Bus()) bus->Fire(sender, std::move(e));
     }
     template <class T>
-    void FireNow(const void* sender, std::unique_ptr<T> e) const
+    void FireNow(const void* sender, Platform::Pooled<T> e) const
     {
         if (BoardEventBus* bus = Bus()) bus->FireNow(sender, std::move(e));
     }

@@ -61,7 +61,7 @@ void CloseAllPanels()
 
 void FireRefresh(const void* sender)
 {
-    Framework::Event().Fire(sender, Platform::EventArgsPtr(RefreshMatchGameEventArgs::Create().release()));
+    Framework::Event().Fire(sender, RefreshMatchGameEventArgs::Create());
 }
 } // namespace
 
@@ -229,7 +229,7 @@ void ProcedureGame::SetIsReturn(Platform::EventSender, const Platform::EventArgs
 
 void ProcedureGame::LoadingComplete(Platform::EventSender, const Platform::EventArgsBase&)
 {
-    Framework::Event().Fire(this, Platform::EventArgsPtr(GameStartEventArgs::Create().release()));
+    Framework::Event().Fire(this, GameStartEventArgs::Create());
 }
 
 void ProcedureGame::ReEnterGame(Platform::EventSender, const Platform::EventArgsBase&) { m_ReEnter = true; }
@@ -245,7 +245,7 @@ void ProcedureGame::OnLeave(ProcedureOwner& fsm, bool isShutdown)
     ReleaseLevelAssets(m_LevelConfig.get());
     if (Platform::EventComponent* events = Framework::HasEvent())
     {
-        if (!isShutdown) events->Fire(this, Platform::EventArgsPtr(GameLeaveEventArgs::Create().release()));
+        if (!isShutdown) events->Fire(this, GameLeaveEventArgs::Create());
         events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ProcedureGame::SetIsReturn);
         events->Unsubscribe(RefreshMatchGameEventArgs::EventId, this, &ProcedureGame::ReEnterGame);
         events->Unsubscribe(SceneLoadingCompleteEventArgs::EventId, this, &ProcedureGame::LoadingComplete);

@@ -57,7 +57,7 @@ void ProcedureMiniGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realE
     {
         m_Started = true;
         StartGame();
-        if (m_Host.HasGame()) Framework::Event().Fire(this, Platform::EventArgsPtr(GameStartEventArgs::Create().release()));
+        if (m_Host.HasGame()) Framework::Event().Fire(this, GameStartEventArgs::Create());
     }
     if (m_Host.HasGame())
     {
@@ -97,7 +97,7 @@ void ProcedureMiniGame::OnLeave(ProcedureOwner& fsm, bool isShutdown)
     m_LevelConfig.reset();
     if (Platform::EventComponent* events = Framework::HasEvent())
     {
-        if (!isShutdown) events->Fire(this, Platform::EventArgsPtr(GameLeaveEventArgs::Create().release()));
+        if (!isShutdown) events->Fire(this, GameLeaveEventArgs::Create());
         events->Unsubscribe(RefreshMatchGameEventArgs::EventId, this, &ProcedureMiniGame::ReEnterGame);
         events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ProcedureMiniGame::SetIsReturn);
     }

@@ -96,7 +96,7 @@ protected:
     }
     template <class T> bool IsCurrent() { return Root().Procedure().IsCurrent<T>(); }
     template <class E> void Publish(Platform::Pooled<E> e) { Root().Event().Fire(nullptr, Platform::EventArgsPtr(std::move(e))); }
-    void PublishRefresh() { Root().Event().Fire(nullptr, Platform::EventArgsPtr(RefreshMatchGameEventArgs::Create().release())); }
+    void PublishRefresh() { Root().Event().Fire(nullptr, RefreshMatchGameEventArgs::Create()); }
 
     std::unique_ptr<Platform::Engine> engine;
     std::vector<LevelDetailPtr> levels;

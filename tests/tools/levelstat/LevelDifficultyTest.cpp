@@ -68,22 +68,22 @@ TEST(LevelDifficultyTest, BandsMakeACurve)
 {
     // The first levels are won with moves to spare; later ones ask for at least half.
     EXPECT_GE(BandFor(1, 0).winMin, 0.95);
+    EXPECT_LE(BandFor(1, 0).usedMax, 0.7);
     for (int n = 5; n <= 60; ++n)
     {
-        const int difficulty = n % 10 == 0 ? 2 : (n % 5 == 0 ? 1 : 0);
-        const Band band = BandFor(n, difficulty);
-        EXPECT_GE(band.usedMin, 0.5) << n;
-        if (difficulty == 2)
+        for (int difficulty = 0; difficulty <= 2; ++difficulty)
+            EXPECT_GE(BandFor(n, difficulty).usedMin, 0.5) << n;
+        EXPECT_DOUBLE_EQ(BandFor(n, 2).winMin, 0.33);
+        EXPECT_DOUBLE_EQ(BandFor(n, 2).winMax, 0.67);
+        // Along the plain levels the win rate falls and the moves used rise.
+        if (n > 5)
         {
-            EXPECT_DOUBLE_EQ(band.winMin, 0.33);
-            EXPECT_DOUBLE_EQ(band.winMax, 0.67);
+            EXPECT_LE(BandFor(n, 0).winMin, BandFor(n - 1, 0).winMin) << n;
+            EXPECT_GE(BandFor(n, 0).usedMin, BandFor(n - 1, 0).usedMin) << n;
         }
-        if (difficulty == 0 && n > 5)
-        {
-            const Band before = BandFor(n - 1 - (n - 1) % 5 == n - 1 ? n - 2 : n - 1, 0);
-            EXPECT_LE(band.winMin, before.winMin) << n;
-            EXPECT_GE(band.usedMin, before.usedMin) << n;
-        }
+        // Harder levels are won less often than the plain ones around them.
+        EXPECT_LT(BandFor(n, 2).winMax, BandFor(n, 1).winMax);
+        EXPECT_LT(BandFor(n, 1).winMax, BandFor(n, 0).winMax + 1e-9);
     }
 }
 

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 
 namespace Orvik
@@ -62,6 +65,27 @@ TEST(LevelDifficultyTest, TableListsEveryLevelInsideItsBand)
         EXPECT_GE(r.usedShare, band.usedMin);
         EXPECT_LE(r.usedShare, band.usedMax);
     }
+    // Along the plain levels the bot wins less often and needs more of the moves.
+    std::map<std::string, std::pair<double, double>> sums; // band -> win rates, moves shares
+    std::map<std::string, int> counts;
+    for (const TableRow& r : rows)
+    {
+        sums[r.band.name].first += r.winRate;
+        sums[r.band.name].second += r.usedShare;
+        ++counts[r.band.name];
+    }
+    auto mean = [&](const char* name) {
+        const int n = std::max(1, counts[name]);
+        return std::pair{sums[name].first / n, sums[name].second / n};
+    };
+    const char* plain[] = {"intro", "easy", "medium", "firm"};
+    for (size_t i = 1; i < std::size(plain); ++i)
+    {
+        EXPECT_LT(mean(plain[i]).first, mean(plain[i - 1]).first) << plain[i];
+        EXPECT_GT(mean(plain[i]).second, mean(plain[i - 1]).second) << plain[i];
+    }
+    EXPECT_LT(mean("superhard").first, mean("hard").first);
+    EXPECT_LT(mean("hard").first, mean("firm").first);
 }
 
 TEST(LevelDifficultyTest, BandsMakeACurve)

@@ -159,10 +159,18 @@ TEST_F(ShippedLevelViewTest, EveryBlockerKindPlaysTheSameDrawnAndHeadless)
     for (const Case& c : cases)
     {
         SCOPED_TRACE("tile type " + std::to_string(static_cast<int>(c.type)));
-        const LevelDetailPtr level = FirstLevelWith(levels, c.type);
+        LevelDetailPtr level = FirstLevelWith(levels, c.type);
         if (c.required) ASSERT_NE(level, nullptr);
         if (!level) continue; // not among the shipped levels
         ++played;
+        if (c.won)
+        {
+            // The shipped levels are tuned to be lost now and then; with moves to spare the
+            // bot plays every blocker of the goal to its end.
+            auto roomy = std::make_shared<LevelDetailDefinition>(*level);
+            roomy->numStep += 20;
+            level = roomy;
+        }
         const LevelPlay headless = Play(level, *engine, false, c.frames);
         const LevelPlay drawn = Play(level, *engine, true, c.frames);
         if (c.won) EXPECT_EQ(headless.outcome, LevelOutcome::Won);

@@ -91,6 +91,7 @@ public:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, const AssetPathResolver* assets)
         : m_Renderer(renderer), m_Target(target), m_Assets(assets)
     {
+        DescribePlaceholder(m_None, std::string());
     }
     ~SdlRenderer() override
     {
@@ -98,6 +99,7 @@ public:
             if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [k, t] : m_TextCache)
             SDL_DestroyTexture(t.texture);
+        ClearPlaceholderCache();
         for (auto& [k, f] : m_Fonts)
             if (f) TTF_CloseFont(f);
     }
@@ -128,6 +130,7 @@ public:
                               {}, 0.0, 0, {}});
         m_Screen = screen;
         if (m_TextCache.size() > 512) ClearTextCache();
+        if (m_Placeholders.size() > 1024) ClearPlaceholderCache();
     }
 
     void Draw(const DrawItem& item) override
@@ -205,7 +208,22 @@ private:
         SDL_Texture* texture = nullptr; // null: missing, drawn as a placeholder
         int w = 0;
         int h = 0;
+        // A placeholder's look, worked out once from the path: the colour of its hash, the
+        // file's base name as the label, and the shape that name picks.
+        Uint8 r = 0, g = 0, b = 0;
+        std::string label;
+        PlaceholderLook look;
     };
+
+    static void DescribePlaceholder(Image& image, const std::string& path)
+    {
+        const uint32_t hash = Fnv1a(path);
+        image.r = static_cast<Uint8>(64 + (hash & 0x7F));
+        image.g = static_cast<Uint8>(64 + ((hash >> 8) & 0x7F));
+        image.b = static_cast<Uint8>(64 + ((hash >> 16) & 0x7F));
+        image.label = std::filesystem::path(path).stem().string();
+        image.look = PlaceholderLookOf(image.label);
+    }
     struct TextTexture
     {
         SDL_Texture* texture = nullptr;
@@ -231,6 +249,7 @@ private:
             else
                 Log::Warning("image {0} cannot be read ({1}); a placeholder is drawn", assetPath, IMG_GetError());
         }
+        if (!image.texture) DescribePlaceholder(image, assetPath);
         return m_Textures.emplace(assetPath, image).first->second;
     }
 
@@ -252,8 +271,10 @@ private:
         return font;
     }
 
+    // The text in one colour (white by default), its texture in the drawing surface's own
+    // format, so it is blitted without any conversion or colour modulation.
     const TextTexture* Text(const std::string& text, const std::string& family, int size, float wrapWidth = 0.0f,
-                            TextAlignment alignment = TextAlignment::Center)
+                            TextAlignment alignment = TextAlignment::Center, SDL_Color colour = {255, 255, 255, 255})
     {
         TTF_Font* font = Font(HasNonAscii(text) ? "cjk" : family, size);
         if (!font) return nullptr;
@@ -262,7 +283,8 @@ private:
         if (wrapWidth >= 1.0f && TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && static_cast<float>(w) > wrapWidth)
             wrap = static_cast<int>(wrapWidth);
         std::string key = family + "#" + std::to_string(size) + "#" + std::to_string(wrap) + "#" +
-                          std::to_string(static_cast<int>(alignment)) + "#" + text;
+                          std::to_string(static_cast<int>(alignment)) + "#" +
+                          std::to_string(colour.r << 16 | colour.g << 8 | colour.b) + "#" + text;
         auto it = m_TextCache.find(key);
         if (it != m_TextCache.end()) return &it->second;
         SDL_Surface* s = nullptr;
@@ -271,12 +293,16 @@ private:
             TTF_SetFontWrappedAlign(font, alignment == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                           : alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                               : TTF_WRAPPED_ALIGN_CENTER);
-            s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                               static_cast<Uint32>(wrap));
+            s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, static_cast<Uint32>(wrap));
         }
         else
-            s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+            s = TTF_RenderUTF8_Blended(font, text.c_str(), colour);
         if (!s) return nullptr;
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0))
+        {
+            SDL_FreeSurface(s);
+            s = converted;
+        }
         TextTexture t;
         t.texture = SDL_CreateTextureFromSurface(m_Renderer, s);
         t.w = s->w;
@@ -306,17 +332,30 @@ private:
             return;
         }
         // Placeholder: a colour from the path's hash, framed, with the file's base name.
-        std::string path = item.asset ? *item.asset : std::string();
-        uint32_t hash = Fnv1a(path);
-        Uint8 r = static_cast<Uint8>(64 + (hash & 0x7F)), g = static_cast<Uint8>(64 + ((hash >> 8) & 0x7F)),
-              b = static_cast<Uint8>(64 + ((hash >> 16) & 0x7F));
         Uint8 a = ToByte(item.color.a);
-        std::string label = std::filesystem::path(path).stem().string();
+        if (a == 0) return; // nothing of it would show
+        const Uint8 r = image.r, g = image.g, b = image.b;
+        const std::string& label = image.label;
         const Uint8 fr = static_cast<Uint8>(r * item.color.r), fg = static_cast<Uint8>(g * item.color.g),
                     fb = static_cast<Uint8>(b * item.color.b);
-        if (const PlaceholderLook look = PlaceholderLookOf(label); look.shape >= 0)
+        const PlaceholderLook& look = image.look;
+        const bool labelled = !label.empty() && w >= 8 && h >= 8;
+        if (look.shape >= 0)
         {
-            // Piece colours and special kinds: a shape and colour of their own, turned with the sprite.
+            const Uint8 sr = static_cast<Uint8>(look.r * item.color.r), sg = static_cast<Uint8>(look.g * item.color.g),
+                        sb = static_cast<Uint8>(look.b * item.color.b);
+            // A quarter turn is drawn into the image; any other angle turns the image, and its
+            // label is drawn upright on top, as the shape is turned but its label is not.
+            const int quarter = QuarterTurns(item.rotationDegrees);
+            if (const Placeholder* cached = PlaceholderImage(look.shape, sr, sg, sb, w, h, std::max(quarter, 0),
+                                                             quarter >= 0 && labelled ? &label : nullptr))
+            {
+                const SDL_FRect at = PlaceholderRect(*cached, item.center);
+                Copy(cached->texture, 255, 255, 255, a, at, quarter >= 0 ? 0.0 : item.rotationDegrees, SDL_FLIP_NONE);
+                if (quarter < 0 && labelled) DrawLabel(label, item.center, w, h, a);
+                return;
+            }
+            // No image could be made: the shape is filled straight on the target.
             PlaceholderOutline(look.shape, m_Outline);
             const float turn = static_cast<float>(item.rotationDegrees) * 3.14159265f / 180.0f;
             const float cs = std::cos(turn), sn = std::sin(turn);
@@ -327,23 +366,137 @@ private:
                 m_Points.push_back(item.center.x + x * cs - y * sn);
                 m_Points.push_back(item.center.y + x * sn + y * cs);
             }
-            Polygon(static_cast<Uint8>(look.r * item.color.r), static_cast<Uint8>(look.g * item.color.g),
-                    static_cast<Uint8>(look.b * item.color.b), a, item.center.x, item.center.y, m_Points);
+            Polygon(sr, sg, sb, a, item.center.x, item.center.y, m_Points);
         }
         else
         {
+            if (const Placeholder* cached = PlaceholderImage(-1, fr, fg, fb, w, h, 0, labelled ? &label : nullptr))
+            {
+                // Where the target would fill the rectangle: its corner cut down to whole pixels.
+                const SDL_FRect at{dst.x, dst.y, static_cast<float>(cached->w), static_cast<float>(cached->h)};
+                Copy(cached->texture, 255, 255, 255, a, at, 0.0, SDL_FLIP_NONE);
+                return;
+            }
             Rectangle(SdlDrawCall::Op::Fill, fr, fg, fb, a, dst);
             Rectangle(SdlDrawCall::Op::Outline, 20, 20, 20, a, dst);
         }
-        if (label.empty() || w < 8 || h < 8) return;
+        if (labelled) DrawLabel(label, item.center, w, h, a);
+    }
+
+    // The base name on a placeholder of w x h pixels, centred, shrunk to fit its width.
+    void DrawLabel(const std::string& label, Vector2 center, float w, float h, Uint8 a)
+    {
         int size = static_cast<int>(std::clamp(h * 0.18f, 8.0f, 24.0f));
         if (const TextTexture* t = Text(label, "sans", size))
         {
             float scale = std::min(1.0f, (w - 4) / static_cast<float>(t->w));
-            SDL_FRect td{item.center.x - t->w * scale * 0.5f, item.center.y - t->h * scale * 0.5f, t->w * scale,
-                         t->h * scale};
+            SDL_FRect td{center.x - t->w * scale * 0.5f, center.y - t->h * scale * 0.5f, t->w * scale, t->h * scale};
             Copy(t->texture, 255, 255, 255, a, td, 0.0, SDL_FLIP_NONE);
         }
+    }
+
+    // Quarter turns (0..3) of an angle that is a whole number of them; -1 for any other.
+    static int QuarterTurns(float degrees)
+    {
+        float turned = std::fmod(degrees, 360.0f);
+        if (turned < 0.0f) turned += 360.0f;
+        const float quarters = std::round(turned / 90.0f);
+        if (std::fabs(turned - quarters * 90.0f) > 0.01f) return -1;
+        return static_cast<int>(quarters) % 4;
+    }
+
+    // Each placeholder look is drawn once into an image of its own (shape or box, colour,
+    // size in whole pixels, quarter turn, label) and then only blitted: a blit is far cheaper
+    // on the software renderer than the fan of triangles, the edge and the label it replaces.
+    struct Placeholder
+    {
+        SDL_Texture* texture = nullptr; // null: the image could not be made
+        int w = 0;
+        int h = 0;
+    };
+
+    static SDL_FRect PlaceholderRect(const Placeholder& p, Vector2 center)
+    {
+        return SDL_FRect{std::round(center.x - p.w * 0.5f), std::round(center.y - p.h * 0.5f), static_cast<float>(p.w),
+                         static_cast<float>(p.h)};
+    }
+
+    const Placeholder* PlaceholderImage(int shape, Uint8 r, Uint8 g, Uint8 b, float w, float h, int quarter,
+                                        const std::string* label)
+    {
+        if (m_NoPlaceholderImages) return nullptr;
+        // A box fills its rectangle as the target would (whole pixels, cut down); a shape keeps a
+        // pixel of room on each side for its edge.
+        const int boxW = static_cast<int>(w), boxH = static_cast<int>(h);
+        const int shapeW = static_cast<int>(std::ceil(w)), shapeH = static_cast<int>(std::ceil(h));
+        if (boxW < 1 || boxH < 1 || shapeW > 2048 || shapeH > 2048) return nullptr;
+        m_Key.clear();
+        const int fields[] = {shape, r, g, b, shape < 0 ? boxW : shapeW, shape < 0 ? boxH : shapeH, quarter};
+        for (int f : fields) m_Key.append(reinterpret_cast<const char*>(&f), sizeof f);
+        if (label) m_Key.append(*label);
+        if (auto it = m_Placeholders.find(m_Key); it != m_Placeholders.end())
+            return it->second.texture ? &it->second : nullptr;
+
+        Placeholder made;
+        const bool sideways = shape >= 0 && quarter % 2 == 1;
+        made.w = shape < 0 ? boxW : (sideways ? shapeH : shapeW) + 2;
+        made.h = shape < 0 ? boxH : (sideways ? shapeW : shapeH) + 2;
+        SDL_Texture* texture =
+            SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, made.w, made.h);
+        SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
+        if (!texture || SDL_SetRenderTarget(m_Renderer, texture) != 0)
+        {
+            if (texture) SDL_DestroyTexture(texture);
+            // This renderer draws into no texture: every placeholder is drawn straight from now on.
+            Log::Warning("placeholder images cannot be made ({0}); shapes are drawn directly", SDL_GetError());
+            m_NoPlaceholderImages = true;
+            return nullptr;
+        }
+        std::vector<SdlDrawCall>* log = m_Log;
+        m_Log = nullptr; // the image's own drawing is no part of the frame
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
+        SDL_RenderClear(m_Renderer);
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+        const Vector2 middle{made.w * 0.5f, made.h * 0.5f};
+        if (shape < 0)
+        {
+            const SDL_FRect all{0, 0, static_cast<float>(made.w), static_cast<float>(made.h)};
+            Rectangle(SdlDrawCall::Op::Fill, r, g, b, 255, all);
+            Rectangle(SdlDrawCall::Op::Outline, 20, 20, 20, 255, all);
+        }
+        else
+        {
+            static constexpr float Cos[4] = {1, 0, -1, 0};
+            static constexpr float Sin[4] = {0, 1, 0, -1};
+            const float cs = Cos[quarter], sn = Sin[quarter];
+            const float sw = static_cast<float>(shapeW), sh = static_cast<float>(shapeH);
+            PlaceholderOutline(shape, m_Outline);
+            m_Points.clear();
+            for (const Vector2& p : m_Outline)
+            {
+                const float x = p.x * sw, y = p.y * sh;
+                m_Points.push_back(middle.x + x * cs - y * sn);
+                m_Points.push_back(middle.y + x * sn + y * cs);
+            }
+            Polygon(r, g, b, 255, middle.x, middle.y, m_Points);
+        }
+        // The label as the key's whole-pixel size places it, so an image depends on its key alone.
+        if (label)
+            DrawLabel(*label, middle, static_cast<float>(shape < 0 ? boxW : shapeW),
+                      static_cast<float>(shape < 0 ? boxH : shapeH), 255);
+        SDL_SetRenderTarget(m_Renderer, previous);
+        m_Log = log;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        made.texture = texture;
+        return &m_Placeholders.emplace(m_Key, made).first->second;
+    }
+
+    void ClearPlaceholderCache()
+    {
+        for (auto& [k, p] : m_Placeholders)
+            if (p.texture) SDL_DestroyTexture(p.texture);
+        m_Placeholders.clear();
     }
 
     void DrawText(const DrawItem& item)
@@ -351,23 +504,28 @@ private:
         if (!item.text) return;
         int size = static_cast<int>(std::fabs(item.size.y) + 0.5f);
         if (size < 4) return;
+        const Uint8 a = ToByte(item.color.a);
+        if (a == 0) return; // nothing of it would show
         const TextTexture* t = Text(*item.text, item.font ? *item.font : std::string("sans"), size, item.wrapWidth,
-                                    item.alignment);
+                                    item.alignment, SDL_Color{ToByte(item.color.r), ToByte(item.color.g),
+                                                              ToByte(item.color.b), 255});
         if (!t) return;
         float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
         float x = item.center.x - w * 0.5f;
         if (item.alignment == TextAlignment::Left) x = item.center.x;
         if (item.alignment == TextAlignment::Right) x = item.center.x - w;
         SDL_FRect dst{x, item.center.y - h * 0.5f, w, h};
-        Copy(t->texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a), dst,
-             item.rotationDegrees, SDL_FLIP_NONE);
+        Copy(t->texture, 255, 255, 255, a, dst, item.rotationDegrees, SDL_FLIP_NONE);
     }
 
     void Copy(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst, double angle, int flip)
     {
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
-        SDL_RenderCopyExF(m_Renderer, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (angle == 0.0 && flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(m_Renderer, texture, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(m_Renderer, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
         if (m_Log) m_Log->push_back({SdlDrawCall::Op::Copy, texture, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, angle, flip, {}});
     }
 
@@ -437,6 +595,9 @@ private:
     Image m_None;
     std::map<std::string, Image, std::less<>> m_Textures;
     std::unordered_map<std::string, TextTexture> m_TextCache;
+    std::unordered_map<std::string, Placeholder> m_Placeholders; // by look, see PlaceholderImage
+    std::string m_Key; // scratch for the placeholder key, kept to avoid allocating per sprite
+    bool m_NoPlaceholderImages = false;
     std::map<std::string, TTF_Font*> m_Fonts;
     std::map<std::string, std::string> m_FontFiles;
 };

@@ -374,6 +374,8 @@ private:
             {
                 // Where the target would fill the rectangle: its corner cut down to whole pixels.
                 const SDL_FRect at{dst.x, dst.y, static_cast<float>(cached->w), static_cast<float>(cached->h)};
+                // Unfaded, the opaque box is copied without blending (the same pixels, a plain copy).
+                SDL_SetTextureBlendMode(cached->texture, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 Copy(cached->texture, 255, 255, 255, a, at, 0.0, SDL_FLIP_NONE);
                 return;
             }
@@ -413,6 +415,7 @@ private:
         SDL_Texture* texture = nullptr; // null: the image could not be made
         int w = 0;
         int h = 0;
+        bool opaque = false; // a box covers every pixel of its image
     };
 
     static SDL_FRect PlaceholderRect(const Placeholder& p, Vector2 center)
@@ -489,6 +492,7 @@ private:
         m_Log = log;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         made.texture = texture;
+        made.opaque = shape < 0;
         return &m_Placeholders.emplace(m_Key, made).first->second;
     }
 

@@ -22,7 +22,7 @@
 #include <set>
 #include <unordered_map>
 
-// Index: [fonts] [renderer] [audio] [backend]
+// Index: [fonts] [libraries] [renderer] [audio] [backend]
 
 namespace Platform
 {
@@ -83,6 +83,187 @@ Uint8 ToByte(float v)
     return static_cast<Uint8>(v * 255.0f + 0.5f);
 }
 
+// [libraries] ---------------------------------------------------------------------------------
+
+// SDL_image, SDL_ttf and SDL_mixer (and the decoders, font shapers and sound servers they
+// bring) are opened on first use instead of being linked: a run that never reads an image,
+// draws text or plays a sound never maps them, which is most of a headless start-up's
+// dynamic loading. A library that cannot be opened is logged once; images then stay
+// placeholders, text is not drawn and sound stays silent.
+template <class Fn>
+void Bind(void* library, const char* name, Fn*& fn, bool& ok)
+{
+    fn = library ? reinterpret_cast<Fn*>(SDL_LoadFunction(library, name)) : nullptr;
+    ok = ok && fn != nullptr;
+}
+
+void* OpenLibrary(const char* file, const char* without)
+{
+    void* library = SDL_LoadObject(file);
+    if (!library) Log::Warning("{0} cannot be opened ({1}); {2}", file, SDL_GetError(), without);
+    return library;
+}
+
+struct ImageLibrary
+{
+    bool ok = false;
+    bool started = false;
+    decltype(&IMG_Init) Init = nullptr;
+    decltype(&IMG_Quit) Quit = nullptr;
+    decltype(&IMG_Load) Load = nullptr;
+    decltype(&IMG_SavePNG) SavePNG = nullptr;
+};
+
+ImageLibrary& ImageLib()
+{
+    static ImageLibrary lib = [] {
+        ImageLibrary l;
+        void* so = OpenLibrary("libSDL2_image-2.0.so.0", "images are drawn as placeholders and screenshots are not saved");
+        bool ok = so != nullptr;
+        Bind(so, "IMG_Init", l.Init, ok);
+        Bind(so, "IMG_Quit", l.Quit, ok);
+        Bind(so, "IMG_Load", l.Load, ok);
+        Bind(so, "IMG_SavePNG", l.SavePNG, ok);
+        l.ok = ok;
+        return l;
+    }();
+    return lib;
+}
+
+// The image library, started; null when it cannot be had.
+ImageLibrary* StartImages()
+{
+    ImageLibrary& lib = ImageLib();
+    if (!lib.ok) return nullptr;
+    if (!lib.started)
+    {
+        if (lib.Init(IMG_INIT_PNG) == 0) Log::Warning("PNG support failed to start: {0}", SDL_GetError());
+        lib.started = true;
+    }
+    return &lib;
+}
+
+struct TextLibrary
+{
+    bool ok = false;
+    bool started = false;
+    decltype(&TTF_Init) Init = nullptr;
+    decltype(&TTF_Quit) Quit = nullptr;
+    decltype(&TTF_OpenFont) OpenFont = nullptr;
+    decltype(&TTF_CloseFont) CloseFont = nullptr;
+    decltype(&TTF_SizeUTF8) SizeUTF8 = nullptr;
+    decltype(&TTF_SetFontWrappedAlign) SetFontWrappedAlign = nullptr;
+    decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended = nullptr;
+    decltype(&TTF_RenderUTF8_Blended_Wrapped) RenderUTF8_Blended_Wrapped = nullptr;
+};
+
+TextLibrary& TextLib()
+{
+    static TextLibrary lib = [] {
+        TextLibrary l;
+        void* so = OpenLibrary("libSDL2_ttf-2.0.so.0", "text is not drawn");
+        bool ok = so != nullptr;
+        Bind(so, "TTF_Init", l.Init, ok);
+        Bind(so, "TTF_Quit", l.Quit, ok);
+        Bind(so, "TTF_OpenFont", l.OpenFont, ok);
+        Bind(so, "TTF_CloseFont", l.CloseFont, ok);
+        Bind(so, "TTF_SizeUTF8", l.SizeUTF8, ok);
+        Bind(so, "TTF_SetFontWrappedAlign", l.SetFontWrappedAlign, ok);
+        Bind(so, "TTF_RenderUTF8_Blended", l.RenderUTF8_Blended, ok);
+        Bind(so, "TTF_RenderUTF8_Blended_Wrapped", l.RenderUTF8_Blended_Wrapped, ok);
+        l.ok = ok;
+        return l;
+    }();
+    return lib;
+}
+
+// The font library, started; null when it cannot be had or fails to start.
+TextLibrary* StartText()
+{
+    TextLibrary& lib = TextLib();
+    if (!lib.ok) return nullptr;
+    if (!lib.started)
+    {
+        if (lib.Init() != 0)
+        {
+            Log::Warning("text drawing failed to start: {0}", SDL_GetError());
+            return nullptr;
+        }
+        lib.started = true;
+    }
+    return &lib;
+}
+
+struct SoundLibrary
+{
+    bool ok = false;
+    decltype(&Mix_Init) Init = nullptr;
+    decltype(&Mix_Quit) Quit = nullptr;
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayMusic) PlayMusic = nullptr;
+    decltype(&Mix_FadeInMusic) FadeInMusic = nullptr;
+    decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&Mix_FadeOutMusic) FadeOutMusic = nullptr;
+    decltype(&Mix_PauseMusic) PauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
+    decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_FadeInChannel) FadeInChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_FadeOutChannel) FadeOutChannel = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_GetChunk) GetChunk = nullptr;
+};
+
+// The mixer library; null when it cannot be had.
+SoundLibrary* SoundLib()
+{
+    static SoundLibrary lib = [] {
+        SoundLibrary l;
+        void* so = OpenLibrary("libSDL2_mixer-2.0.so.0", "sound stays silent");
+        bool ok = so != nullptr;
+        Bind(so, "Mix_Init", l.Init, ok);
+        Bind(so, "Mix_Quit", l.Quit, ok);
+        Bind(so, "Mix_OpenAudio", l.OpenAudio, ok);
+        Bind(so, "Mix_CloseAudio", l.CloseAudio, ok);
+        Bind(so, "Mix_AllocateChannels", l.AllocateChannels, ok);
+        Bind(so, "Mix_LoadMUS", l.LoadMUS, ok);
+        Bind(so, "Mix_FreeMusic", l.FreeMusic, ok);
+        Bind(so, "Mix_LoadWAV", l.LoadWAV, ok);
+        Bind(so, "Mix_FreeChunk", l.FreeChunk, ok);
+        Bind(so, "Mix_PlayMusic", l.PlayMusic, ok);
+        Bind(so, "Mix_FadeInMusic", l.FadeInMusic, ok);
+        Bind(so, "Mix_VolumeMusic", l.VolumeMusic, ok);
+        Bind(so, "Mix_HaltMusic", l.HaltMusic, ok);
+        Bind(so, "Mix_FadeOutMusic", l.FadeOutMusic, ok);
+        Bind(so, "Mix_PauseMusic", l.PauseMusic, ok);
+        Bind(so, "Mix_ResumeMusic", l.ResumeMusic, ok);
+        Bind(so, "Mix_PlayingMusic", l.PlayingMusic, ok);
+        Bind(so, "Mix_PlayChannel", l.PlayChannel, ok);
+        Bind(so, "Mix_FadeInChannel", l.FadeInChannel, ok);
+        Bind(so, "Mix_Volume", l.Volume, ok);
+        Bind(so, "Mix_HaltChannel", l.HaltChannel, ok);
+        Bind(so, "Mix_FadeOutChannel", l.FadeOutChannel, ok);
+        Bind(so, "Mix_Pause", l.Pause, ok);
+        Bind(so, "Mix_Resume", l.Resume, ok);
+        Bind(so, "Mix_Playing", l.Playing, ok);
+        Bind(so, "Mix_GetChunk", l.GetChunk, ok);
+        l.ok = ok;
+        return l;
+    }();
+    return lib.ok ? &lib : nullptr;
+}
+
 // [renderer] ----------------------------------------------------------------------------------
 
 class SdlRenderer final : public IRenderer
@@ -101,7 +282,7 @@ public:
             SDL_DestroyTexture(t.texture);
         ClearPlaceholderCache();
         for (auto& [k, f] : m_Fonts)
-            if (f) TTF_CloseFont(f);
+            if (f) TextLib().CloseFont(f);
     }
 
     std::optional<Vector2> ImageSize(const std::string& assetPath) override
@@ -115,7 +296,7 @@ public:
     {
         TTF_Font* f = Font(HasNonAscii(text) ? "cjk" : font, pixelSize);
         int w = 0, h = 0;
-        if (f && TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0) return {static_cast<float>(w), static_cast<float>(h)};
+        if (f && TextLib().SizeUTF8(f, text.c_str(), &w, &h) == 0) return {static_cast<float>(w), static_cast<float>(h)};
         return {static_cast<float>(text.size()) * pixelSize * 0.5f, static_cast<float>(pixelSize)};
     }
 
@@ -164,7 +345,9 @@ public:
         // Written beside the target and renamed, so a reader never sees half a file.
         const std::string temp = path + ".tmp";
         bool ok = false;
-        if (m_Target) ok = IMG_SavePNG(m_Target, temp.c_str()) == 0;
+        ImageLibrary* img = StartImages();
+        if (!img) return false;
+        if (m_Target) ok = img->SavePNG(m_Target, temp.c_str()) == 0;
         else
         {
             int w = 0, h = 0;
@@ -172,7 +355,7 @@ public:
             SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
             if (!shot) return false;
             ok = SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-                 IMG_SavePNG(shot, temp.c_str()) == 0;
+                 img->SavePNG(shot, temp.c_str()) == 0;
             SDL_FreeSurface(shot);
         }
         if (ok) std::filesystem::rename(temp, p, ec);
@@ -239,7 +422,8 @@ private:
         auto file = m_Assets ? m_Assets->Resolve(assetPath) : std::nullopt;
         if (file)
         {
-            if (SDL_Surface* s = IMG_Load(file->c_str()))
+            ImageLibrary* img = StartImages();
+            if (SDL_Surface* s = img ? img->Load(file->c_str()) : nullptr)
             {
                 image.texture = SDL_CreateTextureFromSurface(m_Renderer, s);
                 image.w = s->w;
@@ -247,7 +431,7 @@ private:
                 SDL_FreeSurface(s);
             }
             else
-                Log::Warning("image {0} cannot be read ({1}); a placeholder is drawn", assetPath, IMG_GetError());
+                Log::Warning("image {0} cannot be read ({1}); a placeholder is drawn", assetPath, img ? SDL_GetError() : "no image library");
         }
         if (!image.texture) DescribePlaceholder(image, assetPath);
         return m_Textures.emplace(assetPath, image).first->second;
@@ -266,7 +450,8 @@ private:
             if (file.empty()) Log::Warning("no font file found for \"{0}\"; text is drawn as boxes", family);
             fileIt = m_FontFiles.emplace(family, file).first;
         }
-        TTF_Font* font = fileIt->second.empty() ? nullptr : TTF_OpenFont(fileIt->second.c_str(), size);
+        TextLibrary* ttf = fileIt->second.empty() ? nullptr : StartText();
+        TTF_Font* font = ttf ? ttf->OpenFont(fileIt->second.c_str(), size) : nullptr;
         m_Fonts.emplace(key, font);
         return font;
     }
@@ -280,7 +465,8 @@ private:
         if (!font) return nullptr;
         // Wrapped only when the one line would not fit.
         int wrap = 0, w = 0, h = 0;
-        if (wrapWidth >= 1.0f && TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && static_cast<float>(w) > wrapWidth)
+        TextLibrary& ttf = TextLib();
+        if (wrapWidth >= 1.0f && ttf.SizeUTF8(font, text.c_str(), &w, &h) == 0 && static_cast<float>(w) > wrapWidth)
             wrap = static_cast<int>(wrapWidth);
         std::string key = family + "#" + std::to_string(size) + "#" + std::to_string(wrap) + "#" +
                           std::to_string(static_cast<int>(alignment)) + "#" +
@@ -290,13 +476,13 @@ private:
         SDL_Surface* s = nullptr;
         if (wrap > 0)
         {
-            TTF_SetFontWrappedAlign(font, alignment == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
+            ttf.SetFontWrappedAlign(font, alignment == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                           : alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                               : TTF_WRAPPED_ALIGN_CENTER);
-            s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, static_cast<Uint32>(wrap));
+            s = ttf.RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, static_cast<Uint32>(wrap));
         }
         else
-            s = TTF_RenderUTF8_Blended(font, text.c_str(), colour);
+            s = ttf.RenderUTF8_Blended(font, text.c_str(), colour);
         if (!s) return nullptr;
         if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0))
         {
@@ -628,26 +814,26 @@ public:
         int fadeMs = static_cast<int>(params.fadeInSeconds * 1000.0f);
         if (params.music)
         {
-            if (m_Music) Mix_FreeMusic(m_Music);
-            m_Music = Mix_LoadMUS(file->c_str());
+            if (m_Music) m_Mix->FreeMusic(m_Music);
+            m_Music = m_Mix->LoadMUS(file->c_str());
             if (!m_Music)
             {
                 WarnOnce(assetPath, "cannot be played");
                 return handle;
             }
-            Mix_VolumeMusic(volume);
+            m_Mix->VolumeMusic(volume);
             int loops = params.loop ? -1 : 1;
-            if ((fadeMs > 0 ? Mix_FadeInMusic(m_Music, loops, fadeMs) : Mix_PlayMusic(m_Music, loops)) == 0)
+            if ((fadeMs > 0 ? m_Mix->FadeInMusic(m_Music, loops, fadeMs) : m_Mix->PlayMusic(m_Music, loops)) == 0)
                 m_MusicHandle = handle;
             return handle;
         }
         Mix_Chunk* chunk = Chunk(assetPath, *file);
         if (!chunk) return handle;
         int loops = params.loop ? -1 : 0;
-        int channel = fadeMs > 0 ? Mix_FadeInChannel(-1, chunk, loops, fadeMs) : Mix_PlayChannel(-1, chunk, loops);
+        int channel = fadeMs > 0 ? m_Mix->FadeInChannel(-1, chunk, loops, fadeMs) : m_Mix->PlayChannel(-1, chunk, loops);
         if (channel >= 0)
         {
-            Mix_Volume(channel, volume);
+            m_Mix->Volume(channel, volume);
             m_Channels[handle.id] = {channel, chunk};
         }
         return handle;
@@ -660,9 +846,9 @@ public:
         if (m_Open && handle == m_MusicHandle)
         {
             if (ms > 0)
-                Mix_FadeOutMusic(ms);
+                m_Mix->FadeOutMusic(ms);
             else
-                Mix_HaltMusic();
+                m_Mix->HaltMusic();
             m_MusicHandle = {};
         }
         if (auto it = m_Channels.find(handle.id); it != m_Channels.end())
@@ -670,9 +856,9 @@ public:
             if (Owns(it->second))
             {
                 if (ms > 0)
-                    Mix_FadeOutChannel(it->second.channel, ms);
+                    m_Mix->FadeOutChannel(it->second.channel, ms);
                 else
-                    Mix_HaltChannel(it->second.channel);
+                    m_Mix->HaltChannel(it->second.channel);
             }
             m_Channels.erase(it);
         }
@@ -682,14 +868,14 @@ public:
     {
         m_Silent.SetVolume(handle, volume);
         int v = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
-        if (m_Open && handle == m_MusicHandle) Mix_VolumeMusic(v);
+        if (m_Open && handle == m_MusicHandle) m_Mix->VolumeMusic(v);
         if (auto it = m_Channels.find(handle.id); it != m_Channels.end() && Owns(it->second))
-            Mix_Volume(it->second.channel, v);
+            m_Mix->Volume(it->second.channel, v);
     }
 
     bool IsPlaying(AudioHandle handle) const override
     {
-        if (m_Open && handle == m_MusicHandle) return Mix_PlayingMusic() != 0;
+        if (m_Open && handle == m_MusicHandle) return m_Mix->PlayingMusic() != 0;
         if (auto it = m_Channels.find(handle.id); it != m_Channels.end()) return Owns(it->second);
         return m_Silent.IsPlaying(handle);
     }
@@ -697,9 +883,9 @@ public:
     void Pause(AudioHandle handle, bool paused) override
     {
         m_Silent.Pause(handle, paused);
-        if (m_Open && handle == m_MusicHandle) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        if (m_Open && handle == m_MusicHandle) paused ? m_Mix->PauseMusic() : m_Mix->ResumeMusic();
         if (auto it = m_Channels.find(handle.id); it != m_Channels.end() && Owns(it->second))
-            paused ? Mix_Pause(it->second.channel) : Mix_Resume(it->second.channel);
+            paused ? m_Mix->Pause(it->second.channel) : m_Mix->Resume(it->second.channel);
     }
 
     void StopAll() override
@@ -707,8 +893,8 @@ public:
         m_Silent.StopAll();
         if (m_Open)
         {
-            Mix_HaltChannel(-1);
-            Mix_HaltMusic();
+            m_Mix->HaltChannel(-1);
+            m_Mix->HaltMusic();
         }
         m_Channels.clear();
         m_MusicHandle = {};
@@ -731,7 +917,7 @@ private:
 
     bool Owns(const Voice& v) const
     {
-        return m_Open && v.channel >= 0 && Mix_Playing(v.channel) && Mix_GetChunk(v.channel) == v.chunk;
+        return m_Open && v.channel >= 0 && m_Mix->Playing(v.channel) && m_Mix->GetChunk(v.channel) == v.chunk;
     }
 
     bool Open()
@@ -739,14 +925,20 @@ private:
         if (m_Open) return true;
         if (m_Failed) return false;
         // Opened on first use, so runs that never play a sound never touch the device.
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+        m_Mix = SoundLib();
+        if (!m_Mix)
+        {
+            m_Failed = true;
+            return false;
+        }
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || m_Mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
         {
             Log::Warning("no audio device ({0}); sound stays silent", SDL_GetError());
             m_Failed = true;
             return false;
         }
-        Mix_Init(MIX_INIT_OGG);
-        Mix_AllocateChannels(32);
+        m_Mix->Init(MIX_INIT_OGG);
+        m_Mix->AllocateChannels(32);
         m_Open = true;
         return true;
     }
@@ -754,14 +946,14 @@ private:
     void Close()
     {
         if (!m_Open) return;
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        if (m_Music) Mix_FreeMusic(m_Music);
+        m_Mix->HaltChannel(-1);
+        m_Mix->HaltMusic();
+        if (m_Music) m_Mix->FreeMusic(m_Music);
         for (auto& [k, c] : m_Chunks)
-            if (c) Mix_FreeChunk(c);
+            if (c) m_Mix->FreeChunk(c);
         m_Chunks.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        m_Mix->CloseAudio();
+        m_Mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m_Open = false;
     }
@@ -770,7 +962,7 @@ private:
     {
         auto it = m_Chunks.find(assetPath);
         if (it != m_Chunks.end()) return it->second;
-        Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+        Mix_Chunk* c = m_Mix->LoadWAV(file.c_str());
         if (!c) WarnOnce(assetPath, "cannot be played");
         m_Chunks.emplace(assetPath, c);
         return c;
@@ -785,6 +977,7 @@ private:
     NullAudio m_Silent;
     bool m_Open = false;
     bool m_Failed = false;
+    SoundLibrary* m_Mix = nullptr; // set when the device is first opened
     Mix_Music* m_Music = nullptr;
     AudioHandle m_MusicHandle;
     std::map<std::string, Mix_Chunk*> m_Chunks;
@@ -803,8 +996,7 @@ public:
     {
         m_Headless = setup.headless;
         m_Assets = setup.assets;
-        if (IMG_Init(IMG_INIT_PNG) == 0) Log::Warning("PNG support failed to start: {0}", IMG_GetError());
-        if (TTF_Init() != 0) Log::Warning("text drawing failed to start: {0}", TTF_GetError());
+        // The image and font libraries start on first use (see [libraries]).
         m_Started = true;
         if (m_Headless)
         {
@@ -867,8 +1059,16 @@ public:
         m_Surface = nullptr;
         m_Window = nullptr;
         if (m_VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        TTF_Quit();
-        IMG_Quit();
+        if (TextLibrary& ttf = TextLib(); ttf.started)
+        {
+            ttf.Quit();
+            ttf.started = false;
+        }
+        if (ImageLibrary& img = ImageLib(); img.started)
+        {
+            img.Quit();
+            img.started = false;
+        }
     }
 
     Vector2Int ScreenSize() const override { return m_Size; }

@@ -21,6 +21,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 // Index: [fonts] [libraries] [renderer] [audio] [backend]
 
@@ -130,6 +131,11 @@ ImageLibrary& ImageLib()
     return lib;
 }
 
+// The started libraries, so a shutdown stops them without opening one that was never used.
+ImageLibrary* g_ImagesStarted = nullptr;
+struct TextLibrary;
+TextLibrary* g_TextStarted = nullptr;
+
 // The image library, started; null when it cannot be had.
 ImageLibrary* StartImages()
 {
@@ -139,6 +145,7 @@ ImageLibrary* StartImages()
     {
         if (lib.Init(IMG_INIT_PNG) == 0) Log::Warning("PNG support failed to start: {0}", SDL_GetError());
         lib.started = true;
+        g_ImagesStarted = &lib;
     }
     return &lib;
 }
@@ -190,6 +197,7 @@ TextLibrary* StartText()
             return nullptr;
         }
         lib.started = true;
+        g_TextStarted = &lib;
     }
     return &lib;
 }
@@ -1059,15 +1067,15 @@ public:
         m_Surface = nullptr;
         m_Window = nullptr;
         if (m_VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        if (TextLibrary& ttf = TextLib(); ttf.started)
+        if (TextLibrary* ttf = std::exchange(g_TextStarted, nullptr))
         {
-            ttf.Quit();
-            ttf.started = false;
+            ttf->Quit();
+            ttf->started = false;
         }
-        if (ImageLibrary& img = ImageLib(); img.started)
+        if (ImageLibrary* img = std::exchange(g_ImagesStarted, nullptr))
         {
-            img.Quit();
-            img.started = false;
+            img->Quit();
+            img->started = false;
         }
     }
 

@@ -87,6 +87,36 @@ void BM_MatchDetectionFullBoard(benchmark::State& state)
 }
 BENCHMARK(BM_MatchDetectionFullBoard);
 
+// The same pass with the check-point list a real level builds: it only grows during the
+// level and reaches 400 to 1,100 entries, most of them repeats of the cells where pieces
+// land. Arg 1 leaves purple at no check point, so no point can end the walk early.
+void BM_MatchDetectionLongCheckPointList(benchmark::State& state)
+{
+    Bench b;
+    BoardContext& board = *b.board;
+    const int size = static_cast<int>(state.range(0));
+    const bool colourMissing = state.range(1) != 0;
+    for (int k = 0; static_cast<int>(board.MatchCheckPoints.size()) < size; ++k)
+    {
+        const int cell = 45 + k % 54; // rows 5..10, over and over
+        if (colourMissing && board.GetItem(cell)->GetComponent<Color>()->Value == BoardColorType::Purple) continue;
+        board.AddMatchCheckPoint(cell);
+    }
+    for (auto _ : state)
+    {
+        MatchSnapshot snap;
+        MatchSystem::TakeSnapshot(board, snap);
+        ColorEqualMaps maps;
+        MatchSystem::BuildColorEqualMaps(snap, board.MatchCheckPoints, maps);
+        MatchGroupMap groupMap;
+        MatchGroupType groupType;
+        int groupId = 0;
+        benchmark::DoNotOptimize(MatchSystem::CalcExploderMatch(snap, maps, groupMap, groupType, groupId));
+        benchmark::DoNotOptimize(groupMap.Size());
+    }
+}
+BENCHMARK(BM_MatchDetectionLongCheckPointList)->Args({400, 0})->Args({1100, 0})->Args({1100, 1});
+
 // One frame of the matching period's rule pass, as the board works through a cascade.
 void RuleFrame(BoardContext& board)
 {

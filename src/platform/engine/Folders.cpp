@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,28 @@
 namespace Platform
 {
 namespace fs = std::filesystem;
+
+namespace
+{
+// The temporary data folders of this process (removed at shutdown): their files need not
+// reach the disk, so writes into them skip the flush to the device (a few milliseconds
+// each, a dozen of them before the menu).
+std::vector<fs::path>& ThrowawayFolders()
+{
+    static std::vector<fs::path> folders;
+    return folders;
+}
+
+bool InThrowawayFolder(const fs::path& path)
+{
+    for (const fs::path& folder : ThrowawayFolders())
+    {
+        auto [end, rest] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+        if (end == folder.end()) return true;
+    }
+    return false;
+}
+} // namespace
 
 std::vector<fs::path> Folders::DefaultContentRoots()
 {
@@ -35,6 +58,7 @@ Folders Folders::Make(const std::string& dataDir, bool headless)
         {
             f.persistentData = made;
             f.persistentIsTemporary = true;
+            ThrowawayFolders().push_back(f.persistentData.lexically_normal());
         }
         else
         {
@@ -122,7 +146,7 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes)
         }
         bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
         ok = std::fflush(f) == 0 && ok;
-        ok = fsync(fileno(f)) == 0 && ok;
+        if (!InThrowawayFolder(tmp.lexically_normal())) ok = fsync(fileno(f)) == 0 && ok;
         ok = std::fclose(f) == 0 && ok;
         if (!ok)
         {

@@ -1,19 +1,20 @@
 #include "platform/framework/HttpClient.h"
 
 #include "platform/core/Log.h"
+#include "platform/framework/CurlLibrary.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
+#include <chrono>
+#include <thread>
 
 namespace Platform
 {
 namespace
 {
-void GlobalInit()
+// The words of a request that could not start.
+const char* StartError(CURLcode code)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    const CurlLibrary* curl = Curl();
+    return curl ? curl->easy_strerror(code) : "libcurl is not available";
 }
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user)
@@ -36,33 +37,33 @@ struct HttpClient::Running
 
     ~Running()
     {
-        if (headers != nullptr) curl_slist_free_all(headers);
-        if (easy != nullptr) curl_easy_cleanup(easy);
+        // Either is set only once the library is open.
+        if (headers != nullptr) Curl()->slist_free_all(headers);
+        if (easy != nullptr) Curl()->easy_cleanup(easy);
     }
 };
 
-HttpClient::HttpClient()
-{
-    GlobalInit();
-    m_Multi = curl_multi_init();
-}
+// The multi handle is made with the first request, so a client that never sends one never
+// opens libcurl.
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient()
 {
-    for (auto& [easy, running] : m_Running) curl_multi_remove_handle(static_cast<CURLM*>(m_Multi), easy);
+    if (m_Multi != nullptr)
+        for (auto& [easy, running] : m_Running) Curl()->multi_remove_handle(static_cast<CURLM*>(m_Multi), easy);
     m_Running.clear();
-    if (m_Multi != nullptr) curl_multi_cleanup(static_cast<CURLM*>(m_Multi));
+    if (m_Multi != nullptr) Curl()->multi_cleanup(static_cast<CURLM*>(m_Multi));
 }
 
 namespace
 {
 // Shared set-up of one easy handle; returns the first option error.
-CURLcode Configure(CURL* easy, const HttpRequestSpec& spec, std::vector<uint8_t>& requestBody,
+CURLcode Configure(const CurlLibrary& curl, CURL* easy, const HttpRequestSpec& spec, std::vector<uint8_t>& requestBody,
                    std::vector<uint8_t>& responseBody, curl_slist*& headers, char* errorBuffer)
 {
     CURLcode code = CURLE_OK;
     auto set = [&](CURLoption option, auto value) {
-        if (code == CURLE_OK) code = curl_easy_setopt(easy, option, value);
+        if (code == CURLE_OK) code = curl.easy_setopt(easy, option, value);
     };
     set(CURLOPT_URL, spec.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -84,17 +85,17 @@ CURLcode Configure(CURL* easy, const HttpRequestSpec& spec, std::vector<uint8_t>
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(requestBody.size()));
         const std::string type =
             "Content-Type: " + (spec.contentType.empty() ? std::string("application/octet-stream") : spec.contentType);
-        headers = curl_slist_append(headers, type.c_str());
+        headers = curl.slist_append(headers, type.c_str());
         set(CURLOPT_HTTPHEADER, headers);
     }
     return code;
 }
 
-void Finish(HttpOperation& operation, CURL* easy, CURLcode result, const char* errorBuffer, long& status,
-            HttpOutcome& outcome, std::string& error)
+void Finish(const CurlLibrary& curl, HttpOperation& operation, CURL* easy, CURLcode result, const char* errorBuffer,
+            long& status, HttpOutcome& outcome, std::string& error)
 {
     status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_OPERATION_TIMEDOUT)
     {
         outcome = HttpOutcome::Timeout;
@@ -103,7 +104,7 @@ void Finish(HttpOperation& operation, CURL* easy, CURLcode result, const char* e
     else if (result != CURLE_OK)
     {
         outcome = HttpOutcome::NetworkError;
-        error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl_easy_strerror(result));
+        error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl.easy_strerror(result));
     }
     else if (status >= 400)
     {
@@ -120,15 +121,17 @@ std::shared_ptr<HttpOperation> HttpClient::Start(const HttpRequestSpec& spec)
     auto running = std::make_unique<Running>();
     running->operation = std::make_shared<HttpOperation>();
     running->operation->m_Url = spec.url;
-    running->easy = curl_easy_init();
+    const CurlLibrary* curl = Curl();
+    if (curl != nullptr && m_Multi == nullptr) m_Multi = curl->multi_init();
+    running->easy = curl != nullptr && m_Multi != nullptr ? curl->easy_init() : nullptr;
     std::shared_ptr<HttpOperation> operation = running->operation;
     if (running->easy == nullptr)
         running->startError = CURLE_FAILED_INIT;
     else
-        running->startError = Configure(running->easy, spec, running->requestBody, running->responseBody,
+        running->startError = Configure(*curl, running->easy, spec, running->requestBody, running->responseBody,
                                         running->headers, running->error);
     if (running->startError == CURLE_OK &&
-        curl_multi_add_handle(static_cast<CURLM*>(m_Multi), running->easy) != CURLM_OK)
+        curl->multi_add_handle(static_cast<CURLM*>(m_Multi), running->easy) != CURLM_OK)
         running->startError = CURLE_FAILED_INIT;
     if (running->startError != CURLE_OK)
     {
@@ -145,7 +148,7 @@ void HttpClient::Abort(const std::shared_ptr<HttpOperation>& operation)
     for (auto it = m_Running.begin(); it != m_Running.end(); ++it)
     {
         if (it->second->operation != operation) continue;
-        curl_multi_remove_handle(static_cast<CURLM*>(m_Multi), it->first);
+        Curl()->multi_remove_handle(static_cast<CURLM*>(m_Multi), it->first);
         operation->m_Outcome = HttpOutcome::NetworkError;
         operation->m_Error = "aborted";
         m_Running.erase(it);
@@ -159,27 +162,28 @@ void HttpClient::Poll(const std::function<void(const std::shared_ptr<HttpOperati
     for (auto& failed : m_FailedToStart)
     {
         failed->operation->m_Outcome = HttpOutcome::NetworkError;
-        failed->operation->m_Error = curl_easy_strerror(failed->startError);
+        failed->operation->m_Error = StartError(failed->startError);
         done.push_back(std::move(failed));
     }
     m_FailedToStart.clear();
 
     if (!m_Running.empty())
     {
+        const CurlLibrary& curl = *Curl(); // a running exchange was started through it
         int stillRunning = 0;
-        curl_multi_perform(static_cast<CURLM*>(m_Multi), &stillRunning);
+        curl.multi_perform(static_cast<CURLM*>(m_Multi), &stillRunning);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(m_Multi), &left))
+        while (CURLMsg* message = curl.multi_info_read(static_cast<CURLM*>(m_Multi), &left))
         {
             if (message->msg != CURLMSG_DONE) continue;
             auto found = m_Running.find(message->easy_handle);
             if (found == m_Running.end()) continue;
             Running& running = *found->second;
             HttpOperation& operation = *running.operation;
-            Finish(operation, running.easy, message->data.result, running.error, operation.m_StatusCode,
+            Finish(curl, operation, running.easy, message->data.result, running.error, operation.m_StatusCode,
                    operation.m_Outcome, operation.m_Error);
             operation.m_Body = std::move(running.responseBody);
-            curl_multi_remove_handle(static_cast<CURLM*>(m_Multi), running.easy);
+            curl.multi_remove_handle(static_cast<CURLM*>(m_Multi), running.easy);
             done.push_back(std::move(found->second));
             m_Running.erase(found);
         }
@@ -189,32 +193,38 @@ void HttpClient::Poll(const std::function<void(const std::shared_ptr<HttpOperati
 
 void HttpClient::WaitForActivity(int milliseconds)
 {
+    if (m_Multi == nullptr)
+    {
+        // Nothing was ever sent: there is nothing to wake up for.
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return;
+    }
     int events = 0;
-    curl_multi_poll(static_cast<CURLM*>(m_Multi), nullptr, 0, milliseconds, &events);
+    Curl()->multi_poll(static_cast<CURLM*>(m_Multi), nullptr, 0, milliseconds, &events);
 }
 
 std::shared_ptr<HttpOperation> HttpClient::Perform(const HttpRequestSpec& spec)
 {
-    GlobalInit();
     auto operation = std::make_shared<HttpOperation>();
     operation->m_Url = spec.url;
-    CURL* easy = curl_easy_init();
+    const CurlLibrary* curl = Curl();
+    CURL* easy = curl != nullptr ? curl->easy_init() : nullptr;
     if (easy == nullptr)
     {
         operation->m_Outcome = HttpOutcome::NetworkError;
-        operation->m_Error = curl_easy_strerror(CURLE_FAILED_INIT);
+        operation->m_Error = StartError(CURLE_FAILED_INIT);
         return operation;
     }
     std::vector<uint8_t> requestBody;
     std::vector<uint8_t> responseBody;
     curl_slist* headers = nullptr;
     char error[CURL_ERROR_SIZE] = {};
-    CURLcode result = Configure(easy, spec, requestBody, responseBody, headers, error);
-    if (result == CURLE_OK) result = curl_easy_perform(easy);
-    Finish(*operation, easy, result, error, operation->m_StatusCode, operation->m_Outcome, operation->m_Error);
+    CURLcode result = Configure(*curl, easy, spec, requestBody, responseBody, headers, error);
+    if (result == CURLE_OK) result = curl->easy_perform(easy);
+    Finish(*curl, *operation, easy, result, error, operation->m_StatusCode, operation->m_Outcome, operation->m_Error);
     operation->m_Body = std::move(responseBody);
-    if (headers != nullptr) curl_slist_free_all(headers);
-    curl_easy_cleanup(easy);
+    if (headers != nullptr) curl->slist_free_all(headers);
+    curl->easy_cleanup(easy);
     return operation;
 }
 } // namespace Platform

@@ -1,26 +1,27 @@
 #include "platform/framework/WebRequestComponent.h"
 
 #include "platform/core/Check.h"
+#include "platform/framework/CurlLibrary.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/WebRequestEvents.h"
-
-#include <curl/curl.h>
 
 namespace Platform
 {
 std::string WebForm::Encode() const
 {
     std::string encoded;
+    const CurlLibrary* curl = Curl();
+    if (curl == nullptr) return encoded; // the form could not be sent either
     for (const auto& [name, value] : m_Fields)
     {
         if (!encoded.empty()) encoded += '&';
-        char* n = curl_easy_escape(nullptr, name.c_str(), static_cast<int>(name.size()));
-        char* v = curl_easy_escape(nullptr, value.c_str(), static_cast<int>(value.size()));
+        char* n = curl->easy_escape(nullptr, name.c_str(), static_cast<int>(name.size()));
+        char* v = curl->easy_escape(nullptr, value.c_str(), static_cast<int>(value.size()));
         encoded += n ? n : "";
         encoded += '=';
         encoded += v ? v : "";
-        curl_free(n);
-        curl_free(v);
+        curl->free(n);
+        curl->free(v);
     }
     return encoded;
 }

@@ -529,14 +529,29 @@ bool CheckBoardBlockMatchQuick(BoardContext& context, int row, int col, BoardCol
 
 bool BuildColorEqualMaps(const MatchSnapshot& snap, const std::vector<int>& checkPoints, ColorEqualMaps& maps)
 {
+    // The list only grows during a level (hundreds of points, most of them repeats), so each
+    // point is only tested against the cells of the colours not examined yet, and the walk
+    // stops once no such cell is left: no later point can add a colour.
+    uint64_t pending[2] = {0, 0};
+    for (size_t c = 0; c < 7; ++c)
+        if (!maps.present[c])
+        {
+            pending[0] |= snap.colorCells[c][0];
+            pending[1] |= snap.colorCells[c][1];
+        }
     bool any = false;
     for (int point : checkPoints)
     {
-        if (!BoardContext::IsCoordInRange(point) || !snap.matchable[point]) continue;
-        const int c = static_cast<int>(snap.color[point]);
-        if (c < 0 || c >= 7 || maps.present[c]) continue;
+        if (static_cast<unsigned>(point) >= static_cast<unsigned>(BoardCellCount)) continue;
+        if (((pending[point >> 6] >> (point & 63)) & 1u) == 0) continue;
+        // A matchable cell of a colour 0..6 not examined yet.
+        const size_t c = static_cast<size_t>(snap.color[point]);
+        if (!snap.matchable[point] || c >= 7) continue;
         maps.present[c] = true;
         any = true;
+        pending[0] &= ~snap.colorCells[c][0];
+        pending[1] &= ~snap.colorCells[c][1];
+        if ((pending[0] | pending[1]) == 0) break;
     }
     if (!any) return false;
     // Every examined colour's set, as the snapshot sorted the cells (the same cells as

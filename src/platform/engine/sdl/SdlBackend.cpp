@@ -21,8 +21,9 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
-// Index: [fonts] [renderer] [audio] [backend]
+// Index: [fonts] [libraries] [renderer] [audio] [backend]
 
 namespace Platform
 {
@@ -83,6 +84,194 @@ Uint8 ToByte(float v)
     return static_cast<Uint8>(v * 255.0f + 0.5f);
 }
 
+// [libraries] ---------------------------------------------------------------------------------
+
+// SDL_image, SDL_ttf and SDL_mixer (and the decoders, font shapers and sound servers they
+// bring) are opened on first use instead of being linked: a run that never reads an image,
+// draws text or plays a sound never maps them, which is most of a headless start-up's
+// dynamic loading. A library that cannot be opened is logged once; images then stay
+// placeholders, text is not drawn and sound stays silent.
+template <class Fn>
+void Bind(void* library, const char* name, Fn*& fn, bool& ok)
+{
+    fn = library ? reinterpret_cast<Fn*>(SDL_LoadFunction(library, name)) : nullptr;
+    ok = ok && fn != nullptr;
+}
+
+void* OpenLibrary(const char* file, const char* without)
+{
+    void* library = SDL_LoadObject(file);
+    if (!library) Log::Warning("{0} cannot be opened ({1}); {2}", file, SDL_GetError(), without);
+    return library;
+}
+
+struct ImageLibrary
+{
+    bool ok = false;
+    bool started = false;
+    decltype(&IMG_Init) Init = nullptr;
+    decltype(&IMG_Quit) Quit = nullptr;
+    decltype(&IMG_Load) Load = nullptr;
+    decltype(&IMG_SavePNG) SavePNG = nullptr;
+};
+
+ImageLibrary& ImageLib()
+{
+    static ImageLibrary lib = [] {
+        ImageLibrary l;
+        void* so = OpenLibrary("libSDL2_image-2.0.so.0", "images are drawn as placeholders and screenshots are not saved");
+        bool ok = so != nullptr;
+        Bind(so, "IMG_Init", l.Init, ok);
+        Bind(so, "IMG_Quit", l.Quit, ok);
+        Bind(so, "IMG_Load", l.Load, ok);
+        Bind(so, "IMG_SavePNG", l.SavePNG, ok);
+        l.ok = ok;
+        return l;
+    }();
+    return lib;
+}
+
+// The started libraries, so a shutdown stops them without opening one that was never used.
+ImageLibrary* g_ImagesStarted = nullptr;
+struct TextLibrary;
+TextLibrary* g_TextStarted = nullptr;
+
+// The image library, started; null when it cannot be had.
+ImageLibrary* StartImages()
+{
+    ImageLibrary& lib = ImageLib();
+    if (!lib.ok) return nullptr;
+    if (!lib.started)
+    {
+        if (lib.Init(IMG_INIT_PNG) == 0) Log::Warning("PNG support failed to start: {0}", SDL_GetError());
+        lib.started = true;
+        g_ImagesStarted = &lib;
+    }
+    return &lib;
+}
+
+struct TextLibrary
+{
+    bool ok = false;
+    bool started = false;
+    decltype(&TTF_Init) Init = nullptr;
+    decltype(&TTF_Quit) Quit = nullptr;
+    decltype(&TTF_OpenFont) OpenFont = nullptr;
+    decltype(&TTF_CloseFont) CloseFont = nullptr;
+    decltype(&TTF_SizeUTF8) SizeUTF8 = nullptr;
+    decltype(&TTF_SetFontWrappedAlign) SetFontWrappedAlign = nullptr;
+    decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended = nullptr;
+    decltype(&TTF_RenderUTF8_Blended_Wrapped) RenderUTF8_Blended_Wrapped = nullptr;
+};
+
+TextLibrary& TextLib()
+{
+    static TextLibrary lib = [] {
+        TextLibrary l;
+        void* so = OpenLibrary("libSDL2_ttf-2.0.so.0", "text is not drawn");
+        bool ok = so != nullptr;
+        Bind(so, "TTF_Init", l.Init, ok);
+        Bind(so, "TTF_Quit", l.Quit, ok);
+        Bind(so, "TTF_OpenFont", l.OpenFont, ok);
+        Bind(so, "TTF_CloseFont", l.CloseFont, ok);
+        Bind(so, "TTF_SizeUTF8", l.SizeUTF8, ok);
+        Bind(so, "TTF_SetFontWrappedAlign", l.SetFontWrappedAlign, ok);
+        Bind(so, "TTF_RenderUTF8_Blended", l.RenderUTF8_Blended, ok);
+        Bind(so, "TTF_RenderUTF8_Blended_Wrapped", l.RenderUTF8_Blended_Wrapped, ok);
+        l.ok = ok;
+        return l;
+    }();
+    return lib;
+}
+
+// The font library, started; null when it cannot be had or fails to start.
+TextLibrary* StartText()
+{
+    TextLibrary& lib = TextLib();
+    if (!lib.ok) return nullptr;
+    if (!lib.started)
+    {
+        if (lib.Init() != 0)
+        {
+            Log::Warning("text drawing failed to start: {0}", SDL_GetError());
+            return nullptr;
+        }
+        lib.started = true;
+        g_TextStarted = &lib;
+    }
+    return &lib;
+}
+
+struct SoundLibrary
+{
+    bool ok = false;
+    decltype(&Mix_Init) Init = nullptr;
+    decltype(&Mix_Quit) Quit = nullptr;
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayMusic) PlayMusic = nullptr;
+    decltype(&Mix_FadeInMusic) FadeInMusic = nullptr;
+    decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&Mix_FadeOutMusic) FadeOutMusic = nullptr;
+    decltype(&Mix_PauseMusic) PauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
+    decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_FadeInChannel) FadeInChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_FadeOutChannel) FadeOutChannel = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_GetChunk) GetChunk = nullptr;
+};
+
+// The mixer library; null when it cannot be had.
+SoundLibrary* SoundLib()
+{
+    static SoundLibrary lib = [] {
+        SoundLibrary l;
+        void* so = OpenLibrary("libSDL2_mixer-2.0.so.0", "sound stays silent");
+        bool ok = so != nullptr;
+        Bind(so, "Mix_Init", l.Init, ok);
+        Bind(so, "Mix_Quit", l.Quit, ok);
+        Bind(so, "Mix_OpenAudio", l.OpenAudio, ok);
+        Bind(so, "Mix_CloseAudio", l.CloseAudio, ok);
+        Bind(so, "Mix_AllocateChannels", l.AllocateChannels, ok);
+        Bind(so, "Mix_LoadMUS", l.LoadMUS, ok);
+        Bind(so, "Mix_FreeMusic", l.FreeMusic, ok);
+        Bind(so, "Mix_LoadWAV", l.LoadWAV, ok);
+        Bind(so, "Mix_FreeChunk", l.FreeChunk, ok);
+        Bind(so, "Mix_PlayMusic", l.PlayMusic, ok);
+        Bind(so, "Mix_FadeInMusic", l.FadeInMusic, ok);
+        Bind(so, "Mix_VolumeMusic", l.VolumeMusic, ok);
+        Bind(so, "Mix_HaltMusic", l.HaltMusic, ok);
+        Bind(so, "Mix_FadeOutMusic", l.FadeOutMusic, ok);
+        Bind(so, "Mix_PauseMusic", l.PauseMusic, ok);
+        Bind(so, "Mix_ResumeMusic", l.ResumeMusic, ok);
+        Bind(so, "Mix_PlayingMusic", l.PlayingMusic, ok);
+        Bind(so, "Mix_PlayChannel", l.PlayChannel, ok);
+        Bind(so, "Mix_FadeInChannel", l.FadeInChannel, ok);
+        Bind(so, "Mix_Volume", l.Volume, ok);
+        Bind(so, "Mix_HaltChannel", l.HaltChannel, ok);
+        Bind(so, "Mix_FadeOutChannel", l.FadeOutChannel, ok);
+        Bind(so, "Mix_Pause", l.Pause, ok);
+        Bind(so, "Mix_Resume", l.Resume, ok);
+        Bind(so, "Mix_Playing", l.Playing, ok);
+        Bind(so, "Mix_GetChunk", l.GetChunk, ok);
+        l.ok = ok;
+        return l;
+    }();
+    return lib.ok ? &lib : nullptr;
+}
+
 // [renderer] ----------------------------------------------------------------------------------
 
 class SdlRenderer final : public IRenderer
@@ -91,6 +280,7 @@ public:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, const AssetPathResolver* assets)
         : m_Renderer(renderer), m_Target(target), m_Assets(assets)
     {
+        DescribePlaceholder(m_None, std::string());
     }
     ~SdlRenderer() override
     {
@@ -98,8 +288,9 @@ public:
             if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [k, t] : m_TextCache)
             SDL_DestroyTexture(t.texture);
+        ClearPlaceholderCache();
         for (auto& [k, f] : m_Fonts)
-            if (f) TTF_CloseFont(f);
+            if (f) TextLib().CloseFont(f);
     }
 
     std::optional<Vector2> ImageSize(const std::string& assetPath) override
@@ -113,7 +304,7 @@ public:
     {
         TTF_Font* f = Font(HasNonAscii(text) ? "cjk" : font, pixelSize);
         int w = 0, h = 0;
-        if (f && TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0) return {static_cast<float>(w), static_cast<float>(h)};
+        if (f && TextLib().SizeUTF8(f, text.c_str(), &w, &h) == 0) return {static_cast<float>(w), static_cast<float>(h)};
         return {static_cast<float>(text.size()) * pixelSize * 0.5f, static_cast<float>(pixelSize)};
     }
 
@@ -128,6 +319,7 @@ public:
                               {}, 0.0, 0, {}});
         m_Screen = screen;
         if (m_TextCache.size() > 512) ClearTextCache();
+        if (m_Placeholders.size() > 1024) ClearPlaceholderCache();
     }
 
     void Draw(const DrawItem& item) override
@@ -161,7 +353,9 @@ public:
         // Written beside the target and renamed, so a reader never sees half a file.
         const std::string temp = path + ".tmp";
         bool ok = false;
-        if (m_Target) ok = IMG_SavePNG(m_Target, temp.c_str()) == 0;
+        ImageLibrary* img = StartImages();
+        if (!img) return false;
+        if (m_Target) ok = img->SavePNG(m_Target, temp.c_str()) == 0;
         else
         {
             int w = 0, h = 0;
@@ -169,7 +363,7 @@ public:
             SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
             if (!shot) return false;
             ok = SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-                 IMG_SavePNG(shot, temp.c_str()) == 0;
+                 img->SavePNG(shot, temp.c_str()) == 0;
             SDL_FreeSurface(shot);
         }
         if (ok) std::filesystem::rename(temp, p, ec);
@@ -205,7 +399,22 @@ private:
         SDL_Texture* texture = nullptr; // null: missing, drawn as a placeholder
         int w = 0;
         int h = 0;
+        // A placeholder's look, worked out once from the path: the colour of its hash, the
+        // file's base name as the label, and the shape that name picks.
+        Uint8 r = 0, g = 0, b = 0;
+        std::string label;
+        PlaceholderLook look;
     };
+
+    static void DescribePlaceholder(Image& image, const std::string& path)
+    {
+        const uint32_t hash = Fnv1a(path);
+        image.r = static_cast<Uint8>(64 + (hash & 0x7F));
+        image.g = static_cast<Uint8>(64 + ((hash >> 8) & 0x7F));
+        image.b = static_cast<Uint8>(64 + ((hash >> 16) & 0x7F));
+        image.label = std::filesystem::path(path).stem().string();
+        image.look = PlaceholderLookOf(image.label);
+    }
     struct TextTexture
     {
         SDL_Texture* texture = nullptr;
@@ -221,7 +430,8 @@ private:
         auto file = m_Assets ? m_Assets->Resolve(assetPath) : std::nullopt;
         if (file)
         {
-            if (SDL_Surface* s = IMG_Load(file->c_str()))
+            ImageLibrary* img = StartImages();
+            if (SDL_Surface* s = img ? img->Load(file->c_str()) : nullptr)
             {
                 image.texture = SDL_CreateTextureFromSurface(m_Renderer, s);
                 image.w = s->w;
@@ -229,8 +439,9 @@ private:
                 SDL_FreeSurface(s);
             }
             else
-                Log::Warning("image {0} cannot be read ({1}); a placeholder is drawn", assetPath, IMG_GetError());
+                Log::Warning("image {0} cannot be read ({1}); a placeholder is drawn", assetPath, img ? SDL_GetError() : "no image library");
         }
+        if (!image.texture) DescribePlaceholder(image, assetPath);
         return m_Textures.emplace(assetPath, image).first->second;
     }
 
@@ -247,36 +458,45 @@ private:
             if (file.empty()) Log::Warning("no font file found for \"{0}\"; text is drawn as boxes", family);
             fileIt = m_FontFiles.emplace(family, file).first;
         }
-        TTF_Font* font = fileIt->second.empty() ? nullptr : TTF_OpenFont(fileIt->second.c_str(), size);
+        TextLibrary* ttf = fileIt->second.empty() ? nullptr : StartText();
+        TTF_Font* font = ttf ? ttf->OpenFont(fileIt->second.c_str(), size) : nullptr;
         m_Fonts.emplace(key, font);
         return font;
     }
 
+    // The text in one colour (white by default), its texture in the drawing surface's own
+    // format, so it is blitted without any conversion or colour modulation.
     const TextTexture* Text(const std::string& text, const std::string& family, int size, float wrapWidth = 0.0f,
-                            TextAlignment alignment = TextAlignment::Center)
+                            TextAlignment alignment = TextAlignment::Center, SDL_Color colour = {255, 255, 255, 255})
     {
         TTF_Font* font = Font(HasNonAscii(text) ? "cjk" : family, size);
         if (!font) return nullptr;
         // Wrapped only when the one line would not fit.
         int wrap = 0, w = 0, h = 0;
-        if (wrapWidth >= 1.0f && TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && static_cast<float>(w) > wrapWidth)
+        TextLibrary& ttf = TextLib();
+        if (wrapWidth >= 1.0f && ttf.SizeUTF8(font, text.c_str(), &w, &h) == 0 && static_cast<float>(w) > wrapWidth)
             wrap = static_cast<int>(wrapWidth);
         std::string key = family + "#" + std::to_string(size) + "#" + std::to_string(wrap) + "#" +
-                          std::to_string(static_cast<int>(alignment)) + "#" + text;
+                          std::to_string(static_cast<int>(alignment)) + "#" +
+                          std::to_string(colour.r << 16 | colour.g << 8 | colour.b) + "#" + text;
         auto it = m_TextCache.find(key);
         if (it != m_TextCache.end()) return &it->second;
         SDL_Surface* s = nullptr;
         if (wrap > 0)
         {
-            TTF_SetFontWrappedAlign(font, alignment == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
+            ttf.SetFontWrappedAlign(font, alignment == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                           : alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                               : TTF_WRAPPED_ALIGN_CENTER);
-            s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                               static_cast<Uint32>(wrap));
+            s = ttf.RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, static_cast<Uint32>(wrap));
         }
         else
-            s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+            s = ttf.RenderUTF8_Blended(font, text.c_str(), colour);
         if (!s) return nullptr;
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0))
+        {
+            SDL_FreeSurface(s);
+            s = converted;
+        }
         TextTexture t;
         t.texture = SDL_CreateTextureFromSurface(m_Renderer, s);
         t.w = s->w;
@@ -306,17 +526,30 @@ private:
             return;
         }
         // Placeholder: a colour from the path's hash, framed, with the file's base name.
-        std::string path = item.asset ? *item.asset : std::string();
-        uint32_t hash = Fnv1a(path);
-        Uint8 r = static_cast<Uint8>(64 + (hash & 0x7F)), g = static_cast<Uint8>(64 + ((hash >> 8) & 0x7F)),
-              b = static_cast<Uint8>(64 + ((hash >> 16) & 0x7F));
         Uint8 a = ToByte(item.color.a);
-        std::string label = std::filesystem::path(path).stem().string();
+        if (a == 0) return; // nothing of it would show
+        const Uint8 r = image.r, g = image.g, b = image.b;
+        const std::string& label = image.label;
         const Uint8 fr = static_cast<Uint8>(r * item.color.r), fg = static_cast<Uint8>(g * item.color.g),
                     fb = static_cast<Uint8>(b * item.color.b);
-        if (const PlaceholderLook look = PlaceholderLookOf(label); look.shape >= 0)
+        const PlaceholderLook& look = image.look;
+        const bool labelled = !label.empty() && w >= 8 && h >= 8;
+        if (look.shape >= 0)
         {
-            // Piece colours and special kinds: a shape and colour of their own, turned with the sprite.
+            const Uint8 sr = static_cast<Uint8>(look.r * item.color.r), sg = static_cast<Uint8>(look.g * item.color.g),
+                        sb = static_cast<Uint8>(look.b * item.color.b);
+            // A quarter turn is drawn into the image; any other angle turns the image, and its
+            // label is drawn upright on top, as the shape is turned but its label is not.
+            const int quarter = QuarterTurns(item.rotationDegrees);
+            if (const Placeholder* cached = PlaceholderImage(look.shape, sr, sg, sb, w, h, std::max(quarter, 0),
+                                                             quarter >= 0 && labelled ? &label : nullptr))
+            {
+                const SDL_FRect at = PlaceholderRect(*cached, item.center);
+                Copy(cached->texture, 255, 255, 255, a, at, quarter >= 0 ? 0.0 : item.rotationDegrees, SDL_FLIP_NONE);
+                if (quarter < 0 && labelled) DrawLabel(label, item.center, w, h, a);
+                return;
+            }
+            // No image could be made: the shape is filled straight on the target.
             PlaceholderOutline(look.shape, m_Outline);
             const float turn = static_cast<float>(item.rotationDegrees) * 3.14159265f / 180.0f;
             const float cs = std::cos(turn), sn = std::sin(turn);
@@ -327,23 +560,141 @@ private:
                 m_Points.push_back(item.center.x + x * cs - y * sn);
                 m_Points.push_back(item.center.y + x * sn + y * cs);
             }
-            Polygon(static_cast<Uint8>(look.r * item.color.r), static_cast<Uint8>(look.g * item.color.g),
-                    static_cast<Uint8>(look.b * item.color.b), a, item.center.x, item.center.y, m_Points);
+            Polygon(sr, sg, sb, a, item.center.x, item.center.y, m_Points);
         }
         else
         {
+            if (const Placeholder* cached = PlaceholderImage(-1, fr, fg, fb, w, h, 0, labelled ? &label : nullptr))
+            {
+                // Where the target would fill the rectangle: its corner cut down to whole pixels.
+                const SDL_FRect at{dst.x, dst.y, static_cast<float>(cached->w), static_cast<float>(cached->h)};
+                // Unfaded, the opaque box is copied without blending (the same pixels, a plain copy).
+                SDL_SetTextureBlendMode(cached->texture, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                Copy(cached->texture, 255, 255, 255, a, at, 0.0, SDL_FLIP_NONE);
+                return;
+            }
             Rectangle(SdlDrawCall::Op::Fill, fr, fg, fb, a, dst);
             Rectangle(SdlDrawCall::Op::Outline, 20, 20, 20, a, dst);
         }
-        if (label.empty() || w < 8 || h < 8) return;
+        if (labelled) DrawLabel(label, item.center, w, h, a);
+    }
+
+    // The base name on a placeholder of w x h pixels, centred, shrunk to fit its width.
+    void DrawLabel(const std::string& label, Vector2 center, float w, float h, Uint8 a)
+    {
         int size = static_cast<int>(std::clamp(h * 0.18f, 8.0f, 24.0f));
         if (const TextTexture* t = Text(label, "sans", size))
         {
             float scale = std::min(1.0f, (w - 4) / static_cast<float>(t->w));
-            SDL_FRect td{item.center.x - t->w * scale * 0.5f, item.center.y - t->h * scale * 0.5f, t->w * scale,
-                         t->h * scale};
+            SDL_FRect td{center.x - t->w * scale * 0.5f, center.y - t->h * scale * 0.5f, t->w * scale, t->h * scale};
             Copy(t->texture, 255, 255, 255, a, td, 0.0, SDL_FLIP_NONE);
         }
+    }
+
+    // Quarter turns (0..3) of an angle that is a whole number of them; -1 for any other.
+    static int QuarterTurns(float degrees)
+    {
+        float turned = std::fmod(degrees, 360.0f);
+        if (turned < 0.0f) turned += 360.0f;
+        const float quarters = std::round(turned / 90.0f);
+        if (std::fabs(turned - quarters * 90.0f) > 0.01f) return -1;
+        return static_cast<int>(quarters) % 4;
+    }
+
+    // Each placeholder look is drawn once into an image of its own (shape or box, colour,
+    // size in whole pixels, quarter turn, label) and then only blitted: a blit is far cheaper
+    // on the software renderer than the fan of triangles, the edge and the label it replaces.
+    struct Placeholder
+    {
+        SDL_Texture* texture = nullptr; // null: the image could not be made
+        int w = 0;
+        int h = 0;
+        bool opaque = false; // a box covers every pixel of its image
+    };
+
+    static SDL_FRect PlaceholderRect(const Placeholder& p, Vector2 center)
+    {
+        return SDL_FRect{std::round(center.x - p.w * 0.5f), std::round(center.y - p.h * 0.5f), static_cast<float>(p.w),
+                         static_cast<float>(p.h)};
+    }
+
+    const Placeholder* PlaceholderImage(int shape, Uint8 r, Uint8 g, Uint8 b, float w, float h, int quarter,
+                                        const std::string* label)
+    {
+        if (m_NoPlaceholderImages) return nullptr;
+        // A box fills its rectangle as the target would (whole pixels, cut down); a shape keeps a
+        // pixel of room on each side for its edge.
+        const int boxW = static_cast<int>(w), boxH = static_cast<int>(h);
+        const int shapeW = static_cast<int>(std::ceil(w)), shapeH = static_cast<int>(std::ceil(h));
+        if (boxW < 1 || boxH < 1 || shapeW > 2048 || shapeH > 2048) return nullptr;
+        m_Key.clear();
+        const int fields[] = {shape, r, g, b, shape < 0 ? boxW : shapeW, shape < 0 ? boxH : shapeH, quarter};
+        for (int f : fields) m_Key.append(reinterpret_cast<const char*>(&f), sizeof f);
+        if (label) m_Key.append(*label);
+        if (auto it = m_Placeholders.find(m_Key); it != m_Placeholders.end())
+            return it->second.texture ? &it->second : nullptr;
+
+        Placeholder made;
+        const bool sideways = shape >= 0 && quarter % 2 == 1;
+        made.w = shape < 0 ? boxW : (sideways ? shapeH : shapeW) + 2;
+        made.h = shape < 0 ? boxH : (sideways ? shapeW : shapeH) + 2;
+        SDL_Texture* texture =
+            SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, made.w, made.h);
+        SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
+        if (!texture || SDL_SetRenderTarget(m_Renderer, texture) != 0)
+        {
+            if (texture) SDL_DestroyTexture(texture);
+            // This renderer draws into no texture: every placeholder is drawn straight from now on.
+            Log::Warning("placeholder images cannot be made ({0}); shapes are drawn directly", SDL_GetError());
+            m_NoPlaceholderImages = true;
+            return nullptr;
+        }
+        std::vector<SdlDrawCall>* log = m_Log;
+        m_Log = nullptr; // the image's own drawing is no part of the frame
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
+        SDL_RenderClear(m_Renderer);
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+        const Vector2 middle{made.w * 0.5f, made.h * 0.5f};
+        if (shape < 0)
+        {
+            const SDL_FRect all{0, 0, static_cast<float>(made.w), static_cast<float>(made.h)};
+            Rectangle(SdlDrawCall::Op::Fill, r, g, b, 255, all);
+            Rectangle(SdlDrawCall::Op::Outline, 20, 20, 20, 255, all);
+        }
+        else
+        {
+            static constexpr float Cos[4] = {1, 0, -1, 0};
+            static constexpr float Sin[4] = {0, 1, 0, -1};
+            const float cs = Cos[quarter], sn = Sin[quarter];
+            const float sw = static_cast<float>(shapeW), sh = static_cast<float>(shapeH);
+            PlaceholderOutline(shape, m_Outline);
+            m_Points.clear();
+            for (const Vector2& p : m_Outline)
+            {
+                const float x = p.x * sw, y = p.y * sh;
+                m_Points.push_back(middle.x + x * cs - y * sn);
+                m_Points.push_back(middle.y + x * sn + y * cs);
+            }
+            Polygon(r, g, b, 255, middle.x, middle.y, m_Points);
+        }
+        // The label as the key's whole-pixel size places it, so an image depends on its key alone.
+        if (label)
+            DrawLabel(*label, middle, static_cast<float>(shape < 0 ? boxW : shapeW),
+                      static_cast<float>(shape < 0 ? boxH : shapeH), 255);
+        SDL_SetRenderTarget(m_Renderer, previous);
+        m_Log = log;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        made.texture = texture;
+        made.opaque = shape < 0;
+        return &m_Placeholders.emplace(m_Key, made).first->second;
+    }
+
+    void ClearPlaceholderCache()
+    {
+        for (auto& [k, p] : m_Placeholders)
+            if (p.texture) SDL_DestroyTexture(p.texture);
+        m_Placeholders.clear();
     }
 
     void DrawText(const DrawItem& item)
@@ -351,23 +702,28 @@ private:
         if (!item.text) return;
         int size = static_cast<int>(std::fabs(item.size.y) + 0.5f);
         if (size < 4) return;
+        const Uint8 a = ToByte(item.color.a);
+        if (a == 0) return; // nothing of it would show
         const TextTexture* t = Text(*item.text, item.font ? *item.font : std::string("sans"), size, item.wrapWidth,
-                                    item.alignment);
+                                    item.alignment, SDL_Color{ToByte(item.color.r), ToByte(item.color.g),
+                                                              ToByte(item.color.b), 255});
         if (!t) return;
         float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
         float x = item.center.x - w * 0.5f;
         if (item.alignment == TextAlignment::Left) x = item.center.x;
         if (item.alignment == TextAlignment::Right) x = item.center.x - w;
         SDL_FRect dst{x, item.center.y - h * 0.5f, w, h};
-        Copy(t->texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a), dst,
-             item.rotationDegrees, SDL_FLIP_NONE);
+        Copy(t->texture, 255, 255, 255, a, dst, item.rotationDegrees, SDL_FLIP_NONE);
     }
 
     void Copy(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst, double angle, int flip)
     {
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
-        SDL_RenderCopyExF(m_Renderer, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (angle == 0.0 && flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(m_Renderer, texture, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(m_Renderer, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
         if (m_Log) m_Log->push_back({SdlDrawCall::Op::Copy, texture, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, angle, flip, {}});
     }
 
@@ -437,6 +793,9 @@ private:
     Image m_None;
     std::map<std::string, Image, std::less<>> m_Textures;
     std::unordered_map<std::string, TextTexture> m_TextCache;
+    std::unordered_map<std::string, Placeholder> m_Placeholders; // by look, see PlaceholderImage
+    std::string m_Key; // scratch for the placeholder key, kept to avoid allocating per sprite
+    bool m_NoPlaceholderImages = false;
     std::map<std::string, TTF_Font*> m_Fonts;
     std::map<std::string, std::string> m_FontFiles;
 };
@@ -463,26 +822,26 @@ public:
         int fadeMs = static_cast<int>(params.fadeInSeconds * 1000.0f);
         if (params.music)
         {
-            if (m_Music) Mix_FreeMusic(m_Music);
-            m_Music = Mix_LoadMUS(file->c_str());
+            if (m_Music) m_Mix->FreeMusic(m_Music);
+            m_Music = m_Mix->LoadMUS(file->c_str());
             if (!m_Music)
             {
                 WarnOnce(assetPath, "cannot be played");
                 return handle;
             }
-            Mix_VolumeMusic(volume);
+            m_Mix->VolumeMusic(volume);
             int loops = params.loop ? -1 : 1;
-            if ((fadeMs > 0 ? Mix_FadeInMusic(m_Music, loops, fadeMs) : Mix_PlayMusic(m_Music, loops)) == 0)
+            if ((fadeMs > 0 ? m_Mix->FadeInMusic(m_Music, loops, fadeMs) : m_Mix->PlayMusic(m_Music, loops)) == 0)
                 m_MusicHandle = handle;
             return handle;
         }
         Mix_Chunk* chunk = Chunk(assetPath, *file);
         if (!chunk) return handle;
         int loops = params.loop ? -1 : 0;
-        int channel = fadeMs > 0 ? Mix_FadeInChannel(-1, chunk, loops, fadeMs) : Mix_PlayChannel(-1, chunk, loops);
+        int channel = fadeMs > 0 ? m_Mix->FadeInChannel(-1, chunk, loops, fadeMs) : m_Mix->PlayChannel(-1, chunk, loops);
         if (channel >= 0)
         {
-            Mix_Volume(channel, volume);
+            m_Mix->Volume(channel, volume);
             m_Channels[handle.id] = {channel, chunk};
         }
         return handle;
@@ -495,9 +854,9 @@ public:
         if (m_Open && handle == m_MusicHandle)
         {
             if (ms > 0)
-                Mix_FadeOutMusic(ms);
+                m_Mix->FadeOutMusic(ms);
             else
-                Mix_HaltMusic();
+                m_Mix->HaltMusic();
             m_MusicHandle = {};
         }
         if (auto it = m_Channels.find(handle.id); it != m_Channels.end())
@@ -505,9 +864,9 @@ public:
             if (Owns(it->second))
             {
                 if (ms > 0)
-                    Mix_FadeOutChannel(it->second.channel, ms);
+                    m_Mix->FadeOutChannel(it->second.channel, ms);
                 else
-                    Mix_HaltChannel(it->second.channel);
+                    m_Mix->HaltChannel(it->second.channel);
             }
             m_Channels.erase(it);
         }
@@ -517,14 +876,14 @@ public:
     {
         m_Silent.SetVolume(handle, volume);
         int v = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
-        if (m_Open && handle == m_MusicHandle) Mix_VolumeMusic(v);
+        if (m_Open && handle == m_MusicHandle) m_Mix->VolumeMusic(v);
         if (auto it = m_Channels.find(handle.id); it != m_Channels.end() && Owns(it->second))
-            Mix_Volume(it->second.channel, v);
+            m_Mix->Volume(it->second.channel, v);
     }
 
     bool IsPlaying(AudioHandle handle) const override
     {
-        if (m_Open && handle == m_MusicHandle) return Mix_PlayingMusic() != 0;
+        if (m_Open && handle == m_MusicHandle) return m_Mix->PlayingMusic() != 0;
         if (auto it = m_Channels.find(handle.id); it != m_Channels.end()) return Owns(it->second);
         return m_Silent.IsPlaying(handle);
     }
@@ -532,9 +891,9 @@ public:
     void Pause(AudioHandle handle, bool paused) override
     {
         m_Silent.Pause(handle, paused);
-        if (m_Open && handle == m_MusicHandle) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        if (m_Open && handle == m_MusicHandle) paused ? m_Mix->PauseMusic() : m_Mix->ResumeMusic();
         if (auto it = m_Channels.find(handle.id); it != m_Channels.end() && Owns(it->second))
-            paused ? Mix_Pause(it->second.channel) : Mix_Resume(it->second.channel);
+            paused ? m_Mix->Pause(it->second.channel) : m_Mix->Resume(it->second.channel);
     }
 
     void StopAll() override
@@ -542,8 +901,8 @@ public:
         m_Silent.StopAll();
         if (m_Open)
         {
-            Mix_HaltChannel(-1);
-            Mix_HaltMusic();
+            m_Mix->HaltChannel(-1);
+            m_Mix->HaltMusic();
         }
         m_Channels.clear();
         m_MusicHandle = {};
@@ -566,7 +925,7 @@ private:
 
     bool Owns(const Voice& v) const
     {
-        return m_Open && v.channel >= 0 && Mix_Playing(v.channel) && Mix_GetChunk(v.channel) == v.chunk;
+        return m_Open && v.channel >= 0 && m_Mix->Playing(v.channel) && m_Mix->GetChunk(v.channel) == v.chunk;
     }
 
     bool Open()
@@ -574,14 +933,20 @@ private:
         if (m_Open) return true;
         if (m_Failed) return false;
         // Opened on first use, so runs that never play a sound never touch the device.
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+        m_Mix = SoundLib();
+        if (!m_Mix)
+        {
+            m_Failed = true;
+            return false;
+        }
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || m_Mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
         {
             Log::Warning("no audio device ({0}); sound stays silent", SDL_GetError());
             m_Failed = true;
             return false;
         }
-        Mix_Init(MIX_INIT_OGG);
-        Mix_AllocateChannels(32);
+        m_Mix->Init(MIX_INIT_OGG);
+        m_Mix->AllocateChannels(32);
         m_Open = true;
         return true;
     }
@@ -589,14 +954,14 @@ private:
     void Close()
     {
         if (!m_Open) return;
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        if (m_Music) Mix_FreeMusic(m_Music);
+        m_Mix->HaltChannel(-1);
+        m_Mix->HaltMusic();
+        if (m_Music) m_Mix->FreeMusic(m_Music);
         for (auto& [k, c] : m_Chunks)
-            if (c) Mix_FreeChunk(c);
+            if (c) m_Mix->FreeChunk(c);
         m_Chunks.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        m_Mix->CloseAudio();
+        m_Mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m_Open = false;
     }
@@ -605,7 +970,7 @@ private:
     {
         auto it = m_Chunks.find(assetPath);
         if (it != m_Chunks.end()) return it->second;
-        Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+        Mix_Chunk* c = m_Mix->LoadWAV(file.c_str());
         if (!c) WarnOnce(assetPath, "cannot be played");
         m_Chunks.emplace(assetPath, c);
         return c;
@@ -620,6 +985,7 @@ private:
     NullAudio m_Silent;
     bool m_Open = false;
     bool m_Failed = false;
+    SoundLibrary* m_Mix = nullptr; // set when the device is first opened
     Mix_Music* m_Music = nullptr;
     AudioHandle m_MusicHandle;
     std::map<std::string, Mix_Chunk*> m_Chunks;
@@ -638,8 +1004,7 @@ public:
     {
         m_Headless = setup.headless;
         m_Assets = setup.assets;
-        if (IMG_Init(IMG_INIT_PNG) == 0) Log::Warning("PNG support failed to start: {0}", IMG_GetError());
-        if (TTF_Init() != 0) Log::Warning("text drawing failed to start: {0}", TTF_GetError());
+        // The image and font libraries start on first use (see [libraries]).
         m_Started = true;
         if (m_Headless)
         {
@@ -702,8 +1067,16 @@ public:
         m_Surface = nullptr;
         m_Window = nullptr;
         if (m_VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        TTF_Quit();
-        IMG_Quit();
+        if (TextLibrary* ttf = std::exchange(g_TextStarted, nullptr))
+        {
+            ttf->Quit();
+            ttf->started = false;
+        }
+        if (ImageLibrary* img = std::exchange(g_ImagesStarted, nullptr))
+        {
+            img->Quit();
+            img->started = false;
+        }
     }
 
     Vector2Int ScreenSize() const override { return m_Size; }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Orvik;
 using namespace Orvik::Match;
 using namespace Testing;
@@ -329,3 +331,68 @@ TEST(MatchResolutionTest, NeighbourOfTwoCellsOfOneGroupGetsTwoPairs)
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->args.matchCount, 2);
 }
+
+// The colours a pass examines are those of the matchable pieces at its check points, however
+// long the list and wherever in it a colour first shows.
+struct CheckPointCase
+{
+    const char* name;
+    std::vector<int> checkPoints;
+    std::vector<BoardColorType> examined;
+};
+
+class ColorEqualMapsTest : public ::testing::TestWithParam<CheckPointCase>
+{
+};
+
+TEST_P(ColorEqualMapsTest, ExaminesTheColoursAtTheCheckPoints)
+{
+    const CheckPointCase& c = GetParam();
+    RuleBoard b(R"(
+        R Y B G
+        R Y B P
+    )");
+    b.Board().GetItem(1, 3)->AddStatus(ItemStatusType::Falling); // the only purple cannot match
+    MatchSnapshot snap;
+    MatchSystem::TakeSnapshot(b.Board(), snap);
+    ColorEqualMaps maps;
+    EXPECT_EQ(MatchSystem::BuildColorEqualMaps(snap, c.checkPoints, maps), !c.examined.empty());
+    for (int color = 0; color < 7; ++color)
+    {
+        const auto value = static_cast<BoardColorType>(color);
+        const bool wanted = std::find(c.examined.begin(), c.examined.end(), value) != c.examined.end();
+        SCOPED_TRACE(color);
+        EXPECT_EQ(maps.Has(value), wanted);
+        if (wanted)
+        {
+            std::vector<int> got, expected;
+            for (int cell = 0; cell < BoardCellCount; ++cell)
+            {
+                if (maps.Find(value)->Contains(cell)) got.push_back(cell);
+                if (MatchSystem::GetColorEqualMap(b.Board(), value).Contains(cell)) expected.push_back(cell);
+            }
+            EXPECT_EQ(got, expected);
+        }
+    }
+}
+
+std::vector<int> Repeated(std::vector<int> cells, int times, std::vector<int> tail = {})
+{
+    std::vector<int> list;
+    for (int t = 0; t < times; ++t) list.insert(list.end(), cells.begin(), cells.end());
+    list.insert(list.end(), tail.begin(), tail.end());
+    return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CheckPoints, ColorEqualMapsTest,
+    ::testing::Values(
+        CheckPointCase{"Empty", {}, {}},
+        CheckPointCase{"OutOfRangeAndUnmatchableOnly", {-1, 99, 500, I(1, 3), I(5, 5)}, {}},
+        CheckPointCase{"ColourOnlyAtTheLastOfALongList", Repeated({I(0, 0), I(1, 0), -4}, 400, {I(1, 2)}),
+                       {BoardColorType::Red, BoardColorType::Blue}},
+        CheckPointCase{"EveryColourEarlyThenRepeats", Repeated({I(0, 0), I(0, 1), I(0, 2), I(0, 3), I(1, 3)}, 250),
+                       {BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Blue, BoardColorType::Green}},
+        CheckPointCase{"UnmatchablePurpleNeverExamined", Repeated({I(1, 3), I(0, 1)}, 300),
+                       {BoardColorType::Yellow}}),
+    [](const ::testing::TestParamInfo<CheckPointCase>& info) { return std::string(info.param.name); });

@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/PlaceholderShape.h"
 #include "support/TempPath.h"
 #include "platform/engine/sdl/SdlBackend.h"
 
@@ -6,6 +7,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -165,4 +167,94 @@ TEST(SdlBackendTest, CameraCaptureDrawsThatCameraAlone)
     ASSERT_EQ(captured.rgba.size(), 16u);
     EXPECT_EQ(captured.rgba[0], 0);   // blue, not the main camera's red
     EXPECT_EQ(captured.rgba[2], 255);
+}
+
+namespace
+{
+struct Rgb
+{
+    int r, g, b;
+};
+
+// One placeholder sprite of 100 x 100 pixels at the screen centre on black, then the pixel
+// at (dx, dy) from the centre.
+Rgb PlaceholderPixel(IRenderer& renderer, const std::string& asset, float degrees, Color tint, int dx, int dy)
+{
+    renderer.BeginFrame({640, 1136}, Color::Black());
+    DrawItem item;
+    item.asset = &asset;
+    item.center = {320, 568};
+    item.size = {100, 100};
+    item.rotationDegrees = degrees;
+    item.color = tint;
+    renderer.Draw(item);
+    renderer.EndFrame();
+    std::vector<uint8_t> rgba;
+    EXPECT_TRUE(renderer.ReadPixels(320 + dx, 568 + dy, 1, 1, rgba));
+    if (rgba.size() < 3) return {-1, -1, -1};
+    return {rgba[0], rgba[1], rgba[2]};
+}
+} // namespace
+
+TEST(SdlBackendTest, PlaceholderShapesKeepTheirColourTurnAndFade)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    EngineConfig config;
+    config.headless = true;
+    Engine engine(config, MakeSdlBackend(config));
+    ASSERT_TRUE(engine.Initialize());
+    ASSERT_NE(engine.Renderer(), nullptr);
+    IRenderer& renderer = *engine.Renderer();
+    // A name whose shape is the triangle pointing up (shape 2), the one shape whose turn shows.
+    std::string stem;
+    for (int n = 0; n < 64 && stem.empty(); ++n)
+        if (PlaceholderLookOf("Base_" + std::to_string(n)).shape == 2) stem = "Base_" + std::to_string(n);
+    ASSERT_FALSE(stem.empty());
+    const PlaceholderLook look = PlaceholderLookOf(stem);
+    const std::string asset = "Assets/GameMain/Sprites/Missing/" + stem + ".png";
+    auto near = [](Rgb got, int r, int g, int b) {
+        return std::abs(got.r - r) <= 3 && std::abs(got.g - g) <= 3 && std::abs(got.b - b) <= 3;
+    };
+    const Color white = Color::White();
+    struct Case
+    {
+        float degrees;
+        int filledX, filledY, emptyX, emptyY; // a point inside, near the tip; one past the base
+    };
+    // Clockwise on screen: a quarter turn points the tip right; other angles turn the image.
+    for (const Case& c : {Case{0, 0, -30, 0, 40}, Case{90, 30, 0, -40, 0}, Case{-270, 30, 0, -40, 0},
+                          Case{180, 0, 30, 0, -40}, Case{93, 30, 0, -40, 0}})
+    {
+        SCOPED_TRACE(c.degrees);
+        const Rgb inside = PlaceholderPixel(renderer, asset, c.degrees, white, c.filledX, c.filledY);
+        EXPECT_TRUE(near(inside, look.r, look.g, look.b)) << inside.r << " " << inside.g << " " << inside.b;
+        const Rgb outside = PlaceholderPixel(renderer, asset, c.degrees, white, c.emptyX, c.emptyY);
+        EXPECT_TRUE(near(outside, 0, 0, 0)) << outside.r << " " << outside.g << " " << outside.b;
+    }
+    // A tint darkens the fill; a fade lets the background through; a sprite faded out leaves
+    // nothing.
+    const Rgb tinted = PlaceholderPixel(renderer, asset, 0, {0.5f, 0.5f, 0.5f, 1}, 0, -30);
+    EXPECT_TRUE(near(tinted, look.r / 2, look.g / 2, look.b / 2)) << tinted.r << " " << tinted.g << " " << tinted.b;
+    const Rgb faded = PlaceholderPixel(renderer, asset, 0, {1, 1, 1, 0.5f}, 0, -30);
+    EXPECT_TRUE(near(faded, look.r / 2, look.g / 2, look.b / 2)) << faded.r << " " << faded.g << " " << faded.b;
+    const Rgb gone = PlaceholderPixel(renderer, asset, 0, {1, 1, 1, 0}, 0, -30);
+    EXPECT_TRUE(near(gone, 0, 0, 0));
+    // A name without a number is a box that fills its whole rectangle.
+    const Rgb box = PlaceholderPixel(renderer, "Assets/GameMain/Sprites/Missing/splash.png", 0, white, 45, 45);
+    EXPECT_FALSE(near(box, 0, 0, 0));
+    // The label is drawn on the shape: light pixels in its middle row.
+    renderer.BeginFrame({640, 1136}, Color::Black());
+    DrawItem item;
+    item.asset = &asset;
+    item.center = {320, 568};
+    item.size = {100, 100};
+    renderer.Draw(item);
+    renderer.EndFrame();
+    std::vector<uint8_t> row;
+    ASSERT_TRUE(renderer.ReadPixels(280, 568, 80, 1, row));
+    int light = 0;
+    for (size_t i = 0; i + 3 < row.size(); i += 4)
+        if (row[i] > 240 && row[i + 1] > 240 && row[i + 2] > 240) ++light;
+    EXPECT_GT(light, 2);
 }

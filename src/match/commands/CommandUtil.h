@@ -4,7 +4,7 @@
 
 #include "match/commands/CommandView.h"
 #include "match/model/BoardContext.h"
-#include "match/model/view/IBoardView.h"
+#include "match/model/presentation/IBoardView.h"
 
 #include <memory>
 #include <utility>

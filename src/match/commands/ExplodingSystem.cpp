@@ -1,7 +1,7 @@
 #include "match/commands/ExplodingSystem.h"
 
 #include "match/commands/CommandFactory.h"
-#include "match/commands/ExploderDestroyCommand.h"
+#include "match/commands/specials/ExploderDestroyCommand.h"
 #include "match/model/BoardContext.h"
 #include "match/model/components/BlockerComponents.h"
 #include "match/model/components/PieceComponents.h"

@@ -37,7 +37,7 @@
 #include "match/model/components/PieceComponents.h"
 #include "match/model/events/BoardEventBus.h"
 #include "match/model/level/LevelDetailDefinition.h"
-#include "match/model/view/IBoardView.h"
+#include "match/model/presentation/IBoardView.h"
 #include "platform/core/Lifetime.h"
 
 #include <array>

@@ -5,8 +5,8 @@
 #include "match/view/BoardCommandView.h"
 
 #include "config/ConstantLevel.h"
-#include "match/commands/CollectFlyTime.h"
-#include "match/commands/DestroyCanFallingBlockerCommand.h"
+#include "match/commands/flights/CollectFlyTime.h"
+#include "match/commands/blockers/DestroyCanFallingBlockerCommand.h"
 #include "match/view/BoardView.h"
 #include "match/view/ItemBaseView.h"
 #include "match/view/ItemView.h"

@@ -8,7 +8,7 @@
 // "MaskRoot" belong to the level scene; they are made here when the scene has none.
 
 #include "match/model/Int2.h"
-#include "match/model/view/IBoardView.h"
+#include "match/model/presentation/IBoardView.h"
 #include "platform/engine/SceneObjectId.h"
 
 #include <array>

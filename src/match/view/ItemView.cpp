@@ -2,8 +2,8 @@
 
 #include "match/model/BoardContext.h"
 #include "match/model/components/BlockerComponents.h"
-#include "match/model/view/CurtainLayout.h"
-#include "match/model/view/HeadlessBoardView.h"
+#include "match/model/presentation/CurtainLayout.h"
+#include "match/model/presentation/HeadlessBoardView.h"
 #include "match/view/BoardView.h"
 #include "match/view/ItemBaseView.h"
 #include "match/view/ItemExploderView.h"

@@ -10,7 +10,7 @@
 // Index: [structure, ItemView.cpp] [motions, ItemViewMotions.cpp] [dispatch, ItemViewDispatch.cpp]
 
 #include "match/model/Int2.h"
-#include "match/model/view/IBoardView.h"
+#include "match/model/presentation/IBoardView.h"
 #include "match/view/ViewController.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/core/Lifetime.h"

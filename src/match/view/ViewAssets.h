@@ -5,7 +5,7 @@
 // (a skeleton, animator or particle stand-in named after the file), so a missing art
 // file still gives an object with the right animations and timings.
 
-#include "match/model/view/Vector3.h"
+#include "match/model/presentation/Vector3.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"
 

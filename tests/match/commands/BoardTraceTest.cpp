@@ -1,5 +1,5 @@
 #include "CommandsFixture.h"
-#include "match/commands/ExplodingPlaneCommand.h"
+#include "match/commands/specials/ExplodingPlaneCommand.h"
 #include "match/commands/ExplodingSystem.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "match/session/period/FirstPropsPeriod.h"
 
-#include "match/commands/NormalChessFlyCommand.h"
+#include "match/commands/flights/NormalChessFlyCommand.h"
 #include "match/model/events/CollectEvents.h"
-#include "match/model/view/IBoardView.h"
+#include "match/model/presentation/IBoardView.h"
 #include "match/session/LevelHelperBridge.h"
 #include "match/session/SessionSeams.h"
 #include "match/session/period/MatchingPeriod.h"

@@ -2,7 +2,7 @@
 
 #include "match/model/BoardData.h"
 #include "match/model/components/FloorComponents.h"
-#include "match/model/view/CurtainLayout.h"
+#include "match/model/presentation/CurtainLayout.h"
 #include "match/view/BoardView.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/blockers/CoverViewSupport.h"

@@ -1,6 +1,6 @@
 #include "match/view/effects/BoardEffectCollectFlight.h"
 
-#include "match/commands/CollectFlyTime.h"
+#include "match/commands/flights/CollectFlyTime.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/effects/BoardEffectPool.h"
 #include "match/view/effects/SpineExtension.h"

@@ -1,0 +1,63 @@
+#include "match/commands/specials/ExplodingRowCommand.h"
+
+#include "match/commands/CommandUtil.h"
+#include "match/commands/specials/ExplodingRocketFlyCommand.h"
+#include "match/commands/ExplodingSystem.h"
+#include "match/commands/Match3Const.h"
+#include "match/model/events/MatchEvents.h"
+
+#include <algorithm>
+
+namespace Orvik::Match
+{
+
+ExplodingRowCommand::ExplodingRowCommand(int index) : CommandBase(index), itemIndex1(index)
+{
+    Duration = Match3Const::ExplodingRowFrame;
+}
+
+void ExplodingRowCommand::RunningLogic(BoardContext& context)
+{
+    if (status == CommandStatus::Start)
+    {
+        const int row = itemIndex1 / 9;
+        const int col = itemIndex1 % 9;
+        for (int c = col + 1; c <= 8; ++c) rightItemList.push_back(row * 9 + c);
+        for (int c = col - 1; c >= 0; --c) leftItemList.push_back(row * 9 + c);
+        if (ItemData* item = context.GetItem(itemIndex1)) item->AddStatus(ItemStatusType::Destroy);
+        maxDelay = static_cast<int>(std::max(leftItemList.size(), rightItemList.size())) - 1;
+        NextStatus(CommandStatus::Running);
+    }
+    else if (status == CommandStatus::Running)
+    {
+        const int t = time;
+        if (t % Match3Const::ExplodingRowSpeedFrame == 0)
+        {
+            const size_t k = static_cast<size_t>(t / Match3Const::ExplodingRowSpeedFrame);
+            if (k == 0) ExplodingSystem::TryExplodeExploder(context, itemIndex1, maxDelay * 3 + 10, -1, false);
+            const DestroyInfo info = ExplodingSystem::DelayInfo(maxDelay * 3 - t + 10);
+            if (k < rightItemList.size())
+                ExplodingSystem::TryExplodeItem(context, rightItemList[k], &info, Self(), 1, 0, -1);
+            if (k < leftItemList.size())
+                ExplodingSystem::TryExplodeItem(context, leftItemList[k], &info, Self(), 1, 0, -1);
+        }
+        ++time;
+    }
+    else if (status == CommandStatus::End)
+        NextStatus(CommandStatus::Destroy);
+}
+
+void ExplodingRowCommand::RunningView(BoardContext& context, IBoardView* contextView)
+{
+    if (status != CommandStatus::Start) return;
+    if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex1)) view->PlayExploderDestroy();
+    ExplodingRocketFlyCommand::PlayRow(context, CommandUtil::CellPos(itemIndex1));
+    CommandUtil::PlaySound(21);
+    if (context.IsBonusState)
+        CommandUtil::Fire(context, &context,
+                          CoinFlyToObjEventArgs::Create(
+                              itemIndex1, Constant::GetRewardCoinNum(Constant::PassLeveLRewardType::RowColExploder),
+                              nullptr));
+}
+
+} // namespace Orvik::Match

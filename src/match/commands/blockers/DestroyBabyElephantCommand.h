@@ -1,22 +1,20 @@
 #pragma once
 // A hit on a baby elephant. Destroy list.
 
-#include "match/commands/CommandBase.h"
+#include "match/commands/blockers/BlockerHitCommand.h"
 
 namespace Orvik::Match
 {
 
-class DestroyBabyElephantCommand final : public CommandBase
+class DestroyBabyElephantCommand final : public BlockerHitCommand
 {
     ORVIK_COMMAND(DestroyBabyElephantCommand)
 public:
     DestroyBabyElephantCommand(int index, int matchCount, int originLevel, int duration);
 
-    int matchCount = 0;
-    int originLevel = 0;
-
 protected:
-    void RunningLogic(BoardContext& context) override;
+    void OnStart(BoardContext& context, ItemData& item) override;
+    void OnEnd(BoardContext& context, ItemData& item) override;
     void RunningView(BoardContext& context, IBoardView* contextView) override;
 };
 

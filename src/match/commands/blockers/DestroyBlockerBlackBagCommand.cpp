@@ -70,7 +70,7 @@ void DestroyBlockerBlackBagCommand::CreatRandomBlocker(BoardContext& board, cons
         board.AddDestroyCommand(flight);
     }
     board.BlackBagTargetNum += static_cast<int>(cells.size());
-    if (!cells.empty()) CommandUtil::PlaySound(139);
+    if (!cells.empty()) CommandUtil::PlaySound(SoundId::BlackBagThrow);
 }
 
 void DestroyBlockerBlackBagCommand::PickAndThrow(BoardContext& board)

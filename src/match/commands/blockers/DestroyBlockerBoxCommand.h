@@ -1,23 +1,19 @@
 #pragma once
 // A hit on a box or a colour box. Destroy list.
 
-#include "match/commands/CommandBase.h"
+#include "match/commands/blockers/BlockerHitCommand.h"
 
 namespace Orvik::Match
 {
 
-class DestroyBlockerBoxCommand final : public CommandBase
+class DestroyBlockerBoxCommand final : public BlockerHitCommand
 {
     ORVIK_COMMAND(DestroyBlockerBoxCommand)
 public:
     DestroyBlockerBoxCommand(int index, int matchCount, int originLevel, int duration);
 
-    int matchCount = 0;
-    int originLevel = 0;
-
 protected:
-    void RunningLogic(BoardContext& context) override;
-    void RunningView(BoardContext& context, IBoardView* contextView) override;
+    void OnStart(BoardContext& context, ItemData& item) override;
 };
 
 } // namespace Orvik::Match

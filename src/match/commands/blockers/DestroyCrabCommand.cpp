@@ -7,38 +7,17 @@ namespace Orvik::Match
 
 using Constant::LevelTargetType;
 
-DestroyCrabCommand::DestroyCrabCommand(int index, int count, int level, int duration) : CommandBase(index), matchCount(count), originLevel(level)
+DestroyCrabCommand::DestroyCrabCommand(int index, int count, int level, int duration) : BlockerHitCommand(index, count, level, duration, 30) {}
+
+void DestroyCrabCommand::OnStart(BoardContext& context, ItemData& item)
 {
-    // A zero duration would mean no countdown and a command that never ends.
-    Duration = duration < 1 ? 30 : duration;
+    if (IsLastHit()) context.ReduceTargetCount(LevelTargetType::Crab, 1);
 }
 
-void DestroyCrabCommand::RunningLogic(BoardContext& context)
+void DestroyCrabCommand::OnEnd(BoardContext& context, ItemData& item)
 {
-    ItemData* item = context.GetItem(itemIndex);
-    if (!item) return;
-    if (status == CommandStatus::Start)
-    {
-        NextStatus(CommandStatus::Running);
-        if (originLevel - matchCount < 1) context.ReduceTargetCount(LevelTargetType::Crab, 1);
-    }
-    else if (status == CommandStatus::End)
-    {
-        NextStatus(CommandStatus::Destroy);
-        if (originLevel - matchCount < 1)
-        {
-            context.RemoveRandomAnimBlock(itemIndex);
-            item->CleanItemData();
-            context.SetBlockerStatusChange(itemIndex);
-        }
-    }
-}
-
-void DestroyCrabCommand::RunningView(BoardContext& context, IBoardView* contextView)
-{
-    if (status != CommandStatus::Start) return;
-    if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex))
-        view->PlayBlockerDestroy(originLevel, matchCount, -1, &context, this);
+    if (IsLastHit()) context.RemoveRandomAnimBlock(itemIndex);
+    ClearOnLastHit(context, item);
 }
 
 } // namespace Orvik::Match

@@ -1,23 +1,20 @@
 #pragma once
 // A hit on a crab. Destroy list.
 
-#include "match/commands/CommandBase.h"
+#include "match/commands/blockers/BlockerHitCommand.h"
 
 namespace Orvik::Match
 {
 
-class DestroyCrabCommand final : public CommandBase
+class DestroyCrabCommand final : public BlockerHitCommand
 {
     ORVIK_COMMAND(DestroyCrabCommand)
 public:
     DestroyCrabCommand(int index, int matchCount, int originLevel, int duration);
 
-    int matchCount = 0;
-    int originLevel = 0;
-
 protected:
-    void RunningLogic(BoardContext& context) override;
-    void RunningView(BoardContext& context, IBoardView* contextView) override;
+    void OnStart(BoardContext& context, ItemData& item) override;
+    void OnEnd(BoardContext& context, ItemData& item) override;
 };
 
 } // namespace Orvik::Match

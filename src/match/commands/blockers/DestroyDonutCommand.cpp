@@ -67,7 +67,7 @@ void DestroyDonutCommand::RunningView(BoardContext& context, IBoardView* context
     {
         if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex)) view->Hide();
         if (matchAllSuccess && contextView) contextView->ClearDonutRoot(group);
-        CommandUtil::PlaySound(151);
+        CommandUtil::PlaySound(SoundId::DonutDestroy);
         const Vector3 start = CommandUtil::CellPos(itemIndex);
         CommandView::Get().FlyDonut(itemIndex, endPos);
         // The goal counter is redrawn when the sprite lands: a 3-frame hop, then

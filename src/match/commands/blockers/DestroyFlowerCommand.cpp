@@ -26,10 +26,10 @@ bool DestroyFlowerCommand::CanChangeGrass(BoardContext& board, int row, int col)
 void DestroyFlowerCommand::CheckChangeGrass(BoardContext& board)
 {
     changeList.clear();
-    const int r = itemIndex / 9, c = itemIndex % 9;
+    const int r = RowOf(itemIndex), c = ColOf(itemIndex);
     for (int row = r - 1; row <= r + 1; ++row)
         for (int col = c - 1; col <= c + 1; ++col)
-            if (CanChangeGrass(board, row, col)) changeList.push_back(row * 9 + col);
+            if (CanChangeGrass(board, row, col)) changeList.push_back(IndexOf(row, col));
 }
 
 void DestroyFlowerCommand::RunningLogic(BoardContext& context)

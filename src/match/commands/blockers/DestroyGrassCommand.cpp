@@ -28,7 +28,7 @@ void DestroyGrassCommand::RunningView(BoardContext& context, IBoardView* context
     if (status != CommandStatus::Start) return;
     if (contextView) contextView->UpdateGrassView();
     if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex)) view->PlayGrassEffect();
-    CommandUtil::PlaySound(47);
+    CommandUtil::PlaySound(SoundId::GrassHit);
 }
 
 } // namespace Orvik::Match

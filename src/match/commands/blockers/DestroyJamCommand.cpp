@@ -1,6 +1,7 @@
 #include "match/commands/blockers/DestroyJamCommand.h"
 
 #include "match/commands/CommandUtil.h"
+#include "match/commands/blockers/BlockerHitCommand.h"
 
 namespace Orvik::Match
 {
@@ -23,12 +24,7 @@ void DestroyJamCommand::RunningLogic(BoardContext& context)
         NextStatus(CommandStatus::Destroy);
         if (level == 0)
         {
-            if (const std::vector<int>* others = context.JamItemList.Find(itemIndex))
-            {
-                const std::vector<int> cells = *others;
-                for (int cell : cells)
-                    if (ItemData* other = context.GetItem(cell)) other->CleanItemData();
-            }
+            BlockerHitCommand::CleanCells(context, context.JamItemList.Find(itemIndex));
             context.RemoveJamList(itemIndex);
             item->CleanItemData();
             context.SetBlockerStatusChange(itemIndex);

@@ -1,23 +1,19 @@
 #pragma once
 // A hit on a jewel case; its goal drops at the end. Destroy list.
 
-#include "match/commands/CommandBase.h"
+#include "match/commands/blockers/BlockerHitCommand.h"
 
 namespace Orvik::Match
 {
 
-class DestroyJewelCaseCommand final : public CommandBase
+class DestroyJewelCaseCommand final : public BlockerHitCommand
 {
     ORVIK_COMMAND(DestroyJewelCaseCommand)
 public:
     DestroyJewelCaseCommand(int index, int matchCount, int originLevel, int duration);
 
-    int matchCount = 0;
-    int originLevel = 0;
-
 protected:
-    void RunningLogic(BoardContext& context) override;
-    void RunningView(BoardContext& context, IBoardView* contextView) override;
+    void OnEnd(BoardContext& context, ItemData& item) override;
 };
 
 } // namespace Orvik::Match

@@ -3,6 +3,7 @@
 #include "match/commands/flights/CollectFlyTime.h"
 #include "match/commands/CommandClips.h"
 #include "match/commands/CommandUtil.h"
+#include "match/commands/blockers/BlockerHitCommand.h"
 #include "match/model/events/MatchGameEventArgs.h"
 
 namespace Orvik::Match
@@ -29,11 +30,7 @@ void DestroyOvenCommand::RunningLogic(BoardContext& context)
     {
         if (finished)
         {
-            if (const std::vector<int>* others = context.OvenItemList.Find(itemIndex))
-            {
-                const std::vector<int> cells = *others;
-                for (int cell : cells) context.GetItem(cell)->CleanItemData();
-            }
+            BlockerHitCommand::CleanCells(context, context.OvenItemList.Find(itemIndex));
             context.RemoveOvenList(itemIndex);
             context.GetItem(itemIndex)->CleanItemData();
             context.SetBlockerStatusChange(itemIndex);

@@ -31,7 +31,7 @@ void DestroyPlateCommand::RunningView(BoardContext& context, IBoardView* context
     {
         if (delay-- == 1)
         {
-            CommandUtil::PlaySound(99);
+            CommandUtil::PlaySound(SoundId::PlateLand);
             front = CommandView::NextHandle();
             CommandView::Get().PlateFallStart(front, itemIndex);
         }

@@ -1,6 +1,7 @@
 #include "match/commands/blockers/DestroyPlateMakerCommand.h"
 
 #include "match/commands/CommandUtil.h"
+#include "match/commands/blockers/BlockerHitCommand.h"
 #include "match/commands/flights/PlateFlyToTargetCmd.h"
 #include "match/model/events/MatchGameEventArgs.h"
 
@@ -107,11 +108,7 @@ void DestroyPlateMakerCommand::RunningLogic(BoardContext& context)
         {
             // A countdown shorter than the throw's wait would lose the plates: throw now.
             if (!m_Thrown) Throw(context);
-            if (const std::vector<int>* others = context.PlateMakerItemList.Find(itemIndex))
-            {
-                const std::vector<int> cells = *others;
-                for (int cell : cells) context.GetItem(cell)->CleanItemData();
-            }
+            BlockerHitCommand::CleanCells(context, context.PlateMakerItemList.Find(itemIndex));
             context.RemovePlateMakerList(itemIndex);
             context.GetItem(itemIndex)->CleanItemData();
             context.SetBlockerStatusChange(itemIndex);

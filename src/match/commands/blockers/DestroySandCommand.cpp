@@ -12,7 +12,7 @@ void DestroySandCommand::RunningLogic(BoardContext& context)
     if (status == CommandStatus::Start)
     {
         NextStatus(CommandStatus::Running);
-        CommandUtil::PlaySound(78);
+        CommandUtil::PlaySound(SoundId::SandHit);
         if (originLevel - 1 < 1) context.ReduceTargetCount(Constant::LevelTargetType::Sand, 1);
         context.CheckTargetCurrentNum(Constant::LevelTargetType::Sand);
     }

@@ -1,6 +1,7 @@
 #include "match/commands/blockers/DestroySandTownCommand.h"
 
 #include "match/commands/CommandUtil.h"
+#include "match/commands/blockers/BlockerHitCommand.h"
 #include "match/commands/blockers/DestroyFlowerCommand.h"
 
 #include <algorithm>
@@ -26,11 +27,11 @@ void DestroySandTownCommand::CheckChangeSand(BoardContext& board)
         if (key == itemIndex && std::find(cells.begin(), cells.end(), itemIndex) != cells.end()) key = origin;
     });
     const std::vector<int>* own = board.sandTownItemList.Find(key);
-    const int r = key / 9, c = key % 9;
+    const int r = RowOf(key), c = ColOf(key);
     for (int row = r - 1; row <= r + 2; ++row)
         for (int col = c - 1; col <= c + 2; ++col)
         {
-            const int cell = row * 9 + col;
+            const int cell = IndexOf(row, col);
             if (!DestroyFlowerCommand::CanChangeGrass(board, row, col)) continue;
             const bool ownCell = own && (cell == key || std::find(own->begin(), own->end(), cell) != own->end());
             const ItemType type = board.GetItem(row, col)->ItemType();
@@ -51,11 +52,7 @@ void DestroySandTownCommand::RunningLogic(BoardContext& context)
     {
         if (finished)
         {
-            if (const std::vector<int>* others = context.sandTownItemList.Find(itemIndex))
-            {
-                const std::vector<int> cells = *others;
-                for (int cell : cells) context.GetItem(cell)->CleanItemData();
-            }
+            BlockerHitCommand::CleanCells(context, context.sandTownItemList.Find(itemIndex));
             context.RemoveSandTownList(itemIndex);
             context.GetItem(itemIndex)->CleanItemData();
             context.SetBlockerStatusChange(itemIndex);

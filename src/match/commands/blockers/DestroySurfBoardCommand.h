@@ -1,23 +1,19 @@
 #pragma once
 // A hit on a 2x2 surf board (the caller lowers its goal). Destroy list.
 
-#include "match/commands/CommandBase.h"
+#include "match/commands/blockers/BlockerHitCommand.h"
 
 namespace Orvik::Match
 {
 
-class DestroySurfBoardCommand final : public CommandBase
+class DestroySurfBoardCommand final : public BlockerHitCommand
 {
     ORVIK_COMMAND(DestroySurfBoardCommand)
 public:
     DestroySurfBoardCommand(int index, int matchCount, int originLevel, int duration);
 
-    int matchCount = 0;
-    int originLevel = 0;
-
 protected:
-    void RunningLogic(BoardContext& context) override;
-    void RunningView(BoardContext& context, IBoardView* contextView) override;
+    void OnEnd(BoardContext& context, ItemData& item) override;
 };
 
 } // namespace Orvik::Match

@@ -14,8 +14,8 @@ void ExplodingBoomBoxCommand::RunningLogic(BoardContext& context)
 {
     if (status == CommandStatus::Start)
     {
-        const int r = itemIndex / 9;
-        const int c = itemIndex % 9;
+        const int r = RowOf(itemIndex);
+        const int c = ColOf(itemIndex);
         const int around[4][2] = {{r + 1, c}, {r, c - 1}, {r, c + 1}, {r - 1, c}};
         isShowEffect.clear();
         for (const auto& rc : around)

@@ -10,15 +10,6 @@
 namespace Orvik::Match
 {
 
-namespace
-{
-float Dist(const Vector3& a, const Vector3& b)
-{
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-} // namespace
-
 BlackBagFlyToTargetCmd::BlackBagFlyToTargetCmd(const Vector3& start, const Vector3& end, int target,
                                                Constant::BoardColorType color)
     : CommandBase(target), startPos(start), endPos(end), colorType(color)
@@ -31,7 +22,7 @@ void BlackBagFlyToTargetCmd::RunningLogic(BoardContext& context)
     if (!item) return;
     if (status == CommandStatus::Start)
     {
-        const int b = static_cast<int>(std::floor(10.0f * Dist(startPos, endPos)));
+        const int b = static_cast<int>(std::floor(10.0f * Distance(startPos, endPos)));
         Duration = b + 40;
         flyDuration = b + 29;
         ++time;
@@ -84,7 +75,7 @@ void BlackBagFlyToTargetCmd::RunningView(BoardContext& context, IBoardView* cont
         if (obj != 0 && offsetTime < flyDuration)
         {
             const float t = flyDuration > 1 ? static_cast<float>(offsetTime) / static_cast<float>(flyDuration - 1) : 1.0f;
-            const float d = Dist(startPos, endPos);
+            const float d = Distance(startPos, endPos);
             const Vector3 c1{startPos.x, startPos.y + 1.5f + d / 2.5f, 0.0f};
             const Vector3 c2{endPos.x, endPos.y + 1.5f + d / 2.5f, 0.0f};
             const float u = 1.0f - t;
@@ -120,7 +111,7 @@ void BlackBagFlyToTargetCmd::RunningView(BoardContext& context, IBoardView* cont
         if (view && !context.GetItem(itemIndex)->IsEmpty()) view->StopBounceEffect();
         if (colorType != Constant::BoardColorType::Random)
             context.AddMatchOtherCommand(std::make_shared<NormalChessFlyCommand>(itemIndex, colorType, context));
-        CommandUtil::PlaySound(140);
+        CommandUtil::PlaySound(SoundId::BlackBagLand);
     }
 }
 

@@ -10,15 +10,6 @@
 namespace Orvik::Match
 {
 
-namespace
-{
-float Dist(const Vector3& a, const Vector3& b)
-{
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-} // namespace
-
 BlockerFlyToTargetCmd::BlockerFlyToTargetCmd(const Vector3& start, const Vector3& end, int target,
                                              Constant::BoardColorType color)
     : CommandBase(target), startPos(start), endPos(end), colorType(color)
@@ -32,8 +23,8 @@ void BlockerFlyToTargetCmd::RunningLogic(BoardContext& context)
     if (!item) return;
     if (status == CommandStatus::Start)
     {
-        Duration = std::max(1, static_cast<int>(std::floor(Dist(startPos, endPos) / 6.0f / 0.0167f * 1.5f)));
-        CommandUtil::PlaySound(120);
+        Duration = std::max(1, static_cast<int>(std::floor(Distance(startPos, endPos) / 6.0f / 0.0167f * 1.5f)));
+        CommandUtil::PlaySound(SoundId::ConchThrow);
         NextStatus(CommandStatus::Running);
     }
     else if (status == CommandStatus::End)
@@ -85,7 +76,7 @@ void BlockerFlyToTargetCmd::RunningView(BoardContext& context, IBoardView* conte
     else if (status == CommandStatus::End)
     {
         // The conch is unprotected and free here, drawn or not.
-        CommandUtil::PlaySound(121);
+        CommandUtil::PlaySound(SoundId::ConchLand);
         CommandView::Get().FlySpriteEnd(obj);
         if (colorType != Constant::BoardColorType::Random)
             context.AddMatchOtherCommand(std::make_shared<NormalChessFlyCommand>(itemIndex, colorType, context));

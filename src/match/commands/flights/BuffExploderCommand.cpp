@@ -9,11 +9,6 @@ namespace Orvik::Match
 
 namespace
 {
-float Dist(const Vector3& a, const Vector3& b)
-{
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
 Vector3 Turn(float x, float y, float degrees)
 {
     const float r = degrees * 0.017453292f;
@@ -28,7 +23,7 @@ Vector3 Unit(const Vector3& v)
 
 BuffExploderCommand::BuffExploderCommand(int flyObj, const Vector3& start, const Vector3& end, int delay, int row,
                                          int col, float speed)
-    : CommandBase(row * 9 + col), endPos(end), startPos(start), addSpeed(speed), obj(flyObj), delayFrame(delay),
+    : CommandBase(IndexOf(row, col)), endPos(end), startPos(start), addSpeed(speed), obj(flyObj), delayFrame(delay),
       position(start)
 {
 }
@@ -38,7 +33,7 @@ void BuffExploderCommand::RunningLogic(BoardContext& context)
     if (status == CommandStatus::Start)
     {
         const float speed = addSpeed > 0.0f ? addSpeed : 0.35f;
-        Duration = static_cast<int>(std::ceil(Dist(startPos, endPos) / speed)) + delayFrame + 30;
+        Duration = static_cast<int>(std::ceil(Distance(startPos, endPos) / speed)) + delayFrame + 30;
         NextStatus(CommandStatus::Running);
     }
     else if (status == CommandStatus::End)
@@ -82,7 +77,7 @@ void BuffExploderCommand::RunningView(BoardContext& context, IBoardView* context
             startPos = position;
             const float dx = endPos.x - startPos.x;
             const float dy = endPos.y - startPos.y;
-            const float half = Dist(startPos, endPos) / 2.0f;
+            const float half = Distance(startPos, endPos) / 2.0f;
             currentDir = Turn(dx, dy, -30.0f);
             const Vector3 u1 = Unit(currentDir);
             const Vector3 u2 = Unit(Turn(-dx, -dy, 60.0f));

@@ -5,15 +5,6 @@
 namespace Orvik::Match::CollectFlyTime
 {
 
-namespace
-{
-float Distance(const Vector3& a, const Vector3& b)
-{
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-} // namespace
-
 float NormalChess(int row, int col, const Vector3& from, const Vector3& to)
 {
     const float d = Distance(from, to);

@@ -12,15 +12,6 @@
 namespace Orvik::Match
 {
 
-namespace
-{
-float Dist(const Vector3& a, const Vector3& b)
-{
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-} // namespace
-
 PlateFlyToTargetCmd::PlateFlyToTargetCmd(const Vector3& start, const Vector3& end, int target,
                                          Constant::BoardColorType color)
     : CommandBase(target), startPos(start), endPos(Vector3{end.x - 0.04f, end.y - 0.55f, end.z}), colorType(color)
@@ -32,7 +23,7 @@ void PlateFlyToTargetCmd::RunningLogic(BoardContext& context)
 {
     if (status == CommandStatus::Start)
     {
-        Duration = std::max(1, static_cast<int>(std::floor(Dist(startPos, endPos) / 6.0f / 0.0167f * 1.3f)));
+        Duration = std::max(1, static_cast<int>(std::floor(Distance(startPos, endPos) / 6.0f / 0.0167f * 1.3f)));
         NextStatus(CommandStatus::Running);
     }
     else if (status == CommandStatus::End && !isLanded)
@@ -70,7 +61,7 @@ void PlateFlyToTargetCmd::RunningView(BoardContext& context, IBoardView* context
         {
             const float t = Duration > 0 ? static_cast<float>(offsetTime) / static_cast<float>(Duration) : 1.0f;
             const float s = 2.0f * t - t * t;
-            const Vector3 control{endPos.x, endPos.y + Dist(startPos, endPos) / 2.5f, 0.0f};
+            const Vector3 control{endPos.x, endPos.y + Distance(startPos, endPos) / 2.5f, 0.0f};
             const float a = (1 - s) * (1 - s), b = 2 * s * (1 - s), c = s * s;
             CommandView::Get().FlySpriteMove(obj, Vector3{a * startPos.x + b * control.x + c * endPos.x,
                                                           a * startPos.y + b * control.y + c * endPos.y, 0.0f});

@@ -16,11 +16,6 @@ using Constant::BoardTileType;
 
 namespace
 {
-float Distance(const Vector3& a, const Vector3& b)
-{
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
 bool IsZero(const Vector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 } // namespace
 

@@ -43,7 +43,7 @@ void ExplodingMagnetMagnetCommand::RunningLogic(BoardContext& context)
             const int d = std::min(CommandUtil::Manhattan(cell, itemIndex1), CommandUtil::Manhattan(cell, itemIndex2));
             dic.GetOrAdd(d).push_back(cell);
         }
-        CommandUtil::PlaySound(34);
+        CommandUtil::PlaySound(SoundId::MagnetMagnetExplode);
         NextStatus(CommandStatus::Running);
     }
     else if (status == CommandStatus::End)

@@ -18,14 +18,14 @@ void ExplodingPlanePlaneCommand::RunningLogic(BoardContext& context)
 {
     if (status == CommandStatus::Start)
     {
-        const int r = itemIndex2 / 9, c = itemIndex2 % 9;
+        const int r = RowOf(itemIndex2), c = ColOf(itemIndex2);
         const int cells[5][2] = {{r - 1, c}, {r, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
         for (const auto& rc : cells)
             if (BoardContext::IsCoordInRange(rc[0], rc[1]) && context.IsTileEnable(rc[0], rc[1]))
-                m_Cross.push_back(rc[0] * 9 + rc[1]);
+                m_Cross.push_back(IndexOf(rc[0], rc[1]));
         NextStatus(CommandStatus::Running);
-        CommandUtil::PlaySound(56);
-        playSound = CommandUtil::PlaySound(57, 1.0f, true);
+        CommandUtil::PlaySound(SoundId::PlaneTakeOff);
+        playSound = CommandUtil::PlaySound(SoundId::PlaneFlight, 1.0f, true);
         for (int cell : {itemIndex1, itemIndex2})
             if (ItemData* item = context.GetItem(cell)) item->AddStatus(ItemStatusType::Destroy);
         ExplodingSystem::TryExplodeExploder(context, itemIndex1, -1, -1, false);

@@ -8,6 +8,7 @@ namespace Orvik::Match
 
 ExplodingPlanePlaneFlyCommand::ExplodingPlanePlaneFlyCommand(int index, int plane) : CommandBase(index), planeIndex(plane)
 {
+    homing.cell = index;
 }
 
 void ExplodingPlanePlaneFlyCommand::RunningLogic(BoardContext& context)
@@ -16,21 +17,15 @@ void ExplodingPlanePlaneFlyCommand::RunningLogic(BoardContext& context)
         NextStatus(CommandStatus::Running);
     else if (status == CommandStatus::Running)
     {
-        if (homing.runningInnerState == PlaneHoming::InnerState::Success)
+        if (homing.HasArrived())
             NextStatus(CommandStatus::End);
         else
             homing.Update(context, Self());
     }
     else if (status == CommandStatus::End)
     {
-        CommandUtil::PlaySound(58);
-        if (const ItemData* target = homing.PlaneTargetItem)
-        {
-            const int idx = target->Index();
-            const int n = context.CheckActivityNeedChessType(*target);
-            ExplodingSystem::TryExplodeItem(context, idx, nullptr, Self(), 1, 0, -1);
-            ExplodingSystem::CheckSendActivityCollect(context, idx, n, idx, this);
-        }
+        CommandUtil::PlaySound(SoundId::PlaneLand);
+        homing.HitTarget(context, Self(), this);
         context.RemovePlaneCommand(Self());
         NextStatus(CommandStatus::Destroy);
     }
@@ -51,16 +46,7 @@ void ExplodingPlanePlaneFlyCommand::RunningView(BoardContext& context, IBoardVie
             CommandView::Get().PlanePairStart(go, position, offsets[i][0], offsets[i][1]);
             CommandView::Get().PlayPlane(position, 2.2f);
         }
-        using S = PlaneHoming::InnerState;
-        if ((homing.runningInnerState == S::Start || homing.runningInnerState == S::Flying) && homing.CanStartFly())
-        {
-            homing.Fly(context, Self(), go);
-            if (homing.runningInnerState == S::Success && !isPlay)
-            {
-                isPlay = true;
-                CommandView::Get().PlayExplode2(homing.TargetCentre(), 1.67f);
-            }
-        }
+        homing.FlyAndShowArrival(context, Self(), go);
     }
     else if (status == CommandStatus::End)
         CommandView::Get().PlaneEnd(go);

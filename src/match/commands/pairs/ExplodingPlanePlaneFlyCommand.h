@@ -16,7 +16,6 @@ public:
 
     int planeIndex = 0;
     bool isCreateView = false;
-    bool isPlay = false;
     int go = 0;
     PlaneHoming homing;
 

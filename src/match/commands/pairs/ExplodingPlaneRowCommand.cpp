@@ -3,6 +3,7 @@
 #include "match/commands/CommandUtil.h"
 #include "match/commands/specials/ExplodingRocketFlyCommand.h"
 #include "match/commands/ExplodingSystem.h"
+#include "match/commands/specials/ExplodingRowCommand.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ namespace Orvik::Match
 
 ExplodingPlaneRowCommand::ExplodingPlaneRowCommand(int index1, int index2)
     : PlaneCarryCommand(index1, index2,
-                        Carry{Constant::ExploderType::RowPlane, Constant::ExploderType::Row, 4, false, false, false})
+                        Carry{.planeType = Constant::ExploderType::RowPlane, .carried = Constant::ExploderType::Row, .maxTries = 4})
 {
 }
 
@@ -22,13 +23,7 @@ void ExplodingPlaneRowCommand::RunningLogic(BoardContext& context)
     else if (status == CommandStatus::Running)
     {
         if (!ReachedTarget(context)) return;
-        const int r = targetIndex / 9, c = targetIndex % 9;
-        leftItemList.clear();
-        rightItemList.clear();
-        for (int col = c - 1; col >= 0; --col)
-            leftItemList.push_back(r * 9 + col);
-        for (int col = c + 1; col <= 8; ++col)
-            rightItemList.push_back(r * 9 + col);
+        ExplodingRowCommand::RowCells(targetIndex, leftItemList, rightItemList);
         maxDelay = static_cast<int>(std::max(leftItemList.size(), rightItemList.size())) - 1;
         NextStatus(CommandStatus::End);
     }
@@ -40,7 +35,7 @@ void ExplodingPlaneRowCommand::RunningLogic(BoardContext& context)
             if (t == 0)
             {
                 CommandView::Get().StopSound(playSound);
-                CommandUtil::PlaySound(58);
+                CommandUtil::PlaySound(SoundId::PlaneLand);
                 const DestroyInfo info = ExplodingSystem::DelayInfo(3 * maxDelay + 10);
                 ExplodingSystem::TryExplodeItem(context, targetIndex, &info, Self(), 1, 0, -1);
             }
@@ -62,7 +57,7 @@ void ExplodingPlaneRowCommand::RunningLogic(BoardContext& context)
 void ExplodingPlaneRowCommand::EndView(BoardContext& context)
 {
     if (!FirstEndView()) return;
-    CommandUtil::PlaySound(21);
+    CommandUtil::PlaySound(SoundId::LineExplode);
     ExplodingRocketFlyCommand::PlayRow(context, CommandUtil::CellPos(targetIndex));
     CommandView::Get().PlayExplode2(CommandUtil::CellPos(targetIndex), 1.67f);
     CommandView::Get().PlaneEnd(go);

@@ -12,7 +12,10 @@ namespace Orvik::Match
 ExplodingPlaneSquareCommand::ExplodingPlaneSquareCommand(int index1, int index2)
     : PlaneCarryCommand(
           index1, index2,
-          Carry{Constant::ExploderType::SquarePlane, Constant::ExploderType::Square, -1, false, true, true})
+          Carry{.planeType = Constant::ExploderType::SquarePlane,
+                .carried = Constant::ExploderType::Square,
+                .hitAsCommand = true,
+                .reflyOnLost = true})
 {
 }
 
@@ -28,13 +31,13 @@ void ExplodingPlaneSquareCommand::RunningLogic(BoardContext& context)
     else if (status == CommandStatus::End)
     {
         CommandView::Get().StopSound(playSound);
-        CommandUtil::PlaySound(58);
-        const int r = targetIndex / 9, c = targetIndex % 9;
+        CommandUtil::PlaySound(SoundId::PlaneLand);
+        const int r = RowOf(targetIndex), c = ColOf(targetIndex);
         std::vector<int> cells;
         auto take = [&](int row, int col)
         {
             if (BoardContext::IsCoordInRange(row, col) && context.IsTileEnable(row, col))
-                cells.push_back(row * 9 + col);
+                cells.push_back(IndexOf(row, col));
         };
         for (int row = r - 1; row <= r + 1; ++row)
             for (int col = c - 1; col <= c + 1; ++col)
@@ -68,7 +71,7 @@ void ExplodingPlaneSquareCommand::EndView(BoardContext& context)
     CommandView::Get().PlayExplode(position, 1.3f);
     CommandView::Get().PlayPrimaryShake();
     CommandView::Get().PlaneEnd(go);
-    CommandUtil::PlaySound(23);
+    CommandUtil::PlaySound(SoundId::SquareExplode);
 }
 
 } // namespace Orvik::Match

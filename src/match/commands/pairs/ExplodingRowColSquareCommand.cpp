@@ -29,18 +29,18 @@ void ExplodingRowColSquareCommand::RunningLogic(BoardContext& context)
 {
     if (status == CommandStatus::Start)
     {
-        const int r = itemIndex2 / 9;
-        const int c = itemIndex2 % 9;
+        const int r = RowOf(itemIndex2);
+        const int c = ColOf(itemIndex2);
         auto add = [&](std::vector<int>& step, int row, int col) {
             if (!BoardContext::IsCoordInRange(row, col)) return;
-            const int cell = row * 9 + col;
+            const int cell = IndexOf(row, col);
             if (cell == itemIndex1 || cell == itemIndex2) return;
             if (std::find(step.begin(), step.end(), cell) == step.end()) step.push_back(cell);
         };
         for (int s = 0;; ++s)
         {
             const bool left = c - 1 - s >= 0;
-            const bool right = c + 1 + s <= 8;
+            const bool right = c + 1 + s < BoardCols;
             if (!left && !right) break;
             std::vector<int> step;
             if (left)
@@ -55,7 +55,7 @@ void ExplodingRowColSquareCommand::RunningLogic(BoardContext& context)
             for (int dc : {0, -1, 1}) add(step, r - 1 - s, c + dc);
             topList.push_back(step);
         }
-        for (int s = 0; r + 1 + s <= 10; ++s)
+        for (int s = 0; r + 1 + s < BoardRows; ++s)
         {
             std::vector<int> step;
             for (int dc : {0, -1, 1}) add(step, r + 1 + s, c + dc);
@@ -64,7 +64,7 @@ void ExplodingRowColSquareCommand::RunningLogic(BoardContext& context)
         maxDelay = static_cast<int>(targetItems.size()) - 1;
         if (ItemData* item = context.GetItem(itemIndex2)) item->AddStatus(ItemStatusType::Destroy);
         if (ItemData* item = context.GetItem(itemIndex1)) item->AddStatus(ItemStatusType::Destroy);
-        CommandUtil::PlaySound(32);
+        CommandUtil::PlaySound(SoundId::LineSquareExplode);
         NextStatus(CommandStatus::Running);
     }
     else if (status == CommandStatus::Running)
@@ -84,24 +84,14 @@ void ExplodingRowColSquareCommand::RunningLogic(BoardContext& context)
             if (s < topList.size())
                 for (int cell : topList[s]) explodingWaitingMap.Set(cell, 0);
             if (s < botList.size())
-                for (int cell : botList[s])
-                {
-                    ExplodingSystem::TryExplodeItem(context, cell, nullptr, Self(), 1, 0, -1);
-                    ExplodingColCommand::LockItemTemp(context, cell, tempLockItemMap);
-                }
+                for (int cell : botList[s]) ExplodingColCommand::StrikeAndLock(context, cell, tempLockItemMap, Self());
         }
         ++time;
-        ExplodingColCommand::ExplodeWaitingItems(context, explodingWaitingMap, tempLockItemMap, Self());
-        ExplodingColCommand::UnlockTempItems(context, tempLockItemMap);
+        ExplodingColCommand::StepWave(context, explodingWaitingMap, tempLockItemMap, Self());
     }
     else if (status == CommandStatus::End)
     {
-        // Locks made in the last frames would outlive the command: release them here.
-        tempLockItemMap.ForEach([&](int cell, int&) {
-            ItemData* item = context.GetItem(cell);
-            if (item && item->GetStatus() == ItemStatusType::ExplodingLock) item->AddStatus(ItemStatusType::None);
-        });
-        tempLockItemMap.Clear();
+        ExplodingColCommand::ReleaseLocks(context, tempLockItemMap);
         NextStatus(CommandStatus::Destroy);
     }
 }
@@ -111,8 +101,8 @@ void ExplodingRowColSquareCommand::RunningView(BoardContext& context, IBoardView
     if (status != CommandStatus::Start) return;
     if (IItemView* v1 = CommandUtil::ItemViewOf(contextView, itemIndex1)) v1->PlayExploderDestroy();
     if (IItemView* v2 = CommandUtil::ItemViewOf(contextView, itemIndex2)) v2->PlayExploderDestroy();
-    const float r = static_cast<float>(itemIndex2 / 9);
-    const float c = static_cast<float>(itemIndex2 % 9);
+    const float r = static_cast<float>(RowOf(itemIndex2));
+    const float c = static_cast<float>(ColOf(itemIndex2));
     for (float dr : {-1.0f, 0.0f, 1.0f}) ExplodingRocketFlyCommand::PlayRow(context, CommandUtil::CellPos(r + dr, c));
     for (float dc : {1.0f, 0.0f, -1.0f}) ExplodingRocketFlyCommand::PlayCol(context, CommandUtil::CellPos(r, c + dc));
 }

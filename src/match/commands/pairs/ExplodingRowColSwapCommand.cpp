@@ -3,6 +3,7 @@
 #include "match/commands/CommandUtil.h"
 #include "match/commands/specials/ExplodingRocketFlyCommand.h"
 #include "match/commands/ExplodingSystem.h"
+#include "match/commands/specials/ExplodingRowCommand.h"
 
 #include <algorithm>
 
@@ -19,18 +20,14 @@ void ExplodingRowColSwapCommand::RunningLogic(BoardContext& context)
 {
     if (status == CommandStatus::Start)
     {
-        const int r = itemIndex2 / 9;
-        const int c = itemIndex2 % 9;
-        for (int col = c - 1; col >= 0; --col) rowLeftList.push_back(r * 9 + col);
-        for (int col = c + 1; col <= 8; ++col) rowRightList.push_back(r * 9 + col);
-        for (int row = r - 1; row >= 0; --row) colUpList.push_back(row * 9 + c);
-        for (int row = r + 1; row <= 10; ++row) colDownList.push_back(row * 9 + c);
+        ExplodingRowCommand::RowCells(itemIndex2, rowLeftList, rowRightList);
+        ExplodingColCommand::ColumnCells(itemIndex2, colUpList, colDownList);
         maxDelay = static_cast<int>(std::max({rowLeftList.size(), rowRightList.size(), colUpList.size(),
                                               colDownList.size()})) -
                    1;
         if (ItemData* item = context.GetItem(itemIndex2)) item->AddStatus(ItemStatusType::Destroy);
         if (ItemData* item = context.GetItem(itemIndex1)) item->AddStatus(ItemStatusType::Destroy);
-        CommandUtil::PlaySound(31);
+        CommandUtil::PlaySound(SoundId::LineLineExplode);
         NextStatus(CommandStatus::Running);
     }
     else if (status == CommandStatus::Running)
@@ -44,12 +41,8 @@ void ExplodingRowColSwapCommand::RunningLogic(BoardContext& context)
         if (t % 3 == 0)
         {
             const size_t k = static_cast<size_t>(t / 3);
-            if (k < colUpList.size()) explodingWaitingMap.Set(colUpList[k], 0);
-            if (k < colDownList.size())
-            {
-                ExplodingSystem::TryExplodeItem(context, colDownList[k], nullptr, Self(), 1, 0, -1);
-                ExplodingColCommand::LockItemTemp(context, colDownList[k], tempLockItemMap);
-            }
+            ExplodingColCommand::SweepColumnStep(context, colUpList, colDownList, k, explodingWaitingMap,
+                                                 tempLockItemMap, Self());
             const DestroyInfo info = ExplodingSystem::DelayInfo(maxDelay * 3 - t + 10);
             for (const std::vector<int>* list : {&rowLeftList, &rowRightList})
                 if (k < list->size())
@@ -60,17 +53,11 @@ void ExplodingRowColSwapCommand::RunningLogic(BoardContext& context)
                 }
         }
         ++time;
-        ExplodingColCommand::ExplodeWaitingItems(context, explodingWaitingMap, tempLockItemMap, Self());
-        ExplodingColCommand::UnlockTempItems(context, tempLockItemMap);
+        ExplodingColCommand::StepWave(context, explodingWaitingMap, tempLockItemMap, Self());
     }
     else if (status == CommandStatus::End)
     {
-        // Locks made in the last frames would outlive the command: release them here.
-        tempLockItemMap.ForEach([&](int cell, int&) {
-            ItemData* item = context.GetItem(cell);
-            if (item && item->GetStatus() == ItemStatusType::ExplodingLock) item->AddStatus(ItemStatusType::None);
-        });
-        tempLockItemMap.Clear();
+        ExplodingColCommand::ReleaseLocks(context, tempLockItemMap);
         NextStatus(CommandStatus::Destroy);
     }
 }

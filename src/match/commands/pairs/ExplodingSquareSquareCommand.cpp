@@ -32,13 +32,13 @@ void ExplodingSquareSquareCommand::RunningLogic(BoardContext& context)
     }
     else if (status == CommandStatus::End)
     {
-        const int r = itemIndex2 / 9;
-        const int c = itemIndex2 % 9;
+        const int r = RowOf(itemIndex2);
+        const int c = ColOf(itemIndex2);
         std::vector<int> area;
         for (int row = r - 4; row <= r + 4; ++row)
             for (int col = c - 4; col <= c + 4; ++col)
                 if (BoardContext::IsCoordInRange(row, col) && context.IsTileEnable(row, col))
-                    area.push_back(row * 9 + col);
+                    area.push_back(IndexOf(row, col));
         ExplodingSystem::CheckSendActivityCollect(context, itemIndex2, context.CheckActivityNeedChessType(area), -1,
                                                   this);
         const DestroyInfo info = ExplodingSystem::DelayInfo(20);

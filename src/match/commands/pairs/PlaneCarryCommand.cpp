@@ -9,6 +9,7 @@ namespace Orvik::Match
 PlaneCarryCommand::PlaneCarryCommand(int index1, int index2, const Carry& carry)
     : CommandBase(index2), itemIndex1(index1), itemIndex2(index2), m_Carry(carry)
 {
+    homing.cell = index2;
     homing.hasCheckAround = true;
     homing.exploderType = carry.planeType;
     homing.maxTries = carry.maxTries;
@@ -42,8 +43,8 @@ void PlaneCarryCommand::RunningView(BoardContext& context, IBoardView* contextVi
 void PlaneCarryCommand::TakeOff(BoardContext& context)
 {
     if (m_Carry.reflyOnLost) homing.reflyOnLost = true;
-    CommandUtil::PlaySound(56);
-    playSound = CommandUtil::PlaySound(30, 1.0f, true);
+    CommandUtil::PlaySound(SoundId::PlaneTakeOff);
+    playSound = CommandUtil::PlaySound(SoundId::PlaneCarryFlight, 1.0f, true);
     NextStatus(CommandStatus::Running);
     if (m_Carry.hitAsCommand)
         PlaneTakeOff::HitCross(context, itemIndex1, itemIndex2, this, nullptr);

@@ -13,12 +13,12 @@ namespace Orvik::Match
 void PlaneTakeOff::HitCross(BoardContext& context, int itemIndex1, int itemIndex2, const IBoardCommand* reporter,
                             const char* reporterName)
 {
-    const int r = itemIndex2 / 9, c = itemIndex2 % 9;
+    const int r = RowOf(itemIndex2), c = ColOf(itemIndex2);
     std::vector<int> cross;
     const int cells[5][2] = {{r - 1, c}, {r, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
     for (const auto& rc : cells)
         if (BoardContext::IsCoordInRange(rc[0], rc[1]) && context.IsTileEnable(rc[0], rc[1]))
-            cross.push_back(rc[0] * 9 + rc[1]);
+            cross.push_back(IndexOf(rc[0], rc[1]));
     if (!cross.empty())
     {
         const int count = context.CheckActivityNeedChessType(cross);

@@ -5,6 +5,7 @@
 #include "match/commands/CommandUtil.h"
 #include "match/commands/Match3Const.h"
 #include "match/commands/props/PropMatchLogic.h"
+#include "match/commands/props/PropUse.h"
 #include "match/commands/SessionEventSource.h"
 #include "match/model/events/LevelEvents.h"
 #include "match/model/events/MatchEvents.h"
@@ -16,15 +17,6 @@ namespace Orvik::Match
 
 namespace
 {
-void PublishComplete(BoardContext& context, Constant::PropType prop)
-{
-    if (const auto& make = SessionEventSource::Get().usePropComplete)
-        if (BoardEventBus* bus = context.Events()) bus->Fire(&context, make(prop));
-}
-void PublishSuccess(BoardContext& context)
-{
-    CommandUtil::Fire(context, &context, UsePropResultEventArgs::Create(UsePropResultEventArgs::UseType::success));
-}
 // The darts' "idle" jolts the board at its "zhendong" event. The moments are published
 // here on the frame clock, one per event, so a headless board publishes them in the same
 // frames as a drawn one, whose animation has the same clip.
@@ -37,10 +29,6 @@ void PublishShakes(BoardContext& context)
                                                    {DartsShakeFrames}))
         bus->FireDelay(nullptr, UsingPropActionEventArgs::Create(), frames);
 }
-void Track(int type, int cell)
-{
-    if (const auto& track = SessionEventSource::Get().useItemTrack) track(type, cell);
-}
 } // namespace
 
 UseDartsCommand::UseDartsCommand(int index) : CommandBase(index) { Duration = Match3Const::DartsAnimationTime; }
@@ -49,18 +37,18 @@ void UseDartsCommand::RunningLogic(BoardContext& context)
 {
     if (status == CommandStatus::Start)
     {
-        const int row = itemIndex / 9;
+        const int row = RowOf(itemIndex);
         aniIndex = row * 9;
         removeList.clear();
-        for (int col = 0; col < 9; ++col) removeList.push_back(row * 9 + col);
+        for (int col = 0; col < BoardCols; ++col) removeList.push_back(IndexOf(row, col));
         NextStatus(CommandStatus::Running);
     }
     else if (status == CommandStatus::End)
     {
         CommandUtil::Fire(context, &context,
                           PropRemoveBlockerEventArgs::Create(std::make_shared<std::vector<int>>(removeList)));
-        PublishSuccess(context);
-        Track(2, itemIndex);
+        PropUse::PublishSuccess(context);
+        PropUse::Track(2, itemIndex);
         NextStatus(CommandStatus::Destroy);
     }
 }
@@ -68,13 +56,13 @@ void UseDartsCommand::RunningLogic(BoardContext& context)
 void UseDartsCommand::RunningView(BoardContext& context, IBoardView* contextView)
 {
     if (status == CommandStatus::Start)
-        PublishComplete(context, Constant::PropType::Row);
+        PropUse::PublishComplete(context, Constant::PropType::Row);
     else if (status == CommandStatus::Running && Duration <= 17 && !hasPlay)
     {
         hasPlay = true;
         CommandView::Get().PlayDartsAnimation(aniIndex);
         PublishShakes(context);
-        CommandUtil::PlaySound(71);
+        CommandUtil::PlaySound(SoundId::Darts);
     }
 }
 

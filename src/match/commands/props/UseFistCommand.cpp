@@ -3,6 +3,7 @@
 #include "match/commands/CommandUtil.h"
 #include "match/commands/Match3Const.h"
 #include "match/commands/props/PropMatchLogic.h"
+#include "match/commands/props/PropUse.h"
 #include "match/commands/SessionEventSource.h"
 #include "match/model/events/LevelEvents.h"
 #include "match/model/events/MatchEvents.h"
@@ -11,23 +12,6 @@
 
 namespace Orvik::Match
 {
-
-namespace
-{
-void PublishComplete(BoardContext& context, Constant::PropType prop)
-{
-    if (const auto& make = SessionEventSource::Get().usePropComplete)
-        if (BoardEventBus* bus = context.Events()) bus->Fire(&context, make(prop));
-}
-void PublishSuccess(BoardContext& context)
-{
-    CommandUtil::Fire(context, &context, UsePropResultEventArgs::Create(UsePropResultEventArgs::UseType::success));
-}
-void Track(int type, int cell)
-{
-    if (const auto& track = SessionEventSource::Get().useItemTrack) track(type, cell);
-}
-} // namespace
 
 UseFistCommand::UseFistCommand(int index) : CommandBase(index) { Duration = Match3Const::FistAnimationTime; }
 
@@ -50,10 +34,10 @@ void UseFistCommand::RunningLogic(BoardContext& context)
     }
     else if (status == CommandStatus::End)
     {
-        PublishSuccess(context);
+        PropUse::PublishSuccess(context);
         if (const auto& make = SessionEventSource::Get().useFistProp)
             if (BoardEventBus* bus = context.Events()) bus->Fire(this, make());
-        Track(3, itemIndex);
+        PropUse::Track(3, itemIndex);
         NextStatus(CommandStatus::Destroy);
     }
 }
@@ -67,10 +51,10 @@ void UseFistCommand::RunningView(BoardContext& context, IBoardView* contextView)
     }
     else if (status == CommandStatus::End)
     {
-        CommandUtil::PlaySound(72);
+        CommandUtil::PlaySound(SoundId::Fist);
         CommandView::Get().PlayViewActionByFist();
     }
-    if (status == CommandStatus::Start) PublishComplete(context, Constant::PropType::Col);
+    if (status == CommandStatus::Start) PropUse::PublishComplete(context, Constant::PropType::Col);
 }
 
 } // namespace Orvik::Match

@@ -57,7 +57,7 @@ void UseRefreshCommand::RunningView(BoardContext& context, IBoardView* contextVi
     if (status == CommandStatus::Start)
     {
         CommandView::Get().PlayRefreshAnimation();
-        CommandUtil::PlaySound(36);
+        CommandUtil::PlaySound(SoundId::Refresh);
         if (const auto& make = SessionEventSource::Get().usePropComplete)
             if (BoardEventBus* bus = context.Events()) bus->Fire(&context, make(Constant::PropType::Refresh));
     }

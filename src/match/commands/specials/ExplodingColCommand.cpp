@@ -20,10 +20,7 @@ void ExplodingColCommand::RunningLogic(BoardContext& context)
 {
     if (status == CommandStatus::Start)
     {
-        const int row = itemIndex / 9;
-        const int col = itemIndex % 9;
-        for (int r = row - 1; r >= 0; --r) topItemList.push_back(r * 9 + col);
-        for (int r = row + 1; r <= 10; ++r) botItemList.push_back(r * 9 + col);
+        ColumnCells(itemIndex, topItemList, botItemList);
         if (ItemData* item = context.GetItem(itemIndex)) item->AddStatus(ItemStatusType::Destroy);
         NextStatus(CommandStatus::Running);
         Step(context);
@@ -39,18 +36,53 @@ void ExplodingColCommand::Step(BoardContext& context)
     const int t = time;
     if (t == 0) ExplodingSystem::TryExplodeExploder(context, itemIndex, -1, -1, false);
     if (t % 3 == 0)
-    {
-        const size_t k = static_cast<size_t>(t / 3);
-        if (k < topItemList.size()) explodingWaitingMap.Set(topItemList[k], 0);
-        if (k < botItemList.size())
-        {
-            ExplodingSystem::TryExplodeItem(context, botItemList[k], nullptr, Self(), 1, 0, -1);
-            LockItemTemp(context, botItemList[k], tempLockItemMap);
-        }
-    }
+        SweepColumnStep(context, topItemList, botItemList, static_cast<size_t>(t / 3), explodingWaitingMap,
+                        tempLockItemMap, Self());
     ++time;
-    ExplodeWaitingItems(context, explodingWaitingMap, tempLockItemMap, Self());
-    UnlockTempItems(context, tempLockItemMap);
+    StepWave(context, explodingWaitingMap, tempLockItemMap, Self());
+}
+
+void ExplodingColCommand::ColumnCells(int cell, std::vector<int>& up, std::vector<int>& down)
+{
+    const int row = RowOf(cell);
+    const int col = ColOf(cell);
+    up.clear();
+    down.clear();
+    for (int r = row - 1; r >= 0; --r) up.push_back(IndexOf(r, col));
+    for (int r = row + 1; r < BoardRows; ++r) down.push_back(IndexOf(r, col));
+}
+
+void ExplodingColCommand::SweepColumnStep(BoardContext& context, const std::vector<int>& up,
+                                          const std::vector<int>& down, size_t k, WaveMap& waitingCheckMap,
+                                          WaveMap& tempLockMap, const CommandPtr& explodingCmd)
+{
+    if (k < up.size()) waitingCheckMap.Set(up[k], 0);
+    if (k < down.size()) StrikeAndLock(context, down[k], tempLockMap, explodingCmd);
+}
+
+void ExplodingColCommand::StrikeAndLock(BoardContext& context, int cell, WaveMap& tempLockMap,
+                                        const CommandPtr& explodingCmd)
+{
+    ExplodingSystem::TryExplodeItem(context, cell, nullptr, explodingCmd, 1, 0, -1);
+    LockItemTemp(context, cell, tempLockMap);
+}
+
+void ExplodingColCommand::StepWave(BoardContext& context, WaveMap& waitingCheckMap, WaveMap& tempLockMap,
+                                   const CommandPtr& explodingCmd)
+{
+    ExplodeWaitingItems(context, waitingCheckMap, tempLockMap, explodingCmd);
+    UnlockTempItems(context, tempLockMap);
+}
+
+void ExplodingColCommand::ReleaseLocks(BoardContext& context, WaveMap& tempLockMap)
+{
+    tempLockMap.ForEach(
+        [&](int cell, int&)
+        {
+            ItemData* item = context.GetItem(cell);
+            if (item && item->GetStatus() == ItemStatusType::ExplodingLock) item->AddStatus(ItemStatusType::None);
+        });
+    tempLockMap.Clear();
 }
 
 void ExplodingColCommand::LockItemTemp(BoardContext& context, int index, WaveMap& tempLockMap)
@@ -78,8 +110,7 @@ void ExplodingColCommand::ExplodeWaitingItems(BoardContext& context, WaveMap& wa
         bool remove = false;
         if ((item && !item->IsEmpty()) || (board && !board->IsEmpty()))
         {
-            ExplodingSystem::TryExplodeItem(context, index, nullptr, explodingCmd, 1, 0, -1);
-            LockItemTemp(context, index, tempLockMap);
+            StrikeAndLock(context, index, tempLockMap, explodingCmd);
             remove = true;
         }
         if (tries > 2) remove = true;
@@ -109,7 +140,7 @@ void ExplodingColCommand::RunningView(BoardContext& context, IBoardView* context
 {
     if (status != CommandStatus::Start) return;
     if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex)) view->PlayExploderDestroy();
-    CommandUtil::PlaySound(21);
+    CommandUtil::PlaySound(SoundId::LineExplode);
     if (context.IsBonusState)
         CommandUtil::Fire(context, &context,
                           CoinFlyToObjEventArgs::Create(

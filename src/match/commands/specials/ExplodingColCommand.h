@@ -24,6 +24,19 @@ public:
     static void ExplodeWaitingItems(BoardContext& context, WaveMap& waitingCheckMap, WaveMap& tempLockMap,
                                     const CommandPtr& explodingCmd);
     static void UnlockTempItems(BoardContext& context, WaveMap& tempLockMap);
+    // The cells of the column through cell, outward: up (toward row 0) and down.
+    static void ColumnCells(int cell, std::vector<int>& up, std::vector<int>& down);
+    // Step k of a column sweep: the k-th cell above starts waiting for something to hit,
+    // the k-th cell below is struck at once and locked.
+    static void SweepColumnStep(BoardContext& context, const std::vector<int>& up, const std::vector<int>& down,
+                                size_t k, WaveMap& waitingCheckMap, WaveMap& tempLockMap,
+                                const CommandPtr& explodingCmd);
+    static void StrikeAndLock(BoardContext& context, int cell, WaveMap& tempLockMap, const CommandPtr& explodingCmd);
+    // The end of every frame of a wave: waiting cells that filled are struck, old locks go.
+    static void StepWave(BoardContext& context, WaveMap& waitingCheckMap, WaveMap& tempLockMap,
+                         const CommandPtr& explodingCmd);
+    // Locks made in the last frames would outlive the command: released at its end.
+    static void ReleaseLocks(BoardContext& context, WaveMap& tempLockMap);
 
     std::vector<int> topItemList;
     std::vector<int> botItemList;

@@ -113,7 +113,7 @@ void ExplodingMagnetCommand::RunningLogic(BoardContext& context)
         CalcTargetColor(context);
         if (ItemData* item = context.GetItem(itemIndex1)) item->AddStatus(ItemStatusType::Destroy);
         currentTargetIndex = -1;
-        CommandUtil::PlaySound(25);
+        CommandUtil::PlaySound(SoundId::MagnetCharge);
         NextStatus(CommandStatus::Running);
     }
     else if (status == CommandStatus::Running)
@@ -155,7 +155,7 @@ void ExplodingMagnetCommand::RunningView(BoardContext& context, IBoardView* cont
         if (currentTargetIndex != -1)
         {
             m_Lines.DrawLine(itemIndex1, currentTargetIndex, false);
-            if (index % 3 == 0) CommandUtil::PlaySound(26);
+            if (index % 3 == 0) CommandUtil::PlaySound(SoundId::MagnetPick);
             ++index;
         }
         m_Lines.Step(context, contextView, false);
@@ -164,7 +164,7 @@ void ExplodingMagnetCommand::RunningView(BoardContext& context, IBoardView* cont
     {
         if (view) view->StopMagnetEffect();
         CommandView::Get().PlayMagnetExplode(CommandUtil::CellPos(itemIndex1));
-        CommandUtil::PlaySound(27);
+        CommandUtil::PlaySound(SoundId::MagnetExplode);
         if (context.IsBonusState)
             CommandUtil::Fire(context, &context,
                               CoinFlyToObjEventArgs::Create(

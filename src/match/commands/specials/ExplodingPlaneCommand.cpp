@@ -3,7 +3,6 @@
 #include "match/commands/CommandUtil.h"
 #include "match/commands/ExplodingSystem.h"
 #include "match/model/events/MatchEvents.h"
-#include "platform/core/Log.h"
 
 #include <algorithm>
 
@@ -12,12 +11,7 @@ namespace Orvik::Match
 
 using Constant::ExploderType;
 
-ExplodingPlaneCommand::ExplodingPlaneCommand(int index) : CommandBase(index), itemIndex1(index) {}
-
-void ExplodingPlaneCommand::CheckPlaneTargetItem(BoardContext& context)
-{
-    PlaneTargetItem = context.GetItem(context.GetTargetItem(Self(), false, ExploderType::None));
-}
+ExplodingPlaneCommand::ExplodingPlaneCommand(int index) : CommandBase(index), itemIndex1(index) { homing.cell = index; }
 
 void ExplodingPlaneCommand::checkPlaneBombList(BoardContext& context)
 {
@@ -49,105 +43,26 @@ void ExplodingPlaneCommand::PLaneBomb(BoardContext& context)
     ExplodingSystem::TryExplodeExploder(context, itemIndex1, -1, -1, false);
 }
 
-void ExplodingPlaneCommand::UpdateRunningInnerState(BoardContext& context)
-{
-    switch (runningInnerState)
-    {
-    case InnerState::Start:
-        ++time;
-        if (time < 6) return;
-        if (!hasDestroy)
-        {
-            hasDestroy = true;
-            CheckPlaneTargetItem(context);
-            PLaneBomb(context);
-        }
-        if (!context.CheckHasTarget(Self())) runningInnerState = InnerState::ReFly;
-        return;
-    case InnerState::Flying:
-        ++time;
-        if (!context.CheckHasTarget(Self())) runningInnerState = InnerState::ReFly;
-        return;
-    case InnerState::ReFly: CheckFlyAgain(context); return;
-    case InnerState::Success: NextStatus(CommandStatus::End); return;
-    }
-}
-
-void ExplodingPlaneCommand::CheckFlyAgain(BoardContext& context)
-{
-    if (tryCount <= 3)
-    {
-        ++tryCount;
-        context.TargetTryAgain(Self(), false, ExploderType::None);
-        flight.Retarget(0.17f);
-    }
-    runningInnerState = InnerState::Flying;
-}
-
-Vector3 ExplodingPlaneCommand::TargetCentre() const
-{
-    if (!PlaneTargetItem) return targetPos;
-    const float row = static_cast<float>(PlaneTargetItem->Coord().x);
-    const float col = static_cast<float>(PlaneTargetItem->Coord().y);
-    Vector3 point = CommandUtil::CellPos(row, col);
-    if (PlaneTargetItem->IsBigGridBlocker()) point = CommandUtil::CellPos(row + 0.5f, col + 0.5f);
-    if (PlaneTargetItem->IsThreeMult3Blocker()) point = CommandUtil::CellPos(row + 1.0f, col + 1.0f);
-    return point;
-}
-
-void ExplodingPlaneCommand::TargetPointInput(BoardContext& context)
-{
-    const int idx = context.GetPlaneTargetItemIndex(Self(), false, ExploderType::None);
-    if (idx != -1 && tryCount <= 4) PlaneTargetItem = context.GetItem(idx);
-    targetPos = TargetCentre();
-}
-
-void ExplodingPlaneCommand::Flying(BoardContext& context)
-{
-    TargetPointInput(context);
-    bool arrived = flight.Step(targetPos);
-    if (!arrived && ++flightSteps >= MaxFlightSteps)
-    {
-        Platform::Log::Warning("plane flight of cell {0} did not arrive after {1} steps; landing on its target",
-                               itemIndex1, flightSteps);
-        flight.position = targetPos;
-        arrived = true;
-    }
-    CommandView::Get().PlaneMove(go, flight.position, flight.orientation, flight.scale);
-    if (arrived)
-    {
-        PlayArrival();
-        runningInnerState = InnerState::Success;
-    }
-}
-
-void ExplodingPlaneCommand::PlayArrival()
-{
-    isPlay = true;
-    CommandView::Get().PlayExplode2(TargetCentre(), 1.67f);
-}
-
 void ExplodingPlaneCommand::RunningLogic(BoardContext& context)
 {
     if (status == CommandStatus::Start)
     {
         NextStatus(CommandStatus::Running);
-        CommandUtil::PlaySound(56);
-        playSound = CommandUtil::PlaySound(57, 1.0f, true);
+        CommandUtil::PlaySound(SoundId::PlaneTakeOff);
+        playSound = CommandUtil::PlaySound(SoundId::PlaneFlight, 1.0f, true);
     }
     else if (status == CommandStatus::Running)
-        UpdateRunningInnerState(context);
+    {
+        if (homing.HasArrived())
+            NextStatus(CommandStatus::End);
+        else
+            homing.Update(context, Self(), [&] { PLaneBomb(context); });
+    }
     else if (status == CommandStatus::End)
     {
         CommandView::Get().StopSound(playSound);
-        CommandUtil::PlaySound(58);
-        if (PlaneTargetItem)
-        {
-            const int idx = PlaneTargetItem->Index();
-            const int n = context.CheckActivityNeedChessType(*PlaneTargetItem);
-            ExplodingSystem::TryExplodeItem(context, idx, nullptr, Self(), 1, 0, -1);
-            ExplodingSystem::CheckSendActivityCollect(context, idx, n, idx, this);
-        }
+        CommandUtil::PlaySound(SoundId::PlaneLand);
+        homing.HitTarget(context, Self(), this);
         context.RemovePlaneCommand(Self());
         NextStatus(CommandStatus::Destroy);
     }
@@ -158,7 +73,7 @@ void ExplodingPlaneCommand::RunningView(BoardContext& context, IBoardView* conte
     if (status == CommandStatus::Start)
     {
         const Vector3 position = CommandUtil::CellPos(itemIndex1);
-        flight.position = position;
+        homing.flight.position = position;
         go = CommandView::NextHandle();
         CommandView::Get().PlaneStart(go, position);
         CommandView::Get().PlayPlane(position, 2.2f);
@@ -170,12 +85,7 @@ void ExplodingPlaneCommand::RunningView(BoardContext& context, IBoardView* conte
                                   Constant::GetRewardCoinNum(Constant::PassLeveLRewardType::PlaneExploder), nullptr));
     }
     else if (status == CommandStatus::Running)
-    {
-        if ((runningInnerState == InnerState::Start || runningInnerState == InnerState::Flying) && CanStartFly())
-            Flying(context);
-        else if (runningInnerState == InnerState::Success && !isPlay)
-            PlayArrival();
-    }
+        homing.FlyAndShowArrival(context, Self(), go);
     else if (status == CommandStatus::End)
         CommandView::Get().PlaneEnd(go);
 }

@@ -5,7 +5,7 @@
 // Exploding list.
 
 #include "match/commands/CommandBase.h"
-#include "match/commands/specials/PlaneFlight.h"
+#include "match/commands/specials/PlaneHoming.h"
 
 #include <vector>
 
@@ -18,48 +18,25 @@ class ExplodingPlaneCommand final : public CommandBase
 {
     ORVIK_COMMAND(ExplodingPlaneCommand)
 public:
-    enum class InnerState : int32_t
-    {
-        Start = 0,
-        Flying = 1,
-        ReFly = 2,
-        Success = 3,
-    };
+    using InnerState = PlaneHoming::InnerState;
     // A flight that has not arrived after this many steps lands where it is aimed.
-    static constexpr int MaxFlightSteps = 900;
+    static constexpr int MaxFlightSteps = PlaneHoming::MaxFlightSteps;
 
     explicit ExplodingPlaneCommand(int itemIndex1);
 
-    bool CanStartFly() const { return time > 5; }
-
     int itemIndex1 = -1;
-    const ItemData* PlaneTargetItem = nullptr; // the target cell's piece entity (cells keep their entities)
     std::vector<const ItemData*> PlaneBombList;
-    bool hasDestroy = false;
-    int tryCount = 0;
-    InnerState runningInnerState = InnerState::Start;
-    int time = 0;
     int playSound = 0;
-    int go = 0; // handle of the flying plane view
-    bool isPlay = false;
-    Vector3 targetPos;
-    PlaneFlight flight;
-    int flightSteps = 0;
+    int go = 0;         // handle of the flying plane view
+    PlaneHoming homing; // target (PlaneTargetItem: the target cell's piece entity), retargets, flight
 
 protected:
     void RunningLogic(BoardContext& context) override;
     void RunningView(BoardContext& context, IBoardView* contextView) override;
 
 private:
-    void CheckPlaneTargetItem(BoardContext& context);
     void checkPlaneBombList(BoardContext& context);
     void PLaneBomb(BoardContext& context);
-    void UpdateRunningInnerState(BoardContext& context);
-    void CheckFlyAgain(BoardContext& context);
-    void Flying(BoardContext& context);
-    void TargetPointInput(BoardContext& context);
-    Vector3 TargetCentre() const;
-    void PlayArrival();
 };
 
 } // namespace Orvik::Match

@@ -16,14 +16,21 @@ ExplodingRowCommand::ExplodingRowCommand(int index) : CommandBase(index), itemIn
     Duration = Match3Const::ExplodingRowFrame;
 }
 
+void ExplodingRowCommand::RowCells(int cell, std::vector<int>& left, std::vector<int>& right)
+{
+    const int row = RowOf(cell);
+    const int col = ColOf(cell);
+    left.clear();
+    right.clear();
+    for (int c = col - 1; c >= 0; --c) left.push_back(IndexOf(row, c));
+    for (int c = col + 1; c < BoardCols; ++c) right.push_back(IndexOf(row, c));
+}
+
 void ExplodingRowCommand::RunningLogic(BoardContext& context)
 {
     if (status == CommandStatus::Start)
     {
-        const int row = itemIndex1 / 9;
-        const int col = itemIndex1 % 9;
-        for (int c = col + 1; c <= 8; ++c) rightItemList.push_back(row * 9 + c);
-        for (int c = col - 1; c >= 0; --c) leftItemList.push_back(row * 9 + c);
+        RowCells(itemIndex1, leftItemList, rightItemList);
         if (ItemData* item = context.GetItem(itemIndex1)) item->AddStatus(ItemStatusType::Destroy);
         maxDelay = static_cast<int>(std::max(leftItemList.size(), rightItemList.size())) - 1;
         NextStatus(CommandStatus::Running);
@@ -52,7 +59,7 @@ void ExplodingRowCommand::RunningView(BoardContext& context, IBoardView* context
     if (status != CommandStatus::Start) return;
     if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex1)) view->PlayExploderDestroy();
     ExplodingRocketFlyCommand::PlayRow(context, CommandUtil::CellPos(itemIndex1));
-    CommandUtil::PlaySound(21);
+    CommandUtil::PlaySound(SoundId::LineExplode);
     if (context.IsBonusState)
         CommandUtil::Fire(context, &context,
                           CoinFlyToObjEventArgs::Create(

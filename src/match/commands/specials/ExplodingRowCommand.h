@@ -15,6 +15,9 @@ class ExplodingRowCommand final : public CommandBase
 public:
     explicit ExplodingRowCommand(int itemIndex1);
 
+    // The cells of the row through cell, outward: left (toward column 0) and right.
+    static void RowCells(int cell, std::vector<int>& left, std::vector<int>& right);
+
     int itemIndex1 = -1;
     std::vector<int> rightItemList;
     std::vector<int> leftItemList;

@@ -24,11 +24,11 @@ void ExplodingSquareCommand::RunningLogic(BoardContext& context)
     }
     else if (status == CommandStatus::End)
     {
-        const int r = itemIndex1 / 9;
-        const int c = itemIndex1 % 9;
+        const int r = RowOf(itemIndex1);
+        const int c = ColOf(itemIndex1);
         std::vector<int> cells;
         auto take = [&](int row, int col) {
-            if (BoardContext::IsCoordInRange(row, col) && context.IsTileEnable(row, col)) cells.push_back(row * 9 + col);
+            if (BoardContext::IsCoordInRange(row, col) && context.IsTileEnable(row, col)) cells.push_back(IndexOf(row, col));
         };
         for (int row = r - 1; row <= r + 1; ++row)
             for (int col = c - 1; col <= c + 1; ++col)
@@ -53,7 +53,7 @@ void ExplodingSquareCommand::RunningView(BoardContext& context, IBoardView* cont
     if (status == CommandStatus::Start)
     {
         CommandView::Get().PlayExplode(CommandUtil::CellPos(itemIndex1), 1.3f);
-        CommandUtil::PlaySound(23);
+        CommandUtil::PlaySound(SoundId::SquareExplode);
     }
     else if (status == CommandStatus::End && context.IsBonusState)
         CommandUtil::Fire(context, &context,

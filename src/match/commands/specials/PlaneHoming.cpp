@@ -1,7 +1,10 @@
 #include "match/commands/specials/PlaneHoming.h"
 
 #include "match/commands/CommandUtil.h"
+#include "match/commands/ExplodingSystem.h"
 #include "platform/core/Log.h"
+
+#include <cmath>
 
 namespace Orvik::Match
 {
@@ -19,19 +22,20 @@ Vector3 PlaneHoming::TargetCentre() const
 
 int PlaneHoming::TargetIndex() const { return PlaneTargetItem ? PlaneTargetItem->Index() : -1; }
 
-bool PlaneHoming::Update(BoardContext& context, const CommandPtr& self)
+bool PlaneHoming::Update(BoardContext& context, const CommandPtr& self, const std::function<void()>& onChosen)
 {
     bool chose = false;
     switch (runningInnerState)
     {
     case InnerState::Start:
         ++time;
-        if (time < 6) return false;
+        if (time < takeOffWait) return false;
         if (!hasDestroy)
         {
             hasDestroy = true;
             PlaneTargetItem = context.GetItem(context.GetTargetItem(self, hasCheckAround, exploderType));
             chose = true;
+            if (onChosen) onChosen();
         }
         if (!context.CheckHasTarget(self) || (reflyOnLost && lostTarget)) runningInnerState = InnerState::ReFly;
         return chose;
@@ -40,7 +44,7 @@ bool PlaneHoming::Update(BoardContext& context, const CommandPtr& self)
         if (!context.CheckHasTarget(self) || (reflyOnLost && lostTarget)) runningInnerState = InnerState::ReFly;
         return false;
     case InnerState::ReFly:
-        if (maxTries < 0 || tryCount <= maxTries - 1)
+        if ((maxTries < 0 || tryCount <= maxTries - 1) && (!retargetMidLegOnly || IsMidLeg()))
         {
             ++tryCount;
             context.TargetTryAgain(self, hasCheckAround, exploderType);
@@ -67,12 +71,41 @@ void PlaneHoming::Fly(BoardContext& context, const CommandPtr& self, int go)
     bool arrived = flight.Step(targetPos);
     if (!arrived && ++flightSteps >= MaxFlightSteps)
     {
-        Platform::Log::Warning("plane flight did not arrive after {0} steps; landing on its target", flightSteps);
+        Platform::Log::Warning("plane flight of cell {0} did not arrive after {1} steps; landing on its target", cell,
+                               flightSteps);
         flight.position = targetPos;
         arrived = true;
     }
     CommandView::Get().PlaneMove(go, flight.position, flight.orientation, flight.scale);
     if (arrived) runningInnerState = InnerState::Success;
+}
+
+void PlaneHoming::FlyAndShowArrival(BoardContext& context, const CommandPtr& self, int go)
+{
+    if ((runningInnerState == InnerState::Start || runningInnerState == InnerState::Flying) && CanStartFly())
+        Fly(context, self, go);
+    if (runningInnerState == InnerState::Success && !isPlay)
+    {
+        isPlay = true;
+        CommandView::Get().PlayExplode2(TargetCentre(), 1.67f);
+    }
+}
+
+void PlaneHoming::HitTarget(BoardContext& context, const CommandPtr& source, const IBoardCommand* owner) const
+{
+    if (!PlaneTargetItem) return;
+    const int idx = PlaneTargetItem->Index();
+    const int n = context.CheckActivityNeedChessType(*PlaneTargetItem);
+    ExplodingSystem::TryExplodeItem(context, idx, nullptr, source, 1, 0, -1);
+    ExplodingSystem::CheckSendActivityCollect(context, idx, n, idx, owner);
+}
+
+bool PlaneHoming::IsMidLeg() const
+{
+    // Early or late in a leg the plane keeps its target.
+    const float dx = targetPos.x - flight.position.x, dy = targetPos.y - flight.position.y;
+    const float ratio = flight.distanceEnd > 0.0f ? std::sqrt(dx * dx + dy * dy) / flight.distanceEnd : 1.0f;
+    return ratio > 0.05f && ratio <= 0.6f;
 }
 
 } // namespace Orvik::Match

@@ -2,6 +2,7 @@
 // Small helpers shared by the command classes: view lookups that tolerate a board
 // without views, cell arithmetic and event publishing.
 
+#include "match/model/SoundId.h"
 #include "match/commands/CommandView.h"
 #include "match/model/BoardContext.h"
 #include "match/model/presentation/IBoardView.h"
@@ -21,9 +22,9 @@ inline Vector3 CellPos(float row, float col)
 }
 inline Vector3 CellPos(int cell) { return CellPos(static_cast<float>(cell / 9), static_cast<float>(cell % 9)); }
 
-inline int PlaySound(int soundId, float volume = 1.0f, bool loop = false)
+inline int PlaySound(SoundId soundId, float volume = 1.0f, bool loop = false)
 {
-    return CommandView::Get().PlaySound(soundId, volume, loop);
+    return CommandView::Get().PlaySound(static_cast<int>(soundId), volume, loop);
 }
 
 template <class E>

@@ -257,7 +257,7 @@ void MatchThreeGame::OnGuideBoardTop(const void*, const BoardEventArgs& e)
     for (const auto& cell : args.TopList)
     {
         if (!BoardContext::IsCoordInRange(cell.y, cell.x)) continue;
-        context->ChangeViewLayer(cell.y * 9 + cell.x, layer);
+        context->ChangeViewLayer(IndexOf(cell.y, cell.x), layer);
     }
 }
 

@@ -31,7 +31,7 @@ const char* SortingLayerName(const char* name)
     return name ? name : "";
 }
 
-void LandingSound() { ViewAssets::PlaySound(159); }
+void LandingSound() { ViewAssets::PlaySound(SoundId::GoalLanding); }
 } // namespace
 
 SceneObject* BoardCommandView::MovingObject(int handle) const

@@ -68,7 +68,7 @@ public:
     void CleanPortalExitItem() override;
     void ChangeViewLayer(int layerId) override;
     const Int2& Coord() const { return coord; }
-    int Index() const { return coord.x * 9 + coord.y; }
+    int Index() const { return IndexOf(coord.x, coord.y); }
 
     // [motions]
     void ResetPos() override;

@@ -226,7 +226,7 @@ void ItemView::PlayDonutAnim(ViewController& donutView, BoardContext& context)
             }
     donutView.PlayClickAnim();
     m_Board.PlayDonutPlateAnim(coord, 1.0f, "donutPlate");
-    ViewAssets::PlaySound(150);
+    ViewAssets::PlaySound(SoundId::DonutHit);
 }
 
 void ItemView::PlayJamClickAnim(const ItemData& item, BoardContext& context)
@@ -255,7 +255,7 @@ void ItemView::PlayBottomClickAnim(BoardContext& context)
 
 void ItemView::PlayGrassClickAnim()
 {
-    ViewAssets::PlaySound(147);
+    ViewAssets::PlaySound(SoundId::GrassSpread);
     SceneObject* root = ViewAssets::Resolve(viewRoot);
     if (!root) return;
     SceneObject* effect =

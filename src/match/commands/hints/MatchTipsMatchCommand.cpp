@@ -41,7 +41,7 @@ void MatchTipsMatchCommand::PlayAnim()
     float dx = 0.0f, dy = 0.0f, angle = 0.0f;
     auto listed = [&](int row, int col) {
         return BoardContext::IsCoordInRange(row, col) &&
-               std::find(itemIdxList.begin(), itemIdxList.end(), row * 9 + col) != itemIdxList.end();
+               std::find(itemIdxList.begin(), itemIdxList.end(), IndexOf(row, col)) != itemIdxList.end();
     };
     switch (tipsPriority)
     {
@@ -61,13 +61,13 @@ void MatchTipsMatchCommand::PlayAnim()
         effect = "MatchTips/Effect_tishikuang_02";
         int lo = realItemIdx, hi = realItemIdx;
         for (int cell : itemIdxList) lo = std::min(lo, cell), hi = std::max(hi, cell);
-        anchor = ((lo / 9 + hi / 9) / 2) * 9 + (lo % 9 + hi % 9) / 2;
+        anchor = ((RowOf(lo) + RowOf(hi)) / 2) * 9 + (ColOf(lo) + ColOf(hi)) / 2;
         dx = 0.5f, dy = -0.5f;
         break;
     }
     case TipsPriority::SquareMerge:
     {
-        const int x = realItemIdx / 9, y = realItemIdx % 9;
+        const int x = RowOf(realItemIdx), y = ColOf(realItemIdx);
         const bool left = listed(x, y - 2), right = listed(x, y + 2);
         const bool up2 = listed(x - 2, y), down2 = listed(x + 2, y);
         const bool both1 = listed(x - 1, y) && listed(x + 1, y);

@@ -53,11 +53,11 @@ void MergeExploderCommand::RunningView(BoardContext& context, IBoardView* contex
     }
     switch (exploderType)
     {
-    case ExploderType::Plane: CommandUtil::PlaySound(18); break;
+    case ExploderType::Plane: CommandUtil::PlaySound(SoundId::PlaneMade); break;
     case ExploderType::Row:
-    case ExploderType::Column: CommandUtil::PlaySound(20); break;
-    case ExploderType::Square: CommandUtil::PlaySound(22); break;
-    case ExploderType::Magnet: CommandUtil::PlaySound(24); break;
+    case ExploderType::Column: CommandUtil::PlaySound(SoundId::LineMade); break;
+    case ExploderType::Square: CommandUtil::PlaySound(SoundId::SquareMade); break;
+    case ExploderType::Magnet: CommandUtil::PlaySound(SoundId::MagnetMade); break;
     default: break;
     }
 }

@@ -150,7 +150,7 @@ void StartSwapCommand::RunningView(BoardContext& context, IBoardView* contextVie
             PlayExploderSwapEffect(context, contextView);
         else
             PlayNormalSwapEffect(contextView);
-        CommandUtil::PlaySound(16);
+        CommandUtil::PlaySound(SoundId::Swap);
     }
     else if (status == CommandStatus::End)
     {

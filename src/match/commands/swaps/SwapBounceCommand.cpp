@@ -31,7 +31,7 @@ void SwapBounceCommand::RunningView(BoardContext& context, IBoardView* contextVi
     // The view takes the direction as an encoded neighbour offset (row * 9 + column).
     const Int2 direction = *coord2 - *coord1;
     if (IItemView* v1 = CommandUtil::ItemViewOf(contextView, BoardContext::ConvertCoordToIndex(*coord1)))
-        v1->PlaySwapFailedBounce(direction.x * 9 + direction.y, animTime);
+        v1->PlaySwapFailedBounce(IndexOf(direction.x, direction.y), animTime);
 }
 
 } // namespace Orvik::Match

@@ -96,7 +96,7 @@ private:
 
 HeadlessBoardView::HeadlessBoardView(BoardContext& board) : m_Board(board)
 {
-    for (int i = 0; i < 99; ++i)
+    for (int i = 0; i < BoardCellCount; ++i)
         m_Views[static_cast<size_t>(i)] = std::make_unique<HeadlessItemView>(board, i);
 }
 

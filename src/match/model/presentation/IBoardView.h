@@ -107,7 +107,7 @@ public:
 
     // The item view of a cell; null when the index is negative or beyond the list.
     virtual IItemView* GetView(int index) = 0;
-    IItemView* GetView(int row, int col) { return GetView(row * 9 + col); }
+    IItemView* GetView(int row, int col) { return GetView(IndexOf(row, col)); }
 
     virtual void ChangeViewLayer(int layerId) {}
     virtual void ExchangeItemView(int index1, int index2) {}

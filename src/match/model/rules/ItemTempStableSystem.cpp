@@ -9,7 +9,7 @@ namespace Orvik::Match::ItemTempStableSystem
 {
 namespace
 {
-bool OnBoard(int row, int col) { return row >= 0 && row <= 10 && col >= 0 && col <= 8; }
+bool OnBoard(int row, int col) { return row >= 0 && row < BoardRows && col >= 0 && col < BoardCols; }
 
 int ColorOf(const ItemData& item)
 {

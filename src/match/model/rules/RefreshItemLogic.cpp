@@ -217,7 +217,7 @@ void CleanData()
 bool CheckHasValidSwap(BoardContext& context, int rowLimit)
 {
     using SwapItemLogic::SwapResult;
-    for (int index = 0; index < 99; ++index)
+    for (int index = 0; index < BoardCellCount; ++index)
     {
         const int r = index / 9;
         const int c = index % 9;
@@ -257,7 +257,7 @@ std::vector<RefreshSwapArea> GetSwapAreaList(BoardContext& context, const std::v
 bool TryRefresh(BoardContext& context)
 {
     std::vector<int> refreshable;
-    for (int index = 0; index < 99; ++index)
+    for (int index = 0; index < BoardCellCount; ++index)
         if (IsItemRefreshable(context, index)) refreshable.push_back(index);
     ColorStatistics stats;
     for (int index : refreshable)
@@ -271,7 +271,7 @@ bool TryRefresh(BoardContext& context)
         }
     const std::vector<RefreshSwapArea> areas = GetSwapAreaList(context, refreshable);
     CleanData();
-    for (int index = 0; index < 99; ++index)
+    for (int index = 0; index < BoardCellCount; ++index)
         if (context.IsTileEnable(index))
             if (const Color* color = LiveColor(context, index)) s_OriginalMap.emplace_back(index, color->Value);
     if (areas.empty()) return false;
@@ -280,7 +280,7 @@ bool TryRefresh(BoardContext& context)
         CellColorMap result;
         if (!TryWithSwapArea(context, area, stats, refreshable, result)) continue;
         s_NewGameItemMap = std::move(result);
-        for (int index = 0; index < 99; ++index)
+        for (int index = 0; index < BoardCellCount; ++index)
             if (context.IsTileEnable(index) && IsItemRefreshable(context, index))
                 s_GameMap.push_back(context.GetItem(index));
         return true;

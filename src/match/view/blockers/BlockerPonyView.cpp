@@ -91,9 +91,9 @@ void BlockerPonyView::StopClickAnim()
 void BlockerPonyView::PlayDestroy(int originLevel, int matchCount)
 {
     StopClickAnim();
-    if (originLevel == 3) ViewAssets::PlaySound(128);
-    else if (originLevel == 2) ViewAssets::PlaySound(129);
-    else if (originLevel == 1) ViewAssets::PlaySound(130);
+    if (originLevel == 3) ViewAssets::PlaySound(SoundId::PonyDestroy3);
+    else if (originLevel == 2) ViewAssets::PlaySound(SoundId::PonyDestroy2);
+    else if (originLevel == 1) ViewAssets::PlaySound(SoundId::PonyDestroy1);
     SceneObject* root = GetView();
     SceneObject* items = ViewAssets::Resolve(viewRoot);
     for (int i = 0; i < std::min(matchCount, originLevel); ++i)

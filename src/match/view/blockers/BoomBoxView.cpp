@@ -78,7 +78,7 @@ void BoomBoxView::PlayDestroy(int originLevel, int matchCount)
             change->SetActive(true);
             SpineExtension::Play(ViewAssets::SkeletonOf(change), "02_01", true);
         }
-        ViewAssets::PlaySound(75);
+        ViewAssets::PlaySound(SoundId::BoomBoxHit);
         ViewAssets::Instantiate(ViewAssets::Particle("Effect_baozhaxiangzi_yan/Effect_baozhaxiangzi_yan"), box);
         return;
     }
@@ -86,7 +86,7 @@ void BoomBoxView::PlayDestroy(int originLevel, int matchCount)
     gone = true;
     ViewAssets::Instantiate(ViewAssets::Particle("Effect_baomihua_posui/Effect_baomihua_posui"), box);
     BoardEffect::PlayPlane(box->Parent(), 1.0f, ViewAssets::FromEngine(box->LocalPosition()));
-    ViewAssets::PlaySound(76);
+    ViewAssets::PlaySound(SoundId::BoomBoxBlast);
     const Platform::SceneObjectId id = box->Id();
     ViewAssets::AfterSeconds(1.0f, [id]() { ViewAssets::DestroyNow(ViewAssets::Resolve(id)); });
     if (SceneObject* change = ChangeView())

@@ -16,4 +16,24 @@ inline constexpr int DartsAnimationTime = 44;
 inline constexpr int FistAnimationTime = 75;
 inline constexpr float FallingInitSpeed = 0.02f; // cells per frame
 
+// Swaps: the plain move, the longer moves of some special pairs, and the refusals.
+inline constexpr int SwapFrames = 10;
+inline constexpr int SwapSquareLineFrames = 24;
+inline constexpr int SwapSquareSquareFrames = 146;
+inline constexpr int SwapBounceFrames = 12;
+inline constexpr int SwapRollbackFrames = 10;
+// A line pair runs as long as the column special.
+inline constexpr int LinePairFrames = ExplodingColFrame;
+inline constexpr int RocketFlyFrames = 60;
+// A countdown given as zero or less would never end its command; this one stands in.
+inline constexpr int DestroyFallbackFrames = 10;
+inline constexpr int HintFrames = 200;            // a hint shows this long unless the hints stop
+inline constexpr int StopOperationFrames = 100;
+inline constexpr int BonusFireStepFrames = 10;    // one special per move left, this far apart
+inline constexpr int BonusFireTailFrames = 40;
+inline constexpr int CandleHolderBombFrames = 68;
+inline constexpr int CameraStayFrames = 200;      // a camera stays this long once its goal is done
+inline constexpr int RefreshCameraFrames = 30;
+inline constexpr int CurtainRemoveFrames = 60;
+
 } // namespace Orvik::Match::Match3Const

@@ -448,7 +448,7 @@ void BoardContext::RemovePlaneTarget()
                     bool water = false;
                     for (int row = RowOf(cell); row < MaxRow && !water; ++row)
                     {
-                        const int below = row * 9 + ColOf(cell);
+                        const int below = IndexOf(row, ColOf(cell));
                         water = IsTileEnable(below) && boardMap[below].HasComponent<Water>();
                     }
                     if (!water) dropBoth();

@@ -65,9 +65,9 @@ struct ItemCellMasks
     // The falling check walks columns left to right, each from the bottom row up, and
     // the side pass walks rows from the bottom up, each left to right.
     static constexpr int ByColumn(int index) { return ColOf(index) * 11 + (10 - RowOf(index)); }
-    static constexpr int FromByColumn(int position) { return (10 - position % 11) * 9 + position / 11; }
-    static constexpr int ByRowFromBottom(int index) { return (10 - RowOf(index)) * 9 + ColOf(index); }
-    static constexpr int FromByRowFromBottom(int position) { return (10 - RowOf(position)) * 9 + ColOf(position); }
+    static constexpr int FromByColumn(int position) { return IndexOf(10 - position % 11, position / 11); }
+    static constexpr int ByRowFromBottom(int index) { return IndexOf(10 - RowOf(index), ColOf(index)); }
+    static constexpr int FromByRowFromBottom(int position) { return IndexOf(10 - RowOf(position), ColOf(position)); }
 
     // A cell's positions in both walking orders, looked up on every change of a piece.
     struct Positions

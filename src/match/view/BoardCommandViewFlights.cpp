@@ -65,7 +65,7 @@ void BoardCommandView::PlayNormalChessCollectAnim(int cell, Constant::BoardColor
         renderer->SetColor(PlaceholderTint(path, static_cast<int>(color)));
     }
     // The time the command counted for this piece, so the piece lands as its goal drops.
-    const Int2 coord(cell / 9, cell % 9);
+    const Int2 coord(RowOf(cell), ColOf(cell));
     const float seconds = CollectFlyTime::NormalChess(coord.x, coord.y, start, end);
     const Platform::SceneObjectId id = piece->Id();
     auto fly = [id, end, coord, seconds]

@@ -53,7 +53,7 @@ bool IsCurtainOriginOf(BoardContext& context, const CurtainBlocker& curtain, int
 }
 } // namespace
 
-ItemView::ItemView(BoardView& board, int index) : m_Board(board), coord(index / 9, index % 9) {}
+ItemView::ItemView(BoardView& board, int index) : m_Board(board), coord(RowOf(index), ColOf(index)) {}
 
 ItemView::~ItemView() = default;
 

@@ -38,7 +38,7 @@ Int2 DecodeDirection(int direction)
 {
     for (int dr = -1; dr <= 1; ++dr)
         for (int dc = -1; dc <= 1; ++dc)
-            if (dr * 9 + dc == direction) return {dr, dc};
+            if (IndexOf(dr, dc) == direction) return {dr, dc};
     return {0, 0};
 }
 } // namespace

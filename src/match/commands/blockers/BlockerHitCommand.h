@@ -4,6 +4,7 @@
 // End steps around the hit's view, and the clearing of the blocker's cells.
 // Each kind adds what its Start and End do for its goal. Destroy list.
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandBase.h"
 
 #include <vector>
@@ -27,7 +28,7 @@ public:
     static void CleanCells(BoardContext& context, const std::vector<int>* cells);
 
 protected:
-    BlockerHitCommand(int index, int matchCount, int originLevel, int duration, int fallbackDuration = 10);
+    BlockerHitCommand(int index, int matchCount, int originLevel, int duration, int fallbackDuration = Match3Const::DestroyFallbackFrames);
 
     void RunningLogic(BoardContext& context) final;
     void RunningView(BoardContext& context, IBoardView* contextView) override;

@@ -1,5 +1,6 @@
 #include "match/commands/blockers/CandleHolderBombCommand.h"
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
 #include "match/commands/ExplodingSystem.h"
 #include "match/model/rules/MatchCoverLogic.h"
@@ -10,7 +11,7 @@
 namespace Orvik::Match
 {
 
-CandleHolderBombCommand::CandleHolderBombCommand(int origin) : CommandBase(origin), itemIndex1(origin) { Duration = 68; }
+CandleHolderBombCommand::CandleHolderBombCommand(int origin) : CommandBase(origin), itemIndex1(origin) { Duration = Match3Const::CandleHolderBombFrames; }
 
 void CandleHolderBombCommand::CheckPlaneTargetItem(BoardContext& board)
 {
@@ -54,8 +55,8 @@ void CandleHolderBombCommand::RunningView(BoardContext& context, IBoardView* con
     if (!IsPlay)
     {
         IsPlay = true;
-        CommandView::Get().PlayMagnetMagnetEnd(CommandUtil::CellPos(static_cast<float>(itemIndex1 / 9) + 0.5f,
-                                                                    static_cast<float>(itemIndex1 % 9) + 0.5f));
+        CommandView::Get().PlayMagnetMagnetEnd(CommandUtil::CellPos(static_cast<float>(RowOf(itemIndex1)) + 0.5f,
+                                                                    static_cast<float>(ColOf(itemIndex1)) + 0.5f));
     }
     if (!IsEnd && dic.Count() <= 1)
     {

@@ -1,5 +1,6 @@
 #include "match/commands/blockers/DestroyCameraCommand.h"
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandClips.h"
 #include "match/commands/CommandUtil.h"
 #include "frame/asset/AssetUtility.h"
@@ -41,7 +42,7 @@ void DestroyCameraCommand::RunningLogic(BoardContext& context)
     {
         if (!isRefreshDuration && context.GetTargetsCount(Constant::LevelTargetType::Camera) <= 0)
         {
-            Duration = 200;
+            Duration = Match3Const::CameraStayFrames;
             isRefreshDuration = true;
         }
     }

@@ -3,6 +3,7 @@
 #include "match/commands/flights/CollectFlyTime.h"
 #include "match/commands/CommandClips.h"
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 #include "match/model/events/MatchGameEventArgs.h"
 
 namespace Orvik::Match
@@ -13,7 +14,7 @@ DestroyCanFallingBlockerCommand::DestroyCanFallingBlockerCommand(int index, int 
     : CommandBase(index), matchCount(count), originLevel(level), targetType(target)
 {
     // A zero duration would mean no countdown and a command that never ends.
-    Duration = duration <= 0 ? 10 : duration;
+    Duration = duration <= 0 ? Match3Const::DestroyFallbackFrames : duration;
 }
 
 void DestroyCanFallingBlockerCommand::RunningLogic(BoardContext& context)
@@ -50,7 +51,7 @@ void DestroyCanFallingBlockerCommand::RunningView(BoardContext& context, IBoardV
     const Vector3 end = context.Host().GetTargetUIPos(Constant::LevelTargetType::Ore);
     const float move = CollectFlyTime::Common(start, end);
     flyOre = CommandView::NextHandle();
-    CommandView::Get().OreFlyStart(flyOre, start, end, itemIndex / 9, itemIndex % 9, move);
+    CommandView::Get().OreFlyStart(flyOre, start, end, RowOf(itemIndex), ColOf(itemIndex), move);
     if (BoardEventBus* bus = context.Events())
         bus->FireDelay(this,
                        MatchGameEventArgs::Create(static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget), 1,

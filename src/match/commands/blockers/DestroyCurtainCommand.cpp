@@ -1,5 +1,6 @@
 #include "match/commands/blockers/DestroyCurtainCommand.h"
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
 
 namespace Orvik::Match
@@ -8,7 +9,7 @@ namespace Orvik::Match
 DestroyCurtainCommand::DestroyCurtainCommand(int index, int level, int count)
     : CommandBase(index), originLevel(level), matchCount(count)
 {
-    Duration = 60;
+    Duration = Match3Const::CurtainRemoveFrames;
 }
 
 void DestroyCurtainCommand::RunningLogic(BoardContext& context)

@@ -1,6 +1,7 @@
 #include "match/commands/blockers/DestroyDonutCommand.h"
 
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 #include "match/model/events/MatchGameEventArgs.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ using Constant::LevelTargetType;
 DestroyDonutCommand::DestroyDonutCommand(int index, int count, int level, int duration)
     : CommandBase(index), originLevel(level), matchCount(count)
 {
-    Duration = duration < 1 ? 10 : duration;
+    Duration = duration < 1 ? Match3Const::DestroyFallbackFrames : duration;
 }
 
 bool DestroyDonutCommand::CheckGroup(int groupId, BoardContext& board)

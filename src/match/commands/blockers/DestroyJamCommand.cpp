@@ -1,5 +1,6 @@
 #include "match/commands/blockers/DestroyJamCommand.h"
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
 #include "match/commands/blockers/BlockerHitCommand.h"
 
@@ -10,7 +11,7 @@ DestroyJamCommand::DestroyJamCommand(int index, int jar, int jarsLeft, int durat
     : CommandBase(index), random(jar), level(jarsLeft)
 {
     // A zero duration would mean no countdown and a command that never ends.
-    Duration = duration <= 0 ? 10 : duration;
+    Duration = duration <= 0 ? Match3Const::DestroyFallbackFrames : duration;
 }
 
 void DestroyJamCommand::RunningLogic(BoardContext& context)

@@ -1,6 +1,7 @@
 #include "match/commands/blockers/DestroyLightBoxCommand.h"
 
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,12 +13,12 @@ DestroyLightBoxCommand::DestroyLightBoxCommand(int index, int count, int level, 
     : CommandBase(index), matchCount(count), originLevel(level), explodeCommand(std::move(cmd))
 {
     // A zero duration would mean no countdown and a command that never ends.
-    Duration = duration <= 0 ? 10 : duration;
+    Duration = duration <= 0 ? Match3Const::DestroyFallbackFrames : duration;
 }
 
 void DestroyLightBoxCommand::CleanOtherItemData(BoardContext& board)
 {
-    const int r = itemIndex / 9, c = itemIndex % 9;
+    const int r = RowOf(itemIndex), c = ColOf(itemIndex);
     const int cells[8][2] = {{r, c + 1},     {r, c + 2}, {r + 1, c},     {r + 1, c + 1},
                              {r + 1, c + 2}, {r + 2, c}, {r + 2, c + 1}, {r + 2, c + 2}};
     for (const auto& rc : cells)

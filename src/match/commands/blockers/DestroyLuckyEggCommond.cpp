@@ -1,6 +1,7 @@
 #include "match/commands/blockers/DestroyLuckyEggCommond.h"
 
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 #include "match/model/events/CollectEvents.h"
 #include "platform/core/Log.h"
 
@@ -16,7 +17,7 @@ DestroyLuckyEggCommond::DestroyLuckyEggCommond(int index, int count, int level, 
     : CommandBase(index), matchCount(count), originLevel(level), List(std::move(list))
 {
     // A zero duration would mean no countdown and a command that never ends.
-    Duration = duration <= 0 ? 10 : duration;
+    Duration = duration <= 0 ? Match3Const::DestroyFallbackFrames : duration;
     weightRange = GetRealWeightList(List, weightList);
 }
 
@@ -99,15 +100,7 @@ void DestroyLuckyEggCommond::RunningView(BoardContext& context, IBoardView* cont
     const Exploder* exploder = item ? item->GetComponent<Exploder>() : nullptr;
     if (!exploder) return;
     if (view) view->CreateBombAnim(*item);
-    switch (exploder->Value)
-    {
-    case ExploderType::Plane: CommandUtil::PlaySound(SoundId::PlaneMade); break;
-    case ExploderType::Row:
-    case ExploderType::Column: CommandUtil::PlaySound(SoundId::LineMade); break;
-    case ExploderType::Square: CommandUtil::PlaySound(SoundId::SquareMade); break;
-    case ExploderType::Magnet: CommandUtil::PlaySound(SoundId::MagnetMade); break;
-    default: break;
-    }
+    CommandUtil::PlayMadeSound(exploder->Value);
 }
 
 } // namespace Orvik::Match

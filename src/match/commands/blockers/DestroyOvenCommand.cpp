@@ -3,6 +3,7 @@
 #include "match/commands/flights/CollectFlyTime.h"
 #include "match/commands/CommandClips.h"
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 #include "match/commands/blockers/BlockerHitCommand.h"
 #include "match/model/events/MatchGameEventArgs.h"
 
@@ -15,7 +16,7 @@ DestroyOvenCommand::DestroyOvenCommand(int index, int count, int level, int dura
     : CommandBase(index), matchCount(count), originLevel(level)
 {
     // A zero duration would mean no countdown and a command that never ends.
-    Duration = duration <= 0 ? 10 : duration;
+    Duration = duration <= 0 ? Match3Const::DestroyFallbackFrames : duration;
 }
 
 void DestroyOvenCommand::RunningLogic(BoardContext& context)
@@ -42,8 +43,8 @@ void DestroyOvenCommand::RunningLogic(BoardContext& context)
 void DestroyOvenCommand::RunningView(BoardContext& context, IBoardView* contextView)
 {
     const bool finished = originLevel - matchCount < 1;
-    const Vector3 centre = CommandUtil::CellPos(static_cast<float>(itemIndex / 9) + 0.5f,
-                                                static_cast<float>(itemIndex % 9) + 0.5f);
+    const Vector3 centre = CommandUtil::CellPos(static_cast<float>(RowOf(itemIndex)) + 0.5f,
+                                                static_cast<float>(ColOf(itemIndex)) + 0.5f);
     if (status == CommandStatus::Start)
     {
         if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex))
@@ -64,7 +65,7 @@ void DestroyOvenCommand::RunningView(BoardContext& context, IBoardView* contextV
     {
         const Vector3 end = context.Host().GetTargetUIPos(LevelTargetType::Oven);
         const float move = CollectFlyTime::Common(centre, end);
-        CommandView::Get().FlySpriteCollect(obj, centre, end, itemIndex / 9, itemIndex % 9, move, true);
+        CommandView::Get().FlySpriteCollect(obj, centre, end, RowOf(itemIndex), ColOf(itemIndex), move, true);
         // The goal counter is redrawn as the chicken lands, after its arrival wobble.
         if (BoardEventBus* bus = context.Events())
             bus->FireDelay(this,

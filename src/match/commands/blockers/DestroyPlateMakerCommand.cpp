@@ -1,6 +1,7 @@
 #include "match/commands/blockers/DestroyPlateMakerCommand.h"
 
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 #include "match/commands/blockers/BlockerHitCommand.h"
 #include "match/commands/flights/PlateFlyToTargetCmd.h"
 #include "match/model/events/MatchGameEventArgs.h"
@@ -17,12 +18,12 @@ DestroyPlateMakerCommand::DestroyPlateMakerCommand(int index, int count, int lev
     : CommandBase(index), matchCount(count), originLevel(level)
 {
     // A zero duration would mean no countdown and a command that never ends.
-    Duration = duration <= 0 ? 10 : duration;
+    Duration = duration <= 0 ? Match3Const::DestroyFallbackFrames : duration;
 }
 
 Vector3 DestroyPlateMakerCommand::LaunchPoint() const
 {
-    return CommandUtil::CellPos(static_cast<float>(itemIndex / 9) + 1.0f, static_cast<float>(itemIndex % 9) + 0.5f);
+    return CommandUtil::CellPos(static_cast<float>(RowOf(itemIndex)) + 1.0f, static_cast<float>(ColOf(itemIndex)) + 0.5f);
 }
 
 int DestroyPlateMakerCommand::CalculateDuration(BoardContext& context, int cell) const

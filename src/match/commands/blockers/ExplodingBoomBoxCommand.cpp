@@ -20,7 +20,7 @@ void ExplodingBoomBoxCommand::RunningLogic(BoardContext& context)
         isShowEffect.clear();
         for (const auto& rc : around)
             isShowEffect.push_back(BoardContext::IsCoordInRange(rc[0], rc[1]) && !context.IsTileDisable(rc[0], rc[1])
-                                       ? rc[0] * 9 + rc[1]
+                                       ? IndexOf(rc[0], rc[1])
                                        : -1);
         NextStatus(CommandStatus::Running);
     }

@@ -1,5 +1,6 @@
 #include "match/commands/blockers/RefreshCameraStateCommand.h"
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
 #include "match/model/rules/MatchCoverLogic.h"
 
@@ -15,7 +16,7 @@ bool IsSpentCamera(BoardContext& context, int cell)
 }
 } // namespace
 
-RefreshCameraStateCommand::RefreshCameraStateCommand() { Duration = 30; }
+RefreshCameraStateCommand::RefreshCameraStateCommand() { Duration = Match3Const::RefreshCameraFrames; }
 
 void RefreshCameraStateCommand::RunningLogic(BoardContext& context)
 {

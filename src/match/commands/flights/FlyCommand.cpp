@@ -27,7 +27,7 @@ std::string FlyCommand::ReplaceColorChessSprite() const
 float FlyCommand::CalFlyTime(BoardContext& context, int cell) const
 {
     if (colorType == BoardColorType::Random) return -1.0f;
-    return CollectFlyTime::NormalChess(cell / 9, cell % 9, CommandUtil::CellPos(cell), GoalIconPos(context));
+    return CollectFlyTime::NormalChess(RowOf(cell), ColOf(cell), CommandUtil::CellPos(cell), GoalIconPos(context));
 }
 
 bool FlyCommand::CheckNormalCanBeCreateCmd(BoardContext& context, bool flag)

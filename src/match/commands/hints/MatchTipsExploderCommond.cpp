@@ -1,5 +1,6 @@
 #include "match/commands/hints/MatchTipsExploderCommond.h"
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
 #include "match/model/events/MatchEvents.h"
 
@@ -11,7 +12,7 @@ using SwapTipsLogic::TipsDir;
 MatchTipsExploderCommond::MatchTipsExploderCommond(int index1, int index2, TipsDir dir)
     : CommandBase(index1), itemIndex1(index1), itemIndex2(index2)
 {
-    Duration = 200;
+    Duration = Match3Const::HintFrames;
     TipsDir base = TipsDir::None;
     if (dir == TipsDir::Left || dir == TipsDir::Right) base = TipsDir::Left;
     else if (dir == TipsDir::Top || dir == TipsDir::Bottom) base = TipsDir::Top;

@@ -1,5 +1,6 @@
 #include "match/commands/hints/MatchTipsMatchCommand.h"
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
 #include "match/model/events/MatchEvents.h"
 
@@ -18,7 +19,7 @@ MatchTipsMatchCommand::MatchTipsMatchCommand(int index1, int index2, TipsPriorit
       tipsPriority(priority)
 {
     itemIndex = -1;
-    Duration = 200;
+    Duration = Match3Const::HintFrames;
 }
 
 void MatchTipsMatchCommand::RunningLogic(BoardContext& context)
@@ -61,7 +62,7 @@ void MatchTipsMatchCommand::PlayAnim()
         effect = "MatchTips/Effect_tishikuang_02";
         int lo = realItemIdx, hi = realItemIdx;
         for (int cell : itemIdxList) lo = std::min(lo, cell), hi = std::max(hi, cell);
-        anchor = ((RowOf(lo) + RowOf(hi)) / 2) * 9 + (ColOf(lo) + ColOf(hi)) / 2;
+        anchor = IndexOf((RowOf(lo) + RowOf(hi)) / 2, (ColOf(lo) + ColOf(hi)) / 2);
         dx = 0.5f, dy = -0.5f;
         break;
     }

@@ -1,5 +1,6 @@
 #include "match/commands/levelend/BonusFireCommand.h"
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
 #include "match/model/events/MatchEvents.h"
 
@@ -28,7 +29,7 @@ void BonusFireCommand::RunningLogic(BoardContext& context)
     {
         CheckItem(context);
         const int moves = context.NumStep > 0 ? context.NumStep : 0;
-        Duration = 10 * moves + 40;
+        Duration = Match3Const::BonusFireStepFrames * moves + Match3Const::BonusFireTailFrames;
         flyTime = 10 * moves + 2;
         NextStatus(CommandStatus::Running);
     }

@@ -1,5 +1,6 @@
 #include "match/commands/levelend/StopOperationCommand.h"
 
+#include "match/commands/Match3Const.h"
 #include "platform/core/Log.h"
 
 #include <utility>
@@ -14,7 +15,7 @@ StopOperationCommand::PeriodNameSource s_PeriodName;
 
 void StopOperationCommand::SetPeriodNameSource(PeriodNameSource source) { s_PeriodName = std::move(source); }
 
-StopOperationCommand::StopOperationCommand(std::string name) : className(std::move(name)) { Duration = 100; }
+StopOperationCommand::StopOperationCommand(std::string name) : className(std::move(name)) { Duration = Match3Const::StopOperationFrames; }
 
 void StopOperationCommand::RunningLogic(BoardContext& context)
 {

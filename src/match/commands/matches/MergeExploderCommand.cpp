@@ -51,15 +51,7 @@ void MergeExploderCommand::RunningView(BoardContext& context, IBoardView* contex
         CommandView::Get().PlayCombine(itemIndex);
         view->PlayExploderMerge(exploderType);
     }
-    switch (exploderType)
-    {
-    case ExploderType::Plane: CommandUtil::PlaySound(SoundId::PlaneMade); break;
-    case ExploderType::Row:
-    case ExploderType::Column: CommandUtil::PlaySound(SoundId::LineMade); break;
-    case ExploderType::Square: CommandUtil::PlaySound(SoundId::SquareMade); break;
-    case ExploderType::Magnet: CommandUtil::PlaySound(SoundId::MagnetMade); break;
-    default: break;
-    }
+    CommandUtil::PlayMadeSound(exploderType);
 }
 
 } // namespace Orvik::Match

@@ -1,5 +1,6 @@
 #include "match/commands/matches/NormalDestroyCommand.h"
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
 
 namespace Orvik::Match
@@ -11,7 +12,7 @@ NormalDestroyCommand::NormalDestroyCommand(int index, int itemDuration, int dela
     : CommandBase(index), itemDelay(delay), chessChangeScale(changeScale)
 {
     Duration = itemDuration == -1 ? 10 : itemDuration;
-    if (Duration <= 0) Duration = 10; // a zero countdown would never end the command
+    if (Duration <= 0) Duration = Match3Const::DestroyFallbackFrames; // a zero countdown would never end the command
 }
 
 void NormalDestroyCommand::RunningLogic(BoardContext& context)

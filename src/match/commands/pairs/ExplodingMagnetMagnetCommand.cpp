@@ -18,9 +18,8 @@ ExplodingMagnetMagnetCommand::ExplodingMagnetMagnetCommand(int index1, int index
 void ExplodingMagnetMagnetCommand::PlaySwapEffect(BoardContext& context, IBoardView* contextView, const Int2& coord1,
                                                   const Int2& coord2)
 {
-    CommandView::Get().PlayMagnetMagnetSwap(BoardContext::ConvertCoordToIndex(coord1),
-                                           BoardContext::ConvertCoordToIndex(coord2), coord2.x - coord1.x,
-                                           coord2.y - coord1.y);
+    const CommandUtil::SwapCells swap = CommandUtil::SwapOf(coord1, coord2);
+    CommandView::Get().PlayMagnetMagnetSwap(swap.index1, swap.index2, swap.dx, swap.dy);
 }
 
 void ExplodingMagnetMagnetCommand::RunningLogic(BoardContext& context)

@@ -40,9 +40,7 @@ void ExplodingMagnetOtherCommand::RunningLogic(BoardContext& context)
             context.GetItem(magnetItemIndex)->AddStatus(ItemStatusType::Destroy);
             if (Exploder* exploder = context.GetItem(partner)->GetComponent<Exploder>()) exploder->Value = exploderType;
         }
-        currentTargetIndex = -1;
-        CommandUtil::PlaySound(SoundId::MagnetCharge);
-        NextStatus(CommandStatus::Running);
+        BeginConvert();
     }
     else if (status == CommandStatus::Running)
         ConvertStep(context);

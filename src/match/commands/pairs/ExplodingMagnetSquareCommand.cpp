@@ -25,9 +25,7 @@ void ExplodingMagnetSquareCommand::RunningLogic(BoardContext& context)
         context.GetItem(itemIndex2)->AddStatus(ItemStatusType::Destroy);
         magnetItemIndex =
             IsMagnet(context, itemIndex1) ? itemIndex1 : (IsMagnet(context, itemIndex2) ? itemIndex2 : itemIndex1);
-        currentTargetIndex = -1;
-        CommandUtil::PlaySound(SoundId::MagnetCharge);
-        NextStatus(CommandStatus::Running);
+        BeginConvert();
     }
     else if (status == CommandStatus::Running)
         ConvertStep(context);

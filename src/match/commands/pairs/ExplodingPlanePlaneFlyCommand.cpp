@@ -17,10 +17,7 @@ void ExplodingPlanePlaneFlyCommand::RunningLogic(BoardContext& context)
         NextStatus(CommandStatus::Running);
     else if (status == CommandStatus::Running)
     {
-        if (homing.HasArrived())
-            NextStatus(CommandStatus::End);
-        else
-            homing.Update(context, Self());
+        if (homing.Advance(context, Self())) NextStatus(CommandStatus::End);
     }
     else if (status == CommandStatus::End)
     {

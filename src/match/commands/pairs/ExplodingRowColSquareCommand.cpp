@@ -1,5 +1,6 @@
 #include "match/commands/pairs/ExplodingRowColSquareCommand.h"
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
 #include "match/commands/specials/ExplodingRocketFlyCommand.h"
 #include "match/commands/ExplodingSystem.h"
@@ -12,17 +13,15 @@ namespace Orvik::Match
 ExplodingRowColSquareCommand::ExplodingRowColSquareCommand(int index1, int index2)
     : CommandBase(index2), itemIndex1(index1), itemIndex2(index2)
 {
-    Duration = 34;
+    Duration = Match3Const::LinePairFrames;
 }
 
 void ExplodingRowColSquareCommand::PlaySwapEffect(BoardContext& context, IBoardView* contextView, const Int2& coord1,
                                                   const Int2& coord2)
 {
-    const int index1 = BoardContext::ConvertCoordToIndex(coord1);
-    const int index2 = BoardContext::ConvertCoordToIndex(coord2);
-    const Int2 direction(coord2.x - coord1.x, coord2.y - coord1.y);
-    CommandView::Get().PlayLinearSquareSwap(index1, index2, direction.x, direction.y);
-    CommandView::Get().PlayLinearSquareSwapEffect(CommandUtil::CellPos(index2), 0.5f, direction.x, direction.y);
+    const CommandUtil::SwapCells swap = CommandUtil::SwapOf(coord1, coord2);
+    CommandView::Get().PlayLinearSquareSwap(swap.index1, swap.index2, swap.dx, swap.dy);
+    CommandView::Get().PlayLinearSquareSwapEffect(CommandUtil::CellPos(swap.index2), 0.5f, swap.dx, swap.dy);
 }
 
 void ExplodingRowColSquareCommand::RunningLogic(BoardContext& context)

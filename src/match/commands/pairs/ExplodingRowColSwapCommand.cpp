@@ -1,5 +1,6 @@
 #include "match/commands/pairs/ExplodingRowColSwapCommand.h"
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
 #include "match/commands/specials/ExplodingRocketFlyCommand.h"
 #include "match/commands/ExplodingSystem.h"
@@ -13,7 +14,7 @@ namespace Orvik::Match
 ExplodingRowColSwapCommand::ExplodingRowColSwapCommand(int index1, int index2)
     : CommandBase(index2), itemIndex1(index1), itemIndex2(index2)
 {
-    Duration = 34;
+    Duration = Match3Const::LinePairFrames;
 }
 
 void ExplodingRowColSwapCommand::RunningLogic(BoardContext& context)

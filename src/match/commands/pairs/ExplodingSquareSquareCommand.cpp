@@ -17,9 +17,8 @@ void ExplodingSquareSquareCommand::PlaySwapEffect(BoardContext& context, IBoardV
                                                   const Int2& coord2)
 {
     // The view hides the second piece 0.167 s after the dragged one lands on it.
-    CommandView::Get().PlaySquareSquareSwap(BoardContext::ConvertCoordToIndex(coord1),
-                                           BoardContext::ConvertCoordToIndex(coord2), coord2.x - coord1.x,
-                                           coord2.y - coord1.y);
+    const CommandUtil::SwapCells swap = CommandUtil::SwapOf(coord1, coord2);
+    CommandView::Get().PlaySquareSquareSwap(swap.index1, swap.index2, swap.dx, swap.dy);
 }
 
 void ExplodingSquareSquareCommand::RunningLogic(BoardContext& context)

@@ -33,6 +33,13 @@ bool MagnetConvertCommand::IsMagnet(BoardContext& context, int cell)
     return exploder && exploder->Value == ExploderType::Magnet;
 }
 
+void MagnetConvertCommand::BeginConvert()
+{
+    currentTargetIndex = -1;
+    CommandUtil::PlaySound(SoundId::MagnetCharge);
+    NextStatus(CommandStatus::Running);
+}
+
 void MagnetConvertCommand::ConvertStep(BoardContext& context)
 {
     targetQueue = ExplodingMagnetCommand::FindCandidates(context, itemIndex1, targetColor, nullptr);

@@ -41,6 +41,8 @@ protected:
     static bool IsMagnet(BoardContext& context, int cell);
     int Partner() const { return magnetItemIndex == itemIndex1 ? itemIndex2 : itemIndex1; }
 
+    // The end of the Start step: the charge sound and the step to Running.
+    void BeginConvert();
     // One Running step: takes the partner first, then one piece every 6 frames, and asks
     // for End once nothing else moves.
     void ConvertStep(BoardContext& context);

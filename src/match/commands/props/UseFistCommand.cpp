@@ -19,7 +19,7 @@ void UseFistCommand::RunningLogic(BoardContext& context)
 {
     if (status == CommandStatus::Start)
     {
-        const int col = itemIndex % 9;
+        const int col = ColOf(itemIndex);
         aniIndex = 90 + col;
         colList.clear();
         for (int row = 10; row >= 0; --row) colList.push_back(context.GetItem(row, col));

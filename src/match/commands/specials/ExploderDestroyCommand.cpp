@@ -1,5 +1,6 @@
 #include "match/commands/specials/ExploderDestroyCommand.h"
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
 
 namespace Orvik::Match
@@ -9,7 +10,7 @@ ExploderDestroyCommand::ExploderDestroyCommand(int index, int itemDuration, int 
     : CommandBase(index), itemDelay(delay), isShake(shake)
 {
     Duration = itemDuration == -1 ? 10 : itemDuration;
-    if (Duration <= 0) Duration = 10; // a zero countdown would never end the command
+    if (Duration <= 0) Duration = Match3Const::DestroyFallbackFrames; // a zero countdown would never end the command
     animTime = GetAnimationTime(Duration);
 }
 

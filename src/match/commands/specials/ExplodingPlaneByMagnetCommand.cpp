@@ -27,10 +27,7 @@ void ExplodingPlaneByMagnetCommand::RunningLogic(BoardContext& context)
     }
     else if (status == CommandStatus::Running)
     {
-        if (homing.HasArrived())
-            NextStatus(CommandStatus::End);
-        else
-            homing.Update(context, Self());
+        if (homing.Advance(context, Self())) NextStatus(CommandStatus::End);
     }
     else if (status == CommandStatus::End)
     {

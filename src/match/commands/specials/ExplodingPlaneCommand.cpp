@@ -15,8 +15,8 @@ ExplodingPlaneCommand::ExplodingPlaneCommand(int index) : CommandBase(index), it
 
 void ExplodingPlaneCommand::checkPlaneBombList(BoardContext& context)
 {
-    const int r = itemIndex1 / 9;
-    const int c = itemIndex1 % 9;
+    const int r = RowOf(itemIndex1);
+    const int c = ColOf(itemIndex1);
     const int around[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
     for (const auto& rc : around)
     {
@@ -53,10 +53,7 @@ void ExplodingPlaneCommand::RunningLogic(BoardContext& context)
     }
     else if (status == CommandStatus::Running)
     {
-        if (homing.HasArrived())
-            NextStatus(CommandStatus::End);
-        else
-            homing.Update(context, Self(), [&] { PLaneBomb(context); });
+        if (homing.Advance(context, Self(), [&] { PLaneBomb(context); })) NextStatus(CommandStatus::End);
     }
     else if (status == CommandStatus::End)
     {

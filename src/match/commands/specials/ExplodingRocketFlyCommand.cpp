@@ -1,5 +1,6 @@
 #include "match/commands/specials/ExplodingRocketFlyCommand.h"
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
 
 #include <memory>
@@ -9,7 +10,7 @@ namespace Orvik::Match
 
 ExplodingRocketFlyCommand::ExplodingRocketFlyCommand(const Vector3& position, bool isCol)
 {
-    Duration = 60;
+    Duration = Match3Const::RocketFlyFrames;
     effectGo = CommandView::NextHandle();
     CommandView::Get().RocketStart(effectGo, position, isCol);
 }

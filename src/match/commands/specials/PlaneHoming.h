@@ -40,6 +40,14 @@ public:
     void HitTarget(BoardContext& context, const CommandPtr& source, const IBoardCommand* owner) const;
     bool CanStartFly() const { return time >= takeOffWait; }
     bool HasArrived() const { return runningInnerState == InnerState::Success; }
+    // The Running logic step of a plane that ends on arrival: true once it has arrived
+    // (the owner then ends), else one Update.
+    bool Advance(BoardContext& context, const CommandPtr& self, const std::function<void()>& onChosen = {})
+    {
+        if (HasArrived()) return true;
+        Update(context, self, onChosen);
+        return false;
+    }
     Vector3 TargetCentre() const;
     int TargetIndex() const;
 

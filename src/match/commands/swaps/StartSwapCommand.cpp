@@ -1,5 +1,6 @@
 #include "match/commands/swaps/StartSwapCommand.h"
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
 #include "match/commands/pairs/ExplodingMagnetMagnetCommand.h"
 #include "match/commands/pairs/ExplodingRowColSquareCommand.h"
@@ -26,7 +27,7 @@ bool IsLine(ExploderType t) { return t == ExploderType::Row || t == ExploderType
 
 StartSwapCommand::StartSwapCommand(const Int2* c1, const Int2* c2) : coord1(c1), coord2(c2)
 {
-    Duration = 10;
+    Duration = Match3Const::SwapFrames;
     itemIndex = c1 ? BoardContext::ConvertCoordToIndex(*c1) : -1;
 }
 
@@ -56,10 +57,11 @@ void StartSwapCommand::RunningLogic(BoardContext& context)
         m_T2 = ExploderOf(context, index2);
         if (SwapResult.result == SwapRes::ExploderSwap)
         {
-            if (m_T1 == ExploderType::Square && IsLine(m_T2)) Duration = 24;
-            else if (m_T1 == ExploderType::Square && m_T2 == ExploderType::Square) Duration = 146;
-            else if (IsLine(m_T1) && m_T2 == ExploderType::Square) Duration = 24;
-            else Duration = 10;
+            if (m_T1 == ExploderType::Square && IsLine(m_T2)) Duration = Match3Const::SwapSquareLineFrames;
+            else if (m_T1 == ExploderType::Square && m_T2 == ExploderType::Square)
+                Duration = Match3Const::SwapSquareSquareFrames;
+            else if (IsLine(m_T1) && m_T2 == ExploderType::Square) Duration = Match3Const::SwapSquareLineFrames;
+            else Duration = Match3Const::SwapFrames;
         }
         context.RefreshButterflyColor();
         NextStatus(CommandStatus::Running);

@@ -1,5 +1,6 @@
 #include "match/commands/swaps/SwapBounceCommand.h"
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
 #include "match/model/events/MatchEvents.h"
 
@@ -8,7 +9,7 @@ namespace Orvik::Match
 
 SwapBounceCommand::SwapBounceCommand(const Int2* c1, const Int2* c2) : coord1(c1), coord2(c2)
 {
-    Duration = 12;
+    Duration = Match3Const::SwapBounceFrames;
     itemIndex = c1 ? BoardContext::ConvertCoordToIndex(*c1) : -1;
 }
 

@@ -1,5 +1,6 @@
 #include "match/commands/swaps/SwapRollbackCommand.h"
 
+#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
 #include "match/model/events/MatchEvents.h"
 
@@ -8,7 +9,7 @@ namespace Orvik::Match
 
 SwapRollbackCommand::SwapRollbackCommand(const Int2* c1, const Int2* c2) : coord1(c1), coord2(c2)
 {
-    Duration = 10;
+    Duration = Match3Const::SwapRollbackFrames;
     itemIndex = c1 ? BoardContext::ConvertCoordToIndex(*c1) : -1;
 }
 

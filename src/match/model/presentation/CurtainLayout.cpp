@@ -45,7 +45,7 @@ Vector3 CollectorTarget(BoardContext& board, int index, ViewLayer layer)
 {
     auto centre = [](int cell)
     {
-        return IBoardView::CalcViewPos(static_cast<float>(cell / 9), static_cast<float>(cell % 9),
+        return IBoardView::CalcViewPos(static_cast<float>(RowOf(cell)), static_cast<float>(ColOf(cell)),
                                        BoardContext::offsetX, BoardContext::offsetY);
     };
     BoardData* floor = layer == ViewLayer::Upper ? board.GetBoard(index) : nullptr;

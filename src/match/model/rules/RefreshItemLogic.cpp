@@ -15,8 +15,8 @@ RefreshSwapArea RefreshSwapArea::Create(int index, AreaType type, AreaDirection 
     RefreshSwapArea area;
     area.type = type;
     area.direction = dir;
-    const int r = index / 9;
-    const int c = index % 9;
+    const int r = RowOf(index);
+    const int c = ColOf(index);
     area.coordD = Int2(r, c);
     // {A, B, C} offsets from D, by type and direction (rows grow downwards).
     static constexpr int Offsets[4][4][3][2] = {
@@ -181,7 +181,7 @@ bool TryWithSwapArea(BoardContext& context, const RefreshSwapArea& area, const C
     for (const auto& [cell, color] : map)
     {
         const Color* live = LiveColor(context, cell);
-        if (live && MatchSystem::CheckMatchQuick(context, cell / 9, cell % 9, live->Value))
+        if (live && MatchSystem::CheckMatchQuick(context, RowOf(cell), ColOf(cell), live->Value))
         {
             pass = false;
             break;
@@ -219,8 +219,8 @@ bool CheckHasValidSwap(BoardContext& context, int rowLimit)
     using SwapItemLogic::SwapResult;
     for (int index = 0; index < BoardCellCount; ++index)
     {
-        const int r = index / 9;
-        const int c = index % 9;
+        const int r = RowOf(index);
+        const int c = ColOf(index);
         if (SwapItemLogic::CheckClickItemValid(context, r, c)) return true;
         if (c + 1 <= 8 && SwapItemLogic::CheckSwapItemValid(context, r, c, r, c + 1) &&
             SwapItemLogic::CheckSwapCauseMatch(context, r, c, r, c + 1).result != SwapResult::Failed)

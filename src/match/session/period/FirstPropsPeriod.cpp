@@ -249,7 +249,7 @@ void FirstPropsPeriod::OnCrabFly()
     {
         const int cell = boardDataList[B - 1 - j];
         CommandPtr cmd = s.commands.BuffExploderCommand(CrabPosition(), Props[E - 1 - j],
-                                                        static_cast<int>((E - 1 - j) * 20), cell / 9, cell % 9);
+                                                        static_cast<int>((E - 1 - j) * 20), RowOf(cell), ColOf(cell));
         flyCmdList.push_back(cmd);
         if (cmd) context.AddMatchOtherCommand(cmd);
     }

@@ -11,7 +11,7 @@ namespace Orvik::Match
 {
 
 ExplodingRowColSquareCommand::ExplodingRowColSquareCommand(int index1, int index2)
-    : CommandBase(index2), itemIndex1(index1), itemIndex2(index2)
+    : ColumnWaveCommand(index2), itemIndex1(index1), itemIndex2(index2)
 {
     Duration = Match3Const::LinePairFrames;
 }
@@ -83,14 +83,13 @@ void ExplodingRowColSquareCommand::RunningLogic(BoardContext& context)
             if (s < topList.size())
                 for (int cell : topList[s]) explodingWaitingMap.Set(cell, 0);
             if (s < botList.size())
-                for (int cell : botList[s]) ExplodingColCommand::StrikeAndLock(context, cell, tempLockItemMap, Self());
+                for (int cell : botList[s]) StrikeAndLock(context, cell, tempLockItemMap, Self());
         }
-        ++time;
-        ExplodingColCommand::StepWave(context, explodingWaitingMap, tempLockItemMap, Self());
+        EndWaveFrame(context);
     }
     else if (status == CommandStatus::End)
     {
-        ExplodingColCommand::ReleaseLocks(context, tempLockItemMap);
+        ReleaseWaveLocks(context);
         NextStatus(CommandStatus::Destroy);
     }
 }

@@ -2,8 +2,7 @@
 // Row or column swapped with a square: three rows and three columns centred on the
 // second cell, at the single specials' pace. Exploding list.
 
-#include "match/commands/CommandBase.h"
-#include "match/commands/specials/ExplodingColCommand.h"
+#include "match/commands/specials/ColumnWaveCommand.h"
 #include "match/model/Int2.h"
 
 #include <vector>
@@ -11,7 +10,7 @@
 namespace Orvik::Match
 {
 
-class ExplodingRowColSquareCommand final : public CommandBase
+class ExplodingRowColSquareCommand final : public ColumnWaveCommand
 {
     ORVIK_COMMAND(ExplodingRowColSquareCommand)
 public:
@@ -25,9 +24,6 @@ public:
     std::vector<std::vector<int>> topList;
     std::vector<std::vector<int>> botList;
     int maxDelay = 0;
-    int time = 0;
-    WaveMap explodingWaitingMap;
-    WaveMap tempLockItemMap;
 
 protected:
     void RunningLogic(BoardContext& context) override;

@@ -12,7 +12,7 @@ namespace Orvik::Match
 {
 
 ExplodingRowColSwapCommand::ExplodingRowColSwapCommand(int index1, int index2)
-    : CommandBase(index2), itemIndex1(index1), itemIndex2(index2)
+    : ColumnWaveCommand(index2), itemIndex1(index1), itemIndex2(index2)
 {
     Duration = Match3Const::LinePairFrames;
 }
@@ -22,7 +22,7 @@ void ExplodingRowColSwapCommand::RunningLogic(BoardContext& context)
     if (status == CommandStatus::Start)
     {
         ExplodingRowCommand::RowCells(itemIndex2, rowLeftList, rowRightList);
-        ExplodingColCommand::ColumnCells(itemIndex2, colUpList, colDownList);
+        ColumnCells(itemIndex2, colUpList, colDownList);
         maxDelay = static_cast<int>(std::max({rowLeftList.size(), rowRightList.size(), colUpList.size(),
                                               colDownList.size()})) -
                    1;
@@ -42,7 +42,7 @@ void ExplodingRowColSwapCommand::RunningLogic(BoardContext& context)
         if (t % 3 == 0)
         {
             const size_t k = static_cast<size_t>(t / 3);
-            ExplodingColCommand::SweepColumnStep(context, colUpList, colDownList, k, explodingWaitingMap,
+            SweepColumnStep(context, colUpList, colDownList, k, explodingWaitingMap,
                                                  tempLockItemMap, Self());
             const DestroyInfo info = ExplodingSystem::DelayInfo(maxDelay * 3 - t + 10);
             for (const std::vector<int>* list : {&rowLeftList, &rowRightList})
@@ -53,12 +53,11 @@ void ExplodingRowColSwapCommand::RunningLogic(BoardContext& context)
                         ExplodingSystem::TryExplodeItem(context, cell, &info, Self(), 1, 0, -1);
                 }
         }
-        ++time;
-        ExplodingColCommand::StepWave(context, explodingWaitingMap, tempLockItemMap, Self());
+        EndWaveFrame(context);
     }
     else if (status == CommandStatus::End)
     {
-        ExplodingColCommand::ReleaseLocks(context, tempLockItemMap);
+        ReleaseWaveLocks(context);
         NextStatus(CommandStatus::Destroy);
     }
 }

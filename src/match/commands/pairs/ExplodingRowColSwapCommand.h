@@ -2,15 +2,14 @@
 // Row or column swapped with row or column: the full row and column through the second
 // cell, at the single specials' pace. Exploding list.
 
-#include "match/commands/CommandBase.h"
-#include "match/commands/specials/ExplodingColCommand.h"
+#include "match/commands/specials/ColumnWaveCommand.h"
 
 #include <vector>
 
 namespace Orvik::Match
 {
 
-class ExplodingRowColSwapCommand final : public CommandBase
+class ExplodingRowColSwapCommand final : public ColumnWaveCommand
 {
     ORVIK_COMMAND(ExplodingRowColSwapCommand)
 public:
@@ -23,9 +22,6 @@ public:
     std::vector<int> colUpList;
     std::vector<int> colDownList;
     int maxDelay = 0;
-    int time = 0;
-    WaveMap explodingWaitingMap;
-    WaveMap tempLockItemMap;
 
 protected:
     void RunningLogic(BoardContext& context) override;

@@ -5,22 +5,18 @@
 namespace Orvik::Match
 {
 
-DestroyGrassCommand::DestroyGrassCommand(int index, int level) : CommandBase(index), originLevel(level) { Duration = 1; }
+DestroyGrassCommand::DestroyGrassCommand(int index, int level) : FloorHitCommand(index, level, Constant::LevelTargetType::Grass) {}
 
-void DestroyGrassCommand::RunningLogic(BoardContext& context)
+void DestroyGrassCommand::OnStart(BoardContext& context)
 {
-    if (status == CommandStatus::Start)
-    {
-        NextStatus(CommandStatus::Running);
-        if (originLevel - 1 < 1) context.ReduceTargetCount(Constant::LevelTargetType::Grass, 1);
-        context.CheckTargetCurrentNum(Constant::LevelTargetType::Grass);
-    }
-    else if (status == CommandStatus::End)
-    {
-        NextStatus(CommandStatus::Destroy);
-        if (originLevel - 1 < 1)
-            if (BoardData* board = context.GetBoard(itemIndex)) board->RemoveComponent<Grass>();
-    }
+    LowerGoal(context);
+    context.CheckTargetCurrentNum(Constant::LevelTargetType::Grass);
+}
+
+void DestroyGrassCommand::OnEnd(BoardContext& context)
+{
+    if (!IsLastLayer()) return;
+    if (BoardData* board = context.GetBoard(itemIndex)) board->RemoveComponent<Grass>();
 }
 
 void DestroyGrassCommand::RunningView(BoardContext& context, IBoardView* contextView)

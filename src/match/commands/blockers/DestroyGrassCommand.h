@@ -1,21 +1,20 @@
 #pragma once
 // A hit on grass (floor, bottom layer). Destroy list.
 
-#include "match/commands/CommandBase.h"
+#include "match/commands/blockers/FloorHitCommand.h"
 
 namespace Orvik::Match
 {
 
-class DestroyGrassCommand final : public CommandBase
+class DestroyGrassCommand final : public FloorHitCommand
 {
     ORVIK_COMMAND(DestroyGrassCommand)
 public:
     DestroyGrassCommand(int index, int originLevel);
 
-    int originLevel = 0;
-
 protected:
-    void RunningLogic(BoardContext& context) override;
+    void OnStart(BoardContext& context) override;
+    void OnEnd(BoardContext& context) override;
     void RunningView(BoardContext& context, IBoardView* contextView) override;
 };
 

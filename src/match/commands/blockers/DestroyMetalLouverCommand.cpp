@@ -5,25 +5,6 @@
 namespace Orvik::Match
 {
 
-DestroyMetalLouverCommand::DestroyMetalLouverCommand(int index, int level) : CommandBase(index), originLevel(level) { Duration = 1; }
-
-void DestroyMetalLouverCommand::RunningLogic(BoardContext& context)
-{
-    if (status == CommandStatus::Start)
-    {
-        NextStatus(CommandStatus::Running);
-        if (originLevel - 1 < 1) context.ReduceTargetCount(Constant::LevelTargetType::MetalLouver, 1);
-    }
-    else if (status == CommandStatus::End)
-    {
-        NextStatus(CommandStatus::Destroy);
-    }
-}
-
-void DestroyMetalLouverCommand::RunningView(BoardContext& context, IBoardView* contextView)
-{
-    if (status != CommandStatus::Start) return;
-    if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex)) view->PlayTopBlockerDestroy(originLevel, 1, &context);
-}
+DestroyMetalLouverCommand::DestroyMetalLouverCommand(int index, int level) : FloorHitCommand(index, level, Constant::LevelTargetType::MetalLouver) {}
 
 } // namespace Orvik::Match

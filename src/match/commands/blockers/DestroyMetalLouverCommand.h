@@ -1,22 +1,16 @@
 #pragma once
 // A hit on a metal louver (floor, top layer). Destroy list.
 
-#include "match/commands/CommandBase.h"
+#include "match/commands/blockers/FloorHitCommand.h"
 
 namespace Orvik::Match
 {
 
-class DestroyMetalLouverCommand final : public CommandBase
+class DestroyMetalLouverCommand final : public FloorHitCommand
 {
     ORVIK_COMMAND(DestroyMetalLouverCommand)
 public:
     DestroyMetalLouverCommand(int index, int originLevel);
-
-    int originLevel = 0;
-
-protected:
-    void RunningLogic(BoardContext& context) override;
-    void RunningView(BoardContext& context, IBoardView* contextView) override;
 };
 
 } // namespace Orvik::Match

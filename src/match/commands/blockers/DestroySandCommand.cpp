@@ -5,23 +5,19 @@
 namespace Orvik::Match
 {
 
-DestroySandCommand::DestroySandCommand(int index, int level) : CommandBase(index), originLevel(level) { Duration = 1; }
+DestroySandCommand::DestroySandCommand(int index, int level) : FloorHitCommand(index, level, Constant::LevelTargetType::Sand) {}
 
-void DestroySandCommand::RunningLogic(BoardContext& context)
+void DestroySandCommand::OnStart(BoardContext& context)
 {
-    if (status == CommandStatus::Start)
-    {
-        NextStatus(CommandStatus::Running);
-        CommandUtil::PlaySound(SoundId::SandHit);
-        if (originLevel - 1 < 1) context.ReduceTargetCount(Constant::LevelTargetType::Sand, 1);
-        context.CheckTargetCurrentNum(Constant::LevelTargetType::Sand);
-    }
-    else if (status == CommandStatus::End)
-    {
-        NextStatus(CommandStatus::Destroy);
-        if (originLevel - 1 < 1)
-            if (BoardData* board = context.GetBoard(itemIndex)) board->RemoveComponent<Sand>();
-    }
+    CommandUtil::PlaySound(SoundId::SandHit);
+    LowerGoal(context);
+    context.CheckTargetCurrentNum(Constant::LevelTargetType::Sand);
+}
+
+void DestroySandCommand::OnEnd(BoardContext& context)
+{
+    if (!IsLastLayer()) return;
+    if (BoardData* board = context.GetBoard(itemIndex)) board->RemoveComponent<Sand>();
 }
 
 void DestroySandCommand::RunningView(BoardContext& context, IBoardView* contextView)

@@ -1,21 +1,20 @@
 #pragma once
 // A hit on sand (floor, bottom layer). Destroy list.
 
-#include "match/commands/CommandBase.h"
+#include "match/commands/blockers/FloorHitCommand.h"
 
 namespace Orvik::Match
 {
 
-class DestroySandCommand final : public CommandBase
+class DestroySandCommand final : public FloorHitCommand
 {
     ORVIK_COMMAND(DestroySandCommand)
 public:
     DestroySandCommand(int index, int originLevel);
 
-    int originLevel = 0;
-
 protected:
-    void RunningLogic(BoardContext& context) override;
+    void OnStart(BoardContext& context) override;
+    void OnEnd(BoardContext& context) override;
     void RunningView(BoardContext& context, IBoardView* contextView) override;
 };
 

@@ -54,7 +54,7 @@ SceneObject* BoomBoxView::StaticView() const { return ViewAssets::Resolve(static
 
 void BoomBoxView::PlayClickAnim()
 {
-    ViewAssets::PlaySound(blockerLevel == 2 ? 73 : 74);
+    ViewAssets::PlaySound(blockerLevel == 2 ? SoundId::BoomBoxHit2 : SoundId::BoomBoxHit1);
     if (SceneObject* box = GetView())
         if (auto* animator = box->GetComponent<Platform::Animator>())
         {

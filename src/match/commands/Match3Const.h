@@ -7,6 +7,12 @@ namespace Orvik::Match::Match3Const
 inline constexpr int ExplodingRowFrame = 24;
 inline constexpr int ExplodingRowSpeedFrame = 3;
 inline constexpr int ExplodingColFrame = 34;
+inline constexpr int LineStepFrames = ExplodingRowSpeedFrame; // every line sweep advances one cell this often
+inline constexpr int SweepTailFrames = 10;                    // the last cell of a row sweep is destroyed over this
+// The destroy time of a row-sweep cell struck in frame t, so that every destroy of the
+// sweep ends on the same frame.
+constexpr int SweepDestroyFrames(int maxDelay, int t) { return maxDelay * LineStepFrames - t + SweepTailFrames; }
+inline constexpr int MagnetPickFrames = 6;                    // a magnet takes one piece this often
 inline constexpr int SquareFrame = 2;
 inline constexpr int ExplodingSquareFrame = 20;
 inline constexpr int BoomBoxFrame = 4;

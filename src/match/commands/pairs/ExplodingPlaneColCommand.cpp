@@ -1,6 +1,7 @@
 #include "match/commands/pairs/ExplodingPlaneColCommand.h"
 
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 #include "match/commands/specials/ExplodingRocketFlyCommand.h"
 #include "match/commands/ExplodingSystem.h"
 
@@ -36,9 +37,9 @@ void ExplodingPlaneColCommand::RunningLogic(BoardContext& context)
             CommandUtil::PlaySound(SoundId::PlaneLand);
             ExplodingSystem::TryExplodeItem(context, targetIndex, nullptr, Self(), 1, 0, -1);
         }
-        if (t % 3 == 0)
+        if (t % Match3Const::LineStepFrames == 0)
         {
-            const size_t k = static_cast<size_t>(t / 3);
+            const size_t k = static_cast<size_t>(t / Match3Const::LineStepFrames);
             ExplodingColCommand::SweepColumnStep(context, topItemList, botItemList, k, explodingWaitingMap,
                                                  tempLockItemMap, Self());
         }

@@ -1,6 +1,7 @@
 #include "match/commands/pairs/ExplodingPlaneRowCommand.h"
 
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 #include "match/commands/specials/ExplodingRocketFlyCommand.h"
 #include "match/commands/ExplodingSystem.h"
 #include "match/commands/specials/ExplodingRowCommand.h"
@@ -30,17 +31,17 @@ void ExplodingPlaneRowCommand::RunningLogic(BoardContext& context)
     else if (status == CommandStatus::End)
     {
         const int t = rowTime;
-        if (t % 3 == 0)
+        if (t % Match3Const::LineStepFrames == 0)
         {
             if (t == 0)
             {
                 CommandView::Get().StopSound(playSound);
                 CommandUtil::PlaySound(SoundId::PlaneLand);
-                const DestroyInfo info = ExplodingSystem::DelayInfo(3 * maxDelay + 10);
+                const DestroyInfo info = ExplodingSystem::DelayInfo(Match3Const::SweepDestroyFrames(maxDelay, 0));
                 ExplodingSystem::TryExplodeItem(context, targetIndex, &info, Self(), 1, 0, -1);
             }
-            const size_t k = static_cast<size_t>(t / 3);
-            const DestroyInfo info = ExplodingSystem::DelayInfo(3 * maxDelay - t + 10);
+            const size_t k = static_cast<size_t>(t / Match3Const::LineStepFrames);
+            const DestroyInfo info = ExplodingSystem::DelayInfo(Match3Const::SweepDestroyFrames(maxDelay, t));
             if (k < rightItemList.size())
                 ExplodingSystem::TryExplodeItem(context, rightItemList[k], &info, Self(), 1, 0, -1);
             if (k < leftItemList.size())

@@ -74,10 +74,10 @@ void ExplodingRowColSquareCommand::RunningLogic(BoardContext& context)
             ExplodingSystem::TryExplodeExploder(context, itemIndex1, -1, -1, false);
             ExplodingSystem::TryExplodeExploder(context, itemIndex2, -1, -1, false);
         }
-        if (t % 3 == 0)
+        if (t % Match3Const::LineStepFrames == 0)
         {
-            const size_t s = static_cast<size_t>(t / 3);
-            const DestroyInfo info = ExplodingSystem::DelayInfo(maxDelay * 3 - t + 10);
+            const size_t s = static_cast<size_t>(t / Match3Const::LineStepFrames);
+            const DestroyInfo info = ExplodingSystem::DelayInfo(Match3Const::SweepDestroyFrames(maxDelay, t));
             if (s < targetItems.size())
                 for (int cell : targetItems[s]) ExplodingSystem::TryExplodeItem(context, cell, &info, Self(), 1, 0, -1);
             if (s < topList.size())

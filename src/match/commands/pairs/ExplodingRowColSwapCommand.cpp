@@ -39,12 +39,12 @@ void ExplodingRowColSwapCommand::RunningLogic(BoardContext& context)
             ExplodingSystem::TryExplodeExploder(context, itemIndex2, -1, -1, false);
             ExplodingSystem::TryExplodeExploder(context, itemIndex1, -1, -1, false);
         }
-        if (t % 3 == 0)
+        if (t % Match3Const::LineStepFrames == 0)
         {
-            const size_t k = static_cast<size_t>(t / 3);
+            const size_t k = static_cast<size_t>(t / Match3Const::LineStepFrames);
             SweepColumnStep(context, colUpList, colDownList, k, explodingWaitingMap,
                                                  tempLockItemMap, Self());
-            const DestroyInfo info = ExplodingSystem::DelayInfo(maxDelay * 3 - t + 10);
+            const DestroyInfo info = ExplodingSystem::DelayInfo(Match3Const::SweepDestroyFrames(maxDelay, t));
             for (const std::vector<int>* list : {&rowLeftList, &rowRightList})
                 if (k < list->size())
                 {

@@ -1,6 +1,7 @@
 #include "match/commands/pairs/MagnetConvertCommand.h"
 
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 #include "match/commands/flights/NormalChessFlyCommand.h"
 #include "match/commands/specials/ExplodingMagnetCommand.h"
 
@@ -46,7 +47,7 @@ void MagnetConvertCommand::ConvertStep(BoardContext& context)
     ++runningCounter;
     const int partner = Partner();
     currentTargetIndex = -1;
-    if (runningCounter < 6 || runningCounter % 6 != 0)
+    if (runningCounter < Match3Const::MagnetPickFrames || runningCounter % Match3Const::MagnetPickFrames != 0)
     {
         if (std::find(targetTotal.begin(), targetTotal.end(), partner) == targetTotal.end())
         {

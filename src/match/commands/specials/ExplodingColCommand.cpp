@@ -34,8 +34,8 @@ void ExplodingColCommand::Step(BoardContext& context)
 {
     const int t = time;
     if (t == 0) ExplodingSystem::TryExplodeExploder(context, itemIndex, -1, -1, false);
-    if (t % 3 == 0)
-        SweepColumnStep(context, topItemList, botItemList, static_cast<size_t>(t / 3), explodingWaitingMap,
+    if (t % Match3Const::LineStepFrames == 0)
+        SweepColumnStep(context, topItemList, botItemList, static_cast<size_t>(t / Match3Const::LineStepFrames), explodingWaitingMap,
                         tempLockItemMap, Self());
     EndWaveFrame(context);
 }

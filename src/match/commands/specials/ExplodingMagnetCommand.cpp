@@ -1,6 +1,7 @@
 #include "match/commands/specials/ExplodingMagnetCommand.h"
 
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 #include "match/commands/ExplodingSystem.h"
 #include "match/model/events/MatchEvents.h"
 
@@ -80,7 +81,7 @@ void ExplodingMagnetCommand::ExplodeTargetItem(BoardContext& context)
 {
     ++time;
     currentTargetIndex = -1;
-    if (time >= 6 && time % 6 == 0 && !targetQueue.empty())
+    if (time >= Match3Const::MagnetPickFrames && time % Match3Const::MagnetPickFrames == 0 && !targetQueue.empty())
     {
         currentTargetIndex = targetQueue.front();
         ItemData* item = context.GetItem(currentTargetIndex);

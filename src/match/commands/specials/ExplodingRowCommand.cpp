@@ -41,8 +41,8 @@ void ExplodingRowCommand::RunningLogic(BoardContext& context)
         if (t % Match3Const::ExplodingRowSpeedFrame == 0)
         {
             const size_t k = static_cast<size_t>(t / Match3Const::ExplodingRowSpeedFrame);
-            if (k == 0) ExplodingSystem::TryExplodeExploder(context, itemIndex1, maxDelay * 3 + 10, -1, false);
-            const DestroyInfo info = ExplodingSystem::DelayInfo(maxDelay * 3 - t + 10);
+            if (k == 0) ExplodingSystem::TryExplodeExploder(context, itemIndex1, Match3Const::SweepDestroyFrames(maxDelay, 0), -1, false);
+            const DestroyInfo info = ExplodingSystem::DelayInfo(Match3Const::SweepDestroyFrames(maxDelay, t));
             if (k < rightItemList.size())
                 ExplodingSystem::TryExplodeItem(context, rightItemList[k], &info, Self(), 1, 0, -1);
             if (k < leftItemList.size())

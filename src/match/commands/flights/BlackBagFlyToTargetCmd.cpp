@@ -12,7 +12,7 @@ namespace Orvik::Match
 
 BlackBagFlyToTargetCmd::BlackBagFlyToTargetCmd(const Vector3& start, const Vector3& end, int target,
                                                Constant::BoardColorType color)
-    : CommandBase(target), startPos(start), endPos(end), colorType(color)
+    : ThrowFlightCommand(start, end, target, color)
 {
 }
 
@@ -34,9 +34,7 @@ void BlackBagFlyToTargetCmd::RunningLogic(BoardContext& context)
         if (!isFlyEnd && offsetTime >= flyDuration)
         {
             isFlyEnd = true;
-            if (const Color* color = item->GetComponent<Color>())
-                if (BoardEventBus* bus = context.Events())
-                    bus->Fire("blackBag", ActivityCollectEventArgs::Create(itemIndex, 1, color->Value, &context));
+            ReportCoveredColor(context, *item, "blackBag");
             item->CleanItemData();
             item->SetItemType(Constant::ItemType::Base);
             item->AddComponent<Color>()->Value = Constant::BoardColorType::Brown;
@@ -109,8 +107,7 @@ void BlackBagFlyToTargetCmd::RunningView(BoardContext& context, IBoardView* cont
     else if (status == CommandStatus::End)
     {
         if (view && !context.GetItem(itemIndex)->IsEmpty()) view->StopBounceEffect();
-        if (colorType != Constant::BoardColorType::Random)
-            context.AddMatchOtherCommand(std::make_shared<NormalChessFlyCommand>(itemIndex, colorType, context));
+        FlyColorToGoal(context);
         CommandUtil::PlaySound(SoundId::BlackBagLand);
     }
 }

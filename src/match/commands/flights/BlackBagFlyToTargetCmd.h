@@ -2,7 +2,7 @@
 // One brown piece thrown by a black bag: 35 frames of wind-up, then a flight along a
 // curve; the target cell turns brown on landing. Destroy list.
 
-#include "match/commands/CommandBase.h"
+#include "match/commands/flights/ThrowFlightCommand.h"
 #include "match/commands/CommandKinds.h"
 #include "config/Constant.h"
 #include "match/model/presentation/Vector3.h"
@@ -10,7 +10,7 @@
 namespace Orvik::Match
 {
 
-class BlackBagFlyToTargetCmd final : public CommandBase
+class BlackBagFlyToTargetCmd final : public ThrowFlightCommand
 {
 public:
     CommandKind Kind() const override { return CommandKinds::BlackBagFlyToTargetCmd; }
@@ -22,11 +22,6 @@ public:
     static constexpr int playAnimTime = 35;
     static constexpr int playAnimTime1 = 30;
 
-    Vector3 startPos;
-    Vector3 endPos;
-    int obj = 0;
-    int offsetTime = 0;
-    Constant::BoardColorType colorType = Constant::BoardColorType::Random;
     int time = 0;
     int flyDuration = 0;
     bool isFlyEnd = false;

@@ -12,7 +12,7 @@ namespace Orvik::Match
 
 BlockerFlyToTargetCmd::BlockerFlyToTargetCmd(const Vector3& start, const Vector3& end, int target,
                                              Constant::BoardColorType color)
-    : CommandBase(target), startPos(start), endPos(end), colorType(color)
+    : ThrowFlightCommand(start, end, target, color)
 {
     Duration = 10;
 }
@@ -23,15 +23,13 @@ void BlockerFlyToTargetCmd::RunningLogic(BoardContext& context)
     if (!item) return;
     if (status == CommandStatus::Start)
     {
-        Duration = std::max(1, static_cast<int>(std::floor(Distance(startPos, endPos) / 6.0f / 0.0167f * 1.5f)));
+        Duration = ThrowFrames(1.5f);
         CommandUtil::PlaySound(SoundId::ConchThrow);
         NextStatus(CommandStatus::Running);
     }
     else if (status == CommandStatus::End)
     {
-        if (const Color* color = item->GetComponent<Color>())
-            if (BoardEventBus* bus = context.Events())
-                bus->Fire("wishBottle", ActivityCollectEventArgs::Create(itemIndex, 1, color->Value, &context));
+        ReportCoveredColor(context, *item, "wishBottle");
         item->CleanItemData();
         item->SetItemType(Constant::ItemType::DoubleConch);
         item->AddComponent<DCreateBlocker>(2, true);
@@ -78,8 +76,7 @@ void BlockerFlyToTargetCmd::RunningView(BoardContext& context, IBoardView* conte
         // The conch is unprotected and free here, drawn or not.
         CommandUtil::PlaySound(SoundId::ConchLand);
         CommandView::Get().FlySpriteEnd(obj);
-        if (colorType != Constant::BoardColorType::Random)
-            context.AddMatchOtherCommand(std::make_shared<NormalChessFlyCommand>(itemIndex, colorType, context));
+        FlyColorToGoal(context);
         if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex))
         {
             view->Hide();

@@ -2,7 +2,7 @@
 // One double conch thrown by a wish bottle onto a cell; the conch is placed when it
 // lands. Destroy list.
 
-#include "match/commands/CommandBase.h"
+#include "match/commands/flights/ThrowFlightCommand.h"
 #include "match/commands/CommandKinds.h"
 #include "config/Constant.h"
 #include "match/model/presentation/Vector3.h"
@@ -10,7 +10,7 @@
 namespace Orvik::Match
 {
 
-class BlockerFlyToTargetCmd final : public CommandBase
+class BlockerFlyToTargetCmd final : public ThrowFlightCommand
 {
 public:
     CommandKind Kind() const override { return CommandKinds::BlockerFlyToTargetCmd; }
@@ -19,12 +19,7 @@ public:
     BlockerFlyToTargetCmd(const Vector3& startPos, const Vector3& endPos, int targetIndex,
                           Constant::BoardColorType colorType);
 
-    Vector3 startPos;
-    Vector3 endPos;
-    int obj = 0;
-    int offsetTime = 0;
     float speed = 1.0f;
-    Constant::BoardColorType colorType = Constant::BoardColorType::Random;
 
 protected:
     void RunningLogic(BoardContext& context) override;

@@ -14,7 +14,7 @@ namespace Orvik::Match
 
 PlateFlyToTargetCmd::PlateFlyToTargetCmd(const Vector3& start, const Vector3& end, int target,
                                          Constant::BoardColorType color)
-    : CommandBase(target), startPos(start), endPos(Vector3{end.x - 0.04f, end.y - 0.55f, end.z}), colorType(color)
+    : ThrowFlightCommand(start, Vector3{end.x - 0.04f, end.y - 0.55f, end.z}, target, color)
 {
     Duration = 10;
 }
@@ -23,7 +23,7 @@ void PlateFlyToTargetCmd::RunningLogic(BoardContext& context)
 {
     if (status == CommandStatus::Start)
     {
-        Duration = std::max(1, static_cast<int>(std::floor(Distance(startPos, endPos) / 6.0f / 0.0167f * 1.3f)));
+        Duration = ThrowFrames(1.3f);
         NextStatus(CommandStatus::Running);
     }
     else if (status == CommandStatus::End && !isLanded)
@@ -33,12 +33,8 @@ void PlateFlyToTargetCmd::RunningLogic(BoardContext& context)
         if (--landWait > 0) return;
         isLanded = true;
         ItemData* item = context.GetItem(itemIndex);
-        if (const Color* color = item->GetComponent<Color>())
-        {
-            if (BoardEventBus* bus = context.Events())
-                bus->Fire("plate", ActivityCollectEventArgs::Create(itemIndex, 1, color->Value, &context));
+        if (const Color* color = ReportCoveredColor(context, *item, "plate"))
             context.AddMatchOtherCommand(std::make_shared<NormalChessFlyCommand>(itemIndex, color->Value, context));
-        }
         item->CleanItemData();
         item->SetItemType(Constant::ItemType::Plate);
         item->AddComponent<EmptyLevelBlocker>();

@@ -3,7 +3,7 @@
 // plays, and the plate is placed in the model when that clip has run its length (from
 // the asset manifest), drawn or not. Destroy list.
 
-#include "match/commands/CommandBase.h"
+#include "match/commands/flights/ThrowFlightCommand.h"
 #include "match/commands/CommandKinds.h"
 #include "config/Constant.h"
 #include "match/model/presentation/Vector3.h"
@@ -11,7 +11,7 @@
 namespace Orvik::Match
 {
 
-class PlateFlyToTargetCmd final : public CommandBase
+class PlateFlyToTargetCmd final : public ThrowFlightCommand
 {
 public:
     CommandKind Kind() const override { return CommandKinds::PlateFlyToTargetCmd; }
@@ -20,11 +20,6 @@ public:
     PlateFlyToTargetCmd(const Vector3& startPos, const Vector3& endPos, int targetIndex,
                         Constant::BoardColorType colorType);
 
-    Vector3 startPos;
-    Vector3 endPos;
-    int obj = 0;
-    int offsetTime = 0;
-    Constant::BoardColorType colorType = Constant::BoardColorType::Random;
     int landWait = 0;     // frames of the landing clip still to wait, from arrival
     bool isLanded = false; // placed in the model (the frame's view step then shows it)
 

@@ -11,7 +11,7 @@
 // command takes from NextHandle(); the view keeps whatever it draws under that handle.
 
 #include "config/Constant.h"
-#include "match/model/view/Vector3.h"
+#include "match/model/presentation/Vector3.h"
 
 #include <cstdint>
 #include <string>

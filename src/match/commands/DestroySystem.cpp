@@ -1,9 +1,9 @@
 #include "match/commands/DestroySystem.h"
 
 #include "match/commands/ExplodingSystem.h"
-#include "match/commands/MergeDestroyCommand.h"
-#include "match/commands/NormalChessFlyCommand.h"
-#include "match/commands/NormalDestroyCommand.h"
+#include "match/commands/matches/MergeDestroyCommand.h"
+#include "match/commands/flights/NormalChessFlyCommand.h"
+#include "match/commands/matches/NormalDestroyCommand.h"
 #include "match/model/BoardContext.h"
 
 #include <memory>

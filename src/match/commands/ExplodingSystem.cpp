@@ -1,7 +1,7 @@
 #include "match/commands/ExplodingSystem.h"
 
 #include "match/commands/CommandFactory.h"
-#include "match/commands/ExploderDestroyCommand.h"
+#include "match/commands/specials/ExploderDestroyCommand.h"
 #include "match/model/BoardContext.h"
 #include "match/model/components/BlockerComponents.h"
 #include "match/model/components/PieceComponents.h"
@@ -110,8 +110,8 @@ void ExplodingSystem::TryExplodeExploder(BoardContext& context, int itemIndex, i
 void ExplodingSystem::TryExplodeCoverAround(BoardContext& context, int itemIndex, const CommandPtr& commandBase,
                                             BoardColorType colorType)
 {
-    const int row = itemIndex / 9;
-    const int col = itemIndex % 9;
+    const int row = RowOf(itemIndex);
+    const int col = ColOf(itemIndex);
     if (colorType == BoardColorType::Random)
     {
         const ItemData* item = context.GetItem(itemIndex);
@@ -122,7 +122,7 @@ void ExplodingSystem::TryExplodeCoverAround(BoardContext& context, int itemIndex
     for (const auto& rc : around)
     {
         if (!context.IsCoordInRange(rc[0], rc[1]) || !context.IsTileEnable(rc[0], rc[1])) continue;
-        MatchCoverLogic::ExploderAroundBlockerAt(context, rc[0] * 9 + rc[1], colorType, commandBase);
+        MatchCoverLogic::ExploderAroundBlockerAt(context, IndexOf(rc[0], rc[1]), colorType, commandBase);
     }
     context.ClearMatchJam();
 }

@@ -74,10 +74,39 @@ public:
     int itemIndex = -1; // the cell the command acts on
 
 protected:
+    // The two edges of the one frame step both command bases run: the pending status is
+    // applied before the logic; after the view, the countdown, which wins over whatever
+    // the step asked for (one more step in End), and the Destroy a step asked for.
+    void BeginStep();
+    void EndStep();
+
     CommandStatus status = CommandStatus::Start;
     CommandStatus nextStatus = CommandStatus::None;
     uint64_t serial = 0; // from a process-wide counter: identity for traces, never an order
 };
+
+inline void IBoardCommand::BeginStep()
+{
+    if (nextStatus != CommandStatus::None)
+    {
+        status = nextStatus;
+        nextStatus = CommandStatus::None;
+    }
+}
+
+inline void IBoardCommand::EndStep()
+{
+    if (Duration > 0)
+    {
+        --Duration;
+        if (Duration == 0)
+        {
+            nextStatus = CommandStatus::End;
+            return;
+        }
+    }
+    if (nextStatus == CommandStatus::Destroy) status = CommandStatus::Destroy;
+}
 
 using CommandPtr = std::shared_ptr<IBoardCommand>;
 

@@ -145,14 +145,14 @@ void BoardContext::InitData()
 
     for (int index = 0; index < MaxTile; ++index)
     {
-        coordIndexMap[index] = Int2(index / 9, index % 9);
+        coordIndexMap[index] = Int2(RowOf(index), ColOf(index));
         ItemData& item = itemMap[index];
-        item.m_Coord = Int2(index / 9, index % 9);
+        item.m_Coord = Int2(RowOf(index), ColOf(index));
         item.m_Events = m_Events;
         item.m_Masks = &ItemMasks;
         item.m_Published = 0; // write the cell's bits afresh
         item.PublishState();
-        boardMap[index].coord = Int2(index / 9, index % 9);
+        boardMap[index].coord = Int2(RowOf(index), ColOf(index));
         StepCountList[index].clear();
         ProducerFallingItemList[index].clear();
     }

@@ -24,6 +24,7 @@
 #include "config/Constant.h"
 #include "match/model/BoardCommand.h"
 #include "match/model/BoardData.h"
+#include "match/model/BoardGeometry.h"
 #include "match/model/BoardRuleHooks.h"
 #include "match/model/IBoardCommandFactory.h"
 #include "match/model/IBoardHost.h"
@@ -37,7 +38,7 @@
 #include "match/model/components/PieceComponents.h"
 #include "match/model/events/BoardEventBus.h"
 #include "match/model/level/LevelDetailDefinition.h"
-#include "match/model/view/IBoardView.h"
+#include "match/model/presentation/IBoardView.h"
 #include "platform/core/Lifetime.h"
 
 #include <array>
@@ -71,9 +72,9 @@ struct BoardServices
 class BoardContext
 {
 public:
-    static constexpr int MaxRow = 11;
-    static constexpr int MaxCol = 9;
-    static constexpr int MaxTile = 99;
+    static constexpr int MaxRow = BoardRows;
+    static constexpr int MaxCol = BoardCols;
+    static constexpr int MaxTile = BoardCellCount;
 
     // Builds the whole board state from one level. A level that names a goal type twice
     // is refused: IsValid() is then false and the board holds no goals (logged).
@@ -96,11 +97,11 @@ public:
     int MaxIdleAnimCount() const;
 
     // ---- coordinates (class-wide in the game)
-    static int ConvertCoordToIndex(int row, int col) { return row * 9 + col; }
-    static int ConvertCoordToIndex(const Int2& coord) { return coord.y + coord.x * 9; }
+    static int ConvertCoordToIndex(int row, int col) { return IndexOf(row, col); }
+    static int ConvertCoordToIndex(const Int2& coord) { return IndexOf(coord.x, coord.y); }
     const Int2* ConvertIndexToCoord(int index) const; // the board's own object; null out of range
-    static bool IsCoordInRange(int index) { return static_cast<unsigned>(index) < 99u; }
-    static bool IsCoordInRange(int row, int col) { return row >= 0 && row <= 10 && col >= 0 && col <= 8; }
+    static bool IsCoordInRange(int index) { return static_cast<unsigned>(index) < unsigned{BoardCellCount}; }
+    static bool IsCoordInRange(int row, int col) { return row >= 0 && row < BoardRows && col >= 0 && col < BoardCols; }
     std::optional<Int2> GetTouchCoord() const;
     static void SetViewOffset(float x, float y);
     static float GetViewOffsetX() { return offsetX; }
@@ -110,12 +111,12 @@ public:
     ItemData* GetItem(int index) { return IsCoordInRange(index) ? &itemMap[static_cast<size_t>(index)] : nullptr; }
     // Row and column are checked one by one: a neighbour past the last column is none,
     // never the first cell of the next row.
-    ItemData* GetItem(int row, int col) { return IsCoordInRange(row, col) ? GetItem(row * 9 + col) : nullptr; }
+    ItemData* GetItem(int row, int col) { return IsCoordInRange(row, col) ? GetItem(IndexOf(row, col)) : nullptr; }
     BoardData* GetBoard(int index)
     {
         return IsCoordInRange(index) ? &boardMap[static_cast<size_t>(index)] : nullptr;
     }
-    BoardData* GetBoard(int row, int col) { return IsCoordInRange(row, col) ? GetBoard(row * 9 + col) : nullptr; }
+    BoardData* GetBoard(int row, int col) { return IsCoordInRange(row, col) ? GetBoard(IndexOf(row, col)) : nullptr; }
     BoardData* GetBoard(const Int2& coord) { return GetBoard(coord.x, coord.y); }
 
     // The only writer of disableTileIndexes (the tile tests read a per-cell copy of it).
@@ -124,7 +125,7 @@ public:
     {
         return IsCoordInRange(index) ? m_DisabledCells[static_cast<size_t>(index)] : IsListedDisabled(index);
     }
-    bool IsTileDisable(int row, int col) const { return IsTileDisable(row * 9 + col); }
+    bool IsTileDisable(int row, int col) const { return IsTileDisable(IndexOf(row, col)); }
     bool IsTileDisable(const Int2& pos) const { return IsTileDisable(pos.y + pos.x * 9); }
     bool IsTileEnable(int index) const { return !IsTileDisable(index); }
     bool IsTileEnable(int row, int col) const { return !IsTileDisable(row, col); }
@@ -143,7 +144,7 @@ public:
     bool CanBeSwapTarget(int index);
     bool IsBlock(int index);
 #define ORVIK_CELL_CHECK(Name)                                                                                        \
-    bool Name(int row, int col) { return Name(row * 9 + col); }                                                       \
+    bool Name(int row, int col) { return Name(IndexOf(row, col)); }                                                       \
     bool Name(const Int2& pos) { return Name(pos.y + pos.x * 9); }
     ORVIK_CELL_CHECK(CanBeExploding)
     ORVIK_CELL_CHECK(CanBeRefresh)
@@ -400,9 +401,9 @@ public:
     int maxCol = 0;
     std::vector<Constant::BoardColorType> availableColors;
     std::vector<int> disableTileIndexes;
-    std::array<ItemData, 99> itemMap;
-    std::array<BoardData, 99> boardMap;
-    std::array<Int2, 99> coordIndexMap; // the one coordinate object per index
+    std::array<ItemData, BoardCellCount> itemMap;
+    std::array<BoardData, BoardCellCount> boardMap;
+    std::array<Int2, BoardCellCount> coordIndexMap; // the one coordinate object per index
     std::unique_ptr<SeededRandom> randomFactory;
     int seed = 0;
     CommandList swappingCommands;
@@ -421,7 +422,7 @@ public:
     std::vector<std::shared_ptr<FallingColumn>> FallingColumns;
     CellMask FallingColumnStarts; // the start cells of FallingColumns, by ItemCellMasks::ByColumn
     OrderedSet<int> FallingProducerBlockMap;
-    std::array<FallingSourceType, 99> FallingSourceList{};
+    std::array<FallingSourceType, BoardCellCount> FallingSourceList{};
     // The cells of FallingSourceList each pass of the falling check acts on, written with
     // it: portal exits and up or producer sources by column (ItemCellMasks::ByColumn),
     // side sources by row from the bottom (ItemCellMasks::ByRowFromBottom).
@@ -433,16 +434,16 @@ public:
     OrderedDictionary<int, int> FallingStateMap;
     // FallingStateMap by cell, for the per-frame lookups (the map keeps the order); only
     // FallingSystem's bookkeeping writes either, and always both.
-    std::array<bool, 99> FallingStatePresent{};
-    std::array<int, 99> FallingStateFrom{};
-    std::array<int, 99> FallingStateSlot{}; // the map's slot of a present cell
+    std::array<bool, BoardCellCount> FallingStatePresent{};
+    std::array<int, BoardCellCount> FallingStateFrom{};
+    std::array<int, BoardCellCount> FallingStateSlot{}; // the map's slot of a present cell
     int tryAgainCount = 0;
     bool IsClickChess = true;
     bool isCanClickProp = false;
     std::vector<int> MatchCheckPoints;
-    std::array<std::vector<int>, 99> StepCountList;
+    std::array<std::vector<int>, BoardCellCount> StepCountList;
     OrderedSet<int> ProducerCounterMap;
-    std::array<std::vector<std::shared_ptr<ItemData>>, 99> ProducerFallingItemList; // first in line first
+    std::array<std::vector<std::shared_ptr<ItemData>>, BoardCellCount> ProducerFallingItemList; // first in line first
     std::vector<int> usePropsList;
     Constant::LevelTargetType ActivityTarget = Constant::LevelTargetType::None;
     Constant::LevelTargetType RankTarget = Constant::LevelTargetType::None;
@@ -531,7 +532,7 @@ private:
     InputService* m_Input = nullptr;
     bool m_Valid = true;
     bool m_Subscribed = false;
-    std::array<bool, 99> m_DisabledCells{}; // disableTileIndexes by cell, for constant-time tile tests
+    std::array<bool, BoardCellCount> m_DisabledCells{}; // disableTileIndexes by cell, for constant-time tile tests
     Platform::Lifetime m_Lifetime; // the idle hooks outlive the board until the next one replaces them
 };
 

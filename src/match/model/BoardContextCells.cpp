@@ -134,7 +134,7 @@ std::shared_ptr<ItemData> BoardContext::RandomProduceItem(int row, int col)
     if (m_Rules->ProductItem) m_Rules->ProductItem(*this, row, col);
     std::shared_ptr<ItemData> plain = makePlain(RandomColor());
 
-    const int index = row * 9 + col;
+    const int index = IndexOf(row, col);
     if (!IsCoordInRange(index)) return plain;
     auto& queue = ProducerFallingItemList[static_cast<size_t>(index)];
     if (!queue.empty() && m_Rules->CanFallingItem && m_Rules->CanFallingItem(*this, index, *queue.front()))

@@ -96,7 +96,7 @@ void BoardContext::CreateGiftRebirth()
     }
     if (View == nullptr) return;
     for (int index : placed)
-        if (IItemView* view = View->GetView(index / 9, index % 9)) view->RefreshExploder(itemMap[index], true);
+        if (IItemView* view = View->GetView(RowOf(index), ColOf(index))) view->RefreshExploder(itemMap[index], true);
 }
 
 } // namespace Orvik::Match

@@ -216,7 +216,7 @@ void BoardContext::CheckTargetCurrentNum(LevelTargetType type)
     for (int row = 0; row < MaxRow; ++row)
         for (int col = 0; col < MaxCol; ++col)
         {
-            const int index = row * 9 + col;
+            const int index = IndexOf(row, col);
             if (IsTileDisable(index)) continue;
             if (HasAddTargetNum(type, itemMap[index], boardMap[index])) ++count;
         }

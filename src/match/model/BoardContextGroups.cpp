@@ -31,7 +31,7 @@ void BoardContext::AddGroup(OrderedDictionary<int, std::vector<int>>& registry, 
 {
     // A 2 by 2 piece needs its right, lower and lower-right neighbours on the board; an
     // origin in the last column or row (level data from outside) would wrap or leave it.
-    const bool shapeFits = IsCoordInRange(index) && index % 9 < 8 && index / 9 < 10 &&
+    const bool shapeFits = IsCoordInRange(index) && ColOf(index) < 8 && RowOf(index) < 10 &&
                            std::all_of(indexList.begin(), indexList.end(), [](int cell) { return IsCoordInRange(cell); });
     if (!shapeFits)
     {

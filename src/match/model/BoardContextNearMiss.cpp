@@ -248,8 +248,8 @@ int BoardContext::CheckItemLevelByFuuu(LevelTargetType targetType, int itemIndex
         int length = 0;
         if (!m_Rules->GetFallingColumnByPos || !m_Rules->GetFallingColumnByPos(*this, itemIndex, start, length))
             return 0; // a plate outside every falling column is not near
-        const int plateRow = itemIndex / 9;
-        const int col = itemIndex % 9;
+        const int plateRow = RowOf(itemIndex);
+        const int col = ColOf(itemIndex);
         const int lastRow = start.x + length - 1;
         for (int row = plateRow + 1; row <= lastRow; ++row)
         {

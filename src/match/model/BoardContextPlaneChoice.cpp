@@ -200,16 +200,16 @@ PlaneTargetPtr BoardContext::GetAppointTarget(ExploderType kind)
         auto consider = [&](int cell) {
             if (IsTileEnable(cell) && !Has(area, cell) && CompareTargetItem(cell)) area.push_back(cell);
         };
-        const int row = t / 9;
-        const int col = t % 9;
+        const int row = RowOf(t);
+        const int col = ColOf(t);
         if (kind == ExploderType::RowPlane)
-            for (int c = 0; c < MaxCol; ++c) consider(row * 9 + c);
+            for (int c = 0; c < MaxCol; ++c) consider(IndexOf(row, c));
         else if (kind == ExploderType::ColPlane)
-            for (int r = 0; r < MaxRow; ++r) consider(r * 9 + col);
+            for (int r = 0; r < MaxRow; ++r) consider(IndexOf(r, col));
         else
             for (int r = row - 2; r <= row + 2; ++r)
                 for (int c = col - 2; c <= col + 2; ++c)
-                    if (IsCoordInRange(r, c)) consider(r * 9 + c);
+                    if (IsCoordInRange(r, c)) consider(IndexOf(r, c));
         areas.push_back(std::move(area));
     });
     if (targets.empty()) return nullptr;

@@ -340,10 +340,10 @@ void BoardContext::AddTargetMap(int itemIndex, std::vector<int>& list)
         return;
     case ItemType::Plate:
     {
-        const int col = itemIndex % 9;
-        for (int row = itemIndex / 9 + 1; row < MaxRow; ++row)
+        const int col = ColOf(itemIndex);
+        for (int row = RowOf(itemIndex) + 1; row < MaxRow; ++row)
         {
-            const int cell = row * 9 + col;
+            const int cell = IndexOf(row, col);
             if (!IsTileEnable(cell)) continue;
             ItemData& below = itemMap[cell];
             if (below.IsEmpty() || below.ItemType() == ItemType::Plate || below.HasComponent<PlaneTarget>()) continue;
@@ -446,9 +446,9 @@ void BoardContext::RemovePlaneTarget()
                     still && still->TargetType == LevelTargetType::Plate)
                 {
                     bool water = false;
-                    for (int row = cell / 9; row < MaxRow && !water; ++row)
+                    for (int row = RowOf(cell); row < MaxRow && !water; ++row)
                     {
-                        const int below = row * 9 + cell % 9;
+                        const int below = IndexOf(row, ColOf(cell));
                         water = IsTileEnable(below) && boardMap[below].HasComponent<Water>();
                     }
                     if (!water) dropBoth();
@@ -506,10 +506,10 @@ void BoardContext::RemovePlaneTarget()
 void BoardContext::RemovePlaneTargetByPlate(int itemIndex)
 {
     if (!IsCoordInRange(itemIndex)) return;
-    const int col = itemIndex % 9;
+    const int col = ColOf(itemIndex);
     for (int row = 0; row < MaxRow; ++row)
     {
-        const int cell = row * 9 + col;
+        const int cell = IndexOf(row, col);
         if (IsTileEnable(cell) && itemMap[cell].HasComponent<PlaneTarget>()) itemMap[cell].RemoveComponent<PlaneTarget>();
     }
 }

@@ -16,7 +16,7 @@ public:
     explicit BoardData(const Int2& c) : coord(c.x, c.y) {}
 
     const Int2& Coord() const { return coord; }
-    int Index() const { return coord.x * 9 + coord.y; }
+    int Index() const { return IndexOf(coord.x, coord.y); }
 
     void SetPortalEnterData(int exitIndex);
     void SetPortalExitData(int enterIndex);

@@ -4,6 +4,8 @@
 // for masks kept in another walking order, the cell's place in that order (see
 // ItemCellMasks).
 
+#include "match/model/BoardGeometry.h"
+
 #include <bit>
 #include <cstdint>
 
@@ -62,10 +64,10 @@ struct ItemCellMasks
 {
     // The falling check walks columns left to right, each from the bottom row up, and
     // the side pass walks rows from the bottom up, each left to right.
-    static constexpr int ByColumn(int index) { return (index % 9) * 11 + (10 - index / 9); }
-    static constexpr int FromByColumn(int position) { return (10 - position % 11) * 9 + position / 11; }
-    static constexpr int ByRowFromBottom(int index) { return (10 - index / 9) * 9 + index % 9; }
-    static constexpr int FromByRowFromBottom(int position) { return (10 - position / 9) * 9 + position % 9; }
+    static constexpr int ByColumn(int index) { return ColOf(index) * 11 + (10 - RowOf(index)); }
+    static constexpr int FromByColumn(int position) { return IndexOf(10 - position % 11, position / 11); }
+    static constexpr int ByRowFromBottom(int index) { return IndexOf(10 - RowOf(index), ColOf(index)); }
+    static constexpr int FromByRowFromBottom(int position) { return IndexOf(10 - RowOf(position), ColOf(position)); }
 
     // A cell's positions in both walking orders, looked up on every change of a piece.
     struct Positions

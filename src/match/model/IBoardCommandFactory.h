@@ -5,7 +5,7 @@
 
 #include "config/Constant.h"
 #include "match/model/BoardCommand.h"
-#include "match/model/view/Vector3.h"
+#include "match/model/presentation/Vector3.h"
 
 #include <string>
 #include <vector>

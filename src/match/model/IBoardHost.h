@@ -5,7 +5,7 @@
 // with no helper, no tutorial and no replay (tests, tools).
 
 #include "config/Constant.h"
-#include "match/model/view/Vector3.h"
+#include "match/model/presentation/Vector3.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,6 +4,8 @@
 // matters (the swap coordinates, the board's coordinate table) code keeps and compares
 // pointers to the very objects, never equal values.
 
+#include "match/model/BoardGeometry.h"
+
 #include <cstdint>
 
 namespace Orvik::Match

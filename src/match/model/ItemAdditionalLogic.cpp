@@ -39,7 +39,7 @@ void CollectBlockAt(BoardContext& context, int row, int col)
     if (item == nullptr || item->ItemType() != Constant::ItemType::Plate) return;
     if (context.View != nullptr)
         if (IItemView* view = context.View->GetView(row, col)) view->PlayPlateDisappear();
-    context.AddDestroyCommand(context.Commands().DestroyPlateCommand(row * 9 + col));
+    context.AddDestroyCommand(context.Commands().DestroyPlateCommand(IndexOf(row, col)));
 }
 
 } // namespace Orvik::Match::ItemAdditionalLogic

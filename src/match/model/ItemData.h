@@ -29,7 +29,7 @@ public:
     }
 
     const Int2& Coord() const { return m_Coord; }
-    int Index() const { return m_Coord.x * 9 + m_Coord.y; }
+    int Index() const { return IndexOf(m_Coord.x, m_Coord.y); }
     Constant::ItemType ItemType() const { return m_ItemType; }
     void SetItemType(Constant::ItemType type)
     {

@@ -2,12 +2,12 @@
 
 #include "config/ConstantLevel.h"
 #include "match/commands/CommandFactory.h"
-#include "match/commands/StopOperationCommand.h"
+#include "match/commands/levelend/StopOperationCommand.h"
 #include "match/model/events/LevelEvents.h"
 #include "match/model/events/MatchEvents.h"
 #include "match/model/events/MatchGameEventArgs.h"
 #include "match/model/rules/BoardRules.h"
-#include "match/model/view/HeadlessBoardView.h"
+#include "match/model/presentation/HeadlessBoardView.h"
 #include "match/session/GameLoopMgr.h"
 #include "match/session/LevelHelperBridge.h"
 #include "match/session/SessionEvents.h"
@@ -257,7 +257,7 @@ void MatchThreeGame::OnGuideBoardTop(const void*, const BoardEventArgs& e)
     for (const auto& cell : args.TopList)
     {
         if (!BoardContext::IsCoordInRange(cell.y, cell.x)) continue;
-        context->ChangeViewLayer(cell.y * 9 + cell.x, layer);
+        context->ChangeViewLayer(IndexOf(cell.y, cell.x), layer);
     }
 }
 

@@ -9,7 +9,7 @@
 // (the frame's event step), so queued events reach the periods first.
 
 #include "match/model/BoardContext.h"
-#include "match/model/view/IBoardView.h"
+#include "match/model/presentation/IBoardView.h"
 #include "match/session/SessionSeams.h"
 #include "match/session/operation/SessionPointer.h"
 #include "match/session/period/BasePeriod.h"

@@ -11,8 +11,8 @@
 #include "config/Constant.h"
 #include "match/model/BoardCommand.h"
 #include "match/model/rules/RefreshItemLogic.h"
-#include "match/model/view/BoardScreenFit.h"
-#include "match/model/view/Vector3.h"
+#include "match/model/presentation/BoardScreenFit.h"
+#include "match/model/presentation/Vector3.h"
 
 #include <functional>
 #include <vector>

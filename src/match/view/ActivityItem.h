@@ -3,7 +3,7 @@
 // and a count that rise and fade out, removed after 3 s of level time), and the count a
 // collecting blocker shows on itself.
 
-#include "match/model/view/Vector3.h"
+#include "match/model/presentation/Vector3.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/engine/Tween.h"

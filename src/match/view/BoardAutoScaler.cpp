@@ -1,6 +1,6 @@
 #include "match/view/BoardAutoScaler.h"
 
-#include "match/model/view/BoardScreenFit.h"
+#include "match/model/presentation/BoardScreenFit.h"
 #include "platform/engine/Engine.h"
 
 #include <algorithm>

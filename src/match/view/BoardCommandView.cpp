@@ -98,7 +98,7 @@ void BoardCommandView::PlayLinearSquareSwap(int cell1, int cell2, int dRow, int 
 {
     ItemView* dragged = m_Board.GetItemView(cell1);
     ItemView* other = m_Board.GetItemView(cell2);
-    if (dragged) dragged->PlayLinearSquareSwapTop(Int2(dRow, dCol), Int2(cell2 / 9, cell2 % 9));
+    if (dragged) dragged->PlayLinearSquareSwapTop(Int2(dRow, dCol), Int2(RowOf(cell2), ColOf(cell2)));
     if (other) other->PlayLinearSquareSwapBot(Int2(dRow, dCol));
 }
 
@@ -106,7 +106,7 @@ void BoardCommandView::PlaySquareSquareSwap(int cell1, int cell2, int dRow, int 
 {
     ItemView* dragged = m_Board.GetItemView(cell1);
     ItemView* other = m_Board.GetItemView(cell2);
-    if (dragged) dragged->PlaySquareSquareSwapTop(Int2(dRow, dCol), Int2(cell2 / 9, cell2 % 9));
+    if (dragged) dragged->PlaySquareSquareSwapTop(Int2(dRow, dCol), Int2(RowOf(cell2), ColOf(cell2)));
     if (other) other->PlayMagnetMagnetSwapBot(Int2(dRow, dCol));
 }
 
@@ -114,7 +114,7 @@ void BoardCommandView::PlayMagnetMagnetSwap(int cell1, int cell2, int dRow, int 
 {
     ItemView* dragged = m_Board.GetItemView(cell1);
     ItemView* other = m_Board.GetItemView(cell2);
-    if (dragged) dragged->PlayMagnetMagnetSwapTop(Int2(dRow, dCol), Int2(cell2 / 9, cell2 % 9));
+    if (dragged) dragged->PlayMagnetMagnetSwapTop(Int2(dRow, dCol), Int2(RowOf(cell2), ColOf(cell2)));
     if (other) other->PlayMagnetMagnetSwapBot(Int2(dRow, dCol));
 }
 
@@ -301,7 +301,7 @@ void BoardCommandView::MoveFishLine(int fromCell, int toCell)
     ItemView* from = m_Board.GetItemView(fromCell);
     ItemView* to = m_Board.GetItemView(toCell);
     if (!from || !to || from == to) return;
-    from->PlayMoveToCoordAnim(Int2(toCell / 9, toCell % 9));
+    from->PlayMoveToCoordAnim(Int2(RowOf(toCell), ColOf(toCell)));
     to->TransferBaseView(from->TakeBaseController());
 }
 

@@ -5,8 +5,8 @@
 #include "match/view/BoardCommandView.h"
 
 #include "config/ConstantLevel.h"
-#include "match/commands/CollectFlyTime.h"
-#include "match/commands/DestroyCanFallingBlockerCommand.h"
+#include "match/commands/flights/CollectFlyTime.h"
+#include "match/commands/blockers/DestroyCanFallingBlockerCommand.h"
 #include "match/view/BoardView.h"
 #include "match/view/ItemBaseView.h"
 #include "match/view/ItemView.h"
@@ -31,7 +31,7 @@ const char* SortingLayerName(const char* name)
     return name ? name : "";
 }
 
-void LandingSound() { ViewAssets::PlaySound(159); }
+void LandingSound() { ViewAssets::PlaySound(SoundId::GoalLanding); }
 } // namespace
 
 SceneObject* BoardCommandView::MovingObject(int handle) const
@@ -65,7 +65,7 @@ void BoardCommandView::PlayNormalChessCollectAnim(int cell, Constant::BoardColor
         renderer->SetColor(PlaceholderTint(path, static_cast<int>(color)));
     }
     // The time the command counted for this piece, so the piece lands as its goal drops.
-    const Int2 coord(cell / 9, cell % 9);
+    const Int2 coord(RowOf(cell), ColOf(cell));
     const float seconds = CollectFlyTime::NormalChess(coord.x, coord.y, start, end);
     const Platform::SceneObjectId id = piece->Id();
     auto fly = [id, end, coord, seconds]

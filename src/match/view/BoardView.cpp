@@ -250,13 +250,13 @@ std::vector<int> BoardView::SandDelays(const std::vector<int>& changeList)
     const int n = static_cast<int>(changeList.size());
     std::vector<int> delays(static_cast<size_t>(n), -1);
     if (n < 2) return delays;
-    const int fRow = changeList.front() / 9, fCol = changeList.front() % 9;
-    const int lRow = changeList.back() / 9, lCol = changeList.back() % 9;
+    const int fRow = RowOf(changeList.front()), fCol = ColOf(changeList.front());
+    const int lRow = RowOf(changeList.back()), lCol = ColOf(changeList.back());
     const int span = lCol - fCol;
     for (int i = 0; i <= n / 2 - 1; ++i)
     {
-        if (span - i >= 0 && changeList[static_cast<size_t>(i)] / 9 == fRow) delays[static_cast<size_t>(i)] = span - i;
-        if (i <= span && changeList[static_cast<size_t>(n - 1 - i)] / 9 == lRow)
+        if (span - i >= 0 && RowOf(changeList[static_cast<size_t>(i)]) == fRow) delays[static_cast<size_t>(i)] = span - i;
+        if (i <= span && RowOf(changeList[static_cast<size_t>(n - 1 - i)]) == lRow)
             delays[static_cast<size_t>(n - 1 - i)] = span - i;
     }
     return delays;

@@ -8,7 +8,7 @@
 // "MaskRoot" belong to the level scene; they are made here when the scene has none.
 
 #include "match/model/Int2.h"
-#include "match/model/view/IBoardView.h"
+#include "match/model/presentation/IBoardView.h"
 #include "platform/engine/SceneObjectId.h"
 
 #include <array>
@@ -46,13 +46,13 @@ public:
     IItemView* GetView(int index) override;
     using IBoardView::GetView;
     ItemView* GetItemView(int index);
-    ItemView* GetItemView(int row, int col) { return GetItemView(row * 9 + col); }
+    ItemView* GetItemView(int row, int col) { return GetItemView(IndexOf(row, col)); }
     int ViewCount() const { return static_cast<int>(viewList.size()); }
 
     // Board-local positions (z = 0).
     using IBoardView::CalcViewPos;
     static Vector3 CalcViewPos(float row, float col);
-    static Vector3 CalcViewPos(int index) { return CalcViewPos(static_cast<float>(index / 9), static_cast<float>(index % 9)); }
+    static Vector3 CalcViewPos(int index) { return CalcViewPos(static_cast<float>(RowOf(index)), static_cast<float>(ColOf(index))); }
     static Vector3 CalcViewPos(const Int2& coord) { return CalcViewPos(static_cast<float>(coord.x), static_cast<float>(coord.y)); }
     Vector3 GetViewPos(int row, int col) const { return CalcViewPos(static_cast<float>(row), static_cast<float>(col)); }
     static Vector3 GetTilePos(int row, int col);
@@ -87,7 +87,7 @@ public:
         for (const auto& cell : cells)
         {
             const bool inRange = cell[0] >= 0 && cell[0] <= 10 && cell[1] >= 0 && cell[1] <= 8;
-            code.push_back(inRange && test(cell[0] * 9 + cell[1]) ? '1' : '0');
+            code.push_back(inRange && test(IndexOf(cell[0], cell[1])) ? '1' : '0');
         }
         return code;
     }

@@ -48,7 +48,7 @@ void BoardView::InitDonutView()
 
 void BoardView::PlayDonutPlateAnim(const Int2& coord, float speed, const std::string& stateName)
 {
-    const int index = coord.x * 9 + coord.y;
+    const int index = IndexOf(coord.x, coord.y);
     int group = -1;
     context.DonutItemMap.ForEach(
         [&](const int& key, const std::vector<int>& cells)
@@ -72,7 +72,7 @@ void BoardView::ClearDonutRoot(int group)
     if (found == donutRoot.end()) return;
     if (SceneObject* root = ViewAssets::Resolve(found->second)) ViewAssets::GetEngine().DestroyImmediate(root);
     donutRoot.erase(found);
-    ViewAssets::PlaySound(152);
+    ViewAssets::PlaySound(SoundId::DonutClear);
 }
 
 void BoardView::InitMetalLouverData() { metalLouver = {}; }
@@ -102,11 +102,11 @@ void BoardView::BuildFrames(bool metal)
     using Group = std::vector<Int2>;
     std::vector<Group> top, bottom, left, right;
     // Rows: horizontal runs of cells whose upper (lower) edge is open.
-    for (int r = 0; r <= 10; ++r)
+    for (int r = 0; r < BoardRows; ++r)
     {
         Group* curTop = nullptr;
         Group* curBottom = nullptr;
-        for (int c = 0; c <= 8; ++c)
+        for (int c = 0; c < BoardCols; ++c)
         {
             const bool topOpen = counted(r, c) && (r == 0 || !has(r - 1, c));
             const bool bottomOpen = counted(r, c) && (r == 10 || !has(r + 1, c));
@@ -123,11 +123,11 @@ void BoardView::BuildFrames(bool metal)
         }
     }
     // Columns: vertical runs of the component; a cell joins when its side edge is open.
-    for (int c = 0; c <= 8; ++c)
+    for (int c = 0; c < BoardCols; ++c)
     {
         Group* curLeft = nullptr;
         Group* curRight = nullptr;
-        for (int r = 0; r <= 10; ++r)
+        for (int r = 0; r < BoardRows; ++r)
         {
             if (!has(r, c)) continue;
             if (r == 0 || !has(r - 1, c)) curLeft = curRight = nullptr;

@@ -2,8 +2,8 @@
 
 #include "match/model/BoardContext.h"
 #include "match/model/components/BlockerComponents.h"
-#include "match/model/view/CurtainLayout.h"
-#include "match/model/view/HeadlessBoardView.h"
+#include "match/model/presentation/CurtainLayout.h"
+#include "match/model/presentation/HeadlessBoardView.h"
 #include "match/view/BoardView.h"
 #include "match/view/ItemBaseView.h"
 #include "match/view/ItemExploderView.h"
@@ -53,7 +53,7 @@ bool IsCurtainOriginOf(BoardContext& context, const CurtainBlocker& curtain, int
 }
 } // namespace
 
-ItemView::ItemView(BoardView& board, int index) : m_Board(board), coord(index / 9, index % 9) {}
+ItemView::ItemView(BoardView& board, int index) : m_Board(board), coord(RowOf(index), ColOf(index)) {}
 
 ItemView::~ItemView() = default;
 

@@ -10,7 +10,7 @@
 // Index: [structure, ItemView.cpp] [motions, ItemViewMotions.cpp] [dispatch, ItemViewDispatch.cpp]
 
 #include "match/model/Int2.h"
-#include "match/model/view/IBoardView.h"
+#include "match/model/presentation/IBoardView.h"
 #include "match/view/ViewController.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/core/Lifetime.h"
@@ -68,7 +68,7 @@ public:
     void CleanPortalExitItem() override;
     void ChangeViewLayer(int layerId) override;
     const Int2& Coord() const { return coord; }
-    int Index() const { return coord.x * 9 + coord.y; }
+    int Index() const { return IndexOf(coord.x, coord.y); }
 
     // [motions]
     void ResetPos() override;

@@ -170,9 +170,9 @@ void ItemView::PlayMultiTileClickAnim(const ItemData& item, BoardContext& contex
             else if (tile == BoardTileType::OtherCandleHolder) originIndex = context.FindCandleHolderListKey(Index());
         }
         else if (tile == kind.origin) originIndex = Index();
-        else if (tile == kind.rt) originIndex = coord.x * 9 + coord.y - 1;
-        else if (tile == kind.lb) originIndex = (coord.x - 1) * 9 + coord.y;
-        else if (tile == kind.rb) originIndex = (coord.x - 1) * 9 + coord.y - 1;
+        else if (tile == kind.rt) originIndex = IndexOf(coord.x, coord.y) - 1;
+        else if (tile == kind.lb) originIndex = IndexOf(coord.x - 1, coord.y);
+        else if (tile == kind.rb) originIndex = IndexOf(coord.x - 1, coord.y) - 1;
         ItemView* cell = originIndex >= 0 ? m_Board.GetItemView(originIndex) : nullptr;
         ViewController* view = cell ? cell->GetLayer(ViewLayer::Item) : nullptr;
         if (view && view->Class() == kind.view) view->PlayClickAnim();
@@ -226,7 +226,7 @@ void ItemView::PlayDonutAnim(ViewController& donutView, BoardContext& context)
             }
     donutView.PlayClickAnim();
     m_Board.PlayDonutPlateAnim(coord, 1.0f, "donutPlate");
-    ViewAssets::PlaySound(150);
+    ViewAssets::PlaySound(SoundId::DonutHit);
 }
 
 void ItemView::PlayJamClickAnim(const ItemData& item, BoardContext& context)
@@ -238,9 +238,9 @@ void ItemView::PlayJamClickAnim(const ItemData& item, BoardContext& context)
     int origin = -1;
     switch (blocker->tileType)
     {
-    case BoardTileType::RTJam: origin = coord.x * 9 + coord.y - 1; break;
-    case BoardTileType::LBJam: origin = (coord.x - 1) * 9 + coord.y; break;
-    case BoardTileType::RBJam: origin = (coord.x - 1) * 9 + coord.y - 1; break;
+    case BoardTileType::RTJam: origin = IndexOf(coord.x, coord.y) - 1; break;
+    case BoardTileType::LBJam: origin = IndexOf(coord.x - 1, coord.y); break;
+    case BoardTileType::RBJam: origin = IndexOf(coord.x - 1, coord.y) - 1; break;
     default: return;
     }
     ItemView* cell = m_Board.GetItemView(origin);
@@ -255,7 +255,7 @@ void ItemView::PlayBottomClickAnim(BoardContext& context)
 
 void ItemView::PlayGrassClickAnim()
 {
-    ViewAssets::PlaySound(147);
+    ViewAssets::PlaySound(SoundId::GrassSpread);
     SceneObject* root = ViewAssets::Resolve(viewRoot);
     if (!root) return;
     SceneObject* effect =

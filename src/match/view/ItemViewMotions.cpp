@@ -38,7 +38,7 @@ Int2 DecodeDirection(int direction)
 {
     for (int dr = -1; dr <= 1; ++dr)
         for (int dc = -1; dc <= 1; ++dc)
-            if (dr * 9 + dc == direction) return {dr, dc};
+            if (IndexOf(dr, dc) == direction) return {dr, dc};
     return {0, 0};
 }
 } // namespace
@@ -349,7 +349,7 @@ void ItemView::CreatSquareSquareView(const Vector3& position)
                 ViewAssets::DestroyNow(ViewAssets::Resolve(blastId));
             });
     }
-    ViewAssets::AfterFrames(30, []() { ViewAssets::PlaySound(33); });
+    ViewAssets::AfterFrames(30, []() { ViewAssets::PlaySound(SoundId::SquareSquareExplode); });
 }
 
 void ItemView::TipsItemAction(int tipsDir)
@@ -429,7 +429,7 @@ void ItemView::PlayBaseDestroy(float /*animTime*/, Constant::BoardColorType colo
     ViewController* base = GetLayer(ViewLayer::Item);
     if (base && base->Class() == ViewClass::ItemBaseView) base->PlayDestroy(std::function<void()>{});
     const Vector3 at = ViewAssets::FromEngine(object->LocalPosition());
-    ViewAssets::PlaySound(17);
+    ViewAssets::PlaySound(SoundId::PieceDestroy);
     SceneObject* root = ViewAssets::Resolve(viewRoot);
     if (!chessChangeScale)
     {
@@ -457,7 +457,7 @@ void ItemView::PlayCollectDestroy(bool, Constant::BoardColorType, int)
         bounceEffect = {};
         Tweens().Kill(object->Id());
     }
-    ViewAssets::PlaySound(17);
+    ViewAssets::PlaySound(SoundId::PieceDestroy);
     ViewController* base = GetLayer(ViewLayer::Item);
     if (base && base->Class() == ViewClass::ItemBaseView) base->PlayDestroy(std::function<void()>{});
 }

@@ -5,7 +5,8 @@
 // (a skeleton, animator or particle stand-in named after the file), so a missing art
 // file still gives an object with the right animations and timings.
 
-#include "match/model/view/Vector3.h"
+#include "match/model/SoundId.h"
+#include "match/model/presentation/Vector3.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"
 
@@ -52,6 +53,7 @@ Platform::SceneObject* Instantiate(const std::string& path, Platform::SceneObjec
 Platform::SceneObject* NewLabel(std::string text, Platform::SceneObject* parent, int order);
 
 void PlaySound(int soundId);
+inline void PlaySound(SoundId soundId) { PlaySound(static_cast<int>(soundId)); }
 // Level scheduler (dropped when the level ends).
 void AfterFrames(int frames, std::function<void()> action);
 void AfterSeconds(float seconds, std::function<void()> action);

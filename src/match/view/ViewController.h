@@ -6,7 +6,7 @@
 
 #include "config/Constant.h"
 #include "match/model/Int2.h"
-#include "match/model/view/IViewController.h"
+#include "match/model/presentation/IViewController.h"
 
 #include <functional>
 #include <string>

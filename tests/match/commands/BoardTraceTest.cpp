@@ -1,5 +1,5 @@
 #include "CommandsFixture.h"
-#include "match/commands/ExplodingPlaneCommand.h"
+#include "match/commands/specials/ExplodingPlaneCommand.h"
 #include "match/commands/ExplodingSystem.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,7 @@ TEST(ExplodingPlaneCommandTest, HitsItsNeighboursInTheSeventhTickAndLandsOnATarg
     EXPECT_EQ(f.Item(4, 4).GetStatus(), ItemStatusType::BeExploding);
     EXPECT_EQ(f.Item(5, 3).GetStatus(), ItemStatusType::BeExploding);
     EXPECT_EQ(f.Item(5, 5).GetStatus(), ItemStatusType::BeExploding);
-    ASSERT_NE(plane->PlaneTargetItem, nullptr);
+    ASSERT_NE(plane->homing.PlaneTargetItem, nullptr);
     int ticks = 7;
     while (!f.Board().explodingCommands.empty() && ticks < 2000)
     {
@@ -86,8 +86,8 @@ TEST(ExplodingPlaneCommandTest, HitsItsNeighboursInTheSeventhTickAndLandsOnATarg
         ++ticks;
     }
     EXPECT_LT(ticks, ExplodingPlaneCommand::MaxFlightSteps);
-    EXPECT_LE(plane->flight.speed, 0.5f);
-    EXPECT_GE(plane->flight.scale, 1.0f);
+    EXPECT_LE(plane->homing.flight.speed, 0.5f);
+    EXPECT_GE(plane->homing.flight.scale, 1.0f);
 }
 
 } // namespace

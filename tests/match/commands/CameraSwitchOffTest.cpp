@@ -3,7 +3,7 @@
 
 #include "CommandsFixture.h"
 #include "match/commands/CommandClips.h"
-#include "match/commands/DestroyCameraCommand.h"
+#include "match/commands/blockers/DestroyCameraCommand.h"
 #include "match/model/components/BlockerComponents.h"
 #include "platform/engine/Skeleton.h"
 

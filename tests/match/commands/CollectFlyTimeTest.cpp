@@ -1,4 +1,4 @@
-#include "match/commands/CollectFlyTime.h"
+#include "match/commands/flights/CollectFlyTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "CommandsFixture.h"
-#include "match/commands/ExplodingMagnetOtherCommand.h"
-#include "match/commands/ExplodingRowCommand.h"
-#include "match/commands/ExplodingSquareCommand.h"
+#include "match/commands/pairs/ExplodingMagnetOtherCommand.h"
+#include "match/commands/specials/ExplodingRowCommand.h"
+#include "match/commands/specials/ExplodingSquareCommand.h"
 #include "match/commands/ExplodingSystem.h"
-#include "match/commands/PropMatchLogic.h"
-#include "match/commands/UseDartsCommand.h"
-#include "match/commands/UseFistCommand.h"
+#include "match/commands/props/PropMatchLogic.h"
+#include "match/commands/props/UseDartsCommand.h"
+#include "match/commands/props/UseFistCommand.h"
 #include "match/model/events/CollectEvents.h"
 
 #include <gtest/gtest.h>

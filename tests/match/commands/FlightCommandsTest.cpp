@@ -1,9 +1,9 @@
 #include "CommandsFixture.h"
 #include "FakeServices.h"
 #include "match/commands/DestroySystem.h"
-#include "match/commands/MergeChessFlyCommand.h"
-#include "match/commands/NormalChessFlyCommand.h"
-#include "match/commands/TargetFlyToCollectBlockCommand.h"
+#include "match/commands/flights/MergeChessFlyCommand.h"
+#include "match/commands/flights/NormalChessFlyCommand.h"
+#include "match/commands/flights/TargetFlyToCollectBlockCommand.h"
 
 #include <gtest/gtest.h>
 

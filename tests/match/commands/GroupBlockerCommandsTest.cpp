@@ -1,9 +1,9 @@
 #include "CommandsFixture.h"
-#include "match/commands/DestroyButterflyCommand.h"
-#include "match/commands/DestroyChainCommand.h"
-#include "match/commands/DestroyFlowerCommand.h"
-#include "match/commands/DestroyLightBoxCommand.h"
-#include "match/commands/ExplodingMagnetCommand.h"
+#include "match/commands/blockers/DestroyButterflyCommand.h"
+#include "match/commands/blockers/DestroyChainCommand.h"
+#include "match/commands/blockers/DestroyFlowerCommand.h"
+#include "match/commands/blockers/DestroyLightBoxCommand.h"
+#include "match/commands/specials/ExplodingMagnetCommand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "CommandsFixture.h"
-#include "match/commands/CandleHolderBombCommand.h"
-#include "match/commands/DestroyCandleHolderCommand.h"
-#include "match/commands/DestroyLuckyEggCommond.h"
-#include "match/commands/DestroyPlateCommand.h"
+#include "match/commands/blockers/CandleHolderBombCommand.h"
+#include "match/commands/blockers/DestroyCandleHolderCommand.h"
+#include "match/commands/blockers/DestroyLuckyEggCommond.h"
+#include "match/commands/blockers/DestroyPlateCommand.h"
 
 #include <gtest/gtest.h>
 

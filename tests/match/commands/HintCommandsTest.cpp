@@ -1,6 +1,6 @@
 #include "CommandsFixture.h"
-#include "match/commands/MatchTipsExploderCommond.h"
-#include "match/commands/MatchTipsMatchCommand.h"
+#include "match/commands/hints/MatchTipsExploderCommond.h"
+#include "match/commands/hints/MatchTipsMatchCommand.h"
 #include "match/model/events/MatchEvents.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "CommandsFixture.h"
-#include "match/commands/ExplodingMagnetCommand.h"
-#include "match/commands/ExplodingMagnetMagnetCommand.h"
-#include "match/commands/ExplodingMagnetOtherCommand.h"
-#include "match/commands/ExplodingMagnetSquareCommand.h"
+#include "match/commands/specials/ExplodingMagnetCommand.h"
+#include "match/commands/pairs/ExplodingMagnetMagnetCommand.h"
+#include "match/commands/pairs/ExplodingMagnetOtherCommand.h"
+#include "match/commands/pairs/ExplodingMagnetSquareCommand.h"
 #include "match/model/events/CollectEvents.h"
 
 #include <gtest/gtest.h>

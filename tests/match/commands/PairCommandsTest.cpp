@@ -1,8 +1,8 @@
 #include "CommandsFixture.h"
 #include "match/commands/CommandFactory.h"
-#include "match/commands/ExplodingRowColSquareCommand.h"
-#include "match/commands/ExplodingRowColSwapCommand.h"
-#include "match/commands/ExplodingSquareSquareCommand.h"
+#include "match/commands/pairs/ExplodingRowColSquareCommand.h"
+#include "match/commands/pairs/ExplodingRowColSwapCommand.h"
+#include "match/commands/pairs/ExplodingSquareSquareCommand.h"
 #include "match/commands/ExplodingSystem.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "CommandsFixture.h"
-#include "match/commands/ExplodingPlaneRowCommand.h"
+#include "match/commands/pairs/ExplodingPlaneRowCommand.h"
 #include "match/commands/ExplodingSystem.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "CommandsFixture.h"
 #include "match/commands/CommandClips.h"
 #include "match/commands/CommandUtil.h"
-#include "match/commands/DestroyPlateMakerCommand.h"
-#include "match/commands/PlateFlyToTargetCmd.h"
+#include "match/commands/blockers/DestroyPlateMakerCommand.h"
+#include "match/commands/flights/PlateFlyToTargetCmd.h"
 #include "platform/engine/Skeleton.h"
 
 #include <gtest/gtest.h>

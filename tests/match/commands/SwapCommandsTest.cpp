@@ -1,7 +1,7 @@
 #include "CommandsFixture.h"
-#include "match/commands/StartSwapCommand.h"
-#include "match/commands/SwapBounceCommand.h"
-#include "match/commands/SwapRollbackCommand.h"
+#include "match/commands/swaps/StartSwapCommand.h"
+#include "match/commands/swaps/SwapBounceCommand.h"
+#include "match/commands/swaps/SwapRollbackCommand.h"
 #include "match/model/events/MatchEvents.h"
 
 #include <gtest/gtest.h>

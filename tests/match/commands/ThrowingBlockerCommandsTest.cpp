@@ -1,8 +1,8 @@
 #include "CommandsFixture.h"
-#include "match/commands/BlackBagFlyToTargetCmd.h"
+#include "match/commands/flights/BlackBagFlyToTargetCmd.h"
 #include "match/commands/CommandUtil.h"
-#include "match/commands/DestroyBlockerBlackBagCommand.h"
-#include "match/commands/DestroyWishBottleCommand.h"
+#include "match/commands/blockers/DestroyBlockerBlackBagCommand.h"
+#include "match/commands/blockers/DestroyWishBottleCommand.h"
 #include "match/commands/LevelScheduler.h"
 
 #include <gtest/gtest.h>

@@ -21,7 +21,7 @@
 
 #include "match/model/BoardContext.h"
 #include "match/model/events/BoardEventBus.h"
-#include "match/model/view/HeadlessBoardView.h"
+#include "match/model/presentation/HeadlessBoardView.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 #include "ViewTestSupport.h"
 
 #include "match/model/components/FloorComponents.h"
-#include "match/model/view/HeadlessBoardView.h"
+#include "match/model/presentation/HeadlessBoardView.h"
 #include "match/view/ItemView.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/blockers/BlockerViews.h"

@@ -5,7 +5,7 @@
 #include "ViewTestSupport.h"
 
 #include "config/ConstantLevel.h"
-#include "match/commands/DestroyFishPoleCommond.h"
+#include "match/commands/blockers/DestroyFishPoleCommond.h"
 #include "match/model/ItemData.h"
 #include "match/model/components/PieceComponents.h"
 #include "match/model/events/MatchGameEventArgs.h"

@@ -5,7 +5,7 @@
 
 #include "ViewTestSupport.h"
 
-#include "match/commands/DestroyMailBoxCommand.h"
+#include "match/commands/blockers/DestroyMailBoxCommand.h"
 #include "match/model/ItemData.h"
 #include "match/model/components/BlockerComponents.h"
 #include "match/model/events/MatchGameEventArgs.h"

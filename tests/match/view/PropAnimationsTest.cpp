@@ -7,7 +7,7 @@
 
 #include "match/commands/CommandClips.h"
 #include "match/commands/CommandView.h"
-#include "match/commands/UseDartsCommand.h"
+#include "match/commands/props/UseDartsCommand.h"
 #include "match/model/ItemData.h"
 #include "match/model/components/BlockerComponents.h"
 #include "match/model/events/LevelEvents.h"

@@ -3,6 +3,8 @@
 // pass allocates nothing. CellSet enumerates in ascending order; OrderedCellSet keeps
 // the order in which cells were added (the rules depend on that order).
 
+#include "match/model/BoardGeometry.h"
+
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -10,10 +12,6 @@
 
 namespace Orvik::Match
 {
-
-inline constexpr int BoardRows = 11;
-inline constexpr int BoardCols = 9;
-inline constexpr int BoardCellCount = BoardRows * BoardCols;
 
 // Set of cells, ascending enumeration. Used for colour-equal sets, which are built in
 // ascending order anyway.

@@ -45,7 +45,7 @@ void Land(BoardContext& context, int index)
     FallingSystem::RemoveFallingState(context, index);
     ItemData* item = context.GetItem(index);
     if (item->GetStatus() == ItemStatusType::ExplodingLock ||
-        ItemAdditionalLogic::HandleItemStable(context, index / 9, index % 9))
+        ItemAdditionalLogic::HandleItemStable(context, RowOf(index), ColOf(index)))
         item->RemoveComponent<Falling>();
     else
         item->AddStatus(ItemStatusType::TempStable); // keeps Falling, so a further fall goes on at speed
@@ -56,7 +56,7 @@ bool AfterStep(BoardContext& context, int index, const Falling& falling, float b
 {
     if (falling.PosY > 0.0f)
     {
-        if (before <= 0.5f) ItemAdditionalLogic::HandleItemHalfStable(context, index / 9, index % 9);
+        if (before <= 0.5f) ItemAdditionalLogic::HandleItemHalfStable(context, RowOf(index), ColOf(index));
         return false;
     }
     Land(context, index);
@@ -81,7 +81,7 @@ void Follow(Falling& self, const Falling& leader)
 // The leader below `dest` (a Falling piece in falling state that came from dest), or null.
 Falling* LeaderBelow(BoardContext& context, int dest)
 {
-    const int row = dest / 9;
+    const int row = RowOf(dest);
     const int below = dest + 9;
     if (row + 1 > 10 || !context.IsTileEnable(below)) return nullptr;
     ItemData* item = context.GetItem(below);
@@ -99,7 +99,7 @@ void UpdateViewPos(BoardContext& context, IBoardView& view, int index)
     IItemView* itemView = view.GetView(index);
     if (itemView == nullptr) return;
     const Falling* falling = context.GetItem(index)->GetComponent<Falling>();
-    itemView->UpdatePos(index / 9, index % 9, falling ? falling->PosX : 0.0f, falling ? falling->PosY : 0.0f);
+    itemView->UpdatePos(RowOf(index), ColOf(index), falling ? falling->PosX : 0.0f, falling ? falling->PosY : 0.0f);
 }
 
 bool IsStepping(CommandStatus status) { return status == CommandStatus::Start || status == CommandStatus::Running; }
@@ -178,7 +178,7 @@ void FallingSideCommand::RunningLogic(BoardContext& context)
     }
     const float before = falling->PosY;
     falling->Speed = std::min(falling->Speed + SideGravity, SideMaxSpeed);
-    const int colDelta = fromIndex % 9 - itemIndex % 9;
+    const int colDelta = ColOf(fromIndex) - ColOf(itemIndex);
     falling->PosX -= falling->Speed * static_cast<float>(colDelta) * Diagonal;
     falling->PosY -= falling->Speed * Diagonal;
     if (AfterStep(context, itemIndex, *falling, before)) NextStatus(CommandStatus::Destroy);
@@ -238,8 +238,8 @@ void FallingPortalCommand::RunningView(BoardContext& context, IBoardView& contex
         const Falling* falling = context.GetItem(itemIndex)->GetComponent<Falling>();
         const float x = falling ? falling->PosX : 0.0f;
         const float y = falling ? falling->PosY : 0.0f;
-        if (dest) dest->UpdatePos(itemIndex / 9, itemIndex % 9, x, y);
-        if (enter) enter->UpdatePortalMaskPos(fromIndex / 9, fromIndex % 9, x, y - 1.0f);
+        if (dest) dest->UpdatePos(RowOf(itemIndex), ColOf(itemIndex), x, y);
+        if (enter) enter->UpdatePortalMaskPos(RowOf(fromIndex), ColOf(fromIndex), x, y - 1.0f);
     }
     if (innerStatus == InnerStatus::Over)
     {
@@ -300,7 +300,7 @@ void FallingProducerCommand::RunningView(BoardContext& context, IBoardView& cont
     if (IsStepping(status) && innerStatus != InnerStatus::Interrupt)
     {
         const Falling* falling = context.GetItem(itemIndex)->GetComponent<Falling>();
-        dest->UpdatePos(itemIndex / 9, itemIndex % 9, falling ? falling->PosX : 0.0f, falling ? falling->PosY : 0.0f);
+        dest->UpdatePos(RowOf(itemIndex), ColOf(itemIndex), falling ? falling->PosX : 0.0f, falling ? falling->PosY : 0.0f);
     }
     if (innerStatus == InnerStatus::Over) dest->SetBaseViewOutMask();
 }

@@ -8,8 +8,8 @@ namespace Orvik::Match::FallingSystem
 {
 namespace
 {
-bool OnBoard(int row, int col) { return row >= 0 && row <= 10 && col >= 0 && col <= 8; }
-int Index(int row, int col) { return row * 9 + col; }
+bool OnBoard(int row, int col) { return row >= 0 && row < BoardRows && col >= 0 && col < BoardCols; }
+int Index(int row, int col) { return IndexOf(row, col); }
 
 // Enabled and not blocked.
 bool IsOpen(BoardContext& context, int row, int col)
@@ -33,8 +33,8 @@ bool IsBotSeparated(BoardContext& context, int row, int col) { return context.Ge
 bool IsCoordStartOfColumn(BoardContext& context, int index)
 {
     if (!BoardContext::IsCoordInRange(index)) return false;
-    const int row = index / 9;
-    const int col = index % 9;
+    const int row = RowOf(index);
+    const int col = ColOf(index);
     if (!IsOpen(context, row, col)) return false;
     return row == 0 || !IsOpen(context, row - 1, col) || IsTopSeparated(context, row, col) ||
            IsBotSeparated(context, row - 1, col);
@@ -42,10 +42,10 @@ bool IsCoordStartOfColumn(BoardContext& context, int index)
 
 int GetColumnLength(BoardContext& context, int index)
 {
-    const int startRow = index / 9;
-    const int col = index % 9;
+    const int startRow = RowOf(index);
+    const int col = ColOf(index);
     int length = 0;
-    for (int row = startRow; row <= 10; ++row)
+    for (int row = startRow; row < BoardRows; ++row)
     {
         if (!IsOpen(context, row, col)) break;
         if (row != startRow && IsTopSeparated(context, row, col)) break;
@@ -60,7 +60,7 @@ void BuildFallingColumns(BoardContext& context)
     context.FallingColumns.clear();
     context.FallingColumnStarts.Clear();
     context.FallingColumnCoordMap.Clear();
-    for (int index = 0; index < 99; ++index)
+    for (int index = 0; index < BoardCellCount; ++index)
         if (IsCoordStartOfColumn(context, index))
         {
             context.FallingColumns.push_back(std::make_shared<FallingColumn>(index, GetColumnLength(context, index)));
@@ -73,13 +73,13 @@ void BuildFallingColumns(BoardContext& context)
 void BuildFallingSources(BoardContext& context)
 {
     context.FallingSourceList.fill(FallingSourceType::None);
-    for (int col = 0; col < 9; ++col)
+    for (int col = 0; col < BoardCols; ++col)
         for (int row = 10; row >= 0; --row)
             context.FallingSourceList[static_cast<size_t>(Index(row, col))] = CalcFallingSourceType(context, row, col);
     context.FallingPortalSources.Clear();
     context.FallingUpSources.Clear();
     context.FallingSideSources.Clear();
-    for (int index = 0; index < 99; ++index)
+    for (int index = 0; index < BoardCellCount; ++index)
     {
         const FallingSourceType type = context.FallingSourceList[static_cast<size_t>(index)];
         context.FallingPortalSources.Set(ItemCellMasks::ByColumn(index), IsPortalSourceType(type));
@@ -93,7 +93,7 @@ namespace
 // Level data names the portal pairs; report the ones gravity cannot use, once per rebuild.
 void ReportBadPortals(BoardContext& context)
 {
-    for (int cell = 0; cell < 99; ++cell)
+    for (int cell = 0; cell < BoardCellCount; ++cell)
     {
         const BoardData* board = context.GetBoard(cell);
         if (!board->HasExitPortal() || !context.IsTileEnable(cell)) continue;
@@ -140,7 +140,7 @@ const FallingColumn* GetFallingColumnByPos(BoardContext& context, int row, int c
 const FallingColumn* GetFallingColumnByPos(BoardContext& context, int index)
 {
     if (!BoardContext::IsCoordInRange(index)) return nullptr;
-    return GetFallingColumnByPos(context, index / 9, index % 9);
+    return GetFallingColumnByPos(context, RowOf(index), ColOf(index));
 }
 
 FallingSourceType GetSourceType(BoardContext& context, int index)

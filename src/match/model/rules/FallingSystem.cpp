@@ -8,8 +8,8 @@ namespace Orvik::Match::FallingSystem
 {
 namespace
 {
-bool OnBoard(int row, int col) { return row >= 0 && row <= 10 && col >= 0 && col <= 8; }
-int Index(int row, int col) { return row * 9 + col; }
+bool OnBoard(int row, int col) { return row >= 0 && row < BoardRows && col >= 0 && col < BoardCols; }
+int Index(int row, int col) { return IndexOf(row, col); }
 
 // A piece with a kind is never empty; only kind-less cells need the component count.
 bool IsEmptyPiece(const ItemData& item) { return item.ItemType() == Constant::ItemType::None && item.IsEmpty(); }
@@ -278,13 +278,13 @@ std::array<bool, 99> GetTilesCanNotFill(BoardContext& context)
     auto sideDead = [&](int r, int c) {
         return deadAt(r, c) || (OnBoard(r, c) && context.GetItem(r, c)->HasComponent<BlockerFall>());
     };
-    for (int index = 0; index < 99; ++index)
+    for (int index = 0; index < BoardCellCount; ++index)
     {
         if (!context.IsTileEnable(index)) continue;
         const ItemData* item = context.GetItem(index);
         if ((!item->IsEmpty() && !context.IsBlock(index)) || IsFallingState(context, index)) continue;
-        const int row = index / 9;
-        const int col = index % 9;
+        const int row = RowOf(index);
+        const int col = ColOf(index);
         bool isDead = false;
         switch (context.FallingSourceList[static_cast<size_t>(index)])
         {
@@ -375,19 +375,19 @@ bool Check(BoardContext& context)
          p = CellMask::NextCommon(masks.kindlessByColumn, context.FallingPortalSources, p + 1))
     {
         const int index = ItemCellMasks::FromByColumn(p);
-        if (IsFillable(context, index)) any |= TryFallingFromPortal(context, index / 9, index % 9);
+        if (IsFillable(context, index)) any |= TryFallingFromPortal(context, RowOf(index), ColOf(index));
     }
     for (int p = CellMask::NextCommon(masks.kindlessByColumn, context.FallingUpSources, 0); p < CellMask::Size;
          p = CellMask::NextCommon(masks.kindlessByColumn, context.FallingUpSources, p + 1))
     {
         const int index = ItemCellMasks::FromByColumn(p);
-        if (IsFillable(context, index)) any |= TryFallingFromUpAndProducer(context, index / 9, index % 9);
+        if (IsFillable(context, index)) any |= TryFallingFromUpAndProducer(context, RowOf(index), ColOf(index));
     }
     for (int p = CellMask::NextCommon(masks.kindlessByRowFromBottom, context.FallingSideSources, 0);
          p < CellMask::Size; p = CellMask::NextCommon(masks.kindlessByRowFromBottom, context.FallingSideSources, p + 1))
     {
         const int index = ItemCellMasks::FromByRowFromBottom(p);
-        if (IsFillable(context, index)) any |= TryFallingFromSide(context, index / 9, index % 9);
+        if (IsFillable(context, index)) any |= TryFallingFromSide(context, RowOf(index), ColOf(index));
     }
     for (const FallingColumn& fc : GetSlideFallingColumn(context)) any |= TryFallingFromSlide(context, fc);
     return any;

@@ -4,6 +4,7 @@
 // `Falling` motion component a moving piece carries. The board context holds these;
 // FallingSystem is their only writer.
 
+#include "match/model/BoardGeometry.h"
 #include "match/model/components/Component.h"
 
 #include <cstdint>
@@ -34,8 +35,8 @@ struct FallingColumn
     FallingColumn(int startIndex, int length) : startIndex(startIndex), length(length) {}
     int StartIndex() const { return startIndex; }
     int Length() const { return length; }
-    int StartRow() const { return startIndex / 9; }
-    int Col() const { return startIndex % 9; }
+    int StartRow() const { return RowOf(startIndex); }
+    int Col() const { return ColOf(startIndex); }
     int LastRow() const { return StartRow() + length - 1; }
 
     int startIndex = 0;

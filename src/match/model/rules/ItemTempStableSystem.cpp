@@ -9,7 +9,7 @@ namespace Orvik::Match::ItemTempStableSystem
 {
 namespace
 {
-bool OnBoard(int row, int col) { return row >= 0 && row <= 10 && col >= 0 && col <= 8; }
+bool OnBoard(int row, int col) { return row >= 0 && row < BoardRows && col >= 0 && col < BoardCols; }
 
 int ColorOf(const ItemData& item)
 {
@@ -93,8 +93,8 @@ bool CheckFallenItems(BoardContext& context)
 
 bool IsItemNeedWaitTopFalling(BoardContext& context, int itemIndex)
 {
-    const int row = itemIndex / 9;
-    const int col = itemIndex % 9;
+    const int row = RowOf(itemIndex);
+    const int col = ColOf(itemIndex);
     const int color = ColorOf(*context.GetItem(itemIndex));
     const FallingColumn* fc = FallingSystem::GetFallingColumnByPos(context, row, col);
     if (fc == nullptr) return false;
@@ -148,8 +148,8 @@ bool IsFallingItemWithColor(BoardContext& context, int row, int col, int colorVa
 
 bool IsItemNeedWaitSideFalling(BoardContext& context, int itemIndex)
 {
-    const int row = itemIndex / 9;
-    const int col = itemIndex % 9;
+    const int row = RowOf(itemIndex);
+    const int col = ColOf(itemIndex);
     const int color = ColorOf(*context.GetItem(itemIndex));
     // Both probes only read the board, so they are asked lazily: every pair needs a falling
     // piece, and the stable probe of a cell only matters once a falling one is beside it.

@@ -349,7 +349,7 @@ void ShovelDestroyBlockerAt(BoardContext& context, int itemIndex, const CommandP
 bool CanDestroyByHammer(BoardContext& context, int row, int col)
 {
     if (!BoardContext::IsCoordInRange(row, col)) return false;
-    const int cell = row * 9 + col;
+    const int cell = IndexOf(row, col);
     const ItemData* item = context.GetItem(cell);
     const BoardData* board = context.GetBoard(cell);
     if (board->HasComponent<CurtainBlocker>()) return false;

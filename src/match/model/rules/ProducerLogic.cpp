@@ -99,7 +99,7 @@ void CleanData()
 
 void CheckItemAmountByItemType(BoardContext& context)
 {
-    for (int index = 0; index < 99; ++index)
+    for (int index = 0; index < BoardCellCount; ++index)
     {
         if (!context.IsTileEnable(index)) continue;
         const ItemData* item = context.GetItem(index);

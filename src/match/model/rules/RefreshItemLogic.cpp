@@ -15,8 +15,8 @@ RefreshSwapArea RefreshSwapArea::Create(int index, AreaType type, AreaDirection 
     RefreshSwapArea area;
     area.type = type;
     area.direction = dir;
-    const int r = index / 9;
-    const int c = index % 9;
+    const int r = RowOf(index);
+    const int c = ColOf(index);
     area.coordD = Int2(r, c);
     // {A, B, C} offsets from D, by type and direction (rows grow downwards).
     static constexpr int Offsets[4][4][3][2] = {
@@ -181,7 +181,7 @@ bool TryWithSwapArea(BoardContext& context, const RefreshSwapArea& area, const C
     for (const auto& [cell, color] : map)
     {
         const Color* live = LiveColor(context, cell);
-        if (live && MatchSystem::CheckMatchQuick(context, cell / 9, cell % 9, live->Value))
+        if (live && MatchSystem::CheckMatchQuick(context, RowOf(cell), ColOf(cell), live->Value))
         {
             pass = false;
             break;
@@ -217,10 +217,10 @@ void CleanData()
 bool CheckHasValidSwap(BoardContext& context, int rowLimit)
 {
     using SwapItemLogic::SwapResult;
-    for (int index = 0; index < 99; ++index)
+    for (int index = 0; index < BoardCellCount; ++index)
     {
-        const int r = index / 9;
-        const int c = index % 9;
+        const int r = RowOf(index);
+        const int c = ColOf(index);
         if (SwapItemLogic::CheckClickItemValid(context, r, c)) return true;
         if (c + 1 <= 8 && SwapItemLogic::CheckSwapItemValid(context, r, c, r, c + 1) &&
             SwapItemLogic::CheckSwapCauseMatch(context, r, c, r, c + 1).result != SwapResult::Failed)
@@ -257,7 +257,7 @@ std::vector<RefreshSwapArea> GetSwapAreaList(BoardContext& context, const std::v
 bool TryRefresh(BoardContext& context)
 {
     std::vector<int> refreshable;
-    for (int index = 0; index < 99; ++index)
+    for (int index = 0; index < BoardCellCount; ++index)
         if (IsItemRefreshable(context, index)) refreshable.push_back(index);
     ColorStatistics stats;
     for (int index : refreshable)
@@ -271,7 +271,7 @@ bool TryRefresh(BoardContext& context)
         }
     const std::vector<RefreshSwapArea> areas = GetSwapAreaList(context, refreshable);
     CleanData();
-    for (int index = 0; index < 99; ++index)
+    for (int index = 0; index < BoardCellCount; ++index)
         if (context.IsTileEnable(index))
             if (const Color* color = LiveColor(context, index)) s_OriginalMap.emplace_back(index, color->Value);
     if (areas.empty()) return false;
@@ -280,7 +280,7 @@ bool TryRefresh(BoardContext& context)
         CellColorMap result;
         if (!TryWithSwapArea(context, area, stats, refreshable, result)) continue;
         s_NewGameItemMap = std::move(result);
-        for (int index = 0; index < 99; ++index)
+        for (int index = 0; index < BoardCellCount; ++index)
             if (context.IsTileEnable(index) && IsItemRefreshable(context, index))
                 s_GameMap.push_back(context.GetItem(index));
         return true;

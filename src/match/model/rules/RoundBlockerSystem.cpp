@@ -68,7 +68,7 @@ void Check(BoardContext& context, bool stExploding, bool stMatch)
     if (s_State == BlockState::End && s_EndCount == 0)
     {
         s_EndCount = 1;
-        for (int index = 0; index < 99; ++index)
+        for (int index = 0; index < BoardCellCount; ++index)
         {
             if (!context.IsTileEnable(index)) continue;
             if (std::find(s_ItemIndexList.begin(), s_ItemIndexList.end(), index) != s_ItemIndexList.end()) continue;

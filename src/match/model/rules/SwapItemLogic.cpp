@@ -45,7 +45,7 @@ private:
 
 bool CheckMagnetClickValid(BoardContext& context)
 {
-    for (int index = 0; index < 99; ++index)
+    for (int index = 0; index < BoardCellCount; ++index)
         if (context.CanBeExplodingByMagnet(index)) return true;
     return false;
 }

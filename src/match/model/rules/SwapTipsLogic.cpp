@@ -32,7 +32,7 @@ void Clear()
 
 bool Contains(const std::vector<int>& cells, int cell) { return std::find(cells.begin(), cells.end(), cell) != cells.end(); }
 
-int Cell(int row, int col) { return (row < 0 || row > 10 || col < 0 || col > 8) ? -1 : row * 9 + col; }
+int Cell(int row, int col) { return (row < 0 || row >= BoardRows || col < 0 || col >= BoardCols) ? -1 : IndexOf(row, col); }
 
 TipsPriority PairKind(ExploderType a, ExploderType b)
 {
@@ -72,8 +72,8 @@ const std::vector<Tip>& TipsDic() { return s_TipsDic; }
 
 TipsDir CheckTipsDir(int row1, int col1, int row2, int col2)
 {
-    const int i1 = row1 * 9 + col1;
-    const int i2 = row2 * 9 + col2;
+    const int i1 = IndexOf(row1, col1);
+    const int i2 = IndexOf(row2, col2);
     if (i2 == i1 + 1) return TipsDir::Left;
     if (i1 == i2 + 1) return TipsDir::Right;
     if (i2 == i1 + 9) return TipsDir::Top;
@@ -88,13 +88,13 @@ void AddExploderTips(BoardContext& context, int index1, int index2)
     if (e1 == nullptr || e2 == nullptr) return;
     const TipsPriority kind = PairKind(e1->Value, e2->Value);
     if (static_cast<int>(kind) < 0) return;
-    s_AllTips.push_back(Tip{kind, CheckTipsDir(index1 / 9, index1 % 9, index2 / 9, index2 % 9), {index1, index2}});
+    s_AllTips.push_back(Tip{kind, CheckTipsDir(RowOf(index1), ColOf(index1), RowOf(index2), ColOf(index2)), {index1, index2}});
 }
 
 std::vector<int> CheckMatchList(TipsPriority kind, TipsDir dir, const std::vector<int>& cells, int destination)
 {
-    const int x = destination / 9;
-    const int y = destination % 9;
+    const int x = RowOf(destination);
+    const int y = ColOf(destination);
     auto in = [&](int row, int col) {
         const int cell = Cell(row, col);
         return cell >= 0 && Contains(cells, cell);
@@ -178,7 +178,7 @@ void AddMatchTips(BoardContext& context, int indexA, int indexB)
     ItemData& b = *context.GetItem(indexB);
     a.ExchangeItemData(b);
     ColorEqualMaps maps;
-    for (int index = 0; index < 99; ++index)
+    for (int index = 0; index < BoardCellCount; ++index)
     {
         if (!context.IsTileEnable(index) || !context.CanBeMatch(index) || !context.CanBeSwap(index)) continue;
         const Color* color = context.GetItem(index)->GetComponent<Color>();
@@ -219,7 +219,7 @@ void AddMatchTips(BoardContext& context, int indexA, int indexB)
             cells.push_back(cell);
         }
         if (destination < 0) continue; // a group the move does not make
-        const TipsDir dir = CheckTipsDir(moving / 9, moving % 9, destination / 9, destination % 9);
+        const TipsDir dir = CheckTipsDir(RowOf(moving), ColOf(moving), RowOf(destination), ColOf(destination));
         std::vector<int> mark = CheckMatchList(kind, dir, cells, destination);
         if (!Contains(mark, moving)) mark.push_back(moving);
         s_AllTips.push_back(Tip{kind, dir, std::move(mark)});
@@ -230,16 +230,16 @@ void AddMatchTips(BoardContext& context, int indexA, int indexB)
 void CheckHasValidSwap(BoardContext& context)
 {
     using SwapItemLogic::SwapResult;
-    for (int index = 0; index < 99; ++index)
+    for (int index = 0; index < BoardCellCount; ++index)
     {
-        const int row = index / 9;
-        const int col = index % 9;
+        const int row = RowOf(index);
+        const int col = ColOf(index);
         const int next[2][2] = {{row, col + 1}, {row + 1, col}};
         for (const auto& n : next)
         {
             if (n[0] > 10 || n[1] > 8) continue;
             if (!SwapItemLogic::CheckSwapItemValid(context, row, col, n[0], n[1])) continue;
-            const int other = n[0] * 9 + n[1];
+            const int other = IndexOf(n[0], n[1]);
             switch (SwapItemLogic::CheckSwapCauseMatch(context, row, col, n[0], n[1]).result)
             {
             case SwapResult::ThreeMatch: AddMatchTips(context, index, other); break;

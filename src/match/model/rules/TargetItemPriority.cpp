@@ -323,8 +323,8 @@ bool CheckSandItemPriority(BoardContext& context, int index)
 
 bool CheckPlate(BoardContext& context, int index)
 {
-    const int row = index / 9;
-    const int col = index % 9;
+    const int row = RowOf(index);
+    const int col = ColOf(index);
     int count = 0;
     for (int r = row; r >= 0; --r)
     {
@@ -338,8 +338,8 @@ bool CheckPlate(BoardContext& context, int index)
 
 bool CheckPlateRowHasBlocker(BoardContext& context, int index)
 {
-    const int row = index / 9;
-    const int col = index % 9;
+    const int row = RowOf(index);
+    const int col = ColOf(index);
     for (int r = row; r >= 0; --r)
     {
         const ItemData* item = context.GetItem(r, col);

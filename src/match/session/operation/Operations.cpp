@@ -1,4 +1,5 @@
 #include "match/session/operation/Operations.h"
+#include "match/model/SoundId.h"
 
 #include "match/model/BoardContext.h"
 #include "match/model/events/LevelEvents.h"
@@ -177,7 +178,7 @@ void SwapOperation::OnUpdate()
                     Platform::Log::Info("Swap Failed ({0}, {1}) -> ({2}, {3})", firstCoord->x, firstCoord->y, b->x,
                                         b->y);
                     finishSwap = true;
-                    env.helper.PlaySound(70);
+                    env.helper.PlaySound(static_cast<int>(SoundId::SwapRefused));
                     board.SetOperationResult(OperationResults::CreateSwapBounceResult(BoardCoord(board, *firstCoord),
                                                                                       BoardCoord(board, *b)));
                     DelLight(*firstCoord);

@@ -71,7 +71,7 @@ void BonusPeriod::RebuildLists()
 {
     bonusExploderList.clear();
     matchExploderList.clear();
-    for (int i = 0; i < 99; ++i)
+    for (int i = 0; i < BoardCellCount; ++i)
     {
         if (!context.IsTileEnable(i)) continue;
         const ItemData* item = context.GetItem(i);
@@ -93,7 +93,7 @@ void BonusPeriod::SkipByCount()
         static constexpr ExploderType kinds[] = {ExploderType::Column, ExploderType::Row, ExploderType::Square};
         context.BonusRewardCoinNum += CoinsOf(kinds[context.Random(3)]);
     }
-    for (int i = 0; i < 99; ++i)
+    for (int i = 0; i < BoardCellCount; ++i)
     {
         if (!context.IsTileEnable(i)) continue;
         if (const Exploder* e = context.GetItem(i)->GetComponent<Exploder>()) context.BonusRewardCoinNum += CoinsOf(e->Value);

@@ -1,8 +1,9 @@
 #include "match/session/period/FirstPropsPeriod.h"
+#include "match/model/SoundId.h"
 
-#include "match/commands/NormalChessFlyCommand.h"
+#include "match/commands/flights/NormalChessFlyCommand.h"
 #include "match/model/events/CollectEvents.h"
-#include "match/model/view/IBoardView.h"
+#include "match/model/presentation/IBoardView.h"
 #include "match/session/LevelHelperBridge.h"
 #include "match/session/SessionSeams.h"
 #include "match/session/period/MatchingPeriod.h"
@@ -55,11 +56,11 @@ void FirstPropsPeriod::OnLeave(PeriodFsm&, bool) { Platform::Log::Info("FirstPro
 std::vector<int> FirstPropsPeriod::CandidateCells(size_t wanted)
 {
     std::vector<int> candidates;
-    for (int i = 0; i < 99; ++i)
+    for (int i = 0; i < BoardCellCount; ++i)
         if (PlainColored(context, i) && context.GetBoard(i)->HasComponent<PropMouth>()) candidates.push_back(i);
     if (candidates.size() >= wanted) return candidates;
     std::vector<int> pool;
-    for (int i = 0; i < 99; ++i)
+    for (int i = 0; i < BoardCellCount; ++i)
         if (PlainColored(context, i)) pool.push_back(i);
     if (pool.empty()) return candidates;
     for (int d = 0; d < 99 && candidates.size() < wanted; ++d)
@@ -164,7 +165,7 @@ void FirstPropsPeriod::PlaceBoosters()
         ExploderType type = placedTypes[static_cast<size_t>(k)];
         if (type == ExploderType::Row && context.Random(2) != 0) type = ExploderType::Column;
         MakeSpecial(cell, type, true);
-        s.helper.PlaySound(154);
+        s.helper.PlaySound(static_cast<int>(SoundId::BoosterPlaced));
         const uint64_t epoch = m_Epoch;
         s.presentation.PlayFirstPropsEffect(context, cell, type, [this, cell, epoch]() {
             if (epoch != m_Epoch) return;
@@ -214,7 +215,7 @@ void FirstPropsPeriod::StartCrab()
     boardDataList.clear();
     for (int p : positions) boardDataList.push_back(candidates[static_cast<size_t>(p)]);
     if (buffPropsNum == 0) return;
-    s.helper.PlaySound(157);
+    s.helper.PlaySound(static_cast<int>(SoundId::CrabStart));
     s.replay.SetBuffProp(Props);
     for (int t : Props) s.helper.GetItemTrack(AnalyticsIdOf(t), 8, 8, 1, 2);
     s.helper.SetIsUseBuffProps(true);
@@ -242,13 +243,13 @@ void FirstPropsPeriod::OnCrabFly()
 {
     CanBeFly = true;
     flyCmdList.clear();
-    s.helper.PlaySound(158);
+    s.helper.PlaySound(static_cast<int>(SoundId::CrabLand));
     const size_t E = Props.size(), B = boardDataList.size();
     for (size_t j = 0; j < std::min(B, E); ++j)
     {
         const int cell = boardDataList[B - 1 - j];
         CommandPtr cmd = s.commands.BuffExploderCommand(CrabPosition(), Props[E - 1 - j],
-                                                        static_cast<int>((E - 1 - j) * 20), cell / 9, cell % 9);
+                                                        static_cast<int>((E - 1 - j) * 20), RowOf(cell), ColOf(cell));
         flyCmdList.push_back(cmd);
         if (cmd) context.AddMatchOtherCommand(cmd);
     }

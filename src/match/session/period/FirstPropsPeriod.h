@@ -5,7 +5,7 @@
 // random choice goes through the board's seeded generator.
 
 #include "match/model/BoardCommand.h"
-#include "match/model/view/Vector3.h"
+#include "match/model/presentation/Vector3.h"
 #include "match/session/period/BasePeriod.h"
 
 #include <vector>

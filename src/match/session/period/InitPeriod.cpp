@@ -55,7 +55,7 @@ void InitPeriod::LayTiles()
                 laid[static_cast<size_t>(index)] = true;
             }
     std::vector<int> disabled;
-    for (int i = 0; i < 99; ++i)
+    for (int i = 0; i < BoardCellCount; ++i)
         if (!laid[static_cast<size_t>(i)]) disabled.push_back(i);
     context.SetDisableTiles(std::move(disabled));
     context.SetButterflyGroupDic();
@@ -64,8 +64,8 @@ void InitPeriod::LayTiles()
 void InitPeriod::CenterBoard()
 {
     int minCol = 9, maxColumn = -1, maxRow = -1, minRowValue = 11;
-    for (int r = 0; r < 11; ++r)
-        for (int c = 0; c < 9; ++c)
+    for (int r = 0; r < BoardRows; ++r)
+        for (int c = 0; c < BoardCols; ++c)
         {
             if (!context.IsTileEnable(r, c)) continue;
             minCol = std::min(minCol, c);
@@ -90,7 +90,7 @@ void InitPeriod::ChooseAvailableColors()
         for (BoardColorType c : *context.PossibleColors)
             if (c >= BoardColorType::Red && c <= BoardColorType::Brown) add(c);
     const size_t numColor = static_cast<size_t>(std::clamp(context.NumColor, 0, 6));
-    for (int i = 0; i < 99; ++i)
+    for (int i = 0; i < BoardCellCount; ++i)
     {
         const ItemData* item = context.GetItem(i);
         const Color* color = item ? item->GetComponent<Color>() : nullptr;
@@ -129,7 +129,7 @@ bool InitPeriod::ColorCell(int index, bool covered)
     Color* color = item ? item->GetComponent<Color>() : nullptr;
     if (color == nullptr || color->Value != Constant::BoardColorType::Random) return true;
     std::vector<Constant::BoardColorType> pool = context.GetAvailableColorsClone();
-    const int row = index / 9, col = index % 9;
+    const int row = RowOf(index), col = ColOf(index);
     for (int n = 0; n < context.NumColor && !pool.empty(); ++n)
     {
         const int pos = context.Random(static_cast<int>(pool.size()));
@@ -169,7 +169,7 @@ void InitPeriod::FillLeftRandom(const std::vector<int>& cells)
 void InitPeriod::ColorRandomPieces()
 {
     std::vector<int> coveredCells, normalCells;
-    for (int i = 0; i < 99; ++i)
+    for (int i = 0; i < BoardCellCount; ++i)
     {
         ItemData* item = context.GetItem(i);
         const Color* color = item ? item->GetComponent<Color>() : nullptr;
@@ -254,13 +254,13 @@ void InitPeriod::LinkPortals()
 void InitPeriod::RankPlateMouths()
 {
     context.PlateMouthPriority.Clear();
-    for (int c = 0; c < 9; ++c)
+    for (int c = 0; c < BoardCols; ++c)
     {
         int rank = 0;
-        for (int r = 0; r < 11; ++r)
+        for (int r = 0; r < BoardRows; ++r)
         {
             if (!context.IsTileEnable(r, c) || context.GetBoard(r, c)->HasComponent<BanBlockerMouth>()) continue;
-            context.PlateMouthPriority.GetOrAdd(++rank).push_back(r * 9 + c);
+            context.PlateMouthPriority.GetOrAdd(++rank).push_back(IndexOf(r, c));
         }
     }
 }
@@ -269,7 +269,7 @@ void InitPeriod::OnUpdate(PeriodFsm& fsm, float, float)
 {
     ++frameDuration;
     if (frameDuration <= 30 || frameDuration > 31) return;
-    for (int i = 0; i < 99; ++i) context.AddMatchCheckPoint(i);
+    for (int i = 0; i < BoardCellCount; ++i) context.AddMatchCheckPoint(i);
     if (context.NumPrePropStep == 0 && s.helper.CheckCanEnterFirstProps())
         ChangeState<FirstPropsPeriod>(fsm);
     else

@@ -1,8 +1,8 @@
 #include "match/session/period/SwappingPeriods.h"
 
-#include "match/commands/StartSwapCommand.h"
-#include "match/commands/SwapBounceCommand.h"
-#include "match/commands/SwapRollbackCommand.h"
+#include "match/commands/swaps/StartSwapCommand.h"
+#include "match/commands/swaps/SwapBounceCommand.h"
+#include "match/commands/swaps/SwapRollbackCommand.h"
 #include "match/model/ItemAdditionalLogic.h"
 #include "match/model/rules/RoundBlockerSystem.h"
 #include "match/model/rules/SwapItemLogic.h"

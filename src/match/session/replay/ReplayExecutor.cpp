@@ -85,7 +85,7 @@ bool ParseIntKey(const std::string& key, int& out)
     }
 }
 
-bool InBoard(int row, int col) { return row >= 0 && row <= 10 && col >= 0 && col <= 8; }
+bool InBoard(int row, int col) { return row >= 0 && row < BoardRows && col >= 0 && col < BoardCols; }
 } // namespace
 
 // Fills one record from an operation object; false on a fault (message in `error`).

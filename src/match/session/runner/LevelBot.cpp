@@ -35,8 +35,8 @@ bool LevelBot::ChooseMove(MatchThreeGame& game)
         }
         if (rank == bestRank && rank > 0) best.push_back(m);
     };
-    for (int r = 0; r < 11; ++r)
-        for (int c = 0; c < 9; ++c)
+    for (int r = 0; r < BoardRows; ++r)
+        for (int c = 0; c < BoardCols; ++c)
         {
             if (!board.IsTileEnable(r, c)) continue;
             if (board.CanBeSwap(r, c) && SwapItemLogic::CheckClickItemValid(board, r, c))

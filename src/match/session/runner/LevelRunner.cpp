@@ -131,7 +131,7 @@ std::string LevelRunResult::ToJson() const
 uint64_t BoardDigest(BoardContext& board)
 {
     uint64_t h = 1469598103934665603ull;
-    for (int i = 0; i < 99; ++i)
+    for (int i = 0; i < BoardCellCount; ++i)
     {
         Mix(h, board.IsTileEnable(i) ? 1 : 0);
         const ItemData* item = board.GetItem(i);

@@ -77,10 +77,10 @@ void BlockerBlackBagView::PlayClickAnim()
     const int level = blocker ? blocker->Level : 0;
     switch (level)
     {
-    case 0: ViewAssets::PlaySound(137); SetAnimation("Close_Click", "Close_Click"); return;
-    case 1: ViewAssets::PlaySound(134); break;
-    case 2: ViewAssets::PlaySound(135); break;
-    case 3: ViewAssets::PlaySound(136); break;
+    case 0: ViewAssets::PlaySound(SoundId::BlackBagHitClosed); SetAnimation("Close_Click", "Close_Click"); return;
+    case 1: ViewAssets::PlaySound(SoundId::BlackBagHit1); break;
+    case 2: ViewAssets::PlaySound(SoundId::BlackBagHit2); break;
+    case 3: ViewAssets::PlaySound(SoundId::BlackBagHit3); break;
     default: break;
     }
     SetAnimation("Click_01", "Click_01");
@@ -125,7 +125,7 @@ void BlockerBlackBagView::PlayChangeState(int level)
                                      if (!st || st->isClose) return;
                                      SceneObject* box = ViewAssets::Resolve(st->container);
                                      if (!box) return;
-                                     ViewAssets::PlaySound(138);
+                                     ViewAssets::PlaySound(SoundId::BlackBagChange);
                                      const std::string name = "Effect_heipibao_light_0" + std::to_string(n);
                                      SceneObject* glow = ViewAssets::Instantiate(ViewAssets::Particle(name + "/" + name), box);
                                      glow->AddComponent<Platform::BoneFollower>()->SetTarget(SkeletonAt(st->frontObj), "bone");
@@ -138,7 +138,7 @@ void BlockerBlackBagView::PlayChangeState(int level)
 void BlockerBlackBagView::PlayDestroy()
 {
     ClearGlow(*state);
-    ViewAssets::PlaySound(141);
+    ViewAssets::PlaySound(SoundId::BlackBagDestroy);
     SetAnimation("Close", "Close");
     state->isClose = true;
 }

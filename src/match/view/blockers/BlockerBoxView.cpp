@@ -55,7 +55,7 @@ BlockerBoxView::BlockerBoxView(const ItemData& itemData, SceneObject* root)
 
 void BlockerBoxView::PlayClickAnim()
 {
-    ViewAssets::PlaySound(37);
+    ViewAssets::PlaySound(SoundId::BoxHit);
     if (SceneObject* box = GetView())
         if (auto* animator = box->GetComponent<Platform::Animator>())
         {
@@ -100,8 +100,8 @@ void BlockerBoxView::PlayDestroy(int originLevel, int matchCount)
         SceneObject* layer = ViewAssets::Resolve(levelGoList[static_cast<size_t>(i)]);
         if (!layer) continue;
         layer->SetActive(true);
-        ViewAssets::PlaySound(38);
-        if (i == 0) ViewAssets::PlaySound(39);
+        ViewAssets::PlaySound(SoundId::BoxDestroy);
+        if (i == 0) ViewAssets::PlaySound(SoundId::BoxDestroyFirst);
         const Platform::SceneObjectId layerId = layer->Id();
         const bool bottom = i == 0;
         SpineExtension::Play(

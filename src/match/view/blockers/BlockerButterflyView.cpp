@@ -101,7 +101,7 @@ void BlockerButterflyView::PlayClickAnim()
         skeleton->SetTimeScale(1.0f);
         skeleton->SetAnimation(0, "dianji_" + std::to_string(blocker->Level), false);
     }
-    ViewAssets::PlaySound(169);
+    ViewAssets::PlaySound(SoundId::ButterflyHit);
 }
 
 void BlockerButterflyView::PlayDestroy(int originLevel, int matchCount)
@@ -121,7 +121,7 @@ void BlockerButterflyView::PlayDestroy(int originLevel, int matchCount)
         ViewAssets::DestroyNow(ViewAssets::Resolve(view));
         if (SceneObject* sprite = ViewAssets::Resolve(staticView)) sprite->SetActive(false);
         if (SceneObject* text = ViewAssets::Resolve(label)) text->SetActive(false);
-        ViewAssets::PlaySound(171);
+        ViewAssets::PlaySound(SoundId::ButterflyGone);
         return;
     }
     blood = remaining;
@@ -133,7 +133,7 @@ void BlockerButterflyView::PlayDestroy(int originLevel, int matchCount)
         skeleton->SetTimeScale(1.0f);
         skeleton->SetAnimation(0, "xiaochu0" + std::to_string(originLevel) + "_0" + std::to_string(originLevel - 1), false);
     }
-    ViewAssets::PlaySound(170);
+    ViewAssets::PlaySound(SoundId::ButterflyDestroy);
 }
 
 void BlockerButterflyView::DestroyGroupLine(FishPoleDir dir)

@@ -60,8 +60,8 @@ void BlockerCoconutView::Restart(int level)
 
 void BlockerCoconutView::PlayClickAnim()
 {
-    if (blood == 2) ViewAssets::PlaySound(51);
-    else if (blood == 1) ViewAssets::PlaySound(52);
+    if (blood == 2) ViewAssets::PlaySound(SoundId::CoconutHit2);
+    else if (blood == 1) ViewAssets::PlaySound(SoundId::CoconutHit1);
     Restart(blood);
 }
 
@@ -82,7 +82,7 @@ void BlockerCoconutView::PlayDestroy(int originLevel, int matchCount, Int2 coord
             skeleton->SetAnimation(0, remaining == 1 ? "Yezi02_Click" : "Yezi01_Click", false);
         }
     }
-    ViewAssets::PlaySound(53);
+    ViewAssets::PlaySound(SoundId::CoconutDestroy);
     SceneObject* obj = GetView();
     if (obj && obj->Parent())
     {
@@ -98,7 +98,7 @@ void BlockerCoconutView::PlayDestroy(int originLevel, int matchCount, Int2 coord
         blood = 0;
         gone = true;
         ViewAssets::DestroyNow(obj);
-        ViewAssets::PlaySound(54);
+        ViewAssets::PlaySound(SoundId::CoconutGone);
     }
 }
 

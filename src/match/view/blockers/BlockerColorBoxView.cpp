@@ -85,7 +85,7 @@ SceneObject* BlockerColorBoxView::Layer(size_t i) const
 
 void BlockerColorBoxView::PlayClickAnim()
 {
-    ViewAssets::PlaySound(37);
+    ViewAssets::PlaySound(SoundId::BoxHit);
     PlayOnce(Layer(0), "box1_click");
     for (size_t i = levelGoList.size(); i-- > 0;)
     {
@@ -124,8 +124,8 @@ void BlockerColorBoxView::PlayDestroy(int originLevel, int matchCount)
     {
         SceneObject* layer = i >= 0 ? Layer(static_cast<size_t>(i)) : nullptr;
         if (!layer) continue;
-        ViewAssets::PlaySound(38);
-        if (i == 0) ViewAssets::PlaySound(39);
+        ViewAssets::PlaySound(SoundId::BoxDestroy);
+        if (i == 0) ViewAssets::PlaySound(SoundId::BoxDestroyFirst);
         auto* skeleton = ViewAssets::SkeletonOf(layer);
         if (!skeleton) continue;
         skeleton->SetTimeScale(1.0f);

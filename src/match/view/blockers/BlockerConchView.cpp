@@ -45,7 +45,7 @@ void BlockerConchView::PlayClickAnim()
 {
     SceneObject* click = ClickObject();
     if (click) click->SetActive(true);
-    ViewAssets::PlaySound(80);
+    ViewAssets::PlaySound(SoundId::ConchHit);
     if (SceneObject* obj = GetView()) obj->SetActive(false);
     if (auto* skeleton = ViewAssets::SkeletonOf(click))
     {
@@ -107,7 +107,7 @@ void BlockerConchView::PlayDestroy(int originLevel, int matchCount, Int2 coord)
                              [objId, clickId, remaining]()
                              {
                                  if (remaining >= 1) return;
-                                 ViewAssets::PlaySound(82);
+                                 ViewAssets::PlaySound(SoundId::ConchDestroy);
                                  ViewAssets::DestroyNow(ViewAssets::Resolve(objId));
                                  ViewAssets::DestroyNow(ViewAssets::Resolve(clickId));
                              });

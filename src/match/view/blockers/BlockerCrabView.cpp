@@ -139,7 +139,7 @@ BlockerCrabView::BlockerCrabView(const ItemData& itemData, SceneObject* viewRoot
     ske = copy->Id();
     state->ske = ske;
     state->board = context;
-    state->index = coord.x * 9 + coord.y;
+    state->index = IndexOf(coord.x, coord.y);
     state->blood = blood;
     if (auto* skeleton = Skeleton())
     {
@@ -195,7 +195,7 @@ void BlockerCrabView::PlayClickAnim()
         ViewAssets::DestroyAfter(bubbles, 1.2f);
     }
     state->OnComplete([weak = std::weak_ptr<State>(state)]() { if (auto p = weak.lock()) BackToRest(p); });
-    ViewAssets::PlaySound(161);
+    ViewAssets::PlaySound(SoundId::CrabHit);
 }
 
 void BlockerCrabView::ResetState()
@@ -205,7 +205,7 @@ void BlockerCrabView::ResetState()
     Show(2);
     ClearAllComplete();
     if (auto* skeleton = Skeleton()) skeleton->SetAnimation(0, "2_1", false);
-    ViewAssets::PlaySound(163);
+    ViewAssets::PlaySound(SoundId::CrabReset);
     state->OnComplete([weak = std::weak_ptr<State>(state)]() { if (auto p = weak.lock()) BackToRest(p); });
 }
 
@@ -222,7 +222,7 @@ void BlockerCrabView::PlayDestroy(int originLevel, int matchCount)
         if (!skeleton) return;
         skeleton->SetTimeScale(1.3f);
         skeleton->SetAnimation(0, std::to_string(remaining) + "_" + std::to_string(originLevel), false);
-        ViewAssets::PlaySound(162);
+        ViewAssets::PlaySound(SoundId::CrabDestroy);
         state->OnComplete([weak = std::weak_ptr<State>(state)]() { if (auto p = weak.lock()) BackToRest(p); });
         return;
     }
@@ -244,7 +244,7 @@ void BlockerCrabView::PlayDestroy(int originLevel, int matchCount)
     }
     BoardContext* board = state->board;
     const Vector3 goal = board ? board->Host().GetTargetUIPos(Constant::LevelTargetType::Crab) : Vector3{};
-    ViewAssets::PlaySound(164);
+    ViewAssets::PlaySound(SoundId::CrabFly);
     const Platform::SceneObjectId skeId = ske;
     BoardEventBus* events = board ? board->Events() : nullptr;
     ViewAssets::AfterFrames(
@@ -264,7 +264,7 @@ void BlockerCrabView::PlayDestroy(int originLevel, int matchCount)
                         events->Fire(board, MatchGameEventArgs::Create(
                                                 static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget),
                                                 matchCount, static_cast<int>(Constant::LevelTargetType::Crab)));
-                    ViewAssets::PlaySound(159);
+                    ViewAssets::PlaySound(SoundId::GoalLanding);
                 },
                 true,
                 [skeId]()

@@ -2,7 +2,7 @@
 
 #include "match/model/BoardData.h"
 #include "match/model/components/FloorComponents.h"
-#include "match/model/view/CurtainLayout.h"
+#include "match/model/presentation/CurtainLayout.h"
 #include "match/view/BoardView.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/blockers/CoverViewSupport.h"
@@ -323,12 +323,12 @@ void BlockerCurtainView::PlayClickAnim(Int2 coord)
 {
     const float centre = static_cast<float>(col) + (static_cast<float>(curtainData.cols) - 1.0f) * 0.5f;
     const float s = centre > static_cast<float>(coord.y) ? 0.09f : -0.09f;
-    if (Push({s, s}, 0.5)) ViewAssets::PlaySound(131);
+    if (Push({s, s}, 0.5)) ViewAssets::PlaySound(SoundId::CurtainHit);
 }
 
 void BlockerCurtainView::PlayCollectAnim()
 {
-    ViewAssets::PlaySound(132);
+    ViewAssets::PlaySound(SoundId::CurtainCollect);
     Push({0.09f, 0.0f}, 0.35);
 }
 
@@ -353,7 +353,7 @@ void BlockerCurtainView::PlayDestroy(int /*originLevel*/, int /*matchCount*/)
 {
     if (SceneObject* t = ViewAssets::Resolve(numText)) t->SetActive(false);
     if (SceneObject* t = ViewAssets::Resolve(numTextShadow)) t->SetActive(false);
-    ViewAssets::PlaySound(133);
+    ViewAssets::PlaySound(SoundId::CurtainDestroy);
     // The delayed steps hold ids only: the view object may be gone by then.
     ViewAssets::AfterSeconds(0.6f, [pieces = curtainList, rods = topList, height = static_cast<float>(showRow) - 0.5f] {
         auto& tweens = ViewAssets::GetEngine().Tweens();

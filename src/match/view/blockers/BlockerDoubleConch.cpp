@@ -69,11 +69,11 @@ void BlockerDoubleConch::PlayClickAnim()
     if (blood == 2)
     {
         if (SceneObject* second = SecondShell()) second->SetActive(false);
-        ViewAssets::PlaySound(79);
+        ViewAssets::PlaySound(SoundId::DoubleConchHit);
     }
     else
     {
-        ViewAssets::PlaySound(80);
+        ViewAssets::PlaySound(SoundId::ConchHit);
     }
     SceneObject* click = ClickObject();
     auto* skeleton = ViewAssets::SkeletonOf(click);
@@ -121,7 +121,7 @@ void BlockerDoubleConch::PlayDestroy(int originLevel, int matchCount, Int2 coord
             particle->SetLocalPosition(ViewAssets::ToEngine(at));
             ViewAssets::DestroyAfter(particle, 2.0f);
         }
-        ViewAssets::PlaySound(82);
+        ViewAssets::PlaySound(SoundId::ConchDestroy);
         ViewAssets::DestroyNow(GetView());
         return;
     }
@@ -138,7 +138,7 @@ void BlockerDoubleConch::PlayDestroy(int originLevel, int matchCount, Int2 coord
         skeleton->SetAnimation(0, "Hailuo_Click", false);
         skeleton->SetTimeScale(0.0f);
     }
-    ViewAssets::PlaySound(81);
+    ViewAssets::PlaySound(SoundId::DoubleConchDestroy);
     if (SceneObject* second = SecondShell()) second->SetActive(false);
     if (SceneObject* container = GetView())
         if (auto* anim = container->GetComponent<Platform::Animator>())

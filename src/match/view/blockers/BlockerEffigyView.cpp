@@ -45,7 +45,7 @@ std::string BlockerEffigyView::ShownSprite() const
 
 void BlockerEffigyView::PlayClickAnim()
 {
-    ViewAssets::PlaySound(90);
+    ViewAssets::PlaySound(SoundId::EffigyHit);
     if (SceneObject* obj = GetView())
         if (auto* animator = obj->GetComponent<Platform::Animator>())
         {
@@ -65,7 +65,7 @@ void BlockerEffigyView::PlayDestroy(int originLevel, int matchCount)
         blood = remaining;
         Show(remaining);
         if (auto* sprite = ViewAssets::SpriteOf(ViewAssets::Resolve(staticView))) sprite->SetSprite(EffigySprite(remaining));
-        ViewAssets::PlaySound(91);
+        ViewAssets::PlaySound(SoundId::EffigyDestroy);
     }
     if (obj && obj->Parent())
     {
@@ -81,7 +81,7 @@ void BlockerEffigyView::PlayDestroy(int originLevel, int matchCount)
         blood = 0;
         if (obj) ViewAssets::GetEngine().Tweens().Kill(obj->Id(), false);
         ViewAssets::DestroyNow(obj);
-        ViewAssets::PlaySound(91);
+        ViewAssets::PlaySound(SoundId::EffigyDestroy);
     }
     auto list = particleList;
     ViewAssets::AfterSeconds(1.0f,

@@ -55,7 +55,7 @@ BlockerFishPoleOtherView::BlockerFishPoleOtherView(const ItemData& itemData, Sce
         s->SetTimeScale(0.0f);
     }
     fishObject->SetLocalPosition(ViewAssets::ToEngine(centre));
-    const int index = coord.x * 9 + coord.y;
+    const int index = IndexOf(coord.x, coord.y);
     const bool last = context && context->CheckIndexIsFishListLastIndex(index);
     SceneObject* piece = MakeLinePiece(last ? "gan_gd" : "gan_g", root);
     obj = piece->Id();
@@ -134,7 +134,7 @@ void BlockerFishPoleOtherView::PlayMove(int row, int column)
 
 void BlockerFishPoleOtherView::PlayClickAnim()
 {
-    ViewAssets::PlaySound(94);
+    ViewAssets::PlaySound(SoundId::FishPoleLineHit);
     auto* s = Skeleton();
     if (!s) return;
     s->ClearTracks();
@@ -215,7 +215,7 @@ void BlockerFishPoleOtherView::PlayCollectAnimation(const Flight& flight, BoardC
         {
             if (!ViewAssets::Resolve(rootId)) return;
             BlockerGoalFlight::FireUpdateTarget(context, context, Constant::LevelTargetType::FishPole);
-            ViewAssets::PlaySound(159);
+            ViewAssets::PlaySound(SoundId::GoalLanding);
         },
         true);
 }

@@ -37,7 +37,7 @@ Placement PlacementFor(FishPoleDir dir)
 } // namespace
 
 BlockerFishPoleView::BlockerFishPoleView(const ItemData& itemData, SceneObject* root)
-    : viewRoot(ViewAssets::IdOf(root)), selfIndex(itemData.Coord().x * 9 + itemData.Coord().y), item(&itemData)
+    : viewRoot(ViewAssets::IdOf(root)), selfIndex(IndexOf(itemData.Coord().x, itemData.Coord().y)), item(&itemData)
 {
     const FishPole* pole = itemData.GetComponent<FishPole>();
     blood = pole ? pole->Level : 0;
@@ -75,7 +75,7 @@ void BlockerFishPoleView::PlayClickAnim()
         s->SetAnimation(0, isRotate ? "click_szp_d" : "click_sb_d", false);
         s->SetTimeScale(1.0f);
     }
-    ViewAssets::PlaySound(95);
+    ViewAssets::PlaySound(SoundId::FishPoleHit);
 }
 
 void BlockerFishPoleView::PlayDestroy()
@@ -98,7 +98,7 @@ void BlockerFishPoleView::PlayDestroy()
                 });
         }
     }
-    ViewAssets::PlaySound(96);
+    ViewAssets::PlaySound(SoundId::FishPoleDestroy);
     if (blood > 1) return;
     // The view may be gone by then (the cell view drops a broken pole at once), and the
     // timer outlives the level: it works on ids only.
@@ -115,7 +115,7 @@ void BlockerFishPoleView::PlayDestroy()
             burst->SetLocalScale({1, 1, 1});
             const Platform::SceneObjectId burstId = burst->Id();
             TimerMgr::SetTimeout([burstId]() { ViewAssets::DestroyNow(ViewAssets::Resolve(burstId)); }, 2.0f);
-            ViewAssets::PlaySound(97);
+            ViewAssets::PlaySound(SoundId::FishPoleBurst);
             ViewAssets::DestroyNow(pole);
         },
         0.2f);

@@ -3,7 +3,7 @@
 // plays its pull and, once the pole's level is down to 1, breaks it 0.2 s later.
 
 #include "match/view/ViewController.h"
-#include "match/model/view/Vector3.h"
+#include "match/model/presentation/Vector3.h"
 #include "platform/engine/SceneObjectId.h"
 
 namespace Platform

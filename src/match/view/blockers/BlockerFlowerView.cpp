@@ -60,7 +60,7 @@ Platform::Animator* BlockerFlowerView::HitAnimator() const
 void BlockerFlowerView::PlayClickAnim(Int2 tapped)
 {
     if (blood < 1) return;
-    ViewAssets::PlaySound(blood == 1 ? 146 : 145);
+    ViewAssets::PlaySound(blood == 1 ? SoundId::FlowerHit1 : SoundId::FlowerHit2);
     if (auto* s = Skeleton())
     {
         s->SetAnimation(0, LevelAnimation(blood), false);
@@ -78,7 +78,7 @@ void BlockerFlowerView::PlayDestroy(int /*originLevel*/, int matchCount, Int2 hi
 {
     SceneObject* box = GetView();
     if (blood < 1 || !box) return;
-    ViewAssets::PlaySound(blood == 2 ? 148 : 149);
+    ViewAssets::PlaySound(blood == 2 ? SoundId::FlowerDestroy2 : SoundId::FlowerDestroy1);
     const std::string name = "Effect_huapen_posui_0" + std::to_string(blood);
     blood -= matchCount;
     if (SceneObject* parent = box->Parent())

@@ -1,6 +1,6 @@
 #include "match/view/blockers/BlockerGoalFlight.h"
 
-#include "match/commands/CollectFlyTime.h"
+#include "match/commands/flights/CollectFlyTime.h"
 #include "match/model/BoardContext.h"
 #include "match/model/events/BoardEventBus.h"
 #include "match/model/events/MatchGameEventArgs.h"

@@ -84,7 +84,7 @@ void FlyJar(Platform::SceneObjectId jarId, Platform::SceneObjectId rootId, Vecto
             [jarId, events, sender]()
             {
                 if (!ViewAssets::Resolve(jarId)) return;
-                ViewAssets::PlaySound(159);
+                ViewAssets::PlaySound(SoundId::GoalLanding);
                 PlayTwoAnim(jarId, events, sender);
             });
 }
@@ -197,7 +197,7 @@ void BlockerJamView::PlayClickAnim()
             const int r = ViewAssets::GetEngine().Random().Range(0, 4);
             Play(JarSkeleton(i), r == 0 ? std::string("click") : "click" + std::to_string(r + 1));
         }
-    if (isPlayClickSound) ViewAssets::PlaySound(87);
+    if (isPlayClickSound) ViewAssets::PlaySound(SoundId::JamHit);
     Play(Bg(), "click_lanzi_back");
     Play(Front(), "click_lanzi_front");
 }
@@ -222,8 +222,8 @@ void BlockerJamView::PlayDestroy(int index, int level)
         Platform::Log::Error("jam hit names jar {0}, which the basket does not hold", index);
     if (level == 0)
     {
-        ViewAssets::PlaySound(88);
-        ViewAssets::PlaySound(89);
+        ViewAssets::PlaySound(SoundId::JamDestroy);
+        ViewAssets::PlaySound(SoundId::JamJarEmptied);
         if (SceneObject* lid = ViewAssets::Resolve(front)) lid->SetActive(false);
         Play(Bg(), "collect_lanzi_last");
         const Platform::SceneObjectId obj = m_Obj;
@@ -234,7 +234,7 @@ void BlockerJamView::PlayDestroy(int index, int level)
     // The jars left wobble, without the tap's sound; the leaving jar's colour is already
     // cleared by the board.
     isPlayClickSound = false;
-    ViewAssets::PlaySound(88);
+    ViewAssets::PlaySound(SoundId::JamDestroy);
     PlayClickAnim();
     isPlayClickSound = true;
 }

@@ -59,9 +59,9 @@ void BlockerJewelCaseView::PlayClickAnim()
     }
     switch (blood)
     {
-    case 3: ViewAssets::PlaySound(108); break;
-    case 2: ViewAssets::PlaySound(109); break;
-    case 1: ViewAssets::PlaySound(110); break;
+    case 3: ViewAssets::PlaySound(SoundId::JewelCaseHit3); break;
+    case 2: ViewAssets::PlaySound(SoundId::JewelCaseHit2); break;
+    case 1: ViewAssets::PlaySound(SoundId::JewelCaseHit1); break;
     default: break;
     }
 }
@@ -78,11 +78,11 @@ void BlockerJewelCaseView::PlayDestroy(int originLevel, int matchCount)
             s->SetAnimation(0, std::to_string(4 - blood) + "_level", false);
             s->SetTimeScale(1.0f);
         }
-        if (originLevel == 2) ViewAssets::PlaySound(112);
-        else if (originLevel == 3) ViewAssets::PlaySound(111);
+        if (originLevel == 2) ViewAssets::PlaySound(SoundId::JewelCaseDestroy2);
+        else if (originLevel == 3) ViewAssets::PlaySound(SoundId::JewelCaseDestroy3);
         return;
     }
-    ViewAssets::PlaySound(113);
+    ViewAssets::PlaySound(SoundId::JewelCaseOpen);
     SceneObject* box = GetView();
     SceneObject* root = ViewAssets::Resolve(Root);
     if (!box || !root) return;

@@ -3,7 +3,7 @@
 // icon and removes the case.
 
 #include "match/model/Int2.h"
-#include "match/model/view/Vector3.h"
+#include "match/model/presentation/Vector3.h"
 #include "match/view/ViewController.h"
 #include "platform/engine/SceneObjectId.h"
 

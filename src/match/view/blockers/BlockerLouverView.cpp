@@ -65,7 +65,7 @@ void BlockerLouverView::SetSortingOrd(SceneObject* go, int order)
 
 void BlockerLouverView::PlayClickAnim()
 {
-    ViewAssets::PlaySound(92);
+    ViewAssets::PlaySound(SoundId::LouverHit);
     SceneObject* anim = LouverAnim();
     auto* s = ViewAssets::SkeletonOf(anim);
     if (!s) return;
@@ -77,7 +77,7 @@ void BlockerLouverView::PlayClickAnim()
 
 void BlockerLouverView::PlayDestroy(int originLevel, int matchCount)
 {
-    ViewAssets::PlaySound(93);
+    ViewAssets::PlaySound(SoundId::LouverDestroy);
     SceneObject* root = GetView();
     if (!root) return;
     if (SceneObject* parent = root->Parent())

@@ -51,7 +51,7 @@ void BlockerMailBoxView::PlayClickAnim()
     const MailBox* box = itemData ? itemData->GetComponent<MailBox>() : nullptr;
     if (!box || !box->Enable)
     {
-        ViewAssets::PlaySound(84);
+        ViewAssets::PlaySound(SoundId::MailBoxHitClosed);
         return;
     }
     if (auto* s = Skeleton())
@@ -59,7 +59,7 @@ void BlockerMailBoxView::PlayClickAnim()
         s->SetAnimation(0, "Idle_Click", false);
         s->SetTimeScale(1.0f);
     }
-    ViewAssets::PlaySound(83);
+    ViewAssets::PlaySound(SoundId::MailBoxHit);
 }
 
 void BlockerMailBoxView::StopUseAnim()
@@ -69,7 +69,7 @@ void BlockerMailBoxView::StopUseAnim()
         s->SetAnimation(0, "Close_light", false);
         s->SetTimeScale(1.0f);
     }
-    ViewAssets::PlaySound(86);
+    ViewAssets::PlaySound(SoundId::MailBoxStop);
 }
 
 void BlockerMailBoxView::PlayDestroy(int currentTargetNum, BoardContext* context)
@@ -118,7 +118,7 @@ SceneObject* BlockerMailBoxView::MakeCoke(Platform::SceneObjectId box)
     coke->SetLayer(Constant::Layer::UILayerId);
     coke->SetLocalPosition(root->LocalPosition());
     coke->SetActive(false);
-    ViewAssets::PlaySound(85);
+    ViewAssets::PlaySound(SoundId::MailBoxCoke);
     return coke;
 }
 

@@ -3,7 +3,7 @@
 // cans to the mail-box goal, hits on it within one frame spreading their cans out. When
 // the board switches the mail boxes off it closes for good.
 
-#include "match/model/view/Vector3.h"
+#include "match/model/presentation/Vector3.h"
 #include "match/view/ViewController.h"
 #include "platform/engine/SceneObjectId.h"
 

@@ -54,8 +54,8 @@ void BlockerOreView::PlayClickAnim(bool playSound)
         s->SetAnimation(0, SkeName(blood), false);
     }
     if (!playSound) return;
-    if (blood == 1) ViewAssets::PlaySound(166);
-    else if (blood == 2) ViewAssets::PlaySound(165);
+    if (blood == 1) ViewAssets::PlaySound(SoundId::OreHit1);
+    else if (blood == 2) ViewAssets::PlaySound(SoundId::OreHit2);
 }
 
 void BlockerOreView::PlayDestroy(int originLevel, int matchCount)
@@ -71,7 +71,7 @@ void BlockerOreView::PlayDestroy(int originLevel, int matchCount)
         s->Initialize();
         s->SetStartingAnimation(SkeName(blood));
     }
-    if (r == 1) ViewAssets::PlaySound(167);
+    if (r == 1) ViewAssets::PlaySound(SoundId::OreDestroy);
     PlayClickAnim(false);
     SceneObject* box = GetView();
     SceneObject* rock = ViewAssets::Resolve(ore);
@@ -90,7 +90,7 @@ void BlockerOreView::PlayDestroy(int originLevel, int matchCount)
     if (SceneObject* text = ViewAssets::Resolve(label)) text->SetActive(false);
     SceneObject* chunk = ViewAssets::NewSprite("ore_1", box, ViewAssets::Sprite("ore_1"), "Base", kOrder);
     chunk->SetLocalScale({1, 1, 0});
-    ViewAssets::PlaySound(168);
+    ViewAssets::PlaySound(SoundId::OreGone);
     const Platform::SceneObjectId chunkId = chunk->Id();
     ViewAssets::GetEngine().Tweens().Fade(ViewAssets::SpriteOf(chunk), 0.0f, 0.15f).OnComplete([chunkId]() {
         ViewAssets::DestroyNow(ViewAssets::Resolve(chunkId));

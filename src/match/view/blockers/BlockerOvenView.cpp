@@ -90,16 +90,16 @@ Platform::SkeletonAnimation* BlockerOvenView::ClickSkeleton() const
     return ViewAssets::SkeletonOf(ClickCopy());
 }
 
-int BlockerOvenView::ClickSound(int trayIndex)
+SoundId BlockerOvenView::ClickSound(int trayIndex)
 {
-    if (trayIndex == 0 || trayIndex == 1) return 100;
-    if (trayIndex == 2 || trayIndex == 3) return 101;
-    return 102;
+    if (trayIndex == 0 || trayIndex == 1) return SoundId::OvenHitFront;
+    if (trayIndex == 2 || trayIndex == 3) return SoundId::OvenHitMiddle;
+    return SoundId::OvenHitBack;
 }
 
-int BlockerOvenView::BreakSound(int trayIndex)
+SoundId BlockerOvenView::BreakSound(int trayIndex)
 {
-    return 103 + std::clamp(trayIndex, 0, kMaxTrayIndex);
+    return static_cast<SoundId>(static_cast<int>(SoundId::OvenBreakFirst) + std::clamp(trayIndex, 0, kMaxTrayIndex));
 }
 
 void BlockerOvenView::PlayClickAnim()

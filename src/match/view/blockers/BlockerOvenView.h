@@ -4,6 +4,7 @@
 // each hit breaks trays from the top, the last tray takes the oven with it.
 
 #include "match/model/Int2.h"
+#include "match/model/SoundId.h"
 #include "match/view/ViewController.h"
 #include "platform/engine/SceneObjectId.h"
 
@@ -29,8 +30,8 @@ public:
     void PlayDestroy(int originLevel, int matchCount) override;
 
     // Sound of a tap and of a tray's break, by the index of the tray shown.
-    static int ClickSound(int trayIndex);
-    static int BreakSound(int trayIndex);
+    static SoundId ClickSound(int trayIndex);
+    static SoundId BreakSound(int trayIndex);
 
     int Index() const { return index; }
     const std::vector<Platform::SceneObjectId>& Trays() const { return ChildList; }

@@ -45,7 +45,7 @@ Platform::SkeletonAnimation* BlockerPlateView::GetSkeletonAnimation(SceneObject*
 
 void BlockerPlateView::PlayClickAnim()
 {
-    ViewAssets::PlaySound(98);
+    ViewAssets::PlaySound(SoundId::PlateHit);
     if (auto* s = GetSkeletonAnimation(nullptr))
     {
         s->SetAnimation(0, "click", false);

@@ -55,7 +55,7 @@ void BlockerPonyView::PlayClickAnim()
     auto* skeleton = ViewAssets::SkeletonOf(click);
     if (skeleton) skeleton->SetSortingLayerName("Effect");
     static const char* const kAnims[] = {"xiaoma03", "xiaoma02", "xiaoma01"};
-    static const int kSounds[] = {127, 126, 125};
+    static const SoundId kSounds[] = {SoundId::PonyHit1, SoundId::PonyHit2, SoundId::PonyHit3};
     ViewAssets::PlaySound(kSounds[blood - 1]);
     click->SetLocalPosition(blood == 3 ? Platform::Vector3{-0.017f, -0.469f, 0} : Platform::Vector3{-0.02f, -0.456f, 0});
     if (SceneObject* top = LevelSprite(blood)) top->SetActive(false);
@@ -91,9 +91,9 @@ void BlockerPonyView::StopClickAnim()
 void BlockerPonyView::PlayDestroy(int originLevel, int matchCount)
 {
     StopClickAnim();
-    if (originLevel == 3) ViewAssets::PlaySound(128);
-    else if (originLevel == 2) ViewAssets::PlaySound(129);
-    else if (originLevel == 1) ViewAssets::PlaySound(130);
+    if (originLevel == 3) ViewAssets::PlaySound(SoundId::PonyDestroy3);
+    else if (originLevel == 2) ViewAssets::PlaySound(SoundId::PonyDestroy2);
+    else if (originLevel == 1) ViewAssets::PlaySound(SoundId::PonyDestroy1);
     SceneObject* root = GetView();
     SceneObject* items = ViewAssets::Resolve(viewRoot);
     for (int i = 0; i < std::min(matchCount, originLevel); ++i)

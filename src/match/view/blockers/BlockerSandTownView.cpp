@@ -102,7 +102,7 @@ void BlockerSandTownView::PlayClickAnim()
     *m_IsClick = true;
     copy->SetActive(true);
     if (SceneObject* sprite = ViewAssets::Resolve(m_sandTown)) sprite->SetActive(false);
-    ViewAssets::PlaySound(122);
+    ViewAssets::PlaySound(SoundId::SandTownHit);
     skeleton->ClearTracks();
     skeleton->Initialize();
     skeleton->SetTimeScale(1.0f);
@@ -123,7 +123,7 @@ void BlockerSandTownView::PlayDestroy(int originLevel, int matchCount)
     {
         if (auto* sprite = StageSprite())
             sprite->SetSprite(ViewAssets::Sprite("sandTown_" + std::to_string(ClickArt(m_Blood))));
-        ViewAssets::PlaySound(123);
+        ViewAssets::PlaySound(SoundId::SandTownDestroy);
     }
     SceneObject* root = GetView();
     if (burst)
@@ -136,7 +136,7 @@ void BlockerSandTownView::PlayDestroy(int originLevel, int matchCount)
     if (m_Blood < 1)
     {
         ViewAssets::DestroyNow(root);
-        ViewAssets::PlaySound(124);
+        ViewAssets::PlaySound(SoundId::SandTownGone);
     }
 }
 

@@ -148,7 +148,7 @@ SceneObject* BlockerShovelView::NumHolder() const { return ViewAssets::Resolve(n
 
 void BlockerShovelView::PlayClickAnim()
 {
-    ViewAssets::PlaySound(142);
+    ViewAssets::PlaySound(SoundId::ShovelHit);
     if (auto* s = Skeleton())
     {
         s->SetAnimation(0, "click_d", false);
@@ -158,7 +158,7 @@ void BlockerShovelView::PlayClickAnim()
 
 void BlockerShovelView::PlayCollectAnim()
 {
-    ViewAssets::PlaySound(143);
+    ViewAssets::PlaySound(SoundId::ShovelCollect);
     auto* s = Skeleton();
     if (!s) return;
     const std::string current = s->CurrentAnimationName();
@@ -200,7 +200,7 @@ void BlockerShovelView::PlayDestroy(int /*originLevel*/, int /*matchCount*/)
     if (!box || gone) return;
     gone = true;
     blockerNum->SetVisible(false);
-    ViewAssets::PlaySound(144);
+    ViewAssets::PlaySound(SoundId::ShovelDestroy);
     if (auto* s = Skeleton())
     {
         s->ClearTracks();

@@ -95,7 +95,7 @@ int BlockerSurfBoardView::NextBoardOrder() const
 
 void BlockerSurfBoardView::PlayClickAnim()
 {
-    ViewAssets::PlaySound(43);
+    ViewAssets::PlaySound(SoundId::SurfBoardHit);
     if (*isClick) return;
     *isClick = true;
     Set(Part(empty), "empty", 1.0f);
@@ -114,7 +114,7 @@ void BlockerSurfBoardView::PlayDestroy(int originLevel, int matchCount)
     if (originLevel > MaxBlood && originLevel >= initialBlood && !ropeDestroy)
     {
         PlayRopeDestroy();
-        ViewAssets::PlaySound(44);
+        ViewAssets::PlaySound(SoundId::SurfBoardDestroy);
         if (matchCount == 0) return;
     }
     DestroySurfBoard(originLevel, matchCount);
@@ -154,7 +154,7 @@ void BlockerSurfBoardView::DestroySurfBoard(int originLevel, int matchCount)
                                         copy->SetLocalPosition(b->LocalPosition());
                                         Set(SkeletonAt(copy), b->Name().find("blue") != std::string::npos ? "surfboard_blue" : "surfboard_white", 1.0f);
                                         if (auto* s = SkeletonAt(copy)) s->SetSortingOrder(75);
-                                        ViewAssets::PlaySound(45);
+                                        ViewAssets::PlaySound(SoundId::SurfBoardPieceDestroy);
                                     });
         }
     }
@@ -171,7 +171,7 @@ void BlockerSurfBoardView::PlayEveryDestroy(SceneObject* board)
         s->SetSortingOrder(75);
         Set(s, board->Name().find("blue") != std::string::npos ? "surfboard_blue" : "surfboard_white", 1.0f);
     }
-    ViewAssets::PlaySound(45);
+    ViewAssets::PlaySound(SoundId::SurfBoardPieceDestroy);
 }
 
 void BlockerSurfBoardView::PlayRopeDestroy()
@@ -190,7 +190,7 @@ void BlockerSurfBoardView::PlayBoxDestroy()
     gone = true;
     if (SceneObject* b = ViewAssets::Resolve(box)) b->SetActive(false);
     if (SceneObject* sprite = ViewAssets::Resolve(staticView)) sprite->SetActive(false);
-    ViewAssets::PlaySound(46);
+    ViewAssets::PlaySound(SoundId::SurfBoardBoxDestroy);
     auto* s = Part(boxBg);
     if (!s) return;
     s->SetSortingOrder(74);

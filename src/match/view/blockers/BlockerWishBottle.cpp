@@ -62,9 +62,9 @@ void BlockerWishBottle::PlayClickAnim()
     const Blocker* blocker = itemData ? itemData->GetComponent<Blocker>() : nullptr;
     if (!blocker) return;
     const int level = blocker->Level;
-    if (level == 3) ViewAssets::PlaySound(114);
-    else if (level == 2) ViewAssets::PlaySound(115);
-    else if (level == 1) ViewAssets::PlaySound(116);
+    if (level == 3) ViewAssets::PlaySound(SoundId::WishBottleHit3);
+    else if (level == 2) ViewAssets::PlaySound(SoundId::WishBottleHit2);
+    else if (level == 1) ViewAssets::PlaySound(SoundId::WishBottleHit1);
     const int n = level == 3 ? 1 : level == 1 ? 3 : 2;
     if (auto* s = Skeleton())
     {
@@ -81,9 +81,9 @@ void BlockerWishBottle::PlayDestroy(int originLevel, int matchCount)
     s->SetTimeScale(0.0f);
     const int r = originLevel - matchCount;
     s->SetAnimation(0, HitAnimation(r), false);
-    if (originLevel == 3) ViewAssets::PlaySound(117);
-    else if (originLevel == 2) ViewAssets::PlaySound(118);
-    else if (originLevel == 1) ViewAssets::PlaySound(119);
+    if (originLevel == 3) ViewAssets::PlaySound(SoundId::WishBottleDestroy3);
+    else if (originLevel == 2) ViewAssets::PlaySound(SoundId::WishBottleDestroy2);
+    else if (originLevel == 1) ViewAssets::PlaySound(SoundId::WishBottleDestroy1);
     if (!Light())
     {
         SceneObject* light = ViewAssets::Instantiate(ViewAssets::Particle("Effect_hailuo_light/Effect_hailuo_light"), box);

@@ -54,7 +54,7 @@ SceneObject* BoomBoxView::StaticView() const { return ViewAssets::Resolve(static
 
 void BoomBoxView::PlayClickAnim()
 {
-    ViewAssets::PlaySound(blockerLevel == 2 ? 73 : 74);
+    ViewAssets::PlaySound(blockerLevel == 2 ? SoundId::BoomBoxHit2 : SoundId::BoomBoxHit1);
     if (SceneObject* box = GetView())
         if (auto* animator = box->GetComponent<Platform::Animator>())
         {
@@ -78,7 +78,7 @@ void BoomBoxView::PlayDestroy(int originLevel, int matchCount)
             change->SetActive(true);
             SpineExtension::Play(ViewAssets::SkeletonOf(change), "02_01", true);
         }
-        ViewAssets::PlaySound(75);
+        ViewAssets::PlaySound(SoundId::BoomBoxHit);
         ViewAssets::Instantiate(ViewAssets::Particle("Effect_baozhaxiangzi_yan/Effect_baozhaxiangzi_yan"), box);
         return;
     }
@@ -86,7 +86,7 @@ void BoomBoxView::PlayDestroy(int originLevel, int matchCount)
     gone = true;
     ViewAssets::Instantiate(ViewAssets::Particle("Effect_baomihua_posui/Effect_baomihua_posui"), box);
     BoardEffect::PlayPlane(box->Parent(), 1.0f, ViewAssets::FromEngine(box->LocalPosition()));
-    ViewAssets::PlaySound(76);
+    ViewAssets::PlaySound(SoundId::BoomBoxBlast);
     const Platform::SceneObjectId id = box->Id();
     ViewAssets::AfterSeconds(1.0f, [id]() { ViewAssets::DestroyNow(ViewAssets::Resolve(id)); });
     if (SceneObject* change = ChangeView())

@@ -1,6 +1,6 @@
 #include "match/view/effects/BoardEffect.h"
 
-#include "match/commands/ExplodingRocketFlyCommand.h"
+#include "match/commands/specials/ExplodingRocketFlyCommand.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/effects/BoardEffectPool.h"
 #include "platform/engine/Engine.h"

@@ -4,7 +4,7 @@
 
 #include "config/Constant.h"
 #include "match/model/Int2.h"
-#include "match/model/view/Vector3.h"
+#include "match/model/presentation/Vector3.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "match/view/effects/BoardEffectCollectFlight.h"
 
-#include "match/commands/CollectFlyTime.h"
+#include "match/commands/flights/CollectFlyTime.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/effects/BoardEffectPool.h"
 #include "match/view/effects/SpineExtension.h"
@@ -23,11 +23,6 @@ void Run(const FlightCallback& callback)
     if (callback) callback();
 }
 
-float Distance(const Vector3& a, const Vector3& b)
-{
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
 
 struct CurveKey
 {
@@ -234,7 +229,7 @@ void PlayCommonCollectTwoAnim(SceneObject* transform, FlightCallback success)
         {
             SceneObject* o = ViewAssets::Resolve(id);
             if (!o) return;
-            ViewAssets::PlaySound(159);
+            ViewAssets::PlaySound(SoundId::GoalLanding);
             BezierUtility::DoScale(
                 o, {1, 1, 1}, 0.1f,
                 [id, success]

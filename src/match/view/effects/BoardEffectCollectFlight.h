@@ -10,7 +10,7 @@
 // (CollectFlyTime); the forms that take `seconds` fly in the time a command counted.
 
 #include "match/model/Int2.h"
-#include "match/model/view/Vector3.h"
+#include "match/model/presentation/Vector3.h"
 
 #include <functional>
 

@@ -8,7 +8,7 @@
 // board effect pool and must go back to it (BoardEffectPool::UnSpawn).
 
 #include "config/Constant.h"
-#include "match/model/view/Vector3.h"
+#include "match/model/presentation/Vector3.h"
 #include "platform/engine/SceneObjectId.h"
 
 #include <string_view>

@@ -82,7 +82,7 @@ SceneObject* PlayDartsAnimation(BoardContext&, int itemIndex, SceneObject* viewR
 SceneObject* PlayFistAnimation(BoardContext&, int itemIndex, SceneObject* viewRoot)
 {
     if (!viewRoot) return nullptr;
-    const float x = BoardView::CalcViewPosNotViewOffset(itemIndex / 9, itemIndex % 9, true, false).x;
+    const float x = BoardView::CalcViewPosNotViewOffset(RowOf(itemIndex), ColOf(itemIndex), true, false).x;
     SceneObject* container = NewContainer("FistAnimation", viewRoot, {x, 0, 0}, {1, 1, 1});
     return PlayInContainer("Fist", "attack", "Effect", container);
 }

@@ -1,0 +1,41 @@
+#pragma once
+// One collected piece flying from its cell to its goal icon; the goal drops while it
+// flies (tick 11, or the last tick of a short flight). Match-other list; a command
+// whose Duration stays 0 (no flight) is dropped by AddMatchOtherCommand.
+
+#include "match/commands/flights/FlyCommand.h"
+#include "match/model/ItemData.h"
+
+#include <memory>
+
+namespace Orvik::Match
+{
+
+class NormalChessFlyCommand final : public FlyCommand
+{
+    ORVIK_COMMAND(NormalChessFlyCommand)
+public:
+    // Piece form: copies the piece of the cell at once (the cell is emptied meanwhile).
+    NormalChessFlyCommand(int index, int delay, BoardContext& context, bool flag);
+    // Colour form: a piece of that colour that is replaced rather than destroyed.
+    NormalChessFlyCommand(int index, Constant::BoardColorType color, BoardContext& context);
+
+    bool IsKind(CommandKind kind) const override { return kind == Kind() || kind == CommandKind::FlyCommand; }
+
+    int delayFrame = 0;
+    int go = 0; // handle of the flying sprite; 0: no flight shown
+    bool isAlreadyReduce = false;
+    std::unique_ptr<ItemData> newItemData;
+    int frame = 0;
+
+protected:
+    void RunningLogic(BoardContext& context) override;
+    void RunningView(BoardContext& context, IBoardView* contextView) override;
+
+private:
+    void PlayAnim(BoardContext& context);
+
+    std::string m_Sprite; // of the flying piece, chosen when the command is made
+};
+
+} // namespace Orvik::Match

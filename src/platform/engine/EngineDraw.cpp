@@ -1,0 +1,305 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/engine/EngineGuard.h"
+#include "platform/engine/RectTransform.h"
+
+#include "platform/core/Check.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <system_error>
+
+// The draw list: renderers sorted by camera, layer and order, screenshots and GUI passes.
+// Index: [drawing]
+
+namespace Platform
+{
+using EngineDetail::Guarded;
+using EngineDetail::WaitEpsilon;
+
+// [drawing] -----------------------------------------------------------------------------------
+
+void Engine::RequestScreenshot(std::string path, std::function<void(bool ok)> done)
+{
+    m_Screenshots.push_back({std::move(path), std::move(done)});
+}
+
+void Engine::Draw()
+{
+    bool screenshot = !m_Screenshots.empty();
+    if (!m_Backend->DrawsEveryFrame() && !screenshot) return;
+    IRenderer* renderer = m_Backend->Renderer();
+    if (!renderer)
+    {
+        for (auto& s : m_Screenshots)
+        {
+            Log::Error("screenshot {0} needs a drawing backend", s.path);
+            if (s.done) s.done(false);
+        }
+        m_Screenshots.clear();
+        return;
+    }
+
+    RenderDrawList(*renderer, nullptr);
+    for (auto& s : m_Screenshots)
+    {
+        bool ok = renderer->SaveScreenshot(s.path);
+        if (ok)
+            Log::Info("screenshot saved: {0}", s.path);
+        else
+            Log::Error("screenshot {0} could not be saved", s.path);
+        if (s.done) s.done(ok);
+    }
+    m_Screenshots.clear();
+    if (!m_Backend->DrawsEveryFrame()) return;
+    if (!m_GuiPasses.empty())
+        m_Backend->DrawGui(
+            [this]
+            {
+                for (size_t i = 0; i < m_GuiPasses.size(); ++i)
+                    if (m_GuiPasses[i].second)
+                    {
+                        try
+                        {
+                            m_GuiPasses[i].second();
+                        }
+                        catch (const std::exception& e)
+                        {
+                            Log::Error("a GUI pass failed: {0}", e.what());
+                        }
+                    }
+                std::erase_if(m_GuiPasses, [](const auto& p) { return !p.second; });
+            });
+    m_Backend->Present();
+}
+
+// World renderers are drawn once per enabled camera that sees their layer, cameras by
+// depth; canvases are drawn over all of them. With `only`, that camera alone and no canvas.
+void Engine::RenderDrawList(IRenderer& target, const Camera* only)
+{
+    IRenderer* renderer = &target;
+    m_DrawCameras.clear();
+    FindComponentsOfType(m_DrawCameras, false);
+    std::erase_if(m_DrawCameras, [](Camera* c) { return !c->Enabled(); });
+    if (only != nullptr) m_DrawCameras.assign(1, const_cast<Camera*>(only));
+    std::stable_sort(m_DrawCameras.begin(), m_DrawCameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    const int cameraCount = static_cast<int>(m_DrawCameras.size());
+    const float screenW = static_cast<float>(m_Screen.x);
+    const float screenH = static_cast<float>(m_Screen.y);
+    auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
+    m_DrawList.clear();
+    m_DrawKeys.clear();
+    // Sprite masks with a custom range, as world rectangles (the art's size and pivot).
+    m_DrawMasks.clear();
+    for (Platform::Renderer* r : m_Renderers)
+    {
+        auto* mask = dynamic_cast<SpriteMask*>(r);
+        if (!mask || !mask->IsActiveAndEnabled() || !mask->IsCustomRangeActive()) continue;
+        const SceneObject& mo = *mask->Object();
+        Vector2 pixels{100.0f, 100.0f};
+        if (auto image = renderer->ImageSize(mask->Sprite())) pixels = *image;
+        Vector2 pivot{0.5f, 0.5f};
+        if (const AssetManifestEntry* e = m_Manifest.Find(mask->Sprite()); e && e->pivot) pivot = *e->pivot;
+        const Vector3 at = mo.Position();
+        const Vector3 scale = mo.LossyScale();
+        const Vector2 size{pixels.x / 100.0f * std::fabs(scale.x), pixels.y / 100.0f * std::fabs(scale.y)};
+        DrawMask m;
+        m.layer = mask->SortingLayerId();
+        m.back = mask->BackSortingOrder();
+        m.front = mask->FrontSortingOrder();
+        m.min = {at.x - pivot.x * size.x, at.y - pivot.y * size.y};
+        m.max = {m.min.x + size.x, m.min.y + size.y};
+        m_DrawMasks.push_back(m);
+    }
+    for (Platform::Renderer* r : m_Renderers)
+    {
+        if (!r || !r->IsActiveAndEnabled()) continue;
+        SceneObject& o = *r->Object();
+        DrawItem item;
+        Color color = Color::White();
+        Vector2 pixels{100.0f, 100.0f};
+        if (auto* s = dynamic_cast<SpriteRenderer*>(r))
+        {
+            if (s->Sprite().empty()) continue;
+            item.kind = DrawItem::Kind::Sprite;
+            item.asset = &s->Sprite();
+            color = s->GetColor();
+            if (auto size = s->DrawSize())
+                pixels = *size * 100.0f;
+            else if (auto image = renderer->ImageSize(s->Sprite()))
+                pixels = *image;
+            if (s->FlipX()) pixels.x = -pixels.x;
+            if (s->FlipY()) pixels.y = -pixels.y;
+        }
+        else if (auto* t = dynamic_cast<TextLabel*>(r))
+        {
+            if (t->Text().empty()) continue;
+            item.kind = DrawItem::Kind::Text;
+            item.text = &t->Text();
+            item.font = &t->Font();
+            item.alignment = t->Alignment();
+            color = t->GetColor();
+            pixels = {0.0f, static_cast<float>(t->FontSize())};
+        }
+        else if (auto* ps = dynamic_cast<ParticleSystem*>(r))
+        {
+            const float p = ps->BurstProgress();
+            if (p < 0.0f) continue;
+            item.kind = DrawItem::Kind::Sprite;
+            item.asset = &ps->PlaceholderAsset();
+            const float grow = 40.0f + 80.0f * p; // image pixels: 0.4 to 1.2 units across
+            pixels = {grow, grow};
+            color = Color{1.0f, 1.0f, 1.0f, 0.7f * (1.0f - p)};
+        }
+        else if (auto* k = dynamic_cast<SkeletonAnimation*>(r))
+        {
+            if (k->DataAsset().empty()) continue;
+            item.kind = DrawItem::Kind::Sprite;
+            item.asset = &k->DataAsset();
+            color = k->GetColor();
+            if (auto image = renderer->ImageSize(k->DataAsset())) pixels = *image;
+        }
+        else
+            continue;
+        if (color.a <= 0.0f) continue;
+        item.color = color;
+        // Visible inside a mask: the first mask of its sorting layer whose range holds its order.
+        const DrawMask* clip = nullptr;
+        SpriteMaskInteraction interaction = SpriteMaskInteraction::None;
+        if (auto* s = dynamic_cast<SpriteRenderer*>(r)) interaction = s->MaskInteraction();
+        else if (auto* k = dynamic_cast<SkeletonAnimation*>(r)) interaction = k->MaskInteraction();
+        if (interaction == SpriteMaskInteraction::VisibleInsideMask)
+            for (const DrawMask& m : m_DrawMasks)
+                if (m.layer == r->SortingLayerId() && r->SortingOrder() > m.back && r->SortingOrder() <= m.front)
+                {
+                    clip = &m;
+                    break;
+                }
+
+        const Vector3 world = o.Position();
+        const Vector3 scale = o.LossyScale();
+        item.rotationDegrees = -o.EulerAngles().z;
+        SortKey key{0, 0, r->SortingLayerId(), r->SortingOrder(), r->m_Serial, 0};
+        const Canvas* canvas = o.GetComponentInParent<Canvas>();
+        if (canvas && canvas->RenderMode() != CanvasRenderMode::WorldSpace)
+        {
+            if (only != nullptr) continue;
+            const SceneObject& co = *canvas->Object();
+            const float factor = canvas->ScaleFactor();
+            const Vector3 local = co.InverseTransformPoint(world);
+            const Vector3 cs = co.LossyScale();
+            if (const auto* rt = o.GetComponent<RectTransform>();
+                rt && item.kind == DrawItem::Kind::Sprite &&
+                !(dynamic_cast<SpriteRenderer*>(r) && dynamic_cast<SpriteRenderer*>(r)->DrawSize()))
+            {
+                // A sprite on a laid-out element fills its rectangle.
+                Rect rect = rt->GetRect();
+                pixels = {pixels.x < 0 ? -rect.width : rect.width, pixels.y < 0 ? -rect.height : rect.height};
+                Vector3 centre = o.TransformPoint({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0});
+                Vector3 lc = co.InverseTransformPoint(centre);
+                item.center = {screenW * 0.5f + lc.x * factor, screenH * 0.5f - lc.y * factor};
+                item.size = {pixels.x * div(scale.x, cs.x) * factor, pixels.y * div(scale.y, cs.y) * factor};
+                key.group = cameraCount + 1;
+                key.canvasOrder = canvas->SortingOrder();
+                key.item = m_DrawList.size();
+                m_DrawList.push_back(item);
+                m_DrawKeys.push_back(key);
+                continue;
+            }
+            item.center = {screenW * 0.5f + local.x * factor, screenH * 0.5f - local.y * factor};
+            item.size = {pixels.x * div(scale.x, cs.x) * factor, pixels.y * div(scale.y, cs.y) * factor};
+            // UI text wraps at the width of its rectangle, as UI labels do by default.
+            if (const auto* rt = o.GetComponent<RectTransform>(); rt && item.kind == DrawItem::Kind::Text)
+                item.wrapWidth = std::max(0.0f, rt->GetRect().width * div(scale.x, cs.x) * factor);
+            key.group = cameraCount + 1;
+            key.canvasOrder = canvas->SortingOrder();
+            key.item = m_DrawList.size();
+            m_DrawList.push_back(item);
+            m_DrawKeys.push_back(key);
+            continue;
+        }
+        for (int ci = 0; ci < std::max(cameraCount, 1); ++ci)
+        {
+            const Camera* camera = cameraCount > 0 ? m_DrawCameras[static_cast<size_t>(ci)] : nullptr;
+            if (camera && !(camera->CullingMask() & (1u << o.Layer()))) continue;
+            const float ortho = camera && camera->OrthographicSize() > 1e-6f ? camera->OrthographicSize() : 5.0f;
+            const float unitPixels = screenH / (2.0f * ortho);
+            const Vector3 sp =
+                camera ? camera->WorldToScreenPoint(world)
+                       : Vector3{screenW * 0.5f + world.x * unitPixels, screenH * 0.5f + world.y * unitPixels, 0};
+            item.center = {sp.x, screenH - sp.y};
+            const float toScreen = unitPixels / 100.0f; // image pixels are 1/100 unit
+            item.size = {pixels.x * scale.x * toScreen, pixels.y * scale.y * toScreen};
+            item.clipped = clip != nullptr;
+            if (clip)
+            {
+                auto toPixels = [&](float x, float y)
+                {
+                    const Vector3 p = camera ? camera->WorldToScreenPoint({x, y, world.z})
+                                             : Vector3{screenW * 0.5f + x * unitPixels, screenH * 0.5f + y * unitPixels, 0};
+                    return Vector2{p.x, screenH - p.y};
+                };
+                const Vector2 a = toPixels(clip->min.x, clip->min.y), b = toPixels(clip->max.x, clip->max.y);
+                item.clipMin = {std::min(a.x, b.x), std::min(a.y, b.y)};
+                item.clipMax = {std::max(a.x, b.x), std::max(a.y, b.y)};
+            }
+            key.group = ci;
+            key.item = m_DrawList.size();
+            m_DrawList.push_back(item);
+            m_DrawKeys.push_back(key);
+        }
+    }
+    std::sort(m_DrawKeys.begin(), m_DrawKeys.end(),
+              [](const SortKey& a, const SortKey& b)
+              {
+                  if (a.group != b.group) return a.group < b.group;
+                  if (a.canvasOrder != b.canvasOrder) return a.canvasOrder < b.canvasOrder;
+                  if (a.layer != b.layer) return a.layer < b.layer;
+                  if (a.order != b.order) return a.order < b.order;
+                  return a.serial < b.serial;
+              });
+    Color clear{0.1f, 0.1f, 0.12f, 1.0f};
+    for (const Camera* c : m_DrawCameras)
+        if (c->ClearFlags() == CameraClearFlags::SolidColor || c->ClearFlags() == CameraClearFlags::Skybox)
+        {
+            clear = c->BackgroundColor();
+            break;
+        }
+    clear.a = 1.0f;
+    renderer->BeginFrame(m_Screen, clear);
+    for (const SortKey& k : m_DrawKeys)
+        renderer->Draw(m_DrawList[k.item]);
+    renderer->EndFrame();
+}
+
+bool Engine::CaptureCamera(Camera& camera, int x, int y, int width, int height, Texture2D& out)
+{
+    IRenderer* renderer = m_Backend->Renderer();
+    if (renderer == nullptr) return false;
+    if (camera.Object() != nullptr) camera.Object()->SetActive(true);
+    RenderDrawList(*renderer, &camera);
+    out.width = width;
+    out.height = height;
+    if (renderer->ReadPixels(x, y, width, height, out.rgba)) return true;
+    out = {};
+    return false;
+}
+
+int Engine::AddGuiPass(std::function<void()> pass)
+{
+    if (!pass) return 0;
+    m_GuiPasses.emplace_back(++m_NextGuiPass, std::move(pass));
+    return m_NextGuiPass;
+}
+
+void Engine::RemoveGuiPass(int id)
+{
+    // Cleared, not erased: a pass may remove itself while the passes run.
+    for (auto& [passId, pass] : m_GuiPasses)
+        if (passId == id) pass = nullptr;
+}
+
+} // namespace Platform

@@ -113,7 +113,7 @@ def main():
           "namespace Orvik", "{", "", "void RegisterDataRowClasses()", "{",
           "    static bool s_Done = false;", "    if (s_Done) return;", "    s_Done = true;"]
     for t, _ in everything:
-        r.append(f"    ::Platform::DataTableRegistry::Register(DR{t}::TypeName, [] {{ return std::make_unique<DR{t}>(); }});")
+        r.append(f"    ::Platform::DataTableRegistry::Register<DR{t}>();")
     r += ["}", "", "} // namespace Orvik", ""]
     with open(os.path.join(OUT, "..", "DataRowRegistry.cpp"), "w") as f:
         f.write("\n".join(r))

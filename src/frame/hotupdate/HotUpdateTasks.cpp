@@ -7,6 +7,7 @@
 #include "frame/util/LocalCacheUtility.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Folders.h"
 #include "platform/framework/DataNodeComponent.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/ResourceEvents.h"
@@ -287,12 +288,10 @@ void UpdateVersionTask::PackageCopy()
         std::error_code ec;
         if (!rw.empty() && !ro.empty() && !fs::exists(rw / name, ec) && fs::exists(ro / name, ec))
         {
-            fs::create_directories(rw, ec);
-            const fs::path temp = rw / (std::string(name) + ".tmp");
-            fs::copy_file(ro / name, temp, fs::copy_options::overwrite_existing, ec);
-            if (ec) throw std::runtime_error(ec.message());
-            fs::rename(temp, rw / name, ec);
-            if (ec) throw std::runtime_error(ec.message());
+            std::string bytes, why;
+            if (!Platform::ReadWholeFile(ro / name, bytes))
+                throw std::runtime_error("cannot read " + (ro / name).string());
+            if (!Platform::WriteFileAtomic(rw / name, bytes, &why)) throw std::runtime_error(why);
         }
         m_UpdateVersionComplete = true;
         Complete(TaskResult::Success, "");

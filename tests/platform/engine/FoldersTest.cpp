@@ -116,6 +116,24 @@ TEST(PlayerPrefsTest, BrokenFileIsKeptAsideAndStartsEmpty)
     fs::remove_all(dir);
 }
 
+TEST(PlayerPrefsTest, NumbersThatFitNoStoredKindAreSkippedWithAnError)
+{
+    fs::path dir = FreshDir("prefs-range");
+    fs::path file = dir / "PlayerPrefs.json";
+    std::ofstream(file) << R"({"big":4294967296,"low":-2147483649,"huge":1e300,"max":2147483647,"f":0.5})";
+    Testing::LogCapture logs;
+    PlayerPrefs p;
+    EXPECT_TRUE(p.Open(file));
+    for (const char* skipped : {"big", "low", "huge"})
+    {
+        EXPECT_FALSE(p.HasKey(skipped)) << skipped;
+        EXPECT_TRUE(logs.Contains(LogLevel::Error, std::string("player preference ") + skipped)) << skipped;
+    }
+    EXPECT_EQ(p.GetInt("max"), 2147483647);
+    EXPECT_FLOAT_EQ(p.GetFloat("f"), 0.5f);
+    fs::remove_all(dir);
+}
+
 TEST(FoldersTest, HeadlessRunGetsAFreshDataFolderAndAStableDeviceId)
 {
     std::string firstId;

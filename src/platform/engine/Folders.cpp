@@ -177,6 +177,7 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* 
     const fs::path folder = path.parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
     // A name of its own per write: a fixed name would let two writers interleave in one file.
+    // EEXIST means a file left by a dead process that had our pid: the next number is taken.
     fs::path tmp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt)
@@ -184,7 +185,7 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* 
         tmp = path;
         tmp += fmt::format(".{0}.{1}.tmp", static_cast<long>(::getpid()), s_TemporarySerial.fetch_add(1));
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break; // a stale file of a dead process with our pid: next number
+        if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) return fail(fmt::format("cannot write {0}: {1}", tmp.string(), ErrnoText()));
     bool ok = WriteAll(fd, bytes);

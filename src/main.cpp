@@ -31,8 +31,9 @@ int main(int argc, char** argv)
     // Headless developer runs of one level or one replay print their result line and end.
     // The content roots are set up by Initialize (the start scene stays empty here). With
     // --screenshot the level runs in its scene instead, drawn, so the shot shows the board.
-    if (config->headless && Orvik::App::LevelEntry().Any() && config->screenshotPath.empty() && engine.Initialize())
+    if (config->headless && Orvik::App::LevelEntry().Any() && config->screenshotPath.empty())
     {
+        if (!engine.Initialize()) return 1; // the data folder is another game's
         Orvik::Match::SetSessionClipManifest(&engine.Manifest());
         return Orvik::Match::RunHeadlessLevelEntry(
             Orvik::App::LevelEntry(),

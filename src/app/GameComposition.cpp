@@ -266,7 +266,6 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     static Orvik::BuiltinDataComponent* builtin = nullptr;
     builtin = nullptr;
     Orvik::RegisterDataRowClasses();
-    Orvik::ConstantsModel::SetCacheFolder(engine.GetFolders().persistentData);
     // The player layer's UserInitFinishEventArgs does not exist yet; ServerValueControl
     // keeps event id 0 (never published) until it does.
     WireStartup(engine, builtin);
@@ -361,7 +360,9 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         hooks.writeReplays = engine.IsDeveloperMode() || !IsProductionEnv(engine);
         Orvik::Match::RegisterLevelProcedures(procedures, std::move(hooks));
     };
-    extensions.registerModels = [](Orvik::ModelComponent& models) {
+    extensions.registerModels = [&engine](Orvik::ModelComponent& models) {
+        // Here, not at composition: the data folder is known only once the engine has started.
+        Orvik::ConstantsModel::SetCacheFolder(engine.GetFolders().persistentData);
         // Only the constants model exists in this build; the other twelve follow with their layers.
         models.Register(&Orvik::ConstantsModel::Instance());
     };

@@ -242,6 +242,52 @@ TEST_F(ABTestTest, ZeroWeightIsNeverDrawn)
     }
 }
 
+// Weights are 16-bit, but enough entries sum past a 32-bit draw: such a configuration is
+// refused with an error, and one just inside the limit still draws.
+TEST_F(ABTestTest, WeightSumsPastThirtyTwoBitsAreRefused)
+{
+    auto test = [](int i) {
+        AbTestData t;
+        t.id = std::to_string(1 + i % 30000);
+        t.weight = "32767";
+        return t;
+    };
+    struct Case
+    {
+        int regions, tests;
+        bool drawn;
+    };
+    // 65538 x 32767 = 2147483646 fits; 70000 x 32767 does not.
+    for (const Case& c : {Case{1, 65538, true}, Case{1, 70000, false}, Case{70000, 1, false}})
+    {
+        SCOPED_TRACE(std::to_string(c.regions) + " regions, " + std::to_string(c.tests) + " tests");
+        AbRegionData config;
+        for (int r = 0; r < c.regions; ++r)
+        {
+            AbRegionDataItem region;
+            region.id = std::to_string(1 + r % 30000);
+            region.weight = "32767";
+            AbRegionGroup group;
+            group.id = 1;
+            for (int i = 0; i < c.tests; ++i) group.ab_test.push_back(test(i));
+            region.group.push_back(std::move(group));
+            config.region.push_back(std::move(region));
+        }
+        Testing::LogCapture log;
+        const auto result = AbTestLocalVersion::Draw(config, ABTestMgr::NoRegion, {}, 1, "device-x", {});
+        EXPECT_EQ(log.Contains(Platform::LogLevel::Error, "more than a draw can take"), !c.drawn);
+        if (c.drawn)
+        {
+            ASSERT_EQ(result.abTestIds.size(), 1u);
+            EXPECT_NE(result.abTestIds[0], 0);
+        }
+        else if (c.regions > 1)
+            EXPECT_EQ(result.regionId, 0);
+        else
+            EXPECT_EQ(result.abTestIds, std::vector<int32_t>{0});
+    }
+}
+
 TEST_F(ABTestTest, PlainHttpIsRefusedInProduction)
 {
     RemoteConfigEnvironment::Current().environmentName = [] { return std::string("pro"); };

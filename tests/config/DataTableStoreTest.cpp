@@ -104,6 +104,44 @@ TEST(DataTableStoreTest, BadNamesStartNothing)
     EXPECT_EQ(store.Count(), 0);
 }
 
+namespace
+{
+// A row class registered by name only, as a tool or a test might.
+class PlainRow final : public Platform::DataRowBase
+{
+public:
+    static constexpr const char* TypeName = "Testing.DRPlainRow";
+    int32_t Id() const override { return 0; }
+    bool ParseDataRow(std::string_view, const void*) override { return false; }
+    bool ParseDataRow(const uint8_t*, size_t, size_t, const void*) override { return false; }
+    void WriteDataRow(Platform::DataTableBinaryWriter&) const override {}
+};
+} // namespace
+
+// A typed lookup hands out only a table that was created as that type.
+TEST(DataTableStoreTest, TypedLookupNeedsATableCreatedTyped)
+{
+    Platform::DataTableComponent store;
+    RegisterDataRowClasses();
+    Platform::DataTableBase* goods = store.CreateDataTable(DRGoods::TypeName);
+    Platform::DataTableBase* variant = store.CreateDataTable(DRGoods::TypeName, "B");
+    ASSERT_NE(goods, nullptr);
+    ASSERT_NE(variant, nullptr);
+    EXPECT_TRUE(Platform::DataTable<DRGoods>::IsTableOf(*goods));
+    EXPECT_FALSE(Platform::DataTable<DRItem>::IsTableOf(*goods));
+    EXPECT_EQ(store.GetDataTable<DRGoods>(), goods);
+    EXPECT_EQ(store.GetDataTable<DRGoods>("B"), variant);
+    EXPECT_EQ(store.GetDataTable<DRItem>(), nullptr) << "not created";
+
+    Platform::DataTableComponent::RegisterDataRowType(PlainRow::TypeName, [] { return std::make_unique<PlainRow>(); });
+    Platform::DataTableBase* plain = store.CreateDataTable(PlainRow::TypeName);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(store.GetDataTable(PlainRow::TypeName), plain) << "found by name as before";
+    Testing::LogCapture log;
+    EXPECT_EQ(store.GetDataTable<PlainRow>(), nullptr);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "was not created as a typed table"));
+}
+
 TEST(DataTableStoreTest, PreloadFailureText)
 {
     Testing::LogCapture log;

@@ -90,5 +90,56 @@ TEST_F(HotUpdateTasksTest, NoDescriptionAnywhereFailsTheRemoteCheck)
     EXPECT_EQ(message, "Parse VersionInfo failure.");
     EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Error, "Parse VersionInfo StreamingAssets failure."));
 }
+
+// Numbers that do not fit their field are refused with a named error, never converted.
+TEST_F(HotUpdateTasksTest, VersionNumbersOutOfRangeAreRefused)
+{
+    struct Case
+    {
+        const char* json;
+        bool ok;
+        int value; // InternalGameVersion or VersionListHashCode, when ok
+    };
+    const Case cases[] = {
+        {R"({"InternalGameVersion":2147483647})", true, 2147483647},
+        {R"({"InternalGameVersion":-2147483648})", true, -2147483647 - 1},
+        {R"({"InternalGameVersion":7.9})", true, 7},
+        {R"({"InternalGameVersion":-2147483648.5})", true, -2147483647 - 1},
+        {R"({"InternalGameVersion":2147483648})", false, 0},
+        {R"({"InternalGameVersion":-2147483649})", false, 0},
+        {R"({"InternalGameVersion":1e20})", false, 0},
+        {R"({"InternalGameVersion":-1e300})", false, 0},
+        {R"({"InternalGameVersion":18446744073709551615})", false, 0},
+        {R"({"VersionListHashCode":4294967295})", true, -1},
+        {R"({"VersionListHashCode":4294967296})", false, 0},
+        {R"({"VersionListLength":4294967295})", false, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.json);
+        Logs().Clear();
+        const auto info = VersionInfo::Parse(c.json);
+        ASSERT_EQ(info.has_value(), c.ok);
+        if (c.ok)
+        {
+            EXPECT_EQ(info->InternalGameVersion + info->VersionListHashCode, c.value);
+            EXPECT_EQ(Logs().Count(Platform::LogLevel::Error), 0);
+        }
+        else
+            EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Error, "' is out of range: "));
+    }
+}
+
+// A copy in the data folder with a number out of range gives way to the shipped description.
+TEST_F(HotUpdateTasksTest, AnOutOfRangeCopyFallsBackToTheShippedDescription)
+{
+    LocalCacheUtility::Save((persist / "AppConfig.json").string(), builtin);
+    LocalCacheUtility::Save((persist / "version.json").string(), R"({"InternalGameVersion":1e20})");
+    CheckRemoteProcessor remote;
+    EXPECT_EQ(Run(remote), TaskResult::Success);
+    EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Error, "'InternalGameVersion' is out of range: 1e+20"));
+    EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Error, "Parse VersionInfo PersistentDataPath failure."));
+    EXPECT_FALSE(Logs().Contains("-2147483648"));
+}
 } // namespace
 } // namespace Orvik

@@ -299,8 +299,7 @@ std::string Registry(const std::vector<Layout>& layouts)
     for (const Layout& layout : layouts)
     {
         const std::string cls = "DR" + layout.table;
-        r.push_back("    ::Platform::DataTableRegistry::Register(" + cls + "::TypeName, [] { return std::make_unique<" +
-                    cls + ">(); });");
+        r.push_back("    ::Platform::DataTableRegistry::Register<" + cls + ">();");
     }
     for (const char* line : {"}", "", "} // namespace Orvik", ""})
         r.push_back(line);

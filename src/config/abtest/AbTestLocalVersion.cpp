@@ -7,21 +7,32 @@
 #include "platform/framework/SettingComponent.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Orvik
 {
 namespace
 {
+// The draw takes a 32-bit range; a configuration whose weights sum past it is refused.
+bool WeightSumFits(int64_t sum, const char* what)
+{
+    if (sum <= std::numeric_limits<int32_t>::max()) return true;
+    Platform::Log::Error("AbTestLocalVersion: the {0} weights sum to {1}, more than a draw can take; nothing is drawn.",
+                         what, sum);
+    return false;
+}
+
 const AbTestData* DrawFrom(const std::vector<AbTestData>& tests, Platform::EngineRandom& random)
 {
     if (tests.empty()) return nullptr;
     // r in [0, sum) and the first entry with r < total + weight: every unit of weight is one
     // outcome, and a zero weight is never drawn.
-    int32_t sum = 0;
+    int64_t sum = 0;
     for (const auto& t : tests) sum += std::max<int32_t>(0, t.GetWeight());
     if (sum <= 0) return nullptr;
-    const int32_t r = random.Range(0, sum);
-    int32_t total = 0;
+    if (!WeightSumFits(sum, "test")) return nullptr;
+    const int32_t r = random.Range(0, static_cast<int32_t>(sum));
+    int64_t total = 0;
     for (const auto& t : tests)
     {
         const int32_t weight = std::max<int32_t>(0, t.GetWeight());
@@ -125,7 +136,7 @@ AbTestLocalVersion::Result AbTestLocalVersion::Draw(AbRegionData& config, int32_
                         Platform::MaskSecret(deviceUniqueIdentifier));
 
     // 4.-6. Region: the saved one when it still exists, else drawn by weight.
-    int32_t sum = 0;
+    int64_t sum = 0;
     const AbRegionDataItem* chosen = nullptr;
     for (const auto& region : config.region)
     {
@@ -136,10 +147,12 @@ AbTestLocalVersion::Result AbTestLocalVersion::Draw(AbRegionData& config, int32_
             break;
         }
     }
-    const int32_t r = sum > 0 ? random.Range(0, sum) : 0; // drawn in both cases, as the sequence expects
+    if (!WeightSumFits(sum, "region")) return result;
+    // Drawn in both cases, as the sequence expects.
+    const int32_t r = sum > 0 ? random.Range(0, static_cast<int32_t>(sum)) : 0;
     if (chosen == nullptr && sum > 0)
     {
-        int32_t total = 0;
+        int64_t total = 0;
         for (const auto& region : config.region)
         {
             const int32_t weight = std::max<int32_t>(0, region.GetWeight());

@@ -7,6 +7,7 @@
 #include "frame/util/LocalCacheUtility.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Folders.h"
 #include "platform/framework/DataNodeComponent.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/ResourceEvents.h"
@@ -17,6 +18,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
 namespace Orvik
@@ -65,6 +67,52 @@ void DeleteIfPresent(const fs::path& path)
 void HotUpdateEnvironment::Install(HotUpdateEnvironment environment) { g_Env = std::move(environment); }
 const HotUpdateEnvironment& HotUpdateEnvironment::Current() { return g_Env; }
 
+namespace
+{
+// An integer member (0 when missing). A number that does not fit is refused with a logged
+// error instead of being converted: a float past the range has no int value at all. Hash
+// codes may also be written as their unsigned 32-bit pattern.
+bool ReadVersionNumber(const nlohmann::json& j, const char* key, bool hashCode, int& out)
+{
+    const auto it = j.find(key);
+    if (it == j.end())
+    {
+        out = 0;
+        return true;
+    }
+    const nlohmann::json& v = *it;
+    const int64_t low = std::numeric_limits<int32_t>::min();
+    const int64_t high = hashCode ? std::numeric_limits<uint32_t>::max() : std::numeric_limits<int32_t>::max();
+    bool inRange = true;
+    if (v.is_number_unsigned())
+    {
+        const uint64_t u = v.get<uint64_t>();
+        inRange = u <= static_cast<uint64_t>(high);
+        if (inRange) out = static_cast<int>(static_cast<uint32_t>(u));
+    }
+    else if (v.is_number_integer())
+    {
+        const int64_t i = v.get<int64_t>();
+        inRange = i >= low && i <= high;
+        if (inRange) out = static_cast<int>(static_cast<uint32_t>(i));
+    }
+    else if (v.is_number_float())
+    {
+        // Truncated toward zero, as before; only values whose truncation fits are taken.
+        const double d = v.get<double>();
+        inRange = d > static_cast<double>(low) - 1.0 && d < static_cast<double>(high) + 1.0;
+        if (inRange) out = static_cast<int>(static_cast<uint32_t>(static_cast<int64_t>(d)));
+    }
+    else
+    {
+        out = v.get<int>(); // booleans read as 0 or 1; any other kind throws
+    }
+    if (!inRange)
+        Platform::Log::Error("Version description member '{0}' is out of range: {1}.", key, v.dump());
+    return inRange;
+}
+} // namespace
+
 std::optional<VersionInfo> VersionInfo::Parse(std::string_view text)
 {
     try
@@ -74,13 +122,16 @@ std::optional<VersionInfo> VersionInfo::Parse(std::string_view text)
         VersionInfo v;
         v.ForceUpdateGame = j.value("ForceUpdateGame", false);
         v.LatestGameVersion = j.value("LatestGameVersion", std::string());
-        v.InternalGameVersion = j.value("InternalGameVersion", 0);
-        v.InternalResourceVersion = j.value("InternalResourceVersion", 0);
         v.UpdatePrefixUri = j.value("UpdatePrefixUri", std::string());
-        v.VersionListLength = j.value("VersionListLength", 0);
-        v.VersionListHashCode = j.value("VersionListHashCode", 0);
-        v.VersionListCompressedLength = j.value("VersionListCompressedLength", 0);
-        v.VersionListCompressedHashCode = j.value("VersionListCompressedHashCode", 0);
+        const bool numbersFit = ReadVersionNumber(j, "InternalGameVersion", false, v.InternalGameVersion) &&
+                                ReadVersionNumber(j, "InternalResourceVersion", false, v.InternalResourceVersion) &&
+                                ReadVersionNumber(j, "VersionListLength", false, v.VersionListLength) &&
+                                ReadVersionNumber(j, "VersionListHashCode", true, v.VersionListHashCode) &&
+                                ReadVersionNumber(j, "VersionListCompressedLength", false,
+                                                  v.VersionListCompressedLength) &&
+                                ReadVersionNumber(j, "VersionListCompressedHashCode", true,
+                                                  v.VersionListCompressedHashCode);
+        if (!numbersFit) return std::nullopt;
         return v;
     }
     catch (const std::exception&)
@@ -237,12 +288,10 @@ void UpdateVersionTask::PackageCopy()
         std::error_code ec;
         if (!rw.empty() && !ro.empty() && !fs::exists(rw / name, ec) && fs::exists(ro / name, ec))
         {
-            fs::create_directories(rw, ec);
-            const fs::path temp = rw / (std::string(name) + ".tmp");
-            fs::copy_file(ro / name, temp, fs::copy_options::overwrite_existing, ec);
-            if (ec) throw std::runtime_error(ec.message());
-            fs::rename(temp, rw / name, ec);
-            if (ec) throw std::runtime_error(ec.message());
+            std::string bytes, why;
+            if (!Platform::ReadWholeFile(ro / name, bytes))
+                throw std::runtime_error("cannot read " + (ro / name).string());
+            if (!Platform::WriteFileAtomic(rw / name, bytes, &why)) throw std::runtime_error(why);
         }
         m_UpdateVersionComplete = true;
         Complete(TaskResult::Success, "");

@@ -41,7 +41,8 @@ struct VersionInfo
     int VersionListCompressedLength = 0;
     int VersionListCompressedHashCode = 0;
 
-    // None (with no log) when the text is not a version description.
+    // None when the text is not a version description (no log) or a number in it does not
+    // fit its field (logged as an error).
     static std::optional<VersionInfo> Parse(std::string_view text);
 };
 

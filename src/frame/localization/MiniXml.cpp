@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <string_view>
+#include <unordered_set>
 
 namespace Orvik::MiniXml
 {
@@ -201,6 +203,9 @@ private:
         ++m_Pos; // '<'
         auto element = std::make_unique<Element>();
         if (!ReadName(element->name)) return nullptr;
+        // Names seen in this start tag, as views into the text: one lookup per attribute
+        // keeps a tag with thousands of attributes linear.
+        std::unordered_set<std::string_view> seen;
         for (;;)
         {
             SkipSpace();
@@ -220,7 +225,9 @@ private:
                 break;
             }
             std::string key, value;
+            const size_t keyStart = m_Pos;
             if (!ReadName(key)) return nullptr;
+            const std::string_view keyInText = m_Text.substr(keyStart, key.size());
             SkipSpace();
             if (AtEnd() || Peek() != '=')
             {
@@ -230,7 +237,7 @@ private:
             ++m_Pos;
             SkipSpace();
             if (!ReadAttributeValue(value)) return nullptr;
-            if (element->Attribute(key) != nullptr)
+            if (!seen.insert(keyInText).second)
             {
                 SetError(fmt::format("attribute '{0}' given twice", key));
                 return nullptr;

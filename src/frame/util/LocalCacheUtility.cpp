@@ -1,9 +1,11 @@
 #include "frame/util/LocalCacheUtility.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/Folders.h"
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 namespace Orvik
@@ -55,27 +57,11 @@ bool LocalCacheUtility::Save(const std::string& path, std::string_view text)
         fs::create_directories(target.parent_path(), ec);
         if (ec) return fail(ec.message() + ": " + target.parent_path().string());
     }
-    const fs::path temp = target.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return fail("can not open " + temp.string());
-        out.write(kBom.data(), static_cast<std::streamsize>(kBom.size()));
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out)
-        {
-            out.close();
-            fs::remove(temp, ec);
-            return fail("can not write " + temp.string());
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec)
-    {
-        const std::string why = ec.message() + ": " + target.string();
-        fs::remove(temp, ec);
-        return fail(why);
-    }
+    std::string bytes;
+    bytes.reserve(kBom.size() + text.size());
+    bytes.append(kBom).append(text);
+    std::string why;
+    if (!Platform::WriteFileAtomic(target, bytes, &why)) return fail(why);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The one place where the small save files are read and written as whole texts, by full
-// path. Saves are UTF-8 with a byte-order mark, written to a temporary file in the same
-// folder and renamed over the old one, so a crash never leaves a half-written file.
+// path. Saves are UTF-8 with a byte-order mark, written through Platform::WriteFileAtomic
+// (a synced temporary file renamed over the old one), so a crash never leaves a half-written file.
 // Nothing here throws: file errors become a warning and a none or false result.
 
 #include <optional>

@@ -59,6 +59,23 @@ bool Engine::Initialize()
     m_Clock.Reset(m_Config.headless);
     m_Clock.SetTargetFrameRate(m_Config.targetFrameRate);
     m_Folders = Folders::Make(m_Config.dataDir, m_Config.headless);
+    // Before anything reads or writes the folder: a second game on it would lose saves.
+    std::string lockError;
+    switch (m_DataFolderLock.Acquire(m_Folders.persistentData, lockError))
+    {
+    case DataFolderLock::Result::Acquired:
+        m_DataFolderLock.RemoveStaleTemporaries(m_Folders.persistentData);
+        break;
+    case DataFolderLock::Result::Busy:
+        Log::Error("the data folder {0} is in use: {1}. Only one game may run on a data folder; close the other "
+                   "one or start this one with another --data-dir",
+                   m_Folders.persistentData.string(), lockError);
+        return false;
+    case DataFolderLock::Result::Unavailable:
+        Log::Warning("the data folder {0} cannot be locked ({1}); going on without the lock",
+                     m_Folders.persistentData.string(), lockError);
+        break;
+    }
     m_Assets = AssetPathResolver(m_Folders.contentRoots);
     m_Prefs.Open(m_Folders.persistentData / "PlayerPrefs.json");
     m_Device = DeviceInfo::Detect(m_Folders.persistentData, m_Config.developerMode);
@@ -156,6 +173,7 @@ void Engine::Shutdown()
         std::error_code ec;
         std::filesystem::remove_all(m_Folders.persistentData, ec);
     }
+    m_DataFolderLock.Release(); // every save of this run is done
     s_Current = previous;
 }
 

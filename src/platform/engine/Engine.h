@@ -21,6 +21,7 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/Backend.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/DataFolderLock.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/EngineConfig.h"
 #include "platform/engine/EngineRandom.h"
@@ -72,7 +73,8 @@ public:
     static Engine* Current();
 
     // [life]
-    // Folders, preferences, device facts, manifest, backend, input script; loads the start scene.
+    // Folders and the data folder's lock (false when another game holds it), preferences,
+    // device facts, manifest, backend, input script; loads the start scene.
     bool Initialize();
     // Runs one frame. False once a quit was requested or the frame limit was reached.
     bool Tick();
@@ -259,6 +261,7 @@ private:
     Input m_Input;
     PlayerPrefs m_Prefs;
     Folders m_Folders;
+    DataFolderLock m_DataFolderLock; // held from Initialize to Shutdown
     AssetPathResolver m_Assets;
     EngineRandom m_Random;
     DeviceInfo m_Device;

@@ -2,12 +2,18 @@
 
 #include "platform/core/Log.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace Platform
@@ -131,37 +137,101 @@ bool ReadWholeFile(const fs::path& path, std::string& out)
     return true;
 }
 
-bool WriteFileAtomic(const fs::path& path, std::string_view bytes)
+namespace
 {
-    std::error_code ec;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    fs::path tmp = path;
-    tmp += ".tmp";
+std::atomic<uint64_t> s_TemporarySerial{0};
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    const char* at = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0)
     {
-        std::FILE* f = std::fopen(tmp.c_str(), "wb");
-        if (!f)
-        {
-            Log::Error("cannot write {0}", tmp.string());
-            return false;
-        }
-        bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        ok = std::fflush(f) == 0 && ok;
-        if (!InThrowawayFolder(tmp.lexically_normal())) ok = fsync(fileno(f)) == 0 && ok;
-        ok = std::fclose(f) == 0 && ok;
-        if (!ok)
-        {
-            Log::Error("writing {0} failed; the old file is kept", tmp.string());
-            fs::remove(tmp, ec);
-            return false;
-        }
+        const ssize_t n = ::write(fd, at, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        at += n;
+        left -= static_cast<size_t>(n);
     }
-    fs::rename(tmp, path, ec);
-    if (ec)
+    return true;
+}
+
+// Makes the rename itself durable. A file system that cannot sync a folder says EINVAL.
+bool SyncFolder(const fs::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
+}
+
+std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
+} // namespace
+
+bool IsAtomicWriteTemporary(const fs::path& path)
+{
+    // "<name>.<digits>.<digits>.tmp"
+    const std::string file = path.filename().string();
+    std::string_view name = file;
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() <= suffix.size() || name.substr(name.size() - suffix.size()) != suffix) return false;
+    name.remove_suffix(suffix.size());
+    for (int part = 0; part < 2; ++part)
     {
-        Log::Error("cannot replace {0}: {1}; the old file is kept", path.string(), ec.message());
-        fs::remove(tmp, ec);
+        size_t digits = 0;
+        while (digits < name.size() && std::isdigit(static_cast<unsigned char>(name[name.size() - 1 - digits])))
+            ++digits;
+        if (digits == 0 || digits == name.size() || name[name.size() - 1 - digits] != '.') return false;
+        name.remove_suffix(digits + 1);
+    }
+    return !name.empty();
+}
+
+bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* error)
+{
+    auto fail = [&](std::string why) {
+        if (error != nullptr)
+            *error = std::move(why);
+        else
+            Log::Error("{0}", why);
         return false;
+    };
+    std::error_code ec;
+    const fs::path folder = path.parent_path();
+    if (!folder.empty()) fs::create_directories(folder, ec);
+    // A name of its own per write: a fixed name would let two writers interleave in one file.
+    // EEXIST means a file left by a dead process that had our pid: the next number is taken.
+    fs::path tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt)
+    {
+        tmp = path;
+        tmp += fmt::format(".{0}.{1}.tmp", static_cast<long>(::getpid()), s_TemporarySerial.fetch_add(1));
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
     }
+    if (fd < 0) return fail(fmt::format("cannot write {0}: {1}", tmp.string(), ErrnoText()));
+    bool ok = WriteAll(fd, bytes);
+    // A throwaway folder (a headless run's, removed at exit) needs no durability.
+    const bool durable = !InThrowawayFolder(tmp.lexically_normal());
+    ok = ok && (!durable || ::fsync(fd) == 0);
+    const std::string why = ok ? std::string() : ErrnoText();
+    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+    {
+        fs::remove(tmp, ec);
+        return fail(fmt::format("writing {0} failed ({1}); the old file is kept", tmp.string(),
+                                why.empty() ? ErrnoText() : why));
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0)
+    {
+        const std::string reason = ErrnoText();
+        fs::remove(tmp, ec);
+        return fail(fmt::format("cannot replace {0}: {1}; the old file is kept", path.string(), reason));
+    }
+    if (durable && !SyncFolder(folder))
+        return fail(fmt::format("{0} is replaced but its folder could not be synced: {1}", path.string(), ErrnoText()));
     return true;
 }
 

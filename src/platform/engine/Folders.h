@@ -51,9 +51,14 @@ private:
     std::vector<std::filesystem::path> m_Roots;
 };
 
-// Writes the bytes to "<path>.tmp" and renames it over path (folders created), so a crash
-// never leaves a half-written file. False, with an error logged, when any step fails.
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// The one way a file is saved: the bytes go to a temporary file of a unique name in the same
+// folder ("<name>.<pid>.<n>.tmp"), which is synced, renamed over path and then the folder is
+// synced (folders created first). A crash or power loss leaves the old file or the new one,
+// and two writers of one file each replace it whole. False when any step fails (the old file
+// is kept): the reason goes to *error when given, else it is logged as an error.
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+// True for a name that WriteFileAtomic gives its temporary files.
+bool IsAtomicWriteTemporary(const std::filesystem::path& path);
 // Whole file into out; false when missing or unreadable.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
 

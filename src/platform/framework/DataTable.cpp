@@ -8,7 +8,12 @@ namespace Platform
 {
 
 DataTableBase::DataTableBase(std::string rowTypeName, std::string name, DataRowFactory factory)
-    : m_RowTypeName(std::move(rowTypeName)), m_Name(std::move(name)), m_Factory(std::move(factory))
+    : DataTableBase(std::move(rowTypeName), std::move(name), std::move(factory), nullptr)
+{
+}
+
+DataTableBase::DataTableBase(std::string rowTypeName, std::string name, DataRowFactory factory, const void* rowTag)
+    : m_RowTag(rowTag), m_RowTypeName(std::move(rowTypeName)), m_Name(std::move(name)), m_Factory(std::move(factory))
 {
 }
 

@@ -40,9 +40,16 @@ public:
     // By asset name: names ending in ".bytes" are binary, any other is text.
     bool ParseData(std::string_view assetName, std::string_view data, const void* userData, std::string& error);
 
+    // Set only by DataTable<T>: which typed table this object was created as (null: untyped).
+    const void* RowTag() const { return m_RowTag; }
+
+protected:
+    DataTableBase(std::string rowTypeName, std::string name, DataRowFactory factory, const void* rowTag);
+
 private:
     bool AddRow(std::unique_ptr<DataRowBase> row, int rowNumber, std::string& error);
 
+    const void* m_RowTag = nullptr;
     std::string m_RowTypeName;
     std::string m_Name;
     DataRowFactory m_Factory;
@@ -50,12 +57,18 @@ private:
     std::map<int32_t, size_t> m_Index;
 };
 
-// Typed view of a table. T is a row class with a static TypeName.
+// Typed view of a table. T is a row class with a static TypeName. Only an object created
+// as DataTable<T> may be used as one (IsTableOf tells).
 template <typename T>
 class DataTable : public DataTableBase
 {
 public:
-    using DataTableBase::DataTableBase;
+    DataTable(std::string rowTypeName, std::string name, DataRowFactory factory)
+        : DataTableBase(std::move(rowTypeName), std::move(name), std::move(factory), &s_Tag)
+    {
+    }
+
+    static bool IsTableOf(const DataTableBase& table) { return table.RowTag() == &s_Tag; }
 
     const T* GetDataRow(int32_t id) const { return static_cast<const T*>(GetDataRowBase(id)); }
     const T* operator[](int32_t id) const { return GetDataRow(id); }
@@ -82,6 +95,9 @@ public:
             if (condition(static_cast<const T&>(*row))) return static_cast<const T*>(row.get());
         return nullptr;
     }
+
+private:
+    static inline const char s_Tag = 0; // one address per row class
 };
 
 } // namespace Platform

@@ -43,16 +43,22 @@ DataTableBase* DataTableComponent::CreateDataTable(const std::string& rowTypeNam
     auto key = std::make_pair(rowTypeName, name);
     auto it = m_Tables.find(key);
     if (it != m_Tables.end()) return it->second.get();
-    DataRowFactory factory = DataTableRegistry::Find(rowTypeName);
-    if (!factory)
+    std::unique_ptr<DataTableBase> table = DataTableRegistry::CreateTable(rowTypeName, name);
+    if (!table)
     {
         Log::Warning("Can not get data row type with class name '{0}'.", rowTypeName);
         return nullptr;
     }
-    auto table = std::make_unique<DataTableBase>(rowTypeName, name, std::move(factory));
     DataTableBase* raw = table.get();
     m_Tables.emplace(std::move(key), std::move(table));
     return raw;
+}
+
+void DataTableComponent::LogUntypedTable(const char* rowTypeName, const std::string& name)
+{
+    Log::Error("Data table '{0}' ('{1}') was not created as a typed table; its row class is registered by name "
+               "only.",
+               rowTypeName, name);
 }
 
 bool DataTableComponent::HasDataTable(const std::string& rowTypeName, const std::string& name) const

@@ -67,10 +67,18 @@ public:
     DataTableBase* GetDataTable(const std::string& rowTypeName, const std::string& name = "") const;
     int Count() const { return static_cast<int>(m_Tables.size()); }
 
+    // Null when the table is missing or was not created as a DataTable<T> (logged).
     template <typename T>
     DataTable<T>* GetDataTable(const std::string& name = "") const
     {
-        return static_cast<DataTable<T>*>(GetDataTable(T::TypeName, name));
+        DataTableBase* table = GetDataTable(T::TypeName, name);
+        if (table == nullptr) return nullptr;
+        if (!DataTable<T>::IsTableOf(*table))
+        {
+            LogUntypedTable(T::TypeName, name);
+            return nullptr;
+        }
+        return static_cast<DataTable<T>*>(table);
     }
 
     // Starts reading a created table from an asset. The table is filled only on success.
@@ -89,6 +97,8 @@ public:
     bool ReadAssetFile(const std::string& assetName, std::string& bytes, std::string& error) const;
 
 private:
+    static void LogUntypedTable(const char* rowTypeName, const std::string& name);
+
     struct Finished
     {
         DataTableBase* table = nullptr;

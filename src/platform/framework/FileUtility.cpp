@@ -1,5 +1,7 @@
 #include "platform/framework/FileUtility.h"
 
+#include "platform/engine/Folders.h"
+
 #include <cstdio>
 #include <fstream>
 
@@ -28,24 +30,7 @@ std::optional<std::string> ReadText(const std::filesystem::path& path)
 
 bool WriteBytesAtomic(const std::filesystem::path& path, const void* data, size_t size)
 {
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-        out.flush();
-        if (!out) return false;
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec)
-    {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return WriteFileAtomic(path, std::string_view(static_cast<const char*>(data), size));
 }
 
 bool WriteTextAtomic(const std::filesystem::path& path, std::string_view text)

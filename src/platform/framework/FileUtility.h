@@ -14,7 +14,8 @@ namespace Platform::FileUtility
 std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path);
 // The whole file as text; a UTF-8 byte-order mark is skipped.
 std::optional<std::string> ReadText(const std::filesystem::path& path);
-// Writes to "<path>.tmp" in the same folder (folders created), then renames over path.
+// Saves through Platform::WriteFileAtomic (a synced temporary of its own in the same folder,
+// renamed over path); a failure is logged.
 bool WriteBytesAtomic(const std::filesystem::path& path, const void* data, size_t size);
 bool WriteTextAtomic(const std::filesystem::path& path, std::string_view text);
 } // namespace Platform::FileUtility

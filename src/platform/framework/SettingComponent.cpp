@@ -47,9 +47,14 @@ int32_t SettingComponent::GetInt(const std::string& name, int32_t defaultValue) 
     if (found != m_Values.end())
         if (auto v = std::get_if<int32_t>(&found->second)) return *v;
     auto number = Number(name);
-    if (!number || !std::isfinite(*number)) return defaultValue;
-    if (*number < std::numeric_limits<int32_t>::min() || *number > std::numeric_limits<int32_t>::max())
+    if (!number) return defaultValue;
+    // Truncation toward zero must land inside the range: (-2^31 - 1, 2^31).
+    if (!std::isfinite(*number) || *number <= -2147483649.0 || *number >= 2147483648.0)
+    {
+        Log::Error("Setting '{0}' holds {1}, which is out of the int range; the default {2} is used.", name, *number,
+                   defaultValue);
         return defaultValue;
+    }
     return static_cast<int32_t>(*number);
 }
 
@@ -60,7 +65,14 @@ int64_t SettingComponent::GetInt64(const std::string& name, int64_t defaultValue
     if (auto v = std::get_if<int64_t>(&found->second)) return *v;
     if (auto v = std::get_if<int32_t>(&found->second)) return *v;
     if (auto v = std::get_if<float>(&found->second))
-        return std::isfinite(*v) ? static_cast<int64_t>(*v) : defaultValue;
+    {
+        // 2^63 is a float: [-2^63, 2^63) is exactly the floats that truncate into the range.
+        constexpr float limit = 9223372036854775808.0f;
+        if (std::isfinite(*v) && *v >= -limit && *v < limit) return static_cast<int64_t>(*v);
+        Log::Error("Setting '{0}' holds {1}, which is out of the int64 range; the default {2} is used.", name, *v,
+                   defaultValue);
+        return defaultValue;
+    }
     return defaultValue;
 }
 
@@ -169,7 +181,14 @@ bool SettingComponent::Load()
                 m_Values[name] = v;
         }
         else if (value.is_number())
-            m_Values[name] = value.get<float>();
+        {
+            const double d = value.get<double>();
+            if (std::fabs(d) <= std::numeric_limits<float>::max())
+                m_Values[name] = static_cast<float>(d);
+            else
+                Log::Error("Setting '{0}' holds {1}, which is out of the float range; it is skipped.", name,
+                           value.dump());
+        }
         else if (value.is_string())
             m_Values[name] = value.get<std::string>();
         else

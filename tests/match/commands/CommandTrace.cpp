@@ -15,16 +15,34 @@ CommandTrace::CommandTrace(BoardContext& board, LocalBoardEventBus* events) : m_
 
 namespace
 {
+// Names the list's commands before a pass; a command that finishes is deleted by the
+// pass, so afterwards only the ones still queued can be asked. Serials, not addresses,
+// tell the new ones apart: a new command may reuse a deleted one's memory.
+std::vector<uint64_t> NameQueued(const CommandList& list, std::vector<std::string>& ran)
+{
+    std::vector<uint64_t> serials;
+    for (const CommandPtr& c : list)
+    {
+        if (!c) continue;
+        serials.push_back(c->Serial());
+        ran.push_back(c->Name());
+    }
+    return serials;
+}
+
+// Commands appended during the pass and still queued were stepped too.
+void NameAppended(const CommandList& list, const std::vector<uint64_t>& before, std::vector<std::string>& ran)
+{
+    for (const CommandPtr& c : list)
+        if (c && std::find(before.begin(), before.end(), c->Serial()) == before.end()) ran.push_back(c->Name());
+}
+
 // Runs a list and appends the names of the commands it stepped.
 int RunList(BoardContext& board, CommandList& list, std::vector<std::string>& ran)
 {
-    std::vector<const IBoardCommand*> before;
-    for (const CommandPtr& c : list) before.push_back(c.get());
+    const std::vector<uint64_t> before = NameQueued(list, ran);
     const int stepped = board.RunCommandList(list);
-    for (const IBoardCommand* c : before) ran.push_back(c->Name());
-    // Commands appended during the pass and still queued were stepped too.
-    for (const CommandPtr& c : list)
-        if (std::find(before.begin(), before.end(), c.get()) == before.end()) ran.push_back(c->Name());
+    NameAppended(list, before, ran);
     return stepped;
 }
 } // namespace
@@ -36,13 +54,9 @@ TraceFrame CommandTrace::Step()
     // Names of the lists' commands are read before they may be removed.
     std::vector<std::string> names;
     {
-        std::vector<const IBoardCommand*> before;
-        for (const CommandPtr& c : m_Board.explodingCommands) before.push_back(c.get());
-        for (const IBoardCommand* c : before) names.push_back(c->Name());
-        const bool exploded = ExplodingSystem::Update(m_Board);
-        for (const CommandPtr& c : m_Board.explodingCommands)
-            if (std::find(before.begin(), before.end(), c.get()) == before.end()) names.push_back(c->Name());
-        f.work |= exploded;
+        const std::vector<uint64_t> before = NameQueued(m_Board.explodingCommands, names);
+        f.work |= ExplodingSystem::Update(m_Board);
+        NameAppended(m_Board.explodingCommands, before, names);
     }
     const int taken = DestroySystem::DestroyDecision(m_Board);
     f.work |= taken > 0;

@@ -50,6 +50,7 @@ TEST_F(BoardEffectTest, ScaledBoardEnlargesTheBombButNotTheParticle)
     root->SetLocalScale({2, 2, 1});
     Platform::SceneObject* bomb = BoardEffect::PlayExplode(root, 1.3f, {1, 1, 0});
     ASSERT_EQ(bomb->Name(), "squareAnim");
+    const Platform::SceneObjectId bombId = bomb->Id(); // the bomb is gone after its frames
     EXPECT_FLOAT_EQ(bomb->LocalScale().x, 1.0f);
     ASSERT_GE(bomb->ChildCount(), 2);
     EXPECT_FLOAT_EQ(bomb->Child(0)->LocalScale().x, 1.3f);
@@ -57,7 +58,7 @@ TEST_F(BoardEffectTest, ScaledBoardEnlargesTheBombButNotTheParticle)
     EXPECT_FLOAT_EQ(hit->LocalScale().x, 0.5f);
     EXPECT_FLOAT_EQ(hit->Position().x, 2.0f);
     Run(80);
-    EXPECT_TRUE(bomb->IsDestroyRequested());
+    EXPECT_EQ(engine->Resolve(bombId), nullptr);
     EXPECT_EQ(Pool().HandedOutCount(), 0u);
 }
 

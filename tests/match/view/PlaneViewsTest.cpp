@@ -248,6 +248,7 @@ TEST_F(PlaneCommandViewTest, PlaneFollowsTheFlightAndGoesBackToThePool)
         for (SceneObject* child : view->RootParent()->Children())
             if (child->Name() == "planeEffect" || child->Name() == "planeOtherEffect") go = child;
         ASSERT_NE(go, nullptr);
+        const Platform::SceneObjectId goId = go->Id(); // a carrying plane is destroyed at its end
         Run(20); // the take-off is over
         const float grown = go->LocalScale().x;
         // A flight: straight to the right, shrinking at its end; the heading is not drawn.
@@ -266,7 +267,7 @@ TEST_F(PlaneCommandViewTest, PlaneFollowsTheFlightAndGoesBackToThePool)
         Run(1);
         EXPECT_EQ(BoardEffectPool::Instance().HandedOutCount(), before);
         EXPECT_EQ(BoardEffect::PlaneGroupCount(), 0u);
-        if (c.kind == 2) EXPECT_EQ(engine->Resolve(go->Id()), nullptr);
+        if (c.kind == 2) EXPECT_EQ(engine->Resolve(goId), nullptr);
         commands.PlaneEnd(handle); // twice is harmless
     }
 }

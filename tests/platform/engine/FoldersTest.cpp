@@ -3,8 +3,12 @@
 
 #include "support/LogCapture.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 using namespace Platform;
 namespace fs = std::filesystem;
@@ -112,6 +116,24 @@ TEST(PlayerPrefsTest, BrokenFileIsKeptAsideAndStartsEmpty)
     fs::remove_all(dir);
 }
 
+TEST(PlayerPrefsTest, NumbersThatFitNoStoredKindAreSkippedWithAnError)
+{
+    fs::path dir = FreshDir("prefs-range");
+    fs::path file = dir / "PlayerPrefs.json";
+    std::ofstream(file) << R"({"big":4294967296,"low":-2147483649,"huge":1e300,"max":2147483647,"f":0.5})";
+    Testing::LogCapture logs;
+    PlayerPrefs p;
+    EXPECT_TRUE(p.Open(file));
+    for (const char* skipped : {"big", "low", "huge"})
+    {
+        EXPECT_FALSE(p.HasKey(skipped)) << skipped;
+        EXPECT_TRUE(logs.Contains(LogLevel::Error, std::string("player preference ") + skipped)) << skipped;
+    }
+    EXPECT_EQ(p.GetInt("max"), 2147483647);
+    EXPECT_FLOAT_EQ(p.GetFloat("f"), 0.5f);
+    fs::remove_all(dir);
+}
+
 TEST(FoldersTest, HeadlessRunGetsAFreshDataFolderAndAStableDeviceId)
 {
     std::string firstId;
@@ -175,4 +197,90 @@ TEST(ScriptedInputTest, ReplaysPointerEventsByFrame)
     e->Tick();
     EXPECT_FALSE(in.PointerHeld());
     EXPECT_EQ(in.TouchCount(), 0);
+}
+
+namespace
+{
+std::vector<std::string> FileNames(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
+TEST(WriteFileAtomicTest, ReplacesTheFileAndLeavesNoTemporary)
+{
+    const fs::path dir = FreshDir("atomic");
+    const fs::path file = dir / "sub" / "Save.json";
+    ASSERT_TRUE(WriteFileAtomic(file, "first"));
+    ASSERT_TRUE(WriteFileAtomic(file, "second, longer"));
+    std::string read;
+    ASSERT_TRUE(ReadWholeFile(file, read));
+    EXPECT_EQ(read, "second, longer");
+    EXPECT_EQ(FileNames(dir / "sub"), std::vector<std::string>{"Save.json"});
+    fs::remove_all(dir);
+}
+
+TEST(WriteFileAtomicTest, AFailedReplaceKeepsTheOldAndSaysWhy)
+{
+    const fs::path dir = FreshDir("atomic-fail");
+    fs::create_directories(dir / "Save.json"); // a folder where the file should go
+    std::string why;
+    EXPECT_FALSE(WriteFileAtomic(dir / "Save.json", "x", &why));
+    EXPECT_NE(why.find("cannot replace"), std::string::npos) << why;
+    EXPECT_TRUE(fs::is_directory(dir / "Save.json"));
+    EXPECT_EQ(FileNames(dir), std::vector<std::string>{"Save.json"}) << "the temporary is removed";
+    Testing::LogCapture logs;
+    EXPECT_FALSE(WriteFileAtomic(dir / "Save.json", "x"));
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "the old file is kept")) << "logged when no error text is asked for";
+    fs::remove_all(dir);
+}
+
+// Two writers replace one file again and again while a reader reads it: every read is one
+// whole version, never a mix or a short file.
+TEST(WriteFileAtomicTest, TwoWritersOfOneFileNeverTearIt)
+{
+    const fs::path dir = FreshDir("atomic-race");
+    const fs::path file = dir / "Shared.json";
+    const std::string a(64 * 1024, 'a'), b(48 * 1024, 'b');
+    ASSERT_TRUE(WriteFileAtomic(file, a));
+    std::atomic<int> writersLeft{2};
+    std::atomic<int> failedWrites{0};
+    auto writer = [&](const std::string& bytes) {
+        for (int i = 0; i < 200; ++i)
+            if (!WriteFileAtomic(file, bytes)) ++failedWrites;
+        --writersLeft;
+    };
+    std::thread first(writer, std::cref(a)), second(writer, std::cref(b));
+    int reads = 0, torn = 0;
+    while (writersLeft.load() > 0 || reads == 0)
+    {
+        std::string read;
+        ASSERT_TRUE(ReadWholeFile(file, read));
+        ++reads;
+        if (read != a && read != b) ++torn;
+    }
+    first.join();
+    second.join();
+    EXPECT_EQ(failedWrites.load(), 0);
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_EQ(FileNames(dir), std::vector<std::string>{"Shared.json"});
+    fs::remove_all(dir);
+}
+
+TEST(WriteFileAtomicTest, TemporaryNamesAreRecognised)
+{
+    struct Case
+    {
+        const char* name;
+        bool temporary;
+    };
+    const Case cases[] = {
+        {"Settings.json.1234.0.tmp", true}, {"a.17.99.tmp", true},   {"Settings.json.tmp", false},
+        {"Settings.json", false},           {".1.2.tmp", false},     {"x.1.tmp", false},
+        {"x.1a.2.tmp", false},              {"x.1.2.tmpx", false},   {"1.2.tmp", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsAtomicWriteTemporary(c.name), c.temporary) << c.name;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 namespace
 {
@@ -95,6 +96,67 @@ TEST_F(SettingComponentTest, SaveLeavesNoTemporaryFile)
     fs::path temp = file;
     temp += ".tmp";
     EXPECT_FALSE(fs::exists(temp));
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<fs::path>{SettingComponent::DefaultFileName});
+}
+
+// A float read as an integer must fit after truncation; otherwise it is an error and the default.
+TEST_F(SettingComponentTest, NumbersOutOfRangeGiveTheDefaultWithAnError)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        float value;
+        bool asInt64;
+        int64_t expected; // -1 (the default) when out of range
+    };
+    const Case cases[] = {
+        {1e19f, true, -1},
+        {-1e19f, true, -1},
+        {9.2e18f, true, static_cast<int64_t>(9.2e18f)},
+        {-9223372036854775808.0f, true, std::numeric_limits<int64_t>::min()},
+        {9223372036854775808.0f, true, -1},
+        {inf, true, -1},
+        {-inf, true, -1},
+        {std::numeric_limits<float>::quiet_NaN(), true, -1},
+        {-3.9f, true, -3},
+        {3e9f, false, -1},
+        {-2147483648.0f, false, std::numeric_limits<int32_t>::min()},
+        {2147483648.0f, false, -1},
+        {-7.5f, false, -7},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.value) + (c.asInt64 ? " as int64" : " as int"));
+        Testing::LogCapture capture;
+        SettingComponent settings;
+        settings.SetFloat("f", c.value);
+        const int64_t got = c.asInt64 ? settings.GetInt64("f", -1) : settings.GetInt("f", -1);
+        EXPECT_EQ(got, c.expected);
+        EXPECT_EQ(capture.Contains(LogLevel::Error, "Setting 'f' holds"), c.expected == -1);
+    }
+    Testing::LogCapture capture;
+    SettingComponent settings;
+    settings.SetInt64("big", 5'000'000'000LL);
+    EXPECT_EQ(settings.GetInt("big", 4), 4);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "which is out of the int range"));
+    EXPECT_EQ(settings.GetInt64("big"), 5'000'000'000LL);
+}
+
+TEST_F(SettingComponentTest, AFileNumberBeyondFloatIsSkippedWithAnError)
+{
+    {
+        std::ofstream out(file);
+        out << R"({"version":1,"values":{"huge":1e300,"kept":2.5},"floats":["huge","kept"]})";
+    }
+    Testing::LogCapture capture;
+    SettingComponent settings;
+    settings.SetFilePath(file);
+    EXPECT_TRUE(settings.Load());
+    EXPECT_FALSE(settings.HasSetting("huge"));
+    EXPECT_FLOAT_EQ(settings.GetFloat("kept"), 2.5f);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Setting 'huge' holds 1e+300, which is out of the float range"));
 }
 } // namespace
 

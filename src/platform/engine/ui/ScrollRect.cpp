@@ -4,6 +4,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,6 +122,26 @@ float ScrollRect::CanvasScale() const
     return s > 0.0f ? s : 1.0f;
 }
 
+void ScrollRect::SetContent(SceneObjectId content)
+{
+    m_Content = content;
+    RecordPosition();
+}
+
+void ScrollRect::AddListener(Listener listener)
+{
+    m_Listeners.push_back(std::move(listener));
+    if (!m_HasLastPosition) RecordPosition();
+}
+
+// Moves are counted from here on.
+void ScrollRect::RecordPosition()
+{
+    SceneObject* content = Content();
+    m_HasLastPosition = content != nullptr;
+    if (content) m_LastContentPosition = content->LocalPosition();
+}
+
 void ScrollRect::NotifyIfMoved()
 {
     SceneObject* content = Content();
@@ -191,6 +212,8 @@ void ScrollRect::OnScroll(const PointerEventData& data)
 
 void ScrollRect::OnNotify(EventTriggerType type, const PointerEventData& data)
 {
+    // A canvas group that blocks raycasts keeps the pointer from this view.
+    if (Object() && !CanvasGroup::AcceptsPointer(*Object()) && type != EventTriggerType::EndDrag) return;
     switch (type)
     {
     case EventTriggerType::PointerDown:

@@ -31,7 +31,7 @@ public:
     ScrollRect(const ScrollRect& other) = default;
 
     SceneObject* Content() const;
-    void SetContent(SceneObjectId content) { m_Content = content; }
+    void SetContent(SceneObjectId content);
     // The viewport; the scroll view's own object when none is set.
     SceneObject* Viewport() const;
     void SetViewport(SceneObjectId viewport) { m_Viewport = viewport; }
@@ -56,7 +56,7 @@ public:
     // Nothing keeps moving after a drag here; kept for callers that stop a glide.
     void StopMovement() {}
 
-    void AddListener(Listener listener) { m_Listeners.push_back(std::move(listener)); }
+    void AddListener(Listener listener);
     void RemoveAllListeners() { m_Listeners.clear(); }
     int ListenerCount() const { return static_cast<int>(m_Listeners.size()); }
     // Runs the listeners now if the content moved since they last ran.
@@ -81,6 +81,7 @@ private:
     float CanvasScale() const;
     void MoveContentBy(Vector2 delta, bool clamp);
     bool PressInsideNestedView(Vector2 screen) const;
+    void RecordPosition();
 
     std::vector<Listener> m_Listeners;
     SceneObjectId m_Content;

@@ -32,6 +32,11 @@ void UILoopScrollView::SetTemplateLoader(LoopTemplateLoader loader)
     Loader() = std::move(loader);
 }
 
+const LoopTemplateLoader& UILoopScrollView::TemplateLoader()
+{
+    return Loader();
+}
+
 UILoopScrollView::UILoopScrollView(const UILoopScrollView& other)
     : Clonable(other), m_PointingFirstArrow(other.m_PointingFirstArrow), m_PointingEndArrow(other.m_PointingEndArrow),
       m_Direction(other.m_Direction), m_IsShowArrow(other.m_IsShowArrow), m_Row(other.m_Row),

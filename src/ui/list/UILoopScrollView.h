@@ -63,6 +63,7 @@ public:
     UILoopScrollView(const UILoopScrollView& other);
 
     static void SetTemplateLoader(LoopTemplateLoader loader);
+    static const LoopTemplateLoader& TemplateLoader();
 
     // Settings (before Init).
     Platform::SceneObjectId m_PointingFirstArrow;

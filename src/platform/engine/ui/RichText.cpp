@@ -11,10 +11,9 @@ namespace Platform
 {
 namespace
 {
-// Metrics as fractions of the font size: line height, baseline below the line top, and the
-// quad's extent below and above the baseline.
+// Metrics as fractions of the font size: line height and the quad's extent below and above
+// the baseline.
 constexpr float LineHeight = 1.2f;
-constexpr float BaselineDrop = 0.95f;
 constexpr float Descent = 0.2f;
 constexpr float Ascent = 0.75f;
 
@@ -235,8 +234,9 @@ void RichText::Layout()
     const RectTransform* rect = Object() ? Object()->GetComponent<RectTransform>() : nullptr;
     const Rect r = rect ? rect->GetRect() : Rect{0.0f, 0.0f, 0.0f, 0.0f};
     const float lineHeight = LineHeight * baseSize;
-    const float blockHeight = lineHeight * static_cast<float>(lineWidths.size());
-    const float top = r.y + r.height * 0.5f + blockHeight * 0.5f;
+    // The lines' baselines are spread evenly around the rectangle's middle: one line sits on it,
+    // so a text centred on its pivot has its baseline at y = 0 (what curved texts bend around).
+    const float firstBaseline = r.y + r.height * 0.5f + 0.5f * lineHeight * static_cast<float>(lineWidths.size() - 1);
     auto lineStart = [&](int line)
     {
         const float w = lineWidths[static_cast<size_t>(line)];
@@ -265,7 +265,7 @@ void RichText::Layout()
             x = lineStart(line);
         }
         const float size = glyphs[i].size;
-        info.baseLine = top - lineHeight * static_cast<float>(line) - BaselineDrop * baseSize;
+        info.baseLine = firstBaseline - lineHeight * static_cast<float>(line);
         if (info.isVisible)
         {
             const float x0 = x, x1 = x + glyphs[i].advance;

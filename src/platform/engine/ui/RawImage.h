@@ -32,18 +32,27 @@ private:
     std::shared_ptr<RenderTexture> m_Texture; // shared with the raw images showing it
 };
 
-// An interface element showing a render texture (drawn as a placeholder).
+// An interface element showing a render texture. It is drawn as a placeholder filling its
+// rectangle: a sprite renderer on the same object (added when missing) shows the missing
+// picture "RenderTexture/<texture name>.png" while the raw image is enabled.
 class RawImage : public Clonable<RawImage>
 {
 public:
     const std::shared_ptr<RenderTexture>& Texture() const { return m_Texture; }
-    void SetTexture(std::shared_ptr<RenderTexture> texture) { m_Texture = std::move(texture); }
+    void SetTexture(std::shared_ptr<RenderTexture> texture);
     Color GetColor() const { return m_Color; }
-    void SetColor(Color c) { m_Color = c; }
+    void SetColor(Color c);
     bool RaycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool on) { m_RaycastTarget = on; }
 
+protected:
+    void Awake() override { Show(); }
+    void OnEnable() override { Show(); }
+    void OnDisable() override;
+
 private:
+    void Show();
+
     std::shared_ptr<RenderTexture> m_Texture;
     Color m_Color = Color::White();
     bool m_RaycastTarget = true;

@@ -2,7 +2,9 @@
 
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Toggle.h"
 
@@ -104,5 +106,26 @@ TEST(SliderTest, ValueIsClampedRoundedAndAnEmptyRangeReadsZero)
     EXPECT_EQ(seen, (std::vector<float>{43, 100, 0}));
     s->SetMaxValue(0);
     EXPECT_EQ(s->NormalizedValue(), 0.0f);
+}
+} // namespace
+
+namespace
+{
+TEST(RawImageTest, ShowsItsTextureAsAPlaceholderWhileEnabled)
+{
+    auto engine = Testing::MakeHeadlessEngine();
+    SceneObject* o = engine->CreateObject("Effect");
+    o->AddComponent<RectTransform>();
+    auto* raw = o->AddComponent<RawImage>();
+    auto* sprite = o->GetComponent<SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FALSE(sprite->Enabled()) << "no texture yet";
+    auto texture = std::make_shared<RenderTexture>();
+    texture->name = "Stars";
+    raw->SetTexture(texture);
+    EXPECT_TRUE(sprite->Enabled());
+    EXPECT_EQ(sprite->Sprite(), "RenderTexture/Stars.png");
+    raw->SetEnabled(false);
+    EXPECT_FALSE(sprite->Enabled());
 }
 } // namespace

@@ -45,6 +45,14 @@ void EffectPool::SetEffectLoader(EffectLoader loader)
     Loader() = std::move(loader);
 }
 
+void EffectPool::LoadEffect(const std::string& url, std::function<void(SceneObject*)> done)
+{
+    if (Loader())
+        Loader()(url, std::move(done));
+    else
+        PlaceholderLoad(url, std::move(done));
+}
+
 int EffectPool::Count(const std::string& url) const
 {
     const auto it = _effectCount.find(url);

@@ -39,6 +39,8 @@ public:
     // The default makes a placeholder particle object named after the path, in a later frame.
     using EffectLoader = std::function<void(const std::string& url, std::function<void(Platform::SceneObject*)>)>;
     static void SetEffectLoader(EffectLoader loader);
+    // Loads through the installed loader (or the placeholder).
+    static void LoadEffect(const std::string& url, std::function<void(Platform::SceneObject*)> done);
 
     void DequeueEffect(Platform::SceneObject* wrapper, const std::string& url,
                        std::function<void(UI3DEffect&)> callBack, float size, int pos, int layer);

@@ -5,7 +5,11 @@
 #include "config/datatable/rows/DRItem.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/framework/DataTableComponent.h"
+#include "ui/effect/EffectPool.h"
 
 #include <fmt/format.h>
 
@@ -119,6 +123,64 @@ std::string UIHelp::GetValueFromBasic(std::string_view key)
     for (const DRBasic* row : table->GetAllDataRows())
         if (row->Key() == key) return row->Value();
     return {};
+}
+
+namespace
+{
+UIHelp::EffectDepthHook& DepthHook()
+{
+    static UIHelp::EffectDepthHook hook;
+    return hook;
+}
+
+void DefaultDepth(Platform::SceneObject* effect, Platform::SceneObject* viewRoot, int baseOrder)
+{
+    const Platform::Canvas* canvas = viewRoot ? viewRoot->GetComponentInParent<Platform::Canvas>() : nullptr;
+    const int order = (canvas ? canvas->SortingOrder() : 0) + baseOrder;
+    std::vector<Platform::Renderer*> renderers;
+    effect->GetComponentsInChildren(renderers, true);
+    for (Platform::Renderer* r : renderers)
+        r->SetSortingOrder(order);
+}
+} // namespace
+
+void UIHelp::SetEffectDepthHook(EffectDepthHook hook)
+{
+    DepthHook() = std::move(hook);
+}
+
+void UIHelp::CreateEffect(Platform::SceneObject* viewRoot, Platform::SceneObject* wrapper, const std::string& name,
+                          std::function<void(Platform::SceneObject*)> callBack, int baseOrder, float size,
+                          int layerType)
+{
+    if (wrapper == nullptr) return;
+    Platform::Engine& engine = wrapper->GetEngine();
+    const Platform::SceneObjectId wrapperId = wrapper->Id();
+    const Platform::SceneObjectId rootId = viewRoot ? viewRoot->Id() : Platform::SceneObjectId{};
+    EffectPool::LoadEffect(
+        name,
+        [&engine, wrapperId, rootId, callBack, baseOrder, size, layerType](Platform::SceneObject* effect)
+        {
+            if (effect == nullptr) return;
+            Platform::SceneObject* parent = engine.Resolve(wrapperId);
+            if (parent == nullptr)
+            {
+                engine.Destroy(effect);
+                return;
+            }
+            effect->SetParent(parent, false);
+            effect->SetLocalScale({size, size, size});
+            effect->SetLocalPosition({0, 0, 0});
+            effect->SetLocalRotation(Platform::Quaternion::Identity());
+            const int layer = Platform::Layers::NameToLayer(layerType != 0 ? "UI" : "Window");
+            if (layer >= 0) effect->SetLayerRecursively(layer);
+            Platform::SceneObject* root = engine.Resolve(rootId);
+            if (DepthHook())
+                DepthHook()(effect, root, baseOrder);
+            else
+                DefaultDepth(effect, root, baseOrder);
+            if (callBack) callBack(effect);
+        });
 }
 
 } // namespace Orvik

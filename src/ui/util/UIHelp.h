@@ -5,8 +5,14 @@
 // one warning), which loads nothing.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+
+namespace Platform
+{
+class SceneObject;
+}
 
 namespace Orvik
 {
@@ -32,5 +38,19 @@ std::string GetPhotoImageUrlByName(std::string_view name);
 std::string GetDramaImageUrlByName(std::string_view name);
 // The Value of the first Basic row whose Key equals the key; else the empty text.
 std::string GetValueFromBasic(std::string_view key);
+
+// Sorts a panel's particle effect just above the panel: gets the effect instance, the panel's
+// root object and the base order. The default gives every renderer of the effect the sorting
+// order of the root's canvas + baseOrder; the panel layer installs its depth carrier instead.
+using EffectDepthHook =
+    std::function<void(Platform::SceneObject* effect, Platform::SceneObject* viewRoot, int baseOrder)>;
+void SetEffectDepthHook(EffectDepthHook hook);
+// Loads the particle effect `name` (through the effect pool's loader) and places an instance
+// under `wrapper`: scale `size`, local position 0, no rotation, on the "UI" layer when
+// layerType is not 0 and on "Window" when it is, sorted above the panel; then the callback.
+// The caller owns the instance. A wrapper gone before the arrival gets nothing (and the
+// instance is destroyed).
+void CreateEffect(Platform::SceneObject* viewRoot, Platform::SceneObject* wrapper, const std::string& name,
+                  std::function<void(Platform::SceneObject*)> callBack, int baseOrder, float size, int layerType);
 } // namespace UIHelp
 } // namespace Orvik

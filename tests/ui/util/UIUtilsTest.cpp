@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace Orvik;
+using Platform::SceneObject;
 
 namespace
 {
@@ -148,5 +149,38 @@ TEST(TmpConfigTest, JsonPresetsReadWithDefaultsAndBadTextIsRefused)
     ASSERT_TRUE(odd);
     EXPECT_EQ(odd->colorMode, ColorMode::FourCornersGradient);
     EXPECT_EQ(odd->topLeft, TmpConfig::k_DefaultColor);
+}
+} // namespace
+
+#include "ui/effect/EffectPool.h"
+
+namespace
+{
+class CreateEffectTest : public Testing::UiWidgetTest
+{
+};
+
+TEST_F(CreateEffectTest, EffectLandsUnderTheWrapperOnItsLayerAboveThePanel)
+{
+    SceneObject* panel = engine->CreateObject("Panel", canvas);
+    canvas->GetComponent<Platform::Canvas>()->SetSortingOrder(200);
+    SceneObject* wrapper = engine->CreateObject("Wrapper", panel);
+    SceneObject* got = nullptr;
+    UIHelp::CreateEffect(
+        panel, wrapper, "Sparkle", [&](SceneObject* e) { got = e; }, 5, 2.0f, 0);
+    EXPECT_EQ(got, nullptr) << "the load completes in a later frame";
+    engine->RunFrames(1);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->Parent(), wrapper);
+    EXPECT_EQ(got->LocalScale(), (Platform::Vector3{2, 2, 2}));
+    EXPECT_EQ(got->Layer(), Platform::Layers::NameToLayer("Window"));
+    EXPECT_EQ(got->GetComponent<Platform::ParticleSystem>()->SortingOrder(), 205);
+    SceneObject* gone = engine->CreateObject("Gone", panel);
+    int calls = 0;
+    UIHelp::CreateEffect(
+        panel, gone, "Sparkle", [&](SceneObject*) { ++calls; }, 5, 1.0f, 1);
+    engine->DestroyImmediate(gone);
+    engine->RunFrames(2);
+    EXPECT_EQ(calls, 0);
 }
 } // namespace

@@ -124,3 +124,61 @@ TEST_F(EffectPoolTest, ShinyLettersStartOneAfterAnother)
     EXPECT_EQ(text->MeshInfo(0).colors[8].a, 1.0f) << "the middle one waits 0.2 s";
 }
 } // namespace
+
+#include "config/datatable/SingleArrayItemRef.h"
+
+namespace
+{
+class RewardCellTest : public Testing::UiWidgetTest
+{
+protected:
+    SceneObject* Cell()
+    {
+        SceneObject* cell = engine->CreateObject("Cell");
+        for (const char* name : {"BgFront", "BgLater", "Limit", "Time"})
+            engine->CreateObject(name, cell)->AddComponent<Platform::TextLabel>();
+        engine->CreateObject("Num", cell)->AddComponent<Platform::TextLabel>();
+        engine->CreateObject("Icon", cell)->AddComponent<Platform::SpriteRenderer>();
+        return cell;
+    }
+    static std::string Text(SceneObject* cell, const char* child)
+    {
+        return cell->FindDeep(child)->GetComponent<Platform::TextLabel>()->Text();
+    }
+    CommonEffectTool::RewardCellHelp help{[](int64_t s) { return std::to_string(s / 60) + "m"; }, nullptr};
+};
+
+TEST_F(RewardCellTest, CellsShowCoinsBuffsAndItemsByTheirKind)
+{
+    struct Case
+    {
+        int32_t id, num, second;
+        bool limit, numShown;
+        Platform::TextAlignment align;
+        const char* num_text;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {2001, 1, 1800, false, true, Platform::TextAlignment::Center, "30m", "Assets/GameMain/Sprites/Item/.png"},
+        {2005, 1, 600, true, false, Platform::TextAlignment::Right, "10m", "Assets/GameMain/Sprites/Item/.png"},
+        {1001, 2500, 0, false, true, Platform::TextAlignment::Center, "2500", "Assets/GameMain/Sprites/Item/coin3.png"},
+        {3004, 2, 0, false, true, Platform::TextAlignment::Right, "X2", "Assets/GameMain/Sprites/Item/.png"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        SceneObject* cell = Cell();
+        SingleArrayItemInfoRef reward;
+        reward.itemId = c.id;
+        reward.num = c.num;
+        reward.second = c.second;
+        CommonEffectTool::SetRewardItemUI(cell, reward, help);
+        EXPECT_EQ(cell->Name(), std::to_string(c.id));
+        EXPECT_EQ(cell->FindDeep("Limit")->ActiveSelf(), c.limit);
+        EXPECT_EQ(cell->FindDeep("Num")->ActiveSelf(), c.numShown);
+        EXPECT_EQ(cell->FindDeep("Num")->GetComponent<Platform::TextLabel>()->Alignment(), c.align);
+        EXPECT_EQ(Text(cell, "Num"), c.num_text);
+        EXPECT_EQ(cell->FindDeep("Icon")->GetComponent<Platform::SpriteRenderer>()->Sprite(), c.sprite);
+    }
+}
+} // namespace

@@ -129,3 +129,46 @@ TEST(RawImageTest, ShowsItsTextureAsAPlaceholderWhileEnabled)
     EXPECT_FALSE(sprite->Enabled());
 }
 } // namespace
+
+#include "platform/engine/Button.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Render.h"
+
+namespace
+{
+class ClickAt final : public IInputSource
+{
+public:
+    explicit ClickAt(int64_t frame) : m_Frame(frame) {}
+    void Poll(int64_t frame, int, Input& input) override
+    {
+        if (frame == m_Frame) input.FeedMouseButton(0, true, {320, 568});
+        if (frame == m_Frame + 1) input.FeedMouseButton(0, false, {320, 568});
+    }
+
+private:
+    int64_t m_Frame;
+};
+
+TEST(CanvasGroupTest, ABlockingGroupTakesThePointerFromTheElementsBelow)
+{
+    auto engine = Testing::MakeHeadlessEngine();
+    SceneObject* canvas = engine->CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    SceneObject* panel = engine->CreateObject("Panel", canvas);
+    panel->AddComponent<RectTransform>();
+    auto* group = panel->AddComponent<CanvasGroup>();
+    SceneObject* o = engine->CreateObject("Button", panel);
+    o->AddComponent<RectTransform>();
+    int clicks = 0;
+    o->AddComponent<Button>()->AddListener([&] { ++clicks; });
+    group->SetBlocksRaycasts(false);
+    engine->SetInputSource(std::make_unique<ClickAt>(engine->Clock().FrameCount() + 2));
+    engine->RunFrames(4);
+    EXPECT_EQ(clicks, 0);
+    group->SetBlocksRaycasts(true);
+    engine->SetInputSource(std::make_unique<ClickAt>(engine->Clock().FrameCount() + 2));
+    engine->RunFrames(4);
+    EXPECT_EQ(clicks, 1);
+}
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/engine/EngineGuard.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/CanvasUpdateRegistry.h"
 
 #include "platform/core/Check.h"
 #include "platform/core/Log.h"
@@ -220,6 +221,7 @@ bool Engine::Tick()
     // run that ends by itself still leaves its --screenshot).
     bool last = (m_Config.maxFrames > 0 && m_Clock.FrameCount() >= m_Config.maxFrames) || m_QuitRequested;
     if (last && !m_Config.screenshotPath.empty()) m_Screenshots.push_back({m_Config.screenshotPath, {}});
+    CanvasUpdateRegistry::WillRenderCanvases();
     Draw(); // 10
     RunRoutines(true);
     m_Backend->Audio().Update(m_Clock.UnscaledDeltaTime());

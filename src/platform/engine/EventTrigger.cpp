@@ -5,6 +5,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
 
 #include <cmath>
 
@@ -48,6 +49,14 @@ bool EventTrigger::HitTest(Vector2 screen) const
 
 void EventTrigger::Update()
 {
+    // A canvas group that blocks raycasts or is not interactable takes the pointer away.
+    if (Object() && !CanvasGroup::AcceptsPointer(*Object()))
+    {
+        if (m_Dragging) Notify(EventTriggerType::EndDrag, PointerEventData{});
+        if (IsDestroyed()) return;
+        OnDisable();
+        return;
+    }
     const Input& input = GetEngine().GetInput();
     PointerEventData data;
     data.position = input.PointerPosition();
@@ -62,8 +71,7 @@ void EventTrigger::Update()
         Notify(inside ? EventTriggerType::PointerEnter : EventTriggerType::PointerExit, data);
         if (IsDestroyed()) return;
     }
-    if (inside && (data.scrollDelta.x != 0.0f || data.scrollDelta.y != 0.0f))
-        Notify(EventTriggerType::Scroll, data);
+    if (inside && (data.scrollDelta.x != 0.0f || data.scrollDelta.y != 0.0f)) Notify(EventTriggerType::Scroll, data);
     if (input.PointerDown() && inside)
     {
         m_Pressed = true;

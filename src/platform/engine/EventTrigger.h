@@ -5,7 +5,8 @@
 // drag, drag and end drag when it moves while held, up and click (up inside after a down
 // inside), scroll with the wheel over it. Drop, selection, move, submit and cancel come from
 // no device here; Notify sends any kind.
-// Entries configured on the element run first, then the OnNotify hook.
+// Entries configured on the element run first, then the OnNotify hook. Under a canvas group
+// that is not interactable or does not block raycasts the element gets no pointer events.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"

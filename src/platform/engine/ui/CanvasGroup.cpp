@@ -1,0 +1,33 @@
+#include "platform/engine/ui/CanvasGroup.h"
+
+#include "platform/engine/SceneObject.h"
+
+namespace Platform
+{
+
+float CanvasGroup::EffectiveAlpha(const SceneObject& object)
+{
+    float alpha = 1.0f;
+    for (const SceneObject* o = &object; o; o = o->Parent())
+    {
+        const CanvasGroup* group = o->GetComponent<CanvasGroup>();
+        if (group == nullptr || !group->Enabled()) continue;
+        alpha *= group->m_Alpha;
+        if (group->m_IgnoreParentGroups) break;
+    }
+    return alpha;
+}
+
+bool CanvasGroup::AcceptsPointer(const SceneObject& object)
+{
+    for (const SceneObject* o = &object; o; o = o->Parent())
+    {
+        const CanvasGroup* group = o->GetComponent<CanvasGroup>();
+        if (group == nullptr || !group->Enabled()) continue;
+        if (!group->m_Interactable || !group->m_BlocksRaycasts) return false;
+        if (group->m_IgnoreParentGroups) break;
+    }
+    return true;
+}
+
+} // namespace Platform

@@ -1,0 +1,264 @@
+#include "platform/engine/ui/LayoutGroup.h"
+
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform
+{
+namespace
+{
+bool TakesPart(const SceneObject& child)
+{
+    if (!child.ActiveSelf() || child.GetComponent<RectTransform>() == nullptr) return false;
+    const LayoutElement* e = child.GetComponent<LayoutElement>();
+    return e == nullptr || !e->ignoreLayout;
+}
+
+int CountParts(const SceneObject& object)
+{
+    int n = 0;
+    for (const SceneObject* c : object.Children())
+        if (TakesPart(*c)) ++n;
+    return n;
+}
+
+// A layout component on the object or an ancestor's object makes this one a nested one.
+bool HasLayoutAbove(const SceneObject& object)
+{
+    for (const SceneObject* o = object.Parent(); o; o = o->Parent())
+        if (o->GetComponent<LayoutGroup>() || o->GetComponent<ContentSizeFitter>()) return true;
+    return false;
+}
+
+float SizeOf(const SceneObject& object, int axis, bool preferred)
+{
+    if (const LayoutElement* e = object.GetComponent<LayoutElement>())
+    {
+        const float v =
+            preferred ? (axis == 0 ? e->preferredWidth : e->preferredHeight) : (axis == 0 ? e->minWidth : e->minHeight);
+        if (v >= 0.0f) return v;
+    }
+    if (const LayoutGroup* g = object.GetComponent<LayoutGroup>(); g && g->Enabled())
+        return preferred ? g->PreferredSize(axis) : g->MinSize(axis);
+    if (!preferred) return 0.0f;
+    if (const TextLabel* t = object.GetComponent<TextLabel>())
+    {
+        const Vector2 s = t->PreferredSize();
+        return axis == 0 ? s.x : s.y;
+    }
+    if (const RectTransform* r = object.GetComponent<RectTransform>())
+    {
+        const Vector2 s = r->Size();
+        return axis == 0 ? s.x : s.y;
+    }
+    return 0.0f;
+}
+
+void RebuildBranch(SceneObject& object)
+{
+    for (SceneObject* c : object.Children())
+        if (c->ActiveSelf()) RebuildBranch(*c);
+    if (ContentSizeFitter* f = object.GetComponent<ContentSizeFitter>(); f && f->Enabled()) f->SetLayout();
+    if (LayoutGroup* g = object.GetComponent<LayoutGroup>(); g && g->Enabled()) g->SetLayout();
+}
+} // namespace
+
+float LayoutUtility::GetMinSize(const SceneObject& object, int axis)
+{
+    return SizeOf(object, axis, false);
+}
+
+float LayoutUtility::GetPreferredSize(const SceneObject& object, int axis)
+{
+    return SizeOf(object, axis, true);
+}
+
+void LayoutGroup::LateUpdate()
+{
+    if (Object() && !HasLayoutAbove(*Object()))
+        if (RectTransform* r = Object()->GetComponent<RectTransform>())
+            LayoutRebuilder::ForceRebuildLayoutImmediate(*r);
+}
+
+float LayoutGroup::AlignmentFraction(int axis) const
+{
+    const int a = static_cast<int>(childAlignment);
+    return axis == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;
+}
+
+void LayoutGroup::PlaceChild(RectTransform& child, float x, float y, float width, float height)
+{
+    child.SetAnchorMin({0.0f, 1.0f});
+    child.SetAnchorMax({0.0f, 1.0f});
+    child.SetSizeDelta({width, height});
+    const Vector2 pivot = child.Pivot();
+    child.SetAnchoredPosition({x + pivot.x * width, -(y + (1.0f - pivot.y) * height)});
+}
+
+float HorizontalOrVerticalLayoutGroup::ChildSize(const SceneObject& child, int axis, float inner) const
+{
+    const bool along = (axis == 1) == m_Vertical;
+    const bool control = axis == 0 ? childControlWidth : childControlHeight;
+    const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    if (!along && expand && control) return inner;
+    if (control) return LayoutUtility::GetPreferredSize(child, axis);
+    const Vector2 s = child.GetComponent<RectTransform>()->Size();
+    return axis == 0 ? s.x : s.y;
+}
+
+float HorizontalOrVerticalLayoutGroup::Size(int axis, bool preferred) const
+{
+    if (!Object()) return 0.0f;
+    const bool along = (axis == 1) == m_Vertical;
+    float total = 0.0f;
+    int n = 0;
+    for (const SceneObject* c : Object()->Children())
+    {
+        if (!TakesPart(*c)) continue;
+        const bool control = axis == 0 ? childControlWidth : childControlHeight;
+        float s = control ? SizeOf(*c, axis, preferred) : ChildSize(*c, axis, 0.0f);
+        total = along ? total + s : std::max(total, s);
+        ++n;
+    }
+    if (along && n > 1) total += spacing * static_cast<float>(n - 1);
+    return total + (axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);
+}
+
+void HorizontalOrVerticalLayoutGroup::SetLayout()
+{
+    RectTransform* self = Object() ? Object()->GetComponent<RectTransform>() : nullptr;
+    if (self == nullptr) return;
+    const Vector2 size = self->Size();
+    const float innerW = size.x - padding.left - padding.right;
+    const float innerH = size.y - padding.top - padding.bottom;
+    const int axis = m_Vertical ? 1 : 0;
+    const int n = CountParts(*Object());
+    // Free space along the main axis is shared out when children are expanded.
+    const bool expandAlong = m_Vertical ? childForceExpandHeight : childForceExpandWidth;
+    const float used = PreferredSize(axis) - (axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);
+    const float free = (axis == 0 ? innerW : innerH) - used;
+    const float extra = expandAlong && n > 0 && free > 0.0f ? free / static_cast<float>(n) : 0.0f;
+    float pos = axis == 0 ? padding.left : padding.top;
+    if (extra == 0.0f && free > 0.0f) pos += free * AlignmentFraction(axis);
+    for (SceneObject* c : Object()->Children())
+    {
+        if (!TakesPart(*c)) continue;
+        RectTransform* r = c->GetComponent<RectTransform>();
+        float w = ChildSize(*c, 0, innerW);
+        float h = ChildSize(*c, 1, innerH);
+        float x, y;
+        if (m_Vertical)
+        {
+            if (extra > 0.0f && childControlHeight) h += extra;
+            x = padding.left + std::max(0.0f, innerW - w) * AlignmentFraction(0);
+            y = pos;
+            pos += h + spacing + (childControlHeight ? 0.0f : extra);
+        }
+        else
+        {
+            if (extra > 0.0f && childControlWidth) w += extra;
+            x = pos;
+            y = padding.top + std::max(0.0f, innerH - h) * AlignmentFraction(1);
+            pos += w + spacing + (childControlWidth ? 0.0f : extra);
+        }
+        PlaceChild(*r, x, y, w, h);
+    }
+}
+
+int GridLayoutGroup::ColumnCount() const
+{
+    const int n = Object() ? CountParts(*Object()) : 0;
+    const int fixed = std::max(1, constraintCount);
+    switch (constraint)
+    {
+    case Constraint::FixedColumnCount:
+        return fixed;
+    case Constraint::FixedRowCount:
+        return std::max(1, (n + fixed - 1) / fixed);
+    case Constraint::Flexible:
+        break;
+    }
+    const RectTransform* self = Object() ? Object()->GetComponent<RectTransform>() : nullptr;
+    const float step = cellSize.x + spacing.x;
+    if (self == nullptr || step <= 0.0f) return 1;
+    const float inner = self->Size().x - padding.left - padding.right;
+    const int fit = static_cast<int>(std::floor((inner + spacing.x + 0.001f) / step));
+    return std::max(1, fit);
+}
+
+float GridLayoutGroup::PreferredSize(int axis) const
+{
+    const int n = Object() ? CountParts(*Object()) : 0;
+    const int cols = ColumnCount();
+    const int rows = n == 0 ? 0 : (n + cols - 1) / cols;
+    if (axis == 0)
+    {
+        const int c = std::min(cols, std::max(n, 0));
+        return padding.left + padding.right + c * cellSize.x + std::max(0, c - 1) * spacing.x;
+    }
+    return padding.top + padding.bottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
+}
+
+void GridLayoutGroup::SetLayout()
+{
+    RectTransform* self = Object() ? Object()->GetComponent<RectTransform>() : nullptr;
+    if (self == nullptr) return;
+    const int cols = ColumnCount();
+    const Vector2 size = self->Size();
+    const float usedW = PreferredSize(0) - padding.left - padding.right;
+    const float usedH = PreferredSize(1) - padding.top - padding.bottom;
+    const float x0 =
+        padding.left + std::max(0.0f, size.x - padding.left - padding.right - usedW) * AlignmentFraction(0);
+    const float y0 = padding.top + std::max(0.0f, size.y - padding.top - padding.bottom - usedH) * AlignmentFraction(1);
+    int i = 0;
+    for (SceneObject* c : Object()->Children())
+    {
+        if (!TakesPart(*c)) continue;
+        const int col = i % cols, row = i / cols;
+        PlaceChild(*c->GetComponent<RectTransform>(), x0 + col * (cellSize.x + spacing.x),
+                   y0 + row * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
+        ++i;
+    }
+}
+
+void ContentSizeFitter::SetLayout()
+{
+    RectTransform* self = Object() ? Object()->GetComponent<RectTransform>() : nullptr;
+    if (self == nullptr) return;
+    const Vector2 parent = self->ParentSize();
+    Vector2 delta = self->SizeDelta();
+    const FitMode modes[2] = {horizontalFit, verticalFit};
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        if (modes[axis] == FitMode::Unconstrained) continue;
+        const float want = modes[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(*Object(), axis)
+                                                           : LayoutUtility::GetPreferredSize(*Object(), axis);
+        // Size = anchor span × parent + size delta.
+        if (axis == 0)
+            delta.x = want - (self->AnchorMax().x - self->AnchorMin().x) * parent.x;
+        else
+            delta.y = want - (self->AnchorMax().y - self->AnchorMin().y) * parent.y;
+    }
+    if (!(delta == self->SizeDelta())) self->SetSizeDelta(delta);
+}
+
+void ContentSizeFitter::LateUpdate()
+{
+    if (Object() && !HasLayoutAbove(*Object()) && Object()->GetComponent<LayoutGroup>() == nullptr)
+        if (RectTransform* r = Object()->GetComponent<RectTransform>())
+            LayoutRebuilder::ForceRebuildLayoutImmediate(*r);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect)
+{
+    if (rect.Object() == nullptr) return;
+    // Twice: a group that sets its children's sizes lets their own layouts follow.
+    RebuildBranch(*rect.Object());
+    RebuildBranch(*rect.Object());
+}
+
+} // namespace Platform

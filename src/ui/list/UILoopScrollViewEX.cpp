@@ -1,0 +1,497 @@
+#include "ui/list/UILoopScrollViewEX.h"
+
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/ScrollRect.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace Orvik
+{
+using Platform::RectTransform;
+using Platform::SceneObject;
+using Platform::Vector2;
+using Platform::Vector3;
+namespace Geometry = LoopScrollGeometry;
+
+UILoopScrollViewEX::UILoopScrollViewEX(const UILoopScrollViewEX& other)
+    : Clonable(other), m_PointingFirstArrow(other.m_PointingFirstArrow), m_PointingEndArrow(other.m_PointingEndArrow),
+      m_Direction(other.m_Direction), m_IsShowArrow(other.m_IsShowArrow), m_Spacing(other.m_Spacing),
+      CellPrefabName(other.CellPrefabName), m_PrefabList(other.m_PrefabList), m_IsClearList(other.m_IsClearList),
+      m_CellInit(other.m_CellInit)
+{
+}
+
+void UILoopScrollViewEX::Init(FillCallBack callBack)
+{
+    Init(std::move(callBack), nullptr);
+}
+
+void UILoopScrollViewEX::Init(FillCallBack callBack, ClickCallBack onClick, ButtonClickCallBack onButtonClick)
+{
+    if (onButtonClick) m_FuncOnButtonClickCallBack = std::move(onButtonClick);
+    Init(std::move(callBack), std::move(onClick));
+}
+
+void UILoopScrollViewEX::Init(FillCallBack callBack, ClickCallBack onClick)
+{
+    m_FuncCallBackFunc = std::move(callBack);
+    if (onClick) m_FuncOnClickCallBack = std::move(onClick);
+    if (m_isInited || !Object()) return;
+    m_ScrollRect = Object()->GetComponent<Platform::ScrollRect>();
+    if (m_ScrollRect == nullptr || m_ScrollRect->Content() == nullptr)
+    {
+        Platform::Log::Error("UILoopScrollViewEX on {}: no scroll view with a content; the list stays empty",
+                             Object()->Name());
+        return;
+    }
+    m_Content = m_ScrollRect->Content()->Id();
+    if (m_HasTemplateMap)
+    {
+        SetData();
+        return;
+    }
+    if (CellPrefabName.empty())
+        for (int32_t kind : m_PrefabList)
+            if (std::find(CellPrefabName.begin(), CellPrefabName.end(), kind) == CellPrefabName.end())
+                CellPrefabName.push_back(kind);
+    m_HasTemplateMap = true;
+    const LoopTemplateLoader& loader = UILoopScrollView::TemplateLoader();
+    if (!loader)
+    {
+        Platform::Log::Error("UILoopScrollViewEX on {}: no template loader", Object()->Name());
+        return;
+    }
+    auto arrived = std::make_shared<size_t>(0);
+    const size_t expected = CellPrefabName.size();
+    for (int32_t kind : CellPrefabName)
+        loader(kind,
+               [this, kind, arrived, expected, alive = m_Lifetime.Token()](SceneObject* cell)
+               {
+                   if (alive.expired()) return;
+                   SceneObject* content = GetEngine().Resolve(m_Content);
+                   if (cell == nullptr || content == nullptr)
+                   {
+                       Platform::Log::Error("UILoopScrollViewEX: template {} did not arrive", kind);
+                       return;
+                   }
+                   cell->SetParent(content, false);
+                   if (auto* rect = cell->GetComponent<RectTransform>())
+                   {
+                       rect->SetAnchorMin({0, 1});
+                       rect->SetAnchorMax({0, 1});
+                       rect->SetPivot({0, 1});
+                   }
+                   m_CellGameObject[kind] = cell->Id();
+                   if (++*arrived == expected) SetData();
+               });
+}
+
+void UILoopScrollViewEX::SetData()
+{
+    SceneObject* content = GetEngine().Resolve(m_Content);
+    if (content == nullptr || m_ScrollRect == nullptr) return;
+    for (const auto& [kind, id] : m_CellGameObject)
+    {
+        SceneObject* cell = GetEngine().Resolve(id);
+        if (cell == nullptr) continue;
+        SetPoolsObj(kind, cell);
+        if (auto* rect = cell->GetComponent<RectTransform>())
+        {
+            rect->SetPivot({0, 1});
+            CheckAnchor(*rect);
+            rect->SetAnchoredPosition({0, 0});
+            m_CellObjectWidth[kind] = rect->Size().x;
+            m_CellObjectHeight[kind] = rect->Size().y;
+        }
+    }
+    UpdateSize();
+    if (auto* contentRect = content->GetComponent<RectTransform>())
+    {
+        contentRect->SetPivot({0, 1});
+        CheckAnchor(*contentRect);
+        m_ContentWidth = contentRect->Size().x;
+        m_ContentHeight = contentRect->Size().y;
+    }
+    m_ScrollRect->SetHorizontal(m_Direction == e_Direction::Horizontal);
+    m_ScrollRect->SetVertical(m_Direction == e_Direction::Vertical);
+    m_ScrollRect->RemoveAllListeners();
+    m_ScrollRect->AddListener(
+        [this, alive = m_Lifetime.Token()](Vector2 p)
+        {
+            if (!alive.expired()) ScrollRectListener(p);
+        });
+    if (GetEngine().Resolve(m_PointingFirstArrow) || GetEngine().Resolve(m_PointingEndArrow))
+    {
+        m_ScrollRect->AddListener(
+            [this, alive = m_Lifetime.Token()](Vector2 p)
+            {
+                if (!alive.expired()) OnDragListener(p);
+            });
+        OnDragListener(m_ScrollRect->NormalizedPosition());
+    }
+    m_isInited = true;
+    if (_initListFinish) _initListFinish();
+    if (m_showList)
+    {
+        m_showList = false;
+        ShowList();
+    }
+}
+
+float UILoopScrollViewEX::KindLength(int32_t kind) const
+{
+    const auto& sizes = m_Direction == e_Direction::Vertical ? m_CellObjectHeight : m_CellObjectWidth;
+    const auto it = sizes.find(kind);
+    return it == sizes.end() ? 0.0f : it->second;
+}
+
+Vector2 UILoopScrollViewEX::ContentPosition() const
+{
+    SceneObject* content = Object() ? GetEngine().Resolve(m_Content) : nullptr;
+    const RectTransform* rect = content ? content->GetComponent<RectTransform>() : nullptr;
+    return rect ? rect->AnchoredPosition() : Vector2{};
+}
+
+Vector2 UILoopScrollViewEX::ViewSize() const
+{
+    const RectTransform* rect = Object() ? Object()->GetComponent<RectTransform>() : nullptr;
+    return rect ? rect->Size() : Vector2{};
+}
+
+bool UILoopScrollViewEX::IsOutRange(const CellInfo& cell) const
+{
+    const auto w = m_CellObjectWidth.find(cell.uguiName);
+    const auto h = m_CellObjectHeight.find(cell.uguiName);
+    return !Geometry::IsInRange(m_Direction, ContentPosition(), cell.pos, ViewSize(),
+                                w == m_CellObjectWidth.end() ? 0.0f : w->second,
+                                h == m_CellObjectHeight.end() ? 0.0f : h->second);
+}
+
+float UILoopScrollViewEX::GetVerticalPos(int index) const
+{
+    float offset = 0.0f;
+    for (int j = 0; j < index && j < static_cast<int>(m_PrefabList.size()); ++j)
+        offset +=
+            m_CellObjectHeight.count(m_PrefabList[j]) ? m_CellObjectHeight.at(m_PrefabList[j]) + m_Spacing : m_Spacing;
+    return offset;
+}
+
+float UILoopScrollViewEX::GetHorPos(int index) const
+{
+    float offset = 0.0f;
+    for (int j = 0; j < index && j < static_cast<int>(m_PrefabList.size()); ++j)
+        offset +=
+            m_CellObjectWidth.count(m_PrefabList[j]) ? m_CellObjectWidth.at(m_PrefabList[j]) + m_Spacing : m_Spacing;
+    return offset;
+}
+
+float UILoopScrollViewEX::GetIndexPos(int index) const
+{
+    return m_Direction == e_Direction::Vertical ? GetVerticalPos(index) : GetHorPos(index);
+}
+
+void UILoopScrollViewEX::Place(SceneObject& cell, const CellInfo& info, int index)
+{
+    if (auto* rect = cell.GetComponent<RectTransform>())
+        rect->SetAnchoredPosition({info.pos.x, info.pos.y});
+    else
+        cell.SetLocalPosition(info.pos);
+    cell.SetName(std::to_string(index));
+    cell.SetActive(true);
+}
+
+void UILoopScrollViewEX::ClearCell(CellInfo& cell)
+{
+    if (SceneObject* o = GetEngine().Resolve(cell.obj)) SetPoolsObj(cell.uguiName, o);
+    cell.obj = {};
+}
+
+void UILoopScrollViewEX::Lend(CellInfo& cell, int index)
+{
+    SceneObject* obj = GetEngine().Resolve(cell.obj);
+    if (obj == nullptr) obj = GetPoolsObj(cell.uguiName);
+    if (obj == nullptr) return;
+    cell.obj = obj->Id();
+    Place(*obj, cell, index);
+    if (m_FuncCallBackFunc) m_FuncCallBackFunc(obj, cell.uguiName, index + 1);
+}
+
+void UILoopScrollViewEX::ShowList()
+{
+    const int count = static_cast<int>(m_PrefabList.size());
+    if (!m_isInited)
+    {
+        m_showList = true;
+        showCount = count;
+        return;
+    }
+    SceneObject* content = GetEngine().Resolve(m_Content);
+    RectTransform* contentRect = content ? content->GetComponent<RectTransform>() : nullptr;
+    if (contentRect == nullptr) return;
+    const Vector2 view = ViewSize();
+    float length = 0.0f;
+    for (int32_t kind : m_PrefabList)
+        length += m_Spacing + KindLength(kind);
+    Vector2 delta = contentRect->SizeDelta();
+    if (m_Direction == e_Direction::Vertical)
+    {
+        m_ContentHeight = std::max(length, view.y);
+        delta.y = m_ContentHeight;
+        contentRect->SetSizeDelta(delta);
+    }
+    else
+    {
+        m_ContentWidth = std::max(length, view.x);
+        delta.x = m_ContentWidth;
+        contentRect->SetSizeDelta(delta);
+        if (count != m_MaxCount) contentRect->SetAnchoredPosition({0, contentRect->AnchoredPosition().y});
+    }
+    if (_initIndex != -1)
+    {
+        MoveToIndex(_initIndex, AnimType::Middle, 0.0f, Platform::Ease::Linear, 0.0f, nullptr);
+        _initIndex = -1;
+    }
+    int kept = 0;
+    if (m_IsInited && !m_IsClearList) kept = std::min(count, m_MaxCount);
+    for (int i = kept; i < static_cast<int>(m_CellInfos.size()); ++i)
+        ClearCell(m_CellInfos[static_cast<size_t>(i)]);
+    std::vector<CellInfo> cells(static_cast<size_t>(count));
+    float offset = 0.0f;
+    for (int i = 0; i < count; ++i)
+    {
+        CellInfo& cell = cells[static_cast<size_t>(i)];
+        const int32_t kind = m_PrefabList[static_cast<size_t>(i)];
+        const float step = KindLength(kind) + m_Spacing;
+        if (i < kept && static_cast<size_t>(i) < m_CellInfos.size())
+        {
+            // A kept item keeps its position, object and kind as they were.
+            cell = m_CellInfos[static_cast<size_t>(i)];
+            offset += step;
+            if (IsOutRange(cell))
+            {
+                ClearCell(cell);
+                continue;
+            }
+            Lend(cell, i);
+            continue;
+        }
+        cell.uguiName = kind;
+        cell.pos = m_Direction == e_Direction::Vertical ? Vector3{0, -offset, 0} : Vector3{offset, 0, 0};
+        offset += step;
+        if (!IsOutRange(cell)) Lend(cell, i);
+    }
+    m_CellInfos = std::move(cells);
+    m_MaxCount = count;
+    m_IsInited = true;
+    UpdateArrows();
+    if (_showListFinishCallBack) _showListFinishCallBack();
+}
+
+void UILoopScrollViewEX::UpdateCheck()
+{
+    if (!m_IsInited) return;
+    for (size_t i = 0; i < m_CellInfos.size(); ++i)
+    {
+        CellInfo& cell = m_CellInfos[i];
+        SceneObject* obj = GetEngine().Resolve(cell.obj);
+        const bool out = IsOutRange(cell);
+        if (out && obj)
+            ClearCell(cell);
+        else if (!out && obj == nullptr)
+            Lend(cell, static_cast<int>(i));
+    }
+}
+
+void UILoopScrollViewEX::ScrollRectListener(Vector2 normalizedPosition)
+{
+    if (_moveAction) _moveAction(normalizedPosition);
+    UpdateCheck();
+}
+
+void UILoopScrollViewEX::UpdateList()
+{
+    for (size_t i = 0; i < m_CellInfos.size(); ++i)
+        if (SceneObject* obj = GetEngine().Resolve(m_CellInfos[i].obj); obj && !IsOutRange(m_CellInfos[i]))
+            if (m_FuncCallBackFunc) m_FuncCallBackFunc(obj, m_CellInfos[i].uguiName, static_cast<int>(i) + 1);
+}
+
+void UILoopScrollViewEX::UpdateCell(int index)
+{
+    const int i = index - 1;
+    if (i < 0 || i >= static_cast<int>(m_CellInfos.size())) return;
+    const CellInfo& cell = m_CellInfos[static_cast<size_t>(i)];
+    if (SceneObject* obj = GetEngine().Resolve(cell.obj); obj && !IsOutRange(cell))
+        if (m_FuncCallBackFunc) m_FuncCallBackFunc(obj, cell.uguiName, index);
+}
+
+SceneObject* UILoopScrollViewEX::GetItemByIndex(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_CellInfos.size())) return nullptr;
+    return GetEngine().Resolve(m_CellInfos[static_cast<size_t>(index)].obj);
+}
+
+SceneObject* UILoopScrollViewEX::GetPoolsObj(int32_t kind)
+{
+    SceneObject* content = GetEngine().Resolve(m_Content);
+    if (content == nullptr) return nullptr;
+    SceneObject* cell = nullptr;
+    auto& stack = poolsObj[kind];
+    while (!stack.empty() && cell == nullptr)
+    {
+        cell = GetEngine().Resolve(stack.back());
+        stack.pop_back();
+    }
+    if (cell == nullptr)
+    {
+        const auto it = m_CellGameObject.find(kind);
+        SceneObject* original = it == m_CellGameObject.end() ? nullptr : GetEngine().Resolve(it->second);
+        if (original == nullptr)
+        {
+            Platform::Log::Error("UILoopScrollViewEX: no template for kind {}", kind);
+            return nullptr;
+        }
+        cell = GetEngine().Instantiate(*original, content);
+        if (m_CellInit) m_CellInit(cell, kind);
+    }
+    if (cell->Parent() != content) cell->SetParent(content, false);
+    cell->SetLocalScale(Vector3::One());
+    cell->SetActive(true);
+    return cell;
+}
+
+void UILoopScrollViewEX::SetPoolsObj(int32_t kind, SceneObject* cell)
+{
+    if (cell == nullptr) return;
+    poolsObj[kind].push_back(cell->Id());
+    cell->SetActive(false);
+}
+
+void UILoopScrollViewEX::SetTouchReception(bool on)
+{
+    m_TouchReception = on;
+    if (Object()) Object()->GetOrAddComponent<Platform::CanvasGroup>()->SetBlocksRaycasts(on);
+}
+
+void UILoopScrollViewEX::MoveToIndex(int index, AnimType align, float duration, Platform::Ease ease, float delay,
+                                     std::function<void()> action)
+{
+    SceneObject* content = GetEngine().Resolve(m_Content);
+    RectTransform* contentRect = content ? content->GetComponent<RectTransform>() : nullptr;
+    if (contentRect == nullptr) return;
+    SetTouchReception(false);
+    const bool vertical = m_Direction == e_Direction::Vertical;
+    const int32_t kind = index >= 0 && index < static_cast<int>(m_PrefabList.size()) ? m_PrefabList[index] : 0;
+    const float cellLength = KindLength(kind);
+    const Vector2 view = ViewSize();
+    const float viewLength = vertical ? view.y : view.x;
+    const float contentLength = vertical ? contentRect->Size().y : contentRect->Size().x;
+    const float target =
+        Geometry::AlignedOffset(GetIndexPos(index), align, viewLength, cellLength, contentLength - viewLength);
+    auto done = [this, action, alive = m_Lifetime.Token()]
+    {
+        if (alive.expired()) return;
+        SetTouchReception(true);
+        if (action) action();
+    };
+    if (vertical && duration == 0.0f)
+    {
+        contentRect->SetAnchoredPosition({contentRect->AnchoredPosition().x, target});
+        done();
+        return;
+    }
+    const int axis = vertical ? 1 : 0;
+    const Platform::SceneObjectId id = m_Content;
+    Platform::Engine& engine = GetEngine();
+    engine.Tweens()
+        .To(
+            [&engine, id, axis]
+            {
+                SceneObject* c = engine.Resolve(id);
+                const Vector2 p = c ? c->GetComponent<RectTransform>()->AnchoredPosition() : Vector2{};
+                return axis == 0 ? p.x : p.y;
+            },
+            [&engine, id, axis](float v)
+            {
+                SceneObject* c = engine.Resolve(id);
+                if (c == nullptr) return;
+                auto* r = c->GetComponent<RectTransform>();
+                const Vector2 p = r->AnchoredPosition();
+                r->SetAnchoredPosition(axis == 0 ? Vector2{v, p.y} : Vector2{p.x, v});
+            },
+            vertical ? target : -target, duration)
+        // Sideways lists always glide linearly.
+        .SetEase(vertical ? ease : Platform::Ease::Linear)
+        .SetDelay(delay)
+        .SetTarget(id)
+        .OnComplete(done);
+}
+
+float UILoopScrollViewEX::GetCurrentHeight() const
+{
+    return ContentPosition().y;
+}
+
+void UILoopScrollViewEX::OnDragListener(Vector2)
+{
+    UpdateArrows();
+}
+
+void UILoopScrollViewEX::UpdateArrows()
+{
+    SceneObject* first = GetEngine().Resolve(m_PointingFirstArrow);
+    SceneObject* end = GetEngine().Resolve(m_PointingEndArrow);
+    if ((first == nullptr && end == nullptr) || m_ScrollRect == nullptr) return;
+    SceneObject* content = GetEngine().Resolve(m_Content);
+    const RectTransform* contentRect = content ? content->GetComponent<RectTransform>() : nullptr;
+    if (contentRect == nullptr) return;
+    const bool vertical = m_Direction == e_Direction::Vertical;
+    const Vector2 view = ViewSize();
+    const float excess = vertical ? contentRect->Size().y - view.y : contentRect->Size().x - view.x;
+    const Vector2 n = m_ScrollRect->NormalizedPosition();
+    bool showFirst = false, showEnd = false;
+    Geometry::ArrowStates(vertical ? n.y : n.x, excess, showFirst, showEnd);
+    if (first) first->SetActive(showFirst);
+    if (end) end->SetActive(showEnd);
+}
+
+void UILoopScrollViewEX::ResetComp()
+{
+    m_MaxCount = -1;
+    m_IsClearList = m_IsInited = m_isInited = m_showList = false;
+    if (m_ScrollRect) m_ScrollRect->RemoveAllListeners();
+    m_Lifetime.Reset();
+    poolsObj.clear();
+    m_CellInfos.clear();
+    // Every child goes, the templates too; the map is dropped with them so that a later Init
+    // loads the templates again instead of copying destroyed ones.
+    m_CellGameObject.clear();
+    m_HasTemplateMap = false;
+    if (SceneObject* content = GetEngine().Resolve(m_Content))
+    {
+        const std::vector<SceneObject*> children = content->Children();
+        for (SceneObject* child : children)
+            GetEngine().DestroyImmediate(child);
+    }
+}
+
+void UILoopScrollViewEX::DisposeAll()
+{
+    m_FuncCallBackFunc = nullptr;
+    m_FuncOnClickCallBack = nullptr;
+    m_FuncOnButtonClickCallBack = nullptr;
+}
+
+void UILoopScrollViewEX::UpdateSize()
+{
+    const Vector2 view = ViewSize();
+    m_PlaneWidth = view.x;
+    m_PlaneHeight = view.y;
+}
+
+} // namespace Orvik

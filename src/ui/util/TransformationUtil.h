@@ -1,0 +1,46 @@
+#pragma once
+// Conversions between screen points, interface elements and the scene. Two cameras are kept
+// by id and filled on first use: ScenceCamera (the scene camera of the town or the board) and
+// UGUICamera (the panels' camera, found as the object named "UICamera"). Screen points are
+// pixels with the origin at the bottom-left.
+
+#include "platform/engine/Math.h"
+#include "platform/engine/SceneObjectId.h"
+
+namespace Platform
+{
+class Camera;
+class RectTransform;
+} // namespace Platform
+
+namespace Orvik
+{
+
+class TransformationUtil
+{
+public:
+    // Through ScenceCamera (the main camera while none is kept).
+    static Platform::Vector3 WorldToScreenPoint(Platform::Vector3 world);
+    static Platform::Vector3 WorldToScreenPoint(const Platform::Camera* camera, Platform::Vector3 world);
+    static Platform::Vector3 UIPointToScreenPoint(Platform::Vector3 world);
+    // Whether the screen point's ray meets the rectangle's plane, and where. Through
+    // UGUICamera unless a camera is given; an element of a canvas drawn without a camera
+    // (an overlay) is reached through the canvas.
+    static bool ScreenPointToWorldPointInRectangle(const Platform::RectTransform& rect, Platform::Vector2 screen,
+                                                   Platform::Vector3& world, const Platform::Camera* camera = nullptr);
+    static bool ScreenPointToLocalPointInRectangle(const Platform::RectTransform& rect, Platform::Vector2 screen,
+                                                   Platform::Vector2& local, const Platform::Camera* camera = nullptr);
+    // The scene-world point under the same screen position as an interface element's world point.
+    static Platform::Vector3 CalTargetPos(Platform::Vector3 uiWorld);
+
+    static void SetScenceCamera(const Platform::Camera* camera);
+    static void SetUGUICamera(const Platform::Camera* camera);
+    static Platform::Camera* ScenceCamera();
+    static Platform::Camera* UGUICamera();
+
+private:
+    static inline Platform::SceneObjectId s_ScenceCamera;
+    static inline Platform::SceneObjectId s_UGUICamera;
+};
+
+} // namespace Orvik

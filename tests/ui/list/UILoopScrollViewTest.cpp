@@ -1,0 +1,369 @@
+#include "ui/list/UILoopScrollView.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/ScrollRect.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Orvik;
+using Platform::RectTransform;
+using Platform::SceneObject;
+using Platform::Vector2;
+using Platform::Vector3;
+
+namespace
+{
+TEST(LoopScrollGeometryTest, CellPositionsOfListsAndGrids)
+{
+    struct Case
+    {
+        const char* name;
+        int index;
+        e_Direction direction;
+        int row;
+        Vector3 expected;
+    };
+    // Cells 100 wide, 50 high, spacing 10.
+    const Case cases[] = {
+        {"vertical first", 0, e_Direction::Vertical, 1, {0, 0, 0}},
+        {"vertical third", 2, e_Direction::Vertical, 1, {0, -120, 0}},
+        {"3-column grid item 4: column 1 of line 1", 4, e_Direction::Vertical, 3, {110, -60, 0}},
+        {"3-column grid item 6: line 2", 6, e_Direction::Vertical, 3, {0, -120, 0}},
+        {"horizontal third", 2, e_Direction::Horizontal, 1, {220, 0, 0}},
+        {"2-row horizontal grid item 3", 3, e_Direction::Horizontal, 2, {110, -60, 0}},
+        {"a row of 0 counts as 1", 2, e_Direction::Vertical, 0, {0, -120, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LoopScrollGeometry::CellPosition(c.index, c.direction, c.row, 100, 50, 10), c.expected);
+    }
+    EXPECT_EQ(LoopScrollGeometry::LineCount(7, 3), 3);
+    EXPECT_EQ(LoopScrollGeometry::LineCount(0, 3), 0);
+    EXPECT_FLOAT_EQ(LoopScrollGeometry::ContentLength(7, 3, 50, 10, 100), 180.0f);
+    EXPECT_FLOAT_EQ(LoopScrollGeometry::ContentLength(0, 3, 50, 10, 100), 100.0f);
+}
+
+TEST(LoopScrollGeometryTest, InRangeWhileTheItemOverlapsOrTouchesTheView)
+{
+    struct Case
+    {
+        const char* name;
+        e_Direction direction;
+        Vector2 content;
+        Vector3 pos;
+        bool expected;
+    };
+    // View 300x400, cells 100x100.
+    const Case cases[] = {
+        {"top item", e_Direction::Vertical, {0, 0}, {0, 0, 0}, true},
+        {"touching the bottom edge", e_Direction::Vertical, {0, 0}, {0, -400, 0}, true},
+        {"below the view", e_Direction::Vertical, {0, 0}, {0, -401, 0}, false},
+        {"scrolled past the top", e_Direction::Vertical, {0, 101}, {0, 0, 0}, false},
+        {"touching the top edge", e_Direction::Vertical, {0, 100}, {0, 0, 0}, true},
+        {"sideways left edge", e_Direction::Horizontal, {-100, 0}, {0, 0, 0}, true},
+        {"sideways gone left", e_Direction::Horizontal, {-101, 0}, {0, 0, 0}, false},
+        {"sideways right edge", e_Direction::Horizontal, {0, 0}, {300, 0, 0}, true},
+        {"sideways gone right", e_Direction::Horizontal, {0, 0}, {301, 0, 0}, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LoopScrollGeometry::IsInRange(c.direction, c.content, c.pos, {300, 400}, 100, 100), c.expected);
+    }
+}
+
+TEST(LoopScrollGeometryTest, ArrowsAndAlignedOffsets)
+{
+    struct Case
+    {
+        float p, excess;
+        bool first, end;
+    };
+    const Case cases[] = {{0.5f, 9, false, false}, {0.95f, 100, false, true}, {0.9f, 100, false, true},
+                          {0.5f, 100, true, true}, {0.1f, 100, true, false},  {0.0f, 100, true, false}};
+    for (const Case& c : cases)
+    {
+        bool first = true, end = true;
+        LoopScrollGeometry::ArrowStates(c.p, c.excess, first, end);
+        EXPECT_EQ(first, c.first) << c.p << " " << c.excess;
+        EXPECT_EQ(end, c.end) << c.p << " " << c.excess;
+    }
+    EXPECT_FLOAT_EQ(LoopScrollGeometry::AlignedOffset(500, AnimType::Middle, 400, 100, 1000), 350);
+    EXPECT_FLOAT_EQ(LoopScrollGeometry::AlignedOffset(500, AnimType::Bottom, 400, 100, 1000), 200);
+    EXPECT_FLOAT_EQ(LoopScrollGeometry::AlignedOffset(50, AnimType::Bottom, 400, 100, 1000), 0);
+    EXPECT_FLOAT_EQ(LoopScrollGeometry::AlignedOffset(900, AnimType::Top, 400, 100, 600), 600);
+    EXPECT_FLOAT_EQ(LoopScrollGeometry::AlignedOffset(900, AnimType::Top, 400, 100, -50), 0) << "nothing to scroll";
+}
+
+class UILoopScrollViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Platform::EngineConfig config;
+        config.headless = true;
+        engine = std::make_unique<Platform::Engine>(config);
+        ASSERT_TRUE(engine->Initialize());
+        SceneObject* canvas = engine->CreateObject("Canvas");
+        canvas->AddComponent<Platform::Canvas>();
+        view = engine->CreateObject("List", canvas);
+        viewRect = view->AddComponent<RectTransform>();
+        viewRect->SetSizeDelta({300, 400});
+        scroll = view->AddComponent<Platform::ScrollRect>();
+        content = engine->CreateObject("Content", view);
+        contentRect = content->AddComponent<RectTransform>();
+        contentRect->SetAnchorMin({0, 1});
+        contentRect->SetAnchorMax({1, 1});
+        contentRect->SetPivot({0, 1});
+        contentRect->SetSizeDelta({0, 400});
+        scroll->SetContent(content->Id());
+        list = view->AddComponent<UILoopScrollView>();
+    }
+    void TearDown() override
+    {
+        UILoopScrollView::SetTemplateLoader(nullptr);
+        engine.reset();
+    }
+    SceneObject* MakeTemplate(SceneObject* parent, Vector2 size = {100, 100})
+    {
+        SceneObject* cell = engine->CreateObject("Cell", parent);
+        auto* r = cell->AddComponent<RectTransform>();
+        r->SetAnchorMin({0, 1});
+        r->SetAnchorMax({0, 1});
+        r->SetPivot({0, 1});
+        r->SetSizeDelta(size);
+        return cell;
+    }
+    void InitWithTemplate(e_Direction direction = e_Direction::Vertical, int row = 1)
+    {
+        list->m_Direction = direction;
+        list->m_Row = row;
+        list->m_CellGameObject = MakeTemplate(content)->Id();
+        list->Init([this](SceneObject* cell, int index) { filled.emplace_back(cell, index); });
+    }
+    int ActiveCells() const
+    {
+        int n = 0;
+        for (SceneObject* c : content->Children())
+            if (c->ActiveSelf()) ++n;
+        return n;
+    }
+
+    std::unique_ptr<Platform::Engine> engine;
+    SceneObject* view = nullptr;
+    RectTransform* viewRect = nullptr;
+    Platform::ScrollRect* scroll = nullptr;
+    SceneObject* content = nullptr;
+    RectTransform* contentRect = nullptr;
+    UILoopScrollView* list = nullptr;
+    std::vector<std::pair<SceneObject*, int>> filled;
+};
+
+TEST_F(UILoopScrollViewTest, EmptyListTakesTheViewSizeAndLendsNothing)
+{
+    SceneObject* first = engine->CreateObject("First", view);
+    SceneObject* end = engine->CreateObject("End", view);
+    list->m_PointingFirstArrow = first->Id();
+    list->m_PointingEndArrow = end->Id();
+    InitWithTemplate();
+    list->ShowList(0);
+    EXPECT_FLOAT_EQ(contentRect->Size().y, 400.0f);
+    EXPECT_TRUE(filled.empty());
+    EXPECT_EQ(ActiveCells(), 0);
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_FALSE(end->ActiveSelf());
+}
+
+TEST_F(UILoopScrollViewTest, OnlyVisibleItemsGetObjectsNamedByIndexAndFilledFromOne)
+{
+    InitWithTemplate();
+    list->ShowList(20);
+    EXPECT_FLOAT_EQ(contentRect->Size().y, 2000.0f);
+    ASSERT_EQ(filled.size(), 5u) << "lines 0..4 overlap or touch a 400 high view";
+    EXPECT_EQ(filled.front().second, 1);
+    EXPECT_EQ(filled.front().first, list->GetObjByIndex(0));
+    EXPECT_EQ(list->GetObjByIndex(2)->Name(), "2");
+    EXPECT_EQ(list->GetObjByIndex(5), nullptr);
+    EXPECT_EQ(list->MinIndex(), 0);
+    EXPECT_EQ(list->MaxIndex(), 4);
+    auto* r = list->GetObjByIndex(3)->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(r->AnchoredPosition().y, -300.0f);
+
+    // Scrolling by 250 units: items 0..1 leave (item 2's top at -200+250 = 50 stays in range).
+    filled.clear();
+    contentRect->SetAnchoredPosition({0, 250});
+    engine->RunFrames(1);
+    EXPECT_EQ(list->GetObjByIndex(0), nullptr);
+    EXPECT_EQ(list->GetObjByIndex(1), nullptr);
+    ASSERT_NE(list->GetObjByIndex(6), nullptr);
+    EXPECT_EQ(ActiveCells(), 5);
+    EXPECT_EQ(static_cast<int>(content->ChildCount()), 5) << "objects are reused, not made";
+}
+
+TEST_F(UILoopScrollViewTest, GridOfThreeColumnsPlacesItemsByLineAndColumn)
+{
+    InitWithTemplate(e_Direction::Vertical, 3);
+    list->m_Spacing = 0;
+    list->ShowList(7);
+    EXPECT_FLOAT_EQ(contentRect->Size().y, 400.0f) << "3 lines are shorter than the view";
+    ASSERT_NE(list->GetObjByIndex(4), nullptr);
+    auto* r = list->GetObjByIndex(4)->GetComponent<RectTransform>();
+    EXPECT_EQ(r->AnchoredPosition(), (Vector2{100, -100}));
+}
+
+TEST_F(UILoopScrollViewTest, ShrinkingPoolsTheTailAndGrowingKeepsTheHead)
+{
+    InitWithTemplate();
+    list->m_Spacing = 0;
+    list->ShowList(20);
+    SceneObject* head = list->GetObjByIndex(0);
+    list->ShowList(2);
+    EXPECT_EQ(list->GetObjByIndex(0), head);
+    EXPECT_EQ(ActiveCells(), 2);
+    EXPECT_EQ(list->PooledCount(), 3);
+    filled.clear();
+    list->ShowList(20);
+    EXPECT_EQ(list->GetObjByIndex(0), head) << "kept cells keep their objects";
+    EXPECT_EQ(filled.size(), 5u) << "kept and new visible items are all filled again";
+    EXPECT_EQ(content->ChildCount(), 5);
+}
+
+TEST_F(UILoopScrollViewTest, ShowListBeforeTheTemplateArrivesRunsOnceWithTheLastCount)
+{
+    std::function<void(SceneObject*)> deliver;
+    int loads = 0;
+    UILoopScrollView::SetTemplateLoader(
+        [&](int32_t, std::function<void(SceneObject*)> done)
+        {
+            ++loads;
+            deliver = std::move(done);
+        });
+    list->CellPrefabName = 42;
+    list->Init([this](SceneObject* cell, int index) { filled.emplace_back(cell, index); });
+    list->Init([this](SceneObject* cell, int index) { filled.emplace_back(cell, index); });
+    list->ShowList(3);
+    list->ShowList(2);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(list->IsSetUp());
+    deliver(MakeTemplate(nullptr, {100, 100}));
+    EXPECT_TRUE(list->IsSetUp());
+    EXPECT_EQ(list->MaxCount(), 2);
+    EXPECT_EQ(filled.size(), 2u);
+}
+
+TEST_F(UILoopScrollViewTest, HorizontalRefillJumpsBackAndVerticalKeepsItsOffset)
+{
+    InitWithTemplate(e_Direction::Horizontal);
+    contentRect->SetAnchoredPosition({-150, 0});
+    list->ShowList(10);
+    EXPECT_FLOAT_EQ(contentRect->AnchoredPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(contentRect->Size().x, 1000.0f);
+    contentRect->SetAnchoredPosition({-150, 0});
+    list->ShowList(10);
+    EXPECT_FLOAT_EQ(contentRect->AnchoredPosition().x, -150.0f) << "same count: no jump";
+
+    list->ResetComp();
+    list->m_Direction = e_Direction::Vertical;
+    list->Init([](SceneObject*, int) {});
+    list->ShowList(10);
+    contentRect->SetAnchoredPosition({0, 120});
+    list->ShowList(12);
+    EXPECT_FLOAT_EQ(contentRect->AnchoredPosition().y, 120.0f);
+}
+
+TEST_F(UILoopScrollViewTest, MoveToIndexJumpsOrGlidesByDirectionIndexAndDuration)
+{
+    InitWithTemplate();
+    list->ShowList(20);
+    list->MoveToIndex(5, AnimType::Top, 0.0f, Platform::Ease::OutQuad, 0.0f);
+    EXPECT_FLOAT_EQ(contentRect->AnchoredPosition().y, 500.0f) << "a jump, no tween";
+    EXPECT_TRUE(list->TouchReception());
+    list->MoveToIndex(19, AnimType::Top, 0.0f, Platform::Ease::OutQuad, 0.0f);
+    EXPECT_FLOAT_EQ(contentRect->AnchoredPosition().y, 1600.0f) << "clamped to content - view";
+    list->MoveToIndex(0, AnimType::Top, 0.0f, Platform::Ease::OutQuad, 0.0f);
+    EXPECT_FLOAT_EQ(contentRect->AnchoredPosition().y, 1600.0f) << "index 0 tweens even with duration 0";
+    EXPECT_FALSE(list->TouchReception());
+    engine->RunFrames(1);
+    EXPECT_FLOAT_EQ(contentRect->AnchoredPosition().y, 0.0f);
+    EXPECT_TRUE(list->TouchReception());
+    list->MoveToIndex(10, AnimType::Middle, 0.0f, Platform::Ease::OutQuad, 0.0f);
+    EXPECT_FLOAT_EQ(contentRect->AnchoredPosition().y, 1000.0f - 200.0f + 50.0f);
+}
+
+TEST_F(UILoopScrollViewTest, HorizontalMoveAlwaysGlides)
+{
+    InitWithTemplate(e_Direction::Horizontal);
+    list->ShowList(20);
+    list->MoveToIndex(3, AnimType::Top, 0.0f, Platform::Ease::OutQuad, 0.0f);
+    EXPECT_FLOAT_EQ(contentRect->AnchoredPosition().x, 0.0f);
+    engine->RunFrames(1);
+    EXPECT_FLOAT_EQ(contentRect->AnchoredPosition().x, -300.0f);
+}
+
+TEST_F(UILoopScrollViewTest, IndexPositionsForThePinnedOwnRow)
+{
+    InitWithTemplate();
+    list->ShowList(20); // content 2000, view 400, range 1600
+    struct Case
+    {
+        int index;
+        AnimType align;
+        float expected;
+    };
+    const Case cases[] = {
+        {3, AnimType::Top, 300},      {19, AnimType::Top, 1600},   {3, AnimType::Middle, 150},
+        {1, AnimType::Bottom, 0},     {10, AnimType::Bottom, 700}, {19, AnimType::Bottom, 1600},
+        {18, AnimType::Bottom, 1500},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(list->GetIndexPos(c.index, c.align), c.expected) << c.index;
+    // One more than the range: the answer is range + H.
+    contentRect->SetSizeDelta({0, 1950});
+    EXPECT_FLOAT_EQ(list->GetIndexPos(19, AnimType::Bottom), 1550 + 100);
+    contentRect->SetAnchoredPosition({0, 300});
+    EXPECT_FLOAT_EQ(list->GetCurMovePos(AnimType::Bottom), 400);
+    EXPECT_FLOAT_EQ(list->GetCurMovePos(AnimType::Middle), 150);
+}
+
+TEST_F(UILoopScrollViewTest, ContentOnlySlightlyLongerThanTheViewShowsNoArrows)
+{
+    SceneObject* first = engine->CreateObject("First", view);
+    SceneObject* end = engine->CreateObject("End", view);
+    list->m_PointingFirstArrow = first->Id();
+    list->m_PointingEndArrow = end->Id();
+    InitWithTemplate();
+    list->m_Spacing = 2.25f;
+    list->ShowList(4); // 4 x 102.25 = 409: 9 longer than the view
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_FALSE(end->ActiveSelf());
+    list->ShowList(10);
+    // At the top the position reads 1: the end arrow shows, the first one hides.
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_TRUE(end->ActiveSelf());
+    contentRect->SetAnchoredPosition({0, 300});
+    engine->RunFrames(1);
+    EXPECT_TRUE(first->ActiveSelf());
+    EXPECT_TRUE(end->ActiveSelf());
+}
+
+TEST_F(UILoopScrollViewTest, ResetCompDestroysLentObjectsButKeepsTheTemplate)
+{
+    InitWithTemplate();
+    const Platform::SceneObjectId templ = list->m_CellGameObject;
+    list->ShowList(20);
+    list->ResetComp();
+    engine->RunFrames(1);
+    EXPECT_EQ(content->ChildCount(), 1);
+    EXPECT_NE(engine->Resolve(templ), nullptr);
+    EXPECT_FALSE(list->IsSetUp());
+    EXPECT_EQ(scroll->ListenerCount(), 0);
+}
+} // namespace

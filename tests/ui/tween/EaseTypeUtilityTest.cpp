@@ -1,0 +1,110 @@
+#include "ui/tween/EaseTypeUtility.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Orvik;
+
+namespace
+{
+struct EaseCase
+{
+    const char* name;
+    double (*f)(double);
+    bool inOut;
+    double atOne; // value at t = 1
+};
+
+#define EASE(name, inOut)                                                                                              \
+    {                                                                                                                  \
+#name, &EaseTypeUtility::name, inOut, 1.0                                                                      \
+    }
+const EaseCase Eases[] = {
+    EASE(EaseInSine, false),
+    EASE(EaseOutSine, false),
+    EASE(EaseInOutSine, true),
+    EASE(EaseInQuad, false),
+    EASE(EaseOutQuad, false),
+    EASE(EaseInOutQuad, true),
+    EASE(EaseInCubic, false),
+    EASE(EaseOutCubic, false),
+    EASE(EaseInOutCubic, true),
+    EASE(EaseInQuart, false),
+    EASE(EaseOutQuart, false),
+    EASE(EaseInOutQuart, true),
+    EASE(EaseInQuint, false),
+    EASE(EaseOutQuint, false),
+    EASE(EaseInOutQuint, true),
+    EASE(EaseInExpo, false),
+    {"EaseOutExpo", &EaseTypeUtility::EaseOutExpo, false, 0.99609375},
+    {"EaseInOutExpo", &EaseTypeUtility::EaseInOutExpo, true, 0.998046875},
+    EASE(EaseInCirc, false),
+    EASE(EaseOutCirc, false),
+    EASE(EaseInOutCirc, true),
+    EASE(EaseInBack, false),
+    EASE(EaseOutBack, false),
+    EASE(EaseInOutBack, true),
+    EASE(EaseInElastic, false),
+    EASE(EaseOutElastic, false),
+    EASE(EaseInOutElastic, true),
+    EASE(EaseInBounce, false),
+    EASE(EaseOutBounce, false),
+    EASE(EaseInOutBounce, true),
+};
+#undef EASE
+
+TEST(EaseTypeUtilityTest, EveryEaseStartsAtZeroEndsAtItsEndAndInOutMeetsAtHalf)
+{
+    ASSERT_EQ(std::size(Eases), 30u);
+    for (const EaseCase& c : Eases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(c.f(0.0), 0.0, 1e-12);
+        EXPECT_NEAR(c.f(1.0), c.atOne, 1e-12);
+        if (c.inOut) EXPECT_NEAR(c.f(0.5), 0.5, 1e-12);
+    }
+}
+
+TEST(EaseTypeUtilityTest, ValuesAtChosenPoints)
+{
+    struct Case
+    {
+        const char* name;
+        double (*f)(double);
+        double t;
+        double expected;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {"quad in", &EaseTypeUtility::EaseInQuad, 0.3, 0.09, 1e-12},
+        {"quad in-out late branch", &EaseTypeUtility::EaseInOutQuad, 0.75, 0.875, 1e-12},
+        {"cubic in-out early branch", &EaseTypeUtility::EaseInOutCubic, 0.25, 0.0625, 1e-12},
+        {"expo in", &EaseTypeUtility::EaseInExpo, 0.5, 15.0 / 255.0, 1e-12},
+        {"circ out", &EaseTypeUtility::EaseOutCirc, 0.25, 0.5, 1e-12},
+        {"back in dips", &EaseTypeUtility::EaseInBack, 0.3, 0.09 * (2.70158 * 0.3 - 1.70158), 1e-12},
+        {"back out overshoots", &EaseTypeUtility::EaseOutBack, 0.7, 1.0 + 0.09 * (2.70158 * -0.3 + 1.70158), 1e-12},
+        {"elastic in-out below 0.45", &EaseTypeUtility::EaseInOutElastic, 0.4499999, 0.0513, 5e-4},
+        {"elastic in-out from 0.45", &EaseTypeUtility::EaseInOutElastic, 0.45, 0.0592, 5e-4},
+        {"elastic in-out below 0.55", &EaseTypeUtility::EaseInOutElastic, 0.5499999, 0.9408, 5e-4},
+        {"elastic in-out from 0.55", &EaseTypeUtility::EaseInOutElastic, 0.55, 0.9487, 5e-4},
+        {"sine in-out quarter", &EaseTypeUtility::EaseInOutSine, 0.25, (std::sin(-0.25 * 3.1415926) + 1) * 0.5, 1e-12},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(c.f(c.t), c.expected, c.tolerance);
+    }
+    // The deepest dip and the highest overshoot, about a tenth.
+    EXPECT_LT(EaseTypeUtility::EaseInBack(0.42), -0.099);
+    EXPECT_GT(EaseTypeUtility::EaseOutBack(0.58), 1.099);
+}
+
+TEST(EaseTypeUtilityTest, CircOutsideItsDomainIsNaNButInOutCircIsFinite)
+{
+    EXPECT_TRUE(std::isnan(EaseTypeUtility::EaseInCirc(1.5)));
+    EXPECT_TRUE(std::isnan(EaseTypeUtility::EaseOutCirc(-0.5)));
+    for (double t : {-1.0, -0.1, 0.2, 0.49, 0.5, 0.8, 1.0})
+        EXPECT_FALSE(std::isnan(EaseTypeUtility::EaseInOutCirc(t))) << t;
+}
+} // namespace

@@ -229,10 +229,10 @@ int CommunicationComponent::SendSyncRequest(std::function<void()> success, std::
             FinishSync();
             if (success) success();
         },
-        [this, replay, failed](int code, bool unanswered)
+        [this, replay, failed](int code, bool)
         {
-            SettleReplay(*replay,
-                         unanswered || code == ProtocolCodes::NoAnswer || code == ProtocolCodes::SyncKeepCache);
+            // A head code, a transport failure or an unreadable answer answered none of them.
+            SettleReplay(*replay, code == ProtocolCodes::SyncKeepCache);
             FinishSync();
             if (failed) failed(code);
         },

@@ -149,9 +149,8 @@ int CommunicationComponent::SendOnlineSyncRequest(const std::string& method, Typ
         },
         [this, replay, failed](int code, bool unanswered)
         {
-            // The same rule as the sync batch: nothing processed for sure, nothing removed.
-            SettleReplay(*replay,
-                         unanswered || code == ProtocolCodes::NoAnswer || code == ProtocolCodes::SyncKeepCache);
+            // The same rule as the sync batch: only the entries the server answered go.
+            SettleReplay(*replay, code == ProtocolCodes::SyncKeepCache);
             if (failed) failed(code, unanswered);
         },
         false);

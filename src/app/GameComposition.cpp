@@ -48,6 +48,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -59,9 +60,12 @@ struct GameOptions
 {
     Platform::FrameworkSettings framework;
     Orvik::Match::LevelEntryOptions levelEntry;
+    std::optional<std::string> env;
 };
 
 Orvik::Match::LevelEntryOptions g_LevelEntry;
+// "--env NAME" for this run; none keeps the shipped environment ("dev" under --dev).
+std::optional<std::string> g_EnvOverride;
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
 
@@ -88,7 +92,18 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
     for (size_t i = 0; i < args.size(); ++i)
     {
         const std::string& a = args[i];
-        if (a == "--resource-mode")
+        if (a == "--env")
+        {
+            static const char* const names[] = {"test", "dev", "qa", "pre", "pro"};
+            if (i + 1 >= args.size() ||
+                std::none_of(std::begin(names), std::end(names), [&](const char* n) { return args[i + 1] == n; }))
+            {
+                error = "--env needs test, dev, qa, pre or pro";
+                return false;
+            }
+            options.env = args[++i];
+        }
+        else if (a == "--resource-mode")
         {
             if (i + 1 >= args.size() || !Platform::ParseResourceMode(args[i + 1], options.framework))
             {
@@ -111,9 +126,12 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
     return true;
 }
 
-// The shipped app configuration's "env"; a missing or broken file counts as production.
+// The environment of this run: "--env NAME", else "dev" under --dev, else the shipped
+// app configuration's "env"; a missing or broken file counts as production.
 bool IsProductionEnv(const Platform::Engine& engine)
 {
+    if (g_EnvOverride) return *g_EnvOverride == "pro";
+    if (engine.IsDeveloperMode()) return false;
     std::ifstream in(engine.GetFolders().streamingAssets / Orvik::BuiltinDataComponent::AppConfigPath, std::ios::binary);
     if (!in) return true;
     const nlohmann::json config = nlohmann::json::parse(in, nullptr, false);
@@ -150,7 +168,12 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
         builtin->InitBuildInfo();
     };
     hooks.initAppConfig = [&engine, &builtin] {
-        if (builtin != nullptr) builtin->InitAppConfig(engine.GetFolders().streamingAssets, engine.IsDeveloperMode());
+        if (builtin == nullptr) return;
+        builtin->InitAppConfig(engine.GetFolders().streamingAssets, engine.IsDeveloperMode());
+        if (g_EnvOverride)
+            builtin->OverrideEnv(*g_EnvOverride);
+        else if (engine.IsDeveloperMode())
+            builtin->OverrideEnv(AppConfig::EnvDev);
     };
     hooks.appLogLevel = [&engine, &builtin]() -> std::optional<Platform::LogLevel> {
         if (builtin == nullptr || !builtin->GetAppConfig()) return std::nullopt;
@@ -256,6 +279,7 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     if (!config.developerMode) options.framework.editorResourceMode = false;
     settings = options.framework;
     g_LevelEntry = options.levelEntry;
+    g_EnvOverride = options.env;
     return true;
 }
 

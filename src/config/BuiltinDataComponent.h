@@ -43,6 +43,11 @@ public:
 
     const std::optional<BuildInfo>& GetBuildInfo() const { return m_BuildInfo; }
     const std::optional<AppConfig>& GetAppConfig() const { return m_AppConfig; }
+    // The environment of this run only ("--env NAME" or "--dev"); the shipped file stays as it is.
+    void OverrideEnv(const std::string& env)
+    {
+        if (m_AppConfig) m_AppConfig->env = env;
+    }
 
     // The game-server base URL for the configured environment; empty (one error) when unknown.
     static std::string ServerUrlOf(const BuiltinDataComponent* data);

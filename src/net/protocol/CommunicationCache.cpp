@@ -289,28 +289,25 @@ void CommunicationComponent::MoveAside(const std::filesystem::path& path, const 
         Log::Error("CommunicationCache: {0}; moved to {1}", reason, aside.string());
 }
 
-void CommunicationComponent::LoadOfflineCache()
+std::vector<OfflineCacheProtocol> CommunicationComponent::ParseCacheText(std::string_view text, int64_t now,
+                                                                         CacheFileFault& fault)
 {
-    offlineCacheList.clear();
-    const std::filesystem::path path = CacheFilePath();
-    std::optional<std::string> text = LocalCacheUtility::Load(path.string());
-    if (!text) return;
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    std::vector<OfflineCacheProtocol> entries;
+    fault = CacheFileFault::None;
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_array())
     {
-        MoveAside(path, json.is_discarded() ? "not JSON" : "not an array");
-        return;
+        fault = json.is_discarded() ? CacheFileFault::NotJson : CacheFileFault::NotAnArray;
+        return entries;
     }
-    bool bad = false;
     for (const nlohmann::json& element : json)
     {
         OfflineCacheProtocol entry;
-        entry.localId = m_NextLocalId++;
         auto method = element.is_object() ? element.find(OfflineCacheProtocol::KeyMethodName) : element.end();
         if (!element.is_object() || method == element.end() || !method->is_string() ||
             !ProtocolRegistry::Instance().Find(method->get<std::string>()))
         {
-            bad = true;
+            fault = CacheFileFault::BadEntries;
             continue;
         }
         entry.methodName = method->get<std::string>();
@@ -321,25 +318,48 @@ void CommunicationComponent::LoadOfflineCache()
                 raw->is_string() ? Base64Helper::Decode(raw->get<std::string>()) : std::nullopt;
             if (!bytes || !ProtocolEnvelope::DecodeRequestData(entry.methodName, *bytes))
             {
-                bad = true;
+                fault = CacheFileFault::BadEntries;
                 continue;
             }
             entry.requestRaw = raw->get<std::string>();
         }
         auto time = element.find(OfflineCacheProtocol::KeyRequestTime);
         entry.requestTime = (time != element.end() && time->is_number_integer()) ? time->get<int64_t>() : 0;
-        if (entry.requestTime == 0) entry.requestTime = CommunicationTime::UnixTimeNowMilliseconds();
+        if (entry.requestTime == 0) entry.requestTime = now;
         auto seq = element.find(OfflineCacheProtocol::KeySequence);
         if (seq != element.end() && seq->is_number_integer() && seq->get<int64_t>() >= 0 &&
             seq->get<int64_t>() <= std::numeric_limits<int32_t>::max())
             entry.sequence = static_cast<int32_t>(seq->get<int64_t>());
-        offlineCacheList.push_back(std::move(entry));
+        entries.push_back(std::move(entry));
     }
-    if (bad)
+    return entries;
+}
+
+void CommunicationComponent::LoadOfflineCache()
+{
+    offlineCacheList.clear();
+    const std::filesystem::path path = CacheFilePath();
+    std::optional<std::string> text = LocalCacheUtility::Load(path.string());
+    if (!text) return;
+    CacheFileFault fault = CacheFileFault::None;
+    offlineCacheList = ParseCacheText(*text, CommunicationTime::UnixTimeNowMilliseconds(), fault);
+    for (OfflineCacheProtocol& entry : offlineCacheList)
+        entry.localId = m_NextLocalId++;
+    switch (fault)
     {
+    case CacheFileFault::None:
+        break;
+    case CacheFileFault::NotJson:
+        MoveAside(path, "not JSON");
+        break;
+    case CacheFileFault::NotAnArray:
+        MoveAside(path, "not an array");
+        break;
+    case CacheFileFault::BadEntries:
         // Keep the whole original for inspection, and go on with the entries that replay.
         MoveAside(path, "entries that cannot be replayed");
         SaveOfflineCache();
+        break;
     }
 }
 

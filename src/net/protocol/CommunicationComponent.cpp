@@ -259,7 +259,8 @@ int CommunicationComponent::StartCommunication(std::unique_ptr<CommunicationChan
     std::optional<std::string> encrypted;
     if (bytes)
     {
-        Log::Info("{0}", ProtocolEnvelope::ToLogJson(*bytes, true, false));
+        if (Log::IsEnabled(Platform::LogLevel::Info))
+            Log::Info("{0}", ProtocolEnvelope::ToLogJson(*bytes, true, false));
         encrypted = CommunicationConvertor::EncryptConvert(*bytes);
     }
     const bool allowed = IsAddressAllowed(url, m_Settings.env);
@@ -314,7 +315,8 @@ void CommunicationComponent::OnPostSucceeded(int serialId, const std::string& bo
     }
     else
     {
-        Log::Info("{0}", ProtocolEnvelope::ToLogJson(*plain, false, true));
+        if (Log::IsEnabled(Platform::LogLevel::Info))
+            Log::Info("{0}", ProtocolEnvelope::ToLogJson(*plain, false, true));
         if (channel->isLogin)
             HandleLoginResponse(*channel, *response);
         else

@@ -25,6 +25,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform
@@ -117,6 +118,15 @@ public:
     void SaveOfflineCache();
     void DeleteOfflineCache(const std::set<uint64_t>& localIds);
     bool HasOfflineCacheRequests() const;
+    enum class CacheFileFault : int32_t
+    {
+        None = 0,
+        NotJson = 1,
+        NotAnArray = 2,
+        BadEntries = 3, // skipped: no object, no registered method, or a record that does not decode
+    };
+    // The entries of a cache file's text that can be replayed, in order; an absent time is now.
+    static std::vector<OfflineCacheProtocol> ParseCacheText(std::string_view text, int64_t now, CacheFileFault& fault);
     const std::vector<OfflineCacheProtocol>& OfflineCache() const { return offlineCacheList; }
     bool IsSyncRunning() const { return m_SyncRunning; }
 

@@ -485,11 +485,18 @@ int CommunicationComponent::ServerID() const
 
 bool CommunicationComponent::IsAddressAllowed(const std::string& url, const std::string& env)
 {
+    auto startsWith = [&url](std::string_view prefix)
+    {
+        if (url.size() < prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+        return true;
+    };
+    if (startsWith("https://")) return true;
+    if (!startsWith("http://")) return false;
+    if (env != "pre" && env != "pro") return true;
     std::string lower = url;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (lower.rfind("https://", 0) == 0) return true;
-    if (lower.rfind("http://", 0) != 0) return false;
-    if (env != "pre" && env != "pro") return true;
     std::string_view rest = std::string_view(lower).substr(7);
     const size_t end = rest.find_first_of("/?#");
     std::string_view authority = rest.substr(0, end);

@@ -1,6 +1,7 @@
 // Batches, heads, numbering, answers by position and failure codes, on the manual transport.
 
 #include "net/protocol/ProtocolCodes.h"
+#include "net/protocol/ProtocolLanguage.h"
 #include "net/protocol/ProtocolTestRig.h"
 #include "support/LogCapture.h"
 
@@ -240,4 +241,32 @@ TEST(CommunicationChannelTest, UnknownEnvironmentGivesAnEmptyServerAddress)
     EXPECT_EQ(rig.comm->ServerUrl(), "");
     EXPECT_TRUE(log.Contains("ServerUrl wrong branch: main env: staging"));
     EXPECT_EQ(rig.comm->ServerID(), 0);
+}
+
+TEST(CommunicationChannelTest, HeadLanguageCodes)
+{
+    using L = Platform::Language;
+    struct Case
+    {
+        L language;
+        const char* code;
+    } cases[] = {{L::English, "en"},
+                 {L::German, "de"},
+                 {L::ChineseSimplified, "zh-cn"},
+                 {L::ChineseTraditional, "zh-tw"},
+                 {L::PortugueseBrazil, "pt-br"},
+                 {L::PortuguesePortugal, "pt"},
+                 {L::Indonesian, "in"},
+                 {L::Ukrainian, "tr"},
+                 {L::Belarusian, "ru-mo"},
+                 {L::Macedonian, "mk FYRO"},
+                 {L::SerbianLatin, "sr-SP-Latn"},
+                 {L::Georgian, ""},
+                 {L::Unspecified, ""},
+                 {L::Malayalam, ""}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(ProtocolLanguageCode(c.language), c.code);
+    }
 }

@@ -1,6 +1,7 @@
 #include "app/GameComposition.h"
 
 #include "app/AnalyticsBuildSettings.h"
+#include "app/CommunicationHost.h"
 #include "app/DevPropBar.h"
 #include "app/ProcedureMenu.h"
 #include "config/BuiltinDataComponent.h"
@@ -66,6 +67,7 @@ struct GameOptions
 Orvik::Match::LevelEntryOptions g_LevelEntry;
 // "--env NAME" for this run; none keeps the shipped environment ("dev" under --dev).
 std::optional<std::string> g_EnvOverride;
+Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the framework root object
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
 
@@ -174,6 +176,9 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
             builtin->OverrideEnv(*g_EnvOverride);
         else if (engine.IsDeveloperMode())
             builtin->OverrideEnv(AppConfig::EnvDev);
+        if (g_CommunicationHost != nullptr && builtin->GetBuildInfo() && builtin->GetAppConfig())
+            g_CommunicationHost->Configure(*builtin->GetBuildInfo(), builtin->GetAppConfig()->env.value_or(""),
+                                           builtin->GetAppConfig()->branch.value_or(""));
     };
     hooks.appLogLevel = [&engine, &builtin]() -> std::optional<Platform::LogLevel> {
         if (builtin == nullptr || !builtin->GetAppConfig()) return std::nullopt;
@@ -389,9 +394,11 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // Only the constants model exists in this build; the other twelve follow with their layers.
         models.Register(&Orvik::ConstantsModel::Instance());
     };
-    extensions.addComponents = [](Platform::Engine&, Platform::SceneObject& root, Orvik::CustomComponents& custom) {
+    extensions.addComponents = [](Platform::Engine& engine, Platform::SceneObject& root,
+                                  Orvik::CustomComponents& custom) {
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
+        g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
     };
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
     g_Engine = &engine;
@@ -403,6 +410,7 @@ void Decompose()
     if (g_Engine != nullptr && g_MusicSliderPass >= 0) g_Engine->RemoveGuiPass(g_MusicSliderPass);
     g_MusicSliderPass = -1;
     g_Engine = nullptr;
+    g_CommunicationHost = nullptr;
     Orvik::AppRoot::Uninstall();
 }
 } // namespace Orvik::App

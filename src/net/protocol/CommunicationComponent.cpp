@@ -52,6 +52,14 @@ CommunicationComponent::CommunicationComponent(CommunicationSettings settings, I
 
 CommunicationComponent::~CommunicationComponent() = default;
 
+void CommunicationComponent::SetSettings(CommunicationSettings settings)
+{
+    m_Settings = std::move(settings);
+    protocolURL.clear();
+    registerURL.clear();
+    protocolVersionNum = -1;
+}
+
 void CommunicationComponent::Start()
 {
     ProtocolFacade::Initialize();

@@ -78,6 +78,8 @@ public:
     CommunicationComponent& operator=(const CommunicationComponent&) = delete;
 
     void SetHooks(CommunicationHooks hooks) { m_Hooks = std::move(hooks); }
+    // The build information and environment once start-up has read them; before the first send.
+    void SetSettings(CommunicationSettings settings);
     // Start step: registers every method (once per process).
     void Start();
     // Runs the deferred failures (offline methods nobody answers, refused addresses).

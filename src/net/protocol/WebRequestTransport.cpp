@@ -15,10 +15,13 @@ WebRequestTransport::WebRequestTransport(Platform::WebRequestComponent& web, Pla
 
 WebRequestTransport::~WebRequestTransport()
 {
-    m_Events.Unsubscribe(Platform::WebRequestSuccessEventArgs::EventId, this,
-                         &WebRequestTransport::OnWebRequestSuccess);
-    m_Events.Unsubscribe(Platform::WebRequestFailureEventArgs::EventId, this,
-                         &WebRequestTransport::OnWebRequestFailure);
+    // At shutdown the event pool may already have dropped every handler.
+    using Success = Platform::WebRequestSuccessEventArgs;
+    using Failure = Platform::WebRequestFailureEventArgs;
+    if (m_Events.Check(Success::EventId, this, &WebRequestTransport::OnWebRequestSuccess))
+        m_Events.Unsubscribe(Success::EventId, this, &WebRequestTransport::OnWebRequestSuccess);
+    if (m_Events.Check(Failure::EventId, this, &WebRequestTransport::OnWebRequestFailure))
+        m_Events.Unsubscribe(Failure::EventId, this, &WebRequestTransport::OnWebRequestFailure);
 }
 
 int WebRequestTransport::Post(const std::string& url, std::string body, float timeoutSeconds)

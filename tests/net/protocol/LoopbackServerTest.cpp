@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 
 using namespace Orvik;
 using namespace Orvik::Communication;
@@ -182,4 +183,24 @@ TEST_F(LoopbackServerTest, RegistrationAndPatchCheckAnswer)
     auto check = nlohmann::json::parse(patch);
     EXPECT_EQ(check["rv"], 2);
     EXPECT_EQ(server.RegisterCount(), 1);
+}
+
+TEST_F(LoopbackServerTest, ARuleHandlerCanAnswerInPlaceOfTheScript)
+{
+    std::atomic<int> batches{0};
+    LoopbackScript script;
+    script.answer = [&batches](const ProtocolRequest& request)
+    {
+        ++batches;
+        ProtocolResponse response = Testing::LoopbackGameServer::Answer(request, {});
+        response.BodyList->front().ReturnCode = 20107; // the rules refuse it
+        response.BodyList->front().Data = {};
+        return response;
+    };
+    server.SetScript(script);
+    int code = -1;
+    ProtocolFacade::MailList(MailListRequestBean{}, nullptr, [&](int c) { code = c; });
+    ASSERT_TRUE(rig.RunUntil([&] { return code != -1; }));
+    EXPECT_EQ(code, 20107);
+    EXPECT_EQ(batches.load(), 1);
 }

@@ -112,7 +112,8 @@ LoopbackGameServer::LoopbackGameServer() : m_Server(std::make_unique<httplib::Se
                            res.set_content("not an envelope", "application/octet-stream");
                            return;
                        }
-                       auto bytes = ProtocolEnvelope::EncodeResponse(Answer(*request, script));
+                       auto bytes = ProtocolEnvelope::EncodeResponse(script.answer ? script.answer(*request)
+                                                                                   : Answer(*request, script));
                        auto encrypted = bytes ? CommunicationConvertor::EncryptResponse(*bytes) : std::nullopt;
                        res.set_content(encrypted.value_or(""), "application/octet-stream");
                    });

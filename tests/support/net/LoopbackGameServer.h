@@ -35,6 +35,9 @@ struct LoopbackScript
     int delayMilliseconds = 0; // wait before answering (time-outs)
     // Replaces the answer record of one method: the MessagePack bytes of its response record.
     std::map<std::string, std::string> answerData;
+    // When set, answers every decoded batch in place of the scripted codes and records (the
+    // local server's rules can stand behind it).
+    std::function<Orvik::ProtocolResponse(const Orvik::ProtocolRequest&)> answer;
 };
 
 class LoopbackGameServer

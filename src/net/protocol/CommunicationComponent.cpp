@@ -62,6 +62,7 @@ void CommunicationComponent::SetSettings(CommunicationSettings settings)
 
 void CommunicationComponent::Start()
 {
+    InitMessagePack();
     ProtocolFacade::Initialize();
 }
 

@@ -80,8 +80,12 @@ public:
     void SetHooks(CommunicationHooks hooks) { m_Hooks = std::move(hooks); }
     // The build information and environment once start-up has read them; before the first send.
     void SetSettings(CommunicationSettings settings);
-    // Start step: registers every method (once per process).
+    // Start step: InitMessagePack, then registers every method (once per process).
     void Start();
+    // msgpack-cxx binds each record's writer and reader at compile time (its MSGPACK_DEFINE or
+    // its own msgpack_pack/msgpack_unpack), so there is no resolver chain to install; level,
+    // map and cutscene records need nothing from here. Kept as the one named start-up step.
+    static void InitMessagePack() {}
     // Runs the deferred failures (offline methods nobody answers, refused addresses).
     void Update();
 

@@ -257,8 +257,8 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
 
     HotUpdateEnvironment env;
     env.builtinAppConfigJson = [&builtin]() -> std::string {
-        if (builtin == nullptr || !builtin->GetAppConfig()) return {};
-        const auto& c = *builtin->GetAppConfig();
+        if (builtin == nullptr || !builtin->GetShippedAppConfig()) return {};
+        const auto& c = *builtin->GetShippedAppConfig();
         nlohmann::json j = nlohmann::json::object();
         if (c.branch) j["branch"] = *c.branch;
         if (c.env) j["env"] = *c.env;

@@ -39,6 +39,7 @@ TEST(BuiltinDataTest, ServerUrlFollowsTheEnvironment)
     EXPECT_EQ(BuiltinDataComponent::ServerUrlOf(&data), "https://pro/");
     data.OverrideEnv(AppConfig::EnvDev);
     EXPECT_EQ(BuiltinDataComponent::ServerUrlOf(&data), "http://dev/");
+    EXPECT_EQ(*data.GetShippedAppConfig()->env, "pro"); // what the update check records
     EXPECT_EQ(BuiltinDataComponent::Shared(), &data);
 }
 

@@ -3,7 +3,7 @@
 //
 //   orvik [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--dev]
 //         [--resource-mode editor|package|updatable] [--input FILE] [--level ID|FILE] [--replay FILE]
-//         [--mini-level ID]
+//         [--mini-level ID] [--env test|dev|qa|pre|pro]
 
 #include "app/GameComposition.h"
 #include "frame/procedure/StartupFailure.h"

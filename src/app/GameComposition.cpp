@@ -1,6 +1,7 @@
 #include "app/GameComposition.h"
 
 #include "app/AnalyticsBuildSettings.h"
+#include "app/CommunicationHost.h"
 #include "app/DevPropBar.h"
 #include "app/ProcedureMenu.h"
 #include "config/BuiltinDataComponent.h"
@@ -48,6 +49,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -59,9 +61,13 @@ struct GameOptions
 {
     Platform::FrameworkSettings framework;
     Orvik::Match::LevelEntryOptions levelEntry;
+    std::optional<std::string> env;
 };
 
 Orvik::Match::LevelEntryOptions g_LevelEntry;
+// "--env NAME" for this run; none keeps the shipped environment ("dev" under --dev).
+std::optional<std::string> g_EnvOverride;
+Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the framework root object
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
 
@@ -88,7 +94,18 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
     for (size_t i = 0; i < args.size(); ++i)
     {
         const std::string& a = args[i];
-        if (a == "--resource-mode")
+        if (a == "--env")
+        {
+            static const char* const names[] = {"test", "dev", "qa", "pre", "pro"};
+            if (i + 1 >= args.size() ||
+                std::none_of(std::begin(names), std::end(names), [&](const char* n) { return args[i + 1] == n; }))
+            {
+                error = "--env needs test, dev, qa, pre or pro";
+                return false;
+            }
+            options.env = args[++i];
+        }
+        else if (a == "--resource-mode")
         {
             if (i + 1 >= args.size() || !Platform::ParseResourceMode(args[i + 1], options.framework))
             {
@@ -111,9 +128,12 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
     return true;
 }
 
-// The shipped app configuration's "env"; a missing or broken file counts as production.
+// The environment of this run: "--env NAME", else "dev" under --dev, else the shipped
+// app configuration's "env"; a missing or broken file counts as production.
 bool IsProductionEnv(const Platform::Engine& engine)
 {
+    if (g_EnvOverride) return *g_EnvOverride == "pro";
+    if (engine.IsDeveloperMode()) return false;
     std::ifstream in(engine.GetFolders().streamingAssets / Orvik::BuiltinDataComponent::AppConfigPath, std::ios::binary);
     if (!in) return true;
     const nlohmann::json config = nlohmann::json::parse(in, nullptr, false);
@@ -150,7 +170,15 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
         builtin->InitBuildInfo();
     };
     hooks.initAppConfig = [&engine, &builtin] {
-        if (builtin != nullptr) builtin->InitAppConfig(engine.GetFolders().streamingAssets, engine.IsDeveloperMode());
+        if (builtin == nullptr) return;
+        builtin->InitAppConfig(engine.GetFolders().streamingAssets, engine.IsDeveloperMode());
+        if (g_EnvOverride)
+            builtin->OverrideEnv(*g_EnvOverride);
+        else if (engine.IsDeveloperMode())
+            builtin->OverrideEnv(AppConfig::EnvDev);
+        if (g_CommunicationHost != nullptr && builtin->GetBuildInfo() && builtin->GetAppConfig())
+            g_CommunicationHost->Configure(*builtin->GetBuildInfo(), builtin->GetAppConfig()->env.value_or(""),
+                                           builtin->GetAppConfig()->branch.value_or(""));
     };
     hooks.appLogLevel = [&engine, &builtin]() -> std::optional<Platform::LogLevel> {
         if (builtin == nullptr || !builtin->GetAppConfig()) return std::nullopt;
@@ -229,8 +257,8 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
 
     HotUpdateEnvironment env;
     env.builtinAppConfigJson = [&builtin]() -> std::string {
-        if (builtin == nullptr || !builtin->GetAppConfig()) return {};
-        const auto& c = *builtin->GetAppConfig();
+        if (builtin == nullptr || !builtin->GetShippedAppConfig()) return {};
+        const auto& c = *builtin->GetShippedAppConfig();
         nlohmann::json j = nlohmann::json::object();
         if (c.branch) j["branch"] = *c.branch;
         if (c.env) j["env"] = *c.env;
@@ -256,6 +284,7 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     if (!config.developerMode) options.framework.editorResourceMode = false;
     settings = options.framework;
     g_LevelEntry = options.levelEntry;
+    g_EnvOverride = options.env;
     return true;
 }
 
@@ -366,9 +395,11 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // Only the constants model exists in this build; the other twelve follow with their layers.
         models.Register(&Orvik::ConstantsModel::Instance());
     };
-    extensions.addComponents = [](Platform::Engine&, Platform::SceneObject& root, Orvik::CustomComponents& custom) {
+    extensions.addComponents = [](Platform::Engine& engine, Platform::SceneObject& root,
+                                  Orvik::CustomComponents& custom) {
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
+        g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
     };
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
     g_Engine = &engine;
@@ -380,6 +411,7 @@ void Decompose()
     if (g_Engine != nullptr && g_MusicSliderPass >= 0) g_Engine->RemoveGuiPass(g_MusicSliderPass);
     g_MusicSliderPass = -1;
     g_Engine = nullptr;
+    g_CommunicationHost = nullptr;
     Orvik::AppRoot::Uninstall();
 }
 } // namespace Orvik::App

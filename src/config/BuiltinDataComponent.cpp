@@ -38,6 +38,7 @@ void BuiltinDataComponent::InitBuildInfo()
 void BuiltinDataComponent::InitAppConfig(const std::filesystem::path& streamingAssetsPath, bool isEditor)
 {
     const std::filesystem::path path = (streamingAssetsPath / AppConfigPath).generic_string();
+    m_ShippedAppConfig.reset();
     AppConfig editorDefault;
     editorDefault.branch = "VB";
     editorDefault.env = AppConfig::EnvDev;

@@ -43,6 +43,19 @@ public:
 
     const std::optional<BuildInfo>& GetBuildInfo() const { return m_BuildInfo; }
     const std::optional<AppConfig>& GetAppConfig() const { return m_AppConfig; }
+    // The environment of this run only ("--env NAME" or "--dev"). The configuration as shipped
+    // stays available: the update check records that one, so a run with another environment
+    // does not count as a new installation.
+    void OverrideEnv(const std::string& env)
+    {
+        if (!m_AppConfig) return;
+        if (!m_ShippedAppConfig) m_ShippedAppConfig = m_AppConfig;
+        m_AppConfig->env = env;
+    }
+    const std::optional<AppConfig>& GetShippedAppConfig() const
+    {
+        return m_ShippedAppConfig ? m_ShippedAppConfig : m_AppConfig;
+    }
 
     // The game-server base URL for the configured environment; empty (one error) when unknown.
     static std::string ServerUrlOf(const BuiltinDataComponent* data);
@@ -52,5 +65,6 @@ private:
     std::optional<std::string> m_DefaultDictionaryTextAsset;
     std::optional<BuildInfo> m_BuildInfo;
     std::optional<AppConfig> m_AppConfig;
+    std::optional<AppConfig> m_ShippedAppConfig; // set only when the environment was overridden
 };
 } // namespace Orvik

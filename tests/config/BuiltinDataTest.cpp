@@ -35,7 +35,11 @@ TEST(BuiltinDataTest, ServerUrlFollowsTheEnvironment)
     data.SetBuildInfoText(R"({"ServerOrvEnvDev":"http://dev/","ServerOrvEnvProduct":"https://pro/"})");
     data.InitBuildInfo();
     data.InitAppConfig(std::string(ORVIK_CONTENT_DIR) + "/StreamingAssets");
+    // a player's installation ships "pro"; "--env"/"--dev" pick another for one run
+    EXPECT_EQ(BuiltinDataComponent::ServerUrlOf(&data), "https://pro/");
+    data.OverrideEnv(AppConfig::EnvDev);
     EXPECT_EQ(BuiltinDataComponent::ServerUrlOf(&data), "http://dev/");
+    EXPECT_EQ(*data.GetShippedAppConfig()->env, "pro"); // what the update check records
     EXPECT_EQ(BuiltinDataComponent::Shared(), &data);
 }
 

@@ -52,6 +52,12 @@ TEST(ContentTest, ConfigurationsParse)
     auto app = AppConfig::Parse(Read("StreamingAssets/AppConfig.json"));
     ASSERT_TRUE(app.has_value());
     EXPECT_TRUE(build->ServerUrlForEnv(*app->env).has_value());
+    EXPECT_EQ(*app->env, "pro");
+    // test and dev talk to a loopback server; the others only over https
+    EXPECT_EQ(build->ServerUrlForEnv("test")->rfind("http://127.0.0.1:", 0), 0u);
+    EXPECT_EQ(build->ServerUrlForEnv("dev")->rfind("http://127.0.0.1:", 0), 0u);
+    for (const char* env : {"qa", "pre", "pro"})
+        EXPECT_EQ(build->ServerUrlForEnv(env)->rfind("https://", 0), 0u) << env;
 }
 
 TEST(ContentTest, AppConfigEqualityAndServerEnv)

@@ -1,0 +1,35 @@
+#pragma once
+// Owns the game-server protocol for the app: the communication component and its web-request
+// transport, created when the framework's components exist, ticked every frame, and given the
+// build information and environment once start-up has read them.
+
+#include "net/protocol/CommunicationComponent.h"
+#include "net/protocol/WebRequestTransport.h"
+#include "platform/engine/Component.h"
+
+#include <memory>
+
+namespace Orvik::App
+{
+class CommunicationHost final : public Platform::Component
+{
+public:
+    explicit CommunicationHost(std::filesystem::path persistentDataPath)
+        : m_PersistentDataPath(std::move(persistentDataPath))
+    {
+    }
+    ~CommunicationHost() override;
+    // Build information, environment and version; ignored before the component exists.
+    void Configure(const BuildInfo& buildInfo, const std::string& env, const std::string& branch);
+    CommunicationComponent* Communication() const { return m_Communication.get(); }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    std::filesystem::path m_PersistentDataPath;
+    std::unique_ptr<WebRequestTransport> m_Transport;
+    std::unique_ptr<CommunicationComponent> m_Communication;
+};
+} // namespace Orvik::App

@@ -1,0 +1,113 @@
+#include "net/protocol/ProtocolLanguage.h"
+
+namespace Orvik
+{
+std::string ProtocolLanguageCode(Platform::Language language)
+{
+    using L = Platform::Language;
+    switch (language)
+    {
+    case L::Afrikaans:
+        return "af";
+    case L::Albanian:
+        return "sq";
+    case L::Arabic:
+        return "ar";
+    case L::Basque:
+        return "eu";
+    case L::Belarusian:
+        return "ru-mo";
+    case L::Bulgarian:
+        return "bg";
+    case L::Catalan:
+        return "ca";
+    case L::ChineseSimplified:
+        return "zh-cn";
+    case L::ChineseTraditional:
+        return "zh-tw";
+    case L::Croatian:
+        return "hr";
+    case L::Czech:
+        return "cs";
+    case L::Danish:
+        return "da";
+    case L::Dutch:
+        return "nl";
+    case L::English:
+        return "en";
+    case L::Estonian:
+        return "et";
+    case L::Faroese:
+        return "fo";
+    case L::Finnish:
+        return "fi";
+    case L::French:
+        return "fr";
+    case L::German:
+        return "de";
+    case L::Greek:
+        return "el";
+    case L::Hebrew:
+        return "he";
+    case L::Hungarian:
+        return "hu";
+    case L::Icelandic:
+        return "is";
+    case L::Indonesian:
+        return "in";
+    case L::Italian:
+        return "it";
+    case L::Japanese:
+        return "ja";
+    case L::Korean:
+        return "ko";
+    case L::Latvian:
+        return "lv";
+    case L::Lithuanian:
+        return "lt";
+    case L::Macedonian:
+        return "mk FYRO";
+    case L::Norwegian:
+        return "no";
+    case L::Persian:
+        return "fa";
+    case L::Polish:
+        return "pl";
+    case L::PortugueseBrazil:
+        return "pt-br";
+    case L::PortuguesePortugal:
+        return "pt";
+    case L::Romanian:
+        return "ro";
+    case L::Russian:
+        return "ru";
+    case L::SerboCroatian:
+        return "hr";
+    case L::SerbianCyrillic:
+        return "sr-SP-Cyrl";
+    case L::SerbianLatin:
+        return "sr-SP-Latn";
+    case L::Slovak:
+        return "sk";
+    case L::Slovenian:
+        return "sl";
+    case L::Spanish:
+        return "es";
+    case L::Swedish:
+        return "sv";
+    case L::Thai:
+        return "th";
+    case L::Turkish:
+        return "tr";
+    case L::Ukrainian:
+        return "tr";
+    case L::Vietnamese:
+        return "vi";
+    case L::Unspecified:
+    case L::Georgian:
+    case L::Malayalam:
+        return "";
+    }
+    return "";
+}
+} // namespace Orvik

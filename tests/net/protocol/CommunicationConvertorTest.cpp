@@ -1,0 +1,65 @@
+// The cipher step with both key texts of the build.
+
+#include "net/protocol/CommunicationConvertor.h"
+#include "net/protocol/ProtocolKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using Orvik::CommunicationConvertor;
+
+TEST(CommunicationConvertorTest, BothKeysRoundTripAndDiffer)
+{
+    const std::string envelope("\x92\x97\xcd\x27\x12\x02\xc0\x00\xc0\xa2"
+                               "en\xaaGooglePlay\x90",
+                               22);
+    for (const char* key : {Orvik::ProtocolKeys::AES_ENCRYPT_KEY, Orvik::ProtocolKeys::AES_DECRYPT_KEY})
+    {
+        SCOPED_TRACE(key);
+        auto sealed = CommunicationConvertor::AESEncrypt(envelope, key);
+        ASSERT_TRUE(sealed);
+        EXPECT_EQ(sealed->size(), 32u); // PKCS7 pads 22 bytes to two blocks
+        EXPECT_EQ(CommunicationConvertor::AESDecrypt(*sealed, key), envelope);
+    }
+    EXPECT_NE(std::string(Orvik::ProtocolKeys::AES_ENCRYPT_KEY), Orvik::ProtocolKeys::AES_DECRYPT_KEY);
+    // a request sealed by the client opens only with the request key
+    auto request = CommunicationConvertor::EncryptConvert(envelope);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(CommunicationConvertor::DecryptRequest(*request), envelope);
+    EXPECT_NE(CommunicationConvertor::DecryptConvert(*request), std::optional<std::string>(envelope));
+    auto answer = CommunicationConvertor::EncryptResponse(envelope);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(CommunicationConvertor::DecryptConvert(*answer), envelope);
+}
+
+TEST(CommunicationConvertorTest, EmptyInputIsOneBlockOfPadding)
+{
+    auto sealed = CommunicationConvertor::EncryptConvert("");
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(sealed->size(), 16u);
+    EXPECT_EQ(CommunicationConvertor::DecryptRequest(*sealed), std::string());
+}
+
+TEST(CommunicationConvertorTest, AnyCipherFailureGivesNone)
+{
+    const std::string key = Orvik::ProtocolKeys::AES_DECRYPT_KEY;
+    auto sealed = CommunicationConvertor::AESEncrypt("hello", key).value();
+    struct Case
+    {
+        const char* name;
+        std::string input;
+        std::string key;
+    } cases[] = {
+        {"short key", sealed, key.substr(0, 16)},
+        {"no whole block", sealed.substr(0, 15), key},
+        {"empty", "", key},
+        {"bad padding", std::string(16, '\x01'), key},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(CommunicationConvertor::AESDecrypt(c.input, c.key));
+    }
+    EXPECT_FALSE(CommunicationConvertor::AESEncrypt("hello", "too short"));
+}

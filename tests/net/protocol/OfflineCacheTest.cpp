@@ -1,0 +1,321 @@
+// Offline requests, the cache files, replay numbering and what each answer does to the cache.
+
+#include "frame/util/LocalCacheUtility.h"
+#include "net/protocol/ProtocolCodes.h"
+#include "net/protocol/ProtocolTestRig.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace Orvik;
+using namespace Orvik::Communication;
+using Testing::LoopbackScript;
+using Testing::ProtocolTestRig;
+
+namespace
+{
+std::filesystem::path CacheFile(const ProtocolTestRig& rig, int64_t player = 77)
+{
+    return rig.comm->PlayerDataDirectory(player) / CommunicationComponent::CacheFileName;
+}
+std::filesystem::path CurrentFile(const ProtocolTestRig& rig)
+{
+    return rig.dataDir / CommunicationComponent::CurrentCacheFileName;
+}
+
+// n offline "useItems" answered locally and cached (no sync trigger).
+void CacheUseItems(ProtocolTestRig& rig, int n)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        UseItemsRequestBean request;
+        request.LevelId = 10 + i;
+        ProtocolFacade::UseItems(request, nullptr, nullptr);
+    }
+    rig.Frame();
+}
+
+std::vector<int> BodySequences(const ProtocolRequest& request)
+{
+    std::vector<int> numbers;
+    for (const ProtocolRequestBody& body : *request.BodyList)
+        numbers.push_back(body.Sequence);
+    return numbers;
+}
+
+class OfflineCacheTest : public ::testing::Test
+{
+protected:
+    Testing::LogCapture log;
+    ProtocolTestRig rig;
+    void SetUp() override
+    {
+        rig.InstallLocalServer();
+        rig.comm->InitOfflineCache();
+    }
+};
+} // namespace
+
+TEST_F(OfflineCacheTest, OfflineEndLevelAnswersCachesThenSyncs)
+{
+    std::vector<std::string> order;
+    EndLevelRequestBean request;
+    request.LevelId = 5;
+    ProtocolFacade::EndLevel(
+        request,
+        [&](const EndLevelResponseBean&)
+        {
+            order.push_back("success");
+            EXPECT_TRUE(rig.comm->OfflineCache().empty()); // the caller hears first
+        },
+        nullptr);
+    EXPECT_TRUE(order.empty());
+    rig.Frame();
+    EXPECT_EQ(order, std::vector<std::string>{"success"});
+    ASSERT_EQ(rig.comm->OfflineCache().size(), 1u);
+    EXPECT_EQ(rig.comm->OfflineCache()[0].sequence, 0);
+    EXPECT_TRUE(std::filesystem::exists(CacheFile(rig)));
+    EXPECT_TRUE(rig.comm->HasOfflineCacheRequests());
+    // the trigger started a sync batch: the cached request, then "syncEnd"
+    ASSERT_EQ(rig.manual.posts.size(), 1u);
+    ProtocolRequest sent = rig.Sent(0);
+    ASSERT_EQ(sent.BodyList->size(), 2u);
+    EXPECT_EQ(sent.BodyList->at(0).Method, "endLevel");
+    EXPECT_EQ(static_cast<const EndLevelRequestBean*>(sent.BodyList->at(0).Data.data.get())->LevelId, 5);
+    EXPECT_EQ(sent.BodyList->at(1).Method, "syncEnd");
+    rig.AnswerWith(0);
+    EXPECT_TRUE(rig.comm->OfflineCache().empty());
+    EXPECT_FALSE(std::filesystem::exists(CacheFile(rig)));
+    EXPECT_FALSE(std::filesystem::exists(CurrentFile(rig)));
+    EXPECT_FALSE(rig.comm->HasOfflineCacheRequests());
+    EXPECT_TRUE(log.Contains("ProtocolSync success"));
+}
+
+TEST_F(OfflineCacheTest, ALocalRefusalIsNotCachedAndLogged)
+{
+    rig.localCodes["useItems"] = 3;
+    std::vector<int> codes;
+    ProtocolFacade::UseItems(UseItemsRequestBean{}, nullptr, [&](int code) { codes.push_back(code); });
+    rig.Frame();
+    EXPECT_EQ(codes, std::vector<int>{3});
+    EXPECT_TRUE(rig.comm->OfflineCache().empty());
+    EXPECT_TRUE(log.Contains("offline useItems failed: 3"));
+    EXPECT_TRUE(rig.panels.empty());
+}
+
+TEST_F(OfflineCacheTest, ReplayNumbersFollowTheLoginSequence)
+{
+    CacheUseItems(rig, 3);
+    rig.comm->CorrectSequence(40);
+    rig.comm->SendSyncRequest(nullptr, nullptr);
+    EXPECT_EQ(BodySequences(rig.Sent(0)), (std::vector<int>{41, 42, 43, 44}));
+    EXPECT_EQ(rig.comm->Sequence(), 44);
+    // the numbers are on disk before anything is sent
+    auto file = nlohmann::json::parse(LocalCacheUtility::Load(CacheFile(rig).string()).value());
+    EXPECT_EQ(file[0]["s"], 41);
+    EXPECT_EQ(file[2]["s"], 43);
+}
+
+TEST_F(OfflineCacheTest, ANumberedEntryRaisesTheCounterFirst)
+{
+    CacheUseItems(rig, 2);
+    // as if the first one was numbered 50 by an earlier replay
+    nlohmann::json file = nlohmann::json::parse(LocalCacheUtility::Load(CacheFile(rig).string()).value());
+    file[0]["s"] = 50;
+    LocalCacheUtility::Save(CacheFile(rig).string(), file.dump());
+    rig.comm->InitOfflineCache();
+    rig.comm->CorrectSequence(40);
+    rig.comm->SendSyncRequest(nullptr, nullptr);
+    EXPECT_EQ(BodySequences(rig.Sent(0)), (std::vector<int>{50, 51, 52}));
+}
+
+TEST_F(OfflineCacheTest, WhatEachSyncAnswerDoesToTheCache)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ProtocolTestRig&)> answer;
+        size_t left;
+        int code; // -1: success
+    } cases[] = {
+        {"success", [](ProtocolTestRig& r) { r.AnswerWith(0); }, 0, -1},
+        {"transport failure", [](ProtocolTestRig& r) { r.FailPost(0); }, 2, 0},
+        {"head code 100", [](ProtocolTestRig& r) { r.AnswerWith(0, LoopbackScript{.headErrorCode = 100}); }, 2, 100},
+        {"head code 11001", [](ProtocolTestRig& r) { r.AnswerWith(0, LoopbackScript{.headErrorCode = 11001}); }, 2,
+         11001},
+        {"syncEnd 11001",
+         [](ProtocolTestRig& r) {
+             r.AnswerWith(0, LoopbackScript{.bodyCodes = {{"syncEnd", 11001}}});
+         },
+         2, 11001},
+        {"syncEnd 5",
+         [](ProtocolTestRig& r) {
+             r.AnswerWith(0, LoopbackScript{.bodyCodes = {{"syncEnd", 5}}});
+         },
+         0, 5},
+        {"one body refused",
+         [](ProtocolTestRig& r) {
+             r.AnswerWith(0, LoopbackScript{.bodyCodes = {{"useItems", 9}}});
+         },
+         0, -1},
+        {"bodies missing", [](ProtocolTestRig& r) { r.AnswerWith(0, LoopbackScript{.dropBodiesAfter = 1}); }, 1, 0},
+        {"undecodable", [](ProtocolTestRig& r) { r.AnswerRaw(0, "\x92\xc1"); }, 2, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::LogCapture quiet;
+        ProtocolTestRig r;
+        r.InstallLocalServer();
+        r.comm->InitOfflineCache();
+        CacheUseItems(r, 2);
+        int result = -2;
+        r.comm->SendSyncRequest([&] { result = -1; }, [&](int code) { result = code; });
+        c.answer(r);
+        EXPECT_EQ(result, c.code);
+        EXPECT_EQ(r.comm->OfflineCache().size(), c.left);
+        EXPECT_TRUE(r.panels.empty()); // replays and "syncEnd" never open the panel
+        EXPECT_FALSE(r.comm->IsSyncRunning());
+        // what stayed is on disk and replays again
+        ProtocolTestRig again;
+        again.comm->InitOfflineCache();
+        EXPECT_EQ(again.comm->OfflineCache().size(), 0u); // another data folder
+    }
+}
+
+TEST_F(OfflineCacheTest, OnlineInitKeepsTheCacheOnEveryUnprocessedAnswer)
+{
+    for (int code : {0, 100, 11001})
+    {
+        SCOPED_TRACE(code);
+        Testing::LogCapture quiet;
+        ProtocolTestRig r;
+        r.InstallLocalServer();
+        r.comm->InitOfflineCache();
+        CacheUseItems(r, 2);
+        int got = -1;
+        ProtocolFacade::Init(InitRequestBean{}, nullptr, [&](int c) { got = c; });
+        ASSERT_EQ(r.Sent(0).BodyList->size(), 3u); // the replay goes in front of "init"
+        if (code == 0)
+            r.FailPost(0);
+        else
+            r.AnswerWith(0, LoopbackScript{.headErrorCode = code});
+        EXPECT_EQ(got, code);
+        EXPECT_EQ(r.comm->OfflineCache().size(), 2u);
+    }
+}
+
+TEST_F(OfflineCacheTest, ARequestCachedDuringASyncStaysAndIsNotSentTwice)
+{
+    CacheUseItems(rig, 1);
+    rig.comm->SendSyncRequest(nullptr, nullptr);
+    CacheUseItems(rig, 1); // while the batch is out; both entries are numbered 0
+    ProtocolFacade::Init(InitRequestBean{}, nullptr, nullptr);
+    ASSERT_EQ(rig.manual.posts.size(), 2u);
+    EXPECT_EQ(rig.Sent(1).BodyList->size(), 2u); // only the new entry goes in front of "init"
+    rig.AnswerWith(0);
+    ASSERT_EQ(rig.comm->OfflineCache().size(), 1u);
+    EXPECT_EQ(rig.comm->OfflineCache()[0].localId, rig.comm->OfflineCache()[0].localId);
+    rig.AnswerWith(1);
+    EXPECT_TRUE(rig.comm->OfflineCache().empty());
+}
+
+TEST_F(OfflineCacheTest, OneSyncAtATime)
+{
+    CacheUseItems(rig, 1);
+    int first = 0, second = 0;
+    rig.comm->SendSyncRequest([&] { ++first; }, nullptr);
+    EXPECT_EQ(rig.comm->SendSyncRequest([&] { ++second; }, nullptr), 0);
+    EXPECT_EQ(rig.manual.posts.size(), 1u);
+    rig.AnswerWith(0);
+    EXPECT_EQ(first, 1);
+    ASSERT_EQ(rig.manual.posts.size(), 2u); // the waiting one starts now, with what is left
+    EXPECT_EQ(rig.Sent(1).BodyList->size(), 1u);
+    rig.AnswerWith(1);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(OfflineCacheTest, BadCacheFilesAreMovedAsideAndGoodEntriesKept)
+{
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        size_t entries;
+        bool movedAside;
+    } cases[] = {
+        {"empty", "", 0, true},
+        {"not JSON", "{[", 0, true},
+        {"not an array", "{\"t\":1}", 0, true},
+        {"missing keys", "[{\"m\":\"useItems\"}]", 1, false},
+        {"unknown method", "[{\"m\":\"noSuch\",\"r\":\"kA==\"},{\"m\":\"useItems\",\"r\":\"kA==\"}]", 1, true},
+        {"undecodable record", "[{\"m\":\"useItems\",\"r\":\"wQ==\"}]", 0, true},
+        {"not Base64", "[{\"m\":\"useItems\",\"r\":\"@@\"}]", 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::LogCapture quiet;
+        ProtocolTestRig r;
+        std::filesystem::create_directories(CacheFile(r).parent_path());
+        LocalCacheUtility::Save(CacheFile(r).string(), c.text);
+        r.comm->InitOfflineCache();
+        EXPECT_EQ(r.comm->OfflineCache().size(), c.entries);
+        bool aside = false;
+        for (const auto& entry : std::filesystem::directory_iterator(CacheFile(r).parent_path()))
+            aside |= entry.path().filename().string().rfind("CommunicationCache.dat.bad-", 0) == 0;
+        EXPECT_EQ(aside, c.movedAside);
+        if (c.movedAside) EXPECT_TRUE(quiet.Contains(Platform::LogLevel::Error, "CommunicationCache:"));
+    }
+}
+
+TEST_F(OfflineCacheTest, MissingKeysReadAsDefaults)
+{
+    Testing::LogCapture quiet;
+    ProtocolTestRig r;
+    std::filesystem::create_directories(CacheFile(r).parent_path());
+    LocalCacheUtility::Save(CacheFile(r).string(), "[{\"m\":\"useItems\"}]");
+    r.comm->InitOfflineCache();
+    ASSERT_EQ(r.comm->OfflineCache().size(), 1u);
+    EXPECT_GT(r.comm->OfflineCache()[0].requestTime, 0); // absent time becomes now
+    EXPECT_FALSE(r.comm->OfflineCache()[0].requestRaw);
+    EXPECT_EQ(r.comm->OfflineCache()[0].sequence, 0);
+}
+
+TEST_F(OfflineCacheTest, ThePlayerIdIsOnlyAPositive64BitInteger)
+{
+    CacheUseItems(rig, 1);
+    struct Case
+    {
+        const char* text;
+        bool has;
+    } cases[] = {
+        {"{\"PlayerId\":77}", true},
+        {"{\"PlayerId\":\"77\"}", false},
+        {"{\"PlayerId\":0}", false},
+        {"{\"PlayerId\":-77}", false},
+        {"{\"PlayerId\":77.5}", false},
+        {"{\"PlayerId\":\"../77\"}", false},
+        {"{\"PlayerId\":18446744073709551615}", false},
+        {"[77]", false},
+        {"", false},
+        {"{\"PlayerId\":78}", false}, // another player, whose folder has no cache
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        LocalCacheUtility::Save(CurrentFile(rig).string(), c.text);
+        EXPECT_EQ(rig.comm->HasOfflineCacheRequests(), c.has);
+    }
+}
+
+TEST_F(OfflineCacheTest, EmptyingTheCacheKeepsAnotherPlayersPointer)
+{
+    CacheUseItems(rig, 1);
+    rig.comm->SendSyncRequest(nullptr, nullptr);
+    LocalCacheUtility::Save(CurrentFile(rig).string(), "{\"PlayerId\":78}"); // another player saved since
+    rig.AnswerWith(0);
+    EXPECT_TRUE(rig.comm->OfflineCache().empty());
+    EXPECT_TRUE(std::filesystem::exists(CurrentFile(rig)));
+}

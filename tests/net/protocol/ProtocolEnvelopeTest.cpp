@@ -1,0 +1,152 @@
+// A whole envelope in bytes, and its reading rules.
+
+#include "net/protocol/ProtocolEnvelope.h"
+#include "net/protocol/ProtocolFacade.h"
+
+#include <gtest/gtest.h>
+
+using namespace Orvik;
+using namespace Orvik::Communication;
+
+namespace
+{
+std::string Hex(const std::string& bytes)
+{
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes)
+    {
+        if (!out.empty()) out += ' ';
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+template <class T> TypedRequest Req(T value = {})
+{
+    return TypedRequest{std::make_shared<T>(std::move(value)), typeid(T)};
+}
+} // namespace
+
+class ProtocolEnvelopeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ProtocolFacade::Initialize(); }
+};
+
+TEST_F(ProtocolEnvelopeTest, OneMailListBatchInBytes)
+{
+    ProtocolRequest request;
+    request.Head =
+        ProtocolRequestHead{10002, 2, std::string("sk"), 3, std::nullopt, std::string("en"), std::string("GooglePlay")};
+    request.BodyList = std::vector<ProtocolRequestBody>{{std::string("mailList"), 9, Req<MailListRequestBean>(), 1000}};
+    auto bytes = ProtocolEnvelope::EncodeRequest(request);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(Hex(*bytes), "92 97 cd 27 12 02 a2 73 6b 03 c0 a2 65 6e aa 47 6f 6f 67 6c 65 50 6c 61 79 "
+                           "91 94 a8 6d 61 69 6c 4c 69 73 74 09 90 cd 03 e8");
+    auto back = ProtocolEnvelope::DecodeRequest(*bytes);
+    ASSERT_TRUE(back && back->Head && back->BodyList);
+    EXPECT_EQ(*back->Head, *request.Head);
+    EXPECT_EQ(back->BodyList->at(0).Sequence, 9);
+    EXPECT_EQ(back->BodyList->at(0).Data.type, typeid(MailListRequestBean));
+}
+
+TEST_F(ProtocolEnvelopeTest, LoginBodyCarriesNilAndSyncEndAnEmptyArray)
+{
+    ProtocolRequest request;
+    request.Head = ProtocolRequestHead{};
+    request.BodyList = std::vector<ProtocolRequestBody>{{std::string("login"), 0, {}, 5},
+                                                        {std::string("syncEnd"), 1, Req<SyncEndRequestBean>(), 5}};
+    const std::string hex = Hex(ProtocolEnvelope::EncodeRequest(request).value());
+    EXPECT_NE(hex.find("94 a5 6c 6f 67 69 6e 00 c0 05"), std::string::npos);
+    EXPECT_NE(hex.find("94 a7 73 79 6e 63 45 6e 64 01 90 05"), std::string::npos);
+}
+
+TEST_F(ProtocolEnvelopeTest, ResponseBodiesReadTheRecordOfTheirOwnMethod)
+{
+    ProtocolResponse response;
+    response.Head = ProtocolResponseHead{1700000000000, 0, std::string("u"), 4, 41};
+    InitResponseBean init;
+    init.White = 1;
+    response.BodyList = std::vector<ProtocolResponseBody>{
+        {std::string("init"), 0, TypedResponse{std::make_shared<InitResponseBean>(init), typeid(InitResponseBean)}},
+        {std::string("endLevel"), 0, {}}};
+    auto back = ProtocolEnvelope::DecodeResponse(ProtocolEnvelope::EncodeResponse(response).value());
+    ASSERT_TRUE(back && back->BodyList && back->BodyList->size() == 2);
+    ASSERT_EQ(back->BodyList->at(0).Data.type, typeid(InitResponseBean));
+    EXPECT_EQ(static_cast<const InitResponseBean*>(back->BodyList->at(0).Data.data.get())->White, 1);
+    EXPECT_FALSE(back->BodyList->at(1).Data.data); // nil stays none
+}
+
+TEST_F(ProtocolEnvelopeTest, ShortLongAndNilPartsFollowTheReadingRules)
+{
+    // head of 3 elements, one body of 2 elements (no Data), and an extra envelope element
+    const std::string bytes("\x93\x93\x01\x00\xc0\x91\x92\xa4"
+                            "sign\x00\x07",
+                            14);
+    auto response = ProtocolEnvelope::DecodeResponse(bytes);
+    ASSERT_TRUE(response && response->Head && response->BodyList);
+    EXPECT_EQ(response->Head->TimeStamp, 1);
+    EXPECT_EQ(response->Head->SerialCount, 0);
+    EXPECT_FALSE(response->Head->UniqueKey);
+    EXPECT_FALSE(response->BodyList->at(0).Data.data);
+    // nil body list counts as none
+    auto nilBodies = ProtocolEnvelope::DecodeResponse(std::string("\x92\x90\xc0", 3));
+    ASSERT_TRUE(nilBodies);
+    EXPECT_FALSE(nilBodies->BodyList);
+}
+
+TEST_F(ProtocolEnvelopeTest, UnreadableEnvelopesGiveNoneWithAReason)
+{
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"unregistered method", std::string("\x92\x90\x91\x93\xa3zzz\x00\x90", 10)},
+        {"truncated", std::string("\x92\x95\x01", 3)},
+        {"not an array", std::string("\xa3xyz", 4)},
+        {"wrong field type", std::string("\x92\x91\xa1x\x90", 5)},
+        {"nil body", std::string("\x92\x90\x91\xc0", 4)},
+        {"empty", std::string()},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(ProtocolEnvelope::DecodeResponse(c.bytes, &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST_F(ProtocolEnvelopeTest, WritingRefusesARecordOfAnotherMethod)
+{
+    ProtocolRequest request;
+    request.Head = ProtocolRequestHead{};
+    request.BodyList = std::vector<ProtocolRequestBody>{{std::string("sign"), 1, Req<MailListRequestBean>(), 0}};
+    std::string error;
+    EXPECT_FALSE(ProtocolEnvelope::EncodeRequest(request, &error));
+    EXPECT_NE(error.find("sign"), std::string::npos);
+}
+
+TEST_F(ProtocolEnvelopeTest, TheLogViewMasksTheKeys)
+{
+    ProtocolRequest request;
+    request.Head = ProtocolRequestHead{1,
+                                       2,
+                                       std::string("session-secret"),
+                                       3,
+                                       std::string("unique-secret"),
+                                       std::string("en"),
+                                       std::string("GooglePlay")};
+    request.BodyList.emplace();
+    const std::string json = ProtocolEnvelope::ToLogJson(ProtocolEnvelope::EncodeRequest(request).value(), true, false);
+    EXPECT_EQ(json, "[[1,2,\"***\",3,\"***\",\"en\",\"GooglePlay\"],[]]");
+    ProtocolResponse response;
+    response.Head = ProtocolResponseHead{5, 0, std::string("unique-secret"), 1, 2};
+    const std::string answer =
+        ProtocolEnvelope::ToLogJson(ProtocolEnvelope::EncodeResponse(response).value(), false, true);
+    EXPECT_EQ(answer.find("unique-secret"), std::string::npos);
+    EXPECT_EQ(ProtocolEnvelope::ToLogJson("\xc1", true, false), "<undecodable>");
+}

@@ -1,0 +1,153 @@
+// The send-type decision as a table: what each kind of method does online and offline.
+
+#include "net/protocol/ProtocolCodes.h"
+#include "net/protocol/ProtocolMethodList.h"
+#include "net/protocol/ProtocolTestRig.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Orvik;
+using namespace Orvik::Communication;
+using Testing::ProtocolTestRig;
+
+namespace
+{
+enum class Way
+{
+    Batch,       // posted at once
+    LocalServer, // handed to the local server
+    FailsAtOnce, // nobody answers it offline: code 0 on the next update
+};
+
+struct Case
+{
+    const char* method;
+    bool online;
+    Way way;
+    bool cached; // after a local success
+};
+} // namespace
+
+TEST(SendTypeTest, TableOfDecisions)
+{
+    const Case cases[] = {
+        {"mailList", true, Way::Batch, false},
+        {"leaderboard", true, Way::Batch, false},
+        {"init", true, Way::Batch, false},
+        {"clientRefresh", true, Way::Batch, false},
+        {"clientRefresh", false, Way::Batch, false}, // reconnect methods always end online
+        {"islandLeagueEnd", false, Way::Batch, false},
+        {"endLevel", true, Way::LocalServer, true},
+        {"useItems", true, Way::LocalServer, true},
+        {"sign", true, Way::LocalServer, true}, // not in the table: offline even while online
+        {"unlockHead", true, Way::LocalServer, true},
+        {"leaderboard", false, Way::LocalServer, true},
+        {"init", false, Way::LocalServer, false},
+        {"getEnergyBag", true, Way::FailsAtOnce, false},
+        {"unlockChapter", true, Way::FailsAtOnce, false},
+        {"vbChapterReward", true, Way::FailsAtOnce, false},
+        {"syncEnd", true, Way::FailsAtOnce, false},
+        {"order", false, Way::FailsAtOnce, false},
+        {"mailList", false, Way::FailsAtOnce, false},
+        {"gm", false, Way::FailsAtOnce, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.method) + (c.online ? " online" : " offline"));
+        Testing::LogCapture log;
+        ProtocolTestRig rig;
+        rig.InstallLocalServer();
+        rig.comm->InitOfflineCache();
+        rig.online = c.online;
+        int successes = 0;
+        std::vector<int> codes;
+        const int result = rig.comm->SendRequest(
+            c.method, {}, [&](const TypedResponse&) { ++successes; }, [&](int code, bool) { codes.push_back(code); });
+        const bool posted = !rig.manual.posts.empty();
+        EXPECT_EQ(posted, c.way == Way::Batch);
+        const bool reconnect = rig.comm->SendTypeOf(c.method) == ProtocolSendType::OnlineSyncReconnect;
+        EXPECT_EQ(result, posted && !reconnect ? rig.manual.posts[0].serialId : 0);
+        rig.Frame();
+        switch (c.way)
+        {
+        case Way::Batch:
+            EXPECT_TRUE(rig.offlineMethods.empty());
+            break;
+        case Way::LocalServer:
+            EXPECT_EQ(rig.offlineMethods, std::vector<std::string>{c.method});
+            EXPECT_EQ(successes, 1);
+            break;
+        case Way::FailsAtOnce:
+            EXPECT_TRUE(rig.offlineMethods.empty());
+            EXPECT_EQ(codes, std::vector<int>{ProtocolCodes::NoAnswer});
+            break;
+        }
+        const bool cachedNow =
+            !rig.comm->OfflineCache().empty() && rig.comm->OfflineCache().front().methodName == c.method;
+        EXPECT_EQ(cachedNow, c.cached);
+    }
+}
+
+TEST(SendTypeTest, TheTableHoldsItsCounts)
+{
+    int online = 0, sync = 0, reconnect = 0, offline = 0, absent = 0, handlers = 0, all = 0;
+#define X(op, name, type, handler)                                                                                     \
+    ++all;                                                                                                             \
+    handlers += handler ? 1 : 0;                                                                                       \
+    switch (ProtocolSendType::type)                                                                                    \
+    {                                                                                                                  \
+    case ProtocolSendType::Online:                                                                                     \
+        ++online;                                                                                                      \
+        break;                                                                                                         \
+    case ProtocolSendType::OnlineSync:                                                                                 \
+        ++sync;                                                                                                        \
+        break;                                                                                                         \
+    case ProtocolSendType::OnlineSyncReconnect:                                                                        \
+        ++reconnect;                                                                                                   \
+        break;                                                                                                         \
+    case ProtocolSendType::Offline:                                                                                    \
+        ++offline;                                                                                                     \
+        break;                                                                                                         \
+    default:                                                                                                           \
+        ++absent;                                                                                                      \
+        break;                                                                                                         \
+    }
+    ORVIK_PROTOCOL_METHODS(X)
+#undef X
+    EXPECT_EQ(all, 57);
+    EXPECT_EQ(online, 8);
+    EXPECT_EQ(sync, 1);
+    EXPECT_EQ(reconnect, 12);
+    EXPECT_EQ(offline, 25);
+    EXPECT_EQ(absent, 11);
+    EXPECT_EQ(handlers, 29);
+}
+
+TEST(SendTypeTest, AnOverrideIsUsedOnceAndStillYieldsToOfflineMode)
+{
+    ProtocolTestRig rig;
+    rig.InstallLocalServer();
+    rig.comm->InitOfflineCache();
+    rig.comm->SetNextProtocolSendType(ProtocolSendType::Online);
+    rig.comm->SendRequest("endLevel", {}, nullptr, nullptr);
+    EXPECT_EQ(rig.manual.posts.size(), 1u);
+    rig.comm->SendRequest("endLevel", {}, nullptr, nullptr);
+    EXPECT_EQ(rig.manual.posts.size(), 1u); // back to the table: offline
+    rig.online = false;
+    rig.comm->SetNextProtocolSendType(ProtocolSendType::Online);
+    rig.comm->SendRequest("mailList", {}, nullptr, nullptr);
+    EXPECT_EQ(rig.manual.posts.size(), 1u);
+}
+
+TEST(SendTypeTest, AReconnectThatFailsGivesZero)
+{
+    ProtocolTestRig rig;
+    Orvik::CommunicationHooks hooks;
+    hooks.syncStart = [](std::function<void()>, std::function<void(int)> onFail) { onFail(108); };
+    rig.comm->SetHooks(hooks);
+    std::vector<int> codes;
+    EXPECT_EQ(rig.comm->SendRequest("winStreakBegin", {}, nullptr, [&](int code, bool) { codes.push_back(code); }), 0);
+    EXPECT_EQ(codes, std::vector<int>{0});
+    EXPECT_TRUE(rig.manual.posts.empty());
+}

@@ -163,8 +163,8 @@ public:
     std::shared_ptr<ItemData> RandomProduceItem(int row, int col);
     // A producer whose drops always match again (one colour only, from its presets or a
     // one-colour level) would refill its column forever. Counted per producer since the
-    // board last settled or a move was made: past ProducerRunLimit pieces it drops plain
-    // pieces without its presets, past twice that it drops nothing, so the board settles.
+    // board last settled or a move was made: past ProducerRunLimit pieces it drops as a
+    // plain producer (its presets set aside), past twice that nothing, so the board settles.
     static constexpr int ProducerRunLimit = 99;
     bool IsProducerRunStopped(int index);
     void ResetProducerRuns() { producerRuns.fill(0); }

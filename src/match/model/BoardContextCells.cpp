@@ -141,6 +141,8 @@ std::shared_ptr<ItemData> BoardContext::RandomProduceItem(int row, int col)
                                  "it settles",
                                  index, ProducerRunLimit);
         }
+        // As a plain producer: its queue draw, then the piece (a plain producer is unchanged).
+        RandomColor();
         return makePlain(RandomColor());
     }
 

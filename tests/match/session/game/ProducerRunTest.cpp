@@ -63,7 +63,7 @@ TEST(ProducerRunTest, EndlessRefillStillEndsTheLevel)
         LevelRunOptions options;
         options.bot = true;
         options.botSeed = 3;
-        options.maxFrames = 60 * 60 * 5; // a hang shows as a run stopped by this limit
+        // A hang shows as a run stopped by the frame limit (30 minutes of level time).
         const LevelRunResult result =
             RunLevel(std::make_shared<LevelDetailDefinition>(level->detail), level->LevelId, options);
         EXPECT_NE(result.outcome, LevelOutcome::None) << result.ToJson();

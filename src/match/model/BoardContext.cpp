@@ -166,6 +166,8 @@ void BoardContext::InitData()
     FallingStateFrom.fill(0);
     FallingStateSlot.fill(-1);
     FallingProducerBlockMap.Clear();
+    ResetProducerRuns();
+    producerRunReported[0] = producerRunReported[1] = false;
 
     IsBonusState = false;
     CanBoomExploderByBonus = false;

@@ -162,6 +162,13 @@ public:
     Constant::BoardColorType RandomColor();
     Constant::BoardColorType RandomColorByBonus();
     std::shared_ptr<ItemData> RandomProduceItem(int row, int col);
+    // A producer whose drops always match again (one colour only, from its presets or a
+    // one-colour level) would refill its column forever. Counted per producer since the
+    // board last settled or a move was made: past ProducerRunLimit pieces it drops as a
+    // plain producer (its presets set aside), past twice that nothing, so the board settles.
+    static constexpr int ProducerRunLimit = 99;
+    bool IsProducerRunStopped(int index);
+    void ResetProducerRuns() { producerRuns.fill(0); }
     int Random(int max) { return randomFactory->Next(max); }
     int GetSeed() const { return seed; }
     // Candle holder view: the colour a candle is lit with. Random draws one of the
@@ -524,6 +531,8 @@ private:
     bool IsListedDisabled(int index) const;
     void AddGroup(OrderedDictionary<int, std::vector<int>>& registry, int index, std::vector<int> indexList,
                   const char* name);
+    std::array<int, 99> producerRuns{};
+    bool producerRunReported[2] = {false, false}; // each guard logs once per level
     const LevelDetailDefinition* m_Config = nullptr; // the level's; outlives the board
     BoardEventBus* m_Events = nullptr;
     IBoardHost* m_Host = nullptr;

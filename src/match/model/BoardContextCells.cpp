@@ -131,10 +131,24 @@ std::shared_ptr<ItemData> BoardContext::RandomProduceItem(int row, int col)
     };
     if (IsBonusState) return makePlain(RandomColorByBonus());
 
+    const int index = IndexOf(row, col);
+    if (IsCoordInRange(index) && ++producerRuns[static_cast<size_t>(index)] > ProducerRunLimit)
+    {
+        if (!producerRunReported[0])
+        {
+            producerRunReported[0] = true;
+            Platform::Log::Error("producer {0}: {1} pieces without the board settling; it drops plain pieces until "
+                                 "it settles",
+                                 index, ProducerRunLimit);
+        }
+        // As a plain producer: its queue draw, then the piece (a plain producer is unchanged).
+        RandomColor();
+        return makePlain(RandomColor());
+    }
+
     if (m_Rules->ProductItem) m_Rules->ProductItem(*this, row, col);
     std::shared_ptr<ItemData> plain = makePlain(RandomColor());
 
-    const int index = IndexOf(row, col);
     if (!IsCoordInRange(index)) return plain;
     auto& queue = ProducerFallingItemList[static_cast<size_t>(index)];
     if (!queue.empty() && m_Rules->CanFallingItem && m_Rules->CanFallingItem(*this, index, *queue.front()))
@@ -144,6 +158,19 @@ std::shared_ptr<ItemData> BoardContext::RandomProduceItem(int row, int col)
         return first;
     }
     return plain;
+}
+
+bool BoardContext::IsProducerRunStopped(int index)
+{
+    if (IsBonusState || !IsCoordInRange(index) || producerRuns[static_cast<size_t>(index)] < 2 * ProducerRunLimit)
+        return false;
+    if (!producerRunReported[1])
+    {
+        producerRunReported[1] = true;
+        Platform::Log::Error("producer {0}: {1} pieces without the board settling; it stops until it settles",
+                             index, 2 * ProducerRunLimit);
+    }
+    return true;
 }
 
 BoardColorType BoardContext::TakeCandleColor(int index, BoardColorType color)

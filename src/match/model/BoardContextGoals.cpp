@@ -16,6 +16,7 @@ void BoardContext::CostStep()
     for (auto& counters : StepCountList)
         for (int& counter : counters) counter += 1;
     ProducerCounterMap.Clear();
+    ResetProducerRuns();
     FireStepNotice();
     GuideFinish();
 }

@@ -216,7 +216,8 @@ bool TryFallingFromUpAndProducer(BoardContext& context, int row, int col)
                 clearAbove = context.GetItem(r, col)->IsEmpty();
         if (clearAbove)
         {
-            if (IsProducerBlock(context, Index(row, col))) return false;
+            if (IsProducerBlock(context, Index(row, col)) || context.IsProducerRunStopped(Index(row, col)))
+                return false;
             DoFallingFromProducer(context, row, col);
             return true;
         }

@@ -282,6 +282,7 @@ void MatchingPeriod::OnUpdate(PeriodFsm& fsm, float elapsed, float realElapsed)
     if (isFallingStable && !isFallingStablePreFrame)
     {
         isFallingStablePreFrame = true;
+        context.ResetProducerRuns();
         stableFsm->OnEnter();
     }
     if (changePeriodNextFrame)

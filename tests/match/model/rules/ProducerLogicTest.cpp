@@ -2,7 +2,11 @@
 
 #include "match/model/rules/ProducerLogic.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace Orvik;
 using namespace Orvik::Match;
@@ -146,4 +150,36 @@ TEST(ProducerLogicTest, MissingMoveCounterIsNeverDue)
     def.ProducerIdx = 3; // the level named a preset it does not have
     ProducerLogic::ProductItem(board, 0, 0);
     EXPECT_TRUE(TakeQueue(board).empty());
+}
+
+// A producer whose every drop is one colour would refill its column forever: past its
+// run it drops plain pieces without asking its presets, past twice that nothing, and a
+// move gives it a new run.
+TEST(ProducerLogicTest, EndlessRunFallsBackToPlainPiecesThenStops)
+{
+    Testing::LogCapture log;
+    RuleBoard b(".");
+    BoardContext& board = b.Board();
+    AddProducer(board, {Item(ProducerItemType::BaseBlue, 1)});
+    auto colourOf = [&board]() {
+        std::shared_ptr<ItemData> piece = board.RandomProduceItem(0, 0);
+        return piece->GetComponent<Color>()->Value;
+    };
+    const int run = BoardContext::ProducerRunLimit;
+    for (int i = 0; i < run; ++i) ASSERT_EQ(colourOf(), BoardColorType::Blue) << i;
+    std::set<BoardColorType> plain;
+    for (int i = 0; i < run; ++i)
+    {
+        EXPECT_FALSE(board.IsProducerRunStopped(0)) << i;
+        plain.insert(colourOf());
+    }
+    EXPECT_GT(plain.size(), 1u);
+    EXPECT_TRUE(board.ProducerFallingItemList[0].empty());
+    EXPECT_TRUE(board.IsProducerRunStopped(0));
+    EXPECT_TRUE(board.IsProducerRunStopped(0));
+    EXPECT_EQ(log.Count(Platform::LogLevel::Error), 2);
+
+    board.CostStep();
+    EXPECT_FALSE(board.IsProducerRunStopped(0));
+    EXPECT_EQ(colourOf(), BoardColorType::Blue);
 }

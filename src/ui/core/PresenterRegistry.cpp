@@ -1,0 +1,35 @@
+#include "ui/core/PresenterRegistry.h"
+
+#include "ui/core/StubPanelPresenter.h"
+
+#include <map>
+
+namespace Orvik
+{
+namespace
+{
+std::map<UIName, PresenterRegistry::Factory>& Factories()
+{
+    static std::map<UIName, PresenterRegistry::Factory> factories;
+    return factories;
+}
+} // namespace
+
+void PresenterRegistry::Register(UIName name, Factory factory)
+{
+    Factories()[name] = std::move(factory);
+}
+
+bool PresenterRegistry::Has(UIName name)
+{
+    return Factories().count(name) != 0;
+}
+
+std::unique_ptr<PresenterBase> PresenterRegistry::Create(UIName name)
+{
+    auto found = Factories().find(name);
+    if (found != Factories().end())
+        if (std::unique_ptr<PresenterBase> presenter = found->second()) return presenter;
+    return std::make_unique<StubPanelPresenter>();
+}
+} // namespace Orvik

@@ -1,0 +1,97 @@
+#include "frame/analytics/Analytics.h"
+#include "frame/time/DateTime.h"
+#include "frame/time/WallClock.h"
+#include "ui/UIFixture.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/PrefabBase.h"
+#include "ui/core/UIEvents.h"
+#include "platform/engine/SceneObject.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik
+{
+namespace
+{
+struct Listener
+{
+    void OnClose(Platform::EventSender, const Platform::EventArgsBase&) { ++closes; }
+    int closes = 0;
+};
+
+class ViewHelpTest : public Testing::UIFixture
+{
+};
+
+TEST_F(ViewHelpTest, ADuplicateSubscriptionIsRefusedAndReleaseUnsubscribes)
+{
+    ViewHelp help;
+    Listener listener;
+    help.SubscribeEvent(UGUICloseEventArgs::EventId, &listener, &Listener::OnClose);
+    help.SubscribeEvent(UGUICloseEventArgs::EventId, &listener, &Listener::OnClose);
+    EXPECT_TRUE(Logs().Contains(fmt::format("重复注册事件:事件 id:{0}", UGUICloseEventArgs::EventId)));
+    EXPECT_EQ(Root().Event().Count(UGUICloseEventArgs::EventId), 1);
+    Root().Event().FireNow(nullptr, UGUICloseEventArgs::Create(UIName::TaskPanel));
+    EXPECT_EQ(listener.closes, 1);
+    help.Release();
+    help.Release();
+    EXPECT_EQ(Root().Event().Count(UGUICloseEventArgs::EventId), 0);
+    EXPECT_EQ(help.SubscriptionCount(), 0u);
+}
+
+TEST_F(ViewHelpTest, TimersStartedThroughTheHelperStopOnRelease)
+{
+    ViewHelp help;
+    int runs = 0;
+    help.AddIntervalCall([&] { ++runs; }, 0.1f, 0, true, true);
+    EXPECT_EQ(runs, 1) << "startDo runs it at once";
+    Pump(12);
+    const int before = runs;
+    EXPECT_GT(before, 1);
+    help.Release();
+    Pump(30);
+    EXPECT_EQ(runs, before);
+}
+
+TEST_F(ViewHelpTest, DayCountersUseTheSameDateInEveryLanguage)
+{
+    AnalyticsEnvironment environment;
+    environment.prefs = &Engine().Prefs();
+    Analytics::Configure(std::move(environment), nullptr);
+    WallClock::SetFixed(DateTime::FromParts(2026, 12, 27, 10, 0, 0), 0);
+    EXPECT_EQ(ViewHelp::GetDayRefreshValue("town_main_ad_times", 0), 0);
+    EXPECT_EQ(Analytics::Get("town_main_ad_timesDay"), "2026-12-27");
+    ViewHelp::SetRefreshDayValue("town_main_ad_times", 1);
+    EXPECT_EQ(ViewHelp::GetDayRefreshValue("town_main_ad_times", 0), 1);
+    WallClock::SetFixed(DateTime::FromParts(2026, 12, 28, 0, 1, 0), 0);
+    EXPECT_EQ(ViewHelp::GetDayRefreshValue("town_main_ad_times", 0), 0) << "a new day restarts the count";
+    Analytics::Set("town_main_ad_times", "x1");
+    EXPECT_EQ(ViewHelp::GetDayRefreshValue("town_main_ad_times", 0), 0) << "a damaged count restarts too";
+    WallClock::ResetSource();
+    Analytics::Configure({}, nullptr);
+}
+
+TEST_F(ViewHelpTest, TimeTexts)
+{
+    EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(3599), "59" + Root().Localization().GetString("System.Time.M"));
+    EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(3600), "1" + Root().Localization().GetString("System.Time.H"));
+}
+
+TEST_F(ViewHelpTest, LoadPrefabAttachesTheTemplateClass)
+{
+    ViewHelp help;
+    Platform::SceneObject* made = nullptr;
+    help.LoadPrefab(UguiIPrefabName::GoldBtn, [&](Platform::SceneObject* o) { made = o; });
+    Pump();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Name(), "GoldBtn");
+    auto* prefab = made->GetComponent<PrefabBase>();
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_EQ(prefab->GetUguiIPrefabName(), UguiIPrefabName::GoldBtn);
+    bool called = false;
+    help.LoadPrefab(UguiIPrefabName::None, [&](Platform::SceneObject*) { called = true; });
+    Pump();
+    EXPECT_FALSE(called);
+}
+} // namespace
+} // namespace Orvik

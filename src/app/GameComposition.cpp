@@ -2,6 +2,7 @@
 
 #include "app/AnalyticsBuildSettings.h"
 #include "app/DevPropBar.h"
+#include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "config/BuiltinDataComponent.h"
 #include "config/ErrorCodeDesc.h"
@@ -57,11 +58,13 @@ namespace
 {
 struct GameOptions
 {
+    Orvik::App::PanelPreviewOptions panelPreview;
     Platform::FrameworkSettings framework;
     Orvik::Match::LevelEntryOptions levelEntry;
 };
 
 Orvik::Match::LevelEntryOptions g_LevelEntry;
+Orvik::App::PanelPreviewOptions g_PanelPreview;
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
 
@@ -97,7 +100,8 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
             }
             ++i;
         }
-        else if (Orvik::Match::ParseLevelEntryOption(args, i, options.levelEntry, error))
+        else if (Orvik::Match::ParseLevelEntryOption(args, i, options.levelEntry, error) ||
+                 Orvik::App::ParsePanelOption(args, i, options.panelPreview, error))
         {
             // The parser stepped over the value itself.
             if (!error.empty()) return false;
@@ -256,6 +260,17 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     if (!config.developerMode) options.framework.editorResourceMode = false;
     settings = options.framework;
     g_LevelEntry = options.levelEntry;
+    g_PanelPreview = options.panelPreview;
+    if (g_PanelPreview.Any() && g_LevelEntry.Any())
+    {
+        error = "a panel preview and a level run do not go together";
+        return false;
+    }
+    if (!g_PanelPreview.dataFile.empty() && !g_PanelPreview.Any())
+    {
+        error = "--panel-data goes with --panel or --panels";
+        return false;
+    }
     return true;
 }
 
@@ -289,6 +304,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
             Orvik::Framework::Event().Fire(nullptr, Orvik::ChangeSceneEventArgs::Create(
                                                         Orvik::ChangeSceneEventArgs::ChangeSceneId::MiniGame));
         };
+    else if (g_PanelPreview.Any())
+        Orvik::ProcedureMenu::DeveloperEntry = [] { StartPanelPreview(g_PanelPreview); };
     else if (g_LevelEntry.Any())
         Orvik::ProcedureMenu::DeveloperEntry = [] {
             Orvik::LevelConfigModel::Init();
@@ -365,7 +382,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // Only the constants model exists in this build; the other twelve follow with their layers.
         models.Register(&Orvik::ConstantsModel::Instance());
     };
-    extensions.addComponents = [](Platform::Engine&, Platform::SceneObject& root, Orvik::CustomComponents& custom) {
+    extensions.addComponents = [](Platform::Engine& e, Platform::SceneObject& root, Orvik::CustomComponents& custom) {
+        WireUi(e, root, custom);
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
     };

@@ -7,6 +7,7 @@
 #include "frame/time/WallClock.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Folders.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/LocalizationComponent.h"
@@ -81,6 +82,12 @@ void ViewHelp::ClearTimerIntervalCall()
 void ViewHelp::LoadSprite(const std::string& url, Platform::SpriteRenderer* sourceIma,
                           std::function<void(const std::string&)> callback, bool autoRelease)
 {
+    if (!Platform::AssetPathResolver::IsSafeAssetPath(url))
+    {
+        Platform::Log::Error("load {0} failed, error: {1}", url, "not a safe asset path");
+        if (callback) callback({});
+        return;
+    }
     SpriteCacheManager& cache = SpriteCacheManager::Instance();
     if (cache.Contains(url))
     {

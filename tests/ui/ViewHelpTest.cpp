@@ -4,6 +4,7 @@
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PrefabBase.h"
+#include "ui/core/SafeAssetName.h"
 #include "ui/core/UIEvents.h"
 #include "platform/engine/SceneObject.h"
 
@@ -92,6 +93,48 @@ TEST_F(ViewHelpTest, LoadPrefabAttachesTheTemplateClass)
     help.LoadPrefab(UguiIPrefabName::None, [&](Platform::SceneObject*) { called = true; });
     Pump();
     EXPECT_FALSE(called);
+}
+} // namespace
+} // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+TEST(SafeAssetNameTest, OnlyPlainNamesBecomePaths)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"head_01", true},
+        {"Badge-7", true},
+        {std::string(64, 'a'), true},
+        {"", false},
+        {std::string(65, 'a'), false},
+        {"../x", false},
+        {"a/b", false},
+        {"a.b", false},
+        {"a b", false},
+        {"C:x", false},
+        {"\\x", false},
+        {"名字", false},
+    };
+    for (const auto& [name, safe] : cases)
+        EXPECT_EQ(IsSafeAssetName(name), safe) << name;
+}
+
+TEST_F(ViewHelpTest, AnUnsafeSpritePathIsRefused)
+{
+    ViewHelp help;
+    bool answered = false;
+    help.LoadSprite(
+        "Assets/GameMain/Sprites/Avatar/../../../etc/passwd.png", nullptr,
+        [&](const std::string& path)
+        {
+            answered = true;
+            EXPECT_TRUE(path.empty());
+        },
+        true);
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(help.SpriteUrls().empty());
 }
 } // namespace
 } // namespace Orvik

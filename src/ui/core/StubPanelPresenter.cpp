@@ -12,7 +12,7 @@ namespace Orvik
 std::string StubPanelPresenter::DataText(const std::any& data)
 {
     if (!data.has_value()) return {};
-    if (const auto* json = std::any_cast<nlohmann::json>(&data)) return json->dump(1);
+    if (const auto* json = std::any_cast<nlohmann::json>(&data)) return json->dump();
     if (const auto* text = std::any_cast<std::string>(&data)) return *text;
     if (const auto* number = std::any_cast<int>(&data)) return std::to_string(*number);
     if (const auto* flag = std::any_cast<bool>(&data)) return *flag ? "true" : "false";

@@ -115,7 +115,8 @@ void UGUIComponent::Setup()
 void UGUIComponent::OnDestroy()
 {
     if (Platform::EventComponent* events = Framework::HasEvent())
-        events->Unsubscribe(CheckPanelPopEventArgs::EventId, this, &UGUIComponent::OnCheckPanelPop);
+        if (events->Check(CheckPanelPopEventArgs::EventId, this, &UGUIComponent::OnCheckPanelPop))
+            events->Unsubscribe(CheckPanelPopEventArgs::EventId, this, &UGUIComponent::OnCheckPanelPop);
     *m_Alive = false;
     m_LoadAssetsQueue.clear();
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/core/ViewBase.h"
+#include "ui/layout/UILayoutFormat.h"
 
 namespace Orvik
 {
@@ -24,6 +25,9 @@ UIMask::UIMask(ViewBase& view, ClickAction action) : viewBase(view), m_Action(st
                                          if (m_Action) m_Action(clicked);
                                      });
     auto* image = black->AddComponent<Platform::SpriteRenderer>();
+    image->SetSprite(PlainSprite);
+    // Drawn in creation order within the canvas: a lower order keeps it behind the content.
+    image->SetSortingOrder(-1);
     image->SetColor({0, 0, 0, 0});
     black->AddComponent<Platform::RectTransform>()->Stretch();
     m_Top = top->Id();

@@ -23,6 +23,9 @@ enum class UILayoutKind
 std::optional<UILayoutKind> UILayoutKindFromName(std::string_view name);
 const char* UILayoutKindName(UILayoutKind kind);
 
+// The white sprite that plain colour boxes and masks are tinted from.
+inline constexpr const char* PlainSprite = "Assets/GameMain/UI/UguiSprite/CommonIcons/Common_white.png";
+
 struct UILayoutNode
 {
     std::string name;
@@ -34,7 +37,7 @@ struct UILayoutNode
     std::array<float, 2> position{0.0f, 0.0f}; // anchored position
     std::array<float, 2> size{100.0f, 100.0f}; // size delta
     std::array<float, 4> color{1.0f, 1.0f, 1.0f, 1.0f};
-    std::string sprite;  // asset path; empty draws a plain colour box
+    std::string sprite;  // asset path; empty draws a plain colour box (PlainSprite)
     std::string text;    // literal text
     std::string textKey; // localisation key; wins over text when both are given
     int fontSize = 24;

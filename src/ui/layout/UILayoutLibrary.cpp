@@ -80,7 +80,7 @@ Platform::SceneObject* UILayoutLibrary::BuildNode(Platform::Engine& engine, cons
     case UILayoutKind::Button:
     {
         auto* image = object->AddComponent<Platform::SpriteRenderer>();
-        image->SetSprite(node.sprite);
+        image->SetSprite(node.sprite.empty() ? std::string(PlainSprite) : node.sprite);
         image->SetColor(color);
         if (node.kind == UILayoutKind::Button) object->AddComponent<Platform::Button>();
         break;

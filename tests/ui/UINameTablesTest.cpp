@@ -95,3 +95,19 @@ TEST(UINameTablesTest, AtlasTablesCarryTheFolderAtlasesAndTheirSprites)
 }
 } // namespace
 } // namespace Orvik
+
+#include "ui/core/StaticData.h"
+
+namespace Orvik
+{
+namespace
+{
+TEST(StaticDataTest, PathsUnderTheirFolders)
+{
+    EXPECT_STREQ(StaticData::difficultyTopBg[0], "Assets/GameMain/UI/UguiSprite/CommonFrames/SysFrame3.png");
+    EXPECT_STREQ(StaticData::heartState[1], "Assets/GameMain/Sprites/Item/icon5.png");
+    EXPECT_STREQ(StaticData::OutLineItems[12], "Assets/GameMain/Sprites/EndlessTreasureItem/icon23.png");
+    EXPECT_STREQ(StaticData::Coin[3], "Assets/GameMain/Sprites/Item/coin4.png");
+}
+} // namespace
+} // namespace Orvik

@@ -1,6 +1,8 @@
 #include "ui/core/PresenterBase.h"
 
 #include "frame/core/Framework.h"
+#include "frame/util/AllScreenUtil.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/ViewHelp.h"
@@ -85,6 +87,19 @@ void PresenterBase::SetToTop(int panelMaxLayer)
     BaseView->UIObj->SetAsLastSibling();
     if (auto* canvas = BaseView->UIObj->GetComponent<Platform::Canvas>())
         canvas->SetSortingOrder(panelMaxLayer + static_cast<int>(UILayer));
+}
+
+void PresenterBase::AutoScreen()
+{
+    if (BaseView == nullptr || BaseView->Panel == nullptr || !AllScreenUtil::NeedAllScreen()) return;
+    Platform::RectTransform& rect = *BaseView->Panel;
+    // The top offset becomes minus the inset; the bottom edge and the right offset stay.
+    const float top = -AllScreenUtil::GetNewUIOffset();
+    const Platform::Vector2 size = rect.SizeDelta(), pos = rect.AnchoredPosition(), pivot = rect.Pivot();
+    const float bottom = pos.y - size.y * pivot.y;
+    const float height = top - bottom;
+    rect.SetSizeDelta({size.x, height});
+    rect.SetAnchoredPosition({pos.x, bottom + height * pivot.y});
 }
 
 Platform::SceneObject* PresenterBase::FindChildByName(Platform::SceneObject* root, const std::string& name)

@@ -50,6 +50,8 @@ public:
     // True for the panels that a click on the mask must not close.
     bool SpecialWindow() const;
     void SetToTop(int panelMaxLayer);
+    // On a tall screen, moves the top edge of the view's "_Panel" below the safe-area inset.
+    void AutoScreen();
     // Depth-first, pre-order: the first descendant of root with that name.
     static Platform::SceneObject* FindChildByName(Platform::SceneObject* root, const std::string& name);
 

@@ -1,6 +1,7 @@
 #include "ui/core/PresenterRegistry.h"
 
 #include "ui/core/StubPanelPresenter.h"
+#include "ui/widgets/CommonPopWindowPresenter.h"
 
 #include <map>
 
@@ -11,6 +12,14 @@ namespace
 std::map<UIName, PresenterRegistry::Factory>& Factories()
 {
     static std::map<UIName, PresenterRegistry::Factory> factories;
+    static const bool common = []
+    {
+        // The shared screens of this layer; the layers above register theirs.
+        factories[UIName::CommonPopWindow] = [] { return std::make_unique<CommonPopWindowPresenter>(); };
+        factories[UIName::CommonTips] = [] { return std::make_unique<CommonTipsPresenter>(); };
+        return true;
+    }();
+    (void)common;
     return factories;
 }
 } // namespace

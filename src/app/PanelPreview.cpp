@@ -10,6 +10,7 @@
 #include "ui/core/UINameTables.h"
 #include "ui/layout/UILayoutLibrary.h"
 #include "ui/pop/CheckPanelPopMgr.h"
+#include "ui/widgets/CommonPopWindowPresenter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -106,17 +107,45 @@ void WireUi(Platform::Engine& engine, Platform::SceneObject& root, Orvik::Custom
     SceneChangeHooks::Install(std::move(hooks));
 }
 
+// The open data a built screen expects, made from the JSON: the message box takes "title",
+// "content", "iconUrl" and "count"; the toast "key" (or "tipKey" and "tipValue").
+static std::any OpenData(const PanelPreviewOptions& options, UIName name)
+{
+    nlohmann::json data = PanelData(options, name);
+    auto text = [&data](const char* key, const std::string& fallback)
+    {
+        auto found = data.is_object() ? data.find(key) : data.end();
+        return found != data.end() && found->is_string() ? found->get<std::string>() : fallback;
+    };
+    auto number = [&data](const char* key, int fallback)
+    {
+        auto found = data.is_object() ? data.find(key) : data.end();
+        return found != data.end() && found->is_number_integer() ? found->get<int>() : fallback;
+    };
+    if (name == UIName::CommonPopWindow)
+        return PopWindowInfo(text("title", "CommonPopWindow"), text("content", data.dump()), text("iconUrl", ""),
+                             number("count", 1), {}, {}, {}, false);
+    if (name == UIName::CommonTips)
+    {
+        if (data.is_object() && data.contains("tipKey")) return TipInfo{text("tipKey", ""), number("tipValue", 0)};
+        return text("key", "General.Tip.Connection_Lost");
+    }
+    return data;
+}
+
 void StartPanelPreview(const PanelPreviewOptions& options)
 {
     UGUIComponent* ui = Framework::HasUGUI();
     if (ui == nullptr || !options.Any()) return;
     if (!options.queued)
     {
-        ui->OpenUI(options.panels.front(), UIConfig::UILayer::Panel, {}, PanelData(options, options.panels.front()));
+        const UIName name = options.panels.front();
+        ui->OpenUI(name, name == UIName::CommonTips ? UIConfig::UILayer::Tips : UIConfig::UILayer::Panel, {},
+                   OpenData(options, name), true);
         return;
     }
     for (UIName name : options.panels)
-        ui->OpenQueuePanel(name, UIConfig::UILayer::Panel, {}, PanelData(options, name), false, PanelConfig::TownGroup);
+        ui->OpenQueuePanel(name, UIConfig::UILayer::Panel, {}, OpenData(options, name), false, PanelConfig::TownGroup);
     CheckPanelPopMgr::Instance().PopPanel(PanelConfig::TownGroup);
 }
 } // namespace Orvik::App

@@ -1,4 +1,5 @@
 #include "platform/engine/Button.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/UIFixture.h"
@@ -129,6 +130,45 @@ TEST_F(CommonPopWindowTest, AToastShowsItsLineAndClosesItselfAfterItsTime)
     UI().Close(UIName::CommonTips); // an early close stops its timer
     Pump(100);
     EXPECT_FALSE(Logs().Contains("关闭未打开的界面CommonTips"));
+}
+} // namespace
+} // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+struct Box2
+{
+    float left, bottom, right, top;
+};
+Box2 BoundsOf(const Platform::SceneObject& o)
+{
+    const auto corners = o.GetComponent<Platform::RectTransform>()->WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+bool Inside(const Box2& inner, const Box2& outer)
+{
+    return inner.left >= outer.left - 0.01f && inner.right <= outer.right + 0.01f &&
+           inner.bottom >= outer.bottom - 0.01f && inner.top <= outer.top + 0.01f;
+}
+
+TEST_F(CommonPopWindowTest, HeadlessPlacementOfTheBox)
+{
+    CommonPopWindow* view = Box(Info(2));
+    ASSERT_NE(view, nullptr);
+    const Box2 panel = BoundsOf(*view->UIObj->Find("Panel"));
+    const Box2 main = BoundsOf(*view->MainFrame->Object());
+    const Box2 top = BoundsOf(*view->TopFrame->Object());
+    EXPECT_NEAR((panel.left + panel.right) / 2, view->UIObj->Position().x, 0.5f) << "centred on the screen";
+    EXPECT_TRUE(Inside(BoundsOf(*view->YesBtn->Object()), main));
+    EXPECT_TRUE(Inside(BoundsOf(*view->NoBtn->Object()), main));
+    EXPECT_LT(BoundsOf(*view->YesBtn->Object()).right, BoundsOf(*view->NoBtn->Object()).left) << "Yes left of No";
+    EXPECT_TRUE(Inside(BoundsOf(*view->Title->Object()), top));
+    EXPECT_GT((top.bottom + top.top) / 2, (main.bottom + main.top) / 2) << "the title bar sits above the body";
+    EXPECT_TRUE(Inside(BoundsOf(*view->Close->Object()), Box2{top.left, top.bottom, top.right + 40, top.top + 40}));
+    const Box2 screen = BoundsOf(*view->UIObj->Find("Mask"));
+    EXPECT_TRUE(Inside(panel, screen)) << "the mask covers the box";
 }
 } // namespace
 } // namespace Orvik

@@ -1,4 +1,7 @@
+#include "config/datatable/DataRowRegistry.h"
+#include "config/datatable/rows/DRGiftreward.h"
 #include "frame/time/DateTime.h"
+#include "platform/framework/DataTableComponent.h"
 #include "frame/time/WallClock.h"
 #include "ui/UIFixture.h"
 #include "ui/pop/CheckPanelPopMgr.h"
@@ -112,6 +115,40 @@ TEST_F(PopChecksTest, TheWheelWaitsHalfAnHourAcrossMidnightAndKeysByTheFullDate)
     EXPECT_TRUE(Visit().empty()) << "once a day unless a stage completes";
     At(2027, 12, 31, 9, 0);
     EXPECT_EQ(Visit(), std::vector<UIName>{UIName::TurnPlatePanel}) << "a year later is another day";
+}
+} // namespace
+} // namespace Orvik
+
+#include "frame/analytics/Analytics.h"
+
+namespace Orvik
+{
+namespace
+{
+TEST_F(PopChecksTest, TheGiftPopsAfterTwoLevelsWonTheSameDay)
+{
+    AnalyticsEnvironment environment;
+    environment.prefs = &Engine().Prefs();
+    Analytics::Configure(std::move(environment), nullptr);
+    RegisterDataRowClasses();
+    auto* created = Root().DataTable().CreateDataTable("Orvik.DRGiftreward");
+    ASSERT_NE(created, nullptr);
+    std::string error;
+    ASSERT_TRUE(Root().DataTable().ParseData(created, "Giftreward.txt", "\t1\ta\t\t5\t\t\n\t2\tb\t\t6\t\t\n", error))
+        << error;
+    int top = 10;
+    seams.checkCondition = [](int) { return true; };
+    seams.topLevel = [&top] { return std::optional<int>(top); };
+    CheckPanelPopMgr::SetSeams(seams);
+    EXPECT_TRUE(Visit().empty()) << "no first gift yet";
+    Analytics::Set("Giftreward_1", "1");
+    EXPECT_TRUE(Visit().empty()) << "the day's first visit starts the record";
+    EXPECT_EQ(Analytics::Get("Giftreward_2_Level"), "10");
+    top = 11;
+    EXPECT_TRUE(Visit().empty());
+    top = 12;
+    EXPECT_EQ(Visit(), std::vector<UIName>{UIName::GiftRewardPanel});
+    Analytics::Configure({}, nullptr);
 }
 } // namespace
 } // namespace Orvik

@@ -1,6 +1,9 @@
 #include "ui/pop/CheckPanelPopMgr.h"
 
+#include "config/datatable/rows/DRGiftreward.h"
+#include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
+#include "platform/framework/DataTableComponent.h"
 #include "frame/settings/PlayerSettingComponent.h"
 #include "frame/time/DateTime.h"
 #include "frame/time/WallClock.h"
@@ -90,6 +93,8 @@ void CheckPanelPopMgr::CheckOneGroupIsNeedPop(std::any data)
             g_Seams.checks[i]();
         else if (i == 2)
             CheckPushOffPanel();
+        else if (i == 3)
+            CheckGiftReward();
         else if (i == 5)
             CheckContinuousBoxesPanel();
         else if (i == 13)
@@ -188,6 +193,44 @@ void CheckPanelPopMgr::CheckContinuousBoxesPanel()
             }
         },
         {}, false);
+}
+
+void CheckPanelPopMgr::CheckGiftReward()
+{
+    Platform::DataTableComponent* tables = Framework::HasDataTable();
+    const auto* table = tables != nullptr ? tables->GetDataTable<DRGiftreward>() : nullptr;
+    if (table == nullptr || !g_Seams.checkCondition || !g_Seams.topLevel) return;
+    const std::vector<const DRGiftreward*> rows = table->GetAllDataRows();
+    if (rows.size() < 2 || !g_Seams.checkCondition(rows[0]->Active_condition())) return;
+    if (Analytics::Get(fmt::format("Giftreward_{0}", rows[0]->Id())).empty()) return;
+    if (!g_Seams.checkCondition(rows[1]->Active_condition())) return;
+    const std::optional<int> top = g_Seams.topLevel();
+    if (!top) return;
+    const std::string key = fmt::format("Giftreward_{0}", rows[1]->Id());
+    const DateTime now = WallClock::Now();
+    const std::string today = fmt::format("{:04}/{:02}/{:02}", now.Year(), now.Month(), now.Day());
+    if (Analytics::Get(key + "_Date") != today)
+    {
+        // The first visit of a day only starts the day's record.
+        Analytics::Set(key + "_Date", today);
+        Analytics::Set(key + "_Count", "0");
+        Analytics::Set(key + "_Level", std::to_string(*top));
+        return;
+    }
+    const std::string level = Analytics::Get(key + "_Level");
+    if (Analytics::Get(key + "_Count") == "1" || level.empty()) return;
+    int stored = 0;
+    try
+    {
+        stored = std::stoi(level);
+    }
+    catch (const std::exception&)
+    {
+        Platform::Log::Warning("{0}_Level holds \"{1}\"; the day's record starts again", key, level);
+        Analytics::Set(key + "_Level", std::to_string(*top));
+        return;
+    }
+    if (*top - stored > 1) Queue(UIName::GiftRewardPanel, {}, userData, true);
 }
 
 void CheckPanelPopMgr::CheckTurnPlateUI()

@@ -10,6 +10,7 @@
 #include <any>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Orvik
@@ -24,8 +25,8 @@ struct PopCheckSeams
 {
     static constexpr int CheckCount = 19;
     // The nineteen checks in the order they run; an empty slot queues nothing. The slots of
-    // CheckPushOffPanel (2), CheckContinuousBoxesPanel (5) and CheckTurnPlateUI (13) run
-    // the built-in checks below when left empty.
+    // CheckPushOffPanel (2), CheckGiftReward (3), CheckContinuousBoxesPanel (5) and
+    // CheckTurnPlateUI (13) run the built-in checks below when left empty.
     static const std::array<const char*, CheckCount>& CheckNames();
     std::array<std::function<void()>, CheckCount> checks;
 
@@ -40,6 +41,9 @@ struct PopCheckSeams
     std::function<bool()> turnPlateCanAutoPop;
     std::function<int()> turnPlatePassLevelTimes;
     std::function<void()> turnPlatePrepare;
+    // A condition of the condition table holds; the player's highest level.
+    std::function<bool(int conditionId)> checkCondition;
+    std::function<std::optional<int>()> topLevel;
 };
 
 class CheckPanelPopMgr final : public Singleton<CheckPanelPopMgr>
@@ -58,6 +62,7 @@ public:
     void CheckPushOffPanel();
     void CheckContinuousBoxesPanel();
     void CheckTurnPlateUI();
+    void CheckGiftReward();
 
     std::any userData;
     bool isPause = false;

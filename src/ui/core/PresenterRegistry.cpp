@@ -2,6 +2,7 @@
 
 #include "ui/core/StubPanelPresenter.h"
 #include "ui/widgets/CommonPopWindowPresenter.h"
+#include "ui/widgets/TipPanelUIPresenter.h"
 
 #include <map>
 
@@ -17,6 +18,7 @@ std::map<UIName, PresenterRegistry::Factory>& Factories()
         // The shared screens of this layer; the layers above register theirs.
         factories[UIName::CommonPopWindow] = [] { return std::make_unique<CommonPopWindowPresenter>(); };
         factories[UIName::CommonTips] = [] { return std::make_unique<CommonTipsPresenter>(); };
+        factories[UIName::TipPanelUI] = [] { return std::make_unique<TipPanelUIPresenter>(); };
         return true;
     }();
     (void)common;

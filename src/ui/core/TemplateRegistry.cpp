@@ -2,6 +2,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "ui/core/PrefabBase.h"
+#include "ui/widgets/ItemCommon.h"
 
 namespace Orvik
 {
@@ -11,6 +12,8 @@ TemplateRegistry& TemplateRegistry::Instance()
     {
         TemplateRegistry r;
         RegisterGeneratedBinders(r);
+        // Hand-written classes of this layer that bear a template's own name.
+        r.Register<ItemCommon>("ItemCommon");
         return r;
     }();
     return registry;

@@ -11,7 +11,7 @@
 
 namespace Orvik
 {
-struct SingleArrayItemInfoRef;
+class SingleArrayItemInfoRef;
 namespace GameMain::UGUI
 {
 class TipPanelItemPrefab;

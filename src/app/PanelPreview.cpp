@@ -10,7 +10,9 @@
 #include "ui/core/UINameTables.h"
 #include "ui/layout/UILayoutLibrary.h"
 #include "ui/pop/CheckPanelPopMgr.h"
+#include "frame/asset/AssetUtility.h"
 #include "ui/widgets/CommonPopWindowPresenter.h"
+#include "ui/widgets/CommonRewardPresenter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -125,6 +127,26 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     if (name == UIName::CommonPopWindow)
         return PopWindowInfo(text("title", "CommonPopWindow"), text("content", data.dump()), text("iconUrl", ""),
                              number("count", 1), {}, {}, {}, false);
+    if (name == UIName::CommonReward)
+    {
+        // "rewards": [[item id, count, seconds], ...]; three sample rewards without it.
+        CommonAwardData award;
+        award.SpinePath = AssetUtility::GetPrefabAsset("GIftSpine", "Task");
+        award.SkinName = text("skin", "giftbox_4");
+        nlohmann::json rewards = data.is_object() && data.contains("rewards")
+                                     ? data["rewards"]
+                                     : nlohmann::json::parse("[[1001,50,0],[2001,1,3600],[3004,2,0]]");
+        for (const nlohmann::json& r : rewards)
+        {
+            if (!r.is_array() || r.size() < 2 || !r[0].is_number_integer() || !r[1].is_number_integer()) continue;
+            SingleArrayItemInfoRef item;
+            item.itemId = r[0].get<int>();
+            item.num = r[1].get<int>();
+            item.second = r.size() > 2 && r[2].is_number_integer() ? r[2].get<int>() : 0;
+            award.RewardList.push_back(item);
+        }
+        return award;
+    }
     if (name == UIName::CommonTips)
     {
         if (data.is_object() && data.contains("tipKey")) return TipInfo{text("tipKey", ""), number("tipValue", 0)};

@@ -195,14 +195,26 @@ std::string ViewHelp::GetTimeBySecondToHOrM(int time)
     return time >= 3600 ? GetTimeBySecondToH(time) : GetTimeBySecondToM(time);
 }
 
+namespace
+{
+// The unit text follows the number; a dictionary text that holds the number's place ("{0}h")
+// gets the number there instead.
+std::string WithUnit(int number, const std::string& unit)
+{
+    const size_t at = unit.find("{0}");
+    if (at == std::string::npos) return fmt::format("{0}{1}", number, unit);
+    return unit.substr(0, at) + std::to_string(number) + unit.substr(at + 3);
+}
+} // namespace
+
 std::string ViewHelp::GetTimeBySecondToH(int time)
 {
-    return fmt::format("{0}{1}", time / 3600, Text("System.Time.H"));
+    return WithUnit(time / 3600, Text("System.Time.H"));
 }
 
 std::string ViewHelp::GetTimeBySecondToM(int time)
 {
-    return fmt::format("{0}{1}", time / 60, Text("System.Time.M"));
+    return WithUnit(time / 60, Text("System.Time.M"));
 }
 
 std::string ViewHelp::Today()

@@ -74,6 +74,9 @@ TEST_F(ViewHelpTest, DayCountersUseTheSameDateInEveryLanguage)
 
 TEST_F(ViewHelpTest, TimeTexts)
 {
+    Root().Localization().AddRawString("System.Time.D", "{0}d");
+    EXPECT_EQ(ViewHelp::GetTimeBySecondToH(7200), "2" + Root().Localization().GetString("System.Time.H"))
+        << "a unit without a number's place follows the number";
     EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(3599), "59" + Root().Localization().GetString("System.Time.M"));
     EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(3600), "1" + Root().Localization().GetString("System.Time.H"));
 }
@@ -135,6 +138,20 @@ TEST_F(ViewHelpTest, AnUnsafeSpritePathIsRefused)
         true);
     EXPECT_TRUE(answered);
     EXPECT_TRUE(help.SpriteUrls().empty());
+}
+} // namespace
+} // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+TEST_F(ViewHelpTest, AUnitTextWithTheNumbersPlaceGetsTheNumberThere)
+{
+    Root().Localization().AddRawString("System.Time.H", "{0}h");
+    Root().Localization().AddRawString("System.Time.M", "{0} min");
+    EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(5400), "1h");
+    EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(3599), "59 min");
 }
 } // namespace
 } // namespace Orvik

@@ -2,6 +2,7 @@
 
 #include "ui/core/StubPanelPresenter.h"
 #include "ui/widgets/CommonPopWindowPresenter.h"
+#include "ui/widgets/CommonRewardPresenter.h"
 #include "ui/widgets/ItemCommon.h"
 #include "ui/widgets/TipPanelUIPresenter.h"
 
@@ -20,6 +21,7 @@ std::map<UIName, PresenterRegistry::Factory>& Factories()
         factories[UIName::CommonPopWindow] = [] { return std::make_unique<CommonPopWindowPresenter>(); };
         factories[UIName::CommonTips] = [] { return std::make_unique<CommonTipsPresenter>(); };
         factories[UIName::TipPanelUI] = [] { return std::make_unique<TipPanelUIPresenter>(); };
+        factories[UIName::CommonReward] = [] { return std::make_unique<CommonRewardPresenter>(); };
         factories[UIName::SceneLoadingMask] = [] { return std::make_unique<SceneLoadingMaskPresenter>(); };
         return true;
     }();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "ui/core/PrefabBase.h"
+#include "ui/widgets/CommonBoxReward.h"
 #include "ui/widgets/ItemCommon.h"
 
 namespace Orvik
@@ -14,6 +15,7 @@ TemplateRegistry& TemplateRegistry::Instance()
         RegisterGeneratedBinders(r);
         // Hand-written classes of this layer that bear a template's own name.
         r.Register<ItemCommon>("ItemCommon");
+        r.Register<CommonBoxReward>("CommonBoxReward");
         return r;
     }();
     return registry;

@@ -82,7 +82,16 @@ Platform::SceneObject* UILayoutLibrary::BuildNode(Platform::Engine& engine, cons
         auto* image = object->AddComponent<Platform::SpriteRenderer>();
         image->SetSprite(node.sprite.empty() ? std::string(PlainSprite) : node.sprite);
         image->SetColor(color);
-        if (node.kind == UILayoutKind::Button) object->AddComponent<Platform::Button>();
+        if (node.kind == UILayoutKind::Button)
+        {
+            auto* button = object->AddComponent<Platform::Button>();
+            // A tint would repaint the layout's own colour (an invisible hit area stays invisible).
+            if (color.r != 1.0f || color.g != 1.0f || color.b != 1.0f || color.a != 1.0f)
+            {
+                button->SetTransition(Platform::ButtonTransition::None);
+                image->SetColor(color); // the button painted its tint when it was added
+            }
+        }
         break;
     }
     case UILayoutKind::Text:

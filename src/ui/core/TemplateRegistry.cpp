@@ -3,6 +3,7 @@
 #include "platform/engine/SceneObject.h"
 #include "ui/core/PrefabBase.h"
 #include "ui/widgets/CommonBoxReward.h"
+#include "ui/widgets/CommonMainGetAnim.h"
 #include "ui/widgets/ItemCommon.h"
 
 namespace Orvik
@@ -16,6 +17,8 @@ TemplateRegistry& TemplateRegistry::Instance()
         // Hand-written classes of this layer that bear a template's own name.
         r.Register<ItemCommon>("ItemCommon");
         r.Register<CommonBoxReward>("CommonBoxReward");
+        r.Register<CommonMainGetAnim>("CommonMainGetAnim");
+        r.Register<CommonItem>("CommonItem");
         return r;
     }();
     return registry;

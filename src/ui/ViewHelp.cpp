@@ -12,7 +12,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "platform/framework/ResourceComponent.h"
+#include "frame/asset/AssetUtility.h"
 #include "ui/core/PrefabBase.h"
+#include "ui/core/UIDepth.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/core/UINameTables.h"
 #include "ui/layout/UILayoutLibrary.h"
@@ -188,6 +190,37 @@ void ViewHelp::LoadPrefab(UguiIPrefabName prefabName, std::function<void(Platfor
     callbacks.failure = [](const std::string& assetName, Platform::LoadResourceStatus, const std::string& message,
                            Platform::UserData) { Platform::Log::Error("load {0} error {1}", assetName, message); };
     resource->LoadAsset(*path, 0, Platform::AssetKind::Object, std::move(callbacks));
+}
+
+void ViewHelp::CreateUIEffect(Platform::SceneObject* wrapper, const std::string& name,
+                              std::function<void(Platform::SceneObject*)> callBack, int baseOrder, int size)
+{
+    Platform::ResourceComponent* resource = Framework::HasResource();
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (resource == nullptr || engine == nullptr || wrapper == nullptr) return;
+    const Platform::SceneObjectId parent = wrapper->Id();
+    std::weak_ptr<bool> alive = m_Alive;
+    Platform::LoadAssetCallbacks callbacks;
+    callbacks.success = [alive, engine, parent, callBack, baseOrder, size, name](const std::string&, Platform::Asset*,
+                                                                                 float, Platform::UserData)
+    {
+        Platform::SceneObject* holder = engine->Resolve(parent);
+        if (alive.expired() || holder == nullptr || holder->IsDestroyRequested()) return;
+        Platform::SceneObject* effect = engine->CreateObject(name, holder);
+        effect->AddComponent<Platform::ParticleSystem>();
+        const float s = static_cast<float>(size);
+        effect->SetLocalScale({s, s, s});
+        effect->SetLocalPosition({0, 0, 0});
+        effect->SetLocalRotation(Platform::Quaternion::Identity());
+        effect->SetLayerRecursively(std::max(0, Platform::Layers::NameToLayer("Window")));
+        auto* depth = effect->GetOrAddComponent<UIDepth>();
+        depth->isUI = false;
+        depth->order = baseOrder;
+        if (callBack) callBack(effect);
+    };
+    callbacks.failure = [](const std::string& assetName, Platform::LoadResourceStatus, const std::string& message,
+                           Platform::UserData) { Platform::Log::Error("load {0} error {1}", assetName, message); };
+    resource->LoadAsset(AssetUtility::GetParticleAsset(name), 0, Platform::AssetKind::Object, std::move(callbacks));
 }
 
 std::string ViewHelp::GetTimeBySecondToHOrM(int time)

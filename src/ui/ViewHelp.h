@@ -98,6 +98,11 @@ public:
     // [templates] Builds the template and attaches its class; none for a name without a path.
     void LoadPrefab(UguiIPrefabName prefabName, std::function<void(Platform::SceneObject*)> action);
 
+    // [effects] Loads "Assets/GameMain/Particle/<name>.prefab" and makes it under wrapper, on the
+    // layer "Window", sorted at baseOrder above its panel. Not recorded: Release leaves it.
+    void CreateUIEffect(Platform::SceneObject* wrapper, const std::string& name,
+                        std::function<void(Platform::SceneObject*)> callBack, int baseOrder, int size);
+
     // [time texts]
     static std::string GetTimeBySecondToHOrM(int time);
     static std::string GetTimeBySecondToH(int time);

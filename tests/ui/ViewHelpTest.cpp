@@ -5,6 +5,7 @@
 #include "ui/ViewHelp.h"
 #include "ui/core/PrefabBase.h"
 #include "ui/core/SafeAssetName.h"
+#include "ui/core/UIDepth.h"
 #include "ui/core/UIEvents.h"
 #include "platform/engine/SceneObject.h"
 
@@ -152,6 +153,28 @@ TEST_F(ViewHelpTest, AUnitTextWithTheNumbersPlaceGetsTheNumberThere)
     Root().Localization().AddRawString("System.Time.M", "{0} min");
     EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(5400), "1h");
     EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(3599), "59 min");
+}
+} // namespace
+} // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+TEST_F(ViewHelpTest, AUIEffectSortsAboveItsPanelOnTheWindowLayer)
+{
+    ViewHelp help;
+    Platform::SceneObject* wrapper = Engine().CreateObject("Wrapper");
+    Platform::SceneObject* made = nullptr;
+    help.CreateUIEffect(
+        wrapper, "Effect_shouji_common", [&](Platform::SceneObject* o) { made = o; }, 320, 2);
+    Pump();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Parent(), wrapper);
+    EXPECT_EQ(made->Layer(), Platform::Layers::NameToLayer("Window"));
+    EXPECT_EQ(made->GetComponent<UIDepth>()->order, 320);
+    EXPECT_FALSE(made->GetComponent<UIDepth>()->isUI);
+    EXPECT_EQ(made->LocalScale().x, 2.0f);
 }
 } // namespace
 } // namespace Orvik

@@ -152,3 +152,36 @@ TEST_F(PopChecksTest, TheGiftPopsAfterTwoLevelsWonTheSameDay)
 }
 } // namespace
 } // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+TEST_F(PopChecksTest, TheShopAdvertOffersItsDailyCount)
+{
+    AnalyticsEnvironment environment;
+    environment.prefs = &Engine().Prefs();
+    Analytics::Configure(std::move(environment), nullptr);
+    int count = 2;
+    seams.advertRow2Count = [&count] { return std::optional<int>(count); };
+    seams.advertRow2Show = [] { return true; };
+    CheckPanelPopMgr::SetSeams(seams);
+    auto queued = [this]
+    {
+        const auto* list = UI().QueueOf(PanelConfig::ShopGroup);
+        return list != nullptr && !list->empty();
+    };
+    CheckPanelPopMgr::Instance().CheckTwoGroupIsNeedPop({});
+    EXPECT_TRUE(queued()) << "the first check of a day";
+    EXPECT_EQ(Analytics::Get("AdvertisingTime2"), "2026-12-27");
+    UI().ClearQueuePanel();
+    Analytics::Set("Advertising2", "2");
+    CheckPanelPopMgr::Instance().CheckTwoGroupIsNeedPop({});
+    EXPECT_FALSE(queued()) << "the day's count is used up";
+    count = -1;
+    CheckPanelPopMgr::Instance().CheckTwoGroupIsNeedPop({});
+    EXPECT_TRUE(queued()) << "no daily limit";
+    Analytics::Configure({}, nullptr);
+}
+} // namespace
+} // namespace Orvik

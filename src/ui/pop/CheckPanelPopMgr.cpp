@@ -9,6 +9,7 @@
 #include "frame/time/WallClock.h"
 #include "platform/core/Log.h"
 #include "platform/framework/EventComponent.h"
+#include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/core/UIEvents.h"
 
@@ -231,6 +232,56 @@ void CheckPanelPopMgr::CheckGiftReward()
         return;
     }
     if (*top - stored > 1) Queue(UIName::GiftRewardPanel, {}, userData, true);
+}
+
+void CheckPanelPopMgr::CheckTwoGroupIsNeedPop(std::any data)
+{
+    userData.reset();
+    if (g_Seams.isGuide && g_Seams.isGuide()) return;
+    userData = std::move(data);
+    CheckAdvertising();
+}
+
+void CheckPanelPopMgr::CheckAdvertising()
+{
+    const std::optional<int> count = g_Seams.advertRow2Count ? g_Seams.advertRow2Count() : std::nullopt;
+    if (!count || !g_Seams.advertRow2Show || !g_Seams.advertRow2Show()) return;
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (ui == nullptr) return;
+    auto queue = [ui, this]
+    { ui->OpenQueuePanel(UIName::AdvertisingPanel, UIConfig::UILayer::Panel, {}, this, true, PanelConfig::ShopGroup); };
+    if (*count == -1)
+    {
+        queue();
+        return;
+    }
+    // The day is stored in the same form in every language.
+    const std::string today = ViewHelp::Today();
+    if (Analytics::Get("AdvertisingTime2") != today)
+    {
+        Analytics::Set("AdvertisingTime2", today);
+        if (*count < 1) return;
+        queue();
+        Analytics::Set("Advertising2", "0");
+        return;
+    }
+    int shown = 0;
+    try
+    {
+        shown = std::stoi(Analytics::Get("Advertising2"));
+    }
+    catch (const std::exception&)
+    {
+        shown = 0;
+    }
+    if (shown < *count) queue();
+}
+
+void CheckPanelPopMgr::CheckTaskPanel()
+{
+    if (!g_Seams.backFromLevelOrDrama || !g_Seams.backFromLevelOrDrama()) return;
+    if (!g_Seams.checkCondition || !g_Seams.checkCondition(22)) return;
+    Queue(UIName::TaskPanel, {}, this, false);
 }
 
 void CheckPanelPopMgr::CheckTurnPlateUI()

@@ -44,6 +44,12 @@ struct PopCheckSeams
     // A condition of the condition table holds; the player's highest level.
     std::function<bool(int conditionId)> checkCondition;
     std::function<std::optional<int>()> topLevel;
+    // The shop group's advert offer: the daily count of rewarded-video row 2 of this platform
+    // (none without the row; -1 no limit) and whether the row may show.
+    std::function<std::optional<int>()> advertRow2Count;
+    std::function<bool()> advertRow2Show;
+    // Back from a level or a cutscene since the last town visit.
+    std::function<bool()> backFromLevelOrDrama;
 };
 
 class CheckPanelPopMgr final : public Singleton<CheckPanelPopMgr>
@@ -63,6 +69,10 @@ public:
     void CheckContinuousBoxesPanel();
     void CheckTurnPlateUI();
     void CheckGiftReward();
+    // The shop group's check (nothing calls it yet) and the task panel's.
+    void CheckTwoGroupIsNeedPop(std::any data);
+    void CheckAdvertising();
+    void CheckTaskPanel();
 
     std::any userData;
     bool isPause = false;

@@ -3,6 +3,7 @@
 #include "app/AnalyticsBuildSettings.h"
 #include "app/CommunicationHost.h"
 #include "app/DevPropBar.h"
+#include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "config/BuiltinDataComponent.h"
 #include "config/ErrorCodeDesc.h"
@@ -59,6 +60,7 @@ namespace
 {
 struct GameOptions
 {
+    Orvik::App::PanelPreviewOptions panelPreview;
     Platform::FrameworkSettings framework;
     Orvik::Match::LevelEntryOptions levelEntry;
     std::optional<std::string> env;
@@ -68,6 +70,7 @@ Orvik::Match::LevelEntryOptions g_LevelEntry;
 // "--env NAME" for this run; none keeps the shipped environment ("dev" under --dev).
 std::optional<std::string> g_EnvOverride;
 Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the framework root object
+Orvik::App::PanelPreviewOptions g_PanelPreview;
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
 
@@ -114,7 +117,8 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
             }
             ++i;
         }
-        else if (Orvik::Match::ParseLevelEntryOption(args, i, options.levelEntry, error))
+        else if (Orvik::Match::ParseLevelEntryOption(args, i, options.levelEntry, error) ||
+                 Orvik::App::ParsePanelOption(args, i, options.panelPreview, error))
         {
             // The parser stepped over the value itself.
             if (!error.empty()) return false;
@@ -285,6 +289,17 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     settings = options.framework;
     g_LevelEntry = options.levelEntry;
     g_EnvOverride = options.env;
+    g_PanelPreview = options.panelPreview;
+    if (g_PanelPreview.Any() && g_LevelEntry.Any())
+    {
+        error = "a panel preview and a level run do not go together";
+        return false;
+    }
+    if (!g_PanelPreview.dataFile.empty() && !g_PanelPreview.Any())
+    {
+        error = "--panel-data goes with --panel or --panels";
+        return false;
+    }
     return true;
 }
 
@@ -317,6 +332,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
             Orvik::Framework::Event().Fire(nullptr, Orvik::ChangeSceneEventArgs::Create(
                                                         Orvik::ChangeSceneEventArgs::ChangeSceneId::MiniGame));
         };
+    else if (g_PanelPreview.Any())
+        Orvik::ProcedureMenu::DeveloperEntry = [] { StartPanelPreview(g_PanelPreview); };
     else if (g_LevelEntry.Any())
         Orvik::ProcedureMenu::DeveloperEntry = [] {
             Orvik::LevelConfigModel::Init();
@@ -397,6 +414,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     };
     extensions.addComponents = [](Platform::Engine& engine, Platform::SceneObject& root,
                                   Orvik::CustomComponents& custom) {
+        WireUi(engine, root, custom);
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);

@@ -1,0 +1,173 @@
+#include "app/PanelPreview.h"
+
+#include "frame/core/Framework.h"
+#include "frame/procedure/ChangeSceneProcedure.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "player/UserInfoModel.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/core/UINameTables.h"
+#include "ui/layout/UILayoutLibrary.h"
+#include "ui/pop/CheckPanelPopMgr.h"
+#include "frame/asset/AssetUtility.h"
+#include "ui/widgets/CommonPopWindowPresenter.h"
+#include "ui/widgets/CommonRewardPresenter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace Orvik::App
+{
+namespace
+{
+bool ParseNames(const std::string& list, std::vector<UIName>& out, std::string& error)
+{
+    std::stringstream s(list);
+    std::string name;
+    while (std::getline(s, name, ','))
+    {
+        const UIName value = UguiIHelp::GetUIEnumByString(name);
+        if (value == UIName::None)
+        {
+            error = "no panel named \"" + name + "\"";
+            return false;
+        }
+        out.push_back(value);
+    }
+    if (out.empty()) error = "no panel named";
+    return !out.empty();
+}
+
+// The open data: the file's JSON, or a sample naming the panel.
+nlohmann::json PanelData(const PanelPreviewOptions& options, UIName name)
+{
+    if (!options.dataFile.empty())
+    {
+        std::ifstream in(options.dataFile, std::ios::binary);
+        if (in)
+        {
+            nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+            if (!data.is_discarded()) return data;
+        }
+        Platform::Log::Error("--panel-data {0} is not readable JSON; the panel opens with sample data",
+                             options.dataFile);
+    }
+    return nlohmann::json{{"panel", UguiIHelp::GetUIEnumToString(name)}, {"sample", true}};
+}
+} // namespace
+
+bool ParsePanelOption(const std::vector<std::string>& args, size_t& i, PanelPreviewOptions& out, std::string& error)
+{
+    const std::string& a = args[i];
+    if (a != "--panel" && a != "--panels" && a != "--panel-data") return false;
+    if (i + 1 >= args.size() || args[i + 1].empty())
+    {
+        error = a + " needs a value";
+        return true;
+    }
+    const std::string& value = args[++i];
+    if (a == "--panel-data")
+        out.dataFile = value;
+    else if (!out.panels.empty())
+        error = "give one of --panel and --panels, once";
+    else if (a == "--panel" && value.find(',') != std::string::npos)
+        error = "--panel takes one name; --panels takes a list";
+    else
+    {
+        out.queued = a == "--panels";
+        ParseNames(value, out.panels, error);
+    }
+    return true;
+}
+
+void WireUi(Platform::Engine& engine, Platform::SceneObject& root, Orvik::CustomComponents& custom)
+{
+    UILayoutLibrary::Instance().SetReader(
+        [&engine](const std::string& path) -> std::optional<std::string>
+        {
+            std::string bytes;
+            if (!engine.Assets().ReadBytes(path, bytes)) return std::nullopt;
+            return bytes;
+        });
+    UGUISeams seams;
+    seams.isEnterGame = [] { return UserInfoModel::Instance().isEnterGame; };
+    UGUIComponent::SetSeams(std::move(seams));
+    custom.UGUI = engine.CreateObject("UGUIComponent", &root)->AddComponent<UGUIComponent>();
+    SceneChangeHooks hooks;
+    hooks.clearLastSceneWindow = []
+    {
+        if (UGUIComponent* ui = Framework::HasUGUI()) ui->ClearLastSceneWindow();
+    };
+    hooks.resetQueueData = []
+    {
+        if (UGUIComponent* ui = Framework::HasUGUI()) ui->ResetQueueData();
+    };
+    hooks.resetLastSceneGroup = [] { CheckPanelPopMgr::Instance().LastSceneGroup = 1; };
+    SceneChangeHooks::Install(std::move(hooks));
+}
+
+// The open data a built screen expects, made from the JSON: the message box takes "title",
+// "content", "iconUrl" and "count"; the toast "key" (or "tipKey" and "tipValue").
+static std::any OpenData(const PanelPreviewOptions& options, UIName name)
+{
+    nlohmann::json data = PanelData(options, name);
+    auto text = [&data](const char* key, const std::string& fallback)
+    {
+        auto found = data.is_object() ? data.find(key) : data.end();
+        return found != data.end() && found->is_string() ? found->get<std::string>() : fallback;
+    };
+    auto number = [&data](const char* key, int fallback)
+    {
+        auto found = data.is_object() ? data.find(key) : data.end();
+        return found != data.end() && found->is_number_integer() ? found->get<int>() : fallback;
+    };
+    if (name == UIName::CommonPopWindow)
+        return PopWindowInfo(text("title", "CommonPopWindow"), text("content", data.dump()), text("iconUrl", ""),
+                             number("count", 1), {}, {}, {}, false);
+    if (name == UIName::CommonReward)
+    {
+        // "rewards": [[item id, count, seconds], ...]; three sample rewards without it.
+        CommonAwardData award;
+        award.SpinePath = AssetUtility::GetPrefabAsset("GIftSpine", "Task");
+        award.SkinName = text("skin", "giftbox_4");
+        nlohmann::json rewards = data.is_object() && data.contains("rewards")
+                                     ? data["rewards"]
+                                     : nlohmann::json::parse("[[1001,50,0],[2001,1,3600],[3004,2,0]]");
+        for (const nlohmann::json& r : rewards)
+        {
+            if (!r.is_array() || r.size() < 2 || !r[0].is_number_integer() || !r[1].is_number_integer()) continue;
+            SingleArrayItemInfoRef item;
+            item.itemId = r[0].get<int>();
+            item.num = r[1].get<int>();
+            item.second = r.size() > 2 && r[2].is_number_integer() ? r[2].get<int>() : 0;
+            award.RewardList.push_back(item);
+        }
+        return award;
+    }
+    if (name == UIName::CommonTips)
+    {
+        if (data.is_object() && data.contains("tipKey")) return TipInfo{text("tipKey", ""), number("tipValue", 0)};
+        return text("key", "General.Tip.Connection_Lost");
+    }
+    return data;
+}
+
+void StartPanelPreview(const PanelPreviewOptions& options)
+{
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (ui == nullptr || !options.Any()) return;
+    if (!options.queued)
+    {
+        const UIName name = options.panels.front();
+        ui->OpenUI(name, name == UIName::CommonTips ? UIConfig::UILayer::Tips : UIConfig::UILayer::Panel, {},
+                   OpenData(options, name), true);
+        return;
+    }
+    for (UIName name : options.panels)
+        ui->OpenQueuePanel(name, UIConfig::UILayer::Panel, {}, OpenData(options, name), false, PanelConfig::TownGroup);
+    CheckPanelPopMgr::Instance().PopPanel(PanelConfig::TownGroup);
+}
+} // namespace Orvik::App

@@ -1,0 +1,43 @@
+#pragma once
+// Developer preview of panels: --panel NAME [--panel-data FILE.json] opens one panel with
+// sample (or the file's) data over the empty start-menu scene; --panels A,B,C queues several
+// into the town group and pops them as the automatic pop-up queue would. With --screenshot
+// the last frame shows it.
+
+#include "ui/generated/UIName.h"
+
+#include <string>
+#include <vector>
+
+namespace Platform
+{
+class Engine;
+class SceneObject;
+} // namespace Platform
+
+namespace Orvik
+{
+struct CustomComponents;
+}
+
+namespace Orvik::App
+{
+struct PanelPreviewOptions
+{
+    std::vector<Orvik::UIName> panels;
+    bool queued = false; // --panels
+    std::string dataFile;
+    bool Any() const { return !panels.empty(); }
+};
+
+// Steps over the option and its value; false when args[i] is not a panel option. A bad
+// value fills error.
+bool ParsePanelOption(const std::vector<std::string>& args, size_t& i, PanelPreviewOptions& out, std::string& error);
+
+// The panel manager on the framework root, its layouts read through the engine's content
+// roots, and the scene change's panel steps.
+void WireUi(Platform::Engine& engine, Platform::SceneObject& root, Orvik::CustomComponents& custom);
+
+// Opens or queues the panels (the start menu runs it once).
+void StartPanelPreview(const PanelPreviewOptions& options);
+} // namespace Orvik::App

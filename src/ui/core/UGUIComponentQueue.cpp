@@ -1,0 +1,161 @@
+// The automatic pop-up queue and the state of who is in charge of the Panel layer.
+#include "ui/core/UGUIComponent.h"
+
+#include "platform/core/Log.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/core/UIEvents.h"
+#include "ui/core/UINameTables.h"
+#include "ui/pop/CheckPanelPopMgr.h"
+
+#include <algorithm>
+
+namespace Orvik
+{
+void UGUIComponent::AddQueuePanelData(int group, PanelInfo info)
+{
+    std::vector<PanelInfo>& list = QueuePanelMap[group];
+    OpenQueuePanelCountDic.try_emplace(group, 0);
+    const std::string name = UguiIHelp::GetUIEnumToString(info.ComponentName);
+    auto same = std::find_if(list.begin(), list.end(),
+                             [&info](const PanelInfo& p) { return p.ComponentName == info.ComponentName; });
+    if (same != list.end())
+    {
+        Platform::Log::Warning("移除上一个{0}面板 --->>dev", name);
+        list.erase(same);
+    }
+    Platform::Log::Info("添加{0}面板 --->>dev", name);
+    list.push_back(std::move(info));
+    // Equal priorities keep the order in which they were queued.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const PanelInfo& a, const PanelInfo& b) { return a.Order > b.Order; });
+}
+
+void UGUIComponent::RemovePanel()
+{
+    for (UIName name : PanelConfig::OneOffPanel())
+        RemovePanel(PanelConfig::TownGroup, name);
+}
+
+void UGUIComponent::ChangeState(PanelState state)
+{
+    if (IsEnterGame()) return;
+    if (state != PanelState::Auto && CurrentState == PanelState::Auto) RemovePanel();
+    if (CurrentState == PanelState::Click)
+    {
+        if (state == PanelState::Click)
+            CheckPanelPopMgr::Instance().isPause = true;
+        else if (state == PanelState::None)
+            CurrentState = PanelState::None;
+    }
+    else
+    {
+        CurrentState = state;
+        if (state == PanelState::Click) CheckPanelPopMgr::Instance().isPause = true;
+    }
+    Platform::Log::Info("当前状态{0}-->>>dev", PanelStateName(CurrentState));
+}
+
+void UGUIComponent::CheckPanelQueuePopup(int group)
+{
+    auto list = QueuePanelMap.find(group);
+    if (list == QueuePanelMap.end() || IsEnterGame())
+    {
+        Platform::Log::Warning("暂未有可弹出的面板 --->>dev");
+        ChangeState(PanelState::None);
+        return;
+    }
+    int& count = OpenQueuePanelCountDic[group];
+    const PanelInfo& head = list->second.front();
+    const bool condition1 = count < PanelConfig::SceneMaxCount || PanelConfig::IsIgnored(head.ComponentName);
+    const bool condition2 = GetOpenUICount(UIConfig::UILayer::Panel) == 0;
+    const bool condition3 = CurrentState == PanelState::Auto;
+    if (!condition1 || !condition2 || !condition3)
+    {
+        Platform::Log::Warning("不满足条件弹出面板 条件1：{0} 条件2：{1} 条件3：{2}  --->>dev", condition1, condition2,
+                               condition3);
+        ChangeState(PanelState::None);
+        return;
+    }
+    PanelInfo entry = std::move(list->second.front());
+    list->second.erase(list->second.begin());
+    if (list->second.empty()) QueuePanelMap.erase(list);
+    if (!PanelConfig::IsIgnored(entry.ComponentName)) ++count;
+    lastGroup = group;
+    Platform::Log::Info("弹出{0}面板 --->>dev", UguiIHelp::GetUIEnumToString(entry.ComponentName));
+    if (entry.OpenAction) entry.OpenAction();
+}
+
+bool UGUIComponent::CanBePopNext(int group) const
+{
+    auto count = OpenQueuePanelCountDic.find(group);
+    if (count == OpenQueuePanelCountDic.end()) return true;
+    auto list = QueuePanelMap.find(group);
+    if (list == QueuePanelMap.end() || list->second.empty()) return false;
+    if (PanelConfig::IsIgnored(list->second.front().ComponentName)) return true;
+    return count->second < PanelConfig::SceneMaxCount;
+}
+
+bool UGUIComponent::AutoCanBeClickOpenUI() const
+{
+    if (OpenQueuePanelCountDic.empty()) return true;
+    if (auto count = OpenQueuePanelCountDic.find(lastGroup); count != OpenQueuePanelCountDic.end())
+        return count->second > 0;
+    auto list = QueuePanelMap.find(lastGroup);
+    return QueuePanelMap.empty() || list == QueuePanelMap.end() || list->second.empty();
+}
+
+void UGUIComponent::CheckEndPanelIsOpen(UIName uiName)
+{
+    if (CanBePopNext(lastGroup)) return;
+    const auto& table = PanelConfig::PanelTable();
+    if (std::any_of(table.begin(), table.end(), [uiName](const auto& row) { return row.first == uiName; }))
+        ChangeState(PanelState::None);
+}
+
+void UGUIComponent::ChangePanelQueueState()
+{
+    if (!IsOpenView(UIName::TownMainUI)) return;
+    ChangeState(PanelState::None);
+    CheckPanelPopMgr::Instance().PopPanel(PanelConfig::TownGroup);
+}
+
+void UGUIComponent::OnGuideStarted()
+{
+    if (Platform::Camera* camera = GuideCamera())
+        if (!camera->Object()->ActiveSelf()) camera->Object()->SetActive(true);
+}
+
+void UGUIComponent::ResetQueueData()
+{
+    lastGroup = 1;
+    RemovePanel();
+    OpenQueuePanelCountDic.clear();
+    CurrentState = PanelState::None;
+    CheckPanelPopMgr::Instance().ResetState();
+}
+
+void UGUIComponent::ClearQueuePanel()
+{
+    QueuePanelMap.clear();
+    OpenQueuePanelCountDic.clear();
+    CurrentState = PanelState::None;
+}
+
+const std::vector<PanelInfo>* UGUIComponent::QueueOf(int group) const
+{
+    auto found = QueuePanelMap.find(group);
+    return found == QueuePanelMap.end() ? nullptr : &found->second;
+}
+
+int UGUIComponent::OpenCount(int group) const
+{
+    auto found = OpenQueuePanelCountDic.find(group);
+    return found == OpenQueuePanelCountDic.end() ? 0 : found->second;
+}
+
+void UGUIComponent::OnCheckPanelPop(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    CheckPanelQueuePopup(static_cast<const CheckPanelPopEventArgs&>(e).Group);
+}
+} // namespace Orvik

@@ -1,0 +1,36 @@
+#pragma once
+// Sorting order of a panel canvas (isUI) or of the renderers of an effect drawn above its
+// panel. Panel canvases also keep their sorting layer name and camera here, which the
+// engine's canvas does not carry.
+
+#include "platform/engine/Component.h"
+
+#include <string>
+
+namespace Platform
+{
+class Camera;
+}
+
+namespace Orvik
+{
+class UIDepth final : public Platform::Component
+{
+public:
+    int order = 0;
+    bool isUI = true;
+    bool isTest = false;
+    std::string sortingLayerName = "Default"; // of the canvas (isUI)
+    Platform::Camera* worldCamera = nullptr;  // of the canvas (isUI); not owned
+
+    // Applies the order to the canvas or to the renderers (Start runs it too).
+    void Apply();
+
+protected:
+    void Start() override { Apply(); }
+    void Update() override
+    {
+        if (isTest) Apply();
+    }
+};
+} // namespace Orvik

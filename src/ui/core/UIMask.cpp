@@ -1,0 +1,103 @@
+#include "ui/core/UIMask.h"
+
+#include "frame/util/UIEvent.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/core/ViewBase.h"
+#include "ui/layout/UILayoutFormat.h"
+
+namespace Orvik
+{
+UIMask::UIMask(ViewBase& view, ClickAction action) : viewBase(view), m_Action(std::move(action))
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr || view.UIObj == nullptr) return;
+    Platform::SceneObject* top = engine->CreateObject("Mask", view.UIObj);
+    Platform::SceneObject* black = engine->CreateObject("Black", top);
+    top->AddComponent<Platform::RectTransform>();
+    top->SetLayer(view.UIObj->Layer());
+    black->SetLayer(view.UIObj->Layer());
+    UIEvent::Add(black)->AddFunction(Platform::EventTriggerType::PointerDown,
+                                     [this](Platform::SceneObject* clicked)
+                                     {
+                                         if (m_Action) m_Action(clicked);
+                                     });
+    auto* image = black->AddComponent<Platform::SpriteRenderer>();
+    image->SetSprite(PlainSprite);
+    // Drawn in creation order within the canvas: a lower order keeps it behind the content.
+    image->SetSortingOrder(-1);
+    image->SetColor({0, 0, 0, 0});
+    black->AddComponent<Platform::RectTransform>()->Stretch();
+    m_Top = top->Id();
+    m_Black = black->Id();
+}
+
+Platform::SceneObject* UIMask::TopPanel() const
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    Platform::SceneObject* o = engine != nullptr ? engine->Resolve(m_Top) : nullptr;
+    return o != nullptr && !o->IsDestroyRequested() ? o : nullptr;
+}
+
+Platform::SceneObject* UIMask::MaskPanel() const
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    Platform::SceneObject* o = engine != nullptr ? engine->Resolve(m_Black) : nullptr;
+    return o != nullptr && !o->IsDestroyRequested() ? o : nullptr;
+}
+
+Platform::SceneObject* UIMask::InitBasicProperty()
+{
+    Platform::SceneObject* top = TopPanel();
+    Platform::SceneObject* black = MaskPanel();
+    if (top == nullptr || black == nullptr || viewBase.UIObj == nullptr) return black;
+    top->SetParent(viewBase.UIObj, false);
+    top->SetAsFirstSibling();
+    const Platform::Vector2Int screen = top->GetEngine().ScreenSize();
+    // The screen in pixels, as the mask has always been sized; the canvas scale only grows it.
+    const Platform::Vector2 size{static_cast<float>(screen.x), static_cast<float>(screen.y)};
+    if (auto* rect = top->GetComponent<Platform::RectTransform>())
+    {
+        rect->SetAnchoredPosition({0, 0});
+        rect->SetSizeDelta(size);
+    }
+    if (auto* rect = black->GetComponent<Platform::RectTransform>())
+    {
+        rect->SetAnchorMin({0.5f, 0.5f});
+        rect->SetAnchorMax({0.5f, 0.5f});
+        rect->SetSizeDelta(size);
+    }
+    top->SetLocalScale({1, 1, 1});
+    return black;
+}
+
+void UIMask::SetImage(const std::string& sprite)
+{
+    currentSprite = sprite;
+}
+
+void UIMask::DestroyMask()
+{
+    if (Platform::SceneObject* top = TopPanel()) top->GetEngine().Destroy(top);
+}
+
+void UIMask::CloseMask()
+{
+    if (Platform::SceneObject* top = TopPanel(); top != nullptr && top->ActiveInHierarchy()) top->SetActive(false);
+}
+
+void UIMask::ReShowMask()
+{
+    if (Platform::SceneObject* top = TopPanel()) top->SetActive(true);
+}
+
+void UIMask::DoFadeMask(float time)
+{
+    Platform::SceneObject* black = MaskPanel();
+    if (black == nullptr || !black->ActiveInHierarchy()) return;
+    if (auto* image = black->GetComponent<Platform::SpriteRenderer>())
+        black->GetEngine().Tweens().Fade(image, 0.0f, time);
+}
+} // namespace Orvik

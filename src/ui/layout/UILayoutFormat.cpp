@@ -1,0 +1,304 @@
+#include "ui/layout/UILayoutFormat.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+namespace Orvik
+{
+namespace
+{
+using Json = nlohmann::json;
+
+constexpr std::array<std::pair<UILayoutKind, const char*>, 6> KindNames = {{
+    {UILayoutKind::Node, "node"},
+    {UILayoutKind::Canvas, "canvas"},
+    {UILayoutKind::Image, "image"},
+    {UILayoutKind::Text, "text"},
+    {UILayoutKind::Button, "button"},
+    {UILayoutKind::Template, "template"},
+}};
+
+template <size_t N> bool ReadFloats(const Json& value, std::array<float, N>& out)
+{
+    if (!value.is_array() || value.size() != N) return false;
+    for (size_t i = 0; i < N; ++i)
+    {
+        if (!value[i].is_number()) return false;
+        out[i] = value[i].get<float>();
+    }
+    return true;
+}
+
+bool ReadString(const Json& node, const char* key, std::string& out, std::string& error)
+{
+    auto found = node.find(key);
+    if (found == node.end()) return true;
+    if (!found->is_string())
+    {
+        error = std::string("\"") + key + "\" is not a string";
+        return false;
+    }
+    out = found->get<std::string>();
+    return true;
+}
+
+bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, int depth, std::string& error)
+{
+    if (depth > 64)
+    {
+        error = where + ": the tree is nested deeper than 64 levels";
+        return false;
+    }
+    if (!json.is_object())
+    {
+        error = where + ": a node is not an object";
+        return false;
+    }
+    static const std::set<std::string> known = {"name", "kind",    "active",   "rect",  "color",    "sprite",
+                                                "text", "textKey", "fontSize", "align", "template", "children"};
+    for (const auto& [key, value] : json.items())
+        if (!known.count(key))
+        {
+            error = where + ": unknown field \"" + key + "\"";
+            return false;
+        }
+    auto name = json.find("name");
+    if (name == json.end() || !name->is_string() || name->get<std::string>().empty())
+    {
+        error = where + ": a node has no name";
+        return false;
+    }
+    node.name = name->get<std::string>();
+    if (node.name.find('/') != std::string::npos)
+    {
+        error = where + ": the name \"" + node.name + "\" holds a slash";
+        return false;
+    }
+    const std::string at = where + "/" + node.name;
+    std::string kind = "node";
+    if (!ReadString(json, "kind", kind, error))
+    {
+        error = at + ": " + error;
+        return false;
+    }
+    auto parsedKind = UILayoutKindFromName(kind);
+    if (!parsedKind)
+    {
+        error = at + ": unknown kind \"" + kind + "\"";
+        return false;
+    }
+    node.kind = *parsedKind;
+    if (auto active = json.find("active"); active != json.end())
+    {
+        if (!active->is_boolean())
+        {
+            error = at + ": \"active\" is not true or false";
+            return false;
+        }
+        node.active = active->get<bool>();
+    }
+    if (auto rect = json.find("rect"); rect != json.end())
+    {
+        if (!rect->is_object())
+        {
+            error = at + ": \"rect\" is not an object";
+            return false;
+        }
+        const std::pair<const char*, std::array<float, 2>*> fields[] = {{"anchorMin", &node.anchorMin},
+                                                                        {"anchorMax", &node.anchorMax},
+                                                                        {"pivot", &node.pivot},
+                                                                        {"pos", &node.position},
+                                                                        {"size", &node.size}};
+        for (const auto& [key, value] : rect->items())
+        {
+            bool matched = false;
+            for (const auto& [field, target] : fields)
+                if (key == field)
+                {
+                    matched = true;
+                    if (!ReadFloats(value, *target))
+                    {
+                        error = at + ": rect \"" + key + "\" is not two numbers";
+                        return false;
+                    }
+                }
+            if (!matched)
+            {
+                error = at + ": unknown rect field \"" + key + "\"";
+                return false;
+            }
+        }
+    }
+    if (auto color = json.find("color"); color != json.end() && !ReadFloats(*color, node.color))
+    {
+        error = at + ": \"color\" is not four numbers";
+        return false;
+    }
+    if (!ReadString(json, "sprite", node.sprite, error) || !ReadString(json, "text", node.text, error) ||
+        !ReadString(json, "textKey", node.textKey, error) || !ReadString(json, "align", node.align, error) ||
+        !ReadString(json, "template", node.templateName, error))
+    {
+        error = at + ": " + error;
+        return false;
+    }
+    if (node.align != "left" && node.align != "center" && node.align != "right")
+    {
+        error = at + ": unknown alignment \"" + node.align + "\"";
+        return false;
+    }
+    if (auto size = json.find("fontSize"); size != json.end())
+    {
+        if (!size->is_number_integer() || size->get<int>() < 1 || size->get<int>() > 512)
+        {
+            error = at + ": \"fontSize\" is not a whole number from 1 to 512";
+            return false;
+        }
+        node.fontSize = size->get<int>();
+    }
+    if ((node.kind == UILayoutKind::Template) != !node.templateName.empty())
+    {
+        error = at + ": a template node names its template, and only a template node does";
+        return false;
+    }
+    if (auto children = json.find("children"); children != json.end())
+    {
+        if (!children->is_array())
+        {
+            error = at + ": \"children\" is not a list";
+            return false;
+        }
+        if (node.kind == UILayoutKind::Template && !children->empty())
+        {
+            error = at + ": a template instance has no children of its own";
+            return false;
+        }
+        std::set<std::string> names;
+        for (const Json& child : *children)
+        {
+            UILayoutNode parsed;
+            if (!ReadNode(child, parsed, at, depth + 1, error)) return false;
+            if (!names.insert(parsed.name).second)
+            {
+                error = at + ": two children are named \"" + parsed.name + "\"";
+                return false;
+            }
+            node.children.push_back(std::move(parsed));
+        }
+    }
+    return true;
+}
+} // namespace
+
+std::optional<UILayoutKind> UILayoutKindFromName(std::string_view name)
+{
+    for (const auto& [kind, text] : KindNames)
+        if (name == text) return kind;
+    return std::nullopt;
+}
+
+const char* UILayoutKindName(UILayoutKind kind)
+{
+    for (const auto& [k, text] : KindNames)
+        if (k == kind) return text;
+    return "node";
+}
+
+std::string UILayoutFieldName(const UILayoutNode& node)
+{
+    return node.IsBound() ? node.name.substr(1) : std::string();
+}
+
+std::optional<UILayout> ParseUILayout(std::string_view text, std::string& error)
+{
+    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+    {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    UILayout layout;
+    auto format = json.find("format");
+    if (format == json.end() || !format->is_number_integer() || format->get<int>() != 1)
+    {
+        error = "\"format\" is not 1";
+        return std::nullopt;
+    }
+    if (!ReadString(json, "kind", layout.kind, error) || !ReadString(json, "name", layout.name, error))
+        return std::nullopt;
+    if (layout.kind != "panel" && layout.kind != "template")
+    {
+        error = "\"kind\" is neither \"panel\" nor \"template\"";
+        return std::nullopt;
+    }
+    if (layout.name.empty())
+    {
+        error = "no \"name\"";
+        return std::nullopt;
+    }
+    if (auto preload = json.find("preload"); preload != json.end())
+    {
+        if (!preload->is_array())
+        {
+            error = "\"preload\" is not a list";
+            return std::nullopt;
+        }
+        for (const Json& entry : *preload)
+        {
+            if (!entry.is_string())
+            {
+                error = "a \"preload\" entry is not a name";
+                return std::nullopt;
+            }
+            layout.preload.push_back(entry.get<std::string>());
+        }
+    }
+    auto root = json.find("root");
+    if (root == json.end())
+    {
+        error = "no \"root\"";
+        return std::nullopt;
+    }
+    if (!ReadNode(*root, layout.root, layout.name, 0, error)) return std::nullopt;
+    if (layout.root.name != layout.name)
+    {
+        error = "the root node is named \"" + layout.root.name + "\", not \"" + layout.name + "\"";
+        return std::nullopt;
+    }
+    if (layout.root.kind == UILayoutKind::Template)
+    {
+        error = "the root is a template instance";
+        return std::nullopt;
+    }
+    if (layout.kind == "panel" && layout.root.kind != UILayoutKind::Canvas)
+    {
+        error = "a panel's root is a canvas";
+        return std::nullopt;
+    }
+    // Bound names become fields of one class: one field per name, each a plain identifier.
+    std::set<std::string> fields;
+    std::string fault;
+    ForEachUILayoutNode(layout.root,
+                        [&](const UILayoutNode& node, const std::string& path)
+                        {
+                            if (!fault.empty() || !node.IsBound()) return;
+                            const std::string field = UILayoutFieldName(node);
+                            bool identifier = !field.empty() && !(field[0] >= '0' && field[0] <= '9');
+                            for (char c : field)
+                                identifier = identifier && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                                            (c >= '0' && c <= '9') || c == '_');
+                            if (!identifier)
+                                fault = path + ": \"" + node.name + "\" does not make a field name";
+                            else if (field == "Panel" && node.kind != UILayoutKind::Node)
+                                fault = path + ": \"_Panel\" is a plain node (the view's Panel rectangle)";
+                            else if (!fields.insert(field).second)
+                                fault = path + ": a second node is bound as \"" + field + "\"";
+                        });
+    if (!fault.empty())
+    {
+        error = fault;
+        return std::nullopt;
+    }
+    return layout;
+}
+} // namespace Orvik

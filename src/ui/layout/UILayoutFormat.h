@@ -1,0 +1,77 @@
+#pragma once
+// The readable layout of one panel or template: a JSON tree of named nodes (see
+// docs/UI_LAYOUT.md). This file knows only the format, so the layout checker under tools/
+// compiles it too; building scene objects from a layout is UILayoutBuilder's work.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvik
+{
+enum class UILayoutKind
+{
+    Node,     // a rectangle only
+    Canvas,   // the root of a panel: canvas, scaler and raycaster
+    Image,    // a sprite (or a plain colour) filling the rectangle
+    Text,     // a label
+    Button,   // an image that takes clicks
+    Template, // an instance of a template layout, by name
+};
+std::optional<UILayoutKind> UILayoutKindFromName(std::string_view name);
+const char* UILayoutKindName(UILayoutKind kind);
+
+// The white sprite that plain colour boxes and masks are tinted from.
+inline constexpr const char* PlainSprite = "Assets/GameMain/UI/UguiSprite/CommonIcons/Common_white.png";
+
+struct UILayoutNode
+{
+    std::string name;
+    UILayoutKind kind = UILayoutKind::Node;
+    bool active = true;
+    std::array<float, 2> anchorMin{0.5f, 0.5f};
+    std::array<float, 2> anchorMax{0.5f, 0.5f};
+    std::array<float, 2> pivot{0.5f, 0.5f};
+    std::array<float, 2> position{0.0f, 0.0f}; // anchored position
+    std::array<float, 2> size{100.0f, 100.0f}; // size delta
+    std::array<float, 4> color{1.0f, 1.0f, 1.0f, 1.0f};
+    std::string sprite;  // asset path; empty draws a plain colour box (PlainSprite)
+    std::string text;    // literal text
+    std::string textKey; // localisation key; wins over text when both are given
+    int fontSize = 24;
+    std::string align = "center"; // left, center, right
+    std::string templateName;     // Template nodes
+    std::vector<UILayoutNode> children;
+
+    // A node whose name starts with "_" is bound to a field of the generated class.
+    bool IsBound() const { return !name.empty() && name.front() == '_'; }
+};
+
+struct UILayout
+{
+    std::string kind; // "panel" or "template"
+    std::string name;
+    std::vector<std::string> preload; // templates loaded with a panel (names)
+    UILayoutNode root;
+};
+
+// Parses and checks one layout; on failure returns none and says why in error.
+std::optional<UILayout> ParseUILayout(std::string_view text, std::string& error);
+
+// Field name of a bound node ("_Title" -> "Title"); empty when the node is not bound.
+std::string UILayoutFieldName(const UILayoutNode& node);
+
+// Calls visit(node, path) for every descendant of root (not root itself), depth first, with
+// the path relative to root ("Panel/_TopFrame/_Title"). Template instances are leaves.
+template <class Visit> void ForEachUILayoutNode(const UILayoutNode& root, Visit&& visit, const std::string& prefix = {})
+{
+    for (const UILayoutNode& child : root.children)
+    {
+        std::string path = prefix.empty() ? child.name : prefix + "/" + child.name;
+        visit(child, path);
+        if (child.kind != UILayoutKind::Template) ForEachUILayoutNode(child, visit, path);
+    }
+}
+} // namespace Orvik

@@ -1,0 +1,130 @@
+#include "ui/layout/UILayoutLibrary.h"
+
+#include "frame/core/Framework.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/framework/LocalizationComponent.h"
+#include "ui/core/UINameTables.h"
+
+namespace Orvik
+{
+namespace
+{
+constexpr int MaxTemplateDepth = 16; // a template inside a template inside ...
+
+Platform::Vector2 V(const std::array<float, 2>& a)
+{
+    return {a[0], a[1]};
+}
+} // namespace
+
+const UILayout* UILayoutLibrary::Get(const std::string& assetPath)
+{
+    auto found = m_Layouts.find(assetPath);
+    if (found == m_Layouts.end())
+    {
+        std::optional<UILayout> parsed;
+        std::optional<std::string> text = m_Reader ? m_Reader(assetPath) : std::nullopt;
+        if (!text)
+            Platform::Log::Error("UI layout {0} can not be read", assetPath);
+        else
+        {
+            std::string error;
+            parsed = ParseUILayout(*text, error);
+            if (!parsed) Platform::Log::Error("UI layout {0} is malformed: {1}", assetPath, error);
+        }
+        found = m_Layouts.emplace(assetPath, std::move(parsed)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+const UILayout* UILayoutLibrary::GetTemplate(const std::string& templateName)
+{
+    std::optional<std::string> path = UIPrefabNameGen::GetPath(UIPrefabNameGen::FromName(templateName));
+    return path ? Get(*path) : nullptr;
+}
+
+Platform::SceneObject* UILayoutLibrary::Build(Platform::Engine& engine, const UILayout& layout,
+                                              Platform::SceneObject* parent)
+{
+    return BuildNode(engine, layout.root, parent, 0);
+}
+
+Platform::SceneObject* UILayoutLibrary::BuildNode(Platform::Engine& engine, const UILayoutNode& node,
+                                                  Platform::SceneObject* parent, int depth)
+{
+    Platform::SceneObject* object = engine.CreateObject(node.name, parent);
+    if (parent != nullptr) object->SetLayer(parent->Layer());
+    if (node.kind == UILayoutKind::Canvas)
+    {
+        object->AddComponent<Platform::Canvas>()->SetRenderMode(Platform::CanvasRenderMode::ScreenSpaceCamera);
+        object->AddComponent<Platform::GraphicRaycaster>();
+    }
+    else
+    {
+        auto* rect = object->AddComponent<Platform::RectTransform>();
+        rect->SetAnchorMin(V(node.anchorMin));
+        rect->SetAnchorMax(V(node.anchorMax));
+        rect->SetPivot(V(node.pivot));
+        rect->SetSizeDelta(V(node.size));
+        rect->SetAnchoredPosition(V(node.position));
+    }
+    const Platform::Color color{node.color[0], node.color[1], node.color[2], node.color[3]};
+    switch (node.kind)
+    {
+    case UILayoutKind::Image:
+    case UILayoutKind::Button:
+    {
+        auto* image = object->AddComponent<Platform::SpriteRenderer>();
+        image->SetSprite(node.sprite.empty() ? std::string(PlainSprite) : node.sprite);
+        image->SetColor(color);
+        if (node.kind == UILayoutKind::Button)
+        {
+            auto* button = object->AddComponent<Platform::Button>();
+            // A tint would repaint the layout's own colour (an invisible hit area stays invisible).
+            if (color.r != 1.0f || color.g != 1.0f || color.b != 1.0f || color.a != 1.0f)
+            {
+                button->SetTransition(Platform::ButtonTransition::None);
+                image->SetColor(color); // the button painted its tint when it was added
+            }
+        }
+        break;
+    }
+    case UILayoutKind::Text:
+    {
+        auto* label = object->AddComponent<Platform::TextLabel>();
+        std::string text = node.text;
+        if (!node.textKey.empty())
+            text = Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(node.textKey)
+                                                           : node.textKey;
+        label->SetText(std::move(text));
+        label->SetColor(color);
+        label->SetFontSize(node.fontSize);
+        label->SetAlignment(node.align == "left"    ? Platform::TextAlignment::Left
+                            : node.align == "right" ? Platform::TextAlignment::Right
+                                                    : Platform::TextAlignment::Center);
+        break;
+    }
+    case UILayoutKind::Template:
+    {
+        const UILayout* inner = depth < MaxTemplateDepth ? GetTemplate(node.templateName) : nullptr;
+        if (inner == nullptr)
+            Platform::Log::Error("UI layout: template {0} of {1} is missing", node.templateName, node.name);
+        else
+            for (const UILayoutNode& child : inner->root.children)
+                BuildNode(engine, child, object, depth + 1);
+        break;
+    }
+    default:
+        break;
+    }
+    for (const UILayoutNode& child : node.children)
+        BuildNode(engine, child, object, depth);
+    if (!node.active) object->SetActive(false);
+    return object;
+}
+} // namespace Orvik

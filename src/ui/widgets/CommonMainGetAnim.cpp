@@ -1,0 +1,253 @@
+#include "ui/widgets/CommonMainGetAnim.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineRandom.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Tween.h"
+#include "ui/core/UIDepth.h"
+
+#include <fmt/format.h>
+
+namespace Orvik
+{
+namespace
+{
+Platform::SceneObject* Resolve(Platform::SceneObjectId id)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr;
+    return o != nullptr && !o->IsDestroyRequested() ? o : nullptr;
+}
+} // namespace
+
+Platform::Vector3 CommonMainGetAnim::CurveMove(Platform::Vector3 start, Platform::Vector3 end, float height, float t)
+{
+    const float y = start.y + (end.y - start.y) * t + 4.0f * height * (t - t * t);
+    return {start.x + (end.x - start.x) * t, y, start.z + (end.z - start.z) * t};
+}
+
+void CommonMainGetAnim::Play(std::optional<CommonAnimData> data)
+{
+    if (!data)
+    {
+        data.emplace();
+        data->IconSingleCount = 3;
+        data->IconDoubleCount = 6;
+        data->IsDouble = true;
+    }
+    _data = std::move(*data);
+    Platform::SceneObject* root = Object();
+    if (root == nullptr) return;
+    auto label = [root](const char* name)
+    {
+        Platform::SceneObject* o = root->Find(name);
+        return o != nullptr ? o->GetComponent<Platform::TextLabel>() : nullptr;
+    };
+    _TextMesh = label("count");
+    _TextDoubleMesh = label("countDouble");
+    Platform::SceneObject* badge = root->Find("double");
+    _double = badge != nullptr ? badge->GetComponent<Platform::SpriteRenderer>() : nullptr;
+    _iconTrans = root->Find("Icon");
+    _effectObject = root->Find("effect");
+    const CommonAnimData& d = _data;
+    _actions.push_back([this, n = d.IsDouble ? d.IconDoubleCount : d.IconSingleCount](auto f) { AddBall(n, f); });
+    _actions.push_back([this, n = d.IconSingleCount](auto f) { ShowBall(0, n, f); });
+    if (d.IsDouble)
+    {
+        _actions.push_back([this](auto f) { PlayDouble(f); });
+        _actions.push_back([this, a = d.IconSingleCount, b = d.IconDoubleCount](auto f) { ShowBall(a, b, f); });
+    }
+    _actions.push_back([this](auto f) { PlayBallFly(f); });
+    PlayAnim();
+}
+
+void CommonMainGetAnim::PlayAnim()
+{
+    if (_actions.empty())
+    {
+        // The chain ends once; the host closes its panel here.
+        if (m_Ended) return;
+        m_Ended = true;
+        if (_data.LastDisappearAction) _data.LastDisappearAction();
+        return;
+    }
+    Step step = std::move(_actions.front());
+    _actions.pop_front();
+    step([this] { PlayAnim(); });
+}
+
+void CommonMainGetAnim::AddBall(int count, const std::function<void()>& finish)
+{
+    if (_iconTrans == nullptr || count <= 0)
+    {
+        finish();
+        return;
+    }
+    Platform::Engine& engine = _iconTrans->GetEngine();
+    for (int i = 0; i < count; ++i)
+    {
+        Platform::SceneObject* icon = engine.CreateObject(std::to_string(i), _iconTrans);
+        icon->AddComponent<Platform::RectTransform>();
+        auto* image = icon->AddComponent<Platform::SpriteRenderer>();
+        image->SetSprite(_data.ImgSp);
+        image->SetColor({1, 1, 1, 0});
+        if (i > 0)
+        {
+            const int a = engine.Random().Range(-10, 5), b = engine.Random().Range(0, 8);
+            icon->SetLocalPosition({static_cast<float>(a * i), static_cast<float>(b * i), 0});
+        }
+        icon->SetLocalScale({_data.LocalScale, _data.LocalScale, 1});
+        obj.push_back(icon->Id());
+    }
+    // Icon 0 on top: the engine draws later-made objects over earlier ones at equal order.
+    for (size_t i = 0; i < obj.size(); ++i)
+        if (Platform::SceneObject* o = Resolve(obj[i]))
+            o->GetComponent<Platform::SpriteRenderer>()->SetSortingOrder(static_cast<int>(obj.size() - i));
+    const bool right = _data.EndPos.x > 0.0f;
+    const Platform::Vector3 textOffset{right ? -60.0f : 60.0f, -20, 0};
+    const float badgeOffset = right ? -80.0f : 80.0f;
+    if (_TextDoubleMesh != nullptr)
+    {
+        _TextDoubleMesh->Object()->SetActive(false);
+        _TextDoubleMesh->SetText(fmt::format("+{0}", _data.TextDoubleCount));
+        _TextDoubleMesh->Object()->SetLocalPosition(textOffset);
+    }
+    if (_TextMesh != nullptr)
+    {
+        _TextMesh->SetText(fmt::format("+{0}", _data.TextSingleCount));
+        _TextMesh->SetColor({1, 1, 1, 0});
+        _TextMesh->Object()->SetLocalPosition(textOffset);
+        _TextMesh->Object()->SetActive(_data.IsShowTextCount);
+    }
+    if (_double != nullptr)
+    {
+        _double->Object()->SetLocalPosition({textOffset.x + badgeOffset, 100, 0});
+        _double->SetColor({1, 1, 1, 0});
+    }
+    finish();
+}
+
+void CommonMainGetAnim::ShowBall(int start, int end, const std::function<void()>& finish)
+{
+    if (start >= end || end > static_cast<int>(obj.size()))
+    {
+        finish();
+        return;
+    }
+    Platform::TweenManager& tweens = Object()->GetEngine().Tweens();
+    for (int i = start; i < end; ++i)
+    {
+        Platform::SceneObject* icon = Resolve(obj[i]);
+        if (icon == nullptr) continue;
+        const int k = i - start;
+        tweens.Fade(icon->GetComponent<Platform::SpriteRenderer>(), 1.0f, 0.5f).SetDelay(k * 0.25f);
+        const float s = _data.LocalScale;
+        Platform::Tween pulse = tweens.Sequence();
+        pulse.AppendInterval(k * 0.15f + 0.1f);
+        pulse.Append(tweens.Scale(icon, {s, s * 1.5f, 1}, 0.15f));
+        pulse.Append(tweens.Scale(icon, {s, s, 1}, 0.15f));
+        if (i == end - 1) pulse.OnComplete(finish);
+    }
+    if (_TextMesh != nullptr) tweens.Fade(_TextMesh, 1.0f, 0.5f).SetDelay(0.3f);
+}
+
+void CommonMainGetAnim::ArcTo(Platform::SceneObject* o, Platform::Vector3 end, float height, float delay,
+                              float duration, std::function<void()> landed)
+{
+    const Platform::SceneObjectId id = o->Id();
+    auto start = std::make_shared<Platform::Vector3>(o->Position());
+    o->GetEngine()
+        .Tweens()
+        .Float(0.0f, 1.0f, duration,
+               [id, start, end, height](float t)
+               {
+                   if (Platform::SceneObject* x = Resolve(id)) x->SetPosition(CurveMove(*start, end, height, t));
+               })
+        .SetDelay(delay)
+        .SetEase(Platform::Ease::Linear)
+        .OnStart(
+            [id, start]
+            {
+                if (Platform::SceneObject* x = Resolve(id)) *start = x->Position();
+            })
+        .OnComplete(std::move(landed));
+}
+
+void CommonMainGetAnim::PlayDouble(const std::function<void()>& finish)
+{
+    if (_double == nullptr || _TextMesh == nullptr)
+    {
+        finish();
+        return;
+    }
+    Platform::TweenManager& tweens = Object()->GetEngine().Tweens();
+    tweens.Fade(_double, 1.0f, 0.3f);
+    ArcTo(_double->Object(), _TextMesh->Object()->Position(), 1.0f, 0.25f, 0.25f,
+          [this, finish]
+          {
+              _double->Object()->SetActive(false);
+              if (_TextDoubleMesh != nullptr) _TextDoubleMesh->Object()->SetActive(true);
+              _TextMesh->Object()->SetActive(false);
+              if (_TextDoubleMesh != nullptr) PlayEffect(_TextDoubleMesh->Object()->Position(), 200);
+              finish();
+          });
+}
+
+void CommonMainGetAnim::PlayBallFly(const std::function<void()>& finish)
+{
+    Platform::TweenManager& tweens = Object()->GetEngine().Tweens();
+    const int n = static_cast<int>(obj.size());
+    if (n == 0)
+    {
+        finish();
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+    {
+        Platform::SceneObject* icon = Resolve(obj[i]);
+        if (icon == nullptr) continue;
+        const bool first = i == 0, last = i == n - 1;
+        const Platform::SceneObjectId id = icon->Id();
+        ArcTo(icon, _data.EndPos, 1.5f, i * 0.2f, 0.25f,
+              [this, id, first, last, finish]
+              {
+                  PlayEffect(_data.EndPos + Platform::Vector3{0, 0.2f, 0}, 200);
+                  if (first && _data.FirstDisappearAction) _data.FirstDisappearAction();
+                  // Only the last landing ends the chain, a second after it.
+                  if (last) Object()->GetEngine().Tweens().Sequence().AppendInterval(1.0f).OnComplete(finish);
+                  if (Platform::SceneObject* x = Resolve(id)) x->SetActive(false);
+              });
+        const float s = _data.LocalScale;
+        Platform::Tween pulse = tweens.Sequence();
+        pulse.AppendInterval(i * 0.35f);
+        pulse.Append(tweens.Scale(icon, {s, s * 1.4f, 1}, 0.15f).SetEase(Platform::Ease::Linear));
+        pulse.Append(tweens.Scale(icon, {s, s, 1}, 0.15f).SetEase(Platform::Ease::Linear));
+    }
+    for (Platform::TextLabel* text : {_TextDoubleMesh, _TextMesh})
+    {
+        if (text == nullptr) continue;
+        Platform::SceneObject* o = text->Object();
+        Platform::Tween bounce = tweens.Sequence();
+        bounce.Append(tweens.Scale(o, {0.8f, 0.8f, 1}, 0.2f));
+        bounce.Append(tweens.Scale(o, {1, 1, 1}, 0.2f)
+                          .SetEase(text == _TextDoubleMesh ? Platform::Ease::OutBounce : Platform::Ease::Linear));
+        tweens.MoveLocalAxis(o, 1, o->LocalPosition().y + 20, 2.0f).SetDelay(text == _TextDoubleMesh ? 0.4f : 0.25f);
+        tweens.Fade(text, 0.0f, 2.0f).SetDelay(text == _TextDoubleMesh ? 0.25f : 0.4f);
+    }
+}
+
+void CommonMainGetAnim::PlayEffect(Platform::Vector3 position, float scale)
+{
+    if (_effectObject == nullptr) return;
+    auto* depth = _effectObject->GetOrAddComponent<UIDepth>();
+    depth->isUI = false;
+    depth->order = 20000;
+    _effectObject->SetPosition(position);
+    _effectObject->SetLocalScale({scale, scale, scale});
+    auto* burst = _effectObject->GetOrAddComponent<Platform::ParticleSystem>();
+    burst->Stop();
+    burst->Play();
+}
+} // namespace Orvik

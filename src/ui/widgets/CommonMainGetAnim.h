@@ -1,0 +1,75 @@
+#pragma once
+// The collect animation of the town's event buttons: icons of what was collected gather
+// beside the button with a "+n" text, a doubling badge may turn it into the doubled count,
+// then every icon flies on an arc into the button with a burst. The first landing lets the
+// host react; the end runs once, after the last icon has landed.
+
+#include "platform/engine/Math.h"
+#include "platform/engine/SceneObjectId.h"
+#include "ui/generated/UIBinders.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Orvik
+{
+struct CommonAnimData
+{
+    std::string ImgPath;
+    std::string ImgSp; // the sprite drawn for every icon
+    float LocalScale = 1.0f;
+    Platform::Vector3 EndPos{0, 0, 0};
+    int IconSingleCount = 0;
+    int IconDoubleCount = 0;
+    int TextSingleCount = 0;
+    int TextDoubleCount = 0;
+    bool IsDouble = false;
+    std::function<void()> FirstDisappearAction;
+    std::function<void()> LastDisappearAction;
+    bool IsShowTextCount = true;
+};
+
+class CommonMainGetAnim final : public GameMain::UGUI::CommonMainGetAnimPrefab
+{
+public:
+    void Play(std::optional<CommonAnimData> data);
+    // y of the arc: the straight line plus a parabola peaking at height when t is 0.5.
+    static Platform::Vector3 CurveMove(Platform::Vector3 start, Platform::Vector3 end, float height, float t);
+    const std::vector<Platform::SceneObjectId>& Icons() const { return obj; }
+
+private:
+    using Step = std::function<void(std::function<void()> finish)>;
+    void PlayAnim();
+    void AddBall(int count, const std::function<void()>& finish);
+    void ShowBall(int start, int end, const std::function<void()>& finish);
+    void PlayDouble(const std::function<void()>& finish);
+    void PlayBallFly(const std::function<void()>& finish);
+    void PlayEffect(Platform::Vector3 position, float scale);
+    void ArcTo(Platform::SceneObject* o, Platform::Vector3 end, float height, float delay, float duration,
+               std::function<void()> landed);
+
+    std::vector<Platform::SceneObjectId> obj;
+    Platform::TextLabel* _TextMesh = nullptr;
+    Platform::TextLabel* _TextDoubleMesh = nullptr;
+    Platform::SpriteRenderer* _double = nullptr;
+    std::deque<Step> _actions;
+    CommonAnimData _data;
+    Platform::SceneObject* _iconTrans = nullptr;
+    Platform::SceneObject* _effectObject = nullptr;
+    bool m_Ended = false;
+};
+
+class CommonItem final : public GameMain::UGUI::CommonItemPrefab
+{
+public:
+    void Init() override
+    {
+        CommonItemPrefab::Init();
+        IsTargetComplete = false;
+    }
+    bool IsTargetComplete = false;
+};
+} // namespace Orvik

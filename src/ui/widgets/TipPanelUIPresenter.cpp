@@ -1,0 +1,213 @@
+#include "ui/widgets/TipPanelUIPresenter.h"
+
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRItem.h"
+#include "frame/asset/AssetUtility.h"
+#include "frame/core/Framework.h"
+#include "frame/timer/TimerMgr.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/framework/LocalizationComponent.h"
+#include "ui/ViewHelp.h"
+#include "ui/generated/UIViews.h"
+
+#include <fmt/format.h>
+
+namespace Orvik
+{
+using GameMain::UGUI::TipPanelItemPrefab;
+using GameMain::UGUI::TipPanelUI;
+
+const std::string& PropsItem::IconPath()
+{
+    if (iconPath.empty())
+    {
+        const DRItem* row = DataTableUtility::GetItemById(Id);
+        if (row == nullptr)
+            Platform::Log::Warning("TipPanelUI: item {0} has no Item row; its cell shows no icon", Id);
+        else
+            iconPath = AssetUtility::GetSpriteAsset("Item/" + row->Icon());
+    }
+    return iconPath;
+}
+
+void TipPanelUIPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    if (const auto* props = std::any_cast<PropsData>(&data))
+        _propsData = *props;
+    else
+        Platform::Log::Error("TipPanelUI opened without PropsData");
+    UIHelp->LoadPrefab(UguiIPrefabName::TipPanelItem, [this](Platform::SceneObject* cell) { ShowTips(cell); });
+}
+
+void TipPanelUIPresenter::LayoutRow(Platform::SceneObject* row, float space) const
+{
+    // Stands in for the row's horizontal layout: children side by side, centred.
+    std::vector<Platform::SceneObject*> shown;
+    for (Platform::SceneObject* child : row->Children())
+        if (child->ActiveSelf()) shown.push_back(child);
+    float total = 0;
+    std::vector<float> widths;
+    for (Platform::SceneObject* c : shown)
+    {
+        auto* rect = c->GetComponent<Platform::RectTransform>();
+        const float w = (rect != nullptr ? rect->Size().x : 0.0f) * c->LocalScale().x;
+        widths.push_back(w);
+        total += w;
+    }
+    total += space * (shown.empty() ? 0.0f : static_cast<float>(shown.size() - 1));
+    float x = -total / 2;
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+        shown[i]->SetLocalPosition({x + widths[i] / 2, 0, 0});
+        x += widths[i] + space;
+    }
+}
+
+void TipPanelUIPresenter::ShowTips(Platform::SceneObject* firstCell)
+{
+    auto* view = dynamic_cast<TipPanelUI*>(BaseView);
+    if (view == nullptr || view->Tip == nullptr || view->TipList == nullptr || firstCell == nullptr) return;
+    Platform::Engine& engine = firstCell->GetEngine();
+    const int n = static_cast<int>(_propsData.PropsItems.size());
+    Platform::SceneObject* previous = firstCell;
+    Platform::SceneObject* row0 = view->TipList->Object();
+    Platform::SceneObject* row1 = view->TipList1 != nullptr ? view->TipList1->Object() : row0;
+    for (int i = 0; i < n; ++i)
+    {
+        Platform::SceneObject* cell = firstCell;
+        if (i > 0)
+        {
+            if (_propsData.ShowAdd && view->TipAdd != nullptr)
+            {
+                Platform::SceneObject* add = engine.Instantiate(*view->TipAdd->Object(), row0);
+                add->SetActive(true);
+                add->SetLocalScale({1, 1, 1});
+            }
+            cell = engine.Instantiate(*previous, nullptr);
+        }
+        auto* prefab = cell->GetComponent<TipPanelItemPrefab>();
+        if (prefab == nullptr) prefab = cell->AddComponent<TipPanelItemPrefab>(), prefab->Init();
+        if (prefab->Num != nullptr) prefab->Num->SetText("");
+        if (prefab->GoldNum != nullptr) prefab->GoldNum->SetText("");
+        const bool second = _propsData.IsGrid && static_cast<double>(i) >= n * 0.5;
+        cell->SetParent(second ? row1 : row0, false);
+        cell->SetLocalPosition({0, 0, 0});
+        cell->SetLocalScale({_propsData.ItemSize, _propsData.ItemSize, _propsData.ItemSize});
+        PropsItem& item = _propsData.PropsItems[i];
+        UIHelp->LoadSprite(item.IconPath(), prefab->Icon, {}, false);
+        if (item.Id == 1001)
+        {
+            if (prefab->GoldNum != nullptr) prefab->GoldNum->SetText(std::to_string(item.Count));
+        }
+        else if (prefab->Num != nullptr)
+            prefab->Num->SetText(fmt::format("X{0}", item.Count));
+        if (item.Time != 0)
+        {
+            if (prefab->Num != nullptr) prefab->Num->SetText("");
+            if (prefab->GoldNum != nullptr) prefab->GoldNum->SetText(ViewHelp::GetTimeBySecondToHOrM(item.Time));
+        }
+        m_Cells.push_back(cell);
+        previous = cell;
+    }
+    if (n == 0) engine.Destroy(firstCell);
+    if (_propsData.IsGrid) row1->SetActive(true);
+    LayoutRow(row0, _propsData.ItemSpace);
+    if (_propsData.IsGrid) LayoutRow(row1, _propsData.ItemSpace);
+
+    Platform::SceneObject* box = view->Tip->Object();
+    auto place = [&](const Platform::Vector3& offset)
+    {
+        box->SetPosition(_propsData.TargetPos);
+        box->SetLocalPosition(box->LocalPosition() + offset);
+    };
+    auto arrowsTo = [&](float worldX)
+    {
+        for (Platform::SpriteRenderer* arrow : {view->TipItemBottom, view->TipItemTop})
+            if (arrow != nullptr) arrow->Object()->SetPosition({worldX, arrow->Object()->Position().y, 0});
+    };
+    auto show = [](Platform::SpriteRenderer* r, bool on)
+    {
+        if (r != nullptr) r->Object()->SetActive(on);
+    };
+    place(_propsData.Offset);
+    const float y = box->Position().y;
+    show(view->TipItemBottom, y < _propsData.centerPos.y);
+    show(view->TipItemTop, y > _propsData.centerPos.y);
+    arrowsTo(_propsData.TargetPos.x);
+    if (view->TipDesTxt != nullptr)
+    {
+        view->TipDesTxt->Object()->SetActive(!_propsData.Content.empty());
+        if (!_propsData.Content.empty() && Framework::HasLocalization() != nullptr)
+            view->TipDesTxt->SetText(Framework::Localization().GetString(_propsData.Content));
+    }
+    auto* rect = box->GetComponent<Platform::RectTransform>();
+    if (_propsData.edge == Edge::Right && rect != nullptr)
+    {
+        // The height stays the box's own: the fitter of the art sizes it.
+        rect->SetAnchorMin({1.0f, rect->AnchorMin().y});
+        rect->SetAnchorMax({1.0f, rect->AnchorMax().y});
+        rect->SetPivot({1.0f, 0.5f});
+        rect->SetSizeDelta({_propsData.Width, rect->SizeDelta().y});
+        box->SetPosition(_propsData.TargetPos);
+        const bool above = view->Center != nullptr && box->Position().y > view->Center->Object()->Position().y;
+        show(view->TipItemTop, above);
+        show(view->TipItemBottom, !above);
+        box->SetLocalPosition(box->LocalPosition() + (above ? _propsData.Offset : _propsData.BottomOffset));
+        arrowsTo(_propsData.TargetPos.x);
+        for (Platform::SpriteRenderer* arrow : {view->TipItemBottom, view->TipItemTop})
+            if (arrow != nullptr)
+            {
+                Platform::Vector3 p = arrow->Object()->LocalPosition();
+                arrow->Object()->SetLocalPosition({p.x + static_cast<float>(_propsData.PinOffset), p.y, p.z});
+            }
+    }
+    else if (_propsData.edge == Edge::Left && rect != nullptr)
+    {
+        rect->SetAnchorMin({0.0f, rect->AnchorMin().y});
+        rect->SetAnchorMax({0.0f, rect->AnchorMax().y});
+        rect->SetPivot({0.0f, 0.5f});
+        rect->SetSizeDelta({_propsData.Width, rect->SizeDelta().y});
+        if (view->TipItemTop != nullptr)
+        {
+            const Platform::Vector3 p = view->TipItemTop->Object()->LocalPosition();
+            view->TipItemTop->Object()->SetLocalPosition({100, p.y, 0});
+        }
+    }
+    if (m_Watcher == 0) m_Watcher = TimerMgr::LoopFrames([this] { Update(); });
+}
+
+void TipPanelUIPresenter::Update()
+{
+    auto* view = dynamic_cast<TipPanelUI*>(BaseView);
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (view == nullptr || view->Tip == nullptr || engine == nullptr || !engine->GetInput().PointerDown()) return;
+    // The box's corners on the screen (pixels, origin bottom-left) through its canvas.
+    const auto* canvas = view->UIObj->GetComponent<Platform::Canvas>();
+    const float factor = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
+    const Platform::Vector2Int screen = engine->ScreenSize();
+    const auto corners = view->Tip->Object()->GetComponent<Platform::RectTransform>()->WorldCorners();
+    const Platform::Vector3 low = view->UIObj->InverseTransformPoint(corners[0]);
+    const Platform::Vector3 high = view->UIObj->InverseTransformPoint(corners[2]);
+    const Platform::Vector2 p = engine->GetInput().PointerPosition();
+    const float left = screen.x * 0.5f + low.x * factor, right = screen.x * 0.5f + high.x * factor;
+    const float bottom = screen.y * 0.5f + low.y * factor, top = screen.y * 0.5f + high.y * factor;
+    if (p.x >= left && p.x <= right && p.y >= bottom && p.y <= top) return;
+    TimerMgr::Stop(m_Watcher);
+    m_Watcher = 0;
+    Close();
+}
+
+void TipPanelUIPresenter::OnClose()
+{
+    if (m_Watcher != 0) TimerMgr::Stop(m_Watcher);
+    m_Watcher = 0;
+    m_Cells.clear();
+    PresenterBase::OnClose();
+}
+} // namespace Orvik

@@ -1,0 +1,88 @@
+#include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/UIFixture.h"
+#include "ui/ViewHelp.h"
+#include "ui/widgets/CommonMainGetAnim.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik
+{
+namespace
+{
+class CommonMainGetAnimTest : public Testing::UIFixture
+{
+protected:
+    CommonMainGetAnim* Widget()
+    {
+        Platform::SceneObject* made = nullptr;
+        help.LoadPrefab(UguiIPrefabName::CommonMainGetAnim, [&](Platform::SceneObject* o) { made = o; });
+        Pump();
+        return made != nullptr ? made->GetComponent<CommonMainGetAnim>() : nullptr;
+    }
+    CommonAnimData Data(int single, int twice, bool isDouble)
+    {
+        CommonAnimData d;
+        d.ImgSp = "Assets/GameMain/Sprites/Item/icon1.png";
+        d.EndPos = {200, 300, 0};
+        d.IconSingleCount = single;
+        d.IconDoubleCount = twice;
+        d.TextSingleCount = 5;
+        d.TextDoubleCount = 10;
+        d.IsDouble = isDouble;
+        d.FirstDisappearAction = [this] { ++first; };
+        d.LastDisappearAction = [this] { lastAt.push_back(Engine().Clock().FrameCount()); };
+        return d;
+    }
+    ViewHelp help;
+    int first = 0;
+    std::vector<int64_t> lastAt;
+};
+
+TEST_F(CommonMainGetAnimTest, TheEndRunsOnceAfterTheLastLanding)
+{
+    CommonMainGetAnim* anim = Widget();
+    ASSERT_NE(anim, nullptr);
+    anim->Play(Data(5, 0, false));
+    Engine().RunFrames(60 * 6);
+    EXPECT_EQ(first, 1);
+    ASSERT_EQ(lastAt.size(), 1u) << "one end for the host to close on";
+    for (Platform::SceneObjectId id : anim->Icons())
+        EXPECT_FALSE(Engine().Resolve(id)->ActiveSelf()) << "landed";
+}
+
+TEST_F(CommonMainGetAnimTest, TheBadgeTurnsTheCountIntoTheDoubledCount)
+{
+    CommonMainGetAnim* anim = Widget();
+    anim->Play(Data(1, 2, true));
+    Engine().RunFrames(60);
+    auto* doubled = anim->Object()->Find("countDouble")->GetComponent<Platform::TextLabel>();
+    EXPECT_TRUE(doubled->Object()->ActiveSelf());
+    EXPECT_EQ(doubled->Text(), "+10");
+    EXPECT_FALSE(anim->Object()->Find("count")->ActiveSelf());
+    EXPECT_EQ(anim->Icons().size(), 2u);
+    Engine().RunFrames(60 * 4);
+    EXPECT_EQ(lastAt.size(), 1u);
+}
+
+TEST_F(CommonMainGetAnimTest, NoIconsStillEndTheChain)
+{
+    CommonMainGetAnim* anim = Widget();
+    anim->Play(Data(0, 0, true));
+    Engine().RunFrames(120);
+    EXPECT_EQ(lastAt.size(), 1u);
+    EXPECT_EQ(first, 0);
+}
+
+TEST(CommonMainGetAnimArcTest, TheArcPeaksAtItsHeightHalfway)
+{
+    const Platform::Vector3 a{0, 0, 0}, b{10, 2, 4};
+    const Platform::Vector3 mid = CommonMainGetAnim::CurveMove(a, b, 1.5f, 0.5f);
+    EXPECT_FLOAT_EQ(mid.x, 5.0f);
+    EXPECT_FLOAT_EQ(mid.y, 1.0f + 1.5f);
+    EXPECT_FLOAT_EQ(mid.z, 2.0f);
+    EXPECT_FLOAT_EQ(CommonMainGetAnim::CurveMove(a, b, 1.5f, 1.0f).y, 2.0f);
+}
+} // namespace
+} // namespace Orvik

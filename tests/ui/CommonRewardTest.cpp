@@ -1,0 +1,114 @@
+#include "frame/asset/AssetUtility.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "support/frame/EventRecorder.h"
+#include "ui/UIFixture.h"
+#include "ui/generated/UIViews.h"
+#include "ui/widgets/CommonRewardPresenter.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik
+{
+namespace
+{
+class CommonRewardTest : public Testing::UIFixture
+{
+protected:
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            Pump();
+            Engine().RunFrames(1);
+        }
+    }
+    CommonRewardPresenter* Open(int rewards)
+    {
+        CommonAwardData data;
+        data.SpinePath = AssetUtility::GetPrefabAsset("GIftSpine", "Task");
+        data.SkinName = "giftbox_4";
+        const int ids[] = {1001, 2001, 3004, 3005, 3006, 2002, 3001, 3002, 3003, 3007};
+        for (int i = 0; i < rewards; ++i)
+        {
+            SingleArrayItemInfoRef r;
+            r.itemId = ids[i % 10];
+            r.num = 5;
+            r.second = r.itemId / 1000 == 2 ? 3600 : 0;
+            data.RewardList.push_back(r);
+        }
+        data.CloseAction = [this] { ++closeActions; };
+        UI().OpenUI(UIName::CommonReward, UIConfig::UILayer::Panel, {}, data, true);
+        Settle();
+        return UI().GetUIPresenter<CommonRewardPresenter>(UIName::CommonReward);
+    }
+    int closeActions = 0;
+};
+
+TEST_F(CommonRewardTest, EightRewardsLeaveTheChestForTheirAnchorsAndFlyHomeOnClaim)
+{
+    Testing::EventRecorder events(Root().Event());
+    events.Watch<GetGiftCloseArgs>();
+    CommonRewardPresenter* window = Open(8);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->Box(), nullptr);
+    EXPECT_FALSE(window->IsClaimable());
+    Frames(60 * 5);
+    ASSERT_EQ(window->Box()->Cells().size(), 8u);
+    auto* view = dynamic_cast<GameMain::UGUI::CommonReward*>(window->GetView());
+    GameMain::UGUI::RewardItemPrefab* none = nullptr;
+    (void)none;
+    Platform::RectTransform* anchors[] = {window->Box()->pos81, window->Box()->pos82, window->Box()->pos83,
+                                          window->Box()->pos84, window->Box()->pos85, window->Box()->pos86,
+                                          window->Box()->pos87, window->Box()->pos88};
+    for (int i = 0; i < 8; ++i)
+    {
+        Platform::SceneObject* cell = Engine().Resolve(window->Box()->Cells()[i]);
+        ASSERT_NE(cell, nullptr);
+        const Platform::Vector3 at = cell->Position(), want = anchors[i]->Object()->Position();
+        EXPECT_NEAR(at.x, want.x, 0.5f) << i;
+        EXPECT_NEAR(at.y, want.y, 0.5f) << i;
+    }
+    EXPECT_EQ(Engine().Resolve(window->Box()->Cells()[0])->Name(), "1001");
+    EXPECT_TRUE(window->IsClaimable());
+    ASSERT_NE(window->Box()->Gift()->Find("EffectPos/Effect_baoxiang_open"), nullptr) << "the burst played";
+
+    view->GetBtn->Press();
+    Frames(60 * 2);
+    EXPECT_FALSE(UI().IsOpenView(UIName::CommonReward));
+    EXPECT_EQ(closeActions, 1);
+    EXPECT_EQ(events.CountOf<GetGiftCloseArgs>(), 1);
+}
+
+TEST_F(CommonRewardTest, OneOrMoreThanEightRewardsStillFindPlaces)
+{
+    for (int count : {1, 10})
+    {
+        CommonRewardPresenter* window = Open(count);
+        ASSERT_NE(window, nullptr);
+        Frames(60 * 5);
+        EXPECT_EQ(window->Box()->Cells().size(), static_cast<size_t>(count));
+        EXPECT_TRUE(window->IsClaimable());
+        UI().Close(UIName::CommonReward);
+        Frames(2);
+    }
+    EXPECT_EQ(closeActions, 2) << "closing by other means runs the close action too";
+}
+
+TEST(CommonRewardTextTest, CoinTexts)
+{
+    const std::tuple<int64_t, std::string, bool> cases[] = {{9999, "9999", false},
+                                                            {10000, "10000", true},
+                                                            {99999999, "99999999", true},
+                                                            {100000000, "100M+", false},
+                                                            {5000000000LL, "100M+", false}};
+    for (const auto& [coins, text, sized] : cases)
+    {
+        bool autoSize = !sized;
+        EXPECT_EQ(CommonRewardPresenter::CoinText(coins, autoSize), text);
+        EXPECT_EQ(autoSize, sized) << coins;
+    }
+}
+} // namespace
+} // namespace Orvik

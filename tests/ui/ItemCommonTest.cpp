@@ -1,0 +1,101 @@
+#include "frame/asset/AssetCaches.h"
+#include "frame/asset/AssetUtility.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/UIFixture.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/UIDepth.h"
+#include "ui/widgets/ItemCommon.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik
+{
+namespace
+{
+class ItemCommonTest : public Testing::UIFixture
+{
+protected:
+    ItemCommon* Cell()
+    {
+        ViewHelp help;
+        Platform::SceneObject* made = nullptr;
+        help.LoadPrefab(UguiIPrefabName::ItemCommon, [&](Platform::SceneObject* o) { made = o; });
+        Pump();
+        return made != nullptr ? made->GetComponent<ItemCommon>() : nullptr;
+    }
+};
+
+TEST_F(ItemCommonTest, RewardTextsFillTheirLabels)
+{
+    struct Case
+    {
+        std::string reward;
+        bool outline;
+        std::string gold, goldOutline, num, numOutline;
+    };
+    const Case cases[] = {
+        {"1001,20", true, "20", "20", "", ""}, {"1001,20", false, "20", "", "", ""},
+        {"3005,2", false, "", "", "x2", "x2"}, {"3005", true, "", "", "", ""},
+        {"1001,lots", true, "", "", "", ""},   {"x,2", true, "", "", "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        ItemCommon* cell = Cell();
+        ASSERT_NE(cell, nullptr) << "the hand-written class is attached";
+        cell->InitItem(c.reward, c.outline);
+        EXPECT_EQ(cell->GoldNum->Text(), c.gold) << c.reward;
+        EXPECT_EQ(cell->GoldNumOutLine->Text(), c.goldOutline) << c.reward;
+        EXPECT_EQ(cell->Num->Text(), c.num) << c.reward;
+        EXPECT_EQ(cell->NumOutLine->Text(), c.numOutline) << c.reward;
+    }
+}
+
+TEST_F(ItemCommonTest, ATimedItemShowsItsBadge)
+{
+    ItemCommon* cell = Cell();
+    EXPECT_FALSE(cell->Limit->Object()->ActiveSelf());
+    cell->InitItem(2001, 1, 5400, false);
+    EXPECT_TRUE(cell->Limit->Object()->ActiveSelf());
+    EXPECT_EQ(cell->Time->Text(), "∞ <voffset=0.2em>" + ViewHelp::GetTimeBySecondToHOrM(5400) + "</voffset>");
+}
+
+TEST_F(ItemCommonTest, TheLiftSortsAboveItsTargetAndEndsDestroyed)
+{
+    static Platform::Asset effect("effect", Platform::AssetKind::Object, {}, {});
+    GameObjectCacheManager::Instance().AddGameObject(
+        AssetUtility::GetParticleAsset("Effect_shouji_common/Effect_shouji_common"), &effect);
+    Platform::SceneObject* target = Engine().CreateObject("Target");
+    target->AddComponent<UIDepth>()->order = 10;
+    ItemCommon* cell = Cell();
+    const Platform::SceneObjectId id = cell->Object()->Id();
+    cell->PlayUpAnim(target);
+    EXPECT_EQ(cell->Object()->GetComponent<UIDepth>()->order, 13);
+    Engine().RunFrames(2);
+    Platform::SceneObject* fx = cell->Node->Object()->Find("Effect_shouji_common");
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->GetComponent<UIDepth>()->order, 14);
+    EXPECT_FALSE(fx->GetComponent<UIDepth>()->isUI);
+    Engine().RunFrames(80);
+    EXPECT_EQ(Engine().Resolve(id), nullptr) << "the cell destroys itself";
+}
+
+TEST_F(ItemCommonTest, AClockBoundThroughInitNeverTurns)
+{
+    ViewHelp help;
+    Platform::SceneObject* clock = nullptr;
+    help.LoadPrefab(UguiIPrefabName::Clock, [&](Platform::SceneObject* o) { clock = o; });
+    Pump();
+    ASSERT_NE(clock, nullptr);
+    auto* bound = clock->AddComponent<ClockAni>();
+    bound->Init();
+    Platform::SceneObject* loose = Engine().Instantiate(*clock);
+    auto* turning = loose->AddComponent<ClockAni>();
+    Engine().RunFrames(70);
+    EXPECT_NEAR(clock->Find("_Pointer")->LocalEulerAngles().z, 0.0f, 1e-3);
+    EXPECT_NE(turning->tweenerCore, 0u);
+    EXPECT_GT(std::abs(loose->Find("_Pointer")->LocalEulerAngles().z), 1.0f) << "a clock placed without Init turns";
+}
+} // namespace
+} // namespace Orvik

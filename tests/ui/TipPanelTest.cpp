@@ -1,0 +1,96 @@
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/UIFixture.h"
+#include "ui/generated/UIViews.h"
+#include "ui/ViewHelp.h"
+#include "ui/widgets/TipPanelUIPresenter.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik
+{
+namespace
+{
+using GameMain::UGUI::TipPanelItemPrefab;
+using GameMain::UGUI::TipPanelUI;
+
+class TipPanelTest : public Testing::UIFixture
+{
+protected:
+    TipPanelUIPresenter* Open(PropsData data)
+    {
+        for (PropsItem& item : data.PropsItems)
+            item.SetIconPath("Assets/GameMain/Sprites/Item/icon1.png");
+        UI().OpenUI(UIName::TipPanelUI, UIConfig::UILayer::Tips, {}, std::move(data), true);
+        Settle();
+        Pump(2); // the cell template loads in a later frame
+        return UI().GetUIPresenter<TipPanelUIPresenter>(UIName::TipPanelUI);
+    }
+    TipPanelUI* View() { return dynamic_cast<TipPanelUI*>(UI().GetUIPresenter(UIName::TipPanelUI)->GetView()); }
+    static std::string Text(Platform::TextLabel* l) { return l != nullptr ? l->Text() : "?"; }
+};
+
+TEST_F(TipPanelTest, CellsSplitIntoTwoRowsAtHalf)
+{
+    PropsData data;
+    data.IsGrid = true;
+    for (int i = 0; i < 5; ++i)
+        data.AddProps(3004 + i, 1, 0);
+    TipPanelUIPresenter* tip = Open(data);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_EQ(tip->Cells().size(), 5u);
+    Platform::SceneObject* first = View()->TipList->Object();
+    Platform::SceneObject* second = View()->TipList1->Object();
+    const std::vector<Platform::SceneObject*> rows = {first, first, first, second, second};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(tip->Cells()[i]->Parent(), rows[i]) << i;
+    EXPECT_TRUE(second->ActiveSelf());
+    EXPECT_EQ(UI().GetUIPresenter(UIName::TipPanelUI)->GetMaskType(), Defines::UIMaskType::TransparentThrough);
+}
+
+TEST_F(TipPanelTest, CountsAndDurations)
+{
+    PropsData data;
+    data.AddProps(1001, 250, 0);
+    data.AddProps(3004, 2, 0);
+    data.AddProps(2001, 1, 7200);
+    TipPanelUIPresenter* tip = Open(data);
+    ASSERT_EQ(tip->Cells().size(), 3u);
+    auto cell = [&](int i) { return tip->Cells()[i]->GetComponent<TipPanelItemPrefab>(); };
+    EXPECT_EQ(Text(cell(0)->GoldNum), "250");
+    EXPECT_EQ(Text(cell(0)->Num), "");
+    EXPECT_EQ(Text(cell(1)->Num), "X2");
+    EXPECT_EQ(Text(cell(1)->GoldNum), "");
+    EXPECT_EQ(Text(cell(2)->Num), "");
+    EXPECT_EQ(Text(cell(2)->GoldNum), ViewHelp::GetTimeBySecondToHOrM(7200));
+}
+
+TEST_F(TipPanelTest, SeparatorsGoIntoTheFirstRow)
+{
+    PropsData data;
+    data.IsGrid = true;
+    data.ShowAdd = true;
+    for (int i = 0; i < 3; ++i)
+        data.AddProps(3004, 1, 0);
+    Open(data);
+    int separators = 0;
+    for (Platform::SceneObject* child : View()->TipList->Object()->Children())
+        separators += child->Name().starts_with("_TipAdd");
+    EXPECT_EQ(separators, 2);
+}
+
+TEST_F(TipPanelTest, ArrowsFollowTheTargetAndItsHeight)
+{
+    PropsData data;
+    data.AddProps(3004, 1, 0);
+    data.TargetPos = {40, 100, 0};
+    data.centerPos = {0, 200, 0};
+    Open(data);
+    EXPECT_TRUE(View()->TipItemBottom->Object()->ActiveSelf()) << "the box is below the reference height";
+    EXPECT_FALSE(View()->TipItemTop->Object()->ActiveSelf());
+    EXPECT_NEAR(View()->TipItemBottom->Object()->Position().x, 40.0f, 1e-3);
+    EXPECT_NEAR(View()->Tip->Object()->Position().y, 100.0f, 1e-3);
+    EXPECT_FALSE(View()->TipDesTxt->Object()->ActiveSelf()) << "no description without Content";
+}
+} // namespace
+} // namespace Orvik

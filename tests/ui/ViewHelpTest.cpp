@@ -1,0 +1,180 @@
+#include "frame/analytics/Analytics.h"
+#include "frame/time/DateTime.h"
+#include "frame/time/WallClock.h"
+#include "ui/UIFixture.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/PrefabBase.h"
+#include "ui/core/SafeAssetName.h"
+#include "ui/core/UIDepth.h"
+#include "ui/core/UIEvents.h"
+#include "platform/engine/SceneObject.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik
+{
+namespace
+{
+struct Listener
+{
+    void OnClose(Platform::EventSender, const Platform::EventArgsBase&) { ++closes; }
+    int closes = 0;
+};
+
+class ViewHelpTest : public Testing::UIFixture
+{
+};
+
+TEST_F(ViewHelpTest, ADuplicateSubscriptionIsRefusedAndReleaseUnsubscribes)
+{
+    ViewHelp help;
+    Listener listener;
+    help.SubscribeEvent(UGUICloseEventArgs::EventId, &listener, &Listener::OnClose);
+    help.SubscribeEvent(UGUICloseEventArgs::EventId, &listener, &Listener::OnClose);
+    EXPECT_TRUE(Logs().Contains(fmt::format("重复注册事件:事件 id:{0}", UGUICloseEventArgs::EventId)));
+    EXPECT_EQ(Root().Event().Count(UGUICloseEventArgs::EventId), 1);
+    Root().Event().FireNow(nullptr, UGUICloseEventArgs::Create(UIName::TaskPanel));
+    EXPECT_EQ(listener.closes, 1);
+    help.Release();
+    help.Release();
+    EXPECT_EQ(Root().Event().Count(UGUICloseEventArgs::EventId), 0);
+    EXPECT_EQ(help.SubscriptionCount(), 0u);
+}
+
+TEST_F(ViewHelpTest, TimersStartedThroughTheHelperStopOnRelease)
+{
+    ViewHelp help;
+    int runs = 0;
+    help.AddIntervalCall([&] { ++runs; }, 0.1f, 0, true, true);
+    EXPECT_EQ(runs, 1) << "startDo runs it at once";
+    Pump(12);
+    const int before = runs;
+    EXPECT_GT(before, 1);
+    help.Release();
+    Pump(30);
+    EXPECT_EQ(runs, before);
+}
+
+TEST_F(ViewHelpTest, DayCountersUseTheSameDateInEveryLanguage)
+{
+    AnalyticsEnvironment environment;
+    environment.prefs = &Engine().Prefs();
+    Analytics::Configure(std::move(environment), nullptr);
+    WallClock::SetFixed(DateTime::FromParts(2026, 12, 27, 10, 0, 0), 0);
+    EXPECT_EQ(ViewHelp::GetDayRefreshValue("town_main_ad_times", 0), 0);
+    EXPECT_EQ(Analytics::Get("town_main_ad_timesDay"), "2026-12-27");
+    ViewHelp::SetRefreshDayValue("town_main_ad_times", 1);
+    EXPECT_EQ(ViewHelp::GetDayRefreshValue("town_main_ad_times", 0), 1);
+    WallClock::SetFixed(DateTime::FromParts(2026, 12, 28, 0, 1, 0), 0);
+    EXPECT_EQ(ViewHelp::GetDayRefreshValue("town_main_ad_times", 0), 0) << "a new day restarts the count";
+    Analytics::Set("town_main_ad_times", "x1");
+    EXPECT_EQ(ViewHelp::GetDayRefreshValue("town_main_ad_times", 0), 0) << "a damaged count restarts too";
+    WallClock::ResetSource();
+    Analytics::Configure({}, nullptr);
+}
+
+TEST_F(ViewHelpTest, TimeTexts)
+{
+    Root().Localization().AddRawString("System.Time.D", "{0}d");
+    EXPECT_EQ(ViewHelp::GetTimeBySecondToH(7200), "2" + Root().Localization().GetString("System.Time.H"))
+        << "a unit without a number's place follows the number";
+    EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(3599), "59" + Root().Localization().GetString("System.Time.M"));
+    EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(3600), "1" + Root().Localization().GetString("System.Time.H"));
+}
+
+TEST_F(ViewHelpTest, LoadPrefabAttachesTheTemplateClass)
+{
+    ViewHelp help;
+    Platform::SceneObject* made = nullptr;
+    help.LoadPrefab(UguiIPrefabName::GoldBtn, [&](Platform::SceneObject* o) { made = o; });
+    Pump();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Name(), "GoldBtn");
+    auto* prefab = made->GetComponent<PrefabBase>();
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_EQ(prefab->GetUguiIPrefabName(), UguiIPrefabName::GoldBtn);
+    bool called = false;
+    help.LoadPrefab(UguiIPrefabName::None, [&](Platform::SceneObject*) { called = true; });
+    Pump();
+    EXPECT_FALSE(called);
+}
+} // namespace
+} // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+TEST(SafeAssetNameTest, OnlyPlainNamesBecomePaths)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"head_01", true},
+        {"Badge-7", true},
+        {std::string(64, 'a'), true},
+        {"", false},
+        {std::string(65, 'a'), false},
+        {"../x", false},
+        {"a/b", false},
+        {"a.b", false},
+        {"a b", false},
+        {"C:x", false},
+        {"\\x", false},
+        {"名字", false},
+    };
+    for (const auto& [name, safe] : cases)
+        EXPECT_EQ(IsSafeAssetName(name), safe) << name;
+}
+
+TEST_F(ViewHelpTest, AnUnsafeSpritePathIsRefused)
+{
+    ViewHelp help;
+    bool answered = false;
+    help.LoadSprite(
+        "Assets/GameMain/Sprites/Avatar/../../../etc/passwd.png", nullptr,
+        [&](const std::string& path)
+        {
+            answered = true;
+            EXPECT_TRUE(path.empty());
+        },
+        true);
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(help.SpriteUrls().empty());
+}
+} // namespace
+} // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+TEST_F(ViewHelpTest, AUnitTextWithTheNumbersPlaceGetsTheNumberThere)
+{
+    Root().Localization().AddRawString("System.Time.H", "{0}h");
+    Root().Localization().AddRawString("System.Time.M", "{0} min");
+    EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(5400), "1h");
+    EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(3599), "59 min");
+}
+} // namespace
+} // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+TEST_F(ViewHelpTest, AUIEffectSortsAboveItsPanelOnTheWindowLayer)
+{
+    ViewHelp help;
+    Platform::SceneObject* wrapper = Engine().CreateObject("Wrapper");
+    Platform::SceneObject* made = nullptr;
+    help.CreateUIEffect(
+        wrapper, "Effect_shouji_common", [&](Platform::SceneObject* o) { made = o; }, 320, 2);
+    Pump();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Parent(), wrapper);
+    EXPECT_EQ(made->Layer(), Platform::Layers::NameToLayer("Window"));
+    EXPECT_EQ(made->GetComponent<UIDepth>()->order, 320);
+    EXPECT_FALSE(made->GetComponent<UIDepth>()->isUI);
+    EXPECT_EQ(made->LocalScale().x, 2.0f);
+}
+} // namespace
+} // namespace Orvik

@@ -46,11 +46,18 @@ bool Contains(std::initializer_list<const char*> list, const std::string& value)
 CommunicationComponent::CommunicationComponent(CommunicationSettings settings, IProtocolTransport& transport,
                                                Platform::EventComponent* events,
                                                Platform::SettingComponent* settingStore)
-    : m_Settings(std::move(settings)), m_Transport(transport), m_Events(events), m_Time(settingStore)
+    : m_Settings(std::move(settings)), m_Transport(transport), m_Events(events), m_SettingStore(settingStore)
 {
+    if (settingStore != nullptr) CommunicationTime::Instance().SetSettingStore(settingStore);
 }
 
-CommunicationComponent::~CommunicationComponent() = default;
+CommunicationComponent::~CommunicationComponent()
+{
+    // the clock outlives this component; it must not keep a store that may go with it
+    if (m_SettingStore != nullptr && CommunicationTime::HasInstance() &&
+        CommunicationTime::Instance().SettingStore() == m_SettingStore)
+        CommunicationTime::Instance().SetSettingStore(nullptr);
+}
 
 void CommunicationComponent::SetSettings(CommunicationSettings settings)
 {
@@ -249,8 +256,8 @@ ProtocolRequestHead CommunicationComponent::BuildRequestHead()
 
 int CommunicationComponent::StartCommunication(std::unique_ptr<CommunicationChannel> channel)
 {
-    if (m_Time.IsTimeInvalid()) Log::Warning("Time is invalid when send message");
-    m_Time.UpdateClientAnchorTime();
+    if (Time().IsTimeInvalid()) Log::Warning("Time is invalid when send message");
+    Time().UpdateClientAnchorTime();
 
     const std::string url = ProtocolURL() + std::to_string(uid);
     ProtocolRequest request;
@@ -378,7 +385,7 @@ void CommunicationComponent::HandleNormalResponse(CommunicationChannel& channel,
 {
     const ProtocolResponseHead& head = *response.Head;
     SetServerTimeStamp(head.TimeStamp);
-    m_Time.UpdateServerAnchorTime(head.TimeStamp);
+    Time().UpdateServerAnchorTime(head.TimeStamp);
     if (head.ErrorCode != 0)
     {
         HandleHeaderError(head.ErrorCode);

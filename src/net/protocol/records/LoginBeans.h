@@ -34,8 +34,8 @@ struct InitResponseBean : ProtocolResponseBean
 {
     std::optional<UserRef> User;
     std::optional<BaseInfoRef> BaseInfo;
-    std::optional<std::vector<PropRef>> Props;
-    std::optional<std::vector<TimeBuffRef>> Buff;
+    RecordArray<PropRef> Props;
+    RecordArray<TimeBuffRef> Buff;
     std::optional<ChapterRef> Chapter;
     std::optional<std::vector<int32_t>> Heads;
     std::optional<UserActionRef> UserAction;
@@ -43,17 +43,17 @@ struct InitResponseBean : ProtocolResponseBean
     std::optional<BotRef> Bot;
     std::optional<SignInfoRef> SignInfo;
     std::optional<std::string> Ip;
-    std::optional<std::vector<ActivityInfoRef>> ActivityInfo;
-    std::optional<std::vector<SkinInfoRef>> SkinList;
+    RecordArray<ActivityInfoRef> ActivityInfo;
+    RecordArray<SkinInfoRef> SkinList;
     std::optional<std::vector<std::string>> HeadList;
-    std::optional<std::vector<RemarkInfoRef>> Remarks;
+    RecordArray<RemarkInfoRef> Remarks;
     std::optional<LabelRef> Label;
-    std::optional<std::vector<MiniGameRef>> MiniGameList;
+    RecordArray<MiniGameRef> MiniGameList;
     std::optional<std::vector<std::string>> MailIds;
-    std::optional<std::vector<TimeBuffNewRef>> TimeBuff;
+    RecordArray<TimeBuffNewRef> TimeBuff;
     std::optional<WheelRef> Wheel;
     std::optional<IslandLeagueDataRef> IslandLeagueDataBean;
-    std::optional<std::vector<TimeBuffNewRef>> IconItemList;
+    RecordArray<TimeBuffNewRef> IconItemList;
     std::optional<std::vector<std::string>> LifeBagNames;
     int64_t LifeBagReqTime = 0;
     bool operator==(const InitResponseBean&) const = default;
@@ -82,7 +82,7 @@ struct ConstantConfigRequestBean : ProtocolRequestBean
 struct ConstantConfigResponseBean : ProtocolResponseBean
 {
     int32_t Version = 0;
-    std::optional<std::vector<ConstantRef>> Constants;
+    RecordArray<ConstantRef> Constants;
     bool operator==(const ConstantConfigResponseBean&) const = default;
     MSGPACK_DEFINE(Version, Constants);
 };
@@ -95,7 +95,7 @@ struct ShopConfigRequestBean : ProtocolRequestBean
 struct ShopConfigResponseBean : ProtocolResponseBean
 {
     int32_t Version = 0;
-    std::optional<std::vector<ShopRef>> Shops;
+    RecordArray<ShopRef> Shops;
     bool operator==(const ShopConfigResponseBean&) const = default;
     MSGPACK_DEFINE(Version, Shops);
 };

@@ -105,7 +105,7 @@ struct MailDetailRequestBean : ProtocolRequestBean
 };
 struct MailDetailResponseBean : ProtocolResponseBean
 {
-    std::optional<std::vector<MailRef>> MailList;
+    RecordArray<MailRef> MailList;
     bool operator==(const MailDetailResponseBean&) const = default;
     MSGPACK_DEFINE(MailList);
 };
@@ -114,7 +114,7 @@ struct MailDetailResponseBean : ProtocolResponseBean
 struct MailReadRequestBean : ProtocolRequestBean
 {
     std::optional<std::string> Id;
-    std::optional<std::vector<RewardRef>> Rewards;
+    RecordArray<RewardRef> Rewards;
     bool operator==(const MailReadRequestBean&) const = default;
     MSGPACK_DEFINE(Id, Rewards);
 };

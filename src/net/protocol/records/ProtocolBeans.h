@@ -26,6 +26,10 @@ struct ProtocolResponseBean
     bool operator==(const ProtocolResponseBean&) const = default;
 };
 
+// An array of sub-records: nil when absent, and any element may be nil too (an absent
+// record, kept as none in its place so that writing it back gives the same bytes).
+template <class T> using RecordArray = std::optional<std::vector<std::optional<T>>>;
+
 // A key the record keeps free: always written as nil, whatever stands there is skipped.
 struct Reserved
 {

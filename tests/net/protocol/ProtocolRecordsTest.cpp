@@ -157,6 +157,21 @@ TEST(ProtocolRecordsTest, NilElementsOfRecordArraysAreAbsentRecords)
     EXPECT_THROW(Unpack<TimeBuffNewRef>(Bytes({0x92, 0x01, 0x91, 0x05})), msgpack::type_error);
 }
 
+TEST(ProtocolRecordsTest, NilElementsOfStringArraysAreAbsentStrings)
+{
+    // "mailDetail" request (Ids, Lang) with Ids ["a", nil, ""]
+    const std::string bytes = Bytes({0x92, 0x93, 0xa1, 'a', 0xc0, 0xa0, 0xc0});
+    MailDetailRequestBean read = Unpack<MailDetailRequestBean>(bytes);
+    ASSERT_TRUE(read.Ids && read.Ids->size() == 3);
+    EXPECT_EQ(read.Ids->at(0), "a");
+    EXPECT_FALSE(read.Ids->at(1).has_value());
+    ASSERT_TRUE(read.Ids->at(2).has_value());
+    EXPECT_TRUE(read.Ids->at(2)->empty());
+    EXPECT_FALSE(read.Lang.has_value());
+    EXPECT_EQ(Hex(Pack(read)), Hex(bytes));
+    EXPECT_THROW(Unpack<MailDetailRequestBean>(Bytes({0x91, 0x91, 0x05})), msgpack::type_error);
+}
+
 TEST(ProtocolRecordsTest, AnAnswerWithANilRecordInItsListStillReads)
 {
     ProtocolFacade::Initialize();

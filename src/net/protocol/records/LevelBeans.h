@@ -152,7 +152,7 @@ struct GetEnergyBagRequestBean : ProtocolRequestBean
 };
 struct GetEnergyBagResponseBean : ProtocolResponseBean
 {
-    std::optional<std::vector<std::string>> Name;
+    TextArray Name;
     bool operator==(const GetEnergyBagResponseBean&) const = default;
     MSGPACK_DEFINE(Name);
 };

@@ -45,16 +45,16 @@ struct InitResponseBean : ProtocolResponseBean
     std::optional<std::string> Ip;
     RecordArray<ActivityInfoRef> ActivityInfo;
     RecordArray<SkinInfoRef> SkinList;
-    std::optional<std::vector<std::string>> HeadList;
+    TextArray HeadList;
     RecordArray<RemarkInfoRef> Remarks;
     std::optional<LabelRef> Label;
     RecordArray<MiniGameRef> MiniGameList;
-    std::optional<std::vector<std::string>> MailIds;
+    TextArray MailIds;
     RecordArray<TimeBuffNewRef> TimeBuff;
     std::optional<WheelRef> Wheel;
     std::optional<IslandLeagueDataRef> IslandLeagueDataBean;
     RecordArray<TimeBuffNewRef> IconItemList;
-    std::optional<std::vector<std::string>> LifeBagNames;
+    TextArray LifeBagNames;
     int64_t LifeBagReqTime = 0;
     bool operator==(const InitResponseBean&) const = default;
     MSGPACK_DEFINE(User, BaseInfo, Props, Buff, Chapter, Heads, UserAction, White, Bot, SignInfo, Ip, ActivityInfo,
@@ -104,7 +104,7 @@ struct ShopConfigResponseBean : ProtocolResponseBean
 struct GmRequestBean : ProtocolRequestBean
 {
     std::optional<std::string> Cmd;
-    std::optional<std::vector<std::string>> Args;
+    TextArray Args;
     bool operator==(const GmRequestBean&) const = default;
     MSGPACK_DEFINE(Cmd, Args);
 };
@@ -128,9 +128,9 @@ struct AbTestResponseBean : ProtocolResponseBean
     std::optional<std::vector<int32_t>> Groups;
     std::optional<std::vector<int32_t>> AbTestIds;
     std::optional<std::vector<int32_t>> NewGroup;
-    std::optional<std::vector<std::string>> CurAbTestNames;
-    std::optional<std::vector<std::string>> CurGroupNames;
-    std::optional<std::vector<std::string>> NewAbTestName;
+    TextArray CurAbTestNames;
+    TextArray CurGroupNames;
+    TextArray NewAbTestName;
     bool operator==(const AbTestResponseBean&) const = default;
     MSGPACK_DEFINE(RegionId, Groups, AbTestIds, NewGroup, CurAbTestNames, CurGroupNames, NewAbTestName);
 };

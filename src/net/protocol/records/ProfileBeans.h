@@ -90,7 +90,7 @@ struct MailListRequestBean : ProtocolRequestBean
 };
 struct MailListResponseBean : ProtocolResponseBean
 {
-    std::optional<std::vector<std::string>> MailIds;
+    TextArray MailIds;
     bool operator==(const MailListResponseBean&) const = default;
     MSGPACK_DEFINE(MailIds);
 };
@@ -98,7 +98,7 @@ struct MailListResponseBean : ProtocolResponseBean
 // "mailDetail"
 struct MailDetailRequestBean : ProtocolRequestBean
 {
-    std::optional<std::vector<std::string>> Ids;
+    TextArray Ids;
     std::optional<std::string> Lang;
     bool operator==(const MailDetailRequestBean&) const = default;
     MSGPACK_DEFINE(Ids, Lang);

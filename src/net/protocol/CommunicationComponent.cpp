@@ -393,8 +393,8 @@ void CommunicationComponent::HandleNormalResponse(CommunicationChannel& channel,
             Fail(content, head.ErrorCode, true);
         return;
     }
-    static const std::vector<ProtocolResponseBody> none;
-    const std::vector<ProtocolResponseBody>& bodies = response.BodyList ? *response.BodyList : none;
+    static const std::vector<std::optional<ProtocolResponseBody>> none;
+    const std::vector<std::optional<ProtocolResponseBody>>& bodies = response.BodyList ? *response.BodyList : none;
     if (bodies.size() != channel.requests.size()) Log::Error("Communication Error: response num can not match request");
     for (size_t i = 0; i < channel.requests.size(); ++i)
     {
@@ -404,7 +404,13 @@ void CommunicationComponent::HandleNormalResponse(CommunicationChannel& channel,
             Fail(content, ProtocolCodes::NoAnswer, true); // no body: unanswered, not forgotten
             continue;
         }
-        const ProtocolResponseBody& body = bodies[i];
+        if (!bodies[i])
+        {
+            Log::Error("Communication Error: nil response body for {0}", content.Method);
+            Fail(content, ProtocolCodes::NoAnswer, true); // unanswered, like a missing body
+            continue;
+        }
+        const ProtocolResponseBody& body = *bodies[i];
         if (body.ReturnCode != 0)
             Fail(content, body.ReturnCode, false);
         else if (body.Method.value_or("") != content.Method)
@@ -429,13 +435,13 @@ void CommunicationComponent::HandleLoginResponse(CommunicationChannel& channel, 
         Fail(content, head.ErrorCode, true);
         return;
     }
-    if (!response.BodyList || response.BodyList->empty())
+    if (!response.BodyList || response.BodyList->empty() || !response.BodyList->front())
     {
         Log::Error("Login failed with empty response body");
         Fail(content, ProtocolCodes::NoAnswer, true);
         return;
     }
-    const ProtocolResponseBody& body = response.BodyList->front();
+    const ProtocolResponseBody& body = *response.BodyList->front();
     if (body.ReturnCode != 0)
     {
         Fail(content, body.ReturnCode, false);

@@ -195,8 +195,8 @@ TEST_F(LoopbackServerTest, ARuleHandlerCanAnswerInPlaceOfTheScript)
     {
         ++batches;
         ProtocolResponse response = Testing::LoopbackGameServer::Answer(request, {});
-        response.BodyList->front().ReturnCode = 20107; // the rules refuse it
-        response.BodyList->front().Data = {};
+        response.BodyList->front()->ReturnCode = 20107; // the rules refuse it
+        response.BodyList->front()->Data = {};
         return response;
     };
     server.SetScript(script);

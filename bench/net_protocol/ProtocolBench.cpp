@@ -59,9 +59,9 @@ void ProtocolRoundTrip(benchmark::State& state)
     // The server's answer to one such request, sealed once: the client's half of the work is measured.
     ProtocolResponse answer;
     answer.Head = ProtocolResponseHead{CommunicationTime::UnixTimeNowMilliseconds(), 0, std::string("u"), 1, 1};
-    answer.BodyList = std::vector<ProtocolResponseBody>{
-        {std::string("updateLeaderboard"), 0,
-         TypedResponse{std::make_shared<UpdateLeaderboardResponseBean>(), typeid(UpdateLeaderboardResponseBean)}}};
+    answer.BodyList = std::vector<std::optional<ProtocolResponseBody>>{ProtocolResponseBody{
+        std::string("updateLeaderboard"), 0,
+        TypedResponse{std::make_shared<UpdateLeaderboardResponseBean>(), typeid(UpdateLeaderboardResponseBean)}}};
     const std::string sealed =
         CommunicationConvertor::EncryptResponse(ProtocolEnvelope::EncodeResponse(answer).value()).value();
 

@@ -3,12 +3,14 @@
 
 #include "net/protocol/CommunicationComponent.h"
 
+#include "frame/core/Framework.h"
 #include "frame/util/Base64Helper.h"
 #include "frame/util/LocalCacheUtility.h"
 #include "net/protocol/MsgSendMessageEventArgs.h"
 #include "net/protocol/ProtocolCodes.h"
 #include "net/protocol/records/LoginBeans.h"
 #include "platform/core/Log.h"
+#include "platform/framework/BaseComponent.h"
 #include "platform/framework/EventComponent.h"
 
 #include <nlohmann/json.hpp>
@@ -132,7 +134,12 @@ void CommunicationComponent::TrySyncProtocols(const std::string& method)
     auto onOk = [] { Log::Info("ProtocolSync success"); };
     auto onFail = [this](int code)
     {
-        Log::Warning("ProtocolSync failed error code: {0}", code);
+        // loud under --dev, where a developer watches; a warning on players' devices
+        const Platform::BaseComponent* base = Framework::HasBase();
+        if (base != nullptr && base->IsDeveloper())
+            Log::Error("ProtocolSync failed error code: {0}", code);
+        else
+            Log::Warning("ProtocolSync failed error code: {0}", code);
         try
         {
             if (m_Hooks.track) m_Hooks.track("g_fb_error", "g_fb_error", std::to_string(code));

@@ -46,11 +46,18 @@ bool Contains(std::initializer_list<const char*> list, const std::string& value)
 CommunicationComponent::CommunicationComponent(CommunicationSettings settings, IProtocolTransport& transport,
                                                Platform::EventComponent* events,
                                                Platform::SettingComponent* settingStore)
-    : m_Settings(std::move(settings)), m_Transport(transport), m_Events(events), m_Time(settingStore)
+    : m_Settings(std::move(settings)), m_Transport(transport), m_Events(events), m_SettingStore(settingStore)
 {
+    if (settingStore != nullptr) CommunicationTime::Instance().SetSettingStore(settingStore);
 }
 
-CommunicationComponent::~CommunicationComponent() = default;
+CommunicationComponent::~CommunicationComponent()
+{
+    // the clock outlives this component; it must not keep a store that may go with it
+    if (m_SettingStore != nullptr && CommunicationTime::HasInstance() &&
+        CommunicationTime::Instance().SettingStore() == m_SettingStore)
+        CommunicationTime::Instance().SetSettingStore(nullptr);
+}
 
 void CommunicationComponent::SetSettings(CommunicationSettings settings)
 {
@@ -249,8 +256,8 @@ ProtocolRequestHead CommunicationComponent::BuildRequestHead()
 
 int CommunicationComponent::StartCommunication(std::unique_ptr<CommunicationChannel> channel)
 {
-    if (m_Time.IsTimeInvalid()) Log::Warning("Time is invalid when send message");
-    m_Time.UpdateClientAnchorTime();
+    if (Time().IsTimeInvalid()) Log::Warning("Time is invalid when send message");
+    Time().UpdateClientAnchorTime();
 
     const std::string url = ProtocolURL() + std::to_string(uid);
     ProtocolRequest request;
@@ -378,7 +385,7 @@ void CommunicationComponent::HandleNormalResponse(CommunicationChannel& channel,
 {
     const ProtocolResponseHead& head = *response.Head;
     SetServerTimeStamp(head.TimeStamp);
-    m_Time.UpdateServerAnchorTime(head.TimeStamp);
+    Time().UpdateServerAnchorTime(head.TimeStamp);
     if (head.ErrorCode != 0)
     {
         HandleHeaderError(head.ErrorCode);
@@ -386,8 +393,8 @@ void CommunicationComponent::HandleNormalResponse(CommunicationChannel& channel,
             Fail(content, head.ErrorCode, true);
         return;
     }
-    static const std::vector<ProtocolResponseBody> none;
-    const std::vector<ProtocolResponseBody>& bodies = response.BodyList ? *response.BodyList : none;
+    static const std::vector<std::optional<ProtocolResponseBody>> none;
+    const std::vector<std::optional<ProtocolResponseBody>>& bodies = response.BodyList ? *response.BodyList : none;
     if (bodies.size() != channel.requests.size()) Log::Error("Communication Error: response num can not match request");
     for (size_t i = 0; i < channel.requests.size(); ++i)
     {
@@ -397,7 +404,13 @@ void CommunicationComponent::HandleNormalResponse(CommunicationChannel& channel,
             Fail(content, ProtocolCodes::NoAnswer, true); // no body: unanswered, not forgotten
             continue;
         }
-        const ProtocolResponseBody& body = bodies[i];
+        if (!bodies[i])
+        {
+            Log::Error("Communication Error: nil response body for {0}", content.Method);
+            Fail(content, ProtocolCodes::NoAnswer, true); // unanswered, like a missing body
+            continue;
+        }
+        const ProtocolResponseBody& body = *bodies[i];
         if (body.ReturnCode != 0)
             Fail(content, body.ReturnCode, false);
         else if (body.Method.value_or("") != content.Method)
@@ -422,13 +435,13 @@ void CommunicationComponent::HandleLoginResponse(CommunicationChannel& channel, 
         Fail(content, head.ErrorCode, true);
         return;
     }
-    if (!response.BodyList || response.BodyList->empty())
+    if (!response.BodyList || response.BodyList->empty() || !response.BodyList->front())
     {
         Log::Error("Login failed with empty response body");
         Fail(content, ProtocolCodes::NoAnswer, true);
         return;
     }
-    const ProtocolResponseBody& body = response.BodyList->front();
+    const ProtocolResponseBody& body = *response.BodyList->front();
     if (body.ReturnCode != 0)
     {
         Fail(content, body.ReturnCode, false);

@@ -1,7 +1,7 @@
 #pragma once
 // Owns the whole game-server protocol: the send-type decision, batches and their envelope,
 // answers and failure codes, the offline request cache and its synchronisation, and the
-// server clock. One instance, created by the app root; main thread only.
+// server clock it feeds. One instance, created by the app root; main thread only.
 //
 // Callback contract: every request sent through SendRequest hears back exactly once, through
 // its success or its failure callback, never before SendRequest has returned. Code 0 means
@@ -153,7 +153,8 @@ public:
     int64_t ServerTimeStamp() const { return serverTimeStamp; }
     void SetServerTimeStamp(int64_t value);
     int64_t LocalTimeStamp() const { return localTimeStamp; }
-    CommunicationTime& Time() { return m_Time; }
+    // The process clock (CommunicationTime::Instance()); the component only feeds it.
+    CommunicationTime& Time() { return CommunicationTime::Instance(); }
     std::filesystem::path PlayerDataDirectory(int64_t playerId) const;
 
 private:
@@ -181,7 +182,7 @@ private:
     IProtocolTransport& m_Transport;
     Platform::EventComponent* m_Events;
     CommunicationHooks m_Hooks;
-    CommunicationTime m_Time;
+    Platform::SettingComponent* m_SettingStore;
 
     bool block = false;
     std::unique_ptr<CommunicationChannel> currentChannel;

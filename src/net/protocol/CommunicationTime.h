@@ -3,7 +3,11 @@
 // anchor) and the server time of the last answer (server anchor) give two flags, too early
 // (more than 10 minutes behind an anchor) and too late (more than 24 hours past the server
 // anchor). The flags persist in the settings store; the anchors live for the process.
-// Owned by CommunicationComponent; main thread only.
+// One instance for the process (Instance()): the login chain anchors it and later features
+// read the server time through it without owning the communication component, which hands
+// it the settings store. Separate objects are for tests. Main thread only.
+
+#include "frame/core/Singleton.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,7 +19,7 @@ class SettingComponent;
 
 namespace Orvik
 {
-class CommunicationTime
+class CommunicationTime final : public Singleton<CommunicationTime>
 {
 public:
     static constexpr int64_t LowerLimitMilliseconds = 600000;
@@ -25,6 +29,9 @@ public:
 
     // The settings store may be none (nothing is stored then); it outlives this object.
     explicit CommunicationTime(Platform::SettingComponent* settings = nullptr) : m_Settings(settings) {}
+    // The store the flags go to from now on; none stores nothing.
+    void SetSettingStore(Platform::SettingComponent* settings) { m_Settings = settings; }
+    Platform::SettingComponent* SettingStore() const { return m_Settings; }
 
     static int64_t UnixTimeNowMilliseconds();
 

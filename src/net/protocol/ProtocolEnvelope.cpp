@@ -54,7 +54,14 @@ void PackResponseBody(Packer& packer, const ProtocolResponseBody& body)
     helpers.packResponse(packer, body.Data.data.get());
 }
 
-template <class Body, class Fn> void PackBodies(Packer& packer, const std::optional<std::vector<Body>>& list, Fn fn)
+template <class T> struct IsOptional : std::false_type
+{
+};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type
+{
+};
+
+template <class Elem, class Fn> void PackBodies(Packer& packer, const std::optional<std::vector<Elem>>& list, Fn fn)
 {
     if (!list)
     {
@@ -62,8 +69,18 @@ template <class Body, class Fn> void PackBodies(Packer& packer, const std::optio
         return;
     }
     packer.pack_array(static_cast<uint32_t>(list->size()));
-    for (const Body& body : *list)
-        fn(packer, body);
+    for (const Elem& body : *list)
+    {
+        if constexpr (IsOptional<Elem>::value)
+        {
+            if (body)
+                fn(packer, *body);
+            else
+                packer.pack_nil();
+        }
+        else
+            fn(packer, body);
+    }
 }
 
 // Elements read by position; a shorter array leaves the rest at defaults, extra ones are skipped.
@@ -106,16 +123,27 @@ ProtocolResponseBody ReadResponseBody(const msgpack::object& o)
     return body;
 }
 
-template <class Body, class Fn> std::optional<std::vector<Body>> ReadBodies(const msgpack::object* o, Fn fn)
+// Response bodies may be nil (none in their place); a request the client sends never has one.
+template <class Elem, class Fn> std::optional<std::vector<Elem>> ReadBodies(const msgpack::object* o, Fn fn)
 {
     if (o == nullptr || o->is_nil()) return std::nullopt;
     ExpectArray(*o);
-    std::vector<Body> list;
+    std::vector<Elem> list;
     list.reserve(o->via.array.size);
     for (uint32_t i = 0; i < o->via.array.size; ++i)
     {
-        if (o->via.array.ptr[i].is_nil()) throw std::runtime_error("nil body");
-        list.push_back(fn(o->via.array.ptr[i]));
+        const msgpack::object& element = o->via.array.ptr[i];
+        if (element.is_nil())
+        {
+            if constexpr (IsOptional<Elem>::value)
+            {
+                list.emplace_back();
+                continue;
+            }
+            else
+                throw std::runtime_error("nil body");
+        }
+        list.push_back(fn(element));
     }
     return list;
 }
@@ -230,7 +258,7 @@ std::optional<ProtocolResponse> DecodeResponse(std::string_view bytes, std::stri
                      ExpectArray(root);
                      ProtocolResponse response;
                      if (auto* e = Element(root, 0)) e->convert(response.Head);
-                     response.BodyList = ReadBodies<ProtocolResponseBody>(Element(root, 1), ReadResponseBody);
+                     response.BodyList = ReadBodies<std::optional<ProtocolResponseBody>>(Element(root, 1), ReadResponseBody);
                      return response;
                  });
 }

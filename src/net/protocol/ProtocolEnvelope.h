@@ -63,7 +63,8 @@ struct ProtocolResponseBody
 struct ProtocolResponse
 {
     std::optional<ProtocolResponseHead> Head;
-    std::optional<std::vector<ProtocolResponseBody>> BodyList;
+    // A nil body is none in its place: that request has no answer, the others still do.
+    std::optional<std::vector<std::optional<ProtocolResponseBody>>> BodyList;
 };
 
 namespace ProtocolEnvelope

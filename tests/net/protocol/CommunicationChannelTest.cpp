@@ -143,7 +143,7 @@ TEST(CommunicationChannelTest, ABodyOfAnotherMethodFailsItsRequest)
     ProtocolFacade::MailList(MailListRequestBean{}, Count(a), Codes(a));
     ProtocolResponse response;
     response.Head = ProtocolResponseHead{};
-    response.BodyList = std::vector<ProtocolResponseBody>{ProtocolResponseBody{std::string("init"), 0, {}}};
+    response.BodyList = std::vector<std::optional<ProtocolResponseBody>>{ProtocolResponseBody{std::string("init"), 0, {}}};
     rig.AnswerRaw(0, ProtocolEnvelope::EncodeResponse(response).value());
     EXPECT_EQ(a.successes, 0);
     EXPECT_EQ(a.codes, std::vector<int>{0});
@@ -269,4 +269,26 @@ TEST(CommunicationChannelTest, HeadLanguageCodes)
         SCOPED_TRACE(c.code);
         EXPECT_EQ(ProtocolLanguageCode(c.language), c.code);
     }
+}
+
+TEST(CommunicationChannelTest, ANilBodyLeavesOnlyItsOwnRequestUnanswered)
+{
+    Testing::LogCapture log;
+    ProtocolTestRig rig;
+    Outcome a, b;
+    rig.comm->Block();
+    ProtocolFacade::MailList(MailListRequestBean{}, Count(a), Codes(a));
+    ProtocolFacade::MailList(MailListRequestBean{}, Count(b), Codes(b));
+    rig.comm->Flush();
+    ASSERT_EQ(rig.manual.posts.size(), 1u);
+    ProtocolResponse answer = Testing::LoopbackGameServer::Answer(rig.Sent(0), {});
+    ASSERT_TRUE(answer.BodyList && answer.BodyList->size() == 2u);
+    answer.BodyList->at(0).reset();
+    rig.AnswerRaw(0, ProtocolEnvelope::EncodeResponse(answer).value());
+    EXPECT_EQ(a.codes, std::vector<int>{0});
+    EXPECT_EQ(a.successes, 0);
+    EXPECT_EQ(b.successes, 1);
+    EXPECT_TRUE(b.codes.empty());
+    EXPECT_TRUE(rig.panels.empty());
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "nil response body"));
 }

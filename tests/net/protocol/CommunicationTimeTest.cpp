@@ -2,6 +2,7 @@
 
 #include "frame/time/DateTimHelper.h"
 #include "frame/time/WallClock.h"
+#include "net/protocol/CommunicationComponent.h"
 #include "net/protocol/CommunicationTime.h"
 #include "platform/framework/SettingComponent.h"
 
@@ -85,4 +86,26 @@ TEST_F(CommunicationTimeTest, FlagsSurviveARestartThroughTheSettings)
     EXPECT_TRUE(restarted.IsTimeInvalid());
     restarted.UpdateServerAnchorTime(Base);
     EXPECT_FALSE(restarted.IsTimeInvalid());
+}
+
+TEST_F(CommunicationTimeTest, TheProcessClockStoresItsFlagsWhileTheComponentLives)
+{
+    struct NoTransport final : Orvik::IProtocolTransport
+    {
+        int Post(const std::string&, std::string, float) override { return 1; }
+    } transport;
+    CommunicationTime::DestroyInstance();
+    {
+        Orvik::CommunicationComponent comm({}, transport, nullptr, &settings);
+        EXPECT_EQ(&comm.Time(), &CommunicationTime::Instance());
+        CommunicationTime::Instance().Init();
+        CommunicationTime::Instance().UpdateServerAnchorTime(Base + 11 * Minute);
+        EXPECT_TRUE(settings.GetBool(CommunicationTime::IsTooEarlyKey));
+    }
+    // the component took its store away with it; the clock and its flags stay readable
+    EXPECT_EQ(CommunicationTime::Instance().SettingStore(), nullptr);
+    EXPECT_TRUE(CommunicationTime::Instance().IsTooEarly());
+    CommunicationTime::Instance().UpdateServerAnchorTime(Base);
+    EXPECT_TRUE(settings.GetBool(CommunicationTime::IsTooEarlyKey));
+    CommunicationTime::DestroyInstance();
 }

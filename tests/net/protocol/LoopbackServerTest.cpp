@@ -83,6 +83,8 @@ TEST_F(LoopbackServerTest, LoginThenInitOverHttp)
     EXPECT_EQ(received[1].Head->SerialCount, 5);
     EXPECT_EQ(received[1].BodyList->at(0).Sequence, 41);
     EXPECT_GT(rig.comm->ServerTimeStamp(), 0);
+    // the answer's time anchors the process clock, which needs no component to be read
+    EXPECT_EQ(CommunicationTime::Instance().ServerAnchorTimeMilliseconds, rig.comm->ServerTimeStamp());
     EXPECT_FALSE(log.Contains("session-key-1"));
     EXPECT_FALSE(log.Contains("unique-key-1"));
 }
@@ -193,8 +195,8 @@ TEST_F(LoopbackServerTest, ARuleHandlerCanAnswerInPlaceOfTheScript)
     {
         ++batches;
         ProtocolResponse response = Testing::LoopbackGameServer::Answer(request, {});
-        response.BodyList->front().ReturnCode = 20107; // the rules refuse it
-        response.BodyList->front().Data = {};
+        response.BodyList->front()->ReturnCode = 20107; // the rules refuse it
+        response.BodyList->front()->Data = {};
         return response;
     };
     server.SetScript(script);

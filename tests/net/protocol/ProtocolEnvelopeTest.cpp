@@ -69,14 +69,15 @@ TEST_F(ProtocolEnvelopeTest, ResponseBodiesReadTheRecordOfTheirOwnMethod)
     response.Head = ProtocolResponseHead{1700000000000, 0, std::string("u"), 4, 41};
     InitResponseBean init;
     init.White = 1;
-    response.BodyList = std::vector<ProtocolResponseBody>{
-        {std::string("init"), 0, TypedResponse{std::make_shared<InitResponseBean>(init), typeid(InitResponseBean)}},
-        {std::string("endLevel"), 0, {}}};
+    response.BodyList = std::vector<std::optional<ProtocolResponseBody>>{
+        ProtocolResponseBody{std::string("init"), 0,
+                             TypedResponse{std::make_shared<InitResponseBean>(init), typeid(InitResponseBean)}},
+        ProtocolResponseBody{std::string("endLevel"), 0, {}}};
     auto back = ProtocolEnvelope::DecodeResponse(ProtocolEnvelope::EncodeResponse(response).value());
     ASSERT_TRUE(back && back->BodyList && back->BodyList->size() == 2);
-    ASSERT_EQ(back->BodyList->at(0).Data.type, typeid(InitResponseBean));
-    EXPECT_EQ(static_cast<const InitResponseBean*>(back->BodyList->at(0).Data.data.get())->White, 1);
-    EXPECT_FALSE(back->BodyList->at(1).Data.data); // nil stays none
+    ASSERT_EQ(back->BodyList->at(0)->Data.type, typeid(InitResponseBean));
+    EXPECT_EQ(static_cast<const InitResponseBean*>(back->BodyList->at(0)->Data.data.get())->White, 1);
+    EXPECT_FALSE(back->BodyList->at(1)->Data.data); // nil stays none
 }
 
 TEST_F(ProtocolEnvelopeTest, ShortLongAndNilPartsFollowTheReadingRules)
@@ -90,11 +91,22 @@ TEST_F(ProtocolEnvelopeTest, ShortLongAndNilPartsFollowTheReadingRules)
     EXPECT_EQ(response->Head->TimeStamp, 1);
     EXPECT_EQ(response->Head->SerialCount, 0);
     EXPECT_FALSE(response->Head->UniqueKey);
-    EXPECT_FALSE(response->BodyList->at(0).Data.data);
+    EXPECT_FALSE(response->BodyList->at(0)->Data.data);
     // nil body list counts as none
     auto nilBodies = ProtocolEnvelope::DecodeResponse(std::string("\x92\x90\xc0", 3));
     ASSERT_TRUE(nilBodies);
     EXPECT_FALSE(nilBodies->BodyList);
+    // a nil body is none in its place and is written back as nil
+    const std::string nilBody("\x92\x90\x92\xc0\x92\xa4"
+                              "sign\x00",
+                              11);
+    auto oneNil = ProtocolEnvelope::DecodeResponse(nilBody);
+    ASSERT_TRUE(oneNil && oneNil->BodyList && oneNil->BodyList->size() == 2);
+    EXPECT_FALSE(oneNil->BodyList->at(0));
+    ASSERT_TRUE(oneNil->BodyList->at(1));
+    EXPECT_EQ(oneNil->BodyList->at(1)->Method, "sign");
+    const std::string written = ProtocolEnvelope::EncodeResponse(*oneNil).value();
+    EXPECT_NE(written.find(std::string("\x92\xc0\x93\xa4sign", 8)), std::string::npos); // nil stays nil
 }
 
 TEST_F(ProtocolEnvelopeTest, UnreadableEnvelopesGiveNoneWithAReason)
@@ -108,7 +120,7 @@ TEST_F(ProtocolEnvelopeTest, UnreadableEnvelopesGiveNoneWithAReason)
         {"truncated", std::string("\x92\x95\x01", 3)},
         {"not an array", std::string("\xa3xyz", 4)},
         {"wrong field type", std::string("\x92\x91\xa1x\x90", 5)},
-        {"nil body", std::string("\x92\x90\x91\xc0", 4)},
+        {"nil body of an unregistered method", std::string("\x92\x90\x92\xc0\x93\xa3zzz\x00\x90", 12)},
         {"empty", std::string()},
     };
     for (const Case& c : cases)

@@ -4,6 +4,8 @@
 #include "net/protocol/ProtocolTestRig.h"
 #include "support/LogCapture.h"
 
+#include "platform/framework/BaseComponent.h"
+
 #include <gtest/gtest.h>
 
 using namespace Orvik;
@@ -63,20 +65,35 @@ TEST(ProtocolFacadeTest, WithoutTheComponentEveryCallFailsWithZero)
 
 TEST(ProtocolFacadeTest, AFailedTriggerSyncIsLoggedAndTracked)
 {
-    Testing::LogCapture log;
-    ProtocolTestRig rig;
-    rig.InstallLocalServer();
-    rig.comm->InitOfflineCache();
-    std::vector<std::string> tracked;
-    CommunicationHooks hooks;
-    hooks.playerId = [] { return int64_t{77}; };
-    hooks.protocolSync = [](std::function<void()>, std::function<void(int)> onFail) { onFail(0); };
-    hooks.track = [&](const std::string& e, const std::string& k, const std::string& v)
-    { tracked.push_back(e + "/" + k + "=" + v); };
-    rig.comm->SetHooks(hooks);
-    ProtocolFacade::Sign(SignRequestBean{}, nullptr, nullptr);
-    rig.Frame();
-    EXPECT_EQ(tracked, std::vector<std::string>{"g_fb_error/g_fb_error=0"});
-    EXPECT_TRUE(log.Contains("ProtocolSync failed error code: 0"));
-    EXPECT_EQ(rig.comm->OfflineCache().size(), 1u); // "sign" is cached even while online
+    // an error under --dev, a warning on a player's device
+    struct Case
+    {
+        bool developer;
+        Platform::LogLevel level;
+    } cases[] = {{false, Platform::LogLevel::Warning}, {true, Platform::LogLevel::Error}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.developer);
+        Testing::LogCapture log;
+        ProtocolTestRig rig;
+        Platform::BaseComponent base;
+        base.SetDeveloper(c.developer);
+        BuiltinComponents builtin;
+        builtin.Base = &base;
+        Framework::InitBuiltinComponents(builtin);
+        rig.InstallLocalServer();
+        rig.comm->InitOfflineCache();
+        std::vector<std::string> tracked;
+        CommunicationHooks hooks;
+        hooks.playerId = [] { return int64_t{77}; };
+        hooks.protocolSync = [](std::function<void()>, std::function<void(int)> onFail) { onFail(0); };
+        hooks.track = [&](const std::string& e, const std::string& k, const std::string& v)
+        { tracked.push_back(e + "/" + k + "=" + v); };
+        rig.comm->SetHooks(hooks);
+        ProtocolFacade::Sign(SignRequestBean{}, nullptr, nullptr);
+        rig.Frame();
+        EXPECT_EQ(tracked, std::vector<std::string>{"g_fb_error/g_fb_error=0"});
+        EXPECT_TRUE(log.Contains(c.level, "ProtocolSync failed error code: 0"));
+        EXPECT_EQ(rig.comm->OfflineCache().size(), 1u); // "sign" is cached even while online
+    }
 }

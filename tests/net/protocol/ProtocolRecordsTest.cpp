@@ -111,7 +111,7 @@ TEST(ProtocolRecordsTest, AbsentAndEmptyAreDifferent)
     MailRef absent;
     MailRef empty;
     empty.Id = "";
-    empty.Rewards = std::vector<RewardRef>{};
+    empty.Rewards = std::vector<std::optional<RewardRef>>{};
     EXPECT_EQ(Hex(Pack(absent)), "94 c0 c0 c0 c0");
     EXPECT_EQ(Hex(Pack(empty)), "94 a0 c0 c0 90");
     MailRef back = Unpack<MailRef>(Pack(empty));
@@ -119,6 +119,71 @@ TEST(ProtocolRecordsTest, AbsentAndEmptyAreDifferent)
     EXPECT_TRUE(back.Id->empty());
     ASSERT_TRUE(back.Rewards.has_value());
     EXPECT_FALSE(Unpack<MailRef>(Pack(absent)).Title.has_value());
+}
+
+TEST(ProtocolRecordsTest, NilElementsOfRecordArraysAreAbsentRecords)
+{
+    // a timed buff (Id, BuffData): the array and each of its records may be nil
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        std::optional<std::vector<bool>> present; // per element: a record or none
+    } cases[] = {
+        {"absent array", Bytes({0x92, 0x01, 0xc0}), std::nullopt},
+        {"empty array", Bytes({0x92, 0x01, 0x90}), std::vector<bool>{}},
+        {"one nil element", Bytes({0x92, 0x01, 0x91, 0xc0}), std::vector<bool>{false}},
+        {"nil around a record", Bytes({0x92, 0x01, 0x93, 0xc0, 0x92, 0x01, 0x02, 0xc0}),
+         std::vector<bool>{false, true, false}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TimeBuffNewRef read = Unpack<TimeBuffNewRef>(c.bytes);
+        EXPECT_EQ(read.Id, 1);
+        ASSERT_EQ(read.BuffData.has_value(), c.present.has_value());
+        if (c.present)
+        {
+            ASSERT_EQ(read.BuffData->size(), c.present->size());
+            for (size_t i = 0; i < c.present->size(); ++i)
+                EXPECT_EQ((*read.BuffData)[i].has_value(), (*c.present)[i]) << i;
+        }
+        EXPECT_EQ(Hex(Pack(read)), Hex(c.bytes)); // written back byte for byte
+    }
+    TimeBuffNewRef mixed = Unpack<TimeBuffNewRef>(cases[3].bytes);
+    EXPECT_EQ((*mixed.BuffData)[1], (BuffDataRef{1, 2}));
+    // an element of another type is still a type error, not an absent record
+    EXPECT_THROW(Unpack<TimeBuffNewRef>(Bytes({0x92, 0x01, 0x91, 0xa1, 'x'})), msgpack::type_error);
+    EXPECT_THROW(Unpack<TimeBuffNewRef>(Bytes({0x92, 0x01, 0x91, 0x05})), msgpack::type_error);
+}
+
+TEST(ProtocolRecordsTest, NilElementsOfStringArraysAreAbsentStrings)
+{
+    // "mailDetail" request (Ids, Lang) with Ids ["a", nil, ""]
+    const std::string bytes = Bytes({0x92, 0x93, 0xa1, 'a', 0xc0, 0xa0, 0xc0});
+    MailDetailRequestBean read = Unpack<MailDetailRequestBean>(bytes);
+    ASSERT_TRUE(read.Ids && read.Ids->size() == 3);
+    EXPECT_EQ(read.Ids->at(0), "a");
+    EXPECT_FALSE(read.Ids->at(1).has_value());
+    ASSERT_TRUE(read.Ids->at(2).has_value());
+    EXPECT_TRUE(read.Ids->at(2)->empty());
+    EXPECT_FALSE(read.Lang.has_value());
+    EXPECT_EQ(Hex(Pack(read)), Hex(bytes));
+    EXPECT_THROW(Unpack<MailDetailRequestBean>(Bytes({0x91, 0x91, 0x05})), msgpack::type_error);
+}
+
+TEST(ProtocolRecordsTest, AnAnswerWithANilRecordInItsListStillReads)
+{
+    ProtocolFacade::Initialize();
+    // "mailDetail" answer: MailList [nil, mail "a"]
+    const std::string bytes = Bytes({0x91, 0x92, 0xc0, 0x94, 0xa1, 'a', 0xc0, 0xc0, 0xc0});
+    std::optional<TypedResponse> back = ProtocolEnvelope::DecodeResponseData("mailDetail", bytes);
+    ASSERT_TRUE(back && back->data);
+    const auto& answer = *static_cast<const MailDetailResponseBean*>(back->data.get());
+    ASSERT_TRUE(answer.MailList && answer.MailList->size() == 2);
+    EXPECT_FALSE(answer.MailList->at(0).has_value());
+    ASSERT_TRUE(answer.MailList->at(1).has_value());
+    EXPECT_EQ(answer.MailList->at(1)->Id, "a");
 }
 
 TEST(ProtocolRecordsTest, EmptyRecordsSkipWhateverTheyFind)
@@ -143,7 +208,7 @@ TEST(ProtocolRecordsTest, ShortInitAnswerLeavesTheTailAbsent)
     InitResponseBean full;
     full.User = UserRef{42, 100, 3, 0, 5, 1700000000000, std::nullopt};
     full.LifeBagReqTime = 99;
-    full.IconItemList = std::vector<TimeBuffNewRef>{};
+    full.IconItemList = std::vector<std::optional<TimeBuffNewRef>>{};
     // keep only the first 20 elements
     msgpack::object_handle handle = msgpack::unpack(Pack(full).data(), Pack(full).size());
     msgpack::object root = handle.get();
@@ -187,7 +252,7 @@ TEST(ProtocolRecordsTest, EveryRegisteredRecordRoundTripsByMethodName)
     EndLevelRequestBean endLevel;
     endLevel.LevelId = 12;
     endLevel.LogInfo = LevelLogInfoRef{};
-    endLevel.ActivityData = std::vector<ActivityDataRef>{{1, 2, std::vector<int32_t>{3}}};
+    endLevel.ActivityData = std::vector<std::optional<ActivityDataRef>>{ActivityDataRef{1, 2, std::vector<int32_t>{3}}};
     TypedRequest request{std::make_shared<EndLevelRequestBean>(endLevel), typeid(EndLevelRequestBean)};
     std::optional<std::string> bytes = ProtocolEnvelope::EncodeRequestData("endLevel", request);
     ASSERT_TRUE(bytes);
@@ -211,7 +276,7 @@ TEST(ProtocolRecordsTest, NestingBeyondTheLimitIsAnError)
     WinStreakBeginResponseBean race;
     race.Data = WinStreakDataRef{};
     race.Data->Data = RankDataRef{};
-    race.Data->Data->Data = std::vector<RankUserDataRef>{RankUserDataRef{}};
+    race.Data->Data->Data = std::vector<std::optional<RankUserDataRef>>{RankUserDataRef{}};
     TypedResponse response{std::make_shared<WinStreakBeginResponseBean>(race), typeid(WinStreakBeginResponseBean)};
     auto bytes = ProtocolEnvelope::EncodeResponseData("winStreakBegin", response);
     ASSERT_TRUE(bytes);

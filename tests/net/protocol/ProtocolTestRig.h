@@ -95,6 +95,7 @@ public:
     {
         events.Unsubscribe(Orvik::MsgSendMessageEventArgs::EventId, this, &ProtocolTestRig::OnOffline);
         Orvik::Framework::Uninstall();
+        Orvik::CommunicationTime::DestroyInstance(); // the next test starts with a fresh clock
         if (webTransport) webTransport->SetReceiver(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);

@@ -84,7 +84,7 @@ struct ActivityOneHourMatchRef
 {
     int64_t BeginTime = 0;
     int32_t RewardState = 0;
-    std::optional<std::vector<OneHourDataRef>> Data;
+    RecordArray<OneHourDataRef> Data;
     int32_t RankState = 0;
     bool operator==(const ActivityOneHourMatchRef&) const = default;
     MSGPACK_DEFINE(BeginTime, RewardState, Data, RankState);

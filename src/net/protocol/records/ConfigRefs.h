@@ -63,7 +63,7 @@ struct AdLogDataRef
 struct AdLogRequestRef
 {
     int64_t Uid = 0;
-    std::optional<std::vector<AdLogDataRef>> List;
+    RecordArray<AdLogDataRef> List;
     bool operator==(const AdLogRequestRef&) const = default;
     MSGPACK_DEFINE(Uid, List);
 };

@@ -14,7 +14,7 @@ namespace Orvik::Communication
 struct SignRequestBean : ProtocolRequestBean
 {
     int32_t Day = 0;
-    std::optional<std::vector<RewardRef>> Rewards;
+    RecordArray<RewardRef> Rewards;
     bool operator==(const SignRequestBean&) const = default;
     MSGPACK_DEFINE(Day, Rewards);
 };
@@ -31,7 +31,7 @@ struct BattlePassRewardRequestBean : ProtocolRequestBean
     int32_t RewardCycle = 0;
     std::optional<std::vector<int32_t>> Index;
     std::optional<std::vector<int32_t>> VipIndex;
-    std::optional<std::vector<RewardRef>> Rewards;
+    RecordArray<RewardRef> Rewards;
     bool operator==(const BattlePassRewardRequestBean&) const = default;
     MSGPACK_DEFINE(ActivityId, Cycle, RewardCycle, Index, VipIndex, Rewards);
 };
@@ -46,7 +46,7 @@ struct BattlePassEndRequestBean : ProtocolRequestBean
     int32_t ActivityId = 0;
     int32_t Cycle = 0;
     int32_t RewardCycle = 0;
-    std::optional<std::vector<RewardRef>> Rewards;
+    RecordArray<RewardRef> Rewards;
     std::optional<std::vector<int32_t>> Index;
     std::optional<std::vector<int32_t>> VipIndex;
     bool operator==(const BattlePassEndRequestBean&) const = default;
@@ -62,7 +62,7 @@ struct UpdateLeaderboardRequestBean : ProtocolRequestBean
 {
     int32_t ActivityId = 0;
     int32_t Cycle = 0;
-    std::optional<std::vector<LeaderboardUserRef>> List;
+    RecordArray<LeaderboardUserRef> List;
     bool operator==(const UpdateLeaderboardRequestBean&) const = default;
     MSGPACK_DEFINE(ActivityId, Cycle, List);
 };
@@ -76,7 +76,7 @@ struct LeaderboardRewardRequestBean : ProtocolRequestBean
 {
     int32_t ActivityId = 0;
     int32_t Cycle = 0;
-    std::optional<std::vector<RewardRef>> Rewards;
+    RecordArray<RewardRef> Rewards;
     int32_t PegTop = 0;
     bool operator==(const LeaderboardRewardRequestBean&) const = default;
     MSGPACK_DEFINE(ActivityId, Cycle, Rewards, PegTop);
@@ -98,7 +98,7 @@ struct LeaderboardResponseBean : ProtocolResponseBean
 {
     int32_t ActivityId = 0;
     int32_t Cycle = 0;
-    std::optional<std::vector<LeaderboardUserRef>> List;
+    RecordArray<LeaderboardUserRef> List;
     bool operator==(const LeaderboardResponseBean&) const = default;
     MSGPACK_DEFINE(ActivityId, Cycle, List);
 };
@@ -165,7 +165,7 @@ struct OneHourMatchEndResponseBean : ProtocolResponseBean
 // "syncActivityData"
 struct SyncActivityDataRequestBean : ProtocolRequestBean
 {
-    std::optional<std::vector<ActivityDataRef>> ActivityData;
+    RecordArray<ActivityDataRef> ActivityData;
     bool operator==(const SyncActivityDataRequestBean&) const = default;
     MSGPACK_DEFINE(ActivityData);
 };

@@ -35,7 +35,7 @@ struct BuffDataRef
 struct TimeBuffNewRef
 {
     int32_t Id = 0;
-    std::optional<std::vector<BuffDataRef>> BuffData;
+    RecordArray<BuffDataRef> BuffData;
     bool operator==(const TimeBuffNewRef&) const = default;
     MSGPACK_DEFINE(Id, BuffData);
 };

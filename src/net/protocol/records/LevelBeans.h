@@ -35,9 +35,9 @@ struct EndLevelRequestBean : ProtocolRequestBean
     int32_t State = 0;
     std::optional<LevelLogInfoRef> LogInfo;
     int32_t Coin = 0;
-    std::optional<std::vector<LevelPieceRef>> ClearPiece;
+    RecordArray<LevelPieceRef> ClearPiece;
     int32_t PegTop = 0;
-    std::optional<std::vector<ActivityDataRef>> ActivityData;
+    RecordArray<ActivityDataRef> ActivityData;
     int32_t Day = 0;
     int32_t IncrSpinNum = 0;
     int32_t IslandLeagueAddNum = 0;
@@ -97,7 +97,7 @@ struct MiniGameRequestBean : ProtocolRequestBean
 {
     int32_t Id = 0;
     int32_t Status = 0;
-    std::optional<std::vector<RewardRef>> Rewards;
+    RecordArray<RewardRef> Rewards;
     bool operator==(const MiniGameRequestBean&) const = default;
     MSGPACK_DEFINE(Id, Status, Rewards);
 };
@@ -136,7 +136,7 @@ struct PayFailedResponseBean : ProtocolResponseBean
 struct AdvertRewardRequestBean : ProtocolRequestBean
 {
     int32_t Id = 0;
-    std::optional<std::vector<RewardRef>> Rewards;
+    RecordArray<RewardRef> Rewards;
     bool operator==(const AdvertRewardRequestBean&) const = default;
     MSGPACK_DEFINE(Id, Rewards);
 };
@@ -152,7 +152,7 @@ struct GetEnergyBagRequestBean : ProtocolRequestBean
 };
 struct GetEnergyBagResponseBean : ProtocolResponseBean
 {
-    std::optional<std::vector<std::string>> Name;
+    TextArray Name;
     bool operator==(const GetEnergyBagResponseBean&) const = default;
     MSGPACK_DEFINE(Name);
 };

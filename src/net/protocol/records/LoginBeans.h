@@ -34,8 +34,8 @@ struct InitResponseBean : ProtocolResponseBean
 {
     std::optional<UserRef> User;
     std::optional<BaseInfoRef> BaseInfo;
-    std::optional<std::vector<PropRef>> Props;
-    std::optional<std::vector<TimeBuffRef>> Buff;
+    RecordArray<PropRef> Props;
+    RecordArray<TimeBuffRef> Buff;
     std::optional<ChapterRef> Chapter;
     std::optional<std::vector<int32_t>> Heads;
     std::optional<UserActionRef> UserAction;
@@ -43,18 +43,18 @@ struct InitResponseBean : ProtocolResponseBean
     std::optional<BotRef> Bot;
     std::optional<SignInfoRef> SignInfo;
     std::optional<std::string> Ip;
-    std::optional<std::vector<ActivityInfoRef>> ActivityInfo;
-    std::optional<std::vector<SkinInfoRef>> SkinList;
-    std::optional<std::vector<std::string>> HeadList;
-    std::optional<std::vector<RemarkInfoRef>> Remarks;
+    RecordArray<ActivityInfoRef> ActivityInfo;
+    RecordArray<SkinInfoRef> SkinList;
+    TextArray HeadList;
+    RecordArray<RemarkInfoRef> Remarks;
     std::optional<LabelRef> Label;
-    std::optional<std::vector<MiniGameRef>> MiniGameList;
-    std::optional<std::vector<std::string>> MailIds;
-    std::optional<std::vector<TimeBuffNewRef>> TimeBuff;
+    RecordArray<MiniGameRef> MiniGameList;
+    TextArray MailIds;
+    RecordArray<TimeBuffNewRef> TimeBuff;
     std::optional<WheelRef> Wheel;
     std::optional<IslandLeagueDataRef> IslandLeagueDataBean;
-    std::optional<std::vector<TimeBuffNewRef>> IconItemList;
-    std::optional<std::vector<std::string>> LifeBagNames;
+    RecordArray<TimeBuffNewRef> IconItemList;
+    TextArray LifeBagNames;
     int64_t LifeBagReqTime = 0;
     bool operator==(const InitResponseBean&) const = default;
     MSGPACK_DEFINE(User, BaseInfo, Props, Buff, Chapter, Heads, UserAction, White, Bot, SignInfo, Ip, ActivityInfo,
@@ -82,7 +82,7 @@ struct ConstantConfigRequestBean : ProtocolRequestBean
 struct ConstantConfigResponseBean : ProtocolResponseBean
 {
     int32_t Version = 0;
-    std::optional<std::vector<ConstantRef>> Constants;
+    RecordArray<ConstantRef> Constants;
     bool operator==(const ConstantConfigResponseBean&) const = default;
     MSGPACK_DEFINE(Version, Constants);
 };
@@ -95,7 +95,7 @@ struct ShopConfigRequestBean : ProtocolRequestBean
 struct ShopConfigResponseBean : ProtocolResponseBean
 {
     int32_t Version = 0;
-    std::optional<std::vector<ShopRef>> Shops;
+    RecordArray<ShopRef> Shops;
     bool operator==(const ShopConfigResponseBean&) const = default;
     MSGPACK_DEFINE(Version, Shops);
 };
@@ -104,7 +104,7 @@ struct ShopConfigResponseBean : ProtocolResponseBean
 struct GmRequestBean : ProtocolRequestBean
 {
     std::optional<std::string> Cmd;
-    std::optional<std::vector<std::string>> Args;
+    TextArray Args;
     bool operator==(const GmRequestBean&) const = default;
     MSGPACK_DEFINE(Cmd, Args);
 };
@@ -128,9 +128,9 @@ struct AbTestResponseBean : ProtocolResponseBean
     std::optional<std::vector<int32_t>> Groups;
     std::optional<std::vector<int32_t>> AbTestIds;
     std::optional<std::vector<int32_t>> NewGroup;
-    std::optional<std::vector<std::string>> CurAbTestNames;
-    std::optional<std::vector<std::string>> CurGroupNames;
-    std::optional<std::vector<std::string>> NewAbTestName;
+    TextArray CurAbTestNames;
+    TextArray CurGroupNames;
+    TextArray NewAbTestName;
     bool operator==(const AbTestResponseBean&) const = default;
     MSGPACK_DEFINE(RegionId, Groups, AbTestIds, NewGroup, CurAbTestNames, CurGroupNames, NewAbTestName);
 };

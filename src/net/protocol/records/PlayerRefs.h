@@ -16,7 +16,7 @@ struct UserRef
     int32_t TaskCoin = 0;
     int32_t Energy = 0;
     int64_t UTime = 0;
-    std::optional<std::vector<PropRef>> BuyRecord;
+    RecordArray<PropRef> BuyRecord;
     bool operator==(const UserRef&) const = default;
     MSGPACK_DEFINE(Uid, Coin, Diamond, TaskCoin, Energy, UTime, BuyRecord);
 };
@@ -40,9 +40,9 @@ struct UserActionRef
     std::optional<std::vector<int32_t>> Guides;
     int32_t ActiveDay = 0;
     int32_t RetentionDay = 0;
-    std::optional<std::vector<PropRef>> TotalGainCoin;
-    std::optional<std::vector<PropRef>> TotalUseCoin;
-    std::optional<std::vector<PropRef>> TotalGainItem;
+    RecordArray<PropRef> TotalGainCoin;
+    RecordArray<PropRef> TotalUseCoin;
+    RecordArray<PropRef> TotalGainItem;
     Float64 PaySum;
     int32_t VideoCount = 0;
     bool operator==(const UserActionRef&) const = default;
@@ -86,7 +86,7 @@ struct StatusRef
 struct ChapterRef
 {
     int32_t ChapterId = 0;
-    std::optional<std::vector<StatusRef>> TaskStatus;
+    RecordArray<StatusRef> TaskStatus;
     int32_t Status = 0;
     int32_t Split = 0;
     bool operator==(const ChapterRef&) const = default;

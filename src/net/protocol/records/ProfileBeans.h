@@ -90,7 +90,7 @@ struct MailListRequestBean : ProtocolRequestBean
 };
 struct MailListResponseBean : ProtocolResponseBean
 {
-    std::optional<std::vector<std::string>> MailIds;
+    TextArray MailIds;
     bool operator==(const MailListResponseBean&) const = default;
     MSGPACK_DEFINE(MailIds);
 };
@@ -98,14 +98,14 @@ struct MailListResponseBean : ProtocolResponseBean
 // "mailDetail"
 struct MailDetailRequestBean : ProtocolRequestBean
 {
-    std::optional<std::vector<std::string>> Ids;
+    TextArray Ids;
     std::optional<std::string> Lang;
     bool operator==(const MailDetailRequestBean&) const = default;
     MSGPACK_DEFINE(Ids, Lang);
 };
 struct MailDetailResponseBean : ProtocolResponseBean
 {
-    std::optional<std::vector<MailRef>> MailList;
+    RecordArray<MailRef> MailList;
     bool operator==(const MailDetailResponseBean&) const = default;
     MSGPACK_DEFINE(MailList);
 };
@@ -114,7 +114,7 @@ struct MailDetailResponseBean : ProtocolResponseBean
 struct MailReadRequestBean : ProtocolRequestBean
 {
     std::optional<std::string> Id;
-    std::optional<std::vector<RewardRef>> Rewards;
+    RecordArray<RewardRef> Rewards;
     bool operator==(const MailReadRequestBean&) const = default;
     MSGPACK_DEFINE(Id, Rewards);
 };

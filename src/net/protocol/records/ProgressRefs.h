@@ -29,7 +29,7 @@ struct MailRef
     std::optional<std::string> Id;
     std::optional<std::string> Title;
     std::optional<std::string> Content;
-    std::optional<std::vector<RewardRef>> Rewards;
+    RecordArray<RewardRef> Rewards;
     bool operator==(const MailRef&) const = default;
     MSGPACK_DEFINE(Id, Title, Content, Rewards);
 };

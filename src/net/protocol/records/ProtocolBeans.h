@@ -26,6 +26,12 @@ struct ProtocolResponseBean
     bool operator==(const ProtocolResponseBean&) const = default;
 };
 
+// An array of sub-records: nil when absent, and any element may be nil too (an absent
+// record, kept as none in its place so that writing it back gives the same bytes).
+template <class T> using RecordArray = std::optional<std::vector<std::optional<T>>>;
+// An array of strings, by the same rule: a nil element is an absent string, not an empty one.
+using TextArray = std::optional<std::vector<std::optional<std::string>>>;
+
 // A key the record keeps free: always written as nil, whatever stands there is skipped.
 struct Reserved
 {

@@ -48,7 +48,7 @@ struct WinStreakRewardRequestBean : ProtocolRequestBean
 {
     int32_t Id = 0;
     int32_t Cycle = 0;
-    std::optional<std::vector<RewardRef>> Rewards;
+    RecordArray<RewardRef> Rewards;
     bool operator==(const WinStreakRewardRequestBean&) const = default;
     MSGPACK_DEFINE(Id, Cycle, Rewards);
 };
@@ -119,7 +119,7 @@ struct WheelSpinRequestBean : ProtocolRequestBean
     int32_t Type = 0;
     std::optional<std::vector<int32_t>> PositionId;
     std::optional<std::vector<int32_t>> PrizeLevel;
-    std::optional<std::vector<RewardRef>> Rewards;
+    RecordArray<RewardRef> Rewards;
     int32_t ShopId = 0;
     int32_t ActivityId = 0;
     bool operator==(const WheelSpinRequestBean&) const = default;
@@ -135,7 +135,7 @@ struct EndlessTreasureRequestBean : ProtocolRequestBean
 {
     Reserved Reserved0;
     int32_t Index = 0;
-    std::optional<std::vector<RewardRef>> Rewards;
+    RecordArray<RewardRef> Rewards;
     int32_t Cycle = 0;
     int32_t ActivityId = 0;
     bool operator==(const EndlessTreasureRequestBean&) const = default;
@@ -164,7 +164,7 @@ struct RefreshLevelActivityResponseBean : ProtocolResponseBean
 // "clientRefresh"
 struct ClientRefreshRequestBean : ProtocolRequestBean
 {
-    std::optional<std::vector<ActivityDataRef>> Activitys;
+    RecordArray<ActivityDataRef> Activitys;
     bool operator==(const ClientRefreshRequestBean&) const = default;
     MSGPACK_DEFINE(Activitys);
 };

@@ -52,7 +52,7 @@ struct RankUserDataRef
 struct RankDataRef
 {
     int64_t Time = 0;
-    std::optional<std::vector<RankUserDataRef>> Data;
+    RecordArray<RankUserDataRef> Data;
     int64_t BeginTime = 0;
     bool operator==(const RankDataRef&) const = default;
     MSGPACK_DEFINE(Time, Data, BeginTime);
@@ -62,7 +62,7 @@ struct IslandLeagueDataRef
 {
     int32_t Id = 0;
     int64_t EndTime = 0;
-    std::optional<std::vector<RankUserDataRef>> Ranks;
+    RecordArray<RankUserDataRef> Ranks;
     int32_t State = 0;
     int32_t Level = 0;
     bool operator==(const IslandLeagueDataRef&) const = default;

@@ -17,7 +17,7 @@ struct FinishTaskRequestBean : ProtocolRequestBean
     std::optional<std::vector<int32_t>> UnlockPhoto;
     std::optional<std::vector<int32_t>> UnlockDrama;
     std::optional<std::vector<int32_t>> UnlockTrivia;
-    std::optional<std::vector<RewardRef>> ConsumeItems;
+    RecordArray<RewardRef> ConsumeItems;
     bool operator==(const FinishTaskRequestBean&) const = default;
     MSGPACK_DEFINE(TaskId, UnlockTask, UnlockRole, UnlockPhoto, UnlockDrama, UnlockTrivia, ConsumeItems);
 };
@@ -31,7 +31,7 @@ struct ChapterRewardRequestBean : ProtocolRequestBean
 {
     int32_t ChapterId = 0;
     int32_t Split = 0;
-    std::optional<std::vector<RewardRef>> Rewards;
+    RecordArray<RewardRef> Rewards;
     int32_t MaxSplit = 0;
     bool operator==(const ChapterRewardRequestBean&) const = default;
     MSGPACK_DEFINE(ChapterId, Split, Rewards, MaxSplit);

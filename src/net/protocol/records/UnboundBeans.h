@@ -30,7 +30,7 @@ struct MarkRequestBean : ProtocolRequestBean
 };
 struct MarkResponseBean : ProtocolResponseBean
 {
-    std::optional<std::vector<PropRef>> ItemList;
+    RecordArray<PropRef> ItemList;
     std::optional<std::string> Name;
     bool operator==(const MarkResponseBean&) const = default;
     MSGPACK_DEFINE(ItemList, Name);
@@ -61,7 +61,7 @@ struct SyncDataResponseBean : ProtocolResponseBean
     Reserved Reserved0;
     Reserved Reserved1;
     std::optional<UserRef> User;
-    std::optional<std::vector<PropRef>> Props;
+    RecordArray<PropRef> Props;
     bool operator==(const SyncDataResponseBean&) const = default;
     MSGPACK_DEFINE(Reserved0, Reserved1, User, Props);
 };
@@ -70,13 +70,13 @@ struct TestRequestBean : ProtocolRequestBean
 {
     int32_t Age = 0;
     std::optional<std::string> Num;
-    std::optional<std::vector<TestItemRef>> ItemList;
+    RecordArray<TestItemRef> ItemList;
     bool operator==(const TestRequestBean&) const = default;
     MSGPACK_DEFINE(Age, Num, ItemList);
 };
 struct TestResponseBean : ProtocolResponseBean
 {
-    std::optional<std::vector<TestItemRef>> ItemList;
+    RecordArray<TestItemRef> ItemList;
     int32_t Timer = 0;
     bool operator==(const TestResponseBean&) const = default;
     MSGPACK_DEFINE(ItemList, Timer);

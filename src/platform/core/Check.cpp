@@ -17,7 +17,7 @@ void SetAssertHandler(AssertHandler handler)
     g_Handler = std::move(handler);
 }
 
-void AssertFailed(const char* expression, const std::source_location& where)
+void AssertFailed(const char* expression, const SourceLocation& where)
 {
     AssertHandler handler;
     {
@@ -33,7 +33,7 @@ void AssertFailed(const char* expression, const std::source_location& where)
     std::abort();
 }
 
-std::string Where(const std::source_location& where)
+std::string Where(const SourceLocation& where)
 {
     std::string_view file = where.file_name();
     if (auto pos = file.rfind("/src/"); pos != std::string_view::npos) file = file.substr(pos + 1);

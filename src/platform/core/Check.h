@@ -4,23 +4,23 @@
 // CHECK_OR_RETURN for bad input: one error line with the place, then a safe value.
 
 #include "platform/core/Log.h"
+#include "platform/core/SourceLocation.h"
 
 #include <functional>
-#include <source_location>
 
 namespace Platform
 {
-using AssertHandler = std::function<void(const char* expression, const std::source_location& where)>;
+using AssertHandler = std::function<void(const char* expression, const SourceLocation& where)>;
 void SetAssertHandler(AssertHandler handler); // empty restores the default (log and abort)
-void AssertFailed(const char* expression, const std::source_location& where);
-std::string Where(const std::source_location& where);
+void AssertFailed(const char* expression, const SourceLocation& where);
+std::string Where(const SourceLocation& where);
 } // namespace Platform
 
 #if ORVIK_ASSERTS
 #define DEBUG_ASSERT(cond)                                                                                            \
     do                                                                                                                \
     {                                                                                                                 \
-        if (!(cond)) ::Platform::AssertFailed(#cond, std::source_location::current());                               \
+        if (!(cond)) ::Platform::AssertFailed(#cond, ::Platform::SourceLocation::current());                               \
     } while (false)
 #else
 #define DEBUG_ASSERT(cond)                                                                                            \
@@ -37,7 +37,7 @@ std::string Where(const std::source_location& where);
         if (!(cond))                                                                                                  \
         {                                                                                                             \
             ::Platform::Log::Error("{} ({})", fmt::format(__VA_ARGS__),                                             \
-                                   ::Platform::Where(std::source_location::current()));                               \
+                                   ::Platform::Where(::Platform::SourceLocation::current()));                               \
             return value;                                                                                             \
         }                                                                                                             \
     } while (false)
@@ -48,7 +48,7 @@ std::string Where(const std::source_location& where);
         if (!(cond))                                                                                                  \
         {                                                                                                             \
             ::Platform::Log::Error("{} ({})", fmt::format(__VA_ARGS__),                                             \
-                                   ::Platform::Where(std::source_location::current()));                               \
+                                   ::Platform::Where(::Platform::SourceLocation::current()));                               \
             return;                                                                                                   \
         }                                                                                                             \
     } while (false)

@@ -18,5 +18,7 @@ corpus="$build/fuzz/corpus/$target"
 mkdir -p "$corpus" "$build/fuzz/artifacts"
 inputs=("$build/fuzz/seeds/$target")
 if [ -d "$root/fuzz/regressions/$target" ]; then inputs+=("$root/fuzz/regressions/$target"); fi
-exec "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+options=()
+if [ -f "$root/fuzz/$target.dict" ]; then options+=(-dict="$root/fuzz/$target.dict"); fi
+exec "$build/fuzz/$target" "${options[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix="$build/fuzz/artifacts/$target-" "$@" "$corpus" "${inputs[@]}"

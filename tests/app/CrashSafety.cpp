@@ -13,16 +13,17 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-#include <fcntl.h>
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -55,27 +56,41 @@ pid_t Start(const std::string& orvik, const std::vector<std::string>& args)
     return pid;
 }
 
-// True when the process was still running when it was killed.
-bool KillAfter(pid_t pid, std::chrono::microseconds delay)
+enum class RunEnd
+{
+    Killed,   // still running when killed
+    Finished, // ended by itself with status 0
+    Failed,   // ended by itself otherwise (a crash, a sanitizer report, a refused start)
+};
+
+RunEnd Ended(int status)
+{
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return RunEnd::Killed;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? RunEnd::Finished : RunEnd::Failed;
+}
+
+RunEnd KillAfter(pid_t pid, std::chrono::microseconds delay)
 {
     const auto until = Clock::now() + delay;
     int status = 0;
     while (Clock::now() < until)
     {
-        if (waitpid(pid, &status, WNOHANG) == pid) return false;
+        if (waitpid(pid, &status, WNOHANG) == pid) return Ended(status);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return Ended(status);
 }
 
-std::chrono::microseconds RunToEnd(const std::string& orvik, const std::vector<std::string>& args)
+// How long a whole run takes; none when it does not end well.
+std::optional<std::chrono::microseconds> RunToEnd(const std::string& orvik, const std::vector<std::string>& args)
 {
     const auto start = Clock::now();
     const pid_t pid = Start(orvik, args);
     int status = 0;
     waitpid(pid, &status, 0);
+    if (Ended(status) != RunEnd::Finished) return std::nullopt;
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
 }
 
@@ -157,6 +172,11 @@ int main(int argc, char** argv)
     // how long each kind of run takes here, so the kills fall inside the runs
     const auto startupTime = RunToEnd(orvik, startup(900));
     const auto levelTime = RunToEnd(orvik, level(3));
+    if (!startupTime || !levelTime)
+    {
+        std::fprintf(stderr, "a whole run of the game fails without any kill\n");
+        return 1;
+    }
 
     std::mt19937 random(seed);
     int landed = 0;
@@ -164,10 +184,17 @@ int main(int argc, char** argv)
     for (int i = 0; i < kills; ++i)
     {
         const bool isLevel = i % 3 == 2;
-        const auto length = isLevel ? levelTime : startupTime;
+        const auto length = isLevel ? *levelTime : *startupTime;
         std::uniform_int_distribution<long> when(0, std::max<long>(1, length.count()));
         const auto args = isLevel ? level(1 + static_cast<int>(random() % 20)) : startup(900);
-        if (KillAfter(Start(orvik, args), std::chrono::microseconds(when(random)))) ++landed;
+        const RunEnd end = KillAfter(Start(orvik, args), std::chrono::microseconds(when(random)));
+        if (end == RunEnd::Killed) ++landed;
+        if (end == RunEnd::Failed)
+        {
+            // the run after a kill must start from what the kill left
+            std::fprintf(stderr, "run %d ended with a failure before its kill\n", i + 1);
+            ++failures;
+        }
         for (const auto& problem : CheckFolder(data, scratch))
         {
             std::fprintf(stderr, "kill %d: %s\n", i + 1, problem.c_str());
@@ -175,7 +202,7 @@ int main(int argc, char** argv)
         }
     }
     fs::remove_all(scratch, ec);
-    std::printf("crash safety: %d runs, %d killed mid-run, %d unreadable files (seed %u)\n", kills, landed, failures,
+    std::printf("crash safety: %d runs, %d killed mid-run, %d problems (seed %u)\n", kills, landed, failures,
                 seed);
     if (landed == 0)
     {

@@ -58,6 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_REQUIRE(settings.Count() == 0);
         return 0;
     }
+    // every read the game may make of a loaded value
+    for (const std::string& name : settings.GetAllSettingNames())
+    {
+        (void)settings.GetBool(name);
+        (void)settings.GetInt(name);
+        (void)settings.GetInt64(name);
+        (void)settings.GetFloat(name);
+        (void)settings.GetString(name);
+        (void)settings.GetObject(name);
+    }
     const fs::path first = Folder() / "first.json";
     const fs::path second = Folder() / "second.json";
     settings.SetFilePath(first);

@@ -169,7 +169,14 @@ bool SettingComponent::Load()
                 m_Values[name] = v;
         }
         else if (value.is_number())
-            m_Values[name] = value.get<float>();
+        {
+            // a float that is not one would save as null and be gone at the next load
+            const double number = value.get<double>();
+            if (std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max())
+                m_Values[name] = static_cast<float>(number);
+            else
+                Log::Warning("Setting '{0}' is a number beyond the float range and is skipped.", name);
+        }
         else if (value.is_string())
             m_Values[name] = value.get<std::string>();
         else

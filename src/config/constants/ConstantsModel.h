@@ -29,6 +29,8 @@ public:
     void RemoveCache();
     // Decodes and, when it is a valid record, keeps it and saves the text unchanged.
     bool WriteCache(const std::string& text);
+    // The check of a body and of the cache file: Base64, one record, sizes in bounds.
+    static std::optional<ConstantsHelp::ConstantsConfig> Decode(const std::string& text, std::string& error);
 
     const std::optional<ConstantsHelp::ConstantsConfig>& ConstantsConfig() const { return constantsConfig; }
     bool HasCache() const { return hasCache; }
@@ -36,7 +38,6 @@ public:
 
 private:
     void ReadCache();
-    static std::optional<ConstantsHelp::ConstantsConfig> Decode(const std::string& text, std::string& error);
 
     bool hasCache = false;
     int32_t v = 0;

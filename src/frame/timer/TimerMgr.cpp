@@ -31,7 +31,7 @@ std::pair<std::string, std::string> SplitFunctionName(std::string_view full)
 class SetTimeoutRoutine final : public IRoutine
 {
 public:
-    SetTimeoutRoutine(TimerMgr::Action action, float seconds, std::source_location where)
+    SetTimeoutRoutine(TimerMgr::Action action, float seconds, Platform::SourceLocation where)
         : m_Action(std::move(action)), m_Seconds(seconds), m_Where(where)
     {
     }
@@ -59,11 +59,14 @@ private:
     {
         const auto [type, method] = SplitFunctionName(m_Where.function_name());
         if (!type.empty()) Platform::Log::Error("SetTimeout Invoke error , Method : {0}.{1}", type, method);
+        // a build whose caller names carry no class still says where the timer came from
+        else if (!Platform::kQualifiedFunctionNames)
+            Platform::Log::Error("SetTimeout Invoke error , Method : {0}", method);
         Platform::Log::Error("{0}", what);
     }
     TimerMgr::Action m_Action;
     float m_Seconds;
-    std::source_location m_Where;
+    Platform::SourceLocation m_Where;
     int m_Step = 0;
 };
 
@@ -196,7 +199,7 @@ void TimerMgr::Stop(RoutineHandle handle)
     if (handle != 0 && HostSlot()) HostSlot()->Stop(handle);
 }
 
-std::unique_ptr<IRoutine> TimerMgr::_SetTimeout(Action action, float seconds, std::source_location where)
+std::unique_ptr<IRoutine> TimerMgr::_SetTimeout(Action action, float seconds, Platform::SourceLocation where)
 {
     return std::make_unique<SetTimeoutRoutine>(std::move(action), seconds, where);
 }
@@ -221,7 +224,7 @@ std::unique_ptr<IRoutine> TimerMgr::_LoopFrames(Action action)
     return std::make_unique<LoopFramesRoutine>(std::move(action));
 }
 
-RoutineHandle TimerMgr::SetTimeout(Action action, float seconds, std::source_location where)
+RoutineHandle TimerMgr::SetTimeout(Action action, float seconds, Platform::SourceLocation where)
 {
     return Run(_SetTimeout(std::move(action), seconds, where));
 }

@@ -5,10 +5,10 @@
 // count scaled game time or frames. Each owner stops its own handles.
 
 #include "frame/timer/CoreCoroutines.h"
+#include "platform/core/SourceLocation.h"
 
 #include <functional>
 #include <memory>
-#include <source_location>
 
 namespace Orvik
 {
@@ -22,7 +22,7 @@ public:
     static void Stop(RoutineHandle handle);
 
     static RoutineHandle SetTimeout(Action action, float seconds,
-                                    std::source_location where = std::source_location::current());
+                                    Platform::SourceLocation where = Platform::SourceLocation::current());
     static RoutineHandle NextFrame(Action action);
     static RoutineHandle WaitFrames(Action action, int numFrames);
     static RoutineHandle WaitTimes(Action action, float numTimes, Action complete);
@@ -31,7 +31,7 @@ public:
 
     // Builders: the routine without starting it.
     static std::unique_ptr<IRoutine> _SetTimeout(Action action, float seconds,
-                                                 std::source_location where = std::source_location::current());
+                                                 Platform::SourceLocation where = Platform::SourceLocation::current());
     static std::unique_ptr<IRoutine> _NextFrame(Action action);
     static std::unique_ptr<IRoutine> _WaitFrames(int numFrames, Action action);
     static std::unique_ptr<IRoutine> _WaitTimes(float numTimes, Action action, Action complete);

@@ -435,7 +435,7 @@ void BoardContext::RemovePlaneTarget()
             const int total = GetItemLevel(cell) + GetBoardLevel(cell);
             if (HoldsMark(item, raw))
             {
-                auto dropBoth = [&]() {
+                auto dropBoth = [&, &mark = mark]() {
                     item.RemoveComponent<PlaneTarget>();
                     floor.RemoveComponent<PlaneTarget>();
                     drop.push_back(mark);

@@ -21,7 +21,7 @@ void SetAssertHandler(AssertHandler handler)
     g_Handler = std::move(handler);
 }
 
-void AssertFailed(const char* expression, const std::source_location& where)
+void AssertFailed(const char* expression, const SourceLocation& where)
 {
     AssertHandler handler;
     {
@@ -37,7 +37,7 @@ void AssertFailed(const char* expression, const std::source_location& where)
     std::abort();
 }
 
-void AssertLogged(const char* expression, const std::source_location& where)
+void AssertLogged(const char* expression, const SourceLocation& where)
 {
     // Once per place: a check that fails every frame must not flood the log.
     static std::set<std::pair<std::string, uint32_t>> s_Logged;
@@ -48,7 +48,7 @@ void AssertLogged(const char* expression, const std::source_location& where)
     Log::Error("assertion failed: {} ({})", expression, Where(where));
 }
 
-std::string Where(const std::source_location& where)
+std::string Where(const SourceLocation& where)
 {
     std::string_view file = where.file_name();
     if (auto pos = file.rfind("/src/"); pos != std::string_view::npos) file = file.substr(pos + 1);

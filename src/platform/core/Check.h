@@ -4,31 +4,31 @@
 // CHECK_OR_RETURN for bad input: one error line with the place, then a safe value.
 
 #include "platform/core/Log.h"
+#include "platform/core/SourceLocation.h"
 
 #include <functional>
-#include <source_location>
 
 namespace Platform
 {
-using AssertHandler = std::function<void(const char* expression, const std::source_location& where)>;
+using AssertHandler = std::function<void(const char* expression, const SourceLocation& where)>;
 void SetAssertHandler(AssertHandler handler); // empty restores the default (log and abort)
-void AssertFailed(const char* expression, const std::source_location& where);
-void AssertLogged(const char* expression, const std::source_location& where); // release builds
-std::string Where(const std::source_location& where);
+void AssertFailed(const char* expression, const SourceLocation& where);
+void AssertLogged(const char* expression, const SourceLocation& where); // release builds
+std::string Where(const SourceLocation& where);
 } // namespace Platform
 
 #if ORVIK_ASSERTS
 #define DEBUG_ASSERT(cond)                                                                                            \
     do                                                                                                                \
     {                                                                                                                 \
-        if (!(cond)) ::Platform::AssertFailed(#cond, std::source_location::current());                               \
+        if (!(cond)) ::Platform::AssertFailed(#cond, ::Platform::SourceLocation::current());                               \
     } while (false)
 #else
 // Release: the check still runs, but a failure logs one error per place and carries on.
 #define DEBUG_ASSERT(cond)                                                                                            \
     do                                                                                                                \
     {                                                                                                                 \
-        if (!(cond)) ::Platform::AssertLogged(#cond, std::source_location::current());                               \
+        if (!(cond)) ::Platform::AssertLogged(#cond, ::Platform::SourceLocation::current());                               \
     } while (false)
 #endif
 
@@ -40,7 +40,7 @@ std::string Where(const std::source_location& where);
         if (!(cond))                                                                                                  \
         {                                                                                                             \
             ::Platform::Log::Error("{} ({})", fmt::format(__VA_ARGS__),                                             \
-                                   ::Platform::Where(std::source_location::current()));                               \
+                                   ::Platform::Where(::Platform::SourceLocation::current()));                               \
             return value;                                                                                             \
         }                                                                                                             \
     } while (false)
@@ -51,7 +51,7 @@ std::string Where(const std::source_location& where);
         if (!(cond))                                                                                                  \
         {                                                                                                             \
             ::Platform::Log::Error("{} ({})", fmt::format(__VA_ARGS__),                                             \
-                                   ::Platform::Where(std::source_location::current()));                               \
+                                   ::Platform::Where(::Platform::SourceLocation::current()));                               \
             return;                                                                                                   \
         }                                                                                                             \
     } while (false)

@@ -113,7 +113,7 @@ bool SettingComponent::Save()
     nlohmann::ordered_json document = nlohmann::ordered_json::object();
     for (const auto& [name, value] : m_Values)
     {
-        std::visit([&](const auto& v) { document[name] = v; }, value);
+        std::visit([&document, &key = name](const auto& v) { document[key] = v; }, value);
     }
     // Floats are tagged so that 1.0 stays a float after a round trip.
     nlohmann::ordered_json file = nlohmann::ordered_json::object();

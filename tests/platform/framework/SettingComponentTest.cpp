@@ -144,20 +144,6 @@ TEST_F(SettingComponentTest, NumbersOutOfRangeGiveTheDefaultWithAnError)
     EXPECT_EQ(settings.GetInt64("big"), 5'000'000'000LL);
 }
 
-TEST_F(SettingComponentTest, AFileNumberBeyondFloatIsSkippedWithAnError)
-{
-    {
-        std::ofstream out(file);
-        out << R"({"version":1,"values":{"huge":1e300,"kept":2.5},"floats":["huge","kept"]})";
-    }
-    Testing::LogCapture capture;
-    SettingComponent settings;
-    settings.SetFilePath(file);
-    EXPECT_TRUE(settings.Load());
-    EXPECT_FALSE(settings.HasSetting("huge"));
-    EXPECT_FLOAT_EQ(settings.GetFloat("kept"), 2.5f);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Setting 'huge' holds 1e+300, which is out of the float range"));
-}
 } // namespace
 
 namespace

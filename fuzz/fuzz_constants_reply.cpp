@@ -1,0 +1,27 @@
+// The constants reply of the server and its cache file (Base64 text of one MessagePack
+// record), decoded as the constants model does. An accepted record encodes to a text that
+// decodes to the same record.
+
+#include "FuzzSupport.h"
+#include "config/constants/BinaryBase64.h"
+#include "config/constants/ConstantsHelp.h"
+#include "config/constants/ConstantsModel.h"
+
+using namespace Orvik;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    OrvikFuzz::QuietLog();
+    std::string error;
+    auto config = ConstantsModel::Decode(std::string(OrvikFuzz::AsText(data, size)), error);
+    if (!config)
+    {
+        FUZZ_REQUIRE(!error.empty());
+        return 0;
+    }
+    const std::string packed = ConstantsHelp::EncodeConstantsMsgPack(*config);
+    auto again = ConstantsModel::Decode(BinaryBase64::Encode(packed), error);
+    FUZZ_REQUIRE(again.has_value());
+    FUZZ_REQUIRE(ConstantsHelp::EncodeConstantsMsgPack(*again) == packed);
+    return 0;
+}

@@ -1,0 +1,167 @@
+// Writes the seed corpora of the fuzz targets from the shipped content into the build
+// tree: the files as they ship, and the derived forms the game reads at run time (single
+// level entries, replay texts, MessagePack and Base64 records, settings files).
+//
+//   make_seeds <content dir> <generated content dir> <output dir>
+
+#include "config/constants/BinaryBase64.h"
+#include "config/constants/ConstantsHelp.h"
+#include "frame/util/Base64Helper.h"
+#include "match/session/level/LevelBase64.h"
+#include "match/session/level/LevelDataCodec.h"
+#include "platform/core/Log.h"
+#include "platform/framework/SettingComponent.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace Orvik;
+
+namespace
+{
+fs::path g_Out;
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Seed(const std::string& target, const std::string& name, const std::string& bytes)
+{
+    const fs::path folder = g_Out / target;
+    fs::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<fs::path> Files(const fs::path& folder, const std::string& extension)
+{
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4)
+    {
+        std::fprintf(stderr, "usage: make_seeds <content dir> <generated content dir> <output dir>\n");
+        return 2;
+    }
+    Platform::Log::SetConsoleEnabled(false);
+    const fs::path content = argv[1];
+    const fs::path generated = argv[2];
+    g_Out = argv[3];
+    const fs::path configs = content / "Assets/GameMain/Configs";
+
+    // level files, their entries and replays of their levels
+    int entries = 0;
+    for (const auto& file : Files(generated / "Assets/GameMain/Configs", ".bytes"))
+    {
+        const std::string bytes = ReadAll(file);
+        Seed("fuzz_level_file", file.filename().string(), bytes);
+        auto decoded = LevelDataCodec::DecodeLevelFile(bytes);
+        if (!decoded.Ok()) continue;
+        for (size_t i = 0; i < decoded.value->size() && i < 8; ++i)
+        {
+            const LevelConfigDefinition& entry = (*decoded.value)[i];
+            const std::string name = file.stem().string() + "-" + std::to_string(i);
+            Seed("fuzz_level_entry", name, LevelDataCodec::EncodeLevelEntry(entry));
+            if (!entry.detailRaw) continue;
+            nlohmann::ordered_json replay = {{"l", *entry.detailRaw}, {"s", 1000 + entries}};
+            replay["o"] = nlohmann::ordered_json::array();
+            replay["p"] = nlohmann::ordered_json::object();
+            Seed("fuzz_replay", name + ".json", replay.dump());
+            if (i == 0)
+            {
+                Seed("fuzz_base64", name + "-level", std::string(1, '\x02') + *entry.detailRaw);
+                std::string detail;
+                if (LevelBase64::Decode(*entry.detailRaw, detail))
+                    Seed("fuzz_base64", name + "-binary", std::string(1, '\x01') + BinaryBase64::Encode(detail));
+            }
+            ++entries;
+        }
+    }
+
+    // data tables: "<TableName>\n" then the file
+    for (const auto& file : Files(content / "tables", ".txt"))
+    {
+        const std::string name = file.stem().string();
+        const std::string text = ReadAll(file);
+        Seed("fuzz_table_text", name, name + "\n" + text);
+        const std::string bytes = ReadAll(generated / "Assets/GameMain/DataTables" / (name + ".bytes"));
+        if (bytes.empty()) continue;
+        Seed("fuzz_table_binary", name, name + "\n" + bytes);
+        if (bytes.size() < 4096) Seed("fuzz_seven_bit_int", name, bytes);
+    }
+
+    // configuration files as shipped
+    Seed("fuzz_app_config", "AppConfig.json", ReadAll(content / "StreamingAssets/AppConfig.json"));
+    Seed("fuzz_version_file", "version.json", ReadAll(content / "StreamingAssets/version.json"));
+    Seed("fuzz_ab_config", "ABTest.json", ReadAll(configs / "ABTest.json"));
+    const std::string constantsJson = ReadAll(configs / "Constants.json");
+    Seed("fuzz_constants", "Constants.json", constantsJson);
+    if (auto constants = ConstantsHelp::ParseConstantsJson(constantsJson))
+    {
+        const std::string packed = ConstantsHelp::EncodeConstantsMsgPack(*constants);
+        Seed("fuzz_msgpack_records", "constants", std::string(1, '\x00') + packed);
+        Seed("fuzz_constants_reply", "ConstantCache.dat", BinaryBase64::Encode(packed));
+    }
+    ShopConstantsHelp::ShopConstantsConfig shop;
+    shop.version = 3;
+    ShopConstantsHelp::ShopConstantData product;
+    product.id = 1;
+    product.shopId = 2;
+    product.description = "coins";
+    product.price = 0.99f;
+    product.claimItem = "1,100";
+    product.googleplayid = "coins_1";
+    shop.shop = std::vector<ShopConstantsHelp::ShopConstantData>{product};
+    Seed("fuzz_msgpack_records", "shop", std::string(1, '\x01') + ShopConstantsHelp::EncodeShopConstantsMsgPack(shop));
+    Seed("fuzz_ab_reply", "reply.json",
+         R"({"regionId":3,"groups":[1,2],"abTestIds":[7],"curAbTestNames":["a"],"curGroupNames":["g"],"newAbTestName":[]})");
+    Seed("fuzz_base64", "label", std::string(1, '\x00') + Base64Helper::EncodeBase64(R"({"rule":[]})"));
+
+    // dictionaries: "<Language>\n" then the document
+    for (const auto& file : Files(content / "Assets/GameMain", ".xml"))
+    {
+        const std::string text = ReadAll(file);
+        // Localization/<Language>/Dictionaries/Default.xml; the built-in one holds English
+        const bool localized = file.parent_path().filename() == "Dictionaries";
+        const std::string language = localized ? file.parent_path().parent_path().filename().string() : "English";
+        if (text.size() > 64 * 1024) continue;
+        Seed("fuzz_xml", language + "-" + file.stem().string(), language + "\n" + text);
+    }
+
+    // a settings file of every value kind, as the store saves it
+    {
+        const fs::path path = g_Out / "Settings.tmp.json";
+        Platform::SettingComponent settings;
+        settings.SetFilePath(path);
+        settings.SetBool("Setting.Music", true);
+        settings.SetInt("Setting.Level", 12);
+        settings.SetInt64("Setting.Uid", 5000000000LL);
+        settings.SetFloat("Setting.Volume", 0.5f);
+        settings.SetString("Setting.Language", "English");
+        settings.SetObject("Setting.Labels", nlohmann::json{{"a", 1}});
+        if (settings.Save()) Seed("fuzz_settings", "Settings.json", ReadAll(path));
+        std::error_code ec;
+        fs::remove(path, ec);
+    }
+
+    std::ofstream(g_Out / "stamp") << entries << "\n";
+    return 0;
+}

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# The crash-safety check at length: KILLS SIGKILLs (default 1000) of headless runs that
+# save, each followed by a read of every stored file. The test suite runs 50.
+#   scripts/crash-safety.sh [KILLS] [SEED]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${ORVIK_BUILD_DIR:-$root/build}"
+"$root/scripts/build.sh" --target orvik crash_safety content
+exec "$build/tests/app/crash_safety" "$build/orvik" "$build/crash-safety-data" "${1:-1000}" ${2:+"$2"}

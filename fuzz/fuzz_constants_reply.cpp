@@ -3,7 +3,7 @@
 // decodes to the same record.
 
 #include "FuzzSupport.h"
-#include "config/constants/BinaryBase64.h"
+#include "frame/util/Base64Helper.h"
 #include "config/constants/ConstantsHelp.h"
 #include "config/constants/ConstantsModel.h"
 
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const std::string packed = ConstantsHelp::EncodeConstantsMsgPack(*config);
-    auto again = ConstantsModel::Decode(BinaryBase64::Encode(packed), error);
+    auto again = ConstantsModel::Decode(Base64Helper::Encode(packed), error);
     FUZZ_REQUIRE(again.has_value());
     FUZZ_REQUIRE(ConstantsHelp::EncodeConstantsMsgPack(*again) == packed);
     return 0;

@@ -4,10 +4,8 @@
 //
 //   make_seeds <content dir> <generated content dir> <output dir>
 
-#include "config/constants/BinaryBase64.h"
 #include "config/constants/ConstantsHelp.h"
 #include "frame/util/Base64Helper.h"
-#include "match/session/level/LevelBase64.h"
 #include "match/session/level/LevelDataCodec.h"
 #include "platform/core/Log.h"
 #include "platform/framework/SettingComponent.h"
@@ -87,10 +85,7 @@ int main(int argc, char** argv)
             Seed("fuzz_replay", name + ".json", replay.dump());
             if (i == 0)
             {
-                Seed("fuzz_base64", name + "-level", std::string(1, '\x02') + *entry.detailRaw);
-                std::string detail;
-                if (LevelBase64::Decode(*entry.detailRaw, detail))
-                    Seed("fuzz_base64", name + "-binary", std::string(1, '\x01') + BinaryBase64::Encode(detail));
+                Seed("fuzz_base64", name + "-level", std::string(1, '\x01') + *entry.detailRaw);
             }
             ++entries;
         }
@@ -118,7 +113,7 @@ int main(int argc, char** argv)
     {
         const std::string packed = ConstantsHelp::EncodeConstantsMsgPack(*constants);
         Seed("fuzz_msgpack_records", "constants", std::string(1, '\x00') + packed);
-        Seed("fuzz_constants_reply", "ConstantCache.dat", BinaryBase64::Encode(packed));
+        Seed("fuzz_constants_reply", "ConstantCache.dat", Base64Helper::Encode(packed));
     }
     ShopConstantsHelp::ShopConstantsConfig shop;
     shop.version = 3;
@@ -136,7 +131,11 @@ int main(int argc, char** argv)
     Seed("fuzz_base64", "label", std::string(1, '\x00') + Base64Helper::EncodeBase64(R"({"rule":[]})"));
 
     // dictionaries: "<Language>\n" then the document
-    for (const auto& file : Files(content / "Assets/GameMain", ".xml"))
+    // (the shipped built-in dictionary is in the source tree, the others are built)
+    std::vector<fs::path> dictionaries = Files(content / "Assets/GameMain", ".xml");
+    for (const auto& file : Files(generated / "Assets/GameMain", ".xml"))
+        dictionaries.push_back(file);
+    for (const auto& file : dictionaries)
     {
         const std::string text = ReadAll(file);
         // Localization/<Language>/Dictionaries/Default.xml; the built-in one holds English
@@ -145,6 +144,22 @@ int main(int argc, char** argv)
         if (text.size() > 64 * 1024) continue;
         Seed("fuzz_xml", language + "-" + file.stem().string(), language + "\n" + text);
     }
+
+    // UI layouts and text gradient presets as shipped
+    for (const auto& file : Files(content / "Assets/GameMain/UI/UguiGen", ".prefab"))
+    {
+        const std::string text = ReadAll(file);
+        if (text.size() <= 64 * 1024) Seed("fuzz_ui_layout", file.filename().string(), text);
+    }
+    for (const auto& file : Files(content / "Assets/GameMain/ScriptsObj", ".asset"))
+        Seed("fuzz_text_gradient_preset", file.filename().string(), ReadAll(file));
+
+    // the recorded game-server envelopes and cache files of the protocol tests
+    const fs::path fixtures = content.parent_path() / "tests/net/protocol/fixtures";
+    for (const auto& file : Files(fixtures, ".bin"))
+        Seed("fuzz_protocol_envelope", file.filename().string(), ReadAll(file));
+    for (const auto& file : Files(fixtures, ".dat"))
+        Seed("fuzz_protocol_cache", file.filename().string(), ReadAll(file));
 
     // a settings file of every value kind, as the store saves it
     {

@@ -1,6 +1,7 @@
 // The map of cells worth a homing plane's hit: marking, levels, target tests, pruning.
 #include "match/model/BoardContext.h"
 
+#include "match/model/PlaneMarks.h"
 #include "match/model/components/CheckTarget.h"
 
 #include <algorithm>
@@ -15,13 +16,7 @@ using Constant::LevelTargetType;
 
 namespace
 {
-// The goal a marked piece stands for.
-LevelTargetType MarkedPieceGoal(const ItemData& item)
-{
-    if (item.HasComponent<Color>() || item.HasComponent<Exploder>()) return BoardContext::LevelTargetTypeByItemType(item);
-    if (item.ItemType() == ItemType::BlackBag) return LevelTargetType::BaseBrown;
-    return Constant::GetTargetTypeByItemType(item.ItemType(), BoardColorType::Random, ExploderType::None);
-}
+using PlaneMarks::MarkedPieceGoal;
 
 bool HoldsMark(const EntityData& entity, const PlaneTarget* mark)
 {

@@ -9,7 +9,8 @@ namespace Orvik::Match::PlaneMarks
 inline Constant::LevelTargetType MarkedPieceGoal(const ItemData& item)
 {
     using Constant::LevelTargetType;
-    if (item.HasComponent<Color>() || item.HasComponent<Exploder>()) return BoardContext::LevelTargetTypeByItemType(item);
+    if (item.HasComponent<Color>() || item.HasComponent<Exploder>())
+        return BoardContext::LevelTargetTypeByItemType(item);
     if (item.ItemType() == Constant::ItemType::BlackBag) return LevelTargetType::BaseBrown;
     return Constant::GetTargetTypeByItemType(item.ItemType(), Constant::BoardColorType::Random,
                                              Constant::ExploderType::None);

@@ -1,5 +1,7 @@
 #include "config/BuildInfo.h"
 
+#include "config/JsonFields.h"
+
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -8,34 +10,8 @@ namespace Orvik
 {
 namespace
 {
-bool ReadString(const nlohmann::json& j, const char* key, std::string& out)
-{
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
-}
-
-bool ReadOptString(const nlohmann::json& j, const char* key, std::optional<std::string>& out)
-{
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
-}
-
-bool ReadInt(const nlohmann::json& j, const char* key, int32_t& out)
-{
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
-    if (!it->is_number_integer()) return false;
-    const int64_t v = it->get<int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
+using JsonFields::ReadInt;
+using JsonFields::ReadString;
 
 // A stable string hash (the platform's own would differ between runs).
 int32_t StringHash(const std::optional<std::string>& s)
@@ -86,8 +62,8 @@ std::optional<AppConfig> AppConfig::Parse(std::string_view json)
     auto j = nlohmann::json::parse(json, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     AppConfig c;
-    if (!ReadOptString(j, "branch", c.branch) || !ReadOptString(j, "env", c.env) ||
-        !ReadOptString(j, "versionUrl", c.versionUrl) || !ReadInt(j, "logLevel", c.logLevel))
+    if (!ReadString(j, "branch", c.branch) || !ReadString(j, "env", c.env) ||
+        !ReadString(j, "versionUrl", c.versionUrl) || !ReadInt(j, "logLevel", c.logLevel))
         return std::nullopt;
     return c;
 }

@@ -1,6 +1,7 @@
 #include "config/abtest/ABTestMgr.h"
 
 #include "config/ConstantKeys.h"
+#include "config/TextSplit.h"
 #include "config/abtest/AbTestLocalVersion.h"
 #include "config/constants/ConstantsEvents.h"
 #include "config/constants/RemoteConfigEnvironment.h"
@@ -22,18 +23,7 @@ namespace Orvik
 {
 namespace
 {
-std::vector<std::string> Split(const std::string& text, char sep)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true)
-    {
-        size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
+constexpr auto Split = SplitConfigText;
 } // namespace
 
 std::vector<int32_t> SplitIdList(const std::string& text)

@@ -1,5 +1,6 @@
 #include "config/abtest/AbTestData.h"
 
+#include "config/JsonFields.h"
 #include "config/abtest/ABTestMgr.h"
 #include "frame/util/Base64Helper.h"
 #include "platform/framework/DataTableText.h"
@@ -12,35 +13,9 @@ namespace Orvik
 namespace
 {
 using json = nlohmann::json;
-
-bool Str(const json& j, const char* key, std::string& out)
-{
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
-}
-
-bool Int(const json& j, const char* key, int32_t& out)
-{
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
-    if (!it->is_number_integer()) return false;
-    const int64_t v = it->get<int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
-
-bool Bool(const json& j, const char* key, bool& out)
-{
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
-    if (!it->is_boolean()) return false;
-    out = it->get<bool>();
-    return true;
-}
+constexpr auto Str = JsonFields::ReadString<std::string>;
+constexpr auto Int = JsonFields::ReadInt;
+constexpr auto Bool = JsonFields::ReadBool;
 
 template <typename T, typename F>
 bool List(const json& j, const char* key, std::vector<T>& out, F parseOne)

@@ -1,5 +1,6 @@
 #include "config/constants/ConstantsHelp.h"
 
+#include "config/JsonFields.h"
 #include "config/MessagePackFloat.h"
 #include "platform/framework/DataTableText.h"
 
@@ -12,6 +13,9 @@ namespace Orvik
 {
 namespace
 {
+using JsonFields::ReadInt;
+using JsonFields::ReadString;
+
 // Positional reader over one MessagePack array; a wrong type marks the whole record bad.
 class ArrayReader
 {
@@ -73,33 +77,95 @@ void PackOptional(Packer& pk, const std::optional<std::string>& s)
     else pk.pack_nil();
 }
 
-bool ReadJsonInt(const nlohmann::json& j, const char* key, int32_t& out)
-{
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
-    if (!it->is_number_integer()) return false;
-    const int64_t v = it->get<int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
-
-template <typename T>
-bool ReadJsonString(const nlohmann::json& j, const char* key, T& out)
-{
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
-}
-
 // Size claims in a record are checked before anything is allocated for them, so a short
 // hostile body can not ask for gigabytes.
 msgpack::unpack_limit DecodeLimits()
 {
     return msgpack::unpack_limit(/*array*/ 100000, /*map*/ 1000, /*str*/ 1u << 20, /*bin*/ 1u << 20,
                                  /*ext*/ 1u << 20, /*depth*/ 8);
+}
+
+// Both constant files are a version and one optional list of rows; only the row differs.
+template <typename Row, typename ReadRow>
+bool ParseJsonRows(const nlohmann::json& j, const char* key, std::optional<std::vector<Row>>& rows,
+                   ReadRow readRow)
+{
+    auto list = j.find(key);
+    if (list == j.end() || list->is_null()) return true;
+    if (!list->is_array()) return false;
+    rows.emplace();
+    for (const auto& item : *list)
+    {
+        if (!item.is_object()) return false;
+        Row row;
+        if (!readRow(item, row)) return false;
+        rows->push_back(std::move(row));
+    }
+    return true;
+}
+
+template <typename Config, typename Row, typename ReadRow>
+std::optional<Config> DecodeVersionedRows(std::string_view bytes, std::string& error, const char* notRecord,
+                                          const char* notList, std::optional<std::vector<Row>> Config::*rows,
+                                          ReadRow readRow)
+{
+    try
+    {
+        msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size(), nullptr, nullptr, DecodeLimits());
+        bool ok = true;
+        ArrayReader root(handle.get(), ok);
+        if (!ok || root.IsNil())
+        {
+            error = notRecord;
+            return std::nullopt;
+        }
+        Config config;
+        root.Int(0, config.version);
+        if (const msgpack::object* list = root.At(1))
+        {
+            if (list->type != msgpack::type::ARRAY)
+            {
+                error = notList;
+                return std::nullopt;
+            }
+            (config.*rows).emplace();
+            for (uint32_t i = 0; i < list->via.array.size; ++i)
+            {
+                ArrayReader r(list->via.array.ptr[i], ok);
+                if (r.IsNil()) continue; // a nil entry carries nothing
+                Row row;
+                readRow(r, row);
+                (config.*rows)->push_back(std::move(row));
+            }
+        }
+        if (!ok)
+        {
+            error = "a field has the wrong type";
+            return std::nullopt;
+        }
+        return config;
+    }
+    catch (const std::exception& e)
+    {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+template <typename Row, typename PackRow>
+std::string EncodeVersionedRows(int32_t version, const std::optional<std::vector<Row>>& rows, PackRow packRow)
+{
+    msgpack::sbuffer buffer;
+    msgpack::packer<msgpack::sbuffer> pk(buffer);
+    pk.pack_array(2);
+    pk.pack(version);
+    if (!rows) pk.pack_nil();
+    else
+    {
+        pk.pack_array(static_cast<uint32_t>(rows->size()));
+        for (const auto& d : *rows) packRow(pk, d);
+    }
+    return std::string(buffer.data(), buffer.size());
 }
 
 } // namespace
@@ -138,96 +204,38 @@ std::optional<ConstantsConfig> ParseConstantsJson(std::string_view json)
     auto j = nlohmann::json::parse(json, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     ConstantsConfig config;
-    if (!ReadJsonInt(j, "version", config.version)) return std::nullopt;
-    auto param = j.find("param");
-    if (param != j.end() && !param->is_null())
-    {
-        if (!param->is_array()) return std::nullopt;
-        config.param.emplace();
-        for (const auto& item : *param)
-        {
-            if (!item.is_object()) return std::nullopt;
-            ConstantData data;
-            if (!ReadJsonInt(item, "id", data.id) || !ReadJsonString(item, "key", data.key) ||
-                !ReadJsonString(item, "value", data.value) || !ReadJsonInt(item, "def", data.def) ||
-                !ReadJsonString(item, "type", data.type))
-                return std::nullopt;
-            config.param->push_back(std::move(data));
-        }
-    }
+    if (!ReadInt(j, "version", config.version)) return std::nullopt;
+    const bool ok = ParseJsonRows(j, "param", config.param, [](const nlohmann::json& item, ConstantData& data) {
+        return ReadInt(item, "id", data.id) && ReadString(item, "key", data.key) &&
+               ReadString(item, "value", data.value) && ReadInt(item, "def", data.def) &&
+               ReadString(item, "type", data.type);
+    });
+    if (!ok) return std::nullopt;
     return config;
 }
 
 std::optional<ConstantsConfig> DecodeConstantsMsgPack(std::string_view bytes, std::string& error)
 {
-    try
-    {
-        msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size(), nullptr, nullptr, DecodeLimits());
-        bool ok = true;
-        ArrayReader root(handle.get(), ok);
-        if (!ok || root.IsNil())
-        {
-            error = "not a constants record";
-            return std::nullopt;
-        }
-        ConstantsConfig config;
-        root.Int(0, config.version);
-        if (const msgpack::object* params = root.At(1))
-        {
-            if (params->type != msgpack::type::ARRAY)
-            {
-                error = "param is not a list";
-                return std::nullopt;
-            }
-            config.param.emplace();
-            for (uint32_t i = 0; i < params->via.array.size; ++i)
-            {
-                ArrayReader item(params->via.array.ptr[i], ok);
-                if (item.IsNil()) continue; // a nil entry carries nothing
-                ConstantData data;
-                item.Int(0, data.id);
-                item.String(1, data.key);
-                item.String(2, data.value);
-                item.Int(3, data.def);
-                item.String(4, data.type);
-                config.param->push_back(std::move(data));
-            }
-        }
-        if (!ok)
-        {
-            error = "a field has the wrong type";
-            return std::nullopt;
-        }
-        return config;
-    }
-    catch (const std::exception& e)
-    {
-        error = e.what();
-        return std::nullopt;
-    }
+    return DecodeVersionedRows(bytes, error, "not a constants record", "param is not a list", &ConstantsConfig::param,
+                               [](ArrayReader& item, ConstantData& data) {
+                                   item.Int(0, data.id);
+                                   item.String(1, data.key);
+                                   item.String(2, data.value);
+                                   item.Int(3, data.def);
+                                   item.String(4, data.type);
+                               });
 }
 
 std::string EncodeConstantsMsgPack(const ConstantsConfig& config)
 {
-    msgpack::sbuffer buffer;
-    msgpack::packer<msgpack::sbuffer> pk(buffer);
-    pk.pack_array(2);
-    pk.pack(config.version);
-    if (!config.param) pk.pack_nil();
-    else
-    {
-        pk.pack_array(static_cast<uint32_t>(config.param->size()));
-        for (const auto& d : *config.param)
-        {
-            pk.pack_array(5);
-            pk.pack(d.id);
-            PackOptional(pk, d.key);
-            PackOptional(pk, d.value);
-            pk.pack(d.def);
-            PackOptional(pk, d.type);
-        }
-    }
-    return std::string(buffer.data(), buffer.size());
+    return EncodeVersionedRows(config.version, config.param, [](auto& pk, const ConstantData& d) {
+        pk.pack_array(5);
+        pk.pack(d.id);
+        PackOptional(pk, d.key);
+        PackOptional(pk, d.value);
+        pk.pack(d.def);
+        PackOptional(pk, d.type);
+    });
 }
 } // namespace ConstantsHelp
 
@@ -238,135 +246,78 @@ std::optional<ShopConstantsConfig> ParseShopConstantsJson(std::string_view json)
     auto j = nlohmann::json::parse(json, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     ShopConstantsConfig config;
-    if (!ReadJsonInt(j, "version", config.version)) return std::nullopt;
-    auto shop = j.find("shop");
-    if (shop != j.end() && !shop->is_null())
-    {
-        if (!shop->is_array()) return std::nullopt;
-        config.shop.emplace();
-        for (const auto& item : *shop)
+    if (!ReadInt(j, "version", config.version)) return std::nullopt;
+    const bool ok = ParseJsonRows(j, "shop", config.shop, [](const nlohmann::json& item, ShopConstantData& d) {
+        bool ok = ReadInt(item, "id", d.id) && ReadInt(item, "shopId", d.shopId) &&
+                  ReadInt(item, "order", d.order) && ReadString(item, "description", d.description) &&
+                  ReadInt(item, "type", d.type) && ReadString(item, "time", d.time) &&
+                  ReadString(item, "itemCategories", d.itemCategories) &&
+                  ReadInt(item, "cornerMark", d.cornerMark) && ReadString(item, "claimItem", d.claimItem) &&
+                  ReadInt(item, "activeCondition", d.activeCondition) && ReadString(item, "icon", d.icon) &&
+                  ReadString(item, "googleplayid", d.googleplayid) &&
+                  ReadInt(item, "shopSwitch", d.shopSwitch) && ReadString(item, "appstoreid", d.appstoreid) &&
+                  ReadString(item, "name", d.name) && ReadInt(item, "visibility", d.visibility) &&
+                  ReadString(item, "discount", d.discount);
+        auto price = item.find("price");
+        if (price != item.end() && !price->is_null())
         {
-            if (!item.is_object()) return std::nullopt;
-            ShopConstantData d;
-            bool ok = ReadJsonInt(item, "id", d.id) && ReadJsonInt(item, "shopId", d.shopId) &&
-                      ReadJsonInt(item, "order", d.order) && ReadJsonString(item, "description", d.description) &&
-                      ReadJsonInt(item, "type", d.type) && ReadJsonString(item, "time", d.time) &&
-                      ReadJsonString(item, "itemCategories", d.itemCategories) &&
-                      ReadJsonInt(item, "cornerMark", d.cornerMark) && ReadJsonString(item, "claimItem", d.claimItem) &&
-                      ReadJsonInt(item, "activeCondition", d.activeCondition) && ReadJsonString(item, "icon", d.icon) &&
-                      ReadJsonString(item, "googleplayid", d.googleplayid) &&
-                      ReadJsonInt(item, "shopSwitch", d.shopSwitch) && ReadJsonString(item, "appstoreid", d.appstoreid) &&
-                      ReadJsonString(item, "name", d.name) && ReadJsonInt(item, "visibility", d.visibility) &&
-                      ReadJsonString(item, "discount", d.discount);
-            auto price = item.find("price");
-            if (price != item.end() && !price->is_null())
-            {
-                if (!price->is_number()) ok = false;
-                else d.price = price->get<float>();
-            }
-            if (!ok) return std::nullopt;
-            config.shop->push_back(std::move(d));
+            if (!price->is_number()) ok = false;
+            else d.price = price->get<float>();
         }
-    }
+        return ok;
+    });
+    if (!ok) return std::nullopt;
     return config;
 }
 
 std::optional<ShopConstantsConfig> DecodeShopConstantsMsgPack(std::string_view bytes, std::string& error)
 {
-    try
-    {
-        msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size(), nullptr, nullptr, DecodeLimits());
-        bool ok = true;
-        ArrayReader root(handle.get(), ok);
-        if (!ok || root.IsNil())
-        {
-            error = "not a shop record";
-            return std::nullopt;
-        }
-        ShopConstantsConfig config;
-        root.Int(0, config.version);
-        if (const msgpack::object* list = root.At(1))
-        {
-            if (list->type != msgpack::type::ARRAY)
-            {
-                error = "shop is not a list";
-                return std::nullopt;
-            }
-            config.shop.emplace();
-            for (uint32_t i = 0; i < list->via.array.size; ++i)
-            {
-                ArrayReader r(list->via.array.ptr[i], ok);
-                if (r.IsNil()) continue;
-                ShopConstantData d;
-                r.Int(0, d.id);
-                r.Int(1, d.shopId);
-                r.Int(2, d.order);
-                r.String(3, d.description);
-                r.Int(4, d.type);
-                r.String(5, d.time);
-                r.String(6, d.itemCategories);
-                r.Float(7, d.price);
-                r.Int(8, d.cornerMark);
-                r.String(9, d.claimItem);
-                r.Int(10, d.activeCondition);
-                r.String(11, d.icon);
-                r.String(12, d.googleplayid);
-                r.Int(13, d.shopSwitch);
-                r.String(14, d.appstoreid);
-                r.String(15, d.name);
-                r.Int(16, d.visibility);
-                r.String(17, d.discount);
-                config.shop->push_back(std::move(d));
-            }
-        }
-        if (!ok)
-        {
-            error = "a field has the wrong type";
-            return std::nullopt;
-        }
-        return config;
-    }
-    catch (const std::exception& e)
-    {
-        error = e.what();
-        return std::nullopt;
-    }
+    return DecodeVersionedRows(bytes, error, "not a shop record", "shop is not a list", &ShopConstantsConfig::shop,
+                               [](ArrayReader& r, ShopConstantData& d) {
+                                   r.Int(0, d.id);
+                                   r.Int(1, d.shopId);
+                                   r.Int(2, d.order);
+                                   r.String(3, d.description);
+                                   r.Int(4, d.type);
+                                   r.String(5, d.time);
+                                   r.String(6, d.itemCategories);
+                                   r.Float(7, d.price);
+                                   r.Int(8, d.cornerMark);
+                                   r.String(9, d.claimItem);
+                                   r.Int(10, d.activeCondition);
+                                   r.String(11, d.icon);
+                                   r.String(12, d.googleplayid);
+                                   r.Int(13, d.shopSwitch);
+                                   r.String(14, d.appstoreid);
+                                   r.String(15, d.name);
+                                   r.Int(16, d.visibility);
+                                   r.String(17, d.discount);
+                               });
 }
 
 std::string EncodeShopConstantsMsgPack(const ShopConstantsConfig& config)
 {
-    msgpack::sbuffer buffer;
-    msgpack::packer<msgpack::sbuffer> pk(buffer);
-    pk.pack_array(2);
-    pk.pack(config.version);
-    if (!config.shop) pk.pack_nil();
-    else
-    {
-        pk.pack_array(static_cast<uint32_t>(config.shop->size()));
-        for (const auto& d : *config.shop)
-        {
-            pk.pack_array(18);
-            pk.pack(d.id);
-            pk.pack(d.shopId);
-            pk.pack(d.order);
-            pk.pack(d.description);
-            pk.pack(d.type);
-            pk.pack(d.time);
-            pk.pack(d.itemCategories);
-            PackFloat32(pk, d.price);
-            pk.pack(d.cornerMark);
-            pk.pack(d.claimItem);
-            pk.pack(d.activeCondition);
-            pk.pack(d.icon);
-            pk.pack(d.googleplayid);
-            pk.pack(d.shopSwitch);
-            pk.pack(d.appstoreid);
-            pk.pack(d.name);
-            pk.pack(d.visibility);
-            pk.pack(d.discount);
-        }
-    }
-    return std::string(buffer.data(), buffer.size());
+    return EncodeVersionedRows(config.version, config.shop, [](auto& pk, const ShopConstantData& d) {
+        pk.pack_array(18);
+        pk.pack(d.id);
+        pk.pack(d.shopId);
+        pk.pack(d.order);
+        pk.pack(d.description);
+        pk.pack(d.type);
+        pk.pack(d.time);
+        pk.pack(d.itemCategories);
+        PackFloat32(pk, d.price);
+        pk.pack(d.cornerMark);
+        pk.pack(d.claimItem);
+        pk.pack(d.activeCondition);
+        pk.pack(d.icon);
+        pk.pack(d.googleplayid);
+        pk.pack(d.shopSwitch);
+        pk.pack(d.appstoreid);
+        pk.pack(d.name);
+        pk.pack(d.visibility);
+        pk.pack(d.discount);
+    });
 }
 } // namespace ShopConstantsHelp
 } // namespace Orvik

@@ -1,5 +1,7 @@
 #include "config/constants/ServerValueControl.h"
 
+#include "config/JsonFields.h"
+#include "config/TextSplit.h"
 #include "config/constants/ConstantsEvents.h"
 #include "config/constants/ConstantsMgr.h"
 #include "frame/asset/AssetUtility.h"
@@ -17,27 +19,8 @@ namespace Orvik
 {
 namespace
 {
-std::vector<std::string> Split(const std::string& text, char sep)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true)
-    {
-        size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
-bool Str(const nlohmann::json& j, const char* key, std::string& out)
-{
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
-}
+constexpr auto Split = SplitConfigText;
+constexpr auto Str = JsonFields::ReadString<std::string>;
 } // namespace
 
 std::vector<std::string> LabelItemData::GetLabelList() const

@@ -27,62 +27,56 @@ void ShowError(const char* code)
 void UpdateUiHooks::Install(UpdateUiHooks hooks) { g_Hooks = std::move(hooks); }
 const UpdateUiHooks& UpdateUiHooks::Current() { return g_Hooks; }
 
+void UpdateCheckProcedureBase::StartCheck(Processor& processor, const char* procedureName, const char* checkName)
+{
+    Platform::Log::Info("Update: {0} Start {1}", procedureName, SecondsSinceStart());
+    processor.SetOnComplete([this, checkName](TaskResult result, const std::string& message) {
+        _isComplete = true;
+        _taskResult = result;
+        if (result != TaskResult::Success) Platform::Log::Warning("{0} fail.\n{1}", checkName, message);
+    });
+    processor.Init();
+}
+
+bool UpdateCheckProcedureBase::CheckSucceeded(const char* checkName, const char* failure, const char* code)
+{
+    if (!_isComplete) return false;
+    if (_taskResult == TaskResult::Success)
+    {
+        Platform::Log::Info("{0} success", checkName);
+        return true;
+    }
+    if (m_FailureLogged) return false;
+    m_FailureLogged = true;
+    Platform::Log::Info("{0} fail", checkName);
+    StartupFailure::Record(failure);
+    ShowError(code);
+    return false;
+}
+
 void ProcedureUpdateCheckRemote::OnEnter(ProcedureOwner& fsm)
 {
     ProcedureBase::OnEnter(fsm);
-    Platform::Log::Info("Update: ProcedureUpdateCheckRemote Start {0}", SecondsSinceStart());
-    _checkRemoteProcessor.SetOnComplete([this](TaskResult result, const std::string& message) {
-        _isComplete = true;
-        _taskResult = result;
-        if (result != TaskResult::Success) Platform::Log::Warning("UpdateCheckRemote fail.\n{0}", message);
-    });
-    _checkRemoteProcessor.Init();
+    StartCheck(_checkRemoteProcessor, "ProcedureUpdateCheckRemote", "UpdateCheckRemote");
 }
 
 void ProcedureUpdateCheckRemote::OnUpdate(ProcedureOwner& fsm, float, float)
 {
-    if (!_isComplete) return;
-    if (_taskResult == TaskResult::Success)
-    {
-        Platform::Log::Info("UpdateCheckRemote success");
-        ChangeState<ProcedureUpdateCheckLocal>(fsm);
-        return;
-    }
-    // The failure stays on screen; asking (and logging) again every frame would only fill the log.
-    if (m_FailureLogged) return;
-    m_FailureLogged = true;
-    Platform::Log::Info("UpdateCheckRemote fail");
-    StartupFailure::Record("the remote update check failed (error code 100)");
-    ShowError("100");
+    if (!CheckSucceeded("UpdateCheckRemote", "the remote update check failed (error code 100)", "100")) return;
+    ChangeState<ProcedureUpdateCheckLocal>(fsm);
 }
 
 void ProcedureUpdateCheckLocal::OnEnter(ProcedureOwner& fsm)
 {
     ProcedureBase::OnEnter(fsm);
-    Platform::Log::Info("Update: ProcedureUpdateCheckLocal Start {0}", SecondsSinceStart());
-    _checkLocalProcessor.SetOnComplete([this](TaskResult result, const std::string& message) {
-        _isComplete = true;
-        _taskResult = result;
-        if (result != TaskResult::Success) Platform::Log::Warning("UpdateCheckLocal fail.\n{0}", message);
-    });
-    _checkLocalProcessor.Init();
+    StartCheck(_checkLocalProcessor, "ProcedureUpdateCheckLocal", "UpdateCheckLocal");
 }
 
 void ProcedureUpdateCheckLocal::OnUpdate(ProcedureOwner& fsm, float, float)
 {
-    if (!_isComplete) return;
-    if (_taskResult == TaskResult::Success)
-    {
-        Platform::Log::Info("UpdateCheckLocal success");
-        ChangeState<ProcedurePreload>(fsm);
-        UpdateManager::Instance().UpdateResources();
-        return;
-    }
-    if (m_FailureLogged) return;
-    m_FailureLogged = true;
-    Platform::Log::Info("UpdateCheckLocal fail");
-    StartupFailure::Record("the local update check failed (error code 101)");
-    ShowError("101");
+    if (!CheckSucceeded("UpdateCheckLocal", "the local update check failed (error code 101)", "101")) return;
+    ChangeState<ProcedurePreload>(fsm);
+    UpdateManager::Instance().UpdateResources();
 }
 
 void ProcedureUpdateDownload::OnEnter(ProcedureOwner& fsm)

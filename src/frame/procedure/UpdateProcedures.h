@@ -22,36 +22,43 @@ struct UpdateUiHooks
     static const UpdateUiHooks& Current();
 };
 
-class ProcedureUpdateCheckRemote final : public ProcedureBase
+// The two update checks run a processor and wait for it; they differ in the processor and
+// in where a success leads.
+class UpdateCheckProcedureBase : public ProcedureBase
 {
 public:
     bool UseNativeDialog() const override { return true; }
 
+protected:
+    // Logs the start and records the processor's result when it completes.
+    void StartCheck(Processor& processor, const char* procedureName, const char* checkName);
+    // True once the check succeeded. A failure is logged, recorded and shown once: it stays on
+    // screen, and asking (and logging) again every frame would only fill the log.
+    bool CheckSucceeded(const char* checkName, const char* failure, const char* code);
+
+    bool _isComplete = false;
+    TaskResult _taskResult = TaskResult::Fail;
+    bool m_FailureLogged = false;
+};
+
+class ProcedureUpdateCheckRemote final : public UpdateCheckProcedureBase
+{
 protected:
     void OnEnter(ProcedureOwner& fsm) override;
     void OnUpdate(ProcedureOwner& fsm, float elapsed, float realElapsed) override;
 
 private:
     CheckRemoteProcessor _checkRemoteProcessor;
-    bool _isComplete = false;
-    TaskResult _taskResult = TaskResult::Fail;
-    bool m_FailureLogged = false;
 };
 
-class ProcedureUpdateCheckLocal final : public ProcedureBase
+class ProcedureUpdateCheckLocal final : public UpdateCheckProcedureBase
 {
-public:
-    bool UseNativeDialog() const override { return true; }
-
 protected:
     void OnEnter(ProcedureOwner& fsm) override;
     void OnUpdate(ProcedureOwner& fsm, float elapsed, float realElapsed) override;
 
 private:
     CheckLocalProcessor _checkLocalProcessor;
-    bool _isComplete = false;
-    TaskResult _taskResult = TaskResult::Fail;
-    bool m_FailureLogged = false;
 };
 
 class ProcedureUpdateDownload final : public ProcedureBase

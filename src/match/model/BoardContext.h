@@ -531,8 +531,12 @@ private:
     bool IsListedDisabled(int index) const;
     void AddGroup(OrderedDictionary<int, std::vector<int>>& registry, int index, std::vector<int> indexList,
                   const char* name);
-    std::array<int, 99> producerRuns{};
+    std::array<int, CellCount> producerRuns{};
     bool producerRunReported[2] = {false, false}; // each guard logs once per level
+    // Curtains and shovels take pieces the same way; the rule says where each differs.
+    template <class Rule>
+    void ReduceCollectTargets(const Rule& rule, const ItemData& item, Constant::LevelTargetType targetType,
+                              int matchCount, int source);
     const LevelDetailDefinition* m_Config = nullptr; // the level's; outlives the board
     BoardEventBus* m_Events = nullptr;
     IBoardHost* m_Host = nullptr;

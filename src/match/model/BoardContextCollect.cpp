@@ -48,43 +48,53 @@ ColorCells BoardContext::GetSortSameBoardColorTypeDic()
     return result;
 }
 
-void BoardContext::ReduceCurtainTargetCount(const ItemData& item, LevelTargetType targetType, int matchCount,
-                                            int source)
+namespace
 {
-    if (CurtainList.IsEmpty()) return;
+// Where a curtain and a shovel differ when they take matched pieces: how the blocker is found,
+// where its view wants the pieces flown, the tile the flight names, and which kind takes the
+// rest when this one is used up.
+template <class Blocker> struct CollectRule
+{
+    Blocker* (*blockerAt)(BoardContext& context, int cell);
+    bool (*flyTarget)(IItemView& view, Vector3& endPos);
+    BoardTileType (*tileOf)(const Blocker& blocker);
+    int firstDelay;
+    ColorCells (BoardContext::*ownSort)();
+    ColorCells (BoardContext::*otherSort)();
+    void (BoardContext::*otherReduce)(const ItemData&, LevelTargetType, int, int);
+};
+} // namespace
+
+template <class Rule>
+void BoardContext::ReduceCollectTargets(const Rule& rule, const ItemData& item, LevelTargetType targetType,
+                                        int matchCount, int source)
+{
     const BoardColorType* colorPtr = FindInOrderedMap(Constant::TargetTypeToBaseColorMap(), targetType);
     if (colorPtr == nullptr) return;
     const BoardColorType color = *colorPtr;
-    ColorCells view = GetSortPriorityCurtain();
+    ColorCells view = (this->*rule.ownSort)();
     const std::vector<int>* list = view.Find(color);
     if (list == nullptr) return;
 
-    auto curtainAt = [this](int cell) -> CurtainBlocker* {
-        BoardData* floor = GetBoard(cell);
-        return floor ? floor->GetComponent<CurtainBlocker>() : nullptr;
-    };
     int given = 0;
-    int delay = 0;
+    int delay = rule.firstDelay;
     for (int cell : *list)
     {
-        CurtainBlocker* curtain = curtainAt(cell);
-        if (curtain == nullptr || curtain->Level <= 0) continue;
+        auto* blocker = rule.blockerAt(*this, cell);
+        if (blocker == nullptr || blocker->Level <= 0) continue;
         ItemIndex = cell;
         if (View != nullptr)
-            if (IItemView* itemView = View->GetView(cell))
-                if (IViewController* upper = itemView->GetOtherLayerController(ViewLayer::Upper);
-                    upper && upper->Kind() == ViewControllerKind::BlockerCurtainView)
-                    endPos = upper->GetTargetPosition();
+            if (IItemView* itemView = View->GetView(cell)) rule.flyTarget(*itemView, endPos);
         delay = 1;
         int taken = 0;
-        while (curtain->Level > 0 && given + taken < matchCount)
+        while (blocker->Level > 0 && given + taken < matchCount)
         {
-            curtain->AddState(CollectBlockerState::Collect);
-            const int originLevel = curtain->Level;
-            curtain->DecreaseLevel(1);
-            CommandPtr flight = m_Commands->TargetFlyToCollectBlockCommand(BoardTileType::Curtain, item, color,
+            blocker->AddState(CollectBlockerState::Collect);
+            const int originLevel = blocker->Level;
+            blocker->DecreaseLevel(1);
+            CommandPtr flight = m_Commands->TargetFlyToCollectBlockCommand(rule.tileOf(*blocker), item, color,
                                                                            originLevel, 1, cell, delay);
-            if (curtain->Level == 0)
+            if (blocker->Level == 0)
                 AddDestroyCommand(flight);
             else
                 AddMatchOtherCommand(flight);
@@ -96,23 +106,23 @@ void BoardContext::ReduceCurtainTargetCount(const ItemData& item, LevelTargetTyp
     if (given >= matchCount) return;
     if (matchCount >= 2 && given < 1) return;
 
-    CurtainBlocker* last = curtainAt(ItemIndex);
+    auto* last = rule.blockerAt(*this, ItemIndex);
     if (last == nullptr) return;
     if (source != 1 && last->Level == 0)
     {
-        ColorCells other = GetSortSameBoardColorTypeDic();
+        ColorCells other = (this->*rule.otherSort)();
         if (!other.IsEmpty() && other.Contains(color))
         {
-            ReduceCollectBlockerTargetCount(item, targetType, matchCount - given, 1);
+            (this->*rule.otherReduce)(item, targetType, matchCount - given, 1);
             return;
         }
     }
     for (int piece = given; piece < matchCount; ++piece)
     {
-        CurtainBlocker* target = curtainAt(ItemIndex);
+        auto* target = rule.blockerAt(*this, ItemIndex);
         if (target == nullptr || target->ColorType != color) continue;
-        CommandPtr flight =
-            m_Commands->TargetFlyToCollectBlockCommand(BoardTileType::Curtain, item, color, ItemIndex, 1, 1, endPos, delay);
+        CommandPtr flight = m_Commands->TargetFlyToCollectBlockCommand(rule.tileOf(*target), item, color, ItemIndex, 1,
+                                                                       1, endPos, delay);
         if (target->State != CollectBlockerState::Destroy)
         {
             AddDestroyCommand(flight);
@@ -121,76 +131,51 @@ void BoardContext::ReduceCurtainTargetCount(const ItemData& item, LevelTargetTyp
     }
 }
 
+void BoardContext::ReduceCurtainTargetCount(const ItemData& item, LevelTargetType targetType, int matchCount,
+                                            int source)
+{
+    if (CurtainList.IsEmpty()) return;
+    static const CollectRule<CurtainBlocker> curtains{
+        .blockerAt = [](BoardContext& context, int cell) -> CurtainBlocker* {
+            BoardData* floor = context.GetBoard(cell);
+            return floor ? floor->GetComponent<CurtainBlocker>() : nullptr;
+        },
+        .flyTarget = [](IItemView& view, Vector3& endPos) {
+            IViewController* upper = view.GetOtherLayerController(ViewLayer::Upper);
+            if (!upper || upper->Kind() != ViewControllerKind::BlockerCurtainView) return false;
+            endPos = upper->GetTargetPosition();
+            return true;
+        },
+        .tileOf = [](const CurtainBlocker&) { return BoardTileType::Curtain; },
+        .firstDelay = 0,
+        .ownSort = &BoardContext::GetSortPriorityCurtain,
+        .otherSort = &BoardContext::GetSortSameBoardColorTypeDic,
+        .otherReduce = &BoardContext::ReduceCollectBlockerTargetCount,
+    };
+    ReduceCollectTargets(curtains, item, targetType, matchCount, source);
+}
+
 void BoardContext::ReduceCollectBlockerTargetCount(const ItemData& item, LevelTargetType targetType, int matchCount,
                                                    int source)
 {
-    const BoardColorType* colorPtr = FindInOrderedMap(Constant::TargetTypeToBaseColorMap(), targetType);
-    if (colorPtr == nullptr) return;
-    const BoardColorType color = *colorPtr;
-    ColorCells view = GetSortSameBoardColorTypeDic();
-    const std::vector<int>* list = view.Find(color);
-    if (list == nullptr) return;
-
-    auto shovelAt = [this](int cell) -> CollectBlocker* {
-        ItemData* piece = GetItem(cell);
-        return piece ? piece->GetComponent<CollectBlocker>() : nullptr;
+    static const CollectRule<CollectBlocker> shovels{
+        .blockerAt = [](BoardContext& context, int cell) -> CollectBlocker* {
+            ItemData* piece = context.GetItem(cell);
+            return piece ? piece->GetComponent<CollectBlocker>() : nullptr;
+        },
+        .flyTarget = [](IItemView& view, Vector3& endPos) {
+            IViewController* base = view.GetBaseController();
+            if (!base || base->Kind() != ViewControllerKind::BlockerShovelView) return false;
+            endPos = base->GetTargetPosition();
+            return true;
+        },
+        .tileOf = [](const CollectBlocker& shovel) { return shovel.TileType; },
+        .firstDelay = 1,
+        .ownSort = &BoardContext::GetSortSameBoardColorTypeDic,
+        .otherSort = &BoardContext::GetSortPriorityCurtain,
+        .otherReduce = &BoardContext::ReduceCurtainTargetCount,
     };
-    int given = 0;
-    int delay = 1;
-    for (int cell : *list)
-    {
-        CollectBlocker* shovel = shovelAt(cell);
-        if (shovel == nullptr || shovel->Level <= 0) continue;
-        ItemIndex = cell;
-        if (View != nullptr)
-            if (IItemView* itemView = View->GetView(cell))
-                if (IViewController* base = itemView->GetBaseController();
-                    base && base->Kind() == ViewControllerKind::BlockerShovelView)
-                    endPos = base->GetTargetPosition();
-        delay = 1;
-        int taken = 0;
-        while (shovel->Level > 0 && given + taken < matchCount)
-        {
-            shovel->AddState(CollectBlockerState::Collect);
-            const int originLevel = shovel->Level;
-            shovel->DecreaseLevel(1);
-            CommandPtr flight =
-                m_Commands->TargetFlyToCollectBlockCommand(shovel->TileType, item, color, originLevel, 1, cell, delay);
-            if (shovel->Level == 0)
-                AddDestroyCommand(flight);
-            else
-                AddMatchOtherCommand(flight);
-            delay += 4;
-            ++taken;
-        }
-        given += taken;
-    }
-    if (given >= matchCount) return;
-    if (matchCount >= 2 && given < 1) return;
-
-    CollectBlocker* last = shovelAt(ItemIndex);
-    if (last == nullptr) return;
-    if (source != 1 && last->Level == 0)
-    {
-        ColorCells other = GetSortPriorityCurtain();
-        if (!other.IsEmpty() && other.Contains(color))
-        {
-            ReduceCurtainTargetCount(item, targetType, matchCount - given, 1);
-            return;
-        }
-    }
-    for (int piece = given; piece < matchCount; ++piece)
-    {
-        CollectBlocker* target = shovelAt(ItemIndex);
-        if (target == nullptr || target->ColorType != color) continue;
-        CommandPtr flight =
-            m_Commands->TargetFlyToCollectBlockCommand(target->TileType, item, color, ItemIndex, 1, 1, endPos, delay);
-        if (target->State != CollectBlockerState::Destroy)
-        {
-            AddDestroyCommand(flight);
-            delay += 4;
-        }
-    }
+    ReduceCollectTargets(shovels, item, targetType, matchCount, source);
 }
 
 std::pair<int, int> BoardContext::GetCanBeCollectIndex(const ColorCells& curtainTempList,

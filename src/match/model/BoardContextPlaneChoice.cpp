@@ -2,6 +2,7 @@
 // seeded-random cell. Every draw goes through the board's seeded generator.
 #include "match/model/BoardContext.h"
 
+#include "match/model/PlaneMarks.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -19,13 +20,6 @@ namespace
 bool Has(const std::vector<int>& list, int value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-LevelTargetType MarkedGoal(const ItemData& item)
-{
-    if (item.HasComponent<Color>() || item.HasComponent<Exploder>()) return BoardContext::LevelTargetTypeByItemType(item);
-    if (item.ItemType() == ItemType::BlackBag) return LevelTargetType::BaseBrown;
-    return Constant::GetTargetTypeByItemType(item.ItemType(), BoardColorType::Random, ExploderType::None);
 }
 
 PlaneTargetPtr MarkOf(const EntityData& entity)
@@ -128,7 +122,7 @@ bool BoardContext::CheckHasTarget(const CommandPtr& planeCmd)
         if (item.GetComponent<PlaneTarget>() == mark.get())
         {
             const int level = GetItemLevel(i);
-            if ((CheckIsTargetItem(MarkedGoal(item), i, false) || CheckIsPureBlocker(i)) && level >= 1 &&
+            if ((CheckIsTargetItem(PlaneMarks::MarkedPieceGoal(item), i, false) || CheckIsPureBlocker(i)) && level >= 1 &&
                 aimed <= level)
                 return true;
         }

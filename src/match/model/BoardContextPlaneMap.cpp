@@ -1,6 +1,7 @@
 // The map of cells worth a homing plane's hit: marking, levels, target tests, pruning.
 #include "match/model/BoardContext.h"
 
+#include "match/model/PlaneMarks.h"
 #include "match/model/components/CheckTarget.h"
 
 #include <algorithm>
@@ -15,17 +16,39 @@ using Constant::LevelTargetType;
 
 namespace
 {
-// The goal a marked piece stands for.
-LevelTargetType MarkedPieceGoal(const ItemData& item)
-{
-    if (item.HasComponent<Color>() || item.HasComponent<Exploder>()) return BoardContext::LevelTargetTypeByItemType(item);
-    if (item.ItemType() == ItemType::BlackBag) return LevelTargetType::BaseBrown;
-    return Constant::GetTargetTypeByItemType(item.ItemType(), BoardColorType::Random, ExploderType::None);
-}
+using PlaneMarks::MarkedPieceGoal;
 
 bool HoldsMark(const EntityData& entity, const PlaneTarget* mark)
 {
     return mark != nullptr && entity.GetComponent<PlaneTarget>() == mark;
+}
+
+// The first live curtain or shovel (in cell order) names a colour; every plain piece of that
+// colour that serves a goal is marked for the planes.
+template <class Blocker, class Cells> void MarkPiecesOfFirstBlockerColour(BoardContext& context, const Cells& cells)
+{
+    BoardColorType color = BoardColorType::Random;
+    bool found = false;
+    for (int i = 0; i < BoardContext::MaxTile && !found; ++i)
+    {
+        if (!context.IsTileEnable(i)) continue;
+        if (const Blocker* c = cells[i].template GetComponent<Blocker>(); c && c->Level >= 1)
+        {
+            color = c->ColorType;
+            found = true;
+        }
+    }
+    if (!found || color == BoardColorType::Random) return;
+    std::vector<int> list;
+    for (int i = 0; i < BoardContext::MaxTile; ++i)
+    {
+        if (!context.IsTileEnable(i)) continue;
+        const ItemData& item = context.itemMap[i];
+        const Color* c = item.GetComponent<Color>();
+        if (c == nullptr || c->Value != color || item.HasComponent<PlaneTarget>()) continue;
+        if (context.CheckIsTargetItem(BoardContext::LevelTargetTypeByItemType(item), i, false))
+            context.AddTargetMap(i, list);
+    }
 }
 } // namespace
 
@@ -236,52 +259,12 @@ void BoardContext::CheckPureBlocker()
 
 void BoardContext::CheckColorNumByCurtain()
 {
-    BoardColorType color = BoardColorType::Random;
-    bool found = false;
-    for (int i = 0; i < MaxTile && !found; ++i)
-    {
-        if (!IsTileEnable(i)) continue;
-        if (const CurtainBlocker* c = boardMap[i].GetComponent<CurtainBlocker>(); c && c->Level >= 1)
-        {
-            color = c->ColorType;
-            found = true;
-        }
-    }
-    if (!found || color == BoardColorType::Random) return;
-    std::vector<int> list;
-    for (int i = 0; i < MaxTile; ++i)
-    {
-        if (!IsTileEnable(i)) continue;
-        const ItemData& item = itemMap[i];
-        const Color* c = item.GetComponent<Color>();
-        if (c == nullptr || c->Value != color || item.HasComponent<PlaneTarget>()) continue;
-        if (CheckIsTargetItem(LevelTargetTypeByItemType(item), i, false)) AddTargetMap(i, list);
-    }
+    MarkPiecesOfFirstBlockerColour<CurtainBlocker>(*this, boardMap);
 }
 
 void BoardContext::CheckColorNumByCollectBlocker()
 {
-    BoardColorType color = BoardColorType::Random;
-    bool found = false;
-    for (int i = 0; i < MaxTile && !found; ++i)
-    {
-        if (!IsTileEnable(i)) continue;
-        if (const CollectBlocker* c = itemMap[i].GetComponent<CollectBlocker>(); c && c->Level >= 1)
-        {
-            color = c->ColorType;
-            found = true;
-        }
-    }
-    if (!found || color == BoardColorType::Random) return;
-    std::vector<int> list;
-    for (int i = 0; i < MaxTile; ++i)
-    {
-        if (!IsTileEnable(i)) continue;
-        const ItemData& item = itemMap[i];
-        const Color* c = item.GetComponent<Color>();
-        if (c == nullptr || c->Value != color || item.HasComponent<PlaneTarget>()) continue;
-        if (CheckIsTargetItem(LevelTargetTypeByItemType(item), i, false)) AddTargetMap(i, list);
-    }
+    MarkPiecesOfFirstBlockerColour<CollectBlocker>(*this, itemMap);
 }
 
 void BoardContext::AddTargetMap(int itemIndex, std::vector<int>& list)

@@ -201,19 +201,15 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
                 Vector3 centre = o.TransformPoint({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0});
                 Vector3 lc = co.InverseTransformPoint(centre);
                 item.center = {screenW * 0.5f + lc.x * factor, screenH * 0.5f - lc.y * factor};
-                item.size = {pixels.x * div(scale.x, cs.x) * factor, pixels.y * div(scale.y, cs.y) * factor};
-                key.group = cameraCount + 1;
-                key.canvasOrder = canvas->SortingOrder();
-                key.item = m_DrawList.size();
-                m_DrawList.push_back(item);
-                m_DrawKeys.push_back(key);
-                continue;
             }
-            item.center = {screenW * 0.5f + local.x * factor, screenH * 0.5f - local.y * factor};
+            else
+            {
+                item.center = {screenW * 0.5f + local.x * factor, screenH * 0.5f - local.y * factor};
+                // UI text wraps at the width of its rectangle, as UI labels do by default.
+                if (rt && item.kind == DrawItem::Kind::Text)
+                    item.wrapWidth = std::max(0.0f, rt->GetRect().width * div(scale.x, cs.x) * factor);
+            }
             item.size = {pixels.x * div(scale.x, cs.x) * factor, pixels.y * div(scale.y, cs.y) * factor};
-            // UI text wraps at the width of its rectangle, as UI labels do by default.
-            if (const auto* rt = o.GetComponent<RectTransform>(); rt && item.kind == DrawItem::Kind::Text)
-                item.wrapWidth = std::max(0.0f, rt->GetRect().width * div(scale.x, cs.x) * factor);
             key.group = cameraCount + 1;
             key.canvasOrder = canvas->SortingOrder();
             key.item = m_DrawList.size();

@@ -96,14 +96,15 @@ public:
     Platform::UserData UserData = nullptr;
 };
 
-class UnloadSceneSuccessEventArgs final : public EventArgsBase
+// An unload result names only the scene and the caller's data; success and failure differ in kind.
+template <class Derived> class UnloadSceneEventArgs : public EventArgsBase
 {
 public:
     static inline const int EventId = NextEventTypeId();
     int Id() const override { return EventId; }
-    static Pooled<UnloadSceneSuccessEventArgs> Create(std::string sceneAssetName, UserData userData)
+    static Pooled<Derived> Create(std::string sceneAssetName, UserData userData)
     {
-        auto e = ReferencePool::Take<UnloadSceneSuccessEventArgs>();
+        auto e = ReferencePool::Take<Derived>();
         e->SceneAssetName = std::move(sceneAssetName);
         e->UserData = userData;
         return e;
@@ -113,20 +114,11 @@ public:
     Platform::UserData UserData = nullptr;
 };
 
-class UnloadSceneFailureEventArgs final : public EventArgsBase
+class UnloadSceneSuccessEventArgs final : public UnloadSceneEventArgs<UnloadSceneSuccessEventArgs>
 {
-public:
-    static inline const int EventId = NextEventTypeId();
-    int Id() const override { return EventId; }
-    static Pooled<UnloadSceneFailureEventArgs> Create(std::string sceneAssetName, UserData userData)
-    {
-        auto e = ReferencePool::Take<UnloadSceneFailureEventArgs>();
-        e->SceneAssetName = std::move(sceneAssetName);
-        e->UserData = userData;
-        return e;
-    }
-    void Clear() override { SceneAssetName.clear(); UserData = nullptr; }
-    std::string SceneAssetName;
-    Platform::UserData UserData = nullptr;
+};
+
+class UnloadSceneFailureEventArgs final : public UnloadSceneEventArgs<UnloadSceneFailureEventArgs>
+{
 };
 } // namespace Platform

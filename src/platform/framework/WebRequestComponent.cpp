@@ -88,6 +88,21 @@ void WebRequestComponent::RemoveAllWebRequests()
     m_Requests.clear();
 }
 
+namespace
+{
+HttpRequestSpec PostSpec(const std::string& url, std::vector<uint8_t> body, std::string contentType,
+                         float timeoutSeconds)
+{
+    HttpRequestSpec spec;
+    spec.url = url;
+    spec.post = true;
+    spec.body = std::move(body);
+    spec.contentType = std::move(contentType);
+    spec.timeoutSeconds = timeoutSeconds;
+    return spec;
+}
+} // namespace
+
 std::shared_ptr<HttpOperation> WebRequestComponent::Get(const std::string& url, float timeoutSeconds)
 {
     HttpRequestSpec spec;
@@ -99,25 +114,13 @@ std::shared_ptr<HttpOperation> WebRequestComponent::Get(const std::string& url, 
 std::shared_ptr<HttpOperation> WebRequestComponent::Post(const std::string& url, std::vector<uint8_t> body,
                                                          std::string contentType, float timeoutSeconds)
 {
-    HttpRequestSpec spec;
-    spec.url = url;
-    spec.post = true;
-    spec.body = std::move(body);
-    spec.contentType = std::move(contentType);
-    spec.timeoutSeconds = timeoutSeconds;
-    return m_Client.Start(spec);
+    return m_Client.Start(PostSpec(url, std::move(body), std::move(contentType), timeoutSeconds));
 }
 
 std::shared_ptr<HttpOperation> WebRequestComponent::BlockingPost(const std::string& url, std::vector<uint8_t> body,
                                                                  std::string contentType, float timeoutSeconds)
 {
-    HttpRequestSpec spec;
-    spec.url = url;
-    spec.post = true;
-    spec.body = std::move(body);
-    spec.contentType = std::move(contentType);
-    spec.timeoutSeconds = timeoutSeconds;
-    return HttpClient::Perform(spec);
+    return HttpClient::Perform(PostSpec(url, std::move(body), std::move(contentType), timeoutSeconds));
 }
 
 void WebRequestComponent::Update(float elapsed, float realElapsed)

@@ -14,7 +14,7 @@ TEST(DebugAssertTest, StopsInTheTestBuildAndLogsAndCarriesOnInRelease)
 {
     Testing::LogCapture capture;
     std::vector<std::string> stopped;
-    Platform::SetAssertHandler([&](const char* expression, const std::source_location&)
+    Platform::SetAssertHandler([&](const char* expression, const Platform::SourceLocation&)
                                { stopped.emplace_back(expression); });
     int reached = 0;
     for (int i = 0; i < 3; ++i)

@@ -101,4 +101,14 @@ public:                                                                         
     static inline const int EventId = ::Platform::NextEventTypeId();                                                              \
     int Id() const override { return EventId; }
 
+// A board event that carries nothing but its kind.
+#define ORVIK_EMPTY_BOARD_EVENT(Name)                                                                                 \
+    class Name final : public BoardEventArgs                                                                          \
+    {                                                                                                                 \
+        ORVIK_BOARD_EVENT(Name)                                                                                       \
+    public:                                                                                                           \
+        static Platform::Pooled<Name> Create() { return TakeBoardEvent<Name>(); }                                     \
+        void Clear() override {}                                                                                      \
+    };
+
 } // namespace Orvik

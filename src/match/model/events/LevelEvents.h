@@ -8,15 +8,6 @@
 namespace Orvik
 {
 
-#define ORVIK_EMPTY_BOARD_EVENT(Name)                                                                                 \
-    class Name final : public BoardEventArgs                                                                          \
-    {                                                                                                                 \
-        ORVIK_BOARD_EVENT(Name)                                                                                       \
-    public:                                                                                                           \
-        static Platform::Pooled<Name> Create() { return TakeBoardEvent<Name>(); }                                     \
-        void Clear() override {}                                                                                      \
-    };
-
 ORVIK_EMPTY_BOARD_EVENT(RemoveAnyBoxEventArgs)
 ORVIK_EMPTY_BOARD_EVENT(SkipBonusAnimationEventArgs)
 ORVIK_EMPTY_BOARD_EVENT(HidePropsEventArgs)
@@ -28,8 +19,6 @@ ORVIK_EMPTY_BOARD_EVENT(RefreshConditionEventArgs)
 ORVIK_EMPTY_BOARD_EVENT(GuideFinishEventArgs)
 // The cooking mini-game's animation finished.
 ORVIK_EMPTY_BOARD_EVENT(MiniGameAnimFinishEventArgs)
-
-#undef ORVIK_EMPTY_BOARD_EVENT
 
 class UpdateTargetsEventArgs final : public BoardEventArgs
 {

@@ -11,21 +11,10 @@
 namespace Orvik
 {
 
-#define ORVIK_EMPTY_MATCH_EVENT(Name)                                                                                 \
-    class Name final : public BoardEventArgs                                                                          \
-    {                                                                                                                 \
-        ORVIK_BOARD_EVENT(Name)                                                                                       \
-    public:                                                                                                           \
-        static Platform::Pooled<Name> Create() { return TakeBoardEvent<Name>(); }                                     \
-        void Clear() override {}                                                                                      \
-    };
-
-ORVIK_EMPTY_MATCH_EVENT(BonusFireEventArgs)
-ORVIK_EMPTY_MATCH_EVENT(MatchPeriodStopEventArgs)
-ORVIK_EMPTY_MATCH_EVENT(MatchTipsCompleteEventArgs)
-ORVIK_EMPTY_MATCH_EVENT(PlayBonusAnimationEventArgs)
-
-#undef ORVIK_EMPTY_MATCH_EVENT
+ORVIK_EMPTY_BOARD_EVENT(BonusFireEventArgs)
+ORVIK_EMPTY_BOARD_EVENT(MatchPeriodStopEventArgs)
+ORVIK_EMPTY_BOARD_EVENT(MatchTipsCompleteEventArgs)
+ORVIK_EMPTY_BOARD_EVENT(PlayBonusAnimationEventArgs)
 
 class BoardOnlyDragEventArgs final : public BoardEventArgs
 {

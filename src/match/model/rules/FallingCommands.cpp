@@ -124,19 +124,30 @@ bool FallingCommandBase::BeginStep(BoardContext& context, Falling*& falling)
     return true;
 }
 
+bool FallingCommandBase::BeginMoveIn(BoardContext& context, int fromIndex, int& topBlockDelayFrame,
+                                     bool overOnLanding, Falling*& falling)
+{
+    DelayRemoveSourcePointBlock(context, itemIndex, fromIndex, topBlockDelayFrame);
+    if (!BeginStep(context, falling)) return false;
+    if (falling != nullptr) return true;
+    Land(context, itemIndex);
+    if (overOnLanding) innerStatus = InnerStatus::Over;
+    NextStatus(CommandStatus::Destroy);
+    return false;
+}
+
+void FallingCommandBase::FollowMoveIn(BoardContext& context, IBoardView& contextView, int fromIndex)
+{
+    if (status == CommandStatus::Start) contextView.TransferItemView(fromIndex, itemIndex);
+    if (IsStepping(status) && innerStatus != InnerStatus::Interrupt) UpdateViewPos(context, contextView, itemIndex);
+}
+
 // ---------------------------------------------------------------- straight down
 
 void FallingUpDownCommand::RunningLogic(BoardContext& context)
 {
-    DelayRemoveSourcePointBlock(context, itemIndex, fromIndex, topBlockDelayFrame);
     Falling* falling = nullptr;
-    if (!BeginStep(context, falling)) return;
-    if (falling == nullptr)
-    {
-        Land(context, itemIndex);
-        NextStatus(CommandStatus::Destroy);
-        return;
-    }
+    if (!BeginMoveIn(context, fromIndex, topBlockDelayFrame, false, falling)) return;
     if (const Falling* leader = LeaderBelow(context, itemIndex))
     {
         if (falling->Speed > leader->Speed && leader->PosY > falling->PosY - falling->Speed) Follow(*falling, *leader);
@@ -159,23 +170,15 @@ void FallingUpDownCommand::RunningLogic(BoardContext& context)
 
 void FallingUpDownCommand::RunningView(BoardContext& context, IBoardView& contextView)
 {
-    if (status == CommandStatus::Start) contextView.TransferItemView(fromIndex, itemIndex);
-    if (IsStepping(status) && innerStatus != InnerStatus::Interrupt) UpdateViewPos(context, contextView, itemIndex);
+    FollowMoveIn(context, contextView, fromIndex);
 }
 
 // ---------------------------------------------------------------- diagonal
 
 void FallingSideCommand::RunningLogic(BoardContext& context)
 {
-    DelayRemoveSourcePointBlock(context, itemIndex, fromIndex, topBlockDelayFrame);
     Falling* falling = nullptr;
-    if (!BeginStep(context, falling)) return;
-    if (falling == nullptr)
-    {
-        Land(context, itemIndex);
-        NextStatus(CommandStatus::Destroy);
-        return;
-    }
+    if (!BeginMoveIn(context, fromIndex, topBlockDelayFrame, false, falling)) return;
     const float before = falling->PosY;
     falling->Speed = std::min(falling->Speed + SideGravity, SideMaxSpeed);
     const int colDelta = ColOf(fromIndex) - ColOf(itemIndex);
@@ -186,24 +189,15 @@ void FallingSideCommand::RunningLogic(BoardContext& context)
 
 void FallingSideCommand::RunningView(BoardContext& context, IBoardView& contextView)
 {
-    if (status == CommandStatus::Start) contextView.TransferItemView(fromIndex, itemIndex);
-    if (IsStepping(status) && innerStatus != InnerStatus::Interrupt) UpdateViewPos(context, contextView, itemIndex);
+    FollowMoveIn(context, contextView, fromIndex);
 }
 
 // ---------------------------------------------------------------- through a portal
 
 void FallingPortalCommand::RunningLogic(BoardContext& context)
 {
-    DelayRemoveSourcePointBlock(context, itemIndex, fromIndex, topBlockDelayFrame);
     Falling* falling = nullptr;
-    if (!BeginStep(context, falling)) return;
-    if (falling == nullptr)
-    {
-        Land(context, itemIndex);
-        innerStatus = InnerStatus::Over;
-        NextStatus(CommandStatus::Destroy);
-        return;
-    }
+    if (!BeginMoveIn(context, fromIndex, topBlockDelayFrame, true, falling)) return;
     if (falling->Speed == 0.0f) falling->Speed = StartSpeed;
     if (const Falling* leader = LeaderBelow(context, itemIndex))
     {

@@ -32,6 +32,13 @@ protected:
     // first step moves Start to Running. False when there is no step to make this frame;
     // otherwise `falling` is the piece's Falling, null when it has none left.
     bool BeginStep(BoardContext& context, Falling*& falling);
+    // For a piece moving in from `fromIndex`: frees the source after its delay and begins the
+    // step; a piece with no Falling left lands and ends (marked Over when `overOnLanding`).
+    // True when `falling` is set and the command moves it this frame.
+    bool BeginMoveIn(BoardContext& context, int fromIndex, int& topBlockDelayFrame, bool overOnLanding,
+                     Falling*& falling);
+    // The view follows the piece from `fromIndex` while it moves.
+    void FollowMoveIn(BoardContext& context, IBoardView& contextView, int fromIndex);
 };
 
 class FallingUpDownCommand final : public FallingCommandBase

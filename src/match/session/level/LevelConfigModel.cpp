@@ -100,6 +100,26 @@ bool BuildTable(const std::string& bytes, std::map<int32_t, LevelConfigDefinitio
     return true;
 }
 
+// A missing file empties the table; a file that does not decode keeps the levels that were
+// there (it is decoded into a new table and swapped in only on success). The cached details
+// of the old table go either way.
+bool ReplaceLevelTable(const std::optional<std::string>& bytes, std::map<int32_t, LevelConfigDefinition>& definitions,
+                       std::map<int32_t, LevelDetailPtr>& details, const char* missing)
+{
+    if (!bytes)
+    {
+        definitions.clear();
+        details.clear();
+        Log::Error("Load Config Error: {0}", missing);
+        return false;
+    }
+    std::map<int32_t, LevelConfigDefinition> table;
+    if (!BuildTable(*bytes, table)) return false;
+    definitions = std::move(table);
+    details.clear();
+    return true;
+}
+
 void LoadInto(const std::string& assetName, void (*processed)(const std::optional<std::string>&))
 {
     State& s = S();
@@ -230,48 +250,13 @@ void LevelConfigModel::PreloadSelectLevelConfig(const std::string& extend)
 
 void LevelConfigModel::OnMainFileLoaded(const std::optional<std::string>& bytes)
 {
-    State& s = S();
-    if (!bytes)
-    {
-        s.definitions.clear();
-        s.configsDic.clear();
-        Log::Error("Load Config Error: {0}", "the main level file is not a text asset");
-        PublishReady(false);
-        return;
-    }
-    // Decoded into a new table and swapped in only on success: a broken file keeps the
-    // levels that were there.
-    std::map<int32_t, LevelConfigDefinition> table;
-    if (!BuildTable(*bytes, table))
-    {
-        PublishReady(false);
-        return;
-    }
-    s.definitions = std::move(table);
-    s.configsDic.clear();
-    PublishReady(true);
+    PublishReady(ReplaceLevelTable(bytes, S().definitions, S().configsDic, "the main level file is not a text asset"));
 }
 
 void LevelConfigModel::OnMaxFileLoaded(const std::optional<std::string>& bytes)
 {
-    State& s = S();
-    if (!bytes)
-    {
-        s.maxDefinitions.clear();
-        s.maxConfigsDic.clear();
-        Log::Error("Load Config Error: {0}", "the max level file is not a text asset");
-        PublishReady(false);
-        return;
-    }
-    std::map<int32_t, LevelConfigDefinition> table;
-    if (!BuildTable(*bytes, table))
-    {
-        PublishReady(false);
-        return;
-    }
-    s.maxDefinitions = std::move(table);
-    s.maxConfigsDic.clear();
-    PublishReady(true);
+    PublishReady(
+        ReplaceLevelTable(bytes, S().maxDefinitions, S().maxConfigsDic, "the max level file is not a text asset"));
 }
 
 bool LevelConfigModel::PreloadLevelPatchConfig()

@@ -251,9 +251,11 @@ void RefreshPropOperation::OnUpdate()
 }
 
 // ---------------------------------------------------------------- selectors
-OperationContext::OperationContext(OperationEnv env) : env(env), swap(std::make_unique<SwapOperation>(env)) {}
+OperationSelectorBase::OperationSelectorBase(OperationEnv env) : env(env), swap(std::make_unique<SwapOperation>(env))
+{
+}
 
-void OperationContext::Start()
+void OperationSelectorBase::Start()
 {
     current = swap.get();
     swap->OnEnter();
@@ -295,17 +297,6 @@ void OperationContext::Update()
     if (env.helper.IsReplayMode()) return;
     if (current != nullptr && (env.context.UsePropId == Constant::PropType::None || current != swap.get()))
         current->OnUpdate();
-}
-
-MatchingOperationContext::MatchingOperationContext(OperationEnv env)
-    : env(env), swap(std::make_unique<SwapOperation>(env))
-{
-}
-
-void MatchingOperationContext::Start()
-{
-    current = swap.get();
-    swap->OnEnter();
 }
 
 void MatchingOperationContext::Update()

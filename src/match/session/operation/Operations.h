@@ -119,42 +119,43 @@ private:
     bool finishProp = false;
 };
 
-// The idle period's selector: the swap operation, or the operation of the armed prop.
-// In playback the pointer is not read (a live touch would change the replayed level).
-class OperationContext
+// What both selectors share: the swap operation, and the operation in use.
+class OperationSelectorBase
 {
 public:
-    explicit OperationContext(OperationEnv env);
     void Start();
-    void Update();
     bool HasResult() { return current != nullptr && current->HasResult(); }
     void End() { current = nullptr; }
     BaseOperation* Current() const { return current; }
+
+protected:
+    explicit OperationSelectorBase(OperationEnv env);
+
+    OperationEnv env;
+    BaseOperation* current = nullptr;
+    std::unique_ptr<SwapOperation> swap;
+};
+
+// The idle period's selector: the swap operation, or the operation of the armed prop.
+// In playback the pointer is not read (a live touch would change the replayed level).
+class OperationContext final : public OperationSelectorBase
+{
+public:
+    explicit OperationContext(OperationEnv env) : OperationSelectorBase(env) {}
+    void Update();
 
 private:
     void SetPropOperation();
 
-    OperationEnv env;
-    BaseOperation* current = nullptr;
-    std::unique_ptr<SwapOperation> swap;
     std::unique_ptr<BaseOperation> Hammer, Refresh, Fist, Darts;
 };
 
 // The matching period's selector: only the swap operation.
-class MatchingOperationContext
+class MatchingOperationContext final : public OperationSelectorBase
 {
 public:
-    explicit MatchingOperationContext(OperationEnv env);
-    void Start();
+    explicit MatchingOperationContext(OperationEnv env) : OperationSelectorBase(env) {}
     void Update();
-    bool HasResult() { return current != nullptr && current->HasResult(); }
-    void End() { current = nullptr; }
-    BaseOperation* Current() const { return current; }
-
-private:
-    OperationEnv env;
-    BaseOperation* current = nullptr;
-    std::unique_ptr<SwapOperation> swap;
 };
 
 } // namespace Orvik::Match

@@ -28,11 +28,9 @@ public:
     BonusType State() const { return bonusState; }
 
 protected:
-    void OnInit(PeriodFsm& fsm) override {}
     void OnEnter(PeriodFsm& fsm) override;
     void OnUpdate(PeriodFsm& fsm, float elapsed, float realElapsed) override;
     void OnLeave(PeriodFsm& fsm, bool isShutdown) override;
-    void OnDestroy(PeriodFsm& fsm) override {}
 
 private:
     void OnBonusFire(const void* sender, const BoardEventArgs& e);

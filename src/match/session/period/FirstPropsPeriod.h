@@ -35,11 +35,9 @@ public:
     static constexpr int BuffBirdId = 5;
 
 protected:
-    void OnInit(PeriodFsm& fsm) override {}
     void OnEnter(PeriodFsm& fsm) override;
     void OnUpdate(PeriodFsm& fsm, float elapsed, float realElapsed) override;
     void OnLeave(PeriodFsm& fsm, bool isShutdown) override;
-    void OnDestroy(PeriodFsm& fsm) override {}
 
 private:
     std::vector<int> CandidateCells(size_t wanted);

@@ -27,11 +27,9 @@ public:
     int FrameDuration() const { return frameDuration; }
 
 protected:
-    void OnInit(PeriodFsm& fsm) override {}
     void OnEnter(PeriodFsm& fsm) override;
     void OnUpdate(PeriodFsm& fsm, float elapsed, float realElapsed) override;
     void OnLeave(PeriodFsm& fsm, bool isShutdown) override;
-    void OnDestroy(PeriodFsm& fsm) override {}
 
 private:
     // One pass over `cells` in order; stops at the first cell that fails.

@@ -16,11 +16,9 @@ public:
     std::string ClassName() const override { return "SwappingPeriod"; }
 
 protected:
-    void OnInit(PeriodFsm& fsm) override {}
     void OnEnter(PeriodFsm& fsm) override;
     void OnUpdate(PeriodFsm& fsm, float elapsed, float realElapsed) override;
     void OnLeave(PeriodFsm& fsm, bool isShutdown) override;
-    void OnDestroy(PeriodFsm& fsm) override {}
 
 private:
     void OnSwapResult(const void* sender, const BoardEventArgs& e);
@@ -36,11 +34,9 @@ public:
     std::string ClassName() const override { return "UsingPropPeriod"; }
 
 protected:
-    void OnInit(PeriodFsm& fsm) override {}
     void OnEnter(PeriodFsm& fsm) override;
     void OnUpdate(PeriodFsm& fsm, float elapsed, float realElapsed) override;
     void OnLeave(PeriodFsm& fsm, bool isShutdown) override;
-    void OnDestroy(PeriodFsm& fsm) override {}
 
 private:
     void OnUsePropSuccessCallBack(const void* sender, const BoardEventArgs& e);

@@ -36,6 +36,28 @@ bool ReadFile(const std::string& path, std::string& out, std::string& error, con
     out = text.str();
     return true;
 }
+
+// A level's content, decoded and checked; null with the problem named otherwise.
+LevelDetailPtr PlayableDetail(const std::optional<std::string>& detailRaw, std::string& problem)
+{
+    if (!detailRaw)
+    {
+        problem = "has no content";
+        return nullptr;
+    }
+    auto detail = LevelDataCodec::DecodeLevelDetail(*detailRaw);
+    if (!detail.Ok())
+    {
+        problem = "does not decode: " + detail.error;
+        return nullptr;
+    }
+    if (std::string why = LevelValidator::FirstProblem(**detail.value); !why.empty())
+    {
+        problem = "not valid: " + why;
+        return nullptr;
+    }
+    return *detail.value;
+}
 } // namespace
 
 bool ParseLevelEntryOption(const std::vector<std::string>& args, size_t& i, LevelEntryOptions& out, std::string& error)
@@ -89,23 +111,7 @@ LevelDetailPtr LevelOfEntryFile(const std::string& path, int& levelId, std::stri
         return nullptr;
     }
     levelId = entry.value->LevelId;
-    if (!entry.value->detailRaw)
-    {
-        problem = "has no content";
-        return nullptr;
-    }
-    auto detail = LevelDataCodec::DecodeLevelDetail(*entry.value->detailRaw);
-    if (!detail.Ok())
-    {
-        problem = "does not decode: " + detail.error;
-        return nullptr;
-    }
-    if (std::string why = LevelValidator::FirstProblem(**detail.value); !why.empty())
-    {
-        problem = "not valid: " + why;
-        return nullptr;
-    }
-    return *detail.value;
+    return PlayableDetail(entry.value->detailRaw, problem);
 }
 
 LevelDetailPtr LevelOfNumber(const std::string& fileBytes, int levelNumber, std::string& problem)
@@ -122,24 +128,7 @@ LevelDetailPtr LevelOfNumber(const std::string& fileBytes, int levelNumber, std:
         problem = "not found";
         return nullptr;
     }
-    const LevelConfigDefinition& entry = (*file.value)[static_cast<size_t>(index)];
-    if (!entry.detailRaw)
-    {
-        problem = "has no content";
-        return nullptr;
-    }
-    auto detail = LevelDataCodec::DecodeLevelDetail(*entry.detailRaw);
-    if (!detail.Ok())
-    {
-        problem = "does not decode: " + detail.error;
-        return nullptr;
-    }
-    if (std::string why = LevelValidator::FirstProblem(**detail.value); !why.empty())
-    {
-        problem = "not valid: " + why;
-        return nullptr;
-    }
-    return *detail.value;
+    return PlayableDetail((*file.value)[static_cast<size_t>(index)].detailRaw, problem);
 }
 
 int RunHeadlessLevelEntry(const LevelEntryOptions& options, const LevelAssetReader& read, std::FILE* out,

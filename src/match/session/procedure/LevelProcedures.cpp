@@ -29,16 +29,6 @@ namespace
 {
 constexpr float HeadlessFrame = 1.0f / 60.0f;
 
-std::string LocalStamp()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buffer[32];
-    std::strftime(buffer, sizeof(buffer), "%Y%m%d%H%M%S", &tm);
-    return buffer;
-}
-
 std::shared_ptr<const LevelDetailDefinition> DeveloperLevel(int levelId)
 {
     return LevelConfigModel::GetConfigDetail(LevelIndexOfNumber(levelId));
@@ -78,7 +68,7 @@ void RegisterLevelProcedures(std::vector<std::unique_ptr<Platform::ProcedureBase
 {
     auto shared = std::make_shared<LevelProcedureHooks>(std::move(hooks));
     ReplayExecutor::Instance().SetOutput(
-        {[shared] { return shared->writeReplays; }, shared->dataFolder, LocalStamp});
+        {[shared] { return shared->writeReplays; }, shared->dataFolder, ReplayExecutor::LocalTimeStamp});
     procedures.push_back(std::make_unique<ProcedureGame>(shared));
     procedures.push_back(std::make_unique<ProcedureMatchGame>(shared));
     procedures.push_back(std::make_unique<ProcedureMiniGame>(shared));

@@ -9,6 +9,7 @@
 #include <msgpack.hpp>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 
 namespace Orvik::Match
@@ -497,6 +498,16 @@ void ReplayExecutor::Clear()
     idleStep = -1;
     matchingStep = 0;
     m_ReplayLevel.reset();
+}
+
+std::string ReplayExecutor::LocalTimeStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buffer[32];
+    std::strftime(buffer, sizeof(buffer), "%Y%m%d%H%M%S", &tm);
+    return buffer;
 }
 
 } // namespace Orvik::Match

@@ -33,6 +33,8 @@ public:
         std::function<std::string()> timeStamp;   // "yyyyMMddHHmmss" of local now
     };
     void SetOutput(OutputSettings settings) { m_Output = std::move(settings); }
+    // The usual timeStamp: local now as "yyyyMMddHHmmss".
+    static std::string LocalTimeStamp();
 
     // ---- recording (Record* do nothing in playback)
     // Returns true when this level is a playback.

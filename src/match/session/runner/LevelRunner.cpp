@@ -32,16 +32,6 @@ int GoalsLeft(BoardContext& board)
     return sum;
 }
 
-std::string LocalStamp()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buffer[32];
-    std::strftime(buffer, sizeof(buffer), "%Y%m%d%H%M%S", &tm);
-    return buffer;
-}
-
 LevelRunResult Play(std::shared_ptr<const LevelDetailDefinition> level, int levelId, const LevelRunOptions& options,
                     bool replay)
 {
@@ -49,7 +39,7 @@ LevelRunResult Play(std::shared_ptr<const LevelDetailDefinition> level, int leve
     result.levelId = levelId;
     ReplayExecutor& recorder = ReplayExecutor::Instance();
     if (!options.replayFolder.empty())
-        recorder.SetOutput({[] { return true; }, options.replayFolder, LocalStamp});
+        recorder.SetOutput({[] { return true; }, options.replayFolder, ReplayExecutor::LocalTimeStamp});
     else
         recorder.SetOutput({});
     LocalBoardEventBus bus;

@@ -531,7 +531,7 @@ private:
     bool IsListedDisabled(int index) const;
     void AddGroup(OrderedDictionary<int, std::vector<int>>& registry, int index, std::vector<int> indexList,
                   const char* name);
-    std::array<int, CellCount> producerRuns{};
+    std::array<int, BoardCellCount> producerRuns{};
     bool producerRunReported[2] = {false, false}; // each guard logs once per level
     // Curtains and shovels take pieces the same way; the rule says where each differs.
     template <class Rule>

@@ -5,15 +5,19 @@
 
 namespace Orvik::App
 {
-CommunicationHost::~CommunicationHost()
+CommunicationHost::~CommunicationHost() { OnDestroy(); }
+
+void CommunicationHost::OnDestroy()
 {
-    if (Framework::HasCommunication() == m_Communication.get() && m_Communication)
+    if (m_Communication && Framework::HasCommunication() == m_Communication.get())
     {
         CustomComponents parts = Framework::Custom();
         parts.Communication = nullptr;
         Framework::InitCustomComponents(parts);
     }
     if (m_Transport) m_Transport->SetReceiver(nullptr);
+    m_Communication.reset();
+    m_Transport.reset();
 }
 
 void CommunicationHost::Start()

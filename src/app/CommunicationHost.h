@@ -26,6 +26,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // Every component still exists here; in the destructor the event pool may be gone.
+    void OnDestroy() override;
 
 private:
     std::filesystem::path m_PersistentDataPath;

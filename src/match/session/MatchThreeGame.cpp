@@ -75,7 +75,7 @@ MatchThreeGame::MatchThreeGame(std::shared_ptr<const LevelDetailDefinition> conf
                   [this](const void*, const BoardEventArgs&) { RefreshConditionData(); });
     on(StartLevelEventArgs::EventId, TagStartLevel, &MatchThreeGame::CheckEnergyEnough);
     on(OpenPanelContextPauseEventArgs::EventId, TagContextPause, &MatchThreeGame::OpenUISuccess);
-    on(OpenUISuccessEventArgs::EventId, TagOpenUI, &MatchThreeGame::OpenUISuccess);
+    on(BoardOpenUISuccessEventArgs::EventId, TagOpenUI, &MatchThreeGame::OpenUISuccess);
     on(UGUICloseEventArgs::EventId, TagClose, &MatchThreeGame::ClosePanelContextContinue);
     on(GuideBoardTopEventArgs::EventId, TagGuideTop, &MatchThreeGame::OnGuideBoardTop);
     if (m_Services.standInScreen)
@@ -220,9 +220,9 @@ void MatchThreeGame::CheckEnergyEnough(const void*, const BoardEventArgs& e)
 void MatchThreeGame::OpenUISuccess(const void*, const BoardEventArgs& e)
 {
     int name = UIName::None;
-    if (e.Id() == OpenUISuccessEventArgs::EventId)
+    if (e.Id() == BoardOpenUISuccessEventArgs::EventId)
     {
-        name = static_cast<const OpenUISuccessEventArgs&>(e).uiName;
+        name = static_cast<const BoardOpenUISuccessEventArgs&>(e).uiName;
         if (name == UIName::GameView)
         {
             // Panels counted before the in-level screen was up no longer hold the board.

@@ -162,14 +162,15 @@ public:
     uint64_t RequestId = 0;
 };
 
-// Panels of the screen framework that the session counts to pause the board.
-class OpenUISuccessEventArgs final : public BoardEventArgs
+// The board-side copy of the screen framework's panel-opened event, which the session
+// counts to pause the board (the screen framework sits above the board).
+class BoardOpenUISuccessEventArgs final : public BoardEventArgs
 {
-    ORVIK_BOARD_EVENT(OpenUISuccessEventArgs)
+    ORVIK_BOARD_EVENT(BoardOpenUISuccessEventArgs)
 public:
-    static Platform::Pooled<OpenUISuccessEventArgs> Create(int uiName)
+    static Platform::Pooled<BoardOpenUISuccessEventArgs> Create(int uiName)
     {
-        auto e = TakeBoardEvent<OpenUISuccessEventArgs>();
+        auto e = TakeBoardEvent<BoardOpenUISuccessEventArgs>();
         e->uiName = uiName;
         return e;
     }

@@ -23,7 +23,7 @@ MiniGameBoardView::MiniGameBoardView(BoardContext& context) : BoardView(context)
 MiniGameBoardView::~MiniGameBoardView()
 {
     if (m_Listening)
-        if (BoardEventBus* events = Context().Events()) events->Unsubscribe(OpenUISuccessEventArgs::EventId, this, TagOpenUI);
+        if (BoardEventBus* events = Context().Events()) events->Unsubscribe(BoardOpenUISuccessEventArgs::EventId, this, TagOpenUI);
 }
 
 void MiniGameBoardView::InitView()
@@ -31,7 +31,7 @@ void MiniGameBoardView::InitView()
     BoardView::InitView();
     BoardEventBus* events = Context().Events();
     if (!events || m_Listening) return;
-    events->Subscribe(OpenUISuccessEventArgs::EventId, this, TagOpenUI,
+    events->Subscribe(BoardOpenUISuccessEventArgs::EventId, this, TagOpenUI,
                       [this](const void* sender, const BoardEventArgs& e) { OpenUISuccess(sender, e); });
     m_Listening = true;
 }
@@ -57,14 +57,14 @@ float MiniGameBoardView::CanvasToWorldY(float canvasY)
 
 void MiniGameBoardView::OpenUISuccess(const void* /*sender*/, const BoardEventArgs& e)
 {
-    if (e.Id() != OpenUISuccessEventArgs::EventId) return;
-    if (static_cast<const OpenUISuccessEventArgs&>(e).uiName != MiniGameViewName) return;
+    if (e.Id() != BoardOpenUISuccessEventArgs::EventId) return;
+    if (static_cast<const BoardOpenUISuccessEventArgs&>(e).uiName != MiniGameViewName) return;
     const Platform::Vector2Int screen = ViewAssets::GetEngine().ScreenSize();
     const float y = BandCentreY(static_cast<float>(screen.x), static_cast<float>(screen.y));
     const float Y = CanvasToWorldY(y);
     if (Platform::SceneObject* root = ViewAssets::Resolve(viewRoot))
         root->SetPosition({0.0f, -Y - BoardAutoScaler::GetOffsetY(), 0.0f});
-    if (BoardEventBus* events = Context().Events()) events->Unsubscribe(OpenUISuccessEventArgs::EventId, this, TagOpenUI);
+    if (BoardEventBus* events = Context().Events()) events->Unsubscribe(BoardOpenUISuccessEventArgs::EventId, this, TagOpenUI);
     m_Listening = false;
 }
 

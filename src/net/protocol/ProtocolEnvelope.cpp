@@ -2,21 +2,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <exception>
 
 namespace Orvik::ProtocolEnvelope
 {
 namespace
 {
-msgpack::unpack_limit Limit()
+msgpack::unpack_limit Limit(size_t size)
 {
-    // counts per container stay the library's; only the nesting is bounded
-    return msgpack::unpack_limit(0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff, MaxDepth);
+    // Each element takes at least one byte, so no honest container is longer than the input;
+    // a bigger count would only make the reader reserve memory for it.
+    const auto n = static_cast<std::size_t>(std::min<size_t>(size, 0xffffffffu));
+    return msgpack::unpack_limit(n, n, n, n, n, MaxDepth);
 }
 
 msgpack::object_handle Unpack(std::string_view bytes)
 {
-    return msgpack::unpack(bytes.data(), bytes.size(), nullptr, nullptr, Limit());
+    return msgpack::unpack(bytes.data(), bytes.size(), nullptr, nullptr, Limit(bytes.size()));
 }
 
 void SetError(std::string* error, std::string text)

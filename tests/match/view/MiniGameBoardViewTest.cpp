@@ -32,11 +32,11 @@ TEST_F(MiniGameBoardViewTest, OnlyTheMiniGameScreenMovesTheBoard)
     ASSERT_TRUE(board.IsListening());
     Platform::SceneObject* root = board.RootParent();
 
-    fixture->Events().FireNow(this, OpenUISuccessEventArgs::Create(UIName::GameView));
+    fixture->Events().FireNow(this, BoardOpenUISuccessEventArgs::Create(UIName::GameView));
     EXPECT_TRUE(board.IsListening());
     EXPECT_FLOAT_EQ(root->Position().y, 0.0f);
 
-    fixture->Events().FireNow(this, OpenUISuccessEventArgs::Create(MiniGameBoardView::MiniGameViewName));
+    fixture->Events().FireNow(this, BoardOpenUISuccessEventArgs::Create(MiniGameBoardView::MiniGameViewName));
     EXPECT_FALSE(board.IsListening());
     EXPECT_FLOAT_EQ(root->Position().y, -MiniGameBoardView::CanvasToWorldY(241.0f) - BoardAutoScaler::GetOffsetY());
     fixture->Board().SetView(nullptr);

@@ -36,7 +36,10 @@ bool DecodeIdList(const std::string& text, std::vector<int>& out)
     const std::string& bytes = *decoded;
     try
     {
-        msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+        // no honest container is longer than the input; a bigger count would only reserve memory
+        const size_t n = bytes.size();
+        msgpack::object_handle handle =
+            msgpack::unpack(bytes.data(), bytes.size(), nullptr, nullptr, msgpack::unpack_limit(n, n, n, n, n, 64));
         const msgpack::object& o = handle.get();
         if (o.type == msgpack::type::NIL)
         {

@@ -34,7 +34,7 @@ protected:
         if (game) game->Destroy();
         bus.DispatchQueued();
     }
-    void Open(int ui) { bus.FireNow(nullptr, OpenUISuccessEventArgs::Create(ui)); }
+    void Open(int ui) { bus.FireNow(nullptr, BoardOpenUISuccessEventArgs::Create(ui)); }
     void Close(int ui) { bus.FireNow(nullptr, UGUICloseEventArgs::Create(ui)); }
     bool Paused() { return game->Context().isTouchDisable; }
 

@@ -5,6 +5,7 @@
 #include "ui/effect/CommonEffectTool.h"
 #include "ui/generated/UIViews.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
+#include "ui/text/TextAnim.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,7 @@ TEST_F(CommonGetRewardPanelTest, WithoutButtonsOnlyTheFirstBackdropTapAfterTheFa
     auto* view = View(panel);
     EXPECT_FALSE(view->Btns->Object()->ActiveSelf());
     EXPECT_TRUE(view->ExitText->Object()->ActiveSelf());
+    EXPECT_NE(view->Title->Object()->GetComponent<TextAnim>(), nullptr) << "the title animates per character";
     view->Mask->Press(); // inside the first 1/6 s
     EXPECT_TRUE(UI().IsOpenView(UIName::CommonGetRewardPanel));
     Frames(20);

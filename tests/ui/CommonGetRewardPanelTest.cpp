@@ -138,6 +138,49 @@ TEST_F(CommonGetRewardPanelTest, OneRewardFliesToItsEndAndSeveralPopInTheGrid)
     EXPECT_EQ(closeActions, 2);
 }
 
+TEST_F(CommonGetRewardPanelTest, TheDoubleButtonHidesAfterTheAdvertAndTellsTheCaller)
+{
+    struct Case
+    {
+        bool hasAd, granted;
+        std::vector<bool> told;
+    };
+    for (const Case& c : {Case{false, false, {false}}, Case{true, true, {true}}, Case{true, false, {false}}})
+    {
+        GetRewardSeams seams;
+        if (c.hasAd)
+            seams.showRewardVideoAd = [](const std::string&, std::function<void()> rewarded, std::function<void()>)
+            { rewarded(); };
+        seams.requestAdvertReward = [granted = c.granted](const std::string&, std::function<void(bool)> done)
+        { done(granted); };
+        CommonGetRewardPanelPresenter::SetSeams(std::move(seams));
+        std::vector<bool> told;
+        GetRewardData data;
+        SingleArrayItemInfoRef r;
+        r.itemId = 3004;
+        r.num = 1;
+        data.Rewards = {r, r};
+        data.HasBtn = true;
+        data.HaveVideo = true;
+        data.PlayVideoAction = [&told](bool ok) { told.push_back(ok); };
+        CommonEffectTool::OpenGetRewardPanel(std::move(data), {});
+        Settle();
+        auto* panel = UI().GetUIPresenter<CommonGetRewardPanelPresenter>(UIName::CommonGetRewardPanel);
+        ASSERT_NE(panel, nullptr);
+        auto* view = View(panel);
+        EXPECT_TRUE(view->Video->Object()->ActiveSelf());
+        view->ClickBtn->Press(); // before the opening has run: ignored
+        EXPECT_TRUE(told.empty());
+        Frames(40);
+        view->ClickBtn->Press();
+        EXPECT_EQ(told, c.told);
+        EXPECT_FALSE(view->Video->Object()->ActiveSelf());
+        EXPECT_TRUE(panel->IsCanClick()) << "with two cells the claim stays open";
+        UI().Close(UIName::CommonGetRewardPanel);
+        Frames(3);
+    }
+}
+
 TEST_F(CommonGetRewardPanelTest, WithoutDataThePanelClosesAtOnce)
 {
     UI().OpenUI(UIName::CommonGetRewardPanel, UIConfig::UILayer::Panel, {}, {}, false);

@@ -1,5 +1,6 @@
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
 
+#include "config/ErrorCodeDesc.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
@@ -65,6 +66,12 @@ void CommonGetRewardPanelPresenter::Init(const std::any& data)
             [this, alive]
             {
                 if (!alive.expired()) ClickClaim();
+            });
+    if (uiView->ClickBtn != nullptr)
+        uiView->ClickBtn->AddListener(
+            [this, alive]
+            {
+                if (!alive.expired()) ClickVideo();
             });
     if (!_data.HasBtn && uiView->Mask != nullptr)
         uiView->Mask->AddListener(
@@ -198,6 +205,40 @@ void CommonGetRewardPanelPresenter::ClickClaim()
     // here and the panel closes at once rather than waiting for landings that never come.
     if (_data.IsFly) Commit();
     Close();
+}
+
+void CommonGetRewardPanelPresenter::ClickVideo()
+{
+    if (!_isCanClick) return;
+    if (_data.ClickVideoAction) _data.ClickVideoAction();
+    std::weak_ptr<bool> alive = m_Alive;
+    auto rewarded = [this, alive]
+    {
+        if (alive.expired()) return;
+        if (!g_Seams.requestAdvertReward) return PlayVideoCallBack(false);
+        g_Seams.requestAdvertReward(_data.AdScene,
+                                    [this, alive](bool success)
+                                    {
+                                        if (!alive.expired()) PlayVideoCallBack(success);
+                                    });
+    };
+    auto failed = [this, alive]
+    {
+        if (alive.expired()) return;
+        ErrorCodeDesc::Instance().ShowTip("Ad.NoAds");
+        Show(uiView ? uiView->Video : nullptr, false);
+        if (_data.PlayVideoAction) _data.PlayVideoAction(false);
+    };
+    if (g_Seams.showRewardVideoAd)
+        g_Seams.showRewardVideoAd(_data.AdScene, std::move(rewarded), std::move(failed));
+    else
+        failed();
+}
+
+void CommonGetRewardPanelPresenter::PlayVideoCallBack(bool success)
+{
+    Show(uiView ? uiView->Video : nullptr, false);
+    if (_data.PlayVideoAction) _data.PlayVideoAction(success);
 }
 
 void CommonGetRewardPanelPresenter::Commit()

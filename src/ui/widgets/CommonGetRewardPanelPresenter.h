@@ -43,6 +43,11 @@ struct GetRewardSeams
 {
     std::function<void()> clearTemp; // commits the pending timed buffs
     std::function<void()> resetGold; // credits the pending coins
+    // Shows a rewarded advert for the scene; unfilled: no advert, the failed path.
+    std::function<void(const std::string& adScene, std::function<void()> rewarded, std::function<void()> failed)>
+        showRewardVideoAd;
+    // Asks the server for the advert reward; the callback gets whether it was granted.
+    std::function<void(const std::string& adScene, std::function<void(bool)> done)> requestAdvertReward;
 };
 
 class CommonGetRewardPanelPresenter final : public PresenterBase
@@ -56,6 +61,8 @@ public:
     void OnClose() override;
 
     void ClickClaim();
+    void ClickVideo();
+    void PlayVideoCallBack(bool success);
     bool IsCanClick() const { return _isCanClick; }
     const std::vector<Platform::SceneObjectId>& Cells() const { return _list; }
 

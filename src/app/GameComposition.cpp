@@ -36,6 +36,13 @@
 #include "match/view/BoardViewPresentation.h"
 #include "match/view/effects/BoardEffectPool.h"
 #include "player/UserInfoModel.h"
+#include "frame/asset/AssetUtility.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/UIDepth.h"
+#include "ui/effect/EffectPool.h"
+#include "ui/list/UILoopScrollView.h"
+#include "ui/util/UIExtend.h"
+#include "ui/util/UIHelp.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/core/Log.h"
@@ -305,6 +312,59 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
 
 const Orvik::Match::LevelEntryOptions& LevelEntry() { return g_LevelEntry; }
 
+// The widgets' loaders: list cells come from their template layouts, panel effects from the
+// particle folder (a stand-in particle object for effects the content does not carry yet),
+// gradient presets from the content, and effects sort above their panel through its depth.
+static void WireWidgetSeams(Platform::Engine& engine)
+{
+    static Orvik::ViewHelp listTemplates;
+    Orvik::UILoopScrollView::SetTemplateLoader(
+        [](int32_t prefabName, std::function<void(Platform::SceneObject*)> done)
+        { listTemplates.LoadPrefab(static_cast<Orvik::UguiIPrefabName>(prefabName), std::move(done)); });
+    Orvik::EffectPool::SetEffectLoader(
+        [&engine](const std::string& url, std::function<void(Platform::SceneObject*)> done)
+        {
+            if (url.empty() || url.find("..") != std::string::npos)
+            {
+                Platform::Log::Error("effect {} refused: not a plain asset name", url);
+                return done(nullptr);
+            }
+            const std::string path =
+                url.rfind("Assets/", 0) == 0 ? url : Orvik::AssetUtility::GetParticleAsset(url);
+            // Loads complete in a later frame, never inside the request.
+            engine.PostToMainThread(
+                [&engine, path, done]
+                {
+                    Platform::SceneObject* effect = engine.CreateObject(path);
+                    auto* system = effect->AddComponent<Platform::ParticleSystem>();
+                    const Platform::AssetManifestEntry* entry = engine.Manifest().Find(path);
+                    if (entry && entry->duration > 0.0f) system->SetDuration(entry->duration);
+                    system->SetLoop(true);
+                    done(effect);
+                });
+        });
+    Orvik::UIExtend::SetPresetLoader(
+        [&engine](const std::string& path, std::function<void(std::optional<Orvik::TmpConfig>)> done)
+        {
+            std::string bytes;
+            if (!engine.Assets().ReadBytes(path, bytes))
+            {
+                Platform::Log::Warning("gradient preset {} not found", path);
+                return done(std::nullopt);
+            }
+            done(Orvik::TmpConfig::FromJson(bytes, path));
+        });
+    Orvik::UIHelp::SetEffectDepthHook(
+        [](Platform::SceneObject* effect, Platform::SceneObject* viewRoot, int baseOrder)
+        {
+            const Platform::Canvas* canvas = viewRoot ? viewRoot->GetComponentInParent<Platform::Canvas>() : nullptr;
+            auto* depth = effect->GetOrAddComponent<Orvik::UIDepth>();
+            depth->isUI = false;
+            depth->order = (canvas ? canvas->SortingOrder() : 0) + baseOrder;
+            depth->Apply();
+        });
+}
+
 void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settings)
 {
     static Orvik::BuiltinDataComponent* builtin = nullptr;
@@ -415,6 +475,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     extensions.addComponents = [](Platform::Engine& engine, Platform::SceneObject& root,
                                   Orvik::CustomComponents& custom) {
         WireUi(engine, root, custom);
+        WireWidgetSeams(engine);
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);

@@ -13,6 +13,7 @@
 #include "frame/asset/AssetUtility.h"
 #include "ui/widgets/CommonPopWindowPresenter.h"
 #include "ui/widgets/CommonRewardPresenter.h"
+#include "ui/widgets/CommonGetRewardPanelPresenter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -127,15 +128,14 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     if (name == UIName::CommonPopWindow)
         return PopWindowInfo(text("title", "CommonPopWindow"), text("content", data.dump()), text("iconUrl", ""),
                              number("count", 1), {}, {}, {}, false);
-    if (name == UIName::CommonReward)
+    // "rewards": [[item id, count, seconds], ...]; three sample rewards without it.
+    auto rewardList = [&data]
     {
-        // "rewards": [[item id, count, seconds], ...]; three sample rewards without it.
-        CommonAwardData award;
-        award.SpinePath = AssetUtility::GetPrefabAsset("GIftSpine", "Task");
-        award.SkinName = text("skin", "giftbox_4");
+        std::vector<SingleArrayItemInfoRef> list;
         nlohmann::json rewards = data.is_object() && data.contains("rewards")
                                      ? data["rewards"]
                                      : nlohmann::json::parse("[[1001,50,0],[2001,1,3600],[3004,2,0]]");
+        if (!rewards.is_array()) return list;
         for (const nlohmann::json& r : rewards)
         {
             if (!r.is_array() || r.size() < 2 || !r[0].is_number_integer() || !r[1].is_number_integer()) continue;
@@ -143,9 +143,27 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
             item.itemId = r[0].get<int>();
             item.num = r[1].get<int>();
             item.second = r.size() > 2 && r[2].is_number_integer() ? r[2].get<int>() : 0;
-            award.RewardList.push_back(item);
+            list.push_back(item);
         }
+        return list;
+    };
+    if (name == UIName::CommonReward)
+    {
+        CommonAwardData award;
+        award.SpinePath = AssetUtility::GetPrefabAsset("GIftSpine", "Task");
+        award.SkinName = text("skin", "giftbox_4");
+        award.RewardList = rewardList();
         return award;
+    }
+    if (name == UIName::CommonGetRewardPanel)
+    {
+        // Also "title" and "hasBtn" (0 or 1); the rewards as above.
+        GetRewardData reward;
+        reward.Rewards = rewardList();
+        reward.Title = text("title", "Lucky.Spin.Title_2");
+        reward.HasBtn = number("hasBtn", 1) != 0;
+        reward.Size = 100;
+        return reward;
     }
     if (name == UIName::CommonTips)
     {

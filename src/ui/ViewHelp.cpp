@@ -13,6 +13,11 @@
 #include "platform/framework/LocalizationComponent.h"
 #include "platform/framework/ResourceComponent.h"
 #include "frame/asset/AssetUtility.h"
+#include "frame/time/DateTimHelper.h"
+#include "platform/engine/ui/RichText.h"
+#include "ui/effect/EffectPool.h"
+#include "ui/text/TextAnim.h"
+#include "ui/util/UIUtils.h"
 #include "ui/core/PrefabBase.h"
 #include "ui/core/UIDepth.h"
 #include "ui/core/TemplateRegistry.h"
@@ -334,8 +339,47 @@ bool ViewHelp::CheckAdvertisementOpen(const std::string& open, const std::string
     return true;
 }
 
+void ViewHelp::CreateEffect(Platform::SceneObject* wrapper, const std::string& url,
+                            std::function<void(UI3DEffect&)> callBack, float size, int pos, int layer)
+{
+    _effectList.push_back(url);
+    EffectPool::Instance().DequeueEffect(wrapper, url, std::move(callBack), size, pos, layer);
+}
+
+void ViewHelp::ClearEffect()
+{
+    // The list is taken first: a release that destroys an effect may run screen code.
+    std::vector<std::string> urls;
+    urls.swap(_effectList);
+    for (const std::string& url : urls)
+        EffectPool::Instance().EnqueueEffect(url);
+}
+
+void ViewHelp::PlayTextAnimInit(Platform::RichText* text)
+{
+    if (text == nullptr || text->Object() == nullptr) return;
+    text->Object()->GetOrAddComponent<TextAnim>()->Init();
+}
+
+void ViewHelp::PlayTextAnim(Platform::RichText* text)
+{
+    if (text == nullptr || text->Object() == nullptr) return;
+    if (TextAnim* anim = text->Object()->GetComponent<TextAnim>()) anim->PlayAnim();
+}
+
+std::string ViewHelp::GetTimeTextByTimestamp(int64_t time)
+{
+    return UIUtils::CountdownRule(time);
+}
+
+std::string ViewHelp::GetTimeTextByEndTime(DateTime time)
+{
+    return UIUtils::CountdownRule(DateTimHelper::NowToEndSecond(time));
+}
+
 void ViewHelp::Release()
 {
+    ClearEffect();
     ClearTimerIntervalCall();
     ClearEvent();
     ClearSprite();

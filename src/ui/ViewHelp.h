@@ -4,6 +4,7 @@
 // sprites, formats time texts and keeps per-day counters.
 
 #include "frame/core/Framework.h"
+#include "frame/time/DateTime.h"
 #include "platform/core/Log.h"
 #include "frame/timer/CoreCoroutines.h"
 #include "platform/framework/EventComponent.h"
@@ -23,10 +24,13 @@ namespace Platform
 class SceneObject;
 class SpriteRenderer;
 class Asset;
+class RichText;
 } // namespace Platform
 
 namespace Orvik
 {
+class UI3DEffect;
+
 // What the rewarded-video check asks of higher layers; unfilled answers say "no".
 struct ViewHelpSeams
 {
@@ -98,6 +102,17 @@ public:
     // [templates] Builds the template and attaches its class; none for a name without a path.
     void LoadPrefab(UguiIPrefabName prefabName, std::function<void(Platform::SceneObject*)> action);
 
+    // [pooled effects] Each call records the path once more; ClearEffect gives each record back.
+    void CreateEffect(Platform::SceneObject* wrapper, const std::string& url,
+                      std::function<void(UI3DEffect&)> callBack, float size, int pos, int layer);
+    void ClearEffect();
+    const std::vector<std::string>& EffectUrls() const { return _effectList; }
+
+    // [text animation] Adds the per-character animation to the label's object (kept when
+    // already there) and prepares it; PlayTextAnim plays it when the label has one.
+    static void PlayTextAnimInit(Platform::RichText* text);
+    static void PlayTextAnim(Platform::RichText* text);
+
     // [effects] Loads "Assets/GameMain/Particle/<name>.prefab" and makes it under wrapper, on the
     // layer "Window", sorted at baseOrder above its panel. Not recorded: Release leaves it.
     void CreateUIEffect(Platform::SceneObject* wrapper, const std::string& name,
@@ -107,6 +122,9 @@ public:
     static std::string GetTimeBySecondToHOrM(int time);
     static std::string GetTimeBySecondToH(int time);
     static std::string GetTimeBySecondToM(int time);
+    static std::string GetTimeTextByTimestamp(int64_t time);
+    // Countdown of the whole seconds from now until the end (0 once it has passed).
+    static std::string GetTimeTextByEndTime(DateTime time);
 
     // [per-day counters] The count under key, the local date ("yyyy-MM-dd", the same in every
     // language) under key + "Day".
@@ -139,6 +157,7 @@ private:
     std::map<int, std::vector<Entry>> EventList;
     std::vector<std::string> _spriteUrl;
     std::vector<RoutineHandle> _timerCoroutine;
+    std::vector<std::string> _effectList;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 } // namespace Orvik

@@ -75,6 +75,29 @@ TEST_F(CommonMainGetAnimTest, NoIconsStillEndTheChain)
     EXPECT_EQ(first, 0);
 }
 
+TEST_F(CommonMainGetAnimTest, TheImageFamilyQueuesByIconCount)
+{
+    struct Case
+    {
+        int single;
+        size_t icons;
+        bool doubled;
+    };
+    for (const Case c : {Case{6, 1u, true}, Case{4, 4u, false}})
+    {
+        SCOPED_TRACE(c.single);
+        lastAt.clear();
+        CommonMainGetAnim* anim = Widget();
+        ASSERT_NE(anim, nullptr);
+        anim->PlayAnim(Data(c.single, 12, false)); // the doubling flag is not read
+        Engine().RunFrames(60);
+        EXPECT_EQ(anim->Icons().size(), c.icons);
+        EXPECT_EQ(anim->Object()->Find("countDouble")->ActiveSelf(), c.doubled);
+        Engine().RunFrames(60 * 5);
+        EXPECT_EQ(lastAt.size(), 1u);
+    }
+}
+
 TEST(CommonMainGetAnimArcTest, TheArcPeaksAtItsHeightHalfway)
 {
     const Platform::Vector3 a{0, 0, 0}, b{10, 2, 4};

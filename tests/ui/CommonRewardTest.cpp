@@ -6,6 +6,7 @@
 #include "ui/UIFixture.h"
 #include "ui/generated/UIViews.h"
 #include "ui/widgets/CommonRewardPresenter.h"
+#include "ui/text/TextAnim.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,11 @@ TEST_F(CommonRewardTest, EightRewardsLeaveTheChestForTheirAnchorsAndFlyHomeOnCla
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->Box(), nullptr);
     EXPECT_FALSE(window->IsClaimable());
+    auto* greeting = window->Box()->Char->Object()->GetComponent<TextAnim>();
+    ASSERT_NE(greeting, nullptr) << "the greeting is split into characters";
     Frames(60 * 5);
+    ASSERT_FALSE(greeting->animList().empty());
+    EXPECT_TRUE(Engine().Resolve(greeting->animList().front())->ActiveSelf()) << "played once the cells are out";
     ASSERT_EQ(window->Box()->Cells().size(), 8u);
     auto* view = dynamic_cast<GameMain::UGUI::CommonReward*>(window->GetView());
     GameMain::UGUI::RewardItemPrefab* none = nullptr;

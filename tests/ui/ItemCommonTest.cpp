@@ -97,5 +97,17 @@ TEST_F(ItemCommonTest, AClockBoundThroughInitNeverTurns)
     EXPECT_NE(turning->tweenerCore, 0u);
     EXPECT_GT(std::abs(loose->Find("_Pointer")->LocalEulerAngles().z), 1.0f) << "a clock placed without Init turns";
 }
+
+TEST_F(ItemCommonTest, ALooseClockPointerTurnsOnAndOn)
+{
+    Platform::SceneObject* clock = Engine().CreateObject("Clock");
+    Platform::SceneObject* pointer = Engine().CreateObject("Pointer", clock);
+    clock->AddComponent<ClockAni2>()->Pointer = pointer->Id();
+    Engine().RunFrames(70);
+    const float first = pointer->LocalEulerAngles().z;
+    EXPECT_GT(std::abs(first), 1.0f);
+    Engine().RunFrames(60);
+    EXPECT_GT(std::abs(pointer->LocalEulerAngles().z - first), 1.0f) << "a second quarter turn";
+}
 } // namespace
 } // namespace Orvik

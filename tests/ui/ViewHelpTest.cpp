@@ -7,6 +7,7 @@
 #include "ui/core/SafeAssetName.h"
 #include "ui/core/UIDepth.h"
 #include "ui/core/UIEvents.h"
+#include "ui/util/UIUtils.h"
 #include "platform/engine/SceneObject.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,13 @@ TEST_F(ViewHelpTest, AUIEffectSortsAboveItsPanelOnTheWindowLayer)
     EXPECT_EQ(made->GetComponent<UIDepth>()->order, 320);
     EXPECT_FALSE(made->GetComponent<UIDepth>()->isUI);
     EXPECT_EQ(made->LocalScale().x, 2.0f);
+}
+
+TEST_F(ViewHelpTest, CountdownsOfAPastEndReadAsZero)
+{
+    const DateTime past = DateTime::FromTicks(WallClock::UtcNow().Ticks - DateTime::TicksPerHour, DateTimeKind::Utc);
+    EXPECT_EQ(ViewHelp::GetTimeTextByEndTime(past), UIUtils::CountdownRule(0));
+    EXPECT_EQ(ViewHelp::GetTimeTextByTimestamp(90061), UIUtils::CountdownRule(90061));
 }
 } // namespace
 } // namespace Orvik

@@ -3,6 +3,7 @@
 #include "ui/core/StubPanelPresenter.h"
 #include "ui/widgets/CommonPopWindowPresenter.h"
 #include "ui/widgets/CommonRewardPresenter.h"
+#include "ui/widgets/CommonGetRewardPanelPresenter.h"
 #include "ui/widgets/ItemCommon.h"
 #include "ui/widgets/TipPanelUIPresenter.h"
 
@@ -22,6 +23,7 @@ std::map<UIName, PresenterRegistry::Factory>& Factories()
         factories[UIName::CommonTips] = [] { return std::make_unique<CommonTipsPresenter>(); };
         factories[UIName::TipPanelUI] = [] { return std::make_unique<TipPanelUIPresenter>(); };
         factories[UIName::CommonReward] = [] { return std::make_unique<CommonRewardPresenter>(); };
+        factories[UIName::CommonGetRewardPanel] = [] { return std::make_unique<CommonGetRewardPanelPresenter>(); };
         factories[UIName::SceneLoadingMask] = [] { return std::make_unique<SceneLoadingMaskPresenter>(); };
         return true;
     }();

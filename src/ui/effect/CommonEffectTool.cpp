@@ -9,6 +9,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/RichText.h"
 #include "ui/util/UIHelp.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/widgets/CommonGetRewardPanelPresenter.h"
+#include "frame/core/Framework.h"
 
 #include <string>
 
@@ -76,7 +79,12 @@ void CommonEffectTool::SetRewardItemUI(Platform::SceneObject* item, const Single
     if (item == nullptr) return;
     const int32_t id = reward.itemId;
     item->SetName(std::to_string(id));
-    auto child = [item](const char* name) { return item->FindDeep(name); };
+    // Layout children carry a leading "_" ("_Num"); either spelling is found.
+    auto child = [item](const char* name)
+    {
+        Platform::SceneObject* found = item->FindDeep(name);
+        return found ? found : item->FindDeep(std::string("_") + name);
+    };
     auto show = [](Platform::SceneObject* o, bool on)
     {
         if (o) o->SetActive(on);
@@ -122,4 +130,14 @@ void CommonEffectTool::SetRewardItemUI(Platform::SceneObject* item, const Single
         image->SetSprite(sprite);
 }
 
+void CommonEffectTool::OpenGetRewardPanel(GetRewardData data, std::function<void()> callBack)
+{
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (ui == nullptr)
+    {
+        Platform::Log::Error("OpenGetRewardPanel: no panel manager");
+        return;
+    }
+    ui->OpenUI(UIName::CommonGetRewardPanel, UIConfig::UILayer::Panel, std::move(callBack), std::move(data), false);
+}
 } // namespace Orvik

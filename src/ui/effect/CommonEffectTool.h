@@ -16,6 +16,7 @@ class SpriteRenderer;
 namespace Orvik
 {
 class SingleArrayItemInfoRef;
+struct GetRewardData;
 
 namespace CommonEffectTool
 {
@@ -31,6 +32,9 @@ struct RewardCellHelp
 // show their pile and amount, timed buffs their duration (all but 2001 with the limit frame),
 // other items their icon and "X" + amount. The cell is named with the item id.
 void SetRewardItemUI(Platform::SceneObject* item, const SingleArrayItemInfoRef& reward, const RewardCellHelp& uiHelp);
+
+// Opens the common get-reward panel on the Panel layer with the data, without open animation.
+void OpenGetRewardPanel(GetRewardData data, std::function<void()> callBack);
 
 // Every letter fades to transparent and back for ever, 1.5 s each way, letter i after i x 0.2 s.
 void PlayTextShiny(Platform::RichText* text);

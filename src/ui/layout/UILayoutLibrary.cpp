@@ -1,5 +1,7 @@
 #include "ui/layout/UILayoutLibrary.h"
 
+#include "platform/engine/ui/RichText.h"
+
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
@@ -96,7 +98,8 @@ Platform::SceneObject* UILayoutLibrary::BuildNode(Platform::Engine& engine, cons
     }
     case UILayoutKind::Text:
     {
-        auto* label = object->AddComponent<Platform::TextLabel>();
+        // Rich labels, so titles and greetings can take the per-character animations.
+        Platform::TextLabel* label = object->AddComponent<Platform::RichText>();
         std::string text = node.text;
         if (!node.textKey.empty())
             text = Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(node.textKey)

@@ -11,6 +11,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
+#include "platform/engine/ui/RichText.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "platform/framework/ResourceComponent.h"
 #include "ui/ViewHelp.h"
@@ -58,7 +59,13 @@ void CommonBoxReward::Init()
     viewHelp = std::make_unique<ViewHelp>();
     if (Char != nullptr && Framework::HasLocalization() != nullptr)
         Char->SetText(Framework::Localization().GetString("Event_Guide_0001_1"));
+    ViewHelp::PlayTextAnimInit(dynamic_cast<Platform::RichText*>(Char));
     if (itemClon.empty()) InitData();
+}
+
+void CommonBoxReward::PlayCharAnim()
+{
+    ViewHelp::PlayTextAnim(dynamic_cast<Platform::RichText*>(Char));
 }
 
 void CommonBoxReward::InitData()

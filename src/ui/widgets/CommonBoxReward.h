@@ -55,7 +55,7 @@ public:
     // The callback runs once, after the last cell has arrived.
     void FlyItemToTraget(std::function<void()> callback, Platform::Vector3 lives, Platform::Vector3 coins,
                          Platform::Vector3 other);
-    void PlayCharAnim() {}
+    void PlayCharAnim();
 
     const std::vector<Platform::SceneObjectId>& Cells() const { return _list; }
     Platform::SceneObject* Gift() const;

@@ -28,7 +28,7 @@ Platform::Vector3 CommonMainGetAnim::CurveMove(Platform::Vector3 start, Platform
     return {start.x + (end.x - start.x) * t, y, start.z + (end.z - start.z) * t};
 }
 
-void CommonMainGetAnim::Play(std::optional<CommonAnimData> data)
+bool CommonMainGetAnim::Prepare(std::optional<CommonAnimData> data)
 {
     if (!data)
     {
@@ -39,7 +39,7 @@ void CommonMainGetAnim::Play(std::optional<CommonAnimData> data)
     }
     _data = std::move(*data);
     Platform::SceneObject* root = Object();
-    if (root == nullptr) return;
+    if (root == nullptr) return false;
     auto label = [root](const char* name)
     {
         Platform::SceneObject* o = root->Find(name);
@@ -51,6 +51,12 @@ void CommonMainGetAnim::Play(std::optional<CommonAnimData> data)
     _double = badge != nullptr ? badge->GetComponent<Platform::SpriteRenderer>() : nullptr;
     _iconTrans = root->Find("Icon");
     _effectObject = root->Find("effect");
+    return true;
+}
+
+void CommonMainGetAnim::Play(std::optional<CommonAnimData> data)
+{
+    if (!Prepare(std::move(data))) return;
     const CommonAnimData& d = _data;
     _actions.push_back([this, n = d.IsDouble ? d.IconDoubleCount : d.IconSingleCount](auto f) { AddBall(n, f); });
     _actions.push_back([this, n = d.IconSingleCount](auto f) { ShowBall(0, n, f); });
@@ -58,6 +64,27 @@ void CommonMainGetAnim::Play(std::optional<CommonAnimData> data)
     {
         _actions.push_back([this](auto f) { PlayDouble(f); });
         _actions.push_back([this, a = d.IconSingleCount, b = d.IconDoubleCount](auto f) { ShowBall(a, b, f); });
+    }
+    _actions.push_back([this](auto f) { PlayBallFly(f); });
+    PlayAnim();
+}
+
+void CommonMainGetAnim::PlayAnim(std::optional<CommonAnimData> data)
+{
+    if (!Prepare(std::move(data))) return;
+    // The image family queues by icon count: six or more show one icon that the badge doubles.
+    const int single = _data.IconSingleCount;
+    if (single >= 6)
+    {
+        _actions.push_back([this](auto f) { AddBall(1, f); });
+        _actions.push_back([this](auto f) { ShowBall(0, 1, f); });
+        _actions.push_back([this](auto f) { PlayDouble(f); });
+        _actions.push_back([this](auto f) { ShowBall(0, 0, f); });
+    }
+    else
+    {
+        _actions.push_back([this, single](auto f) { AddBall(single, f); });
+        _actions.push_back([this, single](auto f) { ShowBall(0, single, f); });
     }
     _actions.push_back([this](auto f) { PlayBallFly(f); });
     PlayAnim();

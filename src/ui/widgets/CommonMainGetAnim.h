@@ -36,12 +36,15 @@ class CommonMainGetAnim final : public GameMain::UGUI::CommonMainGetAnimPrefab
 {
 public:
     void Play(std::optional<CommonAnimData> data);
+    // The image family: the same steps, queued by icon count instead of the doubling flag.
+    void PlayAnim(std::optional<CommonAnimData> data);
     // y of the arc: the straight line plus a parabola peaking at height when t is 0.5.
     static Platform::Vector3 CurveMove(Platform::Vector3 start, Platform::Vector3 end, float height, float t);
     const std::vector<Platform::SceneObjectId>& Icons() const { return obj; }
 
 private:
     using Step = std::function<void(std::function<void()> finish)>;
+    bool Prepare(std::optional<CommonAnimData> data);
     void PlayAnim();
     void AddBall(int count, const std::function<void()>& finish);
     void ShowBall(int start, int end, const std::function<void()>& finish);

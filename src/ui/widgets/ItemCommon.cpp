@@ -178,4 +178,15 @@ void ClockAni::OnDestroy()
     if (Object() != nullptr)
         Object()->GetEngine().Tweens().Kill(Pointer != nullptr ? Pointer->Object()->Id() : Object()->Id());
 }
+void ClockAni2::Start()
+{
+    Platform::SceneObject* pointer = GetEngine().Resolve(Pointer);
+    if (pointer == nullptr) return;
+    const Platform::Vector3 angles = pointer->LocalEulerAngles();
+    pointer->GetEngine()
+        .Tweens()
+        .RotateLocal(pointer, {angles.x, angles.y, angles.z - 90.0f}, 1.0f, true)
+        .SetEase(Platform::Ease::OutBack)
+        .SetLoops(-1, Platform::LoopType::Incremental);
+}
 } // namespace Orvik

@@ -4,6 +4,8 @@
 
 #include "ui/core/PresenterBase.h"
 #include "ui/generated/UIBinders.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/SceneObjectId.h"
 
 #include <memory>
 #include <string>
@@ -49,6 +51,16 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+};
+
+// A pointer that turns for as long as its object lives; set on the asset, not a template.
+class ClockAni2 final : public Platform::Clonable<ClockAni2>
+{
+public:
+    Platform::SceneObjectId Pointer;
+
+protected:
+    void Start() override;
 };
 
 class SceneLoadingMaskPresenter final : public PresenterBase

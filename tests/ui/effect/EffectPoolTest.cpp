@@ -4,6 +4,7 @@
 #include "platform/engine/ui/RichText.h"
 #include "ui/effect/CommonEffectTool.h"
 #include "ui/effect/EffectPool.h"
+#include "ui/ViewHelp.h"
 
 #include <functional>
 #include <string>
@@ -70,6 +71,25 @@ TEST_F(EffectPoolTest, RequestsWhileLoadingShareOneLoadAndTheLastReleaseDestroys
     pool.EnqueueEffect("Stars");
     EXPECT_EQ(pool.Rendering("Stars"), nullptr);
     EXPECT_EQ(pool.Count("Stars"), 0);
+}
+
+TEST_F(EffectPoolTest, AScreenHelperGivesBackEveryEffectItTookOnRelease)
+{
+    SceneObject* a = RawImage({200, 200});
+    pool.DequeueEffect(a, "Stars", nullptr, 1.0f, 100, 15); // another screen's user
+    Arrive(0);
+    ViewHelp help;
+    int served = 0;
+    help.CreateEffect(a, "Stars", [&](UI3DEffect&) { ++served; }, 1.0f, 100, 15);
+    help.CreateEffect(a, "Stars", [&](UI3DEffect&) { ++served; }, 1.0f, 100, 15);
+    EXPECT_EQ(served, 2);
+    EXPECT_EQ(help.EffectUrls().size(), 2u);
+    EXPECT_EQ(pool.Count("Stars"), 3);
+    help.Release();
+    EXPECT_EQ(pool.Count("Stars"), 1) << "back to where it was";
+    EXPECT_NE(pool.Rendering("Stars"), nullptr);
+    help.Release();
+    EXPECT_EQ(pool.Count("Stars"), 1) << "a second release returns nothing";
 }
 
 TEST_F(EffectPoolTest, FirstFormOfSetEffectRendersOnLayer30)

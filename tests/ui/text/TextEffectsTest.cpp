@@ -2,6 +2,7 @@
 
 #include "platform/engine/ui/CanvasUpdateRegistry.h"
 #include "platform/engine/ui/RichText.h"
+#include "ui/ViewHelp.h"
 #include "ui/text/TextAnim.h"
 #include "ui/text/TextProOnACircleCurve.h"
 
@@ -150,3 +151,19 @@ TEST_F(TextEffectsTest, EmptyTextHasNothingToAnimate)
     EXPECT_EQ(text->RichSource(), "   ") << "the text keeps its content";
 }
 } // namespace
+
+TEST_F(TextEffectsTest, TheHelperAddsTheAnimationOnceAndPlaysIt)
+{
+    RichText* text = MakeText("ab", canvas);
+    ViewHelp::PlayTextAnim(text); // nothing prepared yet: nothing happens
+    ViewHelp::PlayTextAnimInit(text);
+    auto* anim = text->Object()->GetComponent<TextAnim>();
+    ASSERT_NE(anim, nullptr);
+    ASSERT_EQ(anim->animList().size(), 2u);
+    SceneObject* first = engine->Resolve(anim->animList()[0]);
+    EXPECT_FALSE(first->ActiveSelf());
+    ViewHelp::PlayTextAnim(text);
+    engine->RunFrames(2);
+    EXPECT_TRUE(first->ActiveSelf());
+    EXPECT_TRUE(std::isfinite(first->LocalPosition().x)) << "no curve: a straight line, no NaN";
+}

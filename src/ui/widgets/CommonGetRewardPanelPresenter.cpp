@@ -1,0 +1,265 @@
+#include "ui/widgets/CommonGetRewardPanelPresenter.h"
+
+#include "config/ErrorCodeDesc.h"
+#include "frame/core/Framework.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/RichText.h"
+#include "platform/framework/LocalizationComponent.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/UIDepth.h"
+#include "ui/effect/CommonEffectTool.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+
+namespace Orvik
+{
+namespace
+{
+GetRewardSeams g_Seams;
+
+void Show(Platform::Component* c, bool on)
+{
+    if (c != nullptr) c->Object()->SetActive(on);
+}
+
+std::string Localised(const std::string& key)
+{
+    Platform::LocalizationComponent* l = Framework::HasLocalization();
+    return l ? l->GetString(key) : key;
+}
+} // namespace
+
+void CommonGetRewardPanelPresenter::SetSeams(GetRewardSeams seams)
+{
+    g_Seams = std::move(seams);
+}
+
+void CommonGetRewardPanelPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::CommonGetRewardPanel*>(view);
+}
+
+void CommonGetRewardPanelPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    const auto* given = std::any_cast<GetRewardData>(&data);
+    if (uiView == nullptr || given == nullptr)
+    {
+        Platform::Log::Error("CommonGetRewardPanel opened without GetRewardData");
+        Close();
+        return;
+    }
+    _isCanClick = false;
+    isClickMask = false;
+    _data = *given;
+    std::weak_ptr<bool> alive = m_Alive;
+    if (uiView->Claim != nullptr && uiView->Claim->ClickBtn != nullptr)
+        uiView->Claim->ClickBtn->AddListener(
+            [this, alive]
+            {
+                if (!alive.expired()) ClickClaim();
+            });
+    if (uiView->ClickBtn != nullptr)
+        uiView->ClickBtn->AddListener(
+            [this, alive]
+            {
+                if (!alive.expired()) ClickVideo();
+            });
+    if (!_data.HasBtn && uiView->Mask != nullptr)
+        uiView->Mask->AddListener(
+            [this, alive]
+            {
+                if (alive.expired() || isClickMask || !_isCanClick) return;
+                ClickClaim();
+                isClickMask = true;
+            });
+    if (const auto* depth = uiView->UIObj->GetComponent<UIDepth>()) _order = depth->order;
+    if (uiView->DoubleImage != nullptr) uiView->DoubleImage->SetSortingOrder(_order + 3);
+    auto* title = dynamic_cast<Platform::RichText*>(uiView->Title);
+    if (uiView->Title != nullptr)
+    {
+        uiView->Title->SetText(Localised(_data.Title));
+        ViewHelp::PlayTextAnimInit(title);
+    }
+    Show(uiView->Btns, _data.HasBtn);
+    if (uiView->Claim != nullptr && uiView->Claim->TextInfo != nullptr)
+        uiView->Claim->TextInfo->SetText(Localised("General.Botton.Claim"));
+    if (uiView->TextInfo != nullptr) uiView->TextInfo->SetText(Localised("Lucky.Spin.Button_3"));
+    Show(uiView->Video, _data.HaveVideo);
+    Show(uiView->ExitText, !_data.HasBtn);
+    if (!_data.HasBtn && uiView->ExitText != nullptr)
+        uiView->ExitText->SetText(Localised("General.Tip.Tap_to_Continue"));
+
+    Platform::Engine& engine = uiView->UIObj->GetEngine();
+    Platform::TweenManager& tweens = engine.Tweens();
+    if (auto* backdrop = uiView->Mask ? uiView->Mask->Object()->GetComponent<Platform::SpriteRenderer>() : nullptr)
+        tweens.Fade(backdrop, 0.8f, 1.0f / 6.0f)
+            .OnComplete(
+                [alive, title]
+                {
+                    if (!alive.expired()) ViewHelp::PlayTextAnim(title);
+                });
+    if (uiView->TitleParent != nullptr) uiView->TitleParent->Object()->SetLocalScale({1, 1, 1});
+    if (_data.HasBtn)
+        for (Platform::Component* button : {static_cast<Platform::Component*>(uiView->Claim),
+                                            static_cast<Platform::Component*>(uiView->Video)})
+        {
+            if (button == nullptr) continue;
+            Platform::SceneObject* o = button->Object();
+            o->SetLocalScale({0, 0, 0});
+            tweens.Scale(o, 1.1f, 1.0f / 6.0f)
+                .SetDelay(1.0f / 6.0f)
+                .OnStart([o] { o->SetLocalScale({0.5f, 0.5f, 0.5f}); })
+                .OnComplete([o, &tweens] { tweens.Scale(o, 1.0f, 1.0f / 6.0f); });
+        }
+    UIHelp->SetTimeOut(
+        [this, alive]
+        {
+            if (!alive.expired()) _isCanClick = true;
+        },
+        _data.HasBtn ? 0.5f : 1.0f / 6.0f);
+
+    Platform::SceneObject* content = uiView->Content ? uiView->Content->Object() : nullptr;
+    Platform::SceneObject* cellTemplate = uiView->CommonGetRewardItem ? uiView->CommonGetRewardItem->Object() : nullptr;
+    if (content == nullptr || cellTemplate == nullptr) return;
+    CommonEffectTool::RewardCellHelp help;
+    help.GetTimeBySecondToHOrM = [](int64_t s) { return ViewHelp::GetTimeBySecondToHOrM(static_cast<int>(s)); };
+    help.LoadSprite = [this](Platform::SpriteRenderer* image, const std::string& path)
+    { UIHelp->LoadSprite(path, image, nullptr, true); };
+    const bool single = _data.Rewards.size() == 1;
+    // The layouts carry no grid yet: the content gets one sized to the 120-unit cell.
+    auto* grid = content->GetComponent<Platform::LayoutGroup>();
+    if (grid == nullptr)
+    {
+        auto* made = content->AddComponent<Platform::GridLayoutGroup>();
+        made->cellSize = {120.0f, 120.0f};
+        made->spacing = {60.0f, 60.0f};
+        made->childAlignment = Platform::TextAnchor::MiddleCenter;
+        grid = made;
+    }
+    grid->SetEnabled(!single);
+    for (const SingleArrayItemInfoRef& reward : _data.Rewards)
+    {
+        Platform::SceneObject* cell = engine.Instantiate(*cellTemplate, content);
+        cell->SetActive(true);
+        if (Platform::SceneObject* holder = cell->FindDeep("_Effect"))
+        {
+            auto* depth = holder->GetOrAddComponent<UIDepth>();
+            depth->isUI = false;
+            depth->order = _order + 1;
+        }
+        CommonEffectTool::SetRewardItemUI(cell, reward, help);
+        if (reward.itemId == 2001)
+            _isHaveBalance = true;
+        else if (reward.itemId == 1001)
+            _isHaveGold = true;
+        else
+            _isHavePlay = true;
+        _list.push_back(cell->Id());
+        if (single)
+        {
+            const float s = static_cast<float>(_data.Size) / 120.0f;
+            cell->SetPosition(_data.StartPos);
+            cell->SetLocalScale({s, s, s});
+            const Platform::Vector3 start = _data.StartPos, end = _data.EndPos;
+            const Platform::Vector3 middle{(start.x + end.x) / 2.0f, start.y + (end.y - start.y) / 3.0f, 0.0f};
+            tweens.Path(cell, {middle, {end.x, end.y - 0.5f, end.z}}, 0.5f, Platform::TweenManager::PathType::CatmullRom)
+                .SetEase(Platform::Ease::InOutSine)
+                .OnComplete(
+                    [cell, end, &tweens]
+                    {
+                        tweens.Move(cell, {end.x, end.y + 0.15f, end.z}, 1.0f / 6.0f)
+                            .SetEase(Platform::Ease::InOutSine)
+                            .OnComplete([cell, end, &tweens]
+                                        { tweens.Move(cell, end, 1.0f / 3.0f).SetEase(Platform::Ease::InOutSine); });
+                        tweens.Scale(cell, 1.5f, 1.0f / 6.0f).SetEase(Platform::Ease::InOutSine);
+                    });
+            tweens.Scale(cell, 1.425f, 0.5f).SetEase(Platform::Ease::InOutSine);
+        }
+        else
+        {
+            cell->SetLocalScale({0, 0, 0});
+            tweens.Scale(cell, 1.5f, 1.0f / 3.0f)
+                .SetEase(Platform::Ease::OutBack)
+                .SetDelay(1.0f / 6.0f)
+                .OnStart([cell] { cell->SetLocalScale({0.5f, 0.5f, 0.5f}); });
+        }
+    }
+}
+
+void CommonGetRewardPanelPresenter::ClickClaim()
+{
+    if (!_isCanClick) return;
+    _isCanClick = false; // one claim per panel
+    if (_data.ClickClaimAction) _data.ClickClaimAction();
+    Show(uiView ? uiView->Btns : nullptr, false);
+    // The flight to the town HUD needs its copies; without them the rewards are committed
+    // here and the panel closes at once rather than waiting for landings that never come.
+    if (_data.IsFly) Commit();
+    Close();
+}
+
+void CommonGetRewardPanelPresenter::ClickVideo()
+{
+    if (!_isCanClick) return;
+    if (_data.ClickVideoAction) _data.ClickVideoAction();
+    std::weak_ptr<bool> alive = m_Alive;
+    auto rewarded = [this, alive]
+    {
+        if (alive.expired()) return;
+        if (!g_Seams.requestAdvertReward) return PlayVideoCallBack(false);
+        g_Seams.requestAdvertReward(_data.AdScene,
+                                    [this, alive](bool success)
+                                    {
+                                        if (!alive.expired()) PlayVideoCallBack(success);
+                                    });
+    };
+    auto failed = [this, alive]
+    {
+        if (alive.expired()) return;
+        ErrorCodeDesc::Instance().ShowTip("Ad.NoAds");
+        Show(uiView ? uiView->Video : nullptr, false);
+        if (_data.PlayVideoAction) _data.PlayVideoAction(false);
+    };
+    if (g_Seams.showRewardVideoAd)
+        g_Seams.showRewardVideoAd(_data.AdScene, std::move(rewarded), std::move(failed));
+    else
+        failed();
+}
+
+void CommonGetRewardPanelPresenter::PlayVideoCallBack(bool success)
+{
+    Show(uiView ? uiView->Video : nullptr, false);
+    if (_data.PlayVideoAction) _data.PlayVideoAction(success);
+}
+
+void CommonGetRewardPanelPresenter::Commit()
+{
+    if (m_Committed) return;
+    m_Committed = true;
+    if (g_Seams.clearTemp) g_Seams.clearTemp();
+    if (g_Seams.resetGold) g_Seams.resetGold();
+}
+
+void CommonGetRewardPanelPresenter::OnClose()
+{
+    *m_Alive = false;
+    PresenterBase::OnClose();
+    // Pending coins and buffs are never left behind by an early close.
+    Commit();
+    if (_data.CloseAction)
+    {
+        auto run = std::move(_data.CloseAction);
+        _data.CloseAction = nullptr;
+        run();
+    }
+}
+} // namespace Orvik

@@ -1,0 +1,84 @@
+#pragma once
+// The common get-reward panel: a title, one cell per reward, and a claim (and double) button
+// or a tap-to-continue line. A claim commits what the rewards hold (pending coins and timed
+// buffs) and closes the panel; the close action runs once, from the close.
+
+#include "config/datatable/SingleArrayItemRef.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/SceneObjectId.h"
+#include "ui/core/PresenterBase.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orvik
+{
+namespace GameMain::UGUI
+{
+class CommonGetRewardPanel;
+}
+
+struct GetRewardData
+{
+    std::vector<SingleArrayItemInfoRef> Rewards;
+    std::string Title;
+    bool HasBtn = false;
+    bool HaveVideo = false;
+    bool IsFlyToTown = false;
+    bool IsFly = false;
+    Platform::Vector3 StartPos;
+    Platform::Vector3 EndPos;
+    int Size = 0;
+    std::function<void(bool)> PlayVideoAction;
+    std::function<void()> ClickClaimAction;
+    std::function<void()> ClickVideoAction;
+    std::function<void()> CloseAction;
+    std::string AdScene;
+};
+
+// What the claim commits to the player models; unfilled hooks do nothing.
+struct GetRewardSeams
+{
+    std::function<void()> clearTemp; // commits the pending timed buffs
+    std::function<void()> resetGold; // credits the pending coins
+    // Shows a rewarded advert for the scene; unfilled: no advert, the failed path.
+    std::function<void(const std::string& adScene, std::function<void()> rewarded, std::function<void()> failed)>
+        showRewardVideoAd;
+    // Asks the server for the advert reward; the callback gets whether it was granted.
+    std::function<void(const std::string& adScene, std::function<void(bool)> done)> requestAdvertReward;
+};
+
+class CommonGetRewardPanelPresenter final : public PresenterBase
+{
+public:
+    static void SetSeams(GetRewardSeams seams);
+
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void SetMaskType(Defines::UIMaskType) override { UIMaskType = Defines::UIMaskType::Lucency; }
+    void OnClose() override;
+
+    void ClickClaim();
+    void ClickVideo();
+    void PlayVideoCallBack(bool success);
+    bool IsCanClick() const { return _isCanClick; }
+    const std::vector<Platform::SceneObjectId>& Cells() const { return _list; }
+
+private:
+    void Commit();
+
+    GameMain::UGUI::CommonGetRewardPanel* uiView = nullptr;
+    GetRewardData _data;
+    bool _isHaveBalance = false;
+    bool _isHavePlay = false;
+    bool _isHaveGold = false;
+    int _order = 0;
+    std::vector<Platform::SceneObjectId> _list;
+    bool _isCanClick = false;
+    bool isClickMask = false;
+    bool m_Committed = false;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+} // namespace Orvik

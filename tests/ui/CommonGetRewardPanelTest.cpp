@@ -1,0 +1,193 @@
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/UIFixture.h"
+#include "ui/effect/CommonEffectTool.h"
+#include "ui/generated/UIViews.h"
+#include "ui/widgets/CommonGetRewardPanelPresenter.h"
+#include "ui/text/TextAnim.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Orvik
+{
+namespace
+{
+class CommonGetRewardPanelTest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        Testing::UIFixture::SetUp();
+        GetRewardSeams seams;
+        seams.clearTemp = [this] { ++buffCommits; };
+        seams.resetGold = [this] { ++coinCommits; };
+        CommonGetRewardPanelPresenter::SetSeams(std::move(seams));
+    }
+    void TearDown() override
+    {
+        CommonGetRewardPanelPresenter::SetSeams({});
+        Testing::UIFixture::TearDown();
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            Pump();
+            Engine().RunFrames(1);
+        }
+    }
+    CommonGetRewardPanelPresenter* Open(std::vector<int32_t> ids, bool hasBtn, bool fly)
+    {
+        GetRewardData data;
+        for (int32_t id : ids)
+        {
+            SingleArrayItemInfoRef r;
+            r.itemId = id;
+            r.num = 3;
+            data.Rewards.push_back(r);
+        }
+        data.Title = "Lucky.Spin.Title_2";
+        data.HasBtn = hasBtn;
+        data.IsFly = fly;
+        data.StartPos = {-2, -3, 0};
+        data.EndPos = {1, 2, 0};
+        data.Size = 100;
+        data.CloseAction = [this] { ++closeActions; };
+        CommonEffectTool::OpenGetRewardPanel(std::move(data), [this] { ++opened; });
+        Settle();
+        return UI().GetUIPresenter<CommonGetRewardPanelPresenter>(UIName::CommonGetRewardPanel);
+    }
+    GameMain::UGUI::CommonGetRewardPanel* View(CommonGetRewardPanelPresenter* p)
+    {
+        return dynamic_cast<GameMain::UGUI::CommonGetRewardPanel*>(p->GetView());
+    }
+    int closeActions = 0, opened = 0, buffCommits = 0, coinCommits = 0;
+};
+
+TEST_F(CommonGetRewardPanelTest, WithoutButtonsOnlyTheFirstBackdropTapAfterTheFadeClaims)
+{
+    CommonGetRewardPanelPresenter* panel = Open({1001, 2001, 3004}, false, true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(panel->GetMaskType(), Defines::UIMaskType::Lucency);
+    auto* view = View(panel);
+    EXPECT_FALSE(view->Btns->Object()->ActiveSelf());
+    EXPECT_TRUE(view->ExitText->Object()->ActiveSelf());
+    EXPECT_NE(view->Title->Object()->GetComponent<TextAnim>(), nullptr) << "the title animates per character";
+    view->Mask->Press(); // inside the first 1/6 s
+    EXPECT_TRUE(UI().IsOpenView(UIName::CommonGetRewardPanel));
+    Frames(20);
+    ASSERT_TRUE(panel->IsCanClick());
+    view->Mask->Press();
+    view->Mask->Press();
+    Frames(5);
+    EXPECT_FALSE(UI().IsOpenView(UIName::CommonGetRewardPanel));
+    EXPECT_EQ(closeActions, 1);
+    EXPECT_EQ(coinCommits, 1) << "pending coins credited once";
+    EXPECT_EQ(buffCommits, 1);
+}
+
+TEST_F(CommonGetRewardPanelTest, WithButtonsTheClaimWaitsHalfASecondAndAPlainClaimOnlyCloses)
+{
+    CommonGetRewardPanelPresenter* panel = Open({3004, 3005}, true, false);
+    ASSERT_NE(panel, nullptr);
+    auto* view = View(panel);
+    EXPECT_TRUE(view->Btns->Object()->ActiveSelf());
+    EXPECT_FALSE(view->ExitText->Object()->ActiveSelf());
+    Frames(20); // 1/3 s
+    view->Claim->ClickBtn->Press();
+    EXPECT_TRUE(UI().IsOpenView(UIName::CommonGetRewardPanel));
+    Frames(20);
+    view->Claim->ClickBtn->Press();
+    Frames(5);
+    EXPECT_FALSE(UI().IsOpenView(UIName::CommonGetRewardPanel));
+    EXPECT_EQ(closeActions, 1);
+}
+
+TEST_F(CommonGetRewardPanelTest, OneRewardFliesToItsEndAndSeveralPopInTheGrid)
+{
+    CommonGetRewardPanelPresenter* panel = Open({3004}, true, false);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->Cells().size(), 1u);
+    Platform::SceneObject* cell = Engine().Resolve(panel->Cells()[0]);
+    EXPECT_EQ(cell->Name(), "3004");
+    Frames(90);
+    EXPECT_NEAR(cell->Position().x, 1.0f, 1e-3);
+    EXPECT_NEAR(cell->Position().y, 2.0f, 1e-3);
+    EXPECT_NEAR(cell->LocalScale().x, 1.5f, 1e-3);
+    UI().Close(UIName::CommonGetRewardPanel);
+    Frames(3);
+
+    panel = Open({1001, 2001, 3004, 3005}, true, false);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->Cells().size(), 4u);
+    Frames(60);
+    std::set<std::pair<int, int>> places;
+    for (Platform::SceneObjectId id : panel->Cells())
+    {
+        Platform::SceneObject* c = Engine().Resolve(id);
+        EXPECT_NEAR(c->LocalScale().x, 1.5f, 1e-3);
+        places.insert({static_cast<int>(c->Position().x * 1000), static_cast<int>(c->Position().y * 1000)});
+    }
+    EXPECT_EQ(places.size(), 4u) << "the grid gives every cell its own place";
+    UI().Close(UIName::CommonGetRewardPanel);
+    Frames(3);
+    EXPECT_EQ(closeActions, 2);
+}
+
+TEST_F(CommonGetRewardPanelTest, TheDoubleButtonHidesAfterTheAdvertAndTellsTheCaller)
+{
+    struct Case
+    {
+        bool hasAd, granted;
+        std::vector<bool> told;
+    };
+    for (const Case& c : {Case{false, false, {false}}, Case{true, true, {true}}, Case{true, false, {false}}})
+    {
+        GetRewardSeams seams;
+        if (c.hasAd)
+            seams.showRewardVideoAd = [](const std::string&, std::function<void()> rewarded, std::function<void()>)
+            { rewarded(); };
+        seams.requestAdvertReward = [granted = c.granted](const std::string&, std::function<void(bool)> done)
+        { done(granted); };
+        CommonGetRewardPanelPresenter::SetSeams(std::move(seams));
+        std::vector<bool> told;
+        GetRewardData data;
+        SingleArrayItemInfoRef r;
+        r.itemId = 3004;
+        r.num = 1;
+        data.Rewards = {r, r};
+        data.HasBtn = true;
+        data.HaveVideo = true;
+        data.PlayVideoAction = [&told](bool ok) { told.push_back(ok); };
+        CommonEffectTool::OpenGetRewardPanel(std::move(data), {});
+        Settle();
+        auto* panel = UI().GetUIPresenter<CommonGetRewardPanelPresenter>(UIName::CommonGetRewardPanel);
+        ASSERT_NE(panel, nullptr);
+        auto* view = View(panel);
+        EXPECT_TRUE(view->Video->Object()->ActiveSelf());
+        view->ClickBtn->Press(); // before the opening has run: ignored
+        EXPECT_TRUE(told.empty());
+        Frames(40);
+        view->ClickBtn->Press();
+        EXPECT_EQ(told, c.told);
+        EXPECT_FALSE(view->Video->Object()->ActiveSelf());
+        EXPECT_TRUE(panel->IsCanClick()) << "with two cells the claim stays open";
+        UI().Close(UIName::CommonGetRewardPanel);
+        Frames(3);
+    }
+}
+
+TEST_F(CommonGetRewardPanelTest, WithoutDataThePanelClosesAtOnce)
+{
+    UI().OpenUI(UIName::CommonGetRewardPanel, UIConfig::UILayer::Panel, {}, {}, false);
+    Settle();
+    Frames(3);
+    EXPECT_FALSE(UI().IsOpenView(UIName::CommonGetRewardPanel));
+    EXPECT_TRUE(Logs().Contains("CommonGetRewardPanel opened without GetRewardData"));
+}
+} // namespace
+} // namespace Orvik

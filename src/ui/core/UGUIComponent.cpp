@@ -384,6 +384,8 @@ void UGUIComponent::Init(UIName uiName, UIConfig::UILayer layer, UIConfig::UIFor
         if (Platform::EventComponent* events = Framework::HasEvent())
             events->FireNow(this, OpenUISuccessGuideEventArgs::Create(uiName));
         raw->Init(data);
+        // A presenter may close its panel inside Init (nothing to show); then it is gone.
+        if (auto open = ViewOpenDic.find(uiName); open == ViewOpenDic.end() || open->second.get() != raw) return;
         raw->SetFormShowMode(mode);
         Platform::Log::Info(Yellow, "{0}面板打开 ------>>>>>dev", name);
         if (Platform::EventComponent* events = Framework::HasEvent())

@@ -78,8 +78,8 @@ void CommonGetRewardPanelPresenter::Init(const std::any& data)
             [this, alive]
             {
                 if (alive.expired() || isClickMask || !_isCanClick) return;
+                isClickMask = true; // before the claim: it may close the panel and end this presenter
                 ClickClaim();
-                isClickMask = true;
             });
     if (const auto* depth = uiView->UIObj->GetComponent<UIDepth>()) _order = depth->order;
     if (uiView->DoubleImage != nullptr) uiView->DoubleImage->SetSortingOrder(_order + 3);

@@ -14,7 +14,8 @@ namespace OrvikFuzz
 {
 inline void QuietLog()
 {
-    static const bool once = [] {
+    static const bool once = []
+    {
         Platform::Log::SetConsoleEnabled(false);
         Platform::Log::SetLevel(Platform::LogLevel::None);
         return true;
@@ -28,10 +29,10 @@ inline void QuietLog()
     std::abort();
 }
 
-#define FUZZ_REQUIRE(cond)                                                                                            \
-    do                                                                                                                \
-    {                                                                                                                 \
-        if (!(cond)) ::OrvikFuzz::Fail(#cond);                                                                        \
+#define FUZZ_REQUIRE(cond)                                                                                             \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (!(cond)) ::OrvikFuzz::Fail(#cond);                                                                         \
     } while (false)
 
 inline std::string_view AsText(const uint8_t* data, size_t size)

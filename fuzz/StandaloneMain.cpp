@@ -37,7 +37,8 @@ int main(int argc, char** argv)
             for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
                 if (entry.is_regular_file()) files.push_back(entry.path());
             std::sort(files.begin(), files.end());
-            for (const auto& file : files) RunFile(file), ++count;
+            for (const auto& file : files)
+                RunFile(file), ++count;
         }
         else if (std::filesystem::is_regular_file(path))
         {

@@ -31,7 +31,8 @@ inline std::vector<uint8_t> WriteRecords(const Platform::DataTableBase& table)
 inline int FuzzTable(const uint8_t* data, size_t size, std::string_view suffix)
 {
     QuietLog();
-    static const bool registered = [] {
+    static const bool registered = []
+    {
         Orvik::RegisterDataRowClasses();
         return true;
     }();
@@ -54,7 +55,8 @@ inline int FuzzTable(const uint8_t* data, size_t size, std::string_view suffix)
         FUZZ_REQUIRE(table->Count() == 0);
         return 0;
     }
-    for (const auto& row : table->Rows()) FUZZ_REQUIRE(table->GetDataRowBase(row->Id()) == row.get());
+    for (const auto& row : table->Rows())
+        FUZZ_REQUIRE(table->GetDataRowBase(row->Id()) == row.get());
 
     const std::vector<uint8_t> written = WriteRecords(*table);
     Platform::DataTableBase again(rowType, "", factory);

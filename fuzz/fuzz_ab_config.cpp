@@ -29,10 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         groups += region.GetGroupCount();
         for (const auto& group : region.group)
         {
-            for (const auto& test : group.ab_test) CheckTest(test);
+            for (const auto& test : group.ab_test)
+                CheckTest(test);
             for (const auto& label : group.rule)
             {
-                for (const auto& test : label.ab_test) CheckTest(test);
+                for (const auto& test : label.ab_test)
+                    CheckTest(test);
                 if (auto rule = label.GetData()) (void)RuleData::Parse(*rule);
             }
         }

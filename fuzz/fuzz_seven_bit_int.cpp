@@ -69,7 +69,9 @@ std::vector<uint8_t> WriteCells(const std::vector<Cell>& cells)
         writer.WriteInt32(cell.kind);
         switch (cell.kind)
         {
-        case 0: writer.WriteInt32(cell.number); break;
+        case 0:
+            writer.WriteInt32(cell.number);
+            break;
         case 1:
         {
             float f = 0;
@@ -77,8 +79,12 @@ std::vector<uint8_t> WriteCells(const std::vector<Cell>& cells)
             writer.WriteFloat(f);
             break;
         }
-        case 2: writer.WriteBool(cell.flag); break;
-        default: writer.WriteString(cell.text); break;
+        case 2:
+            writer.WriteBool(cell.flag);
+            break;
+        default:
+            writer.WriteString(cell.text);
+            break;
         }
     }
     return writer.Bytes();

@@ -18,14 +18,30 @@ void WriteEscaped(std::string& out, const std::string& text)
     {
         switch (c)
         {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\t': out += "&#9;"; break;
-        case '\n': out += "&#10;"; break;
-        case '\r': out += "&#13;"; break;
-        default: out += c; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\t':
+            out += "&#9;";
+            break;
+        case '\n':
+            out += "&#10;";
+            break;
+        case '\r':
+            out += "&#13;";
+            break;
+        default:
+            out += c;
+            break;
         }
     }
 }
@@ -48,7 +64,8 @@ void Write(std::string& out, const MiniXml::Element& element)
         return;
     }
     out += '>';
-    for (const auto& child : element.children) Write(out, *child);
+    for (const auto& child : element.children)
+        Write(out, *child);
     out += "</";
     out += element.name;
     out += '>';
@@ -70,9 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!OrvikFuzz::SplitFirstLine(OrvikFuzz::AsText(data, size), language, text)) return 0;
 
     std::map<std::string, std::string> store;
-    (void)XmlLocalizationHelper::ParseData(language, text, [&](const std::string& key, const std::string& value) {
-        return store.emplace(key, value).second;
-    });
+    (void)XmlLocalizationHelper::ParseData(language, text,
+                                           [&](const std::string& key, const std::string& value)
+                                           { return store.emplace(key, value).second; });
 
     MiniXml::ParseResult parsed = MiniXml::Parse(text);
     FUZZ_REQUIRE((parsed.root == nullptr) == !parsed.error.empty());

@@ -126,8 +126,9 @@ int main(int argc, char** argv)
     product.googleplayid = "coins_1";
     shop.shop = std::vector<ShopConstantsHelp::ShopConstantData>{product};
     Seed("fuzz_msgpack_records", "shop", std::string(1, '\x01') + ShopConstantsHelp::EncodeShopConstantsMsgPack(shop));
-    Seed("fuzz_ab_reply", "reply.json",
-         R"({"regionId":3,"groups":[1,2],"abTestIds":[7],"curAbTestNames":["a"],"curGroupNames":["g"],"newAbTestName":[]})");
+    Seed(
+        "fuzz_ab_reply", "reply.json",
+        R"({"regionId":3,"groups":[1,2],"abTestIds":[7],"curAbTestNames":["a"],"curGroupNames":["g"],"newAbTestName":[]})");
     Seed("fuzz_base64", "label", std::string(1, '\x00') + Base64Helper::EncodeBase64(R"({"rule":[]})"));
 
     // dictionaries: "<Language>\n" then the document

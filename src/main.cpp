@@ -37,7 +37,8 @@ int main(int argc, char** argv)
         Orvik::Match::SetSessionClipManifest(&engine.Manifest());
         return Orvik::Match::RunHeadlessLevelEntry(
             Orvik::App::LevelEntry(),
-            [&engine](const std::string& path) -> std::optional<std::string> {
+            [&engine](const std::string& path) -> std::optional<std::string>
+            {
                 std::string bytes;
                 if (!engine.Assets().ReadBytes(path, bytes)) return std::nullopt;
                 return bytes;

@@ -28,10 +28,12 @@ static void BM_LoadAllTablesAndDictionary(benchmark::State& state)
         std::string dictionary;
         Platform::ReadWholeFile(dictionaryPath, dictionary);
         int entries = 0;
-        Orvik::XmlLocalizationHelper::ParseData("English", dictionary, [&](const std::string&, const std::string&) {
-            ++entries;
-            return true;
-        });
+        Orvik::XmlLocalizationHelper::ParseData("English", dictionary,
+                                                [&](const std::string&, const std::string&)
+                                                {
+                                                    ++entries;
+                                                    return true;
+                                                });
         benchmark::DoNotOptimize(entries);
         benchmark::DoNotOptimize(names);
     }

@@ -49,7 +49,8 @@ void BM_IdleFrame(benchmark::State& state)
         return;
     }
     engine->RunFrames(60); // settle: pending loads and one-off work are done
-    for (auto _ : state) engine->Tick();
+    for (auto _ : state)
+        engine->Tick();
     engine->Shutdown();
     Orvik::App::Decompose();
 }

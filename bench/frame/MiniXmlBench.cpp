@@ -9,7 +9,8 @@
 static void BM_ManyAttributes(benchmark::State& state)
 {
     std::string text = "<E";
-    for (int64_t i = 0; i < state.range(0); ++i) text += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    for (int64_t i = 0; i < state.range(0); ++i)
+        text += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
     text += "/>";
     for (auto _ : state)
     {

@@ -29,7 +29,8 @@ LevelDetailDefinition FullLevel()
     level.colors = {Constant::BoardColorType::Red, Constant::BoardColorType::Yellow, Constant::BoardColorType::Blue,
                     Constant::BoardColorType::Green};
     LevelTileDefinition tile;
-    for (int i = 0; i < 99; ++i) tile.indexList.push_back(i);
+    for (int i = 0; i < 99; ++i)
+        tile.indexList.push_back(i);
     TilePropertyDefinition base;
     base.tileType = Constant::BoardTileType::Base;
     tile.properties.push_back(base);
@@ -75,7 +76,8 @@ void BM_IdleBoardFrame(benchmark::State& state)
     services.commands = &CommandFactory::Instance();
     BoardContext board(level, services);
     Fill(board);
-    for (auto _ : state) Frame(board, events);
+    for (auto _ : state)
+        Frame(board, events);
 }
 BENCHMARK(BM_IdleBoardFrame);
 
@@ -113,14 +115,16 @@ void BM_BusyBoardFrame(benchmark::State& state)
         Special(*board, 4, Constant::ExploderType::Square);
         Special(*board, 94, Constant::ExploderType::Row);
         Special(*board, 54, Constant::ExploderType::Plane);
-        for (int cell : {4, 94, 54}) ExplodingSystem::BombExploder(*board, cell);
+        for (int cell : {4, 94, 54})
+            ExplodingSystem::BombExploder(*board, cell);
         state.ResumeTiming();
         // Until every list is empty (bounded), each frame timed on its own.
         for (int i = 1; i <= 600; ++i)
         {
             const auto begin = std::chrono::steady_clock::now();
             Frame(*board, events);
-            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+            const double us =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
             worstRaw = std::max(worstRaw, us);
             if (fastest.size() < static_cast<size_t>(i)) fastest.push_back(us);
             fastest[static_cast<size_t>(i - 1)] = std::min(fastest[static_cast<size_t>(i - 1)], us);
@@ -133,8 +137,8 @@ void BM_BusyBoardFrame(benchmark::State& state)
         board.reset();
         state.ResumeTiming();
     }
-    state.counters["per_frame"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate |
-                                                                                     benchmark::Counter::kInvert);
+    state.counters["per_frame"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     const auto worst = std::max_element(fastest.begin(), fastest.end());
     state.counters["worst_frame_us"] = worst == fastest.end() ? 0.0 : *worst;
     state.counters["worst_frame_index"] = static_cast<double>(worst - fastest.begin() + 1);

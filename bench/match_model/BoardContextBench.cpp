@@ -60,7 +60,8 @@ BENCHMARK(BM_BoardSetUp);
 static void BM_SeededDraw(benchmark::State& state)
 {
     SeededRandom random(12345);
-    for (auto _ : state) benchmark::DoNotOptimize(random.Next(99));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(random.Next(99));
 }
 BENCHMARK(BM_SeededDraw);
 

@@ -44,7 +44,8 @@ void Paint(BoardContext& board)
         item.SetItemType(Constant::ItemType::Base);
         item.AddComponent<Color>()->Value = PatternColor(i / 9, i % 9);
     }
-    for (int col = 3; col < 6; ++col) board.ChangeItemColor(10 * 9 + col, BoardColorType::Red);
+    for (int col = 3; col < 6; ++col)
+        board.ChangeItemColor(10 * 9 + col, BoardColorType::Red);
     board.MatchCheckPoints.clear();
     board.FallingItemIndex.clear();
 }
@@ -60,7 +61,8 @@ struct Bench
         services.rules = &Rules::BoardHooks();
         board = std::make_unique<BoardContext>(level, services);
         board->SetAvailableColors(level.colors);
-        for (int col = 0; col < 9; ++col) board->GetBoard(col)->AddComponent<Producer>();
+        for (int col = 0; col < 9; ++col)
+            board->GetBoard(col)->AddComponent<Producer>();
         Paint(*board);
         FallingSystem::BuildFallingHelpData(*board);
     }
@@ -70,7 +72,8 @@ void BM_MatchDetectionFullBoard(benchmark::State& state)
 {
     Bench b;
     BoardContext& board = *b.board;
-    for (int i = 0; i < 99; ++i) board.AddMatchCheckPoint(i); // every colour is examined
+    for (int i = 0; i < 99; ++i)
+        board.AddMatchCheckPoint(i); // every colour is examined
     for (auto _ : state)
     {
         // What one pass does before resolution: snapshot, colours at the check points, the five finders.
@@ -160,7 +163,8 @@ void BM_ResolveFallRefillCycle(benchmark::State& state)
     {
         state.PauseTiming();
         b = std::make_unique<Bench>();
-        for (int col = 3; col < 6; ++col) b->board->AddMatchCheckPoint(10 * 9 + col);
+        for (int col = 3; col < 6; ++col)
+            b->board->AddMatchCheckPoint(10 * 9 + col);
         state.ResumeTiming();
         frames = RunCycle(*b->board);
     }
@@ -177,7 +181,8 @@ void BM_RuleFrameDuringCascade(benchmark::State& state)
     {
         state.PauseTiming();
         b = std::make_unique<Bench>();
-        for (int col = 3; col < 6; ++col) b->board->AddMatchCheckPoint(10 * 9 + col);
+        for (int col = 3; col < 6; ++col)
+            b->board->AddMatchCheckPoint(10 * 9 + col);
         state.ResumeTiming();
         stepped += RunCycle(*b->board);
     }

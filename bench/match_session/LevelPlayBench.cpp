@@ -57,9 +57,12 @@ void BM_PlayShippedLevels(benchmark::State& state)
         Match::LevelRunOptions options;
         options.bot = true;
         options.botSeed = static_cast<uint32_t>(next + 1);
-        const auto result = Match::RunLevel(levels[next % levels.size()], static_cast<int>(next % levels.size() + 1), options);
+        const auto result =
+            Match::RunLevel(levels[next % levels.size()], static_cast<int>(next % levels.size() + 1), options);
         benchmark::DoNotOptimize(result.digest);
-        (result.outcome == Match::LevelOutcome::Won ? won : result.outcome == Match::LevelOutcome::Failed ? failed : other)++;
+        (result.outcome == Match::LevelOutcome::Won      ? won
+         : result.outcome == Match::LevelOutcome::Failed ? failed
+                                                         : other)++;
         ++next;
     }
     state.SetItemsProcessed(state.iterations());

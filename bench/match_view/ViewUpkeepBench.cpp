@@ -79,7 +79,8 @@ static void BM_FallAndSwapFrame(benchmark::State& state)
     for (auto _ : state)
     {
         const float offset = static_cast<float>(frame % 30) / 30.0f;
-        for (int i = 0; i < 99; ++i) scene.view->GetItemView(i)->UpdatePos(i / 9, i % 9, 0.0f, offset);
+        for (int i = 0; i < 99; ++i)
+            scene.view->GetItemView(i)->UpdatePos(i / 9, i % 9, 0.0f, offset);
         const Vector3 a = BoardView::CalcViewPos(40), b = BoardView::CalcViewPos(41);
         scene.view->GetItemView(40)->PlaySwapTopAnim(a, b, offset);
         scene.view->GetItemView(41)->PlaySwapBotAnim(b, a, offset);
@@ -97,7 +98,8 @@ static void BM_EngineFrameWithBounces(benchmark::State& state)
     {
         if (frame % 14 == 0)
         {
-            for (int i = 0; i < 99; ++i) scene.view->GetItemView(i)->PlayBounceEffect();
+            for (int i = 0; i < 99; ++i)
+                scene.view->GetItemView(i)->PlayBounceEffect();
             scene.view->GetItemView(10)->TipsItemAction(1);
             scene.view->GetItemView(11)->TipsItemAction(2);
         }

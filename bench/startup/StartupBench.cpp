@@ -61,7 +61,13 @@ void BM_HeadlessRun(benchmark::State& state)
     }
     state.counters["cpu_ms"] = (ChildrenCpuSeconds() - cpuBefore) * 1e3 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_HeadlessRun)->ArgName("frames")->Arg(1)->Arg(7)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_HeadlessRun)
+    ->ArgName("frames")
+    ->Arg(1)
+    ->Arg(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -39,7 +39,10 @@ struct PlainSprite
     SDL_Rect clip{};
 };
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 Byte(float v)
+{
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 // Hands every item on to the engine's renderer and keeps what plain SDL needs to draw the
 // same item as one sprite.
@@ -71,7 +74,7 @@ public:
         {
             if (!item.text) return;
             const Platform::Vector2 m = m_Inner.MeasureText(*item.text, item.font ? *item.font : std::string("sans"),
-                                                             static_cast<int>(h + 0.5f));
+                                                            static_cast<int>(h + 0.5f));
             w = item.wrapWidth >= 1.0f ? std::min(m.x, item.wrapWidth) : m.x;
             h = m.y;
         }
@@ -106,13 +109,14 @@ public:
     explicit SpriteTextures(SDL_Renderer* r) : m_Renderer(r) {}
     ~SpriteTextures()
     {
-        for (auto& [k, t] : m_Textures) SDL_DestroyTexture(t);
+        for (auto& [k, t] : m_Textures)
+            SDL_DestroyTexture(t);
     }
     SDL_Texture* Of(float w, float h, Uint8 r, Uint8 g, Uint8 b)
     {
         const int iw = std::max(1, static_cast<int>(w)), ih = std::max(1, static_cast<int>(h));
-        const long long key = (static_cast<long long>(iw) << 40) | (static_cast<long long>(ih) << 24) | (r << 16) |
-                              (g << 8) | b;
+        const long long key =
+            (static_cast<long long>(iw) << 40) | (static_cast<long long>(ih) << 24) | (r << 16) | (g << 8) | b;
         if (auto it = m_Textures.find(key); it != m_Textures.end()) return it->second;
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, iw, ih, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < ih; ++y)
@@ -203,7 +207,8 @@ void BM_ThreePanelsEngineVsPlainSprites(benchmark::State& state)
     award.SkinName = "giftbox_4";
     award.RewardList = Rewards(8);
     ui.OpenUI(Orvik::UIName::CommonReward, Orvik::UIConfig::UILayer::Panel, {}, award, true);
-    for (int frame = 0; frame < 600; ++frame) engine.Tick(); // every opening tween has run
+    for (int frame = 0; frame < 600; ++frame)
+        engine.Tick(); // every opening tween has run
     const int open = static_cast<int>(ui.IsOpenView(Orvik::UIName::CommonPopWindow)) +
                      static_cast<int>(ui.IsOpenView(Orvik::UIName::CommonGetRewardPanel)) +
                      static_cast<int>(ui.IsOpenView(Orvik::UIName::CommonReward));
@@ -220,7 +225,8 @@ void BM_ThreePanelsEngineVsPlainSprites(benchmark::State& state)
     SDL_Renderer* sdl = Platform::SdlRendererOf(engine.Renderer());
     {
         SpriteTextures textures(sdl);
-        for (PlainSprite& s : recorder.items) s.texture = textures.Of(s.dst.w, s.dst.h, s.r, s.g, s.b);
+        for (PlainSprite& s : recorder.items)
+            s.texture = textures.Of(s.dst.w, s.dst.h, s.r, s.g, s.b);
         using Clock = std::chrono::steady_clock;
         double engineSeconds = 0, plainSeconds = 0;
         for (auto _ : state)

@@ -5,7 +5,10 @@
 
 namespace Orvik::App
 {
-CommunicationHost::~CommunicationHost() { OnDestroy(); }
+CommunicationHost::~CommunicationHost()
+{
+    OnDestroy();
+}
 
 void CommunicationHost::OnDestroy()
 {

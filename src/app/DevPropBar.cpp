@@ -16,15 +16,18 @@ namespace Orvik::App
 
 namespace
 {
-constexpr Constant::PropType Props[4] = {Constant::PropType::Hammer, Constant::PropType::Row,
-                                         Constant::PropType::Col, Constant::PropType::Refresh};
+constexpr Constant::PropType Props[4] = {Constant::PropType::Hammer, Constant::PropType::Row, Constant::PropType::Col,
+                                         Constant::PropType::Refresh};
 constexpr const char* Names[4] = {"Hammer", "Darts", "Fist", "Shuffle"};
 constexpr const char* Sprites[4] = {"Assets/GameMain/DevTools/Hammer.png", "Assets/GameMain/DevTools/Darts.png",
                                     "Assets/GameMain/DevTools/Fist.png", "Assets/GameMain/DevTools/Shuffle.png"};
 // Canvas units of the 640x1136 reference: four 120x80 buttons in a row near the bottom.
 constexpr float ButtonWidth = 120.0f, ButtonHeight = 80.0f, ButtonGap = 20.0f, RowY = -500.0f;
 
-float ButtonX(int i) { return (static_cast<float>(i) - 1.5f) * (ButtonWidth + ButtonGap); }
+float ButtonX(int i)
+{
+    return (static_cast<float>(i) - 1.5f) * (ButtonWidth + ButtonGap);
+}
 
 Match::BoardContext* DeveloperBoard()
 {
@@ -36,8 +39,8 @@ Match::BoardContext* DeveloperBoard()
 
 int DevPropBar::ButtonAt(float x, float yFromBottom, float screenWidth, float screenHeight)
 {
-    const float f = Platform::Canvas::ScaleFactorFor({screenWidth, screenHeight}, Platform::Canvas::DefaultReference,
-                                                     0.0f);
+    const float f =
+        Platform::Canvas::ScaleFactorFor({screenWidth, screenHeight}, Platform::Canvas::DefaultReference, 0.0f);
     if (f <= 0.0f) return -1;
     const float localX = (x - screenWidth * 0.5f) / f;
     const float localY = (yFromBottom - screenHeight * 0.5f) / f;

@@ -145,7 +145,8 @@ bool IsProductionEnv(const Platform::Engine& engine)
 {
     if (g_EnvOverride) return *g_EnvOverride == "pro";
     if (engine.IsDeveloperMode()) return false;
-    std::ifstream in(engine.GetFolders().streamingAssets / Orvik::BuiltinDataComponent::AppConfigPath, std::ios::binary);
+    std::ifstream in(engine.GetFolders().streamingAssets / Orvik::BuiltinDataComponent::AppConfigPath,
+                     std::ios::binary);
     if (!in) return true;
     const nlohmann::json config = nlohmann::json::parse(in, nullptr, false);
     if (config.is_discarded() || !config.is_object()) return true;
@@ -175,12 +176,14 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
 {
     using namespace Orvik;
     StartupHooks hooks;
-    hooks.initBuildInfo = [&engine, &builtin] {
+    hooks.initBuildInfo = [&engine, &builtin]
+    {
         if (builtin == nullptr) return;
         builtin->SetBuildInfoText(ReadAsset(engine, BuiltinDataComponent::BuildInfoAssetName));
         builtin->InitBuildInfo();
     };
-    hooks.initAppConfig = [&engine, &builtin] {
+    hooks.initAppConfig = [&engine, &builtin]
+    {
         if (builtin == nullptr) return;
         builtin->InitAppConfig(engine.GetFolders().streamingAssets, engine.IsDeveloperMode());
         if (g_EnvOverride)
@@ -191,7 +194,8 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
             g_CommunicationHost->Configure(*builtin->GetBuildInfo(), builtin->GetAppConfig()->env.value_or(""),
                                            builtin->GetAppConfig()->branch.value_or(""));
     };
-    hooks.appLogLevel = [&engine, &builtin]() -> std::optional<Platform::LogLevel> {
+    hooks.appLogLevel = [&engine, &builtin]() -> std::optional<Platform::LogLevel>
+    {
         if (builtin == nullptr || !builtin->GetAppConfig()) return std::nullopt;
         const int level = builtin->GetAppConfig()->logLevel;
         // Debug-level logging is a developer path.
@@ -199,29 +203,31 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
         if (level < 0 || level > 5) return std::nullopt;
         return static_cast<Platform::LogLevel>(level);
     };
-    hooks.initDefaultDictionary = [&engine, &builtin] {
+    hooks.initDefaultDictionary = [&engine, &builtin]
+    {
         if (builtin == nullptr || !Framework::HasLocalization()) return;
         builtin->SetDefaultDictionaryText(ReadAsset(engine, BuiltinDataComponent::DefaultDictionaryAssetName));
         builtin->InitDefaultDictionary(Framework::Localization());
     };
     hooks.tableList = []() -> const std::vector<std::string>& { return TableConfig::TableList(); };
-    hooks.loadDataTable = [](const std::string& name, const std::string& assetName, const void* userData) {
-        DataTableExtension::LoadDataTable(Framework::DataTable(), name, assetName, userData);
-    };
-    hooks.setCachedConstantsJson = [](std::optional<std::string> json) {
-        ConstantsMgr::Instance().CachedConstantsJson = std::move(json);
-    };
-    hooks.setCachedAbTestJson = [](std::optional<std::string> json) {
-        ABTestMgr::Instance().CachedAbTestJson = std::move(json);
-    };
-    hooks.preloadLevelConfigs = [&engine] {
+    hooks.loadDataTable = [](const std::string& name, const std::string& assetName, const void* userData)
+    { DataTableExtension::LoadDataTable(Framework::DataTable(), name, assetName, userData); };
+    hooks.setCachedConstantsJson = [](std::optional<std::string> json)
+    { ConstantsMgr::Instance().CachedConstantsJson = std::move(json); };
+    hooks.setCachedAbTestJson = [](std::optional<std::string> json)
+    { ABTestMgr::Instance().CachedAbTestJson = std::move(json); };
+    hooks.preloadLevelConfigs = [&engine]
+    {
         LevelConfigServices services;
         // The "Reload" button of the developer level scene reads the test level from here.
         LevelFrameServices::AddTestFileReader(services, engine.GetFolders().persistentData);
         services.LoadAsset = [](const std::string& assetPath, LevelConfigServices::LoadSuccess success,
-                                LevelConfigServices::LoadFailure failure) {
+                                LevelConfigServices::LoadFailure failure)
+        {
             Platform::LoadAssetCallbacks callbacks;
-            callbacks.success = [success, failure](const std::string& name, Platform::Asset* asset, float, Platform::UserData) {
+            callbacks.success =
+                [success, failure](const std::string& name, Platform::Asset* asset, float, Platform::UserData)
+            {
                 if (asset == nullptr || !asset->HasFile())
                 {
                     failure("level file " + name + " is missing");
@@ -230,8 +236,9 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
                 const auto& bytes = asset->Bytes();
                 success(std::string(bytes.begin(), bytes.end()));
             };
-            callbacks.failure = [failure](const std::string& name, Platform::LoadResourceStatus, const std::string& message,
-                                          Platform::UserData) { failure(name + ": " + message); };
+            callbacks.failure = [failure](const std::string& name, Platform::LoadResourceStatus,
+                                          const std::string& message, Platform::UserData)
+            { failure(name + ": " + message); };
             Framework::Resource().LoadAsset(assetPath, 0, Platform::AssetKind::Text, std::move(callbacks));
         };
         LevelConfigModel::SetServices(std::move(services));
@@ -246,19 +253,22 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
     UpdateUiHooks::Install(std::move(ui));
 
     SoundTables sound;
-    sound.music = [](int32_t id) -> std::optional<MusicRowView> {
+    sound.music = [](int32_t id) -> std::optional<MusicRowView>
+    {
         const auto* table = Framework::HasDataTable() ? Framework::DataTable().GetDataTable<DRMusic>() : nullptr;
         const DRMusic* row = table ? table->GetDataRow(id) : nullptr;
         if (row == nullptr) return std::nullopt;
         return MusicRowView{id, row->AssetName(), row->Loop(), row->Volume()};
     };
-    sound.sound = [](int32_t id) -> std::optional<SoundRowView> {
+    sound.sound = [](int32_t id) -> std::optional<SoundRowView>
+    {
         const auto* table = Framework::HasDataTable() ? Framework::DataTable().GetDataTable<DRSound>() : nullptr;
         const DRSound* row = table ? table->GetDataRow(id) : nullptr;
         if (row == nullptr) return std::nullopt;
         return SoundRowView{id, row->AssetName(), row->Priority(), row->OriginalVolume(), row->Volume(), row->Type()};
     };
-    sound.uiSound = [](int32_t id) -> std::optional<UISoundRowView> {
+    sound.uiSound = [](int32_t id) -> std::optional<UISoundRowView>
+    {
         const auto* table = Framework::HasDataTable() ? Framework::DataTable().GetDataTable<DRUISound>() : nullptr;
         const DRUISound* row = table ? table->GetDataRow(id) : nullptr;
         if (row == nullptr) return std::nullopt;
@@ -267,7 +277,8 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
     SoundTables::Install(std::move(sound));
 
     HotUpdateEnvironment env;
-    env.builtinAppConfigJson = [&builtin]() -> std::string {
+    env.builtinAppConfigJson = [&builtin]() -> std::string
+    {
         if (builtin == nullptr || !builtin->GetShippedAppConfig()) return {};
         const auto& c = *builtin->GetShippedAppConfig();
         nlohmann::json j = nlohmann::json::object();
@@ -280,7 +291,6 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
     HotUpdateEnvironment::Install(std::move(env));
 }
 } // namespace
-
 
 namespace Orvik::App
 {
@@ -310,7 +320,10 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     return true;
 }
 
-const Orvik::Match::LevelEntryOptions& LevelEntry() { return g_LevelEntry; }
+const Orvik::Match::LevelEntryOptions& LevelEntry()
+{
+    return g_LevelEntry;
+}
 
 // The widgets' loaders: list cells come from their template layouts, panel effects from the
 // particle folder (a stand-in particle object for effects the content does not carry yet),
@@ -329,8 +342,7 @@ static void WireWidgetSeams(Platform::Engine& engine)
                 Platform::Log::Error("effect {} refused: not a plain asset name", url);
                 return done(nullptr);
             }
-            const std::string path =
-                url.rfind("Assets/", 0) == 0 ? url : Orvik::AssetUtility::GetParticleAsset(url);
+            const std::string path = url.rfind("Assets/", 0) == 0 ? url : Orvik::AssetUtility::GetParticleAsset(url);
             // Loads complete in a later frame, never inside the request.
             engine.PostToMainThread(
                 [&engine, path, done]
@@ -376,36 +388,41 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::Match::SetSessionClipManifest(&engine.Manifest());
     // The level scene carries its main camera, sized so that the 10.8 board units the board
     // scaler lays out fill the reference width.
-    engine.RegisterSceneBuilder("Match", [](Platform::Engine& e, Platform::SceneHandle) {
-        Platform::SceneObject* camera = e.CreateObject("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->SetLocalPosition({0, 0, -10});
-        auto* lens = camera->AddComponent<Platform::Camera>();
-        lens->SetOrthographicSize(10.8f / 2.0f / (640.0f / 1136.0f));
-        lens->SetBackgroundColor({0, 0, 0, 1});
-    });
+    engine.RegisterSceneBuilder("Match",
+                                [](Platform::Engine& e, Platform::SceneHandle)
+                                {
+                                    Platform::SceneObject* camera = e.CreateObject("Main Camera");
+                                    camera->SetTag("MainCamera");
+                                    camera->SetLocalPosition({0, 0, -10});
+                                    auto* lens = camera->AddComponent<Platform::Camera>();
+                                    lens->SetOrthographicSize(10.8f / 2.0f / (640.0f / 1136.0f));
+                                    lens->SetBackgroundColor({0, 0, 0, 1});
+                                });
     // --level / --replay in a window: once the start menu is reached, the level tables are
     // read and the developer level scene is asked for (headless runs never get here).
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     if (g_LevelEntry.MiniGame())
-        Orvik::ProcedureMenu::DeveloperEntry = [] {
-            Orvik::Framework::Event().Fire(nullptr, Orvik::ChangeSceneEventArgs::Create(
-                                                        Orvik::ChangeSceneEventArgs::ChangeSceneId::MiniGame));
+        Orvik::ProcedureMenu::DeveloperEntry = []
+        {
+            Orvik::Framework::Event().Fire(
+                nullptr, Orvik::ChangeSceneEventArgs::Create(Orvik::ChangeSceneEventArgs::ChangeSceneId::MiniGame));
         };
     else if (g_PanelPreview.Any())
         Orvik::ProcedureMenu::DeveloperEntry = [] { StartPanelPreview(g_PanelPreview); };
     else if (g_LevelEntry.Any())
-        Orvik::ProcedureMenu::DeveloperEntry = [] {
+        Orvik::ProcedureMenu::DeveloperEntry = []
+        {
             Orvik::LevelConfigModel::Init();
-            Orvik::Framework::Event().Fire(nullptr, Orvik::ChangeSceneEventArgs::Create(
-                                                        Orvik::ChangeSceneEventArgs::ChangeSceneId::Match));
+            Orvik::Framework::Event().Fire(
+                nullptr, Orvik::ChangeSceneEventArgs::Create(Orvik::ChangeSceneEventArgs::ChangeSceneId::Match));
         };
 
     Orvik::AnalyticsEnvironment analytics;
     analytics.appVersion = settings.gameVersion;
     // The resources in use are the package's until an update check has read a newer list.
     analytics.internalResourceVersion = ShippedResourceVersion(engine);
-    analytics.currentResourceVersion = [shipped = analytics.internalResourceVersion] {
+    analytics.currentResourceVersion = [shipped = analytics.internalResourceVersion]
+    {
         const Platform::ResourceComponent* resource = Orvik::Framework::HasResource();
         const int checked = resource != nullptr ? resource->InternalResourceVersion() : 0;
         return checked > 0 ? checked : shipped;
@@ -418,7 +435,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
 
     Orvik::AppExtensions extensions;
-    extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures) {
+    extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
+    {
         procedures.push_back(std::make_unique<Orvik::ProcedureMenu>());
         Orvik::Match::LevelProcedureHooks hooks;
         hooks.entry = g_LevelEntry;
@@ -433,7 +451,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // world with the main camera, into the local space of the board object "Game", then
         // the nearest cell centre. Headless runs keep the bot's pointer.
         if (!engine.IsHeadless())
-            hooks.feedPointer = [&engine](Orvik::Match::SessionPointer& pointer) {
+            hooks.feedPointer = [&engine](Orvik::Match::SessionPointer& pointer)
+            {
                 const Platform::Input& input = engine.GetInput();
                 pointer.down = input.PointerDown();
                 pointer.up = input.PointerUp();
@@ -466,14 +485,16 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         hooks.writeReplays = engine.IsDeveloperMode() || !IsProductionEnv(engine);
         Orvik::Match::RegisterLevelProcedures(procedures, std::move(hooks));
     };
-    extensions.registerModels = [&engine](Orvik::ModelComponent& models) {
+    extensions.registerModels = [&engine](Orvik::ModelComponent& models)
+    {
         // Here, not at composition: the data folder is known only once the engine has started.
         Orvik::ConstantsModel::SetCacheFolder(engine.GetFolders().persistentData);
         // Only the constants model exists in this build; the other twelve follow with their layers.
         models.Register(&Orvik::ConstantsModel::Instance());
     };
-    extensions.addComponents = [](Platform::Engine& engine, Platform::SceneObject& root,
-                                  Orvik::CustomComponents& custom) {
+    extensions.addComponents =
+        [](Platform::Engine& engine, Platform::SceneObject& root, Orvik::CustomComponents& custom)
+    {
         WireUi(engine, root, custom);
         WireWidgetSeams(engine);
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();

@@ -15,14 +15,20 @@ const BuiltinDataComponent*& SharedSlot()
 }
 } // namespace
 
-BuiltinDataComponent::BuiltinDataComponent() { SharedSlot() = this; }
+BuiltinDataComponent::BuiltinDataComponent()
+{
+    SharedSlot() = this;
+}
 
 BuiltinDataComponent::~BuiltinDataComponent()
 {
     if (SharedSlot() == this) SharedSlot() = nullptr;
 }
 
-const BuiltinDataComponent* BuiltinDataComponent::Shared() { return SharedSlot(); }
+const BuiltinDataComponent* BuiltinDataComponent::Shared()
+{
+    return SharedSlot();
+}
 
 void BuiltinDataComponent::InitBuildInfo()
 {
@@ -65,7 +71,8 @@ void BuiltinDataComponent::InitDefaultDictionary(Platform::LocalizationComponent
         Platform::Log::Info("Default dictionary can not be found or empty.");
         return;
     }
-    if (!localization.ParseData(*m_DefaultDictionaryTextAsset)) Platform::Log::Warning("Parse default dictionary failure.");
+    if (!localization.ParseData(*m_DefaultDictionaryTextAsset))
+        Platform::Log::Warning("Parse default dictionary failure.");
 }
 
 std::string BuiltinDataComponent::ServerUrlOf(const BuiltinDataComponent* data)

@@ -16,11 +16,9 @@ namespace Orvik
 {
 
 // Insertion-ordered map: some lookups walk the entries in the order they were added.
-template <typename K, typename V>
-using OrderedMap = std::vector<std::pair<K, V>>;
+template <typename K, typename V> using OrderedMap = std::vector<std::pair<K, V>>;
 
-template <typename K, typename V>
-const V* FindInOrderedMap(const OrderedMap<K, V>& map, const K& key)
+template <typename K, typename V> const V* FindInOrderedMap(const OrderedMap<K, V>& map, const K& key)
 {
     for (const auto& entry : map)
         if (entry.first == key) return &entry.second;
@@ -32,76 +30,268 @@ namespace Constant
 
 enum class BoardTileType : int32_t
 {
-    Empty = 0, Producer = 1, PortalEnter = 2, PortalExit = 3, Base = 4, ExploderPlane = 5, ExploderRow = 6,
-    ExploderColumn = 7, ExploderSquare = 8, ExploderMagnet = 9, Sand = 10, Box = 11, Pony = 12, Flower = 13,
-    Cage = 14, Feather = 15, PropMouth = 16, ProducerCustom = 17, BoomBox = 18, SurfBoard = 19, RTSurfBoard = 20,
-    LBSurfBoard = 21, RBSurfBoard = 22, Effigy = 23, Louver = 24, Coconut = 25, Conch = 26, MailBox = 27, Jam = 28,
-    RTJam = 29, LBJam = 30, RBJam = 31, Plate = 32, Water = 33, FishPole = 34, FishPoleOther = 35, ColorBox = 36,
-    JewelCase = 37, Oven = 38, RTOven = 39, LBOven = 40, RBOven = 41, ConchMouth = 42, WishBottle = 43,
-    DoubleConch = 44, SandTown = 45, RTSandTown = 46, LBSandTown = 47, RBSandTown = 48, Curtain = 49,
-    OtherCurtain = 50, BlackBag = 51, Shovel = 52, OtherShovel = 53, Donut = 54, Crab = 55, CandleHolder = 56,
-    OtherCandleHolder = 57, Ore = 58, PlateMaker = 59, RTPlateMaker = 60, LBPlateMaker = 61, RBPlateMaker = 62,
-    PlateMouth = 63, Camera = 64, ButterflyBalloon = 65, ButterflyBalloonLine = 66, MetalLouver = 67,
-    ButterflyLightBox = 68, OtherButterflyLightBox = 69, BabyElephant = 70, LuckyEgg = 71, Chain = 72,
+    Empty = 0,
+    Producer = 1,
+    PortalEnter = 2,
+    PortalExit = 3,
+    Base = 4,
+    ExploderPlane = 5,
+    ExploderRow = 6,
+    ExploderColumn = 7,
+    ExploderSquare = 8,
+    ExploderMagnet = 9,
+    Sand = 10,
+    Box = 11,
+    Pony = 12,
+    Flower = 13,
+    Cage = 14,
+    Feather = 15,
+    PropMouth = 16,
+    ProducerCustom = 17,
+    BoomBox = 18,
+    SurfBoard = 19,
+    RTSurfBoard = 20,
+    LBSurfBoard = 21,
+    RBSurfBoard = 22,
+    Effigy = 23,
+    Louver = 24,
+    Coconut = 25,
+    Conch = 26,
+    MailBox = 27,
+    Jam = 28,
+    RTJam = 29,
+    LBJam = 30,
+    RBJam = 31,
+    Plate = 32,
+    Water = 33,
+    FishPole = 34,
+    FishPoleOther = 35,
+    ColorBox = 36,
+    JewelCase = 37,
+    Oven = 38,
+    RTOven = 39,
+    LBOven = 40,
+    RBOven = 41,
+    ConchMouth = 42,
+    WishBottle = 43,
+    DoubleConch = 44,
+    SandTown = 45,
+    RTSandTown = 46,
+    LBSandTown = 47,
+    RBSandTown = 48,
+    Curtain = 49,
+    OtherCurtain = 50,
+    BlackBag = 51,
+    Shovel = 52,
+    OtherShovel = 53,
+    Donut = 54,
+    Crab = 55,
+    CandleHolder = 56,
+    OtherCandleHolder = 57,
+    Ore = 58,
+    PlateMaker = 59,
+    RTPlateMaker = 60,
+    LBPlateMaker = 61,
+    RBPlateMaker = 62,
+    PlateMouth = 63,
+    Camera = 64,
+    ButterflyBalloon = 65,
+    ButterflyBalloonLine = 66,
+    MetalLouver = 67,
+    ButterflyLightBox = 68,
+    OtherButterflyLightBox = 69,
+    BabyElephant = 70,
+    LuckyEgg = 71,
+    Chain = 72,
 };
 
 enum class ItemType : int32_t
 {
-    None = 0, Base = 1, Exploder = 2, Box = 3, BoomBox = 4, SurfBoard = 5, OtherSurfBoard = 6, Effigy = 7,
-    Coconut = 8, Conch = 9, MailBox = 10, Jam = 11, OtherJam = 12, Plate = 13, FishPole = 14, FishPoleOther = 15,
-    ColorBox = 16, JewelCase = 17, Oven = 18, OtherOven = 19, WishBottle = 20, DoubleConch = 21, SandTown = 22,
-    OtherSandTown = 23, Pony = 24, BlackBag = 25, Shovel = 26, OtherShovel = 27, Flower = 28, Donut = 29,
-    Crab = 30, CandleHolder = 31, OtherCandleHolder = 32, Ore = 33, PlateMaker = 34, OtherPlateMaker = 35,
-    Camera = 36, ButterflyBalloon = 37, ButterflyLightBox = 38, OtherButterflyLightBox = 39, BabyElephant = 40,
-    LuckyEgg = 41, Chain = 42,
+    None = 0,
+    Base = 1,
+    Exploder = 2,
+    Box = 3,
+    BoomBox = 4,
+    SurfBoard = 5,
+    OtherSurfBoard = 6,
+    Effigy = 7,
+    Coconut = 8,
+    Conch = 9,
+    MailBox = 10,
+    Jam = 11,
+    OtherJam = 12,
+    Plate = 13,
+    FishPole = 14,
+    FishPoleOther = 15,
+    ColorBox = 16,
+    JewelCase = 17,
+    Oven = 18,
+    OtherOven = 19,
+    WishBottle = 20,
+    DoubleConch = 21,
+    SandTown = 22,
+    OtherSandTown = 23,
+    Pony = 24,
+    BlackBag = 25,
+    Shovel = 26,
+    OtherShovel = 27,
+    Flower = 28,
+    Donut = 29,
+    Crab = 30,
+    CandleHolder = 31,
+    OtherCandleHolder = 32,
+    Ore = 33,
+    PlateMaker = 34,
+    OtherPlateMaker = 35,
+    Camera = 36,
+    ButterflyBalloon = 37,
+    ButterflyLightBox = 38,
+    OtherButterflyLightBox = 39,
+    BabyElephant = 40,
+    LuckyEgg = 41,
+    Chain = 42,
 };
 
 enum class LevelTargetType : int32_t
 {
-    None = -1, BaseRed = 0, BaseYellow = 1, BaseBlue = 2, BaseGreen = 3, BasePurple = 4, BaseBrown = 5,
-    ExploderPlane = 6, ExploderRow = 7, ExploderColumn = 8, ExploderSquare = 9, ExploderMagnet = 10,
-    BlockerBox = 11, BlockerBoomBox = 12, SurfBoard = 13, Effigy = 14, Sand = 15, Louver = 16, Coconut = 17,
-    Conch = 18, MailBox = 19, Jam = 20, Plate = 21, FishPole = 22, ColorBox = 23, JewelCase = 24, Oven = 25,
-    WishBottle = 26, DoubleConch = 27, SandTown = 28, Pony = 29, Flower = 30, Grass = 31, Donut = 32, Crab = 33,
-    CandleHolder = 34, Ore = 35, PlateMaker = 36, Camera = 37, ButterflyBalloon = 38, MetalLouver = 39,
-    ButterflyLightBox = 40, BabyElephant = 41,
+    None = -1,
+    BaseRed = 0,
+    BaseYellow = 1,
+    BaseBlue = 2,
+    BaseGreen = 3,
+    BasePurple = 4,
+    BaseBrown = 5,
+    ExploderPlane = 6,
+    ExploderRow = 7,
+    ExploderColumn = 8,
+    ExploderSquare = 9,
+    ExploderMagnet = 10,
+    BlockerBox = 11,
+    BlockerBoomBox = 12,
+    SurfBoard = 13,
+    Effigy = 14,
+    Sand = 15,
+    Louver = 16,
+    Coconut = 17,
+    Conch = 18,
+    MailBox = 19,
+    Jam = 20,
+    Plate = 21,
+    FishPole = 22,
+    ColorBox = 23,
+    JewelCase = 24,
+    Oven = 25,
+    WishBottle = 26,
+    DoubleConch = 27,
+    SandTown = 28,
+    Pony = 29,
+    Flower = 30,
+    Grass = 31,
+    Donut = 32,
+    Crab = 33,
+    CandleHolder = 34,
+    Ore = 35,
+    PlateMaker = 36,
+    Camera = 37,
+    ButterflyBalloon = 38,
+    MetalLouver = 39,
+    ButterflyLightBox = 40,
+    BabyElephant = 41,
 };
 
 enum class ExploderType : int32_t
 {
-    None = 0, Plane = 1, Row = 2, Column = 3, Square = 4, Magnet = 5, PlaneByMagnet = 6, RowPlane = 7,
-    ColPlane = 8, SquarePlane = 9, PlanePlane = 10, RowCol = 11, RowColSquare = 12, RowMagnet = 13,
-    ColMagnet = 14, SquareSquare = 15, MagnetSquare = 16, MagnetPlane = 17, MagnetMagnet = 18,
+    None = 0,
+    Plane = 1,
+    Row = 2,
+    Column = 3,
+    Square = 4,
+    Magnet = 5,
+    PlaneByMagnet = 6,
+    RowPlane = 7,
+    ColPlane = 8,
+    SquarePlane = 9,
+    PlanePlane = 10,
+    RowCol = 11,
+    RowColSquare = 12,
+    RowMagnet = 13,
+    ColMagnet = 14,
+    SquareSquare = 15,
+    MagnetSquare = 16,
+    MagnetPlane = 17,
+    MagnetMagnet = 18,
 };
 
 enum class ProducerItemType : int32_t
 {
-    BaseRandom = 0, BaseRed = 1, BaseYellow = 2, BaseBlue = 3, BaseGreen = 4, BasePurple = 5, BaseBrown = 6,
-    ExploderPlane = 7, ExploderRow = 8, ExploderColumn = 9, ExploderSquare = 10, ExploderMagnet = 11,
-    Coconut = 12, Conch = 13, Plate = 14, JewelCase = 15, DoubleConch = 16, Pony = 17, Flower = 18, Ore = 19,
-    Ore1 = 20, Coconut1 = 21, Pony1 = 22, Pony2 = 23, BabyElephant1 = 24, BabyElephant2 = 25, LuckyEgg = 26,
+    BaseRandom = 0,
+    BaseRed = 1,
+    BaseYellow = 2,
+    BaseBlue = 3,
+    BaseGreen = 4,
+    BasePurple = 5,
+    BaseBrown = 6,
+    ExploderPlane = 7,
+    ExploderRow = 8,
+    ExploderColumn = 9,
+    ExploderSquare = 10,
+    ExploderMagnet = 11,
+    Coconut = 12,
+    Conch = 13,
+    Plate = 14,
+    JewelCase = 15,
+    DoubleConch = 16,
+    Pony = 17,
+    Flower = 18,
+    Ore = 19,
+    Ore1 = 20,
+    Coconut1 = 21,
+    Pony1 = 22,
+    Pony2 = 23,
+    BabyElephant1 = 24,
+    BabyElephant2 = 25,
+    LuckyEgg = 26,
 };
 
 enum class BoardColorType : int32_t
 {
-    Random = 0, Red = 1, Yellow = 2, Blue = 3, Green = 4, Purple = 5, Brown = 6,
+    Random = 0,
+    Red = 1,
+    Yellow = 2,
+    Blue = 3,
+    Green = 4,
+    Purple = 5,
+    Brown = 6,
 };
 
 // The values are the props' item ids.
 enum class PropType : int32_t
 {
-    None = 0, Hammer = 3004, Row = 3005, Col = 3006, Refresh = 3007,
+    None = 0,
+    Hammer = 3004,
+    Row = 3005,
+    Col = 3006,
+    Refresh = 3007,
 };
 
 enum class FishPoleDir : int32_t
 {
-    None = 0, Top = 1, Bottom = 2, Left = 3, Right = 4,
+    None = 0,
+    Top = 1,
+    Bottom = 2,
+    Left = 3,
+    Right = 4,
 };
 
 enum class PassLeveLRewardType : int32_t
 {
-    NormalLevel = 0, diffLevel = 1, SuperDiffLevel = 2, PlaneExploder = 3, RowColExploder = 4,
-    SquareExploder = 5, MagnetExploder = 6,
+    NormalLevel = 0,
+    diffLevel = 1,
+    SuperDiffLevel = 2,
+    PlaneExploder = 3,
+    RowColExploder = 4,
+    SquareExploder = 5,
+    MagnetExploder = 6,
 };
 
 // Goods ids are shop row ids; item ids are item table ids.
@@ -129,11 +319,20 @@ inline const OrderedMap<ProducerItemType, BoardTileType>& ProducerToTileTypeMap(
     using P = ProducerItemType;
     using T = BoardTileType;
     static const OrderedMap<P, T> map = {
-        {P::Coconut, T::Coconut},   {P::Conch, T::Conch},           {P::Plate, T::Plate},
-        {P::JewelCase, T::JewelCase}, {P::Pony, T::Pony},           {P::Flower, T::Flower},
-        {P::Ore, T::Ore},           {P::Ore1, T::Ore},              {P::Coconut1, T::Coconut},
-        {P::Pony1, T::Pony},        {P::Pony2, T::Pony},            {P::BabyElephant1, T::BabyElephant},
-        {P::BabyElephant2, T::BabyElephant}, {P::LuckyEgg, T::LuckyEgg},
+        {P::Coconut, T::Coconut},
+        {P::Conch, T::Conch},
+        {P::Plate, T::Plate},
+        {P::JewelCase, T::JewelCase},
+        {P::Pony, T::Pony},
+        {P::Flower, T::Flower},
+        {P::Ore, T::Ore},
+        {P::Ore1, T::Ore},
+        {P::Coconut1, T::Coconut},
+        {P::Pony1, T::Pony},
+        {P::Pony2, T::Pony},
+        {P::BabyElephant1, T::BabyElephant},
+        {P::BabyElephant2, T::BabyElephant},
+        {P::LuckyEgg, T::LuckyEgg},
     };
     return map;
 }
@@ -175,8 +374,8 @@ inline const OrderedMap<PassLeveLRewardType, int32_t>& RewardCoinNum()
 {
     using R = PassLeveLRewardType;
     static const OrderedMap<R, int32_t> map = {
-        {R::NormalLevel, 10},   {R::diffLevel, 100},     {R::SuperDiffLevel, 150}, {R::PlaneExploder, 1},
-        {R::RowColExploder, 2}, {R::SquareExploder, 3},  {R::MagnetExploder, 5},
+        {R::NormalLevel, 10},   {R::diffLevel, 100},    {R::SuperDiffLevel, 150}, {R::PlaneExploder, 1},
+        {R::RowColExploder, 2}, {R::SquareExploder, 3}, {R::MagnetExploder, 5},
     };
     return map;
 }
@@ -185,24 +384,42 @@ inline const OrderedMap<LevelTargetType, std::string>& TargetIconDic()
 {
     auto t = [](int v) { return static_cast<LevelTargetType>(v); };
     static const OrderedMap<LevelTargetType, std::string> map = {
-        {t(0), "TargetItem/icon_red"},          {t(1), "TargetItem/icon_yellow"},
-        {t(2), "TargetItem/icon_blue"},         {t(3), "TargetItem/icon_green"},
-        {t(4), "TargetItem/icon_lightblue"},    {t(5), "TargetItem/icon_purple"},
-        {t(11), "TargetItem/Blocker_box_1"},    {t(12), "TargetItem/Blocker_boombox_1"},
-        {t(13), "TargetItem/SurfBoardTarget"},  {t(15), "TargetItem/sand"},
-        {t(14), "TargetItem/effigy_1"},         {t(17), "TargetItem/coconut_02"},
-        {t(16), "TargetItem/louver"},           {t(18), "TargetItem/Conch"},
-        {t(19), "TargetItem/coke"},             {t(20), "TargetItem/icon_jam"},
-        {t(21), "TargetItem/icon_plate"},       {t(22), "TargetItem/fish"},
-        {t(23), "TargetItem/ColorBox"},         {t(24), "TargetItem/icon_pearl"},
-        {t(25), "TargetItem/chicken"},          {t(26), "TargetItem/wishBottle"},
-        {t(27), "TargetItem/Conch"},            {t(28), "TargetItem/sandTown_Target"},
-        {t(29), "TargetItem/icon_pony"},        {t(30), "TargetItem/flower"},
-        {t(31), "TargetItem/grass"},            {t(32), "TargetItem/donut"},
-        {t(33), "TargetItem/icon_crab"},        {t(34), "TargetItem/CandleHolderTarget"},
-        {t(35), "TargetItem/ore_target"},       {t(36), "TargetItem/icon_platemaker"},
-        {t(37), "TargetItem/photo"},            {t(38), "TargetItem/icon_butterfly"},
-        {t(39), "TargetItem/metalLouver"},      {t(40), "TargetItem/butterflybox"},
+        {t(0), "TargetItem/icon_red"},
+        {t(1), "TargetItem/icon_yellow"},
+        {t(2), "TargetItem/icon_blue"},
+        {t(3), "TargetItem/icon_green"},
+        {t(4), "TargetItem/icon_lightblue"},
+        {t(5), "TargetItem/icon_purple"},
+        {t(11), "TargetItem/Blocker_box_1"},
+        {t(12), "TargetItem/Blocker_boombox_1"},
+        {t(13), "TargetItem/SurfBoardTarget"},
+        {t(15), "TargetItem/sand"},
+        {t(14), "TargetItem/effigy_1"},
+        {t(17), "TargetItem/coconut_02"},
+        {t(16), "TargetItem/louver"},
+        {t(18), "TargetItem/Conch"},
+        {t(19), "TargetItem/coke"},
+        {t(20), "TargetItem/icon_jam"},
+        {t(21), "TargetItem/icon_plate"},
+        {t(22), "TargetItem/fish"},
+        {t(23), "TargetItem/ColorBox"},
+        {t(24), "TargetItem/icon_pearl"},
+        {t(25), "TargetItem/chicken"},
+        {t(26), "TargetItem/wishBottle"},
+        {t(27), "TargetItem/Conch"},
+        {t(28), "TargetItem/sandTown_Target"},
+        {t(29), "TargetItem/icon_pony"},
+        {t(30), "TargetItem/flower"},
+        {t(31), "TargetItem/grass"},
+        {t(32), "TargetItem/donut"},
+        {t(33), "TargetItem/icon_crab"},
+        {t(34), "TargetItem/CandleHolderTarget"},
+        {t(35), "TargetItem/ore_target"},
+        {t(36), "TargetItem/icon_platemaker"},
+        {t(37), "TargetItem/photo"},
+        {t(38), "TargetItem/icon_butterfly"},
+        {t(39), "TargetItem/metalLouver"},
+        {t(40), "TargetItem/butterflybox"},
         {t(41), "TargetItem/ElephantTarget"},
     };
     return map;
@@ -214,16 +431,44 @@ inline const OrderedMap<LevelTargetType, ItemType>& TargetTypeDic()
     auto t = [](int v) { return static_cast<LevelTargetType>(v); };
     using I = ItemType;
     static const OrderedMap<LevelTargetType, ItemType> map = {
-        {t(2), I::Base},          {t(3), I::Base},         {t(1), I::Base},        {t(0), I::Base},
-        {t(4), I::Base},          {t(5), I::Base},         {t(6), I::Exploder},    {t(7), I::Exploder},
-        {t(8), I::Exploder},      {t(9), I::Exploder},     {t(10), I::Exploder},   {t(11), I::Box},
-        {t(12), I::BoomBox},      {t(13), I::SurfBoard},   {t(14), I::Effigy},     {t(17), I::Coconut},
-        {t(18), I::Conch},        {t(19), I::MailBox},     {t(20), I::Jam},        {t(21), I::Plate},
-        {t(22), I::FishPole},     {t(23), I::ColorBox},    {t(24), I::JewelCase},  {t(25), I::Oven},
-        {t(26), I::WishBottle},   {t(27), I::DoubleConch}, {t(28), I::SandTown},   {t(29), I::Pony},
-        {t(30), I::Flower},       {t(32), I::Donut},       {t(33), I::Crab},       {t(34), I::CandleHolder},
-        {t(35), I::Ore},          {t(36), I::PlateMaker},  {t(37), I::Camera},     {t(38), I::ButterflyBalloon},
-        {t(40), I::ButterflyLightBox}, {t(41), I::BabyElephant},
+        {t(2), I::Base},
+        {t(3), I::Base},
+        {t(1), I::Base},
+        {t(0), I::Base},
+        {t(4), I::Base},
+        {t(5), I::Base},
+        {t(6), I::Exploder},
+        {t(7), I::Exploder},
+        {t(8), I::Exploder},
+        {t(9), I::Exploder},
+        {t(10), I::Exploder},
+        {t(11), I::Box},
+        {t(12), I::BoomBox},
+        {t(13), I::SurfBoard},
+        {t(14), I::Effigy},
+        {t(17), I::Coconut},
+        {t(18), I::Conch},
+        {t(19), I::MailBox},
+        {t(20), I::Jam},
+        {t(21), I::Plate},
+        {t(22), I::FishPole},
+        {t(23), I::ColorBox},
+        {t(24), I::JewelCase},
+        {t(25), I::Oven},
+        {t(26), I::WishBottle},
+        {t(27), I::DoubleConch},
+        {t(28), I::SandTown},
+        {t(29), I::Pony},
+        {t(30), I::Flower},
+        {t(32), I::Donut},
+        {t(33), I::Crab},
+        {t(34), I::CandleHolder},
+        {t(35), I::Ore},
+        {t(36), I::PlateMaker},
+        {t(37), I::Camera},
+        {t(38), I::ButterflyBalloon},
+        {t(40), I::ButterflyLightBox},
+        {t(41), I::BabyElephant},
     };
     return map;
 }
@@ -233,12 +478,12 @@ inline const OrderedMap<ProducerItemType, ItemType>& ProducerToItemTypeMap()
     auto p = [](int v) { return static_cast<ProducerItemType>(v); };
     using I = ItemType;
     static const OrderedMap<ProducerItemType, ItemType> map = {
-        {p(1), I::Base},       {p(2), I::Base},       {p(3), I::Base},        {p(4), I::Base},
-        {p(5), I::Base},       {p(6), I::Base},       {p(7), I::Exploder},    {p(8), I::Exploder},
-        {p(9), I::Exploder},   {p(10), I::Exploder},  {p(11), I::Exploder},   {p(12), I::Coconut},
-        {p(13), I::Conch},     {p(14), I::Plate},     {p(15), I::JewelCase},  {p(16), I::DoubleConch},
-        {p(17), I::Pony},      {p(18), I::Flower},    {p(19), I::Ore},        {p(20), I::Ore},
-        {p(21), I::Coconut},   {p(22), I::Pony},      {p(23), I::Pony},       {p(24), I::BabyElephant},
+        {p(1), I::Base},          {p(2), I::Base},      {p(3), I::Base},       {p(4), I::Base},
+        {p(5), I::Base},          {p(6), I::Base},      {p(7), I::Exploder},   {p(8), I::Exploder},
+        {p(9), I::Exploder},      {p(10), I::Exploder}, {p(11), I::Exploder},  {p(12), I::Coconut},
+        {p(13), I::Conch},        {p(14), I::Plate},    {p(15), I::JewelCase}, {p(16), I::DoubleConch},
+        {p(17), I::Pony},         {p(18), I::Flower},   {p(19), I::Ore},       {p(20), I::Ore},
+        {p(21), I::Coconut},      {p(22), I::Pony},     {p(23), I::Pony},      {p(24), I::BabyElephant},
         {p(25), I::BabyElephant}, {p(26), I::LuckyEgg},
     };
     return map;
@@ -286,7 +531,10 @@ inline ItemType GetItemTypeByProduceType(ProducerItemType type)
     return item ? *item : ItemType::None;
 }
 
-inline bool IsItemPureBlocker(ItemType type) { return type == ItemType::LuckyEgg; }
+inline bool IsItemPureBlocker(ItemType type)
+{
+    return type == ItemType::LuckyEgg;
+}
 
 // The six coloured pieces share their numbers with the colours.
 inline BoardColorType GetItemColorByProduceType(ProducerItemType type)
@@ -355,24 +603,41 @@ inline ProducerItemType GetProduceitemTypeByItemType(ItemType item, int level, B
     case ItemType::Exploder:
         switch (exploder)
         {
-        case ExploderType::Plane: return P::ExploderPlane;
-        case ExploderType::Row: return P::ExploderRow;
-        case ExploderType::Column: return P::ExploderColumn;
-        case ExploderType::Square: return P::ExploderSquare;
-        case ExploderType::Magnet: return P::ExploderMagnet;
-        default: return P::BaseRandom;
+        case ExploderType::Plane:
+            return P::ExploderPlane;
+        case ExploderType::Row:
+            return P::ExploderRow;
+        case ExploderType::Column:
+            return P::ExploderColumn;
+        case ExploderType::Square:
+            return P::ExploderSquare;
+        case ExploderType::Magnet:
+            return P::ExploderMagnet;
+        default:
+            return P::BaseRandom;
         }
-    case ItemType::Coconut: return level == 1 ? P::Coconut1 : P::Coconut;
-    case ItemType::Conch: return P::Conch;
-    case ItemType::Plate: return P::Plate;
-    case ItemType::JewelCase: return P::JewelCase;
-    case ItemType::DoubleConch: return P::DoubleConch;
-    case ItemType::Flower: return P::Flower;
-    case ItemType::Pony: return level == 1 ? P::Pony1 : (level == 2 ? P::Pony2 : P::Pony);
-    case ItemType::Ore: return level == 1 ? P::Ore1 : P::Ore;
-    case ItemType::BabyElephant: return level == 1 ? P::BabyElephant1 : P::BabyElephant2;
-    case ItemType::LuckyEgg: return P::LuckyEgg;
-    default: return P::BaseRandom;
+    case ItemType::Coconut:
+        return level == 1 ? P::Coconut1 : P::Coconut;
+    case ItemType::Conch:
+        return P::Conch;
+    case ItemType::Plate:
+        return P::Plate;
+    case ItemType::JewelCase:
+        return P::JewelCase;
+    case ItemType::DoubleConch:
+        return P::DoubleConch;
+    case ItemType::Flower:
+        return P::Flower;
+    case ItemType::Pony:
+        return level == 1 ? P::Pony1 : (level == 2 ? P::Pony2 : P::Pony);
+    case ItemType::Ore:
+        return level == 1 ? P::Ore1 : P::Ore;
+    case ItemType::BabyElephant:
+        return level == 1 ? P::BabyElephant1 : P::BabyElephant2;
+    case ItemType::LuckyEgg:
+        return P::LuckyEgg;
+    default:
+        return P::BaseRandom;
     }
 }
 
@@ -396,7 +661,11 @@ namespace ItemDefine
 // Item ids of the player's resources.
 enum class ResType : int32_t
 {
-    GoldId = 1001, TaskCoinId = 1002, DiamondId = 1003, EnergyId = 1004, LimitEnergyId = 2001,
+    GoldId = 1001,
+    TaskCoinId = 1002,
+    DiamondId = 1003,
+    EnergyId = 1004,
+    LimitEnergyId = 2001,
 };
 } // namespace ItemDefine
 

@@ -137,8 +137,8 @@ inline const int32_t GuideLayerId = NameToLayer(GuideLayerName, GuideLayerSlot);
 namespace SortingLayer
 {
 inline constexpr std::array<std::string_view, 14> LayerNames = {
-    "Default", "TileBg", "Grass", "GrassEffect", "Plate", "WaterFG", "Base",
-    "Upper", "Shadow", "Effect", "Foreground", "Plane", "Tips", "UIEffect",
+    "Default", "TileBg", "Grass",  "GrassEffect", "Plate", "WaterFG", "Base",
+    "Upper",   "Shadow", "Effect", "Foreground",  "Plane", "Tips",    "UIEffect",
 };
 // -1 for a name that is not a sorting layer.
 inline constexpr int32_t NameToId(std::string_view name)

@@ -21,9 +21,15 @@ std::string ErrorCodeDesc::Show(const std::string& code)
     return text;
 }
 
-std::string ErrorCodeDesc::ToString(int errorCode) { return Show(std::to_string(errorCode)); }
+std::string ErrorCodeDesc::ToString(int errorCode)
+{
+    return Show(std::to_string(errorCode));
+}
 
-std::string ErrorCodeDesc::ToString(const std::string& errorMsg) { return Show(errorMsg); }
+std::string ErrorCodeDesc::ToString(const std::string& errorMsg)
+{
+    return Show(errorMsg);
+}
 
 void ErrorCodeDesc::ToString(const std::string& errorMsg, std::function<void()> callback)
 {
@@ -34,7 +40,8 @@ void ErrorCodeDesc::ToString(const std::string& errorMsg, std::function<void()> 
 void ErrorCodeDesc::ShowTip(const std::string& key, const std::optional<TipInfo>& info)
 {
     // The newest tip replaces the one on screen.
-    if (m_Panels.isCommonTipsOpen && m_Panels.isCommonTipsOpen() && m_Panels.closeCommonTips) m_Panels.closeCommonTips();
+    if (m_Panels.isCommonTipsOpen && m_Panels.isCommonTipsOpen() && m_Panels.closeCommonTips)
+        m_Panels.closeCommonTips();
     if (m_Panels.openCommonTips) m_Panels.openCommonTips(key, info);
 }
 
@@ -43,7 +50,9 @@ void ErrorCodeDesc::ShowSyncErrorPopup()
     if (!m_Panels.openSyncErrorBox) return;
     auto fireLogout = m_Panels.fireLogout;
     m_Panels.openSyncErrorBox(Localize("fb_title_4"), Localize("fb_notice_06"), Localize("fb_bottom_02"),
-                              Localize("fb_bottom_01"), [fireLogout] {
+                              Localize("fb_bottom_01"),
+                              [fireLogout]
+                              {
                                   if (fireLogout) fireLogout();
                               });
 }

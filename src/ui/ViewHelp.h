@@ -103,8 +103,8 @@ public:
     void LoadPrefab(UguiIPrefabName prefabName, std::function<void(Platform::SceneObject*)> action);
 
     // [pooled effects] Each call records the path once more; ClearEffect gives each record back.
-    void CreateEffect(Platform::SceneObject* wrapper, const std::string& url,
-                      std::function<void(UI3DEffect&)> callBack, float size, int pos, int layer);
+    void CreateEffect(Platform::SceneObject* wrapper, const std::string& url, std::function<void(UI3DEffect&)> callBack,
+                      float size, int pos, int layer);
     void ClearEffect();
     const std::vector<std::string>& EffectUrls() const { return _effectList; }
 

@@ -63,7 +63,8 @@ TEST(RewardWindowScreenshotTest, RewardsAreDrawnAtTheirCells)
     Orvik::App::Compose(engine, settings);
     const int before = Orvik::ProcedureMenu::EnterCount;
     ASSERT_TRUE(engine.Initialize());
-    for (int frame = 0; frame < 600 && Orvik::ProcedureMenu::EnterCount == before; ++frame) engine.Tick();
+    for (int frame = 0; frame < 600 && Orvik::ProcedureMenu::EnterCount == before; ++frame)
+        engine.Tick();
     Orvik::UGUIComponent& ui = Orvik::Framework::UGUI();
     Orvik::CommonAwardData data;
     data.SpinePath = Orvik::AssetUtility::GetPrefabAsset("GIftSpine", "Task");
@@ -76,7 +77,8 @@ TEST(RewardWindowScreenshotTest, RewardsAreDrawnAtTheirCells)
         data.RewardList.push_back(r);
     }
     ui.OpenUI(Orvik::UIName::CommonReward, Orvik::UIConfig::UILayer::Panel, {}, data, true);
-    for (int frame = 0; frame < 400; ++frame) engine.Tick();
+    for (int frame = 0; frame < 400; ++frame)
+        engine.Tick();
     auto* window = ui.GetUIPresenter<Orvik::CommonRewardPresenter>(Orvik::UIName::CommonReward);
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->Box(), nullptr);

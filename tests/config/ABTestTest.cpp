@@ -29,7 +29,8 @@ std::string Config(const std::string& minVersion = "")
            Rule("social") + R"(","ab_test":[{"id":"22","name":"guide_B","weight":"100","constant_key":"guide_ab_B"}]}],
            "ab_test":[{"id":"21","name":"guide_A","weight":"100","constant_key":"guide_ab_A"}]},
         {"id":4,"name":"online_only","online":1,"off_use":1,"ab_test":[{"id":"41","name":"t41","weight":"1","constant_key":"k41"}]},
-        {"id":5,"name":"new_clients","min_version":")" + minVersion + R"(","ab_test":[{"id":"51","name":"t51","weight":"1","constant_key":"k51"}]}]}]})";
+        {"id":5,"name":"new_clients","min_version":")" +
+           minVersion + R"(","ab_test":[{"id":"51","name":"t51","weight":"1","constant_key":"k51"}]}]}]})";
 }
 } // namespace
 
@@ -137,12 +138,14 @@ TEST_F(ABTestTest, OnlineReplyReplacesStoredLists)
     int status = 200;
     std::string reply = R"({"regionId":1,"groups":[1,2],"abTestIds":[12,21],"curAbTestNames":["level_B"],)"
                         R"("curGroupNames":["level_group"],"newAbTestName":["level_B"]})";
-    m_Http.Server().Post("/abTest", [&](const httplib::Request& req, httplib::Response& res) {
-        posted = req.body;
-        contentType = req.get_header_value("Content-Type");
-        res.status = status;
-        res.set_content(reply, "application/json");
-    });
+    m_Http.Server().Post("/abTest",
+                         [&](const httplib::Request& req, httplib::Response& res)
+                         {
+                             posted = req.body;
+                             contentType = req.get_header_value("Content-Type");
+                             res.status = status;
+                             res.set_content(reply, "application/json");
+                         });
     m_PlayerSettings->SetString(Constant::Setting::clientGroupKey, "1");
     m_PlayerSettings->SetString(Constant::Setting::clientAbTestVersionKey, "11");
     m_PlayerSettings->SetInt(Constant::Setting::regionKey, 1);
@@ -153,7 +156,8 @@ TEST_F(ABTestTest, OnlineReplyReplacesStoredLists)
     mgr.CachedAbTestJson = Config();
     bool success = false;
     EventCounter loaded(*m_Events, AbTestLoadFinishEventArgs::EventId);
-    loaded.inspect = [&](const Platform::EventArgsBase& e) { success = static_cast<const AbTestLoadFinishEventArgs&>(e).IsSuccess; };
+    loaded.inspect = [&](const Platform::EventArgsBase& e)
+    { success = static_cast<const AbTestLoadFinishEventArgs&>(e).IsSuccess; };
     mgr.AbVersionInit(Starter());
     Pump();
     ASSERT_EQ(loaded.count, 1);
@@ -175,10 +179,11 @@ TEST_F(ABTestTest, OnlineReplyReplacesStoredLists)
     int expected = 1;
     const std::string longName = R"({"regionId":1,"groups":[1],"abTestIds":[12],"curAbTestNames":[")" +
                                  std::string(2000, 'x') + R"("],"curGroupNames":[],"newAbTestName":[]})";
-    for (const std::string& bad : {std::string(R"({"regionId":1,"groups":[1,2],"abTestIds":[12]})"), std::string("{ nope"),
-                                   std::string(R"({"regionId":1,"groups":[1],"abTestIds":[21]})"),
-                                   std::string(R"({"regionId":1,"groups":[77],"abTestIds":[0]})"),
-                                   std::string(R"({"regionId":"1","groups":[1],"abTestIds":[12]})"), longName})
+    for (const std::string& bad :
+         {std::string(R"({"regionId":1,"groups":[1,2],"abTestIds":[12]})"), std::string("{ nope"),
+          std::string(R"({"regionId":1,"groups":[1],"abTestIds":[21]})"),
+          std::string(R"({"regionId":1,"groups":[77],"abTestIds":[0]})"),
+          std::string(R"({"regionId":"1","groups":[1],"abTestIds":[12]})"), longName})
     {
         SCOPED_TRACE(bad);
         reply = bad;
@@ -200,9 +205,8 @@ TEST_F(ABTestTest, OnlineReplyReplacesStoredLists)
 
 TEST_F(ABTestTest, CancelledReplyIsDropped)
 {
-    m_Http.Server().Post("/abTest", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"regionId":1,"groups":[1],"abTestIds":[12]})", "application/json");
-    });
+    m_Http.Server().Post("/abTest", [](const httplib::Request&, httplib::Response& res)
+                         { res.set_content(R"({"regionId":1,"groups":[1],"abTestIds":[12]})", "application/json"); });
     ABTestMgr& mgr = ABTestMgr::Instance();
     EventCounter loaded(*m_Events, AbTestLoadFinishEventArgs::EventId);
     mgr.AbVersionInit(Starter());
@@ -214,9 +218,8 @@ TEST_F(ABTestTest, CancelledReplyIsDropped)
 
 TEST_F(ABTestTest, LaterAttemptAfterCancelIsHeard)
 {
-    m_Http.Server().Post("/abTest", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"regionId":1,"groups":[1],"abTestIds":[12]})", "application/json");
-    });
+    m_Http.Server().Post("/abTest", [](const httplib::Request&, httplib::Response& res)
+                         { res.set_content(R"({"regionId":1,"groups":[1],"abTestIds":[12]})", "application/json"); });
     ABTestMgr& mgr = ABTestMgr::Instance();
     mgr.CachedAbTestJson = Config();
     EventCounter loaded(*m_Events, AbTestLoadFinishEventArgs::EventId);
@@ -246,7 +249,8 @@ TEST_F(ABTestTest, ZeroWeightIsNeverDrawn)
 // refused with an error, and one just inside the limit still draws.
 TEST_F(ABTestTest, WeightSumsPastThirtyTwoBitsAreRefused)
 {
-    auto test = [](int i) {
+    auto test = [](int i)
+    {
         AbTestData t;
         t.id = std::to_string(1 + i % 30000);
         t.weight = "32767";
@@ -269,7 +273,8 @@ TEST_F(ABTestTest, WeightSumsPastThirtyTwoBitsAreRefused)
             region.weight = "32767";
             AbRegionGroup group;
             group.id = 1;
-            for (int i = 0; i < c.tests; ++i) group.ab_test.push_back(test(i));
+            for (int i = 0; i < c.tests; ++i)
+                group.ab_test.push_back(test(i));
             region.group.push_back(std::move(group));
             config.region.push_back(std::move(region));
         }
@@ -294,7 +299,8 @@ TEST_F(ABTestTest, PlainHttpIsRefusedInProduction)
     Testing::LogCapture log;
     bool success = true;
     EventCounter loaded(*m_Events, AbTestLoadFinishEventArgs::EventId);
-    loaded.inspect = [&](const Platform::EventArgsBase& e) { success = static_cast<const AbTestLoadFinishEventArgs&>(e).IsSuccess; };
+    loaded.inspect = [&](const Platform::EventArgsBase& e)
+    { success = static_cast<const AbTestLoadFinishEventArgs&>(e).IsSuccess; };
     ABTestMgr::Instance().AbVersionInit(Starter());
     Pump();
     EXPECT_EQ(loaded.count, 1);

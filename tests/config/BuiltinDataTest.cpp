@@ -57,7 +57,8 @@ TEST(BuiltinDataTest, ShopConstantsRoundTrip)
     product.discount = "50%";
     config.shop->push_back(product);
     std::string error;
-    auto back = ShopConstantsHelp::DecodeShopConstantsMsgPack(ShopConstantsHelp::EncodeShopConstantsMsgPack(config), error);
+    auto back =
+        ShopConstantsHelp::DecodeShopConstantsMsgPack(ShopConstantsHelp::EncodeShopConstantsMsgPack(config), error);
     ASSERT_TRUE(back.has_value()) << error;
     ASSERT_EQ(back->shop->size(), 1u);
     EXPECT_EQ((*back->shop)[0].shopId, 114);

@@ -7,15 +7,18 @@ using namespace Orvik::Constant;
 
 TEST(ConstantTest, TargetTypeByItemType)
 {
-    EXPECT_EQ(GetTargetTypeByItemType(ItemType::Base, BoardColorType::Random, ExploderType::None), LevelTargetType::BaseBlue);
+    EXPECT_EQ(GetTargetTypeByItemType(ItemType::Base, BoardColorType::Random, ExploderType::None),
+              LevelTargetType::BaseBlue);
     EXPECT_EQ(GetTargetTypeByItemType(ItemType::Exploder, BoardColorType::Random, ExploderType::None),
               LevelTargetType::ExploderPlane);
     EXPECT_EQ(GetTargetTypeByItemType(ItemType::Base, static_cast<BoardColorType>(7), ExploderType::None),
               LevelTargetType::None);
-    EXPECT_EQ(GetTargetTypeByItemType(ItemType::Base, BoardColorType::Brown, ExploderType::None), LevelTargetType::BaseBrown);
+    EXPECT_EQ(GetTargetTypeByItemType(ItemType::Base, BoardColorType::Brown, ExploderType::None),
+              LevelTargetType::BaseBrown);
     EXPECT_EQ(GetTargetTypeByItemType(ItemType::Exploder, BoardColorType::Random, ExploderType::Magnet),
               LevelTargetType::ExploderMagnet);
-    EXPECT_EQ(GetTargetTypeByItemType(ItemType::Chain, BoardColorType::Random, ExploderType::None), LevelTargetType::None);
+    EXPECT_EQ(GetTargetTypeByItemType(ItemType::Chain, BoardColorType::Random, ExploderType::None),
+              LevelTargetType::None);
 }
 
 TEST(ConstantTest, LookupsAndTheirMisses)

@@ -137,7 +137,9 @@ TEST_F(ConstantsTest, BadBodyKeepsTheOldCache)
     EXPECT_EQ(model.V(), 4);
 
     // A damaged file counts as no cache.
-    { std::ofstream(ConstantsModel::CachePath()) << "garbage!"; }
+    {
+        std::ofstream(ConstantsModel::CachePath()) << "garbage!";
+    }
     model.Clear();
     model.Initial();
     EXPECT_FALSE(model.HasCache());
@@ -146,10 +148,12 @@ TEST_F(ConstantsTest, BadBodyKeepsTheOldCache)
 TEST_F(ConstantsTest, DownloadSuccessBecomesCurrent)
 {
     std::string query;
-    m_Http.Server().Get("/config/constant", [&](const httplib::Request& req, httplib::Response& res) {
-        query = req.target;
-        res.set_content(Body(Config(9, {Data(10, "level_A", "server", 1, "level")})), "text/plain");
-    });
+    m_Http.Server().Get("/config/constant",
+                        [&](const httplib::Request& req, httplib::Response& res)
+                        {
+                            query = req.target;
+                            res.set_content(Body(Config(9, {Data(10, "level_A", "server", 1, "level")})), "text/plain");
+                        });
     ConstantsMgr& mgr = ConstantsMgr::Instance();
     mgr.CachedConstantsJson = DefaultsJson;
     EventCounter finished(*m_Events, ConstantsFinishEventArgs::EventId);
@@ -169,10 +173,12 @@ TEST_F(ConstantsTest, NotModifiedKeepsCacheAndBadBodyKeepsOld)
 {
     ConstantsModel::Instance().WriteCache(Body(Config(7, {Data(10, "level_A", "cached", 1, "level")})));
     int status = 304;
-    m_Http.Server().Get("/config/constant", [&](const httplib::Request&, httplib::Response& res) {
-        res.status = status;
-        if (status == 200) res.set_content("not base64 !!", "text/plain");
-    });
+    m_Http.Server().Get("/config/constant",
+                        [&](const httplib::Request&, httplib::Response& res)
+                        {
+                            res.status = status;
+                            if (status == 200) res.set_content("not base64 !!", "text/plain");
+                        });
     ConstantsMgr& mgr = ConstantsMgr::Instance();
     mgr.CachedConstantsJson = DefaultsJson;
     EventCounter finished(*m_Events, ConstantsFinishEventArgs::EventId);
@@ -207,9 +213,8 @@ TEST_F(ConstantsTest, ServerErrorFinishesWithCacheAndWarns)
 
 TEST_F(ConstantsTest, CancelledDownloadIsDroppedAndOfflineFinishesOnce)
 {
-    m_Http.Server().Get("/config/constant", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content(Body(Config(9, {Data(10, "level_A", "late", 1, "level")})), "text/plain");
-    });
+    m_Http.Server().Get("/config/constant", [&](const httplib::Request&, httplib::Response& res)
+                        { res.set_content(Body(Config(9, {Data(10, "level_A", "late", 1, "level")})), "text/plain"); });
     ConstantsMgr& mgr = ConstantsMgr::Instance();
     mgr.CachedConstantsJson = DefaultsJson;
     EventCounter finished(*m_Events, ConstantsFinishEventArgs::EventId);

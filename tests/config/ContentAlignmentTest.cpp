@@ -43,8 +43,16 @@ using namespace Orvik;
 
 namespace
 {
-const char* const kLanguages[] = {"ChineseSimplified", "ChineseTraditional", "English", "French", "German",
-                                  "Italian", "Korean", "PortuguesePortugal", "Russian", "Spanish"};
+const char* const kLanguages[] = {"ChineseSimplified",
+                                  "ChineseTraditional",
+                                  "English",
+                                  "French",
+                                  "German",
+                                  "Italian",
+                                  "Korean",
+                                  "PortuguesePortugal",
+                                  "Russian",
+                                  "Spanish"};
 
 std::set<std::string> KeysOf(const std::string& path)
 {
@@ -59,7 +67,8 @@ std::set<std::string> KeysOf(const std::string& path)
 
 std::string Dictionary(const char* language)
 {
-    return std::string(ORVIK_GENERATED_CONTENT_DIR) + "/Assets/GameMain/Localization/" + language + "/Dictionaries/Default.xml";
+    return std::string(ORVIK_GENERATED_CONTENT_DIR) + "/Assets/GameMain/Localization/" + language +
+           "/Dictionaries/Default.xml";
 }
 } // namespace
 
@@ -79,15 +88,13 @@ protected:
         delete s_Store;
         delete s_Keys;
     }
-    template <typename T>
-    static std::vector<const T*> Rows()
+    template <typename T> static std::vector<const T*> Rows()
     {
         auto* table = s_Store->GetDataTable<T>();
         EXPECT_NE(table, nullptr) << T::TypeName;
         return table ? table->GetAllDataRows() : std::vector<const T*>();
     }
-    template <typename T>
-    static const T* Row(int id)
+    template <typename T> static const T* Row(int id)
     {
         auto* table = s_Store->GetDataTable<T>();
         return table ? table->GetDataRow(id) : nullptr;
@@ -95,7 +102,8 @@ protected:
     static void ExpectItems(const SingleArrayItemInfoRefList& list, const std::string& where)
     {
         if (!list) return;
-        for (const auto& item : *list) EXPECT_NE(Row<DRItem>(item.itemId), nullptr) << where << " names item " << item.itemId;
+        for (const auto& item : *list)
+            EXPECT_NE(Row<DRItem>(item.itemId), nullptr) << where << " names item " << item.itemId;
     }
     static void ExpectKey(const std::string& key, const char* where)
     {
@@ -109,7 +117,8 @@ protected:
 
 TEST_F(ContentAlignmentTest, RegistryItemsExistWithTheirKinds)
 {
-    for (int id : {1001, 1002, 1003, 1004, 1005}) EXPECT_NE(Row<DRItem>(id), nullptr) << id;
+    for (int id : {1001, 1002, 1003, 1004, 1005})
+        EXPECT_NE(Row<DRItem>(id), nullptr) << id;
     for (int id = 2001; id <= 2006; ++id)
     {
         const DRItem* item = Row<DRItem>(id);
@@ -122,17 +131,23 @@ TEST_F(ContentAlignmentTest, RegistryItemsExistWithTheirKinds)
         ASSERT_NE(item, nullptr) << id;
         EXPECT_EQ(item->Type(), 1) << "booster or prop " << id;
     }
-    for (int id : {5001, 6001, 7001, 8001, 8002}) EXPECT_NE(Row<DRItem>(id), nullptr) << id;
+    for (int id : {5001, 6001, 7001, 8001, 8002})
+        EXPECT_NE(Row<DRItem>(id), nullptr) << id;
     const std::map<int, int> binds = {{3001, 2002}, {3002, 2003}, {3003, 2004}};
-    for (const auto& [prop, buff] : binds) EXPECT_EQ(Row<DRItem>(prop)->Bind(), buff) << prop;
+    for (const auto& [prop, buff] : binds)
+        EXPECT_EQ(Row<DRItem>(prop)->Bind(), buff) << prop;
 }
 
 TEST_F(ContentAlignmentTest, RewardsOfEveryTableNameExistingItems)
 {
-    for (auto* c : Rows<DRChapter>()) ExpectItems(c->Reward(), "Chapter " + std::to_string(c->Id()));
-    for (auto* r : Rows<DRIslandleaguereward>()) ExpectItems(r->Round_reward(), "Islandleaguereward");
-    for (auto* r : Rows<DRWeekleaderboardrewards>()) ExpectItems(r->Rewards(), "Weekleaderboardrewards");
-    for (auto* e : Rows<DREventendlesstreasure>()) ExpectItems(e->ChestContent(), "Eventendlesstreasure");
+    for (auto* c : Rows<DRChapter>())
+        ExpectItems(c->Reward(), "Chapter " + std::to_string(c->Id()));
+    for (auto* r : Rows<DRIslandleaguereward>())
+        ExpectItems(r->Round_reward(), "Islandleaguereward");
+    for (auto* r : Rows<DRWeekleaderboardrewards>())
+        ExpectItems(r->Rewards(), "Weekleaderboardrewards");
+    for (auto* e : Rows<DREventendlesstreasure>())
+        ExpectItems(e->ChestContent(), "Eventendlesstreasure");
     for (auto* w : Rows<DRWheelreward>())
     {
         // One part is a paid offer's shop id, or -1 on a random slot; two or three parts an item.
@@ -155,13 +170,16 @@ TEST_F(ContentAlignmentTest, RewardsOfEveryTableNameExistingItems)
 TEST_F(ContentAlignmentTest, NameStylesAndTheVipPassHoldTheNameStyleItems)
 {
     std::set<int> styles;
-    for (auto* n : Rows<DRNamestyle>()) styles.insert(n->ItemId());
+    for (auto* n : Rows<DRNamestyle>())
+        styles.insert(n->ItemId());
     EXPECT_EQ(styles, (std::set<int>{5001, 6001, 7001}));
     std::set<int> vip;
     for (auto* p : Rows<DRIslandpass>())
         if (p->Vip_reward())
-            for (const auto& item : *p->Vip_reward()) vip.insert(item.itemId);
-    for (int id : styles) EXPECT_TRUE(vip.count(id)) << "the VIP pass grants " << id;
+            for (const auto& item : *p->Vip_reward())
+                vip.insert(item.itemId);
+    for (int id : styles)
+        EXPECT_TRUE(vip.count(id)) << "the VIP pass grants " << id;
 }
 
 TEST_F(ContentAlignmentTest, GoodsContinueOffersAndActivityIds)
@@ -182,8 +200,10 @@ TEST_F(ContentAlignmentTest, GoodsContinueOffersAndActivityIds)
         ASSERT_NE(a, nullptr) << id;
         EXPECT_EQ(a->Type(), type) << "activity " << id;
     }
-    for (auto* l : Rows<DRLevelactivity>()) ASSERT_NE(Row<DRActivity>(l->Id()), nullptr) << l->Id();
-    for (auto* l : Rows<DRLevelactivity>()) EXPECT_EQ(Row<DRActivity>(l->Id())->Type(), 1) << l->Id();
+    for (auto* l : Rows<DRLevelactivity>())
+        ASSERT_NE(Row<DRActivity>(l->Id()), nullptr) << l->Id();
+    for (auto* l : Rows<DRLevelactivity>())
+        EXPECT_EQ(Row<DRActivity>(l->Id())->Type(), 1) << l->Id();
     for (auto* r : Rows<DRLevelactivityrewards>())
     {
         const DRActivity* a = Row<DRActivity>(r->Activity_id());
@@ -206,8 +226,10 @@ TEST_F(ContentAlignmentTest, GoodsContinueOffersAndActivityIds)
 
 TEST_F(ContentAlignmentTest, TasksNamedByProfilesPhotosAndHeadsExist)
 {
-    for (auto* r : Rows<DRRoletaskinfo>()) EXPECT_NE(Row<DRTask>(r->TaskId()), nullptr) << r->Id();
-    for (auto* p : Rows<DRPhoto>()) EXPECT_NE(Row<DRTask>(p->TaskId()), nullptr) << p->Id();
+    for (auto* r : Rows<DRRoletaskinfo>())
+        EXPECT_NE(Row<DRTask>(r->TaskId()), nullptr) << r->Id();
+    for (auto* p : Rows<DRPhoto>())
+        EXPECT_NE(Row<DRTask>(p->TaskId()), nullptr) << p->Id();
     for (auto* h : Rows<DRHeads>())
         if (!h->Unlock().empty()) EXPECT_NE(Row<DRTask>(std::stoi(h->Unlock())), nullptr) << h->Id();
     for (auto* t : Rows<DRTask>())
@@ -215,14 +237,16 @@ TEST_F(ContentAlignmentTest, TasksNamedByProfilesPhotosAndHeadsExist)
         if (t->TaskType() != 1) continue;
         bool cost = false;
         if (t->Item())
-            for (const auto& item : *t->Item()) cost |= item.itemId >= 1001 && item.itemId <= 1003;
+            for (const auto& item : *t->Item())
+                cost |= item.itemId >= 1001 && item.itemId <= 1003;
         EXPECT_TRUE(cost) << "task " << t->Id() << " has a cost";
     }
 }
 
 TEST_F(ContentAlignmentTest, FurnitureWithFixedBehaviourKeepsItsRole)
 {
-    for (int id : {9, 68, 124, 515, 516, 517, 519}) ASSERT_NE(Row<DRFurnituregroup>(id), nullptr) << id;
+    for (int id : {9, 68, 124, 515, 516, 517, 519})
+        ASSERT_NE(Row<DRFurnituregroup>(id), nullptr) << id;
     EXPECT_EQ(Row<DRFurnituregroup>(124)->RoomEffectType(), 6);
     EXPECT_NE(Row<DRFurnituregroup>(516)->RoomEffectType(), 6);
     EXPECT_EQ(Row<DRFurnituregroup>(515)->RoomEffectType(), 5);
@@ -240,7 +264,8 @@ TEST_F(ContentAlignmentTest, EveryWheelHasEightTaggedSegments)
             if (w->Tag() == std::to_string(spin->Id())) ++count;
         EXPECT_EQ(count, 8) << "wheel " << spin->Id();
     }
-    for (auto* w : Rows<DRWheelreward>()) EXPECT_EQ(w->TierCount(), 3);
+    for (auto* w : Rows<DRWheelreward>())
+        EXPECT_EQ(w->TierCount(), 3);
 }
 
 TEST_F(ContentAlignmentTest, HeadNamesAreDistinct)
@@ -255,12 +280,14 @@ TEST_F(ContentAlignmentTest, HeadNamesAreDistinct)
 
 TEST_F(ContentAlignmentTest, MusicRowsTheCodeNames)
 {
-    for (int id : {1, 2, 3}) EXPECT_NE(Row<DRMusic>(id), nullptr) << id;
+    for (int id : {1, 2, 3})
+        EXPECT_NE(Row<DRMusic>(id), nullptr) << id;
 }
 
 TEST_F(ContentAlignmentTest, TextKeysNamedByTablesAreInTheDictionary)
 {
-    for (auto* c : Rows<DRChapter>()) ExpectKey(c->NameKey(), "Chapter");
+    for (auto* c : Rows<DRChapter>())
+        ExpectKey(c->NameKey(), "Chapter");
     for (auto* l : Rows<DRLevelactivity>())
     {
         ExpectKey(l->Title(), "Levelactivity");
@@ -272,16 +299,20 @@ TEST_F(ContentAlignmentTest, TextKeysNamedByTablesAreInTheDictionary)
         ExpectKey(g->Title(), "Giftreward");
         ExpectKey(g->Description(), "Giftreward");
     }
-    for (auto* t : Rows<DRLoadingtips>()) ExpectKey(t->Key(), "Loadingtips");
+    for (auto* t : Rows<DRLoadingtips>())
+        ExpectKey(t->Key(), "Loadingtips");
     for (auto* r : Rows<DRRoletaskinfo>())
     {
         ExpectKey(r->Job(), "Roletaskinfo");
         ExpectKey(r->Profile(), "Roletaskinfo");
         ExpectKey(r->Lang(), "Roletaskinfo");
     }
-    for (auto* p : Rows<DRPhoto>()) ExpectKey(p->PhotoLang(), "Photo");
-    for (auto* r : Rows<DRRole>()) ExpectKey(r->Lang(), "Role");
-    for (auto* m : Rows<DRMultilingual>()) ExpectKey(m->Muti_key(), "Multilingual");
+    for (auto* p : Rows<DRPhoto>())
+        ExpectKey(p->PhotoLang(), "Photo");
+    for (auto* r : Rows<DRRole>())
+        ExpectKey(r->Lang(), "Role");
+    for (auto* m : Rows<DRMultilingual>())
+        ExpectKey(m->Muti_key(), "Multilingual");
     for (auto* s : Rows<DRSailingmatch>())
     {
         ExpectKey(s->Description_language(), "Sailingmatch");
@@ -289,7 +320,8 @@ TEST_F(ContentAlignmentTest, TextKeysNamedByTablesAreInTheDictionary)
         ExpectKey(s->Match_tip_language(), "Sailingmatch");
         ExpectKey(s->Match_title_language(), "Sailingmatch");
     }
-    for (auto* e : Rows<DREventendlesstreasureassets>()) ExpectKey(e->Slogan(), "Eventendlesstreasureassets");
+    for (auto* e : Rows<DREventendlesstreasureassets>())
+        ExpectKey(e->Slogan(), "Eventendlesstreasureassets");
     for (auto* a : Rows<DRRoleaction>())
         if (a->ActionType() == 2 || a->ActionType() == 3) ExpectKey(a->ActionParam4(), "Roleaction bubble");
 }
@@ -298,7 +330,8 @@ TEST_F(ContentAlignmentTest, EveryDictionaryCarriesTheSameKeysAndNoneOfTheBuiltI
 {
     const auto english = KeysOf(Dictionary("English"));
     ASSERT_GT(english.size(), 300u);
-    for (const char* language : kLanguages) EXPECT_EQ(KeysOf(Dictionary(language)), english) << language;
+    for (const char* language : kLanguages)
+        EXPECT_EQ(KeysOf(Dictionary(language)), english) << language;
     for (const auto& key :
          KeysOf(std::string(ORVIK_GENERATED_CONTENT_DIR) + "/Assets/GameMain/Configs/BuiltinDictionary.xml"))
         EXPECT_FALSE(english.count(key)) << key;
@@ -324,7 +357,8 @@ TEST_F(ContentAlignmentTest, ChineseDictionaryIsTranslated)
 
 TEST_F(ContentAlignmentTest, EveryLanguageKeepsTheFormatPlaceholders)
 {
-    auto values = [](const char* language) {
+    auto values = [](const char* language)
+    {
         std::string xml;
         Platform::ReadWholeFile(Dictionary(language), xml);
         static const std::regex entry(R"re(Key="([^"]*)" Value="([^"]*)")re");
@@ -334,7 +368,8 @@ TEST_F(ContentAlignmentTest, EveryLanguageKeepsTheFormatPlaceholders)
         {
             const std::string value = (*it)[2].str();
             auto& set = out[(*it)[1].str()];
-            for (auto p = std::sregex_iterator(value.begin(), value.end(), placeholder); p != std::sregex_iterator(); ++p)
+            for (auto p = std::sregex_iterator(value.begin(), value.end(), placeholder); p != std::sregex_iterator();
+                 ++p)
                 set.insert(p->str());
         }
         return out;

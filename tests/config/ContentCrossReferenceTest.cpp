@@ -56,24 +56,26 @@ protected:
         delete s_Store;
         delete s_Dictionary;
     }
-    template <typename T>
-    static std::vector<const T*> Rows()
+    template <typename T> static std::vector<const T*> Rows()
     {
         auto* table = s_Store->GetDataTable<T>();
         EXPECT_NE(table, nullptr) << T::TypeName;
         return table ? table->GetAllDataRows() : std::vector<const T*>();
     }
-    template <typename T>
-    static bool Has(int id)
+    template <typename T> static bool Has(int id)
     {
         auto* table = s_Store->GetDataTable<T>();
         return table && table->HasDataRow(id);
     }
-    static bool HasKey(const std::string& key) { return s_Dictionary->find("Key=\"" + key + "\"") != std::string::npos; }
+    static bool HasKey(const std::string& key)
+    {
+        return s_Dictionary->find("Key=\"" + key + "\"") != std::string::npos;
+    }
     static void ExpectItems(const SingleArrayItemInfoRefList& list, const char* where)
     {
         if (!list) return;
-        for (const auto& item : *list) EXPECT_TRUE(Has<DRItem>(item.itemId)) << where << " names item " << item.itemId;
+        for (const auto& item : *list)
+            EXPECT_TRUE(Has<DRItem>(item.itemId)) << where << " names item " << item.itemId;
     }
 
     static inline Platform::DataTableComponent* s_Store = nullptr;
@@ -82,22 +84,32 @@ protected:
 
 TEST_F(ContentCrossReferenceTest, ItemsNamedByRewardsExist)
 {
-    for (auto* g : Rows<DRGoods>()) ExpectItems(g->Item(), "Goods");
-    for (auto* g : Rows<DRGiftreward>()) ExpectItems(g->Reward(), "Giftreward");
-    for (auto* r : Rows<DRRewardvideo>()) ExpectItems(r->ClaimItem(), "Rewardvideo");
-    for (auto* t : Rows<DRTask>()) ExpectItems(t->Item(), "Task");
-    for (auto* s : Rows<DRSign>()) ExpectItems(s->Rewards(), "Sign");
+    for (auto* g : Rows<DRGoods>())
+        ExpectItems(g->Item(), "Goods");
+    for (auto* g : Rows<DRGiftreward>())
+        ExpectItems(g->Reward(), "Giftreward");
+    for (auto* r : Rows<DRRewardvideo>())
+        ExpectItems(r->ClaimItem(), "Rewardvideo");
+    for (auto* t : Rows<DRTask>())
+        ExpectItems(t->Item(), "Task");
+    for (auto* s : Rows<DRSign>())
+        ExpectItems(s->Rewards(), "Sign");
     for (auto* p : Rows<DRIslandpass>())
     {
         ExpectItems(p->Free_reward(), "Islandpass");
         ExpectItems(p->Vip_reward(), "Islandpass");
     }
-    for (auto* m : Rows<DRMinigame>()) ExpectItems(m->Reward(), "Minigame");
-    for (auto* l : Rows<DRLevelactivityrewards>()) ExpectItems(l->Reward(), "Levelactivityrewards");
-    for (auto* s : Rows<DRSailingmatch>()) ExpectItems(s->Rewards(), "Sailingmatch");
+    for (auto* m : Rows<DRMinigame>())
+        ExpectItems(m->Reward(), "Minigame");
+    for (auto* l : Rows<DRLevelactivityrewards>())
+        ExpectItems(l->Reward(), "Levelactivityrewards");
+    for (auto* s : Rows<DRSailingmatch>())
+        ExpectItems(s->Rewards(), "Sailingmatch");
     for (auto* b : Rows<DRBuffaward>())
-        for (const auto& id : *b->Item()) EXPECT_TRUE(id.itemId >= 3011 && id.itemId <= 3014);
-    for (auto* l : Rows<DRLevellimit>()) EXPECT_TRUE(Has<DRItem>(l->Id()));
+        for (const auto& id : *b->Item())
+            EXPECT_TRUE(id.itemId >= 3011 && id.itemId <= 3014);
+    for (auto* l : Rows<DRLevellimit>())
+        EXPECT_TRUE(Has<DRItem>(l->Id()));
 }
 
 TEST_F(ContentCrossReferenceTest, GoodsMatchTheGoodsMap)
@@ -119,39 +131,52 @@ TEST_F(ContentCrossReferenceTest, GoodsMatchTheGoodsMap)
 
 TEST_F(ContentCrossReferenceTest, ConditionsStoriesTasksAndFurnitureExist)
 {
-    for (auto* a : Rows<DRActivity>()) EXPECT_TRUE(Has<DRConditionlist>(a->Active_condition())) << a->Id();
-    for (auto* g : Rows<DRGiftreward>()) EXPECT_TRUE(Has<DRConditionlist>(g->Active_condition()));
-    for (auto* m : Rows<DRMinigame>()) EXPECT_TRUE(Has<DRConditionlist>(m->ConditionId()));
-    for (auto* s : Rows<DRSystem>()) EXPECT_TRUE(Has<DRConditionlist>(s->ConditionID()));
-    for (int fixed : {22, 28, 29, 35, 36, 37, 39, 44}) EXPECT_TRUE(Has<DRConditionlist>(fixed)) << fixed;
+    for (auto* a : Rows<DRActivity>())
+        EXPECT_TRUE(Has<DRConditionlist>(a->Active_condition())) << a->Id();
+    for (auto* g : Rows<DRGiftreward>())
+        EXPECT_TRUE(Has<DRConditionlist>(g->Active_condition()));
+    for (auto* m : Rows<DRMinigame>())
+        EXPECT_TRUE(Has<DRConditionlist>(m->ConditionId()));
+    for (auto* s : Rows<DRSystem>())
+        EXPECT_TRUE(Has<DRConditionlist>(s->ConditionID()));
+    for (int fixed : {22, 28, 29, 35, 36, 37, 39, 44})
+        EXPECT_TRUE(Has<DRConditionlist>(fixed)) << fixed;
     for (auto* r : Rows<DRRewardvideo>())
-        for (const auto& c : *r->LevelCondition()) EXPECT_TRUE(Has<DRConditionlist>(c.itemId));
+        for (const auto& c : *r->LevelCondition())
+            EXPECT_TRUE(Has<DRConditionlist>(c.itemId));
     for (auto* l : Rows<DRConditionlist>())
         if (l->Id() != 19 && l->Id() != 35 && l->Id() != 36)
-            for (const auto& c : *l->ConditionList()) EXPECT_TRUE(Has<DRCondition>(c.itemId)) << l->Id();
+            for (const auto& c : *l->ConditionList())
+                EXPECT_TRUE(Has<DRCondition>(c.itemId)) << l->Id();
     for (auto* t : Rows<DRTask>())
     {
         if (t->StoryID() != 0) EXPECT_TRUE(Has<DRStory>(t->StoryID())) << t->Id();
         if (t->PreposeTaskList())
-            for (const auto& p : *t->PreposeTaskList()) EXPECT_TRUE(Has<DRTask>(p.itemId)) << t->Id();
+            for (const auto& p : *t->PreposeTaskList())
+                EXPECT_TRUE(Has<DRTask>(p.itemId)) << t->Id();
         if (t->ConditionId() > 0) EXPECT_TRUE(Has<DRConditionlist>(t->ConditionId())) << t->Id();
         EXPECT_TRUE(HasKey(t->Name())) << t->Name();
     }
-    for (auto* d : Rows<DRDrama>()) EXPECT_TRUE(Has<DRStory>(d->StoryID()));
+    for (auto* d : Rows<DRDrama>())
+        EXPECT_TRUE(Has<DRStory>(d->StoryID()));
     for (auto* s : Rows<DRStory>())
     {
         for (const auto* list : {&s->FurnitureDie(), &s->FurnitureBorn()})
             if (*list)
-                for (const auto& f : **list) EXPECT_TRUE(Has<DRFurnituregroup>(f.itemId)) << s->Id();
+                for (const auto& f : **list)
+                    EXPECT_TRUE(Has<DRFurnituregroup>(f.itemId)) << s->Id();
     }
-    for (auto* m : Rows<DRMapskin>()) EXPECT_TRUE(Has<DRFurnituregroup>(m->FurnitureID()));
-    for (auto* f : Rows<DRFurnituregroup>()) EXPECT_TRUE(Has<DRRoomunlock>(f->RoomType())) << f->Id();
+    for (auto* m : Rows<DRMapskin>())
+        EXPECT_TRUE(Has<DRFurnituregroup>(m->FurnitureID()));
+    for (auto* f : Rows<DRFurnituregroup>())
+        EXPECT_TRUE(Has<DRRoomunlock>(f->RoomType())) << f->Id();
     for (auto* r : Rows<DRRoomunlock>())
         if (!r->DefaultUnlock()) EXPECT_TRUE(Has<DRTask>(r->UnlockTaskId()));
     for (auto* r : Rows<DRRole>())
     {
         if (r->ActionArray())
-            for (const auto& a : *r->ActionArray()) EXPECT_TRUE(Has<DRRoleaction>(a.itemId)) << r->Id();
+            for (const auto& a : *r->ActionArray())
+                EXPECT_TRUE(Has<DRRoleaction>(a.itemId)) << r->Id();
         if (r->TaskSystemStatus() != 0) EXPECT_TRUE(Has<DRTask>(r->TaskId())) << r->Id();
     }
     for (auto* p : Rows<DRIslandpass>())
@@ -159,7 +184,8 @@ TEST_F(ContentCrossReferenceTest, ConditionsStoriesTasksAndFurnitureExist)
             if (id != 0) EXPECT_TRUE(Has<DRUniversalresource>(id));
     for (auto* l : Rows<DRLevelactivityrewards>())
         if (l->Resourceid() != 0) EXPECT_TRUE(Has<DRUniversalresource>(l->Resourceid()));
-    for (auto* s : Rows<DRSailingmatch>()) EXPECT_TRUE(Has<DRUniversalresource>(s->Reward_type()));
+    for (auto* s : Rows<DRSailingmatch>())
+        EXPECT_TRUE(Has<DRUniversalresource>(s->Reward_type()));
 }
 
 TEST_F(ContentCrossReferenceTest, ItemTextsAreInTheDictionary)

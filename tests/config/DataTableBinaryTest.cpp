@@ -76,7 +76,8 @@ std::vector<uint8_t> SignRecord(int32_t id, const std::string& rewards, const st
 std::unique_ptr<DataTableBase> SignTable()
 {
     Orvik::RegisterDataRowClasses();
-    return std::make_unique<DataTableBase>(Orvik::DRSign::TypeName, "", DataTableRegistry::Find(Orvik::DRSign::TypeName));
+    return std::make_unique<DataTableBase>(Orvik::DRSign::TypeName, "",
+                                           DataTableRegistry::Find(Orvik::DRSign::TypeName));
 }
 } // namespace
 

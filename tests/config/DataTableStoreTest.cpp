@@ -27,9 +27,10 @@ struct Outcomes
 
 void Watch(Platform::DataTableComponent& store, Outcomes& out)
 {
-    store.AddLoadSuccessListener([&out](const Platform::DataTableLoadSuccess& s) { out.ok.push_back(s.dataTableAssetName); });
-    store.AddLoadFailureListener(
-        [&out](const Platform::DataTableLoadFailure& f) { out.failed.emplace_back(f.dataTableAssetName, f.errorMessage); });
+    store.AddLoadSuccessListener([&out](const Platform::DataTableLoadSuccess& s)
+                                 { out.ok.push_back(s.dataTableAssetName); });
+    store.AddLoadFailureListener([&out](const Platform::DataTableLoadFailure& f)
+                                 { out.failed.emplace_back(f.dataTableAssetName, f.errorMessage); });
 }
 } // namespace
 
@@ -53,7 +54,8 @@ TEST(DataTableStoreTest, EveryShippedTableLoads)
     ASSERT_EQ(names.size(), 66u);
     EXPECT_TRUE(out.ok.empty()) << "loads complete in a later update";
     store.Update();
-    for (const auto& [name, error] : out.failed) ADD_FAILURE() << name << ": " << error;
+    for (const auto& [name, error] : out.failed)
+        ADD_FAILURE() << name << ": " << error;
     EXPECT_EQ(out.ok.size(), 66u);
 
     auto* goods = store.GetDataTable<DRGoods>();
@@ -66,7 +68,8 @@ TEST(DataTableStoreTest, EveryShippedTableLoads)
     for (int id : {1001, 1002, 1003, 1004, 1005, 2001, 2006, 3001, 3014})
         EXPECT_NE(items->GetDataRow(id), nullptr) << id;
     auto all = items->GetAllDataRows();
-    for (size_t i = 1; i < all.size(); ++i) EXPECT_LT(all[i - 1]->Id(), all[i]->Id()) << "items in id order";
+    for (size_t i = 1; i < all.size(); ++i)
+        EXPECT_LT(all[i - 1]->Id(), all[i]->Id()) << "items in id order";
     auto* tasks = store.GetDataTable<DRTask>();
     EXPECT_EQ(tasks->GetDataRow(103)->Item()->size(), 2u);
 }

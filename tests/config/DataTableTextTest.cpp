@@ -18,10 +18,12 @@ using namespace Orvik;
 TEST(DataTableTextTest, LinesCommentsAndBreaks)
 {
     std::vector<std::string> seen;
-    Platform::ForEachDataTableLine("#head\r\n\ta\r\n\n\r\tb\r \t#c\n", [&](int, std::string_view line) {
-        seen.emplace_back(line);
-        return true;
-    });
+    Platform::ForEachDataTableLine("#head\r\n\ta\r\n\n\r\tb\r \t#c\n",
+                                   [&](int, std::string_view line)
+                                   {
+                                       seen.emplace_back(line);
+                                       return true;
+                                   });
     // A line beginning with a blank and then '#' is a row.
     EXPECT_EQ(seen, (std::vector<std::string>{"\ta", "\tb", " \t#c"}));
 }
@@ -123,7 +125,8 @@ TEST(DataTableTextTest, ExtraColumnsLoadFewerFailWithTheColumnName)
 TEST(DataTableTextTest, TableErrorNamesTableRowAndColumn)
 {
     RegisterDataRowClasses();
-    Platform::DataTableBase table(DRRoomunlock::TypeName, "", Platform::DataTableRegistry::Find(DRRoomunlock::TypeName));
+    Platform::DataTableBase table(DRRoomunlock::TypeName, "",
+                                  Platform::DataTableRegistry::Find(DRRoomunlock::TypeName));
     std::string error;
     EXPECT_FALSE(table.ParseText("#h\n\t1\tTrue\t0\n\t2\tTrue\tabc\n", nullptr, error));
     EXPECT_NE(error.find("'Roomunlock' row 3"), std::string::npos) << error;
@@ -158,7 +161,8 @@ TEST(DataTableTextTest, NumberedGroups)
 TEST(DataTableTextTest, WriterRoundTripsEveryColumn)
 {
     DRTask task;
-    ASSERT_TRUE(task.ParseDataRow("\t103\t1\t1\t0\t3\t101|102\t1002,10|1001,100\tTask.Name.103\t\ttask_103\t3\t0\t0", nullptr));
+    ASSERT_TRUE(
+        task.ParseDataRow("\t103\t1\t1\t0\t3\t101|102\t1002,10|1001,100\tTask.Name.103\t\ttask_103\t3\t0\t0", nullptr));
     Platform::DataTableBinaryWriter w;
     task.WriteDataRow(w);
     DRTask back;

@@ -57,12 +57,15 @@ TEST_F(DataTableUtilityTest, GreetingDrawByWeight)
 {
     Load("Roleaction", "\t1\t3\t1\ta\t1\tfalse\t\t\t\n\t2\t1\t5\ta\t1\tfalse\t\t\t\n\t3\t3\t3\tb\t1\tfalse\t\t\t\n");
     int r = 0;
-    DataTableUtility::SetRandomProvider([&](int maxExclusive) {
-        EXPECT_EQ(maxExclusive, 4);
-        return r;
-    });
+    DataTableUtility::SetRandomProvider(
+        [&](int maxExclusive)
+        {
+            EXPECT_EQ(maxExclusive, 4);
+            return r;
+        });
     EXPECT_EQ(DataTableUtility::CaleSayHelloRoleaction()->Id(), 1);
-    for (r = 1; r <= 3; ++r) EXPECT_EQ(DataTableUtility::CaleSayHelloRoleaction()->Id(), 3);
+    for (r = 1; r <= 3; ++r)
+        EXPECT_EQ(DataTableUtility::CaleSayHelloRoleaction()->Id(), 3);
 }
 
 TEST_F(DataTableUtilityTest, NoGreetingRowsGiveNull)

@@ -19,8 +19,9 @@ class Helper final : public ILocalizationHelper
 public:
     bool ParseData(LocalizationComponent& store, std::string_view text, UserData) override
     {
-        return Orvik::XmlLocalizationHelper::ParseData(
-            store.LanguageName(), text, [&store](const std::string& k, const std::string& v) { return store.AddRawString(k, v); });
+        return Orvik::XmlLocalizationHelper::ParseData(store.LanguageName(), text,
+                                                       [&store](const std::string& k, const std::string& v)
+                                                       { return store.AddRawString(k, v); });
     }
 };
 

@@ -33,7 +33,8 @@ public:
     {
         m_Port = m_Server.bind_to_any_port("127.0.0.1");
         m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
-        while (!m_Server.is_running()) std::this_thread::yield();
+        while (!m_Server.is_running())
+            std::this_thread::yield();
     }
     ~LoopbackHttp()
     {
@@ -99,7 +100,8 @@ protected:
     // Starts routines at once and keeps them for Pump.
     Orvik::ConstantsMgr::RoutineStarter Starter()
     {
-        return [this](Platform::RoutineStep step) {
+        return [this](Platform::RoutineStep step)
+        {
             Platform::Wait wait = step();
             m_Routines.push_back({std::move(step), std::move(wait)});
         };
@@ -116,8 +118,10 @@ protected:
                 auto& r = *it;
                 bool resume = r.wait.GetKind() != Platform::Wait::Kind::Until || r.wait.Predicate()();
                 if (resume) r.wait = r.step();
-                if (r.wait.GetKind() == Platform::Wait::Kind::Done) it = m_Routines.erase(it);
-                else ++it;
+                if (r.wait.GetKind() == Platform::Wait::Kind::Done)
+                    it = m_Routines.erase(it);
+                else
+                    ++it;
             }
             if (!m_Routines.empty()) m_Web->WaitForActivity(10);
         }

@@ -14,7 +14,8 @@ std::string ServerBody()
     ConstantsHelp::ConstantsConfig c;
     c.version = 2;
     c.param.emplace();
-    auto add = [&](int id, const char* key, const char* value, int def, const char* type) {
+    auto add = [&](int id, const char* key, const char* value, int def, const char* type)
+    {
         ConstantsHelp::ConstantData d;
         d.id = id;
         d.key = key;
@@ -92,8 +93,7 @@ TEST_F(ServerValueControlTest, LabelStepSelectsByEntryIdAndKeepsServerOnlyChoice
     m_Events->Update(0, 0); // the offline start's own event, before anyone listens
     ServerValueControl& svc = ServerValueControl::Instance();
     svc.InitAbTestConst("", {}, nullptr);
-    svc.CachedUserLabelJson =
-        R"({"label_group":[{"key":"source","label":[{"label":"social,video","id":"100"}]}]})";
+    svc.CachedUserLabelJson = R"({"label_group":[{"key":"source","label":[{"label":"social,video","id":"100"}]}]})";
     m_Settings->SetObject("LabelSave1", nlohmann::json{{"UserSource1", "video"}});
     EventCounter done(*m_Events, ConstInitFinishEventArgs::EventId);
     svc.Init();

@@ -10,12 +10,15 @@ namespace
 TEST(AssetUtilityTest, WorkedPaths)
 {
     const std::string tpl(AssetUtility::TemplateExtension);
-    EXPECT_EQ(AssetUtility::GetMapFurniturePrefab("sofa_02"), "Assets/GameMain/Map/Furniture/FurniturePrefab/sofa/sofa_02" + tpl);
-    EXPECT_EQ(AssetUtility::GetMapFurniturePrefab("lamp"), "Assets/GameMain/Map/Furniture/FurniturePrefab/lamp/lamp" + tpl);
+    EXPECT_EQ(AssetUtility::GetMapFurniturePrefab("sofa_02"),
+              "Assets/GameMain/Map/Furniture/FurniturePrefab/sofa/sofa_02" + tpl);
+    EXPECT_EQ(AssetUtility::GetMapFurniturePrefab("lamp"),
+              "Assets/GameMain/Map/Furniture/FurniturePrefab/lamp/lamp" + tpl);
     EXPECT_EQ(AssetUtility::GetUGUISpriteAtlas("Common"),
               "Assets/GameMain/UI/UguiAtlas/CommonAtlas" + std::string(AssetUtility::AtlasExtension));
     EXPECT_EQ(AssetUtility::GetSpriteFileAsset("icon", "Task"), "Assets/GameMain/Sprites/Task/icon.png");
-    EXPECT_EQ(AssetUtility::GetMatchSpriteAsset("Tile/tile_mask"), AssetUtility::GetMatchRuntimeSprite("Tile/tile_mask"));
+    EXPECT_EQ(AssetUtility::GetMatchSpriteAsset("Tile/tile_mask"),
+              AssetUtility::GetMatchRuntimeSprite("Tile/tile_mask"));
     EXPECT_EQ(AssetUtility::GetDataTableAsset("Item", false), "Assets/GameMain/DataTables/Item.txt");
     EXPECT_EQ(AssetUtility::GetDataTableAsset("Item", true), "Assets/GameMain/DataTables/Item.bytes");
     EXPECT_EQ(AssetUtility::GetConfigAsset("levelConfigA", true), "Assets/GameMain/Configs/levelConfigA.bytes");

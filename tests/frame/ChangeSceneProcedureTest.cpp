@@ -50,7 +50,9 @@ protected:
         FrameworkFixture::SetUp();
         Root().Sound().AddSoundGroup("Music");
         SoundTables tables;
-        tables.music = [](int32_t id) -> std::optional<MusicRowView> { return MusicRowView{id, "m" + std::to_string(id), 1, 1.0f}; };
+        tables.music = [](int32_t id) -> std::optional<MusicRowView> {
+            return MusicRowView{id, "m" + std::to_string(id), 1, 1.0f};
+        };
         SoundTables::Install(std::move(tables));
         std::vector<std::unique_ptr<Platform::ProcedureBase>> procedures;
         procedures.push_back(std::make_unique<ProcedureChangeScene>());
@@ -68,8 +70,10 @@ protected:
     void Enter(int sceneId)
     {
         Root().Procedure().Machine()->SetInt("NextSceneId", sceneId);
-        if (Root().Procedure().CurrentProcedure() == nullptr) Root().Procedure().StartProcedure<ProcedureChangeScene>();
-        else Root().Procedure().ChangeProcedure<ProcedureChangeScene>();
+        if (Root().Procedure().CurrentProcedure() == nullptr)
+            Root().Procedure().StartProcedure<ProcedureChangeScene>();
+        else
+            Root().Procedure().ChangeProcedure<ProcedureChangeScene>();
     }
     std::string CurrentName() { return Root().Procedure().CurrentProcedure()->ClassName(); }
     std::string PlayingMusic()
@@ -85,7 +89,8 @@ TEST_F(ChangeSceneProcedureTest, LoadsTheSceneStartsItsMusicAndHandsOver)
     EXPECT_EQ(CurrentName(), "ProcedureChangeScene");
     Pump(3);
     EXPECT_EQ(CurrentName(), "ProcedureGame");
-    EXPECT_EQ(Root().Scene().GetLoadedSceneAssetNames(), (std::vector<std::string>{"Assets/GameMain/Scenes/Match.scene"}));
+    EXPECT_EQ(Root().Scene().GetLoadedSceneAssetNames(),
+              (std::vector<std::string>{"Assets/GameMain/Scenes/Match.scene"}));
     EXPECT_EQ(PlayingMusic(), "Assets/GameMain/Music/m2.ogg");
     EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Info, "Load scene 'Assets/GameMain/Scenes/Match.scene' OK."));
 }
@@ -115,7 +120,8 @@ TEST_F(ChangeSceneProcedureTest, AnInvalidIdLogsAndLoadsNothing)
 TEST_F(ChangeSceneProcedureTest, AnotherLoadsSuccessDoesNotComplete)
 {
     Enter(1);
-    Root().Event().Fire(nullptr, Platform::LoadSceneSuccessEventArgs::Create("Assets/GameMain/Scenes/Town.scene", 0.0f, this));
+    Root().Event().Fire(nullptr,
+                        Platform::LoadSceneSuccessEventArgs::Create("Assets/GameMain/Scenes/Town.scene", 0.0f, this));
     Root().Event().Update(0.0f, 0.0f);
     EXPECT_FALSE(SoundExtension::CurrentMusicSerialId().has_value());
     Root().Procedure().Update(0.0f, 0.0f);

@@ -20,7 +20,8 @@ TEST_F(EditorToolsTest, TableNamesAreListedWrittenAndThenReadBack)
     Root().Base().SetDeveloper(true);
     const auto tables = DataFolder() / "Tables";
     std::filesystem::create_directories(tables);
-    for (const char* n : {"Sound.txt", "Item.txt", "readme.md"}) std::ofstream(tables / n) << "x";
+    for (const char* n : {"Sound.txt", "Item.txt", "readme.md"})
+        std::ofstream(tables / n) << "x";
     const auto names = ProcedurePreload::EditorDataTableNames(DataFolder(), "Tables");
     EXPECT_EQ(names, (std::vector<std::string>{"Item", "Sound"}));
     std::ifstream in(DataFolder() / ProcedurePreload::DataTablesIndex);

@@ -16,7 +16,8 @@ TEST(EngUtilsTest, FindChildByNameSearchesDescendantsDepthFirst)
     Testing::LogCapture log;
     const auto data = Testing::UniqueTempPath("orvik-engutils-");
     std::string error;
-    auto config = Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", data.string()}, error);
+    auto config =
+        Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", data.string()}, error);
     Platform::Engine engine(*config);
     ASSERT_TRUE(engine.Initialize());
     Platform::SceneObject* root = engine.CreateObject("Board");

@@ -179,7 +179,8 @@ TEST(AnalyticsTest, GameEventsOncePerLocalDayAndOncePerPlayer)
     AnalyticsEnvironment env;
     env.prefs = &prefs;
     env.playerId = [&] { return player; };
-    env.gameEventSink = [&](const std::string& n, const std::string& k, const std::string&) { sent.push_back(n + "/" + k); };
+    env.gameEventSink = [&](const std::string& n, const std::string& k, const std::string&)
+    { sent.push_back(n + "/" + k); };
     Analytics::Configure(env, nullptr);
     Analytics::TrackGameEventPerDay("custom_loss", "step", "1");
     Analytics::TrackGameEventPerDay("custom_loss", "step", "1");

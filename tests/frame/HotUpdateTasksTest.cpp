@@ -42,13 +42,16 @@ protected:
     {
         TaskResult result = TaskResult::Fail;
         bool done = false;
-        processor.SetOnComplete([&](TaskResult r, const std::string& m) {
-            result = r;
-            done = true;
-            if (message) *message = m;
-        });
+        processor.SetOnComplete(
+            [&](TaskResult r, const std::string& m)
+            {
+                result = r;
+                done = true;
+                if (message) *message = m;
+            });
         processor.Init();
-        for (int i = 0; i < 30 && !done; ++i) Pump();
+        for (int i = 0; i < 30 && !done; ++i)
+            Pump();
         EXPECT_TRUE(done);
         return result;
     }

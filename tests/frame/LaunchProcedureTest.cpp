@@ -15,7 +15,8 @@ protected:
     void SetUp() override
     {
         FrameworkFixture::SetUp();
-        for (const char* g : {"Music", "Sound", "UISound"}) Root().Sound().AddSoundGroup(g);
+        for (const char* g : {"Music", "Sound", "UISound"})
+            Root().Sound().AddSoundGroup(g);
         StartupHooks hooks;
         hooks.systemLanguageCode = [this] { return deviceCode; };
         StartupHooks::Install(std::move(hooks));

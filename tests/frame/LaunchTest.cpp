@@ -17,11 +17,10 @@ TEST(LaunchTest, DeviceLanguageCodes)
         const char* code;
         Language language;
     };
-    const Case cases[] = {{"es", Language::Spanish},  {"it", Language::Italian},
-                          {"ru", Language::Russian},  {"fr", Language::French},
-                          {"de", Language::German},   {"pt", Language::PortuguesePortugal},
-                          {"ko", Language::English},  {"ja", Language::English},
-                          {"zh_Hans", Language::English}, {"en", Language::English}};
+    const Case cases[] = {{"es", Language::Spanish}, {"it", Language::Italian}, {"ru", Language::Russian},
+                          {"fr", Language::French},  {"de", Language::German},  {"pt", Language::PortuguesePortugal},
+                          {"ko", Language::English}, {"ja", Language::English}, {"zh_Hans", Language::English},
+                          {"en", Language::English}};
     for (const Case& c : cases)
         EXPECT_EQ(ProcedureLaunch::LanguageFromSdkCode(c.code), static_cast<int32_t>(c.language)) << c.code;
 }

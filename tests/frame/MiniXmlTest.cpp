@@ -12,7 +12,8 @@ namespace
 std::string ManyAttributes(int n, int dupOf = -1)
 {
     std::string text = "<E";
-    for (int i = 0; i < n; ++i) text += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    for (int i = 0; i < n; ++i)
+        text += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
     if (dupOf >= 0) text += " a" + std::to_string(dupOf) + "=\"again\"";
     return text + "/>";
 }

@@ -25,11 +25,11 @@ protected:
     {
         data = Testing::UniqueTempPath("orvik-mono-singleton-");
         std::string error;
-        auto config = Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", data.string()}, error);
+        auto config =
+            Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", data.string()}, error);
         engine = std::make_unique<Platform::Engine>(*config);
-        engine->RegisterSceneBuilder("Level", [this](Platform::Engine& e, Platform::SceneHandle) {
-            placed = e.CreateObject("Placed")->AddComponent<Placed>();
-        });
+        engine->RegisterSceneBuilder("Level", [this](Platform::Engine& e, Platform::SceneHandle)
+                                     { placed = e.CreateObject("Placed")->AddComponent<Placed>(); });
         ASSERT_TRUE(engine->Initialize());
         Hub::ResetForTests();
         Placed::ResetForTests();

@@ -27,9 +27,8 @@ protected:
         StartupFailure::Clear();
         StartupHooks hooks;
         hooks.tableList = [this]() -> const std::vector<std::string>& { return tables; };
-        hooks.loadDataTable = [this](const std::string& name, const std::string& asset, const void*) {
-            started.emplace_back(name, asset);
-        };
+        hooks.loadDataTable = [this](const std::string& name, const std::string& asset, const void*)
+        { started.emplace_back(name, asset); };
         StartupHooks::Install(std::move(hooks));
         std::vector<std::unique_ptr<Platform::ProcedureBase>> procedures;
         procedures.push_back(std::make_unique<ProcedurePreload>());

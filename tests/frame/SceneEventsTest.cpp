@@ -44,7 +44,8 @@ TEST_F(SceneEventsTest, IdsAreDistinctPerType)
     const int ids[] = {ChangeSceneEventArgs::EventId, SceneLoadingReadyEventArgs::EventId,
                        SceneLoadingCompleteEventArgs::EventId, CheckSceneLoadingCompleteEventArgs::EventId};
     for (int i = 0; i < 4; ++i)
-        for (int j = i + 1; j < 4; ++j) EXPECT_NE(ids[i], ids[j]);
+        for (int j = i + 1; j < 4; ++j)
+            EXPECT_NE(ids[i], ids[j]);
     auto e = ChangeSceneEventArgs::Create(SceneId::Town);
     EXPECT_EQ(e->Id(), ChangeSceneEventArgs::EventId);
 }

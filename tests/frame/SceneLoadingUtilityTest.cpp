@@ -28,15 +28,18 @@ protected:
     {
         data = Testing::UniqueTempPath("orvik-curtain-");
         std::string error;
-        auto config = Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", data.string()}, error);
+        auto config =
+            Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", data.string()}, error);
         engine = std::make_unique<Platform::Engine>(*config);
-        engine->RegisterSceneBuilder("Launcher", [this](Platform::Engine& e, Platform::SceneHandle) {
-            TimerMgr::DestroyHost();
-            AppRoot::StartTimerHost(e);
-            Platform::SceneObject* root = e.CreateObject("Framework");
-            framework = &Platform::FrameworkRoot::Attach(e, *root);
-            loading = e.CreateObject("Loading", root)->AddComponent<LoadingComponent>();
-        });
+        engine->RegisterSceneBuilder("Launcher",
+                                     [this](Platform::Engine& e, Platform::SceneHandle)
+                                     {
+                                         TimerMgr::DestroyHost();
+                                         AppRoot::StartTimerHost(e);
+                                         Platform::SceneObject* root = e.CreateObject("Framework");
+                                         framework = &Platform::FrameworkRoot::Attach(e, *root);
+                                         loading = e.CreateObject("Loading", root)->AddComponent<LoadingComponent>();
+                                     });
         ASSERT_TRUE(engine->Initialize());
         RealClock::SetSource([] { return Platform::Time::RealtimeSinceStartup(); });
         BuiltinComponents b;

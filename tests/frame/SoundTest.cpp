@@ -22,14 +22,17 @@ protected:
         c.CustomSoundComponent = &batcher;
         c.PlayerSetting = &PlayerSetting();
         Framework::InitCustomComponents(c);
-        for (const char* g : {"Music", "Sound", "UISound"}) Root().Sound().AddSoundGroup(g);
+        for (const char* g : {"Music", "Sound", "UISound"})
+            Root().Sound().AddSoundGroup(g);
         SoundTables tables;
-        tables.sound = [](int32_t id) -> std::optional<SoundRowView> {
+        tables.sound = [](int32_t id) -> std::optional<SoundRowView>
+        {
             if (id == 7) return SoundRowView{7, "pop", 1, 0.8f, 0.5f, 0};
             if (id == 8) return SoundRowView{8, "boom", 1, 0.9f, 0.4f, 1};
             return std::nullopt;
         };
-        tables.music = [](int32_t id) -> std::optional<MusicRowView> {
+        tables.music = [](int32_t id) -> std::optional<MusicRowView>
+        {
             if (id == 1) return MusicRowView{1, "menu", 1, 1.0f};
             if (id == 2) return MusicRowView{2, "level", 2, 1.0f};
             return std::nullopt;
@@ -66,7 +69,8 @@ TEST_F(SoundTest, RepeatsWithinAFifteenthOfASecondAreDropped)
     EXPECT_NE(again, other);
     batcher.Flush();
     EXPECT_EQ(Sound().PlayingCount(), 2);
-    for (int i = 0; i < 6; ++i) Frame(); // 0.1 s after the first
+    for (int i = 0; i < 6; ++i)
+        Frame(); // 0.1 s after the first
     const int later = SoundExtension::PlaySound(Sound(), 7);
     EXPECT_NE(later, first);
     batcher.Flush();

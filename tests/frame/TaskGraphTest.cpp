@@ -89,11 +89,13 @@ protected:
 
     void Run()
     {
-        processor.SetOnComplete([this](TaskResult r, const std::string& m) {
-            ++outcome.calls;
-            outcome.result = r;
-            outcome.message = m;
-        });
+        processor.SetOnComplete(
+            [this](TaskResult r, const std::string& m)
+            {
+                ++outcome.calls;
+                outcome.result = r;
+                outcome.message = m;
+            });
         processor.Init();
     }
 };
@@ -245,7 +247,8 @@ TEST_F(TaskGraphTest, ThrowingInitFails)
 TEST_F(TaskGraphTest, InitAgainRerunsTheSameStep)
 {
     ManualTask a;
-    processor.build = [&](TestProcessor& p) {
+    processor.build = [&](TestProcessor& p)
+    {
         a.IsStarted = false;
         p.Start({&a});
     };

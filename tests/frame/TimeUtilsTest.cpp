@@ -119,7 +119,8 @@ TEST_F(TimeUtilsTest, CountdownTexts)
         {&TimeUtils::SecondFormatDdHhMm, 864000, "10:00:00"},
         {&TimeUtils::SecondFormatDdHhMmSs, 90061, "01d 01h 01m 01s"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.format(c.seconds), c.expected) << c.seconds;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.format(c.seconds), c.expected) << c.seconds;
 }
 
 TEST_F(TimeUtilsTest, DateTexts)

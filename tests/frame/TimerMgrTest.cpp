@@ -16,7 +16,10 @@ class TimerMgrTest : public ::testing::Test
 protected:
     Testing::FrameStepper frames;
     int calls = 0;
-    TimerMgr::Action Count() { return [this] { ++calls; }; }
+    TimerMgr::Action Count()
+    {
+        return [this] { ++calls; };
+    }
 };
 
 TEST_F(TimerMgrTest, WaitFramesCounts)
@@ -137,10 +140,12 @@ TEST_F(TimerMgrTest, RoutinesRunInStartOrder)
 {
     std::vector<int> order;
     TimerMgr::NextFrame([&] { order.push_back(1); });
-    TimerMgr::NextFrame([&] {
-        order.push_back(2);
-        TimerMgr::NextFrame([&] { order.push_back(4); }); // started inside a tick: next frame
-    });
+    TimerMgr::NextFrame(
+        [&]
+        {
+            order.push_back(2);
+            TimerMgr::NextFrame([&] { order.push_back(4); }); // started inside a tick: next frame
+        });
     TimerMgr::NextFrame([&] { order.push_back(3); });
     frames.Step();
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));

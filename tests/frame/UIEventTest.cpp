@@ -31,7 +31,8 @@ TEST_F(UIEventTest, OneCallbackPerKindTheLastWins)
     EXPECT_EQ(UIEvent::Add(element), e);
     std::vector<std::string> calls;
     e->AddFunction(EventTriggerType::PointerDown, [&](Platform::SceneObject*) { calls.push_back("first"); });
-    e->AddFunction(EventTriggerType::PointerDown, [&](Platform::SceneObject* o) { calls.push_back("second " + o->Name()); });
+    e->AddFunction(EventTriggerType::PointerDown,
+                   [&](Platform::SceneObject* o) { calls.push_back("second " + o->Name()); });
     e->Notify(EventTriggerType::PointerDown, {});
     e->Notify(EventTriggerType::PointerUp, {}); // nothing registered: nothing happens
     EXPECT_EQ(calls, std::vector<std::string>{"second Button"});

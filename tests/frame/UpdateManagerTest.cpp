@@ -45,7 +45,8 @@ TEST_F(UpdateManagerTest, WaitingFollowsTheConditionRowsWhileIncomplete)
 
 TEST(VersionInfoTest, ParsesTheDescriptionAndRefusesOtherTexts)
 {
-    const auto v = VersionInfo::Parse(R"({"LatestGameVersion":"1.2.0","InternalResourceVersion":7,"UpdatePrefixUri":"a\\b"})");
+    const auto v =
+        VersionInfo::Parse(R"({"LatestGameVersion":"1.2.0","InternalResourceVersion":7,"UpdatePrefixUri":"a\\b"})");
     ASSERT_TRUE(v.has_value());
     EXPECT_EQ(v->LatestGameVersion, "1.2.0");
     EXPECT_EQ(v->InternalResourceVersion, 7);

@@ -32,7 +32,8 @@ TEST(AIUtilityTest, RelationsAreSymmetricAndFollowTheTable)
         {CampType::Player2, CampType::Neutral2, RelationType::Neutral},
         {CampType::Neutral, CampType::Neutral, RelationType::Neutral},
     };
-    for (const Case& c : cases) EXPECT_EQ(AIUtility::GetRelation(c.a, c.b), c.r) << CampTypeName(c.a) << CampTypeName(c.b);
+    for (const Case& c : cases)
+        EXPECT_EQ(AIUtility::GetRelation(c.a, c.b), c.r) << CampTypeName(c.a) << CampTypeName(c.b);
 }
 
 TEST(AIUtilityTest, UnknownPairWarnsAndCampsAreListedInValueOrder)
@@ -113,9 +114,16 @@ TEST(GameToolsTest, FilesByExtensionAndCopiesThatKeepOrReplace)
 
     std::vector<std::string> list;
     GameTools::FindExtensionFile(dir / "src", ".txt", list);
-    EXPECT_EQ(list, (std::vector<std::string>{(dir / "src" / "a.txt").string(), (dir / "src" / "sub" / "c.txt").string()}));
+    EXPECT_EQ(list,
+              (std::vector<std::string>{(dir / "src" / "a.txt").string(), (dir / "src" / "sub" / "c.txt").string()}));
 
-    auto read = [](const fs::path& p) { std::ifstream in(p); std::string s; in >> s; return s; };
+    auto read = [](const fs::path& p)
+    {
+        std::ifstream in(p);
+        std::string s;
+        in >> s;
+        return s;
+    };
     GameTools::CopyFiles(dir / "src", dir / "dst", ".meta", false, true);
     EXPECT_EQ(read(dir / "dst" / "a.txt"), "old");
     EXPECT_FALSE(fs::exists(dir / "dst" / "b.meta"));
@@ -143,7 +151,8 @@ TEST(MultiThreadingTest, UpdateReportsDoneOnceTheWorkerEndedAndFinishesOnce)
     job.Start();
     auto step = job.WaitFor();
     // Poll as the routine would, once per frame; the worker ends on its own.
-    while (step().GetKind() != Platform::Wait::Kind::Done) std::this_thread::yield();
+    while (step().GetKind() != Platform::Wait::Kind::Done)
+        std::this_thread::yield();
     EXPECT_EQ(job.work.load(), 42);
     EXPECT_TRUE(job.Update());
     EXPECT_EQ(job.finished, 1);
@@ -255,12 +264,10 @@ TEST_F(SceneToolsTest, ObjectsLeavingATriggerAreaAreDestroyedAndFindComponentHea
     area->AddComponent<HideByBoundary>();
     std::vector<std::string> heard;
     FindComponent* finder = FindComponent::Add(area);
-    finder->AddTriggerFun(PZenum::TriggerEnter, [&](Platform::SceneObject*, Platform::SceneObject* o, const Collider&) {
-        heard.push_back("enter " + o->Name());
-    });
-    finder->AddTriggerFun(PZenum::TriggerExit, [&](Platform::SceneObject*, Platform::SceneObject* o, const Collider&) {
-        heard.push_back("exit " + o->Name());
-    });
+    finder->AddTriggerFun(PZenum::TriggerEnter, [&](Platform::SceneObject*, Platform::SceneObject* o, const Collider&)
+                          { heard.push_back("enter " + o->Name()); });
+    finder->AddTriggerFun(PZenum::TriggerExit, [&](Platform::SceneObject*, Platform::SceneObject* o, const Collider&)
+                          { heard.push_back("exit " + o->Name()); });
     Platform::SceneObject* rock = engine->CreateObject("Rock");
     rock->AddComponent<Platform::BoxCollider>();
     const Platform::SceneObjectId rockId = rock->Id();

@@ -14,7 +14,8 @@ struct Store
     std::map<std::string, std::string> entries;
     XmlLocalizationHelper::AddRawString Adder()
     {
-        return [this](const std::string& k, const std::string& v) {
+        return [this](const std::string& k, const std::string& v)
+        {
             if (k.empty() || entries.count(k)) return false;
             entries[k] = v;
             return true;
@@ -85,7 +86,8 @@ TEST(XmlLocalizationHelperTest, BrokenDocumentsFailWithTheWarning)
         Testing::LogCapture log;
         Store store;
         EXPECT_FALSE(XmlLocalizationHelper::ParseData("English", text, store.Adder())) << text;
-        EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Can not parse dictionary data with exception '")) << text;
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Can not parse dictionary data with exception '"))
+            << text;
     }
 }
 

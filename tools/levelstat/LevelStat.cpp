@@ -144,7 +144,8 @@ std::vector<Run> PlayMany(const std::vector<LevelDetailPtr>& levels, const std::
             bool ok = true;
             for (size_t j = static_cast<size_t>(w); j < jobs.size() && ok; j += static_cast<size_t>(workers))
             {
-                const Run r = PlayOne(levels[static_cast<size_t>(jobs[j].level - 1)], jobs[j].level, jobs[j].seed, options);
+                const Run r =
+                    PlayOne(levels[static_cast<size_t>(jobs[j].level - 1)], jobs[j].level, jobs[j].seed, options);
                 const RunRecord record{static_cast<int32_t>(j), r.won, r.stalled, r.stepsUsed};
                 ok = WriteAll(fds[1], &record, sizeof(record));
             }
@@ -201,7 +202,8 @@ std::vector<Run> PlayMany(const std::vector<LevelDetailPtr>& levels, const std::
         ::waitpid(pid, nullptr, 0);
     // A worker that failed leaves its jobs undone: play them here.
     for (size_t j = 0; j < jobs.size(); ++j)
-        if (!done[j]) jobs[j] = PlayOne(levels[static_cast<size_t>(jobs[j].level - 1)], jobs[j].level, jobs[j].seed, options);
+        if (!done[j])
+            jobs[j] = PlayOne(levels[static_cast<size_t>(jobs[j].level - 1)], jobs[j].level, jobs[j].seed, options);
     std::sort(jobs.begin(), jobs.end(),
               [](const Run& a, const Run& b) { return a.level != b.level ? a.level < b.level : a.seed < b.seed; });
     return jobs;
@@ -256,8 +258,8 @@ std::vector<Summary> Summarise(const std::vector<LevelDetailPtr>& levels, const 
 
 std::string ToTsv(const std::vector<Summary>& table)
 {
-    std::string out =
-        "level\tdifficulty\tmoves\tseeds\twin_rate\tmedian_used\tused_share\tband\twin_min\twin_max\tused_min\tused_max\n";
+    std::string out = "level\tdifficulty\tmoves\tseeds\twin_rate\tmedian_used\tused_share\tband\twin_min\twin_"
+                      "max\tused_min\tused_max\n";
     for (const Summary& s : table)
         out += fmt::format("{}\t{}\t{}\t{}\t{:.3f}\t{:.1f}\t{:.3f}\t{}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\n", s.level,
                            s.difficulty, s.moves, s.seeds, s.winRate, s.medianUsed, s.usedShare, s.band.name,

@@ -19,10 +19,10 @@ std::vector<LevelDetailPtr> LoadLevelFile(const std::string& path, std::string& 
 
 struct RunOptions
 {
-    int seeds = 200;          // runs per level, seeds 1..seeds
-    int jobs = 4;             // worker processes
-    int movesOverride = 0;    // > 0: every level gets this many moves (to measure moves to win)
-    bool boardSeeds = false;  // also vary the board's own seed with the run seed
+    int seeds = 200;         // runs per level, seeds 1..seeds
+    int jobs = 4;            // worker processes
+    int movesOverride = 0;   // > 0: every level gets this many moves (to measure moves to win)
+    bool boardSeeds = false; // also vary the board's own seed with the run seed
 };
 
 struct Run

@@ -85,20 +85,38 @@ int main(int argc, char** argv)
     {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        auto number = [&](int& out, int min) {
+        auto number = [&](int& out, int min)
+        {
             if (!hasValue || !ParseInt(argv[i + 1], out) || out < min) return false;
             ++i;
             return true;
         };
-        if (arg == "--file" && hasValue) file = argv[++i];
-        else if (arg == "--tsv" && hasValue) tsvPath = argv[++i];
-        else if (arg == "--runs" && hasValue) runsPath = argv[++i];
-        else if (arg == "--seeds") { if (!number(options.seeds, 1)) return Usage("--seeds needs a number above 0"); }
-        else if (arg == "--jobs") { if (!number(options.jobs, 1)) return Usage("--jobs needs a number above 0"); }
-        else if (arg == "--moves") { if (!number(options.movesOverride, 1)) return Usage("--moves needs a number above 0"); }
-        else if (arg == "--levels") { if (!hasValue || !ParseLevels(argv[++i], levelNumbers)) return Usage("--levels needs a list like 1-10,15"); }
-        else if (arg == "--board-seeds") options.boardSeeds = true;
-        else return Usage("unknown argument " + arg);
+        if (arg == "--file" && hasValue)
+            file = argv[++i];
+        else if (arg == "--tsv" && hasValue)
+            tsvPath = argv[++i];
+        else if (arg == "--runs" && hasValue)
+            runsPath = argv[++i];
+        else if (arg == "--seeds")
+        {
+            if (!number(options.seeds, 1)) return Usage("--seeds needs a number above 0");
+        }
+        else if (arg == "--jobs")
+        {
+            if (!number(options.jobs, 1)) return Usage("--jobs needs a number above 0");
+        }
+        else if (arg == "--moves")
+        {
+            if (!number(options.movesOverride, 1)) return Usage("--moves needs a number above 0");
+        }
+        else if (arg == "--levels")
+        {
+            if (!hasValue || !ParseLevels(argv[++i], levelNumbers)) return Usage("--levels needs a list like 1-10,15");
+        }
+        else if (arg == "--board-seeds")
+            options.boardSeeds = true;
+        else
+            return Usage("unknown argument " + arg);
     }
     Platform::Log::SetLevel(Platform::LogLevel::Fatal);
     std::string problem;

@@ -41,7 +41,8 @@ std::vector<int32_t> SplitIdList(const std::string& text)
 std::string JoinIdList(const std::vector<int32_t>& ids)
 {
     std::string out;
-    for (size_t i = 0; i < ids.size(); ++i) out += (i ? "_" : "") + std::to_string(ids[i]);
+    for (size_t i = 0; i < ids.size(); ++i)
+        out += (i ? "_" : "") + std::to_string(ids[i]);
     return out;
 }
 
@@ -49,7 +50,8 @@ void ABTestMgr::LoadConfig()
 {
     std::vector<int32_t> online;
     std::optional<std::string> text;
-    if (CachedAbTestJson && !CachedAbTestJson->empty()) text = CachedAbTestJson;
+    if (CachedAbTestJson && !CachedAbTestJson->empty())
+        text = CachedAbTestJson;
     else if (Platform::ResourceComponent* resources = Framework::HasResource())
     {
         std::string bytes;
@@ -117,9 +119,8 @@ void ABTestMgr::AbVersionInit(const ConstantsMgr::RoutineStarter& startRoutine)
     const std::string body = BuildRequest().ToJson();
     const std::string url = RemoteConfigEnvironment::Current().ServerUrl() + "abTest";
     std::shared_ptr<Platform::HttpOperation> op;
-    Platform::WebRequestComponent* web = RemoteConfigEnvironment::Current().IsTransportAllowed(url)
-                                             ? Framework::HasWebRequest()
-                                             : nullptr;
+    Platform::WebRequestComponent* web =
+        RemoteConfigEnvironment::Current().IsTransportAllowed(url) ? Framework::HasWebRequest() : nullptr;
     if (web != nullptr)
         op = web->Post(url, std::vector<uint8_t>(body.begin(), body.end()), "application/json;charset=utf-8", 8.0f);
     if (!op)
@@ -128,11 +129,13 @@ void ABTestMgr::AbVersionInit(const ConstantsMgr::RoutineStarter& startRoutine)
             events->Fire(this, AbTestLoadFinishEventArgs::Create(false));
         return;
     }
-    startRoutine([this, op, request, step = 0]() mutable -> Platform::Wait {
-        if (step++ == 0) return Platform::Wait::Until([op] { return op->IsDone(); });
-        if (!_isCanceled && request == m_Request) OnReply(*op);
-        return Platform::Wait::Done();
-    });
+    startRoutine(
+        [this, op, request, step = 0]() mutable -> Platform::Wait
+        {
+            if (step++ == 0) return Platform::Wait::Until([op] { return op->IsDone(); });
+            if (!_isCanceled && request == m_Request) OnReply(*op);
+            return Platform::Wait::Done();
+        });
 }
 
 void ABTestMgr::AbVersionInit(Platform::Component& host)
@@ -215,7 +218,8 @@ void ABTestMgr::StoreLists(const std::vector<int32_t>& groups, const std::vector
     }
     else
     {
-        auto append = [](std::string& list, const std::string& text) {
+        auto append = [](std::string& list, const std::string& text)
+        {
             if (text.empty()) return;
             list = list.empty() ? text : list + "_" + text;
         };
@@ -272,11 +276,13 @@ void ABTestMgr::StoreLists(const std::vector<int32_t>& groups, const std::vector
 
 void ABTestMgr::InitConstants()
 {
-    ServerValueControl::Instance().InitAbTestConst(_abTestList, AbTestUseKeys, [this] {
-        _isAbTestInitComplete = true;
-        if (Platform::EventComponent* events = Framework::HasEvent())
-            events->Fire(this, AbTestInitFinishEventArgs::Create());
-    });
+    ServerValueControl::Instance().InitAbTestConst(_abTestList, AbTestUseKeys,
+                                                   [this]
+                                                   {
+                                                       _isAbTestInitComplete = true;
+                                                       if (Platform::EventComponent* events = Framework::HasEvent())
+                                                           events->Fire(this, AbTestInitFinishEventArgs::Create());
+                                                   });
 }
 
 const AbTestFuncData* ABTestMgr::GetConfig(const std::string& key) const

@@ -17,8 +17,7 @@ constexpr auto Str = JsonFields::ReadString<std::string>;
 constexpr auto Int = JsonFields::ReadInt;
 constexpr auto Bool = JsonFields::ReadBool;
 
-template <typename T, typename F>
-bool List(const json& j, const char* key, std::vector<T>& out, F parseOne)
+template <typename T, typename F> bool List(const json& j, const char* key, std::vector<T>& out, F parseOne)
 {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return true;
@@ -70,22 +69,26 @@ bool ParseRegion(const json& j, AbRegionDataItem& r)
 
 bool IntList(const json& j, const char* key, std::vector<int32_t>& out)
 {
-    return List(j, key, out, [](const json& item, int32_t& v) {
-        if (!item.is_number_integer()) return false;
-        const int64_t x = item.get<int64_t>();
-        if (x < INT16_MIN || x > INT16_MAX) return false; // group and test ids are 16-bit keys
-        v = static_cast<int32_t>(x);
-        return true;
-    });
+    return List(j, key, out,
+                [](const json& item, int32_t& v)
+                {
+                    if (!item.is_number_integer()) return false;
+                    const int64_t x = item.get<int64_t>();
+                    if (x < INT16_MIN || x > INT16_MAX) return false; // group and test ids are 16-bit keys
+                    v = static_cast<int32_t>(x);
+                    return true;
+                });
 }
 
 bool StringList(const json& j, const char* key, std::vector<std::string>& out)
 {
-    return List(j, key, out, [](const json& item, std::string& v) {
-        if (!item.is_string()) return false;
-        v = item.get<std::string>();
-        return true;
-    });
+    return List(j, key, out,
+                [](const json& item, std::string& v)
+                {
+                    if (!item.is_string()) return false;
+                    v = item.get<std::string>();
+                    return true;
+                });
 }
 } // namespace
 
@@ -96,10 +99,22 @@ std::optional<int16_t> ParseInt16(std::string_view text)
     return static_cast<int16_t>(v);
 }
 
-int16_t AbTestData::GetId() const { return ParseInt16(id).value_or(0); }
-int16_t AbTestData::GetWeight() const { return ParseInt16(weight).value_or(0); }
-int16_t AbRegionDataItem::GetId() const { return ParseInt16(id).value_or(0); }
-int16_t AbRegionDataItem::GetWeight() const { return ParseInt16(weight).value_or(0); }
+int16_t AbTestData::GetId() const
+{
+    return ParseInt16(id).value_or(0);
+}
+int16_t AbTestData::GetWeight() const
+{
+    return ParseInt16(weight).value_or(0);
+}
+int16_t AbRegionDataItem::GetId() const
+{
+    return ParseInt16(id).value_or(0);
+}
+int16_t AbRegionDataItem::GetWeight() const
+{
+    return ParseInt16(weight).value_or(0);
+}
 
 void AbRegionDataItem::AddWeight()
 {
@@ -120,14 +135,19 @@ std::optional<RuleData> RuleData::Parse(std::string_view text)
     auto j = json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     RuleData data;
-    bool ok = List(j, "rule", data.rule, [](const json& item, RuleItemData& r) {
-        return item.is_object() && Str(item, "type", r.type) && Str(item, "key", r.key) && Str(item, "value", r.value);
-    });
+    bool ok = List(j, "rule", data.rule,
+                   [](const json& item, RuleItemData& r) {
+                       return item.is_object() && Str(item, "type", r.type) && Str(item, "key", r.key) &&
+                              Str(item, "value", r.value);
+                   });
     if (!ok) return std::nullopt;
     return data;
 }
 
-std::optional<std::string> LabelData::GetData() const { return Base64Helper::DecodeBase64(data); }
+std::optional<std::string> LabelData::GetData() const
+{
+    return Base64Helper::DecodeBase64(data);
+}
 
 std::optional<AbRegionData> AbRegionData::Parse(std::string_view text)
 {
@@ -150,9 +170,10 @@ std::string AbJson::ToJson() const
     j["area"] = area;
     j["ct"] = ct;
     // nlohmann sorts object keys; the body keeps the documented order, so write it by hand.
-    return fmt::format(R"({{"uid":{0},"regionId":{1},"appVersion":{2},"channel":{3},"groups":{4},"abTestIds":{5},"area":{6},"ct":{7}}})",
-                       j["uid"].dump(), j["regionId"].dump(), j["appVersion"].dump(), j["channel"].dump(),
-                       j["groups"].dump(), j["abTestIds"].dump(), j["area"].dump(), j["ct"].dump());
+    return fmt::format(
+        R"({{"uid":{0},"regionId":{1},"appVersion":{2},"channel":{3},"groups":{4},"abTestIds":{5},"area":{6},"ct":{7}}})",
+        j["uid"].dump(), j["regionId"].dump(), j["appVersion"].dump(), j["channel"].dump(), j["groups"].dump(),
+        j["abTestIds"].dump(), j["area"].dump(), j["ct"].dump());
 }
 
 std::optional<AbJsonToData> AbJsonToData::Parse(std::string_view text)

@@ -41,7 +41,7 @@ struct LabelData
 {
     std::string data; // Base64 of the JSON text of a RuleData
     int32_t sort = 0;
-    std::string opt;  // integer text: 0 or 1
+    std::string opt; // integer text: 0 or 1
     std::vector<AbTestData> ab_test;
     std::optional<std::string> GetData() const; // the decoded JSON text
 };

@@ -28,7 +28,8 @@ const AbTestData* DrawFrom(const std::vector<AbTestData>& tests, Platform::Engin
     // r in [0, sum) and the first entry with r < total + weight: every unit of weight is one
     // outcome, and a zero weight is never drawn.
     int64_t sum = 0;
-    for (const auto& t : tests) sum += std::max<int32_t>(0, t.GetWeight());
+    for (const auto& t : tests)
+        sum += std::max<int32_t>(0, t.GetWeight());
     if (sum <= 0) return nullptr;
     if (!WeightSumFits(sum, "test")) return nullptr;
     const int32_t r = random.Range(0, static_cast<int32_t>(sum));
@@ -46,7 +47,8 @@ const AbTestData* DrawFrom(const std::vector<AbTestData>& tests, Platform::Engin
 int32_t AbTestLocalVersion::HashSeed(const std::string& text)
 {
     uint32_t h = 2166136261u;
-    for (unsigned char c : text) h = (h ^ c) * 16777619u;
+    for (unsigned char c : text)
+        h = (h ^ c) * 16777619u;
     return static_cast<int32_t>(h);
 }
 
@@ -182,7 +184,8 @@ AbTestLocalVersion::Result AbTestLocalVersion::Draw(AbRegionData& config, int32_
         else
         {
             std::vector<const LabelData*> rules;
-            for (const auto& rule : group.rule) rules.push_back(&rule);
+            for (const auto& rule : group.rule)
+                rules.push_back(&rule);
             std::stable_sort(rules.begin(), rules.end(),
                              [](const LabelData* a, const LabelData* b) { return a->sort < b->sort; });
             bool met = false;

@@ -11,7 +11,10 @@ class ConstantsFinishEventArgs final : public Platform::EventArgsBase
 public:
     static inline const int EventId = Platform::NextEventTypeId();
     int Id() const override { return EventId; }
-    static Platform::Pooled<ConstantsFinishEventArgs> Create() { return Platform::ReferencePool::Take<ConstantsFinishEventArgs>(); }
+    static Platform::Pooled<ConstantsFinishEventArgs> Create()
+    {
+        return Platform::ReferencePool::Take<ConstantsFinishEventArgs>();
+    }
     void Clear() override {}
 };
 
@@ -37,7 +40,10 @@ class AbTestInitFinishEventArgs final : public Platform::EventArgsBase
 public:
     static inline const int EventId = Platform::NextEventTypeId();
     int Id() const override { return EventId; }
-    static Platform::Pooled<AbTestInitFinishEventArgs> Create() { return Platform::ReferencePool::Take<AbTestInitFinishEventArgs>(); }
+    static Platform::Pooled<AbTestInitFinishEventArgs> Create()
+    {
+        return Platform::ReferencePool::Take<AbTestInitFinishEventArgs>();
+    }
     void Clear() override {}
 };
 
@@ -47,7 +53,10 @@ class ConstInitFinishEventArgs final : public Platform::EventArgsBase
 public:
     static inline const int EventId = Platform::NextEventTypeId();
     int Id() const override { return EventId; }
-    static Platform::Pooled<ConstInitFinishEventArgs> Create() { return Platform::ReferencePool::Take<ConstInitFinishEventArgs>(); }
+    static Platform::Pooled<ConstInitFinishEventArgs> Create()
+    {
+        return Platform::ReferencePool::Take<ConstInitFinishEventArgs>();
+    }
     void Clear() override {}
 };
 } // namespace Orvik

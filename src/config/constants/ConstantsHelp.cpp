@@ -22,8 +22,10 @@ class ArrayReader
 public:
     ArrayReader(const msgpack::object& o, bool& ok) : m_Ok(ok)
     {
-        if (o.type == msgpack::type::ARRAY) m_Array = &o.via.array;
-        else if (o.type != msgpack::type::NIL) m_Ok = false;
+        if (o.type == msgpack::type::ARRAY)
+            m_Array = &o.via.array;
+        else if (o.type != msgpack::type::NIL)
+            m_Ok = false;
     }
     bool IsNil() const { return m_Array == nullptr; }
     const msgpack::object* At(uint32_t i) const
@@ -40,23 +42,30 @@ public:
             out = static_cast<int32_t>(o->via.u64);
         else if (o->type == msgpack::type::NEGATIVE_INTEGER && o->via.i64 >= INT32_MIN)
             out = static_cast<int32_t>(o->via.i64);
-        else m_Ok = false;
+        else
+            m_Ok = false;
     }
     void Float(uint32_t i, float& out)
     {
         const msgpack::object* o = At(i);
         if (o == nullptr) return;
-        if (o->type == msgpack::type::FLOAT32 || o->type == msgpack::type::FLOAT64) out = static_cast<float>(o->via.f64);
-        else if (o->type == msgpack::type::POSITIVE_INTEGER) out = static_cast<float>(o->via.u64);
-        else if (o->type == msgpack::type::NEGATIVE_INTEGER) out = static_cast<float>(o->via.i64);
-        else m_Ok = false;
+        if (o->type == msgpack::type::FLOAT32 || o->type == msgpack::type::FLOAT64)
+            out = static_cast<float>(o->via.f64);
+        else if (o->type == msgpack::type::POSITIVE_INTEGER)
+            out = static_cast<float>(o->via.u64);
+        else if (o->type == msgpack::type::NEGATIVE_INTEGER)
+            out = static_cast<float>(o->via.i64);
+        else
+            m_Ok = false;
     }
     void String(uint32_t i, std::optional<std::string>& out)
     {
         const msgpack::object* o = At(i);
         if (o == nullptr) return;
-        if (o->type == msgpack::type::STR) out = std::string(o->via.str.ptr, o->via.str.size);
-        else m_Ok = false;
+        if (o->type == msgpack::type::STR)
+            out = std::string(o->via.str.ptr, o->via.str.size);
+        else
+            m_Ok = false;
     }
     void String(uint32_t i, std::string& out)
     {
@@ -70,11 +79,12 @@ private:
     bool& m_Ok;
 };
 
-template <typename Packer>
-void PackOptional(Packer& pk, const std::optional<std::string>& s)
+template <typename Packer> void PackOptional(Packer& pk, const std::optional<std::string>& s)
 {
-    if (s) pk.pack(*s);
-    else pk.pack_nil();
+    if (s)
+        pk.pack(*s);
+    else
+        pk.pack_nil();
 }
 
 // Size claims in a record are checked before anything is allocated for them, so a short
@@ -87,8 +97,7 @@ msgpack::unpack_limit DecodeLimits()
 
 // Both constant files are a version and one optional list of rows; only the row differs.
 template <typename Row, typename ReadRow>
-bool ParseJsonRows(const nlohmann::json& j, const char* key, std::optional<std::vector<Row>>& rows,
-                   ReadRow readRow)
+bool ParseJsonRows(const nlohmann::json& j, const char* key, std::optional<std::vector<Row>>& rows, ReadRow readRow)
 {
     auto list = j.find(key);
     if (list == j.end() || list->is_null()) return true;
@@ -159,11 +168,13 @@ std::string EncodeVersionedRows(int32_t version, const std::optional<std::vector
     msgpack::packer<msgpack::sbuffer> pk(buffer);
     pk.pack_array(2);
     pk.pack(version);
-    if (!rows) pk.pack_nil();
+    if (!rows)
+        pk.pack_nil();
     else
     {
         pk.pack_array(static_cast<uint32_t>(rows->size()));
-        for (const auto& d : *rows) packRow(pk, d);
+        for (const auto& d : *rows)
+            packRow(pk, d);
     }
     return std::string(buffer.data(), buffer.size());
 }
@@ -187,8 +198,14 @@ bool ConstantData::GetBoolValue() const
     return value && Platform::ParseBoolCell(*value, v) && v;
 }
 
-const std::string& ConstantData::Key() const { return key ? *key : s_Empty; }
-const std::string& ConstantData::Type() const { return type ? *type : s_Empty; }
+const std::string& ConstantData::Key() const
+{
+    return key ? *key : s_Empty;
+}
+const std::string& ConstantData::Type() const
+{
+    return type ? *type : s_Empty;
+}
 
 ConstantData CreateConstantData(std::string key, std::string value, int32_t id)
 {
@@ -205,11 +222,13 @@ std::optional<ConstantsConfig> ParseConstantsJson(std::string_view json)
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     ConstantsConfig config;
     if (!ReadInt(j, "version", config.version)) return std::nullopt;
-    const bool ok = ParseJsonRows(j, "param", config.param, [](const nlohmann::json& item, ConstantData& data) {
-        return ReadInt(item, "id", data.id) && ReadString(item, "key", data.key) &&
-               ReadString(item, "value", data.value) && ReadInt(item, "def", data.def) &&
-               ReadString(item, "type", data.type);
-    });
+    const bool ok = ParseJsonRows(j, "param", config.param,
+                                  [](const nlohmann::json& item, ConstantData& data)
+                                  {
+                                      return ReadInt(item, "id", data.id) && ReadString(item, "key", data.key) &&
+                                             ReadString(item, "value", data.value) && ReadInt(item, "def", data.def) &&
+                                             ReadString(item, "type", data.type);
+                                  });
     if (!ok) return std::nullopt;
     return config;
 }
@@ -217,7 +236,8 @@ std::optional<ConstantsConfig> ParseConstantsJson(std::string_view json)
 std::optional<ConstantsConfig> DecodeConstantsMsgPack(std::string_view bytes, std::string& error)
 {
     return DecodeVersionedRows(bytes, error, "not a constants record", "param is not a list", &ConstantsConfig::param,
-                               [](ArrayReader& item, ConstantData& data) {
+                               [](ArrayReader& item, ConstantData& data)
+                               {
                                    item.Int(0, data.id);
                                    item.String(1, data.key);
                                    item.String(2, data.value);
@@ -228,14 +248,16 @@ std::optional<ConstantsConfig> DecodeConstantsMsgPack(std::string_view bytes, st
 
 std::string EncodeConstantsMsgPack(const ConstantsConfig& config)
 {
-    return EncodeVersionedRows(config.version, config.param, [](auto& pk, const ConstantData& d) {
-        pk.pack_array(5);
-        pk.pack(d.id);
-        PackOptional(pk, d.key);
-        PackOptional(pk, d.value);
-        pk.pack(d.def);
-        PackOptional(pk, d.type);
-    });
+    return EncodeVersionedRows(config.version, config.param,
+                               [](auto& pk, const ConstantData& d)
+                               {
+                                   pk.pack_array(5);
+                                   pk.pack(d.id);
+                                   PackOptional(pk, d.key);
+                                   PackOptional(pk, d.value);
+                                   pk.pack(d.def);
+                                   PackOptional(pk, d.type);
+                               });
 }
 } // namespace ConstantsHelp
 
@@ -247,25 +269,29 @@ std::optional<ShopConstantsConfig> ParseShopConstantsJson(std::string_view json)
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     ShopConstantsConfig config;
     if (!ReadInt(j, "version", config.version)) return std::nullopt;
-    const bool ok = ParseJsonRows(j, "shop", config.shop, [](const nlohmann::json& item, ShopConstantData& d) {
-        bool ok = ReadInt(item, "id", d.id) && ReadInt(item, "shopId", d.shopId) &&
-                  ReadInt(item, "order", d.order) && ReadString(item, "description", d.description) &&
-                  ReadInt(item, "type", d.type) && ReadString(item, "time", d.time) &&
-                  ReadString(item, "itemCategories", d.itemCategories) &&
-                  ReadInt(item, "cornerMark", d.cornerMark) && ReadString(item, "claimItem", d.claimItem) &&
-                  ReadInt(item, "activeCondition", d.activeCondition) && ReadString(item, "icon", d.icon) &&
-                  ReadString(item, "googleplayid", d.googleplayid) &&
-                  ReadInt(item, "shopSwitch", d.shopSwitch) && ReadString(item, "appstoreid", d.appstoreid) &&
-                  ReadString(item, "name", d.name) && ReadInt(item, "visibility", d.visibility) &&
-                  ReadString(item, "discount", d.discount);
-        auto price = item.find("price");
-        if (price != item.end() && !price->is_null())
+    const bool ok = ParseJsonRows(
+        j, "shop", config.shop,
+        [](const nlohmann::json& item, ShopConstantData& d)
         {
-            if (!price->is_number()) ok = false;
-            else d.price = price->get<float>();
-        }
-        return ok;
-    });
+            bool ok = ReadInt(item, "id", d.id) && ReadInt(item, "shopId", d.shopId) &&
+                      ReadInt(item, "order", d.order) && ReadString(item, "description", d.description) &&
+                      ReadInt(item, "type", d.type) && ReadString(item, "time", d.time) &&
+                      ReadString(item, "itemCategories", d.itemCategories) &&
+                      ReadInt(item, "cornerMark", d.cornerMark) && ReadString(item, "claimItem", d.claimItem) &&
+                      ReadInt(item, "activeCondition", d.activeCondition) && ReadString(item, "icon", d.icon) &&
+                      ReadString(item, "googleplayid", d.googleplayid) && ReadInt(item, "shopSwitch", d.shopSwitch) &&
+                      ReadString(item, "appstoreid", d.appstoreid) && ReadString(item, "name", d.name) &&
+                      ReadInt(item, "visibility", d.visibility) && ReadString(item, "discount", d.discount);
+            auto price = item.find("price");
+            if (price != item.end() && !price->is_null())
+            {
+                if (!price->is_number())
+                    ok = false;
+                else
+                    d.price = price->get<float>();
+            }
+            return ok;
+        });
     if (!ok) return std::nullopt;
     return config;
 }
@@ -273,7 +299,8 @@ std::optional<ShopConstantsConfig> ParseShopConstantsJson(std::string_view json)
 std::optional<ShopConstantsConfig> DecodeShopConstantsMsgPack(std::string_view bytes, std::string& error)
 {
     return DecodeVersionedRows(bytes, error, "not a shop record", "shop is not a list", &ShopConstantsConfig::shop,
-                               [](ArrayReader& r, ShopConstantData& d) {
+                               [](ArrayReader& r, ShopConstantData& d)
+                               {
                                    r.Int(0, d.id);
                                    r.Int(1, d.shopId);
                                    r.Int(2, d.order);
@@ -297,27 +324,29 @@ std::optional<ShopConstantsConfig> DecodeShopConstantsMsgPack(std::string_view b
 
 std::string EncodeShopConstantsMsgPack(const ShopConstantsConfig& config)
 {
-    return EncodeVersionedRows(config.version, config.shop, [](auto& pk, const ShopConstantData& d) {
-        pk.pack_array(18);
-        pk.pack(d.id);
-        pk.pack(d.shopId);
-        pk.pack(d.order);
-        pk.pack(d.description);
-        pk.pack(d.type);
-        pk.pack(d.time);
-        pk.pack(d.itemCategories);
-        PackFloat32(pk, d.price);
-        pk.pack(d.cornerMark);
-        pk.pack(d.claimItem);
-        pk.pack(d.activeCondition);
-        pk.pack(d.icon);
-        pk.pack(d.googleplayid);
-        pk.pack(d.shopSwitch);
-        pk.pack(d.appstoreid);
-        pk.pack(d.name);
-        pk.pack(d.visibility);
-        pk.pack(d.discount);
-    });
+    return EncodeVersionedRows(config.version, config.shop,
+                               [](auto& pk, const ShopConstantData& d)
+                               {
+                                   pk.pack_array(18);
+                                   pk.pack(d.id);
+                                   pk.pack(d.shopId);
+                                   pk.pack(d.order);
+                                   pk.pack(d.description);
+                                   pk.pack(d.type);
+                                   pk.pack(d.time);
+                                   pk.pack(d.itemCategories);
+                                   PackFloat32(pk, d.price);
+                                   pk.pack(d.cornerMark);
+                                   pk.pack(d.claimItem);
+                                   pk.pack(d.activeCondition);
+                                   pk.pack(d.icon);
+                                   pk.pack(d.googleplayid);
+                                   pk.pack(d.shopSwitch);
+                                   pk.pack(d.appstoreid);
+                                   pk.pack(d.name);
+                                   pk.pack(d.visibility);
+                                   pk.pack(d.discount);
+                               });
 }
 } // namespace ShopConstantsHelp
 } // namespace Orvik

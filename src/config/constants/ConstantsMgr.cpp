@@ -39,7 +39,8 @@ std::string UrlOrigin(const std::string& url)
     std::smatch m;
     if (!std::regex_search(url, m, pattern)) return {};
     std::string scheme = m[1].str();
-    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string port = m[3].matched ? m[3].str() : (scheme == "https" ? "443" : "80");
     return fmt::format("{0}://{1}:{2}", scheme, m[2].str(), port);
 }
@@ -51,7 +52,8 @@ std::string EscapeQueryValue(const std::string& value)
     out.reserve(value.size());
     for (unsigned char c : value)
     {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') out += static_cast<char>(c);
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
+            out += static_cast<char>(c);
         else
         {
             out += '%';
@@ -66,13 +68,15 @@ void ConstantsMgr::BuildMap(ConstantMap& map, const std::optional<ConstantsHelp:
 {
     map.Clear();
     if (!config || !config->param) return;
-    for (const auto& data : *config->param) map.Add(data);
+    for (const auto& data : *config->param)
+        map.Add(data);
 }
 
 void ConstantsMgr::LoadDefaults()
 {
     std::optional<std::string> text;
-    if (CachedConstantsJson && !CachedConstantsJson->empty()) text = CachedConstantsJson;
+    if (CachedConstantsJson && !CachedConstantsJson->empty())
+        text = CachedConstantsJson;
     else if (Platform::ResourceComponent* resources = Framework::HasResource())
     {
         std::string bytes;
@@ -80,8 +84,10 @@ void ConstantsMgr::LoadDefaults()
     }
     if (!text) return;
     auto config = ConstantsHelp::ParseConstantsJson(*text);
-    if (config) BuildMap(_defaultConstants, config);
-    else Platform::Log::Warning("The default constants are not a constants configuration; the old defaults stay.");
+    if (config)
+        BuildMap(_defaultConstants, config);
+    else
+        Platform::Log::Warning("The default constants are not a constants configuration; the old defaults stay.");
 }
 
 std::string ConstantsMgr::BuildDownloadUrl() const
@@ -89,8 +95,8 @@ std::string ConstantsMgr::BuildDownloadUrl() const
     const RemoteConfigEnvironment& env = RemoteConfigEnvironment::Current();
     const std::string origin = UrlOrigin(env.ProtocolUrl());
     return origin + fmt::format("/config/constant?appVersion={0}&version={1}&uid={2}&pack=pack&area={3}&ct={4}",
-                                env.ProtocolVersionNum(), ConstantsModel::Instance().V(), env.Uid(), EscapeQueryValue(env.Area()),
-                                env.AppPlatform());
+                                env.ProtocolVersionNum(), ConstantsModel::Instance().V(), env.Uid(),
+                                EscapeQueryValue(env.Area()), env.AppPlatform());
 }
 
 void ConstantsMgr::Init(const RoutineStarter& startRoutine)
@@ -112,12 +118,14 @@ void ConstantsMgr::Init(const RoutineStarter& startRoutine)
         FinishWithCache();
         return;
     }
-    startRoutine([this, op, generation, step = 0]() mutable -> Platform::Wait {
-        if (step++ == 0) return Platform::Wait::Until([op] { return op->IsDone(); });
-        if (_isCanceled || generation != m_Generation) return Platform::Wait::Done();
-        OnDownloadDone(*op);
-        return Platform::Wait::Done();
-    });
+    startRoutine(
+        [this, op, generation, step = 0]() mutable -> Platform::Wait
+        {
+            if (step++ == 0) return Platform::Wait::Until([op] { return op->IsDone(); });
+            if (_isCanceled || generation != m_Generation) return Platform::Wait::Done();
+            OnDownloadDone(*op);
+            return Platform::Wait::Done();
+        });
 }
 
 void ConstantsMgr::Init(Platform::Component& host)
@@ -144,7 +152,8 @@ void ConstantsMgr::FinishWithCache()
 {
     BuildMap(_constants, ConstantsModel::Instance().ConstantsConfig());
     _isFinish = true;
-    if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(this, ConstantsFinishEventArgs::Create());
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->Fire(this, ConstantsFinishEventArgs::Create());
 }
 
 void ConstantsMgr::OfflineInit()

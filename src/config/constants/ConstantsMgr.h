@@ -27,7 +27,11 @@ namespace Orvik
 class ConstantMap
 {
 public:
-    void Clear() { m_Order.clear(); m_Index.clear(); }
+    void Clear()
+    {
+        m_Order.clear();
+        m_Index.clear();
+    }
     // A key met twice keeps its first entry (later duplicates are ignored).
     void Add(const ConstantsHelp::ConstantData& data);
     const ConstantsHelp::ConstantData* Find(const std::string& key) const;

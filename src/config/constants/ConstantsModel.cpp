@@ -15,14 +15,20 @@ std::filesystem::path& CacheFolder()
 }
 } // namespace
 
-void ConstantsModel::SetCacheFolder(std::filesystem::path folder) { CacheFolder() = std::move(folder); }
+void ConstantsModel::SetCacheFolder(std::filesystem::path folder)
+{
+    CacheFolder() = std::move(folder);
+}
 
 std::filesystem::path ConstantsModel::CachePath()
 {
     return std::filesystem::path((CacheFolder() / CacheFileName).generic_string());
 }
 
-void ConstantsModel::Initial() { ReadCache(); }
+void ConstantsModel::Initial()
+{
+    ReadCache();
+}
 
 void ConstantsModel::Clear()
 {

@@ -12,7 +12,10 @@ RemoteConfigEnvironment& RemoteConfigEnvironment::Current()
     return s_Environment;
 }
 
-void RemoteConfigEnvironment::Reset() { Current() = RemoteConfigEnvironment(); }
+void RemoteConfigEnvironment::Reset()
+{
+    Current() = RemoteConfigEnvironment();
+}
 
 std::string RemoteConfigEnvironment::ServerUrl() const
 {

@@ -12,12 +12,12 @@ namespace Orvik
 {
 struct RemoteConfigEnvironment
 {
-    std::function<std::string()> protocolUrl;      // the game-server channel's protocol URL
-    std::function<std::string()> serverUrl;        // base URL that "abTest" is appended to
-    std::function<int32_t()> protocolVersionNum;   // protocol version number of this build
-    std::function<int64_t()> uid;                  // player uid
-    std::function<std::string()> area;             // player's area text
-    std::function<int32_t()> appPlatform;          // 1 iOS, 2 Android, 3 other
+    std::function<std::string()> protocolUrl;    // the game-server channel's protocol URL
+    std::function<std::string()> serverUrl;      // base URL that "abTest" is appended to
+    std::function<int32_t()> protocolVersionNum; // protocol version number of this build
+    std::function<int64_t()> uid;                // player uid
+    std::function<std::string()> area;           // player's area text
+    std::function<int32_t()> appPlatform;        // 1 iOS, 2 Android, 3 other
     std::function<bool()> isIOS;
     std::function<std::string()> deviceUniqueIdentifier;
     std::function<std::string()> environmentName; // "test", "dev", "qa", "pre", "pro"; default: the app configuration

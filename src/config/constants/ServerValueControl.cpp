@@ -162,7 +162,8 @@ void ServerValueControl::InitAbTestConst(const std::string& abTestIds,
             }
         }
         log += "abtest init constant finish,abtest info ";
-        for (const auto& t : tests) log += t + " ";
+        for (const auto& t : tests)
+            log += t + " ";
         Platform::Log::Info("{0}", log);
     }
     if (_isInit && constants.IsFinish())

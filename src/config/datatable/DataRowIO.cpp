@@ -66,8 +66,8 @@ void DataRowTextReader::Read(const char* column, SingleArrayItemIdRefList& value
 
 void DataRowBinaryReader::Fail(const char* column)
 {
-    m_Error = fmt::format("column '{0}' at byte {1} runs past the row data or is malformed.", column,
-                          m_Reader.Position());
+    m_Error =
+        fmt::format("column '{0}' at byte {1} runs past the row data or is malformed.", column, m_Reader.Position());
 }
 
 void DataRowBinaryReader::Read(const char* column, int32_t& value)

@@ -41,7 +41,9 @@ private:
 class DataRowBinaryReader
 {
 public:
-    DataRowBinaryReader(const uint8_t* bytes, size_t startIndex, size_t length) : m_Reader(bytes + startIndex, length) {}
+    DataRowBinaryReader(const uint8_t* bytes, size_t startIndex, size_t length) : m_Reader(bytes + startIndex, length)
+    {
+    }
 
     void Skip() {} // the binary form has no skipped columns
     void Read(const char* column, int32_t& value);
@@ -79,8 +81,7 @@ private:
 };
 
 // Numbered column group lookups; a bad id or index logs the group's error and gives a default.
-template <typename V>
-struct NumberedColumn
+template <typename V> struct NumberedColumn
 {
     int number = 0;
     V value{};
@@ -89,8 +90,7 @@ struct NumberedColumn
 void LogNumberedGroupIdError(const char* stem, int id);
 void LogNumberedGroupIndexError(const char* stem, int index);
 
-template <typename V>
-const V& GetNumberedColumn(const std::vector<NumberedColumn<V>>& group, const char* stem, int id)
+template <typename V> const V& GetNumberedColumn(const std::vector<NumberedColumn<V>>& group, const char* stem, int id)
 {
     for (const auto& entry : group)
         if (entry.number == id) return entry.value;

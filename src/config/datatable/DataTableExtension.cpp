@@ -22,8 +22,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator)
     }
 }
 
-template <size_t N>
-std::optional<std::array<float, N>> ParseFloats(std::string_view value)
+template <size_t N> std::optional<std::array<float, N>> ParseFloats(std::string_view value)
 {
     auto parts = Split(value, ',');
     if (parts.size() < N) return std::nullopt;
@@ -60,7 +59,10 @@ void SingleArrayItemInfoRef::ReadValue(std::string_view strValue)
     }
 }
 
-std::string SingleArrayItemInfoRef::ToText() const { return fmt::format("{0},{1},{2}", itemId, num, second); }
+std::string SingleArrayItemInfoRef::ToText() const
+{
+    return fmt::format("{0},{1},{2}", itemId, num, second);
+}
 
 SingleArrayItemIdRef::SingleArrayItemIdRef(std::string_view strValue)
 {
@@ -76,7 +78,10 @@ void SingleArrayItemIdRef::ReadValue(std::string_view strValue)
     }
 }
 
-std::string SingleArrayItemIdRef::ToText() const { return std::to_string(itemId); }
+std::string SingleArrayItemIdRef::ToText() const
+{
+    return std::to_string(itemId);
+}
 
 namespace DataTableExtension
 {
@@ -85,7 +90,8 @@ SingleArrayItemInfoRefList ParseSingleArrayItemInfoRef(std::string_view value)
 {
     if (value.empty()) return std::nullopt;
     std::vector<SingleArrayItemInfoRef> items;
-    for (std::string_view part : Split(value, '|')) items.emplace_back(part);
+    for (std::string_view part : Split(value, '|'))
+        items.emplace_back(part);
     return items;
 }
 
@@ -93,12 +99,12 @@ SingleArrayItemIdRefList ParseSingleArrayItemIdRef(std::string_view value)
 {
     if (value.empty()) return std::nullopt;
     std::vector<SingleArrayItemIdRef> items;
-    for (std::string_view part : Split(value, '|')) items.emplace_back(part);
+    for (std::string_view part : Split(value, '|'))
+        items.emplace_back(part);
     return items;
 }
 
-template <typename List>
-static std::string ListText(const List& list)
+template <typename List> static std::string ListText(const List& list)
 {
     if (!list) return {};
     std::string out;
@@ -110,8 +116,14 @@ static std::string ListText(const List& list)
     return out;
 }
 
-std::string ToText(const SingleArrayItemInfoRefList& list) { return ListText(list); }
-std::string ToText(const SingleArrayItemIdRefList& list) { return ListText(list); }
+std::string ToText(const SingleArrayItemInfoRefList& list)
+{
+    return ListText(list);
+}
+std::string ToText(const SingleArrayItemIdRefList& list)
+{
+    return ListText(list);
+}
 
 std::optional<std::array<uint8_t, 4>> ParseColor32(std::string_view value)
 {
@@ -127,12 +139,30 @@ std::optional<std::array<uint8_t, 4>> ParseColor32(std::string_view value)
     return out;
 }
 
-std::optional<std::array<float, 4>> ParseColor(std::string_view value) { return ParseFloats<4>(value); }
-std::optional<std::array<float, 4>> ParseQuaternion(std::string_view value) { return ParseFloats<4>(value); }
-std::optional<std::array<float, 4>> ParseRect(std::string_view value) { return ParseFloats<4>(value); }
-std::optional<std::array<float, 2>> ParseVector2(std::string_view value) { return ParseFloats<2>(value); }
-std::optional<std::array<float, 3>> ParseVector3(std::string_view value) { return ParseFloats<3>(value); }
-std::optional<std::array<float, 4>> ParseVector4(std::string_view value) { return ParseFloats<4>(value); }
+std::optional<std::array<float, 4>> ParseColor(std::string_view value)
+{
+    return ParseFloats<4>(value);
+}
+std::optional<std::array<float, 4>> ParseQuaternion(std::string_view value)
+{
+    return ParseFloats<4>(value);
+}
+std::optional<std::array<float, 4>> ParseRect(std::string_view value)
+{
+    return ParseFloats<4>(value);
+}
+std::optional<std::array<float, 2>> ParseVector2(std::string_view value)
+{
+    return ParseFloats<2>(value);
+}
+std::optional<std::array<float, 3>> ParseVector3(std::string_view value)
+{
+    return ParseFloats<3>(value);
+}
+std::optional<std::array<float, 4>> ParseVector4(std::string_view value)
+{
+    return ParseFloats<4>(value);
+}
 
 } // namespace DataTableExtension
 } // namespace Orvik

@@ -30,8 +30,8 @@ std::string ToText(const SingleArrayItemInfoRefList& list);
 std::string ToText(const SingleArrayItemIdRefList& list);
 
 // "," separated numbers; fewer parts or a malformed number gives nullopt, extra parts are ignored.
-std::optional<std::array<uint8_t, 4>> ParseColor32(std::string_view value); // r, g, b, a (0..255)
-std::optional<std::array<float, 4>> ParseColor(std::string_view value);     // r, g, b, a
+std::optional<std::array<uint8_t, 4>> ParseColor32(std::string_view value);  // r, g, b, a (0..255)
+std::optional<std::array<float, 4>> ParseColor(std::string_view value);      // r, g, b, a
 std::optional<std::array<float, 4>> ParseQuaternion(std::string_view value); // x, y, z, w
 std::optional<std::array<float, 4>> ParseRect(std::string_view value);       // x, y, width, height
 std::optional<std::array<float, 2>> ParseVector2(std::string_view value);

@@ -25,7 +25,8 @@ void LoadDataTable(Platform::DataTableComponent& dataTableComponent, std::string
     for (size_t start = 0;;)
     {
         const size_t at = dataTableName.find('_', start);
-        parts.push_back(dataTableName.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.push_back(
+            dataTableName.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) break;
         start = at + 1;
     }

@@ -43,44 +43,48 @@ std::function<int(int)>& RandomInt()
     return f;
 }
 
-template <typename T>
-const Platform::DataTable<T>* Table()
+template <typename T> const Platform::DataTable<T>* Table()
 {
     Platform::DataTableComponent* store = Framework::HasDataTable();
     return store ? store->GetDataTable<T>() : nullptr;
 }
 
-template <typename T>
-std::vector<const T*> All()
+template <typename T> std::vector<const T*> All()
 {
     const auto* table = Table<T>();
     return table ? table->GetAllDataRows() : std::vector<const T*>();
 }
 
-template <typename T, typename F>
-std::vector<const T*> Where(F condition)
+template <typename T, typename F> std::vector<const T*> Where(F condition)
 {
     const auto* table = Table<T>();
     return table ? table->GetDataRows(condition) : std::vector<const T*>();
 }
 
-template <typename T, typename F>
-const T* First(F condition)
+template <typename T, typename F> const T* First(F condition)
 {
     const auto* table = Table<T>();
     return table ? table->GetDataRow(std::function<bool(const T&)>(condition)) : nullptr;
 }
 
-template <typename T>
-const T* FirstById(int id)
+template <typename T> const T* FirstById(int id)
 {
     return First<T>([id](const T& row) { return row.Id() == id; });
 }
 } // namespace
 
-void DataTableUtility::SetChapterSplitProvider(std::function<int()> provider) { ChapterSplit() = std::move(provider); }
-void DataTableUtility::SetTopLevelProvider(std::function<int()> provider) { TopLevel() = std::move(provider); }
-void DataTableUtility::SetRandomProvider(std::function<int(int)> provider) { RandomInt() = std::move(provider); }
+void DataTableUtility::SetChapterSplitProvider(std::function<int()> provider)
+{
+    ChapterSplit() = std::move(provider);
+}
+void DataTableUtility::SetTopLevelProvider(std::function<int()> provider)
+{
+    TopLevel() = std::move(provider);
+}
+void DataTableUtility::SetRandomProvider(std::function<int(int)> provider)
+{
+    RandomInt() = std::move(provider);
+}
 
 std::vector<const DRTask*> DataTableUtility::GetChapterTaskByChapterId(int chapterid)
 {
@@ -95,14 +99,20 @@ std::vector<int> DataTableUtility::GetChapterTaskByChapterIdAndSplit(int chapter
     return ids;
 }
 
-const DRTask* DataTableUtility::GetTaskConfigById(int id) { return FirstById<DRTask>(id); }
+const DRTask* DataTableUtility::GetTaskConfigById(int id)
+{
+    return FirstById<DRTask>(id);
+}
 
 const DRTask* DataTableUtility::FindTaskByMapId(int mapItemId)
 {
     return First<DRTask>([mapItemId](const DRTask& t) { return t.Furniture() == mapItemId; });
 }
 
-std::vector<const DRTask*> DataTableUtility::GetAllTaskData() { return All<DRTask>(); }
+std::vector<const DRTask*> DataTableUtility::GetAllTaskData()
+{
+    return All<DRTask>();
+}
 
 const SingleArrayItemInfoRefList* DataTableUtility::GetAwardByChapter(int chapter)
 {
@@ -113,17 +123,32 @@ const SingleArrayItemInfoRefList* DataTableUtility::GetAwardByChapter(int chapte
     return &row->Reward();
 }
 
-std::vector<const DRLabelname*> DataTableUtility::GetUserLabel() { return All<DRLabelname>(); }
-const DRItem* DataTableUtility::GetItemById(int id) { return FirstById<DRItem>(id); }
-const DRRole* DataTableUtility::GetRoleById(int id) { return FirstById<DRRole>(id); }
-const DRMapskin* DataTableUtility::GetMapSkinById(int id) { return FirstById<DRMapskin>(id); }
+std::vector<const DRLabelname*> DataTableUtility::GetUserLabel()
+{
+    return All<DRLabelname>();
+}
+const DRItem* DataTableUtility::GetItemById(int id)
+{
+    return FirstById<DRItem>(id);
+}
+const DRRole* DataTableUtility::GetRoleById(int id)
+{
+    return FirstById<DRRole>(id);
+}
+const DRMapskin* DataTableUtility::GetMapSkinById(int id)
+{
+    return FirstById<DRMapskin>(id);
+}
 
 std::vector<const DRMapskin*> DataTableUtility::GetMapSkinsByMapId(int id)
 {
     return Where<DRMapskin>([id](const DRMapskin& s) { return s.FurnitureID() == id; });
 }
 
-const DRStory* DataTableUtility::GetDRStoryById(int id) { return FirstById<DRStory>(id); }
+const DRStory* DataTableUtility::GetDRStoryById(int id)
+{
+    return FirstById<DRStory>(id);
+}
 
 const DRLoading* DataTableUtility::GetCurLoadingConfig()
 {
@@ -136,15 +161,24 @@ const DRLoadingresgroup* DataTableUtility::GetLoadingresgroupConfig(const std::s
     return First<DRLoadingresgroup>([&name](const DRLoadingresgroup& g) { return g.LoadingName() == name; });
 }
 
-const DRFurnituregroup* DataTableUtility::GetDRFurnitureById(int id) { return FirstById<DRFurnituregroup>(id); }
+const DRFurnituregroup* DataTableUtility::GetDRFurnitureById(int id)
+{
+    return FirstById<DRFurnituregroup>(id);
+}
 
 std::vector<const DRFurnituregroup*> DataTableUtility::GetDRFurnitureByRoomId(int id)
 {
     return Where<DRFurnituregroup>([id](const DRFurnituregroup& f) { return f.RoomType() == id; });
 }
 
-std::vector<const DRFurnituregroup*> DataTableUtility::GetBreakDRFurniture() { return All<DRFurnituregroup>(); }
-std::vector<const DRRoomunlock*> DataTableUtility::GetUnlockRoom() { return All<DRRoomunlock>(); }
+std::vector<const DRFurnituregroup*> DataTableUtility::GetBreakDRFurniture()
+{
+    return All<DRFurnituregroup>();
+}
+std::vector<const DRRoomunlock*> DataTableUtility::GetUnlockRoom()
+{
+    return All<DRRoomunlock>();
+}
 
 int DataTableUtility::CaleTaskIdByStoryId(int storyid)
 {
@@ -174,17 +208,29 @@ int DataTableUtility::GetConditionSystemByEnum(int systemConditionEnum)
     return row ? row->ConditionID() : 0;
 }
 
-const DRAxis* DataTableUtility::GetDRAxisById(int id) { return FirstById<DRAxis>(id); }
+const DRAxis* DataTableUtility::GetDRAxisById(int id)
+{
+    return FirstById<DRAxis>(id);
+}
 
 const DRRolereloading* DataTableUtility::GetDRRolereloadingById(int id, const std::string& animation)
 {
-    return First<DRRolereloading>(
-        [id, &animation](const DRRolereloading& r) { return r.RoleId() == id && r.AnimationName() == animation; });
+    return First<DRRolereloading>([id, &animation](const DRRolereloading& r)
+                                  { return r.RoleId() == id && r.AnimationName() == animation; });
 }
 
-const DRRotation* DataTableUtility::GetDRRotationById(int id) { return FirstById<DRRotation>(id); }
-const DRRoleaction* DataTableUtility::GetDRRoleactionById(int id) { return FirstById<DRRoleaction>(id); }
-std::vector<const DRFurnituregroup*> DataTableUtility::GetAllFurnituregroups() { return All<DRFurnituregroup>(); }
+const DRRotation* DataTableUtility::GetDRRotationById(int id)
+{
+    return FirstById<DRRotation>(id);
+}
+const DRRoleaction* DataTableUtility::GetDRRoleactionById(int id)
+{
+    return FirstById<DRRoleaction>(id);
+}
+std::vector<const DRFurnituregroup*> DataTableUtility::GetAllFurnituregroups()
+{
+    return All<DRFurnituregroup>();
+}
 
 const DRRoleaction* DataTableUtility::CaleSayHelloRoleaction()
 {
@@ -198,7 +244,8 @@ const DRRoleaction* DataTableUtility::CaleSayHelloRoleaction()
         }
     // Without an installed generator the engine's own unseeded one draws.
     int r = 0;
-    if (sum > 0 && RandomInt()) r = RandomInt()(sum);
+    if (sum > 0 && RandomInt())
+        r = RandomInt()(sum);
     else if (sum > 0)
         if (Platform::Engine* engine = Platform::Engine::Current()) r = engine->Random().Range(0, sum);
     int bound = 0;
@@ -255,7 +302,8 @@ void DataTableUtility::GetFurnitureCommonType(int furniture,
     if (!resId || resources == nullptr) return;
     Platform::LoadAssetCallbacks callbacks;
     callbacks.success = [furniture, onScript = std::move(onScript)](const std::string& assetName,
-                                                                   Platform::Asset* asset, float, Platform::UserData) {
+                                                                    Platform::Asset* asset, float, Platform::UserData)
+    {
         if (onScript) onScript(furniture, asset->Bytes());
         if (Platform::ResourceComponent* res = Framework::HasResource()) res->UnloadAsset(assetName);
     };

@@ -27,8 +27,7 @@ State& S()
     return state;
 }
 
-template <class F>
-void Guarded(const char* prefix, F&& f)
+template <class F> void Guarded(const char* prefix, F&& f)
 {
     try
     {
@@ -47,8 +46,14 @@ void Analytics::Configure(AnalyticsEnvironment environment, std::unique_ptr<IAna
     if (sdk) S().sdk = std::move(sdk);
 }
 
-IAnalyticsSdk& Analytics::Sdk() { return *S().sdk; }
-const AnalyticsEnvironment& Analytics::Environment() { return S().env; }
+IAnalyticsSdk& Analytics::Sdk()
+{
+    return *S().sdk;
+}
+const AnalyticsEnvironment& Analytics::Environment()
+{
+    return S().env;
+}
 
 void Analytics::ResetForTests()
 {
@@ -76,18 +81,44 @@ void Analytics::Touch()
     if (!TimeSinceStart.IsRunning()) TimeSinceStart.Start();
 }
 
-void Analytics::UserSet(const AnalyticsProperties& p) { Sdk().UserSet(p); }
-void Analytics::UserSetOnce(const AnalyticsProperties& p) { Sdk().UserSetOnce(p); }
-void Analytics::UserAdd(const AnalyticsProperties& p) { Sdk().UserAdd(p); }
-void Analytics::UserUnset(const std::vector<std::string>& names) { Sdk().UserUnset(names); }
-void Analytics::UserDelete() { Sdk().UserDelete(); }
-void Analytics::UserAppend(const AnalyticsProperties& p) { Sdk().UserAppend(p); }
-void Analytics::SetSuperProperties(const AnalyticsProperties& p) { Sdk().SetSuperProperties(p); }
-void Analytics::EnableAutoTrack() { Sdk().EnableAutoTrack(); }
+void Analytics::UserSet(const AnalyticsProperties& p)
+{
+    Sdk().UserSet(p);
+}
+void Analytics::UserSetOnce(const AnalyticsProperties& p)
+{
+    Sdk().UserSetOnce(p);
+}
+void Analytics::UserAdd(const AnalyticsProperties& p)
+{
+    Sdk().UserAdd(p);
+}
+void Analytics::UserUnset(const std::vector<std::string>& names)
+{
+    Sdk().UserUnset(names);
+}
+void Analytics::UserDelete()
+{
+    Sdk().UserDelete();
+}
+void Analytics::UserAppend(const AnalyticsProperties& p)
+{
+    Sdk().UserAppend(p);
+}
+void Analytics::SetSuperProperties(const AnalyticsProperties& p)
+{
+    Sdk().SetSuperProperties(p);
+}
+void Analytics::EnableAutoTrack()
+{
+    Sdk().EnableAutoTrack();
+}
 void Analytics::SetUserID(const std::string& id)
 {
-    if (id.empty()) Sdk().Logout();
-    else Sdk().Login(id);
+    if (id.empty())
+        Sdk().Logout();
+    else
+        Sdk().Login(id);
 }
 void Analytics::Save()
 {
@@ -105,7 +136,8 @@ std::string Analytics::VersionText()
 void Analytics::Track(const std::string& eventName, AnalyticsProperties& properties)
 {
     if (!properties.is_object()) properties = AnalyticsProperties::object();
-    if (properties.contains("game_version")) Platform::Log::Warning("Analytics.Track has exist key {0}", "game_version");
+    if (properties.contains("game_version"))
+        Platform::Log::Warning("Analytics.Track has exist key {0}", "game_version");
     properties["game_version"] = VersionText();
     Guarded("Analytics.Track error: ", [&] { Sdk().Track(eventName, properties); });
     UserSet({{"g_user_event_time", TimeUtils::FormatDateTimeDash(WallClock::Now())}});
@@ -119,10 +151,14 @@ void Analytics::Track(const std::string& eventName)
 
 void Analytics::TrackGameEvent(const std::string& name, const std::string& key, const std::string& value)
 {
-    Guarded("Analytics.TrackGameEvent error: ", [&] {
-        if (S().env.gameEventSink) S().env.gameEventSink(name, key, value);
-        else Platform::Log::Debug("Game event {0} {1} {2}", name, key, value);
-    });
+    Guarded("Analytics.TrackGameEvent error: ",
+            [&]
+            {
+                if (S().env.gameEventSink)
+                    S().env.gameEventSink(name, key, value);
+                else
+                    Platform::Log::Debug("Game event {0} {1} {2}", name, key, value);
+            });
 }
 
 std::string Analytics::Get(const std::string& key)
@@ -142,21 +178,25 @@ void Analytics::Set(const std::string& key, const std::string& value)
 
 void Analytics::TrackGameEventPerDay(const std::string& name, const std::string& key, const std::string& value)
 {
-    Guarded("Track error ", [&] {
-        const std::string today = TimeUtils::FormatDateSlash(WallClock::Now());
-        if (Get(key) == today) return;
-        Set(key, today);
-        TrackGameEvent(name, key, value);
-    });
+    Guarded("Track error ",
+            [&]
+            {
+                const std::string today = TimeUtils::FormatDateSlash(WallClock::Now());
+                if (Get(key) == today) return;
+                Set(key, today);
+                TrackGameEvent(name, key, value);
+            });
 }
 
 void Analytics::TrackGameEventPerUser(const std::string& name, const std::string& key, const std::string& value)
 {
-    Guarded("Track error ", [&] {
-        if (Get(key) == HasSetFlag) return;
-        Set(key, HasSetFlag);
-        TrackGameEvent(name, key, value);
-    });
+    Guarded("Track error ",
+            [&]
+            {
+                if (Get(key) == HasSetFlag) return;
+                Set(key, HasSetFlag);
+                TrackGameEvent(name, key, value);
+            });
 }
 
 int64_t Analytics::StartStep(const std::string& step, const Stopwatch& watch)
@@ -172,7 +212,10 @@ int64_t Analytics::StepStart(const std::string& step)
     return found == CacheTimeDict.end() ? 0 : found->second;
 }
 
-void Analytics::TrackLoadingResourceLoadStart() { TimeSinceResourceLoadStart.Restart(); }
+void Analytics::TrackLoadingResourceLoadStart()
+{
+    TimeSinceResourceLoadStart.Restart();
+}
 
 void Analytics::TrackLoadingResourceLoad(const std::string& step, bool isStart)
 {
@@ -215,7 +258,10 @@ void Analytics::TrackUpdateResources(const std::string& step, bool isStart, int 
     Track("g_update", p);
 }
 
-void Analytics::DisableTrackLoadingNetwork() { s_IsDisableTrackLoadingNetwork = true; }
+void Analytics::DisableTrackLoadingNetwork()
+{
+    s_IsDisableTrackLoadingNetwork = true;
+}
 
 void Analytics::TrackLoadingNetworkStart()
 {
@@ -312,26 +358,32 @@ void Analytics::TrackLoadingClickPlay(int buttonType, bool isStart, const std::s
 
 void Analytics::TrackFacebookSignIn(int entrance)
 {
-    Guarded("Track ", [&] {
-        IsFacebookSignIn = true;
-        AnalyticsProperties p = {{"g_sign_from", entrance}};
-        Track("g_fb_sign_in", p);
-    });
+    Guarded("Track ",
+            [&]
+            {
+                IsFacebookSignIn = true;
+                AnalyticsProperties p = {{"g_sign_from", entrance}};
+                Track("g_fb_sign_in", p);
+            });
 }
 
 void Analytics::TrackFacebookSignInResult(AnalyticsProperties& properties)
 {
-    Guarded("Track ", [&] {
-        if (IsFacebookSignIn) Track("g_fb_sign_in", properties);
-    });
+    Guarded("Track ",
+            [&]
+            {
+                if (IsFacebookSignIn) Track("g_fb_sign_in", properties);
+            });
 }
 
 void Analytics::TrackFacebookSignOutResult(int logoutType)
 {
-    Guarded("Track ", [&] {
-        AnalyticsProperties p = {{"g_fb_out", 1}, {"g_fb_out_type", logoutType}};
-        Track("g_fb_sign_out", p);
-    });
+    Guarded("Track ",
+            [&]
+            {
+                AnalyticsProperties p = {{"g_fb_out", 1}, {"g_fb_out_type", logoutType}};
+                Track("g_fb_sign_out", p);
+            });
 }
 
 } // namespace Orvik

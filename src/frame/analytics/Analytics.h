@@ -34,8 +34,8 @@ struct AnalyticsEnvironment
     std::function<int()> currentResourceVersion;
     bool isEditor = false;
     std::string chipsetName = "unknown";
-    Platform::PlayerPrefs* prefs = nullptr;                 // the engine's player preferences
-    std::function<int64_t()> playerId;                     // the user-info model's player id; 0 before login
+    Platform::PlayerPrefs* prefs = nullptr; // the engine's player preferences
+    std::function<int64_t()> playerId;      // the user-info model's player id; 0 before login
     std::function<void(const std::string&, const std::string&, const std::string&)> gameEventSink; // account SDK
     std::function<AnalyticsProperties()> dynamicSuperProperties;
     std::string appId;     // analytics app id (configuration value, never logged)

@@ -12,9 +12,10 @@
 namespace Orvik
 {
 AnalyticsComponent::AnalyticsComponent()
-    : _customTimeSpentNum{300, 900, 1800, 3600, 7200, 10800},
-      _customTimeSpentKey{"time_spent_5mins", "time_spent_15mins", "time_spent_30mins",
-                          "time_spent_1h",    "time_spent_2h",     "time_spent_3h"}
+    : _customTimeSpentNum{300, 900, 1800, 3600, 7200, 10800}, _customTimeSpentKey{
+                                                                  "time_spent_5mins",  "time_spent_15mins",
+                                                                  "time_spent_30mins", "time_spent_1h",
+                                                                  "time_spent_2h",     "time_spent_3h"}
 {
 }
 
@@ -31,9 +32,8 @@ void AnalyticsComponent::Start()
                                 {"sdk_register_build", env.versionCode},
                                 {"sdk_register_date", now},
                                 {"gameid", "286"}});
-        Analytics::UserSet({{"sdk_update_version", env.appVersion},
-                            {"sdk_update_build", env.versionCode},
-                            {"sdk_update_date", now}});
+        Analytics::UserSet(
+            {{"sdk_update_version", env.appVersion}, {"sdk_update_build", env.versionCode}, {"sdk_update_date", now}});
     }
     catch (const std::exception& e)
     {
@@ -76,8 +76,10 @@ void AnalyticsComponent::StopPlayTime()
 
 void AnalyticsComponent::OnApplicationFocus(bool focused)
 {
-    if (focused) StartPlayTime();
-    else StopPlayTime();
+    if (focused)
+        StartPlayTime();
+    else
+        StopPlayTime();
 }
 
 void AnalyticsComponent::Update()

@@ -19,8 +19,10 @@ void LocalAnalyticsSdk::Track(const std::string& eventName, const AnalyticsPrope
 {
     AnalyticsProperties all = superProperties;
     if (m_Dynamic)
-        for (const auto& [k, v] : m_Dynamic().items()) all[k] = v;
-    for (const auto& [k, v] : properties.items()) all[k] = v;
+        for (const auto& [k, v] : m_Dynamic().items())
+            all[k] = v;
+    for (const auto& [k, v] : properties.items())
+        all[k] = v;
     Platform::Log::Debug("Analytics event {0} {1}", eventName, all.dump());
     if (events.size() >= kKeptEvents) events.erase(events.begin());
     events.push_back({eventName, std::move(all)});
@@ -28,7 +30,8 @@ void LocalAnalyticsSdk::Track(const std::string& eventName, const AnalyticsPrope
 
 void LocalAnalyticsSdk::UserSet(const AnalyticsProperties& p)
 {
-    for (const auto& [k, v] : p.items()) userProperties[k] = v;
+    for (const auto& [k, v] : p.items())
+        userProperties[k] = v;
 }
 void LocalAnalyticsSdk::UserSetOnce(const AnalyticsProperties& p)
 {
@@ -46,9 +49,13 @@ void LocalAnalyticsSdk::UserAdd(const AnalyticsProperties& p)
 }
 void LocalAnalyticsSdk::UserUnset(const std::vector<std::string>& names)
 {
-    for (const auto& n : names) userProperties.erase(n);
+    for (const auto& n : names)
+        userProperties.erase(n);
 }
-void LocalAnalyticsSdk::UserDelete() { userProperties = AnalyticsProperties::object(); }
+void LocalAnalyticsSdk::UserDelete()
+{
+    userProperties = AnalyticsProperties::object();
+}
 void LocalAnalyticsSdk::UserAppend(const AnalyticsProperties& p)
 {
     for (const auto& [k, v] : p.items())
@@ -56,23 +63,32 @@ void LocalAnalyticsSdk::UserAppend(const AnalyticsProperties& p)
         auto& list = userProperties[k];
         if (!list.is_array()) list = AnalyticsProperties::array();
         if (v.is_array())
-            for (const auto& item : v) list.push_back(item);
-        else list.push_back(v);
+            for (const auto& item : v)
+                list.push_back(item);
+        else
+            list.push_back(v);
     }
 }
 void LocalAnalyticsSdk::SetSuperProperties(const AnalyticsProperties& p)
 {
-    for (const auto& [k, v] : p.items()) superProperties[k] = v;
+    for (const auto& [k, v] : p.items())
+        superProperties[k] = v;
 }
 void LocalAnalyticsSdk::SetDynamicSuperProperties(std::function<AnalyticsProperties()> provider)
 {
     m_Dynamic = std::move(provider);
 }
-void LocalAnalyticsSdk::EnableAutoTrack() { autoTrack = true; }
+void LocalAnalyticsSdk::EnableAutoTrack()
+{
+    autoTrack = true;
+}
 void LocalAnalyticsSdk::Login(const std::string& id)
 {
     Platform::Log::Debug("Analytics login {0}", Platform::MaskSecret(id));
 }
-void LocalAnalyticsSdk::Logout() { Platform::Log::Debug("Analytics logout"); }
+void LocalAnalyticsSdk::Logout()
+{
+    Platform::Log::Debug("Analytics logout");
+}
 
 } // namespace Orvik

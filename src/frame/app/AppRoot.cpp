@@ -100,11 +100,13 @@ void AppRoot::StartTimerHost(Platform::Engine& engine)
     Platform::SceneObject* host = engine.CreateObject("CoreCoroutines");
     host->SetHideFlags(Platform::HideFlags::HideAndDontSave);
     engine.MarkPersistent(host);
-    engine.StartRoutine(*host, [first = true]() mutable -> Platform::Wait {
-        if (!first) TimerMgr::Tick(Platform::Time::DeltaTime());
-        first = false;
-        return Platform::Wait::NextFrame();
-    });
+    engine.StartRoutine(*host,
+                        [first = true]() mutable -> Platform::Wait
+                        {
+                            if (!first) TimerMgr::Tick(Platform::Time::DeltaTime());
+                            first = false;
+                            return Platform::Wait::NextFrame();
+                        });
 }
 
 namespace
@@ -160,12 +162,14 @@ void BuildStartScene(Platform::Engine& engine, const Platform::FrameworkSettings
 void AppRoot::Install(Platform::Engine& engine, Platform::FrameworkSettings settings, AppExtensions extensions)
 {
     engine.RegisterSceneBuilder(engine.Config().startSceneName,
-                                [settings, extensions](Platform::Engine& e, Platform::SceneHandle) {
-                                    BuildStartScene(e, settings, extensions);
-                                });
+                                [settings, extensions](Platform::Engine& e, Platform::SceneHandle)
+                                { BuildStartScene(e, settings, extensions); });
 }
 
-Platform::FrameworkRoot* AppRoot::Root() { return g_Root; }
+Platform::FrameworkRoot* AppRoot::Root()
+{
+    return g_Root;
+}
 
 void AppRoot::Uninstall()
 {

@@ -24,10 +24,22 @@ Platform::Asset* Lookup(const std::map<std::string, Platform::Asset*>& map, cons
 }
 } // namespace
 
-void SpriteCacheManager::AddSprite(const std::string& name, Platform::Asset* sprite) { cache.emplace(name, sprite); }
-void SpriteCacheManager::AddAtlas(const std::string& name, Platform::Asset* atlas) { atlasCache.emplace(name, atlas); }
-Platform::Asset* SpriteCacheManager::GetSprite(const std::string& name) const { return Lookup(cache, name); }
-Platform::Asset* SpriteCacheManager::GetAtlas(const std::string& name) const { return Lookup(atlasCache, name); }
+void SpriteCacheManager::AddSprite(const std::string& name, Platform::Asset* sprite)
+{
+    cache.emplace(name, sprite);
+}
+void SpriteCacheManager::AddAtlas(const std::string& name, Platform::Asset* atlas)
+{
+    atlasCache.emplace(name, atlas);
+}
+Platform::Asset* SpriteCacheManager::GetSprite(const std::string& name) const
+{
+    return Lookup(cache, name);
+}
+Platform::Asset* SpriteCacheManager::GetAtlas(const std::string& name) const
+{
+    return Lookup(atlasCache, name);
+}
 
 void SpriteCacheManager::UnLoadAssetByName(const std::string& name)
 {
@@ -71,8 +83,14 @@ void SpriteCacheManager::Clear()
     atlasCache.clear();
 }
 
-Platform::Asset* GameObjectCacheManager::GetGameObject(const std::string& name) const { return Lookup(cache, name); }
-void GameObjectCacheManager::AddGameObject(const std::string& name, Platform::Asset* t) { cache.emplace(name, t); }
+Platform::Asset* GameObjectCacheManager::GetGameObject(const std::string& name) const
+{
+    return Lookup(cache, name);
+}
+void GameObjectCacheManager::AddGameObject(const std::string& name, Platform::Asset* t)
+{
+    cache.emplace(name, t);
+}
 
 void GameObjectCacheManager::RemoveGameObject(const std::string& name)
 {
@@ -104,7 +122,8 @@ void GameObjectCacheManager::Clear()
 {
     auto entries = std::move(cache);
     cache.clear();
-    for (auto& [name, asset] : entries) Unload(asset);
+    for (auto& [name, asset] : entries)
+        Unload(asset);
 }
 
 float AnimCacheManager::GetAnimationDuration(const Platform::Animator& animator, const std::string& animationName,
@@ -115,9 +134,18 @@ float AnimCacheManager::GetAnimationDuration(const Platform::Animator& animator,
     return 0.0f;
 }
 
-void AnimCacheManager::AddAnimController(const std::string& key, Platform::Asset* c) { m_AnimatorControllers.emplace(key, c); }
-void AnimCacheManager::RemoveAnimController(const std::string& key, Platform::Asset*) { m_AnimatorControllers.erase(key); }
-Platform::Asset* AnimCacheManager::GetController(const std::string& name) const { return Lookup(m_AnimatorControllers, name); }
+void AnimCacheManager::AddAnimController(const std::string& key, Platform::Asset* c)
+{
+    m_AnimatorControllers.emplace(key, c);
+}
+void AnimCacheManager::RemoveAnimController(const std::string& key, Platform::Asset*)
+{
+    m_AnimatorControllers.erase(key);
+}
+Platform::Asset* AnimCacheManager::GetController(const std::string& name) const
+{
+    return Lookup(m_AnimatorControllers, name);
+}
 Platform::Asset* AnimCacheManager::GetMatchController(const std::string& name) const
 {
     return GetController(AssetUtility::GetMatchRuntimeAnimation(name));

@@ -22,11 +22,15 @@ std::string Build(std::initializer_list<std::string_view> pieces, std::initializ
         }
     }
     std::string out;
-    for (std::string_view p : pieces) out += p;
+    for (std::string_view p : pieces)
+        out += p;
     return out;
 }
 
-std::string_view TextOrBytes(bool fromBytes, std::string_view text) { return fromBytes ? "bytes" : text; }
+std::string_view TextOrBytes(bool fromBytes, std::string_view text)
+{
+    return fromBytes ? "bytes" : text;
+}
 } // namespace
 
 bool AssetUtility::IsSafeAssetName(std::string_view name)
@@ -50,17 +54,32 @@ bool AssetUtility::IsSafeAssetName(std::string_view name)
     return true;
 }
 
-bool AssetUtility::IsConfinedAssetPath(std::string_view path) { return !path.empty() && IsSafeAssetName(path); }
+bool AssetUtility::IsConfinedAssetPath(std::string_view path)
+{
+    return !path.empty() && IsSafeAssetName(path);
+}
 
-void AssetUtility::SetCurrentLanguageName(std::string name) { g_LanguageName = std::move(name); }
-const std::string& AssetUtility::CurrentLanguageName() { return g_LanguageName; }
+void AssetUtility::SetCurrentLanguageName(std::string name)
+{
+    g_LanguageName = std::move(name);
+}
+const std::string& AssetUtility::CurrentLanguageName()
+{
+    return g_LanguageName;
+}
 
 std::string AssetUtility::GetConfigAsset(std::string_view n, bool b)
 {
     return Build({"Assets/GameMain/Configs/", n, ".", TextOrBytes(b, "txt")}, {n});
 }
-std::string AssetUtility::GetLevelTextConfigAsset(std::string_view n, bool b) { return GetConfigAsset(n, b); }
-std::string AssetUtility::GetGuidePath(std::string_view n) { return Build({"Assets/GameMain/Configs/Guide/", n}, {n}); }
+std::string AssetUtility::GetLevelTextConfigAsset(std::string_view n, bool b)
+{
+    return GetConfigAsset(n, b);
+}
+std::string AssetUtility::GetGuidePath(std::string_view n)
+{
+    return Build({"Assets/GameMain/Configs/Guide/", n}, {n});
+}
 std::string AssetUtility::GetJsonConfigAsset(std::string_view n)
 {
     return Build({"Assets/GameMain/Configs/", n, ".json"}, {n});
@@ -74,7 +93,10 @@ std::string AssetUtility::GetDictionaryAsset(std::string_view n, bool b)
     const std::string& lang = g_LanguageName;
     return Build({"Assets/GameMain/Localization/", lang, "/Dictionaries/", n, ".", TextOrBytes(b, "xml")}, {lang, n});
 }
-std::string AssetUtility::GetFontAsset(std::string_view n) { return Build({"Assets/GameMain/Fonts/", n, ".ttf"}, {n}); }
+std::string AssetUtility::GetFontAsset(std::string_view n)
+{
+    return Build({"Assets/GameMain/Fonts/", n, ".ttf"}, {n});
+}
 std::string AssetUtility::GetFontAssetFile(std::string_view n)
 {
     return Build({"Assets/GameMain/Fonts/", n, ".asset"}, {n});
@@ -83,8 +105,14 @@ std::string AssetUtility::GetSceneAsset(std::string_view n)
 {
     return Build({"Assets/GameMain/Scenes/", n, SceneExtension}, {n});
 }
-std::string AssetUtility::GetMusicAsset(std::string_view n) { return Build({"Assets/GameMain/Music/", n, ".ogg"}, {n}); }
-std::string AssetUtility::GetSoundAsset(std::string_view n) { return Build({"Assets/GameMain/Sounds/", n, ".ogg"}, {n}); }
+std::string AssetUtility::GetMusicAsset(std::string_view n)
+{
+    return Build({"Assets/GameMain/Music/", n, ".ogg"}, {n});
+}
+std::string AssetUtility::GetSoundAsset(std::string_view n)
+{
+    return Build({"Assets/GameMain/Sounds/", n, ".ogg"}, {n});
+}
 std::string AssetUtility::GetSoundMatchAsset(std::string_view n)
 {
     return Build({"Assets/GameMain/MatchRuntime/Sounds/", n, ".ogg"}, {n});
@@ -97,7 +125,10 @@ std::string AssetUtility::GetEffectAsset(std::string_view n)
 {
     return Build({"Assets/GameMain/Prefabs/", n, TemplateExtension}, {n});
 }
-std::string AssetUtility::GetPrefabAsset(std::string_view n) { return GetEffectAsset(n); }
+std::string AssetUtility::GetPrefabAsset(std::string_view n)
+{
+    return GetEffectAsset(n);
+}
 std::string AssetUtility::GetPrefabAsset(std::string_view n, std::string_view folder)
 {
     return Build({"Assets/GameMain/Prefabs/", folder, "/", n, TemplateExtension}, {folder, n});
@@ -138,7 +169,10 @@ std::string AssetUtility::GetUGUISprite(std::string_view n)
 {
     return Build({"Assets/GameMain/UI/UguiSprite/", n, ".png"}, {n});
 }
-std::string AssetUtility::GetSpriteAsset(std::string_view n) { return Build({"Assets/GameMain/Sprites/", n, ".png"}, {n}); }
+std::string AssetUtility::GetSpriteAsset(std::string_view n)
+{
+    return Build({"Assets/GameMain/Sprites/", n, ".png"}, {n});
+}
 std::string AssetUtility::GetSpriteFileAsset(std::string_view n, std::string_view file)
 {
     return Build({"Assets/GameMain/Sprites/", file, "/", n, ".png"}, {file, n});
@@ -171,7 +205,10 @@ std::string AssetUtility::GetMatchSpriteAsset(std::string_view n)
 {
     return Build({"Assets/GameMain/MatchRuntime/Sprites/", n, ".png"}, {n});
 }
-std::string AssetUtility::GetMatchRuntimeSprite(std::string_view n) { return GetMatchSpriteAsset(n); }
+std::string AssetUtility::GetMatchRuntimeSprite(std::string_view n)
+{
+    return GetMatchSpriteAsset(n);
+}
 std::string AssetUtility::GetMatchTargetSpriteAsset(std::string_view n)
 {
     return Build({"Assets/GameMain/MatchRuntime/Sprites/TargetItem/", n, ".png"}, {n});
@@ -224,12 +261,18 @@ std::string AssetUtility::GetSceneEffectPrefab(std::string_view n)
 {
     return Build({"Assets/GameMain/Map/Effect/Prefab/", n, TemplateExtension}, {n});
 }
-std::string AssetUtility::GetEffectPrefab(std::string_view n) { return GetSceneEffectPrefab(n); }
+std::string AssetUtility::GetEffectPrefab(std::string_view n)
+{
+    return GetSceneEffectPrefab(n);
+}
 std::string AssetUtility::GetFurniturePrefab(std::string_view n)
 {
     return Build({"Assets/GameMain/Map/Furniture/Prefab/", n, TemplateExtension}, {n});
 }
-std::string AssetUtility::GetTileMapAsset(std::string_view n) { return GetFurniturePrefab(n); }
+std::string AssetUtility::GetTileMapAsset(std::string_view n)
+{
+    return GetFurniturePrefab(n);
+}
 std::string AssetUtility::GetMapDecorationPrefab(std::string_view n)
 {
     return Build({"Assets/GameMain/Map/Furniture/DecorationPrefab/", n, TemplateExtension}, {n});
@@ -251,7 +294,10 @@ std::string AssetUtility::GetTileMapTileTexture(std::string_view n)
 {
     return Build({"Assets/GameMain/Map/TipMap/Texture/", n, ".png"}, {n});
 }
-std::string AssetUtility::GetOrvIcon(std::string_view n) { return Build({"Assets/GameMain/Map/Icon/", n, ".png"}, {n}); }
+std::string AssetUtility::GetOrvIcon(std::string_view n)
+{
+    return Build({"Assets/GameMain/Map/Icon/", n, ".png"}, {n});
+}
 std::string AssetUtility::GetOrvFurnitureIcon(std::string_view n)
 {
     return Build({"Assets/GameMain/Map/FurnitureIcon/", n, ".png"}, {n});

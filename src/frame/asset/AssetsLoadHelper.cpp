@@ -10,7 +10,10 @@
 namespace Orvik
 {
 AssetsLoadHelper::AssetsLoadHelper() : m_Alive(std::make_shared<bool>(true)) {}
-AssetsLoadHelper::~AssetsLoadHelper() { *m_Alive = false; }
+AssetsLoadHelper::~AssetsLoadHelper()
+{
+    *m_Alive = false;
+}
 
 int AssetsLoadHelper::GetLoadAssetCount(const AssetsDepend& d)
 {
@@ -33,11 +36,16 @@ bool AssetsLoadHelper::LoadAsset()
     }
     for (const AssetsDepend& d : m_AssetsDependList)
     {
-        for (const auto& p : d.AnimationList) m_DependAssetLoading.insert(p);
-        for (const auto& p : d.PrefabList) m_DependAssetLoading.insert(p);
-        for (const auto& p : d.AssetList) m_DependAssetLoading.insert(p);
-        for (const auto& p : d.ParticleList) m_DependAssetLoading.insert(p);
-        for (const auto& [atlas, sprites] : d.AtlasList) m_DependAssetLoading.insert(atlas);
+        for (const auto& p : d.AnimationList)
+            m_DependAssetLoading.insert(p);
+        for (const auto& p : d.PrefabList)
+            m_DependAssetLoading.insert(p);
+        for (const auto& p : d.AssetList)
+            m_DependAssetLoading.insert(p);
+        for (const auto& p : d.ParticleList)
+            m_DependAssetLoading.insert(p);
+        for (const auto& [atlas, sprites] : d.AtlasList)
+            m_DependAssetLoading.insert(atlas);
     }
     m_LoadAssetCount = static_cast<int>(m_DependAssetLoading.size());
     if (StartLoad) StartLoad();
@@ -50,11 +58,16 @@ bool AssetsLoadHelper::LoadAsset()
     const std::vector<AssetsDepend> lists = m_AssetsDependList;
     for (const AssetsDepend& d : lists)
     {
-        for (const auto& p : d.AnimationList) Request(p, Kind::Animation);
-        for (const auto& p : d.PrefabList) Request(p, Kind::Prefab);
-        for (const auto& p : d.AssetList) Request(p, Kind::Sprite);
-        for (const auto& [atlas, sprites] : d.AtlasList) Request(atlas, Kind::Atlas);
-        for (const auto& p : d.ParticleList) Request(p, Kind::Particle);
+        for (const auto& p : d.AnimationList)
+            Request(p, Kind::Animation);
+        for (const auto& p : d.PrefabList)
+            Request(p, Kind::Prefab);
+        for (const auto& p : d.AssetList)
+            Request(p, Kind::Sprite);
+        for (const auto& [atlas, sprites] : d.AtlasList)
+            Request(atlas, Kind::Atlas);
+        for (const auto& p : d.ParticleList)
+            Request(p, Kind::Particle);
     }
     return true;
 }
@@ -64,11 +77,19 @@ void AssetsLoadHelper::Request(const std::string& path, Kind kind)
     bool cached = false;
     switch (kind)
     {
-    case Kind::Animation: cached = AnimCacheManager::Instance().Contains(path); break;
+    case Kind::Animation:
+        cached = AnimCacheManager::Instance().Contains(path);
+        break;
     case Kind::Prefab:
-    case Kind::Particle: cached = GameObjectCacheManager::Instance().Contains(path); break;
-    case Kind::Sprite: cached = SpriteCacheManager::Instance().Contains(path); break;
-    case Kind::Atlas: cached = false; break; // atlases are always requested
+    case Kind::Particle:
+        cached = GameObjectCacheManager::Instance().Contains(path);
+        break;
+    case Kind::Sprite:
+        cached = SpriteCacheManager::Instance().Contains(path);
+        break;
+    case Kind::Atlas:
+        cached = false;
+        break; // atlases are always requested
     }
     if (cached)
     {
@@ -83,12 +104,14 @@ void AssetsLoadHelper::Request(const std::string& path, Kind kind)
     }
     std::weak_ptr<bool> alive = m_Alive;
     Platform::LoadAssetCallbacks callbacks;
-    callbacks.success = [this, alive, kind](const std::string& name, Platform::Asset* asset, float, Platform::UserData) {
+    callbacks.success = [this, alive, kind](const std::string& name, Platform::Asset* asset, float, Platform::UserData)
+    {
         if (alive.expired()) return;
         Arrived(name, kind, asset);
     };
     callbacks.failure = [this, alive](const std::string& name, Platform::LoadResourceStatus, const std::string& message,
-                                      Platform::UserData) {
+                                      Platform::UserData)
+    {
         if (alive.expired()) return;
         Failed(name, message);
     };
@@ -157,22 +180,30 @@ void AssetsLoadHelper::CheckEnd()
 
 void AssetsLoadHelper::ClearLoadedAssets()
 {
-    for (const auto& p : m_CachedSpritesAsset) SpriteCacheManager::Instance().UnLoadAssetByName(p);
-    for (const auto& p : m_CachedAnimationAsset) AnimCacheManager::Instance().UnLoadAssetByName(p);
-    for (const auto& p : m_CachedGameObjetAsset) GameObjectCacheManager::Instance().RemoveGameObject(p);
+    for (const auto& p : m_CachedSpritesAsset)
+        SpriteCacheManager::Instance().UnLoadAssetByName(p);
+    for (const auto& p : m_CachedAnimationAsset)
+        AnimCacheManager::Instance().UnLoadAssetByName(p);
+    for (const auto& p : m_CachedGameObjetAsset)
+        GameObjectCacheManager::Instance().RemoveGameObject(p);
 }
 
 void AssetsLoadHelper::ClearTargetAssets()
 {
     for (const AssetsDepend& d : m_AssetsDependList)
     {
-        for (const auto& p : d.AssetList) SpriteCacheManager::Instance().UnLoadAssetByName(p);
-        for (const auto& p : d.AnimationList) AnimCacheManager::Instance().UnLoadAssetByName(p);
-        for (const auto& p : d.PrefabList) GameObjectCacheManager::Instance().RemoveGameObject(p);
-        for (const auto& p : d.ParticleList) GameObjectCacheManager::Instance().RemoveGameObject(p);
+        for (const auto& p : d.AssetList)
+            SpriteCacheManager::Instance().UnLoadAssetByName(p);
+        for (const auto& p : d.AnimationList)
+            AnimCacheManager::Instance().UnLoadAssetByName(p);
+        for (const auto& p : d.PrefabList)
+            GameObjectCacheManager::Instance().RemoveGameObject(p);
+        for (const auto& p : d.ParticleList)
+            GameObjectCacheManager::Instance().RemoveGameObject(p);
         for (const auto& [atlas, sprites] : d.AtlasList)
         {
-            for (const auto& [name, path] : sprites) SpriteCacheManager::Instance().UnloadAtlasAssetByName(path);
+            for (const auto& [name, path] : sprites)
+                SpriteCacheManager::Instance().UnloadAtlasAssetByName(path);
             SpriteCacheManager::Instance().UnloadAtlasByName(atlas);
         }
     }

@@ -4,7 +4,10 @@
 
 namespace Orvik
 {
-void Framework::InitBuiltinComponents(const BuiltinComponents& parts) { s_Builtin = parts; }
+void Framework::InitBuiltinComponents(const BuiltinComponents& parts)
+{
+    s_Builtin = parts;
+}
 
 void Framework::InitCustomComponents(const CustomComponents& parts)
 {

@@ -101,13 +101,16 @@ public:
     static const BuiltinComponents& Builtin() { return s_Builtin; }
     static const CustomComponents& Custom() { return s_Custom; }
 
-#define ORVIK_FRAMEWORK_SLOT(Type, Name, Store, Field)                                                              \
-    static Type& Name()                                                                                             \
-    {                                                                                                               \
-        DEBUG_ASSERT(Store.Field != nullptr);                                                                       \
-        return *Store.Field;                                                                                        \
-    }                                                                                                               \
-    static Type* Has##Name() { return Store.Field; }
+#define ORVIK_FRAMEWORK_SLOT(Type, Name, Store, Field)                                                                 \
+    static Type& Name()                                                                                                \
+    {                                                                                                                  \
+        DEBUG_ASSERT(Store.Field != nullptr);                                                                          \
+        return *Store.Field;                                                                                           \
+    }                                                                                                                  \
+    static Type* Has##Name()                                                                                           \
+    {                                                                                                                  \
+        return Store.Field;                                                                                            \
+    }
 
     ORVIK_FRAMEWORK_SLOT(Platform::BaseComponent, Base, s_Builtin, Base)
     ORVIK_FRAMEWORK_SLOT(Platform::ConfigComponent, Config, s_Builtin, Config)

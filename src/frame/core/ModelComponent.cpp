@@ -9,11 +9,13 @@ void ModelComponent::Register(IModelBase* model)
 
 void ModelComponent::Initialize()
 {
-    for (IModelBase* model : _modelBaseArray) model->Initial();
+    for (IModelBase* model : _modelBaseArray)
+        model->Initial();
 }
 
 void ModelComponent::Clear()
 {
-    for (IModelBase* model : _modelBaseArray) model->Clear();
+    for (IModelBase* model : _modelBaseArray)
+        model->Clear();
 }
 } // namespace Orvik

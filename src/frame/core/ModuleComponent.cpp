@@ -13,8 +13,14 @@ ModuleHooks g_Hooks;
 constexpr Platform::LogColor kMagenta{255, 0, 255, 255};
 } // namespace
 
-void ModuleHooks::Install(ModuleHooks hooks) { g_Hooks = std::move(hooks); }
-const ModuleHooks& ModuleHooks::Current() { return g_Hooks; }
+void ModuleHooks::Install(ModuleHooks hooks)
+{
+    g_Hooks = std::move(hooks);
+}
+const ModuleHooks& ModuleHooks::Current()
+{
+    return g_Hooks;
+}
 
 void ModuleComponent::Start()
 {
@@ -69,14 +75,22 @@ const char* ModuleComponent::CinemaStateWord(int state)
 {
     switch (state)
     {
-    case 1: return "初始化";
-    case 2: return "主循环中";
-    case 3: return "检测";
-    case 4: return "暂停";
-    case 5: return "跳过";
-    case 6: return "结束";
-    case 7: return "最终结束";
-    default: return "未初始化";
+    case 1:
+        return "初始化";
+    case 2:
+        return "主循环中";
+    case 3:
+        return "检测";
+    case 4:
+        return "暂停";
+    case 5:
+        return "跳过";
+    case 6:
+        return "结束";
+    case 7:
+        return "最终结束";
+    default:
+        return "未初始化";
     }
 }
 
@@ -101,7 +115,9 @@ void ModuleComponent::ShowAbTest()
 
 void ModuleComponent::UserLabel()
 {
-    if (g_Hooks.logUserLabels) g_Hooks.logUserLabels();
-    else Platform::Log::Info(kMagenta, "用户分层数据为空");
+    if (g_Hooks.logUserLabels)
+        g_Hooks.logUserLabels();
+    else
+        Platform::Log::Info(kMagenta, "用户分层数据为空");
 }
 } // namespace Orvik

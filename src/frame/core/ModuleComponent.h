@@ -14,15 +14,15 @@ namespace Orvik
 {
 struct ModuleHooks
 {
-    std::function<void()> conditionInit;  // ConditionMgr.Init
-    std::function<void()> userLabelInit;  // UserLabelMgr.Init
+    std::function<void()> conditionInit; // ConditionMgr.Init
+    std::function<void()> userLabelInit; // UserLabelMgr.Init
     // Subscribes a callback to the panel manager's "opened" notice; returns an unsubscribe.
     std::function<std::function<void()>(std::function<void(const std::string& panelName)>)> watchOpenedPanels;
     std::function<void()> fireTownFirstEnter; // TownFirstEnterEventArgs, at once
     std::function<void(const std::string& name, std::function<void()> run)> registerConsoleCommand;
-    std::function<int()> cinemaRunState;       // CinemaRunRoot.cinemaRunState
-    std::function<void()> logAbTests;          // the lines of ShowAbTest
-    std::function<void()> logUserLabels;       // the lines of UserLabel
+    std::function<int()> cinemaRunState; // CinemaRunRoot.cinemaRunState
+    std::function<void()> logAbTests;    // the lines of ShowAbTest
+    std::function<void()> logUserLabels; // the lines of UserLabel
     static void Install(ModuleHooks hooks);
     static const ModuleHooks& Current();
 };

@@ -15,8 +15,7 @@ namespace Orvik
 
 std::string FullTypeNameDotted(const std::type_info& type);
 
-template <class T>
-class MonoSingleton : public Platform::Component
+template <class T> class MonoSingleton : public Platform::Component
 {
 public:
     static T* Instance()

@@ -29,7 +29,10 @@ namespace
 {
 HotUpdateEnvironment g_Env;
 
-double Now() { return RealClock::SecondsSinceStart(); }
+double Now()
+{
+    return RealClock::SecondsSinceStart();
+}
 
 // The engine's folders unless the environment names others (tests).
 std::filesystem::path PersistentFolder()
@@ -46,7 +49,10 @@ std::filesystem::path StreamingFolder()
     return engine ? engine->GetFolders().streamingAssets : std::filesystem::path();
 }
 
-std::string PersistentFile(const char* name) { return (PersistentFolder() / name).string(); }
+std::string PersistentFile(const char* name)
+{
+    return (PersistentFolder() / name).string();
+}
 
 Platform::ResourceComponent& Resource()
 {
@@ -55,7 +61,10 @@ Platform::ResourceComponent& Resource()
     return *resource;
 }
 
-Platform::DataNodeComponent* Nodes() { return Framework::HasDataNode(); }
+Platform::DataNodeComponent* Nodes()
+{
+    return Framework::HasDataNode();
+}
 
 void DeleteIfPresent(const fs::path& path)
 {
@@ -64,8 +73,14 @@ void DeleteIfPresent(const fs::path& path)
 }
 } // namespace
 
-void HotUpdateEnvironment::Install(HotUpdateEnvironment environment) { g_Env = std::move(environment); }
-const HotUpdateEnvironment& HotUpdateEnvironment::Current() { return g_Env; }
+void HotUpdateEnvironment::Install(HotUpdateEnvironment environment)
+{
+    g_Env = std::move(environment);
+}
+const HotUpdateEnvironment& HotUpdateEnvironment::Current()
+{
+    return g_Env;
+}
 
 namespace
 {
@@ -107,8 +122,7 @@ bool ReadVersionNumber(const nlohmann::json& j, const char* key, bool hashCode, 
     {
         out = v.get<int>(); // booleans read as 0 or 1; any other kind throws
     }
-    if (!inRange)
-        Platform::Log::Error("Version description member '{0}' is out of range: {1}.", key, v.dump());
+    if (!inRange) Platform::Log::Error("Version description member '{0}' is out of range: {1}.", key, v.dump());
     return inRange;
 }
 } // namespace
@@ -123,14 +137,13 @@ std::optional<VersionInfo> VersionInfo::Parse(std::string_view text)
         v.ForceUpdateGame = j.value("ForceUpdateGame", false);
         v.LatestGameVersion = j.value("LatestGameVersion", std::string());
         v.UpdatePrefixUri = j.value("UpdatePrefixUri", std::string());
-        const bool numbersFit = ReadVersionNumber(j, "InternalGameVersion", false, v.InternalGameVersion) &&
-                                ReadVersionNumber(j, "InternalResourceVersion", false, v.InternalResourceVersion) &&
-                                ReadVersionNumber(j, "VersionListLength", false, v.VersionListLength) &&
-                                ReadVersionNumber(j, "VersionListHashCode", true, v.VersionListHashCode) &&
-                                ReadVersionNumber(j, "VersionListCompressedLength", false,
-                                                  v.VersionListCompressedLength) &&
-                                ReadVersionNumber(j, "VersionListCompressedHashCode", true,
-                                                  v.VersionListCompressedHashCode);
+        const bool numbersFit =
+            ReadVersionNumber(j, "InternalGameVersion", false, v.InternalGameVersion) &&
+            ReadVersionNumber(j, "InternalResourceVersion", false, v.InternalResourceVersion) &&
+            ReadVersionNumber(j, "VersionListLength", false, v.VersionListLength) &&
+            ReadVersionNumber(j, "VersionListHashCode", true, v.VersionListHashCode) &&
+            ReadVersionNumber(j, "VersionListCompressedLength", false, v.VersionListCompressedLength) &&
+            ReadVersionNumber(j, "VersionListCompressedHashCode", true, v.VersionListCompressedHashCode);
         if (!numbersFit) return std::nullopt;
         return v;
     }
@@ -324,11 +337,13 @@ void VerifyResourcesTask::OnPrepare()
 void VerifyResourcesTask::OnStart()
 {
     m_VerifyResourcesComplete = false;
-    Resource().VerifyResources([this](bool result) {
-        m_VerifyResourcesComplete = true;
-        Platform::Log::Info("Verify resources complete, result is '{0}'.", result ? "True" : "False");
-        Complete(TaskResult::Success, "");
-    });
+    Resource().VerifyResources(
+        [this](bool result)
+        {
+            m_VerifyResourcesComplete = true;
+            Platform::Log::Info("Verify resources complete, result is '{0}'.", result ? "True" : "False");
+            Complete(TaskResult::Success, "");
+        });
 }
 
 void VerifyResourcesTask::OnVerifyStart(Platform::EventSender, const Platform::EventArgsBase& base)
@@ -340,12 +355,14 @@ void VerifyResourcesTask::OnVerifyStart(Platform::EventSender, const Platform::E
 
 void VerifyResourcesTask::OnVerifySuccess(Platform::EventSender, const Platform::EventArgsBase& base)
 {
-    Platform::Log::Info("Verify resource '{0}' success.", static_cast<const Platform::ResourceVerifySuccessEventArgs&>(base).Name);
+    Platform::Log::Info("Verify resource '{0}' success.",
+                        static_cast<const Platform::ResourceVerifySuccessEventArgs&>(base).Name);
 }
 
 void VerifyResourcesTask::OnVerifyFailure(Platform::EventSender, const Platform::EventArgsBase& base)
 {
-    Platform::Log::Warning("Verify resource '{0}' failure.", static_cast<const Platform::ResourceVerifyFailureEventArgs&>(base).Name);
+    Platform::Log::Warning("Verify resource '{0}' failure.",
+                           static_cast<const Platform::ResourceVerifyFailureEventArgs&>(base).Name);
 }
 
 void VerifyResourcesTask::OnCleanup()
@@ -354,9 +371,12 @@ void VerifyResourcesTask::OnCleanup()
     {
         if (Platform::EventComponent* events = Framework::HasEvent())
         {
-            events->Unsubscribe(Platform::ResourceVerifyStartEventArgs::EventId, this, &VerifyResourcesTask::OnVerifyStart);
-            events->Unsubscribe(Platform::ResourceVerifySuccessEventArgs::EventId, this, &VerifyResourcesTask::OnVerifySuccess);
-            events->Unsubscribe(Platform::ResourceVerifyFailureEventArgs::EventId, this, &VerifyResourcesTask::OnVerifyFailure);
+            events->Unsubscribe(Platform::ResourceVerifyStartEventArgs::EventId, this,
+                                &VerifyResourcesTask::OnVerifyStart);
+            events->Unsubscribe(Platform::ResourceVerifySuccessEventArgs::EventId, this,
+                                &VerifyResourcesTask::OnVerifySuccess);
+            events->Unsubscribe(Platform::ResourceVerifyFailureEventArgs::EventId, this,
+                                &VerifyResourcesTask::OnVerifyFailure);
         }
         m_Subscribed = false;
     }
@@ -378,28 +398,31 @@ void CheckResourcesTask::OnPrepare()
 
 void CheckResourcesTask::OnStart()
 {
-    Resource().CheckResources(false, [this](int, int, int updateCount, int64_t totalLength, int64_t compressedLength) {
-        m_CheckResourcesComplete = true;
-        m_UpdateResourceCount = updateCount;
-        m_NeedUpdateResources = updateCount > 0;
-        m_UpdateResourceTotalCompressedLength = compressedLength;
-        Platform::Log::Info(
-            "Check resources complete, '{0}' resources need to update, compressed length is '{1}', uncompressed length is '{2}'.",
-            updateCount, compressedLength, totalLength);
-        if (Platform::DataNodeComponent* nodes = Nodes())
-        {
-            nodes->SetBool("NeedUpdateResources", m_NeedUpdateResources);
-            nodes->SetInt("UpdateResourceCount", m_UpdateResourceCount);
-            nodes->SetInt64("UpdateResourceTotalCompressedLength", m_UpdateResourceTotalCompressedLength);
-        }
-        const std::string appConfigPath = PersistentFile("AppConfig.json");
-        if (!LocalCacheUtility::IsExist(appConfigPath) && g_Env.builtinAppConfigJson)
-        {
-            const std::string builtin = g_Env.builtinAppConfigJson();
-            if (!builtin.empty()) LocalCacheUtility::Save(appConfigPath, builtin);
-        }
-        Complete(TaskResult::Success, "");
-    });
+    Resource().CheckResources(false,
+                              [this](int, int, int updateCount, int64_t totalLength, int64_t compressedLength)
+                              {
+                                  m_CheckResourcesComplete = true;
+                                  m_UpdateResourceCount = updateCount;
+                                  m_NeedUpdateResources = updateCount > 0;
+                                  m_UpdateResourceTotalCompressedLength = compressedLength;
+                                  Platform::Log::Info("Check resources complete, '{0}' resources need to update, "
+                                                      "compressed length is '{1}', uncompressed length is '{2}'.",
+                                                      updateCount, compressedLength, totalLength);
+                                  if (Platform::DataNodeComponent* nodes = Nodes())
+                                  {
+                                      nodes->SetBool("NeedUpdateResources", m_NeedUpdateResources);
+                                      nodes->SetInt("UpdateResourceCount", m_UpdateResourceCount);
+                                      nodes->SetInt64("UpdateResourceTotalCompressedLength",
+                                                      m_UpdateResourceTotalCompressedLength);
+                                  }
+                                  const std::string appConfigPath = PersistentFile("AppConfig.json");
+                                  if (!LocalCacheUtility::IsExist(appConfigPath) && g_Env.builtinAppConfigJson)
+                                  {
+                                      const std::string builtin = g_Env.builtinAppConfigJson();
+                                      if (!builtin.empty()) LocalCacheUtility::Save(appConfigPath, builtin);
+                                  }
+                                  Complete(TaskResult::Success, "");
+                              });
 }
 
 void CheckResourcesTask::OnCleanup()
@@ -446,19 +469,21 @@ void UpdateResourcesTask::OnStart()
     m_UpdateSuccessCount = 0;
     m_UpdateLengthData.clear();
     Platform::Log::Info("Start update resources...");
-    Resource().UpdateResources([this](bool hasErrors) {
-        if (!hasErrors)
+    Resource().UpdateResources(
+        [this](bool hasErrors)
         {
-            m_UpdateResourcesComplete = true;
-            Platform::Log::Info("Update resources complete with no errors.");
-            Complete(TaskResult::Success, "");
-        }
-        else
-        {
-            Platform::Log::Warning("Update resources complete with errors.");
-            Complete(TaskResult::Fail, "Update resources complete with errors.");
-        }
-    });
+            if (!hasErrors)
+            {
+                m_UpdateResourcesComplete = true;
+                Platform::Log::Info("Update resources complete with no errors.");
+                Complete(TaskResult::Success, "");
+            }
+            else
+            {
+                Platform::Log::Warning("Update resources complete with errors.");
+                Complete(TaskResult::Fail, "Update resources complete with errors.");
+            }
+        });
 }
 
 UpdateResourcesTask::UpdateLengthData* UpdateResourcesTask::Find(const std::string& name)
@@ -471,11 +496,13 @@ UpdateResourcesTask::UpdateLengthData* UpdateResourcesTask::Find(const std::stri
 void UpdateResourcesTask::RefreshProgress()
 {
     int64_t sum = 0;
-    for (const auto& d : m_UpdateLengthData) sum += d.Length;
+    for (const auto& d : m_UpdateLengthData)
+        sum += d.Length;
     UpdateManager& manager = UpdateManager::Instance();
     // A check that reported nothing to download has no length to divide by.
     if (m_UpdateTotalCompressedLength > 0)
-        manager.SetProgress(static_cast<float>(static_cast<double>(sum) / static_cast<double>(m_UpdateTotalCompressedLength)));
+        manager.SetProgress(
+            static_cast<float>(static_cast<double>(sum) / static_cast<double>(m_UpdateTotalCompressedLength)));
     manager.CurrentLength = sum;
     manager.TotalLength = m_UpdateTotalCompressedLength;
 }

@@ -19,7 +19,10 @@ float UpdateManager::Progress() const
     return _progress;
 }
 
-void UpdateManager::SetProgress(float value) { _progress = std::min(1.0f, std::max(_progress, value)); }
+void UpdateManager::SetProgress(float value)
+{
+    _progress = std::min(1.0f, std::max(_progress, value));
+}
 
 bool UpdateManager::IsNeedWaiting() const
 {
@@ -49,7 +52,8 @@ void UpdateManager::UpdateResources()
 {
     Platform::Engine* engine = Platform::Engine::Current();
     if (engine != nullptr && engine->Prefs().HasKey(DisableUpdateKey)) return;
-    _updateProcessor.SetOnComplete([this](TaskResult result, const std::string& message) { OnUpdateComplete(result, message); });
+    _updateProcessor.SetOnComplete([this](TaskResult result, const std::string& message)
+                                   { OnUpdateComplete(result, message); });
     _updateProcessor.Init();
     Analytics::TrackUpdateResources("remote_update_resources", true, 0);
 }
@@ -78,7 +82,8 @@ void UpdateManager::RetryStep()
 {
     if (!_retryUpdateResources) return;
     const Platform::Engine* engine = Platform::Engine::Current();
-    const bool online = engine != nullptr && engine->Device().reachability != Platform::NetworkReachability::NotReachable;
+    const bool online =
+        engine != nullptr && engine->Device().reachability != Platform::NetworkReachability::NotReachable;
     if (!online) return;
     _retryUpdateResources = false;
     UpdateResources();

@@ -28,7 +28,10 @@ void Call(const std::function<void()>& f)
     if (f) f();
 }
 
-Platform::Engine* Engine() { return Platform::Engine::Current(); }
+Platform::Engine* Engine()
+{
+    return Platform::Engine::Current();
+}
 
 void DestroyObject(Platform::SceneObject*& object)
 {
@@ -127,8 +130,14 @@ public:
 const SceneLoadingUtility::Tip SceneLoadingUtility::Tips[4] = {
     {"Level.Title.1", "tip1"}, {"Level.Title.3", "tip2"}, {"Level.Title.4", "tip3"}, {"Level.Title.2", "tip4"}};
 
-void SceneLoadingHooks::Install(SceneLoadingHooks hooks) { g_Hooks = std::move(hooks); }
-const SceneLoadingHooks& SceneLoadingHooks::Current() { return g_Hooks; }
+void SceneLoadingHooks::Install(SceneLoadingHooks hooks)
+{
+    g_Hooks = std::move(hooks);
+}
+const SceneLoadingHooks& SceneLoadingHooks::Current()
+{
+    return g_Hooks;
+}
 
 float SceneLoadingUtility::CurtainY(int width, int height)
 {
@@ -179,11 +188,14 @@ void SceneLoadingUtility::LoadingToMatch()
     FlyIn(titleOutGo, false, {0.0f, 2.92f, 0.0f}, {0.0f, 3.32f, 0.0f});
     FlyIn(tipGo, true, {1.35f, 1.35f, 1.0f}, {1.5f, 1.5f, 1.0f});
     // The fly-in ends exactly where the moves lead, whatever the frame steps were.
-    TimerMgr::SetTimeout([] {
-        if (titleGo) titleGo->SetLocalPosition({0.0f, 3.4f, 0.0f});
-        if (titleOutGo) titleOutGo->SetLocalPosition({0.0f, 3.32f, 0.0f});
-        if (tipGo) tipGo->SetLocalScale({1.5f, 1.5f, 1.0f});
-    }, enterDelay + 2 * scaleDuration);
+    TimerMgr::SetTimeout(
+        []
+        {
+            if (titleGo) titleGo->SetLocalPosition({0.0f, 3.4f, 0.0f});
+            if (titleOutGo) titleOutGo->SetLocalPosition({0.0f, 3.32f, 0.0f});
+            if (tipGo) tipGo->SetLocalScale({1.5f, 1.5f, 1.0f});
+        },
+        enterDelay + 2 * scaleDuration);
 
     AddToLoading(bgGo);
     AddToLoading(holderGo);
@@ -196,32 +208,42 @@ void SceneLoadingUtility::LevelReady()
 {
     if (bgGo != nullptr)
     {
-        TimerMgr::SetTimeout([] {
-            auto* skeleton = bgGo ? bgGo->GetComponent<Platform::SkeletonAnimation>() : nullptr;
-            if (skeleton == nullptr) return;
-            skeleton->SetAnimation(0, "open", false);
-            skeleton->RemoveHandler(s_CompleteHandler);
-            s_CompleteHandler = skeleton->AddCompleteHandler([](Platform::TrackEntry&) {
-                isOpenLoading = false;
-                DestroyObject(bgGo);
-                Framework::Event().FireNow(nullptr, SceneLoadingCompleteEventArgs::Create());
-                TimerMgr::NextFrame([] {
-                    Call(g_Hooks.closeMask);
-                    Call(g_Hooks.touchEnable);
-                });
-            });
-        }, exitDelay);
+        TimerMgr::SetTimeout(
+            []
+            {
+                auto* skeleton = bgGo ? bgGo->GetComponent<Platform::SkeletonAnimation>() : nullptr;
+                if (skeleton == nullptr) return;
+                skeleton->SetAnimation(0, "open", false);
+                skeleton->RemoveHandler(s_CompleteHandler);
+                s_CompleteHandler = skeleton->AddCompleteHandler(
+                    [](Platform::TrackEntry&)
+                    {
+                        isOpenLoading = false;
+                        DestroyObject(bgGo);
+                        Framework::Event().FireNow(nullptr, SceneLoadingCompleteEventArgs::Create());
+                        TimerMgr::NextFrame(
+                            []
+                            {
+                                Call(g_Hooks.closeMask);
+                                Call(g_Hooks.touchEnable);
+                            });
+                    });
+            },
+            exitDelay);
     }
     if (titleGo != nullptr && tipGo != nullptr)
     {
         FadeOut(titleGo);
         FadeOut(tipGo);
         FadeOut(titleOutGo);
-        TimerMgr::SetTimeout([] {
-            DestroyObject(holderGo);
-            tipGo = titleGo = titleOutGo = nullptr;
-            Analytics::TrackLoadingGame("level", false);
-        }, fadeDuration);
+        TimerMgr::SetTimeout(
+            []
+            {
+                DestroyObject(holderGo);
+                tipGo = titleGo = titleOutGo = nullptr;
+                Analytics::TrackLoadingGame("level", false);
+            },
+            fadeDuration);
     }
 }
 
@@ -235,24 +257,30 @@ void SceneLoadingUtility::LoadingToTown()
     }
     isOpenLoading = true;
     const int difficulty = g_Hooks.townCurtainDifficulty ? g_Hooks.townCurtainDifficulty() : 0;
-    bgGo = PlaceCurtain(difficulty, [] {
-        Call(g_Hooks.preloadQueuedPanels);
-        AssetsDepend depend;
-        if (g_Hooks.townPreloadPaths) depend.PrefabList = g_Hooks.townPreloadPaths();
-        g_TownBatch = std::make_unique<AssetsLoadHelper>();
-        g_TownBatch->AppendAsset(depend);
-        g_TownBatch->EndLoad = [] {
-            Framework::Event().Fire(nullptr, ChangeSceneEventArgs::Create(ChangeSceneEventArgs::ChangeSceneId::Town));
-        };
-        g_TownBatch->LoadAsset();
-    });
+    bgGo = PlaceCurtain(difficulty,
+                        []
+                        {
+                            Call(g_Hooks.preloadQueuedPanels);
+                            AssetsDepend depend;
+                            if (g_Hooks.townPreloadPaths) depend.PrefabList = g_Hooks.townPreloadPaths();
+                            g_TownBatch = std::make_unique<AssetsLoadHelper>();
+                            g_TownBatch->AppendAsset(depend);
+                            g_TownBatch->EndLoad = [] {
+                                Framework::Event().Fire(
+                                    nullptr, ChangeSceneEventArgs::Create(ChangeSceneEventArgs::ChangeSceneId::Town));
+                            };
+                            g_TownBatch->LoadAsset();
+                        });
     const std::string logo = AssetUtility::GetSpriteAsset("Menu/logo");
     tipGo = Decoration(logo, nullptr, {0.0f, 0.0f, 0.0f}, {1.105f, 1.105f, 1.0f});
     AddSprite(tipGo, logo, 12);
     FlyIn(tipGo, true, {0.765f, 0.765f, 1.0f}, {0.85f, 0.85f, 1.0f});
-    TimerMgr::SetTimeout([] {
-        if (tipGo) tipGo->SetLocalScale({0.85f, 0.85f, 1.0f});
-    }, enterDelay + 2 * scaleDuration);
+    TimerMgr::SetTimeout(
+        []
+        {
+            if (tipGo) tipGo->SetLocalScale({0.85f, 0.85f, 1.0f});
+        },
+        enterDelay + 2 * scaleDuration);
     AddToLoading(bgGo);
     AddToLoading(tipGo);
     Call(g_Hooks.openMask);
@@ -263,22 +291,27 @@ void SceneLoadingUtility::TownReady()
 {
     if (bgGo != nullptr)
     {
-        TimerMgr::SetTimeout([] {
-            isOpenLoading = false;
-            auto* skeleton = bgGo ? bgGo->GetComponent<Platform::SkeletonAnimation>() : nullptr;
-            if (skeleton == nullptr) return;
-            skeleton->SetAnimation(0, "open", false);
-            skeleton->RemoveHandler(s_CompleteHandler);
-            s_CompleteHandler = skeleton->AddCompleteHandler([](Platform::TrackEntry&) {
-                Platform::SceneObject* curtain = bgGo;
-                DestroyObject(curtain);
-                Call(g_Hooks.closeMask);
-                Framework::Event().FireNow(nullptr, SceneLoadingCompleteEventArgs::Create());
-                Platform::Log::Info("窗帘关闭触发自动  ----------->>>> dev");
-                Framework::Event().FireNow(nullptr, CheckSceneLoadingCompleteEventArgs::Create());
-                bgGo = nullptr;
-            });
-        }, exitDelay);
+        TimerMgr::SetTimeout(
+            []
+            {
+                isOpenLoading = false;
+                auto* skeleton = bgGo ? bgGo->GetComponent<Platform::SkeletonAnimation>() : nullptr;
+                if (skeleton == nullptr) return;
+                skeleton->SetAnimation(0, "open", false);
+                skeleton->RemoveHandler(s_CompleteHandler);
+                s_CompleteHandler = skeleton->AddCompleteHandler(
+                    [](Platform::TrackEntry&)
+                    {
+                        Platform::SceneObject* curtain = bgGo;
+                        DestroyObject(curtain);
+                        Call(g_Hooks.closeMask);
+                        Framework::Event().FireNow(nullptr, SceneLoadingCompleteEventArgs::Create());
+                        Platform::Log::Info("窗帘关闭触发自动  ----------->>>> dev");
+                        Framework::Event().FireNow(nullptr, CheckSceneLoadingCompleteEventArgs::Create());
+                        bgGo = nullptr;
+                    });
+            },
+            exitDelay);
     }
     if (tipGo != nullptr)
     {
@@ -295,7 +328,10 @@ void SceneLoadingUtility::MenuLoadingInit(Platform::SceneObject* menuBgGo)
             if (loading->Object() != nullptr) MenuBg->SetParent(loading->Object(), true);
 }
 
-void SceneLoadingUtility::MenuLoadingDes() { DestroyObject(MenuBg); }
+void SceneLoadingUtility::MenuLoadingDes()
+{
+    DestroyObject(MenuBg);
+}
 
 void SceneLoadingUtility::Reset()
 {

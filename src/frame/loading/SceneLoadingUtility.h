@@ -23,14 +23,14 @@ namespace Orvik
 {
 struct SceneLoadingHooks
 {
-    std::function<void()> openMask;  // SceneLoadingMask on UI layer 1500
+    std::function<void()> openMask; // SceneLoadingMask on UI layer 1500
     std::function<void()> closeMask;
     std::function<void()> touchDisable; // BoardContext.TouchDisable
     std::function<void()> touchEnable;
     std::function<int()> levelCurtainDifficulty; // LevelConfigModel.GetDifficultyByGameType
     std::function<int()> townCurtainDifficulty;  // the rule of the town curtain (level played, full-level state)
-    std::function<void()> loadLevelAssets;       // LevelHelperBridge.LoadAssets: preloads, then requests the level scene
-    std::function<void()> preloadQueuedPanels;   // the first two waiting panels of group 1
+    std::function<void()> loadLevelAssets;     // LevelHelperBridge.LoadAssets: preloads, then requests the level scene
+    std::function<void()> preloadQueuedPanels; // the first two waiting panels of group 1
     std::function<std::vector<std::string>()> townPreloadPaths; // BigMapRoot.GetPreLoadPath
     std::function<std::string(const std::string& key)> localize;
 

@@ -59,7 +59,8 @@ private:
 
     void SkipSpace()
     {
-        while (!AtEnd() && (Peek() == ' ' || Peek() == '\t' || Peek() == '\r' || Peek() == '\n')) ++m_Pos;
+        while (!AtEnd() && (Peek() == ' ' || Peek() == '\t' || Peek() == '\r' || Peek() == '\n'))
+            ++m_Pos;
     }
 
     bool SkipPast(std::string_view terminator)
@@ -105,7 +106,8 @@ private:
     bool ReadName(std::string& out)
     {
         const size_t start = m_Pos;
-        while (!AtEnd() && IsNameChar(Peek())) ++m_Pos;
+        while (!AtEnd() && IsNameChar(Peek()))
+            ++m_Pos;
         if (m_Pos == start) return SetError("expected a name");
         out.assign(m_Text.substr(start, m_Pos - start));
         return true;
@@ -113,7 +115,8 @@ private:
 
     static void AppendUtf8(std::string& out, uint32_t cp)
     {
-        if (cp < 0x80) out += static_cast<char>(cp);
+        if (cp < 0x80)
+            out += static_cast<char>(cp);
         else if (cp < 0x800)
         {
             out += static_cast<char>(0xC0 | (cp >> 6));
@@ -140,11 +143,16 @@ private:
         const size_t semi = m_Text.find(';', m_Pos);
         if (semi == std::string_view::npos || semi - m_Pos > 12) return SetError("unterminated entity");
         const std::string_view body = m_Text.substr(m_Pos + 1, semi - m_Pos - 1);
-        if (body == "lt") out += '<';
-        else if (body == "gt") out += '>';
-        else if (body == "amp") out += '&';
-        else if (body == "quot") out += '"';
-        else if (body == "apos") out += '\'';
+        if (body == "lt")
+            out += '<';
+        else if (body == "gt")
+            out += '>';
+        else if (body == "amp")
+            out += '&';
+        else if (body == "quot")
+            out += '"';
+        else if (body == "apos")
+            out += '\'';
         else if (body.size() >= 2 && body[0] == '#')
         {
             uint32_t cp = 0;
@@ -154,10 +162,14 @@ private:
             for (char c : digits)
             {
                 uint32_t d;
-                if (c >= '0' && c <= '9') d = static_cast<uint32_t>(c - '0');
-                else if (hex && c >= 'a' && c <= 'f') d = static_cast<uint32_t>(c - 'a' + 10);
-                else if (hex && c >= 'A' && c <= 'F') d = static_cast<uint32_t>(c - 'A' + 10);
-                else return SetError("bad character reference");
+                if (c >= '0' && c <= '9')
+                    d = static_cast<uint32_t>(c - '0');
+                else if (hex && c >= 'a' && c <= 'f')
+                    d = static_cast<uint32_t>(c - 'a' + 10);
+                else if (hex && c >= 'A' && c <= 'F')
+                    d = static_cast<uint32_t>(c - 'A' + 10);
+                else
+                    return SetError("bad character reference");
                 cp = cp * (hex ? 16 : 10) + d;
                 if (cp > 0x10FFFF) return SetError("character reference out of range");
             }
@@ -307,6 +319,9 @@ private:
 };
 } // namespace
 
-ParseResult Parse(std::string_view text) { return Reader(text).Run(); }
+ParseResult Parse(std::string_view text)
+{
+    return Reader(text).Run();
+}
 
 } // namespace Orvik::MiniXml

@@ -9,7 +9,8 @@ namespace Orvik
 bool XmlLocalizationHelper::ParseData(std::string_view currentLanguageName, std::string_view dictionaryText,
                                       const AddRawString& addRawString)
 {
-    auto fail = [](std::string_view why) {
+    auto fail = [](std::string_view why)
+    {
         Platform::Log::Warning("Can not parse dictionary data with exception '{0}'.", why);
         return false;
     };
@@ -34,7 +35,8 @@ bool XmlLocalizationHelper::ParseData(std::string_view currentLanguageName, std:
             if (value == nullptr) return fail("a 'String' has no attribute 'Value'");
             if (!addRawString || !addRawString(*key, *value))
             {
-                Platform::Log::Warning("Can not add raw string with key '{0}' which may be invalid or duplicate.", *key);
+                Platform::Log::Warning("Can not add raw string with key '{0}' which may be invalid or duplicate.",
+                                       *key);
                 return false;
             }
         }

@@ -18,13 +18,19 @@ namespace
 SceneChangeHooks g_Hooks;
 
 const ProcedureChangeScene::SceneEntry kScenes[] = {
-    {"Menu", 1, "ProcedureMenu"},          {"Match", 2, "ProcedureMatchGame"}, {"Town", 1, "ProcedureTown"},
-    {"Match", 2, "ProcedureGame"},         {"Match", 2, "ProcedureMiniGame"},  {"CG", 0, "ProcedureCG"},
+    {"Menu", 1, "ProcedureMenu"},  {"Match", 2, "ProcedureMatchGame"}, {"Town", 1, "ProcedureTown"},
+    {"Match", 2, "ProcedureGame"}, {"Match", 2, "ProcedureMiniGame"},  {"CG", 0, "ProcedureCG"},
 };
 } // namespace
 
-void SceneChangeHooks::Install(SceneChangeHooks hooks) { g_Hooks = std::move(hooks); }
-const SceneChangeHooks& SceneChangeHooks::Current() { return g_Hooks; }
+void SceneChangeHooks::Install(SceneChangeHooks hooks)
+{
+    g_Hooks = std::move(hooks);
+}
+const SceneChangeHooks& SceneChangeHooks::Current()
+{
+    return g_Hooks;
+}
 
 const ProcedureChangeScene::SceneEntry* ProcedureChangeScene::EntryOf(int sceneId)
 {
@@ -51,7 +57,8 @@ void ProcedureChangeScene::OnEnter(ProcedureOwner& fsm)
 
     Platform::SceneComponent* scenes = Framework::HasScene();
     if (scenes != nullptr)
-        for (const std::string& loaded : scenes->GetLoadedSceneAssetNames()) scenes->UnloadScene(loaded);
+        for (const std::string& loaded : scenes->GetLoadedSceneAssetNames())
+            scenes->UnloadScene(loaded);
     if (Platform::BaseComponent* base = Framework::HasBase()) base->ResetNormalGameSpeed();
 
     destinationSceneId = fsm.GetInt("NextSceneId");
@@ -93,7 +100,8 @@ void ProcedureChangeScene::OnLoadSceneSuccess(Platform::EventSender, const Platf
     if (e.UserData != this) return;
     Platform::Log::Info("Load scene '{0}' OK.", e.SceneAssetName);
     if (m_BackgroundMusicId > 0)
-        if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlayMusic(*sound, m_BackgroundMusicId);
+        if (Platform::SoundComponent* sound = Framework::HasSound())
+            SoundExtension::PlayMusic(*sound, m_BackgroundMusicId);
     m_IsChangeSceneComplete = true;
 }
 

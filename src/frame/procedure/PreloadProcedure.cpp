@@ -31,9 +31,12 @@ void LoadJsonText(const std::string& name, const std::function<void(std::optiona
     const std::string asset = AssetUtility::GetJsonConfigAsset(name);
     if (resource == nullptr || !receiver || asset.empty()) return;
     Platform::LoadAssetCallbacks callbacks;
-    callbacks.success = [receiver](const std::string&, Platform::Asset* loaded, float, Platform::UserData) {
-        if (loaded != nullptr && loaded->IsTextAsset()) receiver(std::string(loaded->Text()));
-        else receiver(std::nullopt);
+    callbacks.success = [receiver](const std::string&, Platform::Asset* loaded, float, Platform::UserData)
+    {
+        if (loaded != nullptr && loaded->IsTextAsset())
+            receiver(std::string(loaded->Text()));
+        else
+            receiver(std::nullopt);
     };
     callbacks.failure = [](const std::string&, Platform::LoadResourceStatus, const std::string&, Platform::UserData) {};
     resource->LoadAsset(asset, 0, Platform::AssetKind::Text, std::move(callbacks));
@@ -50,8 +53,10 @@ void ProcedurePreload::OnEnter(ProcedureOwner& fsm)
     events.Subscribe(Platform::LoadConfigFailureEventArgs::EventId, this, &ProcedurePreload::OnLoadConfigFailure);
     events.Subscribe(Platform::LoadDataTableSuccessEventArgs::EventId, this, &ProcedurePreload::OnLoadDataTableSuccess);
     events.Subscribe(Platform::LoadDataTableFailureEventArgs::EventId, this, &ProcedurePreload::OnLoadDataTableFailure);
-    events.Subscribe(Platform::LoadDictionarySuccessEventArgs::EventId, this, &ProcedurePreload::OnLoadDictionarySuccess);
-    events.Subscribe(Platform::LoadDictionaryFailureEventArgs::EventId, this, &ProcedurePreload::OnLoadDictionaryFailure);
+    events.Subscribe(Platform::LoadDictionarySuccessEventArgs::EventId, this,
+                     &ProcedurePreload::OnLoadDictionarySuccess);
+    events.Subscribe(Platform::LoadDictionaryFailureEventArgs::EventId, this,
+                     &ProcedurePreload::OnLoadDictionaryFailure);
     m_Subscribed = true;
     m_LoadedFlag.clear();
     PreloadResources();
@@ -87,7 +92,8 @@ void ProcedurePreload::PreloadResources()
     m_LoadedFlag[dictionary] = false;
     if (Platform::LocalizationComponent* localization = Framework::HasLocalization())
         localization->ReadData(dictionary, this);
-    else Platform::Log::Error("ProcedurePreload: no localisation component");
+    else
+        Platform::Log::Error("ProcedurePreload: no localisation component");
 
     if (hooks.initBigMap) hooks.initBigMap();
     if (hooks.startLevelHelper) hooks.startLevelHelper();
@@ -108,12 +114,18 @@ void ProcedurePreload::OnLeave(ProcedureOwner& fsm, bool isShutdown)
     {
         if (Platform::EventComponent* events = Framework::HasEvent())
         {
-            events->Unsubscribe(Platform::LoadConfigSuccessEventArgs::EventId, this, &ProcedurePreload::OnLoadConfigSuccess);
-            events->Unsubscribe(Platform::LoadConfigFailureEventArgs::EventId, this, &ProcedurePreload::OnLoadConfigFailure);
-            events->Unsubscribe(Platform::LoadDataTableSuccessEventArgs::EventId, this, &ProcedurePreload::OnLoadDataTableSuccess);
-            events->Unsubscribe(Platform::LoadDataTableFailureEventArgs::EventId, this, &ProcedurePreload::OnLoadDataTableFailure);
-            events->Unsubscribe(Platform::LoadDictionarySuccessEventArgs::EventId, this, &ProcedurePreload::OnLoadDictionarySuccess);
-            events->Unsubscribe(Platform::LoadDictionaryFailureEventArgs::EventId, this, &ProcedurePreload::OnLoadDictionaryFailure);
+            events->Unsubscribe(Platform::LoadConfigSuccessEventArgs::EventId, this,
+                                &ProcedurePreload::OnLoadConfigSuccess);
+            events->Unsubscribe(Platform::LoadConfigFailureEventArgs::EventId, this,
+                                &ProcedurePreload::OnLoadConfigFailure);
+            events->Unsubscribe(Platform::LoadDataTableSuccessEventArgs::EventId, this,
+                                &ProcedurePreload::OnLoadDataTableSuccess);
+            events->Unsubscribe(Platform::LoadDataTableFailureEventArgs::EventId, this,
+                                &ProcedurePreload::OnLoadDataTableFailure);
+            events->Unsubscribe(Platform::LoadDictionarySuccessEventArgs::EventId, this,
+                                &ProcedurePreload::OnLoadDictionarySuccess);
+            events->Unsubscribe(Platform::LoadDictionaryFailureEventArgs::EventId, this,
+                                &ProcedurePreload::OnLoadDictionaryFailure);
         }
         m_Subscribed = false;
     }
@@ -186,7 +198,8 @@ std::vector<std::string> ProcedurePreload::EditorDataTableNames(const std::files
     if (!DeveloperToolAllowed("EditorDataTableNames")) return {};
     if (DataTablesIndex.empty()) DataTablesIndex = "Assets/GameMain/Configs/TableConfig.txt";
     // Both names are confined under the data folder.
-    if (!AssetUtility::IsConfinedAssetPath(DataTablesIndex) || (!folder.empty() && !AssetUtility::IsConfinedAssetPath(folder)))
+    if (!AssetUtility::IsConfinedAssetPath(DataTablesIndex) ||
+        (!folder.empty() && !AssetUtility::IsConfinedAssetPath(folder)))
     {
         Platform::Log::Error("EditorDataTableNames: refused path '{0}' or '{1}'", DataTablesIndex, folder);
         return {};
@@ -209,7 +222,8 @@ std::vector<std::string> ProcedurePreload::EditorDataTableNames(const std::files
     if (ec) Platform::Log::Warning("EditorDataTableNames: can not list '{0}': {1}", folder, ec.message());
     std::sort(names.begin(), names.end());
     std::string text;
-    for (const std::string& n : names) text += n + "\n";
+    for (const std::string& n : names)
+        text += n + "\n";
     std::filesystem::create_directories(index.parent_path(), ec);
     if (!Platform::FileUtility::WriteTextAtomic(index, text))
         Platform::Log::Error("EditorDataTableNames: can not write '{0}'", index.string());
@@ -223,7 +237,8 @@ void ProcedurePreload::LoadFont(const std::string& fontName)
     if (resource == nullptr) return;
     const std::string assetName = AssetUtility::GetFontAsset(fontName);
     Platform::LoadAssetCallbacks callbacks;
-    callbacks.success = [fontName, assetName](const std::string&, Platform::Asset* asset, float, Platform::UserData) {
+    callbacks.success = [fontName, assetName](const std::string&, Platform::Asset* asset, float, Platform::UserData)
+    {
         if (asset == nullptr || !asset->HasFile())
         {
             Platform::Log::Error("Can not load font '{0}' from '{1}' with error message '{2}'.", fontName, assetName,
@@ -233,9 +248,10 @@ void ProcedurePreload::LoadFont(const std::string& fontName)
         if (const auto& setMainFont = StartupHooks::Current().setMainFont) setMainFont(assetName);
         Platform::Log::Info("Load font '{0}' OK.", fontName);
     };
-    callbacks.failure = [fontName, assetName](const std::string&, Platform::LoadResourceStatus, const std::string& message,
-                                              Platform::UserData) {
-        Platform::Log::Error("Can not load font '{0}' from '{1}' with error message '{2}'.", fontName, assetName, message);
+    callbacks.failure = [fontName, assetName](const std::string&, Platform::LoadResourceStatus,
+                                              const std::string& message, Platform::UserData) {
+        Platform::Log::Error("Can not load font '{0}' from '{1}' with error message '{2}'.", fontName, assetName,
+                             message);
     };
     // No "Font.{0}" flag: a static tool has no procedure whose wait it could join.
     resource->LoadAsset(assetName, 50, std::move(callbacks));

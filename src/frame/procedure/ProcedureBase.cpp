@@ -5,7 +5,13 @@
 
 namespace Orvik
 {
-void ProcedureBase::OnEnter(ProcedureOwner&) { Platform::Log::Info("Procedure enter {0}", ClassName()); }
+void ProcedureBase::OnEnter(ProcedureOwner&)
+{
+    Platform::Log::Info("Procedure enter {0}", ClassName());
+}
 
-double ProcedureBase::SecondsSinceStart() { return RealClock::SecondsSinceStart(); }
+double ProcedureBase::SecondsSinceStart()
+{
+    return RealClock::SecondsSinceStart();
+}
 } // namespace Orvik

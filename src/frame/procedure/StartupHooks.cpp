@@ -10,6 +10,12 @@ StartupHooks& Slot()
     return hooks;
 }
 } // namespace
-void StartupHooks::Install(StartupHooks hooks) { Slot() = std::move(hooks); }
-const StartupHooks& StartupHooks::Current() { return Slot(); }
+void StartupHooks::Install(StartupHooks hooks)
+{
+    Slot() = std::move(hooks);
+}
+const StartupHooks& StartupHooks::Current()
+{
+    return Slot();
+}
 } // namespace Orvik

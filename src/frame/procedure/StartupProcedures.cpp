@@ -36,10 +36,16 @@ std::string DefaultSdkCode()
 {
     const Platform::Engine* engine = Platform::Engine::Current();
     const std::string name = engine ? engine->Device().systemLanguage : "English";
-    static const std::pair<const char*, const char*> kCodes[] = {
-        {"Spanish", "es"}, {"Italian", "it"}, {"Russian", "ru"}, {"French", "fr"}, {"German", "de"},
-        {"PortuguesePortugal", "pt"}, {"Korean", "ko"}, {"Japanese", "ja"}, {"ChineseSimplified", "zh_Hans"},
-        {"ChineseTraditional", "zh_Hant"}};
+    static const std::pair<const char*, const char*> kCodes[] = {{"Spanish", "es"},
+                                                                 {"Italian", "it"},
+                                                                 {"Russian", "ru"},
+                                                                 {"French", "fr"},
+                                                                 {"German", "de"},
+                                                                 {"PortuguesePortugal", "pt"},
+                                                                 {"Korean", "ko"},
+                                                                 {"Japanese", "ja"},
+                                                                 {"ChineseSimplified", "zh_Hans"},
+                                                                 {"ChineseTraditional", "zh_Hant"}};
     for (const auto& [n, code] : kCodes)
         if (name == n) return code;
     return "en";
@@ -48,22 +54,35 @@ std::string DefaultSdkCode()
 
 bool ProcedureLaunch::IsAcceptedLanguage(int32_t language)
 {
-    static const Language kAccepted[] = {Language::ChineseSimplified, Language::ChineseTraditional, Language::English,
-                                         Language::French,            Language::German,             Language::Italian,
-                                         Language::Korean,            Language::PortuguesePortugal, Language::Russian,
+    static const Language kAccepted[] = {Language::ChineseSimplified,
+                                         Language::ChineseTraditional,
+                                         Language::English,
+                                         Language::French,
+                                         Language::German,
+                                         Language::Italian,
+                                         Language::Korean,
+                                         Language::PortuguesePortugal,
+                                         Language::Russian,
                                          Language::Spanish};
-    return std::find(std::begin(kAccepted), std::end(kAccepted), static_cast<Language>(language)) != std::end(kAccepted);
+    return std::find(std::begin(kAccepted), std::end(kAccepted), static_cast<Language>(language)) !=
+           std::end(kAccepted);
 }
 
 int32_t ProcedureLaunch::LanguageFromSdkCode(const std::string& code)
 {
     Language l = Language::English;
-    if (code == "es") l = Language::Spanish;
-    else if (code == "it") l = Language::Italian;
-    else if (code == "ru") l = Language::Russian;
-    else if (code == "fr") l = Language::French;
-    else if (code == "de") l = Language::German;
-    else if (code == "pt") l = Language::PortuguesePortugal;
+    if (code == "es")
+        l = Language::Spanish;
+    else if (code == "it")
+        l = Language::Italian;
+    else if (code == "ru")
+        l = Language::Russian;
+    else if (code == "fr")
+        l = Language::French;
+    else if (code == "de")
+        l = Language::German;
+    else if (code == "pt")
+        l = Language::PortuguesePortugal;
     return static_cast<int32_t>(l);
 }
 
@@ -71,11 +90,16 @@ std::string ProcedureLaunch::VariantOf(int32_t language)
 {
     switch (static_cast<Language>(language))
     {
-    case Language::ChineseSimplified: return "zh-cn";
-    case Language::ChineseTraditional: return "zh-tw";
-    case Language::English: return "en-us";
-    case Language::Korean: return "ko-kr";
-    default: return "zh-cn";
+    case Language::ChineseSimplified:
+        return "zh-cn";
+    case Language::ChineseTraditional:
+        return "zh-tw";
+    case Language::English:
+        return "en-us";
+    case Language::Korean:
+        return "ko-kr";
+    default:
+        return "zh-cn";
     }
 }
 
@@ -89,18 +113,24 @@ void ProcedureLaunch::OnEnter(ProcedureOwner& fsm)
     Analytics::TrackLoadingResourceLoadStart();
     Analytics::TrackLoadingResourceLoad("basic_config", true);
 
-    if (hooks.initBuildInfo) hooks.initBuildInfo();
-    else Platform::Log::Warning("Launch: build information is not wired");
-    if (hooks.initAppConfig) hooks.initAppConfig();
-    else Platform::Log::Warning("Launch: app configuration is not wired");
+    if (hooks.initBuildInfo)
+        hooks.initBuildInfo();
+    else
+        Platform::Log::Warning("Launch: build information is not wired");
+    if (hooks.initAppConfig)
+        hooks.initAppConfig();
+    else
+        Platform::Log::Warning("Launch: app configuration is not wired");
     if (hooks.appLogLevel)
         if (const auto level = hooks.appLogLevel()) Platform::Log::SetLevel(*level);
 
     InitLanguageSettings();
     InitCurrentVariant();
     InitSoundSettings();
-    if (hooks.initDefaultDictionary) hooks.initDefaultDictionary();
-    else Platform::Log::Warning("Launch: default dictionary is not wired");
+    if (hooks.initDefaultDictionary)
+        hooks.initDefaultDictionary();
+    else
+        Platform::Log::Warning("Launch: default dictionary is not wired");
     if (hooks.initAds) hooks.initAds();
 
     Analytics::TrackGameEventPerDay("custom_loss", "loading_game_step1", "1");
@@ -151,7 +181,8 @@ void ProcedureLaunch::InitLanguageSettings()
     Platform::Log::Info(kMagenta, "设置语言：{0}", Platform::LanguageName(language));
     if (localization) localization->SetLanguage(language);
     AssetUtility::SetCurrentLanguageName(std::string(Platform::LanguageName(language)));
-    Platform::Log::Info("Init language settings complete, current language is '{0}'.", Platform::LanguageName(language));
+    Platform::Log::Info("Init language settings complete, current language is '{0}'.",
+                        Platform::LanguageName(language));
 }
 
 void ProcedureLaunch::InitCurrentVariant()
@@ -181,7 +212,10 @@ void ProcedureLaunch::InitSoundSettings()
     Platform::Log::Info("Init sound settings complete.");
 }
 
-void ProcedureLaunch::OnUpdate(ProcedureOwner& fsm, float, float) { ChangeState<ProcedureSplash>(fsm); }
+void ProcedureLaunch::OnUpdate(ProcedureOwner& fsm, float, float)
+{
+    ChangeState<ProcedureSplash>(fsm);
+}
 
 void ProcedureSplash::OnUpdate(ProcedureOwner& fsm, float, float)
 {
@@ -210,10 +244,12 @@ void ProcedureInitResources::OnEnter(ProcedureOwner& fsm)
     Analytics::TrackGameEventPerDay("custom_loss", "loading_game_step2", "1");
     if (Platform::ResourceComponent* resource = Framework::HasResource())
     {
-        resource->InitResources([this] {
-            m_InitResourcesComplete = true;
-            Platform::Log::Info("Init resources complete.");
-        });
+        resource->InitResources(
+            [this]
+            {
+                m_InitResourcesComplete = true;
+                Platform::Log::Info("Init resources complete.");
+            });
     }
 }
 

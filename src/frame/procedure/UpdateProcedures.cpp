@@ -19,22 +19,32 @@ UpdateUiHooks g_Hooks;
 
 void ShowError(const char* code)
 {
-    if (g_Hooks.showErrorCode) g_Hooks.showErrorCode(code);
-    else Platform::Log::Error("error code {0}", code);
+    if (g_Hooks.showErrorCode)
+        g_Hooks.showErrorCode(code);
+    else
+        Platform::Log::Error("error code {0}", code);
 }
 } // namespace
 
-void UpdateUiHooks::Install(UpdateUiHooks hooks) { g_Hooks = std::move(hooks); }
-const UpdateUiHooks& UpdateUiHooks::Current() { return g_Hooks; }
+void UpdateUiHooks::Install(UpdateUiHooks hooks)
+{
+    g_Hooks = std::move(hooks);
+}
+const UpdateUiHooks& UpdateUiHooks::Current()
+{
+    return g_Hooks;
+}
 
 void UpdateCheckProcedureBase::StartCheck(Processor& processor, const char* procedureName, const char* checkName)
 {
     Platform::Log::Info("Update: {0} Start {1}", procedureName, SecondsSinceStart());
-    processor.SetOnComplete([this, checkName](TaskResult result, const std::string& message) {
-        _isComplete = true;
-        _taskResult = result;
-        if (result != TaskResult::Success) Platform::Log::Warning("{0} fail.\n{1}", checkName, message);
-    });
+    processor.SetOnComplete(
+        [this, checkName](TaskResult result, const std::string& message)
+        {
+            _isComplete = true;
+            _taskResult = result;
+            if (result != TaskResult::Success) Platform::Log::Warning("{0} fail.\n{1}", checkName, message);
+        });
     processor.Init();
 }
 

@@ -19,7 +19,8 @@ bool PlayerSettingComponent::Ready() const
 
 std::string PlayerSettingComponent::GetPlayerSettingName(const std::string& name) const
 {
-    if (_playerId == 0) Platform::Log::Warning("PlayerSettingComponent: PlayerId is 0 when GetPlayerSettingName {0}", name);
+    if (_playerId == 0)
+        Platform::Log::Warning("PlayerSettingComponent: PlayerId is 0 when GetPlayerSettingName {0}", name);
     return fmt::format("PlayerSetting_{0}_{1}", _playerId, name);
 }
 
@@ -72,7 +73,10 @@ void PlayerSettingComponent::SetObject(const std::string& name, const nlohmann::
     if (Ready()) m_SettingManager->SetObject(GetPlayerSettingName(name), value);
 }
 
-int PlayerSettingComponent::Count() const { return Ready() ? m_SettingManager->Count() : 0; }
+int PlayerSettingComponent::Count() const
+{
+    return Ready() ? m_SettingManager->Count() : 0;
+}
 std::vector<std::string> PlayerSettingComponent::GetAllSettingNames() const
 {
     return Ready() ? m_SettingManager->GetAllSettingNames() : std::vector<std::string>{};
@@ -86,7 +90,10 @@ void PlayerSettingComponent::RemoveAllSettings()
 {
     if (Ready()) m_SettingManager->RemoveAllSettings();
 }
-bool PlayerSettingComponent::Save() { return Ready() && m_SettingManager->Save(); }
+bool PlayerSettingComponent::Save()
+{
+    return Ready() && m_SettingManager->Save();
+}
 
 void PlayerSettingComponent::SetPlayerId(int64_t playerId)
 {
@@ -159,7 +166,8 @@ bool PlayerSettingComponent::MigrateV2()
         {"strSign", Kind::String},
         {"ServerUserActionInfo", Kind::String},
     };
-    for (const auto& [key, kind] : kKeys) MoveKey(key, key, kind);
+    for (const auto& [key, kind] : kKeys)
+        MoveKey(key, key, kind);
     MoveByPrefix("MasterChef______________Rule", "MasterChef_Rule_", Kind::Int);
     MoveByPrefix("Active______________", "Active_", Kind::Int);
     MoveByPrefix("-------------ContinuousBoxes_", "ContinuousBoxes_", Kind::String);

@@ -45,8 +45,7 @@ public:
     void SetString(const std::string& name, std::string value);
     nlohmann::json GetObject(const std::string& name, nlohmann::json defaultValue = nullptr) const;
     void SetObject(const std::string& name, const nlohmann::json& value);
-    template <class T>
-    T GetObject(const std::string& name, T defaultValue) const
+    template <class T> T GetObject(const std::string& name, T defaultValue) const
     {
         const nlohmann::json j = GetObject(name, nlohmann::json());
         if (j.is_null()) return defaultValue;

@@ -38,7 +38,8 @@ void CustomSoundComponent::SetMusicSliderValue(float value)
     value = std::clamp(value, 0.0f, 100.0f);
     if (value == previous) return;
     musicValue = value;
-    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::SetVolume(*sound, "Music", value / 100.0f);
+    if (Platform::SoundComponent* sound = Framework::HasSound())
+        SoundExtension::SetVolume(*sound, "Music", value / 100.0f);
 }
 
 int CustomSoundComponent::AddSound(const SoundRowView& row, bool loop)
@@ -80,8 +81,8 @@ void CustomSoundComponent::Flush()
         params.SpatialBlend = 0.0f;
         params.VolumeInSoundGroup = single ? p.row.OriginalVolume : p.row.Volume;
         params.FadeInSeconds = single ? 0.0f : MergedFadeIn;
-        const std::string asset =
-            p.row.Type != 0 ? AssetUtility::GetSoundMatchAsset(p.row.AssetName) : AssetUtility::GetSoundAsset(p.row.AssetName);
+        const std::string asset = p.row.Type != 0 ? AssetUtility::GetSoundMatchAsset(p.row.AssetName)
+                                                  : AssetUtility::GetSoundAsset(p.row.AssetName);
         const int serial = sound ? sound->PlaySound(asset, "Sound", p.row.Priority, params) : 0;
         if (p.handle >= 0 && p.handle < static_cast<int>(dic.size())) dic[static_cast<size_t>(p.handle)] = serial;
     }

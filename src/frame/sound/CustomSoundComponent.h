@@ -43,10 +43,10 @@ private:
         bool loop = false;
         int handle = 0;
     };
-    std::vector<Pending> _sounds;           // acceptance order, one per row id
-    std::vector<int> dic;                   // serial id by handle; 0 until started
-    std::map<int, double> soundTemp;        // sound id -> when last accepted (real seconds)
-    std::map<int, int> m_LastHandleOfId;    // sound id -> its latest handle
+    std::vector<Pending> _sounds;        // acceptance order, one per row id
+    std::vector<int> dic;                // serial id by handle; 0 until started
+    std::map<int, double> soundTemp;     // sound id -> when last accepted (real seconds)
+    std::map<int, int> m_LastHandleOfId; // sound id -> its latest handle
     int index = 0;
     float musicValue = 0.0f;
     bool m_MusicValueRead = false;

@@ -30,8 +30,14 @@ Platform::SoundGroup* CheckGroup(Platform::SoundComponent& sound, const std::str
 }
 } // namespace
 
-void SoundTables::Install(SoundTables tables) { g_Tables = std::move(tables); }
-const SoundTables& SoundTables::Current() { return g_Tables; }
+void SoundTables::Install(SoundTables tables)
+{
+    g_Tables = std::move(tables);
+}
+const SoundTables& SoundTables::Current()
+{
+    return g_Tables;
+}
 
 std::optional<int> SoundExtension::PlayMusic(Platform::SoundComponent& sound, int musicId, Platform::UserData userData)
 {

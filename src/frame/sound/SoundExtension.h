@@ -20,7 +20,8 @@ class SoundExtension
 public:
     static constexpr float FadeVolumeDuration = 0.0f;
 
-    static std::optional<int> PlayMusic(Platform::SoundComponent& sound, int musicId, Platform::UserData userData = nullptr);
+    static std::optional<int> PlayMusic(Platform::SoundComponent& sound, int musicId,
+                                        Platform::UserData userData = nullptr);
     static void StopMusic(Platform::SoundComponent& sound);
     // The volume, binding entity and user data have no effect; the row's volume applies.
     static int PlaySound(Platform::SoundComponent& sound, int soundId, float volume = 1.0f, bool loop = false,

@@ -12,13 +12,18 @@ void MultiThreading::ThreadedJob::Start()
 {
     if (_thread.joinable()) return; // one run per job
     SetAffinity();
-    _thread = std::thread([this] {
-        ThreadFunction();
-        _isDone = true;
-    });
+    _thread = std::thread(
+        [this]
+        {
+            ThreadFunction();
+            _isDone = true;
+        });
 }
 
-void MultiThreading::ThreadedJob::Abort() { _abort = true; }
+void MultiThreading::ThreadedJob::Abort()
+{
+    _abort = true;
+}
 
 bool MultiThreading::ThreadedJob::Update()
 {
@@ -34,7 +39,8 @@ bool MultiThreading::ThreadedJob::Update()
 
 Platform::RoutineStep MultiThreading::ThreadedJob::WaitFor()
 {
-    return [this]() -> Platform::Wait {
+    return [this]() -> Platform::Wait
+    {
         if (Update()) return Platform::Wait::Done();
         return Platform::Wait::NextFrame();
     };

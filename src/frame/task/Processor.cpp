@@ -10,9 +10,15 @@
 namespace Orvik
 {
 
-Processor::~Processor() { KillPump(); }
+Processor::~Processor()
+{
+    KillPump();
+}
 
-std::string Processor::TypeName() const { return ShortTypeName(typeid(*this)); }
+std::string Processor::TypeName() const
+{
+    return ShortTypeName(typeid(*this));
+}
 
 void Processor::KillPump()
 {
@@ -56,7 +62,8 @@ void Processor::AddCurrent(Task* task)
 void Processor::Start(std::initializer_list<Task*> tasks)
 {
     if (IsCleanup) return;
-    for (Task* t : tasks) AddCurrent(t);
+    for (Task* t : tasks)
+        AddCurrent(t);
 }
 
 std::string Processor::CurrentTasksName() const
@@ -124,7 +131,8 @@ void Processor::OnTaskComplete(Task& task, const std::string& message)
         return;
     }
     std::erase(_currentTasks, &task);
-    for (Task* next : task.GetSubsequentTasks()) AddCurrent(next);
+    for (Task* next : task.GetSubsequentTasks())
+        AddCurrent(next);
     if (_currentTasks.empty()) Complete(TaskResult::Success, std::string());
 }
 
@@ -167,7 +175,8 @@ void Processor::Cleanup()
     {
         Platform::Log::Error("Processor OnCleanup failed {0}", e.what());
     }
-    for (Task* t : _currentTasks) t->Cleanup();
+    for (Task* t : _currentTasks)
+        t->Cleanup();
     _currentTasks.clear();
     _onComplete = nullptr;
     KillPump();

@@ -9,8 +9,7 @@ namespace Orvik
 {
 namespace
 {
-template <class F>
-bool Guard(const char* prefix, F&& f, std::string* errorText = nullptr)
+template <class F> bool Guard(const char* prefix, F&& f, std::string* errorText = nullptr)
 {
     try
     {
@@ -31,7 +30,10 @@ bool Guard(const char* prefix, F&& f, std::string* errorText = nullptr)
 }
 } // namespace
 
-std::string Task::TypeName() const { return ShortTypeName(typeid(*this)); }
+std::string Task::TypeName() const
+{
+    return ShortTypeName(typeid(*this));
+}
 
 void Task::WhenAll(std::initializer_list<Task*> tasks)
 {
@@ -78,10 +80,14 @@ void Task::Start()
     IsCompleted = false;
     Result = TaskResult::Fail;
     std::string error;
-    if (!Guard("Task OnPrepare OnStart failed ", [this] {
-            OnPrepare();
-            OnStart();
-        }, &error))
+    if (!Guard(
+            "Task OnPrepare OnStart failed ",
+            [this]
+            {
+                OnPrepare();
+                OnStart();
+            },
+            &error))
     {
         Complete(TaskResult::Fail, error);
     }

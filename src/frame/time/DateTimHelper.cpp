@@ -47,8 +47,14 @@ bool DateTimHelper::NowInSection(DateTime start, DateTime end)
     return now - start.Ticks > 0 && end.Ticks - now > 0;
 }
 
-int32_t DateTimHelper::NowToEndSecond(DateTime end) { return FlooredSeconds(end.Ticks - WallClock::UtcNow().Ticks); }
+int32_t DateTimHelper::NowToEndSecond(DateTime end)
+{
+    return FlooredSeconds(end.Ticks - WallClock::UtcNow().Ticks);
+}
 
-int32_t DateTimHelper::NowToEndSecond(DateTime end, DateTime start) { return FlooredSeconds(end.Ticks - start.Ticks); }
+int32_t DateTimHelper::NowToEndSecond(DateTime end, DateTime start)
+{
+    return FlooredSeconds(end.Ticks - start.Ticks);
+}
 
 } // namespace Orvik

@@ -43,13 +43,22 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
                              DateTimeKind kind)
 {
     const int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    const int64_t ticks = days * TicksPerDay + hour * TicksPerHour + minute * TicksPerMinute +
-                          second * TicksPerSecond + millisecond * TicksPerMillisecond;
+    const int64_t ticks = days * TicksPerDay + hour * TicksPerHour + minute * TicksPerMinute + second * TicksPerSecond +
+                          millisecond * TicksPerMillisecond;
     return DateTime{ticks, kind};
 }
 
-int DateTime::Year() const { return CivilFromDays(Ticks / TicksPerDay).year; }
-int DateTime::Month() const { return CivilFromDays(Ticks / TicksPerDay).month; }
-int DateTime::Day() const { return CivilFromDays(Ticks / TicksPerDay).day; }
+int DateTime::Year() const
+{
+    return CivilFromDays(Ticks / TicksPerDay).year;
+}
+int DateTime::Month() const
+{
+    return CivilFromDays(Ticks / TicksPerDay).month;
+}
+int DateTime::Day() const
+{
+    return CivilFromDays(Ticks / TicksPerDay).day;
+}
 
 } // namespace Orvik

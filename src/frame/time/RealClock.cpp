@@ -22,9 +22,15 @@ std::function<double()>& Source()
 }
 } // namespace
 
-double RealClock::SecondsSinceStart() { return Source()(); }
+double RealClock::SecondsSinceStart()
+{
+    return Source()();
+}
 
-void RealClock::SetSource(std::function<double()> source) { Source() = source ? std::move(source) : SteadySeconds; }
+void RealClock::SetSource(std::function<double()> source)
+{
+    Source() = source ? std::move(source) : SteadySeconds;
+}
 
 void Stopwatch::Start()
 {

@@ -19,7 +19,7 @@ public:
 class Stopwatch
 {
 public:
-    void Start();   // resumes; a running watch keeps running
+    void Start(); // resumes; a running watch keeps running
     void Stop();
     void Reset();   // stopped, 0
     void Restart(); // 0, running

@@ -16,9 +16,15 @@ namespace
 {
 constexpr int64_t kTps = DateTime::TicksPerSecond;
 
-int64_t TruncSeconds(int64_t ticks) { return ticks / kTps; }
+int64_t TruncSeconds(int64_t ticks)
+{
+    return ticks / kTps;
+}
 
-DateTime LocalToday() { return WallClock::Now().Date(); }
+DateTime LocalToday()
+{
+    return WallClock::Now().Date();
+}
 
 DateTime WeekFirstDay()
 {
@@ -32,17 +38,27 @@ DateTime UtcFromUnixSeconds(int64_t seconds)
     return DateTime{DateTime::UnixEpochTicks + seconds * kTps, DateTimeKind::Utc};
 }
 
-std::string Pad2(int64_t v) { return v < 10 ? fmt::format("0{0}", v) : fmt::format("{0}", v); }
+std::string Pad2(int64_t v)
+{
+    return v < 10 ? fmt::format("0{0}", v) : fmt::format("{0}", v);
+}
 } // namespace
 
-int64_t TimeUtils::GetCurrentTimeUnix() { return WallClock::UnixMillisecondsNow(); }
+int64_t TimeUtils::GetCurrentTimeUnix()
+{
+    return WallClock::UnixMillisecondsNow();
+}
 
-int64_t TimeUtils::GetCurrentTimeSeconds() { return WallClock::UnixMillisecondsNow() / 1000; }
+int64_t TimeUtils::GetCurrentTimeSeconds()
+{
+    return WallClock::UnixMillisecondsNow() / 1000;
+}
 
 int64_t TimeUtils::GetCurrentUtcTimeSeconds()
 {
     const DateTime utc = WallClock::UtcNow();
-    return TruncSeconds(utc.Ticks - DateTime::UnixEpochTicks) + TruncSeconds(WallClock::LocalOffsetTicksAtUtc(utc.Ticks));
+    return TruncSeconds(utc.Ticks - DateTime::UnixEpochTicks) +
+           TruncSeconds(WallClock::LocalOffsetTicksAtUtc(utc.Ticks));
 }
 
 int32_t TimeUtils::GetUTC0TimeStamp()
@@ -53,9 +69,15 @@ int32_t TimeUtils::GetUTC0TimeStamp()
     return static_cast<int32_t>(s);
 }
 
-DateTime TimeUtils::GetNowDateTime() { return WallClock::Now(); }
+DateTime TimeUtils::GetNowDateTime()
+{
+    return WallClock::Now();
+}
 
-int32_t TimeUtils::GetNowUnixTime() { return DateTime2Unix(WallClock::Now()); }
+int32_t TimeUtils::GetNowUnixTime()
+{
+    return DateTime2Unix(WallClock::Now());
+}
 
 int64_t TimeUtils::DataTimeToLong(DateTime value)
 {
@@ -75,7 +97,10 @@ int64_t TimeUtils::GetTimestamp(DateTime localReading)
     return TruncSeconds(WallClock::ToUniversal(asLocal).Ticks - DateTime::UnixEpochTicks);
 }
 
-int32_t TimeUtils::DateTime2Unix(DateTime localReading) { return static_cast<int32_t>(GetTimestamp(localReading)); }
+int32_t TimeUtils::DateTime2Unix(DateTime localReading)
+{
+    return static_cast<int32_t>(GetTimestamp(localReading));
+}
 
 DateTime TimeUtils::Unix2DateTime(std::string_view text, bool add)
 {
@@ -102,7 +127,10 @@ int64_t TimeUtils::ModifyTime(DateTime value, int timeZoneHour, bool getSeconds)
     return getSeconds ? diff / kTps : diff / DateTime::TicksPerMillisecond;
 }
 
-int64_t TimeUtils::ComparisonTime(DateTime a, DateTime b) { return a.Ticks - b.Ticks; }
+int64_t TimeUtils::ComparisonTime(DateTime a, DateTime b)
+{
+    return a.Ticks - b.Ticks;
+}
 
 double TimeUtils::GetDateDiff(std::string_view unit, DateTime start, DateTime end)
 {
@@ -142,12 +170,27 @@ int64_t TimeUtils::GetDayRemainingTime()
     return TruncSeconds(std::llabs(now.Date().AddDays(1).Ticks - now.Ticks));
 }
 
-int64_t TimeUtils::GetTodaySeconds(int offsetDays) { return GetTimestamp(LocalToday().AddDays(offsetDays)); }
+int64_t TimeUtils::GetTodaySeconds(int offsetDays)
+{
+    return GetTimestamp(LocalToday().AddDays(offsetDays));
+}
 
-DateTime TimeUtils::GetWeekFirstDay() { return WeekFirstDay(); }
-DateTime TimeUtils::GetWeekLastDay() { return WeekFirstDay().AddDays(6); }
-DateTime TimeUtils::GetNextWeekMonDay() { return WeekFirstDay().AddDays(7); }
-int64_t TimeUtils::GetMonDaySeconds() { return GetTimestamp(WeekFirstDay()); }
+DateTime TimeUtils::GetWeekFirstDay()
+{
+    return WeekFirstDay();
+}
+DateTime TimeUtils::GetWeekLastDay()
+{
+    return WeekFirstDay().AddDays(6);
+}
+DateTime TimeUtils::GetNextWeekMonDay()
+{
+    return WeekFirstDay().AddDays(7);
+}
+int64_t TimeUtils::GetMonDaySeconds()
+{
+    return GetTimestamp(WeekFirstDay());
+}
 
 int TimeUtils::GetCurrentDayOfWeek()
 {
@@ -155,8 +198,14 @@ int TimeUtils::GetCurrentDayOfWeek()
     return dow == 0 ? 7 : dow;
 }
 
-DateTime TimeUtils::GetCurrentMonday() { return LocalToday().AddDays(-(GetCurrentDayOfWeek() - 1)); }
-DateTime TimeUtils::GetCurrentSunday() { return GetCurrentMonday().AddDays(6); }
+DateTime TimeUtils::GetCurrentMonday()
+{
+    return LocalToday().AddDays(-(GetCurrentDayOfWeek() - 1));
+}
+DateTime TimeUtils::GetCurrentSunday()
+{
+    return GetCurrentMonday().AddDays(6);
+}
 
 bool TimeUtils::IsToDay(int64_t unixSeconds)
 {
@@ -165,13 +214,25 @@ bool TimeUtils::IsToDay(int64_t unixSeconds)
     return then.Date().Ticks == now.Date().Ticks;
 }
 
-bool TimeUtils::IsUtcToDay(int64_t unixSeconds) { return IsToDay(unixSeconds); }
+bool TimeUtils::IsUtcToDay(int64_t unixSeconds)
+{
+    return IsToDay(unixSeconds);
+}
 
-bool TimeUtils::isToday(DateTime value) { return GetDateFirst(value, 0) == GetDateFirst(WallClock::Now(), 0); }
+bool TimeUtils::isToday(DateTime value)
+{
+    return GetDateFirst(value, 0) == GetDateFirst(WallClock::Now(), 0);
+}
 
-bool TimeUtils::isToday(std::string_view text, bool add) { return isToday(Unix2DateTime(text, add)); }
+bool TimeUtils::isToday(std::string_view text, bool add)
+{
+    return isToday(Unix2DateTime(text, add));
+}
 
-std::string TimeUtils::TwoChar(int64_t value) { return Pad2(value); }
+std::string TimeUtils::TwoChar(int64_t value)
+{
+    return Pad2(value);
+}
 
 std::string TimeUtils::GetDateFirst(DateTime value, int style)
 {
@@ -194,7 +255,10 @@ std::string TimeUtils::SecondFormatHhMmSs2(int64_t s)
     return fmt::format("{0}h {1}m {2}s", Pad2(s / 3600), Pad2(s % 3600 / 60), Pad2(s % 60));
 }
 
-std::string TimeUtils::SecondFormatMmSs(int64_t s) { return fmt::format("{0}:{1}", Pad2(s / 60), Pad2(s % 60)); }
+std::string TimeUtils::SecondFormatMmSs(int64_t s)
+{
+    return fmt::format("{0}:{1}", Pad2(s / 60), Pad2(s % 60));
+}
 
 std::string TimeUtils::SecondFormatDdHhMm(int64_t s)
 {

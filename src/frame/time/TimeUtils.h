@@ -16,9 +16,9 @@ class TimeUtils
 {
 public:
     // Current time.
-    static int64_t GetCurrentTimeUnix();        // Unix ms
-    static int64_t GetCurrentTimeSeconds();     // Unix s
-    static int64_t GetCurrentUtcTimeSeconds();  // local wall clock read as if it were UTC
+    static int64_t GetCurrentTimeUnix();       // Unix ms
+    static int64_t GetCurrentTimeSeconds();    // Unix s
+    static int64_t GetCurrentUtcTimeSeconds(); // local wall clock read as if it were UTC
     static int32_t GetUTC0TimeStamp();
     static DateTime GetNowDateTime();
     static int32_t GetNowUnixTime();

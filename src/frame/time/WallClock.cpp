@@ -34,7 +34,10 @@ WallClock::Source Current()
 }
 } // namespace
 
-DateTime WallClock::UtcNow() { return DateTime{Current().utcNowTicks(), DateTimeKind::Utc}; }
+DateTime WallClock::UtcNow()
+{
+    return DateTime{Current().utcNowTicks(), DateTimeKind::Utc};
+}
 
 DateTime WallClock::Now()
 {
@@ -48,7 +51,10 @@ int64_t WallClock::UnixMillisecondsNow()
     return (Current().utcNowTicks() - DateTime::UnixEpochTicks) / DateTime::TicksPerMillisecond;
 }
 
-int64_t WallClock::LocalOffsetTicksAtUtc(int64_t utcTicks) { return Current().localOffsetAtUtc(utcTicks); }
+int64_t WallClock::LocalOffsetTicksAtUtc(int64_t utcTicks)
+{
+    return Current().localOffsetAtUtc(utcTicks);
+}
 
 int64_t WallClock::LocalOffsetTicksAtLocal(int64_t localTicks)
 {
@@ -77,7 +83,10 @@ void WallClock::SetSource(Source source)
     g_Source = std::move(source);
 }
 
-void WallClock::ResetSource() { SetSource(Source{SystemUtcNowTicks, SystemOffsetAtUtc}); }
+void WallClock::ResetSource()
+{
+    SetSource(Source{SystemUtcNowTicks, SystemOffsetAtUtc});
+}
 
 void WallClock::SetFixed(DateTime utcNow, int64_t offsetSeconds)
 {

@@ -14,8 +14,8 @@ class WallClock
 public:
     struct Source
     {
-        std::function<int64_t()> utcNowTicks;                       // ticks since 0001-01-01, UTC
-        std::function<int64_t(int64_t utcTicks)> localOffsetAtUtc;  // local minus UTC, in ticks
+        std::function<int64_t()> utcNowTicks;                      // ticks since 0001-01-01, UTC
+        std::function<int64_t(int64_t utcTicks)> localOffsetAtUtc; // local minus UTC, in ticks
     };
 
     static DateTime UtcNow();

@@ -63,12 +63,14 @@ bool CoreCoroutines::IsRunning(RoutineHandle handle) const
 
 void CoreCoroutines::StopAll()
 {
-    for (auto& e : m_Entries) e->alive = false;
+    for (auto& e : m_Entries)
+        e->alive = false;
 }
 
 size_t CoreCoroutines::Count() const
 {
-    return static_cast<size_t>(std::count_if(m_Entries.begin(), m_Entries.end(), [](const auto& e) { return e->alive; }));
+    return static_cast<size_t>(
+        std::count_if(m_Entries.begin(), m_Entries.end(), [](const auto& e) { return e->alive; }));
 }
 
 void CoreCoroutines::Tick(double scaledDelta)
@@ -83,14 +85,15 @@ void CoreCoroutines::Tick(double scaledDelta)
         Entry& entry = *m_Entries[i];
         if (!entry.alive || entry.startedInTick == m_TickCount) continue;
         bool due = false;
-        if (entry.wait.kind == RoutineWait::Kind::NextFrame) due = true;
-        else if (entry.wait.kind == RoutineWait::Kind::Seconds) due = m_Time + kTimeSlack >= entry.resumeAt;
+        if (entry.wait.kind == RoutineWait::Kind::NextFrame)
+            due = true;
+        else if (entry.wait.kind == RoutineWait::Kind::Seconds)
+            due = m_Time + kTimeSlack >= entry.resumeAt;
         if (!due) continue;
         if (!Advance(entry)) entry.alive = false;
     }
     --m_TickDepth;
-    if (m_TickDepth == 0)
-        std::erase_if(m_Entries, [](const std::unique_ptr<Entry>& e) { return !e->alive; });
+    if (m_TickDepth == 0) std::erase_if(m_Entries, [](const std::unique_ptr<Entry>& e) { return !e->alive; });
 }
 
 } // namespace Orvik

@@ -172,8 +172,10 @@ public:
     explicit LoopFramesRoutine(TimerMgr::Action action) : m_Action(std::move(action)) {}
     RoutineWait Step() override
     {
-        if (m_First) m_First = false;
-        else if (m_Action) m_Action();
+        if (m_First)
+            m_First = false;
+        else if (m_Action)
+            m_Action();
         return RoutineWait::Frame();
     }
 
@@ -190,9 +192,15 @@ CoreCoroutines& TimerMgr::Host()
     return *host;
 }
 
-void TimerMgr::DestroyHost() { HostSlot().reset(); }
+void TimerMgr::DestroyHost()
+{
+    HostSlot().reset();
+}
 
-RoutineHandle TimerMgr::Run(std::unique_ptr<IRoutine> routine) { return Host().Start(std::move(routine)); }
+RoutineHandle TimerMgr::Run(std::unique_ptr<IRoutine> routine)
+{
+    return Host().Start(std::move(routine));
+}
 
 void TimerMgr::Stop(RoutineHandle handle)
 {
@@ -228,8 +236,14 @@ RoutineHandle TimerMgr::SetTimeout(Action action, float seconds, Platform::Sourc
 {
     return Run(_SetTimeout(std::move(action), seconds, where));
 }
-RoutineHandle TimerMgr::NextFrame(Action action) { return Run(_NextFrame(std::move(action))); }
-RoutineHandle TimerMgr::WaitFrames(Action action, int numFrames) { return Run(_WaitFrames(numFrames, std::move(action))); }
+RoutineHandle TimerMgr::NextFrame(Action action)
+{
+    return Run(_NextFrame(std::move(action)));
+}
+RoutineHandle TimerMgr::WaitFrames(Action action, int numFrames)
+{
+    return Run(_WaitFrames(numFrames, std::move(action)));
+}
 RoutineHandle TimerMgr::WaitTimes(Action action, float numTimes, Action complete)
 {
     return Run(_WaitTimes(numTimes, std::move(action), std::move(complete)));
@@ -238,6 +252,9 @@ RoutineHandle TimerMgr::CallInterval(Action action, float interval, int times, b
 {
     return Run(_CallInterval(std::move(action), interval, times, loop));
 }
-RoutineHandle TimerMgr::LoopFrames(Action action) { return Run(_LoopFrames(std::move(action))); }
+RoutineHandle TimerMgr::LoopFrames(Action action)
+{
+    return Run(_LoopFrames(std::move(action)));
+}
 
 } // namespace Orvik

@@ -8,20 +8,28 @@ const char* CampTypeName(CampType camp)
 {
     switch (camp)
     {
-    case CampType::Unknown: return "Unknown";
-    case CampType::Player: return "Player";
-    case CampType::Enemy: return "Enemy";
-    case CampType::Neutral: return "Neutral";
-    case CampType::Player2: return "Player2";
-    case CampType::Enemy2: return "Enemy2";
-    case CampType::Neutral2: return "Neutral2";
+    case CampType::Unknown:
+        return "Unknown";
+    case CampType::Player:
+        return "Player";
+    case CampType::Enemy:
+        return "Enemy";
+    case CampType::Neutral:
+        return "Neutral";
+    case CampType::Player2:
+        return "Player2";
+    case CampType::Enemy2:
+        return "Enemy2";
+    case CampType::Neutral2:
+        return "Neutral2";
     }
     return "Unknown";
 }
 
 const std::map<AIUtility::CampPair, RelationType>& AIUtility::CampPairToRelation()
 {
-    static const std::map<CampPair, RelationType> table = [] {
+    static const std::map<CampPair, RelationType> table = []
+    {
         constexpr RelationType F = RelationType::Friendly, N = RelationType::Neutral, H = RelationType::Hostile;
         // Rows and columns: camps 1 to 6.
         constexpr RelationType rows[6][6] = {

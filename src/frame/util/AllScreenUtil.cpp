@@ -11,7 +11,8 @@ namespace
 Platform::Vector2Int Screen()
 {
     const Platform::Engine* engine = Platform::Engine::Current();
-    return engine ? engine->ScreenSize() : Platform::Vector2Int{AllScreenUtil::DefaultScreenWidth, AllScreenUtil::DefaultScreenHeight};
+    return engine ? engine->ScreenSize()
+                  : Platform::Vector2Int{AllScreenUtil::DefaultScreenWidth, AllScreenUtil::DefaultScreenHeight};
 }
 } // namespace
 
@@ -21,7 +22,10 @@ bool AllScreenUtil::NeedAllScreen(int width, int height)
     return static_cast<float>(width) / static_cast<float>(height) < 0.5625f;
 }
 
-float AllScreenUtil::GetUIOffset(int width) { return static_cast<float>(width) * 120.0f / 1080.0f; }
+float AllScreenUtil::GetUIOffset(int width)
+{
+    return static_cast<float>(width) * 120.0f / 1080.0f;
+}
 
 float AllScreenUtil::GetNewUIOffset(int width, int height, float safeTop)
 {
@@ -36,12 +40,21 @@ float AllScreenUtil::GetUIHeight(int width, int height)
     return 640.0f / static_cast<float>(width) * static_cast<float>(height);
 }
 
-bool AllScreenUtil::NeedAllScreen() { return NeedAllScreen(Screen().x, Screen().y); }
-float AllScreenUtil::GetUIOffset() { return GetUIOffset(Screen().x); }
+bool AllScreenUtil::NeedAllScreen()
+{
+    return NeedAllScreen(Screen().x, Screen().y);
+}
+float AllScreenUtil::GetUIOffset()
+{
+    return GetUIOffset(Screen().x);
+}
 float AllScreenUtil::GetNewUIOffset()
 {
     const auto s = Screen();
     return GetNewUIOffset(s.x, s.y, static_cast<float>(s.y));
 }
-float AllScreenUtil::GetUIHeight() { return GetUIHeight(Screen().x, Screen().y); }
+float AllScreenUtil::GetUIHeight()
+{
+    return GetUIHeight(Screen().x, Screen().y);
+}
 } // namespace Orvik

@@ -22,9 +22,18 @@ void EngUtils::SetLayer(Platform::SceneObject* object, int layer)
     if (object != nullptr) object->SetLayerRecursively(layer);
 }
 
-void Extension::SetSortingLayer(Platform::ParticleSystem& particle, int layerId) { particle.SetSortingLayerId(layerId); }
-void Extension::SetSortingOrder(Platform::ParticleSystem& particle, int order) { particle.SetSortingOrder(order); }
-std::vector<std::string> Extension::GetMaterialsName(const Platform::ParticleSystem&) { return {}; }
+void Extension::SetSortingLayer(Platform::ParticleSystem& particle, int layerId)
+{
+    particle.SetSortingLayerId(layerId);
+}
+void Extension::SetSortingOrder(Platform::ParticleSystem& particle, int order)
+{
+    particle.SetSortingOrder(order);
+}
+std::vector<std::string> Extension::GetMaterialsName(const Platform::ParticleSystem&)
+{
+    return {};
+}
 
 void Extension::SetParticleSortingLayer(Platform::SceneObject* object, int layerId)
 {
@@ -39,7 +48,8 @@ void Extension::SetParticleSortingLayer(Platform::SceneObject* object, int layer
 
 void Extension::SetParticleSortingOrder(Platform::SceneObject* object, int order)
 {
-    if (auto* particle = object ? object->GetComponent<Platform::ParticleSystem>() : nullptr) SetSortingOrder(*particle, order);
+    if (auto* particle = object ? object->GetComponent<Platform::ParticleSystem>() : nullptr)
+        SetSortingOrder(*particle, order);
 }
 
 std::vector<std::string> Extension::GetParticleMaterialNames(Platform::SceneObject* object)

@@ -23,8 +23,7 @@ public:
     // The rendering layer of the object and of all its descendants.
     static void SetLayer(Platform::SceneObject* object, int layer);
     // Same array, or equal lengths and equal elements; a missing array equals only itself.
-    template <class T>
-    static bool CheckEquality(const std::vector<T>* first, const std::vector<T>* second)
+    template <class T> static bool CheckEquality(const std::vector<T>* first, const std::vector<T>* second)
     {
         if (first == second) return true;
         if (first == nullptr || second == nullptr || first->size() != second->size()) return false;

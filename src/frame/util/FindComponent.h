@@ -18,13 +18,28 @@ namespace Orvik
 {
 enum class LifeFunc : int32_t
 {
-    Awake = 0, OnEnable = 1, Start = 2, FixedUpdate = 3, Update = 4, LateUpdate = 5, OnGUI = 6,
-    OnDisable = 7, OnDestroy = 8, OnApplicationFocus = 9, OnApplicationPause = 10, OnApplicationQuit = 11,
+    Awake = 0,
+    OnEnable = 1,
+    Start = 2,
+    FixedUpdate = 3,
+    Update = 4,
+    LateUpdate = 5,
+    OnGUI = 6,
+    OnDisable = 7,
+    OnDestroy = 8,
+    OnApplicationFocus = 9,
+    OnApplicationPause = 10,
+    OnApplicationQuit = 11,
 };
 
 enum class PZenum : int32_t
 {
-    TriggerEnter = 0, TriggerExit = 1, TriggerStay = 2, CollisionEnter = 3, CollisionExit = 4, CollisionStay = 5,
+    TriggerEnter = 0,
+    TriggerExit = 1,
+    TriggerStay = 2,
+    CollisionEnter = 3,
+    CollisionExit = 4,
+    CollisionStay = 5,
 };
 
 // The other object's collider and the collision record; the stand-in has no physics data.
@@ -37,8 +52,10 @@ struct Collision
     Platform::SceneObject* other = nullptr;
 };
 
-using DelegateTriggerFun = std::function<void(Platform::SceneObject* self, Platform::SceneObject* other, const Collider&)>;
-using DelegateCollisionFun = std::function<void(Platform::SceneObject* self, Platform::SceneObject* other, const Collision&)>;
+using DelegateTriggerFun =
+    std::function<void(Platform::SceneObject* self, Platform::SceneObject* other, const Collider&)>;
+using DelegateCollisionFun =
+    std::function<void(Platform::SceneObject* self, Platform::SceneObject* other, const Collision&)>;
 
 class FindComponent final : public Platform::Component, public Platform::ITriggerListener
 {

@@ -20,7 +20,8 @@ namespace
 void Collect(Platform::SceneObject* object, const std::string& name, Platform::SceneObject*& last)
 {
     if (object->Name() == name) last = object;
-    for (Platform::SceneObject* child : object->Children()) Collect(child, name, last);
+    for (Platform::SceneObject* child : object->Children())
+        Collect(child, name, last);
 }
 
 std::vector<std::filesystem::directory_entry> SortedEntries(const std::filesystem::path& folder, std::error_code& ec)
@@ -46,8 +47,8 @@ bool GameTools::VPos2Distance(Platform::Vector2 a, Platform::Vector2 b, float ma
     return std::sqrt(dx * dx + dy * dy) <= max;
 }
 
-std::vector<std::string>& GameTools::FindExtensionFile(const std::filesystem::path& folder, const std::string& extension,
-                                                       std::vector<std::string>& list)
+std::vector<std::string>& GameTools::FindExtensionFile(const std::filesystem::path& folder,
+                                                       const std::string& extension, std::vector<std::string>& list)
 {
     std::error_code ec;
     const auto entries = SortedEntries(folder, ec);
@@ -82,8 +83,8 @@ void GameTools::CopyFiles(const std::filesystem::path& source, const std::filesy
         const std::filesystem::path to = target / e.path().filename();
         const bool exists = std::filesystem::exists(to, fileEc);
         if (exists && !overwrite) continue;
-        const auto options = overwrite ? std::filesystem::copy_options::overwrite_existing
-                                       : std::filesystem::copy_options::none;
+        const auto options =
+            overwrite ? std::filesystem::copy_options::overwrite_existing : std::filesystem::copy_options::none;
         if (!std::filesystem::copy_file(e.path(), to, options, fileEc) && fileEc)
             Platform::Log::Warning("CopyFiles: {0} -> {1}: {2}", e.path().string(), to.string(), fileEc.message());
     }
@@ -91,7 +92,8 @@ void GameTools::CopyFiles(const std::filesystem::path& source, const std::filesy
     for (const auto& e : entries)
     {
         std::error_code dirEc;
-        if (e.is_directory(dirEc)) CopyFiles(e.path(), target / e.path().filename(), excludedExtension, overwrite, true);
+        if (e.is_directory(dirEc))
+            CopyFiles(e.path(), target / e.path().filename(), excludedExtension, overwrite, true);
     }
 }
 
@@ -140,7 +142,8 @@ std::vector<Platform::SceneObject*> GameTools::GetMouseObjs()
     Platform::Engine* engine = nullptr;
     const auto ray = MouseRay(engine);
     if (!ray) return objects;
-    for (const auto& hit : Platform::Physics::RaycastAll(*engine, *ray, AllHitsLength)) objects.push_back(hit.object);
+    for (const auto& hit : Platform::Physics::RaycastAll(*engine, *ray, AllHitsLength))
+        objects.push_back(hit.object);
     return objects;
 }
 
@@ -150,7 +153,8 @@ std::vector<Platform::Vector3> GameTools::GetMouseRayPoss()
     Platform::Engine* engine = nullptr;
     const auto ray = MouseRay(engine);
     if (!ray) return points;
-    for (const auto& hit : Platform::Physics::RaycastAll(*engine, *ray, AllHitsLength)) points.push_back(hit.point);
+    for (const auto& hit : Platform::Physics::RaycastAll(*engine, *ray, AllHitsLength))
+        points.push_back(hit.point);
     return points;
 }
 } // namespace Orvik

@@ -23,7 +23,8 @@ public:
     {
         if (root == nullptr) return map;
         if (T* t = root->GetComponent<T>()) map[root->Id().Value()] = t;
-        for (int i = 0; i < root->ChildCount(); ++i) FindTransforms<T>(root->Child(i), map);
+        for (int i = 0; i < root->ChildCount(); ++i)
+            FindTransforms<T>(root->Child(i), map);
         return map;
     }
     // The last object named so in that order (the root included), or null.
@@ -31,8 +32,8 @@ public:
     static bool VPos2Distance(Platform::Vector2 a, Platform::Vector2 b, float max);
     // Full paths of every file with that exact extension (dot included): the folder's own
     // files, then each subfolder in turn. Appends to `list`.
-    static std::vector<std::string>& FindExtensionFile(const std::filesystem::path& folder, const std::string& extension,
-                                                       std::vector<std::string>& list);
+    static std::vector<std::string>& FindExtensionFile(const std::filesystem::path& folder,
+                                                       const std::string& extension, std::vector<std::string>& list);
     static void CopyFiles(const std::filesystem::path& source, const std::filesystem::path& target,
                           const std::string& excludedExtension, bool overwrite, bool withSubfolders);
 

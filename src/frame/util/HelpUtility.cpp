@@ -13,7 +13,10 @@ AppPlatform HelpUtility::GetAppPlatform()
     return AppPlatform::PC;
 }
 
-std::string HelpUtility::GetAppPlatformToString() { return GetAppPlatformToString(GetAppPlatform()); }
+std::string HelpUtility::GetAppPlatformToString()
+{
+    return GetAppPlatformToString(GetAppPlatform());
+}
 
 std::string HelpUtility::GetAppPlatformToString(AppPlatform platform)
 {

@@ -24,8 +24,7 @@ public:
     // True for an empty list; else a plain case-sensitive substring test.
     static bool isPlat(std::string_view platform, std::string_view platformList);
 
-    template <class Map>
-    static Map& CopyDicToThis(Map& target, const Map& source)
+    template <class Map> static Map& CopyDicToThis(Map& target, const Map& source)
     {
         if (&target == &source)
         {
@@ -33,7 +32,8 @@ public:
             return target;
         }
         target.clear();
-        for (const auto& entry : source) target.insert(entry);
+        for (const auto& entry : source)
+            target.insert(entry);
         return target;
     }
 };

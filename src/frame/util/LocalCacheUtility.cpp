@@ -45,7 +45,8 @@ std::optional<std::string> LocalCacheUtility::Load(const std::string& path)
 
 bool LocalCacheUtility::Save(const std::string& path, std::string_view text)
 {
-    auto fail = [&](const std::string& why) {
+    auto fail = [&](const std::string& why)
+    {
         Platform::Log::Warning("Save local cache file with exception '{0}'.", why);
         return false;
     };

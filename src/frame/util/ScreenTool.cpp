@@ -28,25 +28,28 @@ void ScreenTool::ScreenCapture(Platform::Rect rect, std::function<void()> callBa
 {
     Platform::Engine* engine = Platform::Engine::Current();
     if (engine == nullptr) return;
-    engine->StartRoutine(*Host(*engine), [this, engine, rect, callBack, step = 0]() mutable -> Platform::Wait {
-        if (step++ == 0) return Platform::Wait::EndOfFrame();
-        const int w = static_cast<int>(std::lround(rect.width)), h = static_cast<int>(std::lround(rect.height));
-        // Engine rectangles start at the bottom-left; the renderer reads from the top-left.
-        const int x = static_cast<int>(std::lround(rect.x));
-        const int y = engine->ScreenSize().y - static_cast<int>(std::lround(rect.y)) - h;
-        Platform::Texture2D texture;
-        texture.width = w;
-        texture.height = h;
-        Platform::IRenderer* renderer = engine->Renderer();
-        if (renderer == nullptr || !renderer->ReadPixels(x, y, w, h, texture.rgba))
-        {
-            Platform::Log::Warning("ScreenCapture: the screen could not be read");
-            texture = {};
-        }
-        m_LastCapture = std::move(texture);
-        if (callBack) callBack();
-        return Platform::Wait::Done();
-    });
+    engine->StartRoutine(*Host(*engine),
+                         [this, engine, rect, callBack, step = 0]() mutable -> Platform::Wait
+                         {
+                             if (step++ == 0) return Platform::Wait::EndOfFrame();
+                             const int w = static_cast<int>(std::lround(rect.width)),
+                                       h = static_cast<int>(std::lround(rect.height));
+                             // Engine rectangles start at the bottom-left; the renderer reads from the top-left.
+                             const int x = static_cast<int>(std::lround(rect.x));
+                             const int y = engine->ScreenSize().y - static_cast<int>(std::lround(rect.y)) - h;
+                             Platform::Texture2D texture;
+                             texture.width = w;
+                             texture.height = h;
+                             Platform::IRenderer* renderer = engine->Renderer();
+                             if (renderer == nullptr || !renderer->ReadPixels(x, y, w, h, texture.rgba))
+                             {
+                                 Platform::Log::Warning("ScreenCapture: the screen could not be read");
+                                 texture = {};
+                             }
+                             m_LastCapture = std::move(texture);
+                             if (callBack) callBack();
+                             return Platform::Wait::Done();
+                         });
 }
 
 Platform::Texture2D ScreenTool::CameraCapture(Platform::Camera& camera, Platform::Rect rect)

@@ -8,8 +8,7 @@ namespace Orvik
 {
 std::string ShortTypeName(const std::type_info& type);
 
-template <class T>
-std::string TypeNameOf(const T& object)
+template <class T> std::string TypeNameOf(const T& object)
 {
     return ShortTypeName(typeid(object));
 }

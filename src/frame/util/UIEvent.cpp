@@ -10,7 +10,10 @@ UIEvent* UIEvent::Add(Platform::SceneObject* object)
     return object->GetOrAddComponent<UIEvent>();
 }
 
-void UIEvent::AddFunction(Platform::EventTriggerType kind, KeyAction action) { m_KeyActions[kind] = std::move(action); }
+void UIEvent::AddFunction(Platform::EventTriggerType kind, KeyAction action)
+{
+    m_KeyActions[kind] = std::move(action);
+}
 
 void UIEvent::OnNotify(Platform::EventTriggerType kind, const Platform::PointerEventData&)
 {
@@ -22,7 +25,8 @@ void UIEvent::OnNotify(Platform::EventTriggerType kind, const Platform::PointerE
 
 void UIEvent::OnDestroy()
 {
-    for (auto& [kind, action] : m_KeyActions) action = nullptr;
+    for (auto& [kind, action] : m_KeyActions)
+        action = nullptr;
     m_KeyActions.clear();
 }
 } // namespace Orvik

@@ -46,7 +46,13 @@ protected:
 } // namespace Orvik::Match
 
 // Kind tag and class name of a command class, in one line per class.
-#define ORVIK_COMMAND(ClassName)                                                                                      \
-public:                                                                                                               \
-    ::Orvik::Match::CommandKind Kind() const override { return ::Orvik::Match::CommandKind::ClassName; }              \
-    const char* Name() const override { return #ClassName; }
+#define ORVIK_COMMAND(ClassName)                                                                                       \
+public:                                                                                                                \
+    ::Orvik::Match::CommandKind Kind() const override                                                                  \
+    {                                                                                                                  \
+        return ::Orvik::Match::CommandKind::ClassName;                                                                 \
+    }                                                                                                                  \
+    const char* Name() const override                                                                                  \
+    {                                                                                                                  \
+        return #ClassName;                                                                                             \
+    }

@@ -19,9 +19,15 @@ const Platform::AnimationInfo* Clip(std::string_view assetPath, std::string_view
 }
 } // namespace
 
-void SetManifest(const Platform::AssetManifest* manifest) { g_Manifest = manifest; }
+void SetManifest(const Platform::AssetManifest* manifest)
+{
+    g_Manifest = manifest;
+}
 
-int FramesOf(float seconds) { return std::max(0, static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f))); }
+int FramesOf(float seconds)
+{
+    return std::max(0, static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f)));
+}
 
 int ClipFrames(std::string_view assetPath, std::string_view clip, int fallback)
 {

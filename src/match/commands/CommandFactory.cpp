@@ -71,19 +71,29 @@ CommandFactory& CommandFactory::Instance()
     return factory;
 }
 
-void CommandFactory::InstallRuleFactory() { RuleCommands::Install(&Instance()); }
+void CommandFactory::InstallRuleFactory()
+{
+    RuleCommands::Install(&Instance());
+}
 
 CommandPtr CommandFactory::MakeExploder(BoardContext& context, ExploderType type, int itemIndex)
 {
     switch (type)
     {
-    case ExploderType::Plane: return std::make_shared<ExplodingPlaneCommand>(itemIndex);
-    case ExploderType::Row: return std::make_shared<ExplodingRowCommand>(itemIndex);
-    case ExploderType::Column: return std::make_shared<ExplodingColCommand>(context, itemIndex);
-    case ExploderType::Square: return std::make_shared<ExplodingSquareCommand>(itemIndex);
-    case ExploderType::Magnet: return std::make_shared<ExplodingMagnetCommand>(itemIndex, -1, &context);
-    case ExploderType::PlaneByMagnet: return std::make_shared<ExplodingPlaneByMagnetCommand>(itemIndex, -1);
-    default: return nullptr;
+    case ExploderType::Plane:
+        return std::make_shared<ExplodingPlaneCommand>(itemIndex);
+    case ExploderType::Row:
+        return std::make_shared<ExplodingRowCommand>(itemIndex);
+    case ExploderType::Column:
+        return std::make_shared<ExplodingColCommand>(context, itemIndex);
+    case ExploderType::Square:
+        return std::make_shared<ExplodingSquareCommand>(itemIndex);
+    case ExploderType::Magnet:
+        return std::make_shared<ExplodingMagnetCommand>(itemIndex, -1, &context);
+    case ExploderType::PlaneByMagnet:
+        return std::make_shared<ExplodingPlaneByMagnetCommand>(itemIndex, -1);
+    default:
+        return nullptr;
     }
 }
 
@@ -91,23 +101,34 @@ CommandPtr CommandFactory::MakeExploderPair(BoardContext& context, ExploderType 
 {
     switch (type)
     {
-    case ExploderType::Magnet: return std::make_shared<ExplodingMagnetCommand>(index1, index2, &context);
-    case ExploderType::RowCol: return std::make_shared<ExplodingRowColSwapCommand>(index1, index2);
-    case ExploderType::RowColSquare: return std::make_shared<ExplodingRowColSquareCommand>(index1, index2);
+    case ExploderType::Magnet:
+        return std::make_shared<ExplodingMagnetCommand>(index1, index2, &context);
+    case ExploderType::RowCol:
+        return std::make_shared<ExplodingRowColSwapCommand>(index1, index2);
+    case ExploderType::RowColSquare:
+        return std::make_shared<ExplodingRowColSquareCommand>(index1, index2);
     case ExploderType::RowMagnet:
         return std::make_shared<ExplodingMagnetOtherCommand>(index1, index2, ExploderType::Row);
     case ExploderType::ColMagnet:
         return std::make_shared<ExplodingMagnetOtherCommand>(index1, index2, ExploderType::Column);
-    case ExploderType::SquareSquare: return std::make_shared<ExplodingSquareSquareCommand>(index1, index2);
-    case ExploderType::MagnetSquare: return std::make_shared<ExplodingMagnetSquareCommand>(index1, index2);
+    case ExploderType::SquareSquare:
+        return std::make_shared<ExplodingSquareSquareCommand>(index1, index2);
+    case ExploderType::MagnetSquare:
+        return std::make_shared<ExplodingMagnetSquareCommand>(index1, index2);
     case ExploderType::MagnetPlane:
         return std::make_shared<ExplodingMagnetOtherCommand>(index1, index2, ExploderType::PlaneByMagnet);
-    case ExploderType::MagnetMagnet: return std::make_shared<ExplodingMagnetMagnetCommand>(index1, index2);
-    case ExploderType::RowPlane: return std::make_shared<ExplodingPlaneRowCommand>(index1, index2);
-    case ExploderType::ColPlane: return std::make_shared<ExplodingPlaneColCommand>(index1, index2);
-    case ExploderType::SquarePlane: return std::make_shared<ExplodingPlaneSquareCommand>(index1, index2);
-    case ExploderType::PlanePlane: return std::make_shared<ExplodingPlanePlaneCommand>(index1, index2);
-    default: return nullptr;
+    case ExploderType::MagnetMagnet:
+        return std::make_shared<ExplodingMagnetMagnetCommand>(index1, index2);
+    case ExploderType::RowPlane:
+        return std::make_shared<ExplodingPlaneRowCommand>(index1, index2);
+    case ExploderType::ColPlane:
+        return std::make_shared<ExplodingPlaneColCommand>(index1, index2);
+    case ExploderType::SquarePlane:
+        return std::make_shared<ExplodingPlaneSquareCommand>(index1, index2);
+    case ExploderType::PlanePlane:
+        return std::make_shared<ExplodingPlanePlaneCommand>(index1, index2);
+    default:
+        return nullptr;
     }
 }
 
@@ -143,9 +164,12 @@ CommandPtr CommandFactory::Create(BoardContext& context, CommandKind kind, const
         return std::make_shared<DestroyMailBoxCommand>(a.cell, a.matchCount, a.count);
     case CommandKind::DestroyCameraCommand:
         return std::make_shared<DestroyCameraCommand>(a.cell, a.matchCount, a.count);
-    case CommandKind::DestroySandCommand: return std::make_shared<DestroySandCommand>(a.cell, a.originLevel);
-    case CommandKind::DestroyGrassCommand: return std::make_shared<DestroyGrassCommand>(a.cell, a.originLevel);
-    case CommandKind::DestroyLouverCommand: return std::make_shared<DestroyLouverCommand>(a.cell, a.originLevel);
+    case CommandKind::DestroySandCommand:
+        return std::make_shared<DestroySandCommand>(a.cell, a.originLevel);
+    case CommandKind::DestroyGrassCommand:
+        return std::make_shared<DestroyGrassCommand>(a.cell, a.originLevel);
+    case CommandKind::DestroyLouverCommand:
+        return std::make_shared<DestroyLouverCommand>(a.cell, a.originLevel);
     case CommandKind::DestroyMetalLouverCommand:
         return std::make_shared<DestroyMetalLouverCommand>(a.cell, a.originLevel);
     case CommandKind::DestroyLuckyEggCommond:
@@ -176,7 +200,10 @@ CommandPtr CommandFactory::Create(BoardContext& context, CommandKind kind, const
     }
 }
 
-CommandPtr CommandFactory::RefreshCameraStateCommand() { return std::make_shared<Match::RefreshCameraStateCommand>(); }
+CommandPtr CommandFactory::RefreshCameraStateCommand()
+{
+    return std::make_shared<Match::RefreshCameraStateCommand>();
+}
 
 CommandPtr CommandFactory::StopOperationCommand(const std::string& periodName)
 {
@@ -241,7 +268,10 @@ CommandPtr CommandFactory::DestroyFishPoleCommond(int key, int first, int end, i
 namespace Orvik::Match
 {
 
-CommandPtr CommandFactory::DestroyPlateCommand(int index) { return std::make_shared<Match::DestroyPlateCommand>(index); }
+CommandPtr CommandFactory::DestroyPlateCommand(int index)
+{
+    return std::make_shared<Match::DestroyPlateCommand>(index);
+}
 
 CommandPtr CommandFactory::DestroyOvenCommand(int origin, int matchCount, int originLevel, int duration)
 {

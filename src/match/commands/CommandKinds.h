@@ -7,11 +7,15 @@
 namespace Orvik::Match::CommandKinds
 {
 
-inline constexpr CommandKind BlackBagFlyToTargetCmd = static_cast<CommandKind>(static_cast<int>(CommandKind::FirstCustomKind) + 0);
-inline constexpr CommandKind BlockerFlyToTargetCmd = static_cast<CommandKind>(static_cast<int>(CommandKind::FirstCustomKind) + 1);
+inline constexpr CommandKind BlackBagFlyToTargetCmd =
+    static_cast<CommandKind>(static_cast<int>(CommandKind::FirstCustomKind) + 0);
+inline constexpr CommandKind BlockerFlyToTargetCmd =
+    static_cast<CommandKind>(static_cast<int>(CommandKind::FirstCustomKind) + 1);
 
-inline constexpr CommandKind PlateFlyToTargetCmd = static_cast<CommandKind>(static_cast<int>(CommandKind::FirstCustomKind) + 2);
+inline constexpr CommandKind PlateFlyToTargetCmd =
+    static_cast<CommandKind>(static_cast<int>(CommandKind::FirstCustomKind) + 2);
 // The carrier of a deferred callback when no level scheduler is installed.
-inline constexpr CommandKind ScheduledActionCommand = static_cast<CommandKind>(static_cast<int>(CommandKind::FirstCustomKind) + 3);
+inline constexpr CommandKind ScheduledActionCommand =
+    static_cast<CommandKind>(static_cast<int>(CommandKind::FirstCustomKind) + 3);
 
 } // namespace Orvik::Match::CommandKinds

@@ -14,13 +14,19 @@ namespace Orvik::Match::CommandUtil
 {
 
 // The item view of a cell, or null (no board view, or no view for the cell).
-inline IItemView* ItemViewOf(IBoardView* view, int cell) { return view ? view->GetView(cell) : nullptr; }
+inline IItemView* ItemViewOf(IBoardView* view, int cell)
+{
+    return view ? view->GetView(cell) : nullptr;
+}
 
 inline Vector3 CellPos(float row, float col)
 {
     return IBoardView::CalcViewPos(row, col, BoardContext::GetViewOffsetX(), BoardContext::GetViewOffsetY());
 }
-inline Vector3 CellPos(int cell) { return CellPos(static_cast<float>(RowOf(cell)), static_cast<float>(ColOf(cell))); }
+inline Vector3 CellPos(int cell)
+{
+    return CellPos(static_cast<float>(RowOf(cell)), static_cast<float>(ColOf(cell)));
+}
 
 inline int PlaySound(SoundId soundId, float volume = 1.0f, bool loop = false)
 {
@@ -32,22 +38,29 @@ inline void PlayMadeSound(Constant::ExploderType type)
 {
     switch (type)
     {
-    case Constant::ExploderType::Plane: PlaySound(SoundId::PlaneMade); break;
+    case Constant::ExploderType::Plane:
+        PlaySound(SoundId::PlaneMade);
+        break;
     case Constant::ExploderType::Row:
-    case Constant::ExploderType::Column: PlaySound(SoundId::LineMade); break;
-    case Constant::ExploderType::Square: PlaySound(SoundId::SquareMade); break;
-    case Constant::ExploderType::Magnet: PlaySound(SoundId::MagnetMade); break;
-    default: break;
+    case Constant::ExploderType::Column:
+        PlaySound(SoundId::LineMade);
+        break;
+    case Constant::ExploderType::Square:
+        PlaySound(SoundId::SquareMade);
+        break;
+    case Constant::ExploderType::Magnet:
+        PlaySound(SoundId::MagnetMade);
+        break;
+    default:
+        break;
     }
 }
 
-template <class E>
-void Fire(BoardContext& context, const void* sender, Platform::Pooled<E> e)
+template <class E> void Fire(BoardContext& context, const void* sender, Platform::Pooled<E> e)
 {
     if (BoardEventBus* bus = context.Events()) bus->Fire(sender, std::move(e));
 }
-template <class E>
-void FireNow(BoardContext& context, const void* sender, Platform::Pooled<E> e)
+template <class E> void FireNow(BoardContext& context, const void* sender, Platform::Pooled<E> e)
 {
     if (BoardEventBus* bus = context.Events()) bus->FireNow(sender, std::move(e));
 }

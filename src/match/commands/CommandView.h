@@ -157,8 +157,7 @@ public:
     // The ore's goal object: the template "OreFly" with the goal sprite "ore_target" at
     // `position`, fading in over 0.15 s while it grows over 0.3 s, then its collect move
     // without hop to `end` in `seconds`.
-    virtual void OreFlyStart(int handle, const Vector3& position, const Vector3& end, int row, int col,
-                             float seconds)
+    virtual void OreFlyStart(int handle, const Vector3& position, const Vector3& end, int row, int col, float seconds)
     {
     }
 

@@ -18,7 +18,10 @@ bool DestroySystem::Update(BoardContext& context)
     return taken > 0 || stepped > 0;
 }
 
-int DestroySystem::DestroyRunner(BoardContext& context) { return context.RunDestroyCommand(); }
+int DestroySystem::DestroyRunner(BoardContext& context)
+{
+    return context.RunDestroyCommand();
+}
 
 int DestroySystem::DestroyDecision(BoardContext& context)
 {

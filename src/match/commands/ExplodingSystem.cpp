@@ -32,8 +32,7 @@ BoardColorType GoalColor(const BoardContext& context)
     return color ? *color : BoardColorType::Random;
 }
 
-void PublishCollect(BoardContext& context, const char* sender, int itemIndex, int num, BoardColorType color,
-                    int delay)
+void PublishCollect(BoardContext& context, const char* sender, int itemIndex, int num, BoardColorType color, int delay)
 {
     auto e = ActivityCollectEventArgs::Create(itemIndex, num, color, &context);
     // The sender label is a fixed literal, so its address is a stable identity.
@@ -56,7 +55,10 @@ DestroyInfo ExplodingSystem::DelayInfo(int duration, int delay)
     return info;
 }
 
-bool ExplodingSystem::Update(BoardContext& context) { return context.RunExplodingCommand() > 0; }
+bool ExplodingSystem::Update(BoardContext& context)
+{
+    return context.RunExplodingCommand() > 0;
+}
 
 void ExplodingSystem::BombExploder(BoardContext& context, int itemIndex)
 {
@@ -68,16 +70,14 @@ void ExplodingSystem::BombExploder(BoardContext& context, int itemIndex)
         context.AddExplodingCommand(std::move(command));
 }
 
-void ExplodingSystem::BombExploderSwap(BoardContext& context, ExploderType exploderType, int itemIndex1,
-                                       int itemIndex2)
+void ExplodingSystem::BombExploderSwap(BoardContext& context, ExploderType exploderType, int itemIndex1, int itemIndex2)
 {
     if (CommandPtr command = CommandFactory::MakeExploderPair(context, exploderType, itemIndex1, itemIndex2))
         context.AddExplodingCommand(std::move(command));
 }
 
 void ExplodingSystem::TryExplodeItem(BoardContext& context, int itemIndex, const DestroyInfo* destroyComp,
-                                     const CommandPtr& explodingCmd, int jamExplodeCount, int sumCount,
-                                     int CreateIndex)
+                                     const CommandPtr& explodingCmd, int jamExplodeCount, int sumCount, int CreateIndex)
 {
     if (!context.IsCoordInRange(itemIndex) || context.IsTileDisable(itemIndex)) return;
     if (!context.CanBeExploding(itemIndex))
@@ -92,16 +92,14 @@ void ExplodingSystem::TryExplodeItem(BoardContext& context, int itemIndex, const
         if (destroyComp) item->AddComponent<DestroyInfo>(std::make_shared<DestroyInfo>(*destroyComp));
         item->AddStatus(ItemStatusType::BeExploding);
         CheckSendActivityCollect(context, itemIndex, sumCount, CreateIndex, explodingCmd.get());
-        if (explodingCmd && explodingCmd->Kind() == CommandKind::ExplodingMagnetCommand &&
-            item->HasComponent<Color>())
+        if (explodingCmd && explodingCmd->Kind() == CommandKind::ExplodingMagnetCommand && item->HasComponent<Color>())
             TryExplodeCoverAround(context, itemIndex, explodingCmd, BoardColorType::Random);
     }
     if (!explodingCmd || explodingCmd->Kind() != CommandKind::ExplodingMagnetOtherCommand)
         MatchCoverLogic::MatchBottomBlockAt(context, itemIndex, 1);
 }
 
-void ExplodingSystem::TryExplodeExploder(BoardContext& context, int itemIndex, int duration, int delay,
-                                         bool isShake)
+void ExplodingSystem::TryExplodeExploder(BoardContext& context, int itemIndex, int duration, int delay, bool isShake)
 {
     context.AddDestroyCommand(std::make_shared<ExploderDestroyCommand>(itemIndex, duration, delay, isShake));
     MatchCoverLogic::MatchBottomBlockAt(context, itemIndex, 1);
@@ -133,8 +131,9 @@ void ExplodingSystem::CheckSendActivityCollect(BoardContext& context, int itemIn
     if (!explodingCmd)
     {
         if ((cmdName == "ExplodingPlaneColCommand" || cmdName == "ExplodingPlaneRowCommand") && sumCount >= 1)
-            PublishCollect(context, cmdName == "ExplodingPlaneColCommand" ? "ExplodingPlaneColCommand"
-                                                                          : "ExplodingPlaneRowCommand",
+            PublishCollect(context,
+                           cmdName == "ExplodingPlaneColCommand" ? "ExplodingPlaneColCommand"
+                                                                 : "ExplodingPlaneRowCommand",
                            itemIndex, sumCount, GoalColor(context), 0);
         return;
     }
@@ -148,7 +147,8 @@ void ExplodingSystem::CheckSendActivityCollect(BoardContext& context, int itemIn
     case CommandKind::ExplodingPlanePlaneCommand:
     case CommandKind::ExplodingPlaneCommand:
     case CommandKind::ExplodingBoomBoxCommand:
-        if (sumCount >= 1) PublishCollect(context, "ExplodingBoomBoxCommand", itemIndex, sumCount, GoalColor(context), 0);
+        if (sumCount >= 1)
+            PublishCollect(context, "ExplodingBoomBoxCommand", itemIndex, sumCount, GoalColor(context), 0);
         return;
     case CommandKind::ExplodingMagnetOtherCommand:
         if (sumCount >= 1) PublishCollect(context, "ExplodingMagnetOtherCommand", itemIndex, 1, GoalColor(context), 0);
@@ -161,7 +161,8 @@ void ExplodingSystem::CheckSendActivityCollect(BoardContext& context, int itemIn
         if (sumCount >= 1)
             PublishCollect(context, "ExplodingMagnetMagnetCommand", itemIndex, sumCount, GoalColor(context), 0);
         return;
-    default: break;
+    default:
+        break;
     }
     // A bare command reports nothing of its own.
     if (std::strstr(explodingCmd->Name(), "CommandBase") != nullptr) return;
@@ -170,9 +171,15 @@ void ExplodingSystem::CheckSendActivityCollect(BoardContext& context, int itemIn
     if (!color) return;
     switch (explodingCmd->Kind())
     {
-    case CommandKind::UseDartsCommand: PublishCollect(context, "dartsCommand", itemIndex, 1, color->Value, 43); return;
-    case CommandKind::UseFistCommand: PublishCollect(context, "fistCommand", itemIndex, 1, color->Value, 74); return;
-    default: PublishCollect(context, "RowCommand", itemIndex, 1, color->Value, 0); return;
+    case CommandKind::UseDartsCommand:
+        PublishCollect(context, "dartsCommand", itemIndex, 1, color->Value, 43);
+        return;
+    case CommandKind::UseFistCommand:
+        PublishCollect(context, "fistCommand", itemIndex, 1, color->Value, 74);
+        return;
+    default:
+        PublishCollect(context, "RowCommand", itemIndex, 1, color->Value, 0);
+        return;
     }
 }
 

@@ -44,9 +44,15 @@ private:
 
 } // namespace
 
-void LevelScheduler::Install(AddUpdateFrames scheduler) { Scheduler() = std::move(scheduler); }
+void LevelScheduler::Install(AddUpdateFrames scheduler)
+{
+    Scheduler() = std::move(scheduler);
+}
 
-bool LevelScheduler::Installed() { return static_cast<bool>(Scheduler()); }
+bool LevelScheduler::Installed()
+{
+    return static_cast<bool>(Scheduler());
+}
 
 void LevelScheduler::AddUpdateFrame(BoardContext& context, Action action, int frames)
 {

@@ -11,8 +11,11 @@ inline constexpr int LineStepFrames = ExplodingRowSpeedFrame; // every line swee
 inline constexpr int SweepTailFrames = 10;                    // the last cell of a row sweep is destroyed over this
 // The destroy time of a row-sweep cell struck in frame t, so that every destroy of the
 // sweep ends on the same frame.
-constexpr int SweepDestroyFrames(int maxDelay, int t) { return maxDelay * LineStepFrames - t + SweepTailFrames; }
-inline constexpr int MagnetPickFrames = 6;                    // a magnet takes one piece this often
+constexpr int SweepDestroyFrames(int maxDelay, int t)
+{
+    return maxDelay * LineStepFrames - t + SweepTailFrames;
+}
+inline constexpr int MagnetPickFrames = 6; // a magnet takes one piece this often
 inline constexpr int SquareFrame = 2;
 inline constexpr int ExplodingSquareFrame = 20;
 inline constexpr int BoomBoxFrame = 4;
@@ -33,12 +36,12 @@ inline constexpr int LinePairFrames = ExplodingColFrame;
 inline constexpr int RocketFlyFrames = 60;
 // A countdown given as zero or less would never end its command; this one stands in.
 inline constexpr int DestroyFallbackFrames = 10;
-inline constexpr int HintFrames = 200;            // a hint shows this long unless the hints stop
+inline constexpr int HintFrames = 200; // a hint shows this long unless the hints stop
 inline constexpr int StopOperationFrames = 100;
-inline constexpr int BonusFireStepFrames = 10;    // one special per move left, this far apart
+inline constexpr int BonusFireStepFrames = 10; // one special per move left, this far apart
 inline constexpr int BonusFireTailFrames = 40;
 inline constexpr int CandleHolderBombFrames = 68;
-inline constexpr int CameraStayFrames = 200;      // a camera stays this long once its goal is done
+inline constexpr int CameraStayFrames = 200; // a camera stays this long once its goal is done
 inline constexpr int RefreshCameraFrames = 30;
 inline constexpr int CurtainRemoveFrames = 60;
 

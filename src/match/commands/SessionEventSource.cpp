@@ -10,8 +10,14 @@ namespace
 Makers s_Makers;
 }
 
-void Install(Makers makers) { s_Makers = std::move(makers); }
+void Install(Makers makers)
+{
+    s_Makers = std::move(makers);
+}
 
-const Makers& Get() { return s_Makers; }
+const Makers& Get()
+{
+    return s_Makers;
+}
 
 } // namespace Orvik::Match::SessionEventSource

@@ -14,8 +14,7 @@
 namespace Orvik::Match
 {
 
-template <std::size_t Size, std::size_t Align>
-class BlockPool
+template <std::size_t Size, std::size_t Align> class BlockPool
 {
 public:
     static constexpr int MaxKept = 256;
@@ -63,17 +62,13 @@ private:
     }
 };
 
-template <class T>
-class PoolAllocator
+template <class T> class PoolAllocator
 {
 public:
     using value_type = T;
 
     PoolAllocator() = default;
-    template <class U>
-    PoolAllocator(const PoolAllocator<U>&) noexcept
-    {
-    }
+    template <class U> PoolAllocator(const PoolAllocator<U>&) noexcept {}
 
     T* allocate(std::size_t n)
     {
@@ -90,11 +85,7 @@ public:
         Pool::Give(p);
     }
 
-    template <class U>
-    bool operator==(const PoolAllocator<U>&) const noexcept
-    {
-        return true;
-    }
+    template <class U> bool operator==(const PoolAllocator<U>&) const noexcept { return true; }
 
 private:
     static constexpr std::size_t Alignment = alignof(T) < alignof(void*) ? alignof(void*) : alignof(T);
@@ -102,8 +93,7 @@ private:
     using Pool = BlockPool<BlockSize, Alignment>;
 };
 
-template <class T, class... Args>
-std::shared_ptr<T> MakePooledShared(Args&&... args)
+template <class T, class... Args> std::shared_ptr<T> MakePooledShared(Args&&... args)
 {
     return std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<Args>(args)...);
 }

@@ -188,9 +188,11 @@ void BoardContext::InitData()
     isTouchMagnet = false;
 
     if (m_Events == nullptr) return;
-    auto bind = [this](int eventId, int tag, void (BoardContext::*handler)(const void*, const BoardEventArgs&)) {
+    auto bind = [this](int eventId, int tag, void (BoardContext::*handler)(const void*, const BoardEventArgs&))
+    {
         m_Events->Subscribe(eventId, this, tag,
-                            [this, handler](const void* sender, const BoardEventArgs& e) { (this->*handler)(sender, e); });
+                            [this, handler](const void* sender, const BoardEventArgs& e)
+                            { (this->*handler)(sender, e); });
     };
     bind(BoardOnlyDragEventArgs::EventId, TagSetChessIsClick, &BoardContext::SetChessIsClick);
     bind(ActivityCollectEventArgs::EventId, TagActivityCollect, &BoardContext::CheckCollectActivityTargetChess);
@@ -211,13 +213,16 @@ void BoardContext::InitBindAction()
     // The hooks stay with the match utility after this board is gone: they check the token.
     BoardIdleHooks hooks;
     hooks.blockIdleCount = [this, alive = m_Lifetime.Token()]() { return alive.expired() ? 0 : GetIdleCount(); };
-    hooks.plusCount = [this, alive = m_Lifetime.Token()]() {
+    hooks.plusCount = [this, alive = m_Lifetime.Token()]()
+    {
         if (!alive.expired()) PlusAnimBlockCount();
     };
-    hooks.minusCount = [this, alive = m_Lifetime.Token()]() {
+    hooks.minusCount = [this, alive = m_Lifetime.Token()]()
+    {
         if (!alive.expired()) MinusAnimBlockCount();
     };
-    hooks.butterflyIdle = [this, alive = m_Lifetime.Token()]() {
+    hooks.butterflyIdle = [this, alive = m_Lifetime.Token()]()
+    {
         if (!alive.expired()) RandomNextBlockerIdle();
     };
     m_Host->SetIdleHooks(std::move(hooks));
@@ -248,8 +253,8 @@ void BoardContext::OnMiniGameAnimFinish(const void*, const BoardEventArgs&)
 void BoardContext::FireStepNotice()
 {
     if (m_Events == nullptr) return;
-    m_Events->Fire(this, MatchGameEventArgs::Create(static_cast<int>(MatchGameEventArgs::OperationType::UpdateStep), -1,
-                                                    -1));
+    m_Events->Fire(this,
+                   MatchGameEventArgs::Create(static_cast<int>(MatchGameEventArgs::OperationType::UpdateStep), -1, -1));
 }
 
 } // namespace Orvik::Match

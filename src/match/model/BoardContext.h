@@ -51,8 +51,8 @@
 namespace Orvik::Match
 {
 
-struct FallingColumn;                      // defined with the falling rules
-enum class FallingSourceType : int32_t;    // defined with the falling rules
+struct FallingColumn;                   // defined with the falling rules
+enum class FallingSourceType : int32_t; // defined with the falling rules
 
 using CommandList = std::vector<CommandPtr>;
 using PlaneTargetPtr = std::shared_ptr<PlaneTarget>;
@@ -112,10 +112,7 @@ public:
     // Row and column are checked one by one: a neighbour past the last column is none,
     // never the first cell of the next row.
     ItemData* GetItem(int row, int col) { return IsCoordInRange(row, col) ? GetItem(IndexOf(row, col)) : nullptr; }
-    BoardData* GetBoard(int index)
-    {
-        return IsCoordInRange(index) ? &boardMap[static_cast<size_t>(index)] : nullptr;
-    }
+    BoardData* GetBoard(int index) { return IsCoordInRange(index) ? &boardMap[static_cast<size_t>(index)] : nullptr; }
     BoardData* GetBoard(int row, int col) { return IsCoordInRange(row, col) ? GetBoard(IndexOf(row, col)) : nullptr; }
     BoardData* GetBoard(const Int2& coord) { return GetBoard(coord.x, coord.y); }
 
@@ -143,9 +140,15 @@ public:
     bool CanBeSwap(int index);
     bool CanBeSwapTarget(int index);
     bool IsBlock(int index);
-#define ORVIK_CELL_CHECK(Name)                                                                                        \
-    bool Name(int row, int col) { return Name(IndexOf(row, col)); }                                                       \
-    bool Name(const Int2& pos) { return Name(pos.y + pos.x * 9); }
+#define ORVIK_CELL_CHECK(Name)                                                                                         \
+    bool Name(int row, int col)                                                                                        \
+    {                                                                                                                  \
+        return Name(IndexOf(row, col));                                                                                \
+    }                                                                                                                  \
+    bool Name(const Int2& pos)                                                                                         \
+    {                                                                                                                  \
+        return Name(pos.y + pos.x * 9);                                                                                \
+    }
     ORVIK_CELL_CHECK(CanBeExploding)
     ORVIK_CELL_CHECK(CanBeRefresh)
     ORVIK_CELL_CHECK(CanBeExplodingByMagnet)
@@ -157,8 +160,14 @@ public:
 
     // ---- colours and random
     void ChangeItemColor(int index, Constant::BoardColorType color);
-    void SetAvailableColors(const std::vector<Constant::BoardColorType>& colorList) { availableColors = colorList; }
-    std::vector<Constant::BoardColorType> GetAvailableColorsClone() const { return availableColors; }
+    void SetAvailableColors(const std::vector<Constant::BoardColorType>& colorList)
+    {
+        availableColors = colorList;
+    }
+    std::vector<Constant::BoardColorType> GetAvailableColorsClone() const
+    {
+        return availableColors;
+    }
     Constant::BoardColorType RandomColor();
     Constant::BoardColorType RandomColorByBonus();
     std::shared_ptr<ItemData> RandomProduceItem(int row, int col);
@@ -168,9 +177,18 @@ public:
     // plain producer (its presets set aside), past twice that nothing, so the board settles.
     static constexpr int ProducerRunLimit = 99;
     bool IsProducerRunStopped(int index);
-    void ResetProducerRuns() { producerRuns.fill(0); }
-    int Random(int max) { return randomFactory->Next(max); }
-    int GetSeed() const { return seed; }
+    void ResetProducerRuns()
+    {
+        producerRuns.fill(0);
+    }
+    int Random(int max)
+    {
+        return randomFactory->Next(max);
+    }
+    int GetSeed() const
+    {
+        return seed;
+    }
     // Candle holder view: the colour a candle is lit with. Random draws one of the
     // colours the holder still needs (seeded) and lowers that need; a given colour is
     // returned unchanged. Drawn and headless views both call it.
@@ -183,12 +201,30 @@ public:
     void AddOvenList(int index, std::vector<int> indexList);
     void AddPlateMakerList(int index, std::vector<int> indexList);
     void AddJamList(int index, std::vector<int> indexList);
-    void RemoveSurfBoardList(int index) { surfBoardItemList.Remove(index); }
-    void RemoveSandTownList(int index) { sandTownItemList.Remove(index); }
-    void RemoveCandleHolderList(int index) { candleHolderItemList.Remove(index); }
-    void RemoveOvenList(int index) { OvenItemList.Remove(index); }
-    void RemovePlateMakerList(int index) { PlateMakerItemList.Remove(index); }
-    void RemoveJamList(int index) { JamItemList.Remove(index); }
+    void RemoveSurfBoardList(int index)
+    {
+        surfBoardItemList.Remove(index);
+    }
+    void RemoveSandTownList(int index)
+    {
+        sandTownItemList.Remove(index);
+    }
+    void RemoveCandleHolderList(int index)
+    {
+        candleHolderItemList.Remove(index);
+    }
+    void RemoveOvenList(int index)
+    {
+        OvenItemList.Remove(index);
+    }
+    void RemovePlateMakerList(int index)
+    {
+        PlateMakerItemList.Remove(index);
+    }
+    void RemoveJamList(int index)
+    {
+        JamItemList.Remove(index);
+    }
     int FindSurfBoardListKey(int index) const;
     int FindCandleHolderListKey(int index) const;
     int GetSandTownParentIndex(const ItemData& item) const;
@@ -205,20 +241,44 @@ public:
     bool CheckIndexIsFishListLastIndex(int index) const;
     void RemoveFishPoleList(int key, int index);
 
-    void AddCurtainList(int key, int index) { CurtainList.GetOrAdd(key).push_back(index); }
-    void RemoveCurtainList(int key) { CurtainList.Remove(key); }
-    void AddShovelList(int key, int index) { ShovelList.Add(key, index); }
-    void RemoveShovelList(int key) { ShovelList.Remove(key); }
-    void AddDonutGroup(int group, int index) { DonutItemMap.GetOrAdd(group).push_back(index); }
-    void RemoveDonutGroup(int group) { DonutItemMap.Remove(group); }
+    void AddCurtainList(int key, int index)
+    {
+        CurtainList.GetOrAdd(key).push_back(index);
+    }
+    void RemoveCurtainList(int key)
+    {
+        CurtainList.Remove(key);
+    }
+    void AddShovelList(int key, int index)
+    {
+        ShovelList.Add(key, index);
+    }
+    void RemoveShovelList(int key)
+    {
+        ShovelList.Remove(key);
+    }
+    void AddDonutGroup(int group, int index)
+    {
+        DonutItemMap.GetOrAdd(group).push_back(index);
+    }
+    void RemoveDonutGroup(int group)
+    {
+        DonutItemMap.Remove(group);
+    }
     void AddRandomAnimBlock(int index);
     void RemoveRandomAnimBlock(int index);
 
     bool AddJamExplodeList(const CommandPtr& commandBase, int itemIndex);
     bool AddMahchJamDic(int groupid, int index);
     bool AddMagnetDic(const CommandPtr& commandBase, int index);
-    void ClearMagnetDic() { MagnetItemList.Clear(); }
-    void ClearMatchJam() { JamMatchDic.Clear(); }
+    void ClearMagnetDic()
+    {
+        MagnetItemList.Clear();
+    }
+    void ClearMatchJam()
+    {
+        JamMatchDic.Clear();
+    }
 
     // ---- command lists
     void AddSwappingCommand(CommandPtr command)
@@ -243,39 +303,108 @@ public:
     }
     void AddMatchOtherCommand(CommandPtr command);
     void RemoveMatchOtherCommand(const CommandPtr& command);
-    void RunSwappingCommand() { RunCommandList(swappingCommands); }
-    int RunDestroyCommand() { return RunCommandList(destroyCommands); }
+    void RunSwappingCommand()
+    {
+        RunCommandList(swappingCommands);
+    }
+    int RunDestroyCommand()
+    {
+        return RunCommandList(destroyCommands);
+    }
     int RunFallingCommand(); // as RunCommandList, without a reference count per step
-    int RunExplodingCommand() { return RunCommandList(explodingCommands); }
-    int RunUsingPropCommand() { return RunCommandList(usingPropCommands); }
-    int RunMatchOtherCommand() { return RunCommandList(matchOtherCommands); }
+    int RunExplodingCommand()
+    {
+        return RunCommandList(explodingCommands);
+    }
+    int RunUsingPropCommand()
+    {
+        return RunCommandList(usingPropCommands);
+    }
+    int RunMatchOtherCommand()
+    {
+        return RunCommandList(matchOtherCommands);
+    }
     int RunCommandList(CommandList& list);
-    int CountDestroyCommand() const { return static_cast<int>(destroyCommands.size()); }
-    int CountFallingCommand() const { return static_cast<int>(fallingCommands.size()); }
-    int CountExplodingCommand() const { return static_cast<int>(explodingCommands.size()); }
-    int CountMatchOtherCommand() const { return static_cast<int>(matchOtherCommands.size()); }
-    CommandList& GetDestroyCommand() { return destroyCommands; }
-    CommandList& GetExplodingCommands() { return explodingCommands; }
-    CommandList& GetMatchOtherCommands() { return matchOtherCommands; }
-    void AddMatchCheckPoint(int index) { MatchCheckPoints.push_back(index); }
-    void SetBlockerStatusChange(int index) { isBlockChange = true; }
+    int CountDestroyCommand() const
+    {
+        return static_cast<int>(destroyCommands.size());
+    }
+    int CountFallingCommand() const
+    {
+        return static_cast<int>(fallingCommands.size());
+    }
+    int CountExplodingCommand() const
+    {
+        return static_cast<int>(explodingCommands.size());
+    }
+    int CountMatchOtherCommand() const
+    {
+        return static_cast<int>(matchOtherCommands.size());
+    }
+    CommandList& GetDestroyCommand()
+    {
+        return destroyCommands;
+    }
+    CommandList& GetExplodingCommands()
+    {
+        return explodingCommands;
+    }
+    CommandList& GetMatchOtherCommands()
+    {
+        return matchOtherCommands;
+    }
+    void AddMatchCheckPoint(int index)
+    {
+        MatchCheckPoints.push_back(index);
+    }
+    void SetBlockerStatusChange(int index)
+    {
+        isBlockChange = true;
+    }
     void UpdateBlockerStatus();
-    void SetOperationResult(std::optional<OperationResult> result) { operationResult = result; }
-    const std::optional<OperationResult>& GetOperationResult() const { return operationResult; }
-    void ClearOperationResult() { operationResult.reset(); }
+    void SetOperationResult(std::optional<OperationResult> result)
+    {
+        operationResult = result;
+    }
+    const std::optional<OperationResult>& GetOperationResult() const
+    {
+        return operationResult;
+    }
+    void ClearOperationResult()
+    {
+        operationResult.reset();
+    }
 
     // ---- steps and goals
     void CostStep();
     void AddStep(int step);
     void ClearStep();
-    bool IsStepNotEnough() const { return NumStep < 1; }
-    void CheckCanPutProps() { GuideFinish(); }
+    bool IsStepNotEnough() const
+    {
+        return NumStep < 1;
+    }
+    void CheckCanPutProps()
+    {
+        GuideFinish();
+    }
     // Class-wide: the loading curtain and the level panels switch input off with no board at hand.
-    static void TouchDisable() { isTouchDisable = true; }
-    static void TouchEnable() { isTouchDisable = false; }
-    OrderedDictionary<Constant::LevelTargetType, int>& GetTargets() { return levelTargetMap; }
+    static void TouchDisable()
+    {
+        isTouchDisable = true;
+    }
+    static void TouchEnable()
+    {
+        isTouchDisable = false;
+    }
+    OrderedDictionary<Constant::LevelTargetType, int>& GetTargets()
+    {
+        return levelTargetMap;
+    }
     int GetTargetsCount(Constant::LevelTargetType targetType) const;
-    bool ContainsTarget(Constant::LevelTargetType targetType) const { return levelTargetMap.Contains(targetType); }
+    bool ContainsTarget(Constant::LevelTargetType targetType) const
+    {
+        return levelTargetMap.Contains(targetType);
+    }
     void ReduceTargetCount(Constant::LevelTargetType targetType, int reduceCount);
     void ReduceTargetItem(const ItemData& item, int matchCount);
     void DispenseChess(const ItemData& item, Constant::LevelTargetType targetType, Constant::BoardColorType color,
@@ -294,10 +423,22 @@ public:
     static Constant::LevelTargetType ChangeExploderTypeToLevelTargetType(Constant::ExploderType value);
     Constant::BoardColorType GetMagnetTargetColor();
     static Constant::BoardColorType GetMaxColor(const OrderedDictionary<Constant::BoardColorType, int>& dic);
-    void SetRefreshFailed() { isRefreshFailed = true; }
-    bool IsRefreshFailed() const { return isRefreshFailed; }
-    void SetGameIsFailed(bool flag) { isGameFailed = flag; }
-    bool GetGameFailedState() const { return isGameFailed; }
+    void SetRefreshFailed()
+    {
+        isRefreshFailed = true;
+    }
+    bool IsRefreshFailed() const
+    {
+        return isRefreshFailed;
+    }
+    void SetGameIsFailed(bool flag)
+    {
+        isGameFailed = flag;
+    }
+    bool GetGameFailedState() const
+    {
+        return isGameFailed;
+    }
 
     // ---- near-miss report
     std::vector<int> GetFuuuState();
@@ -322,28 +463,49 @@ public:
     void OnMiniGameAnimFinish(const void* sender, const BoardEventArgs& e);
     void SetButterflyGroupDic();
     void RefreshButterflyColor();
-    int GetIdleCount() const { return CrabIdleCount; }
-    void PlusAnimBlockCount() { ++CrabIdleCount; }
+    int GetIdleCount() const
+    {
+        return CrabIdleCount;
+    }
+    void PlusAnimBlockCount()
+    {
+        ++CrabIdleCount;
+    }
     void MinusAnimBlockCount();
     void RandomNextBlock();
     void RandomNextBlockerIdle();
     int GetRemainColorByCandleHolder(int index, Constant::BoardColorType color) const;
     int GetDonutGroupCount(int group);
     int GetCurrentTargetNum(Constant::LevelTargetType targetType) const;
-    bool IsTargetItem(Constant::LevelTargetType targetType) const { return ContainsTarget(targetType); }
+    bool IsTargetItem(Constant::LevelTargetType targetType) const
+    {
+        return ContainsTarget(targetType);
+    }
     void RefreshCameraStatus(const void* sender, const BoardEventArgs& e);
     void RefreshIceBoxStatus();
-    void GuideFinish(const void* sender, const BoardEventArgs& e) { GuideFinish(); }
+    void GuideFinish(const void* sender, const BoardEventArgs& e)
+    {
+        GuideFinish();
+    }
     void GuideFinish();
-    bool IsReplaceIndex(int index) const { return IsUsingReplaceMap.Contains(index); }
+    bool IsReplaceIndex(int index) const
+    {
+        return IsUsingReplaceMap.Contains(index);
+    }
     void AddReplaceIndex(int index, Constant::ItemType itemType);
     void RemoveReplaceIndex(int index);
     void CheckCleanItem(const void* sender, const BoardEventArgs& e);
     bool CheckCanBeReplace(int duration, int index);
     static bool CheckCommandCanReplace(const IBoardCommand* cmd);
     void SetSwapSuccessCoord(const Int2* coord1, const Int2* coord2);
-    OrderedSet<const Int2*>& GetSwapCoord() { return SwapCoord; }
-    void RemoveSwapCoord(const Int2* coord) { SwapCoord.Remove(coord); }
+    OrderedSet<const Int2*>& GetSwapCoord()
+    {
+        return SwapCoord;
+    }
+    void RemoveSwapCoord(const Int2* coord)
+    {
+        SwapCoord.Remove(coord);
+    }
     void ChangeViewLayer(int index, int layerId);
 
     // ---- curtains and shovels
@@ -353,10 +515,10 @@ public:
                                   int source);
     void ReduceCollectBlockerTargetCount(const ItemData& item, Constant::LevelTargetType targetType, int matchCount,
                                          int source);
-    std::pair<int, int> GetCanBeCollectIndex(
-        const OrderedDictionary<Constant::BoardColorType, std::vector<int>>& curtainTempList,
-        const OrderedDictionary<Constant::BoardColorType, std::vector<int>>& collectTempList,
-        Constant::BoardColorType color);
+    std::pair<int, int>
+    GetCanBeCollectIndex(const OrderedDictionary<Constant::BoardColorType, std::vector<int>>& curtainTempList,
+                         const OrderedDictionary<Constant::BoardColorType, std::vector<int>>& collectTempList,
+                         Constant::BoardColorType color);
     std::pair<int, int> GetPriority(int collectFirstIndex, int curtainFirstIndex);
     std::pair<int, int> GetBlockBlood(int collectFirstIndex, int curtainFirstIndex);
     bool CheckBlockCanBeCollect(Constant::BoardColorType colorType);
@@ -494,7 +656,7 @@ public:
     OrderedDictionary<int, std::vector<int>> CurtainList;
     OrderedDictionary<int, int> ShovelList;
     int NumPrePropStep = 0;
-    const std::vector<LevelTileDefinition>* TileListDef = nullptr;       // the level's, not copied
+    const std::vector<LevelTileDefinition>* TileListDef = nullptr;         // the level's, not copied
     const std::vector<ProducerPresetDefintion>* ProducerListDef = nullptr; // the level's, not copied
     const std::vector<Constant::BoardColorType>* PossibleColors = nullptr; // the level's, not copied
     Constant::PropType prop = Constant::PropType::None;

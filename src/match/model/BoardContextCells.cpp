@@ -105,8 +105,8 @@ BoardColorType BoardContext::RandomColorByBonus()
     if (!OpenBonusColor) return RandomColor();
     if (BonusColorNum < 1) BonusColorNum = 5;
     if (static_cast<int>(colors.size()) >= BonusColorNum) return RandomColor();
-    std::vector<BoardColorType> extra = {BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Blue,
-                                         BoardColorType::Green, BoardColorType::Brown, BoardColorType::Purple};
+    std::vector<BoardColorType> extra = {BoardColorType::Red,   BoardColorType::Yellow, BoardColorType::Blue,
+                                         BoardColorType::Green, BoardColorType::Brown,  BoardColorType::Purple};
     for (BoardColorType c : colors)
     {
         auto it = std::find(extra.begin(), extra.end(), c);
@@ -123,7 +123,8 @@ BoardColorType BoardContext::RandomColorByBonus()
 
 std::shared_ptr<ItemData> BoardContext::RandomProduceItem(int row, int col)
 {
-    auto makePlain = [](BoardColorType color) {
+    auto makePlain = [](BoardColorType color)
+    {
         auto piece = std::make_shared<ItemData>();
         piece->SetItemType(Constant::ItemType::Base);
         piece->AddComponent<Color>()->Value = color;
@@ -167,8 +168,8 @@ bool BoardContext::IsProducerRunStopped(int index)
     if (!producerRunReported[1])
     {
         producerRunReported[1] = true;
-        Platform::Log::Error("producer {0}: {1} pieces without the board settling; it stops until it settles",
-                             index, 2 * ProducerRunLimit);
+        Platform::Log::Error("producer {0}: {1} pieces without the board settling; it stops until it settles", index,
+                             2 * ProducerRunLimit);
     }
     return true;
 }
@@ -179,9 +180,11 @@ BoardColorType BoardContext::TakeCandleColor(int index, BoardColorType color)
     auto* needs = CandleHolderColorDic.Find(index);
     if (needs == nullptr) return color;
     std::vector<BoardColorType> open;
-    needs->ForEach([&](const BoardColorType& c, const int& left) {
-        if (left > 0) open.push_back(c);
-    });
+    needs->ForEach(
+        [&](const BoardColorType& c, const int& left)
+        {
+            if (left > 0) open.push_back(c);
+        });
     if (open.empty()) return color;
     const BoardColorType chosen = open[static_cast<size_t>(Random(static_cast<int>(open.size())))];
     if (int* left = needs->Find(chosen)) --*left;

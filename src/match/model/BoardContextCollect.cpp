@@ -14,23 +14,24 @@ using ColorCells = OrderedDictionary<BoardColorType, std::vector<int>>;
 namespace
 {
 // Stable, so equal priorities keep registration order (the same on every run).
-template <class PriorityOf>
-void SortByPriority(ColorCells& cells, PriorityOf priorityOf)
+template <class PriorityOf> void SortByPriority(ColorCells& cells, PriorityOf priorityOf)
 {
-    cells.ForEach([&](const BoardColorType&, std::vector<int>& list) {
-        std::stable_sort(list.begin(), list.end(), [&](int a, int b) { return priorityOf(a) > priorityOf(b); });
-    });
+    cells.ForEach(
+        [&](const BoardColorType&, std::vector<int>& list)
+        { std::stable_sort(list.begin(), list.end(), [&](int a, int b) { return priorityOf(a) > priorityOf(b); }); });
 }
 } // namespace
 
 ColorCells BoardContext::GetSortPriorityCurtain()
 {
     ColorCells result;
-    CurtainList.ForEach([&](const int& key, const std::vector<int>&) {
-        const BoardData* floor = GetBoard(key);
-        const CurtainBlocker* curtain = floor ? floor->GetComponent<CurtainBlocker>() : nullptr;
-        if (curtain != nullptr) result.GetOrAdd(curtain->ColorType).push_back(key);
-    });
+    CurtainList.ForEach(
+        [&](const int& key, const std::vector<int>&)
+        {
+            const BoardData* floor = GetBoard(key);
+            const CurtainBlocker* curtain = floor ? floor->GetComponent<CurtainBlocker>() : nullptr;
+            if (curtain != nullptr) result.GetOrAdd(curtain->ColorType).push_back(key);
+        });
     SortByPriority(result, [this](int cell) { return boardMap[cell].GetComponent<CurtainBlocker>()->Priority; });
     return result;
 }
@@ -38,12 +39,14 @@ ColorCells BoardContext::GetSortPriorityCurtain()
 ColorCells BoardContext::GetSortSameBoardColorTypeDic()
 {
     ColorCells result;
-    ShovelList.ForEach([&](const int& key, const int&) {
-        const ItemData* item = GetItem(key);
-        const CollectBlocker* shovel = item ? item->GetComponent<CollectBlocker>() : nullptr;
-        if (shovel == nullptr || boardMap[key].IsBlock()) return;
-        result.GetOrAdd(shovel->ColorType).push_back(key);
-    });
+    ShovelList.ForEach(
+        [&](const int& key, const int&)
+        {
+            const ItemData* item = GetItem(key);
+            const CollectBlocker* shovel = item ? item->GetComponent<CollectBlocker>() : nullptr;
+            if (shovel == nullptr || boardMap[key].IsBlock()) return;
+            result.GetOrAdd(shovel->ColorType).push_back(key);
+        });
     SortByPriority(result, [this](int cell) { return itemMap[cell].GetComponent<CollectBlocker>()->Priority; });
     return result;
 }
@@ -136,11 +139,14 @@ void BoardContext::ReduceCurtainTargetCount(const ItemData& item, LevelTargetTyp
 {
     if (CurtainList.IsEmpty()) return;
     static const CollectRule<CurtainBlocker> curtains{
-        .blockerAt = [](BoardContext& context, int cell) -> CurtainBlocker* {
+        .blockerAt = [](BoardContext& context, int cell) -> CurtainBlocker*
+        {
             BoardData* floor = context.GetBoard(cell);
             return floor ? floor->GetComponent<CurtainBlocker>() : nullptr;
         },
-        .flyTarget = [](IItemView& view, Vector3& endPos) {
+        .flyTarget =
+            [](IItemView& view, Vector3& endPos)
+        {
             IViewController* upper = view.GetOtherLayerController(ViewLayer::Upper);
             if (!upper || upper->Kind() != ViewControllerKind::BlockerCurtainView) return false;
             endPos = upper->GetTargetPosition();
@@ -159,11 +165,14 @@ void BoardContext::ReduceCollectBlockerTargetCount(const ItemData& item, LevelTa
                                                    int source)
 {
     static const CollectRule<CollectBlocker> shovels{
-        .blockerAt = [](BoardContext& context, int cell) -> CollectBlocker* {
+        .blockerAt = [](BoardContext& context, int cell) -> CollectBlocker*
+        {
             ItemData* piece = context.GetItem(cell);
             return piece ? piece->GetComponent<CollectBlocker>() : nullptr;
         },
-        .flyTarget = [](IItemView& view, Vector3& endPos) {
+        .flyTarget =
+            [](IItemView& view, Vector3& endPos)
+        {
             IViewController* base = view.GetBaseController();
             if (!base || base->Kind() != ViewControllerKind::BlockerShovelView) return false;
             endPos = base->GetTargetPosition();
@@ -186,7 +195,8 @@ std::pair<int, int> BoardContext::GetCanBeCollectIndex(const ColorCells& curtain
     const std::vector<int>* shovels = collectTempList.Find(color);
     if (curtains == nullptr) curtains = &none;
     if (shovels == nullptr) shovels = &none;
-    auto pick = [](const std::vector<int>& list, int p) {
+    auto pick = [](const std::vector<int>& list, int p)
+    {
         if (list.empty()) return -1;
         return p < static_cast<int>(list.size()) ? list[static_cast<size_t>(p)] : list.back();
     };
@@ -232,35 +242,43 @@ std::pair<int, int> BoardContext::GetBlockBlood(int collectFirstIndex, int curta
 bool BoardContext::CheckBlockCanBeCollect(BoardColorType colorType)
 {
     bool found = false;
-    CurtainList.ForEach([&](const int& key, const std::vector<int>&) {
-        const BoardData* floor = GetBoard(key);
-        const CurtainBlocker* c = floor ? floor->GetComponent<CurtainBlocker>() : nullptr;
-        if (c && c->ColorType == colorType && c->State != CollectBlockerState::Destroy) found = true;
-    });
+    CurtainList.ForEach(
+        [&](const int& key, const std::vector<int>&)
+        {
+            const BoardData* floor = GetBoard(key);
+            const CurtainBlocker* c = floor ? floor->GetComponent<CurtainBlocker>() : nullptr;
+            if (c && c->ColorType == colorType && c->State != CollectBlockerState::Destroy) found = true;
+        });
     if (found) return true;
-    ShovelList.ForEach([&](const int& key, const int&) {
-        const ItemData* piece = GetItem(key);
-        const CollectBlocker* s = piece ? piece->GetComponent<CollectBlocker>() : nullptr;
-        if (s && s->ColorType == colorType && s->State != CollectBlockerState::Destroy && !boardMap[key].IsBlock())
-            found = true;
-    });
+    ShovelList.ForEach(
+        [&](const int& key, const int&)
+        {
+            const ItemData* piece = GetItem(key);
+            const CollectBlocker* s = piece ? piece->GetComponent<CollectBlocker>() : nullptr;
+            if (s && s->ColorType == colorType && s->State != CollectBlockerState::Destroy && !boardMap[key].IsBlock())
+                found = true;
+        });
     return found;
 }
 
 bool BoardContext::CheckChessFlyToBlocker(BoardColorType colorType)
 {
     bool found = false;
-    CurtainList.ForEach([&](const int& key, const std::vector<int>&) {
-        const BoardData* floor = GetBoard(key);
-        const CurtainBlocker* c = floor ? floor->GetComponent<CurtainBlocker>() : nullptr;
-        if (c && c->ColorType == colorType && c->Level > 0) found = true;
-    });
+    CurtainList.ForEach(
+        [&](const int& key, const std::vector<int>&)
+        {
+            const BoardData* floor = GetBoard(key);
+            const CurtainBlocker* c = floor ? floor->GetComponent<CurtainBlocker>() : nullptr;
+            if (c && c->ColorType == colorType && c->Level > 0) found = true;
+        });
     if (found) return true;
-    ShovelList.ForEach([&](const int& key, const int&) {
-        const ItemData* piece = GetItem(key);
-        const CollectBlocker* s = piece ? piece->GetComponent<CollectBlocker>() : nullptr;
-        if (s && s->ColorType == colorType && s->Level > 0) found = true;
-    });
+    ShovelList.ForEach(
+        [&](const int& key, const int&)
+        {
+            const ItemData* piece = GetItem(key);
+            const CollectBlocker* s = piece ? piece->GetComponent<CollectBlocker>() : nullptr;
+            if (s && s->ColorType == colorType && s->Level > 0) found = true;
+        });
     return found;
 }
 

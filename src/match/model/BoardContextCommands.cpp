@@ -13,8 +13,7 @@ namespace
 // The count is read again after every step: commands appended during the walk run in the
 // same pass. With keepAlive a copy of the pointer keeps the command alive while it runs;
 // without, the caller guarantees that no command leaves the list before the walk ends.
-template <bool keepAlive>
-int RunEach(BoardContext& context, CommandList& list)
+template <bool keepAlive> int RunEach(BoardContext& context, CommandList& list)
 {
     if (list.empty()) return 0;
     // Finished positions: a frame's worth fits on the stack, more spill to the heap, so a
@@ -62,11 +61,17 @@ int RunEach(BoardContext& context, CommandList& list)
 }
 } // namespace
 
-int BoardContext::RunCommandList(CommandList& list) { return RunEach<true>(*this, list); }
+int BoardContext::RunCommandList(CommandList& list)
+{
+    return RunEach<true>(*this, list);
+}
 
 // Falling commands are only ever appended (AddFallingCommand) and leave the list here, so
 // the list's own references keep every command alive through its step.
-int BoardContext::RunFallingCommand() { return RunEach<false>(*this, fallingCommands); }
+int BoardContext::RunFallingCommand()
+{
+    return RunEach<false>(*this, fallingCommands);
+}
 
 void BoardContext::AddMatchOtherCommand(CommandPtr command)
 {

@@ -18,13 +18,18 @@ std::optional<ExploderType> ChangeExploderIdToType(int propId)
     switch (propId)
     {
     case 2002:
-    case 3001: return ExploderType::Row;
+    case 3001:
+        return ExploderType::Row;
     case 2003:
-    case 3002: return ExploderType::Square;
+    case 3002:
+        return ExploderType::Square;
     case 2004:
-    case 3003: return ExploderType::Magnet;
-    case 3009: return ExploderType::Plane;
-    default: return std::nullopt;
+    case 3003:
+        return ExploderType::Magnet;
+    case 3009:
+        return ExploderType::Plane;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -47,7 +52,8 @@ void BoardContext::RebirthGiftCreat()
         {
             if (itemId == Constant::RebirthGift) continue;
             const int times = num <= 1 ? 1 : num;
-            for (int k = 0; k < times; ++k) m_Host->AddStepNumPropItem(n, itemId);
+            for (int k = 0; k < times; ++k)
+                m_Host->AddStepNumPropItem(n, itemId);
         }
     }
 }
@@ -77,7 +83,8 @@ void BoardContext::CreateGiftRebirth()
         // Without any plain piece to take it the draw would never end: place fewer gifts.
         // The check draws nothing, so the normal sequence is unchanged.
         bool anyCell = false;
-        for (int i = 0; i < MaxTile && !anyCell; ++i) anyCell = CanTakeGift(itemMap[i]);
+        for (int i = 0; i < MaxTile && !anyCell; ++i)
+            anyCell = CanTakeGift(itemMap[i]);
         if (!anyCell)
         {
             Platform::Log::Warning("BoardContext.CreateGiftRebirth: no plain piece left for a gift; {0} not placed",
@@ -85,7 +92,8 @@ void BoardContext::CreateGiftRebirth()
             break;
         }
         int index = Random(99);
-        while (!CanTakeGift(itemMap[index])) index = Random(99);
+        while (!CanTakeGift(itemMap[index]))
+            index = Random(99);
 
         AddMatchOtherCommand(m_Commands->NormalChessFlyCommand(index, 0, *this, 0));
         ItemData& item = itemMap[index];

@@ -14,7 +14,8 @@ void BoardContext::CostStep()
 {
     NumStep -= 1;
     for (auto& counters : StepCountList)
-        for (int& counter : counters) counter += 1;
+        for (int& counter : counters)
+            counter += 1;
     ProducerCounterMap.Clear();
     ResetProducerRuns();
     FireStepNotice();
@@ -60,8 +61,10 @@ bool BoardContext::IsCalculateTarget(LevelTargetType targetType)
     case LevelTargetType::Ore:
     case LevelTargetType::Camera:
     case LevelTargetType::ButterflyLightBox:
-    case LevelTargetType::BabyElephant: return false; // counted by the flight that carries them
-    default: return true;
+    case LevelTargetType::BabyElephant:
+        return false; // counted by the flight that carries them
+    default:
+        return true;
     }
 }
 
@@ -71,8 +74,8 @@ void BoardContext::ReduceTargetCount(LevelTargetType targetType, int reduceCount
     if (count == nullptr) return;
     *count -= reduceCount; // not clamped: below 0 still reads as reached
     if (IsCalculateTarget(targetType) && m_Events != nullptr)
-        m_Events->Fire(this, MatchGameEventArgs::Create(static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget),
-                                                        -1, -1));
+        m_Events->Fire(this, MatchGameEventArgs::Create(
+                                 static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget), -1, -1));
 }
 
 void BoardContext::ReduceTargetItem(const ItemData& item, int matchCount)
@@ -101,8 +104,7 @@ void BoardContext::ReduceTargetItem(const ItemData& item, int matchCount)
     }
 }
 
-void BoardContext::DispenseChess(const ItemData& item, LevelTargetType targetType, BoardColorType color,
-                                 int matchCount)
+void BoardContext::DispenseChess(const ItemData& item, LevelTargetType targetType, BoardColorType color, int matchCount)
 {
     auto curtains = GetSortPriorityCurtain();
     auto collectors = GetSortSameBoardColorTypeDic();
@@ -179,10 +181,14 @@ bool BoardContext::IsCollectTarget(LevelTargetType targetType)
 {
     switch (targetType)
     {
-    case LevelTargetType::Sand: return IsTargetCompleteSand();
-    case LevelTargetType::DoubleConch: return IsTargetCompleteDoubleConch();
-    case LevelTargetType::Grass: return IsTargetCompleteGrass();
-    default: return true;
+    case LevelTargetType::Sand:
+        return IsTargetCompleteSand();
+    case LevelTargetType::DoubleConch:
+        return IsTargetCompleteDoubleConch();
+    case LevelTargetType::Grass:
+        return IsTargetCompleteGrass();
+    default:
+        return true;
     }
 }
 
@@ -190,9 +196,11 @@ bool BoardContext::HasReachAllTargets() const
 {
     if (IsAutoComplete) return true;
     bool reached = true;
-    levelTargetMap.ForEach([&](const LevelTargetType&, const int& count) {
-        if (count >= 1) reached = false;
-    });
+    levelTargetMap.ForEach(
+        [&](const LevelTargetType&, const int& count)
+        {
+            if (count >= 1) reached = false;
+        });
     return reached;
 }
 
@@ -200,14 +208,17 @@ bool BoardContext::HasAddTargetNum(LevelTargetType type, const ItemData& item, c
 {
     switch (type)
     {
-    case LevelTargetType::Grass: return board.IsGrass();
+    case LevelTargetType::Grass:
+        return board.IsGrass();
     case LevelTargetType::DoubleConch:
     {
         const DCreateBlocker* d = item.GetComponent<DCreateBlocker>();
         return d != nullptr && d->ItemLevel > 0 && item.GetStatus() != ItemStatusType::Destroy;
     }
-    case LevelTargetType::Sand: return board.IsSand();
-    default: return Constant::GetTargetType(type) == item.ItemType();
+    case LevelTargetType::Sand:
+        return board.IsSand();
+    default:
+        return Constant::GetTargetType(type) == item.ItemType();
     }
 }
 
@@ -272,14 +283,16 @@ BoardColorType BoardContext::GetMaxColor(const OrderedDictionary<BoardColorType,
     BoardColorType best = BoardColorType::Random;
     bool found = false;
     int bestCount = 0;
-    dic.ForEach([&](const BoardColorType& color, const int& count) {
-        if (!found || count > bestCount)
+    dic.ForEach(
+        [&](const BoardColorType& color, const int& count)
         {
-            best = color;
-            bestCount = count;
-            found = true;
-        }
-    });
+            if (!found || count > bestCount)
+            {
+                best = color;
+                bestCount = count;
+                found = true;
+            }
+        });
     return best;
 }
 

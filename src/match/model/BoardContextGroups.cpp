@@ -31,8 +31,9 @@ void BoardContext::AddGroup(OrderedDictionary<int, std::vector<int>>& registry, 
 {
     // A 2 by 2 piece needs its right, lower and lower-right neighbours on the board; an
     // origin in the last column or row (level data from outside) would wrap or leave it.
-    const bool shapeFits = IsCoordInRange(index) && ColOf(index) < 8 && RowOf(index) < 10 &&
-                           std::all_of(indexList.begin(), indexList.end(), [](int cell) { return IsCoordInRange(cell); });
+    const bool shapeFits =
+        IsCoordInRange(index) && ColOf(index) < 8 && RowOf(index) < 10 &&
+        std::all_of(indexList.begin(), indexList.end(), [](int cell) { return IsCoordInRange(cell); });
     if (!shapeFits)
     {
         Platform::Log::Error("BoardContext.{0}: group at {1} does not fit on the board; it is ignored", name, index);
@@ -69,8 +70,14 @@ void BoardContext::AddJamList(int index, std::vector<int> indexList)
     AddGroup(JamItemList, index, std::move(indexList), "AddJamList");
 }
 
-int BoardContext::FindSurfBoardListKey(int index) const { return FindMemberKey(surfBoardItemList, index); }
-int BoardContext::FindCandleHolderListKey(int index) const { return FindMemberKey(candleHolderItemList, index); }
+int BoardContext::FindSurfBoardListKey(int index) const
+{
+    return FindMemberKey(surfBoardItemList, index);
+}
+int BoardContext::FindCandleHolderListKey(int index) const
+{
+    return FindMemberKey(candleHolderItemList, index);
+}
 
 int BoardContext::GetSandTownParentIndex(const ItemData& item) const
 {
@@ -103,18 +110,31 @@ const Int2* BoardContext::GetBigBlockOriginCoord(int ItemIndex, ItemType itemTyp
     switch (itemType)
     {
     case ItemType::Jam:
-    case ItemType::OtherJam: registry = &JamItemList; break;
+    case ItemType::OtherJam:
+        registry = &JamItemList;
+        break;
     case ItemType::SurfBoard:
-    case ItemType::OtherSurfBoard: registry = &surfBoardItemList; break;
+    case ItemType::OtherSurfBoard:
+        registry = &surfBoardItemList;
+        break;
     case ItemType::SandTown:
-    case ItemType::OtherSandTown: registry = &sandTownItemList; break;
+    case ItemType::OtherSandTown:
+        registry = &sandTownItemList;
+        break;
     case ItemType::Oven:
-    case ItemType::OtherOven: registry = &OvenItemList; break;
+    case ItemType::OtherOven:
+        registry = &OvenItemList;
+        break;
     case ItemType::CandleHolder:
-    case ItemType::OtherCandleHolder: registry = &candleHolderItemList; break;
+    case ItemType::OtherCandleHolder:
+        registry = &candleHolderItemList;
+        break;
     case ItemType::PlateMaker:
-    case ItemType::OtherPlateMaker: registry = &PlateMakerItemList; break;
-    default: return nullptr;
+    case ItemType::OtherPlateMaker:
+        registry = &PlateMakerItemList;
+        break;
+    default:
+        return nullptr;
     }
     for (const auto& slot : registry->Slots())
         if (slot.used && (slot.key == ItemIndex || ListHas(slot.value, ItemIndex)))
@@ -155,7 +175,10 @@ int BoardContext::GetFishListEndByKey(int index) const
     return (line == nullptr || line->empty()) ? -1 : line->back();
 }
 
-int BoardContext::GetFishListKeyByIndex(int index) const { return FindMemberKey(FishPoleItemList, index); }
+int BoardContext::GetFishListKeyByIndex(int index) const
+{
+    return FindMemberKey(FishPoleItemList, index);
+}
 
 bool BoardContext::CheckIndexIsFishListLastIndex(int index) const
 {

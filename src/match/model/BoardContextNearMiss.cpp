@@ -22,9 +22,11 @@ bool Has(const std::vector<int>& list, int value)
 std::vector<int> BoardContext::GetFuuuState()
 {
     std::vector<LevelTargetType> near;
-    levelTargetMap.ForEach([&](const LevelTargetType& type, const int& count) {
-        if (count == 1 || count == 2 || type == LevelTargetType::ButterflyBalloon) near.push_back(type);
-    });
+    levelTargetMap.ForEach(
+        [&](const LevelTargetType& type, const int& count)
+        {
+            if (count == 1 || count == 2 || type == LevelTargetType::ButterflyBalloon) near.push_back(type);
+        });
     FuuuList.clear();
     const std::vector<int> none = {-1, -1, -1};
     if (near.empty() || near.size() >= 3) return none;
@@ -38,7 +40,8 @@ std::vector<int> BoardContext::GetFuuuState()
     for (LevelTargetType goal : near)
     {
         std::vector<int> unitLevels;
-        for (int cell : CheckItemNumByFuuu(goal)) unitLevels.push_back(CheckItemLevelByFuuu(goal, cell));
+        for (int cell : CheckItemNumByFuuu(goal))
+            unitLevels.push_back(CheckItemLevelByFuuu(goal, cell));
         levels.push_back(std::move(unitLevels));
     }
     auto oneOf = [](LevelTargetType goal) { return goal == LevelTargetType::FishPole ? 2 : 1; };
@@ -72,11 +75,13 @@ std::vector<int> BoardContext::CheckItemNumByFuuu(LevelTargetType targetType)
     std::vector<int> units;
     const int goal = static_cast<int>(targetType);
     const ItemType goalItem = Constant::GetTargetType(targetType);
-    auto blockerLevel = [](const ItemData& item) {
+    auto blockerLevel = [](const ItemData& item)
+    {
         const Blocker* b = item.GetComponent<Blocker>();
         return b ? b->Level : -1;
     };
-    auto itemLevel = [](const ItemData& item) {
+    auto itemLevel = [](const ItemData& item)
+    {
         const Match::Level* l = item.GetComponent<Match::Level>();
         return l ? l->ItemLevel : -1;
     };
@@ -177,7 +182,8 @@ std::vector<int> BoardContext::CheckItemNumByFuuu(LevelTargetType targetType)
             if (item.ItemType() == ItemType::ButterflyLightBox && item.HasComponent<ThreeMult3Blocker>())
                 units.push_back(i);
             break;
-        default: return units;
+        default:
+            return units;
         }
     }
     return units;
@@ -199,9 +205,11 @@ int BoardContext::CheckItemLevelByFuuu(LevelTargetType targetType, int itemIndex
         const Color* c = item.GetComponent<Color>();
         if (c == nullptr || c->Value != color) return 0;
         int count = 0;
-        levelTargetMap.ForEach([&](const LevelTargetType& type, const int& left) {
-            if (type == targetType) count = left; // the last such goal in map order
-        });
+        levelTargetMap.ForEach(
+            [&](const LevelTargetType& type, const int& left)
+            {
+                if (type == targetType) count = left; // the last such goal in map order
+            });
         return count;
     }
     switch (targetType)
@@ -210,7 +218,8 @@ int BoardContext::CheckItemLevelByFuuu(LevelTargetType targetType, int itemIndex
     case LevelTargetType::BlockerBoomBox:
     case LevelTargetType::Effigy:
     case LevelTargetType::ColorBox:
-    case LevelTargetType::Crab: return (blocker && blocker->Level >= 1) ? blocker->Level : 0;
+    case LevelTargetType::Crab:
+        return (blocker && blocker->Level >= 1) ? blocker->Level : 0;
     case LevelTargetType::SurfBoard:
     case LevelTargetType::Oven:
         if (blocker && blocker->Level > 0 && item.ItemType() != ItemType::OtherSurfBoard &&
@@ -233,10 +242,13 @@ int BoardContext::CheckItemLevelByFuuu(LevelTargetType targetType, int itemIndex
     case LevelTargetType::Conch:
     case LevelTargetType::JewelCase:
     case LevelTargetType::Pony:
-    case LevelTargetType::Ore: return (level && level->ItemLevel >= 1) ? level->ItemLevel : 0;
-    case LevelTargetType::BabyElephant: return (level && level->ItemLevel >= 1) ? 1 : 0;
+    case LevelTargetType::Ore:
+        return (level && level->ItemLevel >= 1) ? level->ItemLevel : 0;
+    case LevelTargetType::BabyElephant:
+        return (level && level->ItemLevel >= 1) ? 1 : 0;
     case LevelTargetType::MailBox:
-    case LevelTargetType::Camera: return 1;
+    case LevelTargetType::Camera:
+        return 1;
     case LevelTargetType::Jam:
         if (const Jam* jam = item.GetComponent<Jam>();
             jam && jam->GetLevel() > 0 && item.ItemType() != ItemType::OtherJam)
@@ -299,7 +311,8 @@ int BoardContext::CheckItemLevelByFuuu(LevelTargetType targetType, int itemIndex
         if (const ThreeMult3Blocker* box = item.GetComponent<ThreeMult3Blocker>(); box && box->ItemLevel > 0)
             return box->ItemLevel;
         return 0;
-    default: return 0;
+    default:
+        return 0;
     }
 }
 

@@ -97,9 +97,11 @@ namespace
 PlaneTargetPtr MarkOfPlane(OrderedDictionary<PlaneTargetPtr, CommandSet>& map, const CommandPtr& plane)
 {
     PlaneTargetPtr found;
-    map.ForEach([&](const PlaneTargetPtr& mark, const CommandSet& planes) {
-        if (planes.Contains(plane)) found = mark;
-    });
+    map.ForEach(
+        [&](const PlaneTargetPtr& mark, const CommandSet& planes)
+        {
+            if (planes.Contains(plane)) found = mark;
+        });
     return found;
 }
 } // namespace
@@ -122,8 +124,8 @@ bool BoardContext::CheckHasTarget(const CommandPtr& planeCmd)
         if (item.GetComponent<PlaneTarget>() == mark.get())
         {
             const int level = GetItemLevel(i);
-            if ((CheckIsTargetItem(PlaneMarks::MarkedPieceGoal(item), i, false) || CheckIsPureBlocker(i)) && level >= 1 &&
-                aimed <= level)
+            if ((CheckIsTargetItem(PlaneMarks::MarkedPieceGoal(item), i, false) || CheckIsPureBlocker(i)) &&
+                level >= 1 && aimed <= level)
                 return true;
         }
         if (floor.GetComponent<PlaneTarget>() == mark.get())
@@ -156,18 +158,21 @@ void BoardContext::AddTargetPlane(const CommandPtr& plane)
 bool BoardContext::CheckTargetItemPriority(const CommandPtr& plane)
 {
     std::vector<std::pair<PlaneTargetPtr, int>> noted;
-    TargetMap.ForEach([&](const PlaneTargetPtr& mark, const CommandSet& planes) {
-        const int cell = GetPlaneTargetItemIndex(mark.get());
-        if (cell == -1) return;
-        if (static_cast<int>(planes.Count()) < GetItemLevel(cell) + GetBoardLevel(cell))
+    TargetMap.ForEach(
+        [&](const PlaneTargetPtr& mark, const CommandSet& planes)
         {
-            const int weight = m_Rules->GetMaxPriorityTarget ? m_Rules->GetMaxPriorityTarget(*this, cell) : 0;
-            noted.emplace_back(mark, weight);
-        }
-    });
+            const int cell = GetPlaneTargetItemIndex(mark.get());
+            if (cell == -1) return;
+            if (static_cast<int>(planes.Count()) < GetItemLevel(cell) + GetBoardLevel(cell))
+            {
+                const int weight = m_Rules->GetMaxPriorityTarget ? m_Rules->GetMaxPriorityTarget(*this, cell) : 0;
+                noted.emplace_back(mark, weight);
+            }
+        });
     if (noted.empty()) return false;
     int best = noted.front().second;
-    for (const auto& entry : noted) best = std::max(best, entry.second);
+    for (const auto& entry : noted)
+        best = std::max(best, entry.second);
     std::vector<PlaneTargetPtr> candidates;
     for (const auto& entry : noted)
         if (entry.second == best) candidates.push_back(entry.first);
@@ -186,26 +191,31 @@ PlaneTargetPtr BoardContext::GetAppointTarget(ExploderType kind)
 
     std::vector<int> targets;
     std::vector<std::vector<int>> areas;
-    TargetMap.ForEach([&](const PlaneTargetPtr& mark, const CommandSet&) {
-        const int t = GetPlaneTargetItemIndex(mark.get());
-        if (t == -1 || Has(targets, t)) return;
-        targets.push_back(t);
-        std::vector<int> area;
-        auto consider = [&](int cell) {
-            if (IsTileEnable(cell) && !Has(area, cell) && CompareTargetItem(cell)) area.push_back(cell);
-        };
-        const int row = RowOf(t);
-        const int col = ColOf(t);
-        if (kind == ExploderType::RowPlane)
-            for (int c = 0; c < MaxCol; ++c) consider(IndexOf(row, c));
-        else if (kind == ExploderType::ColPlane)
-            for (int r = 0; r < MaxRow; ++r) consider(IndexOf(r, col));
-        else
-            for (int r = row - 2; r <= row + 2; ++r)
-                for (int c = col - 2; c <= col + 2; ++c)
-                    if (IsCoordInRange(r, c)) consider(IndexOf(r, c));
-        areas.push_back(std::move(area));
-    });
+    TargetMap.ForEach(
+        [&](const PlaneTargetPtr& mark, const CommandSet&)
+        {
+            const int t = GetPlaneTargetItemIndex(mark.get());
+            if (t == -1 || Has(targets, t)) return;
+            targets.push_back(t);
+            std::vector<int> area;
+            auto consider = [&](int cell)
+            {
+                if (IsTileEnable(cell) && !Has(area, cell) && CompareTargetItem(cell)) area.push_back(cell);
+            };
+            const int row = RowOf(t);
+            const int col = ColOf(t);
+            if (kind == ExploderType::RowPlane)
+                for (int c = 0; c < MaxCol; ++c)
+                    consider(IndexOf(row, c));
+            else if (kind == ExploderType::ColPlane)
+                for (int r = 0; r < MaxRow; ++r)
+                    consider(IndexOf(r, col));
+            else
+                for (int r = row - 2; r <= row + 2; ++r)
+                    for (int c = col - 2; c <= col + 2; ++c)
+                        if (IsCoordInRange(r, c)) consider(IndexOf(r, c));
+            areas.push_back(std::move(area));
+        });
     if (targets.empty()) return nullptr;
     if (kind == ExploderType::RowPlane &&
         std::all_of(areas.begin(), areas.end(), [](const std::vector<int>& a) { return a.empty(); }))
@@ -215,7 +225,8 @@ PlaneTargetPtr BoardContext::GetAppointTarget(ExploderType kind)
     for (size_t i = 0; i < targets.size(); ++i)
     {
         std::vector<int> counted;
-        for (int cell : areas[i]) scores[i] += CompareTargetItemLevel(cell, areas[i], counted);
+        for (int cell : areas[i])
+            scores[i] += CompareTargetItemLevel(cell, areas[i], counted);
     }
     const int best = *std::max_element(scores.begin(), scores.end());
     std::vector<int> candidates;
@@ -260,8 +271,9 @@ int BoardContext::CompareTargetItemLevel(int index, const std::vector<int>& list
     if (itemPtr == nullptr) return 0;
     ItemData& item = *itemPtr;
     const ItemType type = item.ItemType();
-    const int total = (type == ItemType::Base || type == ItemType::Exploder) ? GetItemLevel(index) + GetBoardLevel(index)
-                                                                              : GetItemLevel(index);
+    const int total = (type == ItemType::Base || type == ItemType::Exploder)
+                          ? GetItemLevel(index) + GetBoardLevel(index)
+                          : GetItemLevel(index);
     int score = (type == ItemType::Plate) ? 0 : (total >= 1 ? 1 : 0);
     if (type == ItemType::BabyElephant)
         if (const Match::Level* l = item.GetComponent<Match::Level>(); l && l->ItemLevel == 2) return 0;
@@ -274,17 +286,30 @@ int BoardContext::CompareTargetItemLevel(int index, const std::vector<int>& list
     case ItemType::SandTown:
     case ItemType::CandleHolder:
     case ItemType::PlateMaker:
-    case ItemType::ButterflyLightBox: parent = index; break;
-    case ItemType::OtherJam: parent = GetJameHeadIndex(index); break;
-    case ItemType::OtherOven: parent = GetOvenParentIndex(item); break;
-    case ItemType::OtherSandTown: parent = GetSandTownParentIndex(item); break;
-    case ItemType::OtherCandleHolder: parent = FindCandleHolderListKey(index); break;
-    case ItemType::OtherPlateMaker: parent = GetPlateMakerParentIndex(item); break;
+    case ItemType::ButterflyLightBox:
+        parent = index;
+        break;
+    case ItemType::OtherJam:
+        parent = GetJameHeadIndex(index);
+        break;
+    case ItemType::OtherOven:
+        parent = GetOvenParentIndex(item);
+        break;
+    case ItemType::OtherSandTown:
+        parent = GetSandTownParentIndex(item);
+        break;
+    case ItemType::OtherCandleHolder:
+        parent = FindCandleHolderListKey(index);
+        break;
+    case ItemType::OtherPlateMaker:
+        parent = GetPlateMakerParentIndex(item);
+        break;
     case ItemType::OtherButterflyLightBox:
         if (const ThreeMult3Blocker* box = item.GetComponent<ThreeMult3Blocker>()) parent = box->ParentIndex;
         score = 1;
         break;
-    default: break;
+    default:
+        break;
     }
     if (parent != -1 && GetSpecialBlockerListLevel(parent, helpList)) score = 0;
 

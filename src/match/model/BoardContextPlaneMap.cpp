@@ -166,62 +166,120 @@ bool BoardContext::CheckIsTargetItem(LevelTargetType targetType, int index, bool
     {
         switch (targetType)
         {
-        case LevelTargetType::BlockerBox: counts = B && type == ItemType::Box; break;
-        case LevelTargetType::BlockerBoomBox: counts = B && type == ItemType::BoomBox; break;
-        case LevelTargetType::SurfBoard: counts = B && type == ItemType::SurfBoard; break;
-        case LevelTargetType::Effigy: counts = B && type == ItemType::Effigy; break;
-        case LevelTargetType::Sand: counts = floor.HasComponent<Sand>(); break;
-        case LevelTargetType::Coconut: counts = L && type == ItemType::Coconut; break;
-        case LevelTargetType::Conch: counts = L && type == ItemType::Conch; break;
+        case LevelTargetType::BlockerBox:
+            counts = B && type == ItemType::Box;
+            break;
+        case LevelTargetType::BlockerBoomBox:
+            counts = B && type == ItemType::BoomBox;
+            break;
+        case LevelTargetType::SurfBoard:
+            counts = B && type == ItemType::SurfBoard;
+            break;
+        case LevelTargetType::Effigy:
+            counts = B && type == ItemType::Effigy;
+            break;
+        case LevelTargetType::Sand:
+            counts = floor.HasComponent<Sand>();
+            break;
+        case LevelTargetType::Coconut:
+            counts = L && type == ItemType::Coconut;
+            break;
+        case LevelTargetType::Conch:
+            counts = L && type == ItemType::Conch;
+            break;
         case LevelTargetType::MailBox:
             counts = item.HasComponent<MailBox>() && GetCurrentTargetNum(LevelTargetType::MailBox) >= 1;
             break;
-        case LevelTargetType::Jam: counts = item.HasComponent<Jam>(); break;
-        case LevelTargetType::Plate: counts = type == ItemType::Plate; break;
-        case LevelTargetType::FishPole: counts = type == ItemType::FishPole; break;
-        case LevelTargetType::ColorBox: counts = type == ItemType::ColorBox; break;
-        case LevelTargetType::JewelCase: counts = type == ItemType::JewelCase; break;
-        case LevelTargetType::Oven: counts = B && type == ItemType::Oven; break;
-        case LevelTargetType::WishBottle: counts = type == ItemType::WishBottle; break;
-        case LevelTargetType::DoubleConch: counts = type == ItemType::DoubleConch; break;
-        case LevelTargetType::SandTown: counts = B && type == ItemType::SandTown; break;
-        case LevelTargetType::Pony: counts = L && type == ItemType::Pony; break;
-        case LevelTargetType::Flower: counts = L && type == ItemType::Flower; break;
-        case LevelTargetType::Grass: counts = floor.HasComponent<Grass>(); break;
+        case LevelTargetType::Jam:
+            counts = item.HasComponent<Jam>();
+            break;
+        case LevelTargetType::Plate:
+            counts = type == ItemType::Plate;
+            break;
+        case LevelTargetType::FishPole:
+            counts = type == ItemType::FishPole;
+            break;
+        case LevelTargetType::ColorBox:
+            counts = type == ItemType::ColorBox;
+            break;
+        case LevelTargetType::JewelCase:
+            counts = type == ItemType::JewelCase;
+            break;
+        case LevelTargetType::Oven:
+            counts = B && type == ItemType::Oven;
+            break;
+        case LevelTargetType::WishBottle:
+            counts = type == ItemType::WishBottle;
+            break;
+        case LevelTargetType::DoubleConch:
+            counts = type == ItemType::DoubleConch;
+            break;
+        case LevelTargetType::SandTown:
+            counts = B && type == ItemType::SandTown;
+            break;
+        case LevelTargetType::Pony:
+            counts = L && type == ItemType::Pony;
+            break;
+        case LevelTargetType::Flower:
+            counts = L && type == ItemType::Flower;
+            break;
+        case LevelTargetType::Grass:
+            counts = floor.HasComponent<Grass>();
+            break;
         case LevelTargetType::Donut:
         {
             const GroupBlocker* g = item.GetComponent<GroupBlocker>();
             counts = g && g->Level >= 1 && type == ItemType::Donut;
             break;
         }
-        case LevelTargetType::Crab: counts = B && type == ItemType::Crab; break;
-        case LevelTargetType::CandleHolder: counts = B && type == ItemType::CandleHolder; break;
-        case LevelTargetType::Ore: counts = L && type == ItemType::Ore; break;
-        case LevelTargetType::PlateMaker: counts = B && type == ItemType::PlateMaker; break;
+        case LevelTargetType::Crab:
+            counts = B && type == ItemType::Crab;
+            break;
+        case LevelTargetType::CandleHolder:
+            counts = B && type == ItemType::CandleHolder;
+            break;
+        case LevelTargetType::Ore:
+            counts = L && type == ItemType::Ore;
+            break;
+        case LevelTargetType::PlateMaker:
+            counts = B && type == ItemType::PlateMaker;
+            break;
         case LevelTargetType::Camera:
             counts = item.HasComponent<BlockerCamera>() && GetCurrentTargetNum(LevelTargetType::Camera) >= 1;
             break;
-        case LevelTargetType::ButterflyBalloon: counts = B && type == ItemType::ButterflyBalloon; break;
+        case LevelTargetType::ButterflyBalloon:
+            counts = B && type == ItemType::ButterflyBalloon;
+            break;
         case LevelTargetType::ButterflyLightBox:
             counts = item.HasComponent<ThreeMult3Blocker>() && type == ItemType::ButterflyLightBox;
             break;
-        case LevelTargetType::BabyElephant: counts = L && L->ItemLevel <= 1 && type == ItemType::BabyElephant; break;
-        default: break;
+        case LevelTargetType::BabyElephant:
+            counts = L && L->ItemLevel <= 1 && type == ItemType::BabyElephant;
+            break;
+        default:
+            break;
         }
     }
     if (counts) return true;
     if (!isAppoint) return false;
     switch (targetType)
     {
-    case LevelTargetType::SurfBoard: return type == ItemType::OtherSurfBoard && B;
-    case LevelTargetType::Jam: return type == ItemType::OtherJam && B;
-    case LevelTargetType::Oven: return type == ItemType::OtherOven && B;
-    case LevelTargetType::SandTown: return type == ItemType::OtherSandTown && B;
-    case LevelTargetType::CandleHolder: return type == ItemType::OtherCandleHolder && B;
-    case LevelTargetType::PlateMaker: return type == ItemType::OtherPlateMaker && B;
+    case LevelTargetType::SurfBoard:
+        return type == ItemType::OtherSurfBoard && B;
+    case LevelTargetType::Jam:
+        return type == ItemType::OtherJam && B;
+    case LevelTargetType::Oven:
+        return type == ItemType::OtherOven && B;
+    case LevelTargetType::SandTown:
+        return type == ItemType::OtherSandTown && B;
+    case LevelTargetType::CandleHolder:
+        return type == ItemType::OtherCandleHolder && B;
+    case LevelTargetType::PlateMaker:
+        return type == ItemType::OtherPlateMaker && B;
     case LevelTargetType::ButterflyLightBox:
         return type == ItemType::OtherButterflyLightBox && item.HasComponent<ThreeMult3Blocker>();
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -274,7 +332,8 @@ void BoardContext::AddTargetMap(int itemIndex, std::vector<int>& list)
     if (itemPtr == nullptr || floorPtr == nullptr) return;
     ItemData& item = *itemPtr;
     BoardData& floor = *floorPtr;
-    auto markPiece = [this, &list](ItemData& piece, LevelTargetType targetType) {
+    auto markPiece = [this, &list](ItemData& piece, LevelTargetType targetType)
+    {
         auto mark = std::make_shared<PlaneTarget>(targetType);
         piece.AddComponent<PlaneTarget>(mark);
         TargetMap.Add(mark, CommandSet{});
@@ -368,7 +427,8 @@ void BoardContext::AddTargetMap(int itemIndex, std::vector<int>& list)
         markPiece(item, LevelTargetType::None);
         return;
     }
-    default: return;
+    default:
+        return;
     }
 }
 
@@ -386,10 +446,13 @@ void BoardContext::UpdateTargetMap()
     CheckColorNumByCollectBlocker();
     CheckPureBlocker();
     std::vector<LevelTargetType> open;
-    levelTargetMap.ForEach([&](const LevelTargetType& type, const int& count) {
-        if (count >= 1) open.push_back(type);
-    });
-    for (LevelTargetType type : open) CheckTargetLevel(type);
+    levelTargetMap.ForEach(
+        [&](const LevelTargetType& type, const int& count)
+        {
+            if (count >= 1) open.push_back(type);
+        });
+    for (LevelTargetType type : open)
+        CheckTargetLevel(type);
     RemovePlaneTarget();
 }
 
@@ -397,14 +460,15 @@ void BoardContext::RemovePlaneTarget()
 {
     std::vector<PlaneTargetPtr> drop;
     std::vector<LevelTargetType> doneGoals;
-    levelTargetMap.ForEach([&](const LevelTargetType& type, const int& count) {
-        if (count <= 0 && Constant::GetTargetType(type) != ItemType::None) doneGoals.push_back(type);
-    });
+    levelTargetMap.ForEach(
+        [&](const LevelTargetType& type, const int& count)
+        {
+            if (count <= 0 && Constant::GetTargetType(type) != ItemType::None) doneGoals.push_back(type);
+        });
     // Walk a snapshot of the entries: the map is only changed after the walk.
     std::vector<std::pair<PlaneTargetPtr, int>> entries;
-    TargetMap.ForEach([&](const PlaneTargetPtr& mark, const CommandSet& planes) {
-        entries.emplace_back(mark, static_cast<int>(planes.Count()));
-    });
+    TargetMap.ForEach([&](const PlaneTargetPtr& mark, const CommandSet& planes)
+                      { entries.emplace_back(mark, static_cast<int>(planes.Count())); });
     for (const auto& [mark, planes] : entries)
     {
         const PlaneTarget* raw = mark.get();
@@ -418,7 +482,8 @@ void BoardContext::RemovePlaneTarget()
             const int total = GetItemLevel(cell) + GetBoardLevel(cell);
             if (HoldsMark(item, raw))
             {
-                auto dropBoth = [&, &mark = mark]() {
+                auto dropBoth = [&, &mark = mark]()
+                {
                     item.RemoveComponent<PlaneTarget>();
                     floor.RemoveComponent<PlaneTarget>();
                     drop.push_back(mark);
@@ -493,7 +558,8 @@ void BoardContext::RemovePlaneTargetByPlate(int itemIndex)
     for (int row = 0; row < MaxRow; ++row)
     {
         const int cell = IndexOf(row, col);
-        if (IsTileEnable(cell) && itemMap[cell].HasComponent<PlaneTarget>()) itemMap[cell].RemoveComponent<PlaneTarget>();
+        if (IsTileEnable(cell) && itemMap[cell].HasComponent<PlaneTarget>())
+            itemMap[cell].RemoveComponent<PlaneTarget>();
     }
 }
 

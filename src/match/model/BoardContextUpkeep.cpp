@@ -66,9 +66,11 @@ int BoardContext::CheckRankNeedChessType(const ItemData& item) const
 int BoardContext::CheckRankNeedChessType(const OrderedSet<int>& itemList)
 {
     int count = 0;
-    itemList.ForEach([&](const int& index) {
-        if (const ItemData* item = GetItem(index); item && CheckRankNeedChessType(*item) == 1) ++count;
-    });
+    itemList.ForEach(
+        [&](const int& index)
+        {
+            if (const ItemData* item = GetItem(index); item && CheckRankNeedChessType(*item) == 1) ++count;
+        });
     return count;
 }
 
@@ -111,7 +113,8 @@ void BoardContext::CheckCollectLimitActivityTargetChess(const void*, const Board
 void BoardContext::SetButterflyGroupDic()
 {
     if (ButterflyGroupList.empty()) return;
-    auto fill = [this](int cell) {
+    auto fill = [this](int cell)
+    {
         if (ButterflyGroupDic.Contains(cell)) return;
         std::vector<int> joined;
         for (const auto& [x, y] : ButterflyGroupList)
@@ -288,13 +291,17 @@ bool BoardContext::CheckCanBeReplace(int duration, int index)
 bool BoardContext::CheckCommandCanReplace(const IBoardCommand* cmd)
 {
     if (cmd == nullptr) return false;
-    static const CommandKind kinds[] = {
-        CommandKind::DestroyBlockerBoxCommand,  CommandKind::DestroyCrabCommand,
-        CommandKind::DestroyEffigyCommand,      CommandKind::DestroyWishBottleCommand,
-        CommandKind::DestroyCanFallingBlockerCommand, CommandKind::DestroyFlowerCommand,
-        CommandKind::DestroyJewelCaseCommand,   CommandKind::DestroyCameraCommand,
-        CommandKind::ExploderDestroyCommand,    CommandKind::MergeDestroyCommand,
-        CommandKind::NormalDestroyCommand};
+    static const CommandKind kinds[] = {CommandKind::DestroyBlockerBoxCommand,
+                                        CommandKind::DestroyCrabCommand,
+                                        CommandKind::DestroyEffigyCommand,
+                                        CommandKind::DestroyWishBottleCommand,
+                                        CommandKind::DestroyCanFallingBlockerCommand,
+                                        CommandKind::DestroyFlowerCommand,
+                                        CommandKind::DestroyJewelCaseCommand,
+                                        CommandKind::DestroyCameraCommand,
+                                        CommandKind::ExploderDestroyCommand,
+                                        CommandKind::MergeDestroyCommand,
+                                        CommandKind::NormalDestroyCommand};
     for (CommandKind kind : kinds)
         if (cmd->IsKind(kind)) return true;
     return false;

@@ -9,8 +9,17 @@ inline constexpr int BoardRows = 11;
 inline constexpr int BoardCols = 9;
 inline constexpr int BoardCellCount = BoardRows * BoardCols;
 
-constexpr int RowOf(int index) { return index / BoardCols; }
-constexpr int ColOf(int index) { return index % BoardCols; }
-constexpr int IndexOf(int row, int col) { return row * BoardCols + col; }
+constexpr int RowOf(int index)
+{
+    return index / BoardCols;
+}
+constexpr int ColOf(int index)
+{
+    return index % BoardCols;
+}
+constexpr int IndexOf(int row, int col)
+{
+    return row * BoardCols + col;
+}
 
 } // namespace Orvik::Match

@@ -26,8 +26,7 @@ private:
     uint64_t m_Hash = 14695981039346656037ull;
 };
 
-template <class T>
-void AddLevel(Fnv& h, const EntityData& entity, int tag)
+template <class T> void AddLevel(Fnv& h, const EntityData& entity, int tag)
 {
     if (const T* c = entity.GetComponent<T>())
     {
@@ -60,7 +59,8 @@ uint64_t BoardHash(BoardContext& board)
         AddLevel<CollectBlocker>(h, item, 4);
         AddLevel<FishPole>(h, item, 5);
         if (const Jam* jam = item.GetComponent<Jam>())
-            for (int jar : jam->tileExist) h.Add(jar);
+            for (int jar : jam->tileExist)
+                h.Add(jar);
         if (const Match::Level* l = item.GetComponent<Match::Level>()) h.Add(l->ItemLevel);
         if (const DCreateBlocker* d = item.GetComponent<DCreateBlocker>()) h.Add(d->ItemLevel);
         if (const ThreeMult3Blocker* t = item.GetComponent<ThreeMult3Blocker>())
@@ -75,10 +75,12 @@ uint64_t BoardHash(BoardContext& board)
         AddLevel<CurtainBlocker>(h, floor, 10);
         if (const Chain* chain = floor.GetComponent<Chain>()) h.Add(chain->level);
     }
-    board.GetTargets().ForEach([&](const Constant::LevelTargetType& type, const int& count) {
-        h.Add(static_cast<int>(type));
-        h.Add(count);
-    });
+    board.GetTargets().ForEach(
+        [&](const Constant::LevelTargetType& type, const int& count)
+        {
+            h.Add(static_cast<int>(type));
+            h.Add(count);
+        });
     h.Add(board.NumStep);
     return h.Value();
 }

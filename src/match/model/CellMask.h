@@ -77,7 +77,8 @@ struct ItemCellMasks
     };
     static const Positions& PositionsOf(int index) // index must be 0..98
     {
-        static constexpr auto Table = [] {
+        static constexpr auto Table = []
+        {
             struct
             {
                 Positions at[CellMask::Size];
@@ -89,10 +90,10 @@ struct ItemCellMasks
         return Table.at[index];
     }
 
-    CellMask kindlessByColumn;       // pieces of kind None
+    CellMask kindlessByColumn;        // pieces of kind None
     CellMask kindlessByRowFromBottom; // the same cells
-    CellMask tempStable;             // status TempStable, by index
-    CellMask settling;               // status TempStable or WaitFalling, by index
+    CellMask tempStable;              // status TempStable, by index
+    CellMask settling;                // status TempStable or WaitFalling, by index
 };
 
 } // namespace Orvik::Match

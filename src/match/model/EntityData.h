@@ -21,35 +21,24 @@ public:
     EntityData(const EntityData&) = delete;
     EntityData& operator=(const EntityData&) = delete;
 
-    template <class T>
-    T* GetComponent() const // null when absent
+    template <class T> T* GetComponent() const // null when absent
     {
         return static_cast<T*>(m_Components[static_cast<size_t>(T::Slot)].get());
     }
-    template <class T>
-    bool HasComponent() const
-    {
-        return (m_Present & Bit(T::Slot)) != 0;
-    }
+    template <class T> bool HasComponent() const { return (m_Present & Bit(T::Slot)) != 0; }
     // Replaces a component of the same slot. Returns the stored component.
-    template <class T>
-    T* AddComponent(std::shared_ptr<T> component)
+    template <class T> T* AddComponent(std::shared_ptr<T> component)
     {
         T* raw = component.get();
         m_Components[static_cast<size_t>(T::Slot)] = std::move(component);
         SetPresent(T::Slot, raw != nullptr);
         return raw;
     }
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args)
+    template <class T, class... Args> T* AddComponent(Args&&... args)
     {
         return AddComponent<T>(std::make_shared<T>(std::forward<Args>(args)...));
     }
-    template <class T>
-    void RemoveComponent()
-    {
-        RemoveComponent(T::Slot);
-    }
+    template <class T> void RemoveComponent() { RemoveComponent(T::Slot); }
     void RemoveComponent(ComponentType type)
     {
         m_Components[static_cast<size_t>(type)].reset();
@@ -61,11 +50,7 @@ public:
     }
     // Whether any of the slots in `slots` (presence bits, see SlotBits) is occupied.
     bool HasAnyComponent(uint64_t slots) const { return (m_Present & slots) != 0; }
-    template <class... T>
-    static constexpr uint64_t SlotBits()
-    {
-        return (Bit(T::Slot) | ... | uint64_t{0});
-    }
+    template <class... T> static constexpr uint64_t SlotBits() { return (Bit(T::Slot) | ... | uint64_t{0}); }
     // Shared handle of a slot (null when absent); lets a caller keep a component alive.
     const std::shared_ptr<Component>& GetShared(ComponentType type) const
     {

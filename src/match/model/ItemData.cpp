@@ -18,28 +18,29 @@ namespace
 constexpr uint16_t Allow(std::initializer_list<ItemStatusType> statuses)
 {
     uint16_t bits = 0;
-    for (ItemStatusType s : statuses) bits |= static_cast<uint16_t>(1u << static_cast<unsigned>(s));
+    for (ItemStatusType s : statuses)
+        bits |= static_cast<uint16_t>(1u << static_cast<unsigned>(s));
     return bits;
 }
 
 // The statuses each status may change to, one bit per requested status. A piece in
 // None may take any status.
 constexpr uint16_t AllowedFrom[] = {
-    0xFFFF,                                                                     // None
-    Allow({ItemStatusType::Destroy}),                                           // BeMatch
-    Allow({ItemStatusType::None}),                                              // BeMerge
-    Allow({ItemStatusType::Destroy}),                                           // BeExploding
-    Allow({ItemStatusType::None, ItemStatusType::Destroy}),                     // ExplodingLock
+    0xFFFF,                                                 // None
+    Allow({ItemStatusType::Destroy}),                       // BeMatch
+    Allow({ItemStatusType::None}),                          // BeMerge
+    Allow({ItemStatusType::Destroy}),                       // BeExploding
+    Allow({ItemStatusType::None, ItemStatusType::Destroy}), // ExplodingLock
     Allow({ItemStatusType::BeMatch, ItemStatusType::BeExploding, ItemStatusType::ExplodingLock,
            ItemStatusType::TempStable, ItemStatusType::WaitExploding, ItemStatusType::Destroy}), // Falling
     Allow({ItemStatusType::None, ItemStatusType::BeMatch, ItemStatusType::BeExploding, ItemStatusType::ExplodingLock,
            ItemStatusType::Falling, ItemStatusType::WaitFalling, ItemStatusType::WaitExploding,
-           ItemStatusType::Destroy}),                                           // TempStable
+           ItemStatusType::Destroy}), // TempStable
     Allow({ItemStatusType::None, ItemStatusType::ExplodingLock, ItemStatusType::Falling,
-           ItemStatusType::WaitExploding}),                                     // WaitFalling
-    Allow({ItemStatusType::None}),                                              // WaitExploding
-    Allow({ItemStatusType::None, ItemStatusType::BeMatch}),                     // BeSwap
-    Allow({ItemStatusType::None}),                                              // Destroy
+           ItemStatusType::WaitExploding}),                 // WaitFalling
+    Allow({ItemStatusType::None}),                          // WaitExploding
+    Allow({ItemStatusType::None, ItemStatusType::BeMatch}), // BeSwap
+    Allow({ItemStatusType::None}),                          // Destroy
 };
 constexpr unsigned StatusCount = sizeof(AllowedFrom) / sizeof(AllowedFrom[0]);
 } // namespace
@@ -65,7 +66,8 @@ void ItemData::PublishStateTo(ItemCellMasks& masks)
     const bool kindless = m_ItemType == ItemType::None;
     const bool tempStable = status == ItemStatusType::TempStable;
     const bool settling = tempStable || status == ItemStatusType::WaitFalling;
-    const uint8_t bits = static_cast<uint8_t>(1u | (kindless ? 2u : 0u) | (tempStable ? 4u : 0u) | (settling ? 8u : 0u));
+    const uint8_t bits =
+        static_cast<uint8_t>(1u | (kindless ? 2u : 0u) | (tempStable ? 4u : 0u) | (settling ? 8u : 0u));
     if (bits == m_Published) return; // most changes leave the masks as they are
     // Only the masks whose bit changed are written (all of them the first time).
     const unsigned changed = m_Published == 0 ? 0xFu : static_cast<unsigned>(bits ^ m_Published);
@@ -158,8 +160,7 @@ void ItemData::TakeItemData(ItemData& source)
 
 bool ItemData::IsBlock() const
 {
-    if (const Blocker* blocker = GetComponent<Blocker>())
-        return m_ItemType == ItemType::BlackBag || blocker->Level > 0;
+    if (const Blocker* blocker = GetComponent<Blocker>()) return m_ItemType == ItemType::BlackBag || blocker->Level > 0;
     if (HasComponent<GroupBlocker>() || HasComponent<ThreeMult3Blocker>()) return true;
     if (const FishPole* pole = GetComponent<FishPole>()) return pole->Level > 0;
     if (HasComponent<CollectBlocker>()) return true;
@@ -218,8 +219,10 @@ bool ItemData::IsBigGridBlocker() const
     case ItemType::CandleHolder:
     case ItemType::OtherCandleHolder:
     case ItemType::PlateMaker:
-    case ItemType::OtherPlateMaker: return true;
-    default: return false;
+    case ItemType::OtherPlateMaker:
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -12,8 +12,7 @@
 namespace Orvik::Match
 {
 
-template <class K, class V>
-class OrderedDictionary
+template <class K, class V> class OrderedDictionary
 {
 public:
     struct Slot
@@ -92,14 +91,12 @@ public:
     }
 
     // Walks used slots in slot order; f(key, value).
-    template <class F>
-    void ForEach(F&& f)
+    template <class F> void ForEach(F&& f)
     {
         for (auto& s : m_Slots)
             if (s.used) f(s.key, s.value);
     }
-    template <class F>
-    void ForEach(F&& f) const
+    template <class F> void ForEach(F&& f) const
     {
         for (const auto& s : m_Slots)
             if (s.used) f(s.key, s.value);
@@ -144,8 +141,7 @@ private:
     int m_LastInserted = -1;
 };
 
-template <class K>
-class OrderedSet
+template <class K> class OrderedSet
 {
 public:
     size_t Count() const { return m_Map.Count(); }
@@ -154,8 +150,7 @@ public:
     bool Add(const K& key) { return m_Map.Add(key, true); } // false when present
     bool Remove(const K& key) { return m_Map.Remove(key); }
     void Clear() { m_Map.Clear(); }
-    template <class F>
-    void ForEach(F&& f) const
+    template <class F> void ForEach(F&& f) const
     {
         m_Map.ForEach([&](const K& k, const bool&) { f(k); });
     }

@@ -76,7 +76,7 @@ enum class SoundId : int32_t
     FishPoleBurst = 97,
     PlateHit = 98,
     PlateLand = 99,
-    OvenHitFront = 100, // trays 0 and 1
+    OvenHitFront = 100,  // trays 0 and 1
     OvenHitMiddle = 101, // trays 2 and 3
     OvenHitBack = 102,
     OvenBreakFirst = 103, // one per tray, 103 to 107

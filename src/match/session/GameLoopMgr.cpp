@@ -77,8 +77,7 @@ void GameLoopMgr::ClearNullAction()
 {
     auto spent = [](const LoopActionData& e) { return !e.HasAction(); };
     m_LoopList.erase(std::remove_if(m_LoopList.begin(), m_LoopList.end(), spent), m_LoopList.end());
-    m_LoopDelayList.erase(std::remove_if(m_LoopDelayList.begin(), m_LoopDelayList.end(), spent),
-                          m_LoopDelayList.end());
+    m_LoopDelayList.erase(std::remove_if(m_LoopDelayList.begin(), m_LoopDelayList.end(), spent), m_LoopDelayList.end());
     m_LoopDic.erase(std::remove_if(m_LoopDic.begin(), m_LoopDic.end(), [](const auto& g) { return !g.second; }),
                     m_LoopDic.end());
 }

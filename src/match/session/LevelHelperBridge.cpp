@@ -18,7 +18,10 @@ LevelHelperBridge::BoardBgBuilder& BgBuilder()
 }
 } // namespace
 
-void LevelHelperBridge::SetBoardBgBuilder(BoardBgBuilder builder) { BgBuilder() = std::move(builder); }
+void LevelHelperBridge::SetBoardBgBuilder(BoardBgBuilder builder)
+{
+    BgBuilder() = std::move(builder);
+}
 
 void LevelHelperBridge::BuildBoardBG(Platform::SceneObject* bgRoot)
 {
@@ -52,7 +55,8 @@ std::vector<Constant::ExploderType> LevelHelperBridge::GetPropExploderType() con
     {
         const auto type = ChangeExploderIdToType(id);
         if (!type) continue;
-        for (int i = 0; i < count && i < 100; ++i) list.push_back(*type);
+        for (int i = 0; i < count && i < 100; ++i)
+            list.push_back(*type);
     }
     return list;
 }
@@ -63,13 +67,19 @@ std::optional<Constant::ExploderType> LevelHelperBridge::ChangeExploderIdToType(
     switch (propId)
     {
     case 2002:
-    case 3001: return ExploderType::Row;
+    case 3001:
+        return ExploderType::Row;
     case 2003:
-    case 3002: return ExploderType::Square;
+    case 3002:
+        return ExploderType::Square;
     case 2004:
-    case 3003: return ExploderType::Magnet;
-    case 3009: return ExploderType::Plane;
-    default: Platform::Log::Error("道具Id错误"); return std::nullopt;
+    case 3003:
+        return ExploderType::Magnet;
+    case 3009:
+        return ExploderType::Plane;
+    default:
+        Platform::Log::Error("道具Id错误");
+        return std::nullopt;
     }
 }
 
@@ -78,19 +88,26 @@ std::optional<int> LevelHelperBridge::ChangeExploderTypeToId(Constant::ExploderT
     using Constant::ExploderType;
     switch (type)
     {
-    case ExploderType::Plane: return 3009;
+    case ExploderType::Plane:
+        return 3009;
     case ExploderType::Row:
-    case ExploderType::Column: return 3001;
-    case ExploderType::Square: return 3002;
-    case ExploderType::Magnet: return 3003;
-    default: Platform::Log::Error("道具类型错误"); return std::nullopt;
+    case ExploderType::Column:
+        return 3001;
+    case ExploderType::Square:
+        return 3002;
+    case ExploderType::Magnet:
+        return 3003;
+    default:
+        Platform::Log::Error("道具类型错误");
+        return std::nullopt;
     }
 }
 
 int LevelHelperBridge::GetPropsDicCount() const
 {
     int sum = 0;
-    for (const auto& [id, count] : PropsDic) sum += std::max(0, count);
+    for (const auto& [id, count] : PropsDic)
+        sum += std::max(0, count);
     return sum;
 }
 
@@ -99,13 +116,17 @@ int LevelHelperBridge::GetFirstBuffNum() const
     if (m_Replay.IsReplayMode())
     {
         int n = 0;
-        for (const auto& [type, count] : m_Replay.GetBuffProp()) n += count;
+        for (const auto& [type, count] : m_Replay.GetBuffProp())
+            n += count;
         return std::min(n, 3);
     }
     return std::clamp(WinStreak, 0, 3);
 }
 
-bool LevelHelperBridge::IsReplayMode() const { return m_Replay.IsReplayMode(); }
+bool LevelHelperBridge::IsReplayMode() const
+{
+    return m_Replay.IsReplayMode();
+}
 
 void LevelHelperBridge::InitRecord(const LevelDetailDefinition& level, int seed)
 {
@@ -129,7 +150,8 @@ void LevelHelperBridge::ReplayRecordPreProp()
     // One entry per chosen booster; the plane booster stands for two planes, so it is
     // listed a second time and the record counts it 2.
     std::vector<int> ids;
-    for (const auto& [id, count] : PropsDic) ids.push_back(id);
+    for (const auto& [id, count] : PropsDic)
+        ids.push_back(id);
     if (PropsDic.count(3009) != 0) ids.push_back(3009);
     m_Replay.SetPreProp(ids);
 }

@@ -51,10 +51,12 @@ MatchThreeGame::MatchThreeGame(std::shared_ptr<const LevelDetailDefinition> conf
     CommandFactory::InstallRuleFactory();
     InstallSessionEvents(m_Helper);
     s_Hooked = this;
-    StopOperationCommand::SetPeriodNameSource([this]() -> std::optional<std::string> {
-        if (!periodFsm) return std::nullopt;
-        return periodFsm->CurrentStateName();
-    });
+    StopOperationCommand::SetPeriodNameSource(
+        [this]() -> std::optional<std::string>
+        {
+            if (!periodFsm) return std::nullopt;
+            return periodFsm->CurrentStateName();
+        });
     m_Input = std::make_unique<SessionInputService>(m_Pointer, *m_Helper);
     BoardServices board;
     board.events = m_Services.events;
@@ -66,7 +68,8 @@ MatchThreeGame::MatchThreeGame(std::shared_ptr<const LevelDetailDefinition> conf
     view = m_Services.makeView ? m_Services.makeView(*context) : std::make_unique<HeadlessBoardView>(*context);
 
     BoardEventBus& bus = *m_Services.events;
-    auto on = [this, &bus](int eventId, int tag, void (MatchThreeGame::*handler)(const void*, const BoardEventArgs&)) {
+    auto on = [this, &bus](int eventId, int tag, void (MatchThreeGame::*handler)(const void*, const BoardEventArgs&))
+    {
         bus.Subscribe(eventId, this, tag,
                       [this, handler](const void* sender, const BoardEventArgs& e) { (this->*handler)(sender, e); });
     };
@@ -89,13 +92,22 @@ MatchThreeGame::MatchThreeGame(std::shared_ptr<const LevelDetailDefinition> conf
     RefreshConditionData();
 }
 
-MatchThreeGame::~MatchThreeGame() { Destroy(); }
+MatchThreeGame::~MatchThreeGame()
+{
+    Destroy();
+}
 
 void MatchThreeGame::Initialize()
 {
     if (periodFsm) return;
-    SessionRefs refs{*context, *m_Helper, *m_Replay, *m_Commands, *m_Presentation, m_Pointer,
-                     [this]() {
+    SessionRefs refs{*context,
+                     *m_Helper,
+                     *m_Replay,
+                     *m_Commands,
+                     *m_Presentation,
+                     m_Pointer,
+                     [this]()
+                     {
                          m_ButterflyLoop = true;
                          m_ButterflyTime = 0.0f;
                      },
@@ -170,7 +182,9 @@ void MatchThreeGame::OnMatchGameViewChange(const void*, const BoardEventArgs& e)
     BoardEventBus& bus = *m_Services.events;
     switch (args.Operation)
     {
-    case Op::UpdateStep: bus.Fire(this, UpdateStepEventArgs::Create()); break;
+    case Op::UpdateStep:
+        bus.Fire(this, UpdateStepEventArgs::Create());
+        break;
     case Op::UpdateTarget:
         bus.Fire(this, UpdateTargetsEventArgs::Create(&bus, args.MatchCount, args.TargetType));
         RefreshConditionData();
@@ -193,21 +207,24 @@ void MatchThreeGame::OnMatchGameViewChange(const void*, const BoardEventArgs& e)
         context->AddStep(5);
         context->RebirthGiftCreat();
         m_Helper->ReplayRecordAddStepPropsDic(context->tryAgainCount,
-                                             m_Helper->GetAddStepGiftByNum(m_Helper->TryAgainCountNoAD()));
+                                              m_Helper->GetAddStepGiftByNum(m_Helper->TryAgainCountNoAD()));
         context->CreateGiftRebirth();
         break;
     case Op::TryAgainLevel:
         RefreshConditionData();
         m_Helper->OpenNoStepPanel(context->tryAgainCount);
         break;
-    case Op::NoMatchFail: m_Helper->OpenNoMatchLevelPanel(); break;
+    case Op::NoMatchFail:
+        m_Helper->OpenNoMatchLevelPanel();
+        break;
     case Op::AddVideoStep:
         context->SetGameIsFailed(false);
         context->AddStep(2);
         context->RebirthGiftCreat();
         m_Replay->RecordVideoStep(context->tryAgainCount);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -25,10 +25,10 @@ class ReplayExecutor;
 
 struct MatchThreeGameServices
 {
-    BoardEventBus* events = nullptr;       // required: the bus the board and the screens share
-    LevelHelperBridge* helper = nullptr;   // required: the level flow (or the bridge's own answers)
-    ReplayExecutor* replay = nullptr;      // null: the process-wide one
-    ISessionCommands* commands = nullptr;  // null: the real commands (SessionCommands)
+    BoardEventBus* events = nullptr;              // required: the bus the board and the screens share
+    LevelHelperBridge* helper = nullptr;          // required: the level flow (or the bridge's own answers)
+    ReplayExecutor* replay = nullptr;             // null: the process-wide one
+    ISessionCommands* commands = nullptr;         // null: the real commands (SessionCommands)
     ISessionPresentation* presentation = nullptr; // null: the headless stand-ins
     // The board's drawing; null: a view that draws nothing (HeadlessBoardView).
     std::function<std::unique_ptr<IBoardView>(BoardContext&)> makeView;

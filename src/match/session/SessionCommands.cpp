@@ -63,12 +63,16 @@ void InstallSessionEvents(LevelHelperBridge* helper)
 {
     SessionEventSource::Makers makers;
     makers.stableComplete = [] { return BoardEventPtr(StableCompleteEventArgs::Create()); };
-    makers.usePropComplete = [](Constant::PropType type) { return BoardEventPtr(UsePropCompleteEventArgs::Create(type)); };
+    makers.usePropComplete = [](Constant::PropType type)
+    { return BoardEventPtr(UsePropCompleteEventArgs::Create(type)); };
     makers.useFistProp = [] { return BoardEventPtr(UseFistPropEventArgs::Create()); };
     if (helper) makers.useItemTrack = [helper](int type, int index) { helper->UseItemTrack(type, index); };
     SessionEventSource::Install(std::move(makers));
 }
 
-void RemoveSessionEvents() { SessionEventSource::Install({}); }
+void RemoveSessionEvents()
+{
+    SessionEventSource::Install({});
+}
 
 } // namespace Orvik::Match

@@ -13,13 +13,13 @@
 namespace Orvik
 {
 
-#define ORVIK_EMPTY_SESSION_EVENT(Name, CreateName)                                                                   \
-    class Name final : public BoardEventArgs                                                                          \
-    {                                                                                                                 \
-        ORVIK_BOARD_EVENT(Name)                                                                                       \
-    public:                                                                                                           \
-        static Platform::Pooled<Name> CreateName() { return TakeBoardEvent<Name>(); }                                 \
-        void Clear() override {}                                                                                      \
+#define ORVIK_EMPTY_SESSION_EVENT(Name, CreateName)                                                                    \
+    class Name final : public BoardEventArgs                                                                           \
+    {                                                                                                                  \
+        ORVIK_BOARD_EVENT(Name)                                                                                        \
+    public:                                                                                                            \
+        static Platform::Pooled<Name> CreateName() { return TakeBoardEvent<Name>(); }                                  \
+        void Clear() override {}                                                                                       \
     };
 
 ORVIK_EMPTY_SESSION_EVENT(RefreshMatchGameEventArgs, Create)
@@ -39,8 +39,8 @@ class ResidueInfoEventArgs final : public BoardEventArgs
     ORVIK_BOARD_EVENT(ResidueInfoEventArgs)
 public:
     // The board's own goal map (not a copy); valid while the board lives.
-    static Platform::Pooled<ResidueInfoEventArgs> Creat(
-        const Match::OrderedDictionary<Constant::LevelTargetType, int>* info, int step)
+    static Platform::Pooled<ResidueInfoEventArgs>
+    Creat(const Match::OrderedDictionary<Constant::LevelTargetType, int>* info, int step)
     {
         auto e = TakeBoardEvent<ResidueInfoEventArgs>();
         e->targetsInfo = info;
@@ -101,7 +101,7 @@ class StartLevelTrackEventArgs final : public BoardEventArgs
     ORVIK_BOARD_EVENT(StartLevelTrackEventArgs)
 public:
     static Platform::Pooled<StartLevelTrackEventArgs> Create(const void* sender, bool useStraight, bool useBomb,
-                                                            bool useFive, bool useDoubleButterFly)
+                                                             bool useFive, bool useDoubleButterFly)
     {
         auto e = TakeBoardEvent<StartLevelTrackEventArgs>();
         e->sender = sender;
@@ -196,7 +196,10 @@ class OpenPanelContextPauseEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(OpenPanelContextPauseEventArgs)
 public:
-    static Platform::Pooled<OpenPanelContextPauseEventArgs> Create() { return TakeBoardEvent<OpenPanelContextPauseEventArgs>(); }
+    static Platform::Pooled<OpenPanelContextPauseEventArgs> Create()
+    {
+        return TakeBoardEvent<OpenPanelContextPauseEventArgs>();
+    }
     void Clear() override {}
 };
 
@@ -230,7 +233,10 @@ class GuideCurrentFinishEventArgs final : public BoardEventArgs
 {
     ORVIK_BOARD_EVENT(GuideCurrentFinishEventArgs)
 public:
-    static Platform::Pooled<GuideCurrentFinishEventArgs> Create() { return TakeBoardEvent<GuideCurrentFinishEventArgs>(); }
+    static Platform::Pooled<GuideCurrentFinishEventArgs> Create()
+    {
+        return TakeBoardEvent<GuideCurrentFinishEventArgs>();
+    }
     void Clear() override {}
 };
 

@@ -20,7 +20,10 @@ constexpr const char* TemplateFolder = "Assets/GameMain/MatchRuntime/Prefabs/";
 
 const Platform::AssetManifest* g_Manifest = nullptr;
 
-int FramesOf(float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f))); }
+int FramesOf(float seconds)
+{
+    return std::max(1, static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f)));
+}
 
 const Platform::AnimationInfo* Clip(const std::string& name, const char* animation)
 {
@@ -56,12 +59,18 @@ const char* FirstPropsTemplate(Constant::ExploderType type)
 {
     switch (type)
     {
-    case Constant::ExploderType::Plane: return "FirstPropsPlane";
-    case Constant::ExploderType::Row: return "FirstRow";
-    case Constant::ExploderType::Column: return "FirstCol";
-    case Constant::ExploderType::Square: return "FirstSquare";
-    case Constant::ExploderType::Magnet: return "FirstPropsBird";
-    default: return nullptr;
+    case Constant::ExploderType::Plane:
+        return "FirstPropsPlane";
+    case Constant::ExploderType::Row:
+        return "FirstRow";
+    case Constant::ExploderType::Column:
+        return "FirstCol";
+    case Constant::ExploderType::Square:
+        return "FirstSquare";
+    case Constant::ExploderType::Magnet:
+        return "FirstPropsBird";
+    default:
+        return nullptr;
     }
 }
 

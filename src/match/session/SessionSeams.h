@@ -37,7 +37,8 @@ public:
     virtual CommandPtr UseFistCommand(int index) = 0;
     virtual CommandPtr UseRefreshCommand() = 0;
     // From the refresh logic's results (new colour per cell, pieces to move).
-    virtual CommandPtr GameRefreshCommand(const CellColorMap& newGameItemMap, const std::vector<ItemData*>& gameMap) = 0;
+    virtual CommandPtr GameRefreshCommand(const CellColorMap& newGameItemMap,
+                                          const std::vector<ItemData*>& gameMap) = 0;
     virtual CommandPtr GameViewFadeCommand() = 0;
     virtual CommandPtr BonusFireCommand() = 0;
     // A win-streak special of `type` flying from startPos (board-local) onto (row, col)

@@ -48,7 +48,10 @@ ActivityItem::ActivityItem(SceneObject* parent)
     sequence.Pause();
 }
 
-SceneObject* ActivityItem::Container() const { return ViewAssets::Resolve(container); }
+SceneObject* ActivityItem::Container() const
+{
+    return ViewAssets::Resolve(container);
+}
 
 void ActivityItem::Rename(const char* name)
 {
@@ -116,7 +119,8 @@ void ActivityItem::SetPosition(const Vector3& startPos)
     root->SetLocalPosition(ViewAssets::ToEngine(startPos));
     auto& tweens = ViewAssets::GetEngine().Tweens();
     sequence.Insert(0.0f, tweens.Scale(root, 0.6f, startDoScaleTime));
-    if (auto* icon = ViewAssets::SpriteOf(ViewAssets::Resolve(sr))) sequence.Insert(IntervalTime, tweens.Fade(icon, 0.0f, DoFadeTime));
+    if (auto* icon = ViewAssets::SpriteOf(ViewAssets::Resolve(sr)))
+        sequence.Insert(IntervalTime, tweens.Fade(icon, 0.0f, DoFadeTime));
     for (Platform::SceneObjectId id : {numText, numOutline, plus, plusOutline})
         if (auto* label = LabelOf(id)) sequence.Insert(IntervalTime, tweens.Fade(label, 0.0f, DoFadeTime));
     sequence.Play();
@@ -158,7 +162,10 @@ Vector3 CollectBlockerNum::GetPosition() const
     return text ? ViewAssets::FromEngine(text->Position()) : Vector3{};
 }
 
-SceneObject* CollectBlockerNum::Holder() const { return ViewAssets::Resolve(parent); }
+SceneObject* CollectBlockerNum::Holder() const
+{
+    return ViewAssets::Resolve(parent);
+}
 
 void CollectBlockerNum::SetAnchoredPosition(const Vector3& pos)
 {

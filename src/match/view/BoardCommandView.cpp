@@ -20,10 +20,12 @@ using Platform::SceneObject;
 
 BoardCommandView::~BoardCommandView()
 {
-    for (auto& [handle, moving] : m_Moving) ViewAssets::DestroyNow(ViewAssets::Resolve(moving.object));
+    for (auto& [handle, moving] : m_Moving)
+        ViewAssets::DestroyNow(ViewAssets::Resolve(moving.object));
     ReleaseEffects();
     // Rockets still flying go back to the pool.
-    while (!m_Rockets.empty()) EndRocket(m_Rockets.begin()->first);
+    while (!m_Rockets.empty())
+        EndRocket(m_Rockets.begin()->first);
 }
 
 int BoardCommandView::PlaySound(int soundId, float, bool)
@@ -147,8 +149,7 @@ void BoardCommandView::PlayJamDestroy(int cell, int jar, int jarsLeft)
 {
     ItemView* view = m_Board.GetItemView(cell);
     ViewController* jam = view ? view->GetLayer(ViewLayer::Item) : nullptr;
-    if (jam && jam->Class() == ViewClass::BlockerJamView)
-        static_cast<BlockerJamView*>(jam)->PlayDestroy(jar, jarsLeft);
+    if (jam && jam->Class() == ViewClass::BlockerJamView) static_cast<BlockerJamView*>(jam)->PlayDestroy(jar, jarsLeft);
 }
 
 void BoardCommandView::RemoveViewMap(int cell)
@@ -208,7 +209,10 @@ void BoardCommandView::RocketMove(int handle, float offset)
         }
 }
 
-void BoardCommandView::RocketEnd(int handle) { EndRocket(handle); }
+void BoardCommandView::RocketEnd(int handle)
+{
+    EndRocket(handle);
+}
 
 void BoardCommandView::EndRocket(int handle)
 {
@@ -218,7 +222,8 @@ void BoardCommandView::EndRocket(int handle)
     m_Rockets.erase(found);
     if (!BoardEffectPool::HasInstance()) return;
     BoardEffectPool& pool = BoardEffectPool::Instance();
-    for (Platform::SceneObjectId id : {rocket.trails[0], rocket.trails[1], rocket.sprites[0], rocket.sprites[1], rocket.effect})
+    for (Platform::SceneObjectId id :
+         {rocket.trails[0], rocket.trails[1], rocket.sprites[0], rocket.sprites[1], rocket.effect})
         pool.UnSpawn(ViewAssets::Resolve(id));
 }
 
@@ -255,7 +260,10 @@ void BoardCommandView::FlySpriteMove(int handle, const Vector3& position)
         piece->SetLocalPosition(ViewAssets::ToEngine(position));
 }
 
-void BoardCommandView::FlySpriteEnd(int handle) { EndMoving(handle); }
+void BoardCommandView::FlySpriteEnd(int handle)
+{
+    EndMoving(handle);
+}
 
 void BoardCommandView::EndMoving(int handle)
 {
@@ -279,7 +287,8 @@ void BoardCommandView::FadeBoard(float alpha)
     }
     std::vector<Platform::ParticleSystem*> particles;
     root->GetComponentsInChildren(particles, false);
-    for (Platform::ParticleSystem* particle : particles) particle->SetEmissionEnabled(false);
+    for (Platform::ParticleSystem* particle : particles)
+        particle->SetEmissionEnabled(false);
 }
 
 void BoardCommandView::HideBoard()

@@ -112,7 +112,7 @@ private:
         Platform::SceneObjectId shadow;
         std::vector<Platform::SceneObjectId> parts; // a group's pooled parts
         bool group = false;
-        float scale = 1.4f;   // the flight's size last applied
+        float scale = 1.4f; // the flight's size last applied
     };
     void AddPlane(int handle, FlyingPlane plane);
     void EndPlane(int handle);

@@ -72,7 +72,10 @@ void BoardCommandView::PlaneMove(int handle, const Vector3& position, float, flo
     }
 }
 
-void BoardCommandView::PlaneEnd(int handle) { EndPlane(handle); }
+void BoardCommandView::PlaneEnd(int handle)
+{
+    EndPlane(handle);
+}
 
 void BoardCommandView::EndPlane(int handle)
 {
@@ -83,13 +86,15 @@ void BoardCommandView::EndPlane(int handle)
     if (!Platform::Engine::Current()) return;
     auto& tweens = ViewAssets::GetEngine().Tweens();
     // Pooled parts come back without the tweens of this flight.
-    auto giveBack = [&tweens](Platform::SceneObjectId id) {
+    auto giveBack = [&tweens](Platform::SceneObjectId id)
+    {
         tweens.Kill(id);
         if (BoardEffectPool::HasInstance()) BoardEffectPool::Instance().UnSpawn(ViewAssets::Resolve(id));
     };
     if (plane.group)
     {
-        for (Platform::SceneObjectId part : plane.parts) giveBack(part);
+        for (Platform::SceneObjectId part : plane.parts)
+            giveBack(part);
         SceneObject* go = ViewAssets::Resolve(plane.go);
         BoardEffect::KillPlaneAction(go);
         ViewAssets::DestroyNow(go);
@@ -101,12 +106,16 @@ void BoardCommandView::EndPlane(int handle)
 
 void BoardCommandView::ReleaseEffects()
 {
-    while (!m_Planes.empty()) EndPlane(m_Planes.begin()->first);
+    while (!m_Planes.empty())
+        EndPlane(m_Planes.begin()->first);
     BoardEffect::KillAllPlaneActions();
     BoardEffect::StopShakes();
 }
 
-void BoardCommandView::PlayPrimaryShake() { BoardEffect::PlayPrimaryShake(m_Board.RootParent()); }
+void BoardCommandView::PlayPrimaryShake()
+{
+    BoardEffect::PlayPrimaryShake(m_Board.RootParent());
+}
 
 void BoardCommandView::PlayHammerAnimation(int cell)
 {
@@ -123,8 +132,14 @@ void BoardCommandView::PlayFistAnimation(int cell)
     BoardEffect::PlayFistAnimation(m_Board.Context(), cell, m_Board.RootParent());
 }
 
-void BoardCommandView::PlayViewActionByFist() { BoardEffect::PlayViewActionByFist(m_Board.RootParent()); }
+void BoardCommandView::PlayViewActionByFist()
+{
+    BoardEffect::PlayViewActionByFist(m_Board.RootParent());
+}
 
-void BoardCommandView::PlayRefreshAnimation() { BoardEffect::PlayRefreshAnimation(m_Board.RootParent()); }
+void BoardCommandView::PlayRefreshAnimation()
+{
+    BoardEffect::PlayRefreshAnimation(m_Board.RootParent());
+}
 
 } // namespace Orvik::Match

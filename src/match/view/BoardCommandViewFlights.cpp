@@ -31,7 +31,10 @@ const char* SortingLayerName(const char* name)
     return name ? name : "";
 }
 
-void LandingSound() { ViewAssets::PlaySound(SoundId::GoalLanding); }
+void LandingSound()
+{
+    ViewAssets::PlaySound(SoundId::GoalLanding);
+}
 } // namespace
 
 SceneObject* BoardCommandView::MovingObject(int handle) const
@@ -179,9 +182,9 @@ void BoardCommandView::PlateFallStart(int handle, int cell)
     SceneObject* item = view ? view->GetBaseView() : nullptr;
     SceneObject* plate = item ? item->Child(0) : nullptr;
     if (!plate) return;
-    SceneObject* front =
-        ViewAssets::NewSprite("front", item, ViewAssets::Sprite(Constant::GetCreatBlockerImg(Constant::BoardTileType::Plate)),
-                              "UIEffect", -3);
+    SceneObject* front = ViewAssets::NewSprite(
+        "front", item, ViewAssets::Sprite(Constant::GetCreatBlockerImg(Constant::BoardTileType::Plate)), "UIEffect",
+        -3);
     front->SetLayer(Constant::Layer::UILayerId);
     front->SetActive(false);
     m_Moving[handle] = {front->Id(), {}, false};

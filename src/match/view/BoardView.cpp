@@ -30,16 +30,17 @@ void DestroyChildren(SceneObject* root)
 {
     if (!root) return;
     const std::vector<SceneObject*> children = root->Children();
-    for (SceneObject* child : children) ViewAssets::DestroyNow(child);
+    for (SceneObject* child : children)
+        ViewAssets::DestroyNow(child);
 }
 } // namespace
 
 const std::map<std::string, BoardView::TilePart>& BoardView::TilePartShapeConfig()
 {
     static const std::map<std::string, TilePart> table = {
-        {"1000", {4, 180}}, {"0100", {4, 90}},  {"0010", {4, -90}}, {"0001", {4, 0}},   {"1100", {3, -90}},
-        {"1010", {3, 0}},   {"0101", {3, 180}}, {"0011", {3, 90}},  {"1001", {2, 0}},   {"0110", {2, 90}},
-        {"1110", {1, -90}}, {"1011", {1, 0}},   {"1101", {1, 180}}, {"0111", {1, 90}},  {"1111", {0, 0}},
+        {"1000", {4, 180}}, {"0100", {4, 90}},  {"0010", {4, -90}}, {"0001", {4, 0}},  {"1100", {3, -90}},
+        {"1010", {3, 0}},   {"0101", {3, 180}}, {"0011", {3, 90}},  {"1001", {2, 0}},  {"0110", {2, 90}},
+        {"1110", {1, -90}}, {"1011", {1, 0}},   {"1101", {1, 180}}, {"0111", {1, 90}}, {"1111", {0, 0}},
     };
     return table;
 }
@@ -66,7 +67,10 @@ Vector3 BoardView::GetTilePos(int row, int col)
             BoardContext::offsetY + 5.0f - static_cast<float>(row) + 0.5f, 0.0f};
 }
 
-Vector3 BoardView::CalcViewPosByProp(float row, float col) { return {col - 4.0f, BoardContext::offsetY + 5.0f - row, 0.0f}; }
+Vector3 BoardView::CalcViewPosByProp(float row, float col)
+{
+    return {col - 4.0f, BoardContext::offsetY + 5.0f - row, 0.0f};
+}
 
 Vector3 BoardView::CalcViewPosNotViewOffset(int row, int col, bool isOffsetX, bool isOffsetY)
 {
@@ -88,16 +92,28 @@ Vector3 BoardView::Bezier3(const Vector3& s, const Vector3& c1, const Vector3& c
             a * s.z + b * c1.z + c * c2.z + d * e.z};
 }
 
-SceneObject* BoardView::RootParent() const { return ViewAssets::Resolve(viewRoot); }
-SceneObject* BoardView::GrassParent() const { return ViewAssets::Resolve(grassRoot); }
-SceneObject* BoardView::MaskRoot() const { return ViewAssets::Resolve(maskRoot); }
+SceneObject* BoardView::RootParent() const
+{
+    return ViewAssets::Resolve(viewRoot);
+}
+SceneObject* BoardView::GrassParent() const
+{
+    return ViewAssets::Resolve(grassRoot);
+}
+SceneObject* BoardView::MaskRoot() const
+{
+    return ViewAssets::Resolve(maskRoot);
+}
 
 void BoardView::AddEffect(SceneObject* go)
 {
     if (go) go->SetParent(RootParent(), false);
 }
 
-IItemView* BoardView::GetView(int index) { return GetItemView(index); }
+IItemView* BoardView::GetView(int index)
+{
+    return GetItemView(index);
+}
 
 ItemView* BoardView::GetItemView(int index)
 {
@@ -155,7 +171,8 @@ void BoardView::InitTileBg()
             auto found = table.find(code);
             if (found == table.end()) continue;
             const std::string frame = tileBgFrameArray[static_cast<size_t>(found->second.FrameIndex)];
-            const std::string path = ViewAssets::Sprite("Tile/" + difficultyDir[static_cast<size_t>(difficulty)] + "/" + frame);
+            const std::string path =
+                ViewAssets::Sprite("Tile/" + difficultyDir[static_cast<size_t>(difficulty)] + "/" + frame);
             SceneObject* piece = ViewAssets::NewSprite(frame, tiles, path, "TileBg", 0);
             piece->SetLocalPosition(ViewAssets::ToEngine(GetTilePos(r, c)));
             piece->SetLocalEulerAngles({0, 0, static_cast<float>(found->second.Rotation)});
@@ -255,7 +272,8 @@ std::vector<int> BoardView::SandDelays(const std::vector<int>& changeList)
     const int span = lCol - fCol;
     for (int i = 0; i <= n / 2 - 1; ++i)
     {
-        if (span - i >= 0 && RowOf(changeList[static_cast<size_t>(i)]) == fRow) delays[static_cast<size_t>(i)] = span - i;
+        if (span - i >= 0 && RowOf(changeList[static_cast<size_t>(i)]) == fRow)
+            delays[static_cast<size_t>(i)] = span - i;
         if (i <= span && RowOf(changeList[static_cast<size_t>(n - 1 - i)]) == lRow)
             delays[static_cast<size_t>(n - 1 - i)] = span - i;
     }
@@ -270,19 +288,19 @@ void BoardView::BuildSandView(BoardContext& board, int level, SceneObject* root,
     for (int r = 0; r <= 11; ++r)
         for (int c = 0; c <= 9; ++c)
         {
-            const std::string code = CornerCode(r, c,
-                                                [&changeList](int index)
-                                                {
-                                                    return std::find(changeList.begin(), changeList.end(), index) !=
-                                                           changeList.end();
-                                                });
+            const std::string code =
+                CornerCode(r, c,
+                           [&changeList](int index)
+                           { return std::find(changeList.begin(), changeList.end(), index) != changeList.end(); });
             if (code == "0000") continue;
             const std::string path = ViewAssets::Sprite(fmt::format("Sand/sand{0}_{1}", level, code));
             SceneObject* piece = ViewAssets::NewSprite(path, root, path, "Grass", level);
             piece->SetLocalPosition(ViewAssets::ToEngine(GetTilePos(r, c)));
             auto* sprite = ViewAssets::SpriteOf(piece);
             sprite->SetColor({1, 1, 1, 0});
-            tweens.Fade(sprite, 1.0f, 0.3f).SetDelay(0.2f).OnComplete([rootId]() { ViewAssets::DestroyNow(ViewAssets::Resolve(rootId)); });
+            tweens.Fade(sprite, 1.0f, 0.3f)
+                .SetDelay(0.2f)
+                .OnComplete([rootId]() { ViewAssets::DestroyNow(ViewAssets::Resolve(rootId)); });
         }
     if (level != 2) return;
     const std::vector<int> delays = SandDelays(changeList);
@@ -294,8 +312,8 @@ void BoardView::BuildSandView(BoardContext& board, int level, SceneObject* root,
         // Only the look: the engine's unseeded generator, never the board's.
         if (delay == -1) delay = ViewAssets::GetEngine().Random().Range(0, 6);
         const Vector3 at = CalcViewPos(changeList[i]);
-        ViewAssets::AfterSeconds(static_cast<float>(delay) * 0.03f,
-                                 [at, itemRootId]() { BoardEffect::PlaySandCreateEffect(at, ViewAssets::Resolve(itemRootId)); });
+        ViewAssets::AfterSeconds(static_cast<float>(delay) * 0.03f, [at, itemRootId]()
+                                 { BoardEffect::PlaySandCreateEffect(at, ViewAssets::Resolve(itemRootId)); });
     }
 }
 

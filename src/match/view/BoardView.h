@@ -52,8 +52,14 @@ public:
     // Board-local positions (z = 0).
     using IBoardView::CalcViewPos;
     static Vector3 CalcViewPos(float row, float col);
-    static Vector3 CalcViewPos(int index) { return CalcViewPos(static_cast<float>(RowOf(index)), static_cast<float>(ColOf(index))); }
-    static Vector3 CalcViewPos(const Int2& coord) { return CalcViewPos(static_cast<float>(coord.x), static_cast<float>(coord.y)); }
+    static Vector3 CalcViewPos(int index)
+    {
+        return CalcViewPos(static_cast<float>(RowOf(index)), static_cast<float>(ColOf(index)));
+    }
+    static Vector3 CalcViewPos(const Int2& coord)
+    {
+        return CalcViewPos(static_cast<float>(coord.x), static_cast<float>(coord.y));
+    }
     Vector3 GetViewPos(int row, int col) const { return CalcViewPos(static_cast<float>(row), static_cast<float>(col)); }
     static Vector3 GetTilePos(int row, int col);
     static Vector3 CalcViewPosByProp(float row, float col);

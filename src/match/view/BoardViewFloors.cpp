@@ -75,19 +75,38 @@ void BoardView::ClearDonutRoot(int group)
     ViewAssets::PlaySound(SoundId::DonutClear);
 }
 
-void BoardView::InitMetalLouverData() { metalLouver = {}; }
-void BoardView::InitMetalLouverView() { BuildFrames(true); }
-void BoardView::InitLouverData() { louver = {}; }
-void BoardView::InitLouverView() { BuildFrames(false); }
-void BoardView::RefreshLouverView() { BuildFrames(false); }
-void BoardView::RefreshMetalLouverView() { BuildFrames(true); }
+void BoardView::InitMetalLouverData()
+{
+    metalLouver = {};
+}
+void BoardView::InitMetalLouverView()
+{
+    BuildFrames(true);
+}
+void BoardView::InitLouverData()
+{
+    louver = {};
+}
+void BoardView::InitLouverView()
+{
+    BuildFrames(false);
+}
+void BoardView::RefreshLouverView()
+{
+    BuildFrames(false);
+}
+void BoardView::RefreshMetalLouverView()
+{
+    BuildFrames(true);
+}
 
 void BoardView::BuildFrames(bool metal)
 {
     FrameLists& lists = metal ? metalLouver : louver;
     for (auto* list : {&lists.top, &lists.bottom, &lists.left, &lists.right})
     {
-        for (Platform::SceneObjectId id : *list) ViewAssets::DestroyNow(ViewAssets::Resolve(id));
+        for (Platform::SceneObjectId id : *list)
+            ViewAssets::DestroyNow(ViewAssets::Resolve(id));
         list->clear();
     }
     SceneObject* root = RootParent();
@@ -173,10 +192,25 @@ void BoardView::BuildFrames(bool metal)
             Platform::Vector2 size{static_cast<float>(n), 0.1f};
             switch (s)
             {
-            case 0: row -= 0.5f; col += half; break;
-            case 1: row += 0.54f; col += half; size.y = 0.2f; break;
-            case 2: row += half; col -= 0.537f; size = {0.1f, static_cast<float>(n)}; break;
-            default: row += half; col += 0.537f; size = {0.1f, static_cast<float>(n)}; break;
+            case 0:
+                row -= 0.5f;
+                col += half;
+                break;
+            case 1:
+                row += 0.54f;
+                col += half;
+                size.y = 0.2f;
+                break;
+            case 2:
+                row += half;
+                col -= 0.537f;
+                size = {0.1f, static_cast<float>(n)};
+                break;
+            default:
+                row += half;
+                col += 0.537f;
+                size = {0.1f, static_cast<float>(n)};
+                break;
             }
             const std::string path = ViewAssets::Sprite(metal ? side.metalSprite : side.louverSprite);
             SceneObject* piece = ViewAssets::NewSprite(fmt::format("{0}_{1}{2}", col, row, side.suffix), root, path,
@@ -208,14 +242,16 @@ void BoardView::TransferItemView(int srcIndex, int tarIndex)
     if (item && floor && item->ItemType() == Constant::ItemType::Plate && floor->HasComponent<Water>())
         if (SceneObject* object = target->GetBaseView())
             if (SceneObject* first = object->Child(0))
-                if (auto* skeleton = first->GetComponent<Platform::SkeletonAnimation>()) skeleton->SetSortingLayerName("Plate");
+                if (auto* skeleton = first->GetComponent<Platform::SkeletonAnimation>())
+                    skeleton->SetSortingLayerName("Plate");
 }
 
 void BoardView::ChangeViewLayer(int layerId)
 {
     for (SceneObject* root : {ViewAssets::Resolve(sandRoot), ViewAssets::Resolve(grassRoot)})
         if (root)
-            for (SceneObject* child : root->Children()) child->SetLayer(layerId);
+            for (SceneObject* child : root->Children())
+                child->SetLayer(layerId);
     for (const auto& [group, id] : donutRoot)
         if (SceneObject* root = ViewAssets::Resolve(id)) root->SetLayer(layerId);
 }
@@ -233,12 +269,14 @@ void BoardView::Destroy()
         if (cell) cell->CleanItemView();
     BoardEffectPool::Instance().ReleaseAll();
     const std::vector<SceneObject*> children = root->Children();
-    for (SceneObject* child : children) ViewAssets::DestroyNow(child);
+    for (SceneObject* child : children)
+        ViewAssets::DestroyNow(child);
     for (SceneObject* other : {ViewAssets::Resolve(bgRoot), MaskRoot()})
         if (other)
         {
             const std::vector<SceneObject*> more = other->Children();
-            for (SceneObject* child : more) ViewAssets::DestroyNow(child);
+            for (SceneObject* child : more)
+                ViewAssets::DestroyNow(child);
         }
     viewList.clear();
     donutRoot.clear();

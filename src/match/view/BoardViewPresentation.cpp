@@ -70,7 +70,10 @@ void BoardViewPresentation::BuildBoardBG(Platform::SceneObject* bgRoot)
     bg->SetLocalScale({1.6875f, 1.6875f, 1.0f});
 }
 
-float BoardViewPresentation::BoardOffsetY() const { return BoardAutoScaler::GetOffsetY(); }
+float BoardViewPresentation::BoardOffsetY() const
+{
+    return BoardAutoScaler::GetOffsetY();
+}
 
 void BoardViewPresentation::InitView(BoardContext& board)
 {

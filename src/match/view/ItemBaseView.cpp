@@ -17,7 +17,7 @@ Platform::Color PlaceholderTint(const std::string& path, int colorNumber)
     Platform::IRenderer* renderer = ViewAssets::GetEngine().Renderer();
     if (renderer && renderer->ImageSize(path)) return Platform::Color::White();
     static const Platform::Color tints[7] = {{1, 1, 1, 1},          {1.0f, 0.25f, 0.25f, 1}, {1.0f, 0.95f, 0.2f, 1},
-                                             {0.3f, 0.5f, 1.0f, 1}, {0.3f, 0.9f, 0.3f, 1},  {0.75f, 0.35f, 0.95f, 1},
+                                             {0.3f, 0.5f, 1.0f, 1}, {0.3f, 0.9f, 0.3f, 1},   {0.75f, 0.35f, 0.95f, 1},
                                              {0.6f, 0.4f, 0.2f, 1}};
     return tints[colorNumber >= 0 && colorNumber <= 6 ? colorNumber : 0];
 }
@@ -39,7 +39,10 @@ ItemBaseView::ItemBaseView(const ItemData& itemData, SceneObject* viewRoot)
     view = object->Id();
 }
 
-SceneObject* ItemBaseView::GetView() const { return ViewAssets::Resolve(view); }
+SceneObject* ItemBaseView::GetView() const
+{
+    return ViewAssets::Resolve(view);
+}
 
 void ItemBaseView::SetItemLight(int color, int loopCount)
 {

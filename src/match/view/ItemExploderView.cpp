@@ -72,9 +72,18 @@ void ItemExploderView::Init(const ItemData& itemData, SceneObject* viewRoot, boo
     }
 }
 
-SceneObject* ItemExploderView::GetView() const { return ViewAssets::Resolve(container); }
-SceneObject* ItemExploderView::Shadow() const { return ViewAssets::Resolve(shadow); }
-SceneObject* ItemExploderView::Sprite() const { return ViewAssets::Resolve(view); }
+SceneObject* ItemExploderView::GetView() const
+{
+    return ViewAssets::Resolve(container);
+}
+SceneObject* ItemExploderView::Shadow() const
+{
+    return ViewAssets::Resolve(shadow);
+}
+SceneObject* ItemExploderView::Sprite() const
+{
+    return ViewAssets::Resolve(view);
+}
 
 void ItemExploderView::ChangeSortingOrder(int order)
 {
@@ -130,12 +139,23 @@ void ItemExploderView::PlayMergeAnimation(Constant::ExploderType type)
     Row row{};
     switch (type)
     {
-    case Constant::ExploderType::Plane: row = {"MergePlane", {-0.001f, -0.66f, 0}, false, "animation", -12}; break;
-    case Constant::ExploderType::Row: row = {"MergeRow", {0.02f, -0.53f, 0}, false, "animation", -10}; break;
-    case Constant::ExploderType::Column: row = {"MergeCol", {0, -0.5f, 0}, false, "animation", -11}; break;
-    case Constant::ExploderType::Square: row = {"MergeSquare", {0.01f, -0.019f, 0}, false, "compose", -13}; break;
-    case Constant::ExploderType::Magnet: row = {"MergeBird", {0.007f, -0.51f, 0}, true, "idle", -14}; break;
-    default: return;
+    case Constant::ExploderType::Plane:
+        row = {"MergePlane", {-0.001f, -0.66f, 0}, false, "animation", -12};
+        break;
+    case Constant::ExploderType::Row:
+        row = {"MergeRow", {0.02f, -0.53f, 0}, false, "animation", -10};
+        break;
+    case Constant::ExploderType::Column:
+        row = {"MergeCol", {0, -0.5f, 0}, false, "animation", -11};
+        break;
+    case Constant::ExploderType::Square:
+        row = {"MergeSquare", {0.01f, -0.019f, 0}, false, "compose", -13};
+        break;
+    case Constant::ExploderType::Magnet:
+        row = {"MergeBird", {0.007f, -0.51f, 0}, true, "idle", -14};
+        break;
+    default:
+        return;
     }
     SceneObject* root = GetView();
     if (!root) return;
@@ -224,7 +244,8 @@ void ItemExploderView::PlayMagnetEffect()
     const char* names[3] = {"Effect_magnet_exploder_bg1/Effect_magnet_exploder_bg1",
                             "Effect_magnet_exploder_bg2/Effect_magnet_exploder_bg2",
                             "Effect_magnet_exploder_fg/Effect_magnet_exploder_fg"};
-    for (int i = 0; i < 3; ++i) list[static_cast<size_t>(i)] = pool.SpawnEffect(ViewAssets::Particle(names[i]), root)->Id();
+    for (int i = 0; i < 3; ++i)
+        list[static_cast<size_t>(i)] = pool.SpawnEffect(ViewAssets::Particle(names[i]), root)->Id();
     magnetBgList = list;
     SceneObject* skeletonObject = pool.SpawnSpine(ViewAssets::Template("ExploderMagnet"), root);
     skeletonObject->SetLocalPosition({0, -0.5f, 0});
@@ -238,7 +259,8 @@ void ItemExploderView::PlayMagnetEffect()
     ViewAssets::AfterSeconds(0.267f,
                              [id]()
                              {
-                                 if (auto* s = ViewAssets::SkeletonOf(ViewAssets::Resolve(id))) s->SetAnimation(0, "idle", true);
+                                 if (auto* s = ViewAssets::SkeletonOf(ViewAssets::Resolve(id)))
+                                     s->SetAnimation(0, "idle", true);
                              });
 }
 

@@ -15,8 +15,8 @@
 namespace Orvik::Match
 {
 
-using Platform::SceneObject;
 using Constant::ItemType;
+using Platform::SceneObject;
 
 namespace
 {
@@ -42,7 +42,10 @@ private:
     ViewController* m_Drawn; // the cell's drawn view of the layer; valid for the query
 };
 
-bool IsEditor() { return ViewAssets::GetEngine().IsDeveloperMode(); }
+bool IsEditor()
+{
+    return ViewAssets::GetEngine().IsDeveloperMode();
+}
 
 // The origin cell draws the whole curtain; the cells it covers name it as their parent.
 bool IsCurtainOriginOf(BoardContext& context, const CurtainBlocker& curtain, int index)
@@ -57,9 +60,15 @@ ItemView::ItemView(BoardView& board, int index) : m_Board(board), coord(RowOf(in
 
 ItemView::~ItemView() = default;
 
-void ItemView::InitContainer(SceneObject* root) { viewRoot = ViewAssets::IdOf(root); }
+void ItemView::InitContainer(SceneObject* root)
+{
+    viewRoot = ViewAssets::IdOf(root);
+}
 
-Vector3 ItemView::Centre() const { return BoardView::CalcViewPos(coord); }
+Vector3 ItemView::Centre() const
+{
+    return BoardView::CalcViewPos(coord);
+}
 
 std::unique_ptr<ViewController> ItemView::MakeItemController(const ItemData& item, BoardContext* context) const
 {
@@ -69,45 +78,80 @@ std::unique_ptr<ViewController> ItemView::MakeItemController(const ItemData& ite
 #define ORVIK_VIEW(Class) [&] { return std::make_unique<Class>(item, root); }
     switch (item.ItemType())
     {
-    case ItemType::Base: return with(item.HasComponent<Color>(), ORVIK_VIEW(ItemBaseView));
+    case ItemType::Base:
+        return with(item.HasComponent<Color>(), ORVIK_VIEW(ItemBaseView));
     case ItemType::Exploder:
-        return with(item.HasComponent<Exploder>(), [&] { return std::make_unique<ItemExploderView>(item, root, true); });
-    case ItemType::Box: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerBoxView));
-    case ItemType::BoomBox: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BoomBoxView));
-    case ItemType::SurfBoard: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerSurfBoardView));
-    case ItemType::Effigy: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerEffigyView));
-    case ItemType::Coconut: return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerCoconutView));
-    case ItemType::Conch: return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerConchView));
-    case ItemType::MailBox: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerMailBoxView));
+        return with(item.HasComponent<Exploder>(),
+                    [&] { return std::make_unique<ItemExploderView>(item, root, true); });
+    case ItemType::Box:
+        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerBoxView));
+    case ItemType::BoomBox:
+        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BoomBoxView));
+    case ItemType::SurfBoard:
+        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerSurfBoardView));
+    case ItemType::Effigy:
+        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerEffigyView));
+    case ItemType::Coconut:
+        return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerCoconutView));
+    case ItemType::Conch:
+        return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerConchView));
+    case ItemType::MailBox:
+        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerMailBoxView));
     case ItemType::Jam:
         return with(item.HasComponent<Jam>(), [&]
                     { return std::make_unique<BlockerJamView>(item, root, context ? context : &m_Board.Context()); });
-    case ItemType::Plate: return ORVIK_VIEW(BlockerPlateView)();
-    case ItemType::FishPole: return ORVIK_VIEW(BlockerFishPoleView)();
-    case ItemType::FishPoleOther: return std::make_unique<BlockerFishPoleOtherView>(item, root, context);
-    case ItemType::ColorBox: return with(item.HasComponent<ColorBox>(), ORVIK_VIEW(BlockerColorBoxView));
+    case ItemType::Plate:
+        return ORVIK_VIEW(BlockerPlateView)();
+    case ItemType::FishPole:
+        return ORVIK_VIEW(BlockerFishPoleView)();
+    case ItemType::FishPoleOther:
+        return std::make_unique<BlockerFishPoleOtherView>(item, root, context);
+    case ItemType::ColorBox:
+        return with(item.HasComponent<ColorBox>(), ORVIK_VIEW(BlockerColorBoxView));
     case ItemType::JewelCase:
-        return with(item.HasComponent<Level>(), [&] { return std::make_unique<BlockerJewelCaseView>(item, root, context); });
-    case ItemType::Oven: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerOvenView));
-    case ItemType::WishBottle: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerWishBottle));
-    case ItemType::DoubleConch: return with(item.HasComponent<DCreateBlocker>(), ORVIK_VIEW(BlockerDoubleConch));
-    case ItemType::SandTown: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerSandTownView));
-    case ItemType::Pony: return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerPonyView));
-    case ItemType::BlackBag: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerBlackBagView));
-    case ItemType::Shovel: return with(item.HasComponent<CollectBlocker>(), ORVIK_VIEW(BlockerShovelView));
-    case ItemType::Flower: return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerFlowerView));
-    case ItemType::Donut: return with(item.HasComponent<GroupBlocker>(), ORVIK_VIEW(BlockerDonutView));
-    case ItemType::Crab: return with(item.HasComponent<Blocker>(), [&] { return std::make_unique<BlockerCrabView>(item, root, context); });
-    case ItemType::CandleHolder: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerCandleHolderView));
-    case ItemType::Ore: return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerOreView));
-    case ItemType::PlateMaker: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerPlateMakerView));
-    case ItemType::Camera: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerCameraView));
-    case ItemType::ButterflyBalloon: return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerButterflyView));
+        return with(item.HasComponent<Level>(),
+                    [&] { return std::make_unique<BlockerJewelCaseView>(item, root, context); });
+    case ItemType::Oven:
+        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerOvenView));
+    case ItemType::WishBottle:
+        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerWishBottle));
+    case ItemType::DoubleConch:
+        return with(item.HasComponent<DCreateBlocker>(), ORVIK_VIEW(BlockerDoubleConch));
+    case ItemType::SandTown:
+        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerSandTownView));
+    case ItemType::Pony:
+        return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerPonyView));
+    case ItemType::BlackBag:
+        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerBlackBagView));
+    case ItemType::Shovel:
+        return with(item.HasComponent<CollectBlocker>(), ORVIK_VIEW(BlockerShovelView));
+    case ItemType::Flower:
+        return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerFlowerView));
+    case ItemType::Donut:
+        return with(item.HasComponent<GroupBlocker>(), ORVIK_VIEW(BlockerDonutView));
+    case ItemType::Crab:
+        return with(item.HasComponent<Blocker>(),
+                    [&] { return std::make_unique<BlockerCrabView>(item, root, context); });
+    case ItemType::CandleHolder:
+        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerCandleHolderView));
+    case ItemType::Ore:
+        return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerOreView));
+    case ItemType::PlateMaker:
+        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerPlateMakerView));
+    case ItemType::Camera:
+        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerCameraView));
+    case ItemType::ButterflyBalloon:
+        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerButterflyView));
     case ItemType::ButterflyLightBox:
-        return with(item.HasComponent<ThreeMult3Blocker>(), [&] { return std::make_unique<BlockerButterflyLightBoxView>(item, root, context); });
-    case ItemType::BabyElephant: return with(item.HasComponent<Level>(), [&] { return std::make_unique<BlockerBabyElephantView>(item, root, context); });
-    case ItemType::LuckyEgg: return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerLuckyEggView));
-    default: return nullptr;
+        return with(item.HasComponent<ThreeMult3Blocker>(),
+                    [&] { return std::make_unique<BlockerButterflyLightBoxView>(item, root, context); });
+    case ItemType::BabyElephant:
+        return with(item.HasComponent<Level>(),
+                    [&] { return std::make_unique<BlockerBabyElephantView>(item, root, context); });
+    case ItemType::LuckyEgg:
+        return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerLuckyEggView));
+    default:
+        return nullptr;
     }
 #undef ORVIK_VIEW
 }
@@ -120,8 +164,7 @@ void ItemView::NameBaseObject()
 void ItemView::InitItem(const ItemData& itemData, BoardContext* context)
 {
     std::unique_ptr<ViewController> controller = MakeItemController(itemData, context);
-    if (controller)
-        viewCtrlMap[ViewLayer::Item] = std::move(controller);
+    if (controller) viewCtrlMap[ViewLayer::Item] = std::move(controller);
     NameBaseObject();
 }
 
@@ -157,8 +200,7 @@ void ItemView::BuildWater(BoardContext& context)
         water = ViewAssets::NewObject("Water", root);
         water->SetLocalPosition(ViewAssets::ToEngine(centre));
     }
-    if (aboveWater)
-        ViewAssets::NewSprite("water", water, ViewAssets::Sprite("water"), "Grass", 0);
+    if (aboveWater) ViewAssets::NewSprite("water", water, ViewAssets::Sprite("water"), "Grass", 0);
     if (!aboveWater)
     {
         const char* layers[2] = {"Grass", "WaterFG"};
@@ -183,8 +225,10 @@ void ItemView::BuildWater(BoardContext& context)
             if (auto* s = ViewAssets::SkeletonOf(sea))
             {
                 s->SetAnimation(0, i == 0 ? "idle_behind" : "idle_front", true);
-                if (i == 1) s->SetSortingLayerName("WaterFG");
-                else s->SetSortingLayerName("Grass");
+                if (i == 1)
+                    s->SetSortingLayerName("WaterFG");
+                else
+                    s->SetSortingLayerName("Grass");
             }
         }
     }
@@ -198,7 +242,8 @@ void ItemView::InitBoard(const BoardData& boardData, BoardContext& context)
     if (boardData.HasComponent<Louver>())
         viewCtrlMap[ViewLayer::Upper] = std::make_unique<BlockerLouverView>(boardData, root);
     if (boardData.HasComponent<Water>()) BuildWater(context);
-    if (const auto* curtain = boardData.GetComponent<CurtainBlocker>(); curtain && curtain->Level > 0 && IsCurtainOriginOf(context, *curtain, Index()))
+    if (const auto* curtain = boardData.GetComponent<CurtainBlocker>();
+        curtain && curtain->Level > 0 && IsCurtainOriginOf(context, *curtain, Index()))
         viewCtrlMap[ViewLayer::Upper] = std::make_unique<BlockerCurtainView>(boardData, root);
     if (boardData.HasComponent<MetalLouver>())
         viewCtrlMap[ViewLayer::Upper] = std::make_unique<BlockerMetalLouverView>(boardData, root, context);
@@ -212,15 +257,18 @@ ViewController* ItemView::GetLayer(ViewLayer layer) const
     return found == viewCtrlMap.end() ? nullptr : found->second.get();
 }
 
-IViewController* ItemView::GetBaseController() { return GetOtherLayerController(ViewLayer::Item); }
+IViewController* ItemView::GetBaseController()
+{
+    return GetOtherLayerController(ViewLayer::Item);
+}
 
 IViewController* ItemView::GetOtherLayerController(ViewLayer layer)
 {
     BoardContext& board = m_Board.Context();
     const std::optional<ViewControllerKind> kind = ControllerKindOf(board, Index(), layer);
     if (!kind) return nullptr;
-    m_LogicController =
-        std::make_unique<LogicController>(*kind, CurtainLayout::CollectorTarget(board, Index(), layer), GetLayer(layer));
+    m_LogicController = std::make_unique<LogicController>(*kind, CurtainLayout::CollectorTarget(board, Index(), layer),
+                                                          GetLayer(layer));
     return m_LogicController.get();
 }
 
@@ -259,11 +307,12 @@ void ItemView::RefreshExploder(const ItemData& piece, bool play)
     if (!object) return;
     auto& tweens = ViewAssets::GetEngine().Tweens();
     const Platform::SceneObjectId id = object->Id();
-    tweens.Scale(object, 1.2f, 0.5f).OnComplete(
-        [id]()
-        {
-            if (SceneObject* o = ViewAssets::Resolve(id)) ViewAssets::GetEngine().Tweens().Scale(o, 1.0f, 0.2f);
-        });
+    tweens.Scale(object, 1.2f, 0.5f)
+        .OnComplete(
+            [id]()
+            {
+                if (SceneObject* o = ViewAssets::Resolve(id)) ViewAssets::GetEngine().Tweens().Scale(o, 1.0f, 0.2f);
+            });
 }
 
 void ItemView::RefreshBlockerView()
@@ -295,7 +344,10 @@ void ItemView::CleanItemView()
     CleanPortalExitItem();
 }
 
-void ItemView::RemoveViewMap() { viewCtrlMap.erase(ViewLayer::Item); }
+void ItemView::RemoveViewMap()
+{
+    viewCtrlMap.erase(ViewLayer::Item);
+}
 
 std::unique_ptr<ViewController> ItemView::TakeBaseController()
 {
@@ -353,15 +405,26 @@ void ItemView::CreatePortalEnterItem(const ItemData& itemData)
     std::unique_ptr<ViewController> copy;
     switch (itemData.ItemType())
     {
-    case ItemType::Base: copy = std::make_unique<ItemBaseView>(itemData, root); break;
-    case ItemType::Exploder: copy = std::make_unique<ItemExploderView>(itemData, root, true); break;
-    case ItemType::Coconut: case ItemType::Conch: case ItemType::Plate: case ItemType::JewelCase:
-    case ItemType::Pony: case ItemType::Flower: case ItemType::Ore: case ItemType::BabyElephant:
+    case ItemType::Base:
+        copy = std::make_unique<ItemBaseView>(itemData, root);
+        break;
+    case ItemType::Exploder:
+        copy = std::make_unique<ItemExploderView>(itemData, root, true);
+        break;
+    case ItemType::Coconut:
+    case ItemType::Conch:
+    case ItemType::Plate:
+    case ItemType::JewelCase:
+    case ItemType::Pony:
+    case ItemType::Flower:
+    case ItemType::Ore:
+    case ItemType::BabyElephant:
     case ItemType::LuckyEgg:
         if (GetLayer(ViewLayer::PortalExitItem)) break;
         copy = MakeItemController(itemData, nullptr);
         break;
-    default: return;
+    default:
+        return;
     }
     if (GetLayer(ViewLayer::PortalExitItem))
     {
@@ -404,24 +467,28 @@ void ItemView::ChangeViewLayer(int layerId)
             SceneObject* next = stack.back();
             stack.pop_back();
             ChangeLayerObjList.push_back(next);
-            for (auto it = next->Children().rbegin(); it != next->Children().rend(); ++it) stack.push_back(*it);
+            for (auto it = next->Children().rbegin(); it != next->Children().rend(); ++it)
+                stack.push_back(*it);
         }
     };
     if (SceneObject* object = GetBaseView())
     {
         collect(object);
-        for (SceneObject* o : ChangeLayerObjList) o->SetLayer(layerId);
+        for (SceneObject* o : ChangeLayerObjList)
+            o->SetLayer(layerId);
         ChangeLayerObjList.clear();
         // A line cell's fish is no child of its piece of line.
         if (ViewController* base = GetLayer(ViewLayer::Item); base->Class() == ViewClass::BlockerFishPoleOtherView)
-            if (SceneObject* fish = static_cast<BlockerFishPoleOtherView*>(base)->GetFishView()) fish->SetLayer(layerId);
+            if (SceneObject* fish = static_cast<BlockerFishPoleOtherView*>(base)->GetFishView())
+                fish->SetLayer(layerId);
         object->SetLayer(layerId);
     }
     if (ViewController* upper = GetLayer(ViewLayer::Upper))
         if (SceneObject* object = upper->GetView())
         {
             collect(object);
-            for (SceneObject* o : ChangeLayerObjList) o->SetLayer(layerId);
+            for (SceneObject* o : ChangeLayerObjList)
+                o->SetLayer(layerId);
         }
     ChangeLayerObjList.clear();
 }

@@ -159,9 +159,9 @@ private:
     Platform::SceneObjectId viewRoot;
     Platform::Tween tipsEffect;
     std::vector<Platform::SceneObject*> ChangeLayerObjList;
-    std::unique_ptr<IViewController> m_LogicController; // valid until the next query of this view
+    std::unique_ptr<IViewController> m_LogicController;           // valid until the next query of this view
     std::vector<std::unique_ptr<ViewController>> m_RetiredCovers; // hit covers still animating
-    Platform::Lifetime m_Lifetime; // delayed steps check it before touching the cell
+    Platform::Lifetime m_Lifetime;                                // delayed steps check it before touching the cell
 };
 
 } // namespace Orvik::Match

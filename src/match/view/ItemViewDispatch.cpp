@@ -14,14 +14,17 @@
 namespace Orvik::Match
 {
 
-using Platform::SceneObject;
 using Constant::BoardTileType;
 using Constant::ItemType;
+using Platform::SceneObject;
 using VC = ViewClass;
 
 namespace
 {
-bool IsOneOf(VC c, std::initializer_list<VC> list) { return std::find(list.begin(), list.end(), c) != list.end(); }
+bool IsOneOf(VC c, std::initializer_list<VC> list)
+{
+    return std::find(list.begin(), list.end(), c) != list.end();
+}
 } // namespace
 
 void ItemView::PlayBlockerDestroy(int originLevel, int matchCount, int currentTargetNum, BoardContext* board,
@@ -72,7 +75,9 @@ void ItemView::PlayTopBlockerDestroy(int originLevel, int matchCount, BoardConte
         upper->PlayDestroy(originLevel, matchCount);
         m_Board.RefreshLouverView();
         break;
-    case VC::BlockerCurtainView: upper->PlayDestroy(originLevel, matchCount); break;
+    case VC::BlockerCurtainView:
+        upper->PlayDestroy(originLevel, matchCount);
+        break;
     case VC::BlockerMetalLouverView:
         if (board)
             for (int row : {coord.x + 1, coord.x - 1})
@@ -81,13 +86,15 @@ void ItemView::PlayTopBlockerDestroy(int originLevel, int matchCount, BoardConte
                 const BoardData* floor = board->GetBoard(row, coord.y);
                 ItemView* cell = m_Board.GetItemView(row, coord.y);
                 ViewController* other = cell ? cell->GetLayer(ViewLayer::Upper) : nullptr;
-                if (floor && floor->HasComponent<MetalLouver>() && other && other->Class() == VC::BlockerMetalLouverView)
+                if (floor && floor->HasComponent<MetalLouver>() && other &&
+                    other->Class() == VC::BlockerMetalLouverView)
                     static_cast<BlockerMetalLouverView*>(other)->RefreshView(*board);
             }
         upper->PlayDestroy(originLevel, matchCount);
         m_Board.RefreshMetalLouverView();
         break;
-    default: break;
+    default:
+        break;
     }
     // The cover's objects outlive its entry: they play its destruction, or keep showing
     // the level it has left.
@@ -122,9 +129,14 @@ void ItemView::PLayTopClickAnim(BoardContext& context)
     switch (upper->Class())
     {
     case VC::BlockerLouverView:
-    case VC::BlockerMetalLouverView: upper->PlayClickAnim(); break;
-    case VC::BlockerCurtainView: upper->PlayClickAnim(coord); break;
-    default: break;
+    case VC::BlockerMetalLouverView:
+        upper->PlayClickAnim();
+        break;
+    case VC::BlockerCurtainView:
+        upper->PlayClickAnim(coord);
+        break;
+    default:
+        break;
     }
 }
 
@@ -159,20 +171,26 @@ void ItemView::PlayMultiTileClickAnim(const ItemData& item, BoardContext& contex
     ViewController* own = GetLayer(ViewLayer::Item);
     for (const Kind& kind : kinds)
     {
-        const bool applies = (own && own->Class() == kind.view) || item.ItemType() == kind.type ||
-                             item.ItemType() == kind.other;
+        const bool applies =
+            (own && own->Class() == kind.view) || item.ItemType() == kind.type || item.ItemType() == kind.other;
         if (!applies) continue;
         int originIndex = -1;
         const BoardTileType tile = blocker->tileType;
         if (kind.view == VC::BlockerCandleHolderView)
         {
-            if (tile == BoardTileType::CandleHolder) originIndex = Index();
-            else if (tile == BoardTileType::OtherCandleHolder) originIndex = context.FindCandleHolderListKey(Index());
+            if (tile == BoardTileType::CandleHolder)
+                originIndex = Index();
+            else if (tile == BoardTileType::OtherCandleHolder)
+                originIndex = context.FindCandleHolderListKey(Index());
         }
-        else if (tile == kind.origin) originIndex = Index();
-        else if (tile == kind.rt) originIndex = IndexOf(coord.x, coord.y) - 1;
-        else if (tile == kind.lb) originIndex = IndexOf(coord.x - 1, coord.y);
-        else if (tile == kind.rb) originIndex = IndexOf(coord.x - 1, coord.y) - 1;
+        else if (tile == kind.origin)
+            originIndex = Index();
+        else if (tile == kind.rt)
+            originIndex = IndexOf(coord.x, coord.y) - 1;
+        else if (tile == kind.lb)
+            originIndex = IndexOf(coord.x - 1, coord.y);
+        else if (tile == kind.rb)
+            originIndex = IndexOf(coord.x - 1, coord.y) - 1;
         ItemView* cell = originIndex >= 0 ? m_Board.GetItemView(originIndex) : nullptr;
         ViewController* view = cell ? cell->GetLayer(ViewLayer::Item) : nullptr;
         if (view && view->Class() == kind.view) view->PlayClickAnim();
@@ -201,12 +219,28 @@ void ItemView::PlaySingleClickAnim(const ItemData& item, BoardContext& context)
         PlayDonutAnim(*view, context);
     else if (c == VC::BlockerOreView)
         view->PlayClickAnim(true);
-    else if (IsOneOf(c, {VC::BlockerEffigyView, VC::BlockerCoconutView, VC::BlockerConchView, VC::BlockerBoxView,
-                         VC::BoomBoxView, VC::BlockerMailBoxView, VC::BlockerPlateView, VC::BlockerFishPoleOtherView,
-                         VC::BlockerFishPoleView, VC::BlockerColorBoxView, VC::BlockerJewelCaseView,
-                         VC::BlockerDoubleConch, VC::BlockerWishBottle, VC::BlockerPonyView, VC::BlockerBlackBagView,
-                         VC::BlockerShovelView, VC::BlockerCrabView, VC::BlockerCameraView, VC::BlockerButterflyView,
-                         VC::BlockerButterflyLightBoxView, VC::BlockerBabyElephantView, VC::BlockerLuckyEggView}))
+    else if (IsOneOf(c, {VC::BlockerEffigyView,
+                         VC::BlockerCoconutView,
+                         VC::BlockerConchView,
+                         VC::BlockerBoxView,
+                         VC::BoomBoxView,
+                         VC::BlockerMailBoxView,
+                         VC::BlockerPlateView,
+                         VC::BlockerFishPoleOtherView,
+                         VC::BlockerFishPoleView,
+                         VC::BlockerColorBoxView,
+                         VC::BlockerJewelCaseView,
+                         VC::BlockerDoubleConch,
+                         VC::BlockerWishBottle,
+                         VC::BlockerPonyView,
+                         VC::BlockerBlackBagView,
+                         VC::BlockerShovelView,
+                         VC::BlockerCrabView,
+                         VC::BlockerCameraView,
+                         VC::BlockerButterflyView,
+                         VC::BlockerButterflyLightBoxView,
+                         VC::BlockerBabyElephantView,
+                         VC::BlockerLuckyEggView}))
         view->PlayClickAnim();
 }
 
@@ -238,10 +272,17 @@ void ItemView::PlayJamClickAnim(const ItemData& item, BoardContext& context)
     int origin = -1;
     switch (blocker->tileType)
     {
-    case BoardTileType::RTJam: origin = IndexOf(coord.x, coord.y) - 1; break;
-    case BoardTileType::LBJam: origin = IndexOf(coord.x - 1, coord.y); break;
-    case BoardTileType::RBJam: origin = IndexOf(coord.x - 1, coord.y) - 1; break;
-    default: return;
+    case BoardTileType::RTJam:
+        origin = IndexOf(coord.x, coord.y) - 1;
+        break;
+    case BoardTileType::LBJam:
+        origin = IndexOf(coord.x - 1, coord.y);
+        break;
+    case BoardTileType::RBJam:
+        origin = IndexOf(coord.x - 1, coord.y) - 1;
+        break;
+    default:
+        return;
     }
     ItemView* cell = m_Board.GetItemView(origin);
     if (ViewController* view = cell ? cell->GetLayer(ViewLayer::Item) : nullptr) view->PlayClickAnim();
@@ -361,12 +402,17 @@ void ItemView::RefreshState(int originLevel, int currentLevel)
     if (!view) return;
     switch (view->Class())
     {
-    case VC::BlockerCrabView: static_cast<BlockerSpriteView*>(view)->ResetState(); break;
-    case VC::BlockerButterflyLightBoxView: static_cast<BlockerSpriteView*>(view)->RefreshView(); break;
+    case VC::BlockerCrabView:
+        static_cast<BlockerSpriteView*>(view)->ResetState();
+        break;
+    case VC::BlockerButterflyLightBoxView:
+        static_cast<BlockerSpriteView*>(view)->RefreshView();
+        break;
     case VC::BlockerBabyElephantView:
         static_cast<BlockerSpriteView*>(view)->RefreshView(originLevel, currentLevel);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

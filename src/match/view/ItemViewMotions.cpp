@@ -27,12 +27,24 @@ using PV = Platform::Vector3;
 
 namespace
 {
-Platform::TweenManager& Tweens() { return ViewAssets::GetEngine().Tweens(); }
+Platform::TweenManager& Tweens()
+{
+    return ViewAssets::GetEngine().Tweens();
+}
 
-float SmoothStep(float t) { return t * t * (3.0f - 2.0f * t); }
+float SmoothStep(float t)
+{
+    return t * t * (3.0f - 2.0f * t);
+}
 
-int EffectLayer() { return Platform::SortingLayers::IdOf("Effect"); }
-int BaseLayer() { return Platform::SortingLayers::IdOf("Base"); }
+int EffectLayer()
+{
+    return Platform::SortingLayers::IdOf("Effect");
+}
+int BaseLayer()
+{
+    return Platform::SortingLayers::IdOf("Base");
+}
 
 Int2 DecodeDirection(int direction)
 {
@@ -83,12 +95,14 @@ void ItemView::MovePos(int cellIndex, float aniTime)
             {
                 for (int i = 0; i < board->ViewCount(); ++i)
                     if (ItemView* cell = board->GetItemView(i))
-                        if (ViewController* c = cell->GetLayer(ViewLayer::Item); c && ViewAssets::IdOf(c->GetView()) == id)
+                        if (ViewController* c = cell->GetLayer(ViewLayer::Item);
+                            c && ViewAssets::IdOf(c->GetView()) == id)
                         {
                             c->ChangeSortingLayerID(BaseLayer());
                             return;
                         }
-                if (auto* sprite = ViewAssets::SpriteOf(ViewAssets::Resolve(id))) sprite->SetSortingLayerId(BaseLayer());
+                if (auto* sprite = ViewAssets::SpriteOf(ViewAssets::Resolve(id)))
+                    sprite->SetSortingLayerId(BaseLayer());
             });
 }
 
@@ -165,10 +179,19 @@ void SwapFrame(SceneObject* object, const Vector3& s, const Vector3& e, float t,
 }
 } // namespace
 
-void ItemView::PlaySwapTopAnim(const Vector3& start, const Vector3& end, float t) { SwapFrame(GetBaseView(), start, end, t, 1.2f); }
-void ItemView::PlaySwapBotAnim(const Vector3& start, const Vector3& end, float t) { SwapFrame(GetBaseView(), start, end, t, 0.8f); }
+void ItemView::PlaySwapTopAnim(const Vector3& start, const Vector3& end, float t)
+{
+    SwapFrame(GetBaseView(), start, end, t, 1.2f);
+}
+void ItemView::PlaySwapBotAnim(const Vector3& start, const Vector3& end, float t)
+{
+    SwapFrame(GetBaseView(), start, end, t, 0.8f);
+}
 
-void ItemView::PlaySwapFailedBounce(int direction, float animTime) { PlaySwapFailedBounce(DecodeDirection(direction), animTime); }
+void ItemView::PlaySwapFailedBounce(int direction, float animTime)
+{
+    PlaySwapFailedBounce(DecodeDirection(direction), animTime);
+}
 
 void ItemView::PlaySwapFailedBounce(Int2 direction, float animTime)
 {
@@ -219,24 +242,39 @@ void ItemView::PlayLinearSquareSwapTop(Int2 direction, Int2 targetCoord)
     base->ChangeSortingLayerID(EffectLayer());
     base->ChangeSortingOrder(87);
     const Platform::SceneObjectId id = object->Id();
-    ViewAssets::AfterSeconds(0.233f, [this, id, alive = m_Lifetime.Token()]() { if (!alive.expired() && ViewAssets::Resolve(id)) if (auto* b = GetLayer(ViewLayer::Item)) b->ChangeSortingOrder(85); });
-    ViewAssets::AfterSeconds(0.433f, [this, id, alive = m_Lifetime.Token()]() { if (!alive.expired() && ViewAssets::Resolve(id)) if (auto* b = GetLayer(ViewLayer::Item)) b->ChangeSortingOrder(87); });
+    ViewAssets::AfterSeconds(0.233f,
+                             [this, id, alive = m_Lifetime.Token()]()
+                             {
+                                 if (!alive.expired() && ViewAssets::Resolve(id))
+                                     if (auto* b = GetLayer(ViewLayer::Item)) b->ChangeSortingOrder(85);
+                             });
+    ViewAssets::AfterSeconds(0.433f,
+                             [this, id, alive = m_Lifetime.Token()]()
+                             {
+                                 if (!alive.expired() && ViewAssets::Resolve(id))
+                                     if (auto* b = GetLayer(ViewLayer::Item)) b->ChangeSortingOrder(87);
+                             });
     const Vector3 T = BoardView::CalcViewPos(targetCoord);
     auto& tw = Tweens();
     Platform::Tween seq = tw.Sequence();
     if (direction.x != 0 && direction.y == 0)
     {
         const float s = direction.x > 0 ? -1.0f : 1.0f;
-        seq.Append(tw.MoveLocalAxis(object, 1, T.y + 0.77f * s, 0.233f)).Join(tw.Scale(object, PV{1.5f, 1.5f, 0}, 0.233f))
-            .Append(tw.MoveLocalAxis(object, 1, T.y - 0.92f * s, 0.2f)).Join(tw.Scale(object, PV{1.3f, 1.3f, 0}, 0.2f))
+        seq.Append(tw.MoveLocalAxis(object, 1, T.y + 0.77f * s, 0.233f))
+            .Join(tw.Scale(object, PV{1.5f, 1.5f, 0}, 0.233f))
+            .Append(tw.MoveLocalAxis(object, 1, T.y - 0.92f * s, 0.2f))
+            .Join(tw.Scale(object, PV{1.3f, 1.3f, 0}, 0.2f))
             .Append(tw.MoveLocalAxis(object, 1, T.y, 0.066f));
     }
     else if (direction.x == 0)
     {
         const float s = direction.y > 0 ? 1.0f : -1.0f;
-        seq.Append(tw.MoveLocalAxis(object, 0, T.x + 0.6f * s, 0.233f)).Join(tw.Scale(object, PV{1.5f, 1.5f, 0}, 0.233f))
-            .Append(tw.MoveLocalAxis(object, 0, T.x + 0.16f * s, 0.133f)).Join(tw.Scale(object, PV{1, 1, 0}, 0.133f))
-            .Append(tw.MoveLocalAxis(object, 0, T.x - 0.83f * s, 0.066f)).Join(tw.Scale(object, PV{1.3f, 1.3f, 0}, 0.066f))
+        seq.Append(tw.MoveLocalAxis(object, 0, T.x + 0.6f * s, 0.233f))
+            .Join(tw.Scale(object, PV{1.5f, 1.5f, 0}, 0.233f))
+            .Append(tw.MoveLocalAxis(object, 0, T.x + 0.16f * s, 0.133f))
+            .Join(tw.Scale(object, PV{1, 1, 0}, 0.133f))
+            .Append(tw.MoveLocalAxis(object, 0, T.x - 0.83f * s, 0.066f))
+            .Join(tw.Scale(object, PV{1.3f, 1.3f, 0}, 0.066f))
             .Append(tw.MoveLocalAxis(object, 0, T.x, 0.066f));
     }
 }
@@ -250,24 +288,38 @@ void ItemView::PlayLinearSquareSwapBot(Int2 direction)
     base->ChangeSortingLayerID(EffectLayer());
     base->ChangeSortingOrder(85);
     const Platform::SceneObjectId id = object->Id();
-    ViewAssets::AfterSeconds(0.233f, [this, id, alive = m_Lifetime.Token()]() { if (!alive.expired() && ViewAssets::Resolve(id)) if (auto* b = GetLayer(ViewLayer::Item)) b->ChangeSortingOrder(87); });
-    ViewAssets::AfterSeconds(0.433f, [this, id, alive = m_Lifetime.Token()]() { if (!alive.expired() && ViewAssets::Resolve(id)) if (auto* b = GetLayer(ViewLayer::Item)) b->ChangeSortingOrder(85); });
+    ViewAssets::AfterSeconds(0.233f,
+                             [this, id, alive = m_Lifetime.Token()]()
+                             {
+                                 if (!alive.expired() && ViewAssets::Resolve(id))
+                                     if (auto* b = GetLayer(ViewLayer::Item)) b->ChangeSortingOrder(87);
+                             });
+    ViewAssets::AfterSeconds(0.433f,
+                             [this, id, alive = m_Lifetime.Token()]()
+                             {
+                                 if (!alive.expired() && ViewAssets::Resolve(id))
+                                     if (auto* b = GetLayer(ViewLayer::Item)) b->ChangeSortingOrder(85);
+                             });
     const Vector3 O = Centre();
     auto& tw = Tweens();
     Platform::Tween seq = tw.Sequence();
     if (direction.x != 0 && direction.y == 0)
     {
         const float s = direction.x > 0 ? -1.0f : 1.0f;
-        seq.Append(tw.MoveLocalAxis(object, 1, O.y - 0.91f * s, 0.233f)).Join(tw.Scale(object, PV{1.5f, 1.5f, 0}, 0.233f))
-            .Append(tw.MoveLocalAxis(object, 1, O.y + 0.77f * s, 0.2f)).Join(tw.Scale(object, PV{1.3f, 1.3f, 0}, 0.2f))
+        seq.Append(tw.MoveLocalAxis(object, 1, O.y - 0.91f * s, 0.233f))
+            .Join(tw.Scale(object, PV{1.5f, 1.5f, 0}, 0.233f))
+            .Append(tw.MoveLocalAxis(object, 1, O.y + 0.77f * s, 0.2f))
+            .Join(tw.Scale(object, PV{1.3f, 1.3f, 0}, 0.2f))
             .Append(tw.MoveLocalAxis(object, 1, O.y, 0.066f));
     }
     else if (direction.x == 0)
     {
         const float s = direction.y > 0 ? 1.0f : -1.0f;
         seq.Append(tw.MoveLocalAxis(object, 0, O.x - 0.49f * s, 0.1f))
-            .Append(tw.MoveLocalAxis(object, 0, O.x - 1.05f * s, 0.133f)).Join(tw.Scale(object, PV{1.5f, 1.5f, 0}, 0.133f))
-            .Append(tw.MoveLocalAxis(object, 0, O.x + 0.69f * s, 0.2f)).Join(tw.Scale(object, PV{1.3f, 1.3f, 0}, 0.2f))
+            .Append(tw.MoveLocalAxis(object, 0, O.x - 1.05f * s, 0.133f))
+            .Join(tw.Scale(object, PV{1.5f, 1.5f, 0}, 0.133f))
+            .Append(tw.MoveLocalAxis(object, 0, O.x + 0.69f * s, 0.2f))
+            .Join(tw.Scale(object, PV{1.3f, 1.3f, 0}, 0.2f))
             .Append(tw.MoveLocalAxis(object, 0, O.x, 0.066f));
     }
 }
@@ -318,13 +370,14 @@ void ItemView::PlaySquareSquareSwapTop(Int2 direction, Int2 targetCoord)
     const Vector3 T = BoardView::CalcViewPos(targetCoord);
     Tweens().MoveLocalAxis(object, vertical ? 1 : 0, vertical ? T.y : T.x, 0.167f);
     const Platform::SceneObjectId id = object->Id();
-    PairScaleSteps(object, vertical, false).OnComplete(
-        [this, id, T, alive = m_Lifetime.Token()]()
-        {
-            if (alive.expired()) return;
-            if (SceneObject* o = ViewAssets::Resolve(id)) o->SetActive(false);
-            CreatSquareSquareView(T);
-        });
+    PairScaleSteps(object, vertical, false)
+        .OnComplete(
+            [this, id, T, alive = m_Lifetime.Token()]()
+            {
+                if (alive.expired()) return;
+                if (SceneObject* o = ViewAssets::Resolve(id)) o->SetActive(false);
+                CreatSquareSquareView(T);
+            });
 }
 
 void ItemView::CreatSquareSquareView(const Vector3& position)
@@ -333,7 +386,8 @@ void ItemView::CreatSquareSquareView(const Vector3& position)
     if (!root) return;
     SceneObject* blast = ViewAssets::Instantiate(ViewAssets::Template("SquareSquare"), root);
     blast->SetLocalPosition(ViewAssets::ToEngine(position));
-    SceneObject* light = ViewAssets::Instantiate(ViewAssets::Particle("Effect_zhadan_light_big/Effect_zhadan_light_big"), blast);
+    SceneObject* light =
+        ViewAssets::Instantiate(ViewAssets::Particle("Effect_zhadan_light_big/Effect_zhadan_light_big"), blast);
     light->SetLocalPosition({100, 100, 100});
     Platform::SkeletonAnimation* skeleton = ViewAssets::SkeletonOf(blast);
     if (skeleton)
@@ -359,11 +413,20 @@ void ItemView::TipsItemAction(int tipsDir)
     PV nudge{};
     switch (tipsDir)
     {
-    case 1: nudge = {0.074f, 0, 0}; break;  // Left: partner to the right
-    case 2: nudge = {-0.074f, 0, 0}; break; // Right
-    case 3: nudge = {0, -0.074f, 0}; break; // Top: partner below
-    case 4: nudge = {0, 0.074f, 0}; break;  // Bottom
-    default: return;
+    case 1:
+        nudge = {0.074f, 0, 0};
+        break; // Left: partner to the right
+    case 2:
+        nudge = {-0.074f, 0, 0};
+        break; // Right
+    case 3:
+        nudge = {0, -0.074f, 0};
+        break; // Top: partner below
+    case 4:
+        nudge = {0, 0.074f, 0};
+        break; // Bottom
+    default:
+        return;
     }
     const PV p = ViewAssets::ToEngine(Centre());
     const PV d = p + nudge;
@@ -416,11 +479,13 @@ void ItemView::PlayBaseDestroy(float /*animTime*/, Constant::BoardColorType colo
         const float k = std::min(ViewAssets::GetEngine().Clock().DeltaTime() / 0.1f, 1.0f);
         object->SetLocalScale(s + (PV{0.5f, 0.5f, 0.5f} - s) * k);
         const Platform::SceneObjectId id = object->Id();
-        Tweens().Scale(object, 0.5f, 0.1f).OnComplete(
-            [id]()
-            {
-                if (SceneObject* o = ViewAssets::Resolve(id)) o->SetActive(false);
-            });
+        Tweens()
+            .Scale(object, 0.5f, 0.1f)
+            .OnComplete(
+                [id]()
+                {
+                    if (SceneObject* o = ViewAssets::Resolve(id)) o->SetActive(false);
+                });
     }
     else
     {
@@ -438,7 +503,8 @@ void ItemView::PlayBaseDestroy(float /*animTime*/, Constant::BoardColorType colo
     }
     const Vector3 centre = Centre();
     const Platform::SceneObjectId rootId = viewRoot;
-    ViewAssets::AfterFrames(5, [color, rootId, centre]() { BoardEffect::PlayDestroy(color, ViewAssets::Resolve(rootId), centre, 1.0f, 0); });
+    ViewAssets::AfterFrames(5, [color, rootId, centre]()
+                            { BoardEffect::PlayDestroy(color, ViewAssets::Resolve(rootId), centre, 1.0f, 0); });
 }
 
 void ItemView::PlayExploderDestroy()
@@ -492,19 +558,23 @@ void ItemView::CreateBombAnim(const ItemData& piece)
         if (parts == 3) sprite->SetSortingOrder(4), resets.emplace_back(sprite->Object()->Id(), -2);
     }
     object->SetLocalScale({0.1f, 0.1f, 1});
-    Tweens().Scale(object, PV{1, 1, 1}, 0.2f).SetEase(Platform::Ease::OutBack).OnComplete(
-        [resets]()
-        {
-            for (const auto& [id, order] : resets)
-                if (auto* s = ViewAssets::SpriteOf(ViewAssets::Resolve(id))) s->SetSortingOrder(order);
-        });
+    Tweens()
+        .Scale(object, PV{1, 1, 1}, 0.2f)
+        .SetEase(Platform::Ease::OutBack)
+        .OnComplete(
+            [resets]()
+            {
+                for (const auto& [id, order] : resets)
+                    if (auto* s = ViewAssets::SpriteOf(ViewAssets::Resolve(id))) s->SetSortingOrder(order);
+            });
     BoardEffect::PlayCombine(object, 1.0f);
 }
 
 void ItemView::PlayExploderMerge(Constant::ExploderType type)
 {
     ViewController* base = GetLayer(ViewLayer::Item);
-    if (base && base->Class() == ViewClass::ItemExploderView) static_cast<ItemExploderView*>(base)->PlayMergeAnimation(type);
+    if (base && base->Class() == ViewClass::ItemExploderView)
+        static_cast<ItemExploderView*>(base)->PlayMergeAnimation(type);
 }
 
 void ItemView::PlayMergeAnim(float x, float y, float z, float animTime, Constant::BoardColorType colorType)
@@ -518,15 +588,16 @@ void ItemView::PlayMergeAnim(float x, float y, float z, float animTime, Constant
         return;
     }
     const Platform::SceneObjectId id = copy->Id();
-    Tweens().MoveLocal(copy, {x, y, z}, animTime).SetEase(Platform::Ease::Linear).OnComplete(
-        [id]() { BoardEffectPool::Instance().UnSpawn(ViewAssets::Resolve(id)); });
+    Tweens()
+        .MoveLocal(copy, {x, y, z}, animTime)
+        .SetEase(Platform::Ease::Linear)
+        .OnComplete([id]() { BoardEffectPool::Instance().UnSpawn(ViewAssets::Resolve(id)); });
 }
 
 SceneObject* ItemView::CreateMergeChess(SceneObject* transform, Constant::BoardColorType colorType)
 {
     if (!transform) return nullptr;
-    const Constant::LevelTargetType* target =
-        FindInOrderedMap(Constant::BaseColorToTargetTypeMap(), colorType);
+    const Constant::LevelTargetType* target = FindInOrderedMap(Constant::BaseColorToTargetTypeMap(), colorType);
     if (!target)
     {
         Platform::Log::Error("没有对应类型  ------->>>dev");
@@ -618,13 +689,48 @@ const char* ColorName(Constant::BoardColorType color)
 // The marker icons are named after the goal type ("ActivityItem/ExploderPlane").
 const char* TargetName(Constant::LevelTargetType type)
 {
-    static const char* names[] = {
-        "BaseRed", "BaseYellow", "BaseBlue", "BaseGreen", "BasePurple", "BaseBrown", "ExploderPlane",
-        "ExploderRow", "ExploderColumn", "ExploderSquare", "ExploderMagnet", "BlockerBox", "BlockerBoomBox",
-        "SurfBoard", "Effigy", "Sand", "Louver", "Coconut", "Conch", "MailBox", "Jam", "Plate", "FishPole",
-        "ColorBox", "JewelCase", "Oven", "WishBottle", "DoubleConch", "SandTown", "Pony", "Flower", "Grass",
-        "Donut", "Crab", "CandleHolder", "Ore", "PlateMaker", "Camera", "ButterflyBalloon", "MetalLouver",
-        "ButterflyLightBox", "BabyElephant"};
+    static const char* names[] = {"BaseRed",
+                                  "BaseYellow",
+                                  "BaseBlue",
+                                  "BaseGreen",
+                                  "BasePurple",
+                                  "BaseBrown",
+                                  "ExploderPlane",
+                                  "ExploderRow",
+                                  "ExploderColumn",
+                                  "ExploderSquare",
+                                  "ExploderMagnet",
+                                  "BlockerBox",
+                                  "BlockerBoomBox",
+                                  "SurfBoard",
+                                  "Effigy",
+                                  "Sand",
+                                  "Louver",
+                                  "Coconut",
+                                  "Conch",
+                                  "MailBox",
+                                  "Jam",
+                                  "Plate",
+                                  "FishPole",
+                                  "ColorBox",
+                                  "JewelCase",
+                                  "Oven",
+                                  "WishBottle",
+                                  "DoubleConch",
+                                  "SandTown",
+                                  "Pony",
+                                  "Flower",
+                                  "Grass",
+                                  "Donut",
+                                  "Crab",
+                                  "CandleHolder",
+                                  "Ore",
+                                  "PlateMaker",
+                                  "Camera",
+                                  "ButterflyBalloon",
+                                  "MetalLouver",
+                                  "ButterflyLightBox",
+                                  "BabyElephant"};
     const int t = static_cast<int>(type);
     return t >= 0 && t < static_cast<int>(std::size(names)) ? names[t] : "None";
 }

@@ -23,7 +23,8 @@ MiniGameBoardView::MiniGameBoardView(BoardContext& context) : BoardView(context)
 MiniGameBoardView::~MiniGameBoardView()
 {
     if (m_Listening)
-        if (BoardEventBus* events = Context().Events()) events->Unsubscribe(BoardOpenUISuccessEventArgs::EventId, this, TagOpenUI);
+        if (BoardEventBus* events = Context().Events())
+            events->Unsubscribe(BoardOpenUISuccessEventArgs::EventId, this, TagOpenUI);
 }
 
 void MiniGameBoardView::InitView()
@@ -50,8 +51,8 @@ float MiniGameBoardView::CanvasToWorldY(float canvasY)
     if (!camera || screen.x <= 0) return canvasY / 100.0f;
     // The screen's canvas matches the 640-unit reference width.
     const float factor = static_cast<float>(screen.x) / 640.0f;
-    const Platform::Vector3 pixel{static_cast<float>(screen.x) * 0.5f, static_cast<float>(screen.y) * 0.5f + canvasY * factor,
-                                  10.0f};
+    const Platform::Vector3 pixel{static_cast<float>(screen.x) * 0.5f,
+                                  static_cast<float>(screen.y) * 0.5f + canvasY * factor, 10.0f};
     return camera->ScreenToWorldPoint(pixel).y;
 }
 
@@ -64,7 +65,8 @@ void MiniGameBoardView::OpenUISuccess(const void* /*sender*/, const BoardEventAr
     const float Y = CanvasToWorldY(y);
     if (Platform::SceneObject* root = ViewAssets::Resolve(viewRoot))
         root->SetPosition({0.0f, -Y - BoardAutoScaler::GetOffsetY(), 0.0f});
-    if (BoardEventBus* events = Context().Events()) events->Unsubscribe(BoardOpenUISuccessEventArgs::EventId, this, TagOpenUI);
+    if (BoardEventBus* events = Context().Events())
+        events->Unsubscribe(BoardOpenUISuccessEventArgs::EventId, this, TagOpenUI);
     m_Listening = false;
 }
 

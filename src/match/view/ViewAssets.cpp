@@ -37,14 +37,35 @@ Platform::SceneObject* Resolve(Platform::SceneObjectId id)
     return object && !object->IsDestroyRequested() ? object : nullptr;
 }
 
-Platform::SceneObjectId IdOf(const Platform::SceneObject* object) { return object ? object->Id() : Platform::SceneObjectId{}; }
+Platform::SceneObjectId IdOf(const Platform::SceneObject* object)
+{
+    return object ? object->Id() : Platform::SceneObjectId{};
+}
 
-std::string Sprite(std::string_view name) { return AssetUtility::GetMatchSpriteAsset(name); }
-std::string TargetSprite(std::string_view name) { return AssetUtility::GetMatchTargetSpriteAsset(name); }
-std::string Template(std::string_view name) { return AssetUtility::GetMatchRuntimePrefab(name); }
-std::string Particle(std::string_view name) { return AssetUtility::GetMatchRuntimeParticle(name); }
-std::string Controller(std::string_view name) { return AssetUtility::GetMatchRuntimeAnimation(name); }
-std::string SharedParticle(std::string_view name) { return AssetUtility::GetParticleAsset(name); }
+std::string Sprite(std::string_view name)
+{
+    return AssetUtility::GetMatchSpriteAsset(name);
+}
+std::string TargetSprite(std::string_view name)
+{
+    return AssetUtility::GetMatchTargetSpriteAsset(name);
+}
+std::string Template(std::string_view name)
+{
+    return AssetUtility::GetMatchRuntimePrefab(name);
+}
+std::string Particle(std::string_view name)
+{
+    return AssetUtility::GetMatchRuntimeParticle(name);
+}
+std::string Controller(std::string_view name)
+{
+    return AssetUtility::GetMatchRuntimeAnimation(name);
+}
+std::string SharedParticle(std::string_view name)
+{
+    return AssetUtility::GetParticleAsset(name);
+}
 
 Platform::SceneObject* NewObject(std::string name, Platform::SceneObject* parent)
 {

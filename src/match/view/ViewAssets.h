@@ -33,11 +33,11 @@ Platform::SceneObject* Resolve(Platform::SceneObjectId id);
 Platform::SceneObjectId IdOf(const Platform::SceneObject* object);
 
 // Paths of match content by name.
-std::string Sprite(std::string_view name);      // match sprite
+std::string Sprite(std::string_view name);       // match sprite
 std::string TargetSprite(std::string_view name); // goal-icon sprite
-std::string Template(std::string_view name);    // match template
-std::string Particle(std::string_view name);    // match particle
-std::string Controller(std::string_view name);  // match animation controller
+std::string Template(std::string_view name);     // match template
+std::string Particle(std::string_view name);     // match particle
+std::string Controller(std::string_view name);   // match animation controller
 std::string SharedParticle(std::string_view name);
 
 // A new object under parent (local placement zero, scale one).
@@ -53,7 +53,10 @@ Platform::SceneObject* Instantiate(const std::string& path, Platform::SceneObjec
 Platform::SceneObject* NewLabel(std::string text, Platform::SceneObject* parent, int order);
 
 void PlaySound(int soundId);
-inline void PlaySound(SoundId soundId) { PlaySound(static_cast<int>(soundId)); }
+inline void PlaySound(SoundId soundId)
+{
+    PlaySound(static_cast<int>(soundId));
+}
 // Level scheduler (dropped when the level ends).
 void AfterFrames(int frames, std::function<void()> action);
 void AfterSeconds(float seconds, std::function<void()> action);
@@ -61,8 +64,14 @@ void AfterSeconds(float seconds, std::function<void()> action);
 void DestroyAfter(Platform::SceneObject* object, float seconds);
 void DestroyNow(Platform::SceneObject* object);
 
-inline Platform::Vector3 ToEngine(const Vector3& v) { return {v.x, v.y, v.z}; }
-inline Vector3 FromEngine(const Platform::Vector3& v) { return {v.x, v.y, v.z}; }
+inline Platform::Vector3 ToEngine(const Vector3& v)
+{
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromEngine(const Platform::Vector3& v)
+{
+    return {v.x, v.y, v.z};
+}
 } // namespace ViewAssets
 
 } // namespace Orvik::Match

@@ -10,16 +10,26 @@ ViewControllerKind KindOfClass(ViewClass viewClass)
 {
     switch (viewClass)
     {
-    case ViewClass::Unknown: return ViewControllerKind::Unknown;
-    case ViewClass::ItemBaseView: return ViewControllerKind::BaseView;
-    case ViewClass::ItemExploderView: return ViewControllerKind::ExploderView;
-    case ViewClass::BlockerCurtainView: return ViewControllerKind::BlockerCurtainView;
-    case ViewClass::BlockerShovelView: return ViewControllerKind::BlockerShovelView;
-    case ViewClass::BlockerCandleHolderView: return ViewControllerKind::BlockerCandleHolderView;
-    case ViewClass::BlockerJamView: return ViewControllerKind::BlockerJamView;
-    case ViewClass::BlockerChainView: return ViewControllerKind::BlockerChainView;
-    case ViewClass::BlockerButterflyView: return ViewControllerKind::BlockerButterflyView;
-    default: return ViewControllerKind::OtherBlockerView;
+    case ViewClass::Unknown:
+        return ViewControllerKind::Unknown;
+    case ViewClass::ItemBaseView:
+        return ViewControllerKind::BaseView;
+    case ViewClass::ItemExploderView:
+        return ViewControllerKind::ExploderView;
+    case ViewClass::BlockerCurtainView:
+        return ViewControllerKind::BlockerCurtainView;
+    case ViewClass::BlockerShovelView:
+        return ViewControllerKind::BlockerShovelView;
+    case ViewClass::BlockerCandleHolderView:
+        return ViewControllerKind::BlockerCandleHolderView;
+    case ViewClass::BlockerJamView:
+        return ViewControllerKind::BlockerJamView;
+    case ViewClass::BlockerChainView:
+        return ViewControllerKind::BlockerChainView;
+    case ViewClass::BlockerButterflyView:
+        return ViewControllerKind::BlockerButterflyView;
+    default:
+        return ViewControllerKind::OtherBlockerView;
     }
 }
 
@@ -51,7 +61,10 @@ void ViewController::SetBaseViewIntoMask(int itemIndex)
     }
 }
 
-void ViewController::CleanUp() { ViewAssets::DestroyNow(GetView()); }
+void ViewController::CleanUp()
+{
+    ViewAssets::DestroyNow(GetView());
+}
 
 void ViewController::SetParticleProperty(Platform::SceneObject* go, int order)
 {
@@ -73,7 +86,8 @@ std::vector<std::string> ViewController::GetParticleMaterialsName(Platform::Scen
     std::vector<Platform::ParticleSystem*> systems;
     go->GetComponentsInChildren(systems, true);
     for (Platform::ParticleSystem* system : systems)
-        for (const std::string& name : system->MaterialNames()) names.push_back(name);
+        for (const std::string& name : system->MaterialNames())
+            names.push_back(name);
     return names;
 }
 

@@ -261,7 +261,8 @@ std::optional<ProtocolResponse> DecodeResponse(std::string_view bytes, std::stri
                      ExpectArray(root);
                      ProtocolResponse response;
                      if (auto* e = Element(root, 0)) e->convert(response.Head);
-                     response.BodyList = ReadBodies<std::optional<ProtocolResponseBody>>(Element(root, 1), ReadResponseBody);
+                     response.BodyList =
+                         ReadBodies<std::optional<ProtocolResponseBody>>(Element(root, 1), ReadResponseBody);
                      return response;
                  });
 }

@@ -18,40 +18,40 @@ std::string Where(const SourceLocation& where);
 } // namespace Platform
 
 #if ORVIK_ASSERTS
-#define DEBUG_ASSERT(cond)                                                                                            \
-    do                                                                                                                \
-    {                                                                                                                 \
-        if (!(cond)) ::Platform::AssertFailed(#cond, ::Platform::SourceLocation::current());                               \
+#define DEBUG_ASSERT(cond)                                                                                             \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (!(cond)) ::Platform::AssertFailed(#cond, ::Platform::SourceLocation::current());                           \
     } while (false)
 #else
 // Release: the check still runs, but a failure logs one error per place and carries on.
-#define DEBUG_ASSERT(cond)                                                                                            \
-    do                                                                                                                \
-    {                                                                                                                 \
-        if (!(cond)) ::Platform::AssertLogged(#cond, ::Platform::SourceLocation::current());                               \
+#define DEBUG_ASSERT(cond)                                                                                             \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (!(cond)) ::Platform::AssertLogged(#cond, ::Platform::SourceLocation::current());                           \
     } while (false)
 #endif
 
 // CHECK_OR_RETURN(cond, value, "format {0}", args...): on a false condition logs an error
 // naming the source place and returns value (use CHECK_OR_RETURN_VOID in void functions).
-#define CHECK_OR_RETURN(cond, value, ...)                                                                             \
-    do                                                                                                                \
-    {                                                                                                                 \
-        if (!(cond))                                                                                                  \
-        {                                                                                                             \
-            ::Platform::Log::Error("{} ({})", fmt::format(__VA_ARGS__),                                             \
-                                   ::Platform::Where(::Platform::SourceLocation::current()));                               \
-            return value;                                                                                             \
-        }                                                                                                             \
+#define CHECK_OR_RETURN(cond, value, ...)                                                                              \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (!(cond))                                                                                                   \
+        {                                                                                                              \
+            ::Platform::Log::Error("{} ({})", fmt::format(__VA_ARGS__),                                                \
+                                   ::Platform::Where(::Platform::SourceLocation::current()));                          \
+            return value;                                                                                              \
+        }                                                                                                              \
     } while (false)
 
-#define CHECK_OR_RETURN_VOID(cond, ...)                                                                               \
-    do                                                                                                                \
-    {                                                                                                                 \
-        if (!(cond))                                                                                                  \
-        {                                                                                                             \
-            ::Platform::Log::Error("{} ({})", fmt::format(__VA_ARGS__),                                             \
-                                   ::Platform::Where(::Platform::SourceLocation::current()));                               \
-            return;                                                                                                   \
-        }                                                                                                             \
+#define CHECK_OR_RETURN_VOID(cond, ...)                                                                                \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (!(cond))                                                                                                   \
+        {                                                                                                              \
+            ::Platform::Log::Error("{} ({})", fmt::format(__VA_ARGS__),                                                \
+                                   ::Platform::Where(::Platform::SourceLocation::current()));                          \
+            return;                                                                                                    \
+        }                                                                                                              \
     } while (false)

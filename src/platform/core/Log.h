@@ -59,28 +59,23 @@ public:
     static void Write(LogLevel level, std::string message);
     static void WriteColored(LogColor color, std::string message);
 
-    template <typename... Args>
-    static void Debug(fmt::format_string<Args...> format, Args&&... args)
+    template <typename... Args> static void Debug(fmt::format_string<Args...> format, Args&&... args)
     {
         if (IsEnabled(LogLevel::Debug)) Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
     }
-    template <typename... Args>
-    static void Info(fmt::format_string<Args...> format, Args&&... args)
+    template <typename... Args> static void Info(fmt::format_string<Args...> format, Args&&... args)
     {
         if (IsEnabled(LogLevel::Info)) Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
     }
-    template <typename... Args>
-    static void Info(LogColor color, fmt::format_string<Args...> format, Args&&... args)
+    template <typename... Args> static void Info(LogColor color, fmt::format_string<Args...> format, Args&&... args)
     {
         if (IsEnabled(LogLevel::Info)) WriteColored(color, fmt::format(format, std::forward<Args>(args)...));
     }
-    template <typename... Args>
-    static void Warning(fmt::format_string<Args...> format, Args&&... args)
+    template <typename... Args> static void Warning(fmt::format_string<Args...> format, Args&&... args)
     {
         if (IsEnabled(LogLevel::Warning)) Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
     }
-    template <typename... Args>
-    static void Error(fmt::format_string<Args...> format, Args&&... args)
+    template <typename... Args> static void Error(fmt::format_string<Args...> format, Args&&... args)
     {
         if (IsEnabled(LogLevel::Error)) Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
     }

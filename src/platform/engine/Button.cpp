@@ -8,7 +8,10 @@ namespace Platform
 {
 namespace
 {
-Color Times(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a * k}; }
+Color Times(Color c, float k)
+{
+    return {c.r * k, c.g * k, c.b * k, c.a * k};
+}
 } // namespace
 
 void Button::SetInteractable(bool interactable)
@@ -29,11 +32,21 @@ Color Button::TargetTint() const
     Color c = m_Colors.normalColor;
     switch (State())
     {
-    case ButtonState::Normal: c = m_Colors.normalColor; break;
-    case ButtonState::Highlighted: c = m_Colors.highlightedColor; break;
-    case ButtonState::Pressed: c = m_Colors.pressedColor; break;
-    case ButtonState::Selected: c = m_Colors.selectedColor; break;
-    case ButtonState::Disabled: c = m_Colors.disabledColor; break;
+    case ButtonState::Normal:
+        c = m_Colors.normalColor;
+        break;
+    case ButtonState::Highlighted:
+        c = m_Colors.highlightedColor;
+        break;
+    case ButtonState::Pressed:
+        c = m_Colors.pressedColor;
+        break;
+    case ButtonState::Selected:
+        c = m_Colors.selectedColor;
+        break;
+    case ButtonState::Disabled:
+        c = m_Colors.disabledColor;
+        break;
     }
     return Times(c, m_Colors.colorMultiplier);
 }
@@ -56,8 +69,12 @@ void Button::OnNotify(EventTriggerType type, const PointerEventData&)
         m_PointerInside = false;
         SetState(ButtonState::Normal);
         break;
-    case EventTriggerType::PointerDown: SetState(ButtonState::Pressed); break;
-    case EventTriggerType::PointerUp: SetState(m_PointerInside ? ButtonState::Highlighted : ButtonState::Normal); break;
+    case EventTriggerType::PointerDown:
+        SetState(ButtonState::Pressed);
+        break;
+    case EventTriggerType::PointerUp:
+        SetState(m_PointerInside ? ButtonState::Highlighted : ButtonState::Normal);
+        break;
     case EventTriggerType::PointerClick:
     {
         if (!m_Interactable) return;
@@ -67,7 +84,8 @@ void Button::OnNotify(EventTriggerType type, const PointerEventData&)
             if (l) l();
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

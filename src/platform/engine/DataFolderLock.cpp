@@ -17,7 +17,10 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::string ErrnoText(int code) { return std::error_code(code, std::generic_category()).message(); }
+std::string ErrnoText(int code)
+{
+    return std::error_code(code, std::generic_category()).message();
+}
 
 // The holder writes its process id into the file; read for the message only.
 std::string HolderOf(int fd)
@@ -26,7 +29,8 @@ std::string HolderOf(int fd)
     const ssize_t n = ::pread(fd, buffer, sizeof(buffer) - 1, 0);
     if (n <= 0) return {};
     std::string_view text(buffer, static_cast<size_t>(n));
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.remove_suffix(1);
     for (char c : text)
         if (c < '0' || c > '9') return {};
     return std::string(text);
@@ -50,8 +54,8 @@ DataFolderLock::Result DataFolderLock::Acquire(const fs::path& folder, std::stri
         if (code == EWOULDBLOCK)
         {
             const std::string holder = HolderOf(fd);
-            error = holder.empty() ? "another running game holds it" : "another running game (process " + holder +
-                                                                           ") holds it";
+            error = holder.empty() ? "another running game holds it"
+                                   : "another running game (process " + holder + ") holds it";
             result = Result::Busy;
         }
         else

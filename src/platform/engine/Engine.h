@@ -273,11 +273,11 @@ private:
     std::vector<Slot> m_Slots;
     std::vector<uint32_t> m_FreeSlots;
     size_t m_LiveObjects = 0;
-    std::vector<Component*> m_Components;         // creation order; null when removed (compacted)
-    std::vector<Component*> m_PendingStart;       // awoken, Start owed
-    std::vector<SkeletonAnimation*> m_Skeletons;  // creation order; null when gone
-    std::vector<Animator*> m_Animators;           // creation order; null when gone
-    std::vector<BoxCollider*> m_Colliders;        // creation order; null when gone
+    std::vector<Component*> m_Components;        // creation order; null when removed (compacted)
+    std::vector<Component*> m_PendingStart;      // awoken, Start owed
+    std::vector<SkeletonAnimation*> m_Skeletons; // creation order; null when gone
+    std::vector<Animator*> m_Animators;          // creation order; null when gone
+    std::vector<BoxCollider*> m_Colliders;       // creation order; null when gone
     struct TriggerPair
     {
         BoxCollider* trigger;

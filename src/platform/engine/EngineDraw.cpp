@@ -169,8 +169,10 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
         // Visible inside a mask: the first mask of its sorting layer whose range holds its order.
         const DrawMask* clip = nullptr;
         SpriteMaskInteraction interaction = SpriteMaskInteraction::None;
-        if (auto* s = dynamic_cast<SpriteRenderer*>(r)) interaction = s->MaskInteraction();
-        else if (auto* k = dynamic_cast<SkeletonAnimation*>(r)) interaction = k->MaskInteraction();
+        if (auto* s = dynamic_cast<SpriteRenderer*>(r))
+            interaction = s->MaskInteraction();
+        else if (auto* k = dynamic_cast<SkeletonAnimation*>(r))
+            interaction = k->MaskInteraction();
         if (interaction == SpriteMaskInteraction::VisibleInsideMask)
             for (const DrawMask& m : m_DrawMasks)
                 if (m.layer == r->SortingLayerId() && r->SortingOrder() > m.back && r->SortingOrder() <= m.front)
@@ -234,8 +236,9 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
             {
                 auto toPixels = [&](float x, float y)
                 {
-                    const Vector3 p = camera ? camera->WorldToScreenPoint({x, y, world.z})
-                                             : Vector3{screenW * 0.5f + x * unitPixels, screenH * 0.5f + y * unitPixels, 0};
+                    const Vector3 p =
+                        camera ? camera->WorldToScreenPoint({x, y, world.z})
+                               : Vector3{screenW * 0.5f + x * unitPixels, screenH * 0.5f + y * unitPixels, 0};
                     return Vector2{p.x, screenH - p.y};
                 };
                 const Vector2 a = toPixels(clip->min.x, clip->min.y), b = toPixels(clip->max.x, clip->max.y);

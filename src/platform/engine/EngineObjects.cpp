@@ -389,7 +389,8 @@ void Engine::RegisterSkeleton(Component* animated)
 
 void Engine::RegisterCollider(BoxCollider* collider)
 {
-    if (std::find(m_Colliders.begin(), m_Colliders.end(), collider) == m_Colliders.end()) m_Colliders.push_back(collider);
+    if (std::find(m_Colliders.begin(), m_Colliders.end(), collider) == m_Colliders.end())
+        m_Colliders.push_back(collider);
 }
 
 void Engine::UnregisterCollider(BoxCollider* collider)
@@ -433,8 +434,10 @@ void Engine::RunPhysics()
             object.GetComponents(listeners);
             for (ITriggerListener* l : listeners)
             {
-                if (enter) l->OnTriggerEnter(other);
-                else l->OnTriggerExit(other);
+                if (enter)
+                    l->OnTriggerEnter(other);
+                else
+                    l->OnTriggerExit(other);
             }
         };
         if (SceneObject* o = Resolve(p.triggerObject)) tell(*o, *p.other);

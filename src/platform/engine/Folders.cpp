@@ -166,7 +166,10 @@ bool SyncFolder(const fs::path& folder)
     return ok;
 }
 
-std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
+std::string ErrnoText()
+{
+    return std::error_code(errno, std::generic_category()).message();
+}
 } // namespace
 
 bool IsAtomicWriteTemporary(const fs::path& path)
@@ -190,7 +193,8 @@ bool IsAtomicWriteTemporary(const fs::path& path)
 
 bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* error)
 {
-    auto fail = [&](std::string why) {
+    auto fail = [&](std::string why)
+    {
         if (error != nullptr)
             *error = std::move(why);
         else

@@ -25,15 +25,24 @@ void BoxCollider::WorldBounds(Vector3& min, Vector3& max) const
     }
 }
 
-void BoxCollider::Awake() { GetEngine().RegisterCollider(this); }
-void BoxCollider::OnDestroy() { GetEngine().UnregisterCollider(this); }
+void BoxCollider::Awake()
+{
+    GetEngine().RegisterCollider(this);
+}
+void BoxCollider::OnDestroy()
+{
+    GetEngine().UnregisterCollider(this);
+}
 } // namespace Platform
 
 namespace Platform::Physics
 {
 namespace
 {
-float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float Dot(Vector3 a, Vector3 b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 Vector3 Normalized(Vector3 v)
 {
@@ -47,7 +56,8 @@ std::optional<float> Enter(const BoxCollider& box, Vector3 o, Vector3 d)
     const Vector3 half = box.Size() * 0.5f;
     const Vector3 lo = box.Center() - half, hi = box.Center() + half;
     float tMin = 0.0f, tMax = std::numeric_limits<float>::max();
-    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z}, los[3] = {lo.x, lo.y, lo.z}, his[3] = {hi.x, hi.y, hi.z};
+    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z}, los[3] = {lo.x, lo.y, lo.z},
+                his[3] = {hi.x, hi.y, hi.z};
     for (int axis = 0; axis < 3; ++axis)
     {
         if (std::fabs(ds[axis]) < 1e-12f)
@@ -81,7 +91,8 @@ std::vector<RaycastHit> RaycastAll(Engine& engine, const Ray& ray, float maxDist
         if (!t || *t > maxDistance) continue;
         hits.push_back({c->Object(), c, ray.origin + dir * *t, *t});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }
 
@@ -95,7 +106,8 @@ std::optional<RaycastHit> Raycast(Engine& engine, const Ray& ray, float maxDista
 Ray ScreenPointToRay(const Camera& camera, Vector3 screen)
 {
     const Vector3 origin = camera.ScreenToWorldPoint({screen.x, screen.y, camera.NearClipPlane()});
-    const Vector3 forward = camera.Object() ? camera.Object()->TransformDirection({0.0f, 0.0f, 1.0f}) : Vector3{0, 0, 1};
+    const Vector3 forward =
+        camera.Object() ? camera.Object()->TransformDirection({0.0f, 0.0f, 1.0f}) : Vector3{0, 0, 1};
     return {origin, Normalized(forward)};
 }
 } // namespace Platform::Physics

@@ -15,11 +15,23 @@ constexpr float kMinMass = 1e-6f;
 constexpr float kMaxMovePerStep = 1.0f; // units; a body never jumps further in one step
 constexpr float kDegrees = 57.29577951308232f;
 
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-Vector2 XY(Vector3 v) { return {v.x, v.y}; }
+bool Finite(Vector2 v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+float Length(Vector2 v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+Vector2 XY(Vector3 v)
+{
+    return {v.x, v.y};
+}
 // Degrees of a link hanging from its upper end: 0 straight down, positive counter-clockwise.
-float HangAngle(Vector2 d) { return std::atan2(d.x, -d.y) * kDegrees; }
+float HangAngle(Vector2 d)
+{
+    return std::atan2(d.x, -d.y) * kDegrees;
+}
 Vector2 HangDirection(float degrees)
 {
     const float r = degrees / kDegrees;
@@ -27,8 +39,10 @@ Vector2 HangDirection(float degrees)
 }
 float Wrap(float degrees)
 {
-    while (degrees > 180.0f) degrees -= 360.0f;
-    while (degrees < -180.0f) degrees += 360.0f;
+    while (degrees > 180.0f)
+        degrees -= 360.0f;
+    while (degrees < -180.0f)
+        degrees += 360.0f;
     return degrees;
 }
 Vector2 Turn(Vector2 v, float degrees)
@@ -37,7 +51,10 @@ Vector2 Turn(Vector2 v, float degrees)
     const float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
-bool Simulated(const Component* c) { return c != nullptr && !c->IsDestroyed() && c->IsActiveAndEnabled(); }
+bool Simulated(const Component* c)
+{
+    return c != nullptr && !c->IsDestroyed() && c->IsActiveAndEnabled();
+}
 } // namespace
 
 // [bodies] -------------------------------------------------------------------------------
@@ -48,7 +65,10 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
 {
 }
 
-void Rigidbody2D::SetMass(float mass) { m_Mass = std::isfinite(mass) && mass > kMinMass ? mass : kMinMass; }
+void Rigidbody2D::SetMass(float mass)
+{
+    m_Mass = std::isfinite(mass) && mass > kMinMass ? mass : kMinMass;
+}
 
 void Rigidbody2D::AddForce(Vector2 force)
 {
@@ -62,8 +82,14 @@ void Rigidbody2D::AddRelativeForce(Vector2 force)
     AddForce(Turn(force, turn));
 }
 
-void Rigidbody2D::Awake() { GetEngine().Physics2D().Add(this); }
-void Rigidbody2D::OnDestroy() { GetEngine().Physics2D().Remove(this); }
+void Rigidbody2D::Awake()
+{
+    GetEngine().Physics2D().Add(this);
+}
+void Rigidbody2D::OnDestroy()
+{
+    GetEngine().Physics2D().Remove(this);
+}
 
 HingeJoint2D::HingeJoint2D(const HingeJoint2D& other)
     : Clonable<HingeJoint2D>(other), m_Connected(other.m_Connected), m_AutoAnchor(other.m_AutoAnchor),
@@ -91,8 +117,14 @@ void HingeJoint2D::SetLimits(JointAngleLimits2D limits)
     m_Limits = limits;
 }
 
-void HingeJoint2D::Awake() { GetEngine().Physics2D().Add(this); }
-void HingeJoint2D::OnDestroy() { GetEngine().Physics2D().Remove(this); }
+void HingeJoint2D::Awake()
+{
+    GetEngine().Physics2D().Add(this);
+}
+void HingeJoint2D::OnDestroy()
+{
+    GetEngine().Physics2D().Remove(this);
+}
 
 // [world] --------------------------------------------------------------------------------
 
@@ -100,12 +132,18 @@ void Physics2DWorld::Add(Rigidbody2D* body)
 {
     if (std::find(m_Bodies.begin(), m_Bodies.end(), body) == m_Bodies.end()) m_Bodies.push_back(body);
 }
-void Physics2DWorld::Remove(Rigidbody2D* body) { std::replace(m_Bodies.begin(), m_Bodies.end(), body, static_cast<Rigidbody2D*>(nullptr)); }
+void Physics2DWorld::Remove(Rigidbody2D* body)
+{
+    std::replace(m_Bodies.begin(), m_Bodies.end(), body, static_cast<Rigidbody2D*>(nullptr));
+}
 void Physics2DWorld::Add(HingeJoint2D* joint)
 {
     if (std::find(m_Joints.begin(), m_Joints.end(), joint) == m_Joints.end()) m_Joints.push_back(joint);
 }
-void Physics2DWorld::Remove(HingeJoint2D* joint) { std::replace(m_Joints.begin(), m_Joints.end(), joint, static_cast<HingeJoint2D*>(nullptr)); }
+void Physics2DWorld::Remove(HingeJoint2D* joint)
+{
+    std::replace(m_Joints.begin(), m_Joints.end(), joint, static_cast<HingeJoint2D*>(nullptr));
+}
 
 size_t Physics2DWorld::BodyCount() const
 {
@@ -231,8 +269,10 @@ void Physics2DWorld::Step(float dt)
         const Vector2 accel = m_Gravity * b->m_GravityScale + b->m_Force * (1.0f / b->m_Mass);
         Vector2 step = moved + accel * (dt * dt);
         const float size = Length(step);
-        if (!Finite(step)) step = {};
-        else if (size > kMaxMovePerStep) step = step * (kMaxMovePerStep / size);
+        if (!Finite(step))
+            step = {};
+        else if (size > kMaxMovePerStep)
+            step = step * (kMaxMovePerStep / size);
         b->m_Previous = b->m_Position;
         b->m_Position = b->m_Position + step;
         b->m_Force = {};

@@ -159,8 +159,8 @@ private:
 
     Vector2 m_Gravity{0.0f, -9.81f};
     double m_Pending = 0.0;
-    std::vector<Rigidbody2D*> m_Bodies;   // creation order; null when gone
-    std::vector<HingeJoint2D*> m_Joints;  // creation order; null when gone
+    std::vector<Rigidbody2D*> m_Bodies;  // creation order; null when gone
+    std::vector<HingeJoint2D*> m_Joints; // creation order; null when gone
 };
 
 } // namespace Platform

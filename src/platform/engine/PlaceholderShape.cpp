@@ -52,19 +52,42 @@ void PlaceholderOutline(int shape, std::vector<Vector2>& points)
     };
     switch (shape)
     {
-    case 0: ring(24, 0.0f, 0.0f); break;             // circle
-    case 1: ring(4, Pi / 2, 0.0f); break;            // diamond
-    case 2: ring(3, Pi / 2, 0.0f); break;            // triangle, point up
-    case 3: ring(6, 0.0f, 0.0f); break;              // hexagon
-    case 4: ring(5, Pi / 2, 0.22f); break;           // five-pointed star
-    case 5: ring(3, -Pi / 2, 0.0f); break;           // triangle, point down
-    case 6:                                          // plus
-        for (auto [x, y] : {std::pair{0.17f, 0.5f}, {0.17f, 0.17f}, {0.5f, 0.17f}, {0.5f, -0.17f}, {0.17f, -0.17f},
-                            {0.17f, -0.5f}, {-0.17f, -0.5f}, {-0.17f, -0.17f}, {-0.5f, -0.17f}, {-0.5f, 0.17f},
-                            {-0.17f, 0.17f}, {-0.17f, 0.5f}})
+    case 0:
+        ring(24, 0.0f, 0.0f);
+        break; // circle
+    case 1:
+        ring(4, Pi / 2, 0.0f);
+        break; // diamond
+    case 2:
+        ring(3, Pi / 2, 0.0f);
+        break; // triangle, point up
+    case 3:
+        ring(6, 0.0f, 0.0f);
+        break; // hexagon
+    case 4:
+        ring(5, Pi / 2, 0.22f);
+        break; // five-pointed star
+    case 5:
+        ring(3, -Pi / 2, 0.0f);
+        break; // triangle, point down
+    case 6:    // plus
+        for (auto [x, y] : {std::pair{0.17f, 0.5f},
+                            {0.17f, 0.17f},
+                            {0.5f, 0.17f},
+                            {0.5f, -0.17f},
+                            {0.17f, -0.17f},
+                            {0.17f, -0.5f},
+                            {-0.17f, -0.5f},
+                            {-0.17f, -0.17f},
+                            {-0.5f, -0.17f},
+                            {-0.5f, 0.17f},
+                            {-0.17f, 0.17f},
+                            {-0.17f, 0.5f}})
             points.push_back({x, -y});
         break;
-    default: ring(5, Pi / 2, 0.0f); break;           // pentagon
+    default:
+        ring(5, Pi / 2, 0.0f);
+        break; // pentagon
     }
 }
 

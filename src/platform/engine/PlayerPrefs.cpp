@@ -44,13 +44,12 @@ bool PlayerPrefs::Open(const std::filesystem::path& file)
         else if (v.is_number_integer() || v.is_number_float())
         {
             // Only int and float values are ever written; a number that fits neither is not converted.
-            const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= INT32_MAX
-                              : v.is_number_integer()
-                                  ? v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX
-                                  : std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+            const bool fits = v.is_number_unsigned()  ? v.get<uint64_t>() <= INT32_MAX
+                              : v.is_number_integer() ? v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX
+                                                      : std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
             if (!fits)
-                Log::Error("player preference {0} in {1} is out of range ({2}); it is skipped", it.key(),
-                           file.string(), v.dump());
+                Log::Error("player preference {0} in {1} is out of range ({2}); it is skipped", it.key(), file.string(),
+                           v.dump());
             else if (v.is_number_integer())
                 m_Values[it.key()] = static_cast<int32_t>(v.get<int64_t>());
             else

@@ -185,7 +185,8 @@ float ParticleSystem::BurstProgress() const
 
 const std::string& ParticleSystem::PlaceholderAsset() const
 {
-    if (m_PlaceholderAsset.empty()) m_PlaceholderAsset = "Particles/" + (Object() ? Object()->Name() : std::string("particle"));
+    if (m_PlaceholderAsset.empty())
+        m_PlaceholderAsset = "Particles/" + (Object() ? Object()->Name() : std::string("particle"));
     return m_PlaceholderAsset;
 }
 

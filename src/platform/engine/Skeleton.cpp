@@ -47,7 +47,8 @@ bool AssetManifest::LoadFromRoots(const std::vector<std::filesystem::path>& root
         for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
             if (entry.is_regular_file(ec) && entry.path().extension() == ".json") parts.push_back(entry.path());
         std::sort(parts.begin(), parts.end());
-        for (const auto& part : parts) loadFile(part);
+        for (const auto& part : parts)
+            loadFile(part);
     }
     return ok;
 }
@@ -163,8 +164,7 @@ const AnimationInfo& AssetManifest::AnimationOrPlaceholder(std::string_view asse
 SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
     : Clonable<SkeletonAnimation, Renderer>(other), m_DataAsset(other.m_DataAsset), m_Skin(other.m_Skin),
       m_InitialSkin(other.m_InitialSkin), m_StartingAnimation(other.m_StartingAnimation),
-      m_StartingLoop(other.m_StartingLoop), m_TimeScale(other.m_TimeScale), m_Color(other.m_Color),
-      m_Mask(other.m_Mask)
+      m_StartingLoop(other.m_StartingLoop), m_TimeScale(other.m_TimeScale), m_Color(other.m_Color), m_Mask(other.m_Mask)
 {
 }
 

@@ -16,7 +16,8 @@ ConfigComponent::ConfigComponent(EventComponent& events, ResourceComponent& reso
 void ConfigComponent::ReadData(const std::string& configAssetName, UserData userData, int priority)
 {
     LoadAssetCallbacks callbacks;
-    callbacks.success = [this](const std::string& assetName, Asset* asset, float duration, UserData data) {
+    callbacks.success = [this](const std::string& assetName, Asset* asset, float duration, UserData data)
+    {
         const bool parsed = ParseData(asset->Text());
         m_Resources.UnloadAsset(asset);
         if (parsed)
@@ -24,10 +25,9 @@ void ConfigComponent::ReadData(const std::string& configAssetName, UserData user
         else
             m_Events.Fire(this, LoadConfigFailureEventArgs::Create(assetName, "config text is broken", data));
     };
-    callbacks.failure = [this](const std::string& assetName, LoadResourceStatus, const std::string& message,
-                               UserData data) {
-        m_Events.Fire(this, LoadConfigFailureEventArgs::Create(assetName, message, data));
-    };
+    callbacks.failure =
+        [this](const std::string& assetName, LoadResourceStatus, const std::string& message, UserData data)
+    { m_Events.Fire(this, LoadConfigFailureEventArgs::Create(assetName, message, data)); };
     m_Resources.LoadAsset(configAssetName, priority, AssetKind::Text, std::move(callbacks), userData);
 }
 

@@ -29,7 +29,12 @@ public:
         e->UserData = userData;
         return e;
     }
-    void Clear() override { ConfigAssetName.clear(); Duration = 0.0f; UserData = nullptr; }
+    void Clear() override
+    {
+        ConfigAssetName.clear();
+        Duration = 0.0f;
+        UserData = nullptr;
+    }
     std::string ConfigAssetName;
     float Duration = 0.0f;
     Platform::UserData UserData = nullptr;
@@ -49,7 +54,12 @@ public:
         e->UserData = userData;
         return e;
     }
-    void Clear() override { ConfigAssetName.clear(); ErrorMessage.clear(); UserData = nullptr; }
+    void Clear() override
+    {
+        ConfigAssetName.clear();
+        ErrorMessage.clear();
+        UserData = nullptr;
+    }
     std::string ConfigAssetName;
     std::string ErrorMessage;
     Platform::UserData UserData = nullptr;

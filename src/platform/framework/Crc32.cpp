@@ -13,7 +13,8 @@ constexpr std::array<uint32_t, 256> MakeTable()
     for (uint32_t i = 0; i < 256; ++i)
     {
         uint32_t c = i;
-        for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
         table[i] = c;
     }
     return table;
@@ -25,7 +26,8 @@ uint32_t Crc32(const void* data, size_t size, uint32_t previous)
 {
     uint32_t crc = ~previous;
     const auto* bytes = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < size; ++i) crc = Table[(crc ^ bytes[i]) & 0xFFu] ^ (crc >> 8);
+    for (size_t i = 0; i < size; ++i)
+        crc = Table[(crc ^ bytes[i]) & 0xFFu] ^ (crc >> 8);
     return ~crc;
 }
 

@@ -8,8 +8,7 @@ namespace Platform
 {
 namespace
 {
-template <class Fn>
-void Bind(void* library, const char* name, Fn& fn, bool& ok)
+template <class Fn> void Bind(void* library, const char* name, Fn& fn, bool& ok)
 {
     fn = library ? reinterpret_cast<Fn>(dlsym(library, name)) : nullptr;
     if (!fn && library) Log::Error("libcurl has no {0}; requests fail", name);
@@ -19,7 +18,8 @@ void Bind(void* library, const char* name, Fn& fn, bool& ok)
 
 const CurlLibrary* Curl()
 {
-    static const CurlLibrary* loaded = [] () -> const CurlLibrary* {
+    static const CurlLibrary* loaded = []() -> const CurlLibrary*
+    {
         static CurlLibrary lib;
         void* so = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
         if (!so)

@@ -40,8 +40,7 @@ public:
 
 private:
     using Value = std::variant<bool, int32_t, int64_t, std::string>;
-    template <class T>
-    T Get(const std::string& path, T defaultValue) const
+    template <class T> T Get(const std::string& path, T defaultValue) const
     {
         auto found = m_Nodes.find(path);
         if (found == m_Nodes.end()) return defaultValue;

@@ -83,15 +83,18 @@ bool DataTableBase::ParseText(std::string_view text, const void* userData, std::
 {
     m_Rows.clear();
     m_Index.clear();
-    ForEachDataTableLine(text, [&](int lineNumber, std::string_view line) {
-        auto row = m_Factory();
-        if (!row->ParseDataRow(line, userData))
-        {
-            error = fmt::format("Data table '{0}' row {1}: {2}", FullName(), lineNumber, row->ParseError());
-            return false;
-        }
-        return AddRow(std::move(row), lineNumber, error);
-    });
+    ForEachDataTableLine(text,
+                         [&](int lineNumber, std::string_view line)
+                         {
+                             auto row = m_Factory();
+                             if (!row->ParseDataRow(line, userData))
+                             {
+                                 error = fmt::format("Data table '{0}' row {1}: {2}", FullName(), lineNumber,
+                                                     row->ParseError());
+                                 return false;
+                             }
+                             return AddRow(std::move(row), lineNumber, error);
+                         });
     if (!error.empty())
     {
         m_Rows.clear();
@@ -101,7 +104,8 @@ bool DataTableBase::ParseText(std::string_view text, const void* userData, std::
     return true;
 }
 
-bool DataTableBase::ParseData(std::string_view assetName, std::string_view data, const void* userData, std::string& error)
+bool DataTableBase::ParseData(std::string_view assetName, std::string_view data, const void* userData,
+                              std::string& error)
 {
     error.clear();
     const std::string_view binarySuffix = ".bytes";

@@ -59,8 +59,7 @@ private:
 
 // Typed view of a table. T is a row class with a static TypeName. Only an object created
 // as DataTable<T> may be used as one (IsTableOf tells).
-template <typename T>
-class DataTable : public DataTableBase
+template <typename T> class DataTable : public DataTableBase
 {
 public:
     DataTable(std::string rowTypeName, std::string name, DataRowFactory factory)
@@ -77,7 +76,8 @@ public:
     {
         std::vector<const T*> out;
         out.reserve(Rows().size());
-        for (const auto& row : Rows()) out.push_back(static_cast<const T*>(row.get()));
+        for (const auto& row : Rows())
+            out.push_back(static_cast<const T*>(row.get()));
         return out;
     }
 

@@ -64,7 +64,8 @@ void DataTableBinaryWriter::WriteFloat(float value)
 {
     uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof(bits));
-    for (int i = 0; i < 4; ++i) m_Bytes.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        m_Bytes.push_back(static_cast<uint8_t>(bits >> (8 * i)));
 }
 
 void DataTableBinaryWriter::WriteString(std::string_view value)

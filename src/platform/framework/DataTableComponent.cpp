@@ -7,7 +7,6 @@
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/ResourceComponent.h"
 
-
 namespace Platform
 {
 DataTableComponent::DataTableComponent() = default;
@@ -18,7 +17,10 @@ void DataTableComponent::RegisterDataRowType(const std::string& fullName, DataRo
     DataTableRegistry::Register(fullName, std::move(factory));
 }
 
-bool DataTableComponent::HasDataRowType(const std::string& fullName) { return DataTableRegistry::Has(fullName); }
+bool DataTableComponent::HasDataRowType(const std::string& fullName)
+{
+    return DataTableRegistry::Has(fullName);
+}
 
 int DataTableComponent::AddLoadSuccessListener(std::function<void(const DataTableLoadSuccess&)> listener)
 {
@@ -102,8 +104,9 @@ void DataTableComponent::ReadData(DataTableBase* dataTable, const std::string& a
     {
         std::weak_ptr<char> alive = m_Alive;
         LoadAssetCallbacks callbacks;
-        callbacks.success = [this, alive, dataTable](const std::string& name, Asset* asset, float duration,
-                                                     UserData data) {
+        callbacks.success =
+            [this, alive, dataTable](const std::string& name, Asset* asset, float duration, UserData data)
+        {
             if (alive.expired()) return;
             --m_Pending;
             const auto& bytes = asset->Bytes();
@@ -112,11 +115,12 @@ void DataTableComponent::ReadData(DataTableBase* dataTable, const std::string& a
             m_Resources->UnloadAsset(name); // the rows keep what they need
         };
         callbacks.failure = [this, alive, dataTable](const std::string& name, LoadResourceStatus status,
-                                                     const std::string& message, UserData data) {
+                                                     const std::string& message, UserData data)
+        {
             if (alive.expired()) return;
             --m_Pending;
-            Deliver(dataTable, name, data, false, {},
-                    fmt::format("{0} ({1})", message, LoadResourceStatusName(status)), 0.0f);
+            Deliver(dataTable, name, data, false, {}, fmt::format("{0} ({1})", message, LoadResourceStatusName(status)),
+                    0.0f);
         };
         m_Resources->LoadAsset(assetName, priority, AssetKind::Text, std::move(callbacks), userData);
         return;
@@ -147,7 +151,8 @@ void DataTableComponent::Deliver(DataTableBase* table, const std::string& assetN
             m_Events->Fire(this, LoadDataTableSuccessEventArgs::Create(assetName, duration, userData));
         DataTableLoadSuccess notice{assetName, duration, userData};
         auto listeners = m_SuccessListeners;
-        for (auto& entry : listeners) entry.second(notice);
+        for (auto& entry : listeners)
+            entry.second(notice);
     }
     else
     {
@@ -155,7 +160,8 @@ void DataTableComponent::Deliver(DataTableBase* table, const std::string& assetN
             m_Events->Fire(this, LoadDataTableFailureEventArgs::Create(assetName, error, userData));
         DataTableLoadFailure notice{assetName, error, userData};
         auto listeners = m_FailureListeners;
-        for (auto& entry : listeners) entry.second(notice);
+        for (auto& entry : listeners)
+            entry.second(notice);
     }
 }
 

@@ -68,8 +68,7 @@ public:
     int Count() const { return static_cast<int>(m_Tables.size()); }
 
     // Null when the table is missing or was not created as a DataTable<T> (logged).
-    template <typename T>
-    DataTable<T>* GetDataTable(const std::string& name = "") const
+    template <typename T> DataTable<T>* GetDataTable(const std::string& name = "") const
     {
         DataTableBase* table = GetDataTable(T::TypeName, name);
         if (table == nullptr) return nullptr;
@@ -85,8 +84,7 @@ public:
     void ReadData(DataTableBase* dataTable, const std::string& assetName, int priority, UserData userData);
 
     // Parses bytes already in memory into a created table, at once (tools, tests, benchmarks).
-    bool ParseData(DataTableBase* dataTable, const std::string& assetName, std::string_view data,
-                   std::string& error);
+    bool ParseData(DataTableBase* dataTable, const std::string& assetName, std::string_view data, std::string& error);
 
     // Delivers file reads finished before this call.
     void Update(float elapsed, float realElapsed) override;
@@ -109,8 +107,8 @@ private:
         std::string error;
     };
 
-    void Deliver(DataTableBase* table, const std::string& assetName, UserData userData, bool ok,
-                 std::string_view bytes, std::string error, float duration);
+    void Deliver(DataTableBase* table, const std::string& assetName, UserData userData, bool ok, std::string_view bytes,
+                 std::string error, float duration);
 
     std::map<std::pair<std::string, std::string>, std::unique_ptr<DataTableBase>> m_Tables;
     std::vector<std::pair<int, std::function<void(const DataTableLoadSuccess&)>>> m_SuccessListeners;

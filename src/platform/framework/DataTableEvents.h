@@ -22,7 +22,12 @@ public:
         e->UserData = userData;
         return e;
     }
-    void Clear() override { DataTableAssetName.clear(); Duration = 0.0f; UserData = nullptr; }
+    void Clear() override
+    {
+        DataTableAssetName.clear();
+        Duration = 0.0f;
+        UserData = nullptr;
+    }
     std::string DataTableAssetName;
     float Duration = 0.0f;
     Platform::UserData UserData = nullptr;
@@ -42,7 +47,12 @@ public:
         e->UserData = userData;
         return e;
     }
-    void Clear() override { DataTableAssetName.clear(); ErrorMessage.clear(); UserData = nullptr; }
+    void Clear() override
+    {
+        DataTableAssetName.clear();
+        ErrorMessage.clear();
+        UserData = nullptr;
+    }
     std::string DataTableAssetName;
     std::string ErrorMessage;
     Platform::UserData UserData = nullptr;

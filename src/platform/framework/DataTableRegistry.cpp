@@ -29,7 +29,10 @@ void DataTableRegistry::Register(const std::string& fullName, DataRowFactory fac
     RowTypes()[fullName] = RowType{std::move(factory), std::move(tableFactory)};
 }
 
-bool DataTableRegistry::Has(const std::string& fullName) { return RowTypes().count(fullName) != 0; }
+bool DataTableRegistry::Has(const std::string& fullName)
+{
+    return RowTypes().count(fullName) != 0;
+}
 
 DataRowFactory DataTableRegistry::Find(const std::string& fullName)
 {

@@ -15,14 +15,12 @@ class DataTableRegistry
 {
 public:
     // A row class whose tables are created as DataTable<T>, so they can be looked up typed.
-    template <typename T>
-    static void Register()
+    template <typename T> static void Register()
     {
         Register(
             T::TypeName, [] { return std::make_unique<T>(); },
-            [](std::string rowTypeName, std::string name, DataRowFactory rows) -> std::unique_ptr<DataTableBase> {
-                return std::make_unique<DataTable<T>>(std::move(rowTypeName), std::move(name), std::move(rows));
-            });
+            [](std::string rowTypeName, std::string name, DataRowFactory rows) -> std::unique_ptr<DataTableBase>
+            { return std::make_unique<DataTable<T>>(std::move(rowTypeName), std::move(name), std::move(rows)); });
     }
     // A row class known by name only: its tables are plain DataTableBase.
     static void Register(const std::string& fullName, DataRowFactory factory);

@@ -11,8 +11,10 @@ namespace
 {
 std::string_view TrimBlanks(std::string_view s)
 {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -54,9 +56,12 @@ std::vector<std::string_view> SplitDataRowColumns(std::string_view line)
     while (true)
     {
         size_t tab = line.find(DataSplitSeparator, start);
-        std::string_view column = line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
-        while (!column.empty() && column.front() == DataTrimSeparator) column.remove_prefix(1);
-        while (!column.empty() && column.back() == DataTrimSeparator) column.remove_suffix(1);
+        std::string_view column =
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+        while (!column.empty() && column.front() == DataTrimSeparator)
+            column.remove_prefix(1);
+        while (!column.empty() && column.back() == DataTrimSeparator)
+            column.remove_suffix(1);
         columns.push_back(column);
         if (tab == std::string_view::npos) break;
         start = tab + 1;
@@ -89,15 +94,19 @@ bool ParseFloatCell(std::string_view text, float& value)
 bool ParseBoolCell(std::string_view text, bool& value)
 {
     text = TrimBlanks(text);
-    auto equalsNoCase = [](std::string_view a, std::string_view b) {
+    auto equalsNoCase = [](std::string_view a, std::string_view b)
+    {
         if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i)
             if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
         return true;
     };
-    if (equalsNoCase(text, "true")) value = true;
-    else if (equalsNoCase(text, "false")) value = false;
-    else return false;
+    if (equalsNoCase(text, "true"))
+        value = true;
+    else if (equalsNoCase(text, "false"))
+        value = false;
+    else
+        return false;
     return true;
 }
 

@@ -7,9 +7,8 @@
 //   public:
 //       static inline const int EventId = NextEventTypeId();
 //       int Id() const override { return EventId; }
-//       static Pooled<FooEventArgs> Create(int value) { auto e = ReferencePool::Take<FooEventArgs>(); e->Value = value; return e; }
-//       void Clear() override { Value = 0; }
-//       int Value = 0;
+//       static Pooled<FooEventArgs> Create(int value) { auto e = ReferencePool::Take<FooEventArgs>(); e->Value = value;
+//       return e; } void Clear() override { Value = 0; } int Value = 0;
 //   };
 
 #include "platform/framework/ReferencePool.h"

@@ -78,8 +78,8 @@ int EventComponent::Count(int id) const
 {
     auto found = m_Handlers.find(id);
     if (found == m_Handlers.end()) return 0;
-    return static_cast<int>(std::count_if(found->second.begin(), found->second.end(),
-                                          [](const auto& handler) { return handler->alive; }));
+    return static_cast<int>(
+        std::count_if(found->second.begin(), found->second.end(), [](const auto& handler) { return handler->alive; }));
 }
 
 void EventComponent::Compact()

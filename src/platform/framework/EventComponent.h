@@ -34,19 +34,16 @@ public:
     EventComponent();
     ~EventComponent() override;
 
-    template <class C>
-    void Subscribe(int id, C* owner, void (C::*method)(EventSender, const EventArgsBase&))
+    template <class C> void Subscribe(int id, C* owner, void (C::*method)(EventSender, const EventArgsBase&))
     {
         SubscribeHandler(id, MakeKey(owner, method),
                          [owner, method](EventSender sender, const EventArgsBase& e) { (owner->*method)(sender, e); });
     }
-    template <class C>
-    void Unsubscribe(int id, C* owner, void (C::*method)(EventSender, const EventArgsBase&))
+    template <class C> void Unsubscribe(int id, C* owner, void (C::*method)(EventSender, const EventArgsBase&))
     {
         UnsubscribeHandler(id, MakeKey(owner, method));
     }
-    template <class C>
-    bool Check(int id, C* owner, void (C::*method)(EventSender, const EventArgsBase&)) const
+    template <class C> bool Check(int id, C* owner, void (C::*method)(EventSender, const EventArgsBase&)) const
     {
         return Find(id, MakeKey(owner, method)) != nullptr;
     }
@@ -105,8 +102,7 @@ private:
     struct FreeTag
     {
     };
-    template <class C, class M>
-    static HandlerKey MakeKey(C* owner, M method)
+    template <class C, class M> static HandlerKey MakeKey(C* owner, M method)
     {
         static_assert(sizeof(M) <= 2 * sizeof(void*), "member function pointer too large");
         HandlerKey key;

@@ -72,7 +72,8 @@ FrameworkRoot::FrameworkRoot(Engine* engine, SceneObject* host, FrameworkSetting
     m_Scene = std::make_unique<SceneComponent>(*m_Event, engine);
     m_Sound = std::make_unique<SoundComponent>(engine != nullptr ? &engine->Audio() : nullptr);
     // The three groups the game plays in; mute flags and volumes are applied at launch.
-    for (const char* group : {"Music", "Sound", "UISound"}) m_Sound->AddSoundGroup(group);
+    for (const char* group : {"Music", "Sound", "UISound"})
+        m_Sound->AddSoundGroup(group);
     m_UI = std::make_unique<UIComponent>();
     m_Fsm = std::make_unique<FsmComponent>();
     m_Procedure = std::make_unique<ProcedureComponent>();

@@ -15,11 +15,9 @@
 
 namespace Platform
 {
-template <class TOwner>
-class Fsm;
+template <class TOwner> class Fsm;
 
-template <class TOwner>
-class FsmState
+template <class TOwner> class FsmState
 {
 public:
     FsmState() = default;
@@ -38,16 +36,11 @@ protected:
     virtual void OnLeave(Fsm<TOwner>& fsm, bool isShutdown) {}
     virtual void OnDestroy(Fsm<TOwner>& fsm) {}
 
-    template <class TState>
-    void ChangeState(Fsm<TOwner>& fsm)
-    {
-        fsm.template ChangeState<TState>();
-    }
+    template <class TState> void ChangeState(Fsm<TOwner>& fsm) { fsm.template ChangeState<TState>(); }
     bool ChangeState(Fsm<TOwner>& fsm, std::string_view className) { return fsm.ChangeState(className); }
 };
 
-template <class TOwner>
-class Fsm final : public FsmBase
+template <class TOwner> class Fsm final : public FsmBase
 {
 public:
     using State = FsmState<TOwner>;
@@ -66,7 +59,8 @@ public:
             }
             m_States.push_back(std::move(state));
         }
-        for (auto& state : m_States) state->OnInit(*this);
+        for (auto& state : m_States)
+            state->OnInit(*this);
     }
     ~Fsm() override { Shutdown(); }
 
@@ -76,16 +70,8 @@ public:
     std::string CurrentStateName() const override { return m_Current ? m_Current->ClassName() : std::string(); }
     int StateCount() const { return static_cast<int>(m_States.size()); }
 
-    template <class TState>
-    TState* GetState() const
-    {
-        return static_cast<TState*>(FindByType(typeid(TState)));
-    }
-    template <class TState>
-    bool HasState() const
-    {
-        return FindByType(typeid(TState)) != nullptr;
-    }
+    template <class TState> TState* GetState() const { return static_cast<TState*>(FindByType(typeid(TState))); }
+    template <class TState> bool HasState() const { return FindByType(typeid(TState)) != nullptr; }
     State* GetState(std::string_view className) const
     {
         for (const auto& state : m_States)
@@ -93,15 +79,10 @@ public:
         return nullptr;
     }
 
-    template <class TState>
-    bool Start()
-    {
-        return StartIn(FindByType(typeid(TState)), ShortTypeName(typeid(TState)));
-    }
+    template <class TState> bool Start() { return StartIn(FindByType(typeid(TState)), ShortTypeName(typeid(TState))); }
     bool Start(std::string_view className) { return StartIn(GetState(className), className); }
 
-    template <class TState>
-    bool ChangeState()
+    template <class TState> bool ChangeState()
     {
         return ChangeTo(FindByType(typeid(TState)), ShortTypeName(typeid(TState)));
     }
@@ -135,11 +116,13 @@ public:
             m_Current = nullptr;
             leaving->OnLeave(*this, true);
         }
-        for (auto& state : m_States) state->OnDestroy(*this);
+        for (auto& state : m_States)
+            state->OnDestroy(*this);
         // A state may destroy its own machine from its step: keep the states alive until
         // that step has returned.
         if (m_InUpdate)
-            for (auto& state : m_States) m_Retired.push_back(std::move(state));
+            for (auto& state : m_States)
+                m_Retired.push_back(std::move(state));
         m_States.clear();
         ClearData();
     }
@@ -165,8 +148,8 @@ private:
     bool ChangeTo(State* state, std::string_view name)
     {
         CHECK_OR_RETURN(m_Current != nullptr, false, "FSM '{0}' current state is invalid.", Name());
-        CHECK_OR_RETURN(state != nullptr, false, "FSM '{0}' can not change state to '{1}' which is not exist.",
-                        Name(), name);
+        CHECK_OR_RETURN(state != nullptr, false, "FSM '{0}' can not change state to '{1}' which is not exist.", Name(),
+                        name);
         m_Current->OnLeave(*this, false);
         m_CurrentStateTime = 0.0f;
         m_Current = state;

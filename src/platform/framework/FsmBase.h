@@ -56,8 +56,7 @@ protected:
 
 private:
     using Value = std::variant<int32_t, int64_t, std::string, bool>;
-    template <class T>
-    T Get(const std::string& name, T defaultValue) const
+    template <class T> T Get(const std::string& name, T defaultValue) const
     {
         auto found = m_Data.find(name);
         if (found == m_Data.end()) return defaultValue;

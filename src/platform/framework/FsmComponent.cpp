@@ -52,7 +52,8 @@ void FsmComponent::RemoveDestroyed()
 void FsmComponent::Shutdown()
 {
     // Youngest first, the reverse of creation.
-    for (auto it = m_Fsms.rbegin(); it != m_Fsms.rend(); ++it) (*it)->Shutdown();
+    for (auto it = m_Fsms.rbegin(); it != m_Fsms.rend(); ++it)
+        (*it)->Shutdown();
     if (!m_Updating) m_Fsms.clear();
 }
 } // namespace Platform

@@ -21,7 +21,7 @@ public:
     // A name may be used by one machine at a time; a second one is refused (null).
     template <class TOwner>
     Fsm<TOwner>* CreateFsm(const std::string& name, TOwner& owner,
-                            std::vector<std::unique_ptr<FsmState<TOwner>>> states)
+                           std::vector<std::unique_ptr<FsmState<TOwner>>> states)
     {
         CHECK_OR_RETURN(GetFsm(name) == nullptr, nullptr, "FSM '{0}' is already exist.", name);
         auto fsm = std::make_unique<Fsm<TOwner>>(name, owner, std::move(states));

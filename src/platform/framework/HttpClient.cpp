@@ -50,7 +50,8 @@ HttpClient::HttpClient() = default;
 HttpClient::~HttpClient()
 {
     if (m_Multi != nullptr)
-        for (auto& [easy, running] : m_Running) Curl()->multi_remove_handle(static_cast<CURLM*>(m_Multi), easy);
+        for (auto& [easy, running] : m_Running)
+            Curl()->multi_remove_handle(static_cast<CURLM*>(m_Multi), easy);
     m_Running.clear();
     if (m_Multi != nullptr) Curl()->multi_cleanup(static_cast<CURLM*>(m_Multi));
 }
@@ -62,7 +63,8 @@ CURLcode Configure(const CurlLibrary& curl, CURL* easy, const HttpRequestSpec& s
                    std::vector<uint8_t>& responseBody, curl_slist*& headers, char* errorBuffer)
 {
     CURLcode code = CURLE_OK;
-    auto set = [&](CURLoption option, auto value) {
+    auto set = [&](CURLoption option, auto value)
+    {
         if (code == CURLE_OK) code = curl.easy_setopt(easy, option, value);
     };
     set(CURLOPT_URL, spec.url.c_str());
@@ -188,7 +190,8 @@ void HttpClient::Poll(const std::function<void(const std::shared_ptr<HttpOperati
             m_Running.erase(found);
         }
     }
-    for (auto& running : done) finished(running->operation);
+    for (auto& running : done)
+        finished(running->operation);
 }
 
 void HttpClient::WaitForActivity(int milliseconds)

@@ -29,10 +29,7 @@ public:
     bool IsSuccess() const { return m_Outcome == HttpOutcome::Success; }
     bool IsHttpError() const { return m_Outcome == HttpOutcome::HttpError; }
     // Network errors include time-outs, as the callers treat both alike.
-    bool IsNetworkError() const
-    {
-        return m_Outcome == HttpOutcome::NetworkError || m_Outcome == HttpOutcome::Timeout;
-    }
+    bool IsNetworkError() const { return m_Outcome == HttpOutcome::NetworkError || m_Outcome == HttpOutcome::Timeout; }
     bool IsTimeout() const { return m_Outcome == HttpOutcome::Timeout; }
     long StatusCode() const { return m_StatusCode; }
     const std::vector<uint8_t>& Bytes() const { return m_Body; }
@@ -61,7 +58,7 @@ struct HttpRequestSpec
     std::string url;
     bool post = false;
     std::vector<uint8_t> body;
-    std::string contentType;     // for POST; "application/octet-stream" when empty
+    std::string contentType;      // for POST; "application/octet-stream" when empty
     float timeoutSeconds = 30.0f; // real seconds for the whole exchange; 0 means none
 };
 } // namespace Platform

@@ -16,22 +16,24 @@ LocalizationComponent::~LocalizationComponent() = default;
 void LocalizationComponent::ReadData(const std::string& dictionaryAssetName, UserData userData, int priority)
 {
     LoadAssetCallbacks callbacks;
-    callbacks.success = [this](const std::string& assetName, Asset* asset, float duration, UserData data) {
+    callbacks.success = [this](const std::string& assetName, Asset* asset, float duration, UserData data)
+    {
         const bool parsed = ParseData(asset->Text(), data);
         m_Resources.UnloadAsset(asset);
         if (parsed)
             m_Events.Fire(this, LoadDictionarySuccessEventArgs::Create(assetName, duration, data));
         else
             m_Events.Fire(this, LoadDictionaryFailureEventArgs::Create(
-                                     assetName, fmt::format("Parse dictionary '{0}' failure.", assetName), data));
+                                    assetName, fmt::format("Parse dictionary '{0}' failure.", assetName), data));
     };
-    callbacks.failure = [this](const std::string& assetName, LoadResourceStatus status, const std::string& message,
-                               UserData data) {
+    callbacks.failure =
+        [this](const std::string& assetName, LoadResourceStatus status, const std::string& message, UserData data)
+    {
         m_Events.Fire(this, LoadDictionaryFailureEventArgs::Create(
-                                 assetName,
-                                 fmt::format("Can not load dictionary '{0}' with status '{1}' and error message '{2}'.",
-                                             assetName, LoadResourceStatusName(status), message),
-                                 data));
+                                assetName,
+                                fmt::format("Can not load dictionary '{0}' with status '{1}' and error message '{2}'.",
+                                            assetName, LoadResourceStatusName(status), message),
+                                data));
     };
     m_Resources.LoadAsset(dictionaryAssetName, priority, AssetKind::Text, std::move(callbacks), userData);
 }

@@ -61,8 +61,7 @@ public:
 
     std::string GetString(const std::string& key) const;
     // The stored text used as a "{0}" format; a bad format answers the raw text with a warning.
-    template <typename... Args>
-    std::string GetString(const std::string& key, const Args&... args) const
+    template <typename... Args> std::string GetString(const std::string& key, const Args&... args) const
     {
         const std::string* raw = GetRawString(key);
         if (raw == nullptr) return Missing(key);

@@ -15,7 +15,8 @@ bool ObjectPoolComponent::DestroyObjectPool(const std::string& name)
 
 void ObjectPoolComponent::ReleaseAllUnused()
 {
-    for (auto& [name, pool] : m_Pools) pool->ReleaseAllUnused();
+    for (auto& [name, pool] : m_Pools)
+        pool->ReleaseAllUnused();
 }
 
 SceneObject* ObjectPoolComponent::GetParkingTransform(const std::string& poolName)
@@ -33,7 +34,8 @@ SceneObject* ObjectPoolComponent::GetParkingTransform(const std::string& poolNam
 
 void ObjectPoolComponent::Shutdown()
 {
-    for (auto& [name, pool] : m_Pools) pool->Shutdown();
+    for (auto& [name, pool] : m_Pools)
+        pool->Shutdown();
     m_Pools.clear();
     m_Parking.clear();
 }

@@ -67,8 +67,7 @@ private:
     int m_Capacity;
 };
 
-template <class T>
-class ObjectPool final : public ObjectPoolBase
+template <class T> class ObjectPool final : public ObjectPoolBase
 {
 public:
     using ObjectPoolBase::ObjectPoolBase;
@@ -119,13 +118,15 @@ public:
     int InUseCount() const
     {
         int count = 0;
-        for (const Entry& entry : m_Items) count += entry.inUse ? 1 : 0;
+        for (const Entry& entry : m_Items)
+            count += entry.inUse ? 1 : 0;
         return count;
     }
     int CanReleaseCount() const override
     {
         int count = 0;
-        for (const Entry& entry : m_Items) count += (!entry.inUse && entry.item->CustomCanReleaseFlag()) ? 1 : 0;
+        for (const Entry& entry : m_Items)
+            count += (!entry.inUse && entry.item->CustomCanReleaseFlag()) ? 1 : 0;
         return count;
     }
     // Releases up to toReleaseCount free items (oldest first).
@@ -145,7 +146,8 @@ public:
     }
     void Shutdown() override
     {
-        for (Entry& entry : m_Items) entry.item->Release(true);
+        for (Entry& entry : m_Items)
+            entry.item->Release(true);
         m_Items.clear();
     }
 
@@ -165,8 +167,7 @@ public:
     ObjectPoolComponent(Engine* engine, SceneObject* host) : m_Engine(engine), m_Host(host) {}
     ~ObjectPoolComponent() override { Shutdown(); }
 
-    template <class T>
-    ObjectPool<T>* CreateSingleSpawnObjectPool(const std::string& name, int capacity)
+    template <class T> ObjectPool<T>* CreateSingleSpawnObjectPool(const std::string& name, int capacity)
     {
         if (m_Pools.count(name) != 0) return nullptr;
         auto pool = std::make_unique<ObjectPool<T>>(name, capacity);
@@ -175,8 +176,7 @@ public:
         return raw;
     }
     // The pool of that name; the caller states the item type it was created with.
-    template <class T>
-    ObjectPool<T>* GetObjectPool(const std::string& name) const
+    template <class T> ObjectPool<T>* GetObjectPool(const std::string& name) const
     {
         auto found = m_Pools.find(name);
         return found == m_Pools.end() ? nullptr : static_cast<ObjectPool<T>*>(found->second.get());
@@ -192,8 +192,8 @@ public:
     void Shutdown() override;
 
 private:
-    Engine* m_Engine;     // hosts the framework root
-    SceneObject* m_Host;  // the framework root's object; lives for the process
+    Engine* m_Engine;    // hosts the framework root
+    SceneObject* m_Host; // the framework root's object; lives for the process
     std::map<std::string, std::unique_ptr<ObjectPoolBase>> m_Pools;
     std::map<std::string, SceneObjectId> m_Parking;
 };

@@ -25,8 +25,7 @@ public:
     ~ProcedureComponent() override { Shutdown(); }
 
     bool Initialize(std::vector<std::unique_ptr<ProcedureBase>> procedures);
-    template <class TProcedure>
-    bool StartProcedure()
+    template <class TProcedure> bool StartProcedure()
     {
         CHECK_OR_RETURN(m_Machine != nullptr, false, "You must initialize procedure first.");
         return m_Machine->template Start<TProcedure>();
@@ -36,25 +35,18 @@ public:
     ProcedureOwner* Machine() const { return m_Machine.get(); }
     ProcedureBase* CurrentProcedure() const { return m_Machine ? m_Machine->CurrentState() : nullptr; }
     float CurrentProcedureTime() const { return m_Machine ? m_Machine->CurrentStateTime() : 0.0f; }
-    template <class TProcedure>
-    TProcedure* GetProcedure() const
+    template <class TProcedure> TProcedure* GetProcedure() const
     {
         return m_Machine ? m_Machine->template GetState<TProcedure>() : nullptr;
     }
-    template <class TProcedure>
-    bool HasProcedure() const
-    {
-        return GetProcedure<TProcedure>() != nullptr;
-    }
-    template <class TProcedure>
-    bool IsCurrent() const
+    template <class TProcedure> bool HasProcedure() const { return GetProcedure<TProcedure>() != nullptr; }
+    template <class TProcedure> bool IsCurrent() const
     {
         return m_Machine && m_Machine->CurrentState() != nullptr &&
                m_Machine->CurrentState() == m_Machine->template GetState<TProcedure>();
     }
     // Change from outside a procedure (tools, tests); procedures use ChangeState(owner).
-    template <class TProcedure>
-    bool ChangeProcedure()
+    template <class TProcedure> bool ChangeProcedure()
     {
         return m_Machine && m_Machine->template ChangeState<TProcedure>();
     }

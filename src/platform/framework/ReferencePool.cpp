@@ -80,14 +80,16 @@ std::vector<ReferencePoolInfo> ReferencePool::Infos()
     PoolState& state = State();
     std::lock_guard lock(state.mutex);
     std::vector<ReferencePoolInfo> infos;
-    for (const auto& [type, pool] : state.pools) infos.push_back(pool.info);
+    for (const auto& [type, pool] : state.pools)
+        infos.push_back(pool.info);
     return infos;
 }
 
 int32_t ReferencePool::UnreleasedCount()
 {
     int32_t total = 0;
-    for (const ReferencePoolInfo& info : Infos()) total += info.usingCount;
+    for (const ReferencePoolInfo& info : Infos())
+        total += info.usingCount;
     return total;
 }
 

@@ -28,24 +28,22 @@ struct ReferenceReleaser
     void operator()(IReference* reference) const;
 };
 
-template <class T>
-using Pooled = std::unique_ptr<T, ReferenceReleaser>;
+template <class T> using Pooled = std::unique_ptr<T, ReferenceReleaser>;
 
 struct ReferencePoolInfo
 {
     std::string typeName;
-    int32_t unusedCount = 0;   // held in the free list
-    int32_t usingCount = 0;    // handed out and not yet returned
+    int32_t unusedCount = 0; // held in the free list
+    int32_t usingCount = 0;  // handed out and not yet returned
     int32_t acquireCount = 0;
     int32_t releaseCount = 0;
-    int32_t addCount = 0;      // instances ever created
+    int32_t addCount = 0; // instances ever created
 };
 
 class ReferencePool
 {
 public:
-    template <class T>
-    static Pooled<T> Take()
+    template <class T> static Pooled<T> Take()
     {
         static_assert(std::is_base_of_v<IReference, T>, "pooled types derive from IReference");
         IReference* reused = Acquire(typeid(T));

@@ -18,12 +18,18 @@ const char* LoadResourceStatusName(LoadResourceStatus status)
 {
     switch (status)
     {
-    case LoadResourceStatus::Success: return "Success";
-    case LoadResourceStatus::NotExist: return "NotExist";
-    case LoadResourceStatus::NotReady: return "NotReady";
-    case LoadResourceStatus::DependencyError: return "DependencyError";
-    case LoadResourceStatus::TypeError: return "TypeError";
-    case LoadResourceStatus::AssetError: return "AssetError";
+    case LoadResourceStatus::Success:
+        return "Success";
+    case LoadResourceStatus::NotExist:
+        return "NotExist";
+    case LoadResourceStatus::NotReady:
+        return "NotReady";
+    case LoadResourceStatus::DependencyError:
+        return "DependencyError";
+    case LoadResourceStatus::TypeError:
+        return "TypeError";
+    case LoadResourceStatus::AssetError:
+        return "AssetError";
     }
     return "Unknown";
 }
@@ -44,8 +50,8 @@ ResourceComponent::~ResourceComponent() = default;
 
 AssetKind ResourceComponent::KindOf(std::string_view assetName)
 {
-    static constexpr std::array<std::string_view, 9> TextExtensions = {".txt",  ".bytes", ".json", ".xml", ".csv",
-                                                                       ".tsv",  ".dat",   ".properties", ".md"};
+    static constexpr std::array<std::string_view, 9> TextExtensions = {".txt", ".bytes", ".json",       ".xml", ".csv",
+                                                                       ".tsv", ".dat",   ".properties", ".md"};
     const size_t dot = assetName.rfind('.');
     const size_t slash = assetName.rfind('/');
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return AssetKind::Object;
@@ -57,10 +63,12 @@ AssetKind ResourceComponent::KindOf(std::string_view assetName)
 
 void ResourceComponent::InitResources(std::function<void()> callback)
 {
-    m_Deferred.push_back([this, callback = std::move(callback)] {
-        Log::Info("Resources initialized in package mode.");
-        if (callback) callback();
-    });
+    m_Deferred.push_back(
+        [this, callback = std::move(callback)]
+        {
+            Log::Info("Resources initialized in package mode.");
+            if (callback) callback();
+        });
 }
 
 void ResourceComponent::LoadAsset(const std::string& assetName, int priority, AssetKind kind,
@@ -223,9 +231,8 @@ std::vector<ResourceComponent::ResourceEntry> ResourceComponent::ReadList(const 
     }
 }
 
-std::vector<ResourceComponent::ResourceEntry> ResourceComponent::ParseList(const std::filesystem::path& path,
-                                                                           const std::string& text,
-                                                                           int* internalVersion) const
+std::vector<ResourceComponent::ResourceEntry>
+ResourceComponent::ParseList(const std::filesystem::path& path, const std::string& text, int* internalVersion) const
 {
     std::vector<ResourceEntry> entries;
     nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
@@ -295,80 +302,93 @@ void ResourceComponent::UpdateVersionList(int versionListLength, int versionList
                                           UpdateVersionListCallbacks callbacks)
 {
     const std::string uri = m_UpdatePrefixUri + "/" + VersionListFileName;
-    m_Deferred.push_back([callbacks = std::move(callbacks), uri] {
-        if (callbacks.failure) callbacks.failure(uri, "remote resource downloads are switched off");
-    });
+    m_Deferred.push_back(
+        [callbacks = std::move(callbacks), uri]
+        {
+            if (callbacks.failure) callbacks.failure(uri, "remote resource downloads are switched off");
+        });
 }
 
 void ResourceComponent::VerifyResources(std::function<void(bool result)> complete)
 {
-    m_Deferred.push_back([this, complete = std::move(complete)] {
-        std::vector<ResourceEntry> local = ReadList(m_ReadWritePath / LocalResourceListFileName, nullptr);
-        int64_t totalLength = 0;
-        for (const ResourceEntry& entry : local) totalLength += entry.length;
-        m_Events.Fire(this, ResourceVerifyStartEventArgs::Create(static_cast<int>(local.size()), totalLength));
-        bool result = true;
-        for (const ResourceEntry& entry : local)
+    m_Deferred.push_back(
+        [this, complete = std::move(complete)]
         {
-            if (IsIntact(m_ReadWritePath / entry.name, entry))
-                m_Events.Fire(this, ResourceVerifySuccessEventArgs::Create(entry.name, entry.length));
-            else
+            std::vector<ResourceEntry> local = ReadList(m_ReadWritePath / LocalResourceListFileName, nullptr);
+            int64_t totalLength = 0;
+            for (const ResourceEntry& entry : local)
+                totalLength += entry.length;
+            m_Events.Fire(this, ResourceVerifyStartEventArgs::Create(static_cast<int>(local.size()), totalLength));
+            bool result = true;
+            for (const ResourceEntry& entry : local)
             {
-                result = false;
-                m_Events.Fire(this, ResourceVerifyFailureEventArgs::Create(entry.name));
+                if (IsIntact(m_ReadWritePath / entry.name, entry))
+                    m_Events.Fire(this, ResourceVerifySuccessEventArgs::Create(entry.name, entry.length));
+                else
+                {
+                    result = false;
+                    m_Events.Fire(this, ResourceVerifyFailureEventArgs::Create(entry.name));
+                }
             }
-        }
-        // Completion follows the events, which the event pool dispatches first next frame.
-        m_Deferred.push_back([complete, result] {
-            if (complete) complete(result);
+            // Completion follows the events, which the event pool dispatches first next frame.
+            m_Deferred.push_back(
+                [complete, result]
+                {
+                    if (complete) complete(result);
+                });
         });
-    });
 }
 
-void ResourceComponent::CheckResources(
-    bool ignoreOtherVariant,
-    std::function<void(int, int, int, int64_t, int64_t)> complete)
+void ResourceComponent::CheckResources(bool ignoreOtherVariant,
+                                       std::function<void(int, int, int, int64_t, int64_t)> complete)
 {
-    m_Deferred.push_back([this, complete = std::move(complete)] {
-        int updateCount = 0;
-        int64_t length = 0;
-        int64_t compressedLength = 0;
-        for (const ResourceEntry& entry : VersionListEntries())
+    m_Deferred.push_back(
+        [this, complete = std::move(complete)]
         {
-            if (IsPresent(entry)) continue;
-            updateCount++;
-            length += entry.length;
-            compressedLength += entry.compressedLength;
-        }
-        if (complete) complete(0, 0, updateCount, length, compressedLength);
-    });
+            int updateCount = 0;
+            int64_t length = 0;
+            int64_t compressedLength = 0;
+            for (const ResourceEntry& entry : VersionListEntries())
+            {
+                if (IsPresent(entry)) continue;
+                updateCount++;
+                length += entry.length;
+                compressedLength += entry.compressedLength;
+            }
+            if (complete) complete(0, 0, updateCount, length, compressedLength);
+        });
 }
 
 void ResourceComponent::UpdateResources(std::function<void(bool hasErrors)> complete)
 {
     CHECK_OR_RETURN_VOID(!m_Updating, "Resources are already updating.");
     m_Updating = true;
-    m_Deferred.push_back([this, complete = std::move(complete)] {
-        bool hasErrors = false;
-        for (const ResourceEntry& entry : VersionListEntries())
+    m_Deferred.push_back(
+        [this, complete = std::move(complete)]
         {
-            if (IsPresent(entry)) continue;
-            // No content server: every attempt of a missing resource fails at once.
-            const std::string uri = m_UpdatePrefixUri + "/" + entry.name;
-            for (int retry = 1; retry <= DownloadRetryCount; ++retry)
+            bool hasErrors = false;
+            for (const ResourceEntry& entry : VersionListEntries())
             {
-                m_Events.Fire(this, ResourceUpdateStartEventArgs::Create(entry.name, uri, 0, entry.compressedLength,
-                                                                         retry - 1));
-                m_Events.Fire(this, ResourceUpdateFailureEventArgs::Create(entry.name, uri, retry, DownloadRetryCount,
-                                                                           "remote resource downloads are switched off"));
+                if (IsPresent(entry)) continue;
+                // No content server: every attempt of a missing resource fails at once.
+                const std::string uri = m_UpdatePrefixUri + "/" + entry.name;
+                for (int retry = 1; retry <= DownloadRetryCount; ++retry)
+                {
+                    m_Events.Fire(this, ResourceUpdateStartEventArgs::Create(entry.name, uri, 0, entry.compressedLength,
+                                                                             retry - 1));
+                    m_Events.Fire(this,
+                                  ResourceUpdateFailureEventArgs::Create(entry.name, uri, retry, DownloadRetryCount,
+                                                                         "remote resource downloads are switched off"));
+                }
+                hasErrors = true;
             }
-            hasErrors = true;
-        }
-        m_Updating = false;
-        m_Events.Fire(this, ResourceUpdateAllCompleteEventArgs::Create());
-        m_Deferred.push_back([complete, hasErrors] {
-            if (complete) complete(hasErrors);
+            m_Updating = false;
+            m_Events.Fire(this, ResourceUpdateAllCompleteEventArgs::Create());
+            m_Deferred.push_back(
+                [complete, hasErrors]
+                {
+                    if (complete) complete(hasErrors);
+                });
         });
-    });
 }
 } // namespace Platform

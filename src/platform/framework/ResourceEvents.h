@@ -20,7 +20,11 @@ public:
         e->TotalLength = totalLength;
         return e;
     }
-    void Clear() override { Count = 0; TotalLength = 0; }
+    void Clear() override
+    {
+        Count = 0;
+        TotalLength = 0;
+    }
     int Count = 0;
     int64_t TotalLength = 0;
 };
@@ -37,7 +41,11 @@ public:
         e->Length = length;
         return e;
     }
-    void Clear() override { Name.clear(); Length = 0; }
+    void Clear() override
+    {
+        Name.clear();
+        Length = 0;
+    }
     std::string Name;
     int Length = 0;
 };
@@ -73,7 +81,12 @@ public:
         e->RetryCount = retryCount;
         return e;
     }
-    void Clear() override { Name.clear(); DownloadUri.clear(); CurrentLength = CompressedLength = RetryCount = 0; }
+    void Clear() override
+    {
+        Name.clear();
+        DownloadUri.clear();
+        CurrentLength = CompressedLength = RetryCount = 0;
+    }
     std::string Name;
     std::string DownloadUri;
     int CurrentLength = 0;
@@ -94,7 +107,11 @@ public:
         e->CompressedLength = compressedLength;
         return e;
     }
-    void Clear() override { Name.clear(); CurrentLength = CompressedLength = 0; }
+    void Clear() override
+    {
+        Name.clear();
+        CurrentLength = CompressedLength = 0;
+    }
     std::string Name;
     int CurrentLength = 0;
     int CompressedLength = 0;
@@ -113,7 +130,11 @@ public:
         e->CompressedLength = compressedLength;
         return e;
     }
-    void Clear() override { Name.clear(); Length = CompressedLength = 0; }
+    void Clear() override
+    {
+        Name.clear();
+        Length = CompressedLength = 0;
+    }
     std::string Name;
     int Length = 0;
     int CompressedLength = 0;
@@ -135,7 +156,13 @@ public:
         e->ErrorMessage = std::move(errorMessage);
         return e;
     }
-    void Clear() override { Name.clear(); DownloadUri.clear(); ErrorMessage.clear(); RetryCount = TotalRetryCount = 0; }
+    void Clear() override
+    {
+        Name.clear();
+        DownloadUri.clear();
+        ErrorMessage.clear();
+        RetryCount = TotalRetryCount = 0;
+    }
     std::string Name;
     std::string DownloadUri;
     int RetryCount = 0;
@@ -148,7 +175,10 @@ class ResourceUpdateAllCompleteEventArgs final : public EventArgsBase
 public:
     static inline const int EventId = NextEventTypeId();
     int Id() const override { return EventId; }
-    static Pooled<ResourceUpdateAllCompleteEventArgs> Create() { return ReferencePool::Take<ResourceUpdateAllCompleteEventArgs>(); }
+    static Pooled<ResourceUpdateAllCompleteEventArgs> Create()
+    {
+        return ReferencePool::Take<ResourceUpdateAllCompleteEventArgs>();
+    }
     void Clear() override {}
 };
 } // namespace Platform

@@ -27,9 +27,9 @@ bool SceneComponent::SceneIsLoaded(const std::string& sceneAssetName) const
 
 bool SceneComponent::IsQueued(const std::string& sceneAssetName, bool load) const
 {
-    return std::any_of(m_Queue.begin(), m_Queue.end(), [&](const Operation& operation) {
-        return operation.load == load && operation.sceneAssetName == sceneAssetName;
-    });
+    return std::any_of(m_Queue.begin(), m_Queue.end(),
+                       [&](const Operation& operation)
+                       { return operation.load == load && operation.sceneAssetName == sceneAssetName; });
 }
 
 bool SceneComponent::SceneIsLoading(const std::string& sceneAssetName) const

@@ -21,7 +21,12 @@ public:
         e->UserData = userData;
         return e;
     }
-    void Clear() override { SceneAssetName.clear(); Duration = 0.0f; UserData = nullptr; }
+    void Clear() override
+    {
+        SceneAssetName.clear();
+        Duration = 0.0f;
+        UserData = nullptr;
+    }
     std::string SceneAssetName;
     float Duration = 0.0f;
     Platform::UserData UserData = nullptr;
@@ -41,7 +46,12 @@ public:
         e->UserData = userData;
         return e;
     }
-    void Clear() override { SceneAssetName.clear(); ErrorMessage.clear(); UserData = nullptr; }
+    void Clear() override
+    {
+        SceneAssetName.clear();
+        ErrorMessage.clear();
+        UserData = nullptr;
+    }
     std::string SceneAssetName;
     std::string ErrorMessage;
     Platform::UserData UserData = nullptr;
@@ -60,7 +70,12 @@ public:
         e->UserData = userData;
         return e;
     }
-    void Clear() override { SceneAssetName.clear(); Progress = 0.0f; UserData = nullptr; }
+    void Clear() override
+    {
+        SceneAssetName.clear();
+        Progress = 0.0f;
+        UserData = nullptr;
+    }
     std::string SceneAssetName;
     float Progress = 0.0f; // 0..1
     Platform::UserData UserData = nullptr;
@@ -109,7 +124,11 @@ public:
         e->UserData = userData;
         return e;
     }
-    void Clear() override { SceneAssetName.clear(); UserData = nullptr; }
+    void Clear() override
+    {
+        SceneAssetName.clear();
+        UserData = nullptr;
+    }
     std::string SceneAssetName;
     Platform::UserData UserData = nullptr;
 };

@@ -19,7 +19,8 @@ void SettingComponent::GetAllSettingNames(std::vector<std::string>& results) con
 {
     results.clear();
     results.reserve(m_Values.size());
-    for (const auto& [name, value] : m_Values) results.push_back(name);
+    for (const auto& [name, value] : m_Values)
+        results.push_back(name);
 }
 
 std::optional<double> SettingComponent::Number(const std::string& name) const
@@ -131,8 +132,7 @@ bool SettingComponent::Save()
     catch (const std::exception& ex)
     {
         // Text that is not UTF-8 cannot go into JSON as is; such characters are replaced.
-        Log::Warning("Settings hold text that is not UTF-8 ({0}); it is saved with replacement characters.",
-                     ex.what());
+        Log::Warning("Settings hold text that is not UTF-8 ({0}); it is saved with replacement characters.", ex.what());
         text = file.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
     if (!FileUtility::WriteTextAtomic(m_FilePath, text))

@@ -47,7 +47,8 @@ float SoundComponent::EffectiveVolume(const SoundGroup& group, float volumeInGro
 void SoundComponent::RefreshGroup(const SoundGroup& group)
 {
     for (auto& [serial, playing] : m_Playing)
-        if (playing.group == group.Name()) m_Audio->SetVolume(playing.handle, EffectiveVolume(group, playing.volumeInGroup));
+        if (playing.group == group.Name())
+            m_Audio->SetVolume(playing.handle, EffectiveVolume(group, playing.volumeInGroup));
 }
 
 void SoundComponent::SetGroupMute(const std::string& groupName, bool mute)
@@ -102,7 +103,8 @@ bool SoundComponent::StopSound(int serialId, float fadeOutSeconds)
 
 void SoundComponent::StopAllLoadedSounds(float fadeOutSeconds)
 {
-    for (auto& [serial, playing] : m_Playing) m_Audio->Stop(playing.handle, fadeOutSeconds);
+    for (auto& [serial, playing] : m_Playing)
+        m_Audio->Stop(playing.handle, fadeOutSeconds);
     m_Playing.clear();
 }
 

@@ -17,11 +17,11 @@ namespace Platform
 {
 struct PlaySoundParams
 {
-    int32_t Priority = 0;           // higher keeps its channel when channels run out
+    int32_t Priority = 0; // higher keeps its channel when channels run out
     bool Loop = false;
     float VolumeInSoundGroup = 1.0f; // 0..1
     float FadeInSeconds = 0.0f;
-    float SpatialBlend = 0.0f;      // 0: plain two-dimensional sound
+    float SpatialBlend = 0.0f; // 0: plain two-dimensional sound
     bool MuteInSoundGroup = false;
 };
 

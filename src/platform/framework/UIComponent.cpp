@@ -48,7 +48,8 @@ const UIForm* UIComponent::GetUIForm(const std::string& uiFormAssetName) const
 std::vector<const UIForm*> UIComponent::GetAllLoadedUIForms() const
 {
     std::vector<const UIForm*> forms;
-    for (const auto& [serial, form] : m_Forms) forms.push_back(&form);
+    for (const auto& [serial, form] : m_Forms)
+        forms.push_back(&form);
     return forms;
 }
 

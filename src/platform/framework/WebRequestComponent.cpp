@@ -84,7 +84,8 @@ bool WebRequestComponent::RemoveWebRequest(int serialId)
 
 void WebRequestComponent::RemoveAllWebRequests()
 {
-    for (auto& [id, request] : m_Requests) m_Client.Abort(request.operation);
+    for (auto& [id, request] : m_Requests)
+        m_Client.Abort(request.operation);
     m_Requests.clear();
 }
 
@@ -126,21 +127,23 @@ std::shared_ptr<HttpOperation> WebRequestComponent::BlockingPost(const std::stri
 void WebRequestComponent::Update(float elapsed, float realElapsed)
 {
     if (m_Client.RunningCount() == 0 && m_Requests.empty()) return;
-    m_Client.Poll([this](const std::shared_ptr<HttpOperation>& operation) {
-        for (auto it = m_Requests.begin(); it != m_Requests.end(); ++it)
+    m_Client.Poll(
+        [this](const std::shared_ptr<HttpOperation>& operation)
         {
-            if (it->second.operation != operation) continue;
-            Request request = std::move(it->second);
-            m_Requests.erase(it);
-            if (operation->IsSuccess())
-                m_Events.Fire(this, WebRequestSuccessEventArgs::Create(request.serialId, request.uri,
-                                                                       operation->Bytes(), request.userData));
-            else
-                m_Events.Fire(this, WebRequestFailureEventArgs::Create(request.serialId, request.uri,
-                                                                       operation->Error(), request.userData));
-            return;
-        }
-    });
+            for (auto it = m_Requests.begin(); it != m_Requests.end(); ++it)
+            {
+                if (it->second.operation != operation) continue;
+                Request request = std::move(it->second);
+                m_Requests.erase(it);
+                if (operation->IsSuccess())
+                    m_Events.Fire(this, WebRequestSuccessEventArgs::Create(request.serialId, request.uri,
+                                                                           operation->Bytes(), request.userData));
+                else
+                    m_Events.Fire(this, WebRequestFailureEventArgs::Create(request.serialId, request.uri,
+                                                                           operation->Error(), request.userData));
+                return;
+            }
+        });
 }
 
 void WebRequestComponent::Shutdown()

@@ -25,7 +25,13 @@ public:
         e->UserData = userData;
         return e;
     }
-    void Clear() override { SerialId = 0; WebRequestUri.clear(); Bytes.clear(); UserData = nullptr; }
+    void Clear() override
+    {
+        SerialId = 0;
+        WebRequestUri.clear();
+        Bytes.clear();
+        UserData = nullptr;
+    }
     const std::vector<uint8_t>& GetWebResponseBytes() const { return Bytes; }
 
     int SerialId = 0;
@@ -49,7 +55,13 @@ public:
         e->UserData = userData;
         return e;
     }
-    void Clear() override { SerialId = 0; WebRequestUri.clear(); ErrorMessage.clear(); UserData = nullptr; }
+    void Clear() override
+    {
+        SerialId = 0;
+        WebRequestUri.clear();
+        ErrorMessage.clear();
+        UserData = nullptr;
+    }
 
     int SerialId = 0;
     std::string WebRequestUri;

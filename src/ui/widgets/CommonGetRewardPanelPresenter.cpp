@@ -109,15 +109,18 @@ void CommonGetRewardPanelPresenter::Init(const std::any& data)
                 });
     if (uiView->TitleParent != nullptr) uiView->TitleParent->Object()->SetLocalScale({1, 1, 1});
     if (_data.HasBtn)
-        for (Platform::Component* button : {static_cast<Platform::Component*>(uiView->Claim),
-                                            static_cast<Platform::Component*>(uiView->Video)})
+        for (Platform::Component* button :
+             {static_cast<Platform::Component*>(uiView->Claim), static_cast<Platform::Component*>(uiView->Video)})
         {
             if (button == nullptr) continue;
             Platform::SceneObject* o = button->Object();
             o->SetLocalScale({0, 0, 0});
             tweens.Scale(o, 1.1f, 1.0f / 6.0f)
                 .SetDelay(1.0f / 6.0f)
-                .OnStart([o] { o->SetLocalScale({0.5f, 0.5f, 0.5f}); })
+                .OnStart(
+                    [o] {
+                        o->SetLocalScale({0.5f, 0.5f, 0.5f});
+                    })
                 .OnComplete([o, &tweens] { tweens.Scale(o, 1.0f, 1.0f / 6.0f); });
         }
     UIHelp->SetTimeOut(
@@ -171,7 +174,8 @@ void CommonGetRewardPanelPresenter::Init(const std::any& data)
             cell->SetLocalScale({s, s, s});
             const Platform::Vector3 start = _data.StartPos, end = _data.EndPos;
             const Platform::Vector3 middle{(start.x + end.x) / 2.0f, start.y + (end.y - start.y) / 3.0f, 0.0f};
-            tweens.Path(cell, {middle, {end.x, end.y - 0.5f, end.z}}, 0.5f, Platform::TweenManager::PathType::CatmullRom)
+            tweens
+                .Path(cell, {middle, {end.x, end.y - 0.5f, end.z}}, 0.5f, Platform::TweenManager::PathType::CatmullRom)
                 .SetEase(Platform::Ease::InOutSine)
                 .OnComplete(
                     [cell, end, &tweens]
@@ -190,7 +194,10 @@ void CommonGetRewardPanelPresenter::Init(const std::any& data)
             tweens.Scale(cell, 1.5f, 1.0f / 3.0f)
                 .SetEase(Platform::Ease::OutBack)
                 .SetDelay(1.0f / 6.0f)
-                .OnStart([cell] { cell->SetLocalScale({0.5f, 0.5f, 0.5f}); });
+                .OnStart(
+                    [cell] {
+                        cell->SetLocalScale({0.5f, 0.5f, 0.5f});
+                    });
         }
     }
 }

@@ -40,7 +40,8 @@ pid_t Start(const std::string& orvik, const std::vector<std::string>& args)
 {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(orvik.c_str()));
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0)
@@ -124,7 +125,8 @@ std::vector<std::string> CheckFolder(const fs::path& data, const fs::path& scrat
         else if (name == "DeviceId.txt")
         {
             std::string id = ReadAll(path);
-            while (!id.empty() && (id.back() == '\n' || id.back() == '\r')) id.pop_back();
+            while (!id.empty() && (id.back() == '\n' || id.back() == '\r'))
+                id.pop_back();
             const bool hex = !id.empty() && id.find_first_not_of("0123456789abcdef") == std::string::npos;
             if (!hex) problems.push_back(path.string() + ": the device identifier is broken");
         }
@@ -202,8 +204,7 @@ int main(int argc, char** argv)
         }
     }
     fs::remove_all(scratch, ec);
-    std::printf("crash safety: %d runs, %d killed mid-run, %d problems (seed %u)\n", kills, landed, failures,
-                seed);
+    std::printf("crash safety: %d runs, %d killed mid-run, %d problems (seed %u)\n", kills, landed, failures, seed);
     if (landed == 0)
     {
         std::fprintf(stderr, "no run was killed while it ran; the check proves nothing\n");

@@ -31,8 +31,8 @@ struct HitCase
     const char* grid;
     LevelTargetType goal;
     std::function<CommandPtr()> make;
-    int steps;           // frames the command lives
-    int goalAfterStart;  // goal count after its first frame
+    int steps;          // frames the command lives
+    int goalAfterStart; // goal count after its first frame
     int goalAfterEnd;
     bool emptied;
 };
@@ -131,7 +131,8 @@ TEST(DestroyBlockerByPropCommandTest, DartsHitOneCellEverySecondFrameWithGrowing
 {
     CommandsFixture f("R Y B G R Y B G R");
     std::vector<int> row;
-    for (int c = 0; c < 9; ++c) row.push_back(c);
+    for (int c = 0; c < 9; ++c)
+        row.push_back(c);
     f.Board().AddExplodingCommand(std::make_shared<DestroyBlockerByPropCommand>(row));
     std::vector<int> hitFrame(9, -1);
     int frames = 0;
@@ -160,12 +161,13 @@ struct CollectLog
     };
     CollectLog(CommandsFixture& f) : fixture(f)
     {
-        f.board.Events().Subscribe(ActivityCollectEventArgs::EventId, this, 0,
-                                   [this](const void* sender, const BoardEventArgs& e) {
-                                       const auto& collect = static_cast<const ActivityCollectEventArgs&>(e);
-                                       entries.push_back({static_cast<const char*>(sender), collect.itemIndex,
-                                                          fixture.trace.Frame()});
-                                   });
+        f.board.Events().Subscribe(
+            ActivityCollectEventArgs::EventId, this, 0,
+            [this](const void* sender, const BoardEventArgs& e)
+            {
+                const auto& collect = static_cast<const ActivityCollectEventArgs&>(e);
+                entries.push_back({static_cast<const char*>(sender), collect.itemIndex, fixture.trace.Frame()});
+            });
     }
     ~CollectLog() { fixture.board.Events().UnsubscribeAll(this); }
     CommandsFixture& fixture;
@@ -180,9 +182,11 @@ TEST(DestroyBlockerByPropCommandTest, DartsRowPiecesCountForTheCollectionEventAt
     CommandsFixture f("R Y B");
     CollectLog log(f);
     f.Board().AddExplodingCommand(std::make_shared<DestroyBlockerByPropCommand>(std::vector<int>{0, 1, 2}));
-    for (int frame = 0; frame < 60; ++frame) f.trace.Step();
+    for (int frame = 0; frame < 60; ++frame)
+        f.trace.Step();
     ASSERT_EQ(log.entries.size(), 3u);
-    for (const auto& entry : log.entries) EXPECT_EQ(entry.sender, "RowCommand");
+    for (const auto& entry : log.entries)
+        EXPECT_EQ(entry.sender, "RowCommand");
     EXPECT_EQ(log.entries[0].cell, 0);
     EXPECT_EQ(log.entries[0].frame, 2); // hit in the first Running frame
 }
@@ -193,7 +197,8 @@ TEST(DestroyBlockerByPropCommandTest, AHitWhoseSourceIsTheDartsCommandCountsFort
     CollectLog log(f);
     UseDartsCommand darts(0);
     ExplodingSystem::CheckSendActivityCollect(f.Board(), 0, 0, -1, &darts);
-    for (int frame = 0; frame < 60; ++frame) f.trace.Step();
+    for (int frame = 0; frame < 60; ++frame)
+        f.trace.Step();
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0].sender, "dartsCommand");
     EXPECT_EQ(log.entries[0].frame, 43);

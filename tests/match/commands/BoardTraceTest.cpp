@@ -102,7 +102,8 @@ TEST(ExplodingPlaneByMagnetCommandTest, TakesOffAtOnceWithoutHittingItsNeighbour
     ExplodingSystem::BombExploder(f.Board(), 49);
     ASSERT_EQ(f.Board().explodingCommands.size(), 1u);
     EXPECT_EQ(f.Board().explodingCommands[0]->Kind(), CommandKind::ExplodingPlaneByMagnetCommand);
-    for (int tick = 1; tick <= 7; ++tick) f.Board().RunExplodingCommand();
+    for (int tick = 1; tick <= 7; ++tick)
+        f.Board().RunExplodingCommand();
     EXPECT_EQ(f.Item(4, 4).GetStatus(), ItemStatusType::None);
     EXPECT_EQ(f.Item(5, 3).GetStatus(), ItemStatusType::None);
     int ticks = 7;

@@ -27,9 +27,12 @@ protected:
     {
         ++steps;
         seen.push_back(Status());
-        if (steps == m_DestroyAt) NextStatus(CommandStatus::Destroy);
-        else if (Status() == CommandStatus::Start) NextStatus(CommandStatus::Running);
-        else if (Status() == CommandStatus::End) NextStatus(CommandStatus::Destroy);
+        if (steps == m_DestroyAt)
+            NextStatus(CommandStatus::Destroy);
+        else if (Status() == CommandStatus::Start)
+            NextStatus(CommandStatus::Running);
+        else if (Status() == CommandStatus::End)
+            NextStatus(CommandStatus::Destroy);
     }
 
 private:

@@ -74,8 +74,7 @@ TraceFrame CommandTrace::Step()
 bool CommandTrace::Idle() const
 {
     return m_Board.explodingCommands.empty() && m_Board.destroyCommands.empty() && m_Board.fallingCommands.empty() &&
-           m_Board.matchOtherCommands.empty() && m_Board.swappingCommands.empty() &&
-           m_Board.usingPropCommands.empty();
+           m_Board.matchOtherCommands.empty() && m_Board.swappingCommands.empty() && m_Board.usingPropCommands.empty();
 }
 
 std::vector<TraceFrame> CommandTrace::RunUntilIdle(int maxFrames)
@@ -92,7 +91,8 @@ std::vector<TraceFrame> CommandTrace::RunUntilIdle(int maxFrames)
 uint64_t CommandTrace::Digest(BoardContext& board)
 {
     uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](int64_t v) {
+    auto mix = [&h](int64_t v)
+    {
         h ^= static_cast<uint64_t>(v);
         h *= 1099511628211ull;
     };

@@ -81,7 +81,8 @@ TEST(ExploderDestroyCommandTest, CountsTheSpecialTowardItsGoalOnlyAtTheEnd)
     options.targets = {{LevelTargetType::ExploderRow, 3}};
     CommandsFixture f("row", options);
     f.Board().AddDestroyCommand(std::make_shared<ExploderDestroyCommand>(0, -1, -1, false));
-    for (int i = 0; i < 10; ++i) f.Board().RunDestroyCommand();
+    for (int i = 0; i < 10; ++i)
+        f.Board().RunDestroyCommand();
     EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::ExploderRow), 3);
     f.Board().RunDestroyCommand();
     EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::ExploderRow), 2);

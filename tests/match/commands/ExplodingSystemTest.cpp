@@ -38,7 +38,8 @@ struct CollectRecorder
     explicit CollectRecorder(CommandsFixture& f) : fixture(f)
     {
         f.board.Events().Subscribe(ActivityCollectEventArgs::EventId, this, 0,
-                                   [this](const void* sender, const BoardEventArgs& e) {
+                                   [this](const void* sender, const BoardEventArgs& e)
+                                   {
                                        const auto& c = static_cast<const ActivityCollectEventArgs&>(e);
                                        entries.push_back({static_cast<const char*>(sender), c.itemIndex, c.num,
                                                           c.colorType, fixture.trace.Frame()});
@@ -93,7 +94,8 @@ TEST(ExplodingSystemTest, CollectionCountFollowsTheClassOfTheHittingCommand)
         f.Board().ActivityTarget = LevelTargetType::BaseBlue;
         CollectRecorder log(f);
         ExplodingSystem::CheckSendActivityCollect(f.Board(), 0, c.sumCount, -1, c.command, c.cmdName);
-        for (int frame = 0; frame < 80; ++frame) f.trace.Step();
+        for (int frame = 0; frame < 80; ++frame)
+            f.trace.Step();
         if (!c.published)
         {
             EXPECT_TRUE(log.entries.empty());

@@ -42,7 +42,8 @@ TEST(ExplodingRowCommandTest, StrikesOneStepEveryThreeFramesAndEndsTogether)
     f.Board().AddExplodingCommand(std::make_shared<ExplodingRowCommand>(0));
     const auto hits = HitFrames(f, 40);
     ASSERT_EQ(hits.size(), 8u);
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(hits.at(k + 1), 2 + 3 * k) << "cell " << k + 1;
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(hits.at(k + 1), 2 + 3 * k) << "cell " << k + 1;
     // (0, 8) hit at Running time 21 with 7 * 3 - 21 + 10 = 10 frames; the special 31.
     EXPECT_EQ(f.Item(0, 8).GetComponent<DestroyInfo>()->Duration, 10);
     EXPECT_EQ(f.Item(0, 1).GetComponent<DestroyInfo>()->Duration, 31);
@@ -65,7 +66,8 @@ TEST(ExplodingColCommandTest, UpperCellsWaitForSomethingAndLowerCellsAreStruckAn
 {
     // The special in row 10: the farthest upper cell enters the waiting map on frame 28.
     std::string grid;
-    for (int r = 0; r < 10; ++r) grid += "R\n";
+    for (int r = 0; r < 10; ++r)
+        grid += "R\n";
     grid += "col\n";
     CommandsFixture f(grid);
     f.Board().AddExplodingCommand(std::make_shared<ExplodingColCommand>(f.Board(), 90));
@@ -119,7 +121,8 @@ Y B G R
     const auto hits = HitFrames(f, 10);
     // 3 by 3 corner area minus the special and the disabled tile.
     EXPECT_EQ(hits.size(), 7u);
-    for (const auto& [cell, frame] : hits) EXPECT_EQ(frame, 3);
+    for (const auto& [cell, frame] : hits)
+        EXPECT_EQ(frame, 3);
     EXPECT_EQ(f.Item(0, 1).GetComponent<DestroyInfo>()->Duration, 20);
     ASSERT_EQ(f.Board().destroyCommands.size(), 1u);
     EXPECT_EQ(f.Board().destroyCommands[0]->Duration, 20);

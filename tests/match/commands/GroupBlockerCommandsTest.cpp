@@ -74,7 +74,8 @@ TEST(DestroyButterflyCommandTest, ABalloonReachedFromTwoLinkedBalloonsBlowsOnce)
     f.Item(0, 0).AddStatus(ItemStatusType::Destroy);
     f.Board().AddDestroyCommand(std::make_shared<DestroyButterflyCommand>(0, 1, 1));
     f.trace.RunUntilIdle(200);
-    for (int c = 0; c < 3; ++c) EXPECT_TRUE(f.Item(0, c).IsEmpty()) << c;
+    for (int c = 0; c < 3; ++c)
+        EXPECT_TRUE(f.Item(0, c).IsEmpty()) << c;
     EXPECT_EQ(f.Board().DestroyedBalloonIndexList, (std::vector<int>{1, 2}));
 }
 
@@ -91,7 +92,8 @@ TEST(DestroyLightBoxCommandTest, EveryHitLowersTheGoalAndTheLastClearsAllNineCel
     f.Board().AddDestroyCommand(std::make_shared<DestroyLightBoxCommand>(0, 1, 1, -1, nullptr));
     StepAlone(f.Board(), f.Board().destroyCommands, 20);
     EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::ButterflyLightBox), 1);
-    for (int i : {0, 1, 2, 9, 10, 11, 18, 19, 20}) EXPECT_TRUE(f.Board().GetItem(i)->IsEmpty()) << i;
+    for (int i : {0, 1, 2, 9, 10, 11, 18, 19, 20})
+        EXPECT_TRUE(f.Board().GetItem(i)->IsEmpty()) << i;
     EXPECT_TRUE(f.Board().ButterflyLightBox.empty());
 }
 

@@ -58,9 +58,8 @@ public:
 TEST(DestroyLuckyEggCommondTest, WeightsAreRunningTotalsAndUnknownKindsWeighNothing)
 {
     const std::vector<int> weights = {10, 20, 30, 40, 50};
-    EXPECT_EQ(DestroyLuckyEggCommond::GetRealWeightList({ExploderType::Row, ExploderType::PlanePlane,
-                                                         ExploderType::Magnet},
-                                                        weights),
+    EXPECT_EQ(DestroyLuckyEggCommond::GetRealWeightList(
+                  {ExploderType::Row, ExploderType::PlanePlane, ExploderType::Magnet}, weights),
               (std::vector<int>{20, 20, 70}));
 }
 
@@ -115,10 +114,10 @@ TEST(CandleHolderBombCommandTest, StrikesOneRingPerFrameAfterSixtyEightFrames)
             if (!hitAt.count(cell) && f.Board().GetItem(cell)->GetStatus() == ItemStatusType::BeExploding)
                 hitAt[cell] = frames;
     }
-    EXPECT_EQ(hitAt[1], 70);  // distance 1
+    EXPECT_EQ(hitAt[1], 70); // distance 1
     EXPECT_EQ(hitAt[9], 70);
-    EXPECT_EQ(hitAt[2], 71);  // distance 2
-    EXPECT_EQ(hitAt[11], 72); // distance 3
+    EXPECT_EQ(hitAt[2], 71);             // distance 2
+    EXPECT_EQ(hitAt[11], 72);            // distance 3
     EXPECT_TRUE(f.Item(0, 0).IsEmpty()); // the holder cell is cleared
     EXPECT_EQ(frames, 69 + 4);
 }
@@ -148,7 +147,8 @@ TEST(DestroyCandleHolderCommandTest, TheLastCandlePlaysTheCompletionOnceAndStart
     CandleHolderViewLog view;
     f.Board().SetView(&view);
     f.Board().AddExplodingCommand(std::make_shared<DestroyCandleHolderCommand>(0, 1, 1, BoardColorType::Red, 3));
-    for (int frame = 1; frame <= 4; ++frame) f.Board().RunExplodingCommand();
+    for (int frame = 1; frame <= 4; ++frame)
+        f.Board().RunExplodingCommand();
     f.Board().SetView(nullptr);
     const std::vector<std::string> expected{"PlayDestroy"};
     EXPECT_EQ(view.log, expected);

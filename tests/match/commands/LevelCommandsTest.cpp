@@ -63,7 +63,8 @@ TEST(BonusFireCommandTest, ConvertsOnePiecePerMoveEveryTenFramesAndEndsAfterward
             if (CountExploders(f.Board()) > before) conversionFrames.push_back(frames);
         }
         ASSERT_EQ(static_cast<int>(conversionFrames.size()), c.conversions);
-        for (int k = 0; k < c.conversions; ++k) EXPECT_EQ(conversionFrames[k], 10 * (k + 1) - 7);
+        for (int k = 0; k < c.conversions; ++k)
+            EXPECT_EQ(conversionFrames[k], 10 * (k + 1) - 7);
         EXPECT_EQ(frames, 10 * c.moves + 41);
         EXPECT_EQ(f.Board().NumStep, 0);
         EXPECT_TRUE(f.Board().CanBoomExploderByBonus);
@@ -72,13 +73,15 @@ TEST(BonusFireCommandTest, ConvertsOnePiecePerMoveEveryTenFramesAndEndsAfterward
 
 TEST(BonusFireCommandTest, SameSeedSameSpecials)
 {
-    auto run = [](int seed) {
+    auto run = [](int seed)
+    {
         BoardFixtureOptions options;
         options.seed = seed;
         CommandsFixture f("R Y B G R Y B G R", options);
         f.Board().NumStep = 4;
         f.Board().AddMatchOtherCommand(std::make_shared<BonusFireCommand>());
-        for (int i = 0; i < 100; ++i) f.Board().RunMatchOtherCommand();
+        for (int i = 0; i < 100; ++i)
+            f.Board().RunMatchOtherCommand();
         std::string out;
         for (int c = 0; c < 9; ++c)
         {
@@ -93,8 +96,8 @@ TEST(BonusFireCommandTest, SameSeedSameSpecials)
 TEST(BuffExploderCommandTest, ArrivesHalfwayThroughItsDurationAndEnds)
 {
     CommandsFixture f("R");
-    auto buff = std::make_shared<BuffExploderCommand>(1, Vector3{0.0f, -3.5f, 0.0f}, Vector3{-4.0f, 5.0f, 0.0f}, 20,
-                                                      0, 0, 0.35f);
+    auto buff = std::make_shared<BuffExploderCommand>(1, Vector3{0.0f, -3.5f, 0.0f}, Vector3{-4.0f, 5.0f, 0.0f}, 20, 0,
+                                                      0, 0.35f);
     f.Board().AddMatchOtherCommand(buff);
     f.Board().RunMatchOtherCommand();
     const int duration = buff->Duration + 1; // as set in its first frame
@@ -124,7 +127,8 @@ TEST(StopOperationCommandTest, WaitsForThePeriodAndNeverHoldsForEver)
     {
         CommandsFixture f("R");
         f.Board().AddMatchOtherCommand(std::make_shared<StopOperationCommand>("IdlePeriod"));
-        for (int i = 0; i < 300; ++i) f.Board().RunMatchOtherCommand();
+        for (int i = 0; i < 300; ++i)
+            f.Board().RunMatchOtherCommand();
         EXPECT_EQ(f.Board().matchOtherCommands.size(), 1u);
         period = "IdlePeriod";
         f.Board().RunMatchOtherCommand();
@@ -155,10 +159,12 @@ struct PropEvents
 
 void ListenProps(CommandsFixture& f, PropEvents& events)
 {
-    f.board.Events().Subscribe(UsePropResultEventArgs::EventId, &events, 0, [&events](const void*, const BoardEventArgs&) {
-        ++events.success;
-        events.successFrame = events.frame;
-    });
+    f.board.Events().Subscribe(UsePropResultEventArgs::EventId, &events, 0,
+                               [&events](const void*, const BoardEventArgs&)
+                               {
+                                   ++events.success;
+                                   events.successFrame = events.frame;
+                               });
     f.board.Events().Subscribe(PropRemoveBlockerEventArgs::EventId, &events, 1,
                                [&events](const void*, const BoardEventArgs&) { ++events.removeRows; });
 }
@@ -202,7 +208,8 @@ TEST(UsePropCommandTest, DartsHandTheirRowOverAtTheEnd)
 TEST(UsePropCommandTest, FistStrikesTheColumnBottomUpOneCellPerFrame)
 {
     std::string grid;
-    for (int r = 0; r < 11; ++r) grid += "R\n";
+    for (int r = 0; r < 11; ++r)
+        grid += "R\n";
     CommandsFixture f(grid);
     PropEvents events;
     ListenProps(f, events);
@@ -218,13 +225,15 @@ TEST(UsePropCommandTest, FistStrikesTheColumnBottomUpOneCellPerFrame)
             if (hitFrame[r] < 0 && f.Item(r, 0).GetStatus() == ItemStatusType::BeExploding) hitFrame[r] = frames;
     }
     EXPECT_EQ(frames, 76);
-    for (int r = 0; r < 11; ++r) EXPECT_EQ(hitFrame[r], 2 + (10 - r)) << r;
+    for (int r = 0; r < 11; ++r)
+        EXPECT_EQ(hitFrame[r], 2 + (10 - r)) << r;
     EXPECT_EQ(events.success, 1);
 }
 
 TEST(UseRefreshCommandTest, DealsThePiecesOutAgainAtTheEndFromTheSeed)
 {
-    auto run = [](int seed) {
+    auto run = [](int seed)
+    {
         BoardFixtureOptions options;
         options.seed = seed;
         CommandsFixture f("R Y B G row box1", options);
@@ -259,13 +268,13 @@ TEST(UsePropCommandTest, EveryPropReportsWithTheBoardAsSender)
         SCOPED_TRACE(c.name);
         std::vector<const void*> completeSenders, resultSenders;
         SessionEventSource::Makers makers;
-        makers.usePropComplete = [](Constant::PropType) {
-            return BoardEventPtr(UpdateTargetsEventArgs::Create(nullptr, 0, Constant::LevelTargetType::None));
-        };
+        makers.usePropComplete = [](Constant::PropType)
+        { return BoardEventPtr(UpdateTargetsEventArgs::Create(nullptr, 0, Constant::LevelTargetType::None)); };
         SessionEventSource::Install(makers);
         CommandsFixture f("R Y B G");
         f.board.Events().Subscribe(UpdateTargetsEventArgs::EventId, &completeSenders, 0,
-                                   [&](const void* sender, const BoardEventArgs&) { completeSenders.push_back(sender); });
+                                   [&](const void* sender, const BoardEventArgs&)
+                                   { completeSenders.push_back(sender); });
         f.board.Events().Subscribe(UsePropResultEventArgs::EventId, &resultSenders, 0,
                                    [&](const void* sender, const BoardEventArgs&) { resultSenders.push_back(sender); });
         PropEvents events;
@@ -281,16 +290,16 @@ TEST(GameRefreshCommandTest, MovesEachPieceToACellOfItsColourAndReportsStable)
 {
     int stable = 0;
     SessionEventSource::Makers makers;
-    makers.stableComplete = [&stable] {
+    makers.stableComplete = [&stable]
+    {
         ++stable;
         return BoardEventPtr(UpdateTargetsEventArgs::Create(nullptr, 0, Constant::LevelTargetType::None));
     };
     SessionEventSource::Install(makers);
     CommandsFixture f("R Y B");
     std::vector<ItemData*> pieces = {&f.Item(0, 0), &f.Item(0, 1), &f.Item(0, 2)};
-    CellColorMap colors = {{0, Constant::BoardColorType::Blue},
-                           {1, Constant::BoardColorType::Red},
-                           {2, Constant::BoardColorType::Yellow}};
+    CellColorMap colors = {
+        {0, Constant::BoardColorType::Blue}, {1, Constant::BoardColorType::Red}, {2, Constant::BoardColorType::Yellow}};
     f.Board().AddMatchOtherCommand(std::make_shared<GameRefreshCommand>(colors, pieces));
     EXPECT_EQ(StepAlone(f.Board(), f.Board().matchOtherCommands, 200), 82);
     EXPECT_EQ(f.Item(0, 0).GetComponent<Color>()->Value, Constant::BoardColorType::Blue);

@@ -125,9 +125,11 @@ TEST(ExplodingMagnetMagnetCommandTest, StrikesRingsOnePerEndFrameAfterTheCharge)
         for (int c = 2; c <= 8; ++c)
             if (!hitAt.count(c) && f.Item(0, c).GetStatus() == ItemStatusType::BeExploding) hitAt[c] = frames;
         if (frames == 1)
-            for (int c = 2; c <= 8; ++c) EXPECT_EQ(f.Item(0, c).GetStatus(), ItemStatusType::WaitExploding);
+            for (int c = 2; c <= 8; ++c)
+                EXPECT_EQ(f.Item(0, c).GetStatus(), ItemStatusType::WaitExploding);
     }
-    for (int c = 2; c <= 8; ++c) EXPECT_EQ(hitAt[c], 156 + (c - 1)) << c;
+    for (int c = 2; c <= 8; ++c)
+        EXPECT_EQ(hitAt[c], 156 + (c - 1)) << c;
     // Rings up to 7, at least 12 ring frames: ends in End frame 13.
     EXPECT_EQ(frames, 155 + 13);
 }
@@ -145,9 +147,9 @@ TEST(ExplodingMagnetOtherCommandTest, PlanePairCountsTheWaitingPlanesForTheRankE
     f.Board().RankTarget = BoardContext::ChangeExploderTypeToLevelTargetType(ExploderType::PlaneByMagnet);
     ASSERT_NE(f.Board().RankTarget, Constant::LevelTargetType::None);
     std::vector<int> sums;
-    f.board.Events().Subscribe(RankCollectEventArgs::EventId, &sums, 0, [&sums](const void*, const BoardEventArgs& e) {
-        sums.push_back(static_cast<const RankCollectEventArgs&>(e).num);
-    });
+    f.board.Events().Subscribe(RankCollectEventArgs::EventId, &sums, 0,
+                               [&sums](const void*, const BoardEventArgs& e)
+                               { sums.push_back(static_cast<const RankCollectEventArgs&>(e).num); });
     auto pair = std::make_shared<ExplodingMagnetOtherCommand>(0, 1, ExploderType::PlaneByMagnet);
     f.Board().AddExplodingCommand(pair);
     ASSERT_GT(StepAlone(f.Board(), f.Board().explodingCommands, 200), 0);

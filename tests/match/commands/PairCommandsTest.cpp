@@ -78,7 +78,8 @@ TEST(ExplodingRowColSwapCommandTest, CornerPairReachesTheFarEndOfTheColumnLast)
     EXPECT_EQ(lastRowHit, 2 + 27);
     // The row's nearest cell gets the longest destroy: 9 * 3 - 0 + 10.
     EXPECT_EQ(f.Item(0, 2).GetComponent<DestroyInfo>()->Duration, 34);
-    for (int i = 0; i < 99; ++i) EXPECT_NE(f.Board().GetItem(i)->GetStatus(), ItemStatusType::ExplodingLock) << i;
+    for (int i = 0; i < 99; ++i)
+        EXPECT_NE(f.Board().GetItem(i)->GetStatus(), ItemStatusType::ExplodingLock) << i;
 }
 
 TEST(CommandFactoryTest, EveryPairTypeQueuesItsCommand)

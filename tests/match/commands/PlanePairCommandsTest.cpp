@@ -55,7 +55,8 @@ TEST(PlanePairCommandTest, RowPlaneSweepsTheWholeRowOfItsTarget)
     CommandsFixture f(Grid);
     ExplodingSystem::BombExploderSwap(f.Board(), ExploderType::RowPlane, 49, 50);
     auto plane = std::static_pointer_cast<ExplodingPlaneRowCommand>(f.Board().explodingCommands[0]);
-    for (int i = 0; i < 3000 && plane->Status() != CommandStatus::End; ++i) f.trace.Step();
+    for (int i = 0; i < 3000 && plane->Status() != CommandStatus::End; ++i)
+        f.trace.Step();
     ASSERT_EQ(plane->Status(), CommandStatus::End);
     EXPECT_EQ(static_cast<int>(plane->leftItemList.size() + plane->rightItemList.size()), 8);
     EXPECT_LE(plane->homing.flight.speed, 0.3f);

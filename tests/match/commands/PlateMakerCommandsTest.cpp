@@ -39,9 +39,11 @@ TEST(DestroyPlateMakerCommandTest, AFinishedMakerThrowsThreePlatesAndLeaves)
     EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::PlateMaker), 0);
     f.trace.RunUntilIdle(500);
     EXPECT_EQ(CountPlates(f.Board()), 3);
-    for (int cell : {0, 1, 9, 10}) EXPECT_TRUE(f.Board().GetItem(cell)->IsEmpty()) << cell;
+    for (int cell : {0, 1, 9, 10})
+        EXPECT_TRUE(f.Board().GetItem(cell)->IsEmpty()) << cell;
     EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::Plate), 5); // placed plates count when collected
-    for (int i = 0; i < 99; ++i) EXPECT_FALSE(f.Board().IsReplaceIndex(i));
+    for (int i = 0; i < 99; ++i)
+        EXPECT_FALSE(f.Board().IsReplaceIndex(i));
 }
 
 TEST(DestroyPlateMakerCommandTest, PlatesWithoutACellCountAtOnce)
@@ -102,8 +104,7 @@ TEST(DestroyPlateMakerCommandTest, ChoosesFromThePriorityGroupsInOrder)
         EXPECT_EQ(chosen.size(), c.chosen);
         for (int cell : chosen)
             EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), cell), c.allowed.end()) << cell;
-        if (c.first.size() == 1)
-            EXPECT_EQ(std::count(chosen.begin(), chosen.end(), c.first[0]), 1);
+        if (c.first.size() == 1) EXPECT_EQ(std::count(chosen.begin(), chosen.end(), c.first[0]), 1);
     }
 }
 
@@ -111,7 +112,8 @@ TEST(DestroyPlateMakerCommandTest, ChoosesFromThePriorityGroupsInOrder)
 // the length the manifest gives (one loop of a looping clip), or the built-in one.
 TEST(PlateFlyToTargetCmdTest, LandsWhenTheLandingClipHasRun)
 {
-    auto manifestWith = [](const char* state) {
+    auto manifestWith = [](const char* state)
+    {
         auto manifest = std::make_unique<Platform::AssetManifest>();
         const std::string text =
             std::string(R"({"assets": {"Assets/GameMain/MatchRuntime/Animation/PlateMaker/plateScale.controller": )") +

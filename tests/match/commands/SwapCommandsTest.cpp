@@ -22,11 +22,11 @@ struct Results
 
 void Listen(CommandsFixture& f, Results& results)
 {
-    f.board.Events().Subscribe(SwappingResultEventArgs::EventId, &results, 0,
-                               [&results](const void*, const BoardEventArgs& e) {
-                                   results.got.push_back(
-                                       {static_cast<const SwappingResultEventArgs&>(e).ResultType, results.frame});
-                               });
+    f.board.Events().Subscribe(
+        SwappingResultEventArgs::EventId, &results, 0,
+        [&results](const void*, const BoardEventArgs& e) {
+            results.got.push_back({static_cast<const SwappingResultEventArgs&>(e).ResultType, results.frame});
+        });
 }
 
 int RunSwap(CommandsFixture& f, Results& results, int maxFrames)
@@ -46,8 +46,8 @@ TEST(StartSwapCommandTest, PlainThreeMatchExchangesAndReportsSuccessInFrameEleve
     CommandsFixture f("R Y R R");
     Results results;
     Listen(f, results);
-    f.Board().AddSwappingCommand(std::make_shared<StartSwapCommand>(f.Board().ConvertIndexToCoord(1),
-                                                                    f.Board().ConvertIndexToCoord(0)));
+    f.Board().AddSwappingCommand(
+        std::make_shared<StartSwapCommand>(f.Board().ConvertIndexToCoord(1), f.Board().ConvertIndexToCoord(0)));
     EXPECT_EQ(RunSwap(f, results, 30), 11);
     ASSERT_EQ(results.got.size(), 1u);
     EXPECT_EQ(results.got[0], (std::pair<R, int>{R::Success, 11}));
@@ -85,15 +85,15 @@ TEST(StartSwapCommandTest, SpecialPairsTakeTheirOwnTime)
         const char* grid;
         int frames;
     };
-    for (const Case& c : {Case{"sq sq", 147}, Case{"row sq", 25}, Case{"sq col", 25}, Case{"mag mag", 11},
-                          Case{"row col", 11}})
+    for (const Case& c :
+         {Case{"sq sq", 147}, Case{"row sq", 25}, Case{"sq col", 25}, Case{"mag mag", 11}, Case{"row col", 11}})
     {
         SCOPED_TRACE(c.grid);
         CommandsFixture f(c.grid);
         Results results;
         Listen(f, results);
-        f.Board().AddSwappingCommand(std::make_shared<StartSwapCommand>(f.Board().ConvertIndexToCoord(0),
-                                                                        f.Board().ConvertIndexToCoord(1)));
+        f.Board().AddSwappingCommand(
+            std::make_shared<StartSwapCommand>(f.Board().ConvertIndexToCoord(0), f.Board().ConvertIndexToCoord(1)));
         EXPECT_EQ(RunSwap(f, results, 200), c.frames);
         ASSERT_EQ(results.got.size(), 1u);
         EXPECT_EQ(results.got[0].first, R::Success);
@@ -115,8 +115,8 @@ TEST(SwapBounceCommandTest, ReportsBounceCompleteAfterTwelveFrames)
     CommandsFixture f("R box1");
     Results results;
     Listen(f, results);
-    f.Board().AddSwappingCommand(std::make_shared<SwapBounceCommand>(f.Board().ConvertIndexToCoord(0),
-                                                                     f.Board().ConvertIndexToCoord(1)));
+    f.Board().AddSwappingCommand(
+        std::make_shared<SwapBounceCommand>(f.Board().ConvertIndexToCoord(0), f.Board().ConvertIndexToCoord(1)));
     EXPECT_EQ(RunSwap(f, results, 30), 13);
     ASSERT_EQ(results.got.size(), 1u);
     EXPECT_EQ(results.got[0].first, R::BounceComplete);

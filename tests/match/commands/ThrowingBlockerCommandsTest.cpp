@@ -35,10 +35,12 @@ struct SchedulerLog
 {
     SchedulerLog()
     {
-        LevelScheduler::Install([this](LevelScheduler::Action action, int frames) {
-            actions.push_back(std::move(action));
-            delays.push_back(frames);
-        });
+        LevelScheduler::Install(
+            [this](LevelScheduler::Action action, int frames)
+            {
+                actions.push_back(std::move(action));
+                delays.push_back(frames);
+            });
     }
     ~SchedulerLog() { LevelScheduler::Install(nullptr); }
     std::vector<LevelScheduler::Action> actions;
@@ -135,7 +137,8 @@ TEST(DestroyWishBottleCommandTest, TheGoalUpdateWaitsOneSchedulerFramePerStartin
     f.Board().AddDestroyCommand(bottle);
     f.Board().AddDestroyCommand(falling1);
     f.Board().AddDestroyCommand(falling2);
-    for (int frame = 0; frame < 200 && bottle->Status() != CommandStatus::Destroy; ++frame) f.trace.Step();
+    for (int frame = 0; frame < 200 && bottle->Status() != CommandStatus::Destroy; ++frame)
+        f.trace.Step();
     ASSERT_EQ(bottle->Status(), CommandStatus::Destroy);
     ASSERT_EQ(scheduler.delays, std::vector<int>{2});
     EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::WishBottle), 1);
@@ -148,10 +151,13 @@ TEST(LevelSchedulerTest, WithoutASchedulerTheBoardCountsTheFramesOnItsMatchOther
 {
     CommandsFixture f("R");
     int ran = 0;
-    LevelScheduler::AddUpdateFrame(f.Board(), [&] { ++ran; }, 0);
+    LevelScheduler::AddUpdateFrame(
+        f.Board(), [&] { ++ran; }, 0);
     EXPECT_EQ(ran, 1); // 0 runs at once
-    LevelScheduler::AddUpdateFrame(f.Board(), [&] { ++ran; }, 3);
-    for (int pass = 1; pass <= 2; ++pass) f.Board().RunMatchOtherCommand();
+    LevelScheduler::AddUpdateFrame(
+        f.Board(), [&] { ++ran; }, 3);
+    for (int pass = 1; pass <= 2; ++pass)
+        f.Board().RunMatchOtherCommand();
     EXPECT_EQ(ran, 1);
     f.Board().RunMatchOtherCommand();
     EXPECT_EQ(ran, 2);

@@ -37,11 +37,14 @@ TEST(BlockPoolTest, MoreFreedBlocksThanTheListKeepsGoBackToTheHeap)
     int lives = 0;
     constexpr int Made = BlockPool<64, 8>::MaxKept + 50;
     std::vector<std::shared_ptr<Counted>> many;
-    for (int i = 0; i < Made; ++i) many.push_back(MakePooledShared<Counted>(lives, i));
+    for (int i = 0; i < Made; ++i)
+        many.push_back(MakePooledShared<Counted>(lives, i));
     EXPECT_EQ(lives, Made);
     many.clear();
     EXPECT_EQ(lives, 0);
     // Every object made after that still works, whether its block came from the list or not.
-    for (int i = 0; i < Made; ++i) many.push_back(MakePooledShared<Counted>(lives, i));
-    for (int i = 0; i < Made; ++i) EXPECT_EQ(many[static_cast<size_t>(i)]->value, i);
+    for (int i = 0; i < Made; ++i)
+        many.push_back(MakePooledShared<Counted>(lives, i));
+    for (int i = 0; i < Made; ++i)
+        EXPECT_EQ(many[static_cast<size_t>(i)]->value, i);
 }

@@ -38,9 +38,9 @@ TEST(BoardContextCellsTest, CapabilityChecksCombineBothLayers)
         box1 R+chain1 R+louver1 .
     )");
     BoardContext& board = f.Board();
-    EXPECT_TRUE(board.IsBlock(0));      // the piece blocks
-    EXPECT_TRUE(board.IsBlock(1));      // the floor blocks
-    EXPECT_FALSE(board.CanBeMatch(2));  // a louver refuses matches
+    EXPECT_TRUE(board.IsBlock(0));         // the piece blocks
+    EXPECT_TRUE(board.IsBlock(1));         // the floor blocks
+    EXPECT_FALSE(board.CanBeMatch(2));     // a louver refuses matches
     EXPECT_TRUE(board.CanBeSwapTarget(3)); // an empty cell may be swapped into
     EXPECT_FALSE(board.CanBeSwap(3));
     EXPECT_TRUE(board.IsBlock(-1)); // outside the board: blocked, never read
@@ -67,7 +67,8 @@ TEST(BoardContextCellsTest, BonusColoursExtendTheAvailableOnes)
     board.OpenBonusColor = true;
     board.BonusColorNum = 0;
     std::set<BoardColorType> seen;
-    for (int i = 0; i < 300; ++i) seen.insert(board.RandomColorByBonus());
+    for (int i = 0; i < 300; ++i)
+        seen.insert(board.RandomColorByBonus());
     EXPECT_EQ(board.BonusColorNum, 5);
     EXPECT_EQ(seen, (std::set<BoardColorType>{BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Blue,
                                               BoardColorType::Green, BoardColorType::Brown}));
@@ -80,14 +81,16 @@ TEST(BoardContextCellsTest, BonusWithSixColoursDrawsLikeRandomColor)
                       BoardColorType::Green, BoardColorType::Purple, BoardColorType::Brown};
     Testing::BoardFixture a("R", options), b("R", options);
     a.Board().OpenBonusColor = true;
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(a.Board().RandomColorByBonus(), b.Board().RandomColor());
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(a.Board().RandomColorByBonus(), b.Board().RandomColor());
 }
 
 TEST(BoardContextCellsTest, ProducedPieceAlwaysDrawsTheProducersPieceAndItsOwn)
 {
     int produced = 0;
     BoardRuleHooks rules;
-    rules.ProductItem = [&](BoardContext& board, int row, int col) {
+    rules.ProductItem = [&](BoardContext& board, int row, int col)
+    {
         ++produced;
         board.RandomColor(); // a plain producer draws one colour for its queue
     };

@@ -30,7 +30,8 @@ TEST(BoardContextCommandsTest, CommandAppendedDuringThePassRunsInThatPass)
     auto late = std::make_shared<FakeCommand>();
     auto first = std::make_shared<FakeCommand>();
     auto second = std::make_shared<FakeCommand>();
-    first->onRun = [&](BoardContext& board) {
+    first->onRun = [&](BoardContext& board)
+    {
         if (first->steps == 1) board.AddExplodingCommand(late);
     };
     f.Board().AddExplodingCommand(first);

@@ -17,9 +17,9 @@ struct Notices
 {
     explicit Notices(LocalBoardEventBus& bus)
     {
-        bus.Subscribe(MatchGameEventArgs::EventId, this, 1, [this](const void*, const BoardEventArgs& e) {
-            ops.push_back(static_cast<const MatchGameEventArgs&>(e).Operation);
-        });
+        bus.Subscribe(MatchGameEventArgs::EventId, this, 1,
+                      [this](const void*, const BoardEventArgs& e)
+                      { ops.push_back(static_cast<const MatchGameEventArgs&>(e).Operation); });
     }
     std::vector<Op> ops;
 };
@@ -67,7 +67,8 @@ TEST(BoardContextGoalsTest, ColourGoalsCountByFlightOthersAtOnce)
 
 TEST(BoardContextGoalsTest, SpecialsCountOnceWhateverTheMatch)
 {
-    Testing::BoardFixture f("row plane", Goals({{LevelTargetType::ExploderRow, 3}, {LevelTargetType::ExploderPlane, 3}}));
+    Testing::BoardFixture f("row plane",
+                            Goals({{LevelTargetType::ExploderRow, 3}, {LevelTargetType::ExploderPlane, 3}}));
     f.Board().ReduceTargetItem(*f.Board().GetItem(0), 5);
     ItemData byMagnet;
     byMagnet.SetItemType(Constant::ItemType::Exploder);

@@ -125,8 +125,8 @@ TEST(BoardContextGroupsTest, GroupThatDoesNotFitOnTheBoardIsRefused)
 {
     Testing::LogCapture log;
     Testing::BoardFixture f("R");
-    f.Board().AddJamList(8, {9, 17, 18});     // last column: the right neighbour would wrap
-    f.Board().AddJamList(90, {91, 99, 100});  // last row
+    f.Board().AddJamList(8, {9, 17, 18});    // last column: the right neighbour would wrap
+    f.Board().AddJamList(90, {91, 99, 100}); // last row
     f.Board().AddJamList(-3, {1, 2, 3});
     EXPECT_EQ(f.Board().JamItemList.Count(), 0u);
     EXPECT_EQ(log.Count(Platform::LogLevel::Error), 3);

@@ -49,9 +49,9 @@ TEST(BoardContextNearMissTest, ReportFillsTheListWithMarkersAndResult)
 
 TEST(BoardContextNearMissTest, ThreeNearGoalsReportNothingAndLeaveTheListEmpty)
 {
-    Testing::BoardFixture f("R Y B", Goals({{LevelTargetType::BaseRed, 1},
-                                             {LevelTargetType::BaseYellow, 1},
-                                             {LevelTargetType::BaseBlue, 1}}));
+    Testing::BoardFixture f(
+        "R Y B",
+        Goals({{LevelTargetType::BaseRed, 1}, {LevelTargetType::BaseYellow, 1}, {LevelTargetType::BaseBlue, 1}}));
     EXPECT_EQ(f.Board().GetFuuuState(), (std::vector<int>{-1, -1, -1}));
     EXPECT_TRUE(f.Board().FuuuList.empty());
 }
@@ -86,7 +86,8 @@ TEST(BoardContextNearMissTest, FishingPoleNeedsOneMoreLevel)
 TEST(BoardContextNearMissTest, PlateLevelCountsPlainPiecesBelowIt)
 {
     BoardRuleHooks rules;
-    rules.GetFallingColumnByPos = [](BoardContext&, int index, Int2& start, int& length) {
+    rules.GetFallingColumnByPos = [](BoardContext&, int index, Int2& start, int& length)
+    {
         start = Int2(0, index % 9);
         length = 4;
         return true;

@@ -18,7 +18,10 @@ Testing::BoardFixtureOptions Goals(std::vector<LevelTargetDefinition> targets, i
     options.seed = seed;
     return options;
 }
-CommandPtr Plane() { return std::make_shared<FakeCommand>(CommandKind::ExplodingPlaneCommand); }
+CommandPtr Plane()
+{
+    return std::make_shared<FakeCommand>(CommandKind::ExplodingPlaneCommand);
+}
 } // namespace
 
 TEST(BoardContextPlaneTargetTest, LevelsOfPiecesAndFloors)
@@ -115,12 +118,14 @@ TEST(BoardContextPlaneTargetTest, TiesAmongTargetsAreBrokenByTheSeed)
     {
         Testing::BoardFixture f("box1 R box1 Y box1 B box1", Goals({{LevelTargetType::BlockerBox, 4}}, 5));
         std::vector<int> cells;
-        for (int p = 0; p < 4; ++p) cells.push_back(f.Board().GetTargetItem(Plane(), false, ExploderType::None));
+        for (int p = 0; p < 4; ++p)
+            cells.push_back(f.Board().GetTargetItem(Plane(), false, ExploderType::None));
         if (run == 0)
             first = cells;
         else
             EXPECT_EQ(cells, first);
-        for (int cell : cells) EXPECT_TRUE(cell % 2 == 0); // always a box
+        for (int cell : cells)
+            EXPECT_TRUE(cell % 2 == 0); // always a box
     }
 }
 

@@ -61,7 +61,8 @@ TEST(BoardContextSetupTest, GoalsKeepLevelOrderAndBrownSetsTheBlackBagLimit)
     level.targets = {{LevelTargetType::BaseRed, 20}, {LevelTargetType::BaseBrown, 15}};
     BoardContext board(level);
     std::vector<std::pair<int, int>> goals;
-    board.GetTargets().ForEach([&](const LevelTargetType& t, const int& n) { goals.emplace_back(static_cast<int>(t), n); });
+    board.GetTargets().ForEach([&](const LevelTargetType& t, const int& n)
+                               { goals.emplace_back(static_cast<int>(t), n); });
     EXPECT_EQ(goals, (std::vector<std::pair<int, int>>{{0, 20}, {5, 15}}));
     EXPECT_EQ(board.blackBagTargetMaxNum, 15);
 
@@ -146,7 +147,8 @@ TEST(BoardContextSetupTest, IdleBudgetIsAFifthOfTheCrabs)
     for (const auto& [crabs, budget] : cases)
     {
         f.Board().RandomAnimBlockList.clear();
-        for (int i = 0; i < crabs; ++i) f.Board().AddRandomAnimBlock(i);
+        for (int i = 0; i < crabs; ++i)
+            f.Board().AddRandomAnimBlock(i);
         EXPECT_EQ(f.Board().MaxIdleAnimCount(), budget) << crabs;
     }
 }

@@ -90,7 +90,8 @@ TEST(BoardContextUpkeepTest, LightBoxMovesToItsNextColourUnlessCovered)
 TEST(BoardContextUpkeepTest, CameraRefreshIsQueuedOnceWhenItsGoalIsDone)
 {
     UpkeepBoard u("R", {{LevelTargetType::Camera, 0}});
-    for (int i = 0; i < 2; ++i) u.Events().Fire(nullptr, RefreshBlockStateEventArgs::Create(ItemType::Camera));
+    for (int i = 0; i < 2; ++i)
+        u.Events().Fire(nullptr, RefreshBlockStateEventArgs::Create(ItemType::Camera));
     u.Events().DispatchQueued();
     EXPECT_EQ(u.factory.Count("RefreshCameraState"), 1);
     EXPECT_EQ(u.Board().CountDestroyCommand(), 1);

@@ -40,7 +40,8 @@ const NamedKind LevelKinds[] = {
 bool SplitNameLevel(std::string_view token, std::string_view& name, int& level)
 {
     size_t digits = token.size();
-    while (digits > 0 && std::isdigit(static_cast<unsigned char>(token[digits - 1]))) --digits;
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(token[digits - 1])))
+        --digits;
     name = token.substr(0, digits);
     level = digits < token.size() ? std::stoi(std::string(token.substr(digits))) : 1;
     return !name.empty();
@@ -49,8 +50,8 @@ bool SplitNameLevel(std::string_view token, std::string_view& name, int& level)
 bool ApplyPiece(ItemData& item, std::string_view token)
 {
     static const std::pair<char, BoardColorType> colors[] = {
-        {'R', BoardColorType::Red},    {'Y', BoardColorType::Yellow}, {'B', BoardColorType::Blue},
-        {'G', BoardColorType::Green},  {'P', BoardColorType::Purple}, {'N', BoardColorType::Brown}};
+        {'R', BoardColorType::Red},   {'Y', BoardColorType::Yellow}, {'B', BoardColorType::Blue},
+        {'G', BoardColorType::Green}, {'P', BoardColorType::Purple}, {'N', BoardColorType::Brown}};
     if (token == ".") return true;
     if (token.size() == 1)
     {
@@ -63,10 +64,10 @@ bool ApplyPiece(ItemData& item, std::string_view token)
             }
     }
     static const std::pair<const char*, ExploderType> specials[] = {{"row", ExploderType::Row},
-                                                                     {"col", ExploderType::Column},
-                                                                     {"sq", ExploderType::Square},
-                                                                     {"mag", ExploderType::Magnet},
-                                                                     {"plane", ExploderType::Plane}};
+                                                                    {"col", ExploderType::Column},
+                                                                    {"sq", ExploderType::Square},
+                                                                    {"mag", ExploderType::Magnet},
+                                                                    {"plane", ExploderType::Plane}};
     for (const auto& [name, kind] : specials)
         if (token == name)
         {
@@ -122,11 +123,16 @@ bool ApplyFloor(BoardData& floor, std::string_view token)
     std::string_view name;
     int level = 0;
     if (!SplitNameLevel(token, name, level)) return false;
-    if (name == "sand") floor.AddComponent<Sand>(level);
-    else if (name == "grass") floor.AddComponent<Grass>(level);
-    else if (name == "chain") floor.AddComponent<Chain>(level);
-    else if (name == "louver") floor.AddComponent<Louver>(level);
-    else return false;
+    if (name == "sand")
+        floor.AddComponent<Sand>(level);
+    else if (name == "grass")
+        floor.AddComponent<Grass>(level);
+    else if (name == "chain")
+        floor.AddComponent<Chain>(level);
+    else if (name == "louver")
+        floor.AddComponent<Louver>(level);
+    else
+        return false;
     return true;
 }
 } // namespace

@@ -23,7 +23,8 @@ TEST(BoardHashTest, EqualBoardsHashEqualAndAnyLogicStateChangesIt)
 
 TEST(BoardHashTest, SameSeedAndSameCallsGiveTheSameBoard)
 {
-    auto play = [](int seed) {
+    auto play = [](int seed)
+    {
         Testing::BoardFixtureOptions options;
         options.seed = seed;
         options.targets = {{Orvik::Constant::LevelTargetType::BlockerBox, 3}};
@@ -32,10 +33,12 @@ TEST(BoardHashTest, SameSeedAndSameCallsGiveTheSameBoard)
         for (int i = 0; i < 5; ++i)
         {
             auto plane = std::make_shared<Testing::FakeCommand>(CommandKind::ExplodingPlaneCommand);
-            cells.push_back(f.Board().GetTargetItem(plane, i % 2 == 1, i % 2 ? Orvik::Constant::ExploderType::RowPlane
-                                                                              : Orvik::Constant::ExploderType::None));
+            cells.push_back(f.Board().GetTargetItem(plane, i % 2 == 1,
+                                                    i % 2 ? Orvik::Constant::ExploderType::RowPlane
+                                                          : Orvik::Constant::ExploderType::None));
         }
-        for (int i = 0; i < 8; ++i) f.Board().ChangeItemColor(f.Board().Random(15), f.Board().RandomColor());
+        for (int i = 0; i < 8; ++i)
+            f.Board().ChangeItemColor(f.Board().Random(15), f.Board().RandomColor());
         return std::make_pair(cells, BoardHash(f.Board()));
     };
     EXPECT_EQ(play(9), play(9));

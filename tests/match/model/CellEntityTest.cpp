@@ -23,11 +23,16 @@ TEST(ItemDataTest, StatusRequestsFollowTheTransitionTable)
         S expected;
     };
     const Case cases[] = {
-        {S::Falling, S::None, S::Falling},       {S::Falling, S::TempStable, S::TempStable},
-        {S::TempStable, S::None, S::None},       {S::WaitFalling, S::BeMatch, S::WaitFalling},
-        {S::BeSwap, S::BeMatch, S::BeMatch},     {S::WaitExploding, S::Destroy, S::WaitExploding},
-        {S::BeMerge, S::Destroy, S::BeMerge},    {S::BeMatch, S::Destroy, S::Destroy},
-        {S::ExplodingLock, S::None, S::None},    {S::Destroy, S::BeMatch, S::Destroy},
+        {S::Falling, S::None, S::Falling},
+        {S::Falling, S::TempStable, S::TempStable},
+        {S::TempStable, S::None, S::None},
+        {S::WaitFalling, S::BeMatch, S::WaitFalling},
+        {S::BeSwap, S::BeMatch, S::BeMatch},
+        {S::WaitExploding, S::Destroy, S::WaitExploding},
+        {S::BeMerge, S::Destroy, S::BeMerge},
+        {S::BeMatch, S::Destroy, S::Destroy},
+        {S::ExplodingLock, S::None, S::None},
+        {S::Destroy, S::BeMatch, S::Destroy},
         {S::None, S::WaitExploding, S::WaitExploding},
     };
     for (const Case& c : cases)
@@ -71,9 +76,9 @@ TEST(ItemDataTest, CleanKeepsFallingAndPublishesTheCellAtOnce)
 {
     LocalBoardEventBus bus;
     int cleaned = -1;
-    bus.Subscribe(MatchCleanItemEventArgs::EventId, &bus, 1, [&](const void*, const BoardEventArgs& e) {
-        cleaned = static_cast<const MatchCleanItemEventArgs&>(e).Index;
-    });
+    bus.Subscribe(MatchCleanItemEventArgs::EventId, &bus, 1,
+                  [&](const void*, const BoardEventArgs& e)
+                  { cleaned = static_cast<const MatchCleanItemEventArgs&>(e).Index; });
     ItemData item(Int2(2, 3), &bus);
     item.SetItemType(ItemType::Base);
     item.AddComponent<Color>();
@@ -89,9 +94,9 @@ TEST(ItemDataTest, TakeLeavesBothCellsAsCopyThenClean)
 {
     LocalBoardEventBus bus;
     int cleaned = -1;
-    bus.Subscribe(MatchCleanItemEventArgs::EventId, &bus, 1, [&](const void*, const BoardEventArgs& e) {
-        cleaned = static_cast<const MatchCleanItemEventArgs&>(e).Index;
-    });
+    bus.Subscribe(MatchCleanItemEventArgs::EventId, &bus, 1,
+                  [&](const void*, const BoardEventArgs& e)
+                  { cleaned = static_cast<const MatchCleanItemEventArgs&>(e).Index; });
     ItemData source(Int2(1, 2), &bus), dest(Int2(2, 2));
     source.SetItemType(ItemType::Base);
     source.AddStatus(S::Falling);

@@ -15,7 +15,8 @@ namespace
 std::vector<int> Members(const CellMask& mask)
 {
     std::vector<int> out;
-    for (int p = mask.Next(0); p < CellMask::Size; p = mask.Next(p + 1)) out.push_back(p);
+    for (int p = mask.Next(0); p < CellMask::Size; p = mask.Next(p + 1))
+        out.push_back(p);
     return out;
 }
 
@@ -31,8 +32,8 @@ void ExpectMasksFollowPieces(BoardContext& board)
         EXPECT_EQ(masks.kindlessByColumn.Test(ItemCellMasks::ByColumn(index)), kindless);
         EXPECT_EQ(masks.kindlessByRowFromBottom.Test(ItemCellMasks::ByRowFromBottom(index)), kindless);
         EXPECT_EQ(masks.tempStable.Test(index), item.GetStatus() == ItemStatusType::TempStable);
-        EXPECT_EQ(masks.settling.Test(index), item.GetStatus() == ItemStatusType::TempStable ||
-                                                  item.GetStatus() == ItemStatusType::WaitFalling);
+        EXPECT_EQ(masks.settling.Test(index),
+                  item.GetStatus() == ItemStatusType::TempStable || item.GetStatus() == ItemStatusType::WaitFalling);
     }
 }
 } // namespace
@@ -40,8 +41,9 @@ void ExpectMasksFollowPieces(BoardContext& board)
 TEST(CellMaskTest, WalksAcrossTheWordBoundaryAndStopsAtTheEnd)
 {
     CellMask mask;
-    for (int p : {0, 62, 63, 64, 65, 98}) mask.Set(p, true);
-    mask.Set(99, true);  // outside: ignored
+    for (int p : {0, 62, 63, 64, 65, 98})
+        mask.Set(p, true);
+    mask.Set(99, true); // outside: ignored
     mask.Set(-1, true);
     EXPECT_EQ(Members(mask), (std::vector<int>{0, 62, 63, 64, 65, 98}));
     EXPECT_EQ(mask.Next(99), CellMask::Size);
@@ -70,10 +72,12 @@ TEST(CellMaskTest, WalkingOrdersVisitColumnsAndRowsFromTheBottom)
     }
     std::vector<int> expectedColumn;
     for (int col = 0; col < 9; ++col)
-        for (int row = 10; row >= 0; --row) expectedColumn.push_back(row * 9 + col);
+        for (int row = 10; row >= 0; --row)
+            expectedColumn.push_back(row * 9 + col);
     std::vector<int> expectedRow;
     for (int row = 10; row >= 0; --row)
-        for (int col = 0; col < 9; ++col) expectedRow.push_back(row * 9 + col);
+        for (int col = 0; col < 9; ++col)
+            expectedRow.push_back(row * 9 + col);
     EXPECT_EQ(byColumn, expectedColumn);
     EXPECT_EQ(byRow, expectedRow);
     for (int index = 0; index < 99; ++index)

@@ -14,10 +14,12 @@ TEST(LocalBoardEventBusTest, QueuedEventsRaisedDuringDispatchArriveInTheSameLoop
 {
     LocalBoardEventBus bus;
     std::vector<int> order;
-    bus.Subscribe(BonusFireEventArgs::EventId, &order, 1, [&](const void*, const BoardEventArgs&) {
-        order.push_back(1);
-        bus.Fire(nullptr, MatchTipsCompleteEventArgs::Create());
-    });
+    bus.Subscribe(BonusFireEventArgs::EventId, &order, 1,
+                  [&](const void*, const BoardEventArgs&)
+                  {
+                      order.push_back(1);
+                      bus.Fire(nullptr, MatchTipsCompleteEventArgs::Create());
+                  });
     bus.Subscribe(MatchTipsCompleteEventArgs::EventId, &order, 2,
                   [&](const void*, const BoardEventArgs&) { order.push_back(2); });
     bus.Fire(nullptr, BonusFireEventArgs::Create());
@@ -64,13 +66,15 @@ TEST(LocalBoardEventBusTest, EveryEventGoesBackToItsPool)
         {"created and dropped unpublished", [] { auto e = BoardOnlyDragEventArgs::Create(true); }},
         {"fired now", [] { LocalBoardEventBus().FireNow(nullptr, BoardOnlyDragEventArgs::Create(true)); }},
         {"queued and dispatched",
-         [] {
+         []
+         {
              LocalBoardEventBus bus;
              bus.Fire(nullptr, BoardOnlyDragEventArgs::Create(true));
              bus.DispatchQueued();
          }},
         {"queued on a bus that is gone before dispatch",
-         [] {
+         []
+         {
              LocalBoardEventBus bus;
              bus.Fire(nullptr, BoardOnlyDragEventArgs::Create(true));
              bus.FireDelay(nullptr, BoardOnlyDragEventArgs::Create(true), 3);

@@ -16,7 +16,10 @@ class FakeHost final : public Orvik::Match::IBoardHost
 {
 public:
     Orvik::Match::LevelHelperType GetLevelHelpType() const override { return helperType; }
-    void AddActivityChess(Orvik::Constant::LevelTargetType key, int num) override { activity[static_cast<int>(key)] += num; }
+    void AddActivityChess(Orvik::Constant::LevelTargetType key, int num) override
+    {
+        activity[static_cast<int>(key)] += num;
+    }
     void AddRankChess(Orvik::Constant::LevelTargetType key, int num) override { rank[static_cast<int>(key)] += num; }
     void AddLimitActivityChess(Orvik::Constant::LevelTargetType key, int num) override
     {
@@ -82,17 +85,19 @@ public:
     {
         return Make("NormalChessFly", Orvik::Match::CommandKind::NormalChessFlyCommand, index, 0, 0, 0, flightDuration);
     }
-    Orvik::Match::CommandPtr TargetFlyToCollectBlockCommand(Orvik::Constant::BoardTileType, const Orvik::Match::ItemData&,
-                                                           Orvik::Constant::BoardColorType, int originLevel,
-                                                           int matchCount, int targetIndex, int delayFrame) override
+    Orvik::Match::CommandPtr TargetFlyToCollectBlockCommand(Orvik::Constant::BoardTileType,
+                                                            const Orvik::Match::ItemData&,
+                                                            Orvik::Constant::BoardColorType, int originLevel,
+                                                            int matchCount, int targetIndex, int delayFrame) override
     {
         return Make("Fly1", Orvik::Match::CommandKind::TargetFlyToCollectBlockCommand, targetIndex, originLevel,
                     delayFrame, matchCount);
     }
-    Orvik::Match::CommandPtr TargetFlyToCollectBlockCommand(Orvik::Constant::BoardTileType, const Orvik::Match::ItemData&,
-                                                           Orvik::Constant::BoardColorType, int targetIndex,
-                                                           int originLevel, int, const Orvik::Match::Vector3&,
-                                                           int delayFrame) override
+    Orvik::Match::CommandPtr TargetFlyToCollectBlockCommand(Orvik::Constant::BoardTileType,
+                                                            const Orvik::Match::ItemData&,
+                                                            Orvik::Constant::BoardColorType, int targetIndex,
+                                                            int originLevel, int, const Orvik::Match::Vector3&,
+                                                            int delayFrame) override
     {
         return Make("Fly2", Orvik::Match::CommandKind::TargetFlyToCollectBlockCommand, targetIndex, originLevel,
                     delayFrame);

@@ -64,7 +64,8 @@ TEST(MatchCoverLogicGroupTest, SandTownTakesOneMatchHitPerFrameAndOneHitPerExplo
     EXPECT_EQ(g.factory.Count("SandTown"), 1);
     g.Board().BlockProtect.Clear(); // next frame
     auto explosion = std::make_shared<Testing::FakeCommand>();
-    EXPECT_FALSE(MatchCoverLogic::MatchAndExplodeSandTownAt(*g.Board().GetItem(1), g.Board(), 1, 1, explosion, false, 9));
+    EXPECT_FALSE(
+        MatchCoverLogic::MatchAndExplodeSandTownAt(*g.Board().GetItem(1), g.Board(), 1, 1, explosion, false, 9));
     MatchCoverLogic::MatchAndExplodeSandTownAt(*g.Board().GetItem(9), g.Board(), 9, 1, explosion, false, 9);
     EXPECT_EQ(g.factory.Count("SandTown"), 2);
     auto second = std::make_shared<Testing::FakeCommand>();
@@ -79,7 +80,8 @@ TEST(MatchCoverLogicGroupTest, PlateMakerTakesOneHitPerColourAFrame)
     g.Board().AddPlateMakerList(0, {1, 9, 10});
     GroupInfo redAndBlue = {{1, BoardColorType::Red}, {2, BoardColorType::Blue}};
     GroupInfo twoReds = {{3, BoardColorType::Red}, {4, BoardColorType::Red}};
-    MatchCoverLogic::MatchAndExplodePlateMakerAt(*g.Board().GetItem(0), g.Board(), 0, 1, nullptr, -1, true, &redAndBlue);
+    MatchCoverLogic::MatchAndExplodePlateMakerAt(*g.Board().GetItem(0), g.Board(), 0, 1, nullptr, -1, true,
+                                                 &redAndBlue);
     EXPECT_EQ(g.factory.Count("PlateMaker"), 2);
     g.Board().BlockProtectByColor.Clear();
     MatchCoverLogic::MatchAndExplodePlateMakerAt(*g.Board().GetItem(0), g.Board(), 0, 1, nullptr, -1, true, &twoReds);
@@ -115,14 +117,15 @@ TEST(MatchCoverLogicGroupTest, JamEmptiesOneJarPerMatchGroupAndOnePerMagnetPiece
     ItemData& jam = *g.Board().GetItem(0);
     jam.CleanItemData();
     jam.SetItemType(ItemType::Jam);
-    Jam* jars = jam.AddComponent<Jam>(
-        std::vector<BoardColorType>{BoardColorType::Red, BoardColorType::Red, BoardColorType::Red, BoardColorType::Blue},
-        std::vector<int>{0, 1, 2, 3});
+    Jam* jars = jam.AddComponent<Jam>(std::vector<BoardColorType>{BoardColorType::Red, BoardColorType::Red,
+                                                                  BoardColorType::Red, BoardColorType::Blue},
+                                      std::vector<int>{0, 1, 2, 3});
     g.Board().AddJamList(0, {1, 9, 10});
     GroupInfo group = {{7, BoardColorType::Red}, {7, BoardColorType::Red}, {7, BoardColorType::Red}};
     MatchCoverLogic::MatchJamAt(*g.Board().GetItem(0), g.Board(), group);
     EXPECT_EQ(jars->GetLevel(), 3);
-    for (int i = 0; i < 2; ++i) MatchCoverLogic::MagnetJam(jam, g.Board(), BoardColorType::Red);
+    for (int i = 0; i < 2; ++i)
+        MatchCoverLogic::MagnetJam(jam, g.Board(), BoardColorType::Red);
     EXPECT_EQ(jars->GetLevel(), 1);
     auto explosion = std::make_shared<Testing::FakeCommand>();
     EXPECT_TRUE(MatchCoverLogic::ExplodeJamAt(jam, g.Board(), explosion, 1, 10));

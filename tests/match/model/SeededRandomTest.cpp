@@ -32,7 +32,8 @@ TEST(SeededRandomTest, BoundedDrawsReproduceTheKnownSequences)
         SCOPED_TRACE(c.seed);
         SeededRandom random(c.seed);
         std::vector<int> got;
-        for (size_t i = 0; i < c.expected.size(); ++i) got.push_back(random.Next(c.max));
+        for (size_t i = 0; i < c.expected.size(); ++i)
+            got.push_back(random.Next(c.max));
         EXPECT_EQ(got, c.expected);
     }
 }
@@ -40,9 +41,11 @@ TEST(SeededRandomTest, BoundedDrawsReproduceTheKnownSequences)
 TEST(SeededRandomTest, NegatedSeedGivesTheSameSequenceAndMinimumDiffers)
 {
     SeededRandom a(12345), b(-12345), zero(0), min(INT_MIN);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(a.Next(), b.Next());
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(a.Next(), b.Next());
     bool differs = false;
-    for (int i = 0; i < 5; ++i) differs |= zero.Next() != min.Next();
+    for (int i = 0; i < 5; ++i)
+        differs |= zero.Next() != min.Next();
     EXPECT_TRUE(differs);
 }
 
@@ -71,7 +74,9 @@ TEST(SeededRandomTest, BoundedDrawsMatchTheReferenceForAwkwardSeedsAndBounds)
     const Case cases[] = {
         {42, 9, {6, 1, 1, 4, 1, 2, 6, 4}},
         {-7, 99, {37, 86, 65, 5, 36, 66, 4, 94}},
-        {INT_MAX, INT_MAX, {1559595546, 1755192844, 1649316172, 1198642031, 442452829, 1200195955, 1945678308, 949569752}},
+        {INT_MAX,
+         INT_MAX,
+         {1559595546, 1755192844, 1649316172, 1198642031, 442452829, 1200195955, 1945678308, 949569752}},
         {INT_MIN, 1000000, {726243, 817325, 768022, 558161, 206033, 558884, 906027, 442177}},
         {123456789, 2, {1, 0, 1, 0, 1, 1, 0, 1}},
     };
@@ -80,7 +85,8 @@ TEST(SeededRandomTest, BoundedDrawsMatchTheReferenceForAwkwardSeedsAndBounds)
         SCOPED_TRACE(testing::Message() << "seed " << c.seed << " max " << c.max);
         SeededRandom random(c.seed);
         std::vector<int> got;
-        for (size_t i = 0; i < c.expected.size(); ++i) got.push_back(random.Next(c.max));
+        for (size_t i = 0; i < c.expected.size(); ++i)
+            got.push_back(random.Next(c.max));
         EXPECT_EQ(got, c.expected);
     }
 }
@@ -88,9 +94,11 @@ TEST(SeededRandomTest, BoundedDrawsMatchTheReferenceForAwkwardSeedsAndBounds)
 TEST(SeededRandomTest, RawDrawsStayOnTheReferenceAfterThePositionsWrap)
 {
     SeededRandom random(3);
-    for (int i = 0; i < 54; ++i) random.Next();
+    for (int i = 0; i < 54; ++i)
+        random.Next();
     const std::vector<int> expected = {1708543199, 1523548029, 426627704, 1684322587, 439226675, 224749624};
     std::vector<int> got;
-    for (size_t i = 0; i < expected.size(); ++i) got.push_back(random.Next());
+    for (size_t i = 0; i < expected.size(); ++i)
+        got.push_back(random.Next());
     EXPECT_EQ(got, expected);
 }

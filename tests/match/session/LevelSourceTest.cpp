@@ -94,7 +94,8 @@ TEST(LevelSourceTest, AuthoringRulesGoBeyondTheGamesChecks)
     auto level = LevelSource::Compile(source, "t.json", problems);
     ASSERT_TRUE(level);
     LevelSource::CheckAuthoring(*level, "t.json", problems);
-    auto has = [&](const char* text) {
+    auto has = [&](const char* text)
+    {
         for (const auto& p : problems)
             if (p.find(text) != std::string::npos) return true;
         return false;
@@ -107,7 +108,8 @@ TEST(LevelSourceTest, AuthoringRulesGoBeyondTheGamesChecks)
 
 TEST(LevelSourceTest, NameTablesMatchTheSharedEnumerations)
 {
-    auto value = [](const LevelNames::Table& t, const std::string& name) {
+    auto value = [](const LevelNames::Table& t, const std::string& name)
+    {
         for (const auto& [n, v] : t)
             if (n == name) return v;
         return -100;
@@ -147,9 +149,11 @@ TEST(LevelSourceTest, NoShuffleFixtureCannotHoldAMatch)
             if (const auto* base = ExtensionAs<TilePropertyExtBase>(p.extension.get()))
                 perColour[int(base->Color)] += static_cast<int>(group.indexList.size());
     ASSERT_EQ(perColour.size(), 3u);
-    for (const auto& [colour, n] : perColour) EXPECT_LE(n, 2) << colour;
+    for (const auto& [colour, n] : perColour)
+        EXPECT_LE(n, 2) << colour;
     for (const auto& group : level->detail.tiles)
-        for (const auto& p : group.properties) EXPECT_NE(p.tileType, Constant::BoardTileType::Producer);
+        for (const auto& p : group.properties)
+            EXPECT_NE(p.tileType, Constant::BoardTileType::Producer);
 }
 } // namespace
 } // namespace Orvik

@@ -44,24 +44,30 @@ struct Case
 TEST(LevelValidatorTest, LevelsTheBoardCanPlayAreAccepted)
 {
     const Case cases[] = {
-        {"two colours listed, four in play", [](auto& d) { d.colors = {BoardColorType::Red, BoardColorType::Yellow}; }},
+        {"two colours listed, four in play",
+         [](auto& d) {
+             d.colors = {BoardColorType::Red, BoardColorType::Yellow};
+         }},
         {"no colour list, numColor 4", [](auto& d) { d.colors.clear(); }},
         {"numColor above 6", [](auto& d) { d.numColor = 9; }},
         {"a colour listed twice", [](auto& d) { d.colors.push_back(BoardColorType::Red); }},
         {"no moves", [](auto& d) { d.numStep = 0; }},
         {"BonusColorNum below 0",
-         [](auto& d) {
+         [](auto& d)
+         {
              d.OpenBonusColor = true;
              d.BonusColorNum = -3;
          }},
         {"BonusColorNum above the palette",
-         [](auto& d) {
+         [](auto& d)
+         {
              d.OpenBonusColor = true;
              d.BonusColorNum = 40;
          }},
         {"a goal already met", [](auto& d) { d.targets[0].num = -2; }},
         {"a preset used up, due at once, weighing nothing",
-         [](auto& d) {
+         [](auto& d)
+         {
              ProducerPresetDefintion preset;
              preset.fallNums = -1;
              preset.InitFallNums = -3;
@@ -107,13 +113,18 @@ TEST(LevelValidatorTest, WhatWouldBreakTheBoardIsRefused)
     } cases[] = {
         {"numStep is -1", [](auto& d) { d.numStep = -1; }},
         {"numColor is -2", [](auto& d) { d.numColor = -2; }},
-        {"no colours", [](auto& d) {
+        {"no colours",
+         [](auto& d)
+         {
              d.colors.clear();
              d.numColor = 0;
          }},
         {"colour is 7", [](auto& d) { d.colors.push_back(static_cast<BoardColorType>(7)); }},
         {"difficulty is 3", [](auto& d) { d.difficulty = 3; }},
-        {"goal type 0 is listed twice", [](auto& d) { d.targets.push_back({LevelTargetType::BaseRed, 1}); }},
+        {"goal type 0 is listed twice",
+         [](auto& d) {
+             d.targets.push_back({LevelTargetType::BaseRed, 1});
+         }},
         {"cell index is 99", [](auto& d) { d.tiles[1].indexList.push_back(99); }},
     };
     for (const auto& c : cases)

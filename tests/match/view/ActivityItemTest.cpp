@@ -19,7 +19,8 @@ class ActivityItemTest : public ViewTest
 int CountNamed(Platform::SceneObject* root, const std::string& name)
 {
     int n = 0;
-    for (Platform::SceneObject* child : root->Children()) n += child->Name() == name ? 1 : 0;
+    for (Platform::SceneObject* child : root->Children())
+        n += child->Name() == name ? 1 : 0;
     return n;
 }
 

@@ -60,8 +60,8 @@ TEST_F(AnimalBlockerViewTest, ElephantFlightLastsWithItsDistanceFromTheGoal)
     Build("R\nR\nR\nR\nR\nR\nR\nR\nR\nR\nelephant1");
     BlockerBabyElephantView elephant(*fixture->Board().GetItem(10, 0), view->RootParent(), &fixture->Board());
     const Platform::SceneObjectId root = elephant.GetView()->Id();
-    const Platform::Vector3 goal = ViewAssets::ToEngine(
-        fixture->Board().Host().GetTargetUIPos(Orvik::Constant::LevelTargetType::BabyElephant));
+    const Platform::Vector3 goal =
+        ViewAssets::ToEngine(fixture->Board().Host().GetTargetUIPos(Orvik::Constant::LevelTargetType::BabyElephant));
     elephant.PlayDestroy();
     Platform::SceneObject* fly = nullptr;
     for (int frame = 0; frame < 120 && !fly; ++frame)
@@ -104,7 +104,7 @@ TEST_F(AnimalBlockerViewTest, CrabHitsPlayTheirTransitionsThenFly)
     }
     EXPECT_TRUE(sawShadow);
     EXPECT_EQ(crab.Skeleton(), nullptr);
-    EXPECT_NE(crab.GetView(), nullptr);  // the container stays until the board is cleared
+    EXPECT_NE(crab.GetView(), nullptr); // the container stays until the board is cleared
 }
 
 TEST_F(AnimalBlockerViewTest, CrabWithoutIdleRoomOnlyRestsAndTapAtZeroDoesNothing)

@@ -51,7 +51,8 @@ TEST_F(BoardEffectPoolTest, ReusedSpriteComesBackWhiteAndPlaced)
 TEST_F(BoardEffectPoolTest, ReusedObjectsComeBackOutsideAnyMask)
 {
     Platform::SceneObject* sprite = Pool().SpawnSprite(base1, nullptr);
-    sprite->GetComponent<Platform::SpriteRenderer>()->SetMaskInteraction(Platform::SpriteMaskInteraction::VisibleInsideMask);
+    sprite->GetComponent<Platform::SpriteRenderer>()->SetMaskInteraction(
+        Platform::SpriteMaskInteraction::VisibleInsideMask);
     Pool().UnSpawn(sprite);
     Platform::SceneObject* spriteAgain = Pool().SpawnSprite(base1, nullptr);
     ASSERT_EQ(spriteAgain, sprite);
@@ -79,7 +80,8 @@ TEST_F(BoardEffectPoolTest, PreloadParksItsCopiesOnTheNextFrame)
     EXPECT_EQ(Pool().HandedOutCount(), 0u);
     // 41 sprites without returning: the 40 parked ones, then one new object.
     std::vector<Platform::SceneObjectId> ids;
-    for (int i = 0; i < 41; ++i) ids.push_back(Pool().SpawnSprite(base1, nullptr)->Id());
+    for (int i = 0; i < 41; ++i)
+        ids.push_back(Pool().SpawnSprite(base1, nullptr)->Id());
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end());
     EXPECT_EQ(Pool().PoolCount(base1), 41);

@@ -57,7 +57,8 @@ std::map<std::string, int> TileCounts(Platform::Engine& engine)
     std::map<std::string, int> counts;
     Platform::SceneObject* tiles = engine.Find("Game")->Find("TileBg");
     if (!tiles) return counts;
-    for (Platform::SceneObject* piece : tiles->Children()) ++counts[piece->Name()];
+    for (Platform::SceneObject* piece : tiles->Children())
+        ++counts[piece->Name()];
     return counts;
 }
 
@@ -82,7 +83,8 @@ TEST_F(BoardViewTest, OneCellGetsFourOuterCorners)
 TEST_F(BoardViewTest, FullBoardGetsInsideEdgesAndCorners)
 {
     std::string grid;
-    for (int r = 0; r < 11; ++r) grid += "R Y R Y R Y R Y R\n";
+    for (int r = 0; r < 11; ++r)
+        grid += "R Y R Y R Y R Y R\n";
     Build(grid);
     const auto counts = TileCounts(*engine);
     EXPECT_EQ(counts.at("qipan0001"), 10 * 8);

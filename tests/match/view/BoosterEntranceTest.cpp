@@ -108,9 +108,9 @@ TEST_F(BoosterEntranceTest, APieceThatIsNoBoosterSpecialIsRefused)
     LogCapture log;
     int ended = 0;
     const size_t children = view->RootParent()->Children().size();
-    EXPECT_EQ(BoardEffect::PlayFirstPropsEffect(*fixture->Board().GetItem(0, 0), view->RootParent(),
-                                                [&ended]() { ++ended; }),
-              nullptr);
+    EXPECT_EQ(
+        BoardEffect::PlayFirstPropsEffect(*fixture->Board().GetItem(0, 0), view->RootParent(), [&ended]() { ++ended; }),
+        nullptr);
     EXPECT_EQ(log.Count(Platform::LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "没有对应的特效"));
     EXPECT_EQ(view->RootParent()->Children().size(), children);
@@ -141,14 +141,18 @@ TEST_F(BoosterEntranceTest, DrawnEntranceEndsInTheHeadlessFrame)
         int drawnEnd = -1, headlessEnd = -1, frame = 0;
         bool entranceAtEnd = true;
         const size_t before = root->Children().size();
-        presentation.PlayFirstPropsEffect(fixture->Board(), c.col, c.type, [&]() {
-            drawnEnd = frame;
-            entranceAtEnd = root->Children().size() > before && ViewAssets::Resolve(root->Children().back()->Id());
-        });
+        presentation.PlayFirstPropsEffect(fixture->Board(), c.col, c.type,
+                                          [&]()
+                                          {
+                                              drawnEnd = frame;
+                                              entranceAtEnd = root->Children().size() > before &&
+                                                              ViewAssets::Resolve(root->Children().back()->Id());
+                                          });
         HeadlessSessionPresentation().PlayFirstPropsEffect(fixture->Board(), c.col, c.type,
                                                            [&]() { headlessEnd = frame; });
         ASSERT_EQ(root->Children().size(), before + 1);
-        for (frame = 1; frame <= 120 && (drawnEnd < 0 || headlessEnd < 0); ++frame) Run(1);
+        for (frame = 1; frame <= 120 && (drawnEnd < 0 || headlessEnd < 0); ++frame)
+            Run(1);
         EXPECT_EQ(drawnEnd, headlessEnd);
         EXPECT_EQ(drawnEnd, HeadlessClipFrames(c.type).boosterEntrance);
         EXPECT_FALSE(entranceAtEnd);

@@ -28,7 +28,8 @@ protected:
     int Photos() const
     {
         int n = 0;
-        for (Platform::SceneObject* child : view->RootParent()->Children()) n += child->Name() == "flyPhoto";
+        for (Platform::SceneObject* child : view->RootParent()->Children())
+            n += child->Name() == "flyPhoto";
         return n;
     }
 };

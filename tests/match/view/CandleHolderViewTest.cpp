@@ -25,7 +25,8 @@ protected:
         item.SetItemType(Orvik::Constant::ItemType::CandleHolder);
         item.AddComponent<Blocker>(level);
         auto& counts = board.CandleHolderColorDic.GetOrAdd(0);
-        for (BoardColorType c : {BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Green, BoardColorType::Blue})
+        for (BoardColorType c :
+             {BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Green, BoardColorType::Blue})
             counts.GetOrAdd(c) = 2;
         return std::make_unique<BlockerCandleHolderView>(item, view->RootParent());
     }

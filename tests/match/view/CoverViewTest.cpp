@@ -56,7 +56,8 @@ protected:
     BlockerCurtainView* CurtainAt(int index)
     {
         ViewController* upper = view->GetItemView(index)->GetLayer(ViewLayer::Upper);
-        return upper && upper->Class() == ViewClass::BlockerCurtainView ? static_cast<BlockerCurtainView*>(upper) : nullptr;
+        return upper && upper->Class() == ViewClass::BlockerCurtainView ? static_cast<BlockerCurtainView*>(upper)
+                                                                        : nullptr;
     }
     static std::string SpriteName(SceneObjectId id)
     {
@@ -88,7 +89,7 @@ TEST_F(CoverViewTest, ChainOfTwoLosesItsSecondRingThenGoes)
     EXPECT_FALSE(chain->Sprite(0)->ActiveSelf());
     EXPECT_EQ(chain->Skeleton(0)->CurrentAnimationName(), "click");
     EXPECT_FALSE(chain->Skeleton(1)->Object()->ActiveSelf()); // the dropped ring stays still
-    Run(32);                                // "click" lasts 0.5 s
+    Run(32);                                                  // "click" lasts 0.5 s
     EXPECT_TRUE(chain->Sprite(0)->ActiveSelf());
     EXPECT_FALSE(chain->Sprite(1)->ActiveSelf());
 
@@ -137,7 +138,8 @@ TEST_F(CoverViewTest, MetalLouverCapsFollowTheNeighbours)
     EXPECT_FLOAT_EQ(top->LocalPosition().y, 0.5f);
     EXPECT_EQ(sprite(bottom), ViewAssets::Sprite("MetalLouver/3"));
     EXPECT_FLOAT_EQ(bottom->LocalPosition().y, -0.5f);
-    EXPECT_EQ(ViewAssets::SpriteOf(BlockerMetalLouverView::FindChildByName(middle->LouverCopy(), "sr"))->SortingOrder(), 6);
+    EXPECT_EQ(ViewAssets::SpriteOf(BlockerMetalLouverView::FindChildByName(middle->LouverCopy(), "sr"))->SortingOrder(),
+              6);
 
     // The one above goes: the cell view refreshes this one, whose top cap closes.
     fixture->Board().GetBoard(0)->RemoveComponent<MetalLouver>();
@@ -161,14 +163,17 @@ TEST_F(CoverViewTest, ThreeByTwoCurtainHasItsPiecesMasksShadowAndRope)
     EXPECT_EQ(CurtainAt(1), nullptr); // the covered cells draw nothing of their own
     EXPECT_EQ(curtain->GetView()->Name(), "0_0_Curtain");
     std::multiset<std::string> pieces;
-    for (SceneObjectId id : curtain->CurtainPieces()) pieces.insert(SpriteName(id));
+    for (SceneObjectId id : curtain->CurtainPieces())
+        pieces.insert(SpriteName(id));
     EXPECT_EQ(pieces, (std::multiset<std::string>{"Curtain/1", "Curtain/3", "Curtain/4", "Curtain/6", "Curtain/7",
                                                   "Curtain/9"}));
     std::multiset<std::string> rods;
-    for (SceneObjectId id : curtain->TopPieces()) rods.insert(SpriteName(id));
+    for (SceneObjectId id : curtain->TopPieces())
+        rods.insert(SpriteName(id));
     EXPECT_EQ(rods, (std::multiset<std::string>{"Curtain/1_1", "Curtain/3_3"}));
     int masks = 0;
-    for (SceneObject* child : curtain->GetView()->Children()) masks += child->Name() == "mask";
+    for (SceneObject* child : curtain->GetView()->Children())
+        masks += child->Name() == "mask";
     EXPECT_EQ(masks, 6);
     int shadows = 0;
     for (SceneObjectId id : curtain->CurtainPieces())
@@ -269,7 +274,8 @@ TEST_F(CoverViewTest, OpeningRollsTheCurtainUpAndBreaksTheRope)
     EXPECT_FALSE(curtain->NumText()->Object()->ActiveSelf());
     EXPECT_TRUE(ViewAssets::Resolve(curtain->RopeParticles().front())->ActiveSelf());
     EXPECT_TRUE(curtain->ParticleCircle()->ActiveSelf());
-    for (SceneObjectId id : curtain->RopePieces()) EXPECT_FALSE(ViewAssets::Resolve(id)->ActiveSelf());
+    for (SceneObjectId id : curtain->RopePieces())
+        EXPECT_FALSE(ViewAssets::Resolve(id)->ActiveSelf());
     Run(100); // rolled up 0.6 s + 1 s later
     EXPECT_NEAR(ViewAssets::Resolve(piece)->LocalPosition().y, 1.5f, 1e-3f);
     EXPECT_FALSE(curtain->Rope()->ActiveSelf());

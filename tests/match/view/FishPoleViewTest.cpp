@@ -72,7 +72,8 @@ protected:
     BlockerFishPoleOtherView* Line(int col)
     {
         ViewController* c = ItemLayer(col);
-        return c && c->Class() == ViewClass::BlockerFishPoleOtherView ? static_cast<BlockerFishPoleOtherView*>(c) : nullptr;
+        return c && c->Class() == ViewClass::BlockerFishPoleOtherView ? static_cast<BlockerFishPoleOtherView*>(c)
+                                                                      : nullptr;
     }
     BlockerFishPoleView* Pole()
     {
@@ -190,7 +191,8 @@ TEST_F(FishPoleViewTest, LinePieceAndFishPerDirection)
         EXPECT_FALSE(piece->Child(1 - c.child)->ActiveSelf());
         EXPECT_NEAR(shown->LocalPosition().x, c.childPos.x, Eps);
         EXPECT_NEAR(shown->LocalPosition().y, c.childPos.y, Eps);
-        EXPECT_NEAR(shown->LocalEulerAngles().z, Platform::Quaternion::Euler({0, 0, c.childTurn}).EulerAngles().z, 0.01f);
+        EXPECT_NEAR(shown->LocalEulerAngles().z, Platform::Quaternion::Euler({0, 0, c.childTurn}).EulerAngles().z,
+                    0.01f);
         EXPECT_NEAR(fish->LocalPosition().x, centre.x + c.fishDx, Eps);
         EXPECT_NEAR(fish->LocalPosition().y, centre.y + c.fishDy, Eps);
 

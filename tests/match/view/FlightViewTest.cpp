@@ -80,7 +80,8 @@ CommandPtr ThrowPlate(BoardContext& board)
 
 TEST_F(FlightViewTest, AThrownPlateHoldsItsLandingClipUntilItArrivesAndLandsAsHeadless)
 {
-    ASSERT_NE(engine->Manifest().Find("Assets/GameMain/MatchRuntime/Animation/PlateMaker/plateScale.controller"), nullptr);
+    ASSERT_NE(engine->Manifest().Find("Assets/GameMain/MatchRuntime/Animation/PlateMaker/plateScale.controller"),
+              nullptr);
     BoardFixture headless(PlateGrid);
     headless.Board().AddDestroyCommand(ThrowPlate(headless.Board()));
     const std::vector<std::string> expected = RunDestroyList(headless.Board(), 80);
@@ -110,7 +111,6 @@ TEST_F(FlightViewTest, AThrownPlateHoldsItsLandingClipUntilItArrivesAndLandsAsHe
     EXPECT_EQ(landed - arrived, 18);
     EXPECT_EQ(board.GetItem(9)->ItemType(), Constant::ItemType::Plate);
 }
-
 
 // ---- The effect library's collect flights ----
 
@@ -176,13 +176,15 @@ TEST_F(FlightViewTest, ACollectMoveWobblesBeforeItArrivesAndIsGoneAfterItsFade)
     {
         SCOPED_TRACE(c.name);
         Platform::SceneObject* object =
-            c.sprite ? ViewAssets::NewSprite("flying", view->RootParent(), ViewAssets::Sprite("TargetItem/chicken"), "UIEffect", -3)
+            c.sprite ? ViewAssets::NewSprite("flying", view->RootParent(), ViewAssets::Sprite("TargetItem/chicken"),
+                                             "UIEffect", -3)
                      : ViewAssets::NewObject("flying", view->RootParent());
         const Platform::SceneObjectId id = object->Id();
         FlightLog log;
         int frame = 0;
-        BoardEffect::PlayCommonCollectMove(object, {0, 0, 0}, {6, 0, 0}, Int2(4, 5), 0.5f, c.hop,
-                                           [&] { log.success = frame; }, true, {}, [&] { log.wobble = frame; });
+        BoardEffect::PlayCommonCollectMove(
+            object, {0, 0, 0}, {6, 0, 0}, Int2(4, 5), 0.5f, c.hop, [&] { log.success = frame; }, true, {},
+            [&] { log.wobble = frame; });
         for (frame = 1; frame <= 80; ++frame)
         {
             Run(1);
@@ -203,8 +205,9 @@ TEST_F(FlightViewTest, AFlightWhoseObjectIsDestroyedByOthersDoesNothingMore)
     Build("R");
     Platform::SceneObject* object = ViewAssets::NewObject("flying", view->RootParent());
     bool called = false;
-    BoardEffect::PlayCommonCollectOneAnim(object, {0, 0, 0}, {6, 0, 0}, Int2(4, 5), [&] { called = true; }, true,
-                                          [&] { called = true; }, [&] { called = true; });
+    BoardEffect::PlayCommonCollectOneAnim(
+        object, {0, 0, 0}, {6, 0, 0}, Int2(4, 5), [&] { called = true; }, true, [&] { called = true; },
+        [&] { called = true; });
     Run(2);
     ViewAssets::DestroyNow(object);
     Run(80);
@@ -309,11 +312,11 @@ TEST_F(FlightViewTest, GoalObjectsOfBlockersLandAsTheirCountersAreRedrawnDrawnOr
          26 + CommandClips::FramesOf(CollectFlyTime::CommonEnd(CollectFlyTime::Common(plateFrom, icon), true)) - 1},
         {"ore", Constant::LevelTargetType::Ore, "OreFly",
          [](BoardContext& b)
-         {
-             return std::make_shared<DestroyCanFallingBlockerCommand>(10, 1, 1, Constant::LevelTargetType::Ore, -1);
-         },
-         1 + CommandClips::FramesOf(DestroyCanFallingBlockerCommand::OreAppearSeconds +
-                                    CollectFlyTime::CommonEnd(CollectFlyTime::Common(oreFrom, icon), false)) - 1},
+         { return std::make_shared<DestroyCanFallingBlockerCommand>(10, 1, 1, Constant::LevelTargetType::Ore, -1); },
+         1 +
+             CommandClips::FramesOf(DestroyCanFallingBlockerCommand::OreAppearSeconds +
+                                    CollectFlyTime::CommonEnd(CollectFlyTime::Common(oreFrom, icon), false)) -
+             1},
     };
     for (const Case& c : cases)
     {

@@ -26,7 +26,8 @@ class ItemViewTest : public ViewTest
 TEST_F(ItemViewTest, MaskedDrawingUsesThreeOrdersPerCell)
 {
     std::string grid;
-    for (int r = 0; r < 11; ++r) grid += "R Y R Y R Y R Y R\n";
+    for (int r = 0; r < 11; ++r)
+        grid += "R Y R Y R Y R Y R\n";
     BoardView& board = Build(grid);
     ItemView* last = board.GetItemView(98);
     last->SetBaseViewIntoMask();
@@ -140,7 +141,8 @@ TEST_F(ItemViewTest, BoxBreaksOnlyTheLayersHit)
     Platform::SceneObject* sprite = cell->GetBaseView()->Find("static");
     cell->PlayBlockerDestroy(3, 1, -1, &fixture->Board(), nullptr);
     EXPECT_EQ(box->LayerCount(), 2u);
-    EXPECT_EQ(sprite->GetComponent<Platform::SpriteRenderer>()->Sprite(), "Assets/GameMain/MatchRuntime/Sprites/Box/box2.png");
+    EXPECT_EQ(sprite->GetComponent<Platform::SpriteRenderer>()->Sprite(),
+              "Assets/GameMain/MatchRuntime/Sprites/Box/box2.png");
     Run(70);
     EXPECT_NE(cell->GetBaseView(), nullptr); // two levels left: the box stays
 }
@@ -208,7 +210,8 @@ TEST_F(ItemViewTest, WaterDrawsOneSeaPerUncoveredRow)
     std::string grid;
     for (int r = 0; r < 8; ++r)
     {
-        for (int c = 0; c < 9; ++c) grid += std::string(c ? " " : "") + ((r + c) % 2 ? "R" : "Y") + (r >= 6 ? "+water" : "");
+        for (int c = 0; c < 9; ++c)
+            grid += std::string(c ? " " : "") + ((r + c) % 2 ? "R" : "Y") + (r >= 6 ? "+water" : "");
         grid += "\n";
     }
     BoardView& board = Build(grid);
@@ -231,7 +234,11 @@ TEST_F(ItemViewTest, WaterDrawsOneSeaPerUncoveredRow)
     EXPECT_EQ(sprites, 9);
     Platform::SceneObject* first = nullptr;
     for (Platform::SceneObject* child : root->Children())
-        if (child->Name() == "Water") { first = child; break; }
+        if (child->Name() == "Water")
+        {
+            first = child;
+            break;
+        }
     ASSERT_NE(first, nullptr);
     EXPECT_NEAR(first->LocalPosition().y, BoardView::CalcViewPos(6, 0).y, 1e-4f);
 }
@@ -264,7 +271,8 @@ TEST_F(ItemViewTest, CandleDrawMatchesTheHeadlessView)
         view.PlayCollectAnim(board, 0, BoardColorType::Random);
         view.PlayCollectAnim(board, 0, BoardColorType::Random);
         std::vector<int> after;
-        for (int i = 0; i < 4; ++i) after.push_back(board.Random(1000));
+        for (int i = 0; i < 4; ++i)
+            after.push_back(board.Random(1000));
         return after;
     };
     BoardFixture plain("R Y");

@@ -55,8 +55,8 @@ TEST_F(PlaneViewsTest, TakeOffLiftsTurnsAndGrowsThePlane)
         const char* name;
         bool pair;
         float offsetX, offsetY;
-        float endX, endY;  // offset reached
-        int moveFrames;    // frames until it is reached
+        float endX, endY; // offset reached
+        int moveFrames;   // frames until it is reached
         int shadowFrames;
     };
     const Case cases[] = {
@@ -81,8 +81,7 @@ TEST_F(PlaneViewsTest, TakeOffLiftsTurnsAndGrowsThePlane)
         EXPECT_EQ(ViewAssets::SpriteOf(shadow)->SortingLayerName(), "Shadow");
         EXPECT_NE(SpriteName(shadow).find("exploder_1_shadow"), std::string::npos);
         EXPECT_NEAR(Angle(shadow), 25.0f, 1e-3f);
-        if (auto* animator = plane->GetComponent<Platform::Animator>())
-            EXPECT_FLOAT_EQ(animator->Speed(), 7.0f);
+        if (auto* animator = plane->GetComponent<Platform::Animator>()) EXPECT_FLOAT_EQ(animator->Speed(), 7.0f);
         if (c.pair)
         {
             Run(3); // the pair's plane waits 0.05 s before it moves
@@ -249,7 +248,7 @@ TEST_F(PlaneCommandViewTest, PlaneFollowsTheFlightAndGoesBackToThePool)
             if (child->Name() == "planeEffect" || child->Name() == "planeOtherEffect") go = child;
         ASSERT_NE(go, nullptr);
         const Platform::SceneObjectId goId = go->Id(); // a carrying plane is destroyed at its end
-        Run(20); // the take-off is over
+        Run(20);                                       // the take-off is over
         const float grown = go->LocalScale().x;
         // A flight: straight to the right, shrinking at its end; the heading is not drawn.
         for (int step = 1; step <= 10; ++step)

@@ -60,7 +60,8 @@ TEST_F(PropAnimationsTest, HammerStrikesTheCentreOfBigBlockers)
     // An oven with its origin at (3, 4).
     board.AddOvenList(31, {32, 40, 41});
     board.GetItem(31)->SetItemType(Constant::ItemType::Oven);
-    for (int cell : {32, 40, 41}) board.GetItem(cell)->SetItemType(Constant::ItemType::OtherOven);
+    for (int cell : {32, 40, 41})
+        board.GetItem(cell)->SetItemType(Constant::ItemType::OtherOven);
     // A light box whose parent cell is (4, 0).
     for (int cell : {36, 37, 38, 45, 46, 47, 54, 55, 56})
     {
@@ -74,8 +75,8 @@ TEST_F(PropAnimationsTest, HammerStrikesTheCentreOfBigBlockers)
         int cell;
         float row, col;
     };
-    const Case cases[] = {{0, 0, 0}, {31, 3.5f, 4.5f}, {32, 3.5f, 4.5f}, {40, 3.5f, 4.5f}, {41, 3.5f, 4.5f},
-                          {36, 5, 1},  {56, 5, 1},     {46, 5, 1}};
+    const Case cases[] = {{0, 0, 0},        {31, 3.5f, 4.5f}, {32, 3.5f, 4.5f}, {40, 3.5f, 4.5f},
+                          {41, 3.5f, 4.5f}, {36, 5, 1},       {56, 5, 1},       {46, 5, 1}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.cell);
@@ -106,12 +107,22 @@ TEST_F(PropAnimationsTest, EachPropPlaysItsClipOnceAndRemovesItself)
     const Vector3 centre = BoardView::CalcViewPos(cell);
     const Platform::Vector3 origin = root->InverseTransformPoint({0, 0, 0});
     const Case cases[] = {
-        {"hammer", &BoardEffect::PlayHammerAnimation, "Hammer", "hammer", "Effect", {centre.x, centre.y, 0}, {1, 0.98f, 1}},
+        {"hammer",
+         &BoardEffect::PlayHammerAnimation,
+         "Hammer",
+         "hammer",
+         "Effect",
+         {centre.x, centre.y, 0},
+         {1, 0.98f, 1}},
         {"darts", &BoardEffect::PlayDartsAnimation, "Darts", "idle", "Effect", {1.7f, centre.y, 0}, {1, 1, 1}},
         {"fist", &BoardEffect::PlayFistAnimation, "Fist", "attack", "Effect", {0.3f - 4.0f + 5.0f, 0, 0}, {1, 1, 1}},
         {"shuffle",
          [](BoardContext&, int, SceneObject* r) { return BoardEffect::PlayRefreshAnimation(r); },
-         "Refresh", "fan", "Plane", origin, {1, 0.98f, 1}},
+         "Refresh",
+         "fan",
+         "Plane",
+         origin,
+         {1, 0.98f, 1}},
     };
     for (const Case& c : cases)
     {
@@ -176,9 +187,11 @@ DartsRun RunDarts(BoardFixture& fixture, Platform::Engine& engine, bool drawn)
                     skeleton && skeleton->DataAsset() == ViewAssets::Template("Darts"))
                 {
                     hooked = true;
-                    skeleton->AddEventHandler([&run, &frame](Platform::TrackEntry&, const Platform::AnimationEventInfo& e) {
-                        if (e.name == "zhendong") run.drawnEvents.push_back(frame);
-                    });
+                    skeleton->AddEventHandler(
+                        [&run, &frame](Platform::TrackEntry&, const Platform::AnimationEventInfo& e)
+                        {
+                            if (e.name == "zhendong") run.drawnEvents.push_back(frame);
+                        });
                 }
         engine.Tick();
     }

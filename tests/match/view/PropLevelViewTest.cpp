@@ -29,8 +29,7 @@ struct PropPlay
     Platform::Vector3 rest, rootAtEnd;
 };
 
-PropPlay PlayProp(const LevelDetailPtr& level, Platform::Engine& engine, bool drawn, Constant::PropType prop,
-                  Int2 cell)
+PropPlay PlayProp(const LevelDetailPtr& level, Platform::Engine& engine, bool drawn, Constant::PropType prop, Int2 cell)
 {
     PropPlay run;
     ReplayExecutor::Instance().Clear();

@@ -46,7 +46,8 @@ TEST_F(RocketFlightTest, RocketsFlyApartAndGoBackToThePool)
         EXPECT_EQ(left->ChildCount(), 1); // its trail
         const float y = left->LocalPosition().y;
 
-        for (int frame = 1; frame <= 60; ++frame) board.RunMatchOtherCommand();
+        for (int frame = 1; frame <= 60; ++frame)
+            board.RunMatchOtherCommand();
         EXPECT_NEAR(left->LocalPosition().x, -20.0f, 1e-4f);
         EXPECT_NEAR(right->LocalPosition().x, 20.0f, 1e-4f);
         EXPECT_FLOAT_EQ(left->LocalPosition().y, y);

@@ -116,13 +116,40 @@ TEST_F(ShakeEffectsTest, MediumAndBigShakesStepAroundTheRestPosition)
         std::vector<std::pair<float, float>> steps;
     };
     const Case cases[] = {
-        {"medium", &BoardEffect::PlayMediumShakeAnimation,
-         {{0.38f, -0.09f}, {-0.18f, 0.16f}, {0.33f, 0.22f}, {0.28f, -0.23f}, {0.1f, 0.44f}, {0.16f, -0.21f},
-          {-0.14f, 0.49f}, {0.11f, -0.35f}, {0.08f, 0.31f}, {-0.28f, -0.13f}, {0.17f, 0.13f}, {-0.38f, -0.16f}}},
-        {"big", &BoardEffect::PlayBigShakeAnimation,
-         {{0.39f, -0.53f}, {-0.22f, -0.71f}, {0.49f, -0.21f}, {0.77f, 0.18f}, {0.14f, -0.28f}, {0.38f, -0.51f},
-          {0.71f, 0.1f}, {0.08f, -0.41f}, {0.57f, 0.13f}, {0.15f, -0.5f}, {-0.03f, 0.2f}, {0.56f, 0.17f},
-          {0.01f, -0.27f}, {0.55f, 0.25f}, {0.16f, -0.2f}, {0.51f, 0.26f}, {0.0f, 0.45f}, {-0.17f, 0.27f}}},
+        {"medium",
+         &BoardEffect::PlayMediumShakeAnimation,
+         {{0.38f, -0.09f},
+          {-0.18f, 0.16f},
+          {0.33f, 0.22f},
+          {0.28f, -0.23f},
+          {0.1f, 0.44f},
+          {0.16f, -0.21f},
+          {-0.14f, 0.49f},
+          {0.11f, -0.35f},
+          {0.08f, 0.31f},
+          {-0.28f, -0.13f},
+          {0.17f, 0.13f},
+          {-0.38f, -0.16f}}},
+        {"big",
+         &BoardEffect::PlayBigShakeAnimation,
+         {{0.39f, -0.53f},
+          {-0.22f, -0.71f},
+          {0.49f, -0.21f},
+          {0.77f, 0.18f},
+          {0.14f, -0.28f},
+          {0.38f, -0.51f},
+          {0.71f, 0.1f},
+          {0.08f, -0.41f},
+          {0.57f, 0.13f},
+          {0.15f, -0.5f},
+          {-0.03f, 0.2f},
+          {0.56f, 0.17f},
+          {0.01f, -0.27f},
+          {0.55f, 0.25f},
+          {0.16f, -0.2f},
+          {0.51f, 0.26f},
+          {0.0f, 0.45f},
+          {-0.17f, 0.27f}}},
     };
     for (const Case& c : cases)
     {
@@ -151,8 +178,8 @@ TEST_F(ShakeEffectsTest, JoltsPushAlongTheirAxisAndSnapBack)
         void (*play)(SceneObject*);
         int axis;
     };
-    for (const Case& c : {Case{"darts", &BoardEffect::PlayViewActionByDarts, 0},
-                          Case{"fist", &BoardEffect::PlayViewActionByFist, 1}})
+    for (const Case& c :
+         {Case{"darts", &BoardEffect::PlayViewActionByDarts, 0}, Case{"fist", &BoardEffect::PlayViewActionByFist, 1}})
     {
         SCOPED_TRACE(c.name);
         c.play(root);

@@ -20,8 +20,7 @@ class ShellBlockerViewTest : public ViewTest
 {
 protected:
     // A shell view built straight on a cell's item, under the board's item root.
-    template <typename View, typename Component>
-    std::unique_ptr<View> Make(Orvik::Constant::ItemType type, int level)
+    template <typename View, typename Component> std::unique_ptr<View> Make(Orvik::Constant::ItemType type, int level)
     {
         Build("R");
         ItemData& item = *fixture->Board().GetItem(0, 0);
@@ -120,9 +119,9 @@ TEST_F(ShellBlockerViewTest, SkeletonBlockersAreMaskedWhilePassingAnOpening)
     Build("coconut2 elephant2 ore2 R");
     std::vector<std::pair<std::unique_ptr<ViewController>, int>> views; // view, its own skeleton order
     views.emplace_back(std::make_unique<BlockerCoconutView>(*fixture->Board().GetItem(0, 0), view->RootParent()), 32);
-    views.emplace_back(
-        std::make_unique<BlockerBabyElephantView>(*fixture->Board().GetItem(0, 1), view->RootParent(), &fixture->Board()),
-        131);
+    views.emplace_back(std::make_unique<BlockerBabyElephantView>(*fixture->Board().GetItem(0, 1), view->RootParent(),
+                                                                 &fixture->Board()),
+                       131);
     views.emplace_back(std::make_unique<BlockerOreView>(*fixture->Board().GetItem(0, 2), view->RootParent()), 147);
     ItemData& shell = *fixture->Board().GetItem(0, 3);
     shell.SetItemType(ItemType::DoubleConch);

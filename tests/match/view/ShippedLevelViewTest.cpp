@@ -40,8 +40,8 @@ struct LevelPlay
 };
 
 // The level runner's loop, with the drawn view when asked; screenshot after shotFrame.
-LevelPlay Play(const LevelDetailPtr& level, Platform::Engine& engine, bool drawn, int frames, const std::string& shot = {},
-         int shotFrame = 0)
+LevelPlay Play(const LevelDetailPtr& level, Platform::Engine& engine, bool drawn, int frames,
+               const std::string& shot = {}, int shotFrame = 0)
 {
     LevelPlay run;
     ReplayExecutor::Instance().Clear();
@@ -142,17 +142,39 @@ TEST_F(ShippedLevelViewTest, EveryBlockerKindPlaysTheSameDrawnAndHeadless)
         bool won;      // and the bot must win it
     };
     const Case cases[] = {
-        {T::FishPole, 1500, true, false},  {T::MailBox, 1500, true, false},   {T::JewelCase, 1500, true, false},
-        {T::Plate, 1500, true, false},     {T::Chain, 1500, true, false},     {T::Louver, 1500, true, false},
-        {T::MetalLouver, 1500, true, false}, {T::Jam, 6000, true, true},      {T::Oven, 6000, true, true},
-        {T::SandTown, 6000, true, true},   {T::PlateMaker, 6000, true, true}, {T::Curtain, 6000, true, true},
-        {T::Box, 1500, false, false},      {T::BoomBox, 1500, false, false},  {T::ColorBox, 1500, false, false},
-        {T::Coconut, 1500, false, false},  {T::Conch, 1500, false, false},    {T::DoubleConch, 1500, false, false},
-        {T::BabyElephant, 1500, false, false}, {T::Crab, 1500, false, false}, {T::ButterflyLightBox, 1500, false, false},
-        {T::Camera, 1500, false, false},   {T::CandleHolder, 1500, false, false}, {T::BlackBag, 1500, false, false},
-        {T::ButterflyBalloon, 1500, false, false}, {T::Donut, 1500, false, false}, {T::SurfBoard, 1500, false, false},
-        {T::Effigy, 1500, false, false},   {T::LuckyEgg, 1500, false, false}, {T::Pony, 1500, false, false},
-        {T::Ore, 1500, false, false},      {T::Shovel, 1500, false, false},   {T::Flower, 1500, false, false},
+        {T::FishPole, 1500, true, false},
+        {T::MailBox, 1500, true, false},
+        {T::JewelCase, 1500, true, false},
+        {T::Plate, 1500, true, false},
+        {T::Chain, 1500, true, false},
+        {T::Louver, 1500, true, false},
+        {T::MetalLouver, 1500, true, false},
+        {T::Jam, 6000, true, true},
+        {T::Oven, 6000, true, true},
+        {T::SandTown, 6000, true, true},
+        {T::PlateMaker, 6000, true, true},
+        {T::Curtain, 6000, true, true},
+        {T::Box, 1500, false, false},
+        {T::BoomBox, 1500, false, false},
+        {T::ColorBox, 1500, false, false},
+        {T::Coconut, 1500, false, false},
+        {T::Conch, 1500, false, false},
+        {T::DoubleConch, 1500, false, false},
+        {T::BabyElephant, 1500, false, false},
+        {T::Crab, 1500, false, false},
+        {T::ButterflyLightBox, 1500, false, false},
+        {T::Camera, 1500, false, false},
+        {T::CandleHolder, 1500, false, false},
+        {T::BlackBag, 1500, false, false},
+        {T::ButterflyBalloon, 1500, false, false},
+        {T::Donut, 1500, false, false},
+        {T::SurfBoard, 1500, false, false},
+        {T::Effigy, 1500, false, false},
+        {T::LuckyEgg, 1500, false, false},
+        {T::Pony, 1500, false, false},
+        {T::Ore, 1500, false, false},
+        {T::Shovel, 1500, false, false},
+        {T::Flower, 1500, false, false},
         {T::WishBottle, 1500, false, false},
     };
     int played = 0;

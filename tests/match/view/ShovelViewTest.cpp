@@ -62,8 +62,8 @@ TEST_F(ShovelViewTest, FacingTurnsAndShiftsTheCopyAndKeepsTheCountUpright)
         int face;
         float turn, dx, dy, countTurn;
     };
-    const Case cases[] = {{1, 0, 0, 0.5f, 0}, {2, 180, 0, -0.5f, -180}, {3, 90, -0.5f, 0, -90},
-                          {4, -90, 0.5f, 0, 90}, {7, 0, 0, 0, 0}};
+    const Case cases[] = {
+        {1, 0, 0, 0.5f, 0}, {2, 180, 0, -0.5f, -180}, {3, 90, -0.5f, 0, -90}, {4, -90, 0.5f, 0, 90}, {7, 0, 0, 0, 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.face);

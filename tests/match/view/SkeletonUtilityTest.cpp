@@ -47,7 +47,8 @@ TEST_F(SkeletonUtilityTest, MoveWithTheControlOnTheLineStaysOnIt)
 {
     Platform::SceneObject* object = engine->CreateObject("flyer");
     bool done = false;
-    BezierUtility::DoMove(object, {1, 1, 0}, {2, 2, 0}, 0.5f, [&done] { done = true; }, Platform::Ease::Linear);
+    BezierUtility::DoMove(
+        object, {1, 1, 0}, {2, 2, 0}, 0.5f, [&done] { done = true; }, Platform::Ease::Linear);
     for (int i = 0; i < 20; ++i)
     {
         Run(1);
@@ -76,9 +77,11 @@ TEST_F(SkeletonUtilityTest, ASecondPlayReplacesTheFirstHandler)
     LogCapture quiet;
     Platform::SkeletonAnimation* skeleton = NewSkeleton();
     int first = 0, second = 0;
-    SpineExtension::Play(skeleton, "hit", [&first](Platform::TrackEntry&) { ++first; }, true);
+    SpineExtension::Play(
+        skeleton, "hit", [&first](Platform::TrackEntry&) { ++first; }, true);
     Run(10);
-    SpineExtension::Play(skeleton, "hit", [&second](Platform::TrackEntry&) { ++second; }, true);
+    SpineExtension::Play(
+        skeleton, "hit", [&second](Platform::TrackEntry&) { ++second; }, true);
     Run(120);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);

@@ -143,7 +143,8 @@ TEST(CommunicationChannelTest, ABodyOfAnotherMethodFailsItsRequest)
     ProtocolFacade::MailList(MailListRequestBean{}, Count(a), Codes(a));
     ProtocolResponse response;
     response.Head = ProtocolResponseHead{};
-    response.BodyList = std::vector<std::optional<ProtocolResponseBody>>{ProtocolResponseBody{std::string("init"), 0, {}}};
+    response.BodyList =
+        std::vector<std::optional<ProtocolResponseBody>>{ProtocolResponseBody{std::string("init"), 0, {}}};
     rig.AnswerRaw(0, ProtocolEnvelope::EncodeResponse(response).value());
     EXPECT_EQ(a.successes, 0);
     EXPECT_EQ(a.codes, std::vector<int>{0});

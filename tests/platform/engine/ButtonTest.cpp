@@ -27,8 +27,10 @@ public:
         auto [first, last] = m_Events.equal_range(frame);
         for (auto it = first; it != last; ++it)
         {
-            if (it->second.first == Move) input.FeedMouseMove(it->second.second);
-            else input.FeedMouseButton(0, it->second.first == Down, it->second.second);
+            if (it->second.first == Move)
+                input.FeedMouseMove(it->second.second);
+            else
+                input.FeedMouseButton(0, it->second.first == Down, it->second.second);
         }
     }
 

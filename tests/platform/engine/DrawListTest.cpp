@@ -203,7 +203,7 @@ TEST(DrawListTest, RenderersVisibleInsideAMaskAreClippedToTheMaskOfTheirLayerAnd
         m->Object()->SetLocalPosition(at);
     };
     mask("Assets/GameMain/MatchRuntime/Sprites/Tile/tile_mask.png", {0, 0, 0}, 0, 3); // pivot bottom-left
-    mask("plain_mask", {2, 0, 0}, 10, 13);                                             // pivot at the centre
+    mask("plain_mask", {2, 0, 0}, 10, 13);                                            // pivot at the centre
     struct Case
     {
         const char* name;

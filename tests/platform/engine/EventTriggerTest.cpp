@@ -17,7 +17,12 @@ namespace
 class PointerScript final : public IInputSource
 {
 public:
-    enum class Kind { Down, Move, Up };
+    enum class Kind
+    {
+        Down,
+        Move,
+        Up
+    };
     void Add(int64_t frame, Kind kind, Vector2 p) { m_Events.emplace(frame, std::pair(kind, p)); }
     void Poll(int64_t frame, int, Input& input) override
     {
@@ -25,8 +30,10 @@ public:
         for (auto it = first; it != last; ++it)
         {
             const auto [kind, p] = it->second;
-            if (kind == Kind::Move) input.FeedMouseMove(p);
-            else input.FeedMouseButton(0, kind == Kind::Down, p);
+            if (kind == Kind::Move)
+                input.FeedMouseMove(p);
+            else
+                input.FeedMouseButton(0, kind == Kind::Down, p);
         }
     }
 
@@ -83,8 +90,8 @@ TEST_F(EventTriggerTest, DragOutOfTheElementEndsWithoutAClick)
     script->Add(f + 4, PointerScript::Kind::Up, {320, 700});
     engine->RunFrames(5);
     using T = EventTriggerType;
-    EXPECT_EQ(button->seen, (std::vector<T>{T::PointerEnter, T::PointerDown, T::InitializePotentialDrag,
-                                            T::PointerExit, T::BeginDrag, T::Drag, T::PointerUp, T::EndDrag}));
+    EXPECT_EQ(button->seen, (std::vector<T>{T::PointerEnter, T::PointerDown, T::InitializePotentialDrag, T::PointerExit,
+                                            T::BeginDrag, T::Drag, T::PointerUp, T::EndDrag}));
 }
 
 TEST_F(EventTriggerTest, PressOutsideIsIgnoredAndEntriesRunBeforeTheHook)

@@ -204,7 +204,8 @@ namespace
 std::vector<std::string> FileNames(const fs::path& folder)
 {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -248,7 +249,8 @@ TEST(WriteFileAtomicTest, TwoWritersOfOneFileNeverTearIt)
     ASSERT_TRUE(WriteFileAtomic(file, a));
     std::atomic<int> writersLeft{2};
     std::atomic<int> failedWrites{0};
-    auto writer = [&](const std::string& bytes) {
+    auto writer = [&](const std::string& bytes)
+    {
         for (int i = 0; i < 200; ++i)
             if (!WriteFileAtomic(file, bytes)) ++failedWrites;
         --writersLeft;
@@ -278,9 +280,16 @@ TEST(WriteFileAtomicTest, TemporaryNamesAreRecognised)
         bool temporary;
     };
     const Case cases[] = {
-        {"Settings.json.1234.0.tmp", true}, {"a.17.99.tmp", true},   {"Settings.json.tmp", false},
-        {"Settings.json", false},           {".1.2.tmp", false},     {"x.1.tmp", false},
-        {"x.1a.2.tmp", false},              {"x.1.2.tmpx", false},   {"1.2.tmp", false},
+        {"Settings.json.1234.0.tmp", true},
+        {"a.17.99.tmp", true},
+        {"Settings.json.tmp", false},
+        {"Settings.json", false},
+        {".1.2.tmp", false},
+        {"x.1.tmp", false},
+        {"x.1a.2.tmp", false},
+        {"x.1.2.tmpx", false},
+        {"1.2.tmp", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(IsAtomicWriteTemporary(c.name), c.temporary) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(IsAtomicWriteTemporary(c.name), c.temporary) << c.name;
 }

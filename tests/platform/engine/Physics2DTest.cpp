@@ -43,7 +43,10 @@ Rope MakeRope(Engine& engine, int n, float mass = 0.01f, float drag = 2.5f, floa
     return rope;
 }
 
-float Distance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Distance(Vector3 a, Vector3 b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 class Physics2DTest : public EngineTest
 {

@@ -348,7 +348,7 @@ TEST_F(EngineTest, LongFramesLandSkippedTweensAndRoundEndCallbacks)
     EXPECT_EQ(completions, 1);
     x = 5.0f;
     engine->Clock().SetTimeScale(18.0f); // 0.3 s a frame
-    engine->Tick(); // 0.55 s: second round at 0.05 s
+    engine->Tick();                      // 0.55 s: second round at 0.05 s
     EXPECT_EQ(roundEnds, 1);
     EXPECT_FLOAT_EQ(x, 0.0f) << "rewound for the second round";
     engine->Tick(); // 0.85 s: passes the tween of the second round

@@ -49,7 +49,8 @@ TEST(SoundComponentTest, OneShotsAreForgottenAfterTheyEnd)
     sound.AddSoundGroup("UISound");
     const int click = sound.PlaySound("Assets/GameMain/UI/UISounds/click.wav", "UISound");
     EXPECT_TRUE(sound.IsPlaying(click));
-    for (int frame = 0; frame < 3; ++frame) sound.Update(1.0f / 60, 1.0f / 60);
+    for (int frame = 0; frame < 3; ++frame)
+        sound.Update(1.0f / 60, 1.0f / 60);
     EXPECT_FALSE(sound.IsPlaying(click));
     EXPECT_EQ(sound.PlayingCount(), 0);
 }

@@ -88,7 +88,8 @@ TEST_F(EventComponentTest, FireNowDispatchesInsideTheCall)
 TEST_F(EventComponentTest, EventFiredDuringDispatchRunsInTheSameUpdateAfterEarlierOnes)
 {
     Listener a = Make("a");
-    a.onValue = [this](int value) {
+    a.onValue = [this](int value)
+    {
         if (value == 1) events.Fire(nullptr, NumberEventArgs::Create(3));
     };
     events.Subscribe(NumberEventArgs::EventId, &a, &Listener::OnNumber);
@@ -102,7 +103,8 @@ TEST_F(EventComponentTest, EventFiredDuringDispatchRunsInTheSameUpdateAfterEarli
 TEST_F(EventComponentTest, HandlerRemovedBeforeItsTurnIsSkippedAndSelfRemovalKeepsTheNext)
 {
     Listener a = Make("a"), b = Make("b"), c = Make("c");
-    a.onValue = [&](int) {
+    a.onValue = [&](int)
+    {
         events.Unsubscribe(NumberEventArgs::EventId, &a, &Listener::OnNumber); // itself
         events.Unsubscribe(NumberEventArgs::EventId, &c, &Listener::OnNumber); // one after b
     };
@@ -118,7 +120,8 @@ TEST_F(EventComponentTest, HandlerRemovedBeforeItsTurnIsSkippedAndSelfRemovalKee
 TEST_F(EventComponentTest, HandlerSubscribedDuringDispatchWaitsForTheNextEvent)
 {
     Listener a = Make("a"), b = Make("b");
-    a.onValue = [&](int value) {
+    a.onValue = [&](int value)
+    {
         if (value == 1) events.Subscribe(NumberEventArgs::EventId, &b, &Listener::OnNumber);
     };
     events.Subscribe(NumberEventArgs::EventId, &a, &Listener::OnNumber);
@@ -195,9 +198,12 @@ TEST_F(EventComponentTest, FireFromAnotherThreadIsDispatchedOnUpdate)
 {
     Listener a = Make("a");
     events.Subscribe(NumberEventArgs::EventId, &a, &Listener::OnNumber);
-    std::thread worker([this] {
-        for (int i = 0; i < 100; ++i) events.Fire(nullptr, NumberEventArgs::Create(i));
-    });
+    std::thread worker(
+        [this]
+        {
+            for (int i = 0; i < 100; ++i)
+                events.Fire(nullptr, NumberEventArgs::Create(i));
+        });
     worker.join();
     events.Update(0, 0);
     ASSERT_EQ(log.size(), 100u);

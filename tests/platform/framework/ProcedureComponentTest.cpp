@@ -14,8 +14,7 @@ using namespace Platform;
 
 std::vector<std::string>* g_Log = nullptr;
 
-template <class Self>
-class Traced : public ProcedureBase
+template <class Self> class Traced : public ProcedureBase
 {
 protected:
     std::string Label() const { return ClassName(); }
@@ -74,7 +73,8 @@ TEST_F(ProcedureComponentTest, ChangeLeavesAndEntersAtOnceAndUpdatesNextFrame)
     EXPECT_EQ(log, (std::vector<std::string>{"ProcedureFirst.init", "ProcedureSecond.init", "ProcedureFirst.enter"}));
     log.clear();
     procedure.Update(1.0f / 60, 1.0f / 60);
-    EXPECT_EQ(log, (std::vector<std::string>{"ProcedureFirst.update", "ProcedureFirst.leave", "ProcedureSecond.enter"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"ProcedureFirst.update", "ProcedureFirst.leave", "ProcedureSecond.enter"}));
     EXPECT_TRUE(procedure.IsCurrent<ProcedureSecond>());
     log.clear();
     procedure.Update(1.0f / 60, 1.0f / 60);
@@ -96,7 +96,9 @@ TEST_F(ProcedureComponentTest, StartByClassNameAndRefuseUnknownName)
 
 TEST(FsmDataSlotTest, TypedSlotsSetGetHasRemove)
 {
-    struct Owner {} owner;
+    struct Owner
+    {
+    } owner;
     Fsm<Owner> fsm("slots", owner, {});
     fsm.SetInt("delay", 50);
     fsm.SetInt64("UpdateResourceTotalCompressedLength", 5'000'000'000LL);

@@ -47,13 +47,15 @@ protected:
     LoadAssetCallbacks Callbacks(Result& result)
     {
         LoadAssetCallbacks callbacks;
-        callbacks.success = [&result](const std::string& name, Asset* asset, float, UserData userData) {
+        callbacks.success = [&result](const std::string& name, Asset* asset, float, UserData userData)
+        {
             result.successes.push_back(name);
             result.last = asset;
             result.userData = userData;
         };
-        callbacks.failure = [&result](const std::string& name, LoadResourceStatus status, const std::string&,
-                                      UserData userData) {
+        callbacks.failure =
+            [&result](const std::string& name, LoadResourceStatus status, const std::string&, UserData userData)
+        {
             result.failures.push_back(name);
             result.statuses.push_back(status);
             result.userData = userData;
@@ -110,7 +112,8 @@ TEST_F(ResourceComponentTest, HigherPriorityFirstAndLoadsFromCallbacksWaitAFrame
     Result result;
     LoadAssetCallbacks chained = Callbacks(result);
     auto inner = Callbacks(result);
-    chained.success = [&, inner](const std::string& name, Asset* asset, float d, UserData u) {
+    chained.success = [&, inner](const std::string& name, Asset* asset, float d, UserData u)
+    {
         result.successes.push_back(name);
         resources.LoadAsset("Assets/GameMain/Configs/Constants.json", inner);
     };
@@ -146,10 +149,12 @@ TEST_F(ResourceComponentTest, UpdateChainAgainstLocalFiles)
     EXPECT_EQ(resources.CheckVersionList(3), CheckVersionListResult::NeedUpdate); // no read-write copy yet
     int updateCount = -1;
     int64_t compressed = -1;
-    resources.CheckResources(false, [&](int, int, int count, int64_t, int64_t compressedLength) {
-        updateCount = count;
-        compressed = compressedLength;
-    });
+    resources.CheckResources(false,
+                             [&](int, int, int count, int64_t, int64_t compressedLength)
+                             {
+                                 updateCount = count;
+                                 compressed = compressedLength;
+                             });
     resources.Update(0, 0);
     EXPECT_EQ(updateCount, 1);
     EXPECT_EQ(compressed, 4);

@@ -97,7 +97,8 @@ TEST_F(SettingComponentTest, SaveLeavesNoTemporaryFile)
     temp += ".tmp";
     EXPECT_FALSE(fs::exists(temp));
     std::vector<fs::path> left;
-    for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(folder))
+        left.push_back(entry.path().filename());
     EXPECT_EQ(left, std::vector<fs::path>{SettingComponent::DefaultFileName});
 }
 
@@ -153,7 +154,8 @@ TEST_F(SettingComponentTest, TextThatIsNotUtf8StillSaves)
     Testing::LogCapture capture;
     SettingComponent settings;
     settings.SetFilePath(file);
-    settings.SetString("bad", std::string("a\xff" "b"));
+    settings.SetString("bad", std::string("a\xff"
+                                          "b"));
     settings.SetInt("kept", 5);
     ASSERT_TRUE(settings.Save());
     SettingComponent loaded;

@@ -21,22 +21,27 @@ class LoopbackServer
 public:
     LoopbackServer()
     {
-        m_Server.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
-        m_Server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 404;
-            res.set_content("nope", "text/plain");
-        });
-        m_Server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
-        });
-        m_Server.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock lock(m_Mutex);
-            m_Released.wait(lock, [this] { return m_Release; });
-            res.set_content("late", "text/plain");
-        });
+        m_Server.Get("/ok",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+        m_Server.Get("/missing",
+                     [](const httplib::Request&, httplib::Response& res)
+                     {
+                         res.status = 404;
+                         res.set_content("nope", "text/plain");
+                     });
+        m_Server.Post("/echo", [](const httplib::Request& req, httplib::Response& res)
+                      { res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain"); });
+        m_Server.Get("/hang",
+                     [this](const httplib::Request&, httplib::Response& res)
+                     {
+                         std::unique_lock lock(m_Mutex);
+                         m_Released.wait(lock, [this] { return m_Release; });
+                         res.set_content("late", "text/plain");
+                     });
         m_Port = m_Server.bind_to_any_port("127.0.0.1");
         m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
-        while (!m_Server.is_running()) std::this_thread::yield();
+        while (!m_Server.is_running())
+            std::this_thread::yield();
     }
     ~LoopbackServer()
     {

@@ -4,7 +4,8 @@ namespace Testing
 {
 EventRecorder::~EventRecorder()
 {
-    for (const auto& [id, copier] : m_Copiers) m_Events.Unsubscribe(id, this, &EventRecorder::OnEvent);
+    for (const auto& [id, copier] : m_Copiers)
+        m_Events.Unsubscribe(id, this, &EventRecorder::OnEvent);
 }
 
 void EventRecorder::OnEvent(Platform::EventSender sender, const Platform::EventArgsBase& e)

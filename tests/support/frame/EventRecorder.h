@@ -19,12 +19,10 @@ public:
     EventRecorder(const EventRecorder&) = delete;
     EventRecorder& operator=(const EventRecorder&) = delete;
 
-    template <class T>
-    void Watch()
+    template <class T> void Watch()
     {
-        m_Copiers[T::EventId] = [](const Platform::EventArgsBase& e) -> std::unique_ptr<Platform::EventArgsBase> {
-            return std::make_unique<T>(static_cast<const T&>(e));
-        };
+        m_Copiers[T::EventId] = [](const Platform::EventArgsBase& e) -> std::unique_ptr<Platform::EventArgsBase>
+        { return std::make_unique<T>(static_cast<const T&>(e)); };
         m_Events.Subscribe(T::EventId, this, &EventRecorder::OnEvent);
     }
 
@@ -36,19 +34,14 @@ public:
     };
     const std::vector<Entry>& Entries() const { return m_Entries; }
     size_t Count() const { return m_Entries.size(); }
-    template <class T>
-    std::vector<const T*> All() const
+    template <class T> std::vector<const T*> All() const
     {
         std::vector<const T*> out;
         for (const Entry& e : m_Entries)
             if (e.id == T::EventId) out.push_back(static_cast<const T*>(e.copy.get()));
         return out;
     }
-    template <class T>
-    int CountOf() const
-    {
-        return static_cast<int>(All<T>().size());
-    }
+    template <class T> int CountOf() const { return static_cast<int>(All<T>().size()); }
     void Clear() { m_Entries.clear(); }
 
 private:

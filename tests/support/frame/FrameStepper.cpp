@@ -30,10 +30,14 @@ void FrameStepper::AdvanceClock(double realDelta)
     ++m_Frames;
 }
 
-void FrameStepper::TickTimers(double scaledDelta) { Orvik::TimerMgr::Tick(scaledDelta); }
+void FrameStepper::TickTimers(double scaledDelta)
+{
+    Orvik::TimerMgr::Tick(scaledDelta);
+}
 
 void FrameStepper::Steps(int frames, double scaledDelta)
 {
-    for (int i = 0; i < frames; ++i) Step(scaledDelta);
+    for (int i = 0; i < frames; ++i)
+        Step(scaledDelta);
 }
 } // namespace Testing

@@ -26,8 +26,8 @@ constexpr double TestMargin = 0.12;
 std::vector<LevelDetailPtr> MainLevels()
 {
     std::string problem;
-    auto levels = LoadLevelFile(std::string(ORVIK_GENERATED_CONTENT_DIR) + "/Assets/GameMain/Configs/levelConfigA.bytes",
-                                problem);
+    auto levels = LoadLevelFile(
+        std::string(ORVIK_GENERATED_CONTENT_DIR) + "/Assets/GameMain/Configs/levelConfigA.bytes", problem);
     EXPECT_FALSE(levels.empty()) << problem;
     return levels;
 }
@@ -74,7 +74,8 @@ TEST(LevelDifficultyTest, TableListsEveryLevelInsideItsBand)
         sums[r.band.name].second += r.usedShare;
         ++counts[r.band.name];
     }
-    auto mean = [&](const char* name) {
+    auto mean = [&](const char* name)
+    {
         const int n = std::max(1, counts[name]);
         return std::pair{sums[name].first / n, sums[name].second / n};
     };
@@ -127,8 +128,8 @@ TEST(LevelDifficultyTest, EveryLevelStaysInsideItsBand)
     {
         EXPECT_EQ(s.seeds, TestSeeds);
         EXPECT_EQ(s.stalled, 0) << "level " << s.level;
-        EXPECT_TRUE(s.InBand(TestMargin)) << "level " << s.level << " (" << s.band.name << "): won "
-                                          << s.winRate << ", median moves " << s.medianUsed << " of " << s.moves;
+        EXPECT_TRUE(s.InBand(TestMargin)) << "level " << s.level << " (" << s.band.name << "): won " << s.winRate
+                                          << ", median moves " << s.medianUsed << " of " << s.moves;
     }
 }
 

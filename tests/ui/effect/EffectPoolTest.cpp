@@ -80,8 +80,10 @@ TEST_F(EffectPoolTest, AScreenHelperGivesBackEveryEffectItTookOnRelease)
     Arrive(0);
     ViewHelp help;
     int served = 0;
-    help.CreateEffect(a, "Stars", [&](UI3DEffect&) { ++served; }, 1.0f, 100, 15);
-    help.CreateEffect(a, "Stars", [&](UI3DEffect&) { ++served; }, 1.0f, 100, 15);
+    help.CreateEffect(
+        a, "Stars", [&](UI3DEffect&) { ++served; }, 1.0f, 100, 15);
+    help.CreateEffect(
+        a, "Stars", [&](UI3DEffect&) { ++served; }, 1.0f, 100, 15);
     EXPECT_EQ(served, 2);
     EXPECT_EQ(help.EffectUrls().size(), 2u);
     EXPECT_EQ(pool.Count("Stars"), 3);

@@ -28,7 +28,8 @@ public:
     static void CleanCells(BoardContext& context, const std::vector<int>* cells);
 
 protected:
-    BlockerHitCommand(int index, int matchCount, int originLevel, int duration, int fallbackDuration = Match3Const::DestroyFallbackFrames);
+    BlockerHitCommand(int index, int matchCount, int originLevel, int duration,
+                      int fallbackDuration = Match3Const::DestroyFallbackFrames);
 
     void RunningLogic(BoardContext& context) final;
     void RunningView(BoardContext& context, IBoardView* contextView) override;

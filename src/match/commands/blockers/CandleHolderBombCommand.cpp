@@ -11,7 +11,10 @@
 namespace Orvik::Match
 {
 
-CandleHolderBombCommand::CandleHolderBombCommand(int origin) : CommandBase(origin), itemIndex1(origin) { Duration = Match3Const::CandleHolderBombFrames; }
+CandleHolderBombCommand::CandleHolderBombCommand(int origin) : CommandBase(origin), itemIndex1(origin)
+{
+    Duration = Match3Const::CandleHolderBombFrames;
+}
 
 void CandleHolderBombCommand::CheckPlaneTargetItem(BoardContext& board)
 {
@@ -42,7 +45,8 @@ void CandleHolderBombCommand::RunningLogic(BoardContext& context)
         {
             const std::vector<int> ring = *found;
             const DestroyInfo info = ExplodingSystem::DelayInfo(10, 0);
-            for (int cell : ring) ExplodingSystem::TryExplodeItem(context, cell, &info, Self(), 1, 0, -1);
+            for (int cell : ring)
+                ExplodingSystem::TryExplodeItem(context, cell, &info, Self(), 1, 0, -1);
             dic.Remove(count);
         }
         ++count;

@@ -26,6 +26,7 @@ public:
     int itemIndex1 = -1;
     bool IsEnd = false;
     bool IsPlay = false;
+
 protected:
     void RunningLogic(BoardContext& context) override;
     void RunningView(BoardContext& context, IBoardView* contextView) override;

@@ -8,7 +8,10 @@ namespace Orvik::Match
 
 using Constant::LevelTargetType;
 
-DestroyBabyElephantCommand::DestroyBabyElephantCommand(int index, int count, int level, int duration) : BlockerHitCommand(index, count, level, duration, 26) {}
+DestroyBabyElephantCommand::DestroyBabyElephantCommand(int index, int count, int level, int duration)
+    : BlockerHitCommand(index, count, level, duration, 26)
+{
+}
 
 void DestroyBabyElephantCommand::OnStart(BoardContext& context, ItemData& item)
 {

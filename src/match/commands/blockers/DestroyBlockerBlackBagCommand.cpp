@@ -13,7 +13,10 @@ using Constant::BoardColorType;
 
 namespace
 {
-bool Contains(const std::vector<int>& list, int cell) { return std::find(list.begin(), list.end(), cell) != list.end(); }
+bool Contains(const std::vector<int>& list, int cell)
+{
+    return std::find(list.begin(), list.end(), cell) != list.end();
+}
 } // namespace
 
 DestroyBlockerBlackBagCommand::DestroyBlockerBlackBagCommand(int index, int level, int current)
@@ -21,7 +24,10 @@ DestroyBlockerBlackBagCommand::DestroyBlockerBlackBagCommand(int index, int leve
 {
 }
 
-int DestroyBlockerBlackBagCommand::GetFlyNum(BoardContext& board) { return std::min(3, board.GetBlackBagFlyNum()); }
+int DestroyBlockerBlackBagCommand::GetFlyNum(BoardContext& board)
+{
+    return std::min(3, board.GetBlackBagFlyNum());
+}
 
 bool DestroyBlockerBlackBagCommand::IsPlainTarget(BoardContext& board, int cell)
 {
@@ -96,7 +102,8 @@ void DestroyBlockerBlackBagCommand::PickAndThrow(BoardContext& board)
     for (int draws = 0; static_cast<int>(picked.size()) < a && draws <= 99 && !candidates.empty(); ++draws)
     {
         const int cell = candidates[static_cast<size_t>(board.Random(static_cast<int>(candidates.size())))];
-        if (!Contains(picked, cell) && (IsPlainTarget(board, cell) || IsEmptyTarget(board, cell))) picked.push_back(cell);
+        if (!Contains(picked, cell) && (IsPlainTarget(board, cell) || IsEmptyTarget(board, cell)))
+            picked.push_back(cell);
     }
     grid.erase(std::remove_if(grid.begin(), grid.end(), [&](int cell) { return !Contains(picked, cell); }), grid.end());
     if (picked.empty())
@@ -207,8 +214,10 @@ void DestroyBlockerBlackBagCommand::RunningView(BoardContext& context, IBoardVie
     {
         if (view)
         {
-            if (originLevel == 3) view->PlayBlockerIdleAnim();
-            else view->PlayBlackBagDestroy(originLevel);
+            if (originLevel == 3)
+                view->PlayBlockerIdleAnim();
+            else
+                view->PlayBlackBagDestroy(originLevel);
         }
     }
     else if (status == CommandStatus::End && FlightsGone())

@@ -7,7 +7,10 @@ namespace Orvik::Match
 
 using Constant::LevelTargetType;
 
-DestroyBlockerBoxCommand::DestroyBlockerBoxCommand(int index, int count, int level, int duration) : BlockerHitCommand(index, count, level, duration) {}
+DestroyBlockerBoxCommand::DestroyBlockerBoxCommand(int index, int count, int level, int duration)
+    : BlockerHitCommand(index, count, level, duration)
+{
+}
 
 void DestroyBlockerBoxCommand::OnStart(BoardContext& context, ItemData& item)
 {

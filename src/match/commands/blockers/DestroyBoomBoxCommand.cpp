@@ -8,7 +8,10 @@ namespace Orvik::Match
 
 using Constant::LevelTargetType;
 
-DestroyBoomBoxCommand::DestroyBoomBoxCommand(int index, int count, int level, int duration) : BlockerHitCommand(index, count, level, duration) {}
+DestroyBoomBoxCommand::DestroyBoomBoxCommand(int index, int count, int level, int duration)
+    : BlockerHitCommand(index, count, level, duration)
+{
+}
 
 void DestroyBoomBoxCommand::OnStart(BoardContext& context, ItemData& item)
 {

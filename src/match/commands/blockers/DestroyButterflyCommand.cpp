@@ -23,7 +23,10 @@ bool DestroyButterflyCommand::HaveDestroyGroupItem(BoardContext& board) const
     return group && !group->empty();
 }
 
-void DestroyButterflyCommand::DestroyGroup(BoardContext& board) { board.ButterflyGroupDic.Remove(itemIndex); }
+void DestroyButterflyCommand::DestroyGroup(BoardContext& board)
+{
+    board.ButterflyGroupDic.Remove(itemIndex);
+}
 
 void DestroyButterflyCommand::RunningLogic(BoardContext& context)
 {
@@ -74,10 +77,14 @@ void DestroyButterflyCommand::RunningView(BoardContext& context, IBoardView* con
     {
         using D = Constant::FishPoleDir;
         D dir = D::None;
-        if (j + 9 == itemIndex) dir = D::Bottom;
-        else if (j == itemIndex + 9) dir = D::Top;
-        else if (j == itemIndex + 1) dir = D::Left;
-        else if (j + 1 == itemIndex) dir = D::Right;
+        if (j + 9 == itemIndex)
+            dir = D::Bottom;
+        else if (j == itemIndex + 9)
+            dir = D::Top;
+        else if (j == itemIndex + 1)
+            dir = D::Left;
+        else if (j + 1 == itemIndex)
+            dir = D::Right;
         if (dir != D::None) CommandView::Get().DestroyGroupLine(j, dir);
     }
 }

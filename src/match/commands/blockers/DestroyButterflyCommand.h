@@ -20,6 +20,7 @@ public:
 
     bool HaveDestroyGroupItem(BoardContext& board) const;
     void DestroyGroup(BoardContext& board);
+
 protected:
     void RunningLogic(BoardContext& context) override;
     void RunningView(BoardContext& context, IBoardView* contextView) override;

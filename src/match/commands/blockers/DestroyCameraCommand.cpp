@@ -9,7 +9,8 @@
 namespace Orvik::Match
 {
 
-DestroyCameraCommand::DestroyCameraCommand(int index, int count, int targetNum) : CommandBase(index), currentTargetNum(targetNum), matchCount(count)
+DestroyCameraCommand::DestroyCameraCommand(int index, int count, int targetNum)
+    : CommandBase(index), currentTargetNum(targetNum), matchCount(count)
 {
     Duration = 5;
 }

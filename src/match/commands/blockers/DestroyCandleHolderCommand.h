@@ -17,7 +17,8 @@ class DestroyCandleHolderCommand final : public CommandBase
 {
     ORVIK_COMMAND(DestroyCandleHolderCommand)
 public:
-    DestroyCandleHolderCommand(int index, int matchCount, int originLevel, Constant::BoardColorType colorType, int duration);
+    DestroyCandleHolderCommand(int index, int matchCount, int originLevel, Constant::BoardColorType colorType,
+                               int duration);
 
     int matchCount = 0;
     int originLevel = 0;
@@ -25,6 +26,7 @@ public:
     CommandPtr bombCommand;
     bool isEnd = false;
     bool isEndView = false;
+
 protected:
     void RunningLogic(BoardContext& context) override;
     void RunningView(BoardContext& context, IBoardView* contextView) override;

@@ -19,6 +19,7 @@ public:
     bool shovelDestroy = false;
     int originLevel = 0;
     CommandPtr explodeCmd;
+
 protected:
     void RunningLogic(BoardContext& context) override;
     void RunningView(BoardContext& context, IBoardView* contextView) override;

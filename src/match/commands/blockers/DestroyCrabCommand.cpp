@@ -7,7 +7,10 @@ namespace Orvik::Match
 
 using Constant::LevelTargetType;
 
-DestroyCrabCommand::DestroyCrabCommand(int index, int count, int level, int duration) : BlockerHitCommand(index, count, level, duration, 30) {}
+DestroyCrabCommand::DestroyCrabCommand(int index, int count, int level, int duration)
+    : BlockerHitCommand(index, count, level, duration, 30)
+{
+}
 
 void DestroyCrabCommand::OnStart(BoardContext& context, ItemData& item)
 {

@@ -19,7 +19,8 @@ void DestroyCurtainCommand::RunningLogic(BoardContext& context)
     if (status == CommandStatus::Start)
     {
         NextStatus(CommandStatus::Running);
-        if (CurtainBlocker* curtain = board->GetComponent<CurtainBlocker>()) curtain->AddState(CollectBlockerState::Destroy);
+        if (CurtainBlocker* curtain = board->GetComponent<CurtainBlocker>())
+            curtain->AddState(CollectBlockerState::Destroy);
     }
     else if (status == CommandStatus::End)
     {

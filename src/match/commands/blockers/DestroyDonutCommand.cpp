@@ -42,7 +42,8 @@ void DestroyDonutCommand::RunningLogic(BoardContext& context)
         if (!matchAllSuccess)
             item->AddStatus(ItemStatusType::None);
         else if (cells)
-            for (int cell : *cells) context.GetItem(cell)->AddStatus(ItemStatusType::Destroy);
+            for (int cell : *cells)
+                context.GetItem(cell)->AddStatus(ItemStatusType::Destroy);
         endPos = context.Host().GetTargetUIPos(LevelTargetType::Donut);
         if (originLevel - matchCount < 1) context.ReduceTargetCount(LevelTargetType::Donut, 1);
         NextStatus(CommandStatus::Running);
@@ -53,7 +54,8 @@ void DestroyDonutCommand::RunningLogic(BoardContext& context)
             if (const std::vector<int>* found = context.DonutItemMap.Find(group))
             {
                 const std::vector<int> cells = *found;
-                for (int cell : cells) context.GetItem(cell)->CleanItemData();
+                for (int cell : cells)
+                    context.GetItem(cell)->CleanItemData();
                 context.RemoveDonutGroup(group);
                 item->CleanItemData();
                 context.SetBlockerStatusChange(itemIndex);

@@ -7,7 +7,10 @@ namespace Orvik::Match
 
 using Constant::LevelTargetType;
 
-DestroyEffigyCommand::DestroyEffigyCommand(int index, int count, int level, int duration) : BlockerHitCommand(index, count, level, duration) {}
+DestroyEffigyCommand::DestroyEffigyCommand(int index, int count, int level, int duration)
+    : BlockerHitCommand(index, count, level, duration)
+{
+}
 
 void DestroyEffigyCommand::OnStart(BoardContext& context, ItemData& item)
 {

@@ -13,13 +13,15 @@ class DestroyFishPoleCommond final : public CommandBase
 {
     ORVIK_COMMAND(DestroyFishPoleCommond)
 public:
-    DestroyFishPoleCommond(int fishPoleIndex, int otherFirstIndex, int otherEndIndex, int level, std::vector<int> fishOtherList);
+    DestroyFishPoleCommond(int fishPoleIndex, int otherFirstIndex, int otherEndIndex, int level,
+                           std::vector<int> fishOtherList);
 
     int FishPoleIndex = -1;
     int OtherFirstIndex = -1;
     int OtherEndIndex = -1;
     int Level = 0;
     std::vector<int> FishOtherList;
+
 protected:
     void RunningLogic(BoardContext& context) override;
     void RunningView(BoardContext& context, IBoardView* contextView) override;

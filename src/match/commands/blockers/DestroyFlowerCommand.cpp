@@ -42,7 +42,8 @@ void DestroyFlowerCommand::RunningLogic(BoardContext& context)
         if (frame++ == 5)
         {
             CheckChangeGrass(context);
-            for (int cell : changeList) context.GetBoard(cell)->AddComponent<Grass>(1);
+            for (int cell : changeList)
+                context.GetBoard(cell)->AddComponent<Grass>(1);
         }
     }
     else if (status == CommandStatus::End && cleanDataFrame < 1)

@@ -23,6 +23,7 @@ public:
 
     static bool CanChangeGrass(BoardContext& board, int row, int col);
     void CheckChangeGrass(BoardContext& board);
+
 protected:
     void RunningLogic(BoardContext& context) override;
     void RunningView(BoardContext& context, IBoardView* contextView) override;

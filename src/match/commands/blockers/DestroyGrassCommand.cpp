@@ -5,7 +5,10 @@
 namespace Orvik::Match
 {
 
-DestroyGrassCommand::DestroyGrassCommand(int index, int level) : FloorHitCommand(index, level, Constant::LevelTargetType::Grass) {}
+DestroyGrassCommand::DestroyGrassCommand(int index, int level)
+    : FloorHitCommand(index, level, Constant::LevelTargetType::Grass)
+{
+}
 
 void DestroyGrassCommand::OnStart(BoardContext& context)
 {

@@ -7,7 +7,10 @@ namespace Orvik::Match
 
 using Constant::LevelTargetType;
 
-DestroyJewelCaseCommand::DestroyJewelCaseCommand(int index, int count, int level, int duration) : BlockerHitCommand(index, count, level, duration) {}
+DestroyJewelCaseCommand::DestroyJewelCaseCommand(int index, int count, int level, int duration)
+    : BlockerHitCommand(index, count, level, duration)
+{
+}
 
 void DestroyJewelCaseCommand::OnEnd(BoardContext& context, ItemData& item)
 {

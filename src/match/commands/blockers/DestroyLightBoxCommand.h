@@ -20,6 +20,7 @@ public:
     CommandPtr explodeCommand;
 
     void CleanOtherItemData(BoardContext& board);
+
 protected:
     void RunningLogic(BoardContext& context) override;
     void RunningView(BoardContext& context, IBoardView* contextView) override;

@@ -5,6 +5,9 @@
 namespace Orvik::Match
 {
 
-DestroyLouverCommand::DestroyLouverCommand(int index, int level) : FloorHitCommand(index, level, Constant::LevelTargetType::Louver) {}
+DestroyLouverCommand::DestroyLouverCommand(int index, int level)
+    : FloorHitCommand(index, level, Constant::LevelTargetType::Louver)
+{
+}
 
 } // namespace Orvik::Match

@@ -22,7 +22,7 @@ DestroyLuckyEggCommond::DestroyLuckyEggCommond(int index, int count, int level, 
 }
 
 std::vector<int> DestroyLuckyEggCommond::GetRealWeightList(const std::vector<ExploderType>& list,
-                                                          const std::vector<int>& weightList)
+                                                           const std::vector<int>& weightList)
 {
     auto weightAt = [&](size_t i) { return i < weightList.size() ? weightList[i] : 100; }; // short lists: the default
     std::vector<int> ranges;
@@ -32,12 +32,23 @@ std::vector<int> DestroyLuckyEggCommond::GetRealWeightList(const std::vector<Exp
         int weight = 0;
         switch (type)
         {
-        case ExploderType::Column: weight = weightAt(0); break;
-        case ExploderType::Row: weight = weightAt(1); break;
-        case ExploderType::Plane: weight = weightAt(2); break;
-        case ExploderType::Square: weight = weightAt(3); break;
-        case ExploderType::Magnet: weight = weightAt(4); break;
-        default: break;
+        case ExploderType::Column:
+            weight = weightAt(0);
+            break;
+        case ExploderType::Row:
+            weight = weightAt(1);
+            break;
+        case ExploderType::Plane:
+            weight = weightAt(2);
+            break;
+        case ExploderType::Square:
+            weight = weightAt(3);
+            break;
+        case ExploderType::Magnet:
+            weight = weightAt(4);
+            break;
+        default:
+            break;
         }
         total += weight < 0 ? 0 : weight;
         ranges.push_back(total);

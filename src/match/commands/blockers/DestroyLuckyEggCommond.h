@@ -17,7 +17,8 @@ class DestroyLuckyEggCommond final : public CommandBase
 {
     ORVIK_COMMAND(DestroyLuckyEggCommond)
 public:
-    DestroyLuckyEggCommond(int index, int matchCount, int originLevel, int duration, std::vector<Constant::ExploderType> list, const std::vector<int>& weightList);
+    DestroyLuckyEggCommond(int index, int matchCount, int originLevel, int duration,
+                           std::vector<Constant::ExploderType> list, const std::vector<int>& weightList);
 
     static std::vector<int> GetRealWeightList(const std::vector<Constant::ExploderType>& list,
                                               const std::vector<int>& weightList);
@@ -27,6 +28,7 @@ public:
     int originLevel = 0;
     std::vector<Constant::ExploderType> List;
     std::vector<int> weightRange;
+
 protected:
     void RunningLogic(BoardContext& context) override;
     void RunningView(BoardContext& context, IBoardView* contextView) override;

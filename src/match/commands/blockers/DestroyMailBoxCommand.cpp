@@ -15,7 +15,8 @@ constexpr int CanLeavesFrames = 15 + 1;
 constexpr int SwitchOffDelayFrames = 30;
 } // namespace
 
-DestroyMailBoxCommand::DestroyMailBoxCommand(int index, int count, int targetNum) : CommandBase(index), currentTargetNum(targetNum), matchCount(count)
+DestroyMailBoxCommand::DestroyMailBoxCommand(int index, int count, int targetNum)
+    : CommandBase(index), currentTargetNum(targetNum), matchCount(count)
 {
     Duration = 6;
 }

@@ -5,6 +5,9 @@
 namespace Orvik::Match
 {
 
-DestroyMetalLouverCommand::DestroyMetalLouverCommand(int index, int level) : FloorHitCommand(index, level, Constant::LevelTargetType::MetalLouver) {}
+DestroyMetalLouverCommand::DestroyMetalLouverCommand(int index, int level)
+    : FloorHitCommand(index, level, Constant::LevelTargetType::MetalLouver)
+{
+}
 
 } // namespace Orvik::Match

@@ -43,8 +43,8 @@ void DestroyOvenCommand::RunningLogic(BoardContext& context)
 void DestroyOvenCommand::RunningView(BoardContext& context, IBoardView* contextView)
 {
     const bool finished = originLevel - matchCount < 1;
-    const Vector3 centre = CommandUtil::CellPos(static_cast<float>(RowOf(itemIndex)) + 0.5f,
-                                                static_cast<float>(ColOf(itemIndex)) + 0.5f);
+    const Vector3 centre =
+        CommandUtil::CellPos(static_cast<float>(RowOf(itemIndex)) + 0.5f, static_cast<float>(ColOf(itemIndex)) + 0.5f);
     if (status == CommandStatus::Start)
     {
         if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex))

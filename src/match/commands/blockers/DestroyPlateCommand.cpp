@@ -10,7 +10,10 @@ namespace Orvik::Match
 
 using Constant::LevelTargetType;
 
-DestroyPlateCommand::DestroyPlateCommand(int index) : CommandBase(index) { Duration = 25; }
+DestroyPlateCommand::DestroyPlateCommand(int index) : CommandBase(index)
+{
+    Duration = 25;
+}
 
 void DestroyPlateCommand::RunningLogic(BoardContext& context)
 {
@@ -44,7 +47,8 @@ void DestroyPlateCommand::RunningView(BoardContext& context, IBoardView* context
         Vector3 from = CommandUtil::CellPos(itemIndex);
         from.y += 0.5f - 3.0f;
         const float move = CollectFlyTime::Common(from, end);
-        if (front != 0) CommandView::Get().FlySpriteCollect(front, from, end, RowOf(itemIndex), ColOf(itemIndex), move, true);
+        if (front != 0)
+            CommandView::Get().FlySpriteCollect(front, from, end, RowOf(itemIndex), ColOf(itemIndex), move, true);
         if (BoardEventBus* bus = context.Events())
             bus->FireDelay(this,
                            MatchGameEventArgs::Create(static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget),

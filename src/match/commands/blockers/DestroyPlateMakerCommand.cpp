@@ -23,7 +23,8 @@ DestroyPlateMakerCommand::DestroyPlateMakerCommand(int index, int count, int lev
 
 Vector3 DestroyPlateMakerCommand::LaunchPoint() const
 {
-    return CommandUtil::CellPos(static_cast<float>(RowOf(itemIndex)) + 1.0f, static_cast<float>(ColOf(itemIndex)) + 0.5f);
+    return CommandUtil::CellPos(static_cast<float>(RowOf(itemIndex)) + 1.0f,
+                                static_cast<float>(ColOf(itemIndex)) + 0.5f);
 }
 
 int DestroyPlateMakerCommand::CalculateDuration(BoardContext& context, int cell) const

@@ -5,7 +5,10 @@
 namespace Orvik::Match
 {
 
-DestroySandCommand::DestroySandCommand(int index, int level) : FloorHitCommand(index, level, Constant::LevelTargetType::Sand) {}
+DestroySandCommand::DestroySandCommand(int index, int level)
+    : FloorHitCommand(index, level, Constant::LevelTargetType::Sand)
+{
+}
 
 void DestroySandCommand::OnStart(BoardContext& context)
 {

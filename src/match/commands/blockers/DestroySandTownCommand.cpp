@@ -23,9 +23,11 @@ void DestroySandTownCommand::CheckChangeSand(BoardContext& board)
 {
     changeList.clear();
     int key = itemIndex;
-    board.sandTownItemList.ForEach([&](int origin, std::vector<int>& cells) {
-        if (key == itemIndex && std::find(cells.begin(), cells.end(), itemIndex) != cells.end()) key = origin;
-    });
+    board.sandTownItemList.ForEach(
+        [&](int origin, std::vector<int>& cells)
+        {
+            if (key == itemIndex && std::find(cells.begin(), cells.end(), itemIndex) != cells.end()) key = origin;
+        });
     const std::vector<int>* own = board.sandTownItemList.Find(key);
     const int r = RowOf(key), c = ColOf(key);
     for (int row = r - 1; row <= r + 2; ++row)
@@ -57,7 +59,8 @@ void DestroySandTownCommand::RunningLogic(BoardContext& context)
             context.GetItem(itemIndex)->CleanItemData();
             context.SetBlockerStatusChange(itemIndex);
             CheckChangeSand(context);
-            for (int cell : changeList) context.GetBoard(cell)->AddComponent<Sand>(2);
+            for (int cell : changeList)
+                context.GetBoard(cell)->AddComponent<Sand>(2);
             context.CheckTargetCurrentNum(LevelTargetType::Sand);
             context.ReduceTargetCount(LevelTargetType::SandTown, 1);
         }

@@ -22,6 +22,7 @@ public:
     bool isEnd = false;
 
     void CheckChangeSand(BoardContext& board);
+
 protected:
     void RunningLogic(BoardContext& context) override;
     void RunningView(BoardContext& context, IBoardView* contextView) override;

@@ -7,7 +7,10 @@ namespace Orvik::Match
 
 using Constant::LevelTargetType;
 
-DestroySurfBoardCommand::DestroySurfBoardCommand(int index, int count, int level, int duration) : BlockerHitCommand(index, count, level, duration) {}
+DestroySurfBoardCommand::DestroySurfBoardCommand(int index, int count, int level, int duration)
+    : BlockerHitCommand(index, count, level, duration)
+{
+}
 
 void DestroySurfBoardCommand::OnEnd(BoardContext& context, ItemData& item)
 {

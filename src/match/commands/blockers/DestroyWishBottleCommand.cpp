@@ -15,7 +15,10 @@ using Constant::LevelTargetType;
 
 namespace
 {
-bool Contains(const std::vector<int>& list, int cell) { return std::find(list.begin(), list.end(), cell) != list.end(); }
+bool Contains(const std::vector<int>& list, int cell)
+{
+    return std::find(list.begin(), list.end(), cell) != list.end();
+}
 } // namespace
 
 DestroyWishBottleCommand::DestroyWishBottleCommand(int index, int count, int level)
@@ -211,7 +214,8 @@ void DestroyWishBottleCommand::RunningLogic(BoardContext& context)
                 BoardContext* board = &context;
                 LevelScheduler::AddUpdateFrame(
                     context,
-                    [board] {
+                    [board]
+                    {
                         board->CheckTargetCurrentNum(LevelTargetType::DoubleConch);
                         board->ReduceTargetCount(LevelTargetType::WishBottle, 1);
                     },

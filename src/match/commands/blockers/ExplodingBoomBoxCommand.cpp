@@ -8,7 +8,10 @@
 namespace Orvik::Match
 {
 
-ExplodingBoomBoxCommand::ExplodingBoomBoxCommand(int index) : CommandBase(index) { Duration = Match3Const::BoomBoxFrame; }
+ExplodingBoomBoxCommand::ExplodingBoomBoxCommand(int index) : CommandBase(index)
+{
+    Duration = Match3Const::BoomBoxFrame;
+}
 
 void ExplodingBoomBoxCommand::RunningLogic(BoardContext& context)
 {
@@ -33,7 +36,8 @@ void ExplodingBoomBoxCommand::RunningLogic(BoardContext& context)
         ExplodingSystem::CheckSendActivityCollect(context, itemIndex, context.CheckActivityNeedChessType(cells), -1,
                                                   this);
         const DestroyInfo info = ExplodingSystem::DelayInfo(10, 0);
-        for (int cell : cells) ExplodingSystem::TryExplodeItem(context, cell, &info, Self(), 1, 0, -1);
+        for (int cell : cells)
+            ExplodingSystem::TryExplodeItem(context, cell, &info, Self(), 1, 0, -1);
         MatchCoverLogic::MatchBottomBlockAt(context, itemIndex, 1);
     }
 }

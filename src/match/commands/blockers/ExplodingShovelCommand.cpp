@@ -24,7 +24,8 @@ void ExplodingShovelCommand::RunningLogic(BoardContext& context)
         const int c = ColOf(itemIndex);
         CollectBlocker* shovel = item->GetComponent<CollectBlocker>();
         if (shovel) shovel->AddState(CollectBlockerState::Destroy);
-        auto take = [&](std::vector<int>& list, int row, int col) {
+        auto take = [&](std::vector<int>& list, int row, int col)
+        {
             const BoardData* board = context.GetBoard(row, col);
             if (board && !board->HasCurtain()) list.push_back(IndexOf(row, col));
         };
@@ -32,11 +33,28 @@ void ExplodingShovelCommand::RunningLogic(BoardContext& context)
         std::vector<int>* filled = nullptr;
         switch (face)
         {
-        case 1: for (int row = r - 1; row >= 0; --row) take(topItemList, row, c); filled = &topItemList; break;
-        case 2: for (int row = r + 1; row < BoardRows; ++row) take(bottomItemList, row, c); filled = &bottomItemList; break;
-        case 3: for (int col = c - 1; col >= 0; --col) take(leftItemList, r, col); filled = &leftItemList; break;
-        case 4: for (int col = c + 1; col < BoardCols; ++col) take(rightItemList, r, col); filled = &rightItemList; break;
-        default: break;
+        case 1:
+            for (int row = r - 1; row >= 0; --row)
+                take(topItemList, row, c);
+            filled = &topItemList;
+            break;
+        case 2:
+            for (int row = r + 1; row < BoardRows; ++row)
+                take(bottomItemList, row, c);
+            filled = &bottomItemList;
+            break;
+        case 3:
+            for (int col = c - 1; col >= 0; --col)
+                take(leftItemList, r, col);
+            filled = &leftItemList;
+            break;
+        case 4:
+            for (int col = c + 1; col < BoardCols; ++col)
+                take(rightItemList, r, col);
+            filled = &rightItemList;
+            break;
+        default:
+            break;
         }
         if (filled)
         {

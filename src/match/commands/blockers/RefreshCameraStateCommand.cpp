@@ -16,7 +16,10 @@ bool IsSpentCamera(BoardContext& context, int cell)
 }
 } // namespace
 
-RefreshCameraStateCommand::RefreshCameraStateCommand() { Duration = Match3Const::RefreshCameraFrames; }
+RefreshCameraStateCommand::RefreshCameraStateCommand()
+{
+    Duration = Match3Const::RefreshCameraFrames;
+}
 
 void RefreshCameraStateCommand::RunningLogic(BoardContext& context)
 {

@@ -72,17 +72,17 @@ void BlackBagFlyToTargetCmd::RunningView(BoardContext& context, IBoardView* cont
     {
         if (obj != 0 && offsetTime < flyDuration)
         {
-            const float t = flyDuration > 1 ? static_cast<float>(offsetTime) / static_cast<float>(flyDuration - 1) : 1.0f;
+            const float t =
+                flyDuration > 1 ? static_cast<float>(offsetTime) / static_cast<float>(flyDuration - 1) : 1.0f;
             const float d = Distance(startPos, endPos);
             const Vector3 c1{startPos.x, startPos.y + 1.5f + d / 2.5f, 0.0f};
             const Vector3 c2{endPos.x, endPos.y + 1.5f + d / 2.5f, 0.0f};
             const float u = 1.0f - t;
-            auto axis = [&](float s, float a, float b, float e) {
-                return u * u * u * s + 3 * t * u * u * a + 3 * t * t * u * b + t * t * t * e;
-            };
+            auto axis = [&](float s, float a, float b, float e)
+            { return u * u * u * s + 3 * t * u * u * a + 3 * t * t * u * b + t * t * t * e; };
             IBoardCommandView& commandView = CommandView::Get();
-            commandView.FlySpriteMove(obj, Vector3{axis(startPos.x, c1.x, c2.x, endPos.x),
-                                                   axis(startPos.y, c1.y, c2.y, endPos.y), 0.0f});
+            commandView.FlySpriteMove(
+                obj, Vector3{axis(startPos.x, c1.x, c2.x, endPos.x), axis(startPos.y, c1.y, c2.y, endPos.y), 0.0f});
             commandView.FlySpriteScale(obj, std::min(t + 0.6f, 1.0f));
             if (offsetTime > 2) commandView.FlySpriteLayer(obj, true, "ItemMerge");
             if (!isAddParticle)

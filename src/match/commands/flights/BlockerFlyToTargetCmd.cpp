@@ -56,15 +56,15 @@ void BlockerFlyToTargetCmd::RunningView(BoardContext& context, IBoardView* conte
     {
         if (speed + static_cast<float>(offsetTime) <= static_cast<float>(Duration))
         {
-            const float t = Duration > 1 ? (speed + static_cast<float>(offsetTime)) / static_cast<float>(Duration - 1)
-                                         : 1.0f;
+            const float t =
+                Duration > 1 ? (speed + static_cast<float>(offsetTime)) / static_cast<float>(Duration - 1) : 1.0f;
             const float qx = (3.0f * startPos.x + endPos.x) / 4.0f, qy = (3.0f * startPos.y + endPos.y) / 4.0f;
             float cx = qx < 0.0f ? qx + 2.0f : qx - 2.0f;
             if (cx > endPos.x) cx = qx;
             const float cy = qy < 0.0f ? qy + 1.0f : qy - 1.0f;
             const float a = (1 - t) * (1 - t), b = 2 * t * (1 - t), c = t * t;
-            CommandView::Get().FlySpriteMove(obj, Vector3{a * startPos.x + b * cx + c * endPos.x,
-                                                          a * startPos.y + b * cy + c * endPos.y, 0.0f});
+            CommandView::Get().FlySpriteMove(
+                obj, Vector3{a * startPos.x + b * cx + c * endPos.x, a * startPos.y + b * cy + c * endPos.y, 0.0f});
             ++offsetTime;
             speed += 0.8f;
         }

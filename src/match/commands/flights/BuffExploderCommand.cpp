@@ -49,9 +49,8 @@ void BuffExploderCommand::FlyToTarget()
     const float x = static_cast<float>(offsetTime) / static_cast<float>(Duration);
     const float t = 2.0f * x - x * x;
     const float u = 1.0f - t;
-    auto axis = [&](float s, float c1, float c2, float e) {
-        return u * u * u * s + 3.0f * t * u * u * c1 + 3.0f * t * t * u * c2 + t * t * t * e;
-    };
+    auto axis = [&](float s, float c1, float c2, float e)
+    { return u * u * u * s + 3.0f * t * u * u * c1 + 3.0f * t * t * u * c2 + t * t * t * e; };
     position = Vector3{axis(startPos.x, controlPos.x, controlPos2.x, endPos.x),
                        axis(startPos.y, controlPos.y, controlPos2.y, endPos.y), 0.0f};
     CommandView::Get().FlySpriteMove(obj, position);

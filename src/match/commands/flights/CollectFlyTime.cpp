@@ -12,6 +12,9 @@ float NormalChess(int row, int col, const Vector3& from, const Vector3& to)
     return d * 0.0625f;
 }
 
-float Common(const Vector3& from, const Vector3& to) { return Distance(from, to) / 12.0f; }
+float Common(const Vector3& from, const Vector3& to)
+{
+    return Distance(from, to) / 12.0f;
+}
 
 } // namespace Orvik::Match::CollectFlyTime

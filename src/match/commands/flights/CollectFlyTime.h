@@ -22,7 +22,13 @@ float Common(const Vector3& from, const Vector3& to);
 // 0.35 s.
 constexpr float HopSeconds = 0.05f;
 constexpr float WobbleSeconds = 0.15f + 0.1f + 0.1f;
-inline float WobbleStart(float move, bool hop) { return hop ? move - 0.05f : move - 0.1f; }
-inline float CommonEnd(float move, bool hop) { return WobbleStart(move, hop) + WobbleSeconds; }
+inline float WobbleStart(float move, bool hop)
+{
+    return hop ? move - 0.05f : move - 0.1f;
+}
+inline float CommonEnd(float move, bool hop)
+{
+    return WobbleStart(move, hop) + WobbleSeconds;
+}
 
 } // namespace Orvik::Match::CollectFlyTime

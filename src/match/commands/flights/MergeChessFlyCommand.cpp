@@ -9,8 +9,7 @@
 namespace Orvik::Match
 {
 
-MergeChessFlyCommand::MergeChessFlyCommand(int index, int count, const std::vector<int>& cells,
-                                           BoardContext& context)
+MergeChessFlyCommand::MergeChessFlyCommand(int index, int count, const std::vector<int>& cells, BoardContext& context)
     : FlyCommand(index), mergeCount(count)
 {
     ItemData* item = context.GetItem(index);

@@ -15,11 +15,13 @@ namespace
 {
 // At least one tick: a flight of no length (the icon where the piece stands, as on a board
 // without a level screen) must still be queued, or its goal would never be lowered.
-int FlyFrames(float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds * 60.0f))); }
+int FlyFrames(float seconds)
+{
+    return std::max(1, static_cast<int>(std::ceil(seconds * 60.0f)));
+}
 } // namespace
 
-NormalChessFlyCommand::NormalChessFlyCommand(int index, int delay, BoardContext& context, bool flag)
-    : FlyCommand(index)
+NormalChessFlyCommand::NormalChessFlyCommand(int index, int delay, BoardContext& context, bool flag) : FlyCommand(index)
 {
     delayFrame = delay;
     ItemData* item = context.GetItem(index);
@@ -48,8 +50,7 @@ NormalChessFlyCommand::NormalChessFlyCommand(int index, int delay, BoardContext&
     newItemData->CopyItemData(*item);
 }
 
-NormalChessFlyCommand::NormalChessFlyCommand(int index, BoardColorType color, BoardContext& context)
-    : FlyCommand(index)
+NormalChessFlyCommand::NormalChessFlyCommand(int index, BoardColorType color, BoardContext& context) : FlyCommand(index)
 {
     colorType = color;
     targetType = BoardContext::ChangeBoardColTypeToLevelTargetType(colorType);

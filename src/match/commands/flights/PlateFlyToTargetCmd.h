@@ -20,7 +20,7 @@ public:
     PlateFlyToTargetCmd(const Vector3& startPos, const Vector3& endPos, int targetIndex,
                         Constant::BoardColorType colorType);
 
-    int landWait = 0;     // frames of the landing clip still to wait, from arrival
+    int landWait = 0;      // frames of the landing clip still to wait, from arrival
     bool isLanded = false; // placed in the model (the frame's view step then shows it)
 
     // The landing clip when the manifest has none: 0.3 s.

@@ -16,7 +16,10 @@ using Constant::BoardTileType;
 
 namespace
 {
-bool IsZero(const Vector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
+bool IsZero(const Vector3& v)
+{
+    return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
+}
 } // namespace
 
 TargetFlyToCollectBlockCommand::TargetFlyToCollectBlockCommand(BoardTileType type, const ItemData& itemData,
@@ -46,8 +49,10 @@ IViewController* TargetFlyToCollectBlockCommand::Collector(IBoardView* contextVi
 {
     IItemView* view = CommandUtil::ItemViewOf(contextView, targetIndex);
     if (!view) return nullptr;
-    IViewController* controller = IsCurtain() ? view->GetOtherLayerController(ViewLayer::Upper) : view->GetBaseController();
-    const ViewControllerKind wanted = IsCurtain() ? ViewControllerKind::BlockerCurtainView : ViewControllerKind::BlockerShovelView;
+    IViewController* controller =
+        IsCurtain() ? view->GetOtherLayerController(ViewLayer::Upper) : view->GetBaseController();
+    const ViewControllerKind wanted =
+        IsCurtain() ? ViewControllerKind::BlockerCurtainView : ViewControllerKind::BlockerShovelView;
     return controller && controller->Kind() == wanted ? controller : nullptr;
 }
 
@@ -55,9 +60,10 @@ void TargetFlyToCollectBlockCommand::RunningLogic(BoardContext& context)
 {
     if (status == CommandStatus::Start)
     {
-        CommandUtil::FireNow(context, this,
-                             UpdateTargetsEventArgs::Create(context.Events(), matchCount,
-                                                            BoardContext::ChangeBoardColTypeToLevelTargetType(colorType)));
+        CommandUtil::FireNow(
+            context, this,
+            UpdateTargetsEventArgs::Create(context.Events(), matchCount,
+                                           BoardContext::ChangeBoardColTypeToLevelTargetType(colorType)));
         NextStatus(CommandStatus::Running);
         // Measured before the view step looks the collector up: the first form still
         // flies toward the origin here.
@@ -71,7 +77,8 @@ void TargetFlyToCollectBlockCommand::RunningLogic(BoardContext& context)
         if (originLevel == matchCount && isCreatCmd)
         {
             if (IsCurtain())
-                context.AddDestroyCommand(std::make_shared<DestroyCurtainCommand>(targetIndex, originLevel, originLevel));
+                context.AddDestroyCommand(
+                    std::make_shared<DestroyCurtainCommand>(targetIndex, originLevel, originLevel));
             else
                 context.AddExplodingCommand(
                     std::make_shared<ExplodingShovelCommand>(targetIndex, originLevel, originLevel));

@@ -18,12 +18,12 @@ class TargetFlyToCollectBlockCommand final : public CommandBase
 public:
     // Into the collector at targetIndex; may finish it.
     TargetFlyToCollectBlockCommand(Constant::BoardTileType tileType, const ItemData& itemData,
-                                   Constant::BoardColorType colorType, int originLevel, int matchCount,
-                                   int targetIndex, int delayFrame);
+                                   Constant::BoardColorType colorType, int originLevel, int matchCount, int targetIndex,
+                                   int delayFrame);
     // To a given end point; only redraws the collector's count.
     TargetFlyToCollectBlockCommand(Constant::BoardTileType tileType, const ItemData& itemData,
-                                   Constant::BoardColorType colorType, int targetIndex, int originLevel,
-                                   int matchCount, const Vector3& endPos, int delayFrame);
+                                   Constant::BoardColorType colorType, int targetIndex, int originLevel, int matchCount,
+                                   const Vector3& endPos, int delayFrame);
 
     int obj = 0; // handle of the flying sprite
     Constant::BoardColorType colorType = Constant::BoardColorType::Random;

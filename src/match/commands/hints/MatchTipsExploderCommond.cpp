@@ -14,8 +14,10 @@ MatchTipsExploderCommond::MatchTipsExploderCommond(int index1, int index2, TipsD
 {
     Duration = Match3Const::HintFrames;
     TipsDir base = TipsDir::None;
-    if (dir == TipsDir::Left || dir == TipsDir::Right) base = TipsDir::Left;
-    else if (dir == TipsDir::Top || dir == TipsDir::Bottom) base = TipsDir::Top;
+    if (dir == TipsDir::Left || dir == TipsDir::Right)
+        base = TipsDir::Left;
+    else if (dir == TipsDir::Top || dir == TipsDir::Bottom)
+        base = TipsDir::Top;
     if (base == TipsDir::None) return;
     auto next = [](TipsDir d) { return static_cast<TipsDir>(static_cast<int>(d) + 1); };
     tipsDir1 = itemIndex1 >= itemIndex2 ? next(base) : base;
@@ -37,7 +39,8 @@ void MatchTipsExploderCommond::StopAll(IBoardView* contextView)
 {
     if (IItemView* v1 = CommandUtil::ItemViewOf(contextView, itemIndex1)) v1->StopTipsAction();
     if (IItemView* v2 = CommandUtil::ItemViewOf(contextView, itemIndex2)) v2->StopTipsAction();
-    for (int handle : particleGoList) CommandView::Get().HideTipsFrame(handle);
+    for (int handle : particleGoList)
+        CommandView::Get().HideTipsFrame(handle);
     particleGoList.clear();
 }
 

@@ -15,8 +15,7 @@ using SwapTipsLogic::TipsPriority;
 
 MatchTipsMatchCommand::MatchTipsMatchCommand(int index1, int index2, TipsPriority priority, TipsDir dir,
                                              std::vector<int> cells)
-    : itemIndex1(index1), itemIndex2(index2), itemIdxList(std::move(cells)), tipsDir(dir),
-      tipsPriority(priority)
+    : itemIndex1(index1), itemIndex2(index2), itemIdxList(std::move(cells)), tipsDir(dir), tipsPriority(priority)
 {
     itemIndex = -1;
     Duration = Match3Const::HintFrames;
@@ -40,7 +39,8 @@ void MatchTipsMatchCommand::PlayAnim()
     const char* effect = "MatchTips/Effect_tishikuang_05";
     int anchor = realItemIdx;
     float dx = 0.0f, dy = 0.0f, angle = 0.0f;
-    auto listed = [&](int row, int col) {
+    auto listed = [&](int row, int col)
+    {
         return BoardContext::IsCoordInRange(row, col) &&
                std::find(itemIdxList.begin(), itemIdxList.end(), IndexOf(row, col)) != itemIdxList.end();
     };
@@ -48,20 +48,25 @@ void MatchTipsMatchCommand::PlayAnim()
     {
     case TipsPriority::MagnetMerge:
         effect = "MatchTips/Effect_tishikuang_04";
-        if (sideways) dy = -0.05f, angle = 90.0f;
-        else dx = -0.05f;
+        if (sideways)
+            dy = -0.05f, angle = 90.0f;
+        else
+            dx = -0.05f;
         break;
     case TipsPriority::LineMerge:
         effect = "MatchTips/Effect_tishikuang_01";
         anchor = itemIdxList.empty() ? realItemIdx : *std::min_element(itemIdxList.begin(), itemIdxList.end());
-        if (sideways) dy = -1.5f, angle = 90.0f;
-        else dx = 1.5f;
+        if (sideways)
+            dy = -1.5f, angle = 90.0f;
+        else
+            dx = 1.5f;
         break;
     case TipsPriority::PlaneMerge:
     {
         effect = "MatchTips/Effect_tishikuang_02";
         int lo = realItemIdx, hi = realItemIdx;
-        for (int cell : itemIdxList) lo = std::min(lo, cell), hi = std::max(hi, cell);
+        for (int cell : itemIdxList)
+            lo = std::min(lo, cell), hi = std::max(hi, cell);
         anchor = IndexOf((RowOf(lo) + RowOf(hi)) / 2, (ColOf(lo) + ColOf(hi)) / 2);
         dx = 0.5f, dy = -0.5f;
         break;
@@ -99,7 +104,8 @@ void MatchTipsMatchCommand::PlayAnim()
             }
         break;
     }
-    default: break;
+    default:
+        break;
     }
     Vector3 position = CommandUtil::CellPos(anchor);
     position.x += dx;
@@ -122,7 +128,8 @@ void MatchTipsMatchCommand::StopAll(BoardContext& context, IBoardView* contextVi
             if (IItemView* view = CommandUtil::ItemViewOf(contextView, cell))
                 if (const ItemData* item = context.GetItem(cell)) view->DelItemLight(*item);
     }
-    for (int handle : particleGoList) CommandView::Get().HideTipsFrame(handle);
+    for (int handle : particleGoList)
+        CommandView::Get().HideTipsFrame(handle);
     particleGoList.clear();
 }
 

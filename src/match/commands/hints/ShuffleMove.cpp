@@ -20,7 +20,10 @@ void ShuffleMove::StartViews(IBoardView* contextView, const CellMoves& moves, fl
     }
 }
 
-void ShuffleMove::HandOver(const CellMoves& moves) { CommandView::Get().HandOverItemViews(moves); }
+void ShuffleMove::HandOver(const CellMoves& moves)
+{
+    CommandView::Get().HandOverItemViews(moves);
+}
 
 void ShuffleMove::MoveModel(BoardContext& context, const CellMoves& moves)
 {
@@ -33,7 +36,8 @@ void ShuffleMove::MoveModel(BoardContext& context, const CellMoves& moves)
         copy->CopyItemData(*source);
         snapshots.push_back(std::move(copy));
     }
-    for (size_t i = 0; i < moves.size(); ++i) context.GetItem(moves[i].second)->CopyItemData(*snapshots[i]);
+    for (size_t i = 0; i < moves.size(); ++i)
+        context.GetItem(moves[i].second)->CopyItemData(*snapshots[i]);
 }
 
 } // namespace Orvik::Match

@@ -68,15 +68,20 @@ void BonusFireCommand::RunningView(BoardContext& context, IBoardView* contextVie
             if (context.NumStep < 1) context.ClearStep();
             const int cell = listIndex;
             BoardContext* board = &context;
-            CommandUtil::Fire(context, this, FlyToItemEventArgs::Create(cell, [board, cell] {
-                                  IItemView* view = CommandUtil::ItemViewOf(board->View, cell);
-                                  const ItemData* item = board->GetItem(cell);
-                                  const Exploder* exploder = item ? item->GetComponent<Exploder>() : nullptr;
-                                  if (!view || !exploder) return;
-                                  view->CleanItemView();
-                                  view->InitMergeExploder(*item);
-                                  view->PlayExploderMerge(exploder->Value);
-                              }));
+            CommandUtil::Fire(context, this,
+                              FlyToItemEventArgs::Create(cell,
+                                                         [board, cell]
+                                                         {
+                                                             IItemView* view =
+                                                                 CommandUtil::ItemViewOf(board->View, cell);
+                                                             const ItemData* item = board->GetItem(cell);
+                                                             const Exploder* exploder =
+                                                                 item ? item->GetComponent<Exploder>() : nullptr;
+                                                             if (!view || !exploder) return;
+                                                             view->CleanItemView();
+                                                             view->InitMergeExploder(*item);
+                                                             view->PlayExploderMerge(exploder->Value);
+                                                         }));
         }
         else if (bonusExploderList.empty())
             context.ClearStep();

@@ -5,7 +5,10 @@
 namespace Orvik::Match
 {
 
-GameViewFadeCommand::GameViewFadeCommand() { Duration = total; }
+GameViewFadeCommand::GameViewFadeCommand()
+{
+    Duration = total;
+}
 
 void GameViewFadeCommand::RunningLogic(BoardContext& context)
 {

@@ -13,9 +13,15 @@ namespace
 StopOperationCommand::PeriodNameSource s_PeriodName;
 }
 
-void StopOperationCommand::SetPeriodNameSource(PeriodNameSource source) { s_PeriodName = std::move(source); }
+void StopOperationCommand::SetPeriodNameSource(PeriodNameSource source)
+{
+    s_PeriodName = std::move(source);
+}
 
-StopOperationCommand::StopOperationCommand(std::string name) : className(std::move(name)) { Duration = Match3Const::StopOperationFrames; }
+StopOperationCommand::StopOperationCommand(std::string name) : className(std::move(name))
+{
+    Duration = Match3Const::StopOperationFrames;
+}
 
 void StopOperationCommand::RunningLogic(BoardContext& context)
 {

@@ -26,9 +26,9 @@ void MergeExploderCommand::RunningLogic(BoardContext& context)
         item->AddComponent<Exploder>()->Value = exploderType;
         item->RemoveComponent<Color>();
         item->SetItemType(Constant::ItemType::Exploder);
-        CommandUtil::Fire(context, this,
-                          RankCollectEventArgs::Create(itemIndex, context.CheckRankNeedChessType(*item), exploderType,
-                                                       &context));
+        CommandUtil::Fire(
+            context, this,
+            RankCollectEventArgs::Create(itemIndex, context.CheckRankNeedChessType(*item), exploderType, &context));
         CommandUtil::Fire(context, this,
                           LimitActivityCollectEventArgs::Create(itemIndex, context.CheckLimitNeedChessType(*item)));
         CommandUtil::Fire(context, &SyntheticEffectEventArgs::EventId,

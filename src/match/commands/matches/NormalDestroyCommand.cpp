@@ -35,8 +35,10 @@ void NormalDestroyCommand::RunningLogic(BoardContext& context)
 void NormalDestroyCommand::RunningView(BoardContext& context, IBoardView* contextView)
 {
     IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex);
-    if (status == CommandStatus::End && view) view->CleanItemView();
-    else if (status == CommandStatus::Start && view) view->StopBounceEffect();
+    if (status == CommandStatus::End && view)
+        view->CleanItemView();
+    else if (status == CommandStatus::Start && view)
+        view->StopBounceEffect();
     if (delayTime >= itemDelay && !hasDestroyed)
     {
         hasDestroyed = true;

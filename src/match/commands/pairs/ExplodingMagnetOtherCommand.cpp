@@ -65,7 +65,8 @@ void ExplodingMagnetOtherCommand::RunningLogic(BoardContext& context)
             if (endCounter == 2 && exploderType == ExploderType::PlaneByMagnet)
             {
                 OrderedSet<int> cells;
-                for (int waiting : targetTotal) cells.Add(waiting);
+                for (int waiting : targetTotal)
+                    cells.Add(waiting);
                 sum = context.CheckRankNeedChessType(cells);
             }
             return;

@@ -76,7 +76,8 @@ void ExplodingMagnetSquareCommand::RunningView(BoardContext& context, IBoardView
     {
         CommandView::Get().PlayMagnetExplode(CommandUtil::CellPos(magnetItemIndex));
         CommandUtil::PlaySound(SoundId::MagnetExplode);
-        for (int cell : targetTotal) CommandView::Get().PlayExplode(CommandUtil::CellPos(cell), 1.3f);
+        for (int cell : targetTotal)
+            CommandView::Get().PlayExplode(CommandUtil::CellPos(cell), 1.3f);
     }
 }
 

@@ -6,7 +6,8 @@
 namespace Orvik::Match
 {
 
-ExplodingPlanePlaneFlyCommand::ExplodingPlanePlaneFlyCommand(int index, int plane) : CommandBase(index), planeIndex(plane)
+ExplodingPlanePlaneFlyCommand::ExplodingPlanePlaneFlyCommand(int index, int plane)
+    : CommandBase(index), planeIndex(plane)
 {
     homing.cell = index;
 }

@@ -12,8 +12,9 @@ namespace Orvik::Match
 {
 
 ExplodingPlaneRowCommand::ExplodingPlaneRowCommand(int index1, int index2)
-    : PlaneCarryCommand(index1, index2,
-                        Carry{.planeType = Constant::ExploderType::RowPlane, .carried = Constant::ExploderType::Row, .maxTries = 4})
+    : PlaneCarryCommand(
+          index1, index2,
+          Carry{.planeType = Constant::ExploderType::RowPlane, .carried = Constant::ExploderType::Row, .maxTries = 4})
 {
 }
 

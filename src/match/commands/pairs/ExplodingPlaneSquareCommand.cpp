@@ -10,12 +10,11 @@ namespace Orvik::Match
 {
 
 ExplodingPlaneSquareCommand::ExplodingPlaneSquareCommand(int index1, int index2)
-    : PlaneCarryCommand(
-          index1, index2,
-          Carry{.planeType = Constant::ExploderType::SquarePlane,
-                .carried = Constant::ExploderType::Square,
-                .hitAsCommand = true,
-                .reflyOnLost = true})
+    : PlaneCarryCommand(index1, index2,
+                        Carry{.planeType = Constant::ExploderType::SquarePlane,
+                              .carried = Constant::ExploderType::Square,
+                              .hitAsCommand = true,
+                              .reflyOnLost = true})
 {
 }
 

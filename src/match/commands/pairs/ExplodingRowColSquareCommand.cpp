@@ -30,7 +30,8 @@ void ExplodingRowColSquareCommand::RunningLogic(BoardContext& context)
     {
         const int r = RowOf(itemIndex2);
         const int c = ColOf(itemIndex2);
-        auto add = [&](std::vector<int>& step, int row, int col) {
+        auto add = [&](std::vector<int>& step, int row, int col)
+        {
             if (!BoardContext::IsCoordInRange(row, col)) return;
             const int cell = IndexOf(row, col);
             if (cell == itemIndex1 || cell == itemIndex2) return;
@@ -43,21 +44,25 @@ void ExplodingRowColSquareCommand::RunningLogic(BoardContext& context)
             if (!left && !right) break;
             std::vector<int> step;
             if (left)
-                for (int dr : {0, -1, 1}) add(step, r + dr, c - 1 - s);
+                for (int dr : {0, -1, 1})
+                    add(step, r + dr, c - 1 - s);
             if (right)
-                for (int dr : {0, -1, 1}) add(step, r + dr, c + 1 + s);
+                for (int dr : {0, -1, 1})
+                    add(step, r + dr, c + 1 + s);
             targetItems.push_back(step);
         }
         for (int s = 0; r - 1 - s >= 0; ++s)
         {
             std::vector<int> step;
-            for (int dc : {0, -1, 1}) add(step, r - 1 - s, c + dc);
+            for (int dc : {0, -1, 1})
+                add(step, r - 1 - s, c + dc);
             topList.push_back(step);
         }
         for (int s = 0; r + 1 + s < BoardRows; ++s)
         {
             std::vector<int> step;
-            for (int dc : {0, -1, 1}) add(step, r + 1 + s, c + dc);
+            for (int dc : {0, -1, 1})
+                add(step, r + 1 + s, c + dc);
             botList.push_back(step);
         }
         maxDelay = static_cast<int>(targetItems.size()) - 1;
@@ -79,11 +84,14 @@ void ExplodingRowColSquareCommand::RunningLogic(BoardContext& context)
             const size_t s = static_cast<size_t>(t / Match3Const::LineStepFrames);
             const DestroyInfo info = ExplodingSystem::DelayInfo(Match3Const::SweepDestroyFrames(maxDelay, t));
             if (s < targetItems.size())
-                for (int cell : targetItems[s]) ExplodingSystem::TryExplodeItem(context, cell, &info, Self(), 1, 0, -1);
+                for (int cell : targetItems[s])
+                    ExplodingSystem::TryExplodeItem(context, cell, &info, Self(), 1, 0, -1);
             if (s < topList.size())
-                for (int cell : topList[s]) explodingWaitingMap.Set(cell, 0);
+                for (int cell : topList[s])
+                    explodingWaitingMap.Set(cell, 0);
             if (s < botList.size())
-                for (int cell : botList[s]) StrikeAndLock(context, cell, tempLockItemMap, Self());
+                for (int cell : botList[s])
+                    StrikeAndLock(context, cell, tempLockItemMap, Self());
         }
         EndWaveFrame(context);
     }
@@ -101,8 +109,10 @@ void ExplodingRowColSquareCommand::RunningView(BoardContext& context, IBoardView
     if (IItemView* v2 = CommandUtil::ItemViewOf(contextView, itemIndex2)) v2->PlayExploderDestroy();
     const float r = static_cast<float>(RowOf(itemIndex2));
     const float c = static_cast<float>(ColOf(itemIndex2));
-    for (float dr : {-1.0f, 0.0f, 1.0f}) ExplodingRocketFlyCommand::PlayRow(context, CommandUtil::CellPos(r + dr, c));
-    for (float dc : {1.0f, 0.0f, -1.0f}) ExplodingRocketFlyCommand::PlayCol(context, CommandUtil::CellPos(r, c + dc));
+    for (float dr : {-1.0f, 0.0f, 1.0f})
+        ExplodingRocketFlyCommand::PlayRow(context, CommandUtil::CellPos(r + dr, c));
+    for (float dc : {1.0f, 0.0f, -1.0f})
+        ExplodingRocketFlyCommand::PlayCol(context, CommandUtil::CellPos(r, c + dc));
 }
 
 } // namespace Orvik::Match

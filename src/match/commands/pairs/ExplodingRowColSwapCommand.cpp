@@ -23,8 +23,8 @@ void ExplodingRowColSwapCommand::RunningLogic(BoardContext& context)
     {
         ExplodingRowCommand::RowCells(itemIndex2, rowLeftList, rowRightList);
         ColumnCells(itemIndex2, colUpList, colDownList);
-        maxDelay = static_cast<int>(std::max({rowLeftList.size(), rowRightList.size(), colUpList.size(),
-                                              colDownList.size()})) -
+        maxDelay = static_cast<int>(
+                       std::max({rowLeftList.size(), rowRightList.size(), colUpList.size(), colDownList.size()})) -
                    1;
         if (ItemData* item = context.GetItem(itemIndex2)) item->AddStatus(ItemStatusType::Destroy);
         if (ItemData* item = context.GetItem(itemIndex1)) item->AddStatus(ItemStatusType::Destroy);
@@ -42,8 +42,7 @@ void ExplodingRowColSwapCommand::RunningLogic(BoardContext& context)
         if (t % Match3Const::LineStepFrames == 0)
         {
             const size_t k = static_cast<size_t>(t / Match3Const::LineStepFrames);
-            SweepColumnStep(context, colUpList, colDownList, k, explodingWaitingMap,
-                                                 tempLockItemMap, Self());
+            SweepColumnStep(context, colUpList, colDownList, k, explodingWaitingMap, tempLockItemMap, Self());
             const DestroyInfo info = ExplodingSystem::DelayInfo(Match3Const::SweepDestroyFrames(maxDelay, t));
             for (const std::vector<int>* list : {&rowLeftList, &rowRightList})
                 if (k < list->size())

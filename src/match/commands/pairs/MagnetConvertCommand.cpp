@@ -80,7 +80,7 @@ void MagnetConvertCommand::ConvertStep(BoardContext& context)
         NextStatus(CommandStatus::End);
     }
     else if (runningCounter > lastChangeTime + changeDelay && context.CountDestroyCommand() == 0 &&
-        context.CountFallingCommand() == 0 && ExplodingMagnetCommand::IsMagnetExplodingLeftOnly(context))
+             context.CountFallingCommand() == 0 && ExplodingMagnetCommand::IsMagnetExplodingLeftOnly(context))
         NextStatus(CommandStatus::End);
 }
 

@@ -25,7 +25,7 @@ protected:
     {
         Constant::ExploderType planeType = Constant::ExploderType::None; // the homing's target choice
         Constant::ExploderType carried = Constant::ExploderType::None;   // the special drawn with the plane
-        int maxTries = -1;          // target searches (-1: no limit)
+        int maxTries = -1;                                               // target searches (-1: no limit)
         bool hideFirstCell = false; // the view hidden at take-off: the first cell's, else the second's
         bool hitAsCommand = false;  // the cross hit names this command, else its class name
         bool reflyOnLost = false;   // a lost target makes the plane fly again

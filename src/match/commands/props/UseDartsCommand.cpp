@@ -31,7 +31,10 @@ void PublishShakes(BoardContext& context)
 }
 } // namespace
 
-UseDartsCommand::UseDartsCommand(int index) : CommandBase(index) { Duration = Match3Const::DartsAnimationTime; }
+UseDartsCommand::UseDartsCommand(int index) : CommandBase(index)
+{
+    Duration = Match3Const::DartsAnimationTime;
+}
 
 void UseDartsCommand::RunningLogic(BoardContext& context)
 {
@@ -40,7 +43,8 @@ void UseDartsCommand::RunningLogic(BoardContext& context)
         const int row = RowOf(itemIndex);
         aniIndex = row * 9;
         removeList.clear();
-        for (int col = 0; col < BoardCols; ++col) removeList.push_back(IndexOf(row, col));
+        for (int col = 0; col < BoardCols; ++col)
+            removeList.push_back(IndexOf(row, col));
         NextStatus(CommandStatus::Running);
     }
     else if (status == CommandStatus::End)

@@ -13,7 +13,10 @@
 namespace Orvik::Match
 {
 
-UseFistCommand::UseFistCommand(int index) : CommandBase(index) { Duration = Match3Const::FistAnimationTime; }
+UseFistCommand::UseFistCommand(int index) : CommandBase(index)
+{
+    Duration = Match3Const::FistAnimationTime;
+}
 
 void UseFistCommand::RunningLogic(BoardContext& context)
 {
@@ -22,7 +25,8 @@ void UseFistCommand::RunningLogic(BoardContext& context)
         const int col = ColOf(itemIndex);
         aniIndex = 90 + col;
         colList.clear();
-        for (int row = 10; row >= 0; --row) colList.push_back(context.GetItem(row, col));
+        for (int row = 10; row >= 0; --row)
+            colList.push_back(context.GetItem(row, col));
         NextStatus(CommandStatus::Running);
     }
     else if (status == CommandStatus::Running)

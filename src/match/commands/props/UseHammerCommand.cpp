@@ -13,7 +13,10 @@
 namespace Orvik::Match
 {
 
-UseHammerCommand::UseHammerCommand(int index) : CommandBase(index) { Duration = Match3Const::HammerAnimationTime; }
+UseHammerCommand::UseHammerCommand(int index) : CommandBase(index)
+{
+    Duration = Match3Const::HammerAnimationTime;
+}
 
 void UseHammerCommand::RunningLogic(BoardContext& context)
 {

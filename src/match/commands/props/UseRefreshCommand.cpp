@@ -7,7 +7,10 @@
 namespace Orvik::Match
 {
 
-UseRefreshCommand::UseRefreshCommand() { Duration = 109; }
+UseRefreshCommand::UseRefreshCommand()
+{
+    Duration = 109;
+}
 
 void UseRefreshCommand::CheckRefreshItemList(BoardContext& context)
 {
@@ -44,7 +47,8 @@ void UseRefreshCommand::RunningLogic(BoardContext& context)
     else if (status == CommandStatus::End)
     {
         ShuffleMove::MoveModel(context, newCoord);
-        for (const auto& move : newCoord) context.AddMatchCheckPoint(move.second);
+        for (const auto& move : newCoord)
+            context.AddMatchCheckPoint(move.second);
         if (const auto& track = SessionEventSource::Get().useItemTrack) track(4, 0);
         // The board is the sender, as for the other props.
         CommandUtil::Fire(context, &context, UsePropResultEventArgs::Create(UsePropResultEventArgs::UseType::success));

@@ -20,27 +20,29 @@ void ColumnWaveCommand::ColumnCells(int cell, std::vector<int>& up, std::vector<
     const int col = ColOf(cell);
     up.clear();
     down.clear();
-    for (int r = row - 1; r >= 0; --r) up.push_back(IndexOf(r, col));
-    for (int r = row + 1; r < BoardRows; ++r) down.push_back(IndexOf(r, col));
+    for (int r = row - 1; r >= 0; --r)
+        up.push_back(IndexOf(r, col));
+    for (int r = row + 1; r < BoardRows; ++r)
+        down.push_back(IndexOf(r, col));
 }
 
-void ColumnWaveCommand::SweepColumnStep(BoardContext& context, const std::vector<int>& up,
-                                          const std::vector<int>& down, size_t k, WaveMap& waitingCheckMap,
-                                          WaveMap& tempLockMap, const CommandPtr& explodingCmd)
+void ColumnWaveCommand::SweepColumnStep(BoardContext& context, const std::vector<int>& up, const std::vector<int>& down,
+                                        size_t k, WaveMap& waitingCheckMap, WaveMap& tempLockMap,
+                                        const CommandPtr& explodingCmd)
 {
     if (k < up.size()) waitingCheckMap.Set(up[k], 0);
     if (k < down.size()) StrikeAndLock(context, down[k], tempLockMap, explodingCmd);
 }
 
 void ColumnWaveCommand::StrikeAndLock(BoardContext& context, int cell, WaveMap& tempLockMap,
-                                        const CommandPtr& explodingCmd)
+                                      const CommandPtr& explodingCmd)
 {
     ExplodingSystem::TryExplodeItem(context, cell, nullptr, explodingCmd, 1, 0, -1);
     LockItemTemp(context, cell, tempLockMap);
 }
 
 void ColumnWaveCommand::StepWave(BoardContext& context, WaveMap& waitingCheckMap, WaveMap& tempLockMap,
-                                   const CommandPtr& explodingCmd)
+                                 const CommandPtr& explodingCmd)
 {
     ExplodeWaitingItems(context, waitingCheckMap, tempLockMap, explodingCmd);
     UnlockTempItems(context, tempLockMap);
@@ -68,7 +70,7 @@ void ColumnWaveCommand::LockItemTemp(BoardContext& context, int index, WaveMap& 
 }
 
 void ColumnWaveCommand::ExplodeWaitingItems(BoardContext& context, WaveMap& waitingCheckMap, WaveMap& tempLockMap,
-                                              const CommandPtr& explodingCmd)
+                                            const CommandPtr& explodingCmd)
 {
     if (waitingCheckMap.IsEmpty()) return;
     std::vector<int> removed;
@@ -89,23 +91,27 @@ void ColumnWaveCommand::ExplodeWaitingItems(BoardContext& context, WaveMap& wait
         if (remove) removed.push_back(index);
     }
     waitingCheckMap.ForEach([](int, int& tries) { ++tries; });
-    for (int index : removed) waitingCheckMap.Remove(index);
+    for (int index : removed)
+        waitingCheckMap.Remove(index);
 }
 
 void ColumnWaveCommand::UnlockTempItems(BoardContext& context, WaveMap& tempLockMap)
 {
     if (tempLockMap.IsEmpty()) return;
     std::vector<int> removed;
-    tempLockMap.ForEach([&](int index, int& frames) {
-        if (frames > 2)
+    tempLockMap.ForEach(
+        [&](int index, int& frames)
         {
-            ItemData* item = context.GetItem(index);
-            if (item && item->GetStatus() == ItemStatusType::ExplodingLock) item->AddStatus(ItemStatusType::None);
-            removed.push_back(index);
-        }
-    });
+            if (frames > 2)
+            {
+                ItemData* item = context.GetItem(index);
+                if (item && item->GetStatus() == ItemStatusType::ExplodingLock) item->AddStatus(ItemStatusType::None);
+                removed.push_back(index);
+            }
+        });
     tempLockMap.ForEach([](int, int& frames) { ++frames; });
-    for (int index : removed) tempLockMap.Remove(index);
+    for (int index : removed)
+        tempLockMap.Remove(index);
 }
 
 } // namespace Orvik::Match

@@ -36,7 +36,6 @@ public:
     // Locks made in the last frames would outlive the command: released at its end.
     static void ReleaseLocks(BoardContext& context, WaveMap& tempLockMap);
 
-
     int time = 0;
     WaveMap explodingWaitingMap;
     WaveMap tempLockItemMap;

@@ -35,8 +35,8 @@ void ExplodingColCommand::Step(BoardContext& context)
     const int t = time;
     if (t == 0) ExplodingSystem::TryExplodeExploder(context, itemIndex, -1, -1, false);
     if (t % Match3Const::LineStepFrames == 0)
-        SweepColumnStep(context, topItemList, botItemList, static_cast<size_t>(t / Match3Const::LineStepFrames), explodingWaitingMap,
-                        tempLockItemMap, Self());
+        SweepColumnStep(context, topItemList, botItemList, static_cast<size_t>(t / Match3Const::LineStepFrames),
+                        explodingWaitingMap, tempLockItemMap, Self());
     EndWaveFrame(context);
 }
 
@@ -46,10 +46,10 @@ void ExplodingColCommand::RunningView(BoardContext& context, IBoardView* context
     if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex)) view->PlayExploderDestroy();
     CommandUtil::PlaySound(SoundId::LineExplode);
     if (context.IsBonusState)
-        CommandUtil::Fire(context, &context,
-                          CoinFlyToObjEventArgs::Create(
-                              itemIndex, Constant::GetRewardCoinNum(Constant::PassLeveLRewardType::RowColExploder),
-                              nullptr));
+        CommandUtil::Fire(
+            context, &context,
+            CoinFlyToObjEventArgs::Create(
+                itemIndex, Constant::GetRewardCoinNum(Constant::PassLeveLRewardType::RowColExploder), nullptr));
 }
 
 } // namespace Orvik::Match

@@ -56,9 +56,8 @@ std::vector<int> ExplodingMagnetCommand::FindCandidates(BoardContext& context, i
         else if (item->GetStatus() == ItemStatusType::TempStable)
             second.push_back(cell);
     }
-    auto byDistance = [fromCell](int a, int b) {
-        return CommandUtil::Manhattan(a, fromCell) < CommandUtil::Manhattan(b, fromCell);
-    };
+    auto byDistance = [fromCell](int a, int b)
+    { return CommandUtil::Manhattan(a, fromCell) < CommandUtil::Manhattan(b, fromCell); };
     std::stable_sort(first.begin(), first.end(), byDistance);
     std::stable_sort(second.begin(), second.end(), byDistance);
     first.insert(first.end(), second.begin(), second.end());
@@ -167,10 +166,10 @@ void ExplodingMagnetCommand::RunningView(BoardContext& context, IBoardView* cont
         CommandView::Get().PlayMagnetExplode(CommandUtil::CellPos(itemIndex1));
         CommandUtil::PlaySound(SoundId::MagnetExplode);
         if (context.IsBonusState)
-            CommandUtil::Fire(context, &context,
-                              CoinFlyToObjEventArgs::Create(
-                                  itemIndex1,
-                                  Constant::GetRewardCoinNum(Constant::PassLeveLRewardType::MagnetExploder), nullptr));
+            CommandUtil::Fire(
+                context, &context,
+                CoinFlyToObjEventArgs::Create(
+                    itemIndex1, Constant::GetRewardCoinNum(Constant::PassLeveLRewardType::MagnetExploder), nullptr));
     }
 }
 

@@ -11,7 +11,10 @@ namespace Orvik::Match
 
 using Constant::ExploderType;
 
-ExplodingPlaneCommand::ExplodingPlaneCommand(int index) : CommandBase(index), itemIndex1(index) { homing.cell = index; }
+ExplodingPlaneCommand::ExplodingPlaneCommand(int index) : CommandBase(index), itemIndex1(index)
+{
+    homing.cell = index;
+}
 
 void ExplodingPlaneCommand::checkPlaneBombList(BoardContext& context)
 {
@@ -76,10 +79,10 @@ void ExplodingPlaneCommand::RunningView(BoardContext& context, IBoardView* conte
         CommandView::Get().PlayPlane(position, 2.2f);
         if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex1)) view->Hide();
         if (context.IsBonusState)
-            CommandUtil::Fire(context, &context,
-                              CoinFlyToObjEventArgs::Create(
-                                  itemIndex1,
-                                  Constant::GetRewardCoinNum(Constant::PassLeveLRewardType::PlaneExploder), nullptr));
+            CommandUtil::Fire(
+                context, &context,
+                CoinFlyToObjEventArgs::Create(
+                    itemIndex1, Constant::GetRewardCoinNum(Constant::PassLeveLRewardType::PlaneExploder), nullptr));
     }
     else if (status == CommandStatus::Running)
         homing.FlyAndShowArrival(context, Self(), go);

@@ -22,8 +22,10 @@ void ExplodingRowCommand::RowCells(int cell, std::vector<int>& left, std::vector
     const int col = ColOf(cell);
     left.clear();
     right.clear();
-    for (int c = col - 1; c >= 0; --c) left.push_back(IndexOf(row, c));
-    for (int c = col + 1; c < BoardCols; ++c) right.push_back(IndexOf(row, c));
+    for (int c = col - 1; c >= 0; --c)
+        left.push_back(IndexOf(row, c));
+    for (int c = col + 1; c < BoardCols; ++c)
+        right.push_back(IndexOf(row, c));
 }
 
 void ExplodingRowCommand::RunningLogic(BoardContext& context)
@@ -41,7 +43,9 @@ void ExplodingRowCommand::RunningLogic(BoardContext& context)
         if (t % Match3Const::ExplodingRowSpeedFrame == 0)
         {
             const size_t k = static_cast<size_t>(t / Match3Const::ExplodingRowSpeedFrame);
-            if (k == 0) ExplodingSystem::TryExplodeExploder(context, itemIndex1, Match3Const::SweepDestroyFrames(maxDelay, 0), -1, false);
+            if (k == 0)
+                ExplodingSystem::TryExplodeExploder(context, itemIndex1, Match3Const::SweepDestroyFrames(maxDelay, 0),
+                                                    -1, false);
             const DestroyInfo info = ExplodingSystem::DelayInfo(Match3Const::SweepDestroyFrames(maxDelay, t));
             if (k < rightItemList.size())
                 ExplodingSystem::TryExplodeItem(context, rightItemList[k], &info, Self(), 1, 0, -1);
@@ -61,10 +65,10 @@ void ExplodingRowCommand::RunningView(BoardContext& context, IBoardView* context
     ExplodingRocketFlyCommand::PlayRow(context, CommandUtil::CellPos(itemIndex1));
     CommandUtil::PlaySound(SoundId::LineExplode);
     if (context.IsBonusState)
-        CommandUtil::Fire(context, &context,
-                          CoinFlyToObjEventArgs::Create(
-                              itemIndex1, Constant::GetRewardCoinNum(Constant::PassLeveLRewardType::RowColExploder),
-                              nullptr));
+        CommandUtil::Fire(
+            context, &context,
+            CoinFlyToObjEventArgs::Create(
+                itemIndex1, Constant::GetRewardCoinNum(Constant::PassLeveLRewardType::RowColExploder), nullptr));
 }
 
 } // namespace Orvik::Match

@@ -8,8 +8,14 @@ namespace Orvik::Match
 
 namespace
 {
-Vector3 Sub(const Vector3& a, const Vector3& b) { return Vector3{a.x - b.x, a.y - b.y, a.z - b.z}; }
-float Length(const Vector3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+Vector3 Sub(const Vector3& a, const Vector3& b)
+{
+    return Vector3{a.x - b.x, a.y - b.y, a.z - b.z};
+}
+float Length(const Vector3& v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
 float UnsignedAngle(const Vector3& a, const Vector3& b)
 {
     const float la = Length(a);
@@ -20,7 +26,10 @@ float UnsignedAngle(const Vector3& a, const Vector3& b)
 }
 } // namespace
 
-float PlaneFlight::CalcAngleFromVector(const Vector3& v) { return std::atan2(v.y, v.x) * 57.29578f; }
+float PlaneFlight::CalcAngleFromVector(const Vector3& v)
+{
+    return std::atan2(v.y, v.x) * 57.29578f;
+}
 
 float PlaneFlight::AngleConstraints(float angle)
 {

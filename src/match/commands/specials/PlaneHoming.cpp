@@ -20,7 +20,10 @@ Vector3 PlaneHoming::TargetCentre() const
     return point;
 }
 
-int PlaneHoming::TargetIndex() const { return PlaneTargetItem ? PlaneTargetItem->Index() : -1; }
+int PlaneHoming::TargetIndex() const
+{
+    return PlaneTargetItem ? PlaneTargetItem->Index() : -1;
+}
 
 bool PlaneHoming::Update(BoardContext& context, const CommandPtr& self, const std::function<void()>& onChosen)
 {
@@ -57,7 +60,8 @@ bool PlaneHoming::Update(BoardContext& context, const CommandPtr& self, const st
         }
         runningInnerState = InnerState::Flying;
         return false;
-    case InnerState::Success: return false;
+    case InnerState::Success:
+        return false;
     }
     return false;
 }

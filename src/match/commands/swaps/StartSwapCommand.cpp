@@ -22,7 +22,10 @@ ExploderType ExploderOf(BoardContext& context, int cell)
     const Exploder* exploder = item ? item->GetComponent<Exploder>() : nullptr;
     return exploder ? exploder->Value : ExploderType::None;
 }
-bool IsLine(ExploderType t) { return t == ExploderType::Row || t == ExploderType::Column; }
+bool IsLine(ExploderType t)
+{
+    return t == ExploderType::Row || t == ExploderType::Column;
+}
 } // namespace
 
 StartSwapCommand::StartSwapCommand(const Int2* c1, const Int2* c2) : coord1(c1), coord2(c2)
@@ -57,11 +60,14 @@ void StartSwapCommand::RunningLogic(BoardContext& context)
         m_T2 = ExploderOf(context, index2);
         if (SwapResult.result == SwapRes::ExploderSwap)
         {
-            if (m_T1 == ExploderType::Square && IsLine(m_T2)) Duration = Match3Const::SwapSquareLineFrames;
+            if (m_T1 == ExploderType::Square && IsLine(m_T2))
+                Duration = Match3Const::SwapSquareLineFrames;
             else if (m_T1 == ExploderType::Square && m_T2 == ExploderType::Square)
                 Duration = Match3Const::SwapSquareSquareFrames;
-            else if (IsLine(m_T1) && m_T2 == ExploderType::Square) Duration = Match3Const::SwapSquareLineFrames;
-            else Duration = Match3Const::SwapFrames;
+            else if (IsLine(m_T1) && m_T2 == ExploderType::Square)
+                Duration = Match3Const::SwapSquareLineFrames;
+            else
+                Duration = Match3Const::SwapFrames;
         }
         context.RefreshButterflyColor();
         NextStatus(CommandStatus::Running);
@@ -181,7 +187,8 @@ void StartSwapCommand::PlayExploderSwapEffect(BoardContext& context, IBoardView*
     const int index1 = BoardContext::ConvertCoordToIndex(*coord1);
     IItemView* v1 = CommandUtil::ItemViewOf(contextView, index1);
     const bool t2Special = m_T2 == E::Plane || IsLine(m_T2) || m_T2 == E::Square;
-    if ((m_T1 == E::Plane && t2Special) || (IsLine(m_T1) && m_T2 == E::Plane) || (m_T1 == E::Square && m_T2 == E::Plane))
+    if ((m_T1 == E::Plane && t2Special) || (IsLine(m_T1) && m_T2 == E::Plane) ||
+        (m_T1 == E::Square && m_T2 == E::Plane))
     {
         if (v1) v1->SetOrder(1);
     }

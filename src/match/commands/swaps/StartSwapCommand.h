@@ -8,7 +8,6 @@
 #include "match/model/Int2.h"
 #include "match/model/rules/SwapItemLogic.h"
 
-
 namespace Orvik::Match
 {
 

@@ -20,9 +20,9 @@ void SwapBounceCommand::RunningLogic(BoardContext& context)
     else if (status == CommandStatus::End)
     {
         NextStatus(CommandStatus::Destroy);
-        CommandUtil::Fire(context, this,
-                          SwappingResultEventArgs::Create(SwappingResultEventArgs::SwapResultType::BounceComplete,
-                                                          coord1, coord2));
+        CommandUtil::Fire(
+            context, this,
+            SwappingResultEventArgs::Create(SwappingResultEventArgs::SwapResultType::BounceComplete, coord1, coord2));
     }
 }
 

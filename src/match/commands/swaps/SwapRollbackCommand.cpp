@@ -20,9 +20,9 @@ void SwapRollbackCommand::RunningLogic(BoardContext& context)
     else if (status == CommandStatus::End)
     {
         NextStatus(CommandStatus::Destroy);
-        CommandUtil::Fire(context, this,
-                          SwappingResultEventArgs::Create(SwappingResultEventArgs::SwapResultType::Rollback, coord1,
-                                                          coord2));
+        CommandUtil::Fire(
+            context, this,
+            SwappingResultEventArgs::Create(SwappingResultEventArgs::SwapResultType::Rollback, coord1, coord2));
     }
 }
 

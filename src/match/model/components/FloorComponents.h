@@ -48,8 +48,7 @@ public:
 };
 
 // Sand, grass, louver and metal louver share the one level rule.
-template <ComponentType S>
-class FloorLevelComponent final : public Component
+template <ComponentType S> class FloorLevelComponent final : public Component
 {
 public:
     static constexpr ComponentType Slot = S;

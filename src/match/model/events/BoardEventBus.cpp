@@ -45,23 +45,21 @@ void LocalBoardEventBus::Unsubscribe(int eventId, const void* owner, int tag)
 {
     for (Entry& entry : m_Handlers)
         if (entry.eventId == eventId && entry.owner == owner && entry.tag == tag) entry.removed = true;
-    if (m_DispatchDepth == 0)
-        std::erase_if(m_Handlers, [](const Entry& entry) { return entry.removed; });
+    if (m_DispatchDepth == 0) std::erase_if(m_Handlers, [](const Entry& entry) { return entry.removed; });
 }
 
 void LocalBoardEventBus::UnsubscribeAll(const void* owner)
 {
     for (Entry& entry : m_Handlers)
         if (entry.owner == owner) entry.removed = true;
-    if (m_DispatchDepth == 0)
-        std::erase_if(m_Handlers, [](const Entry& entry) { return entry.removed; });
+    if (m_DispatchDepth == 0) std::erase_if(m_Handlers, [](const Entry& entry) { return entry.removed; });
 }
 
 size_t LocalBoardEventBus::HandlerCount(int eventId) const
 {
-    return static_cast<size_t>(std::count_if(m_Handlers.begin(), m_Handlers.end(), [&](const Entry& entry) {
-        return !entry.removed && entry.eventId == eventId;
-    }));
+    return static_cast<size_t>(std::count_if(m_Handlers.begin(), m_Handlers.end(),
+                                             [&](const Entry& entry)
+                                             { return !entry.removed && entry.eventId == eventId; }));
 }
 
 void LocalBoardEventBus::Dispatch(const void* sender, const BoardEventArgs& e)
@@ -76,8 +74,7 @@ void LocalBoardEventBus::Dispatch(const void* sender, const BoardEventArgs& e)
         handler(sender, e);
     }
     --m_DispatchDepth;
-    if (m_DispatchDepth == 0)
-        std::erase_if(m_Handlers, [](const Entry& entry) { return entry.removed; });
+    if (m_DispatchDepth == 0) std::erase_if(m_Handlers, [](const Entry& entry) { return entry.removed; });
 }
 
 void LocalBoardEventBus::DispatchQueued()

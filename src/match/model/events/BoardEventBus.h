@@ -28,8 +28,7 @@ class BoardEventArgs : public Platform::EventArgsBase
 
 // A pooled instance of T, held by the pool's own handle from here on: published, it goes
 // home after dispatch; dropped on any other path, it goes home at once.
-template <class T>
-Platform::Pooled<T> TakeBoardEvent()
+template <class T> Platform::Pooled<T> TakeBoardEvent()
 {
     return Platform::ReferencePool::Take<T>();
 }
@@ -96,19 +95,22 @@ private:
 };
 
 // Shared code of the event types.
-#define ORVIK_BOARD_EVENT(Name)                                                                                       \
-public:                                                                                                               \
-    static inline const int EventId = ::Platform::NextEventTypeId();                                                              \
-    int Id() const override { return EventId; }
+#define ORVIK_BOARD_EVENT(Name)                                                                                        \
+public:                                                                                                                \
+    static inline const int EventId = ::Platform::NextEventTypeId();                                                   \
+    int Id() const override                                                                                            \
+    {                                                                                                                  \
+        return EventId;                                                                                                \
+    }
 
 // A board event that carries nothing but its kind.
-#define ORVIK_EMPTY_BOARD_EVENT(Name)                                                                                 \
-    class Name final : public BoardEventArgs                                                                          \
-    {                                                                                                                 \
-        ORVIK_BOARD_EVENT(Name)                                                                                       \
-    public:                                                                                                           \
-        static Platform::Pooled<Name> Create() { return TakeBoardEvent<Name>(); }                                     \
-        void Clear() override {}                                                                                      \
+#define ORVIK_EMPTY_BOARD_EVENT(Name)                                                                                  \
+    class Name final : public BoardEventArgs                                                                           \
+    {                                                                                                                  \
+        ORVIK_BOARD_EVENT(Name)                                                                                        \
+    public:                                                                                                            \
+        static Platform::Pooled<Name> Create() { return TakeBoardEvent<Name>(); }                                      \
+        void Clear() override {}                                                                                       \
     };
 
 } // namespace Orvik

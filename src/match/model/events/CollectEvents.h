@@ -19,7 +19,7 @@ class RankCollectEventArgs final : public BoardEventArgs
     ORVIK_BOARD_EVENT(RankCollectEventArgs)
 public:
     static Platform::Pooled<RankCollectEventArgs> Create(int itemIndex, int num, Constant::ExploderType exploderType,
-                                                        Match::BoardContext* context)
+                                                         Match::BoardContext* context)
     {
         auto e = TakeBoardEvent<RankCollectEventArgs>();
         e->itemIndex = itemIndex;
@@ -46,7 +46,7 @@ class ActivityCollectEventArgs final : public BoardEventArgs
     ORVIK_BOARD_EVENT(ActivityCollectEventArgs)
 public:
     static Platform::Pooled<ActivityCollectEventArgs> Create(int itemIndex, int num, Constant::BoardColorType colorType,
-                                                            Match::BoardContext* context)
+                                                             Match::BoardContext* context)
     {
         auto e = TakeBoardEvent<ActivityCollectEventArgs>();
         e->itemIndex = itemIndex;
@@ -94,7 +94,7 @@ class ReplaceChessCollectEventArgs final : public BoardEventArgs
     ORVIK_BOARD_EVENT(ReplaceChessCollectEventArgs)
 public:
     static Platform::Pooled<ReplaceChessCollectEventArgs> Create(Constant::BoardColorType colorType,
-                                                                std::optional<Match::Int2> coord)
+                                                                 std::optional<Match::Int2> coord)
     {
         auto e = TakeBoardEvent<ReplaceChessCollectEventArgs>();
         e->ColorType = colorType;

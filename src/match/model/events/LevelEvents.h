@@ -27,7 +27,7 @@ public:
     // Queues a RefreshConditionEventArgs (no sender) on `bus` first, so every goal-counter
     // update also refreshes the level's summary; `bus` may be null in tests.
     static Platform::Pooled<UpdateTargetsEventArgs> Create(BoardEventBus* bus, int matchCount,
-                                                          Constant::LevelTargetType targetType)
+                                                           Constant::LevelTargetType targetType)
     {
         if (bus != nullptr) bus->Fire(nullptr, RefreshConditionEventArgs::Create());
         auto e = TakeBoardEvent<UpdateTargetsEventArgs>();

@@ -116,7 +116,7 @@ public:
     };
     // The coordinates are the board's own objects (identity matters), borrowed.
     static Platform::Pooled<SwappingResultEventArgs> Create(SwapResultType result, const Match::Int2* coord1,
-                                                           const Match::Int2* coord2)
+                                                            const Match::Int2* coord2)
     {
         auto e = TakeBoardEvent<SwappingResultEventArgs>();
         e->ResultType = result;

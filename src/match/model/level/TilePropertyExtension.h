@@ -29,15 +29,14 @@ private:
 };
 
 // Returns the extension as T when its kind matches T's, else null.
-template <class T>
-const T* ExtensionAs(const TilePropertyExtension* extension)
+template <class T> const T* ExtensionAs(const TilePropertyExtension* extension)
 {
     if (extension == nullptr || extension->Kind() != T::KindTag) return nullptr;
     return static_cast<const T*>(extension);
 }
 
-#define ORVIK_TILE_EXTENSION(Name)                                                                                    \
-    static constexpr Constant::TileExtensionType KindTag = Constant::TileExtensionType::Name;                         \
+#define ORVIK_TILE_EXTENSION(Name)                                                                                     \
+    static constexpr Constant::TileExtensionType KindTag = Constant::TileExtensionType::Name;                          \
     Name() : TilePropertyExtension(KindTag) {}
 
 class TilePropertyExtBase final : public TilePropertyExtension

@@ -9,23 +9,38 @@
 namespace Orvik::Match::CurtainLayout
 {
 
-int ClampRows(int rows) { return std::clamp(rows, 1, 11); }
-int ClampCols(int cols) { return std::clamp(cols, 1, 9); }
+int ClampRows(int rows)
+{
+    return std::clamp(rows, 1, 11);
+}
+int ClampCols(int cols)
+{
+    return std::clamp(cols, 1, 9);
+}
 
 int RopeSegmentCount(int rows)
 {
     switch (ClampRows(rows))
     {
-    case 2: return 2;
-    case 3: return 6;
-    case 4: return 10;
-    case 5: return 15;
-    case 6: return 21;
-    default: return static_cast<int>(std::lround(static_cast<double>(ClampRows(rows)) * 3.8));
+    case 2:
+        return 2;
+    case 3:
+        return 6;
+    case 4:
+        return 10;
+    case 5:
+        return 15;
+    case 6:
+        return 21;
+    default:
+        return static_cast<int>(std::lround(static_cast<double>(ClampRows(rows)) * 3.8));
     }
 }
 
-Vector3 RopeOffset(int cols) { return {(static_cast<float>(ClampCols(cols)) - 1.0f) * 0.5f, RopeY, 0.0f}; }
+Vector3 RopeOffset(int cols)
+{
+    return {(static_cast<float>(ClampCols(cols)) - 1.0f) * 0.5f, RopeY, 0.0f};
+}
 
 Vector3 TargetInRope(int rows)
 {

@@ -14,10 +14,10 @@ class BoardContext;
 
 namespace CurtainLayout
 {
-constexpr float RopeY = 0.4f;          // the rope's top, above the centre of the first row
+constexpr float RopeY = 0.4f;           // the rope's top, above the centre of the first row
 constexpr float FirstSegmentY = -0.13f; // first rope segment below the rope's top
-constexpr float SegmentGap = 0.13f;    // each further segment below the one before
-constexpr float TargetBelow = 0.36f;   // the icon's centre below the last segment
+constexpr float SegmentGap = 0.13f;     // each further segment below the one before
+constexpr float TargetBelow = 0.36f;    // the icon's centre below the last segment
 
 // A curtain's size as drawn: broken level data is held to the board's 11 rows and 9 columns.
 int ClampRows(int rows);

@@ -78,7 +78,8 @@ public:
     {
         const std::optional<ViewControllerKind> kind = ControllerKindOf(m_Board, m_Index, layer);
         if (!kind) return nullptr;
-        m_Controller = std::make_unique<HeadlessController>(*kind, CurtainLayout::CollectorTarget(m_Board, m_Index, layer));
+        m_Controller =
+            std::make_unique<HeadlessController>(*kind, CurtainLayout::CollectorTarget(m_Board, m_Index, layer));
         return m_Controller.get();
     }
 

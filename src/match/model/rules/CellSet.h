@@ -51,9 +51,11 @@ public:
         const uint64_t low = m_Bits[0];
         const uint64_t high = m_Bits[1];
         constexpr uint64_t Row = (uint64_t{1} << BoardCols) - 1;
-        for (int r = 0; r < 7; ++r) rows[r] = static_cast<uint32_t>((low >> (r * BoardCols)) & Row);
+        for (int r = 0; r < 7; ++r)
+            rows[r] = static_cast<uint32_t>((low >> (r * BoardCols)) & Row);
         rows[7] = static_cast<uint32_t>(((low >> 63) | (high << 1)) & Row); // cell 63 and cells 64..71
-        for (int r = 8; r < BoardRows; ++r) rows[r] = static_cast<uint32_t>((high >> (r * BoardCols - 64)) & Row);
+        for (int r = 8; r < BoardRows; ++r)
+            rows[r] = static_cast<uint32_t>((high >> (r * BoardCols - 64)) & Row);
     }
     // The members of one row (0..10) as bits 0..8, bit c standing for column c.
     uint32_t RowBits(int row) const

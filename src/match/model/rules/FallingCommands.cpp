@@ -102,7 +102,10 @@ void UpdateViewPos(BoardContext& context, IBoardView& view, int index)
     itemView->UpdatePos(RowOf(index), ColOf(index), falling ? falling->PosX : 0.0f, falling ? falling->PosY : 0.0f);
 }
 
-bool IsStepping(CommandStatus status) { return status == CommandStatus::Start || status == CommandStatus::Running; }
+bool IsStepping(CommandStatus status)
+{
+    return status == CommandStatus::Start || status == CommandStatus::Running;
+}
 
 } // namespace
 
@@ -124,8 +127,8 @@ bool FallingCommandBase::BeginStep(BoardContext& context, Falling*& falling)
     return true;
 }
 
-bool FallingCommandBase::BeginMoveIn(BoardContext& context, int fromIndex, int& topBlockDelayFrame,
-                                     bool overOnLanding, Falling*& falling)
+bool FallingCommandBase::BeginMoveIn(BoardContext& context, int fromIndex, int& topBlockDelayFrame, bool overOnLanding,
+                                     Falling*& falling)
 {
     DelayRemoveSourcePointBlock(context, itemIndex, fromIndex, topBlockDelayFrame);
     if (!BeginStep(context, falling)) return false;
@@ -294,7 +297,8 @@ void FallingProducerCommand::RunningView(BoardContext& context, IBoardView& cont
     if (IsStepping(status) && innerStatus != InnerStatus::Interrupt)
     {
         const Falling* falling = context.GetItem(itemIndex)->GetComponent<Falling>();
-        dest->UpdatePos(RowOf(itemIndex), ColOf(itemIndex), falling ? falling->PosX : 0.0f, falling ? falling->PosY : 0.0f);
+        dest->UpdatePos(RowOf(itemIndex), ColOf(itemIndex), falling ? falling->PosX : 0.0f,
+                        falling ? falling->PosY : 0.0f);
     }
     if (innerStatus == InnerStatus::Over) dest->SetBaseViewOutMask();
 }

@@ -8,8 +8,14 @@ namespace Orvik::Match::FallingSystem
 {
 namespace
 {
-bool OnBoard(int row, int col) { return row >= 0 && row < BoardRows && col >= 0 && col < BoardCols; }
-int Index(int row, int col) { return IndexOf(row, col); }
+bool OnBoard(int row, int col)
+{
+    return row >= 0 && row < BoardRows && col >= 0 && col < BoardCols;
+}
+int Index(int row, int col)
+{
+    return IndexOf(row, col);
+}
 
 // Enabled and not blocked.
 bool IsOpen(BoardContext& context, int row, int col)
@@ -26,9 +32,15 @@ bool HasValidExitPortal(BoardContext& context, int row, int col)
 
 // ---------------------------------------------------------------- geometry
 
-bool IsTopSeparated(BoardContext& context, int row, int col) { return context.GetBoard(row, col)->HasExitPortal(); }
+bool IsTopSeparated(BoardContext& context, int row, int col)
+{
+    return context.GetBoard(row, col)->HasExitPortal();
+}
 
-bool IsBotSeparated(BoardContext& context, int row, int col) { return context.GetBoard(row, col)->HasEnterPortal(); }
+bool IsBotSeparated(BoardContext& context, int row, int col)
+{
+    return context.GetBoard(row, col)->HasEnterPortal();
+}
 
 bool IsCoordStartOfColumn(BoardContext& context, int index)
 {
@@ -67,7 +79,8 @@ void BuildFallingColumns(BoardContext& context)
             context.FallingColumnStarts.Set(ItemCellMasks::ByColumn(index), true);
         }
     for (const auto& fc : context.FallingColumns)
-        for (int i = 0; i < fc->length; ++i) context.FallingColumnCoordMap.Set(fc->startIndex + i * 9, fc);
+        for (int i = 0; i < fc->length; ++i)
+            context.FallingColumnCoordMap.Set(fc->startIndex + i * 9, fc);
 }
 
 void BuildFallingSources(BoardContext& context)
@@ -165,8 +178,10 @@ bool IsUpOrProducerSourceType(FallingSourceType t)
     case FallingSourceType::Up:
     case FallingSourceType::UpLeft:
     case FallingSourceType::UpRight:
-    case FallingSourceType::UpLR: return true;
-    default: return false;
+    case FallingSourceType::UpLR:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -222,8 +237,8 @@ bool CanFallingFromRight(BoardContext& context, int row, int col)
     const BoardData* upRight = context.GetBoard(row - 1, col + 1);
     const BoardData* right = context.GetBoard(row, col + 1);
     const BoardData* self = context.GetBoard(row, col);
-    return !upRight->HasBottomRope() && !upRight->HasEnterPortal() && !right->HasTopRope() &&
-           !right->HasLeftRope() && !right->HasExitPortal() && !self->HasRightRope();
+    return !upRight->HasBottomRope() && !upRight->HasEnterPortal() && !right->HasTopRope() && !right->HasLeftRope() &&
+           !right->HasExitPortal() && !self->HasRightRope();
 }
 
 FallingSourceType CalcFallingSourceType(BoardContext& context, int row, int col)
@@ -243,8 +258,9 @@ FallingSourceType CalcFallingSourceType(BoardContext& context, int row, int col)
         return FallingSourceType::Portal;
     }
     const bool top = CanFallingFromTop(context, row, col);
-    if (top) return left ? (right ? FallingSourceType::UpLR : FallingSourceType::UpLeft)
-                         : (right ? FallingSourceType::UpRight : FallingSourceType::Up);
+    if (top)
+        return left ? (right ? FallingSourceType::UpLR : FallingSourceType::UpLeft)
+                    : (right ? FallingSourceType::UpRight : FallingSourceType::Up);
     if (left) return right ? FallingSourceType::LeftRight : FallingSourceType::Left;
     return right ? FallingSourceType::Right : FallingSourceType::None;
 }
@@ -298,11 +314,20 @@ int GetFallingStateIndex(BoardContext& context, int itemIndex)
     return value ? *value : -1;
 }
 
-void AddProducerBlock(BoardContext& context, int itemIndex) { context.FallingProducerBlockMap.Add(itemIndex); }
+void AddProducerBlock(BoardContext& context, int itemIndex)
+{
+    context.FallingProducerBlockMap.Add(itemIndex);
+}
 
-void RemoveProducerBlock(BoardContext& context, int itemIndex) { context.FallingProducerBlockMap.Remove(itemIndex); }
+void RemoveProducerBlock(BoardContext& context, int itemIndex)
+{
+    context.FallingProducerBlockMap.Remove(itemIndex);
+}
 
-bool IsProducerBlock(BoardContext& context, int itemIndex) { return context.FallingProducerBlockMap.Contains(itemIndex); }
+bool IsProducerBlock(BoardContext& context, int itemIndex)
+{
+    return context.FallingProducerBlockMap.Contains(itemIndex);
+}
 
 bool IsFallingColumnEmpty(BoardContext& context, const FallingColumn& fc)
 {

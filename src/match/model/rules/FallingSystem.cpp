@@ -8,11 +8,20 @@ namespace Orvik::Match::FallingSystem
 {
 namespace
 {
-bool OnBoard(int row, int col) { return row >= 0 && row < BoardRows && col >= 0 && col < BoardCols; }
-int Index(int row, int col) { return IndexOf(row, col); }
+bool OnBoard(int row, int col)
+{
+    return row >= 0 && row < BoardRows && col >= 0 && col < BoardCols;
+}
+int Index(int row, int col)
+{
+    return IndexOf(row, col);
+}
 
 // A piece with a kind is never empty; only kind-less cells need the component count.
-bool IsEmptyPiece(const ItemData& item) { return item.ItemType() == Constant::ItemType::None && item.IsEmpty(); }
+bool IsEmptyPiece(const ItemData& item)
+{
+    return item.ItemType() == Constant::ItemType::None && item.IsEmpty();
+}
 
 bool IsFillableSlow(BoardContext& context, int index)
 {
@@ -61,7 +70,9 @@ void MovePiece(BoardContext& context, int fromIndex, int toIndex, MoveFrom from)
             falling->SpeedInit = false;
             falling->PosY += 1.0f;
             break;
-        case MoveFrom::Portal: falling->PosY += 1.0f; break;
+        case MoveFrom::Portal:
+            falling->PosY += 1.0f;
+            break;
         case MoveFrom::LeftUp:
             falling->PosX = -1.0f;
             falling->PosY = 1.0f;
@@ -86,7 +97,9 @@ void MovePiece(BoardContext& context, int fromIndex, int toIndex, MoveFrom from)
     }
     switch (from)
     {
-    case MoveFrom::Up: context.AddFallingCommand(MakePooledShared<FallingUpDownCommand>(fromIndex, toIndex)); break;
+    case MoveFrom::Up:
+        context.AddFallingCommand(MakePooledShared<FallingUpDownCommand>(fromIndex, toIndex));
+        break;
     case MoveFrom::Portal:
         context.AddFallingCommand(MakePooledShared<FallingPortalCommand>(fromIndex, toIndex));
         break;
@@ -233,7 +246,8 @@ bool TryFallingFromUpAndProducer(BoardContext& context, int row, int col)
             return true;
         }
         return false;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -241,10 +255,14 @@ bool TryFallingFromSide(BoardContext& context, int row, int col)
 {
     switch (GetSourceType(context, Index(row, col)))
     {
-    case FallingSourceType::LeftRight: return DoFallingFromLeftOrRight(context, row, col);
-    case FallingSourceType::Right: return SlideWithLeftRight(context, row, col, false, true);
-    case FallingSourceType::Left: return SlideWithLeftRight(context, row, col, true, false);
-    default: return false;
+    case FallingSourceType::LeftRight:
+        return DoFallingFromLeftOrRight(context, row, col);
+    case FallingSourceType::Right:
+        return SlideWithLeftRight(context, row, col, false, true);
+    case FallingSourceType::Left:
+        return SlideWithLeftRight(context, row, col, true, false);
+    default:
+        return false;
     }
 }
 
@@ -261,12 +279,16 @@ bool IsPortalExitNeedSlide(BoardContext& context, int row, int col)
         switch (GetSourceType(context, fc->startIndex))
         {
         case FallingSourceType::None:
-        case FallingSourceType::Product: return IsFallingColumnEmpty(context, *fc);
+        case FallingSourceType::Product:
+            return IsFallingColumnEmpty(context, *fc);
         case FallingSourceType::Portal:
         case FallingSourceType::PortalLeft:
         case FallingSourceType::PortalRight:
-        case FallingSourceType::PortalLR: cell = fc->startIndex; break;
-        default: return false;
+        case FallingSourceType::PortalLR:
+            cell = fc->startIndex;
+            break;
+        default:
+            return false;
         }
     }
     return false;
@@ -276,9 +298,8 @@ std::array<bool, 99> GetTilesCanNotFill(BoardContext& context)
 {
     std::array<bool, 99> dead{};
     auto deadAt = [&](int r, int c) { return OnBoard(r, c) && dead[static_cast<size_t>(Index(r, c))]; };
-    auto sideDead = [&](int r, int c) {
-        return deadAt(r, c) || (OnBoard(r, c) && context.GetItem(r, c)->HasComponent<BlockerFall>());
-    };
+    auto sideDead = [&](int r, int c)
+    { return deadAt(r, c) || (OnBoard(r, c) && context.GetItem(r, c)->HasComponent<BlockerFall>()); };
     for (int index = 0; index < BoardCellCount; ++index)
     {
         if (!context.IsTileEnable(index)) continue;
@@ -289,22 +310,40 @@ std::array<bool, 99> GetTilesCanNotFill(BoardContext& context)
         bool isDead = false;
         switch (context.FallingSourceList[static_cast<size_t>(index)])
         {
-        case FallingSourceType::None: isDead = true; break;
-        case FallingSourceType::Up: isDead = deadAt(row - 1, col); break;
-        case FallingSourceType::Left: isDead = sideDead(row - 1, col - 1); break;
-        case FallingSourceType::Right: isDead = sideDead(row - 1, col + 1); break;
-        case FallingSourceType::LeftRight: isDead = sideDead(row - 1, col - 1) && sideDead(row - 1, col + 1); break;
-        case FallingSourceType::UpLeft: isDead = deadAt(row - 1, col) && sideDead(row - 1, col - 1); break;
-        case FallingSourceType::UpRight: isDead = deadAt(row - 1, col) && sideDead(row - 1, col + 1); break;
+        case FallingSourceType::None:
+            isDead = true;
+            break;
+        case FallingSourceType::Up:
+            isDead = deadAt(row - 1, col);
+            break;
+        case FallingSourceType::Left:
+            isDead = sideDead(row - 1, col - 1);
+            break;
+        case FallingSourceType::Right:
+            isDead = sideDead(row - 1, col + 1);
+            break;
+        case FallingSourceType::LeftRight:
+            isDead = sideDead(row - 1, col - 1) && sideDead(row - 1, col + 1);
+            break;
+        case FallingSourceType::UpLeft:
+            isDead = deadAt(row - 1, col) && sideDead(row - 1, col - 1);
+            break;
+        case FallingSourceType::UpRight:
+            isDead = deadAt(row - 1, col) && sideDead(row - 1, col + 1);
+            break;
         case FallingSourceType::UpLR:
             isDead = deadAt(row - 1, col) && sideDead(row - 1, col - 1) && sideDead(row - 1, col + 1);
             break;
         case FallingSourceType::Portal:
         case FallingSourceType::PortalLeft:
         case FallingSourceType::PortalRight:
-        case FallingSourceType::PortalLR: isDead = IsPortalExitNeedSlide(context, row, col); break;
+        case FallingSourceType::PortalLR:
+            isDead = IsPortalExitNeedSlide(context, row, col);
+            break;
         case FallingSourceType::Product:
-        case FallingSourceType::ProductPortal: isDead = false; break;
+        case FallingSourceType::ProductPortal:
+            isDead = false;
+            break;
         }
         dead[static_cast<size_t>(index)] = isDead;
     }
@@ -350,11 +389,17 @@ bool TryFallingFromSlide(BoardContext& context, const FallingColumn& fc)
         switch (GetSourceType(context, index))
         {
         case FallingSourceType::UpLeft:
-        case FallingSourceType::PortalLeft: started = SlideWithLeftRight(context, row, col, true, false); break;
+        case FallingSourceType::PortalLeft:
+            started = SlideWithLeftRight(context, row, col, true, false);
+            break;
         case FallingSourceType::UpRight:
-        case FallingSourceType::PortalRight: started = SlideWithLeftRight(context, row, col, false, true); break;
+        case FallingSourceType::PortalRight:
+            started = SlideWithLeftRight(context, row, col, false, true);
+            break;
         case FallingSourceType::UpLR:
-        case FallingSourceType::PortalLR: started = DoFallingFromLeftOrRight(context, row, col); break;
+        case FallingSourceType::PortalLR:
+            started = DoFallingFromLeftOrRight(context, row, col);
+            break;
         default:
             started = SlideWithLeftRight(context, row, col, CanFallingFromLeft(context, row, col),
                                          CanFallingFromRight(context, row, col));
@@ -384,16 +429,20 @@ bool Check(BoardContext& context)
         const int index = ItemCellMasks::FromByColumn(p);
         if (IsFillable(context, index)) any |= TryFallingFromUpAndProducer(context, RowOf(index), ColOf(index));
     }
-    for (int p = CellMask::NextCommon(masks.kindlessByRowFromBottom, context.FallingSideSources, 0);
-         p < CellMask::Size; p = CellMask::NextCommon(masks.kindlessByRowFromBottom, context.FallingSideSources, p + 1))
+    for (int p = CellMask::NextCommon(masks.kindlessByRowFromBottom, context.FallingSideSources, 0); p < CellMask::Size;
+         p = CellMask::NextCommon(masks.kindlessByRowFromBottom, context.FallingSideSources, p + 1))
     {
         const int index = ItemCellMasks::FromByRowFromBottom(p);
         if (IsFillable(context, index)) any |= TryFallingFromSide(context, RowOf(index), ColOf(index));
     }
-    for (const FallingColumn& fc : GetSlideFallingColumn(context)) any |= TryFallingFromSlide(context, fc);
+    for (const FallingColumn& fc : GetSlideFallingColumn(context))
+        any |= TryFallingFromSlide(context, fc);
     return any;
 }
 
-bool Run(BoardContext& context) { return context.RunFallingCommand() > 0; }
+bool Run(BoardContext& context)
+{
+    return context.RunFallingCommand() > 0;
+}
 
 } // namespace Orvik::Match::FallingSystem

@@ -9,7 +9,10 @@ namespace Orvik::Match::ItemTempStableSystem
 {
 namespace
 {
-bool OnBoard(int row, int col) { return row >= 0 && row < BoardRows && col >= 0 && col < BoardCols; }
+bool OnBoard(int row, int col)
+{
+    return row >= 0 && row < BoardRows && col >= 0 && col < BoardCols;
+}
 
 int ColorOf(const ItemData& item)
 {
@@ -108,11 +111,14 @@ bool IsItemNeedWaitTopFalling(BoardContext& context, int itemIndex)
         switch (above->GetStatus())
         {
         case ItemStatusType::Falling:
-        case ItemStatusType::WaitFalling: return true;
+        case ItemStatusType::WaitFalling:
+            return true;
         case ItemStatusType::None:
         case ItemStatusType::ExplodingLock:
-        case ItemStatusType::TempStable: continue;
-        default: return false;
+        case ItemStatusType::TempStable:
+            continue;
+        default:
+            return false;
         }
     }
     return false;
@@ -163,7 +169,8 @@ bool IsItemNeedWaitSideFalling(BoardContext& context, int itemIndex)
     }
     if (!anyFalling) return false;
     int stable[4] = {-1, -1, -1, -1}; // unknown until asked
-    auto present = [&](int k) {
+    auto present = [&](int k)
+    {
         if (falling[k]) return true;
         if (stable[k] < 0) stable[k] = IsStableItemWithColor(context, row, cols[k], color) ? 1 : 0;
         return stable[k] == 1;

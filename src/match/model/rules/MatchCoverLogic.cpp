@@ -58,8 +58,8 @@ bool HitBlocker(ItemData& item, BoardContext& context, ItemType type, int matchC
     return LowerAndQueue(item, context, blocker->Level, matchCount, duration, args, kind, exploding);
 }
 
-bool HitLevel(ItemData& item, BoardContext& context, ItemType type, int matchCount, const CommandPtr& cmd,
-              int duration, CommandKind kind, LevelTargetType target = LevelTargetType::None)
+bool HitLevel(ItemData& item, BoardContext& context, ItemType type, int matchCount, const CommandPtr& cmd, int duration,
+              CommandKind kind, LevelTargetType target = LevelTargetType::None)
 {
     if (item.ItemType() != type) return false;
     Level* level = item.GetComponent<Level>();
@@ -95,8 +95,8 @@ bool MatchAndExplodeBoxAt(ItemData& item, BoardContext& context, int cell, int m
                       true);
 }
 
-bool MatchAndExplodeBoomBoxAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                              const CommandPtr& cmd, int duration)
+bool MatchAndExplodeBoomBoxAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
+                              int duration)
 {
     return HitBlocker(item, context, ItemType::BoomBox, matchCount, cmd, duration, CommandKind::DestroyBoomBoxCommand,
                       true, true);
@@ -109,8 +109,8 @@ bool ExplodeEffigyAt(ItemData& item, BoardContext& context, int cell, int matchC
                       false);
 }
 
-bool MatchAndExplodeCoconutAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                              const CommandPtr& cmd, int duration)
+bool MatchAndExplodeCoconutAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
+                              int duration)
 {
     return HitLevel(item, context, ItemType::Coconut, matchCount, cmd, duration,
                     CommandKind::DestroyCanFallingBlockerCommand, LevelTargetType::Coconut);
@@ -123,28 +123,27 @@ bool MatchAndExplodeConchAt(ItemData& item, BoardContext& context, int cell, int
                     CommandKind::DestroyCanFallingBlockerCommand, LevelTargetType::Conch);
 }
 
-bool MatchAndExplodeJewelCaseAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                                const CommandPtr& cmd, int duration)
+bool MatchAndExplodeJewelCaseAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
+                                int duration)
 {
     return HitLevel(item, context, ItemType::JewelCase, matchCount, cmd, duration,
                     CommandKind::DestroyJewelCaseCommand);
 }
 
-bool ExplodePonyAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
-                   int duration)
+bool ExplodePonyAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd, int duration)
 {
     return HitLevel(item, context, ItemType::Pony, matchCount, cmd, duration,
                     CommandKind::DestroyCanFallingBlockerCommand, LevelTargetType::Pony);
 }
 
-bool MatchAndExplodeFlowerAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                             const CommandPtr& cmd, int duration)
+bool MatchAndExplodeFlowerAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
+                             int duration)
 {
     return HitLevel(item, context, ItemType::Flower, matchCount, cmd, duration, CommandKind::DestroyFlowerCommand);
 }
 
-bool MatchAndExplodeLuckyEggAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                               const CommandPtr& cmd, int duration)
+bool MatchAndExplodeLuckyEggAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
+                               int duration)
 {
     if (item.ItemType() != ItemType::LuckyEgg) return false;
     Level* level = item.GetComponent<Level>();
@@ -240,8 +239,7 @@ bool MatchAndExplodeBabyElephantAt(ItemData& item, BoardContext& context, int ce
     return true;
 }
 
-bool MatchAndExplodeWishBottleAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                                 const CommandPtr& cmd)
+bool MatchAndExplodeWishBottleAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd)
 {
     int duration = -1;
     if (item.ItemType() != ItemType::WishBottle) return false;
@@ -252,8 +250,8 @@ bool MatchAndExplodeWishBottleAt(ItemData& item, BoardContext& context, int cell
                          CommandKind::DestroyWishBottleCommand);
 }
 
-bool MatchAndExplodeBlackBagAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                               const CommandPtr& cmd, bool isLegal)
+bool MatchAndExplodeBlackBagAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
+                               bool isLegal)
 {
     if (item.ItemType() != ItemType::BlackBag) return false;
     Blocker* blocker = item.GetComponent<Blocker>();
@@ -293,8 +291,7 @@ bool HitGoalCounter(ItemData& item, BoardContext& context, int matchCount, const
 }
 } // namespace
 
-bool MatchAndExplodeMailBoxAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                              const CommandPtr& cmd)
+bool MatchAndExplodeMailBoxAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd)
 {
     if (item.ItemType() != ItemType::MailBox) return false;
     const MailBox* box = item.GetComponent<MailBox>();
@@ -303,8 +300,8 @@ bool MatchAndExplodeMailBoxAt(ItemData& item, BoardContext& context, int cell, i
                           CommandKind::DestroyMailBoxCommand);
 }
 
-bool MatchAndExplodeCameraAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                             const CommandPtr& cmd, int duration)
+bool MatchAndExplodeCameraAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
+                             int duration)
 {
     if (item.ItemType() != ItemType::Camera) return false;
     const BlockerCamera* camera = item.GetComponent<BlockerCamera>();

@@ -42,8 +42,7 @@ bool HandleExplodingPriorityBottomBlock(BoardContext& context, int itemIndex, co
                                         int jamExplodeCount);
 void ExploderAroundBlockerAt(BoardContext& context, int aroundIndex, Constant::BoardColorType color,
                              const CommandPtr& explodeCmd);
-void ShovelDestroyBlockerAt(BoardContext& context, int itemIndex, const CommandPtr& explodingCmd,
-                            int jamExplodeCount);
+void ShovelDestroyBlockerAt(BoardContext& context, int itemIndex, const CommandPtr& explodingCmd, int jamExplodeCount);
 void ClearBlockerChain(BoardContext& context, int ItemIndex, bool shovelDestroy);
 bool MatchAndExplodeChainAt(BoardData& boardData, BoardContext& context, int ItemIndex, int matchCount,
                             bool shovelDestroy, const CommandPtr& explodeCmd);
@@ -53,24 +52,24 @@ bool isCanMagnet(BoardContext& context, const CommandPtr& commandBase, int index
 // ---- single-cell kinds; each answers false at once for a piece of another kind ----
 bool MatchAndExplodeBoxAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
                           int duration);
-bool MatchAndExplodeBoomBoxAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                              const CommandPtr& cmd, int duration);
+bool MatchAndExplodeBoomBoxAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
+                              int duration);
 bool ExplodeEffigyAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
                      int duration);
-bool MatchAndExplodeCoconutAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                              const CommandPtr& cmd, int duration);
+bool MatchAndExplodeCoconutAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
+                              int duration);
 bool MatchAndExplodeConchAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
                             int duration);
-bool MatchAndExplodeLuckyEggAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                               const CommandPtr& cmd, int duration);
-bool MatchAndExplodeJewelCaseAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                                const CommandPtr& cmd, int duration);
+bool MatchAndExplodeLuckyEggAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
+                               int duration);
+bool MatchAndExplodeJewelCaseAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
+                                int duration);
 bool MatchAndExplodeDoubleConchAt(ItemData& item, BoardContext& context, int cell, int matchCount,
                                   const CommandPtr& cmd, int duration);
 bool ExplodePonyAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
                    int duration);
-bool MatchAndExplodeFlowerAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                             const CommandPtr& cmd, int duration);
+bool MatchAndExplodeFlowerAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
+                             int duration);
 bool MatchAndExplodeOreAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
                           int duration);
 bool MatchAndExplodeDonutAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
@@ -81,14 +80,13 @@ bool MatchAndExplodeButterflyBalloonAt(ItemData& item, BoardContext& context, in
                                        const CommandPtr& cmd, int duration);
 bool MatchAndExplodeBabyElephantAt(ItemData& item, BoardContext& context, int cell, int matchCount,
                                    const CommandPtr& cmd, int duration);
-bool MatchAndExplodeCameraAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                             const CommandPtr& cmd, int duration);
-bool MatchAndExplodeMailBoxAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                              const CommandPtr& cmd);
+bool MatchAndExplodeCameraAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
+                             int duration);
+bool MatchAndExplodeMailBoxAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd);
 bool MatchAndExplodeWishBottleAt(ItemData& item, BoardContext& context, int cell, int matchCount,
                                  const CommandPtr& cmd);
-bool MatchAndExplodeBlackBagAt(ItemData& item, BoardContext& context, int cell, int matchCount,
-                               const CommandPtr& cmd, bool isLegal);
+bool MatchAndExplodeBlackBagAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
+                               bool isLegal);
 void MatchAndExplodeLouverAt(BoardData& board, BoardContext& context, int aroundIndex, int matchCount,
                              const CommandPtr& commandBase);
 void ExplodeMetalLouverAt(BoardData& board, BoardContext& context, int aroundIndex, int matchCount,
@@ -108,15 +106,13 @@ bool MatchAndExplodeCandleHolderAt(ItemData& item, BoardContext& context, int ar
                                    bool isLegal, int duration, bool isLegalColor);
 void MatchCandleHolderAt(BoardContext& context, int aroundIndex, const GroupInfo& groupInfo);
 bool MatchAndExplodePlateMakerAt(ItemData& item, BoardContext& context, int aroundIndex, int matchCount,
-                                 const CommandPtr& commandBase, int duration, bool isLegal,
-                                 const GroupInfo* groupInfo);
-bool MatchAndExplodeLightBoxAt(ItemData& item, BoardContext& context, int aroundIndex,
-                               Constant::BoardColorType color, int matchCount, const CommandPtr& commandBase,
-                               int duration, bool isLegal, const GroupInfo* groupInfo);
+                                 const CommandPtr& commandBase, int duration, bool isLegal, const GroupInfo* groupInfo);
+bool MatchAndExplodeLightBoxAt(ItemData& item, BoardContext& context, int aroundIndex, Constant::BoardColorType color,
+                               int matchCount, const CommandPtr& commandBase, int duration, bool isLegal,
+                               const GroupInfo* groupInfo);
 bool ExplodeOvenAt(ItemData& item, BoardContext& context, int aroundIndex, int matchCount,
                    const CommandPtr& commandBase, int duration);
-bool ExplodeJamAt(ItemData& item, BoardContext& context, const CommandPtr& commandBase, int matchCount,
-                  int duration);
+bool ExplodeJamAt(ItemData& item, BoardContext& context, const CommandPtr& commandBase, int matchCount, int duration);
 void MatchJamAt(ItemData& item, BoardContext& context, const GroupInfo& groupInfo);
 void MagnetJam(ItemData& item, BoardContext& context, Constant::BoardColorType color);
 bool MatchAndExplodeFishPoleAt(ItemData& item, BoardContext& context, int aroundIndex, int matchCount,

@@ -21,7 +21,10 @@ bool IsHitStatus(ItemStatusType s, bool withFalling)
 
 constexpr int MaxShovelHits = 100; // levels come from level data; a shovel never loops longer
 
-int ShovelCount(int level) { return level < 0 ? 0 : (level > MaxShovelHits ? MaxShovelHits : level); }
+int ShovelCount(int level)
+{
+    return level < 0 ? 0 : (level > MaxShovelHits ? MaxShovelHits : level);
+}
 } // namespace
 
 // ---------------------------------------------------------------- a match beside the cell
@@ -72,8 +75,7 @@ void MatchBlockerAt(BoardContext& context, int aroundIndex, const GroupInfo& gro
 
 // ---------------------------------------------------------------- an explosion on the cell
 
-bool HandleExplodingPriorityTopBlock(BoardContext& context, int itemIndex, const CommandPtr& explodingCmd,
-                                     int duration)
+bool HandleExplodingPriorityTopBlock(BoardContext& context, int itemIndex, const CommandPtr& explodingCmd, int duration)
 {
     BoardData* board = context.GetBoard(itemIndex);
     if (board->HasComponent<Louver>())
@@ -157,8 +159,7 @@ void ExplodeBlockerAt(BoardContext& context, int itemIndex, const CommandPtr& ex
 
 // ---------------------------------------------------------------- beside a magnet's target
 
-void ExploderAroundBlockerAt(BoardContext& context, int aroundIndex, BoardColorType color,
-                             const CommandPtr& explodeCmd)
+void ExploderAroundBlockerAt(BoardContext& context, int aroundIndex, BoardColorType color, const CommandPtr& explodeCmd)
 {
     BoardData* board = context.GetBoard(aroundIndex);
     ItemData* itemPtr = context.GetItem(aroundIndex);
@@ -203,8 +204,7 @@ void ExploderAroundBlockerAt(BoardContext& context, int aroundIndex, BoardColorT
 
 // ---------------------------------------------------------------- the shovel
 
-void ShovelDestroyBlockerAt(BoardContext& context, int itemIndex, const CommandPtr& explodingCmd,
-                            int jamExplodeCount)
+void ShovelDestroyBlockerAt(BoardContext& context, int itemIndex, const CommandPtr& explodingCmd, int jamExplodeCount)
 {
     BoardData* board = context.GetBoard(itemIndex);
     ItemData* itemPtr = context.GetItem(itemIndex);
@@ -213,11 +213,14 @@ void ShovelDestroyBlockerAt(BoardContext& context, int itemIndex, const CommandP
     const int cell = itemIndex;
     const CommandPtr& cmd = explodingCmd;
     const CommandPtr none;
-    auto repeat = [](int level, auto&& hit) {
+    auto repeat = [](int level, auto&& hit)
+    {
         const int n = ShovelCount(level);
-        for (int i = 0; i < n; ++i) hit();
+        for (int i = 0; i < n; ++i)
+            hit();
     };
-    auto blockerLevel = [](const ItemData* piece) {
+    auto blockerLevel = [](const ItemData* piece)
+    {
         const Blocker* b = piece ? piece->GetComponent<Blocker>() : nullptr;
         return b ? b->Level : 0;
     };
@@ -248,11 +251,14 @@ void ShovelDestroyBlockerAt(BoardContext& context, int itemIndex, const CommandP
     {
         const int origin = type == ItemType::CandleHolder ? cell : context.FindCandleHolderListKey(cell);
         if (origin >= 0)
-            repeat(blockerLevel(context.GetItem(origin)), [&] {
-                // A fresh command per call passes the once-per-explosion protection.
-                const CommandPtr fresh = std::make_shared<PlainRuleCommand>(cell);
-                MatchAndExplodeCandleHolderAt(item, context, cell, BoardColorType::Random, 1, fresh, false, -1, false);
-            });
+            repeat(blockerLevel(context.GetItem(origin)),
+                   [&]
+                   {
+                       // A fresh command per call passes the once-per-explosion protection.
+                       const CommandPtr fresh = std::make_shared<PlainRuleCommand>(cell);
+                       MatchAndExplodeCandleHolderAt(item, context, cell, BoardColorType::Random, 1, fresh, false, -1,
+                                                     false);
+                   });
     }
     if (type == ItemType::Effigy && item.HasComponent<Blocker>())
         repeat(blockerLevel(&item), [&] { ExplodeEffigyAt(item, context, cell, 1, none, -1); });
@@ -261,8 +267,7 @@ void ShovelDestroyBlockerAt(BoardContext& context, int itemIndex, const CommandP
         const int n = level->ItemLevel;
         if (type == ItemType::Conch) repeat(n, [&] { MatchAndExplodeConchAt(item, context, cell, 1, cmd, -1); });
         if (type == ItemType::Coconut) repeat(n, [&] { MatchAndExplodeCoconutAt(item, context, cell, 1, cmd, -1); });
-        if (type == ItemType::LuckyEgg)
-            repeat(n, [&] { MatchAndExplodeLuckyEggAt(item, context, cell, 1, cmd, -1); });
+        if (type == ItemType::LuckyEgg) repeat(n, [&] { MatchAndExplodeLuckyEggAt(item, context, cell, 1, cmd, -1); });
     }
     if (type == ItemType::DoubleConch)
         if (const DCreateBlocker* d = item.GetComponent<DCreateBlocker>())
@@ -337,9 +342,11 @@ void ShovelDestroyBlockerAt(BoardContext& context, int itemIndex, const CommandP
         const ItemData* origin = box ? context.GetItem(box->ParentIndex) : nullptr;
         const ThreeMult3Blocker* head = origin ? origin->GetComponent<ThreeMult3Blocker>() : nullptr;
         if (head != nullptr)
-            repeat(head->ItemLevel, [&] {
-                MatchAndExplodeLightBoxAt(item, context, cell, BoardColorType::Random, 1, cmd, -1, false, nullptr);
-            });
+            repeat(head->ItemLevel,
+                   [&] {
+                       MatchAndExplodeLightBoxAt(item, context, cell, BoardColorType::Random, 1, cmd, -1, false,
+                                                 nullptr);
+                   });
     }
     if (board->HasComponent<MetalLouver>()) ExplodeMetalLouverAt(*board, context, cell, 1, cmd);
 }

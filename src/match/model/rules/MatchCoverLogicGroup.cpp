@@ -158,11 +158,13 @@ bool TouchCandleHolder(ItemData& item, BoardContext& context, int origin, BoardC
             if (const CommandSet* hits = context.BlockProtectByExploder.Find(origin))
             {
                 bool sameBlast = false;
-                hits->ForEach([&](const CommandPtr& other) {
-                    if (other && other->IsKind(CommandKind::CandleHolderBombCommand) &&
-                        context.Commands().CandleHolderBombItemIndex1(*other) == bombCell)
-                        sameBlast = true;
-                });
+                hits->ForEach(
+                    [&](const CommandPtr& other)
+                    {
+                        if (other && other->IsKind(CommandKind::CandleHolderBombCommand) &&
+                            context.Commands().CandleHolderBombItemIndex1(*other) == bombCell)
+                            sameBlast = true;
+                    });
                 if (sameBlast) return true;
             }
     }
@@ -324,8 +326,7 @@ void MatchCandleHolderAt(BoardContext& context, int aroundIndex, const GroupInfo
 }
 
 bool MatchAndExplodePlateMakerAt(ItemData& item, BoardContext& context, int aroundIndex, int matchCount,
-                                 const CommandPtr& commandBase, int duration, bool isLegal,
-                                 const GroupInfo* groupInfo)
+                                 const CommandPtr& commandBase, int duration, bool isLegal, const GroupInfo* groupInfo)
 {
     if (!item.HasComponent<Blocker>()) return false;
     int origin = -1;
@@ -344,9 +345,9 @@ bool MatchAndExplodePlateMakerAt(ItemData& item, BoardContext& context, int arou
     return true;
 }
 
-bool MatchAndExplodeLightBoxAt(ItemData& item, BoardContext& context, int aroundIndex,
-                               Constant::BoardColorType color, int matchCount, const CommandPtr& commandBase,
-                               int duration, bool isLegal, const GroupInfo* groupInfo)
+bool MatchAndExplodeLightBoxAt(ItemData& item, BoardContext& context, int aroundIndex, Constant::BoardColorType color,
+                               int matchCount, const CommandPtr& commandBase, int duration, bool isLegal,
+                               const GroupInfo* groupInfo)
 {
     const ThreeMult3Blocker* box = item.GetComponent<ThreeMult3Blocker>();
     if (box == nullptr) return false;
@@ -404,7 +405,8 @@ bool MatchAndExplodeFishPoleAt(ItemData& item, BoardContext& context, int around
     if (lineInMap == nullptr) return false;
     const std::vector<int> line = *lineInMap;
     if (end != -1)
-        if (auto it = std::find(lineInMap->begin(), lineInMap->end(), end); it != lineInMap->end()) lineInMap->erase(it);
+        if (auto it = std::find(lineInMap->begin(), lineInMap->end(), end); it != lineInMap->end())
+            lineInMap->erase(it);
 
     ItemData* head = context.GetItem(key);
     FishPole* pole = head ? head->GetComponent<FishPole>() : nullptr;
@@ -412,7 +414,8 @@ bool MatchAndExplodeFishPoleAt(ItemData& item, BoardContext& context, int around
     {
         pole->DecreaseLevel(matchCount);
         context.AddDestroyCommand(context.Commands().DestroyFishPoleCommond(key, first, end, pole->Level, line));
-        for (int lineCell : line) context.BlockProtect.Add(lineCell);
+        for (int lineCell : line)
+            context.BlockProtect.Add(lineCell);
         context.BlockProtect.Add(key);
         RecordExploder(context, key, explodeCmd);
         return true;

@@ -21,7 +21,10 @@ bool ContainsCell(const std::vector<int>& cells, int cell)
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-int CoordIndex(const Int2* coord) { return coord ? coord->x * BoardCols + coord->y : -1; }
+int CoordIndex(const Int2* coord)
+{
+    return coord ? coord->x * BoardCols + coord->y : -1;
+}
 } // namespace
 
 int CalcExploderSquarePos(const std::vector<int>& itemList)
@@ -63,10 +66,14 @@ int CalcExploderMergePosNotSwap(ExploderType exploderType, BoardContext& context
     {
     case ExploderType::Plane:
     case ExploderType::Row:
-    case ExploderType::Column: return landed.size() == 1 ? landed.front() : itemList.front();
-    case ExploderType::Square: return CalcExploderSquarePos(itemList);
-    case ExploderType::Magnet: return CalcExploderMagnetPos(itemList);
-    default: return itemList.empty() ? -1 : itemList.front();
+    case ExploderType::Column:
+        return landed.size() == 1 ? landed.front() : itemList.front();
+    case ExploderType::Square:
+        return CalcExploderSquarePos(itemList);
+    case ExploderType::Magnet:
+        return CalcExploderMagnetPos(itemList);
+    default:
+        return itemList.empty() ? -1 : itemList.front();
     }
 }
 
@@ -212,13 +219,15 @@ void MatchBlockerHandler(BoardContext& context, const MatchGroupMap& matchGroupM
                 it->pairs.push_back(pair);
         }
     }
-    for (const auto& n : neighbours) MatchCoverLogic::MatchBlockerAt(context, n.cell, n.pairs);
+    for (const auto& n : neighbours)
+        MatchCoverLogic::MatchBlockerAt(context, n.cell, n.pairs);
     if (!neighbours.empty())
     {
         context.ClearMatchJam();
         context.ClearMagnetDic();
     }
-    for (const auto& entry : matchGroupMap) MatchCoverLogic::MatchBottomBlockAt(context, entry.cell, 1);
+    for (const auto& entry : matchGroupMap)
+        MatchCoverLogic::MatchBottomBlockAt(context, entry.cell, 1);
 }
 
 } // namespace Orvik::Match::MatchSystem

@@ -30,9 +30,18 @@ namespace MatchSystem
 namespace
 {
 
-bool OnBoard(int row, int col) { return row >= 0 && row < BoardRows && col >= 0 && col < BoardCols; }
-int Index(int row, int col) { return row * BoardCols + col; }
-bool InSet(const CellSet& set, int row, int col) { return OnBoard(row, col) && set.Contains(Index(row, col)); }
+bool OnBoard(int row, int col)
+{
+    return row >= 0 && row < BoardRows && col >= 0 && col < BoardCols;
+}
+int Index(int row, int col)
+{
+    return row * BoardCols + col;
+}
+bool InSet(const CellSet& set, int row, int col)
+{
+    return OnBoard(row, col) && set.Contains(Index(row, col));
+}
 
 enum class Shape
 {
@@ -48,10 +57,13 @@ constexpr int MinimumCells(Shape shape)
     switch (shape)
     {
     case Shape::Magnet:
-    case Shape::Square: return 5;
+    case Shape::Square:
+        return 5;
     case Shape::Linear:
-    case Shape::Plane: return 4;
-    case Shape::Normal: return 3;
+    case Shape::Plane:
+        return 4;
+    case Shape::Normal:
+        return 3;
     }
     return 3;
 }
@@ -60,11 +72,16 @@ constexpr bool CanFit(Shape shape, int rowSame, int colSame)
 {
     switch (shape)
     {
-    case Shape::Magnet: return rowSame >= 5 || colSame >= 5;
-    case Shape::Square: return rowSame >= 3 && colSame >= 3;
-    case Shape::Linear: return rowSame >= 4 || colSame >= 4;
-    case Shape::Plane: return rowSame >= 2 && colSame >= 2;
-    case Shape::Normal: return rowSame >= 3 || colSame >= 3;
+    case Shape::Magnet:
+        return rowSame >= 5 || colSame >= 5;
+    case Shape::Square:
+        return rowSame >= 3 && colSame >= 3;
+    case Shape::Linear:
+        return rowSame >= 4 || colSame >= 4;
+    case Shape::Plane:
+        return rowSame >= 2 && colSame >= 2;
+    case Shape::Normal:
+        return rowSame >= 3 || colSame >= 3;
     }
     return false;
 }
@@ -200,8 +217,10 @@ struct RunCounts
 int RunLengthInRow(uint32_t rowBits, int col)
 {
     int length = 1;
-    for (int c = col - 1; c >= 0 && ((rowBits >> c) & 1u); --c) ++length;
-    for (int c = col + 1; c < BoardCols && ((rowBits >> c) & 1u); ++c) ++length;
+    for (int c = col - 1; c >= 0 && ((rowBits >> c) & 1u); --c)
+        ++length;
+    for (int c = col + 1; c < BoardCols && ((rowBits >> c) & 1u); ++c)
+        ++length;
     return length;
 }
 
@@ -223,7 +242,8 @@ void CountRuns(const ColorEqualMaps& maps, RunCounts& counts)
         uint32_t setRows[BoardRows];
         set.RowsInto(setRows);
         rows[0] = rows[1] = rows[BoardRows + Pad] = rows[BoardRows + Pad + 1] = 0;
-        for (int r = 0; r < BoardRows; ++r) rows[static_cast<size_t>(r + Pad)] = setRows[r];
+        for (int r = 0; r < BoardRows; ++r)
+            rows[static_cast<size_t>(r + Pad)] = setRows[r];
         for (int r = 0; r < BoardRows; ++r)
         {
             const uint32_t m = rows[static_cast<size_t>(r + Pad)];
@@ -247,15 +267,19 @@ void CountRuns(const ColorEqualMaps& maps, RunCounts& counts)
             const int col = std::countr_zero(bits);
             const uint32_t bit = 1u << col;
             int c = 0;
-            while (!used[static_cast<size_t>(c)] || !(rowsOf[static_cast<size_t>(c)][static_cast<size_t>(r + Pad)] & bit))
+            while (!used[static_cast<size_t>(c)] ||
+                   !(rowsOf[static_cast<size_t>(c)][static_cast<size_t>(r + Pad)] & bit))
                 ++c; // the sets are disjoint: exactly one holds the cell
             const auto& rows = rowsOf[static_cast<size_t>(c)];
             int colRun = 1;
-            for (int rr = r - 1; rr >= 0 && (rows[static_cast<size_t>(rr + Pad)] & bit); --rr) ++colRun;
-            for (int rr = r + 1; rr < BoardRows && (rows[static_cast<size_t>(rr + Pad)] & bit); ++rr) ++colRun;
+            for (int rr = r - 1; rr >= 0 && (rows[static_cast<size_t>(rr + Pad)] & bit); --rr)
+                ++colRun;
+            for (int rr = r + 1; rr < BoardRows && (rows[static_cast<size_t>(rr + Pad)] & bit); ++rr)
+                ++colRun;
             const int k = counts.count++;
             counts.cells[static_cast<size_t>(k)] = static_cast<int8_t>(r * BoardCols + col);
-            counts.row[static_cast<size_t>(k)] = static_cast<int8_t>(RunLengthInRow(rows[static_cast<size_t>(r + Pad)], col));
+            counts.row[static_cast<size_t>(k)] =
+                static_cast<int8_t>(RunLengthInRow(rows[static_cast<size_t>(r + Pad)], col));
             counts.col[static_cast<size_t>(k)] = static_cast<int8_t>(colRun);
         }
     }
@@ -302,8 +326,8 @@ bool AnyShapePossible(const MatchSnapshot& snap, const ColorEqualMaps& maps)
 }
 
 template <Shape shape>
-bool RunFinder(const MatchSnapshot& snap, const ColorEqualMaps& maps, const RunCounts& counts,
-               MatchGroupMap& groupMap, MatchGroupType& groupType, int& groupId)
+bool RunFinder(const MatchSnapshot& snap, const ColorEqualMaps& maps, const RunCounts& counts, MatchGroupMap& groupMap,
+               MatchGroupType& groupType, int& groupId)
 {
     bool made = false;
     if (counts.count == 0) return false;
@@ -333,12 +357,16 @@ bool RunFinder(const MatchSnapshot& snap, const ColorEqualMaps& maps, const RunC
             found = CalcSquareMatchPoint(row, col, rowSame, colSame, *set, candidate);
             type = ExploderType::Square;
             break;
-        case Shape::Linear: found = CalcLinearMatchPoint(row, col, rowSame, colSame, *set, candidate, type); break;
+        case Shape::Linear:
+            found = CalcLinearMatchPoint(row, col, rowSame, colSame, *set, candidate, type);
+            break;
         case Shape::Plane:
             found = CalcPlaneMatchPoint(row, col, rowSame, colSame, *set, candidate);
             type = ExploderType::Plane;
             break;
-        case Shape::Normal: found = CalcNormalMatchPoint(row, col, rowSame, colSame, *set, candidate); break;
+        case Shape::Normal:
+            found = CalcNormalMatchPoint(row, col, rowSame, colSame, *set, candidate);
+            break;
         }
         if (!found) continue;
         bool taken = false;
@@ -350,7 +378,8 @@ bool RunFinder(const MatchSnapshot& snap, const ColorEqualMaps& maps, const RunC
             }
         if (taken) continue;
         ++groupId;
-        for (int cell : candidate) groupMap.Add(cell, groupId);
+        for (int cell : candidate)
+            groupMap.Add(cell, groupId);
         groupType.Set(groupId, type);
         made = true;
     }
@@ -403,29 +432,37 @@ bool CheckQuickPatterns(BoardContext& context, int row, int col, BoardColorType 
 int CalcSameRowCount(const CellSet& set, int row, int col)
 {
     int count = 1;
-    for (int c = col - 1; c >= 0 && set.Contains(Index(row, c)); --c) ++count;
-    for (int c = col + 1; c < BoardCols && set.Contains(Index(row, c)); ++c) ++count;
+    for (int c = col - 1; c >= 0 && set.Contains(Index(row, c)); --c)
+        ++count;
+    for (int c = col + 1; c < BoardCols && set.Contains(Index(row, c)); ++c)
+        ++count;
     return count;
 }
 
 int CalcSameColCount(const CellSet& set, int row, int col)
 {
     int count = 1;
-    for (int r = row - 1; r >= 0 && set.Contains(Index(r, col)); --r) ++count;
-    for (int r = row + 1; r < BoardRows && set.Contains(Index(r, col)); ++r) ++count;
+    for (int r = row - 1; r >= 0 && set.Contains(Index(r, col)); --r)
+        ++count;
+    for (int r = row + 1; r < BoardRows && set.Contains(Index(r, col)); ++r)
+        ++count;
     return count;
 }
 
 void IncludeSameRowItems(const CellSet& set, int row, int col, OrderedCellSet& includeMap)
 {
-    for (int c = col - 1; c >= 0 && set.Contains(Index(row, c)); --c) includeMap.Add(Index(row, c));
-    for (int c = col + 1; c < BoardCols && set.Contains(Index(row, c)); ++c) includeMap.Add(Index(row, c));
+    for (int c = col - 1; c >= 0 && set.Contains(Index(row, c)); --c)
+        includeMap.Add(Index(row, c));
+    for (int c = col + 1; c < BoardCols && set.Contains(Index(row, c)); ++c)
+        includeMap.Add(Index(row, c));
 }
 
 void IncludeSameColItems(const CellSet& set, int row, int col, OrderedCellSet& includeMap)
 {
-    for (int r = row - 1; r >= 0 && set.Contains(Index(r, col)); --r) includeMap.Add(Index(r, col));
-    for (int r = row + 1; r < BoardRows && set.Contains(Index(r, col)); ++r) includeMap.Add(Index(r, col));
+    for (int r = row - 1; r >= 0 && set.Contains(Index(r, col)); --r)
+        includeMap.Add(Index(r, col));
+    for (int r = row + 1; r < BoardRows && set.Contains(Index(r, col)); ++r)
+        includeMap.Add(Index(r, col));
 }
 
 bool IsItemColorEqual(const ItemData& item, BoardColorType color, BoardContext& context)
@@ -452,7 +489,8 @@ void TakeSnapshot(BoardContext& context, MatchSnapshot& snap)
         if (BoardContext::IsCoordInRange(disabled)) snap.enabled[disabled] = false;
     // context.CanBeMatch(i), with the colour looked up once; the cells of the first word
     // of the colour sets, then those of the second.
-    auto take = [&](int first, int last, size_t word) {
+    auto take = [&](int first, int last, size_t word)
+    {
         for (int i = first; i < last; ++i)
         {
             const ItemData& item = context.itemMap[static_cast<size_t>(i)];

@@ -132,8 +132,7 @@ void MatchSuccess(BoardContext& context, const MatchGroupMap& matchGroupMap, con
 void MatchBlockerHandler(BoardContext& context, const MatchGroupMap& matchGroupMap);
 int CalcExploderMergePos(BoardContext& context, int groupId, const MatchGroupMap& matchGroupMap,
                          std::vector<int>& itemList, Constant::ExploderType exploderType);
-int CalcExploderMergePosNotSwap(Constant::ExploderType exploderType, BoardContext& context,
-                                std::vector<int>& itemList);
+int CalcExploderMergePosNotSwap(Constant::ExploderType exploderType, BoardContext& context, std::vector<int>& itemList);
 int CalcExploderSquarePos(const std::vector<int>& itemList);
 int CalcExploderMagnetPos(const std::vector<int>& itemList);
 int CalcMatchIndex(BoardContext& context, const std::vector<int>& itemList);

@@ -13,12 +13,12 @@ using Constant::ProducerItemType;
 
 namespace
 {
-int s_Index = 0;                                 // the producer cell being served
+int s_Index = 0; // the producer cell being served
 // The preset chosen last, named by its floor component and position: the component may
 // go with its board while this state stays, so it is never held by a raw pointer.
 std::weak_ptr<Component> s_ProducerHolder;
 size_t s_DefPosition = 0;
-int s_MaxCount = 0;                              // that preset's ProducerIdx
+int s_MaxCount = 0; // that preset's ProducerIdx
 OrderedDictionary<ItemType, int> s_BlockAmountCache;
 OrderedDictionary<BoardColorType, int> s_BaseAmountCache;
 OrderedDictionary<ExploderType, int> s_ExplodeAmountCache;
@@ -69,7 +69,10 @@ ProducerItemType KindOf(const ItemCompont& com)
     return Constant::GetProduceitemTypeByItemType(com.itemType, com.blockerLevel, com.color, com.exploderType);
 }
 
-int AmountOf(const ItemCompont& com) { return GetItemAmountByItemType(com.itemType, com.color, com.exploderType); }
+int AmountOf(const ItemCompont& com)
+{
+    return GetItemAmountByItemType(com.itemType, com.color, com.exploderType);
+}
 
 ProduceCustomDef* ChosenDef()
 {
@@ -85,10 +88,16 @@ void Queue(BoardContext& context, std::shared_ptr<ItemData> item)
     context.ProducerFallingItemList[static_cast<size_t>(s_Index)].push_back(std::move(item));
 }
 
-void AddCount(OrderedDictionary<ItemType, int>& cache, ItemType key) { ++cache.GetOrAdd(key); }
+void AddCount(OrderedDictionary<ItemType, int>& cache, ItemType key)
+{
+    ++cache.GetOrAdd(key);
+}
 } // namespace
 
-int GetProducerIndex() { return s_Index; }
+int GetProducerIndex()
+{
+    return s_Index;
+}
 
 void CleanData()
 {
@@ -147,7 +156,8 @@ ProduceCustomDef* GetCurrentProducer(BoardContext& context, ProducerCustom& prod
     else if (candidates.size() > 1)
     {
         int best = candidates.front()->Priority;
-        for (const auto* def : candidates) best = std::max(best, def->Priority);
+        for (const auto* def : candidates)
+            best = std::max(best, def->Priority);
         for (auto* def : candidates)
             if (def->Priority == best)
             {
@@ -157,7 +167,8 @@ ProduceCustomDef* GetCurrentProducer(BoardContext& context, ProducerCustom& prod
     }
     s_ProducerHolder.reset();
     if (const BoardData* board = context.GetBoard(s_Index))
-        if (board->GetComponent<ProducerCustom>() == &producer) s_ProducerHolder = board->GetShared(ComponentType::ProducerCustom);
+        if (board->GetComponent<ProducerCustom>() == &producer)
+            s_ProducerHolder = board->GetShared(ComponentType::ProducerCustom);
     s_DefPosition = static_cast<size_t>(chosen - defs.data());
     s_MaxCount = chosen->ProducerIdx;
     return chosen;
@@ -188,7 +199,8 @@ std::vector<ProducerPresetItemDefintion> GetRandomItem(BoardContext& context, Pr
         CheckLegalItem(context, list);
         if (list.empty()) continue;
         int total = 0;
-        for (const auto& item : list) total += std::max(0, item.Weight);
+        for (const auto& item : list)
+            total += std::max(0, item.Weight);
         const int r = context.Random(total);
         size_t choice = 0;
         int start = 0;
@@ -225,7 +237,9 @@ std::vector<ItemCompont> BuildBlockData(BoardContext& context, ProduceCustomDef&
         case ProducerItemType::BaseBlue:
         case ProducerItemType::BaseGreen:
         case ProducerItemType::BasePurple:
-        case ProducerItemType::BaseBrown: com.color = static_cast<BoardColorType>(t); break;
+        case ProducerItemType::BaseBrown:
+            com.color = static_cast<BoardColorType>(t);
+            break;
         case ProducerItemType::ExploderPlane:
         case ProducerItemType::ExploderRow:
         case ProducerItemType::ExploderColumn:
@@ -243,7 +257,9 @@ std::vector<ItemCompont> BuildBlockData(BoardContext& context, ProduceCustomDef&
             com.itemType = ItemType::Conch;
             com.blockerLevel = levelOr(1);
             break;
-        case ProducerItemType::Plate: com.itemType = ItemType::Plate; break;
+        case ProducerItemType::Plate:
+            com.itemType = ItemType::Plate;
+            break;
         case ProducerItemType::JewelCase:
             com.itemType = ItemType::JewelCase;
             com.blockerLevel = levelOr(3);
@@ -285,7 +301,8 @@ std::vector<ItemCompont> BuildBlockData(BoardContext& context, ProduceCustomDef&
             }
             break;
         }
-        default: break; // a base piece of random colour
+        default:
+            break; // a base piece of random colour
         }
         list.push_back(com);
     }
@@ -310,7 +327,10 @@ bool IsFallingCustom(BoardContext& context, ProduceCustomDef& data)
 
 namespace
 {
-void CountDownFalls(ProduceCustomDef& data) { data.fallNums = data.fallNums - 1 > 0 ? data.fallNums - 1 : -1; }
+void CountDownFalls(ProduceCustomDef& data)
+{
+    data.fallNums = data.fallNums - 1 > 0 ? data.fallNums - 1 : -1;
+}
 
 // Resets a due counter as the game does (against the chosen preset's position).
 bool ConsumeMoveCounter(BoardContext& context, ProduceCustomDef& data)
@@ -421,14 +441,18 @@ void GetBlockerItem(BoardContext& context, ItemType type, int level, ExploderTyp
         item->AddComponent<Level>(level);
         item->AddComponent<BlockerFall>();
         break;
-    case ItemType::Plate: item->AddComponent<BlockerFall>(); break;
+    case ItemType::Plate:
+        item->AddComponent<BlockerFall>();
+        break;
     case ItemType::LuckyEgg:
         item->AddComponent<Level>(level);
         item->AddComponent<BlockerFall>();
         if (exploderType != ExploderType::None)
             item->AddComponent<LuckyEgg>(std::vector<ExploderType>{exploderType}, std::vector<int32_t>{}, false);
         break;
-    default: item->AddComponent<Blocker>(level); break;
+    default:
+        item->AddComponent<Blocker>(level);
+        break;
     }
     Queue(context, std::move(item));
 }

@@ -39,7 +39,8 @@ RefreshSwapArea RefreshSwapArea::Create(int index, AreaType type, AreaDirection 
 bool RefreshSwapArea::IsValid(BoardContext& context) const
 {
     for (const Int2* p : {&coordA, &coordB, &coordC, &coordD})
-        if (!BoardContext::IsCoordInRange(p->x, p->y) || !context.IsTileEnable(*p) || context.GetItem(p->x, p->y) == nullptr)
+        if (!BoardContext::IsCoordInRange(p->x, p->y) || !context.IsTileEnable(*p) ||
+            context.GetItem(p->x, p->y) == nullptr)
             return false;
     return context.CanBeSwap(coordA) && context.CanBeSwap(coordD) && context.CanBeMatch(coordA) &&
            context.CanBeMatch(coordB) && context.CanBeMatch(coordC);
@@ -60,7 +61,10 @@ const BoardColorType* Find(const CellColorMap& map, int cell)
     return nullptr;
 }
 
-bool Holds(const CellColorMap& map, int cell) { return Find(map, cell) != nullptr; }
+bool Holds(const CellColorMap& map, int cell)
+{
+    return Find(map, cell) != nullptr;
+}
 
 void Put(CellColorMap& map, int cell, BoardColorType color)
 {
@@ -73,7 +77,10 @@ void Put(CellColorMap& map, int cell, BoardColorType color)
     map.emplace_back(cell, color);
 }
 
-const Color* LiveColor(BoardContext& context, int cell) { return context.GetItem(cell)->GetComponent<Color>(); }
+const Color* LiveColor(BoardContext& context, int cell)
+{
+    return context.GetItem(cell)->GetComponent<Color>();
+}
 
 void RemoveFromPool(std::vector<int>& pool, int cell)
 {
@@ -176,7 +183,8 @@ bool TryWithSwapArea(BoardContext& context, const RefreshSwapArea& area, const C
         }
     }
 
-    for (const auto& [cell, color] : map) context.ChangeItemColor(cell, color);
+    for (const auto& [cell, color] : map)
+        context.ChangeItemColor(cell, color);
     bool pass = true;
     for (const auto& [cell, color] : map)
     {
@@ -187,25 +195,38 @@ bool TryWithSwapArea(BoardContext& context, const RefreshSwapArea& area, const C
             break;
         }
     }
-    for (const auto& [cell, color] : s_OriginalMap) context.ChangeItemColor(cell, color);
+    for (const auto& [cell, color] : s_OriginalMap)
+        context.ChangeItemColor(cell, color);
     if (!pass) return false;
     result = std::move(map);
     return true;
 }
 } // namespace
 
-bool IsItemMoveable(BoardContext& context, int index) { return context.CanBeSwap(index); }
+bool IsItemMoveable(BoardContext& context, int index)
+{
+    return context.CanBeSwap(index);
+}
 
-bool IsItemMatchable(BoardContext& context, int index) { return context.CanBeMatch(index); }
+bool IsItemMatchable(BoardContext& context, int index)
+{
+    return context.CanBeMatch(index);
+}
 
 bool IsItemRefreshable(BoardContext& context, int index)
 {
     return IsItemMoveable(context, index) && context.GetItem(index)->ItemType() == Constant::ItemType::Base;
 }
 
-const CellColorMap& GetNewGameItemMap() { return s_NewGameItemMap; }
+const CellColorMap& GetNewGameItemMap()
+{
+    return s_NewGameItemMap;
+}
 
-const std::vector<ItemData*>& GetGameItemMap() { return s_GameMap; }
+const std::vector<ItemData*>& GetGameItemMap()
+{
+    return s_GameMap;
+}
 
 void CleanData()
 {

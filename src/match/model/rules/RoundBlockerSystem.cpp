@@ -14,9 +14,15 @@ std::vector<int> s_ItemIndexList;
 int s_EndCount = 0; // 1 once the end-of-move update of the current move has run
 } // namespace
 
-BlockState State() { return s_State; }
+BlockState State()
+{
+    return s_State;
+}
 
-const std::vector<int>& ItemIndexList() { return s_ItemIndexList; }
+const std::vector<int>& ItemIndexList()
+{
+    return s_ItemIndexList;
+}
 
 void InitState()
 {

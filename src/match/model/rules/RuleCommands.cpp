@@ -9,9 +9,15 @@ namespace
 IRuleCommandFactory* s_Factory = nullptr; // not owning; see Install
 }
 
-void Install(IRuleCommandFactory* factory) { s_Factory = factory; }
+void Install(IRuleCommandFactory* factory)
+{
+    s_Factory = factory;
+}
 
-IRuleCommandFactory* Installed() { return s_Factory; }
+IRuleCommandFactory* Installed()
+{
+    return s_Factory;
+}
 
 CommandPtr Make(BoardContext& context, CommandKind kind, const RuleCommandArgs& args)
 {

@@ -62,7 +62,8 @@ bool CheckClickItemValid(BoardContext& context, int row, int col)
 bool CheckSwapItemValid(BoardContext& context, int row1, int col1, int row2, int col2)
 {
     if (!BoardContext::IsCoordInRange(row1, col1) || !BoardContext::IsCoordInRange(row2, col2)) return false;
-    const bool neighbours = (row1 == row2 && std::abs(col1 - col2) == 1) || (col1 == col2 && std::abs(row1 - row2) == 1);
+    const bool neighbours =
+        (row1 == row2 && std::abs(col1 - col2) == 1) || (col1 == col2 && std::abs(row1 - row2) == 1);
     if (!neighbours) return false;
     if (!context.IsTileEnable(row1, col1) || !context.IsTileEnable(row2, col2)) return false;
     if (!context.CanBeSwap(row1, col1)) return false;
@@ -129,15 +130,22 @@ SwapOutcome CheckSwapCauseMatch(BoardContext& context, int row1, int col1, int r
 
 ExploderType GetPairType(ExploderType a, ExploderType b)
 {
-    auto rank = [](ExploderType t) {
+    auto rank = [](ExploderType t)
+    {
         switch (t)
         {
-        case ExploderType::Plane: return 0;
-        case ExploderType::Row: return 1;
-        case ExploderType::Column: return 2;
-        case ExploderType::Square: return 3;
-        case ExploderType::Magnet: return 4;
-        default: return -1;
+        case ExploderType::Plane:
+            return 0;
+        case ExploderType::Row:
+            return 1;
+        case ExploderType::Column:
+            return 2;
+        case ExploderType::Square:
+            return 3;
+        case ExploderType::Magnet:
+            return 4;
+        default:
+            return -1;
         }
     };
     using E = ExploderType;

@@ -30,9 +30,15 @@ void Clear()
     s_TipsMathHelpDic.clear();
 }
 
-bool Contains(const std::vector<int>& cells, int cell) { return std::find(cells.begin(), cells.end(), cell) != cells.end(); }
+bool Contains(const std::vector<int>& cells, int cell)
+{
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
 
-int Cell(int row, int col) { return (row < 0 || row >= BoardRows || col < 0 || col >= BoardCols) ? -1 : IndexOf(row, col); }
+int Cell(int row, int col)
+{
+    return (row < 0 || row >= BoardRows || col < 0 || col >= BoardCols) ? -1 : IndexOf(row, col);
+}
 
 TipsPriority PairKind(ExploderType a, ExploderType b)
 {
@@ -56,19 +62,33 @@ TipsPriority MergeKind(ExploderType type)
 {
     switch (type)
     {
-    case ExploderType::Plane: return TipsPriority::PlaneMerge;
+    case ExploderType::Plane:
+        return TipsPriority::PlaneMerge;
     case ExploderType::Row:
-    case ExploderType::Column: return TipsPriority::LineMerge;
-    case ExploderType::Square: return TipsPriority::SquareMerge;
-    case ExploderType::Magnet: return TipsPriority::MagnetMerge;
-    default: return TipsPriority::ThreeMatch;
+    case ExploderType::Column:
+        return TipsPriority::LineMerge;
+    case ExploderType::Square:
+        return TipsPriority::SquareMerge;
+    case ExploderType::Magnet:
+        return TipsPriority::MagnetMerge;
+    default:
+        return TipsPriority::ThreeMatch;
     }
 }
 } // namespace
 
-const std::vector<Tip>& AllTips() { return s_AllTips; }
-const std::vector<TipSwap>& AllTipsMathHelp() { return s_AllTipsMathHelp; }
-const std::vector<Tip>& TipsDic() { return s_TipsDic; }
+const std::vector<Tip>& AllTips()
+{
+    return s_AllTips;
+}
+const std::vector<TipSwap>& AllTipsMathHelp()
+{
+    return s_AllTipsMathHelp;
+}
+const std::vector<Tip>& TipsDic()
+{
+    return s_TipsDic;
+}
 
 TipsDir CheckTipsDir(int row1, int col1, int row2, int col2)
 {
@@ -88,14 +108,16 @@ void AddExploderTips(BoardContext& context, int index1, int index2)
     if (e1 == nullptr || e2 == nullptr) return;
     const TipsPriority kind = PairKind(e1->Value, e2->Value);
     if (static_cast<int>(kind) < 0) return;
-    s_AllTips.push_back(Tip{kind, CheckTipsDir(RowOf(index1), ColOf(index1), RowOf(index2), ColOf(index2)), {index1, index2}});
+    s_AllTips.push_back(
+        Tip{kind, CheckTipsDir(RowOf(index1), ColOf(index1), RowOf(index2), ColOf(index2)), {index1, index2}});
 }
 
 std::vector<int> CheckMatchList(TipsPriority kind, TipsDir dir, const std::vector<int>& cells, int destination)
 {
     const int x = RowOf(destination);
     const int y = ColOf(destination);
-    auto in = [&](int row, int col) {
+    auto in = [&](int row, int col)
+    {
         const int cell = Cell(row, col);
         return cell >= 0 && Contains(cells, cell);
     };
@@ -112,7 +134,8 @@ std::vector<int> CheckMatchList(TipsPriority kind, TipsDir dir, const std::vecto
         for (const auto& sq : Squares)
             if (in(x + sq[0][0], y + sq[0][1]) && in(x + sq[1][0], y + sq[1][1]) && in(x + sq[2][0], y + sq[2][1]))
             {
-                for (const auto& p : sq) add(x + p[0], y + p[1]);
+                for (const auto& p : sq)
+                    add(x + p[0], y + p[1]);
                 break;
             }
         break;
@@ -166,7 +189,9 @@ std::vector<int> CheckMatchList(TipsPriority kind, TipsDir dir, const std::vecto
                 if (in(r, y)) add(r, y);
         }
         break;
-    default: out = cells; break;
+    default:
+        out = cells;
+        break;
     }
     return out;
 }
@@ -242,9 +267,14 @@ void CheckHasValidSwap(BoardContext& context)
             const int other = IndexOf(n[0], n[1]);
             switch (SwapItemLogic::CheckSwapCauseMatch(context, row, col, n[0], n[1]).result)
             {
-            case SwapResult::ThreeMatch: AddMatchTips(context, index, other); break;
-            case SwapResult::ExploderSwap: AddExploderTips(context, index, other); break;
-            default: break;
+            case SwapResult::ThreeMatch:
+                AddMatchTips(context, index, other);
+                break;
+            case SwapResult::ExploderSwap:
+                AddExploderTips(context, index, other);
+                break;
+            default:
+                break;
             }
         }
     }

@@ -15,10 +15,13 @@ using P = PlaneTargetPriority;
 namespace
 {
 // Weight of each rule, by rule value.
-constexpr std::array<int, 30> Weights = {15, 5, 5, 20, 15, 15, 15, 10, 20, 20, 10, 20, 15, 20, 10,
-                                         10, 10, 1, 2, 15, 10, 10, 15, 20, 3, 2, 15, 17, 11, 10};
+constexpr std::array<int, 30> Weights = {15, 5,  5, 20, 15, 15, 15, 10, 20, 20, 10, 20, 15, 20, 10,
+                                         10, 10, 1, 2,  15, 10, 10, 15, 20, 3,  2,  15, 17, 11, 10};
 
-int W(P key) { return GetPriorityWeight(key); }
+int W(P key)
+{
+    return GetPriorityWeight(key);
+}
 
 // The cell being weighed.
 struct Cell
@@ -42,9 +45,9 @@ struct Cell
 
 bool CountsForColourGoal(Cell& c)
 {
-    static constexpr LevelTargetType Goals[] = {LevelTargetType::BaseBlue,   LevelTargetType::BaseBrown,
-                                                LevelTargetType::BaseGreen,  LevelTargetType::BasePurple,
-                                                LevelTargetType::BaseRed,    LevelTargetType::BaseYellow};
+    static constexpr LevelTargetType Goals[] = {LevelTargetType::BaseBlue,  LevelTargetType::BaseBrown,
+                                                LevelTargetType::BaseGreen, LevelTargetType::BasePurple,
+                                                LevelTargetType::BaseRed,   LevelTargetType::BaseYellow};
     for (LevelTargetType goal : Goals)
         if (c.context.CheckIsTargetItem(goal, c.index, false)) return true;
     return false;
@@ -89,11 +92,16 @@ int CheckA5(Cell& c)
     const ColorBox* box = c.item.GetComponent<ColorBox>();
     switch (c.type())
     {
-    case ItemType::Box: return l == 1 ? W(P::A5) : 0;
-    case ItemType::BoomBox: return l >= 1 ? W(P::A5) : 0;
-    case ItemType::ColorBox: return (box && box->Level == 1) ? W(P::A5) : 0;
-    case ItemType::Crab: return l == 2 ? W(P::A5) : 0;
-    default: return 0;
+    case ItemType::Box:
+        return l == 1 ? W(P::A5) : 0;
+    case ItemType::BoomBox:
+        return l >= 1 ? W(P::A5) : 0;
+    case ItemType::ColorBox:
+        return (box && box->Level == 1) ? W(P::A5) : 0;
+    case ItemType::Crab:
+        return l == 2 ? W(P::A5) : 0;
+    default:
+        return 0;
     }
 }
 
@@ -207,12 +215,18 @@ int CheckA18(Cell& c)
 int CheckA19(Cell& c)
 {
     return (c.item.HasComponent<Color>() && !c.board.HasChain() && c.isBase() && CountsForColourGoal(c)) ? W(P::A19)
-                                                                                                        : 0;
+                                                                                                         : 0;
 }
 
-int CheckA21(Cell& c) { return (c.blocker() && c.type() == ItemType::WishBottle) ? W(P::A21) : 0; }
+int CheckA21(Cell& c)
+{
+    return (c.blocker() && c.type() == ItemType::WishBottle) ? W(P::A21) : 0;
+}
 
-int CheckA22(Cell& c) { return (c.level() && c.type() == ItemType::JewelCase) ? W(P::A22) : 0; }
+int CheckA22(Cell& c)
+{
+    return (c.level() && c.type() == ItemType::JewelCase) ? W(P::A22) : 0;
+}
 
 int CheckA23(Cell& c)
 {
@@ -302,9 +316,11 @@ bool CheckSandItemPriority(BoardContext& context, int index)
     if (context.ContainsTarget(LevelTargetType::Sand) && sandLeft > 0)
     {
         std::vector<int> others;
-        context.levelTargetMap.ForEach([&](LevelTargetType type, int count) {
-            if (type != LevelTargetType::Sand) others.push_back(count);
-        });
+        context.levelTargetMap.ForEach(
+            [&](LevelTargetType type, int count)
+            {
+                if (type != LevelTargetType::Sand) others.push_back(count);
+            });
         if (others.size() < 2) return true;
         bool allDone = true;
         for (size_t i = 0; i + 1 < others.size(); ++i)
@@ -357,14 +373,17 @@ int GetTotalWeight(BoardContext& context, int index)
     if (item == nullptr || board == nullptr) return 0;
     Cell c{context, index, *item, *board};
     if (const int a1 = CheckA1(c); a1 != 0) return a1;
-    const int weights[] = {CheckA4(c),  CheckA5(c),  CheckA6(c),  CheckA7(c),  CheckA8(c),  CheckA9(c),
-                           CheckA10(c), CheckA11(c), CheckA12(c), CheckA13(c), CheckA14(c), CheckA15(c),
-                           CheckA16(c), CheckA17(c), CheckA18(c), CheckA19(c), 0,           CheckA21(c),
-                           CheckA22(c), CheckA23(c), CheckA24(c), CheckA27(c), CheckA26(c), CheckA25(c),
+    const int weights[] = {CheckA4(c),  CheckA5(c),  CheckA6(c),  CheckA7(c),     CheckA8(c),  CheckA9(c),
+                           CheckA10(c), CheckA11(c), CheckA12(c), CheckA13(c),    CheckA14(c), CheckA15(c),
+                           CheckA16(c), CheckA17(c), CheckA18(c), CheckA19(c),    0,           CheckA21(c),
+                           CheckA22(c), CheckA23(c), CheckA24(c), CheckA27(c),    CheckA26(c), CheckA25(c),
                            CheckA28(c), CheckA29(c), CheckA30(c), CheckA2AndA3(c)};
     return *std::max_element(std::begin(weights), std::end(weights));
 }
 
-int GetMaxPriorityTarget(BoardContext& context, int targetIndex) { return GetTotalWeight(context, targetIndex); }
+int GetMaxPriorityTarget(BoardContext& context, int targetIndex)
+{
+    return GetTotalWeight(context, targetIndex);
+}
 
 } // namespace Orvik::Match::TargetItemPriority

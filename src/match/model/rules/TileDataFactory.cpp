@@ -13,8 +13,7 @@ using Constant::ItemType;
 namespace
 {
 
-template <class T>
-const T* Ext(const TilePropertyDefinition& property)
+template <class T> const T* Ext(const TilePropertyDefinition& property)
 {
     return ExtensionAs<T>(property.extension.get());
 }
@@ -72,11 +71,20 @@ void BuildFishPoleLine(BoardContext& context, ItemData& item, const TileProperty
     int dc = 0;
     switch (ext.Direction)
     {
-    case Constant::FishPoleDir::Top: dr = -1; break;
-    case Constant::FishPoleDir::Bottom: dr = 1; break;
-    case Constant::FishPoleDir::Left: dc = -1; break;
-    case Constant::FishPoleDir::Right: dc = 1; break;
-    default: return;
+    case Constant::FishPoleDir::Top:
+        dr = -1;
+        break;
+    case Constant::FishPoleDir::Bottom:
+        dr = 1;
+        break;
+    case Constant::FishPoleDir::Left:
+        dc = -1;
+        break;
+    case Constant::FishPoleDir::Right:
+        dc = 1;
+        break;
+    default:
+        return;
     }
     for (int i = 1; i < ext.Level; ++i)
     {
@@ -98,9 +106,11 @@ void AddItemFishPoleOtherToList(BoardContext& context, ItemData& item, const Til
     BuildFishPoleLine(context, item, extension);
 }
 
-void BuildItem(BoardContext& context, ItemData& item, int index, const std::vector<TilePropertyDefinition>& tileProperties)
+void BuildItem(BoardContext& context, ItemData& item, int index,
+               const std::vector<TilePropertyDefinition>& tileProperties)
 {
-    for (const auto& property : tileProperties) ReadItemData(context, item, property);
+    for (const auto& property : tileProperties)
+        ReadItemData(context, item, property);
 }
 
 void ReadItemData(BoardContext& context, ItemData& item, const TilePropertyDefinition& property)
@@ -132,7 +142,7 @@ void ReadItemData(BoardContext& context, ItemData& item, const TilePropertyDefin
     case BoardTileType::BlackBag:
         if (const auto* ext = Ext<TilePropertyExtBlocker>(property))
         {
-            const ItemType type = tile == BoardTileType::Box      ? ItemType::Box
+            const ItemType type = tile == BoardTileType::Box       ? ItemType::Box
                                   : tile == BoardTileType::BoomBox ? ItemType::BoomBox
                                   : tile == BoardTileType::Effigy  ? ItemType::Effigy
                                                                    : ItemType::BlackBag;
@@ -151,13 +161,26 @@ void ReadItemData(BoardContext& context, ItemData& item, const TilePropertyDefin
             ItemType type = ItemType::Pony;
             switch (tile)
             {
-            case BoardTileType::Flower: type = ItemType::Flower; break;
-            case BoardTileType::Coconut: type = ItemType::Coconut; break;
-            case BoardTileType::Conch: type = ItemType::Conch; break;
-            case BoardTileType::JewelCase: type = ItemType::JewelCase; break;
-            case BoardTileType::Ore: type = ItemType::Ore; break;
-            case BoardTileType::BabyElephant: type = ItemType::BabyElephant; break;
-            default: break;
+            case BoardTileType::Flower:
+                type = ItemType::Flower;
+                break;
+            case BoardTileType::Coconut:
+                type = ItemType::Coconut;
+                break;
+            case BoardTileType::Conch:
+                type = ItemType::Conch;
+                break;
+            case BoardTileType::JewelCase:
+                type = ItemType::JewelCase;
+                break;
+            case BoardTileType::Ore:
+                type = ItemType::Ore;
+                break;
+            case BoardTileType::BabyElephant:
+                type = ItemType::BabyElephant;
+                break;
+            default:
+                break;
             }
             SetFallingLevel(item, type, ext->Level);
         }
@@ -175,36 +198,50 @@ void ReadItemData(BoardContext& context, ItemData& item, const TilePropertyDefin
                        [&](int origin, std::vector<int> cells) { context.AddSandTownList(origin, std::move(cells)); });
         break;
     case BoardTileType::PlateMaker:
-        BuildBigOrigin(item, property, ItemType::PlateMaker, tile, [&](int origin, std::vector<int> cells) {
-            context.AddPlateMakerList(origin, std::move(cells));
-        });
+        BuildBigOrigin(item, property, ItemType::PlateMaker, tile,
+                       [&](int origin, std::vector<int> cells)
+                       { context.AddPlateMakerList(origin, std::move(cells)); });
         break;
     case BoardTileType::CandleHolder:
-        BuildBigOrigin(item, property, ItemType::CandleHolder, tile, [&](int origin, std::vector<int> cells) {
-            context.AddCandleHolderList(origin, std::move(cells));
-            auto& colors = context.CandleHolderColorDic.GetOrAdd(origin);
-            colors.Set(BoardColorType::Red, 2);
-            colors.Set(BoardColorType::Yellow, 2);
-            colors.Set(BoardColorType::Green, 2);
-            colors.Set(BoardColorType::Blue, 2);
-        });
+        BuildBigOrigin(item, property, ItemType::CandleHolder, tile,
+                       [&](int origin, std::vector<int> cells)
+                       {
+                           context.AddCandleHolderList(origin, std::move(cells));
+                           auto& colors = context.CandleHolderColorDic.GetOrAdd(origin);
+                           colors.Set(BoardColorType::Red, 2);
+                           colors.Set(BoardColorType::Yellow, 2);
+                           colors.Set(BoardColorType::Green, 2);
+                           colors.Set(BoardColorType::Blue, 2);
+                       });
         break;
     case BoardTileType::RTSurfBoard:
     case BoardTileType::LBSurfBoard:
-    case BoardTileType::RBSurfBoard: SetBlocker(item, ItemType::OtherSurfBoard, 1, tile); break;
+    case BoardTileType::RBSurfBoard:
+        SetBlocker(item, ItemType::OtherSurfBoard, 1, tile);
+        break;
     case BoardTileType::RTJam:
     case BoardTileType::LBJam:
-    case BoardTileType::RBJam: SetBlocker(item, ItemType::OtherJam, 1, tile); break;
+    case BoardTileType::RBJam:
+        SetBlocker(item, ItemType::OtherJam, 1, tile);
+        break;
     case BoardTileType::RTOven:
     case BoardTileType::LBOven:
-    case BoardTileType::RBOven: SetBlocker(item, ItemType::OtherOven, 1, tile); break;
+    case BoardTileType::RBOven:
+        SetBlocker(item, ItemType::OtherOven, 1, tile);
+        break;
     case BoardTileType::RTSandTown:
     case BoardTileType::LBSandTown:
-    case BoardTileType::RBSandTown: SetBlocker(item, ItemType::OtherSandTown, 1, tile); break;
+    case BoardTileType::RBSandTown:
+        SetBlocker(item, ItemType::OtherSandTown, 1, tile);
+        break;
     case BoardTileType::RTPlateMaker:
     case BoardTileType::LBPlateMaker:
-    case BoardTileType::RBPlateMaker: SetBlocker(item, ItemType::OtherPlateMaker, 1, tile); break;
-    case BoardTileType::OtherCandleHolder: SetBlocker(item, ItemType::OtherCandleHolder, 1, tile); break;
+    case BoardTileType::RBPlateMaker:
+        SetBlocker(item, ItemType::OtherPlateMaker, 1, tile);
+        break;
+    case BoardTileType::OtherCandleHolder:
+        SetBlocker(item, ItemType::OtherCandleHolder, 1, tile);
+        break;
     case BoardTileType::MailBox:
         SetBlocker(item, ItemType::MailBox, 1);
         item.AddComponent<MailBox>(true);
@@ -276,8 +313,8 @@ void ReadItemData(BoardContext& context, ItemData& item, const TilePropertyDefin
         if (const auto* ext = Ext<TilePropertyExtShovel>(property))
         {
             item.SetItemType(tile == BoardTileType::Shovel ? ItemType::Shovel : ItemType::OtherShovel);
-            auto* collector =
-                item.AddComponent<CollectBlocker>(ext->Level, ext->ColorType, ext->Priority, ext->ParentIndex, ext->Face);
+            auto* collector = item.AddComponent<CollectBlocker>(ext->Level, ext->ColorType, ext->Priority,
+                                                                ext->ParentIndex, ext->Face);
             collector->TileType = BoardTileType::Shovel;
             if (tile == BoardTileType::OtherShovel) context.AddShovelList(ext->ParentIndex, cell);
         }
@@ -320,7 +357,8 @@ void ReadItemData(BoardContext& context, ItemData& item, const TilePropertyDefin
             item.AddComponent<LuckyEgg>(ext->Inner, ext->InnerWeight, ext->HasInnerWeight);
         }
         break;
-    default: break; // floor kinds and tiles without a piece
+    default:
+        break; // floor kinds and tiles without a piece
     }
 }
 
@@ -332,7 +370,8 @@ void BuildBoardProducerCustom(BoardContext& context, BoardData& board, const Til
 {
     const int cell = board.Index();
     auto producer = std::make_shared<ProducerCustom>();
-    auto take = [&](const ProducerPresetDefintion& preset, int producerIdx) {
+    auto take = [&](const ProducerPresetDefintion& preset, int producerIdx)
+    {
         ProduceCustomDef def;
         def.fallNums = preset.fallNums;
         def.maxNum = preset.maxNum;
@@ -372,11 +411,12 @@ void BuildBoardProducerCustom(BoardContext& context, BoardData& board, const Til
         auto& counters = context.StepCountList[static_cast<size_t>(cell)];
         for (size_t p = 0; p < ext.PresetIndexs.size(); ++p)
         {
-            const bool named = std::any_of(producer->ProduceCustomDefs.begin(), producer->ProduceCustomDefs.end(),
-                                           [&](const ProduceCustomDef& def) { return def.ProducerIdx == static_cast<int>(p); });
+            const bool named =
+                std::any_of(producer->ProduceCustomDefs.begin(), producer->ProduceCustomDefs.end(),
+                            [&](const ProduceCustomDef& def) { return def.ProducerIdx == static_cast<int>(p); });
             if (!named)
-                Platform::Log::Error("custom producer at cell {0}: preset index {1} names no preset of the level",
-                                     cell, ext.PresetIndexs[p]);
+                Platform::Log::Error("custom producer at cell {0}: preset index {1} names no preset of the level", cell,
+                                     ext.PresetIndexs[p]);
         }
         if (counters.size() < ext.PresetIndexs.size()) counters.resize(ext.PresetIndexs.size(), 0);
     }
@@ -387,7 +427,8 @@ void BuildBoardProducerCustom(BoardContext& context, BoardData& board, const Til
 void BuildBoard(BoardContext& context, BoardData& board, int index,
                 const std::vector<TilePropertyDefinition>& tileProperties)
 {
-    for (const auto& property : tileProperties) ReadBoardData(context, board, property);
+    for (const auto& property : tileProperties)
+        ReadBoardData(context, board, property);
 }
 
 void ReadBoardData(BoardContext& context, BoardData& board, const TilePropertyDefinition& property)
@@ -415,11 +456,15 @@ void ReadBoardData(BoardContext& context, BoardData& board, const TilePropertyDe
         if (const auto* ext = Ext<TilePropertyExtProducerCustom>(property))
             BuildBoardProducerCustom(context, board, *ext);
         break;
-    case BoardTileType::Louver: board.AddComponent<Louver>(1); break;
+    case BoardTileType::Louver:
+        board.AddComponent<Louver>(1);
+        break;
     case BoardTileType::Jam:
         if (const auto* ext = Ext<TilePropertyExtJam>(property)) board.AddComponent<Jam>(ext->Color, ext->tileExist);
         break;
-    case BoardTileType::Water: board.AddComponent<Water>(); break;
+    case BoardTileType::Water:
+        board.AddComponent<Water>();
+        break;
     case BoardTileType::ConchMouth:
         if (!property.extension)
         {
@@ -445,11 +490,14 @@ void ReadBoardData(BoardContext& context, BoardData& board, const TilePropertyDe
             mouth->BlockerType = BoardTileType::Plate;
         }
         break;
-    case BoardTileType::MetalLouver: board.AddComponent<MetalLouver>(1); break;
+    case BoardTileType::MetalLouver:
+        board.AddComponent<MetalLouver>(1);
+        break;
     case BoardTileType::Chain:
         if (const auto* ext = Ext<TilePropertyExtBlocker>(property)) board.AddComponent<Chain>()->SetLevel(ext->Level);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -20,7 +20,8 @@ namespace TileDataFactory
 {
 
 // `index` is not used: the cell comes from the entity's own coordinate.
-void BuildItem(BoardContext& context, ItemData& item, int index, const std::vector<TilePropertyDefinition>& tileProperties);
+void BuildItem(BoardContext& context, ItemData& item, int index,
+               const std::vector<TilePropertyDefinition>& tileProperties);
 void BuildBoard(BoardContext& context, BoardData& board, int index,
                 const std::vector<TilePropertyDefinition>& tileProperties);
 void ReadItemData(BoardContext& context, ItemData& item, const TilePropertyDefinition& property);

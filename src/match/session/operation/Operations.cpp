@@ -240,7 +240,8 @@ void HitPropOperation::Failed()
 {
     if (!useCoord || BoardContext::IsGuideUseProp) return;
     env.context.UsePropId = Constant::PropType::None;
-    if (BoardEventBus* bus = env.context.Events()) bus->FireNow(&env.context, UsePropFailedEventArgs::Create(m_FailPayload));
+    if (BoardEventBus* bus = env.context.Events())
+        bus->FireNow(&env.context, UsePropFailedEventArgs::Create(m_FailPayload));
 }
 
 void RefreshPropOperation::OnUpdate()
@@ -251,9 +252,7 @@ void RefreshPropOperation::OnUpdate()
 }
 
 // ---------------------------------------------------------------- selectors
-OperationSelectorBase::OperationSelectorBase(OperationEnv env) : env(env), swap(std::make_unique<SwapOperation>(env))
-{
-}
+OperationSelectorBase::OperationSelectorBase(OperationEnv env) : env(env), swap(std::make_unique<SwapOperation>(env)) {}
 
 void OperationSelectorBase::Start()
 {
@@ -266,19 +265,36 @@ void OperationContext::SetPropOperation()
     std::unique_ptr<BaseOperation>* slot = nullptr;
     switch (env.context.UsePropId)
     {
-    case Constant::PropType::Hammer: slot = &Hammer; break;
-    case Constant::PropType::Row: slot = &Darts; break;
-    case Constant::PropType::Col: slot = &Fist; break;
-    case Constant::PropType::Refresh: slot = &Refresh; break;
-    default: return;
+    case Constant::PropType::Hammer:
+        slot = &Hammer;
+        break;
+    case Constant::PropType::Row:
+        slot = &Darts;
+        break;
+    case Constant::PropType::Col:
+        slot = &Fist;
+        break;
+    case Constant::PropType::Refresh:
+        slot = &Refresh;
+        break;
+    default:
+        return;
     }
     if (*slot && current == slot->get()) return;
     switch (env.context.UsePropId)
     {
-    case Constant::PropType::Hammer: *slot = std::make_unique<HammerPropOperation>(env); break;
-    case Constant::PropType::Row: *slot = std::make_unique<DartsPropOperation>(env); break;
-    case Constant::PropType::Col: *slot = std::make_unique<FistPropOperation>(env); break;
-    default: *slot = std::make_unique<RefreshPropOperation>(env); break;
+    case Constant::PropType::Hammer:
+        *slot = std::make_unique<HammerPropOperation>(env);
+        break;
+    case Constant::PropType::Row:
+        *slot = std::make_unique<DartsPropOperation>(env);
+        break;
+    case Constant::PropType::Col:
+        *slot = std::make_unique<FistPropOperation>(env);
+        break;
+    default:
+        *slot = std::make_unique<RefreshPropOperation>(env);
+        break;
     }
     current = slot->get();
     current->OnEnter();

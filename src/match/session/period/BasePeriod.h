@@ -40,24 +40,20 @@ public:
 
 protected:
     BoardEventBus* Bus() const { return context.Events(); }
-    template <class T>
-    void Fire(const void* sender, Platform::Pooled<T> e) const
+    template <class T> void Fire(const void* sender, Platform::Pooled<T> e) const
     {
         if (BoardEventBus* bus = Bus()) bus->Fire(sender, std::move(e));
     }
-    template <class T>
-    void FireNow(const void* sender, Platform::Pooled<T> e) const
+    template <class T> void FireNow(const void* sender, Platform::Pooled<T> e) const
     {
         if (BoardEventBus* bus = Bus()) bus->FireNow(sender, std::move(e));
     }
-    template <class T>
-    void Subscribe(int tag, void (T::*handler)(const void*, const BoardEventArgs&), int eventId)
+    template <class T> void Subscribe(int tag, void (T::*handler)(const void*, const BoardEventArgs&), int eventId)
     {
         if (BoardEventBus* bus = Bus())
             bus->Subscribe(eventId, this, tag,
-                           [this, handler](const void* sender, const BoardEventArgs& e) {
-                               (static_cast<T*>(this)->*handler)(sender, e);
-                           });
+                           [this, handler](const void* sender, const BoardEventArgs& e)
+                           { (static_cast<T*>(this)->*handler)(sender, e); });
     }
     void Unsubscribe(int tag, int eventId)
     {

@@ -27,12 +27,17 @@ int CoinsOf(ExploderType type)
 {
     switch (type)
     {
-    case ExploderType::Plane: return Constant::GetRewardCoinNum(Reward::PlaneExploder);
+    case ExploderType::Plane:
+        return Constant::GetRewardCoinNum(Reward::PlaneExploder);
     case ExploderType::Row:
-    case ExploderType::Column: return Constant::GetRewardCoinNum(Reward::RowColExploder);
-    case ExploderType::Square: return Constant::GetRewardCoinNum(Reward::SquareExploder);
-    case ExploderType::Magnet: return Constant::GetRewardCoinNum(Reward::MagnetExploder);
-    default: return 0;
+    case ExploderType::Column:
+        return Constant::GetRewardCoinNum(Reward::RowColExploder);
+    case ExploderType::Square:
+        return Constant::GetRewardCoinNum(Reward::SquareExploder);
+    case ExploderType::Magnet:
+        return Constant::GetRewardCoinNum(Reward::MagnetExploder);
+    default:
+        return 0;
     }
 }
 } // namespace
@@ -49,7 +54,10 @@ void BonusPeriod::OnEnter(PeriodFsm&)
     }
 }
 
-void BonusPeriod::OnLeave(PeriodFsm&, bool) { Unsubscribe(TagFire, BonusFireEventArgs::EventId); }
+void BonusPeriod::OnLeave(PeriodFsm&, bool)
+{
+    Unsubscribe(TagFire, BonusFireEventArgs::EventId);
+}
 
 void BonusPeriod::OnBonusFire(const void*, const BoardEventArgs&)
 {
@@ -96,7 +104,8 @@ void BonusPeriod::SkipByCount()
     for (int i = 0; i < BoardCellCount; ++i)
     {
         if (!context.IsTileEnable(i)) continue;
-        if (const Exploder* e = context.GetItem(i)->GetComponent<Exploder>()) context.BonusRewardCoinNum += CoinsOf(e->Value);
+        if (const Exploder* e = context.GetItem(i)->GetComponent<Exploder>())
+            context.BonusRewardCoinNum += CoinsOf(e->Value);
     }
 }
 
@@ -156,7 +165,8 @@ void BonusPeriod::OnUpdate(PeriodFsm&, float, float)
             }
         }
         if (!bonusExploderList.empty()) ++time;
-        for (int cell : matchExploderList) Detonate(cell);
+        for (int cell : matchExploderList)
+            Detonate(cell);
         matchExploderList.clear();
         if (context.CanBoomExploderByBonus && !context.IsSkipBonus) RebuildLists();
         needCheckMatching = true;
@@ -169,7 +179,8 @@ void BonusPeriod::OnUpdate(PeriodFsm&, float, float)
         if (context.NumStep < 1) context.ClearStep();
         context.IsBonusState = false;
         s.helper.SetBonusCoinAndTask(context.BonusRewardCoinNum, s.helper.GetPassLevelStar());
-        Fire(&context, MatchGameEventArgs::Create(static_cast<int>(MatchGameEventArgs::OperationType::PassLevel), -1, -1));
+        Fire(&context,
+             MatchGameEventArgs::Create(static_cast<int>(MatchGameEventArgs::OperationType::PassLevel), -1, -1));
         break;
     case BonusType::Skip:
         SkipByCount();

@@ -30,10 +30,14 @@ int AnalyticsIdOf(int type)
 {
     switch (static_cast<ExploderType>(type))
     {
-    case ExploderType::Plane: return 3014;
-    case ExploderType::Square: return 3012;
-    case ExploderType::Magnet: return 3013;
-    default: return 3011;
+    case ExploderType::Plane:
+        return 3014;
+    case ExploderType::Square:
+        return 3012;
+    case ExploderType::Magnet:
+        return 3013;
+    default:
+        return 3011;
     }
 }
 } // namespace
@@ -51,7 +55,10 @@ void FirstPropsPeriod::OnEnter(PeriodFsm&)
     Platform::Log::Warning("连胜buff数量 ：{0}------>>>>>>>>>  dev", s.helper.GetFirstBuffNum());
 }
 
-void FirstPropsPeriod::OnLeave(PeriodFsm&, bool) { Platform::Log::Info("FirstProps Period OnExit <<<<<<<<<<<<<<<<<  dev"); }
+void FirstPropsPeriod::OnLeave(PeriodFsm&, bool)
+{
+    Platform::Log::Info("FirstProps Period OnExit <<<<<<<<<<<<<<<<<  dev");
+}
 
 std::vector<int> FirstPropsPeriod::CandidateCells(size_t wanted)
 {
@@ -87,7 +94,8 @@ std::vector<int> FirstPropsPeriod::RandomMouthIndex(const std::vector<int>& cand
         }
     }
     else
-        for (size_t p = 0; p < candidates.size(); ++p) positions.push_back(static_cast<int>(p));
+        for (size_t p = 0; p < candidates.size(); ++p)
+            positions.push_back(static_cast<int>(p));
     return positions;
 }
 
@@ -112,7 +120,8 @@ std::vector<int> FirstPropsPeriod::ChooseBoosterCells(std::vector<ExploderType>&
         // Fewer cells than boosters: draw which boosters land from the ones chosen, each at
         // most once, with the board's generator so a replay places the same ones.
         std::vector<size_t> left(n);
-        for (size_t i = 0; i < n; ++i) left[i] = i;
+        for (size_t i = 0; i < n; ++i)
+            left[i] = i;
         for (size_t p = 0; p < positions.size() && !left.empty(); ++p)
         {
             const int pick = context.Random(static_cast<int>(left.size()));
@@ -123,7 +132,8 @@ std::vector<int> FirstPropsPeriod::ChooseBoosterCells(std::vector<ExploderType>&
         }
         // Hand back exactly the boosters that did not reach the board.
         std::vector<ExploderType> back;
-        for (size_t k : left) back.push_back(types[k]);
+        for (size_t k : left)
+            back.push_back(types[k]);
         if (!back.empty()) s.helper.ReBackItem(back);
     }
     if (!context.usePropsList.empty()) s.helper.SetIsUseProp(true);
@@ -167,16 +177,20 @@ void FirstPropsPeriod::PlaceBoosters()
         MakeSpecial(cell, type, true);
         s.helper.PlaySound(static_cast<int>(SoundId::BoosterPlaced));
         const uint64_t epoch = m_Epoch;
-        s.presentation.PlayFirstPropsEffect(context, cell, type, [this, cell, epoch]() {
-            if (epoch != m_Epoch) return;
-            ItemData* item = context.GetItem(cell);
-            if (!item->HasComponent<Exploder>()) return;
-            ++selectFirstCount;
-            if (context.View)
-                if (IItemView* view = context.View->GetView(cell)) view->RefreshExploder(*item, false);
-            if (BoardEventBus* bus = context.Events())
-                bus->Fire(this, LimitActivityCollectEventArgs::Create(cell, context.CheckLimitNeedChessType(*item)));
-        });
+        s.presentation.PlayFirstPropsEffect(context, cell, type,
+                                            [this, cell, epoch]()
+                                            {
+                                                if (epoch != m_Epoch) return;
+                                                ItemData* item = context.GetItem(cell);
+                                                if (!item->HasComponent<Exploder>()) return;
+                                                ++selectFirstCount;
+                                                if (context.View)
+                                                    if (IItemView* view = context.View->GetView(cell))
+                                                        view->RefreshExploder(*item, false);
+                                                if (BoardEventBus* bus = context.Events())
+                                                    bus->Fire(this, LimitActivityCollectEventArgs::Create(
+                                                                        cell, context.CheckLimitNeedChessType(*item)));
+                                            });
     }
     context.usePropsList.clear();
     s.helper.Clear();
@@ -191,11 +205,20 @@ void FirstPropsPeriod::StartCrab()
     {
         switch (id)
         {
-        case 3011: Props.push_back(static_cast<int>(column ? ExploderType::Column : ExploderType::Row)); break;
-        case 3012: Props.push_back(static_cast<int>(ExploderType::Square)); break;
-        case 3013: Props.push_back(static_cast<int>(ExploderType::Magnet)); break;
-        case 3014: Props.push_back(static_cast<int>(ExploderType::Plane)); break;
-        default: break;
+        case 3011:
+            Props.push_back(static_cast<int>(column ? ExploderType::Column : ExploderType::Row));
+            break;
+        case 3012:
+            Props.push_back(static_cast<int>(ExploderType::Square));
+            break;
+        case 3013:
+            Props.push_back(static_cast<int>(ExploderType::Magnet));
+            break;
+        case 3014:
+            Props.push_back(static_cast<int>(ExploderType::Plane));
+            break;
+        default:
+            break;
         }
     }
     const std::vector<int> candidates = CandidateCells(Props.size());
@@ -213,19 +236,23 @@ void FirstPropsPeriod::StartCrab()
     std::sort(positions.begin(), positions.end());
     buffPropsNum = static_cast<int>(positions.size());
     boardDataList.clear();
-    for (int p : positions) boardDataList.push_back(candidates[static_cast<size_t>(p)]);
+    for (int p : positions)
+        boardDataList.push_back(candidates[static_cast<size_t>(p)]);
     if (buffPropsNum == 0) return;
     s.helper.PlaySound(static_cast<int>(SoundId::CrabStart));
     s.replay.SetBuffProp(Props);
-    for (int t : Props) s.helper.GetItemTrack(AnalyticsIdOf(t), 8, 8, 1, 2);
+    for (int t : Props)
+        s.helper.GetItemTrack(AnalyticsIdOf(t), 8, 8, 1, 2);
     s.helper.SetIsUseBuffProps(true);
     const uint64_t epoch = m_Epoch;
     s.presentation.StartCrab(
         context, static_cast<int>(Props.size()),
-        [this, epoch]() {
+        [this, epoch]()
+        {
             if (epoch == m_Epoch) OnCrabFly();
         },
-        [this, epoch]() {
+        [this, epoch]()
+        {
             if (epoch == m_Epoch) m_CrabGone = true;
         });
 }
@@ -259,7 +286,9 @@ void FirstPropsPeriod::OnUpdate(PeriodFsm& fsm, float, float)
 {
     switch (status)
     {
-    case FirstPropsState::None: status = FirstPropsState::Select; break;
+    case FirstPropsState::None:
+        status = FirstPropsState::Select;
+        break;
     case FirstPropsState::Select:
         if (!playSelectAnim)
         {
@@ -284,7 +313,8 @@ void FirstPropsPeriod::OnUpdate(PeriodFsm& fsm, float, float)
                 for (size_t k = 0; k < flyCmdList.size(); ++k)
                 {
                     const CommandPtr& cmd = flyCmdList[k];
-                    const bool done = !cmd || cmd->Status() == CommandStatus::End || cmd->Status() == CommandStatus::Destroy;
+                    const bool done =
+                        !cmd || cmd->Status() == CommandStatus::End || cmd->Status() == CommandStatus::Destroy;
                     if (!done) continue;
                     if (std::find(cmdIndex.begin(), cmdIndex.end(), static_cast<int>(k)) == cmdIndex.end())
                     {
@@ -298,7 +328,8 @@ void FirstPropsPeriod::OnUpdate(PeriodFsm& fsm, float, float)
                         if (context.View)
                             if (IItemView* view = context.View->GetView(cell)) view->RefreshExploder(*item, false);
                         if (BoardEventBus* bus = context.Events())
-                            bus->Fire(this, LimitActivityCollectEventArgs::Create(cell, context.CheckLimitNeedChessType(*item)));
+                            bus->Fire(this, LimitActivityCollectEventArgs::Create(
+                                                cell, context.CheckLimitNeedChessType(*item)));
                     }
                     ++createBuffCount;
                 }
@@ -307,7 +338,8 @@ void FirstPropsPeriod::OnUpdate(PeriodFsm& fsm, float, float)
             CanBeFly = false;
             cmdIndex.clear();
             if (buffPropsNum > 0)
-                for (int t : Props) s.helper.ItemUseTrack(AnalyticsIdOf(t), 3, 2);
+                for (int t : Props)
+                    s.helper.ItemUseTrack(AnalyticsIdOf(t), 3, 2);
         }
         status = FirstPropsState::Destroy;
         break;

@@ -155,13 +155,15 @@ void IdlePeriod::FeedReplay(PeriodFsm& fsm)
     if (!s.replay.CheckIdleOperation()) return;
     const IdleReplayOperationRecord* record = s.replay.CostIdleOperation();
     if (record == nullptr) return;
-    auto coord = [this](const std::optional<Int2>& c) -> const Int2* {
+    auto coord = [this](const std::optional<Int2>& c) -> const Int2*
+    {
         if (!c || !BoardContext::IsCoordInRange(c->x, c->y)) return nullptr;
         return context.ConvertIndexToCoord(BoardContext::ConvertCoordToIndex(*c));
     };
     const Int2* c1 = coord(record->Coord1());
     const Int2* c2 = coord(record->Coord2());
-    auto prop = [&](Constant::PropType type) {
+    auto prop = [&](Constant::PropType type)
+    {
         if (c1 == nullptr) return;
         context.SetOperationResult(
             OperationResults::CreatePropResult(c1, BoardContext::ConvertCoordToIndex(*c1), type));
@@ -180,14 +182,21 @@ void IdlePeriod::FeedReplay(PeriodFsm& fsm)
         context.SetOperationResult(OperationResults::CreateClickResult(c1));
         ChangeState<SwappingPeriod>(fsm);
         break;
-    case ReplayOperationType::UsingPropHammer: prop(Constant::PropType::Hammer); break;
-    case ReplayOperationType::UsingPropRow: prop(Constant::PropType::Row); break;
-    case ReplayOperationType::UsingPropCol: prop(Constant::PropType::Col); break;
+    case ReplayOperationType::UsingPropHammer:
+        prop(Constant::PropType::Hammer);
+        break;
+    case ReplayOperationType::UsingPropRow:
+        prop(Constant::PropType::Row);
+        break;
+    case ReplayOperationType::UsingPropCol:
+        prop(Constant::PropType::Col);
+        break;
     case ReplayOperationType::UsingPropRefresh:
         context.SetOperationResult(OperationResults::CreatePropResult(nullptr, -1, Constant::PropType::Refresh));
         ChangeState<UsingPropPeriod>(fsm);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -214,7 +223,10 @@ void IdlePeriod::OnShowTipsComplete(const void*, const BoardEventArgs&)
     tipsWaitTime = 0;
 }
 
-void IdlePeriod::OnGuideFinish(const void*, const BoardEventArgs&) { InitMatchTip(); }
+void IdlePeriod::OnGuideFinish(const void*, const BoardEventArgs&)
+{
+    InitMatchTip();
+}
 
 void IdlePeriod::OnLeave(PeriodFsm&, bool)
 {

@@ -83,7 +83,8 @@ void InitPeriod::ChooseAvailableColors()
 {
     using Constant::BoardColorType;
     std::vector<BoardColorType> set;
-    auto add = [&set](BoardColorType c) {
+    auto add = [&set](BoardColorType c)
+    {
         if (std::find(set.begin(), set.end(), c) == set.end()) set.push_back(c);
     };
     if (context.PossibleColors != nullptr)
@@ -108,9 +109,8 @@ void InitPeriod::ChooseAvailableColors()
         std::vector<BoardColorType> palette = {BoardColorType::Blue,   BoardColorType::Green, BoardColorType::Brown,
                                                BoardColorType::Purple, BoardColorType::Red,   BoardColorType::Yellow};
         palette.erase(std::remove_if(palette.begin(), palette.end(),
-                                     [&set](BoardColorType c) {
-                                         return std::find(set.begin(), set.end(), c) != set.end();
-                                     }),
+                                     [&set](BoardColorType c)
+                                     { return std::find(set.begin(), set.end(), c) != set.end(); }),
                       palette.end());
         const size_t k = numColor - set.size();
         for (size_t d = 0; d < k && !palette.empty(); ++d)
@@ -176,8 +176,10 @@ void InitPeriod::ColorRandomPieces()
         if (color == nullptr || color->Value != Constant::BoardColorType::Random || !context.IsTileEnable(i)) continue;
         (context.GetBoard(i)->CanBeRefresh() ? normalCells : coveredCells).push_back(i);
     }
-    auto setRandom = [this](const std::vector<int>& cells) {
-        for (int i : cells) context.ChangeItemColor(i, Constant::BoardColorType::Random);
+    auto setRandom = [this](const std::vector<int>& cells)
+    {
+        for (int i : cells)
+            context.ChangeItemColor(i, Constant::BoardColorType::Random);
     };
 
     std::vector<std::pair<int, Constant::BoardColorType>> coveredColors;
@@ -194,7 +196,8 @@ void InitPeriod::ColorRandomPieces()
         Platform::Log::Error("上层障碍下的底层元素初始化失败 {0}     ----------->>>>>dev", MaxColorPasses);
         FillLeftRandom(coveredCells);
     }
-    for (int i : coveredCells) coveredColors.emplace_back(i, context.GetItem(i)->GetComponent<Color>()->Value);
+    for (int i : coveredCells)
+        coveredColors.emplace_back(i, context.GetItem(i)->GetComponent<Color>()->Value);
     setRandom(coveredCells);
 
     int m = 0;
@@ -222,9 +225,9 @@ void InitPeriod::LinkPortals()
     if (context.TileListDef != nullptr)
         for (const auto& tile : *context.TileListDef)
         {
-            auto it = std::find_if(tile.properties.begin(), tile.properties.end(), [](const TilePropertyDefinition& p) {
-                return p.tileType == Constant::BoardTileType::PortalEnter;
-            });
+            auto it = std::find_if(tile.properties.begin(), tile.properties.end(),
+                                   [](const TilePropertyDefinition& p)
+                                   { return p.tileType == Constant::BoardTileType::PortalEnter; });
             if (it == tile.properties.end()) continue;
             if (tile.indexList.size() > 1)
             {
@@ -269,7 +272,8 @@ void InitPeriod::OnUpdate(PeriodFsm& fsm, float, float)
 {
     ++frameDuration;
     if (frameDuration <= 30 || frameDuration > 31) return;
-    for (int i = 0; i < BoardCellCount; ++i) context.AddMatchCheckPoint(i);
+    for (int i = 0; i < BoardCellCount; ++i)
+        context.AddMatchCheckPoint(i);
     if (context.NumPrePropStep == 0 && s.helper.CheckCanEnterFirstProps())
         ChangeState<FirstPropsPeriod>(fsm);
     else

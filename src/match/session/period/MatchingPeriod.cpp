@@ -37,8 +37,8 @@ enum Tag
 
 // ---------------------------------------------------------------- idle inner state
 MatchingIdleState::MatchingIdleState(SessionRefs refs, MatchingPeriod& period)
-    : MatchingInnerState(refs, period),
-      operationContext(std::make_unique<MatchingOperationContext>(OperationEnv{refs.context, refs.helper, refs.pointer}))
+    : MatchingInnerState(refs, period), operationContext(std::make_unique<MatchingOperationContext>(
+                                            OperationEnv{refs.context, refs.helper, refs.pointer}))
 {
 }
 
@@ -60,9 +60,11 @@ void MatchingIdleState::OnUpdate(float, float)
     {
         const MatchingReplayOperationRecord* record = s.replay.CostMatchingOperation();
         if (record == nullptr || !record->Coord1()) return;
-        auto coord = [this](const Int2& c) { return context.ConvertIndexToCoord(BoardContext::ConvertCoordToIndex(c)); };
+        auto coord = [this](const Int2& c)
+        { return context.ConvertIndexToCoord(BoardContext::ConvertCoordToIndex(c)); };
         if (record->OpType() == ReplayOperationType::Swap && record->Coord2())
-            context.SetOperationResult(OperationResults::CreateSwapResult(coord(*record->Coord1()), coord(*record->Coord2())));
+            context.SetOperationResult(
+                OperationResults::CreateSwapResult(coord(*record->Coord1()), coord(*record->Coord2())));
         else if (record->OpType() == ReplayOperationType::Click)
             context.SetOperationResult(OperationResults::CreateClickResult(coord(*record->Coord1())));
         else
@@ -141,11 +143,15 @@ void MatchingSwappingState::OnEnter()
             swappingCommands.push_back(std::make_shared<SwapBounceCommand>(c1, c2));
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
-void MatchingSwappingState::OnUpdate(float, float) { runningCounts = context.RunCommandList(swappingCommands); }
+void MatchingSwappingState::OnUpdate(float, float)
+{
+    runningCounts = context.RunCommandList(swappingCommands);
+}
 
 void MatchingSwappingState::OnLeave()
 {
@@ -166,7 +172,8 @@ void MatchingSwappingState::OnSwapResult(const void*, const BoardEventArgs& e)
 {
     if (e.Id() != SwappingResultEventArgs::EventId) return;
     const auto& args = static_cast<const SwappingResultEventArgs&>(e);
-    auto rollback = [&]() {
+    auto rollback = [&]()
+    {
         if (args.Coord1) context.GetItem(args.Coord1->x, args.Coord1->y)->AddStatus(ItemStatusType::None);
         if (args.Coord2) context.GetItem(args.Coord2->x, args.Coord2->y)->AddStatus(ItemStatusType::None);
         swapResultType = args.ResultType;
@@ -182,7 +189,9 @@ void MatchingSwappingState::OnSwapResult(const void*, const BoardEventArgs& e)
         FuuuTrack();
         rollback();
         break;
-    case SwapResult::Rollback: rollback(); break;
+    case SwapResult::Rollback:
+        rollback();
+        break;
     case SwapResult::Failed:
         swappingCommands.push_back(std::make_shared<SwapRollbackCommand>(args.Coord1, args.Coord2));
         break;
@@ -190,7 +199,8 @@ void MatchingSwappingState::OnSwapResult(const void*, const BoardEventArgs& e)
         if (args.Coord1) context.GetItem(args.Coord1->x, args.Coord1->y)->AddStatus(ItemStatusType::None);
         swapResultType = SwapResult::BounceComplete;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -307,7 +317,10 @@ void MatchingPeriod::OnDestroy(PeriodFsm&)
     Unsubscribe(TagPropRemove, PropRemoveBlockerEventArgs::EventId);
 }
 
-void MatchingPeriod::OnUsingPropAction(const void*, const BoardEventArgs&) { s.presentation.PlayViewActionByDarts(context); }
+void MatchingPeriod::OnUsingPropAction(const void*, const BoardEventArgs&)
+{
+    s.presentation.PlayViewActionByDarts(context);
+}
 
 void MatchingPeriod::OnPropRemoveBlocker(const void*, const BoardEventArgs& e)
 {

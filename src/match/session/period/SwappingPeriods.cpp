@@ -74,7 +74,8 @@ void SwappingPeriod::OnEnter(PeriodFsm&)
         else
             swapResultType = SwapResult::Rollback;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -100,8 +101,11 @@ void SwappingPeriod::OnSwapResult(const void*, const BoardEventArgs& e)
         context.AddSwappingCommand(std::make_shared<SwapRollbackCommand>(args.Coord1, args.Coord2));
         break;
     case SwapResult::Rollback:
-    case SwapResult::BounceComplete: swapResultType = args.ResultType; break;
-    default: break;
+    case SwapResult::BounceComplete:
+        swapResultType = args.ResultType;
+        break;
+    default:
+        break;
     }
 }
 
@@ -121,7 +125,10 @@ void SwappingPeriod::OnUpdate(PeriodFsm& fsm, float, float)
         ChangeState<IdlePeriod>(fsm);
 }
 
-void SwappingPeriod::OnLeave(PeriodFsm&, bool) { Unsubscribe(TagSwap, SwappingResultEventArgs::EventId); }
+void SwappingPeriod::OnLeave(PeriodFsm&, bool)
+{
+    Unsubscribe(TagSwap, SwappingResultEventArgs::EventId);
+}
 
 // ---------------------------------------------------------------- props
 void UsingPropPeriod::OnEnter(PeriodFsm&)
@@ -162,11 +169,20 @@ void UsingPropPeriod::PropLogic()
     CommandPtr command;
     switch (result->propType)
     {
-    case Constant::PropType::Hammer: command = s.commands.UseHammerCommand(index); break;
-    case Constant::PropType::Row: command = s.commands.UseDartsCommand(index); break;
-    case Constant::PropType::Col: command = s.commands.UseFistCommand(index); break;
-    case Constant::PropType::Refresh: command = s.commands.UseRefreshCommand(); break;
-    default: break;
+    case Constant::PropType::Hammer:
+        command = s.commands.UseHammerCommand(index);
+        break;
+    case Constant::PropType::Row:
+        command = s.commands.UseDartsCommand(index);
+        break;
+    case Constant::PropType::Col:
+        command = s.commands.UseFistCommand(index);
+        break;
+    case Constant::PropType::Refresh:
+        command = s.commands.UseRefreshCommand();
+        break;
+    default:
+        break;
     }
     if (command) context.AddUsingPropCommand(command);
     s.replay.RecordUsingProp(static_cast<int>(result->propType), index == -1 ? nullptr : result->swapCoord1);
@@ -183,10 +199,17 @@ void UsingPropPeriod::OnUsePropResult(const void*, const BoardEventArgs& e)
         int payload = 0;
         switch (context.UsePropId)
         {
-        case Constant::PropType::Hammer: payload = 1; break;
-        case Constant::PropType::Row: payload = 2; break;
-        case Constant::PropType::Col: payload = 3; break;
-        default: break;
+        case Constant::PropType::Hammer:
+            payload = 1;
+            break;
+        case Constant::PropType::Row:
+            payload = 2;
+            break;
+        case Constant::PropType::Col:
+            payload = 3;
+            break;
+        default:
+            break;
         }
         FireNow(&context, UsePropFailedEventArgs::Create(payload));
     }

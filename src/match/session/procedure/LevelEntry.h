@@ -23,10 +23,10 @@ namespace Orvik::Match
 
 struct LevelEntryOptions
 {
-    int levelId = 0;         // 0: none
-    std::string replayFile;  // empty: none
-    int miniLevelId = 0;     // 0: none
-    std::string levelFile;   // empty: none
+    int levelId = 0;        // 0: none
+    std::string replayFile; // empty: none
+    int miniLevelId = 0;    // 0: none
+    std::string levelFile;  // empty: none
     // A level or replay played on its own (headless runs skip the start-up chain for it).
     bool Any() const { return levelId > 0 || !levelFile.empty() || !replayFile.empty(); }
     bool MiniGame() const { return miniLevelId > 0; }
@@ -35,8 +35,7 @@ struct LevelEntryOptions
 // Reads "--level ID", "--level FILE", "--mini-level ID" or "--replay FILE" at args[i] (advancing i
 // over the value); a --level value that is not a whole number is a file path. Returns false when
 // args[i] is neither; sets `error` (and returns true) when its value is bad.
-bool ParseLevelEntryOption(const std::vector<std::string>& args, size_t& i, LevelEntryOptions& out,
-                           std::string& error);
+bool ParseLevelEntryOption(const std::vector<std::string>& args, size_t& i, LevelEntryOptions& out, std::string& error);
 
 // Reads an asset by its path under the content roots (such as
 // "Assets/GameMain/Configs/levelConfigA.bytes"); none when missing.
@@ -52,11 +51,17 @@ int RunHeadlessLevelEntry(const LevelEntryOptions& options, const LevelAssetRead
 
 // The bot of a developer run is seeded by the level's number (or LevelId), 1 without one,
 // so the drawn and the plain headless runs play alike.
-inline int DeveloperBotSeed(int levelId) { return levelId > 0 ? levelId : 1; }
+inline int DeveloperBotSeed(int levelId)
+{
+    return levelId > 0 ? levelId : 1;
+}
 
 // Level numbers (--level N, the player's progress) count from 1; the main table keys its
 // levels by their 0-based position in the level file, whatever LevelId the entry carries.
-inline int LevelIndexOfNumber(int levelNumber) { return levelNumber - 1; }
+inline int LevelIndexOfNumber(int levelNumber)
+{
+    return levelNumber - 1;
+}
 
 // Level number `levelNumber` of a level file's bytes: the entry at its position, decoded
 // and checked; none with the reason in `problem`.

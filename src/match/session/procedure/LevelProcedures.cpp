@@ -109,9 +109,9 @@ void LevelProcedureHost::StartGame(std::shared_ptr<const LevelDetailDefinition> 
     m_StepsLeft = m_Game->Context().NumStep;
     // The same bot as the plain headless runner (seeded by the level number), so a drawn
     // headless run plays the level as the plain one does; restarts play on with new seeds.
-    m_Bot = m_Hooks->headless ? std::make_unique<LevelBot>(static_cast<uint32_t>(DeveloperBotSeed(LevelId)) +
-                                                           m_Restarts++)
-                              : nullptr;
+    m_Bot = m_Hooks->headless
+                ? std::make_unique<LevelBot>(static_cast<uint32_t>(DeveloperBotSeed(LevelId)) + m_Restarts++)
+                : nullptr;
 }
 
 void LevelProcedureHost::UpdateGame(float elapsed, float realElapsed)
@@ -222,7 +222,10 @@ void ProcedureGame::LoadingComplete(Platform::EventSender, const Platform::Event
     Framework::Event().Fire(this, GameStartEventArgs::Create());
 }
 
-void ProcedureGame::ReEnterGame(Platform::EventSender, const Platform::EventArgsBase&) { m_ReEnter = true; }
+void ProcedureGame::ReEnterGame(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    m_ReEnter = true;
+}
 
 void ProcedureGame::OnLeave(ProcedureOwner& fsm, bool isShutdown)
 {
@@ -294,8 +297,9 @@ void ProcedureMatchGame::OnEnter(ProcedureOwner& fsm)
         if (m_Host.Hooks().headless && m_Host.Hooks().quit) m_Host.Hooks().quit(1);
     }
     if (Platform::Engine* engine = Platform::Engine::Current())
-        m_DebugUI = std::make_unique<MatchDebugUI>(*engine, replaying ? MatchSceneType::Replay : MatchSceneType::TestMatch,
-                                                   MatchDebugUI::Actions{[this] { Retry(); }, [this] { Reload(); }});
+        m_DebugUI =
+            std::make_unique<MatchDebugUI>(*engine, replaying ? MatchSceneType::Replay : MatchSceneType::TestMatch,
+                                           MatchDebugUI::Actions{[this] { Retry(); }, [this] { Reload(); }});
     LoadLevelAssets();
     auto& events = Framework::Event();
     events.Subscribe(RefreshMatchGameEventArgs::EventId, this, &ProcedureMatchGame::ReEnterGame);
@@ -381,7 +385,10 @@ void ProcedureMatchGame::ChangeToMenu(Platform::EventSender, const Platform::Eve
         gotoMenu = true;
 }
 
-void ProcedureMatchGame::ReEnterGame(Platform::EventSender, const Platform::EventArgsBase&) { m_ReEnter = true; }
+void ProcedureMatchGame::ReEnterGame(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    m_ReEnter = true;
+}
 
 void ProcedureMatchGame::OnLeave(ProcedureOwner& fsm, bool isShutdown)
 {

@@ -82,7 +82,10 @@ void ProcedureMiniGame::StandInScreen()
     if (BoardEventBus* bus = m_Host.Bus()) bus->Fire(nullptr, MiniGameAnimFinishEventArgs::Create());
 }
 
-void ProcedureMiniGame::ReEnterGame(Platform::EventSender, const Platform::EventArgsBase&) { m_ReEnter = true; }
+void ProcedureMiniGame::ReEnterGame(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    m_ReEnter = true;
+}
 
 void ProcedureMiniGame::SetIsReturn(Platform::EventSender, const Platform::EventArgsBase& e)
 {

@@ -89,7 +89,10 @@ bool ParseIntKey(const std::string& key, int& out)
     }
 }
 
-bool InBoard(int row, int col) { return row >= 0 && row < BoardRows && col >= 0 && col < BoardCols; }
+bool InBoard(int row, int col)
+{
+    return row >= 0 && row < BoardRows && col >= 0 && col < BoardCols;
+}
 } // namespace
 
 // Fills one record from an operation object; false on a fault (message in `error`).
@@ -183,11 +186,16 @@ ReplayOperationType ReplayExecutor::PropToType(int propId)
 {
     switch (propId)
     {
-    case 3004: return ReplayOperationType::UsingPropHammer;
-    case 3005: return ReplayOperationType::UsingPropRow;
-    case 3006: return ReplayOperationType::UsingPropCol;
-    case 3007: return ReplayOperationType::UsingPropRefresh;
-    default: return ReplayOperationType::None;
+    case 3004:
+        return ReplayOperationType::UsingPropHammer;
+    case 3005:
+        return ReplayOperationType::UsingPropRow;
+    case 3006:
+        return ReplayOperationType::UsingPropCol;
+    case 3007:
+        return ReplayOperationType::UsingPropRefresh;
+    default:
+        return ReplayOperationType::None;
     }
 }
 
@@ -210,13 +218,15 @@ bool ReplayExecutor::InitRecord(const LevelDetailDefinition& config, int seed)
 void ReplayExecutor::SetPreProp(const std::vector<int>& propIds)
 {
     prePropRecord.clear();
-    for (int id : propIds) ++prePropRecord[id];
+    for (int id : propIds)
+        ++prePropRecord[id];
 }
 
 void ReplayExecutor::SetBuffProp(const std::vector<int>& types)
 {
     BuffPropRecord.clear();
-    for (int t : types) ++BuffPropRecord[t];
+    for (int t : types)
+        ++BuffPropRecord[t];
 }
 
 void ReplayExecutor::RecordSwap(const Int2& c1, const Int2& c2)
@@ -286,7 +296,8 @@ void ReplayExecutor::BeginMatchingSegment()
     }
     if (idleStep == -1) return;
     const int next = CurrentIdleIndex() + 1;
-    if (next < static_cast<int>(records.size()) && records[static_cast<size_t>(next)].OpType() == ReplayOperationType::None)
+    if (next < static_cast<int>(records.size()) &&
+        records[static_cast<size_t>(next)].OpType() == ReplayOperationType::None)
     {
         ++idleStep;
         matchingStep = 0;
@@ -299,16 +310,20 @@ std::string ReplayExecutor::ToJsonText() const
     j["l"] = levelConfigRaw;
     j["s"] = levelSeed;
     auto o = nlohmann::ordered_json::array();
-    for (const auto& r : records) o.push_back(r.ToJson());
+    for (const auto& r : records)
+        o.push_back(r.ToJson());
     j["o"] = std::move(o);
     auto p = nlohmann::ordered_json::object();
-    for (const auto& [k, v] : prePropRecord) p[std::to_string(k)] = v;
+    for (const auto& [k, v] : prePropRecord)
+        p[std::to_string(k)] = v;
     j["p"] = std::move(p);
     auto bp = nlohmann::ordered_json::object();
-    for (const auto& [k, v] : BuffPropRecord) bp[std::to_string(k)] = v;
+    for (const auto& [k, v] : BuffPropRecord)
+        bp[std::to_string(k)] = v;
     j["bp"] = std::move(bp);
     auto as = nlohmann::ordered_json::object();
-    for (const auto& [k, v] : addStepPropList) as[std::to_string(k)] = EncodeIdList(v);
+    for (const auto& [k, v] : addStepPropList)
+        as[std::to_string(k)] = EncodeIdList(v);
     j["as"] = std::move(as);
     if (!videoStepList.empty()) j["av"] = videoStepList;
     if (m_LevelId != 0) j["id"] = m_LevelId;
@@ -329,7 +344,8 @@ void ReplayExecutor::RecordOutput()
 bool ReplayExecutor::InitReplay(const std::string& text, std::string* errorOut)
 {
     std::string error;
-    auto fail = [&](std::string message) {
+    auto fail = [&](std::string message)
+    {
         Platform::Log::Error("Replay refused: {0}", message);
         if (errorOut) *errorOut = std::move(message);
         return false;
@@ -361,7 +377,8 @@ bool ReplayExecutor::InitReplay(const std::string& text, std::string* errorOut)
         }
     }
 
-    auto readCounts = [&](const char* key, std::map<int, int>& out) -> bool {
+    auto readCounts = [&](const char* key, std::map<int, int>& out) -> bool
+    {
         out.clear();
         auto it = j.find(key);
         if (it == j.end() || it->is_null()) return true;

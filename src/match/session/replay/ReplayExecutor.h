@@ -28,9 +28,9 @@ public:
     // than production). `folder` is the persistent data folder; files go to folder/Replay.
     struct OutputSettings
     {
-        std::function<bool()> allowed;            // none: never write
-        std::string folder;                       // empty: never write
-        std::function<std::string()> timeStamp;   // "yyyyMMddHHmmss" of local now
+        std::function<bool()> allowed;          // none: never write
+        std::string folder;                     // empty: never write
+        std::function<std::string()> timeStamp; // "yyyyMMddHHmmss" of local now
     };
     void SetOutput(OutputSettings settings) { m_Output = std::move(settings); }
     // The usual timeStamp: local now as "yyyyMMddHHmmss".

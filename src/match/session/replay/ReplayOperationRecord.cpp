@@ -58,7 +58,8 @@ nlohmann::ordered_json IdleReplayOperationRecord::ToJson() const
     if (!matchingOpRecords.empty())
     {
         auto m = nlohmann::ordered_json::array();
-        for (const auto& r : matchingOpRecords) m.push_back(r.ToJson());
+        for (const auto& r : matchingOpRecords)
+            m.push_back(r.ToJson());
         j["m"] = std::move(m);
     }
     return j;

@@ -27,7 +27,8 @@ bool LevelBot::ChooseMove(MatchThreeGame& game)
     };
     std::vector<Move> best;
     int bestRank = 0;
-    auto offer = [&](int rank, const Move& m) {
+    auto offer = [&](int rank, const Move& m)
+    {
         if (rank > bestRank)
         {
             bestRank = rank;
@@ -51,14 +52,22 @@ bool LevelBot::ChooseMove(MatchThreeGame& game)
                     const int ra = flip ? r2 : r, ca = flip ? c2 : c, rb = flip ? r : r2, cb = flip ? c : c2;
                     if (!board.CanBeSwap(ra, ca) || !board.CanBeSwapTarget(rb, cb)) continue;
                     if (!SwapItemLogic::CheckSwapItemValid(board, ra, ca, rb, cb)) continue;
-                    const SwapItemLogic::SwapOutcome outcome = SwapItemLogic::CheckSwapCauseMatch(board, ra, ca, rb, cb);
+                    const SwapItemLogic::SwapOutcome outcome =
+                        SwapItemLogic::CheckSwapCauseMatch(board, ra, ca, rb, cb);
                     int rank = 0;
                     switch (outcome.result)
                     {
-                    case SwapItemLogic::SwapResult::ExploderSwap: rank = 5; break;
-                    case SwapItemLogic::SwapResult::ExploderNormal: rank = 4; break;
-                    case SwapItemLogic::SwapResult::ThreeMatch: rank = 1 + ((outcome.match1 > 3 || outcome.match2 > 3) ? 1 : 0); break;
-                    default: break;
+                    case SwapItemLogic::SwapResult::ExploderSwap:
+                        rank = 5;
+                        break;
+                    case SwapItemLogic::SwapResult::ExploderNormal:
+                        rank = 4;
+                        break;
+                    case SwapItemLogic::SwapResult::ThreeMatch:
+                        rank = 1 + ((outcome.match1 > 3 || outcome.match2 > 3) ? 1 : 0);
+                        break;
+                    default:
+                        break;
                     }
                     offer(rank, {Int2(ra, ca), Int2(rb, cb), false});
                 }

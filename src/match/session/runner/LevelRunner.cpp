@@ -104,18 +104,22 @@ const char* OutcomeName(LevelOutcome outcome)
 {
     switch (outcome)
     {
-    case LevelOutcome::Won: return "won";
-    case LevelOutcome::Failed: return "failed";
-    case LevelOutcome::NoMatch: return "no match";
-    default: return "incomplete";
+    case LevelOutcome::Won:
+        return "won";
+    case LevelOutcome::Failed:
+        return "failed";
+    case LevelOutcome::NoMatch:
+        return "no match";
+    default:
+        return "incomplete";
     }
 }
 
 std::string LevelRunResult::ToJson() const
 {
-    return fmt::format(
-        "{{\"level\":{0},\"outcome\":\"{1}\",\"stepsUsed\":{2},\"stepsLeft\":{3},\"goalsLeft\":{4},\"digest\":\"{5:016x}\"}}",
-        levelId, OutcomeName(outcome), stepsUsed, stepsLeft, goalsLeft, digest);
+    return fmt::format("{{\"level\":{0},\"outcome\":\"{1}\",\"stepsUsed\":{2},\"stepsLeft\":{3},\"goalsLeft\":{4},"
+                       "\"digest\":\"{5:016x}\"}}",
+                       levelId, OutcomeName(outcome), stepsUsed, stepsLeft, goalsLeft, digest);
 }
 
 uint64_t BoardDigest(BoardContext& board)
@@ -143,15 +147,16 @@ uint64_t BoardDigest(BoardContext& board)
         Mix(h, static_cast<int64_t>(mask));
     }
     Mix(h, board.NumStep);
-    board.GetTargets().ForEach([&h](Constant::LevelTargetType type, int count) {
-        Mix(h, static_cast<int>(type));
-        Mix(h, count);
-    });
+    board.GetTargets().ForEach(
+        [&h](Constant::LevelTargetType type, int count)
+        {
+            Mix(h, static_cast<int>(type));
+            Mix(h, count);
+        });
     return h;
 }
 
-LevelRunResult RunLevel(std::shared_ptr<const LevelDetailDefinition> level, int levelId,
-                        const LevelRunOptions& options)
+LevelRunResult RunLevel(std::shared_ptr<const LevelDetailDefinition> level, int levelId, const LevelRunOptions& options)
 {
     ReplayExecutor::Instance().Clear();
     ReplayExecutor::Instance().RecentFilePath.clear();

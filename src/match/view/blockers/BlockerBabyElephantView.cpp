@@ -111,7 +111,8 @@ void BlockerBabyElephantView::PlayDestroy()
             s->SetSortingOrder(kOrder);
         }
         if (SceneObject* sprite = ViewAssets::Resolve(staticId)) sprite->SetActive(false);
-        SceneObject* fly = ViewAssets::NewSprite("ElephantFly", box, ViewAssets::TargetSprite("ElephantTarget"), "UIEffect", -3);
+        SceneObject* fly =
+            ViewAssets::NewSprite("ElephantFly", box, ViewAssets::TargetSprite("ElephantTarget"), "UIEffect", -3);
         fly->SetLocalPosition({0, 0.5f, 0});
         fly->SetLocalScale({0.9f, 0.9f, 0});
         fly->SetLayer(Constant::Layer::UILayerId);

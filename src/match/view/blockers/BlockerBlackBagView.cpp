@@ -49,8 +49,14 @@ BlockerBlackBagView::BlockerBlackBagView(const ItemData& item, SceneObject* view
     state->frontObj = front->Id();
 }
 
-Platform::SkeletonAnimation* BlockerBlackBagView::Front() const { return SkeletonAt(state->frontObj); }
-Platform::SkeletonAnimation* BlockerBlackBagView::Back() const { return SkeletonAt(afterObj); }
+Platform::SkeletonAnimation* BlockerBlackBagView::Front() const
+{
+    return SkeletonAt(state->frontObj);
+}
+Platform::SkeletonAnimation* BlockerBlackBagView::Back() const
+{
+    return SkeletonAt(afterObj);
+}
 
 void BlockerBlackBagView::SetAnimation(const std::string& front, const std::string& back)
 {
@@ -77,11 +83,21 @@ void BlockerBlackBagView::PlayClickAnim()
     const int level = blocker ? blocker->Level : 0;
     switch (level)
     {
-    case 0: ViewAssets::PlaySound(SoundId::BlackBagHitClosed); SetAnimation("Close_Click", "Close_Click"); return;
-    case 1: ViewAssets::PlaySound(SoundId::BlackBagHit1); break;
-    case 2: ViewAssets::PlaySound(SoundId::BlackBagHit2); break;
-    case 3: ViewAssets::PlaySound(SoundId::BlackBagHit3); break;
-    default: break;
+    case 0:
+        ViewAssets::PlaySound(SoundId::BlackBagHitClosed);
+        SetAnimation("Close_Click", "Close_Click");
+        return;
+    case 1:
+        ViewAssets::PlaySound(SoundId::BlackBagHit1);
+        break;
+    case 2:
+        ViewAssets::PlaySound(SoundId::BlackBagHit2);
+        break;
+    case 3:
+        ViewAssets::PlaySound(SoundId::BlackBagHit3);
+        break;
+    default:
+        break;
     }
     SetAnimation("Click_01", "Click_01");
 }
@@ -102,7 +118,8 @@ void BlockerBlackBagView::PlayIdleAnim()
 
 void BlockerBlackBagView::ClearGlow(State& st)
 {
-    for (Platform::SceneObjectId id : st.particleList) ViewAssets::DestroyNow(ViewAssets::Resolve(id));
+    for (Platform::SceneObjectId id : st.particleList)
+        ViewAssets::DestroyNow(ViewAssets::Resolve(id));
     st.particleList.clear();
 }
 
@@ -111,26 +128,31 @@ void BlockerBlackBagView::PlayChangeState(int level)
     // Level-scheduler steps (dropped with the level); the clearing is registered first so
     // the old glow goes in the same frame as the new one comes.
     std::weak_ptr<State> weak = state;
-    ViewAssets::AfterSeconds(0.2f, [weak]() { if (auto st = weak.lock()) ClearGlow(*st); });
+    ViewAssets::AfterSeconds(0.2f,
+                             [weak]()
+                             {
+                                 if (auto st = weak.lock()) ClearGlow(*st);
+                             });
     blood = level;
     Show(level);
     if (level == 3) return;
     if (level <= 2)
     {
         const int n = level == 2 ? 2 : 1;
-        ViewAssets::AfterSeconds(0.2f,
-                                 [weak, n]()
-                                 {
-                                     auto st = weak.lock();
-                                     if (!st || st->isClose) return;
-                                     SceneObject* box = ViewAssets::Resolve(st->container);
-                                     if (!box) return;
-                                     ViewAssets::PlaySound(SoundId::BlackBagChange);
-                                     const std::string name = "Effect_heipibao_light_0" + std::to_string(n);
-                                     SceneObject* glow = ViewAssets::Instantiate(ViewAssets::Particle(name + "/" + name), box);
-                                     glow->AddComponent<Platform::BoneFollower>()->SetTarget(SkeletonAt(st->frontObj), "bone");
-                                     st->particleList.push_back(glow->Id());
-                                 });
+        ViewAssets::AfterSeconds(
+            0.2f,
+            [weak, n]()
+            {
+                auto st = weak.lock();
+                if (!st || st->isClose) return;
+                SceneObject* box = ViewAssets::Resolve(st->container);
+                if (!box) return;
+                ViewAssets::PlaySound(SoundId::BlackBagChange);
+                const std::string name = "Effect_heipibao_light_0" + std::to_string(n);
+                SceneObject* glow = ViewAssets::Instantiate(ViewAssets::Particle(name + "/" + name), box);
+                glow->AddComponent<Platform::BoneFollower>()->SetTarget(SkeletonAt(st->frontObj), "bone");
+                st->particleList.push_back(glow->Id());
+            });
     }
     SetAnimation("da_01", "da_01");
 }

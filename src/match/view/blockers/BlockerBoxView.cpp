@@ -64,14 +64,15 @@ void BlockerBoxView::PlayClickAnim()
         }
 }
 
-void BlockerBoxView::SpawnBreakParticle(Platform::SceneObjectId rootId, Platform::SceneObjectId containerId, int remaining)
+void BlockerBoxView::SpawnBreakParticle(Platform::SceneObjectId rootId, Platform::SceneObjectId containerId,
+                                        int remaining)
 {
     SceneObject* root = ViewAssets::Resolve(rootId);
     SceneObject* box = ViewAssets::Resolve(containerId);
     if (!root) return;
     const std::string n = std::to_string(remaining + 1);
-    SceneObject* particle =
-        ViewAssets::Instantiate(ViewAssets::Particle("Effect_xiangzi_posui_0" + n + "/Effect_xiangzi_posui_0" + n), root);
+    SceneObject* particle = ViewAssets::Instantiate(
+        ViewAssets::Particle("Effect_xiangzi_posui_0" + n + "/Effect_xiangzi_posui_0" + n), root);
     if (box) particle->SetPosition(box->Position());
     const Platform::SceneObjectId id = particle->Id();
     ViewAssets::AfterFrames(120, [id]() { ViewAssets::DestroyNow(ViewAssets::Resolve(id)); });
@@ -118,7 +119,8 @@ void BlockerBoxView::PlayDestroy(int originLevel, int matchCount)
     }
     const size_t from = static_cast<size_t>(std::max(remaining, 0));
     const size_t to = std::min(levelGoList.size(), from + static_cast<size_t>(std::max(hits, 0)));
-    if (from < to) levelGoList.erase(levelGoList.begin() + static_cast<long>(from), levelGoList.begin() + static_cast<long>(to));
+    if (from < to)
+        levelGoList.erase(levelGoList.begin() + static_cast<long>(from), levelGoList.begin() + static_cast<long>(to));
 }
 
 } // namespace Orvik::Match

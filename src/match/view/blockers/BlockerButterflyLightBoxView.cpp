@@ -38,8 +38,9 @@ struct Place
     float x, y, angle, scale, shadow;
 };
 const Place kPlaces[6] = {
-    {1.804f, -0.151f, 119.3f, 0.9f, 0.8f}, {0.176f, -0.144f, 233.8f, 0.9f, 0.85f}, {0.121f, -1.147f, 341.6f, 0.75f, 1.0f},
-    {1.85f, -1.273f, 30.6f, 0.85f, 0.8f},  {0.919f, -1.603f, 357.7f, 0.85f, 0.8f}, {1.0051f, -0.771f, 13.3f, 1.0f, 1.0f},
+    {1.804f, -0.151f, 119.3f, 0.9f, 0.8f},  {0.176f, -0.144f, 233.8f, 0.9f, 0.85f},
+    {0.121f, -1.147f, 341.6f, 0.75f, 1.0f}, {1.85f, -1.273f, 30.6f, 0.85f, 0.8f},
+    {0.919f, -1.603f, 357.7f, 0.85f, 0.8f}, {1.0051f, -0.771f, 13.3f, 1.0f, 1.0f},
 };
 
 Platform::SkeletonAnimation* SkeletonAt(SceneObject* object)
@@ -65,13 +66,20 @@ std::string BlockerButterflyLightBoxView::SkinName(BoardColorType color)
 {
     switch (static_cast<int>(color))
     {
-    case 1: return "red";
-    case 2: return "yellow";
-    case 3: return "blue";
-    case 4: return "green";
-    case 5: return "bblue";
-    case 6: return "pink";
-    default: return {};
+    case 1:
+        return "red";
+    case 2:
+        return "yellow";
+    case 3:
+        return "blue";
+    case 4:
+        return "green";
+    case 5:
+        return "bblue";
+    case 6:
+        return "pink";
+    default:
+        return {};
     }
 }
 
@@ -131,7 +139,10 @@ BoardColorType BlockerButterflyLightBoxView::CurrentColor() const
     return c ? c->CurrentColor : BoardColorType{};
 }
 
-Platform::SkeletonAnimation* BlockerButterflyLightBoxView::Box() const { return SkeletonAt(ViewAssets::Resolve(boxSpine)); }
+Platform::SkeletonAnimation* BlockerButterflyLightBoxView::Box() const
+{
+    return SkeletonAt(ViewAssets::Resolve(boxSpine));
+}
 
 Platform::SkeletonAnimation* BlockerButterflyLightBoxView::Butterfly(size_t i) const
 {
@@ -159,7 +170,8 @@ void BlockerButterflyLightBoxView::PlayIdleAnim()
 {
     PruneGone();
     if (butterflyList.empty() || blood < 1) return;
-    const int pick = ViewAssets::GetEngine().Random().Range(0, std::min<int>(blood, static_cast<int>(butterflyList.size())));
+    const int pick =
+        ViewAssets::GetEngine().Random().Range(0, std::min<int>(blood, static_cast<int>(butterflyList.size())));
     SceneObject* fly = ViewAssets::Resolve(butterflyList[static_cast<size_t>(pick)]);
     PlayOnce(SkeletonAt(fly), "idle_butterfly");
     PlayOnce(SkeletonAt(ShadowOf(fly)), "idle_butterfly_ying");
@@ -186,7 +198,8 @@ void BlockerButterflyLightBoxView::PlayDestroy(int, IBoardCommand*)
         s->SetSortingOrder(-3);
         fly->SetParent(box->Parent(), true);
         const Platform::Vector3 from = fly->Position();
-        const Vector3 goal = context ? context->Host().GetTargetUIPos(Constant::LevelTargetType::ButterflyLightBox) : Vector3{};
+        const Vector3 goal =
+            context ? context->Host().GetTargetUIPos(Constant::LevelTargetType::ButterflyLightBox) : Vector3{};
         const float dx = goal.x - from.x;
         const float dy = goal.y - from.y;
         const float distance = std::sqrt(dx * dx + dy * dy);
@@ -217,8 +230,8 @@ void BlockerButterflyLightBoxView::PlayDestroy(int, IBoardCommand*)
                 ViewAssets::Particle("Effect_ButterflyBox_Destroy/Effect_ButterflyBox_Destroy"), root);
             // Board-local centre of the block, in the item root's own space.
             const Int2 c = itemData ? itemData->Coord() : Int2{};
-            burst->SetLocalPosition(ViewAssets::ToEngine(
-                BoardView::CalcViewPos(static_cast<float>(c.x + 1), static_cast<float>(c.y + 1))));
+            burst->SetLocalPosition(
+                ViewAssets::ToEngine(BoardView::CalcViewPos(static_cast<float>(c.x + 1), static_cast<float>(c.y + 1))));
             ViewAssets::DestroyAfter(burst, 2.0f);
         }
         ViewAssets::DestroyNow(box);

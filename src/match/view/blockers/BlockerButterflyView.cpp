@@ -28,11 +28,16 @@ const char* DirName(FishPoleDir dir)
 {
     switch (dir)
     {
-    case FishPoleDir::Top: return "Top";
-    case FishPoleDir::Bottom: return "Bottom";
-    case FishPoleDir::Left: return "Left";
-    case FishPoleDir::Right: return "Right";
-    default: return "None";
+    case FishPoleDir::Top:
+        return "Top";
+    case FishPoleDir::Bottom:
+        return "Bottom";
+    case FishPoleDir::Left:
+        return "Left";
+    case FishPoleDir::Right:
+        return "Right";
+    default:
+        return "None";
     }
 }
 
@@ -40,10 +45,14 @@ Platform::Vector3 LinePosition(FishPoleDir dir)
 {
     switch (dir)
     {
-    case FishPoleDir::Top: return {0, 0.98f, 0};
-    case FishPoleDir::Left: return {-0.51f, 0.45f, 0};
-    case FishPoleDir::Right: return {0.51f, 0.45f, 0};
-    default: return {0, 0, 0};
+    case FishPoleDir::Top:
+        return {0, 0.98f, 0};
+    case FishPoleDir::Left:
+        return {-0.51f, 0.45f, 0};
+    case FishPoleDir::Right:
+        return {0.51f, 0.45f, 0};
+    default:
+        return {0, 0, 0};
     }
 }
 } // namespace
@@ -131,7 +140,8 @@ void BlockerButterflyView::PlayDestroy(int originLevel, int matchCount)
         skeleton->Initialize();
         skeleton->ClearTracks();
         skeleton->SetTimeScale(1.0f);
-        skeleton->SetAnimation(0, "xiaochu0" + std::to_string(originLevel) + "_0" + std::to_string(originLevel - 1), false);
+        skeleton->SetAnimation(0, "xiaochu0" + std::to_string(originLevel) + "_0" + std::to_string(originLevel - 1),
+                               false);
     }
     ViewAssets::PlaySound(SoundId::ButterflyDestroy);
 }

@@ -56,7 +56,10 @@ BlockerCameraView::BlockerCameraView(const ItemData& item, SceneObject* root)
     cameraSpine = spine->Id();
 }
 
-Platform::SkeletonAnimation* BlockerCameraView::Skeleton() const { return SkeletonAt(ViewAssets::Resolve(cameraSpine)); }
+Platform::SkeletonAnimation* BlockerCameraView::Skeleton() const
+{
+    return SkeletonAt(ViewAssets::Resolve(cameraSpine));
+}
 
 void BlockerCameraView::PlayClickAnim()
 {
@@ -73,7 +76,8 @@ void BlockerCameraView::LaunchPhoto(Platform::SceneObjectId containerId, int wai
 {
     SceneObject* box = ViewAssets::Resolve(containerId);
     if (!box || !box->Parent()) return;
-    SceneObject* photo = ViewAssets::NewSprite("flyPhoto", box->Parent(), ViewAssets::Sprite("TargetItem/photo"), "UIEffect", -3);
+    SceneObject* photo =
+        ViewAssets::NewSprite("flyPhoto", box->Parent(), ViewAssets::Sprite("TargetItem/photo"), "UIEffect", -3);
     photo->SetLayer(Constant::Layer::UILayerId);
     const Platform::Vector3 at = box->LocalPosition();
     photo->SetLocalPosition({at.x, at.y - 0.6f, at.z});
@@ -107,10 +111,11 @@ void BlockerCameraView::LaunchPhoto(Platform::SceneObjectId containerId, int wai
                                     [events, context]()
                                     {
                                         if (events && context)
-                                            events->Fire(context,
-                                                         MatchGameEventArgs::Create(
-                                                             static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget),
-                                                             1, static_cast<int>(Constant::LevelTargetType::Camera)));
+                                            events->Fire(
+                                                context,
+                                                MatchGameEventArgs::Create(
+                                                    static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget),
+                                                    1, static_cast<int>(Constant::LevelTargetType::Camera)));
                                     });
                             });
                     });
@@ -147,11 +152,13 @@ void BlockerCameraView::PlayDestroy(int currentTargetNum, BoardContext* context)
     const int count = currentTargetNum;
     const int wait = delayFrame;
     if (Platform::TrackEntry* entry = ps->SetAnimation(0, "hit_2", false))
-        entry->Event = [containerId, photoId, count, wait, context, cell = coord](Platform::TrackEntry&, const Platform::AnimationEventInfo&)
+        entry->Event = [containerId, photoId, count, wait, context, cell = coord](Platform::TrackEntry&,
+                                                                                  const Platform::AnimationEventInfo&)
         {
             if (!ViewAssets::Resolve(photoId)) return;
             if (count > 1)
-                for (int i = 0; i < count; ++i) LaunchPhoto(containerId, i == 0 ? 1 : 6, context, cell);
+                for (int i = 0; i < count; ++i)
+                    LaunchPhoto(containerId, i == 0 ? 1 : 6, context, cell);
             else
                 LaunchPhoto(containerId, wait, context, cell);
             ViewAssets::DestroyNow(ViewAssets::Resolve(photoId));
@@ -177,7 +184,8 @@ void BlockerCameraView::StopUseAnim()
     {
         SceneObject* box = ViewAssets::Resolve(containerId);
         if (!box || !box->Parent() || ViewAssets::Resolve(*particle)) return;
-        SceneObject* light = ViewAssets::Instantiate(ViewAssets::Particle("Effect_camera_light/Effect_camera_light"), box->Parent());
+        SceneObject* light =
+            ViewAssets::Instantiate(ViewAssets::Particle("Effect_camera_light/Effect_camera_light"), box->Parent());
         light->SetPosition(box->Position());
         *particle = light->Id();
     };

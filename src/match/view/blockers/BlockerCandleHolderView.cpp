@@ -21,8 +21,8 @@ constexpr const char* kHolderKey = "CandleHolder(Clone)";
 constexpr int kOrderOffset = 140;
 
 // Parts of the holder, in child order.
-const char* const kParts[] = {"bottom", "top", "biao", "red1", "yellow1", "green1", "blue1",
-                              "red2", "yellow2", "green2", "blue2"};
+const char* const kParts[] = {"bottom", "top",  "biao",    "red1",   "yellow1", "green1",
+                              "blue1",  "red2", "yellow2", "green2", "blue2"};
 
 struct FlamePos
 {
@@ -30,8 +30,8 @@ struct FlamePos
     float x, y;
 };
 const FlamePos kParticlePos[] = {
-    {"red1", -0.55f, 1.04f},   {"yellow1", -0.21f, 1.1f},    {"green1", 0.248f, 1.04f},  {"blue1", 0.619f, 1.04f},
-    {"red2", -0.55f, 1.359f},  {"yellow2", -0.177f, 1.359f}, {"green2", 0.248f, 1.359f}, {"blue2", 0.619f, 1.359f},
+    {"red1", -0.55f, 1.04f},  {"yellow1", -0.21f, 1.1f},    {"green1", 0.248f, 1.04f},  {"blue1", 0.619f, 1.04f},
+    {"red2", -0.55f, 1.359f}, {"yellow2", -0.177f, 1.359f}, {"green2", 0.248f, 1.359f}, {"blue2", 0.619f, 1.359f},
 };
 constexpr int kParticlePosCount = static_cast<int>(sizeof(kParticlePos) / sizeof(kParticlePos[0]));
 
@@ -46,18 +46,26 @@ BlockerLook HolderLook()
     return look;
 }
 
-bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool Contains(const std::string& s, const char* part)
+{
+    return s.find(part) != std::string::npos;
+}
 } // namespace
 
 std::string BlockerCandleHolderView::ColorName(BoardColorType color)
 {
     switch (color)
     {
-    case BoardColorType::Red: return "red";
-    case BoardColorType::Yellow: return "yellow";
-    case BoardColorType::Blue: return "blue";
-    case BoardColorType::Green: return "green";
-    default: return {};
+    case BoardColorType::Red:
+        return "red";
+    case BoardColorType::Yellow:
+        return "yellow";
+    case BoardColorType::Blue:
+        return "blue";
+    case BoardColorType::Green:
+        return "green";
+    default:
+        return {};
     }
 }
 
@@ -144,7 +152,8 @@ void BlockerCandleHolderView::UpdateLabel()
 
 void BlockerCandleHolderView::PlayIdleAnim()
 {
-    for (const SkeletonEntry& entry : skeDic) Restart(Part(entry.first), "idle");
+    for (const SkeletonEntry& entry : skeDic)
+        Restart(Part(entry.first), "idle");
 }
 
 void BlockerCandleHolderView::PlayCollectAnim(BoardContext& context, int itemIndex, BoardColorType litColor)
@@ -245,7 +254,8 @@ void BlockerCandleHolderView::PlayClickAnim()
 
 void BlockerCandleHolderView::PlayDestroy(int, int)
 {
-    for (Platform::SceneObjectId id : *ParticleList) ViewAssets::DestroyNow(ViewAssets::Resolve(id));
+    for (Platform::SceneObjectId id : *ParticleList)
+        ViewAssets::DestroyNow(ViewAssets::Resolve(id));
     for (const SkeletonEntry& entry : skeDic)
         if (Platform::SkeletonAnimation* skeleton = Part(entry.first))
         {
@@ -266,12 +276,14 @@ void BlockerCandleHolderView::PlayDestroy(int, int)
 void BlockerCandleHolderView::PlayRealDestroy()
 {
     PlayIdleAnim();
-    for (Platform::SceneObjectId id : *ParticleList) ViewAssets::DestroyNow(ViewAssets::Resolve(id));
+    for (Platform::SceneObjectId id : *ParticleList)
+        ViewAssets::DestroyNow(ViewAssets::Resolve(id));
     ParticleList->clear();
     gone = true;
     SceneObject* root = GetView();
     if (!root || !root->Parent()) return;
-    SceneObject* burst = ViewAssets::Instantiate(ViewAssets::Particle("Effect_lazhu_posui/Effect_lazhu_posui"), root->Parent());
+    SceneObject* burst =
+        ViewAssets::Instantiate(ViewAssets::Particle("Effect_lazhu_posui/Effect_lazhu_posui"), root->Parent());
     burst->SetLocalPosition(ViewAssets::ToEngine(BoardView::CalcViewPos(coord)));
     const Platform::SceneObjectId burstId = burst->Id();
     const Platform::SceneObjectId holderId = candleHolder;

@@ -51,11 +51,16 @@ BlockerChainView::BlockerChainView(const BoardData& boardData, SceneObject* view
     blood = level;
 }
 
-SceneObject* BlockerChainView::GetView() const { return ViewAssets::Resolve(container); }
+SceneObject* BlockerChainView::GetView() const
+{
+    return ViewAssets::Resolve(container);
+}
 
 SceneObject* BlockerChainView::Sprite(int level) const
 {
-    return level >= 0 && level < static_cast<int>(childs.size()) ? ViewAssets::Resolve(childs[static_cast<size_t>(level)]) : nullptr;
+    return level >= 0 && level < static_cast<int>(childs.size())
+               ? ViewAssets::Resolve(childs[static_cast<size_t>(level)])
+               : nullptr;
 }
 
 Platform::SkeletonAnimation* BlockerChainView::Skeleton(int level) const
@@ -78,7 +83,8 @@ void BlockerChainView::PlayClickAnim()
         s->Initialize();
         s->SetTimeScale(1.0f);
         if (Platform::TrackEntry* entry = s->SetAnimation(0, "click", false))
-            entry->Complete = [this, alive = std::weak_ptr<int>(m_Life)](Platform::TrackEntry& done) {
+            entry->Complete = [this, alive = std::weak_ptr<int>(m_Life)](Platform::TrackEntry& done)
+            {
                 if (!alive.expired()) OnSkeletonComplete(done);
             };
     }

@@ -24,7 +24,10 @@ BlockerLook CoconutLook()
 }
 } // namespace
 
-std::string BlockerCoconutView::ClickName(int level) { return level == 2 ? "Yezi01_Click" : "Yezi02_Click"; }
+std::string BlockerCoconutView::ClickName(int level)
+{
+    return level == 2 ? "Yezi01_Click" : "Yezi02_Click";
+}
 
 BlockerCoconutView::BlockerCoconutView(const ItemData& itemData, SceneObject* viewRoot)
     : BlockerSpriteView(CoconutLook(), itemData.Coord().x, itemData.Coord().y, BlockerLevelOf(itemData), viewRoot)
@@ -60,12 +63,17 @@ void BlockerCoconutView::Restart(int level)
 
 void BlockerCoconutView::PlayClickAnim()
 {
-    if (blood == 2) ViewAssets::PlaySound(SoundId::CoconutHit2);
-    else if (blood == 1) ViewAssets::PlaySound(SoundId::CoconutHit1);
+    if (blood == 2)
+        ViewAssets::PlaySound(SoundId::CoconutHit2);
+    else if (blood == 1)
+        ViewAssets::PlaySound(SoundId::CoconutHit1);
     Restart(blood);
 }
 
-void BlockerCoconutView::UpdateAnimationPosBySwap() { Restart(blood); }
+void BlockerCoconutView::UpdateAnimationPosBySwap()
+{
+    Restart(blood);
+}
 
 void BlockerCoconutView::PlayDestroy(int originLevel, int matchCount, Int2 coord)
 {

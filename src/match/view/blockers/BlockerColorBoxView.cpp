@@ -48,7 +48,8 @@ std::string BlockerColorBoxView::ColorName(Constant::BoardColorType value)
     // Colours beyond the table (a broken level) get no skin rather than a read past it.
     if (i < 0 || i >= static_cast<int>(std::size(_strings))) return {};
     std::string name = _strings[i];
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
 }
 

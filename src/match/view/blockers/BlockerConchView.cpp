@@ -29,9 +29,11 @@ BlockerConchView::BlockerConchView(const ItemData& itemData, SceneObject* root)
     : BlockerSpriteView(ConchLook(), itemData.Coord().x, itemData.Coord().y, BlockerLevelOf(itemData), root),
       viewRoot(ViewAssets::IdOf(root))
 {
-    if (auto* sprite = ViewAssets::SpriteOf(ViewAssets::Resolve(staticView))) sprite->SetSprite(ViewAssets::Sprite("Conch"));
+    if (auto* sprite = ViewAssets::SpriteOf(ViewAssets::Resolve(staticView)))
+        sprite->SetSprite(ViewAssets::Sprite("Conch"));
     SceneObject* click = ViewAssets::Instantiate(ViewAssets::Template("DoubleConch"), root);
-    const Vector3 c = BoardView::CalcViewPos(static_cast<float>(itemData.Coord().x), static_cast<float>(itemData.Coord().y));
+    const Vector3 c =
+        BoardView::CalcViewPos(static_cast<float>(itemData.Coord().x), static_cast<float>(itemData.Coord().y));
     const Platform::Vector3 base = click->LocalPosition();
     click->SetLocalPosition({base.x + c.x, base.y + c.y - 0.517f, base.z});
     if (auto* skeleton = ViewAssets::SkeletonOf(click)) skeleton->SetSortingLayerName("Base");
@@ -39,7 +41,10 @@ BlockerConchView::BlockerConchView(const ItemData& itemData, SceneObject* root)
     coconutClick = click->Id();
 }
 
-SceneObject* BlockerConchView::ClickObject() const { return ViewAssets::Resolve(coconutClick); }
+SceneObject* BlockerConchView::ClickObject() const
+{
+    return ViewAssets::Resolve(coconutClick);
+}
 
 void BlockerConchView::PlayClickAnim()
 {
@@ -91,7 +96,8 @@ void BlockerConchView::PlayDestroy(int originLevel, int matchCount, Int2 coord)
     SceneObject* obj = GetView();
     if (obj && obj->Parent())
     {
-        SceneObject* particle = ViewAssets::Instantiate(ViewAssets::Particle("Conch/Effect_hailuoke_posui"), obj->Parent());
+        SceneObject* particle =
+            ViewAssets::Instantiate(ViewAssets::Particle("Conch/Effect_hailuoke_posui"), obj->Parent());
         const Platform::Vector3 own = particle->Position();
         const Platform::Vector3 at = obj->Position();
         particle->SetPosition({own.x + at.x, own.y + at.y, own.z + at.z - 5.0f});
@@ -99,8 +105,10 @@ void BlockerConchView::PlayDestroy(int originLevel, int matchCount, Int2 coord)
     }
     const int remaining = originLevel - matchCount;
     blood = std::max(remaining, 0);
-    if (remaining < 1) gone = true;
-    else Show(remaining);
+    if (remaining < 1)
+        gone = true;
+    else
+        Show(remaining);
     const Platform::SceneObjectId objId = container;
     const Platform::SceneObjectId clickId = coconutClick;
     ViewAssets::AfterSeconds(0.1f,

@@ -89,7 +89,11 @@ void SecondWink(const std::shared_ptr<State>& st)
     if (!s || st->blood < 1) return;
     s->SetTimeScale(1.0f);
     s->SetAnimation(0, st->Anim("_idle_wink2"), false);
-    st->OnComplete([weak = std::weak_ptr<State>(st)]() { if (auto p = weak.lock()) BackToRest(p); });
+    st->OnComplete(
+        [weak = std::weak_ptr<State>(st)]()
+        {
+            if (auto p = weak.lock()) BackToRest(p);
+        });
 }
 
 void WinkDone(const std::shared_ptr<State>& st)
@@ -120,7 +124,11 @@ void IdleStart(const std::shared_ptr<State>& st)
         if (st->blood < 1) return;
         s->SetTimeScale(scale);
         s->SetAnimation(0, st->Anim("_idle_wink"), false);
-        st->OnComplete([weak = std::weak_ptr<State>(st)]() { if (auto p = weak.lock()) WinkDone(p); });
+        st->OnComplete(
+            [weak = std::weak_ptr<State>(st)]()
+            {
+                if (auto p = weak.lock()) WinkDone(p);
+            });
         return;
     }
     ++st->idleStartGen;
@@ -156,7 +164,10 @@ BlockerCrabView::~BlockerCrabView()
     state->DropHandler();
 }
 
-Platform::SkeletonAnimation* BlockerCrabView::Skeleton() const { return state->Skeleton(); }
+Platform::SkeletonAnimation* BlockerCrabView::Skeleton() const
+{
+    return state->Skeleton();
+}
 
 void BlockerCrabView::PlayIdleAnim()
 {
@@ -190,11 +201,16 @@ void BlockerCrabView::PlayClickAnim()
     skeleton->SetAnimation(0, Anim("_click"), false);
     if (SceneObject* box = GetView(); box && box->Parent())
     {
-        SceneObject* bubbles = ViewAssets::Instantiate(ViewAssets::Particle("Effect_pangxie_qipao/Effect_pangxie_qipao"), box->Parent());
+        SceneObject* bubbles =
+            ViewAssets::Instantiate(ViewAssets::Particle("Effect_pangxie_qipao/Effect_pangxie_qipao"), box->Parent());
         bubbles->SetLocalPosition(box->LocalPosition());
         ViewAssets::DestroyAfter(bubbles, 1.2f);
     }
-    state->OnComplete([weak = std::weak_ptr<State>(state)]() { if (auto p = weak.lock()) BackToRest(p); });
+    state->OnComplete(
+        [weak = std::weak_ptr<State>(state)]()
+        {
+            if (auto p = weak.lock()) BackToRest(p);
+        });
     ViewAssets::PlaySound(SoundId::CrabHit);
 }
 
@@ -206,7 +222,11 @@ void BlockerCrabView::ResetState()
     ClearAllComplete();
     if (auto* skeleton = Skeleton()) skeleton->SetAnimation(0, "2_1", false);
     ViewAssets::PlaySound(SoundId::CrabReset);
-    state->OnComplete([weak = std::weak_ptr<State>(state)]() { if (auto p = weak.lock()) BackToRest(p); });
+    state->OnComplete(
+        [weak = std::weak_ptr<State>(state)]()
+        {
+            if (auto p = weak.lock()) BackToRest(p);
+        });
 }
 
 void BlockerCrabView::PlayDestroy(int originLevel, int matchCount)
@@ -223,7 +243,11 @@ void BlockerCrabView::PlayDestroy(int originLevel, int matchCount)
         skeleton->SetTimeScale(1.3f);
         skeleton->SetAnimation(0, std::to_string(remaining) + "_" + std::to_string(originLevel), false);
         ViewAssets::PlaySound(SoundId::CrabDestroy);
-        state->OnComplete([weak = std::weak_ptr<State>(state)]() { if (auto p = weak.lock()) BackToRest(p); });
+        state->OnComplete(
+            [weak = std::weak_ptr<State>(state)]()
+            {
+                if (auto p = weak.lock()) BackToRest(p);
+            });
         return;
     }
     gone = true;

@@ -90,8 +90,8 @@ BlockerCurtainView::BlockerCurtainView(const BoardData& boardData, SceneObject* 
         curtainData.rows = CurtainLayout::ClampRows(data->Row);
         curtainData.cols = CurtainLayout::ClampCols(data->Col);
         if (curtainData.rows != data->Row || curtainData.cols != data->Col)
-            Platform::Log::Error("curtain at {0}_{1}: size {2}x{3} outside the board, drawn as {4}x{5}", col, row, data->Row,
-                     data->Col, curtainData.rows, curtainData.cols);
+            Platform::Log::Error("curtain at {0}_{1}: size {2}x{3} outside the board, drawn as {4}x{5}", col, row,
+                                 data->Row, data->Col, curtainData.rows, curtainData.cols);
     }
     SceneObject* root = CoverViewSupport::NewContainer(viewRoot, coord, "_Curtain");
     container = root->Id();
@@ -101,11 +101,26 @@ BlockerCurtainView::BlockerCurtainView(const BoardData& boardData, SceneObject* 
     BuildRopeView();
 }
 
-SceneObject* BlockerCurtainView::GetView() const { return ViewAssets::Resolve(container); }
-SceneObject* BlockerCurtainView::Rope() const { return ViewAssets::Resolve(_ropeItem); }
-SceneObject* BlockerCurtainView::ParticleCircle() const { return ViewAssets::Resolve(particleCircle); }
-Platform::TextLabel* BlockerCurtainView::NumText() const { return LabelOf(numText); }
-Platform::TextLabel* BlockerCurtainView::NumTextShadow() const { return LabelOf(numTextShadow); }
+SceneObject* BlockerCurtainView::GetView() const
+{
+    return ViewAssets::Resolve(container);
+}
+SceneObject* BlockerCurtainView::Rope() const
+{
+    return ViewAssets::Resolve(_ropeItem);
+}
+SceneObject* BlockerCurtainView::ParticleCircle() const
+{
+    return ViewAssets::Resolve(particleCircle);
+}
+Platform::TextLabel* BlockerCurtainView::NumText() const
+{
+    return LabelOf(numText);
+}
+Platform::TextLabel* BlockerCurtainView::NumTextShadow() const
+{
+    return LabelOf(numTextShadow);
+}
 
 Platform::Rigidbody2D* BlockerCurtainView::TargetBody() const
 {
@@ -118,7 +133,10 @@ SceneObject* BlockerCurtainView::FindChildByName(SceneObject* go, std::string_vi
     return CoverViewSupport::FindChildByName(go, name);
 }
 
-int BlockerCurtainView::CaleRopeGridItemCount(int rows) { return CurtainLayout::RopeSegmentCount(rows); }
+int BlockerCurtainView::CaleRopeGridItemCount(int rows)
+{
+    return CurtainLayout::RopeSegmentCount(rows);
+}
 
 Vector3 BlockerCurtainView::GetTargetPosition() const
 {
@@ -205,7 +223,8 @@ void BlockerCurtainView::BuildRopeView()
     for (int k = 1; k <= n; ++k)
     {
         SceneObject* segment = engine.Instantiate(*first, rope);
-        segment->SetLocalPosition({firstAt.x, firstAt.y - CurtainLayout::SegmentGap * static_cast<float>(k), firstAt.z});
+        segment->SetLocalPosition(
+            {firstAt.x, firstAt.y - CurtainLayout::SegmentGap * static_cast<float>(k), firstAt.z});
         segment->SetSiblingIndex(k + 1);
         segment->SetName(std::to_string(k));
         if (auto* hinge = segment->GetComponent<Platform::HingeJoint2D>())
@@ -296,8 +315,8 @@ void BlockerCurtainView::AddComponent(Platform::Rigidbody2D* connectBody)
 void BlockerCurtainView::InitParticleCircle()
 {
     SceneObject* target = ViewAssets::Resolve(targetItem);
-    SceneObject* circle = ViewAssets::Instantiate(
-        ViewAssets::Particle("Effect_chuanglian_yuanpan/Effect_chuanglian_yuanpan"), Rope());
+    SceneObject* circle =
+        ViewAssets::Instantiate(ViewAssets::Particle("Effect_chuanglian_yuanpan/Effect_chuanglian_yuanpan"), Rope());
     if (target) circle->SetLocalPosition(target->LocalPosition());
     circle->SetActive(false);
     particleCircle = circle->Id();
@@ -343,8 +362,8 @@ void BlockerCurtainView::RefreshText(int /*originLevel*/, int matchCount)
     PlayCollectAnim();
     SceneObject* num = ViewAssets::Resolve(numText);
     if (!num || !num->Parent()) return;
-    SceneObject* particle =
-        ViewAssets::Instantiate(ViewAssets::Particle("Effect_chuanglian_shouji/Effect_chuanglian_shouji"), num->Parent());
+    SceneObject* particle = ViewAssets::Instantiate(
+        ViewAssets::Particle("Effect_chuanglian_shouji/Effect_chuanglian_shouji"), num->Parent());
     particle->SetPosition(num->Position());
     ViewAssets::DestroyAfter(particle, 1.0f);
 }
@@ -355,23 +374,28 @@ void BlockerCurtainView::PlayDestroy(int /*originLevel*/, int /*matchCount*/)
     if (SceneObject* t = ViewAssets::Resolve(numTextShadow)) t->SetActive(false);
     ViewAssets::PlaySound(SoundId::CurtainDestroy);
     // The delayed steps hold ids only: the view object may be gone by then.
-    ViewAssets::AfterSeconds(0.6f, [pieces = curtainList, rods = topList, height = static_cast<float>(showRow) - 0.5f] {
-        auto& tweens = ViewAssets::GetEngine().Tweens();
-        for (Platform::SceneObjectId id : pieces)
-            if (SceneObject* piece = ViewAssets::Resolve(id)) tweens.MoveLocalAxis(piece, 1, height, 1.0f);
-        for (Platform::SceneObjectId id : rods)
-            if (auto* sprite = ViewAssets::SpriteOf(ViewAssets::Resolve(id)))
-                tweens.ColorTo(sprite, {1.0f, 1.0f, 1.0f, 0.0f}, 1.0f);
-    });
+    ViewAssets::AfterSeconds(0.6f,
+                             [pieces = curtainList, rods = topList, height = static_cast<float>(showRow) - 0.5f]
+                             {
+                                 auto& tweens = ViewAssets::GetEngine().Tweens();
+                                 for (Platform::SceneObjectId id : pieces)
+                                     if (SceneObject* piece = ViewAssets::Resolve(id))
+                                         tweens.MoveLocalAxis(piece, 1, height, 1.0f);
+                                 for (Platform::SceneObjectId id : rods)
+                                     if (auto* sprite = ViewAssets::SpriteOf(ViewAssets::Resolve(id)))
+                                         tweens.ColorTo(sprite, {1.0f, 1.0f, 1.0f, 0.0f}, 1.0f);
+                             });
     for (Platform::SceneObjectId id : ropeList)
         if (SceneObject* o = ViewAssets::Resolve(id)) o->SetActive(false);
     for (Platform::SceneObjectId id : particleList)
         if (SceneObject* o = ViewAssets::Resolve(id)) o->SetActive(true);
     if (SceneObject* t = ViewAssets::Resolve(targetItem)) t->SetActive(false);
     if (SceneObject* c = ParticleCircle()) c->SetActive(true);
-    ViewAssets::AfterSeconds(1.0f, [rope = _ropeItem] {
-        if (SceneObject* r = ViewAssets::Resolve(rope)) r->SetActive(false);
-    });
+    ViewAssets::AfterSeconds(1.0f,
+                             [rope = _ropeItem]
+                             {
+                                 if (SceneObject* r = ViewAssets::Resolve(rope)) r->SetActive(false);
+                             });
     ViewAssets::DestroyAfter(GetView(), 1.7f);
 }
 

@@ -76,7 +76,8 @@ void BlockerDonutView::PlayOtherDestroyAnim()
 float BlockerDonutView::WobbleLength(int wobble)
 {
     float total = 0;
-    for (const WobbleStep& s : kWobbles[std::clamp(wobble, 0, 2)]) total += s.scaleTime;
+    for (const WobbleStep& s : kWobbles[std::clamp(wobble, 0, 2)])
+        total += s.scaleTime;
     return total;
 }
 

@@ -28,9 +28,18 @@ bool SpriteNamed(const Platform::SpriteRenderer* sprite, const char* name)
 }
 } // namespace
 
-SceneObject* BlockerDoubleConch::FirstShell() const { return ViewAssets::Resolve(staticView); }
-SceneObject* BlockerDoubleConch::SecondShell() const { return ViewAssets::Resolve(Second); }
-SceneObject* BlockerDoubleConch::ClickObject() const { return ViewAssets::Resolve(m_SkeletonAnimation); }
+SceneObject* BlockerDoubleConch::FirstShell() const
+{
+    return ViewAssets::Resolve(staticView);
+}
+SceneObject* BlockerDoubleConch::SecondShell() const
+{
+    return ViewAssets::Resolve(Second);
+}
+SceneObject* BlockerDoubleConch::ClickObject() const
+{
+    return ViewAssets::Resolve(m_SkeletonAnimation);
+}
 
 BlockerDoubleConch::BlockerDoubleConch(const ItemData& itemData, SceneObject* root)
     : BlockerSpriteView(DoubleConchLook(), itemData.Coord().x, itemData.Coord().y, BlockerLevelOf(itemData), root),
@@ -128,7 +137,8 @@ void BlockerDoubleConch::PlayDestroy(int originLevel, int matchCount, Int2 coord
     Show(blood);
     if (root)
     {
-        SceneObject* particle = ViewAssets::Instantiate(ViewAssets::Particle("Effect_haixing_posui/Effect_haixing_posui"), root);
+        SceneObject* particle =
+            ViewAssets::Instantiate(ViewAssets::Particle("Effect_haixing_posui/Effect_haixing_posui"), root);
         particle->SetLocalPosition(ViewAssets::ToEngine(at));
         SetParticleProperty(particle, 125);
         ViewAssets::DestroyAfter(particle, 2.0f);
@@ -174,8 +184,10 @@ void BlockerDoubleConch::ChangeSortingOrder(int order)
     {
         if (!part || !part->ActiveSelf()) continue;
         auto* sprite = ViewAssets::SpriteOf(part);
-        if (SpriteNamed(sprite, ConchSpriteName)) sprite->SetSortingOrder(order == 0 ? -1 : order == -1 ? 26 : order);
-        else if (SpriteNamed(sprite, DoubleConchSpriteName)) sprite->SetSortingOrder(order == 0 ? 0 : order == -1 ? 27 : order + 1);
+        if (SpriteNamed(sprite, ConchSpriteName))
+            sprite->SetSortingOrder(order == 0 ? -1 : order == -1 ? 26 : order);
+        else if (SpriteNamed(sprite, DoubleConchSpriteName))
+            sprite->SetSortingOrder(order == 0 ? 0 : order == -1 ? 27 : order + 1);
     }
 }
 

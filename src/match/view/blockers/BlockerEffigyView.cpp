@@ -22,7 +22,10 @@ BlockerLook EffigyLook(int level)
     return look;
 }
 
-std::string EffigySprite(int level) { return ViewAssets::Sprite("effigy_" + std::to_string(level)); }
+std::string EffigySprite(int level)
+{
+    return ViewAssets::Sprite("effigy_" + std::to_string(level));
+}
 } // namespace
 
 BlockerEffigyView::BlockerEffigyView(const ItemData& itemData, SceneObject* viewRoot)
@@ -64,7 +67,8 @@ void BlockerEffigyView::PlayDestroy(int originLevel, int matchCount)
     {
         blood = remaining;
         Show(remaining);
-        if (auto* sprite = ViewAssets::SpriteOf(ViewAssets::Resolve(staticView))) sprite->SetSprite(EffigySprite(remaining));
+        if (auto* sprite = ViewAssets::SpriteOf(ViewAssets::Resolve(staticView)))
+            sprite->SetSprite(EffigySprite(remaining));
         ViewAssets::PlaySound(SoundId::EffigyDestroy);
     }
     if (obj && obj->Parent())
@@ -88,7 +92,8 @@ void BlockerEffigyView::PlayDestroy(int originLevel, int matchCount)
                              [list, remaining]()
                              {
                                  if (remaining >= 1) return;
-                                 for (Platform::SceneObjectId id : *list) ViewAssets::DestroyNow(ViewAssets::Resolve(id));
+                                 for (Platform::SceneObjectId id : *list)
+                                     ViewAssets::DestroyNow(ViewAssets::Resolve(id));
                                  list->clear();
                              });
 }
@@ -96,7 +101,8 @@ void BlockerEffigyView::PlayDestroy(int originLevel, int matchCount)
 void BlockerEffigyView::PlayParticle(int originLevel, int matchCount)
 {
     if (originLevel - matchCount >= 1) return;
-    for (Platform::SceneObjectId id : *particleList) ViewAssets::DestroyNow(ViewAssets::Resolve(id));
+    for (Platform::SceneObjectId id : *particleList)
+        ViewAssets::DestroyNow(ViewAssets::Resolve(id));
     particleList->clear();
 }
 

@@ -29,15 +29,18 @@ SceneObject* MakeLinePiece(const std::string& name, SceneObject* parent)
     ViewAssets::SpriteOf(piece)->SetDrawSize(Platform::Vector2{0.12f, 0.12f}); // the knot; the line is its child
     for (const char* part : {"_v", "_h"})
     {
-        SceneObject* child = ViewAssets::NewSprite(name + part, piece, ViewAssets::Sprite("FishPole/" + name + part), "Base", 1);
-        ViewAssets::SpriteOf(child)->SetDrawSize(Platform::Vector2{1.0f, 0.05f}); // the vertical piece is turned upright
+        SceneObject* child =
+            ViewAssets::NewSprite(name + part, piece, ViewAssets::Sprite("FishPole/" + name + part), "Base", 1);
+        ViewAssets::SpriteOf(child)->SetDrawSize(
+            Platform::Vector2{1.0f, 0.05f}); // the vertical piece is turned upright
         child->SetActive(false);
     }
     return piece;
 }
 } // namespace
 
-BlockerFishPoleOtherView::BlockerFishPoleOtherView(const ItemData& itemData, SceneObject* root, const BoardContext* context)
+BlockerFishPoleOtherView::BlockerFishPoleOtherView(const ItemData& itemData, SceneObject* root,
+                                                   const BoardContext* context)
     : viewRoot(ViewAssets::IdOf(root)), coord(itemData.Coord())
 {
     if (const FishPole* pole = itemData.GetComponent<FishPole>())
@@ -66,13 +69,23 @@ BlockerFishPoleOtherView::BlockerFishPoleOtherView(const ItemData& itemData, Sce
     fishObject->SetName(fmt::format("{0}_{1}_fish", coord.y, coord.x));
 }
 
-SceneObject* BlockerFishPoleOtherView::GetView() const { return ViewAssets::Resolve(obj); }
+SceneObject* BlockerFishPoleOtherView::GetView() const
+{
+    return ViewAssets::Resolve(obj);
+}
 
-SceneObject* BlockerFishPoleOtherView::GetFishView() const { return ViewAssets::Resolve(fish); }
+SceneObject* BlockerFishPoleOtherView::GetFishView() const
+{
+    return ViewAssets::Resolve(fish);
+}
 
-Platform::SkeletonAnimation* BlockerFishPoleOtherView::Skeleton() const { return ViewAssets::SkeletonOf(GetFishView()); }
+Platform::SkeletonAnimation* BlockerFishPoleOtherView::Skeleton() const
+{
+    return ViewAssets::SkeletonOf(GetFishView());
+}
 
-std::pair<Vector3, Vector3> BlockerFishPoleOtherView::SetObjPosition(FishPoleDir direction, const Vector3& p, bool isFish)
+std::pair<Vector3, Vector3> BlockerFishPoleOtherView::SetObjPosition(FishPoleDir direction, const Vector3& p,
+                                                                     bool isFish)
 {
     SceneObject* piece = GetView();
     SceneObject* fishObject = isFish ? GetFishView() : nullptr;
@@ -106,7 +119,8 @@ std::pair<Vector3, Vector3> BlockerFishPoleOtherView::SetObjPosition(FishPoleDir
         placeFish(p.x, p.y - 0.1f);
         show(1, {-0.48f, -0.126f, 0}, {0, 0, 0});
         return {Vector3{0, 180, 0}, Vector3{p.x - 0.52f, p.y + 0.397f, p.z}};
-    default: return {Vector3{0, 0, 0}, p};
+    default:
+        return {Vector3{0, 0, 0}, p};
     }
 }
 
@@ -157,7 +171,8 @@ void BlockerFishPoleOtherView::PlayDestroy(BoardContext* context)
     {
         const Platform::Vector3 s = piece->LocalScale();
         const Platform::SceneObjectId pieceId = obj;
-        tweens.Scale(piece, {0.0f, s.y, s.z}, 0.3f).OnComplete([pieceId]() { ViewAssets::DestroyNow(ViewAssets::Resolve(pieceId)); });
+        tweens.Scale(piece, {0.0f, s.y, s.z}, 0.3f)
+            .OnComplete([pieceId]() { ViewAssets::DestroyNow(ViewAssets::Resolve(pieceId)); });
     }
     SceneObject* fishObject = GetFishView();
     if (!fishObject) return;
@@ -172,8 +187,12 @@ void BlockerFishPoleOtherView::PlayDestroy(BoardContext* context)
     Platform::Tween jump = tweens.Sequence();
     switch (dir)
     {
-    case FishPoleDir::Top: jump.Append(tweens.MoveLocalAxis(fishObject, 1, p.y - 0.5f, 0.2f)); break;
-    case FishPoleDir::Bottom: jump.Append(tweens.MoveLocalAxis(fishObject, 1, p.y + 0.5f, 0.2f)); break;
+    case FishPoleDir::Top:
+        jump.Append(tweens.MoveLocalAxis(fishObject, 1, p.y - 0.5f, 0.2f));
+        break;
+    case FishPoleDir::Bottom:
+        jump.Append(tweens.MoveLocalAxis(fishObject, 1, p.y + 0.5f, 0.2f));
+        break;
     case FishPoleDir::Left:
         jump.Append(tweens.MoveLocalAxis(fishObject, 0, p.x + 0.5f, 0.1f));
         jump.Append(tweens.MoveLocal(fishObject, {p.x + 0.6f, p.y - 0.2f, 0}, 0.1f));
@@ -182,7 +201,8 @@ void BlockerFishPoleOtherView::PlayDestroy(BoardContext* context)
         jump.Append(tweens.MoveLocalAxis(fishObject, 0, p.x - 0.5f, 0.1f));
         jump.Append(tweens.MoveLocal(fishObject, {p.x - 0.6f, p.y - 0.2f, 0}, 0.1f));
         break;
-    default: break;
+    default:
+        break;
     }
     // The cell view hands this view on or drops it in the same tick, so the flight keeps
     // its own copy of what it needs.

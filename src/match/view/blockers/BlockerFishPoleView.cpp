@@ -27,11 +27,16 @@ Placement PlacementFor(FishPoleDir dir)
 {
     switch (dir)
     {
-    case FishPoleDir::Top: return {-0.091f, 0.012f, {0, 0, 180}};
-    case FishPoleDir::Bottom: return {0.055f, -0.04f, {0, 0, 0}};
-    case FishPoleDir::Left: return {0.011f, 0.046f, {0, 0, 0}};
-    case FishPoleDir::Right: return {-0.011f, 0.046f, {0, 180, 0}};
-    default: return {};
+    case FishPoleDir::Top:
+        return {-0.091f, 0.012f, {0, 0, 180}};
+    case FishPoleDir::Bottom:
+        return {0.055f, -0.04f, {0, 0, 0}};
+    case FishPoleDir::Left:
+        return {0.011f, 0.046f, {0, 0, 0}};
+    case FishPoleDir::Right:
+        return {-0.011f, 0.046f, {0, 180, 0}};
+    default:
+        return {};
     }
 }
 } // namespace
@@ -43,7 +48,8 @@ BlockerFishPoleView::BlockerFishPoleView(const ItemData& itemData, SceneObject* 
     blood = pole ? pole->Level : 0;
     const FishPoleDir dir = pole ? pole->Dir : FishPoleDir::None;
     isRotate = dir == FishPoleDir::Top || dir == FishPoleDir::Bottom;
-    SceneObject* art = ViewAssets::Instantiate(ViewAssets::Template(isRotate ? "FishPole_YG_XZF" : "FishPole_YG_XZ"), root);
+    SceneObject* art =
+        ViewAssets::Instantiate(ViewAssets::Template(isRotate ? "FishPole_YG_XZF" : "FishPole_YG_XZ"), root);
     fishYG = art->Id();
     if (auto* s = Skeleton())
     {
@@ -63,9 +69,15 @@ BlockerFishPoleView::BlockerFishPoleView(const ItemData& itemData, SceneObject* 
     fishPos = ViewAssets::FromEngine(art->LocalPosition());
 }
 
-SceneObject* BlockerFishPoleView::GetView() const { return ViewAssets::Resolve(fishYG); }
+SceneObject* BlockerFishPoleView::GetView() const
+{
+    return ViewAssets::Resolve(fishYG);
+}
 
-Platform::SkeletonAnimation* BlockerFishPoleView::Skeleton() const { return ViewAssets::SkeletonOf(GetView()); }
+Platform::SkeletonAnimation* BlockerFishPoleView::Skeleton() const
+{
+    return ViewAssets::SkeletonOf(GetView());
+}
 
 void BlockerFishPoleView::PlayClickAnim()
 {
@@ -110,7 +122,8 @@ void BlockerFishPoleView::PlayDestroy()
             SceneObject* parent = ViewAssets::Resolve(root);
             SceneObject* pole = ViewAssets::Resolve(art);
             if (!parent || !pole) return;
-            SceneObject* burst = ViewAssets::Instantiate(ViewAssets::Particle("Effect_yugan_posui/Effect_yugan_posui"), parent);
+            SceneObject* burst =
+                ViewAssets::Instantiate(ViewAssets::Particle("Effect_yugan_posui/Effect_yugan_posui"), parent);
             burst->SetLocalPosition(ViewAssets::ToEngine(at));
             burst->SetLocalScale({1, 1, 1});
             const Platform::SceneObjectId burstId = burst->Id();

@@ -24,7 +24,10 @@ BlockerLook FlowerLook()
     return look;
 }
 
-std::string LevelAnimation(int level) { return "click_0" + std::to_string(level); }
+std::string LevelAnimation(int level)
+{
+    return "click_0" + std::to_string(level);
+}
 } // namespace
 
 BlockerFlowerView::BlockerFlowerView(const ItemData& itemData, SceneObject* viewRoot)

@@ -8,7 +8,7 @@ namespace Platform
 {
 class SkeletonAnimation;
 class Animator;
-}
+} // namespace Platform
 
 namespace Orvik::Match
 {

@@ -40,8 +40,8 @@ void FireUpdateTarget(BoardContext* context, const void* sender, Constant::Level
 {
     BoardEventBus* events = context ? context->Events() : nullptr;
     if (!events) return;
-    events->Fire(sender, MatchGameEventArgs::Create(static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget), 1,
-                                                    static_cast<int>(target)));
+    events->Fire(sender, MatchGameEventArgs::Create(static_cast<int>(MatchGameEventArgs::OperationType::UpdateTarget),
+                                                    1, static_cast<int>(target)));
 }
 
 } // namespace Orvik::Match::BlockerGoalFlight

@@ -43,7 +43,10 @@ BlockerJewelCaseView::BlockerJewelCaseView(const ItemData& itemData, SceneObject
     if (auto* s = FindSkeleton(box)) skeletonAnimation = s->Object()->Id();
 }
 
-SceneObject* BlockerJewelCaseView::GetView() const { return ViewAssets::Resolve(container); }
+SceneObject* BlockerJewelCaseView::GetView() const
+{
+    return ViewAssets::Resolve(container);
+}
 
 Platform::SkeletonAnimation* BlockerJewelCaseView::Skeleton() const
 {
@@ -59,10 +62,17 @@ void BlockerJewelCaseView::PlayClickAnim()
     }
     switch (blood)
     {
-    case 3: ViewAssets::PlaySound(SoundId::JewelCaseHit3); break;
-    case 2: ViewAssets::PlaySound(SoundId::JewelCaseHit2); break;
-    case 1: ViewAssets::PlaySound(SoundId::JewelCaseHit1); break;
-    default: break;
+    case 3:
+        ViewAssets::PlaySound(SoundId::JewelCaseHit3);
+        break;
+    case 2:
+        ViewAssets::PlaySound(SoundId::JewelCaseHit2);
+        break;
+    case 1:
+        ViewAssets::PlaySound(SoundId::JewelCaseHit1);
+        break;
+    default:
+        break;
     }
 }
 
@@ -78,21 +88,25 @@ void BlockerJewelCaseView::PlayDestroy(int originLevel, int matchCount)
             s->SetAnimation(0, std::to_string(4 - blood) + "_level", false);
             s->SetTimeScale(1.0f);
         }
-        if (originLevel == 2) ViewAssets::PlaySound(SoundId::JewelCaseDestroy2);
-        else if (originLevel == 3) ViewAssets::PlaySound(SoundId::JewelCaseDestroy3);
+        if (originLevel == 2)
+            ViewAssets::PlaySound(SoundId::JewelCaseDestroy2);
+        else if (originLevel == 3)
+            ViewAssets::PlaySound(SoundId::JewelCaseDestroy3);
         return;
     }
     ViewAssets::PlaySound(SoundId::JewelCaseOpen);
     SceneObject* box = GetView();
     SceneObject* root = ViewAssets::Resolve(Root);
     if (!box || !root) return;
-    SceneObject* pearl = ViewAssets::NewSprite("icon_pearl", root, ViewAssets::TargetSprite("icon_pearl"), "UIEffect", -3);
+    SceneObject* pearl =
+        ViewAssets::NewSprite("icon_pearl", root, ViewAssets::TargetSprite("icon_pearl"), "UIEffect", -3);
     pearl->SetLayer(Constant::Layer::UILayerId);
     pearl->SetLocalPosition(box->LocalPosition());
     pearl->SetLocalScale({0.65f, 0.65f, 0.65f});
     const Vector3 goal = m_Context ? m_Context->Host().GetTargetUIPos(LevelTargetType::JewelCase) : Vector3{};
     PlayOneAnim(pearl, ViewAssets::FromEngine(pearl->LocalPosition()), goal);
-    SceneObject* burst = ViewAssets::Instantiate(ViewAssets::Particle("Effect_shoushihe_posui/Effect_shoushihe_posui"), root);
+    SceneObject* burst =
+        ViewAssets::Instantiate(ViewAssets::Particle("Effect_shoushihe_posui/Effect_shoushihe_posui"), root);
     burst->SetPosition(box->Position());
     const Platform::SceneObjectId burstId = burst->Id();
     TimerMgr::SetTimeout([burstId]() { ViewAssets::DestroyNow(ViewAssets::Resolve(burstId)); }, 2.0f);
@@ -107,7 +121,8 @@ void BlockerJewelCaseView::PlayOneAnim(SceneObject* pearl, const Vector3& positi
         pearl, position, endPos, coord,
         [context, root]()
         {
-            if (ViewAssets::Resolve(root)) BlockerGoalFlight::FireUpdateTarget(context, context, LevelTargetType::JewelCase);
+            if (ViewAssets::Resolve(root))
+                BlockerGoalFlight::FireUpdateTarget(context, context, LevelTargetType::JewelCase);
         },
         true);
 }

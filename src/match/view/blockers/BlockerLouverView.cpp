@@ -22,7 +22,10 @@ SceneObject* MakeLouver(SceneObject* parent)
 }
 } // namespace
 
-SceneObject* BlockerLouverView::Resolve(Platform::SceneObjectId id) { return ViewAssets::Resolve(id); }
+SceneObject* BlockerLouverView::Resolve(Platform::SceneObjectId id)
+{
+    return ViewAssets::Resolve(id);
+}
 
 BlockerLouverView::BlockerLouverView(const BoardData& boardData, SceneObject* viewRoot)
 {
@@ -48,15 +51,20 @@ BlockerLouverView::BlockerLouverView(const BoardData& boardData, SceneObject* vi
         s->SetSortingLayerName("Upper");
         s->SetSortingOrder(27);
         // The handler dies with the skeleton, so it only ever sees live ids.
-        s->AddCompleteHandler([louverId = louver, animId = louverAnim](Platform::TrackEntry&) {
-            if (SceneObject* l = ViewAssets::Resolve(louverId)) l->SetActive(true);
-            if (SceneObject* a = ViewAssets::Resolve(animId)) a->SetActive(false);
-        });
+        s->AddCompleteHandler(
+            [louverId = louver, animId = louverAnim](Platform::TrackEntry&)
+            {
+                if (SceneObject* l = ViewAssets::Resolve(louverId)) l->SetActive(true);
+                if (SceneObject* a = ViewAssets::Resolve(animId)) a->SetActive(false);
+            });
     }
     anim->SetActive(false);
 }
 
-SceneObject* BlockerLouverView::GetView() const { return ViewAssets::Resolve(container); }
+SceneObject* BlockerLouverView::GetView() const
+{
+    return ViewAssets::Resolve(container);
+}
 
 void BlockerLouverView::SetSortingOrd(SceneObject* go, int order)
 {

@@ -21,7 +21,10 @@ BlockerLook EggLook()
     look.order = 200;
     return look;
 }
-std::string EggSprite(int level) { return ViewAssets::Sprite("LuckyEgg_" + std::to_string(level)); }
+std::string EggSprite(int level)
+{
+    return ViewAssets::Sprite("LuckyEgg_" + std::to_string(level));
+}
 } // namespace
 
 BlockerLuckyEggView::BlockerLuckyEggView(const ItemData& itemData, SceneObject* viewRoot)
@@ -41,7 +44,10 @@ BlockerLuckyEggView::BlockerLuckyEggView(const ItemData& itemData, SceneObject* 
     clickObj = click->Id();
 }
 
-SceneObject* BlockerLuckyEggView::ClickCopy() const { return ViewAssets::Resolve(clickObj); }
+SceneObject* BlockerLuckyEggView::ClickCopy() const
+{
+    return ViewAssets::Resolve(clickObj);
+}
 
 bool BlockerLuckyEggView::SpriteShown() const
 {

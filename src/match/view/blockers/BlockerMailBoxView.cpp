@@ -39,7 +39,10 @@ BlockerMailBoxView::BlockerMailBoxView(const ItemData& item, SceneObject* viewRo
     root->SetName(fmt::format("{0}_{1}", cell.y, cell.x));
 }
 
-SceneObject* BlockerMailBoxView::GetView() const { return ViewAssets::Resolve(container); }
+SceneObject* BlockerMailBoxView::GetView() const
+{
+    return ViewAssets::Resolve(container);
+}
 
 Platform::SkeletonAnimation* BlockerMailBoxView::Skeleton() const
 {
@@ -83,7 +86,8 @@ void BlockerMailBoxView::PlayDestroy(int currentTargetNum, BoardContext* context
     }
     const Platform::SceneObjectId box = container;
     if (currentTargetNum >= 2)
-        for (int i = 0; i < currentTargetNum; ++i) SendCan(box, i == 0 ? 1 : 6, currentTargetNum, context);
+        for (int i = 0; i < currentTargetNum; ++i)
+            SendCan(box, i == 0 ? 1 : 6, currentTargetNum, context);
     else
         SendCan(box, delayFrame, currentTargetNum, context);
     // The switch-off request itself comes from the hit's command, the same with or
@@ -91,7 +95,8 @@ void BlockerMailBoxView::PlayDestroy(int currentTargetNum, BoardContext* context
     if (context && context->GetTargetsCount(LevelTargetType::MailBox) < 1) isEnough = true;
 }
 
-void BlockerMailBoxView::SendCan(Platform::SceneObjectId box, int showAfterFrames, int currentTargetNum, BoardContext* context)
+void BlockerMailBoxView::SendCan(Platform::SceneObjectId box, int showAfterFrames, int currentTargetNum,
+                                 BoardContext* context)
 {
     ViewAssets::AfterSeconds(0.25f,
                              [box, showAfterFrames, currentTargetNum, context]()
@@ -114,7 +119,8 @@ SceneObject* BlockerMailBoxView::MakeCoke(Platform::SceneObjectId box)
 {
     SceneObject* root = ViewAssets::Resolve(box);
     if (!root || !root->Parent()) return nullptr;
-    SceneObject* coke = ViewAssets::NewSprite("CokeFly", root->Parent(), ViewAssets::Sprite("TargetItem/coke"), "UIEffect", -3);
+    SceneObject* coke =
+        ViewAssets::NewSprite("CokeFly", root->Parent(), ViewAssets::Sprite("TargetItem/coke"), "UIEffect", -3);
     coke->SetLayer(Constant::Layer::UILayerId);
     coke->SetLocalPosition(root->LocalPosition());
     coke->SetActive(false);
@@ -127,10 +133,11 @@ std::vector<Vector3> BlockerMailBoxView::AddPosToList(SceneObject* coke, BoardCo
     const Platform::Vector3 start = coke->Position();
     const Vector3 end = context ? context->Host().GetTargetUIPos(LevelTargetType::MailBox) : Vector3{};
     BezierUtility::Point points[20];
-    BezierUtility::Bezier2Path({start.x, start.y, start.z}, {start.x - 2.0f, start.y + 2.0f, 0.0f}, {end.x, end.y, end.z},
-                               points);
+    BezierUtility::Bezier2Path({start.x, start.y, start.z}, {start.x - 2.0f, start.y + 2.0f, 0.0f},
+                               {end.x, end.y, end.z}, points);
     std::vector<Vector3> path;
-    for (const auto& p : points) path.push_back({p.x, p.y, p.z});
+    for (const auto& p : points)
+        path.push_back({p.x, p.y, p.z});
     return path;
 }
 
@@ -138,7 +145,8 @@ void BlockerMailBoxView::CokeFly(SceneObject* coke, int currentTargetNum, BoardC
 {
     if (!coke) return;
     std::vector<Platform::Vector3> path;
-    for (const Vector3& p : AddPosToList(coke, context)) path.push_back(ViewAssets::ToEngine(p));
+    for (const Vector3& p : AddPosToList(coke, context))
+        path.push_back(ViewAssets::ToEngine(p));
     const Platform::SceneObjectId id = coke->Id();
     ViewAssets::GetEngine()
         .Tweens()
@@ -148,7 +156,8 @@ void BlockerMailBoxView::CokeFly(SceneObject* coke, int currentTargetNum, BoardC
             [id, context]()
             {
                 BlockerGoalFlight::PlayCommonCollectTwoAnim(
-                    id, [context]() { BlockerGoalFlight::FireUpdateTarget(context, context, LevelTargetType::MailBox); });
+                    id,
+                    [context]() { BlockerGoalFlight::FireUpdateTarget(context, context, LevelTargetType::MailBox); });
             });
 }
 

@@ -40,12 +40,13 @@ public:
 private:
     // A hidden can beside the box (null once the box is gone).
     static Platform::SceneObject* MakeCoke(Platform::SceneObjectId container);
-    static void SendCan(Platform::SceneObjectId container, int showAfterFrames, int currentTargetNum, BoardContext* context);
+    static void SendCan(Platform::SceneObjectId container, int showAfterFrames, int currentTargetNum,
+                        BoardContext* context);
 
     Platform::SceneObjectId container;
     Platform::SceneObjectId iceBoxSkeleton;
     const ItemData* itemData = nullptr; // the board's cell, outlives the view
-    double lastTime = -1.0; // none yet: a hit right after start-up is no burst
+    double lastTime = -1.0;             // none yet: a hit right after start-up is no burst
     int delayFrame = 1;
     bool isEnough = false;
 };

@@ -23,7 +23,8 @@ SceneObject* MakeMetalLouver(SceneObject* parent)
     louver->AddComponent<Platform::Animator>()->SetController(ViewAssets::Template("MetalLouver"));
     for (int k = 1; k <= 9; ++k)
     {
-        const std::string sprite = k == 1 || k == 9 ? "MetalLouver/1" : (k % 2 == 0 ? "MetalLouver/2" : "MetalLouver/3");
+        const std::string sprite =
+            k == 1 || k == 9 ? "MetalLouver/1" : (k % 2 == 0 ? "MetalLouver/2" : "MetalLouver/3");
         SceneObject* part = ViewAssets::NewSprite(std::to_string(k), louver, ViewAssets::Sprite(sprite), "Upper", 21);
         part->SetLocalPosition({-0.005f, 0.45f - 0.1125f * static_cast<float>(k - 1), 0.0f});
     }
@@ -63,19 +64,27 @@ BlockerMetalLouverView::BlockerMetalLouverView(const BoardData& boardData, Scene
     {
         s->SetSortingLayerName("Upper");
         s->SetSortingOrder(5);
-        s->AddCompleteHandler([louverId = metalLouver, animId = skeObject](Platform::TrackEntry&) {
-            if (SceneObject* l = ViewAssets::Resolve(louverId))
-                for (const char* part : {"sr", "bg"})
-                    if (SceneObject* o = FindChildByName(l, part)) o->SetActive(true);
-            if (SceneObject* a = ViewAssets::Resolve(animId)) a->SetActive(false);
-        });
+        s->AddCompleteHandler(
+            [louverId = metalLouver, animId = skeObject](Platform::TrackEntry&)
+            {
+                if (SceneObject* l = ViewAssets::Resolve(louverId))
+                    for (const char* part : {"sr", "bg"})
+                        if (SceneObject* o = FindChildByName(l, part)) o->SetActive(true);
+                if (SceneObject* a = ViewAssets::Resolve(animId)) a->SetActive(false);
+            });
     }
     anim->SetActive(false);
     RefreshView(context);
 }
 
-SceneObject* BlockerMetalLouverView::GetView() const { return ViewAssets::Resolve(container); }
-SceneObject* BlockerMetalLouverView::LouverCopy() const { return ViewAssets::Resolve(metalLouver); }
+SceneObject* BlockerMetalLouverView::GetView() const
+{
+    return ViewAssets::Resolve(container);
+}
+SceneObject* BlockerMetalLouverView::LouverCopy() const
+{
+    return ViewAssets::Resolve(metalLouver);
+}
 
 Platform::Animator* BlockerMetalLouverView::Anim() const
 {
@@ -83,7 +92,10 @@ Platform::Animator* BlockerMetalLouverView::Anim() const
     return l ? l->GetComponent<Platform::Animator>() : nullptr;
 }
 
-Platform::SkeletonAnimation* BlockerMetalLouverView::Ske() const { return ViewAssets::SkeletonOf(ViewAssets::Resolve(skeObject)); }
+Platform::SkeletonAnimation* BlockerMetalLouverView::Ske() const
+{
+    return ViewAssets::SkeletonOf(ViewAssets::Resolve(skeObject));
+}
 
 SceneObject* BlockerMetalLouverView::FindChildByName(SceneObject* go, std::string_view name)
 {
@@ -95,7 +107,8 @@ void BlockerMetalLouverView::RefreshView(BoardContext& context)
     SceneObject* l = LouverCopy();
     if (!l) return;
     for (int k = 2; k <= 8; ++k)
-        SetSprite(FindChildByName(l, std::to_string(k)), k % 2 == 0 ? "MetalLouver/2" : "MetalLouver/3", k % 2 == 0 ? 20 : 21);
+        SetSprite(FindChildByName(l, std::to_string(k)), k % 2 == 0 ? "MetalLouver/2" : "MetalLouver/3",
+                  k % 2 == 0 ? 20 : 21);
     const int row = coord.x, col = coord.y;
     if (row != 0)
         if (SceneObject* top = FindChildByName(l, "1"))

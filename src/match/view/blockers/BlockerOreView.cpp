@@ -54,8 +54,10 @@ void BlockerOreView::PlayClickAnim(bool playSound)
         s->SetAnimation(0, SkeName(blood), false);
     }
     if (!playSound) return;
-    if (blood == 1) ViewAssets::PlaySound(SoundId::OreHit1);
-    else if (blood == 2) ViewAssets::PlaySound(SoundId::OreHit2);
+    if (blood == 1)
+        ViewAssets::PlaySound(SoundId::OreHit1);
+    else if (blood == 2)
+        ViewAssets::PlaySound(SoundId::OreHit2);
 }
 
 void BlockerOreView::PlayDestroy(int originLevel, int matchCount)
@@ -77,7 +79,8 @@ void BlockerOreView::PlayDestroy(int originLevel, int matchCount)
     SceneObject* rock = ViewAssets::Resolve(ore);
     if (box && box->Parent())
     {
-        SceneObject* p = ViewAssets::Instantiate(ViewAssets::Particle("Effect_kuangshi_posui/Effect_kuangshi_posui"), box->Parent());
+        SceneObject* p =
+            ViewAssets::Instantiate(ViewAssets::Particle("Effect_kuangshi_posui/Effect_kuangshi_posui"), box->Parent());
         const Platform::Vector3 own = p->Position();
         const Platform::Vector3 at = rock ? rock->Position() : box->Position();
         p->SetPosition({own.x + at.x, own.y + at.y + 1.0f, own.z + at.z - 5.0f});
@@ -92,9 +95,10 @@ void BlockerOreView::PlayDestroy(int originLevel, int matchCount)
     chunk->SetLocalScale({1, 1, 0});
     ViewAssets::PlaySound(SoundId::OreGone);
     const Platform::SceneObjectId chunkId = chunk->Id();
-    ViewAssets::GetEngine().Tweens().Fade(ViewAssets::SpriteOf(chunk), 0.0f, 0.15f).OnComplete([chunkId]() {
-        ViewAssets::DestroyNow(ViewAssets::Resolve(chunkId));
-    });
+    ViewAssets::GetEngine()
+        .Tweens()
+        .Fade(ViewAssets::SpriteOf(chunk), 0.0f, 0.15f)
+        .OnComplete([chunkId]() { ViewAssets::DestroyNow(ViewAssets::Resolve(chunkId)); });
     ViewAssets::DestroyNow(rock);
 }
 

@@ -36,7 +36,10 @@ BlockerPlateView::BlockerPlateView(const ItemData& itemData, SceneObject* viewRo
     }
 }
 
-SceneObject* BlockerPlateView::GetView() const { return ViewAssets::Resolve(container); }
+SceneObject* BlockerPlateView::GetView() const
+{
+    return ViewAssets::Resolve(container);
+}
 
 Platform::SkeletonAnimation* BlockerPlateView::GetSkeletonAnimation(SceneObject* obj) const
 {

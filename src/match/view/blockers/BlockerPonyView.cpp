@@ -57,7 +57,8 @@ void BlockerPonyView::PlayClickAnim()
     static const char* const kAnims[] = {"xiaoma03", "xiaoma02", "xiaoma01"};
     static const SoundId kSounds[] = {SoundId::PonyHit1, SoundId::PonyHit2, SoundId::PonyHit3};
     ViewAssets::PlaySound(kSounds[blood - 1]);
-    click->SetLocalPosition(blood == 3 ? Platform::Vector3{-0.017f, -0.469f, 0} : Platform::Vector3{-0.02f, -0.456f, 0});
+    click->SetLocalPosition(blood == 3 ? Platform::Vector3{-0.017f, -0.469f, 0}
+                                       : Platform::Vector3{-0.02f, -0.456f, 0});
     if (SceneObject* top = LevelSprite(blood)) top->SetActive(false);
     if (skeleton) skeleton->SetAnimation(0, kAnims[blood - 1], false);
     state->isPlayingClick = true;
@@ -91,17 +92,20 @@ void BlockerPonyView::StopClickAnim()
 void BlockerPonyView::PlayDestroy(int originLevel, int matchCount)
 {
     StopClickAnim();
-    if (originLevel == 3) ViewAssets::PlaySound(SoundId::PonyDestroy3);
-    else if (originLevel == 2) ViewAssets::PlaySound(SoundId::PonyDestroy2);
-    else if (originLevel == 1) ViewAssets::PlaySound(SoundId::PonyDestroy1);
+    if (originLevel == 3)
+        ViewAssets::PlaySound(SoundId::PonyDestroy3);
+    else if (originLevel == 2)
+        ViewAssets::PlaySound(SoundId::PonyDestroy2);
+    else if (originLevel == 1)
+        ViewAssets::PlaySound(SoundId::PonyDestroy1);
     SceneObject* root = GetView();
     SceneObject* items = ViewAssets::Resolve(viewRoot);
     for (int i = 0; i < std::min(matchCount, originLevel); ++i)
     {
         const int level = originLevel - i;
-        const std::string name = level >= 3 ? "Effect_caihongxiaoma_posui_01"
-                               : level == 2 ? "Effect_caihongxiaoma_posui_02"
-                                            : "Effect_caihongxiaoma_posui_03";
+        const std::string name = level >= 3   ? "Effect_caihongxiaoma_posui_01"
+                                 : level == 2 ? "Effect_caihongxiaoma_posui_02"
+                                              : "Effect_caihongxiaoma_posui_03";
         if (!items || !root) break;
         SceneObject* p = ViewAssets::Instantiate(ViewAssets::Particle(name + "/" + name), items);
         p->SetLocalPosition(root->LocalPosition());
@@ -134,9 +138,12 @@ void BlockerPonyView::PlayShake()
     tweens.Kill(inner->Id(), false);
     inner->SetLocalPosition({0, 0, 0});
     inner->SetLocalEulerAngles({0, 0, 0});
-    struct Step { float y, angle, seconds; };
-    static const Step kSteps[] = {{0.018f, 3.41f, 0.11f}, {-0.042f, -1.54f, 0.067f}, {0.018f, 0, 0.083f},
-                                  {-0.022f, 0, 0.083f},  {0, 0, 0.083f}};
+    struct Step
+    {
+        float y, angle, seconds;
+    };
+    static const Step kSteps[] = {
+        {0.018f, 3.41f, 0.11f}, {-0.042f, -1.54f, 0.067f}, {0.018f, 0, 0.083f}, {-0.022f, 0, 0.083f}, {0, 0, 0.083f}};
     Platform::Tween seq = tweens.Sequence();
     for (const Step& s : kSteps)
     {

@@ -9,9 +9,9 @@
 namespace Orvik::Match
 {
 
+using Constant::BoardColorType;
 using Platform::SceneObject;
 using Platform::SceneObjectId;
-using Constant::BoardColorType;
 
 namespace
 {
@@ -24,7 +24,7 @@ BlockerLook ShovelLook()
     look.stem = "shovel";
     look.order = kOrder;
     look.showCount = false; // the count is the collector's own
-    look.sprite = false; // the skeleton is the picture
+    look.sprite = false;    // the skeleton is the picture
     return look;
 }
 
@@ -44,11 +44,20 @@ Facing FacingOf(int face)
     Facing f;
     switch (face)
     {
-    case 1: f = {0.0f, {0, 0.5f, 0}, 0.0f, 1, 25.0f, 2.2f}; break;
-    case 2: f = {180.0f, {0, -0.5f, 0}, -180.0f, 1, -25.0f, 2.2f}; break;
-    case 3: f = {90.0f, {-0.5f, 0, 0}, -90.0f, 0, -13.0f, 1.144f}; break;
-    case 4: f = {-90.0f, {0.5f, 0, 0}, 90.0f, 0, 13.0f, 1.144f}; break;
-    default: return f;
+    case 1:
+        f = {0.0f, {0, 0.5f, 0}, 0.0f, 1, 25.0f, 2.2f};
+        break;
+    case 2:
+        f = {180.0f, {0, -0.5f, 0}, -180.0f, 1, -25.0f, 2.2f};
+        break;
+    case 3:
+        f = {90.0f, {-0.5f, 0, 0}, -90.0f, 0, -13.0f, 1.144f};
+        break;
+    case 4:
+        f = {-90.0f, {0.5f, 0, 0}, 90.0f, 0, 13.0f, 1.144f};
+        break;
+    default:
+        return f;
     }
     if (face <= 2)
     {
@@ -63,7 +72,10 @@ Facing FacingOf(int face)
     return f;
 }
 
-Platform::SkeletonAnimation* SkeletonAt(SceneObjectId id) { return ViewAssets::SkeletonOf(ViewAssets::Resolve(id)); }
+Platform::SkeletonAnimation* SkeletonAt(SceneObjectId id)
+{
+    return ViewAssets::SkeletonOf(ViewAssets::Resolve(id));
+}
 
 // The sparks of the drive-off, each on its bone of the shovel. Runs from the level
 // scheduler, after the cell view may have dropped the view object.
@@ -95,13 +107,19 @@ std::string BlockerShovelView::SkinOf(BoardColorType color)
 {
     switch (color)
     {
-    case BoardColorType::Red: return "red";
-    case BoardColorType::Yellow: return "yellow";
-    case BoardColorType::Blue: return "blue";
-    case BoardColorType::Green: return "green";
+    case BoardColorType::Red:
+        return "red";
+    case BoardColorType::Yellow:
+        return "yellow";
+    case BoardColorType::Blue:
+        return "blue";
+    case BoardColorType::Green:
+        return "green";
     case BoardColorType::Purple:
-    case BoardColorType::Brown: return "purple";
-    default: return "default";
+    case BoardColorType::Brown:
+        return "purple";
+    default:
+        return "default";
     }
 }
 
@@ -142,9 +160,18 @@ BlockerShovelView::BlockerShovelView(const ItemData& itemData, SceneObject* view
 
 BlockerShovelView::~BlockerShovelView() = default;
 
-Platform::SkeletonAnimation* BlockerShovelView::Skeleton() const { return SkeletonAt(ske); }
-SceneObject* BlockerShovelView::Shovel() const { return ViewAssets::Resolve(ske); }
-SceneObject* BlockerShovelView::NumHolder() const { return ViewAssets::Resolve(numHolder); }
+Platform::SkeletonAnimation* BlockerShovelView::Skeleton() const
+{
+    return SkeletonAt(ske);
+}
+SceneObject* BlockerShovelView::Shovel() const
+{
+    return ViewAssets::Resolve(ske);
+}
+SceneObject* BlockerShovelView::NumHolder() const
+{
+    return ViewAssets::Resolve(numHolder);
+}
 
 void BlockerShovelView::PlayClickAnim()
 {
@@ -233,6 +260,9 @@ void BlockerShovelView::PlayDestroy(int /*originLevel*/, int /*matchCount*/)
     ViewAssets::DestroyAfter(box, 4.0f);
 }
 
-void BlockerShovelView::CreateParticle() { MakeSparks(ske, face); }
+void BlockerShovelView::CreateParticle()
+{
+    MakeSparks(ske, face);
+}
 
 } // namespace Orvik::Match

@@ -64,7 +64,10 @@ std::string BlockerSpriteView::SpritePath(int level) const
     return ViewAssets::Sprite(m_Look.folder + "/" + m_Look.stem + std::to_string(std::max(level, 1)));
 }
 
-SceneObject* BlockerSpriteView::GetView() const { return ViewAssets::Resolve(container); }
+SceneObject* BlockerSpriteView::GetView() const
+{
+    return ViewAssets::Resolve(container);
+}
 
 void BlockerSpriteView::PlayClickAnim()
 {
@@ -78,8 +81,7 @@ void BlockerSpriteView::PlayClickAnim()
 
 void BlockerSpriteView::PlayIdleAnim()
 {
-    if (SceneObject* root = GetView())
-        ViewAssets::GetEngine().Tweens().PunchRotation(root, {0, 0, 8.0f}, 0.4f, 6);
+    if (SceneObject* root = GetView()) ViewAssets::GetEngine().Tweens().PunchRotation(root, {0, 0, 8.0f}, 0.4f, 6);
 }
 
 void BlockerSpriteView::PlayDestroy(int originLevel, int matchCount)
@@ -131,7 +133,9 @@ void BlockerSpriteView::Vanish()
     auto& tweens = ViewAssets::GetEngine().Tweens();
     tweens.Kill(root->Id(), false);
     const Platform::SceneObjectId id = root->Id();
-    tweens.Scale(root, 0.0f, 0.2f).SetEase(Platform::Ease::InBack).OnComplete([id]() { ViewAssets::DestroyNow(ViewAssets::Resolve(id)); });
+    tweens.Scale(root, 0.0f, 0.2f)
+        .SetEase(Platform::Ease::InBack)
+        .OnComplete([id]() { ViewAssets::DestroyNow(ViewAssets::Resolve(id)); });
 }
 
 } // namespace Orvik::Match

@@ -20,12 +20,12 @@ struct Vector3;
 
 struct BlockerLook
 {
-    std::string folder;  // sprite folder and name stem: "Box" + "box" -> "Box/box{level}"
+    std::string folder; // sprite folder and name stem: "Box" + "box" -> "Box/box{level}"
     std::string stem;
-    int cells = 1;       // 1, 2 (2x2) or 3 (3x3)
+    int cells = 1; // 1, 2 (2x2) or 3 (3x3)
     std::string layer = "Base";
     int order = 20;
-    int clickSound = 0;  // 0: none
+    int clickSound = 0; // 0: none
     int hitSound = 0;
     bool showCount = true;
     // False for views that draw every part themselves: no level sprite, no count.

@@ -14,8 +14,8 @@ using Platform::SceneObject;
 
 namespace
 {
-const char* const allRowBoneNam[10] = {"b_white15", "b_blue",    "b_blue2", "b_white16", "b_white18",
-                                       "b_blue3",   "b_blue5",   "b_white19", "b_white20", "b_blue4"};
+const char* const allRowBoneNam[10] = {"b_white15", "b_blue",  "b_blue2",   "b_white16", "b_white18",
+                                       "b_blue3",   "b_blue5", "b_white19", "b_white20", "b_blue4"};
 const int surfBoardColor[10] = {0, 1, 1, 0, 0, 1, 1, 0, 0, 1};
 
 BlockerLook SurfLook()
@@ -29,7 +29,10 @@ BlockerLook SurfLook()
     return look;
 }
 
-Platform::SkeletonAnimation* SkeletonAt(SceneObject* o) { return o ? o->GetComponent<Platform::SkeletonAnimation>() : nullptr; }
+Platform::SkeletonAnimation* SkeletonAt(SceneObject* o)
+{
+    return o ? o->GetComponent<Platform::SkeletonAnimation>() : nullptr;
+}
 
 void Set(Platform::SkeletonAnimation* s, const std::string& name, float scale, int track = 0)
 {
@@ -39,9 +42,15 @@ void Set(Platform::SkeletonAnimation* s, const std::string& name, float scale, i
 }
 } // namespace
 
-SceneObject* BlockerSurfBoardView::ViewAssets_Resolve(Platform::SceneObjectId id) { return ViewAssets::Resolve(id); }
+SceneObject* BlockerSurfBoardView::ViewAssets_Resolve(Platform::SceneObjectId id)
+{
+    return ViewAssets::Resolve(id);
+}
 
-Platform::SkeletonAnimation* BlockerSurfBoardView::Part(Platform::SceneObjectId id) const { return SkeletonAt(ViewAssets::Resolve(id)); }
+Platform::SkeletonAnimation* BlockerSurfBoardView::Part(Platform::SceneObjectId id) const
+{
+    return SkeletonAt(ViewAssets::Resolve(id));
+}
 
 BlockerSurfBoardView::BlockerSurfBoardView(const ItemData& itemData, SceneObject* viewRoot)
     : BlockerSpriteView(SurfLook(), itemData.Coord().x, itemData.Coord().y, BlockerLevelOf(itemData), viewRoot),
@@ -102,7 +111,11 @@ void BlockerSurfBoardView::PlayClickAnim()
     Set(Part(boxBg), "box_down_click", 1.0f);
     Set(Part(box), "box_up_click", 1.0f);
     std::weak_ptr<bool> flag = isClick;
-    ViewAssets::AfterSeconds(1.0f, [flag]() { if (auto f = flag.lock()) *f = false; });
+    ViewAssets::AfterSeconds(1.0f,
+                             [flag]()
+                             {
+                                 if (auto f = flag.lock()) *f = false;
+                             });
     SceneObject* r = ViewAssets::Resolve(rope);
     if (r && r->ActiveSelf() && !ropeDestroy) Set(SkeletonAt(r), "rope_click", 1.0f);
 }
@@ -138,24 +151,31 @@ void BlockerSurfBoardView::DestroySurfBoard(int originLevel, int matchCount)
         const Platform::SceneObjectId id = board->Id();
         if (count < n)
         {
-            tweens.Scale(board, 1.1f, 0.05f).OnComplete([id]() { if (SceneObject* b = ViewAssets::Resolve(id)) b->SetActive(false); });
+            tweens.Scale(board, 1.1f, 0.05f)
+                .OnComplete(
+                    [id]()
+                    {
+                        if (SceneObject* b = ViewAssets::Resolve(id)) b->SetActive(false);
+                    });
             PlayEveryDestroy(board);
         }
         else
         {
             tweens.Scale(board, 1.1f, 0.05f);
-            ViewAssets::AfterFrames(2,
-                                    [id, containerId]()
-                                    {
-                                        SceneObject* b = ViewAssets::Resolve(id);
-                                        if (!b || !ViewAssets::Resolve(containerId)) return;
-                                        b->SetActive(false);
-                                        SceneObject* copy = ViewAssets::Instantiate(ViewAssets::Template("SurfBoard"), b->Parent());
-                                        copy->SetLocalPosition(b->LocalPosition());
-                                        Set(SkeletonAt(copy), b->Name().find("blue") != std::string::npos ? "surfboard_blue" : "surfboard_white", 1.0f);
-                                        if (auto* s = SkeletonAt(copy)) s->SetSortingOrder(75);
-                                        ViewAssets::PlaySound(SoundId::SurfBoardPieceDestroy);
-                                    });
+            ViewAssets::AfterFrames(
+                2,
+                [id, containerId]()
+                {
+                    SceneObject* b = ViewAssets::Resolve(id);
+                    if (!b || !ViewAssets::Resolve(containerId)) return;
+                    b->SetActive(false);
+                    SceneObject* copy = ViewAssets::Instantiate(ViewAssets::Template("SurfBoard"), b->Parent());
+                    copy->SetLocalPosition(b->LocalPosition());
+                    Set(SkeletonAt(copy),
+                        b->Name().find("blue") != std::string::npos ? "surfboard_blue" : "surfboard_white", 1.0f);
+                    if (auto* s = SkeletonAt(copy)) s->SetSortingOrder(75);
+                    ViewAssets::PlaySound(SoundId::SurfBoardPieceDestroy);
+                });
         }
     }
     m_SurfboardList->erase(m_SurfboardList->begin(), m_SurfboardList->begin() + count);
@@ -182,7 +202,11 @@ void BlockerSurfBoardView::PlayRopeDestroy()
     s->SetSortingOrder(76);
     Set(s, "surfboard_rope", 1.0f, 1);
     const Platform::SceneObjectId ropeId = rope;
-    s->AddCompleteHandler([ropeId](Platform::TrackEntry&) { if (SceneObject* r = ViewAssets::Resolve(ropeId)) r->SetActive(false); });
+    s->AddCompleteHandler(
+        [ropeId](Platform::TrackEntry&)
+        {
+            if (SceneObject* r = ViewAssets::Resolve(ropeId)) r->SetActive(false);
+        });
 }
 
 void BlockerSurfBoardView::PlayBoxDestroy()

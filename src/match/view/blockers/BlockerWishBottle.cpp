@@ -27,8 +27,8 @@ BlockerLook BottleLook()
 } // namespace
 
 BlockerWishBottle::BlockerWishBottle(const ItemData& item, SceneObject* viewRoot)
-    : BlockerSpriteView(BottleLook(), item.Coord().x, item.Coord().y, BlockerLevelOf(item), viewRoot),
-      itemData(&item), ViewRoot(ViewAssets::IdOf(viewRoot))
+    : BlockerSpriteView(BottleLook(), item.Coord().x, item.Coord().y, BlockerLevelOf(item), viewRoot), itemData(&item),
+      ViewRoot(ViewAssets::IdOf(viewRoot))
 {
     SceneObject* copy = ViewAssets::Instantiate(ViewAssets::Template("wishBottle"), GetView());
     copy->SetLocalPosition({0, -0.5f, 0});
@@ -47,7 +47,10 @@ Platform::SkeletonAnimation* BlockerWishBottle::Skeleton() const
     return object ? object->GetComponent<Platform::SkeletonAnimation>() : nullptr;
 }
 
-SceneObject* BlockerWishBottle::Light() const { return ViewAssets::Resolve(lightParticle); }
+SceneObject* BlockerWishBottle::Light() const
+{
+    return ViewAssets::Resolve(lightParticle);
+}
 
 void BlockerWishBottle::PlayIdleAnim()
 {
@@ -62,9 +65,12 @@ void BlockerWishBottle::PlayClickAnim()
     const Blocker* blocker = itemData ? itemData->GetComponent<Blocker>() : nullptr;
     if (!blocker) return;
     const int level = blocker->Level;
-    if (level == 3) ViewAssets::PlaySound(SoundId::WishBottleHit3);
-    else if (level == 2) ViewAssets::PlaySound(SoundId::WishBottleHit2);
-    else if (level == 1) ViewAssets::PlaySound(SoundId::WishBottleHit1);
+    if (level == 3)
+        ViewAssets::PlaySound(SoundId::WishBottleHit3);
+    else if (level == 2)
+        ViewAssets::PlaySound(SoundId::WishBottleHit2);
+    else if (level == 1)
+        ViewAssets::PlaySound(SoundId::WishBottleHit1);
     const int n = level == 3 ? 1 : level == 1 ? 3 : 2;
     if (auto* s = Skeleton())
     {
@@ -81,12 +87,16 @@ void BlockerWishBottle::PlayDestroy(int originLevel, int matchCount)
     s->SetTimeScale(0.0f);
     const int r = originLevel - matchCount;
     s->SetAnimation(0, HitAnimation(r), false);
-    if (originLevel == 3) ViewAssets::PlaySound(SoundId::WishBottleDestroy3);
-    else if (originLevel == 2) ViewAssets::PlaySound(SoundId::WishBottleDestroy2);
-    else if (originLevel == 1) ViewAssets::PlaySound(SoundId::WishBottleDestroy1);
+    if (originLevel == 3)
+        ViewAssets::PlaySound(SoundId::WishBottleDestroy3);
+    else if (originLevel == 2)
+        ViewAssets::PlaySound(SoundId::WishBottleDestroy2);
+    else if (originLevel == 1)
+        ViewAssets::PlaySound(SoundId::WishBottleDestroy1);
     if (!Light())
     {
-        SceneObject* light = ViewAssets::Instantiate(ViewAssets::Particle("Effect_hailuo_light/Effect_hailuo_light"), box);
+        SceneObject* light =
+            ViewAssets::Instantiate(ViewAssets::Particle("Effect_hailuo_light/Effect_hailuo_light"), box);
         light->SetActive(false);
         lightParticle = light->Id();
     }
@@ -102,7 +112,8 @@ void BlockerWishBottle::PlayDestroy(int originLevel, int matchCount)
                                     auto* bottle = ViewAssets::SkeletonOf(ViewAssets::Resolve(skeId));
                                     if (!ViewAssets::Resolve(boxId) || !light) return;
                                     light->SetActive(true);
-                                    if (bottle) light->GetOrAddComponent<Platform::BoneFollower>()->SetTarget(bottle, "sha_q4");
+                                    if (bottle)
+                                        light->GetOrAddComponent<Platform::BoneFollower>()->SetTarget(bottle, "sha_q4");
                                 });
     }
     else if (r < 1)

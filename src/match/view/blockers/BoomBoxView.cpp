@@ -49,8 +49,14 @@ BoomBoxView::BoomBoxView(const ItemData& itemData, SceneObject* viewRoot)
     change->SetActive(false);
 }
 
-SceneObject* BoomBoxView::ChangeView() const { return ViewAssets::Resolve(changeView); }
-SceneObject* BoomBoxView::StaticView() const { return ViewAssets::Resolve(staticView); }
+SceneObject* BoomBoxView::ChangeView() const
+{
+    return ViewAssets::Resolve(changeView);
+}
+SceneObject* BoomBoxView::StaticView() const
+{
+    return ViewAssets::Resolve(staticView);
+}
 
 void BoomBoxView::PlayClickAnim()
 {

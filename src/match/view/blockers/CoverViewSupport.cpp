@@ -27,7 +27,8 @@ void FinishHit(Platform::SceneObjectId container, int originLevel, int matchCoun
 
 void FinishHitLater(Platform::SceneObjectId container, int originLevel, int matchCount)
 {
-    ViewAssets::AfterSeconds(0.5f, [container, originLevel, matchCount] { FinishHit(container, originLevel, matchCount); });
+    ViewAssets::AfterSeconds(0.5f,
+                             [container, originLevel, matchCount] { FinishHit(container, originLevel, matchCount); });
 }
 
 Platform::SceneObject* FindChildByName(Platform::SceneObject* go, std::string_view name)

@@ -15,7 +15,8 @@ namespace
 void UnSpawnLater(SceneObject* object, const std::string& path, float seconds)
 {
     const Platform::SceneObjectId id = object->Id();
-    ViewAssets::AfterSeconds(seconds, [id, path]() { BoardEffectPool::Instance().UnSpawn(ViewAssets::Resolve(id), path); });
+    ViewAssets::AfterSeconds(seconds,
+                             [id, path]() { BoardEffectPool::Instance().UnSpawn(ViewAssets::Resolve(id), path); });
 }
 
 void DestroyLater(SceneObject* object, float seconds)
@@ -194,7 +195,10 @@ void PlayCol(BoardContext& context, SceneObject* /*parent*/, const Vector3& pos)
     ExplodingRocketFlyCommand::PlayCol(context, pos);
 }
 
-void PlayColEffect(BoardContext& context, int itemIndex) { ExplodingRocketFlyCommand::PlayColEffect(context, itemIndex); }
+void PlayColEffect(BoardContext& context, int itemIndex)
+{
+    ExplodingRocketFlyCommand::PlayColEffect(context, itemIndex);
+}
 
 void PlaySandCreateEffect(const Vector3& pos, SceneObject* viewRoot)
 {
@@ -203,7 +207,8 @@ void PlaySandCreateEffect(const Vector3& pos, SceneObject* viewRoot)
     ViewAssets::AfterFrames(120, [id]() { ViewAssets::DestroyNow(ViewAssets::Resolve(id)); });
 }
 
-SceneObject* PlayParticleEffect(const std::string& name, SceneObject* parent, float destroyDelay, const Vector3& position)
+SceneObject* PlayParticleEffect(const std::string& name, SceneObject* parent, float destroyDelay,
+                                const Vector3& position)
 {
     SceneObject* object = Copy(name, parent, position);
     ViewAssets::DestroyAfter(object, destroyDelay);

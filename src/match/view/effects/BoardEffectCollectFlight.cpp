@@ -23,7 +23,6 @@ void Run(const FlightCallback& callback)
     if (callback) callback();
 }
 
-
 struct CurveKey
 {
     float time, value, inTangent, outTangent;
@@ -47,13 +46,15 @@ bool FadeOut(SceneObject* object, FlightCallback done)
     if (ViewAssets::SkeletonOf(object))
     {
         const Platform::SceneObjectId id = object->Id();
-        auto skeleton = [id]() -> Platform::SkeletonAnimation* {
+        auto skeleton = [id]() -> Platform::SkeletonAnimation*
+        {
             SceneObject* o = ViewAssets::Resolve(id);
             return o ? ViewAssets::SkeletonOf(o) : nullptr;
         };
         tweens
             .To([skeleton] { return skeleton() ? skeleton()->GetColor().a : 0.0f; },
-                [skeleton](float a) {
+                [skeleton](float a)
+                {
                     if (Platform::SkeletonAnimation* s = skeleton())
                     {
                         Platform::Color c = s->GetColor();
@@ -74,8 +75,9 @@ void ShrinkAway(Platform::SceneObjectId id, float seconds)
 {
     SceneObject* object = ViewAssets::Resolve(id);
     if (!object) return;
-    BezierUtility::DoScale(object, {0, 0, 0}, seconds * 0.5f + 0.2f,
-                           [id] { ViewAssets::DestroyNow(ViewAssets::Resolve(id)); }, Ease::Linear);
+    BezierUtility::DoScale(
+        object, {0, 0, 0}, seconds * 0.5f + 0.2f, [id] { ViewAssets::DestroyNow(ViewAssets::Resolve(id)); },
+        Ease::Linear);
     ViewAssets::AfterSeconds(seconds * 0.5f - 0.1f,
                              [id]
                              {
@@ -112,7 +114,8 @@ void PlayNormalChessCollectAnim(SceneObject* transform, const Vector3& position,
                                 FlightCallback success)
 {
     if (!transform) return;
-    const float t = CollectFlyTime::NormalChess(coord.x, coord.y, ViewAssets::FromEngine(transform->Position()), endPos);
+    const float t =
+        CollectFlyTime::NormalChess(coord.x, coord.y, ViewAssets::FromEngine(transform->Position()), endPos);
     PlayNormalChessCollectAnim(transform, position, endPos, coord, t, std::move(success));
 }
 
@@ -125,7 +128,8 @@ void PlayNormalChessCollectAnim(SceneObject* transform, const Vector3& position,
     std::vector<Platform::Vector3> points{{position.x - offset.x, position.y - offset.y, position.z},
                                           ViewAssets::ToEngine(endPos)};
     auto& tweens = ViewAssets::GetEngine().Tweens();
-    Platform::Tween path = tweens.Path(transform, std::move(points), seconds, Platform::TweenManager::PathType::CatmullRom);
+    Platform::Tween path =
+        tweens.Path(transform, std::move(points), seconds, Platform::TweenManager::PathType::CatmullRom);
     path.SetEase([](float t) { return NormalChessCollectCurve(t); });
     Platform::Tween sequence = tweens.Sequence();
     sequence.Append(path).AppendCallback([success = std::move(success)] { Run(success); });
@@ -135,7 +139,8 @@ void PlayNormalChessCollectAnim(SceneObject* transform, const Vector3& position,
                              {
                                  // Only pooled pieces go back; anything else is left alone.
                                  if (SceneObject* piece = ViewAssets::Resolve(id))
-                                     if (BoardEffectPool::Instance().IsHandedOut(id)) BoardEffectPool::Instance().UnSpawn(piece);
+                                     if (BoardEffectPool::Instance().IsHandedOut(id))
+                                         BoardEffectPool::Instance().UnSpawn(piece);
                              });
 }
 
@@ -154,8 +159,8 @@ void PlayCommonCollectOneAnim(SceneObject* transform, const Vector3& position, c
                           std::move(success), isPlayTow, std::move(oneAnimEnd), std::move(startTwoAnim));
 }
 
-void PlayCommonCollectOneAnimNoJump(SceneObject* transform, const Vector3& position, const Vector3& endPos,
-                                    Int2 coord, FlightCallback success, bool isPlayTow, FlightCallback oneAnimEnd,
+void PlayCommonCollectOneAnimNoJump(SceneObject* transform, const Vector3& position, const Vector3& endPos, Int2 coord,
+                                    FlightCallback success, bool isPlayTow, FlightCallback oneAnimEnd,
                                     FlightCallback startTwoAnim)
 {
     PlayCommonCollectMove(transform, position, endPos, coord, CollectFlyTime::Common(position, endPos), false,
@@ -193,8 +198,8 @@ void PlayCommonCollectMove(SceneObject* transform, const Vector3& position, cons
                 SceneObject* o = ViewAssets::Resolve(id);
                 if (!o) return;
                 if (isPlayTow)
-                    BezierUtility::DoScale(o, {1, 1, 1}, std::max(0.0f, t * 0.5f - 0.3f),
-                                           [oneAnimEnd] { Run(oneAnimEnd); }, Ease::Linear);
+                    BezierUtility::DoScale(
+                        o, {1, 1, 1}, std::max(0.0f, t * 0.5f - 0.3f), [oneAnimEnd] { Run(oneAnimEnd); }, Ease::Linear);
                 else
                     ShrinkAway(id, t);
             },

@@ -42,9 +42,9 @@ void PlayCommonCollectOneAnimNoJump(Platform::SceneObject* transform, const Vect
                                     Int2 coord, FlightCallback success, bool isPlayTow, FlightCallback oneAnimEnd,
                                     FlightCallback startTwoAnim);
 // Either of the two above with the move time given; hop chooses the first.
-void PlayCommonCollectMove(Platform::SceneObject* transform, const Vector3& position, const Vector3& endPos,
-                           Int2 coord, float seconds, bool hop, FlightCallback success, bool isPlayTow,
-                           FlightCallback oneAnimEnd, FlightCallback startTwoAnim);
+void PlayCommonCollectMove(Platform::SceneObject* transform, const Vector3& position, const Vector3& endPos, Int2 coord,
+                           float seconds, bool hop, FlightCallback success, bool isPlayTow, FlightCallback oneAnimEnd,
+                           FlightCallback startTwoAnim);
 // The arrival wobble alone (0.35 s); the object is destroyed at its end.
 void PlayCommonCollectTwoAnim(Platform::SceneObject* transform, FlightCallback success);
 // The control point of the collect move.

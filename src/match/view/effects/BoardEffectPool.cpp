@@ -16,7 +16,8 @@ using Platform::SceneObject;
 
 BoardEffectPool::BoardEffectPool()
 {
-    for (int i = 1; i <= 6; ++i) poolNameCapacity[ViewAssets::Sprite("Base_" + std::to_string(i))] = 40;
+    for (int i = 1; i <= 6; ++i)
+        poolNameCapacity[ViewAssets::Sprite("Base_" + std::to_string(i))] = 40;
     poolNameCapacity[ViewAssets::Sprite("exploder_1_shadow")] = 40;
     poolNameCapacity[ViewAssets::Template("PlaneRotate")] = 40;
     poolNameCapacity[ViewAssets::Particle("Effect_magnet_line/Effect_magnet_line")] = 60;
@@ -52,7 +53,8 @@ Platform::ObjectPool<EffectItemObject>* BoardEffectPool::GetEffectPool(const std
 {
     Platform::ObjectPoolComponent& pools = Pools();
     if (auto* pool = pools.GetObjectPool<EffectItemObject>(name)) return pool;
-    auto* pool = pools.CreateSingleSpawnObjectPool<EffectItemObject>(name, capacity < 0 ? numDefaultCapacity : capacity);
+    auto* pool =
+        pools.CreateSingleSpawnObjectPool<EffectItemObject>(name, capacity < 0 ? numDefaultCapacity : capacity);
     if (std::find(simpleObjectPoolMap.begin(), simpleObjectPoolMap.end(), name) == simpleObjectPoolMap.end())
         simpleObjectPoolMap.push_back(name);
     return pool;
@@ -79,7 +81,10 @@ SceneObject* BoardEffectPool::SpawnSpine(const std::string& name, SceneObject* p
 {
     return Spawn(SpawnKind::Spine, name, parent);
 }
-SceneObject* BoardEffectPool::SpawnAnimator(const std::string& name) { return Spawn(SpawnKind::Animator, name, nullptr); }
+SceneObject* BoardEffectPool::SpawnAnimator(const std::string& name)
+{
+    return Spawn(SpawnKind::Animator, name, nullptr);
+}
 
 SceneObject* BoardEffectPool::Spawn(SpawnKind kind, const std::string& name, SceneObject* parent)
 {
@@ -172,14 +177,18 @@ void BoardEffectPool::PreloadPool()
     };
     std::vector<List> lists(6);
     lists[0].kind = SpawnKind::Sprite;
-    for (int i = 1; i <= 6; ++i) lists[0].paths.push_back(ViewAssets::Sprite("Base_" + std::to_string(i)));
-    for (int i = 1; i <= 6; ++i) lists[0].paths.push_back(ViewAssets::Sprite("LightItem/LightBase_" + std::to_string(i)));
-    for (int i = 1; i <= 5; ++i) lists[0].paths.push_back(ViewAssets::Sprite("exploder_" + std::to_string(i)));
-    for (int i = 1; i <= 5; ++i) lists[0].paths.push_back(ViewAssets::Sprite("exploder_" + std::to_string(i) + "_shadow"));
-    for (const char* n : {"RowLeft", "RowRight", "ActivityItem/Blue", "ActivityItem/Green", "ActivityItem/Purple",
-                          "ActivityItem/Red", "ActivityItem/Yellow", "ActivityItem/ExploderPlane", "TargetItem/icon_red",
-                          "TargetItem/icon_yellow", "TargetItem/icon_blue", "TargetItem/icon_green",
-                          "TargetItem/icon_lightblue", "TargetItem/icon_purple"})
+    for (int i = 1; i <= 6; ++i)
+        lists[0].paths.push_back(ViewAssets::Sprite("Base_" + std::to_string(i)));
+    for (int i = 1; i <= 6; ++i)
+        lists[0].paths.push_back(ViewAssets::Sprite("LightItem/LightBase_" + std::to_string(i)));
+    for (int i = 1; i <= 5; ++i)
+        lists[0].paths.push_back(ViewAssets::Sprite("exploder_" + std::to_string(i)));
+    for (int i = 1; i <= 5; ++i)
+        lists[0].paths.push_back(ViewAssets::Sprite("exploder_" + std::to_string(i) + "_shadow"));
+    for (const char* n :
+         {"RowLeft", "RowRight", "ActivityItem/Blue", "ActivityItem/Green", "ActivityItem/Purple", "ActivityItem/Red",
+          "ActivityItem/Yellow", "ActivityItem/ExploderPlane", "TargetItem/icon_red", "TargetItem/icon_yellow",
+          "TargetItem/icon_blue", "TargetItem/icon_green", "TargetItem/icon_lightblue", "TargetItem/icon_purple"})
         lists[0].paths.push_back(ViewAssets::Sprite(n));
     lists[1].kind = SpawnKind::Spine;
     for (const char* n : {"ExploderMagnet", "MergeBird", "MergeSquare", "MergePlane", "MergeRow", "MergeCol"})
@@ -198,12 +207,15 @@ void BoardEffectPool::PreloadPool()
                           "BounsTimeTail/Effect_Bonustimejinbi_tuowei"})
         lists[2].paths.push_back(ViewAssets::Particle(n));
     lists[3].kind = SpawnKind::Effect;
-    for (const char* n : {"Row", "zhixian_tuowei", "PlaneRotate"}) lists[3].paths.push_back(ViewAssets::Template(n));
+    for (const char* n : {"Row", "zhixian_tuowei", "PlaneRotate"})
+        lists[3].paths.push_back(ViewAssets::Template(n));
     lists[4].kind = SpawnKind::Animator;
-    for (const char* n : {"Square/zhadanBomb", "Plane/PlaneBomb"}) lists[4].paths.push_back(ViewAssets::Controller(n));
+    for (const char* n : {"Square/zhadanBomb", "Plane/PlaneBomb"})
+        lists[4].paths.push_back(ViewAssets::Controller(n));
     lists[5].kind = SpawnKind::Effect;
-    for (const char* n : {"Effect_Coin/Effect_Coin", "CoinTail/Effect_jinbi_tuowei", "CoinTail/Effect_jinbi_tuoweishouji",
-                          "Effect_xingxing_tuoweishouji/Effect_xingxing_tuoweishouji"})
+    for (const char* n :
+         {"Effect_Coin/Effect_Coin", "CoinTail/Effect_jinbi_tuowei", "CoinTail/Effect_jinbi_tuoweishouji",
+          "Effect_xingxing_tuoweishouji/Effect_xingxing_tuoweishouji"})
         lists[5].paths.push_back(ViewAssets::SharedParticle(n));
 
     auto spawned = std::make_shared<std::vector<std::pair<Platform::SceneObjectId, std::string>>>();
@@ -231,7 +243,8 @@ void BoardEffectPool::PreloadPool()
 void BoardEffectPool::ReleaseAll()
 {
     const auto copy = objectPoolNameMap;
-    for (const auto& [id, path] : copy) UnSpawn(ViewAssets::Resolve(id), path);
+    for (const auto& [id, path] : copy)
+        UnSpawn(ViewAssets::Resolve(id), path);
     objectPoolNameMap.clear();
     Platform::Engine* engine = Platform::Engine::Current();
     for (const std::string& name : simpleObjectPoolMap)

@@ -37,9 +37,15 @@ SceneObject* PlayFirstPropsEffect(const ItemData& itemData, SceneObject* viewRoo
         container->SetLocalPosition({a + 0.014f, b - 0.47f, 0});
         container->SetLocalScale({0.98f, 0.98f, 0});
         break;
-    case Constant::ExploderType::Square: container->SetLocalPosition({a, b, 0}); break;
-    case Constant::ExploderType::Magnet: container->SetLocalPosition({a, b - 0.512f, 0}); break;
-    default: container->SetLocalPosition({a, b - 0.516f, 0}); break;
+    case Constant::ExploderType::Square:
+        container->SetLocalPosition({a, b, 0});
+        break;
+    case Constant::ExploderType::Magnet:
+        container->SetLocalPosition({a, b - 0.512f, 0});
+        break;
+    default:
+        container->SetLocalPosition({a, b - 0.516f, 0});
+        break;
     }
 
     Platform::SkeletonAnimation* skeleton = ViewAssets::SkeletonOf(copy);
@@ -58,7 +64,8 @@ SceneObject* PlayFirstPropsEffect(const ItemData& itemData, SceneObject* viewRoo
     }
 
     const Platform::SceneObjectId id = container->Id();
-    auto finish = [id, action = std::move(action), done = false]() mutable {
+    auto finish = [id, action = std::move(action), done = false]() mutable
+    {
         if (done) return;
         done = true;
         ViewAssets::DestroyNow(ViewAssets::Resolve(id));

@@ -31,7 +31,8 @@ void ParticleSystemMgr::SetParticleSortingLayer(Platform::SceneObject* transform
     if (!transform) return;
     std::vector<Platform::ParticleSystem*> systems;
     transform->GetComponentsInChildren(systems, true);
-    for (Platform::ParticleSystem* system : systems) system->SetSortingLayerId(sortingLayer);
+    for (Platform::ParticleSystem* system : systems)
+        system->SetSortingLayerId(sortingLayer);
 }
 
 void ParticleSystemMgr::SetParticleSortingOrder(Platform::SceneObject* transform, int sortingOrder) const
@@ -39,7 +40,8 @@ void ParticleSystemMgr::SetParticleSortingOrder(Platform::SceneObject* transform
     if (!transform) return;
     std::vector<Platform::ParticleSystem*> systems;
     transform->GetComponentsInChildren(systems, true);
-    for (Platform::ParticleSystem* system : systems) system->SetSortingOrder(sortingOrder);
+    for (Platform::ParticleSystem* system : systems)
+        system->SetSortingOrder(sortingOrder);
 }
 
 } // namespace Orvik::Match

@@ -31,7 +31,10 @@ std::map<Platform::SceneObjectId, std::string>& planeSeqDic()
     return dic;
 }
 
-Platform::TweenManager& Tweens() { return ViewAssets::GetEngine().Tweens(); }
+Platform::TweenManager& Tweens()
+{
+    return ViewAssets::GetEngine().Tweens();
+}
 
 // The copy of "PlaneRotate" brings its animator; the stand-in template has no art of its
 // own, so the plane's sprite is added on the first use of a pooled copy.
@@ -159,7 +162,8 @@ void StartRound(const LoopParts& parts, const Half (&round)[2], void (*onHalf)(c
     auto half = std::make_shared<int>(-1);
     Tweens()
         .Float(0.0f, 2 * LoopHalf, 2 * LoopHalf,
-               [parts, &round, onHalf, half](float t) {
+               [parts, &round, onHalf, half](float t)
+               {
                    SceneObject* part = ViewAssets::Resolve(parts.self);
                    if (!part) return;
                    const int now = t < LoopHalf ? 0 : 1;
@@ -178,22 +182,27 @@ void StartRound(const LoopParts& parts, const Half (&round)[2], void (*onHalf)(c
 // The plane passes behind the carried special in the first half and in front in the second.
 void StartPlaneLoop(const LoopParts& parts)
 {
-    StartRound(parts, PlaneRound, [](const LoopParts& p, int half) {
-        SetOrder(p.self, half == 0 ? 78 : 80);
-        if (half == 1) SetGlowOrder(p.glow, 79);
-    });
+    StartRound(parts, PlaneRound,
+               [](const LoopParts& p, int half)
+               {
+                   SetOrder(p.self, half == 0 ? 78 : 80);
+                   if (half == 1) SetGlowOrder(p.glow, 79);
+               });
 }
 
 void StartOtherLoop(const LoopParts& parts)
 {
-    StartRound(parts, OtherRound, [](const LoopParts& p, int half) {
-        SetOrder(p.self, half == 0 ? 80 : 78);
-        if (half == 0) SetGlowOrder(p.glow, 81);
-    });
+    StartRound(parts, OtherRound,
+               [](const LoopParts& p, int half)
+               {
+                   SetOrder(p.self, half == 0 ? 80 : 78);
+                   if (half == 0) SetGlowOrder(p.glow, 81);
+               });
 }
 
 // Moves the part aside in 0.1 s, then starts its loop.
-void Separate(SceneObject* part, float x, float scale, float angle, LoopParts parts, void (*startLoop)(const LoopParts&))
+void Separate(SceneObject* part, float x, float scale, float angle, LoopParts parts,
+              void (*startLoop)(const LoopParts&))
 {
     auto& tw = Tweens();
     Platform::Tween seq = tw.Sequence();
@@ -276,16 +285,23 @@ void KillPlaneAction(SceneObject* go)
     Tweens().KillById(tag, false);
 }
 
-size_t PlaneGroupCount() { return planeSeqDic().size(); }
+size_t PlaneGroupCount()
+{
+    return planeSeqDic().size();
+}
 
 void KillAllPlaneActions()
 {
     auto dic = std::move(planeSeqDic());
     planeSeqDic().clear();
     if (!Platform::Engine::Current()) return;
-    for (const auto& [group, tag] : dic) Tweens().KillById(tag, false);
+    for (const auto& [group, tag] : dic)
+        Tweens().KillById(tag, false);
 }
 
-SceneObject* FindChildByName(SceneObject* go, std::string_view name) { return EngUtils::FindChildByName(go, name); }
+SceneObject* FindChildByName(SceneObject* go, std::string_view name)
+{
+    return EngUtils::FindChildByName(go, name);
+}
 
 } // namespace Orvik::Match::BoardEffect

@@ -24,13 +24,11 @@ namespace Orvik::Match::BoardEffect
 {
 
 // (plane, shadow); the plane is lifted by offsetY (0.3 when 0) and moved by offsetX.
-std::pair<Platform::SceneObject*, Platform::SceneObject*> CreateFlyPlaneView(Platform::SceneObject* rootParent,
-                                                                             const Vector3& pos, float offsetX,
-                                                                             float offsetY);
+std::pair<Platform::SceneObject*, Platform::SceneObject*>
+CreateFlyPlaneView(Platform::SceneObject* rootParent, const Vector3& pos, float offsetX, float offsetY);
 // One plane of a plane pair: as above, slower, after 0.05 s, lifted by 0.5 when offsetY is 0.
-std::pair<Platform::SceneObject*, Platform::SceneObject*> CreateFlyPlanePlaneView(Platform::SceneObject* rootParent,
-                                                                                  const Vector3& pos, float offsetX,
-                                                                                  float offsetY);
+std::pair<Platform::SceneObject*, Platform::SceneObject*>
+CreateFlyPlanePlaneView(Platform::SceneObject* rootParent, const Vector3& pos, float offsetX, float offsetY);
 // The group "planeOtherEffect" carrying the special of `exploderType` (row, column or
 // square); every pooled part is appended to objList. The group itself is not pooled.
 Platform::SceneObject* CreateFlyPlaneOtherView(Platform::SceneObject* rootParent, const Vector3& pos,

@@ -65,7 +65,8 @@ Vector3 HammerTargetPos(BoardContext& context, int itemIndex)
 SceneObject* PlayHammerAnimation(BoardContext& context, int itemIndex, SceneObject* viewRoot)
 {
     if (!viewRoot) return nullptr;
-    SceneObject* container = NewContainer("HammerAnimation", viewRoot, HammerTargetPos(context, itemIndex), {1, 0.98f, 1});
+    SceneObject* container =
+        NewContainer("HammerAnimation", viewRoot, HammerTargetPos(context, itemIndex), {1, 0.98f, 1});
     return PlayInContainer("Hammer", "hammer", "Effect", container);
 }
 

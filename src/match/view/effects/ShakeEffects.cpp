@@ -23,24 +23,29 @@ struct Offset
 {
     float x, y;
 };
-constexpr Offset MediumSteps[] = {{0.38f, -0.09f}, {-0.18f, 0.16f}, {0.33f, 0.22f},  {0.28f, -0.23f},
-                                  {0.1f, 0.44f},   {0.16f, -0.21f}, {-0.14f, 0.49f}, {0.11f, -0.35f},
-                                  {0.08f, 0.31f},  {-0.28f, -0.13f}, {0.17f, 0.13f}, {-0.38f, -0.16f}};
+constexpr Offset MediumSteps[] = {{0.38f, -0.09f}, {-0.18f, 0.16f},  {0.33f, 0.22f},  {0.28f, -0.23f},
+                                  {0.1f, 0.44f},   {0.16f, -0.21f},  {-0.14f, 0.49f}, {0.11f, -0.35f},
+                                  {0.08f, 0.31f},  {-0.28f, -0.13f}, {0.17f, 0.13f},  {-0.38f, -0.16f}};
 constexpr Offset BigSteps[] = {{0.39f, -0.53f}, {-0.22f, -0.71f}, {0.49f, -0.21f}, {0.77f, 0.18f}, {0.14f, -0.28f},
                                {0.38f, -0.51f}, {0.71f, 0.1f},    {0.08f, -0.41f}, {0.57f, 0.13f}, {0.15f, -0.5f},
                                {-0.03f, 0.2f},  {0.56f, 0.17f},   {0.01f, -0.27f}, {0.55f, 0.25f}, {0.16f, -0.2f},
                                {0.51f, 0.26f},  {0.0f, 0.45f},    {-0.17f, 0.27f}};
 
-Platform::TweenManager& Tweens() { return ViewAssets::GetEngine().Tweens(); }
+Platform::TweenManager& Tweens()
+{
+    return ViewAssets::GetEngine().Tweens();
+}
 
 // Puts the root back on p when the sequence ends; a shake also clears the flag, whether it
 // completed or was stopped.
 void Finish(Platform::Tween& seq, SceneObject* viewRoot, Vector3 p, bool shake)
 {
     const Platform::SceneObjectId id = viewRoot->Id();
-    seq.OnComplete([id, p]() {
-        if (SceneObject* root = ViewAssets::Resolve(id)) root->SetLocalPosition(p);
-    });
+    seq.OnComplete(
+        [id, p]()
+        {
+            if (SceneObject* root = ViewAssets::Resolve(id)) root->SetLocalPosition(p);
+        });
     seq.SetId(shake ? ShakeId : JoltId);
     if (shake) seq.OnKill([]() { shaking = false; });
 }
@@ -65,7 +70,8 @@ void PlayJolt(SceneObject* viewRoot, int axis)
     Platform::Tween seq = Tweens().Sequence();
     seq.Append(Tweens()
                    .Float(0.0f, Push, Push,
-                          [id, p, axis](float t) {
+                          [id, p, axis](float t)
+                          {
                               SceneObject* root = ViewAssets::Resolve(id);
                               if (!root) return;
                               if (t < Hold)
@@ -88,15 +94,22 @@ void PlaySteps(SceneObject* viewRoot, std::span<const Offset> steps)
     const Vector3 p = viewRoot->LocalPosition();
     Platform::Tween seq = tw.Sequence();
     // Every step is taken from the rest position, not from the step before.
-    for (const Offset& o : steps) seq.Append(tw.MoveLocal(viewRoot, {p.x + o.x, p.y + o.y, p.z}, ShakeStep));
+    for (const Offset& o : steps)
+        seq.Append(tw.MoveLocal(viewRoot, {p.x + o.x, p.y + o.y, p.z}, ShakeStep));
     seq.Append(tw.MoveLocal(viewRoot, p, ShakeStep));
     Finish(seq, viewRoot, p, true);
 }
 } // namespace
 
-void PlayViewActionByDarts(SceneObject* viewRoot) { PlayJolt(viewRoot, 0); }
+void PlayViewActionByDarts(SceneObject* viewRoot)
+{
+    PlayJolt(viewRoot, 0);
+}
 
-void PlayViewActionByFist(SceneObject* viewRoot) { PlayJolt(viewRoot, 1); }
+void PlayViewActionByFist(SceneObject* viewRoot)
+{
+    PlayJolt(viewRoot, 1);
+}
 
 void PlayPrimaryShake(SceneObject* viewRoot)
 {
@@ -116,11 +129,20 @@ void PlayPrimaryShake(SceneObject* viewRoot)
     Finish(seq, viewRoot, p, true);
 }
 
-void PlayMediumShakeAnimation(SceneObject* viewRoot) { PlaySteps(viewRoot, MediumSteps); }
+void PlayMediumShakeAnimation(SceneObject* viewRoot)
+{
+    PlaySteps(viewRoot, MediumSteps);
+}
 
-void PlayBigShakeAnimation(SceneObject* viewRoot) { PlaySteps(viewRoot, BigSteps); }
+void PlayBigShakeAnimation(SceneObject* viewRoot)
+{
+    PlaySteps(viewRoot, BigSteps);
+}
 
-bool IsShaking() { return shaking; }
+bool IsShaking()
+{
+    return shaking;
+}
 
 void StopShakes()
 {

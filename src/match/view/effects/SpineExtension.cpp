@@ -12,7 +12,10 @@ namespace SpineExtension
 
 namespace
 {
-void Freeze(Platform::SkeletonAnimation* anim) { anim->SetTimeScale(0.0f); }
+void Freeze(Platform::SkeletonAnimation* anim)
+{
+    anim->SetTimeScale(0.0f);
+}
 
 void DetachCached(Platform::SkeletonAnimation* anim)
 {
@@ -45,7 +48,10 @@ std::map<Platform::SceneObjectId, int>& GetCompleteCache()
     return cache;
 }
 
-bool IsFrozen(const Platform::SkeletonAnimation* anim) { return anim && anim->TimeScale() == 0.0f; }
+bool IsFrozen(const Platform::SkeletonAnimation* anim)
+{
+    return anim && anim->TimeScale() == 0.0f;
+}
 
 void Pause(Platform::SkeletonAnimation* anim, const std::string& animName, const std::function<void()>& callBack)
 {
@@ -105,7 +111,8 @@ Point Bezier2V3(const Point& s, const Point& c, const Point& e, float t)
 
 void Bezier2Path(const Point& start, const Point& control, const Point& end, Point (&out)[20])
 {
-    for (int i = 1; i <= 20; ++i) out[i - 1] = Bezier2V3(start, control, end, static_cast<float>(i) / 20.0f);
+    for (int i = 1; i <= 20; ++i)
+        out[i - 1] = Bezier2V3(start, control, end, static_cast<float>(i) / 20.0f);
 }
 
 namespace
@@ -124,8 +131,8 @@ void DoScale(Platform::SceneObject* tf, const Platform::Vector3& endScale, float
     Finish(ViewAssets::GetEngine().Tweens().Scale(tf, endScale, time), std::move(callback), ease);
 }
 
-void DoRotate(Platform::SceneObject* tf, const Platform::Vector3& endRotate, float time,
-              std::function<void()> callback, Platform::Ease ease)
+void DoRotate(Platform::SceneObject* tf, const Platform::Vector3& endRotate, float time, std::function<void()> callback,
+              Platform::Ease ease)
 {
     if (!tf) return;
     Finish(ViewAssets::GetEngine().Tweens().Rotate(tf, endRotate, time), std::move(callback), ease);
@@ -141,7 +148,8 @@ void CurveMove(Platform::SceneObject* tf, const Platform::Vector3& centerv3, con
     Point path[20];
     Bezier2Path({from.x, from.y, from.z}, {centerv3.x, centerv3.y, centerv3.z}, {endV3.x, endV3.y, endV3.z}, path);
     std::vector<Platform::Vector3> points;
-    for (const Point& p : path) points.push_back({p.x, p.y, p.z});
+    for (const Point& p : path)
+        points.push_back({p.x, p.y, p.z});
     Finish(ViewAssets::GetEngine().Tweens().Path(tf, std::move(points), time, Platform::TweenManager::PathType::Linear,
                                                  local),
            std::move(callback), ease);

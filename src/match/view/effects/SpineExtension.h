@@ -51,8 +51,8 @@ void Bezier2Path(const Point& start, const Point& control, const Point& end, Poi
 void DoScale(Platform::SceneObject* tf, const Platform::Vector3& endScale, float time, std::function<void()> callback,
              Platform::Ease ease);
 // The shortest way to the Euler angles (degrees).
-void DoRotate(Platform::SceneObject* tf, const Platform::Vector3& endRotate, float time,
-              std::function<void()> callback, Platform::Ease ease);
+void DoRotate(Platform::SceneObject* tf, const Platform::Vector3& endRotate, float time, std::function<void()> callback,
+              Platform::Ease ease);
 // In world space from where the object is, along the quadratic curve pulled towards
 // centerv3, as 20 straight steps.
 void DoMove(Platform::SceneObject* tf, const Platform::Vector3& centerv3, const Platform::Vector3& endV3, float time,

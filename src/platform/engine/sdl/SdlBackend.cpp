@@ -91,8 +91,7 @@ Uint8 ToByte(float v)
 // draws text or plays a sound never maps them, which is most of a headless start-up's
 // dynamic loading. A library that cannot be opened is logged once; images then stay
 // placeholders, text is not drawn and sound stays silent.
-template <class Fn>
-void Bind(void* library, const char* name, Fn*& fn, bool& ok)
+template <class Fn> void Bind(void* library, const char* name, Fn*& fn, bool& ok)
 {
     fn = library ? reinterpret_cast<Fn*>(SDL_LoadFunction(library, name)) : nullptr;
     ok = ok && fn != nullptr;
@@ -117,9 +116,11 @@ struct ImageLibrary
 
 ImageLibrary& ImageLib()
 {
-    static ImageLibrary lib = [] {
+    static ImageLibrary lib = []
+    {
         ImageLibrary l;
-        void* so = OpenLibrary("libSDL2_image-2.0.so.0", "images are drawn as placeholders and screenshots are not saved");
+        void* so =
+            OpenLibrary("libSDL2_image-2.0.so.0", "images are drawn as placeholders and screenshots are not saved");
         bool ok = so != nullptr;
         Bind(so, "IMG_Init", l.Init, ok);
         Bind(so, "IMG_Quit", l.Quit, ok);
@@ -166,7 +167,8 @@ struct TextLibrary
 
 TextLibrary& TextLib()
 {
-    static TextLibrary lib = [] {
+    static TextLibrary lib = []
+    {
         TextLibrary l;
         void* so = OpenLibrary("libSDL2_ttf-2.0.so.0", "text is not drawn");
         bool ok = so != nullptr;
@@ -236,7 +238,8 @@ struct SoundLibrary
 // The mixer library; null when it cannot be had.
 SoundLibrary* SoundLib()
 {
-    static SoundLibrary lib = [] {
+    static SoundLibrary lib = []
+    {
         SoundLibrary l;
         void* so = OpenLibrary("libSDL2_mixer-2.0.so.0", "sound stays silent");
         bool ok = so != nullptr;
@@ -304,7 +307,8 @@ public:
     {
         TTF_Font* f = Font(HasNonAscii(text) ? "cjk" : font, pixelSize);
         int w = 0, h = 0;
-        if (f && TextLib().SizeUTF8(f, text.c_str(), &w, &h) == 0) return {static_cast<float>(w), static_cast<float>(h)};
+        if (f && TextLib().SizeUTF8(f, text.c_str(), &w, &h) == 0)
+            return {static_cast<float>(w), static_cast<float>(h)};
         return {static_cast<float>(text.size()) * pixelSize * 0.5f, static_cast<float>(pixelSize)};
     }
 
@@ -315,8 +319,16 @@ public:
         SDL_RenderClear(m_Renderer);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         if (m_Log)
-            m_Log->push_back({SdlDrawCall::Op::Clear, nullptr, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255,
-                              {}, 0.0, 0, {}});
+            m_Log->push_back({SdlDrawCall::Op::Clear,
+                              nullptr,
+                              ToByte(clear.r),
+                              ToByte(clear.g),
+                              ToByte(clear.b),
+                              255,
+                              {},
+                              0.0,
+                              0,
+                              {}});
         m_Screen = screen;
         if (m_TextCache.size() > 512) ClearTextCache();
         if (m_Placeholders.size() > 1024) ClearPlaceholderCache();
@@ -326,7 +338,8 @@ public:
     {
         if (item.clipped)
         {
-            const SDL_Rect clip{static_cast<int>(std::floor(item.clipMin.x)), static_cast<int>(std::floor(item.clipMin.y)),
+            const SDL_Rect clip{static_cast<int>(std::floor(item.clipMin.x)),
+                                static_cast<int>(std::floor(item.clipMin.y)),
                                 static_cast<int>(std::ceil(item.clipMax.x - std::floor(item.clipMin.x))),
                                 static_cast<int>(std::ceil(item.clipMax.y - std::floor(item.clipMin.y)))};
             Clip(&clip);
@@ -355,7 +368,8 @@ public:
         bool ok = false;
         ImageLibrary* img = StartImages();
         if (!img) return false;
-        if (m_Target) ok = img->SavePNG(m_Target, temp.c_str()) == 0;
+        if (m_Target)
+            ok = img->SavePNG(m_Target, temp.c_str()) == 0;
         else
         {
             int w = 0, h = 0;
@@ -439,7 +453,8 @@ private:
                 SDL_FreeSurface(s);
             }
             else
-                Log::Warning("image {0} cannot be read ({1}); a placeholder is drawn", assetPath, img ? SDL_GetError() : "no image library");
+                Log::Warning("image {0} cannot be read ({1}); a placeholder is drawn", assetPath,
+                             img ? SDL_GetError() : "no image library");
         }
         if (!image.texture) DescribePlaceholder(image, assetPath);
         return m_Textures.emplace(assetPath, image).first->second;
@@ -629,7 +644,8 @@ private:
         if (boxW < 1 || boxH < 1 || shapeW > 2048 || shapeH > 2048) return nullptr;
         m_Key.clear();
         const int fields[] = {shape, r, g, b, shape < 0 ? boxW : shapeW, shape < 0 ? boxH : shapeH, quarter};
-        for (int f : fields) m_Key.append(reinterpret_cast<const char*>(&f), sizeof f);
+        for (int f : fields)
+            m_Key.append(reinterpret_cast<const char*>(&f), sizeof f);
         if (label) m_Key.append(*label);
         if (auto it = m_Placeholders.find(m_Key); it != m_Placeholders.end())
             return it->second.texture ? &it->second : nullptr;
@@ -704,9 +720,9 @@ private:
         if (size < 4) return;
         const Uint8 a = ToByte(item.color.a);
         if (a == 0) return; // nothing of it would show
-        const TextTexture* t = Text(*item.text, item.font ? *item.font : std::string("sans"), size, item.wrapWidth,
-                                    item.alignment, SDL_Color{ToByte(item.color.r), ToByte(item.color.g),
-                                                              ToByte(item.color.b), 255});
+        const TextTexture* t =
+            Text(*item.text, item.font ? *item.font : std::string("sans"), size, item.wrapWidth, item.alignment,
+                 SDL_Color{ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), 255});
         if (!t) return;
         float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
         float x = item.center.x - w * 0.5f;
@@ -724,7 +740,9 @@ private:
             SDL_RenderCopyF(m_Renderer, texture, nullptr, &dst);
         else
             SDL_RenderCopyExF(m_Renderer, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-        if (m_Log) m_Log->push_back({SdlDrawCall::Op::Copy, texture, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, angle, flip, {}});
+        if (m_Log)
+            m_Log->push_back(
+                {SdlDrawCall::Op::Copy, texture, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, angle, flip, {}});
     }
 
     void Rectangle(SdlDrawCall::Op op, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst)
@@ -741,10 +759,17 @@ private:
     {
         SDL_RenderSetClipRect(m_Renderer, rect);
         if (m_Log)
-            m_Log->push_back({SdlDrawCall::Op::Clip, nullptr, 0, 0, 0, 0,
+            m_Log->push_back({SdlDrawCall::Op::Clip,
+                              nullptr,
+                              0,
+                              0,
+                              0,
+                              0,
                               {rect ? static_cast<float>(rect->x) : 0.0f, rect ? static_cast<float>(rect->y) : 0.0f,
                                rect ? static_cast<float>(rect->w) : 0.0f, rect ? static_cast<float>(rect->h) : 0.0f},
-                              0.0, 0, {}});
+                              0.0,
+                              0,
+                              {}});
     }
 
     // A filled outline (a fan from the centre) with a dark edge.
@@ -765,7 +790,8 @@ private:
         for (size_t t = 0; t + 2 < m_Vertices.size(); t += 3)
             SDL_RenderGeometry(m_Renderer, nullptr, m_Vertices.data() + t, 3, nullptr, 0);
         m_Edge.resize(n + 1);
-        for (size_t i = 0; i <= n; ++i) m_Edge[i] = SDL_FPoint{points[2 * (i % n)], points[2 * (i % n) + 1]};
+        for (size_t i = 0; i <= n; ++i)
+            m_Edge[i] = SDL_FPoint{points[2 * (i % n)], points[2 * (i % n) + 1]};
         SDL_SetRenderDrawColor(m_Renderer, 20, 20, 20, a);
         SDL_RenderDrawLinesF(m_Renderer, m_Edge.data(), static_cast<int>(m_Edge.size()));
         if (m_Log)
@@ -776,15 +802,20 @@ private:
     }
 
 public:
-    SDL_Renderer* Sdl() const { return m_Renderer; }
-    void SetLog(std::vector<SdlDrawCall>* log) { m_Log = log; }
+    SDL_Renderer* Sdl() const
+    {
+        return m_Renderer;
+    }
+    void SetLog(std::vector<SdlDrawCall>* log)
+    {
+        m_Log = log;
+    }
 
 private:
-
-    SDL_Renderer* m_Renderer; // owned by the backend
-    SDL_Surface* m_Target;    // headless drawing surface, owned by the backend; null with a window
+    SDL_Renderer* m_Renderer;                  // owned by the backend
+    SDL_Surface* m_Target;                     // headless drawing surface, owned by the backend; null with a window
     std::vector<SdlDrawCall>* m_Log = nullptr; // borrowed from a tool while it records
-    std::vector<Vector2> m_Outline; // placeholder scratch, kept to avoid allocating per sprite
+    std::vector<Vector2> m_Outline;            // placeholder scratch, kept to avoid allocating per sprite
     std::vector<float> m_Points;
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<SDL_FPoint> m_Edge;
@@ -838,7 +869,8 @@ public:
         Mix_Chunk* chunk = Chunk(assetPath, *file);
         if (!chunk) return handle;
         int loops = params.loop ? -1 : 0;
-        int channel = fadeMs > 0 ? m_Mix->FadeInChannel(-1, chunk, loops, fadeMs) : m_Mix->PlayChannel(-1, chunk, loops);
+        int channel =
+            fadeMs > 0 ? m_Mix->FadeInChannel(-1, chunk, loops, fadeMs) : m_Mix->PlayChannel(-1, chunk, loops);
         if (channel >= 0)
         {
             m_Mix->Volume(channel, volume);
@@ -1079,7 +1111,10 @@ public:
         }
     }
 
-    Vector2Int ScreenSize() const override { return m_Size; }
+    Vector2Int ScreenSize() const override
+    {
+        return m_Size;
+    }
 
     void PollEvents(Input& input, bool& quitRequested) override
     {
@@ -1178,9 +1213,18 @@ public:
 #endif
     }
 
-    IRenderer* Renderer() override { return m_Draw.get(); }
-    IAudio& Audio() override { return m_Audio ? static_cast<IAudio&>(*m_Audio) : m_NoAudio; }
-    bool DrawsEveryFrame() const override { return m_Window != nullptr; }
+    IRenderer* Renderer() override
+    {
+        return m_Draw.get();
+    }
+    IAudio& Audio() override
+    {
+        return m_Audio ? static_cast<IAudio&>(*m_Audio) : m_NoAudio;
+    }
+    bool DrawsEveryFrame() const override
+    {
+        return m_Window != nullptr;
+    }
     void Present() override
     {
         if (m_Window && m_Renderer) SDL_RenderPresent(m_Renderer);

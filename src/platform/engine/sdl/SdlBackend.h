@@ -49,7 +49,7 @@ struct SdlDrawCall
         float x = 0, y = 0, w = 0, h = 0;
     } dst;
     double angle = 0.0;
-    int flip = 0; // SDL_RendererFlip bits
+    int flip = 0;              // SDL_RendererFlip bits
     std::vector<float> points; // Polygon: x, y pairs in screen pixels
 };
 

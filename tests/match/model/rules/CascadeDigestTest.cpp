@@ -29,7 +29,10 @@ using Constant::BoardColorType;
 namespace
 {
 
-int I(int row, int col) { return row * 9 + col; }
+int I(int row, int col)
+{
+    return row * 9 + col;
+}
 
 class Digest
 {
@@ -71,16 +74,21 @@ uint64_t FrameDigest(BoardContext& board, const RecordingRuleFactory& factory)
             d.Add(static_cast<int>(f->fallingSourceType));
         }
     }
-    board.FallingStateMap.ForEach([&](const int& k, const int& v) {
-        d.Add(k);
-        d.Add(v);
-    });
+    board.FallingStateMap.ForEach(
+        [&](const int& k, const int& v)
+        {
+            d.Add(k);
+            d.Add(v);
+        });
     board.FallingProducerBlockMap.ForEach([&](const int& k) { d.Add(k + 1000); });
     d.Add(board.CountFallingCommand());
-    for (int p : board.MatchCheckPoints) d.Add(p + 2000);
-    for (int p : board.FallingItemIndex) d.Add(p + 3000);
+    for (int p : board.MatchCheckPoints)
+        d.Add(p + 2000);
+    for (int p : board.FallingItemIndex)
+        d.Add(p + 3000);
     d.Add(static_cast<int>(factory.made.size()));
-    for (const auto& m : factory.made) d.Add(static_cast<int>(m.kind));
+    for (const auto& m : factory.made)
+        d.Add(static_cast<int>(m.kind));
     SeededRandom probe = *board.randomFactory;
     d.Add(probe.Next());
     return d.Value();
@@ -146,7 +154,8 @@ std::string FullGrid()
     std::string grid;
     for (int row = 0; row < 11; ++row)
     {
-        for (int col = 0; col < 9; ++col) grid += col == 0 ? "R" : " R";
+        for (int col = 0; col < 9; ++col)
+            grid += col == 0 ? "R" : " R";
         grid += "\n";
     }
     return grid;
@@ -180,7 +189,8 @@ void PlayCase(const Case& c)
     RecordingRuleFactory factory;
     BoardFixture fixture(FullGrid(), FullOptions(c.seed));
     BoardContext& board = fixture.Board();
-    for (int col = 0; col < 9; ++col) board.GetBoard(col)->AddComponent<Producer>();
+    for (int col = 0; col < 9; ++col)
+        board.GetBoard(col)->AddComponent<Producer>();
     c.setUp(board);
     FallingSystem::BuildFallingHelpData(board);
     const Played played = Play(board, factory);
@@ -209,7 +219,10 @@ void ColumnThree(BoardContext& board, int row, int col, BoardColorType color)
     }
 }
 
-void Clear(BoardContext& board, int index) { board.GetItem(index)->CleanItemData(); }
+void Clear(BoardContext& board, int index)
+{
+    board.GetItem(index)->CleanItemData();
+}
 
 void Box(BoardContext& board, int index, int level)
 {
@@ -218,73 +231,88 @@ void Box(BoardContext& board, int index, int level)
 
 const Case Cases[] = {
     {"bottom three, seed 77", 77,
-     [](BoardContext& b) {
+     [](BoardContext& b)
+     {
          PaintStripes(b, 0);
          RowThree(b, 10, 3, BoardColorType::Red);
      },
      33, 0x36aedb3964f7d9b3ull},
     {"bottom three, seed 1", 1,
-     [](BoardContext& b) {
+     [](BoardContext& b)
+     {
          PaintStripes(b, 0);
          RowThree(b, 10, 3, BoardColorType::Red);
      },
      33, 0x67d559d858ce9433ull},
     {"bottom three, seed 4242", 4242,
-     [](BoardContext& b) {
+     [](BoardContext& b)
+     {
          PaintStripes(b, 2);
          RowThree(b, 10, 0, BoardColorType::Blue);
      },
      33, 0x7df68f23c2e81abaull},
     {"middle column three, seed 9", 9,
-     [](BoardContext& b) {
+     [](BoardContext& b)
+     {
          PaintStripes(b, 1);
          ColumnThree(b, 4, 4, BoardColorType::Green);
      },
      55, 0x90d99f571840f873ull},
     {"two lines at once, seed 31337", 31337,
-     [](BoardContext& b) {
+     [](BoardContext& b)
+     {
          PaintStripes(b, 3);
          RowThree(b, 10, 6, BoardColorType::Yellow);
          ColumnThree(b, 2, 1, BoardColorType::Purple);
      },
      33, 0xb0e0e3243477fb1bull},
     {"empty lower half refills, seed 5", 5,
-     [](BoardContext& b) {
+     [](BoardContext& b)
+     {
          PaintStripes(b, 0);
-         for (int i = I(6, 0); i < BoardContext::MaxTile; ++i) Clear(b, i);
+         for (int i = I(6, 0); i < BoardContext::MaxTile; ++i)
+             Clear(b, i);
      },
      124, 0xd5da6b51bb9ed9f6ull},
     {"boxes make pieces slide, seed 17", 17,
-     [](BoardContext& b) {
+     [](BoardContext& b)
+     {
          PaintStripes(b, 4);
          Box(b, I(5, 2), 2);
          Box(b, I(5, 3), 1);
          Box(b, I(7, 6), 3);
          Box(b, I(3, 7), 1);
-         for (int r = 6; r < 11; ++r) Clear(b, I(r, 2));
-         for (int r = 6; r < 11; ++r) Clear(b, I(r, 3));
-         for (int r = 8; r < 11; ++r) Clear(b, I(r, 6));
+         for (int r = 6; r < 11; ++r)
+             Clear(b, I(r, 2));
+         for (int r = 6; r < 11; ++r)
+             Clear(b, I(r, 3));
+         for (int r = 8; r < 11; ++r)
+             Clear(b, I(r, 6));
          RowThree(b, 2, 4, BoardColorType::Red);
      },
      53, 0x6d2d0b6be7656a69ull},
     {"portal carries the refill, seed 23", 23,
-     [](BoardContext& b) {
+     [](BoardContext& b)
+     {
          PaintStripes(b, 2);
          // Column 1 ends at row 4 and continues in column 6 from row 6.
          Portal(b, I(4, 1), I(6, 6));
-         for (int r = 6; r < 11; ++r) Clear(b, I(r, 6));
+         for (int r = 6; r < 11; ++r)
+             Clear(b, I(r, 6));
          Box(b, I(5, 6), 1);
          RowThree(b, 3, 0, BoardColorType::Green);
      },
      45, 0xb756e09684d346a0ull},
     {"holes and floors, seed 88", 88,
-     [](BoardContext& b) {
+     [](BoardContext& b)
+     {
          PaintStripes(b, 1);
          BoardFixture::ApplyToken(b, I(9, 4), "G+chain1");
          BoardFixture::ApplyToken(b, I(8, 5), "B+sand1");
          BoardFixture::ApplyToken(b, I(7, 3), "Y+grass1");
          Box(b, I(6, 4), 2);
-         for (int r = 7; r < 11; ++r) Clear(b, I(r, 5));
+         for (int r = 7; r < 11; ++r)
+             Clear(b, I(r, 5));
          Clear(b, I(10, 4));
          Clear(b, I(10, 3));
          ColumnThree(b, 0, 8, BoardColorType::Blue);
@@ -296,18 +324,22 @@ const Case Cases[] = {
 
 TEST(CascadeDigestTest, FixedSeedCascadesReplayFrameByFrame)
 {
-    for (const Case& c : Cases) PlayCase(c);
+    for (const Case& c : Cases)
+        PlayCase(c);
 }
 
 // Two boards of the same seed played side by side stay equal on every frame.
 TEST(CascadeDigestTest, SameSeedSameFrames)
 {
     RecordingRuleFactory factory;
-    auto make = [](BoardFixture& f) {
+    auto make = [](BoardFixture& f)
+    {
         BoardContext& b = f.Board();
-        for (int col = 0; col < 9; ++col) b.GetBoard(col)->AddComponent<Producer>();
+        for (int col = 0; col < 9; ++col)
+            b.GetBoard(col)->AddComponent<Producer>();
         PaintStripes(b, 0);
-        for (int i = I(5, 0); i < BoardContext::MaxTile; ++i) Clear(b, i);
+        for (int i = I(5, 0); i < BoardContext::MaxTile; ++i)
+            Clear(b, i);
         FallingSystem::BuildFallingHelpData(b);
     };
     BoardFixture a(FullGrid(), FullOptions(61));

@@ -11,7 +11,8 @@ namespace
 CellSet Of(const std::vector<int>& cells)
 {
     CellSet set;
-    for (int cell : cells) set.Add(cell);
+    for (int cell : cells)
+        set.Add(cell);
     return set;
 }
 } // namespace

@@ -16,7 +16,10 @@ using Constant::BoardColorType;
 
 namespace
 {
-int I(int row, int col) { return row * 9 + col; }
+int I(int row, int col)
+{
+    return row * 9 + col;
+}
 
 void Portal(BoardContext& board, int enter, int exit)
 {
@@ -30,7 +33,10 @@ BoardColorType ColorAt(BoardContext& board, int cell)
     return c ? c->Value : BoardColorType::Random;
 }
 
-FallingSourceType Source(BoardContext& board, int cell) { return board.FallingSourceList[static_cast<size_t>(cell)]; }
+FallingSourceType Source(BoardContext& board, int cell)
+{
+    return board.FallingSourceList[static_cast<size_t>(cell)];
+}
 } // namespace
 
 TEST(FallingGeometryTest, ColumnsSplitAtBlockersAndPortals)
@@ -48,7 +54,8 @@ TEST(FallingGeometryTest, ColumnsSplitAtBlockersAndPortals)
     // Column 0: rows 0 | 2-3 (split by the box). Column 1: rows 0-1 (ends at the entrance) | 2-4.
     // Column 2: rows 0-2 | 3-4 (the exit starts a column).
     std::vector<std::pair<int, int>> columns;
-    for (const auto& fc : board.FallingColumns) columns.emplace_back(fc->StartIndex(), fc->Length());
+    for (const auto& fc : board.FallingColumns)
+        columns.emplace_back(fc->StartIndex(), fc->Length());
     const std::vector<std::pair<int, int>> expected = {{I(0, 0), 1}, {I(0, 1), 2}, {I(0, 2), 3},
                                                        {I(2, 0), 2}, {I(2, 1), 3}, {I(3, 2), 2}};
     EXPECT_EQ(columns, expected);
@@ -144,7 +151,8 @@ TEST(FallingTest, SourceOfAFallFromRestIsNotRefilledAtOnce)
 
 TEST(FallingTest, ProducerFillsItsColumnFromTheSeed)
 {
-    auto run = [](int seed) {
+    auto run = [](int seed)
+    {
         BoardFixtureOptions options;
         options.seed = seed;
         RuleBoard b(R"(
@@ -160,7 +168,8 @@ TEST(FallingTest, ProducerFillsItsColumnFromTheSeed)
     EXPECT_EQ(first, run(7));
     RuleBoard check(".+producer\n.\n.");
     RunFallingUntilStable(check.Board());
-    for (int row = 0; row < 3; ++row) EXPECT_FALSE(check.Board().GetItem(row, 0)->IsEmpty()) << row;
+    for (int row = 0; row < 3; ++row)
+        EXPECT_FALSE(check.Board().GetItem(row, 0)->IsEmpty()) << row;
 }
 
 TEST(FallingTest, ProducerWaitsAFrameAfterItsPieceLanded)
@@ -258,7 +267,8 @@ TEST(FallingTest, ExitWithoutEntranceStaysClosed)
 
 TEST(FallingTest, TieBetweenTwoDiagonalSourcesIsOneSeededDraw)
 {
-    auto run = [](int seed) {
+    auto run = [](int seed)
+    {
         BoardFixtureOptions options;
         options.seed = seed;
         RuleBoard b(R"(
@@ -271,9 +281,11 @@ TEST(FallingTest, TieBetweenTwoDiagonalSourcesIsOneSeededDraw)
     };
     const BoardColorType first = run(3);
     EXPECT_TRUE(first == BoardColorType::Red || first == BoardColorType::Yellow);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(run(3), first);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(run(3), first);
     bool bothSides = false;
-    for (int seed = 1; seed < 20 && !bothSides; ++seed) bothSides = run(seed) != first;
+    for (int seed = 1; seed < 20 && !bothSides; ++seed)
+        bothSides = run(seed) != first;
     EXPECT_TRUE(bothSides);
 }
 
@@ -293,7 +305,8 @@ TEST(FallingTest, FollowerStaysOneCellBehind)
         StepFalling(board);
         // Whatever the frame, the two pieces never share a cell.
         int pieces = 0;
-        for (int row = 0; row < 6; ++row) pieces += board.GetItem(row, 0)->IsEmpty() ? 0 : 1;
+        for (int row = 0; row < 6; ++row)
+            pieces += board.GetItem(row, 0)->IsEmpty() ? 0 : 1;
         ASSERT_EQ(pieces, 2) << frame;
     }
     EXPECT_EQ(ColorAt(board, I(5, 0)), BoardColorType::Red);
@@ -318,7 +331,8 @@ TEST(FallingTest, InterruptedFallReleasesItsCell)
 
 TEST(FallingTest, CascadeReplaysFromItsSeed)
 {
-    auto run = [](int seed) {
+    auto run = [](int seed)
+    {
         BoardFixtureOptions options;
         options.seed = seed;
         RuleBoard b(R"(
@@ -337,5 +351,6 @@ TEST(FallingTest, CascadeReplaysFromItsSeed)
     // Every open cell ends up filled: the cells under the box by diagonal slides.
     RuleBoard check(".+producer .+producer .+producer\n. box1 .\n. . .\n. . .");
     RunFallingUntilStable(check.Board());
-    for (int cell : {I(2, 1), I(3, 1), I(3, 0), I(3, 2)}) EXPECT_FALSE(check.Board().GetItem(cell)->IsEmpty()) << cell;
+    for (int cell : {I(2, 1), I(3, 1), I(3, 0), I(3, 2)})
+        EXPECT_FALSE(check.Board().GetItem(cell)->IsEmpty()) << cell;
 }

@@ -12,9 +12,15 @@ using Constant::ItemType;
 
 namespace
 {
-int I(int row, int col) { return row * 9 + col; }
+int I(int row, int col)
+{
+    return row * 9 + col;
+}
 
-GroupInfo Pairs(std::initializer_list<GroupColor> pairs) { return GroupInfo(pairs); }
+GroupInfo Pairs(std::initializer_list<GroupColor> pairs)
+{
+    return GroupInfo(pairs);
+}
 
 class MagnetCommand final : public IBoardCommand
 {
@@ -24,8 +30,14 @@ public:
     const char* Name() const override { return "ExplodingMagnetCommand"; }
 };
 
-int BlockerLevel(BoardContext& board, int cell) { return board.GetItem(cell)->GetComponent<Blocker>()->Level; }
-int ItemLevel(BoardContext& board, int cell) { return board.GetItem(cell)->GetComponent<Level>()->ItemLevel; }
+int BlockerLevel(BoardContext& board, int cell)
+{
+    return board.GetItem(cell)->GetComponent<Blocker>()->Level;
+}
+int ItemLevel(BoardContext& board, int cell)
+{
+    return board.GetItem(cell)->GetComponent<Level>()->ItemLevel;
+}
 } // namespace
 
 TEST(MatchCoverLogicTest, MatchBesideLowersByKind)
@@ -44,7 +56,8 @@ TEST(MatchCoverLogicTest, MatchBesideLowersByKind)
         RecordingRuleFactory factory;
         RuleBoard b(c.token);
         GroupInfo info;
-        for (int i = 0; i < c.pairs; ++i) info.push_back({1, BoardColorType::Red});
+        for (int i = 0; i < c.pairs; ++i)
+            info.push_back({1, BoardColorType::Red});
         MatchCoverLogic::MatchBlockerAt(b.Board(), 0, info);
         const ItemData* item = b.Board().GetItem(0);
         const int level = item->HasComponent<Blocker>() ? BlockerLevel(b.Board(), 0) : ItemLevel(b.Board(), 0);
@@ -131,7 +144,8 @@ TEST(MatchCoverLogicTest, BalloonAtZeroIsFinishedWithOriginZero)
     RecordingRuleFactory factory;
     RuleBoard b("balloon1");
     b.Board().GetItem(0)->GetComponent<Blocker>()->Level = 0;
-    EXPECT_TRUE(MatchCoverLogic::MatchAndExplodeButterflyBalloonAt(*b.Board().GetItem(0), b.Board(), 0, 1, nullptr, -1));
+    EXPECT_TRUE(
+        MatchCoverLogic::MatchAndExplodeButterflyBalloonAt(*b.Board().GetItem(0), b.Board(), 0, 1, nullptr, -1));
     EXPECT_EQ(b.Board().GetItem(0)->GetStatus(), ItemStatusType::Destroy);
     EXPECT_EQ(factory.First(CommandKind::DestroyButterflyCommand)->args.originLevel, 0);
 }
@@ -186,7 +200,8 @@ TEST(MatchCoverLogicTest, ShovelClearsEveryLevel)
     RecordingRuleFactory factory;
     RuleBoard b("box3 bag1 elephant2 .+sand2+grass1");
     BoardContext& board = b.Board();
-    for (int cell = 0; cell < 4; ++cell) MatchCoverLogic::ShovelDestroyBlockerAt(board, cell, nullptr, 10);
+    for (int cell = 0; cell < 4; ++cell)
+        MatchCoverLogic::ShovelDestroyBlockerAt(board, cell, nullptr, 10);
     EXPECT_EQ(factory.Count(CommandKind::DestroyBlockerBoxCommand), 3);
     EXPECT_EQ(BlockerLevel(board, 0), 0);
     EXPECT_EQ(factory.Count(CommandKind::DestroyBlockerBlackBagCommand), 3); // 1 -> 2 -> 3 -> 1

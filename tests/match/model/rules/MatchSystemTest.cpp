@@ -30,19 +30,25 @@ std::vector<Group> Detect(BoardContext& board, const std::vector<int>& checkPoin
     {
         if (!board.CanBeMatch(point)) continue;
         const Color* color = board.GetItem(point)->GetComponent<Color>();
-        if (color && !maps.Has(color->Value)) maps.Set(color->Value) = MatchSystem::GetColorEqualMap(board, color->Value);
+        if (color && !maps.Has(color->Value))
+            maps.Set(color->Value) = MatchSystem::GetColorEqualMap(board, color->Value);
     }
     MatchGroupMap groupMap;
     MatchGroupType groupType;
     int groupId = 0;
     MatchSystem::CalcExploderMatch(board, maps, groupMap, groupType, groupId);
     std::vector<Group> groups(static_cast<size_t>(groupId));
-    for (int g = 1; g <= groupId; ++g) groups[static_cast<size_t>(g - 1)].type = groupType.Get(g);
-    for (const auto& entry : groupMap) groups[static_cast<size_t>(entry.group - 1)].cells.push_back(entry.cell);
+    for (int g = 1; g <= groupId; ++g)
+        groups[static_cast<size_t>(g - 1)].type = groupType.Get(g);
+    for (const auto& entry : groupMap)
+        groups[static_cast<size_t>(entry.group - 1)].cells.push_back(entry.cell);
     return groups;
 }
 
-int I(int row, int col) { return row * 9 + col; }
+int I(int row, int col)
+{
+    return row * 9 + col;
+}
 } // namespace
 
 struct ShapeCase
@@ -73,83 +79,83 @@ TEST_P(MatchShapeTest, FindsGroupsInShapeOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MatchShapeTest,
-    ::testing::Values(
-        ShapeCase{"FiveInARowIsMagnetWithCrossingLine",
-                  R"(
+    ::testing::Values(ShapeCase{"FiveInARowIsMagnetWithCrossingLine",
+                                R"(
                   Y Y R Y Y
                   R R R R R
                   Y B R B Y
                   )",
-                  {I(1, 0)},
-                  // visited cell, its row run (left then right, nearest first), then the longest
-                  // crossing column run (cell (1,2): up then down).
-                  {{ExploderType::Magnet, {I(1, 0), I(1, 1), I(1, 2), I(1, 3), I(1, 4), I(0, 2), I(2, 2)}}}},
-        ShapeCase{"CornerOfTwoLinesIsSquare",
-                  R"(
+                                {I(1, 0)},
+                                // visited cell, its row run (left then right, nearest first), then the longest
+                                // crossing column run (cell (1,2): up then down).
+                                {{ExploderType::Magnet,
+                                  {I(1, 0), I(1, 1), I(1, 2), I(1, 3), I(1, 4), I(0, 2), I(2, 2)}}}},
+                      ShapeCase{"CornerOfTwoLinesIsSquare",
+                                R"(
                   R R R
                   R Y B
                   R B Y
                   )",
-                  {I(0, 0)},
-                  {{ExploderType::Square, {I(0, 0), I(0, 1), I(0, 2), I(1, 0), I(2, 0)}}}},
-        ShapeCase{"HorizontalFourIsColumn",
-                  R"(
+                                {I(0, 0)},
+                                {{ExploderType::Square, {I(0, 0), I(0, 1), I(0, 2), I(1, 0), I(2, 0)}}}},
+                      ShapeCase{"HorizontalFourIsColumn",
+                                R"(
                   R R R R Y
                   )",
-                  {I(0, 3)},
-                  {{ExploderType::Column, {I(0, 0), I(0, 1), I(0, 2), I(0, 3)}}}},
-        ShapeCase{"VerticalFourIsRow",
-                  R"(
+                                {I(0, 3)},
+                                {{ExploderType::Column, {I(0, 0), I(0, 1), I(0, 2), I(0, 3)}}}},
+                      ShapeCase{"VerticalFourIsRow",
+                                R"(
                   R Y
                   R Y
                   R B
                   R B
                   )",
-                  {I(0, 0)},
-                  {{ExploderType::Row, {I(0, 0), I(1, 0), I(2, 0), I(3, 0)}}}},
-        ShapeCase{"TwoByTwoIsPlane",
-                  R"(
+                                {I(0, 0)},
+                                {{ExploderType::Row, {I(0, 0), I(1, 0), I(2, 0), I(3, 0)}}}},
+                      ShapeCase{"TwoByTwoIsPlane",
+                                R"(
                   R R Y
                   R R B
                   )",
-                  {I(0, 0)},
-                  {{ExploderType::Plane, {I(0, 0), I(1, 1), I(0, 1), I(1, 0)}}}},
-        ShapeCase{"PlaneTakesTheLineThroughItsDiagonalCell",
-                  R"(
+                                {I(0, 0)},
+                                {{ExploderType::Plane, {I(0, 0), I(1, 1), I(0, 1), I(1, 0)}}}},
+                      ShapeCase{"PlaneTakesTheLineThroughItsDiagonalCell",
+                                R"(
                   R R Y B
                   R R R B
                   Y B Y Y
                   )",
-                  {I(0, 0)},
-                  // (1,1) is the diagonal of the block at (0,0): its row run joins the plane.
-                  {{ExploderType::Plane, {I(0, 0), I(1, 1), I(0, 1), I(1, 0), I(1, 2)}}}},
-        ShapeCase{"LineOfThreeIsPlain",
-                  R"(
+                                {I(0, 0)},
+                                // (1,1) is the diagonal of the block at (0,0): its row run joins the plane.
+                                {{ExploderType::Plane, {I(0, 0), I(1, 1), I(0, 1), I(1, 0), I(1, 2)}}}},
+                      ShapeCase{"LineOfThreeIsPlain",
+                                R"(
                   Y R R R Y
                   )",
-                  {I(0, 2)},
-                  {{ExploderType::None, {I(0, 1), I(0, 2), I(0, 3)}}}},
-        ShapeCase{"TwoColoursTwoGroupsInCellOrder",
-                  R"(
+                                {I(0, 2)},
+                                {{ExploderType::None, {I(0, 1), I(0, 2), I(0, 3)}}}},
+                      ShapeCase{"TwoColoursTwoGroupsInCellOrder",
+                                R"(
                   B B B Y
                   R R R Y
                   )",
-                  {I(1, 0), I(0, 0)},
-                  {{ExploderType::None, {I(0, 0), I(0, 1), I(0, 2)}},
-                   {ExploderType::None, {I(1, 0), I(1, 1), I(1, 2)}}}},
-        ShapeCase{"ColourNotAtACheckPointIsNotExamined",
-                  R"(
+                                {I(1, 0), I(0, 0)},
+                                {{ExploderType::None, {I(0, 0), I(0, 1), I(0, 2)}},
+                                 {ExploderType::None, {I(1, 0), I(1, 1), I(1, 2)}}}},
+                      ShapeCase{"ColourNotAtACheckPointIsNotExamined",
+                                R"(
                   B B B Y
                   R R R Y
                   )",
-                  {I(1, 0)},
-                  {{ExploderType::None, {I(1, 0), I(1, 1), I(1, 2)}}}},
-        ShapeCase{"ChainedMiddleBreaksTheLine",
-                  R"(
+                                {I(1, 0)},
+                                {{ExploderType::None, {I(1, 0), I(1, 1), I(1, 2)}}}},
+                      ShapeCase{"ChainedMiddleBreaksTheLine",
+                                R"(
                   R R+chain1 R Y
                   )",
-                  {I(0, 0)},
-                  {}}),
+                                {I(0, 0)},
+                                {}}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 TEST(MatchSystemTest, FallingMiddlePieceIsNoMatch)
@@ -191,7 +197,10 @@ TEST(MatchSystemTest, BoardBlockQuickCheckIgnoresFloors)
 
 namespace
 {
-const DestroyInfo* Info(BoardContext& board, int cell) { return board.GetItem(cell)->GetComponent<DestroyInfo>(); }
+const DestroyInfo* Info(BoardContext& board, int cell)
+{
+    return board.GetItem(cell)->GetComponent<DestroyInfo>();
+}
 } // namespace
 
 TEST(MatchResolutionTest, PlainLineGetsFlightDelaysInOrder)
@@ -302,9 +311,8 @@ TEST(MatchResolutionTest, CollectEventAtSecondCellOrSecondSwapCell)
     BoardContext& board = b.Board();
     std::vector<int> at;
     b.fixture.Events().Subscribe(ActivityCollectEventArgs::EventId, &at, 0,
-                                 [&](const void*, const BoardEventArgs& e) {
-                                     at.push_back(static_cast<const ActivityCollectEventArgs&>(e).itemIndex);
-                                 });
+                                 [&](const void*, const BoardEventArgs& e)
+                                 { at.push_back(static_cast<const ActivityCollectEventArgs&>(e).itemIndex); });
     OperationResult op;
     op.swapCoord2 = board.ConvertIndexToCoord(I(0, 3));
     board.operationResult = op;
@@ -379,7 +387,8 @@ TEST_P(ColorEqualMapsTest, ExaminesTheColoursAtTheCheckPoints)
 std::vector<int> Repeated(std::vector<int> cells, int times, std::vector<int> tail = {})
 {
     std::vector<int> list;
-    for (int t = 0; t < times; ++t) list.insert(list.end(), cells.begin(), cells.end());
+    for (int t = 0; t < times; ++t)
+        list.insert(list.end(), cells.begin(), cells.end());
     list.insert(list.end(), tail.begin(), tail.end());
     return list;
 }
@@ -389,10 +398,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckPointCase{"Empty", {}, {}},
         CheckPointCase{"OutOfRangeAndUnmatchableOnly", {-1, 99, 500, I(1, 3), I(5, 5)}, {}},
-        CheckPointCase{"ColourOnlyAtTheLastOfALongList", Repeated({I(0, 0), I(1, 0), -4}, 400, {I(1, 2)}),
+        CheckPointCase{"ColourOnlyAtTheLastOfALongList",
+                       Repeated({I(0, 0), I(1, 0), -4}, 400, {I(1, 2)}),
                        {BoardColorType::Red, BoardColorType::Blue}},
-        CheckPointCase{"EveryColourEarlyThenRepeats", Repeated({I(0, 0), I(0, 1), I(0, 2), I(0, 3), I(1, 3)}, 250),
+        CheckPointCase{"EveryColourEarlyThenRepeats",
+                       Repeated({I(0, 0), I(0, 1), I(0, 2), I(0, 3), I(1, 3)}, 250),
                        {BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Blue, BoardColorType::Green}},
-        CheckPointCase{"UnmatchablePurpleNeverExamined", Repeated({I(1, 3), I(0, 1)}, 300),
-                       {BoardColorType::Yellow}}),
+        CheckPointCase{"UnmatchablePurpleNeverExamined", Repeated({I(1, 3), I(0, 1)}, 300), {BoardColorType::Yellow}}),
     [](const ::testing::TestParamInfo<CheckPointCase>& info) { return std::string(info.param.name); });

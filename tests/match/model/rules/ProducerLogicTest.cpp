@@ -34,7 +34,8 @@ ProduceCustomDef& AddProducer(BoardContext& board, std::vector<ProducerPresetIte
     def.IsEffective = true;
     def.isFallingNum = true;
     def.ProducerItem.emplace_back(0, slot);
-    for (const auto& item : slot) def.ItemMinMaxDic.emplace_back(item.ItemType, std::vector<int32_t>{0, 0});
+    for (const auto& item : slot)
+        def.ItemMinMaxDic.emplace_back(item.ItemType, std::vector<int32_t>{0, 0});
     board.StepCountList[0] = {0};
     producer->ProduceCustomDefs.push_back(def);
     return producer->ProduceCustomDefs.back();
@@ -161,12 +162,14 @@ TEST(ProducerLogicTest, EndlessRunFallsBackToPlainPiecesThenStops)
     RuleBoard b(".");
     BoardContext& board = b.Board();
     AddProducer(board, {Item(ProducerItemType::BaseBlue, 1)});
-    auto colourOf = [&board]() {
+    auto colourOf = [&board]()
+    {
         std::shared_ptr<ItemData> piece = board.RandomProduceItem(0, 0);
         return piece->GetComponent<Color>()->Value;
     };
     const int run = BoardContext::ProducerRunLimit;
-    for (int i = 0; i < run; ++i) ASSERT_EQ(colourOf(), BoardColorType::Blue) << i;
+    for (int i = 0; i < run; ++i)
+        ASSERT_EQ(colourOf(), BoardColorType::Blue) << i;
     std::set<BoardColorType> plain;
     for (int i = 0; i < run; ++i)
     {

@@ -65,7 +65,8 @@ TEST(RefreshItemLogicTest, ShuffleKeepsColoursMakesNoMatchAndLeavesAMove)
         ASSERT_TRUE(RefreshItemLogic::TryRefresh(board));
         EXPECT_EQ(b.Describe(), before); // the board itself is left as it was
         EXPECT_EQ(RefreshItemLogic::GetGameItemMap().size(), 30u);
-        for (const auto& [cell, color] : RefreshItemLogic::GetNewGameItemMap()) board.ChangeItemColor(cell, color);
+        for (const auto& [cell, color] : RefreshItemLogic::GetNewGameItemMap())
+            board.ChangeItemColor(cell, color);
         EXPECT_EQ(ColourCounts(board), counts);
         EXPECT_FALSE(AnyMatch(board));
         EXPECT_TRUE(RefreshItemLogic::CheckHasValidSwap(board, 0));
@@ -74,7 +75,8 @@ TEST(RefreshItemLogicTest, ShuffleKeepsColoursMakesNoMatchAndLeavesAMove)
 
 TEST(RefreshItemLogicTest, ShuffleIsDeterministicForASeed)
 {
-    auto run = [] {
+    auto run = []
+    {
         RuleBoard b(StuckBoard);
         EXPECT_TRUE(RefreshItemLogic::TryRefresh(b.Board()));
         return RefreshItemLogic::GetNewGameItemMap();

@@ -22,6 +22,9 @@ int RunFallingUntilStable(Orvik::Match::BoardContext& board, int limit)
     return limit;
 }
 
-std::string Pieces(Orvik::Match::BoardContext& board) { return BoardFixture::Describe(board); }
+std::string Pieces(Orvik::Match::BoardContext& board)
+{
+    return BoardFixture::Describe(board);
+}
 
 } // namespace Testing

@@ -13,7 +13,10 @@ using Constant::BoardColorType;
 
 namespace
 {
-int I(int row, int col) { return row * 9 + col; }
+int I(int row, int col)
+{
+    return row * 9 + col;
+}
 } // namespace
 
 TEST(SettlingTest, LowestPieceWaitsForSameColourFallingAbove)

@@ -12,7 +12,10 @@ using SwapItemLogic::SwapResult;
 
 namespace
 {
-int I(int row, int col) { return row * 9 + col; }
+int I(int row, int col)
+{
+    return row * 9 + col;
+}
 } // namespace
 
 TEST(SwapItemLogicTest, PairTypesAreSymmetric)
@@ -22,10 +25,14 @@ TEST(SwapItemLogicTest, PairTypesAreSymmetric)
     {
         E a, b, pair;
     };
-    const Case cases[] = {{E::Row, E::Column, E::RowCol},        {E::Column, E::Column, E::RowCol},
-                          {E::Row, E::Row, E::RowCol},           {E::Plane, E::Square, E::SquarePlane},
-                          {E::Magnet, E::Magnet, E::MagnetMagnet}, {E::Square, E::Column, E::RowColSquare},
-                          {E::Magnet, E::Row, E::RowMagnet},     {E::Plane, E::PlaneByMagnet, E::None}};
+    const Case cases[] = {{E::Row, E::Column, E::RowCol},
+                          {E::Column, E::Column, E::RowCol},
+                          {E::Row, E::Row, E::RowCol},
+                          {E::Plane, E::Square, E::SquarePlane},
+                          {E::Magnet, E::Magnet, E::MagnetMagnet},
+                          {E::Square, E::Column, E::RowColSquare},
+                          {E::Magnet, E::Row, E::RowMagnet},
+                          {E::Plane, E::PlaneByMagnet, E::None}};
     for (const Case& c : cases)
     {
         EXPECT_EQ(SwapItemLogic::GetPairType(c.a, c.b), c.pair);

@@ -16,7 +16,10 @@ using SwapTipsLogic::TipsPriority;
 
 namespace
 {
-int I(int row, int col) { return row * 9 + col; }
+int I(int row, int col)
+{
+    return row * 9 + col;
+}
 } // namespace
 
 TEST(SwapTipsLogicTest, PairFirstThenThreeMatchThenFreshDraw)

@@ -15,8 +15,7 @@ using Constant::ItemType;
 
 namespace
 {
-template <class T>
-TilePropertyDefinition Prop(BoardTileType type, T ext)
+template <class T> TilePropertyDefinition Prop(BoardTileType type, T ext)
 {
     TilePropertyDefinition p;
     p.tileType = type;
@@ -115,8 +114,8 @@ TEST(TileDataFactoryTest, FishPoleLineStaysOnTheBoard)
 TEST(TileDataFactoryTest, FloorsAndMouths)
 {
     Board t;
-    t.Build(0, {Prop(BoardTileType::Louver, Lv(5)), Prop(BoardTileType::Sand, Lv(2)),
-                Prop(BoardTileType::Chain, Lv(3))});
+    t.Build(0,
+            {Prop(BoardTileType::Louver, Lv(5)), Prop(BoardTileType::Sand, Lv(2)), Prop(BoardTileType::Chain, Lv(3))});
     t.Build(1, {Prop(BoardTileType::PropMouth, Lv(1))}); // a mouth with an extension sets up nothing
     t.Build(2, {Prop(BoardTileType::PlateMouth)});
     const BoardData* floor = t.ctx().GetBoard(0);

@@ -23,7 +23,8 @@ TEST(FirstPropsTest, BoostersAndWinStreakArePlacedAndTheLevelGoesOn)
     level->numPrePropDelayStep = 0;
     LevelRunOptions options;
     options.bot = true;
-    options.prepareHelper = [](LevelHelperBridge& helper) {
+    options.prepareHelper = [](LevelHelperBridge& helper)
+    {
         // As the start panel chooses them: the plane booster counts two.
         helper.PropsDic = {{3001, 1}, {3002, 1}, {3009, 2}};
         helper.WinStreak = 2;
@@ -32,7 +33,8 @@ TEST(FirstPropsTest, BoostersAndWinStreakArePlacedAndTheLevelGoesOn)
     int specialsAtMatching = -1;
     bool sawFirstProps = false;
     std::string previous;
-    options.onFrame = [&](MatchThreeGame& game, int) {
+    options.onFrame = [&](MatchThreeGame& game, int)
+    {
         const std::string period = game.CurrentPeriodName();
         if (period == "FirstPropsPeriod") sawFirstProps = true;
         if (previous == "FirstPropsPeriod" && period == "MatchingPeriod")
@@ -114,18 +116,22 @@ TEST(BoughtMovesTest, PlaybackAddsTheMovesThePlayerBought)
     const auto levels = SessionTesting::ShippedLevels();
     auto level = std::make_shared<LevelDetailDefinition>(*levels[4]);
     level->numStep = 2;
-    for (auto& t : level->targets) t.num = 500; // cannot be won
+    for (auto& t : level->targets)
+        t.num = 500; // cannot be won
     LevelRunOptions options;
     options.bot = true;
-    options.prepareHelper = [](LevelHelperBridge& helper) {
-        helper.AnswerNoStepPanel = [&helper](int count) {
+    options.prepareHelper = [](LevelHelperBridge& helper)
+    {
+        helper.AnswerNoStepPanel = [&helper](int count)
+        {
             (void)helper;
             return count <= 2;
         };
     };
     BoardEventBus* bus = nullptr;
     int bought = 0;
-    options.onFrame = [&](MatchThreeGame& game, int) {
+    options.onFrame = [&](MatchThreeGame& game, int)
+    {
         bus = game.Context().Events();
         if (game.CurrentPeriodName() == "FailedPeriod" && game.Context().IsStepNotEnough() &&
             game.Context().tryAgainCount > bought && bought < 2)

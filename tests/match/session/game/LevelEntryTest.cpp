@@ -22,7 +22,8 @@ std::string RunToText(const LevelEntryOptions& options, int& code, const std::st
     std::FILE* out = std::tmpfile();
     code = RunHeadlessLevelEntry(
         options,
-        [](const std::string& path) -> std::optional<std::string> {
+        [](const std::string& path) -> std::optional<std::string>
+        {
             std::ifstream in(std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / path, std::ios::binary);
             if (!in) return std::nullopt;
             std::ostringstream s;
@@ -49,11 +50,16 @@ TEST(LevelEntryTest, ParsesTheOptions)
         std::string levelFile;
     };
     const std::vector<Case> cases = {
-        {{"--level", "12"}, 12, "", false},  {{"--level", "0"}, 0, "", true},  {{"--level", "-4"}, 0, "", true},
-        {{"--level"}, 0, "", true},          {{"--replay", "a.txt"}, 0, "a.txt", false},
-        {{"--mini-level", "3"}, 0, "", false, 3}, {{"--mini-level", "-2"}, 0, "", true},
+        {{"--level", "12"}, 12, "", false},
+        {{"--level", "0"}, 0, "", true},
+        {{"--level", "-4"}, 0, "", true},
+        {{"--level"}, 0, "", true},
+        {{"--replay", "a.txt"}, 0, "a.txt", false},
+        {{"--mini-level", "3"}, 0, "", false, 3},
+        {{"--mini-level", "-2"}, 0, "", true},
         // A value that is not a whole number names a level file.
-        {{"--level", "x1"}, 0, "", false, 0, "x1"}, {{"--level", "my/level_test.bytes"}, 0, "", false, 0, "my/level_test.bytes"},
+        {{"--level", "x1"}, 0, "", false, 0, "x1"},
+        {{"--level", "my/level_test.bytes"}, 0, "", false, 0, "my/level_test.bytes"},
         {{"--mini-level", "x1"}, 0, "", true},
     };
     for (const auto& c : cases)

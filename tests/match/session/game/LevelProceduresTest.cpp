@@ -95,7 +95,10 @@ protected:
         return Root().Procedure().GetProcedure<T>();
     }
     template <class T> bool IsCurrent() { return Root().Procedure().IsCurrent<T>(); }
-    template <class E> void Publish(Platform::Pooled<E> e) { Root().Event().Fire(nullptr, Platform::EventArgsPtr(std::move(e))); }
+    template <class E> void Publish(Platform::Pooled<E> e)
+    {
+        Root().Event().Fire(nullptr, Platform::EventArgsPtr(std::move(e)));
+    }
     void PublishRefresh() { Root().Event().Fire(nullptr, RefreshMatchGameEventArgs::Create()); }
 
     std::unique_ptr<Platform::Engine> engine;
@@ -171,7 +174,8 @@ TEST_F(LevelProceduresTest, DeveloperLevelStartsOnlyOnceItsAssetBatchHasLoaded)
     ASSERT_NE(match->AssetBatch(), nullptr);
     EXPECT_GT(match->AssetBatch()->ResidueCount(), 0);
     // Phase updates without a resource update: the batch is still loading.
-    for (int i = 0; i < 3; ++i) Root().Procedure().Update(1.0f / 60.0f, 1.0f / 60.0f);
+    for (int i = 0; i < 3; ++i)
+        Root().Procedure().Update(1.0f / 60.0f, 1.0f / 60.0f);
     EXPECT_EQ(match->CurrentGame(), nullptr);
     EXPECT_FALSE(isEnterGame);
     EXPECT_EQ(preloads, 0);
@@ -243,8 +247,10 @@ TEST_F(LevelProceduresTest, DebugButtonsShownByLevelKind)
         if (c.replay) ASSERT_TRUE(ReplayExecutor::Instance().InitReplay(replayText));
         ProcedureMatchGame* match = Enter<ProcedureMatchGame>();
         ASSERT_NE(match->DebugUI(), nullptr);
-        for (const auto& label : c.shown) EXPECT_NE(match->DebugUI()->FindButton(label), nullptr) << label;
-        for (const auto& label : c.hidden) EXPECT_EQ(match->DebugUI()->FindButton(label), nullptr) << label;
+        for (const auto& label : c.shown)
+            EXPECT_NE(match->DebugUI()->FindButton(label), nullptr) << label;
+        for (const auto& label : c.hidden)
+            EXPECT_EQ(match->DebugUI()->FindButton(label), nullptr) << label;
         Platform::SceneObject* root = engine->Find("DebugUI");
         ASSERT_NE(root, nullptr);
         EXPECT_NE(root->GetComponent<Platform::Canvas>(), nullptr);
@@ -291,9 +297,8 @@ TEST_F(LevelProceduresTest, RetryRestartsTheLevelAndAReplayFromItsFirstOperation
 TEST_F(LevelProceduresTest, ReloadReadsTheTestLevelAgainAndRestartsWithIt)
 {
     LevelConfigServices services;
-    services.ReadTestFile = [this]() -> std::optional<std::string> {
-        return LevelDataCodec::EncodeLevelEntry(LevelDataCodec::MakeEntry(1, *levels[6], std::nullopt));
-    };
+    services.ReadTestFile = [this]() -> std::optional<std::string>
+    { return LevelDataCodec::EncodeLevelEntry(LevelDataCodec::MakeEntry(1, *levels[6], std::nullopt)); };
     LevelConfigModel::SetServices(services);
     LevelConfigModel::SetLevelTestConfig(levels[0]);
     Register();
@@ -316,7 +321,8 @@ TEST_F(LevelProceduresTest, CellLabelsToggleWithIndexOrName)
     Platform::SceneObject* board = engine->CreateObject("Game");
     engine->CreateObject("3_2", board);
     engine->CreateObject("Tile_bg", board);
-    auto label = [&]() -> Platform::TextLabel* {
+    auto label = [&]() -> Platform::TextLabel*
+    {
         Platform::SceneObject* pos = engine->Find("DebugUI/Pos");
         if (pos == nullptr || pos->ChildCount() != 1) return nullptr;
         EXPECT_EQ(pos->Child(0)->Name(), "21");
@@ -360,7 +366,8 @@ TEST_F(LevelProceduresTest, MiniGamePlaysItsLevelWithTheCookingFlow)
     Pump(2);
     ASSERT_NE(mini->CurrentGame(), nullptr);
     EXPECT_EQ(preloads, 2);
-    for (int i = 0; i < 60 * 60 * 5 && !quit; ++i) Pump();
+    for (int i = 0; i < 60 * 60 * 5 && !quit; ++i)
+        Pump();
     ASSERT_TRUE(quit) << "the level ended";
     EXPECT_EQ(recorder->CountOf<GameStartEventArgs>(), 1);
     if (mini->CurrentGame()->Context().HasReachAllTargets())

@@ -93,7 +93,8 @@ TEST_F(MatchThreeGameTest, DestroyDropsPendingCallbacks)
     GameLoopMgr::Instance().AddUpdate([&ran] { ran = true; }, 5);
     game->Update(1 / 60.0f, 1 / 60.0f);
     game->Destroy();
-    for (int i = 0; i < 10; ++i) GameLoopMgr::Instance().Update(1 / 60.0f, 1 / 60.0f);
+    for (int i = 0; i < 10; ++i)
+        GameLoopMgr::Instance().Update(1 / 60.0f, 1 / 60.0f);
     EXPECT_FALSE(ran);
 }
 } // namespace
@@ -111,8 +112,8 @@ TEST(SessionPointerTest, BoardLocalPointsMapToTheNearestCell)
         int row, col;
     };
     const Case cases[] = {
-        {-4.0f, 5.0f, 0.0f, 0.0f, 0, 0},  {4.0f, -5.0f, 0.0f, 0.0f, 10, 8}, {-3.6f, 4.6f, 0.0f, 0.0f, 0, 0},
-        {-3.4f, 4.4f, 0.0f, 0.0f, 1, 1},  {0.5f, -0.5f, 0.5f, -0.5f, 5, 4},  {-5.0f, 6.0f, 0.0f, 0.0f, -1, -1},
+        {-4.0f, 5.0f, 0.0f, 0.0f, 0, 0}, {4.0f, -5.0f, 0.0f, 0.0f, 10, 8}, {-3.6f, 4.6f, 0.0f, 0.0f, 0, 0},
+        {-3.4f, 4.4f, 0.0f, 0.0f, 1, 1}, {0.5f, -0.5f, 0.5f, -0.5f, 5, 4}, {-5.0f, 6.0f, 0.0f, 0.0f, -1, -1},
     };
     for (const auto& c : cases)
     {

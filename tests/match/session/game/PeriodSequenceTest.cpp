@@ -26,7 +26,8 @@ std::vector<Transition> Trace(std::shared_ptr<const LevelDetailDefinition> level
                               LevelRunResult* out = nullptr)
 {
     std::vector<Transition> trace;
-    options.onFrame = [&trace](MatchThreeGame& game, int frame) {
+    options.onFrame = [&trace](MatchThreeGame& game, int frame)
+    {
         const std::string name = game.CurrentPeriodName();
         if (trace.empty() || trace.back().period != name) trace.push_back({name, frame});
     };
@@ -83,7 +84,8 @@ TEST(PeriodSequenceTest, MetGoalsGoThroughTheBonusToThePass)
 {
     const auto levels = SessionTesting::ShippedLevels();
     auto level = std::make_shared<LevelDetailDefinition>(*levels[0]);
-    for (auto& target : level->targets) target.num = 1;
+    for (auto& target : level->targets)
+        target.num = 1;
     level->numStep = 30;
     LevelRunOptions options;
     options.bot = true;

@@ -40,7 +40,8 @@ const Case Cases[] = {
     {"limited preset of many firings", [](json&) {}},
     {"unlimited preset", [](json& level) { level["produce"][0]["fallNums"] = 0; }},
     {"one-colour level with plain producers",
-     [](json& level) {
+     [](json& level)
+     {
          level["colors"] = {"Blue"};
          level["numColor"] = 1;
          level["targets"] = {{{"type", "BaseBlue"}, {"num", 40}}};

@@ -28,7 +28,8 @@ LevelRunResult PlayWithProp(const Script& script, std::vector<std::string>& peri
     LevelRunOptions options;
     options.idleStallFrames = 30;
     options.prepareHelper = [&](LevelHelperBridge& h) { helper = &h; };
-    options.onFrame = [&](MatchThreeGame& game, int) {
+    options.onFrame = [&](MatchThreeGame& game, int)
+    {
         const std::string period = game.CurrentPeriodName();
         if (track && helper) *track = helper->PropUseTrack[1];
         if (periods.empty() || periods.back() != period) periods.push_back(period);
@@ -49,10 +50,10 @@ TEST(PropUseTest, HammerOnAPieceIsUsedRecordedAndReplayed)
     std::string track;
     const LevelRunResult played = PlayWithProp({Constant::PropType::Hammer, Int2(5, 4)}, periods, &track);
     EXPECT_EQ(track, "4900,"); // the hammer's analytics: cell 49, no move made yet
-    const std::vector<std::string> expected = {"InitPeriod", "MatchingPeriod", "IdlePeriod", "UsingPropPeriod",
-                                               "MatchingPeriod", "IdlePeriod"};
+    const std::vector<std::string> expected = {"InitPeriod",      "MatchingPeriod", "IdlePeriod",
+                                               "UsingPropPeriod", "MatchingPeriod", "IdlePeriod"};
     EXPECT_EQ(periods, expected);
-    EXPECT_EQ(played.stepsUsed, 0); // a prop costs no move
+    EXPECT_EQ(played.stepsUsed, 0);                          // a prop costs no move
     EXPECT_FALSE(SessionEventSource::Get().usePropComplete); // the level's hooks went with it
     const auto& records = ReplayExecutor::Instance().Records();
     ASSERT_EQ(records.size(), 1u);

@@ -30,7 +30,8 @@ protected:
     {
         std::vector<fs::path> files;
         if (fs::exists(folder / "Replay"))
-            for (const auto& e : fs::directory_iterator(folder / "Replay")) files.push_back(e.path());
+            for (const auto& e : fs::directory_iterator(folder / "Replay"))
+                files.push_back(e.path());
         return files;
     }
     fs::path folder;

@@ -88,15 +88,26 @@ TEST(ReplayRoundTripTest, BrokenTextsAreRefused)
         {"unknown type", [](nlohmann::json& j) { j["o"][0]["t"] = 99; }},
         {"cell out of board", [](nlohmann::json& j) { j["o"][0]["r1"] = 11; }},
         {"negative column", [](nlohmann::json& j) { j["o"][0]["c1"] = -1; }},
-        {"swap without second cell", [](nlohmann::json& j) {
+        {"swap without second cell",
+         [](nlohmann::json& j) {
              j["o"][0] = {{"t", 1}, {"r1", 1}, {"c1", 1}};
          }},
-        {"matching delay zero", [](nlohmann::json& j) {
+        {"matching delay zero",
+         [](nlohmann::json& j) {
              j["o"][0]["m"] = nlohmann::json::array({{{"t", 1}, {"r1", 1}, {"c1", 1}, {"r2", 1}, {"c2", 2}, {"d", 0}}});
          }},
-        {"prop map key text", [](nlohmann::json& j) { j["p"] = {{"abc", 1}}; }},
-        {"buff kind unknown", [](nlohmann::json& j) { j["bp"] = {{"9", 1}}; }},
-        {"gift not base64", [](nlohmann::json& j) { j["as"] = {{"1", "%%"}}; }},
+        {"prop map key text",
+         [](nlohmann::json& j) {
+             j["p"] = {{"abc", 1}};
+         }},
+        {"buff kind unknown",
+         [](nlohmann::json& j) {
+             j["bp"] = {{"9", 1}};
+         }},
+        {"gift not base64",
+         [](nlohmann::json& j) {
+             j["as"] = {{"1", "%%"}};
+         }},
     };
     for (const auto& c : cases)
     {

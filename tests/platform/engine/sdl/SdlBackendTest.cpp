@@ -123,11 +123,13 @@ TEST(SdlBackendTest, ReadPixelsCopiesARectangleOfTheDrawnFrame)
                                     SceneObject* cam = e.CreateObject("Main Camera");
                                     cam->SetLocalPosition({0, 0, -10});
                                     cam->AddComponent<Camera>()->SetBackgroundColor({1, 0, 0, 1});
-                                    e.RequestScreenshot(shot.string(), [&](bool) {
-                                        read = e.Renderer()->ReadPixels(10, 20, 4, 3, rgba);
-                                        std::vector<uint8_t> other;
-                                        pastEdge = e.Renderer()->ReadPixels(630, 0, 20, 1, other);
-                                    });
+                                    e.RequestScreenshot(shot.string(),
+                                                        [&](bool)
+                                                        {
+                                                            read = e.Renderer()->ReadPixels(10, 20, 4, 3, rgba);
+                                                            std::vector<uint8_t> other;
+                                                            pastEdge = e.Renderer()->ReadPixels(630, 0, 20, 1, other);
+                                                        });
                                 });
     EXPECT_EQ(engine.Run(), 0);
     ASSERT_TRUE(read);
@@ -165,7 +167,7 @@ TEST(SdlBackendTest, CameraCaptureDrawsThatCameraAlone)
     EXPECT_EQ(engine.Run(), 0);
     ASSERT_TRUE(ok);
     ASSERT_EQ(captured.rgba.size(), 16u);
-    EXPECT_EQ(captured.rgba[0], 0);   // blue, not the main camera's red
+    EXPECT_EQ(captured.rgba[0], 0); // blue, not the main camera's red
     EXPECT_EQ(captured.rgba[2], 255);
 }
 
@@ -213,9 +215,8 @@ TEST(SdlBackendTest, PlaceholderShapesKeepTheirColourTurnAndFade)
     ASSERT_FALSE(stem.empty());
     const PlaceholderLook look = PlaceholderLookOf(stem);
     const std::string asset = "Assets/GameMain/Sprites/Missing/" + stem + ".png";
-    auto near = [](Rgb got, int r, int g, int b) {
-        return std::abs(got.r - r) <= 3 && std::abs(got.g - g) <= 3 && std::abs(got.b - b) <= 3;
-    };
+    auto near = [](Rgb got, int r, int g, int b)
+    { return std::abs(got.r - r) <= 3 && std::abs(got.g - g) <= 3 && std::abs(got.b - b) <= 3; };
     const Color white = Color::White();
     struct Case
     {

@@ -7,6 +7,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 "$root/scripts/check-layers.sh"
+# every C++ file as .clang-format writes it
+"$root/scripts/check-format.sh"
 "$root/scripts/build.sh"
 build="${ORVIK_BUILD_DIR:-$root/build}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

@@ -1,6 +1,7 @@
 // Target: opening the chest reward window with 8 rewards costs at most 1 ms of CPU headless.
 // Measured: the open request, the frames until the window is built (each a few microseconds
 // of idle game besides the build) and its closing; the frames' waiting is not time spent.
+#include "HeadlessGameOptions.h"
 #include "app/GameComposition.h"
 #include "app/ProcedureMenu.h"
 #include "frame/asset/AssetUtility.h"
@@ -19,16 +20,9 @@ namespace
 {
 void BM_OpenRewardWindowWithEightRewards(benchmark::State& state)
 {
-    Platform::Log::SetLevel(Platform::LogLevel::Error);
-    const std::string dataDir = (std::filesystem::temp_directory_path() / "orvik-ui-bench").string();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
-    std::string error;
-    auto config = Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", dataDir}, error);
-    Platform::FrameworkSettings settings;
-    Orvik::App::ParseOptions(*config, settings, error);
-    Platform::Engine engine(*config);
-    Orvik::App::Compose(engine, settings);
+    Bench::HeadlessGameOptions options = Bench::FreshHeadlessGameOptions("orvik-ui-bench");
+    Platform::Engine engine(*options.config);
+    Orvik::App::Compose(engine, options.settings);
     const int before = Orvik::ProcedureMenu::EnterCount;
     engine.Initialize();
     for (int frame = 0; frame < 600 && Orvik::ProcedureMenu::EnterCount == before; ++frame)

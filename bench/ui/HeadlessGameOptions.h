@@ -1,0 +1,35 @@
+#pragma once
+// The game's options for a headless run on a fresh data folder in the temp directory, with
+// only errors logged, as the interface benchmarks start it.
+
+#include "app/GameComposition.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Bench
+{
+struct HeadlessGameOptions
+{
+    std::optional<Platform::EngineConfig> config;
+    Platform::FrameworkSettings settings;
+};
+
+inline HeadlessGameOptions FreshHeadlessGameOptions(const std::string& dataDirName)
+{
+    Platform::Log::SetLevel(Platform::LogLevel::Error);
+    const std::string dataDir = (std::filesystem::temp_directory_path() / dataDirName).string();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+    std::string error;
+    HeadlessGameOptions options;
+    options.config =
+        Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", dataDir}, error);
+    Orvik::App::ParseOptions(*options.config, options.settings, error);
+    return options;
+}
+} // namespace Bench

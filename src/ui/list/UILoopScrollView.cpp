@@ -194,10 +194,7 @@ void UILoopScrollView::ShowList(int count)
         if (m_FuncCallBackFunc) m_FuncCallBackFunc(obj, i + 1);
     }
     m_CellInfos = std::move(cells);
-    m_MaxCount = count;
-    m_IsInited = true;
-    UpdateArrows();
-    if (_showListFinishCallBack) _showListFinishCallBack();
+    FinishShowList(count);
 }
 
 void UILoopScrollView::UpdateCheck()
@@ -250,12 +247,7 @@ SceneObject* UILoopScrollView::GetPoolsObj()
 {
     SceneObject* content = GetEngine().Resolve(m_Content);
     if (content == nullptr) return nullptr;
-    SceneObject* cell = nullptr;
-    while (!poolsObj.empty() && cell == nullptr)
-    {
-        cell = GetEngine().Resolve(poolsObj.back());
-        poolsObj.pop_back();
-    }
+    SceneObject* cell = PopPooled(poolsObj);
     if (cell == nullptr)
     {
         SceneObject* original = GetEngine().Resolve(m_CellGameObject);
@@ -263,10 +255,7 @@ SceneObject* UILoopScrollView::GetPoolsObj()
         cell = GetEngine().Instantiate(*original, content);
         if (m_CellInit) m_CellInit(cell);
     }
-    if (cell->Parent() != content) cell->SetParent(content, false);
-    cell->SetLocalScale(Vector3::One());
-    cell->SetActive(true);
-    return cell;
+    return Lent(*cell, *content);
 }
 
 void UILoopScrollView::SetPoolsObj(SceneObject* cell)

@@ -199,6 +199,33 @@ void UILoopScrollViewBase::UpdateArrows()
     if (end) end->SetActive(showEnd);
 }
 
+void UILoopScrollViewBase::FinishShowList(int count)
+{
+    m_MaxCount = count;
+    m_IsInited = true;
+    UpdateArrows();
+    if (_showListFinishCallBack) _showListFinishCallBack();
+}
+
+SceneObject* UILoopScrollViewBase::PopPooled(std::vector<Platform::SceneObjectId>& stack) const
+{
+    SceneObject* cell = nullptr;
+    while (!stack.empty() && cell == nullptr)
+    {
+        cell = GetEngine().Resolve(stack.back());
+        stack.pop_back();
+    }
+    return cell;
+}
+
+SceneObject* UILoopScrollViewBase::Lent(SceneObject& cell, SceneObject& content)
+{
+    if (cell.Parent() != &content) cell.SetParent(&content, false);
+    cell.SetLocalScale(Vector3::One());
+    cell.SetActive(true);
+    return &cell;
+}
+
 void UILoopScrollViewBase::ResetState()
 {
     m_MaxCount = -1;

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Platform
 {
@@ -83,6 +84,12 @@ protected:
     void TweenContent(int axis, float end, float duration, Platform::Ease ease, float delay,
                       std::function<void()> done);
     void UpdateArrows();
+    // The end of every ShowList: the new count, the arrows and the finish callback.
+    void FinishShowList(int count);
+    // Takes the last live object off a pool stack, or null when none is left.
+    Platform::SceneObject* PopPooled(std::vector<Platform::SceneObjectId>& stack) const;
+    // A pooled or new object made ready to show under the content.
+    static Platform::SceneObject* Lent(Platform::SceneObject& cell, Platform::SceneObject& content);
     // Back to before set-up: flags, listeners and callbacks still out.
     void ResetState();
 

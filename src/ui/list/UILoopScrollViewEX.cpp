@@ -206,10 +206,7 @@ void UILoopScrollViewEX::ShowList()
         if (!IsOutRange(cell)) Lend(cell, i);
     }
     m_CellInfos = std::move(cells);
-    m_MaxCount = count;
-    m_IsInited = true;
-    UpdateArrows();
-    if (_showListFinishCallBack) _showListFinishCallBack();
+    FinishShowList(count);
 }
 
 void UILoopScrollViewEX::UpdateCheck()
@@ -253,13 +250,7 @@ SceneObject* UILoopScrollViewEX::GetPoolsObj(int32_t kind)
 {
     SceneObject* content = GetEngine().Resolve(m_Content);
     if (content == nullptr) return nullptr;
-    SceneObject* cell = nullptr;
-    auto& stack = poolsObj[kind];
-    while (!stack.empty() && cell == nullptr)
-    {
-        cell = GetEngine().Resolve(stack.back());
-        stack.pop_back();
-    }
+    SceneObject* cell = PopPooled(poolsObj[kind]);
     if (cell == nullptr)
     {
         const auto it = m_CellGameObject.find(kind);
@@ -272,10 +263,7 @@ SceneObject* UILoopScrollViewEX::GetPoolsObj(int32_t kind)
         cell = GetEngine().Instantiate(*original, content);
         if (m_CellInit) m_CellInit(cell, kind);
     }
-    if (cell->Parent() != content) cell->SetParent(content, false);
-    cell->SetLocalScale(Vector3::One());
-    cell->SetActive(true);
-    return cell;
+    return Lent(*cell, *content);
 }
 
 void UILoopScrollViewEX::SetPoolsObj(int32_t kind, SceneObject* cell)

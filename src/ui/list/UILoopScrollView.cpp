@@ -4,7 +4,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/ScrollRect.h"
 
 #include <algorithm>
@@ -38,10 +37,8 @@ const LoopTemplateLoader& UILoopScrollView::TemplateLoader()
 }
 
 UILoopScrollView::UILoopScrollView(const UILoopScrollView& other)
-    : Clonable(other), m_PointingFirstArrow(other.m_PointingFirstArrow), m_PointingEndArrow(other.m_PointingEndArrow),
-      m_Direction(other.m_Direction), m_IsShowArrow(other.m_IsShowArrow), m_Row(other.m_Row),
-      m_Spacing(other.m_Spacing), CellPrefabName(other.CellPrefabName), m_CellGameObject(other.m_CellGameObject),
-      m_IsClearList(other.m_IsClearList), m_CellInit(other.m_CellInit)
+    : Clonable(other), m_Row(other.m_Row), CellPrefabName(other.CellPrefabName),
+      m_CellGameObject(other.m_CellGameObject), m_CellInit(other.m_CellInit)
 {
 }
 
@@ -61,14 +58,7 @@ void UILoopScrollView::Init(FillCallBack callBack, ClickCallBack onClick)
     m_FuncCallBackFunc = std::move(callBack);
     if (onClick) m_FuncOnClickCallBack = std::move(onClick);
     if (m_isInited || m_Loading || !Object()) return;
-    m_ScrollRect = Object()->GetComponent<Platform::ScrollRect>();
-    if (m_ScrollRect == nullptr || m_ScrollRect->Content() == nullptr)
-    {
-        Platform::Log::Error("UILoopScrollView on {}: no scroll view with a content; the list stays empty",
-                             Object()->Name());
-        return;
-    }
-    m_Content = m_ScrollRect->Content()->Id();
+    if (!FindContent("UILoopScrollView")) return;
     if (GetEngine().Resolve(m_CellGameObject))
     {
         SetData();
@@ -92,13 +82,7 @@ void UILoopScrollView::Init(FillCallBack callBack, ClickCallBack onClick)
                      Platform::Log::Error("UILoopScrollView: template {} did not arrive", CellPrefabName);
                      return;
                  }
-                 cell->SetParent(content, false);
-                 if (auto* rect = cell->GetComponent<RectTransform>())
-                 {
-                     rect->SetAnchorMin({0, 1});
-                     rect->SetAnchorMax({0, 1});
-                     rect->SetPivot({0, 1});
-                 }
+                 AdoptTemplate(*cell, *content);
                  m_CellGameObject = cell->Id();
                  SetData();
              });
@@ -108,42 +92,15 @@ void UILoopScrollView::SetData()
 {
     SceneObject* cell = GetEngine().Resolve(m_CellGameObject);
     SceneObject* content = GetEngine().Resolve(m_Content);
-    if (cell == nullptr || content == nullptr) return;
+    if (cell == nullptr || content == nullptr || m_ScrollRect == nullptr) return;
     // The template itself serves as the first pooled object.
     SetPoolsObj(cell);
-    if (auto* rect = cell->GetComponent<RectTransform>())
+    if (Vector2 size; PrepareTemplate(*cell, size))
     {
-        rect->SetPivot({0, 1});
-        CheckAnchor(*rect);
-        rect->SetAnchoredPosition({0, 0});
-        m_CellObjectWidth = rect->Size().x;
-        m_CellObjectHeight = rect->Size().y;
+        m_CellObjectWidth = size.x;
+        m_CellObjectHeight = size.y;
     }
-    UpdateSize();
-    if (auto* contentRect = content->GetComponent<RectTransform>())
-    {
-        contentRect->SetPivot({0, 1});
-        CheckAnchor(*contentRect);
-        m_ContentWidth = contentRect->Size().x;
-        m_ContentHeight = contentRect->Size().y;
-    }
-    m_ScrollRect->SetHorizontal(m_Direction == e_Direction::Horizontal);
-    m_ScrollRect->SetVertical(m_Direction == e_Direction::Vertical);
-    m_ScrollRect->AddListener(
-        [this, alive = m_Lifetime.Token()](Vector2 p)
-        {
-            if (!alive.expired()) ScrollRectListener(p);
-        });
-    if (GetEngine().Resolve(m_PointingFirstArrow) || GetEngine().Resolve(m_PointingEndArrow))
-    {
-        m_ScrollRect->AddListener(
-            [this, alive = m_Lifetime.Token()](Vector2 p)
-            {
-                if (!alive.expired()) OnDragListener(p);
-            });
-        OnDragListener(m_ScrollRect->NormalizedPosition());
-    }
-    m_isInited = true;
+    SetUpContent(*content, false);
     if (showCount != -1)
     {
         const int count = showCount;
@@ -152,33 +109,10 @@ void UILoopScrollView::SetData()
     }
 }
 
-Vector2 UILoopScrollView::ContentPosition() const
-{
-    SceneObject* content = Object() ? GetEngine().Resolve(m_Content) : nullptr;
-    const RectTransform* rect = content ? content->GetComponent<RectTransform>() : nullptr;
-    return rect ? rect->AnchoredPosition() : Vector2{};
-}
-
-Vector2 UILoopScrollView::ViewSize() const
-{
-    const RectTransform* rect = Object() ? Object()->GetComponent<RectTransform>() : nullptr;
-    return rect ? rect->Size() : Vector2{};
-}
-
 bool UILoopScrollView::IsOutRange(const CellInfo& cell) const
 {
     return !Geometry::IsInRange(m_Direction, ContentPosition(), cell.pos, ViewSize(), m_CellObjectWidth,
                                 m_CellObjectHeight);
-}
-
-void UILoopScrollView::Place(SceneObject& cell, const CellInfo& info, int index)
-{
-    if (auto* rect = cell.GetComponent<RectTransform>())
-        rect->SetAnchoredPosition({info.pos.x, info.pos.y});
-    else
-        cell.SetLocalPosition(info.pos);
-    cell.SetName(std::to_string(index));
-    cell.SetActive(true);
 }
 
 void UILoopScrollView::ClearCell(CellInfo& cell)
@@ -196,25 +130,14 @@ void UILoopScrollView::ShowList(int count)
     }
     count = std::max(0, count);
     m_MinIndex = m_MaxIndex = -1;
-    SceneObject* content = GetEngine().Resolve(m_Content);
-    RectTransform* contentRect = content ? content->GetComponent<RectTransform>() : nullptr;
+    RectTransform* contentRect = ContentRect();
     if (contentRect == nullptr) return;
     const Vector2 view = ViewSize();
-    Vector2 delta = contentRect->SizeDelta();
-    if (m_Direction == e_Direction::Vertical)
-    {
-        m_ContentHeight = Geometry::ContentLength(count, m_Row, m_CellObjectHeight, m_Spacing, view.y);
-        delta.y = m_ContentHeight;
-        contentRect->SetSizeDelta(delta);
-    }
-    else
-    {
-        m_ContentWidth = Geometry::ContentLength(count, m_Row, m_CellObjectWidth, m_Spacing, view.x);
-        delta.x = m_ContentWidth;
-        contentRect->SetSizeDelta(delta);
-        // A horizontal list jumps back to its start when its length changes.
-        if (count != m_MaxCount) contentRect->SetAnchoredPosition({0, contentRect->AnchoredPosition().y});
-    }
+    const bool vertical = m_Direction == e_Direction::Vertical;
+    ResizeContent(*contentRect,
+                  Geometry::ContentLength(count, m_Row, vertical ? m_CellObjectHeight : m_CellObjectWidth, m_Spacing,
+                                          vertical ? view.y : view.x),
+                  count);
     if (_initIndex != -1)
     {
         MoveToIndex(_initIndex, AnimType::Middle, 0.0f, Platform::Ease::Linear, 0.0f);
@@ -257,7 +180,7 @@ void UILoopScrollView::ShowList(int count)
             if (obj == nullptr) obj = GetPoolsObj();
             if (obj == nullptr) continue;
             cell.obj = obj->Id();
-            Place(*obj, cell, i);
+            Place(*obj, cell.pos, i);
             if (m_FuncCallBackFunc) m_FuncCallBackFunc(obj, i + 1);
             continue;
         }
@@ -267,14 +190,11 @@ void UILoopScrollView::ShowList(int count)
         SceneObject* obj = GetPoolsObj();
         if (obj == nullptr) continue;
         cell.obj = obj->Id();
-        Place(*obj, cell, i);
+        Place(*obj, cell.pos, i);
         if (m_FuncCallBackFunc) m_FuncCallBackFunc(obj, i + 1);
     }
     m_CellInfos = std::move(cells);
-    m_MaxCount = count;
-    m_IsInited = true;
-    UpdateArrows();
-    if (_showListFinishCallBack) _showListFinishCallBack();
+    FinishShowList(count);
 }
 
 void UILoopScrollView::UpdateCheck()
@@ -295,16 +215,10 @@ void UILoopScrollView::UpdateCheck()
             obj = GetPoolsObj();
             if (obj == nullptr) continue;
             cell.obj = obj->Id();
-            Place(*obj, cell, static_cast<int>(i));
+            Place(*obj, cell.pos, static_cast<int>(i));
             if (m_FuncCallBackFunc) m_FuncCallBackFunc(obj, static_cast<int>(i) + 1);
         }
     }
-}
-
-void UILoopScrollView::ScrollRectListener(Vector2 normalizedPosition)
-{
-    if (_moveAction) _moveAction(normalizedPosition);
-    UpdateCheck();
 }
 
 void UILoopScrollView::UpdateList()
@@ -333,12 +247,7 @@ SceneObject* UILoopScrollView::GetPoolsObj()
 {
     SceneObject* content = GetEngine().Resolve(m_Content);
     if (content == nullptr) return nullptr;
-    SceneObject* cell = nullptr;
-    while (!poolsObj.empty() && cell == nullptr)
-    {
-        cell = GetEngine().Resolve(poolsObj.back());
-        poolsObj.pop_back();
-    }
+    SceneObject* cell = PopPooled(poolsObj);
     if (cell == nullptr)
     {
         SceneObject* original = GetEngine().Resolve(m_CellGameObject);
@@ -346,10 +255,7 @@ SceneObject* UILoopScrollView::GetPoolsObj()
         cell = GetEngine().Instantiate(*original, content);
         if (m_CellInit) m_CellInit(cell);
     }
-    if (cell->Parent() != content) cell->SetParent(content, false);
-    cell->SetLocalScale(Vector3::One());
-    cell->SetActive(true);
-    return cell;
+    return Lent(*cell, *content);
 }
 
 void UILoopScrollView::SetPoolsObj(SceneObject* cell)
@@ -359,48 +265,18 @@ void UILoopScrollView::SetPoolsObj(SceneObject* cell)
     cell->SetActive(false);
 }
 
-void UILoopScrollView::SetTouchReception(bool on)
-{
-    m_TouchReception = on;
-    if (!Object()) return;
-    Object()->GetOrAddComponent<Platform::CanvasGroup>()->SetBlocksRaycasts(on);
-}
-
 void UILoopScrollView::MoveToIndex(int index, AnimType align, float duration, Platform::Ease ease, float delay)
 {
-    SceneObject* content = GetEngine().Resolve(m_Content);
-    RectTransform* contentRect = content ? content->GetComponent<RectTransform>() : nullptr;
+    RectTransform* contentRect = ContentRect();
     if (contentRect == nullptr) return;
     SetTouchReception(false);
-    const Platform::SceneObjectId id = m_Content;
-    Platform::Engine& engine = GetEngine();
-    auto done = [this, alive = m_Lifetime.Token()]
-    {
-        if (!alive.expired()) SetTouchReception(true);
-    };
     auto tweenAxis = [&](int axis, float end, Platform::Ease e)
     {
-        engine.Tweens()
-            .To(
-                [&engine, id, axis]
-                {
-                    SceneObject* c = engine.Resolve(id);
-                    const Vector2 p = c ? c->GetComponent<RectTransform>()->AnchoredPosition() : Vector2{};
-                    return axis == 0 ? p.x : p.y;
-                },
-                [&engine, id, axis](float v)
-                {
-                    SceneObject* c = engine.Resolve(id);
-                    if (c == nullptr) return;
-                    auto* r = c->GetComponent<RectTransform>();
-                    const Vector2 p = r->AnchoredPosition();
-                    r->SetAnchoredPosition(axis == 0 ? Vector2{v, p.y} : Vector2{p.x, v});
-                },
-                end, duration)
-            .SetEase(e)
-            .SetDelay(delay)
-            .SetTarget(id)
-            .OnComplete(done);
+        TweenContent(axis, end, duration, e, delay,
+                     [this, alive = m_Lifetime.Token()]
+                     {
+                         if (!alive.expired()) SetTouchReception(true);
+                     });
     };
     const int row = std::max(1, m_Row);
     const int line = std::max(0, index) / row;
@@ -458,43 +334,11 @@ float UILoopScrollView::GetCurMovePos(AnimType align) const
     return y;
 }
 
-float UILoopScrollView::GetCurrentHeight() const
-{
-    return ContentPosition().y;
-}
-
-void UILoopScrollView::OnDragListener(Vector2 normalizedPosition)
-{
-    UpdateArrows();
-    (void)normalizedPosition;
-}
-
-void UILoopScrollView::UpdateArrows()
-{
-    SceneObject* first = GetEngine().Resolve(m_PointingFirstArrow);
-    SceneObject* end = GetEngine().Resolve(m_PointingEndArrow);
-    if (first == nullptr && end == nullptr) return;
-    SceneObject* content = GetEngine().Resolve(m_Content);
-    const RectTransform* contentRect = content ? content->GetComponent<RectTransform>() : nullptr;
-    if (contentRect == nullptr || m_ScrollRect == nullptr) return;
-    const Vector2 view = ViewSize();
-    const bool vertical = m_Direction == e_Direction::Vertical;
-    const float excess = vertical ? contentRect->Size().y - view.y : contentRect->Size().x - view.x;
-    const Vector2 n = m_ScrollRect->NormalizedPosition();
-    bool showFirst = false, showEnd = false;
-    Geometry::ArrowStates(vertical ? n.y : n.x, excess, showFirst, showEnd);
-    if (first) first->SetActive(showFirst);
-    if (end) end->SetActive(showEnd);
-}
-
 void UILoopScrollView::ResetComp()
 {
-    m_MaxCount = m_MinIndex = m_MaxIndex = -1;
-    m_IsClearList = m_IsInited = m_isInited = false;
+    ResetState();
+    m_MinIndex = m_MaxIndex = -1;
     m_Loading = false;
-    if (m_ScrollRect) m_ScrollRect->RemoveAllListeners();
-    // Callbacks still out (a template load) belong to the old set-up.
-    m_Lifetime.Reset();
     poolsObj.clear();
     m_CellInfos.clear();
     if (SceneObject* content = GetEngine().Resolve(m_Content))
@@ -522,13 +366,6 @@ void UILoopScrollView::DisposeAll()
     m_FuncCallBackFunc = nullptr;
     m_FuncOnClickCallBack = nullptr;
     m_FuncOnButtonClickCallBack = nullptr;
-}
-
-void UILoopScrollView::UpdateSize()
-{
-    const Vector2 view = ViewSize();
-    m_PlaneWidth = view.x;
-    m_PlaneHeight = view.y;
 }
 
 } // namespace Orvik

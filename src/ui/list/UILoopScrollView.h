@@ -14,22 +14,11 @@
 // owns the data and the callbacks. Templates named by CellPrefabName are loaded through the
 // template loader seam (the screen helper installs it).
 
-#include "platform/core/Lifetime.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/SceneObjectId.h"
-#include "platform/engine/Tween.h"
-#include "ui/list/LoopScrollGeometry.h"
+#include "ui/list/UILoopScrollViewBase.h"
 
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace Platform
-{
-class RectTransform;
-class ScrollRect;
-class SceneObject;
-} // namespace Platform
 
 namespace Orvik
 {
@@ -43,7 +32,7 @@ class LoopItem final : public Platform::Clonable<LoopItem>
 // or null when it failed.
 using LoopTemplateLoader = std::function<void(int32_t prefabName, std::function<void(Platform::SceneObject*)> done)>;
 
-class UILoopScrollView : public Platform::Clonable<UILoopScrollView>
+class UILoopScrollView : public Platform::Clonable<UILoopScrollView, UILoopScrollViewBase>
 {
 public:
     using FillCallBack = std::function<void(Platform::SceneObject* cell, int index)>;
@@ -61,62 +50,39 @@ public:
     UILoopScrollView() = default;
     // Copies carry the settings; state, callbacks and pool start afresh.
     UILoopScrollView(const UILoopScrollView& other);
+    using UILoopScrollViewBase::ShowList;
 
     static void SetTemplateLoader(LoopTemplateLoader loader);
     static const LoopTemplateLoader& TemplateLoader();
 
-    // Settings (before Init).
-    Platform::SceneObjectId m_PointingFirstArrow;
-    Platform::SceneObjectId m_PointingEndArrow;
-    e_Direction m_Direction = e_Direction::Vertical;
-    bool m_IsShowArrow = false;
+    // Settings (before Init); the shared ones are on the base.
     int m_Row = 1;
-    float m_Spacing = 0.0f;
     int32_t CellPrefabName = 0;
     Platform::SceneObjectId m_CellGameObject;
-    bool m_IsClearList = false;
     CellInit m_CellInit;
 
-    // Overridable operations, in this order.
-    virtual void OnBeginDrag() {}
-    virtual void OnEndDrag() {}
-    virtual void OnDrag() {}
+    // Overridable operations, in this order (the shared ones are on the base).
     virtual void Init(FillCallBack callBack);
     virtual void Init(FillCallBack callBack, ClickCallBack onClick, ButtonClickCallBack onButtonClick);
     virtual void Init(FillCallBack callBack, ClickCallBack onClick);
     virtual void UpdateList();
-    virtual void ShowList(const std::string& /*text*/) {}
     virtual void ShowList(int count);
-    virtual void ScrollRectListener(Platform::Vector2 normalizedPosition);
     virtual Platform::SceneObject* GetPoolsObj();
     virtual void SetPoolsObj(Platform::SceneObject* cell);
-    virtual void OnClickCell() {}
-    virtual void OnClickExpand() {}
-    virtual void SetToPageIndex(int /*index*/) {}
-    virtual void OnBeginDragHook() {}
-    virtual void OnEndDragHook() {}
 
     void SetData();
-    void UpdateCheck();
+    void UpdateCheck() override;
     void UpdateCell(int index);                            // 1-based
     Platform::SceneObject* GetObjByIndex(int index) const; // 0-based; null off screen
     void MoveToIndex(int index, AnimType align, float duration, Platform::Ease ease, float delay);
     float GetIndexPos(int index, AnimType align) const;
     float GetCurMovePos(AnimType align) const;
-    float GetCurrentHeight() const;
-    void OnDragListener(Platform::Vector2 normalizedPosition);
-    void CheckAnchor(Platform::RectTransform& rect) const { LoopScrollGeometry::CheckAnchor(rect, m_Direction); }
     void ResetComp();
     void Disable();
     void Enable();
-    void InitScrollToIdx(int index) { _initIndex = index; }
-    void RegisterShowListFinish(std::function<void()> callBack) { _showListFinishCallBack = std::move(callBack); }
-    void ScrollMoveListener(std::function<void(Platform::Vector2)> callBack) { _moveAction = std::move(callBack); }
     void DisposeAll();
-    void UpdateSize();
 
     // State readers.
-    bool IsSetUp() const { return m_isInited; }
     bool IsShown() const { return m_IsInited; }
     int MaxCount() const { return m_MaxCount; }
     int MinIndex() const { return m_MinIndex; }
@@ -125,46 +91,24 @@ public:
     int PooledCount() const { return static_cast<int>(poolsObj.size()); }
     float CellWidth() const { return m_CellObjectWidth; }
     float CellHeight() const { return m_CellObjectHeight; }
-    // Whether the widget takes touches now (off while a move runs).
-    bool TouchReception() const { return m_TouchReception; }
 
 protected:
     void OnDestroy() override { DisposeAll(); }
 
 private:
     bool IsOutRange(const CellInfo& cell) const;
-    Platform::Vector2 ContentPosition() const;
-    Platform::Vector2 ViewSize() const;
-    void Place(Platform::SceneObject& cell, const CellInfo& info, int index);
     void ClearCell(CellInfo& cell);
-    void SetTouchReception(bool on);
-    void UpdateArrows();
 
     FillCallBack m_FuncCallBackFunc;
     ClickCallBack m_FuncOnClickCallBack;
     ButtonClickCallBack m_FuncOnButtonClickCallBack;
-    float m_PlaneWidth = 0.0f;
-    float m_PlaneHeight = 0.0f;
-    float m_ContentWidth = 0.0f;
-    float m_ContentHeight = 0.0f;
     float m_CellObjectWidth = 0.0f;
     float m_CellObjectHeight = 0.0f;
-    Platform::SceneObjectId m_Content;
-    bool m_isInited = false;
     bool m_Loading = false;
     std::vector<CellInfo> m_CellInfos;
-    bool m_IsInited = false;
-    Platform::ScrollRect* m_ScrollRect = nullptr; // on this object; lives as long as it
-    int m_MaxCount = -1;
     int m_MinIndex = -1;
     int m_MaxIndex = -1;
-    int showCount = -1;
-    int _initIndex = -1;
-    std::function<void()> _showListFinishCallBack;
-    std::function<void(Platform::Vector2)> _moveAction;
     std::vector<Platform::SceneObjectId> poolsObj; // a stack: the last pushed is reused first
-    bool m_TouchReception = true;
-    Platform::Lifetime m_Lifetime;
 };
 
 } // namespace Orvik

@@ -4,7 +4,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/ScrollRect.h"
 
 #include <algorithm>
@@ -20,9 +19,7 @@ using Platform::Vector3;
 namespace Geometry = LoopScrollGeometry;
 
 UILoopScrollViewEX::UILoopScrollViewEX(const UILoopScrollViewEX& other)
-    : Clonable(other), m_PointingFirstArrow(other.m_PointingFirstArrow), m_PointingEndArrow(other.m_PointingEndArrow),
-      m_Direction(other.m_Direction), m_IsShowArrow(other.m_IsShowArrow), m_Spacing(other.m_Spacing),
-      CellPrefabName(other.CellPrefabName), m_PrefabList(other.m_PrefabList), m_IsClearList(other.m_IsClearList),
+    : Clonable(other), CellPrefabName(other.CellPrefabName), m_PrefabList(other.m_PrefabList),
       m_CellInit(other.m_CellInit)
 {
 }
@@ -43,14 +40,7 @@ void UILoopScrollViewEX::Init(FillCallBack callBack, ClickCallBack onClick)
     m_FuncCallBackFunc = std::move(callBack);
     if (onClick) m_FuncOnClickCallBack = std::move(onClick);
     if (m_isInited || !Object()) return;
-    m_ScrollRect = Object()->GetComponent<Platform::ScrollRect>();
-    if (m_ScrollRect == nullptr || m_ScrollRect->Content() == nullptr)
-    {
-        Platform::Log::Error("UILoopScrollViewEX on {}: no scroll view with a content; the list stays empty",
-                             Object()->Name());
-        return;
-    }
-    m_Content = m_ScrollRect->Content()->Id();
+    if (!FindContent("UILoopScrollViewEX")) return;
     if (m_HasTemplateMap)
     {
         SetData();
@@ -80,13 +70,7 @@ void UILoopScrollViewEX::Init(FillCallBack callBack, ClickCallBack onClick)
                        Platform::Log::Error("UILoopScrollViewEX: template {} did not arrive", kind);
                        return;
                    }
-                   cell->SetParent(content, false);
-                   if (auto* rect = cell->GetComponent<RectTransform>())
-                   {
-                       rect->SetAnchorMin({0, 1});
-                       rect->SetAnchorMax({0, 1});
-                       rect->SetPivot({0, 1});
-                   }
+                   AdoptTemplate(*cell, *content);
                    m_CellGameObject[kind] = cell->Id();
                    if (++*arrived == expected) SetData();
                });
@@ -101,41 +85,13 @@ void UILoopScrollViewEX::SetData()
         SceneObject* cell = GetEngine().Resolve(id);
         if (cell == nullptr) continue;
         SetPoolsObj(kind, cell);
-        if (auto* rect = cell->GetComponent<RectTransform>())
+        if (Vector2 size; PrepareTemplate(*cell, size))
         {
-            rect->SetPivot({0, 1});
-            CheckAnchor(*rect);
-            rect->SetAnchoredPosition({0, 0});
-            m_CellObjectWidth[kind] = rect->Size().x;
-            m_CellObjectHeight[kind] = rect->Size().y;
+            m_CellObjectWidth[kind] = size.x;
+            m_CellObjectHeight[kind] = size.y;
         }
     }
-    UpdateSize();
-    if (auto* contentRect = content->GetComponent<RectTransform>())
-    {
-        contentRect->SetPivot({0, 1});
-        CheckAnchor(*contentRect);
-        m_ContentWidth = contentRect->Size().x;
-        m_ContentHeight = contentRect->Size().y;
-    }
-    m_ScrollRect->SetHorizontal(m_Direction == e_Direction::Horizontal);
-    m_ScrollRect->SetVertical(m_Direction == e_Direction::Vertical);
-    m_ScrollRect->RemoveAllListeners();
-    m_ScrollRect->AddListener(
-        [this, alive = m_Lifetime.Token()](Vector2 p)
-        {
-            if (!alive.expired()) ScrollRectListener(p);
-        });
-    if (GetEngine().Resolve(m_PointingFirstArrow) || GetEngine().Resolve(m_PointingEndArrow))
-    {
-        m_ScrollRect->AddListener(
-            [this, alive = m_Lifetime.Token()](Vector2 p)
-            {
-                if (!alive.expired()) OnDragListener(p);
-            });
-        OnDragListener(m_ScrollRect->NormalizedPosition());
-    }
-    m_isInited = true;
+    SetUpContent(*content, true);
     if (_initListFinish) _initListFinish();
     if (m_showList)
     {
@@ -149,19 +105,6 @@ float UILoopScrollViewEX::KindLength(int32_t kind) const
     const auto& sizes = m_Direction == e_Direction::Vertical ? m_CellObjectHeight : m_CellObjectWidth;
     const auto it = sizes.find(kind);
     return it == sizes.end() ? 0.0f : it->second;
-}
-
-Vector2 UILoopScrollViewEX::ContentPosition() const
-{
-    SceneObject* content = Object() ? GetEngine().Resolve(m_Content) : nullptr;
-    const RectTransform* rect = content ? content->GetComponent<RectTransform>() : nullptr;
-    return rect ? rect->AnchoredPosition() : Vector2{};
-}
-
-Vector2 UILoopScrollViewEX::ViewSize() const
-{
-    const RectTransform* rect = Object() ? Object()->GetComponent<RectTransform>() : nullptr;
-    return rect ? rect->Size() : Vector2{};
 }
 
 bool UILoopScrollViewEX::IsOutRange(const CellInfo& cell) const
@@ -196,16 +139,6 @@ float UILoopScrollViewEX::GetIndexPos(int index) const
     return m_Direction == e_Direction::Vertical ? GetVerticalPos(index) : GetHorPos(index);
 }
 
-void UILoopScrollViewEX::Place(SceneObject& cell, const CellInfo& info, int index)
-{
-    if (auto* rect = cell.GetComponent<RectTransform>())
-        rect->SetAnchoredPosition({info.pos.x, info.pos.y});
-    else
-        cell.SetLocalPosition(info.pos);
-    cell.SetName(std::to_string(index));
-    cell.SetActive(true);
-}
-
 void UILoopScrollViewEX::ClearCell(CellInfo& cell)
 {
     if (SceneObject* o = GetEngine().Resolve(cell.obj)) SetPoolsObj(cell.uguiName, o);
@@ -218,7 +151,7 @@ void UILoopScrollViewEX::Lend(CellInfo& cell, int index)
     if (obj == nullptr) obj = GetPoolsObj(cell.uguiName);
     if (obj == nullptr) return;
     cell.obj = obj->Id();
-    Place(*obj, cell, index);
+    Place(*obj, cell.pos, index);
     if (m_FuncCallBackFunc) m_FuncCallBackFunc(obj, cell.uguiName, index + 1);
 }
 
@@ -231,27 +164,13 @@ void UILoopScrollViewEX::ShowList()
         showCount = count;
         return;
     }
-    SceneObject* content = GetEngine().Resolve(m_Content);
-    RectTransform* contentRect = content ? content->GetComponent<RectTransform>() : nullptr;
+    RectTransform* contentRect = ContentRect();
     if (contentRect == nullptr) return;
     const Vector2 view = ViewSize();
     float length = 0.0f;
     for (int32_t kind : m_PrefabList)
         length += m_Spacing + KindLength(kind);
-    Vector2 delta = contentRect->SizeDelta();
-    if (m_Direction == e_Direction::Vertical)
-    {
-        m_ContentHeight = std::max(length, view.y);
-        delta.y = m_ContentHeight;
-        contentRect->SetSizeDelta(delta);
-    }
-    else
-    {
-        m_ContentWidth = std::max(length, view.x);
-        delta.x = m_ContentWidth;
-        contentRect->SetSizeDelta(delta);
-        if (count != m_MaxCount) contentRect->SetAnchoredPosition({0, contentRect->AnchoredPosition().y});
-    }
+    ResizeContent(*contentRect, std::max(length, m_Direction == e_Direction::Vertical ? view.y : view.x), count);
     if (_initIndex != -1)
     {
         MoveToIndex(_initIndex, AnimType::Middle, 0.0f, Platform::Ease::Linear, 0.0f, nullptr);
@@ -287,10 +206,7 @@ void UILoopScrollViewEX::ShowList()
         if (!IsOutRange(cell)) Lend(cell, i);
     }
     m_CellInfos = std::move(cells);
-    m_MaxCount = count;
-    m_IsInited = true;
-    UpdateArrows();
-    if (_showListFinishCallBack) _showListFinishCallBack();
+    FinishShowList(count);
 }
 
 void UILoopScrollViewEX::UpdateCheck()
@@ -306,12 +222,6 @@ void UILoopScrollViewEX::UpdateCheck()
         else if (!out && obj == nullptr)
             Lend(cell, static_cast<int>(i));
     }
-}
-
-void UILoopScrollViewEX::ScrollRectListener(Vector2 normalizedPosition)
-{
-    if (_moveAction) _moveAction(normalizedPosition);
-    UpdateCheck();
 }
 
 void UILoopScrollViewEX::UpdateList()
@@ -340,13 +250,7 @@ SceneObject* UILoopScrollViewEX::GetPoolsObj(int32_t kind)
 {
     SceneObject* content = GetEngine().Resolve(m_Content);
     if (content == nullptr) return nullptr;
-    SceneObject* cell = nullptr;
-    auto& stack = poolsObj[kind];
-    while (!stack.empty() && cell == nullptr)
-    {
-        cell = GetEngine().Resolve(stack.back());
-        stack.pop_back();
-    }
+    SceneObject* cell = PopPooled(poolsObj[kind]);
     if (cell == nullptr)
     {
         const auto it = m_CellGameObject.find(kind);
@@ -359,10 +263,7 @@ SceneObject* UILoopScrollViewEX::GetPoolsObj(int32_t kind)
         cell = GetEngine().Instantiate(*original, content);
         if (m_CellInit) m_CellInit(cell, kind);
     }
-    if (cell->Parent() != content) cell->SetParent(content, false);
-    cell->SetLocalScale(Vector3::One());
-    cell->SetActive(true);
-    return cell;
+    return Lent(*cell, *content);
 }
 
 void UILoopScrollViewEX::SetPoolsObj(int32_t kind, SceneObject* cell)
@@ -372,17 +273,10 @@ void UILoopScrollViewEX::SetPoolsObj(int32_t kind, SceneObject* cell)
     cell->SetActive(false);
 }
 
-void UILoopScrollViewEX::SetTouchReception(bool on)
-{
-    m_TouchReception = on;
-    if (Object()) Object()->GetOrAddComponent<Platform::CanvasGroup>()->SetBlocksRaycasts(on);
-}
-
 void UILoopScrollViewEX::MoveToIndex(int index, AnimType align, float duration, Platform::Ease ease, float delay,
                                      std::function<void()> action)
 {
-    SceneObject* content = GetEngine().Resolve(m_Content);
-    RectTransform* contentRect = content ? content->GetComponent<RectTransform>() : nullptr;
+    RectTransform* contentRect = ContentRect();
     if (contentRect == nullptr) return;
     SetTouchReception(false);
     const bool vertical = m_Direction == e_Direction::Vertical;
@@ -405,67 +299,15 @@ void UILoopScrollViewEX::MoveToIndex(int index, AnimType align, float duration, 
         done();
         return;
     }
-    const int axis = vertical ? 1 : 0;
-    const Platform::SceneObjectId id = m_Content;
-    Platform::Engine& engine = GetEngine();
-    engine.Tweens()
-        .To(
-            [&engine, id, axis]
-            {
-                SceneObject* c = engine.Resolve(id);
-                const Vector2 p = c ? c->GetComponent<RectTransform>()->AnchoredPosition() : Vector2{};
-                return axis == 0 ? p.x : p.y;
-            },
-            [&engine, id, axis](float v)
-            {
-                SceneObject* c = engine.Resolve(id);
-                if (c == nullptr) return;
-                auto* r = c->GetComponent<RectTransform>();
-                const Vector2 p = r->AnchoredPosition();
-                r->SetAnchoredPosition(axis == 0 ? Vector2{v, p.y} : Vector2{p.x, v});
-            },
-            vertical ? target : -target, duration)
-        // Sideways lists always glide linearly.
-        .SetEase(vertical ? ease : Platform::Ease::Linear)
-        .SetDelay(delay)
-        .SetTarget(id)
-        .OnComplete(done);
-}
-
-float UILoopScrollViewEX::GetCurrentHeight() const
-{
-    return ContentPosition().y;
-}
-
-void UILoopScrollViewEX::OnDragListener(Vector2)
-{
-    UpdateArrows();
-}
-
-void UILoopScrollViewEX::UpdateArrows()
-{
-    SceneObject* first = GetEngine().Resolve(m_PointingFirstArrow);
-    SceneObject* end = GetEngine().Resolve(m_PointingEndArrow);
-    if ((first == nullptr && end == nullptr) || m_ScrollRect == nullptr) return;
-    SceneObject* content = GetEngine().Resolve(m_Content);
-    const RectTransform* contentRect = content ? content->GetComponent<RectTransform>() : nullptr;
-    if (contentRect == nullptr) return;
-    const bool vertical = m_Direction == e_Direction::Vertical;
-    const Vector2 view = ViewSize();
-    const float excess = vertical ? contentRect->Size().y - view.y : contentRect->Size().x - view.x;
-    const Vector2 n = m_ScrollRect->NormalizedPosition();
-    bool showFirst = false, showEnd = false;
-    Geometry::ArrowStates(vertical ? n.y : n.x, excess, showFirst, showEnd);
-    if (first) first->SetActive(showFirst);
-    if (end) end->SetActive(showEnd);
+    // Sideways lists always glide linearly.
+    TweenContent(vertical ? 1 : 0, vertical ? target : -target, duration, vertical ? ease : Platform::Ease::Linear,
+                 delay, done);
 }
 
 void UILoopScrollViewEX::ResetComp()
 {
-    m_MaxCount = -1;
-    m_IsClearList = m_IsInited = m_isInited = m_showList = false;
-    if (m_ScrollRect) m_ScrollRect->RemoveAllListeners();
-    m_Lifetime.Reset();
+    ResetState();
+    m_showList = false;
     poolsObj.clear();
     m_CellInfos.clear();
     // Every child goes, the templates too; the map is dropped with them so that a later Init
@@ -485,13 +327,6 @@ void UILoopScrollViewEX::DisposeAll()
     m_FuncCallBackFunc = nullptr;
     m_FuncOnClickCallBack = nullptr;
     m_FuncOnButtonClickCallBack = nullptr;
-}
-
-void UILoopScrollViewEX::UpdateSize()
-{
-    const Vector2 view = ViewSize();
-    m_PlaneWidth = view.x;
-    m_PlaneHeight = view.y;
 }
 
 } // namespace Orvik

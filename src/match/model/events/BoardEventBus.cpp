@@ -28,53 +28,69 @@ void LocalBoardEventBus::FireDelay(const void* sender, BoardEventPtr e, int fram
     m_Delayed.push_back(Queued{sender, std::move(e), frames});
 }
 
-void LocalBoardEventBus::Subscribe(int eventId, const void* owner, int tag, BoardEventHandler handler)
+bool BoardHandlerList::Add(int eventId, const void* owner, int tag, BoardEventHandler handler)
 {
-    for (const Entry& entry : m_Handlers)
-    {
-        if (!entry.removed && entry.eventId == eventId && entry.owner == owner && entry.tag == tag)
-        {
-            Platform::Log::Error("LocalBoardEventBus: handler subscribed twice to event {0}", eventId);
-            return;
-        }
-    }
-    m_Handlers.push_back(Entry{eventId, owner, tag, std::move(handler)});
+    for (const Entry& entry : m_Entries)
+        if (!entry.removed && entry.eventId == eventId && entry.owner == owner && entry.tag == tag) return false;
+    m_Entries.push_back(Entry{eventId, owner, tag, std::move(handler)});
+    return true;
 }
 
-void LocalBoardEventBus::Unsubscribe(int eventId, const void* owner, int tag)
+void BoardHandlerList::Remove(int eventId, const void* owner, int tag)
 {
-    for (Entry& entry : m_Handlers)
+    for (Entry& entry : m_Entries)
         if (entry.eventId == eventId && entry.owner == owner && entry.tag == tag) entry.removed = true;
-    if (m_DispatchDepth == 0) std::erase_if(m_Handlers, [](const Entry& entry) { return entry.removed; });
+    Compact();
 }
 
-void LocalBoardEventBus::UnsubscribeAll(const void* owner)
+void BoardHandlerList::RemoveAll(const void* owner)
 {
-    for (Entry& entry : m_Handlers)
+    for (Entry& entry : m_Entries)
         if (entry.owner == owner) entry.removed = true;
-    if (m_DispatchDepth == 0) std::erase_if(m_Handlers, [](const Entry& entry) { return entry.removed; });
+    Compact();
 }
 
-size_t LocalBoardEventBus::HandlerCount(int eventId) const
+size_t BoardHandlerList::Count(int eventId) const
 {
-    return static_cast<size_t>(std::count_if(m_Handlers.begin(), m_Handlers.end(),
+    return static_cast<size_t>(std::count_if(m_Entries.begin(), m_Entries.end(),
                                              [&](const Entry& entry)
                                              { return !entry.removed && entry.eventId == eventId; }));
 }
 
-void LocalBoardEventBus::Dispatch(const void* sender, const BoardEventArgs& e)
+void BoardHandlerList::Dispatch(const void* sender, const BoardEventArgs& e)
 {
     ++m_DispatchDepth;
     // Handlers added during the dispatch wait for the next event; removed ones are skipped.
-    const size_t count = m_Handlers.size();
-    for (size_t i = 0; i < count && i < m_Handlers.size(); ++i)
+    const size_t count = m_Entries.size();
+    for (size_t i = 0; i < count && i < m_Entries.size(); ++i)
     {
-        if (m_Handlers[i].removed || m_Handlers[i].eventId != e.Id()) continue;
-        BoardEventHandler handler = m_Handlers[i].handler; // the list may grow while it runs
+        if (m_Entries[i].removed || m_Entries[i].eventId != e.Id()) continue;
+        BoardEventHandler handler = m_Entries[i].handler; // the list may grow while it runs
         handler(sender, e);
     }
     --m_DispatchDepth;
-    if (m_DispatchDepth == 0) std::erase_if(m_Handlers, [](const Entry& entry) { return entry.removed; });
+    Compact();
+}
+
+void BoardHandlerList::Compact()
+{
+    if (m_DispatchDepth == 0) std::erase_if(m_Entries, [](const Entry& entry) { return entry.removed; });
+}
+
+void LocalBoardEventBus::Subscribe(int eventId, const void* owner, int tag, BoardEventHandler handler)
+{
+    if (!m_Handlers.Add(eventId, owner, tag, std::move(handler)))
+        Platform::Log::Error("LocalBoardEventBus: handler subscribed twice to event {0}", eventId);
+}
+
+void LocalBoardEventBus::Unsubscribe(int eventId, const void* owner, int tag)
+{
+    m_Handlers.Remove(eventId, owner, tag);
+}
+
+void LocalBoardEventBus::UnsubscribeAll(const void* owner)
+{
+    m_Handlers.RemoveAll(owner);
 }
 
 void LocalBoardEventBus::DispatchQueued()

@@ -52,6 +52,33 @@ public:
     virtual void UnsubscribeAll(const void* owner) = 0;
 };
 
+// The handler list both buses keep: subscription order, (owner, tag) identity, and
+// removal that waits while a dispatch is running so the loop never loses its place.
+class BoardHandlerList
+{
+public:
+    // False when (eventId, owner, tag) is already there; the handler is then dropped.
+    bool Add(int eventId, const void* owner, int tag, BoardEventHandler handler);
+    void Remove(int eventId, const void* owner, int tag);
+    void RemoveAll(const void* owner);
+    void Dispatch(const void* sender, const BoardEventArgs& e);
+    size_t Count(int eventId) const;
+
+private:
+    struct Entry
+    {
+        int eventId;
+        const void* owner;
+        int tag;
+        BoardEventHandler handler;
+        bool removed = false;
+    };
+    void Compact();
+
+    std::vector<Entry> m_Entries; // subscription order
+    int m_DispatchDepth = 0;
+};
+
 // In-process bus: queued events are delivered by DispatchQueued (once per frame, by
 // whoever owns the frame loop), including events queued during that dispatch; then at
 // most one delayed event whose count has run out.
@@ -69,29 +96,20 @@ public:
 
     void DispatchQueued();
     size_t QueuedCount() const { return m_Queue.size(); }
-    size_t HandlerCount(int eventId) const;
+    size_t HandlerCount(int eventId) const { return m_Handlers.Count(eventId); }
 
 private:
-    struct Entry
-    {
-        int eventId;
-        const void* owner;
-        int tag;
-        BoardEventHandler handler;
-        bool removed = false;
-    };
     struct Queued
     {
         const void* sender;
         BoardEventPtr event;
         int frames = 0;
     };
-    void Dispatch(const void* sender, const BoardEventArgs& e);
+    void Dispatch(const void* sender, const BoardEventArgs& e) { m_Handlers.Dispatch(sender, e); }
 
-    std::vector<Entry> m_Handlers; // subscription order
+    BoardHandlerList m_Handlers;
     std::vector<Queued> m_Queue;
     std::vector<Queued> m_Delayed;
-    int m_DispatchDepth = 0;
 };
 
 // Shared code of the event types.

@@ -30,22 +30,12 @@ public:
     void UnsubscribeAll(const void* owner) override;
 
 private:
-    struct Entry
-    {
-        int eventId;
-        const void* owner;
-        int tag;
-        BoardEventHandler handler;
-        bool removed = false;
-    };
     void Route(const void* sender, const Platform::EventArgsBase& e);
-    void Compact();
     bool Routed(int eventId) const;
 
     Platform::EventComponent& m_Pool; // borrowed; outlives this bus
-    std::vector<Entry> m_Handlers;    // subscription order
+    BoardHandlerList m_Handlers;
     std::vector<int> m_RoutedIds;
-    int m_DispatchDepth = 0;
 };
 
 } // namespace Orvik

@@ -2,7 +2,7 @@
 
 #include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
-#include "match/model/events/MatchEvents.h"
+#include "match/commands/swaps/SwapResultStep.h"
 
 namespace Orvik::Match
 {
@@ -15,15 +15,7 @@ SwapBounceCommand::SwapBounceCommand(const Int2* c1, const Int2* c2) : coord1(c1
 
 void SwapBounceCommand::RunningLogic(BoardContext& context)
 {
-    if (status == CommandStatus::Start)
-        NextStatus(CommandStatus::Running);
-    else if (status == CommandStatus::End)
-    {
-        NextStatus(CommandStatus::Destroy);
-        CommandUtil::Fire(
-            context, this,
-            SwappingResultEventArgs::Create(SwappingResultEventArgs::SwapResultType::BounceComplete, coord1, coord2));
-    }
+    RunSwapResultStep(*this, context, SwappingResultEventArgs::SwapResultType::BounceComplete, coord1, coord2);
 }
 
 void SwapBounceCommand::RunningView(BoardContext& context, IBoardView* contextView)

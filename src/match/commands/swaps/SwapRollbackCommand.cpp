@@ -2,7 +2,7 @@
 
 #include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
-#include "match/model/events/MatchEvents.h"
+#include "match/commands/swaps/SwapResultStep.h"
 
 namespace Orvik::Match
 {
@@ -15,15 +15,7 @@ SwapRollbackCommand::SwapRollbackCommand(const Int2* c1, const Int2* c2) : coord
 
 void SwapRollbackCommand::RunningLogic(BoardContext& context)
 {
-    if (status == CommandStatus::Start)
-        NextStatus(CommandStatus::Running);
-    else if (status == CommandStatus::End)
-    {
-        NextStatus(CommandStatus::Destroy);
-        CommandUtil::Fire(
-            context, this,
-            SwappingResultEventArgs::Create(SwappingResultEventArgs::SwapResultType::Rollback, coord1, coord2));
-    }
+    RunSwapResultStep(*this, context, SwappingResultEventArgs::SwapResultType::Rollback, coord1, coord2);
 }
 
 void SwapRollbackCommand::RunningView(BoardContext& context, IBoardView* contextView)

@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libmsgpack-cxx-dev protobuf-compiler libprotobuf-dev
   nlohmann-json3-dev libfmt-dev libssl-dev libcurl4-openssl-dev
-  libasio-dev libcpp-httplib-dev libimgui-dev
+  libasio-dev libcpp-httplib-dev libimgui-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   fonts-dejavu-core fonts-noto-cjk fontconfig
 )

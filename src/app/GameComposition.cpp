@@ -35,6 +35,10 @@
 #include "match/session/SessionSeams.h"
 #include "match/view/BoardViewPresentation.h"
 #include "match/view/effects/BoardEffectPool.h"
+#include "player/DailyModel.h"
+#include "player/ItemModel.h"
+#include "player/NameStyleModel.h"
+#include "player/PlayerDataManager.h"
 #include "player/UserInfoModel.h"
 #include "frame/asset/AssetUtility.h"
 #include "ui/ViewHelp.h"
@@ -489,8 +493,16 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     {
         // Here, not at composition: the data folder is known only once the engine has started.
         Orvik::ConstantsModel::SetCacheFolder(engine.GetFolders().persistentData);
-        // Only the constants model exists in this build; the other twelve follow with their layers.
+        Orvik::PlayerDataManager::SetPersistentDataPath(engine.GetFolders().persistentData);
+        // Registry order: login, user info, task, item, local user info, constants, daily, shop
+        // constants, mini-game, mail, team, full level, name style; the missing ones follow with
+        // their layers.
+        models.Register(&Orvik::UserInfoModel::Instance());
+        models.Register(&Orvik::ItemModel::Instance());
+        models.Register(&Orvik::LocalUserInfoModel::Instance());
         models.Register(&Orvik::ConstantsModel::Instance());
+        models.Register(&Orvik::DailyModel::Instance());
+        models.Register(&Orvik::NameStyleModel::Instance());
     };
     extensions.addComponents =
         [](Platform::Engine& engine, Platform::SceneObject& root, Orvik::CustomComponents& custom)

@@ -49,6 +49,7 @@ struct PlayerSeams
     std::function<bool()> isOnlineMode;
     std::function<std::string()> loginIp;
     std::function<std::string()> environment; // the app configuration's environment ("dev", "prod", ...)
+    std::function<bool()> isDeveloperMode;    // the --dev run
     std::function<std::string()> gameServerId;
     std::function<std::string()> languageName;
     std::function<void(const std::string& userId)> setCrashReportUserId;

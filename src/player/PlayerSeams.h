@@ -43,6 +43,8 @@ struct PlayerSeams
     // Asks the SDK for the user source; the answer comes back through UserLabelModel::GetUserSource.
     std::function<void()> getUserSource;
     bool isAndroid = false;
+    // The ad layer's hook, called with (1, false) each time an interstitial or rewarded advert opens.
+    std::function<void(std::function<void(int32_t times, bool init)>)> installAdCountHook;
 
     // Device and login.
     std::function<bool()> isNetworkReachable;

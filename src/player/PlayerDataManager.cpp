@@ -2,6 +2,7 @@
 
 #include "frame/util/LocalCacheUtility.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Folders.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -104,14 +105,25 @@ bool PlayerDataManager::SaveString(const std::string& fileName, const std::strin
         nlohmann::json object = nlohmann::json::object();
         if (text && !text->empty())
         {
-            nlohmann::json parsed = nlohmann::json::parse(*text); // invalid JSON throws: the file stays
+            nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
             if (parsed.is_object())
                 object = std::move(parsed);
             else if (!parsed.is_null())
             {
-                // Another shape would lose its content if overwritten.
-                Platform::Log::Warning("SaveString failed {0} is not a JSON object", fileName);
-                return false;
+                // A damaged file would refuse every later write: it is kept beside as
+                // "<name>.bad" and the object starts again.
+                std::string raw;
+                const std::filesystem::path path = PathOf(fileName);
+                std::filesystem::path backup = path;
+                backup += ".bad";
+                if (!Platform::ReadWholeFile(path, raw) || !Platform::WriteFileAtomic(backup, raw))
+                {
+                    Platform::Log::Warning("SaveString failed {0} is not a JSON object and cannot be kept aside",
+                                           fileName);
+                    return false;
+                }
+                Platform::Log::Warning("SaveString: {0} is not a JSON object; it is kept as {1}", fileName,
+                                       backup.filename().string());
             }
         }
         object[key] = content;

@@ -34,8 +34,8 @@ public:
 
     // The file read as a JSON object of strings: the value under key, none when absent.
     static std::optional<std::string> LoadString(const std::string& fileName, const std::string& key);
-    // Sets one key of that object and writes the whole object back; a file that is not
-    // valid JSON is left as it was and the result is false.
+    // Sets one key of that object and writes the whole object back; a file that is not a
+    // JSON object is first kept aside as "<name>.bad", then replaced.
     static bool SaveString(const std::string& fileName, const std::string& key, const std::string& content);
 
     // Tests: back to the state of a fresh process.

@@ -138,7 +138,8 @@ std::optional<UserHierarchyList> UserHierarchyList::Parse(const std::string& jso
             UserHierarchySecData second;
             second.type = TextOf(s, "type");
             second.title = TextOf(s, "title");
-            if (const auto it = s.find("sort"); it != s.end() && it->is_number_integer()) second.sort = it->get<int32_t>();
+            if (const auto it = s.find("sort"); it != s.end() && it->is_number_integer())
+                second.sort = it->get<int32_t>();
             for (const auto& g : ArrayOf(s, "group"))
             {
                 if (!g.is_object()) continue;
@@ -148,8 +149,8 @@ std::optional<UserHierarchyList> UserHierarchyList::Parse(const std::string& jso
                 group.payLimit = RangeOf(g, "payLimit");
                 for (const auto& u : ArrayOf(g, "sub"))
                     if (u.is_object())
-                        group.sub.push_back(
-                            UserHierarchyGroupSubData{TextOf(u, "title"), RangeOf(u, "playTimes"), RangeOf(u, "payLimit")});
+                        group.sub.push_back(UserHierarchyGroupSubData{TextOf(u, "title"), RangeOf(u, "playTimes"),
+                                                                      RangeOf(u, "payLimit")});
                 second.group.push_back(std::move(group));
             }
             hierarchy.group.push_back(std::move(second));

@@ -39,7 +39,9 @@
 #include "player/ItemModel.h"
 #include "player/NameStyleModel.h"
 #include "player/PlayerDataManager.h"
+#include "player/PlayerSeams.h"
 #include "player/UserInfoModel.h"
+#include "player/widgets/IdentityWidgets.h"
 #include "frame/asset/AssetUtility.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UIDepth.h"
@@ -513,6 +515,9 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
     };
+    Orvik::GameMain::UGUI::RegisterIdentityWidgets();
+    // The test payment of the development servers is open only to a --dev run.
+    Orvik::GetPlayerSeams().isDeveloperMode = [&engine] { return engine.IsDeveloperMode(); };
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
     g_Engine = &engine;
     if (!engine.IsHeadless()) g_MusicSliderPass = engine.AddGuiPass(DrawMusicSlider);

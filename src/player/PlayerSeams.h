@@ -87,6 +87,9 @@ struct PlayerSeams
     std::function<int32_t()> currentLevelHistoryId;
     std::function<int32_t()> currentLevelDifficulty;
     std::function<void()> initWinStreak;
+
+    // The sprite path of a head id (the settings model's head icons); empty: no sprite.
+    std::function<std::string(const std::string& headId)> headIconPath;
 };
 
 PlayerSeams& GetPlayerSeams();

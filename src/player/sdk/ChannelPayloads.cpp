@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+
 namespace Channels
 {
 namespace
@@ -119,7 +121,10 @@ std::optional<ProductDetailResponse> ProductDetailResponse::Parse(std::string_vi
         const auto micros = item.find("priceMicros");
         if (micros != item.end() && !micros->is_null())
         {
-            if (micros->is_number_integer())
+            const bool fits = micros->is_number_integer() &&
+                              (!micros->is_number_unsigned() ||
+                               micros->get<uint64_t>() <= static_cast<uint64_t>(INT64_MAX));
+            if (fits)
                 product.priceMicros = micros->get<int64_t>();
             else
                 ok = false;

@@ -19,9 +19,8 @@ std::string Dump(const Ordered& json)
 }
 } // namespace
 
-EnterServerData EnterServerData::Of(const std::string& serverId, const std::string& roleId,
-                                    const std::string& roleName, int32_t roleLevel, int32_t vipLevel,
-                                    int64_t diamonds, int32_t castleLevel)
+EnterServerData EnterServerData::Of(const std::string& serverId, const std::string& roleId, const std::string& roleName,
+                                    int32_t roleLevel, int32_t vipLevel, int64_t diamonds, int32_t castleLevel)
 {
     return {serverId,
             roleId,
@@ -49,8 +48,9 @@ PayData PayData::Of(const std::string& roleId, const std::string& roleName, int3
                     const std::string& serverId, const std::string& productId, int32_t purchaseType,
                     const std::string& cpOrderId, const std::string& cpProductId, const std::string& timestamp)
 {
-    return {roleId,    roleName,  std::to_string(roleLevel), serverId, productId, cpOrderId,
-            std::to_string(purchaseType), cpProductId, timestamp};
+    return {roleId,    roleName,  std::to_string(roleLevel),    serverId,
+            productId, cpOrderId, std::to_string(purchaseType), cpProductId,
+            timestamp};
 }
 
 std::string PayData::ToJson() const
@@ -121,9 +121,9 @@ std::optional<ProductDetailResponse> ProductDetailResponse::Parse(std::string_vi
         const auto micros = item.find("priceMicros");
         if (micros != item.end() && !micros->is_null())
         {
-            const bool fits = micros->is_number_integer() &&
-                              (!micros->is_number_unsigned() ||
-                               micros->get<uint64_t>() <= static_cast<uint64_t>(INT64_MAX));
+            const bool fits =
+                micros->is_number_integer() &&
+                (!micros->is_number_unsigned() || micros->get<uint64_t>() <= static_cast<uint64_t>(INT64_MAX));
             if (fits)
                 product.priceMicros = micros->get<int64_t>();
             else

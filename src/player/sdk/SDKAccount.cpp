@@ -171,7 +171,8 @@ void SDKAccount::Queue(std::function<void(ISDKAccountListener&)> deliver)
 void SDKAccount::OnLogin(bool success, int32_t userType, const std::string& userID, const std::string& sign,
                          const std::string& timestamp, const std::string& message, const std::string& area)
 {
-    Queue([=](ISDKAccountListener& listener) { listener.OnLogin(success, userType, userID, sign, timestamp, message, area); });
+    Queue([=](ISDKAccountListener& listener)
+          { listener.OnLogin(success, userType, userID, sign, timestamp, message, area); });
 }
 
 void SDKAccount::OnLogout(bool success, const std::string& message)

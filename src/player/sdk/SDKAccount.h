@@ -53,7 +53,7 @@ public:
         bool developerMode = false;
         Channels::Bridge::IAndroidBridge* androidBridge = nullptr; // borrowed; null: no Java side
         MainThreadPost post;                                       // where pay results are queued
-        std::function<void(const std::string& url)> openUrl;      // editor channel: the browser
+        std::function<void(const std::string& url)> openUrl;       // editor channel: the browser
     };
     static ChannelSetup DefaultSetup();
     // iPhone: the iOS channel; Android: the Android channel; anything else: the editor channel.
@@ -105,8 +105,8 @@ private:
     // Queues the action; it runs only while this facade is alive.
     void Queue(std::function<void(ISDKAccountListener&)> deliver);
 
-    std::unique_ptr<ISDKAccount> m_SdkAccount;             // _sdkAccount, never null
-    ISDKAccountListener* m_SdkAccountListener = nullptr;   // _sdkAccountListener, borrowed
+    std::unique_ptr<ISDKAccount> m_SdkAccount;           // _sdkAccount, never null
+    ISDKAccountListener* m_SdkAccountListener = nullptr; // _sdkAccountListener, borrowed
     MainThreadPost m_Post;
     Platform::Lifetime m_Lifetime; // queued answers of a destroyed facade are dropped
 };

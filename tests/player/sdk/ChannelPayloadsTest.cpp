@@ -24,7 +24,8 @@ TEST(ChannelPayloadsTest, RequestTextsHaveTheirKeysInOrderAndEveryValueAsText)
         {"enter server, large coins and quotes",
          EnterServerData::Of("", "1", "a\"b", -1, 2, 9007199254740993LL, 3).ToJson(),
          R"({"serverCode":"","roleId":"1","roleName":"a\"b","roleLevel":"-1","vipLevel":"2","diamonds":"9007199254740993","castleLevel":"3"})"},
-        {"pay", PayData::Of("12345", "Anna", 37, "9", "com.orvik.coins1", 1, "ORD-7", "101", "MTcwMDAwMDAwMDAwMA==").ToJson(),
+        {"pay",
+         PayData::Of("12345", "Anna", 37, "9", "com.orvik.coins1", 1, "ORD-7", "101", "MTcwMDAwMDAwMDAwMA==").ToJson(),
          R"({"roleId":"12345","roleName":"Anna","roleLevel":"37","serverId":"9","productId":"com.orvik.coins1","cpOrderId":"ORD-7","purchaseType":"1","cpProductId":"101","remark":"MTcwMDAwMDAwMDAwMA=="})"},
         {"pay, a name with broken bytes", PayData::Of("1", "A\xff", 1, "9", "p", 2, "o", "c", "").ToJson(),
          "{\"roleId\":\"1\",\"roleName\":\"A\xef\xbf\xbd\",\"roleLevel\":\"1\",\"serverId\":\"9\",\"productId\":\"p\","
@@ -65,7 +66,9 @@ TEST(ChannelPayloadsTest, ProductDetailAnswersAreReadByNameOrRefusedWhole)
         {"entry of the wrong kind", R"({"productDetails":[1]})", false, {}},
         {"price as a number", R"({"productDetails":[{"productId":"a","price":0.99}]})", false, {}},
         {"micros as text", R"({"productDetails":[{"productId":"a","priceMicros":"990000"}]})", false, {}},
-        {"micros past 64 bits", R"({"productDetails":[{"productId":"a","priceMicros":18446744073709551615}]})", false,
+        {"micros past 64 bits",
+         R"({"productDetails":[{"productId":"a","priceMicros":18446744073709551615}]})",
+         false,
          {}},
     };
     Testing::LogCapture log;

@@ -21,14 +21,16 @@ bool AllDigits(const std::string& text, size_t length)
 
 struct Editor
 {
-    explicit Editor(bool developerMode) : channel(developerMode, [this](const std::string& url) { opened.push_back(url); })
+    explicit Editor(bool developerMode)
+        : channel(developerMode, [this](const std::string& url) { opened.push_back(url); })
     {
         channel.SetListener(&listener);
     }
     Channels::Interface::PayCallback Recorder()
     {
-        return [this](PayResult r, const std::string& p, const std::string& o, const std::string& m)
-        { pays.push_back({r, p, o, m}); };
+        return [this](PayResult r, const std::string& p, const std::string& o, const std::string& m) {
+            pays.push_back({r, p, o, m});
+        };
     }
     Testing::RecordingListener listener;
     std::vector<PayRecord> pays;

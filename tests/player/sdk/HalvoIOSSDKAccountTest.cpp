@@ -49,7 +49,8 @@ TEST_F(HalvoIOSSDKAccountTest, RequestsOnlyLogAndNoLoginAnswerComesByItself)
          R"(SDKAccount: Call EnterServer(){"serverCode":"9","roleId":"1","roleName":"n","roleLevel":"2","vipLevel":"0","diamonds":"5","castleLevel":"0"})"},
         {"pay", [](auto& c) { c.Pay("1", "n", 2, "9", "p", 1, "o", "c", "cmVt", {}); },
          R"(SDKAccount: Call Pay(){"roleId":"1","roleName":"n","roleLevel":"2","serverId":"9","productId":"p","cpOrderId":"o","purchaseType":"1","cpProductId":"c","remark":"cmVt"})"},
-        {"products", [](auto& c) { c.RequestProductDetail({"a"}); }, R"(RequestProductDetail: {"productIdList":["a"]})"},
+        {"products", [](auto& c) { c.RequestProductDetail({"a"}); },
+         R"(RequestProductDetail: {"productIdList":["a"]})"},
         {"track", [](auto& c) { c.TrackGameEvent("a", "b", "c"); }, nullptr},
         {"unbind", [](auto& c) { c.UnbindPlatform(11); }, nullptr},
         {"source", [](auto& c) { c.GetUserSource(); }, nullptr},
@@ -78,9 +79,9 @@ TEST_F(HalvoIOSSDKAccountTest, NativeEntryPointsReachTheClassWideListener)
     SDKAccount::onHlvSDKRequestSkuDetail(0, R"({"productDetails":[{"productId":"a"}]})");
     SDKAccount::onHlvSDKRequestSkuDetail(0, "null");
     SDKAccount::onHlvSDKRequestSkuDetail(3, "{}");
-    const std::vector<std::pair<std::string, bool>> expected = {{"login", true},    {"login", false},   {"logout", true},
-                                                                {"source", false},  {"products", true}, {"products", false},
-                                                                {"products", false}};
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"login", true},    {"login", false},    {"logout", true},   {"source", false},
+        {"products", true}, {"products", false}, {"products", false}};
     ASSERT_EQ(listener.answers.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
     {
@@ -102,8 +103,9 @@ TEST_F(HalvoIOSSDKAccountTest, PayResultsMapTheirStatusOnTheMainThread)
 {
     std::vector<PayRecord> pays;
     channel->Pay("1", "n", 2, "9", "p", 1, "o", "c", "",
-                 [&](PayResult r, const std::string& p, const std::string& o, const std::string& m)
-                 { pays.push_back({r, p, o, m}); });
+                 [&](PayResult r, const std::string& p, const std::string& o, const std::string& m) {
+                     pays.push_back({r, p, o, m});
+                 });
     const std::pair<int32_t, PayResult> cases[] = {
         {-1, PayResult::Canceled}, {0, PayResult::Success}, {1, PayResult::Failed}, {7, PayResult::Unknown}};
     for (const auto& [status, result] : cases)

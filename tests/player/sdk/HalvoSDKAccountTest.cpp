@@ -24,7 +24,9 @@ protected:
     Channels::Interface::PayCallback Recorder()
     {
         return [this](PayResult result, const std::string& productId, const std::string& cpOrderId,
-                      const std::string& message) { pays.push_back({result, productId, cpOrderId, message}); };
+                      const std::string& message) {
+            pays.push_back({result, productId, cpOrderId, message});
+        };
     }
     void Pay(Channels::Interface::PayCallback callback)
     {
@@ -59,29 +61,51 @@ TEST_F(HalvoSDKAccountTest, EachRequestCallsItsJavaMethodWithItsArgumentsAndLogL
     };
     const Case cases[] = {
         {"auto login", [](auto& c) { c.AutoLogin(); }, "autoLogin", {}, "SDKAccount: Call AutoLogin()"},
-        {"third party", [](auto& c) { c.ThirdPartyLogin("Facebook"); }, "thirdLogin", {std::string("Facebook")},
+        {"third party",
+         [](auto& c) { c.ThirdPartyLogin("Facebook"); },
+         "thirdLogin",
+         {std::string("Facebook")},
          "SDKAccount: Call ThirdPartyLogin()"},
         {"logout", [](auto& c) { c.Logout(); }, "logout", {}, "SDKAccount: Call Logout()"},
         {"is login", [](auto& c) { c.IsLogin(); }, "hasLogin", {}, "SDKAccount: Call IsLogin()"},
-        {"bind", [](auto& c) { c.BindUserID("d-1", "777"); }, "setAfAndTa", {std::string("d-1"), std::string("777")},
+        {"bind",
+         [](auto& c) { c.BindUserID("d-1", "777"); },
+         "setAfAndTa",
+         {std::string("d-1"), std::string("777")},
          "playerId: 777"},
-        {"track", [](auto& c) { c.TrackGameEvent("custom_loss", "step1", "1"); }, "trackGameEvent",
-         {std::string("custom_loss"), std::string("step1"), std::string("1")}, nullptr},
-        {"enter server", [](auto& c) { c.EnterServer("9", "12345", "Anna", 37, 0, 1500, 0); }, "reportServerCode",
-         {std::string(R"({"serverCode":"9","roleId":"12345","roleName":"Anna","roleLevel":"37","vipLevel":"0","diamonds":"1500","castleLevel":"0"})")},
+        {"track",
+         [](auto& c) { c.TrackGameEvent("custom_loss", "step1", "1"); },
+         "trackGameEvent",
+         {std::string("custom_loss"), std::string("step1"), std::string("1")},
+         nullptr},
+        {"enter server",
+         [](auto& c) { c.EnterServer("9", "12345", "Anna", 37, 0, 1500, 0); },
+         "reportServerCode",
+         {std::string(
+             R"({"serverCode":"9","roleId":"12345","roleName":"Anna","roleLevel":"37","vipLevel":"0","diamonds":"1500","castleLevel":"0"})")},
          R"(SDKAccount: Call EnterServer(){"serverCode":"9")"},
         {"support", [](auto& c) { c.GotoSupport(); }, "showPresentFAQView", {}, "SDKAccount: Call GotoSupport()"},
-        {"pay", [](auto& c) { c.Pay("12345", "Anna", 37, "9", "com.orvik.coins1", 1, "ORD-7", "101", "cmVtYXJr", {}); },
+        {"pay",
+         [](auto& c) { c.Pay("12345", "Anna", 37, "9", "com.orvik.coins1", 1, "ORD-7", "101", "cmVtYXJr", {}); },
          "googlePay",
-         {std::string(R"({"roleId":"12345","roleName":"Anna","roleLevel":"37","serverId":"9","productId":"com.orvik.coins1","cpOrderId":"ORD-7","purchaseType":"1","cpProductId":"101","remark":"cmVtYXJr"})")},
+         {std::string(
+             R"({"roleId":"12345","roleName":"Anna","roleLevel":"37","serverId":"9","productId":"com.orvik.coins1","cpOrderId":"ORD-7","purchaseType":"1","cpProductId":"101","remark":"cmVtYXJr"})")},
          R"(SDKAccount: Call Pay(){"roleId":"12345")"},
-        {"open url", [](auto& c) { c.OpenURL("https://example.org/terms"); }, "hlvSDKOpenLink",
-         {std::string("https://example.org/terms")}, "Callback SDKAccount.OpenURLhttps://example.org/terms"},
+        {"open url",
+         [](auto& c) { c.OpenURL("https://example.org/terms"); },
+         "hlvSDKOpenLink",
+         {std::string("https://example.org/terms")},
+         "Callback SDKAccount.OpenURLhttps://example.org/terms"},
         {"unbind", [](auto& c) { c.UnbindPlatform(11); }, "hlvSDKUnbindPlatform", {int32_t{11}}, nullptr},
         {"user source", [](auto& c) { c.GetUserSource(); }, "getHlvSDKSetAdChannelData", {}, nullptr},
         {"game point", [](auto& c) { c.GetOpenGamePointStatus(); }, "getOpenGamePointStatus", {}, nullptr},
-        {"products", [](auto& c) { c.RequestProductDetail({"coins1", "coins2"}); }, "hlvSDKRequestGoogleSkuDetail",
-         {std::string(R"({"productIdList":["coins1","coins2"]})")}, nullptr},
+        {"products",
+         [](auto& c) {
+             c.RequestProductDetail({"coins1", "coins2"});
+         },
+         "hlvSDKRequestGoogleSkuDetail",
+         {std::string(R"({"productIdList":["coins1","coins2"]})")},
+         nullptr},
     };
     for (const Case& c : cases)
     {
@@ -154,17 +178,20 @@ TEST_F(HalvoSDKAccountTest, PayAnswersMapTheirStatusAndReachTheStoredCallbackOnT
         int32_t status;
         PayResult result;
     };
-    const Case cases[] = {{-1, PayResult::Canceled}, {0, PayResult::Success}, {1, PayResult::Failed},
-                          {7, PayResult::Unknown}};
+    const Case cases[] = {
+        {-1, PayResult::Canceled}, {0, PayResult::Success}, {1, PayResult::Failed}, {7, PayResult::Unknown}};
     Pay(Recorder());
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.status);
         pays.clear();
         // the SDK answers on a thread of its own
-        std::thread sdk([&]
-                        { bridge.proxy->Invoke("onPayResult", {c.status, std::string("com.orvik.coins1"),
-                                                               std::string("ORD-7"), std::string("done")}); });
+        std::thread sdk(
+            [&]
+            {
+                bridge.proxy->Invoke("onPayResult", {c.status, std::string("com.orvik.coins1"), std::string("ORD-7"),
+                                                     std::string("done")});
+            });
         sdk.join();
         EXPECT_TRUE(pays.empty());
         queue.RunAll();
@@ -174,13 +201,17 @@ TEST_F(HalvoSDKAccountTest, PayAnswersMapTheirStatusAndReachTheStoredCallbackOnT
         EXPECT_EQ(pays[0].cpOrderId, "ORD-7");
         EXPECT_EQ(pays[0].message, "done");
     }
-    EXPECT_TRUE(log.Contains("SDKAccount: onPayResult status: 7 productId: com.orvik.coins1 cpOrderId ORD-7 message: done"));
+    EXPECT_TRUE(
+        log.Contains("SDKAccount: onPayResult status: 7 productId: com.orvik.coins1 cpOrderId ORD-7 message: done"));
 }
 
 TEST_F(HalvoSDKAccountTest, TwoPayAnswersReachTheSameCallbackUntilTheNextPayReplacesIt)
 {
     std::vector<PayRecord> first;
-    Pay([&](PayResult r, const std::string& p, const std::string& o, const std::string& m) { first.push_back({r, p, o, m}); });
+    Pay(
+        [&](PayResult r, const std::string& p, const std::string& o, const std::string& m) {
+            first.push_back({r, p, o, m});
+        });
     channel->onPayResult(0, "a", "1", "");
     channel->onPayResult(1, "a", "1", "");
     queue.RunAll();
@@ -212,19 +243,35 @@ TEST_F(HalvoSDKAccountTest, JavaCallbacksByNameReachTheListener)
         bool success;
         const char* logLine;
     };
-    const std::string detail = R"({"productDetails":[{"productId":"a","currencyCode":"USD","price":"$1","priceMicros":1000000}]})";
+    const std::string detail =
+        R"({"productDetails":[{"productId":"a","currencyCode":"USD","price":"$1","priceMicros":1000000}]})";
     const Case cases[] = {
-        {"login ok", "onLogin",
-         {0, 5, 10, std::string("u1"), std::string("sig"), std::string("1700000000"), std::string("ok"), std::string("HK")},
-         "login", true, "Callback SDKAccount.onAutoLogin"},
-        {"login refused", "onLogin",
-         {3, 0, 11, std::string("u1"), std::monostate{}, std::string(""), std::string("no"), std::string("")}, "login",
-         false, nullptr},
+        {"login ok",
+         "onLogin",
+         {0, 5, 10, std::string("u1"), std::string("sig"), std::string("1700000000"), std::string("ok"),
+          std::string("HK")},
+         "login",
+         true,
+         "Callback SDKAccount.onAutoLogin"},
+        {"login refused",
+         "onLogin",
+         {3, 0, 11, std::string("u1"), std::monostate{}, std::string(""), std::string("no"), std::string("")},
+         "login",
+         false,
+         nullptr},
         {"logout ok", "onLogout", {0, std::string("bye")}, "logout", true, "Callback SDKAccount.onLogout"},
         {"logout failed", "onLogout", {2, std::string("x")}, "logout", false, nullptr},
-        {"user source", "onHlvSDKSetAdChannelDataCallback", {std::string("organic")}, "source", false,
+        {"user source",
+         "onHlvSDKSetAdChannelDataCallback",
+         {std::string("organic")},
+         "source",
+         false,
          "Callback SDKAccount.onHlvSDKSetAdChannelDataCallback"},
-        {"products", "onHlvSDKRequestGoogleSkuDetail", {0, detail}, "products", true,
+        {"products",
+         "onHlvSDKRequestGoogleSkuDetail",
+         {0, detail},
+         "products",
+         true,
          "Callback SDKAccount.onHlvSDKRequestGoogleSkuDetail 0"},
         {"products refused", "onHlvSDKRequestGoogleSkuDetail", {4, detail}, "products", false, nullptr},
         {"products null", "onHlvSDKRequestGoogleSkuDetail", {0, std::string("null")}, "products", false, nullptr},

@@ -23,8 +23,8 @@ private:
 } // namespace
 
 std::unique_ptr<Channels::Bridge::IJavaObject> FakeJavaBridge::NewObject(std::string_view className,
-                                                                          std::string_view listenerInterface,
-                                                                          Channels::Bridge::IJavaProxy& listener)
+                                                                         std::string_view listenerInterface,
+                                                                         Channels::Bridge::IJavaProxy& listener)
 {
     if (failConstruction) throw Channels::Bridge::JavaException("ClassNotFoundException");
     constructedClass = className;
@@ -51,7 +51,8 @@ JavaValue FakeJavaBridge::Answer(const std::string& className, std::string_view 
 
 int FakeJavaBridge::CountOf(std::string_view method) const
 {
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const JavaCall& c) { return c.method == method; }));
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [&](const JavaCall& c) { return c.method == method; }));
 }
 
 Channels::Interface::MainThreadPost ManualQueue::Post()
@@ -116,7 +117,8 @@ void RecordingListener::OnGetUserSource(const std::string& userSource)
     answers.push_back(std::move(a));
 }
 
-void RecordingListener::OnGetProductDetail(bool success, const std::vector<Channels::Interface::ProductDetail>& products)
+void RecordingListener::OnGetProductDetail(bool success,
+                                           const std::vector<Channels::Interface::ProductDetail>& products)
 {
     Answer a;
     a.kind = "products";

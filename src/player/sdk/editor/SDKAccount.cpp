@@ -45,8 +45,8 @@ void SDKAccount::AnswerLogin(int32_t userType, const char* userId, const char* s
         m_SdkAccountListener->OnLogin(false, 0, "", "", "", NoAccountMessage, "");
         return;
     }
-    m_SdkAccountListener->OnLogin(true, userType, userId, TestSignature(signatureSeed), time,
-                                  "Editor simulation login", "HK");
+    m_SdkAccountListener->OnLogin(true, userType, userId, TestSignature(signatureSeed), time, "Editor simulation login",
+                                  "HK");
 }
 
 void SDKAccount::AutoLogin()
@@ -64,9 +64,9 @@ void SDKAccount::Logout()
     if (m_SdkAccountListener) m_SdkAccountListener->OnLogout(true, "");
 }
 
-void SDKAccount::Pay(const std::string&, const std::string&, int32_t, const std::string&,
-                     const std::string& productId, int32_t, const std::string& cpOrderId, const std::string&,
-                     const std::string&, Interface::PayCallback payCallback)
+void SDKAccount::Pay(const std::string&, const std::string&, int32_t, const std::string&, const std::string& productId,
+                     int32_t, const std::string& cpOrderId, const std::string&, const std::string&,
+                     Interface::PayCallback payCallback)
 {
     if (!m_DeveloperMode)
     {

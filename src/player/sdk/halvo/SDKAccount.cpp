@@ -167,9 +167,9 @@ void SDKAccount::Pay(const std::string& roleId, const std::string& roleName, int
                      const std::string& cpOrderId, const std::string& cpProductId, const std::string& timestamp,
                      Interface::PayCallback payCallback)
 {
-    const std::string json = PayData::Of(roleId, roleName, roleLevel, serverId, productId, purchaseType, cpOrderId,
-                                         cpProductId, timestamp)
-                                 .ToJson();
+    const std::string json =
+        PayData::Of(roleId, roleName, roleLevel, serverId, productId, purchaseType, cpOrderId, cpProductId, timestamp)
+            .ToJson();
     {
         std::lock_guard lock(m_PayMutex);
         m_PayCallback = payCallback;
@@ -184,8 +184,9 @@ void SDKAccount::Pay(const std::string& roleId, const std::string& roleName, int
     // of waiting for ever.
     if (!sent && payCallback && m_Post)
     {
-        m_Post([payCallback, productId, cpOrderId]
-               { payCallback(Interface::PayResult::Failed, productId, cpOrderId, "the account SDK is not available"); });
+        m_Post(
+            [payCallback, productId, cpOrderId]
+            { payCallback(Interface::PayResult::Failed, productId, cpOrderId, "the account SDK is not available"); });
     }
 }
 

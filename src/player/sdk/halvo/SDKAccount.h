@@ -45,8 +45,7 @@ public:
     void GotoSupport() override;
     void Pay(const std::string& roleId, const std::string& roleName, int32_t roleLevel, const std::string& serverId,
              const std::string& productId, int32_t purchaseType, const std::string& cpOrderId,
-             const std::string& cpProductId, const std::string& timestamp,
-             Interface::PayCallback payCallback) override;
+             const std::string& cpProductId, const std::string& timestamp, Interface::PayCallback payCallback) override;
     void OpenURL(const std::string& url) override;
     void UnbindPlatform(int32_t unbindType) override;
     void GetUserSource() override;
@@ -75,9 +74,9 @@ private:
     Interface::PayCallback StoredPayCallback();
 
     std::atomic<Interface::ISDKAccountListener*> m_SdkAccountListener{nullptr}; // _sdkAccountListener (the facade)
-    std::unique_ptr<Bridge::IJavaObject> m_AndroidHelper;           // _androidHelper
+    std::unique_ptr<Bridge::IJavaObject> m_AndroidHelper;                       // _androidHelper
     Interface::MainThreadPost m_Post;
-    std::mutex m_PayMutex; // the pay answer reads the callback on the SDK's thread
+    std::mutex m_PayMutex;                // the pay answer reads the callback on the SDK's thread
     Interface::PayCallback m_PayCallback; // _payCallback: the latest Pay's, kept until the next
     Platform::Lifetime m_Lifetime;        // actions it queued for itself
 };

@@ -107,9 +107,9 @@ void SDKAccount::Pay(const std::string& roleId, const std::string& roleName, int
         std::lock_guard lock(S().mutex);
         S().payCallback = std::move(payCallback);
     }
-    const std::string json = PayData::Of(roleId, roleName, roleLevel, serverId, productId, purchaseType, cpOrderId,
-                                         cpProductId, timestamp)
-                                 .ToJson();
+    const std::string json =
+        PayData::Of(roleId, roleName, roleLevel, serverId, productId, purchaseType, cpOrderId, cpProductId, timestamp)
+            .ToJson();
     Log::Info("SDKAccount: Call Pay(){0}", json);
 }
 

@@ -32,8 +32,7 @@ public:
     void GotoSupport() override;
     void Pay(const std::string& roleId, const std::string& roleName, int32_t roleLevel, const std::string& serverId,
              const std::string& productId, int32_t purchaseType, const std::string& cpOrderId,
-             const std::string& cpProductId, const std::string& timestamp,
-             Interface::PayCallback payCallback) override;
+             const std::string& cpProductId, const std::string& timestamp, Interface::PayCallback payCallback) override;
     void OpenURL(const std::string& url) override;
     void UnbindPlatform(int32_t unbindType) override;
     void GetUserSource() override;

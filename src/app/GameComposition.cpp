@@ -36,6 +36,7 @@
 #include "match/view/BoardViewPresentation.h"
 #include "match/view/effects/BoardEffectPool.h"
 #include "player/UserInfoModel.h"
+#include "player/sdk/SDKAccount.h"
 #include "frame/asset/AssetUtility.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UIDepth.h"
@@ -52,6 +53,7 @@
 #include "platform/engine/sdl/SdlBackend.h"
 
 #include <fmt/format.h>
+#include <SDL.h>
 #include <imgui.h>
 
 #include <cstdio>
@@ -432,7 +434,12 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     analytics.serverUrl = Orvik::App::AnalyticsServerUrl;
     analytics.isEditor = engine.IsDeveloperMode();
     analytics.prefs = &engine.Prefs();
+    analytics.gameEventSink = [](const std::string& name, const std::string& key, const std::string& value)
+    { Orvik::SDKAccount::Instance().TrackGameEvent(name, key, value); };
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
+    // The settings' web pages open in the browser only from a window.
+    if (!engine.IsHeadless())
+        Orvik::SDKAccount::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
 
     Orvik::AppExtensions extensions;
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)

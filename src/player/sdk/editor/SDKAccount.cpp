@@ -64,6 +64,13 @@ void SDKAccount::Logout()
     if (m_SdkAccountListener) m_SdkAccountListener->OnLogout(true, "");
 }
 
+void SDKAccount::TrackGameEvent(const std::string& eventName, const std::string& eventKey,
+                                const std::string& eventValue)
+{
+    // no publisher SDK to send to: the event is only shown to the developer
+    Log::Debug("Game event {0} {1} {2}", eventName, eventKey, eventValue);
+}
+
 void SDKAccount::Pay(const std::string&, const std::string&, int32_t, const std::string&, const std::string& productId,
                      int32_t, const std::string& cpOrderId, const std::string&, const std::string&,
                      Interface::PayCallback payCallback)

@@ -32,7 +32,8 @@ public:
     void Logout() override;
     bool IsLogin() override { return m_DeveloperMode; }
     void BindUserID(const std::string&, const std::string&) override {}
-    void TrackGameEvent(const std::string&, const std::string&, const std::string&) override {}
+    void TrackGameEvent(const std::string& eventName, const std::string& eventKey,
+                        const std::string& eventValue) override;
     void EnterServer(const std::string&, const std::string&, const std::string&, int32_t, int32_t, int64_t,
                      int32_t) override
     {

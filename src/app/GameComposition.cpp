@@ -53,7 +53,6 @@
 #include "platform/engine/sdl/SdlBackend.h"
 
 #include <fmt/format.h>
-#include <SDL.h>
 #include <imgui.h>
 
 #include <cstdio>
@@ -437,9 +436,6 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     analytics.gameEventSink = [](const std::string& name, const std::string& key, const std::string& value)
     { Orvik::SDKAccount::Instance().TrackGameEvent(name, key, value); };
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
-    // The settings' web pages open in the browser only from a window.
-    if (!engine.IsHeadless())
-        Orvik::SDKAccount::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
 
     Orvik::AppExtensions extensions;
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)

@@ -25,18 +25,7 @@ void PostToEngine(std::function<void()> action)
     else
         Log::Error("SDKAccount: an answer came with no engine running; dropped");
 }
-
-std::function<void(const std::string&)>& UrlOpener()
-{
-    static std::function<void(const std::string&)> opener;
-    return opener;
-}
 } // namespace
-
-void SDKAccount::SetUrlOpener(std::function<void(const std::string& url)> opener)
-{
-    UrlOpener() = std::move(opener);
-}
 
 SDKAccount::ChannelSetup SDKAccount::DefaultSetup()
 {
@@ -48,7 +37,6 @@ SDKAccount::ChannelSetup SDKAccount::DefaultSetup()
     }
     setup.androidBridge = Channels::Bridge::InstalledAndroidBridge();
     setup.post = &PostToEngine;
-    setup.openUrl = UrlOpener();
     return setup;
 }
 

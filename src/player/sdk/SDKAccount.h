@@ -56,9 +56,6 @@ public:
         std::function<void(const std::string& url)> openUrl;       // editor channel: the browser
     };
     static ChannelSetup DefaultSetup();
-    // How the desktop opens a web page in the system's browser (the composition root sets it
-    // for a window; unset, the address is only logged). Read when the facade is made.
-    static void SetUrlOpener(std::function<void(const std::string& url)> opener);
     // iPhone: the iOS channel; Android: the Android channel; anything else: the editor channel.
     static std::unique_ptr<ISDKAccount> CreateChannel(const ChannelSetup& setup);
 

@@ -44,12 +44,14 @@ std::unique_ptr<SDKAccount::ISDKAccount> SDKAccount::CreateChannel(const Channel
 {
     // the editor is the developer mode: never the default of a player
     if (setup.developerMode) return std::make_unique<Channels::Editor::SDKAccount>(true, setup.openUrl);
+    // a pay result with nowhere to go would leave the buyer waiting
+    MainThreadPost post = setup.post ? setup.post : MainThreadPost(&PostToEngine);
     switch (setup.platform)
     {
     case Platform::RuntimePlatform::IPhonePlayer:
-        return std::make_unique<Channels::HalvoIOS::SDKAccount>(setup.post);
+        return std::make_unique<Channels::HalvoIOS::SDKAccount>(std::move(post));
     case Platform::RuntimePlatform::Android:
-        return std::make_unique<Channels::Halvo::SDKAccount>(setup.androidBridge, setup.post);
+        return std::make_unique<Channels::Halvo::SDKAccount>(setup.androidBridge, std::move(post));
     default:
         return std::make_unique<Channels::Editor::SDKAccount>(false, setup.openUrl);
     }

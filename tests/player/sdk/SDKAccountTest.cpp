@@ -340,3 +340,42 @@ TEST(SDKAccountSecretsTest, NoSignatureOrDeviceIdReachesTheLog)
     EXPECT_TRUE(log.Contains("playerId: 777"));
     SDKAccount::DestroyInstance();
 }
+
+TEST(SDKAccountEngineTest, TheRunningDesktopPaysAndLogsInOnlyWithDeveloperMode)
+{
+    Testing::LogCapture log;
+    struct Case
+    {
+        bool developerMode;
+        PayResult pay;
+        bool login;
+    };
+    const Case cases[] = {{false, PayResult::Failed, false}, {true, PayResult::Success, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.developerMode);
+        Platform::EngineConfig config;
+        config.headless = true;
+        config.developerMode = c.developerMode;
+        Platform::Engine engine(config);
+        ASSERT_TRUE(engine.Initialize());
+        SDKAccount& facade = SDKAccount::Instance();
+        Testing::RecordingListener listener;
+        facade.SetListener(&listener);
+
+        std::vector<PayRecord> pays;
+        facade.Pay("1", "n", 1, "9", "p", SDKAccount::PurchaseTypeNormal, "o", "c", "",
+                   [&](PayResult r, auto& p, auto& o, auto& m) {
+                       pays.push_back({r, p, o, m});
+                   });
+        ASSERT_EQ(pays.size(), 1u);
+        EXPECT_EQ(pays[0].result, c.pay);
+        facade.AutoLogin();
+        engine.Tick();
+        ASSERT_EQ(listener.answers.size(), 1u);
+        EXPECT_EQ(listener.answers[0].success, c.login);
+        EXPECT_EQ(facade.IsLogin(), c.login);
+        SDKAccount::DestroyInstance();
+        engine.Shutdown();
+    }
+}

@@ -130,6 +130,10 @@ int main(int argc, char** argv)
         "fuzz_ab_reply", "reply.json",
         R"({"regionId":3,"groups":[1,2],"abTestIds":[7],"curAbTestNames":["a"],"curGroupNames":["g"],"newAbTestName":[]})");
     Seed("fuzz_base64", "label", std::string(1, '\x00') + Base64Helper::EncodeBase64(R"({"rule":[]})"));
+    Seed("fuzz_product_details", "two.json",
+         R"({"productDetails":[{"productId":"coins_1","currencyCode":"USD","price":"$0.99","priceMicros":990000},)"
+         R"({"productId":"coins_2","currencyCode":"EUR","price":"4,99 €","priceMicros":4990000,"title":"x"}]})");
+    Seed("fuzz_product_details", "null.json", "null");
 
     // dictionaries: "<Language>\n" then the document
     // (the shipped built-in dictionary is in the source tree, the others are built)

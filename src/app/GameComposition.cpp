@@ -41,6 +41,7 @@
 #include "player/PlayerDataManager.h"
 #include "player/PlayerSeams.h"
 #include "player/UserInfoModel.h"
+#include "player/sdk/SDKAccount.h"
 #include "player/widgets/IdentityWidgets.h"
 #include "frame/asset/AssetUtility.h"
 #include "ui/ViewHelp.h"
@@ -438,6 +439,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     analytics.serverUrl = Orvik::App::AnalyticsServerUrl;
     analytics.isEditor = engine.IsDeveloperMode();
     analytics.prefs = &engine.Prefs();
+    analytics.gameEventSink = [](const std::string& name, const std::string& key, const std::string& value)
+    { Orvik::SDKAccount::Instance().TrackGameEvent(name, key, value); };
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
 
     Orvik::AppExtensions extensions;
@@ -517,7 +520,29 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     };
     Orvik::GameMain::UGUI::RegisterIdentityWidgets();
     // The test payment of the development servers is open only to a --dev run.
-    Orvik::GetPlayerSeams().isDeveloperMode = [&engine] { return engine.IsDeveloperMode(); };
+    Orvik::PlayerSeams& playerSeams = Orvik::GetPlayerSeams();
+    playerSeams.isDeveloperMode = [&engine] { return engine.IsDeveloperMode(); };
+    // The account SDK: the enter-server report, the payment and the user-source question.
+    playerSeams.enterServer = [](const std::string& serverId, const std::string& roleId, const std::string& roleName,
+                                 int32_t roleLevel, int32_t vipLevel, int32_t diamonds, int32_t castleLevel) {
+        Orvik::SDKAccount::Instance().EnterServer(serverId, roleId, roleName, roleLevel, vipLevel, diamonds,
+                                                  castleLevel);
+    };
+    playerSeams.pay = [](const Orvik::PayOrder& order, Orvik::PayCallback callback)
+    {
+        Orvik::SDKAccount::Instance().Pay(
+            order.roleId, order.roleName, order.roleLevel, order.serverId, order.productId, order.purchaseType,
+            order.cpOrderId, order.cpProductId, order.timestamp,
+            [callback](Orvik::SDKAccount::PayResult result, const std::string& productId, const std::string& cpOrderId,
+                       const std::string& message)
+            { callback(static_cast<Orvik::PayResult>(static_cast<int32_t>(result)), productId, cpOrderId, message); });
+    };
+    playerSeams.getUserSource = [] { Orvik::SDKAccount::Instance().GetUserSource(); };
+    playerSeams.isAndroid = engine.Device().platform == Platform::RuntimePlatform::Android;
+    playerSeams.isNetworkReachable = [&engine]
+    { return engine.Device().reachability != Platform::NetworkReachability::NotReachable; };
+    playerSeams.deviceModel = engine.Device().model;
+    playerSeams.deviceOs = engine.Device().operatingSystem;
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
     g_Engine = &engine;
     if (!engine.IsHeadless()) g_MusicSliderPass = engine.AddGuiPass(DrawMusicSlider);

@@ -130,6 +130,13 @@ int main(int argc, char** argv)
         "fuzz_ab_reply", "reply.json",
         R"({"regionId":3,"groups":[1,2],"abTestIds":[7],"curAbTestNames":["a"],"curGroupNames":["g"],"newAbTestName":[]})");
     Seed("fuzz_base64", "label", std::string(1, '\x00') + Base64Helper::EncodeBase64(R"({"rule":[]})"));
+    // the player's daily record and the hierarchy rules of the shipped "label" constant
+    Seed("fuzz_daily_cache", "DailyCache.dat", R"({"time":"2026/06/15","showSignLevel":23,"showSignTime":null})");
+    if (auto constants = ConstantsHelp::ParseConstantsJson(constantsJson))
+        for (const auto& constant : constants->param.value_or(std::vector<ConstantsHelp::ConstantData>{}))
+            if (constant.Key() == "label" && constant.value)
+                if (auto rules = Base64Helper::DecodeBase64(*constant.value))
+                    Seed("fuzz_user_hierarchy", "label.json", *rules);
     Seed("fuzz_product_details", "two.json",
          R"({"productDetails":[{"productId":"coins_1","currencyCode":"USD","price":"$0.99","priceMicros":990000},)"
          R"({"productId":"coins_2","currencyCode":"EUR","price":"4,99 €","priceMicros":4990000,"title":"x"}]})");

@@ -473,9 +473,25 @@ std::string UserInfoModel::GetPaymentServerID() const
 
 bool UserInfoModel::GetBotInList(int32_t botType, int32_t botId) const
 {
-    Communication::BotRef copy = Bot;
-    const std::vector<int32_t>* list = BotList(copy, botType);
-    return list != nullptr && std::find(list->begin(), list->end(), botId) != list->end();
+    const std::optional<std::vector<int32_t>>* list = nullptr;
+    switch (static_cast<BotType>(botType))
+    {
+    case BotType::RoleBot:
+        list = &Bot.RoleBot;
+        break;
+    case BotType::PhotoBot:
+        list = &Bot.PhotoBot;
+        break;
+    case BotType::DramaBot:
+        list = &Bot.DramaBot;
+        break;
+    case BotType::TriviaBot:
+        list = &Bot.TriviaBot;
+        break;
+    default:
+        return false;
+    }
+    return *list && std::find((*list)->begin(), (*list)->end(), botId) != (*list)->end();
 }
 
 void UserInfoModel::AddBot(int32_t botType, int32_t botId)

@@ -20,7 +20,6 @@ namespace Orvik
 {
 namespace
 {
-constexpr Platform::LogColor Cyan{0, 255, 255, 255};
 constexpr Platform::LogColor Red{255, 0, 0, 255};
 constexpr int32_t UINamePayFailed = 73;
 constexpr int32_t UINamePurchaseFailed = 74;

@@ -24,6 +24,7 @@
 #include "frame/sound/CustomSoundComponent.h"
 #include "frame/sound/SoundTables.h"
 #include "frame/core/ModelComponent.h"
+#include "frame/core/ModuleComponent.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "match/model/BoardContext.h"
 #include "match/session/level/LevelConfigModel.h"
@@ -41,6 +42,7 @@
 #include "player/PlayerDataManager.h"
 #include "player/PlayerSeams.h"
 #include "player/UserInfoModel.h"
+#include "player/UserLabelModel.h"
 #include "player/sdk/SDKAccount.h"
 #include "player/widgets/IdentityWidgets.h"
 #include "frame/asset/AssetUtility.h"
@@ -519,6 +521,12 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
     };
     Orvik::GameMain::UGUI::RegisterIdentityWidgets();
+    {
+        // The user labels start with the start scene's module component.
+        Orvik::ModuleHooks hooks = Orvik::ModuleHooks::Current();
+        hooks.userLabelInit = [] { Orvik::UserLabelMgr::Instance().Init(); };
+        Orvik::ModuleHooks::Install(std::move(hooks));
+    }
     // The test payment of the development servers is open only to a --dev run.
     Orvik::PlayerSeams& playerSeams = Orvik::GetPlayerSeams();
     playerSeams.isDeveloperMode = [&engine] { return engine.IsDeveloperMode(); };

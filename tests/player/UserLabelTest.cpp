@@ -181,5 +181,18 @@ TEST_F(UserLabelTest, TheShippedLabelConstantIsRulesOfTheRightShape)
     const std::vector<std::pair<std::string, std::string>> expected{{"pay", "free"}, {"ads", "many"}};
     EXPECT_EQ(titles, expected);
 }
+
+TEST_F(UserLabelTest, OnlyASuccessfulPurchaseAddsItsPrice)
+{
+    ShopConstantsHelp::ShopConstantData product;
+    product.shopId = 120;
+    product.price = 4.99f;
+    GetPlayerSeams().currentShops = [product] { return std::vector<ShopConstantsHelp::ShopConstantData>{product}; };
+    model.ActionReg(nullptr);
+    for (PayResult result : {PayResult::Failed, PayResult::Canceled, PayResult::Success})
+        Root().Event().FireNow(nullptr, BuyShopItemEventArgs::Create(120, result));
+    Root().Event().FireNow(nullptr, BuyShopItemEventArgs::Create(121, PayResult::Success));
+    EXPECT_NEAR(model.GetPayCount(), 4.99, 1e-5);
+}
 } // namespace
 } // namespace Orvik

@@ -101,5 +101,26 @@ TEST_F(PlayerFixture, RedPointListsTakeOnlyTheFourKinds)
     EXPECT_FALSE(user.GetBotInList(9, 13));
     EXPECT_EQ(user.Bot.DramaBot->size(), 2u);
 }
+
+TEST_F(PlayerFixture, PendingRewardsAddUpAndALogoutClearsThem)
+{
+    UserInfoModel& user = UserInfoModel::Instance();
+    user.AddTemp(1001, 50);
+    user.AddTemp(3005, 1);
+    user.AddTemp(1001, 25);
+    const std::vector<Communication::PropRef> pending{{1001, 75}, {3005, 1}};
+    EXPECT_EQ(user.GetTemp(), pending);
+    user.SaveBuyShop(120);
+    user.SetSignDay(4);
+    user.SetSignTime("2026/06/14");
+    user.Coin = 9;
+    user.Clear();
+    EXPECT_TRUE(user.GetTemp().empty());
+    EXPECT_FALSE(user.GetHaveBuy());
+    EXPECT_EQ(user.SignDay(), 0);
+    EXPECT_TRUE(user.SignTime().empty());
+    EXPECT_EQ(user.Coin, 0);
+    user.Initial();
+}
 } // namespace
 } // namespace Orvik

@@ -10,6 +10,7 @@
 #include "platform/engine/TileMap.h"
 #include "platform/framework/EventComponent.h"
 #include "town/map/BigMapRoot.h"
+#include "town/map/MapDefine.h"
 #include "town/map/TownEvents.h"
 
 namespace Orvik::Town
@@ -139,9 +140,15 @@ public:
         SceneObject* layer = engine->CreateObject("Floor", root);
         layer->SetLayer(8);
         auto* tilemap = layer->AddComponent<Platform::Tilemap>();
+        // Green diamonds to walk on, blue ones where the grid is blocked.
+        const MapGridInfo* walk = MapDefine::CachedMapGridInfo();
         for (int32_t y = m_Tiles.TileMapMinY; y < m_Tiles.TileMapMaxY; ++y)
             for (int32_t x = m_Tiles.TileMapMinX; x < m_Tiles.TileMapMaxX; ++x)
-                tilemap->SetTile({x, y}, ((x + y) % 2 == 0) ? "floor_1" : "floor_2");
+            {
+                const int32_t gx = x - m_Tiles.TileMapMinX, gy = y - m_Tiles.TileMapMinY;
+                const bool blocked = walk && walk->MapGrids.Has(gx, gy) && walk->MapGrids.At(gx, gy).Obstacle;
+                tilemap->SetTile({x, y}, blocked ? "ground_3" : "grass_4");
+            }
         Platform::BuildTileMapPlaceholder(*tilemap, "TileBg", 0);
         m_Go = root->Id();
         BigMapRoot::Instance().GridInitial(*tilemap);

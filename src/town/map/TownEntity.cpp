@@ -63,4 +63,9 @@ bool TownSeams::IsCameraVisible(Platform::Vector3 world)
     return Seams().isCameraVisible ? Seams().isCameraVisible(world) : false;
 }
 
+bool TownSeams::IsGuide()
+{
+    return Seams().isGuide ? Seams().isGuide() : false;
+}
+
 } // namespace Orvik::Town

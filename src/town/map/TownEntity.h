@@ -85,6 +85,12 @@ struct TownSeams
     std::function<int32_t(int32_t count)> random;
     // The world point lies inside the main camera's view.
     std::function<bool(Platform::Vector3 world)> isCameraVisible;
+    // A guide is running (the pop-ups wait).
+    std::function<bool()> isGuide;
+    // The town main screen has opened after an entry (the player reports it to the server).
+    std::function<void()> reportEnterServer;
+    // Sync the player's data and log out (the logout button, the sync-error pop-up).
+    std::function<void()> syncAndLogout;
 
     static void Install(TownSeams seams);
     static const TownSeams& Current();
@@ -94,6 +100,7 @@ struct TownSeams
     static bool DownloadComplete();
     static int32_t Random(int32_t count);
     static bool IsCameraVisible(Platform::Vector3 world);
+    static bool IsGuide();
 };
 
 // Cell size and origin of the town's isometric grid, shared by the tile map and the map

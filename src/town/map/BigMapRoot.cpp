@@ -214,6 +214,34 @@ void BigMapRoot::OnExitMap()
     m_Entered = false;
 }
 
+void BigMapRoot::Reset()
+{
+    if (m_Entered) OnExitMap();
+    OnDestroyTileMap();
+    RoomPointDestry();
+    m_LogicNpcs.clear();
+    m_CurLoadTypeBase = nullptr;
+    m_LoadTypeBases.clear();
+    m_LoadEntityComplete = false;
+    TreeDestroy();
+    m_LeftRoles.clear();
+    m_Initialised = false;
+    m_HasMapInfo = m_HasMapGrid = m_HasMapPoints = false;
+    m_MapInfo = {};
+    m_MapGrid = {};
+    m_MapPoints = {};
+    m_Roles.clear();
+    m_FurnitureRows.clear();
+    m_RowsFromTables = true;
+    m_UnlockedNpcConfigArray.clear();
+    m_LeadingActorV3 = {};
+    m_FirstEnterMap = true;
+    m_PreloadAssets.clear();
+    m_RoofFurnituregroups.clear();
+    m_TileEntity.reset();
+    m_OpenQuadTree = false;
+}
+
 void BigMapRoot::GridInitial(const Platform::Tilemap& tileMap)
 {
     if (PathRoot::Instance().Initial(tileMap, m_MapGrid)) FindPathThread::Instance().OnStart();
@@ -303,7 +331,7 @@ std::vector<std::string> BigMapRoot::GetPreLoadPath()
     if (!m_PreloadAssets.empty()) return m_PreloadAssets;
     const auto add = [this](const std::string& path, bool unique)
     {
-        if (path.empty() || !UpdateManager::IsAssetReady(path)) return;
+        if (path.empty() || !TownSeams::IsAssetReady(path)) return;
         if (unique && std::find(m_PreloadAssets.begin(), m_PreloadAssets.end(), path) != m_PreloadAssets.end()) return;
         m_PreloadAssets.push_back(path);
     };
@@ -838,7 +866,7 @@ std::vector<std::string> BigMapRoot::PreLoadInRoomFurniture() const
     for (const MapFurnitureData& f : m_MapInfo.FurnitureDatas)
     {
         const std::string path = AssetUtility::GetMapFurniturePrefab(f.FurnitureName);
-        if (path.empty() || !UpdateManager::IsAssetReady(path)) continue;
+        if (path.empty() || !TownSeams::IsAssetReady(path)) continue;
         const float dx = f.FurnitureCenterPosV3.X - (-10.44f), dy = f.FurnitureCenterPosV3.Y - (-11.85f);
         if (std::sqrt(dx * dx + dy * dy) < 15.0f || f.FurnitureItemId == 515 || f.FurnitureItemId == 517)
             list.push_back(path);

@@ -81,6 +81,8 @@ public:
     void Tick(float seconds);
     void OnExitMap();
     bool IsEntered() const { return m_Entered; }
+    // Back to the state at process start (tests; the game keeps one root for the process).
+    void Reset();
     // The tile map's grid exists: build the path grid and start the worker.
     void GridInitial(const Platform::Tilemap& tileMap);
 

@@ -63,6 +63,11 @@ bool TownSeams::IsCameraVisible(Platform::Vector3 world)
     return Seams().isCameraVisible ? Seams().isCameraVisible(world) : false;
 }
 
+bool TownSeams::IsAssetReady(const std::string& assetPath)
+{
+    return Seams().isAssetReady ? Seams().isAssetReady(assetPath) : UpdateManager::IsAssetReady(assetPath);
+}
+
 bool TownSeams::IsGuide()
 {
     return Seams().isGuide ? Seams().isGuide() : false;

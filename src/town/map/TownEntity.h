@@ -85,6 +85,8 @@ struct TownSeams
     std::function<int32_t(int32_t count)> random;
     // The world point lies inside the main camera's view.
     std::function<bool(Platform::Vector3 world)> isCameraVisible;
+    // The asset is on the device (unfilled: the download's own answer).
+    std::function<bool(const std::string& assetPath)> isAssetReady;
     // A guide is running (the pop-ups wait).
     std::function<bool()> isGuide;
     // The town main screen has opened after an entry (the player reports it to the server).
@@ -101,6 +103,7 @@ struct TownSeams
     static int32_t Random(int32_t count);
     static bool IsCameraVisible(Platform::Vector3 world);
     static bool IsGuide();
+    static bool IsAssetReady(const std::string& assetPath);
 };
 
 // Cell size and origin of the town's isometric grid, shared by the tile map and the map

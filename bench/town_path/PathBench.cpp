@@ -24,7 +24,8 @@ std::string ReadAll(const std::filesystem::path& path)
 
 bool BuildShippedGrid()
 {
-    const std::filesystem::path folder = std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / "Assets/GameMain/Map/Config";
+    const std::filesystem::path folder =
+        std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / "Assets/GameMain/Map/Config";
     const auto info = MapFileCodec::DecodeMapInfo(ReadAll(folder / "MapInfo.bytes"));
     const auto grid = MapFileCodec::DecodeMapGridInfo(ReadAll(folder / "MapGrid.bytes"));
     if (!info || !grid) return false;

@@ -42,9 +42,11 @@ void ProcedureTown::ShowTown()
 {
     m_Shown = true;
     if (UGUIComponent* ui = Framework::HasUGUI())
-        ui->OpenUI(UIName::TownMainUI, UIConfig::UILayer::UI, [this] { OnTownMainUIOpen(); }, std::any(true), true);
+        ui->OpenUI(
+            UIName::TownMainUI, UIConfig::UILayer::UI, [this] { OnTownMainUIOpen(); }, std::any(true), true);
     Platform::Log::Info("############# Scene Town Ready");
-    if (Platform::EventComponent* events = Framework::HasEvent()) events->FireNow(nullptr, SceneLoadingReadyEventArgs::Create(0));
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->FireNow(nullptr, SceneLoadingReadyEventArgs::Create(0));
 }
 
 void ProcedureTown::OnTownMainUIOpen()

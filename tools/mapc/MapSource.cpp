@@ -107,8 +107,8 @@ std::optional<MapInfo> ReadMapInfo(const json& doc, std::vector<std::string>& pr
             if (state->empty()) continue;
             CheckName(*state, "state template", problems);
             if (state->rfind(d.FurnitureName + "_", 0) != 0)
-                problems.push_back(fmt::format("state template \"{0}\" does not start with \"{1}_\"", *state,
-                                               d.FurnitureName));
+                problems.push_back(
+                    fmt::format("state template \"{0}\" does not start with \"{1}_\"", *state, d.FurnitureName));
         }
         info.FurnitureDatas.push_back(std::move(d));
     }
@@ -185,7 +185,8 @@ std::optional<MapRoomPointInfo> ReadRoomPoints(const json& doc, std::vector<std:
         r.RoomId = Field<int32_t>(p, "RoomId", 0, problems);
         if (!ids.insert(r.PointConfigId).second)
             problems.push_back(fmt::format("room point {0} is listed twice", r.PointConfigId));
-        if (r.RoomId == -1) problems.push_back(fmt::format("room point {0} uses the reserved room -1", r.PointConfigId));
+        if (r.RoomId == -1)
+            problems.push_back(fmt::format("room point {0} uses the reserved room -1", r.PointConfigId));
         info.RoomPoints.push_back(r);
     }
     if (problems.size() != before) return std::nullopt;

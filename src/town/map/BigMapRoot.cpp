@@ -132,7 +132,8 @@ std::vector<TownFurnitureRow> BigMapRoot::ReadFurnitureRows()
 {
     std::vector<TownFurnitureRow> rows;
     for (const DRFurnituregroup* r : DataTableUtility::GetAllFurnituregroups())
-        rows.push_back({r->Id(), r->RoomType(), r->RoomEffectType(), r->PrefabName(), r->IsMaskLight(), r->MaskColor()});
+        rows.push_back(
+            {r->Id(), r->RoomType(), r->RoomEffectType(), r->PrefabName(), r->IsMaskLight(), r->MaskColor()});
     return rows;
 }
 
@@ -879,7 +880,8 @@ void BigMapRoot::LoadEntityInitial(std::function<void()> hideloading)
     m_PriorityGeneratorEntity = PreLoadInRoomFurniture();
     m_LoadTypeBases.clear();
     m_LoadTypeBases.push_back(std::make_unique<LoadTileMap>(*this));
-    m_LoadTypeBases.push_back(std::make_unique<LoadFullScreen>(*this, std::move(hideloading), m_PriorityGeneratorEntity));
+    m_LoadTypeBases.push_back(
+        std::make_unique<LoadFullScreen>(*this, std::move(hideloading), m_PriorityGeneratorEntity));
     m_LoadTypeBases.push_back(std::make_unique<LoadFurniture>(*this));
     m_LoadTypeBases.push_back(std::make_unique<LoadWall>(*this));
     m_LoadTypeBases.push_back(std::make_unique<LoadNpc>(*this));

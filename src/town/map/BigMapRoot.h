@@ -100,7 +100,8 @@ public:
 
     // ---- [rooms and roster] ----
     // Rooms from the point file; axisType gives a point's Axis Type (none: no row, skipped).
-    void RoomPointInitial(const MapRoomPointInfo& points, const std::function<std::optional<int32_t>(int32_t)>& axisType);
+    void RoomPointInitial(const MapRoomPointInfo& points,
+                          const std::function<std::optional<int32_t>(int32_t)>& axisType);
     // One logic record per role row, the first per id.
     void LogicNpcInitial(const std::vector<TownRoleRow>& roles);
     // Adds the role ids whose task is finished or that need no task; ids are only added.

@@ -53,9 +53,8 @@ void LoadFullScreen::OnEnter()
                                   std::end(FirstPackageType);
         if (!complete && !firstPackage) continue;
         const std::string path = AssetUtility::GetMapFurniturePrefab(it->FurnitureName);
-        const bool priority =
-            std::find(m_PriorityGeneratorEntity.begin(), m_PriorityGeneratorEntity.end(), path) !=
-            m_PriorityGeneratorEntity.end();
+        const bool priority = std::find(m_PriorityGeneratorEntity.begin(), m_PriorityGeneratorEntity.end(), path) !=
+                              m_PriorityGeneratorEntity.end();
         (priority ? m_FurnitureItemDatas : m_WaitFurnitureItemDatas).push_back(*it);
     }
     for (const MapWallData& wall : map.WallDatas)
@@ -68,7 +67,8 @@ void LoadFullScreen::OnEnter()
                 o->AddComponent<Platform::SpriteRenderer>()->SetSprite(AssetUtility::GetPreMapPrefab(picture));
             }
 
-    const auto loaded = [this](Platform::SceneObject* object, const std::string& name) { OnEntityLoaded(object, name); };
+    const auto loaded = [this](Platform::SceneObject* object, const std::string& name)
+    { OnEntityLoaded(object, name); };
     for (const TownRoleRow& role : m_Root.RoleRows())
         if (role.Type == 1)
             if (LogicNpc* npc = m_Root.GetLogicNpcById(role.Id)) m_Root.AddLogicNpc(*npc);

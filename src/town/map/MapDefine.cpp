@@ -41,7 +41,8 @@ void Get(std::optional<T>& slot, const std::string& path, Decode decode, std::fu
     }
     ++TheCache().pending;
     Platform::LoadAssetCallbacks callbacks;
-    callbacks.success = [&slot, path, decode, callback](const std::string&, Platform::Asset* asset, float, Platform::UserData)
+    callbacks.success =
+        [&slot, path, decode, callback](const std::string&, Platform::Asset* asset, float, Platform::UserData)
     {
         --TheCache().pending;
         if (asset == nullptr || !asset->HasFile())
@@ -62,7 +63,8 @@ void Get(std::optional<T>& slot, const std::string& path, Decode decode, std::fu
         slot = std::move(*decoded.value);
         if (callback) callback(*slot);
     };
-    callbacks.failure = [path](const std::string&, Platform::LoadResourceStatus, const std::string& message, Platform::UserData)
+    callbacks.failure =
+        [path](const std::string&, Platform::LoadResourceStatus, const std::string& message, Platform::UserData)
     {
         --TheCache().pending;
         TheCache().failures.push_back(path + ": " + message);

@@ -62,7 +62,8 @@ struct TownEntityFactory
 {
     // The tile map; it calls BigMapRoot::GridInitial once its grid exists.
     std::function<std::unique_ptr<ITownEntity>(const MapInfo& info)> makeTile;
-    std::function<std::unique_ptr<ITownEntity>(const MapFurnitureData& data, EntityLoadedCallback loaded)> makeFurniture;
+    std::function<std::unique_ptr<ITownEntity>(const MapFurnitureData& data, EntityLoadedCallback loaded)>
+        makeFurniture;
     std::function<std::unique_ptr<ITownEntity>(const MapWallData& data, EntityLoadedCallback loaded)> makeWall;
     std::function<std::unique_ptr<ITownRoleEntity>(const ExportRoleData& data, EntityLoadedCallback loaded)> makeRole;
 

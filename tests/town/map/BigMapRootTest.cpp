@@ -176,8 +176,8 @@ TEST_F(BigMapRootTest, RoomsFromThePointFileWithExitsAndTheOutdoorRoom)
 {
     BigMapRoot& root = BigMapRoot::Instance();
     MapRoomPointInfo points;
-    points.RoomPoints = {{1001, 100, 200, 1}, {1021, 300, 400, -2}, {1031, 500, 600, -3},
-                         {1901, 0, 0, -2},    {1999, 0, 0, 2}};
+    points.RoomPoints = {
+        {1001, 100, 200, 1}, {1021, 300, 400, -2}, {1031, 500, 600, -3}, {1901, 0, 0, -2}, {1999, 0, 0, 2}};
     root.RoomPointInitial(points,
                           [](int32_t id) -> std::optional<int32_t>
                           {

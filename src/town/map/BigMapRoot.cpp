@@ -201,6 +201,7 @@ void BigMapRoot::Tick(float seconds)
 
 void BigMapRoot::OnExitMap()
 {
+    if (!m_Entered) return; // nothing was built in this visit
     TreeDestroy();
     CaleLeadingRolePos();
     m_LogicNpcs.clear();

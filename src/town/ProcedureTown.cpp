@@ -135,6 +135,8 @@ void ProcedureTown::OnLeave(ProcedureOwner& fsm, bool isShutdown)
 {
     ProcedureBase::OnLeave(fsm, isShutdown);
     BigMapRoot::Instance().OnExitMap();
+    // At shutdown the root lets go of every entity while the engine still exists.
+    if (isShutdown) BigMapRoot::Instance().Reset();
     Unsubscribe();
     if (Platform::EventComponent* events = Framework::HasEvent())
     {

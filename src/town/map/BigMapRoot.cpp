@@ -214,6 +214,7 @@ void BigMapRoot::OnExitMap()
     FindPathThread::Instance().OnAbort(); // joined: the grid is safe to rebuild
     if (const auto& onExit = TownEntityFactory::Current().onExitMap) onExit();
     m_Entered = false;
+    m_LeftRoles.clear(); // no character is ticking now: the scene change runs between frames
 }
 
 void BigMapRoot::Reset()

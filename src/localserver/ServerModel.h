@@ -79,6 +79,10 @@ public:
     void RefreshSpecialList(int64_t nowMs);
     std::optional<BuffDataRef> GetSpecialItemByID(int32_t id, int64_t nowMs) const;
     void AddHead(const std::string& icon, const ServerWorld& world);
+    // Grants of a paid shop order, then a save; an unknown shop id changes nothing.
+    void OrderComplete(int32_t shopid, ServerWorld& world, int64_t nowMs);
+    // Reports a pay sum of the answer that differs from the stored one.
+    void PayMark(const Communication::InitResponseBean& data, ServerWorld& world) const;
 
 private:
     std::filesystem::path m_FilePath;

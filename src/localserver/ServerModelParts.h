@@ -15,7 +15,6 @@ namespace Orvik::LocalServer
 using Communication::ActivityInfoRef;
 using Communication::BotRef;
 using Communication::BuffDataRef;
-using Communication::IslandLeagueDataRef;
 using Communication::MiniGameRef;
 using Communication::PropRef;
 
@@ -33,7 +32,7 @@ struct ServerUserInfo
     std::optional<std::vector<ActivityInfoRef>> Activities;
     std::optional<std::string> LeaderBoards;
     // Kept absent; nothing sets it.
-    std::optional<IslandLeagueDataRef> IslandLeagueDataRef;
+    std::optional<Communication::IslandLeagueDataRef> IslandLeagueDataRef;
 };
 
 struct ServerBaseInfo

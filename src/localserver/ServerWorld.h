@@ -90,6 +90,8 @@ public:
     virtual std::vector<ActivityRow> Activities() const { return {}; } // of this platform
     virtual std::vector<LevelactivityrewardsRow> Levelactivityrewards() const { return {}; }
     virtual std::optional<int32_t> ItemType(int32_t itemId) const { return std::nullopt; } // Item.Type
+    // The claim list (item id, count, seconds) of a shop order; none for an unknown shop id.
+    virtual std::optional<ItemCells> ShopClaimItems(int32_t shopId) const { return std::nullopt; }
 
     // ---- live events (the live-event frame); defaults: nothing open
     virtual bool IsActivityOpen(int32_t id, ActivityEnum kind) const { return false; }
@@ -105,6 +107,12 @@ public:
     // The client's one-hour-match model: its id, and a score reported for it.
     virtual std::optional<int32_t> OneHourMatchId() const { return std::nullopt; }
     virtual void OnOneHourMatchCount(int32_t count) {}
+
+    // ---- the client's models around an online "init" copied into the state
+    // The pay sum grew or shrank by diff since the stored state (analytics "g_userBuy").
+    virtual void OnPaySumChanged(double diff) {}
+    // Life bag, labels and the live-event frame's cached "init" data.
+    virtual void OnServerRefresh(const Communication::InitResponseBean& init) {}
 
     // ---- the running level (level bridge, mini-game and league models)
     virtual bool IsMiniGameLevel(int32_t levelId) const { return false; }

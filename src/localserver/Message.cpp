@@ -1,5 +1,6 @@
 #include "localserver/Message.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 

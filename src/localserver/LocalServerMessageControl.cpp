@@ -26,7 +26,9 @@ void LocalServerMessageControl::Initial(Platform::EventComponent& events)
 void LocalServerMessageControl::Clear()
 {
     if (!m_Events) return;
-    m_Events->Unsubscribe(MsgSendMessageEventArgs::EventId, this, &LocalServerMessageControl::OnResClientMessage);
+    // The pool drops every handler when it shuts down, before the components go.
+    if (m_Events->Check(MsgSendMessageEventArgs::EventId, this, &LocalServerMessageControl::OnResClientMessage))
+        m_Events->Unsubscribe(MsgSendMessageEventArgs::EventId, this, &LocalServerMessageControl::OnResClientMessage);
     m_Events = nullptr;
 }
 

@@ -162,6 +162,10 @@ int main(int argc, char** argv)
     for (const auto& file : Files(fixtures, ".dat"))
         Seed("fuzz_protocol_cache", file.filename().string(), ReadAll(file));
 
+    // the local server's state files of its tests
+    for (const auto& file : Files(content.parent_path() / "tests/localserver/fixtures", ".json"))
+        Seed("fuzz_server_model", file.filename().string(), ReadAll(file));
+
     // a settings file of every value kind, as the store saves it
     {
         const fs::path path = g_Out / "Settings.tmp.json";

@@ -219,7 +219,8 @@ bool ServerModel::Save(bool bServerRefresh)
         {
             Log::Error("ServerModel: comparing {0}: {1}", key, e.what());
         }
-        file[key] = ToJson(*slot).dump();
+        // Texts from requests may hold bytes that are not UTF-8: written replaced, never thrown.
+        file[key] = ToJson(*slot).dump(-1, ' ', false, ojson::error_handler_t::replace);
     };
     part(ServerUserInfoValue, UserKey);
     part(ServerBaseInfoValue, BaseKey);
@@ -235,7 +236,7 @@ bool ServerModel::Save(bool bServerRefresh)
                   m_LastChange);
     if (m_FilePath.empty()) return true;
     std::string error;
-    if (!Platform::WriteFileAtomic(m_FilePath, file.dump(2), &error))
+    if (!Platform::WriteFileAtomic(m_FilePath, file.dump(2, ' ', false, ojson::error_handler_t::replace), &error))
     {
         Log::Error("ServerModel: saving {0} failed: {1}", m_FilePath.string(), error);
         return false;

@@ -156,6 +156,16 @@ TEST_F(ServerModelFileTest, IntegersOfEitherWidth)
     EXPECT_EQ(model.ServerSignInfoValue->Day, 0);
 }
 
+TEST_F(ServerModelFileTest, TextThatIsNotUtf8IsWrittenReplaced)
+{
+    ServerModel model = Load();
+    model.ServerBaseInfoValue->NickName = std::string("Mi\xff\xfera");
+    ASSERT_TRUE(model.Save(false));
+    ServerModel again = Load();
+    ASSERT_TRUE(again.ServerBaseInfoValue->NickName);
+    EXPECT_EQ(again.ServerBaseInfoValue->NickName->substr(0, 2), "Mi");
+}
+
 TEST_F(ServerModelFileTest, NewPlayerFixtureHoldsOnlySomeParts)
 {
     UseFixture("new_player.json");

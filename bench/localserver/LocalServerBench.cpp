@@ -52,18 +52,20 @@ void BM_HandledRequestsWithStateWrite(benchmark::State& state)
     int32_t level = 1;
     for (auto _ : state)
     {
-        events.Fire(nullptr, MsgSendMessageEventArgs::Create("beginLevel",
-                                                             Typed(Communication::BeginLevelRequestBean{.LevelId = level}),
-                                                             success, failed));
+        events.Fire(nullptr,
+                    MsgSendMessageEventArgs::Create(
+                        "beginLevel", Typed(Communication::BeginLevelRequestBean{.LevelId = level}), success, failed));
         Communication::EndLevelRequestBean end;
         end.LevelId = level++;
         events.Fire(nullptr, MsgSendMessageEventArgs::Create("endLevel", Typed(end), success, failed));
-        events.Fire(nullptr, MsgSendMessageEventArgs::Create(
-                                 "useItems", Typed(Communication::UseItemsRequestBean{{}, 0, std::vector<int32_t>{3004}, 0}),
-                                 success, failed));
-        events.Fire(nullptr, MsgSendMessageEventArgs::Create(
-                                 "rebackItems", Typed(Communication::RebackItemsRequestBean{{}, 0, std::vector<int32_t>{3004}}),
-                                 success, failed));
+        events.Fire(nullptr,
+                    MsgSendMessageEventArgs::Create(
+                        "useItems", Typed(Communication::UseItemsRequestBean{{}, 0, std::vector<int32_t>{3004}, 0}),
+                        success, failed));
+        events.Fire(nullptr,
+                    MsgSendMessageEventArgs::Create(
+                        "rebackItems", Typed(Communication::RebackItemsRequestBean{{}, 0, std::vector<int32_t>{3004}}),
+                        success, failed));
         events.Update(0.016f, 0.016f);
         now += 1000;
     }

@@ -501,7 +501,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
-        root.AddComponent<Orvik::LocalServerComponent>();
+        root.AddComponent<Orvik::LocalServerComponent>(engine.GetFolders().persistentData);
     };
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
     g_Engine = &engine;

@@ -7,8 +7,8 @@
 
 namespace Orvik
 {
-LocalServerComponent::LocalServerComponent()
-    : m_World(std::make_unique<LocalServer::TableServerWorld>()),
+LocalServerComponent::LocalServerComponent(std::filesystem::path persistentDataPath)
+    : m_PersistentDataPath(std::move(persistentDataPath)), m_World(std::make_unique<LocalServer::TableServerWorld>()),
       _messageControl(std::make_unique<LocalServer::LocalServerMessageControl>(
           LocalServer::ServerModel::Instance(), *m_World, [] { return WallClock::UnixMillisecondsNow(); }))
 {
@@ -54,12 +54,18 @@ void LocalServerComponent::OpenAccount(const std::filesystem::path& accountFolde
     model.Initial(*m_World);
 }
 
+void LocalServerComponent::OpenPlayer(int64_t playerId)
+{
+    OpenAccount(m_PersistentDataPath / "Account" / std::to_string(playerId));
+}
+
 LocalServer::MessageAnswer LocalServerComponent::OfflineInit()
 {
     LocalServer::ServerModel& model = LocalServer::ServerModel::Instance();
     LocalServer::MessageContext context{model, *m_World, WallClock::UnixMillisecondsNow()};
     Communication::InitRequestBean request;
-    TypedRequest typed{std::make_shared<Communication::InitRequestBean>(request), typeid(Communication::InitRequestBean)};
+    TypedRequest typed{std::make_shared<Communication::InitRequestBean>(request),
+                       typeid(Communication::InitRequestBean)};
     LocalServer::MessageAnswer answer = LocalServer::HandleMessage("init", typed, context);
     model.Save(false);
     return answer;

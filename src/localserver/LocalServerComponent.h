@@ -15,7 +15,8 @@ namespace Orvik
 class LocalServerComponent final : public Platform::Component
 {
 public:
-    LocalServerComponent();
+    // persistentDataPath: the data folder that holds the per-account folders "Account/{0}".
+    explicit LocalServerComponent(std::filesystem::path persistentDataPath = {});
     ~LocalServerComponent() override;
 
     LocalServer::LocalServerMessageControl& MessageControl() { return *_messageControl; }
@@ -25,6 +26,8 @@ public:
 
     // Login: the account's folder ("Account/{0}"); loads the state from its file.
     void OpenAccount(const std::filesystem::path& accountFolder);
+    // The same for a player id: "<data folder>/Account/<playerId>".
+    void OpenPlayer(int64_t playerId);
     // The offline "init" answer built from the state (the login's offline fallback).
     LocalServer::MessageAnswer OfflineInit();
     // An online "init" answer copied into the state.
@@ -35,6 +38,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::filesystem::path m_PersistentDataPath;
     std::unique_ptr<LocalServer::ServerWorld> m_World;
     std::unique_ptr<LocalServer::LocalServerMessageControl> _messageControl;
 };

@@ -66,7 +66,8 @@ void BackUp(const std::filesystem::path& path)
     if (!Platform::ReadWholeFile(path, bytes)) return;
     std::filesystem::path backup = path;
     backup += ".bad";
-    if (Platform::WriteFileAtomic(backup, bytes)) Log::Warning("ServerModel: the unreadable file is kept as {0}", backup.string());
+    if (Platform::WriteFileAtomic(backup, bytes))
+        Log::Warning("ServerModel: the unreadable file is kept as {0}", backup.string());
 }
 
 // None when the member is missing, null or empty; throws ServerModelJsonError when bad.
@@ -326,8 +327,8 @@ void ServerModel::RefreshServerModel(const Communication::InitResponseBean& init
     if (init.BaseInfo)
     {
         const auto& b = *init.BaseInfo;
-        *ServerBaseInfoValue = ServerBaseInfo{b.PlayerId, b.TopLevel, b.NickName, b.Head,
-                                              b.Sex,      b.TeamId,   b.TeamIcon, b.TeamName};
+        *ServerBaseInfoValue =
+            ServerBaseInfo{b.PlayerId, b.TopLevel, b.NickName, b.Head, b.Sex, b.TeamId, b.TeamIcon, b.TeamName};
     }
     ServerItemInfo& items = *ServerItemInfoValue;
     items.CommonItemList.clear();

@@ -36,8 +36,9 @@ TEST_P(BattlePassEndTest, PaysOnlyTheOpenPassOfItsCycle)
     const PassEndCase& c = GetParam();
     EventRig rig;
     ServerActivity::setActById(rig.model, 3, c.storedCycle, Comm::BattlePassRef{40, {}, {}, true});
-    const MessageAnswer answer = rig.Run(
-        "battlePassEnd", Comm::BattlePassEndRequestBean{{}, c.activityId, c.cycle, 0, Rewards({{1001, 70, 0}, {2002, 1, 60}})});
+    const MessageAnswer answer =
+        rig.Run("battlePassEnd",
+                Comm::BattlePassEndRequestBean{{}, c.activityId, c.cycle, 0, Rewards({{1001, 70, 0}, {2002, 1, 60}})});
     EXPECT_EQ(answer.success, c.expectSuccess);
     if (!answer.success) EXPECT_EQ(answer.code, 110);
     EXPECT_EQ(rig.User().Coin, c.expectSuccess ? 70 : 0);
@@ -61,9 +62,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, BattlePassEndTest,
 TEST(BattlePassRewardTest, MarksTheFirstIndexAndGrants)
 {
     EventRig rig;
-    ASSERT_TRUE(rig.Run("battlePassReward",
-                        Comm::BattlePassRewardRequestBean{{}, 3, 4, 0, std::vector<int32_t>{5, 6}, std::vector<int32_t>{},
-                                                          Rewards({{5003, 1, 3600}, {3001, 2, 0}})})
+    ASSERT_TRUE(rig.Run("battlePassReward", Comm::BattlePassRewardRequestBean{{},
+                                                                              3,
+                                                                              4,
+                                                                              0,
+                                                                              std::vector<int32_t>{5, 6},
+                                                                              std::vector<int32_t>{},
+                                                                              Rewards({{5003, 1, 3600}, {3001, 2, 0}})})
                     .success);
     const auto pass = ServerActivity::GetDataById<Comm::BattlePassRef>(rig.model, 3);
     ASSERT_TRUE(pass);
@@ -74,8 +79,9 @@ TEST(BattlePassRewardTest, MarksTheFirstIndexAndGrants)
     EXPECT_EQ(rig.Count(5003), -1);
     EXPECT_EQ(rig.Count(3001), 2);
 
-    const MessageAnswer outside = rig.Run(
-        "battlePassReward", Comm::BattlePassRewardRequestBean{{}, 3, 4, 0, std::vector<int32_t>{82}, {}, Rewards({{3001, 2, 0}})});
+    const MessageAnswer outside =
+        rig.Run("battlePassReward",
+                Comm::BattlePassRewardRequestBean{{}, 3, 4, 0, std::vector<int32_t>{82}, {}, Rewards({{3001, 2, 0}})});
     ASSERT_FALSE(outside.success);
     EXPECT_EQ(outside.code, 110);
     EXPECT_EQ(rig.Count(3001), 2); // nothing granted before the index is checked
@@ -84,14 +90,18 @@ TEST(BattlePassRewardTest, MarksTheFirstIndexAndGrants)
 TEST(EndlessTreasureTest, StoresTheIndexAndRefusesAStaleCycle)
 {
     EventRig rig;
-    ASSERT_TRUE(rig.Run("endlessTreasure", Comm::EndlessTreasureRequestBean{{}, {}, 4, Rewards({{3004, 1, 0}, {1001, 5, 0}, {4001, 1, 0}}), 0, 2}).success);
+    ASSERT_TRUE(
+        rig.Run("endlessTreasure",
+                Comm::EndlessTreasureRequestBean{{}, {}, 4, Rewards({{3004, 1, 0}, {1001, 5, 0}, {4001, 1, 0}}), 0, 2})
+            .success);
     EXPECT_EQ(ServerActivity::GetDataById<Comm::EndlessTreasureDataRef>(rig.model, 2)->Index, 4);
     EXPECT_EQ(rig.Count(3004), 1);
     EXPECT_EQ(rig.Count(4001), -1);
     EXPECT_EQ(rig.User().Coin, 5);
     ASSERT_TRUE(rig.Run("endlessTreasure", Comm::EndlessTreasureRequestBean{{}, {}, 5, {}, 4, 2}).success);
     EXPECT_EQ(ServerActivity::GetDataById<Comm::EndlessTreasureDataRef>(rig.model, 2)->Index, 5);
-    const MessageAnswer stale = rig.Run("endlessTreasure", Comm::EndlessTreasureRequestBean{{}, {}, 6, Rewards({{1001, 5, 0}}), 3, 2});
+    const MessageAnswer stale =
+        rig.Run("endlessTreasure", Comm::EndlessTreasureRequestBean{{}, {}, 6, Rewards({{1001, 5, 0}}), 3, 2});
     ASSERT_FALSE(stale.success);
     EXPECT_EQ(stale.code, 110);
     EXPECT_EQ(rig.User().Coin, 5);
@@ -101,7 +111,8 @@ TEST(LeaderboardTest, StoresTheListAndAnswersWithoutOne)
 {
     EventRig rig;
     ASSERT_TRUE(rig.Run("updateLeaderboard",
-                        Comm::UpdateLeaderboardRequestBean{{}, 5, 4, Records<Comm::LeaderboardUserRef>({{7, "Ann", 30, {}, {}}})})
+                        Comm::UpdateLeaderboardRequestBean{
+                            {}, 5, 4, Records<Comm::LeaderboardUserRef>({{7, "Ann", 30, {}, {}}})})
                     .success);
     const auto list = ServerActivity::GetLeaderBoardData<Comm::RecordArray<Comm::LeaderboardUserRef>>(rig.model);
     ASSERT_TRUE(list && *list);
@@ -110,7 +121,8 @@ TEST(LeaderboardTest, StoresTheListAndAnswersWithoutOne)
     ASSERT_TRUE(board.success);
     const auto& response = static_cast<const Comm::LeaderboardResponseBean&>(*board.response.data);
     EXPECT_FALSE(response.List);
-    EXPECT_TRUE(rig.Run("leaderboardReward", Comm::LeaderboardRewardRequestBean{{}, 5, 4, Rewards({{1001, 9, 0}}), 0}).success);
+    EXPECT_TRUE(
+        rig.Run("leaderboardReward", Comm::LeaderboardRewardRequestBean{{}, 5, 4, Rewards({{1001, 9, 0}}), 0}).success);
     EXPECT_EQ(rig.User().Coin, 9);
 }
 
@@ -136,8 +148,8 @@ TEST_P(WheelSpinTest, PaysTheSpin)
     const WheelCase& c = GetParam();
     EventRig rig;
     if (c.stored) ServerActivity::SetDataById(rig.model, 4, Comm::WheelRef{7, 3, 2, 1, std::vector<int32_t>(8, 0)});
-    Comm::WheelSpinRequestBean request{{}, c.day, c.type, std::vector<int32_t>{2, 6}, std::vector<int32_t>{1, 3},
-                                       Rewards(c.rewards), c.shopId, 4};
+    Comm::WheelSpinRequestBean request{
+        {}, c.day, c.type, std::vector<int32_t>{2, 6}, std::vector<int32_t>{1, 3}, Rewards(c.rewards), c.shopId, 4};
     const MessageAnswer answer = rig.Run("wheelSpin", request);
     EXPECT_EQ(answer.success, c.expectCode < 0);
     if (!answer.success) EXPECT_EQ(answer.code, c.expectCode);
@@ -178,9 +190,10 @@ TEST(SyncActivityDataTest, ReportsTheMatchScore)
 {
     EventRig rig;
     rig.world.oneHourMatch = 5;
-    ASSERT_TRUE(rig.Run("syncActivityData",
-                        Comm::SyncActivityDataRequestBean{{}, Records<Comm::ActivityDataRef>({{5, 1, std::vector<int32_t>{12}},
-                                                                                              {6, 1, std::vector<int32_t>{99}}})})
+    ASSERT_TRUE(rig.Run("syncActivityData", Comm::SyncActivityDataRequestBean{{},
+                                                                              Records<Comm::ActivityDataRef>(
+                                                                                  {{5, 1, std::vector<int32_t>{12}},
+                                                                                   {6, 1, std::vector<int32_t>{99}}})})
                     .success);
     EXPECT_EQ(rig.world.oneHourCounts, std::vector<int32_t>{12});
 }

@@ -39,15 +39,14 @@ TEST_P(BuyTest, ChecksAndChargesTheLocalWallet)
         EXPECT_EQ(rig.Count(id), n) << "item " << id;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BuyTest,
-    testing::Values(BuyCase{"RefillEndsTheWalk", 11001, 1, 1000, -1, 100, 5, {{3004, -1}}},
-                    BuyCase{"NumMultipliesNothing", 11010, 3, 1000, -1, 850, 1, {{3004, 2}}},
-                    BuyCase{"LocalCoinsShort", 11002, 1, 199, 20112, 199, 1, {{3001, -1}}},
-                    BuyCase{"UnknownGoodsRefused", 4242, 1, 1000, 111, 1000, 1, {}},
-                    BuyCase{"NoGoodsRefused", 0, 1, 1000, 110, 1000, 1, {}},
-                    BuyCase{"NumBelowOneRefused", 11002, 0, 1000, 110, 1000, 1, {}}),
-    [](const testing::TestParamInfo<BuyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BuyTest,
+                         testing::Values(BuyCase{"RefillEndsTheWalk", 11001, 1, 1000, -1, 100, 5, {{3004, -1}}},
+                                         BuyCase{"NumMultipliesNothing", 11010, 3, 1000, -1, 850, 1, {{3004, 2}}},
+                                         BuyCase{"LocalCoinsShort", 11002, 1, 199, 20112, 199, 1, {{3001, -1}}},
+                                         BuyCase{"UnknownGoodsRefused", 4242, 1, 1000, 111, 1000, 1, {}},
+                                         BuyCase{"NoGoodsRefused", 0, 1, 1000, 110, 1000, 1, {}},
+                                         BuyCase{"NumBelowOneRefused", 11002, 0, 1000, 110, 1000, 1, {}}),
+                         [](const testing::TestParamInfo<BuyCase>& info) { return std::string(info.param.name); });
 
 struct UseCase
 {

@@ -75,8 +75,19 @@ INSTANTIATE_TEST_SUITE_P(
         BeginCase{"UnknownLifeFlagRefused", 11, 12, 3, 0, 2, {}, {}, {}, 20113, 3, 0, {}},
         BeginCase{"BuffCoversOneBooster", 11, 12, 3, 0, 0, {3001, 3001}, {2002}, {{3001, 2}}, -1, 2, 0, {{3001, 1}}},
         BeginCase{"BuffWithoutBoosterRefused", 11, 12, 3, 0, 0, {}, {2002}, {}, 20107, 3, 0, {}},
-        BeginCase{"SecondBuffWithoutBoosterSpendsNothing", 11, 12, 3, 0, 0, {3001}, {2002, 2002}, {{3001, 1}}, 20107,
-                  3, 0, {{3001, 1}}},
+        BeginCase{"SecondBuffWithoutBoosterSpendsNothing",
+                  11,
+                  12,
+                  3,
+                  0,
+                  0,
+                  {3001},
+                  {2002, 2002},
+                  {{3001, 1}},
+                  20107,
+                  3,
+                  0,
+                  {{3001, 1}}},
         BeginCase{"BoosterNotHeldRefused", 11, 12, 3, 0, 0, {3002}, {}, {}, 20107, 3, 0, {{3002, -1}}},
         BeginCase{"UnitsCountedNotStacks", 11, 12, 3, 0, 0, {3003, 3003}, {}, {{3003, 1}}, 20107, 3, 0, {{3003, 1}}},
         BeginCase{"HeldBoostersSpent", 11, 12, 3, 0, 0, {3003, 3003}, {}, {{3003, 2}}, -1, 2, 0, {{3003, -1}}},
@@ -135,16 +146,16 @@ TEST_P(EndLevelTest, AnswersAndChangesTheState)
     EXPECT_EQ(rig.User().TaskCoin, c.expectTaskCoin);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EndLevelTest,
-    testing::Values(EndCase{"WonRaisesTopLevelAndReturnsTheLife", 12, 0, 3, false, -1, 12, 4, 40, 3},
-                    EndCase{"WonWithUnlimitedLivesReturnsNone", 12, 0, 3, true, -1, 12, 3, 40, 3},
-                    EndCase{"WonAtTheCapLosesTheLife", 12, 0, 5, false, -1, 12, 5, 40, 3},
-                    EndCase{"GivenUpKeepsTheLifeSpent", 12, 1, 3, false, -1, 11, 3, 0, 0},
-                    EndCase{"NoMoveReturnsTheLife", 12, 2, 3, false, -1, 11, 4, 0, 0},
-                    EndCase{"LeagueLevelKeepsTopLevel", 10000005, 0, 3, false, -1, 11, 4, 40, 3},
-                    EndCase{"LevelTooFarRefused", 13, 0, 3, false, 110, 11, 3, 0, 0}),
-    [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EndLevelTest,
+                         testing::Values(EndCase{"WonRaisesTopLevelAndReturnsTheLife", 12, 0, 3, false, -1, 12, 4, 40,
+                                                 3},
+                                         EndCase{"WonWithUnlimitedLivesReturnsNone", 12, 0, 3, true, -1, 12, 3, 40, 3},
+                                         EndCase{"WonAtTheCapLosesTheLife", 12, 0, 5, false, -1, 12, 5, 40, 3},
+                                         EndCase{"GivenUpKeepsTheLifeSpent", 12, 1, 3, false, -1, 11, 3, 0, 0},
+                                         EndCase{"NoMoveReturnsTheLife", 12, 2, 3, false, -1, 11, 4, 0, 0},
+                                         EndCase{"LeagueLevelKeepsTopLevel", 10000005, 0, 3, false, -1, 11, 4, 40, 3},
+                                         EndCase{"LevelTooFarRefused", 13, 0, 3, false, 110, 11, 3, 0, 0}),
+                         [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 TEST(EndLevelTest, MiniGameLevelAddsTheRequestsCoinsOnly)
 {

@@ -42,8 +42,11 @@ class TestWorld : public ServerWorld
 public:
     std::vector<TaskRow> Tasks() const override
     {
-        return {{101, 1, Cells("1002,5")},          {102, 1, Cells("1001,100|1002,5")}, {103, 1, Cells("1003,2")},
-                {201, 2, Cells("1002,10")},         {202, 2, Cells("1002,10")}};
+        return {{101, 1, Cells("1002,5")},
+                {102, 1, Cells("1001,100|1002,5")},
+                {103, 1, Cells("1003,2")},
+                {201, 2, Cells("1002,10")},
+                {202, 2, Cells("1002,10")}};
     }
     std::vector<ChapterRow> Chapters() const override
     {
@@ -68,7 +71,9 @@ public:
     std::vector<ActivityRow> Activities() const override { return activities; }
     std::vector<LevelactivityrewardsRow> Levelactivityrewards() const override
     {
-        return {{1, 1, Cells("1001,50"), 7, 10}, {2, 1, Cells("3004,1|2001,0,600"), 7, 20}, {3, 1, Cells("1001,100"), 7, 30}};
+        return {{1, 1, Cells("1001,50"), 7, 10},
+                {2, 1, Cells("3004,1|2001,0,600"), 7, 20},
+                {3, 1, Cells("1001,100"), 7, 30}};
     }
     std::optional<int32_t> ItemType(int32_t itemId) const override
     {
@@ -76,7 +81,10 @@ public:
         if (itemId == 2001) return 2;
         return std::nullopt;
     }
-    bool IsActivityOpen(int32_t id, ActivityEnum) const override { return std::find(open.begin(), open.end(), id) != open.end(); }
+    bool IsActivityOpen(int32_t id, ActivityEnum) const override
+    {
+        return std::find(open.begin(), open.end(), id) != open.end();
+    }
     int32_t OpenActivityId(ActivityEnum kind) const override
     {
         for (int32_t id : open)
@@ -98,8 +106,10 @@ public:
 
     // Activity 1 collection, 2 treasure chests, 3 battle pass, 4 lucky wheel, 5 one-hour match:
     // all started three and a half weeks before Now, weekly.
-    std::vector<ActivityRow> activities = {{1, 1, Now - 25 * 24 * Hour, 604800}, {2, 2, Now - 25 * 24 * Hour, 604800},
-                                           {3, 4, Now - 25 * 24 * Hour, 604800}, {4, 6, Now - 25 * 24 * Hour, 604800},
+    std::vector<ActivityRow> activities = {{1, 1, Now - 25 * 24 * Hour, 604800},
+                                           {2, 2, Now - 25 * 24 * Hour, 604800},
+                                           {3, 4, Now - 25 * 24 * Hour, 604800},
+                                           {4, 6, Now - 25 * 24 * Hour, 604800},
                                            {5, 5, Now - 25 * 24 * Hour, 604800}};
     std::vector<int32_t> open;
     std::optional<int64_t> passSecondsLeft;

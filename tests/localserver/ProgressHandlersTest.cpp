@@ -46,16 +46,15 @@ TEST_P(FinishTaskTest, PaysOnceAndMarksDone)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FinishTaskTest,
-    testing::Values(TaskCase{"TaskCoinsShort", 101, 0, 4, 0, 0, 112, 0, 4, 0},
-                    TaskCase{"CoinCellComesFirst", 102, 50, 10, 0, 0, 113, 50, 10, 0},
-                    TaskCase{"DiamondsShort", 103, 0, 0, 1, 0, 114, 0, 0, 1},
-                    TaskCase{"PaidAndDone", 102, 150, 10, 0, 0, -1, 50, 5, 0},
-                    TaskCase{"AppendedWhenNotListed", 101, 0, 5, 0, -1, -1, 0, 0, 0},
-                    TaskCase{"DoneTaskChargesNothing", 102, 150, 10, 0, 1, -1, 150, 10, 0},
-                    TaskCase{"UnknownTask", 999, 150, 10, 0, 0, 111, 150, 10, 0}),
-    [](const testing::TestParamInfo<TaskCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FinishTaskTest,
+                         testing::Values(TaskCase{"TaskCoinsShort", 101, 0, 4, 0, 0, 112, 0, 4, 0},
+                                         TaskCase{"CoinCellComesFirst", 102, 50, 10, 0, 0, 113, 50, 10, 0},
+                                         TaskCase{"DiamondsShort", 103, 0, 0, 1, 0, 114, 0, 0, 1},
+                                         TaskCase{"PaidAndDone", 102, 150, 10, 0, 0, -1, 50, 5, 0},
+                                         TaskCase{"AppendedWhenNotListed", 101, 0, 5, 0, -1, -1, 0, 0, 0},
+                                         TaskCase{"DoneTaskChargesNothing", 102, 150, 10, 0, 1, -1, 150, 10, 0},
+                                         TaskCase{"UnknownTask", 999, 150, 10, 0, 0, 111, 150, 10, 0}),
+                         [](const testing::TestParamInfo<TaskCase>& info) { return std::string(info.param.name); });
 
 TEST(ChapterRewardTest, StageThenChapterWithTheTablesRewards)
 {

@@ -62,9 +62,9 @@ TEST_F(ServerModelFileTest, NewPlayerDefaultsReachTheFileAtTheFirstSave)
     LogCapture log;
     ASSERT_TRUE(model.Save(false));
     const nlohmann::json stored = Stored();
-    for (const char* key : {"ServerUserInfo", "ServerBaseInfo", "ServerItemInfo", "ServerTaskInfo",
-                            "strServerHeadInfoKey", "strServerMiniGameInfoKey", "strSign", "strServerSkinInfoKey",
-                            "ServerUserActionInfo"})
+    for (const char* key :
+         {"ServerUserInfo", "ServerBaseInfo", "ServerItemInfo", "ServerTaskInfo", "strServerHeadInfoKey",
+          "strServerMiniGameInfoKey", "strSign", "strServerSkinInfoKey", "ServerUserActionInfo"})
         EXPECT_TRUE(stored.contains(key)) << key;
     // The first save lists the whole base, user-action and sign parts only.
     EXPECT_EQ(model.LastChangeText(),

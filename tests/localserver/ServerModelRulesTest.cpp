@@ -37,8 +37,8 @@ TEST(ServerModelRulesTest, AddItemByKind)
         std::pair<int32_t, int32_t> expectHeld;
         int32_t expectTimed;
     } cases[] = {
-        {"1004,1", 3, 4, false, 0, {}, 0},       {"1004,2", 3, 5, true, 0, {}, 0},
-        {"1004,1", 7, 5, true, 0, {}, 0},        {"1001,30", 3, 3, false, 30, {}, 0},
+        {"1004,1", 3, 4, false, 0, {}, 0},        {"1004,2", 3, 5, true, 0, {}, 0},
+        {"1004,1", 7, 5, true, 0, {}, 0},         {"1001,30", 3, 3, false, 30, {}, 0},
         {"2003,1,600", 3, 3, false, 0, {}, 2003}, {"5002,1,600", 3, 3, false, 0, {}, 5002},
         {"3002,4", 3, 3, false, 0, {3002, 4}, 0}, {"1003,5", 3, 3, false, 0, {1003, -1}, 0},
     };
@@ -106,15 +106,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StackCase{"NewItem", 2003, {}, 1800, {{Now, Now + 1800 * Second}}},
         StackCase{"OnTopOfTheTimeLeft", 2003, {{Now - Hour, Now + 600 * Second}}, 1800, {{Now, Now + 2400 * Second}}},
-        StackCase{"ExpiredWindowDropped", 2003, {{Now - 2 * Hour, Now - Hour}, {Now - Hour, Now + 60 * Second}}, 60,
+        StackCase{"ExpiredWindowDropped",
+                  2003,
+                  {{Now - 2 * Hour, Now - Hour}, {Now - Hour, Now + 60 * Second}},
+                  60,
                   {{Now, Now + 120 * Second}}},
-        StackCase{"FutureWindowByTheEndIsAbsorbedWhole", 2003, {{Now + 600 * Second, Now + 1200 * Second}}, 1800,
+        StackCase{"FutureWindowByTheEndIsAbsorbedWhole",
+                  2003,
+                  {{Now + 600 * Second, Now + 1200 * Second}},
+                  1800,
                   {{Now, Now + 2400 * Second}}},
-        StackCase{"LaterFutureWindowStays", 2003, {{Now + 2 * Hour, Now + 3 * Hour}}, 1800,
+        StackCase{"LaterFutureWindowStays",
+                  2003,
+                  {{Now + 2 * Hour, Now + 3 * Hour}},
+                  1800,
                   {{Now, Now + 1800 * Second}, {Now + 2 * Hour, Now + 3 * Hour}}},
-        StackCase{"PremiumStacksTheTimeLeftOnly", 2006, {{Now - 2 * Hour, Now + Hour}}, 3600,
-                  {{Now, Now + 2 * Hour}}},
-        StackCase{"NameStyleExpiredWindowAddsNothing", 5001, {{Now - 2 * Hour, Now - Hour}}, 3600, {{Now, Now + Hour}}}),
+        StackCase{"PremiumStacksTheTimeLeftOnly", 2006, {{Now - 2 * Hour, Now + Hour}}, 3600, {{Now, Now + 2 * Hour}}},
+        StackCase{
+            "NameStyleExpiredWindowAddsNothing", 5001, {{Now - 2 * Hour, Now - Hour}}, 3600, {{Now, Now + Hour}}}),
     [](const testing::TestParamInfo<StackCase>& info) { return std::string(info.param.name); });
 
 TEST(ServerModelRulesTest, RefreshKeepsCurrentAndFutureWindows)

@@ -1,6 +1,7 @@
 #include "localserver/LocalServerComponent.h"
 
 #include "frame/core/Framework.h"
+#include "frame/settings/PlayerSettingComponent.h"
 #include "frame/time/WallClock.h"
 #include "localserver/ServerModel.h"
 #include "localserver/handlers/GetUserInfo.h"
@@ -23,6 +24,11 @@ void LocalServerComponent::Start()
 {
     if (Framework::HasEvent() == nullptr) return;
     _messageControl->Initial(Framework::Event());
+    _messageControl->SetAfterSave(
+        []
+        {
+            if (PlayerSettingComponent* settings = Framework::HasPlayerSetting()) settings->Save();
+        });
     CustomComponents parts = Framework::Custom();
     parts.LocalServer = this;
     Framework::InitCustomComponents(parts);

@@ -58,6 +58,8 @@ void LocalServerMessageControl::Dispatch(const MsgSendMessageEventArgs& e)
     {
         Platform::Log::Error("LocalServer: the caller of {0} failed on its answer: {1}", method, error.what());
     }
-    if (HasMessageHandler(method)) m_Model.Save(false);
+    if (!HasMessageHandler(method)) return;
+    m_Model.Save(false);
+    if (m_AfterSave) m_AfterSave();
 }
 } // namespace Orvik::LocalServer

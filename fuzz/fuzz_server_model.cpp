@@ -3,6 +3,7 @@
 // same state, and nothing the reader does not know is lost.
 
 #include "localserver/ServerModel.h"
+#include "localserver/ServerModelJson.h"
 #include "localserver/ServerWorld.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Folders.h"
@@ -18,15 +19,20 @@ namespace
 namespace fs = std::filesystem;
 using Orvik::LocalServer::ServerModel;
 
+// The parts compared in their file form (the equality of the state classes leaves out some
+// fields and calls a timed item without windows unequal even to itself).
 bool SameState(const ServerModel& a, const ServerModel& b)
 {
-    return *a.ServerBaseInfoValue == *b.ServerBaseInfoValue && *a.ServerItemInfoValue == *b.ServerItemInfoValue &&
-           *a.ServerTaskInfoValue == *b.ServerTaskInfoValue && *a.ServerHeadInfoValue == *b.ServerHeadInfoValue &&
-           *a.ServerMiniGameInfoValue == *b.ServerMiniGameInfoValue &&
-           *a.ServerSignInfoValue == *b.ServerSignInfoValue && *a.ServerSkinInfoValue == *b.ServerSkinInfoValue &&
-           a.ServerUserInfoValue->Coin == b.ServerUserInfoValue->Coin &&
-           a.ServerUserInfoValue->Activities == b.ServerUserInfoValue->Activities &&
-           a.ServerUserInfoValue->BuyRecord == b.ServerUserInfoValue->BuyRecord;
+    using Orvik::LocalServer::ToJson;
+    return ToJson(*a.ServerUserInfoValue) == ToJson(*b.ServerUserInfoValue) &&
+           ToJson(*a.ServerBaseInfoValue) == ToJson(*b.ServerBaseInfoValue) &&
+           ToJson(*a.ServerItemInfoValue) == ToJson(*b.ServerItemInfoValue) &&
+           ToJson(*a.ServerTaskInfoValue) == ToJson(*b.ServerTaskInfoValue) &&
+           ToJson(*a.ServerHeadInfoValue) == ToJson(*b.ServerHeadInfoValue) &&
+           ToJson(*a.ServerMiniGameInfoValue) == ToJson(*b.ServerMiniGameInfoValue) &&
+           ToJson(*a.ServerSignInfoValue) == ToJson(*b.ServerSignInfoValue) &&
+           ToJson(*a.ServerSkinInfoValue) == ToJson(*b.ServerSkinInfoValue) &&
+           ToJson(*a.ServerUserActionInfo) == ToJson(*b.ServerUserActionInfo);
 }
 } // namespace
 

@@ -67,14 +67,33 @@ void LocalServerComponent::OpenPlayer(int64_t playerId)
 
 LocalServer::MessageAnswer LocalServerComponent::OfflineInit()
 {
+    LocalServer::MessageAnswer answer;
+    OfflineInit(Communication::InitRequestBean{}, nullptr, nullptr, &answer);
+    return answer;
+}
+
+void LocalServerComponent::OfflineInit(const Communication::InitRequestBean& request,
+                                       const std::function<void(const Communication::InitResponseBean&)>& success,
+                                       const std::function<void(int code)>& failed)
+{
+    OfflineInit(request, success, failed, nullptr);
+}
+
+void LocalServerComponent::OfflineInit(const Communication::InitRequestBean& request,
+                                       const std::function<void(const Communication::InitResponseBean&)>& success,
+                                       const std::function<void(int code)>& failed, LocalServer::MessageAnswer* out)
+{
     LocalServer::ServerModel& model = LocalServer::ServerModel::Instance();
     LocalServer::MessageContext context{model, *m_World, WallClock::UnixMillisecondsNow()};
-    Communication::InitRequestBean request;
     TypedRequest typed{std::make_shared<Communication::InitRequestBean>(request),
                        typeid(Communication::InitRequestBean)};
     LocalServer::MessageAnswer answer = LocalServer::HandleMessage("init", typed, context);
+    if (answer.success && success)
+        success(static_cast<const Communication::InitResponseBean&>(*answer.response.data));
+    else if (!answer.success && failed)
+        failed(answer.code);
     model.Save(false);
-    return answer;
+    if (out) *out = std::move(answer);
 }
 
 void LocalServerComponent::RefreshFromServer(const Communication::InitResponseBean& init)

@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace Orvik
@@ -30,6 +31,11 @@ public:
     void OpenPlayer(int64_t playerId);
     // The offline "init" answer built from the state (the login's offline fallback).
     LocalServer::MessageAnswer OfflineInit();
+    // The same through a pair of callbacks, exactly one of which runs; the state is written
+    // after it.
+    void OfflineInit(const Communication::InitRequestBean& request,
+                     const std::function<void(const Communication::InitResponseBean&)>& success,
+                     const std::function<void(int code)>& failed);
     // An online "init" answer copied into the state.
     void RefreshFromServer(const Communication::InitResponseBean& init);
 
@@ -38,6 +44,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OfflineInit(const Communication::InitRequestBean& request,
+                     const std::function<void(const Communication::InitResponseBean&)>& success,
+                     const std::function<void(int code)>& failed, LocalServer::MessageAnswer* out);
+
     std::filesystem::path m_PersistentDataPath;
     std::unique_ptr<LocalServer::ServerWorld> m_World;
     std::unique_ptr<LocalServer::LocalServerMessageControl> _messageControl;

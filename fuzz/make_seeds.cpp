@@ -179,6 +179,15 @@ int main(int argc, char** argv)
     for (const auto& file : Files(fixtures, ".dat"))
         Seed("fuzz_protocol_cache", file.filename().string(), ReadAll(file));
 
+    // one request of each local-server method (its index, then an empty record: every field
+    // at its default)
+    for (int method = 0; method < 29; ++method)
+        Seed("fuzz_local_requests", "method-" + std::to_string(method), std::string{static_cast<char>(method), '\x90'});
+
+    // the local server's state files of its tests
+    for (const auto& file : Files(content.parent_path() / "tests/localserver/fixtures", ".json"))
+        Seed("fuzz_server_model", file.filename().string(), ReadAll(file));
+
     // a settings file of every value kind, as the store saves it
     {
         const fs::path path = g_Out / "Settings.tmp.json";

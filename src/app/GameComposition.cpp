@@ -8,6 +8,7 @@
 #include "app/TownEntry.h"
 #include "town/map/BigMapRoot.h"
 #include "config/BuiltinDataComponent.h"
+#include "localserver/LocalServerComponent.h"
 #include "config/ErrorCodeDesc.h"
 #include "config/abtest/ABTestMgr.h"
 #include "config/constants/ConstantsMgr.h"
@@ -537,6 +538,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
+        root.AddComponent<Orvik::LocalServerComponent>(engine.GetFolders().persistentData);
     };
     Orvik::GameMain::UGUI::RegisterIdentityWidgets();
     {

@@ -181,7 +181,7 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
     }
     static const std::set<std::string> known = {"name", "kind",        "active",   "rect",   "color",    "sprite",
                                                 "text", "textKey",     "fontSize", "align",  "template", "children",
-                                                "wrap", "minFontSize", "layout",   "fitter", "element"};
+                                                "wrap", "minFontSize", "layout",   "fitter", "element",  "fixedSprite"};
     for (const auto& [key, value] : json.items())
         if (!known.count(key))
         {
@@ -280,6 +280,17 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
             return false;
         }
         node.fontSize = size->get<int>();
+    }
+    if (!ReadBool(json, "fixedSprite", node.fixedSprite))
+    {
+        error = at + ": \"fixedSprite\" is not true or false";
+        return false;
+    }
+    if (node.fixedSprite &&
+        (node.sprite.empty() || (node.kind != UILayoutKind::Image && node.kind != UILayoutKind::Button)))
+    {
+        error = at + ": a fixed sprite is the sprite of an image or button";
+        return false;
     }
     if (!ReadBool(json, "wrap", node.wrap))
     {
@@ -395,6 +406,15 @@ std::optional<UILayout> ParseUILayout(std::string_view text, std::string& error)
     {
         error = "no \"name\"";
         return std::nullopt;
+    }
+    if (auto reports = json.find("reportsName"); reports != json.end())
+    {
+        if (!reports->is_boolean() || layout.kind != "template")
+        {
+            error = "\"reportsName\" is true or false, on a template";
+            return std::nullopt;
+        }
+        layout.reportsName = reports->get<bool>();
     }
     if (auto preload = json.find("preload"); preload != json.end())
     {

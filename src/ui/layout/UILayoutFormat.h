@@ -72,9 +72,10 @@ struct UILayoutNode
     std::array<float, 2> position{0.0f, 0.0f}; // anchored position
     std::array<float, 2> size{100.0f, 100.0f}; // size delta
     std::array<float, 4> color{1.0f, 1.0f, 1.0f, 1.0f};
-    std::string sprite;  // asset path; empty draws a plain colour box (PlainSprite)
-    std::string text;    // literal text
-    std::string textKey; // localisation key; wins over text when both are given
+    std::string sprite;       // asset path; empty draws a plain colour box (PlainSprite)
+    bool fixedSprite = false; // the generated class puts `sprite` from the sprite cache on it when it binds
+    std::string text;         // literal text
+    std::string textKey;      // localisation key; wins over text when both are given
     int fontSize = 24;
     std::string align = "center"; // left, center, right
     bool wrap = false;            // text: lines break at the rectangle's width
@@ -94,6 +95,9 @@ struct UILayout
     std::string kind; // "panel" or "template"
     std::string name;
     std::vector<std::string> preload; // templates loaded with a panel (names)
+    // Templates: false keeps the binder's template name the base one (None), for templates
+    // that are only ever bound as fields of other classes.
+    bool reportsName = true;
     UILayoutNode root;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/UIComponent.h"
 #include "support/frame/FrameworkFixture.h"
@@ -196,6 +197,22 @@ TEST_F(FormTest, ASingleInstanceFormOpensOnceAndTheRealChildrenAreTheDirectOnes)
     hidden->SetActive(false);
     EXPECT_EQ(UIExtension::GetComponentsInRealChildren<Platform::CanvasGroup>(*root, false).size(), 1u);
     EXPECT_EQ(UIExtension::GetComponentsInRealChildren<Platform::CanvasGroup>(*root, true).size(), 2u);
+}
+TEST_F(FormTest, FadeAndSmoothValueEndExactlyOnTheirTargets)
+{
+    Platform::SceneObject* object = Engine().CreateObject("Fading");
+    auto* group = object->AddComponent<Platform::CanvasGroup>();
+    group->SetAlpha(0.2f);
+    auto* slider = Engine().CreateObject("Slider")->AddComponent<Platform::Slider>();
+    slider->SetValue(0.0f);
+    UIExtension::FadeToAlpha(*group, 1.0f, 0.25f); // 0.25 s is not a whole number of frames
+    UIExtension::SmoothValue(*slider, 0.5f, 0.1f);
+    Engine().RunFrames(3);
+    EXPECT_GT(group->Alpha(), 0.2f);
+    EXPECT_LT(group->Alpha(), 1.0f);
+    Engine().RunFrames(20);
+    EXPECT_EQ(group->Alpha(), 1.0f);
+    EXPECT_EQ(slider->Value(), 0.5f);
 }
 } // namespace
 } // namespace Orvik

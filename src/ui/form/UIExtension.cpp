@@ -12,6 +12,8 @@
 #include "platform/framework/UIComponent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Slider.h"
 #include "ui/form/UGuiGroupHelper.h"
 
 #include <map>
@@ -179,6 +181,45 @@ void UIExtension::CloseUIForm(Platform::UIComponent& ui, UGuiForm& uiForm)
     FormObjects().erase(serialId);
     uiForm.OnClose(false, userData != nullptr ? std::any(userData) : std::any());
     if (uiForm.Object() != nullptr) uiForm.GetEngine().Destroy(uiForm.Object());
+}
+
+namespace
+{
+// A value moved by a routine: read and written through the component found again each step,
+// so a destroyed target simply ends the routine.
+template <class T>
+Platform::RoutineHandle SmoothRoutine(T& target, float end, float duration, float (T::*get)() const,
+                                      void (T::*set)(float))
+{
+    Platform::Engine& engine = target.GetEngine();
+    const Platform::SceneObjectId id = target.Object()->Id();
+    const float from = (target.*get)();
+    return engine.StartRoutine(*target.Object(),
+                               [&engine, id, from, end, duration, set, elapsed = 0.0f]() mutable -> Platform::Wait
+                               {
+                                   Platform::SceneObject* o = engine.Resolve(id);
+                                   T* t = o != nullptr ? o->GetComponent<T>() : nullptr;
+                                   if (t == nullptr) return Platform::Wait::Done();
+                                   if (elapsed < duration)
+                                   {
+                                       elapsed += engine.Clock().DeltaTime();
+                                       (t->*set)(UIExtension::SmoothStep(from, end, elapsed, duration));
+                                       return Platform::Wait::EndOfFrame();
+                                   }
+                                   (t->*set)(end);
+                                   return Platform::Wait::Done();
+                               });
+}
+} // namespace
+
+Platform::RoutineHandle UIExtension::FadeToAlpha(Platform::CanvasGroup& canvasGroup, float alpha, float duration)
+{
+    return SmoothRoutine(canvasGroup, alpha, duration, &Platform::CanvasGroup::Alpha, &Platform::CanvasGroup::SetAlpha);
+}
+
+Platform::RoutineHandle UIExtension::SmoothValue(Platform::Slider& slider, float value, float duration)
+{
+    return SmoothRoutine(slider, value, duration, &Platform::Slider::Value, &Platform::Slider::SetValue);
 }
 
 float UIExtension::SmoothStep(float from, float to, float elapsed, float duration)

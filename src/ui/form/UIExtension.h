@@ -4,6 +4,7 @@
 // network). Forms are opened by form id through the "UIForm" table.
 
 #include "frame/util/DialogParams.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/form/UGuiForm.h"
 
@@ -13,8 +14,10 @@
 
 namespace Platform
 {
+class CanvasGroup;
+class Slider;
 class UIComponent;
-}
+} // namespace Platform
 
 namespace Orvik
 {
@@ -61,6 +64,11 @@ struct UIExtension
                 if (T* c = child->GetComponent<T>()) found.push_back(c);
         return found;
     }
+
+    // Per-frame routines on the target's object: the value moves linearly from where it is to
+    // the end value over duration and ends exactly on it.
+    static Platform::RoutineHandle FadeToAlpha(Platform::CanvasGroup& canvasGroup, float alpha, float duration);
+    static Platform::RoutineHandle SmoothValue(Platform::Slider& slider, float value, float duration);
 
     // The linear fade of FadeToAlpha and SmoothValue: the value after elapsed of duration.
     static float SmoothStep(float from, float to, float elapsed, float duration);

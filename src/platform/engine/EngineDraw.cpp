@@ -2,6 +2,7 @@
 
 #include "platform/engine/EngineGuard.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/CanvasGroup.h"
 
 #include "platform/core/Check.h"
 #include "platform/core/Log.h"
@@ -164,6 +165,8 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
         }
         else
             continue;
+        // Canvas groups fade whole branches of interface elements.
+        if (CanvasGroup::LiveCount() > 0) color.a *= CanvasGroup::EffectiveAlpha(o);
         if (color.a <= 0.0f) continue;
         item.color = color;
         // Visible inside a mask: the first mask of its sorting layer whose range holds its order.

@@ -4,6 +4,7 @@
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 
 #include <filesystem>
 
@@ -38,6 +39,12 @@ Platform::SceneObject* TownAssets::BuildPlaceholder(const std::string& assetPath
         engine->CreateObject("Break_Bk", root);
         Platform::SceneObject* rootNode = engine->CreateObject("Root", root);
         engine->CreateObject("NodeRoot", rootNode);
+    }
+    // A character model turns through its "AnimatorRoot", which carries the animator.
+    if (assetPath.find("/Map/Model/") != std::string::npos)
+    {
+        Platform::SceneObject* rotate = engine->CreateObject("AnimatorRoot", root);
+        rotate->AddComponent<Platform::Animator>();
     }
     return root;
 }

@@ -22,6 +22,10 @@ void TownSceneFixture::SetUp()
     m_Lens = camera->AddComponent<Platform::Camera>();
     m_Lens->SetOrthographicSize(10.0f);
     m_Camera = m_Engine->CreateObject("CameraComponent")->AddComponent<Orvik::CameraComponent>();
+    Orvik::CustomComponents custom;
+    custom.PlayerSetting = &PlayerSetting();
+    custom.Camera = m_Camera;
+    Orvik::Framework::InitCustomComponents(custom);
     Frame(); // the component starts and builds its states
 }
 

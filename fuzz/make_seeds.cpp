@@ -155,6 +155,12 @@ int main(int argc, char** argv)
     for (const auto& file : Files(content / "Assets/GameMain/ScriptsObj", ".asset"))
         Seed("fuzz_text_gradient_preset", file.filename().string(), ReadAll(file));
 
+    // the town map files as the map compiler wrote them
+    const fs::path map = generated / "Assets/GameMain/Map/Config";
+    Seed("fuzz_map_info", "MapInfo.bytes", ReadAll(map / "MapInfo.bytes"));
+    Seed("fuzz_map_grid", "MapGrid.bytes", ReadAll(map / "MapGrid.bytes"));
+    Seed("fuzz_room_point", "RoomPoint.bytes", ReadAll(map / "RoomPoint.bytes"));
+
     // the recorded game-server envelopes and cache files of the protocol tests
     const fs::path fixtures = content.parent_path() / "tests/net/protocol/fixtures";
     for (const auto& file : Files(fixtures, ".bin"))

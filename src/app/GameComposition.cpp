@@ -5,6 +5,8 @@
 #include "app/DevPropBar.h"
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
+#include "app/TownEntry.h"
+#include "town/map/BigMapRoot.h"
 #include "config/BuiltinDataComponent.h"
 #include "config/ErrorCodeDesc.h"
 #include "config/abtest/ABTestMgr.h"
@@ -71,6 +73,7 @@ struct GameOptions
     Platform::FrameworkSettings framework;
     Orvik::Match::LevelEntryOptions levelEntry;
     std::optional<std::string> env;
+    bool town = false;
 };
 
 Orvik::Match::LevelEntryOptions g_LevelEntry;
@@ -78,6 +81,7 @@ Orvik::Match::LevelEntryOptions g_LevelEntry;
 std::optional<std::string> g_EnvOverride;
 Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the framework root object
 Orvik::App::PanelPreviewOptions g_PanelPreview;
+bool g_Town = false; // --town: straight into the town from the start menu
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
 
@@ -123,6 +127,9 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
                 return false;
             }
             ++i;
+        }
+        else if (Orvik::App::ParseTownOption(args, i, options.town))
+        {
         }
         else if (Orvik::Match::ParseLevelEntryOption(args, i, options.levelEntry, error) ||
                  Orvik::App::ParsePanelOption(args, i, options.panelPreview, error))
@@ -216,6 +223,7 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
     { ConstantsMgr::Instance().CachedConstantsJson = std::move(json); };
     hooks.setCachedAbTestJson = [](std::optional<std::string> json)
     { ABTestMgr::Instance().CachedAbTestJson = std::move(json); };
+    hooks.initBigMap = [] { Orvik::Town::BigMapRoot::Instance().Initial(); };
     hooks.preloadLevelConfigs = [&engine]
     {
         LevelConfigServices services;
@@ -307,6 +315,12 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     g_LevelEntry = options.levelEntry;
     g_EnvOverride = options.env;
     g_PanelPreview = options.panelPreview;
+    g_Town = options.town;
+    if (g_Town && (g_PanelPreview.Any() || g_LevelEntry.Any()))
+    {
+        error = "--town goes alone, without a level or a panel preview";
+        return false;
+    }
     if (g_PanelPreview.Any() && g_LevelEntry.Any())
     {
         error = "a panel preview and a level run do not go together";
@@ -401,7 +415,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     // --level / --replay in a window: once the start menu is reached, the level tables are
     // read and the developer level scene is asked for (headless runs never get here).
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
-    if (g_LevelEntry.MiniGame())
+    Orvik::App::RegisterTownScene(engine);
+    if (g_Town)
+        Orvik::ProcedureMenu::DeveloperEntry = [] { Orvik::App::EnterTownWhenMapReady(); };
+    else if (g_LevelEntry.MiniGame())
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
             Orvik::Framework::Event().Fire(
@@ -438,6 +455,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
     {
         procedures.push_back(std::make_unique<Orvik::ProcedureMenu>());
+        Orvik::App::AddTownProcedure(procedures);
         Orvik::Match::LevelProcedureHooks hooks;
         hooks.entry = g_LevelEntry;
         hooks.headless = engine.IsHeadless();

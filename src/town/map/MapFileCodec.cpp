@@ -216,21 +216,28 @@ MapDecodeResult<MapInfo> DecodeMapInfo(const std::string& bytes)
                                                {
                                                    if (auto* e = At(r, 0))
                                                        w.WallItemPrefabName = Text(*e, "WallItemPrefabName");
-                                                   if (auto* e = At(r, 1)) w.WallItemPosX = ReadFloat(*e, "WallItemPosX");
-                                                   if (auto* e = At(r, 2)) w.WallItemPosY = ReadFloat(*e, "WallItemPosY");
-                                                   if (auto* e = At(r, 3)) w.WallItemPosV3 = ReadVector(*e, "WallItemPosV3");
+                                                   if (auto* e = At(r, 1))
+                                                       w.WallItemPosX = ReadFloat(*e, "WallItemPosX");
+                                                   if (auto* e = At(r, 2))
+                                                       w.WallItemPosY = ReadFloat(*e, "WallItemPosY");
+                                                   if (auto* e = At(r, 3))
+                                                       w.WallItemPosV3 = ReadVector(*e, "WallItemPosV3");
                                                });
                                        });
                                if (auto* e = At(a, 2))
-                                   info.TileData = ReadRecord<MapTileData>(
-                                       *e, "MapTileData",
-                                       [](MapTileData& t, const msgpack::object_array& r)
-                                       {
-                                           if (auto* e = At(r, 0)) t.TileMapMinX = ReadInt32(*e, "TileMapMinX");
-                                           if (auto* e = At(r, 1)) t.TileMapMaxX = ReadInt32(*e, "TileMapMaxX");
-                                           if (auto* e = At(r, 2)) t.TileMapMinY = ReadInt32(*e, "TileMapMinY");
-                                           if (auto* e = At(r, 3)) t.TileMapMaxY = ReadInt32(*e, "TileMapMaxY");
-                                       });
+                                   info.TileData =
+                                       ReadRecord<MapTileData>(*e, "MapTileData",
+                                                               [](MapTileData& t, const msgpack::object_array& r)
+                                                               {
+                                                                   if (auto* e = At(r, 0))
+                                                                       t.TileMapMinX = ReadInt32(*e, "TileMapMinX");
+                                                                   if (auto* e = At(r, 1))
+                                                                       t.TileMapMaxX = ReadInt32(*e, "TileMapMaxX");
+                                                                   if (auto* e = At(r, 2))
+                                                                       t.TileMapMinY = ReadInt32(*e, "TileMapMinY");
+                                                                   if (auto* e = At(r, 3))
+                                                                       t.TileMapMaxY = ReadInt32(*e, "TileMapMaxY");
+                                                               });
                            });
                    });
 }
@@ -241,15 +248,17 @@ MapDecodeResult<MapGridInfo> DecodeMapGridInfo(const std::string& bytes)
                    [](const msgpack::object& root)
                    {
                        if (IsNil(root)) Fail("the file holds nil");
-                       return ReadRecord<MapGridInfo>(
-                           root, "MapGridInfo",
-                           [](MapGridInfo& info, const msgpack::object_array& a)
-                           {
-                               if (auto* e = At(a, 0)) info.MapGrids = ReadGridArray(*e);
-                               if (auto* e = At(a, 1)) info.FurnitureBreakGrids = ReadGridMap(*e, "FurnitureBreakGrids");
-                               if (auto* e = At(a, 2))
-                                   info.FurnitureNormalGrids = ReadGridMap(*e, "FurnitureNormalGrids");
-                           });
+                       return ReadRecord<MapGridInfo>(root, "MapGridInfo",
+                                                      [](MapGridInfo& info, const msgpack::object_array& a)
+                                                      {
+                                                          if (auto* e = At(a, 0)) info.MapGrids = ReadGridArray(*e);
+                                                          if (auto* e = At(a, 1))
+                                                              info.FurnitureBreakGrids =
+                                                                  ReadGridMap(*e, "FurnitureBreakGrids");
+                                                          if (auto* e = At(a, 2))
+                                                              info.FurnitureNormalGrids =
+                                                                  ReadGridMap(*e, "FurnitureNormalGrids");
+                                                      });
                    });
 }
 
@@ -272,7 +281,8 @@ MapDecodeResult<MapRoomPointInfo> DecodeMapRoomPointInfo(const std::string& byte
                                                o, "MapRoomPoint",
                                                [](MapRoomPoint& p, const msgpack::object_array& r)
                                                {
-                                                   if (auto* e = At(r, 0)) p.PointConfigId = ReadInt32(*e, "PointConfigId");
+                                                   if (auto* e = At(r, 0))
+                                                       p.PointConfigId = ReadInt32(*e, "PointConfigId");
                                                    if (auto* e = At(r, 1)) p.PointPosX = ReadInt32(*e, "PointPosX");
                                                    if (auto* e = At(r, 2)) p.PointPosY = ReadInt32(*e, "PointPosY");
                                                    if (auto* e = At(r, 3)) p.RoomId = ReadInt32(*e, "RoomId");

@@ -101,7 +101,8 @@ void FindPathThread::Run()
             const uint32_t epoch = m_Epoch.load();
             if (m_Requests.TryDequeue(request))
             {
-                Result result{{request.nRoleId, PathRoot::Instance().FindWay(request.StartNode, request.EndNode, &scratch),
+                Result result{{request.nRoleId,
+                               PathRoot::Instance().FindWay(request.StartNode, request.EndNode, &scratch),
                                request.Speed},
                               epoch};
                 if (m_Epoch.load() == epoch) m_Results.Enqueue(std::move(result));

@@ -25,8 +25,8 @@ bool PathRoot::Initial(const Platform::Tilemap& tileMap, const MapGridInfo& conf
                    grid ? grid->CellLayout() : Platform::GridLayout::Isometric, config);
 }
 
-bool PathRoot::Initial(const Platform::BoundsInt& bounds, Vector3 origin, Vector3 cellSize,
-                       Platform::GridLayout layout, const MapGridInfo& config)
+bool PathRoot::Initial(const Platform::BoundsInt& bounds, Vector3 origin, Vector3 cellSize, Platform::GridLayout layout,
+                       const MapGridInfo& config)
 {
     Clear();
     const int32_t w = bounds.size.x, h = bounds.size.y;
@@ -55,7 +55,8 @@ bool PathRoot::Initial(const Platform::BoundsInt& bounds, Vector3 origin, Vector
             n.nTileMapX = bounds.min.x + x;
             n.nTileMapY = bounds.min.y + y;
             n.nIndex = x * h + y;
-            n.scenePosV3 = Platform::Grid::CellToWorld(origin, cellSize, layout, {n.nTileMapX, n.nTileMapY}, 0.5f, 0.5f);
+            n.scenePosV3 =
+                Platform::Grid::CellToWorld(origin, cellSize, layout, {n.nTileMapX, n.nTileMapY}, 0.5f, 0.5f);
         }
     for (PathNode& n : m_Nodes)
         for (int32_t dx = -1; dx <= 1; ++dx)

@@ -26,7 +26,7 @@ struct PathNode
     int32_t nY = 0;
     int32_t nTileMapX = 0; // tile cell of the same node
     int32_t nTileMapY = 0;
-    int32_t nIndex = 0;              // nX * height + nY: position in the grid's node array
+    int32_t nIndex = 0;                   // nX * height + nY: position in the grid's node array
     std::vector<PathNode*> NearPathNodes; // fixed when the grid is built
 };
 

@@ -46,17 +46,16 @@ TEST(MapFileCodecTest, WritesExactBytes)
     info.WallDatas.push_back({"w", 1.0f, 2.0f, {1.0f, 2.0f, 0.0f}});
     info.TileData = {0, 40, 0, 30};
     // Whole floats keep their float 32 marker.
-    EXPECT_EQ(Hex(MapFileCodec::EncodeMapInfo(info)),
-              "939091"
-              "94a177ca3f800000ca4000000093ca3f800000ca40000000ca00000000"
-              "940028001e");
+    EXPECT_EQ(Hex(MapFileCodec::EncodeMapInfo(info)), "939091"
+                                                      "94a177ca3f800000ca4000000093ca3f800000ca40000000ca00000000"
+                                                      "940028001e");
 }
 
 TEST(MapFileCodecTest, RoundTripsEveryField)
 {
     MapInfo info;
-    info.FurnitureDatas.push_back({515, "house_roof", "", "house_roof_Break", "house_roof_Other", {-3.5f, 2.25f, 0},
-                                   {-10.0f, -11.5f, 1}});
+    info.FurnitureDatas.push_back(
+        {515, "house_roof", "", "house_roof_Break", "house_roof_Other", {-3.5f, 2.25f, 0}, {-10.0f, -11.5f, 1}});
     info.FurnitureDatas.push_back({9, "lobby_rug", "lobby_rug_Normal", "lobby_rug_Break", "", {}, {}});
     info.WallDatas.push_back({"Floor_Room001", -4.5f, 7.0f, {-4.5f, 7.0f, 0}});
     info.TileData = {-2, 38, 1, 31};

@@ -32,9 +32,9 @@ protected:
         ASSERT_TRUE(PathRoot::Instance().Initial(Platform::BoundsInt{{0, 0}, {40, 30}}, {}, {1, 0.5f, 1},
                                                  Platform::GridLayout::Isometric, config));
         worker().SetPassInterval(0ms);
-        FindPathThreadDefine::OnActionFindPathCallBack().Add(this,
-                                                             [this](int32_t id, const std::optional<PathNodeList>& p, float)
-                                                             { delivered.emplace_back(id, p.has_value()); });
+        FindPathThreadDefine::OnActionFindPathCallBack().Add(
+            this, [this](int32_t id, const std::optional<PathNodeList>& p, float)
+            { delivered.emplace_back(id, p.has_value()); });
     }
     void TearDown() override
     {

@@ -131,8 +131,8 @@ TEST(PathRootTest, RefusesAGridOfOtherSizeThanTheTiles)
 {
     Testing::LogCapture log;
     TextGrid g = Parse({"...", "..."});
-    EXPECT_FALSE(PathRoot::Instance().Initial(BoundsInt{{0, 0}, {4, 2}}, {}, {1, 0.5f, 1}, GridLayout::Isometric,
-                                              g.config));
+    EXPECT_FALSE(
+        PathRoot::Instance().Initial(BoundsInt{{0, 0}, {4, 2}}, {}, {1, 0.5f, 1}, GridLayout::Isometric, g.config));
     EXPECT_FALSE(PathRoot::Instance().HasGrid());
     EXPECT_EQ(PathRoot::Instance().GetNode({0.1f, 0.3f, 0}), nullptr);
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "map grid"));

@@ -39,7 +39,7 @@ std::vector<int> QuadTree::GetIndex(const TreeObject& r) const
 {
     std::vector<int> indices;
     const float cx = m_CurrentRect.X, cy = m_CurrentRect.Y;
-    const bool top = r.Top() > cy, bottom = r.Bottom() < cy, right = r.Right() > cx, left = r.Left() < cx;
+    const bool top = r.Top() > cy, bottom = r.Bottom()<cy, right = r.Right()> cx, left = r.Left() < cx;
     if (top && right) indices.push_back(0);
     if (top && left) indices.push_back(1);
     if (bottom && left) indices.push_back(2);

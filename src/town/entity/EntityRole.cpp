@@ -119,7 +119,8 @@ void EntityRole::Role2DHandler(Platform::SceneObject& model)
     Platform::SceneObject* quad = engine.CreateObject("Plane", plane);
     auto* picture = quad->AddComponent<Platform::SpriteRenderer>();
     picture->SetSprite("Assets/GameMain/Map/Model/Prefab/" + _roleConfig->ResName() + ".png");
-    picture->SetDrawSize(Platform::Vector2{1.6f, 2.4f});
+    picture->SetDrawSize(Platform::Vector2{3.0f, 4.5f});
+    picture->SetSortingLayerName("Upper");
     picture->SetSortingOrder(10);
     _planeRenderLogic.Initial(&model, plane, _roleData.nRoleConfigId);
     _planeRenderLogic.SetModelScale(_roleConfig->Scale() > 0.0f ? _roleConfig->Scale() : 1.0f);

@@ -31,11 +31,15 @@ Platform::SceneObject* TownAssets::BuildPlaceholder(const std::string& assetPath
     if (const size_t dot = sprite.rfind('.'); dot != std::string::npos) sprite.resize(dot);
     auto* picture = root->AddComponent<Platform::SpriteRenderer>();
     picture->SetSprite(sprite + ".png");
+    // Above the tile map, which draws on its own sorting layer.
+    picture->SetSortingLayerName("Base");
+    picture->SetSortingOrder(10);
     Platform::SceneObject* touch = engine->CreateObject("colliderpoint", root);
     touch->AddComponent<Platform::BoxCollider2D>()->SetSize({2.0f, 1.5f});
     // A furniture state carries the pieces other parts look up by name.
     if (assetPath.find("/Map/Furniture/") != std::string::npos)
     {
+        picture->SetDrawSize(Platform::Vector2{2.4f, 2.0f});
         engine->CreateObject("Break_Bk", root);
         Platform::SceneObject* rootNode = engine->CreateObject("Root", root);
         engine->CreateObject("NodeRoot", rootNode);

@@ -6,6 +6,7 @@
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/framework/LocalizationComponent.h"
@@ -223,6 +224,10 @@ const int g_PathOwner = 0; // identity of this wiring on the path hub
 
 void EnterMap()
 {
+    // The character models stand far above the map for their render cameras only.
+    if (CameraComponent* camera = Framework::HasCamera())
+        if (Platform::Camera* lens = camera->MainCamera())
+            lens->SetCullingMask(lens->CullingMask() & ~(1u << ModelToPlaneRendererDefine::nRtShowRenderLayer));
     NpcWorld::Set(MakeNpcWorld());
     EntityWorld::Set(MakeEntityWorld());
     FindPathThreadDefine::OnActionFindPathCallBack().Remove(&g_PathOwner);

@@ -89,8 +89,8 @@ TEST_F(ShippedMapTest, EveryPointStandsOnTheGridAndReachesEveryOther)
     EXPECT_EQ(points.RoomPoints.size() - (perRoom[1] + perRoom[2] + perRoom[-2] + perRoom[-3]), 2u); // the exits
     for (PathNode* from : nodes)
         for (PathNode* to : nodes)
-            EXPECT_TRUE(root.FindWay(from, to).has_value()) << from->nX << "," << from->nY << " to " << to->nX << ","
-                                                            << to->nY;
+            EXPECT_TRUE(root.FindWay(from, to).has_value())
+                << from->nX << "," << from->nY << " to " << to->nX << "," << to->nY;
 }
 
 } // namespace

@@ -29,13 +29,28 @@ void ProcedureTown::OnEnter(ProcedureOwner& fsm)
     events.Fire(nullptr, CameraOperateEventArgs::Create(true));
     Analytics::TrackLoadingGame("scene", true);
     CheckPanelPopMgr::Instance().CheckOneGroupIsNeedPop(std::any(static_cast<ProcedureBase*>(this)));
-    BigMapRoot& root = BigMapRoot::Instance();
-    if (!root.IsMapDataReady())
-        // The entry is refused before the scene change; a root without records builds nothing.
-        Platform::Log::Error("The town is entered without its map: {0}", root.MapDataProblem());
-    root.OnEnterMap([this] { ShowTown(); });
+    // The map is built once its three records are in; a record still loading waits, one that
+    // failed sends the game back to the start menu (see OnUpdate).
+    m_MapBuilt = false;
+    m_MapFailed = false;
+    BuildMapWhenReady();
     events.Fire(nullptr, CameraStateChangeEventArgs::Create(eCameraOperate::Nothing));
     events.Subscribe(CheckSceneLoadingCompleteEventArgs::EventId, this, &ProcedureTown::CheckSceneLoadingComplete);
+}
+
+void ProcedureTown::BuildMapWhenReady()
+{
+    if (m_MapBuilt || m_MapFailed) return;
+    BigMapRoot& root = BigMapRoot::Instance();
+    if (root.IsMapDataReady())
+    {
+        m_MapBuilt = true;
+        root.OnEnterMap([this] { ShowTown(); });
+        return;
+    }
+    if (root.IsMapDataLoading()) return;
+    m_MapFailed = true;
+    Platform::Log::Error("The town map did not load ({0}); back to the start menu", root.MapDataProblem());
 }
 
 void ProcedureTown::ShowTown()
@@ -88,6 +103,14 @@ void ProcedureTown::OnChangeScene(Platform::EventSender, const Platform::EventAr
 void ProcedureTown::OnUpdate(ProcedureOwner& fsm, float elapsed, float realElapsed)
 {
     ProcedureBase::OnUpdate(fsm, elapsed, realElapsed);
+    BuildMapWhenReady();
+    if (m_MapFailed && !startGame)
+    {
+        nextSceneId = ChangeSceneEventArgs::ChangeSceneId::Menu;
+        startGame = true;
+        m_MapFailed = false;
+        m_MapBuilt = true; // asked once
+    }
     if (startGame)
     {
         fsm.SetInt("NextSceneId", static_cast<int>(nextSceneId));
@@ -112,6 +135,8 @@ void ProcedureTown::OnLeave(ProcedureOwner& fsm, bool isShutdown)
 {
     ProcedureBase::OnLeave(fsm, isShutdown);
     BigMapRoot::Instance().OnExitMap();
+    // At shutdown the root lets go of every entity while the engine still exists.
+    if (isShutdown) BigMapRoot::Instance().Reset();
     Unsubscribe();
     if (Platform::EventComponent* events = Framework::HasEvent())
     {

@@ -29,6 +29,7 @@ protected:
 private:
     void OnChangeScene(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void CheckSceneLoadingComplete(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void BuildMapWhenReady();
     void ShowTown();
     void OnTownMainUIOpen();
     void StartPopups();
@@ -38,6 +39,8 @@ private:
     bool startGame = false;
     bool m_Subscribed = false;
     bool m_Shown = false;
+    bool m_MapBuilt = false;
+    bool m_MapFailed = false;
 };
 
 } // namespace Orvik::Town

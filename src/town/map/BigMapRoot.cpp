@@ -201,6 +201,7 @@ void BigMapRoot::Tick(float seconds)
 
 void BigMapRoot::OnExitMap()
 {
+    if (!m_Entered) return; // nothing was built in this visit
     TreeDestroy();
     CaleLeadingRolePos();
     m_LogicNpcs.clear();
@@ -213,6 +214,7 @@ void BigMapRoot::OnExitMap()
     FindPathThread::Instance().OnAbort(); // joined: the grid is safe to rebuild
     if (const auto& onExit = TownEntityFactory::Current().onExitMap) onExit();
     m_Entered = false;
+    m_LeftRoles.clear(); // no character is ticking now: the scene change runs between frames
 }
 
 void BigMapRoot::Reset()

@@ -263,4 +263,21 @@ TEST_F(BigMapRootTest, FurnitureNearTheStartOrFixedIdsLoadsBeforeTheWalls)
     EXPECT_EQ(world.built, (std::vector<std::string>{"lobby_sofa", "house_roof", "Wall_A", "far_table"}));
 }
 
+TEST_F(BigMapRootTest, NamesThatLeaveTheAssetFoldersNeverBecomePaths)
+{
+    Testing::LogCapture log;
+    BigMapRoot& root = BigMapRoot::Instance();
+    MapInfo info = Map({"../walls", "Floor_Room001"}, {});
+    info.FurnitureDatas.push_back({11, "../../etc/passwd", "/abs_Normal", "", "", {}, {-10, -12, 0}});
+    info.FurnitureDatas.push_back({12, "lobby_sofa", "lobby_sofa_Normal", "C:_Break", "", {}, {-10, -12, 0}});
+    root.SetMapRecords(info, Grid(), {});
+    root.SetRows({}, {});
+    EXPECT_EQ(root.PreLoadInRoomFurniture(),
+              (std::vector<std::string>{"Assets/GameMain/Map/Furniture/FurniturePrefab/lobby/lobby_sofa.prefab"}));
+    for (const std::string& path : root.GetPreLoadPath())
+        EXPECT_EQ(path.find(".."), std::string::npos) << path;
+    EXPECT_EQ(root.GetPreLoadPath().size(), 2u); // lobby_sofa_Normal and Floor_Room001
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "leaves the asset folders"));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/RenderTextureCamera.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Orvik
@@ -49,6 +50,12 @@ ModelToPlaneRenderer::ModelToPlaneRenderer(int index)
     camera->SetCullingMask(1u << ModelToPlaneRendererDefine::nRtShowRenderLayer);
     // Drawn into its texture only: the camera never draws to the screen.
     camera->SetEnabled(false);
+    auto texture = std::make_shared<Platform::RenderTexture>();
+    texture->width = 1024;
+    texture->height = 1024;
+    texture->depth = 32;
+    texture->name = "RoleRenderTexture" + std::to_string(index);
+    cameraObject->AddComponent<Platform::RenderTextureCamera>()->SetTexture(std::move(texture));
     const float height = 20.0f * float(index + 5);
     _modelCenterVector3 = {0.0f, height, 10.0f};
     cameraObject->SetPosition({0.0f, height - 0.5f, 0.0f});

@@ -67,6 +67,9 @@ float DramaHelper::CaleCameraDefaultSize()
 
 bool DramaHelper::GetCanChange(int furnitureId)
 {
+    // Before the remote values are read (the town entered straight from the start menu)
+    // there is no value: skins are off.
+    if (!ServerValueControl::Instance().IsAbTestInitComplete()) return false;
     const AbTestFuncData* config = ServerValueControl::Instance().GetConfig("mapSkin");
     if (config == nullptr) return false;
     if (config->ConstantData.value && config->ConstantData.value->find("FALSE") != std::string::npos) return false;

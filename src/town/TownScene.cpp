@@ -6,6 +6,8 @@
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EventTrigger.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
@@ -219,6 +221,26 @@ EntityWorld MakeEntityWorld()
     return world;
 }
 
+// The pointer is over a live control of a screen canvas (a button or another pointer
+// target), which takes the touch instead of the town.
+bool PointerOverInterface()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return false;
+    const Platform::Input& input = engine->GetInput();
+    const Platform::Vector2 at = input.TouchCount() > 0 ? input.GetTouch(0).position : input.MousePosition();
+    static std::vector<Platform::EventTrigger*> targets;
+    targets.clear();
+    engine->FindComponentsOfType(targets, false);
+    for (Platform::EventTrigger* target : targets)
+    {
+        if (!target->IsActiveAndEnabled() || target->Object()->GetComponentInParent<Platform::Canvas>() == nullptr)
+            continue;
+        if (Platform::CanvasGroup::AcceptsPointer(*target->Object()) && target->HitTest(at)) return true;
+    }
+    return false;
+}
+
 RoutineHandle g_Pump = 0;
 const int g_PathOwner = 0; // identity of this wiring on the path hub
 
@@ -269,7 +291,11 @@ void InstallTownScene()
     TownEntityFactory::Install(std::move(factory));
     TownTaskCondition::Set(TaskCondition);
     DramaHelper::SetFurnitureGoLookup([](int id) { return BigMapRoot::Instance().GetFurnitureGo(id); });
+    CameraComponent::Seams camera;
+    camera.pointerOverUi = PointerOverInterface;
+    CameraComponent::SetSeams(std::move(camera));
     FurnitureChangeLogic::Seams skins;
+    skins.pointerOverUi = PointerOverInterface;
     skins.roofHidden = [] { return BigMapRoot::Instance().GetRoofHideState(); };
     skins.furnitureInWD = [](int id) { return BigMapRoot::CaleFurnitureInWD(id); };
     FurnitureChangeLogic::SetSeams(std::move(skins));

@@ -6,6 +6,8 @@
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "app/TownEntry.h"
+#include "town/TownScene.h"
+#include "town/camera/CameraComponent.h"
 #include "town/map/BigMapRoot.h"
 #include "config/BuiltinDataComponent.h"
 #include "localserver/LocalServerComponent.h"
@@ -426,6 +428,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     // read and the developer level scene is asked for (headless runs never get here).
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
+    Orvik::Town::InstallTownScene();
     if (g_Town)
         Orvik::ProcedureMenu::DeveloperEntry = [] { Orvik::App::EnterTownWhenMapReady(); };
     else if (g_LevelEntry.MiniGame())
@@ -539,6 +542,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
         root.AddComponent<Orvik::LocalServerComponent>(engine.GetFolders().persistentData);
+        // The town camera lives for the process; it finds the town scene's "Main Camera".
+        custom.Camera = root.AddComponent<Orvik::CameraComponent>();
     };
     Orvik::GameMain::UGUI::RegisterIdentityWidgets();
     {

@@ -234,6 +234,14 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
             item.center = {sp.x, screenH - sp.y};
             const float toScreen = unitPixels / 100.0f; // image pixels are 1/100 unit
             item.size = {pixels.x * scale.x * toScreen, pixels.y * scale.y * toScreen};
+            // A sprite wholly off the screen is left out: the backend would clip all of it.
+            if (item.kind == DrawItem::Kind::Sprite)
+            {
+                const float reach = 0.5f * std::sqrt(item.size.x * item.size.x + item.size.y * item.size.y);
+                if (item.center.x + reach < 0.0f || item.center.x - reach > screenW || item.center.y + reach < 0.0f ||
+                    item.center.y - reach > screenH)
+                    continue;
+            }
             item.clipped = clip != nullptr;
             if (clip)
             {

@@ -56,11 +56,24 @@ void LevelHelper::Init()
 {
     LevelHelperBase::Init();
     auto& bridge = LevelHelperBridge::Instance();
-    bridge.RegProxyGetBoardBG([this](Platform::SceneObject* parent) { BuildBoardBG(parent); });
-    bridge.RegProxyIsGuideState([this] { return IsGuideState(); });
-    bridge.RegProxyIsTileCanClick([this](const Match::Int2& cell) { return IsTileCanClick(cell); });
-    bridge.RegProxyOpenGameUI([this](Match::BoardContext& context) { OpenGameUI(context); });
-    bridge.RegProxyGetTargetUIPos([this](LevelTargetType type) { return GetTargetUIPos(type); });
+    // The proxies outlive a helper that is dropped without a successor: they then answer
+    // as if none were registered.
+    std::weak_ptr<char> alive = m_Alive;
+    bridge.RegProxyGetBoardBG(
+        [this, alive](Platform::SceneObject* parent)
+        {
+            if (!alive.expired()) BuildBoardBG(parent);
+        });
+    bridge.RegProxyIsGuideState([this, alive] { return !alive.expired() && IsGuideState(); });
+    bridge.RegProxyIsTileCanClick([this, alive](const Match::Int2& cell)
+                                  { return alive.expired() || IsTileCanClick(cell); });
+    bridge.RegProxyOpenGameUI(
+        [this, alive](Match::BoardContext& context)
+        {
+            if (!alive.expired()) OpenGameUI(context);
+        });
+    bridge.RegProxyGetTargetUIPos([this, alive](LevelTargetType type)
+                                  { return alive.expired() ? Match::Vector3{} : GetTargetUIPos(type); });
 }
 
 void LevelHelper::InitEvent()

@@ -78,6 +78,8 @@ public:
     LevelTargetType LimitActivityTargetType = LevelTargetType::None;
     std::map<LevelTargetType, int> LimitActivityChessMap;
     bool IsEnterFirstProps = false;
+    // The board's id of the prop use being sent; its answer event carries it back (0: none).
+    uint64_t UseRequestId = 0;
 
     // ---- virtual operations, in their slot order
     virtual void LoadAssets();

@@ -21,27 +21,29 @@ void LevelHelper::UsePropItemToService(const std::vector<int>& items, std::funct
     request.Items = items;
     request.Time = Now();
     request.LevelId = RequestLevelId();
+    const uint64_t requestId = UseRequestId;
+    UseRequestId = 0;
     if (!m_Services.server)
     {
-        FireQueued(UseItemEventArgs::Create(false, {}));
+        FireQueued(UseItemEventArgs::Create(false, {}, requestId));
         return;
     }
     std::weak_ptr<char> alive = m_Alive;
     m_Services.server->UseItems(
         request,
-        [this, alive, items, action = std::move(successAction)](const Communication::UseItemsResponseBean&)
+        [this, alive, items, requestId, action = std::move(successAction)](const Communication::UseItemsResponseBean&)
         {
             if (alive.expired()) return;
             Platform::Log::Info(Cyan, "Use Item Success -->>dev");
             UseProps(items);
             if (action) action();
-            FireQueued(UseItemEventArgs::Create(true, items));
+            FireQueued(UseItemEventArgs::Create(true, items, requestId));
         },
-        [this, alive](int)
+        [this, alive, requestId](int)
         {
             if (alive.expired()) return;
             Platform::Log::Info(Red, "Use Item Failed -->>dev");
-            FireQueued(UseItemEventArgs::Create(false, {}));
+            FireQueued(UseItemEventArgs::Create(false, {}, requestId));
         });
 }
 

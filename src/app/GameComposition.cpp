@@ -36,6 +36,9 @@
 #include "match/view/BoardViewPresentation.h"
 #include "match/view/effects/BoardEffectPool.h"
 #include "player/UserInfoModel.h"
+#include "level/LevelHelperBridge.h"
+#include "level/LevelHelperPool.h"
+#include "level/LevelServiceDefaults.h"
 #include "player/sdk/SDKAccount.h"
 #include "frame/asset/AssetUtility.h"
 #include "ui/ViewHelp.h"
@@ -81,6 +84,17 @@ Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the fr
 Orvik::App::PanelPreviewOptions g_PanelPreview;
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
+
+// What the level helpers reach today; the player models and the screens join with their layers.
+struct LevelFlowParts
+{
+    Orvik::Level::ProtocolLevelServer server;
+    Orvik::Level::FacadeLevelAnalytics analytics;
+    Orvik::Level::WallLevelClock clock;
+    Orvik::Level::DataTableLevelTables tables;
+    Orvik::Level::ILevelLiveEvents liveEvents;
+};
+std::unique_ptr<LevelFlowParts> g_LevelFlow;
 
 // The desktop player's music-volume slider, drawn in the immediate-mode pass.
 void DrawMusicSlider()
@@ -505,6 +519,15 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
     };
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
+    g_LevelFlow = std::make_unique<LevelFlowParts>();
+    Orvik::Level::LevelServices levelServices;
+    levelServices.server = &g_LevelFlow->server;
+    levelServices.analytics = &g_LevelFlow->analytics;
+    levelServices.clock = &g_LevelFlow->clock;
+    levelServices.tables = &g_LevelFlow->tables;
+    levelServices.liveEvents = &g_LevelFlow->liveEvents;
+    Orvik::Level::LevelHelperPool::Instance().Configure(levelServices,
+                                                        Orvik::Level::LevelHelperPool::DefaultFactories());
     g_Engine = &engine;
     if (!engine.IsHeadless()) g_MusicSliderPass = engine.AddGuiPass(DrawMusicSlider);
 }
@@ -515,6 +538,9 @@ void Decompose()
     g_MusicSliderPass = -1;
     g_Engine = nullptr;
     g_CommunicationHost = nullptr;
+    Orvik::Level::LevelHelperBridge::DestroyInstance();
+    Orvik::Level::LevelHelperPool::DestroyInstance();
+    g_LevelFlow.reset();
     Orvik::AppRoot::Uninstall();
 }
 } // namespace Orvik::App

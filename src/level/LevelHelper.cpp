@@ -44,12 +44,12 @@ int LevelHelper::RequestLevelId() const
 
 void LevelHelper::FireQueued(Platform::EventArgsPtr e)
 {
-    if (m_Services.events) m_Services.events->Fire(this, std::move(e));
+    if (auto* events = Events()) events->Fire(this, std::move(e));
 }
 
 void LevelHelper::FireNow(Platform::EventArgsPtr e)
 {
-    if (m_Services.events) m_Services.events->FireNow(this, std::move(e));
+    if (auto* events = Events()) events->FireNow(this, std::move(e));
 }
 
 void LevelHelper::Init()
@@ -134,6 +134,11 @@ void LevelHelper::SendEnterGameToService(const void* sender, bool isChangeScene,
         UseFirstPropForMatch();
         return;
     }
+    if (m_BeginPending)
+    {
+        Platform::Log::Warning("level helper: a begin request is already out; this one is dropped");
+        return;
+    }
     ILevelPlayer* player = m_Services.player;
     Communication::BeginLevelRequestBean request;
     request.Time = Now();
@@ -189,6 +194,7 @@ void LevelHelper::SendEnterGameToService(const void* sender, bool isChangeScene,
         return;
     }
     std::weak_ptr<char> alive = m_Alive;
+    m_BeginPending = true;
     m_Services.server->BeginLevel(
         request,
         [this, alive, request, usedPlane](const Communication::BeginLevelResponseBean&)
@@ -203,6 +209,7 @@ void LevelHelper::SendEnterGameToService(const void* sender, bool isChangeScene,
 
 void LevelHelper::OnBeginSuccess(const Communication::BeginLevelRequestBean& request, bool usedPlane)
 {
+    m_BeginPending = false;
     ILevelPlayer* player = m_Services.player;
     ILevelLiveEvents* live = m_Services.liveEvents;
     Platform::Log::Info(Cyan, "Enter Level{0}Success -->>dev", request.LevelId);
@@ -247,7 +254,7 @@ void LevelHelper::OnBeginSuccess(const Communication::BeginLevelRequestBean& req
     }
     if (live) live->CrabStartLevel();
     StartLevelTrack(m_Sender, m_UseStraight, m_UseBomb, m_UseFive, usedPlane ? 1 : 0);
-    if (m_Services.events) m_Services.events->Fire(m_Sender, StartLevelEventArgs::Create(true));
+    if (auto* events = Events()) events->Fire(m_Sender, StartLevelEventArgs::Create(true));
     if (m_IsChangeScene)
     {
         if (m_Services.screens) m_Services.screens->LoadingToMatch();
@@ -260,8 +267,9 @@ void LevelHelper::OnBeginSuccess(const Communication::BeginLevelRequestBean& req
 
 void LevelHelper::OnBeginFailed(int levelId, int code)
 {
+    m_BeginPending = false;
     Platform::Log::Info(Red, "Enter Level{0}Failed -->dev", levelId);
-    if (m_Services.events) m_Services.events->Fire(m_Sender, StartLevelEventArgs::Create(false));
+    if (auto* events = Events()) events->Fire(m_Sender, StartLevelEventArgs::Create(false));
     if (m_Services.screens)
     {
         std::string text = m_Services.screens->LocalizedText("error_code_200264");
@@ -305,6 +313,11 @@ void LevelHelper::QuitAndSuccessGameToService(int gameState, int coin, std::func
     if (!IsGame())
     {
         if (successAction) successAction();
+        return;
+    }
+    if (m_EndPending)
+    {
+        Platform::Log::Warning("level helper: an end request is already out; this one is dropped");
         return;
     }
     ILevelLiveEvents* live = m_Services.liveEvents;
@@ -360,6 +373,7 @@ void LevelHelper::QuitAndSuccessGameToService(int gameState, int coin, std::func
         return;
     }
     std::weak_ptr<char> alive = m_Alive;
+    m_EndPending = true;
     m_Services.server->EndLevel(
         request,
         [this, alive, request, action = std::move(successAction)](const Communication::EndLevelResponseBean&)
@@ -375,6 +389,7 @@ void LevelHelper::QuitAndSuccessGameToService(int gameState, int coin, std::func
 void LevelHelper::OnEndSuccess(const Communication::EndLevelRequestBean& request,
                                const std::function<void()>& successAction)
 {
+    m_EndPending = false;
     ILevelPlayer* player = m_Services.player;
     ILevelLiveEvents* live = m_Services.liveEvents;
     Platform::Log::Info(Cyan, "GameOver -->>dev");
@@ -442,6 +457,7 @@ void LevelHelper::OnEndSuccess(const Communication::EndLevelRequestBean& request
 
 void LevelHelper::OnEndFailed()
 {
+    m_EndPending = false;
     Platform::Log::Info(Red, "GameOver Error -->>dev");
     if (m_Services.screens) m_Services.screens->LoadingToTown();
     FireQueued(GameOverEventArgs::Create(false, -1));

@@ -193,6 +193,8 @@ public:
     // Number of subscriptions this helper holds (tests and checks).
     size_t SubscriptionCount() const;
     const LevelServices& Services() const { return m_Services; }
+    // The event pool: the one given, else the framework's (none before it is installed).
+    Platform::EventComponent* Events() const;
 
 protected:
     // Refuses (and logs) the same handler twice for one id.

@@ -3,6 +3,7 @@
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "match/session/SessionEvents.h"
+#include "match/session/replay/ReplayExecutor.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -298,7 +299,25 @@ std::vector<LevelLimit> LevelHelperBase::ParseLevelLimit() const
     return m_Services.tables->LevelLimits(LevelLimitTableName());
 }
 
-std::vector<int> LevelHelperBase::ReplayRecordPreProp() const
+void LevelHelperBase::ReplayRecordPreProp() const
+{
+    Match::ReplayExecutor::Instance().SetPreProp(ReplayPrePropIds());
+}
+
+void LevelHelperBase::ReplayRecordAddStepPropsDic() const
+{
+    for (const auto& [num, props] : AddStepPropsDic)
+        Match::ReplayExecutor::Instance().RecordAddStep(num, props);
+}
+
+void LevelHelperBase::ReadFromReplayRecord()
+{
+    const Match::ReplayExecutor& replay = Match::ReplayExecutor::Instance();
+    PropsDic.assign(replay.GetPreProp().begin(), replay.GetPreProp().end());
+    AddStepPropsDic = replay.GetAddStep();
+}
+
+std::vector<int> LevelHelperBase::ReplayPrePropIds() const
 {
     std::vector<int> ids;
     for (const auto& [id, count] : PropsDic)

@@ -3,6 +3,7 @@
 #include "frame/events/SceneChangeEvents.h"
 #include "level/LevelHelperBridge.h"
 #include "match/session/SessionEvents.h"
+#include "match/session/replay/ReplayExecutor.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -119,6 +120,14 @@ void LevelHelper::Reset()
 
 int LevelHelper::GetFirstBuffNum()
 {
+    const Match::ReplayExecutor& replay = Match::ReplayExecutor::Instance();
+    if (replay.IsReplayMode())
+    {
+        int count = 0;
+        for (const auto& [type, n] : replay.GetBuffProp())
+            count += n;
+        return count;
+    }
     ILevelLiveEvents* live = m_Services.liveEvents;
     if (IsGame() && (!live || !live->GetCrabOpen())) return 0;
     return std::clamp(live ? live->CrabNum() : 0, 0, 3);

@@ -300,4 +300,40 @@ TEST_F(LevelHelperTest, ADuplicateSubscriptionIsRefusedAndLogged)
     EXPECT_EQ(events.Count(Orvik::GameStartEventArgs::EventId), 0);
 }
 
+class StreakEvents final : public ILevelLiveEvents
+{
+public:
+    bool open = false;
+    int streak = 0;
+    bool GetCrabOpen() const override { return open; }
+    int CrabNum() const override { return streak; }
+};
+
+TEST_F(LevelHelperTest, WinStreakPropsNeedAnOpenStreakAndStopAtThree)
+{
+    StreakEvents streak;
+    services.liveEvents = &streak;
+    LevelHelperPool::Instance().Configure(services, LevelHelperPool::DefaultFactories());
+    Bridge().Start(LevelHelperType::Level);
+    const struct
+    {
+        MatchSceneType mode;
+        bool open;
+        int count;
+        int expected;
+    } cases[] = {
+        {MatchSceneType::Game, false, 2, 0},
+        {MatchSceneType::Game, true, 2, 2},
+        {MatchSceneType::Game, true, 7, 3},
+        {MatchSceneType::TestMatch, false, 2, 2},
+    };
+    for (const auto& c : cases)
+    {
+        Bridge().MatchGameType = c.mode;
+        streak.open = c.open;
+        streak.streak = c.count;
+        EXPECT_EQ(Bridge().GetFirstBuffNum(), c.expected) << c.count << " open " << c.open;
+    }
+}
+
 } // namespace

@@ -39,6 +39,7 @@
 #include "level/LevelHelperBridge.h"
 #include "level/LevelHelperPool.h"
 #include "level/LevelServiceDefaults.h"
+#include "level/UGUILevelScreens.h"
 #include "player/sdk/SDKAccount.h"
 #include "frame/asset/AssetUtility.h"
 #include "ui/ViewHelp.h"
@@ -85,13 +86,14 @@ Orvik::App::PanelPreviewOptions g_PanelPreview;
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
 
-// What the level helpers reach today; the player models and the screens join with their layers.
+// What the level helpers reach today; the player models join with their layer.
 struct LevelFlowParts
 {
     Orvik::Level::ProtocolLevelServer server;
     Orvik::Level::FacadeLevelAnalytics analytics;
     Orvik::Level::WallLevelClock clock;
     Orvik::Level::DataTableLevelTables tables;
+    Orvik::Level::UGUILevelScreens screens;
     Orvik::Level::ILevelLiveEvents liveEvents;
 };
 std::unique_ptr<LevelFlowParts> g_LevelFlow;
@@ -525,6 +527,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     levelServices.analytics = &g_LevelFlow->analytics;
     levelServices.clock = &g_LevelFlow->clock;
     levelServices.tables = &g_LevelFlow->tables;
+    levelServices.screens = &g_LevelFlow->screens;
     levelServices.liveEvents = &g_LevelFlow->liveEvents;
     Orvik::Level::LevelHelperPool::Instance().Configure(levelServices,
                                                         Orvik::Level::LevelHelperPool::DefaultFactories());

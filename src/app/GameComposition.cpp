@@ -39,6 +39,7 @@
 #include "level/LevelHelperBridge.h"
 #include "level/LevelHelperPool.h"
 #include "level/LevelServiceDefaults.h"
+#include "level/SessionLevelHelper.h"
 #include "level/UGUILevelScreens.h"
 #include "player/sdk/SDKAccount.h"
 #include "frame/asset/AssetUtility.h"
@@ -495,6 +496,15 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // Stands in for the level helpers' background builder.
         Orvik::Match::LevelHelperBridge::SetBoardBgBuilder(&Orvik::Match::BoardViewPresentation::BuildBoardBG);
         hooks.preloadEffects = [] { Orvik::Match::BoardEffectPool::Instance().PreloadPool(); };
+        // A level asked for through the level flow plays with its helpers; the developer
+        // entries (no helper started) keep the plain bridge and their result lines.
+        hooks.makeHelper = [](Orvik::Match::ReplayExecutor& replay) -> std::unique_ptr<Orvik::Match::LevelHelperBridge>
+        {
+            if (Orvik::Level::LevelHelperBridge::Instance().Current() == nullptr)
+                return std::make_unique<Orvik::Match::LevelHelperBridge>(replay);
+            return std::make_unique<Orvik::Level::SessionLevelHelper>(replay,
+                                                                      g_LevelFlow ? &g_LevelFlow->clock : nullptr);
+        };
         hooks.player = {&Orvik::UserInfoModel::Instance().isEnterGame, &Orvik::UserInfoModel::Instance().isEnterGame1};
         // The mini-game model is not built; --mini-level stands in for the current mini-game.
         if (g_LevelEntry.MiniGame())

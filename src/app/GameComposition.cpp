@@ -48,6 +48,11 @@
 #include "player/PlayerSeams.h"
 #include "player/UserInfoModel.h"
 #include "player/UserLabelModel.h"
+#include "level/LevelHelperBridge.h"
+#include "level/LevelHelperPool.h"
+#include "level/LevelServiceDefaults.h"
+#include "level/SessionLevelHelper.h"
+#include "level/UGUILevelScreens.h"
 #include "player/sdk/SDKAccount.h"
 #include "player/widgets/IdentityWidgets.h"
 #include "frame/asset/AssetUtility.h"
@@ -96,6 +101,18 @@ Orvik::App::PanelPreviewOptions g_PanelPreview;
 bool g_Town = false; // --town: straight into the town from the start menu
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
+
+// What the level helpers reach today; the player models join with their layer.
+struct LevelFlowParts
+{
+    Orvik::Level::ProtocolLevelServer server;
+    Orvik::Level::FacadeLevelAnalytics analytics;
+    Orvik::Level::WallLevelClock clock;
+    Orvik::Level::DataTableLevelTables tables;
+    Orvik::Level::UGUILevelScreens screens;
+    Orvik::Level::ILevelLiveEvents liveEvents;
+};
+std::unique_ptr<LevelFlowParts> g_LevelFlow;
 
 // The desktop player's music-volume slider, drawn in the immediate-mode pass.
 void DrawMusicSlider()
@@ -509,6 +526,15 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // Stands in for the level helpers' background builder.
         Orvik::Match::LevelHelperBridge::SetBoardBgBuilder(&Orvik::Match::BoardViewPresentation::BuildBoardBG);
         hooks.preloadEffects = [] { Orvik::Match::BoardEffectPool::Instance().PreloadPool(); };
+        // A level asked for through the level flow plays with its helpers; the developer
+        // entries (no helper started) keep the plain bridge and their result lines.
+        hooks.makeHelper = [](Orvik::Match::ReplayExecutor& replay) -> std::unique_ptr<Orvik::Match::LevelHelperBridge>
+        {
+            if (Orvik::Level::LevelHelperBridge::Instance().Current() == nullptr)
+                return std::make_unique<Orvik::Match::LevelHelperBridge>(replay);
+            return std::make_unique<Orvik::Level::SessionLevelHelper>(replay,
+                                                                      g_LevelFlow ? &g_LevelFlow->clock : nullptr);
+        };
         hooks.player = {&Orvik::UserInfoModel::Instance().isEnterGame, &Orvik::UserInfoModel::Instance().isEnterGame1};
         // The mini-game model is not built; --mini-level stands in for the current mini-game.
         if (g_LevelEntry.MiniGame())
@@ -577,6 +603,16 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     playerSeams.deviceModel = engine.Device().model;
     playerSeams.deviceOs = engine.Device().operatingSystem;
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
+    g_LevelFlow = std::make_unique<LevelFlowParts>();
+    Orvik::Level::LevelServices levelServices;
+    levelServices.server = &g_LevelFlow->server;
+    levelServices.analytics = &g_LevelFlow->analytics;
+    levelServices.clock = &g_LevelFlow->clock;
+    levelServices.tables = &g_LevelFlow->tables;
+    levelServices.screens = &g_LevelFlow->screens;
+    levelServices.liveEvents = &g_LevelFlow->liveEvents;
+    Orvik::Level::LevelHelperPool::Instance().Configure(levelServices,
+                                                        Orvik::Level::LevelHelperPool::DefaultFactories());
     g_Engine = &engine;
     if (!engine.IsHeadless()) g_MusicSliderPass = engine.AddGuiPass(DrawMusicSlider);
 }
@@ -587,6 +623,9 @@ void Decompose()
     g_MusicSliderPass = -1;
     g_Engine = nullptr;
     g_CommunicationHost = nullptr;
+    Orvik::Level::LevelHelperBridge::DestroyInstance();
+    Orvik::Level::LevelHelperPool::DestroyInstance();
+    g_LevelFlow.reset();
     Orvik::AppRoot::Uninstall();
 }
 } // namespace Orvik::App

@@ -111,6 +111,7 @@ struct LevelFlowParts
     Orvik::Level::DataTableLevelTables tables;
     Orvik::Level::UGUILevelScreens screens;
     Orvik::Level::ILevelLiveEvents liveEvents;
+    Orvik::Level::ModelLevelPlayer player;
 };
 std::unique_ptr<LevelFlowParts> g_LevelFlow;
 
@@ -611,6 +612,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     levelServices.tables = &g_LevelFlow->tables;
     levelServices.screens = &g_LevelFlow->screens;
     levelServices.liveEvents = &g_LevelFlow->liveEvents;
+    levelServices.player = &g_LevelFlow->player;
     Orvik::Level::LevelHelperPool::Instance().Configure(levelServices,
                                                         Orvik::Level::LevelHelperPool::DefaultFactories());
     g_Engine = &engine;

@@ -10,6 +10,7 @@
 #include "match/session/level/LevelConfigModel.h"
 #include "net/protocol/CommunicationComponent.h"
 #include "player/login/LoginModel.h"
+#include "player/login/LoginServices.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Folders.h"
 #include "platform/framework/WebRequestComponent.h"
@@ -301,7 +302,7 @@ void LevelPatchManager::CheckUpdate()
     Platform::WebRequestComponent* web = Framework::HasWebRequest();
     const std::string url =
         BuildCheckUrl(LoginModel::Instance().uid, RemoteConfigEnvironment::Current().AppPlatform());
-    if (web == nullptr || url.empty() ||
+    if (web == nullptr || url.empty() || LoginServices::Current().offline ||
         !CommunicationComponent::IsAddressAllowed(url, RemoteConfigEnvironment::Current().EnvironmentName()))
     {
         ApplyLocal(std::nullopt);

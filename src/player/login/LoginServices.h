@@ -79,6 +79,9 @@ struct LoginServices
     std::function<bool()> isMobilePlatform; // Android or iPhone: the SDK graphs and chains
     std::function<std::string()> deviceUniqueIdentifier;
     std::function<bool()> isDeveloperMode;
+    // --offline: nothing goes to the game server (registration fails, server login and the
+    // configuration steps take their offline sources at once, no level-patch check).
+    bool offline = false;
     // The scene the menu asks for after login (town or comic); default: a queued scene change.
     std::function<void(bool needComic)> enterGame;
     // The common message box with a title and a content key; default: logged.

@@ -211,6 +211,8 @@ bool ServerRegisterTaskBase::TrySkip(const std::string& key, int32_t type, const
 
 void ServerRegisterTaskBase::SendRegister(const LoginRegisterParam& param)
 {
+    if (LoginServices::Current().offline)
+        return Complete(TaskResult::Fail, fmt::format("{0} register failed: offline", m_Name));
     const bool sent = m_Exchange.Send(
         param, [this](const std::vector<uint8_t>& body) { OnAnswer(body); },
         [this](const std::string& error) { OnFailure(error); });
@@ -344,6 +346,12 @@ void ServerLoginTask::OnStart()
 {
     Analytics::TrackLoadingNetwork(TrackPrefix + "login", true, true);
     CommunicationComponent* comm = Framework::HasCommunication();
+    if (LoginServices::Current().offline)
+    {
+        if (ForceOnline) return Complete(TaskResult::Fail, "ServerLoginTask offline");
+        SetOffline();
+        return Complete(TaskResult::Success, "ServerLoginTask offline");
+    }
     if (comm == nullptr)
     {
         OnLoginFailed(0);
@@ -444,6 +452,7 @@ void ConstantsTask::OnStart()
 {
     Analytics::TrackLoadingNetwork("const", true, true);
     _isOfflineInit = false;
+    if (LoginServices::Current().offline) return InitOfflineConstants();
     const LoginConfigHooks& config = LoginServices::Current().config;
     if (config.constantsInit) config.constantsInit();
 }
@@ -493,6 +502,7 @@ void AbTestTask::OnStart()
 {
     Analytics::TrackLoadingNetwork("ab", true, true);
     _isOfflineInit = false;
+    if (LoginServices::Current().offline) return InitOfflineAbTest();
     const LoginConfigHooks& config = LoginServices::Current().config;
     if (config.abTestInit) config.abTestInit();
 }

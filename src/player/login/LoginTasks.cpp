@@ -153,6 +153,8 @@ void SDKLoginTask::OnCleanup()
 void InitWithPlayerId(int64_t playerId)
 {
     Platform::Log::Info("PlayerID: {0}", playerId);
+    // The offline cache below is the player's own folder, which it finds by the model's id.
+    LoginModel::Instance().playerId = playerId;
     if (PlayerSettingComponent* settings = Framework::HasPlayerSetting()) settings->SetPlayerId(playerId);
     CommunicationTime::Instance().Init();
     if (CommunicationComponent* comm = Framework::HasCommunication()) comm->InitOfflineCache();

@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
+#include "platform/framework/WebRequestComponent.h"
 
 #include <nlohmann/json.hpp>
 
@@ -85,6 +86,12 @@ void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float, float)
         return;
     }
     if (!m_LoginRunning) return;
+    // Headless frames run faster than real time, and the login steps time out in frames:
+    // while a request is out, a frame waits up to a frame's length for the network, so a
+    // server that answers in time is not taken for a silent one.
+    if (Options.headless)
+        if (Platform::WebRequestComponent* web = Framework::HasWebRequest())
+            if (web->TotalWebRequestCount() > 0) web->WaitForActivity(16);
     if (m_PlayDue && Platform::Time::FrameCount() >= m_PlayAtFrame)
     {
         m_PlayDue = false;

@@ -26,7 +26,7 @@ bool RunLogin(const std::string& server, const std::filesystem::path& data)
 {
     const std::filesystem::path out = data.parent_path() / "login-line.txt";
     const std::string dataDir = data.string();
-    const char* argv[] = {ORVIK_GAME_EXECUTABLE, "--headless", "--login", "--frames", "3000", "--server",
+    const char* argv[] = {ORVIK_GAME_EXECUTABLE, "--headless", "--login", "--frames",   "3000",          "--server",
                           server.c_str(),        "--env",      "test",    "--data-dir", dataDir.c_str(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

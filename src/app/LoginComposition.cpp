@@ -35,8 +35,7 @@ bool ParseLoginOption(const std::vector<std::string>& args, size_t& i, LoginOpti
     }
     if (a == "--server")
     {
-        if (i + 1 >= args.size() ||
-            (args[i + 1].rfind("http://", 0) != 0 && args[i + 1].rfind("https://", 0) != 0))
+        if (i + 1 >= args.size() || (args[i + 1].rfind("http://", 0) != 0 && args[i + 1].rfind("https://", 0) != 0))
         {
             error = "--server needs an http:// or https:// URL";
             return true;

@@ -37,8 +37,8 @@ const char* ResultName(TaskResult result)
 }
 } // namespace
 
-std::string ProcedureMenu::LoginReportLine(TaskResult result, const std::string& message, int64_t playerId,
-                                           bool online, int64_t frames)
+std::string ProcedureMenu::LoginReportLine(TaskResult result, const std::string& message, int64_t playerId, bool online,
+                                           int64_t frames)
 {
     nlohmann::ordered_json j;
     j["result"] = ResultName(result);
@@ -184,8 +184,9 @@ void ProcedureMenu::OnLevelConfigLoaded(TaskResult result, const std::string& me
     if (s.enterGame)
         s.enterGame(needComic);
     else
-        Framework::Event().Fire(nullptr, ChangeSceneEventArgs::Create(needComic ? ChangeSceneEventArgs::ChangeSceneId::CG
-                                                                                : ChangeSceneEventArgs::ChangeSceneId::Town));
+        Framework::Event().Fire(nullptr,
+                                ChangeSceneEventArgs::Create(needComic ? ChangeSceneEventArgs::ChangeSceneId::CG
+                                                                       : ChangeSceneEventArgs::ChangeSceneId::Town));
     if (Options.reportLogin) Report(TaskResult::Success, std::string());
 }
 

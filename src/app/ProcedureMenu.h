@@ -36,8 +36,8 @@ public:
     static inline MenuOptions Options;
 
     // The --login line: {"result","message","playerId","mode","frames"}.
-    static std::string LoginReportLine(TaskResult result, const std::string& message, int64_t playerId,
-                                       bool online, int64_t frames);
+    static std::string LoginReportLine(TaskResult result, const std::string& message, int64_t playerId, bool online,
+                                       int64_t frames);
 
     ProcedureMenu();
     ~ProcedureMenu() override;
@@ -56,8 +56,8 @@ private:
 
     int m_RequestedSceneId = 0;
     bool m_LoginRunning = false;
-    bool m_PlayPressed = false;     // a result is awaited for Play
-    bool m_PlayDue = false;         // the script presses Play on a later frame
+    bool m_PlayPressed = false; // a result is awaited for Play
+    bool m_PlayDue = false;     // the script presses Play on a later frame
     int64_t m_PlayAtFrame = 0;
     int m_FailedPlays = 0;
     bool m_Reported = false;

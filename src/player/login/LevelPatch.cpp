@@ -60,8 +60,7 @@ std::string Shorten(const std::string& text)
 }
 
 // Polls an exchange once per frame and hands it over when it has ended.
-uint64_t WhenDone(std::shared_ptr<Platform::HttpOperation> op,
-                  std::function<void(const Platform::HttpOperation&)> done)
+uint64_t WhenDone(std::shared_ptr<Platform::HttpOperation> op, std::function<void(const Platform::HttpOperation&)> done)
 {
     auto handle = std::make_shared<uint64_t>(0);
     *handle = TimerMgr::LoopFrames(
@@ -300,8 +299,7 @@ void LevelPatchManager::CheckUpdate()
     CommunicationComponent* comm = Framework::HasCommunication();
     appVersion = comm ? comm->GetProtocolVersionNum() : RemoteConfigEnvironment::Current().ProtocolVersionNum();
     Platform::WebRequestComponent* web = Framework::HasWebRequest();
-    const std::string url =
-        BuildCheckUrl(LoginModel::Instance().uid, RemoteConfigEnvironment::Current().AppPlatform());
+    const std::string url = BuildCheckUrl(LoginModel::Instance().uid, RemoteConfigEnvironment::Current().AppPlatform());
     if (web == nullptr || url.empty() || LoginServices::Current().offline ||
         !CommunicationComponent::IsAddressAllowed(url, RemoteConfigEnvironment::Current().EnvironmentName()))
     {
@@ -309,24 +307,25 @@ void LevelPatchManager::CheckUpdate()
         return;
     }
     m_Checking = true;
-    m_Poll = WhenDone(web->Get(url, CheckTimeoutSeconds),
-                      [this](const Platform::HttpOperation& op)
-                      {
-                          m_Poll = 0;
-                          if (!op.IsSuccess() || op.StatusCode() != 200)
-                          {
-                              if (op.StatusCode() == 304)
-                                  Platform::Log::Warning("This version of the file already exists locally or not patch");
-                              ApplyLocal(std::nullopt);
-                          }
-                          else
-                          {
-                              const auto answer = LevelVersionDef::Parse(op.Text());
-                              if (!answer) Platform::Log::Warning("Level patch check answer does not read");
-                              ApplyLocal(answer);
-                          }
-                          if (m_Poll == 0) Finish();
-                      });
+    m_Poll =
+        WhenDone(web->Get(url, CheckTimeoutSeconds),
+                 [this](const Platform::HttpOperation& op)
+                 {
+                     m_Poll = 0;
+                     if (!op.IsSuccess() || op.StatusCode() != 200)
+                     {
+                         if (op.StatusCode() == 304)
+                             Platform::Log::Warning("This version of the file already exists locally or not patch");
+                         ApplyLocal(std::nullopt);
+                     }
+                     else
+                     {
+                         const auto answer = LevelVersionDef::Parse(op.Text());
+                         if (!answer) Platform::Log::Warning("Level patch check answer does not read");
+                         ApplyLocal(answer);
+                     }
+                     if (m_Poll == 0) Finish();
+                 });
 }
 
 void LevelPatchManager::Finish()

@@ -89,9 +89,11 @@ void LevelConfigTask::InitLevelConfig()
         Platform::Log::Warning("GetPassTest failed {0}", e.what());
     }
     const int miniGame = s.player.isMiniGameAbTestOpen && s.player.isMiniGameAbTestOpen() ? 1 : 0;
-    Track([&] {
-        Analytics::SetSuperProperties({{"g_level_test", group}, {"g_pass_test", pass}, {"g_miniGame_test", miniGame}});
-    });
+    Track(
+        [&] {
+            Analytics::SetSuperProperties(
+                {{"g_level_test", group}, {"g_pass_test", pass}, {"g_miniGame_test", miniGame}});
+        });
     PlayerSettingComponent* settings = Framework::HasPlayerSetting();
     if (settings != nullptr && !settings->HasSetting("ABTest"))
     {

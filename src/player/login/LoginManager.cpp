@@ -29,8 +29,8 @@ bool IsDeveloper()
 bool UsesSdkGraphs()
 {
     const LoginServices& s = LoginServices::Current();
-    const bool mobile = s.isMobilePlatform ? s.isMobilePlatform()
-                                           : RemoteConfigEnvironment::Current().AppPlatform() != 3;
+    const bool mobile =
+        s.isMobilePlatform ? s.isMobilePlatform() : RemoteConfigEnvironment::Current().AppPlatform() != 3;
     return mobile || (IsDeveloper() && LoginManager::IsSimulateInEditor);
 }
 
@@ -98,8 +98,8 @@ void LoginManager::ThirdPartyLogin(UserType userType)
         if (userType == UserType::Facebook)
         {
             const CommunicationComponent* comm = Framework::HasCommunication();
-            const bool hasCache = (comm != nullptr && comm->HasOfflineCacheRequests()) ||
-                                  (IsDeveloper() && IsSimulateHasCache);
+            const bool hasCache =
+                (comm != nullptr && comm->HasOfflineCacheRequests()) || (IsDeveloper() && IsSimulateHasCache);
             BuildFacebookGraph(hasCache);
         }
         else
@@ -386,8 +386,8 @@ void LoginManager::OnLogin(bool success, const std::string&)
     if (IsDeveloper())
     {
         IsSimulateFakeID = !IsSimulateFakeID;
-        SimulateFakeID = IsSimulateFakeID ? "test_facebook_logout"
-                                          : RemoteConfigEnvironment::Current().DeviceUniqueIdentifier();
+        SimulateFakeID =
+            IsSimulateFakeID ? "test_facebook_logout" : RemoteConfigEnvironment::Current().DeviceUniqueIdentifier();
     }
     if (success && PreviousUserID == LoginModel::Instance().userIdSDK)
     {

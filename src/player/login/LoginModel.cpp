@@ -149,7 +149,8 @@ void LoginModel::InitLoginCache()
 bool LoginModel::HasCache(const std::string& requestSk, int32_t requestUserType) const
 {
     const std::string current = CurrentEnv();
-    return std::any_of(_loginCacheList.begin(), _loginCacheList.end(), [&](const Cache& c)
+    return std::any_of(_loginCacheList.begin(), _loginCacheList.end(),
+                       [&](const Cache& c)
                        { return c.Sk == requestSk && c.UserType == requestUserType && c.Env == current; });
 }
 

@@ -24,10 +24,10 @@ struct LoginPlayerHooks
     std::function<void()> publishUserInitFinished;
     // Per-account state of a registered player id (player files, daily cache, SDK label).
     std::function<void(int64_t playerId)> initWithPlayerId;
-    std::function<void(bool)> setNeedCG;                // the opening comic is due
-    std::function<std::string()> levelTestGroup;        // the user model's level test group
+    std::function<void(bool)> setNeedCG;         // the opening comic is due
+    std::function<std::string()> levelTestGroup; // the user model's level test group
     std::function<void(const std::string&)> setLevelTestGroup;
-    std::function<void()> clearMemoryData;              // models cleared and initialised again
+    std::function<void()> clearMemoryData; // models cleared and initialised again
     std::function<bool()> isMiniGameAbTestOpen;
 };
 

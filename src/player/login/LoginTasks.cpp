@@ -230,25 +230,26 @@ void ServerRegisterTaskBase::OnAnswer(const std::vector<uint8_t>& body)
     }
     try
     {
-        const auto answer = RegResponseParam::Parse(std::string_view(reinterpret_cast<const char*>(body.data()),
-                                                                     body.size()));
+        const auto answer =
+            RegResponseParam::Parse(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
         if (!answer) return Complete(TaskResult::Fail, fmt::format("{0} respObj is null", m_Name));
         if (answer->result != 1)
             return Complete(TaskResult::Fail, fmt::format("{0} server return fail: {1}", m_Name, answer->message));
         if (answer->isNew)
         {
             const DateTime local = WallClock::Now();
-            const std::string now = fmt::format("{0:04}-{1:02}-{2:02} {3:02}:{4:02}:{5:02}", local.Year(), local.Month(),
-                                                local.Day(), local.Hour(), local.Minute(), local.Second());
-            Guarded("Track ",
-                    [&]
-                    {
-                        Analytics::UserSetOnce({{"roleId", std::to_string(answer->playerId)},
-                                                {"create_role_time", now}});
-                        Analytics::UserSet({{"FirstTime", now}});
-                        AnalyticsProperties p = {{"time", now}, {"sdk_register_result", true}};
-                        Analytics::Track("SDK_Register", p);
-                    });
+            const std::string now =
+                fmt::format("{0:04}-{1:02}-{2:02} {3:02}:{4:02}:{5:02}", local.Year(), local.Month(), local.Day(),
+                            local.Hour(), local.Minute(), local.Second());
+            Guarded(
+                "Track ",
+                [&]
+                {
+                    Analytics::UserSetOnce({{"roleId", std::to_string(answer->playerId)}, {"create_role_time", now}});
+                    Analytics::UserSet({{"FirstTime", now}});
+                    AnalyticsProperties p = {{"time", now}, {"sdk_register_result", true}};
+                    Analytics::Track("SDK_Register", p);
+                });
         }
         InitWithPlayerId(answer->playerId);
         CommunicationTime::Instance().UpdateServerAnchorTime(answer->ancTs);
@@ -258,7 +259,8 @@ void ServerRegisterTaskBase::OnAnswer(const std::vector<uint8_t>& body)
         model.AddToCache(answer->uid, answer->sk, answer->playerId);
         model.ip = answer->ip;
         SetTrackData(answer->playerId);
-        if (answer->isNew && model.userTypeSDK == SDKLoginManager::FacebookCode && TypeName() == "ServerRegisterSDKTask")
+        if (answer->isNew && model.userTypeSDK == SDKLoginManager::FacebookCode &&
+            TypeName() == "ServerRegisterSDKTask")
         {
             AnalyticsProperties p = {{"g_sign_result", 0}, {"g_sign_first", true}};
             Guarded("Track ", [&] { Analytics::TrackFacebookSignInResult(p); });

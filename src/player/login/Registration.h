@@ -27,8 +27,8 @@ struct LoginRegisterParam
     LoginRegisterParam() = default;
     // A guest: key, request time, version, area.
     LoginRegisterParam(std::string key, int64_t requestTime, int32_t version, std::string regionCode);
-    LoginRegisterParam(std::string key, std::string timeStamp, std::string signature, int32_t type,
-                       int64_t requestTime, int32_t version, std::string regionCode);
+    LoginRegisterParam(std::string key, std::string timeStamp, std::string signature, int32_t type, int64_t requestTime,
+                       int32_t version, std::string regionCode);
 
     // {"sk","ts","sign","userType","reqTs","v","area"} in that order.
     std::string ToJson() const;

@@ -105,7 +105,8 @@ public:
             Platform::Log::Info("SDKLoginTask Login success after timeout");
             return Complete();
         }
-        m_Subscription = sdk.OnSDKLogin.Add([this](bool success, const std::string& message) { OnLogin(success, message); });
+        m_Subscription =
+            sdk.OnSDKLogin.Add([this](bool success, const std::string& message) { OnLogin(success, message); });
         ArmTimeout("SyncSDKLoginTask");
         SDKLoginManager::RequestAutoLogin();
     }
@@ -148,8 +149,9 @@ public:
         if (model.HasCache(key, model.userTypeSDK) && model.UpdateCurrentPlayer(key, model.userTypeSDK) &&
             model.env == RemoteConfigEnvironment::Current().EnvironmentName() && model.playerId != 0)
         {
-            Platform::Log::Info("{0}", m_Sdk ? "SyncRegisterHalvoTask LoginCache.dat is valid, skip GuestRegisterHalvo"
-                                             : "SyncRegisterEditorTask LoginCache.dat is valid, skip GuestRegisterHalvo");
+            Platform::Log::Info("{0}", m_Sdk
+                                           ? "SyncRegisterHalvoTask LoginCache.dat is valid, skip GuestRegisterHalvo"
+                                           : "SyncRegisterEditorTask LoginCache.dat is valid, skip GuestRegisterHalvo");
             return Complete();
         }
         // Without a key nothing can be registered: fail now instead of waiting.
@@ -207,8 +209,9 @@ private:
             Platform::Log::Warning("{0} OnRegRequestFailure IsCleanup", Name());
             return;
         }
-        Platform::Log::Error("{0}{1}", m_Sdk ? "ServerRegisterSDKTask OnRegRequestFailure failed "
-                                             : "ServerRegisterEditorTask register failed ",
+        Platform::Log::Error("{0}{1}",
+                             m_Sdk ? "ServerRegisterSDKTask OnRegRequestFailure failed "
+                                   : "ServerRegisterEditorTask register failed ",
                              error);
         Failed(0);
     }

@@ -106,10 +106,7 @@ protected:
         Orvik::LoginServices s;
         s.deviceUniqueIdentifier = [this] { return deviceId; };
         s.isMobilePlatform = [this] { return mobile; };
-        auto fire = [this](auto make)
-        {
-            return [this, make] { rig->events.Fire(nullptr, make()); };
-        };
+        auto fire = [this](auto make) { return [this, make] { rig->events.Fire(nullptr, make()); }; };
         s.config.constantsInit = fire([] { return Orvik::ConstantsFinishEventArgs::Create(); });
         s.config.constantsOfflineInit = fire([] { return Orvik::ConstantsFinishEventArgs::Create(); });
         s.config.abTestInit = fire([] { return Orvik::AbTestLoadFinishEventArgs::Create(true); });

@@ -160,7 +160,8 @@ TEST_F(LoginManagerTest, RefusedRegistrationRetriesItselfWithGrowingPauses)
 
 TEST_F(LoginManagerTest, AutoRetryPauseGrowsAndIsCapped)
 {
-    const std::vector<std::pair<int, int64_t>> cases = {{0, 0}, {1, 1000}, {2, 2000}, {3, 4000}, {6, 30000}, {50, 30000}};
+    const std::vector<std::pair<int, int64_t>> cases = {{0, 0},    {1, 1000},  {2, 2000},
+                                                        {3, 4000}, {6, 30000}, {50, 30000}};
     for (const auto& [failed, delay] : cases)
         EXPECT_EQ(ServerRegisterTaskBase::AutoRetryDelayMs(failed), delay) << failed;
 }
@@ -203,8 +204,9 @@ TEST_F(LoginManagerTest, ANewLoginCleansUpTheRunningOneAndIgnoresItsLateAnswers)
     server->SetScript(Script());
     StartLogin();
     ASSERT_TRUE(RunUntil([&] { return LastReportIs(TaskResult::Success); }));
-    EXPECT_EQ(std::count_if(reports.begin(), reports.end(), [](const Report& r) { return r.result == TaskResult::Success; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(reports.begin(), reports.end(), [](const Report& r) { return r.result == TaskResult::Success; }),
+        1);
 }
 
 TEST_F(LoginManagerTest, ForcedOnlineLoginFailsOnEveryRefusal)

@@ -74,7 +74,8 @@ TEST_F(LoginModelTest, SameAccountTwiceKeepsOneEntryAndLeavesTheFileAlone)
     ASSERT_TRUE(model.AddToCache(1001, "device-1", 77));
     EXPECT_EQ(model.CacheList().size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(LoginModel::FilePath()));
-    EXPECT_EQ(first, "\xEF\xBB\xBF[{\"Uid\":1001,\"Sk\":\"device-1\",\"PlayerId\":77,\"Env\":\"test\",\"UserType\":0}]");
+    EXPECT_EQ(first,
+              "\xEF\xBB\xBF[{\"Uid\":1001,\"Sk\":\"device-1\",\"PlayerId\":77,\"Env\":\"test\",\"UserType\":0}]");
 }
 
 TEST_F(LoginModelTest, NewestEntryWinsAndAnotherEnvironmentRegistersAgain)
@@ -96,7 +97,9 @@ TEST_F(LoginModelTest, CacheFileIsReadableByItsOwnerOnly)
     UseFixture("LoginCache_valid.dat");
     ::chmod(LoginModel::FilePath().c_str(), 0644);
     LoginModel::Instance().Initial(); // an older file is narrowed when read
-    struct stat st{};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat(LoginModel::FilePath().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     std::filesystem::remove(LoginModel::FilePath());

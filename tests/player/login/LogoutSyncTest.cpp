@@ -115,7 +115,8 @@ TEST_F(LogoutSyncTest, AccountSwitchWithCachedRequestsSyncsThemBeforeTheNewLogin
     // a phone with a guest SDK account that switches to Facebook
     mobile = true;
     LoginServices& s = LoginServices::Current();
-    s.sdk.autoLogin = [] { TimerMgr::NextFrame([] { SDKLoginManager::Instance().OnLogin(true, 10, "device-1", "", "", "", "EU"); }); };
+    s.sdk.autoLogin = []
+    { TimerMgr::NextFrame([] { SDKLoginManager::Instance().OnLogin(true, 10, "device-1", "", "", "", "EU"); }); };
     s.sdk.thirdPartyLogin = [](const std::string&)
     { TimerMgr::NextFrame([] { SDKLoginManager::Instance().OnLogin(true, 11, "fb-1", "sig", "ts", "", "EU"); }); };
     LoginAndCacheTwoRequests();

@@ -44,8 +44,8 @@ TEST(RegistrationTest, AnswerIsReadByNameAndRefusedWhenMalformed)
         bool isNew;
     };
     const Case cases[] = {
-        {R"({"result":1,"message":"","sk":"k","uid":5,"isNew":true,"playerId":7,"ip":"1.2.3.4","ancTs":9,"x":[]})", true,
-         1, true},
+        {R"({"result":1,"message":"","sk":"k","uid":5,"isNew":true,"playerId":7,"ip":"1.2.3.4","ancTs":9,"x":[]})",
+         true, 1, true},
         {R"({"result":1,"isNew":0})", true, 1, false},
         {R"({"result":0,"message":"closed"})", true, 0, false},
         {R"({"result":"1"})", false, 0, false},

@@ -281,7 +281,8 @@ void ServerRegisterTaskBase::OnFailure(const std::string& error)
         Platform::Log::Warning("{0} OnRegRequestFailure IsCleanup", m_Name);
         return;
     }
-    Platform::Log::Error("{0}", error);
+    // No server is an expected state (the game retries); a warning, not an error.
+    Platform::Log::Warning("{0}", error);
     Complete(TaskResult::Fail, std::string(m_Name) == "ServerRegisterSDKTask"
                                    ? "ServerRegisterSDKTask OnRegRequestFailure failed"
                                    : "ServerRegisterEditorTask register failed");

@@ -9,6 +9,7 @@
 #include "match/session/level/LevelDataCodec.h"
 #include "platform/core/Log.h"
 #include "platform/framework/SettingComponent.h"
+#include "town/furniture/FurnitureSpineActionData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -171,6 +172,10 @@ int main(int argc, char** argv)
     Seed("fuzz_map_info", "MapInfo.bytes", ReadAll(map / "MapInfo.bytes"));
     Seed("fuzz_map_grid", "MapGrid.bytes", ReadAll(map / "MapGrid.bytes"));
     Seed("fuzz_room_point", "RoomPoint.bytes", ReadAll(map / "RoomPoint.bytes"));
+    // furniture skeletal-action records as cutscene files hold them
+    Seed("fuzz_furniture_spine_action", "born.bin",
+         Orvik::FurnitureSpineActionData::Encode(Orvik::FurnitureSpineActionData{1.5f, 2.0f, 124, 1}));
+    Seed("fuzz_furniture_spine_action", "nil.bin", Orvik::FurnitureSpineActionData::Encode(std::nullopt));
 
     // the recorded game-server envelopes and cache files of the protocol tests
     const fs::path fixtures = content.parent_path() / "tests/net/protocol/fixtures";
@@ -186,6 +191,14 @@ int main(int argc, char** argv)
         const std::string name = file.filename().string();
         Seed(name.rfind("LoginCache", 0) == 0 ? "fuzz_login_cache" : "fuzz_level_patch", name, ReadAll(file));
     }
+    // one request of each local-server method (its index, then an empty record: every field
+    // at its default)
+    for (int method = 0; method < 29; ++method)
+        Seed("fuzz_local_requests", "method-" + std::to_string(method), std::string{static_cast<char>(method), '\x90'});
+
+    // the local server's state files of its tests
+    for (const auto& file : Files(content.parent_path() / "tests/localserver/fixtures", ".json"))
+        Seed("fuzz_server_model", file.filename().string(), ReadAll(file));
 
     // a settings file of every value kind, as the store saves it
     {

@@ -7,8 +7,11 @@
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "app/TownEntry.h"
+#include "town/TownScene.h"
+#include "town/camera/CameraComponent.h"
 #include "town/map/BigMapRoot.h"
 #include "config/BuiltinDataComponent.h"
+#include "localserver/LocalServerComponent.h"
 #include "config/ErrorCodeDesc.h"
 #include "config/abtest/ABTestMgr.h"
 #include "config/constants/ConstantsMgr.h"
@@ -445,6 +448,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     // read and the developer level scene is asked for (headless runs never get here).
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
+    Orvik::Town::InstallTownScene();
     if (g_Town)
         Orvik::ProcedureMenu::DeveloperEntry = [] { Orvik::App::EnterTownWhenMapReady(); };
     else if (g_LevelEntry.MiniGame())
@@ -562,6 +566,9 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
         Orvik::App::WireLoginHost(engine, *g_CommunicationHost, g_LoginOptions);
+        root.AddComponent<Orvik::LocalServerComponent>(engine.GetFolders().persistentData);
+        // The town camera lives for the process; it finds the town scene's "Main Camera".
+        custom.Camera = root.AddComponent<Orvik::CameraComponent>();
     };
     Orvik::GameMain::UGUI::RegisterIdentityWidgets();
     {

@@ -8,6 +8,8 @@
 #include "config/constants/RemoteConfigEnvironment.h"
 #include "config/constants/ServerValueControl.h"
 #include "frame/core/Framework.h"
+#include "localserver/LocalServerComponent.h"
+#include "net/protocol/ProtocolFacade.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "player/DailyModel.h"
 #include "player/PlayerDataManager.h"
@@ -154,6 +156,25 @@ void WireLogin(Platform::Engine& engine, const LoginOptions& options)
         PlayerDataManager::Init(playerId);
         DailyModel::Instance().ReadCache();
         UserLabelModel::Instance().SetSdkLabel();
+    };
+    // The local offline server: the state of the registered player, the copy of an online
+    // answer, and the offline "init".
+    services.localServer.initialPlayer = [](int64_t playerId)
+    {
+        if (LocalServerComponent* local = Framework::HasLocalServer()) local->OpenPlayer(playerId);
+    };
+    services.localServer.refreshServerModel = [](const Communication::InitResponseBean& answer)
+    {
+        if (LocalServerComponent* local = Framework::HasLocalServer()) local->RefreshFromServer(answer);
+    };
+    services.localServer.offlineInit = [](const Communication::InitRequestBean& request,
+                                          std::function<void(const Communication::InitResponseBean&)> success,
+                                          std::function<void(int)> failed)
+    {
+        if (LocalServerComponent* local = Framework::HasLocalServer())
+            local->OfflineInit(request, success, failed);
+        else
+            Communication::ProtocolFacade::Init(request, std::move(success), std::move(failed));
     };
     services.player.setNeedCG = [](bool value) { UserInfoModel::Instance().isNeedCG = value; };
     services.player.levelTestGroup = [] { return UserInfoModel::Instance().levelTestGroup; };

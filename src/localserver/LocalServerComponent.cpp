@@ -1,0 +1,113 @@
+#include "localserver/LocalServerComponent.h"
+
+#include "frame/core/Framework.h"
+#include "frame/settings/PlayerSettingComponent.h"
+#include "frame/time/WallClock.h"
+#include "localserver/ServerModel.h"
+#include "localserver/handlers/GetUserInfo.h"
+
+namespace Orvik
+{
+LocalServerComponent::LocalServerComponent(std::filesystem::path persistentDataPath)
+    : m_PersistentDataPath(std::move(persistentDataPath)), m_World(std::make_unique<LocalServer::TableServerWorld>()),
+      _messageControl(std::make_unique<LocalServer::LocalServerMessageControl>(
+          LocalServer::ServerModel::Instance(), *m_World, [] { return WallClock::UnixMillisecondsNow(); }))
+{
+}
+
+LocalServerComponent::~LocalServerComponent()
+{
+    OnDestroy();
+}
+
+void LocalServerComponent::Start()
+{
+    if (Framework::HasEvent() == nullptr) return;
+    _messageControl->Initial(Framework::Event());
+    _messageControl->SetBeforeDispatch([this] { FollowPlayer(); });
+    _messageControl->SetAfterSave(
+        []
+        {
+            if (PlayerSettingComponent* settings = Framework::HasPlayerSetting()) settings->Save();
+        });
+    CustomComponents parts = Framework::Custom();
+    parts.LocalServer = this;
+    Framework::InitCustomComponents(parts);
+}
+
+void LocalServerComponent::OnDestroy()
+{
+    if (!_messageControl) return;
+    _messageControl->Clear();
+    if (Framework::HasLocalServer() == this)
+    {
+        CustomComponents parts = Framework::Custom();
+        parts.LocalServer = nullptr;
+        Framework::InitCustomComponents(parts);
+    }
+}
+
+void LocalServerComponent::SetWorld(std::unique_ptr<LocalServer::ServerWorld> world)
+{
+    if (!world) return;
+    m_World = std::move(world);
+    _messageControl->SetWorld(*m_World);
+}
+
+void LocalServerComponent::OpenAccount(const std::filesystem::path& accountFolder)
+{
+    LocalServer::ServerModel& model = LocalServer::ServerModel::Instance();
+    model.SetFilePath(accountFolder / LocalServer::ServerModel::ServerModelName);
+    model.Initial(*m_World);
+}
+
+void LocalServerComponent::OpenPlayer(int64_t playerId)
+{
+    OpenAccount(m_PersistentDataPath / "Account" / std::to_string(playerId));
+    m_OpenPlayerId = playerId;
+}
+
+void LocalServerComponent::FollowPlayer()
+{
+    const PlayerSettingComponent* settings = Framework::HasPlayerSetting();
+    const int64_t id = settings ? settings->PlayerId() : 0;
+    if (id > 0 && id != m_OpenPlayerId && !m_PersistentDataPath.empty()) OpenPlayer(id);
+}
+
+LocalServer::MessageAnswer LocalServerComponent::OfflineInit()
+{
+    LocalServer::MessageAnswer answer;
+    OfflineInit(Communication::InitRequestBean{}, nullptr, nullptr, &answer);
+    return answer;
+}
+
+void LocalServerComponent::OfflineInit(const Communication::InitRequestBean& request,
+                                       const std::function<void(const Communication::InitResponseBean&)>& success,
+                                       const std::function<void(int code)>& failed)
+{
+    OfflineInit(request, success, failed, nullptr);
+}
+
+void LocalServerComponent::OfflineInit(const Communication::InitRequestBean& request,
+                                       const std::function<void(const Communication::InitResponseBean&)>& success,
+                                       const std::function<void(int code)>& failed, LocalServer::MessageAnswer* out)
+{
+    FollowPlayer();
+    LocalServer::ServerModel& model = LocalServer::ServerModel::Instance();
+    LocalServer::MessageContext context{model, *m_World, WallClock::UnixMillisecondsNow()};
+    TypedRequest typed{std::make_shared<Communication::InitRequestBean>(request),
+                       typeid(Communication::InitRequestBean)};
+    LocalServer::MessageAnswer answer = LocalServer::HandleMessage("init", typed, context);
+    if (answer.success && success)
+        success(static_cast<const Communication::InitResponseBean&>(*answer.response.data));
+    else if (!answer.success && failed)
+        failed(answer.code);
+    model.Save(false);
+    if (out) *out = std::move(answer);
+}
+
+void LocalServerComponent::RefreshFromServer(const Communication::InitResponseBean& init)
+{
+    LocalServer::ServerModel::Instance().RefreshServerModel(init, *m_World, WallClock::UnixMillisecondsNow());
+}
+} // namespace Orvik

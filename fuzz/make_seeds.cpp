@@ -184,6 +184,13 @@ int main(int argc, char** argv)
     for (const auto& file : Files(fixtures, ".dat"))
         Seed("fuzz_protocol_cache", file.filename().string(), ReadAll(file));
 
+    // the login cache and level patch files of the login tests
+    const fs::path loginFixtures = content.parent_path() / "tests/player/login/fixtures";
+    for (const auto& file : Files(loginFixtures, ".dat"))
+    {
+        const std::string name = file.filename().string();
+        Seed(name.rfind("LoginCache", 0) == 0 ? "fuzz_login_cache" : "fuzz_level_patch", name, ReadAll(file));
+    }
     // one request of each local-server method (its index, then an empty record: every field
     // at its default)
     for (int method = 0; method < 29; ++method)

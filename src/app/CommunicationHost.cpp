@@ -32,6 +32,7 @@ void CommunicationHost::Start()
     m_Communication =
         std::make_unique<CommunicationComponent>(settings, *m_Transport, &Framework::Event(), Framework::HasSetting());
     m_Transport->SetReceiver(m_Communication.get());
+    m_Communication->SetHooks(m_Hooks);
     m_Communication->Start();
     CustomComponents parts = Framework::Custom();
     parts.Communication = m_Communication.get();
@@ -43,12 +44,26 @@ void CommunicationHost::Configure(const BuildInfo& buildInfo, const std::string&
     if (!m_Communication) return;
     CommunicationSettings settings;
     settings.buildInfo = buildInfo;
+    if (!m_ServerOverride.empty())
+    {
+        settings.buildInfo.ServerOrvEnvTest = m_ServerOverride;
+        settings.buildInfo.ServerOrvEnvDev = m_ServerOverride;
+        settings.buildInfo.ServerOrvEnvQA = m_ServerOverride;
+        settings.buildInfo.ServerOrvEnvPre = m_ServerOverride;
+        settings.buildInfo.ServerOrvEnvProduct = m_ServerOverride;
+    }
     settings.env = env;
     settings.branch = branch;
     settings.appVersion = buildInfo.GameVersion;
     settings.persistentDataPath = m_PersistentDataPath;
     m_Communication->SetSettings(std::move(settings));
     Platform::Log::Info("Game server of env {0}: {1}", env, m_Communication->ServerUrl());
+}
+
+void CommunicationHost::SetHooks(CommunicationHooks hooks)
+{
+    m_Hooks = std::move(hooks);
+    if (m_Communication) m_Communication->SetHooks(m_Hooks);
 }
 
 void CommunicationHost::Update()

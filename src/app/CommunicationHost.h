@@ -22,6 +22,10 @@ public:
     // Build information, environment and version; ignored before the component exists.
     void Configure(const BuildInfo& buildInfo, const std::string& env, const std::string& branch);
     CommunicationComponent* Communication() const { return m_Communication.get(); }
+    // What the component needs of the login layer; applied when the component is built.
+    void SetHooks(CommunicationHooks hooks);
+    // --server URL: the game server of every environment for this run.
+    void SetServerOverride(std::string url) { m_ServerOverride = std::move(url); }
 
 protected:
     void Start() override;
@@ -31,6 +35,8 @@ protected:
 
 private:
     std::filesystem::path m_PersistentDataPath;
+    CommunicationHooks m_Hooks;
+    std::string m_ServerOverride;
     std::unique_ptr<WebRequestTransport> m_Transport;
     std::unique_ptr<CommunicationComponent> m_Communication;
 };

@@ -3,6 +3,7 @@
 #include "app/AnalyticsBuildSettings.h"
 #include "app/CommunicationHost.h"
 #include "app/DevPropBar.h"
+#include "app/LoginComposition.h"
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "app/TownEntry.h"
@@ -33,6 +34,8 @@
 #include "frame/events/SceneChangeEvents.h"
 #include "match/model/BoardContext.h"
 #include "match/session/level/LevelConfigModel.h"
+#include "match/session/level/LevelConfigReadyEventArgs.h"
+#include "platform/framework/EventComponent.h"
 #include "match/session/operation/SessionPointer.h"
 #include "match/session/level/LevelFrameServices.h"
 #include "match/session/level/MiniLevelConfigModel.h"
@@ -47,6 +50,8 @@
 #include "player/PlayerDataManager.h"
 #include "player/PlayerSeams.h"
 #include "player/UserInfoModel.h"
+#include "player/login/LevelPatch.h"
+#include "player/login/LoginModel.h"
 #include "player/UserLabelModel.h"
 #include "level/LevelHelperBridge.h"
 #include "level/LevelHelperPool.h"
@@ -90,6 +95,7 @@ struct GameOptions
     Platform::FrameworkSettings framework;
     Orvik::Match::LevelEntryOptions levelEntry;
     std::optional<std::string> env;
+    Orvik::App::LoginOptions login;
     bool town = false;
 };
 
@@ -98,6 +104,7 @@ Orvik::Match::LevelEntryOptions g_LevelEntry;
 std::optional<std::string> g_EnvOverride;
 Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the framework root object
 Orvik::App::PanelPreviewOptions g_PanelPreview;
+Orvik::App::LoginOptions g_LoginOptions;
 bool g_Town = false; // --town: straight into the town from the start menu
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
@@ -157,6 +164,10 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
                 return false;
             }
             ++i;
+        }
+        else if (Orvik::App::ParseLoginOption(args, i, options.login, error))
+        {
+            if (!error.empty()) return false;
         }
         else if (Orvik::App::ParseTownOption(args, i, options.town))
         {
@@ -279,6 +290,14 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
             { failure(name + ": " + message); };
             Framework::Resource().LoadAsset(assetPath, 0, Platform::AssetKind::Text, std::move(callbacks));
         };
+        // The login waits for the level files; the patch file lives with the login layer.
+        services.PublishReady = [](bool succeeded)
+        {
+            if (Platform::EventComponent* events = Framework::HasEvent())
+                events->Fire(nullptr, LevelConfigReadyEventArgs::Create(succeeded));
+        };
+        services.ReadLevelPatchCache = [] { return LevelPatchModel::Instance().ReadCache(); };
+        services.GetLevelPatchVersion = [] { return LevelPatchManager::Instance().GetLevelPatchVersion(); };
         LevelConfigModel::SetServices(std::move(services));
         LevelConfigModel::PreloadAllLevelConfig();
         LevelFrameServices::InstallMiniLevelLoader();
@@ -345,6 +364,7 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     g_LevelEntry = options.levelEntry;
     g_EnvOverride = options.env;
     g_PanelPreview = options.panelPreview;
+    g_LoginOptions = options.login;
     g_Town = options.town;
     if (g_Town && (g_PanelPreview.Any() || g_LevelEntry.Any()))
     {
@@ -484,6 +504,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     { Orvik::SDKAccount::Instance().TrackGameEvent(name, key, value); };
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
 
+    Orvik::App::WireLogin(engine, g_LoginOptions);
+
     Orvik::AppExtensions extensions;
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
     {
@@ -549,6 +571,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     {
         // Here, not at composition: the data folder is known only once the engine has started.
         Orvik::ConstantsModel::SetCacheFolder(engine.GetFolders().persistentData);
+        Orvik::LoginModel::SetCacheFolder(engine.GetFolders().persistentData);
+        models.Register(&Orvik::LoginModel::Instance());
         Orvik::PlayerDataManager::SetPersistentDataPath(engine.GetFolders().persistentData);
         // Registry order: login, user info, task, item, local user info, constants, daily, shop
         // constants, mini-game, mail, team, full level, name style; the missing ones follow with
@@ -568,6 +592,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
+        Orvik::App::WireLoginHost(engine, *g_CommunicationHost, g_LoginOptions);
         root.AddComponent<Orvik::LocalServerComponent>(engine.GetFolders().persistentData);
         // The town camera lives for the process; it finds the town scene's "Main Camera".
         custom.Camera = root.AddComponent<Orvik::CameraComponent>();
@@ -629,5 +654,6 @@ void Decompose()
     Orvik::Level::LevelHelperPool::DestroyInstance();
     g_LevelFlow.reset();
     Orvik::AppRoot::Uninstall();
+    Orvik::App::UnwireLogin();
 }
 } // namespace Orvik::App

@@ -1,5 +1,7 @@
 #include "level/panels/start/CrabModel.h"
 
+#include "frame/core/Framework.h"
+#include "frame/settings/PlayerSettingComponent.h"
 #include "level/panels/start/GameStartRules.h"
 
 #include <algorithm>
@@ -48,12 +50,23 @@ void CrabModel::Init()
 
 int CrabModel::ReadCrabNum() const
 {
-    return m_Hooks.readStored ? m_Hooks.readStored() : 0;
+    if (m_Hooks.readStored) return m_Hooks.readStored();
+    PlayerSettingComponent* settings = Framework::HasPlayerSetting();
+    return settings ? settings->GetInt(kCrabNumberSetting, 0) : 0;
 }
 
 void CrabModel::SaveCrabNum(int num)
 {
-    if (m_Hooks.writeStored) m_Hooks.writeStored(num);
+    if (m_Hooks.writeStored)
+    {
+        m_Hooks.writeStored(num);
+        return;
+    }
+    if (PlayerSettingComponent* settings = Framework::HasPlayerSetting())
+    {
+        settings->SetInt(kCrabNumberSetting, num);
+        settings->Save();
+    }
 }
 
 void CrabModel::StartLevel()

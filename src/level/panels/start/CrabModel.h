@@ -9,6 +9,9 @@
 namespace Orvik::Level
 {
 
+// The per-player setting that keeps the count.
+inline constexpr const char* kCrabNumberSetting = "WinBuff_CrabNumber";
+
 class CrabModel
 {
 public:
@@ -18,7 +21,8 @@ public:
         // The remote value "winBuff": none when absent, else its boolean value.
         std::function<std::optional<bool>()> winBuff;
         std::function<bool(int conditionId)> checkTableCondition; // none: no condition holds
-        // The per-player setting "WinBuff_CrabNumber".
+        // The stored count; none: the per-player setting "WinBuff_CrabNumber", saved at each
+        // write.
         std::function<int()> readStored;
         std::function<void(int)> writeStored;
     };

@@ -1,5 +1,7 @@
 #include "level/panels/start/CrabModel.h"
 
+#include "support/frame/FrameworkFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace Orvik::Level
@@ -120,6 +122,35 @@ TEST(CrabStrip, PrizesAndBarByCount)
     }
     CrabPropState unchanged;
     EXPECT_FALSE(CrabPropStateFor(4, unchanged));
+}
+
+} // namespace
+} // namespace Orvik::Level
+
+namespace Orvik::Level
+{
+namespace
+{
+
+class CrabStoreTest : public Testing::FrameworkFixture
+{
+};
+
+TEST_F(CrabStoreTest, CountIsKeptInThePlayersSetting)
+{
+    PlayerSetting().SetPlayerId(77);
+    CrabModel& model = CrabModel::Instance();
+    model.Clear();
+    model.SetHooks({});
+    model.PassLevel();
+    model.PassLevel();
+    EXPECT_EQ(PlayerSetting().GetInt("WinBuff_CrabNumber"), 2);
+    model.Clear();
+    model.Init();
+    EXPECT_EQ(model.ReadCrabNum(), 2);
+    model.StartLevel();
+    EXPECT_EQ(PlayerSetting().GetInt("WinBuff_CrabNumber"), 0);
+    model.Clear();
 }
 
 } // namespace

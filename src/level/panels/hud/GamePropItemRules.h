@@ -49,3 +49,30 @@ PropTapResult PropTap(const PropTapFacts& facts);
 inline constexpr const char* kPropBoardBusyLog = "请在棋盘稳定状态下使用道具";
 
 } // namespace Orvik::Level
+
+namespace Orvik::Level
+{
+
+// The HUD child of a booster: "_Prop1" to "_Prop4" for 3004 to 3007.
+inline std::string PropChildName(int itemId)
+{
+    return "_Prop" + std::to_string(itemId - 3003);
+}
+// A guided start hides the badge of the item's button: 3005..3007 name their own, any other
+// id the first.
+inline std::string GuidePropChildName(int itemId)
+{
+    return itemId >= 3005 && itemId <= 3007 ? PropChildName(itemId) : std::string("_Prop1");
+}
+// A purchase arms the button whose booster was bought (a button not set up arms nothing).
+inline bool ArmsAfterPurchase(int itemType, int boughtItemId)
+{
+    return itemType != 0 && itemType == boughtItemId;
+}
+// The ids of a purchase that name HUD buttons to refresh.
+inline bool IsHudBooster(int itemId)
+{
+    return itemId >= 3004 && itemId <= 3007;
+}
+
+} // namespace Orvik::Level

@@ -110,3 +110,34 @@ void SendLifeRefill(const LifeRefillHooks& hooks)
 }
 
 } // namespace Orvik::Level
+
+namespace Orvik::Level
+{
+
+BalanceFailView::Draw BalanceFailView::InitView(int before, int energy, int cap, bool inLevel, bool buying,
+                                                int64_t secondsSinceLifeTime)
+{
+    if (energy >= cap && before != cap) m_BeforeEnergy = before;
+    Draw draw;
+    if (buying) return draw;
+    draw.drawn = true;
+    draw.title = inLevel ? "Life.Board_3" : "Life.Board_1";
+    draw.num = energy;
+    if (energy >= cap)
+    {
+        draw.time = "Life.Board_4";
+        return draw;
+    }
+    draw.infoShown = true;
+    draw.countdown = !SetAnim(secondsSinceLifeTime, draw.time);
+    return draw;
+}
+
+bool BalanceFailView::SetAnim(int64_t secondsSinceLifeTime, std::string& time) const
+{
+    const int64_t remaining = 1800 - secondsSinceLifeTime;
+    time = LifeCountdownText(remaining);
+    return remaining < 0;
+}
+
+} // namespace Orvik::Level

@@ -92,3 +92,40 @@ struct LifeRefillHooks
 void SendLifeRefill(const LifeRefillHooks& hooks);
 
 } // namespace Orvik::Level
+
+namespace Orvik::Level
+{
+
+// What a lives change redraws. `before` is the change event's lives before the change.
+class BalanceFailView
+{
+public:
+    struct Draw
+    {
+        bool drawn = false;     // false while a pack's count-up runs
+        std::string title;      // "Life.Board_3" in a level, else "Life.Board_1"
+        int num = 0;            // lives shown
+        bool infoShown = false; // lives below the cap
+        std::string time;       // "Life.Board_4" at full lives, else the countdown
+        bool countdown = false;
+    };
+
+    // ChangeEnergyEventArgs; secondsSinceLifeTime counts from UserInfoModel.UEnergyTime.
+    Draw InitView(int before, int energy, int cap, bool inLevel, bool buying, int64_t secondsSinceLifeTime);
+    // One countdown step; true when the life is due (in a level the panel then asks for the
+    // lives earned with SendChangeEnergy(5); in the town the town's timer does it).
+    bool SetAnim(int64_t secondsSinceLifeTime, std::string& time) const;
+    int beforeEnergy() const { return m_BeforeEnergy; }
+
+private:
+    int m_BeforeEnergy = 0;
+};
+
+// Lives flying in after a pack: d = lives now - lives before, nothing when below 1.
+inline int LifeCountUp(int energyNow, int beforeEnergy)
+{
+    const int d = energyNow - beforeEnergy;
+    return d < 1 ? 0 : d;
+}
+
+} // namespace Orvik::Level

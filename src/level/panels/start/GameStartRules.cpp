@@ -133,3 +133,27 @@ StartPlayDecision DecideStartPlay(const IPanelSeams& seams, bool needWaitingLeve
 }
 
 } // namespace Orvik::Level
+
+namespace Orvik::Level
+{
+
+std::vector<MultiplierTipItem> MultiplierTips(bool leagueGaming, const std::vector<std::string>& collectIds,
+                                              int showCount)
+{
+    std::vector<MultiplierTipItem> items;
+    if (leagueGaming) items.push_back({-1, showCount, "Assets/GameMain/UI/UguiSprite/CommonIcons/smallCup.png"});
+    for (const std::string& text : collectIds)
+    {
+        bool ok = false;
+        const int id = ParseIntOrZero(text, &ok);
+        if (!ok)
+        {
+            Platform::Log::Error("Collectible id \"{}\" is not a number", text);
+            continue;
+        }
+        items.push_back({id, showCount, {}});
+    }
+    return items;
+}
+
+} // namespace Orvik::Level

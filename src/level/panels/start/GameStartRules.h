@@ -66,3 +66,19 @@ inline bool StartPlayChangesScene(const IPanelSeams& seams)
 bool IsBuffActive(const IPanelSeams& seams, int buffId, int64_t nowMs);
 
 } // namespace Orvik::Level
+
+namespace Orvik::Level
+{
+
+// The multiplier tips: the league cup first while a league level is played, then one entry
+// per collectible id (texts that are no number are skipped), each with the shown count.
+struct MultiplierTipItem
+{
+    int id = 0;
+    int count = 0;
+    std::string icon; // only the league cup names its own
+};
+std::vector<MultiplierTipItem> MultiplierTips(bool leagueGaming, const std::vector<std::string>& collectIds,
+                                              int showCount);
+
+} // namespace Orvik::Level

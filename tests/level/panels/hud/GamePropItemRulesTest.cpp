@@ -78,3 +78,27 @@ TEST(GamePropItemRules, TapChecksRunInOrder)
 
 } // namespace
 } // namespace Orvik::Level
+
+namespace Orvik::Level
+{
+namespace
+{
+
+TEST(GamePropItemRules, ChildNamesAndPurchaseArming)
+{
+    const std::tuple<int, const char*> cases[] = {{3004, "_Prop1"}, {3005, "_Prop2"}, {3007, "_Prop4"}};
+    for (const auto& [id, child] : cases)
+    {
+        EXPECT_EQ(PropChildName(id), child);
+        EXPECT_EQ(GuidePropChildName(id), child);
+    }
+    EXPECT_EQ(GuidePropChildName(3001), "_Prop1"); // any other id names the first button
+    EXPECT_TRUE(ArmsAfterPurchase(3005, 3005));
+    EXPECT_FALSE(ArmsAfterPurchase(3005, 3006));
+    EXPECT_FALSE(ArmsAfterPurchase(0, 0));
+    EXPECT_TRUE(IsHudBooster(3007));
+    EXPECT_FALSE(IsHudBooster(3008));
+}
+
+} // namespace
+} // namespace Orvik::Level

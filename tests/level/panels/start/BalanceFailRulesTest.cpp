@@ -107,3 +107,52 @@ TEST(BalanceFail, PackPurchaseCountsOnlyItsOwnResult)
 
 } // namespace
 } // namespace Orvik::Level
+
+namespace Orvik::Level
+{
+namespace
+{
+
+TEST(BalanceFailView, RedrawByLives)
+{
+    struct Case
+    {
+        int before, energy, cap;
+        bool inLevel, buying;
+        int64_t since;
+        bool drawn;
+        const char* title;
+        const char* time;
+        bool info;
+    };
+    const Case cases[] = {
+        {4, 5, 5, false, false, 0, true, "Life.Board_1", "Life.Board_4", false},
+        {5, 5, 8, true, false, 1, true, "Life.Board_3", "29:59", true}, // cap 8 with buff 2006: not full
+        {0, 0, 5, true, true, 0, false, "", "", false},                 // a pack's count-up runs
+    };
+    for (const Case& c : cases)
+    {
+        BalanceFailView view;
+        const auto draw = view.InitView(c.before, c.energy, c.cap, c.inLevel, c.buying, c.since);
+        EXPECT_EQ(draw.drawn, c.drawn) << c.energy;
+        EXPECT_EQ(draw.title, c.title) << c.energy;
+        EXPECT_EQ(draw.time, c.time) << c.energy;
+        EXPECT_EQ(draw.infoShown, c.info) << c.energy;
+    }
+}
+
+TEST(BalanceFailView, CountUpFromTheLivesBeforeTheFill)
+{
+    BalanceFailView view;
+    view.InitView(0, 5, 5, false, true, 0); // lives filled while the purchase ran
+    EXPECT_EQ(view.beforeEnergy(), 0);
+    EXPECT_EQ(LifeCountUp(5, view.beforeEnergy()), 5);
+    EXPECT_EQ(LifeCountUp(3, 3), 0);
+    std::string time;
+    EXPECT_FALSE(view.SetAnim(1800, time));
+    EXPECT_EQ(time, "00:00");
+    EXPECT_TRUE(view.SetAnim(1801, time));
+}
+
+} // namespace
+} // namespace Orvik::Level

@@ -129,3 +129,24 @@ TEST(GameStartRules, PlayWithoutLivesOpensTheNoLivesPanel)
 
 } // namespace
 } // namespace Orvik::Level
+
+namespace Orvik::Level
+{
+namespace
+{
+
+TEST(GameStartRules, MultiplierTipsStartWithTheLeagueCup)
+{
+    const auto items = MultiplierTips(true, {"4001", "oops", "4002"}, 5);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].id, -1);
+    EXPECT_EQ(items[0].icon, "Assets/GameMain/UI/UguiSprite/CommonIcons/smallCup.png");
+    EXPECT_EQ(items[1].id, 4001);
+    EXPECT_EQ(items[2].id, 4002);
+    for (const auto& item : items)
+        EXPECT_EQ(item.count, 5);
+    EXPECT_TRUE(MultiplierTips(false, {}, 1).empty());
+}
+
+} // namespace
+} // namespace Orvik::Level

@@ -45,6 +45,7 @@
 #include "player/UserLabelModel.h"
 #include "player/sdk/SDKAccount.h"
 #include "player/widgets/IdentityWidgets.h"
+#include "level/panels/LevelPanelServices.h"
 #include "frame/asset/AssetUtility.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UIDepth.h"
@@ -521,6 +522,13 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
     };
     Orvik::GameMain::UGUI::RegisterIdentityWidgets();
+    {
+        // The level screens; the level helpers fill the purchase and scene slots.
+        Orvik::Level::RegisterLevelPanels();
+        Orvik::Level::LevelPanelServices& panels = Orvik::Level::GetLevelPanelServices();
+        panels.coins = [] { return int64_t{Orvik::UserInfoModel::Instance().Coin}; };
+        panels.showTip = [](const std::string& key) { Orvik::ErrorCodeDesc::Instance().ShowTip(key); };
+    }
     {
         // The user labels start with the start scene's module component.
         Orvik::ModuleHooks hooks = Orvik::ModuleHooks::Current();

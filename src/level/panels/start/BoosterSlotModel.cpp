@@ -85,9 +85,11 @@ void BoosterSlotModel::ChangeState(int index, bool isOpenShop, int itemId, int64
     {
         if (videoPending || !m_Hooks.showRewardVideo) return;
         videoPending = true;
+        std::weak_ptr<int> alive = m_Alive;
         m_Hooks.showRewardVideo(
-            [this, nowMs](bool watched)
+            [this, alive, nowMs](bool watched)
             {
+                if (alive.expired()) return;
                 if (!watched)
                 {
                     videoPending = false;
@@ -95,8 +97,9 @@ void BoosterSlotModel::ChangeState(int index, bool isOpenShop, int itemId, int64
                     return;
                 }
                 if (m_Hooks.countVideoToday) m_Hooks.countVideoToday();
-                auto granted = [this, nowMs](bool ok)
+                auto granted = [this, alive, nowMs](bool ok)
                 {
+                    if (alive.expired()) return;
                     videoPending = false;
                     // Only a reward the server confirmed grants the planes.
                     if (!ok)

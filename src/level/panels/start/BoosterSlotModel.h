@@ -6,6 +6,7 @@
 #include "level/panels/PanelSeams.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Orvik::Level
@@ -72,6 +73,8 @@ private:
     IPanelSeams& m_Seams;
     Hooks m_Hooks;
     PanelBuffWindow m_ItemData;
+    // The video and reward answers may come after the slot is gone.
+    std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };
 
 } // namespace Orvik::Level

@@ -153,3 +153,29 @@ TEST(BoosterSlot, LockedSlotIgnoresTaps)
 
 } // namespace
 } // namespace Orvik::Level
+
+namespace Orvik::Level
+{
+namespace
+{
+
+TEST(BoosterSlot, RewardAfterTheSlotIsGoneIsDropped)
+{
+    PanelTest::FakePanelSeams seams;
+    std::function<void(bool)> reward;
+    BoosterSlotModel::Hooks hooks;
+    hooks.checkAdvertisementOpen = [] { return true; };
+    hooks.showRewardVideo = [](std::function<void(bool)> done) { done(true); };
+    hooks.requestAdvertReward = [&](std::function<void(bool)> done) { reward = std::move(done); };
+    {
+        BoosterSlotModel slot(seams, hooks);
+        slot.SetItemInfo(3009, 0);
+        slot.ClickContent(0);
+        ASSERT_TRUE(reward);
+    }
+    reward(true);
+    EXPECT_TRUE(seams.PropsDic.empty());
+}
+
+} // namespace
+} // namespace Orvik::Level

@@ -1,6 +1,8 @@
 #include "level/panels/LevelPanelServices.h"
 
 #include "level/panels/hud/BuyPropPanelPresenter.h"
+#include "level/panels/start/CrabBottomUI.h"
+#include "ui/core/TemplateRegistry.h"
 #include "ui/core/PresenterRegistry.h"
 
 namespace Orvik::Level
@@ -15,6 +17,7 @@ LevelPanelServices& GetLevelPanelServices()
 void RegisterLevelPanels()
 {
     PresenterRegistry::Register(UIName::BuyPropPanel, [] { return std::make_unique<BuyPropPanelPresenter>(); });
+    TemplateRegistry::Instance().Register<CrabBottomUI>("CrabBottomUI");
 }
 
 } // namespace Orvik::Level

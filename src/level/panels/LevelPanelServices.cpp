@@ -2,6 +2,7 @@
 
 #include "level/panels/hud/BuyPropPanelPresenter.h"
 #include "level/panels/start/CrabBottomUI.h"
+#include "level/panels/start/CrabPanelPresenter.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/core/PresenterRegistry.h"
 
@@ -17,6 +18,7 @@ LevelPanelServices& GetLevelPanelServices()
 void RegisterLevelPanels()
 {
     PresenterRegistry::Register(UIName::BuyPropPanel, [] { return std::make_unique<BuyPropPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::CrabPanel, [] { return std::make_unique<CrabPanelPresenter>(); });
     TemplateRegistry::Instance().Register<CrabBottomUI>("CrabBottomUI");
 }
 

@@ -60,6 +60,7 @@
 #include "level/UGUILevelScreens.h"
 #include "player/sdk/SDKAccount.h"
 #include "player/widgets/IdentityWidgets.h"
+#include "level/panels/LevelPanelServices.h"
 #include "frame/asset/AssetUtility.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UIDepth.h"
@@ -598,6 +599,13 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         custom.Camera = root.AddComponent<Orvik::CameraComponent>();
     };
     Orvik::GameMain::UGUI::RegisterIdentityWidgets();
+    {
+        // The level screens; the level helpers fill the purchase and scene slots.
+        Orvik::Level::RegisterLevelPanels();
+        Orvik::Level::LevelPanelServices& panels = Orvik::Level::GetLevelPanelServices();
+        panels.coins = [] { return int64_t{Orvik::UserInfoModel::Instance().Coin}; };
+        panels.showTip = [](const std::string& key) { Orvik::ErrorCodeDesc::Instance().ShowTip(key); };
+    }
     {
         // The user labels start with the start scene's module component.
         Orvik::ModuleHooks hooks = Orvik::ModuleHooks::Current();

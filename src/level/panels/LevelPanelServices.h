@@ -1,0 +1,32 @@
+#pragma once
+// The calls the level screens make into the level helpers and the shop, as slots that the app
+// fills (the level helper bridge, the wallet). An empty slot does nothing: no purchase is
+// made, and a purchase without its slot fails.
+
+#include "level/panels/PanelPress.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Orvik::Level
+{
+
+struct LevelPanelServices
+{
+    std::function<bool()> isGameScene;
+    std::function<int()> difficulty; // LevelConfigModel.GetDifficultyByGameType
+    std::function<int64_t()> coins;
+    // LevelHelperBridge.BuyPropItem: done(ok, failure code).
+    std::function<void(int itemId, int goodId, int num, PanelPress::Done done)> buyPropItem;
+    std::function<void()> openBuyCoinPanel;
+    std::function<void(const std::string& key)> showTip; // ErrorCodeDesc.ShowTip
+    std::function<void(int itemId)> buySuccessSelect;    // BuySuccessSelectEventArgs, at once
+};
+
+LevelPanelServices& GetLevelPanelServices();
+
+// Registers the presenters of the level screens with the panel manager.
+void RegisterLevelPanels();
+
+} // namespace Orvik::Level

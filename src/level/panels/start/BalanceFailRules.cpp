@@ -1,0 +1,143 @@
+#include "level/panels/start/BalanceFailRules.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace Orvik::Level
+{
+
+std::string LifeCountdownText(int64_t seconds)
+{
+    if (seconds < 0) seconds = 0;
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+std::string LifePackDiscountText(int discountTag)
+{
+    switch (discountTag)
+    {
+    case 40:
+        return "Refill.Package.60";
+    case 50:
+        return "Refill.Package.50";
+    case 70:
+        return "Refill.Package.30";
+    default:
+        return {};
+    }
+}
+
+bool ChooseLifePack(std::vector<LifePackRow> rows, const std::function<bool(int shopId)>& isBought, LifePackRow& chosen)
+{
+    if (rows.empty()) return false;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const LifePackRow& x, const LifePackRow& y) { return x.Order < y.Order; });
+    for (const LifePackRow& row : rows)
+        if (!isBought || !isBought(row.ShopId))
+        {
+            chosen = row;
+            return true;
+        }
+    chosen = rows.back();
+    return true;
+}
+
+std::vector<int> LifePackPropIds(const std::vector<int>& rewardItemIds)
+{
+    std::vector<int> ids;
+    for (int id : rewardItemIds)
+        if (id >= 3004 && id <= 3007) ids.push_back(id);
+    return ids;
+}
+
+RefillDecision DecideRefill(int energy, int cap, int64_t coins, int price)
+{
+    if (energy >= cap) return RefillDecision::Full;
+    if (coins < price) return RefillDecision::OpenShop;
+    return RefillDecision::Buy;
+}
+
+bool LifePackPurchase::Press(int shopId)
+{
+    if (m_Buying) return false;
+    m_ShopId = shopId;
+    m_Buying = true;
+    m_Pending = true;
+    return true;
+}
+
+bool LifePackPurchase::OnBuyShopItem(int shopId, PayResult result)
+{
+    if (!m_Pending || shopId != m_ShopId) return false;
+    m_Pending = false;
+    m_Buying = result == PayResult::Success;
+    m_WaitConfirm = m_Buying;
+    return true;
+}
+
+bool LifePackPurchase::OnPanelClosed(int uiName)
+{
+    if (!m_WaitConfirm || uiName != 72) return false;
+    m_WaitConfirm = false;
+    return true;
+}
+
+} // namespace Orvik::Level
+
+namespace Orvik::Level
+{
+
+void SendLifeRefill(const LifeRefillHooks& hooks)
+{
+    if (hooks.buy)
+    {
+        // The hooks are copied: the panel is closed before the answer comes.
+        LifeRefillHooks copy = hooks;
+        hooks.buy(
+            [copy]
+            {
+                if (copy.trackBuyLife) copy.trackBuyLife(1);
+                if (copy.granted) copy.granted();
+            },
+            [copy](int code)
+            {
+                if (copy.trackBuyLife) copy.trackBuyLife(0);
+                if (copy.showError) copy.showError(code);
+            });
+    }
+    if (hooks.closePanel) hooks.closePanel();
+}
+
+} // namespace Orvik::Level
+
+namespace Orvik::Level
+{
+
+BalanceFailView::Draw BalanceFailView::InitView(int before, int energy, int cap, bool inLevel, bool buying,
+                                                int64_t secondsSinceLifeTime)
+{
+    if (energy >= cap && before != cap) m_BeforeEnergy = before;
+    Draw draw;
+    if (buying) return draw;
+    draw.drawn = true;
+    draw.title = inLevel ? "Life.Board_3" : "Life.Board_1";
+    draw.num = energy;
+    if (energy >= cap)
+    {
+        draw.time = "Life.Board_4";
+        return draw;
+    }
+    draw.infoShown = true;
+    draw.countdown = !SetAnim(secondsSinceLifeTime, draw.time);
+    return draw;
+}
+
+bool BalanceFailView::SetAnim(int64_t secondsSinceLifeTime, std::string& time) const
+{
+    const int64_t remaining = 1800 - secondsSinceLifeTime;
+    time = LifeCountdownText(remaining);
+    return remaining < 0;
+}
+
+} // namespace Orvik::Level

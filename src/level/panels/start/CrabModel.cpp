@@ -1,0 +1,140 @@
+#include "level/panels/start/CrabModel.h"
+
+#include "frame/core/Framework.h"
+#include "frame/settings/PlayerSettingComponent.h"
+#include "level/panels/start/GameStartRules.h"
+
+#include <algorithm>
+
+namespace Orvik::Level
+{
+
+CrabModel& CrabModel::Instance()
+{
+    static CrabModel instance;
+    return instance;
+}
+
+bool CrabModel::Condition(int id) const
+{
+    return m_Hooks.checkTableCondition ? m_Hooks.checkTableCondition(id) : false;
+}
+
+bool CrabModel::RuleWith(int conditionId) const
+{
+    std::optional<bool> value = m_AbTestFuncData;
+    if (!value && m_Hooks.winBuff)
+    {
+        value = m_Hooks.winBuff();
+        if (value) m_AbTestFuncData = value;
+    }
+    if (!value) return Condition(conditionId);
+    return *value && Condition(conditionId);
+}
+
+bool CrabModel::GetCrabOpen() const
+{
+    if (m_Hooks.isTestMatch && m_Hooks.isTestMatch()) return true;
+    return RuleWith(28);
+}
+
+bool CrabModel::GetCrabGuide() const
+{
+    return RuleWith(29);
+}
+
+void CrabModel::Init()
+{
+    if (!m_IsChange) crabNum = ReadCrabNum();
+}
+
+int CrabModel::ReadCrabNum() const
+{
+    if (m_Hooks.readStored) return m_Hooks.readStored();
+    PlayerSettingComponent* settings = Framework::HasPlayerSetting();
+    return settings ? settings->GetInt(kCrabNumberSetting, 0) : 0;
+}
+
+void CrabModel::SaveCrabNum(int num)
+{
+    if (m_Hooks.writeStored)
+    {
+        m_Hooks.writeStored(num);
+        return;
+    }
+    if (PlayerSettingComponent* settings = Framework::HasPlayerSetting())
+    {
+        settings->SetInt(kCrabNumberSetting, num);
+        settings->Save();
+    }
+}
+
+void CrabModel::StartLevel()
+{
+    if (!m_IsChange) SaveCrabNum(0);
+}
+
+void CrabModel::PassLevel()
+{
+    if (m_IsChange) return;
+    ++crabNum;
+    SaveCrabNum(crabNum);
+}
+
+void CrabModel::ResetNum()
+{
+    if (m_IsChange) return;
+    crabNum = 0;
+    SaveCrabNum(0);
+}
+
+void CrabModel::SetNum(const std::string& s)
+{
+    crabNum = ParseIntOrZero(s);
+    m_IsChange = true;
+}
+
+void CrabModel::Clear()
+{
+    crabNum = 0;
+    m_IsChange = false;
+    m_AbTestFuncData.reset();
+}
+
+bool CrabPropStateFor(int index, CrabPropState& state)
+{
+    switch (index)
+    {
+    case 0:
+        state = {' ', ' ', ' '};
+        return true;
+    case 1:
+        state = {' ', 'M', ' '};
+        return true;
+    case 2:
+        state = {' ', 'L', 'R'};
+        return true;
+    case 3:
+        state = {'R', 'M', 'L'};
+        return true;
+    default:
+        return false;
+    }
+}
+
+CrabBar CrabBarFor(int count, bool crabGuide)
+{
+    CrabBar bar;
+    const int value = std::min(std::max(count, 0), 3);
+    bar.slider1Shown = count > 2;
+    bar.slider1Value = value;
+    bar.slider2Value = std::min(value, 2);
+    // Whole numbers, whichever slider shows.
+    bar.percent = std::to_string(bar.slider1Shown ? bar.slider1Value : bar.slider2Value) + "/3";
+    bar.crabAnimation = count != 0 ? "idle_1" : "idle_0";
+    bar.effectShown = count != 0;
+    bar.guideShown = crabGuide && count == 1;
+    return bar;
+}
+
+} // namespace Orvik::Level

@@ -1,0 +1,115 @@
+// The shipped layouts of the level screens hold every child the views bind, at the exact path.
+#include "ui/layout/UILayoutFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace Orvik
+{
+namespace
+{
+
+std::map<std::string, UILayoutKind> PathsOf(const std::string& asset)
+{
+    std::ifstream file(std::string(ORVIK_CONTENT_DIR) + "/" + asset, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    auto layout = ParseUILayout(text.str(), error);
+    EXPECT_TRUE(layout) << asset << ": " << error;
+    std::map<std::string, UILayoutKind> paths;
+    if (layout)
+        ForEachUILayoutNode(layout->root,
+                            [&](const UILayoutNode& node, const std::string& path) { paths[path] = node.kind; });
+    return paths;
+}
+
+struct LayoutCase
+{
+    const char* asset;
+    std::vector<std::pair<const char*, UILayoutKind>> children;
+};
+
+TEST(LevelPanelLayouts, BoundChildrenAreAtTheirPaths)
+{
+    using K = UILayoutKind;
+    const LayoutCase cases[] = {
+        {"Assets/GameMain/UI/UguiGen/GamePlay/GameView.prefab",
+         {{"_Panel", K::Node},
+          {"_Panel/_BottomUI/_ItemContent/_Prop1", K::Template},
+          {"_Panel/_BottomUI/_ItemContent/_Prop4", K::Template},
+          {"_Panel/_BottomUI/_settingbg/_Setting/_setingRotate", K::Image},
+          {"_Panel/_Shape", K::Image},
+          {"_Panel/_TopUI/_HeadView", K::Node},
+          {"_Panel/_TopUI/_Target/_targetContent", K::Node},
+          {"_Panel/_TopUI/_Target/_CoinAnim/_tarCoinNum", K::Text},
+          {"_Panel/_TopUI/_Moves/_MovesNum", K::Text},
+          {"_Panel/_TopUI/_copySeedBtn/_seedLabel", K::Text},
+          {"_Panel/_TopUI/_awesome", K::Node},
+          {"_Panel/_yezidown", K::Node},
+          {"_Panel/_SettingMask", K::Button},
+          {"_Panel/_QuitBtn/_QuiteIcon", K::Image},
+          {"_Panel/_SoundBtn/_SoundIconOff", K::Image},
+          {"_Panel/_MusicBtn/_MusicIconOn", K::Image}}},
+        {"Assets/GameMain/UI/UguiGen/GamePlay/GamePropItem.prefab",
+         {{"_bgby/_bgBtn", K::Button},
+          {"_bgby/_bgBtn/_framew", K::Image},
+          {"_bgby/_bgBtn/_icon", K::Image},
+          {"_bgby/_bgBtn/_PropNumBg/_PropNum", K::Text},
+          {"_bgby/_bgBtn/_Add/pluse", K::Image}}},
+        {"Assets/GameMain/UI/UguiGen/GamePlay/PropMaskPanel.prefab",
+         {{"Panel/_mask", K::Button},
+          {"Panel/_refreshBtn/_refreshTxt", K::Text},
+          {"Panel/_PropTitle", K::Text},
+          {"Panel/_PropDes", K::Text},
+          {"Panel/_UseItem", K::Node},
+          {"Panel/_UseItemEff", K::Node},
+          {"BottomUI/ItemContent/_SelectItem/_effPoint", K::Node},
+          {"BottomUI/ItemContent/_SelectItem/_bg/_ItemIcon", K::Image},
+          {"BottomUI/ItemContent/a", K::Image},
+          {"BottomUI/ItemContent/c", K::Image}}},
+        {"Assets/GameMain/UI/UguiGen/Level/BuyPropPanel.prefab",
+         {{"Panel/ye", K::Image},
+          {"Panel/_TopFrame/_CloseBtn", K::Button},
+          {"Panel/_TopFrame/_Title", K::Text},
+          {"Panel/_MainFrame/_ContentIma/_Icon/_Num", K::Text},
+          {"Panel/_MainFrame/_TipTxt2", K::Text},
+          {"Panel/_PlayOnBtn/_CostTxt", K::Text},
+          {"Panel/_PlayOnBtn/GoldIcon", K::Image},
+          {"Panel/_GoldBtn1", K::Template}}},
+        {"Assets/GameMain/UI/UguiGen/Level/CrabBottomUI.prefab",
+         {{"_n4/_athBtn", K::Button},
+          {"_n4/CrabSlider/_CrabSlider1/Fill Area/Fill", K::Image},
+          {"_n4/CrabSlider/_CrabSlider2", K::Node},
+          {"_n4/CrabSlider/_Percent", K::Text},
+          {"_n4/_GitInfo", K::Text},
+          {"_n4/_prop4", K::Image},
+          {"_n4/_CrabBtn", K::Button},
+          {"_GuideMask/n41/_GuideTip", K::Text},
+          {"_GuideMask/n41/n15", K::Image}}},
+        {"Assets/GameMain/UI/UguiGen/Level/CrabPanel.prefab",
+         {{"Panel/_CloseMask", K::Button},
+          {"Panel/crabBg/_Slogan/_Des", K::Text},
+          {"Panel/crabBg/_PlayBtn", K::Template},
+          {"Panel/crabBg/_CloseBtn/icon", K::Image},
+          {"Panel/crabBg/_RedBox", K::Node},
+          {"Panel/crabBg/_Check3", K::Image},
+          {"Panel/crabBg/_Crab", K::Node}}},
+    };
+    for (const LayoutCase& c : cases)
+    {
+        const auto paths = PathsOf(c.asset);
+        for (const auto& [path, kind] : c.children)
+        {
+            auto it = paths.find(path);
+            ASSERT_NE(it, paths.end()) << c.asset << ": " << path;
+            EXPECT_EQ(it->second, kind) << c.asset << ": " << path;
+        }
+    }
+}
+
+} // namespace
+} // namespace Orvik

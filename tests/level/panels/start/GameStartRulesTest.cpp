@@ -1,0 +1,152 @@
+#include "level/panels/start/GameStartRules.h"
+
+#include "level/panels/FakePanelSeams.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik::Level
+{
+namespace
+{
+
+TEST(GameStartRules, MultiplierStripByDifficultyAndBuff)
+{
+    struct Case
+    {
+        int difficulty;
+        bool isDouble;
+        int showCount;
+        bool spine, gold, clock;
+        float y;
+        const char* animation;
+        const char* bone;
+        const char* basic;
+    };
+    const Case cases[] = {
+        {0, false, 1, false, false, false, 120, "double", "1", ""},
+        {0, true, 2, true, false, true, 160, "double", "1", ""},
+        {1, false, 3, true, true, false, 120, "double", "1", "level_start_tips_hard"},
+        {2, true, 10, true, true, true, 160, "double2", "3", "level_start_tips_superhard"},
+        {2, false, 5, true, true, false, 120, "double", "1", "level_start_tips_superhard"},
+    };
+    for (const Case& c : cases)
+    {
+        const MultiplierStrip s = BuildMultiplierStrip(c.difficulty, c.isDouble, false);
+        EXPECT_EQ(s.showCount, c.showCount) << c.difficulty << c.isDouble;
+        EXPECT_EQ(s.magTxt, "X" + std::to_string(c.showCount));
+        EXPECT_EQ(s.doubleSpineShown, c.spine) << c.difficulty << c.isDouble;
+        EXPECT_EQ(s.goldShown, c.gold);
+        EXPECT_EQ(s.timeClockShown, c.clock);
+        EXPECT_FLOAT_EQ(s.y, c.y);
+        EXPECT_EQ(s.animation, c.animation);
+        EXPECT_EQ(s.bone, c.bone);
+        EXPECT_EQ(s.basicKey, c.basic);
+    }
+    EXPECT_FALSE(BuildMultiplierStrip(2, true, true).doubleSpineShown);
+}
+
+TEST(GameStartRules, BasicItemCountReadsMalformedPartsAsZero)
+{
+    struct Case
+    {
+        const char* value;
+        int id, count;
+        const char* countText;
+    };
+    const Case cases[] = {
+        {"1001,50", 1001, 50, "50"}, {"1001", 1001, 0, "0"},   {"", 0, 0, "0"},
+        {"abc,5", 0, 5, "5"},        {"1001,x", 1001, 0, "0"}, {"3004,2,9", 3004, 0, "0"},
+    };
+    for (const Case& c : cases)
+    {
+        const BasicItemCount r = ParseBasicItemCount(c.value);
+        EXPECT_EQ(r.itemId, c.id) << c.value;
+        EXPECT_EQ(r.count, c.count) << c.value;
+        EXPECT_EQ(r.countText, c.countText) << c.value;
+    }
+}
+
+TEST(GameStartRules, SlotsTakeTheFirstThreeRowsAndThePlaneFromRowNine)
+{
+    PanelTest::FakePanelSeams seams;
+    seams.limits = PanelTest::NineLimits();
+    seams.topLevel = 7;
+    seams.buffs[2002] = {0, 5000}; // running
+    seams.buffs[2003] = {0, 500};  // over
+    const auto slots = FillStartSlots(seams, 1000, DefaultBoosterBind);
+    ASSERT_EQ(slots.size(), 4u);
+    EXPECT_EQ(slots[0].id, 3001);
+    EXPECT_TRUE(slots[0].m_Unlock && slots[0].m_IsInfinite);
+    EXPECT_TRUE(slots[1].m_Unlock);
+    EXPECT_FALSE(slots[1].m_IsInfinite);
+    EXPECT_FALSE(slots[2].m_Unlock);
+    EXPECT_EQ(slots[3].id, 3009);
+    EXPECT_FALSE(slots[3].m_Unlock); // row 8 asks for level 12
+    seams.topLevel = 12;
+    EXPECT_TRUE(FillStartSlots(seams, 1000, DefaultBoosterBind)[3].m_Unlock);
+}
+
+TEST(GameStartRules, ShortLevelLimitTableLocksWhatItLacks)
+{
+    PanelTest::FakePanelSeams seams;
+    seams.limits = {{3001, "a", 1}, {3002, "b", 1}};
+    seams.topLevel = 50;
+    const auto slots = FillStartSlots(seams, 0, DefaultBoosterBind);
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_EQ(slots.back().id, 3009);
+    EXPECT_FALSE(slots.back().m_Unlock);
+    seams.gameScene = false; // outside the Game scene type every slot stays unlocked
+    EXPECT_TRUE(FillStartSlots(seams, 0, DefaultBoosterBind).back().m_Unlock);
+}
+
+TEST(GameStartRules, PlayWithoutLivesOpensTheNoLivesPanel)
+{
+    struct Case
+    {
+        bool game;
+        int energy;
+        bool unlimited;
+        bool waiting;
+        StartPlayDecision expected;
+    };
+    const Case cases[] = {
+        {true, 0, false, false, StartPlayDecision::NoLives},     {true, 0, true, false, StartPlayDecision::Send},
+        {true, 1, false, false, StartPlayDecision::Send},        {false, 0, false, false, StartPlayDecision::Send},
+        {true, 5, false, true, StartPlayDecision::ResourceWait},
+    };
+    for (const Case& c : cases)
+    {
+        PanelTest::FakePanelSeams seams;
+        seams.gameScene = c.game;
+        seams.energy = c.energy;
+        if (c.unlimited) seams.buffs[2001] = {0, 10000};
+        EXPECT_EQ(DecideStartPlay(seams, c.waiting, 100), c.expected) << c.energy << c.unlimited;
+    }
+    PanelTest::FakePanelSeams inLevel;
+    inLevel.enterGame = true;
+    EXPECT_FALSE(StartPlayChangesScene(inLevel));
+}
+
+} // namespace
+} // namespace Orvik::Level
+
+namespace Orvik::Level
+{
+namespace
+{
+
+TEST(GameStartRules, MultiplierTipsStartWithTheLeagueCup)
+{
+    const auto items = MultiplierTips(true, {"4001", "oops", "4002"}, 5);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].id, -1);
+    EXPECT_EQ(items[0].icon, "Assets/GameMain/UI/UguiSprite/CommonIcons/smallCup.png");
+    EXPECT_EQ(items[1].id, 4001);
+    EXPECT_EQ(items[2].id, 4002);
+    for (const auto& item : items)
+        EXPECT_EQ(item.count, 5);
+    EXPECT_TRUE(MultiplierTips(false, {}, 1).empty());
+}
+
+} // namespace
+} // namespace Orvik::Level

@@ -25,6 +25,19 @@ TEST(UILayoutFormatTest, ReadsNamedNodesWithTheirValues)
     EXPECT_EQ(paths, (std::vector<std::string>{"Panel", "Panel/_Title"}));
 }
 
+// A shipped child name may end in a blank: the path keeps it, the field does not.
+TEST(UILayoutFormatTest, ATrailingBlankStaysInTheChildNameButNotInTheField)
+{
+    std::string error;
+    auto layout = ParseUILayout(R"({"format": 1, "kind": "panel", "name": "P", "root": {"name": "P", "kind": "canvas",
+        "children": [{"name": "_RewardTxt ", "kind": "text"}]}})",
+                                error);
+    ASSERT_TRUE(layout) << error;
+    const UILayoutNode& reward = layout->root.children[0];
+    EXPECT_EQ(reward.name, "_RewardTxt ");
+    EXPECT_EQ(UILayoutFieldName(reward), "RewardTxt");
+}
+
 TEST(UILayoutFormatTest, ReadsLayoutGroupsFittersElementsAndTextFitting)
 {
     std::string error;

@@ -377,7 +377,12 @@ const char* UILayoutKindName(UILayoutKind kind)
 
 std::string UILayoutFieldName(const UILayoutNode& node)
 {
-    return node.IsBound() ? node.name.substr(1) : std::string();
+    if (!node.IsBound()) return {};
+    // Some shipped child names end in blanks; the child keeps its exact name, the field drops them.
+    std::string field = node.name.substr(1);
+    while (!field.empty() && field.back() == ' ')
+        field.pop_back();
+    return field;
 }
 
 std::optional<UILayout> ParseUILayout(std::string_view text, std::string& error)

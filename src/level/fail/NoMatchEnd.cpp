@@ -1,0 +1,42 @@
+#include "level/fail/NoMatchEnd.h"
+
+namespace Orvik::Level
+{
+
+bool NoMatchEnd::OpenStartGamePanel()
+{
+    if (m_Sent) return false;
+    m_Sent = true;
+    auto alive = m_Lifetime.Token();
+    m_Services.QuitAndSuccessGame(2, 0,
+                                  [this, alive]
+                                  {
+                                      if (alive.expired()) return;
+                                      m_Services.ClosePanel();
+                                      m_Services.PlaySound(7);
+                                      m_Services.PublishEndLevelTrack(1);
+                                      m_Services.OpenStartLevelPanel();
+                                  });
+    return true;
+}
+
+bool NoMatchEnd::CloseWork()
+{
+    if (m_Sent) return false;
+    m_Sent = true;
+    m_Services.PlaySound(7);
+    m_Services.PublishEndLevelTrack(1);
+    // The panel is gone when the answer comes, so the callback holds only the services.
+    auto services = m_Services;
+    m_Services.QuitAndSuccessGame(2, 0,
+                                  [services]
+                                  {
+                                      if (services.InGame())
+                                          services.LoadingToTown();
+                                      else
+                                          services.ChangeSceneToMenu();
+                                  });
+    return true;
+}
+
+} // namespace Orvik::Level

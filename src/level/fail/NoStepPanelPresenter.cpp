@@ -6,7 +6,6 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Render.h"
 #include "platform/framework/LocalizationComponent.h"
-#include "ui/core/PresenterRegistry.h"
 #include "ui/core/StaticData.h"
 #include "ui/generated/UIViews.h"
 
@@ -21,17 +20,6 @@ std::string Localized(const std::string& key)
     return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
 }
 } // namespace
-
-FailPanelSeams& FailPanelSeams::Current()
-{
-    static FailPanelSeams seams;
-    return seams;
-}
-
-void RegisterFailPanels()
-{
-    PresenterRegistry::Register(UIName::NoStepPanel, [] { return std::make_unique<NoStepPanelPresenter>(); });
-}
 
 void NoStepPanelPresenter::SetView(ViewBase* view)
 {

@@ -3,6 +3,7 @@
 // by whoever owns them. Unfilled: no difficulty (normal) and nothing opens next.
 
 #include <functional>
+#include <string>
 
 namespace Orvik::Level
 {
@@ -11,10 +12,25 @@ struct FailPanelSeams
 {
     std::function<int()> GetDifficultyByGameType; // 0 normal, 1 hard, 2 super hard
     std::function<void()> OpenAddStepPanel;       // the level helper's next step of the chain
+    std::function<bool()> InGame;                 // the Game scene type: server requests
+    // The end-level request (0 won, 1 failed, 2 no match); outside the game the action runs at once.
+    std::function<void(int state, int coin, std::function<void()> success)> QuitAndSuccessGame;
+    std::function<void(int result)> PublishEndLevelTrack; // EndLevelTrackEventArgs, at once
+    std::function<void()> OpenStartLevelPanel;            // the normal level's start panel
+    std::function<void()> LoadingToTown;
+    std::function<void()> ChangeSceneToMenu;
 
     static FailPanelSeams& Current();
     static void Set(FailPanelSeams seams) { Current() = std::move(seams); }
 };
+
+// Helpers of the panels of this folder.
+namespace FailPanels
+{
+std::string Localized(const std::string& key);
+void PlaySound(int id);
+int Difficulty(); // 0 to 2; an unknown value logs and reads as 0
+} // namespace FailPanels
 
 // Registers the presenters of this folder's panels with the panel registry.
 void RegisterFailPanels();

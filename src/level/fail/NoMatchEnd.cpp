@@ -12,10 +12,12 @@ bool NoMatchEnd::OpenStartGamePanel()
                                   [this, alive]
                                   {
                                       if (alive.expired()) return;
-                                      m_Services.ClosePanel();
-                                      m_Services.PlaySound(7);
-                                      m_Services.PublishEndLevelTrack(1);
-                                      m_Services.OpenStartLevelPanel();
+                                      // Closing the panel may end this object: work on a copy.
+                                      auto services = m_Services;
+                                      services.ClosePanel();
+                                      services.PlaySound(7);
+                                      services.PublishEndLevelTrack(1);
+                                      services.OpenStartLevelPanel();
                                   });
     return true;
 }

@@ -3,6 +3,7 @@
 #include "level/fail/LevelGetRewardPanelPresenter.h"
 #include "level/fail/NoStepPanelPresenter.h"
 #include "level/fail/NoMatchFailLevelPanelPresenter.h"
+#include "level/fail/QuitLevelPanelPresenter.h"
 #include "frame/core/Framework.h"
 #include "frame/sound/SoundExtension.h"
 #include "platform/core/Log.h"
@@ -45,6 +46,7 @@ int Difficulty()
 
 void RegisterFailPanels()
 {
+    PresenterRegistry::Register(UIName::QuitLevelPanel, [] { return std::make_unique<QuitLevelPanelPresenter>(); });
     PresenterRegistry::Register(UIName::NoMatchFailLevelPanel,
                                 [] { return std::make_unique<NoMatchFailLevelPanelPresenter>(); });
     PresenterRegistry::Register(UIName::NoStepPanel, [] { return std::make_unique<NoStepPanelPresenter>(); });

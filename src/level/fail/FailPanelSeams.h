@@ -2,11 +2,23 @@
 // What the fail-chain panels need of the level helpers and the level configuration, filled
 // by whoever owns them. Unfilled: no difficulty (normal) and nothing opens next.
 
+#include "level/fail/LossPages.h"
+
 #include <functional>
 #include <string>
 
 namespace Orvik::Level
 {
+
+struct LossFigures
+{
+    int CrabNum = 0;
+    std::string PushOffIcon; // sprite of the push-off goal
+    int PushOffCount = 0;
+    std::string ShipIcon; // empty: the template's sprite stays
+    std::string ShipText = "1";
+    int ChefCount = 0;
+};
 
 struct FailPanelSeams
 {
@@ -19,6 +31,10 @@ struct FailPanelSeams
     std::function<void()> OpenStartLevelPanel;            // the normal level's start panel
     std::function<void()> LoadingToTown;
     std::function<void()> ChangeSceneToMenu;
+    // What giving up would lose, and the figures of its lines, read when a panel is built.
+    std::function<LevelLosses()> GetLosses;
+    std::function<LossFigures()> GetLossFigures;
+    std::function<void()> FireFailLevel; // MatchGameEventArgs operation 4, queued
 
     static FailPanelSeams& Current();
     static void Set(FailPanelSeams seams) { Current() = std::move(seams); }

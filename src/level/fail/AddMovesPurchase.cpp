@@ -106,8 +106,10 @@ void AddMovesPurchase::Granted(bool tag)
     if (tag) m_Services.AddStepNum(m_Tag);
     m_Done = true;
     m_IsClick = false;
+    // Closing the panel may end this object: the last step runs on a copy.
+    auto fireAddStep = m_Services.FireAddStep;
     m_Services.Close();
-    m_Services.FireAddStep();
+    fireAddStep();
 }
 
 } // namespace Orvik::Level

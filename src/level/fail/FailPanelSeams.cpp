@@ -1,5 +1,6 @@
 #include "level/fail/FailPanelSeams.h"
 
+#include "level/fail/ContinuePanelPresenter.h"
 #include "level/fail/LevelGetRewardPanelPresenter.h"
 #include "level/fail/NoStepPanelPresenter.h"
 #include "level/fail/NoMatchFailLevelPanelPresenter.h"
@@ -46,6 +47,7 @@ int Difficulty()
 
 void RegisterFailPanels()
 {
+    PresenterRegistry::Register(UIName::ContinuePanel, [] { return std::make_unique<ContinuePanelPresenter>(); });
     PresenterRegistry::Register(UIName::QuitLevelPanel, [] { return std::make_unique<QuitLevelPanelPresenter>(); });
     PresenterRegistry::Register(UIName::NoMatchFailLevelPanel,
                                 [] { return std::make_unique<NoMatchFailLevelPanelPresenter>(); });

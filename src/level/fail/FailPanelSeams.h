@@ -2,6 +2,7 @@
 // What the fail-chain panels need of the level helpers and the level configuration, filled
 // by whoever owns them. Unfilled: no difficulty (normal) and nothing opens next.
 
+#include "level/fail/AddMovesPurchase.h"
 #include "level/fail/LossPages.h"
 
 #include <functional>
@@ -35,6 +36,10 @@ struct FailPanelSeams
     std::function<LevelLosses()> GetLosses;
     std::function<LossFigures()> GetLossFigures;
     std::function<void()> FireFailLevel; // MatchGameEventArgs operation 4, queued
+    // The +5 moves purchase (the goods rows and the requests of the level helpers).
+    std::function<std::vector<AddMovesGoods>()> GetAddMovesGoods;
+    AddMovesServices Purchase;
+    std::function<void()> OpenTryAgainPanel; // resets the fail counters, opens the failed panel
 
     static FailPanelSeams& Current();
     static void Set(FailPanelSeams seams) { Current() = std::move(seams); }

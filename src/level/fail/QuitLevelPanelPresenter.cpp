@@ -1,6 +1,6 @@
 #include "level/fail/QuitLevelPanelPresenter.h"
 
-#include "level/fail/FailChainRules.h"
+#include "level/fail/LossPageView.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
@@ -11,13 +11,7 @@
 
 namespace Orvik::Level
 {
-namespace
-{
-void Show(Platform::Component* c, bool shown)
-{
-    if (c != nullptr) c->Object()->SetActive(shown);
-}
-} // namespace
+using FailPanels::Show;
 
 void QuitLevelPanelPresenter::SetView(ViewBase* view)
 {
@@ -88,32 +82,7 @@ void QuitLevelPanelPresenter::OpenTryAgainPanel()
 
 void QuitLevelPanelPresenter::FillPage()
 {
-    if (uiView == nullptr) return;
-    const LossPage& page = m_Stages->Current();
-    if (uiView->Tip != nullptr) uiView->Tip->SetText(FailPanels::Localized(page.TipKey));
-    if (page.ShowsStreak)
-    {
-        const auto bar = FailChainRules::ComputeStreakBar(m_Figures.CrabNum);
-        Show(uiView->CrabSlider1, bar.Slider1Shown);
-        Show(uiView->CrabSlider2, bar.Slider2Shown);
-        if (uiView->Percent != nullptr) uiView->Percent->SetText(bar.Percent);
-    }
-    if (page.ShowsPushOff)
-    {
-        if (uiView->LossGold != nullptr && !m_Figures.PushOffIcon.empty())
-            uiView->LossGold->SetSprite(m_Figures.PushOffIcon);
-        if (uiView->lossGoldText != nullptr) uiView->lossGoldText->SetText(std::to_string(m_Figures.PushOffCount));
-    }
-    if (page.ShowsShip)
-    {
-        if (uiView->LossGold != nullptr && !m_Figures.ShipIcon.empty()) uiView->LossGold->SetSprite(m_Figures.ShipIcon);
-        if (uiView->lossGoldText != nullptr) uiView->lossGoldText->SetText(m_Figures.ShipText);
-    }
-    if (page.ShowsChef)
-    {
-        if (uiView->LossGoldTwo != nullptr) uiView->LossGoldTwo->SetSprite("Assets/GameMain/Sprites/Item/icon24.png");
-        if (uiView->lossGoldTextTwo != nullptr) uiView->lossGoldTextTwo->SetText(std::to_string(m_Figures.ChefCount));
-    }
+    if (uiView != nullptr) FailPanels::FillLossPage(*uiView, m_Stages->Current(), m_Figures);
 }
 
 void QuitLevelPanelPresenter::UpdatePanel()

@@ -1,5 +1,6 @@
 #include "level/fail/FailPanelSeams.h"
 
+#include "level/fail/AddStepPanelPresenter.h"
 #include "level/fail/ContinuePanelPresenter.h"
 #include "level/fail/LevelGetRewardPanelPresenter.h"
 #include "level/fail/NoStepPanelPresenter.h"
@@ -47,6 +48,7 @@ int Difficulty()
 
 void RegisterFailPanels()
 {
+    PresenterRegistry::Register(UIName::AddStepPanel, [] { return std::make_unique<AddStepPanelPresenter>(); });
     PresenterRegistry::Register(UIName::ContinuePanel, [] { return std::make_unique<ContinuePanelPresenter>(); });
     PresenterRegistry::Register(UIName::QuitLevelPanel, [] { return std::make_unique<QuitLevelPanelPresenter>(); });
     PresenterRegistry::Register(UIName::NoMatchFailLevelPanel,

@@ -3,10 +3,14 @@
 // by whoever owns them. Unfilled: no difficulty (normal) and nothing opens next.
 
 #include "level/fail/AddMovesPurchase.h"
+#include "level/fail/GiftPackChooser.h"
 #include "level/fail/LossPages.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Orvik::Level
 {
@@ -19,6 +23,16 @@ struct LossFigures
     std::string ShipIcon; // empty: the template's sprite stays
     std::string ShipText = "1";
     int ChefCount = 0;
+};
+
+// The store side of the pack purchase; the reward list opens through the panel manager.
+struct GiftPackPurchaseStore
+{
+    std::function<void(int shopId)> SendBuyRequestById;
+    std::function<void(int shopId)> TrackClickProduct;
+    std::function<void()> FireBuyIceBags;
+    std::function<void()> OpenPayFailedPanel;
+    std::function<void()> OpenPurchaseFailedPanel;
 };
 
 struct FailPanelSeams
@@ -40,6 +54,23 @@ struct FailPanelSeams
     std::function<std::vector<AddMovesGoods>()> GetAddMovesGoods;
     AddMovesServices Purchase;
     std::function<void()> OpenTryAgainPanel; // resets the fail counters, opens the failed panel
+    // The add-moves offer.
+    std::function<int()> TryAgainCount;                                 // the helper's out-of-moves count
+    std::function<int()> PushOffOpenId;                                 // 0: no push-off event open
+    std::function<FailChainRules::VideoGate()> AddMovesVideoGate;       // unfilled: no video
+    std::function<std::vector<std::pair<int, int>>()> GetConditionData; // goal type, remaining
+    std::function<std::string(int goalType)> GoalIcon;
+    std::function<int()> OwnedFiveMoves; // the +5 token shows what the player holds
+    std::function<std::vector<GiftItemRow>()> GetItemRows;
+    std::function<std::optional<GiftPackChoice>()> ChooseGiftPack;
+    std::function<std::vector<SingleArrayItemInfoRef>(int shopId)> PackClaimItems;
+    GiftPackPurchaseStore PackStore;
+    std::function<bool()> BattlePassOffered; // no VIP pass and the battle pass event open
+    std::function<void(std::function<void()> rewarded, std::function<void()> failed)> ShowRewardVideoAd;
+    std::function<void()> AddMovesVideoWatched; // day counter, item analytics, reward claim
+    std::function<void(bool)> SetTryAgainADState;
+    std::function<void()> FireAddVideoStep; // MatchGameEventArgs operation 8, queued
+    std::function<void(const std::string& key)> ShowTip;
 
     static FailPanelSeams& Current();
     static void Set(FailPanelSeams seams) { Current() = std::move(seams); }

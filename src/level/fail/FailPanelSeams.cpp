@@ -6,6 +6,7 @@
 #include "level/fail/NoStepPanelPresenter.h"
 #include "level/fail/NoMatchFailLevelPanelPresenter.h"
 #include "level/fail/QuitLevelPanelPresenter.h"
+#include "level/fail/TryAgainPanelPresenter.h"
 #include "frame/core/Framework.h"
 #include "frame/sound/SoundExtension.h"
 #include "platform/core/Log.h"
@@ -48,6 +49,7 @@ int Difficulty()
 
 void RegisterFailPanels()
 {
+    PresenterRegistry::Register(UIName::TryAgainPanel, [] { return std::make_unique<TryAgainPanelPresenter>(); });
     PresenterRegistry::Register(UIName::AddStepPanel, [] { return std::make_unique<AddStepPanelPresenter>(); });
     PresenterRegistry::Register(UIName::ContinuePanel, [] { return std::make_unique<ContinuePanelPresenter>(); });
     PresenterRegistry::Register(UIName::QuitLevelPanel, [] { return std::make_unique<QuitLevelPanelPresenter>(); });

@@ -71,6 +71,19 @@ struct FailPanelSeams
     std::function<void(bool)> SetTryAgainADState;
     std::function<void()> FireAddVideoStep; // MatchGameEventArgs operation 8, queued
     std::function<void(const std::string& key)> ShowTip;
+    // The level-failed panel.
+    std::function<int()> GetLevelShowUI;
+    std::function<int()> Energy;
+    std::function<bool()> HasUnlimitedLives; // buff 2001
+    std::function<void()> OpenBalanceFail;
+    // The begin request of the same level; on failure the helper shows the error.
+    std::function<void(std::function<void()> success, std::function<void()> failed)> SendEnterGameToService;
+    std::function<void()> UseFirstProp;
+    std::function<void()> FireRefreshMatchGame;
+    std::function<void(int)> SetLevelADState;
+    std::function<bool()> RestoreGuidesOnClose; // the start panel opened while the full level ran
+    std::function<void()> EnableGuides;
+    std::function<bool()> CrabBarShown; // streak open and not in review
 
     static FailPanelSeams& Current();
     static void Set(FailPanelSeams seams) { Current() = std::move(seams); }

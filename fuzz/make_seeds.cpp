@@ -216,6 +216,10 @@ int main(int argc, char** argv)
         fs::remove(path, ec);
     }
 
+    // texts the level's fail and won panels read from tables and stored settings
+    Seed("fuzz_level_fail_texts", "basic", std::string("\x00") + "1001,50");
+    Seed("fuzz_level_fail_texts", "start_time", std::string("\x01") + "1800000000000");
+
     std::ofstream(g_Out / "stamp") << entries << "\n";
     return 0;
 }

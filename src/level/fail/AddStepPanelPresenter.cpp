@@ -1,0 +1,343 @@
+#include "level/fail/AddStepPanelPresenter.h"
+
+#include "frame/core/Framework.h"
+#include "frame/timer/TimerMgr.h"
+#include "level/fail/LossPageView.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/core/StaticData.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+
+#include <algorithm>
+
+namespace Orvik::Level
+{
+using FailPanels::Localized;
+using FailPanels::Show;
+
+namespace
+{
+template <class F> F Or(const F& f, F fallback)
+{
+    return f ? f : std::move(fallback);
+}
+} // namespace
+
+void AddStepPanelPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::AddStepPanel*>(view);
+}
+
+void AddStepPanelPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    InitData(data);
+    InitClickEvent();
+    InitStaticUI();
+    InitDynamicUI();
+}
+
+void AddStepPanelPresenter::OnClose()
+{
+    PresenterBase::OnClose();
+    StopCountdown();
+    m_Lifetime.Reset();
+    FailPanels::PlaySound(7);
+}
+
+void AddStepPanelPresenter::InitData(const std::any& data)
+{
+    const FailPanelSeams& seams = FailPanelSeams::Current();
+    int index = -1;
+    if (const int* boxed = std::any_cast<int>(&data))
+        index = *boxed;
+    else
+        Platform::Log::Error("AddStepPanel opened without an offer index");
+    m_TryAgainCount = std::min(index, 5);
+    AddMovesServices services = seams.Purchase;
+    services.InGame = Or(services.InGame, Or(seams.InGame, std::function<bool()>([] { return false; })));
+    services.Coins = Or(services.Coins, std::function<int64_t()>([] { return int64_t{0}; }));
+    services.OpenBuyCoinPanel = Or(services.OpenBuyCoinPanel, std::function<void()>([] {}));
+    if (!services.BuyPropItem)
+        services.BuyPropItem = [](int, int, int, std::function<void()>, std::function<void(bool)> failed)
+        { failed(false); };
+    if (!services.UsePropItem)
+        services.UsePropItem = [](const std::vector<int>&, std::function<void()>, std::function<void()> failed)
+        { failed(); };
+    services.AddStepNum = Or(services.AddStepNum, std::function<void(int)>([](int) {}));
+    services.FireAddStep = Or(services.FireAddStep, std::function<void()>([] {}));
+    services.PlaySound = &FailPanels::PlaySound;
+    services.Close = [this] { Close(); };
+    m_Purchase = std::make_unique<AddMovesPurchase>(
+        std::move(services), seams.GetAddMovesGoods ? seams.GetAddMovesGoods() : std::vector<AddMovesGoods>{},
+        m_TryAgainCount, 5, true);
+
+    const int tryAgainCount = seams.TryAgainCount ? seams.TryAgainCount() : 0;
+    isShowAdvertising =
+        seams.AddMovesVideoGate && FailChainRules::AddMovesVideoAllowed(tryAgainCount, seams.AddMovesVideoGate());
+
+    // the side offer: a pack chosen by the gift-box rules, else the battle pass
+    isShowIce = false;
+    if (auto choice = seams.ChooseGiftPack ? seams.ChooseGiftPack() : std::nullopt)
+    {
+        isShowIce = true;
+        _shopId = choice->_shopId;
+        IceCountDownTime = static_cast<float>(choice->IceCountDownTime);
+        GiftPackPurchaseServices store;
+        const auto& s = seams.PackStore;
+        store.SendBuyRequestById = Or(s.SendBuyRequestById, std::function<void(int)>([](int) {}));
+        store.TrackClickProduct = Or(s.TrackClickProduct, std::function<void(int)>([](int) {}));
+        store.FireBuyIceBags = Or(s.FireBuyIceBags, std::function<void()>([] {}));
+        store.FireAddStep = Or(seams.Purchase.FireAddStep, std::function<void()>([] {}));
+        store.OpenLevelGetRewardPanel = [](const std::vector<SingleArrayItemInfoRef>& items)
+        {
+            if (UGUIComponent* ui = Framework::HasUGUI())
+                ui->OpenUI(UIName::LevelGetRewardPanel, UIConfig::UILayer::Panel, {}, items, false);
+        };
+        store.CloseAddStepPanel = [this] { Close(); };
+        store.OpenPayFailedPanel = Or(s.OpenPayFailedPanel, std::function<void()>([] {}));
+        store.OpenPurchaseFailedPanel = Or(s.OpenPurchaseFailedPanel, std::function<void()>([] {}));
+        m_Pack = std::make_unique<GiftPackPurchase>(std::move(store), _shopId,
+                                                    seams.PackClaimItems ? seams.PackClaimItems(_shopId)
+                                                                         : std::vector<SingleArrayItemInfoRef>{});
+    }
+    m_BattlePass = !isShowIce && seams.BattlePassOffered && seams.BattlePassOffered();
+}
+
+void AddStepPanelPresenter::InitClickEvent()
+{
+    if (uiView == nullptr) return;
+    auto wire = [](Platform::Button* button, std::function<void()> click)
+    {
+        if (button == nullptr) return;
+        button->RemoveAllListeners();
+        button->AddListener(std::move(click));
+    };
+    wire(uiView->CloseBtn, [this] { OpenTryAgain(); });
+    wire(uiView->PlayOnBtn,
+         [this]
+         {
+             if (m_Purchase) m_Purchase->BuyItemAddStep();
+         });
+    wire(uiView->PlayBtn,
+         [this]
+         {
+             if (m_Purchase) m_Purchase->AddStep();
+         });
+    wire(uiView->Advertising, [this] { AdvertisingBtnClick(); });
+    if (uiView->ButBtnIce != nullptr)
+        wire(uiView->ButBtnIce->ClickBtn,
+             [this]
+             {
+                 if (m_Pack) m_Pack->Buy();
+             });
+}
+
+void AddStepPanelPresenter::InitStaticUI()
+{
+    FailPanels::PlaySound(6);
+    if (uiView == nullptr) return;
+    if (uiView->targetTxt != nullptr) uiView->targetTxt->SetText(Localized("Level.Board_8"));
+    if (uiView->Title != nullptr) uiView->Title->SetText(Localized("Level.Fail"));
+    if (uiView->freeTex != nullptr) uiView->freeTex->SetText(Localized("Ad.Botton.PlayOn_2"));
+    if (uiView->PlayOnTxt != nullptr) uiView->PlayOnTxt->SetText(Localized("Ad.Botton.PlayOn_1"));
+    if (uiView->Tip != nullptr) uiView->Tip->SetText(Localized("Ad.Botton.PlayOn_3"));
+    if (uiView->CostTxt != nullptr) uiView->CostTxt->SetText(std::to_string(m_Purchase->Price()));
+    Show(uiView->PlayOnBtn, true);
+    const auto d = static_cast<size_t>(FailPanels::Difficulty());
+    if (uiView->TopFrame != nullptr) uiView->TopFrame->SetSprite(StaticData::difficultyTopBg[d]);
+    if (uiView->ContentIma != nullptr) uiView->ContentIma->SetSprite(StaticData::difficultyCommonBg[d]);
+    if (uiView->MainFrame != nullptr) uiView->MainFrame->SetSprite(StaticData::difficultyBg[d]);
+    SetConditionItem();
+}
+
+void AddStepPanelPresenter::SetConditionItem()
+{
+    const FailPanelSeams& seams = FailPanelSeams::Current();
+    if (!seams.GetConditionData || uiView->TargetContent == nullptr || uiView->CommonItem == nullptr) return;
+    Platform::SceneObject* content = uiView->TargetContent->Object();
+    Platform::Engine& engine = content->GetEngine();
+    for (const auto& [type, count] : seams.GetConditionData())
+    {
+        Platform::SceneObject* cell = engine.Instantiate(*uiView->CommonItem->Object(), content);
+        cell->SetActive(true);
+        cell->SetName(std::to_string(type));
+        cell->SetLocalScale({1, 1, 1});
+        Platform::SceneObject* check = cell->FindDeep("_Check");
+        Platform::SceneObject* num = cell->FindDeep("_Num");
+        if (check != nullptr)
+        {
+            check->SetActive(count < 1);
+            check->SetLocalScale({0.7202f, 0.7202f, 0.7202f});
+        }
+        if (num != nullptr)
+        {
+            num->SetActive(count >= 1);
+            if (auto* label = num->GetComponent<Platform::TextLabel>())
+            {
+                label->SetText(std::to_string(count));
+                label->SetColor({1, 0, 0, 1});
+            }
+        }
+        if (Platform::SceneObject* icon = cell->FindDeep("_Icon"); icon != nullptr && seams.GoalIcon)
+            if (auto* image = icon->GetComponent<Platform::SpriteRenderer>()) image->SetSprite(seams.GoalIcon(type));
+    }
+}
+
+void AddStepPanelPresenter::InitGift()
+{
+    const FailPanelSeams& seams = FailPanelSeams::Current();
+    if (uiView->PropItem == nullptr || uiView->AddContent == nullptr) return;
+    const auto goods = seams.GetAddMovesGoods ? seams.GetAddMovesGoods() : std::vector<AddMovesGoods>{};
+    const auto gifts = FailChainRules::GiftItems(goods, m_TryAgainCount);
+    const auto icons =
+        FailChainRules::ChooseGiftIcons(gifts, seams.GetItemRows ? seams.GetItemRows() : std::vector<GiftItemRow>{});
+    Platform::SceneObject* content = uiView->AddContent->Object();
+    Platform::Engine& engine = content->GetEngine();
+    for (int i = 0; i < 2; ++i)
+    {
+        Platform::SceneObject* token = engine.Instantiate(*uiView->PropItem->Object(), content);
+        token->SetName("PropItem" + std::to_string(i));
+        token->SetActive(i == 0 || icons.Shown);
+        if (Platform::SceneObject* five = token->FindDeep("_addFive")) five->SetActive(i == 0);
+        if (i == 0)
+        {
+            // What the player holds; nothing assigned it before, so it always read 0.
+            if (Platform::SceneObject* num = token->FindDeep("_numTxt"))
+                if (auto* label = num->GetComponent<Platform::TextLabel>())
+                    label->SetText(std::to_string(seams.OwnedFiveMoves ? seams.OwnedFiveMoves() : 0));
+            continue;
+        }
+        const std::pair<const char*, const std::optional<std::string>*> slots[] = {
+            {"_icon1", &icons.Icon1}, {"_icon2", &icons.Icon2}, {"_icon3", &icons.Icon3}};
+        for (const auto& [name, icon] : slots)
+        {
+            Platform::SceneObject* node = token->FindDeep(name);
+            if (node == nullptr) continue;
+            node->SetActive(icon->has_value());
+            if (icon->has_value())
+                if (auto* image = node->GetComponent<Platform::SpriteRenderer>())
+                    image->SetSprite("Assets/GameMain/Sprites/Item/" + **icon + ".png");
+        }
+    }
+    Show(uiView->Pluse, icons.Shown);
+}
+
+void AddStepPanelPresenter::InitDynamicUI()
+{
+    if (uiView == nullptr) return;
+    InitGift();
+    Show(uiView->Advertising, isShowAdvertising);
+    if (!isShowAdvertising && uiView->PlayOnBtn != nullptr)
+    {
+        Platform::SceneObject* button = uiView->PlayOnBtn->Object();
+        const auto p = button->LocalPosition();
+        button->SetLocalPosition({0, p.y, 0});
+    }
+    Show(uiView->GiftFrameIce, isShowIce);
+    Show(uiView->BattlePass, m_BattlePass);
+    if (isShowIce)
+    {
+        if (uiView->info != nullptr) uiView->info->SetText(Localized("Shop.Package_8_2"));
+        SetIceGiftAnim(0);
+        auto alive = m_Lifetime.Token();
+        IceWaitTimes = TimerMgr::LoopFrames(
+            [this, alive]
+            {
+                if (alive.expired() || uiView == nullptr) return;
+                SetIceGiftAnim(uiView->UIObj->GetEngine().Clock().DeltaTime());
+            });
+    }
+    if (m_BattlePass)
+    {
+        if (uiView->desc != nullptr) uiView->desc->SetText(Localized("battle_pass_19"));
+        if (uiView->text != nullptr) uiView->text->SetText(Localized("battle_pass_10"));
+        if (uiView->TextInfo != nullptr) uiView->TextInfo->SetText(Localized("battle_pass_13"));
+    }
+    if (uiView->panel != nullptr)
+        uiView->panel->Object()->SetLocalPosition({0, isShowIce || m_BattlePass ? 121.0f : 0.0f, 0});
+}
+
+void AddStepPanelPresenter::SetIceGiftAnim(float delta)
+{
+    IceCountDownTime -= delta;
+    if (uiView != nullptr && uiView->TimeIce != nullptr)
+        uiView->TimeIce->SetText(GiftPackChooser::CountdownText(IceCountDownTime));
+    if (IceCountDownTime < 0)
+    {
+        StopCountdown();
+        Show(uiView ? uiView->GiftFrameIce : nullptr, false);
+    }
+}
+
+void AddStepPanelPresenter::StopCountdown()
+{
+    if (IceWaitTimes != 0) TimerMgr::Stop(IceWaitTimes);
+    IceWaitTimes = 0;
+}
+
+void AddStepPanelPresenter::BuyOver(int shopId, PayResult result)
+{
+    if (m_Pack) m_Pack->BuyOver(shopId, result);
+}
+
+void AddStepPanelPresenter::OpenTryAgain()
+{
+    if (m_Leaving) return;
+    m_Leaving = true;
+    const FailPanelSeams& seams = FailPanelSeams::Current();
+    const int crab = seams.GetLossFigures ? seams.GetLossFigures().CrabNum : 0;
+    const int pushOff = seams.PushOffOpenId ? seams.PushOffOpenId() : 0;
+    const int index = m_TryAgainCount;
+    auto openTryAgain = seams.OpenTryAgainPanel;
+    auto track = seams.PublishEndLevelTrack;
+    if (FailChainRules::AfterOfferDeclined(crab, pushOff) == FailChainRules::DeclineNext::ContinuePanel)
+    {
+        if (UGUIComponent* ui = Framework::HasUGUI())
+            ui->OpenUI(UIName::ContinuePanel, UIConfig::UILayer::Panel, {}, index, true);
+    }
+    else
+    {
+        if (openTryAgain) openTryAgain();
+        if (track) track(1);
+    }
+    Close();
+}
+
+void AddStepPanelPresenter::AdvertisingBtnClick()
+{
+    FailPanels::PlaySound(2);
+    const FailPanelSeams& seams = FailPanelSeams::Current();
+    if (!seams.ShowRewardVideoAd)
+    {
+        if (seams.ShowTip) seams.ShowTip("Ad.NoAds");
+        return;
+    }
+    auto alive = m_Lifetime.Token();
+    seams.ShowRewardVideoAd(
+        [this, alive]
+        {
+            if (alive.expired()) return;
+            const FailPanelSeams& s = FailPanelSeams::Current();
+            if (s.AddMovesVideoWatched) s.AddMovesVideoWatched();
+            if (s.SetTryAgainADState) s.SetTryAgainADState(true);
+            if (s.Purchase.AddStepNum) s.Purchase.AddStepNum(2);
+            auto fire = s.FireAddVideoStep;
+            Close();
+            if (fire) fire();
+        },
+        [alive]
+        {
+            if (alive.expired()) return;
+            if (const auto& tip = FailPanelSeams::Current().ShowTip) tip("Ad.NoAds");
+        });
+}
+
+} // namespace Orvik::Level

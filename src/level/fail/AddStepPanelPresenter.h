@@ -1,0 +1,64 @@
+#pragma once
+// The add-moves offer after the moves ran out: five moves for coins, two for a rewarded video
+// (the first time in an attempt), an owned +5, and at most one side offer (a time-limited
+// pack or the battle pass). Declining goes on to the continue panel when a streak or a
+// push-off event is at stake, else to the level-failed panel.
+
+#include "frame/timer/CoreCoroutines.h"
+#include "level/fail/AddMovesPurchase.h"
+#include "level/fail/FailPanelSeams.h"
+#include "level/fail/GiftPackPurchase.h"
+#include "platform/core/Lifetime.h"
+#include "ui/core/PresenterBase.h"
+
+#include <memory>
+
+namespace Orvik::GameMain::UGUI
+{
+class AddStepPanel;
+}
+
+namespace Orvik::Level
+{
+
+class AddStepPanelPresenter final : public PresenterBase
+{
+public:
+    static constexpr int PropId = 3008;
+    static constexpr const char* AddStepOpenAdTimes = "add_step_open_ad_times";
+
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnClose() override;
+
+    // The store's purchase result (BuyShopItemEventArgs), forwarded by its owner.
+    void BuyOver(int shopId, PayResult result);
+
+    bool isShowIce = false;
+    bool isShowAdvertising = false;
+    int m_TryAgainCount = -1;
+    float IceCountDownTime = 0;
+
+private:
+    void InitData(const std::any& data);
+    void InitClickEvent();
+    void InitStaticUI();
+    void InitDynamicUI();
+    void SetConditionItem();
+    void InitGift();
+    void SetIceGiftAnim(float delta);
+    void StopCountdown();
+    void OpenTryAgain();
+    void AdvertisingBtnClick();
+
+    GameMain::UGUI::AddStepPanel* uiView = nullptr;
+    std::unique_ptr<AddMovesPurchase> m_Purchase;
+    std::unique_ptr<GiftPackPurchase> m_Pack;
+    bool m_BattlePass = false;
+    bool m_Leaving = false;
+    int _shopId = 0;
+    RoutineHandle IceWaitTimes = 0;
+    Platform::Lifetime m_Lifetime;
+};
+
+} // namespace Orvik::Level

@@ -1,0 +1,63 @@
+#include "level/fail/FailPanelSeams.h"
+
+#include "level/fail/AddStepPanelPresenter.h"
+#include "level/fail/ContinuePanelPresenter.h"
+#include "level/fail/LevelGetRewardPanelPresenter.h"
+#include "level/fail/NoStepPanelPresenter.h"
+#include "level/fail/NoMatchFailLevelPanelPresenter.h"
+#include "level/fail/QuitLevelPanelPresenter.h"
+#include "level/fail/TryAgainPanelPresenter.h"
+#include "frame/core/Framework.h"
+#include "frame/sound/SoundExtension.h"
+#include "platform/core/Log.h"
+#include "platform/framework/LocalizationComponent.h"
+#include "ui/core/PresenterRegistry.h"
+
+namespace Orvik::Level
+{
+
+FailPanelSeams& FailPanelSeams::Current()
+{
+    static FailPanelSeams seams;
+    return seams;
+}
+
+namespace FailPanels
+{
+std::string Localized(const std::string& key)
+{
+    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
+}
+
+void PlaySound(int id)
+{
+    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlaySound(*sound, id);
+}
+
+int Difficulty()
+{
+    const auto& seams = FailPanelSeams::Current();
+    const int d = seams.GetDifficultyByGameType ? seams.GetDifficultyByGameType() : 0;
+    if (d < 0 || d > 2)
+    {
+        Platform::Log::Warning("Level difficulty {} has no frames; using the normal ones", d);
+        return 0;
+    }
+    return d;
+}
+} // namespace FailPanels
+
+void RegisterFailPanels()
+{
+    PresenterRegistry::Register(UIName::TryAgainPanel, [] { return std::make_unique<TryAgainPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::AddStepPanel, [] { return std::make_unique<AddStepPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::ContinuePanel, [] { return std::make_unique<ContinuePanelPresenter>(); });
+    PresenterRegistry::Register(UIName::QuitLevelPanel, [] { return std::make_unique<QuitLevelPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::NoMatchFailLevelPanel,
+                                [] { return std::make_unique<NoMatchFailLevelPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::NoStepPanel, [] { return std::make_unique<NoStepPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::LevelGetRewardPanel,
+                                [] { return std::make_unique<LevelGetRewardPanelPresenter>(); });
+}
+
+} // namespace Orvik::Level

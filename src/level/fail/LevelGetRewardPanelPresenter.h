@@ -1,0 +1,37 @@
+#pragma once
+// The reward list shown after the pack beside the add-moves offer was bought: the cells pop
+// up one after another in a triangle stack, hold, rise and fade, and the panel closes itself
+// when the first cell is done. No rewards (or no data): it closes at once.
+
+#include "config/datatable/SingleArrayItemRef.h"
+#include "platform/core/Lifetime.h"
+#include "ui/core/PresenterBase.h"
+
+#include <vector>
+
+namespace Orvik::GameMain::UGUI
+{
+class LevelGetRewardPanel;
+}
+
+namespace Orvik::Level
+{
+
+class LevelGetRewardPanelPresenter final : public PresenterBase
+{
+public:
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void SetMaskType(Defines::UIMaskType type) override;
+    void OnClose() override;
+
+private:
+    void InitData();
+    void InitUI();
+
+    GameMain::UGUI::LevelGetRewardPanel* uiView = nullptr;
+    std::vector<SingleArrayItemInfoRef> _singleArrayItemInfoRefs;
+    Platform::Lifetime m_Lifetime;
+};
+
+} // namespace Orvik::Level

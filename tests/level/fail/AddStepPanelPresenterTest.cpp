@@ -1,0 +1,190 @@
+#include "level/fail/AddStepPanelPresenter.h"
+#include "level/fail/FailPanelSeams.h"
+
+#include "platform/engine/Button.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/UIFixture.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik::Level
+{
+namespace
+{
+
+SingleArrayItemInfoRef Item(const char* text)
+{
+    return SingleArrayItemInfoRef(text);
+}
+
+class AddStepPanelPresenterTest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIFixture::SetUp();
+        RegisterFailPanels();
+    }
+    void TearDown() override
+    {
+        FailPanelSeams::Set({});
+        UIFixture::TearDown();
+    }
+    FailPanelSeams Seams()
+    {
+        FailPanelSeams s;
+        s.InGame = [] { return true; };
+        s.TryAgainCount = [this] { return tryAgainCount; };
+        s.GetLossFigures = [this]
+        {
+            LossFigures f;
+            f.CrabNum = crab;
+            return f;
+        };
+        s.PushOffOpenId = [] { return 0; };
+        s.OpenTryAgainPanel = [this] { log.push_back("try again panel"); };
+        s.PublishEndLevelTrack = [this](int r) { log.push_back("track " + std::to_string(r)); };
+        s.GetAddMovesGoods = []
+        {
+            return std::vector<AddMovesGoods>{{201, 900, 1, {Item("3008,1"), Item("3001,1")}},
+                                              {202, 1900, 2, {Item("3008,1")}}};
+        };
+        s.GetItemRows = [] { return std::vector<GiftItemRow>{{3001, "icon_row"}}; };
+        s.OwnedFiveMoves = [] { return 3; };
+        s.GetConditionData = [] { return std::vector<std::pair<int, int>>{{1, 0}, {2, 5}}; };
+        s.AddMovesVideoGate = [] { return FailChainRules::VideoGate{false, 1, true, 3, 0, 20, 10}; };
+        s.ShowRewardVideoAd = [](std::function<void()> rewarded, std::function<void()>) { rewarded(); };
+        s.SetTryAgainADState = [this](bool on) { log.push_back(std::string("video state ") + (on ? "on" : "off")); };
+        s.FireAddVideoStep = [this] { log.push_back("AddVideoStep"); };
+        s.Purchase.AddStepNum = [this](int n) { log.push_back("tag " + std::to_string(n)); };
+        s.Purchase.FireAddStep = [this] { log.push_back("AddStep"); };
+        return s;
+    }
+    GameMain::UGUI::AddStepPanel* OpenPanel(int index)
+    {
+        Open(UIName::AddStepPanel, UIConfig::UILayer::Panel, {}, index);
+        auto* p = Presenter();
+        return p != nullptr ? dynamic_cast<GameMain::UGUI::AddStepPanel*>(p->GetView()) : nullptr;
+    }
+    AddStepPanelPresenter* Presenter() { return UI().GetUIPresenter<AddStepPanelPresenter>(UIName::AddStepPanel); }
+    static bool Shown(Platform::Component* c) { return c != nullptr && c->Object()->ActiveSelf(); }
+    static bool Shown(Platform::SceneObject* o) { return o != nullptr && o->ActiveSelf(); }
+    int tryAgainCount = 1;
+    int crab = 0;
+    std::vector<std::string> log;
+};
+
+TEST_F(AddStepPanelPresenterTest, DecliningLeadsByWhatIsAtStake)
+{
+    struct Case
+    {
+        int crab;
+        bool continuePanel;
+        std::vector<std::string> log;
+    } cases[] = {{0, false, {"try again panel", "track 1"}}, {2, true, {}}};
+    for (const auto& c : cases)
+    {
+        log.clear();
+        crab = c.crab;
+        FailPanelSeams::Set(Seams());
+        auto* view = OpenPanel(2);
+        ASSERT_NE(view, nullptr);
+        view->CloseBtn->Press();
+        view->CloseBtn->Press(); // a second press while closing does nothing more
+        Settle();
+        EXPECT_EQ(log, c.log) << c.crab;
+        EXPECT_FALSE(UI().IsOpenView(UIName::AddStepPanel)) << c.crab;
+        EXPECT_EQ(UI().IsOpenView(UIName::ContinuePanel), c.continuePanel) << c.crab;
+        UI().Close(UIName::ContinuePanel);
+        Settle();
+    }
+}
+
+TEST_F(AddStepPanelPresenterTest, VideoOnlyTheFirstTimeAndItsTwoMoves)
+{
+    struct Case
+    {
+        int tryAgainCount;
+        bool shown;
+    } cases[] = {{1, true}, {2, false}};
+    for (const auto& c : cases)
+    {
+        tryAgainCount = c.tryAgainCount;
+        FailPanelSeams::Set(Seams());
+        auto* view = OpenPanel(c.tryAgainCount);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(Shown(view->Advertising), c.shown) << c.tryAgainCount;
+        UI().Close(UIName::AddStepPanel);
+        Settle();
+    }
+    log.clear();
+    tryAgainCount = 1;
+    FailPanelSeams::Set(Seams());
+    auto* view = OpenPanel(1);
+    view->Advertising->Press();
+    Settle();
+    EXPECT_EQ(log, (std::vector<std::string>{"video state on", "tag 2", "AddVideoStep"}));
+    EXPECT_FALSE(UI().IsOpenView(UIName::AddStepPanel));
+}
+
+TEST_F(AddStepPanelPresenterTest, TokensAndGoalCells)
+{
+    struct Case
+    {
+        int index;
+        bool giftShown;
+    } cases[] = {{1, true}, {2, false}}; // row 2 holds only the +5 item
+    for (const auto& c : cases)
+    {
+        FailPanelSeams::Set(Seams());
+        auto* view = OpenPanel(c.index);
+        ASSERT_NE(view, nullptr);
+        Platform::SceneObject* content = view->AddContent->Object();
+        ASSERT_EQ(content->ChildCount(), 2);
+        EXPECT_EQ(content->Child(0)->FindDeep("_numTxt")->GetComponent<Platform::TextLabel>()->Text(), "3");
+        EXPECT_EQ(Shown(content->Child(1)), c.giftShown) << c.index;
+        EXPECT_EQ(Shown(view->Pluse), c.giftShown) << c.index;
+        if (c.giftShown)
+            EXPECT_EQ(content->Child(1)->FindDeep("_icon3")->GetComponent<Platform::SpriteRenderer>()->Sprite(),
+                      "Assets/GameMain/Sprites/Item/icon_row.png");
+        Platform::SceneObject* goals = view->TargetContent->Object();
+        ASSERT_EQ(goals->ChildCount(), 2);
+        EXPECT_TRUE(Shown(goals->Child(0)->FindDeep("_Check"))); // goal done
+        EXPECT_FALSE(Shown(goals->Child(0)->FindDeep("_Num")));
+        EXPECT_FALSE(Shown(goals->Child(1)->FindDeep("_Check")));
+        EXPECT_EQ(goals->Child(1)->FindDeep("_Num")->GetComponent<Platform::TextLabel>()->Text(), "5");
+        UI().Close(UIName::AddStepPanel);
+        Settle();
+    }
+}
+
+TEST_F(AddStepPanelPresenterTest, PackOfferGrantsOnlyForItsOwnPurchase)
+{
+    FailPanelSeams s = Seams();
+    s.ChooseGiftPack = [] { return GiftPackChoice{11, 3500}; };
+    s.PackClaimItems = [](int) { return std::vector<SingleArrayItemInfoRef>{Item("1001,500")}; };
+    s.PackStore.SendBuyRequestById = [this](int id) { log.push_back("store " + std::to_string(id)); };
+    FailPanelSeams::Set(std::move(s));
+    auto* view = OpenPanel(1);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Shown(view->GiftFrameIce));
+    EXPECT_FALSE(Shown(view->BattlePass));
+    EXPECT_EQ(view->TimeIce->Text(), "58:20");
+    EXPECT_FLOAT_EQ(view->panel->Object()->LocalPosition().y, 121.0f);
+    view->ButBtnIce->ClickBtn->Press();
+    view->ButBtnIce->ClickBtn->Press();
+    Presenter()->BuyOver(12, PayResult::Success); // someone else's pack
+    EXPECT_TRUE(UI().IsOpenView(UIName::AddStepPanel));
+    Presenter()->BuyOver(11, PayResult::Success);
+    Settle();
+    EXPECT_EQ(log, (std::vector<std::string>{"store 11", "AddStep"}));
+    EXPECT_FALSE(UI().IsOpenView(UIName::AddStepPanel));
+    EXPECT_TRUE(UI().IsOpenView(UIName::LevelGetRewardPanel));
+}
+
+} // namespace
+} // namespace Orvik::Level

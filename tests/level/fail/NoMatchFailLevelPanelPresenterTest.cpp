@@ -1,0 +1,117 @@
+#include "level/fail/FailPanelSeams.h"
+#include "level/fail/NoMatchFailLevelPanelPresenter.h"
+
+#include "platform/engine/Button.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/UIFixture.h"
+#include "ui/core/StaticData.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik::Level
+{
+namespace
+{
+
+class NoMatchFailLevelPanelPresenterTest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIFixture::SetUp();
+        RegisterFailPanels();
+    }
+    void TearDown() override
+    {
+        FailPanelSeams::Set({});
+        UIFixture::TearDown();
+    }
+    void Seams(bool inGame)
+    {
+        FailPanelSeams s;
+        s.GetDifficultyByGameType = [] { return 2; };
+        s.InGame = [inGame] { return inGame; };
+        s.QuitAndSuccessGame = [this, inGame](int state, int, std::function<void()> ok)
+        {
+            log.push_back("end " + std::to_string(state));
+            if (inGame)
+                pending.push_back(std::move(ok));
+            else
+                ok();
+        };
+        s.PublishEndLevelTrack = [this](int r) { log.push_back("track " + std::to_string(r)); };
+        s.OpenStartLevelPanel = [this] { log.push_back("start panel"); };
+        s.LoadingToTown = [this] { log.push_back("town"); };
+        s.ChangeSceneToMenu = [this] { log.push_back("menu"); };
+        FailPanelSeams::Set(std::move(s));
+    }
+    GameMain::UGUI::NoMatchFailLevelPanel* OpenPanel()
+    {
+        Open(UIName::NoMatchFailLevelPanel);
+        auto* p = UI().GetUIPresenter<NoMatchFailLevelPanelPresenter>(UIName::NoMatchFailLevelPanel);
+        return p != nullptr ? dynamic_cast<GameMain::UGUI::NoMatchFailLevelPanel*>(p->GetView()) : nullptr;
+    }
+    void Answer()
+    {
+        auto answers = std::move(pending);
+        for (auto& ok : answers)
+            ok();
+        Settle();
+    }
+    std::vector<std::string> log;
+    std::vector<std::function<void()>> pending;
+};
+
+TEST_F(NoMatchFailLevelPanelPresenterTest, ButtonsAndWhereEachLeads)
+{
+    using Log = std::vector<std::string>;
+    struct Case
+    {
+        const char* name;
+        bool inGame;
+        bool play;
+        Log expected;
+    } cases[] = {
+        {"play again", true, true, {"end 2", "track 1", "start panel"}},
+        {"close in the game", true, false, {"track 1", "end 2", "town"}},
+        {"close in a test match", false, false, {"track 1", "end 2", "menu"}},
+        {"play in a test match", false, true, {"end 2", "track 1", "start panel"}},
+    };
+    for (const auto& c : cases)
+    {
+        log.clear();
+        Seams(c.inGame);
+        auto* view = OpenPanel();
+        ASSERT_NE(view, nullptr) << c.name;
+        EXPECT_TRUE(view->play->Object()->ActiveSelf());
+        EXPECT_FALSE(view->quite->Object()->ActiveSelf());
+        EXPECT_EQ(view->MainFrame->Sprite(), StaticData::difficultyBg[2]);
+        if (c.play)
+            view->play->ClickBtn->Press();
+        else
+            view->CloseBtn->Press();
+        Answer();
+        EXPECT_EQ(log, c.expected) << c.name;
+        EXPECT_FALSE(UI().IsOpenView(UIName::NoMatchFailLevelPanel)) << c.name;
+    }
+}
+
+TEST_F(NoMatchFailLevelPanelPresenterTest, WhilePlayIsPendingTheCloseButtonAndMaskDoNothing)
+{
+    Seams(true);
+    auto* view = OpenPanel();
+    ASSERT_NE(view, nullptr);
+    view->play->ClickBtn->Press();
+    view->CloseBtn->Press();
+    UI().GetUIPresenter<NoMatchFailLevelPanelPresenter>(UIName::NoMatchFailLevelPanel)->MaskClick(nullptr);
+    view->play->ClickBtn->Press();
+    EXPECT_TRUE(UI().IsOpenView(UIName::NoMatchFailLevelPanel));
+    EXPECT_EQ(pending.size(), 1u); // one state-2 request: one life back
+    Answer();
+    EXPECT_EQ(log, (std::vector<std::string>{"end 2", "track 1", "start panel"}));
+}
+
+} // namespace
+} // namespace Orvik::Level

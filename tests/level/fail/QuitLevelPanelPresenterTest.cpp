@@ -1,0 +1,125 @@
+#include "level/fail/FailPanelSeams.h"
+#include "level/fail/QuitLevelPanelPresenter.h"
+
+#include "platform/engine/Button.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/UIFixture.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik::Level
+{
+namespace
+{
+
+class QuitLevelPanelPresenterTest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIFixture::SetUp();
+        RegisterFailPanels();
+    }
+    void TearDown() override
+    {
+        FailPanelSeams::Set({});
+        UIFixture::TearDown();
+    }
+    void Seams(LevelLosses losses, int crab)
+    {
+        FailPanelSeams s;
+        s.GetLosses = [losses] { return losses; };
+        s.GetLossFigures = [crab]
+        {
+            LossFigures f;
+            f.CrabNum = crab;
+            f.ChefCount = 7;
+            return f;
+        };
+        s.FireFailLevel = [this] { log.push_back("FailLevel"); };
+        s.PublishEndLevelTrack = [this](int r) { log.push_back("track " + std::to_string(r)); };
+        FailPanelSeams::Set(std::move(s));
+    }
+    GameMain::UGUI::QuitLevelPanel* OpenPanel()
+    {
+        Open(UIName::QuitLevelPanel);
+        auto* p = UI().GetUIPresenter<QuitLevelPanelPresenter>(UIName::QuitLevelPanel);
+        return p != nullptr ? dynamic_cast<GameMain::UGUI::QuitLevelPanel*>(p->GetView()) : nullptr;
+    }
+    static bool Shown(Platform::Component* c) { return c != nullptr && c->Object()->ActiveSelf(); }
+    std::vector<std::string> log;
+};
+
+TEST_F(QuitLevelPanelPresenterTest, PressesUntilTheQuitAndWhatEachPageShows)
+{
+    struct Page
+    {
+        bool life, gold, crab, goldTwo;
+    };
+    struct Case
+    {
+        const char* name;
+        LevelLosses losses;
+        int crab;
+        std::vector<Page> pages; // after the opening, then after each press that does not quit
+    } cases[] = {
+        {"a life only", {}, 0, {{true, false, false, false}}},
+        {"streak 2", {true, false, false, false, false}, 2, {{true, false, false, false}, {false, false, true, false}}},
+        {"streak 3 and chef",
+         {true, false, false, false, true},
+         3,
+         {{true, false, false, false}, {false, false, true, false}, {false, false, false, true}}},
+        {"chef only",
+         {false, false, false, false, true},
+         0,
+         {{true, false, false, false}, {false, false, false, true}}},
+    };
+    for (const auto& c : cases)
+    {
+        log.clear();
+        Seams(c.losses, c.crab);
+        auto* view = OpenPanel();
+        ASSERT_NE(view, nullptr) << c.name;
+        for (size_t i = 0; i < c.pages.size(); ++i)
+        {
+            const Page& p = c.pages[i];
+            EXPECT_EQ(Shown(view->NoStrength), p.life) << c.name << " page " << i;
+            EXPECT_EQ(Shown(view->LossGold), p.gold) << c.name << " page " << i;
+            EXPECT_EQ(Shown(view->Crab), p.crab) << c.name << " page " << i;
+            EXPECT_EQ(Shown(view->LossGoldTwo), p.goldTwo) << c.name << " page " << i;
+            EXPECT_TRUE(log.empty()) << c.name << " page " << i;
+            view->QuiteBtn->ClickBtn->Press();
+        }
+        EXPECT_EQ(log, (std::vector<std::string>{"FailLevel", "track -1"})) << c.name;
+        view->QuiteBtn->ClickBtn->Press(); // the quit fires once
+        EXPECT_EQ(log.size(), 2u) << c.name;
+        EXPECT_TRUE(UI().IsOpenView(UIName::QuitLevelPanel)) << c.name; // stays under the failed panel
+        UI().Close(UIName::QuitLevelPanel);
+        Settle();
+    }
+}
+
+TEST_F(QuitLevelPanelPresenterTest, StreakPageTextAndClosingForgetsTheStage)
+{
+    Seams({true, false, false, false, false}, 2);
+    auto* view = OpenPanel();
+    ASSERT_NE(view, nullptr);
+    view->QuiteBtn->ClickBtn->Press();
+    EXPECT_EQ(view->Percent->Text(), "2/3");
+    EXPECT_FALSE(Shown(view->CrabSlider1));
+    EXPECT_TRUE(Shown(view->CrabSlider2));
+    view->CloseBtn->Press(); // back to the level, nothing lost
+    Settle();
+    EXPECT_FALSE(UI().IsOpenView(UIName::QuitLevelPanel));
+    EXPECT_TRUE(log.empty());
+    view = OpenPanel();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Shown(view->NoStrength)); // starts again at the life page
+}
+
+} // namespace
+} // namespace Orvik::Level

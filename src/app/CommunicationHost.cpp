@@ -1,6 +1,7 @@
 #include "app/CommunicationHost.h"
 
 #include "frame/core/Framework.h"
+#include "gameserver/OpenGameServer.h"
 #include "platform/core/Log.h"
 
 namespace Orvik::App
@@ -19,6 +20,7 @@ void CommunicationHost::OnDestroy()
         Framework::InitCustomComponents(parts);
     }
     if (m_Transport) m_Transport->SetReceiver(nullptr);
+    m_InProcess.reset(); // lets go of the web-request route
     m_Communication.reset();
     m_Transport.reset();
 }
@@ -49,6 +51,50 @@ void CommunicationHost::Configure(const BuildInfo& buildInfo, const std::string&
     settings.persistentDataPath = m_PersistentDataPath;
     m_Communication->SetSettings(std::move(settings));
     Platform::Log::Info("Game server of env {0}: {1}", env, m_Communication->ServerUrl());
+    m_InProcess.reset();
+    if (m_InProcessEnabled && Framework::HasWebRequest() != nullptr) StartInProcessGameServer(env);
+}
+
+void CommunicationHost::SetInProcessGameServer(bool enabled, std::vector<std::filesystem::path> contentRoots)
+{
+    m_InProcessEnabled = enabled;
+    m_ContentRoots = std::move(contentRoots);
+    if (!enabled) m_InProcess.reset();
+}
+
+void CommunicationHost::StartInProcessGameServer(const std::string& env)
+{
+    GameServer::OpenSettings open;
+    open.dataFolder = m_PersistentDataPath / "GameServer";
+    open.env = env;
+    for (const std::filesystem::path& root : m_ContentRoots)
+    {
+        std::error_code ec;
+        if (std::filesystem::exists(root / "tables" / "Goods.txt", ec))
+        {
+            open.tablesFolder = root / "tables";
+            break;
+        }
+    }
+    std::string error;
+    std::unique_ptr<GameServer::GameServer> server = GameServer::OpenGameServer(open, &error);
+    if (!server)
+    {
+        Platform::Log::Error("The in-process game server cannot start ({0}); the address goes out as configured",
+                             error);
+        return;
+    }
+    server->onAnswered = [](const std::string& method, int code)
+    { Platform::Log::Debug("in-process game server: {0} {1}", method, code); };
+    m_InProcess = std::make_unique<GameServer::InProcessGameServer>(std::move(server));
+    if (!m_InProcess->Install(Framework::WebRequest(), m_Communication->ServerUrl()))
+    {
+        Platform::Log::Error("The game-server address \"{0}\" is not http or https; nothing is answered in-process",
+                             m_Communication->ServerUrl());
+        m_InProcess.reset();
+        return;
+    }
+    Platform::Log::Info("Game server answered in-process: {0}", m_InProcess->Origin());
 }
 
 void CommunicationHost::Update()

@@ -3,11 +3,13 @@
 // transport, created when the framework's components exist, ticked every frame, and given the
 // build information and environment once start-up has read them.
 
+#include "gameserver/InProcessGameServer.h"
 #include "net/protocol/CommunicationComponent.h"
 #include "net/protocol/WebRequestTransport.h"
 #include "platform/engine/Component.h"
 
 #include <memory>
+#include <vector>
 
 namespace Orvik::App
 {
@@ -22,6 +24,12 @@ public:
     // Build information, environment and version; ignored before the component exists.
     void Configure(const BuildInfo& buildInfo, const std::string& env, const std::string& branch);
     CommunicationComponent* Communication() const { return m_Communication.get(); }
+    // The default: the environment's game-server address is answered by the stand-in inside
+    // the process, its data in "<persistent data>/GameServer", its goods from the text tables
+    // found under contentRoots ("tables/Goods.txt"). Off (--server, --offline): the address
+    // goes out as configured. Takes effect at the next Configure.
+    void SetInProcessGameServer(bool enabled, std::vector<std::filesystem::path> contentRoots = {});
+    GameServer::InProcessGameServer* InProcessServer() const { return m_InProcess.get(); }
 
 protected:
     void Start() override;
@@ -30,8 +38,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    void StartInProcessGameServer(const std::string& env);
+
     std::filesystem::path m_PersistentDataPath;
     std::unique_ptr<WebRequestTransport> m_Transport;
     std::unique_ptr<CommunicationComponent> m_Communication;
+    bool m_InProcessEnabled = false;
+    std::vector<std::filesystem::path> m_ContentRoots;
+    std::unique_ptr<GameServer::InProcessGameServer> m_InProcess;
 };
 } // namespace Orvik::App

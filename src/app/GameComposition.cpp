@@ -76,6 +76,7 @@ struct GameOptions
 Orvik::Match::LevelEntryOptions g_LevelEntry;
 // "--env NAME" for this run; none keeps the shipped environment ("dev" under --dev).
 std::optional<std::string> g_EnvOverride;
+bool g_InProcessGameServer = true; // off with --server URL or --offline
 Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the framework root object
 Orvik::App::PanelPreviewOptions g_PanelPreview;
 Platform::Engine* g_Engine = nullptr;
@@ -500,10 +501,16 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
+        g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer, engine.GetFolders().contentRoots);
     };
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
     g_Engine = &engine;
     if (!engine.IsHeadless()) g_MusicSliderPass = engine.AddGuiPass(DrawMusicSlider);
+}
+
+void SetInProcessGameServer(bool enabled)
+{
+    g_InProcessGameServer = enabled;
 }
 
 void Decompose()

@@ -6,6 +6,7 @@
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "config/BuiltinDataComponent.h"
+#include "localserver/LocalServerComponent.h"
 #include "config/ErrorCodeDesc.h"
 #include "config/abtest/ABTestMgr.h"
 #include "config/constants/ConstantsMgr.h"
@@ -502,6 +503,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
         g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer, engine.GetFolders().contentRoots);
+        root.AddComponent<Orvik::LocalServerComponent>();
     };
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
     g_Engine = &engine;

@@ -1,0 +1,88 @@
+#pragma once
+// The live events' state inside the user part: one entry per activity row with its cycle
+// number and its record as Base64 text of the record's MessagePack form, and one text for
+// the leaderboard's users. These functions change memory only; the caller saves (the
+// dispatcher after every message, ServerActivityStore for the client's own callers).
+
+#include "frame/util/Base64Helper.h"
+#include "localserver/ServerModel.h"
+
+#include <msgpack.hpp>
+
+#include <stdexcept>
+
+namespace Orvik::LocalServer
+{
+class ServerWorld;
+
+struct ServerActivityDecodeError : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+namespace ServerActivity
+{
+// Creates the list, or adds an entry for every activity row that has none.
+void InitLocalServerActivities(ServerModel& model, const ServerWorld& world, int64_t nowMs);
+int32_t GetServerCurCycleByID(const ServerModel& model, int32_t id); // 1 when there is none
+ActivityInfoRef* getActById(ServerModel& model, int32_t id);
+
+template <class T> std::string Encode(const T& record)
+{
+    msgpack::sbuffer buffer;
+    msgpack::pack(buffer, record);
+    return Base64Helper::Encode(std::string_view(buffer.data(), buffer.size()));
+}
+// Throws ServerActivityDecodeError when the text is not Base64 or not a record of T.
+template <class T> T Decode(const std::string& text)
+{
+    const std::optional<std::string> bytes = Base64Helper::Decode(text);
+    if (!bytes) throw ServerActivityDecodeError("event data is not Base64");
+    try
+    {
+        msgpack::object_handle handle = msgpack::unpack(bytes->data(), bytes->size());
+        T record;
+        handle.get().convert(record);
+        return record;
+    }
+    catch (const std::exception& e)
+    {
+        throw ServerActivityDecodeError(std::string("event data does not read: ") + e.what());
+    }
+}
+
+// The first entry's record; none when there is no entry or no data.
+template <class T> std::optional<T> GetDataById(ServerModel& model, int32_t id)
+{
+    const ActivityInfoRef* entry = getActById(model, id);
+    if (entry == nullptr || !entry->Data) return std::nullopt;
+    return Decode<T>(*entry->Data);
+}
+// Into every entry with that id; an id without an entry changes nothing.
+template <class T> void SetDataById(ServerModel& model, int32_t id, const T& record)
+{
+    if (!model.ServerUserInfoValue || !model.ServerUserInfoValue->Activities) return;
+    const std::string text = Encode(record);
+    for (ActivityInfoRef& entry : *model.ServerUserInfoValue->Activities)
+        if (entry.Id == id) entry.Data = text;
+}
+// Sets cycle and data of the entries with that id, appending one when there is none.
+void setActById(ServerModel& model, int32_t id, int32_t cycle, std::optional<std::string> data);
+template <class T> void setActById(ServerModel& model, int32_t id, int32_t cycle, const T& record)
+{
+    setActById(model, id, cycle, std::optional<std::string>(Encode(record)));
+}
+
+template <class T> std::optional<T> GetLeaderBoardData(const ServerModel& model)
+{
+    if (!model.ServerUserInfoValue || !model.ServerUserInfoValue->LeaderBoards ||
+        model.ServerUserInfoValue->LeaderBoards->empty())
+        return std::nullopt;
+    return Decode<T>(*model.ServerUserInfoValue->LeaderBoards);
+}
+template <class T> void SetLeaderBoardData(ServerModel& model, const T& list)
+{
+    if (model.ServerUserInfoValue) model.ServerUserInfoValue->LeaderBoards = Encode(list);
+}
+} // namespace ServerActivity
+} // namespace Orvik::LocalServer

@@ -1,0 +1,377 @@
+#include "localserver/ServerModel.h"
+
+#include "localserver/ServerActivity.h"
+#include "localserver/ServerModelCompare.h"
+#include "localserver/ServerModelJson.h"
+#include "localserver/ServerTime.h"
+#include "localserver/ServerWorld.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Folders.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Orvik::LocalServer
+{
+using json = nlohmann::json;
+using ojson = nlohmann::ordered_json;
+using Platform::Log;
+
+namespace
+{
+constexpr const char* UserKey = "ServerUserInfo";
+constexpr const char* BaseKey = "ServerBaseInfo";
+constexpr const char* ItemKey = "ServerItemInfo";
+constexpr const char* TaskKey = "ServerTaskInfo";
+constexpr const char* HeadKey = "strServerHeadInfoKey";
+constexpr const char* MiniGameKey = "strServerMiniGameInfoKey";
+constexpr const char* SignKey = "strSign";
+constexpr const char* SkinKey = "strServerSkinInfoKey";
+constexpr const char* UserActionKey = "ServerUserActionInfo";
+
+enum class FileState
+{
+    Missing,
+    Read,
+    Unreadable,
+};
+
+// The file's top object, kept in member order so that a save changes only our members.
+FileState ReadFileObject(const std::filesystem::path& path, ojson& out, std::string& why)
+{
+    out = ojson::object();
+    if (path.empty()) return FileState::Missing;
+    std::string bytes;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return FileState::Missing;
+    if (!Platform::ReadWholeFile(path, bytes))
+    {
+        why = "the file cannot be read";
+        return FileState::Unreadable;
+    }
+    if (bytes.empty()) return FileState::Missing;
+    ojson j = ojson::parse(bytes, nullptr, false);
+    if (j.is_discarded() || !j.is_object())
+    {
+        why = "the file is not a JSON object";
+        return FileState::Unreadable;
+    }
+    out = std::move(j);
+    return FileState::Read;
+}
+
+// The copy of the bad file beside it, so nothing the player had is lost.
+void BackUp(const std::filesystem::path& path)
+{
+    std::string bytes;
+    if (!Platform::ReadWholeFile(path, bytes)) return;
+    std::filesystem::path backup = path;
+    backup += ".bad";
+    if (Platform::WriteFileAtomic(backup, bytes)) Log::Warning("ServerModel: the unreadable file is kept as {0}", backup.string());
+}
+
+// None when the member is missing, null or empty; throws ServerModelJsonError when bad.
+template <class Part> std::optional<Part> ParseMember(const ojson& file, const char* key)
+{
+    auto it = file.find(key);
+    if (it == file.end() || it->is_null()) return std::nullopt;
+    if (!it->is_string()) throw ServerModelJsonError(fmt::format("{0} is not a text", key));
+    const std::string& text = it->template get_ref<const std::string&>();
+    if (text.empty()) return std::nullopt;
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) throw ServerModelJsonError(fmt::format("{0} is not JSON", key));
+    Part part;
+    FromJson(j, part);
+    return part;
+}
+
+template <class Part> std::optional<Part> ReadPart(const std::filesystem::path& path, const char* key)
+{
+    ojson file;
+    std::string why;
+    if (ReadFileObject(path, file, why) != FileState::Read) return std::nullopt;
+    try
+    {
+        return ParseMember<Part>(file, key);
+    }
+    catch (const std::exception& e)
+    {
+        Log::Error("ServerModel: {0}", e.what());
+        return std::nullopt;
+    }
+}
+
+ServerUserInfo DefaultUser()
+{
+    ServerUserInfo u;
+    u.Energy = 5;
+    return u;
+}
+ServerBaseInfo DefaultBase()
+{
+    ServerBaseInfo b;
+    b.Head = "head2";
+    return b;
+}
+ServerTaskInfo DefaultTask(const ServerWorld& world)
+{
+    ServerTaskInfo t;
+    t.ChapterId = 1;
+    for (const TaskRow& row : world.ChapterTasks(1))
+        t.TaskStatus.push_back({row.Id, 0});
+    return t;
+}
+ServerHeadInfo DefaultHead()
+{
+    ServerHeadInfo h;
+    h.HeadsList = {"head1", "head2"};
+    h.Heads = {1, 2, 3, 4};
+    return h;
+}
+} // namespace
+
+ServerModel& ServerModel::Instance()
+{
+    static ServerModel instance;
+    return instance;
+}
+
+void ServerModel::Initial(const ServerWorld& world)
+{
+    ojson file;
+    std::string why;
+    bool backedUp = false;
+    if (ReadFileObject(m_FilePath, file, why) == FileState::Unreadable)
+    {
+        Log::Error("ServerModel: {0} ({1}); every part starts from its default", why, m_FilePath.string());
+        BackUp(m_FilePath);
+        backedUp = true;
+        file = ojson::object();
+    }
+    auto load = [&](auto& slot, const char* key, auto makeDefault)
+    {
+        using Part = typename std::decay_t<decltype(slot)>::value_type;
+        try
+        {
+            slot = ParseMember<Part>(file, key);
+        }
+        catch (const std::exception& e)
+        {
+            Log::Error("ServerModel: part {0} does not read ({1}); it starts from its default", key, e.what());
+            if (!backedUp) BackUp(m_FilePath);
+            backedUp = true;
+            slot.reset();
+        }
+        if (!slot) slot = makeDefault();
+    };
+    load(ServerUserInfoValue, UserKey, DefaultUser);
+    load(ServerBaseInfoValue, BaseKey, DefaultBase);
+    load(ServerItemInfoValue, ItemKey, [] { return ServerItemInfo{}; });
+    load(ServerTaskInfoValue, TaskKey, [&] { return DefaultTask(world); });
+    load(ServerSignInfoValue, SignKey, [] { return ServerSignInfo{}; });
+    load(ServerSkinInfoValue, SkinKey, [] { return ServerSkinInfo{}; });
+    load(ServerUserActionInfo, UserActionKey, [] { return LocalServer::ServerUserActionInfo{}; });
+    load(ServerHeadInfoValue, HeadKey, DefaultHead);
+    load(ServerMiniGameInfoValue, MiniGameKey, [] { return ServerMiniGameInfo{}; });
+}
+
+bool ServerModel::FillDefaults(const ServerWorld& world)
+{
+    bool any = false;
+    auto fill = [&](auto& slot, auto makeDefault)
+    {
+        if (slot) return;
+        slot = makeDefault();
+        any = true;
+    };
+    fill(ServerUserInfoValue, DefaultUser);
+    fill(ServerBaseInfoValue, DefaultBase);
+    fill(ServerItemInfoValue, [] { return ServerItemInfo{}; });
+    fill(ServerTaskInfoValue, [&] { return DefaultTask(world); });
+    fill(ServerSignInfoValue, [] { return ServerSignInfo{}; });
+    fill(ServerSkinInfoValue, [] { return ServerSkinInfo{}; });
+    fill(ServerUserActionInfo, [] { return LocalServer::ServerUserActionInfo{}; });
+    fill(ServerHeadInfoValue, DefaultHead);
+    fill(ServerMiniGameInfoValue, [] { return ServerMiniGameInfo{}; });
+    return any;
+}
+
+bool ServerModel::Save(bool bServerRefresh)
+{
+    m_LastChange.clear();
+    ojson file;
+    std::string why;
+    const FileState state = ReadFileObject(m_FilePath, file, why);
+    if (state == FileState::Unreadable)
+    {
+        Log::Error("ServerModel: {0} ({1}); it is replaced", why, m_FilePath.string());
+        BackUp(m_FilePath);
+        file = ojson::object();
+    }
+    auto part = [&](auto& slot, const char* key)
+    {
+        if (!slot) return;
+        using Part = typename std::decay_t<decltype(slot)>::value_type;
+        try
+        {
+            AppendChanges(m_LastChange, *slot, ParseMember<Part>(file, key));
+        }
+        catch (const std::exception& e)
+        {
+            Log::Error("ServerModel: comparing {0}: {1}", key, e.what());
+        }
+        file[key] = ToJson(*slot).dump();
+    };
+    part(ServerUserInfoValue, UserKey);
+    part(ServerBaseInfoValue, BaseKey);
+    part(ServerItemInfoValue, ItemKey);
+    part(ServerTaskInfoValue, TaskKey);
+    part(ServerUserActionInfo, UserActionKey);
+    part(ServerSignInfoValue, SignKey);
+    part(ServerHeadInfoValue, HeadKey);
+    part(ServerMiniGameInfoValue, MiniGameKey);
+    part(ServerSkinInfoValue, SkinKey);
+    if (!m_LastChange.empty())
+        Log::Info("{0}{1}", bServerRefresh ? "Server Data Compare LocalServerValueChange " : "LocalServerValueChange ",
+                  m_LastChange);
+    if (m_FilePath.empty()) return true;
+    std::string error;
+    if (!Platform::WriteFileAtomic(m_FilePath, file.dump(2), &error))
+    {
+        Log::Error("ServerModel: saving {0} failed: {1}", m_FilePath.string(), error);
+        return false;
+    }
+    return true;
+}
+
+std::optional<ServerUserInfo> ServerModel::ReadServerUserInfo() const
+{
+    return ReadPart<ServerUserInfo>(m_FilePath, UserKey);
+}
+std::optional<ServerBaseInfo> ServerModel::ReadServerBaseInfo() const
+{
+    return ReadPart<ServerBaseInfo>(m_FilePath, BaseKey);
+}
+std::optional<ServerItemInfo> ServerModel::ReadServerItemInfo() const
+{
+    return ReadPart<ServerItemInfo>(m_FilePath, ItemKey);
+}
+std::optional<ServerTaskInfo> ServerModel::ReadServerTaskInfo() const
+{
+    return ReadPart<ServerTaskInfo>(m_FilePath, TaskKey);
+}
+std::optional<ServerSignInfo> ServerModel::ReadServerSignInfo() const
+{
+    return ReadPart<ServerSignInfo>(m_FilePath, SignKey);
+}
+std::optional<ServerSkinInfo> ServerModel::ReadServerSkinInfo() const
+{
+    return ReadPart<ServerSkinInfo>(m_FilePath, SkinKey);
+}
+std::optional<LocalServer::ServerUserActionInfo> ServerModel::ReadServerUserActionInfo() const
+{
+    return ReadPart<LocalServer::ServerUserActionInfo>(m_FilePath, UserActionKey);
+}
+std::optional<ServerHeadInfo> ServerModel::ReadServerHeadInfo() const
+{
+    return ReadPart<ServerHeadInfo>(m_FilePath, HeadKey);
+}
+std::optional<ServerMiniGameInfo> ServerModel::ReadServerMiniGameInfo() const
+{
+    return ReadPart<ServerMiniGameInfo>(m_FilePath, MiniGameKey);
+}
+
+void ServerModel::RefreshServerModel(const Communication::InitResponseBean& init, ServerWorld& world, int64_t nowMs)
+{
+    // An answer without one of the records it always carries leaves that part as it is.
+    FillDefaults(world);
+    ServerUserInfo& user = *ServerUserInfoValue;
+    if (init.User)
+    {
+        user.Uid = init.User->Uid;
+        user.Coin = init.User->Coin;
+        user.Diamond = init.User->Diamond;
+        user.TaskCoin = init.User->TaskCoin;
+        user.Energy = init.User->Energy;
+        user.UTime = init.User->UTime;
+    }
+    if (init.Bot) user.Bot = std::make_shared<BotRef>(*init.Bot);
+    ServerActivity::InitLocalServerActivities(*this, world, nowMs);
+    if (init.ActivityInfo && user.Activities)
+        for (ActivityInfoRef& entry : *user.Activities)
+            for (const auto& answer : *init.ActivityInfo)
+                if (answer && answer->Id == entry.Id)
+                {
+                    entry.Cycle = answer->Cycle;
+                    entry.Data = answer->Data;
+                }
+    if (init.User && init.User->BuyRecord)
+    {
+        std::vector<PropRef> record;
+        for (const auto& r : *init.User->BuyRecord)
+            if (r) record.push_back({r->ItemId, r->Num});
+        user.BuyRecord = std::move(record);
+    }
+    if (init.SkinList)
+    {
+        ServerSkinInfoValue->SkinList.clear();
+        for (const auto& s : *init.SkinList)
+            if (s) ServerSkinInfoValue->SkinList.push_back({s->Id, s->Status});
+    }
+    if (init.SignInfo)
+    {
+        ServerSignInfoValue->Day = init.SignInfo->Day;
+        ServerSignInfoValue->SignTime = init.SignInfo->SignTime > 0 ? LocalDateText(init.SignInfo->SignTime) : "";
+    }
+    if (init.BaseInfo)
+    {
+        const auto& b = *init.BaseInfo;
+        *ServerBaseInfoValue = ServerBaseInfo{b.PlayerId, b.TopLevel, b.NickName, b.Head,
+                                              b.Sex,      b.TeamId,   b.TeamIcon, b.TeamName};
+    }
+    ServerItemInfo& items = *ServerItemInfoValue;
+    items.CommonItemList.clear();
+    if (init.Props)
+        for (const auto& p : *init.Props)
+            if (p) items.CommonItemList.push_back({p->ItemId, p->Num});
+    items.SpecialItemList.clear();
+    if (init.TimeBuff)
+    {
+        for (const auto& t : *init.TimeBuff)
+        {
+            if (!t) continue;
+            ServerSpecialItem s{t->Id, std::vector<BuffDataRef>{}};
+            if (t->BuffData)
+                for (const auto& w : *t->BuffData)
+                    if (w) s.BuffDataRefs->push_back(*w);
+            items.SpecialItemList.push_back(std::move(s));
+        }
+        RefreshSpecialList(nowMs);
+    }
+    if (init.Chapter)
+    {
+        ServerTaskInfo& task = *ServerTaskInfoValue;
+        task.ChapterId = init.Chapter->ChapterId;
+        task.State = init.Chapter->Status;
+        task.TaskStatus.clear();
+        if (init.Chapter->TaskStatus)
+            for (const auto& s : *init.Chapter->TaskStatus)
+                if (s) task.TaskStatus.push_back({s->Id, s->Status});
+    }
+    if (init.Heads)
+        ServerHeadInfoValue->Heads = *init.Heads;
+    else
+        ServerHeadInfoValue->Heads.clear();
+    ServerMiniGameInfoValue->MiniGameList.clear();
+    if (init.MiniGameList)
+        for (const auto& m : *init.MiniGameList)
+            if (m) ServerMiniGameInfoValue->MiniGameList.push_back({m->Id, m->Status});
+    PayMark(init, world);
+    if (init.UserAction)
+    {
+        ServerUserActionInfo->PaySum = init.UserAction->PaySum;
+        ServerUserActionInfo->VideoCount = init.UserAction->VideoCount;
+    }
+    world.OnServerRefresh(init);
+    Save(true);
+}
+} // namespace Orvik::LocalServer

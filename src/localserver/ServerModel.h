@@ -1,0 +1,99 @@
+#pragma once
+// The local server's copy of the player's server-side state: nine parts, loaded from the
+// account's "ServerModel.json", changed by the handlers and the rules below, and written
+// back after every handled message. One instance serves the game (Instance()); the
+// game-server stand-in and the tests make their own.
+
+#include "localserver/ServerModelParts.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Orvik
+{
+class SingleArrayItemInfoRef;
+}
+
+namespace Orvik::LocalServer
+{
+class ServerWorld;
+
+class ServerModel
+{
+public:
+    static constexpr const char* ServerModelName = "ServerModel.json";
+    static ServerModel& Instance();
+
+    std::optional<ServerUserInfo> ServerUserInfoValue;
+    std::optional<ServerBaseInfo> ServerBaseInfoValue;
+    std::optional<ServerItemInfo> ServerItemInfoValue;
+    std::optional<ServerTaskInfo> ServerTaskInfoValue;
+    std::optional<ServerHeadInfo> ServerHeadInfoValue;
+    std::optional<ServerMiniGameInfo> ServerMiniGameInfoValue;
+    std::optional<ServerSignInfo> ServerSignInfoValue;
+    std::optional<ServerSkinInfo> ServerSkinInfoValue;
+    std::optional<LocalServer::ServerUserActionInfo> ServerUserActionInfo;
+
+    // ---- the file
+    // The account's file ("<account folder>/ServerModel.json"); empty: keep the state in
+    // memory only (Save writes nothing and succeeds).
+    void SetFilePath(std::filesystem::path path) { m_FilePath = std::move(path); }
+    const std::filesystem::path& FilePath() const { return m_FilePath; }
+    // Loads every part from the file, or gives it the new-player default. A part that does
+    // not read, or a file that is not JSON, is logged, the file is copied aside
+    // ("ServerModel.json.bad") and that part starts from its default: login goes on.
+    void Initial(const ServerWorld& world);
+    // Writes every present part (members it does not know are kept as they are) in one
+    // atomic replace and logs what changed. False when the write failed (the old file stays).
+    bool Save(bool bServerRefresh);
+    // The parts as the file holds them; none when missing, empty or unreadable.
+    std::optional<ServerUserInfo> ReadServerUserInfo() const;
+    std::optional<ServerBaseInfo> ReadServerBaseInfo() const;
+    std::optional<ServerItemInfo> ReadServerItemInfo() const;
+    std::optional<ServerTaskInfo> ReadServerTaskInfo() const;
+    std::optional<ServerSignInfo> ReadServerSignInfo() const;
+    std::optional<ServerSkinInfo> ReadServerSkinInfo() const;
+    std::optional<LocalServer::ServerUserActionInfo> ReadServerUserActionInfo() const;
+    std::optional<ServerHeadInfo> ReadServerHeadInfo() const;
+    std::optional<ServerMiniGameInfo> ReadServerMiniGameInfo() const;
+    // Gives every absent part its default (no file read); true when any was absent.
+    bool FillDefaults(const ServerWorld& world);
+    // Copies the game server's "init" answer into the state and saves.
+    void RefreshServerModel(const Communication::InitResponseBean& init, ServerWorld& world, int64_t nowMs);
+    // The text the last Save logged after its prefix (empty when nothing changed).
+    const std::string& LastChangeText() const { return m_LastChange; }
+
+    // ---- rules
+    int32_t GetMaxEnergy(int64_t nowMs) const;
+    void AddItem(const SingleArrayItemInfoRef& infoRef, int64_t nowMs);
+    // "id,count"; fewer than two pieces, or a piece that is not a number, grants nothing.
+    void AddItem(std::string_view infoRef, int64_t nowMs);
+    void AddCommonItem(const ServerCommonItem& item);
+    // One unit less; the entry goes at 0. False when the player holds none.
+    bool RemoveCommonItem(const ServerCommonItem& item);
+    int32_t FindItemCount(int32_t id) const; // -1 when not held
+    void AddSpecialItem(int32_t id, BuffDataRef item, int64_t nowMs);
+    void RefreshSpecialList(int64_t nowMs);
+    std::optional<BuffDataRef> GetSpecialItemByID(int32_t id, int64_t nowMs) const;
+    void AddHead(const std::string& icon, const ServerWorld& world);
+    // Grants of a paid shop order, then a save; an unknown shop id changes nothing.
+    void OrderComplete(int32_t shopid, ServerWorld& world, int64_t nowMs);
+    // Reports a pay sum of the answer that differs from the stored one.
+    void PayMark(const Communication::InitResponseBean& data, ServerWorld& world) const;
+
+private:
+    std::filesystem::path m_FilePath;
+    std::string m_LastChange;
+};
+
+// Ids 5000 to 7999: avatar frames, name styles and badges, held like timed items.
+constexpr bool IsNameStyleItem(int32_t id)
+{
+    return id >= 5000 && id <= 7999;
+}
+// The first decimal digit of an item id ("1" wallet, "2" timed, "3" counted).
+char ItemClass(int32_t id);
+} // namespace Orvik::LocalServer

@@ -1,0 +1,415 @@
+#include "localserver/ServerModelJson.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+
+namespace Orvik::LocalServer
+{
+using ojson = nlohmann::ordered_json;
+using json = nlohmann::json;
+
+namespace
+{
+[[noreturn]] void Bad(const char* key, const char* what)
+{
+    throw ServerModelJsonError(fmt::format("member {0}: {1}", key, what));
+}
+
+// An integer of any width, taken when it fits T.
+template <class T> T IntValue(const json& v, const char* key)
+{
+    if (v.is_number_unsigned())
+    {
+        const uint64_t u = v.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) Bad(key, "integer out of range");
+        return static_cast<T>(u);
+    }
+    if (v.is_number_integer())
+    {
+        const int64_t i = v.get<int64_t>();
+        if (i < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+            i > static_cast<int64_t>(std::numeric_limits<T>::max()))
+            Bad(key, "integer out of range");
+        return static_cast<T>(i);
+    }
+    Bad(key, "not an integer");
+}
+
+const json* Member(const json& j, const char* key)
+{
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+template <class T> void ReadInt(const json& j, const char* key, T& out)
+{
+    if (const json* v = Member(j, key)) out = IntValue<T>(*v, key);
+}
+
+void ReadText(const json& j, const char* key, std::optional<std::string>& out)
+{
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (it->is_null())
+        out.reset();
+    else if (it->is_string())
+        out = it->get<std::string>();
+    else
+        Bad(key, "not a text");
+}
+
+const json& Array(const json& v, const char* key)
+{
+    if (!v.is_array()) Bad(key, "not an array");
+    return v;
+}
+const json& Object(const json& v, const char* key)
+{
+    if (!v.is_object()) Bad(key, "not an object");
+    return v;
+}
+
+template <class T> void ReadIntList(const json& j, const char* key, std::optional<std::vector<T>>& out)
+{
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (it->is_null())
+    {
+        out.reset();
+        return;
+    }
+    std::vector<T> list;
+    for (const json& e : Array(*it, key))
+        list.push_back(IntValue<T>(e, key));
+    out = std::move(list);
+}
+template <class T> void ReadIntList(const json& j, const char* key, std::vector<T>& out)
+{
+    std::optional<std::vector<T>> list;
+    ReadIntList(j, key, list);
+    if (j.contains(key)) out = list.value_or(std::vector<T>{});
+}
+
+template <class T, class F> void ReadRecordList(const json& j, const char* key, std::optional<std::vector<T>>& out, F read)
+{
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (it->is_null())
+    {
+        out.reset();
+        return;
+    }
+    std::vector<T> list;
+    for (const json& e : Array(*it, key))
+    {
+        if (e.is_null()) continue; // an empty slot
+        T value;
+        read(Object(e, key), value);
+        list.push_back(std::move(value));
+    }
+    out = std::move(list);
+}
+template <class T, class F> void ReadRecordList(const json& j, const char* key, std::vector<T>& out, F read)
+{
+    std::optional<std::vector<T>> list;
+    ReadRecordList(j, key, list, read);
+    if (j.contains(key)) out = list.value_or(std::vector<T>{});
+}
+
+ojson Text(const std::optional<std::string>& t)
+{
+    return t ? ojson(*t) : ojson(nullptr);
+}
+template <class T> ojson IntList(const std::optional<std::vector<T>>& list)
+{
+    if (!list) return nullptr;
+    ojson a = ojson::array();
+    for (T v : *list)
+        a.push_back(v);
+    return a;
+}
+
+void ReadBuff(const json& j, BuffDataRef& b)
+{
+    ReadInt(j, "BeginTime", b.BeginTime);
+    ReadInt(j, "EndTime", b.EndTime);
+}
+ojson Buff(const BuffDataRef& b)
+{
+    return ojson{{"BeginTime", b.BeginTime}, {"EndTime", b.EndTime}};
+}
+void ReadIdStatus(const json& j, int32_t& id, int32_t& status)
+{
+    ReadInt(j, "Id", id);
+    ReadInt(j, "Status", status);
+}
+} // namespace
+
+// ---------------------------------------------------------------- user
+
+ojson ToJson(const ServerUserInfo& p)
+{
+    ojson j;
+    j["Uid"] = p.Uid;
+    j["Coin"] = p.Coin;
+    j["Diamond"] = p.Diamond;
+    j["TaskCoin"] = p.TaskCoin;
+    j["Energy"] = p.Energy;
+    j["UTime"] = p.UTime;
+    if (p.BuyRecord)
+    {
+        ojson a = ojson::array();
+        for (const PropRef& r : *p.BuyRecord)
+            a.push_back(ojson{{"ItemId", r.ItemId}, {"Num", r.Num}});
+        j["BuyRecord"] = std::move(a);
+    }
+    else
+        j["BuyRecord"] = nullptr;
+    if (p.Bot)
+        j["Bot"] = ojson{{"RoleBot", IntList(p.Bot->RoleBot)},
+                         {"PhotoBot", IntList(p.Bot->PhotoBot)},
+                         {"DramaBot", IntList(p.Bot->DramaBot)},
+                         {"TriviaBot", IntList(p.Bot->TriviaBot)}};
+    else
+        j["Bot"] = nullptr;
+    if (p.Activities)
+    {
+        ojson a = ojson::array();
+        for (const ActivityInfoRef& r : *p.Activities)
+            a.push_back(ojson{{"Id", r.Id}, {"Data", Text(r.Data)}, {"Cycle", r.Cycle}});
+        j["Activities"] = std::move(a);
+    }
+    else
+        j["Activities"] = nullptr;
+    j["LeaderBoards"] = Text(p.LeaderBoards);
+    j["IslandLeagueDataRef"] = nullptr;
+    return j;
+}
+
+void FromJson(const json& j, ServerUserInfo& p)
+{
+    Object(j, "ServerUserInfo");
+    ReadInt(j, "Uid", p.Uid);
+    ReadInt(j, "Coin", p.Coin);
+    ReadInt(j, "Diamond", p.Diamond);
+    ReadInt(j, "TaskCoin", p.TaskCoin);
+    ReadInt(j, "Energy", p.Energy);
+    ReadInt(j, "UTime", p.UTime);
+    ReadRecordList(j, "BuyRecord", p.BuyRecord,
+                   [](const json& e, PropRef& r)
+                   {
+                       ReadInt(e, "ItemId", r.ItemId);
+                       ReadInt(e, "Num", r.Num);
+                   });
+    if (const json* bot = Member(j, "Bot"))
+    {
+        auto b = std::make_shared<BotRef>();
+        Object(*bot, "Bot");
+        ReadIntList(*bot, "RoleBot", b->RoleBot);
+        ReadIntList(*bot, "PhotoBot", b->PhotoBot);
+        ReadIntList(*bot, "DramaBot", b->DramaBot);
+        ReadIntList(*bot, "TriviaBot", b->TriviaBot);
+        p.Bot = std::move(b);
+    }
+    ReadRecordList(j, "Activities", p.Activities,
+                   [](const json& e, ActivityInfoRef& r)
+                   {
+                       ReadInt(e, "Id", r.Id);
+                       ReadText(e, "Data", r.Data);
+                       ReadInt(e, "Cycle", r.Cycle);
+                   });
+    ReadText(j, "LeaderBoards", p.LeaderBoards);
+}
+
+// ---------------------------------------------------------------- base
+
+ojson ToJson(const ServerBaseInfo& p)
+{
+    ojson j;
+    j["PlayerId"] = p.PlayerId;
+    j["TopLevel"] = p.TopLevel;
+    j["NickName"] = Text(p.NickName);
+    j["Head"] = Text(p.Head);
+    j["Sex"] = p.Sex;
+    j["TeamID"] = p.TeamID;
+    j["TeamIcon"] = Text(p.TeamIcon);
+    j["TeamName"] = Text(p.TeamName);
+    return j;
+}
+
+void FromJson(const json& j, ServerBaseInfo& p)
+{
+    Object(j, "ServerBaseInfo");
+    ReadInt(j, "PlayerId", p.PlayerId);
+    ReadInt(j, "TopLevel", p.TopLevel);
+    ReadText(j, "NickName", p.NickName);
+    ReadText(j, "Head", p.Head);
+    ReadInt(j, "Sex", p.Sex);
+    ReadInt(j, "TeamID", p.TeamID);
+    ReadText(j, "TeamIcon", p.TeamIcon);
+    ReadText(j, "TeamName", p.TeamName);
+}
+
+// ---------------------------------------------------------------- items
+
+ojson ToJson(const ServerItemInfo& p)
+{
+    ojson common = ojson::array();
+    for (const ServerCommonItem& c : p.CommonItemList)
+        common.push_back(ojson{{"ItemId", c.ItemId}, {"Num", c.Num}});
+    ojson special = ojson::array();
+    for (const ServerSpecialItem& s : p.SpecialItemList)
+    {
+        ojson windows = nullptr;
+        if (s.BuffDataRefs)
+        {
+            windows = ojson::array();
+            for (const BuffDataRef& b : *s.BuffDataRefs)
+                windows.push_back(Buff(b));
+        }
+        special.push_back(ojson{{"ItemId", s.ItemId}, {"BuffDataRefs", std::move(windows)}});
+    }
+    ojson j;
+    j["CommonItemList"] = std::move(common);
+    j["SpecialItemList"] = std::move(special);
+    return j;
+}
+
+void FromJson(const json& j, ServerItemInfo& p)
+{
+    Object(j, "ServerItemInfo");
+    ReadRecordList(j, "CommonItemList", p.CommonItemList,
+                   [](const json& e, ServerCommonItem& c)
+                   {
+                       ReadInt(e, "ItemId", c.ItemId);
+                       ReadInt(e, "Num", c.Num);
+                   });
+    ReadRecordList(j, "SpecialItemList", p.SpecialItemList,
+                   [](const json& e, ServerSpecialItem& s)
+                   {
+                       ReadInt(e, "ItemId", s.ItemId);
+                       ReadRecordList(e, "BuffDataRefs", s.BuffDataRefs, ReadBuff);
+                   });
+}
+
+// ---------------------------------------------------------------- tasks
+
+ojson ToJson(const ServerTaskInfo& p)
+{
+    ojson list = ojson::array();
+    for (const ServerTaskStatus& t : p.TaskStatus)
+        list.push_back(ojson{{"Id", t.Id}, {"Status", t.Status}});
+    ojson j;
+    j["ChapterId"] = p.ChapterId;
+    j["TaskStatus"] = std::move(list);
+    j["State"] = p.State;
+    j["ChapterSplit"] = p.ChapterSplit;
+    return j;
+}
+
+void FromJson(const json& j, ServerTaskInfo& p)
+{
+    Object(j, "ServerTaskInfo");
+    ReadInt(j, "ChapterId", p.ChapterId);
+    ReadRecordList(j, "TaskStatus", p.TaskStatus,
+                   [](const json& e, ServerTaskStatus& t) { ReadIdStatus(e, t.Id, t.Status); });
+    ReadInt(j, "State", p.State);
+    ReadInt(j, "ChapterSplit", p.ChapterSplit);
+}
+
+// ---------------------------------------------------------------- heads, mini-games, skins
+
+ojson ToJson(const ServerHeadInfo& p)
+{
+    ojson j;
+    j["Heads"] = p.Heads;
+    j["HeadsList"] = p.HeadsList;
+    return j;
+}
+
+void FromJson(const json& j, ServerHeadInfo& p)
+{
+    Object(j, "ServerHeadInfo");
+    ReadIntList(j, "Heads", p.Heads);
+    if (const json* list = Member(j, "HeadsList"))
+    {
+        p.HeadsList.clear();
+        for (const json& e : Array(*list, "HeadsList"))
+        {
+            if (e.is_null()) continue;
+            if (!e.is_string()) Bad("HeadsList", "not a text");
+            p.HeadsList.push_back(e.get<std::string>());
+        }
+    }
+    else if (j.contains("HeadsList"))
+        p.HeadsList.clear();
+}
+
+ojson ToJson(const ServerMiniGameInfo& p)
+{
+    ojson list = ojson::array();
+    for (const MiniGameRef& m : p.MiniGameList)
+        list.push_back(ojson{{"Id", m.Id}, {"Status", m.Status}});
+    return ojson{{"MiniGameList", std::move(list)}};
+}
+
+void FromJson(const json& j, ServerMiniGameInfo& p)
+{
+    Object(j, "ServerMiniGameInfo");
+    ReadRecordList(j, "MiniGameList", p.MiniGameList,
+                   [](const json& e, MiniGameRef& m) { ReadIdStatus(e, m.Id, m.Status); });
+}
+
+ojson ToJson(const ServerSkinInfo& p)
+{
+    ojson list = ojson::array();
+    for (const ServerSkinItem& s : p.SkinList)
+        list.push_back(ojson{{"Id", s.Id}, {"Status", s.Status}});
+    return ojson{{"SkinList", std::move(list)}};
+}
+
+void FromJson(const json& j, ServerSkinInfo& p)
+{
+    Object(j, "ServerSkinInfo");
+    ReadRecordList(j, "SkinList", p.SkinList,
+                   [](const json& e, ServerSkinItem& s) { ReadIdStatus(e, s.Id, s.Status); });
+}
+
+// ---------------------------------------------------------------- sign, user action
+
+ojson ToJson(const ServerSignInfo& p)
+{
+    ojson j;
+    j["Day"] = p.Day;
+    j["SignTime"] = Text(p.SignTime);
+    return j;
+}
+
+void FromJson(const json& j, ServerSignInfo& p)
+{
+    Object(j, "ServerSignInfo");
+    ReadInt(j, "Day", p.Day);
+    ReadText(j, "SignTime", p.SignTime);
+}
+
+ojson ToJson(const ServerUserActionInfo& p)
+{
+    ojson j;
+    j["PaySum"] = p.PaySum;
+    j["VideoCount"] = p.VideoCount;
+    return j;
+}
+
+void FromJson(const json& j, ServerUserActionInfo& p)
+{
+    Object(j, "ServerUserActionInfo");
+    if (const json* v = Member(j, "PaySum"))
+    {
+        if (!v->is_number()) Bad("PaySum", "not a number");
+        p.PaySum = v->get<double>();
+    }
+    ReadInt(j, "VideoCount", p.VideoCount);
+}
+} // namespace Orvik::LocalServer

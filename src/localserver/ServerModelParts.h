@@ -1,0 +1,137 @@
+#pragma once
+// The nine parts of the local server's copy of the player's server-side state. All times
+// are Unix milliseconds (UTC) unless a field says otherwise.
+
+#include "net/protocol/ProtocolRecords.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Orvik::LocalServer
+{
+using Communication::ActivityInfoRef;
+using Communication::BotRef;
+using Communication::BuffDataRef;
+using Communication::MiniGameRef;
+using Communication::PropRef;
+
+struct ServerUserInfo
+{
+    int64_t Uid = 0;
+    int32_t Coin = 0;
+    int32_t Diamond = 0;
+    int32_t TaskCoin = 0;
+    int32_t Energy = 0;
+    int64_t UTime = 0; // from when the next life counts; 0: not set yet
+    std::optional<std::vector<PropRef>> BuyRecord;
+    // Shared with the client's user model, which adds ids in place and asks for a save.
+    std::shared_ptr<BotRef> Bot;
+    std::optional<std::vector<ActivityInfoRef>> Activities;
+    std::optional<std::string> LeaderBoards;
+    // Kept absent; nothing sets it.
+    std::optional<Communication::IslandLeagueDataRef> IslandLeagueDataRef;
+};
+
+struct ServerBaseInfo
+{
+    int64_t PlayerId = 0;
+    int32_t TopLevel = 0; // the highest level passed
+    std::optional<std::string> NickName;
+    std::optional<std::string> Head;
+    int32_t Sex = 0;
+    int32_t TeamID = 0;
+    std::optional<std::string> TeamIcon;
+    std::optional<std::string> TeamName;
+    bool operator==(const ServerBaseInfo&) const = default;
+};
+
+struct ServerCommonItem
+{
+    int32_t ItemId = 0;
+    int32_t Num = 0;
+    bool operator==(const ServerCommonItem&) const = default;
+};
+
+struct ServerSpecialItem
+{
+    int32_t ItemId = 0;
+    std::optional<std::vector<BuffDataRef>> BuffDataRefs;
+    bool operator==(const ServerSpecialItem& o) const
+    {
+        return ItemId == o.ItemId && BuffDataRefs.has_value() && o.BuffDataRefs.has_value() &&
+               *BuffDataRefs == *o.BuffDataRefs;
+    }
+};
+
+struct ServerItemInfo
+{
+    std::vector<ServerCommonItem> CommonItemList;
+    std::vector<ServerSpecialItem> SpecialItemList;
+    bool operator==(const ServerItemInfo&) const = default;
+};
+
+struct ServerTaskStatus
+{
+    int32_t Id = 0;
+    int32_t Status = 0; // 0 open, 1 done
+    bool operator==(const ServerTaskStatus&) const = default;
+};
+
+struct ServerTaskInfo
+{
+    int32_t ChapterId = 0;
+    std::vector<ServerTaskStatus> TaskStatus;
+    int32_t State = 0;
+    int32_t ChapterSplit = 0; // reward stages of the current chapter claimed
+    bool operator==(const ServerTaskInfo& o) const
+    {
+        return ChapterId == o.ChapterId && State == o.State && TaskStatus == o.TaskStatus;
+    }
+};
+
+struct ServerHeadInfo
+{
+    std::vector<int32_t> Heads;
+    std::vector<std::string> HeadsList;
+    bool operator==(const ServerHeadInfo&) const = default;
+};
+
+struct ServerMiniGameInfo
+{
+    std::vector<MiniGameRef> MiniGameList;
+    bool operator==(const ServerMiniGameInfo&) const = default;
+};
+
+struct ServerSignInfo
+{
+    int32_t Day = 0;
+    std::optional<std::string> SignTime; // local date "yyyy/MM/dd" of the last sign-in
+    bool operator==(const ServerSignInfo& o) const
+    {
+        return Day == o.Day && SignTime.value_or("") == o.SignTime.value_or("");
+    }
+};
+
+struct ServerSkinItem
+{
+    int32_t Id = 0;
+    int32_t Status = 0; // 1 equipped, 0 owned
+    bool operator==(const ServerSkinItem&) const = default;
+};
+
+struct ServerSkinInfo
+{
+    std::vector<ServerSkinItem> SkinList;
+    bool operator==(const ServerSkinInfo&) const = default;
+};
+
+struct ServerUserActionInfo
+{
+    double PaySum = 0.0;
+    int32_t VideoCount = 0;
+    bool operator==(const ServerUserActionInfo&) const = default;
+};
+} // namespace Orvik::LocalServer

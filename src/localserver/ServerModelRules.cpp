@@ -1,0 +1,248 @@
+// The state rules of ServerModel: the lives maximum and the grants of every item kind.
+
+#include "config/datatable/SingleArrayItemRef.h"
+#include "localserver/ServerModel.h"
+#include "localserver/ServerWorld.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace Orvik::LocalServer
+{
+namespace
+{
+constexpr int32_t MaxEnergyItem = 2006;
+
+bool Current(const BuffDataRef& w, int64_t now)
+{
+    return w.BeginTime <= now && now <= w.EndTime;
+}
+
+std::optional<int32_t> ParseInt(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    int32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+} // namespace
+
+char ItemClass(int32_t id)
+{
+    const std::string text = std::to_string(id);
+    return text.empty() ? '\0' : text.front();
+}
+
+int32_t ServerModel::GetMaxEnergy(int64_t nowMs) const
+{
+    if (!ServerItemInfoValue) return 5;
+    for (const ServerSpecialItem& item : ServerItemInfoValue->SpecialItemList)
+    {
+        if (item.ItemId != MaxEnergyItem) continue;
+        if (item.BuffDataRefs)
+            for (const BuffDataRef& w : *item.BuffDataRefs)
+                if (Current(w, nowMs)) return 8;
+        return 5;
+    }
+    return 5;
+}
+
+void ServerModel::AddItem(const SingleArrayItemInfoRef& infoRef, int64_t nowMs)
+{
+    if (!ServerUserInfoValue) return;
+    ServerUserInfo& user = *ServerUserInfoValue;
+    if (infoRef.itemId == 1004)
+    {
+        const int32_t max = GetMaxEnergy(nowMs);
+        const int64_t lives = static_cast<int64_t>(user.Energy) + infoRef.num;
+        user.Energy = lives < max ? static_cast<int32_t>(lives) : max;
+        if (user.Energy == max) user.UTime = nowMs;
+    }
+    else if (infoRef.itemId == 1001)
+        user.Coin += infoRef.num;
+    else if (ItemClass(infoRef.itemId) == '2' || IsNameStyleItem(infoRef.itemId))
+        AddSpecialItem(infoRef.itemId, {nowMs, nowMs + static_cast<int64_t>(infoRef.second) * 1000}, nowMs);
+    else if (ItemClass(infoRef.itemId) == '3')
+        AddCommonItem({infoRef.itemId, infoRef.num});
+}
+
+void ServerModel::AddItem(std::string_view infoRef, int64_t nowMs)
+{
+    const size_t comma = infoRef.find(',');
+    if (comma == std::string_view::npos) return;
+    std::string_view rest = infoRef.substr(comma + 1);
+    rest = rest.substr(0, rest.find(','));
+    const std::optional<int32_t> id = ParseInt(infoRef.substr(0, comma));
+    const std::optional<int32_t> count = ParseInt(rest);
+    if (!id || !count)
+    {
+        Platform::Log::Error("ServerModel.AddItem: \"{0}\" is not an item and a count", infoRef);
+        return;
+    }
+    SingleArrayItemInfoRef item;
+    item.itemId = *id;
+    item.num = *count;
+    AddItem(item, nowMs);
+}
+
+void ServerModel::AddCommonItem(const ServerCommonItem& item)
+{
+    if (!ServerItemInfoValue) return;
+    for (ServerCommonItem& entry : ServerItemInfoValue->CommonItemList)
+        if (entry.ItemId == item.ItemId)
+        {
+            entry.Num += item.Num;
+            return;
+        }
+    ServerItemInfoValue->CommonItemList.push_back(item);
+}
+
+bool ServerModel::RemoveCommonItem(const ServerCommonItem& item)
+{
+    if (!ServerItemInfoValue) return false;
+    auto& list = ServerItemInfoValue->CommonItemList;
+    for (auto it = list.begin(); it != list.end(); ++it)
+    {
+        if (it->ItemId != item.ItemId) continue;
+        if (it->Num < 1) return false;
+        if (it->Num - 1 < 1)
+            list.erase(it);
+        else
+            it->Num -= 1;
+        return true;
+    }
+    return false;
+}
+
+int32_t ServerModel::FindItemCount(int32_t id) const
+{
+    if (ServerItemInfoValue)
+        for (const ServerCommonItem& entry : ServerItemInfoValue->CommonItemList)
+            if (entry.ItemId == id) return entry.Num;
+    return -1;
+}
+
+// Windows that ended are dropped; a window that begins later stays (bought time is kept).
+// An ordinary timed item's current window is cut to begin now, so its length is what is
+// left of it; the lives-cap item and name-style items keep their windows as bought.
+void ServerModel::RefreshSpecialList(int64_t nowMs)
+{
+    if (!ServerItemInfoValue) return;
+    auto& list = ServerItemInfoValue->SpecialItemList;
+    for (size_t i = list.size(); i-- > 0;)
+    {
+        ServerSpecialItem& item = list[i];
+        std::vector<BuffDataRef> windows = item.BuffDataRefs.value_or(std::vector<BuffDataRef>{});
+        const bool keepBegin = item.ItemId == MaxEnergyItem || IsNameStyleItem(item.ItemId);
+        std::vector<BuffDataRef> kept;
+        for (BuffDataRef w : windows)
+        {
+            if (w.EndTime < nowMs) continue;
+            if (!keepBegin && Current(w, nowMs)) w.BeginTime = nowMs;
+            kept.push_back(w);
+        }
+        if (kept.empty())
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            item.BuffDataRefs = std::move(kept);
+    }
+}
+
+// The new window absorbs every stored window that begins by its end, adding only the time
+// each one still had to run.
+void ServerModel::AddSpecialItem(int32_t id, BuffDataRef item, int64_t nowMs)
+{
+    if (!ServerItemInfoValue) return;
+    RefreshSpecialList(nowMs);
+    auto& list = ServerItemInfoValue->SpecialItemList;
+    auto it = std::find_if(list.begin(), list.end(), [id](const ServerSpecialItem& s) { return s.ItemId == id; });
+    if (it == list.end())
+    {
+        list.push_back({id, std::vector<BuffDataRef>{item}});
+        return;
+    }
+    std::vector<BuffDataRef> rest;
+    bool walking = true;
+    for (const BuffDataRef& w : it->BuffDataRefs.value_or(std::vector<BuffDataRef>{}))
+    {
+        if (walking && w.BeginTime > item.EndTime) walking = false;
+        if (!walking)
+        {
+            rest.push_back(w);
+            continue;
+        }
+        item.EndTime += std::max<int64_t>(0, w.EndTime - std::max(w.BeginTime, nowMs));
+    }
+    rest.insert(rest.begin(), item);
+    it->BuffDataRefs = std::move(rest);
+}
+
+std::optional<BuffDataRef> ServerModel::GetSpecialItemByID(int32_t id, int64_t nowMs) const
+{
+    if (!ServerItemInfoValue) return std::nullopt;
+    for (const ServerSpecialItem& item : ServerItemInfoValue->SpecialItemList)
+    {
+        if (item.ItemId != id) continue;
+        if (item.BuffDataRefs)
+            for (const BuffDataRef& w : *item.BuffDataRefs)
+                if (Current(w, nowMs)) return w;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void ServerModel::AddHead(const std::string& icon, const ServerWorld& world)
+{
+    if (!ServerHeadInfoValue) return;
+    std::string head;
+    for (const std::string& text : world.HeadTexts())
+        if (text.find(icon) != std::string::npos)
+        {
+            head = text;
+            break;
+        }
+    auto& list = ServerHeadInfoValue->HeadsList;
+    if (std::find(list.begin(), list.end(), head) == list.end()) list.push_back(head);
+}
+
+void ServerModel::OrderComplete(int32_t shopid, ServerWorld& world, int64_t nowMs)
+{
+    const std::optional<ItemCells> claims = world.ShopClaimItems(shopid);
+    if (!claims || !ServerUserInfoValue) return;
+    for (const SingleArrayItemInfoRef& claim : *claims)
+    {
+        if (claim.itemId >= 2000 && claim.itemId <= 2999)
+        {
+            int64_t seconds = claim.second;
+            if (claim.itemId == MaxEnergyItem)
+                seconds = world.BattlePassSecondsLeft(nowMs).value_or(static_cast<int64_t>(claim.second));
+            AddSpecialItem(claim.itemId, {nowMs, nowMs + seconds * 1000}, nowMs);
+        }
+        else if (claim.itemId == 1005)
+        {
+            ServerUserInfoValue->Energy = GetMaxEnergy(nowMs);
+            ServerUserInfoValue->UTime = nowMs;
+        }
+        else if (claim.itemId == 1001)
+            ServerUserInfoValue->Coin += claim.num;
+        else
+            AddCommonItem({claim.itemId, claim.num});
+    }
+    Save(false);
+}
+
+void ServerModel::PayMark(const Communication::InitResponseBean& data, ServerWorld& world) const
+{
+    const std::optional<LocalServer::ServerUserActionInfo> stored = ReadServerUserActionInfo();
+    if (!stored || !data.UserAction) return;
+    const double answer = data.UserAction->PaySum;
+    if (stored->PaySum == answer) return;
+    world.OnPaySumChanged(answer - stored->PaySum);
+}
+} // namespace Orvik::LocalServer

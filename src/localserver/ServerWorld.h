@@ -1,0 +1,134 @@
+#pragma once
+// What the local server's rules read outside its own state: the table rows, and the models
+// of the live events and of the running level. One seam, so the same rules run in the game
+// (TableServerWorld over the loaded tables and the client's models) and in the game-server
+// stand-in or a test (rows of their own). Every default answers as if the tables were empty
+// and no live event were open.
+
+#include "config/datatable/SingleArrayItemRef.h"
+#include "net/protocol/ProtocolRecords.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Orvik::LocalServer
+{
+using ItemCells = std::vector<SingleArrayItemInfoRef>;
+
+// Live-event kinds of the activity table.
+enum class ActivityEnum : int32_t
+{
+    None = 0,
+    PushOff = 1,
+    ContinuousBox = 2,
+    MasterChef = 3,
+    MatchPass = 4,
+    OneHourMatch = 5,
+    TurnPlate = 6,
+};
+
+struct TaskRow
+{
+    int32_t Id = 0;
+    int32_t ChapterID = 0;
+    ItemCells Item; // the cost
+};
+struct ChapterRow
+{
+    int32_t Chapter = 0;
+    int32_t Split = 0;
+    ItemCells Reward;
+};
+struct GoodsRow
+{
+    int32_t Id = 0;
+    int32_t Coin = 0;
+    ItemCells Item;
+};
+struct RewardvideoRow
+{
+    int32_t Id = 0;
+    ItemCells ClaimItem;
+    int32_t ServerItem = 0;
+};
+struct ActivityRow
+{
+    int32_t Id = 0;
+    int32_t Type = 0;
+    int64_t StartUtcMs = 0; // Start_time read as UTC
+    int32_t Period = 0;     // seconds
+};
+struct LevelactivityrewardsRow
+{
+    int32_t Id = 0;
+    int32_t Activity_id = 0;
+    ItemCells Reward;
+    int32_t Item_type = 0;
+    int32_t Active_condition = 0;
+};
+struct MapskinRow
+{
+    int32_t Id = 0;
+    int32_t FurnitureID = 0;
+};
+
+class ServerWorld
+{
+public:
+    virtual ~ServerWorld() = default;
+
+    // ---- tables, rows in table order
+    virtual std::vector<TaskRow> Tasks() const { return {}; }
+    virtual std::vector<ChapterRow> Chapters() const { return {}; }
+    virtual std::vector<std::string> HeadTexts() const { return {}; } // Heads.Head
+    virtual std::vector<MapskinRow> Mapskins() const { return {}; }
+    virtual std::vector<GoodsRow> Goods() const { return {}; }
+    virtual std::vector<RewardvideoRow> Rewardvideos() const { return {}; } // of this platform
+    virtual std::optional<ItemCells> GiftReward(int32_t id) const { return std::nullopt; }
+    virtual std::vector<ActivityRow> Activities() const { return {}; } // of this platform
+    virtual std::vector<LevelactivityrewardsRow> Levelactivityrewards() const { return {}; }
+    virtual std::optional<int32_t> ItemType(int32_t itemId) const { return std::nullopt; } // Item.Type
+    // The claim list (item id, count, seconds) of a shop order; none for an unknown shop id.
+    virtual std::optional<ItemCells> ShopClaimItems(int32_t shopId) const { return std::nullopt; }
+
+    // ---- live events (the live-event frame); defaults: nothing open
+    virtual bool IsActivityOpen(int32_t id, ActivityEnum kind) const { return false; }
+    virtual int32_t OpenActivityId(ActivityEnum kind) const { return 0; }
+    // Whole seconds from now to the end of the open battle pass's current period; none when
+    // no pass is open.
+    virtual std::optional<int64_t> BattlePassSecondsLeft(int64_t nowMs) const { return std::nullopt; }
+    virtual bool TurnPlateOpen() const { return false; }
+    // The client's battle-pass model after a won level: count before, the updated record.
+    virtual void OnBattlePassProgress(int32_t numBefore, const Communication::BattlePassRef& record) {}
+    // The client's league model after a won level.
+    virtual void OnIslandLeagueWin(int64_t uid, int32_t addNum) {}
+    // The client's one-hour-match model: its id, and a score reported for it.
+    virtual std::optional<int32_t> OneHourMatchId() const { return std::nullopt; }
+    virtual void OnOneHourMatchCount(int32_t count) {}
+
+    // ---- the client's models around an online "init" copied into the state
+    // The pay sum grew or shrank by diff since the stored state (analytics "g_userBuy").
+    virtual void OnPaySumChanged(double diff) {}
+    // Life bag, labels and the live-event frame's cached "init" data.
+    virtual void OnServerRefresh(const Communication::InitResponseBean& init) {}
+
+    // ---- the running level (level bridge, mini-game and league models)
+    virtual bool IsMiniGameLevel(int32_t levelId) const { return false; }
+    virtual std::optional<int32_t> LeagueLevel() const { return std::nullopt; }
+    virtual int32_t BonusCoin() const { return 0; }
+    virtual int32_t BonusTaskCoin() const { return 0; }
+
+    // ---- derived from the rows above
+    std::vector<TaskRow> ChapterTasks(int32_t chapter) const;
+    std::optional<TaskRow> Task(int32_t id) const;
+    std::optional<ActivityRow> Activity(int32_t id) const;
+    ActivityEnum TypeById(int32_t id) const;
+    // Cycle number of an activity row at now: seconds since its start over its period,
+    // rounded up (in single precision); 0 for an unknown row.
+    int32_t CycleById(int32_t id, int64_t nowMs) const;
+};
+
+int32_t ActivityCycle(const ActivityRow& row, int64_t nowMs);
+} // namespace Orvik::LocalServer

@@ -1,0 +1,158 @@
+#include "localserver/TableServerWorld.h"
+
+#include "config/datatable/rows/DRActivity.h"
+#include "config/datatable/rows/DRChapter.h"
+#include "config/datatable/rows/DRGiftreward.h"
+#include "config/datatable/rows/DRGoods.h"
+#include "config/datatable/rows/DRHeads.h"
+#include "config/datatable/rows/DRItem.h"
+#include "config/datatable/rows/DRLevelactivityrewards.h"
+#include "config/datatable/rows/DRMapskin.h"
+#include "config/datatable/rows/DRRewardvideo.h"
+#include "config/datatable/rows/DRTask.h"
+#include "frame/core/Framework.h"
+#include "platform/core/Log.h"
+#include "platform/framework/DataTableComponent.h"
+
+namespace Orvik::LocalServer
+{
+namespace
+{
+template <class T> std::vector<const T*> Rows()
+{
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<T>() : nullptr;
+    return table ? table->GetAllDataRows() : std::vector<const T*>();
+}
+
+ItemCells Cells(const SingleArrayItemInfoRefList& list)
+{
+    return list.value_or(ItemCells{});
+}
+
+bool Digits(std::string_view text, size_t at, size_t n, int64_t& out)
+{
+    out = 0;
+    if (at + n > text.size()) return false;
+    for (size_t i = at; i < at + n; ++i)
+    {
+        if (text[i] < '0' || text[i] > '9') return false;
+        out = out * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d)
+{
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+} // namespace
+
+std::optional<int64_t> ParseUtcDateTimeMs(std::string_view text)
+{
+    int64_t y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    if (!Digits(text, 0, 4, y) || text.size() < 10 || (text[4] != '-' && text[4] != '/') || text[7] != text[4] ||
+        !Digits(text, 5, 2, mo) || !Digits(text, 8, 2, d))
+        return std::nullopt;
+    if (text.size() > 10)
+    {
+        if (text.size() != 19 || text[10] != ' ' || text[13] != ':' || text[16] != ':' || !Digits(text, 11, 2, h) ||
+            !Digits(text, 14, 2, mi) || !Digits(text, 17, 2, s))
+            return std::nullopt;
+    }
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    return ((DaysFromCivil(y, mo, d) * 24 + h) * 60 + mi) * 60000 + s * 1000;
+}
+
+std::vector<TaskRow> TableServerWorld::Tasks() const
+{
+    std::vector<TaskRow> rows;
+    for (const DRTask* r : Rows<DRTask>())
+        rows.push_back({r->Id(), r->ChapterID(), Cells(r->Item())});
+    return rows;
+}
+
+std::vector<ChapterRow> TableServerWorld::Chapters() const
+{
+    std::vector<ChapterRow> rows;
+    for (const DRChapter* r : Rows<DRChapter>())
+        rows.push_back({r->Chapter(), r->Split(), Cells(r->Reward())});
+    return rows;
+}
+
+std::vector<std::string> TableServerWorld::HeadTexts() const
+{
+    std::vector<std::string> heads;
+    for (const DRHeads* r : Rows<DRHeads>())
+        heads.push_back(r->Head());
+    return heads;
+}
+
+std::vector<MapskinRow> TableServerWorld::Mapskins() const
+{
+    std::vector<MapskinRow> rows;
+    for (const DRMapskin* r : Rows<DRMapskin>())
+        rows.push_back({r->Id(), r->FurnitureID()});
+    return rows;
+}
+
+std::vector<GoodsRow> TableServerWorld::Goods() const
+{
+    std::vector<GoodsRow> rows;
+    for (const DRGoods* r : Rows<DRGoods>())
+        rows.push_back({r->Id(), r->Coin(), Cells(r->Item())});
+    return rows;
+}
+
+std::vector<RewardvideoRow> TableServerWorld::Rewardvideos() const
+{
+    std::vector<RewardvideoRow> rows;
+    for (const DRRewardvideo* r : Rows<DRRewardvideo>())
+        rows.push_back({r->Id(), Cells(r->ClaimItem()), r->ServerItem()});
+    return rows;
+}
+
+std::optional<ItemCells> TableServerWorld::GiftReward(int32_t id) const
+{
+    for (const DRGiftreward* r : Rows<DRGiftreward>())
+        if (r->Id() == id) return Cells(r->Reward());
+    return std::nullopt;
+}
+
+std::vector<ActivityRow> TableServerWorld::Activities() const
+{
+    std::vector<ActivityRow> rows;
+    for (const DRActivity* r : Rows<DRActivity>())
+    {
+        const std::optional<int64_t> start = ParseUtcDateTimeMs(r->Start_time());
+        if (!start)
+        {
+            Platform::Log::Error("Activity row {0}: Start_time \"{1}\" is no date; the row is left out", r->Id(),
+                                 r->Start_time());
+            continue;
+        }
+        rows.push_back({r->Id(), r->Type(), *start, r->Period()});
+    }
+    return rows;
+}
+
+std::vector<LevelactivityrewardsRow> TableServerWorld::Levelactivityrewards() const
+{
+    std::vector<LevelactivityrewardsRow> rows;
+    for (const DRLevelactivityrewards* r : Rows<DRLevelactivityrewards>())
+        rows.push_back({r->Id(), r->Activity_id(), Cells(r->Reward()), r->Item_type(), r->Active_condition()});
+    return rows;
+}
+
+std::optional<int32_t> TableServerWorld::ItemType(int32_t itemId) const
+{
+    for (const DRItem* r : Rows<DRItem>())
+        if (r->Id() == itemId) return r->Type();
+    return std::nullopt;
+}
+} // namespace Orvik::LocalServer

@@ -1,0 +1,27 @@
+#pragma once
+// The seam as the game fills it: rows from the loaded data tables; the live events and the
+// level answer as if nothing were open until their subsystems subclass this and say more.
+
+#include "localserver/ServerWorld.h"
+
+namespace Orvik::LocalServer
+{
+class TableServerWorld : public ServerWorld
+{
+public:
+    std::vector<TaskRow> Tasks() const override;
+    std::vector<ChapterRow> Chapters() const override;
+    std::vector<std::string> HeadTexts() const override;
+    std::vector<MapskinRow> Mapskins() const override;
+    std::vector<GoodsRow> Goods() const override;
+    std::vector<RewardvideoRow> Rewardvideos() const override;
+    std::optional<ItemCells> GiftReward(int32_t id) const override;
+    std::vector<ActivityRow> Activities() const override;
+    std::vector<LevelactivityrewardsRow> Levelactivityrewards() const override;
+    std::optional<int32_t> ItemType(int32_t itemId) const override;
+};
+
+// "yyyy-MM-dd HH:mm:ss" (or "yyyy/MM/dd ...", the time optional) read as UTC; none when
+// the text is no such date.
+std::optional<int64_t> ParseUtcDateTimeMs(std::string_view text);
+} // namespace Orvik::LocalServer

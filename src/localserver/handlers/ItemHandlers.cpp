@@ -1,0 +1,127 @@
+#include "localserver/handlers/ItemHandlers.h"
+
+#include "config/Constant.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Orvik::LocalServer
+{
+using namespace Communication;
+
+// Priced and checked against the local wallet, the one that is charged; goods the table
+// does not know are refused.
+MessageAnswer C2X_BuyPropItem::Answer(const BuyRequestBean& request, MessageContext& context)
+{
+    if (request.Num < 1 || request.GoodsId == 0) return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    std::optional<GoodsRow> goods;
+    for (GoodsRow& row : context.world.Goods())
+        if (row.Id == request.GoodsId)
+        {
+            goods = std::move(row);
+            break;
+        }
+    if (!goods) return MessageAnswer::Failure(Code(eMessageCode::ConfigError));
+    ServerModel& model = context.model;
+    ServerUserInfo& user = UserPart(model);
+    ItemPart(model);
+    if (goods->Coin < 0 || user.Coin < goods->Coin) return MessageAnswer::Failure(Code(eMessageCode::COIN_NOT_ENOUGH));
+    for (const SingleArrayItemInfoRef& cell : goods->Item)
+    {
+        if (cell.itemId == 1005)
+        {
+            user.Energy = model.GetMaxEnergy(context.nowMs);
+            break;
+        }
+        model.AddCommonItem({cell.itemId, cell.num});
+    }
+    user.Coin -= goods->Coin;
+    return MessageAnswer::Success(BuyResponseBean{});
+}
+
+// Units are counted: listing a prop twice needs two of it.
+MessageAnswer C2X_UseItem::Answer(const UseItemsRequestBean& request, MessageContext& context)
+{
+    ServerModel& model = context.model;
+    ItemPart(model);
+    const std::vector<int32_t> items = request.Items.value_or(std::vector<int32_t>{});
+    std::map<int32_t, int64_t> wanted;
+    for (int32_t element : items)
+        ++wanted[Constant::GetItemIdByGoodsId(element)];
+    for (const auto& [id, units] : wanted)
+        if (model.FindItemCount(id) < units) return MessageAnswer::Failure(Code(eMessageCode::PROP_NOT_ENOUGH));
+    for (int32_t element : items)
+        model.RemoveCommonItem({Constant::GetItemIdByGoodsId(element), 1});
+    return MessageAnswer::Success(UseItemsResponseBean{});
+}
+
+MessageAnswer C2X_ReBackItem::Answer(const RebackItemsRequestBean& request, MessageContext& context)
+{
+    ItemPart(context.model);
+    for (int32_t element : request.Items.value_or(std::vector<int32_t>{}))
+        context.model.AddCommonItem({element, 1});
+    return MessageAnswer::Success(RebackItemsResponseBean{});
+}
+
+MessageAnswer C2X_RefreshBuff::Answer(const RefreshBuffRequestBean&, MessageContext& context)
+{
+    ItemPart(context.model);
+    context.model.RefreshSpecialList(context.nowMs);
+    return MessageAnswer::Success(RefreshBuffResponseBean{});
+}
+
+MessageAnswer C2X_EnergyBag::Answer(const ExchangeEnergyRequestBean& request, MessageContext& context)
+{
+    if (!request.Index) throw std::runtime_error("no bag entries");
+    UserPart(context.model);
+    SingleArrayItemInfoRef lives;
+    lives.itemId = 1004;
+    lives.num = static_cast<int32_t>(request.Index->size());
+    context.model.AddItem(lives, context.nowMs);
+    return MessageAnswer::Success(ExchangeEnergyResponseBean{});
+}
+
+MessageAnswer C2X_AdvertReward::Answer(const AdvertRewardRequestBean& request, MessageContext& context)
+{
+    std::optional<RewardvideoRow> row;
+    for (RewardvideoRow& r : context.world.Rewardvideos())
+        if (r.Id == request.Id)
+        {
+            row = std::move(r);
+            break;
+        }
+    if (!row || row->ServerItem == 0) return MessageAnswer::Success(AdvertRewardResponseBean{});
+    ServerModel& model = context.model;
+    ServerUserInfo& user = UserPart(model);
+    ItemPart(model);
+    for (const SingleArrayItemInfoRef& cell : row->ClaimItem)
+    {
+        if (cell.itemId == 1001)
+            AddClamped(user.Coin, cell.num);
+        else if (ItemClass(cell.itemId) == '2')
+            model.AddSpecialItem(cell.itemId, WindowFromNow(context.nowMs, cell.num), context.nowMs);
+        else if (ItemClass(cell.itemId) == '3')
+            model.AddCommonItem({cell.itemId, cell.num});
+    }
+    return MessageAnswer::Success(AdvertRewardResponseBean{});
+}
+
+MessageAnswer C2X_GiftReward::Answer(const GiftRewardRequestBean& request, MessageContext& context)
+{
+    const std::optional<ItemCells> reward = context.world.GiftReward(request.Id);
+    if (!reward) throw std::runtime_error("no gift row " + std::to_string(request.Id));
+    ServerModel& model = context.model;
+    ServerUserInfo& user = UserPart(model);
+    ItemPart(model);
+    for (const SingleArrayItemInfoRef& cell : *reward)
+    {
+        if (cell.itemId >= 2000 && cell.itemId <= 2999)
+            model.AddSpecialItem(cell.itemId, WindowFromNow(context.nowMs, cell.second), context.nowMs);
+        else if (cell.itemId == 1001)
+            AddClamped(user.Coin, cell.num);
+        else
+            model.AddCommonItem({cell.itemId, cell.num});
+    }
+    return MessageAnswer::Success(GiftRewardResponseBean{});
+}
+} // namespace Orvik::LocalServer

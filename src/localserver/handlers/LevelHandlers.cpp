@@ -1,0 +1,207 @@
+#include "localserver/handlers/LevelHandlers.h"
+
+#include "config/Constant.h"
+#include "localserver/ServerActivity.h"
+
+#include <cmath>
+
+namespace Orvik::LocalServer
+{
+using namespace Communication;
+
+namespace
+{
+constexpr int64_t LifePeriodMs = 1800 * 1000;
+constexpr int32_t UnlimitedLives = 2001;
+constexpr int32_t PremiumPass = 2006;
+constexpr int PassLevels = 81;
+
+BattlePassRef FreshPass()
+{
+    BattlePassRef pass;
+    pass.RewardState = std::vector<int32_t>(PassLevels, 0);
+    pass.VipRewardState = std::vector<int32_t>(PassLevels, 0);
+    return pass;
+}
+} // namespace
+
+bool LevelAccepted(int32_t levelId, const ServerModel& model, const ServerWorld& world)
+{
+    if (model.ServerBaseInfoValue && levelId == static_cast<int64_t>(model.ServerBaseInfoValue->TopLevel) + 1)
+        return true;
+    const std::optional<int32_t> league = world.LeagueLevel();
+    return league && *league == levelId;
+}
+
+int64_t RegenerateLives(ServerUserInfo& user, int32_t maxEnergy, int64_t nowMs)
+{
+    if (user.UTime == 0) user.UTime = nowMs;
+    const int64_t elapsed = nowMs - user.UTime;
+    const int64_t periods = elapsed >= 0 ? elapsed / LifePeriodMs : -((-elapsed + LifePeriodMs - 1) / LifePeriodMs);
+    if (periods < 0) return periods;
+    const int64_t lives = std::min<int64_t>(static_cast<int64_t>(user.Energy) + periods, maxEnergy);
+    user.Energy = static_cast<int32_t>(lives);
+    user.UTime = nowMs - elapsed % LifePeriodMs;
+    return periods;
+}
+
+MessageAnswer C2X_StartLevel::Answer(const BeginLevelRequestBean& request, MessageContext& context)
+{
+    ServerModel& model = context.model;
+    if (context.world.IsMiniGameLevel(request.LevelId)) return MessageAnswer::Success(BeginLevelResponseBean{});
+    if (!LevelAccepted(request.LevelId, model, context.world))
+        return MessageAnswer::Failure(Code(eMessageCode::LEVEL_PASS_MISMATCH_OVER_LIMIT));
+    ServerUserInfo& user = UserPart(model);
+    RegenerateLives(user, model.GetMaxEnergy(context.nowMs), context.nowMs);
+    const bool livesOk = request.EnergyBuff == 1 || (request.EnergyBuff == 0 && user.Energy > 0);
+    if (!livesOk) return MessageAnswer::Failure(Code(eMessageCode::ENERGY_NOT_ENOUGH));
+
+    std::vector<int32_t> items = request.Items.value_or(std::vector<int32_t>{});
+    for (int32_t buff : request.ItemsBuff.value_or(std::vector<int32_t>{}))
+    {
+        int32_t booster = 0;
+        if (buff == Constant::BuffRow) booster = Constant::ItemRow;
+        if (buff == Constant::BuffSquare) booster = Constant::ItemSquare;
+        if (buff == Constant::BuffBird) booster = Constant::ItemBird;
+        if (booster == 0) continue;
+        auto it = std::find(items.begin(), items.end(), booster);
+        if (it == items.end()) return MessageAnswer::Failure(Code(eMessageCode::PROP_NOT_ENOUGH));
+        items.erase(it);
+    }
+    // Every unit spent must be held, counted per id, before any is taken.
+    for (int32_t id : items)
+    {
+        const auto units = std::count(items.begin(), items.end(), id);
+        if (model.FindItemCount(id) < units) return MessageAnswer::Failure(Code(eMessageCode::PROP_NOT_ENOUGH));
+    }
+    for (int32_t id : items)
+        model.RemoveCommonItem({id, 1});
+    if (request.EnergyBuff == 0 && request.LevelId != 1) user.Energy -= 1;
+    return MessageAnswer::Success(BeginLevelResponseBean{});
+}
+
+MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageContext& context)
+{
+    ServerModel& model = context.model;
+    const int64_t now = context.nowMs;
+    model.RefreshSpecialList(now);
+    ServerUserInfo& user = UserPart(model);
+    if (context.world.IsMiniGameLevel(request.LevelId))
+    {
+        AddClamped(user.Coin, request.Coin);
+        return MessageAnswer::Success(EndLevelResponseBean{});
+    }
+    const int32_t max = model.GetMaxEnergy(now);
+    if (!LevelAccepted(request.LevelId, model, context.world))
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    const int64_t periods = RegenerateLives(user, max, now);
+    const bool unlimited = model.GetSpecialItemByID(UnlimitedLives, now).has_value();
+    if (request.State == 0)
+    {
+        const std::optional<int32_t> league = context.world.LeagueLevel();
+        if (!league || *league != request.LevelId) BasePart(model).TopLevel = request.LevelId;
+        AddClamped(user.TaskCoin, context.world.BonusTaskCoin());
+        if (!unlimited) user.Energy = std::min(user.Energy + 1, max);
+        AddClamped(user.Coin, context.world.BonusCoin());
+        SetPushData(request.ClearPiece, context);
+        SetMatchPassData(request.ActivityData, context);
+        SetTurnPlateData(request.Day, request.IncrSpinNum, request.State, context);
+        SetIslandLeagueData(request.IslandLeagueAddNum, context);
+    }
+    else if (request.State == 2)
+    {
+        if (!unlimited) user.Energy = std::min(user.Energy + 1, max);
+    }
+    if (periods >= 0 && user.Energy == max) user.UTime = now;
+    return MessageAnswer::Success(EndLevelResponseBean{});
+}
+
+void C2X_EndLevel::SetPushData(const RecordArray<LevelPieceRef>& levelPieceRefs, MessageContext& context)
+{
+    if (!levelPieceRefs) return;
+    ServerUserInfo& user = UserPart(context.model);
+    if (!user.Activities) return;
+    for (ActivityInfoRef& entry : *user.Activities)
+    {
+        if (context.world.TypeById(entry.Id) != ActivityEnum::PushOff) continue;
+        if (!context.world.IsActivityOpen(entry.Id, ActivityEnum::PushOff))
+        {
+            entry.Data.reset();
+            continue;
+        }
+        const int32_t cycle = context.world.CycleById(entry.Id, context.nowMs);
+        if (cycle < entry.Cycle) continue;
+        entry.Cycle = cycle;
+        if (!entry.Data) entry.Data = ServerActivity::Encode(ActivityLevelDataRef{});
+        auto data = ServerActivity::Decode<ActivityLevelDataRef>(*entry.Data);
+        std::optional<int32_t> target;
+        for (const LevelactivityrewardsRow& row : context.world.Levelactivityrewards())
+            if (row.Activity_id == entry.Id)
+            {
+                target = row.Item_type;
+                break;
+            }
+        if (!target) continue;
+        for (const auto& piece : *levelPieceRefs)
+            if (piece && piece->Id == *target)
+            {
+                AddClamped(data.CurNum, piece->Num);
+                entry.Data = ServerActivity::Encode(data);
+            }
+    }
+}
+
+void C2X_EndLevel::SetMatchPassData(const RecordArray<ActivityDataRef>& activityDataRefs, MessageContext& context)
+{
+    if (!activityDataRefs) return;
+    ServerUserInfo& user = UserPart(context.model);
+    if (!user.Activities) return;
+    for (ActivityInfoRef& entry : *user.Activities)
+    {
+        if (context.world.TypeById(entry.Id) != ActivityEnum::MatchPass) continue;
+        if (!context.world.IsActivityOpen(entry.Id, ActivityEnum::MatchPass))
+        {
+            entry.Data.reset();
+            continue;
+        }
+        const int32_t cycle = context.world.CycleById(entry.Id, context.nowMs);
+        if (cycle < entry.Cycle) continue;
+        entry.Cycle = cycle;
+        if (!entry.Data) entry.Data = ServerActivity::Encode(FreshPass());
+        auto pass = ServerActivity::Decode<BattlePassRef>(*entry.Data);
+        const int32_t before = pass.Num;
+        for (const auto& data : *activityDataRefs)
+            if (data && data->ActivityId == entry.Id)
+            {
+                if (data->Data && !data->Data->empty()) AddClamped(pass.Num, data->Data->front());
+                pass.Vip = context.model.GetSpecialItemByID(PremiumPass, context.nowMs).has_value();
+                entry.Data = ServerActivity::Encode(pass);
+            }
+        context.world.OnBattlePassProgress(before, pass);
+    }
+}
+
+void C2X_EndLevel::SetTurnPlateData(int32_t msgDay, int32_t msgIncrSpinNum, int32_t gameState, MessageContext& context)
+{
+    if (!context.world.TurnPlateOpen()) return;
+    const int32_t id = context.world.OpenActivityId(ActivityEnum::TurnPlate);
+    WheelRef wheel = ServerActivity::GetDataById<WheelRef>(context.model, id).value_or(WheelRef{});
+    if (!wheel.PrizeLevel) wheel.PrizeLevel = std::vector<int32_t>(8, 0);
+    if (wheel.Day != msgDay)
+    {
+        wheel.LevelNum = 0;
+        wheel.SpinTotal = 0;
+        wheel.SpinNum = 0;
+        wheel.PrizeLevel = std::vector<int32_t>(8, 0);
+    }
+    wheel.Day = msgDay;
+    if (msgIncrSpinNum == 1) wheel.SpinTotal += 1;
+    if (gameState == 0) wheel.LevelNum += 1;
+    ServerActivity::SetDataById(context.model, id, wheel);
+}
+
+void C2X_EndLevel::SetIslandLeagueData(int32_t msgIslandLeagueAddNum, MessageContext& context)
+{
+    context.world.OnIslandLeagueWin(UserPart(context.model).Uid, msgIslandLeagueAddNum);
+}
+} // namespace Orvik::LocalServer

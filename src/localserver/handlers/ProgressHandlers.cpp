@@ -1,0 +1,166 @@
+#include "localserver/handlers/ProgressHandlers.h"
+
+#include "localserver/ServerTime.h"
+
+#include <algorithm>
+
+namespace Orvik::LocalServer
+{
+using namespace Communication;
+
+namespace
+{
+// 1001 to 1004 raise the wallet (lives without the cap).
+bool AddCurrency(ServerUserInfo& user, int32_t id, int64_t num)
+{
+    switch (id)
+    {
+    case 1001:
+        AddClamped(user.Coin, num);
+        return true;
+    case 1002:
+        AddClamped(user.TaskCoin, num);
+        return true;
+    case 1003:
+        AddClamped(user.Diamond, num);
+        return true;
+    case 1004:
+        AddClamped(user.Energy, num);
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+// A task already done is answered without charging again.
+MessageAnswer C2X_TaskFinish::Answer(const FinishTaskRequestBean& request, MessageContext& context)
+{
+    const std::optional<TaskRow> task = context.world.Task(request.TaskId);
+    if (!task) return MessageAnswer::Failure(Code(eMessageCode::ConfigError));
+    ServerUserInfo& user = UserPart(context.model);
+    auto& statuses = TaskPart(context.model).TaskStatus;
+    auto entry = std::find_if(statuses.begin(), statuses.end(), [&](const ServerTaskStatus& s) { return s.Id == task->Id; });
+    if (entry != statuses.end() && entry->Status == 1) return MessageAnswer::Success(FinishTaskResponseBean{});
+    int64_t coin = 0, taskCoin = 0, diamond = 0;
+    for (const SingleArrayItemInfoRef& cell : task->Item)
+    {
+        if (cell.itemId == 1001 && user.Coin < (coin += cell.num))
+            return MessageAnswer::Failure(Code(eMessageCode::GoldNotEnough));
+        if (cell.itemId == 1002 && user.TaskCoin < (taskCoin += cell.num))
+            return MessageAnswer::Failure(Code(eMessageCode::TaskCoinNotEnough));
+        if (cell.itemId == 1003 && user.Diamond < (diamond += cell.num))
+            return MessageAnswer::Failure(Code(eMessageCode::DiamondNotEnough));
+    }
+    AddClamped(user.Coin, -coin);
+    AddClamped(user.TaskCoin, -taskCoin);
+    AddClamped(user.Diamond, -diamond);
+    if (entry != statuses.end())
+        entry->Status = 1;
+    else
+        statuses.push_back({task->Id, 1});
+    return MessageAnswer::Success(FinishTaskResponseBean{});
+}
+
+// The rewards are those of the Chapter table's row for the chapter and the stage being
+// claimed, not the list the request carries.
+MessageAnswer C2X_ChapterReward::Answer(const ChapterRewardRequestBean& request, MessageContext& context)
+{
+    ServerModel& model = context.model;
+    ServerUserInfo& user = UserPart(model);
+    ServerTaskInfo& task = TaskPart(model);
+    ItemPart(model);
+    std::optional<ItemCells> reward;
+    for (ChapterRow& row : context.world.Chapters())
+        if (row.Chapter == task.ChapterId && row.Split == task.ChapterSplit)
+        {
+            reward = std::move(row.Reward);
+            break;
+        }
+    if (!reward) return MessageAnswer::Failure(Code(eMessageCode::ConfigError));
+    if (request.Split == request.MaxSplit)
+    {
+        task.ChapterId += 1;
+        task.ChapterSplit = 0;
+        const std::vector<TaskRow> next = context.world.ChapterTasks(task.ChapterId);
+        if (!next.empty())
+        {
+            task.TaskStatus.clear();
+            for (const TaskRow& row : next)
+                task.TaskStatus.push_back({row.Id, 0});
+        }
+    }
+    else
+        task.ChapterSplit += 1;
+    for (const SingleArrayItemInfoRef& cell : *reward)
+    {
+        if (AddCurrency(user, cell.itemId, cell.num)) continue;
+        if (ItemClass(cell.itemId) == '2')
+            model.AddSpecialItem(cell.itemId, WindowFromNow(context.nowMs, cell.second), context.nowMs);
+        else
+            model.AddCommonItem({cell.itemId, cell.num});
+    }
+    return MessageAnswer::Success(ChapterRewardResponseBean{});
+}
+
+// A second sign-in on the same local date is refused.
+MessageAnswer C2X_SignReward::Answer(const SignRequestBean& request, MessageContext& context)
+{
+    ServerModel& model = context.model;
+    ServerSignInfo& sign = SignPart(model);
+    ServerUserInfo& user = UserPart(model);
+    ItemPart(model);
+    const std::string today = LocalDateText(context.nowMs);
+    if (sign.SignTime && *sign.SignTime == today) return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    if (!request.Rewards) throw std::runtime_error("no rewards");
+    sign.Day = request.Day;
+    sign.SignTime = today;
+    for (const auto& reward : *request.Rewards)
+    {
+        if (!reward || AddCurrency(user, reward->ItemId, reward->Num)) continue;
+        if (reward->ItemId >= 2000 && reward->ItemId <= 2999)
+            model.AddSpecialItem(reward->ItemId, WindowFromNow(context.nowMs, reward->Expire), context.nowMs);
+        else
+            model.AddCommonItem({reward->ItemId, reward->Num});
+    }
+    return MessageAnswer::Success(SignResponseBean{});
+}
+
+MessageAnswer C2X_MiniGame::Answer(const MiniGameRequestBean& request, MessageContext& context)
+{
+    auto& list = MiniGamePart(context.model).MiniGameList;
+    const auto count = std::count_if(list.begin(), list.end(), [&](const MiniGameRef& m) { return m.Id == request.Id; });
+    if (count > 1) throw std::runtime_error("mini-game " + std::to_string(request.Id) + " is listed twice");
+    if (count == 0)
+        list.push_back({request.Id, request.Status});
+    else
+        for (MiniGameRef& m : list)
+            if (m.Id == request.Id) m.Status = request.Status;
+    return MessageAnswer::Success(MiniGameResponseBean{});
+}
+
+MessageAnswer C2X_ClearBot::Answer(const ClearBotRequestBean& request, MessageContext& context)
+{
+    ServerUserInfo& user = UserPart(context.model);
+    if (!user.Bot) throw std::runtime_error("no bot record");
+    std::optional<std::vector<int32_t>>* list = nullptr;
+    switch (request.Type)
+    {
+    case 0:
+        list = &user.Bot->RoleBot;
+        break;
+    case 1:
+        list = &user.Bot->PhotoBot;
+        break;
+    case 2:
+        list = &user.Bot->DramaBot;
+        break;
+    default:
+        return MessageAnswer::Success(ClearBotResponseBean{});
+    }
+    if (!*list) throw std::runtime_error("no bot list of type " + std::to_string(request.Type));
+    auto it = std::find((*list)->begin(), (*list)->end(), request.BotId);
+    if (it != (*list)->end()) (*list)->erase(it);
+    return MessageAnswer::Success(ClearBotResponseBean{});
+}
+} // namespace Orvik::LocalServer

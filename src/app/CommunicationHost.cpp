@@ -55,10 +55,9 @@ void CommunicationHost::Configure(const BuildInfo& buildInfo, const std::string&
     if (m_InProcessEnabled && Framework::HasWebRequest() != nullptr) StartInProcessGameServer(env);
 }
 
-void CommunicationHost::SetInProcessGameServer(bool enabled, std::vector<std::filesystem::path> contentRoots)
+void CommunicationHost::SetInProcessGameServer(bool enabled)
 {
     m_InProcessEnabled = enabled;
-    m_ContentRoots = std::move(contentRoots);
     if (!enabled) m_InProcess.reset();
 }
 
@@ -67,15 +66,6 @@ void CommunicationHost::StartInProcessGameServer(const std::string& env)
     GameServer::OpenSettings open;
     open.dataFolder = m_PersistentDataPath / "GameServer";
     open.env = env;
-    for (const std::filesystem::path& root : m_ContentRoots)
-    {
-        std::error_code ec;
-        if (std::filesystem::exists(root / "tables" / "Goods.txt", ec))
-        {
-            open.tablesFolder = root / "tables";
-            break;
-        }
-    }
     std::string error;
     std::unique_ptr<GameServer::GameServer> server = GameServer::OpenGameServer(open, &error);
     if (!server)

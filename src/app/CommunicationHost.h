@@ -9,7 +9,6 @@
 #include "platform/engine/Component.h"
 
 #include <memory>
-#include <vector>
 
 namespace Orvik::App
 {
@@ -25,10 +24,10 @@ public:
     void Configure(const BuildInfo& buildInfo, const std::string& env, const std::string& branch);
     CommunicationComponent* Communication() const { return m_Communication.get(); }
     // The default: the environment's game-server address is answered by the stand-in inside
-    // the process, its data in "<persistent data>/GameServer", its goods from the text tables
-    // found under contentRoots ("tables/Goods.txt"). Off (--server, --offline): the address
-    // goes out as configured. Takes effect at the next Configure.
-    void SetInProcessGameServer(bool enabled, std::vector<std::filesystem::path> contentRoots = {});
+    // the process, its data in "<persistent data>/GameServer", its rows from the game's loaded
+    // tables. Off (--server, --offline): the address goes out as configured. Takes effect at
+    // the next Configure.
+    void SetInProcessGameServer(bool enabled);
     GameServer::InProcessGameServer* InProcessServer() const { return m_InProcess.get(); }
 
 protected:
@@ -44,7 +43,6 @@ private:
     std::unique_ptr<WebRequestTransport> m_Transport;
     std::unique_ptr<CommunicationComponent> m_Communication;
     bool m_InProcessEnabled = false;
-    std::vector<std::filesystem::path> m_ContentRoots;
     std::unique_ptr<GameServer::InProcessGameServer> m_InProcess;
 };
 } // namespace Orvik::App

@@ -502,7 +502,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
-        g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer, engine.GetFolders().contentRoots);
+        g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer);
         root.AddComponent<Orvik::LocalServerComponent>();
     };
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));

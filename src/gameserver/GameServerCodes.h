@@ -8,7 +8,7 @@ namespace Orvik::GameServer::Codes
 {
 constexpr int32_t LogicError = 110;         // a request the rules cannot apply (or a store failure)
 constexpr int32_t ConfigError = 111;        // a table row the request names does not exist
-constexpr int32_t GoldNotEnough = 113;
+constexpr int32_t CoinNotEnough = 20112;
 constexpr int32_t DamagedData = 108;        // login: unknown account or session key
 constexpr int32_t PropNotEnough = 20107;
 constexpr int32_t EnergyNotEnough = 20113;

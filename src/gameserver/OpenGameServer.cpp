@@ -1,10 +1,22 @@
 #include "gameserver/OpenGameServer.h"
 
-#include "gameserver/StandInRules.h"
+#include "gameserver/LocalServerRules.h"
+#include "gameserver/StandaloneTables.h"
+#include "localserver/TableServerWorld.h"
 #include "platform/core/Log.h"
 
 namespace Orvik::GameServer
 {
+namespace
+{
+// The game's table rows; in a process without the game, rows read from the text tables.
+class StandInWorld final : public LocalServer::TableServerWorld
+{
+public:
+    std::unique_ptr<StandaloneTables> tables; // none: the game's loaded tables
+};
+} // namespace
+
 std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::string* error)
 {
     std::error_code ec;
@@ -20,14 +32,17 @@ std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::st
     auto store = std::make_unique<GameServerStore>();
     const std::string path = settings.inMemory ? ":memory:" : (settings.dataFolder / DatabaseFileName).string();
     if (!store->Open(path, error)) return nullptr;
-    StandInTables tables;
-    if (!settings.tablesFolder.empty() && !tables.LoadFolder(settings.tablesFolder))
-        Platform::Log::Warning("Game server: no goods table under {0}; purchases are refused",
-                               settings.tablesFolder.string());
+    auto world = std::make_unique<StandInWorld>();
+    if (!settings.tablesFolder.empty())
+    {
+        world->tables = std::make_unique<StandaloneTables>();
+        if (world->tables->Load(settings.tablesFolder) == 0)
+            Platform::Log::Warning("Game server: no tables under {0}; rows read as empty", settings.tablesFolder.string());
+    }
     GameServerSettings serverSettings;
     serverSettings.env = settings.env;
     if (!settings.inMemory) serverSettings.patchFolder = settings.dataFolder / PatchFolderName;
-    return std::make_unique<GameServer>(std::move(store), std::make_unique<StandInRules>(std::move(tables)),
+    return std::make_unique<GameServer>(std::move(store), std::make_unique<LocalServerRules>(std::move(world)),
                                         std::move(serverSettings));
 }
 } // namespace Orvik::GameServer

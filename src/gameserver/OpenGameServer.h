@@ -1,7 +1,7 @@
 #pragma once
 // Builds the stand-in on a data folder: its database "GameServer.db", its level patches under
-// "LevelPatches/<app version>/<rv>.txt" and the rules over the shipped tables. The one place
-// that chooses the rules.
+// "LevelPatches/<app version>/<rv>.txt" and the local server's rules over the tables. The one
+// place that chooses the rules.
 
 #include "gameserver/GameServer.h"
 
@@ -17,7 +17,9 @@ constexpr const char* PatchFolderName = "LevelPatches";
 struct OpenSettings
 {
     std::filesystem::path dataFolder;   // created when missing
-    std::filesystem::path tablesFolder; // the text tables (content/tables); empty: no goods
+    // The text tables (content/tables), read when the process has no tables of its own
+    // loaded; empty: the tables the game has loaded.
+    std::filesystem::path tablesFolder;
     std::string env = "pro";
     bool inMemory = false; // a store that lives with the server (tests, benches)
 };

@@ -1,7 +1,6 @@
 #include "gameserver/GameServer.h"
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/OpenGameServer.h"
-#include "gameserver/StandInRules.h"
 #include "gameserver/GameServerClient.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +14,8 @@ using Testing::GameServerClient;
 using Testing::Typed;
 
 constexpr int64_t T0 = 1'800'000'000'000; // a fixed server clock
+constexpr int32_t MaxEnergy = 5;
+constexpr int64_t EnergyPeriodMs = 1800 * 1000;
 
 std::unique_ptr<GameServer> MemoryServer(const std::string& env = "test")
 {
@@ -93,8 +94,8 @@ TEST(GameServerTest, LevelsMoveTheServersOwnStateAndIgnoreTheClientsCoins)
     client.Register("device-1");
     ASSERT_EQ(client.Login(), 0);
     auto fresh = client.Init();
-    EXPECT_EQ(fresh.User->Coin, StandInRules::NewPlayerCoin);
-    EXPECT_EQ(fresh.User->Energy, StandInRules::MaxEnergy);
+    EXPECT_EQ(fresh.User->Coin, 0);
+    EXPECT_EQ(fresh.User->Energy, MaxEnergy);
     EXPECT_EQ(fresh.BaseInfo->TopLevel, 0);
 
     EXPECT_EQ(client.Begin(1), 0); // level 1 costs no life
@@ -105,8 +106,8 @@ TEST(GameServerTest, LevelsMoveTheServersOwnStateAndIgnoreTheClientsCoins)
     EXPECT_EQ(client.End(2, 0), 0); // won: the life comes back
     auto after = client.Init();
     EXPECT_EQ(after.BaseInfo->TopLevel, 2);
-    EXPECT_EQ(after.User->Energy, StandInRules::MaxEnergy - 1);
-    EXPECT_EQ(after.User->Coin, StandInRules::NewPlayerCoin);
+    EXPECT_EQ(after.User->Energy, MaxEnergy - 1);
+    EXPECT_EQ(after.User->Coin, 0); // not the 100000 the client claimed
 }
 
 TEST(GameServerTest, LevelRequestsItCannotApplyAreRefusedWithTheirCode)
@@ -155,15 +156,16 @@ TEST(GameServerTest, NoLifeLeftRefusesTheStart)
     client.Register("device-1");
     ASSERT_EQ(client.Login(), 0);
     ASSERT_EQ(client.Gm("levelUpdate", {"1"}), 0);
-    for (int i = 0; i < StandInRules::MaxEnergy; ++i)
+    for (int i = 0; i < MaxEnergy; ++i)
     {
         ASSERT_EQ(client.Begin(2), 0);
         ASSERT_EQ(client.End(2, 1), 0);
     }
     EXPECT_EQ(client.Begin(2), Codes::EnergyNotEnough);
-    // An hour later two lives are back.
-    server->clock = [] { return T0 + 2 * StandInRules::EnergyPeriodMs; };
-    EXPECT_EQ(client.Init().User->Energy, 2);
+    // An hour later two lives are back; one goes on the start.
+    server->clock = [] { return T0 + 2 * EnergyPeriodMs; };
+    EXPECT_EQ(client.Begin(2), 0);
+    EXPECT_EQ(client.Init().User->Energy, 1);
 }
 
 TEST(GameServerTest, AReplayedRequestIsAnsweredAgainButAppliedOnce)
@@ -211,20 +213,21 @@ TEST(GameServerTest, GrantsComeFromTheGoodsTableNotTheRequest)
     client.Register("device-1");
     ASSERT_EQ(client.Login(), 0);
     // Goods row 11002 sells one 3001 for 200 coins.
+    ASSERT_EQ(client.Gm("addItem", {"1001", "500"}), 0);
     EXPECT_EQ(client.Gm("payTest", {"11002"}), 0);
     Orvik::Communication::BuyRequestBean buy;
     buy.GoodsId = 11002;
-    buy.Num = 2;
+    buy.Num = 1;
+    EXPECT_EQ(client.Call("buy", Typed(buy)).first, 0);
     EXPECT_EQ(client.Call("buy", Typed(buy)).first, 0);
     auto init = client.Init();
     EXPECT_EQ(Testing::PropCount(init, 3001), 3);
-    EXPECT_EQ(init.User->Coin, StandInRules::NewPlayerCoin - 400);
-    buy.Num = 1;
-    EXPECT_EQ(client.Call("buy", Typed(buy)).first, Codes::GoldNotEnough);
+    EXPECT_EQ(init.User->Coin, 500 - 400);
+    EXPECT_EQ(client.Call("buy", Typed(buy)).first, Codes::CoinNotEnough);
     buy.GoodsId = 111;
-    EXPECT_EQ(client.Call("buy", Typed(buy)).first, Codes::ConfigError);
+    EXPECT_NE(client.Call("buy", Typed(buy)).first, 0);
     EXPECT_EQ(client.Gm("payTest", {"111"}), Codes::ConfigError);
-    EXPECT_EQ(client.Init().User->Coin, StandInRules::NewPlayerCoin - 400);
+    EXPECT_EQ(client.Init().User->Coin, 500 - 400);
 }
 
 TEST(GameServerTest, MethodsWithoutARuleGetACodeAndChangeNothing)

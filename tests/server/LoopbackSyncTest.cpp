@@ -1,7 +1,8 @@
 #include "gameserver/GameServerClient.h"
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/OpenGameServer.h"
-#include "gameserver/StandInRules.h"
+#include "gameserver/LocalServerRules.h"
+#include "localserver/ServerWorld.h"
 #include "net/protocol/ProtocolTestRig.h"
 #include "platform/framework/WebRequestEvents.h"
 #include "server/LoopbackHttpServer.h"
@@ -42,7 +43,7 @@ struct OfflineAnswers
         return *std::static_pointer_cast<const InitResponseBean>(answer->data.data);
     }
 
-    StandInRules rules{StandInTables{}};
+    LocalServerRules rules{std::make_unique<Orvik::LocalServer::ServerWorld>()};
     std::string state;
 
 private:

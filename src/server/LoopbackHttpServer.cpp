@@ -8,6 +8,7 @@ LoopbackHttpServer::LoopbackHttpServer(GameServer::GameServer& server)
     : m_Server(server), m_Http(std::make_unique<httplib::Server>())
 {
     m_Http->set_payload_max_length(GameServer::GameServer::MaxBodyBytes);
+    m_Http->set_tcp_nodelay(true); // small answers go out at once, not after the peer's delayed ack
     auto handle = [this](const httplib::Request& req, httplib::Response& res)
     {
         GameServer::HttpExchange exchange;

@@ -34,8 +34,10 @@ std::string Form(const std::string& sk)
 {
     std::string form = "info=";
     for (char c : Base64Helper::Encode(nlohmann::json{{"sk", sk}}.dump()))
-        form += c == '+' ? std::string("%2B") : c == '/' ? std::string("%2F") : c == '=' ? std::string("%3D")
-                                                                                         : std::string(1, c);
+        form += c == '+'   ? std::string("%2B")
+                : c == '/' ? std::string("%2F")
+                : c == '=' ? std::string("%3D")
+                           : std::string(1, c);
     return form;
 }
 
@@ -62,10 +64,9 @@ Player& TheServer()
         login.Head->SessionKey = p.sk;
         login.BodyList.emplace();
         login.BodyList->push_back({std::string("login"), 0, {}, 0});
-        auto reply = p.server->Handle({true, "/protocol?uid=" + std::to_string(p.uid),
-                                       CommunicationConvertor::EncryptConvert(*ProtocolEnvelope::EncodeRequest(login))
-                                           .value(),
-                                       ""});
+        auto reply = p.server->Handle(
+            {true, "/protocol?uid=" + std::to_string(p.uid),
+             CommunicationConvertor::EncryptConvert(*ProtocolEnvelope::EncodeRequest(login)).value(), ""});
         auto plain = CommunicationConvertor::DecryptConvert(reply.body);
         auto response = plain ? ProtocolEnvelope::DecodeResponse(*plain) : std::nullopt;
         if (!response || !response->Head || !response->Head->UniqueKey) std::abort();
@@ -85,7 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     GameServer::GameServer& server = *player.server;
     switch (data[0])
     {
-    case 'r': server.Handle({true, "/regist", payload, ""}); break;
+    case 'r':
+        server.Handle({true, "/regist", payload, ""});
+        break;
     case 'p':
     {
         server.Handle({true, protocol, payload, ""}); // as posted: mostly not a cipher text
@@ -100,12 +103,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         break;
     }
-    case 'a': server.Handle({true, "/abTest", payload, ""}); break;
+    case 'a':
+        server.Handle({true, "/abTest", payload, ""});
+        break;
     case 'q':
         server.Handle({false, "/levelResUpdate?" + payload, "", "http://127.0.0.1:1"});
         server.Handle({false, "/levelPatch/" + payload, "", ""});
         break;
-    default: server.Handle({data[0] % 2 == 0, payload, payload, ""}); break;
+    default:
+        server.Handle({data[0] % 2 == 0, payload, payload, ""});
+        break;
     }
     if (RegisteredUid(server, player.sk) != player.uid) std::abort();
     return 0;

@@ -34,7 +34,8 @@ struct Rig
     {
         Communication::GmRequestBean gm;
         gm.Cmd = "addItem";
-        gm.Args = Communication::TextArray{std::vector<std::optional<std::string>>{std::string("3001"), std::string("1")}};
+        gm.Args =
+            Communication::TextArray{std::vector<std::optional<std::string>>{std::string("3001"), std::string("1")}};
         ProtocolRequest request;
         request.Head = client->Head();
         request.BodyList.emplace();

@@ -77,7 +77,8 @@ struct GameOptions
 Orvik::Match::LevelEntryOptions g_LevelEntry;
 // "--env NAME" for this run; none keeps the shipped environment ("dev" under --dev).
 std::optional<std::string> g_EnvOverride;
-bool g_InProcessGameServer = true; // off with --server URL or --offline
+// The game server answered in-process; off with --server URL or --offline.
+bool g_InProcessGameServer = true;
 Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the framework root object
 Orvik::App::PanelPreviewOptions g_PanelPreview;
 Platform::Engine* g_Engine = nullptr;

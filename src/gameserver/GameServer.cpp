@@ -185,8 +185,7 @@ HttpReply GameServer::Handle(const HttpExchange& exchange)
                                                                   : std::string_view(exchange.target).substr(mark + 1));
     HttpReply reply;
     std::string name;
-    if (exchange.post && EndsWith(path, "/protocol"))
-        return Protocol(query, exchange.body); // logs each body itself
+    if (exchange.post && EndsWith(path, "/protocol")) return Protocol(query, exchange.body); // logs each body itself
     if (exchange.post && (EndsWith(path, "/regist") || EndsWith(path, "/orvikRegist")))
         name = "regist", reply = Register(exchange.body);
     else if (!exchange.post && EndsWith(path, "/levelResUpdate"))
@@ -208,8 +207,7 @@ HttpReply GameServer::Handle(const HttpExchange& exchange)
 
 HttpReply GameServer::Register(const std::string& body)
 {
-    auto fail = [](const std::string& message)
-    { return JsonReply({{"result", 0}, {"message", message}}); };
+    auto fail = [](const std::string& message) { return JsonReply({{"result", 0}, {"message", message}}); };
     const auto form = Http::ParseQuery(body);
     auto info = form.find("info");
     if (info == form.end()) return fail("no info field");
@@ -250,8 +248,8 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
     auto uidText = query.find("uid");
     const std::optional<std::string> plain = CommunicationConvertor::DecryptRequest(body);
     std::string error;
-    const std::optional<ProtocolRequest> request = plain ? ProtocolEnvelope::DecodeRequest(*plain, &error)
-                                                         : std::nullopt;
+    const std::optional<ProtocolRequest> request =
+        plain ? ProtocolEnvelope::DecodeRequest(*plain, &error) : std::nullopt;
     if (!request || !request->Head || uidText == query.end() || !ParseInt64(uidText->second, uid))
     {
         Answered("protocol", 400);
@@ -371,7 +369,8 @@ HttpReply GameServer::LevelPatchCheck(const std::map<std::string, std::string>& 
     const std::string relative = v->second + "/" + std::to_string(newest);
     const std::optional<std::string> text = ReadFile(m_Settings.patchFolder / (relative + ".txt"));
     if (!text) return Status(304);
-    return JsonReply({{"result", 1}, {"url", origin + "/levelPatch/" + relative}, {"rv", newest}, {"md5", Md5Hex(*text)}});
+    return JsonReply(
+        {{"result", 1}, {"url", origin + "/levelPatch/" + relative}, {"rv", newest}, {"md5", Md5Hex(*text)}});
 }
 
 HttpReply GameServer::LevelPatchBody(std::string_view path)
@@ -380,9 +379,8 @@ HttpReply GameServer::LevelPatchBody(std::string_view path)
     const size_t slash = path.find('/');
     if (slash == std::string_view::npos || !IsDigits(path.substr(0, slash)) || !IsDigits(path.substr(slash + 1)))
         return Status(404);
-    std::optional<std::string> text =
-        ReadFile(m_Settings.patchFolder / std::string(path.substr(0, slash)) /
-                 (std::string(path.substr(slash + 1)) + ".txt"));
+    std::optional<std::string> text = ReadFile(m_Settings.patchFolder / std::string(path.substr(0, slash)) /
+                                               (std::string(path.substr(slash + 1)) + ".txt"));
     if (!text || m_Settings.patchFolder.empty()) return Status(404);
     return Status(200, std::move(*text));
 }

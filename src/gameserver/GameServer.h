@@ -31,9 +31,9 @@ namespace Orvik::GameServer
 struct HttpExchange
 {
     bool post = false;
-    std::string target;      // path and query, such as "/protocol?uid=3"
+    std::string target; // path and query, such as "/protocol?uid=3"
     std::string body;
-    std::string origin;      // "scheme://host:port" the client used; the patch address is built on it
+    std::string origin; // "scheme://host:port" the client used; the patch address is built on it
 };
 
 struct HttpReply

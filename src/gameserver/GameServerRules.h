@@ -12,7 +12,7 @@ namespace Orvik::GameServer
 {
 struct RuleAnswer
 {
-    int32_t code = 0;  // 0: success with data; else a failure code, and the state change is dropped
+    int32_t code = 0;   // 0: success with data; else a failure code, and the state change is dropped
     TypedResponse data; // the method's response record
 };
 
@@ -31,7 +31,7 @@ public:
     // The state of a player who has just registered.
     virtual std::string NewPlayerState(const RuleContext& context) = 0;
     // Applies one request to state (changed in place). None: the rules have no handler for it.
-    virtual std::optional<RuleAnswer> Handle(const std::string& method, const TypedRequest& request,
-                                             std::string& state, const RuleContext& context) = 0;
+    virtual std::optional<RuleAnswer> Handle(const std::string& method, const TypedRequest& request, std::string& state,
+                                             const RuleContext& context) = 0;
 };
 } // namespace Orvik::GameServer

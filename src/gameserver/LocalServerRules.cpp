@@ -13,8 +13,8 @@
 
 namespace Orvik::GameServer
 {
-using nlohmann::json;
 using LocalServer::ServerModel;
+using nlohmann::json;
 
 namespace
 {

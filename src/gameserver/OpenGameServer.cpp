@@ -37,7 +37,8 @@ std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::st
     {
         world->tables = std::make_unique<StandaloneTables>();
         if (world->tables->Load(settings.tablesFolder) == 0)
-            Platform::Log::Warning("Game server: no tables under {0}; rows read as empty", settings.tablesFolder.string());
+            Platform::Log::Warning("Game server: no tables under {0}; rows read as empty",
+                                   settings.tablesFolder.string());
     }
     GameServerSettings serverSettings;
     serverSettings.env = settings.env;

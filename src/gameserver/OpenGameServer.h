@@ -16,7 +16,7 @@ constexpr const char* PatchFolderName = "LevelPatches";
 
 struct OpenSettings
 {
-    std::filesystem::path dataFolder;   // created when missing
+    std::filesystem::path dataFolder; // created when missing
     // The text tables (content/tables), read when the process has no tables of its own
     // loaded; empty: the tables the game has loaded.
     std::filesystem::path tablesFolder;

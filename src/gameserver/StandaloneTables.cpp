@@ -13,9 +13,9 @@ namespace Orvik::GameServer
 namespace
 {
 // What the rules read (the local server's table seam).
-constexpr const char* RuleTables[] = {"Task",        "Chapter",  "Heads",    "Mapskin",
-                                      "Goods",       "Rewardvideo", "Giftreward", "Activity",
-                                      "Levelactivityrewards", "Item"};
+constexpr const char* RuleTables[] = {
+    "Task", "Chapter", "Heads", "Mapskin", "Goods", "Rewardvideo", "Giftreward", "Activity", "Levelactivityrewards",
+    "Item"};
 } // namespace
 
 StandaloneTables::StandaloneTables() : m_Tables(std::make_unique<Platform::DataTableComponent>()) {}

@@ -16,7 +16,8 @@ namespace
 {
 int Usage()
 {
-    std::fprintf(stderr, "usage: orvik-server --serve PORT --data-dir DIR [--env test|dev|qa|pre|pro] [--tables DIR]\n");
+    std::fprintf(stderr,
+                 "usage: orvik-server --serve PORT --data-dir DIR [--env test|dev|qa|pre|pro] [--tables DIR]\n");
     return 2;
 }
 } // namespace

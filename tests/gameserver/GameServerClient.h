@@ -38,15 +38,19 @@ template <class T> Orvik::TypedRequest Typed(T value)
 
 inline std::string RegisterForm(const std::string& sk)
 {
-    nlohmann::json info = {{"sk", sk}, {"ts", ""}, {"sign", ""}, {"userType", 0}, {"reqTs", 1}, {"v", 10002},
-                           {"area", "HK"}};
+    nlohmann::json info = {{"sk", sk},   {"ts", ""},   {"sign", ""},  {"userType", 0},
+                           {"reqTs", 1}, {"v", 10002}, {"area", "HK"}};
     std::string form = "info=";
     for (char c : Orvik::Base64Helper::Encode(info.dump()))
     {
-        if (c == '+') form += "%2B";
-        else if (c == '/') form += "%2F";
-        else if (c == '=') form += "%3D";
-        else form += c;
+        if (c == '+')
+            form += "%2B";
+        else if (c == '/')
+            form += "%2F";
+        else if (c == '=')
+            form += "%3D";
+        else
+            form += c;
     }
     return form;
 }
@@ -75,9 +79,9 @@ public:
     Orvik::ProtocolResponse Post(const Orvik::ProtocolRequest& request)
     {
         auto bytes = Orvik::ProtocolEnvelope::EncodeRequest(request).value();
-        auto reply = m_Server.Handle(
-            {true, "/protocol?uid=" + std::to_string(uid), Orvik::CommunicationConvertor::EncryptConvert(bytes).value(),
-             "https://game.example.invalid:443"});
+        auto reply = m_Server.Handle({true, "/protocol?uid=" + std::to_string(uid),
+                                      Orvik::CommunicationConvertor::EncryptConvert(bytes).value(),
+                                      "https://game.example.invalid:443"});
         auto plain = Orvik::CommunicationConvertor::DecryptConvert(reply.body);
         return Orvik::ProtocolEnvelope::DecodeResponse(plain.value_or("")).value_or(Orvik::ProtocolResponse{});
     }

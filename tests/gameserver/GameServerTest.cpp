@@ -237,8 +237,7 @@ TEST(GameServerTest, MethodsWithoutARuleGetACodeAndChangeNothing)
     client.Register("device-1");
     ASSERT_EQ(client.Login(), 0);
     const int64_t answers = server->Store().CountAnswers();
-    EXPECT_EQ(client.Call("mailList", Typed(Orvik::Communication::MailListRequestBean{})).first,
-              Codes::UnknownMethod);
+    EXPECT_EQ(client.Call("mailList", Typed(Orvik::Communication::MailListRequestBean{})).first, Codes::UnknownMethod);
     EXPECT_EQ(server->Store().CountAnswers(), answers);
 }
 
@@ -335,7 +334,9 @@ TEST(GameServerTest, LevelPatchCheckOffersTheNewestPatchOfTheAppVersion)
     settings.dataFolder = folder.path;
     auto server = OpenGameServer(settings);
     const std::string origin = "http://127.0.0.1:9000";
-    auto check = [&](const std::string& query) { return server->Handle({false, "/levelResUpdate?" + query, "", origin}); };
+    auto check = [&](const std::string& query) {
+        return server->Handle({false, "/levelResUpdate?" + query, "", origin});
+    };
     EXPECT_EQ(check("uid=1&v=10002&rv=0&ct=3").status, 304);
     const auto patches = folder.path / PatchFolderName / "10002";
     std::filesystem::create_directories(patches);

@@ -23,11 +23,11 @@ struct OfflineAnswers
         m_Events.Subscribe(Orvik::MsgSendMessageEventArgs::EventId, this, &OfflineAnswers::OnOffline);
         state = rules.NewPlayerState(Context());
     }
-    ~OfflineAnswers() { m_Events.Unsubscribe(Orvik::MsgSendMessageEventArgs::EventId, this, &OfflineAnswers::OnOffline); }
-    RuleContext Context() const
+    ~OfflineAnswers()
     {
-        return {1, 1, Orvik::CommunicationTime::UnixTimeNowMilliseconds(), "test"};
+        m_Events.Unsubscribe(Orvik::MsgSendMessageEventArgs::EventId, this, &OfflineAnswers::OnOffline);
     }
+    RuleContext Context() const { return {1, 1, Orvik::CommunicationTime::UnixTimeNowMilliseconds(), "test"}; }
     void OnOffline(Platform::EventSender, const Platform::EventArgsBase& e)
     {
         const auto& message = static_cast<const Orvik::MsgSendMessageEventArgs&>(e);
@@ -55,8 +55,8 @@ struct Registered
     void OnSuccess(Platform::EventSender, const Platform::EventArgsBase& e)
     {
         const auto& args = static_cast<const Platform::WebRequestSuccessEventArgs&>(e);
-        answer = nlohmann::json::parse(std::string(args.GetWebResponseBytes().begin(), args.GetWebResponseBytes().end()),
-                                       nullptr, false);
+        answer = nlohmann::json::parse(
+            std::string(args.GetWebResponseBytes().begin(), args.GetWebResponseBytes().end()), nullptr, false);
     }
     nlohmann::json answer;
 };

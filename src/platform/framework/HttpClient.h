@@ -43,10 +43,7 @@ public:
     void Abort(const std::shared_ptr<HttpOperation>& operation);
     // Advances every exchange; calls finished(op) for each one that completed.
     void Poll(const std::function<void(const std::shared_ptr<HttpOperation>&)>& finished);
-    int RunningCount() const
-    {
-        return static_cast<int>(m_Running.size() + m_FailedToStart.size() + m_Local.size());
-    }
+    int RunningCount() const { return static_cast<int>(m_Running.size() + m_FailedToStart.size() + m_Local.size()); }
     // Addresses answered in-process from now on; an empty route sends everything out again.
     void SetLocalRoute(LocalHttpRoute route) { m_Route = std::move(route); }
     // Blocks up to milliseconds for network activity (tools and tests; never in a frame).

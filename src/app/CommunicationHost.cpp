@@ -66,17 +66,20 @@ void CommunicationHost::StartInProcessGameServer(const std::string& env)
     GameServer::OpenSettings open;
     open.dataFolder = m_PersistentDataPath / "GameServer";
     open.env = env;
-    std::string error;
-    std::unique_ptr<GameServer::GameServer> server = GameServer::OpenGameServer(open, &error);
-    if (!server)
-    {
-        Platform::Log::Error("The in-process game server cannot start ({0}); the address goes out as configured",
-                             error);
-        return;
-    }
-    server->onAnswered = [](const std::string& method, int code)
-    { Platform::Log::Debug("in-process game server: {0} {1}", method, code); };
-    m_InProcess = std::make_unique<GameServer::InProcessGameServer>(std::move(server));
+    m_InProcess = std::make_unique<GameServer::InProcessGameServer>(
+        [open]() -> std::unique_ptr<GameServer::GameServer>
+        {
+            std::string error;
+            std::unique_ptr<GameServer::GameServer> server = GameServer::OpenGameServer(open, &error);
+            if (!server)
+            {
+                Platform::Log::Error("The in-process game server cannot start: {0}", error);
+                return nullptr;
+            }
+            server->onAnswered = [](const std::string& method, int code)
+            { Platform::Log::Debug("in-process game server: {0} {1}", method, code); };
+            return server;
+        });
     if (!m_InProcess->Install(Framework::WebRequest(), m_Communication->ServerUrl()))
     {
         Platform::Log::Error("The game-server address \"{0}\" is not http or https; nothing is answered in-process",

@@ -72,7 +72,8 @@ bool InProcessGameServer::Install(Platform::WebRequestComponent& web, const std:
         exchange.target = TargetOf(spec.url);
         exchange.body.assign(spec.body.begin(), spec.body.end());
         exchange.origin = m_Origin;
-        HttpReply reply = m_Server->Handle(exchange);
+        GameServer* server = Server();
+        HttpReply reply = server != nullptr ? server->Handle(exchange) : HttpReply{503, {}, "text/plain"};
         Platform::LocalHttpAnswer answer;
         answer.status = reply.status;
         answer.body.assign(reply.body.begin(), reply.body.end());
@@ -80,6 +81,16 @@ bool InProcessGameServer::Install(Platform::WebRequestComponent& web, const std:
     };
     web.SetLocalRoute(std::move(route));
     return true;
+}
+
+GameServer* InProcessGameServer::Server()
+{
+    if (!m_Server && m_Opener)
+    {
+        m_Server = m_Opener();
+        m_Opener = nullptr; // one try; a server that cannot open stays closed for this run
+    }
+    return m_Server.get();
 }
 
 void InProcessGameServer::Uninstall()

@@ -6,6 +6,7 @@
 
 #include "gameserver/GameServer.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +21,11 @@ namespace Orvik::GameServer
 class InProcessGameServer
 {
 public:
+    using Opener = std::function<std::unique_ptr<GameServer>()>;
     explicit InProcessGameServer(std::unique_ptr<GameServer> server) : m_Server(std::move(server)) {}
+    // Opens the server at the first request it answers, so a run that never calls the game
+    // server makes no database; an opener that gives none answers every request with 503.
+    explicit InProcessGameServer(Opener opener) : m_Opener(std::move(opener)) {}
     ~InProcessGameServer();
     InProcessGameServer(const InProcessGameServer&) = delete;
     InProcessGameServer& operator=(const InProcessGameServer&) = delete;
@@ -30,7 +35,8 @@ public:
     bool Install(Platform::WebRequestComponent& web, const std::string& serverUrl);
     void Uninstall();
 
-    GameServer& Server() { return *m_Server; }
+    // Opens it when it is not open yet; none when it cannot be opened.
+    GameServer* Server();
     const std::string& Origin() const { return m_Origin; }
 
     // "scheme://host:port" with the scheme's default port written out; none for an address
@@ -41,6 +47,7 @@ public:
 
 private:
     std::unique_ptr<GameServer> m_Server;
+    Opener m_Opener;
     Platform::WebRequestComponent* m_Web = nullptr;
     std::string m_Origin;
 };

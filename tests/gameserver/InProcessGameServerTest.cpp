@@ -62,7 +62,7 @@ TEST(InProcessGameServerTest, TheProtocolReachesTheStandInThroughTheGamesTranspo
     Testing::ProtocolTestRig rig("https://game.example.invalid/", "pro");
     auto inProcess = MemoryInProcess("pro");
     ASSERT_TRUE(inProcess->Install(*rig.web, rig.comm->ServerUrl()));
-    Testing::GameServerClient registrar(inProcess->Server());
+    Testing::GameServerClient registrar(*inProcess->Server());
     registrar.Register("device-1");
     rig.comm->SetSessionKey(registrar.sk);
     rig.comm->SetUid(registrar.uid);

@@ -92,6 +92,12 @@ TEST(LoopbackSyncTest, LevelsPlayedOfflineAndSyncedLeaveBothStatesAlike)
     const std::string base = "http://127.0.0.1:" + std::to_string(http.Port()) + "/";
 
     Testing::ProtocolTestRig rig(base, "test");
+    // The test syncs when it has played; a level's own sync trigger waits for that.
+    Orvik::CommunicationHooks hooks;
+    hooks.isOnlineMode = [&rig] { return rig.online; };
+    hooks.playerId = [&rig] { return rig.playerId; };
+    hooks.protocolSync = [](std::function<void()>, std::function<void(int)>) {};
+    rig.comm->SetHooks(hooks);
     OfflineAnswers offline(rig.events);
     Registered registered;
     rig.events.Subscribe(Platform::WebRequestSuccessEventArgs::EventId, &registered, &Registered::OnSuccess);
@@ -145,7 +151,7 @@ TEST(LoopbackSyncTest, LevelsPlayedOfflineAndSyncedLeaveBothStatesAlike)
     EXPECT_EQ(online->User->Coin, local.User->Coin);
     EXPECT_EQ(online->Props, local.Props);
 
-    // Every request was handled once, however the batches fell (a level can start a sync).
+    // Every request was handled once.
     std::lock_guard lock(logMutex);
     std::map<std::string, int> handled;
     for (const auto& [method, code] : log)

@@ -276,7 +276,9 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
         {
             head.UniqueKey = key;
             head.SerialCount = 0;
-            head.Sequence = account->sequence;
+            // Never 0: the client numbers its cached requests only once it holds a sequence, and
+            // a numbered request is one a replay can be matched to.
+            head.Sequence = std::max(account->sequence, 1);
         }
         Answered("login", answer.ReturnCode);
         response.BodyList->push_back(std::move(answer));

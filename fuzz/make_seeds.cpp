@@ -170,6 +170,10 @@ int main(int argc, char** argv)
     Seed("fuzz_game_server_request", "patch-check", "quid=1&v=10002&rv=0&ct=3");
     Seed("fuzz_game_server_request", "constants", "x/config/constant?appVersion=10002&version=0");
 
+    // the local server's state files of its tests
+    for (const auto& file : Files(content.parent_path() / "tests/localserver/fixtures", ".json"))
+        Seed("fuzz_server_model", file.filename().string(), ReadAll(file));
+
     // a settings file of every value kind, as the store saves it
     {
         const fs::path path = g_Out / "Settings.tmp.json";

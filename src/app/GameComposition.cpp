@@ -504,7 +504,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
         g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer);
-        root.AddComponent<Orvik::LocalServerComponent>();
+        root.AddComponent<Orvik::LocalServerComponent>(engine.GetFolders().persistentData);
     };
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
     g_Engine = &engine;

@@ -1,14 +1,15 @@
 #include "localserver/LocalServerComponent.h"
 
 #include "frame/core/Framework.h"
+#include "frame/settings/PlayerSettingComponent.h"
 #include "frame/time/WallClock.h"
 #include "localserver/ServerModel.h"
 #include "localserver/handlers/GetUserInfo.h"
 
 namespace Orvik
 {
-LocalServerComponent::LocalServerComponent()
-    : m_World(std::make_unique<LocalServer::TableServerWorld>()),
+LocalServerComponent::LocalServerComponent(std::filesystem::path persistentDataPath)
+    : m_PersistentDataPath(std::move(persistentDataPath)), m_World(std::make_unique<LocalServer::TableServerWorld>()),
       _messageControl(std::make_unique<LocalServer::LocalServerMessageControl>(
           LocalServer::ServerModel::Instance(), *m_World, [] { return WallClock::UnixMillisecondsNow(); }))
 {
@@ -23,6 +24,11 @@ void LocalServerComponent::Start()
 {
     if (Framework::HasEvent() == nullptr) return;
     _messageControl->Initial(Framework::Event());
+    _messageControl->SetAfterSave(
+        []
+        {
+            if (PlayerSettingComponent* settings = Framework::HasPlayerSetting()) settings->Save();
+        });
     CustomComponents parts = Framework::Custom();
     parts.LocalServer = this;
     Framework::InitCustomComponents(parts);
@@ -54,15 +60,40 @@ void LocalServerComponent::OpenAccount(const std::filesystem::path& accountFolde
     model.Initial(*m_World);
 }
 
+void LocalServerComponent::OpenPlayer(int64_t playerId)
+{
+    OpenAccount(m_PersistentDataPath / "Account" / std::to_string(playerId));
+}
+
 LocalServer::MessageAnswer LocalServerComponent::OfflineInit()
+{
+    LocalServer::MessageAnswer answer;
+    OfflineInit(Communication::InitRequestBean{}, nullptr, nullptr, &answer);
+    return answer;
+}
+
+void LocalServerComponent::OfflineInit(const Communication::InitRequestBean& request,
+                                       const std::function<void(const Communication::InitResponseBean&)>& success,
+                                       const std::function<void(int code)>& failed)
+{
+    OfflineInit(request, success, failed, nullptr);
+}
+
+void LocalServerComponent::OfflineInit(const Communication::InitRequestBean& request,
+                                       const std::function<void(const Communication::InitResponseBean&)>& success,
+                                       const std::function<void(int code)>& failed, LocalServer::MessageAnswer* out)
 {
     LocalServer::ServerModel& model = LocalServer::ServerModel::Instance();
     LocalServer::MessageContext context{model, *m_World, WallClock::UnixMillisecondsNow()};
-    Communication::InitRequestBean request;
-    TypedRequest typed{std::make_shared<Communication::InitRequestBean>(request), typeid(Communication::InitRequestBean)};
+    TypedRequest typed{std::make_shared<Communication::InitRequestBean>(request),
+                       typeid(Communication::InitRequestBean)};
     LocalServer::MessageAnswer answer = LocalServer::HandleMessage("init", typed, context);
+    if (answer.success && success)
+        success(static_cast<const Communication::InitResponseBean&>(*answer.response.data));
+    else if (!answer.success && failed)
+        failed(answer.code);
     model.Save(false);
-    return answer;
+    if (out) *out = std::move(answer);
 }
 
 void LocalServerComponent::RefreshFromServer(const Communication::InitResponseBean& init)

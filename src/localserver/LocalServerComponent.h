@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace Orvik
@@ -15,7 +16,8 @@ namespace Orvik
 class LocalServerComponent final : public Platform::Component
 {
 public:
-    LocalServerComponent();
+    // persistentDataPath: the data folder that holds the per-account folders "Account/{0}".
+    explicit LocalServerComponent(std::filesystem::path persistentDataPath = {});
     ~LocalServerComponent() override;
 
     LocalServer::LocalServerMessageControl& MessageControl() { return *_messageControl; }
@@ -25,8 +27,15 @@ public:
 
     // Login: the account's folder ("Account/{0}"); loads the state from its file.
     void OpenAccount(const std::filesystem::path& accountFolder);
+    // The same for a player id: "<data folder>/Account/<playerId>".
+    void OpenPlayer(int64_t playerId);
     // The offline "init" answer built from the state (the login's offline fallback).
     LocalServer::MessageAnswer OfflineInit();
+    // The same through a pair of callbacks, exactly one of which runs; the state is written
+    // after it.
+    void OfflineInit(const Communication::InitRequestBean& request,
+                     const std::function<void(const Communication::InitResponseBean&)>& success,
+                     const std::function<void(int code)>& failed);
     // An online "init" answer copied into the state.
     void RefreshFromServer(const Communication::InitResponseBean& init);
 
@@ -35,6 +44,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OfflineInit(const Communication::InitRequestBean& request,
+                     const std::function<void(const Communication::InitResponseBean&)>& success,
+                     const std::function<void(int code)>& failed, LocalServer::MessageAnswer* out);
+
+    std::filesystem::path m_PersistentDataPath;
     std::unique_ptr<LocalServer::ServerWorld> m_World;
     std::unique_ptr<LocalServer::LocalServerMessageControl> _messageControl;
 };

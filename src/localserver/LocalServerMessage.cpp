@@ -26,7 +26,10 @@ struct Entry
     Factory make;
 };
 
-#define ORVIK_ENTRY(method, Class) {method, "LocalServer." #Class, &Make<Class>}
+#define ORVIK_ENTRY(method, Class)                                                                                     \
+    {                                                                                                                  \
+        method, "LocalServer." #Class, &Make<Class>                                                                    \
+    }
 const Entry Entries[] = {
     ORVIK_ENTRY("init", C2X_GetUserInfo),
     ORVIK_ENTRY("chapterReward", C2X_ChapterReward),

@@ -26,7 +26,9 @@ void LocalServerMessageControl::Initial(Platform::EventComponent& events)
 void LocalServerMessageControl::Clear()
 {
     if (!m_Events) return;
-    m_Events->Unsubscribe(MsgSendMessageEventArgs::EventId, this, &LocalServerMessageControl::OnResClientMessage);
+    // The pool drops every handler when it shuts down, before the components go.
+    if (m_Events->Check(MsgSendMessageEventArgs::EventId, this, &LocalServerMessageControl::OnResClientMessage))
+        m_Events->Unsubscribe(MsgSendMessageEventArgs::EventId, this, &LocalServerMessageControl::OnResClientMessage);
     m_Events = nullptr;
 }
 
@@ -56,6 +58,8 @@ void LocalServerMessageControl::Dispatch(const MsgSendMessageEventArgs& e)
     {
         Platform::Log::Error("LocalServer: the caller of {0} failed on its answer: {1}", method, error.what());
     }
-    if (HasMessageHandler(method)) m_Model.Save(false);
+    if (!HasMessageHandler(method)) return;
+    m_Model.Save(false);
+    if (m_AfterSave) m_AfterSave();
 }
 } // namespace Orvik::LocalServer

@@ -33,11 +33,14 @@ public:
     void Dispatch(const MsgSendMessageEventArgs& e);
     // The world the handlers read; the component swaps in richer ones as subsystems land.
     void SetWorld(ServerWorld& world) { m_World = &world; }
+    // Runs after each state write (the game saves the per-player settings there).
+    void SetAfterSave(std::function<void()> afterSave) { m_AfterSave = std::move(afterSave); }
 
 private:
     ServerModel& m_Model;
     ServerWorld* m_World; // not owning: the component's, or the test's
     Clock m_Clock;
+    std::function<void()> m_AfterSave;
     Platform::EventComponent* m_Events = nullptr; // subscribed to; outlives us or Clear runs first
 };
 } // namespace Orvik::LocalServer

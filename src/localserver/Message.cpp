@@ -56,7 +56,7 @@ BuffDataRef WindowFromNow(int64_t nowMs, int64_t seconds)
 void AddClamped(int32_t& field, int64_t amount)
 {
     const int64_t sum = static_cast<int64_t>(field) + amount;
-    field = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max()));
+    field = static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 } // namespace Orvik::LocalServer

@@ -10,6 +10,7 @@
 #include <msgpack.hpp>
 
 #include <stdexcept>
+#include <type_traits>
 
 namespace Orvik::LocalServer
 {
@@ -68,7 +69,10 @@ template <class T> void SetDataById(ServerModel& model, int32_t id, const T& rec
 }
 // Sets cycle and data of the entries with that id, appending one when there is none.
 void setActById(ServerModel& model, int32_t id, int32_t cycle, std::optional<std::string> data);
-template <class T> void setActById(ServerModel& model, int32_t id, int32_t cycle, const T& record)
+template <class T>
+requires(!std::is_same_v<T, std::nullopt_t> &&
+         !std::is_same_v<T, std::optional<std::string>>) void setActById(ServerModel& model, int32_t id, int32_t cycle,
+                                                                         const T& record)
 {
     setActById(model, id, cycle, std::optional<std::string>(Encode(record)));
 }

@@ -66,7 +66,8 @@ void BackUp(const std::filesystem::path& path)
     if (!Platform::ReadWholeFile(path, bytes)) return;
     std::filesystem::path backup = path;
     backup += ".bad";
-    if (Platform::WriteFileAtomic(backup, bytes)) Log::Warning("ServerModel: the unreadable file is kept as {0}", backup.string());
+    if (Platform::WriteFileAtomic(backup, bytes))
+        Log::Warning("ServerModel: the unreadable file is kept as {0}", backup.string());
 }
 
 // None when the member is missing, null or empty; throws ServerModelJsonError when bad.
@@ -219,7 +220,8 @@ bool ServerModel::Save(bool bServerRefresh)
         {
             Log::Error("ServerModel: comparing {0}: {1}", key, e.what());
         }
-        file[key] = ToJson(*slot).dump();
+        // Texts from requests may hold bytes that are not UTF-8: written replaced, never thrown.
+        file[key] = ToJson(*slot).dump(-1, ' ', false, ojson::error_handler_t::replace);
     };
     part(ServerUserInfoValue, UserKey);
     part(ServerBaseInfoValue, BaseKey);
@@ -235,7 +237,7 @@ bool ServerModel::Save(bool bServerRefresh)
                   m_LastChange);
     if (m_FilePath.empty()) return true;
     std::string error;
-    if (!Platform::WriteFileAtomic(m_FilePath, file.dump(2), &error))
+    if (!Platform::WriteFileAtomic(m_FilePath, file.dump(2, ' ', false, ojson::error_handler_t::replace), &error))
     {
         Log::Error("ServerModel: saving {0} failed: {1}", m_FilePath.string(), error);
         return false;
@@ -325,8 +327,8 @@ void ServerModel::RefreshServerModel(const Communication::InitResponseBean& init
     if (init.BaseInfo)
     {
         const auto& b = *init.BaseInfo;
-        *ServerBaseInfoValue = ServerBaseInfo{b.PlayerId, b.TopLevel, b.NickName, b.Head,
-                                              b.Sex,      b.TeamId,   b.TeamIcon, b.TeamName};
+        *ServerBaseInfoValue =
+            ServerBaseInfo{b.PlayerId, b.TopLevel, b.NickName, b.Head, b.Sex, b.TeamId, b.TeamIcon, b.TeamName};
     }
     ServerItemInfo& items = *ServerItemInfoValue;
     items.CommonItemList.clear();

@@ -9,7 +9,8 @@ namespace Orvik::LocalServer
 namespace
 {
 // Every entry of current with no equal entry in stored, unless the lists are equal.
-template <class T, class F> void ListRule(std::string& out, const std::vector<T>& current, const std::vector<T>& stored, F text)
+template <class T, class F>
+void ListRule(std::string& out, const std::vector<T>& current, const std::vector<T>& stored, F text)
 {
     if (current == stored) return;
     for (const T& e : current)
@@ -75,9 +76,11 @@ void AppendChanges(std::string& out, const ServerBaseInfo& c, const std::optiona
 void AppendChanges(std::string& out, const ServerItemInfo& c, const std::optional<ServerItemInfo>& stored)
 {
     if (!stored) return;
-    ListRule(out, c.CommonItemList, stored->CommonItemList, [](const ServerCommonItem& i)
+    ListRule(out, c.CommonItemList, stored->CommonItemList,
+             [](const ServerCommonItem& i)
              { return fmt::format("ServerCommonItem ItemId {0}, Num {1} ;", i.ItemId, i.Num); });
-    ListRule(out, c.SpecialItemList, stored->SpecialItemList, [](const ServerSpecialItem& i)
+    ListRule(out, c.SpecialItemList, stored->SpecialItemList,
+             [](const ServerSpecialItem& i)
              { return fmt::format("ServerSpecialItem ItemId {0}, Expire {1} ;", i.ItemId, Windows(i)); });
 }
 
@@ -86,7 +89,8 @@ void AppendChanges(std::string& out, const ServerTaskInfo& c, const std::optiona
     if (!stored) return;
     if (c.ChapterId != stored->ChapterId) out += fmt::format("ServerTaskInfo ChapterId {0} ;", c.ChapterId);
     if (c.State != stored->State) out += fmt::format("ServerTaskInfo State {0} ;", c.State);
-    ListRule(out, c.TaskStatus, stored->TaskStatus, [](const ServerTaskStatus& t)
+    ListRule(out, c.TaskStatus, stored->TaskStatus,
+             [](const ServerTaskStatus& t)
              { return fmt::format("ServerTaskStatus ID {0} ,Status {1} ;", t.Id, t.Status); });
 }
 
@@ -113,7 +117,8 @@ void AppendChanges(std::string& out, const ServerHeadInfo& c, const std::optiona
 void AppendChanges(std::string& out, const ServerMiniGameInfo& c, const std::optional<ServerMiniGameInfo>& stored)
 {
     if (!stored) return;
-    ListRule(out, c.MiniGameList, stored->MiniGameList, [](const MiniGameRef& m)
+    ListRule(out, c.MiniGameList, stored->MiniGameList,
+             [](const MiniGameRef& m)
              { return fmt::format("ServerMiniGameInfo MiniGameList Id {0} Status {1} ;", m.Id, m.Status); });
 }
 
@@ -121,6 +126,7 @@ void AppendChanges(std::string& out, const ServerSkinInfo& c, const std::optiona
 {
     if (!stored) return;
     ListRule(out, c.SkinList, stored->SkinList,
-             [](const ServerSkinItem& s) { return fmt::format("ServerSkinItem Id {0}, Status {1} ;", s.Id, s.Status); });
+             [](const ServerSkinItem& s)
+             { return fmt::format("ServerSkinItem Id {0}, Status {1} ;", s.Id, s.Status); });
 }
 } // namespace Orvik::LocalServer

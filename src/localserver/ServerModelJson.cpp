@@ -92,7 +92,8 @@ template <class T> void ReadIntList(const json& j, const char* key, std::vector<
     if (j.contains(key)) out = list.value_or(std::vector<T>{});
 }
 
-template <class T, class F> void ReadRecordList(const json& j, const char* key, std::optional<std::vector<T>>& out, F read)
+template <class T, class F>
+void ReadRecordList(const json& j, const char* key, std::optional<std::vector<T>>& out, F read)
 {
     auto it = j.find(key);
     if (it == j.end()) return;

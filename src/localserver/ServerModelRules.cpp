@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string>
 
 namespace Orvik::LocalServer
@@ -14,6 +15,13 @@ namespace Orvik::LocalServer
 namespace
 {
 constexpr int32_t MaxEnergyItem = 2006;
+
+void AddCoins(int32_t& coins, int64_t amount)
+{
+    coins = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(coins) + amount,
+                                                     std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<int32_t>::max()));
+}
 
 bool Current(const BuffDataRef& w, int64_t now)
 {
@@ -65,7 +73,7 @@ void ServerModel::AddItem(const SingleArrayItemInfoRef& infoRef, int64_t nowMs)
         if (user.Energy == max) user.UTime = nowMs;
     }
     else if (infoRef.itemId == 1001)
-        user.Coin += infoRef.num;
+        AddCoins(user.Coin, infoRef.num);
     else if (ItemClass(infoRef.itemId) == '2' || IsNameStyleItem(infoRef.itemId))
         AddSpecialItem(infoRef.itemId, {nowMs, nowMs + static_cast<int64_t>(infoRef.second) * 1000}, nowMs);
     else if (ItemClass(infoRef.itemId) == '3')
@@ -230,7 +238,7 @@ void ServerModel::OrderComplete(int32_t shopid, ServerWorld& world, int64_t nowM
             ServerUserInfoValue->UTime = nowMs;
         }
         else if (claim.itemId == 1001)
-            ServerUserInfoValue->Coin += claim.num;
+            AddCoins(ServerUserInfoValue->Coin, claim.num);
         else
             AddCommonItem({claim.itemId, claim.num});
     }

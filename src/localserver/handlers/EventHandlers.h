@@ -25,5 +25,6 @@ protected:
 
 // The collection event's tiers due: in tier order, those whose running sum of
 // Active_condition lies above rewarded and not above collected.
-std::vector<ItemCells> PushOffRewards(const ServerWorld& world, int32_t activityId, int32_t collected, int32_t rewarded);
+std::vector<ItemCells> PushOffRewards(const ServerWorld& world, int32_t activityId, int32_t collected,
+                                      int32_t rewarded);
 } // namespace Orvik::LocalServer

@@ -40,8 +40,9 @@ InitResponseBean BuildInitResponse(MessageContext& context)
     init.ActivityInfo.emplace();
     for (const ActivityInfoRef& a : user.Activities.value_or(std::vector<ActivityInfoRef>{}))
         init.ActivityInfo->push_back(a);
-    if (!user.Bot) user.Bot = std::make_shared<BotRef>(BotRef{std::vector<int32_t>{}, std::vector<int32_t>{},
-                                                              std::vector<int32_t>{}, std::vector<int32_t>{}});
+    if (!user.Bot)
+        user.Bot = std::make_shared<BotRef>(
+            BotRef{std::vector<int32_t>{}, std::vector<int32_t>{}, std::vector<int32_t>{}, std::vector<int32_t>{}});
     init.Bot = *user.Bot;
     if (user.BuyRecord)
     {

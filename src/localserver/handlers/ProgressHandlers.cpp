@@ -40,7 +40,8 @@ MessageAnswer C2X_TaskFinish::Answer(const FinishTaskRequestBean& request, Messa
     if (!task) return MessageAnswer::Failure(Code(eMessageCode::ConfigError));
     ServerUserInfo& user = UserPart(context.model);
     auto& statuses = TaskPart(context.model).TaskStatus;
-    auto entry = std::find_if(statuses.begin(), statuses.end(), [&](const ServerTaskStatus& s) { return s.Id == task->Id; });
+    auto entry =
+        std::find_if(statuses.begin(), statuses.end(), [&](const ServerTaskStatus& s) { return s.Id == task->Id; });
     if (entry != statuses.end() && entry->Status == 1) return MessageAnswer::Success(FinishTaskResponseBean{});
     int64_t coin = 0, taskCoin = 0, diamond = 0;
     for (const SingleArrayItemInfoRef& cell : task->Item)
@@ -129,7 +130,8 @@ MessageAnswer C2X_SignReward::Answer(const SignRequestBean& request, MessageCont
 MessageAnswer C2X_MiniGame::Answer(const MiniGameRequestBean& request, MessageContext& context)
 {
     auto& list = MiniGamePart(context.model).MiniGameList;
-    const auto count = std::count_if(list.begin(), list.end(), [&](const MiniGameRef& m) { return m.Id == request.Id; });
+    const auto count =
+        std::count_if(list.begin(), list.end(), [&](const MiniGameRef& m) { return m.Id == request.Id; });
     if (count > 1) throw std::runtime_error("mini-game " + std::to_string(request.Id) + " is listed twice");
     if (count == 0)
         list.push_back({request.Id, request.Status});

@@ -1,0 +1,150 @@
+// "buy", "useItems", "rebackItems", "refreshBuff", "exchangeEnergy", "advertReward", "giftReward".
+
+#include "LocalServerTestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace Testing;
+
+struct BuyCase
+{
+    const char* name;
+    int32_t goodsId;
+    int32_t num;
+    int32_t coin;
+    int expectCode; // -1 success
+    int32_t expectCoin;
+    int32_t expectEnergy;
+    std::vector<std::pair<int32_t, int32_t>> expectHeld;
+};
+
+class BuyTest : public testing::TestWithParam<BuyCase>
+{
+};
+
+TEST_P(BuyTest, ChecksAndChargesTheLocalWallet)
+{
+    const BuyCase& c = GetParam();
+    LocalServerRig rig;
+    rig.User().Coin = c.coin;
+    rig.User().Energy = 1;
+    const MessageAnswer answer = rig.Run("buy", Comm::BuyRequestBean{{}, c.goodsId, c.num, 0, 0});
+    EXPECT_EQ(answer.success, c.expectCode < 0);
+    if (!answer.success) EXPECT_EQ(answer.code, c.expectCode);
+    EXPECT_EQ(rig.User().Coin, c.expectCoin);
+    EXPECT_EQ(rig.User().Energy, c.expectEnergy);
+    for (auto [id, n] : c.expectHeld)
+        EXPECT_EQ(rig.Count(id), n) << "item " << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BuyTest,
+                         testing::Values(BuyCase{"RefillEndsTheWalk", 11001, 1, 1000, -1, 100, 5, {{3004, -1}}},
+                                         BuyCase{"NumMultipliesNothing", 11010, 3, 1000, -1, 850, 1, {{3004, 2}}},
+                                         BuyCase{"LocalCoinsShort", 11002, 1, 199, 20112, 199, 1, {{3001, -1}}},
+                                         BuyCase{"UnknownGoodsRefused", 4242, 1, 1000, 111, 1000, 1, {}},
+                                         BuyCase{"NoGoodsRefused", 0, 1, 1000, 110, 1000, 1, {}},
+                                         BuyCase{"NumBelowOneRefused", 11002, 0, 1000, 110, 1000, 1, {}}),
+                         [](const testing::TestParamInfo<BuyCase>& info) { return std::string(info.param.name); });
+
+struct UseCase
+{
+    const char* name;
+    std::vector<std::pair<int32_t, int32_t>> held;
+    std::vector<int32_t> items;
+    int expectCode;
+    std::vector<std::pair<int32_t, int32_t>> expectHeld;
+};
+
+class UseItemsTest : public testing::TestWithParam<UseCase>
+{
+};
+
+TEST_P(UseItemsTest, CountsUnits)
+{
+    const UseCase& c = GetParam();
+    LocalServerRig rig;
+    for (auto [id, n] : c.held)
+        rig.model.AddCommonItem({id, n});
+    Comm::UseItemsRequestBean request;
+    request.Items = c.items;
+    const MessageAnswer answer = rig.Run("useItems", request);
+    EXPECT_EQ(answer.success, c.expectCode < 0);
+    if (!answer.success) EXPECT_EQ(answer.code, c.expectCode);
+    for (auto [id, n] : c.expectHeld)
+        EXPECT_EQ(rig.Count(id), n) << "item " << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UseItemsTest,
+    testing::Values(UseCase{"MissingPropRemovesNothing", {{3004, 1}}, {3004, 3005}, 20107, {{3004, 1}}},
+                    UseCase{"TwoUnitsOfOneStack", {{3004, 2}}, {3004, 3004}, -1, {{3004, -1}}},
+                    UseCase{"OneUnitListedTwice", {{3004, 1}}, {3004, 3004}, 20107, {{3004, 1}}},
+                    UseCase{"GoodsIdsCountAsTheirItem", {{3004, 1}}, {11010}, -1, {{3004, -1}}},
+                    UseCase{"NothingListed", {{3004, 1}}, {}, -1, {{3004, 1}}}),
+    [](const testing::TestParamInfo<UseCase>& info) { return std::string(info.param.name); });
+
+TEST(ItemHandlersTest, ReturnedBoostersStack)
+{
+    LocalServerRig rig;
+    Comm::RebackItemsRequestBean request;
+    request.Items = std::vector<int32_t>{3001, 3001};
+    EXPECT_TRUE(rig.Run("rebackItems", request).success);
+    EXPECT_EQ(rig.Count(3001), 2);
+}
+
+TEST(ItemHandlersTest, EnergyBagAddsOneLifePerEntryUpToTheCap)
+{
+    LocalServerRig rig;
+    rig.User().Energy = 4;
+    Comm::ExchangeEnergyRequestBean request;
+    request.Index = std::vector<int32_t>{0, 1, 2};
+    EXPECT_TRUE(rig.Run("exchangeEnergy", request).success);
+    EXPECT_EQ(rig.User().Energy, 5);
+    EXPECT_EQ(rig.User().UTime, Now);
+    const MessageAnswer absent = rig.Run("exchangeEnergy", Comm::ExchangeEnergyRequestBean{});
+    ASSERT_FALSE(absent.success);
+    EXPECT_EQ(absent.code, 110);
+}
+
+TEST(ItemHandlersTest, AdvertRewardGrantsServerRowsOnly)
+{
+    LocalServerRig rig;
+    rig.User().Energy = 1;
+    EXPECT_TRUE(rig.Run("advertReward", Comm::AdvertRewardRequestBean{{}, 1, Rewards({{1001, 500, 0}})}).success);
+    EXPECT_EQ(rig.User().Coin, 0);
+    EXPECT_TRUE(rig.Run("advertReward", Comm::AdvertRewardRequestBean{{}, 77, {}}).success);
+    EXPECT_TRUE(rig.Run("advertReward", Comm::AdvertRewardRequestBean{{}, 2, {}}).success);
+    EXPECT_EQ(rig.User().Coin, 50);
+    EXPECT_EQ(rig.Count(3004), 1);
+    EXPECT_EQ(rig.User().Energy, 1); // 1004 grants nothing here
+    const auto window = rig.model.GetSpecialItemByID(2005, Now);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->EndTime, Now + 900 * Second);
+}
+
+TEST(ItemHandlersTest, GiftRewardByRow)
+{
+    LocalServerRig rig;
+    EXPECT_TRUE(rig.Run("giftReward", Comm::GiftRewardRequestBean{{}, 2}).success);
+    const auto window = rig.model.GetSpecialItemByID(2001, Now);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->EndTime, Now + Hour);
+    EXPECT_EQ(rig.Count(1004), 1); // a counted item, not lives
+    EXPECT_EQ(rig.Count(3004), 1);
+    const MessageAnswer unknown = rig.Run("giftReward", Comm::GiftRewardRequestBean{{}, 9});
+    ASSERT_FALSE(unknown.success);
+    EXPECT_EQ(unknown.code, 110);
+}
+
+TEST(ItemHandlersTest, RefreshBuffDropsEndedWindowsOnly)
+{
+    LocalServerRig rig;
+    rig.Items().SpecialItemList = {{2002, std::vector<Comm::BuffDataRef>{{Now - 2 * Hour, Now - Hour}}},
+                                   {2003, std::vector<Comm::BuffDataRef>{{Now + Hour, Now + 2 * Hour}}}};
+    EXPECT_TRUE(rig.Run("refreshBuff", Comm::RefreshBuffRequestBean{}).success);
+    ASSERT_EQ(rig.Items().SpecialItemList.size(), 1u);
+    EXPECT_EQ(rig.Items().SpecialItemList[0].ItemId, 2003);
+}
+} // namespace

@@ -1,0 +1,226 @@
+// "beginLevel" and "endLevel" against the local state.
+
+#include "LocalServerTestWorld.h"
+#include "localserver/ServerActivity.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace Testing;
+constexpr int64_t Unset = INT64_MIN;
+
+struct BeginCase
+{
+    const char* name;
+    int32_t topLevel;
+    int32_t levelId;
+    int32_t energy;
+    int64_t sinceUTime; // ms before now; Unset: UTime 0
+    int32_t energyBuff;
+    std::vector<int32_t> items;
+    std::vector<int32_t> itemsBuff;
+    std::vector<std::pair<int32_t, int32_t>> held;
+    int expectCode; // -1: success
+    int32_t expectEnergy;
+    int64_t expectUTimeBeforeNow;
+    std::vector<std::pair<int32_t, int32_t>> expectHeld;
+};
+
+class BeginLevelTest : public testing::TestWithParam<BeginCase>
+{
+};
+
+TEST_P(BeginLevelTest, AnswersAndChangesTheState)
+{
+    const BeginCase& c = GetParam();
+    LocalServerRig rig;
+    rig.world.league = 10000005;
+    rig.model.ServerBaseInfoValue->TopLevel = c.topLevel;
+    rig.User().Energy = c.energy;
+    rig.User().UTime = c.sinceUTime == Unset ? 0 : Now - c.sinceUTime;
+    for (auto [id, n] : c.held)
+        rig.model.AddCommonItem({id, n});
+    Comm::BeginLevelRequestBean request;
+    request.LevelId = c.levelId;
+    request.EnergyBuff = c.energyBuff;
+    request.Items = c.items;
+    request.ItemsBuff = c.itemsBuff;
+    const MessageAnswer answer = rig.Run("beginLevel", request);
+    if (c.expectCode < 0)
+        EXPECT_TRUE(answer.success);
+    else
+    {
+        ASSERT_FALSE(answer.success);
+        EXPECT_EQ(answer.code, c.expectCode);
+    }
+    EXPECT_EQ(rig.User().Energy, c.expectEnergy);
+    EXPECT_EQ(Now - rig.User().UTime, c.expectUTimeBeforeNow);
+    for (auto [id, n] : c.expectHeld)
+        EXPECT_EQ(rig.Count(id), n) << "item " << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BeginLevelTest,
+    testing::Values(
+        BeginCase{"RegeneratesThenSpends", 11, 12, 0, 3600500, 0, {}, {}, {}, -1, 1, 500, {}},
+        BeginCase{"LivesAboveTheCapComeDown", 11, 12, 7, 0, 0, {}, {}, {}, -1, 4, 0, {}},
+        BeginCase{"ClockSetBackChangesNothing", 11, 12, 3, -3600000, 0, {}, {}, {}, -1, 2, -3600000, {}},
+        BeginCase{"LevelOneCostsNoLife", 0, 1, 3, 0, 0, {}, {}, {}, -1, 3, 0, {}},
+        BeginCase{"UnsetClockStartsNow", 0, 1, 3, Unset, 0, {}, {}, {}, -1, 3, 0, {}},
+        BeginCase{"OlderLevelRefused", 11, 11, 3, 0, 0, {}, {}, {}, 20160, 3, 0, {}},
+        BeginCase{"LevelTooFarRefused", 11, 13, 3, 0, 0, {}, {}, {}, 20160, 3, 0, {}},
+        BeginCase{"NoLifeRefused", 11, 12, 0, 60000, 0, {}, {}, {}, 20113, 0, 60000, {}},
+        BeginCase{"UnlimitedLivesPass", 11, 12, 0, 0, 1, {}, {}, {}, -1, 0, 0, {}},
+        BeginCase{"UnknownLifeFlagRefused", 11, 12, 3, 0, 2, {}, {}, {}, 20113, 3, 0, {}},
+        BeginCase{"BuffCoversOneBooster", 11, 12, 3, 0, 0, {3001, 3001}, {2002}, {{3001, 2}}, -1, 2, 0, {{3001, 1}}},
+        BeginCase{"BuffWithoutBoosterRefused", 11, 12, 3, 0, 0, {}, {2002}, {}, 20107, 3, 0, {}},
+        BeginCase{"SecondBuffWithoutBoosterSpendsNothing",
+                  11,
+                  12,
+                  3,
+                  0,
+                  0,
+                  {3001},
+                  {2002, 2002},
+                  {{3001, 1}},
+                  20107,
+                  3,
+                  0,
+                  {{3001, 1}}},
+        BeginCase{"BoosterNotHeldRefused", 11, 12, 3, 0, 0, {3002}, {}, {}, 20107, 3, 0, {{3002, -1}}},
+        BeginCase{"UnitsCountedNotStacks", 11, 12, 3, 0, 0, {3003, 3003}, {}, {{3003, 1}}, 20107, 3, 0, {{3003, 1}}},
+        BeginCase{"HeldBoostersSpent", 11, 12, 3, 0, 0, {3003, 3003}, {}, {{3003, 2}}, -1, 2, 0, {{3003, -1}}},
+        BeginCase{"LeagueLevelAccepted", 11, 10000005, 3, 0, 0, {}, {}, {}, -1, 2, 0, {}}),
+    [](const testing::TestParamInfo<BeginCase>& info) { return std::string(info.param.name); });
+
+TEST(BeginLevelTest, MiniGameLevelAnswersAtOnce)
+{
+    LocalServerRig rig;
+    rig.User().Energy = 0;
+    Comm::BeginLevelRequestBean request;
+    request.LevelId = 9001;
+    EXPECT_TRUE(rig.Run("beginLevel", request).success);
+    EXPECT_EQ(rig.User().Energy, 0);
+}
+
+struct EndCase
+{
+    const char* name;
+    int32_t levelId;
+    int32_t state;
+    int32_t energy;
+    bool unlimited;
+    int expectCode;
+    int32_t expectTopLevel;
+    int32_t expectEnergy;
+    int32_t expectCoin;
+    int32_t expectTaskCoin;
+};
+
+class EndLevelTest : public testing::TestWithParam<EndCase>
+{
+};
+
+TEST_P(EndLevelTest, AnswersAndChangesTheState)
+{
+    const EndCase& c = GetParam();
+    LocalServerRig rig;
+    rig.world.league = 10000005;
+    rig.world.bonusCoin = 40;
+    rig.world.bonusTaskCoin = 3;
+    rig.model.ServerBaseInfoValue->TopLevel = 11;
+    rig.User().Energy = c.energy;
+    rig.User().UTime = Now - 60000;
+    if (c.unlimited) rig.model.AddSpecialItem(2001, {Now - Hour, Now + Hour}, Now);
+    Comm::EndLevelRequestBean request;
+    request.LevelId = c.levelId;
+    request.State = c.state;
+    request.Coin = 999; // never read for a normal level
+    const MessageAnswer answer = rig.Run("endLevel", request);
+    EXPECT_EQ(answer.success, c.expectCode < 0);
+    if (!answer.success) EXPECT_EQ(answer.code, c.expectCode);
+    EXPECT_EQ(rig.model.ServerBaseInfoValue->TopLevel, c.expectTopLevel);
+    EXPECT_EQ(rig.User().Energy, c.expectEnergy);
+    EXPECT_EQ(rig.User().Coin, c.expectCoin);
+    EXPECT_EQ(rig.User().TaskCoin, c.expectTaskCoin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndLevelTest,
+                         testing::Values(EndCase{"WonRaisesTopLevelAndReturnsTheLife", 12, 0, 3, false, -1, 12, 4, 40,
+                                                 3},
+                                         EndCase{"WonWithUnlimitedLivesReturnsNone", 12, 0, 3, true, -1, 12, 3, 40, 3},
+                                         EndCase{"WonAtTheCapLosesTheLife", 12, 0, 5, false, -1, 12, 5, 40, 3},
+                                         EndCase{"GivenUpKeepsTheLifeSpent", 12, 1, 3, false, -1, 11, 3, 0, 0},
+                                         EndCase{"NoMoveReturnsTheLife", 12, 2, 3, false, -1, 11, 4, 0, 0},
+                                         EndCase{"LeagueLevelKeepsTopLevel", 10000005, 0, 3, false, -1, 11, 4, 40, 3},
+                                         EndCase{"LevelTooFarRefused", 13, 0, 3, false, 110, 11, 3, 0, 0}),
+                         [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+TEST(EndLevelTest, MiniGameLevelAddsTheRequestsCoinsOnly)
+{
+    LocalServerRig rig;
+    Comm::EndLevelRequestBean request;
+    request.LevelId = 9001;
+    request.Coin = 25;
+    EXPECT_TRUE(rig.Run("endLevel", request).success);
+    EXPECT_EQ(rig.User().Coin, 25);
+    EXPECT_EQ(rig.model.ServerBaseInfoValue->TopLevel, 0);
+}
+
+TEST(EndLevelTest, FullStockRestartsTheClock)
+{
+    LocalServerRig rig;
+    rig.User().Energy = 4;
+    rig.User().UTime = Now - 100000;
+    Comm::EndLevelRequestBean request;
+    request.LevelId = 1;
+    EXPECT_TRUE(rig.Run("endLevel", request).success);
+    EXPECT_EQ(rig.User().Energy, 5);
+    EXPECT_EQ(rig.User().UTime, Now);
+}
+
+TEST(EndLevelTest, WonLevelCarriesTheOpenEvents)
+{
+    LocalServerRig rig;
+    rig.world.open = {1, 3, 4};
+    ServerActivity::InitLocalServerActivities(rig.model, rig.world, Now);
+    ServerActivity::SetDataById(rig.model, 4, Comm::WheelRef{6, 2, 1, 0, std::vector<int32_t>(8, 1)});
+    Comm::EndLevelRequestBean request;
+    request.LevelId = 1;
+    request.ClearPiece = Records<Comm::LevelPieceRef>({{7, 6}, {8, 50}});
+    request.ActivityData = Records<Comm::ActivityDataRef>({{3, 4, std::vector<int32_t>{5}}});
+    request.Day = 7;
+    request.IncrSpinNum = 1;
+    ASSERT_TRUE(rig.Run("endLevel", request).success);
+
+    const auto push = ServerActivity::GetDataById<Comm::ActivityLevelDataRef>(rig.model, 1);
+    ASSERT_TRUE(push);
+    EXPECT_EQ(push->CurNum, 6);
+    const auto pass = ServerActivity::GetDataById<Comm::BattlePassRef>(rig.model, 3);
+    ASSERT_TRUE(pass);
+    EXPECT_EQ(pass->Num, 5);
+    EXPECT_EQ(pass->RewardState->size(), 81u);
+    EXPECT_FALSE(pass->Vip);
+    ASSERT_EQ(rig.world.passProgress.size(), 1u);
+    EXPECT_EQ(rig.world.passProgress[0], std::make_pair(0, 5));
+    const auto wheel = ServerActivity::GetDataById<Comm::WheelRef>(rig.model, 4);
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(wheel->Day, 7); // a new day: counters restart
+    EXPECT_EQ(wheel->LevelNum, 1);
+    EXPECT_EQ(wheel->SpinTotal, 1);
+    EXPECT_EQ(*wheel->PrizeLevel, std::vector<int32_t>(8, 0));
+}
+
+TEST(EndLevelTest, ClosedCollectionEventLosesItsData)
+{
+    LocalServerRig rig;
+    ServerActivity::InitLocalServerActivities(rig.model, rig.world, Now);
+    ServerActivity::SetDataById(rig.model, 1, Comm::ActivityLevelDataRef{0, 9, 0});
+    Comm::EndLevelRequestBean request;
+    request.LevelId = 1;
+    request.ClearPiece = Records<Comm::LevelPieceRef>({{7, 6}});
+    ASSERT_TRUE(rig.Run("endLevel", request).success);
+    EXPECT_FALSE(ServerActivity::getActById(rig.model, 1)->Data);
+}
+} // namespace

@@ -1,0 +1,154 @@
+#pragma once
+// A small world of rows for the local server's rules, and a state to run requests against.
+
+#include "localserver/LocalServerMessage.h"
+#include "localserver/ServerModel.h"
+#include "localserver/ServerWorld.h"
+#include "net/protocol/ProtocolRecords.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Testing
+{
+using namespace Orvik::LocalServer;
+namespace Comm = Orvik::Communication;
+
+// "1001,50|2005,0,900" as table cells.
+inline ItemCells Cells(const std::string& text)
+{
+    ItemCells cells;
+    size_t start = 0;
+    while (start < text.size())
+    {
+        size_t end = text.find('|', start);
+        if (end == std::string::npos) end = text.size();
+        cells.emplace_back(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+    }
+    return cells;
+}
+
+// 2026-01-01 12:00:00 UTC.
+constexpr int64_t Now = 1767268800000;
+constexpr int64_t Second = 1000;
+constexpr int64_t Hour = 3600 * Second;
+
+class TestWorld : public ServerWorld
+{
+public:
+    std::vector<TaskRow> Tasks() const override
+    {
+        return {{101, 1, Cells("1002,5")},
+                {102, 1, Cells("1001,100|1002,5")},
+                {103, 1, Cells("1003,2")},
+                {201, 2, Cells("1002,10")},
+                {202, 2, Cells("1002,10")}};
+    }
+    std::vector<ChapterRow> Chapters() const override
+    {
+        return {{1, 0, Cells("1001,200")}, {1, 1, Cells("1001,300|2001,0,3600|1004,2")}, {2, 0, Cells("3004,2")}};
+    }
+    std::vector<std::string> HeadTexts() const override { return {"head1", "head2", "head3", "role_head5"}; }
+    std::vector<MapskinRow> Mapskins() const override { return {{11, 1}, {12, 1}, {13, 1}, {21, 2}}; }
+    std::vector<GoodsRow> Goods() const override
+    {
+        return {{11001, 900, Cells("1005,1|3004,1")}, {11002, 200, Cells("3001,1")}, {11010, 150, Cells("3004,2")}};
+    }
+    std::vector<RewardvideoRow> Rewardvideos() const override
+    {
+        return {{1, Cells(""), 0}, {2, Cells("1001,50|2005,900|3004,1|1004,1"), 1}};
+    }
+    std::optional<ItemCells> GiftReward(int32_t id) const override
+    {
+        if (id == 1) return Cells("1001,100");
+        if (id == 2) return Cells("2001,0,3600|1004,1|3004,1");
+        return std::nullopt;
+    }
+    std::vector<ActivityRow> Activities() const override { return activities; }
+    std::vector<LevelactivityrewardsRow> Levelactivityrewards() const override
+    {
+        return {{1, 1, Cells("1001,50"), 7, 10},
+                {2, 1, Cells("3004,1|2001,0,600"), 7, 20},
+                {3, 1, Cells("1001,100"), 7, 30}};
+    }
+    std::optional<int32_t> ItemType(int32_t itemId) const override
+    {
+        if (itemId == 1001 || itemId == 3004) return 1;
+        if (itemId == 2001) return 2;
+        return std::nullopt;
+    }
+    bool IsActivityOpen(int32_t id, ActivityEnum) const override
+    {
+        return std::find(open.begin(), open.end(), id) != open.end();
+    }
+    int32_t OpenActivityId(ActivityEnum kind) const override
+    {
+        for (int32_t id : open)
+            if (TypeById(id) == kind) return id;
+        return 0;
+    }
+    std::optional<int64_t> BattlePassSecondsLeft(int64_t) const override { return passSecondsLeft; }
+    bool TurnPlateOpen() const override { return OpenActivityId(ActivityEnum::TurnPlate) != 0; }
+    void OnBattlePassProgress(int32_t before, const Comm::BattlePassRef& record) override
+    {
+        passProgress.emplace_back(before, record.Num);
+    }
+    std::optional<int32_t> OneHourMatchId() const override { return oneHourMatch; }
+    void OnOneHourMatchCount(int32_t count) override { oneHourCounts.push_back(count); }
+    bool IsMiniGameLevel(int32_t levelId) const override { return levelId == 9001; }
+    std::optional<int32_t> LeagueLevel() const override { return league; }
+    int32_t BonusCoin() const override { return bonusCoin; }
+    int32_t BonusTaskCoin() const override { return bonusTaskCoin; }
+
+    // Activity 1 collection, 2 treasure chests, 3 battle pass, 4 lucky wheel, 5 one-hour match:
+    // all started three and a half weeks before Now, weekly.
+    std::vector<ActivityRow> activities = {{1, 1, Now - 25 * 24 * Hour, 604800},
+                                           {2, 2, Now - 25 * 24 * Hour, 604800},
+                                           {3, 4, Now - 25 * 24 * Hour, 604800},
+                                           {4, 6, Now - 25 * 24 * Hour, 604800},
+                                           {5, 5, Now - 25 * 24 * Hour, 604800}};
+    std::vector<int32_t> open;
+    std::optional<int64_t> passSecondsLeft;
+    std::optional<int32_t> oneHourMatch;
+    std::optional<int32_t> league;
+    int32_t bonusCoin = 0;
+    int32_t bonusTaskCoin = 0;
+    std::vector<std::pair<int32_t, int32_t>> passProgress;
+    std::vector<int32_t> oneHourCounts;
+};
+
+// A new player's state over the test world, and requests run against it.
+struct LocalServerRig
+{
+    LocalServerRig() { model.FillDefaults(world); }
+
+    template <class Req> MessageAnswer Run(const std::string& method, const Req& request, int64_t now = Now)
+    {
+        Orvik::TypedRequest typed{std::make_shared<Req>(request), typeid(Req)};
+        MessageContext context{model, world, now};
+        return HandleMessage(method, typed, context);
+    }
+    ServerUserInfo& User() { return *model.ServerUserInfoValue; }
+    ServerItemInfo& Items() { return *model.ServerItemInfoValue; }
+    int32_t Count(int32_t id) const { return model.FindItemCount(id); }
+
+    TestWorld world;
+    ServerModel model;
+};
+
+template <class T> Comm::RecordArray<T> Records(std::vector<T> list)
+{
+    Comm::RecordArray<T> out{std::vector<std::optional<T>>{}};
+    for (const auto& r : list)
+        out->push_back(r);
+    return out;
+}
+inline Comm::RecordArray<Comm::RewardRef> Rewards(std::vector<Comm::RewardRef> list)
+{
+    return Records(std::move(list));
+}
+} // namespace Testing

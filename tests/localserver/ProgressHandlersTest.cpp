@@ -1,0 +1,162 @@
+// "finishTask", "chapterReward", "sign", "miniGame", "clearBot".
+
+#include "LocalServerTestWorld.h"
+#include "localserver/ServerTime.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace Testing;
+
+struct TaskCase
+{
+    const char* name;
+    int32_t taskId;
+    int32_t coin, taskCoin, diamond;
+    int32_t statusBefore; // -1: no entry
+    int expectCode;
+    int32_t expectCoin, expectTaskCoin, expectDiamond;
+};
+
+class FinishTaskTest : public testing::TestWithParam<TaskCase>
+{
+};
+
+TEST_P(FinishTaskTest, PaysOnceAndMarksDone)
+{
+    const TaskCase& c = GetParam();
+    LocalServerRig rig;
+    rig.User().Coin = c.coin;
+    rig.User().TaskCoin = c.taskCoin;
+    rig.User().Diamond = c.diamond;
+    auto& list = rig.model.ServerTaskInfoValue->TaskStatus;
+    list.clear();
+    if (c.statusBefore >= 0) list.push_back({c.taskId, c.statusBefore});
+    const MessageAnswer answer = rig.Run("finishTask", Comm::FinishTaskRequestBean{.TaskId = c.taskId});
+    EXPECT_EQ(answer.success, c.expectCode < 0);
+    if (!answer.success) EXPECT_EQ(answer.code, c.expectCode);
+    EXPECT_EQ(rig.User().Coin, c.expectCoin);
+    EXPECT_EQ(rig.User().TaskCoin, c.expectTaskCoin);
+    EXPECT_EQ(rig.User().Diamond, c.expectDiamond);
+    if (answer.success)
+    {
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].Status, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FinishTaskTest,
+                         testing::Values(TaskCase{"TaskCoinsShort", 101, 0, 4, 0, 0, 112, 0, 4, 0},
+                                         TaskCase{"CoinCellComesFirst", 102, 50, 10, 0, 0, 113, 50, 10, 0},
+                                         TaskCase{"DiamondsShort", 103, 0, 0, 1, 0, 114, 0, 0, 1},
+                                         TaskCase{"PaidAndDone", 102, 150, 10, 0, 0, -1, 50, 5, 0},
+                                         TaskCase{"AppendedWhenNotListed", 101, 0, 5, 0, -1, -1, 0, 0, 0},
+                                         TaskCase{"DoneTaskChargesNothing", 102, 150, 10, 0, 1, -1, 150, 10, 0},
+                                         TaskCase{"UnknownTask", 999, 150, 10, 0, 0, 111, 150, 10, 0}),
+                         [](const testing::TestParamInfo<TaskCase>& info) { return std::string(info.param.name); });
+
+TEST(ChapterRewardTest, StageThenChapterWithTheTablesRewards)
+{
+    LocalServerRig rig;
+    rig.User().Energy = 5;
+    // The list sent is ignored: the Chapter table names the rewards.
+    Comm::ChapterRewardRequestBean stage{{}, 1, 0, Rewards({{1001, 99999, 0}}), 1};
+    ASSERT_TRUE(rig.Run("chapterReward", stage).success);
+    EXPECT_EQ(rig.model.ServerTaskInfoValue->ChapterSplit, 1);
+    EXPECT_EQ(rig.model.ServerTaskInfoValue->ChapterId, 1);
+    EXPECT_EQ(rig.User().Coin, 200);
+
+    Comm::ChapterRewardRequestBean last{{}, 1, 1, {}, 1};
+    ASSERT_TRUE(rig.Run("chapterReward", last).success);
+    const ServerTaskInfo& task = *rig.model.ServerTaskInfoValue;
+    EXPECT_EQ(task.ChapterId, 2);
+    EXPECT_EQ(task.ChapterSplit, 0);
+    EXPECT_EQ(task.TaskStatus, (std::vector<ServerTaskStatus>{{201, 0}, {202, 0}}));
+    EXPECT_EQ(rig.User().Coin, 500);
+    EXPECT_EQ(rig.User().Energy, 7); // no cap on chapter lives
+    ASSERT_TRUE(rig.model.GetSpecialItemByID(2001, Now));
+
+    rig.model.ServerTaskInfoValue->ChapterSplit = 5; // a stage the table has no row for
+    const MessageAnswer missing = rig.Run("chapterReward", last);
+    ASSERT_FALSE(missing.success);
+    EXPECT_EQ(missing.code, 111);
+    EXPECT_EQ(rig.model.ServerTaskInfoValue->ChapterId, 2);
+}
+
+TEST(SignRewardTest, OncePerLocalDate)
+{
+    LocalServerRig rig;
+    rig.User().Energy = 5;
+    Comm::SignRequestBean request{{}, 3, Rewards({{1004, 5, 0}, {1003, 2, 0}, {2002, 1, 600}, {3001, 1, 0}})};
+    ASSERT_TRUE(rig.Run("sign", request).success);
+    EXPECT_EQ(rig.model.ServerSignInfoValue->Day, 3);
+    EXPECT_EQ(rig.model.ServerSignInfoValue->SignTime, LocalDateText(Now));
+    EXPECT_EQ(rig.User().Energy, 10);
+    EXPECT_EQ(rig.User().Diamond, 2);
+    EXPECT_EQ(rig.Count(3001), 1);
+    EXPECT_TRUE(rig.model.GetSpecialItemByID(2002, Now));
+
+    const MessageAnswer again = rig.Run("sign", request);
+    ASSERT_FALSE(again.success);
+    EXPECT_EQ(again.code, 110);
+    EXPECT_EQ(rig.User().Energy, 10);
+    EXPECT_TRUE(rig.Run("sign", request, Now + 24 * Hour).success);
+    EXPECT_EQ(rig.User().Energy, 15);
+}
+
+TEST(SignRewardTest, NoRewardsRefusedWithNothingChanged)
+{
+    LocalServerRig rig;
+    const MessageAnswer answer = rig.Run("sign", Comm::SignRequestBean{{}, 3, {}});
+    ASSERT_FALSE(answer.success);
+    EXPECT_EQ(answer.code, 110);
+    EXPECT_FALSE(rig.model.ServerSignInfoValue->SignTime);
+}
+
+TEST(MiniGameTest, SetsOrAppendsAndRefusesDuplicates)
+{
+    LocalServerRig rig;
+    auto& list = rig.model.ServerMiniGameInfoValue->MiniGameList;
+    list = {{7, 1}};
+    EXPECT_TRUE(rig.Run("miniGame", Comm::MiniGameRequestBean{{}, 7, 2, {}}).success);
+    EXPECT_TRUE(rig.Run("miniGame", Comm::MiniGameRequestBean{{}, 8, 1, {}}).success);
+    EXPECT_EQ(list, (std::vector<Comm::MiniGameRef>{{7, 2}, {8, 1}}));
+    list.push_back({8, 3});
+    EXPECT_EQ(rig.Run("miniGame", Comm::MiniGameRequestBean{{}, 8, 1, {}}).code, 110);
+}
+
+struct BotCase
+{
+    const char* name;
+    int32_t type;
+    int32_t botId;
+    int expectCode;
+    std::vector<int32_t> expectPhoto;
+};
+
+class ClearBotTest : public testing::TestWithParam<BotCase>
+{
+};
+
+TEST_P(ClearBotTest, RemovesTheFirstMark)
+{
+    const BotCase& c = GetParam();
+    LocalServerRig rig;
+    rig.User().Bot = std::make_shared<Comm::BotRef>();
+    rig.User().Bot->PhotoBot = std::vector<int32_t>{12, 12, 30};
+    rig.User().Bot->RoleBot = std::vector<int32_t>{12};
+    const MessageAnswer answer = rig.Run("clearBot", Comm::ClearBotRequestBean{{}, c.botId, c.type});
+    EXPECT_EQ(answer.success, c.expectCode < 0);
+    if (!answer.success) EXPECT_EQ(answer.code, c.expectCode);
+    EXPECT_EQ(*rig.User().Bot->PhotoBot, c.expectPhoto);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClearBotTest,
+                         testing::Values(BotCase{"FirstOccurrence", 1, 12, -1, {12, 30}},
+                                         BotCase{"NotThere", 1, 99, -1, {12, 12, 30}},
+                                         BotCase{"OtherList", 0, 12, -1, {12, 12, 30}},
+                                         BotCase{"AbsentListRefused", 2, 12, 110, {12, 12, 30}},
+                                         BotCase{"OtherTypeAnswered", 5, 12, -1, {12, 12, 30}}),
+                         [](const testing::TestParamInfo<BotCase>& info) { return std::string(info.param.name); });
+} // namespace

@@ -1,0 +1,223 @@
+// "ServerModel.json": defaults, round trip, damaged parts, unknown members, integer widths,
+// the change log, and the copy from an online "init".
+
+#include "LocalServerTestWorld.h"
+#include "platform/engine/Folders.h"
+#include "support/LogCapture.h"
+#include "support/TempPath.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+using namespace Testing;
+namespace fs = std::filesystem;
+
+class ServerModelFileTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = UniqueTempPath("servermodel");
+        fs::create_directories(folder);
+        file = folder / ServerModel::ServerModelName;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    void UseFixture(const char* name) { fs::copy_file(fs::path(LOCALSERVER_FIXTURES) / name, file); }
+    ServerModel Load()
+    {
+        ServerModel model;
+        model.SetFilePath(file);
+        model.Initial(world);
+        return model;
+    }
+    nlohmann::json Stored() const
+    {
+        std::string text;
+        Platform::ReadWholeFile(file, text);
+        return nlohmann::json::parse(text);
+    }
+
+    TestWorld world;
+    fs::path folder;
+    fs::path file;
+};
+
+TEST_F(ServerModelFileTest, NewPlayerDefaultsReachTheFileAtTheFirstSave)
+{
+    ServerModel model = Load();
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(model.ServerUserInfoValue->Energy, 5);
+    EXPECT_EQ(model.ServerBaseInfoValue->Head, "head2");
+    EXPECT_EQ(model.ServerTaskInfoValue->TaskStatus.size(), 3u);
+    EXPECT_EQ(model.ServerHeadInfoValue->HeadsList, (std::vector<std::string>{"head1", "head2"}));
+    LogCapture log;
+    ASSERT_TRUE(model.Save(false));
+    const nlohmann::json stored = Stored();
+    for (const char* key :
+         {"ServerUserInfo", "ServerBaseInfo", "ServerItemInfo", "ServerTaskInfo", "strServerHeadInfoKey",
+          "strServerMiniGameInfoKey", "strSign", "strServerSkinInfoKey", "ServerUserActionInfo"})
+        EXPECT_TRUE(stored.contains(key)) << key;
+    // The first save lists the whole base, user-action and sign parts only.
+    EXPECT_EQ(model.LastChangeText(),
+              "ServerBaseInfo PlayerId 0, TopLevel 0, NickName , Head head2, Sex 0,TeamID 0,TeamIcon ,TeamName  ;"
+              "ServerUserActionInfo PaySum 0 VideoCount 0 ;ServerSignInfo Day 0 , SignTime  ; ");
+    EXPECT_TRUE(log.Contains("LocalServerValueChange ServerBaseInfo"));
+    ASSERT_TRUE(model.Save(false));
+    EXPECT_EQ(model.LastChangeText(), "");
+}
+
+TEST_F(ServerModelFileTest, RoundTripOfAFullState)
+{
+    UseFixture("full.json");
+    ServerModel model = Load();
+    const ServerUserInfo& user = *model.ServerUserInfoValue;
+    EXPECT_EQ(user.Uid, 90000000001);
+    EXPECT_EQ(user.Coin, 1250);
+    ASSERT_TRUE(user.Bot);
+    EXPECT_EQ(*user.Bot->PhotoBot, (std::vector<int32_t>{12, 30}));
+    EXPECT_EQ(user.Activities->size(), 2u);
+    EXPECT_EQ(model.ServerItemInfoValue->SpecialItemList[0].BuffDataRefs->size(), 1u);
+    EXPECT_EQ(model.ServerSkinInfoValue->SkinList.size(), 2u);
+    EXPECT_EQ(model.ServerUserActionInfo->PaySum, 4.99);
+    ASSERT_TRUE(model.Save(false));
+    EXPECT_EQ(model.LastChangeText().find("ServerBaseInfo"), std::string::npos);
+    ServerModel again = Load();
+    EXPECT_EQ(*again.ServerBaseInfoValue, *model.ServerBaseInfoValue);
+    EXPECT_EQ(*again.ServerItemInfoValue, *model.ServerItemInfoValue);
+    EXPECT_EQ(*again.ServerTaskInfoValue, *model.ServerTaskInfoValue);
+    EXPECT_EQ(again.ServerTaskInfoValue->ChapterSplit, model.ServerTaskInfoValue->ChapterSplit);
+    EXPECT_EQ(*again.ServerHeadInfoValue, *model.ServerHeadInfoValue);
+    EXPECT_EQ(*again.ServerMiniGameInfoValue, *model.ServerMiniGameInfoValue);
+    EXPECT_EQ(*again.ServerSignInfoValue, *model.ServerSignInfoValue);
+    EXPECT_EQ(*again.ServerSkinInfoValue, *model.ServerSkinInfoValue);
+    EXPECT_EQ(*again.ServerUserActionInfo, *model.ServerUserActionInfo);
+    EXPECT_EQ(again.ServerUserInfoValue->Activities, user.Activities);
+    EXPECT_EQ(*again.ServerUserInfoValue->Bot, *user.Bot);
+    EXPECT_EQ(again.ServerUserInfoValue->BuyRecord, user.BuyRecord);
+    EXPECT_EQ(again.ServerUserInfoValue->LeaderBoards, user.LeaderBoards);
+}
+
+TEST_F(ServerModelFileTest, UnreadablePartIsBackedUpAndStartsFromItsDefault)
+{
+    UseFixture("unreadable_part.json");
+    LogCapture log;
+    ServerModel model = Load();
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "ServerItemInfo"));
+    EXPECT_TRUE(fs::exists(folder / "ServerModel.json.bad"));
+    EXPECT_TRUE(model.ServerItemInfoValue->CommonItemList.empty());
+    EXPECT_EQ(model.ServerUserInfoValue->Coin, 300); // the readable parts as stored
+    ASSERT_TRUE(model.Save(false));
+    ServerModel again = Load();
+    EXPECT_TRUE(again.ServerItemInfoValue->CommonItemList.empty());
+}
+
+TEST_F(ServerModelFileTest, FileThatIsNotJsonIsKeptAsideAndReplaced)
+{
+    std::ofstream(file) << "{\"ServerUserInfo\": \"{\\\"Coin\\\": 5";
+    ServerModel model = Load();
+    EXPECT_EQ(model.ServerUserInfoValue->Energy, 5);
+    EXPECT_TRUE(fs::exists(folder / "ServerModel.json.bad"));
+    ASSERT_TRUE(model.Save(false));
+    EXPECT_TRUE(Stored().is_object());
+}
+
+TEST_F(ServerModelFileTest, UnknownMemberIsKeptOnSave)
+{
+    UseFixture("unknown_member.json");
+    ServerModel model = Load();
+    model.ServerUserInfoValue->Coin = 150;
+    ASSERT_TRUE(model.Save(false));
+    const nlohmann::json stored = Stored();
+    EXPECT_EQ(stored["strFutureKey"], "{\"Anything\":1}");
+    EXPECT_EQ(stored["ExtraNumber"], 42);
+    EXPECT_NE(model.LastChangeText().find("ServerUserInfo.Coin 150 ;"), std::string::npos);
+}
+
+TEST_F(ServerModelFileTest, IntegersOfEitherWidth)
+{
+    UseFixture("integer_widths.json");
+    LogCapture log;
+    ServerModel model = Load();
+    EXPECT_EQ(model.ServerUserInfoValue->Coin, 2147483647);
+    EXPECT_EQ(model.ServerUserInfoValue->UTime, 1767268800000);
+    EXPECT_EQ(model.ServerUserInfoValue->Uid, 9007199254740993);
+    EXPECT_EQ(model.ServerBaseInfoValue->TopLevel, 12);
+    // A 32-bit field given a value past its range makes that part unreadable.
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "strSign"));
+    EXPECT_EQ(model.ServerSignInfoValue->Day, 0);
+}
+
+TEST_F(ServerModelFileTest, TextThatIsNotUtf8IsWrittenReplaced)
+{
+    ServerModel model = Load();
+    model.ServerBaseInfoValue->NickName = std::string("Mi\xff\xfera");
+    ASSERT_TRUE(model.Save(false));
+    ServerModel again = Load();
+    ASSERT_TRUE(again.ServerBaseInfoValue->NickName);
+    EXPECT_EQ(again.ServerBaseInfoValue->NickName->substr(0, 2), "Mi");
+}
+
+TEST_F(ServerModelFileTest, NewPlayerFixtureHoldsOnlySomeParts)
+{
+    UseFixture("new_player.json");
+    ServerModel model = Load();
+    EXPECT_EQ(model.ServerBaseInfoValue->NickName, "Guest");
+    EXPECT_EQ(model.ServerUserInfoValue->Energy, 5); // a missing or empty member: the default
+    EXPECT_EQ(model.ServerTaskInfoValue->TaskStatus.size(), 3u);
+}
+
+TEST_F(ServerModelFileTest, ChangeLogTexts)
+{
+    ServerModel model = Load();
+    ASSERT_TRUE(model.Save(false));
+    model.ServerUserInfoValue->Coin = 150;
+    model.AddCommonItem({3001, 2});
+    model.ServerTaskInfoValue->ChapterId = 2;
+    model.ServerTaskInfoValue->TaskStatus = {{201, 0}, {202, 0}};
+    ASSERT_TRUE(model.Save(false));
+    EXPECT_EQ(model.LastChangeText(), "ServerUserInfo.Coin 150 ;ServerCommonItem ItemId 3001, Num 2 ;"
+                                      "ServerTaskInfo ChapterId 2 ;ServerTaskStatus ID 201 ,Status 0 ;"
+                                      "ServerTaskStatus ID 202 ,Status 0 ;");
+    EXPECT_TRUE(model.ServerUserInfoValue->Bot); // the comparison gave it a bot record
+}
+
+TEST_F(ServerModelFileTest, OnlineInitIsCopiedIn)
+{
+    ServerModel model = Load();
+    model.ServerTaskInfoValue->ChapterSplit = 0;
+    model.AddSpecialItem(2002, {Now, Now + Hour}, Now);
+    Comm::InitResponseBean init;
+    init.User = Comm::UserRef{77, 10, 2, 3, 4, Now, {}};
+    init.BaseInfo = Comm::BaseInfoRef{88, 20, "Nick", "head3", 1, 5, "icon", "team"};
+    init.Chapter = Comm::ChapterRef{3, Records<Comm::StatusRef>({{301, 1}}), 2, 2};
+    init.SignInfo = Comm::SignInfoRef{6, 0};
+    init.ActivityInfo = Records<Comm::ActivityInfoRef>({{1, "AAA=", 9}, {99, "BBB=", 9}});
+    init.Props = Records<Comm::PropRef>({{3004, 5}});
+    init.SkinList = Records<Comm::SkinInfoRef>({{11, 1}});
+    init.Heads = std::vector<int32_t>{1, 2};
+    init.Bot = Comm::BotRef{std::vector<int32_t>{4}, {}, {}, {}};
+    LogCapture log;
+    model.RefreshServerModel(init, world, Now);
+    EXPECT_EQ(model.ServerUserInfoValue->Uid, 77);
+    EXPECT_EQ(model.ServerBaseInfoValue->TeamID, 5);
+    EXPECT_EQ(model.ServerTaskInfoValue->ChapterId, 3);
+    EXPECT_EQ(model.ServerTaskInfoValue->ChapterSplit, 0); // the local split is kept
+    EXPECT_EQ(model.ServerSignInfoValue->SignTime, "");
+    EXPECT_TRUE(model.ServerItemInfoValue->SpecialItemList.empty()); // no TimeBuff: emptied
+    EXPECT_EQ(model.FindItemCount(3004), 5);
+    EXPECT_EQ(model.ServerUserInfoValue->Activities->size(), 5u); // answer entries without a row are not added
+    EXPECT_EQ((*model.ServerUserInfoValue->Activities)[0].Cycle, 9);
+    EXPECT_EQ(*model.ServerUserInfoValue->Bot->RoleBot, std::vector<int32_t>{4});
+    EXPECT_TRUE(log.Contains("Server Data Compare LocalServerValueChange "));
+    EXPECT_TRUE(fs::exists(file));
+}
+} // namespace

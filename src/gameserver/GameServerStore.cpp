@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 
-#include <sqlite3.h>
+#include "gameserver/SqliteLibrary.h"
 
 #include <memory>
 
@@ -15,19 +15,19 @@ constexpr int64_t PlayerIdOffset = 100000;
 
 struct StatementDeleter
 {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    void operator()(sqlite3_stmt* statement) const { Sqlite()->finalize(statement); } // only made once it opened
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 void BindText(sqlite3_stmt* statement, int index, const std::string& text)
 {
-    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    Sqlite()->bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column)
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_blob(statement, column));
-    const int size = sqlite3_column_bytes(statement, column);
+    const auto* text = reinterpret_cast<const char*>(Sqlite()->column_blob(statement, column));
+    const int size = Sqlite()->column_bytes(statement, column);
     return text != nullptr ? std::string(text, static_cast<size_t>(size)) : std::string();
 }
 
@@ -53,29 +53,34 @@ CREATE TABLE IF NOT EXISTS answered (
 
 GameServerStore::~GameServerStore()
 {
-    if (m_Db != nullptr) sqlite3_close(m_Db);
+    if (m_Db != nullptr) Sqlite()->close(m_Db);
 }
 
 bool GameServerStore::Open(const std::string& path, std::string* error)
 {
-    if (m_Db != nullptr) sqlite3_close(m_Db);
+    if (m_Db != nullptr) Sqlite()->close(m_Db);
     m_Db = nullptr;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK)
+    if (Sqlite() == nullptr)
     {
-        if (error) *error = db != nullptr ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
+        if (error) *error = "libsqlite3 cannot be opened";
+        return false;
+    }
+    sqlite3* db = nullptr;
+    if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                          nullptr) != SQLITE_OK)
+    {
+        if (error) *error = db != nullptr ? Sqlite()->errmsg(db) : "out of memory";
+        Sqlite()->close(db);
         return false;
     }
     m_Db = db;
-    sqlite3_busy_timeout(m_Db, 2000);
+    Sqlite()->busy_timeout(m_Db, 2000);
     // WAL with NORMAL sync: a commit survives a crash of the process; a power cut may lose the
     // last commits but never leaves a half-written one.
     if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;") || !Exec(Schema))
     {
-        if (error) *error = sqlite3_errmsg(m_Db);
-        sqlite3_close(m_Db);
+        if (error) *error = Sqlite()->errmsg(m_Db);
+        Sqlite()->close(m_Db);
         m_Db = nullptr;
         return false;
     }
@@ -85,9 +90,9 @@ bool GameServerStore::Open(const std::string& path, std::string* error)
 bool GameServerStore::Exec(const char* sql)
 {
     char* message = nullptr;
-    if (sqlite3_exec(m_Db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    if (Sqlite()->exec(m_Db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
     Platform::Log::Error("Game server store: {0}", message != nullptr ? message : "unknown error");
-    sqlite3_free(message);
+    Sqlite()->free(message);
     return false;
 }
 
@@ -95,9 +100,9 @@ sqlite3_stmt* GameServerStore::Prepare(const char* sql)
 {
     sqlite3_stmt* statement = nullptr;
     if (m_Db == nullptr) return nullptr;
-    if (sqlite3_prepare_v2(m_Db, sql, -1, &statement, nullptr) != SQLITE_OK)
+    if (Sqlite()->prepare_v2(m_Db, sql, -1, &statement, nullptr) != SQLITE_OK)
     {
-        Platform::Log::Error("Game server store: {0}", sqlite3_errmsg(m_Db));
+        Platform::Log::Error("Game server store: {0}", Sqlite()->errmsg(m_Db));
         return nullptr;
     }
     return statement;
@@ -124,13 +129,13 @@ bool GameServerStore::Transaction::Commit()
 
 std::optional<Account> GameServerStore::ReadAccount(sqlite3_stmt* statement)
 {
-    if (sqlite3_step(statement) != SQLITE_ROW) return std::nullopt;
+    if (Sqlite()->step(statement) != SQLITE_ROW) return std::nullopt;
     Account account;
-    account.uid = sqlite3_column_int64(statement, 0);
+    account.uid = Sqlite()->column_int64(statement, 0);
     account.sk = ColumnText(statement, 1);
-    account.playerId = sqlite3_column_int64(statement, 2);
+    account.playerId = Sqlite()->column_int64(statement, 2);
     account.uniqueKey = ColumnText(statement, 3);
-    account.sequence = sqlite3_column_int(statement, 4);
+    account.sequence = Sqlite()->column_int(statement, 4);
     return account;
 }
 
@@ -146,7 +151,7 @@ std::optional<Account> GameServerStore::FindAccountByUid(int64_t uid)
 {
     Statement statement(Prepare("SELECT uid, sk, player_id, unique_key, sequence FROM account WHERE uid = ?1;"));
     if (!statement) return std::nullopt;
-    sqlite3_bind_int64(statement.get(), 1, uid);
+    Sqlite()->bind_int64(statement.get(), 1, uid);
     return ReadAccount(statement.get());
 }
 
@@ -156,10 +161,10 @@ std::optional<Account> GameServerStore::CreateAccount(const std::string& sk)
                              "VALUES (?1, (SELECT COALESCE(MAX(uid), 0) + 1 FROM account) + ?2);"));
     if (!insert) return std::nullopt;
     BindText(insert.get(), 1, sk);
-    sqlite3_bind_int64(insert.get(), 2, PlayerIdOffset);
-    if (sqlite3_step(insert.get()) != SQLITE_DONE)
+    Sqlite()->bind_int64(insert.get(), 2, PlayerIdOffset);
+    if (Sqlite()->step(insert.get()) != SQLITE_DONE)
     {
-        Platform::Log::Error("Game server store: {0}", sqlite3_errmsg(m_Db));
+        Platform::Log::Error("Game server store: {0}", Sqlite()->errmsg(m_Db));
         return std::nullopt;
     }
     return FindAccountBySk(sk);
@@ -169,26 +174,26 @@ bool GameServerStore::SetSession(int64_t uid, const std::string& uniqueKey)
 {
     Statement statement(Prepare("UPDATE account SET unique_key = ?2 WHERE uid = ?1;"));
     if (!statement) return false;
-    sqlite3_bind_int64(statement.get(), 1, uid);
+    Sqlite()->bind_int64(statement.get(), 1, uid);
     BindText(statement.get(), 2, uniqueKey);
-    return sqlite3_step(statement.get()) == SQLITE_DONE;
+    return Sqlite()->step(statement.get()) == SQLITE_DONE;
 }
 
 bool GameServerStore::SetSequence(int64_t uid, int32_t sequence)
 {
     Statement statement(Prepare("UPDATE account SET sequence = MAX(sequence, ?2) WHERE uid = ?1;"));
     if (!statement) return false;
-    sqlite3_bind_int64(statement.get(), 1, uid);
-    sqlite3_bind_int(statement.get(), 2, sequence);
-    return sqlite3_step(statement.get()) == SQLITE_DONE;
+    Sqlite()->bind_int64(statement.get(), 1, uid);
+    Sqlite()->bind_int(statement.get(), 2, sequence);
+    return Sqlite()->step(statement.get()) == SQLITE_DONE;
 }
 
 std::optional<std::string> GameServerStore::LoadState(int64_t playerId)
 {
     Statement statement(Prepare("SELECT state FROM player_state WHERE player_id = ?1;"));
     if (!statement) return std::nullopt;
-    sqlite3_bind_int64(statement.get(), 1, playerId);
-    if (sqlite3_step(statement.get()) != SQLITE_ROW) return std::nullopt;
+    Sqlite()->bind_int64(statement.get(), 1, playerId);
+    if (Sqlite()->step(statement.get()) != SQLITE_ROW) return std::nullopt;
     return ColumnText(statement.get(), 0);
 }
 
@@ -197,21 +202,21 @@ bool GameServerStore::SaveState(int64_t playerId, const std::string& state)
     Statement statement(Prepare("INSERT INTO player_state (player_id, state) VALUES (?1, ?2) "
                                 "ON CONFLICT(player_id) DO UPDATE SET state = excluded.state;"));
     if (!statement) return false;
-    sqlite3_bind_int64(statement.get(), 1, playerId);
+    Sqlite()->bind_int64(statement.get(), 1, playerId);
     BindText(statement.get(), 2, state);
-    return sqlite3_step(statement.get()) == SQLITE_DONE;
+    return Sqlite()->step(statement.get()) == SQLITE_DONE;
 }
 
 std::optional<StoredAnswer> GameServerStore::FindAnswer(int64_t playerId, int32_t sequence)
 {
     Statement statement(Prepare("SELECT method, code, data FROM answered WHERE player_id = ?1 AND sequence = ?2;"));
     if (!statement) return std::nullopt;
-    sqlite3_bind_int64(statement.get(), 1, playerId);
-    sqlite3_bind_int(statement.get(), 2, sequence);
-    if (sqlite3_step(statement.get()) != SQLITE_ROW) return std::nullopt;
+    Sqlite()->bind_int64(statement.get(), 1, playerId);
+    Sqlite()->bind_int(statement.get(), 2, sequence);
+    if (Sqlite()->step(statement.get()) != SQLITE_ROW) return std::nullopt;
     StoredAnswer answer;
     answer.method = ColumnText(statement.get(), 0);
-    answer.code = sqlite3_column_int(statement.get(), 1);
+    answer.code = Sqlite()->column_int(statement.get(), 1);
     answer.data = ColumnText(statement.get(), 2);
     return answer;
 }
@@ -221,18 +226,18 @@ bool GameServerStore::SaveAnswer(int64_t playerId, int32_t sequence, const Store
     Statement statement(
         Prepare("INSERT INTO answered (player_id, sequence, method, code, data) VALUES (?1, ?2, ?3, ?4, ?5);"));
     if (!statement) return false;
-    sqlite3_bind_int64(statement.get(), 1, playerId);
-    sqlite3_bind_int(statement.get(), 2, sequence);
+    Sqlite()->bind_int64(statement.get(), 1, playerId);
+    Sqlite()->bind_int(statement.get(), 2, sequence);
     BindText(statement.get(), 3, answer.method);
-    sqlite3_bind_int(statement.get(), 4, answer.code);
-    sqlite3_bind_blob(statement.get(), 5, answer.data.data(), static_cast<int>(answer.data.size()), SQLITE_TRANSIENT);
-    return sqlite3_step(statement.get()) == SQLITE_DONE;
+    Sqlite()->bind_int(statement.get(), 4, answer.code);
+    Sqlite()->bind_blob(statement.get(), 5, answer.data.data(), static_cast<int>(answer.data.size()), SQLITE_TRANSIENT);
+    return Sqlite()->step(statement.get()) == SQLITE_DONE;
 }
 
 int64_t GameServerStore::CountAnswers()
 {
     Statement statement(Prepare("SELECT COUNT(*) FROM answered;"));
-    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return -1;
-    return sqlite3_column_int64(statement.get(), 0);
+    if (!statement || Sqlite()->step(statement.get()) != SQLITE_ROW) return -1;
+    return Sqlite()->column_int64(statement.get(), 0);
 }
 } // namespace Orvik::GameServer

@@ -20,7 +20,9 @@ void CommunicationHost::OnDestroy()
         Framework::InitCustomComponents(parts);
     }
     if (m_Transport) m_Transport->SetReceiver(nullptr);
-    m_InProcess.reset(); // lets go of the web-request route
+    // Lets go of the web-request route, unless that component has already gone.
+    if (m_InProcess && m_InProcess->InstalledOn() != Framework::HasWebRequest()) m_InProcess->Abandon();
+    m_InProcess.reset();
     m_Communication.reset();
     m_Transport.reset();
 }

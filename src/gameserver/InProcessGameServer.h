@@ -34,6 +34,9 @@ public:
     // this object. False when the address has no origin.
     bool Install(Platform::WebRequestComponent& web, const std::string& serverUrl);
     void Uninstall();
+    // Forgets the web-request component without touching it (it is already gone).
+    void Abandon() { m_Web = nullptr; }
+    const Platform::WebRequestComponent* InstalledOn() const { return m_Web; }
 
     // Opens it when it is not open yet; none when it cannot be opened.
     GameServer* Server();

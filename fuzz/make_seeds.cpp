@@ -170,6 +170,11 @@ int main(int argc, char** argv)
     Seed("fuzz_game_server_request", "patch-check", "quid=1&v=10002&rv=0&ct=3");
     Seed("fuzz_game_server_request", "constants", "x/config/constant?appVersion=10002&version=0");
 
+    // one request of each local-server method (its index, then an empty record: every field
+    // at its default)
+    for (int method = 0; method < 29; ++method)
+        Seed("fuzz_local_requests", "method-" + std::to_string(method), std::string{static_cast<char>(method), '\x90'});
+
     // the local server's state files of its tests
     for (const auto& file : Files(content.parent_path() / "tests/localserver/fixtures", ".json"))
         Seed("fuzz_server_model", file.filename().string(), ReadAll(file));

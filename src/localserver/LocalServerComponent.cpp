@@ -24,6 +24,7 @@ void LocalServerComponent::Start()
 {
     if (Framework::HasEvent() == nullptr) return;
     _messageControl->Initial(Framework::Event());
+    _messageControl->SetBeforeDispatch([this] { FollowPlayer(); });
     _messageControl->SetAfterSave(
         []
         {
@@ -63,6 +64,14 @@ void LocalServerComponent::OpenAccount(const std::filesystem::path& accountFolde
 void LocalServerComponent::OpenPlayer(int64_t playerId)
 {
     OpenAccount(m_PersistentDataPath / "Account" / std::to_string(playerId));
+    m_OpenPlayerId = playerId;
+}
+
+void LocalServerComponent::FollowPlayer()
+{
+    const PlayerSettingComponent* settings = Framework::HasPlayerSetting();
+    const int64_t id = settings ? settings->PlayerId() : 0;
+    if (id > 0 && id != m_OpenPlayerId && !m_PersistentDataPath.empty()) OpenPlayer(id);
 }
 
 LocalServer::MessageAnswer LocalServerComponent::OfflineInit()
@@ -83,6 +92,7 @@ void LocalServerComponent::OfflineInit(const Communication::InitRequestBean& req
                                        const std::function<void(const Communication::InitResponseBean&)>& success,
                                        const std::function<void(int code)>& failed, LocalServer::MessageAnswer* out)
 {
+    FollowPlayer();
     LocalServer::ServerModel& model = LocalServer::ServerModel::Instance();
     LocalServer::MessageContext context{model, *m_World, WallClock::UnixMillisecondsNow()};
     TypedRequest typed{std::make_shared<Communication::InitRequestBean>(request),

@@ -29,6 +29,9 @@ public:
     void OpenAccount(const std::filesystem::path& accountFolder);
     // The same for a player id: "<data folder>/Account/<playerId>".
     void OpenPlayer(int64_t playerId);
+    // Opens the state of the player the per-player settings name, when that is another one
+    // than the open state's (so the state follows the login even where nobody opened it).
+    void FollowPlayer();
     // The offline "init" answer built from the state (the login's offline fallback).
     LocalServer::MessageAnswer OfflineInit();
     // The same through a pair of callbacks, exactly one of which runs; the state is written
@@ -49,6 +52,7 @@ private:
                      const std::function<void(int code)>& failed, LocalServer::MessageAnswer* out);
 
     std::filesystem::path m_PersistentDataPath;
+    int64_t m_OpenPlayerId = 0;
     std::unique_ptr<LocalServer::ServerWorld> m_World;
     std::unique_ptr<LocalServer::LocalServerMessageControl> _messageControl;
 };

@@ -43,6 +43,7 @@ void LocalServerMessageControl::Dispatch(const MsgSendMessageEventArgs& e)
     const std::string method = e.MessageId;
     const auto success = e.MessageSuccessCallBack;
     const auto failed = e.MessageFailedCallBack;
+    if (m_BeforeDispatch && HasMessageHandler(method)) m_BeforeDispatch();
     MessageContext context{m_Model, *m_World, m_Clock ? m_Clock() : 0};
     const MessageAnswer answer = HandleMessage(method, e.MessageRequestBean, context);
     try

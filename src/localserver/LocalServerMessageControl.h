@@ -33,6 +33,8 @@ public:
     void Dispatch(const MsgSendMessageEventArgs& e);
     // The world the handlers read; the component swaps in richer ones as subsystems land.
     void SetWorld(ServerWorld& world) { m_World = &world; }
+    // Runs before each message is handled (the game makes sure the logged-in player's state is open).
+    void SetBeforeDispatch(std::function<void()> beforeDispatch) { m_BeforeDispatch = std::move(beforeDispatch); }
     // Runs after each state write (the game saves the per-player settings there).
     void SetAfterSave(std::function<void()> afterSave) { m_AfterSave = std::move(afterSave); }
 
@@ -40,6 +42,7 @@ private:
     ServerModel& m_Model;
     ServerWorld* m_World; // not owning: the component's, or the test's
     Clock m_Clock;
+    std::function<void()> m_BeforeDispatch;
     std::function<void()> m_AfterSave;
     Platform::EventComponent* m_Events = nullptr; // subscribed to; outlives us or Clear runs first
 };

@@ -179,6 +179,14 @@ int main(int argc, char** argv)
     for (const auto& file : Files(content.parent_path() / "tests/localserver/fixtures", ".json"))
         Seed("fuzz_server_model", file.filename().string(), ReadAll(file));
 
+    // the login cache and level patch files of the login tests
+    const fs::path loginFixtures = content.parent_path() / "tests/player/login/fixtures";
+    for (const auto& file : Files(loginFixtures, ".dat"))
+    {
+        const std::string name = file.filename().string();
+        Seed(name.rfind("LoginCache", 0) == 0 ? "fuzz_login_cache" : "fuzz_level_patch", name, ReadAll(file));
+    }
+
     // a settings file of every value kind, as the store saves it
     {
         const fs::path path = g_Out / "Settings.tmp.json";

@@ -36,6 +36,7 @@ void CommunicationHost::Start()
     m_Communication =
         std::make_unique<CommunicationComponent>(settings, *m_Transport, &Framework::Event(), Framework::HasSetting());
     m_Transport->SetReceiver(m_Communication.get());
+    m_Communication->SetHooks(m_Hooks);
     m_Communication->Start();
     CustomComponents parts = Framework::Custom();
     parts.Communication = m_Communication.get();
@@ -47,6 +48,14 @@ void CommunicationHost::Configure(const BuildInfo& buildInfo, const std::string&
     if (!m_Communication) return;
     CommunicationSettings settings;
     settings.buildInfo = buildInfo;
+    if (!m_ServerOverride.empty())
+    {
+        settings.buildInfo.ServerOrvEnvTest = m_ServerOverride;
+        settings.buildInfo.ServerOrvEnvDev = m_ServerOverride;
+        settings.buildInfo.ServerOrvEnvQA = m_ServerOverride;
+        settings.buildInfo.ServerOrvEnvPre = m_ServerOverride;
+        settings.buildInfo.ServerOrvEnvProduct = m_ServerOverride;
+    }
     settings.env = env;
     settings.branch = branch;
     settings.appVersion = buildInfo.GameVersion;
@@ -90,6 +99,12 @@ void CommunicationHost::StartInProcessGameServer(const std::string& env)
         return;
     }
     Platform::Log::Info("Game server answered in-process: {0}", m_InProcess->Origin());
+}
+
+void CommunicationHost::SetHooks(CommunicationHooks hooks)
+{
+    m_Hooks = std::move(hooks);
+    if (m_Communication) m_Communication->SetHooks(m_Hooks);
 }
 
 void CommunicationHost::Update()

@@ -29,6 +29,10 @@ public:
     // the next Configure.
     void SetInProcessGameServer(bool enabled);
     GameServer::InProcessGameServer* InProcessServer() const { return m_InProcess.get(); }
+    // What the component needs of the login layer; applied when the component is built.
+    void SetHooks(CommunicationHooks hooks);
+    // --server URL: the game server of every environment for this run.
+    void SetServerOverride(std::string url) { m_ServerOverride = std::move(url); }
 
 protected:
     void Start() override;
@@ -40,6 +44,8 @@ private:
     void StartInProcessGameServer(const std::string& env);
 
     std::filesystem::path m_PersistentDataPath;
+    CommunicationHooks m_Hooks;
+    std::string m_ServerOverride;
     std::unique_ptr<WebRequestTransport> m_Transport;
     std::unique_ptr<CommunicationComponent> m_Communication;
     bool m_InProcessEnabled = false;

@@ -3,6 +3,7 @@
 #include "app/AnalyticsBuildSettings.h"
 #include "app/CommunicationHost.h"
 #include "app/DevPropBar.h"
+#include "app/LoginComposition.h"
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "config/BuiltinDataComponent.h"
@@ -28,6 +29,8 @@
 #include "frame/events/SceneChangeEvents.h"
 #include "match/model/BoardContext.h"
 #include "match/session/level/LevelConfigModel.h"
+#include "match/session/level/LevelConfigReadyEventArgs.h"
+#include "platform/framework/EventComponent.h"
 #include "match/session/operation/SessionPointer.h"
 #include "match/session/level/LevelFrameServices.h"
 #include "match/session/level/MiniLevelConfigModel.h"
@@ -37,6 +40,8 @@
 #include "match/view/BoardViewPresentation.h"
 #include "match/view/effects/BoardEffectPool.h"
 #include "player/UserInfoModel.h"
+#include "player/login/LevelPatch.h"
+#include "player/login/LoginModel.h"
 #include "frame/asset/AssetUtility.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UIDepth.h"
@@ -72,6 +77,7 @@ struct GameOptions
     Platform::FrameworkSettings framework;
     Orvik::Match::LevelEntryOptions levelEntry;
     std::optional<std::string> env;
+    Orvik::App::LoginOptions login;
 };
 
 Orvik::Match::LevelEntryOptions g_LevelEntry;
@@ -81,6 +87,7 @@ std::optional<std::string> g_EnvOverride;
 bool g_InProcessGameServer = true;
 Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the framework root object
 Orvik::App::PanelPreviewOptions g_PanelPreview;
+Orvik::App::LoginOptions g_LoginOptions;
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
 
@@ -126,6 +133,10 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
                 return false;
             }
             ++i;
+        }
+        else if (Orvik::App::ParseLoginOption(args, i, options.login, error))
+        {
+            if (!error.empty()) return false;
         }
         else if (Orvik::Match::ParseLevelEntryOption(args, i, options.levelEntry, error) ||
                  Orvik::App::ParsePanelOption(args, i, options.panelPreview, error))
@@ -244,6 +255,14 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
             { failure(name + ": " + message); };
             Framework::Resource().LoadAsset(assetPath, 0, Platform::AssetKind::Text, std::move(callbacks));
         };
+        // The login waits for the level files; the patch file lives with the login layer.
+        services.PublishReady = [](bool succeeded)
+        {
+            if (Platform::EventComponent* events = Framework::HasEvent())
+                events->Fire(nullptr, LevelConfigReadyEventArgs::Create(succeeded));
+        };
+        services.ReadLevelPatchCache = [] { return LevelPatchModel::Instance().ReadCache(); };
+        services.GetLevelPatchVersion = [] { return LevelPatchManager::Instance().GetLevelPatchVersion(); };
         LevelConfigModel::SetServices(std::move(services));
         LevelConfigModel::PreloadAllLevelConfig();
         LevelFrameServices::InstallMiniLevelLoader();
@@ -310,6 +329,7 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     g_LevelEntry = options.levelEntry;
     g_EnvOverride = options.env;
     g_PanelPreview = options.panelPreview;
+    g_LoginOptions = options.login;
     if (g_PanelPreview.Any() && g_LevelEntry.Any())
     {
         error = "a panel preview and a level run do not go together";
@@ -437,6 +457,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     analytics.prefs = &engine.Prefs();
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
 
+    Orvik::App::WireLogin(engine, g_LoginOptions);
+
     Orvik::AppExtensions extensions;
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
     {
@@ -493,6 +515,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // Here, not at composition: the data folder is known only once the engine has started.
         Orvik::ConstantsModel::SetCacheFolder(engine.GetFolders().persistentData);
         // Only the constants model exists in this build; the other twelve follow with their layers.
+        Orvik::LoginModel::SetCacheFolder(engine.GetFolders().persistentData);
+        models.Register(&Orvik::LoginModel::Instance());
         models.Register(&Orvik::ConstantsModel::Instance());
     };
     extensions.addComponents =
@@ -503,7 +527,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
-        g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer);
+        Orvik::App::WireLoginHost(engine, *g_CommunicationHost, g_LoginOptions);
+        // --server URL and --offline reach past the stand-in.
+        g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer && g_LoginOptions.server.empty() &&
+                                                    !g_LoginOptions.offline);
         root.AddComponent<Orvik::LocalServerComponent>(engine.GetFolders().persistentData);
     };
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
@@ -523,5 +550,6 @@ void Decompose()
     g_Engine = nullptr;
     g_CommunicationHost = nullptr;
     Orvik::AppRoot::Uninstall();
+    Orvik::App::UnwireLogin();
 }
 } // namespace Orvik::App

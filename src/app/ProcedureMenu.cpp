@@ -3,30 +3,105 @@
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/procedure/UpdateProcedures.h"
+#include "player/login/LoadProcessor.h"
+#include "player/login/LoginManager.h"
+#include "player/login/LoginModel.h"
+#include "player/login/LoginServices.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
+#include "platform/framework/WebRequestComponent.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace Orvik
 {
+namespace
+{
+const char* ResultName(TaskResult result)
+{
+    switch (result)
+    {
+    case TaskResult::Success:
+        return "Success";
+    case TaskResult::Fail:
+        return "Fail";
+    case TaskResult::Timeout:
+        return "Timeout";
+    }
+    return "Fail";
+}
+} // namespace
+
+std::string ProcedureMenu::LoginReportLine(TaskResult result, const std::string& message, int64_t playerId, bool online,
+                                           int64_t frames)
+{
+    nlohmann::ordered_json j;
+    j["result"] = ResultName(result);
+    j["message"] = message;
+    j["playerId"] = playerId;
+    j["mode"] = online ? "online" : "offline";
+    j["frames"] = frames;
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+ProcedureMenu::ProcedureMenu() = default;
+ProcedureMenu::~ProcedureMenu() = default;
+
 void ProcedureMenu::OnEnter(ProcedureOwner& fsm)
 {
     ProcedureBase::OnEnter(fsm);
     ++EnterCount;
     m_RequestedSceneId = 0;
-    Platform::Log::Info("Start menu reached; login and the menu screen are not part of this build yet");
+    m_PlayPressed = false;
+    m_PlayDue = false;
+    m_FailedPlays = 0;
+    m_Reported = false;
     Framework::Event().Subscribe(ChangeSceneEventArgs::EventId, this, &ProcedureMenu::OnChangeScene);
     if (DeveloperEntry)
     {
         auto entry = std::move(DeveloperEntry);
         DeveloperEntry = nullptr;
         entry();
+        return;
     }
+    Platform::Log::Info("Start menu: automatic login");
+    m_LoadProcessor = std::make_unique<LoadProcessor>();
+    LoginManager& login = LoginManager::Instance();
+    login._onComplete = [this](TaskResult result, const std::string& message) { OnLoginComplete(result, message); };
+    m_LoginRunning = true;
+    login.AutoLogin();
 }
 
 void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float, float)
 {
-    if (m_RequestedSceneId == 0) return;
-    fsm.SetInt("NextSceneId", m_RequestedSceneId);
-    ChangeState<ProcedureUpdateDownload>(fsm);
+    if (m_RequestedSceneId != 0)
+    {
+        fsm.SetInt("NextSceneId", m_RequestedSceneId);
+        ChangeState<ProcedureUpdateDownload>(fsm);
+        return;
+    }
+    if (!m_LoginRunning) return;
+    // Headless frames run faster than real time, and the login steps time out in frames:
+    // while a request is out, a frame waits up to a frame's length for the network, so a
+    // server that answers in time is not taken for a silent one.
+    if (Options.headless)
+        if (Platform::WebRequestComponent* web = Framework::HasWebRequest())
+            if (web->TotalWebRequestCount() > 0) web->WaitForActivity(16);
+    if (m_PlayDue && Platform::Time::FrameCount() >= m_PlayAtFrame)
+    {
+        m_PlayDue = false;
+        PressPlay();
+        return;
+    }
+    // The placeholder screen has no button: in a window a click anywhere is Play.
+    if (!Options.headless && !m_PlayPressed)
+        if (Platform::Engine* engine = Platform::Engine::Current())
+            if (engine->GetInput().PointerDown()) PressPlay();
 }
 
 void ProcedureMenu::OnLeave(ProcedureOwner&, bool)
@@ -34,11 +109,96 @@ void ProcedureMenu::OnLeave(ProcedureOwner&, bool)
     if (Platform::EventComponent* events = Framework::HasEvent())
         if (events->Check(ChangeSceneEventArgs::EventId, this, &ProcedureMenu::OnChangeScene))
             events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ProcedureMenu::OnChangeScene);
+    if (m_LoginRunning && LoginManager::HasInstance())
+    {
+        LoginManager& login = LoginManager::Instance();
+        login._onComplete = nullptr;
+        login.Cleanup();
+    }
+    m_LoginRunning = false;
+    if (m_LoadProcessor) m_LoadProcessor->Cleanup();
 }
 
 void ProcedureMenu::OnChangeScene(Platform::EventSender, const Platform::EventArgsBase& base)
 {
     const auto& e = static_cast<const ChangeSceneEventArgs&>(base);
     m_RequestedSceneId = static_cast<int>(e.SceneId);
+}
+
+void ProcedureMenu::PressPlay()
+{
+    Platform::Log::Info("Start menu: Play");
+    m_PlayPressed = true;
+    LoginManager::Instance().ManualLogin();
+}
+
+void ProcedureMenu::OnLoginComplete(TaskResult result, const std::string& message)
+{
+    if (!m_PlayPressed)
+    {
+        // The automatic login has an outcome; the script presses Play on the next frame.
+        if (Options.headless && !m_PlayDue)
+        {
+            m_PlayDue = true;
+            m_PlayAtFrame = Platform::Time::FrameCount() + 1;
+        }
+        return;
+    }
+    m_PlayPressed = false;
+    if (result != TaskResult::Success)
+    {
+        Platform::Log::Warning("Start menu: login failed: {0}", message);
+        ++m_FailedPlays;
+        if (Options.reportLogin) return Report(result, message);
+        // The script keeps pressing Play, waiting longer each time (1 s up to 30 s).
+        if (Options.headless)
+        {
+            m_PlayDue = true;
+            m_PlayAtFrame = Platform::Time::FrameCount() + 60 * std::min(30, 1 << std::min(m_FailedPlays - 1, 5));
+        }
+        return;
+    }
+    if (m_LoadProcessor && m_LoadProcessor->IsCompleted) return OnLevelConfigLoaded(TaskResult::Success, {});
+    if (!m_LoadProcessor) m_LoadProcessor = std::make_unique<LoadProcessor>();
+    m_LoadProcessor->SetOnComplete([this](TaskResult r, const std::string& m) { OnLevelConfigLoaded(r, m); });
+    m_LoadProcessor->Init();
+}
+
+void ProcedureMenu::OnLevelConfigLoaded(TaskResult result, const std::string& message)
+{
+    if (result != TaskResult::Success)
+    {
+        // Shown as a login error; Play tries again with a fresh load.
+        Platform::Log::Error("Start menu: level configuration failed: {0}", message);
+        m_LoadProcessor = std::make_unique<LoadProcessor>();
+        if (Options.reportLogin) return Report(result, message);
+        if (Options.headless)
+        {
+            m_PlayDue = true;
+            m_PlayAtFrame = Platform::Time::FrameCount() + 60;
+        }
+        return;
+    }
+    const bool needComic = LoginModel::Instance().GetIsNeedCG();
+    const LoginServices& s = LoginServices::Current();
+    if (s.enterGame)
+        s.enterGame(needComic);
+    else
+        Framework::Event().Fire(nullptr,
+                                ChangeSceneEventArgs::Create(needComic ? ChangeSceneEventArgs::ChangeSceneId::CG
+                                                                       : ChangeSceneEventArgs::ChangeSceneId::Town));
+    if (Options.reportLogin) Report(TaskResult::Success, std::string());
+}
+
+void ProcedureMenu::Report(TaskResult result, const std::string& message)
+{
+    if (m_Reported) return;
+    m_Reported = true;
+    const LoginModel& model = LoginModel::Instance();
+    const std::string line =
+        LoginReportLine(result, message, model.playerId, model.isOnlineMode, Platform::Time::FrameCount());
+    std::fprintf(stdout, "%s\n", line.c_str());
+    std::fflush(stdout);
+    if (Options.quit) Options.quit(result == TaskResult::Success ? 0 : 1);
 }
 } // namespace Orvik

@@ -1,16 +1,31 @@
 #pragma once
-// The start menu phase as far as the game goes today: the start menu screen, the login
-// graph and the level-configuration load are not built yet, so nothing here pretends
-// they ran. A scene change requested while it is current is stored as "NextSceneId" on
-// the next frame and handed to the download wait, as the start menu does.
+// The start menu phase, as a placeholder screen: it runs the automatic login, and Play
+// (pressed by the script headless, a click in a window) asks for the login result; on
+// success the level configuration loads and the menu asks for the town, or for the
+// opening comic on a first run. A scene change requested while it is current is stored as
+// "NextSceneId" on the next frame and handed to the download wait, as the start menu does.
 
 #include "frame/procedure/ProcedureBase.h"
+#include "frame/task/Task.h"
 #include "platform/framework/EventComponent.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
 namespace Orvik
 {
+class LoadProcessor;
+
+// How the menu behaves in this run (set by the composition).
+struct MenuOptions
+{
+    bool headless = false;
+    bool reportLogin = false; // --login: print one JSON line with the result and end the run
+    std::function<void(int code)> quit;
+};
+
 class ProcedureMenu final : public ProcedureBase
 {
 public:
@@ -18,6 +33,14 @@ public:
     static inline int EnterCount = 0;
     // Developer entry (--level / --replay in a window): runs once when the menu is entered.
     static inline std::function<void()> DeveloperEntry;
+    static inline MenuOptions Options;
+
+    // The --login line: {"result","message","playerId","mode","frames"}.
+    static std::string LoginReportLine(TaskResult result, const std::string& message, int64_t playerId, bool online,
+                                       int64_t frames);
+
+    ProcedureMenu();
+    ~ProcedureMenu() override;
 
 protected:
     void OnEnter(ProcedureOwner& fsm) override;
@@ -26,6 +49,18 @@ protected:
 
 private:
     void OnChangeScene(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void OnLoginComplete(TaskResult result, const std::string& message);
+    void PressPlay();
+    void OnLevelConfigLoaded(TaskResult result, const std::string& message);
+    void Report(TaskResult result, const std::string& message);
+
     int m_RequestedSceneId = 0;
+    bool m_LoginRunning = false;
+    bool m_PlayPressed = false; // a result is awaited for Play
+    bool m_PlayDue = false;     // the script presses Play on a later frame
+    int64_t m_PlayAtFrame = 0;
+    int m_FailedPlays = 0;
+    bool m_Reported = false;
+    std::unique_ptr<LoadProcessor> m_LoadProcessor;
 };
 } // namespace Orvik

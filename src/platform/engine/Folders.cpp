@@ -193,6 +193,11 @@ bool IsAtomicWriteTemporary(const fs::path& path)
 
 bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* error)
 {
+    return WriteFileAtomic(path, bytes, error, 0666);
+}
+
+bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* error, unsigned mode)
+{
     auto fail = [&](std::string why)
     {
         if (error != nullptr)
@@ -212,7 +217,7 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* 
     {
         tmp = path;
         tmp += fmt::format(".{0}.{1}.tmp", static_cast<long>(::getpid()), s_TemporarySerial.fetch_add(1));
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) return fail(fmt::format("cannot write {0}: {1}", tmp.string(), ErrnoText()));

@@ -57,6 +57,9 @@ private:
 // and two writers of one file each replace it whole. False when any step fails (the old file
 // is kept): the reason goes to *error when given, else it is logged as an error.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+// The same, the new file created with the permission bits mode (before the umask), such as
+// 0600 for a file that holds credentials.
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error, unsigned mode);
 // True for a name that WriteFileAtomic gives its temporary files.
 bool IsAtomicWriteTemporary(const std::filesystem::path& path);
 // Whole file into out; false when missing or unreadable.

@@ -9,12 +9,29 @@
 
 #include <chrono>
 
+#include <openssl/evp.h>
+
 namespace Testing
 {
 using namespace Orvik;
 
 namespace
 {
+std::string Md5Hex(const std::string& bytes)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i)
+    {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
 int64_t NowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -120,18 +137,31 @@ LoopbackGameServer::LoopbackGameServer() : m_Server(std::make_unique<httplib::Se
     m_Server->Post("/regist",
                    [this](const httplib::Request& req, httplib::Response& res)
                    {
+                       auto info = req.has_param("info") ? Base64Helper::DecodeBase64(req.get_param_value("info"))
+                                                         : std::nullopt;
+                       LoopbackScript script;
                        {
                            std::lock_guard lock(m_Mutex);
                            ++m_RegisterCount;
+                           m_RegisterInfos.push_back(info);
+                           script = m_Script;
                        }
-                       auto info = req.has_param("info") ? Base64Helper::DecodeBase64(req.get_param_value("info"))
-                                                         : std::nullopt;
+                       if (script.registerStatus != 200)
+                       {
+                           res.status = script.registerStatus;
+                           return;
+                       }
                        nlohmann::json answer;
-                       answer["result"] = info ? 1 : 0;
-                       answer["message"] = info ? "" : "bad info";
-                       answer["sk"] = "session-key-1";
+                       answer["result"] = info ? script.registerResult : 0;
+                       answer["message"] = info ? script.registerMessage : "bad info";
+                       answer["sk"] = script.registerSk;
+                       if (script.registerSk.empty() && info)
+                       {
+                           const auto sent = nlohmann::json::parse(*info, nullptr, false);
+                           if (sent.is_object() && sent.contains("sk")) answer["sk"] = sent["sk"];
+                       }
                        answer["uid"] = 1001;
-                       answer["isNew"] = 1;
+                       answer["isNew"] = script.registerIsNew ? 1 : 0;
                        answer["playerId"] = 77;
                        answer["ip"] = "127.0.0.1";
                        answer["ancTs"] = NowMs();
@@ -140,17 +170,49 @@ LoopbackGameServer::LoopbackGameServer() : m_Server(std::make_unique<httplib::Se
     m_Server->Get("/levelResUpdate",
                   [this](const httplib::Request& req, httplib::Response& res)
                   {
+                      LoopbackScript script;
+                      {
+                          std::lock_guard lock(m_Mutex);
+                          std::string query;
+                          for (const char* key : {"uid", "v", "rv", "ct"})
+                              query += std::string(query.empty() ? "" : "&") + key + "=" +
+                                       (req.has_param(key) ? req.get_param_value(key) : std::string());
+                          m_PatchChecks.push_back(query);
+                          script = m_Script;
+                      }
+                      if (script.patchCheckStatus != 200)
+                      {
+                          res.status = script.patchCheckStatus;
+                          return;
+                      }
                       nlohmann::json answer;
                       answer["result"] = 1;
-                      answer["rv"] = 2;
-                      answer["url"] = BaseUrl() + "patch/levels.txt";
-                      answer["md5"] = "";
+                      answer["rv"] = script.patchRv;
+                      answer["url"] = script.patchUrl.empty() ? BaseUrl() + "patch/levels.txt" : script.patchUrl;
+                      answer["md5"] = script.patchMd5.value_or(Md5Hex(script.patchBody));
                       res.set_content(answer.dump(), "application/json");
                   });
     m_Server->Get("/patch/levels.txt",
-                  [](const httplib::Request&, httplib::Response& res) { res.set_content("patch", "text/plain"); });
+                  [this](const httplib::Request&, httplib::Response& res)
+                  {
+                      LoopbackScript script;
+                      {
+                          std::lock_guard lock(m_Mutex);
+                          ++m_PatchDownloads;
+                          script = m_Script;
+                      }
+                      if (script.patchDownloadStatus != 200)
+                      {
+                          res.status = script.patchDownloadStatus;
+                          return;
+                      }
+                      res.set_content(script.patchBody, "text/plain");
+                  });
     m_Port = m_Server->bind_to_any_port("127.0.0.1");
     m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
+    // A stop before the listen loop runs would be missed and the join would wait for ever.
+    while (!m_Server->is_running())
+        std::this_thread::yield();
 }
 
 LoopbackGameServer::~LoopbackGameServer()
@@ -184,6 +246,24 @@ std::vector<std::string> LoopbackGameServer::ReceivedMethods() const
             for (const ProtocolRequestBody& body : *request.BodyList)
                 methods.push_back(body.Method.value_or(""));
     return methods;
+}
+
+std::vector<std::optional<std::string>> LoopbackGameServer::RegisterInfos() const
+{
+    std::lock_guard lock(m_Mutex);
+    return m_RegisterInfos;
+}
+
+std::vector<std::string> LoopbackGameServer::PatchChecks() const
+{
+    std::lock_guard lock(m_Mutex);
+    return m_PatchChecks;
+}
+
+int LoopbackGameServer::PatchDownloads() const
+{
+    std::lock_guard lock(m_Mutex);
+    return m_PatchDownloads;
 }
 
 int LoopbackGameServer::RegisterCount() const

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +39,21 @@ struct LoopbackScript
     // When set, answers every decoded batch in place of the scripted codes and records (the
     // local server's rules can stand behind it).
     std::function<Orvik::ProtocolResponse(const Orvik::ProtocolRequest&)> answer;
+    // "regist": the answer's result, message, key (empty: the key sent), isNew; a status
+    // other than 200 answers that HTTP status with no body.
+    int registerResult = 1;
+    std::string registerMessage;
+    std::string registerSk = "session-key-1";
+    bool registerIsNew = true;
+    int registerStatus = 200;
+    // The level-patch check and download: status of the check, the announced version,
+    // digest (empty: the body's real MD5) and address (empty: this server's patch path).
+    int patchCheckStatus = 200;
+    int patchRv = 2;
+    std::string patchBody = "patch";
+    std::optional<std::string> patchMd5;
+    std::string patchUrl;
+    int patchDownloadStatus = 200;
 };
 
 class LoopbackGameServer
@@ -56,6 +72,11 @@ public:
     std::vector<Orvik::ProtocolRequest> Received() const;
     std::vector<std::string> ReceivedMethods() const; // every body's method, in arrival order
     int RegisterCount() const;
+    // The "info" field of every registration, decoded from Base64 (none: it did not decode).
+    std::vector<std::optional<std::string>> RegisterInfos() const;
+    // Every level-patch check query string and download, in arrival order.
+    std::vector<std::string> PatchChecks() const;
+    int PatchDownloads() const;
 
     // The answer the server would give to a decoded batch (also used by in-process tests).
     static Orvik::ProtocolResponse Answer(const Orvik::ProtocolRequest& request, const LoopbackScript& script);
@@ -68,5 +89,8 @@ private:
     LoopbackScript m_Script;
     std::vector<Orvik::ProtocolRequest> m_Received;
     int m_RegisterCount = 0;
+    std::vector<std::optional<std::string>> m_RegisterInfos;
+    std::vector<std::string> m_PatchChecks;
+    int m_PatchDownloads = 0;
 };
 } // namespace Testing

@@ -1,0 +1,143 @@
+#include "app/LoginComposition.h"
+
+#include "app/CommunicationHost.h"
+#include "app/ProcedureMenu.h"
+#include "config/abtest/ABTestMgr.h"
+#include "config/constants/ConstantsEvents.h"
+#include "config/constants/ConstantsMgr.h"
+#include "config/constants/RemoteConfigEnvironment.h"
+#include "config/constants/ServerValueControl.h"
+#include "frame/core/Framework.h"
+#include "match/session/level/LevelConfigModel.h"
+#include "player/UserInfoModel.h"
+#include "player/login/LevelPatch.h"
+#include "player/login/LoginModel.h"
+#include "player/login/LoginServices.h"
+#include "player/login/SyncManager.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "ui/core/UGUIComponent.h"
+
+namespace Orvik::App
+{
+bool ParseLoginOption(const std::vector<std::string>& args, size_t& i, LoginOptions& options, std::string& error)
+{
+    const std::string& a = args[i];
+    if (a == "--login")
+    {
+        options.report = true;
+        return true;
+    }
+    if (a == "--offline")
+    {
+        options.offline = true;
+        return true;
+    }
+    if (a == "--server")
+    {
+        if (i + 1 >= args.size() || (args[i + 1].rfind("http://", 0) != 0 && args[i + 1].rfind("https://", 0) != 0))
+        {
+            error = "--server needs an http:// or https:// URL";
+            return true;
+        }
+        options.server = args[++i];
+        if (options.server.back() != '/') options.server += '/';
+        return true;
+    }
+    return false;
+}
+
+void WireLogin(Platform::Engine& engine, const LoginOptions& options)
+{
+    MenuOptions menu;
+    menu.headless = engine.IsHeadless();
+    menu.reportLogin = options.report && engine.IsHeadless();
+    menu.quit = [&engine](int) { engine.RequestQuit(); };
+    ProcedureMenu::Options = menu;
+
+    LoginServices services = LoginServices::Current();
+    services.offline = options.offline;
+    services.isDeveloperMode = [&engine] { return engine.IsDeveloperMode(); };
+    services.deviceUniqueIdentifier = [&engine] { return engine.Device().uniqueIdentifier; };
+    services.config.constantsOfflineInit = []
+    {
+        ConstantsMgr::Instance().CancelInit();
+        ConstantsMgr::Instance().OfflineInit();
+    };
+    services.config.isInReview = [] { return ConstantsMgr::Instance().IsInReview(); };
+    services.config.abTestOfflineInit = [](std::function<void()> finish)
+    {
+        ABTestMgr::Instance().AbVersionCancelInit();
+        ABTestMgr::Instance().AbVersionOfflineInit(finish);
+    };
+    services.config.abTestApply = []
+    {
+        ABTestMgr::Instance().Clean();
+        ABTestMgr::Instance().InitConstants();
+    };
+    services.config.valueControlInit = []
+    {
+        ServerValueControl::Instance().Clean();
+        ServerValueControl::Instance().Init();
+    };
+    services.config.valueControlForce = []
+    {
+        // Told directly: no other listener hears of events that did not happen.
+        auto e = ConstantsFinishEventArgs::Create();
+        ServerValueControl::Instance().OnConstantsFinish(nullptr, *e);
+        ServerValueControl::Instance().OnUserInitFinish(nullptr, *e);
+    };
+    services.config.levelConfigInit = [] { LevelConfigModel::Init(); };
+    services.config.clearConfig = []
+    {
+        ConstantsMgr::Instance().Clear();
+        LevelConfigModel::Clear();
+    };
+    services.player.clearMemoryData = []
+    {
+        UserInfoModel::Instance().Clear();
+        if (UGUIComponent* ui = Framework::HasUGUI()) ui->ClearQueuePanel();
+    };
+    LoginServices::Install(std::move(services));
+
+    // The remote configuration reads the player and the protocol from here.
+    RemoteConfigEnvironment& env = RemoteConfigEnvironment::Current();
+    env.uid = [] { return LoginModel::Instance().uid; };
+    env.area = [] { return LoginModel::Instance().area; };
+    env.deviceUniqueIdentifier = [&engine] { return engine.Device().uniqueIdentifier; };
+    if (!options.server.empty())
+    {
+        env.serverUrl = [url = options.server] { return url; };
+        env.protocolUrl = [url = options.server] { return url + "protocol?uid="; };
+    }
+}
+
+void WireLoginHost(Platform::Engine& engine, CommunicationHost& host, const LoginOptions& options)
+{
+    LoginModel::SetCacheFolder(engine.GetFolders().persistentData);
+    LevelPatchModel::SetCacheFolder(engine.GetFolders().persistentData);
+    if (!options.server.empty()) host.SetServerOverride(options.server);
+    CommunicationHooks hooks;
+    hooks.isOnlineMode = [] { return LoginModel::Instance().isOnlineMode; };
+    hooks.playerId = [] { return LoginModel::Instance().playerId; };
+    hooks.syncStart = [](std::function<void()> ready, std::function<void(int)> fail)
+    { SyncManager::Instance().SyncStart(std::move(ready), [fail] { fail(0); }); };
+    hooks.protocolSync = [](std::function<void()> ok, std::function<void(int)> fail)
+    { SyncManager::Instance().ProtocolSync(std::move(ok), std::move(fail)); };
+    host.SetHooks(std::move(hooks));
+    LoginServices& services = LoginServices::Current();
+    // The downloads run as routines on the host's object, which lives as long as the game.
+    services.config.constantsInit = [&host]
+    {
+        ConstantsMgr::Instance().Clean();
+        ConstantsMgr::Instance().Init(host);
+    };
+    services.config.abTestInit = [&host] { ABTestMgr::Instance().AbVersionInit(host); };
+}
+
+void UnwireLogin()
+{
+    LoginServices::Reset();
+    ProcedureMenu::Options = MenuOptions{};
+}
+} // namespace Orvik::App

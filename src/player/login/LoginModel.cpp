@@ -1,0 +1,210 @@
+#include "player/login/LoginModel.h"
+
+#include "config/constants/RemoteConfigEnvironment.h"
+#include "frame/core/Framework.h"
+#include "frame/settings/PlayerSettingComponent.h"
+#include "frame/util/LocalCacheUtility.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Folders.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <system_error>
+
+namespace Orvik
+{
+namespace
+{
+std::filesystem::path& Folder()
+{
+    static std::filesystem::path folder;
+    return folder;
+}
+
+// A text key of the file: a string, or null for a text that was never set.
+bool ReadText(const nlohmann::json& object, const char* key, std::string& out)
+{
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null())
+    {
+        out.clear();
+        return true;
+    }
+    if (!it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
+
+template <class Int> bool ReadInt(const nlohmann::json& object, const char* key, Int& out)
+{
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer()) return false;
+    const auto value = it->get<int64_t>();
+    if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max()) return false;
+    out = static_cast<Int>(value);
+    return true;
+}
+} // namespace
+
+void LoginModel::SetCacheFolder(std::filesystem::path folder)
+{
+    Folder() = std::move(folder);
+}
+
+std::string LoginModel::FilePath()
+{
+    std::string path = (Folder() / CacheFileName).string();
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+std::string LoginModel::CurrentEnv()
+{
+    return RemoteConfigEnvironment::Current().EnvironmentName();
+}
+
+void LoginModel::Clear()
+{
+    uid = 0;
+    playerId = 0;
+    sk.clear();
+    env.clear();
+    ip.clear();
+    userType = 0;
+    hasCache = false;
+    isOnlineMode = false;
+    isLogin = false;
+    _isUserInitByServer = false;
+    _loginCacheList.clear();
+}
+
+std::optional<std::vector<LoginModel::Cache>> LoginModel::ParseCacheText(std::string_view text, std::string& error)
+{
+    const nlohmann::json root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (root.is_discarded())
+    {
+        error = "not JSON";
+        return std::nullopt;
+    }
+    if (root.is_null()) return std::vector<Cache>{};
+    if (!root.is_array())
+    {
+        error = "not a JSON array";
+        return std::nullopt;
+    }
+    std::vector<Cache> list;
+    list.reserve(root.size());
+    for (const nlohmann::json& element : root)
+    {
+        Cache entry;
+        if (!element.is_object() || !ReadInt(element, "Uid", entry.Uid) || !ReadText(element, "Sk", entry.Sk) ||
+            !ReadInt(element, "PlayerId", entry.PlayerId) || !ReadText(element, "Env", entry.Env) ||
+            !ReadInt(element, "UserType", entry.UserType))
+        {
+            error = "entry " + std::to_string(list.size()) + " is not a login cache entry";
+            return std::nullopt;
+        }
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+std::string LoginModel::SerializeCache(const std::vector<Cache>& list)
+{
+    nlohmann::ordered_json root = nlohmann::ordered_json::array();
+    for (const Cache& entry : list)
+    {
+        nlohmann::ordered_json e;
+        e["Uid"] = entry.Uid;
+        e["Sk"] = entry.Sk;
+        e["PlayerId"] = entry.PlayerId;
+        e["Env"] = entry.Env;
+        e["UserType"] = entry.UserType;
+        root.push_back(std::move(e));
+    }
+    return "\xEF\xBB\xBF" + root.dump();
+}
+
+void LoginModel::InitLoginCache()
+{
+    _loginCacheList.clear();
+    const std::string path = FilePath();
+    const std::optional<std::string> text = LocalCacheUtility::Load(path);
+    if (!text || text->empty()) return;
+    // Files of older builds may be readable by others; the keys inside are credentials.
+    std::error_code ec;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, ec);
+    std::string error;
+    auto list = ParseCacheText(*text, error);
+    if (!list)
+    {
+        Platform::Log::Warning("LoginModel Init with old data {0}", error);
+        return;
+    }
+    _loginCacheList = std::move(*list);
+}
+
+bool LoginModel::HasCache(const std::string& requestSk, int32_t requestUserType) const
+{
+    const std::string current = CurrentEnv();
+    return std::any_of(_loginCacheList.begin(), _loginCacheList.end(),
+                       [&](const Cache& c)
+                       { return c.Sk == requestSk && c.UserType == requestUserType && c.Env == current; });
+}
+
+bool LoginModel::UpdateCurrentPlayer(const std::string& requestSk, int32_t requestUserType)
+{
+    const std::string current = CurrentEnv();
+    for (const Cache& c : _loginCacheList)
+    {
+        if (c.Sk != requestSk || c.UserType != requestUserType || c.Env != current) continue;
+        uid = c.Uid;
+        sk = c.Sk;
+        playerId = c.PlayerId;
+        env = c.Env;
+        userType = c.UserType;
+        hasCache = true;
+        return true;
+    }
+    return false;
+}
+
+bool LoginModel::AddToCache(int64_t requestUid, const std::string& requestSk, int64_t requestPlayerId)
+{
+    uid = requestUid;
+    sk = requestSk;
+    playerId = requestPlayerId;
+    env = CurrentEnv();
+    userType = userTypeSDK;
+    const Cache entry{uid, sk, playerId, env, userType};
+    if (std::find(_loginCacheList.begin(), _loginCacheList.end(), entry) != _loginCacheList.end()) return true;
+    _loginCacheList.insert(_loginCacheList.begin(), entry);
+    std::string error;
+    // Owner-only: the file holds every account key registered on this device.
+    if (!Platform::WriteFileAtomic(FilePath(), SerializeCache(_loginCacheList), &error, 0600))
+    {
+        Platform::Log::Error("LoginModel save login cache failed {0}", FilePath());
+        return false;
+    }
+    return true;
+}
+
+void LoginModel::ClearCurrentPlayerCache()
+{
+    const std::string current = CurrentEnv();
+    for (size_t i = _loginCacheList.size(); i-- > 0;)
+    {
+        const Cache& c = _loginCacheList[i];
+        if (c.Sk == sk && c.UserType == userType && c.Env == current)
+            _loginCacheList.erase(_loginCacheList.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+bool LoginModel::GetIsNeedCG() const
+{
+    const PlayerSettingComponent* settings = Framework::HasPlayerSetting();
+    return settings == nullptr || !settings->HasSetting("Setting.CG");
+}
+} // namespace Orvik

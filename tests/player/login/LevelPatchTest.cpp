@@ -1,0 +1,173 @@
+// Level patches: the stored record, fixture files, and the check and download against the
+// loopback server (host and digest verified, the old patch kept until a new one verifies).
+
+#include "LoginFixture.h"
+
+#include "frame/util/Base64Helper.h"
+#include "platform/engine/Folders.h"
+
+#include <filesystem>
+
+using namespace Orvik;
+using Testing::LoginFixture;
+using Testing::LoopbackScript;
+
+class LevelPatchTest : public LoginFixture
+{
+protected:
+    void UseFixture(const char* name)
+    {
+        std::filesystem::create_directories(std::filesystem::path(LevelPatchModel::FilePath()).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(LOGIN_FIXTURES) / name, LevelPatchModel::FilePath(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    std::optional<LevelPatchDef> Stored()
+    {
+        const auto text = LevelPatchModel::Instance().ReadCache();
+        if (!text) return std::nullopt;
+        std::string error;
+        return LevelPatchDef::DecodeFileText(*text, error);
+    }
+    void CheckAndWait()
+    {
+        LevelPatchManager::Instance().CheckUpdate();
+        ASSERT_TRUE(RunUntil([] { return !LevelPatchManager::Instance().IsChecking(); }));
+    }
+    size_t MovedAside()
+    {
+        size_t n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(rig->dataDir))
+            if (e.path().filename().string().rfind("LevelPatch.dat.bad-", 0) == 0) ++n;
+        return n;
+    }
+};
+
+TEST_F(LevelPatchTest, RecordReadsArraysOfAnyLength)
+{
+    auto pack = [](std::initializer_list<int> bytes) { return std::string(bytes.begin(), bytes.end()); };
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        bool ok;
+        LevelPatchDef expected;
+    };
+    const Case cases[] = {
+        {"three", pack({0x93, 0xa1, 'x', 0x05, 0xcd, 0x27, 0x12}), true, {std::string("x"), 5, 10002}},
+        {"four", pack({0x94, 0xa1, 'x', 0x05, 0x06, 0xc0}), true, {std::string("x"), 5, 6}},
+        {"one, nil data", pack({0x91, 0xc0}), true, {std::nullopt, 0, 0}},
+        {"nil record", pack({0xc0}), false, {}},
+        {"data not text", pack({0x93, 0x01, 0x02, 0x03}), false, {}},
+        {"rv too large", pack({0x92, 0xc0, 0xcf, 0, 0, 0, 1, 0, 0, 0, 0}), false, {}},
+        {"truncated", pack({0x93, 0xa5, 'x'}), false, {}},
+        {"not an array", pack({0x05}), false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto def = LevelPatchDef::Decode(c.bytes, error);
+        ASSERT_EQ(def.has_value(), c.ok) << error;
+        if (!def) continue;
+        EXPECT_EQ(*def, c.expected);
+        // what it writes reads back the same
+        EXPECT_EQ(LevelPatchDef::Decode(def->Encode(), error), *def);
+    }
+}
+
+TEST_F(LevelPatchTest, FixtureFilesGiveTheirVersionAndABadOneIsMovedAside)
+{
+    struct Case
+    {
+        const char* file;
+        int32_t version;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"LevelPatch_valid.dat", 3, true},
+        {"LevelPatch_otherversion.dat", 5, true},
+        {"LevelPatch_corrupt.dat", 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        UseFixture(c.file);
+        EXPECT_EQ(LevelPatchManager::Instance().GetLevelPatchVersion(), c.version);
+        EXPECT_EQ(std::filesystem::exists(LevelPatchModel::FilePath()), c.kept);
+    }
+    EXPECT_EQ(MovedAside(), 1u);
+    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "LevelPatch.dat does not read"));
+}
+
+TEST_F(LevelPatchTest, NewerPatchFromTheConfiguredHostWithItsDigestReplacesTheOldOne)
+{
+    UseFixture("LevelPatch_valid.dat");
+    LoginModel::Instance().uid = 1001;
+    LoopbackScript script = Script();
+    script.patchBody = "kA=="; // an empty level list
+    server->SetScript(script);
+    CheckAndWait();
+    ASSERT_EQ(server->PatchChecks().size(), 1u);
+    EXPECT_EQ(server->PatchChecks()[0], "uid=1001&v=10002&rv=3&ct=3");
+    const auto stored = Stored();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->Rv, 2);
+    EXPECT_EQ(stored->AppVersion, 10002);
+    EXPECT_EQ(stored->LevelData, "kA==");
+    EXPECT_FALSE(std::filesystem::exists(LevelPatchModel::DownloadPath()));
+}
+
+TEST_F(LevelPatchTest, UnverifiedOrFailedDownloadsKeepTheStoredPatch)
+{
+    struct Case
+    {
+        const char* name;
+        LoopbackScript script;
+        int downloads;
+    };
+    LoopbackScript badDigest = Script();
+    badDigest.patchMd5 = std::string(32, '0');
+    LoopbackScript noDigest = Script();
+    noDigest.patchMd5 = std::string();
+    LoopbackScript foreign = Script();
+    foreign.patchUrl = "http://127.0.0.2:1/patch/levels.txt";
+    LoopbackScript missing = Script();
+    missing.patchDownloadStatus = 404;
+    LoopbackScript checkFails = Script();
+    checkFails.patchCheckStatus = 304;
+    const Case cases[] = {{"digest mismatch", badDigest, 1},
+                          {"no digest", noDigest, 0},
+                          {"another host", foreign, 0},
+                          {"download fails", missing, 1},
+                          {"check answers 304", checkFails, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        UseFixture("LevelPatch_valid.dat");
+        server->SetScript(c.script);
+        const int before = server->PatchDownloads();
+        CheckAndWait();
+        EXPECT_EQ(server->PatchDownloads() - before, c.downloads);
+        const auto stored = Stored();
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->Rv, 3);
+    }
+}
+
+TEST_F(LevelPatchTest, PatchOfAnotherAppVersionIsDroppedWhenNoNewOneComes)
+{
+    UseFixture("LevelPatch_otherversion.dat");
+    LoopbackScript script = Script();
+    script.patchCheckStatus = 500;
+    server->SetScript(script);
+    CheckAndWait();
+    EXPECT_FALSE(std::filesystem::exists(LevelPatchModel::FilePath()));
+}
+
+TEST_F(LevelPatchTest, OneCheckRunsAtATime)
+{
+    LevelPatchManager::Instance().CheckUpdate();
+    LevelPatchManager::Instance().CheckUpdate();
+    ASSERT_TRUE(RunUntil([] { return !LevelPatchManager::Instance().IsChecking(); }));
+    EXPECT_EQ(server->PatchChecks().size(), 1u);
+}

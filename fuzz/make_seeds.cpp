@@ -130,6 +130,17 @@ int main(int argc, char** argv)
         "fuzz_ab_reply", "reply.json",
         R"({"regionId":3,"groups":[1,2],"abTestIds":[7],"curAbTestNames":["a"],"curGroupNames":["g"],"newAbTestName":[]})");
     Seed("fuzz_base64", "label", std::string(1, '\x00') + Base64Helper::EncodeBase64(R"({"rule":[]})"));
+    // the player's daily record and the hierarchy rules of the shipped "label" constant
+    Seed("fuzz_daily_cache", "DailyCache.dat", R"({"time":"2026/06/15","showSignLevel":23,"showSignTime":null})");
+    if (auto constants = ConstantsHelp::ParseConstantsJson(constantsJson))
+        for (const auto& constant : constants->param.value_or(std::vector<ConstantsHelp::ConstantData>{}))
+            if (constant.Key() == "label" && constant.value)
+                if (auto rules = Base64Helper::DecodeBase64(*constant.value))
+                    Seed("fuzz_user_hierarchy", "label.json", *rules);
+    Seed("fuzz_product_details", "two.json",
+         R"({"productDetails":[{"productId":"coins_1","currencyCode":"USD","price":"$0.99","priceMicros":990000},)"
+         R"({"productId":"coins_2","currencyCode":"EUR","price":"4,99 €","priceMicros":4990000,"title":"x"}]})");
+    Seed("fuzz_product_details", "null.json", "null");
 
     // dictionaries: "<Language>\n" then the document
     // (the shipped built-in dictionary is in the source tree, the others are built)
@@ -154,6 +165,12 @@ int main(int argc, char** argv)
     }
     for (const auto& file : Files(content / "Assets/GameMain/ScriptsObj", ".asset"))
         Seed("fuzz_text_gradient_preset", file.filename().string(), ReadAll(file));
+
+    // the town map files as the map compiler wrote them
+    const fs::path map = generated / "Assets/GameMain/Map/Config";
+    Seed("fuzz_map_info", "MapInfo.bytes", ReadAll(map / "MapInfo.bytes"));
+    Seed("fuzz_map_grid", "MapGrid.bytes", ReadAll(map / "MapGrid.bytes"));
+    Seed("fuzz_room_point", "RoomPoint.bytes", ReadAll(map / "RoomPoint.bytes"));
 
     // the recorded game-server envelopes and cache files of the protocol tests
     const fs::path fixtures = content.parent_path() / "tests/net/protocol/fixtures";

@@ -6,6 +6,8 @@
 #include "app/LoginComposition.h"
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
+#include "app/TownEntry.h"
+#include "town/map/BigMapRoot.h"
 #include "config/BuiltinDataComponent.h"
 #include "localserver/LocalServerComponent.h"
 #include "config/ErrorCodeDesc.h"
@@ -26,6 +28,7 @@
 #include "frame/sound/CustomSoundComponent.h"
 #include "frame/sound/SoundTables.h"
 #include "frame/core/ModelComponent.h"
+#include "frame/core/ModuleComponent.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "match/model/BoardContext.h"
 #include "match/session/level/LevelConfigModel.h"
@@ -39,9 +42,17 @@
 #include "match/session/SessionSeams.h"
 #include "match/view/BoardViewPresentation.h"
 #include "match/view/effects/BoardEffectPool.h"
+#include "player/DailyModel.h"
+#include "player/ItemModel.h"
+#include "player/NameStyleModel.h"
+#include "player/PlayerDataManager.h"
+#include "player/PlayerSeams.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LevelPatch.h"
 #include "player/login/LoginModel.h"
+#include "player/UserLabelModel.h"
+#include "player/sdk/SDKAccount.h"
+#include "player/widgets/IdentityWidgets.h"
 #include "frame/asset/AssetUtility.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UIDepth.h"
@@ -78,6 +89,7 @@ struct GameOptions
     Orvik::Match::LevelEntryOptions levelEntry;
     std::optional<std::string> env;
     Orvik::App::LoginOptions login;
+    bool town = false;
 };
 
 Orvik::Match::LevelEntryOptions g_LevelEntry;
@@ -88,6 +100,7 @@ bool g_InProcessGameServer = true;
 Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the framework root object
 Orvik::App::PanelPreviewOptions g_PanelPreview;
 Orvik::App::LoginOptions g_LoginOptions;
+bool g_Town = false; // --town: straight into the town from the start menu
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
 
@@ -137,6 +150,9 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
         else if (Orvik::App::ParseLoginOption(args, i, options.login, error))
         {
             if (!error.empty()) return false;
+        }
+        else if (Orvik::App::ParseTownOption(args, i, options.town))
+        {
         }
         else if (Orvik::Match::ParseLevelEntryOption(args, i, options.levelEntry, error) ||
                  Orvik::App::ParsePanelOption(args, i, options.panelPreview, error))
@@ -230,6 +246,7 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
     { ConstantsMgr::Instance().CachedConstantsJson = std::move(json); };
     hooks.setCachedAbTestJson = [](std::optional<std::string> json)
     { ABTestMgr::Instance().CachedAbTestJson = std::move(json); };
+    hooks.initBigMap = [] { Orvik::Town::BigMapRoot::Instance().Initial(); };
     hooks.preloadLevelConfigs = [&engine]
     {
         LevelConfigServices services;
@@ -330,6 +347,12 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     g_EnvOverride = options.env;
     g_PanelPreview = options.panelPreview;
     g_LoginOptions = options.login;
+    g_Town = options.town;
+    if (g_Town && (g_PanelPreview.Any() || g_LevelEntry.Any()))
+    {
+        error = "--town goes alone, without a level or a panel preview";
+        return false;
+    }
     if (g_PanelPreview.Any() && g_LevelEntry.Any())
     {
         error = "a panel preview and a level run do not go together";
@@ -424,7 +447,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     // --level / --replay in a window: once the start menu is reached, the level tables are
     // read and the developer level scene is asked for (headless runs never get here).
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
-    if (g_LevelEntry.MiniGame())
+    Orvik::App::RegisterTownScene(engine);
+    if (g_Town)
+        Orvik::ProcedureMenu::DeveloperEntry = [] { Orvik::App::EnterTownWhenMapReady(); };
+    else if (g_LevelEntry.MiniGame())
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
             Orvik::Framework::Event().Fire(
@@ -455,6 +481,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     analytics.serverUrl = Orvik::App::AnalyticsServerUrl;
     analytics.isEditor = engine.IsDeveloperMode();
     analytics.prefs = &engine.Prefs();
+    analytics.gameEventSink = [](const std::string& name, const std::string& key, const std::string& value)
+    { Orvik::SDKAccount::Instance().TrackGameEvent(name, key, value); };
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
 
     Orvik::App::WireLogin(engine, g_LoginOptions);
@@ -463,6 +491,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
     {
         procedures.push_back(std::make_unique<Orvik::ProcedureMenu>());
+        Orvik::App::AddTownProcedure(procedures);
         Orvik::Match::LevelProcedureHooks hooks;
         hooks.entry = g_LevelEntry;
         hooks.headless = engine.IsHeadless();
@@ -514,10 +543,18 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     {
         // Here, not at composition: the data folder is known only once the engine has started.
         Orvik::ConstantsModel::SetCacheFolder(engine.GetFolders().persistentData);
-        // Only the constants model exists in this build; the other twelve follow with their layers.
         Orvik::LoginModel::SetCacheFolder(engine.GetFolders().persistentData);
         models.Register(&Orvik::LoginModel::Instance());
+        Orvik::PlayerDataManager::SetPersistentDataPath(engine.GetFolders().persistentData);
+        // Registry order: login, user info, task, item, local user info, constants, daily, shop
+        // constants, mini-game, mail, team, full level, name style; the missing ones follow with
+        // their layers.
+        models.Register(&Orvik::UserInfoModel::Instance());
+        models.Register(&Orvik::ItemModel::Instance());
+        models.Register(&Orvik::LocalUserInfoModel::Instance());
         models.Register(&Orvik::ConstantsModel::Instance());
+        models.Register(&Orvik::DailyModel::Instance());
+        models.Register(&Orvik::NameStyleModel::Instance());
     };
     extensions.addComponents =
         [](Platform::Engine& engine, Platform::SceneObject& root, Orvik::CustomComponents& custom)
@@ -533,6 +570,37 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
                                                     !g_LoginOptions.offline);
         root.AddComponent<Orvik::LocalServerComponent>(engine.GetFolders().persistentData);
     };
+    Orvik::GameMain::UGUI::RegisterIdentityWidgets();
+    {
+        // The user labels start with the start scene's module component.
+        Orvik::ModuleHooks hooks = Orvik::ModuleHooks::Current();
+        hooks.userLabelInit = [] { Orvik::UserLabelMgr::Instance().Init(); };
+        Orvik::ModuleHooks::Install(std::move(hooks));
+    }
+    // The test payment of the development servers is open only to a --dev run.
+    Orvik::PlayerSeams& playerSeams = Orvik::GetPlayerSeams();
+    playerSeams.isDeveloperMode = [&engine] { return engine.IsDeveloperMode(); };
+    // The account SDK: the enter-server report, the payment and the user-source question.
+    playerSeams.enterServer = [](const std::string& serverId, const std::string& roleId, const std::string& roleName,
+                                 int32_t roleLevel, int32_t vipLevel, int32_t diamonds, int32_t castleLevel) {
+        Orvik::SDKAccount::Instance().EnterServer(serverId, roleId, roleName, roleLevel, vipLevel, diamonds,
+                                                  castleLevel);
+    };
+    playerSeams.pay = [](const Orvik::PayOrder& order, Orvik::PayCallback callback)
+    {
+        Orvik::SDKAccount::Instance().Pay(
+            order.roleId, order.roleName, order.roleLevel, order.serverId, order.productId, order.purchaseType,
+            order.cpOrderId, order.cpProductId, order.timestamp,
+            [callback](Orvik::SDKAccount::PayResult result, const std::string& productId, const std::string& cpOrderId,
+                       const std::string& message)
+            { callback(static_cast<Orvik::PayResult>(static_cast<int32_t>(result)), productId, cpOrderId, message); });
+    };
+    playerSeams.getUserSource = [] { Orvik::SDKAccount::Instance().GetUserSource(); };
+    playerSeams.isAndroid = engine.Device().platform == Platform::RuntimePlatform::Android;
+    playerSeams.isNetworkReachable = [&engine]
+    { return engine.Device().reachability != Platform::NetworkReachability::NotReachable; };
+    playerSeams.deviceModel = engine.Device().model;
+    playerSeams.deviceOs = engine.Device().operatingSystem;
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
     g_Engine = &engine;
     if (!engine.IsHeadless()) g_MusicSliderPass = engine.AddGuiPass(DrawMusicSlider);

@@ -9,17 +9,56 @@
 #include "config/constants/ServerValueControl.h"
 #include "frame/core/Framework.h"
 #include "match/session/level/LevelConfigModel.h"
+#include "player/DailyModel.h"
+#include "player/PlayerDataManager.h"
+#include "player/PlayerEvents.h"
 #include "player/UserInfoModel.h"
+#include "player/UserLabelModel.h"
+#include "platform/framework/EventComponent.h"
 #include "player/login/LevelPatch.h"
 #include "player/login/LoginModel.h"
 #include "player/login/LoginServices.h"
+#include "player/login/SDKLoginManager.h"
 #include "player/login/SyncManager.h"
+#include "player/sdk/SDKAccount.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "ui/core/UGUIComponent.h"
 
 namespace Orvik::App
 {
+namespace
+{
+// Hands the account facade's answers (already on the main thread) to the login's listener.
+class SdkAnswers final : public Channels::Interface::ISDKAccountListener
+{
+public:
+    void OnLogin(bool success, int32_t userType, const std::string& userID, const std::string& sign,
+                 const std::string& timestamp, const std::string& message, const std::string& area) override
+    {
+        SDKLoginManager::Instance().OnLogin(success, userType, userID, sign, timestamp, message, area);
+    }
+    void OnLogout(bool success, const std::string& message) override
+    {
+        SDKLoginManager::Instance().OnLogout(success, message);
+    }
+    void OnGetUserSource(const std::string& userSource) override
+    {
+        SDKLoginManager::Instance().OnGetUserSource(userSource);
+    }
+    void OnGetProductDetail(bool, const std::vector<Channels::Interface::ProductDetail>&) override {}
+};
+
+// The facade is made on first use, once the engine runs.
+SDKAccount& Sdk()
+{
+    static SdkAnswers answers;
+    SDKAccount& sdk = SDKAccount::Instance();
+    if (sdk.Listener() != &answers) sdk.SetListener(&answers);
+    return sdk;
+}
+} // namespace
+
 bool ParseLoginOption(const std::vector<std::string>& args, size_t& i, LoginOptions& options, std::string& error)
 {
     const std::string& a = args[i];
@@ -95,9 +134,36 @@ void WireLogin(Platform::Engine& engine, const LoginOptions& options)
     };
     services.player.clearMemoryData = []
     {
-        UserInfoModel::Instance().Clear();
+        // The registry has cleared and initialised the models; the pop-up queue goes too.
         if (UGUIComponent* ui = Framework::HasUGUI()) ui->ClearQueuePanel();
     };
+    // The player models take their parts of the answer from one event, at once.
+    ServerValueControl::SetUserInitFinishEventId(UserInitFinishEventArgs::EventId);
+    services.player.publishPlayerInfo = [](const Communication::InitResponseBean& answer)
+    {
+        if (Platform::EventComponent* events = Framework::HasEvent())
+            events->FireNow(nullptr, MsgGetPlayerInfoEventArgs::Create(answer));
+    };
+    services.player.publishUserInitFinished = []
+    {
+        if (Platform::EventComponent* events = Framework::HasEvent())
+            events->Fire(nullptr, UserInitFinishEventArgs::Create());
+    };
+    services.player.initWithPlayerId = [](int64_t playerId)
+    {
+        PlayerDataManager::Init(playerId);
+        DailyModel::Instance().ReadCache();
+        UserLabelModel::Instance().SetSdkLabel();
+    };
+    services.player.setNeedCG = [](bool value) { UserInfoModel::Instance().isNeedCG = value; };
+    services.player.levelTestGroup = [] { return UserInfoModel::Instance().levelTestGroup; };
+    services.player.setLevelTestGroup = [](const std::string& group)
+    { UserInfoModel::Instance().levelTestGroup = group; };
+    services.sdk.autoLogin = [] { Sdk().AutoLogin(); };
+    services.sdk.thirdPartyLogin = [](const std::string& type) { Sdk().ThirdPartyLogin(type); };
+    services.sdk.logout = [] { Sdk().Logout(); };
+    services.sdk.bindUserID = [](const std::string& distinctId, const std::string& playerId)
+    { Sdk().BindUserID(distinctId, playerId); };
     LoginServices::Install(std::move(services));
 
     // The remote configuration reads the player and the protocol from here.
@@ -137,6 +203,7 @@ void WireLoginHost(Platform::Engine& engine, CommunicationHost& host, const Logi
 
 void UnwireLogin()
 {
+    if (SDKAccount::HasInstance()) SDKAccount::Instance().SetListener(nullptr);
     LoginServices::Reset();
     ProcedureMenu::Options = MenuOptions{};
 }

@@ -59,6 +59,24 @@ std::string Shorten(const std::string& text)
     return text.size() <= 64 ? text : text.substr(0, 64) + fmt::format("... ({0} characters)", text.size());
 }
 
+// The body must be what the level configuration reads: Base64 of a MessagePack list.
+bool IsLevelList(const std::string& body)
+{
+    const std::optional<std::string> bytes = Base64Helper::Decode(body);
+    if (!bytes) return false;
+    try
+    {
+        const auto n = static_cast<std::size_t>(std::min<size_t>(bytes->size(), 0xffffffffu));
+        const msgpack::object_handle handle =
+            msgpack::unpack(bytes->data(), bytes->size(), nullptr, nullptr, msgpack::unpack_limit(n, n, n, n, n, 64));
+        return handle.get().type == msgpack::type::ARRAY;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
 // Polls an exchange once per frame and hands it over when it has ended.
 uint64_t WhenDone(std::shared_ptr<Platform::HttpOperation> op, std::function<void(const Platform::HttpOperation&)> done)
 {
@@ -421,6 +439,11 @@ void LevelPatchManager::OnDownloaded(const LevelVersionDef& answer, const std::s
     if (!read || Md5Hex(stored) != digest)
     {
         Platform::Log::Error("Level patch refused: its digest does not match");
+        return;
+    }
+    if (!IsLevelList(stored))
+    {
+        Platform::Log::Error("Level patch refused: it is not a list of levels");
         return;
     }
     LevelPatchDef def;

@@ -125,21 +125,25 @@ TEST_F(LevelPatchTest, UnverifiedOrFailedDownloadsKeepTheStoredPatch)
         LoopbackScript script;
         int downloads;
     };
+    // a valid level list, so each case is refused by its own check
     LoopbackScript badDigest = Script();
+    badDigest.patchBody = "kA==";
     badDigest.patchMd5 = std::string(32, '0');
     LoopbackScript noDigest = Script();
+    noDigest.patchBody = "kA==";
     noDigest.patchMd5 = std::string();
     LoopbackScript foreign = Script();
+    foreign.patchBody = "kA==";
     foreign.patchUrl = "http://127.0.0.2:1/patch/levels.txt";
     LoopbackScript missing = Script();
     missing.patchDownloadStatus = 404;
+    LoopbackScript notLevels = Script();
+    notLevels.patchBody = "patch"; // its digest matches, but it is no level list
     LoopbackScript checkFails = Script();
     checkFails.patchCheckStatus = 304;
-    const Case cases[] = {{"digest mismatch", badDigest, 1},
-                          {"no digest", noDigest, 0},
-                          {"another host", foreign, 0},
-                          {"download fails", missing, 1},
-                          {"check answers 304", checkFails, 0}};
+    const Case cases[] = {{"digest mismatch", badDigest, 1},  {"no digest", noDigest, 0},
+                          {"another host", foreign, 0},       {"download fails", missing, 1},
+                          {"not a level list", notLevels, 1}, {"check answers 304", checkFails, 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,390 @@
+// The purchase side of the user info model: orders, payments through the account SDK,
+// grants of the goods, pending rewards for the town's reward animation, gift rewards.
+
+#include "config/Constant.h"
+#include "config/datatable/rows/DRGiftreward.h"
+#include "frame/analytics/Analytics.h"
+#include "frame/core/Framework.h"
+#include "frame/time/WallClock.h"
+#include "net/protocol/ProtocolFacade.h"
+#include "platform/core/Log.h"
+#include "platform/framework/DataTableComponent.h"
+#include "player/ItemModel.h"
+#include "player/PlayerEvents.h"
+#include "player/PlayerSeams.h"
+#include "player/UserInfoModel.h"
+
+#include <fmt/format.h>
+
+namespace Orvik
+{
+namespace
+{
+constexpr Platform::LogColor Red{255, 0, 0, 255};
+constexpr int32_t UINamePayFailed = 73;
+constexpr int32_t UINamePurchaseFailed = 74;
+constexpr int32_t LivesCapRaise = UserInfoModel::LivesCapRaiseItem;
+
+template <class Event, class... Args> void Fire(const void* sender, Args&&... args)
+{
+    if (auto* events = Framework::HasEvent()) events->Fire(sender, Event::Create(std::forward<Args>(args)...));
+}
+
+std::optional<ShopConstantsHelp::ShopConstantData> FindProduct(int32_t shopId)
+{
+    const PlayerSeams& seams = GetPlayerSeams();
+    return seams.findShopProduct ? seams.findShopProduct(shopId) : std::nullopt;
+}
+
+bool IsTimedBuff(int32_t id)
+{
+    return id >= 2000 && id <= 2999;
+}
+
+// Seconds of a 2006 grant: up to the end of the running battle pass; without one the
+// configured duration (a grant never becomes an empty or negative window).
+int64_t LivesCapRaiseSeconds(int32_t configured)
+{
+    const PlayerSeams& seams = GetPlayerSeams();
+    const std::optional<int64_t> end = seams.battlePassEndMs ? seams.battlePassEndMs() : std::nullopt;
+    if (!end) return configured;
+    const int64_t seconds = (*end - WallClock::UnixMillisecondsNow()) / 1000;
+    return seconds > 0 ? seconds : configured;
+}
+
+void TrackShop(const char* action, bool inGame, const std::optional<ShopConstantsHelp::ShopConstantData>& product,
+               std::optional<int32_t> coin)
+{
+    try
+    {
+        if (!product) throw std::runtime_error("g_shop without a shop product");
+        AnalyticsProperties properties = AnalyticsProperties::object();
+        properties["action"] = action;
+        properties["scene"] = inGame ? 2 : 1;
+        properties["type"] = product->type;
+        properties["name"] = product->name;
+        properties["id"] = product->shopId;
+        properties["price"] = product->price;
+        if (coin) properties["Coin"] = *coin;
+        Analytics::Track("g_shop", properties);
+    }
+    catch (const std::exception& exception)
+    {
+        Platform::Log::Warning("Track {0}", exception.what());
+    }
+}
+
+bool IsTestEnvironment()
+{
+    const PlayerSeams& seams = GetPlayerSeams();
+    const std::string env = seams.environment ? seams.environment() : std::string();
+    // Payments are simulated only in a developer run, never because of an editable setting alone.
+    return seams.isDeveloperMode && seams.isDeveloperMode() && (env == "test" || env == "dev" || env == "qa");
+}
+} // namespace
+
+bool UserInfoModel::SendBuyRequestById(int32_t id, int32_t shopId, const std::string& googlePlayId,
+                                       const std::string& appStoreId, bool isAddTemp, std::optional<std::string> json)
+{
+    PlayerSeams& seams = GetPlayerSeams();
+    if (seams.isNetworkReachable && !seams.isNetworkReachable())
+    {
+        if (seams.openPanel) seams.openPanel(UINamePurchaseFailed, {});
+        return false;
+    }
+    if (!seams.isOnlineMode || seams.isOnlineMode())
+    {
+        SendOrderRequest(id, shopId, googlePlayId, appStoreId, isAddTemp, std::move(json));
+        return true;
+    }
+    auto failed = [&seams]
+    {
+        if (seams.openPanel) seams.openPanel(UINamePayFailed, {"Shop.Board_7", "Shop.Board_8"});
+    };
+    if (!seams.syncStart)
+    {
+        failed();
+        return true;
+    }
+    seams.syncStart([this, id, shopId, googlePlayId, appStoreId, isAddTemp, json]
+                    { SendOrderRequest(id, shopId, googlePlayId, appStoreId, isAddTemp, json); },
+                    failed);
+    return true;
+}
+
+void UserInfoModel::SendOrderRequest(int32_t id, int32_t shopId, const std::string& googlePlayId,
+                                     const std::string& appStoreId, bool isAddTemp, std::optional<std::string> json)
+{
+    PlayerSeams& seams = GetPlayerSeams();
+    if (IsTestEnvironment())
+    {
+        auto success = [this, shopId, isAddTemp]
+        {
+            const std::string orderId =
+                fmt::format("{0}", WallClock::UnixMillisecondsNow() * 1000 + (++_orderSerial % 1000));
+            _orderForms.try_emplace(orderId, ShopData{shopId, isAddTemp});
+            BuyCallBack(PayResult::Success, std::string(), orderId, std::string());
+        };
+        auto failed = [this, shopId] { Fire<BuyShopItemEventArgs>(this, shopId, PayResult::Failed); };
+        if (seams.gmProtocol)
+            seams.gmProtocol("payTest", {std::to_string(id)}, success, failed);
+        else
+            failed();
+        return;
+    }
+    if (Framework::HasCommunication() == nullptr)
+    {
+        Fire<BuyShopItemEventArgs>(this, shopId, PayResult::Failed);
+        return;
+    }
+    Communication::OrderRequestBean request;
+    request.ShopId = id;
+    Communication::ProtocolFacade::Order(
+        request,
+        [this, id, shopId, googlePlayId, appStoreId, isAddTemp, json](const Communication::OrderResponseBean& answer)
+        {
+            const std::string orderId = answer.OrederId.value_or(std::string());
+            if (orderId.empty())
+            {
+                // No order id: no payment can be matched to it later.
+                Platform::Log::Info(Red, "Order answered without an order id for product {0}", id);
+                Fire<BuyShopItemEventArgs>(this, shopId, PayResult::Failed);
+                return;
+            }
+            _orderForms.try_emplace(orderId, ShopData{shopId, isAddTemp});
+            PlayerSeams& seams = GetPlayerSeams();
+            PayOrder order;
+            order.roleId = std::to_string(seams.serverModelPlayerId ? seams.serverModelPlayerId() : PlayerId);
+            order.roleName = NickName;
+            order.roleLevel = TopLevel;
+            order.serverId = GetPaymentServerID();
+            order.productId = seams.isAndroid ? googlePlayId : appStoreId;
+            order.purchaseType = 1;
+            order.cpOrderId = orderId;
+            order.cpProductId = std::to_string(id);
+            order.timestamp = json ? *json : std::to_string(WallClock::UnixMillisecondsNow());
+            PayCallback callback = [this](PayResult result, const std::string& productId, const std::string& cpOrderId,
+                                          const std::string& message)
+            { BuyCallBack(result, productId, cpOrderId, message); };
+            if (!seams.pay)
+            {
+                // No store on this build: the payment fails cleanly.
+                callback(PayResult::Failed, order.productId, orderId, "no payment channel");
+                return;
+            }
+            seams.pay(order, callback);
+        },
+        [this, shopId](int) { Fire<BuyShopItemEventArgs>(this, shopId, PayResult::Failed); });
+}
+
+void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productId, const std::string& cpOrderId,
+                                const std::string& message)
+{
+    auto entry = _orderForms.find(cpOrderId);
+    if (entry == _orderForms.end()) return; // a repeated result, or an order not held
+    const ShopData order = entry->second;
+    const std::optional<ShopConstantsHelp::ShopConstantData> product = FindProduct(order.ShopId);
+    if (payResult == PayResult::Success && !product)
+    {
+        // Paid goods must not be lost: the order stays open, so a result delivered again
+        // once the shop list holds the product still grants them.
+        Platform::Log::Error(
+            "Payment of order {0} succeeded but product {1} is not in the shop list; the order is kept", cpOrderId,
+            order.ShopId);
+        Fire<BuyShopItemEventArgs>(this, order.ShopId, PayResult::Unknown);
+        return;
+    }
+    _orderForms.erase(entry);
+    if (payResult == PayResult::Failed) SendPayFailedRequest(cpOrderId, nullptr);
+    if (payResult != PayResult::Success)
+    {
+        TrackShop("buyFail", isEnterGame, product, std::nullopt);
+        Fire<BuyShopItemEventArgs>(this, order.ShopId, payResult);
+        return;
+    }
+    SaveBuyShop(product->shopId);
+    PlayerSeams& seams = GetPlayerSeams();
+    if (seams.serverOrderComplete) seams.serverOrderComplete(order.ShopId);
+    AddShop(order.ShopId);
+    TrackShop("buySuccess", isEnterGame, product, Coin);
+    if (order.IsAddTemp) AddTempShop(order.ShopId);
+    Fire<BuyShopItemEventArgs>(this, order.ShopId, PayResult::Success);
+    SendChangeEnergy(-1);
+    if (order.ShopId == IceBagShopId)
+    {
+        Fire<BuyIceBagsEventArgs>(this);
+        Analytics::TrackGameEventPerDay("custom_money_change", "buy_firsttimepack", "1");
+    }
+    std::vector<int32_t> props;
+    if (product->claimItems)
+        for (const auto& item : *product->claimItems)
+            if (item.itemId >= 3004 && item.itemId <= 3007) props.push_back(item.itemId);
+    Fire<PropBuySucceseEventArgs>(this, std::move(props));
+    Fire<ResChangeEventArg>(this, static_cast<int32_t>(ItemDefine::ResType::GoldId), 0, 0);
+}
+
+void UserInfoModel::SendPayFailedRequest(const std::string& orderId, std::function<void(bool)> callback)
+{
+    if (Framework::HasCommunication() == nullptr)
+    {
+        Platform::Log::Info("PayFailedRequest Failed");
+        if (callback) callback(false);
+        return;
+    }
+    Communication::PayFailedRequestBean request;
+    request.OrderId = orderId;
+    Communication::ProtocolFacade::PayFailed(
+        request,
+        [callback](const Communication::PayFailedResponseBean&)
+        {
+            Platform::Log::Info("PayFailedRequest Success");
+            if (callback) callback(true);
+        },
+        [callback](int)
+        {
+            Platform::Log::Info("PayFailedRequest Failed");
+            if (callback) callback(false);
+        });
+}
+
+void UserInfoModel::AddShop(int32_t shopId)
+{
+    const std::optional<ShopConstantsHelp::ShopConstantData> product = FindProduct(shopId);
+    ItemModel& items = ItemModel::Instance();
+    items.RefreshBuffList(false);
+    if (!product || !product->claimItems) return;
+    for (const SingleArrayItemInfoRef& item : *product->claimItems)
+    {
+        if (IsTimedBuff(item.itemId))
+        {
+            const int64_t seconds = item.itemId == LivesCapRaise ? LivesCapRaiseSeconds(item.second) : item.second;
+            items.AddBuff(item.itemId, seconds);
+            items.GetItemTrack(item.itemId, 7, 2, item.num, -1);
+        }
+        else if (item.itemId == EnergyConstant::FULL_ID)
+            SendChangeEnergy(EnergyChangeType::AddFull);
+        else if (item.itemId == static_cast<int32_t>(ItemDefine::ResType::GoldId))
+        {
+            AddResById(item.itemId, item.num);
+            GetCoinTrack(item.itemId, 1, item.num);
+        }
+        else
+        {
+            items.AddItemById(item.itemId, item.num);
+            Fire<BuyPropItemEventArgs>(this, true);
+            items.GetItemTrack(item.itemId, 7, 2, item.num, -1);
+        }
+    }
+}
+
+void UserInfoModel::AddTempShop(int32_t shopId)
+{
+    const std::optional<ShopConstantsHelp::ShopConstantData> product = FindProduct(shopId);
+    ItemModel::Instance().RefreshBuffList(false);
+    if (!product || !product->claimItems) return;
+    for (const SingleArrayItemInfoRef& item : *product->claimItems)
+    {
+        if (IsTimedBuff(item.itemId))
+            AddTemp(item.itemId, item.second);
+        else if (item.itemId == EnergyConstant::FULL_ID)
+            SendChangeEnergy(EnergyChangeType::AddFull);
+        else
+            AddTemp(item.itemId, item.num);
+    }
+}
+
+void UserInfoModel::AddTemp(int32_t id, int32_t count)
+{
+    for (auto& entry : tempProRefs)
+        if (entry.ItemId == id)
+        {
+            entry.Num += count;
+            return;
+        }
+    tempProRefs.push_back(Communication::PropRef{id, count});
+}
+
+void UserInfoModel::SaveBuyShop(int32_t goodsId)
+{
+    bool matched = false;
+    for (auto& entry : buyPropRefss)
+        if (entry.ItemId == goodsId)
+        {
+            entry.Num += 1;
+            matched = true;
+        }
+    if (!matched) buyPropRefss.push_back(Communication::PropRef{goodsId, 1});
+}
+
+bool UserInfoModel::GetHaveBuy() const
+{
+    return !buyPropRefss.empty();
+}
+
+bool UserInfoModel::IsBuyPropById(int32_t id) const
+{
+    return std::any_of(buyPropRefss.begin(), buyPropRefss.end(),
+                       [id](const auto& entry) { return entry.ItemId == id; });
+}
+
+int32_t UserInfoModel::GetBuyPropRefssCount() const
+{
+    int32_t sum = 0;
+    for (const auto& entry : buyPropRefss)
+        sum += entry.Num;
+    return sum;
+}
+
+void UserInfoModel::SendGiftReward(int32_t id, std::function<void()> action)
+{
+    if (Framework::HasCommunication() == nullptr)
+    {
+        Platform::Log::Info(Red, "Failed GiftReward");
+        return;
+    }
+    Communication::GiftRewardRequestBean request;
+    request.Id = id;
+    Communication::ProtocolFacade::GiftReward(
+        request,
+        [this, id, action](const Communication::GiftRewardResponseBean&)
+        {
+            Platform::Log::Info(Red, "Success GiftReward");
+            GrantGiftReward(id);
+            if (action) action();
+        },
+        [](int) { Platform::Log::Info(Red, "Failed GiftReward"); });
+}
+
+void UserInfoModel::GrantGiftReward(int32_t id)
+{
+    Platform::DataTableComponent* tables = Framework::HasDataTable();
+    const auto* table = tables != nullptr ? tables->GetDataTable<DRGiftreward>() : nullptr;
+    const DRGiftreward* row = table != nullptr ? table->GetDataRow(id) : nullptr;
+    if (row == nullptr)
+    {
+        Platform::Log::Error("GiftReward row {0} is missing; nothing granted", id);
+        return;
+    }
+    if (!row->Reward()) return;
+    ItemModel& items = ItemModel::Instance();
+    for (const SingleArrayItemInfoRef& item : *row->Reward())
+    {
+        if (IsTimedBuff(item.itemId))
+        {
+            items.AddBuff(item.itemId, item.second);
+            items.GetItemTrack(item.itemId, 6, 7, item.num, -1);
+        }
+        else if (item.itemId == static_cast<int32_t>(ItemDefine::ResType::GoldId))
+        {
+            // Coins of a gift go to the wallet like every other coin grant.
+            AddResById(item.itemId, item.num);
+            GetCoinTrack(item.itemId, 7, item.num);
+        }
+        else
+        {
+            items.AddItemById(item.itemId, item.num);
+            Fire<BuyPropItemEventArgs>(this, true);
+        }
+    }
+}
+} // namespace Orvik

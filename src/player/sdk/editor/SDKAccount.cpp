@@ -1,0 +1,123 @@
+#include "player/sdk/editor/SDKAccount.h"
+
+#include "frame/util/Base64Helper.h"
+#include "platform/core/Log.h"
+
+#include <utility>
+
+namespace Channels::Editor
+{
+using Platform::Log;
+
+namespace
+{
+constexpr const char* NoAccountMessage = "the publisher account is not available on this build";
+constexpr const char* NoStoreMessage = "payments are not available on this build";
+
+// A login signature of the SDK's form (344 Base64 characters) made from a seed text: plainly
+// a test value, so no real signature ever ships in the game.
+std::string TestSignature(const char* seed)
+{
+    const std::string text = seed;
+    std::string bytes;
+    while (bytes.size() < 258)
+        bytes += text;
+    bytes.resize(258);
+    return Orvik::Base64Helper::Encode(bytes);
+}
+
+bool IsWebAddress(const std::string& url)
+{
+    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+}
+} // namespace
+
+SDKAccount::SDKAccount(bool developerMode, std::function<void(const std::string&)> openUrl)
+    : m_DeveloperMode(developerMode), m_OpenUrl(std::move(openUrl))
+{
+}
+
+void SDKAccount::AnswerLogin(int32_t userType, const char* userId, const char* signatureSeed, const char* time)
+{
+    if (m_SdkAccountListener == nullptr) return;
+    if (!m_DeveloperMode)
+    {
+        m_SdkAccountListener->OnLogin(false, 0, "", "", "", NoAccountMessage, "");
+        return;
+    }
+    m_SdkAccountListener->OnLogin(true, userType, userId, TestSignature(signatureSeed), time, "Editor simulation login",
+                                  "HK");
+}
+
+void SDKAccount::AutoLogin()
+{
+    AnswerLogin(GuestUserType, "1000000001", "editor simulation guest signature ", "1700000000");
+}
+
+void SDKAccount::ThirdPartyLogin(const std::string& /*loginType*/)
+{
+    AnswerLogin(FacebookUserType, "1000000002", "editor simulation facebook signature ", "1700000100");
+}
+
+void SDKAccount::Logout()
+{
+    if (m_SdkAccountListener) m_SdkAccountListener->OnLogout(true, "");
+}
+
+void SDKAccount::TrackGameEvent(const std::string& eventName, const std::string& eventKey,
+                                const std::string& eventValue)
+{
+    // no publisher SDK to send to: the event is only shown to the developer
+    Log::Debug("Game event {0} {1} {2}", eventName, eventKey, eventValue);
+}
+
+void SDKAccount::Pay(const std::string&, const std::string&, int32_t, const std::string&, const std::string& productId,
+                     int32_t, const std::string& cpOrderId, const std::string&, const std::string&,
+                     Interface::PayCallback payCallback)
+{
+    if (!m_DeveloperMode)
+    {
+        Log::Warning("SDKAccount: Pay refused for {0}: there is no store on this build (test payments need --dev)",
+                     productId);
+        if (payCallback) payCallback(Interface::PayResult::Failed, productId, cpOrderId, NoStoreMessage);
+        return;
+    }
+    if (payCallback) payCallback(Interface::PayResult::Success, productId, cpOrderId, "");
+}
+
+void SDKAccount::OpenURL(const std::string& url)
+{
+    // only web pages: the address opens outside the game
+    if (!IsWebAddress(url))
+    {
+        Log::Error("SDKAccount: OpenURL refused {0}: not a web address", url);
+        return;
+    }
+    if (m_OpenUrl)
+        m_OpenUrl(url);
+    else
+        Log::Info("SDKAccount: OpenURL {0}", url);
+}
+
+void SDKAccount::UnbindPlatform(int32_t unbindType)
+{
+    Log::Info("Call UnbindPlatform unbindType {0}", unbindType);
+}
+
+void SDKAccount::GetUserSource()
+{
+    if (m_SdkAccountListener) m_SdkAccountListener->OnGetUserSource(m_DeveloperMode ? "editor_test_source" : "");
+}
+
+void SDKAccount::RequestProductDetail(const std::vector<std::string>& productIDList)
+{
+    if (m_SdkAccountListener == nullptr) return;
+    if (!m_DeveloperMode) return m_SdkAccountListener->OnGetProductDetail(false, {});
+    std::vector<Interface::ProductDetail> products;
+    products.reserve(productIDList.size());
+    for (const std::string& id : productIDList)
+        products.push_back({id, "USD", "US$9.9", 9900000});
+    m_SdkAccountListener->OnGetProductDetail(true, products);
+}
+
+} // namespace Channels::Editor

@@ -1,0 +1,118 @@
+#pragma once
+// What the map root needs of the town's entities, and the factory that makes them. The
+// entity family (tile map, furniture, walls, characters) fills the factory; until then the
+// root builds placeholder entities that show each object as a labelled shape. Entities are
+// owned by the root's tables; main thread only.
+
+#include "platform/engine/Math.h"
+#include "town/map/MapData.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Platform
+{
+class SceneObject;
+}
+
+namespace Orvik::Town
+{
+
+class BigMapRoot;
+
+// Called once an entity's scene object is in place, with the object and its name. A load
+// that failed reports a null object with the name, so the loader never waits for it.
+using EntityLoadedCallback = std::function<void(Platform::SceneObject* object, const std::string& name)>;
+
+class ITownEntity
+{
+public:
+    virtual ~ITownEntity() = default;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    // Releases the scene object and anything loaded for it.
+    virtual void Destroy() = 0;
+    virtual void Tick(float seconds) {}
+    virtual Platform::SceneObject* EntityGo() const = 0;
+    // Furniture 515: its roof is hidden now (the roof fade).
+    virtual bool IsRoofHidden() const { return false; }
+};
+
+// The record a cutscene hands over for an actor (the cutscene layer adds the rest).
+struct ExportRoleData
+{
+    int32_t nRoleConfigId = 0;
+};
+
+class ITownRoleEntity : public ITownEntity
+{
+public:
+    virtual int32_t RoleId() const = 0;
+    // Shows the character again and restarts its behaviour: from a new appearing point when
+    // true, from where it stands when false.
+    virtual void Reset(bool newBornPoint) = 0;
+    virtual void RefreshExportRoleData(const ExportRoleData& data) {}
+    // Where the character stands on the map, when its model exists.
+    virtual std::optional<Platform::Vector3> ModelPosition() const { return std::nullopt; }
+};
+
+struct TownEntityFactory
+{
+    // The tile map; it calls BigMapRoot::GridInitial once its grid exists.
+    std::function<std::unique_ptr<ITownEntity>(const MapInfo& info)> makeTile;
+    std::function<std::unique_ptr<ITownEntity>(const MapFurnitureData& data, EntityLoadedCallback loaded)>
+        makeFurniture;
+    std::function<std::unique_ptr<ITownEntity>(const MapWallData& data, EntityLoadedCallback loaded)> makeWall;
+    std::function<std::unique_ptr<ITownRoleEntity>(const ExportRoleData& data, EntityLoadedCallback loaded)> makeRole;
+
+    // Run on every entry into the town (after rooms and characters are set up) and at its exit.
+    std::function<void()> onEnterMap;
+    std::function<void()> onExitMap;
+
+    static void Install(TownEntityFactory factory);
+    static const TownEntityFactory& Current();
+};
+
+// What the town reads of the subsystems above it. Unfilled members answer as a fresh
+// player would: no task is finished, chapter 1, the download complete.
+struct TownSeams
+{
+    std::function<bool(int32_t taskId)> isTaskFinished;
+    std::function<int32_t()> chapterId;
+    std::function<bool()> downloadComplete;
+    // A uniform integer in [0, count).
+    std::function<int32_t(int32_t count)> random;
+    // The world point lies inside the main camera's view.
+    std::function<bool(Platform::Vector3 world)> isCameraVisible;
+    // The asset is on the device (unfilled: the download's own answer).
+    std::function<bool(const std::string& assetPath)> isAssetReady;
+    // A guide is running (the pop-ups wait).
+    std::function<bool()> isGuide;
+    // The town main screen has opened after an entry (the player reports it to the server).
+    std::function<void()> reportEnterServer;
+    // Sync the player's data and log out (the logout button, the sync-error pop-up).
+    std::function<void()> syncAndLogout;
+
+    static void Install(TownSeams seams);
+    static const TownSeams& Current();
+
+    static bool IsTaskFinished(int32_t taskId);
+    static int32_t ChapterId();
+    static bool DownloadComplete();
+    static int32_t Random(int32_t count);
+    static bool IsCameraVisible(Platform::Vector3 world);
+    static bool IsGuide();
+    static bool IsAssetReady(const std::string& assetPath);
+};
+
+// Cell size and origin of the town's isometric grid, shared by the tile map and the map
+// content (cell (x, y)'s centre lies at origin + ((x - y) * 1.3, (x + y + 1) * 0.65)).
+struct TownTileLayout
+{
+    static constexpr Platform::Vector3 CellSize = {2.6f, 1.3f, 1.0f};
+    static constexpr Platform::Vector3 Origin = {-4.0f, -34.0f, 0.0f};
+};
+
+} // namespace Orvik::Town

@@ -1,0 +1,125 @@
+#include "town/path/FindPathThread.h"
+
+namespace Orvik::Town
+{
+
+PathHubAction<PathNode*, PathNode*, int32_t, float>& FindPathThreadDefine::OnActionFindWay()
+{
+    static PathHubAction<PathNode*, PathNode*, int32_t, float> action;
+    return action;
+}
+PathHubAction<>& FindPathThreadDefine::OnActionAbort()
+{
+    static PathHubAction<> action;
+    return action;
+}
+PathHubAction<int32_t, const std::optional<PathNodeList>&, float>& FindPathThreadDefine::OnActionFindPathCallBack()
+{
+    static PathHubAction<int32_t, const std::optional<PathNodeList>&, float> action;
+    return action;
+}
+PathHubAction<int32_t, const PathNodeList&, const std::vector<float>&>&
+FindPathThreadDefine::OnActionFindPathTimeMoveCallBack()
+{
+    static PathHubAction<int32_t, const PathNodeList&, const std::vector<float>&> action;
+    return action;
+}
+PathHubAction<bool>& FindPathThreadDefine::OnActionPause()
+{
+    static PathHubAction<bool> action;
+    return action;
+}
+
+FindPathThread& FindPathThread::Instance()
+{
+    static FindPathThread thread;
+    return thread;
+}
+
+FindPathThread::~FindPathThread()
+{
+    m_Running = false;
+    m_Wake.notify_all();
+    if (m_Thread.joinable()) m_Thread.join();
+}
+
+void FindPathThread::OnStart()
+{
+    if (m_Thread.joinable()) return;
+    m_Running = true;
+    m_Thread = std::thread([this] { Run(); });
+    FindPathThreadDefine::OnActionFindWay().Add(this, [this](PathNode* s, PathNode* e, int32_t id, float speed)
+                                                { OnFindWay(s, e, id, speed); });
+    FindPathThreadDefine::OnActionAbort().Add(this, [this] { OnAbort(); });
+    FindPathThreadDefine::OnActionPause().Add(this, [this](bool pause) { OnActionPause(pause); });
+}
+
+void FindPathThread::OnFindWay(PathNode* start, PathNode* end, int32_t roleId, float speed)
+{
+    if (m_Pause.load()) return; // dropped: no result will come for it
+    m_Requests.Enqueue(FindPathInfo{start, end, roleId, speed});
+    m_Wake.notify_one();
+}
+
+void FindPathThread::OnActionPause(bool pause)
+{
+    if (pause)
+    {
+        m_Pause = true;
+        ++m_Epoch;
+        m_Requests.Clear();
+        m_Results.Clear();
+        return;
+    }
+    m_Pause = false;
+    m_Wake.notify_one();
+}
+
+void FindPathThread::OnAbort()
+{
+    if (!m_Thread.joinable()) return;
+    m_Running = false;
+    m_Wake.notify_all();
+    m_Thread.join(); // the grid may be rebuilt or freed once this returns
+    m_Thread = std::thread();
+    ++m_Epoch;
+    m_Requests.Clear();
+    m_Results.Clear();
+    FindPathThreadDefine::OnActionFindWay().Remove(this);
+    FindPathThreadDefine::OnActionAbort().Remove(this);
+    FindPathThreadDefine::OnActionPause().Remove(this);
+}
+
+void FindPathThread::Run()
+{
+    PathSearchScratch scratch; // the worker's own: main-thread searches use theirs
+    while (m_Running.load())
+    {
+        FindPathInfo request;
+        if (!m_Pause.load())
+        {
+            const uint32_t epoch = m_Epoch.load();
+            if (m_Requests.TryDequeue(request))
+            {
+                Result result{{request.nRoleId,
+                               PathRoot::Instance().FindWay(request.StartNode, request.EndNode, &scratch),
+                               request.Speed},
+                              epoch};
+                if (m_Epoch.load() == epoch) m_Results.Enqueue(std::move(result));
+            }
+        }
+        std::unique_lock lock(m_WakeMutex);
+        m_Wake.wait_for(lock, m_PassInterval, [this] { return !m_Running.load(); });
+    }
+}
+
+void FindPathThread::Update()
+{
+    Result result;
+    if (!m_Results.TryDequeue(result)) return;
+    if (result.epoch != m_Epoch.load()) return; // searched before a pause or an abort
+    auto& callback = FindPathThreadDefine::OnActionFindPathCallBack();
+    if (callback.IsSet()) callback.Invoke(result.info.nRoleId, result.info.PathNodes, result.info.Speed);
+}
+
+} // namespace Orvik::Town

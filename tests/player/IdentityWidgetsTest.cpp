@@ -1,0 +1,172 @@
+#include "config/datatable/DataRowRegistry.h"
+#include "config/datatable/rows/DRNamestyle.h"
+#include "frame/time/WallClock.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/CanvasUpdateRegistry.h"
+#include "platform/engine/ui/LayoutGroup.h"
+#include "platform/framework/DataTableComponent.h"
+#include "player/ItemModel.h"
+#include "player/PlayerSeams.h"
+#include "player/UserInfoModel.h"
+#include "player/widgets/IdentityWidgets.h"
+#include "ui/UIFixture.h"
+#include "ui/ViewHelp.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik::GameMain::UGUI
+{
+namespace
+{
+class IdentityWidgetsTest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIFixture::SetUp();
+        RegisterIdentityWidgets();
+        RegisterDataRowClasses();
+        auto* table = Root().DataTable().CreateDataTable("Orvik.DRNamestyle");
+        std::string error;
+        ASSERT_TRUE(Root().DataTable().ParseData(
+            table, "Namestyle.txt",
+            "\t1\t5001\t1\t\t\tframe_gold\t\n\t2\t5002\t1\t\t\t\t\n\t3\t6001\t2\t#FFD24A\t#7A3E00\t\t\n"
+            "\t4\t7001\t3\t\t\ttag_star\tCommonNameStyleTagStar\n\t5\t7002\t3\t\t\t\tCommonNameStyleTagStar2\n"
+            "\t6\t7003\t3\t\t\t\tCommonNameStyleTagStar\n",
+            error))
+            << error;
+        GetPlayerSeams() = PlayerSeams{};
+        GetPlayerSeams().headIconPath = [](const std::string& head)
+        { return head.empty() ? std::string() : "Assets/GameMain/UI/UguiSprite/Heads/" + head + ".png"; };
+    }
+    void TearDown() override
+    {
+        GetPlayerSeams() = PlayerSeams{};
+        UIFixture::TearDown();
+    }
+    template <class T> T* Make(UguiIPrefabName name)
+    {
+        Platform::SceneObject* made = nullptr;
+        help.LoadPrefab(name, [&](Platform::SceneObject* o) { made = o; });
+        Pump();
+        return made != nullptr ? made->GetComponent<T>() : nullptr;
+    }
+    ViewHelp help;
+};
+
+TEST_F(IdentityWidgetsTest, AnEmptyOrZeroFrameShowsThePlainFrame)
+{
+    for (const char* frameId : {"", "0", "5001", "not a number"})
+    {
+        CommonHeadFrame* frame = Make<CommonHeadFrame>(UguiIPrefabName::CommonHeadFrame);
+        ASSERT_NE(frame, nullptr) << "the hand-written class is attached";
+        frame->SetHead("head3", std::string(frameId));
+        Pump();
+        const bool framed = std::string(frameId) == "5001";
+        EXPECT_EQ(frame->HeadFrame->Object()->ActiveSelf(), framed) << frameId;
+        EXPECT_EQ(frame->HeadFrameNormal->Object()->ActiveSelf(), !framed) << frameId;
+        EXPECT_EQ(frame->HeadIcon->Sprite(), "Assets/GameMain/UI/UguiSprite/Heads/head3.png");
+        EXPECT_EQ(frame->HeadFrame->Sprite(), framed ? "Assets/GameMain/UI/UguiSprite/CommonFrames/frame_gold.png"
+                                                     : CommonHeadFrame::PlainFrameSprite)
+            << frameId;
+        EXPECT_EQ(frame->isAddEffect, framed);
+    }
+}
+
+TEST_F(IdentityWidgetsTest, AFrameWithoutAPictureLoadsNothingAndAddsNoEffect)
+{
+    CommonHeadFrame* frame = Make<CommonHeadFrame>(UguiIPrefabName::CommonHeadFrame);
+    frame->SetDataByItemId(5002);
+    Pump();
+    EXPECT_TRUE(frame->HeadFrame->Object()->ActiveSelf());
+    EXPECT_EQ(frame->HeadFrame->Sprite(), CommonHeadFrame::PlainFrameSprite);
+    EXPECT_FALSE(frame->isAddEffect);
+}
+
+TEST_F(IdentityWidgetsTest, EachBadgeTemplateIsLoadedOnce)
+{
+    CommonNameBadge* badge = Make<CommonNameBadge>(UguiIPrefabName::CommonNameBadge);
+    ASSERT_NE(badge, nullptr);
+    badge->SetBadgeDataByItemId(7001);
+    Pump();
+    badge->SetBadgeDataByItemId(7003); // another row of the same template: nothing new to load
+    Pump();
+    badge->SetBadgeDataByItemId(7001);
+    Pump();
+    ASSERT_EQ(badge->commonBadgeParentGB->ChildCount(), 1);
+    Platform::SceneObject* star = badge->commonBadgeParentGB->Child(0);
+    EXPECT_EQ(star->Name(), "CommonNameStyleTagStar");
+    EXPECT_EQ(star->LocalScale().x, 1.0f);
+    auto* image = star->Find("starAni/ImageStar")->GetComponent<Platform::SpriteRenderer>();
+    EXPECT_EQ(image->Sprite(), CommonNameStyleTagStar::StarSprite);
+    badge->SetBadgeDataByItemId(0);
+    EXPECT_EQ(star->LocalScale().x, 0.0f);
+    EXPECT_FALSE(badge->isOpenNameBadge);
+}
+
+TEST_F(IdentityWidgetsTest, AWideNameIsLimitedTheShadowAlwaysTakesTheWidth)
+{
+    struct Case
+    {
+        std::string name;
+        float width;
+        bool limited;
+    };
+    for (const Case& c : {Case{"Al", 200.0f, false}, Case{"A very long player name indeed", 60.0f, true}})
+    {
+        CommonNameStyle* style = Make<CommonNameStyle>(UguiIPrefabName::CommonNameStyle);
+        ASSERT_NE(style, nullptr);
+        style->SetNameStyleData(c.name, c.width, "6001", "");
+        EXPECT_TRUE(style->NameVip->Object()->ActiveSelf());
+        EXPECT_FALSE(style->NameNormal->Object()->ActiveSelf());
+        Platform::CanvasUpdateRegistry::WillRenderCanvases();
+        EXPECT_EQ(style->NameVipLayoutElement->preferredWidth, c.limited ? c.width : -1.0f) << c.name;
+        const auto* shadow = style->NameVipSG->Object()->GetComponent<Platform::RectTransform>();
+        EXPECT_EQ(shadow->SizeDelta().x, c.width) << c.name;
+        EXPECT_EQ(style->NameVip->GetColor().r, 1.0f);
+        EXPECT_NEAR(style->NameVipSG->GetColor().g, 0x3E / 255.0f, 1e-6);
+    }
+}
+
+TEST_F(IdentityWidgetsTest, ANameStyleIdWithoutARowShowsThePlainName)
+{
+    CommonNameStyle* style = Make<CommonNameStyle>(UguiIPrefabName::CommonNameStyle);
+    style->SetNameStyleData("Bo", 100.0f, 6999, 0);
+    EXPECT_TRUE(style->NameNormal->Object()->ActiveSelf());
+    EXPECT_EQ(style->NameNormal->Text(), "Bo");
+    EXPECT_EQ(style->NameVipSG->Text(), "Bo");
+}
+
+TEST_F(IdentityWidgetsTest, TheNameHeadEndsWithTheGivenBadge)
+{
+    CommonNameHead* head = Make<CommonNameHead>(UguiIPrefabName::CommonNameHead);
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(head->Frame(), nullptr);
+    ASSERT_NE(head->Style(), nullptr);
+    head->SetNameStyleData(sNameStyleStruct{"Cy", "head4", "6001", "5001", "7001", 150.0f});
+    Pump();
+    CommonNameBadge* badge = head->Style()->Badge();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->isOpenNameBadge);
+    EXPECT_EQ(badge->cutBadgeDrNamestyle->ItemId(), 7001);
+    EXPECT_TRUE(head->Frame()->isOpenNameStyle);
+    EXPECT_EQ(head->Style()->nameTextWidth, 150.0f);
+}
+
+TEST_F(IdentityWidgetsTest, TheCurrentPlayerShowsWhatTheyHold)
+{
+    UserInfoModel::Instance().NickName = "Ann";
+    UserInfoModel::Instance().Head = "head2";
+    ItemModel::Instance().AddBuff(6001, 3600);
+    ItemModel::Instance().AddBuff(7001, 3600);
+    CommonNameHead* head = Make<CommonNameHead>(UguiIPrefabName::CommonNameHead);
+    head->SetUserData(120.0f);
+    Pump();
+    EXPECT_FALSE(head->Frame()->isOpenNameStyle) << "no frame held";
+    EXPECT_EQ(head->Frame()->HeadIcon->Sprite(), "Assets/GameMain/UI/UguiSprite/Heads/head2.png");
+    EXPECT_TRUE(head->Style()->isOpenNameStyle);
+    EXPECT_EQ(head->Style()->NameVip->Text(), "Ann");
+    EXPECT_TRUE(head->Style()->Badge()->isOpenNameBadge);
+}
+} // namespace
+} // namespace Orvik::GameMain::UGUI

@@ -1,0 +1,348 @@
+#include "net/protocol/ProtocolTestRig.h"
+#include "player/PlayerFixture.h"
+
+#include <gtest/gtest.h>
+#include <msgpack.hpp>
+
+namespace Orvik
+{
+namespace
+{
+using Testing::PlayerFixture;
+
+std::string Pack(const Communication::OrderResponseBean& bean)
+{
+    msgpack::sbuffer buffer;
+    msgpack::pack(buffer, bean);
+    return std::string(buffer.data(), buffer.size());
+}
+
+ShopConstantsHelp::ShopConstantData Product(int32_t id, int32_t shopId, std::vector<SingleArrayItemInfoRef> claim)
+{
+    ShopConstantsHelp::ShopConstantData product;
+    product.id = id;
+    product.shopId = shopId;
+    product.name = "offer";
+    product.price = 1.99f;
+    product.claimItems = std::move(claim);
+    return product;
+}
+
+SingleArrayItemInfoRef Claim(int32_t id, int32_t num, int32_t second = 0)
+{
+    SingleArrayItemInfoRef item;
+    item.itemId = id;
+    item.num = num;
+    item.second = second;
+    return item;
+}
+
+class PurchaseTest : public PlayerFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlayerFixture::SetUp();
+        rig = std::make_unique<Testing::ProtocolTestRig>();
+        PlayerSeams& seams = GetPlayerSeams();
+        seams.findShopProduct = [this](int32_t shopId) -> std::optional<ShopConstantsHelp::ShopConstantData>
+        {
+            for (const auto& product : shop)
+                if (product.shopId == shopId) return product;
+            return std::nullopt;
+        };
+        seams.currentShops = [this] { return shop; };
+        seams.pay = [this](const PayOrder& order, PayCallback callback)
+        {
+            orders.push_back(order);
+            pay = std::move(callback);
+        };
+        user.PlayerId = 4242;
+        user.NickName = "Ann";
+        user.TopLevel = 12;
+    }
+    void TearDown() override
+    {
+        for (IModelBase* model : Models())
+            model->Clear();
+        rig.reset();
+        PlayerFixture::TearDown();
+    }
+
+    // Sends the purchase and answers the order request with an order id.
+    void StartPurchase(int32_t id, int32_t shopId, bool isAddTemp = false, const char* orderId = "o-1")
+    {
+        const size_t before = rig->manual.posts.size();
+        ASSERT_TRUE(user.SendBuyRequestById(id, shopId, "gp.offer", "as.offer", isAddTemp, std::nullopt));
+        rig->Frame();
+        ASSERT_EQ(rig->manual.posts.size(), before + 1);
+        Testing::LoopbackScript script;
+        script.answerData["order"] = Pack(Communication::OrderResponseBean{{}, std::string(orderId)});
+        rig->AnswerWith(before, script);
+        rig->Frame();
+    }
+    std::vector<std::string> SentMethods() const
+    {
+        std::vector<std::string> methods;
+        for (size_t i = 0; i < rig->manual.posts.size(); ++i)
+            for (const auto& body : rig->Sent(i).BodyList.value_or(std::vector<ProtocolRequestBody>{}))
+                methods.push_back(body.Method.value_or(""));
+        return methods;
+    }
+
+    UserInfoModel& user = UserInfoModel::Instance();
+    ItemModel& items = ItemModel::Instance();
+    std::unique_ptr<Testing::ProtocolTestRig> rig;
+    std::vector<ShopConstantsHelp::ShopConstantData> shop;
+    std::vector<PayOrder> orders;
+    PayCallback pay;
+};
+
+TEST_F(PurchaseTest, ASuccessfulPaymentGrantsOnceAndARepeatedResultIsIgnored)
+{
+    shop = {Product(9001, 120, {Claim(1001, 500), Claim(3005, 2)})};
+    StartPurchase(9001, 120);
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].cpOrderId, "o-1");
+    EXPECT_EQ(orders[0].cpProductId, "9001");
+    EXPECT_EQ(orders[0].productId, "as.offer");
+    EXPECT_EQ(orders[0].roleId, "4242");
+    EXPECT_EQ(orders[0].roleName, "Ann");
+    EXPECT_EQ(orders[0].roleLevel, 12);
+    EXPECT_EQ(orders[0].timestamp, std::to_string(nowMs));
+    EXPECT_EQ(user.OrderForms().count("o-1"), 1u);
+
+    pay(PayResult::Success, "as.offer", "o-1", "");
+    pay(PayResult::Success, "as.offer", "o-1", "");
+    Dispatch();
+    EXPECT_EQ(user.Coin, 500);
+    EXPECT_EQ(items.GetItemNumByID(3005), 2);
+    EXPECT_TRUE(user.IsBuyPropById(120));
+    EXPECT_EQ(user.GetBuyPropRefssCount(), 1);
+    EXPECT_TRUE(user.OrderForms().empty());
+    const auto bought = recorder->All<BuyShopItemEventArgs>();
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0]->id, 120);
+    EXPECT_EQ(bought[0]->result, PayResult::Success);
+    const auto props = recorder->All<PropBuySucceseEventArgs>();
+    ASSERT_EQ(props.size(), 1u);
+    EXPECT_EQ(props[0]->GoodsIds, std::vector<int32_t>{3005});
+    EXPECT_EQ(recorder->CountOf<BuyPropItemEventArgs>(), 1);
+    EXPECT_EQ(recorder->CountOf<BuyIceBagsEventArgs>(), 0);
+}
+
+TEST_F(PurchaseTest, APaidProductMissingFromTheShopKeepsItsOrder)
+{
+    shop = {Product(9001, 120, {Claim(1001, 500)})};
+    StartPurchase(9001, 120);
+    shop.clear();
+    pay(PayResult::Success, "as.offer", "o-1", "");
+    EXPECT_EQ(user.Coin, 0);
+    EXPECT_EQ(user.OrderForms().count("o-1"), 1u) << "the paid order stays open";
+    shop = {Product(9001, 120, {Claim(1001, 500)})};
+    pay(PayResult::Success, "as.offer", "o-1", "");
+    EXPECT_EQ(user.Coin, 500);
+    EXPECT_TRUE(user.OrderForms().empty());
+}
+
+struct FailureCase
+{
+    const char* name;
+    PayResult result;
+    bool reportsToServer;
+};
+
+class PaymentFailureTest : public PurchaseTest, public ::testing::WithParamInterface<FailureCase>
+{
+};
+
+TEST_P(PaymentFailureTest, NothingIsGranted)
+{
+    const FailureCase& c = GetParam();
+    shop = {Product(9001, 120, {Claim(1001, 500)})};
+    StartPurchase(9001, 120);
+    pay(c.result, "as.offer", "o-1", "");
+    rig->Frame();
+    Dispatch();
+    EXPECT_EQ(user.Coin, 0);
+    EXPECT_TRUE(user.OrderForms().empty());
+    const auto bought = recorder->All<BuyShopItemEventArgs>();
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0]->result, c.result);
+    const auto methods = SentMethods();
+    EXPECT_EQ(std::count(methods.begin(), methods.end(), "payFailed"), c.reportsToServer ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PaymentFailureTest,
+                         ::testing::Values(FailureCase{"Failed", PayResult::Failed, true},
+                                           FailureCase{"Canceled", PayResult::Canceled, false},
+                                           FailureCase{"Unknown", PayResult::Unknown, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PurchaseTest, WithoutAPaymentChannelThePurchaseFails)
+{
+    GetPlayerSeams().pay = nullptr;
+    shop = {Product(9001, 120, {Claim(1001, 500)})};
+    StartPurchase(9001, 120);
+    Dispatch();
+    EXPECT_EQ(user.Coin, 0);
+    const auto bought = recorder->All<BuyShopItemEventArgs>();
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0]->result, PayResult::Failed);
+}
+
+TEST_F(PurchaseTest, TheIceBagOfferAndPendingGoods)
+{
+    shop = {Product(9114, UserInfoModel::IceBagShopId, {Claim(1001, 100), Claim(2002, 1, 600), Claim(1005, 1)})};
+    user.Energy = 1;
+    user.UEnergyTime = nowMs;
+    StartPurchase(9114, UserInfoModel::IceBagShopId, true);
+    Dispatch();
+    recorder->Clear();
+    pay(PayResult::Success, "as.offer", "o-1", "");
+    Dispatch();
+    EXPECT_EQ(recorder->CountOf<BuyIceBagsEventArgs>(), 1);
+    EXPECT_EQ(user.Energy, 5);
+    const std::vector<Communication::PropRef> pending{{1001, 100}, {2002, 600}};
+    EXPECT_EQ(user.GetTemp(), pending);
+    // Two refills (the grant and the pending goods), each publishing two changes, and the final update.
+    EXPECT_EQ(recorder->CountOf<ChangeEnergyEventArgs>(), 5);
+}
+
+TEST_F(PurchaseTest, TheLivesCapRaiseLastsUntilTheBattlePassEnds)
+{
+    GetPlayerSeams().battlePassEndMs = [this] { return std::optional<int64_t>(nowMs + Sec(5000)); };
+    shop = {Product(9002, 121, {Claim(2006, 1, 60)})};
+    StartPurchase(9002, 121);
+    pay(PayResult::Success, "as.offer", "o-1", "");
+    ASSERT_TRUE(items.GetItemById(2006).has_value());
+    EXPECT_EQ(items.GetItemById(2006)->EndTime, nowMs + Sec(5000));
+    EXPECT_EQ(user.GetEnergyMax(), 8);
+}
+
+TEST_F(PurchaseTest, WithoutNetworkThePurchaseFailedPanelOpens)
+{
+    std::vector<int32_t> panels;
+    GetPlayerSeams().isNetworkReachable = [] { return false; };
+    GetPlayerSeams().openPanel = [&panels](int32_t ui, std::vector<std::string>) { panels.push_back(ui); };
+    EXPECT_FALSE(user.SendBuyRequestById(9001, 120, "gp", "as", false, std::nullopt));
+    EXPECT_EQ(panels, std::vector<int32_t>{74});
+    EXPECT_TRUE(rig->manual.posts.empty());
+}
+
+TEST_F(PurchaseTest, OfflineAFailedReloginOpensThePayFailedPanel)
+{
+    std::vector<std::pair<int32_t, std::vector<std::string>>> panels;
+    PlayerSeams& seams = GetPlayerSeams();
+    seams.isOnlineMode = [] { return false; };
+    seams.syncStart = [](std::function<void()>, std::function<void()> failed) { failed(); };
+    seams.openPanel = [&panels](int32_t ui, std::vector<std::string> texts) { panels.emplace_back(ui, texts); };
+    EXPECT_TRUE(user.SendBuyRequestById(9001, 120, "gp", "as", false, std::nullopt));
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0].first, 73);
+    EXPECT_EQ(panels[0].second, (std::vector<std::string>{"Shop.Board_7", "Shop.Board_8"}));
+}
+
+TEST_F(PurchaseTest, TheTestPaymentNeedsADeveloperRun)
+{
+    shop = {Product(9001, 120, {Claim(1001, 500)})};
+    int gmCalls = 0;
+    PlayerSeams& seams = GetPlayerSeams();
+    seams.environment = [] { return std::string("dev"); };
+    seams.gmProtocol = [&gmCalls](const std::string& command, std::vector<std::string> args,
+                                  std::function<void()> success, std::function<void()>)
+    {
+        EXPECT_EQ(command, "payTest");
+        EXPECT_EQ(args, std::vector<std::string>{"9001"});
+        ++gmCalls;
+        success();
+    };
+    StartPurchase(9001, 120); // not a developer run: a real order
+    EXPECT_EQ(gmCalls, 0);
+    EXPECT_EQ(orders.size(), 1u);
+    seams.isDeveloperMode = [] { return true; };
+    EXPECT_TRUE(user.SendBuyRequestById(9001, 120, "gp", "as", false, std::nullopt));
+    EXPECT_EQ(gmCalls, 1);
+    EXPECT_EQ(user.Coin, 500);
+}
+
+struct SaveBuyCase
+{
+    const char* name;
+    std::vector<int32_t> bought;
+    int32_t count;
+    bool haveBuy;
+};
+
+class SaveBuyShopTest : public PlayerFixture, public ::testing::WithParamInterface<SaveBuyCase>
+{
+};
+
+TEST_P(SaveBuyShopTest, CountsPurchases)
+{
+    UserInfoModel& user = UserInfoModel::Instance();
+    for (int32_t id : GetParam().bought)
+        user.SaveBuyShop(id);
+    EXPECT_EQ(user.GetBuyPropRefssCount(), GetParam().count);
+    EXPECT_EQ(user.GetHaveBuy(), GetParam().haveBuy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SaveBuyShopTest,
+                         ::testing::Values(SaveBuyCase{"None", {}, 0, false}, SaveBuyCase{"One", {120}, 1, true},
+                                           SaveBuyCase{"SameTwice", {120, 120}, 2, true},
+                                           SaveBuyCase{"Two", {120, 121}, 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class GiftRewardTest : public PurchaseTest
+{
+};
+
+TEST_F(GiftRewardTest, GiftCoinsReachTheWallet)
+{
+    LoadTable("Orvik.DRGiftreward", "Giftreward.txt",
+              "\t1\twelcome\t1001,100\t2\t\tGift.Title.1\n\t2\tdaily\t2001,0,7200|3004,1\t3\t\tGift.Title.2\n");
+    rig->InstallLocalServer();
+    int actions = 0;
+    user.SendGiftReward(1, [&actions] { ++actions; });
+    rig->Frame();
+    EXPECT_EQ(rig->offlineMethods, std::vector<std::string>{"giftReward"});
+    EXPECT_EQ(user.Coin, 100);
+    EXPECT_EQ(actions, 1);
+    user.SendGiftReward(2, nullptr);
+    rig->Frame();
+    EXPECT_EQ(items.GetItemNumByID(3004), 1);
+    ASSERT_TRUE(items.GetItemById(2001).has_value());
+    EXPECT_EQ(items.GetItemById(2001)->EndTime, nowMs + Sec(7200));
+}
+
+TEST_F(GiftRewardTest, AFailedClaimGrantsNothing)
+{
+    LoadTable("Orvik.DRGiftreward", "Giftreward.txt", "\t1\twelcome\t1001,100\t2\t\tGift.Title.1\n");
+    rig->InstallLocalServer();
+    rig->localCodes["giftReward"] = 20001;
+    int actions = 0;
+    user.SendGiftReward(1, [&actions] { ++actions; });
+    rig->Frame();
+    EXPECT_EQ(user.Coin, 0);
+    EXPECT_EQ(actions, 0);
+}
+
+TEST_F(PurchaseTest, AnEndedBuffIsReportedOnce)
+{
+    Testing::EventRecorder sent(rig->events);
+    sent.Watch<MsgSendMessageEventArgs>();
+    items.AddBuff(2001, 60);
+    nowMs += Sec(61);
+    EXPECT_FALSE(items.GetItemById(2001).has_value());
+    EXPECT_FALSE(items.GetItemById(2001).has_value());
+    rig->Frame();
+    const auto messages = sent.All<MsgSendMessageEventArgs>();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]->MessageId, "refreshBuff");
+    const auto* request =
+        static_cast<const Communication::RefreshBuffRequestBean*>(messages[0]->MessageRequestBean.data.get());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->Id, std::vector<int32_t>{2001});
+}
+} // namespace
+} // namespace Orvik

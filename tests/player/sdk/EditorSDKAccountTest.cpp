@@ -1,0 +1,176 @@
+#include "player/sdk/editor/SDKAccount.h"
+
+#include "SdkTestSupport.h"
+#include "frame/util/Base64Helper.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+using Channels::Interface::PayResult;
+using Testing::PayRecord;
+
+namespace
+{
+bool AllDigits(const std::string& text, size_t length)
+{
+    return text.size() == length && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(c); });
+}
+
+struct Editor
+{
+    explicit Editor(bool developerMode)
+        : channel(developerMode, [this](const std::string& url) { opened.push_back(url); })
+    {
+        channel.SetListener(&listener);
+    }
+    Channels::Interface::PayCallback Recorder()
+    {
+        return [this](PayResult r, const std::string& p, const std::string& o, const std::string& m) {
+            pays.push_back({r, p, o, m});
+        };
+    }
+    Testing::RecordingListener listener;
+    std::vector<PayRecord> pays;
+    std::vector<std::string> opened;
+    Channels::Editor::SDKAccount channel;
+};
+} // namespace
+
+TEST(EditorSDKAccountTest, DeveloperLoginsAnswerAtOnceWithATestAccountOfTheSdksForm)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Channels::Editor::SDKAccount&)> login;
+        int32_t userType;
+    };
+    const Case cases[] = {
+        {"auto", [](auto& c) { c.AutoLogin(); }, 10},
+        {"facebook", [](auto& c) { c.ThirdPartyLogin("Facebook"); }, 11},
+        {"guest type", [](auto& c) { c.ThirdPartyLogin(""); }, 11},
+        {"any type", [](auto& c) { c.ThirdPartyLogin("Google"); }, 11},
+    };
+    Editor editor(true);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        editor.listener.answers.clear();
+        c.login(editor.channel);
+        ASSERT_EQ(editor.listener.answers.size(), 1u);
+        const auto& a = editor.listener.answers[0];
+        EXPECT_TRUE(a.success);
+        EXPECT_EQ(a.userType, c.userType);
+        EXPECT_TRUE(AllDigits(a.userID, 10));
+        EXPECT_EQ(a.sign.size(), 344u);
+        EXPECT_TRUE(Orvik::Base64Helper::Decode(a.sign).has_value());
+        EXPECT_TRUE(AllDigits(a.timestamp, 10));
+        EXPECT_NE(a.message.find("imulation"), std::string::npos);
+        EXPECT_EQ(a.area, "HK");
+    }
+    EXPECT_TRUE(editor.channel.IsLogin());
+}
+
+TEST(EditorSDKAccountTest, DeveloperPaymentSucceedsBeforePayReturns)
+{
+    Editor editor(true);
+    editor.channel.Pay("1", "n", 1, "9", "com.orvik.coins1", 1, "ORD-7", "101", "cmVtYXJr", editor.Recorder());
+    ASSERT_EQ(editor.pays.size(), 1u);
+    EXPECT_EQ(editor.pays[0].result, PayResult::Success);
+    EXPECT_EQ(editor.pays[0].productId, "com.orvik.coins1");
+    EXPECT_EQ(editor.pays[0].cpOrderId, "ORD-7");
+    EXPECT_EQ(editor.pays[0].message, "");
+}
+
+TEST(EditorSDKAccountTest, WithoutDeveloperModeThereIsNoAccountAndPayFailsCleanly)
+{
+    Testing::LogCapture log;
+    Editor editor(false);
+    editor.channel.Pay("1", "n", 1, "9", "com.orvik.coins1", 1, "ORD-7", "101", "", editor.Recorder());
+    ASSERT_EQ(editor.pays.size(), 1u);
+    EXPECT_EQ(editor.pays[0].result, PayResult::Failed);
+    EXPECT_EQ(editor.pays[0].productId, "com.orvik.coins1");
+    EXPECT_EQ(editor.pays[0].cpOrderId, "ORD-7");
+    EXPECT_FALSE(editor.pays[0].message.empty());
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Pay refused for com.orvik.coins1"));
+    EXPECT_NO_THROW(editor.channel.Pay("1", "n", 1, "9", "p", 1, "o", "c", "", {}));
+
+    editor.channel.AutoLogin();
+    editor.channel.ThirdPartyLogin("Facebook");
+    editor.channel.RequestProductDetail({"a"});
+    editor.channel.GetUserSource();
+    ASSERT_EQ(editor.listener.answers.size(), 4u);
+    for (const auto& a : editor.listener.answers)
+    {
+        SCOPED_TRACE(a.kind);
+        EXPECT_FALSE(a.success);
+        EXPECT_TRUE(a.userID.empty());
+        EXPECT_TRUE(a.sign.empty());
+        EXPECT_TRUE(a.products.empty());
+        EXPECT_TRUE(a.userSource.empty());
+    }
+    EXPECT_FALSE(editor.channel.IsLogin());
+}
+
+TEST(EditorSDKAccountTest, ProductDetailsAreOnePerIdInOrder)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> ids;
+    };
+    const Case cases[] = {{"none", {}}, {"two", {"coins2", "coins1"}}};
+    Editor editor(true);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        editor.listener.answers.clear();
+        editor.channel.RequestProductDetail(c.ids);
+        ASSERT_EQ(editor.listener.answers.size(), 1u);
+        const auto& a = editor.listener.answers[0];
+        EXPECT_TRUE(a.success);
+        ASSERT_EQ(a.products.size(), c.ids.size());
+        for (size_t i = 0; i < c.ids.size(); ++i)
+            EXPECT_EQ(a.products[i], (Channels::Interface::ProductDetail{c.ids[i], "USD", "US$9.9", 9900000}));
+    }
+}
+
+TEST(EditorSDKAccountTest, LogoutSourceAndOtherRequests)
+{
+    Testing::LogCapture log;
+    Editor editor(true);
+    editor.channel.Logout();
+    editor.channel.GetUserSource();
+    ASSERT_EQ(editor.listener.answers.size(), 2u);
+    EXPECT_EQ(editor.listener.answers[0].kind, "logout");
+    EXPECT_TRUE(editor.listener.answers[0].success);
+    EXPECT_EQ(editor.listener.answers[0].message, "");
+    EXPECT_EQ(editor.listener.answers[1].kind, "source");
+    EXPECT_FALSE(editor.listener.answers[1].userSource.empty());
+    EXPECT_FALSE(editor.channel.GetOpenGamePointStatus());
+    editor.channel.UnbindPlatform(11);
+    EXPECT_TRUE(log.Contains("Call UnbindPlatform unbindType 11"));
+}
+
+TEST(EditorSDKAccountTest, OnlyWebAddressesAreOpened)
+{
+    Testing::LogCapture log;
+    Editor editor(false);
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.org/center/ServicePrivacy/customize?keyWord=service_qrb7k", true},
+        {"http://example.org", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+        {"example.org", false},
+    };
+    for (const auto& [url, opens] : cases)
+    {
+        SCOPED_TRACE(url);
+        editor.opened.clear();
+        editor.channel.OpenURL(url);
+        EXPECT_EQ(editor.opened.size(), opens ? 1u : 0u);
+    }
+}

@@ -1,0 +1,336 @@
+#include "player/sdk/halvo/SDKAccount.h"
+
+#include "SdkTestSupport.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using Channels::Bridge::JavaValue;
+using Channels::Interface::PayResult;
+using Testing::PayRecord;
+
+namespace
+{
+class HalvoSDKAccountTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        channel = std::make_unique<Channels::Halvo::SDKAccount>(&bridge, queue.Post());
+        channel->SetListener(&listener);
+    }
+    Channels::Interface::PayCallback Recorder()
+    {
+        return [this](PayResult result, const std::string& productId, const std::string& cpOrderId,
+                      const std::string& message) {
+            pays.push_back({result, productId, cpOrderId, message});
+        };
+    }
+    void Pay(Channels::Interface::PayCallback callback)
+    {
+        channel->Pay("12345", "Anna", 37, "9", "com.orvik.coins1", 1, "ORD-7", "101", "cmVtYXJr", std::move(callback));
+    }
+
+    Testing::LogCapture log;
+    Testing::FakeJavaBridge bridge;
+    Testing::ManualQueue queue;
+    Testing::RecordingListener listener;
+    std::vector<PayRecord> pays;
+    std::unique_ptr<Channels::Halvo::SDKAccount> channel;
+};
+} // namespace
+
+TEST_F(HalvoSDKAccountTest, HelperIsMadeFromTheBridgeClassWithTheChannelAsItsListener)
+{
+    EXPECT_EQ(bridge.constructedClass, "com.orvik.bridge.aggregation_halvo.SDKAggregationHelper");
+    EXPECT_EQ(bridge.constructedListener, "com.orvik.bridge.aggregation_halvo.SDKAggregationListener");
+    EXPECT_EQ(bridge.proxy, channel.get());
+}
+
+TEST_F(HalvoSDKAccountTest, EachRequestCallsItsJavaMethodWithItsArgumentsAndLogLine)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Channels::Halvo::SDKAccount&)> request;
+        const char* method;
+        std::vector<JavaValue> args;
+        const char* logLine; // null: none expected
+    };
+    const Case cases[] = {
+        {"auto login", [](auto& c) { c.AutoLogin(); }, "autoLogin", {}, "SDKAccount: Call AutoLogin()"},
+        {"third party",
+         [](auto& c) { c.ThirdPartyLogin("Facebook"); },
+         "thirdLogin",
+         {std::string("Facebook")},
+         "SDKAccount: Call ThirdPartyLogin()"},
+        {"logout", [](auto& c) { c.Logout(); }, "logout", {}, "SDKAccount: Call Logout()"},
+        {"is login", [](auto& c) { c.IsLogin(); }, "hasLogin", {}, "SDKAccount: Call IsLogin()"},
+        {"bind",
+         [](auto& c) { c.BindUserID("d-1", "777"); },
+         "setAfAndTa",
+         {std::string("d-1"), std::string("777")},
+         "playerId: 777"},
+        {"track",
+         [](auto& c) { c.TrackGameEvent("custom_loss", "step1", "1"); },
+         "trackGameEvent",
+         {std::string("custom_loss"), std::string("step1"), std::string("1")},
+         nullptr},
+        {"enter server",
+         [](auto& c) { c.EnterServer("9", "12345", "Anna", 37, 0, 1500, 0); },
+         "reportServerCode",
+         {std::string(
+             R"({"serverCode":"9","roleId":"12345","roleName":"Anna","roleLevel":"37","vipLevel":"0","diamonds":"1500","castleLevel":"0"})")},
+         R"(SDKAccount: Call EnterServer(){"serverCode":"9")"},
+        {"support", [](auto& c) { c.GotoSupport(); }, "showPresentFAQView", {}, "SDKAccount: Call GotoSupport()"},
+        {"pay",
+         [](auto& c) { c.Pay("12345", "Anna", 37, "9", "com.orvik.coins1", 1, "ORD-7", "101", "cmVtYXJr", {}); },
+         "googlePay",
+         {std::string(
+             R"({"roleId":"12345","roleName":"Anna","roleLevel":"37","serverId":"9","productId":"com.orvik.coins1","cpOrderId":"ORD-7","purchaseType":"1","cpProductId":"101","remark":"cmVtYXJr"})")},
+         R"(SDKAccount: Call Pay(){"roleId":"12345")"},
+        {"open url",
+         [](auto& c) { c.OpenURL("https://example.org/terms"); },
+         "hlvSDKOpenLink",
+         {std::string("https://example.org/terms")},
+         "Callback SDKAccount.OpenURLhttps://example.org/terms"},
+        {"unbind", [](auto& c) { c.UnbindPlatform(11); }, "hlvSDKUnbindPlatform", {int32_t{11}}, nullptr},
+        {"user source", [](auto& c) { c.GetUserSource(); }, "getHlvSDKSetAdChannelData", {}, nullptr},
+        {"game point", [](auto& c) { c.GetOpenGamePointStatus(); }, "getOpenGamePointStatus", {}, nullptr},
+        {"products",
+         [](auto& c) {
+             c.RequestProductDetail({"coins1", "coins2"});
+         },
+         "hlvSDKRequestGoogleSkuDetail",
+         {std::string(R"({"productIdList":["coins1","coins2"]})")},
+         nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        bridge.calls.clear();
+        log.Clear();
+        c.request(*channel);
+        ASSERT_EQ(bridge.calls.size(), 1u);
+        EXPECT_EQ(bridge.calls[0].className, "");
+        EXPECT_EQ(bridge.calls[0].method, c.method);
+        EXPECT_EQ(bridge.calls[0].args, c.args);
+        if (c.logLine) EXPECT_TRUE(log.Contains(c.logLine));
+    }
+}
+
+TEST_F(HalvoSDKAccountTest, QuestionsAnswerWhatJavaSaysAndFalseOnFailure)
+{
+    bridge.answers["hasLogin"] = true;
+    bridge.answers["getOpenGamePointStatus"] = true;
+    EXPECT_TRUE(channel->IsLogin());
+    EXPECT_TRUE(channel->GetOpenGamePointStatus());
+
+    bridge.failing = {"hasLogin", "getOpenGamePointStatus", "setAfAndTa", "hlvSDKUnbindPlatform", "hlvSDKOpenLink"};
+    EXPECT_FALSE(channel->IsLogin());
+    EXPECT_FALSE(channel->GetOpenGamePointStatus());
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Error java.lang.NoSuchMethodError: hasLogin"));
+    // no Java failure reaches the caller
+    EXPECT_NO_THROW(channel->BindUserID("d", "1"));
+    EXPECT_NO_THROW(channel->UnbindPlatform(11));
+    EXPECT_NO_THROW(channel->OpenURL("https://example.org"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "SDKAccount OpenURL Error java.lang.NoSuchMethodError"));
+}
+
+TEST_F(HalvoSDKAccountTest, WithoutAHelperRequestsDoNothingAndAPaymentFailsOnTheMainThread)
+{
+    struct Case
+    {
+        const char* name;
+        Channels::Bridge::IAndroidBridge* bridge;
+    };
+    Testing::FakeJavaBridge broken;
+    broken.failConstruction = true;
+    const Case cases[] = {{"no bridge", nullptr}, {"helper not made", &broken}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Channels::Halvo::SDKAccount bare(c.bridge, queue.Post());
+        bare.SetListener(&listener);
+        EXPECT_FALSE(bare.HasHelper());
+        bare.AutoLogin();
+        bare.RequestProductDetail({"a"});
+        EXPECT_FALSE(bare.IsLogin());
+        EXPECT_FALSE(bare.GetOpenGamePointStatus());
+        pays.clear();
+        bare.Pay("1", "n", 1, "9", "p", 1, "o", "c", "", Recorder());
+        EXPECT_TRUE(pays.empty()); // never inside the request
+        EXPECT_EQ(queue.RunAll(), 1u);
+        ASSERT_EQ(pays.size(), 1u);
+        EXPECT_EQ(pays[0].result, PayResult::Failed);
+        EXPECT_EQ(pays[0].productId, "p");
+        EXPECT_EQ(pays[0].cpOrderId, "o");
+        EXPECT_TRUE(listener.answers.empty());
+    }
+}
+
+TEST_F(HalvoSDKAccountTest, PayAnswersMapTheirStatusAndReachTheStoredCallbackOnTheMainThread)
+{
+    struct Case
+    {
+        int32_t status;
+        PayResult result;
+    };
+    const Case cases[] = {
+        {-1, PayResult::Canceled}, {0, PayResult::Success}, {1, PayResult::Failed}, {7, PayResult::Unknown}};
+    Pay(Recorder());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.status);
+        pays.clear();
+        // the SDK answers on a thread of its own
+        std::thread sdk(
+            [&]
+            {
+                bridge.proxy->Invoke("onPayResult", {c.status, std::string("com.orvik.coins1"), std::string("ORD-7"),
+                                                     std::string("done")});
+            });
+        sdk.join();
+        EXPECT_TRUE(pays.empty());
+        queue.RunAll();
+        ASSERT_EQ(pays.size(), 1u);
+        EXPECT_EQ(pays[0].result, c.result);
+        EXPECT_EQ(pays[0].productId, "com.orvik.coins1");
+        EXPECT_EQ(pays[0].cpOrderId, "ORD-7");
+        EXPECT_EQ(pays[0].message, "done");
+    }
+    EXPECT_TRUE(
+        log.Contains("SDKAccount: onPayResult status: 7 productId: com.orvik.coins1 cpOrderId ORD-7 message: done"));
+}
+
+TEST_F(HalvoSDKAccountTest, TwoPayAnswersReachTheSameCallbackUntilTheNextPayReplacesIt)
+{
+    std::vector<PayRecord> first;
+    Pay(
+        [&](PayResult r, const std::string& p, const std::string& o, const std::string& m) {
+            first.push_back({r, p, o, m});
+        });
+    channel->onPayResult(0, "a", "1", "");
+    channel->onPayResult(1, "a", "1", "");
+    queue.RunAll();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].result, PayResult::Success);
+    EXPECT_EQ(first[1].result, PayResult::Failed);
+
+    Pay(Recorder());
+    channel->onPayResult(0, "b", "2", "");
+    queue.RunAll();
+    EXPECT_EQ(first.size(), 2u);
+    EXPECT_EQ(pays.size(), 1u);
+}
+
+TEST_F(HalvoSDKAccountTest, PayAnswerWithNoStoredCallbackIsIgnored)
+{
+    channel->onPayResult(0, "a", "1", "");
+    EXPECT_EQ(queue.Pending(), 0u);
+}
+
+TEST_F(HalvoSDKAccountTest, JavaCallbacksByNameReachTheListener)
+{
+    struct Case
+    {
+        const char* name;
+        const char* method;
+        std::vector<JavaValue> args;
+        const char* kind; // null: nothing reaches the listener
+        bool success;
+        const char* logLine;
+    };
+    const std::string detail =
+        R"({"productDetails":[{"productId":"a","currencyCode":"USD","price":"$1","priceMicros":1000000}]})";
+    const Case cases[] = {
+        {"login ok",
+         "onLogin",
+         {0, 5, 10, std::string("u1"), std::string("sig"), std::string("1700000000"), std::string("ok"),
+          std::string("HK")},
+         "login",
+         true,
+         "Callback SDKAccount.onAutoLogin"},
+        {"login refused",
+         "onLogin",
+         {3, 0, 11, std::string("u1"), std::monostate{}, std::string(""), std::string("no"), std::string("")},
+         "login",
+         false,
+         nullptr},
+        {"logout ok", "onLogout", {0, std::string("bye")}, "logout", true, "Callback SDKAccount.onLogout"},
+        {"logout failed", "onLogout", {2, std::string("x")}, "logout", false, nullptr},
+        {"user source",
+         "onHlvSDKSetAdChannelDataCallback",
+         {std::string("organic")},
+         "source",
+         false,
+         "Callback SDKAccount.onHlvSDKSetAdChannelDataCallback"},
+        {"products",
+         "onHlvSDKRequestGoogleSkuDetail",
+         {0, detail},
+         "products",
+         true,
+         "Callback SDKAccount.onHlvSDKRequestGoogleSkuDetail 0"},
+        {"products refused", "onHlvSDKRequestGoogleSkuDetail", {4, detail}, "products", false, nullptr},
+        {"products null", "onHlvSDKRequestGoogleSkuDetail", {0, std::string("null")}, "products", false, nullptr},
+        {"wrong arguments", "onLogout", {std::string("0"), std::string("x")}, nullptr, false, "wrong number or kind"},
+        {"too few arguments", "onLogin", {0}, nullptr, false, "wrong number or kind"},
+        {"unknown method", "onSomethingElse", {}, nullptr, false, "unknown method onSomethingElse"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        listener.answers.clear();
+        log.Clear();
+        bridge.proxy->Invoke(c.method, c.args);
+        if (c.kind == nullptr)
+        {
+            EXPECT_TRUE(listener.answers.empty());
+        }
+        else
+        {
+            ASSERT_EQ(listener.answers.size(), 1u);
+            EXPECT_EQ(listener.answers[0].kind, c.kind);
+            if (std::string(c.kind) != "source") EXPECT_EQ(listener.answers[0].success, c.success);
+        }
+        if (c.logLine) EXPECT_TRUE(log.Contains(c.logLine));
+    }
+}
+
+TEST_F(HalvoSDKAccountTest, LoginAnswerPassesItsFieldsUnchanged)
+{
+    channel->onLogin(0, 99, 11, "u1", "sig", "1700000000", "ok", "HK");
+    ASSERT_EQ(listener.answers.size(), 1u);
+    const auto& a = listener.answers[0];
+    EXPECT_EQ(a.userType, 11);
+    EXPECT_EQ(a.userID, "u1");
+    EXPECT_EQ(a.sign, "sig");
+    EXPECT_EQ(a.timestamp, "1700000000");
+    EXPECT_EQ(a.message, "ok");
+    EXPECT_EQ(a.area, "HK");
+}
+
+TEST_F(HalvoSDKAccountTest, AnswersWithoutAListenerAreDropped)
+{
+    channel->SetListener(nullptr);
+    channel->onLogin(0, 0, 10, "u", "s", "t", "m", "a");
+    channel->onHlvSDKRequestGoogleSkuDetail(0, "{}");
+    EXPECT_TRUE(listener.answers.empty());
+}
+
+TEST_F(HalvoSDKAccountTest, SuccessfulUnbindLogsOutOnTheMainThread)
+{
+    const std::pair<int32_t, int> cases[] = {{0, 1}, {1, 0}};
+    for (const auto& [status, logouts] : cases)
+    {
+        SCOPED_TRACE(status);
+        bridge.calls.clear();
+        channel->onHlvSDKUnbindPlatform(status, "m");
+        EXPECT_EQ(bridge.CountOf("logout"), 0);
+        queue.RunAll();
+        EXPECT_EQ(bridge.CountOf("logout"), logouts);
+    }
+    EXPECT_TRUE(log.Contains("HalvoSDK Unbind Platform status 0 message m"));
+}

@@ -1,0 +1,202 @@
+// The town camera: its bounds and zoom clamps, the drag threshold, glide and spring-back, and
+// when touch control may be on.
+
+#include "town/TownSceneFixture.h"
+
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/framework/EventComponent.h"
+#include "town/camera/CameraComponent.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing
+{
+namespace
+{
+using Orvik::eCameraOperate;
+using Platform::Vector3;
+
+class CameraComponentTest : public TownSceneFixture
+{
+protected:
+    void Place(Vector3 position, float size)
+    {
+        CameraObject().SetPosition(position);
+        MainCam().SetOrthographicSize(size);
+    }
+    void EnableTouch()
+    {
+        CameraComp().SetCameraOperate(true);
+        CameraComp().ChangeState(eCameraOperate::Nothing);
+    }
+};
+
+TEST_F(CameraComponentTest, ZoomRangeFollowsTheScreenShape)
+{
+    // 640 x 1136 is narrower than 9:16, so the default size is 4.6153846 / 0.5625.
+    const float defaultSize = 4.6153846f / 0.5625f;
+    EXPECT_NEAR(CameraComp().DefaultCameraSize(), defaultSize, 1e-4f);
+    EXPECT_NEAR(CameraComp().fMinCameraSize(), 10.0f * defaultSize / 10.0f, 1e-4f);
+    EXPECT_NEAR(CameraComp().fMaxCameraSize(), 26.0f * defaultSize / 10.0f, 1e-4f);
+    EXPECT_NEAR(Orvik::CaleCameraDefaultSize({1080, 1440}), 4.6153846f / 0.5625f, 1e-4f);
+    EXPECT_NEAR(Orvik::CaleCameraDefaultSize({500, 1000}), 4.6153846f / 0.5f, 1e-4f);
+}
+
+TEST_F(CameraComponentTest, BoundsShrinkWithTheCameraSize)
+{
+    struct Case
+    {
+        float size;
+        float xLow, xHigh, yHigh, yLow;
+    } cases[] = {
+        {10.0f, -37.0f, 45.0f, 32.0f, -24.0f},
+        {20.0f, -32.0f, 40.0f, 22.0f, -14.0f},
+    };
+    for (const Case& c : cases)
+    {
+        Place({0, 0, -10}, c.size);
+        SCOPED_TRACE(c.size);
+        EXPECT_FLOAT_EQ(CameraComp().SceneXlimit().first, c.xLow);
+        EXPECT_FLOAT_EQ(CameraComp().SceneXlimit().second, c.xHigh);
+        EXPECT_FLOAT_EQ(CameraComp().SceneYlimit().first, c.yHigh);
+        EXPECT_FLOAT_EQ(CameraComp().SceneYlimit().second, c.yLow);
+        EXPECT_FLOAT_EQ(CameraComp().SceneIntertiaXLimit().first, c.xLow * 0.95f);
+        EXPECT_FLOAT_EQ(CameraComp().SceneIntertiaYLimit().second, c.yLow * 0.95f);
+    }
+}
+
+TEST_F(CameraComponentTest, ZoomIsFrozenWhileTheViewReachesPastABound)
+{
+    struct Case
+    {
+        Vector3 position;
+        bool inside;
+    } cases[] = {
+        {{0, 0, -10}, true},      {{44.9f, 0, -10}, true},   {{45.5f, 0, -10}, false},
+        {{0, 32.5f, -10}, false}, {{-37.5f, 0, -10}, false}, {{0, -24.5f, -10}, false},
+    };
+    for (const Case& c : cases)
+    {
+        Place(c.position, 10.0f);
+        SCOPED_TRACE(c.position.x + c.position.y);
+        if (c.inside)
+        {
+            EXPECT_LT(CameraComp().fMinCameraSize(), CameraComp().fMaxCameraSize());
+        }
+        else
+        {
+            EXPECT_FLOAT_EQ(CameraComp().fMinCameraSize(), 10.0f);
+            EXPECT_FLOAT_EQ(CameraComp().fMaxCameraSize(), 10.0f);
+        }
+    }
+}
+
+TEST_F(CameraComponentTest, WheelZoomStaysInsideTheRange)
+{
+    EnableTouch();
+    Place({0, 0, -10}, 20.0f);
+    // Many notches out: the size stops at the top of the range.
+    for (int i = 0; i < 30; ++i)
+    {
+        Engine().GetInput().FeedWheel({0, -5});
+        CameraComp().ChangeState(eCameraOperate::Nothing);
+        CameraComp().ChangeState(eCameraOperate::EditorOperate);
+    }
+    EXPECT_LE(MainCam().OrthographicSize(), CameraComp().fMaxCameraSize() + 1e-4f);
+    EXPECT_GT(MainCam().OrthographicSize(), 20.0f);
+}
+
+TEST_F(CameraComponentTest, ADragPansOnlyBeyondTenPixels)
+{
+    EnableTouch();
+    const float unitsPerPixel = 20.0f / 1136.0f;
+    std::string s;
+    s += Event(Engine(), 1, "down", 300, 500);
+    s += Event(Engine(), 2, "move", 310, 500); // 10 pixels: no pan
+    s += Event(Engine(), 3, "move", 340, 500); // 40 pixels: the whole way from the begin point
+    Script(s);
+    Frame(2);
+    EXPECT_FLOAT_EQ(CameraObject().Position().x, 0.0f);
+    Frame();
+    EXPECT_NEAR(CameraObject().Position().x, -40.0f * unitsPerPixel, 1e-3f);
+    EXPECT_EQ(CameraComp().CurrentState(), eCameraOperate::SingleOperate);
+}
+
+TEST_F(CameraComponentTest, ReleasedDragGlidesInsideTheGlideBounds)
+{
+    EnableTouch();
+    std::string s;
+    s += Event(Engine(), 1, "down", 300, 500);
+    s += Event(Engine(), 2, "move", 400, 500);
+    s += Event(Engine(), 3, "up", 400, 500);
+    Script(s);
+    Frame(2);
+    const float afterDrag = CameraObject().Position().x;
+    EXPECT_LT(afterDrag, 0.0f);
+    Frame(2);
+    EXPECT_EQ(CameraComp().CurrentState(), eCameraOperate::InertiaOperate);
+    Frame(60);
+    const float glided = CameraObject().Position().x;
+    EXPECT_LT(glided, afterDrag);                                        // the glide went on the same way
+    EXPECT_GE(glided, CameraComp().SceneIntertiaXLimit().first - 1e-4f); // and stayed inside
+    EXPECT_FLOAT_EQ(CameraObject().Position().z, -10.0f);
+}
+
+TEST_F(CameraComponentTest, ReleaseInTheEdgeBandSpringsBackInHalfASecond)
+{
+    EnableTouch();
+    // Size 10: the drag bound of x is -37, the glide bound -35.15; y stays where it is.
+    Place({-36.5f, 3.0f, -10}, 10.0f);
+    CameraComp().ChangeState(eCameraOperate::InertiaOperate, Vector3{0.1f, 0, 0});
+    Frame(31);
+    EXPECT_NEAR(CameraObject().Position().x, -37.0f * 0.95f, 1e-3f);
+    EXPECT_NEAR(CameraObject().Position().y, 3.0f, 1e-3f);
+}
+
+TEST_F(CameraComponentTest, ZeroGlideGoesToTheMouseState)
+{
+    EnableTouch();
+    CameraComp().ChangeState(eCameraOperate::InertiaOperate, Vector3{});
+    EXPECT_EQ(CameraComp().CurrentState(), eCameraOperate::EditorOperate);
+}
+
+TEST_F(CameraComponentTest, TouchControlFollowsThePanels)
+{
+    struct Case
+    {
+        bool panelLayerBusy;
+        bool operate;
+        bool expected;
+    } cases[] = {{false, true, true}, {true, true, false}, {false, false, false}};
+    for (const Case& c : cases)
+    {
+        Orvik::CameraComponent::SetSeams({{}, {}, [c] { return c.panelLayerBusy; }});
+        CameraComp().SetCameraOperate(false);
+        Root().Event().FireNow(nullptr, Orvik::CameraOperateEventArgs::Create(c.operate));
+        EXPECT_EQ(CameraComp().CameraOperate(), c.expected);
+    }
+    bool allow = false;
+    Orvik::CameraComponent::SetSeams({{}, [&allow] { return allow; }, {}});
+    CameraComp().SetCameraOperate(true);
+    Root().Event().FireNow(nullptr, Orvik::CameraMoveEventArgs::Create(true));
+    EXPECT_FALSE(CameraComp().CameraOperate());
+    allow = true;
+    Root().Event().FireNow(nullptr, Orvik::CameraMoveEventArgs::Create(true));
+    EXPECT_TRUE(CameraComp().CameraOperate());
+    Root().Event().FireNow(nullptr, Orvik::CameraMoveEventArgs::Create(false));
+    EXPECT_FALSE(CameraComp().CameraOperate());
+}
+
+TEST_F(CameraComponentTest, TweenedMoveLocksControlUntilTheSizeArrives)
+{
+    CameraComp().SetCameraOperate(true);
+    Root().Event().FireNow(nullptr, Orvik::CameraMoveActionEventArgs::Create({5, 6, -10}, 12.0f, 0.5f));
+    EXPECT_FALSE(CameraComp().CameraOperate());
+    Frame(40);
+    EXPECT_TRUE(CameraComp().CameraOperate());
+    EXPECT_NEAR(MainCam().OrthographicSize(), 12.0f, 1e-3f);
+    EXPECT_NEAR(CameraObject().Position().x, 5.0f, 1e-3f);
+}
+} // namespace
+} // namespace Testing

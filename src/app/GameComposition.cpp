@@ -7,6 +7,8 @@
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "app/TownEntry.h"
+#include "town/TownScene.h"
+#include "town/camera/CameraComponent.h"
 #include "town/map/BigMapRoot.h"
 #include "config/BuiltinDataComponent.h"
 #include "localserver/LocalServerComponent.h"
@@ -448,6 +450,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     // read and the developer level scene is asked for (headless runs never get here).
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
+    Orvik::Town::InstallTownScene();
     if (g_Town)
         Orvik::ProcedureMenu::DeveloperEntry = [] { Orvik::App::EnterTownWhenMapReady(); };
     else if (g_LevelEntry.MiniGame())
@@ -569,6 +572,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer && g_LoginOptions.server.empty() &&
                                                     !g_LoginOptions.offline);
         root.AddComponent<Orvik::LocalServerComponent>(engine.GetFolders().persistentData);
+        // The town camera lives for the process; it finds the town scene's "Main Camera".
+        custom.Camera = root.AddComponent<Orvik::CameraComponent>();
     };
     Orvik::GameMain::UGUI::RegisterIdentityWidgets();
     {

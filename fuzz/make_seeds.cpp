@@ -183,6 +183,14 @@ int main(int argc, char** argv)
         Seed("fuzz_protocol_envelope", file.filename().string(), ReadAll(file));
     for (const auto& file : Files(fixtures, ".dat"))
         Seed("fuzz_protocol_cache", file.filename().string(), ReadAll(file));
+    // the game-server stand-in: the first byte picks what it reads
+    for (const auto& file : Files(fixtures, ".bin"))
+        if (file.filename().string().find("request") != std::string::npos)
+            Seed("fuzz_game_server_request", "p-" + file.filename().string(), "p" + ReadAll(file));
+    Seed("fuzz_game_server_request", "register", "rinfo=eyJzayI6ImRldmljZS0xIn0%3D");
+    Seed("fuzz_game_server_request", "abtest", R"(a{"uid":1,"regionId":2,"groups":[3],"abTestIds":[4]})");
+    Seed("fuzz_game_server_request", "patch-check", "quid=1&v=10002&rv=0&ct=3");
+    Seed("fuzz_game_server_request", "constants", "x/config/constant?appVersion=10002&version=0");
 
     // the login cache and level patch files of the login tests
     const fs::path loginFixtures = content.parent_path() / "tests/player/login/fixtures";

@@ -32,7 +32,10 @@ for feature in "${features[@]}"; do
     *) below="$below $feature" ;;
   esac
 done
-allowed[app]="$lower $below"
+# the game-server stand-in sits on the local server's rules; its program on the stand-in
+allowed[gameserver]="$lower player localserver gameserver"
+allowed[server]="$lower player localserver gameserver server"
+allowed[app]="$lower $below gameserver"
 
 status=0
 # a new folder is checked from its first day: its build file must be under a rule here

@@ -1,6 +1,7 @@
 #include "app/CommunicationHost.h"
 
 #include "frame/core/Framework.h"
+#include "gameserver/OpenGameServer.h"
 #include "platform/core/Log.h"
 
 namespace Orvik::App
@@ -19,6 +20,9 @@ void CommunicationHost::OnDestroy()
         Framework::InitCustomComponents(parts);
     }
     if (m_Transport) m_Transport->SetReceiver(nullptr);
+    // Lets go of the web-request route, unless that component has already gone.
+    if (m_InProcess && m_InProcess->InstalledOn() != Framework::HasWebRequest()) m_InProcess->Abandon();
+    m_InProcess.reset();
     m_Communication.reset();
     m_Transport.reset();
 }
@@ -58,6 +62,43 @@ void CommunicationHost::Configure(const BuildInfo& buildInfo, const std::string&
     settings.persistentDataPath = m_PersistentDataPath;
     m_Communication->SetSettings(std::move(settings));
     Platform::Log::Info("Game server of env {0}: {1}", env, m_Communication->ServerUrl());
+    m_InProcess.reset();
+    if (m_InProcessEnabled && Framework::HasWebRequest() != nullptr) StartInProcessGameServer(env);
+}
+
+void CommunicationHost::SetInProcessGameServer(bool enabled)
+{
+    m_InProcessEnabled = enabled;
+    if (!enabled) m_InProcess.reset();
+}
+
+void CommunicationHost::StartInProcessGameServer(const std::string& env)
+{
+    GameServer::OpenSettings open;
+    open.dataFolder = m_PersistentDataPath / "GameServer";
+    open.env = env;
+    m_InProcess = std::make_unique<GameServer::InProcessGameServer>(
+        [open]() -> std::unique_ptr<GameServer::GameServer>
+        {
+            std::string error;
+            std::unique_ptr<GameServer::GameServer> server = GameServer::OpenGameServer(open, &error);
+            if (!server)
+            {
+                Platform::Log::Error("The in-process game server cannot start: {0}", error);
+                return nullptr;
+            }
+            server->onAnswered = [](const std::string& method, int code)
+            { Platform::Log::Debug("in-process game server: {0} {1}", method, code); };
+            return server;
+        });
+    if (!m_InProcess->Install(Framework::WebRequest(), m_Communication->ServerUrl()))
+    {
+        Platform::Log::Error("The game-server address \"{0}\" is not http or https; nothing is answered in-process",
+                             m_Communication->ServerUrl());
+        m_InProcess.reset();
+        return;
+    }
+    Platform::Log::Info("Game server answered in-process: {0}", m_InProcess->Origin());
 }
 
 void CommunicationHost::SetHooks(CommunicationHooks hooks)

@@ -103,6 +103,8 @@ struct GameOptions
 Orvik::Match::LevelEntryOptions g_LevelEntry;
 // "--env NAME" for this run; none keeps the shipped environment ("dev" under --dev).
 std::optional<std::string> g_EnvOverride;
+// The game server answered in-process; off with --server URL or --offline.
+bool g_InProcessGameServer = true;
 Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the framework root object
 Orvik::App::PanelPreviewOptions g_PanelPreview;
 Orvik::App::LoginOptions g_LoginOptions;
@@ -594,6 +596,9 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
         Orvik::App::WireLoginHost(engine, *g_CommunicationHost, g_LoginOptions);
+        // --server URL and --offline reach past the stand-in.
+        g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer && g_LoginOptions.server.empty() &&
+                                                    !g_LoginOptions.offline);
         root.AddComponent<Orvik::LocalServerComponent>(engine.GetFolders().persistentData);
         // The town camera lives for the process; it finds the town scene's "Main Camera".
         custom.Camera = root.AddComponent<Orvik::CameraComponent>();
@@ -650,6 +655,11 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
                                                         Orvik::Level::LevelHelperPool::DefaultFactories());
     g_Engine = &engine;
     if (!engine.IsHeadless()) g_MusicSliderPass = engine.AddGuiPass(DrawMusicSlider);
+}
+
+void SetInProcessGameServer(bool enabled)
+{
+    g_InProcessGameServer = enabled;
 }
 
 void Decompose()

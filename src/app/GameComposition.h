@@ -20,6 +20,9 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
 // Call before Engine::Initialize (or Run).
 void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settings);
 void Decompose();
+// The game server answered in-process (the default; --server URL and --offline also reach past
+// it). Call before Compose.
+void SetInProcessGameServer(bool enabled);
 // --level / --replay of the command line (after ParseOptions).
 const Orvik::Match::LevelEntryOptions& LevelEntry();
 } // namespace Orvik::App

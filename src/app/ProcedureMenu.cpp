@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
+#include "platform/framework/ProcedureComponent.h"
 #include "platform/framework/WebRequestComponent.h"
 
 #include <nlohmann/json.hpp>
@@ -184,9 +185,20 @@ void ProcedureMenu::OnLevelConfigLoaded(TaskResult result, const std::string& me
     if (s.enterGame)
         s.enterGame(needComic);
     else
-        Framework::Event().Fire(nullptr,
-                                ChangeSceneEventArgs::Create(needComic ? ChangeSceneEventArgs::ChangeSceneId::CG
-                                                                       : ChangeSceneEventArgs::ChangeSceneId::Town));
+    {
+        // The town and the opening comic come with their subsystems; until the procedure of the
+        // scene is registered the menu stays, instead of asking every frame for a scene that
+        // nobody can enter.
+        const char* procedure = needComic ? "ProcedureCG" : "ProcedureTown";
+        const Platform::ProcedureComponent* procedures = Framework::HasProcedure();
+        if (procedures != nullptr && procedures->Machine() != nullptr &&
+            procedures->Machine()->GetState(procedure) != nullptr)
+            Framework::Event().Fire(
+                nullptr, ChangeSceneEventArgs::Create(needComic ? ChangeSceneEventArgs::ChangeSceneId::CG
+                                                                : ChangeSceneEventArgs::ChangeSceneId::Town));
+        else
+            Platform::Log::Info("Start menu: logged in; {0} is not in this build, so the menu stays", procedure);
+    }
     if (Options.reportLogin) Report(TaskResult::Success, std::string());
 }
 

@@ -120,6 +120,13 @@ void Finish(const CurlLibrary& curl, HttpOperation& operation, CURL* easy, CURLc
 
 std::shared_ptr<HttpOperation> HttpClient::Start(const HttpRequestSpec& spec)
 {
+    if (m_Route.matches && m_Route.answer && m_Route.matches(spec.url))
+    {
+        auto operation = std::make_shared<HttpOperation>();
+        operation->m_Url = spec.url;
+        m_Local.push_back({operation, spec});
+        return operation;
+    }
     auto running = std::make_unique<Running>();
     running->operation = std::make_shared<HttpOperation>();
     running->operation->m_Url = spec.url;
@@ -147,6 +154,14 @@ std::shared_ptr<HttpOperation> HttpClient::Start(const HttpRequestSpec& spec)
 
 void HttpClient::Abort(const std::shared_ptr<HttpOperation>& operation)
 {
+    for (auto it = m_Local.begin(); it != m_Local.end(); ++it)
+    {
+        if (it->operation != operation) continue;
+        operation->m_Outcome = HttpOutcome::NetworkError;
+        operation->m_Error = "aborted";
+        m_Local.erase(it);
+        return;
+    }
     for (auto it = m_Running.begin(); it != m_Running.end(); ++it)
     {
         if (it->second->operation != operation) continue;
@@ -169,6 +184,30 @@ void HttpClient::Poll(const std::function<void(const std::shared_ptr<HttpOperati
     }
     m_FailedToStart.clear();
 
+    // Only the exchanges started before this poll; one started from a callback below waits
+    // for the next.
+    std::vector<Local> local = std::move(m_Local);
+    m_Local.clear();
+    std::vector<std::shared_ptr<HttpOperation>> answered;
+    for (Local& exchange : local)
+    {
+        HttpOperation& operation = *exchange.operation;
+        std::optional<LocalHttpAnswer> answer = m_Route.answer ? m_Route.answer(exchange.spec) : std::nullopt;
+        if (!answer)
+        {
+            operation.m_Outcome = HttpOutcome::NetworkError;
+            operation.m_Error = "no local answer";
+        }
+        else
+        {
+            operation.m_StatusCode = answer->status;
+            operation.m_Outcome = answer->status >= 400 ? HttpOutcome::HttpError : HttpOutcome::Success;
+            if (answer->status >= 400) operation.m_Error = "HTTP " + std::to_string(answer->status);
+            operation.m_Body = std::move(answer->body);
+        }
+        answered.push_back(exchange.operation);
+    }
+
     if (!m_Running.empty())
     {
         const CurlLibrary& curl = *Curl(); // a running exchange was started through it
@@ -190,6 +229,8 @@ void HttpClient::Poll(const std::function<void(const std::shared_ptr<HttpOperati
             m_Running.erase(found);
         }
     }
+    for (auto& operation : answered)
+        finished(operation);
     for (auto& running : done)
         finished(running->operation);
 }

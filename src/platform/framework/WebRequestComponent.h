@@ -63,6 +63,8 @@ public:
 
     void Update(float elapsed, float realElapsed) override;
     void Shutdown() override;
+    // Addresses answered inside the process (the in-process game server); see LocalHttpRoute.
+    void SetLocalRoute(LocalHttpRoute route) { m_Client.SetLocalRoute(std::move(route)); }
     // Tools and tests: block up to milliseconds for network activity.
     void WaitForActivity(int milliseconds) { m_Client.WaitForActivity(milliseconds); }
 

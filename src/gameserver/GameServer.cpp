@@ -1,0 +1,405 @@
+#include "gameserver/GameServer.h"
+
+#include "frame/util/Base64Helper.h"
+#include "gameserver/GameServerCodes.h"
+#include "net/protocol/CommunicationConvertor.h"
+#include "net/protocol/ProtocolEnvelope.h"
+#include "platform/core/Log.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <charconv>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+namespace Orvik::GameServer
+{
+using nlohmann::json;
+
+namespace Http
+{
+std::string PercentDecode(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    auto hex = [](char c) -> int
+    {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (c == '+')
+            out += ' ';
+        else if (c == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0)
+        {
+            out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+            i += 2;
+        }
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::map<std::string, std::string> ParseQuery(std::string_view query)
+{
+    std::map<std::string, std::string> fields;
+    while (!query.empty())
+    {
+        const size_t amp = query.find('&');
+        const std::string_view pair = query.substr(0, amp);
+        const size_t eq = pair.find('=');
+        const std::string name = PercentDecode(pair.substr(0, eq));
+        const std::string value = eq == std::string_view::npos ? std::string() : PercentDecode(pair.substr(eq + 1));
+        if (!name.empty()) fields.emplace(name, value); // the first of a repeated name counts
+        if (amp == std::string_view::npos) break;
+        query.remove_prefix(amp + 1);
+    }
+    return fields;
+}
+} // namespace Http
+
+namespace
+{
+bool ParseInt64(const std::string& text, int64_t& value)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool EndsWith(std::string_view text, std::string_view suffix)
+{
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+std::string NewUniqueKey()
+{
+    unsigned char bytes[16] = {};
+    if (RAND_bytes(bytes, sizeof bytes) != 1) return {};
+    static const char* const hex = "0123456789abcdef";
+    std::string key;
+    for (unsigned char b : bytes)
+    {
+        key += hex[b >> 4];
+        key += hex[b & 0x0F];
+    }
+    return key;
+}
+
+std::string Md5Hex(std::string_view bytes)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE] = {};
+    unsigned int size = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr) != 1) return {};
+    static const char* const hex = "0123456789abcdef";
+    std::string text;
+    for (unsigned int i = 0; i < size; ++i)
+    {
+        text += hex[digest[i] >> 4];
+        text += hex[digest[i] & 0x0F];
+    }
+    return text;
+}
+
+HttpReply Status(int status, std::string body = {})
+{
+    HttpReply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    reply.contentType = "text/plain";
+    return reply;
+}
+
+HttpReply JsonReply(const json& value)
+{
+    HttpReply reply;
+    reply.body = value.dump();
+    return reply;
+}
+
+bool IsDigits(std::string_view text)
+{
+    if (text.empty() || text.size() > 10) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// The highest patch version stored for an app version; 0 when there is none.
+int64_t NewestPatch(const std::filesystem::path& folder, const std::string& appVersion)
+{
+    int64_t newest = 0;
+    std::error_code ec;
+    if (folder.empty() || !IsDigits(appVersion)) return 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / appVersion, ec))
+    {
+        int64_t rv = 0;
+        if (entry.path().extension() == ".txt" && ParseInt64(entry.path().stem().string(), rv))
+            newest = std::max(newest, rv);
+    }
+    return newest;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+} // namespace
+
+GameServer::GameServer(std::unique_ptr<GameServerStore> store, std::unique_ptr<IGameServerRules> rules,
+                       GameServerSettings settings)
+    : m_Store(std::move(store)), m_Rules(std::move(rules)), m_Settings(std::move(settings))
+{
+}
+
+int64_t GameServer::Now() const
+{
+    if (clock) return clock();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void GameServer::Answered(const std::string& method, int code) const
+{
+    if (onAnswered) onAnswered(method, code);
+}
+
+HttpReply GameServer::Handle(const HttpExchange& exchange)
+{
+    if (exchange.body.size() > MaxBodyBytes) return Status(413);
+    const size_t mark = exchange.target.find('?');
+    const std::string path = exchange.target.substr(0, mark);
+    const auto query = Http::ParseQuery(mark == std::string::npos ? std::string_view()
+                                                                  : std::string_view(exchange.target).substr(mark + 1));
+    HttpReply reply;
+    std::string name;
+    if (exchange.post && EndsWith(path, "/protocol")) return Protocol(query, exchange.body); // logs each body itself
+    if (exchange.post && (EndsWith(path, "/regist") || EndsWith(path, "/orvikRegist")))
+        name = "regist", reply = Register(exchange.body);
+    else if (!exchange.post && EndsWith(path, "/levelResUpdate"))
+        name = "levelResUpdate", reply = LevelPatchCheck(query, exchange.origin);
+    else if (!exchange.post && path.find("/levelPatch/") != std::string::npos)
+        name = "levelPatch", reply = LevelPatchBody(std::string_view(path).substr(path.find("/levelPatch/") + 12));
+    else if (exchange.post && EndsWith(path, "/abTest"))
+        name = "abTest", reply = AbTest(exchange.body);
+    else if (!exchange.post &&
+             (EndsWith(path, "/config/constant") || EndsWith(path, "/config/shop") || EndsWith(path, "/newAdConfig")))
+        name = path.substr(path.rfind('/') + 1), reply = Status(304); // nothing newer than what the client ships
+    else if (exchange.post && EndsWith(path, "/adLog"))
+        name = "adLog", reply = JsonReply(json::object());
+    else
+        name = path, reply = Status(404);
+    Answered(name, reply.status);
+    return reply;
+}
+
+HttpReply GameServer::Register(const std::string& body)
+{
+    auto fail = [](const std::string& message) { return JsonReply({{"result", 0}, {"message", message}}); };
+    const auto form = Http::ParseQuery(body);
+    auto info = form.find("info");
+    if (info == form.end()) return fail("no info field");
+    const std::optional<std::string> text = Base64Helper::Decode(info->second);
+    if (!text) return fail("info is not Base64");
+    const json param = json::parse(*text, nullptr, false);
+    if (param.is_discarded() || !param.is_object()) return fail("info is not a JSON object");
+    const auto sk = param.find("sk");
+    if (sk == param.end() || !sk->is_string() || sk->get<std::string>().empty() || sk->get<std::string>().size() > 256)
+        return fail("no account key");
+    const std::string key = sk->get<std::string>();
+
+    const int64_t now = Now();
+    GameServerStore::Transaction transaction(*m_Store);
+    std::optional<Account> account = m_Store->FindAccountBySk(key);
+    const bool isNew = !account;
+    if (isNew)
+    {
+        account = m_Store->CreateAccount(key);
+        RuleContext context{account ? account->uid : 0, account ? account->playerId : 0, now, m_Settings.env};
+        if (!account || !m_Store->SaveState(account->playerId, m_Rules->NewPlayerState(context)))
+            return fail("the account could not be stored");
+    }
+    if (!transaction.Commit()) return fail("the account could not be stored");
+    return JsonReply({{"result", 1},
+                      {"message", ""},
+                      {"sk", account->sk},
+                      {"uid", account->uid},
+                      {"isNew", isNew},
+                      {"playerId", account->playerId},
+                      {"ip", "127.0.0.1"},
+                      {"ancTs", now}});
+}
+
+HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, const std::string& body)
+{
+    int64_t uid = 0;
+    auto uidText = query.find("uid");
+    const std::optional<std::string> plain = CommunicationConvertor::DecryptRequest(body);
+    std::string error;
+    const std::optional<ProtocolRequest> request =
+        plain ? ProtocolEnvelope::DecodeRequest(*plain, &error) : std::nullopt;
+    if (!request || !request->Head || uidText == query.end() || !ParseInt64(uidText->second, uid))
+    {
+        Answered("protocol", 400);
+        return Status(400, "not a protocol batch");
+    }
+    const int64_t now = Now();
+    ProtocolResponse response;
+    ProtocolResponseHead& head = response.Head.emplace();
+    head.TimeStamp = now;
+    head.SerialCount = request->Head->SerialCount + 1;
+    response.BodyList.emplace();
+    const auto& bodies = request->BodyList.value_or(std::vector<ProtocolRequestBody>{});
+    std::optional<Account> account = m_Store->FindAccountByUid(uid);
+    const bool login = bodies.size() == 1 && bodies.front().Method.value_or("") == "login";
+    if (login)
+    {
+        ProtocolResponseBody answer;
+        answer.Method = "login";
+        const bool known = account && request->Head->SessionKey && *request->Head->SessionKey == account->sk;
+        const std::string key = known ? NewUniqueKey() : std::string();
+        if (!known || key.empty() || !m_Store->SetSession(uid, key))
+            answer.ReturnCode = Codes::DamagedData;
+        else
+        {
+            head.UniqueKey = key;
+            head.SerialCount = 0;
+            // Never 0: the client numbers its cached requests only once it holds a sequence, and
+            // a numbered request is one a replay can be matched to.
+            head.Sequence = std::max(account->sequence, 1);
+        }
+        Answered("login", answer.ReturnCode);
+        response.BodyList->push_back(std::move(answer));
+    }
+    else if (!account || account->uniqueKey.empty() || request->Head->UniqueKey.value_or("") != account->uniqueKey)
+    {
+        // The whole batch is refused; the client keeps what it sent and logs in again.
+        head.ErrorCode = Codes::BadSession;
+        Answered("protocol", Codes::BadSession);
+    }
+    else
+    {
+        head.UniqueKey = account->uniqueKey;
+        for (const ProtocolRequestBody& body : bodies)
+        {
+            BodyAnswer answer = HandleBody(*account, body, now);
+            ProtocolResponseBody out;
+            out.Method = body.Method;
+            out.ReturnCode = answer.code;
+            out.Data = std::move(answer.data);
+            Answered(body.Method.value_or(""), answer.code);
+            response.BodyList->push_back(std::move(out));
+        }
+        if (auto latest = m_Store->FindAccountByUid(uid)) head.Sequence = latest->sequence;
+    }
+    const std::optional<std::string> bytes = ProtocolEnvelope::EncodeResponse(response, &error);
+    const std::optional<std::string> encrypted = bytes ? CommunicationConvertor::EncryptResponse(*bytes) : std::nullopt;
+    if (!encrypted)
+    {
+        Platform::Log::Error("Game server: the answer could not be written: {0}", error);
+        return Status(500);
+    }
+    HttpReply reply;
+    reply.body = *encrypted;
+    reply.contentType = "application/octet-stream";
+    return reply;
+}
+
+GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now)
+{
+    const std::string method = body.Method.value_or("");
+    // A replay of an answered request gets the same answer and changes nothing.
+    if (body.Sequence > 0)
+    {
+        if (std::optional<StoredAnswer> stored = m_Store->FindAnswer(account.playerId, body.Sequence))
+        {
+            if (stored->method != method) return {Codes::LogicError, {}};
+            std::optional<TypedResponse> data = ProtocolEnvelope::DecodeResponseData(method, stored->data);
+            if (!data) return {Codes::LogicError, {}};
+            return {stored->code, std::move(*data)};
+        }
+    }
+    if (method == "gm" && m_Settings.env == "pro") return {Codes::GmRefused, {}};
+
+    RuleContext context{account.uid, account.playerId, now, m_Settings.env};
+    GameServerStore::Transaction transaction(*m_Store);
+    if (!transaction.Ok()) return {Codes::LogicError, {}};
+    std::string state = m_Store->LoadState(account.playerId).value_or(std::string());
+    if (state.empty()) state = m_Rules->NewPlayerState(context);
+    std::optional<RuleAnswer> answer;
+    try
+    {
+        answer = m_Rules->Handle(method, body.Data, state, context);
+    }
+    catch (const std::exception& e)
+    {
+        Platform::Log::Error("Game server: {0} failed: {1}", method, e.what());
+        return {Codes::LogicError, {}}; // the transaction rolls back
+    }
+    if (!answer) return {Codes::UnknownMethod, {}};
+    if (answer->code != 0) return {answer->code, {}}; // a refusal changes nothing
+    const std::optional<std::string> data = ProtocolEnvelope::EncodeResponseData(method, answer->data);
+    if (!data || !m_Store->SaveState(account.playerId, state)) return {Codes::LogicError, {}};
+    if (body.Sequence > 0 && (!m_Store->SaveAnswer(account.playerId, body.Sequence, {method, 0, *data}) ||
+                              !m_Store->SetSequence(account.uid, body.Sequence)))
+        return {Codes::LogicError, {}};
+    if (!transaction.Commit()) return {Codes::LogicError, {}};
+    return {0, std::move(answer->data)};
+}
+
+HttpReply GameServer::LevelPatchCheck(const std::map<std::string, std::string>& query, const std::string& origin)
+{
+    auto v = query.find("v");
+    auto rv = query.find("rv");
+    int64_t have = 0;
+    if (v == query.end() || rv == query.end() || !IsDigits(v->second) || !ParseInt64(rv->second, have))
+        return Status(400);
+    const int64_t newest = NewestPatch(m_Settings.patchFolder, v->second);
+    if (newest == 0 || newest == have) return Status(304);
+    const std::string relative = v->second + "/" + std::to_string(newest);
+    const std::optional<std::string> text = ReadFile(m_Settings.patchFolder / (relative + ".txt"));
+    if (!text) return Status(304);
+    return JsonReply(
+        {{"result", 1}, {"url", origin + "/levelPatch/" + relative}, {"rv", newest}, {"md5", Md5Hex(*text)}});
+}
+
+HttpReply GameServer::LevelPatchBody(std::string_view path)
+{
+    // "<app version>/<rv>", digits only, so the address cannot leave the patch folder.
+    const size_t slash = path.find('/');
+    if (slash == std::string_view::npos || !IsDigits(path.substr(0, slash)) || !IsDigits(path.substr(slash + 1)))
+        return Status(404);
+    std::optional<std::string> text = ReadFile(m_Settings.patchFolder / std::string(path.substr(0, slash)) /
+                                               (std::string(path.substr(slash + 1)) + ".txt"));
+    if (!text || m_Settings.patchFolder.empty()) return Status(404);
+    return Status(200, std::move(*text));
+}
+
+HttpReply GameServer::AbTest(const std::string& body)
+{
+    // The assignment the client asks for is the one it gets: the stand-in runs no experiments.
+    const json request = json::parse(body, nullptr, false);
+    if (request.is_discarded() || !request.is_object()) return Status(400);
+    const auto region = request.find("regionId");
+    if (region == request.end() || !region->is_number_integer()) return Status(400);
+    json reply = {{"regionId", *region},
+                  {"groups", request.value("groups", json::array())},
+                  {"abTestIds", request.value("abTestIds", json::array())},
+                  {"curAbTestNames", json::array()},
+                  {"curGroupNames", json::array()},
+                  {"newAbTestName", json::array()}};
+    return JsonReply(reply);
+}
+} // namespace Orvik::GameServer

@@ -1,0 +1,98 @@
+#pragma once
+// The game-server stand-in: registration ("regist" with the form field "info", Base64 JSON),
+// the protocol batches ("protocol?uid=", the real envelope and keys), the level-patch check
+// and the environment's other addresses (A/B assignment, constants, shop and advert
+// configuration), all answered from one entry that knows nothing of sockets. orvik-server
+// puts it behind a loopback HTTP server; the game answers it in-process.
+//
+// Each handled protocol request runs in one store transaction: the state change, its grants
+// and the record that answers a replay of the same player and sequence commit together.
+// Not thread-safe: one caller at a time.
+
+#include "gameserver/GameServerRules.h"
+#include "gameserver/GameServerStore.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Orvik
+{
+struct ProtocolRequestBody;
+}
+
+namespace Orvik::GameServer
+{
+struct HttpExchange
+{
+    bool post = false;
+    std::string target; // path and query, such as "/protocol?uid=3"
+    std::string body;
+    std::string origin; // "scheme://host:port" the client used; the patch address is built on it
+};
+
+struct HttpReply
+{
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+};
+
+struct GameServerSettings
+{
+    std::string env = "pro";
+    // Level patches: "<folder>/<app version>/<rv>.txt"; the highest rv is offered.
+    std::filesystem::path patchFolder;
+};
+
+class GameServer
+{
+public:
+    static constexpr size_t MaxBodyBytes = 4u << 20; // far above any batch the client sends
+
+    GameServer(std::unique_ptr<GameServerStore> store, std::unique_ptr<IGameServerRules> rules,
+               GameServerSettings settings);
+
+    HttpReply Handle(const HttpExchange& exchange);
+
+    // Told of every answered method (protocol methods with their return code, the other
+    // addresses with their HTTP status).
+    std::function<void(const std::string& method, int code)> onAnswered;
+    // Server time, Unix ms; the system clock unless set.
+    std::function<int64_t()> clock;
+
+    GameServerStore& Store() { return *m_Store; }
+    const GameServerSettings& Settings() const { return m_Settings; }
+
+private:
+    struct BodyAnswer
+    {
+        int32_t code = 0;
+        TypedResponse data;
+    };
+    HttpReply Register(const std::string& body);
+    HttpReply Protocol(const std::map<std::string, std::string>& query, const std::string& body);
+    HttpReply LevelPatchCheck(const std::map<std::string, std::string>& query, const std::string& origin);
+    HttpReply LevelPatchBody(std::string_view path);
+    HttpReply AbTest(const std::string& body);
+    BodyAnswer HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now);
+    int64_t Now() const;
+    void Answered(const std::string& method, int code) const;
+
+    std::unique_ptr<GameServerStore> m_Store;
+    std::unique_ptr<IGameServerRules> m_Rules;
+    GameServerSettings m_Settings;
+};
+
+// Helpers of the address and form parsing, shared with the tests and the fuzz target.
+namespace Http
+{
+std::string PercentDecode(std::string_view text); // '+' is a space; a bad escape stays as it is
+std::map<std::string, std::string> ParseQuery(std::string_view query);
+} // namespace Http
+} // namespace Orvik::GameServer

@@ -1,0 +1,19 @@
+#pragma once
+// Failure codes the stand-in answers with. The rule codes are the ones the offline handlers
+// use, so the client treats both servers alike.
+
+#include <cstdint>
+
+namespace Orvik::GameServer::Codes
+{
+constexpr int32_t LogicError = 110;  // a request the rules cannot apply (or a store failure)
+constexpr int32_t ConfigError = 111; // a table row the request names does not exist
+constexpr int32_t CoinNotEnough = 20112;
+constexpr int32_t DamagedData = 108; // login: unknown account or session key
+constexpr int32_t PropNotEnough = 20107;
+constexpr int32_t EnergyNotEnough = 20113;
+constexpr int32_t LevelMismatch = 20160;
+constexpr int32_t UnknownMethod = 404; // no handler for the method
+constexpr int32_t GmRefused = 403;     // "gm" in the production environment
+constexpr int32_t BadSession = 401;    // head: the unique key is not the one login handed out
+} // namespace Orvik::GameServer::Codes

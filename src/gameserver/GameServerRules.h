@@ -1,0 +1,37 @@
+#pragma once
+// The seam between the stand-in's plumbing (envelope, accounts, store, replays) and the rules
+// that change a player's state. The state is the rules' own text, stored as it is.
+
+#include "net/protocol/ProtocolRegistry.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Orvik::GameServer
+{
+struct RuleAnswer
+{
+    int32_t code = 0;   // 0: success with data; else a failure code, and the state change is dropped
+    TypedResponse data; // the method's response record
+};
+
+struct RuleContext
+{
+    int64_t uid = 0;
+    int64_t playerId = 0;
+    int64_t nowMs = 0; // server time, Unix ms
+    std::string env;   // "test", "dev", "qa", "pre" or "pro"
+};
+
+class IGameServerRules
+{
+public:
+    virtual ~IGameServerRules() = default;
+    // The state of a player who has just registered.
+    virtual std::string NewPlayerState(const RuleContext& context) = 0;
+    // Applies one request to state (changed in place). None: the rules have no handler for it.
+    virtual std::optional<RuleAnswer> Handle(const std::string& method, const TypedRequest& request, std::string& state,
+                                             const RuleContext& context) = 0;
+};
+} // namespace Orvik::GameServer

@@ -1,0 +1,177 @@
+#include "gameserver/LocalServerRules.h"
+
+#include "gameserver/GameServerCodes.h"
+#include "localserver/LocalServerMessage.h"
+#include "localserver/ServerModelJson.h"
+#include "localserver/ServerWorld.h"
+#include "net/protocol/records/LoginBeans.h"
+#include "platform/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+namespace Orvik::GameServer
+{
+using LocalServer::ServerModel;
+using nlohmann::json;
+
+namespace
+{
+// The members of the state, named as in the on-device file.
+constexpr const char* UserKey = "ServerUserInfo";
+constexpr const char* BaseKey = "ServerBaseInfo";
+constexpr const char* ItemKey = "ServerItemInfo";
+constexpr const char* TaskKey = "ServerTaskInfo";
+constexpr const char* HeadKey = "strServerHeadInfoKey";
+constexpr const char* MiniGameKey = "strServerMiniGameInfoKey";
+constexpr const char* SignKey = "strSign";
+constexpr const char* SkinKey = "strServerSkinInfoKey";
+constexpr const char* UserActionKey = "ServerUserActionInfo";
+
+template <class Part> void ReadPart(const json& state, const char* key, std::optional<Part>& slot)
+{
+    auto it = state.find(key);
+    if (it == state.end() || !it->is_object()) return;
+    try
+    {
+        Part part;
+        LocalServer::FromJson(*it, part);
+        slot = std::move(part);
+    }
+    catch (const std::exception& e)
+    {
+        Platform::Log::Error("Game server: state part {0} does not read ({1}); it starts from its default", key,
+                             e.what());
+    }
+}
+
+template <class Part> void WritePart(nlohmann::ordered_json& state, const char* key, const std::optional<Part>& slot)
+{
+    if (slot) state[key] = LocalServer::ToJson(*slot);
+}
+
+bool Number(const std::string& text, int32_t& value)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+} // namespace
+
+LocalServerRules::LocalServerRules(std::unique_ptr<LocalServer::ServerWorld> world) : m_World(std::move(world)) {}
+
+LocalServerRules::~LocalServerRules() = default;
+
+ServerModel LocalServerRules::ModelOf(const std::string& text, const RuleContext& context) const
+{
+    ServerModel model;
+    const json state = json::parse(text, nullptr, false);
+    if (state.is_object())
+    {
+        ReadPart(state, UserKey, model.ServerUserInfoValue);
+        ReadPart(state, BaseKey, model.ServerBaseInfoValue);
+        ReadPart(state, ItemKey, model.ServerItemInfoValue);
+        ReadPart(state, TaskKey, model.ServerTaskInfoValue);
+        ReadPart(state, HeadKey, model.ServerHeadInfoValue);
+        ReadPart(state, MiniGameKey, model.ServerMiniGameInfoValue);
+        ReadPart(state, SignKey, model.ServerSignInfoValue);
+        ReadPart(state, SkinKey, model.ServerSkinInfoValue);
+        ReadPart(state, UserActionKey, model.ServerUserActionInfo);
+    }
+    else if (!text.empty())
+        Platform::Log::Error("Game server: the state of player {0} is not JSON; it starts afresh", context.playerId);
+    if (model.FillDefaults(*m_World))
+    {
+        model.ServerUserInfoValue->Uid = context.uid;
+        model.ServerBaseInfoValue->PlayerId = context.playerId;
+    }
+    return model;
+}
+
+std::string LocalServerRules::TextOf(const ServerModel& model)
+{
+    nlohmann::ordered_json state = nlohmann::ordered_json::object();
+    WritePart(state, UserKey, model.ServerUserInfoValue);
+    WritePart(state, BaseKey, model.ServerBaseInfoValue);
+    WritePart(state, ItemKey, model.ServerItemInfoValue);
+    WritePart(state, TaskKey, model.ServerTaskInfoValue);
+    WritePart(state, HeadKey, model.ServerHeadInfoValue);
+    WritePart(state, MiniGameKey, model.ServerMiniGameInfoValue);
+    WritePart(state, SignKey, model.ServerSignInfoValue);
+    WritePart(state, SkinKey, model.ServerSkinInfoValue);
+    WritePart(state, UserActionKey, model.ServerUserActionInfo);
+    return state.dump();
+}
+
+std::string LocalServerRules::NewPlayerState(const RuleContext& context)
+{
+    ServerModel model;
+    model.FillDefaults(*m_World);
+    model.ServerUserInfoValue->Uid = context.uid;
+    model.ServerUserInfoValue->UTime = context.nowMs;
+    model.ServerBaseInfoValue->PlayerId = context.playerId;
+    return TextOf(model);
+}
+
+std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, const TypedRequest& request,
+                                                   std::string& state, const RuleContext& context)
+{
+    ServerModel model = ModelOf(state, context);
+    RuleAnswer answer;
+    if (method == "syncEnd")
+        answer = RuleAnswer{0, TypedResponse{std::make_shared<Communication::SyncEndResponseBean>(),
+                                             typeid(Communication::SyncEndResponseBean)}};
+    else if (method == "gm")
+        answer = Gm(request, model, context);
+    else if (LocalServer::HasMessageHandler(method))
+    {
+        LocalServer::MessageContext messageContext{model, *m_World, context.nowMs};
+        LocalServer::MessageAnswer message = LocalServer::HandleMessage(method, request, messageContext);
+        answer = message.success ? RuleAnswer{0, message.response} : RuleAnswer{message.code, {}};
+    }
+    else
+        return std::nullopt;
+    if (answer.code == 0) state = TextOf(model);
+    return answer;
+}
+
+RuleAnswer LocalServerRules::Gm(const TypedRequest& request, ServerModel& model, const RuleContext& context)
+{
+    if (request.type != typeid(Communication::GmRequestBean) || !request.data) return {Codes::LogicError, {}};
+    const auto& gm = static_cast<const Communication::GmRequestBean&>(*request.data);
+    if (!gm.Cmd) return {Codes::LogicError, {}};
+    std::vector<std::string> args;
+    for (const auto& arg : gm.Args.value_or(std::vector<std::optional<std::string>>{}))
+        args.push_back(arg.value_or(""));
+    const std::string& cmd = *gm.Cmd;
+    int32_t a = 0;
+    int32_t b = 0;
+    if (cmd == "clearUser" || cmd == "delUser")
+        model = ModelOf(NewPlayerState(context), context);
+    else if (cmd == "levelUpdate")
+    {
+        if (args.empty() || !Number(args[0], a) || a < 0) return {Codes::LogicError, {}};
+        model.ServerBaseInfoValue->TopLevel = a;
+    }
+    else if (cmd == "addItem")
+    {
+        if (args.size() < 2 || !Number(args[0], a) || !Number(args[1], b) || b <= 0) return {Codes::LogicError, {}};
+        model.AddItem(args[0] + "," + args[1], context.nowMs);
+    }
+    else if (cmd == "payTest")
+    {
+        // What a test payment gives is the goods row's, whatever the request claims.
+        if (args.empty() || !Number(args[0], a)) return {Codes::LogicError, {}};
+        std::optional<LocalServer::GoodsRow> goods;
+        for (const LocalServer::GoodsRow& row : m_World->Goods())
+            if (row.Id == a) goods = row;
+        if (!goods) return {Codes::ConfigError, {}};
+        for (const auto& cell : goods->Item)
+            model.AddItem(cell, context.nowMs);
+    }
+    else if (cmd != "guide" && cmd != "updateTask")
+        return {Codes::LogicError, {}};
+    return {0, TypedResponse{std::make_shared<Communication::GmResponseBean>(), typeid(Communication::GmResponseBean)}};
+}
+} // namespace Orvik::GameServer

@@ -1,0 +1,39 @@
+#pragma once
+// The stand-in's rules are the local server's: each request goes through the same pure
+// handler entry as an offline request, on the player's own state kept by the stand-in (one
+// JSON object with the state's nine parts). What only a server does is added here: "syncEnd"
+// and the debug commands of "gm" (the stand-in refuses "gm" itself in production).
+
+#include "gameserver/GameServerRules.h"
+#include "localserver/ServerModel.h"
+
+#include <memory>
+
+namespace Orvik::LocalServer
+{
+class ServerWorld;
+}
+
+namespace Orvik::GameServer
+{
+class LocalServerRules final : public IGameServerRules
+{
+public:
+    // world: the rows and models the rules read; borrowed when not owned.
+    explicit LocalServerRules(std::unique_ptr<LocalServer::ServerWorld> world);
+    ~LocalServerRules() override;
+
+    std::string NewPlayerState(const RuleContext& context) override;
+    std::optional<RuleAnswer> Handle(const std::string& method, const TypedRequest& request, std::string& state,
+                                     const RuleContext& context) override;
+
+    // The state text and the model, both ways; a part that does not read starts from its default.
+    LocalServer::ServerModel ModelOf(const std::string& state, const RuleContext& context) const;
+    static std::string TextOf(const LocalServer::ServerModel& model);
+
+private:
+    RuleAnswer Gm(const TypedRequest& request, LocalServer::ServerModel& model, const RuleContext& context);
+
+    std::unique_ptr<LocalServer::ServerWorld> m_World;
+};
+} // namespace Orvik::GameServer

@@ -1,0 +1,29 @@
+#pragma once
+// Builds the stand-in on a data folder: its database "GameServer.db", its level patches under
+// "LevelPatches/<app version>/<rv>.txt" and the local server's rules over the tables. The one
+// place that chooses the rules.
+
+#include "gameserver/GameServer.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Orvik::GameServer
+{
+constexpr const char* DatabaseFileName = "GameServer.db";
+constexpr const char* PatchFolderName = "LevelPatches";
+
+struct OpenSettings
+{
+    std::filesystem::path dataFolder; // created when missing
+    // The text tables (content/tables), read when the process has no tables of its own
+    // loaded; empty: the tables the game has loaded.
+    std::filesystem::path tablesFolder;
+    std::string env = "pro";
+    bool inMemory = false; // a store that lives with the server (tests, benches)
+};
+
+// None (error filled) when the folder or the database cannot be made.
+std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::string* error = nullptr);
+} // namespace Orvik::GameServer

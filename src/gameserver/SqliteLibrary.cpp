@@ -1,0 +1,54 @@
+#include "gameserver/SqliteLibrary.h"
+
+#include "platform/core/Log.h"
+
+#include <dlfcn.h>
+
+namespace Orvik::GameServer
+{
+namespace
+{
+template <class Fn> void Bind(void* library, const char* name, Fn& fn, bool& ok)
+{
+    fn = reinterpret_cast<Fn>(dlsym(library, name));
+    if (!fn) Platform::Log::Error("libsqlite3 has no {0}; the game-server store cannot open", name);
+    ok = ok && fn != nullptr;
+}
+} // namespace
+
+const SqliteLibrary* Sqlite()
+{
+    static const SqliteLibrary* loaded = []() -> const SqliteLibrary*
+    {
+        static SqliteLibrary lib;
+        void* so = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!so)
+        {
+            const char* why = dlerror();
+            Platform::Log::Error("libsqlite3 cannot be opened ({0}); the game-server store cannot open",
+                                 why ? why : "unknown");
+            return nullptr;
+        }
+        bool ok = true;
+        Bind(so, "sqlite3_bind_blob", lib.bind_blob, ok);
+        Bind(so, "sqlite3_bind_int", lib.bind_int, ok);
+        Bind(so, "sqlite3_bind_int64", lib.bind_int64, ok);
+        Bind(so, "sqlite3_bind_text", lib.bind_text, ok);
+        Bind(so, "sqlite3_busy_timeout", lib.busy_timeout, ok);
+        Bind(so, "sqlite3_close", lib.close, ok);
+        Bind(so, "sqlite3_column_blob", lib.column_blob, ok);
+        Bind(so, "sqlite3_column_bytes", lib.column_bytes, ok);
+        Bind(so, "sqlite3_column_int", lib.column_int, ok);
+        Bind(so, "sqlite3_column_int64", lib.column_int64, ok);
+        Bind(so, "sqlite3_errmsg", lib.errmsg, ok);
+        Bind(so, "sqlite3_exec", lib.exec, ok);
+        Bind(so, "sqlite3_finalize", lib.finalize, ok);
+        Bind(so, "sqlite3_free", lib.free, ok);
+        Bind(so, "sqlite3_open_v2", lib.open_v2, ok);
+        Bind(so, "sqlite3_prepare_v2", lib.prepare_v2, ok);
+        Bind(so, "sqlite3_step", lib.step, ok);
+        return ok ? &lib : nullptr;
+    }();
+    return loaded;
+}
+} // namespace Orvik::GameServer

@@ -1,0 +1,90 @@
+#include "server/ServerMain.h"
+
+#include "gameserver/OpenGameServer.h"
+#include "platform/core/Log.h"
+#include "server/LoopbackHttpServer.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace Orvik::Server
+{
+namespace
+{
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: orvik-server --serve PORT --data-dir DIR [--env test|dev|qa|pre|pro] [--tables DIR]\n");
+    return 2;
+}
+} // namespace
+
+int ServerMain(int argc, char** argv)
+{
+    int port = -1;
+    GameServer::OpenSettings settings;
+    settings.tablesFolder = ORVIK_DEFAULT_TABLES_DIR;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--serve" && hasValue)
+        {
+            char* end = nullptr;
+            const long value = std::strtol(argv[++i], &end, 10);
+            if (end == nullptr || *end != '\0' || value < 0 || value > 65535) return Usage();
+            port = static_cast<int>(value);
+        }
+        else if (arg == "--data-dir" && hasValue)
+            settings.dataFolder = argv[++i];
+        else if (arg == "--env" && hasValue)
+            settings.env = argv[++i];
+        else if (arg == "--tables" && hasValue)
+            settings.tablesFolder = argv[++i];
+        else
+            return Usage();
+    }
+    if (port < 0 || settings.dataFolder.empty()) return Usage();
+
+    std::string error;
+    std::unique_ptr<GameServer::GameServer> server = GameServer::OpenGameServer(settings, &error);
+    if (!server)
+    {
+        Platform::Log::Error("orvik-server: {0}", error);
+        return 1;
+    }
+    server->onAnswered = [](const std::string& method, int code) { Platform::Log::Info("{0} {1}", method, code); };
+
+    // SIGINT and SIGTERM end the server: blocked here, so only the waiting thread takes them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    LoopbackHttpServer http(*server);
+    if (!http.Bind(port))
+    {
+        Platform::Log::Error("orvik-server: cannot listen on 127.0.0.1:{0}", port);
+        return 1;
+    }
+    Platform::Log::Info("orvik-server listening on 127.0.0.1:{0}, data in {1}, env {2}", http.Port(),
+                        settings.dataFolder.string(), settings.env);
+    std::fflush(stdout);
+    std::thread waiter(
+        [&http, signals]
+        {
+            int received = 0;
+            sigwait(&signals, &received);
+            http.Stop();
+        });
+    http.Listen();
+    // Listen also ends when the socket fails; wake the waiter so it can be joined.
+    pthread_kill(waiter.native_handle(), SIGTERM);
+    waiter.join();
+    return 0;
+}
+} // namespace Orvik::Server

@@ -1,0 +1,401 @@
+#include "gameserver/GameServer.h"
+#include "gameserver/GameServerCodes.h"
+#include "gameserver/OpenGameServer.h"
+#include "gameserver/GameServerClient.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace
+{
+using namespace Orvik::GameServer;
+using Testing::GameServerClient;
+using Testing::Typed;
+
+constexpr int64_t T0 = 1'800'000'000'000; // a fixed server clock
+constexpr int32_t MaxEnergy = 5;
+constexpr int64_t EnergyPeriodMs = 1800 * 1000;
+
+std::unique_ptr<GameServer> MemoryServer(const std::string& env = "test")
+{
+    OpenSettings settings;
+    settings.inMemory = true;
+    settings.env = env;
+    settings.tablesFolder = std::filesystem::path(ORVIK_CONTENT_DIR) / "tables";
+    auto server = OpenGameServer(settings);
+    server->clock = [] { return T0; };
+    return server;
+}
+
+TEST(GameServerTest, RegistrationCreatesTheAccountOnceAndFindsItAgain)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    auto first = client.Register("device-1");
+    auto again = client.Register("device-1");
+    auto other = client.Register("device-2");
+    EXPECT_EQ(first["result"], 1);
+    EXPECT_TRUE(first["isNew"].get<bool>());
+    EXPECT_FALSE(again["isNew"].get<bool>());
+    EXPECT_EQ(first["uid"], again["uid"]);
+    EXPECT_EQ(first["playerId"], again["playerId"]);
+    EXPECT_NE(first["uid"], other["uid"]);
+    EXPECT_EQ(first["ancTs"], T0);
+    EXPECT_EQ(first["sk"], "device-1");
+}
+
+TEST(GameServerTest, RegistrationRefusesFormsItCannotRead)
+{
+    struct Case
+    {
+        const char* name;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"no info field", "other=1"},
+        {"not Base64", "info=%%%"},
+        {"not JSON", "info=" + Orvik::Base64Helper::Encode("not json")},
+        {"no key", "info=" + Orvik::Base64Helper::Encode(R"({"ts":""})")},
+        {"empty key", "info=" + Orvik::Base64Helper::Encode(R"({"sk":""})")},
+        {"key not text", "info=" + Orvik::Base64Helper::Encode(R"({"sk":5})")},
+    };
+    auto server = MemoryServer();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto reply = server->Handle({true, "/regist", c.body, ""});
+        auto answer = nlohmann::json::parse(reply.body);
+        EXPECT_EQ(answer["result"], 0);
+        EXPECT_FALSE(answer["message"].get<std::string>().empty());
+    }
+}
+
+TEST(GameServerTest, LoginNeedsTheRegisteredKeyAndLaterBatchesItsUniqueKey)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    const std::string key = client.sk;
+    client.sk = "someone-else";
+    EXPECT_EQ(client.Login(), Codes::DamagedData);
+    client.sk = key;
+    EXPECT_EQ(client.Login(), 0);
+    EXPECT_FALSE(client.uniqueKey.empty());
+    EXPECT_EQ(client.Init().BaseInfo->PlayerId, client.playerId);
+    client.uniqueKey = "stale";
+    EXPECT_EQ(client.Call("init", Typed(Orvik::Communication::InitRequestBean{})).first, Codes::BadSession);
+}
+
+TEST(GameServerTest, LevelsMoveTheServersOwnStateAndIgnoreTheClientsCoins)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    auto fresh = client.Init();
+    EXPECT_EQ(fresh.User->Coin, 0);
+    EXPECT_EQ(fresh.User->Energy, MaxEnergy);
+    EXPECT_EQ(fresh.BaseInfo->TopLevel, 0);
+
+    EXPECT_EQ(client.Begin(1), 0); // level 1 costs no life
+    EXPECT_EQ(client.End(1, 0), 0);
+    EXPECT_EQ(client.Begin(2), 0);
+    EXPECT_EQ(client.End(2, 1), 0); // given up: the life stays spent
+    EXPECT_EQ(client.Begin(2), 0);
+    EXPECT_EQ(client.End(2, 0), 0); // won: the life comes back
+    auto after = client.Init();
+    EXPECT_EQ(after.BaseInfo->TopLevel, 2);
+    EXPECT_EQ(after.User->Energy, MaxEnergy - 1);
+    EXPECT_EQ(after.User->Coin, 0); // not the 100000 the client claimed
+}
+
+TEST(GameServerTest, LevelRequestsItCannotApplyAreRefusedWithTheirCode)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<std::string, std::vector<std::string>>> setup; // gm commands first
+        int level;
+        std::vector<int32_t> boosters;
+        int code;
+    };
+    const Case cases[] = {
+        {"a level ahead", {}, 3, {}, Codes::LevelMismatch},
+        {"an older level", {{"levelUpdate", {"4"}}}, 2, {}, Codes::LevelMismatch},
+        {"a booster not held", {}, 1, {3001}, Codes::PropNotEnough},
+        {"one held, two listed", {{"addItem", {"3001", "1"}}}, 1, {3001, 3001}, Codes::PropNotEnough},
+        {"two held, two listed", {{"addItem", {"3001", "2"}}}, 1, {3001, 3001}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto server = MemoryServer();
+        GameServerClient client(*server);
+        client.Register("device-1");
+        ASSERT_EQ(client.Login(), 0);
+        for (const auto& [cmd, args] : c.setup)
+            client.Gm(cmd, args);
+        auto before = client.Init();
+        EXPECT_EQ(client.Begin(c.level, c.boosters), c.code);
+        auto after = client.Init();
+        if (c.code != 0)
+        {
+            EXPECT_EQ(after.User->Energy, before.User->Energy);
+            EXPECT_EQ(Testing::PropCount(after, 3001), Testing::PropCount(before, 3001));
+        }
+        else
+            EXPECT_EQ(Testing::PropCount(after, 3001), Testing::PropCount(before, 3001) - 2);
+    }
+}
+
+TEST(GameServerTest, NoLifeLeftRefusesTheStart)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    ASSERT_EQ(client.Gm("levelUpdate", {"1"}), 0);
+    for (int i = 0; i < MaxEnergy; ++i)
+    {
+        ASSERT_EQ(client.Begin(2), 0);
+        ASSERT_EQ(client.End(2, 1), 0);
+    }
+    EXPECT_EQ(client.Begin(2), Codes::EnergyNotEnough);
+    // An hour later two lives are back; one goes on the start.
+    server->clock = [] { return T0 + 2 * EnergyPeriodMs; };
+    EXPECT_EQ(client.Begin(2), 0);
+    EXPECT_EQ(client.Init().User->Energy, 1);
+}
+
+TEST(GameServerTest, AReplayedRequestIsAnsweredAgainButAppliedOnce)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    ASSERT_EQ(client.Gm("addItem", {"3001", "2"}), 0);
+    const int seq = client.sequence + 1;
+    EXPECT_EQ(client.Begin(1, {3001}, seq), 0);
+    EXPECT_EQ(client.Begin(1, {3001}, seq), 0); // the same request sent again
+    EXPECT_EQ(Testing::PropCount(client.Init(), 3001), 1);
+    // The same sequence for another method is not a replay of it.
+    EXPECT_EQ(client.End(1, 0, seq), Codes::LogicError);
+    EXPECT_EQ(client.Init().BaseInfo->TopLevel, 0);
+    // A second login continues above every answered sequence.
+    ASSERT_EQ(client.Login(), 0);
+    EXPECT_GE(client.sequence, seq);
+}
+
+TEST(GameServerTest, GmIsRefusedInProductionAndAnsweredElsewhere)
+{
+    struct Case
+    {
+        const char* env;
+        int code;
+    };
+    for (const Case& c : {Case{"pro", Codes::GmRefused}, Case{"pre", 0}, Case{"test", 0}, Case{"dev", 0}})
+    {
+        SCOPED_TRACE(c.env);
+        auto server = MemoryServer(c.env);
+        GameServerClient client(*server);
+        client.Register("device-1");
+        ASSERT_EQ(client.Login(), 0);
+        EXPECT_EQ(client.Gm("addItem", {"3002", "4"}), c.code);
+        EXPECT_EQ(Testing::PropCount(client.Init(), 3002), c.code == 0 ? 4 : 0);
+    }
+}
+
+TEST(GameServerTest, GrantsComeFromTheGoodsTableNotTheRequest)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    // Goods row 11002 sells one 3001 for 200 coins.
+    ASSERT_EQ(client.Gm("addItem", {"1001", "500"}), 0);
+    EXPECT_EQ(client.Gm("payTest", {"11002"}), 0);
+    Orvik::Communication::BuyRequestBean buy;
+    buy.GoodsId = 11002;
+    buy.Num = 1;
+    EXPECT_EQ(client.Call("buy", Typed(buy)).first, 0);
+    EXPECT_EQ(client.Call("buy", Typed(buy)).first, 0);
+    auto init = client.Init();
+    EXPECT_EQ(Testing::PropCount(init, 3001), 3);
+    EXPECT_EQ(init.User->Coin, 500 - 400);
+    EXPECT_EQ(client.Call("buy", Typed(buy)).first, Codes::CoinNotEnough);
+    buy.GoodsId = 111;
+    EXPECT_NE(client.Call("buy", Typed(buy)).first, 0);
+    EXPECT_EQ(client.Gm("payTest", {"111"}), Codes::ConfigError);
+    EXPECT_EQ(client.Init().User->Coin, 500 - 400);
+}
+
+TEST(GameServerTest, MethodsWithoutARuleGetACodeAndChangeNothing)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    const int64_t answers = server->Store().CountAnswers();
+    EXPECT_EQ(client.Call("mailList", Typed(Orvik::Communication::MailListRequestBean{})).first, Codes::UnknownMethod);
+    EXPECT_EQ(server->Store().CountAnswers(), answers);
+}
+
+// Rules that change the state and then fail, to see that nothing of it is kept.
+class FailingRules final : public IGameServerRules
+{
+public:
+    std::string NewPlayerState(const RuleContext&) override { return "{\"n\":0}"; }
+    std::optional<RuleAnswer> Handle(const std::string& method, const Orvik::TypedRequest&, std::string& state,
+                                     const RuleContext&) override
+    {
+        state = "{\"n\":1}";
+        if (method == "useItems") throw std::runtime_error("broken rule");
+        if (method == "beginLevel") return RuleAnswer{Codes::LogicError, {}};
+        return RuleAnswer{0, Orvik::ProtocolEnvelope::DecodeResponseData(method, std::string(1, '\x90')).value()};
+    }
+};
+
+TEST(GameServerTest, AFailedRequestCommitsNothing)
+{
+    auto store = std::make_unique<GameServerStore>();
+    ASSERT_TRUE(store->Open(":memory:"));
+    GameServer server(std::move(store), std::make_unique<FailingRules>(), GameServerSettings{"test", {}});
+    GameServerClient client(server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    struct Case
+    {
+        const char* method;
+        Orvik::TypedRequest data;
+        int code;
+    };
+    const Case cases[] = {
+        {"useItems", Typed(Orvik::Communication::UseItemsRequestBean{}), Codes::LogicError},
+        {"beginLevel", Typed(Orvik::Communication::BeginLevelRequestBean{}), Codes::LogicError},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.method);
+        const int seq = client.sequence + 1;
+        EXPECT_EQ(client.Call(c.method, c.data).first, c.code);
+        EXPECT_EQ(server.Store().LoadState(client.playerId).value(), "{\"n\":0}");
+        EXPECT_FALSE(server.Store().FindAnswer(client.playerId, seq));
+    }
+    EXPECT_EQ(client.Call("endLevel", Typed(Orvik::Communication::EndLevelRequestBean{})).first, 0);
+    EXPECT_EQ(server.Store().LoadState(client.playerId).value(), "{\"n\":1}");
+}
+
+TEST(GameServerStoreTest, ATransactionNotCommittedLeavesNothing)
+{
+    GameServerStore store;
+    ASSERT_TRUE(store.Open(":memory:"));
+    auto account = store.CreateAccount("k");
+    ASSERT_TRUE(account);
+    {
+        GameServerStore::Transaction transaction(store);
+        ASSERT_TRUE(transaction.Ok());
+        ASSERT_TRUE(store.SaveState(account->playerId, "changed"));
+        ASSERT_TRUE(store.SaveAnswer(account->playerId, 1, {"init", 0, "x"}));
+    }
+    EXPECT_FALSE(store.LoadState(account->playerId));
+    EXPECT_FALSE(store.FindAnswer(account->playerId, 1));
+}
+
+TEST(GameServerTest, TheStateOutlivesTheServerInItsDataFolder)
+{
+    Testing::TempFolder folder;
+    OpenSettings settings;
+    settings.dataFolder = folder.path;
+    settings.env = "test";
+    int64_t uid = 0;
+    {
+        auto server = OpenGameServer(settings);
+        ASSERT_TRUE(server);
+        GameServerClient client(*server);
+        client.Register("device-1");
+        ASSERT_EQ(client.Login(), 0);
+        ASSERT_EQ(client.Begin(1), 0);
+        ASSERT_EQ(client.End(1, 0), 0);
+        uid = client.uid;
+    }
+    auto server = OpenGameServer(settings);
+    GameServerClient client(*server);
+    EXPECT_FALSE(client.Register("device-1")["isNew"].get<bool>());
+    EXPECT_EQ(client.uid, uid);
+    ASSERT_EQ(client.Login(), 0);
+    EXPECT_EQ(client.Init().BaseInfo->TopLevel, 1);
+}
+
+TEST(GameServerTest, LevelPatchCheckOffersTheNewestPatchOfTheAppVersion)
+{
+    Testing::TempFolder folder;
+    OpenSettings settings;
+    settings.dataFolder = folder.path;
+    auto server = OpenGameServer(settings);
+    const std::string origin = "http://127.0.0.1:9000";
+    auto check = [&](const std::string& query) {
+        return server->Handle({false, "/levelResUpdate?" + query, "", origin});
+    };
+    EXPECT_EQ(check("uid=1&v=10002&rv=0&ct=3").status, 304);
+    const auto patches = folder.path / PatchFolderName / "10002";
+    std::filesystem::create_directories(patches);
+    std::ofstream(patches / "2.txt") << "old";
+    std::ofstream(patches / "3.txt") << "patch-text";
+    auto offer = check("uid=1&v=10002&rv=0&ct=3");
+    ASSERT_EQ(offer.status, 200);
+    auto answer = nlohmann::json::parse(offer.body);
+    EXPECT_EQ(answer["rv"], 3);
+    EXPECT_EQ(answer["url"], origin + "/levelPatch/10002/3");
+    EXPECT_EQ(answer["md5"].get<std::string>().size(), 32u);
+    auto body = server->Handle({false, "/levelPatch/10002/3", "", origin});
+    EXPECT_EQ(body.status, 200);
+    EXPECT_EQ(body.body, "patch-text");
+    EXPECT_EQ(check("uid=1&v=10002&rv=3&ct=3").status, 304); // already has it
+    EXPECT_EQ(check("uid=1&v=10003&rv=0&ct=3").status, 304); // another app version
+    EXPECT_EQ(check("uid=1&v=..&rv=0&ct=3").status, 400);
+    EXPECT_EQ(server->Handle({false, "/levelPatch/../GameServer.db", "", origin}).status, 404);
+}
+
+TEST(GameServerTest, TheOtherAddressesAreAnsweredWithoutLeavingTheMachine)
+{
+    auto server = MemoryServer();
+    struct Case
+    {
+        bool post;
+        std::string target;
+        std::string body;
+        int status;
+    };
+    const Case cases[] = {
+        {false, "/config/constant?appVersion=10002&version=0&uid=1&pack=pack&area=HK&ct=3", "", 304},
+        {false, "/config/shop?appVersion=10002&version=0&uid=1&area=HK&ct=3", "", 304},
+        {false, "/newAdConfig?area=HK&av=1&channel=x&ct=3&package=p&uid=1&force=0", "", 304},
+        {true, "/adLog", "{}", 200},
+        {true, "/abTest", R"({"uid":1,"regionId":2,"groups":[3],"abTestIds":[4]})", 200},
+        {true, "/abTest", "not json", 400},
+        {false, "/nothing-here", "", 404},
+        {true, "/protocol?uid=1", "not a batch", 400},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.target);
+        EXPECT_EQ(server->Handle({c.post, c.target, c.body, ""}).status, c.status);
+    }
+    auto ab = nlohmann::json::parse(server->Handle({true, "/abTest", cases[4].body, ""}).body);
+    EXPECT_EQ(ab["regionId"], 2);
+    EXPECT_EQ(ab["groups"], nlohmann::json::array({3}));
+    EXPECT_EQ(ab["abTestIds"], nlohmann::json::array({4}));
+}
+
+TEST(GameServerHttpTest, QueriesAreSplitAndDecoded)
+{
+    auto fields = Http::ParseQuery("uid=12&info=a%2Bb%3D&empty=&flag&uid=99&sp=a+b&bad=%zz");
+    EXPECT_EQ(fields["uid"], "12"); // the first of a repeated name
+    EXPECT_EQ(fields["info"], "a+b=");
+    EXPECT_EQ(fields["empty"], "");
+    EXPECT_TRUE(fields.count("flag"));
+    EXPECT_EQ(fields["sp"], "a b");
+    EXPECT_EQ(fields["bad"], "%zz");
+}
+} // namespace

@@ -1,0 +1,112 @@
+#include "gameserver/GameServerClient.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <regex>
+
+extern char** environ;
+
+namespace
+{
+// orvik-server as a child process whose output the test reads line by line.
+class ServerProcess
+{
+public:
+    explicit ServerProcess(const std::filesystem::path& dataDir)
+    {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        const std::string dir = dataDir.string();
+        const char* argv[] = {ORVIK_SERVER_PROGRAM, "--serve", "0", "--data-dir", dir.c_str(), "--env", "pro", nullptr};
+        if (posix_spawn(&m_Pid, ORVIK_SERVER_PROGRAM, &actions, nullptr, const_cast<char**>(argv), environ) != 0)
+            m_Pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        m_Out = fds[0];
+    }
+    ~ServerProcess()
+    {
+        Stop();
+        if (m_Out >= 0) close(m_Out);
+    }
+    // The next line of output; empty after 10 s without one (a hang guard, not a timing).
+    std::string ReadLine()
+    {
+        while (true)
+        {
+            const size_t newline = m_Buffer.find('\n');
+            if (newline != std::string::npos)
+            {
+                std::string line = m_Buffer.substr(0, newline);
+                m_Buffer.erase(0, newline + 1);
+                return line;
+            }
+            pollfd p{m_Out, POLLIN, 0};
+            if (poll(&p, 1, 10000) <= 0) return {};
+            char chunk[512];
+            const ssize_t n = read(m_Out, chunk, sizeof chunk);
+            if (n <= 0) return {};
+            m_Buffer.append(chunk, static_cast<size_t>(n));
+        }
+    }
+    int Stop()
+    {
+        if (m_Pid <= 0) return m_Status;
+        kill(m_Pid, SIGTERM);
+        waitpid(m_Pid, &m_Status, 0);
+        m_Pid = -1;
+        return m_Status;
+    }
+
+private:
+    pid_t m_Pid = -1;
+    int m_Out = -1;
+    int m_Status = -1;
+    std::string m_Buffer;
+};
+
+int PortOf(const std::string& line)
+{
+    std::smatch m;
+    static const std::regex pattern("listening on 127\\.0\\.0\\.1:(\\d+)");
+    return std::regex_search(line, m, pattern) ? std::stoi(m[1].str()) : 0;
+}
+
+TEST(ServerProgramTest, ServesOnLoopbackLogsEachAnswerAndKeepsItsData)
+{
+    Testing::TempFolder folder;
+    for (bool first : {true, false})
+    {
+        SCOPED_TRACE(first ? "first run" : "second run");
+        ServerProcess server(folder.path);
+        const int port = PortOf(server.ReadLine());
+        ASSERT_GT(port, 0);
+        httplib::Client client("127.0.0.1", port);
+        auto reply = client.Post("/regist", Testing::RegisterForm("device-1"), "application/x-www-form-urlencoded");
+        ASSERT_TRUE(reply);
+        auto answer = nlohmann::json::parse(reply->body);
+        EXPECT_EQ(answer["result"], 1);
+        EXPECT_EQ(answer["isNew"].get<bool>(), first);
+        EXPECT_NE(server.ReadLine().find("regist 200"), std::string::npos);
+        auto patch = client.Get("/levelResUpdate?uid=1&v=10002&rv=0&ct=3");
+        ASSERT_TRUE(patch);
+        EXPECT_EQ(patch->status, 304);
+        EXPECT_NE(server.ReadLine().find("levelResUpdate 304"), std::string::npos);
+        const int status = server.Stop();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder.path / "GameServer.db"));
+}
+} // namespace

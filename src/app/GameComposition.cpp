@@ -58,6 +58,7 @@
 #include "level/LevelServiceDefaults.h"
 #include "level/SessionLevelHelper.h"
 #include "level/UGUILevelScreens.h"
+#include "player/login/LoginServices.h"
 #include "player/sdk/SDKAccount.h"
 #include "player/widgets/IdentityWidgets.h"
 #include "level/panels/LevelPanelServices.h"
@@ -470,9 +471,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
     Orvik::Town::InstallTownScene();
-    if (g_Town)
-        Orvik::ProcedureMenu::DeveloperEntry = [] { Orvik::App::EnterTownWhenMapReady(); };
-    else if (g_LevelEntry.MiniGame())
+    if (g_LevelEntry.MiniGame())
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
             Orvik::Framework::Event().Fire(
@@ -508,6 +507,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
 
     Orvik::App::WireLogin(engine, g_LoginOptions);
+    // --town: after the automatic login, the town, even for a player whose opening comic is due.
+    if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
 
     Orvik::AppExtensions extensions;
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)

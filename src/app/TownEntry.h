@@ -1,7 +1,7 @@
 #pragma once
-// The town for the developer command line: `--town` enters it as soon as the start menu is
-// reached (until the login road leads there), with its map drawn in a window or for
-// `--screenshot` headless. The town scene and its phase are registered for every run.
+// The town for the developer command line: `--town` enters it after the automatic login,
+// with its map drawn in a window or for `--screenshot` headless. The town scene and its phase are registered for every
+// run.
 
 #include "platform/framework/ProcedureComponent.h"
 

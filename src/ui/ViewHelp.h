@@ -45,7 +45,13 @@ public:
     ViewHelp() = default;
     ViewHelp(const ViewHelp&) = delete;
     ViewHelp& operator=(const ViewHelp&) = delete;
-    ~ViewHelp() = default;
+    // Its timers and subscriptions end with it: a timer or event must not reach the owner
+    // after a scene change has destroyed it.
+    ~ViewHelp()
+    {
+        ClearTimerIntervalCall();
+        ClearEvent();
+    }
 
     static void SetSeams(ViewHelpSeams seams);
 

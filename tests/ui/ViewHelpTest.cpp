@@ -56,6 +56,21 @@ TEST_F(ViewHelpTest, TimersStartedThroughTheHelperStopOnRelease)
     EXPECT_EQ(runs, before);
 }
 
+// A widget destroyed by a scene change takes its helper with it: nothing may reach it later.
+TEST_F(ViewHelpTest, ADestroyedHelperLeavesNoTimerOrSubscriptionBehind)
+{
+    int runs = 0;
+    Listener listener;
+    {
+        ViewHelp help;
+        help.SetTimeOut([&] { ++runs; }, 0.05f);
+        help.SubscribeEvent(UGUICloseEventArgs::EventId, &listener, &Listener::OnClose);
+    }
+    Pump(30);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(Root().Event().Count(UGUICloseEventArgs::EventId), 0);
+}
+
 TEST_F(ViewHelpTest, DayCountersUseTheSameDateInEveryLanguage)
 {
     AnalyticsEnvironment environment;

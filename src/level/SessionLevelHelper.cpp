@@ -1,0 +1,180 @@
+#include "level/SessionLevelHelper.h"
+
+#include "match/model/BoardContext.h"
+
+namespace Orvik::Level
+{
+
+SessionLevelHelper::SessionLevelHelper(Match::ReplayExecutor& replay, const ILevelClock* clock)
+    : Match::LevelHelperBridge(replay), m_Clock(clock)
+{
+    auto& bridge = Level::LevelHelperBridge::Instance();
+    MatchGameType = bridge.MatchGameType;
+    if (LevelHelperBase* helper = Helper())
+    {
+        HelperType = helper->GetHelperType();
+        // The boosters chosen on the start panel reach the board's first-props step.
+        for (const auto& [id, count] : helper->PropsDic)
+            PropsDic[id] = count;
+    }
+}
+
+void SessionLevelHelper::OpenGameUI(Match::BoardContext& context)
+{
+    Level::LevelHelperBridge::Instance().OpenGameUI(context);
+    if (LevelHelperBase* helper = Helper()) helper->ActivityTargetType = context.ActivityTarget;
+}
+
+void SessionLevelHelper::SetEndBonusTime()
+{
+    if (LevelHelperBase* helper = Helper()) helper->SetEndBonusTime(Now());
+}
+
+void SessionLevelHelper::SetStartBonusTime()
+{
+    if (LevelHelperBase* helper = Helper()) helper->SetStartBonusTime(Now());
+}
+
+void SessionLevelHelper::BonusIsContinue(bool flag)
+{
+    if (LevelHelperBase* helper = Helper()) helper->BonusIsContinue(flag);
+}
+
+void SessionLevelHelper::SetBonusCoinAndTask(int coinNum, int taskNum)
+{
+    Match::LevelHelperBridge::SetBonusCoinAndTask(coinNum, taskNum);
+    Level::LevelHelperBridge::Instance().SetBonusCoinAndTask(coinNum, taskNum);
+}
+
+void SessionLevelHelper::QuitAndSuccessGame(int gameState, int coin, const std::function<void()>& successAction)
+{
+    SetOutcome(gameState == 0 ? Match::LevelOutcome::Won
+                              : (gameState == 2 ? Match::LevelOutcome::NoMatch : Match::LevelOutcome::Failed));
+    Level::LevelHelperBridge::Instance().QuitAndSuccessGame(gameState, coin, successAction);
+}
+
+void SessionLevelHelper::OpenPassLevelPanel()
+{
+    Level::LevelHelperBridge::Instance().OpenPassLevelPanel();
+}
+
+void SessionLevelHelper::OpenTryAgainPanel()
+{
+    Level::LevelHelperBridge::Instance().OpenTryAgainPanel();
+}
+
+void SessionLevelHelper::OpenNoStepPanel(int count)
+{
+    // A headless stand-in may answer the panel itself; otherwise the panel opens.
+    if (AnswerNoStepPanel && AnswerNoStepPanel(count)) return;
+    SetOutcome(Match::LevelOutcome::Failed);
+    Level::LevelHelperBridge::Instance().OpenNoStepPanel(count);
+}
+
+void SessionLevelHelper::OpenNoMatchLevelPanel()
+{
+    SetOutcome(Match::LevelOutcome::NoMatch);
+    Level::LevelHelperBridge::Instance().OpenNoMatchLevelPanel();
+}
+
+void SessionLevelHelper::OpenBalanceFail()
+{
+    Level::LevelHelperBridge::Instance().OpenBalanceFail();
+}
+
+Constant::LevelTargetType SessionLevelHelper::GetActivityTargetType() const
+{
+    LevelHelperBase* helper = Helper();
+    return helper ? helper->GetActivityTargetType() : Constant::LevelTargetType::None;
+}
+
+Constant::LevelTargetType SessionLevelHelper::GetRankTargetType() const
+{
+    LevelHelperBase* helper = Helper();
+    return helper ? helper->GetRankTargetType() : Constant::LevelTargetType::None;
+}
+
+Constant::LevelTargetType SessionLevelHelper::GetLimitActivityTargetType() const
+{
+    LevelHelperBase* helper = Helper();
+    return helper ? helper->GetLimitActivityTargetType() : Constant::LevelTargetType::None;
+}
+
+bool SessionLevelHelper::IsGuideState() const
+{
+    return Level::LevelHelperBridge::Instance().IsGuideState();
+}
+
+bool SessionLevelHelper::IsTileCanClick(const Match::Int2& cell) const
+{
+    return Level::LevelHelperBridge::Instance().IsTileCanClick(cell);
+}
+
+void SessionLevelHelper::Move(int index1, int index2)
+{
+    Match::LevelHelperBridge::Move(index1, index2);
+    if (Helper()) Level::LevelHelperBridge::Instance().Move(index1, index2);
+}
+
+bool SessionLevelHelper::CheckCanEnterFirstProps()
+{
+    if (!Helper()) return Match::LevelHelperBridge::CheckCanEnterFirstProps();
+    // The session's own mark follows the helper's, so both say the step has run.
+    const bool run = Level::LevelHelperBridge::Instance().CheckCanEnterFirstProps();
+    if (run) IsEnterFirstProps = true;
+    return run;
+}
+
+void SessionLevelHelper::ReBackItem(const std::vector<Constant::ExploderType>& types)
+{
+    if (Helper()) Level::LevelHelperBridge::Instance().ReBackItem(types);
+}
+
+void SessionLevelHelper::UsePropItem(const std::vector<int>& props, uint64_t requestId)
+{
+    LevelHelperBase* helper = Helper();
+    if (!helper) return;
+    helper->UseRequestId = requestId;
+    Level::LevelHelperBridge::Instance().UsePropItem(props, nullptr);
+}
+
+void SessionLevelHelper::SetIsUseProp(bool flag)
+{
+    if (LevelHelperBase* helper = Helper()) helper->SetIsUseProp(flag);
+}
+
+void SessionLevelHelper::SetIsUseBuffProps(bool flag)
+{
+    if (LevelHelperBase* helper = Helper()) helper->SetIsUseBuffProps(flag);
+}
+
+void SessionLevelHelper::AddRefreshCount()
+{
+    Match::LevelHelperBridge::AddRefreshCount();
+    if (Helper()) Level::LevelHelperBridge::Instance().AddRefreshCount();
+}
+
+void SessionLevelHelper::GetItemTrack(int id, int scene, int source, int count, int limit)
+{
+    if (LevelHelperBase* helper = Helper()) helper->GetItemTrack(id, scene, source, count, limit);
+}
+
+void SessionLevelHelper::ItemUseTrack(int id, int useType, int limit)
+{
+    if (LevelHelperBase* helper = Helper()) helper->ItemUseTrack(id, useType, limit);
+}
+
+void SessionLevelHelper::UseItemTrack(int type, int index)
+{
+    Match::LevelHelperBridge::UseItemTrack(type, index);
+    if (Helper()) Level::LevelHelperBridge::Instance().UseItemTrack(type, index);
+}
+
+int SessionLevelHelper::GetFirstBuffNum() const
+{
+    // A replay places what its record holds.
+    if (IsReplayMode() || !Helper()) return Match::LevelHelperBridge::GetFirstBuffNum();
+    return Level::LevelHelperBridge::Instance().GetFirstBuffNum();
+}
+
+} // namespace Orvik::Level

@@ -1,5 +1,7 @@
 #include "level/minigame/CookAnimModel.h"
 
+#include "frame/asset/AssetUtility.h"
+
 #include <cmath>
 
 namespace Orvik
@@ -9,8 +11,7 @@ namespace
 {
 bool IsCake(LevelTargetType type)
 {
-    return type == LevelTargetType::BaseRed || type == LevelTargetType::BaseYellow ||
-           type == LevelTargetType::BaseBlue;
+    return type == LevelTargetType::BaseRed || type == LevelTargetType::BaseYellow || type == LevelTargetType::BaseBlue;
 }
 
 std::optional<Match::Vector3> ByColour(LevelTargetType type, Match::Vector3 red, Match::Vector3 yellow,
@@ -18,10 +19,14 @@ std::optional<Match::Vector3> ByColour(LevelTargetType type, Match::Vector3 red,
 {
     switch (type)
     {
-    case LevelTargetType::BaseRed: return red;
-    case LevelTargetType::BaseYellow: return yellow;
-    case LevelTargetType::BaseBlue: return blue;
-    default: return std::nullopt;
+    case LevelTargetType::BaseRed:
+        return red;
+    case LevelTargetType::BaseYellow:
+        return yellow;
+    case LevelTargetType::BaseBlue:
+        return blue;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -75,10 +80,12 @@ std::optional<Match::Vector3> CookAnimModel::CookPos(LevelTargetType type)
 MiniGameAssets CookAnimModel::GetDependsAssets() const
 {
     MiniGameAssets assets;
-    for (const auto& [type, path] : HalfDoneSprites()) assets.sprites.push_back(path);
-    for (const auto& [type, path] : FinishedSprites()) assets.sprites.push_back(path);
+    for (const auto& [type, path] : HalfDoneSprites())
+        assets.sprites.push_back(path);
+    for (const auto& [type, path] : FinishedSprites())
+        assets.sprites.push_back(path);
     assets.prefabs = {
-        "Assets/GameMain/Prefabs/MiniGame/Cooking.prefab",
+        AssetUtility::GetPrefabAsset("MiniGame/Cooking"),
         "Assets/GameMain/Particle/Effect_cooking_trailing/Effect_cooking_trailing.prefab",
         "Assets/GameMain/Particle/Effect_RedCream/Effect_RedCream.prefab",
         "Assets/GameMain/Particle/Effect_yellowCream/Effect_yellowCream.prefab",

@@ -38,7 +38,7 @@ int CurrentId()
 // ---- animation models
 
 std::unique_ptr<MiniGameAniModelBase> MiniGameCreate::CreateMiniGameAniModelByType(MiniGameType type,
-                                                                                  CookAnimModel::IconPos iconPos)
+                                                                                   CookAnimModel::IconPos iconPos)
 {
     if (type != MiniGameType::Cook) return nullptr;
     auto& factory = StageSlot();
@@ -94,11 +94,11 @@ void MiniGameLevelHelperBase::Init()
 void MiniGameLevelHelperBase::InitEvent()
 {
     LevelHelperBase::InitEvent();
-    SubscribeEvent(Orvik::EndLevelTrackEventArgs::EventId,
-                   AsHandler<MiniGameLevelHelperBase>(
-                       static_cast<void (MiniGameLevelHelperBase::*)(Platform::EventSender,
-                                                                     const Platform::EventArgsBase&)>(
-                           &MiniGameLevelHelperBase::EndLevelTrack)));
+    SubscribeEvent(
+        Orvik::EndLevelTrackEventArgs::EventId,
+        AsHandler<MiniGameLevelHelperBase>(
+            static_cast<void (MiniGameLevelHelperBase::*)(Platform::EventSender, const Platform::EventArgsBase&)>(
+                &MiniGameLevelHelperBase::EndLevelTrack)));
 }
 
 void MiniGameLevelHelperBase::LoadAssets()
@@ -132,7 +132,8 @@ void MiniGameLevelHelperBase::EnterGame(Platform::EventSender, const Platform::E
     CurrentLevelAllTargets.clear();
     if (auto row = MiniGameModel::Instance().GetCurMiniGame())
         if (auto level = Orvik::MiniLevelConfigModel::GetMiniLevelConfig(row->LevelId))
-            for (const auto& target : level->targets) CurrentLevelAllTargets.emplace_back(target.TargetType, target.num);
+            for (const auto& target : level->targets)
+                CurrentLevelAllTargets.emplace_back(target.TargetType, target.num);
     StartLevelTrack();
 }
 
@@ -274,7 +275,8 @@ void MiniGameLevelHelperBase::EndLevelTrack(int result)
             const int id = row ? row->Id : 0;
             int completed = 0;
             int remaining = 0;
-            for (const auto& [type, left] : ResidueTaskDic) (left <= 0 ? completed : remaining) += 1;
+            for (const auto& [type, left] : ResidueTaskDic)
+                (left <= 0 ? completed : remaining) += 1;
             std::string count = analytics->Get(EnterCountKey(id));
             analytics->Track("g_miniGame",
                              {{"g_action", "miniGameEnd"},
@@ -308,11 +310,26 @@ void MiniGameLevelHelperBase::ScreenTrack(ILevelAnalytics* analytics, const char
     }
 }
 
-void MiniGameLevelHelperBase::ClickEntrancePlayTrack(ILevelAnalytics* a) { ScreenTrack(a, "clickEntrancePlay"); }
-void MiniGameLevelHelperBase::EnterMainTrack(ILevelAnalytics* a) { ScreenTrack(a, "enterMain"); }
-void MiniGameLevelHelperBase::CloseMainTrack(ILevelAnalytics* a) { ScreenTrack(a, "closeMain"); }
-void MiniGameLevelHelperBase::ClickMainPlayTrack(ILevelAnalytics* a) { ScreenTrack(a, "clickMainPlay"); }
-void MiniGameLevelHelperBase::ClickMainSkipTrack(ILevelAnalytics* a) { ScreenTrack(a, "clickMainSkip"); }
+void MiniGameLevelHelperBase::ClickEntrancePlayTrack(ILevelAnalytics* a)
+{
+    ScreenTrack(a, "clickEntrancePlay");
+}
+void MiniGameLevelHelperBase::EnterMainTrack(ILevelAnalytics* a)
+{
+    ScreenTrack(a, "enterMain");
+}
+void MiniGameLevelHelperBase::CloseMainTrack(ILevelAnalytics* a)
+{
+    ScreenTrack(a, "closeMain");
+}
+void MiniGameLevelHelperBase::ClickMainPlayTrack(ILevelAnalytics* a)
+{
+    ScreenTrack(a, "clickMainPlay");
+}
+void MiniGameLevelHelperBase::ClickMainSkipTrack(ILevelAnalytics* a)
+{
+    ScreenTrack(a, "clickMainSkip");
+}
 
 // ---- cooking
 
@@ -365,7 +382,8 @@ void CookGameLevelHelper::QuitAndSuccessGameToService(int gameState, int, std::f
     }
     m_Services.server->EndLevel(
         request,
-        [this, alive, gameState, coinReward, action = std::move(successAction)](const Communication::EndLevelResponseBean&)
+        [this, alive, gameState, coinReward,
+         action = std::move(successAction)](const Communication::EndLevelResponseBean&)
         {
             if (alive.expired()) return;
             Platform::Log::Info(Cyan, "GameOver -->>dev");

@@ -24,7 +24,7 @@ class MiniGameCreate
 public:
     using StageFactory = std::function<std::shared_ptr<ICookStage>()>;
     static std::unique_ptr<MiniGameAniModelBase> CreateMiniGameAniModelByType(MiniGameType type,
-                                                                             CookAnimModel::IconPos iconPos = nullptr);
+                                                                              CookAnimModel::IconPos iconPos = nullptr);
     // The stage the cooking model draws on (the app's kitchen); none: a stage that draws nothing.
     static void SetStageFactory(StageFactory factory);
 };

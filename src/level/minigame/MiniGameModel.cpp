@@ -64,8 +64,7 @@ void MiniGameModel::Initial(Platform::EventComponent* events)
     _miniGameCData.clear();
     _miniGameSData.clear();
     m_Events = events;
-    if (m_Events)
-        m_Events->Subscribe(MsgGetPlayerInfoEventArgs::EventId, this, &MiniGameModel::OnLoginGetMiniGameInfo);
+    if (m_Events) m_Events->Subscribe(MsgGetPlayerInfoEventArgs::EventId, this, &MiniGameModel::OnLoginGetMiniGameInfo);
 }
 
 void MiniGameModel::Clear()
@@ -147,7 +146,8 @@ std::optional<MiniGameRow> MiniGameModel::GetCurMiniGame()
     if (cookModel && !_miniGameCData.empty()) return _miniGameCData.front();
     if (_miniGameSData.empty() && m_Sources.localList)
         if (auto local = m_Sources.localList())
-            for (const auto& entry : *local) Merge(entry);
+            for (const auto& entry : *local)
+                Merge(entry);
     for (const auto& entry : _miniGameSData)
     {
         if (entry.Status != static_cast<int>(MiniGameState::Default)) continue;
@@ -172,7 +172,8 @@ void MiniGameModel::UnlockMiniGame()
     std::vector<int> unlocked;
     for (const auto& row : _miniGameCData)
         if (GetMiniUnlockState(row.Id)) unlocked.push_back(row.Id);
-    for (int id : unlocked) MiniGame(id, static_cast<int>(MiniGameState::Default), {}, nullptr);
+    for (int id : unlocked)
+        MiniGame(id, static_cast<int>(MiniGameState::Default), {}, nullptr);
 }
 
 void MiniGameModel::MiniGame(int id, int status, Communication::RecordArray<Communication::RewardRef> rewards,
@@ -195,7 +196,8 @@ void MiniGameModel::MiniGame(int id, int status, Communication::RecordArray<Comm
             Platform::Log::Info("MiniGameProtocol Success");
             if (m_Sources.localList)
                 if (auto local = m_Sources.localList())
-                    for (const auto& entry : *local) Merge(entry);
+                    for (const auto& entry : *local)
+                        Merge(entry);
             if (callback) callback(true);
         },
         [callback](int)

@@ -94,7 +94,7 @@ private:
 
     MiniGameSources m_Sources;
     Platform::EventComponent* m_Events = nullptr;
-    std::vector<MiniGameRow> _miniGameCData;               // table order, one row per id
+    std::vector<MiniGameRow> _miniGameCData;                // table order, one row per id
     std::vector<Communication::MiniGameRef> _miniGameSData; // insertion order, one entry per id
 };
 

@@ -203,8 +203,8 @@ TEST_F(MiniGameModelTest, RowLookupsAndRewards)
         int coins;
         int first;
     };
-    for (const Case& c : std::vector<Case>{{"", 0, 0}, {"3005,1", 0, 1}, {"1001,50|3004,1", 50, 50},
-                                           {"3004,2|1001,30|1001,90", 30, 2}})
+    for (const Case& c :
+         std::vector<Case>{{"", 0, 0}, {"3005,1", 0, 1}, {"1001,50|3004,1", 50, 50}, {"3004,2|1001,30|1001,90", 30, 2}})
     {
         MiniGameRow row;
         std::string text = c.text;

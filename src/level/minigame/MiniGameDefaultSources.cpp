@@ -19,7 +19,8 @@ MiniGameSources MiniGameDefaultSources()
         Platform::DataTableComponent* store = Framework::HasDataTable();
         const auto* table = store ? store->GetDataTable<DRMinigame>() : nullptr;
         if (table)
-            for (const DRMinigame* row : table->GetAllDataRows()) rows.push_back(MiniGameRow::FromRow(*row));
+            for (const DRMinigame* row : table->GetAllDataRows())
+                rows.push_back(MiniGameRow::FromRow(*row));
         return rows;
     };
     sources.abSwitch = [](const std::string& name) -> std::optional<bool>

@@ -34,6 +34,7 @@
 #include "match/session/operation/SessionPointer.h"
 #include "match/session/level/LevelFrameServices.h"
 #include "match/session/level/MiniLevelConfigModel.h"
+#include "level/minigame/MiniGameDefaultSources.h"
 #include "match/session/procedure/LevelEntry.h"
 #include "match/session/procedure/LevelProcedures.h"
 #include "match/session/SessionSeams.h"
@@ -507,9 +508,15 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         Orvik::Match::LevelHelperBridge::SetBoardBgBuilder(&Orvik::Match::BoardViewPresentation::BuildBoardBG);
         hooks.preloadEffects = [] { Orvik::Match::BoardEffectPool::Instance().PreloadPool(); };
         hooks.player = {&Orvik::UserInfoModel::Instance().isEnterGame, &Orvik::UserInfoModel::Instance().isEnterGame1};
-        // The mini-game model is not built; --mini-level stands in for the current mini-game.
+        // --mini-level stands in for the current mini-game; otherwise the mini-game model answers.
         if (g_LevelEntry.MiniGame())
             hooks.curMiniGameLevelId = [] { return std::optional<int>(g_LevelEntry.miniLevelId); };
+        else
+            hooks.curMiniGameLevelId = []() -> std::optional<int>
+            {
+                auto row = Orvik::MiniGameModel::Instance().GetCurMiniGame();
+                return row ? std::optional<int>(row->LevelId) : std::nullopt;
+            };
         // Replays are written outside production; the player white list joins with the
         // player layer.
         hooks.writeReplays = engine.IsDeveloperMode() || !IsProductionEnv(engine);
@@ -528,6 +535,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         models.Register(&Orvik::LocalUserInfoModel::Instance());
         models.Register(&Orvik::ConstantsModel::Instance());
         models.Register(&Orvik::DailyModel::Instance());
+        Orvik::MiniGameModel::Instance().Configure(Orvik::Level::MiniGameDefaultSources());
+        models.Register(&Orvik::MiniGameModel::Instance());
         models.Register(&Orvik::NameStyleModel::Instance());
     };
     extensions.addComponents =

@@ -1,6 +1,7 @@
 #include "level/minigame/MiniGameModel.h"
 
 #include "config/datatable/rows/DRMinigame.h"
+#include "frame/core/Framework.h"
 #include "platform/core/Log.h"
 #include "player/PlayerEvents.h"
 
@@ -56,6 +57,11 @@ void MiniGameModel::DestroyInstance()
     auto& slot = Slot();
     if (slot) slot->Clear();
     slot.reset();
+}
+
+void MiniGameModel::Initial()
+{
+    Initial(Framework::HasEvent());
 }
 
 void MiniGameModel::Initial(Platform::EventComponent* events)
@@ -191,8 +197,9 @@ void MiniGameModel::MiniGame(int id, int status, Communication::RecordArray<Comm
     }
     m_Sources.send(
         request,
-        [this, callback]
+        [this, alive = std::weak_ptr<char>(m_Alive), callback]
         {
+            if (alive.expired()) return;
             Platform::Log::Info("MiniGameProtocol Success");
             if (m_Sources.localList)
                 if (auto local = m_Sources.localList())

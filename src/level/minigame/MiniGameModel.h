@@ -6,11 +6,13 @@
 // Main thread only.
 
 #include "config/datatable/SingleArrayItemRef.h"
+#include "frame/core/ModelComponent.h"
 #include "net/protocol/records/LevelBeans.h"
 #include "net/protocol/records/ProgressRefs.h"
 #include "platform/framework/EventComponent.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,7 +56,7 @@ struct MiniGameSources
     std::function<std::optional<std::vector<Communication::MiniGameRef>>()> localList;
 };
 
-class MiniGameModel
+class MiniGameModel final : public IModelBase
 {
 public:
     enum class MiniGameState : int
@@ -71,8 +73,10 @@ public:
     // Set by the developer command that opens the cooking start panel.
     bool cookModel = false;
 
+    // The registry's start: subscribes to the framework's event component.
+    void Initial() override;
     void Initial(Platform::EventComponent* events);
-    void Clear();
+    void Clear() override;
     void OnLoginGetMiniGameInfo(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void MergeLoginList(const std::optional<std::vector<std::optional<Communication::MiniGameRef>>>& list);
 
@@ -96,6 +100,8 @@ private:
     Platform::EventComponent* m_Events = nullptr;
     std::vector<MiniGameRow> _miniGameCData;                // table order, one row per id
     std::vector<Communication::MiniGameRef> _miniGameSData; // insertion order, one entry per id
+    // Answers that arrive after the model is gone are dropped.
+    std::shared_ptr<char> m_Alive = std::make_shared<char>(0);
 };
 
 } // namespace Orvik

@@ -29,6 +29,8 @@ public:
     };
 
     MiniGameStartRules(std::optional<MiniGameRow> row, Hooks hooks);
+    MiniGameStartRules(const MiniGameStartRules&) = delete;
+    MiniGameStartRules& operator=(const MiniGameStartRules&) = delete;
 
     void PlayGame();
     void SkipGame();

@@ -1,6 +1,8 @@
 #include "level/minigame/MiniGameModel.h"
 
+#include "net/protocol/records/LoginBeans.h"
 #include "platform/core/Log.h"
+#include "player/PlayerEvents.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,22 @@ TEST_F(MiniGameModelTest, ALoginEventWithoutAListLeavesTheMapAsItWas)
     Platform::Log::SetLevel(level);
     EXPECT_EQ(Model().StatusList().size(), 1u);
     EXPECT_TRUE(logs.Contains("OnLoginGetMiniGameInfo data error ."));
+}
+
+TEST_F(MiniGameModelTest, TheLoginAnswerIsMergedWhileTheModelIsStarted)
+{
+    hasLocal = false;
+    Platform::EventComponent events;
+    Model().Initial(&events);
+    Orvik::Communication::InitResponseBean answer;
+    answer.MiniGameList = std::vector<std::optional<MiniGameRef>>{MiniGameRef{2, 0}};
+    events.FireNow(nullptr, Orvik::MsgGetPlayerInfoEventArgs::Create(answer));
+    EXPECT_EQ(Current(), 2);
+    Model().Clear();
+    answer.MiniGameList = std::vector<std::optional<MiniGameRef>>{MiniGameRef{2, 1}};
+    events.FireNow(nullptr, Orvik::MsgGetPlayerInfoEventArgs::Create(answer));
+    EXPECT_EQ(Current(), 2); // after logout the map keeps its content and hears no more answers
+    events.Shutdown();
 }
 
 TEST_F(MiniGameModelTest, CookModeOffersTheFirstRowWhateverTheStatuses)

@@ -9,6 +9,7 @@
 #include "match/session/level/LevelDataCodec.h"
 #include "platform/core/Log.h"
 #include "platform/framework/SettingComponent.h"
+#include "town/furniture/FurnitureSpineActionData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -171,6 +172,10 @@ int main(int argc, char** argv)
     Seed("fuzz_map_info", "MapInfo.bytes", ReadAll(map / "MapInfo.bytes"));
     Seed("fuzz_map_grid", "MapGrid.bytes", ReadAll(map / "MapGrid.bytes"));
     Seed("fuzz_room_point", "RoomPoint.bytes", ReadAll(map / "RoomPoint.bytes"));
+    // furniture skeletal-action records as cutscene files hold them
+    Seed("fuzz_furniture_spine_action", "born.bin",
+         Orvik::FurnitureSpineActionData::Encode(Orvik::FurnitureSpineActionData{1.5f, 2.0f, 124, 1}));
+    Seed("fuzz_furniture_spine_action", "nil.bin", Orvik::FurnitureSpineActionData::Encode(std::nullopt));
 
     // the recorded game-server envelopes and cache files of the protocol tests
     const fs::path fixtures = content.parent_path() / "tests/net/protocol/fixtures";

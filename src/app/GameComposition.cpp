@@ -6,6 +6,8 @@
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "app/TownEntry.h"
+#include "town/TownScene.h"
+#include "town/camera/CameraComponent.h"
 #include "town/map/BigMapRoot.h"
 #include "config/BuiltinDataComponent.h"
 #include "localserver/LocalServerComponent.h"
@@ -47,6 +49,11 @@
 #include "player/PlayerSeams.h"
 #include "player/UserInfoModel.h"
 #include "player/UserLabelModel.h"
+#include "level/LevelHelperBridge.h"
+#include "level/LevelHelperPool.h"
+#include "level/LevelServiceDefaults.h"
+#include "level/SessionLevelHelper.h"
+#include "level/UGUILevelScreens.h"
 #include "player/sdk/SDKAccount.h"
 #include "player/widgets/IdentityWidgets.h"
 #include "frame/asset/AssetUtility.h"
@@ -95,6 +102,19 @@ Orvik::App::PanelPreviewOptions g_PanelPreview;
 bool g_Town = false; // --town: straight into the town from the start menu
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
+
+// What the level helpers reach today; the player models join with their layer.
+struct LevelFlowParts
+{
+    Orvik::Level::ProtocolLevelServer server;
+    Orvik::Level::FacadeLevelAnalytics analytics;
+    Orvik::Level::WallLevelClock clock;
+    Orvik::Level::DataTableLevelTables tables;
+    Orvik::Level::UGUILevelScreens screens;
+    Orvik::Level::ILevelLiveEvents liveEvents;
+    Orvik::Level::ModelLevelPlayer player;
+};
+std::unique_ptr<LevelFlowParts> g_LevelFlow;
 
 // The desktop player's music-volume slider, drawn in the immediate-mode pass.
 void DrawMusicSlider()
@@ -427,6 +447,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     // read and the developer level scene is asked for (headless runs never get here).
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
+    Orvik::Town::InstallTownScene();
     if (g_Town)
         Orvik::ProcedureMenu::DeveloperEntry = [] { Orvik::App::EnterTownWhenMapReady(); };
     else if (g_LevelEntry.MiniGame())
@@ -507,6 +528,15 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // Stands in for the level helpers' background builder.
         Orvik::Match::LevelHelperBridge::SetBoardBgBuilder(&Orvik::Match::BoardViewPresentation::BuildBoardBG);
         hooks.preloadEffects = [] { Orvik::Match::BoardEffectPool::Instance().PreloadPool(); };
+        // A level asked for through the level flow plays with its helpers; the developer
+        // entries (no helper started) keep the plain bridge and their result lines.
+        hooks.makeHelper = [](Orvik::Match::ReplayExecutor& replay) -> std::unique_ptr<Orvik::Match::LevelHelperBridge>
+        {
+            if (Orvik::Level::LevelHelperBridge::Instance().Current() == nullptr)
+                return std::make_unique<Orvik::Match::LevelHelperBridge>(replay);
+            return std::make_unique<Orvik::Level::SessionLevelHelper>(replay,
+                                                                      g_LevelFlow ? &g_LevelFlow->clock : nullptr);
+        };
         hooks.player = {&Orvik::UserInfoModel::Instance().isEnterGame, &Orvik::UserInfoModel::Instance().isEnterGame1};
         // --mini-level stands in for the current mini-game; otherwise the mini-game model answers.
         if (g_LevelEntry.MiniGame())
@@ -548,6 +578,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
         root.AddComponent<Orvik::LocalServerComponent>(engine.GetFolders().persistentData);
+        // The town camera lives for the process; it finds the town scene's "Main Camera".
+        custom.Camera = root.AddComponent<Orvik::CameraComponent>();
     };
     Orvik::GameMain::UGUI::RegisterIdentityWidgets();
     {
@@ -581,6 +613,17 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     playerSeams.deviceModel = engine.Device().model;
     playerSeams.deviceOs = engine.Device().operatingSystem;
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
+    g_LevelFlow = std::make_unique<LevelFlowParts>();
+    Orvik::Level::LevelServices levelServices;
+    levelServices.server = &g_LevelFlow->server;
+    levelServices.analytics = &g_LevelFlow->analytics;
+    levelServices.clock = &g_LevelFlow->clock;
+    levelServices.tables = &g_LevelFlow->tables;
+    levelServices.screens = &g_LevelFlow->screens;
+    levelServices.liveEvents = &g_LevelFlow->liveEvents;
+    levelServices.player = &g_LevelFlow->player;
+    Orvik::Level::LevelHelperPool::Instance().Configure(levelServices,
+                                                        Orvik::Level::LevelHelperPool::DefaultFactories());
     g_Engine = &engine;
     if (!engine.IsHeadless()) g_MusicSliderPass = engine.AddGuiPass(DrawMusicSlider);
 }
@@ -591,6 +634,9 @@ void Decompose()
     g_MusicSliderPass = -1;
     g_Engine = nullptr;
     g_CommunicationHost = nullptr;
+    Orvik::Level::LevelHelperBridge::DestroyInstance();
+    Orvik::Level::LevelHelperPool::DestroyInstance();
+    g_LevelFlow.reset();
     Orvik::AppRoot::Uninstall();
 }
 } // namespace Orvik::App

@@ -14,6 +14,7 @@
 #include "ui/widgets/CommonPopWindowPresenter.h"
 #include "ui/widgets/CommonRewardPresenter.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
+#include "ui/widgets/TipPanelUIPresenter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -164,6 +165,18 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
         reward.HasBtn = number("hasBtn", 1) != 0;
         reward.Size = 100;
         return reward;
+    }
+    if (name == UIName::TipPanelUI)
+    {
+        // Also "content" (a description key) and "grid" (0 or 1); the rewards as above.
+        PropsData props;
+        for (const SingleArrayItemInfoRef& item : rewardList())
+            props.AddProps(item.itemId, item.num, item.second);
+        props.Content = text("content", "");
+        props.IsGrid = number("grid", 0) != 0;
+        props.ItemSpace = 20;
+        props.ShowAdd = true;
+        return props;
     }
     if (name == UIName::CommonTips)
     {

@@ -3,6 +3,7 @@
 #include "frame/events/SceneChangeEvents.h"
 #include "level/LevelHelperBridge.h"
 #include "match/session/SessionEvents.h"
+#include "match/session/replay/ReplayExecutor.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -44,12 +45,12 @@ int LevelHelper::RequestLevelId() const
 
 void LevelHelper::FireQueued(Platform::EventArgsPtr e)
 {
-    if (m_Services.events) m_Services.events->Fire(this, std::move(e));
+    if (auto* events = Events()) events->Fire(this, std::move(e));
 }
 
 void LevelHelper::FireNow(Platform::EventArgsPtr e)
 {
-    if (m_Services.events) m_Services.events->FireNow(this, std::move(e));
+    if (auto* events = Events()) events->FireNow(this, std::move(e));
 }
 
 void LevelHelper::Init()
@@ -119,6 +120,14 @@ void LevelHelper::Reset()
 
 int LevelHelper::GetFirstBuffNum()
 {
+    const Match::ReplayExecutor& replay = Match::ReplayExecutor::Instance();
+    if (replay.IsReplayMode())
+    {
+        int count = 0;
+        for (const auto& [type, n] : replay.GetBuffProp())
+            count += n;
+        return count;
+    }
     ILevelLiveEvents* live = m_Services.liveEvents;
     if (IsGame() && (!live || !live->GetCrabOpen())) return 0;
     return std::clamp(live ? live->CrabNum() : 0, 0, 3);
@@ -132,6 +141,11 @@ void LevelHelper::SendEnterGameToService(const void* sender, bool isChangeScene,
         FireQueued(StartLevelEventArgs::Create(true));
         FireQueued(ChangeSceneEventArgs::Create(ChangeSceneEventArgs::ChangeSceneId::Match));
         UseFirstPropForMatch();
+        return;
+    }
+    if (m_BeginPending)
+    {
+        Platform::Log::Warning("level helper: a begin request is already out; this one is dropped");
         return;
     }
     ILevelPlayer* player = m_Services.player;
@@ -189,6 +203,7 @@ void LevelHelper::SendEnterGameToService(const void* sender, bool isChangeScene,
         return;
     }
     std::weak_ptr<char> alive = m_Alive;
+    m_BeginPending = true;
     m_Services.server->BeginLevel(
         request,
         [this, alive, request, usedPlane](const Communication::BeginLevelResponseBean&)
@@ -203,6 +218,7 @@ void LevelHelper::SendEnterGameToService(const void* sender, bool isChangeScene,
 
 void LevelHelper::OnBeginSuccess(const Communication::BeginLevelRequestBean& request, bool usedPlane)
 {
+    m_BeginPending = false;
     ILevelPlayer* player = m_Services.player;
     ILevelLiveEvents* live = m_Services.liveEvents;
     Platform::Log::Info(Cyan, "Enter Level{0}Success -->>dev", request.LevelId);
@@ -247,7 +263,7 @@ void LevelHelper::OnBeginSuccess(const Communication::BeginLevelRequestBean& req
     }
     if (live) live->CrabStartLevel();
     StartLevelTrack(m_Sender, m_UseStraight, m_UseBomb, m_UseFive, usedPlane ? 1 : 0);
-    if (m_Services.events) m_Services.events->Fire(m_Sender, StartLevelEventArgs::Create(true));
+    if (auto* events = Events()) events->Fire(m_Sender, StartLevelEventArgs::Create(true));
     if (m_IsChangeScene)
     {
         if (m_Services.screens) m_Services.screens->LoadingToMatch();
@@ -260,8 +276,9 @@ void LevelHelper::OnBeginSuccess(const Communication::BeginLevelRequestBean& req
 
 void LevelHelper::OnBeginFailed(int levelId, int code)
 {
+    m_BeginPending = false;
     Platform::Log::Info(Red, "Enter Level{0}Failed -->dev", levelId);
-    if (m_Services.events) m_Services.events->Fire(m_Sender, StartLevelEventArgs::Create(false));
+    if (auto* events = Events()) events->Fire(m_Sender, StartLevelEventArgs::Create(false));
     if (m_Services.screens)
     {
         std::string text = m_Services.screens->LocalizedText("error_code_200264");
@@ -305,6 +322,11 @@ void LevelHelper::QuitAndSuccessGameToService(int gameState, int coin, std::func
     if (!IsGame())
     {
         if (successAction) successAction();
+        return;
+    }
+    if (m_EndPending)
+    {
+        Platform::Log::Warning("level helper: an end request is already out; this one is dropped");
         return;
     }
     ILevelLiveEvents* live = m_Services.liveEvents;
@@ -360,6 +382,7 @@ void LevelHelper::QuitAndSuccessGameToService(int gameState, int coin, std::func
         return;
     }
     std::weak_ptr<char> alive = m_Alive;
+    m_EndPending = true;
     m_Services.server->EndLevel(
         request,
         [this, alive, request, action = std::move(successAction)](const Communication::EndLevelResponseBean&)
@@ -375,6 +398,7 @@ void LevelHelper::QuitAndSuccessGameToService(int gameState, int coin, std::func
 void LevelHelper::OnEndSuccess(const Communication::EndLevelRequestBean& request,
                                const std::function<void()>& successAction)
 {
+    m_EndPending = false;
     ILevelPlayer* player = m_Services.player;
     ILevelLiveEvents* live = m_Services.liveEvents;
     Platform::Log::Info(Cyan, "GameOver -->>dev");
@@ -442,6 +466,7 @@ void LevelHelper::OnEndSuccess(const Communication::EndLevelRequestBean& request
 
 void LevelHelper::OnEndFailed()
 {
+    m_EndPending = false;
     Platform::Log::Info(Red, "GameOver Error -->>dev");
     if (m_Services.screens) m_Services.screens->LoadingToTown();
     FireQueued(GameOverEventArgs::Create(false, -1));

@@ -143,6 +143,9 @@ private:
     const void* m_StartPanel = nullptr;
     const void* m_TryAgainPanel = nullptr;
     bool m_IsChangeScene = false;
+    // One begin and one end request at a time: a second press would spend or give back twice.
+    bool m_BeginPending = false;
+    bool m_EndPending = false;
     std::function<void()> m_BeginSuccess;
     int m_UseStraight = 0;
     int m_UseBomb = 0;

@@ -1,7 +1,9 @@
 #include "level/LevelHelperBase.h"
 
+#include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "match/session/SessionEvents.h"
+#include "match/session/replay/ReplayExecutor.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -29,6 +31,11 @@ int BuffOfBooster(int id)
 }
 } // namespace
 
+Platform::EventComponent* LevelHelperBase::Events() const
+{
+    return m_Services.events ? m_Services.events : Framework::HasEvent();
+}
+
 LevelHelperBase::~LevelHelperBase()
 {
     // The event pool must not keep a handler of a dead helper.
@@ -43,14 +50,15 @@ void LevelHelperBase::LoadAssets()
 
 void LevelHelperBase::CheckMatchPreloadComplete()
 {
-    if (!m_Services.events) return;
+    Platform::EventComponent* events = Events();
+    if (!events) return;
     const auto scene = ChangeSceneEventArgs::ToChangeSceneId(GetSceneId());
     if (!scene)
     {
         Platform::Log::Error("level helper: unknown scene id {0}; no scene change", GetSceneId());
         return;
     }
-    m_Services.events->Fire(this, ChangeSceneEventArgs::Create(*scene));
+    events->Fire(this, ChangeSceneEventArgs::Create(*scene));
 }
 
 void LevelHelperBase::Init()
@@ -114,7 +122,7 @@ void LevelHelperBase::SubscribeEvent(int id, Handler handler)
         return;
     }
     list.push_back(handler);
-    if (m_Services.events) m_Services.events->Subscribe(id, this, handler);
+    if (auto* events = Events()) events->Subscribe(id, this, handler);
 }
 
 void LevelHelperBase::UnsubscribeEvent(int id, Handler handler)
@@ -122,7 +130,7 @@ void LevelHelperBase::UnsubscribeEvent(int id, Handler handler)
     auto it = EventList.find(id);
     if (it == EventList.end()) return;
     if (std::find(it->second.begin(), it->second.end(), handler) == it->second.end()) return;
-    if (m_Services.events) m_Services.events->Unsubscribe(id, this, handler);
+    if (auto* events = Events()) events->Unsubscribe(id, this, handler);
 }
 
 void LevelHelperBase::UnsubscribeAllEvent()
@@ -291,7 +299,25 @@ std::vector<LevelLimit> LevelHelperBase::ParseLevelLimit() const
     return m_Services.tables->LevelLimits(LevelLimitTableName());
 }
 
-std::vector<int> LevelHelperBase::ReplayRecordPreProp() const
+void LevelHelperBase::ReplayRecordPreProp() const
+{
+    Match::ReplayExecutor::Instance().SetPreProp(ReplayPrePropIds());
+}
+
+void LevelHelperBase::ReplayRecordAddStepPropsDic() const
+{
+    for (const auto& [num, props] : AddStepPropsDic)
+        Match::ReplayExecutor::Instance().RecordAddStep(num, props);
+}
+
+void LevelHelperBase::ReadFromReplayRecord()
+{
+    const Match::ReplayExecutor& replay = Match::ReplayExecutor::Instance();
+    PropsDic.assign(replay.GetPreProp().begin(), replay.GetPreProp().end());
+    AddStepPropsDic = replay.GetAddStep();
+}
+
+std::vector<int> LevelHelperBase::ReplayPrePropIds() const
 {
     std::vector<int> ids;
     for (const auto& [id, count] : PropsDic)

@@ -180,8 +180,12 @@ public:
     // The name of the unlock table that ConfigType selects.
     std::string LevelLimitTableName() const;
 
-    // ---- replay hand-over: the booster list as the recorder takes it (3009 counts twice)
-    std::vector<int> ReplayRecordPreProp() const;
+    // ---- replay hand-over with the level session's recorder
+    // The booster list as the recorder takes it: the plane booster is listed twice.
+    std::vector<int> ReplayPrePropIds() const;
+    void ReplayRecordPreProp() const;
+    void ReplayRecordAddStepPropsDic() const;
+    void ReadFromReplayRecord();
 
     void SetBonusCoinAnd(int coin, int taskCoin)
     {
@@ -193,6 +197,8 @@ public:
     // Number of subscriptions this helper holds (tests and checks).
     size_t SubscriptionCount() const;
     const LevelServices& Services() const { return m_Services; }
+    // The event pool: the one given, else the framework's (none before it is installed).
+    Platform::EventComponent* Events() const;
 
 protected:
     // Refuses (and logs) the same handler twice for one id.

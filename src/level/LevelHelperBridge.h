@@ -140,6 +140,20 @@ public:
         Forward([=](LevelHelperBase& h) { h.UseItemTrack(kind, index); });
     }
 
+    // ---- replay
+    void ReplayRecordPreProp() const
+    {
+        Forward([](LevelHelperBase& h) { h.ReplayRecordPreProp(); });
+    }
+    void ReadFromReplayRecord()
+    {
+        Forward([](LevelHelperBase& h) { h.ReadFromReplayRecord(); });
+    }
+    void ReplayRecordAddStepPropsDic() const
+    {
+        Forward([](LevelHelperBase& h) { h.ReplayRecordAddStepPropsDic(); });
+    }
+
     // ---- proxies (registered by the current helper at its Init)
     void RegProxyGetBoardBG(std::function<void(Platform::SceneObject*)> f) { proxyGetBoardBG = std::move(f); }
     void RegProxyIsGuideState(std::function<bool()> f) { proxyIsGuideState = std::move(f); }

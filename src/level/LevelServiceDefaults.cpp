@@ -13,6 +13,8 @@
 #include "match/session/replay/ReplayExecutor.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/framework/DataTableComponent.h"
+#include "player/ItemModel.h"
+#include "player/UserInfoModel.h"
 
 #include <fmt/format.h>
 
@@ -159,6 +161,91 @@ LevelFacts DataTableLevelTables::CurrentLevel() const
 std::string DataTableLevelTables::MoveSeed() const
 {
     return Match::ReplayExecutor::Instance().MoveSeed;
+}
+
+int ModelLevelPlayer::TopLevel() const
+{
+    return UserInfoModel::Instance().TopLevel;
+}
+void ModelLevelPlayer::SetTopLevel(int level)
+{
+    UserInfoModel::Instance().SetTopLevel(level);
+}
+int ModelLevelPlayer::Energy() const
+{
+    return UserInfoModel::Instance().Energy;
+}
+int ModelLevelPlayer::Coin() const
+{
+    return UserInfoModel::Instance().Coin;
+}
+bool ModelLevelPlayer::IsEnterGame() const
+{
+    return UserInfoModel::Instance().isEnterGame;
+}
+
+bool ModelLevelPlayer::HasItem(int itemId) const
+{
+    ItemModel& items = ItemModel::Instance();
+    if (ItemModel::IsTimedId(itemId)) return items.GetItemById(itemId).has_value();
+    return items.GetItemNumByID(itemId) > 0;
+}
+
+int ModelLevelPlayer::GetItemCount(int itemId) const
+{
+    return ItemModel::Instance().GetItemNumByID(itemId);
+}
+void ModelLevelPlayer::SendChangeEnergy(int changeType)
+{
+    UserInfoModel::Instance().SendChangeEnergy(changeType);
+}
+void ModelLevelPlayer::AddResById(int resId, int count)
+{
+    UserInfoModel::Instance().AddResById(resId, count);
+}
+void ModelLevelPlayer::AddTemp(int resId, int count)
+{
+    UserInfoModel::Instance().AddTemp(resId, count);
+}
+void ModelLevelPlayer::GetCoinTrack(int id, int source, int count)
+{
+    UserInfoModel::Instance().GetCoinTrack(id, source, count);
+}
+void ModelLevelPlayer::UseCoinTrack(int id, int useType, int count)
+{
+    UserInfoModel::Instance().UseCoinTrack(id, useType, count);
+}
+void ModelLevelPlayer::RemoveCommonItem(int itemId, int count)
+{
+    ItemModel::Instance().RemoveCommonItem(itemId, count);
+}
+void ModelLevelPlayer::AddItemById(int itemId, int count)
+{
+    ItemModel::Instance().AddItemById(itemId, count);
+}
+void ModelLevelPlayer::UseItemTrack(int itemId, int useType, int limit)
+{
+    ItemModel::Instance().UseItemTrack(itemId, useType, limit);
+}
+void ModelLevelPlayer::GetItemTrack(int itemId, int scene, int source, int count, int limit)
+{
+    ItemModel::Instance().GetItemTrack(itemId, scene, source, count, limit);
+}
+
+void ModelLevelPlayer::SetPropInfo(int itemId, int count, bool isUse)
+{
+    Communication::PropRef prop;
+    prop.ItemId = itemId;
+    prop.Num = count;
+    LocalUserInfoModel::Instance().SetPropInfo(prop, isUse);
+}
+
+std::vector<std::pair<int, int>> ModelLevelPlayer::LocalProps() const
+{
+    std::vector<std::pair<int, int>> props;
+    for (const Communication::PropRef& prop : LocalUserInfoModel::Instance().Props)
+        props.emplace_back(prop.ItemId, prop.Num);
+    return props;
 }
 
 } // namespace Orvik::Level

@@ -53,4 +53,28 @@ public:
     std::string MoveSeed() const override;
 };
 
+// The wallet, lives and items of the logged-in player's models.
+class ModelLevelPlayer final : public ILevelPlayer
+{
+public:
+    int TopLevel() const override;
+    void SetTopLevel(int level) override;
+    int Energy() const override;
+    int Coin() const override;
+    bool IsEnterGame() const override;
+    bool HasItem(int itemId) const override;
+    int GetItemCount(int itemId) const override;
+    void SendChangeEnergy(int changeType) override;
+    void AddResById(int resId, int count) override;
+    void AddTemp(int resId, int count) override;
+    void GetCoinTrack(int id, int source, int count) override;
+    void UseCoinTrack(int id, int useType, int count) override;
+    void RemoveCommonItem(int itemId, int count) override;
+    void AddItemById(int itemId, int count) override;
+    void UseItemTrack(int itemId, int useType, int limit) override;
+    void GetItemTrack(int itemId, int scene, int source, int count, int limit) override;
+    void SetPropInfo(int itemId, int count, bool isUse) override;
+    std::vector<std::pair<int, int>> LocalProps() const override;
+};
+
 } // namespace Orvik::Level

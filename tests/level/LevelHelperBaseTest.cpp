@@ -2,6 +2,7 @@
 
 #include "level/LevelHelper.h"
 #include "match/session/SessionEvents.h"
+#include "match/session/replay/ReplayExecutor.h"
 #include "level/LevelTestSupport.h"
 
 namespace
@@ -114,7 +115,12 @@ TEST_F(LevelHelperBaseTest, ReplayListCountsThePlaneTwice)
 {
     Helper().AddItem(3009, 2);
     Helper().AddItem(3001, 1);
-    EXPECT_EQ(Helper().ReplayRecordPreProp(), (std::vector<int>{3009, 3001, 3009}));
+    EXPECT_EQ(Helper().ReplayPrePropIds(), (std::vector<int>{3009, 3001, 3009}));
+    Helper().ReplayRecordPreProp();
+    EXPECT_EQ(Orvik::Match::ReplayExecutor::Instance().GetPreProp(), (std::map<int, int>{{3001, 1}, {3009, 2}}));
+    Helper().Clear();
+    Helper().ReadFromReplayRecord();
+    EXPECT_EQ(Helper().GetPropsDicCount(), 3);
 }
 
 TEST_F(LevelHelperBaseTest, InitSubscribesOnceAndReleaseDropsEverything)

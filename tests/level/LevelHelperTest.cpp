@@ -266,4 +266,74 @@ TEST_F(LevelHelperTest, AddStepPanelIgnoresItsArgument)
     EXPECT_EQ(std::any_cast<int>(screens.data.back()), 2);
 }
 
+TEST_F(LevelHelperTest, ASecondPressWhileARequestIsOutSendsNothing)
+{
+    player.energy = 4;
+    server.answer = std::nullopt; // the answers stay out
+    Bridge().SendEnterGameToService(nullptr, true, nullptr);
+    Bridge().SendEnterGameToService(nullptr, true, nullptr);
+    Bridge().QuitAndSuccessGame(2, 0, nullptr);
+    Bridge().QuitAndSuccessGame(2, 0, nullptr);
+    EXPECT_EQ(server.begins.size(), 1u);
+    EXPECT_EQ(server.ends.size(), 1u);
+    EXPECT_EQ(player.energy, 4);
+}
+
+class ProbeHelper final : public LevelHelper
+{
+public:
+    using LevelHelper::LevelHelper;
+    void SubscribeTwice()
+    {
+        SubscribeEvent(Orvik::GameStartEventArgs::EventId, &LevelHelperBase::EnterGame);
+        SubscribeEvent(Orvik::GameStartEventArgs::EventId, &LevelHelperBase::EnterGame);
+    }
+};
+
+TEST_F(LevelHelperTest, ADuplicateSubscriptionIsRefusedAndLogged)
+{
+    ProbeHelper probe(services);
+    probe.SubscribeTwice();
+    EXPECT_EQ(events.Count(Orvik::GameStartEventArgs::EventId), 1);
+    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "重复注册事件:事件 id:"));
+    probe.Release();
+    EXPECT_EQ(events.Count(Orvik::GameStartEventArgs::EventId), 0);
+}
+
+class StreakEvents final : public ILevelLiveEvents
+{
+public:
+    bool open = false;
+    int streak = 0;
+    bool GetCrabOpen() const override { return open; }
+    int CrabNum() const override { return streak; }
+};
+
+TEST_F(LevelHelperTest, WinStreakPropsNeedAnOpenStreakAndStopAtThree)
+{
+    StreakEvents streak;
+    services.liveEvents = &streak;
+    LevelHelperPool::Instance().Configure(services, LevelHelperPool::DefaultFactories());
+    Bridge().Start(LevelHelperType::Level);
+    const struct
+    {
+        MatchSceneType mode;
+        bool open;
+        int count;
+        int expected;
+    } cases[] = {
+        {MatchSceneType::Game, false, 2, 0},
+        {MatchSceneType::Game, true, 2, 2},
+        {MatchSceneType::Game, true, 7, 3},
+        {MatchSceneType::TestMatch, false, 2, 2},
+    };
+    for (const auto& c : cases)
+    {
+        Bridge().MatchGameType = c.mode;
+        streak.open = c.open;
+        streak.streak = c.count;
+        EXPECT_EQ(Bridge().GetFirstBuffNum(), c.expected) << c.count << " open " << c.open;
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "level/LevelHelperBridge.h"
 #include "level/LevelHelperPool.h"
 #include "level/LevelSeams.h"
+#include "match/session/replay/ReplayExecutor.h"
 #include "platform/framework/EventComponent.h"
 #include "support/LogCapture.h"
 
@@ -204,6 +205,7 @@ protected:
     {
         Orvik::Level::LevelHelperBridge::DestroyInstance();
         Orvik::Level::LevelHelperPool::DestroyInstance();
+        Orvik::Match::ReplayExecutor::DestroyInstance();
         events.Shutdown();
     }
     static Orvik::Level::LevelHelperBridge& Bridge() { return Orvik::Level::LevelHelperBridge::Instance(); }

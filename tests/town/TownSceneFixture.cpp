@@ -1,6 +1,8 @@
 #include "TownSceneFixture.h"
 
+#include "config/datatable/DataRowRegistry.h"
 #include "frame/core/Singleton.h"
+#include "platform/framework/DataTableComponent.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 
@@ -20,6 +22,10 @@ void TownSceneFixture::SetUp()
     m_Lens = camera->AddComponent<Platform::Camera>();
     m_Lens->SetOrthographicSize(10.0f);
     m_Camera = m_Engine->CreateObject("CameraComponent")->AddComponent<Orvik::CameraComponent>();
+    Orvik::CustomComponents custom;
+    custom.PlayerSetting = &PlayerSetting();
+    custom.Camera = m_Camera;
+    Orvik::Framework::InitCustomComponents(custom);
     Frame(); // the component starts and builds its states
 }
 
@@ -52,5 +58,17 @@ void TownSceneFixture::Frame(int n)
         m_Engine->Tick();
         Pump();
     }
+}
+} // namespace Testing
+
+namespace Testing
+{
+void TownSceneFixture::LoadTable(const char* rowType, const char* asset, const std::string& text)
+{
+    Orvik::RegisterDataRowClasses();
+    Platform::DataTableBase* table = Root().DataTable().CreateDataTable(rowType);
+    ASSERT_NE(table, nullptr) << rowType;
+    std::string error;
+    ASSERT_TRUE(Root().DataTable().ParseData(table, asset, text, error)) << error;
 }
 } // namespace Testing

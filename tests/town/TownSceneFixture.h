@@ -29,6 +29,8 @@ protected:
     static std::string Event(Platform::Engine& engine, int ahead, const char* type, float x, float y);
     void Script(const std::string& jsonLines);
     void Frame(int n = 1);
+    // A data table of the given row class from text lines ("\t<id>\t<columns...>\n").
+    void LoadTable(const char* rowType, const char* asset, const std::string& text);
 
 private:
     std::unique_ptr<Platform::Engine> m_Engine;

@@ -1,9 +1,11 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/UIFixture.h"
 #include "ui/effect/CommonEffectTool.h"
 #include "ui/generated/UIViews.h"
+#include "ui/ViewHelp.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
 #include "ui/text/TextAnim.h"
 
@@ -176,6 +178,55 @@ TEST_F(CommonGetRewardPanelTest, TheDoubleButtonHidesAfterTheAdvertAndTellsTheCa
         EXPECT_EQ(told, c.told);
         EXPECT_FALSE(view->Video->Object()->ActiveSelf());
         EXPECT_TRUE(panel->IsCanClick()) << "with two cells the claim stays open";
+        UI().Close(UIName::CommonGetRewardPanel);
+        Frames(3);
+    }
+}
+
+TEST_F(CommonGetRewardPanelTest, AGrantedAdvertDoublesTheOnlyRewardAndHoldsTheClaimWhileTheBadgeFlies)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t num, seconds;
+        std::string count;
+    };
+    const Case cases[] = {
+        {"a count", 3, 0, "X6"},
+        {"a duration", 1, 1800, ViewHelp::GetTimeBySecondToHOrM(3600)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GetRewardSeams seams;
+        seams.showRewardVideoAd = [](const std::string&, std::function<void()> rewarded, std::function<void()>)
+        { rewarded(); };
+        seams.requestAdvertReward = [](const std::string&, std::function<void(bool)> done) { done(true); };
+        CommonGetRewardPanelPresenter::SetSeams(std::move(seams));
+        GetRewardData data;
+        SingleArrayItemInfoRef r;
+        r.itemId = 3004;
+        r.num = c.num;
+        r.second = c.seconds;
+        data.Rewards = {r};
+        data.HasBtn = true;
+        data.HaveVideo = true;
+        data.EndPos = {0, 1, 0};
+        data.Size = 100;
+        CommonEffectTool::OpenGetRewardPanel(std::move(data), {});
+        Settle();
+        auto* panel = UI().GetUIPresenter<CommonGetRewardPanelPresenter>(UIName::CommonGetRewardPanel);
+        ASSERT_NE(panel, nullptr);
+        auto* view = View(panel);
+        Frames(60);
+        view->ClickBtn->Press();
+        EXPECT_FALSE(panel->IsCanClick()) << "no claim while the badge flies";
+        Platform::SceneObject* cell = Engine().Resolve(panel->Cells().front());
+        ASSERT_NE(cell, nullptr);
+        Frames(70);
+        EXPECT_TRUE(panel->IsCanClick());
+        EXPECT_FALSE(view->DoubleImage->Object()->ActiveSelf()) << "the badge hides on the count";
+        EXPECT_EQ(cell->Find("_UI/_Num")->GetComponent<Platform::TextLabel>()->Text(), c.count);
         UI().Close(UIName::CommonGetRewardPanel);
         Frames(3);
     }

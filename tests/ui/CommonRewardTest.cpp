@@ -1,7 +1,10 @@
 #include "frame/asset/AssetUtility.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "support/frame/EventRecorder.h"
 #include "ui/UIFixture.h"
 #include "ui/generated/UIViews.h"
@@ -9,6 +12,8 @@
 #include "ui/text/TextAnim.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace Orvik
 {
@@ -84,6 +89,31 @@ TEST_F(CommonRewardTest, EightRewardsLeaveTheChestForTheirAnchorsAndFlyHomeOnCla
     EXPECT_FALSE(UI().IsOpenView(UIName::CommonReward));
     EXPECT_EQ(closeActions, 1);
     EXPECT_EQ(events.CountOf<GetGiftCloseArgs>(), 1);
+}
+
+TEST_F(CommonRewardTest, TheGreetingWrapsAndStaysInsideItsRectangle)
+{
+    Root().Localization().AddRawString("Event_Guide_0001_1", "Beat levels in a row to push your rivals off the stage!");
+    CommonRewardPresenter* window = Open(3);
+    ASSERT_NE(window, nullptr);
+    Platform::SceneObject* greeting = window->Box()->Char->Object();
+    auto* anim = greeting->GetComponent<TextAnim>();
+    ASSERT_NE(anim, nullptr);
+    ASSERT_FALSE(anim->animList().empty());
+    const Platform::Rect rect = greeting->GetComponent<Platform::RectTransform>()->GetRect();
+    std::set<float> lines;
+    for (Platform::SceneObjectId id : anim->animList())
+    {
+        Platform::SceneObject* character = Engine().Resolve(id);
+        ASSERT_NE(character, nullptr);
+        const Platform::Vector2 at = character->GetComponent<Platform::RectTransform>()->AnchoredPosition();
+        EXPECT_GE(at.x, rect.x) << character->GetComponent<Platform::TextLabel>()->Text();
+        EXPECT_LE(at.x, rect.x + rect.width);
+        EXPECT_GE(at.y, rect.y);
+        EXPECT_LE(at.y, rect.y + rect.height);
+        lines.insert(at.y);
+    }
+    EXPECT_GE(lines.size(), 2u) << "the long greeting takes more than one line";
 }
 
 TEST_F(CommonRewardTest, OneOrMoreThanEightRewardsStillFindPlaces)

@@ -1,5 +1,15 @@
+#include "config/datatable/DataRowRegistry.h"
 #include "frame/procedure/ProcedureBase.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/UIComponent.h"
 #include "support/frame/FrameworkFixture.h"
+#include "ui/UIFixture.h"
+#include "ui/form/UGuiGroupHelper.h"
 #include "ui/form/UIExtension.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +103,116 @@ TEST_F(NativeDialogTest, ThePromptsChoiceIsRun)
                                  { return std::optional<DialogChoice>(DialogChoice::Confirm); });
     UIExtension::OpenDialog(Root().UI(), Question());
     EXPECT_EQ(answer, "confirm");
+}
+class FormDialogProcedure final : public ProcedureBase
+{
+public:
+    bool UseNativeDialog() const override { return false; }
+};
+
+class FormTest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIFixture::SetUp();
+        RegisterDataRowClasses();
+        auto* table = Root().DataTable().CreateDataTable("Orvik.DRUIForm");
+        ASSERT_NE(table, nullptr);
+        std::string error;
+        ASSERT_TRUE(Root().DataTable().ParseData(table, "UIForm.txt",
+                                                 "\t1\tdialog\tDialogForm\tDefault\tFalse\tFalse\n", error))
+            << error;
+        std::vector<std::unique_ptr<Platform::ProcedureBase>> procedures;
+        procedures.push_back(std::make_unique<FormDialogProcedure>());
+        Root().Procedure().Initialize(std::move(procedures));
+        Root().Procedure().StartProcedure<FormDialogProcedure>();
+    }
+    static constexpr int Dialog = static_cast<int>(UIExtension::UIFormId::DialogForm);
+};
+
+TEST_F(FormTest, DepthChangesMoveEveryCanvasOfTheFormAndGroupsSortByDepth)
+{
+    Platform::SceneObject* object = Engine().CreateObject("Form");
+    object->AddComponent<Platform::Canvas>()->SetSortingOrder(5);
+    auto* child = Engine().CreateObject("Child", object)->AddComponent<Platform::Canvas>();
+    child->SetSortingOrder(7);
+    auto* form = object->AddComponent<UGuiForm>();
+    form->OnInit({});
+    EXPECT_EQ(form->OriginalDepth(), 5);
+    form->OnDepthChanged(2, 3);
+    EXPECT_EQ(form->Depth(), 20305);
+    EXPECT_EQ(child->SortingOrder(), 20307);
+
+    auto* group = Engine().CreateObject("Group")->AddComponent<UGuiGroupHelper>();
+    group->SetDepth(3);
+    Engine().RunFrames(1);
+    EXPECT_EQ(group->Object()->GetComponent<Platform::Canvas>()->SortingOrder(), 30000);
+}
+
+TEST_F(FormTest, TheDialogFadesInIsFoundAndFadesOutBeforeItCloses)
+{
+    std::vector<std::string> answers;
+    DialogParams params;
+    params.Mode = 2;
+    params.Title = "ForceUpdate.Title";
+    params.OnClickConfirm = [&](const std::string&) { answers.push_back("confirm"); };
+    ASSERT_TRUE(UIExtension::OpenDialog(Root().UI(), params));
+    auto* dialog = dynamic_cast<DialogForm*>(UIExtension::GetUIForm(Root().UI(), Dialog));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(UIExtension::GetUIForm(Root().UI(), Dialog, "Default"), dialog);
+    EXPECT_EQ(UIExtension::GetUIForm(Root().UI(), Dialog, "Other"), nullptr) << "a missing group holds nothing";
+    EXPECT_TRUE(dialog->ModeObjectShown(2));
+    EXPECT_EQ(dialog->Group()->Alpha(), 0.0f);
+    Engine().RunFrames(20); // 0.3 s and a little more
+    EXPECT_EQ(dialog->Group()->Alpha(), 1.0f) << "the fade ends exactly on its target";
+
+    dialog->OnConfirmButtonClick();
+    dialog->OnConfirmButtonClick(); // during the fade-out: not a second answer
+    EXPECT_EQ(answers, std::vector<std::string>{"confirm"});
+    EXPECT_TRUE(UIExtension::HasUIForm(Root().UI(), Dialog)) << "still fading out";
+    Engine().RunFrames(10);
+    EXPECT_GT(dialog->Group()->Alpha(), 0.0f);
+    EXPECT_LT(dialog->Group()->Alpha(), 1.0f);
+    Engine().RunFrames(10);
+    EXPECT_FALSE(UIExtension::HasUIForm(Root().UI(), Dialog));
+    EXPECT_EQ(UIExtension::GetUIForm(Root().UI(), Dialog), nullptr);
+}
+
+TEST_F(FormTest, ASingleInstanceFormOpensOnceAndTheRealChildrenAreTheDirectOnes)
+{
+    DialogParams params;
+    ASSERT_TRUE(UIExtension::OpenDialog(Root().UI(), params));
+    EXPECT_FALSE(UIExtension::OpenDialog(Root().UI(), params)) << "already open";
+    UGuiForm* form = UIExtension::GetUIForm(Root().UI(), Dialog);
+    ASSERT_NE(form, nullptr);
+    UIExtension::CloseUIForm(Root().UI(), *form);
+    EXPECT_FALSE(UIExtension::HasUIForm(Root().UI(), Dialog));
+
+    Platform::SceneObject* root = Engine().CreateObject("Slots");
+    Engine().CreateObject("A", root)->AddComponent<Platform::CanvasGroup>();
+    Engine().CreateObject("Deep", Engine().CreateObject("B", root))->AddComponent<Platform::CanvasGroup>();
+    Platform::SceneObject* hidden = Engine().CreateObject("C", root);
+    hidden->AddComponent<Platform::CanvasGroup>();
+    hidden->SetActive(false);
+    EXPECT_EQ(UIExtension::GetComponentsInRealChildren<Platform::CanvasGroup>(*root, false).size(), 1u);
+    EXPECT_EQ(UIExtension::GetComponentsInRealChildren<Platform::CanvasGroup>(*root, true).size(), 2u);
+}
+TEST_F(FormTest, FadeAndSmoothValueEndExactlyOnTheirTargets)
+{
+    Platform::SceneObject* object = Engine().CreateObject("Fading");
+    auto* group = object->AddComponent<Platform::CanvasGroup>();
+    group->SetAlpha(0.2f);
+    auto* slider = Engine().CreateObject("Slider")->AddComponent<Platform::Slider>();
+    slider->SetValue(0.0f);
+    UIExtension::FadeToAlpha(*group, 1.0f, 0.25f); // 0.25 s is not a whole number of frames
+    UIExtension::SmoothValue(*slider, 0.5f, 0.1f);
+    Engine().RunFrames(3);
+    EXPECT_GT(group->Alpha(), 0.2f);
+    EXPECT_LT(group->Alpha(), 1.0f);
+    Engine().RunFrames(20);
+    EXPECT_EQ(group->Alpha(), 1.0f);
+    EXPECT_EQ(slider->Value(), 0.5f);
 }
 } // namespace
 } // namespace Orvik

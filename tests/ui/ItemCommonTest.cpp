@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UIDepth.h"
@@ -77,7 +78,13 @@ TEST_F(ItemCommonTest, TheLiftSortsAboveItsTargetAndEndsDestroyed)
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(fx->GetComponent<UIDepth>()->order, 14);
     EXPECT_FALSE(fx->GetComponent<UIDepth>()->isUI);
-    Engine().RunFrames(80);
+    auto* group = cell->Node->Object()->GetComponent<Platform::CanvasGroup>();
+    ASSERT_NE(group, nullptr) << "the node fades through one canvas group";
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    Engine().RunFrames(50); // the fade runs from 0.77 s to 0.97 s
+    EXPECT_GT(group->Alpha(), 0.2f);
+    EXPECT_LT(group->Alpha(), 0.8f);
+    Engine().RunFrames(30);
     EXPECT_EQ(Engine().Resolve(id), nullptr) << "the cell destroys itself";
 }
 

@@ -1,3 +1,4 @@
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/UIFixture.h"
@@ -91,6 +92,38 @@ TEST_F(TipPanelTest, ArrowsFollowTheTargetAndItsHeight)
     EXPECT_NEAR(View()->TipItemBottom->Object()->Position().x, 40.0f, 1e-3);
     EXPECT_NEAR(View()->Tip->Object()->Position().y, 100.0f, 1e-3);
     EXPECT_FALSE(View()->TipDesTxt->Object()->ActiveSelf()) << "no description without Content";
+}
+TEST_F(TipPanelTest, TheBoxFitsItsRowUnlessADescriptionKeepsItsWidth)
+{
+    struct Case
+    {
+        const char* name;
+        const char* content;
+        Edge edge;
+        float width;
+    };
+    // Two 80-wide cells 20 apart, and the box's padding of 14 on each side.
+    const Case cases[] = {
+        {"no description", "", Edge::None, 14 + 80 + 20 + 80 + 14},
+        {"description, left anchored", "General.Event.Double", Edge::Left, 600},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PropsData data;
+        data.AddProps(3004, 1, 0);
+        data.AddProps(3005, 1, 0);
+        data.ItemSpace = 20;
+        data.Content = c.content;
+        data.edge = c.edge;
+        data.Width = 600;
+        Open(data);
+        Engine().RunFrames(1);
+        EXPECT_FLOAT_EQ(View()->TipList->Size().x, 80 + 20 + 80);
+        EXPECT_FLOAT_EQ(View()->Tip->Object()->GetComponent<Platform::RectTransform>()->Size().x, c.width);
+        UI().CloseUI(UIName::TipPanelUI);
+        Settle();
+    }
 }
 } // namespace
 } // namespace Orvik

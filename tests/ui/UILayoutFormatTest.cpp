@@ -25,6 +25,45 @@ TEST(UILayoutFormatTest, ReadsNamedNodesWithTheirValues)
     EXPECT_EQ(paths, (std::vector<std::string>{"Panel", "Panel/_Title"}));
 }
 
+TEST(UILayoutFormatTest, ReadsLayoutGroupsFittersElementsAndTextFitting)
+{
+    std::string error;
+    auto layout = ParseUILayout(R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T",
+        "layout": {"type": "horizontal", "spacing": 12, "padding": [1, 2, 3, 4], "childAlignment": "MiddleCenter",
+                   "childControlWidth": true, "childScaleWidth": true},
+        "fitter": {"horizontal": "preferred", "vertical": "min"},
+        "children": [
+          {"name": "g", "layout": {"type": "grid", "spacing": [4, 6], "cellSize": [50, 60], "constraint": "columns",
+                                   "constraintCount": 3}},
+          {"name": "e", "element": {"preferredWidth": 80, "ignoreLayout": true}},
+          {"name": "t", "kind": "text", "fontSize": 30, "minFontSize": 18, "wrap": true}]}})",
+                                error);
+    ASSERT_TRUE(layout) << error;
+    const UILayoutNode& root = layout->root;
+    ASSERT_TRUE(root.layoutGroup && root.fitter);
+    EXPECT_EQ(root.layoutGroup->type, "horizontal");
+    EXPECT_EQ(root.layoutGroup->spacing[0], 12.0f);
+    EXPECT_EQ(root.layoutGroup->padding[3], 4.0f);
+    EXPECT_EQ(root.layoutGroup->childAlignment, "MiddleCenter");
+    EXPECT_TRUE(root.layoutGroup->childControlWidth);
+    EXPECT_TRUE(root.layoutGroup->childScaleWidth);
+    EXPECT_FALSE(root.layoutGroup->childControlHeight);
+    EXPECT_EQ(root.fitter->horizontal, "preferred");
+    EXPECT_EQ(root.fitter->vertical, "min");
+    const UILayoutGroupSpec& grid = *root.children[0].layoutGroup;
+    EXPECT_EQ(grid.spacing[1], 6.0f);
+    EXPECT_EQ(grid.cellSize[1], 60.0f);
+    EXPECT_EQ(grid.constraint, "columns");
+    EXPECT_EQ(grid.constraintCount, 3);
+    ASSERT_TRUE(root.children[1].element);
+    EXPECT_EQ(root.children[1].element->preferredWidth, 80.0f);
+    EXPECT_EQ(root.children[1].element->minWidth, -1.0f);
+    EXPECT_TRUE(root.children[1].element->ignoreLayout);
+    EXPECT_TRUE(root.children[2].wrap);
+    EXPECT_EQ(root.children[2].minFontSize, 18);
+    EXPECT_FALSE(root.children[0].fitter);
+}
+
 TEST(UILayoutFormatTest, RefusesMalformedLayoutsWithTheReason)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -46,6 +85,32 @@ TEST(UILayoutFormatTest, RefusesMalformedLayoutsWithTheReason)
          "names its template"},
         {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "children": [{"name": "a/b"}]}})",
          "slash"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "layout": {"type": "circle"}}})",
+         "unknown layout type"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "layout": {"type": "horizontal",
+            "cellSize": [10, 10]}}})",
+         "belongs to a grid"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "layout": {"type": "grid",
+            "constraintCount": 0}}})",
+         "constraintCount"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "layout": {"type": "grid",
+            "childControlWidth": true}}})",
+         "belongs to a horizontal or vertical"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "fitter": {"horizontal": "max"}}})",
+         "unknown fit mode"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "element": {"minWidth": "5"}}})",
+         "element size"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "kind": "text", "fontSize": 20,
+            "minFontSize": 30}})",
+         "minFontSize"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "wrap": true}})", "belong to a text"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "fixedSprite": true}})",
+         "fixed sprite"},
+        {R"({"format": 1, "kind": "panel", "name": "P", "reportsName": false, "root": {"name": "P", "kind": "canvas"}})",
+         "on a template"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "children": [{"name": "t",
+            "kind": "template", "template": "X", "layout": {"type": "vertical"}}]}})",
+         "takes no layout group"},
     };
     for (const auto& [text, reason] : cases)
     {

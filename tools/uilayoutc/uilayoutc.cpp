@@ -151,6 +151,18 @@ void EmitBindings(std::ostringstream& cpp, const std::vector<Field>& fields, con
     }
 }
 
+// Fixed sprites, after the bindings: the sprite cache's sprite on each marked image.
+void EmitFixedSprites(std::ostringstream& cpp, const UILayout& layout, const char* root)
+{
+    Orvik::ForEachUILayoutNode(layout.root,
+                               [&](const UILayoutNode& node, const std::string& path)
+                               {
+                                   if (node.fixedSprite)
+                                       cpp << "    UIBind::FixedSprite(" << root << ", " << Quote(path) << ", "
+                                           << Quote(node.sprite) << ");\n";
+                               });
+}
+
 void EmitFields(std::ostringstream& h, const std::vector<Field>& fields, bool isView)
 {
     for (const Field& f : fields)
@@ -291,6 +303,7 @@ int main(int argc, char** argv)
                 << "    std::unique_ptr<PresenterBase> presenter = PresenterRegistry::Create(UIName::" << e.name
                 << ");\n";
             EmitBindings(cpp, FieldsOf(e.layout), "root", true);
+            EmitFixedSprites(cpp, e.layout, "root");
             cpp << "    UIObj = root;\n    presenter->SetView(this);\n    return presenter;\n}\n\n";
         }
         cpp << "} // namespace Orvik::GameMain::UGUI\n\nnamespace Orvik\n{\nnamespace\n{\n"
@@ -329,9 +342,10 @@ int main(int argc, char** argv)
         h << "\n";
         for (const Entry& e : templates)
         {
-            h << "class " << e.name << "Prefab : public PrefabBase\n{\npublic:\n    void Init() override;\n"
-              << "    UguiIPrefabName GetUguiIPrefabName() const override { return UguiIPrefabName::" << e.name
-              << "; }\n";
+            h << "class " << e.name << "Prefab : public PrefabBase\n{\npublic:\n    void Init() override;\n";
+            if (e.layout.reportsName)
+                h << "    UguiIPrefabName GetUguiIPrefabName() const override { return UguiIPrefabName::" << e.name
+                  << "; }\n";
             EmitFields(h, FieldsOf(e.layout), false);
             h << "};\n\n";
         }
@@ -344,6 +358,7 @@ int main(int argc, char** argv)
         {
             cpp << "void " << e.name << "Prefab::Init()\n{\n    Platform::SceneObject* root = Object();\n";
             EmitBindings(cpp, FieldsOf(e.layout), "root", false);
+            EmitFixedSprites(cpp, e.layout, "root");
             cpp << "}\n\n";
         }
         cpp << "} // namespace Orvik::GameMain::UGUI\n\nnamespace Orvik\n{\nnamespace\n{\n"

@@ -44,6 +44,8 @@ public:
     static void SetUserInitFinishEventId(int eventId) { s_UserInitFinishEventId = eventId; }
 
     const AbTestFuncData* GetConfig(const std::string& key) const;
+    // The remote values are read (GetConfig before that logs an error and answers none).
+    bool IsAbTestInitComplete() const { return _isAbTestInitComplete; }
     void Init();
     void Clean() { _constantData.clear(); }
     void ClearUp();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/EngineGuard.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/CanvasGroup.h"
 
 #include "platform/core/Check.h"
 #include "platform/core/Log.h"
@@ -164,6 +165,8 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
         }
         else
             continue;
+        // Canvas groups fade whole branches of interface elements.
+        if (CanvasGroup::LiveCount() > 0) color.a *= CanvasGroup::EffectiveAlpha(o);
         if (color.a <= 0.0f) continue;
         item.color = color;
         // Visible inside a mask: the first mask of its sorting layer whose range holds its order.
@@ -231,6 +234,14 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
             item.center = {sp.x, screenH - sp.y};
             const float toScreen = unitPixels / 100.0f; // image pixels are 1/100 unit
             item.size = {pixels.x * scale.x * toScreen, pixels.y * scale.y * toScreen};
+            // A sprite wholly off the screen is left out: the backend would clip all of it.
+            if (item.kind == DrawItem::Kind::Sprite)
+            {
+                const float reach = 0.5f * std::sqrt(item.size.x * item.size.x + item.size.y * item.size.y);
+                if (item.center.x + reach < 0.0f || item.center.x - reach > screenW || item.center.y + reach < 0.0f ||
+                    item.center.y - reach > screenH)
+                    continue;
+            }
             item.clipped = clip != nullptr;
             if (clip)
             {

@@ -190,16 +190,48 @@ const std::string& ParticleSystem::PlaceholderAsset() const
     return m_PlaceholderAsset;
 }
 
+namespace
+{
+Vector2Int ScreenOf(const Camera& camera)
+{
+    return camera.Object() ? camera.GetEngine().ScreenSize() : HeadlessBackend::ScreenPixels;
+}
+} // namespace
+
+void Camera::SetRect(Rect rect)
+{
+    // Clipped to the screen, as a viewport cannot leave it.
+    auto clamp01 = [](float v) { return std::isfinite(v) ? std::min(1.0f, std::max(0.0f, v)) : 0.0f; };
+    const float x0 = clamp01(rect.x), y0 = clamp01(rect.y);
+    const float x1 = clamp01(rect.x + rect.width), y1 = clamp01(rect.y + rect.height);
+    m_Rect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect Camera::PixelRect() const
+{
+    const Vector2Int screen = ScreenOf(*this);
+    const float w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
+    return {m_Rect.x * w, m_Rect.y * h, m_Rect.width * w, m_Rect.height * h};
+}
+
+void Camera::SetPixelRect(Rect pixels)
+{
+    const Vector2Int screen = ScreenOf(*this);
+    const float w = static_cast<float>(std::max(screen.x, 1)), h = static_cast<float>(std::max(screen.y, 1));
+    SetRect({pixels.x / w, pixels.y / h, pixels.width / w, pixels.height / h});
+}
+
 int Camera::PixelWidth() const
 {
-    return Object() ? GetEngine().ScreenSize().x : HeadlessBackend::ScreenPixels.x;
+    return static_cast<int>(std::lround(static_cast<float>(ScreenOf(*this).x) * m_Rect.width));
 }
 int Camera::PixelHeight() const
 {
-    return Object() ? GetEngine().ScreenSize().y : HeadlessBackend::ScreenPixels.y;
+    return static_cast<int>(std::lround(static_cast<float>(ScreenOf(*this).y) * m_Rect.height));
 }
 float Camera::Aspect() const
 {
+    if (m_Aspect > 0.0f) return m_Aspect;
     int h = PixelHeight();
     return h > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(h) : 1.0f;
 }
@@ -223,14 +255,15 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const
 {
     Vector3 v = WorldToViewportPoint(world);
-    return {v.x * static_cast<float>(PixelWidth()), v.y * static_cast<float>(PixelHeight()), v.z};
+    const Rect p = PixelRect();
+    return {p.x + v.x * p.width, p.y + v.y * p.height, v.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
 {
-    float w = static_cast<float>(PixelWidth());
-    float h = static_cast<float>(PixelHeight());
-    return ViewportToWorldPoint({w > 0 ? screen.x / w : 0.0f, h > 0 ? screen.y / h : 0.0f, screen.z});
+    const Rect p = PixelRect();
+    return ViewportToWorldPoint(
+        {p.width > 0 ? (screen.x - p.x) / p.width : 0.0f, p.height > 0 ? (screen.y - p.y) / p.height : 0.0f, screen.z});
 }
 
 bool Camera::IsVisible(Vector3 world) const

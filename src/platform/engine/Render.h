@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/RectTransform.h"
 
 #include <array>
 #include <optional>
@@ -235,9 +236,26 @@ public:
     float FarClipPlane() const { return m_Far; }
     void SetFarClipPlane(float v) { m_Far = v; }
 
-    int PixelWidth() const;
+    // Field of view in degrees: kept for the perspective callers; the orthographic drawing
+    // does not read it.
+    float FieldOfView() const { return m_FieldOfView; }
+    void SetFieldOfView(float degrees)
+    {
+        m_FieldOfView = degrees < 1e-5f ? 1e-5f : degrees > 179.0f ? 179.0f : degrees;
+    }
+    // The viewport on the screen in normalised units (0..1, origin bottom-left), clipped to the
+    // screen; the pixel rectangle is the same in screen pixels.
+    Rect GetRect() const { return m_Rect; }
+    void SetRect(Rect rect);
+    Rect PixelRect() const;
+    void SetPixelRect(Rect pixels);
+
+    int PixelWidth() const; // of the viewport
     int PixelHeight() const;
+    // The viewport's width over its height, unless set; setting it stretches the view.
     float Aspect() const;
+    void SetAspect(float aspect) { m_Aspect = aspect > 0.0f ? aspect : 0.0f; }
+    void ResetAspect() { m_Aspect = 0.0f; }
     // z of the result: distance in front of the camera (world to screen) / the given z as
     // distance from the camera (screen to world).
     Vector3 WorldToScreenPoint(Vector3 world) const;
@@ -257,6 +275,9 @@ private:
     uint32_t m_CullingMask = 0xFFFFFFFFu;
     float m_Near = 0.3f;
     float m_Far = 1000.0f;
+    float m_FieldOfView = 60.0f;
+    float m_Aspect = 0.0f; // 0: from the viewport
+    Rect m_Rect{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 enum class CanvasRenderMode : int32_t

@@ -221,9 +221,9 @@ void CameraComponent::Update()
         stepOrChange(eCameraOperate::DoubleOperate);
     else if (n >= 3)
         stepOrChange(eCameraOperate::Nothing);
-    else if (WheelAxis() != 0.0f && _curCameraState != eCameraOperate::EditorOperate)
-        // The wheel zooms through the mouse state, whose update runs inside the change.
-        ChangeState(eCameraOperate::EditorOperate);
+    else if (WheelAxis() != 0.0f)
+        // The wheel zooms through the mouse state (its update runs inside the change).
+        stepOrChange(eCameraOperate::EditorOperate);
     else if (_curCameraState == eCameraOperate::Nothing || _curCameraState == eCameraOperate::InertiaOperate)
         _curStateBase->Update(true);
     else

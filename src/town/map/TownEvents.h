@@ -24,3 +24,37 @@ public:
 };
 
 } // namespace Orvik::Town
+
+namespace Orvik
+{
+
+// The main building's roof was hidden (State true) or shown (false).
+class WDStateChangeEventArgs final : public Platform::EventArgsBase
+{
+public:
+    static inline const int EventId = Platform::NextEventTypeId();
+    int Id() const override { return EventId; }
+    static Platform::Pooled<WDStateChangeEventArgs> Create(bool state)
+    {
+        auto e = Platform::ReferencePool::Take<WDStateChangeEventArgs>();
+        e->State = state;
+        return e;
+    }
+    void Clear() override { State = false; }
+    bool State = false;
+};
+
+// An equipped skin was confirmed.
+class FurnitureSkinChangeSuccessEventArgs final : public Platform::EventArgsBase
+{
+public:
+    static inline const int EventId = Platform::NextEventTypeId();
+    int Id() const override { return EventId; }
+    static Platform::Pooled<FurnitureSkinChangeSuccessEventArgs> Create()
+    {
+        return Platform::ReferencePool::Take<FurnitureSkinChangeSuccessEventArgs>();
+    }
+    void Clear() override {}
+};
+
+} // namespace Orvik

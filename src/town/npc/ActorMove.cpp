@@ -11,7 +11,8 @@ namespace Orvik
 {
 namespace
 {
-std::unique_ptr<ActorMoveUpdate> g_Pump;
+// Made on first use and never destroyed at exit (see CharacterMove::MoveRole).
+ActorMoveUpdate* g_Pump = nullptr;
 
 Platform::Quaternion RotateTowards(Platform::Quaternion from, Platform::Quaternion to, float maxDegrees)
 {
@@ -25,8 +26,9 @@ Platform::Quaternion RotateTowards(Platform::Quaternion from, Platform::Quaterni
 
 ActorMove::~ActorMove()
 {
-    m_SegmentTween.Kill();
-    if (g_Pump) g_Pump->Forget(this);
+    // The tween manager belongs to the engine; only a live engine's tweens are touched.
+    if (Platform::Engine::Current() == &m_Engine) m_SegmentTween.Kill();
+    if (g_Pump != nullptr) g_Pump->Forget(this);
 }
 
 Platform::SceneObject* ActorMove::Obj() const
@@ -169,13 +171,14 @@ void ActorMove::StopTime()
 
 ActorMoveUpdate* ActorMoveUpdate::Instance()
 {
-    if (!g_Pump) g_Pump = std::make_unique<ActorMoveUpdate>();
-    return g_Pump.get();
+    if (g_Pump == nullptr) g_Pump = new ActorMoveUpdate();
+    return g_Pump;
 }
 
 void ActorMoveUpdate::DestroyInstance()
 {
-    g_Pump.reset();
+    delete g_Pump;
+    g_Pump = nullptr;
 }
 
 void ActorMoveUpdate::Register(ActorMove* mover)
@@ -204,10 +207,16 @@ void ActorMoveUpdate::Tick()
     m_Pass.clear();
 }
 
+std::map<Platform::SceneObjectId, std::unique_ptr<ActorMove>>& CharacterMove::MoveRole()
+{
+    static auto* movers = new std::map<Platform::SceneObjectId, std::unique_ptr<ActorMove>>();
+    return *movers;
+}
+
 ActorMove* CharacterMove::MoverOf(Platform::SceneObject* obj)
 {
     if (obj == nullptr) return nullptr;
-    auto& slot = MoveRole[obj->Id()];
+    auto& slot = MoveRole()[obj->Id()];
     if (!slot) slot = std::make_unique<ActorMove>(obj->GetEngine());
     return slot.get();
 }
@@ -236,15 +245,15 @@ ActorMove* CharacterMove::SetRoleMoveByTime(Platform::SceneObject* obj, Platform
 ActorMove* CharacterMove::GetActor(const Platform::SceneObject* obj)
 {
     if (obj == nullptr) return nullptr;
-    auto it = MoveRole.find(obj->Id());
-    return it != MoveRole.end() ? it->second.get() : nullptr;
+    auto it = MoveRole().find(obj->Id());
+    return it != MoveRole().end() ? it->second.get() : nullptr;
 }
 
 void CharacterMove::ClearMoveActor()
 {
-    for (auto& [id, mover] : MoveRole)
+    for (auto& [id, mover] : MoveRole())
         mover->Break();
-    MoveRole.clear();
+    MoveRole().clear();
 }
 
 } // namespace Orvik

@@ -109,7 +109,9 @@ public:
 
 private:
     static ActorMove* MoverOf(Platform::SceneObject* obj);
-    static inline std::map<Platform::SceneObjectId, std::unique_ptr<ActorMove>> MoveRole;
+    // Never destroyed at exit: a mover must not outlive the engine's tweens in a static
+    // destructor. ClearMoveActor empties it whenever the town is left.
+    static std::map<Platform::SceneObjectId, std::unique_ptr<ActorMove>>& MoveRole();
 };
 
 } // namespace Orvik

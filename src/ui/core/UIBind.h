@@ -18,6 +18,10 @@ template <class T> T* Get(Platform::SceneObject* root, const char* path)
     return child != nullptr ? child->GetComponent<T>() : nullptr;
 }
 
+// Puts a sprite of the sprite cache on the child's image; a sprite that is not cached, or a
+// missing child, leaves things as they are (the owning panel's atlases load its sprites).
+void FixedSprite(Platform::SceneObject* root, const char* path, const char* sprite);
+
 // Attaches the template's class to the child and runs its Init.
 template <class T> T* Template(Platform::SceneObject* root, const char* path, const char* templateName)
 {

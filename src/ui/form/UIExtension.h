@@ -4,6 +4,9 @@
 // network). Forms are opened by form id through the "UIForm" table.
 
 #include "frame/util/DialogParams.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/form/UGuiForm.h"
 
 #include <functional>
 #include <optional>
@@ -11,8 +14,10 @@
 
 namespace Platform
 {
+class CanvasGroup;
+class Slider;
 class UIComponent;
-}
+} // namespace Platform
 
 namespace Orvik
 {
@@ -44,25 +49,40 @@ struct UIExtension
     // the one that changes nothing (cancel), never consent.
     static std::optional<int> OpenDialog(Platform::UIComponent& ui, const DialogParams& dialogParams);
     static bool HasUIForm(const Platform::UIComponent& ui, int uiFormId, const std::string& uiGroupName = {});
+    // The open form of that id (in that group, or any group when empty); null when none.
+    static UGuiForm* GetUIForm(const Platform::UIComponent& ui, int uiFormId, const std::string& uiGroupName = {});
+    // Closes the form through the framework: its close step runs and its object goes.
+    static void CloseUIForm(Platform::UIComponent& ui, UGuiForm& uiForm);
+
+    // The components on the object's direct children only, in child order.
+    template <class T>
+    static std::vector<T*> GetComponentsInRealChildren(const Platform::SceneObject& object, bool includeInactive)
+    {
+        std::vector<T*> found;
+        for (Platform::SceneObject* child : object.Children())
+            if (includeInactive || child->ActiveSelf())
+                if (T* c = child->GetComponent<T>()) found.push_back(c);
+        return found;
+    }
+
+    // Per-frame routines on the target's object: the value moves linearly from where it is to
+    // the end value over duration and ends exactly on it.
+    static Platform::RoutineHandle FadeToAlpha(Platform::CanvasGroup& canvasGroup, float alpha, float duration);
+    static Platform::RoutineHandle SmoothValue(Platform::Slider& slider, float value, float duration);
 
     // The linear fade of FadeToAlpha and SmoothValue: the value after elapsed of duration.
     static float SmoothStep(float from, float to, float elapsed, float duration);
 };
 
-// Sorting of a form's canvases when its group depth changes.
-struct UGuiForm
-{
-    static int CanvasOrder(int uiGroupDepth, int depthInUIGroup, int originalDepth, int canvasOrder, int oldDepth)
-    {
-        return uiGroupDepth * 10000 + depthInUIGroup * 100 + originalDepth + (canvasOrder - oldDepth);
-    }
-    static int GroupOrder(int depth) { return depth * 10000; }
-};
-
-// The dialog's state between its opening and its closing (the form has no view here).
-class DialogForm
+// The dialog: its mode, texts, captions and callbacks between its opening and its closing.
+// It also works as a plain object (no form object), which closes it at once on a click.
+class DialogForm final : public UGuiForm
 {
 public:
+    using UGuiForm::OnClose;
+    using UGuiForm::OnOpen;
+    void OnOpen(const std::any& userData) override;
+    void OnClose(bool isShutdown, const std::any& userData) override;
     void OnOpen(const DialogParams& params);
     void OnConfirmButtonClick() { Click(m_Params.OnClickConfirm); }
     void OnCancelButtonClick() { Click(m_Params.OnClickCancel); }
@@ -84,5 +104,6 @@ private:
     DialogParams m_Params{1};
     std::string m_Confirm, m_Cancel, m_Other;
     bool m_Open = false;
+    bool m_Answered = false; // a button was clicked; the form is fading out
 };
 } // namespace Orvik

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <functional>
 #include <set>
 
 namespace Orvik
@@ -43,6 +45,128 @@ bool ReadString(const Json& node, const char* key, std::string& out, std::string
     return true;
 }
 
+bool ReadBool(const Json& object, const char* key, bool& out)
+{
+    auto found = object.find(key);
+    if (found == object.end()) return true;
+    if (!found->is_boolean()) return false;
+    out = found->get<bool>();
+    return true;
+}
+
+bool ReadNumber(const Json& object, const char* key, float& out)
+{
+    auto found = object.find(key);
+    if (found == object.end()) return true;
+    if (!found->is_number()) return false;
+    out = found->get<float>();
+    return std::isfinite(out);
+}
+
+bool OneOf(const std::string& value, std::initializer_list<const char*> names)
+{
+    for (const char* n : names)
+        if (value == n) return true;
+    return false;
+}
+
+// Checks an object's keys against the known ones; names the first unknown one.
+bool KnownKeys(const Json& object, std::initializer_list<const char*> names, std::string& unknown)
+{
+    for (const auto& [key, value] : object.items())
+        if (!OneOf(key, names))
+        {
+            unknown = key;
+            return false;
+        }
+    return true;
+}
+
+bool ReadLayoutGroup(const Json& json, UILayoutGroupSpec& group, std::string& error)
+{
+    std::string unknown;
+    if (!json.is_object()) return error = "\"layout\" is not an object", false;
+    if (!KnownKeys(json,
+                   {"type", "spacing", "padding", "childAlignment", "childControlWidth", "childControlHeight",
+                    "childForceExpandWidth", "childForceExpandHeight", "childScaleWidth", "childScaleHeight",
+                    "cellSize", "constraint", "constraintCount"},
+                   unknown))
+        return error = "unknown layout field \"" + unknown + "\"", false;
+    if (!ReadString(json, "type", group.type, error)) return false;
+    if (!OneOf(group.type, {"horizontal", "vertical", "grid"}))
+        return error = "unknown layout type \"" + group.type + "\"", false;
+    if (auto spacing = json.find("spacing"); spacing != json.end())
+    {
+        if (spacing->is_number())
+            group.spacing = {spacing->get<float>(), spacing->get<float>()};
+        else if (!ReadFloats(*spacing, group.spacing))
+            return error = "layout \"spacing\" is neither a number nor two numbers", false;
+    }
+    if (auto padding = json.find("padding"); padding != json.end() && !ReadFloats(*padding, group.padding))
+        return error = "layout \"padding\" is not four numbers (left, right, top, bottom)", false;
+    if (!ReadString(json, "childAlignment", group.childAlignment, error)) return false;
+    if (!OneOf(group.childAlignment, {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                      "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"}))
+        return error = "unknown child alignment \"" + group.childAlignment + "\"", false;
+    if (!ReadBool(json, "childControlWidth", group.childControlWidth) ||
+        !ReadBool(json, "childControlHeight", group.childControlHeight) ||
+        !ReadBool(json, "childForceExpandWidth", group.childForceExpandWidth) ||
+        !ReadBool(json, "childForceExpandHeight", group.childForceExpandHeight) ||
+        !ReadBool(json, "childScaleWidth", group.childScaleWidth) ||
+        !ReadBool(json, "childScaleHeight", group.childScaleHeight))
+        return error = "a layout child switch is not true or false", false;
+    if (auto cell = json.find("cellSize"); cell != json.end() && !ReadFloats(*cell, group.cellSize))
+        return error = "layout \"cellSize\" is not two numbers", false;
+    if (!ReadString(json, "constraint", group.constraint, error)) return false;
+    if (!OneOf(group.constraint, {"flexible", "columns", "rows"}))
+        return error = "unknown grid constraint \"" + group.constraint + "\"", false;
+    if (auto count = json.find("constraintCount"); count != json.end())
+    {
+        if (!count->is_number_integer() || count->get<int>() < 1 || count->get<int>() > 1000)
+            return error = "layout \"constraintCount\" is not a whole number from 1 to 1000", false;
+        group.constraintCount = count->get<int>();
+    }
+    const bool grid = group.type == "grid";
+    for (const char* gridOnly : {"cellSize", "constraint", "constraintCount"})
+        if (!grid && json.contains(gridOnly))
+            return error = std::string("layout \"") + gridOnly + "\" belongs to a grid", false;
+    for (const char* lineOnly : {"childControlWidth", "childControlHeight", "childForceExpandWidth",
+                                 "childForceExpandHeight", "childScaleWidth", "childScaleHeight"})
+        if (grid && json.contains(lineOnly))
+            return error = std::string("layout \"") + lineOnly + "\" belongs to a horizontal or vertical layout", false;
+    return true;
+}
+
+bool ReadFitter(const Json& json, UILayoutFitterSpec& fitter, std::string& error)
+{
+    std::string unknown;
+    if (!json.is_object()) return error = "\"fitter\" is not an object", false;
+    if (!KnownKeys(json, {"horizontal", "vertical"}, unknown))
+        return error = "unknown fitter field \"" + unknown + "\"", false;
+    if (!ReadString(json, "horizontal", fitter.horizontal, error) ||
+        !ReadString(json, "vertical", fitter.vertical, error))
+        return false;
+    for (const std::string* mode : {&fitter.horizontal, &fitter.vertical})
+        if (!OneOf(*mode, {"unconstrained", "min", "preferred"}))
+            return error = "unknown fit mode \"" + *mode + "\"", false;
+    return true;
+}
+
+bool ReadElement(const Json& json, UILayoutElementSpec& element, std::string& error)
+{
+    std::string unknown;
+    if (!json.is_object()) return error = "\"element\" is not an object", false;
+    if (!KnownKeys(json, {"minWidth", "minHeight", "preferredWidth", "preferredHeight", "ignoreLayout"}, unknown))
+        return error = "unknown element field \"" + unknown + "\"", false;
+    if (!ReadNumber(json, "minWidth", element.minWidth) || !ReadNumber(json, "minHeight", element.minHeight) ||
+        !ReadNumber(json, "preferredWidth", element.preferredWidth) ||
+        !ReadNumber(json, "preferredHeight", element.preferredHeight))
+        return error = "an element size is not a number", false;
+    if (!ReadBool(json, "ignoreLayout", element.ignoreLayout))
+        return error = "element \"ignoreLayout\" is not true or false", false;
+    return true;
+}
+
 bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, int depth, std::string& error)
 {
     if (depth > 64)
@@ -55,8 +179,9 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
         error = where + ": a node is not an object";
         return false;
     }
-    static const std::set<std::string> known = {"name", "kind",    "active",   "rect",  "color",    "sprite",
-                                                "text", "textKey", "fontSize", "align", "template", "children"};
+    static const std::set<std::string> known = {"name", "kind",        "active",   "rect",   "color",    "sprite",
+                                                "text", "textKey",     "fontSize", "align",  "template", "children",
+                                                "wrap", "minFontSize", "layout",   "fitter", "element",  "fixedSprite"};
     for (const auto& [key, value] : json.items())
         if (!known.count(key))
         {
@@ -156,6 +281,52 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
         }
         node.fontSize = size->get<int>();
     }
+    if (!ReadBool(json, "fixedSprite", node.fixedSprite))
+    {
+        error = at + ": \"fixedSprite\" is not true or false";
+        return false;
+    }
+    if (node.fixedSprite &&
+        (node.sprite.empty() || (node.kind != UILayoutKind::Image && node.kind != UILayoutKind::Button)))
+    {
+        error = at + ": a fixed sprite is the sprite of an image or button";
+        return false;
+    }
+    if (!ReadBool(json, "wrap", node.wrap))
+    {
+        error = at + ": \"wrap\" is not true or false";
+        return false;
+    }
+    if (auto min = json.find("minFontSize"); min != json.end())
+    {
+        if (!min->is_number_integer() || min->get<int>() < 1 || min->get<int>() > node.fontSize)
+        {
+            error = at + ": \"minFontSize\" is not a whole number from 1 to the font size";
+            return false;
+        }
+        node.minFontSize = min->get<int>();
+    }
+    if (node.kind != UILayoutKind::Text && (json.contains("wrap") || json.contains("minFontSize")))
+    {
+        error = at + ": \"wrap\" and \"minFontSize\" belong to a text";
+        return false;
+    }
+    const std::pair<const char*, std::function<bool(const Json&, std::string&)>> parts[] = {
+        {"layout", [&](const Json& j, std::string& e) { return ReadLayoutGroup(j, node.layoutGroup.emplace(), e); }},
+        {"fitter", [&](const Json& j, std::string& e) { return ReadFitter(j, node.fitter.emplace(), e); }},
+        {"element", [&](const Json& j, std::string& e) { return ReadElement(j, node.element.emplace(), e); }},
+    };
+    for (const auto& [key, read] : parts)
+        if (auto part = json.find(key); part != json.end() && !read(*part, error))
+        {
+            error = at + ": " + error;
+            return false;
+        }
+    if ((node.layoutGroup || node.fitter) && (node.kind == UILayoutKind::Canvas || node.kind == UILayoutKind::Template))
+    {
+        error = at + ": a canvas or template instance takes no layout group or fitter";
+        return false;
+    }
     if ((node.kind == UILayoutKind::Template) != !node.templateName.empty())
     {
         error = at + ": a template node names its template, and only a template node does";
@@ -235,6 +406,15 @@ std::optional<UILayout> ParseUILayout(std::string_view text, std::string& error)
     {
         error = "no \"name\"";
         return std::nullopt;
+    }
+    if (auto reports = json.find("reportsName"); reports != json.end())
+    {
+        if (!reports->is_boolean() || layout.kind != "template")
+        {
+            error = "\"reportsName\" is true or false, on a template";
+            return std::nullopt;
+        }
+        layout.reportsName = reports->get<bool>();
     }
     if (auto preload = json.find("preload"); preload != json.end())
     {

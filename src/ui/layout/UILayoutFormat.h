@@ -26,6 +26,41 @@ const char* UILayoutKindName(UILayoutKind kind);
 // The white sprite that plain colour boxes and masks are tinted from.
 inline constexpr const char* PlainSprite = "Assets/GameMain/UI/UguiSprite/CommonIcons/Common_white.png";
 
+// A layout group on a node: it places (and, where asked, sizes) the node's active children.
+struct UILayoutGroupSpec
+{
+    std::string type = "horizontal";                      // horizontal, vertical, grid
+    std::array<float, 2> spacing{0.0f, 0.0f};             // horizontal and vertical use the first
+    std::array<float, 4> padding{0.0f, 0.0f, 0.0f, 0.0f}; // left, right, top, bottom
+    std::string childAlignment = "UpperLeft";             // UpperLeft .. LowerRight
+    bool childControlWidth = false;
+    bool childControlHeight = false;
+    bool childForceExpandWidth = false;
+    bool childForceExpandHeight = false;
+    bool childScaleWidth = false;
+    bool childScaleHeight = false;
+    std::array<float, 2> cellSize{100.0f, 100.0f}; // grid
+    std::string constraint = "flexible";           // grid: flexible, columns, rows
+    int constraintCount = 2;                       // grid: at least 1
+};
+
+// A content-size fitter: "unconstrained", "min" or "preferred" per axis.
+struct UILayoutFitterSpec
+{
+    std::string horizontal = "unconstrained";
+    std::string vertical = "unconstrained";
+};
+
+// A node's own sizes for the group it sits in; negative means not set.
+struct UILayoutElementSpec
+{
+    float minWidth = -1.0f;
+    float minHeight = -1.0f;
+    float preferredWidth = -1.0f;
+    float preferredHeight = -1.0f;
+    bool ignoreLayout = false;
+};
+
 struct UILayoutNode
 {
     std::string name;
@@ -37,12 +72,18 @@ struct UILayoutNode
     std::array<float, 2> position{0.0f, 0.0f}; // anchored position
     std::array<float, 2> size{100.0f, 100.0f}; // size delta
     std::array<float, 4> color{1.0f, 1.0f, 1.0f, 1.0f};
-    std::string sprite;  // asset path; empty draws a plain colour box (PlainSprite)
-    std::string text;    // literal text
-    std::string textKey; // localisation key; wins over text when both are given
+    std::string sprite;       // asset path; empty draws a plain colour box (PlainSprite)
+    bool fixedSprite = false; // the generated class puts `sprite` from the sprite cache on it when it binds
+    std::string text;         // literal text
+    std::string textKey;      // localisation key; wins over text when both are given
     int fontSize = 24;
     std::string align = "center"; // left, center, right
+    bool wrap = false;            // text: lines break at the rectangle's width
+    int minFontSize = 0;          // text: best fit from fontSize down to this (0: off)
     std::string templateName;     // Template nodes
+    std::optional<UILayoutGroupSpec> layoutGroup;
+    std::optional<UILayoutFitterSpec> fitter;
+    std::optional<UILayoutElementSpec> element;
     std::vector<UILayoutNode> children;
 
     // A node whose name starts with "_" is bound to a field of the generated class.
@@ -54,6 +95,9 @@ struct UILayout
     std::string kind; // "panel" or "template"
     std::string name;
     std::vector<std::string> preload; // templates loaded with a panel (names)
+    // Templates: false keeps the binder's template name the base one (None), for templates
+    // that are only ever bound as fields of other classes.
+    bool reportsName = true;
     UILayoutNode root;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/layout/UILayoutLibrary.h"
 
+#include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/RichText.h"
 
 #include "frame/core/Framework.h"
@@ -21,6 +22,74 @@ constexpr int MaxTemplateDepth = 16; // a template inside a template inside ...
 Platform::Vector2 V(const std::array<float, 2>& a)
 {
     return {a[0], a[1]};
+}
+
+Platform::TextAnchor AnchorOf(const std::string& name)
+{
+    static const char* const names[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                        "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+    for (int i = 0; i < 9; ++i)
+        if (name == names[i]) return static_cast<Platform::TextAnchor>(i);
+    return Platform::TextAnchor::UpperLeft;
+}
+
+Platform::ContentSizeFitter::FitMode FitOf(const std::string& mode)
+{
+    using Fit = Platform::ContentSizeFitter::FitMode;
+    return mode == "min" ? Fit::MinSize : mode == "preferred" ? Fit::PreferredSize : Fit::Unconstrained;
+}
+
+// The layout components of a node: the group, the fitter and the element's own sizes.
+void AddLayoutParts(Platform::SceneObject& object, const UILayoutNode& node)
+{
+    if (const auto& spec = node.layoutGroup)
+    {
+        Platform::LayoutGroup* group = nullptr;
+        if (spec->type == "grid")
+        {
+            auto* grid = object.AddComponent<Platform::GridLayoutGroup>();
+            grid->cellSize = V(spec->cellSize);
+            grid->spacing = V(spec->spacing);
+            grid->constraint = spec->constraint == "columns" ? Platform::GridLayoutGroup::Constraint::FixedColumnCount
+                               : spec->constraint == "rows"  ? Platform::GridLayoutGroup::Constraint::FixedRowCount
+                                                             : Platform::GridLayoutGroup::Constraint::Flexible;
+            grid->constraintCount = spec->constraintCount;
+            group = grid;
+        }
+        else
+        {
+            Platform::HorizontalOrVerticalLayoutGroup* line = nullptr;
+            if (spec->type == "vertical")
+                line = object.AddComponent<Platform::VerticalLayoutGroup>();
+            else
+                line = object.AddComponent<Platform::HorizontalLayoutGroup>();
+            line->spacing = spec->spacing[0];
+            line->childControlWidth = spec->childControlWidth;
+            line->childControlHeight = spec->childControlHeight;
+            line->childForceExpandWidth = spec->childForceExpandWidth;
+            line->childForceExpandHeight = spec->childForceExpandHeight;
+            line->childScaleWidth = spec->childScaleWidth;
+            line->childScaleHeight = spec->childScaleHeight;
+            group = line;
+        }
+        group->padding = {spec->padding[0], spec->padding[1], spec->padding[2], spec->padding[3]};
+        group->childAlignment = AnchorOf(spec->childAlignment);
+    }
+    if (const auto& spec = node.fitter)
+    {
+        auto* fitter = object.AddComponent<Platform::ContentSizeFitter>();
+        fitter->horizontalFit = FitOf(spec->horizontal);
+        fitter->verticalFit = FitOf(spec->vertical);
+    }
+    if (const auto& spec = node.element)
+    {
+        auto* element = object.AddComponent<Platform::LayoutElement>();
+        element->minWidth = spec->minWidth;
+        element->minHeight = spec->minHeight;
+        element->preferredWidth = spec->preferredWidth;
+        element->preferredHeight = spec->preferredHeight;
+        element->ignoreLayout = spec->ignoreLayout;
+    }
 }
 } // namespace
 
@@ -99,7 +168,7 @@ Platform::SceneObject* UILayoutLibrary::BuildNode(Platform::Engine& engine, cons
     case UILayoutKind::Text:
     {
         // Rich labels, so titles and greetings can take the per-character animations.
-        Platform::TextLabel* label = object->AddComponent<Platform::RichText>();
+        Platform::RichText* label = object->AddComponent<Platform::RichText>();
         std::string text = node.text;
         if (!node.textKey.empty())
             text = Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(node.textKey)
@@ -110,6 +179,13 @@ Platform::SceneObject* UILayoutLibrary::BuildNode(Platform::Engine& engine, cons
         label->SetAlignment(node.align == "left"    ? Platform::TextAlignment::Left
                             : node.align == "right" ? Platform::TextAlignment::Right
                                                     : Platform::TextAlignment::Center);
+        label->SetEnableWordWrapping(node.wrap);
+        if (node.minFontSize > 0)
+        {
+            label->SetFontSizeMax(node.fontSize);
+            label->SetFontSizeMin(node.minFontSize);
+            label->SetEnableAutoSizing(true);
+        }
         break;
     }
     case UILayoutKind::Template:
@@ -125,6 +201,7 @@ Platform::SceneObject* UILayoutLibrary::BuildNode(Platform::Engine& engine, cons
     default:
         break;
     }
+    AddLayoutParts(*object, node);
     for (const UILayoutNode& child : node.children)
         BuildNode(engine, child, object, depth);
     if (!node.active) object->SetActive(false);

@@ -83,7 +83,9 @@ void TextAnim::Init()
         {
             text->SetEnableAutoSizing(false);
             text->SetRichText(info.str);
-            text->SetFontSize(text->FontSize());
+            // The size the text was laid out at: a best-fit text has shrunk since it was copied.
+            text->SetFontSize(_text != nullptr ? _text->FontSize() : text->FontSize());
+            text->SetEnableWordWrapping(false);
         }
         if (auto* rect = copy->GetComponent<Platform::RectTransform>())
             rect->SetAnchoredPosition(info.anchPos);

@@ -92,11 +92,6 @@ Tween Turn(SceneObject& target, Quaternion end, float duration, bool local)
                     });
 }
 
-void Unsupported(const char* what)
-{
-    Platform::Log::Warning("DoTweenHelper.{}: the camera stand-in has no such property; nothing starts", what);
-}
-
 Tween CameraFloat(Platform::Camera* camera, float end, float duration, float (Platform::Camera::*get)() const,
                   void (Platform::Camera::*set)(float))
 {
@@ -114,6 +109,33 @@ Tween CameraFloat(Platform::Camera* camera, float end, float duration, float (Pl
                 if (cam()) (cam()->*set)(v);
             },
             end, duration)
+        .SetTarget(id)
+        .SetEase(Platform::Ease::Linear);
+}
+// A rectangle tweened through a four-value carrier (x, y, width, height), unclamped.
+Tween CameraRect(Platform::Camera* camera, Platform::Rect end, float duration,
+                 Platform::Rect (Platform::Camera::*get)() const, void (Platform::Camera::*set)(Platform::Rect))
+{
+    Platform::Engine& engine = camera->GetEngine();
+    const SceneObjectId id = camera->Object()->Id();
+    auto cam = [&engine, id]() -> Platform::Camera*
+    {
+        SceneObject* o = engine.Resolve(id);
+        return o ? o->GetComponent<Platform::Camera>() : nullptr;
+    };
+    return engine.Tweens()
+        .To(
+            [cam, get]
+            {
+                if (cam() == nullptr) return Color{};
+                const Platform::Rect r = (cam()->*get)();
+                return Color{r.x, r.y, r.width, r.height};
+            },
+            [cam, set](Color v)
+            {
+                if (cam()) (cam()->*set)(Platform::Rect{v.r, v.g, v.b, v.a});
+            },
+            Color{end.x, end.y, end.width, end.height}, duration)
         .SetTarget(id)
         .SetEase(Platform::Ease::Linear);
 }
@@ -331,9 +353,10 @@ void DoTweenHelper::BlendScale(Pos target, Vector3 Trans, float Times, Action ac
     Finish(t, action);
 }
 
-void DoTweenHelper::Aspect(Platform::Camera*, float, float, Action)
+void DoTweenHelper::Aspect(Platform::Camera* camera, float Trans, float Times, Action action)
 {
-    Unsupported("Aspect");
+    if (Alive(camera))
+        Finish(CameraFloat(camera, Trans, Times, &Platform::Camera::Aspect, &Platform::Camera::SetAspect), action);
 }
 
 void DoTweenHelper::DoColor(Platform::Camera* camera, Color color, float Times, Action action)
@@ -372,9 +395,11 @@ void DoTweenHelper::FarClipPlane(Platform::Camera* camera, float Trans, float Ti
                action);
 }
 
-void DoTweenHelper::FieldOfView(Platform::Camera*, float, float, Action)
+void DoTweenHelper::FieldOfView(Platform::Camera* camera, float Trans, float Times, Action action)
 {
-    Unsupported("FieldOfView");
+    if (Alive(camera))
+        Finish(CameraFloat(camera, Trans, Times, &Platform::Camera::FieldOfView, &Platform::Camera::SetFieldOfView),
+               action);
 }
 
 void DoTweenHelper::OrthoSize(Platform::Camera* camera, float Trans, float Times, Action action)
@@ -385,14 +410,16 @@ void DoTweenHelper::OrthoSize(Platform::Camera* camera, float Trans, float Times
                action);
 }
 
-void DoTweenHelper::PixelRect(Platform::Camera*, Color, float, Action)
+void DoTweenHelper::PixelRect(Platform::Camera* camera, Platform::Rect Trans, float Times, Action action)
 {
-    Unsupported("PixelRect");
+    if (Alive(camera))
+        Finish(CameraRect(camera, Trans, Times, &Platform::Camera::PixelRect, &Platform::Camera::SetPixelRect), action);
 }
 
-void DoTweenHelper::Rect(Platform::Camera*, Color, float, Action)
+void DoTweenHelper::Rect(Platform::Camera* camera, Platform::Rect Trans, float Times, Action action)
 {
-    Unsupported("Rect");
+    if (Alive(camera))
+        Finish(CameraRect(camera, Trans, Times, &Platform::Camera::GetRect, &Platform::Camera::SetRect), action);
 }
 
 void DoTweenHelper::ShakePos(Platform::Camera* camera, float duration, Vector3 Punch, int vibrato, float, bool Group,

@@ -4,12 +4,10 @@
 // destroyed target starts nothing and calls nothing. Eases are linear unless the operation
 // takes one. Blend operations are additive: several may run on one property at once and their
 // changes add up. Shakes and punches end where they started.
-//
-// Camera aspect, field of view and pixel or viewport rectangles are not properties of the
-// orthographic camera stand-in; those four operations log a warning and start nothing.
 
 #include "frame/core/Singleton.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Tween.h"
 
 #include <functional>
@@ -72,8 +70,10 @@ public:
     void FarClipPlane(Platform::Camera* Pos, float Trans, float Times, Action action);
     void FieldOfView(Platform::Camera* Pos, float Trans, float Times, Action action);
     void OrthoSize(Platform::Camera* Pos, float Trans, float Times, Action action);
-    void PixelRect(Platform::Camera* Pos, Platform::Color Trans, float Times, Action action);
-    void Rect(Platform::Camera* Pos, Platform::Color Trans, float Times, Action action);
+    // Pixel rectangle (x, y, width, height from the bottom-left) and viewport rectangle in
+    // normalised units; both stay clipped to the screen.
+    void PixelRect(Platform::Camera* Pos, Platform::Rect Trans, float Times, Action action);
+    void Rect(Platform::Camera* Pos, Platform::Rect Trans, float Times, Action action);
     // Group: the shake fades out.
     void ShakePos(Platform::Camera* Pos, float duration, Vector3 Punch, int vibrato, float Randoms, bool Group,
                   Action action);

@@ -1,6 +1,7 @@
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
 
 #include "config/ErrorCodeDesc.h"
+#include "frame/asset/AssetCaches.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
@@ -17,6 +18,9 @@
 #include "ui/effect/CommonEffectTool.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace Orvik
 {
@@ -138,7 +142,7 @@ void CommonGetRewardPanelPresenter::Init(const std::any& data)
     help.LoadSprite = [this](Platform::SpriteRenderer* image, const std::string& path)
     { UIHelp->LoadSprite(path, image, nullptr, true); };
     const bool single = _data.Rewards.size() == 1;
-    // The layouts carry no grid yet: the content gets one sized to the 120-unit cell.
+    // The layout's grid arranges the cells; a layout without one gets a grid of 120-unit cells.
     auto* grid = content->GetComponent<Platform::LayoutGroup>();
     if (grid == nullptr)
     {
@@ -246,6 +250,103 @@ void CommonGetRewardPanelPresenter::PlayVideoCallBack(bool success)
 {
     Show(uiView ? uiView->Video : nullptr, false);
     if (_data.PlayVideoAction) _data.PlayVideoAction(success);
+    if (!success || _list.size() != 1) return;
+    _isCanClick = false;
+    PlayDoubleEffect();
+}
+
+void CommonGetRewardPanelPresenter::Tailing(const Platform::Vector3& world, int above)
+{
+    if (uiView == nullptr ||
+        GameObjectCacheManager::Instance().GetParticle("Effect_TurnPlate_Btn/Effect_TurnPlate_Btn") == nullptr)
+        return;
+    Platform::SceneObject* parent = uiView->Parent != nullptr ? uiView->Parent->Object() : uiView->UIObj;
+    Platform::SceneObject* effect = parent->GetEngine().CreateObject("Effect_TurnPlate_Btn", parent);
+    effect->AddComponent<Platform::ParticleSystem>();
+    auto* depth = effect->AddComponent<UIDepth>();
+    depth->isUI = false;
+    depth->order = _order + above;
+    effect->SetPosition(world);
+    effect->SetLocalScale({100, 100, 100});
+    effect->SetLayerRecursively(Platform::Layers::NameToLayer("Window"));
+}
+
+void CommonGetRewardPanelPresenter::RewriteDoubledCount()
+{
+    Platform::Engine& engine = uiView->UIObj->GetEngine();
+    Platform::SceneObject* cell = engine.Resolve(_list.front());
+    if (cell == nullptr || _data.Rewards.empty()) return;
+    const SingleArrayItemInfoRef& reward = _data.Rewards.front();
+    auto label = [cell](const char* path) -> Platform::TextLabel*
+    {
+        Platform::SceneObject* o = cell->Find(path);
+        return o != nullptr ? o->GetComponent<Platform::TextLabel>() : nullptr;
+    };
+    Platform::TextLabel* num = label("_UI/_Num");
+    if (reward.second > 0)
+    {
+        const std::string twice = ViewHelp::GetTimeBySecondToHOrM(static_cast<int>(
+            std::min<int64_t>(static_cast<int64_t>(reward.second) * 2, std::numeric_limits<int32_t>::max())));
+        if (num != nullptr) num->SetText(twice);
+        if (Platform::TextLabel* time = label("_UI/_Limit/_Time")) time->SetText(twice);
+    }
+    else if (num != nullptr)
+        num->SetText("X" + std::to_string(static_cast<int64_t>(reward.num) * 2));
+}
+
+void CommonGetRewardPanelPresenter::PlayDoubleEffect()
+{
+    if (uiView == nullptr || uiView->DoubleImage == nullptr) return RewriteDoubledCount(), void(_isCanClick = true);
+    Platform::Engine& engine = uiView->UIObj->GetEngine();
+    Platform::TweenManager& tweens = engine.Tweens();
+    Platform::SceneObject* cell = engine.Resolve(_list.front());
+    Platform::SceneObject* badge = uiView->DoubleImage->Object();
+    if (cell == nullptr) return;
+    Platform::SceneObject* numObject = cell->Find("_UI/_Num");
+    const Platform::Vector3 numPos = numObject != nullptr ? numObject->Position() : cell->Position();
+    badge->SetActive(true);
+    badge->SetPosition({_data.EndPos.x + 2.0f, _data.EndPos.y, _data.EndPos.z});
+    const Platform::Vector3 from = badge->Position();
+    std::weak_ptr<bool> alive = m_Alive;
+
+    Platform::Tween flight = tweens.Sequence();
+    flight.Append(tweens.Scale(badge, {1.05f, 0.83f, badge->LocalScale().z}, 2.0f / 15.0f));
+    flight.Join(tweens.Rotate(cell, {0, 0, 0}, 8.0f / 9.0f)
+                    .OnStart(
+                        [this, alive, numPos]
+                        {
+                            if (alive.expired()) return;
+                            UIHelp->SetTimeOut(
+                                [this, alive, numPos]
+                                {
+                                    if (!alive.expired()) Tailing(numPos, 3);
+                                },
+                                34.0f / 45.0f);
+                        })
+                    .OnComplete(
+                        [this, alive, badge]
+                        {
+                            if (alive.expired()) return;
+                            badge->SetActive(false);
+                            RewriteDoubledCount();
+                        }));
+    flight.Join(tweens.Fade(uiView->DoubleImage, 1.0f, 2.0f / 9.0f));
+    flight.Join(
+        tweens.Path(badge, {{from.x - 0.05f, from.y + 0.5f, from.z}, numPos}, 16.0f / 45.0f).SetDelay(2.0f / 3.0f));
+    flight.SetEase(Platform::Ease::InOutSine);
+    flight.Append(tweens.Scale(badge, {0.78f, 1.1f, badge->LocalScale().z}, 2.0f / 15.0f));
+    flight.Append(tweens.Scale(badge, 1.0f, 2.0f / 15.0f));
+
+    Platform::Tween pulse = tweens.Sequence();
+    pulse.AppendInterval(38.0f / 45.0f);
+    pulse.Append(tweens.Scale(cell, {1.65f, 1.35f, cell->LocalScale().z}, 4.0f / 45.0f));
+    pulse.Append(tweens.Scale(cell, 1.5f, 1.0f / 15.0f));
+    pulse.Append(tweens.Scale(cell, 1.5f, 1.0f / 15.0f));
+    pulse.OnComplete(
+        [this, alive]
+        {
+            if (!alive.expired()) _isCanClick = true;
+        });
 }
 
 void CommonGetRewardPanelPresenter::Commit()

@@ -68,6 +68,11 @@ public:
 
 private:
     void Commit();
+    // One cell, advert granted: the badge flies onto the count, which doubles.
+    void PlayDoubleEffect();
+    void RewriteDoubledCount();
+    // A burst where something lands, drawn above the panel by `above` orders.
+    void Tailing(const Platform::Vector3& world, int above);
 
     GameMain::UGUI::CommonGetRewardPanel* uiView = nullptr;
     GetRewardData _data;

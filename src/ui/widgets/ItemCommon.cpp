@@ -10,6 +10,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/Tween.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UIDepth.h"
@@ -123,15 +124,27 @@ void ItemCommon::PlayUpAnim(Platform::SceneObject* target)
     sequence.Append(tweens.Scale(node, {1.0f, 1.0f, z}, 2.0f / 15.0f));
     sequence.Append(
         tweens.MoveLocalAxis(node, 1, node->LocalPosition().y + 1.7f, 0.5f).SetEase(Platform::Ease::OutQuad));
-    // The canvas group's fade stands in as fading every label and image of the cell.
-    std::vector<Platform::SpriteRenderer*> images;
-    std::vector<Platform::TextLabel*> labels;
-    node->GetComponentsInChildren(images, true);
-    node->GetComponentsInChildren(labels, true);
-    for (Platform::SpriteRenderer* image : images)
-        sequence.Join(tweens.Fade(image, 0.0f, 0.2f).SetDelay(0.3f));
-    for (Platform::TextLabel* label : labels)
-        sequence.Join(tweens.Fade(label, 0.0f, 0.2f).SetDelay(0.3f));
+    // The whole node fades through one canvas group.
+    auto* group = node->GetOrAddComponent<Platform::CanvasGroup>();
+    group->SetAlpha(1.0f);
+    const Platform::SceneObjectId nodeId = node->Id();
+    Platform::Engine* owner = &cell->GetEngine();
+    sequence.Join(tweens
+                      .To(
+                          [owner, nodeId]
+                          {
+                              Platform::SceneObject* o = owner->Resolve(nodeId);
+                              auto* g = o != nullptr ? o->GetComponent<Platform::CanvasGroup>() : nullptr;
+                              return g != nullptr ? g->Alpha() : 0.0f;
+                          },
+                          [owner, nodeId](float alpha)
+                          {
+                              Platform::SceneObject* o = owner->Resolve(nodeId);
+                              if (auto* g = o != nullptr ? o->GetComponent<Platform::CanvasGroup>() : nullptr)
+                                  g->SetAlpha(alpha);
+                          },
+                          0.0f, 0.2f)
+                      .SetDelay(0.3f));
     const Platform::SceneObjectId id = cell->Id();
     Platform::Engine* engine = &cell->GetEngine();
     sequence.OnComplete(

@@ -11,6 +11,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/LayoutGroup.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "ui/ViewHelp.h"
 #include "ui/generated/UIViews.h"
@@ -43,30 +44,6 @@ void TipPanelUIPresenter::Init(const std::any& data)
     else
         Platform::Log::Error("TipPanelUI opened without PropsData");
     UIHelp->LoadPrefab(UguiIPrefabName::TipPanelItem, [this](Platform::SceneObject* cell) { ShowTips(cell); });
-}
-
-void TipPanelUIPresenter::LayoutRow(Platform::SceneObject* row, float space) const
-{
-    // Stands in for the row's horizontal layout: children side by side, centred.
-    std::vector<Platform::SceneObject*> shown;
-    for (Platform::SceneObject* child : row->Children())
-        if (child->ActiveSelf()) shown.push_back(child);
-    float total = 0;
-    std::vector<float> widths;
-    for (Platform::SceneObject* c : shown)
-    {
-        auto* rect = c->GetComponent<Platform::RectTransform>();
-        const float w = (rect != nullptr ? rect->Size().x : 0.0f) * c->LocalScale().x;
-        widths.push_back(w);
-        total += w;
-    }
-    total += space * (shown.empty() ? 0.0f : static_cast<float>(shown.size() - 1));
-    float x = -total / 2;
-    for (size_t i = 0; i < shown.size(); ++i)
-    {
-        shown[i]->SetLocalPosition({x + widths[i] / 2, 0, 0});
-        x += widths[i] + space;
-    }
 }
 
 void TipPanelUIPresenter::ShowTips(Platform::SceneObject* firstCell)
@@ -116,9 +93,19 @@ void TipPanelUIPresenter::ShowTips(Platform::SceneObject* firstCell)
         previous = cell;
     }
     if (n == 0) engine.Destroy(firstCell);
-    if (_propsData.IsGrid) row1->SetActive(true);
-    LayoutRow(row0, _propsData.ItemSpace);
-    if (_propsData.IsGrid) LayoutRow(row1, _propsData.ItemSpace);
+    auto setSpacing = [](Platform::SceneObject* row, float space)
+    {
+        if (auto* layout = row->GetComponent<Platform::HorizontalLayoutGroup>()) layout->spacing = space;
+    };
+    if (_propsData.IsGrid)
+    {
+        row1->SetActive(true);
+        setSpacing(row0, _propsData.ItemSpace);
+        setSpacing(row1, _propsData.ItemSpace);
+    }
+    else
+        setSpacing(row0, _propsData.ItemSpace);
+    Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*view->TipList);
 
     Platform::SceneObject* box = view->Tip->Object();
     auto place = [&](const Platform::Vector3& offset)
@@ -146,6 +133,11 @@ void TipPanelUIPresenter::ShowTips(Platform::SceneObject* firstCell)
         if (!_propsData.Content.empty() && Framework::HasLocalization() != nullptr)
             view->TipDesTxt->SetText(Framework::Localization().GetString(_propsData.Content));
     }
+    // A description keeps the box at its own (or the anchored) width; without one the box
+    // shrinks to its rows.
+    if (auto* fitter = box->GetComponent<Platform::ContentSizeFitter>())
+        fitter->horizontalFit = _propsData.Content.empty() ? Platform::ContentSizeFitter::FitMode::PreferredSize
+                                                           : Platform::ContentSizeFitter::FitMode::Unconstrained;
     auto* rect = box->GetComponent<Platform::RectTransform>();
     if (_propsData.edge == Edge::Right && rect != nullptr)
     {

@@ -77,8 +77,6 @@ public:
     const std::vector<Platform::SceneObject*>& Cells() const { return m_Cells; }
 
 private:
-    void LayoutRow(Platform::SceneObject* row, float space) const;
-
     PropsData _propsData;
     std::vector<Platform::SceneObject*> m_Cells; // live while the panel is open
     uint64_t m_Watcher = 0;

@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -236,5 +237,47 @@ TEST(DrawListTest, RenderersVisibleInsideAMaskAreClippedToTheMaskOfTheirLayerAnd
         EXPECT_NEAR(item.clipMin.y, c.top, 1e-2f);
         EXPECT_NEAR(item.clipMax.x - item.clipMin.x, 113.6f, 1e-2f);
         EXPECT_NEAR(item.clipMax.y - item.clipMin.y, 113.6f, 1e-2f);
+    }
+}
+
+TEST(DrawListTest, CanvasGroupsMultiplyTheAlphaOfEverythingBelowThem)
+{
+    RecordingEngine recording;
+    Engine& engine = *recording.engine;
+    RecordingRenderer& rec = *recording.renderer;
+    SceneObject* canvas = engine.CreateObject("UGUI");
+    canvas->AddComponent<Canvas>();
+    SceneObject* outer = engine.CreateObject("Outer", canvas);
+    SceneObject* inner = engine.CreateObject("Inner", outer);
+    Sprite(engine, "plain", "Default", 0, canvas);
+    Sprite(engine, "deep", "Default", 1, inner)->SetColor({1, 1, 1, 0.8f});
+    auto* outerGroup = outer->AddComponent<CanvasGroup>();
+    auto* innerGroup = inner->AddComponent<CanvasGroup>();
+    struct Case
+    {
+        float outer, inner;
+        bool ignoreParents;
+        float deepAlpha; // negative: not drawn
+    };
+    const Case cases[] = {
+        {1.0f, 1.0f, false, 0.8f}, {0.5f, 1.0f, false, 0.4f},  {0.5f, 0.5f, false, 0.2f},
+        {0.5f, 0.5f, true, 0.4f},  {0.0f, 1.0f, false, -1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        outerGroup->SetAlpha(c.outer);
+        innerGroup->SetAlpha(c.inner);
+        innerGroup->SetIgnoreParentGroups(c.ignoreParents);
+        engine.Tick();
+        ASSERT_FALSE(rec.items.empty());
+        EXPECT_FLOAT_EQ(rec.items[0].color.a, 1.0f) << "outside the groups";
+        const auto deep = std::find(rec.drawn.begin(), rec.drawn.end(), "deep");
+        if (c.deepAlpha < 0.0f)
+            EXPECT_EQ(deep, rec.drawn.end());
+        else
+        {
+            ASSERT_NE(deep, rec.drawn.end());
+            EXPECT_NEAR(rec.items[static_cast<size_t>(deep - rec.drawn.begin())].color.a, c.deepAlpha, 1e-5f);
+        }
     }
 }

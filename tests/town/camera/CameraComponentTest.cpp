@@ -107,6 +107,37 @@ TEST_F(CameraComponentTest, WheelZoomStaysInsideTheRange)
     EXPECT_GT(MainCam().OrthographicSize(), 20.0f);
 }
 
+// Turns the wheel by one notch in each of the next frames.
+class WheelSource final : public Platform::IInputSource
+{
+public:
+    explicit WheelSource(int frames, float notch) : m_Frames(frames), m_Notch(notch) {}
+    void Poll(int64_t, int, Platform::Input& input) override
+    {
+        if (m_Frames-- > 0) input.FeedWheel({0, m_Notch});
+    }
+
+private:
+    int m_Frames;
+    float m_Notch;
+};
+
+TEST_F(CameraComponentTest, EveryWheelFrameZoomsAndStopsAtTheRange)
+{
+    EnableTouch();
+    Place({0, 0, -10}, 15.0f);
+    Engine().SetInputSource(std::make_unique<WheelSource>(3, 1.0f));
+    Frame();
+    const float first = MainCam().OrthographicSize();
+    Frame();
+    const float second = MainCam().OrthographicSize();
+    EXPECT_LT(first, 15.0f); // a notch forward zooms in
+    EXPECT_LT(second, first);
+    Engine().SetInputSource(std::make_unique<WheelSource>(200, 1.0f));
+    Frame(200);
+    EXPECT_NEAR(MainCam().OrthographicSize(), CameraComp().fMinCameraSize(), 1e-4f);
+}
+
 TEST_F(CameraComponentTest, ADragPansOnlyBeyondTenPixels)
 {
     EnableTouch();

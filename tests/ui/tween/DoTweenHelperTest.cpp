@@ -101,4 +101,54 @@ TEST_F(DoTweenHelperTest, SnappedShakeKeepsWholeUnitsAndTextTypesInWithTags)
     engine->RunFrames(40);
     EXPECT_EQ(text->Text(), "Hi you");
 }
+
+TEST_F(DoTweenHelperTest, CameraViewTweensReachTheirEndValuesAndCallBackOnce)
+{
+    auto* camera = engine->CreateObject("Cam")->AddComponent<Platform::Camera>();
+    const Platform::Vector2Int screen = engine->ScreenSize();
+    int done = 0;
+    tw.Aspect(camera, 2.0f, 0.5f, [&] { ++done; });
+    tw.FieldOfView(camera, 30.0f, 0.5f, [&] { ++done; });
+    tw.Rect(camera, Platform::Rect{0.5f, 0.0f, 0.5f, 0.5f}, 0.5f, [&] { ++done; });
+    engine->RunFrames(15);
+    EXPECT_NEAR(camera->FieldOfView(), 45.0f, 2.0f) << "halfway, linear";
+    engine->RunFrames(30);
+    EXPECT_EQ(done, 3);
+    EXPECT_FLOAT_EQ(camera->Aspect(), 2.0f);
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 30.0f);
+    EXPECT_FLOAT_EQ(camera->GetRect().x, 0.5f);
+    EXPECT_EQ(camera->PixelWidth(), screen.x / 2);
+    // The viewport's lower-left corner is where screen points start.
+    const Vector3 corner = camera->ViewportToWorldPoint({0, 0, 0});
+    EXPECT_NEAR(camera->WorldToScreenPoint(corner).x, screen.x * 0.5f, 1e-3);
+
+    tw.PixelRect(camera, Platform::Rect{0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)}, 0.2f,
+                 nullptr);
+    engine->RunFrames(20);
+    EXPECT_FLOAT_EQ(camera->GetRect().width, 1.0f);
+    EXPECT_FLOAT_EQ(camera->GetRect().x, 0.0f);
+}
+
+TEST(CameraRectTest, TheViewportStaysOnTheScreen)
+{
+    struct Case
+    {
+        Platform::Rect in, out;
+    };
+    const Case cases[] = {
+        {{0, 0, 1, 1}, {0, 0, 1, 1}},        {{0.25f, 0.5f, 0.5f, 0.25f}, {0.25f, 0.5f, 0.5f, 0.25f}},
+        {{-0.5f, 0, 1, 1}, {0, 0, 0.5f, 1}}, {{0.5f, 0.5f, 2, 2}, {0.5f, 0.5f, 0.5f, 0.5f}},
+        {{0, 0, -1, 1}, {0, 0, 0, 1}},       {{NAN, 0, 1, 1}, {0, 0, 0, 1}},
+    };
+    for (const Case& c : cases)
+    {
+        Platform::Camera camera;
+        camera.SetRect(c.in);
+        const Platform::Rect r = camera.GetRect();
+        EXPECT_FLOAT_EQ(r.x, c.out.x);
+        EXPECT_FLOAT_EQ(r.y, c.out.y);
+        EXPECT_FLOAT_EQ(r.width, c.out.width);
+        EXPECT_FLOAT_EQ(r.height, c.out.height);
+    }
+}
 } // namespace

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <tuple>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -291,6 +292,7 @@ public:
             if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [k, t] : m_TextCache)
             SDL_DestroyTexture(t.texture);
+        ClearResized();
         ClearPlaceholderCache();
         for (auto& [k, f] : m_Fonts)
             if (f) TextLib().CloseFont(f);
@@ -536,6 +538,13 @@ private:
         if (image.texture)
         {
             int flip = (item.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+            if (flip == 0 && item.rotationDegrees == 0.0f)
+                if (SDL_Texture* sized = Resized(image, static_cast<int>(w), static_cast<int>(h)))
+                {
+                    Copy(sized, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a),
+                         dst, 0.0, 0);
+                    return;
+                }
             Copy(image.texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a),
                  dst, item.rotationDegrees, flip);
             return;
@@ -706,6 +715,49 @@ private:
         return &m_Placeholders.emplace(m_Key, made).first->second;
     }
 
+    // An image drawn at another size than its own, stretched once into a texture of that size
+    // (the software renderer would stretch it on every draw); null when it needs none or none
+    // could be made.
+    SDL_Texture* Resized(const Image& image, int w, int h)
+    {
+        if ((w == image.w && h == image.h) || w < 1 || h < 1 || w > 2048 || h > 2048 || m_NoPlaceholderImages)
+            return nullptr;
+        const std::tuple<SDL_Texture*, int, int> key{image.texture, w, h};
+        if (auto it = m_Resized.find(key); it != m_Resized.end()) return it->second;
+        if (m_Resized.size() >= 256) ClearResized();
+        SDL_Texture* sized = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
+        if (sized == nullptr || SDL_SetRenderTarget(m_Renderer, sized) != 0)
+        {
+            if (sized) SDL_DestroyTexture(sized);
+            m_Resized.emplace(key, nullptr);
+            return nullptr;
+        }
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
+        SDL_RenderClear(m_Renderer);
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(image.texture, &mode);
+        SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_NONE); // the texels as they are
+        SDL_SetTextureColorMod(image.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(image.texture, 255);
+        const SDL_Rect all{0, 0, w, h};
+        SDL_RenderCopy(m_Renderer, image.texture, nullptr, &all);
+        SDL_SetTextureBlendMode(image.texture, mode);
+        SDL_SetRenderTarget(m_Renderer, previous);
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(sized, mode);
+        m_Resized.emplace(key, sized);
+        return sized;
+    }
+
+    void ClearResized()
+    {
+        for (auto& [k, t] : m_Resized)
+            if (t) SDL_DestroyTexture(t);
+        m_Resized.clear();
+    }
+
     void ClearPlaceholderCache()
     {
         for (auto& [k, p] : m_Placeholders)
@@ -824,7 +876,8 @@ private:
     Image m_None;
     std::map<std::string, Image, std::less<>> m_Textures;
     std::unordered_map<std::string, TextTexture> m_TextCache;
-    std::unordered_map<std::string, Placeholder> m_Placeholders; // by look, see PlaceholderImage
+    std::map<std::tuple<SDL_Texture*, int, int>, SDL_Texture*> m_Resized; // image drawn at a size
+    std::unordered_map<std::string, Placeholder> m_Placeholders;          // by look, see PlaceholderImage
     std::string m_Key; // scratch for the placeholder key, kept to avoid allocating per sprite
     bool m_NoPlaceholderImages = false;
     std::map<std::string, TTF_Font*> m_Fonts;

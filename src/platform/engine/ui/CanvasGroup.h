@@ -12,6 +12,18 @@ class SceneObject;
 class CanvasGroup : public Clonable<CanvasGroup>
 {
 public:
+    CanvasGroup() { ++s_Live; }
+    CanvasGroup(const CanvasGroup& other)
+        : Clonable(other), m_Alpha(other.m_Alpha), m_Interactable(other.m_Interactable),
+          m_BlocksRaycasts(other.m_BlocksRaycasts), m_IgnoreParentGroups(other.m_IgnoreParentGroups)
+    {
+        ++s_Live;
+    }
+    CanvasGroup& operator=(const CanvasGroup&) = delete;
+    ~CanvasGroup() override { --s_Live; }
+    // Groups alive anywhere: drawing skips the alpha walk while there are none.
+    static int LiveCount() { return s_Live; }
+
     float Alpha() const { return m_Alpha; }
     void SetAlpha(float alpha) { m_Alpha = alpha < 0.0f ? 0.0f : alpha > 1.0f ? 1.0f : alpha; }
     bool Interactable() const { return m_Interactable; }
@@ -27,6 +39,7 @@ public:
     static bool AcceptsPointer(const SceneObject& object);
 
 private:
+    static inline int s_Live = 0;
     float m_Alpha = 1.0f;
     bool m_Interactable = true;
     bool m_BlocksRaycasts = true;

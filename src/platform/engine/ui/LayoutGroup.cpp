@@ -90,13 +90,14 @@ float LayoutGroup::AlignmentFraction(int axis) const
     return axis == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;
 }
 
-void LayoutGroup::PlaceChild(RectTransform& child, float x, float y, float width, float height)
+void LayoutGroup::PlaceChild(RectTransform& child, float x, float y, float width, float height, float scaleX,
+                             float scaleY)
 {
     child.SetAnchorMin({0.0f, 1.0f});
     child.SetAnchorMax({0.0f, 1.0f});
     child.SetSizeDelta({width, height});
     const Vector2 pivot = child.Pivot();
-    child.SetAnchoredPosition({x + pivot.x * width, -(y + (1.0f - pivot.y) * height)});
+    child.SetAnchoredPosition({x + pivot.x * width * scaleX, -(y + (1.0f - pivot.y) * height * scaleY)});
 }
 
 float HorizontalOrVerticalLayoutGroup::ChildSize(const SceneObject& child, int axis, float inner) const
@@ -121,6 +122,8 @@ float HorizontalOrVerticalLayoutGroup::Size(int axis, bool preferred) const
         if (!TakesPart(*c)) continue;
         const bool control = axis == 0 ? childControlWidth : childControlHeight;
         float s = control ? SizeOf(*c, axis, preferred) : ChildSize(*c, axis, 0.0f);
+        if (axis == 0 ? childScaleWidth : childScaleHeight)
+            s *= std::fabs(axis == 0 ? c->LocalScale().x : c->LocalScale().y);
         total = along ? total + s : std::max(total, s);
         ++n;
     }
@@ -150,22 +153,24 @@ void HorizontalOrVerticalLayoutGroup::SetLayout()
         RectTransform* r = c->GetComponent<RectTransform>();
         float w = ChildSize(*c, 0, innerW);
         float h = ChildSize(*c, 1, innerH);
+        const float sx = childScaleWidth ? std::fabs(c->LocalScale().x) : 1.0f;
+        const float sy = childScaleHeight ? std::fabs(c->LocalScale().y) : 1.0f;
         float x, y;
         if (m_Vertical)
         {
             if (extra > 0.0f && childControlHeight) h += extra;
-            x = padding.left + std::max(0.0f, innerW - w) * AlignmentFraction(0);
+            x = padding.left + std::max(0.0f, innerW - w * sx) * AlignmentFraction(0);
             y = pos;
-            pos += h + spacing + (childControlHeight ? 0.0f : extra);
+            pos += h * sy + spacing + (childControlHeight ? 0.0f : extra);
         }
         else
         {
             if (extra > 0.0f && childControlWidth) w += extra;
             x = pos;
-            y = padding.top + std::max(0.0f, innerH - h) * AlignmentFraction(1);
-            pos += w + spacing + (childControlWidth ? 0.0f : extra);
+            y = padding.top + std::max(0.0f, innerH - h * sy) * AlignmentFraction(1);
+            pos += w * sx + spacing + (childControlWidth ? 0.0f : extra);
         }
-        PlaceChild(*r, x, y, w, h);
+        PlaceChild(*r, x, y, w, h, sx, sy);
     }
 }
 

@@ -75,7 +75,9 @@ protected:
     float AlignmentFraction(int axis) const;
     // Sets a child's rectangle: top-left anchors, size, top-left corner at (x, y) below the
     // parent's top-left (y grows downward).
-    static void PlaceChild(RectTransform& child, float x, float y, float width, float height);
+    // The child's local scale (scaleX, scaleY) only changes the extent it takes in the parent.
+    static void PlaceChild(RectTransform& child, float x, float y, float width, float height, float scaleX = 1.0f,
+                           float scaleY = 1.0f);
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup
@@ -86,6 +88,8 @@ public:
     bool childControlHeight = false; // children get their preferred height
     bool childForceExpandWidth = false;
     bool childForceExpandHeight = false;
+    bool childScaleWidth = false;  // a child takes its width times its local x scale
+    bool childScaleHeight = false; // a child takes its height times its local y scale
 
     float MinSize(int axis) const override { return Size(axis, false); }
     float PreferredSize(int axis) const override { return Size(axis, true); }

@@ -192,6 +192,119 @@ void RichText::SetCharacterAlpha(int index, float alpha)
         if (static_cast<size_t>(info.vertexIndex + k) < colors.size()) colors[info.vertexIndex + k].a = alpha;
 }
 
+void RichText::SetEnableAutoSizing(bool on)
+{
+    if (on && m_FontSizeMax <= 0) m_FontSizeMax = FontSize();
+    m_AutoSizing = on;
+    m_Changed = true;
+}
+
+void RichText::SetFontSizeMin(int size)
+{
+    m_FontSizeMin = std::max(1, size);
+    m_Changed = true;
+}
+
+void RichText::SetFontSizeMax(int size)
+{
+    m_FontSizeMax = std::max(1, size);
+    m_Changed = true;
+}
+
+void RichText::SetEnableWordWrapping(bool on)
+{
+    m_WordWrapping = on;
+    m_Changed = true;
+}
+
+void RichText::LateUpdate()
+{
+    if (!m_AutoSizing && !m_WordWrapping) return;
+    const RectTransform* rect = Object()->GetComponent<RectTransform>();
+    const Rect r = rect ? rect->GetRect() : Rect{0.0f, 0.0f, 0.0f, 0.0f};
+    if (!m_Changed && r.width == m_LaidOutSize.x && r.height == m_LaidOutSize.y && m_LaidOutText == Text()) return;
+    ForceMeshUpdate();
+}
+
+void RichText::MeasureGlyphs(float baseSize)
+{
+    m_Advances.clear();
+    Style style;
+    Walk(
+        m_Source, [&](std::string_view tag) { ApplyTag(tag.substr(1, tag.size() - 2), &style); },
+        [&](std::string_view c)
+        {
+            const float size = style.sizes.empty() ? baseSize : style.sizes.back();
+            float advance = 0.0f;
+            if (c != "\n") advance = MeasureTextLayout(c, 1).x * size + m_CharacterSpacing * size / 100.0f;
+            m_Advances.push_back(advance);
+        });
+}
+
+std::vector<float> RichText::BreakLines(float width)
+{
+    std::vector<float> lineWidths{0.0f};
+    const bool wrap = m_WordWrapping && width > 0.0f;
+    size_t lineStart = 0;
+    size_t lastSpace = std::string::npos; // index of the last space on the current line
+    for (size_t i = 0; i < m_Characters.size(); ++i)
+    {
+        const std::string& c = m_Characters[i].character;
+        if (c == "\n")
+        {
+            m_Characters[i].lineNumber = static_cast<int>(lineWidths.size()) - 1;
+            lineWidths.push_back(0.0f);
+            lineStart = i + 1;
+            lastSpace = std::string::npos;
+            continue;
+        }
+        const bool space = c == " " || c == "\t";
+        // A space never starts a break: it may hang past the edge and ends the line.
+        if (wrap && !space && i > lineStart && lineWidths.back() + m_Advances[i] > width + 0.001f)
+        {
+            size_t breakAt = i; // first character of the new line
+            if (lastSpace != std::string::npos && lastSpace >= lineStart) breakAt = lastSpace + 1;
+            float kept = 0.0f; // width of the old line without its trailing spaces
+            size_t end = breakAt;
+            while (end > lineStart &&
+                   (m_Characters[end - 1].character == " " || m_Characters[end - 1].character == "\t"))
+                --end;
+            for (size_t k = lineStart; k < end; ++k)
+                kept += m_Advances[k];
+            lineWidths.back() = kept;
+            float moved = 0.0f;
+            lineWidths.push_back(0.0f);
+            for (size_t k = breakAt; k < i; ++k)
+            {
+                m_Characters[k].lineNumber = static_cast<int>(lineWidths.size()) - 1;
+                moved += m_Advances[k];
+            }
+            lineWidths.back() = moved;
+            lineStart = breakAt;
+            lastSpace = std::string::npos;
+        }
+        m_Characters[i].lineNumber = static_cast<int>(lineWidths.size()) - 1;
+        lineWidths.back() += m_Advances[i];
+        if (space) lastSpace = i;
+    }
+    return lineWidths;
+}
+
+int RichText::FitFontSize(float width, float height)
+{
+    const int high = std::max(m_FontSizeMax > 0 ? m_FontSizeMax : FontSize(), 1);
+    const int low = std::min(std::max(m_FontSizeMin, 1), high);
+    for (int size = high; size > low; --size)
+    {
+        MeasureGlyphs(static_cast<float>(size));
+        const std::vector<float> lines = BreakLines(width);
+        const float widest = *std::max_element(lines.begin(), lines.end());
+        const float tall = LineHeight * static_cast<float>(size) * static_cast<float>(lines.size());
+        if ((width <= 0.0f || widest <= width + 0.001f) && (height <= 0.0f || tall <= height + 0.001f)) return size;
+    }
+    return low;
+}
+
 void RichText::Layout()
 {
     m_Characters.clear();
@@ -199,40 +312,36 @@ void RichText::Layout()
     mesh.vertices.clear();
     mesh.colors.clear();
 
-    // First pass: characters with their styles and advances, split into lines.
-    struct Glyph
-    {
-        float advance;
-        float size;
-    };
-    std::vector<Glyph> glyphs;
-    std::vector<float> lineWidths{0.0f};
+    // First pass: characters with their styles.
     Style style;
-    const float baseSize = static_cast<float>(FontSize());
     Walk(
         m_Source, [&](std::string_view tag) { ApplyTag(tag.substr(1, tag.size() - 2), &style); },
         [&](std::string_view c)
         {
             RichCharacterInfo info;
             info.character = std::string(c);
-            info.pointSize = style.sizes.empty() ? baseSize : style.sizes.back();
             info.color = style.colors.empty() ? GetColor() : style.colors.back();
             info.bold = style.bold > 0;
             info.italic = style.italic > 0;
-            info.lineNumber = static_cast<int>(lineWidths.size()) - 1;
+            info.pointSize = style.sizes.empty() ? -1.0f : style.sizes.back(); // -1: the base size
             info.isVisible = !(c == " " || c == "\t" || c == "\n" || c == "\r");
-            float advance = 0.0f;
-            if (c != "\n")
-                advance = MeasureTextLayout(c, 1).x * info.pointSize + m_CharacterSpacing * info.pointSize / 100.0f;
-            glyphs.push_back({advance, info.pointSize});
-            lineWidths.back() += advance;
             m_Characters.push_back(std::move(info));
-            if (c == "\n") lineWidths.push_back(0.0f);
         });
 
-    // Block placement inside the rectangle (or around the pivot without one).
     const RectTransform* rect = Object() ? Object()->GetComponent<RectTransform>() : nullptr;
     const Rect r = rect ? rect->GetRect() : Rect{0.0f, 0.0f, 0.0f, 0.0f};
+    if (m_AutoSizing && rect) SetFontSize(FitFontSize(r.width, r.height));
+    const float baseSize = static_cast<float>(FontSize());
+    for (RichCharacterInfo& info : m_Characters)
+        if (info.pointSize < 0.0f) info.pointSize = baseSize;
+    // Second pass: advances and lines.
+    MeasureGlyphs(baseSize);
+    const std::vector<float> lineWidths = BreakLines(rect ? r.width : 0.0f);
+    m_LineCount = static_cast<int>(lineWidths.size());
+    m_LaidOutSize = {r.width, r.height};
+    m_LaidOutText = Text();
+
+    // Block placement inside the rectangle (or around the pivot without one).
     const float lineHeight = LineHeight * baseSize;
     // The lines' baselines are spread evenly around the rectangle's middle: one line sits on it,
     // so a text centred on its pivot has its baseline at y = 0 (what curved texts bend around).
@@ -264,11 +373,11 @@ void RichText::Layout()
             line = info.lineNumber;
             x = lineStart(line);
         }
-        const float size = glyphs[i].size;
+        const float size = m_Characters[i].pointSize;
         info.baseLine = firstBaseline - lineHeight * static_cast<float>(line);
         if (info.isVisible)
         {
-            const float x0 = x, x1 = x + glyphs[i].advance;
+            const float x0 = x, x1 = x + m_Advances[i];
             const float y0 = info.baseLine - Descent * size, y1 = info.baseLine + Ascent * size;
             info.vertexIndex = static_cast<int>(mesh.vertices.size());
             mesh.vertices.insert(mesh.vertices.end(),
@@ -288,7 +397,7 @@ void RichText::Layout()
             m_BoundsMin = {std::min(m_BoundsMin.x, x0), std::min(m_BoundsMin.y, y0)};
             m_BoundsMax = {std::max(m_BoundsMax.x, x1), std::max(m_BoundsMax.y, y1)};
         }
-        x += glyphs[i].advance;
+        x += m_Advances[i];
     }
 }
 

@@ -57,8 +57,21 @@ public:
     // Extra advance per character in hundredths of an em.
     float CharacterSpacing() const { return m_CharacterSpacing; }
     void SetCharacterSpacing(float spacing);
+    // Best fit: each layout picks the largest whole font size from FontSizeMax down to
+    // FontSizeMin at which the text fits its rectangle (wrapped, when wrapping is on), and
+    // makes it the label's font size, so the drawn label shrinks with it. Turning it on
+    // without a maximum takes the current font size as the maximum.
     bool EnableAutoSizing() const { return m_AutoSizing; }
-    void SetEnableAutoSizing(bool on) { m_AutoSizing = on; }
+    void SetEnableAutoSizing(bool on);
+    int FontSizeMin() const { return m_FontSizeMin; }
+    void SetFontSizeMin(int size);
+    int FontSizeMax() const { return m_FontSizeMax; }
+    void SetFontSizeMax(int size);
+    // Lines break at the rectangle's width: after the last space that fits, or inside a word
+    // (or a run of characters without spaces) that is wider than the whole line.
+    bool EnableWordWrapping() const { return m_WordWrapping; }
+    void SetEnableWordWrapping(bool on);
+    int LineCount() const { return m_LineCount; }
     bool EnableVertexGradient() const { return m_GradientOn; }
     void SetEnableVertexGradient(bool on);
     const VertexGradient& ColorGradient() const { return m_Gradient; }
@@ -89,16 +102,30 @@ public:
 
 private:
     void Layout();
+    // Laid-out lines of the current glyphs at a base size: assigns the characters' line numbers
+    // and returns each line's width.
+    std::vector<float> BreakLines(float width);
+    void MeasureGlyphs(float baseSize);
+    int FitFontSize(float width, float height);
+    // Re-lays a best-fit or wrapping label whose text or rectangle changed, once per frame.
+    void LateUpdate() override;
 
     std::string m_Source;
     std::vector<RichCharacterInfo> m_Characters;
+    std::vector<float> m_Advances; // per character, at the current base size
+    Vector2 m_LaidOutSize{-1.0f, -1.0f};
+    std::string m_LaidOutText;
     std::vector<RichMeshInfo> m_Meshes = std::vector<RichMeshInfo>(1);
     VertexGradient m_Gradient;
     Vector2 m_BoundsMin;
     Vector2 m_BoundsMax;
     float m_CharacterSpacing = 0.0f;
     int m_PushCount = 0;
+    int m_FontSizeMin = 1;
+    int m_FontSizeMax = 0; // 0: not set
+    int m_LineCount = 0;
     bool m_AutoSizing = false;
+    bool m_WordWrapping = false;
     bool m_GradientOn = false;
     bool m_Changed = true;
 };

@@ -1,5 +1,6 @@
 #include "../EngineFixture.h"
 
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/RichText.h"
 
@@ -116,5 +117,86 @@ TEST_F(RichTextTest, PlainTextSetThroughTheLabelReplacesTheSource)
     text->ForceMeshUpdate(true);
     EXPECT_EQ(text->RichSource(), "new text");
     EXPECT_EQ(text->CharacterCount(), 8);
+}
+
+class RichTextFitTest : public Testing::EngineTest
+{
+protected:
+    RichText* MakeInRect(const char* rich, Vector2 size, bool wrap, int maxSize, int minSize)
+    {
+        SceneObject* o = engine->CreateObject("Text");
+        o->AddComponent<RectTransform>()->SetSizeDelta(size);
+        auto* text = o->AddComponent<RichText>();
+        text->SetFontSize(20);
+        text->SetEnableWordWrapping(wrap);
+        if (maxSize > 0)
+        {
+            text->SetFontSizeMax(maxSize);
+            text->SetFontSizeMin(minSize);
+            text->SetEnableAutoSizing(true);
+        }
+        text->SetRichText(rich);
+        text->ForceMeshUpdate(true);
+        return text;
+    }
+};
+
+// At 20 px a Latin character advances 11 units and a line is 24 high.
+TEST_F(RichTextFitTest, WrappingAndBestFitKeepTheTextInsideItsRectangle)
+{
+    struct Case
+    {
+        const char* name;
+        const char* rich;
+        Vector2 size;
+        bool wrap;
+        int maxSize, minSize;
+        int lines, fontSize;
+        const char* secondLineStart; // first character on line 1, or "" with one line
+    };
+    const Case cases[] = {
+        {"no wrapping runs past the edge", "aaaa bbbb", {60, 100}, false, 0, 0, 1, 20, ""},
+        {"breaks after the last space that fits", "aaaa bbbb", {60, 100}, true, 0, 0, 2, 20, "b"},
+        {"a word wider than the line breaks inside", "aaaaaa", {30, 100}, true, 0, 0, 3, 20, "a"},
+        {"line breaks still count", "ab\ncd", {200, 100}, true, 0, 0, 2, 20, "c"},
+        {"a fitting text keeps its size", "aaaa", {200, 100}, false, 20, 8, 1, 20, ""},
+        {"one line shrinks to the width", "aaaaaaaaaa", {100, 100}, false, 20, 8, 1, 18, ""},
+        {"never below the minimum", "aaaaaaaaaa", {100, 100}, false, 20, 19, 1, 19, ""},
+        {"wrapped lines shrink to the height", "aaaa bbbb", {60, 30}, true, 20, 8, 1, 12, ""},
+        {"wrapped, two lines fit", "aaaa bbbb", {60, 60}, true, 20, 8, 2, 20, "b"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RichText* text = MakeInRect(c.rich, c.size, c.wrap, c.maxSize, c.minSize);
+        EXPECT_EQ(text->LineCount(), c.lines);
+        EXPECT_EQ(text->FontSize(), c.fontSize);
+        if (c.lines > 1)
+        {
+            int first = -1;
+            for (int i = 0; i < text->CharacterCount() && first < 0; ++i)
+                if (text->CharacterInfo(i).lineNumber == 1) first = i;
+            ASSERT_GE(first, 0);
+            EXPECT_EQ(text->CharacterInfo(first).character, c.secondLineStart);
+        }
+        if ((c.wrap || c.maxSize > 0) && c.fontSize != c.minSize)
+        {
+            // The visible quads stay inside the rectangle's width (at the minimum they may not).
+            EXPECT_GE(text->BoundsMin().x, -c.size.x / 2 - 1e-3f);
+            EXPECT_LE(text->BoundsMax().x, c.size.x / 2 + 1e-3f);
+        }
+    }
+}
+
+TEST_F(RichTextFitTest, ANarrowerRectangleIsLaidOutAgainInTheNextFrame)
+{
+    RichText* text = MakeInRect("aaaa bbbb", {200, 100}, true, 0, 0);
+    ASSERT_EQ(text->LineCount(), 1);
+    text->Object()->GetComponent<RectTransform>()->SetSizeDelta({60, 100});
+    engine->RunFrames(1);
+    EXPECT_EQ(text->LineCount(), 2);
+    text->SetText("aaaa");
+    engine->RunFrames(1);
+    EXPECT_EQ(text->LineCount(), 1) << "plain text set on the label is laid out too";
 }
 } // namespace

@@ -1,0 +1,72 @@
+#include "level/UGUILevelScreens.h"
+
+#include "frame/core/Framework.h"
+#include "frame/loading/SceneLoadingUtility.h"
+#include "frame/sound/SoundExtension.h"
+#include "frame/timer/TimerMgr.h"
+#include "platform/core/Log.h"
+#include "platform/framework/LocalizationComponent.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/core/UINameTables.h"
+
+namespace Orvik::Level
+{
+
+namespace
+{
+UIConfig::UILayer LayerOf(const std::string& layer)
+{
+    if (layer == "UI") return UIConfig::UILayer::UI;
+    if (layer == "Tips") return UIConfig::UILayer::Tips;
+    if (layer == "Guide") return UIConfig::UILayer::Guide;
+    if (layer == "Effect") return UIConfig::UILayer::Effect;
+    return UIConfig::UILayer::Panel;
+}
+} // namespace
+
+void UGUILevelScreens::OpenUI(const std::string& uiName, const std::string& layer, std::any data)
+{
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (!ui) return;
+    const UIName name = UguiIHelp::GetUIEnumByString(uiName);
+    if (name == UIName::None)
+    {
+        Platform::Log::Error("level screens: no panel named \"{0}\"; nothing opens", uiName);
+        return;
+    }
+    ui->OpenUI(name, LayerOf(layer), {}, std::move(data));
+}
+
+bool UGUILevelScreens::IsGameViewOpen() const
+{
+    const UGUIComponent* ui = Framework::HasUGUI();
+    return ui && ui->IsOpenView(UIName::GameView);
+}
+
+void UGUILevelScreens::LoadingToMatch()
+{
+    SceneLoadingUtility::LoadingToMatch();
+}
+
+void UGUILevelScreens::LoadingToTown()
+{
+    SceneLoadingUtility::LoadingToTown();
+}
+
+void UGUILevelScreens::PlayUISound(int id)
+{
+    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlayUISound(*sound, id);
+}
+
+void UGUILevelScreens::SetTimeout(float seconds, std::function<void()> action)
+{
+    TimerMgr::SetTimeout(std::move(action), seconds);
+}
+
+std::string UGUILevelScreens::LocalizedText(const std::string& key) const
+{
+    const Platform::LocalizationComponent* text = Framework::HasLocalization();
+    return text ? text->GetString(key) : key;
+}
+
+} // namespace Orvik::Level

@@ -1,0 +1,23 @@
+#pragma once
+// The level helpers' screens over the UI framework: panels by name through the panel
+// manager, the in-level HUD's open state, the level and town curtains, UI sounds, timers
+// and the dictionary. A panel name the UI does not know logs an error and opens nothing.
+
+#include "level/LevelSeams.h"
+
+namespace Orvik::Level
+{
+
+class UGUILevelScreens final : public ILevelScreens
+{
+public:
+    void OpenUI(const std::string& uiName, const std::string& layer, std::any data) override;
+    bool IsGameViewOpen() const override;
+    void LoadingToMatch() override;
+    void LoadingToTown() override;
+    void PlayUISound(int id) override;
+    void SetTimeout(float seconds, std::function<void()> action) override;
+    std::string LocalizedText(const std::string& key) const override;
+};
+
+} // namespace Orvik::Level

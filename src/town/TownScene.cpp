@@ -1,0 +1,305 @@
+#include "town/TownScene.h"
+
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRRole.h"
+#include "config/datatable/rows/DRTask.h"
+#include "frame/core/Framework.h"
+#include "frame/timer/TimerMgr.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EventTrigger.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
+#include "platform/framework/LocalizationComponent.h"
+#include "town/camera/CameraComponent.h"
+#include "town/entity/EntityFurniture.h"
+#include "town/entity/EntityRole.h"
+#include "town/entity/EntityWall.h"
+#include "town/entity/EntityWorld.h"
+#include "town/entity/TownAssets.h"
+#include "town/furniture/DramaHelper.h"
+#include "town/furniture/FurnitureChangeLogic.h"
+#include "town/furniture/FurnitureChangeUIPresenter.h"
+#include "town/map/BigMapRoot.h"
+#include "town/map/TownEntity.h"
+#include "town/npc/ActorMove.h"
+#include "town/npc/NpcWorld.h"
+#include "town/path/FindPathThread.h"
+#include "town/path/PathRoot.h"
+
+namespace Orvik::Town
+{
+namespace
+{
+int RandomRange(int lo, int hi)
+{
+    return hi <= lo ? lo : lo + TownSeams::Random(hi - lo + 1);
+}
+
+class FurnitureEntity final : public ITownEntity
+{
+public:
+    FurnitureEntity(const MapFurnitureData& data, EntityLoadedCallback loaded)
+    {
+        const std::string name = data.FurnitureName;
+        m_Entity.BuildEntity(data,
+                             [loaded, name](Platform::SceneObject* object)
+                             {
+                                 if (loaded) loaded(object, name);
+                             });
+    }
+    void Show() override { m_Entity.Show(); }
+    void Hide() override { m_Entity.Hide(); }
+    void Destroy() override { m_Entity.Destroy(); }
+    Platform::SceneObject* EntityGo() const override { return m_Entity.EntityGo(); }
+    bool IsRoofHidden() const override
+    {
+        return m_Entity.RoofControl() == nullptr || m_Entity.RoofControl()->bRoofHide();
+    }
+    EntityFurniture& Entity() { return m_Entity; }
+
+private:
+    EntityFurniture m_Entity;
+};
+
+class WallEntity final : public ITownEntity
+{
+public:
+    WallEntity(const MapWallData& data, EntityLoadedCallback loaded)
+    {
+        const std::string name = data.WallItemPrefabName;
+        m_Entity.BuildEntity(data,
+                             [loaded, name](Platform::SceneObject* object)
+                             {
+                                 if (loaded) loaded(object, name);
+                             });
+    }
+    void Show() override { m_Entity.Show(); }
+    void Hide() override { m_Entity.Hide(); }
+    void Destroy() override { m_Entity.Destroy(); }
+    Platform::SceneObject* EntityGo() const override { return m_Entity.EntityGo(); }
+
+private:
+    EntityWall m_Entity;
+};
+
+class RoleEntity final : public ITownRoleEntity
+{
+public:
+    RoleEntity(const ExportRoleData& data, EntityLoadedCallback loaded) : m_RoleId(data.nRoleConfigId)
+    {
+        RoleRecord record;
+        record.nRoleConfigId = data.nRoleConfigId;
+        const std::string name = "3D_RoleId_" + std::to_string(data.nRoleConfigId);
+        m_Entity.BuildEntity(record,
+                             [loaded, name](Platform::SceneObject* object)
+                             {
+                                 if (loaded) loaded(object, name);
+                             });
+    }
+    void Show() override { m_Entity.Show(); }
+    void Hide() override { m_Entity.Hide(); }
+    void Destroy() override { m_Entity.Destroy(); }
+    void Tick(float seconds) override { m_Entity.Tick(seconds); }
+    Platform::SceneObject* EntityGo() const override { return m_Entity.EntityGo(); }
+    int32_t RoleId() const override { return m_RoleId; }
+    void Reset(bool newBornPoint) override { m_Entity.Reset(newBornPoint); }
+    std::optional<Platform::Vector3> ModelPosition() const override
+    {
+        Platform::SceneObject* plane = m_Entity.Model2dGo();
+        if (plane == nullptr) return std::nullopt;
+        return plane->Position();
+    }
+    EntityRole& Entity() { return m_Entity; }
+
+private:
+    int32_t m_RoleId = 0;
+    EntityRole m_Entity;
+};
+
+ActionControl* BehaviourOf(int roleId)
+{
+    auto* role = dynamic_cast<RoleEntity*>(BigMapRoot::Instance().GetRoleEntity(roleId));
+    return role != nullptr ? role->Entity().Behaviour() : nullptr;
+}
+
+void OnPathResult(int32_t roleId, const std::optional<PathNodeList>& nodes, float speed)
+{
+    ActionControl* behaviour = BehaviourOf(roleId);
+    if (behaviour == nullptr) return;
+    std::optional<std::vector<Platform::Vector3>> points;
+    if (nodes) points = PathRoot::ConverNodeToV3(*nodes);
+    behaviour->OnActionFindPathCallBack(roleId, points, speed);
+}
+
+void OnTimedPath(int32_t roleId, const PathNodeList& nodes, const std::vector<float>& durations)
+{
+    if (ActionControl* behaviour = BehaviourOf(roleId))
+        behaviour->OnActionFindPathTimeMoveCallBack(roleId, PathRoot::ConverNodeToV3(nodes), durations);
+}
+
+bool TaskCondition(int taskId)
+{
+    const DRTask* task = DataTableUtility::GetTaskConfigById(taskId);
+    if (task == nullptr || task->ChapterID() == -1) return false;
+    return task->ChapterID() < TownSeams::ChapterId() || TownSeams::IsTaskFinished(taskId);
+}
+
+void AnimatorPlay(Platform::Animator* animator, int roleId, const std::string& name)
+{
+    if (name.empty()) return;
+    if (auto* role = dynamic_cast<RoleEntity*>(BigMapRoot::Instance().GetRoleEntity(roleId)))
+        if (ModelReloadModule* reload = role->Entity().ReloadModule()) reload->CheckModelReloading(name);
+    if (animator == nullptr) return;
+    const auto& table = BigMapRoot::Instance().AnimationInfoValue().AnimationInfoMap;
+    if (auto it = table.find(name); it != table.end() && animator->GetInteger("AnimationParam") != it->second)
+        animator->SetInteger("AnimationParam", it->second);
+    // The stand-in animator plays states by name.
+    animator->Play(name, 0, 0.0f);
+}
+
+NpcWorld MakeNpcWorld()
+{
+    NpcWorld world;
+    world.firstEnterMap = [] { return BigMapRoot::Instance().FirstEnterMap(); };
+    world.clearFirstEnterMap = [] { BigMapRoot::Instance().SetFirstEnterMap(false); };
+    world.haveWaittingNpc = [] { return BigMapRoot::Instance().HaveWaittingNpc(); };
+    // Later: the character asks for its own removal from inside its tick.
+    world.destroyEntityNpc = [](int roleId)
+    {
+        TimerMgr::NextFrame(
+            [roleId]
+            {
+                BigMapRoot& root = BigMapRoot::Instance();
+                if (LogicNpc* npc = root.GetLogicNpcById(roleId)) root.DestroyEntityNpc(*npc);
+            });
+    };
+    world.caleDestroyRoomPoint = [](float x, float y) { return BigMapRoot::Instance().CaleDestroyRoomPoint(x, y); };
+    world.randomDestroyRoomPoint = [] { return BigMapRoot::Instance().RandomDestroyRoomPoint(); };
+    world.getPathPointByNpc = [](const DRRole& role) { return BigMapRoot::Instance().GetPathPointByNpc(role.Id()); };
+    world.getBornPointByNpcId = [](int roleId) { return BigMapRoot::Instance().GetBornPointByNpcId(roleId); };
+    world.bornRoomId = [](int roleId)
+    {
+        LogicNpc* npc = BigMapRoot::Instance().GetLogicNpcById(roleId);
+        return npc != nullptr ? npc->BornRoomId(TownSeams::DownloadComplete()) : -1;
+    };
+    world.releaseRoomPoint = [](int room, int point) { BigMapRoot::Instance().ReleaseRoomPoint(room, point); };
+    world.calePointInRoof = [](Platform::Vector3 p) { return BigMapRoot::Instance().CalePointInRoof(p); };
+    world.getRoofHideState = [] { return BigMapRoot::Instance().GetRoofHideState(); };
+    world.isCameraVisible = [](Platform::Vector3 p)
+    {
+        CameraComponent* camera = Framework::HasCamera();
+        return camera != nullptr && camera->IsCameraVisible(p);
+    };
+    world.findWay = [](Platform::Vector3 from, Platform::Vector3 to, int roleId, float speed)
+    {
+        auto& hub = FindPathThreadDefine::OnActionFindWay();
+        if (!hub.IsSet()) return false;
+        PathRoot& path = PathRoot::Instance();
+        hub.Invoke(path.GetNode(from), path.GetNode(to), roleId, speed);
+        return true;
+    };
+    world.animatorPlay = AnimatorPlay;
+    world.languageValue = [](const std::string& key)
+    {
+        Platform::LocalizationComponent* text = Framework::HasLocalization();
+        return text != nullptr ? text->GetString(key) : key;
+    };
+    world.random = RandomRange;
+    return world;
+}
+
+EntityWorld MakeEntityWorld()
+{
+    EntityWorld world;
+    world.addTreeObject = [](Platform::SceneObject& o) { BigMapRoot::Instance().AddTreeObject(o); };
+    world.getEntityWdMutual = [](const std::string& name) { return BigMapRoot::GetEntityWdMutual(name); };
+    world.leadingActorV3 = [] { return BigMapRoot::Instance().LeadingActorV3(); };
+    world.getBornPointByNpcId = [](int roleId) { return BigMapRoot::Instance().GetBornPointByNpcId(roleId); };
+    world.random = RandomRange;
+    return world;
+}
+
+// The pointer is over a live control of a screen canvas (a button or another pointer
+// target), which takes the touch instead of the town.
+bool PointerOverInterface()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return false;
+    const Platform::Input& input = engine->GetInput();
+    const Platform::Vector2 at = input.TouchCount() > 0 ? input.GetTouch(0).position : input.MousePosition();
+    static std::vector<Platform::EventTrigger*> targets;
+    targets.clear();
+    engine->FindComponentsOfType(targets, false);
+    for (Platform::EventTrigger* target : targets)
+    {
+        if (!target->IsActiveAndEnabled() || target->Object()->GetComponentInParent<Platform::Canvas>() == nullptr)
+            continue;
+        if (Platform::CanvasGroup::AcceptsPointer(*target->Object()) && target->HitTest(at)) return true;
+    }
+    return false;
+}
+
+RoutineHandle g_Pump = 0;
+const int g_PathOwner = 0; // identity of this wiring on the path hub
+
+void EnterMap()
+{
+    // The character models stand far above the map for their render cameras only.
+    if (CameraComponent* camera = Framework::HasCamera())
+        if (Platform::Camera* lens = camera->MainCamera())
+            lens->SetCullingMask(lens->CullingMask() & ~(1u << ModelToPlaneRendererDefine::nRtShowRenderLayer));
+    NpcWorld::Set(MakeNpcWorld());
+    EntityWorld::Set(MakeEntityWorld());
+    FindPathThreadDefine::OnActionFindPathCallBack().Remove(&g_PathOwner);
+    FindPathThreadDefine::OnActionFindPathTimeMoveCallBack().Remove(&g_PathOwner);
+    FindPathThreadDefine::OnActionFindPathCallBack().Add(&g_PathOwner, OnPathResult);
+    FindPathThreadDefine::OnActionFindPathTimeMoveCallBack().Add(&g_PathOwner, OnTimedPath);
+    if (g_Pump == 0)
+        g_Pump = TimerMgr::LoopFrames(
+            []
+            {
+                if (ActorMoveUpdate* pump = ActorMoveUpdate::Instance()) pump->Tick();
+            });
+    FurnitureChangeLogic::Instance().Init();
+}
+
+void ExitMap()
+{
+    FurnitureChangeLogic::Instance().Exit();
+    CharacterMove::ClearMoveActor();
+    ModelToPlaneRendererMgr::Instance().Destroy();
+    FindPathThreadDefine::OnActionFindPathCallBack().Remove(&g_PathOwner);
+    FindPathThreadDefine::OnActionFindPathTimeMoveCallBack().Remove(&g_PathOwner);
+    if (g_Pump != 0) TimerMgr::Stop(g_Pump);
+    g_Pump = 0;
+}
+} // namespace
+
+void InstallTownScene()
+{
+    TownEntityFactory factory;
+    factory.makeFurniture = [](const MapFurnitureData& data, EntityLoadedCallback loaded)
+    { return std::make_unique<FurnitureEntity>(data, std::move(loaded)); };
+    factory.makeWall = [](const MapWallData& data, EntityLoadedCallback loaded)
+    { return std::make_unique<WallEntity>(data, std::move(loaded)); };
+    factory.makeRole = [](const ExportRoleData& data, EntityLoadedCallback loaded)
+    { return std::make_unique<RoleEntity>(data, std::move(loaded)); };
+    factory.onEnterMap = EnterMap;
+    factory.onExitMap = ExitMap;
+    TownEntityFactory::Install(std::move(factory));
+    TownTaskCondition::Set(TaskCondition);
+    DramaHelper::SetFurnitureGoLookup([](int id) { return BigMapRoot::Instance().GetFurnitureGo(id); });
+    CameraComponent::Seams camera;
+    camera.pointerOverUi = PointerOverInterface;
+    CameraComponent::SetSeams(std::move(camera));
+    FurnitureChangeLogic::Seams skins;
+    skins.pointerOverUi = PointerOverInterface;
+    skins.roofHidden = [] { return BigMapRoot::Instance().GetRoofHideState(); };
+    skins.furnitureInWD = [](int id) { return BigMapRoot::CaleFurnitureInWD(id); };
+    FurnitureChangeLogic::SetSeams(std::move(skins));
+    FurnitureChangeUIPresenter::Register();
+}
+
+} // namespace Orvik::Town

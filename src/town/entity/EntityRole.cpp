@@ -1,0 +1,190 @@
+#include "town/entity/EntityRole.h"
+
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRRole.h"
+#include "frame/asset/AssetUtility.h"
+#include "frame/timer/TimerMgr.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "town/entity/EntityWorld.h"
+#include "town/entity/TownAssets.h"
+
+namespace Orvik
+{
+namespace
+{
+Platform::SceneObject* Live(Platform::SceneObjectId id)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr;
+    return o != nullptr && !o->IsDestroyRequested() ? o : nullptr;
+}
+} // namespace
+
+EntityRole::~EntityRole()
+{
+    *_alive = nullptr;
+    Destroy();
+}
+
+void EntityRole::BuildEntity(const RoleRecord& data, LoadEnd loadEnd)
+{
+    _roleData = data;
+    _properTypeControl.EntityId = data.nRoleConfigId;
+    _properTypeControl.EntityUId = data.strRoleUid;
+    _entityLoadEndCallBack = std::move(loadEnd);
+    _roleConfig = DataTableUtility::GetRoleById(data.nRoleConfigId);
+    _bornPoint = nullptr;
+    // Without a Role row there is no model to load: no behaviour either.
+    if (_roleConfig == nullptr) return;
+    const std::string path = AssetUtility::GetNpcPrefab(_roleConfig->ResName());
+    if (path.empty()) return;
+    std::weak_ptr<EntityRole*> alive = _alive;
+    const int roleId = data.nRoleConfigId;
+    TownAssets::Instantiate(path, GetAssetPriority(),
+                            [alive, roleId](Platform::SceneObject* model)
+                            {
+                                if (model == nullptr) return;
+                                auto self = alive.lock();
+                                if (!self || *self == nullptr)
+                                {
+                                    // Destroyed before its art arrived.
+                                    model->GetEngine().Destroy(model);
+                                    return;
+                                }
+                                model->SetName("3D_RoleId_" + std::to_string(roleId));
+                                model->SetActive((*self)->_shown);
+                                (*self)->LoadedCallBack(model);
+                            });
+}
+
+void EntityRole::LoadedCallBack(Platform::SceneObject* model)
+{
+    _entityGo = model->Id();
+    RoleShaderHandler(*model);
+    const EntityWorld& world = EntityWorld::Current();
+    if (_roleConfig->Type() == 1)
+    {
+        if (world.leadingActorV3) _roleData.roleDefaultPos = world.leadingActorV3();
+    }
+    else if (world.getBornPointByNpcId)
+    {
+        if (Town::LogicRoomPoint* born = world.getBornPointByNpcId(_roleData.nRoleConfigId))
+        {
+            _roleData.roleDefaultPos = {born->WorldX(), born->WorldY(), 0.0f};
+            _bornPoint = born;
+        }
+    }
+    const int angle = world.random ? world.random(0, 359) : 0;
+    _roleData.roleDefaultAngle = {0.0f, static_cast<float>(angle), 0.0f};
+    Role2DHandler(*model);
+    _reloadModule = std::make_unique<ModelReloadModule>(_roleData.nRoleConfigId, model->Id());
+    std::weak_ptr<EntityRole*> alive = _alive;
+    TimerMgr::NextFrame(
+        [alive]
+        {
+            auto self = alive.lock();
+            if (!self || *self == nullptr || (*self)->_roleConfig == nullptr) return;
+            EntityRole& role = **self;
+            role._actionControl = std::make_unique<ActionControl>();
+            role._actionControl->Initial(role._roleData.nRoleConfigId, role._bornPoint, &role);
+        });
+    if (_entityLoadEndCallBack) _entityLoadEndCallBack(model);
+}
+
+void EntityRole::RoleShaderHandler(Platform::SceneObject& model)
+{
+    Platform::SceneObject* shadow = model.GetEngine().CreateObject("yingzi", &model);
+    auto* sprite = shadow->AddComponent<Platform::SpriteRenderer>();
+    sprite->SetSprite(AssetUtility::GetOrvIcon("yingzi"));
+    shadow->SetLayer(model.Layer());
+    const bool pet = model.FindDeep("storynpc_pet_001_skin") != nullptr ||
+                     model.FindDeep("storynpc_pet_002_skin") != nullptr ||
+                     model.FindDeep("storynpc_pet_003_skin") != nullptr;
+    shadow->SetLocalPosition(pet ? Platform::Vector3{0.308f, -0.308f, 0.57f}
+                                 : Platform::Vector3{0.46f, -0.375f, -0.35f});
+    shadow->SetEulerAngles({60.0f, 0.0f, 70.0f});
+    const float scale = pet ? 0.3f : 0.4f;
+    shadow->SetLocalScale({scale, scale, scale});
+    sprite->SetColor({1, 1, 1, pet ? 0.6f : 1.0f});
+}
+
+void EntityRole::Role2DHandler(Platform::SceneObject& model)
+{
+    // The plane: a flat object whose child shows the character's picture (a placeholder
+    // quad of the role here, standing in for its ninth of the render texture).
+    Platform::Engine& engine = model.GetEngine();
+    Platform::SceneObject* plane = engine.CreateObject("2D_RoleId_" + std::to_string(_roleData.nRoleConfigId));
+    Platform::SceneObject* quad = engine.CreateObject("Plane", plane);
+    auto* picture = quad->AddComponent<Platform::SpriteRenderer>();
+    picture->SetSprite("Assets/GameMain/Map/Model/Prefab/" + _roleConfig->ResName() + ".png");
+    picture->SetDrawSize(Platform::Vector2{3.0f, 4.5f});
+    picture->SetSortingLayerName("Upper");
+    picture->SetSortingOrder(10);
+    _planeRenderLogic.Initial(&model, plane, _roleData.nRoleConfigId);
+    _planeRenderLogic.SetModelScale(_roleConfig->Scale() > 0.0f ? _roleConfig->Scale() : 1.0f);
+    _planeRenderLogic.SetModelPosition(_roleData.roleDefaultPos);
+    _planeRenderLogic.SetModelRotate(_roleData.roleDefaultAngle);
+    plane->SetLayerRecursively(10);
+    plane->SetActive(_shown);
+}
+
+void EntityRole::Tick(float fTime)
+{
+    if (_actionControl && EntityGo() != nullptr) _actionControl->Tick(fTime);
+}
+
+void EntityRole::Show()
+{
+    _shown = true;
+    if (Platform::SceneObject* model = EntityGo()) model->SetActive(true);
+    if (Platform::SceneObject* plane = _planeRenderLogic.Model2dGo()) plane->SetActive(true);
+}
+
+void EntityRole::Hide()
+{
+    _shown = false;
+    if (Platform::SceneObject* model = EntityGo()) model->SetActive(false);
+    if (Platform::SceneObject* plane = _planeRenderLogic.Model2dGo()) plane->SetActive(false);
+    if (_actionControl) _actionControl->ActionStop();
+}
+
+void EntityRole::Reset(bool resetpos)
+{
+    Show();
+    if (_actionControl) _actionControl->ActionBegin(resetpos);
+}
+
+void EntityRole::RefreshExportRoleData(const RoleRecord& data)
+{
+    _roleData.roleDefaultPos = data.roleDefaultPos;
+    _roleData.roleDefaultAngle = data.roleDefaultAngle;
+    _planeRenderLogic.SetModelPosition(data.roleDefaultPos);
+    _planeRenderLogic.SetModelRotate(data.roleDefaultAngle);
+}
+
+void EntityRole::RefreshExportRoleData(Platform::Vector3 pos, Platform::Vector3 angle)
+{
+    RoleRecord record = _roleData;
+    record.roleDefaultPos = pos;
+    record.roleDefaultAngle = angle;
+    RefreshExportRoleData(record);
+}
+
+void EntityRole::Destroy()
+{
+    if (_actionControl)
+    {
+        _actionControl->Destroy();
+        _actionControl.reset();
+    }
+    if (_reloadModule) _reloadModule->DestroyReloadItem();
+    _reloadModule.reset();
+    _planeRenderLogic.OnDestroy();
+    if (Platform::SceneObject* plane = _planeRenderLogic.Model2dGo()) plane->GetEngine().Destroy(plane);
+    if (Platform::SceneObject* model = Live(_entityGo)) model->GetEngine().Destroy(model);
+    _entityGo = {};
+}
+
+} // namespace Orvik

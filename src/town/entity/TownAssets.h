@@ -1,0 +1,42 @@
+#pragma once
+// How the town's entities get their scene objects: a template by asset path, instantiated
+// in a later frame (or never, when it cannot be loaded). The game's loader goes through the
+// resources and the template cache; the stand-in builds a placeholder from the path: an
+// object named after the template with a sprite of the same name and a touch collider
+// "colliderpoint", and under furniture states the pieces "Break_Bk" and "Root/NodeRoot".
+
+#include <functional>
+#include <string>
+
+namespace Platform
+{
+class SceneObject;
+}
+
+namespace Orvik
+{
+
+class TownAssets
+{
+public:
+    using Done = std::function<void(Platform::SceneObject* instance)>; // null: not loaded
+    using Loader = std::function<void(const std::string& assetPath, int priority, Done done)>;
+
+    static void Instantiate(const std::string& assetPath, int priority, Done done);
+    // Empty restores the placeholder loader.
+    static void SetLoader(Loader loader);
+    // The placeholder for a path, built now (tests and the default loader).
+    static Platform::SceneObject* BuildPlaceholder(const std::string& assetPath);
+};
+
+// The task condition the town reads (subsystem 13 fills it): a task id is done when its row
+// exists, its chapter is not -1 and that chapter is before the current one or it is finished.
+// Until it is filled no task is done; the id -1 is never done.
+class TownTaskCondition
+{
+public:
+    static bool Check(int taskId);
+    static void Set(std::function<bool(int taskId)> check);
+};
+
+} // namespace Orvik

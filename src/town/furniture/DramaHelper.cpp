@@ -1,0 +1,202 @@
+#include "town/furniture/DramaHelper.h"
+
+#include "config/constants/ServerValueControl.h"
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRFurnituregroup.h"
+#include "frame/core/Framework.h"
+#include "frame/timer/TimerMgr.h"
+#include "net/protocol/ProtocolFacade.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
+#include "platform/framework/EventComponent.h"
+#include "town/camera/CameraComponent.h"
+#include "town/furniture/AnimationCommonUtil.h"
+#include "town/furniture/FurnitureChangeLogic.h"
+#include "town/map/TownEvents.h"
+
+#include <string>
+
+namespace Orvik
+{
+namespace
+{
+std::function<Platform::SceneObject*(int)> g_FurnitureGo;
+
+std::vector<Platform::SkeletonAnimation*> Skeletons(Platform::SceneObject* root, bool includeInactive)
+{
+    std::vector<Platform::SkeletonAnimation*> out;
+    if (root != nullptr) root->GetComponentsInChildren(out, includeInactive);
+    return out;
+}
+
+Platform::SceneObjectId IdOf(Platform::SceneObject* o)
+{
+    return o != nullptr ? o->Id() : Platform::SceneObjectId{};
+}
+
+Platform::SkeletonAnimation* LiveSkeleton(Platform::SceneObjectId object)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    Platform::SceneObject* o = engine != nullptr ? engine->Resolve(object) : nullptr;
+    return o != nullptr ? o->GetComponent<Platform::SkeletonAnimation>() : nullptr;
+}
+} // namespace
+
+void DramaHelper::SetFurnitureGoLookup(std::function<Platform::SceneObject*(int)> lookup)
+{
+    g_FurnitureGo = std::move(lookup);
+}
+
+Platform::SceneObject* DramaHelper::GetFurnitureGoById(int furnitureId)
+{
+    return g_FurnitureGo ? g_FurnitureGo(furnitureId) : nullptr;
+}
+
+Platform::SceneObject* DramaHelper::FindChildByName(Platform::SceneObject* root, const char* name)
+{
+    return root != nullptr ? root->FindDeep(name) : nullptr;
+}
+
+float DramaHelper::CaleCameraDefaultSize()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    return engine != nullptr ? Orvik::CaleCameraDefaultSize(engine->ScreenSize()) : 4.6153846f / 0.5625f;
+}
+
+bool DramaHelper::GetCanChange(int furnitureId)
+{
+    // Before the remote values are read (the town entered straight from the start menu)
+    // there is no value: skins are off.
+    if (!ServerValueControl::Instance().IsAbTestInitComplete()) return false;
+    const AbTestFuncData* config = ServerValueControl::Instance().GetConfig("mapSkin");
+    if (config == nullptr) return false;
+    if (config->ConstantData.value && config->ConstantData.value->find("FALSE") != std::string::npos) return false;
+    if (furnitureId == -1) return true;
+    return FurnitureChangeLogic::Instance().GetSkinData(furnitureId) != nullptr;
+}
+
+const std::vector<const DRMapskin*>* DramaHelper::GetDramaSkinData(int furnitureId)
+{
+    return FurnitureChangeLogic::Instance().GetSkinData(furnitureId);
+}
+
+void DramaHelper::PreViewSkin(int furnitureId, int skinNumber, int)
+{
+    Platform::SceneObject* furniture = GetFurnitureGoById(furnitureId);
+    if (furniture == nullptr) return;
+    const DRFurnituregroup* group = DataTableUtility::GetDRFurnitureById(furnitureId);
+    Platform::SceneObject* normal = FindChildByName(furniture, "Normal");
+    if (normal == nullptr) normal = FindChildByName(furniture, "Normal_Sprite");
+    if (Platform::SceneObject* broken = FindChildByName(furniture, "Break")) broken->SetActive(false);
+    if (normal == nullptr) return;
+    normal->SetActive(true);
+    std::vector<Platform::SkeletonAnimation*> taken = Skeletons(normal, true);
+    const std::string node = "Root/NodeRoot/Skin" + std::to_string(skinNumber);
+    if (Platform::SceneObject* skinNode = normal->Find(node))
+    {
+        for (int n = 1; n <= 3; ++n)
+            if (Platform::SceneObject* other = normal->Find("Root/NodeRoot/Skin" + std::to_string(n)))
+                other->SetActive(false);
+        skinNode->SetActive(true);
+        taken = Skeletons(skinNode, true);
+    }
+    const bool loop = group != nullptr && group->Loop() == 1;
+    std::vector<Platform::SceneObjectId> ids;
+    for (Platform::SkeletonAnimation* skeleton : taken)
+        ids.push_back(skeleton->Object()->Id());
+    TimerMgr::NextFrame(
+        [ids, loop, skinNumber]
+        {
+            for (Platform::SceneObjectId id : ids)
+            {
+                Platform::SkeletonAnimation* skeleton = LiveSkeleton(id);
+                if (skeleton == nullptr) continue;
+                if (skeleton->Skin().empty())
+                {
+                    if (skeleton->HasAnimation("Normal_Static")) skeleton->SetAnimation(0, "Normal_Static", loop);
+                    continue;
+                }
+                skeleton->SetEnabled(true);
+                skeleton->SetSkin(std::to_string(skinNumber));
+                skeleton->SetAnimation(0, "Normal_Static", loop);
+                if (!loop)
+                    TimerMgr::NextFrame(
+                        [id]
+                        {
+                            if (Platform::SkeletonAnimation* s = LiveSkeleton(id)) s->SetEnabled(false);
+                        });
+            }
+        });
+}
+
+void DramaHelper::RePreviewSkin(int furnitureId)
+{
+    Platform::SceneObject* furniture = GetFurnitureGoById(furnitureId);
+    if (Platform::SceneObject* broken = FindChildByName(furniture, "Break")) broken->SetActive(true);
+    if (Platform::SceneObject* normal = FindChildByName(furniture, "Normal")) normal->SetActive(false);
+}
+
+void DramaHelper::SkinCheck(int furnitureId, int skinIndex, int skinId, bool playAnimation)
+{
+    Communication::EquipSkinRequestBean request;
+    request.SkinId = skinId;
+    request.FurnitureId = furnitureId;
+    ProtocolFacade::EquipSkin(request,
+                              [furnitureId, skinIndex, playAnimation](const Communication::EquipSkinResponseBean&)
+                              {
+                                  if (furnitureId != 68)
+                                  {
+                                      Platform::SceneObject* furniture = GetFurnitureGoById(furnitureId);
+                                      Platform::SceneObject* normal = FindChildByName(furniture, "Normal");
+                                      const DRFurnituregroup* group = DataTableUtility::GetDRFurnitureById(furnitureId);
+                                      std::vector<Platform::SkeletonAnimation*> taken = Skeletons(normal, false);
+                                      if (!taken.empty())
+                                      {
+                                          if (Platform::SceneObject* node =
+                                                  normal->Find("Root/NodeRoot/Skin" + std::to_string(skinIndex + 1)))
+                                          {
+                                              node->SetActive(true);
+                                              taken = Skeletons(node, true);
+                                          }
+                                          const bool loop = group != nullptr && group->Loop() == 1;
+                                          for (Platform::SkeletonAnimation* skeleton : taken)
+                                          {
+                                              if (!skeleton->HasAnimation("Normal_Born")) continue;
+                                              skeleton->SetEnabled(true);
+                                              Platform::TrackEntry* entry =
+                                                  skeleton->SetAnimation(0, "Normal_Born", false);
+                                              const Platform::SceneObjectId id = skeleton->Object()->Id();
+                                              if (entry != nullptr)
+                                                  entry->Complete = [id, loop](Platform::TrackEntry&)
+                                                  {
+                                                      Platform::SkeletonAnimation* s = LiveSkeleton(id);
+                                                      if (s == nullptr) return;
+                                                      if (loop)
+                                                          TimerMgr::NextFrame(
+                                                              [id]
+                                                              {
+                                                                  if (auto* again = LiveSkeleton(id))
+                                                                      again->SetAnimation(0, "Normal_Static", true);
+                                                              });
+                                                      else
+                                                          s->SetEnabled(false);
+                                                  };
+                                          }
+                                      }
+                                      else if (normal != nullptr && playAnimation)
+                                      {
+                                          // A furniture drawn with pictures appears again in its new skin.
+                                          std::vector<Platform::SpriteRenderer*> sprites;
+                                          normal->GetComponentsInChildren(sprites, false);
+                                          AnimationCommonUtil::GameObjectBorn1(normal, &sprites);
+                                      }
+                                  }
+                                  if (Platform::EventComponent* events = Framework::HasEvent())
+                                      events->Fire(nullptr, FurnitureSkinChangeSuccessEventArgs::Create());
+                              },
+                              {});
+}
+
+} // namespace Orvik

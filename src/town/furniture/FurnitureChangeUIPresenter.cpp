@@ -1,0 +1,344 @@
+#include "town/furniture/FurnitureChangeUIPresenter.h"
+
+#include "config/datatable/rows/DRMapskin.h"
+#include "frame/analytics/Analytics.h"
+#include "frame/asset/AssetUtility.h"
+#include "frame/core/Framework.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/framework/EventComponent.h"
+#include "town/camera/CameraEvents.h"
+#include "town/furniture/DramaHelper.h"
+#include "town/furniture/FurnitureChangeLogic.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/PresenterRegistry.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+
+namespace Orvik
+{
+namespace
+{
+Platform::SceneObject* Live(Platform::SceneObjectId id)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr;
+    return o != nullptr && !o->IsDestroyRequested() ? o : nullptr;
+}
+
+void FireSizeChange()
+{
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->FireNow(nullptr, CameraSizeChangeEventArgs::Create());
+}
+
+Platform::SceneObject* PulsedPart(int furnitureId)
+{
+    Platform::SceneObject* furniture = DramaHelper::GetFurnitureGoById(furnitureId);
+    Platform::SceneObject* part = DramaHelper::FindChildByName(furniture, "Normal");
+    return part != nullptr ? part : DramaHelper::FindChildByName(furniture, "Normal_Sprite");
+}
+
+bool UnderBreakBk(const Platform::SceneObject* o)
+{
+    const Platform::SceneObject* parent = o->Parent();
+    if (parent == nullptr) return false;
+    if (parent->Name() == "Break_Bk") return true;
+    return parent->Parent() != nullptr && parent->Parent()->Name() == "Break_Bk";
+}
+} // namespace
+
+void FurnitureChangeUIPresenter::Register()
+{
+    PresenterRegistry::Register(UIName::FurnitureChangeUI,
+                                [] { return std::make_unique<FurnitureChangeUIPresenter>(); });
+}
+
+void FurnitureChangeUIPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    _view = dynamic_cast<GameMain::UGUI::FurnitureChangeUI*>(view);
+}
+
+void FurnitureChangeUIPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    if (_view != nullptr)
+    {
+        if (_view->BtnCheck != nullptr)
+        {
+            _view->BtnCheck->RemoveAllListeners();
+            _view->BtnCheck->AddListener([this] { BtnCheckClick(); });
+        }
+        if (_view->BtnClose != nullptr)
+        {
+            _view->BtnClose->RemoveAllListeners();
+            _view->BtnClose->AddListener([this] { BtnCloseClick(); });
+        }
+    }
+    _toggles.clear();
+}
+
+void FurnitureChangeUIPresenter::Show(int furnitureId, CheckAction check, PreviewAction preView, CloseAction rePreView,
+                                      int defaultSkin, bool closeShown)
+{
+    _selectTimes = {0, 0, 0};
+    SlideIn();
+    _defaultSkin = _selectSkin = defaultSkin;
+    _furnitureId = furnitureId;
+    _checkAction = std::move(check);
+    _preView = std::move(preView);
+    _rePreView = std::move(rePreView);
+    _canChange = closeShown;
+    if (_view != nullptr && _view->BtnClose != nullptr) _view->BtnClose->Object()->SetActive(closeShown);
+    Flash();
+    CreateChild();
+    AnalyticsProperties properties = AnalyticsProperties::object();
+    properties["g_trace_id"] = furnitureId;
+    properties["g_trace_open_type"] = closeShown ? 2 : 1;
+    properties["g_trace_skin_id"] = defaultSkin + 1;
+    Analytics::Track("g_trace_open", properties);
+}
+
+void FurnitureChangeUIPresenter::CreateChild()
+{
+    const auto* rows = FurnitureChangeLogic::Instance().GetSkinData(_furnitureId);
+    if (rows == nullptr || rows->empty())
+    {
+        BtnCheckClick();
+        return;
+    }
+    if (_toggles.empty())
+    {
+        if (_loadingSlots || !UIHelp) return;
+        _loadingSlots = true;
+        UIHelp->LoadPrefab(UguiIPrefabName::FurnitureChangeItem,
+                           [this, alive = std::weak_ptr<bool>(_alive)](Platform::SceneObject* templateObject)
+                           {
+                               if (alive.expired())
+                               {
+                                   if (templateObject != nullptr) templateObject->GetEngine().Destroy(templateObject);
+                                   return;
+                               }
+                               BuildSlots(templateObject);
+                           });
+        return;
+    }
+    RefreshSlots();
+}
+
+void FurnitureChangeUIPresenter::BuildSlots(Platform::SceneObject* templateObject)
+{
+    _loadingSlots = false;
+    if (templateObject == nullptr) return;
+    const auto* rows = FurnitureChangeLogic::Instance().GetSkinData(_furnitureId);
+    Platform::Engine& engine = templateObject->GetEngine();
+    Platform::SceneObject* content = _view != nullptr && _view->Content != nullptr ? _view->Content->Object() : nullptr;
+    const size_t count = rows != nullptr ? std::min<size_t>(rows->size(), 3) : 0;
+    for (size_t i = 0; i < count; ++i)
+    {
+        Platform::SceneObject* slot = engine.Instantiate(*templateObject, content, false);
+        slot->SetName(std::to_string(i));
+        slot->SetLocalScale({1, 1, 1});
+        slot->SetLocalPosition({-150.0f + 150.0f * float(i), 0.0f, 0.0f});
+        slot->SetActive(true);
+        if (auto* binder = slot->GetComponent<GameMain::UGUI::FurnitureChangeItemPrefab>())
+        {
+            const int index = static_cast<int>(i);
+            if (binder->Img != nullptr) binder->Img->AddListener([this, index] { SelectSlot(index); });
+            if (binder->Toggle != nullptr) binder->Toggle->AddListener([this, index] { SelectSlot(index); });
+        }
+        _toggles.push_back(slot->Id());
+    }
+    engine.Destroy(templateObject);
+    RefreshSlots();
+}
+
+void FurnitureChangeUIPresenter::RefreshSlots()
+{
+    const auto* rows = FurnitureChangeLogic::Instance().GetSkinData(_furnitureId);
+    const size_t count = rows != nullptr ? rows->size() : 0;
+    for (size_t i = 0; i < _toggles.size(); ++i)
+        if (Platform::SceneObject* slot = Live(_toggles[i])) slot->SetActive(i < count);
+    // Icons, while the panel is not closing.
+    if (!_close && rows != nullptr)
+        for (size_t i = 0; i < _toggles.size() && i < count; ++i)
+            if (Platform::SceneObject* slot = Live(_toggles[i]))
+                if (auto* binder = slot->GetComponent<GameMain::UGUI::FurnitureChangeItemPrefab>())
+                    if (binder->Img != nullptr)
+                        if (auto* icon = binder->Img->Object()->GetComponent<Platform::SpriteRenderer>())
+                            icon->SetSprite(AssetUtility::GetOrvFurnitureIcon(std::to_string((*rows)[i]->Id())));
+    _onToggle = -1;
+    for (size_t i = 0; i < _toggles.size(); ++i)
+        SetToggle(static_cast<int>(i), false);
+    SelectSlot(_selectSkin);
+}
+
+void FurnitureChangeUIPresenter::SetToggle(int index, bool on)
+{
+    if (index < 0 || index >= static_cast<int>(_toggles.size())) return;
+    Platform::SceneObject* slot = Live(_toggles[size_t(index)]);
+    if (slot == nullptr) return;
+    if (Platform::SceneObject* toggle = slot->Find("_Toggle"))
+        toggle->SetLocalScale(on ? Platform::Vector3{1.2f, 1.2f, 1.2f} : Platform::Vector3{1, 1, 1});
+    if (Platform::SceneObject* mark = slot->Find("_Toggle/Background/CheckMark")) mark->SetActive(on);
+}
+
+void FurnitureChangeUIPresenter::SelectSlot(int index)
+{
+    const auto* rows = FurnitureChangeLogic::Instance().GetSkinData(_furnitureId);
+    if (rows == nullptr || index < 0 || index >= static_cast<int>(rows->size()) ||
+        index >= static_cast<int>(_toggles.size()))
+        return;
+    // The group keeps one slot on; turning on the one that is on changes nothing.
+    if (index == _onToggle) return;
+    SetToggle(_onToggle, false);
+    _onToggle = index;
+    SetToggle(index, true);
+    if (index < 3) _selectTimes[size_t(index)] += 1;
+    _selectSkin = index;
+    _skinId = (*rows)[size_t(index)]->Id();
+    if (_preView) _preView(_furnitureId, index + 1, _skinId);
+}
+
+int FurnitureChangeUIPresenter::VisibleSlots() const
+{
+    int shown = 0;
+    for (Platform::SceneObjectId id : _toggles)
+        if (Platform::SceneObject* slot = Live(id); slot != nullptr && slot->ActiveSelf()) ++shown;
+    return shown;
+}
+
+bool FurnitureChangeUIPresenter::ChangeUI(int furnitureId, const std::function<void()>& action, int defaultSkin)
+{
+    if (!_canChange || _close) return false;
+    if (action) action();
+    _selectTimes = {0, 0, 0};
+    SelectSlot(_defaultSkin);
+    StopFlash();
+    _furnitureId = furnitureId;
+    _defaultSkin = _selectSkin = defaultSkin;
+    Flash();
+    CreateChild();
+    return true;
+}
+
+void FurnitureChangeUIPresenter::TraceCancel(int closeType)
+{
+    AnalyticsProperties properties = AnalyticsProperties::object();
+    properties["g_trace_id"] = _furnitureId;
+    properties["g_trace_close_type"] = closeType;
+    properties["g_trace_skin_id"] = _selectSkin + 1;
+    properties["g_skin_select_time"] = {_selectTimes[0], _selectTimes[1], _selectTimes[2]};
+    Analytics::Track("g_trace_cancel", properties);
+}
+
+void FurnitureChangeUIPresenter::BtnCheckClick()
+{
+    _close = true;
+    const CheckAction check = _checkAction; // the callback may close this panel
+    const int furniture = _furnitureId;
+    const int select = _selectSkin;
+    const int skin = _skinId;
+    SlideOut();
+    StopFlash();
+    TraceCancel(2);
+    FireSizeChange();
+    if (check) check(furniture, select, skin);
+}
+
+void FurnitureChangeUIPresenter::BtnCloseClick()
+{
+    _close = true;
+    SelectSlot(_defaultSkin);
+    const CloseAction close = _rePreView;
+    const int furniture = _furnitureId;
+    SlideOut();
+    StopFlash();
+    TraceCancel(1);
+    FireSizeChange();
+    if (close) close(furniture);
+}
+
+void FurnitureChangeUIPresenter::OnClose()
+{
+    _close = true;
+    StopFlash();
+    PresenterBase::OnClose();
+}
+
+void FurnitureChangeUIPresenter::Flash()
+{
+    StopFlash();
+    Platform::SceneObject* part = PulsedPart(_furnitureId);
+    if (part == nullptr) return;
+    std::vector<Platform::SpriteRenderer*> sprites;
+    part->GetComponentsInChildren(sprites, true);
+    Platform::Engine& engine = part->GetEngine();
+    for (Platform::SpriteRenderer* sprite : sprites)
+    {
+        if (UnderBreakBk(sprite->Object())) continue;
+        const Platform::SceneObjectId id = sprite->Object()->Id();
+        Platform::Engine* e = &engine;
+        Platform::Tween t = engine.Tweens().Float(0.0f, 0.4f, 0.5f,
+                                                  [e, id](float v)
+                                                  {
+                                                      Platform::SceneObject* o = e->Resolve(id);
+                                                      if (o == nullptr) return;
+                                                      if (!o->ActiveSelf()) o->SetActive(true);
+                                                      if (auto* s = o->GetComponent<Platform::SpriteRenderer>())
+                                                          s->SetMaterialFloat("_FillPhase", v);
+                                                  });
+        t.SetEase(Platform::Ease::Linear).SetLoops(-1, Platform::LoopType::Yoyo).SetTarget(id);
+        _flashList.push_back(t);
+    }
+}
+
+void FurnitureChangeUIPresenter::StopFlash()
+{
+    for (Platform::Tween& t : _flashList)
+        t.Kill();
+    _flashList.clear();
+    Platform::SceneObject* part = PulsedPart(_furnitureId);
+    if (part == nullptr) return;
+    std::vector<Platform::SpriteRenderer*> sprites;
+    part->GetComponentsInChildren(sprites, true);
+    for (Platform::SpriteRenderer* sprite : sprites)
+        if (!UnderBreakBk(sprite->Object())) sprite->SetMaterialFloat("_FillPhase", 0.0f);
+}
+
+void FurnitureChangeUIPresenter::SlideIn()
+{
+    if (_view == nullptr || _view->Node == nullptr) return;
+    Platform::SceneObject* node = _view->Node->Object();
+    node->SetLocalPosition({0.0f, -500.0f, 0.0f});
+    node->GetEngine().Tweens().MoveLocalAxis(node, 1, 0.0f, 0.5f).SetEase(Platform::Ease::OutBack);
+}
+
+void FurnitureChangeUIPresenter::SlideOut()
+{
+    if (_view == nullptr || _view->Node == nullptr)
+    {
+        Close();
+        return;
+    }
+    Platform::SceneObject* node = _view->Node->Object();
+    auto& tweens = node->GetEngine().Tweens();
+    tweens.MoveLocalAxis(node, 1, -500.0f, 0.5f)
+        .SetEase(Platform::Ease::OutBack)
+        .OnComplete(
+            [this, alive = std::weak_ptr<bool>(_alive)]
+            {
+                if (!alive.expired()) Close();
+            });
+    if (_view->Dk != nullptr)
+    {
+        Platform::SceneObject* dk = _view->Dk->Object();
+        tweens.MoveLocalAxis(dk, 1, dk->LocalPosition().y - 500.0f, 0.5f).SetEase(Platform::Ease::OutBack);
+    }
+}
+
+} // namespace Orvik

@@ -1,0 +1,218 @@
+// Town entities: furniture completion and the roof list, walls, character placement and the
+// planes the characters are drawn on, and the roof fade.
+
+#include "town/TownSceneFixture.h"
+
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "support/frame/EventRecorder.h"
+#include "town/camera/CameraEvents.h"
+#include "town/entity/EntityFurniture.h"
+#include "town/entity/EntityRole.h"
+#include "town/entity/EntityWall.h"
+#include "town/entity/EntityWorld.h"
+#include "town/entity/TownAssets.h"
+#include "town/map/TownEvents.h"
+#include "town/npc/ActorMove.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Testing
+{
+namespace
+{
+class EntityTest : public TownSceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        TownSceneFixture::SetUp();
+        LoadTable("Orvik.DRFurnituregroup", "Furnituregroup.txt",
+                  "\t8\t1\t-1\tf8\t\t\t\t\t0\t0\t0\t0\n"
+                  "\t515\t1\t5\tf515\t\t\t\t\t0\t0\t0\t0\n");
+        LoadTable("Orvik.DRRole", "Role.txt",
+                  "\t1\tr1\tL\t\t0\t1\t0\t0\t1.0\t2.0\t1\t\tA\n"
+                  "\t2\tr2\tL\t\t0\t1\t0\t0\t1.0\t2.0\t2\t\tB\n");
+        Orvik::EntityWorld world;
+        world.addTreeObject = [this](Platform::SceneObject& o) { tree.insert(o.Name()); };
+        world.getEntityWdMutual = [](const std::string& name) { return name == "wall_inside"; };
+        world.leadingActorV3 = [] { return Platform::Vector3{3, 4, 0}; };
+        world.getBornPointByNpcId = [this](int) { return &born; };
+        world.random = [](int lo, int hi) { return hi; };
+        Orvik::EntityWorld::Set(world);
+        born.nPointPosX = 1250;
+        born.nPointPosY = -430;
+    }
+    void TearDown() override
+    {
+        Orvik::EntityWorld::Set({});
+        Orvik::ModelToPlaneRendererMgr::Instance().Destroy();
+        Orvik::ModelToPlaneRendererDefine::ModelLocalPosOffset.clear();
+        Orvik::ModelToPlaneRendererDefine::PlaneLocalPosOffset.clear();
+        Orvik::ModelToPlaneRendererDefine::ModelMertarialOffset.clear();
+        Orvik::ModelToPlaneRendererDefine::_bInital = false;
+        Orvik::CharacterMove::ClearMoveActor();
+        TownSceneFixture::TearDown();
+    }
+    static Orvik::Town::MapFurnitureData Record(int id, bool withBreak)
+    {
+        Orvik::Town::MapFurnitureData d;
+        d.FurnitureItemId = id;
+        d.FurnitureName = "f" + std::to_string(id);
+        d.FurnitureNormalPrefab = d.FurnitureName + "_Normal";
+        d.FurnitureBreakPrefab = withBreak ? d.FurnitureName + "_Break" : "";
+        d.FurnitureOtherPrefab = d.FurnitureName + "_Other";
+        d.FurnitureItemPosV3 = {1, 2, 0};
+        return d;
+    }
+    std::set<std::string> tree;
+    Orvik::Town::LogicRoomPoint born;
+};
+
+TEST_F(EntityTest, FurnitureRunsItsLoadEndOnceAndPublishesEveryCompletion)
+{
+    EventRecorder events(Root().Event());
+    events.Watch<Orvik::Town::EntityLoadFinishEventArgs>();
+    int loadEnds = 0;
+    Orvik::EntityFurniture furniture;
+    // Type -1 with no Break look reports completion twice.
+    furniture.BuildEntity(Record(8, false), [&loadEnds](Platform::SceneObject* o) { loadEnds += o != nullptr; });
+    furniture.Show();
+    Frame(4);
+    EXPECT_EQ(loadEnds, 1);
+    EXPECT_EQ(events.CountOf<Orvik::Town::EntityLoadFinishEventArgs>(), 2);
+    ASSERT_NE(furniture.EntityGo(), nullptr);
+    EXPECT_EQ(furniture.EntityGo()->Layer(), 9);
+    EXPECT_EQ(furniture.EntityGo()->Position(), (Platform::Vector3{1, 2, 0}));
+    EXPECT_EQ(tree.count("f8"), 1u);
+    EXPECT_EQ(furniture.RoofControl(), nullptr);
+    // Built again, it runs its load-end callback again.
+    furniture.Destroy();
+    furniture.BuildEntity(Record(8, false), [&loadEnds](Platform::SceneObject* o) { loadEnds += o != nullptr; });
+    Frame(4);
+    EXPECT_EQ(loadEnds, 2);
+}
+
+TEST_F(EntityTest, ARoofGetsItsFadeAndStaysOutOfTheCullingTree)
+{
+    Orvik::EntityFurniture roof;
+    roof.BuildEntity(Record(515, true), {});
+    roof.Show();
+    Frame(4);
+    ASSERT_NE(roof.RoofControl(), nullptr);
+    EXPECT_EQ(tree.count("f515"), 0u);
+    EXPECT_TRUE(roof.RoofControl()->bRoofHide());
+}
+
+TEST_F(EntityTest, RoofFadeFlipsAroundTwiceTheDefaultSize)
+{
+    EventRecorder events(Root().Event());
+    events.Watch<Orvik::WDStateChangeEventArgs>();
+    Platform::SceneObject* roofObject = Engine().CreateObject("roof");
+    float size = 10.0f;
+    Orvik::FurnitureRoofControl roof;
+    roof.Initial(roofObject->Id(), 515, [&size] { return size; });
+    const float threshold = roof.Threshold();
+    EXPECT_NEAR(threshold, 2.0f * Orvik::CaleCameraDefaultSize(Engine().ScreenSize()), 1e-4f);
+    struct Step
+    {
+        float size;
+        bool hidden;
+        int events;
+    } steps[] = {{threshold - 1, true, 0},
+                 {threshold + 1, false, 1},
+                 {threshold, false, 1},
+                 {threshold - 1, true, 2},
+                 {threshold - 2, true, 2}};
+    for (const Step& s : steps)
+    {
+        size = s.size;
+        Root().Event().FireNow(nullptr, Orvik::CameraSizeChangeEventArgs::Create());
+        EXPECT_EQ(roof.bRoofHide(), s.hidden) << s.size;
+        EXPECT_EQ(events.CountOf<Orvik::WDStateChangeEventArgs>(), s.events) << s.size;
+    }
+    const auto all = events.All<Orvik::WDStateChangeEventArgs>();
+    EXPECT_FALSE(all[0]->State);
+    EXPECT_TRUE(all[1]->State);
+}
+
+TEST_F(EntityTest, WallsOnTheRoofListShowOnlyWhileTheRoofIsHidden)
+{
+    Orvik::Town::MapWallData inside{"wall_inside", 5, 6, {}};
+    Orvik::Town::MapWallData outside{"wall_outside", 7, 8, {}};
+    Orvik::EntityWall a, b;
+    int reported = 0;
+    a.BuildEntity(inside, [&reported](Platform::SceneObject*) { ++reported; });
+    b.BuildEntity(outside, [&reported](Platform::SceneObject*) { ++reported; });
+    a.Show();
+    b.Show();
+    Frame(2);
+    EXPECT_EQ(reported, 2);
+    EXPECT_EQ(tree.size(), 2u);
+    EXPECT_EQ(a.EntityGo()->Layer(), 8);
+    for (bool hidden : {false, true, false})
+    {
+        Root().Event().FireNow(nullptr, Orvik::WDStateChangeEventArgs::Create(hidden));
+        EXPECT_EQ(a.EntityGo()->ActiveSelf(), hidden);
+        EXPECT_TRUE(b.EntityGo()->ActiveSelf());
+    }
+    Orvik::EntityWall refused;
+    refused.BuildEntity({"../escape", 0, 0, {}}, [&reported](Platform::SceneObject* o) { reported += o == nullptr; });
+    EXPECT_EQ(reported, 3); // a refused template counts as reported
+}
+
+TEST_F(EntityTest, CharactersStandAtTheLeadPositionOrTheirBornPoint)
+{
+    Orvik::EntityRole lead, other;
+    lead.BuildEntity({1, "", {}, {}});
+    other.BuildEntity({2, "", {}, {}});
+    lead.Show();
+    other.Show();
+    Frame(3);
+    ASSERT_NE(lead.Model2dGo(), nullptr);
+    ASSERT_NE(other.Model2dGo(), nullptr);
+    EXPECT_EQ(lead.Model2dGo()->Position(), (Platform::Vector3{3, 4, 0}));
+    EXPECT_NEAR(other.Model2dGo()->Position().x, 12.5f, 1e-4f);
+    EXPECT_NEAR(other.Model2dGo()->Position().y, -4.3f, 1e-4f);
+    EXPECT_EQ(other.RoleData().roleDefaultAngle, (Platform::Vector3{0, 359, 0}));
+    EXPECT_EQ(other.Model2dGo()->Layer(), 10);
+    EXPECT_EQ(other.EntityGo()->Layer(), 30);
+    EXPECT_NE(other.Behaviour(), nullptr);
+    EXPECT_EQ(other.Behaviour()->State(), Orvik::eActionState::Wait);
+}
+
+TEST_F(EntityTest, PlanesFillTheMiddleRowFirstAndATenthCharacterGetsANewCamera)
+{
+    auto& mgr = Orvik::ModelToPlaneRendererMgr::Instance();
+    std::vector<Platform::SceneObject*> models;
+    for (int id = 1; id <= 10; ++id)
+    {
+        Platform::SceneObject* model = Engine().CreateObject("m");
+        Platform::SceneObject* plane = Engine().CreateObject("p");
+        Engine().CreateObject("Plane", plane)->AddComponent<Platform::SpriteRenderer>();
+        mgr.AddModelToRenderer(id, model, plane);
+        models.push_back(model);
+    }
+    ASSERT_EQ(mgr.Renderers().size(), 2u);
+    const auto& first = *mgr.Renderers()[0];
+    using P = Orvik::eModelPosType;
+    EXPECT_EQ(first.CellOf(1), P::Pos1);
+    EXPECT_EQ(first.CellOf(2), P::Pos4);
+    EXPECT_EQ(first.CellOf(3), P::Pos7);
+    EXPECT_EQ(first.CellOf(4), P::Pos0);
+    EXPECT_EQ(first.CellOf(9), P::Pos8);
+    EXPECT_EQ(mgr.Renderers()[1]->CameraObject()->Position(), (Platform::Vector3{0, 119.5f, 0}));
+    EXPECT_EQ(mgr.Renderers()[1]->ModelCenter(), (Platform::Vector3{0, 120, 10}));
+    // Pos1 of renderer 0 sits at (-2.8, 1.4) from the model centre (0, 100, 10).
+    EXPECT_NEAR(models[0]->Position().x, -2.8f, 1e-4f);
+    EXPECT_NEAR(models[0]->Position().y, 98.6f, 1e-4f);
+    mgr.RemoveModelRenderer(2);
+    mgr.RemoveModelRenderer(77); // nobody holds it: nothing changes
+    Platform::SceneObject* plane = Engine().CreateObject("p");
+    mgr.AddModelToRenderer(11, Engine().CreateObject("m"), plane);
+    EXPECT_EQ(first.CellOf(11), P::Pos4);
+}
+} // namespace
+} // namespace Testing

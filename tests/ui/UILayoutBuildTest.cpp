@@ -1,0 +1,69 @@
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/RichText.h"
+#include "ui/UIFixture.h"
+#include "ui/layout/UILayoutLibrary.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik
+{
+namespace
+{
+class UILayoutBuildTest : public Testing::UIFixture
+{
+protected:
+    Platform::SceneObject* Build(const char* text)
+    {
+        std::string error;
+        m_Layout = ParseUILayout(text, error);
+        EXPECT_TRUE(m_Layout) << error;
+        return m_Layout ? UILayoutLibrary::Instance().Build(Engine(), *m_Layout, nullptr) : nullptr;
+    }
+    std::optional<UILayout> m_Layout;
+};
+
+TEST_F(UILayoutBuildTest, AGroupWithAFitterPlacesItsChildrenAndSizesItself)
+{
+    Platform::SceneObject* row = Build(R"({"format": 1, "kind": "template", "name": "Row", "root": {"name": "Row",
+        "rect": {"size": [10, 50]},
+        "layout": {"type": "horizontal", "spacing": 10, "padding": [5, 5, 0, 0], "childScaleWidth": true},
+        "fitter": {"horizontal": "preferred"},
+        "children": [{"name": "a", "rect": {"size": [40, 50]}},
+                     {"name": "b", "rect": {"size": [40, 50]}, "element": {"ignoreLayout": true}},
+                     {"name": "c", "rect": {"size": [20, 50]}}]}})");
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->GetComponent<Platform::HorizontalLayoutGroup>(), nullptr);
+    row->Find("c")->SetLocalScale({2, 2, 1});
+    Engine().RunFrames(1);
+    // 5 + 40 + 10 + 20 × 2 + 5; "b" takes no part.
+    EXPECT_FLOAT_EQ(row->GetComponent<Platform::RectTransform>()->Size().x, 100.0f);
+    auto left = [&](const char* name)
+    {
+        auto* rect = row->Find(name)->GetComponent<Platform::RectTransform>();
+        return rect->GetRect().x * row->Find(name)->LocalScale().x + row->Find(name)->LocalPosition().x;
+    };
+    EXPECT_FLOAT_EQ(left("a"), -45.0f);
+    EXPECT_FLOAT_EQ(left("c"), 5.0f);
+}
+
+TEST_F(UILayoutBuildTest, TextNodesTakeWrappingAndBestFit)
+{
+    Platform::SceneObject* root = Build(R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T",
+        "children": [{"name": "t", "kind": "text", "text": "aaaa bbbb cccc", "fontSize": 20, "minFontSize": 10,
+                      "wrap": true, "rect": {"size": [60, 50]}}]}})");
+    ASSERT_NE(root, nullptr);
+    auto* text = root->Find("t")->GetComponent<Platform::RichText>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->EnableWordWrapping());
+    EXPECT_TRUE(text->EnableAutoSizing());
+    EXPECT_EQ(text->FontSizeMax(), 20);
+    Engine().RunFrames(1);
+    // At 20 three lines (72 high) overflow 50; the fitted size keeps every line inside.
+    EXPECT_LT(text->FontSize(), 20);
+    EXPECT_LE(text->LineCount() * 1.2f * text->FontSize(), 50.0f);
+    EXPECT_LE(text->BoundsMax().x, 30.0f + 1e-3f);
+}
+} // namespace
+} // namespace Orvik

@@ -37,6 +37,7 @@
 #include "match/session/level/LevelFrameServices.h"
 #include "match/session/level/MiniLevelConfigModel.h"
 #include "level/minigame/MiniGameDefaultSources.h"
+#include "level/minigame/MiniGameLevelHelper.h"
 #include "match/session/procedure/LevelEntry.h"
 #include "match/session/procedure/LevelProcedures.h"
 #include "match/session/SessionSeams.h"
@@ -622,8 +623,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     levelServices.screens = &g_LevelFlow->screens;
     levelServices.liveEvents = &g_LevelFlow->liveEvents;
     levelServices.player = &g_LevelFlow->player;
-    Orvik::Level::LevelHelperPool::Instance().Configure(levelServices,
-                                                        Orvik::Level::LevelHelperPool::DefaultFactories());
+    // The normal levels' helper and the cooking mini-game's.
+    Orvik::Level::LevelHelperPool::Instance().Configure(levelServices, Orvik::Level::MiniGameFactories());
     g_Engine = &engine;
     if (!engine.IsHeadless()) g_MusicSliderPass = engine.AddGuiPass(DrawMusicSlider);
 }

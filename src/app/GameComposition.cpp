@@ -39,6 +39,8 @@
 #include "match/session/operation/SessionPointer.h"
 #include "match/session/level/LevelFrameServices.h"
 #include "match/session/level/MiniLevelConfigModel.h"
+#include "level/minigame/MiniGameDefaultSources.h"
+#include "level/minigame/MiniGameLevelHelper.h"
 #include "match/session/procedure/LevelEntry.h"
 #include "match/session/procedure/LevelProcedures.h"
 #include "match/session/SessionSeams.h"
@@ -563,9 +565,15 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
                                                                       g_LevelFlow ? &g_LevelFlow->clock : nullptr);
         };
         hooks.player = {&Orvik::UserInfoModel::Instance().isEnterGame, &Orvik::UserInfoModel::Instance().isEnterGame1};
-        // The mini-game model is not built; --mini-level stands in for the current mini-game.
+        // --mini-level stands in for the current mini-game; otherwise the mini-game model answers.
         if (g_LevelEntry.MiniGame())
             hooks.curMiniGameLevelId = [] { return std::optional<int>(g_LevelEntry.miniLevelId); };
+        else
+            hooks.curMiniGameLevelId = []() -> std::optional<int>
+            {
+                auto row = Orvik::MiniGameModel::Instance().GetCurMiniGame();
+                return row ? std::optional<int>(row->LevelId) : std::nullopt;
+            };
         // Replays are written outside production; the player white list joins with the
         // player layer.
         hooks.writeReplays = engine.IsDeveloperMode() || !IsProductionEnv(engine);
@@ -586,6 +594,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         models.Register(&Orvik::LocalUserInfoModel::Instance());
         models.Register(&Orvik::ConstantsModel::Instance());
         models.Register(&Orvik::DailyModel::Instance());
+        Orvik::MiniGameModel::Instance().Configure(Orvik::Level::MiniGameDefaultSources());
+        models.Register(&Orvik::MiniGameModel::Instance());
         models.Register(&Orvik::NameStyleModel::Instance());
     };
     extensions.addComponents =
@@ -652,8 +662,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     levelServices.screens = &g_LevelFlow->screens;
     levelServices.liveEvents = &g_LevelFlow->liveEvents;
     levelServices.player = &g_LevelFlow->player;
-    Orvik::Level::LevelHelperPool::Instance().Configure(levelServices,
-                                                        Orvik::Level::LevelHelperPool::DefaultFactories());
+    // The normal levels' helper and the cooking mini-game's.
+    Orvik::Level::LevelHelperPool::Instance().Configure(levelServices, Orvik::Level::MiniGameFactories());
     g_Engine = &engine;
     if (!engine.IsHeadless()) g_MusicSliderPass = engine.AddGuiPass(DrawMusicSlider);
 }

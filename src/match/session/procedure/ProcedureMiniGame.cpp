@@ -48,10 +48,20 @@ void ProcedureMiniGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realE
     if (m_ReEnter)
     {
         m_ReEnter = false;
-        // Tearing the old board down empties the effect pools: refill them first.
-        m_Host.DestroyGame();
-        if (m_Host.Hooks().preloadEffects) m_Host.Hooks().preloadEffects();
-        StartGame();
+        const auto& current = m_Host.Hooks().curMiniGameLevelId;
+        const std::optional<int> levelId = current ? current() : std::nullopt;
+        if (!levelId || !MiniLevelConfigModel::GetMiniLevelConfig(*levelId))
+        {
+            // Nothing to rebuild from: the running board stays instead of leaving an empty scene.
+            Platform::Log::Error("No current mini-game level to restart; the running board is kept.");
+        }
+        else
+        {
+            // Tearing the old board down empties the effect pools: refill them first.
+            m_Host.DestroyGame();
+            if (m_Host.Hooks().preloadEffects) m_Host.Hooks().preloadEffects();
+            StartGame();
+        }
     }
     if (!m_Started)
     {

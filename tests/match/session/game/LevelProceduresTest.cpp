@@ -378,6 +378,29 @@ TEST_F(LevelProceduresTest, MiniGamePlaysItsLevelWithTheCookingFlow)
     EXPECT_EQ(recorder->CountOf<GameLeaveEventArgs>(), 1);
 }
 
+TEST_F(LevelProceduresTest, ARestartWithoutACurrentMiniGameKeepsTheRunningBoard)
+{
+    MiniLevelConfigModel::LoadConfigSuccess(
+        LevelDataCodec::EncodeLevelFile({LevelDataCodec::MakeEntry(7, *levels[0], std::nullopt)}));
+    std::optional<int> current = 7;
+    LevelProcedureHooks hooks;
+    hooks.curMiniGameLevelId = [&current] { return current; };
+    Register(std::move(hooks));
+    ProcedureMiniGame* mini = Enter<ProcedureMiniGame>();
+    Pump();
+    MatchThreeGame* running = mini->CurrentGame();
+    ASSERT_NE(running, nullptr);
+    for (std::optional<int> gone : {std::optional<int>(), std::optional<int>(404)})
+    {
+        current = gone;
+        PublishRefresh();
+        Pump(2);
+        EXPECT_EQ(mini->CurrentGame(), running);
+    }
+    EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Error, "No current mini-game level to restart"));
+    Enter<FakeChangeScene>();
+}
+
 TEST_F(LevelProceduresTest, MiniGameWithoutItsLevelBuildsNothing)
 {
     struct Case

@@ -3,6 +3,7 @@
 #include "gameserver/GameServerCodes.h"
 #include "localserver/LocalServerMessage.h"
 #include "localserver/ServerModelJson.h"
+#include "localserver/ServerModelKeys.h"
 #include "localserver/ServerWorld.h"
 #include "net/protocol/records/LoginBeans.h"
 #include "platform/core/Log.h"
@@ -18,16 +19,7 @@ using nlohmann::json;
 
 namespace
 {
-// The members of the state, named as in the on-device file.
-constexpr const char* UserKey = "ServerUserInfo";
-constexpr const char* BaseKey = "ServerBaseInfo";
-constexpr const char* ItemKey = "ServerItemInfo";
-constexpr const char* TaskKey = "ServerTaskInfo";
-constexpr const char* HeadKey = "strServerHeadInfoKey";
-constexpr const char* MiniGameKey = "strServerMiniGameInfoKey";
-constexpr const char* SignKey = "strSign";
-constexpr const char* SkinKey = "strServerSkinInfoKey";
-constexpr const char* UserActionKey = "ServerUserActionInfo";
+using namespace LocalServer::ServerModelKeys;
 
 template <class Part> void ReadPart(const json& state, const char* key, std::optional<Part>& slot)
 {

@@ -3,6 +3,7 @@
 #include "localserver/ServerActivity.h"
 #include "localserver/ServerModelCompare.h"
 #include "localserver/ServerModelJson.h"
+#include "localserver/ServerModelKeys.h"
 #include "localserver/ServerTime.h"
 #include "localserver/ServerWorld.h"
 #include "platform/core/Log.h"
@@ -18,15 +19,7 @@ using Platform::Log;
 
 namespace
 {
-constexpr const char* UserKey = "ServerUserInfo";
-constexpr const char* BaseKey = "ServerBaseInfo";
-constexpr const char* ItemKey = "ServerItemInfo";
-constexpr const char* TaskKey = "ServerTaskInfo";
-constexpr const char* HeadKey = "strServerHeadInfoKey";
-constexpr const char* MiniGameKey = "strServerMiniGameInfoKey";
-constexpr const char* SignKey = "strSign";
-constexpr const char* SkinKey = "strServerSkinInfoKey";
-constexpr const char* UserActionKey = "ServerUserActionInfo";
+using namespace ServerModelKeys;
 
 enum class FileState
 {

@@ -2,48 +2,11 @@
 """Writes the layouts of the level screens (HUD, booster button, aiming overlay, buy-booster
 panel, win-streak strip and its explanation panel) from their child paths. Run from the tree
 root; the files are committed, this only keeps them consistent."""
-import json
 import os
+import sys
 
-ROOT = "content/Assets/GameMain/UI/UguiGen"
-
-
-def build(name, kind, root_kind, nodes):
-    root = {"name": name, "kind": root_kind, "children": []}
-    if root_kind != "canvas":
-        root["rect"] = {"size": [120, 120]}
-    index = {"": root}
-    for path, node_kind, extra in nodes:
-        parent_path, _, leaf = path.rpartition("/")
-        parent = index[parent_path]
-        node = {"name": leaf}
-        if node_kind != "node":
-            node["kind"] = node_kind
-        node.update(extra)
-        parent.setdefault("children", []).append(node)
-        index[path] = node
-    return {"format": 1, "kind": kind, "name": name, "root": root}
-
-
-def rect(x, y, w, h, ax=0.5, ay=0.5):
-    return {"rect": {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "pos": [x, y], "size": [w, h]}}
-
-
-def box(r, g, b, a=1.0):
-    return {"color": [r, g, b, a]}
-
-
-def text(label, size=24, **more):
-    out = {"text": label, "fontSize": size}
-    out.update(more)
-    return out
-
-
-def merge(*parts):
-    out = {}
-    for p in parts:
-        out.update(p)
-    return out
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layoutkit"))
+from layoutkit import box, build, full, merge, rect, sprite, text, write  # noqa: E402
 
 
 def game_view():
@@ -210,12 +173,8 @@ def crab_panel():
 
 
 def main():
-    for folder, layout in [("GamePlay", game_view()), ("GamePlay", game_prop_item()), ("GamePlay", prop_mask_panel()),
-                           ("Level", buy_prop_panel()), ("Level", crab_bottom_ui()), ("Level", crab_panel())]:
-        path = os.path.join(ROOT, folder, layout["name"] + ".prefab")
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(layout, f, indent=2, ensure_ascii=False)
-            f.write("\n")
+    write([("GamePlay", game_view()), ("GamePlay", game_prop_item()), ("GamePlay", prop_mask_panel()),
+           ("Level", buy_prop_panel()), ("Level", crab_bottom_ui()), ("Level", crab_panel())])
 
 
 if __name__ == "__main__":

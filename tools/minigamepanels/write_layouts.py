@@ -2,53 +2,11 @@
 """Writes the layouts of the mini-game screens (HUD, its goal cell, start panel, the task
 panel's entry cell) from the child paths their views bind. Run from the tree root; the files
 are committed, this only keeps them consistent."""
-import json
 import os
+import sys
 
-ROOT = "content/Assets/GameMain/UI/UguiGen"
-SPRITES = "Assets/GameMain/UI/UguiSprite/"
-
-
-def build(name, kind, root_kind, nodes):
-    root = {"name": name, "kind": root_kind, "children": []}
-    if root_kind != "canvas":
-        root["rect"] = {"size": [120, 120]}
-    index = {"": root}
-    for path, node_kind, extra in nodes:
-        parent_path, _, leaf = path.rpartition("/")
-        node = {"name": leaf}
-        if node_kind != "node":
-            node["kind"] = node_kind
-        node.update(extra)
-        index[parent_path].setdefault("children", []).append(node)
-        index[path] = node
-    return {"format": 1, "kind": kind, "name": name, "root": root}
-
-
-def rect(x, y, w, h, ax=0.5, ay=0.5):
-    return {"rect": {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "pos": [x, y], "size": [w, h]}}
-
-
-def full():
-    return {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}}
-
-
-def sprite(path):
-    return {"sprite": SPRITES + path}
-
-
-def text(label, size=24, key=None):
-    out = {"text": label, "fontSize": size}
-    if key:
-        out["textKey"] = key
-    return out
-
-
-def merge(*parts):
-    out = {}
-    for p in parts:
-        out.update(p)
-    return out
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layoutkit"))
+from layoutkit import box, build, full, merge, rect, sprite, text, write  # noqa: E402
 
 
 def mini_game_view():
@@ -132,12 +90,8 @@ def mini_game_task_item():
 
 
 def main():
-    for folder, layout in [("MiniGame", mini_game_view()), ("MiniGame", mini_game_item()),
-                           ("MiniGame", mini_game_start()), ("Task", mini_game_task_item())]:
-        path = os.path.join(ROOT, folder, layout["name"] + ".prefab")
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(layout, f, indent=2, ensure_ascii=False)
-            f.write("\n")
+    write([("MiniGame", mini_game_view()), ("MiniGame", mini_game_item()),
+           ("MiniGame", mini_game_start()), ("Task", mini_game_task_item())])
 
 
 if __name__ == "__main__":

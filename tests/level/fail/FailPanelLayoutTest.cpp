@@ -1,32 +1,13 @@
-#include "ui/layout/UILayoutFormat.h"
+#include "level/LayoutPaths.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
+#include <string>
 
 namespace Orvik::Level
 {
 namespace
 {
-
-std::set<std::string> Paths(const std::string& panel)
-{
-    const auto file =
-        std::filesystem::path(ORVIK_CONTENT_DIR) / "Assets/GameMain/UI/UguiGen/Level" / (panel + ".prefab");
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    const auto layout = ParseUILayout(text.str(), error);
-    EXPECT_TRUE(layout.has_value()) << panel << ": " << error;
-    std::set<std::string> paths;
-    if (layout)
-        ForEachUILayoutNode(layout->root, [&](const UILayoutNode&, const std::string& path) { paths.insert(path); });
-    return paths;
-}
 
 // The child paths the panels look their controls up by; each must be in its layout as written.
 TEST(FailPanelLayoutTest, ChildPathsAreInTheLayouts)
@@ -92,7 +73,7 @@ TEST(FailPanelLayoutTest, ChildPathsAreInTheLayouts)
     };
     for (const auto& c : cases)
     {
-        const auto paths = Paths(c.panel);
+        const auto paths = Testing::LayoutPaths(std::string("Assets/GameMain/UI/UguiGen/Level/") + c.panel + ".prefab");
         for (const char* path : c.paths)
             EXPECT_TRUE(paths.count(path)) << c.panel << ": " << path;
     }

@@ -1,31 +1,12 @@
 // The shipped layouts of the mini-game screens hold every child the views bind, at the exact path.
-#include "ui/layout/UILayoutFormat.h"
+#include "level/LayoutPaths.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <map>
-#include <sstream>
 
 namespace Orvik
 {
 namespace
 {
-
-std::map<std::string, UILayoutKind> PathsOf(const std::string& asset)
-{
-    std::ifstream file(std::string(ORVIK_CONTENT_DIR) + "/" + asset, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string error;
-    auto layout = ParseUILayout(text.str(), error);
-    EXPECT_TRUE(layout) << asset << ": " << error;
-    std::map<std::string, UILayoutKind> paths;
-    if (layout)
-        ForEachUILayoutNode(layout->root,
-                            [&](const UILayoutNode& node, const std::string& path) { paths[path] = node.kind; });
-    return paths;
-}
 
 TEST(MiniGameLayouts, BoundChildrenAreAtTheirPaths)
 {
@@ -76,7 +57,7 @@ TEST(MiniGameLayouts, BoundChildrenAreAtTheirPaths)
     };
     for (const Case& c : cases)
     {
-        const auto paths = PathsOf(c.asset);
+        const auto paths = Testing::LayoutPaths(c.asset);
         for (const auto& [path, kind] : c.children)
         {
             auto it = paths.find(path);

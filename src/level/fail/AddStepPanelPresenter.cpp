@@ -114,11 +114,17 @@ void AddStepPanelPresenter::InitData(const std::any& data)
 void AddStepPanelPresenter::InitClickEvent()
 {
     if (uiView == nullptr) return;
-    auto wire = [](Platform::Button* button, std::function<void()> click)
+    // A press that comes after the panel closed (a second press in the same frame) must not
+    // reach the presenter.
+    auto wire = [this](Platform::Button* button, std::function<void()> click)
     {
         if (button == nullptr) return;
         button->RemoveAllListeners();
-        button->AddListener(std::move(click));
+        button->AddListener(
+            [alive = m_Lifetime.Token(), click = std::move(click)]
+            {
+                if (!alive.expired()) click();
+            });
     };
     wire(uiView->CloseBtn, [this] { OpenTryAgain(); });
     wire(uiView->PlayOnBtn,

@@ -146,6 +146,18 @@ void ReadIdStatus(const json& j, int32_t& id, int32_t& status)
     ReadInt(j, "Id", id);
     ReadInt(j, "Status", status);
 }
+template <class T> void ReadItemNum(const json& j, T& r)
+{
+    ReadInt(j, "ItemId", r.ItemId);
+    ReadInt(j, "Num", r.Num);
+}
+template <class T> ojson IdStatusList(const std::vector<T>& list)
+{
+    ojson a = ojson::array();
+    for (const T& e : list)
+        a.push_back(ojson{{"Id", e.Id}, {"Status", e.Status}});
+    return a;
+}
 } // namespace
 
 // ---------------------------------------------------------------- user
@@ -198,12 +210,7 @@ void FromJson(const json& j, ServerUserInfo& p)
     ReadInt(j, "TaskCoin", p.TaskCoin);
     ReadInt(j, "Energy", p.Energy);
     ReadInt(j, "UTime", p.UTime);
-    ReadRecordList(j, "BuyRecord", p.BuyRecord,
-                   [](const json& e, PropRef& r)
-                   {
-                       ReadInt(e, "ItemId", r.ItemId);
-                       ReadInt(e, "Num", r.Num);
-                   });
+    ReadRecordList(j, "BuyRecord", p.BuyRecord, ReadItemNum<PropRef>);
     if (const json* bot = Member(j, "Bot"))
     {
         auto b = std::make_shared<BotRef>();
@@ -281,12 +288,7 @@ ojson ToJson(const ServerItemInfo& p)
 void FromJson(const json& j, ServerItemInfo& p)
 {
     Object(j, "ServerItemInfo");
-    ReadRecordList(j, "CommonItemList", p.CommonItemList,
-                   [](const json& e, ServerCommonItem& c)
-                   {
-                       ReadInt(e, "ItemId", c.ItemId);
-                       ReadInt(e, "Num", c.Num);
-                   });
+    ReadRecordList(j, "CommonItemList", p.CommonItemList, ReadItemNum<ServerCommonItem>);
     ReadRecordList(j, "SpecialItemList", p.SpecialItemList,
                    [](const json& e, ServerSpecialItem& s)
                    {
@@ -299,12 +301,9 @@ void FromJson(const json& j, ServerItemInfo& p)
 
 ojson ToJson(const ServerTaskInfo& p)
 {
-    ojson list = ojson::array();
-    for (const ServerTaskStatus& t : p.TaskStatus)
-        list.push_back(ojson{{"Id", t.Id}, {"Status", t.Status}});
     ojson j;
     j["ChapterId"] = p.ChapterId;
-    j["TaskStatus"] = std::move(list);
+    j["TaskStatus"] = IdStatusList(p.TaskStatus);
     j["State"] = p.State;
     j["ChapterSplit"] = p.ChapterSplit;
     return j;
@@ -350,10 +349,7 @@ void FromJson(const json& j, ServerHeadInfo& p)
 
 ojson ToJson(const ServerMiniGameInfo& p)
 {
-    ojson list = ojson::array();
-    for (const MiniGameRef& m : p.MiniGameList)
-        list.push_back(ojson{{"Id", m.Id}, {"Status", m.Status}});
-    return ojson{{"MiniGameList", std::move(list)}};
+    return ojson{{"MiniGameList", IdStatusList(p.MiniGameList)}};
 }
 
 void FromJson(const json& j, ServerMiniGameInfo& p)
@@ -365,10 +361,7 @@ void FromJson(const json& j, ServerMiniGameInfo& p)
 
 ojson ToJson(const ServerSkinInfo& p)
 {
-    ojson list = ojson::array();
-    for (const ServerSkinItem& s : p.SkinList)
-        list.push_back(ojson{{"Id", s.Id}, {"Status", s.Status}});
-    return ojson{{"SkinList", std::move(list)}};
+    return ojson{{"SkinList", IdStatusList(p.SkinList)}};
 }
 
 void FromJson(const json& j, ServerSkinInfo& p)

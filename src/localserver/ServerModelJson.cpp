@@ -141,15 +141,22 @@ ojson Buff(const BuffDataRef& b)
 {
     return ojson{{"BeginTime", b.BeginTime}, {"EndTime", b.EndTime}};
 }
-void ReadIdStatus(const json& j, int32_t& id, int32_t& status)
+template <class T> void ReadIdStatus(const json& j, T& r)
 {
-    ReadInt(j, "Id", id);
-    ReadInt(j, "Status", status);
+    ReadInt(j, "Id", r.Id);
+    ReadInt(j, "Status", r.Status);
 }
 template <class T> void ReadItemNum(const json& j, T& r)
 {
     ReadInt(j, "ItemId", r.ItemId);
     ReadInt(j, "Num", r.Num);
+}
+template <class T> ojson ItemNumList(const std::vector<T>& list)
+{
+    ojson a = ojson::array();
+    for (const T& e : list)
+        a.push_back(ojson{{"ItemId", e.ItemId}, {"Num", e.Num}});
+    return a;
 }
 template <class T> ojson IdStatusList(const std::vector<T>& list)
 {
@@ -171,15 +178,7 @@ ojson ToJson(const ServerUserInfo& p)
     j["TaskCoin"] = p.TaskCoin;
     j["Energy"] = p.Energy;
     j["UTime"] = p.UTime;
-    if (p.BuyRecord)
-    {
-        ojson a = ojson::array();
-        for (const PropRef& r : *p.BuyRecord)
-            a.push_back(ojson{{"ItemId", r.ItemId}, {"Num", r.Num}});
-        j["BuyRecord"] = std::move(a);
-    }
-    else
-        j["BuyRecord"] = nullptr;
+    j["BuyRecord"] = p.BuyRecord ? ItemNumList(*p.BuyRecord) : ojson(nullptr);
     if (p.Bot)
         j["Bot"] = ojson{{"RoleBot", IntList(p.Bot->RoleBot)},
                          {"PhotoBot", IntList(p.Bot->PhotoBot)},
@@ -264,9 +263,6 @@ void FromJson(const json& j, ServerBaseInfo& p)
 
 ojson ToJson(const ServerItemInfo& p)
 {
-    ojson common = ojson::array();
-    for (const ServerCommonItem& c : p.CommonItemList)
-        common.push_back(ojson{{"ItemId", c.ItemId}, {"Num", c.Num}});
     ojson special = ojson::array();
     for (const ServerSpecialItem& s : p.SpecialItemList)
     {
@@ -280,7 +276,7 @@ ojson ToJson(const ServerItemInfo& p)
         special.push_back(ojson{{"ItemId", s.ItemId}, {"BuffDataRefs", std::move(windows)}});
     }
     ojson j;
-    j["CommonItemList"] = std::move(common);
+    j["CommonItemList"] = ItemNumList(p.CommonItemList);
     j["SpecialItemList"] = std::move(special);
     return j;
 }
@@ -313,8 +309,7 @@ void FromJson(const json& j, ServerTaskInfo& p)
 {
     Object(j, "ServerTaskInfo");
     ReadInt(j, "ChapterId", p.ChapterId);
-    ReadRecordList(j, "TaskStatus", p.TaskStatus,
-                   [](const json& e, ServerTaskStatus& t) { ReadIdStatus(e, t.Id, t.Status); });
+    ReadRecordList(j, "TaskStatus", p.TaskStatus, ReadIdStatus<ServerTaskStatus>);
     ReadInt(j, "State", p.State);
     ReadInt(j, "ChapterSplit", p.ChapterSplit);
 }
@@ -355,8 +350,7 @@ ojson ToJson(const ServerMiniGameInfo& p)
 void FromJson(const json& j, ServerMiniGameInfo& p)
 {
     Object(j, "ServerMiniGameInfo");
-    ReadRecordList(j, "MiniGameList", p.MiniGameList,
-                   [](const json& e, MiniGameRef& m) { ReadIdStatus(e, m.Id, m.Status); });
+    ReadRecordList(j, "MiniGameList", p.MiniGameList, ReadIdStatus<MiniGameRef>);
 }
 
 ojson ToJson(const ServerSkinInfo& p)
@@ -367,8 +361,7 @@ ojson ToJson(const ServerSkinInfo& p)
 void FromJson(const json& j, ServerSkinInfo& p)
 {
     Object(j, "ServerSkinInfo");
-    ReadRecordList(j, "SkinList", p.SkinList,
-                   [](const json& e, ServerSkinItem& s) { ReadIdStatus(e, s.Id, s.Status); });
+    ReadRecordList(j, "SkinList", p.SkinList, ReadIdStatus<ServerSkinItem>);
 }
 
 // ---------------------------------------------------------------- sign, user action

@@ -43,6 +43,20 @@ template <class Part> void WritePart(nlohmann::ordered_json& state, const char* 
     if (slot) state[key] = LocalServer::ToJson(*slot);
 }
 
+// The parts of a player's state in the order they are written.
+template <class Model, class F> void EachPart(Model& model, F f)
+{
+    f(UserKey, model.ServerUserInfoValue);
+    f(BaseKey, model.ServerBaseInfoValue);
+    f(ItemKey, model.ServerItemInfoValue);
+    f(TaskKey, model.ServerTaskInfoValue);
+    f(HeadKey, model.ServerHeadInfoValue);
+    f(MiniGameKey, model.ServerMiniGameInfoValue);
+    f(SignKey, model.ServerSignInfoValue);
+    f(SkinKey, model.ServerSkinInfoValue);
+    f(UserActionKey, model.ServerUserActionInfo);
+}
+
 bool Number(const std::string& text, int32_t& value)
 {
     const char* end = text.data() + text.size();
@@ -61,15 +75,7 @@ ServerModel LocalServerRules::ModelOf(const std::string& text, const RuleContext
     const json state = json::parse(text, nullptr, false);
     if (state.is_object())
     {
-        ReadPart(state, UserKey, model.ServerUserInfoValue);
-        ReadPart(state, BaseKey, model.ServerBaseInfoValue);
-        ReadPart(state, ItemKey, model.ServerItemInfoValue);
-        ReadPart(state, TaskKey, model.ServerTaskInfoValue);
-        ReadPart(state, HeadKey, model.ServerHeadInfoValue);
-        ReadPart(state, MiniGameKey, model.ServerMiniGameInfoValue);
-        ReadPart(state, SignKey, model.ServerSignInfoValue);
-        ReadPart(state, SkinKey, model.ServerSkinInfoValue);
-        ReadPart(state, UserActionKey, model.ServerUserActionInfo);
+        EachPart(model, [&](const char* key, auto& slot) { ReadPart(state, key, slot); });
     }
     else if (!text.empty())
         Platform::Log::Error("Game server: the state of player {0} is not JSON; it starts afresh", context.playerId);
@@ -84,15 +90,7 @@ ServerModel LocalServerRules::ModelOf(const std::string& text, const RuleContext
 std::string LocalServerRules::TextOf(const ServerModel& model)
 {
     nlohmann::ordered_json state = nlohmann::ordered_json::object();
-    WritePart(state, UserKey, model.ServerUserInfoValue);
-    WritePart(state, BaseKey, model.ServerBaseInfoValue);
-    WritePart(state, ItemKey, model.ServerItemInfoValue);
-    WritePart(state, TaskKey, model.ServerTaskInfoValue);
-    WritePart(state, HeadKey, model.ServerHeadInfoValue);
-    WritePart(state, MiniGameKey, model.ServerMiniGameInfoValue);
-    WritePart(state, SignKey, model.ServerSignInfoValue);
-    WritePart(state, SkinKey, model.ServerSkinInfoValue);
-    WritePart(state, UserActionKey, model.ServerUserActionInfo);
+    EachPart(model, [&](const char* key, const auto& slot) { WritePart(state, key, slot); });
     return state.dump();
 }
 

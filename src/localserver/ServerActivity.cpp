@@ -4,6 +4,33 @@
 
 namespace Orvik::LocalServer::ServerActivity
 {
+void ForEachCurrentEntry(ServerUserInfo& user, const ServerWorld& world, ActivityEnum kind, int64_t nowMs,
+                         const std::function<void(ActivityInfoRef&)>& visit)
+{
+    if (!user.Activities) return;
+    for (ActivityInfoRef& entry : *user.Activities)
+    {
+        if (world.TypeById(entry.Id) != kind) continue;
+        if (!world.IsActivityOpen(entry.Id, kind))
+        {
+            entry.Data.reset();
+            continue;
+        }
+        const int32_t cycle = world.CycleById(entry.Id, nowMs);
+        if (cycle < entry.Cycle) continue;
+        entry.Cycle = cycle;
+        visit(entry);
+    }
+}
+
+Communication::BattlePassRef FreshPass()
+{
+    Communication::BattlePassRef pass;
+    pass.RewardState = std::vector<int32_t>(PassLevels, 0);
+    pass.VipRewardState = std::vector<int32_t>(PassLevels, 0);
+    return pass;
+}
+
 void InitLocalServerActivities(ServerModel& model, const ServerWorld& world, int64_t nowMs)
 {
     if (!model.ServerUserInfoValue) return;

@@ -6,15 +6,18 @@
 
 #include "frame/util/Base64Helper.h"
 #include "localserver/ServerModel.h"
+#include "net/protocol/records/ActivityRefs.h"
 
 #include <msgpack.hpp>
 
+#include <functional>
 #include <stdexcept>
 #include <type_traits>
 
 namespace Orvik::LocalServer
 {
 class ServerWorld;
+enum class ActivityEnum : int32_t;
 
 struct ServerActivityDecodeError : std::runtime_error
 {
@@ -27,6 +30,15 @@ namespace ServerActivity
 void InitLocalServerActivities(ServerModel& model, const ServerWorld& world, int64_t nowMs);
 int32_t GetServerCurCycleByID(const ServerModel& model, int32_t id); // 1 when there is none
 ActivityInfoRef* getActById(ServerModel& model, int32_t id);
+
+// Visits the user's entries of that kind whose cycle is not behind the table's, after moving
+// them to the current cycle; an entry whose activity is closed loses its data instead.
+void ForEachCurrentEntry(ServerUserInfo& user, const ServerWorld& world, ActivityEnum kind, int64_t nowMs,
+                         const std::function<void(ActivityInfoRef&)>& visit);
+
+// The battle pass's levels, and its record before any progress.
+inline constexpr int PassLevels = 81;
+Communication::BattlePassRef FreshPass();
 
 template <class T> std::string Encode(const T& record)
 {

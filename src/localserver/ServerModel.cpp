@@ -121,6 +121,20 @@ ServerHeadInfo DefaultHead()
     h.Heads = {1, 2, 3, 4};
     return h;
 }
+
+// Every part with its member and the state a new player starts from, in reading order.
+template <class F> void EachPartWithDefault(ServerModel& m, const ServerWorld& world, F f)
+{
+    f(m.ServerUserInfoValue, UserKey, DefaultUser);
+    f(m.ServerBaseInfoValue, BaseKey, DefaultBase);
+    f(m.ServerItemInfoValue, ItemKey, [] { return ServerItemInfo{}; });
+    f(m.ServerTaskInfoValue, TaskKey, [&] { return DefaultTask(world); });
+    f(m.ServerSignInfoValue, SignKey, [] { return ServerSignInfo{}; });
+    f(m.ServerSkinInfoValue, SkinKey, [] { return ServerSkinInfo{}; });
+    f(m.ServerUserActionInfo, UserActionKey, [] { return LocalServer::ServerUserActionInfo{}; });
+    f(m.ServerHeadInfoValue, HeadKey, DefaultHead);
+    f(m.ServerMiniGameInfoValue, MiniGameKey, [] { return ServerMiniGameInfo{}; });
+}
 } // namespace
 
 ServerModel& ServerModel::Instance()
@@ -157,35 +171,19 @@ void ServerModel::Initial(const ServerWorld& world)
         }
         if (!slot) slot = makeDefault();
     };
-    load(ServerUserInfoValue, UserKey, DefaultUser);
-    load(ServerBaseInfoValue, BaseKey, DefaultBase);
-    load(ServerItemInfoValue, ItemKey, [] { return ServerItemInfo{}; });
-    load(ServerTaskInfoValue, TaskKey, [&] { return DefaultTask(world); });
-    load(ServerSignInfoValue, SignKey, [] { return ServerSignInfo{}; });
-    load(ServerSkinInfoValue, SkinKey, [] { return ServerSkinInfo{}; });
-    load(ServerUserActionInfo, UserActionKey, [] { return LocalServer::ServerUserActionInfo{}; });
-    load(ServerHeadInfoValue, HeadKey, DefaultHead);
-    load(ServerMiniGameInfoValue, MiniGameKey, [] { return ServerMiniGameInfo{}; });
+    EachPartWithDefault(*this, world, load);
 }
 
 bool ServerModel::FillDefaults(const ServerWorld& world)
 {
     bool any = false;
-    auto fill = [&](auto& slot, auto makeDefault)
+    auto fill = [&](auto& slot, const char*, auto makeDefault)
     {
         if (slot) return;
         slot = makeDefault();
         any = true;
     };
-    fill(ServerUserInfoValue, DefaultUser);
-    fill(ServerBaseInfoValue, DefaultBase);
-    fill(ServerItemInfoValue, [] { return ServerItemInfo{}; });
-    fill(ServerTaskInfoValue, [&] { return DefaultTask(world); });
-    fill(ServerSignInfoValue, [] { return ServerSignInfo{}; });
-    fill(ServerSkinInfoValue, [] { return ServerSkinInfo{}; });
-    fill(ServerUserActionInfo, [] { return LocalServer::ServerUserActionInfo{}; });
-    fill(ServerHeadInfoValue, DefaultHead);
-    fill(ServerMiniGameInfoValue, [] { return ServerMiniGameInfo{}; });
+    EachPartWithDefault(*this, world, fill);
     return any;
 }
 

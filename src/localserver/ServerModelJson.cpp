@@ -141,10 +141,29 @@ ojson Buff(const BuffDataRef& b)
 {
     return ojson{{"BeginTime", b.BeginTime}, {"EndTime", b.EndTime}};
 }
-void ReadIdStatus(const json& j, int32_t& id, int32_t& status)
+template <class T> void ReadIdStatus(const json& j, T& r)
 {
-    ReadInt(j, "Id", id);
-    ReadInt(j, "Status", status);
+    ReadInt(j, "Id", r.Id);
+    ReadInt(j, "Status", r.Status);
+}
+template <class T> void ReadItemNum(const json& j, T& r)
+{
+    ReadInt(j, "ItemId", r.ItemId);
+    ReadInt(j, "Num", r.Num);
+}
+template <class T> ojson ItemNumList(const std::vector<T>& list)
+{
+    ojson a = ojson::array();
+    for (const T& e : list)
+        a.push_back(ojson{{"ItemId", e.ItemId}, {"Num", e.Num}});
+    return a;
+}
+template <class T> ojson IdStatusList(const std::vector<T>& list)
+{
+    ojson a = ojson::array();
+    for (const T& e : list)
+        a.push_back(ojson{{"Id", e.Id}, {"Status", e.Status}});
+    return a;
 }
 } // namespace
 
@@ -159,15 +178,7 @@ ojson ToJson(const ServerUserInfo& p)
     j["TaskCoin"] = p.TaskCoin;
     j["Energy"] = p.Energy;
     j["UTime"] = p.UTime;
-    if (p.BuyRecord)
-    {
-        ojson a = ojson::array();
-        for (const PropRef& r : *p.BuyRecord)
-            a.push_back(ojson{{"ItemId", r.ItemId}, {"Num", r.Num}});
-        j["BuyRecord"] = std::move(a);
-    }
-    else
-        j["BuyRecord"] = nullptr;
+    j["BuyRecord"] = p.BuyRecord ? ItemNumList(*p.BuyRecord) : ojson(nullptr);
     if (p.Bot)
         j["Bot"] = ojson{{"RoleBot", IntList(p.Bot->RoleBot)},
                          {"PhotoBot", IntList(p.Bot->PhotoBot)},
@@ -198,12 +209,7 @@ void FromJson(const json& j, ServerUserInfo& p)
     ReadInt(j, "TaskCoin", p.TaskCoin);
     ReadInt(j, "Energy", p.Energy);
     ReadInt(j, "UTime", p.UTime);
-    ReadRecordList(j, "BuyRecord", p.BuyRecord,
-                   [](const json& e, PropRef& r)
-                   {
-                       ReadInt(e, "ItemId", r.ItemId);
-                       ReadInt(e, "Num", r.Num);
-                   });
+    ReadRecordList(j, "BuyRecord", p.BuyRecord, ReadItemNum<PropRef>);
     if (const json* bot = Member(j, "Bot"))
     {
         auto b = std::make_shared<BotRef>();
@@ -257,9 +263,6 @@ void FromJson(const json& j, ServerBaseInfo& p)
 
 ojson ToJson(const ServerItemInfo& p)
 {
-    ojson common = ojson::array();
-    for (const ServerCommonItem& c : p.CommonItemList)
-        common.push_back(ojson{{"ItemId", c.ItemId}, {"Num", c.Num}});
     ojson special = ojson::array();
     for (const ServerSpecialItem& s : p.SpecialItemList)
     {
@@ -273,7 +276,7 @@ ojson ToJson(const ServerItemInfo& p)
         special.push_back(ojson{{"ItemId", s.ItemId}, {"BuffDataRefs", std::move(windows)}});
     }
     ojson j;
-    j["CommonItemList"] = std::move(common);
+    j["CommonItemList"] = ItemNumList(p.CommonItemList);
     j["SpecialItemList"] = std::move(special);
     return j;
 }
@@ -281,12 +284,7 @@ ojson ToJson(const ServerItemInfo& p)
 void FromJson(const json& j, ServerItemInfo& p)
 {
     Object(j, "ServerItemInfo");
-    ReadRecordList(j, "CommonItemList", p.CommonItemList,
-                   [](const json& e, ServerCommonItem& c)
-                   {
-                       ReadInt(e, "ItemId", c.ItemId);
-                       ReadInt(e, "Num", c.Num);
-                   });
+    ReadRecordList(j, "CommonItemList", p.CommonItemList, ReadItemNum<ServerCommonItem>);
     ReadRecordList(j, "SpecialItemList", p.SpecialItemList,
                    [](const json& e, ServerSpecialItem& s)
                    {
@@ -299,12 +297,9 @@ void FromJson(const json& j, ServerItemInfo& p)
 
 ojson ToJson(const ServerTaskInfo& p)
 {
-    ojson list = ojson::array();
-    for (const ServerTaskStatus& t : p.TaskStatus)
-        list.push_back(ojson{{"Id", t.Id}, {"Status", t.Status}});
     ojson j;
     j["ChapterId"] = p.ChapterId;
-    j["TaskStatus"] = std::move(list);
+    j["TaskStatus"] = IdStatusList(p.TaskStatus);
     j["State"] = p.State;
     j["ChapterSplit"] = p.ChapterSplit;
     return j;
@@ -314,8 +309,7 @@ void FromJson(const json& j, ServerTaskInfo& p)
 {
     Object(j, "ServerTaskInfo");
     ReadInt(j, "ChapterId", p.ChapterId);
-    ReadRecordList(j, "TaskStatus", p.TaskStatus,
-                   [](const json& e, ServerTaskStatus& t) { ReadIdStatus(e, t.Id, t.Status); });
+    ReadRecordList(j, "TaskStatus", p.TaskStatus, ReadIdStatus<ServerTaskStatus>);
     ReadInt(j, "State", p.State);
     ReadInt(j, "ChapterSplit", p.ChapterSplit);
 }
@@ -350,32 +344,24 @@ void FromJson(const json& j, ServerHeadInfo& p)
 
 ojson ToJson(const ServerMiniGameInfo& p)
 {
-    ojson list = ojson::array();
-    for (const MiniGameRef& m : p.MiniGameList)
-        list.push_back(ojson{{"Id", m.Id}, {"Status", m.Status}});
-    return ojson{{"MiniGameList", std::move(list)}};
+    return ojson{{"MiniGameList", IdStatusList(p.MiniGameList)}};
 }
 
 void FromJson(const json& j, ServerMiniGameInfo& p)
 {
     Object(j, "ServerMiniGameInfo");
-    ReadRecordList(j, "MiniGameList", p.MiniGameList,
-                   [](const json& e, MiniGameRef& m) { ReadIdStatus(e, m.Id, m.Status); });
+    ReadRecordList(j, "MiniGameList", p.MiniGameList, ReadIdStatus<MiniGameRef>);
 }
 
 ojson ToJson(const ServerSkinInfo& p)
 {
-    ojson list = ojson::array();
-    for (const ServerSkinItem& s : p.SkinList)
-        list.push_back(ojson{{"Id", s.Id}, {"Status", s.Status}});
-    return ojson{{"SkinList", std::move(list)}};
+    return ojson{{"SkinList", IdStatusList(p.SkinList)}};
 }
 
 void FromJson(const json& j, ServerSkinInfo& p)
 {
     Object(j, "ServerSkinInfo");
-    ReadRecordList(j, "SkinList", p.SkinList,
-                   [](const json& e, ServerSkinItem& s) { ReadIdStatus(e, s.Id, s.Status); });
+    ReadRecordList(j, "SkinList", p.SkinList, ReadIdStatus<ServerSkinItem>);
 }
 
 // ---------------------------------------------------------------- sign, user action

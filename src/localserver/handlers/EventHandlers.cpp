@@ -8,15 +8,8 @@ using namespace Communication;
 
 namespace
 {
-constexpr int PassLevels = 81;
-
-BattlePassRef FreshPass()
-{
-    BattlePassRef pass;
-    pass.RewardState = std::vector<int32_t>(PassLevels, 0);
-    pass.VipRewardState = std::vector<int32_t>(PassLevels, 0);
-    return pass;
-}
+using ServerActivity::FreshPass;
+using ServerActivity::PassLevels;
 
 // Battle pass and leaderboard: 2000-2999 (and name-style items where asked) as windows of
 // Expire seconds, 1001 coins, anything else counted.
@@ -187,34 +180,27 @@ MessageAnswer C2X_RefreshLevelActivity::Answer(const RefreshLevelActivityRequest
 {
     ServerUserInfo& user = UserPart(context.model);
     ItemPart(context.model);
-    if (!user.Activities) return MessageAnswer::Success(RefreshLevelActivityResponseBean{});
-    for (ActivityInfoRef& entry : *user.Activities)
-    {
-        if (context.world.TypeById(entry.Id) != ActivityEnum::PushOff) continue;
-        if (!context.world.IsActivityOpen(entry.Id, ActivityEnum::PushOff))
+    ServerActivity::ForEachCurrentEntry(
+        user, context.world, ActivityEnum::PushOff, context.nowMs,
+        [&](ActivityInfoRef& entry)
         {
-            entry.Data.reset();
-            continue;
-        }
-        const int32_t cycle = context.world.CycleById(entry.Id, context.nowMs);
-        if (cycle < entry.Cycle) continue;
-        entry.Cycle = cycle;
-        ActivityLevelDataRef data =
-            entry.Data ? ServerActivity::Decode<ActivityLevelDataRef>(*entry.Data) : ActivityLevelDataRef{};
-        const std::vector<ItemCells> tiers = PushOffRewards(context.world, entry.Id, data.CurNum, data.RewardNum);
-        data.RewardNum = data.CurNum;
-        for (const ItemCells& tier : tiers)
-            for (const SingleArrayItemInfoRef& cell : tier)
-            {
-                if (ItemClass(cell.itemId) == '3')
-                    context.model.AddCommonItem({cell.itemId, cell.num});
-                else if (ItemClass(cell.itemId) == '2')
-                    context.model.AddSpecialItem(cell.itemId, WindowFromNow(context.nowMs, cell.second), context.nowMs);
-                else if (cell.itemId == 1001)
-                    AddClamped(user.Coin, cell.num);
-            }
-        entry.Data = ServerActivity::Encode(data);
-    }
+            ActivityLevelDataRef data =
+                entry.Data ? ServerActivity::Decode<ActivityLevelDataRef>(*entry.Data) : ActivityLevelDataRef{};
+            const std::vector<ItemCells> tiers = PushOffRewards(context.world, entry.Id, data.CurNum, data.RewardNum);
+            data.RewardNum = data.CurNum;
+            for (const ItemCells& tier : tiers)
+                for (const SingleArrayItemInfoRef& cell : tier)
+                {
+                    if (ItemClass(cell.itemId) == '3')
+                        context.model.AddCommonItem({cell.itemId, cell.num});
+                    else if (ItemClass(cell.itemId) == '2')
+                        context.model.AddSpecialItem(cell.itemId, WindowFromNow(context.nowMs, cell.second),
+                                                     context.nowMs);
+                    else if (cell.itemId == 1001)
+                        AddClamped(user.Coin, cell.num);
+                }
+            entry.Data = ServerActivity::Encode(data);
+        });
     return MessageAnswer::Success(RefreshLevelActivityResponseBean{});
 }
 

@@ -14,15 +14,7 @@ namespace
 constexpr int64_t LifePeriodMs = 1800 * 1000;
 constexpr int32_t UnlimitedLives = 2001;
 constexpr int32_t PremiumPass = 2006;
-constexpr int PassLevels = 81;
-
-BattlePassRef FreshPass()
-{
-    BattlePassRef pass;
-    pass.RewardState = std::vector<int32_t>(PassLevels, 0);
-    pass.VipRewardState = std::vector<int32_t>(PassLevels, 0);
-    return pass;
-}
+using ServerActivity::FreshPass;
 } // namespace
 
 bool LevelAccepted(int32_t levelId, const ServerModel& model, const ServerWorld& world)
@@ -120,65 +112,50 @@ void C2X_EndLevel::SetPushData(const RecordArray<LevelPieceRef>& levelPieceRefs,
 {
     if (!levelPieceRefs) return;
     ServerUserInfo& user = UserPart(context.model);
-    if (!user.Activities) return;
-    for (ActivityInfoRef& entry : *user.Activities)
-    {
-        if (context.world.TypeById(entry.Id) != ActivityEnum::PushOff) continue;
-        if (!context.world.IsActivityOpen(entry.Id, ActivityEnum::PushOff))
-        {
-            entry.Data.reset();
-            continue;
-        }
-        const int32_t cycle = context.world.CycleById(entry.Id, context.nowMs);
-        if (cycle < entry.Cycle) continue;
-        entry.Cycle = cycle;
-        if (!entry.Data) entry.Data = ServerActivity::Encode(ActivityLevelDataRef{});
-        auto data = ServerActivity::Decode<ActivityLevelDataRef>(*entry.Data);
-        std::optional<int32_t> target;
-        for (const LevelactivityrewardsRow& row : context.world.Levelactivityrewards())
-            if (row.Activity_id == entry.Id)
-            {
-                target = row.Item_type;
-                break;
-            }
-        if (!target) continue;
-        for (const auto& piece : *levelPieceRefs)
-            if (piece && piece->Id == *target)
-            {
-                AddClamped(data.CurNum, piece->Num);
-                entry.Data = ServerActivity::Encode(data);
-            }
-    }
+    ServerActivity::ForEachCurrentEntry(user, context.world, ActivityEnum::PushOff, context.nowMs,
+                                        [&](ActivityInfoRef& entry)
+                                        {
+                                            if (!entry.Data)
+                                                entry.Data = ServerActivity::Encode(ActivityLevelDataRef{});
+                                            auto data = ServerActivity::Decode<ActivityLevelDataRef>(*entry.Data);
+                                            std::optional<int32_t> target;
+                                            for (const LevelactivityrewardsRow& row :
+                                                 context.world.Levelactivityrewards())
+                                                if (row.Activity_id == entry.Id)
+                                                {
+                                                    target = row.Item_type;
+                                                    break;
+                                                }
+                                            if (!target) return;
+                                            for (const auto& piece : *levelPieceRefs)
+                                                if (piece && piece->Id == *target)
+                                                {
+                                                    AddClamped(data.CurNum, piece->Num);
+                                                    entry.Data = ServerActivity::Encode(data);
+                                                }
+                                        });
 }
 
 void C2X_EndLevel::SetMatchPassData(const RecordArray<ActivityDataRef>& activityDataRefs, MessageContext& context)
 {
     if (!activityDataRefs) return;
     ServerUserInfo& user = UserPart(context.model);
-    if (!user.Activities) return;
-    for (ActivityInfoRef& entry : *user.Activities)
-    {
-        if (context.world.TypeById(entry.Id) != ActivityEnum::MatchPass) continue;
-        if (!context.world.IsActivityOpen(entry.Id, ActivityEnum::MatchPass))
+    ServerActivity::ForEachCurrentEntry(
+        user, context.world, ActivityEnum::MatchPass, context.nowMs,
+        [&](ActivityInfoRef& entry)
         {
-            entry.Data.reset();
-            continue;
-        }
-        const int32_t cycle = context.world.CycleById(entry.Id, context.nowMs);
-        if (cycle < entry.Cycle) continue;
-        entry.Cycle = cycle;
-        if (!entry.Data) entry.Data = ServerActivity::Encode(FreshPass());
-        auto pass = ServerActivity::Decode<BattlePassRef>(*entry.Data);
-        const int32_t before = pass.Num;
-        for (const auto& data : *activityDataRefs)
-            if (data && data->ActivityId == entry.Id)
-            {
-                if (data->Data && !data->Data->empty()) AddClamped(pass.Num, data->Data->front());
-                pass.Vip = context.model.GetSpecialItemByID(PremiumPass, context.nowMs).has_value();
-                entry.Data = ServerActivity::Encode(pass);
-            }
-        context.world.OnBattlePassProgress(before, pass);
-    }
+            if (!entry.Data) entry.Data = ServerActivity::Encode(FreshPass());
+            auto pass = ServerActivity::Decode<BattlePassRef>(*entry.Data);
+            const int32_t before = pass.Num;
+            for (const auto& data : *activityDataRefs)
+                if (data && data->ActivityId == entry.Id)
+                {
+                    if (data->Data && !data->Data->empty()) AddClamped(pass.Num, data->Data->front());
+                    pass.Vip = context.model.GetSpecialItemByID(PremiumPass, context.nowMs).has_value();
+                    entry.Data = ServerActivity::Encode(pass);
+                }
+            context.world.OnBattlePassProgress(before, pass);
+        });
 }
 
 void C2X_EndLevel::SetTurnPlateData(int32_t msgDay, int32_t msgIncrSpinNum, int32_t gameState, MessageContext& context)

@@ -262,23 +262,10 @@ void LoginManager::Update()
 void LoginManager::TryToStart()
 {
     _runningTasks = _currentTasks;
-    for (Task* t : _runningTasks)
-    {
-        if (IsCleanup) return;
-        try
-        {
-            if (!t->IsStarted && t->IsAvailable())
-            {
-                t->SetOnComplete([this](Task& task, const std::string& message) { OnTaskComplete(task, message); });
-                t->Start();
-            }
-        }
-        catch (const std::exception& e)
-        {
-            Platform::Log::Error("LoginManager TryToStart failed {0}", e.what());
-            Complete(TaskResult::Fail, e.what());
-        }
-    }
+    StartAvailable(
+        _runningTasks, IsCleanup, "LoginManager",
+        [this](Task& task, const std::string& message) { OnTaskComplete(task, message); },
+        [this](const std::string& what) { Complete(TaskResult::Fail, what); });
 }
 
 void LoginManager::OnTaskComplete(Task& task, const std::string& message)

@@ -103,23 +103,10 @@ void Processor::Update()
 void Processor::TryToStart()
 {
     _runningTasks = _currentTasks;
-    for (Task* t : _runningTasks)
-    {
-        if (IsCleanup) return;
-        try
-        {
-            if (!t->IsStarted && t->IsAvailable())
-            {
-                t->SetOnComplete([this](Task& task, const std::string& message) { OnTaskComplete(task, message); });
-                t->Start();
-            }
-        }
-        catch (const std::exception& e)
-        {
-            Platform::Log::Error("Processor TryToStart failed {0}", e.what());
-            Complete(TaskResult::Fail, e.what());
-        }
-    }
+    StartAvailable(
+        _runningTasks, IsCleanup, "Processor",
+        [this](Task& task, const std::string& message) { OnTaskComplete(task, message); },
+        [this](const std::string& what) { Complete(TaskResult::Fail, what); });
 }
 
 void Processor::OnTaskComplete(Task& task, const std::string& message)

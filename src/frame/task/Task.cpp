@@ -126,4 +126,26 @@ void Task::Update()
         Complete(TaskResult::Timeout, fmt::format("Task {0} timeout {1}", TypeName(), TimeoutInMs()));
 }
 
+void StartAvailable(const std::vector<Task*>& tasks, const bool& stopped, const char* owner,
+                    const Task::CompleteCallback& onComplete,
+                    const std::function<void(const std::string& what)>& onThrow)
+{
+    for (Task* t : tasks)
+    {
+        if (stopped) return;
+        try
+        {
+            if (!t->IsStarted && t->IsAvailable())
+            {
+                t->SetOnComplete(onComplete);
+                t->Start();
+            }
+        }
+        catch (const std::exception& e)
+        {
+            Platform::Log::Error("{0} TryToStart failed {1}", owner, e.what());
+            onThrow(e.what());
+        }
+    }
+}
 } // namespace Orvik

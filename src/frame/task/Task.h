@@ -80,4 +80,11 @@ private:
     CompleteCallback _onComplete;
 };
 
+// Starts, in order, each of tasks that has not started and can run, its end going to onComplete.
+// A start that throws is logged as "<owner> TryToStart failed <what>" and handed to onThrow.
+// Stops as soon as stopped is true: a start may clean its owner up.
+void StartAvailable(const std::vector<Task*>& tasks, const bool& stopped, const char* owner,
+                    const Task::CompleteCallback& onComplete,
+                    const std::function<void(const std::string& what)>& onThrow);
+
 } // namespace Orvik

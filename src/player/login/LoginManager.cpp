@@ -119,6 +119,12 @@ void LoginManager::BuildSdkGraph(UserType)
     auto* valueControl = Make<ServerValueControlTask>();
     auto* sdkLogin = Make<SDKLoginTask>();
     sdkLogin->RequestUserType = UserType::Auto;
+    BuildSdkServerSteps(sdkLogin, nullptr);
+    _roots = {valueControl, sdkLogin};
+}
+
+void LoginManager::BuildSdkServerSteps(Task* sdkLogin, Task* alsoBeforeEnd)
+{
     auto* registerSdk = Make<ServerRegisterSDKTask>();
     registerSdk->WhenAll({sdkLogin});
     auto* constants = Make<ConstantsTask>();
@@ -132,8 +138,10 @@ void LoginManager::BuildSdkGraph(UserType)
     auto* abTestInit = Make<ABTestInitTask>();
     abTestInit->WhenAll({abTest, constants});
     auto* endLogin = Make<EndLoginTask>();
-    endLogin->WhenAll({userInit, abTestInit});
-    _roots = {valueControl, sdkLogin};
+    if (alsoBeforeEnd != nullptr)
+        endLogin->WhenAll({alsoBeforeEnd, userInit, abTestInit});
+    else
+        endLogin->WhenAll({userInit, abTestInit});
 }
 
 void LoginManager::BuildGuestGraph()
@@ -181,26 +189,8 @@ void LoginManager::BuildFacebookGraph(bool withSync)
     auto* sdkLogin = Make<SDKLoginTask>();
     sdkLogin->RequestUserType = UserType::Facebook;
     if (syncTail != nullptr) sdkLogin->WhenAll({syncTail});
-    auto* registerSdk = Make<ServerRegisterSDKTask>();
-    registerSdk->WhenAll({sdkLogin});
-    auto* constants = Make<ConstantsTask>();
-    constants->WhenAll({registerSdk});
-    auto* serverLogin = Make<ServerLoginTask>();
-    serverLogin->WhenAll({registerSdk});
-    auto* abTest = Make<AbTestTask>();
-    abTest->WhenAll({registerSdk});
-    auto* userInit = Make<UserInitTask>();
-    userInit->WhenAll({serverLogin});
-    auto* abTestInit = Make<ABTestInitTask>();
-    abTestInit->WhenAll({abTest, constants});
-    auto* endLogin = Make<EndLoginTask>();
-    if (withSync)
-        endLogin->WhenAll({valueControl, userInit, abTestInit});
-    else
-    {
-        endLogin->WhenAll({userInit, abTestInit});
-        _roots = {valueControl, sdkLogin};
-    }
+    BuildSdkServerSteps(sdkLogin, withSync ? valueControl : nullptr);
+    if (!withSync) _roots = {valueControl, sdkLogin};
 }
 
 void LoginManager::ManualLogin()
@@ -272,23 +262,10 @@ void LoginManager::Update()
 void LoginManager::TryToStart()
 {
     _runningTasks = _currentTasks;
-    for (Task* t : _runningTasks)
-    {
-        if (IsCleanup) return;
-        try
-        {
-            if (!t->IsStarted && t->IsAvailable())
-            {
-                t->SetOnComplete([this](Task& task, const std::string& message) { OnTaskComplete(task, message); });
-                t->Start();
-            }
-        }
-        catch (const std::exception& e)
-        {
-            Platform::Log::Error("LoginManager TryToStart failed {0}", e.what());
-            Complete(TaskResult::Fail, e.what());
-        }
-    }
+    StartAvailable(
+        _runningTasks, IsCleanup, "LoginManager",
+        [this](Task& task, const std::string& message) { OnTaskComplete(task, message); },
+        [this](const std::string& what) { Complete(TaskResult::Fail, what); });
 }
 
 void LoginManager::OnTaskComplete(Task& task, const std::string& message)

@@ -73,6 +73,9 @@ private:
     void BuildGuestGraph();
     void BuildSdkGraph(UserType userType);
     void BuildFacebookGraph(bool withSync);
+    // The register, server, constants and test-group steps after an SDK login, up to the end step;
+    // alsoBeforeEnd (may be null) is one more step the end waits for.
+    void BuildSdkServerSteps(Task* sdkLogin, Task* alsoBeforeEnd);
     template <class T> T* Make();
     void TryToStart();
     void OnTaskComplete(Task& task, const std::string& message);

@@ -442,6 +442,22 @@ void ServerLoginTask::Update()
 
 // ---------------------------------------------------------------- configuration
 
+void OnlineFirstTask::BeginOffline()
+{
+    _isOfflineInit = true;
+    _offlineInitTimeout = ElapsedMilliseconds() + OfflineTimeoutInMs;
+}
+
+void OnlineFirstTask::Update()
+{
+    if (IsCleanup || IsCompleted) return;
+    // The online request stays out; whichever answer comes first completes the step.
+    if (!_isOfflineInit && ElapsedMilliseconds() >= _timeoutInMs)
+        InitOffline();
+    else if (_isOfflineInit && ElapsedMilliseconds() >= _offlineInitTimeout)
+        Complete(TaskResult::Fail, OfflineLateMessage());
+}
+
 void ConstantsTask::OnPrepare()
 {
     Framework::Event().Subscribe(ConstantsFinishEventArgs::EventId, this, &ConstantsTask::OnConstantsFinish);
@@ -457,15 +473,14 @@ void ConstantsTask::OnStart()
 {
     Analytics::TrackLoadingNetwork("const", true, true);
     _isOfflineInit = false;
-    if (LoginServices::Current().offline) return InitOfflineConstants();
+    if (LoginServices::Current().offline) return InitOffline();
     const LoginConfigHooks& config = LoginServices::Current().config;
     if (config.constantsInit) config.constantsInit();
 }
 
-void ConstantsTask::InitOfflineConstants()
+void ConstantsTask::InitOffline()
 {
-    _isOfflineInit = true;
-    _offlineInitTimeout = ElapsedMilliseconds() + OfflineTimeoutInMs;
+    BeginOffline();
     const LoginConfigHooks& config = LoginServices::Current().config;
     if (config.constantsOfflineInit) config.constantsOfflineInit();
 }
@@ -483,15 +498,6 @@ void ConstantsTask::OnConstantsFinish(Platform::EventSender, const Platform::Eve
     Complete(TaskResult::Success, std::string());
 }
 
-void ConstantsTask::Update()
-{
-    if (IsCleanup || IsCompleted) return;
-    if (!_isOfflineInit && ElapsedMilliseconds() >= _timeoutInMs)
-        InitOfflineConstants();
-    else if (_isOfflineInit && ElapsedMilliseconds() >= _offlineInitTimeout)
-        Complete(TaskResult::Fail, "ConstantsTask Online and Offline Init failed");
-}
-
 void AbTestTask::OnPrepare()
 {
     Framework::Event().Subscribe(AbTestLoadFinishEventArgs::EventId, this, &AbTestTask::OnOnlineAbTestComplete);
@@ -507,16 +513,15 @@ void AbTestTask::OnStart()
 {
     Analytics::TrackLoadingNetwork("ab", true, true);
     _isOfflineInit = false;
-    if (LoginServices::Current().offline) return InitOfflineAbTest();
+    if (LoginServices::Current().offline) return InitOffline();
     const LoginConfigHooks& config = LoginServices::Current().config;
     if (config.abTestInit) config.abTestInit();
 }
 
-void AbTestTask::InitOfflineAbTest()
+void AbTestTask::InitOffline()
 {
     Platform::Log::Info("AbTestTask: InitOfflineAbTest");
-    _isOfflineInit = true;
-    _offlineInitTimeout = ElapsedMilliseconds() + OfflineTimeoutInMs;
+    BeginOffline();
     const LoginConfigHooks& config = LoginServices::Current().config;
     if (config.abTestOfflineInit)
         config.abTestOfflineInit(
@@ -540,7 +545,7 @@ void AbTestTask::OnOnlineAbTestComplete(Platform::EventSender, const Platform::E
         Analytics::TrackLoadingNetwork("ab", false, true);
         return Complete(TaskResult::Success, std::string());
     }
-    InitOfflineAbTest();
+    InitOffline();
 }
 
 void AbTestTask::OnOfflineAbTestComplete()
@@ -548,15 +553,6 @@ void AbTestTask::OnOfflineAbTestComplete()
     if (IsCleanup) return;
     Analytics::TrackLoadingNetwork("ab", false, false);
     Complete(TaskResult::Success, std::string());
-}
-
-void AbTestTask::Update()
-{
-    if (IsCleanup || IsCompleted) return;
-    if (!_isOfflineInit && ElapsedMilliseconds() >= _timeoutInMs)
-        InitOfflineAbTest();
-    else if (_isOfflineInit && ElapsedMilliseconds() >= _offlineInitTimeout)
-        Complete(TaskResult::Fail, "AbTestTask Online and Offline Init failed");
 }
 
 void ABTestInitTask::OnPrepare()
@@ -644,7 +640,7 @@ void UserInitTask::OnStart()
     if (LoginModel::Instance().isOnlineMode)
         SendUserInitRequest();
     else
-        OfflineSendUserInitRequest();
+        InitOffline();
 }
 
 void UserInitTask::SendUserInitRequest()
@@ -681,7 +677,7 @@ void UserInitTask::ResendSingleUserInitRequest()
             {
                 if (token.expired() || IsCleanup) return;
                 Platform::Log::Info(Red, "Resend Init Protocol Fail......");
-                OfflineSendUserInitRequest();
+                InitOffline();
             });
     }
     catch (const std::exception& e)
@@ -691,12 +687,11 @@ void UserInitTask::ResendSingleUserInitRequest()
     }
 }
 
-void UserInitTask::OfflineSendUserInitRequest()
+void UserInitTask::InitOffline()
 {
     try
     {
-        _isOfflineInit = true;
-        _offlineInitTimeout = ElapsedMilliseconds() + OfflineTimeoutInMs;
+        BeginOffline();
         LoginModel::Instance().isOnlineMode = false;
         Communication::InitRequestBean request;
         request.TimeZone = TimeZoneText();
@@ -743,7 +738,7 @@ void UserInitTask::OnInitSuccess(const Communication::InitResponseBean& answer)
     catch (const std::exception& e)
     {
         Platform::Log::Error("UserInitTask OnInitSuccess failed {0}", e.what());
-        OfflineSendUserInitRequest();
+        InitOffline();
     }
 }
 
@@ -760,7 +755,7 @@ void UserInitTask::OnInitFail(int code)
     if (LoginModel::Instance().isOnlineMode && code == ResendCode)
         ResendSingleUserInitRequest();
     else
-        OfflineSendUserInitRequest();
+        InitOffline();
 }
 
 void UserInitTask::OnOfflineInitSuccess(const Communication::InitResponseBean& answer)
@@ -805,19 +800,6 @@ void UserInitTask::InitUser(const Communication::InitResponseBean& answer)
                 auto e = ConstantsFinishEventArgs::Create();
                 ServerValueControl::Instance().OnUserInitFinish(nullptr, *e);
             });
-}
-
-void UserInitTask::Update()
-{
-    if (IsCleanup || IsCompleted) return;
-    if (!_isOfflineInit && ElapsedMilliseconds() >= _timeoutInMs)
-    {
-        // The online request stays out; whichever answer comes first completes the step.
-        OfflineSendUserInitRequest();
-        return;
-    }
-    if (_isOfflineInit && ElapsedMilliseconds() >= _offlineInitTimeout)
-        Complete(TaskResult::Fail, fmt::format("Task {0} timeout {1}", TypeName(), _timeoutInMs));
 }
 
 // ---------------------------------------------------------------- sync

@@ -147,42 +147,54 @@ private:
     void OnLoginFailed(int errorCode);
 };
 
-// [configuration]
-class ConstantsTask final : public LoginTask
+// A step that asks online first and turns to a local answer after its time-out (or a failure);
+// the local answer has OfflineTimeoutInMs before the step fails.
+class OnlineFirstTask : public LoginTask
 {
 public:
+    using LoginTask::LoginTask;
     void Update() override;
     bool IsOfflineInit() const { return _isOfflineInit; }
 
 protected:
-    void OnPrepare() override;
-    void OnStart() override;
-    void OnCleanup() override;
+    virtual void InitOffline() = 0;
+    // The failure once the local answer is late too.
+    virtual std::string OfflineLateMessage() const { return TimeoutMessage(); }
+    // Marks the switch and starts the local answer's clock.
+    void BeginOffline();
+
+    bool _isOfflineInit = false;
 
 private:
-    void InitOfflineConstants();
-    void OnConstantsFinish(Platform::EventSender sender, const Platform::EventArgsBase& e);
-    bool _isOfflineInit = false;
     int64_t _offlineInitTimeout = 0;
 };
 
-class AbTestTask final : public LoginTask
+// [configuration]
+class ConstantsTask final : public OnlineFirstTask
 {
-public:
-    void Update() override;
-    bool IsOfflineInit() const { return _isOfflineInit; }
-
 protected:
     void OnPrepare() override;
     void OnStart() override;
     void OnCleanup() override;
+    void InitOffline() override;
+    std::string OfflineLateMessage() const override { return "ConstantsTask Online and Offline Init failed"; }
 
 private:
-    void InitOfflineAbTest();
+    void OnConstantsFinish(Platform::EventSender sender, const Platform::EventArgsBase& e);
+};
+
+class AbTestTask final : public OnlineFirstTask
+{
+protected:
+    void OnPrepare() override;
+    void OnStart() override;
+    void OnCleanup() override;
+    void InitOffline() override;
+    std::string OfflineLateMessage() const override { return "AbTestTask Online and Offline Init failed"; }
+
+private:
     void OnOnlineAbTestComplete(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void OnOfflineAbTestComplete();
-    bool _isOfflineInit = false;
-    int64_t _offlineInitTimeout = 0;
 };
 
 class ABTestInitTask final : public LoginTask
@@ -229,29 +241,25 @@ protected:
 
 // [user init] Online "init" first (one more attempt after 207), the local server after a
 // failure or the online time-out; the local server has OfflineTimeoutInMs to answer.
-class UserInitTask final : public LoginTask
+class UserInitTask final : public OnlineFirstTask
 {
 public:
     static constexpr int ResendCode = 207;
-    void Update() override;
-    bool IsOfflineInit() const { return _isOfflineInit; }
     // Whole hours of the device's offset from UTC, cut toward zero ("8", "-5", "-3").
     static std::string TimeZoneText();
 
 protected:
     void OnStart() override;
+    // Asks the local server.
+    void InitOffline() override;
 
 private:
     void SendUserInitRequest();
-    void OfflineSendUserInitRequest();
     void ResendSingleUserInitRequest();
     void OnInitSuccess(const Communication::InitResponseBean& answer);
     void OnInitFail(int code);
     void OnOfflineInitSuccess(const Communication::InitResponseBean& answer);
     void InitUser(const Communication::InitResponseBean& answer);
-
-    bool _isOfflineInit = false;
-    int64_t _offlineInitTimeout = 0;
 };
 
 // [sync] Sends the offline request cache before the account changes.

@@ -26,12 +26,7 @@ struct Editor
     {
         channel.SetListener(&listener);
     }
-    Channels::Interface::PayCallback Recorder()
-    {
-        return [this](PayResult r, const std::string& p, const std::string& o, const std::string& m) {
-            pays.push_back({r, p, o, m});
-        };
-    }
+    Channels::Interface::PayCallback Recorder() { return Testing::RecordPays(pays); }
     Testing::RecordingListener listener;
     std::vector<PayRecord> pays;
     std::vector<std::string> opened;

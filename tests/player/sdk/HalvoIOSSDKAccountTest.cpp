@@ -102,10 +102,7 @@ TEST_F(HalvoIOSSDKAccountTest, NativeEntryPointsReachTheClassWideListener)
 TEST_F(HalvoIOSSDKAccountTest, PayResultsMapTheirStatusOnTheMainThread)
 {
     std::vector<PayRecord> pays;
-    channel->Pay("1", "n", 2, "9", "p", 1, "o", "c", "",
-                 [&](PayResult r, const std::string& p, const std::string& o, const std::string& m) {
-                     pays.push_back({r, p, o, m});
-                 });
+    channel->Pay("1", "n", 2, "9", "p", 1, "o", "c", "", Testing::RecordPays(pays));
     const std::pair<int32_t, PayResult> cases[] = {
         {-1, PayResult::Canceled}, {0, PayResult::Success}, {1, PayResult::Failed}, {7, PayResult::Unknown}};
     for (const auto& [status, result] : cases)

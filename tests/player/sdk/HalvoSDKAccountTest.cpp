@@ -21,13 +21,7 @@ protected:
         channel = std::make_unique<Channels::Halvo::SDKAccount>(&bridge, queue.Post());
         channel->SetListener(&listener);
     }
-    Channels::Interface::PayCallback Recorder()
-    {
-        return [this](PayResult result, const std::string& productId, const std::string& cpOrderId,
-                      const std::string& message) {
-            pays.push_back({result, productId, cpOrderId, message});
-        };
-    }
+    Channels::Interface::PayCallback Recorder() { return Testing::RecordPays(pays); }
     void Pay(Channels::Interface::PayCallback callback)
     {
         channel->Pay("12345", "Anna", 37, "9", "com.orvik.coins1", 1, "ORD-7", "101", "cmVtYXJr", std::move(callback));
@@ -208,10 +202,7 @@ TEST_F(HalvoSDKAccountTest, PayAnswersMapTheirStatusAndReachTheStoredCallbackOnT
 TEST_F(HalvoSDKAccountTest, TwoPayAnswersReachTheSameCallbackUntilTheNextPayReplacesIt)
 {
     std::vector<PayRecord> first;
-    Pay(
-        [&](PayResult r, const std::string& p, const std::string& o, const std::string& m) {
-            first.push_back({r, p, o, m});
-        });
+    Pay(Testing::RecordPays(first));
     channel->onPayResult(0, "a", "1", "");
     channel->onPayResult(1, "a", "1", "");
     queue.RunAll();

@@ -120,10 +120,7 @@ TEST_F(SDKAccountTest, PayHandsTheChannelTheRemarkAsBase64AndTheCallbackUnchange
         SCOPED_TRACE(c.timestamp);
         std::vector<PayRecord> pays;
         facade().Pay("777", "Anna", 37, "9", "com.orvik.coins1", SDKAccount::PurchaseTypeNormal, "ORD-7", "101",
-                     c.timestamp,
-                     [&](PayResult r, const std::string& p, const std::string& o, const std::string& m) {
-                         pays.push_back({r, p, o, m});
-                     });
+                     c.timestamp, Testing::RecordPays(pays));
         EXPECT_EQ(channel->payTimestamp, c.base64);
         EXPECT_EQ(channel->requests.back(), "Pay 777 com.orvik.coins1 1 ORD-7 101");
         ASSERT_TRUE(channel->payCallback);
@@ -192,10 +189,7 @@ TEST_F(SDKAccountTest, EditorAnswersComeAfterTheRequestReturnsButPaymentsBeforeP
     EXPECT_TRUE(listener.answers[1].products.empty());
 
     std::vector<PayRecord> pays;
-    facade().Pay("1", "n", 1, "9", "p", 1, "o", "c", "",
-                 [&](PayResult r, auto& p, auto& o, auto& m) {
-                     pays.push_back({r, p, o, m});
-                 });
+    facade().Pay("1", "n", 1, "9", "p", 1, "o", "c", "", Testing::RecordPays(pays));
     ASSERT_EQ(pays.size(), 1u);
     EXPECT_EQ(pays[0].result, PayResult::Success);
 }
@@ -207,10 +201,7 @@ TEST_F(SDKAccountTest, WithoutDeveloperModeTheDesktopCannotPay)
     setup.platform = Platform::RuntimePlatform::Other;
     facade().UseChannel(SDKAccount::CreateChannel(setup));
     std::vector<PayRecord> pays;
-    facade().Pay("1", "n", 1, "9", "p", 1, "o", "c", "1700000000000",
-                 [&](PayResult r, auto& p, auto& o, auto& m) {
-                     pays.push_back({r, p, o, m});
-                 });
+    facade().Pay("1", "n", 1, "9", "p", 1, "o", "c", "1700000000000", Testing::RecordPays(pays));
     ASSERT_EQ(pays.size(), 1u);
     EXPECT_EQ(pays[0].result, PayResult::Failed);
     EXPECT_EQ(pays[0].productId, "p");
@@ -364,10 +355,7 @@ TEST(SDKAccountEngineTest, TheRunningDesktopPaysAndLogsInOnlyWithDeveloperMode)
         facade.SetListener(&listener);
 
         std::vector<PayRecord> pays;
-        facade.Pay("1", "n", 1, "9", "p", SDKAccount::PurchaseTypeNormal, "o", "c", "",
-                   [&](PayResult r, auto& p, auto& o, auto& m) {
-                       pays.push_back({r, p, o, m});
-                   });
+        facade.Pay("1", "n", 1, "9", "p", SDKAccount::PurchaseTypeNormal, "o", "c", "", Testing::RecordPays(pays));
         ASSERT_EQ(pays.size(), 1u);
         EXPECT_EQ(pays[0].result, c.pay);
         facade.AutoLogin();

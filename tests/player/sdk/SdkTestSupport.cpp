@@ -128,4 +128,12 @@ void RecordingListener::OnGetProductDetail(bool success,
     answers.push_back(std::move(a));
 }
 
+Channels::Interface::PayCallback RecordPays(std::vector<PayRecord>& into)
+{
+    return [&into](Channels::Interface::PayResult result, const std::string& productId, const std::string& cpOrderId,
+                   const std::string& message) {
+        into.push_back({result, productId, cpOrderId, message});
+    };
+}
+
 } // namespace Testing

@@ -86,4 +86,7 @@ struct PayRecord
     std::string productId, cpOrderId, message;
 };
 
+// A pay callback that appends each answer to into (which must outlive the callback).
+Channels::Interface::PayCallback RecordPays(std::vector<PayRecord>& into);
+
 } // namespace Testing

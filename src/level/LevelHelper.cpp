@@ -60,21 +60,10 @@ void LevelHelper::Init()
     // The proxies outlive a helper that is dropped without a successor: they then answer
     // as if none were registered.
     std::weak_ptr<char> alive = m_Alive;
-    bridge.RegProxyGetBoardBG(
-        [this, alive](Platform::SceneObject* parent)
-        {
-            if (!alive.expired()) BuildBoardBG(parent);
-        });
+    bridge.RegViewProxies(this, alive);
     bridge.RegProxyIsGuideState([this, alive] { return !alive.expired() && IsGuideState(); });
     bridge.RegProxyIsTileCanClick([this, alive](const Match::Int2& cell)
                                   { return alive.expired() || IsTileCanClick(cell); });
-    bridge.RegProxyOpenGameUI(
-        [this, alive](Match::BoardContext& context)
-        {
-            if (!alive.expired()) OpenGameUI(context);
-        });
-    bridge.RegProxyGetTargetUIPos([this, alive](LevelTargetType type)
-                                  { return alive.expired() ? Match::Vector3{} : GetTargetUIPos(type); });
 }
 
 void LevelHelper::InitEvent()

@@ -163,6 +163,23 @@ public:
     {
         proxyGetTargetUIPos = std::move(f);
     }
+    // A helper's board background, game UI and target position proxies; once alive has
+    // expired they answer as if none were registered.
+    template <class Helper> void RegViewProxies(Helper* helper, std::weak_ptr<char> alive)
+    {
+        RegProxyGetBoardBG(
+            [helper, alive](Platform::SceneObject* parent)
+            {
+                if (!alive.expired()) helper->BuildBoardBG(parent);
+            });
+        RegProxyOpenGameUI(
+            [helper, alive](Match::BoardContext& context)
+            {
+                if (!alive.expired()) helper->OpenGameUI(context);
+            });
+        RegProxyGetTargetUIPos([helper, alive](LevelTargetType type)
+                               { return alive.expired() ? Match::Vector3{} : helper->GetTargetUIPos(type); });
+    }
     void BuildBoardBG(Platform::SceneObject* parent) const
     {
         if (proxyGetBoardBG) proxyGetBoardBG(parent);

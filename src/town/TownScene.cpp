@@ -37,17 +37,21 @@ int RandomRange(int lo, int hi)
     return hi <= lo ? lo : lo + TownSeams::Random(hi - lo + 1);
 }
 
+// The entity's load report, passed on under the name the scene knows it by.
+auto LoadedAs(EntityLoadedCallback loaded, std::string name)
+{
+    return [loaded = std::move(loaded), name = std::move(name)](Platform::SceneObject* object)
+    {
+        if (loaded) loaded(object, name);
+    };
+}
+
 class FurnitureEntity final : public ITownEntity
 {
 public:
     FurnitureEntity(const MapFurnitureData& data, EntityLoadedCallback loaded)
     {
-        const std::string name = data.FurnitureName;
-        m_Entity.BuildEntity(data,
-                             [loaded, name](Platform::SceneObject* object)
-                             {
-                                 if (loaded) loaded(object, name);
-                             });
+        m_Entity.BuildEntity(data, LoadedAs(std::move(loaded), data.FurnitureName));
     }
     void Show() override { m_Entity.Show(); }
     void Hide() override { m_Entity.Hide(); }
@@ -68,12 +72,7 @@ class WallEntity final : public ITownEntity
 public:
     WallEntity(const MapWallData& data, EntityLoadedCallback loaded)
     {
-        const std::string name = data.WallItemPrefabName;
-        m_Entity.BuildEntity(data,
-                             [loaded, name](Platform::SceneObject* object)
-                             {
-                                 if (loaded) loaded(object, name);
-                             });
+        m_Entity.BuildEntity(data, LoadedAs(std::move(loaded), data.WallItemPrefabName));
     }
     void Show() override { m_Entity.Show(); }
     void Hide() override { m_Entity.Hide(); }
@@ -91,12 +90,7 @@ public:
     {
         RoleRecord record;
         record.nRoleConfigId = data.nRoleConfigId;
-        const std::string name = "3D_RoleId_" + std::to_string(data.nRoleConfigId);
-        m_Entity.BuildEntity(record,
-                             [loaded, name](Platform::SceneObject* object)
-                             {
-                                 if (loaded) loaded(object, name);
-                             });
+        m_Entity.BuildEntity(record, LoadedAs(std::move(loaded), "3D_RoleId_" + std::to_string(data.nRoleConfigId)));
     }
     void Show() override { m_Entity.Show(); }
     void Hide() override { m_Entity.Hide(); }

@@ -61,19 +61,7 @@ void AddStepPanelPresenter::InitData(const std::any& data)
     else
         Platform::Log::Error("AddStepPanel opened without an offer index");
     m_TryAgainCount = std::min(index, 5);
-    AddMovesServices services = seams.Purchase;
-    services.InGame = Or(services.InGame, Or(seams.InGame, std::function<bool()>([] { return false; })));
-    services.Coins = Or(services.Coins, std::function<int64_t()>([] { return int64_t{0}; }));
-    services.OpenBuyCoinPanel = Or(services.OpenBuyCoinPanel, std::function<void()>([] {}));
-    if (!services.BuyPropItem)
-        services.BuyPropItem = [](int, int, int, std::function<void()>, std::function<void(bool)> failed)
-        { failed(false); };
-    if (!services.UsePropItem)
-        services.UsePropItem = [](const std::vector<int>&, std::function<void()>, std::function<void()> failed)
-        { failed(); };
-    services.AddStepNum = Or(services.AddStepNum, std::function<void(int)>([](int) {}));
-    services.FireAddStep = Or(services.FireAddStep, std::function<void()>([] {}));
-    services.PlaySound = &FailPanels::PlaySound;
+    AddMovesServices services = FailPanels::PurchaseServices(seams);
     services.Close = [this] { Close(); };
     m_Purchase = std::make_unique<AddMovesPurchase>(
         std::move(services), seams.GetAddMovesGoods ? seams.GetAddMovesGoods() : std::vector<AddMovesGoods>{},

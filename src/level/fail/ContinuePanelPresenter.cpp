@@ -28,19 +28,7 @@ void ContinuePanelPresenter::Init(const std::any& data)
     else
         Platform::Log::Error("ContinuePanel opened without an offer index");
     const FailPanelSeams& seams = FailPanelSeams::Current();
-    AddMovesServices services = seams.Purchase;
-    if (!services.InGame) services.InGame = seams.InGame ? seams.InGame : [] { return false; };
-    if (!services.Coins) services.Coins = [] { return int64_t{0}; };
-    if (!services.OpenBuyCoinPanel) services.OpenBuyCoinPanel = [] {};
-    if (!services.BuyPropItem)
-        services.BuyPropItem = [](int, int, int, std::function<void()>, std::function<void(bool)> failed)
-        { failed(false); };
-    if (!services.UsePropItem)
-        services.UsePropItem = [](const std::vector<int>&, std::function<void()>, std::function<void()> failed)
-        { failed(); };
-    if (!services.AddStepNum) services.AddStepNum = [](int) {};
-    if (!services.FireAddStep) services.FireAddStep = [] {};
-    services.PlaySound = &FailPanels::PlaySound;
+    AddMovesServices services = FailPanels::PurchaseServices(seams);
     services.Close = [this] { Close(); };
     m_Purchase = std::make_unique<AddMovesPurchase>(
         std::move(services), seams.GetAddMovesGoods ? seams.GetAddMovesGoods() : std::vector<AddMovesGoods>{},

@@ -45,6 +45,24 @@ int Difficulty()
     }
     return d;
 }
+
+AddMovesServices PurchaseServices(const FailPanelSeams& seams)
+{
+    AddMovesServices services = seams.Purchase;
+    if (!services.InGame) services.InGame = seams.InGame ? seams.InGame : [] { return false; };
+    if (!services.Coins) services.Coins = [] { return int64_t{0}; };
+    if (!services.OpenBuyCoinPanel) services.OpenBuyCoinPanel = [] {};
+    if (!services.BuyPropItem)
+        services.BuyPropItem = [](int, int, int, std::function<void()>, std::function<void(bool)> failed)
+        { failed(false); };
+    if (!services.UsePropItem)
+        services.UsePropItem = [](const std::vector<int>&, std::function<void()>, std::function<void()> failed)
+        { failed(); };
+    if (!services.AddStepNum) services.AddStepNum = [](int) {};
+    if (!services.FireAddStep) services.FireAddStep = [] {};
+    services.PlaySound = &PlaySound;
+    return services;
+}
 } // namespace FailPanels
 
 void RegisterFailPanels()

@@ -95,6 +95,9 @@ namespace FailPanels
 std::string Localized(const std::string& key);
 void PlaySound(int id);
 int Difficulty(); // 0 to 2; an unknown value logs and reads as 0
+// The seams' purchase calls with their empty slots filled: not in a game, no coins, a buy or
+// use that fails, nothing for the rest. The panel still sets Close.
+AddMovesServices PurchaseServices(const FailPanelSeams& seams);
 } // namespace FailPanels
 
 // Registers the presenters of this folder's panels with the panel registry.

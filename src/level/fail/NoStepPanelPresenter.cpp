@@ -1,11 +1,9 @@
 #include "level/fail/NoStepPanelPresenter.h"
 
-#include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "level/fail/FailPanelSeams.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Render.h"
-#include "platform/framework/LocalizationComponent.h"
 #include "ui/core/StaticData.h"
 #include "ui/generated/UIViews.h"
 
@@ -13,14 +11,6 @@
 
 namespace Orvik::Level
 {
-namespace
-{
-std::string Localized(const std::string& key)
-{
-    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
-}
-} // namespace
-
 void NoStepPanelPresenter::SetView(ViewBase* view)
 {
     PresenterBase::SetView(view);
@@ -51,7 +41,7 @@ void NoStepPanelPresenter::OnClose()
 
 void NoStepPanelPresenter::InitUI()
 {
-    if (uiView != nullptr && uiView->tip != nullptr) uiView->tip->SetText(Localized("Level.Board_9"));
+    if (uiView != nullptr && uiView->tip != nullptr) uiView->tip->SetText(FailPanels::Localized("Level.Board_9"));
     const auto& seams = FailPanelSeams::Current();
     int difficulty = seams.GetDifficultyByGameType ? seams.GetDifficultyByGameType() : 0;
     if (difficulty < 0 || difficulty >= static_cast<int>(StaticData::OutOfMoveBg.size()))

@@ -77,18 +77,7 @@ void MiniGameLevelHelperBase::Init()
     LevelHelperBase::Init();
     auto& bridge = LevelHelperBridge::Instance();
     std::weak_ptr<char> alive = m_Alive;
-    bridge.RegProxyGetBoardBG(
-        [this, alive](Platform::SceneObject* parent)
-        {
-            if (!alive.expired()) BuildBoardBG(parent);
-        });
-    bridge.RegProxyOpenGameUI(
-        [this, alive](Match::BoardContext& context)
-        {
-            if (!alive.expired()) OpenGameUI(context);
-        });
-    bridge.RegProxyGetTargetUIPos([this, alive](LevelTargetType type)
-                                  { return alive.expired() ? Match::Vector3{} : GetTargetUIPos(type); });
+    bridge.RegViewProxies(this, alive);
 }
 
 void MiniGameLevelHelperBase::InitEvent()

@@ -3,6 +3,9 @@
 #include "level/panels/hud/BuyPropPanelPresenter.h"
 #include "level/panels/start/CrabBottomUI.h"
 #include "level/panels/start/CrabPanelPresenter.h"
+#include "frame/core/Framework.h"
+#include "frame/sound/SoundExtension.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/core/PresenterRegistry.h"
 
@@ -14,6 +17,19 @@ LevelPanelServices& GetLevelPanelServices()
     static LevelPanelServices services;
     return services;
 }
+
+namespace LevelPanels
+{
+std::string Localized(const std::string& key)
+{
+    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
+}
+
+void PlaySound(int id)
+{
+    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlaySound(*sound, id);
+}
+} // namespace LevelPanels
 
 void RegisterLevelPanels()
 {

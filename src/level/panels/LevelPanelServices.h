@@ -26,6 +26,13 @@ struct LevelPanelServices
 
 LevelPanelServices& GetLevelPanelServices();
 
+// Helpers of the level screens.
+namespace LevelPanels
+{
+std::string Localized(const std::string& key); // the key itself without a localization
+void PlaySound(int id);                        // nothing without a sound component
+} // namespace LevelPanels
+
 // Registers the presenters of the level screens with the panel manager.
 void RegisterLevelPanels();
 

@@ -76,6 +76,19 @@ void CameraStateBase::MoveClamped(Vector3 target)
     MoveCamera({ClampTo(target.x, x.first, x.second), ClampTo(target.y, y.second, y.first), CameraPosition().z});
 }
 
+void CameraStateBase::DragStep(Vector2 screen, Vector3& last, Vector3& direction)
+{
+    const Vector3 world = ScreenPointToWorldPoint(screen);
+    if (!IsZero(last))
+    {
+        const Vector3 delta = world - last;
+        direction = delta;
+        MoveClamped(CameraPosition() - delta);
+    }
+    // The moved camera sees another world point under the pointer; the next step starts there.
+    last = ScreenPointToWorldPoint(screen);
+}
+
 // One finger.
 
 void SingleFingerOperate::OnEnter(const std::any&)
@@ -103,15 +116,7 @@ void SingleFingerOperate::LateUpdate()
 
 void SingleFingerOperate::CamaraMove(Vector2 screen)
 {
-    const Vector3 world = ScreenPointToWorldPoint(screen);
-    if (!IsZero(_lastInputPosition))
-    {
-        const Vector3 delta = world - _lastInputPosition;
-        _directionVector3 = delta;
-        MoveClamped(CameraPosition() - delta);
-    }
-    // The moved camera sees another world point under the finger; the next step starts there.
-    _lastInputPosition = ScreenPointToWorldPoint(screen);
+    DragStep(screen, _lastInputPosition, _directionVector3);
 }
 
 void SingleFingerOperate::OnLeave(const std::any&)
@@ -262,14 +267,7 @@ void EditorOperate::LateUpdate()
 {
     if (!_bCamraMove) return;
     const Vector2 mouse = _owner.GetInputState().MousePosition();
-    const Vector3 world = ScreenPointToWorldPoint(mouse);
-    if (!IsZero(_lastInputPosition))
-    {
-        const Vector3 delta = world - _lastInputPosition;
-        _directionVector3 = delta;
-        MoveClamped(CameraPosition() - delta);
-    }
-    _lastInputPosition = ScreenPointToWorldPoint(mouse);
+    DragStep(mouse, _lastInputPosition, _directionVector3);
 }
 
 void EditorOperate::OnReset()

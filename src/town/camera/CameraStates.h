@@ -36,6 +36,9 @@ protected:
     void MoveCamera(Platform::Vector3 position);
     // Camera position minus delta, clamped to the drag bounds, z kept.
     void MoveClamped(Platform::Vector3 target);
+    // One drag step to a screen point: the camera follows the world point last under the
+    // pointer (none on the first step), and last becomes the point now under it.
+    void DragStep(Platform::Vector2 screen, Platform::Vector3& last, Platform::Vector3& direction);
 
     // The main camera as it stands (the town scene may be rebuilt); null without one.
     Platform::Camera* Cam() const;

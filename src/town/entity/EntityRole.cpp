@@ -8,20 +8,11 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "town/entity/EntityWorld.h"
+#include "town/entity/LiveObject.h"
 #include "town/entity/TownAssets.h"
 
 namespace Orvik
 {
-namespace
-{
-Platform::SceneObject* Live(Platform::SceneObjectId id)
-{
-    Platform::Engine* engine = Platform::Engine::Current();
-    Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr;
-    return o != nullptr && !o->IsDestroyRequested() ? o : nullptr;
-}
-} // namespace
-
 EntityRole::~EntityRole()
 {
     *_alive = nullptr;
@@ -183,7 +174,7 @@ void EntityRole::Destroy()
     _reloadModule.reset();
     _planeRenderLogic.OnDestroy();
     if (Platform::SceneObject* plane = _planeRenderLogic.Model2dGo()) plane->GetEngine().Destroy(plane);
-    if (Platform::SceneObject* model = Live(_entityGo)) model->GetEngine().Destroy(model);
+    if (Platform::SceneObject* model = LiveObject(_entityGo)) model->GetEngine().Destroy(model);
     _entityGo = {};
 }
 

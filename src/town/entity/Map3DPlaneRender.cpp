@@ -5,18 +5,12 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/RenderTextureCamera.h"
 #include "platform/engine/SceneObject.h"
+#include "town/entity/LiveObject.h"
 
 namespace Orvik
 {
 namespace
 {
-Platform::SceneObject* Live(Platform::SceneObjectId id)
-{
-    Platform::Engine* engine = Platform::Engine::Current();
-    Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr;
-    return o != nullptr && !o->IsDestroyRequested() ? o : nullptr;
-}
-
 Platform::Renderer* FirstRenderer(Platform::SceneObject* plane)
 {
     return plane != nullptr ? plane->GetComponentInChildren<Platform::Renderer>(true) : nullptr;
@@ -70,7 +64,7 @@ ModelToPlaneRenderer::~ModelToPlaneRenderer()
 
 Platform::SceneObject* ModelToPlaneRenderer::CameraObject() const
 {
-    return Live(_rtCamera);
+    return LiveObject(_rtCamera);
 }
 
 eModelPosType ModelToPlaneRenderer::CaleEModelPosType() const
@@ -125,7 +119,7 @@ bool ModelToPlaneRenderer::RemoveModelRenderer(int configId)
     for (auto it = _modelRendererMap.begin(); it != _modelRendererMap.end(); ++it)
         if (it->second.nModelConfigId == configId)
         {
-            if (Platform::SceneObject* plane = Live(it->second._planeGo)) plane->GetEngine().Destroy(plane);
+            if (Platform::SceneObject* plane = LiveObject(it->second._planeGo)) plane->GetEngine().Destroy(plane);
             _modelRendererMap.erase(it);
             return true;
         }
@@ -135,9 +129,9 @@ bool ModelToPlaneRenderer::RemoveModelRenderer(int configId)
 void ModelToPlaneRenderer::Destroy()
 {
     for (auto& [cell, renderer] : _modelRendererMap)
-        if (Platform::SceneObject* plane = Live(renderer._planeGo)) plane->GetEngine().Destroy(plane);
+        if (Platform::SceneObject* plane = LiveObject(renderer._planeGo)) plane->GetEngine().Destroy(plane);
     _modelRendererMap.clear();
-    if (Platform::SceneObject* camera = Live(_rtCamera)) camera->GetEngine().Destroy(camera);
+    if (Platform::SceneObject* camera = LiveObject(_rtCamera)) camera->GetEngine().Destroy(camera);
     _rtCamera = {};
 }
 
@@ -185,32 +179,32 @@ void Map3DPlaneRender::Initial(Platform::SceneObject* model3d, Platform::SceneOb
 
 void Map3DPlaneRender::SetModelRotate(Platform::Vector3 euler)
 {
-    if (Platform::SceneObject* rotate = Live(_modelRotateGo)) rotate->SetLocalEulerAngles(euler);
+    if (Platform::SceneObject* rotate = LiveObject(_modelRotateGo)) rotate->SetLocalEulerAngles(euler);
 }
 
 void Map3DPlaneRender::SetModelPosition(Platform::Vector3 position)
 {
-    if (Platform::SceneObject* plane = Live(_model2dGo)) plane->SetPosition(position);
+    if (Platform::SceneObject* plane = LiveObject(_model2dGo)) plane->SetPosition(position);
 }
 
 void Map3DPlaneRender::SetModelScale(float f)
 {
-    if (Platform::SceneObject* plane = Live(_model2dGo)) plane->SetLocalScale({f, f, f});
+    if (Platform::SceneObject* plane = LiveObject(_model2dGo)) plane->SetLocalScale({f, f, f});
 }
 
 Platform::SceneObject* Map3DPlaneRender::Model2dGo() const
 {
-    return Live(_model2dGo);
+    return LiveObject(_model2dGo);
 }
 
 Platform::SceneObject* Map3DPlaneRender::ModelRotateGo() const
 {
-    return Live(_modelRotateGo);
+    return LiveObject(_modelRotateGo);
 }
 
 Platform::SceneObject* Map3DPlaneRender::Model3dGo() const
 {
-    return Live(_model3dGo);
+    return LiveObject(_model3dGo);
 }
 
 void Map3DPlaneRender::OnDestroy()

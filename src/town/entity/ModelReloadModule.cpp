@@ -5,20 +5,11 @@
 #include "frame/asset/AssetUtility.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "town/entity/LiveObject.h"
 #include "town/entity/TownAssets.h"
 
 namespace Orvik
 {
-namespace
-{
-Platform::SceneObject* Live(Platform::SceneObjectId id)
-{
-    Platform::Engine* engine = Platform::Engine::Current();
-    Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr;
-    return o != nullptr && !o->IsDestroyRequested() ? o : nullptr;
-}
-} // namespace
-
 ModelReloadModule::~ModelReloadModule()
 {
     *_alive = nullptr;
@@ -27,13 +18,13 @@ ModelReloadModule::~ModelReloadModule()
 void ModelReloadModule::CheckModelReloading(const std::string& animationName)
 {
     for (auto& [name, part] : _reloadItemMap)
-        if (Platform::SceneObject* o = Live(part)) o->SetActive(false);
+        if (Platform::SceneObject* o = LiveObject(part)) o->SetActive(false);
     const DRRolereloading* row = DataTableUtility::GetDRRolereloadingById(_nRoleId, animationName);
     if (row == nullptr) return;
     const std::string partName = row->ReloadingPrefabName();
     if (auto it = _reloadItemMap.find(partName); it != _reloadItemMap.end())
     {
-        if (Platform::SceneObject* o = Live(it->second)) o->SetActive(true);
+        if (Platform::SceneObject* o = LiveObject(it->second)) o->SetActive(true);
         return;
     }
     const std::string path = AssetUtility::GetNpcPrefab(partName);
@@ -44,7 +35,7 @@ void ModelReloadModule::CheckModelReloading(const std::string& animationName)
                             [alive, partName, bone](Platform::SceneObject* part)
                             {
                                 auto self = alive.lock();
-                                Platform::SceneObject* model = self && *self ? Live((*self)->_modelGo) : nullptr;
+                                Platform::SceneObject* model = self && *self ? LiveObject((*self)->_modelGo) : nullptr;
                                 if (part == nullptr) return;
                                 if (model == nullptr)
                                 {
@@ -55,7 +46,7 @@ void ModelReloadModule::CheckModelReloading(const std::string& animationName)
                                 if (auto it = map.find(partName); it != map.end())
                                 {
                                     part->GetEngine().Destroy(part);
-                                    if (Platform::SceneObject* o = Live(it->second)) o->SetActive(true);
+                                    if (Platform::SceneObject* o = LiveObject(it->second)) o->SetActive(true);
                                     return;
                                 }
                                 map[partName] = part->Id();
@@ -73,7 +64,7 @@ void ModelReloadModule::CheckModelReloading(const std::string& animationName)
 void ModelReloadModule::DestroyReloadItem()
 {
     for (auto& [name, part] : _reloadItemMap)
-        if (Platform::SceneObject* o = Live(part)) o->GetEngine().DestroyImmediate(o);
+        if (Platform::SceneObject* o = LiveObject(part)) o->GetEngine().DestroyImmediate(o);
     _reloadItemMap.clear();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/engine/Time.h"
 #include "platform/framework/DataTableComponent.h"
 #include "town/camera/CameraComponent.h"
+#include "town/entity/LiveObject.h"
 #include "town/furniture/DramaHelper.h"
 #include "town/furniture/FurnitureChangeUIPresenter.h"
 #include "town/map/TownEvents.h"
@@ -28,13 +29,6 @@ namespace Orvik
 namespace
 {
 FurnitureChangeLogic::Seams g_Seams;
-
-Platform::SceneObject* Live(Platform::SceneObjectId id)
-{
-    Platform::Engine* engine = Platform::Engine::Current();
-    Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr;
-    return o != nullptr && !o->IsDestroyRequested() ? o : nullptr;
-}
 
 std::optional<int> ParseId(const std::string& text)
 {
@@ -83,12 +77,12 @@ FurnitureChangeLogic::~FurnitureChangeLogic()
 
 Platform::SceneObject* FurnitureFingerUI::Root() const
 {
-    return Live(_root);
+    return LiveObject(_root);
 }
 
 void FurnitureFingerUI::Create()
 {
-    if (Live(_root) != nullptr) return;
+    if (LiveObject(_root) != nullptr) return;
     Platform::Engine* engine = Platform::Engine::Current();
     if (engine == nullptr) return;
     Platform::SceneObject* root = engine->CreateObject("FurnitureFingerUI");
@@ -110,7 +104,7 @@ void FurnitureFingerUI::OnShow(Platform::Vector2 screen)
     _set = true;
     _value = 0.0f;
     Platform::Engine* engine = Platform::Engine::Current();
-    if (Platform::SceneObject* node = Live(_node); node != nullptr && engine != nullptr)
+    if (Platform::SceneObject* node = LiveObject(_node); node != nullptr && engine != nullptr)
     {
         // Screen pixels to canvas units (origin at the screen centre).
         const Platform::Vector2Int size = engine->ScreenSize();
@@ -123,7 +117,7 @@ void FurnitureFingerUI::OnShow(Platform::Vector2 screen)
 void FurnitureFingerUI::SetValue(float fraction)
 {
     _value = fraction;
-    if (Platform::SceneObject* node = Live(_node))
+    if (Platform::SceneObject* node = LiveObject(_node))
         if (Platform::SceneObject* finger = node->Find("Finger"))
             if (auto* fill = finger->GetComponent<Platform::SpriteRenderer>())
                 fill->SetMaterialFloat("_FillAmount", fraction);
@@ -131,13 +125,13 @@ void FurnitureFingerUI::SetValue(float fraction)
 
 void FurnitureFingerUI::Hide()
 {
-    if (Platform::SceneObject* node = Live(_node)) node->SetPosition({999.0f, 999.0f, 0.0f});
+    if (Platform::SceneObject* node = LiveObject(_node)) node->SetPosition({999.0f, 999.0f, 0.0f});
     _set = false;
 }
 
 void FurnitureFingerUI::Destroy()
 {
-    if (Platform::SceneObject* root = Live(_root)) root->GetEngine().Destroy(root);
+    if (Platform::SceneObject* root = LiveObject(_root)) root->GetEngine().Destroy(root);
     _root = _node = {};
 }
 
@@ -226,7 +220,7 @@ void FurnitureChangeLogic::ChangeSuccess(Platform::EventSender, const Platform::
 void FurnitureChangeLogic::Finish(Platform::EventSender, const Platform::EventArgsBase& e)
 {
     if (e.Id() != Town::EntityLoadFinishEventArgs::EventId) return;
-    Platform::SceneObject* object = Live(static_cast<const Town::EntityLoadFinishEventArgs&>(e).obj);
+    Platform::SceneObject* object = LiveObject(static_cast<const Town::EntityLoadFinishEventArgs&>(e).obj);
     if (object == nullptr) return;
     std::vector<std::string> parts;
     size_t start = 0;
@@ -290,7 +284,7 @@ Platform::SceneObject* FurnitureChangeLogic::HitFurniture(Platform::Vector2 scre
 
 int FurnitureChangeLogic::HitId() const
 {
-    Platform::SceneObject* hit = Live(hitObj);
+    Platform::SceneObject* hit = LiveObject(hitObj);
     return hit != nullptr ? ParseId(hit->Name()).value_or(0) : 0;
 }
 
@@ -338,7 +332,7 @@ void FurnitureChangeLogic::Update()
         if (_isShow) Hide();
         return;
     }
-    if (!_isShow || Live(hitObj) == nullptr) return;
+    if (!_isShow || LiveObject(hitObj) == nullptr) return;
     const double t = Platform::Time::RealtimeSinceStartup() - _nowTime;
     if ((input.PointerPosition() - _startPos).Length() > 10.0f)
     {
@@ -375,7 +369,7 @@ void FurnitureChangeLogic::OpenPanel()
 
 void FurnitureChangeLogic::InitChangeUI(FurnitureChangeUIPresenter* panel)
 {
-    Platform::SceneObject* hit = Live(hitObj);
+    Platform::SceneObject* hit = LiveObject(hitObj);
     if (panel == nullptr || hit == nullptr) return;
     const int id = ParseId(hit->Name()).value_or(0);
     _furnitureChangeUI = panel;

@@ -11,6 +11,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/EventComponent.h"
 #include "town/camera/CameraEvents.h"
+#include "town/entity/LiveObject.h"
 #include "town/furniture/DramaHelper.h"
 #include "town/furniture/FurnitureChangeLogic.h"
 #include "ui/ViewHelp.h"
@@ -22,13 +23,6 @@ namespace Orvik
 {
 namespace
 {
-Platform::SceneObject* Live(Platform::SceneObjectId id)
-{
-    Platform::Engine* engine = Platform::Engine::Current();
-    Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr;
-    return o != nullptr && !o->IsDestroyRequested() ? o : nullptr;
-}
-
 void FireSizeChange()
 {
     if (Platform::EventComponent* events = Framework::HasEvent())
@@ -162,11 +156,11 @@ void FurnitureChangeUIPresenter::RefreshSlots()
     const auto* rows = FurnitureChangeLogic::Instance().GetSkinData(_furnitureId);
     const size_t count = rows != nullptr ? rows->size() : 0;
     for (size_t i = 0; i < _toggles.size(); ++i)
-        if (Platform::SceneObject* slot = Live(_toggles[i])) slot->SetActive(i < count);
+        if (Platform::SceneObject* slot = LiveObject(_toggles[i])) slot->SetActive(i < count);
     // Icons, while the panel is not closing.
     if (!_close && rows != nullptr)
         for (size_t i = 0; i < _toggles.size() && i < count; ++i)
-            if (Platform::SceneObject* slot = Live(_toggles[i]))
+            if (Platform::SceneObject* slot = LiveObject(_toggles[i]))
                 if (auto* binder = slot->GetComponent<GameMain::UGUI::FurnitureChangeItemPrefab>())
                     if (binder->Img != nullptr)
                         if (auto* icon = binder->Img->Object()->GetComponent<Platform::SpriteRenderer>())
@@ -180,7 +174,7 @@ void FurnitureChangeUIPresenter::RefreshSlots()
 void FurnitureChangeUIPresenter::SetToggle(int index, bool on)
 {
     if (index < 0 || index >= static_cast<int>(_toggles.size())) return;
-    Platform::SceneObject* slot = Live(_toggles[size_t(index)]);
+    Platform::SceneObject* slot = LiveObject(_toggles[size_t(index)]);
     if (slot == nullptr) return;
     if (Platform::SceneObject* toggle = slot->Find("_Toggle"))
         toggle->SetLocalScale(on ? Platform::Vector3{1.2f, 1.2f, 1.2f} : Platform::Vector3{1, 1, 1});
@@ -208,7 +202,7 @@ int FurnitureChangeUIPresenter::VisibleSlots() const
 {
     int shown = 0;
     for (Platform::SceneObjectId id : _toggles)
-        if (Platform::SceneObject* slot = Live(id); slot != nullptr && slot->ActiveSelf()) ++shown;
+        if (Platform::SceneObject* slot = LiveObject(id); slot != nullptr && slot->ActiveSelf()) ++shown;
     return shown;
 }
 

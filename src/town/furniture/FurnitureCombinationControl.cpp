@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/SceneObject.h"
+#include "town/entity/LiveObject.h"
 #include "town/entity/TownAssets.h"
 #include "town/path/PathRoot.h"
 
@@ -29,13 +30,6 @@ std::string TrimLower(const std::string& s)
     for (char& c : out)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
-}
-
-Platform::SceneObject* Live(Platform::SceneObjectId id)
-{
-    Platform::Engine* engine = Platform::Engine::Current();
-    Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr;
-    return o != nullptr && !o->IsDestroyRequested() ? o : nullptr;
 }
 
 int NormalTaskId(int furnitureId)
@@ -69,7 +63,7 @@ FurnitureCombinationControl::~FurnitureCombinationControl()
 
 Platform::SceneObject* FurnitureCombinationControl::Go(Kind kind) const
 {
-    return Live(_slots[size_t(kind)].instance);
+    return LiveObject(_slots[size_t(kind)].instance);
 }
 
 Platform::SceneObject* FurnitureCombinationControl::NormalGo() const
@@ -312,7 +306,7 @@ void FurnitureCombinationControl::Prepare(Kind kind, Platform::SceneObject* inst
         DestroySlot(kind);
         return;
     }
-    instance->SetParent(Live(_rootGo), false);
+    instance->SetParent(LiveObject(_rootGo), false);
     const size_t cut = _furnitureItemInfoData.FurnitureName.size() + 1;
     instance->SetName(slot.templateName.size() > cut ? slot.templateName.substr(cut) : slot.templateName);
     std::vector<Platform::BoxCollider2D*> colliders;

@@ -7,6 +7,7 @@
 #include "platform/engine/SceneObject.h"
 #include "town/camera/CameraComponent.h"
 #include "town/camera/CameraEvents.h"
+#include "town/entity/LiveObject.h"
 #include "town/entity/TownAssets.h"
 #include "town/map/TownEvents.h"
 
@@ -16,13 +17,6 @@ namespace Orvik
 {
 namespace
 {
-Platform::SceneObject* Live(Platform::SceneObjectId id)
-{
-    Platform::Engine* engine = Platform::Engine::Current();
-    Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr;
-    return o != nullptr && !o->IsDestroyRequested() ? o : nullptr;
-}
-
 std::vector<Platform::SpriteRenderer*> SpritesOf(Platform::SceneObject* object)
 {
     std::vector<Platform::SpriteRenderer*> out;
@@ -53,7 +47,7 @@ FurnitureRoofControl::~FurnitureRoofControl()
 
 Platform::SceneObject* FurnitureRoofControl::Find(const char* name) const
 {
-    Platform::SceneObject* roof = Live(_furniture);
+    Platform::SceneObject* roof = LiveObject(_furniture);
     return roof != nullptr ? roof->FindDeep(name) : nullptr;
 }
 
@@ -91,7 +85,7 @@ bool FurnitureRoofControl::RoofBreakState() const
 
 void FurnitureRoofControl::Fade(Platform::SceneObjectId object, float alpha)
 {
-    Platform::SceneObject* part = Live(object);
+    Platform::SceneObject* part = LiveObject(object);
     if (part == nullptr) return;
     part->SetActive(true);
     for (Platform::SpriteRenderer* sprite : SpritesOf(part))
@@ -110,13 +104,13 @@ void FurnitureRoofControl::RefreshRoofState()
             _normalSpineGo = spine != nullptr ? spine->Id() : Platform::SceneObjectId{};
             _normalLookedUp = true;
         }
-        if (Platform::SceneObject* spine = Live(_normalSpineGo); spine != nullptr && spine->ActiveSelf())
+        if (Platform::SceneObject* spine = LiveObject(_normalSpineGo); spine != nullptr && spine->ActiveSelf())
             spine->SetActive(false);
         if (RoofBreakState())
             Fade(_breakSpriteGo, 0.0f);
         else
         {
-            if (Live(_normalSpriteGo) == nullptr)
+            if (LiveObject(_normalSpriteGo) == nullptr)
                 if (Platform::SceneObject* part = Find("Normal_Sprite")) _normalSpriteGo = part->Id();
             Fade(_normalSpriteGo, 0.0f);
         }
@@ -130,9 +124,9 @@ void FurnitureRoofControl::RefreshRoofState()
             Fade(_breakSpriteGo, 1.0f);
         else if (std::find(_furnitureNoBorns.begin(), _furnitureNoBorns.end(), _furnitureId) == _furnitureNoBorns.end())
         {
-            if (Live(_normalSpriteGo) == nullptr)
+            if (LiveObject(_normalSpriteGo) == nullptr)
                 if (Platform::SceneObject* part = Find("Normal_Sprite")) _normalSpriteGo = part->Id();
-            if (!_normalLookedUp && Live(_breakSpriteGo) != nullptr) Fade(_breakSpriteGo, 1.0f);
+            if (!_normalLookedUp && LiveObject(_breakSpriteGo) != nullptr) Fade(_breakSpriteGo, 1.0f);
             Fade(_normalSpriteGo, 1.0f);
         }
         _bRoofHide = false;

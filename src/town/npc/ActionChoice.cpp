@@ -1,5 +1,6 @@
 #include "town/npc/ActionChoice.h"
 
+#include "config/TextSplit.h"
 #include "config/datatable/rows/DRRoleaction.h"
 
 #include <charconv>
@@ -17,20 +18,6 @@ bool ParseInt(const std::string& text, int& out)
     const char* last = text.data() + text.size();
     const auto [end, ec] = std::from_chars(first, last, out);
     return ec == std::errc() && end != first;
-}
-
-std::vector<std::string> SplitBar(const std::string& text)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;)
-    {
-        const size_t bar = text.find('|', start);
-        parts.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
-    return parts;
 }
 
 long long WeightSum(const std::vector<const DRRoleaction*>& rows)
@@ -80,7 +67,7 @@ const DRRoleaction* CaleRoleaction(const RoleActionMap& actions, const RandomRan
 int RandomActionAngle(const std::string& range, const RandomRange& random)
 {
     if (!random) return 0;
-    const std::vector<std::string> parts = SplitBar(range);
+    const std::vector<std::string> parts = SplitConfigText(range, '|');
     int lo = 0;
     int hi = 0;
     if (parts.size() == 2 && ParseInt(parts[0], lo) && ParseInt(parts[1], hi) && lo <= hi) return random(lo, hi);

@@ -1,5 +1,6 @@
 #include "town/npc/Actions.h"
 
+#include "config/TextSplit.h"
 #include "config/datatable/DataTableUtility.h"
 #include "config/datatable/rows/DRRoleaction.h"
 #include "platform/core/Log.h"
@@ -15,20 +16,6 @@ namespace Orvik
 {
 namespace
 {
-std::vector<std::string> SplitBar(const std::string& text)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;)
-    {
-        const size_t bar = text.find('|', start);
-        parts.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
-    return parts;
-}
-
 float ToFloat(const std::string& text)
 {
     char* end = nullptr;
@@ -58,9 +45,9 @@ bool ActionAnimationData::Build(int actionId, const char* logName)
         Platform::Log::Error("{0} DRRoleaction is not find , id {1}", logName, actionId);
         return false;
     }
-    strAnimationName = SplitBar(row->ActionParam1());
+    strAnimationName = SplitConfigText(row->ActionParam1(), '|');
     bSingleAnimaion = strAnimationName.size() == 1;
-    const std::vector<std::string> time = SplitBar(row->ActionParam2());
+    const std::vector<std::string> time = SplitConfigText(row->ActionParam2(), '|');
     if (time.size() == 2)
     {
         // A float from the first to the second, drawn in hundredths.
@@ -72,7 +59,7 @@ bool ActionAnimationData::Build(int actionId, const char* logName)
     else
         fAnimationTime = ToFloat(time.empty() ? std::string() : time[0]);
     bAnimationLoop.clear();
-    for (const std::string& flag : SplitBar(row->ActionParam3()))
+    for (const std::string& flag : SplitConfigText(row->ActionParam3(), '|'))
         bAnimationLoop.push_back(Lower(flag) == "true");
     return true;
 }

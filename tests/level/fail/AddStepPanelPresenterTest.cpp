@@ -1,11 +1,10 @@
 #include "level/fail/AddStepPanelPresenter.h"
-#include "level/fail/FailPanelSeams.h"
+#include "level/fail/FailPanelFixture.h"
 
 #include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
-#include "ui/UIFixture.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
@@ -21,19 +20,9 @@ SingleArrayItemInfoRef Item(const char* text)
     return SingleArrayItemInfoRef(text);
 }
 
-class AddStepPanelPresenterTest : public Testing::UIFixture
+class AddStepPanelPresenterTest : public Testing::FailPanelFixture
 {
 protected:
-    void SetUp() override
-    {
-        UIFixture::SetUp();
-        RegisterFailPanels();
-    }
-    void TearDown() override
-    {
-        FailPanelSeams::Set({});
-        UIFixture::TearDown();
-    }
     FailPanelSeams Seams()
     {
         FailPanelSeams s;

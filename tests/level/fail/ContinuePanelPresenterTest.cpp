@@ -1,10 +1,9 @@
 #include "level/fail/ContinuePanelPresenter.h"
-#include "level/fail/FailPanelSeams.h"
+#include "level/fail/FailPanelFixture.h"
 
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
-#include "ui/UIFixture.h"
 #include "ui/generated/UIViews.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +13,9 @@ namespace Orvik::Level
 namespace
 {
 
-class ContinuePanelPresenterTest : public Testing::UIFixture
+class ContinuePanelPresenterTest : public Testing::FailPanelFixture
 {
 protected:
-    void SetUp() override
-    {
-        UIFixture::SetUp();
-        RegisterFailPanels();
-    }
-    void TearDown() override
-    {
-        FailPanelSeams::Set({});
-        UIFixture::TearDown();
-    }
     void Seams(LevelLosses losses)
     {
         FailPanelSeams s;

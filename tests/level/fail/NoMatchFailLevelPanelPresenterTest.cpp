@@ -1,9 +1,8 @@
-#include "level/fail/FailPanelSeams.h"
+#include "level/fail/FailPanelFixture.h"
 #include "level/fail/NoMatchFailLevelPanelPresenter.h"
 
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
-#include "ui/UIFixture.h"
 #include "ui/core/StaticData.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -15,19 +14,9 @@ namespace Orvik::Level
 namespace
 {
 
-class NoMatchFailLevelPanelPresenterTest : public Testing::UIFixture
+class NoMatchFailLevelPanelPresenterTest : public Testing::FailPanelFixture
 {
 protected:
-    void SetUp() override
-    {
-        UIFixture::SetUp();
-        RegisterFailPanels();
-    }
-    void TearDown() override
-    {
-        FailPanelSeams::Set({});
-        UIFixture::TearDown();
-    }
     void Seams(bool inGame)
     {
         FailPanelSeams s;

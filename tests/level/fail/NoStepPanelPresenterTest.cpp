@@ -1,9 +1,8 @@
-#include "level/fail/FailPanelSeams.h"
+#include "level/fail/FailPanelFixture.h"
 #include "level/fail/NoStepPanelPresenter.h"
 
 #include "frame/timer/TimerMgr.h"
 #include "platform/engine/Render.h"
-#include "ui/UIFixture.h"
 #include "ui/core/StaticData.h"
 #include "ui/generated/UIViews.h"
 
@@ -14,19 +13,9 @@ namespace Orvik::Level
 namespace
 {
 
-class NoStepPanelPresenterTest : public Testing::UIFixture
+class NoStepPanelPresenterTest : public Testing::FailPanelFixture
 {
 protected:
-    void SetUp() override
-    {
-        UIFixture::SetUp();
-        RegisterFailPanels();
-    }
-    void TearDown() override
-    {
-        FailPanelSeams::Set({});
-        UIFixture::TearDown();
-    }
     GameMain::UGUI::NoStepPanel* View()
     {
         auto* p = UI().GetUIPresenter<NoStepPanelPresenter>(UIName::NoStepPanel);

@@ -1,11 +1,10 @@
-#include "level/fail/FailPanelSeams.h"
+#include "level/fail/FailPanelFixture.h"
 #include "level/fail/QuitLevelPanelPresenter.h"
 
 #include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
-#include "ui/UIFixture.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
@@ -16,19 +15,9 @@ namespace Orvik::Level
 namespace
 {
 
-class QuitLevelPanelPresenterTest : public Testing::UIFixture
+class QuitLevelPanelPresenterTest : public Testing::FailPanelFixture
 {
 protected:
-    void SetUp() override
-    {
-        UIFixture::SetUp();
-        RegisterFailPanels();
-    }
-    void TearDown() override
-    {
-        FailPanelSeams::Set({});
-        UIFixture::TearDown();
-    }
     void Seams(LevelLosses losses, int crab)
     {
         FailPanelSeams s;

@@ -1,11 +1,10 @@
-#include "level/fail/FailPanelSeams.h"
+#include "level/fail/FailPanelFixture.h"
 #include "level/fail/TryAgainPanelPresenter.h"
 
 #include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
-#include "ui/UIFixture.h"
 #include "ui/core/StaticData.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -17,19 +16,9 @@ namespace Orvik::Level
 namespace
 {
 
-class TryAgainPanelPresenterTest : public Testing::UIFixture
+class TryAgainPanelPresenterTest : public Testing::FailPanelFixture
 {
 protected:
-    void SetUp() override
-    {
-        UIFixture::SetUp();
-        RegisterFailPanels();
-    }
-    void TearDown() override
-    {
-        FailPanelSeams::Set({});
-        UIFixture::TearDown();
-    }
     void Seams(bool inGame, int lives, bool unlimited, int difficulty = 0)
     {
         FailPanelSeams s;

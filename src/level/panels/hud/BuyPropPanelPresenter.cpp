@@ -18,16 +18,6 @@ namespace Orvik::Level
 {
 namespace
 {
-void PlaySound(int id)
-{
-    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlaySound(*sound, id);
-}
-
-std::string Localized(const std::string& key)
-{
-    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
-}
-
 void SetText(Platform::TextLabel* label, const std::string& text)
 {
     if (label != nullptr) label->SetText(text);
@@ -60,7 +50,7 @@ void BuyPropPanelPresenter::SetView(ViewBase* view)
 {
     PresenterBase::SetView(view);
     uiView = dynamic_cast<GameMain::UGUI::BuyPropPanel*>(view);
-    PlaySound(6);
+    LevelPanels::PlaySound(6);
     if (uiView == nullptr) return;
     if (uiView->CloseBtn != nullptr) uiView->CloseBtn->AddListener([this] { Close(); });
     if (uiView->PlayOnBtn != nullptr)
@@ -106,8 +96,8 @@ void BuyPropPanelPresenter::InitView()
     if (uiView == nullptr) return;
     SetText(uiView->CostTxt, std::to_string(m_Model.m_Cost));
     const DRItem* item = DataTableUtility::GetItemById(m_Model.m_ItemID);
-    const std::string title = item != nullptr ? Localized(item->Title()) : std::string();
-    const std::string description = item != nullptr ? Localized(item->Description()) : std::string();
+    const std::string title = item != nullptr ? LevelPanels::Localized(item->Title()) : std::string();
+    const std::string description = item != nullptr ? LevelPanels::Localized(item->Description()) : std::string();
     SetText(uiView->Title, title);
     const GameMain::UGUI::BuyPropPanel& v = *uiView;
     Platform::TextLabel* tips[] = {v.TipTxt0, v.TipTxt1, v.TipTxt2};
@@ -118,7 +108,7 @@ void BuyPropPanelPresenter::InitView()
         SetText(tips[i], description);
         Show(tips[i], i == shown);
     }
-    SetText(uiView->PlayOnTxt, Localized("Level.Board_3"));
+    SetText(uiView->PlayOnTxt, LevelPanels::Localized("Level.Board_3"));
     SetText(uiView->Num, "x" + std::to_string(m_Model.m_BuyNum));
     RefreshCoins();
 }
@@ -137,7 +127,7 @@ void BuyPropPanelPresenter::OnClose()
 {
     if (m_Flow) m_Flow->OnClose();
     PresenterBase::OnClose();
-    PlaySound(7);
+    LevelPanels::PlaySound(7);
 }
 
 } // namespace Orvik::Level

@@ -1,6 +1,7 @@
 #include "level/panels/start/CrabBottomUI.h"
 
 #include "frame/core/Framework.h"
+#include "level/panels/LevelPanelServices.h"
 #include "level/panels/start/CrabModel.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"
@@ -18,11 +19,6 @@ namespace
 void Show(Platform::Component* c, bool shown)
 {
     if (c != nullptr) c->Object()->SetActive(shown);
-}
-
-std::string Localized(const std::string& key)
-{
-    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
 }
 
 void Place(Platform::SpriteRenderer* prop, char where)
@@ -57,12 +53,12 @@ void CrabBottomUI::InitView()
     const int count = model.CrabNum();
     const CrabBar bar = CrabBarFor(count, model.GetCrabGuide());
     Show(CrabEffect, bar.effectShown);
-    if (GitInfo != nullptr) GitInfo->SetText(Localized("WinBuff_Logo"));
+    if (GitInfo != nullptr) GitInfo->SetText(LevelPanels::Localized("WinBuff_Logo"));
     Show(CrabSlider1, bar.slider1Shown);
     if (Percent != nullptr) Percent->SetText(bar.percent);
     Show(GuideMask, bar.guideShown);
     SetPropState(std::min(count, 3));
-    if (GuideTip != nullptr) GuideTip->SetText(Localized("WinBuff_Tip2"));
+    if (GuideTip != nullptr) GuideTip->SetText(LevelPanels::Localized("WinBuff_Tip2"));
 }
 
 void CrabBottomUI::SetPropState(int index)

@@ -2,6 +2,7 @@
 
 #include "frame/core/Framework.h"
 #include "frame/sound/SoundExtension.h"
+#include "level/panels/LevelPanelServices.h"
 #include "level/panels/start/CrabModel.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"
@@ -12,19 +13,6 @@
 
 namespace Orvik::Level
 {
-namespace
-{
-void PlaySound(int id)
-{
-    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlaySound(*sound, id);
-}
-
-std::string Localized(const std::string& key)
-{
-    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
-}
-} // namespace
-
 void CrabPanelPresenter::SetView(ViewBase* view)
 {
     PresenterBase::SetView(view);
@@ -42,17 +30,17 @@ void CrabPanelPresenter::Init(const std::any& data)
         if (uiView->PlayBtn != nullptr && uiView->PlayBtn->ClickBtn != nullptr)
             uiView->PlayBtn->ClickBtn->AddListener(close);
     }
-    PlaySound(6);
+    LevelPanels::PlaySound(6);
     InitView();
 }
 
 void CrabPanelPresenter::InitView()
 {
     if (uiView == nullptr) return;
-    if (uiView->Title != nullptr) uiView->Title->SetText(Localized("WinBuff_Logo"));
-    if (uiView->Des != nullptr) uiView->Des->SetText(Localized("WinBuff_Rule"));
+    if (uiView->Title != nullptr) uiView->Title->SetText(LevelPanels::Localized("WinBuff_Logo"));
+    if (uiView->Des != nullptr) uiView->Des->SetText(LevelPanels::Localized("WinBuff_Rule"));
     if (uiView->PlayBtn != nullptr && uiView->PlayBtn->TextInfo != nullptr)
-        uiView->PlayBtn->TextInfo->SetText(Localized("Level.Button.Play"));
+        uiView->PlayBtn->TextInfo->SetText(LevelPanels::Localized("Level.Button.Play"));
     const int box = BoxForCount(CrabModel::Instance().CrabNum());
     Platform::RectTransform* boxes[] = {nullptr, uiView->GreenBox, uiView->PurpleBox, uiView->RedBox};
     if (box != 0 && boxes[box] != nullptr && uiView->Effect != nullptr)
@@ -63,7 +51,7 @@ void CrabPanelPresenter::InitView()
 void CrabPanelPresenter::OnClose()
 {
     PresenterBase::OnClose();
-    PlaySound(7);
+    LevelPanels::PlaySound(7);
 }
 
 } // namespace Orvik::Level

@@ -92,7 +92,7 @@ void FurnitureFingerUI::Create()
     Platform::SceneObject* finger = engine->CreateObject("Finger", node);
     auto* fill = finger->AddComponent<Platform::SpriteRenderer>();
     fill->SetSprite("Assets/GameMain/UI/Drama/FurnitureFingerUI.png");
-    fill->SetDrawSize(Platform::Vector2{80.0f, 80.0f});
+    fill->SetDrawSize(Platform::Vector2{0.8f, 0.8f}); // units: 80 pixels
     _root = root->Id();
     _node = node->Id();
     Hide();
@@ -106,6 +106,7 @@ void FurnitureFingerUI::OnShow(Platform::Vector2 screen)
     Platform::Engine* engine = Platform::Engine::Current();
     if (Platform::SceneObject* node = LiveObject(_node); node != nullptr && engine != nullptr)
     {
+        node->SetActive(true);
         // Screen pixels to canvas units (origin at the screen centre).
         const Platform::Vector2Int size = engine->ScreenSize();
         const float scale =
@@ -125,7 +126,8 @@ void FurnitureFingerUI::SetValue(float fraction)
 
 void FurnitureFingerUI::Hide()
 {
-    if (Platform::SceneObject* node = LiveObject(_node)) node->SetPosition({999.0f, 999.0f, 0.0f});
+    // Hidden, not just moved away: on a screen canvas no position is far enough off.
+    if (Platform::SceneObject* node = LiveObject(_node)) node->SetActive(false);
     _set = false;
 }
 

@@ -62,6 +62,28 @@ TEST_F(FurnitureChangeLogicTest, AHeldPressFillsTheWidgetFromAThirdOfASecond)
     EXPECT_FALSE(Logic().Finger().IsShown());
 }
 
+// The widget sits on a screen canvas, where no position is far enough off to hide it: hidden
+// means not drawn, and it is the size of a finger, not of the town.
+TEST_F(FurnitureChangeLogicTest, TheFingerWidgetIsDrawnOnlyWhileShown)
+{
+    Orvik::FurnitureFingerUI finger;
+    finger.Create();
+    Platform::SceneObject* root = finger.Root();
+    ASSERT_NE(root, nullptr);
+    Platform::SceneObject* node = root->Find("Node");
+    ASSERT_NE(node, nullptr);
+    EXPECT_FALSE(node->ActiveSelf());
+    finger.OnShow({320.0f, 568.0f});
+    EXPECT_TRUE(node->ActiveSelf());
+    const auto* fill = node->Find("Finger")->GetComponent<Platform::SpriteRenderer>();
+    ASSERT_NE(fill, nullptr);
+    ASSERT_TRUE(fill->DrawSize());
+    EXPECT_LT(fill->DrawSize()->x, 2.0f) << "units, not pixels";
+    finger.Hide();
+    EXPECT_FALSE(node->ActiveSelf());
+    finger.Destroy();
+}
+
 TEST_F(FurnitureChangeLogicTest, MovingMoreThanTenPixelsOrLettingGoCancels)
 {
     struct Case

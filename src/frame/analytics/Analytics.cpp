@@ -1,5 +1,6 @@
 #include "frame/analytics/Analytics.h"
 
+#include "frame/analytics/AnalyticsGuard.h"
 #include "frame/time/TimeUtils.h"
 #include "frame/time/WallClock.h"
 #include "platform/core/Log.h"
@@ -27,17 +28,6 @@ State& S()
     return state;
 }
 
-template <class F> void Guarded(const char* prefix, F&& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const std::exception& e)
-    {
-        Platform::Log::Warning("{0}{1}", prefix, e.what());
-    }
-}
 } // namespace
 
 void Analytics::Configure(AnalyticsEnvironment environment, std::unique_ptr<IAnalyticsSdk> sdk)
@@ -139,7 +129,7 @@ void Analytics::Track(const std::string& eventName, AnalyticsProperties& propert
     if (properties.contains("game_version"))
         Platform::Log::Warning("Analytics.Track has exist key {0}", "game_version");
     properties["game_version"] = VersionText();
-    Guarded("Analytics.Track error: ", [&] { Sdk().Track(eventName, properties); });
+    AnalyticsGuarded("Analytics.Track error: ", [&] { Sdk().Track(eventName, properties); });
     UserSet({{"g_user_event_time", TimeUtils::FormatDateTimeDash(WallClock::Now())}});
 }
 
@@ -151,14 +141,14 @@ void Analytics::Track(const std::string& eventName)
 
 void Analytics::TrackGameEvent(const std::string& name, const std::string& key, const std::string& value)
 {
-    Guarded("Analytics.TrackGameEvent error: ",
-            [&]
-            {
-                if (S().env.gameEventSink)
-                    S().env.gameEventSink(name, key, value);
-                else
-                    Platform::Log::Debug("Game event {0} {1} {2}", name, key, value);
-            });
+    AnalyticsGuarded("Analytics.TrackGameEvent error: ",
+                     [&]
+                     {
+                         if (S().env.gameEventSink)
+                             S().env.gameEventSink(name, key, value);
+                         else
+                             Platform::Log::Debug("Game event {0} {1} {2}", name, key, value);
+                     });
 }
 
 std::string Analytics::Get(const std::string& key)
@@ -178,25 +168,25 @@ void Analytics::Set(const std::string& key, const std::string& value)
 
 void Analytics::TrackGameEventPerDay(const std::string& name, const std::string& key, const std::string& value)
 {
-    Guarded("Track error ",
-            [&]
-            {
-                const std::string today = TimeUtils::FormatDateSlash(WallClock::Now());
-                if (Get(key) == today) return;
-                Set(key, today);
-                TrackGameEvent(name, key, value);
-            });
+    AnalyticsGuarded("Track error ",
+                     [&]
+                     {
+                         const std::string today = TimeUtils::FormatDateSlash(WallClock::Now());
+                         if (Get(key) == today) return;
+                         Set(key, today);
+                         TrackGameEvent(name, key, value);
+                     });
 }
 
 void Analytics::TrackGameEventPerUser(const std::string& name, const std::string& key, const std::string& value)
 {
-    Guarded("Track error ",
-            [&]
-            {
-                if (Get(key) == HasSetFlag) return;
-                Set(key, HasSetFlag);
-                TrackGameEvent(name, key, value);
-            });
+    AnalyticsGuarded("Track error ",
+                     [&]
+                     {
+                         if (Get(key) == HasSetFlag) return;
+                         Set(key, HasSetFlag);
+                         TrackGameEvent(name, key, value);
+                     });
 }
 
 int64_t Analytics::StartStep(const std::string& step, const Stopwatch& watch)
@@ -358,32 +348,32 @@ void Analytics::TrackLoadingClickPlay(int buttonType, bool isStart, const std::s
 
 void Analytics::TrackFacebookSignIn(int entrance)
 {
-    Guarded("Track ",
-            [&]
-            {
-                IsFacebookSignIn = true;
-                AnalyticsProperties p = {{"g_sign_from", entrance}};
-                Track("g_fb_sign_in", p);
-            });
+    AnalyticsGuarded("Track ",
+                     [&]
+                     {
+                         IsFacebookSignIn = true;
+                         AnalyticsProperties p = {{"g_sign_from", entrance}};
+                         Track("g_fb_sign_in", p);
+                     });
 }
 
 void Analytics::TrackFacebookSignInResult(AnalyticsProperties& properties)
 {
-    Guarded("Track ",
-            [&]
-            {
-                if (IsFacebookSignIn) Track("g_fb_sign_in", properties);
-            });
+    AnalyticsGuarded("Track ",
+                     [&]
+                     {
+                         if (IsFacebookSignIn) Track("g_fb_sign_in", properties);
+                     });
 }
 
 void Analytics::TrackFacebookSignOutResult(int logoutType)
 {
-    Guarded("Track ",
-            [&]
-            {
-                AnalyticsProperties p = {{"g_fb_out", 1}, {"g_fb_out_type", logoutType}};
-                Track("g_fb_sign_out", p);
-            });
+    AnalyticsGuarded("Track ",
+                     [&]
+                     {
+                         AnalyticsProperties p = {{"g_fb_out", 1}, {"g_fb_out_type", logoutType}};
+                         Track("g_fb_sign_out", p);
+                     });
 }
 
 } // namespace Orvik

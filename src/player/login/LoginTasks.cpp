@@ -6,6 +6,7 @@
 #include "config/constants/RemoteConfigEnvironment.h"
 #include "config/constants/ServerValueControl.h"
 #include "frame/analytics/Analytics.h"
+#include "frame/analytics/AnalyticsGuard.h"
 #include "frame/core/Framework.h"
 #include "frame/settings/PlayerSettingComponent.h"
 #include "frame/time/WallClock.h"
@@ -50,17 +51,6 @@ std::string CurrentEnv()
     return RemoteConfigEnvironment::Current().EnvironmentName();
 }
 
-template <class F> void Guarded(const char* prefix, F&& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const std::exception& e)
-    {
-        Platform::Log::Warning("{0}{1}", prefix, e.what());
-    }
-}
 } // namespace
 
 // ---------------------------------------------------------------- base
@@ -126,15 +116,15 @@ void SDKLoginTask::OnLogin(bool success, const std::string& message)
     if (model.userTypeSDK == SDKLoginManager::FacebookCode)
     {
         AnalyticsProperties p = {{"g_sign_result", success ? 0 : 1}};
-        Guarded("Track ", [&] { Analytics::TrackFacebookSignInResult(p); });
+        Analytics::TrackFacebookSignInResult(p); // guarded by the facade
     }
     const int fbSign = success && model.userType == SDKLoginManager::FacebookCode ? 1 : 0;
-    Guarded("Track ",
-            [&]
-            {
-                Analytics::UserSet({{"g_fb_sign", fbSign}});
-                Analytics::SetSuperProperties({{"g_fb_sign", fbSign}});
-            });
+    AnalyticsGuarded("Track ",
+                     [&]
+                     {
+                         Analytics::UserSet({{"g_fb_sign", fbSign}});
+                         Analytics::SetSuperProperties({{"g_fb_sign", fbSign}});
+                     });
     if (success)
         Complete(TaskResult::Success, std::string());
     else
@@ -241,7 +231,7 @@ void ServerRegisterTaskBase::OnAnswer(const std::vector<uint8_t>& body)
             const std::string now =
                 fmt::format("{0:04}-{1:02}-{2:02} {3:02}:{4:02}:{5:02}", local.Year(), local.Month(), local.Day(),
                             local.Hour(), local.Minute(), local.Second());
-            Guarded(
+            AnalyticsGuarded(
                 "Track ",
                 [&]
                 {
@@ -263,7 +253,7 @@ void ServerRegisterTaskBase::OnAnswer(const std::vector<uint8_t>& body)
             TypeName() == "ServerRegisterSDKTask")
         {
             AnalyticsProperties p = {{"g_sign_result", 0}, {"g_sign_first", true}};
-            Guarded("Track ", [&] { Analytics::TrackFacebookSignInResult(p); });
+            Analytics::TrackFacebookSignInResult(p); // guarded by the facade
         }
         Complete(TaskResult::Success, std::string());
     }

@@ -4,6 +4,7 @@
 #include "gameserver/GameServerCodes.h"
 #include "net/protocol/CommunicationConvertor.h"
 #include "net/protocol/ProtocolEnvelope.h"
+#include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -162,6 +163,8 @@ GameServer::GameServer(std::unique_ptr<GameServerStore> store, std::unique_ptr<I
                        GameServerSettings settings)
     : m_Store(std::move(store)), m_Rules(std::move(rules)), m_Settings(std::move(settings))
 {
+    // orvik-server has no protocol component to register the records it reads and writes.
+    ProtocolFacade::Initialize();
 }
 
 int64_t GameServer::Now() const

@@ -100,6 +100,31 @@ TEST(ServerProgramTest, ServesOnLoopbackLogsEachAnswerAndKeepsItsData)
         EXPECT_EQ(answer["result"], 1);
         EXPECT_EQ(answer["isNew"].get<bool>(), first);
         EXPECT_NE(server.ReadLine().find("regist 200"), std::string::npos);
+        {
+            // The program answers the protocol on its own: nothing else in its process has
+            // registered the records it writes.
+            Orvik::ProtocolFacade::Initialize();
+            Orvik::ProtocolRequest login;
+            login.Head.emplace();
+            login.Head->ClientVersion = 10002;
+            login.Head->ClientOS = 2;
+            login.Head->SessionKey = "device-1";
+            login.Head->Platform = "GooglePlay";
+            login.BodyList.emplace();
+            login.BodyList->push_back({std::string("login"), 0, {}, 1});
+            const std::string body =
+                Orvik::CommunicationConvertor::EncryptConvert(Orvik::ProtocolEnvelope::EncodeRequest(login).value())
+                    .value();
+            auto sent = client.Post("/protocol?uid=" + std::to_string(answer["uid"].get<int64_t>()), body,
+                                    "application/octet-stream");
+            ASSERT_TRUE(sent);
+            auto plain = Orvik::CommunicationConvertor::DecryptConvert(sent->body);
+            ASSERT_TRUE(plain);
+            auto decoded = Orvik::ProtocolEnvelope::DecodeResponse(*plain);
+            ASSERT_TRUE(decoded && decoded->BodyList && !decoded->BodyList->empty() && decoded->BodyList->front());
+            EXPECT_EQ(decoded->BodyList->front()->ReturnCode, 0);
+            EXPECT_NE(server.ReadLine().find("login 0"), std::string::npos);
+        }
         auto patch = client.Get("/levelResUpdate?uid=1&v=10002&rv=0&ct=3");
         ASSERT_TRUE(patch);
         EXPECT_EQ(patch->status, 304);

@@ -64,7 +64,14 @@ std::optional<GiftPackChoice> CheckIceGiftOrBattlePass(std::vector<GiftBoxRow> r
             Platform::Log::Error("Gift pack {}: stored start time \"{}\" is not a number", ShopId, stored);
             continue;
         }
-        const int64_t leftMs = *startMs + product->time * 1000 - in.NowMs;
+        // The stored start is outside input: a time no window can reach offers nothing.
+        int64_t lengthMs = 0, endMs = 0, leftMs = 0;
+        if (__builtin_mul_overflow(product->time, int64_t{1000}, &lengthMs) ||
+            __builtin_add_overflow(*startMs, lengthMs, &endMs) || __builtin_sub_overflow(endMs, in.NowMs, &leftMs))
+        {
+            Platform::Log::Error("Gift pack {}: stored start time \"{}\" is out of range", ShopId, stored);
+            continue;
+        }
         if (leftMs <= 0) continue;
         return GiftPackChoice{ShopId, leftMs / 1000};
     }

@@ -67,6 +67,11 @@ bool StartLevelSucceeded(const void* e)
     if (args == nullptr || args->Id() != StartLevelEventArgs::EventId) return false;
     return static_cast<const StartLevelEventArgs*>(args)->isSuccess;
 }
+void FireStartLevel(bool isSuccess)
+{
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->FireNow(nullptr, StartLevelEventArgs::Create(isSuccess));
+}
 int RefreshMatchGameId()
 {
     return RefreshMatchGameEventArgs::EventId;

@@ -25,6 +25,7 @@ void FireResume(Match::BoardContext* context);
 // The start and won panels.
 int StartLevelId();
 bool StartLevelSucceeded(const void* e);
+void FireStartLevel(bool isSuccess); // at once
 int RefreshMatchGameId();
 // PropBuySucceseEventArgs: the in-level props of a store purchase.
 int PropBuySuccessId();

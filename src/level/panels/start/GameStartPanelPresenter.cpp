@@ -273,12 +273,20 @@ void GameStartPanelPresenter::StartLevel()
 
 void GameStartPanelPresenter::Close(Platform::EventSender, const Platform::EventArgsBase& e)
 {
-    if (m_Flow) m_Flow->OnStartLevel(GameViewBoardEvents::StartLevelSucceeded(&e));
+    const bool success = GameViewBoardEvents::StartLevelSucceeded(&e);
+    if (!success || !m_Flow) return;
+    // Closing destroys this presenter; the flow finishes its step from here.
+    std::unique_ptr<GameStartFlow> flow = std::move(m_Flow);
+    flow->OnStartLevel(true);
 }
 
 void GameStartPanelPresenter::ClosePanel()
 {
-    if (m_Flow) m_Flow->ClosePanel();
+    if (!m_Flow) return;
+    // Closing destroys this presenter; the flow finishes its step (the way back and the
+    // emptied selection) from here.
+    std::unique_ptr<GameStartFlow> flow = std::move(m_Flow);
+    flow->ClosePanel();
 }
 
 void GameStartPanelPresenter::OnClose()

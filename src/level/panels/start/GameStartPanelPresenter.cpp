@@ -201,12 +201,18 @@ void GameStartPanelPresenter::UpdataPropItem()
     const std::vector<StartSlotFill> fills =
         FillStartSlots(LevelPanels::Seams(), LevelPanels::NowMs(),
                        [](int itemId) { return DefaultBoosterBind(itemId); });
-    for (size_t i = 0; i < m_BoosterList.size() && i < fills.size(); ++i)
+    // The plane's fill comes last; a short level-limit table leaves the first slots without a
+    // booster, and those stay hidden.
+    const size_t ordinary = fills.empty() ? 0 : fills.size() - 1;
+    for (size_t i = 0; i < m_BoosterList.size(); ++i)
     {
         Booster* slot = m_BoosterList[i];
-        slot->m_Unlock = fills[i].m_Unlock;
-        slot->m_IsInfinite = fills[i].m_IsInfinite;
-        slot->SetItemInfo({fills[i].id, {}, 0});
+        const StartSlotFill* fill = i < 3 ? (i < ordinary ? &fills[i] : nullptr) : (fills.empty() ? nullptr : &fills.back());
+        slot->Object()->SetActive(fill != nullptr);
+        if (fill == nullptr) continue;
+        slot->m_Unlock = fill->m_Unlock;
+        slot->m_IsInfinite = fill->m_IsInfinite;
+        slot->SetItemInfo({fill->id, {}, 0});
     }
 }
 

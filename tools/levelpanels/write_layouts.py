@@ -324,11 +324,30 @@ def balance_fail_panel():
     return build("BalanceFailPanel", "panel", "canvas", n)
 
 
+def life_gift():
+    n = [
+        ("_bg", "image", merge(rect(0, 0, 520, 200), box(0.98, 0.85, 0.6))),
+        ("_Title", "text", merge(rect(0, 75, 480, 36), text("", 24))),
+        ("_GoldItem", "image", merge(rect(-180, 0, 60, 60), box(0.95, 0.8, 0.2))),
+        ("_GoldItem/_GoldNum", "text", merge(rect(0, -42, 100, 30), text("", 20))),
+        ("_ItemIcon", "image", rect(-90, 0, 60, 60)),
+        ("_ItemIcon/_ItemNum", "text", merge(rect(0, -42, 100, 30), text("", 20))),
+        ("_BalanceIcon", "image", merge(rect(0, 0, 60, 56), box(0.9, 0.3, 0.35))),
+        ("_BalanceIcon/_BalanceNum", "text", merge(rect(0, 0, 50, 40), text("", 24))),
+        ("_Des", "text", merge(rect(0, -75, 480, 30), text("", 18))),
+        ("_TipDes2", "text", merge(rect(200, 75, 100, 30), text("", 18))),
+        ("_BuyBtn", "template", {"template": "GreenBtnNoFH_128", "rect": {"pos": [170, 0], "size": [160, 70]}}),
+    ]
+    layout = build("LifeGift", "template", "node", n)
+    layout["root"]["rect"] = {"size": [520, 200]}
+    return layout
+
+
 def main():
     write([("GamePlay", game_view()), ("GamePlay", game_prop_item()), ("GamePlay", prop_mask_panel()),
            ("Level", buy_prop_panel()), ("Level", crab_bottom_ui()), ("Level", crab_panel()),
            ("Level", game_start_panel()), ("Level", booster()), ("Level", pass_level_panel()),
-           ("Town", balance_fail_panel())])
+           ("Town", balance_fail_panel()), ("Town", life_gift())])
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 
 #include "level/panels/PanelPress.h"
 #include "level/panels/PanelSeams.h"
+#include "level/panels/start/BalanceFailRules.h"
 
 #include <cstdint>
 #include <functional>
@@ -75,6 +76,24 @@ struct LevelScreenServices
     std::function<void(const std::string& action, int result)> trackLife; // "g_life"
     std::function<void()> openShop;
     std::function<void(int code)> showError;
+    // The team's lives: none when the team switch is not configured (no bag, no pack).
+    std::function<std::optional<bool>()> teamLivesSwitch;
+    std::function<int()> lifeBagCount;
+    std::function<void()> useLifeBag; // claims lives from the bag
+    std::function<bool(int conditionId)> checkTableCondition;
+    std::function<std::vector<LifePackRow>()> lifePackRows;
+    std::function<bool(int shopId)> isShopBought;
+    struct LifePackShop
+    {
+        int id = 0;     // the shop list's product key, also the pay result's id
+        int shopId = 0;
+        std::string description; // a text key
+        std::string price;       // the store's price text
+        std::vector<std::pair<int, int>> rewards; // item id, number
+    };
+    std::function<std::optional<LifePackShop>(int shopId)> lifePackShop;
+    // UserInfoModel.SendBuyRequestById; false when it refused (no network).
+    std::function<bool(int id, int shopId)> sendBuyRequestById;
 
     // Won panels.
     std::function<int()> bonusCoin;     // LevelHelperBridge.BonusCoin

@@ -178,6 +178,9 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
         props.ShowAdd = true;
         return props;
     }
+    // The level screens: the booster of the buy panel ("item") and the level of the start panel ("level").
+    if (name == UIName::BuyPropPanel) return number("item", 3004);
+    if (name == UIName::GameStartPanel) return number("level", 1);
     if (name == UIName::CommonTips)
     {
         if (data.is_object() && data.contains("tipKey")) return TipInfo{text("tipKey", ""), number("tipValue", 0)};

@@ -109,6 +109,8 @@ struct LevelScreenServices
     std::function<void(int coins)> creditCoins;
     std::function<void(const std::string& event, const std::string& key, const std::string& value)> trackPerUser;
     std::function<void()> clearTemp; // UserInfoModel.ClearTemp
+    // The coins of the current mini-game's first reward; none without a mini-game or a reward.
+    std::function<std::optional<int>()> miniGameReward;
 };
 
 LevelScreenServices& GetLevelScreenServices();

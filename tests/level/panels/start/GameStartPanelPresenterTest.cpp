@@ -159,6 +159,14 @@ TEST_F(GameStartPanelPresenterTest, PlaySendsOnceClosesOnSuccessAndTheCloseButto
     EXPECT_EQ(log, std::vector<std::string>{"no lives"});
     seams.energy = 5;
 
+    // An answer that comes after the panel closed is dropped.
+    panel->StartLevel();
+    UI().CloseUI(UIName::GameStartPanel);
+    Pump();
+    answer(true, 0);
+    panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+
     seams.PropsDic[3001] = 1;
     seams.enterGame = true;
     panel->ClosePanel();

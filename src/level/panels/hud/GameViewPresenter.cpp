@@ -367,6 +367,19 @@ void GameViewPresenter::SoundBtnClick()
     if (s.setMuted) s.setMuted("Sound", off);
 }
 
+void GameViewPresenter::GuidePropStart(int itemId)
+{
+    Match::BoardContext::IsGuideUseProp = true;
+    const int shown = itemId >= 3005 && itemId <= 3007 ? itemId : 3004;
+    if (GamePropItem* prop = PropButton(shown)) prop->HideBadge();
+}
+
+void GameViewPresenter::GuidePropUse(int itemId)
+{
+    if (context != nullptr) context->UsePropId = static_cast<Constant::PropType>(itemId);
+    if (itemId == 3007) OpenPropMask();
+}
+
 void GameViewPresenter::RefreshProp(int itemId)
 {
     if (GamePropItem* prop = PropButton(itemId)) prop->RefreshView();

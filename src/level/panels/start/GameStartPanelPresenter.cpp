@@ -19,6 +19,8 @@
 #include "ui/core/StaticData.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/util/UIUtils.h"
+#include "ui/widgets/TipPanelUIPresenter.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/layout/UILayoutLibrary.h"
@@ -32,6 +34,10 @@ namespace
 void Show(Platform::Component* c, bool shown)
 {
     if (c != nullptr) c->Object()->SetActive(shown);
+}
+bool Shown(Platform::Component* c)
+{
+    return c != nullptr && c->Object()->ActiveSelf();
 }
 void SetText(Platform::TextLabel* label, const std::string& text)
 {
@@ -174,6 +180,69 @@ void GameStartPanelPresenter::ShowMultipleTip()
         SetText(uiView->GoldNum, extra.countText);
     }
     Show(uiView->Gold, m_Strip.goldShown);
+    if (uiView->DoubleTipBtn != nullptr)
+    {
+        uiView->DoubleTipBtn->RemoveAllListeners();
+        uiView->DoubleTipBtn->AddListener([this] { OpenMultipleTip(); });
+    }
+    if (isDouble)
+    {
+        SetDoubleTime();
+        if (!m_DoubleTicking)
+        {
+            m_DoubleTicking = true;
+            UIHelp->AddIntervalCall([this] { SetDoubleTime(); }, 1.0f, 0, true, false);
+        }
+    }
+}
+
+void GameStartPanelPresenter::SetDoubleTime()
+{
+    if (uiView == nullptr || uiView->DoubleCountTime == nullptr) return;
+    PanelBuffWindow window;
+    const int64_t now = LevelPanels::NowMs();
+    const bool known = LevelPanels::Seams().GetBuffWindow(2005, window);
+    const int64_t t = !known || now < window.BeginTime ? -1 : (window.EndTime - now) / 1000;
+    if (t < 0)
+    {
+        if (!m_DoubleTicking) return;
+        m_DoubleTicking = false;
+        UIHelp->ClearTimerIntervalCall();
+        ShowMultipleTip(); // the buff ended: the strip without its clock
+        return;
+    }
+    uiView->DoubleCountTime->SetText(UIUtils::CountdownRule(t));
+}
+
+void GameStartPanelPresenter::OpenMultipleTip()
+{
+    Platform::Log::Info("ClickTips");
+    const LevelScreenServices& s = GetLevelScreenServices();
+    const bool league = s.leagueGaming && s.leagueGaming();
+    PropsData props;
+    for (const MultiplierTipItem& item :
+         MultiplierTips(league, s.collectIds ? s.collectIds() : std::vector<std::string>{}, m_Strip.showCount))
+    {
+        PropsItem cell(item.id, item.count, 0);
+        if (!item.icon.empty()) cell.SetIconPath(item.icon);
+        props.AddProps(std::move(cell));
+    }
+    props.edge = Edge::Left;
+    props.Content = "General.Event.Double";
+    props.Width = 600;
+    props.ItemSize = 1.2f;
+    props.ItemSpace = 20;
+    if (uiView != nullptr && Shown(uiView->TimeClock))
+    {
+        props.TargetPos = uiView->TimeClock->Object()->Position();
+        props.Offset = {0, -138, 0};
+    }
+    else if (uiView != nullptr && uiView->Reward != nullptr)
+    {
+        props.TargetPos = uiView->Reward->Object()->Position();
+        props.Offset = {0, -160, 0};
+    }
+    if (UGUIComponent* ui = Framework::HasUGUI()) ui->OpenUI(UIName::TipPanelUI, UIConfig::UILayer::Panel, {}, props);
 }
 
 void GameStartPanelPresenter::InitPropItem(int index)
@@ -281,6 +350,8 @@ void GameStartPanelPresenter::Close(Platform::EventSender, const Platform::Event
 {
     const bool success = GameViewBoardEvents::StartLevelSucceeded(&e);
     if (!success || !m_Flow) return;
+    if (UGUIComponent* ui = Framework::HasUGUI(); ui != nullptr && ui->IsOpenView(UIName::FullLevelPanel))
+        ui->CloseUI(UIName::FullLevelPanel);
     // Closing destroys this presenter; the flow finishes its step from here.
     std::unique_ptr<GameStartFlow> flow = std::move(m_Flow);
     flow->OnStartLevel(true);

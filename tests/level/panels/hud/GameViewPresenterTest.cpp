@@ -42,6 +42,7 @@ protected:
         UI().CloseAllUI(UIConfig::UILayer::UI);
         Pump();
         board.reset();
+        Match::BoardContext::IsGuideUseProp = false;
         LevelScreenFixture::TearDown();
     }
     GameViewPresenter* OpenHud()
@@ -176,6 +177,23 @@ TEST_F(GameViewPresenterTest, BonusCoinsCountEveryCoinAndASkipSettlesTheTotal)
     EXPECT_EQ(board->NumStep, 0);
     EXPECT_EQ(board->BonusRewardCoinNum, 107);
     EXPECT_EQ(View(hud)->MovesNum->Text(), "0");
+}
+
+TEST_F(GameViewPresenterTest, AGuidedBoosterHidesItsBadgeAndOnlyReportsTheTap)
+{
+    GameViewPresenter* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    std::vector<int> reported;
+    Screens().guideItemRealUse = [&reported](int id) { reported.push_back(id); };
+    hud->GuidePropStart(3006);
+    EXPECT_FALSE(Shown(hud->PropButton(3006)->PropNumBg));
+    hud->PropButton(3006)->OnClick();
+    EXPECT_EQ(reported, std::vector<int>{3006});
+    EXPECT_EQ(board->UsePropId, Constant::PropType::None);
+    hud->GuidePropUse(3007);
+    Settle();
+    EXPECT_EQ(board->UsePropId, Constant::PropType::Refresh);
+    EXPECT_TRUE(UI().IsOpenView(UIName::PropMaskPanel));
 }
 
 TEST_F(GameViewPresenterTest, APreviewWithoutABoardOpensEmpty)

@@ -9,6 +9,7 @@
 #include "platform/framework/EventComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/util/UIUtils.h"
 
 namespace Orvik::Level
 {
@@ -84,6 +85,24 @@ TEST_F(GameStartPanelPresenterTest, DifficultyDressesTheTipsAndTheMultiplier)
         UI().CloseUI(UIName::GameStartPanel);
         Pump();
     }
+}
+
+TEST_F(GameStartPanelPresenterTest, TheMultiplierBuffShowsItsClockUntilItsWindowEnds)
+{
+    difficulty = 2;
+    seams.buffs[2005] = {now - 1000, now + 90'000};
+    GameStartPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* v = View(panel);
+    EXPECT_EQ(v->magTxt->Text(), "X10");
+    EXPECT_TRUE(Shown(v->TimeClock));
+    EXPECT_EQ(panel->Strip().bone, "3");
+    EXPECT_EQ(v->DoubleCountTime->Text(), UIUtils::CountdownRule(90));
+    now += 91'000;
+    panel->SetDoubleTime();
+    EXPECT_EQ(v->magTxt->Text(), "X5");
+    EXPECT_FALSE(Shown(v->TimeClock));
+    EXPECT_FLOAT_EQ(v->DoubleSpine->Object()->LocalPosition().y, 120);
 }
 
 TEST_F(GameStartPanelPresenterTest, SlotsSelectIntoThePreLevelChoiceAndAnEmptyOneOpensTheBuyPanel)

@@ -15,6 +15,7 @@
 #include "frame/events/SceneChangeEvents.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -179,7 +180,13 @@ void GameViewPresenter::InitTargets()
         UIHelp->LoadPrefab(UguiIPrefabName::CommonItem,
                            [this, goal, num, goalCount](Platform::SceneObject* copy)
                            {
-                               if (copy == nullptr || uiView == nullptr || uiView->targetContent == nullptr) return;
+                               if (copy == nullptr) return;
+                               if (uiView == nullptr || uiView->targetContent == nullptr)
+                               {
+                                   // Nowhere to show it: the copy does not stay in the scene.
+                                   if (Platform::Engine* engine = Platform::Engine::Current()) engine->Destroy(copy);
+                                   return;
+                               }
                                copy->SetParent(uiView->targetContent->Object(), false);
                                copy->SetLocalScale({1, 1, 1});
                                const std::string sprite = Constant::GetTargetImg(goal);

@@ -1,6 +1,8 @@
 #include "level/panels/start/GameStartPanelPresenter.h"
 
 #include "config/Constant.h"
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRItem.h"
 #include "frame/core/Framework.h"
 #include "level/LevelEvents.h"
 #include "level/panels/LevelPanelServices.h"
@@ -178,6 +180,8 @@ void GameStartPanelPresenter::ShowMultipleTip()
     {
         const BasicItemCount extra = ParseBasicItemCount(s.basicValue ? s.basicValue(m_Strip.basicKey) : std::string());
         SetText(uiView->GoldNum, extra.countText);
+        if (const DRItem* item = DataTableUtility::GetItemById(extra.itemId); item != nullptr && uiView->GoldIcon != nullptr)
+            uiView->GoldIcon->SetSprite("Assets/GameMain/Sprites/Item/" + item->Icon() + ".png");
     }
     Show(uiView->Gold, m_Strip.goldShown);
     if (uiView->DoubleTipBtn != nullptr)
@@ -316,7 +320,12 @@ void GameStartPanelPresenter::InitCrab()
     UIHelp->LoadPrefab(UguiIPrefabName::CrabBottomUI,
                        [this](Platform::SceneObject* strip)
                        {
-                           if (strip == nullptr || uiView == nullptr || uiView->GetObject() == nullptr) return;
+                           if (strip == nullptr) return;
+                           if (uiView == nullptr || uiView->GetObject() == nullptr)
+                           {
+                               if (Platform::Engine* engine = Platform::Engine::Current()) engine->Destroy(strip);
+                               return;
+                           }
                            strip->SetParent(uiView->GetObject(), false);
                            strip->SetLocalPosition({0, 0, 0});
                            strip->SetLocalScale({1, 1, 1});

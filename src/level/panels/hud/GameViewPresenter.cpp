@@ -19,6 +19,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/LayoutGroup.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/ViewHelp.h"
@@ -162,6 +163,20 @@ GamePropItem* GameViewPresenter::PropButton(int itemId) const
 void GameViewPresenter::UpdateStep()
 {
     if (uiView != nullptr) SetText(uiView->MovesNum, std::to_string(context != nullptr ? context->NumStep : 0));
+    RefreshTargetPositions();
+}
+
+void GameViewPresenter::RefreshTargetPositions()
+{
+    // The grid places the cells after they arrive; each move reads where the icons are now.
+    for (const auto& [type, object] : m_GoalObjects)
+    {
+        if (object == nullptr) continue;
+        auto* item = object->GetComponent<GameMain::UGUI::CommonItemPrefab>();
+        const Platform::Vector3 at =
+            item != nullptr && item->Icon != nullptr ? item->Icon->Object()->Position() : object->Position();
+        GameViewTargets::Set(type, {at.x, at.y, at.z});
+    }
 }
 
 void GameViewPresenter::InitTargets()
@@ -210,6 +225,21 @@ void GameViewPresenter::InitTargets()
                                const int n = ++m_GoalCount;
                                const GoalGridLayout layout = GoalLayoutFor(n, goalCount);
                                if (layout.log) Platform::Log::Info("targetNum--{0}", n);
+                               if (layout.change)
+                               {
+                                   const float size = static_cast<float>(layout.cellSize);
+                                   if (auto* grid = uiView->targetContent->Object()->GetComponent<Platform::GridLayoutGroup>())
+                                       grid->cellSize = {size, size};
+                                   // Every cell made so far takes the count font and an icon of the cell's size.
+                                   for (const auto& [made, object] : m_GoalObjects)
+                                       if (auto* cell = object->GetComponent<GameMain::UGUI::CommonItemPrefab>())
+                                       {
+                                           if (cell->Num != nullptr) cell->Num->SetFontSize(layout.fontSize);
+                                           if (cell->Icon != nullptr)
+                                               if (auto* r = cell->Icon->Object()->GetComponent<Platform::RectTransform>())
+                                                   r->SetSizeDelta({size, size});
+                                       }
+                               }
                                if (layout.iconShiftX != 0 && item != nullptr && item->Icon != nullptr)
                                {
                                    Platform::Vector3 p = item->Icon->Object()->LocalPosition();
@@ -449,6 +479,7 @@ void GameViewPresenter::OnUpdateStep(Platform::EventSender, const Platform::Even
 
 void GameViewPresenter::OnUpdateTargets(Platform::EventSender, const Platform::EventArgsBase& e)
 {
+    RefreshTargetPositions();
     const auto& args = static_cast<const UpdateTargetsEventArgs&>(e);
     if (args.MatchCount == -1)
         UpdateTargets();

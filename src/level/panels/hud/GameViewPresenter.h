@@ -68,6 +68,7 @@ public:
 private:
     void InitTargets();
     void UpdateStep();
+    void RefreshTargetPositions();
     void UpdateTargets();
     void UpdateTargetNum(Constant::LevelTargetType type, int count);
     void InitProp();

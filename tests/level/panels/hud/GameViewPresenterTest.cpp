@@ -81,6 +81,13 @@ TEST_F(GameViewPresenterTest, ShowsMovesGoalsAndLowersAGoalToItsCheckMarkOnce)
         EXPECT_EQ(cell->checkShown, s.check) << s.count;
     }
     EXPECT_EQ(hud->Goal(LevelTargetType::BaseBlue)->num, "3");
+    // The grid places the two cells side by side; pieces fly to where each icon is.
+    Engine().RunFrames(1);
+    Publish(UpdateStepEventArgs::Create());
+    const auto red = GameViewPresenter::GetTargetPos(LevelTargetType::BaseRed);
+    const auto blue = GameViewPresenter::GetTargetPos(LevelTargetType::BaseBlue);
+    EXPECT_NE(red[0], blue[0]);
+    EXPECT_EQ(red[2], 10);
     // The goal icons are where collected pieces fly until the HUD closes.
     UI().CloseUI(UIName::GameView);
     Pump();

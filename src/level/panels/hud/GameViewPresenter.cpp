@@ -3,6 +3,7 @@
 #include "config/datatable/DataTableUtility.h"
 #include "config/datatable/rows/DRItem.h"
 #include "frame/core/Framework.h"
+#include "frame/util/AllScreenUtil.h"
 #include "level/LevelEvents.h"
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenServices.h"
@@ -132,6 +133,14 @@ void GameViewPresenter::Init(const std::any& data)
         Show(uiView->SoundIconOff, s.isMuted && s.isMuted("Sound"));
         SetText(uiView->targetTxt, LevelPanels::Localized("Level.Target"));
         SetText(uiView->moveTxt, LevelPanels::Localized("Level.Move"));
+        // A tall screen lowers the top bar below its notch.
+        if (AllScreenUtil::NeedAllScreen() && uiView->TopUI != nullptr)
+            if (auto* top = uiView->TopUI->Object()->GetComponent<Platform::RectTransform>())
+            {
+                Platform::Vector2 p = top->AnchoredPosition();
+                p.y -= AllScreenUtil::GetUIOffset() / 1.6875f;
+                top->SetAnchoredPosition(p);
+            }
     }
 }
 

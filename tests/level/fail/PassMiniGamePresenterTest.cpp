@@ -49,7 +49,8 @@ TEST_F(PassMiniGamePresenterTest, ShowsTheRewardAndLeavesOnceByTheSceneType)
         const char* gold;
         const char* num;
         const char* leave;
-    } cases[] = {{true, 150, "1850", "150", "town"}, {false, 150, "1850", "150", "menu"},
+    } cases[] = {{true, 150, "1850", "150", "town"},
+                 {false, 150, "1850", "150", "menu"},
                  {true, std::nullopt, "2000", "0", "town"}};
     for (const Case& c : cases)
     {

@@ -138,7 +138,8 @@ void BalanceFailPanelPresenter::InitUI()
     Show(uiView->LifeBag, *team);
     Show(uiView->RefillBtn, !*team);
     SetText(uiView->RefillTxt1, LevelPanels::Localized("Life.Button.Refill"));
-    SetText(uiView->Info, LevelPanels::Localized(LevelPanels::Seams().Energy() >= Cap() ? "Life.Tip_1" : "Life.Board_2"));
+    SetText(uiView->Info,
+            LevelPanels::Localized(LevelPanels::Seams().Energy() >= Cap() ? "Life.Tip_1" : "Life.Board_2"));
     CheckLifeGift();
     const int bag = s.lifeBagCount ? s.lifeBagCount() : 0;
     Show(uiView->HasFreeLifes, bag > 0);
@@ -157,8 +158,8 @@ void BalanceFailPanelPresenter::CheckLifeGift()
     const bool review = s.inReview && s.inReview();
     _curShop.reset();
     if (LifePackOffered(condition, LevelPanels::Seams().Energy(), review) && s.lifePackRows &&
-        ChooseLifePack(s.lifePackRows(), [&s](int shopId) { return s.isShopBought && s.isShopBought(shopId); },
-                       m_Pack) &&
+        ChooseLifePack(
+            s.lifePackRows(), [&s](int shopId) { return s.isShopBought && s.isShopBought(shopId); }, m_Pack) &&
         s.lifePackShop)
         _curShop = s.lifePackShop(m_Pack.ShopId);
     m_PackOffered = _curShop.has_value();
@@ -217,9 +218,11 @@ void BalanceFailPanelPresenter::BuyCallBack(Platform::EventSender, const Platfor
         if (ui != nullptr) ui->OpenUI(UIName::BuyGoldConfirmPanl, UIConfig::UILayer::Panel, {}, false);
         std::vector<int> items;
         if (_curShop)
-            for (const auto& reward : _curShop->rewards) items.push_back(reward.first);
+            for (const auto& reward : _curShop->rewards)
+                items.push_back(reward.first);
         std::vector<int32_t> props;
-        for (int id : LifePackPropIds(items)) props.push_back(id);
+        for (int id : LifePackPropIds(items))
+            props.push_back(id);
         if (Platform::EventComponent* events = Framework::HasEvent())
             events->Fire(this, PropBuySucceseEventArgs::Create(std::move(props)));
         break;
@@ -229,8 +232,8 @@ void BalanceFailPanelPresenter::BuyCallBack(Platform::EventSender, const Platfor
     {
         const bool failed = result == LifePackPurchase::PayResult::Failed;
         PopWindowInfo info(failed ? "Purchase Failed!" : "Purchase Cancelled!",
-                           failed ? "Your account wasn't charged!" : "Purchase has been cancelled!", StaticData::ErrorIcon,
-                           1, {}, {}, {}, true);
+                           failed ? "Your account wasn't charged!" : "Purchase has been cancelled!",
+                           StaticData::ErrorIcon, 1, {}, {}, {}, true);
         if (ui != nullptr) ui->OpenUI(UIName::CommonPopWindow, UIConfig::UILayer::Panel, {}, info);
         break;
     }
@@ -282,8 +285,8 @@ void BalanceFailPanelPresenter::ReflushGold()
 void BalanceFailPanelPresenter::InitView(int before)
 {
     const bool inLevel = LevelPanels::Seams().IsEnterGame();
-    m_Draw = m_View.InitView(before, LevelPanels::Seams().Energy(), Cap(), inLevel, m_Purchase.buying(),
-                             SinceLifeTime());
+    m_Draw =
+        m_View.InitView(before, LevelPanels::Seams().Energy(), Cap(), inLevel, m_Purchase.buying(), SinceLifeTime());
     if (!m_Draw.drawn) return;
     ReflushGold();
     if (uiView == nullptr) return;

@@ -86,9 +86,18 @@ void GameStartPanelPresenter::Init(const std::any& data)
     // An unknown difficulty dresses as a normal level.
     if (d < 0 || d > 2) d = 0;
     GameStartHooks hooks;
-    hooks.openResourceUpdatePanel = [] { if (GetLevelScreenServices().openResourceUpdatePanel) GetLevelScreenServices().openResourceUpdatePanel(); };
-    hooks.openBalanceFail = [] { if (GetLevelScreenServices().openBalanceFail) GetLevelScreenServices().openBalanceFail(); };
-    hooks.setLevelADState = [](int v) { if (GetLevelScreenServices().setLevelADState) GetLevelScreenServices().setLevelADState(v); };
+    hooks.openResourceUpdatePanel = []
+    {
+        if (GetLevelScreenServices().openResourceUpdatePanel) GetLevelScreenServices().openResourceUpdatePanel();
+    };
+    hooks.openBalanceFail = []
+    {
+        if (GetLevelScreenServices().openBalanceFail) GetLevelScreenServices().openBalanceFail();
+    };
+    hooks.setLevelADState = [](int v)
+    {
+        if (GetLevelScreenServices().setLevelADState) GetLevelScreenServices().setLevelADState(v);
+    };
     hooks.playSound = [](int id) { LevelPanels::PlaySound(id); };
     hooks.sendEnterGame = [](bool change, std::function<void()> success, PanelPress::Done done)
     {
@@ -106,7 +115,10 @@ void GameStartPanelPresenter::Init(const std::any& data)
             GameViewBoardEvents::FireRefreshMatchGame();
     };
     hooks.closePanel = [this] { PresenterBase::Close(); };
-    hooks.loadingToTown = [] { if (GetLevelScreenServices().loadingToTown) GetLevelScreenServices().loadingToTown(); };
+    hooks.loadingToTown = []
+    {
+        if (GetLevelScreenServices().loadingToTown) GetLevelScreenServices().loadingToTown();
+    };
     m_Flow = std::make_unique<GameStartFlow>(LevelPanels::Seams(), std::move(hooks));
     InitUI();
     if (uiView != nullptr)
@@ -180,7 +192,8 @@ void GameStartPanelPresenter::ShowMultipleTip()
     {
         const BasicItemCount extra = ParseBasicItemCount(s.basicValue ? s.basicValue(m_Strip.basicKey) : std::string());
         SetText(uiView->GoldNum, extra.countText);
-        if (const DRItem* item = DataTableUtility::GetItemById(extra.itemId); item != nullptr && uiView->GoldIcon != nullptr)
+        if (const DRItem* item = DataTableUtility::GetItemById(extra.itemId);
+            item != nullptr && uiView->GoldIcon != nullptr)
             uiView->GoldIcon->SetSprite("Assets/GameMain/Sprites/Item/" + item->Icon() + ".png");
     }
     Show(uiView->Gold, m_Strip.goldShown);
@@ -258,7 +271,8 @@ void GameStartPanelPresenter::InitPropItem(int index)
     if (engine == nullptr || layout == nullptr) return;
     for (int i = 0; i < index; ++i)
     {
-        Platform::SceneObject* copy = UILayoutLibrary::Instance().Build(*engine, *layout, uiView->BostersContent->Object());
+        Platform::SceneObject* copy =
+            UILayoutLibrary::Instance().Build(*engine, *layout, uiView->BostersContent->Object());
         if (copy == nullptr) continue;
         copy->SetName("Booster" + std::to_string(i));
         copy->SetLocalPosition({0, 0, 0});
@@ -271,16 +285,16 @@ void GameStartPanelPresenter::InitPropItem(int index)
 
 void GameStartPanelPresenter::UpdataPropItem()
 {
-    const std::vector<StartSlotFill> fills =
-        FillStartSlots(LevelPanels::Seams(), LevelPanels::NowMs(),
-                       [](int itemId) { return DefaultBoosterBind(itemId); });
+    const std::vector<StartSlotFill> fills = FillStartSlots(LevelPanels::Seams(), LevelPanels::NowMs(),
+                                                            [](int itemId) { return DefaultBoosterBind(itemId); });
     // The plane's fill comes last; a short level-limit table leaves the first slots without a
     // booster, and those stay hidden.
     const size_t ordinary = fills.empty() ? 0 : fills.size() - 1;
     for (size_t i = 0; i < m_BoosterList.size(); ++i)
     {
         Booster* slot = m_BoosterList[i];
-        const StartSlotFill* fill = i < 3 ? (i < ordinary ? &fills[i] : nullptr) : (fills.empty() ? nullptr : &fills.back());
+        const StartSlotFill* fill =
+            i < 3 ? (i < ordinary ? &fills[i] : nullptr) : (fills.empty() ? nullptr : &fills.back());
         slot->Object()->SetActive(fill != nullptr);
         if (fill == nullptr) continue;
         slot->m_Unlock = fill->m_Unlock;
@@ -299,7 +313,8 @@ void GameStartPanelPresenter::InitTaskItem()
     if (engine == nullptr || layout == nullptr) return;
     for (const auto& [type, num] : s.levelTargets())
     {
-        Platform::SceneObject* copy = UILayoutLibrary::Instance().Build(*engine, *layout, uiView->TargetContent->Object());
+        Platform::SceneObject* copy =
+            UILayoutLibrary::Instance().Build(*engine, *layout, uiView->TargetContent->Object());
         if (copy == nullptr) continue;
         copy->SetLocalScale({1, 1, 1});
         const auto goal = static_cast<Constant::LevelTargetType>(type);

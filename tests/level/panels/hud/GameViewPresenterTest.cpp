@@ -48,10 +48,14 @@ protected:
     GameViewPresenter* OpenHud()
     {
         Open(UIName::GameView, UIConfig::UILayer::UI, {}, board.get());
-        for (int i = 0; i < 4; ++i) Pump();
+        for (int i = 0; i < 4; ++i)
+            Pump();
         return UI().GetUIPresenter<GameViewPresenter>(UIName::GameView);
     }
-    GameMain::UGUI::GameView* View(GameViewPresenter* p) { return dynamic_cast<GameMain::UGUI::GameView*>(p->GetView()); }
+    GameMain::UGUI::GameView* View(GameViewPresenter* p)
+    {
+        return dynamic_cast<GameMain::UGUI::GameView*>(p->GetView());
+    }
     void Publish(Platform::EventArgsPtr e) { Root().Event().FireNow(nullptr, std::move(e)); }
 
     LevelDetailDefinition level;
@@ -105,8 +109,10 @@ TEST_F(GameViewPresenterTest, BoosterButtonsShowCountsAndATapArmsOpensTheBuyPane
         int id;
         PropButtonState state;
         const char* badge;
-    } cases[] = {{3004, PropButtonState::Owned, "2"}, {3005, PropButtonState::NoneLeft, ""},
-                 {3006, PropButtonState::Owned, "99+"}, {3007, PropButtonState::Owned, "1"}};
+    } cases[] = {{3004, PropButtonState::Owned, "2"},
+                 {3005, PropButtonState::NoneLeft, ""},
+                 {3006, PropButtonState::Owned, "99+"},
+                 {3007, PropButtonState::Owned, "1"}};
     for (const Case& c : cases)
     {
         GamePropItem* button = hud->PropButton(c.id);

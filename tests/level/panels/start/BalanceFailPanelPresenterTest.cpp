@@ -59,7 +59,8 @@ TEST_F(BalanceFailPanelPresenterTest, LivesAndCountdownByTheLivesHeld)
         const char* title;
         bool info;
         const char* time;
-    } cases[] = {{0, true, "Life.Board_3", true, "28:59"}, {3, false, "Life.Board_1", true, "28:59"},
+    } cases[] = {{0, true, "Life.Board_3", true, "28:59"},
+                 {3, false, "Life.Board_1", true, "28:59"},
                  {5, false, "Life.Board_1", false, "Life.Board_4"}};
     for (const Case& c : cases)
     {

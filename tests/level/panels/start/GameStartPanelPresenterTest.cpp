@@ -46,7 +46,8 @@ protected:
     GameStartPanelPresenter* OpenPanel()
     {
         Open(UIName::GameStartPanel, UIConfig::UILayer::Panel, {}, 20);
-        for (int i = 0; i < 3; ++i) Pump();
+        for (int i = 0; i < 3; ++i)
+            Pump();
         return UI().GetUIPresenter<GameStartPanelPresenter>(UIName::GameStartPanel);
     }
     GameMain::UGUI::GameStartPanel* View(GameStartPanelPresenter* p)

@@ -46,6 +46,7 @@
 #include "match/session/SessionSeams.h"
 #include "match/view/BoardViewPresentation.h"
 #include "match/view/effects/BoardEffectPool.h"
+#include "hud/mail/MailModel.h"
 #include "player/DailyModel.h"
 #include "player/ItemModel.h"
 #include "player/NameStyleModel.h"
@@ -596,6 +597,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         models.Register(&Orvik::DailyModel::Instance());
         Orvik::MiniGameModel::Instance().Configure(Orvik::Level::MiniGameDefaultSources());
         models.Register(&Orvik::MiniGameModel::Instance());
+        models.Register(&Orvik::MailModel::Instance());
         models.Register(&Orvik::NameStyleModel::Instance());
     };
     extensions.addComponents =

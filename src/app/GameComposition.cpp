@@ -613,6 +613,13 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer && g_LoginOptions.server.empty() &&
                                                     !g_LoginOptions.offline);
         root.AddComponent<Orvik::LocalServerComponent>(engine.GetFolders().persistentData);
+        // Mail details reach the on-device server's own mailbox, which offline reads grant from;
+        // the component is looked up at each answer, so none is named after it is gone.
+        Orvik::MailModel::SetDetailSink(
+            [&root](const std::vector<Orvik::Communication::MailRef>& details)
+            {
+                if (auto* local = root.GetComponent<Orvik::LocalServerComponent>()) local->RememberMails(details);
+            });
         // The town camera lives for the process; it finds the town scene's "Main Camera".
         custom.Camera = root.AddComponent<Orvik::CameraComponent>();
     };

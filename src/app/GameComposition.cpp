@@ -47,6 +47,7 @@
 #include "match/view/BoardViewPresentation.h"
 #include "match/view/effects/BoardEffectPool.h"
 #include "hud/mail/MailModel.h"
+#include "hud/mail/MailSettingPanels.h"
 #include "player/DailyModel.h"
 #include "player/ItemModel.h"
 #include "player/NameStyleModel.h"
@@ -604,6 +605,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         [](Platform::Engine& engine, Platform::SceneObject& root, Orvik::CustomComponents& custom)
     {
         WireUi(engine, root, custom);
+        Orvik::RegisterMailSettingPanels();
         WireWidgetSeams(engine);
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;

@@ -30,6 +30,12 @@ MailModel::GrantSeams& Seams()
     return seams;
 }
 
+std::function<void(const Communication::MailReadRequestBean&, std::function<void(bool)>)>& ReadSender()
+{
+    static std::function<void(const Communication::MailReadRequestBean&, std::function<void(bool)>)> send;
+    return send;
+}
+
 bool Contains(const std::vector<std::string>& list, const std::string& id)
 {
     return std::find(list.begin(), list.end(), id) != list.end();
@@ -49,6 +55,11 @@ void MailModel::SetDetailSink(std::function<void(const std::vector<Communication
 void MailModel::SetGrantSeams(GrantSeams seams)
 {
     Seams() = std::move(seams);
+}
+
+void MailModel::SetReadSender(std::function<void(const Communication::MailReadRequestBean&, std::function<void(bool)>)> send)
+{
+    ReadSender() = std::move(send);
 }
 
 void MailModel::Initial()
@@ -248,18 +259,23 @@ void MailModel::ReadMailInfo(const std::string& mailID,
     Communication::MailReadRequestBean request;
     request.Id = mailID;
     request.Rewards = rewardRef;
+    auto success = [this, mailID, grant, callback]
+    {
+        FinishRead(mailID, grant);
+        if (callback) callback(true);
+    };
+    auto failure = [callback]
+    {
+        Platform::Log::Info("ReadMailInfo Failed");
+        if (callback) callback(false);
+    };
+    if (ReadSender())
+    {
+        ReadSender()(request, [success, failure](bool ok) { ok ? success() : failure(); });
+        return;
+    }
     Communication::ProtocolFacade::MailRead(
-        request,
-        [this, mailID, grant, callback](const Communication::MailReadResponseBean&)
-        {
-            FinishRead(mailID, grant);
-            if (callback) callback(true);
-        },
-        [callback](int)
-        {
-            Platform::Log::Info("ReadMailInfo Failed");
-            if (callback) callback(false);
-        });
+        request, [success](const Communication::MailReadResponseBean&) { success(); }, [failure](int) { failure(); });
 }
 
 void MailModel::FinishRead(const std::string& mailID, const std::vector<Communication::RewardRef>& rewards)

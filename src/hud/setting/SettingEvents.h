@@ -1,20 +1,13 @@
 #pragma once
-// Events of the settings screens: a new nickname and head were stored (the settings window
-// redraws its avatar and red dot); the close event is declared and nothing fires it.
+// Events of the settings screens. SetSettingEventArgs (a new nickname and head were stored)
+// is the player layer's, fired by UserInfoModel.SetHeadAndName; the close event is declared
+// here and nothing fires it.
 
 #include "platform/framework/EventArgsBase.h"
+#include "player/PurchaseEvents.h"
 
 namespace Orvik
 {
-class SetSettingEventArgs final : public Platform::EventArgsBase
-{
-public:
-    static inline const int EventId = Platform::NextEventTypeId();
-    int Id() const override { return EventId; }
-    static Platform::Pooled<SetSettingEventArgs> Create() { return Platform::ReferencePool::Take<SetSettingEventArgs>(); }
-    void Clear() override {}
-};
-
 class CloseSettingPanelEventArgs final : public Platform::EventArgsBase
 {
 public:

@@ -1,5 +1,7 @@
 #include "localserver/ServerModelJson.h"
 
+#include "platform/core/Log.h"
+
 #include <fmt/format.h>
 
 #include <limits>
@@ -413,27 +415,43 @@ void FromJson(const json& j, ServerUserActionInfo& p)
         p.PaySum = v->get<double>();
     }
     ReadInt(j, "VideoCount", p.VideoCount);
-    ReadRecordList(j, "Mails", p.Mails,
-                   [](const json& e, ServerMail& mail)
-                   {
-                       std::optional<std::string> text;
-                       ReadText(e, "Id", text);
-                       if (!text || text->empty()) Bad("Mails", "a mail without an id");
-                       mail.Id = *text;
-                       text.reset();
-                       ReadText(e, "Title", text);
-                       mail.Title = text.value_or("");
-                       text.reset();
-                       ReadText(e, "Content", text);
-                       mail.Content = text.value_or("");
-                       ReadRecordList(e, "Rewards", mail.Rewards,
-                                      [](const json& r, Communication::RewardRef& reward)
-                                      {
-                                          ReadInt(r, "ItemId", reward.ItemId);
-                                          ReadInt(r, "Num", reward.Num);
-                                          ReadInt(r, "Expire", reward.Expire);
-                                      });
-                   });
+    // A damaged mail or claim is left out alone (logged): the part's other members are kept.
+    if (const json* mails = Member(j, "Mails"); mails != nullptr && mails->is_array())
+    {
+        p.Mails.clear();
+        for (const json& e : *mails)
+        {
+            try
+            {
+                ServerMail mail;
+                std::optional<std::string> text;
+                ReadText(Object(e, "Mails"), "Id", text);
+                if (!text || text->empty()) Bad("Mails", "a mail without an id");
+                mail.Id = *text;
+                text.reset();
+                ReadText(e, "Title", text);
+                mail.Title = text.value_or("");
+                text.reset();
+                ReadText(e, "Content", text);
+                mail.Content = text.value_or("");
+                ReadRecordList(e, "Rewards", mail.Rewards,
+                               [](const json& r, Communication::RewardRef& reward)
+                               {
+                                   ReadInt(r, "ItemId", reward.ItemId);
+                                   ReadInt(r, "Num", reward.Num);
+                                   ReadInt(r, "Expire", reward.Expire);
+                               });
+                p.Mails.push_back(std::move(mail));
+            }
+            catch (const ServerModelJsonError& error)
+            {
+                Platform::Log::Error("ServerUserActionInfo: a stored mail does not read ({0}); it is left out",
+                                     error.what());
+            }
+        }
+    }
+    else if (mails != nullptr)
+        Platform::Log::Error("ServerUserActionInfo: the stored mailbox is not a list; it starts empty");
     ReadRecordList(j, "GiftClaims", p.GiftClaims,
                    [](const json& e, ServerGiftClaim& claim)
                    {

@@ -179,6 +179,11 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
         props.ShowAdd = true;
         return props;
     }
+    if (name == UIName::CommonTips)
+    {
+        if (data.is_object() && data.contains("tipKey")) return TipInfo{text("tipKey", ""), number("tipValue", 0)};
+        return text("key", "General.Tip.Connection_Lost");
+    }
     // The error pop-up takes "message"; the mail window shows the sample mailbox (or the
     // mail of "rewards" alone) when the mailbox is empty.
     if (name == UIName::ErrorCodePanel) return text("message", "error_code_title");
@@ -199,11 +204,6 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
         }
         else
             MailModel::Instance().CreateMailData();
-    }
-    if (name == UIName::CommonTips)
-    {
-        if (data.is_object() && data.contains("tipKey")) return TipInfo{text("tipKey", ""), number("tipValue", 0)};
-        return text("key", "General.Tip.Connection_Lost");
     }
     return data;
 }

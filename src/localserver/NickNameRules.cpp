@@ -125,6 +125,12 @@ size_t CodePointCount(std::string_view name)
     return count;
 }
 
+std::string FirstCodePoints(std::string_view name, size_t count)
+{
+    size_t kept = 0;
+    return Filter(name, [&kept, count](char32_t) { return kept++ < count; });
+}
+
 std::string CheckedNickName(std::string_view name, const std::vector<std::string>& words)
 {
     const std::string filtered = RemoveTypingChars(name);

@@ -22,6 +22,8 @@ std::string PrepareForSearch(std::string_view name);
 // True when the prepared name contains one of the words (lower-cased) as a substring.
 bool HasBlockedWord(std::string_view name, const std::vector<std::string>& words);
 size_t CodePointCount(std::string_view name);
+// The first count code points of name (bytes that are not UTF-8 dropped).
+std::string FirstCodePoints(std::string_view name, size_t count);
 
 // The server's check: the name the server stores, or empty when it refuses it (nothing left
 // after the typing filter, longer than the bound, a control character, or a blocked word).

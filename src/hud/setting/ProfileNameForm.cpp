@@ -7,7 +7,9 @@ namespace Orvik
 {
 void ProfileNameForm::Changed(const std::string& typed)
 {
-    m_Text = LocalServer::NickNameRules::RemoveTypingChars(typed);
+    // The field holds at most the servers' bound, so a typed name is never refused for length.
+    m_Text = LocalServer::NickNameRules::FirstCodePoints(LocalServer::NickNameRules::RemoveTypingChars(typed),
+                                                         LocalServer::NickNameRules::MaxNickNameLength);
     m_SetShown = !m_Text.empty();
 }
 

@@ -1,6 +1,7 @@
 #include "app/PanelPreview.h"
 
 #include "frame/core/Framework.h"
+#include "hud/mail/MailModel.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -212,6 +213,27 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     {
         if (data.is_object() && data.contains("tipKey")) return TipInfo{text("tipKey", ""), number("tipValue", 0)};
         return text("key", "General.Tip.Connection_Lost");
+    }
+    // The error pop-up takes "message"; the mail window shows the sample mailbox (or the
+    // mail of "rewards" alone) when the mailbox is empty.
+    if (name == UIName::ErrorCodePanel) return text("message", "error_code_title");
+    if (name == UIName::MailMainUI && MailModel::Instance().GetMailCount() == 0)
+    {
+        if (data.is_object() && data.contains("rewards"))
+        {
+            Communication::MailRef mail;
+            mail.Id = "preview";
+            mail.Title = text("title", "Mail");
+            mail.Content = text("content", "");
+            std::vector<std::optional<Communication::RewardRef>> rewards;
+            for (const SingleArrayItemInfoRef& item : rewardList())
+                rewards.push_back(Communication::RewardRef{item.itemId, item.num, item.second});
+            mail.Rewards = std::move(rewards);
+            MailModel::Instance().GetMailIDs() = {"preview"};
+            MailModel::Instance().StoreMailDetails(std::vector<std::optional<Communication::MailRef>>{mail});
+        }
+        else
+            MailModel::Instance().CreateMailData();
     }
     return data;
 }

@@ -3,6 +3,7 @@
 #include "app/AnalyticsBuildSettings.h"
 #include "app/CommunicationHost.h"
 #include "app/DevPropBar.h"
+#include "app/LevelComposition.h"
 #include "app/LoginComposition.h"
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
@@ -395,6 +396,12 @@ const Orvik::Match::LevelEntryOptions& LevelEntry()
     return g_LevelEntry;
 }
 
+bool RoadRun(const Platform::Engine& engine)
+{
+    return RunsLevelRoad(engine.IsHeadless(), !engine.Config().screenshotPath.empty(), g_LevelEntry.levelId,
+                         !g_LevelEntry.levelFile.empty(), !g_LevelEntry.replayFile.empty());
+}
+
 // The widgets' loaders: list cells come from their template layouts, panel effects from the
 // particle folder (a stand-in particle object for effects the content does not carry yet),
 // gradient presets from the content, and effects sort above their panel through its depth.
@@ -481,7 +488,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         };
     else if (g_PanelPreview.Any())
         Orvik::ProcedureMenu::DeveloperEntry = [] { StartPanelPreview(g_PanelPreview); };
-    else if (g_LevelEntry.Any())
+    else if (g_LevelEntry.Any() && !RoadRun(engine))
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
             Orvik::LevelConfigModel::Init();
@@ -511,6 +518,11 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::App::WireLogin(engine, g_LoginOptions);
     // --town: after the automatic login, the town, even for a player whose opening comic is due.
     if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
+    // --level ID headless: the level road starts once the automatic login has entered the game.
+    if (RoadRun(engine))
+        InstallLevelRoad(engine, {g_LevelEntry.levelId,
+                                  [] { return g_CommunicationHost ? g_CommunicationHost->InProcessServer() : nullptr; },
+                                  [&engine] { engine.RequestQuit(); }});
 
     Orvik::AppExtensions extensions;
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
@@ -577,6 +589,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // Replays are written outside production; the player white list joins with the
         // player layer.
         hooks.writeReplays = engine.IsDeveloperMode() || !IsProductionEnv(engine);
+        if (RoadRun(engine)) hooks.onResult = &LevelRoadBoardResult;
         Orvik::Match::RegisterLevelProcedures(procedures, std::move(hooks));
     };
     extensions.registerModels = [&engine](Orvik::ModelComponent& models)
@@ -618,6 +631,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     {
         // The level screens; the level helpers fill the purchase and scene slots.
         Orvik::Level::RegisterLevelPanels();
+        WireLevelFlow(engine);
         Orvik::Level::LevelPanelServices& panels = Orvik::Level::GetLevelPanelServices();
         panels.coins = [] { return int64_t{Orvik::UserInfoModel::Instance().Coin}; };
         panels.showTip = [](const std::string& key) { Orvik::ErrorCodeDesc::Instance().ShowTip(key); };
@@ -679,6 +693,7 @@ void Decompose()
     g_MusicSliderPass = -1;
     g_Engine = nullptr;
     g_CommunicationHost = nullptr;
+    UnwireLevelFlow();
     Orvik::Level::LevelHelperBridge::DestroyInstance();
     Orvik::Level::LevelHelperPool::DestroyInstance();
     g_LevelFlow.reset();

@@ -1,0 +1,457 @@
+#include "app/LevelComposition.h"
+
+#include "config/ErrorCodeDesc.h"
+#include "frame/core/Framework.h"
+#include "frame/events/SceneChangeEvents.h"
+#include "frame/loading/SceneLoadingUtility.h"
+#include "frame/timer/TimerMgr.h"
+#include "gameserver/GameServer.h"
+#include "gameserver/InProcessGameServer.h"
+#include "level/LevelHelperBridge.h"
+#include "localserver/ServerModel.h"
+#include "level/fail/FailPanelSeams.h"
+#include "level/panels/LevelPanelServices.h"
+#include "level/panels/start/GameStartFlow.h"
+#include "match/model/events/MatchGameEventArgs.h"
+#include "match/session/SessionEvents.h"
+#include "match/session/level/LevelConfigModel.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "player/ItemModel.h"
+#include "player/login/LoginServices.h"
+#include "player/UserInfoModel.h"
+#include "app/LevelRoadPanels.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+namespace Orvik::App
+{
+namespace
+{
+using Level::LevelHelperBridge;
+
+LevelHelperBridge& Bridge()
+{
+    return LevelHelperBridge::Instance();
+}
+
+bool InGame()
+{
+    return Bridge().MatchGameType == Match::MatchSceneType::Game;
+}
+
+int64_t NowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+Platform::EventComponent* Events()
+{
+    return Framework::HasEvent();
+}
+
+// Runs `answer` once with the next StartLevelEventArgs' outcome.
+class StartLevelWatch
+{
+public:
+    static void Once(std::function<void(bool)> answer)
+    {
+        Platform::EventComponent* events = Events();
+        if (!events || !answer) return;
+        auto watch = std::make_shared<StartLevelWatch>();
+        watch->m_Answer = std::move(answer);
+        watch->m_Self = watch;
+        events->Subscribe(StartLevelEventArgs::EventId, watch.get(), &StartLevelWatch::OnStart);
+    }
+
+private:
+    void OnStart(Platform::EventSender, const Platform::EventArgsBase& e)
+    {
+        const bool ok = static_cast<const StartLevelEventArgs&>(e).isSuccess;
+        auto keep = m_Self; // lives until this call ends
+        m_Self.reset();
+        if (Platform::EventComponent* events = Events())
+            events->Unsubscribe(StartLevelEventArgs::EventId, this, &StartLevelWatch::OnStart);
+        if (m_Answer) m_Answer(ok);
+    }
+    std::function<void(bool)> m_Answer;
+    std::shared_ptr<StartLevelWatch> m_Self;
+};
+
+void FillPanelServices()
+{
+    Level::LevelPanelServices& panels = Level::GetLevelPanelServices();
+    panels.isGameScene = [] { return InGame(); };
+    panels.difficulty = [] { return static_cast<int>(LevelConfigModel::GetDifficultyByGameType()); };
+    panels.buyPropItem = [](int itemId, int goodId, int num, Level::PanelPress::Done done)
+    {
+        auto shared = std::make_shared<Level::PanelPress::Done>(std::move(done));
+        Bridge().BuyPropItem(
+            itemId, goodId, num, [shared] { if (*shared) (*shared)(true, 0); },
+            // A coin shortage is the one failure the panel tells apart.
+            [shared](bool noCoins) { if (*shared) (*shared)(false, noCoins ? 20112 : -1); });
+    };
+    panels.openBuyCoinPanel = [] { Bridge().OpenBuyCoinPanel(); };
+}
+
+void FillFailSeams()
+{
+    Level::FailPanelSeams seams;
+    seams.GetDifficultyByGameType = [] { return static_cast<int>(LevelConfigModel::GetDifficultyByGameType()); };
+    seams.OpenAddStepPanel = [] { Bridge().OpenAddStepPanel(); };
+    seams.InGame = [] { return InGame(); };
+    seams.QuitAndSuccessGame = [](int state, int coin, std::function<void()> success)
+    { Bridge().QuitAndSuccessGame(state, coin, std::move(success)); };
+    seams.PublishEndLevelTrack = [](int result)
+    {
+        if (Platform::EventComponent* events = Events()) events->FireNow(nullptr, EndLevelTrackEventArgs::Create(result));
+    };
+    seams.OpenStartLevelPanel = [] { Bridge().OpenStartLevelPanel(Level::LevelHelperType::Level); };
+    seams.LoadingToTown = [] { SceneLoadingUtility::LoadingToTown(); };
+    seams.ChangeSceneToMenu = []
+    {
+        if (Platform::EventComponent* events = Events())
+            events->Fire(nullptr, ChangeSceneEventArgs::Create(ChangeSceneEventArgs::ChangeSceneId::Menu));
+    };
+    seams.FireFailLevel = []
+    {
+        if (Platform::EventComponent* events = Events())
+            events->Fire(nullptr, MatchGameEventArgs::Create(
+                                      static_cast<int>(MatchGameEventArgs::OperationType::FailLevel), 0, 0));
+    };
+    seams.Purchase.InGame = [] { return InGame(); };
+    seams.Purchase.Coins = [] { return int64_t{UserInfoModel::Instance().Coin}; };
+    seams.Purchase.OpenBuyCoinPanel = [] { Bridge().OpenBuyCoinPanel(); };
+    seams.Purchase.BuyPropItem = [](int propId, int goodId, int num, std::function<void()> success,
+                                    std::function<void(bool)> failed)
+    { Bridge().BuyPropItem(propId, goodId, num, std::move(success), std::move(failed)); };
+    seams.Purchase.AddStepNum = [](int n) { Bridge().AddStepNum(n); };
+    seams.Purchase.FireAddStep = []
+    {
+        if (Platform::EventComponent* events = Events())
+            events->Fire(nullptr, MatchGameEventArgs::Create(
+                                      static_cast<int>(MatchGameEventArgs::OperationType::AddStep), 0, 0));
+    };
+    seams.OpenTryAgainPanel = [] { Bridge().OpenTryAgainPanel(); };
+    seams.TryAgainCount = [] { return Bridge().TryAgainCount(); };
+    seams.GetConditionData = []
+    {
+        std::vector<std::pair<int, int>> goals;
+        if (Level::LevelHelperBase* helper = Bridge().Current())
+            for (const auto& [type, count] : helper->GetConditionData())
+                goals.emplace_back(static_cast<int>(type), count);
+        return goals;
+    };
+    seams.SetTryAgainADState = [](bool flag) { Bridge().SetTryAgainADState(flag); };
+    seams.FireAddVideoStep = []
+    {
+        if (Platform::EventComponent* events = Events())
+            events->Fire(nullptr, MatchGameEventArgs::Create(
+                                      static_cast<int>(MatchGameEventArgs::OperationType::AddVideoStep), 0, 0));
+    };
+    seams.ShowTip = [](const std::string& key) { ErrorCodeDesc::Instance().ShowTip(key); };
+    seams.GetLevelShowUI = [] { return static_cast<int>(UserInfoModel::Instance().TopLevel); };
+    seams.Energy = [] { return static_cast<int>(UserInfoModel::Instance().Energy); };
+    seams.HasUnlimitedLives = [] { return ItemModel::Instance().GetItemById(Level::ItemId::UnlimitedLives).has_value(); };
+    seams.OpenBalanceFail = [] { Bridge().OpenBalanceFail(); };
+    seams.SendEnterGameToService = [](std::function<void()> success, std::function<void()> failed)
+    {
+        // The helper reports a refused begin request only through StartLevelEventArgs.
+        StartLevelWatch::Once(
+            [failed](bool ok)
+            {
+                if (!ok && failed) failed();
+            });
+        Bridge().SendEnterGameToService(nullptr, false, std::move(success));
+    };
+    seams.UseFirstProp = [] {
+        if (Level::LevelHelperBase* helper = Bridge().Current()) helper->UseFirstPropForMatch();
+    };
+    seams.FireRefreshMatchGame = []
+    {
+        if (Platform::EventComponent* events = Events()) events->Fire(nullptr, RefreshMatchGameEventArgs::Create());
+    };
+    seams.SetLevelADState = [](int value) { Bridge().SetLevelADState(value != 0); };
+    Level::FailPanelSeams::Set(std::move(seams));
+}
+
+std::unique_ptr<BridgePanelSeams> g_PanelSeams;
+
+// ---------------------------------------------------------------- the level road
+struct Road
+{
+    LevelRoadOptions options;
+    std::optional<Match::LevelRunResult> board;
+    RoutineHandle loop = 0;
+    bool started = false;
+    bool done = false;
+    int exitCode = 0;
+    int frames = 0;
+    int panelFrames = 0; // frames since the board's result
+    std::unique_ptr<Level::GameStartFlow> start;
+};
+std::unique_ptr<Road> g_Road;
+
+void FinishRoad(int exitCode, const char* why)
+{
+    if (!g_Road || g_Road->done) return;
+    g_Road->done = true;
+    g_Road->exitCode = exitCode;
+    Platform::Log::Info("level road: ends: {0}", why);
+    if (g_Road->board)
+    {
+        const UserInfoModel& user = UserInfoModel::Instance();
+        RoadFigures figures{user.Energy, user.Coin, user.TopLevel};
+        std::fprintf(stdout, "%s\n", RoadResultJson(*g_Road->board, figures).c_str());
+        std::fflush(stdout);
+    }
+    else
+        std::fprintf(stderr, "orvik: level road ended without a played level: %s\n", why);
+    if (g_Road->loop != 0) TimerMgr::Stop(g_Road->loop);
+    g_Road->loop = 0;
+    if (g_Road->options.quit) g_Road->options.quit();
+}
+
+// A developer run of level N on the stand-in: the player's progress is set so that N is next.
+void JumpToLevel(int levelId)
+{
+    UserInfoModel& user = UserInfoModel::Instance();
+    if (user.TopLevel == levelId) return;
+    // The on-device server answers the level requests; the stand-in keeps the same progress
+    // for the synchronisation that follows.
+    LocalServer::ServerModel& local = LocalServer::ServerModel::Instance();
+    if (!local.ServerBaseInfoValue)
+    {
+        Platform::Log::Error("level road: the on-device server has no player; level {0} is not set", levelId);
+        return;
+    }
+    local.ServerBaseInfoValue->TopLevel = levelId - 1; // levels passed
+    if (!local.Save(false))
+    {
+        Platform::Log::Error("level road: the on-device server's state was not saved; level {0} is not set", levelId);
+        return;
+    }
+    user.SetTopLevel(levelId);
+    GameServer::InProcessGameServer* host = g_Road->options.inProcessServer ? g_Road->options.inProcessServer() : nullptr;
+    GameServer::GameServer* server = host ? host->Server() : nullptr;
+    if (!server) return;
+    GameServer::GameServerStore& store = server->Store();
+    std::optional<std::string> state = store.LoadState(user.PlayerId);
+    nlohmann::json json = state ? nlohmann::json::parse(*state, nullptr, false) : nlohmann::json();
+    if (!json.is_object() || !json.contains("ServerBaseInfo") || !json["ServerBaseInfo"].is_object())
+    {
+        Platform::Log::Error("level road: the stand-in's state has no base part for level {0}", levelId);
+        return;
+    }
+    json["ServerBaseInfo"]["TopLevel"] = levelId - 1; // levels passed
+    if (!store.SaveState(user.PlayerId, json.dump()))
+        Platform::Log::Error("level road: the stand-in's state was not saved for level {0}", levelId);
+}
+
+void PressPlay()
+{
+    Level::GameStartHooks hooks;
+    hooks.openBalanceFail = [] { Bridge().OpenBalanceFail(); };
+    hooks.setLevelADState = [](int value) { Bridge().SetLevelADState(value != 0); };
+    hooks.sendEnterGame = [](bool isChangeScene, std::function<void()> success, Level::PanelPress::Done done)
+    {
+        StartLevelWatch::Once(
+            [done](bool ok)
+            {
+                if (done) done(ok, ok ? 0 : -1);
+                if (!ok) FinishRoad(1, "the begin request was refused");
+            });
+        Bridge().SendEnterGameToService(nullptr, isChangeScene, std::move(success));
+    };
+    hooks.closePanel = [] { CloseRoadPanel("GameStartPanel"); };
+    hooks.loadingToTown = [] { SceneLoadingUtility::LoadingToTown(); };
+    g_Road->start = std::make_unique<Level::GameStartFlow>(LevelPanelSeams(), std::move(hooks));
+    Platform::Log::Info("level road: presses Play of GameStartPanel");
+    const Level::StartPlayDecision decision = g_Road->start->StartLevel(false, NowMs());
+    if (decision == Level::StartPlayDecision::NoLives) FinishRoad(1, "no lives to start the level");
+}
+
+// A road that never reaches the town ends instead of running for ever: a level is given
+// 40 minutes of frames, the panels after it one minute.
+constexpr int MaxRoadFrames = 60 * 60 * 40;
+constexpr int MaxPanelFrames = 60 * 60;
+
+void RoadFrame()
+{
+    if (!g_Road || g_Road->done) return;
+    ++g_Road->frames;
+    if (g_Road->board) ++g_Road->panelFrames;
+    if (g_Road->frames > MaxRoadFrames || g_Road->panelFrames > MaxPanelFrames)
+    {
+        Platform::Log::Error("level road: stalled after {0} frames; the run ends", g_Road->frames);
+        FinishRoad(1, "the road stalled");
+        return;
+    }
+    PressRoadButtons();
+}
+
+class TownWatch
+{
+public:
+    void OnChangeScene(Platform::EventSender, const Platform::EventArgsBase& e)
+    {
+        if (static_cast<const ChangeSceneEventArgs&>(e).SceneId != ChangeSceneEventArgs::ChangeSceneId::Town) return;
+        if (!g_Road || !g_Road->board) return; // the town before the level is not the road's end
+        FinishRoad(0, "back in the town");
+    }
+};
+TownWatch g_TownWatch;
+
+void StartRoad()
+{
+    if (!g_Road || g_Road->started) return;
+    g_Road->started = true;
+    JumpToLevel(g_Road->options.levelId);
+    if (Platform::EventComponent* events = Events())
+        events->Subscribe(ChangeSceneEventArgs::EventId, &g_TownWatch, &TownWatch::OnChangeScene);
+    g_Road->loop = TimerMgr::LoopFrames([] { RoadFrame(); });
+    Bridge().MatchGameType = Match::MatchSceneType::Game;
+    Bridge().OpenStartLevelPanel(Level::LevelHelperType::Level);
+    PressPlay();
+}
+} // namespace
+
+// ---------------------------------------------------------------- panel seams
+bool BridgePanelSeams::IsGameScene() const
+{
+    return InGame();
+}
+int BridgePanelSeams::TopLevel() const
+{
+    return UserInfoModel::Instance().TopLevel;
+}
+int BridgePanelSeams::Energy() const
+{
+    return UserInfoModel::Instance().Energy;
+}
+int BridgePanelSeams::Coin() const
+{
+    return UserInfoModel::Instance().Coin;
+}
+bool BridgePanelSeams::IsEnterGame() const
+{
+    return UserInfoModel::Instance().isEnterGame;
+}
+int BridgePanelSeams::GetItemNumByID(int itemId) const
+{
+    return ItemModel::Instance().GetItemNumByID(itemId);
+}
+bool BridgePanelSeams::GetBuffWindow(int itemId, Level::PanelBuffWindow& window) const
+{
+    for (const BuffItem& buff : ItemModel::Instance().BuffItems())
+        if (buff.BuffId == itemId && !buff.ExpireTime.empty())
+        {
+            window.BeginTime = buff.ExpireTime.front().BeginTime;
+            window.EndTime = buff.ExpireTime.front().EndTime;
+            return true;
+        }
+    return false;
+}
+bool BridgePanelSeams::IsGuide() const
+{
+    return Bridge().guideRunning ? Bridge().guideRunning() : false;
+}
+std::vector<Level::PanelLevelLimit> BridgePanelSeams::ParseLevelLimit() const
+{
+    Level::LevelHelperBase* helper = Bridge().Current();
+    return helper ? helper->ParseLevelLimit() : std::vector<Level::PanelLevelLimit>{};
+}
+void BridgePanelSeams::AddItem(int id, int count)
+{
+    IPanelSeams::AddItem(id, count);
+    Bridge().AddItem(id, count);
+}
+void BridgePanelSeams::Remove(int id)
+{
+    IPanelSeams::Remove(id);
+    Bridge().Remove(id);
+}
+void BridgePanelSeams::Clear()
+{
+    IPanelSeams::Clear();
+    Bridge().Clear();
+}
+
+Level::IPanelSeams& LevelPanelSeams()
+{
+    if (!g_PanelSeams) g_PanelSeams = std::make_unique<BridgePanelSeams>();
+    return *g_PanelSeams;
+}
+
+void WireLevelFlow(Platform::Engine&)
+{
+    FillPanelServices();
+    FillFailSeams();
+    Level::RegisterFailPanels();
+    // The town-to-level curtain preloads through the level helpers, which then ask for the scene.
+    SceneLoadingHooks hooks = SceneLoadingHooks::Current();
+    if (!hooks.loadLevelAssets) hooks.loadLevelAssets = [] { Bridge().LoadAssets(); };
+    if (!hooks.levelCurtainDifficulty)
+        hooks.levelCurtainDifficulty = [] { return static_cast<int>(LevelConfigModel::GetDifficultyByGameType()); };
+    SceneLoadingHooks::Install(std::move(hooks));
+}
+
+void UnwireLevelFlow()
+{
+    if (g_Road && g_Road->loop != 0) TimerMgr::Stop(g_Road->loop);
+    if (Platform::EventComponent* events = Events())
+        events->Unsubscribe(ChangeSceneEventArgs::EventId, &g_TownWatch, &TownWatch::OnChangeScene);
+    g_Road.reset();
+    Level::FailPanelSeams::Set({});
+    g_PanelSeams.reset();
+}
+
+std::string RoadResultJson(const Match::LevelRunResult& board, const RoadFigures& figures)
+{
+    std::string line = board.ToJson();
+    if (!line.empty() && line.back() == '}') line.pop_back();
+    line += ",\"lives\":" + std::to_string(figures.lives) + ",\"coins\":" + std::to_string(figures.coins) +
+            ",\"topLevel\":" + std::to_string(figures.topLevel) + "}";
+    return line;
+}
+
+std::string RoadButtonFor(const std::string& uiName)
+{
+    // Declining each offer walks the fail chain to its end; the notices move on by themselves.
+    static const std::map<std::string, std::string> buttons = {
+        {"AddStepPanel", "CloseBtn"},      {"ContinuePanel", "CloseBtn"}, {"TryAgainPanel", "CloseBtn"},
+        {"NoMatchFailLevelPanel", "CloseBtn"}, {"QuitLevelPanel", "CloseBtn"}, {"PassLevelPanel", "claim"},
+        {"MaxPassLevelPanel", "claim"},     {"NoStepPanel", ""},
+    };
+    auto it = buttons.find(uiName);
+    return it == buttons.end() ? std::string() : it->second;
+}
+
+bool RunsLevelRoad(bool headless, bool screenshot, int levelId, bool levelFile, bool replay)
+{
+    return headless && !screenshot && levelId > 0 && !levelFile && !replay;
+}
+
+void InstallLevelRoad(Platform::Engine&, LevelRoadOptions options)
+{
+    g_Road = std::make_unique<Road>();
+    g_Road->options = std::move(options);
+    LoginServices::Current().enterGame = [](bool) { StartRoad(); };
+}
+
+void LevelRoadBoardResult(const Match::LevelRunResult& result)
+{
+    if (!g_Road || g_Road->board) return;
+    g_Road->board = result;
+}
+
+int LevelRoadExitCode()
+{
+    return g_Road ? g_Road->exitCode : 0;
+}
+
+} // namespace Orvik::App

@@ -1,0 +1,65 @@
+#include "app/LevelComposition.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik::App
+{
+namespace
+{
+TEST(LevelRoadLine, AppendsThePlayersFiguresAfterTheBoardsPart)
+{
+    Match::LevelRunResult board;
+    board.levelId = 5;
+    board.outcome = Match::LevelOutcome::Failed;
+    board.stepsUsed = 12;
+    board.goalsLeft = 8;
+    board.digest = 0x3defd85bf9540a47ull;
+    const std::string boardLine = board.ToJson();
+    const std::string line = RoadResultJson(board, {4, 120, 5});
+    // The board's part stays byte-identical: the figures follow its last field.
+    ASSERT_EQ(line.compare(0, boardLine.size() - 1, boardLine, 0, boardLine.size() - 1), 0) << line;
+    EXPECT_EQ(line.substr(boardLine.size() - 1), ",\"lives\":4,\"coins\":120,\"topLevel\":5}");
+}
+
+TEST(LevelRoadButtons, DeclinesEveryOfferOfTheFailChainAndClaimsTheWonPanel)
+{
+    struct Case
+    {
+        const char* panel;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"NoStepPanel", ""}, // moves on by itself after its two seconds
+        {"AddStepPanel", "CloseBtn"},
+        {"ContinuePanel", "CloseBtn"},
+        {"TryAgainPanel", "CloseBtn"},
+        {"NoMatchFailLevelPanel", "CloseBtn"},
+        {"QuitLevelPanel", "CloseBtn"},
+        {"PassLevelPanel", "claim"},
+        {"MaxPassLevelPanel", "claim"},
+        {"ShopPanel", ""}, // never opened by the road; left alone
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RoadButtonFor(c.panel), c.button) << c.panel;
+}
+
+TEST(LevelRoadChoice, OnlyAHeadlessLevelNumberWithoutAShotTakesTheRoad)
+{
+    struct Case
+    {
+        bool headless, screenshot;
+        int levelId;
+        bool file, replay, road;
+    };
+    const Case cases[] = {
+        {true, false, 3, false, false, true},  {false, false, 3, false, false, false},
+        {true, true, 3, false, false, false},  {true, false, 0, true, false, false},
+        {true, false, 0, false, true, false},  {true, false, 0, false, false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RunsLevelRoad(c.headless, c.screenshot, c.levelId, c.file, c.replay), c.road)
+            << c.headless << c.screenshot << c.levelId << c.file << c.replay;
+}
+} // namespace
+} // namespace Orvik::App

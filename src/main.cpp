@@ -33,7 +33,8 @@ int main(int argc, char** argv)
     // The content roots are set up by Initialize (the start scene stays empty here). With
     // --screenshot the level runs in its scene instead, drawn, so the shot shows the board.
     const Orvik::Match::LevelEntryOptions& entry = Orvik::App::LevelEntry();
-    const bool road = Orvik::App::RunsLevelRoad(config->headless, !config->screenshotPath.empty(), entry.levelId,
+    const bool road = Orvik::App::RunsLevelRoad(config->headless, !config->screenshotPath.empty(),
+                                                entry.MiniGame() ? entry.miniLevelId : entry.levelId,
                                                 !entry.levelFile.empty(), !entry.replayFile.empty());
     if (config->headless && entry.Any() && config->screenshotPath.empty() && !road)
     {

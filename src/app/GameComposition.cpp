@@ -124,7 +124,7 @@ struct LevelFlowParts
     Orvik::Level::WallLevelClock clock;
     Orvik::Level::DataTableLevelTables tables;
     Orvik::Level::UGUILevelScreens screens;
-    Orvik::Level::ILevelLiveEvents liveEvents;
+    Orvik::App::AppLevelLiveEvents liveEvents;
     Orvik::Level::ModelLevelPlayer player;
 };
 std::unique_ptr<LevelFlowParts> g_LevelFlow;
@@ -398,7 +398,8 @@ const Orvik::Match::LevelEntryOptions& LevelEntry()
 
 bool RoadRun(const Platform::Engine& engine)
 {
-    return RunsLevelRoad(engine.IsHeadless(), !engine.Config().screenshotPath.empty(), g_LevelEntry.levelId,
+    return RunsLevelRoad(engine.IsHeadless(), !engine.Config().screenshotPath.empty(),
+                         g_LevelEntry.MiniGame() ? g_LevelEntry.miniLevelId : g_LevelEntry.levelId,
                          !g_LevelEntry.levelFile.empty(), !g_LevelEntry.replayFile.empty());
 }
 
@@ -480,7 +481,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
     Orvik::Town::InstallTownScene();
-    if (g_LevelEntry.MiniGame())
+    if (g_LevelEntry.MiniGame() && !RoadRun(engine))
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
             Orvik::Framework::Event().Fire(
@@ -520,7 +521,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
     // --level ID headless: the level road starts once the automatic login has entered the game.
     if (RoadRun(engine))
-        InstallLevelRoad(engine, {g_LevelEntry.levelId,
+        InstallLevelRoad(engine, {g_LevelEntry.MiniGame() ? g_LevelEntry.miniLevelId : g_LevelEntry.levelId,
+                                  g_LevelEntry.MiniGame(),
                                   [] { return g_CommunicationHost ? g_CommunicationHost->InProcessServer() : nullptr; },
                                   [&engine] { engine.RequestQuit(); }});
 

@@ -10,6 +10,8 @@
 #include "level/LevelHelperBridge.h"
 #include "localserver/ServerModel.h"
 #include "level/fail/FailPanelSeams.h"
+#include "level/minigame/MiniGameModel.h"
+#include "level/minigame/MiniGameScreenSeams.h"
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/start/GameStartFlow.h"
 #include "match/model/events/MatchGameEventArgs.h"
@@ -310,15 +312,49 @@ void StartRoad()
 {
     if (!g_Road || g_Road->started) return;
     g_Road->started = true;
-    JumpToLevel(g_Road->options.levelId);
+    if (!g_Road->options.miniGame) JumpToLevel(g_Road->options.levelId);
     if (Platform::EventComponent* events = Events())
         events->Subscribe(ChangeSceneEventArgs::EventId, &g_TownWatch, &TownWatch::OnChangeScene);
     g_Road->loop = TimerMgr::LoopFrames([] { RoadFrame(); });
     Bridge().MatchGameType = Match::MatchSceneType::Game;
+    if (g_Road->options.miniGame)
+    {
+        // The cooking helper's start panel; the road presses its Play once it is open. A
+        // developer run of a mini-game that is not current yet makes it current first.
+        MiniGameModel& model = MiniGameModel::Instance();
+        const int levelId = g_Road->options.levelId;
+        if (auto current = model.GetCurMiniGame(); current && current->LevelId == levelId)
+        {
+            Bridge().OpenStartLevelPanel(Level::LevelHelperType::Cooking);
+            return;
+        }
+        const std::optional<MiniGameRow> row = model.GetMiniDataByLevelID(levelId);
+        if (!row)
+        {
+            Platform::Log::Error("level road: no mini-game plays level {0}", levelId);
+            FinishRoad(1, "no such mini-game level");
+            return;
+        }
+        model.MiniGame(row->Id, static_cast<int>(MiniGameModel::MiniGameState::Default), {},
+                       [](bool ok)
+                       {
+                           if (!ok) return FinishRoad(1, "the mini-game was not made current");
+                           Bridge().OpenStartLevelPanel(Level::LevelHelperType::Cooking);
+                       });
+        return;
+    }
     Bridge().OpenStartLevelPanel(Level::LevelHelperType::Level);
     PressPlay();
 }
 } // namespace
+
+// ---------------------------------------------------------------- live events
+void AppLevelLiveEvents::UnlockMiniGame()
+{
+    // The mini-games whose table conditions hold become current; none hold until the
+    // condition layer answers.
+    MiniGameModel::Instance().UnlockMiniGame();
+}
 
 // ---------------------------------------------------------------- panel seams
 bool BridgePanelSeams::IsGameScene() const
@@ -387,11 +423,37 @@ Level::IPanelSeams& LevelPanelSeams()
     return *g_PanelSeams;
 }
 
+void FillMiniGameSeams()
+{
+    Level::MiniGameScreenSeams& seams = Level::MiniGameScreenSeams::Current();
+    seams.PublishEndLevelTrack = [](int result)
+    {
+        if (Platform::EventComponent* events = Events()) events->FireNow(nullptr, EndLevelTrackEventArgs::Create(result));
+    };
+    seams.LoadingToTown = [] { SceneLoadingUtility::LoadingToTown(); };
+    seams.ClearLastSceneWindow = [] { CloseRoadPanels(); };
+    seams.RefreshMatchGame = []
+    {
+        if (Platform::EventComponent* events = Events()) events->Fire(nullptr, RefreshMatchGameEventArgs::Create());
+    };
+    seams.IsGuide = [] { return Bridge().guideRunning ? Bridge().guideRunning() : false; };
+    seams.PauseContext = []
+    {
+        if (Platform::EventComponent* events = Events()) events->FireNow(nullptr, OpenPanelContextPauseEventArgs::Create());
+    };
+    seams.IsEnterGame = [] { return UserInfoModel::Instance().isEnterGame; };
+    seams.SendEnterGame = [](bool isChangeScene, std::function<void()> action)
+    { Bridge().SendEnterGameToService(nullptr, isChangeScene, std::move(action)); };
+    seams.CloseGameViewEventId = CloseGameViewEventArgs::EventId;
+}
+
 void WireLevelFlow(Platform::Engine&)
 {
     FillPanelServices();
     FillFailSeams();
+    FillMiniGameSeams();
     Level::RegisterFailPanels();
+    Level::RegisterMiniGamePanels();
     // The town-to-level curtain preloads through the level helpers, which then ask for the scene.
     SceneLoadingHooks hooks = SceneLoadingHooks::Current();
     if (!hooks.loadLevelAssets) hooks.loadLevelAssets = [] { Bridge().LoadAssets(); };
@@ -425,7 +487,8 @@ std::string RoadButtonFor(const std::string& uiName)
     static const std::map<std::string, std::string> buttons = {
         {"AddStepPanel", "CloseBtn"},      {"ContinuePanel", "CloseBtn"}, {"TryAgainPanel", "CloseBtn"},
         {"NoMatchFailLevelPanel", "CloseBtn"}, {"QuitLevelPanel", "CloseBtn"}, {"PassLevelPanel", "claim"},
-        {"MaxPassLevelPanel", "claim"},     {"NoStepPanel", ""},
+        {"MaxPassLevelPanel", "claim"},     {"NoStepPanel", ""},          {"MiniGameStart", "Play"},
+        {"PassMiniGame", "claim"},
     };
     auto it = buttons.find(uiName);
     return it == buttons.end() ? std::string() : it->second;

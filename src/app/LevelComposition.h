@@ -28,6 +28,14 @@ class InProcessGameServer;
 namespace Orvik::App
 {
 
+// The live events of a level: none is open yet; a won level unlocks the mini-games whose
+// table conditions hold.
+class AppLevelLiveEvents final : public Level::ILevelLiveEvents
+{
+public:
+    void UnlockMiniGame() override;
+};
+
 // The level screens' seams over the bridge and the player models.
 class BridgePanelSeams final : public Level::IPanelSeams
 {
@@ -72,13 +80,15 @@ std::string RoadButtonFor(const std::string& uiName);
 struct LevelRoadOptions
 {
     int levelId = 0;
+    bool miniGame = false; // levelId is a mini-game level: the cooking helper's road
     // Makes `levelId` the player's next level on the game-server stand-in (a developer run);
     // none: the road plays whatever level the player stands at.
     std::function<GameServer::InProcessGameServer*()> inProcessServer;
     std::function<void()> quit;
 };
 
-// --level ID headless: the road replaces the plain developer run.
+// --level ID headless: the road replaces the plain developer run (--mini-level ID: levelId is
+// the mini-game level's id).
 bool RunsLevelRoad(bool headless, bool screenshot, int levelId, bool levelFile, bool replay);
 // Installs the road: the login's entry into the game starts it. Call after WireLevelFlow.
 void InstallLevelRoad(Platform::Engine& engine, LevelRoadOptions options);

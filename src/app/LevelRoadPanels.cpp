@@ -7,6 +7,7 @@
 #include "platform/engine/Button.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/core/UINameTables.h"
+#include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
 #include <vector>
@@ -44,6 +45,16 @@ void PressRoadButtons()
             Platform::Log::Info("level road: presses CloseBtn of {0}", uiName);
             close->Press();
         }
+        else if (button == "Play")
+        {
+            PresenterBase* presenter = ui->GetUIPresenter(name);
+            auto* view = presenter ? dynamic_cast<GameMain::UGUI::MiniGameStart*>(presenter->GetView()) : nullptr;
+            Platform::Button* play = view && view->Play ? view->Play->ClickBtn : nullptr;
+            if (!play || !play->Interactable()) continue;
+            Platform::Log::Info("level road: presses Play of {0}", uiName);
+            play->Press();
+            return; // the panel closes itself
+        }
         else if (button == "claim")
         {
             // The won panel's claim without the doubling video: back to the town.
@@ -53,6 +64,11 @@ void PressRoadButtons()
             return;
         }
     }
+}
+
+void CloseRoadPanels()
+{
+    if (UGUIComponent* ui = Framework::HasUGUI()) ui->ClearLastSceneWindow();
 }
 
 void CloseRoadPanel(const std::string& uiName)

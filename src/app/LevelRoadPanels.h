@@ -8,6 +8,8 @@ namespace Orvik::App
 {
 // Presses, on every open Panel-layer panel, the button the road needs (RoadButtonFor).
 void PressRoadButtons();
+// Closes every Panel-layer panel.
+void CloseRoadPanels();
 // Closes an open panel by its UI name; nothing for an unknown name.
 void CloseRoadPanel(const std::string& uiName);
 } // namespace Orvik::App

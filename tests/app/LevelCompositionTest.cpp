@@ -37,6 +37,8 @@ TEST(LevelRoadButtons, DeclinesEveryOfferOfTheFailChainAndClaimsTheWonPanel)
         {"QuitLevelPanel", "CloseBtn"},
         {"PassLevelPanel", "claim"},
         {"MaxPassLevelPanel", "claim"},
+        {"MiniGameStart", "Play"},
+        {"PassMiniGame", "claim"},
         {"ShopPanel", ""}, // never opened by the road; left alone
         {"", ""},
     };

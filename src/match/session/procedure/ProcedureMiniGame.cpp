@@ -68,6 +68,9 @@ void ProcedureMiniGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realE
         m_Started = true;
         StartGame();
         if (m_Host.HasGame()) Framework::Event().Fire(this, GameStartEventArgs::Create());
+        // The town-to-level curtain opens once the run is built; without this it stays
+        // closed, and the way back to the town finds it still up.
+        Framework::Event().FireNow(this, SceneLoadingReadyEventArgs::Create(0));
     }
     if (m_Host.HasGame())
     {

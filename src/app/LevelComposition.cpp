@@ -24,6 +24,7 @@
 #include "player/UserInfoModel.h"
 #include "app/LevelRoadPanels.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -218,38 +219,50 @@ void FinishRoad(int exitCode, const char* why)
     if (g_Road->options.quit) g_Road->options.quit();
 }
 
-// A developer run of level N on the stand-in: the player's progress is set so that N is next.
-void JumpToLevel(int levelId)
+// A developer run of level N: the player's progress is set so that N is next, and a player
+// without lives gets them back, on the on-device server (which answers the level requests),
+// on the stand-in (for the synchronisation that follows) and in the player model.
+void PrepareDeveloperRun(int levelId)
 {
     UserInfoModel& user = UserInfoModel::Instance();
-    if (user.TopLevel == levelId) return;
-    // The on-device server answers the level requests; the stand-in keeps the same progress
-    // for the synchronisation that follows.
+    const bool jump = user.TopLevel != levelId;
+    const bool refill = user.Energy < 1 && !ItemModel::Instance().GetItemById(Level::ItemId::UnlimitedLives);
+    if (!jump && !refill) return;
     LocalServer::ServerModel& local = LocalServer::ServerModel::Instance();
-    if (!local.ServerBaseInfoValue)
+    if (!local.ServerBaseInfoValue || !local.ServerUserInfoValue)
     {
-        Platform::Log::Error("level road: the on-device server has no player; level {0} is not set", levelId);
+        Platform::Log::Error("level road: the on-device server has no player; level {0} is played as it stands",
+                             levelId);
         return;
     }
-    local.ServerBaseInfoValue->TopLevel = levelId - 1; // levels passed
+    const int lives = std::max<int>(1, user.GetEnergyMax());
+    if (jump) local.ServerBaseInfoValue->TopLevel = levelId - 1; // levels passed
+    if (refill)
+    {
+        Platform::Log::Warning("level road: the player has no lives; the developer run gives back {0}", lives);
+        local.ServerUserInfoValue->Energy = lives;
+    }
     if (!local.Save(false))
     {
-        Platform::Log::Error("level road: the on-device server's state was not saved; level {0} is not set", levelId);
+        Platform::Log::Error("level road: the on-device server's state was not saved; level {0} is played as it stands",
+                             levelId);
         return;
     }
-    user.SetTopLevel(levelId);
+    if (jump) user.SetTopLevel(levelId);
+    if (refill) user.Energy = lives;
     GameServer::InProcessGameServer* host = g_Road->options.inProcessServer ? g_Road->options.inProcessServer() : nullptr;
     GameServer::GameServer* server = host ? host->Server() : nullptr;
     if (!server) return;
     GameServer::GameServerStore& store = server->Store();
     std::optional<std::string> state = store.LoadState(user.PlayerId);
     nlohmann::json json = state ? nlohmann::json::parse(*state, nullptr, false) : nlohmann::json();
-    if (!json.is_object() || !json.contains("ServerBaseInfo") || !json["ServerBaseInfo"].is_object())
+    if (!json.is_object() || !json["ServerBaseInfo"].is_object() || !json["ServerUserInfo"].is_object())
     {
-        Platform::Log::Error("level road: the stand-in's state has no base part for level {0}", levelId);
+        Platform::Log::Error("level road: the stand-in's state has no player parts for level {0}", levelId);
         return;
     }
-    json["ServerBaseInfo"]["TopLevel"] = levelId - 1; // levels passed
+    if (jump) json["ServerBaseInfo"]["TopLevel"] = levelId - 1;
+    if (refill) json["ServerUserInfo"]["Energy"] = lives;
     if (!store.SaveState(user.PlayerId, json.dump()))
         Platform::Log::Error("level road: the stand-in's state was not saved for level {0}", levelId);
 }
@@ -312,7 +325,7 @@ void StartRoad()
 {
     if (!g_Road || g_Road->started) return;
     g_Road->started = true;
-    if (!g_Road->options.miniGame) JumpToLevel(g_Road->options.levelId);
+    if (!g_Road->options.miniGame) PrepareDeveloperRun(g_Road->options.levelId);
     if (Platform::EventComponent* events = Events())
         events->Subscribe(ChangeSceneEventArgs::EventId, &g_TownWatch, &TownWatch::OnChangeScene);
     g_Road->loop = TimerMgr::LoopFrames([] { RoadFrame(); });

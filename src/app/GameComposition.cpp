@@ -539,7 +539,9 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // The drawn board; it answers the logic exactly as the headless one does.
         static Orvik::Match::BoardViewPresentation presentation;
         hooks.presentation = &presentation;
-        hooks.makeView = presentation.ViewFactory();
+        // The headless level road draws nothing: its board plays without a view, as the plain
+        // developer run does.
+        if (!RoadRun(engine)) hooks.makeView = presentation.ViewFactory();
         // The primary pointer (first touch or left mouse button) as a board cell: screen to
         // world with the main camera, into the local space of the board object "Game", then
         // the nearest cell centre. Headless runs keep the bot's pointer.
@@ -565,7 +567,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
                 static DevPropBar propBar;
                 propBar.Feed(engine, pointer);
             };
-        hooks.makeMiniGameView = presentation.MiniGameViewFactory();
+        if (!RoadRun(engine)) hooks.makeMiniGameView = presentation.MiniGameViewFactory();
         // Stands in for the level helpers' background builder.
         Orvik::Match::LevelHelperBridge::SetBoardBgBuilder(&Orvik::Match::BoardViewPresentation::BuildBoardBG);
         hooks.preloadEffects = [] { Orvik::Match::BoardEffectPool::Instance().PreloadPool(); };

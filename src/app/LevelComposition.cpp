@@ -13,7 +13,10 @@
 #include "level/minigame/MiniGameModel.h"
 #include "level/minigame/MiniGameScreenSeams.h"
 #include "level/panels/LevelPanelServices.h"
-#include "level/panels/start/GameStartFlow.h"
+#include "level/panels/LevelScreenServices.h"
+#include "level/LevelServiceDefaults.h"
+#include "frame/sound/SoundExtension.h"
+#include "platform/framework/SoundComponent.h"
 #include "match/model/events/MatchGameEventArgs.h"
 #include "match/session/SessionEvents.h"
 #include "match/session/level/LevelConfigModel.h"
@@ -99,6 +102,73 @@ void FillPanelServices()
             [shared](bool noCoins) { if (*shared) (*shared)(false, noCoins ? 20112 : -1); });
     };
     panels.openBuyCoinPanel = [] { Bridge().OpenBuyCoinPanel(); };
+}
+
+void FillScreenServices()
+{
+    Level::LevelScreenServices& s = Level::GetLevelScreenServices();
+    s.seams = &LevelPanelSeams();
+    s.nowMs = [] { return NowMs(); };
+    s.guideRunning = [] { return Bridge().guideRunning ? Bridge().guideRunning() : false; };
+    s.openQuitLevelPanel = [] { Bridge().OpenQuitLevelPanel(); };
+    s.openBuyPropPanel = [](int itemId) { Bridge().OpenBuyPropPanel(itemId); };
+    s.setGamePropId = [](int itemId) { Bridge().GamePropId = itemId; };
+    s.gamePropId = [] { return Bridge().GamePropId; };
+    s.isMuted = [](const std::string& group)
+    {
+        Platform::SoundComponent* sound = Framework::HasSound();
+        return sound != nullptr && SoundExtension::IsMuted(*sound, group);
+    };
+    s.setMuted = [](const std::string& group, bool muted)
+    {
+        if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::Mute(*sound, group, muted);
+    };
+    s.playMusic = [](int musicId)
+    {
+        if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlayMusic(*sound, musicId);
+    };
+    s.stopMusic = []
+    {
+        if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::StopMusic(*sound);
+    };
+    s.openBalanceFail = [] { Bridge().OpenBalanceFail(); };
+    s.sendEnterGame = [](bool isChangeScene, std::function<void()> success, Level::PanelPress::Done done)
+    {
+        // The helper reports a refused begin request only through StartLevelEventArgs.
+        StartLevelWatch::Once(
+            [done](bool ok)
+            {
+                if (done) done(ok, ok ? 0 : -1);
+            });
+        Bridge().SendEnterGameToService(nullptr, isChangeScene, std::move(success));
+    };
+    s.refreshMatchGame = []
+    {
+        if (Platform::EventComponent* events = Events()) events->Fire(nullptr, RefreshMatchGameEventArgs::Create());
+    };
+    s.loadingToTown = [] { SceneLoadingUtility::LoadingToTown(); };
+    s.changeSceneToMenu = []
+    {
+        if (Platform::EventComponent* events = Events())
+            events->Fire(nullptr, ChangeSceneEventArgs::Create(ChangeSceneEventArgs::ChangeSceneId::Menu));
+    };
+    s.setLevelADState = [](int value) { Bridge().SetLevelADState(value != 0); };
+    s.displayedDifficulty = [] { return static_cast<int>(LevelConfigModel::GetDifficultyByGameType()); };
+    s.levelTargets = [] { return Level::DataTableLevelTables().CurrentLevel().Targets; };
+    s.energyCap = [] { return static_cast<int>(UserInfoModel::Instance().GetEnergyMax()); };
+    s.secondsSinceLifeTime = []
+    {
+        const int64_t since = UserInfoModel::Instance().UEnergyTime;
+        return since > 0 ? std::max<int64_t>(0, (NowMs() - since) / 1000) : int64_t{0};
+    };
+    s.sendChangeEnergy = [](int kind) { UserInfoModel::Instance().SendChangeEnergy(kind); };
+    s.openShop = [] { Bridge().OpenBuyCoinPanel(); };
+    s.showError = [](int code) { ErrorCodeDesc::Instance().ShowTip("error_code_" + std::to_string(code)); };
+    s.bonusCoin = [] { return Bridge().BonusCoin(); };
+    s.bonusTaskCoin = [] { return Bridge().BonusTaskCoin(); };
+    s.taskCoin = [] { return int64_t{UserInfoModel::Instance().TaskCoin}; };
+    s.configsCount = [] { return static_cast<int>(LevelConfigModel::ConfigsCount()); };
+    s.clearTemp = [] { UserInfoModel::Instance().ClearTemp(); };
 }
 
 void FillFailSeams()
@@ -195,7 +265,6 @@ struct Road
     int exitCode = 0;
     int frames = 0;
     int panelFrames = 0; // frames since the board's result
-    std::unique_ptr<Level::GameStartFlow> start;
 };
 std::unique_ptr<Road> g_Road;
 
@@ -267,29 +336,6 @@ void PrepareDeveloperRun(int levelId)
         Platform::Log::Error("level road: the stand-in's state was not saved for level {0}", levelId);
 }
 
-void PressPlay()
-{
-    Level::GameStartHooks hooks;
-    hooks.openBalanceFail = [] { Bridge().OpenBalanceFail(); };
-    hooks.setLevelADState = [](int value) { Bridge().SetLevelADState(value != 0); };
-    hooks.sendEnterGame = [](bool isChangeScene, std::function<void()> success, Level::PanelPress::Done done)
-    {
-        StartLevelWatch::Once(
-            [done](bool ok)
-            {
-                if (done) done(ok, ok ? 0 : -1);
-                if (!ok) FinishRoad(1, "the begin request was refused");
-            });
-        Bridge().SendEnterGameToService(nullptr, isChangeScene, std::move(success));
-    };
-    hooks.closePanel = [] { CloseRoadPanel("GameStartPanel"); };
-    hooks.loadingToTown = [] { SceneLoadingUtility::LoadingToTown(); };
-    g_Road->start = std::make_unique<Level::GameStartFlow>(LevelPanelSeams(), std::move(hooks));
-    Platform::Log::Info("level road: presses Play of GameStartPanel");
-    const Level::StartPlayDecision decision = g_Road->start->StartLevel(false, NowMs());
-    if (decision == Level::StartPlayDecision::NoLives) FinishRoad(1, "no lives to start the level");
-}
-
 // A road that never reaches the town ends instead of running for ever: a level is given
 // 40 minutes of frames, the panels after it one minute.
 constexpr int MaxRoadFrames = 60 * 60 * 40;
@@ -356,8 +402,8 @@ void StartRoad()
                        });
         return;
     }
+    // The start panel's Play is pressed once the panel is open (RoadFrame).
     Bridge().OpenStartLevelPanel(Level::LevelHelperType::Level);
-    PressPlay();
 }
 } // namespace
 
@@ -463,6 +509,7 @@ void FillMiniGameSeams()
 void WireLevelFlow(Platform::Engine&)
 {
     FillPanelServices();
+    FillScreenServices();
     FillFailSeams();
     FillMiniGameSeams();
     Level::RegisterFailPanels();
@@ -501,6 +548,7 @@ std::string RoadButtonFor(const std::string& uiName)
         {"AddStepPanel", "CloseBtn"},      {"ContinuePanel", "CloseBtn"}, {"TryAgainPanel", "CloseBtn"},
         {"NoMatchFailLevelPanel", "CloseBtn"}, {"QuitLevelPanel", "CloseBtn"}, {"PassLevelPanel", "claim"},
         {"MaxPassLevelPanel", "claim"},     {"NoStepPanel", ""},          {"MiniGameStart", "Play"},
+        {"GameStartPanel", "Play"},
         {"PassMiniGame", "claim"},
     };
     auto it = buttons.find(uiName);

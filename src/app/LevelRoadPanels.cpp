@@ -10,6 +10,8 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
+#include <iterator>
+#include <map>
 #include <vector>
 
 namespace Orvik::App
@@ -26,6 +28,25 @@ Platform::Button* CloseButtonOf(ViewBase* view)
     if (auto* v = dynamic_cast<QuitLevelPanel*>(view)) return v->CloseBtn;
     return nullptr;
 }
+
+Platform::Button* PlayButtonOf(ViewBase* view)
+{
+    using namespace GameMain::UGUI;
+    if (auto* v = dynamic_cast<MiniGameStart*>(view)) return v->Play ? v->Play->ClickBtn : nullptr;
+    if (auto* v = dynamic_cast<GameStartPanel*>(view)) return v->PlayOnBtn ? v->PlayOnBtn->ClickBtn : nullptr;
+    return nullptr;
+}
+
+// The open panels whose Play or exit was pressed: one tap each while they stay open.
+std::map<UIName, const PresenterBase*> g_Pressed;
+
+bool PressOnce(UIName name, const PresenterBase* presenter)
+{
+    auto it = g_Pressed.find(name);
+    if (it != g_Pressed.end() && it->second == presenter) return false;
+    g_Pressed[name] = presenter;
+    return true;
+}
 } // namespace
 
 void PressRoadButtons()
@@ -33,6 +54,8 @@ void PressRoadButtons()
     UGUIComponent* ui = Framework::HasUGUI();
     const std::vector<UIName>* open = ui ? ui->OpenPanelsOn(UIConfig::UILayer::Panel) : nullptr;
     if (!open) return;
+    for (auto it = g_Pressed.begin(); it != g_Pressed.end();)
+        it = ui->IsOpenView(it->first) ? std::next(it) : g_Pressed.erase(it);
     for (UIName name : std::vector<UIName>(*open))
     {
         const std::string uiName = UguiIHelp::GetUIEnumToString(name);
@@ -48,16 +71,26 @@ void PressRoadButtons()
         else if (button == "Play")
         {
             PresenterBase* presenter = ui->GetUIPresenter(name);
-            auto* view = presenter ? dynamic_cast<GameMain::UGUI::MiniGameStart*>(presenter->GetView()) : nullptr;
-            Platform::Button* play = view && view->Play ? view->Play->ClickBtn : nullptr;
-            if (!play || !play->Interactable()) continue;
+            Platform::Button* play = PlayButtonOf(presenter ? presenter->GetView() : nullptr);
+            if (!play || !play->Interactable() || !PressOnce(name, presenter)) continue;
             Platform::Log::Info("level road: presses Play of {0}", uiName);
             play->Press();
             return; // the panel closes itself
         }
         else if (button == "claim")
         {
-            // The won panel's claim without the doubling video: back to the town.
+            // The won panel's exit, without the doubling video; a won panel without one is
+            // left for the town at once.
+            PresenterBase* presenter = ui->GetUIPresenter(name);
+            auto* won = presenter ? dynamic_cast<GameMain::UGUI::PassLevelPanel*>(presenter->GetView()) : nullptr;
+            if (won && won->ExitBtn)
+            {
+                if (!won->ExitBtn->Interactable()) continue;
+                if (!PressOnce(name, presenter)) continue; // the rewards fly home, then it leaves
+                Platform::Log::Info("level road: claims {0}", uiName);
+                won->ExitBtn->Press();
+                continue;
+            }
             Platform::Log::Info("level road: claims {0}", uiName);
             ui->ClearLastSceneWindow();
             SceneLoadingUtility::LoadingToTown();

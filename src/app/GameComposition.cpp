@@ -564,8 +564,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
                         local.x, local.y, Orvik::Match::BoardContext::GetViewOffsetX(),
                         Orvik::Match::BoardContext::GetViewOffsetY());
                 }
+                // The developer scene's stand-in prop buttons; a level of the level flow has the
+                // HUD's booster buttons (its prop drawer) instead.
                 static DevPropBar propBar;
-                propBar.Feed(engine, pointer);
+                if (Orvik::Level::LevelHelperBridge::Instance().Current() == nullptr) propBar.Feed(engine, pointer);
             };
         if (!RoadRun(engine)) hooks.makeMiniGameView = presentation.MiniGameViewFactory();
         // Stands in for the level helpers' background builder.

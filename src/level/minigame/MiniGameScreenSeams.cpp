@@ -4,7 +4,12 @@
 #include "level/minigame/MiniGameLevelHelper.h"
 #include "level/minigame/MiniGameStartPresenter.h"
 #include "level/minigame/MiniGameViewPresenter.h"
+#include "level/panels/LevelPanelServices.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Render.h"
+#include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
+#include "ui/generated/UIBinders.h"
 
 namespace Orvik::Level
 {
@@ -22,6 +27,20 @@ void PlayMiniGameFromTask(const std::function<void()>& closeTaskPanel)
     MiniGameLevelHelperBase::ClickEntrancePlayTrack(helper ? helper->Services().analytics : nullptr);
     bridge.OpenStartLevelPanel(LevelHelperType::Cooking);
     if (closeTaskPanel) closeTaskPanel();
+}
+
+void FillMiniGameTaskItem(GameMain::UGUI::MiniGameTaskItemPrefab& cell, const MiniGameRow& row, ViewHelp& help,
+                          std::function<void()> closeTaskPanel)
+{
+    if (cell.CookDesInfo) cell.CookDesInfo->SetText(LevelPanels::Localized(row.Name));
+    if (cell.CookGo) cell.CookGo->SetText(LevelPanels::Localized("Level.Button.Play"));
+    if (cell.CookheadIcon && !row.Icon.empty())
+        help.LoadSprite("Assets/GameMain/Sprites/Cooking/" + row.Icon + ".png", cell.CookheadIcon, {}, false);
+    if (cell.CookPaly)
+    {
+        cell.CookPaly->RemoveAllListeners();
+        cell.CookPaly->AddListener([close = std::move(closeTaskPanel)] { PlayMiniGameFromTask(close); });
+    }
 }
 
 void RegisterMiniGamePanels()

@@ -6,6 +6,16 @@
 #include <functional>
 #include <string>
 
+namespace Orvik
+{
+class ViewHelp;
+struct MiniGameRow;
+namespace GameMain::UGUI
+{
+class MiniGameTaskItemPrefab;
+}
+} // namespace Orvik
+
 namespace Orvik::Level
 {
 
@@ -33,6 +43,11 @@ struct MiniGameScreenSeams
 // The task panel's mini-game cell: its play button reports the tap, opens the cooking
 // helper's start panel and closes the task panel (closeTaskPanel, may be empty).
 void PlayMiniGameFromTask(const std::function<void()>& closeTaskPanel);
+// Fills the task panel's mini-game cell with the row (its localized name, its cook's head
+// "Assets/GameMain/Sprites/Cooking/<Icon>.png", the localized "Level.Button.Play") and wires
+// its play button to PlayMiniGameFromTask. `help` is the task panel's (it loads the sprite).
+void FillMiniGameTaskItem(GameMain::UGUI::MiniGameTaskItemPrefab& cell, const MiniGameRow& row, ViewHelp& help,
+                          std::function<void()> closeTaskPanel);
 
 // Registers the mini-game HUD and start panel with the panel registry.
 void RegisterMiniGamePanels();

@@ -9,6 +9,8 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/UIFixture.h"
+#include "ui/ViewHelp.h"
+#include "level/panels/LevelPanelServices.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
@@ -138,6 +140,24 @@ TEST_F(MiniGamePresentersTest, TheHudCountsCakesAndForgetsItsIconsWhenClosed)
     EXPECT_EQ(log, (std::vector<std::string>{"end track -1", "town"}));
     EXPECT_FALSE(UI().IsOpenView(UIName::MiniGameView));
     EXPECT_FLOAT_EQ(MiniGameViewPresenter::GetTargetPos(LevelTargetType::BaseRed).z, 0.0f);
+}
+TEST_F(MiniGamePresentersTest, TheTaskCellShowsTheMiniGameAndItsPlayClosesTheTaskPanel)
+{
+    ViewHelp help;
+    Platform::SceneObject* made = nullptr;
+    help.LoadPrefab(UguiIPrefabName::MiniGameTaskItem, [&](Platform::SceneObject* o) { made = o; });
+    Pump();
+    ASSERT_NE(made, nullptr);
+    auto* cell = made->GetComponent<GameMain::UGUI::MiniGameTaskItemPrefab>();
+    ASSERT_NE(cell, nullptr);
+    MiniGameRow row = Row();
+    row.Name = "MiniGame.Name.1";
+    int closed = 0;
+    FillMiniGameTaskItem(*cell, row, help, [&closed] { ++closed; });
+    EXPECT_EQ(cell->CookDesInfo->Text(), LevelPanels::Localized("MiniGame.Name.1"));
+    EXPECT_EQ(cell->CookGo->Text(), LevelPanels::Localized("Level.Button.Play"));
+    cell->CookPaly->Press();
+    EXPECT_EQ(closed, 1);
 }
 } // namespace
 } // namespace Orvik::Level

@@ -2,6 +2,8 @@
 
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
+#include "frame/sound/SoundExtension.h"
+#include "platform/framework/SoundComponent.h"
 #include "match/model/events/LevelEvents.h"
 #include "match/session/SessionEvents.h"
 #include "match/session/level/MiniLevelConfigModel.h"
@@ -109,6 +111,12 @@ void ProcedureMiniGame::SetIsReturn(Platform::EventSender, const Platform::Event
 void ProcedureMiniGame::OnLeave(ProcedureOwner& fsm, bool isShutdown)
 {
     m_Host.DestroyGame();
+    // Back to the town's music.
+    if (Platform::SoundComponent* sound = Framework::HasSound())
+    {
+        SoundExtension::StopMusic(*sound);
+        SoundExtension::PlayMusic(*sound, 1);
+    }
     ReleaseLevelAssets(m_LevelConfig.get());
     m_LevelConfig.reset();
     if (Platform::EventComponent* events = Framework::HasEvent())

@@ -303,6 +303,10 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
             if (Platform::EventComponent* events = Framework::HasEvent())
                 events->Fire(nullptr, LevelConfigReadyEventArgs::Create(succeeded));
         };
+        // The level of the Game scene type is the player's next one.
+        services.IsGameScene = []
+        { return Orvik::Level::LevelHelperBridge::Instance().MatchGameType == Orvik::Match::MatchSceneType::Game; };
+        services.TopLevel = [] { return Orvik::UserInfoModel::Instance().TopLevel; };
         services.ReadLevelPatchCache = [] { return LevelPatchModel::Instance().ReadCache(); };
         services.GetLevelPatchVersion = [] { return LevelPatchManager::Instance().GetLevelPatchVersion(); };
         LevelConfigModel::SetServices(std::move(services));

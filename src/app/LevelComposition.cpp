@@ -1,6 +1,11 @@
 #include "app/LevelComposition.h"
 
 #include "config/ErrorCodeDesc.h"
+#include "config/constants/ConstantsMgr.h"
+#include "ui/util/UIHelp.h"
+#include "config/datatable/rows/DRGoods.h"
+#include "config/datatable/rows/DRItem.h"
+#include "platform/framework/DataTableComponent.h"
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/loading/SceneLoadingUtility.h"
@@ -169,6 +174,42 @@ void FillScreenServices()
     s.taskCoin = [] { return int64_t{UserInfoModel::Instance().TaskCoin}; };
     s.configsCount = [] { return static_cast<int>(LevelConfigModel::ConfigsCount()); };
     s.clearTemp = [] { UserInfoModel::Instance().ClearTemp(); };
+    s.levelDifficulty = []() -> std::optional<int>
+    {
+        const LevelDetailPtr level = LevelConfigModel::GetCurrentGameConfig();
+        return level ? std::optional<int>(level->difficulty) : std::nullopt;
+    };
+    s.constValue = [](const std::string& key) { return ConstantsMgr::Instance().GetConstValue(key).value_or(""); };
+    s.basicValue = [](const std::string& key) { return UIHelp::GetValueFromBasic(key); };
+}
+
+template <typename T> std::vector<const T*> TableRows()
+{
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<T>() : nullptr;
+    return table ? table->GetAllDataRows() : std::vector<const T*>();
+}
+
+// The goods rows of the add-moves offers: Type 1 to 5, in table order.
+std::vector<Level::AddMovesGoods> AddMovesGoodsRows()
+{
+    std::vector<Level::AddMovesGoods> goods;
+    for (const DRGoods* row : TableRows<DRGoods>())
+    {
+        if (row->Type() < 1 || row->Type() > Level::FailChainRules::MaxOfferIndex) continue;
+        Level::AddMovesGoods entry{row->Id(), row->Coin(), row->Type(), {}};
+        if (row->Item()) entry.Item = *row->Item();
+        goods.push_back(std::move(entry));
+    }
+    return goods;
+}
+
+std::vector<Level::GiftItemRow> ItemRows()
+{
+    std::vector<Level::GiftItemRow> items;
+    for (const DRItem* row : TableRows<DRItem>())
+        items.push_back({row->Id(), row->Icon()});
+    return items;
 }
 
 void FillFailSeams()
@@ -209,6 +250,10 @@ void FillFailSeams()
             events->Fire(nullptr, MatchGameEventArgs::Create(
                                       static_cast<int>(MatchGameEventArgs::OperationType::AddStep), 0, 0));
     };
+    seams.GetAddMovesGoods = [] { return AddMovesGoodsRows(); };
+    seams.GetItemRows = [] { return ItemRows(); };
+    seams.GoalIcon = [](int goalType) { return Constant::GetTargetImg(static_cast<Constant::LevelTargetType>(goalType)); };
+    seams.OwnedFiveMoves = [] { return static_cast<int>(ItemModel::Instance().GetItemNumByID(Level::FailChainRules::PropId)); };
     seams.OpenTryAgainPanel = [] { Bridge().OpenTryAgainPanel(); };
     seams.TryAgainCount = [] { return Bridge().TryAgainCount(); };
     seams.GetConditionData = []

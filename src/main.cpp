@@ -29,12 +29,12 @@ int main(int argc, char** argv)
     // Headless runs still draw a frame for --screenshot, through the SDL software surface.
     const bool needsSdl = !config->headless || !config->screenshotPath.empty();
     Platform::Engine engine(*config, needsSdl ? Platform::MakeSdlBackend(*config) : nullptr);
-    // Headless developer runs of one level or one replay print their result line and end.
+    // Headless developer runs of a level file or a replay print their result line and end.
     // The content roots are set up by Initialize (the start scene stays empty here). With
-    // --screenshot the level runs in its scene instead, drawn, so the shot shows the board.
+    // --screenshot they run in the developer scene instead, drawn. A level number takes the
+    // level road through the start-up chain (drawn with --screenshot, so the shot shows the HUD).
     const Orvik::Match::LevelEntryOptions& entry = Orvik::App::LevelEntry();
-    const bool road = Orvik::App::RunsLevelRoad(config->headless, !config->screenshotPath.empty(),
-                                                entry.MiniGame() ? entry.miniLevelId : entry.levelId,
+    const bool road = Orvik::App::RunsLevelRoad(config->headless, entry.MiniGame() ? entry.miniLevelId : entry.levelId,
                                                 !entry.levelFile.empty(), !entry.replayFile.empty());
     if (config->headless && entry.Any() && config->screenshotPath.empty() && !road)
     {

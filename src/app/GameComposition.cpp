@@ -402,8 +402,7 @@ const Orvik::Match::LevelEntryOptions& LevelEntry()
 
 bool RoadRun(const Platform::Engine& engine)
 {
-    return RunsLevelRoad(engine.IsHeadless(), !engine.Config().screenshotPath.empty(),
-                         g_LevelEntry.MiniGame() ? g_LevelEntry.miniLevelId : g_LevelEntry.levelId,
+    return RunsLevelRoad(engine.IsHeadless(), g_LevelEntry.MiniGame() ? g_LevelEntry.miniLevelId : g_LevelEntry.levelId,
                          !g_LevelEntry.levelFile.empty(), !g_LevelEntry.replayFile.empty());
 }
 
@@ -543,9 +542,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // The drawn board; it answers the logic exactly as the headless one does.
         static Orvik::Match::BoardViewPresentation presentation;
         hooks.presentation = &presentation;
-        // The headless level road draws nothing: its board plays without a view, as the plain
-        // developer run does.
-        if (!RoadRun(engine)) hooks.makeView = presentation.ViewFactory();
+        // The headless level road draws its board only for --screenshot; without a view it
+        // plays as the plain developer run does.
+        const bool drawn = !RoadRun(engine) || !engine.Config().screenshotPath.empty();
+        if (drawn) hooks.makeView = presentation.ViewFactory();
         // The primary pointer (first touch or left mouse button) as a board cell: screen to
         // world with the main camera, into the local space of the board object "Game", then
         // the nearest cell centre. Headless runs keep the bot's pointer.
@@ -573,7 +573,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
                 static DevPropBar propBar;
                 if (Orvik::Level::LevelHelperBridge::Instance().Current() == nullptr) propBar.Feed(engine, pointer);
             };
-        if (!RoadRun(engine)) hooks.makeMiniGameView = presentation.MiniGameViewFactory();
+        if (drawn) hooks.makeMiniGameView = presentation.MiniGameViewFactory();
         // Stands in for the level helpers' background builder.
         Orvik::Match::LevelHelperBridge::SetBoardBgBuilder(&Orvik::Match::BoardViewPresentation::BuildBoardBG);
         hooks.preloadEffects = [] { Orvik::Match::BoardEffectPool::Instance().PreloadPool(); };

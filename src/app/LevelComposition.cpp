@@ -600,9 +600,9 @@ std::string RoadButtonFor(const std::string& uiName)
     return it == buttons.end() ? std::string() : it->second;
 }
 
-bool RunsLevelRoad(bool headless, bool screenshot, int levelId, bool levelFile, bool replay)
+bool RunsLevelRoad(bool headless, int levelId, bool levelFile, bool replay)
 {
-    return headless && !screenshot && levelId > 0 && !levelFile && !replay;
+    return headless && levelId > 0 && !levelFile && !replay;
 }
 
 void InstallLevelRoad(Platform::Engine&, LevelRoadOptions options)

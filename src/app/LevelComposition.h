@@ -88,8 +88,8 @@ struct LevelRoadOptions
 };
 
 // --level ID headless: the road replaces the plain developer run (--mini-level ID: levelId is
-// the mini-game level's id).
-bool RunsLevelRoad(bool headless, bool screenshot, int levelId, bool levelFile, bool replay);
+// the mini-game level's id); with --screenshot its board and HUD are drawn.
+bool RunsLevelRoad(bool headless, int levelId, bool levelFile, bool replay);
 // Installs the road: the login's entry into the game starts it. Call after WireLevelFlow.
 void InstallLevelRoad(Platform::Engine& engine, LevelRoadOptions options);
 // Takes the board's result (the level procedure's headless hook).

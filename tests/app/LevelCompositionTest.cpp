@@ -46,22 +46,21 @@ TEST(LevelRoadButtons, DeclinesEveryOfferOfTheFailChainAndClaimsTheWonPanel)
         EXPECT_EQ(RoadButtonFor(c.panel), c.button) << c.panel;
 }
 
-TEST(LevelRoadChoice, OnlyAHeadlessLevelNumberWithoutAShotTakesTheRoad)
+TEST(LevelRoadChoice, OnlyAHeadlessLevelNumberTakesTheRoad)
 {
     struct Case
     {
-        bool headless, screenshot;
+        bool headless;
         int levelId;
         bool file, replay, road;
     };
     const Case cases[] = {
-        {true, false, 3, false, false, true},  {false, false, 3, false, false, false},
-        {true, true, 3, false, false, false},  {true, false, 0, true, false, false},
-        {true, false, 0, false, true, false},  {true, false, 0, false, false, false},
+        {true, 3, false, false, true},  {false, 3, false, false, false}, {true, 0, true, false, false},
+        {true, 0, false, true, false},  {true, 0, false, false, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RunsLevelRoad(c.headless, c.screenshot, c.levelId, c.file, c.replay), c.road)
-            << c.headless << c.screenshot << c.levelId << c.file << c.replay;
+        EXPECT_EQ(RunsLevelRoad(c.headless, c.levelId, c.file, c.replay), c.road)
+            << c.headless << c.levelId << c.file << c.replay;
 }
 } // namespace
 } // namespace Orvik::App

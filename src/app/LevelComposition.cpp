@@ -6,6 +6,7 @@
 #include "config/datatable/rows/DRGoods.h"
 #include "config/datatable/rows/DRItem.h"
 #include "platform/framework/DataTableComponent.h"
+#include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/loading/SceneLoadingUtility.h"
@@ -109,6 +110,27 @@ void FillPanelServices()
     panels.openBuyCoinPanel = [] { Bridge().OpenBuyCoinPanel(); };
 }
 
+// "g_level_setting": the action and the quit flag, and on closing whether music and sound play.
+void TrackLevelSetting(const std::string& action, bool clickQuit, bool closing, bool music, bool sound)
+{
+    try
+    {
+        AnalyticsProperties values = AnalyticsProperties::object();
+        values["action"] = action;
+        values["clickQuit"] = clickQuit;
+        if (closing)
+        {
+            values["music"] = music ? 1 : 0;
+            values["sound"] = sound ? 1 : 0;
+        }
+        Analytics::Track("g_level_setting", values);
+    }
+    catch (const std::exception& e)
+    {
+        Platform::Log::Warning("Track {0}", e.what());
+    }
+}
+
 void FillScreenServices()
 {
     Level::LevelScreenServices& s = Level::GetLevelScreenServices();
@@ -132,6 +154,7 @@ void FillScreenServices()
     {
         if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlayMusic(*sound, musicId);
     };
+    s.trackLevelSetting = &TrackLevelSetting;
     s.stopMusic = []
     {
         if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::StopMusic(*sound);
@@ -549,6 +572,12 @@ void FillMiniGameSeams()
     seams.SendEnterGame = [](bool isChangeScene, std::function<void()> action)
     { Bridge().SendEnterGameToService(nullptr, isChangeScene, std::move(action)); };
     seams.CloseGameViewEventId = CloseGameViewEventArgs::EventId;
+    seams.SettingClosed = []
+    {
+        if (Platform::EventComponent* events = Events()) events->FireNow(nullptr, UGUICloseEventArgs::Create(0));
+    };
+    seams.TrackSettingClosed = [](bool clickQuit, bool music, bool sound)
+    { TrackLevelSetting("closeLevelSetting", clickQuit, true, music, sound); };
 }
 
 void WireLevelFlow(Platform::Engine&)

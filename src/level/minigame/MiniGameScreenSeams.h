@@ -28,6 +28,9 @@ struct MiniGameScreenSeams
     std::function<bool()> IsGuide;
     std::function<void()> PauseContext;                        // OpenPanelContextPauseEventArgs, at once
     std::function<void()> SettingClosed;                       // UGUICloseEventArgs with no panel, at once
+    // "g_level_setting" of the closed drawer: action "closeLevelSetting", the quit flag, and
+    // whether music and sound play.
+    std::function<void(bool clickQuit, bool music, bool sound)> TrackSettingClosed;
     std::function<bool()> IsEnterGame;                         // a level scene already runs
     std::function<bool()> NeedWaitingDownload;                 // the resources still downloading
     std::function<void()> OpenResourceUpdatePanel;

@@ -212,6 +212,7 @@ void MiniGameViewPresenter::SettingBtnClick(const std::function<void()>& endActi
     {
         if (endAction) endAction();
         if (seams.SettingClosed) seams.SettingClosed();
+        if (seams.TrackSettingClosed) seams.TrackSettingClosed(m_Rules.isClickQuitBtn, !Muted("Music"), !Muted("Sound"));
     }
     m_Rules.isClickQuitBtn = false;
 }

@@ -141,6 +141,37 @@ TEST_F(MiniGamePresentersTest, TheHudCountsCakesAndForgetsItsIconsWhenClosed)
     EXPECT_FALSE(UI().IsOpenView(UIName::MiniGameView));
     EXPECT_FLOAT_EQ(MiniGameViewPresenter::GetTargetPos(LevelTargetType::BaseRed).z, 0.0f);
 }
+TEST_F(MiniGamePresentersTest, TheDrawerPausesOnOpeningAndTracksOnlyItsClosingAndNotDuringAGuide)
+{
+    bool guide = false;
+    MiniGameScreenSeams& seams = MiniGameScreenSeams::Current();
+    seams.IsGuide = [&guide] { return guide; };
+    seams.PauseContext = [this] { log.push_back("pause"); };
+    seams.TrackSettingClosed = [this](bool quit, bool, bool) { log.push_back(quit ? "closed after quit" : "closed"); };
+    Open(UIName::MiniGameView, UIConfig::UILayer::UI, {}, static_cast<Match::BoardContext*>(nullptr));
+    auto* hud = UI().GetUIPresenter<MiniGameViewPresenter>(UIName::MiniGameView);
+    ASSERT_NE(hud, nullptr);
+    struct Step
+    {
+        bool guide;
+        bool shownAfter;
+        std::vector<std::string> log;
+    };
+    const Step steps[] = {
+        {true, false, {}},         // a guide runs: nothing opens
+        {false, true, {"pause"}},  // opening pauses and sends nothing
+        {false, false, {"closed"}}, // closing sends the setting event
+    };
+    for (const Step& step : steps)
+    {
+        guide = step.guide;
+        log.clear();
+        hud->SettingBtnClick({});
+        EXPECT_EQ(hud->isShowSetting, step.shownAfter);
+        EXPECT_EQ(log, step.log);
+    }
+}
+
 TEST_F(MiniGamePresentersTest, TheTaskCellShowsTheMiniGameAndItsPlayClosesTheTaskPanel)
 {
     ViewHelp help;

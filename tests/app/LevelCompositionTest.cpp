@@ -1,5 +1,7 @@
 #include "app/LevelComposition.h"
 
+#include "level/minigame/MiniGameModel.h"
+
 #include <gtest/gtest.h>
 
 namespace Orvik::App
@@ -61,6 +63,35 @@ TEST(LevelRoadChoice, OnlyAHeadlessLevelNumberTakesTheRoad)
     for (const Case& c : cases)
         EXPECT_EQ(RunsLevelRoad(c.headless, c.levelId, c.file, c.replay), c.road)
             << c.headless << c.levelId << c.file << c.replay;
+}
+TEST(LevelLiveEvents, AWonLevelUnlocksOnlyTheMiniGamesWhoseConditionsHold)
+{
+    for (bool holds : {false, true})
+    {
+        std::vector<int> sent;
+        MiniGameSources sources;
+        sources.tableRows = []
+        {
+            MiniGameRow row;
+            row.Id = 1;
+            row.ConditionId = 3;
+            row.LevelId = 1;
+            return std::vector<MiniGameRow>{row};
+        };
+        sources.checkCondition = [holds](int id) { return holds && id == 3; };
+        sources.send = [&sent](const Communication::MiniGameRequestBean& request, std::function<void()> ok,
+                               std::function<void(int)>)
+        {
+            EXPECT_EQ(request.Status, 0);
+            sent.push_back(request.Id);
+            ok();
+        };
+        MiniGameModel::Instance().Configure(std::move(sources));
+        AppLevelLiveEvents live;
+        live.UnlockMiniGame();
+        EXPECT_EQ(sent, holds ? std::vector<int>{1} : std::vector<int>{}) << holds;
+    }
+    MiniGameModel::DestroyInstance();
 }
 } // namespace
 } // namespace Orvik::App

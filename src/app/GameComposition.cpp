@@ -537,7 +537,12 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         Orvik::Match::LevelProcedureHooks hooks;
         hooks.entry = g_LevelEntry;
         hooks.headless = engine.IsHeadless();
-        hooks.quit = [&engine](int) { engine.RequestQuit(); };
+        // A level phase that cannot play its level ends a headless run; the road reports it.
+        hooks.quit = [&engine](int code)
+        {
+            LevelRoadQuit(code);
+            engine.RequestQuit();
+        };
         hooks.dataFolder = engine.GetFolders().persistentData.string();
         // The drawn board; it answers the logic exactly as the headless one does.
         static Orvik::Match::BoardViewPresentation presentation;

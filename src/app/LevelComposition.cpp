@@ -435,6 +435,18 @@ public:
 };
 TownWatch g_TownWatch;
 
+// Until the board has a result, a refused begin request ends the road.
+void WatchBeginRefusal()
+{
+    StartLevelWatch::Once(
+        [](bool ok)
+        {
+            if (!g_Road || g_Road->done || g_Road->board) return;
+            if (!ok) return FinishRoad(1, "the begin request was refused");
+            WatchBeginRefusal();
+        });
+}
+
 void StartRoad()
 {
     if (!g_Road || g_Road->started) return;
@@ -444,6 +456,7 @@ void StartRoad()
         events->Subscribe(ChangeSceneEventArgs::EventId, &g_TownWatch, &TownWatch::OnChangeScene);
     g_Road->loop = TimerMgr::LoopFrames([] { RoadFrame(); });
     Bridge().MatchGameType = Match::MatchSceneType::Game;
+    WatchBeginRefusal();
     if (g_Road->options.miniGame)
     {
         // The cooking helper's start panel; the road presses its Play once it is open. A
@@ -645,6 +658,14 @@ void LevelRoadBoardResult(const Match::LevelRunResult& result)
 {
     if (!g_Road || g_Road->board) return;
     g_Road->board = result;
+}
+
+void LevelRoadQuit(int code)
+{
+    if (!g_Road || g_Road->done) return;
+    g_Road->done = true;
+    g_Road->exitCode = code;
+    Platform::Log::Info("level road: ends: the level phase stopped the run ({0})", code);
 }
 
 int LevelRoadExitCode()

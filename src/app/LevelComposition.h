@@ -94,6 +94,8 @@ bool RunsLevelRoad(bool headless, int levelId, bool levelFile, bool replay);
 void InstallLevelRoad(Platform::Engine& engine, LevelRoadOptions options);
 // Takes the board's result (the level procedure's headless hook).
 void LevelRoadBoardResult(const Match::LevelRunResult& result);
+// A level phase ended the run (headless): a road still under way ends with `code`.
+void LevelRoadQuit(int code);
 // 0 while nothing went wrong; 1 when the road was refused (begin request failed, no level).
 int LevelRoadExitCode();
 

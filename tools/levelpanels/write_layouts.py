@@ -31,7 +31,10 @@ def game_view():
         ("_Panel/_TopUI/_HeadView", "node", rect(-200, 0, 120, 140)),
         ("_Panel/_TopUI/_Target", "image", merge(rect(40, -10, 280, 130), box(0.98, 0.9, 0.75))),
         ("_Panel/_TopUI/_Target/_targetTxt", "text", merge(rect(0, 48, 260, 30), text("", 22, textKey="Level.Target"))),
-        ("_Panel/_TopUI/_Target/_targetContent", "node", rect(0, -10, 260, 80)),
+        ("_Panel/_TopUI/_Target/_targetContent", "node",
+         merge(rect(0, -10, 260, 80), {"layout": {"type": "grid", "cellSize": [70, 70], "spacing": [6, 0],
+                                                  "childAlignment": "MiddleCenter", "constraint": "rows",
+                                                  "constraintCount": 1}})),
         ("_Panel/_TopUI/_Target/_CoinAnim", "image", merge(rect(0, -10, 70, 70), {"active": False})),
         ("_Panel/_TopUI/_Target/_CoinAnim/_tarCoinNum", "text", merge(rect(70, 0, 120, 40), text("0", 28))),
         ("_Panel/_TopUI/_Moves", "image", merge(rect(210, -10, 110, 130), box(0.98, 0.9, 0.75))),
@@ -199,17 +202,17 @@ def game_start_panel():
         (d + "/_TimeClock/Clock/Point", "image", rect(0, 0, 6, 6)),
         (d + "/_TimeClock/Clock/_Pointer", "image", rect(0, 0, 4, 14)),
         (f, "image", merge(rect(0, -20, 540, 540), box(0.98, 0.92, 0.8))),
-        (f + "/_ContentIma", "image", merge(rect(0, 120, 500, 200), box(0.95, 0.85, 0.7))),
+        (f + "/_ContentIma", "image", merge(rect(0, 100, 500, 170), box(0.95, 0.85, 0.7))),
         (f + "/_TipTxt", "text", merge(rect(0, 235, 480, 36), text("", 24, textKey="Level.Board_1"))),
-        (f + "/_TargetContent", "node", merge(rect(0, 120, 480, 160),
+        (f + "/_TargetContent", "node", merge(rect(0, 100, 480, 150),
                                                {"layout": {"type": "horizontal", "spacing": [10, 0],
                                                            "childAlignment": "MiddleCenter"}})),
         (f + "/_PlayOnBtn", "template", {"template": "GreenBtnNoFH_128", "rect": {"pos": [0, -220], "size": [260, 90]}}),
         (f + "/_AddContent", "node", rect(0, -120, 480, 60)),
-        (f + "/_TipTxt0", "text", merge(rect(0, 0, 480, 36), text("", 22, textKey="Level.Board_2"))),
-        (f + "/_TipTxt1", "text", merge(rect(0, 0, 480, 36), text("", 22), {"active": False})),
-        (f + "/_TipTxt2", "text", merge(rect(0, 0, 480, 36), text("", 22), {"active": False})),
-        (f + "/_BostersContent", "node", merge(rect(0, -90, 500, 110),
+        (f + "/_TipTxt0", "text", merge(rect(0, -20, 480, 60), text("", 22, textKey="Level.Board_2"))),
+        (f + "/_TipTxt1", "text", merge(rect(0, -20, 480, 60), text("", 22), {"active": False})),
+        (f + "/_TipTxt2", "text", merge(rect(0, -20, 480, 60), text("", 22), {"active": False})),
+        (f + "/_BostersContent", "node", merge(rect(0, -110, 500, 110),
                                                 {"layout": {"type": "horizontal", "spacing": [8, 0],
                                                             "childAlignment": "MiddleCenter"}})),
         (f + "/_DiffBg", "image", merge(rect(0, 290, 200, 40), {"active": False})),
@@ -227,7 +230,7 @@ def booster():
         ("_ContentBg", "button", merge(rect(0, 0, 110, 110), box(0.95, 0.85, 0.6))),
         ("_SelectBg ", "button", merge(rect(0, 0, 110, 110), box(0.55, 0.85, 0.45), {"active": False})),
         ("_icon", "image", rect(0, 0, 80, 80)),
-        ("_selecticon", "image", merge(rect(36, 36, 36, 36), box(0.2, 0.7, 0.2))),
+        ("_selecticon", "image", merge(rect(36, 36, 36, 36), box(0.2, 0.7, 0.2), {"active": False})),
         ("_selecticon/check", "image", rect(0, 0, 24, 24)),
         ("_frame", "image", merge(rect(0, -44, 100, 26), box(0.3, 0.3, 0.8), {"active": False})),
         ("_frame/_TimeTxt", "text", merge(rect(0, 0, 100, 24), text("", 16))),
@@ -310,7 +313,7 @@ def balance_fail_panel():
         (bag + "/_RefillBtn1/_RefillTxt1", "text", merge(rect(-30, 0, 140, 60), text("", 24))),
         (bag + "/_RefillBtn1/_CostTxt1", "text", merge(rect(80, 0, 70, 60), text("", 24))),
         (bag + "/_RefillBtn1/GoldIcon", "image", rect(40, 0, 32, 32)),
-        (f + "/GameObject", "image", rect(0, 30, 220, 44)),
+        (f + "/GameObject", "image", merge(rect(0, 30, 220, 44), box(0.45, 0.3, 0.2))),
         (f + "/GameObject/_Time", "text", merge(rect(20, 0, 160, 40), text("", 24))),
         (f + "/GameObject/Clock", "node", rect(-85, 0, 36, 36)),
         (f + "/GameObject/Clock/clockbg", "image", rect(0, 0, 36, 36)),
@@ -324,11 +327,50 @@ def balance_fail_panel():
     return build("BalanceFailPanel", "panel", "canvas", n)
 
 
+def life_gift():
+    n = [
+        ("_bg", "image", merge(rect(0, 0, 520, 200), box(0.98, 0.85, 0.6))),
+        ("_Title", "text", merge(rect(0, 75, 480, 36), text("", 24))),
+        ("_GoldItem", "image", merge(rect(-180, 0, 60, 60), box(0.95, 0.8, 0.2))),
+        ("_GoldItem/_GoldNum", "text", merge(rect(0, -42, 100, 30), text("", 20))),
+        ("_ItemIcon", "image", rect(-90, 0, 60, 60)),
+        ("_ItemIcon/_ItemNum", "text", merge(rect(0, -42, 100, 30), text("", 20))),
+        ("_BalanceIcon", "image", merge(rect(0, 0, 60, 56), box(0.9, 0.3, 0.35))),
+        ("_BalanceIcon/_BalanceNum", "text", merge(rect(0, 0, 50, 40), text("", 24))),
+        ("_Des", "text", merge(rect(0, -75, 480, 30), text("", 18))),
+        ("_TipDes2", "text", merge(rect(200, 75, 100, 30), text("", 18))),
+        ("_BuyBtn", "template", {"template": "GreenBtnNoFH_128", "rect": {"pos": [170, 0], "size": [160, 70]}}),
+    ]
+    layout = build("LifeGift", "template", "node", n)
+    layout["root"]["rect"] = {"size": [520, 200]}
+    return layout
+
+
+def pass_mini_game():
+    p = "_Panel"
+    n = [
+        (p, "node", full()),
+        (p + "/_ExitBtn", "button", merge(full(), box(0, 0, 0, 0.55))),
+        (p + "/Top", "node", rect(0, -60, 540, 80, 0.5, 1)),
+        (p + "/Top/_Coin", "node", rect(0, 0, 200, 56)),
+        (p + "/Top/_Coin/Bg", "image", merge(rect(0, 0, 200, 56), box(0.95, 0.85, 0.6))),
+        (p + "/Top/_Coin/_GoldIcon", "image", rect(-80, 0, 48, 48)),
+        (p + "/Top/_Coin/_GoldNum", "text", merge(rect(20, 0, 140, 44), text("0", 26))),
+        (p + "/_Star", "node", rect(0, 120, 300, 300)),
+        (p + "/Bottom", "node", rect(0, -200, 540, 300)),
+        (p + "/Bottom/_TapTxt", "text", merge(rect(0, -120, 480, 40), text("", 26, textKey="Level.Finish_2"))),
+        (p + "/Bottom/_CoinPng", "image", merge(rect(0, 40, 70, 70), box(0.95, 0.8, 0.2))),
+        (p + "/Bottom/_CoinPng/_Num", "text", merge(rect(0, -50, 120, 36), text("0", 26))),
+    ]
+    return build("PassMiniGame", "panel", "canvas", n)
+
+
 def main():
     write([("GamePlay", game_view()), ("GamePlay", game_prop_item()), ("GamePlay", prop_mask_panel()),
            ("Level", buy_prop_panel()), ("Level", crab_bottom_ui()), ("Level", crab_panel()),
            ("Level", game_start_panel()), ("Level", booster()), ("Level", pass_level_panel()),
-           ("Town", balance_fail_panel())])
+           ("Town", balance_fail_panel()), ("Town", life_gift()),
+           ("MiniGame", pass_mini_game())])
 
 
 if __name__ == "__main__":

@@ -132,8 +132,10 @@ void PassLevelPanelPresenter::InitView()
     SetCounter(uiView->TaskNum, taskCoin - bonusTask);
     SetText(uiView->task, std::to_string(bonusTask));
     SetText(uiView->Num, std::to_string(bonusCoin));
-    const PassLevelRules::Dress dress = PassLevelRules::DressFor(S().levelDifficulty ? S().levelDifficulty() : std::nullopt);
-    const int extra = dress.BasicKey.empty() || !S().basicValue ? 0 : PassLevelRules::ExtraCoins(S().basicValue(dress.BasicKey));
+    const PassLevelRules::Dress dress =
+        PassLevelRules::DressFor(S().levelDifficulty ? S().levelDifficulty() : std::nullopt);
+    const int extra =
+        dress.BasicKey.empty() || !S().basicValue ? 0 : PassLevelRules::ExtraCoins(S().basicValue(dress.BasicKey));
     SetCounter(uiView->GoldNum, PassLevelRules::GoldStart(coins, bonusCoin, extra));
     // The appear animation has no clip yet, so the exit is live at once.
     if (uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(true);

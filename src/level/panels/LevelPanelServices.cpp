@@ -1,6 +1,7 @@
 #include "level/panels/LevelPanelServices.h"
 
 #include "level/fail/PassLevelPanelPresenter.h"
+#include "level/fail/PassMiniGamePresenter.h"
 #include "level/panels/hud/BuyPropPanelPresenter.h"
 #include "level/panels/hud/GamePropItem.h"
 #include "level/panels/hud/GameViewPresenter.h"
@@ -48,6 +49,7 @@ void RegisterLevelPanels()
     PresenterRegistry::Register(UIName::GameStartPanel, [] { return std::make_unique<GameStartPanelPresenter>(); });
     PresenterRegistry::Register(UIName::BalanceFailPanel, [] { return std::make_unique<BalanceFailPanelPresenter>(); });
     PresenterRegistry::Register(UIName::PassLevelPanel, [] { return std::make_unique<PassLevelPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::PassMiniGame, [] { return std::make_unique<PassMiniGamePresenter>(); });
     TemplateRegistry::Instance().Register<GamePropItem>("GamePropItem");
     TemplateRegistry::Instance().Register<Booster>("Booster");
 }

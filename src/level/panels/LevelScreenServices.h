@@ -6,6 +6,7 @@
 
 #include "level/panels/PanelPress.h"
 #include "level/panels/PanelSeams.h"
+#include "level/panels/start/BalanceFailRules.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +31,7 @@ struct LevelScreenServices
     std::function<void(int itemId)> openBuyPropPanel;
     std::function<void(int itemId)> setGamePropId; // LevelHelperBridge.GamePropId
     std::function<int()> gamePropId;
-    std::function<void(int itemId)> guideItemRealUse; // GuideItemRealUseEventArgs, queued
+    std::function<void(int itemId)> guideItemRealUse;      // GuideItemRealUseEventArgs, queued
     std::function<bool(const std::string& group)> isMuted; // "Music", "Sound"
     std::function<void(const std::string& group, bool muted)> setMuted;
     std::function<void(int musicId)> playMusic;
@@ -52,11 +53,11 @@ struct LevelScreenServices
     std::function<void(int)> setLevelADState;
     std::function<bool()> leagueGaming; // FullLevelModel.OpenStartLevelState is Gaming
     std::function<int()> leagueLevel;
-    std::function<bool()> inReview;                     // ActivityHelper.IsInReview
-    std::function<std::vector<std::string>()> collectIds; // collectibles the multiplier applies to
+    std::function<bool()> inReview;                                // ActivityHelper.IsInReview
+    std::function<std::vector<std::string>()> collectIds;          // collectibles the multiplier applies to
     std::function<std::string(const std::string& key)> basicValue; // UIHelp.GetValueFromBasic
-    std::function<std::optional<int>()> levelDifficulty;  // the current level's stored difficulty
-    std::function<int()> displayedDifficulty;             // LevelConfigModel.GetDifficultyByGameType
+    std::function<std::optional<int>()> levelDifficulty;           // the current level's stored difficulty
+    std::function<int()> displayedDifficulty;                      // LevelConfigModel.GetDifficultyByGameType
     // The goals of the level shown: goal type and count, in the level's order.
     std::function<std::vector<std::pair<int, int>>()> levelTargets;
     // The start panel's booster slots.
@@ -68,28 +69,47 @@ struct LevelScreenServices
     // No-lives panel.
     std::function<int()> energyCap;
     std::function<int()> refillPrice;
-    std::function<int64_t()> secondsSinceLifeTime; // since UserInfoModel.UEnergyTime
+    std::function<int64_t()> secondsSinceLifeTime;  // since UserInfoModel.UEnergyTime
     std::function<void(int kind)> sendChangeEnergy; // UserInfoModel.SendChangeEnergy
     // The coin refill's buy request (goods 11001); exactly one callback runs.
     std::function<void(std::function<void()> success, std::function<void(int code)> failed)> buyLifeRefill;
     std::function<void(const std::string& action, int result)> trackLife; // "g_life"
     std::function<void()> openShop;
     std::function<void(int code)> showError;
+    // The team's lives: none when the team switch is not configured (no bag, no pack).
+    std::function<std::optional<bool>()> teamLivesSwitch;
+    std::function<int()> lifeBagCount;
+    std::function<void()> useLifeBag; // claims lives from the bag
+    std::function<bool(int conditionId)> checkTableCondition;
+    std::function<std::vector<LifePackRow>()> lifePackRows;
+    std::function<bool(int shopId)> isShopBought;
+    struct LifePackShop
+    {
+        int id = 0; // the shop list's product key, also the pay result's id
+        int shopId = 0;
+        std::string description;                  // a text key
+        std::string price;                        // the store's price text
+        std::vector<std::pair<int, int>> rewards; // item id, number
+    };
+    std::function<std::optional<LifePackShop>(int shopId)> lifePackShop;
+    // UserInfoModel.SendBuyRequestById; false when it refused (no network).
+    std::function<bool(int id, int shopId)> sendBuyRequestById;
 
     // Won panels.
     std::function<int()> bonusCoin;     // LevelHelperBridge.BonusCoin
     std::function<int()> bonusTaskCoin; // LevelHelperBridge.BonusTaskCoin
     std::function<int64_t()> taskCoin;
-    std::function<int()> configsCount; // LevelConfigModel.ConfigsCount
+    std::function<int()> configsCount;                             // LevelConfigModel.ConfigsCount
     std::function<std::string(const std::string& key)> constValue; // ConstantsMgr.GetConstValue
-    std::function<bool()> wonVideoOpen;   // the day's and level's video gates of the won panel
+    std::function<bool()> wonVideoOpen;                            // the day's and level's video gates of the won panel
     std::function<bool()> hasRewardVideoAd;
     // The doubling claim (reward row 7): the granted coins, or a failure.
-    std::function<void(int base, std::function<void(int granted)> success, std::function<void()> failed)>
-        claimDoubling;
+    std::function<void(int base, std::function<void(int granted)> success, std::function<void()> failed)> claimDoubling;
     std::function<void(int coins)> creditCoins;
     std::function<void(const std::string& event, const std::string& key, const std::string& value)> trackPerUser;
     std::function<void()> clearTemp; // UserInfoModel.ClearTemp
+    // The coins of the current mini-game's first reward; none without a mini-game or a reward.
+    std::function<std::optional<int>()> miniGameReward;
 };
 
 LevelScreenServices& GetLevelScreenServices();

@@ -78,7 +78,8 @@ int RefreshMatchGameId()
 }
 void FireRefreshMatchGame()
 {
-    if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(nullptr, RefreshMatchGameEventArgs::Create());
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->Fire(nullptr, RefreshMatchGameEventArgs::Create());
 }
 
 int PropBuySuccessId()

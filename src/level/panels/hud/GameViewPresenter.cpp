@@ -3,6 +3,7 @@
 #include "config/datatable/DataTableUtility.h"
 #include "config/datatable/rows/DRItem.h"
 #include "frame/core/Framework.h"
+#include "frame/util/AllScreenUtil.h"
 #include "level/LevelEvents.h"
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenServices.h"
@@ -15,9 +16,11 @@
 #include "frame/events/SceneChangeEvents.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/LayoutGroup.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/ViewHelp.h"
@@ -58,7 +61,8 @@ std::vector<std::pair<int, std::string>> HudBoosterRows()
         for (const DRItem* row : table->GetAllDataRows())
             if (IsHudBooster(row->Id())) rows.emplace_back(row->Id(), row->Icon());
     if (rows.empty())
-        for (int id = 3004; id <= 3007; ++id) rows.emplace_back(id, std::string());
+        for (int id = 3004; id <= 3007; ++id)
+            rows.emplace_back(id, std::string());
     return rows;
 }
 int ClampDifficulty(int d)
@@ -94,15 +98,16 @@ void GameViewPresenter::Init(const std::any& data)
     m_Bonus = BonusCoinCounter();
     m_Difficulty = ClampDifficulty(context != nullptr ? context->Difficulty : 0);
     SettingDrawer::Hooks hooks;
-    hooks.guideRunning = [] { return GetLevelScreenServices().guideRunning && GetLevelScreenServices().guideRunning(); };
+    hooks.guideRunning = []
+    { return GetLevelScreenServices().guideRunning && GetLevelScreenServices().guideRunning(); };
     hooks.setGameViewSettingState = [this](bool flag)
     {
         if (context != nullptr) context->SetGameViewSettingState(flag);
         if (uiView != nullptr && uiView->SettingMask != nullptr) Show(uiView->SettingMask, flag);
         if (uiView == nullptr) return;
-        for (Platform::Component* c : {static_cast<Platform::Component*>(uiView->QuitBtn),
-                                       static_cast<Platform::Component*>(uiView->SoundBtn),
-                                       static_cast<Platform::Component*>(uiView->MusicBtn)})
+        for (Platform::Component* c :
+             {static_cast<Platform::Component*>(uiView->QuitBtn), static_cast<Platform::Component*>(uiView->SoundBtn),
+              static_cast<Platform::Component*>(uiView->MusicBtn)})
             Show(c, flag);
     };
     hooks.pauseBoard = [this] { GameViewBoardEvents::FirePause(context); };
@@ -130,6 +135,14 @@ void GameViewPresenter::Init(const std::any& data)
         Show(uiView->SoundIconOff, s.isMuted && s.isMuted("Sound"));
         SetText(uiView->targetTxt, LevelPanels::Localized("Level.Target"));
         SetText(uiView->moveTxt, LevelPanels::Localized("Level.Move"));
+        // A tall screen lowers the top bar below its notch.
+        if (AllScreenUtil::NeedAllScreen() && uiView->TopUI != nullptr)
+            if (auto* top = uiView->TopUI->Object()->GetComponent<Platform::RectTransform>())
+            {
+                Platform::Vector2 p = top->AnchoredPosition();
+                p.y -= AllScreenUtil::GetUIOffset() / 1.6875f;
+                top->SetAnchoredPosition(p);
+            }
     }
 }
 
@@ -161,6 +174,20 @@ GamePropItem* GameViewPresenter::PropButton(int itemId) const
 void GameViewPresenter::UpdateStep()
 {
     if (uiView != nullptr) SetText(uiView->MovesNum, std::to_string(context != nullptr ? context->NumStep : 0));
+    RefreshTargetPositions();
+}
+
+void GameViewPresenter::RefreshTargetPositions()
+{
+    // The grid places the cells after they arrive; each move reads where the icons are now.
+    for (const auto& [type, object] : m_GoalObjects)
+    {
+        if (object == nullptr) continue;
+        auto* item = object->GetComponent<GameMain::UGUI::CommonItemPrefab>();
+        const Platform::Vector3 at =
+            item != nullptr && item->Icon != nullptr ? item->Icon->Object()->Position() : object->Position();
+        GameViewTargets::Set(type, {at.x, at.y, at.z});
+    }
 }
 
 void GameViewPresenter::InitTargets()
@@ -171,45 +198,67 @@ void GameViewPresenter::InitTargets()
     if (context == nullptr || context->GetTargets().IsEmpty()) return;
     const int goalCount = static_cast<int>(context->GetTargets().Count());
     std::vector<std::pair<Constant::LevelTargetType, int>> goals;
-    context->GetTargets().ForEach([&goals](Constant::LevelTargetType type, int count) { goals.emplace_back(type, count); });
+    context->GetTargets().ForEach([&goals](Constant::LevelTargetType type, int count)
+                                  { goals.emplace_back(type, count); });
     for (const auto& [type, count] : goals)
     {
         const Constant::LevelTargetType goal = type;
         const int num = count;
-        UIHelp->LoadPrefab(UguiIPrefabName::CommonItem,
-                           [this, goal, num, goalCount](Platform::SceneObject* copy)
-                           {
-                               if (copy == nullptr || uiView == nullptr || uiView->targetContent == nullptr) return;
-                               copy->SetParent(uiView->targetContent->Object(), false);
-                               copy->SetLocalScale({1, 1, 1});
-                               const std::string sprite = Constant::GetTargetImg(goal);
-                               copy->SetName(sprite);
-                               auto* item = copy->GetComponent<GameMain::UGUI::CommonItemPrefab>();
-                               GoalCell cell;
-                               cell.num = std::to_string(num);
-                               if (item != nullptr)
-                               {
-                                   if (item->Icon != nullptr)
-                                       item->Icon->SetSprite("Assets/GameMain/MatchRuntime/Sprites/" + sprite + ".png");
-                                   SetText(item->Num, cell.num);
-                                   Show(item->Check, false);
-                               }
-                               targetMap[goal] = cell;
-                               m_GoalObjects[goal] = copy;
-                               const Platform::Vector3 at = item != nullptr && item->Icon != nullptr
-                                                                ? item->Icon->Object()->Position()
-                                                                : copy->Position();
-                               GameViewTargets::Set(goal, {at.x, at.y, at.z});
-                               const int n = ++m_GoalCount;
-                               const GoalGridLayout layout = GoalLayoutFor(n, goalCount);
-                               if (layout.log) Platform::Log::Info("targetNum--{0}", n);
-                               if (layout.iconShiftX != 0 && item != nullptr && item->Icon != nullptr)
-                               {
-                                   Platform::Vector3 p = item->Icon->Object()->LocalPosition();
-                                   p.x += layout.iconShiftX;
-                                   item->Icon->Object()->SetLocalPosition(p);
-                               }
-                           });
+        UIHelp->LoadPrefab(
+            UguiIPrefabName::CommonItem,
+            [this, goal, num, goalCount](Platform::SceneObject* copy)
+            {
+                if (copy == nullptr) return;
+                if (uiView == nullptr || uiView->targetContent == nullptr)
+                {
+                    // Nowhere to show it: the copy does not stay in the scene.
+                    if (Platform::Engine* engine = Platform::Engine::Current()) engine->Destroy(copy);
+                    return;
+                }
+                copy->SetParent(uiView->targetContent->Object(), false);
+                copy->SetLocalScale({1, 1, 1});
+                const std::string sprite = Constant::GetTargetImg(goal);
+                copy->SetName(sprite);
+                auto* item = copy->GetComponent<GameMain::UGUI::CommonItemPrefab>();
+                GoalCell cell;
+                cell.num = std::to_string(num);
+                if (item != nullptr)
+                {
+                    if (item->Icon != nullptr)
+                        item->Icon->SetSprite("Assets/GameMain/MatchRuntime/Sprites/" + sprite + ".png");
+                    SetText(item->Num, cell.num);
+                    Show(item->Check, false);
+                }
+                targetMap[goal] = cell;
+                m_GoalObjects[goal] = copy;
+                const Platform::Vector3 at =
+                    item != nullptr && item->Icon != nullptr ? item->Icon->Object()->Position() : copy->Position();
+                GameViewTargets::Set(goal, {at.x, at.y, at.z});
+                const int n = ++m_GoalCount;
+                const GoalGridLayout layout = GoalLayoutFor(n, goalCount);
+                if (layout.log) Platform::Log::Info("targetNum--{0}", n);
+                if (layout.change)
+                {
+                    const float size = static_cast<float>(layout.cellSize);
+                    if (auto* grid = uiView->targetContent->Object()->GetComponent<Platform::GridLayoutGroup>())
+                        grid->cellSize = {size, size};
+                    // Every cell made so far takes the count font and an icon of the cell's size.
+                    for (const auto& [made, object] : m_GoalObjects)
+                        if (auto* cell = object->GetComponent<GameMain::UGUI::CommonItemPrefab>())
+                        {
+                            if (cell->Num != nullptr) cell->Num->SetFontSize(layout.fontSize);
+                            if (cell->Icon != nullptr)
+                                if (auto* r = cell->Icon->Object()->GetComponent<Platform::RectTransform>())
+                                    r->SetSizeDelta({size, size});
+                        }
+                }
+                if (layout.iconShiftX != 0 && item != nullptr && item->Icon != nullptr)
+                {
+                    Platform::Vector3 p = item->Icon->Object()->LocalPosition();
+                    p.x += layout.iconShiftX;
+                    item->Icon->Object()->SetLocalPosition(p);
+                }
+            });
     }
 }
 
@@ -235,8 +284,8 @@ void GameViewPresenter::UpdateTargets()
         facts.remaining = remaining != nullptr ? *remaining : 0;
         facts.isCalculateTarget = Match::BoardContext::IsCalculateTarget(type);
         facts.isCollectTarget = context->IsCollectTarget(type);
-        facts.showsZeroWhenOpen = type == static_cast<Constant::LevelTargetType>(27) ||
-                                  type == static_cast<Constant::LevelTargetType>(31);
+        facts.showsZeroWhenOpen =
+            type == static_cast<Constant::LevelTargetType>(27) || type == static_cast<Constant::LevelTargetType>(31);
         RefreshGoal(cell, facts);
         ShowGoal(type);
     }
@@ -291,11 +340,31 @@ void GameViewPresenter::InitSeed()
 void GameViewPresenter::InitClick()
 {
     if (uiView == nullptr) return;
-    Listen(uiView->Setting, [this] { LevelPanels::PlaySound(2); SettingBtnClick(); });
+    Listen(uiView->Setting,
+           [this]
+           {
+               LevelPanels::PlaySound(2);
+               SettingBtnClick();
+           });
     Listen(uiView->SettingMask, [this] { SettingBtnClick(); });
-    Listen(uiView->MusicBtn, [this] { LevelPanels::PlaySound(2); MusicBtnClick(); });
-    Listen(uiView->SoundBtn, [this] { LevelPanels::PlaySound(2); SoundBtnClick(); });
-    Listen(uiView->QuitBtn, [this] { LevelPanels::PlaySound(2); QuitBtnClick(); });
+    Listen(uiView->MusicBtn,
+           [this]
+           {
+               LevelPanels::PlaySound(2);
+               MusicBtnClick();
+           });
+    Listen(uiView->SoundBtn,
+           [this]
+           {
+               LevelPanels::PlaySound(2);
+               SoundBtnClick();
+           });
+    Listen(uiView->QuitBtn,
+           [this]
+           {
+               LevelPanels::PlaySound(2);
+               QuitBtnClick();
+           });
     Listen(uiView->copySeedBtn,
            [this]
            {
@@ -367,6 +436,19 @@ void GameViewPresenter::SoundBtnClick()
     if (s.setMuted) s.setMuted("Sound", off);
 }
 
+void GameViewPresenter::GuidePropStart(int itemId)
+{
+    Match::BoardContext::IsGuideUseProp = true;
+    const int shown = itemId >= 3005 && itemId <= 3007 ? itemId : 3004;
+    if (GamePropItem* prop = PropButton(shown)) prop->HideBadge();
+}
+
+void GameViewPresenter::GuidePropUse(int itemId)
+{
+    if (context != nullptr) context->UsePropId = static_cast<Constant::PropType>(itemId);
+    if (itemId == 3007) OpenPropMask();
+}
+
 void GameViewPresenter::RefreshProp(int itemId)
 {
     if (GamePropItem* prop = PropButton(itemId)) prop->RefreshView();
@@ -406,7 +488,8 @@ void GameViewPresenter::OnUsePropComplete(Platform::EventSender, const Platform:
     // A booster counts as a spent move for the producers' step counters.
     if (context != nullptr)
         for (std::vector<int>& counters : context->StepCountList)
-            for (int& c : counters) ++c;
+            for (int& c : counters)
+                ++c;
 }
 
 void GameViewPresenter::OnUseItem(Platform::EventSender, const Platform::EventArgsBase& e)
@@ -429,6 +512,7 @@ void GameViewPresenter::OnUpdateStep(Platform::EventSender, const Platform::Even
 
 void GameViewPresenter::OnUpdateTargets(Platform::EventSender, const Platform::EventArgsBase& e)
 {
+    RefreshTargetPositions();
     const auto& args = static_cast<const UpdateTargetsEventArgs&>(e);
     if (args.MatchCount == -1)
         UpdateTargets();

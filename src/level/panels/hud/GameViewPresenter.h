@@ -52,6 +52,9 @@ public:
     void QuitBtnClick();
     void MusicBtnClick();
     void SoundBtnClick();
+    // A tutorial step starts a guided booster (its button hides its badge) and then uses it.
+    void GuidePropStart(int itemId);
+    void GuidePropUse(int itemId);
 
     // What the HUD shows, for the level wiring and tests.
     bool isShowSetting() const { return m_Drawer && m_Drawer->isShowSetting(); }
@@ -65,6 +68,7 @@ public:
 private:
     void InitTargets();
     void UpdateStep();
+    void RefreshTargetPositions();
     void UpdateTargets();
     void UpdateTargetNum(Constant::LevelTargetType type, int count);
     void InitProp();

@@ -82,7 +82,8 @@ void PropMaskPanelPresenter::InitView()
         for (Platform::Component* c :
              {static_cast<Platform::Component*>(uiView->mask), static_cast<Platform::Component*>(uiView->PropTitle),
               static_cast<Platform::Component*>(uiView->PropDes), static_cast<Platform::Component*>(uiView->UseItemEff),
-              static_cast<Platform::Component*>(uiView->UseItem), static_cast<Platform::Component*>(uiView->SelectItem)})
+              static_cast<Platform::Component*>(uiView->UseItem),
+              static_cast<Platform::Component*>(uiView->SelectItem)})
             Show(c, false);
     if (uiView == nullptr) return;
     if (uiView->refreshTxt != nullptr) uiView->refreshTxt->SetText(LevelPanels::Localized("Level.Button.Shuffle"));
@@ -94,7 +95,8 @@ void PropMaskPanelPresenter::InitView()
     const int shown = usePropId != 0 ? usePropId : gamePropId;
     if (const DRItem* item = DataTableUtility::GetItemById(shown))
     {
-        if (uiView->ItemIcon != nullptr) uiView->ItemIcon->SetSprite("Assets/GameMain/Sprites/Item/" + item->Icon() + ".png");
+        if (uiView->ItemIcon != nullptr)
+            uiView->ItemIcon->SetSprite("Assets/GameMain/Sprites/Item/" + item->Icon() + ".png");
         if (uiView->PropDes != nullptr) uiView->PropDes->SetText(LevelPanels::Localized(item->Description()));
         if (uiView->PropTitle != nullptr) uiView->PropTitle->SetText(LevelPanels::Localized(item->Title()));
     }
@@ -111,7 +113,8 @@ void PropMaskPanelPresenter::CreateMaskItem()
     if (_context == nullptr || _context->TileListDef == nullptr) return;
     std::set<int> cells;
     for (const LevelTileDefinition& tile : *_context->TileListDef)
-        for (int index : tile.indexList) cells.insert(index);
+        for (int index : tile.indexList)
+            cells.insert(index);
     const std::vector<OutlinePiece> pieces = BuildMaskOutline(cells, _context->Difficulty);
     m_Outline = pieces.size();
     Platform::Engine* engine = Platform::Engine::Current();
@@ -128,8 +131,8 @@ void PropMaskPanelPresenter::CreateMaskItem()
 void PropMaskPanelPresenter::OnClose()
 {
     if (_context != nullptr)
-        _context->UsePropId =
-            static_cast<Constant::PropType>(UsePropIdAfterClose(static_cast<int>(_context->UsePropId), _context->IsRefresh));
+        _context->UsePropId = static_cast<Constant::PropType>(
+            UsePropIdAfterClose(static_cast<int>(_context->UsePropId), _context->IsRefresh));
     if (_maskObj != nullptr)
         if (Platform::Engine* engine = Platform::Engine::Current()) engine->Destroy(_maskObj);
     _maskObj = nullptr;

@@ -1,5 +1,7 @@
 #include "level/panels/start/BalanceFailPanelPresenter.h"
 
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRItem.h"
 #include "frame/core/Framework.h"
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenServices.h"
@@ -8,6 +10,12 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "player/PlayerEvents.h"
+#include "player/PurchaseEvents.h"
+#include "platform/framework/EventComponent.h"
+#include "ui/core/PopWindowInfo.h"
+#include "ui/core/StaticData.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/core/UIEvents.h"
 #include "ui/ViewHelp.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -55,18 +63,14 @@ void BalanceFailPanelPresenter::SetView(ViewBase* view)
 void BalanceFailPanelPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
+    m_Purchase = LifePackPurchase();
     UIHelp->SubscribeEvent(ChangeEnergyEventArgs::EventId, this, &BalanceFailPanelPresenter::OnChangeEnergy);
-    LevelPanels::PlaySound(6);
-    TrackLife("openLife", -1);
+    UIHelp->SubscribeEvent(UpdateUserEnergyEventArgs::EventId, this, &BalanceFailPanelPresenter::UpdateUI);
+    UIHelp->SubscribeEvent(BuyShopItemEventArgs::EventId, this, &BalanceFailPanelPresenter::BuyCallBack);
+    UIHelp->SubscribeEvent(UGUICloseEventArgs::EventId, this, &BalanceFailPanelPresenter::UguiCloseAction);
+    InitUI();
     if (uiView != nullptr)
     {
-        SetText(uiView->RefillTxt, LevelPanels::Localized("Life.Button.Refill"));
-        SetText(uiView->RefillTxt1, LevelPanels::Localized("Life.Button.Refill"));
-        // The lives bag needs the team screens; until they exist only the refill shows.
-        Show(uiView->LifeBag, false);
-        Show(uiView->RefillBtn, true);
-        Show(uiView->LifeGift, false);
-        Show(uiView->Tips, false);
         if (uiView->CloseBtn != nullptr)
         {
             uiView->CloseBtn->RemoveAllListeners();
@@ -83,11 +87,185 @@ void BalanceFailPanelPresenter::Init(const std::any& data)
                 refill->RemoveAllListeners();
                 refill->AddListener([this] { EnergyClick(); });
             }
+        if (uiView->FreeLifes != nullptr && uiView->FreeLifes->ClickBtn != nullptr)
+        {
+            uiView->FreeLifes->ClickBtn->RemoveAllListeners();
+            uiView->FreeLifes->ClickBtn->AddListener(
+                []
+                {
+                    const LevelPanelServices& panels = GetLevelPanelServices();
+                    const LevelScreenServices& s = GetLevelScreenServices();
+                    if (LevelPanels::Seams().Energy() >= Cap())
+                    {
+                        if (panels.showTip) panels.showTip("Team.Pop_18");
+                    }
+                    else if (s.useLifeBag)
+                        s.useLifeBag();
+                });
+        }
+        if (uiView->NoLifes != nullptr && uiView->NoLifes->ClickBtn != nullptr)
+        {
+            uiView->NoLifes->ClickBtn->RemoveAllListeners();
+            uiView->NoLifes->ClickBtn->AddListener(
+                []
+                {
+                    const LevelPanelServices& panels = GetLevelPanelServices();
+                    if (panels.showTip) panels.showTip("Team.Pop_19");
+                });
+        }
     }
-    const int energy = LevelPanels::Seams().Energy();
+    LevelPanels::PlaySound(6);
+    TrackLife("openLife", -1);
+    InitView(LevelPanels::Seams().Energy());
+}
+
+void BalanceFailPanelPresenter::InitUI()
+{
+    m_PackOffered = false;
+    if (uiView == nullptr) return;
+    SetText(uiView->RefillTxt, LevelPanels::Localized("Life.Button.Refill"));
+    Show(uiView->Tips, false);
+    Show(uiView->LifeGift, false);
+    const LevelScreenServices& s = GetLevelScreenServices();
+    const std::optional<bool> team = s.teamLivesSwitch ? s.teamLivesSwitch() : std::nullopt;
+    if (!team)
+    {
+        // No team lives configured: only the refill.
+        Show(uiView->LifeBag, false);
+        Show(uiView->RefillBtn, true);
+        return;
+    }
+    Show(uiView->LifeBag, *team);
+    Show(uiView->RefillBtn, !*team);
+    SetText(uiView->RefillTxt1, LevelPanels::Localized("Life.Button.Refill"));
+    SetText(uiView->Info,
+            LevelPanels::Localized(LevelPanels::Seams().Energy() >= Cap() ? "Life.Tip_1" : "Life.Board_2"));
+    CheckLifeGift();
+    const int bag = s.lifeBagCount ? s.lifeBagCount() : 0;
+    Show(uiView->HasFreeLifes, bag > 0);
+    Show(uiView->FreeCount, bag > 0);
+    Show(uiView->NoFreeLifes, bag < 1);
+    SetText(uiView->LifesCount, std::to_string(bag));
+    const std::string use = LevelPanels::Localized("Team.Button.Use_free_lives");
+    if (uiView->FreeLifes != nullptr) SetText(uiView->FreeLifes->TextInfo, use);
+    if (uiView->NoLifes != nullptr) SetText(uiView->NoLifes->TextInfo, use);
+}
+
+void BalanceFailPanelPresenter::CheckLifeGift()
+{
+    const LevelScreenServices& s = GetLevelScreenServices();
+    const bool condition = s.checkTableCondition && s.checkTableCondition(37);
+    const bool review = s.inReview && s.inReview();
+    _curShop.reset();
+    if (LifePackOffered(condition, LevelPanels::Seams().Energy(), review) && s.lifePackRows &&
+        ChooseLifePack(
+            s.lifePackRows(), [&s](int shopId) { return s.isShopBought && s.isShopBought(shopId); }, m_Pack) &&
+        s.lifePackShop)
+        _curShop = s.lifePackShop(m_Pack.ShopId);
+    m_PackOffered = _curShop.has_value();
+    if (uiView == nullptr || uiView->LifeGift == nullptr) return;
+    Show(uiView->LifeGift, m_PackOffered);
+    if (!m_PackOffered) return;
+    GameMain::UGUI::LifeGiftPrefab& gift = *uiView->LifeGift;
+    const std::string discount = LifePackDiscountText(m_Pack.DiscountTag);
+    if (!discount.empty()) SetText(gift.TipDes2, LevelPanels::Localized(discount));
+    for (const auto& [item, num] : _curShop->rewards)
+    {
+        if (item == 1001)
+            SetText(gift.GoldNum, std::to_string(num));
+        else if (std::to_string(item).front() == '3')
+        {
+            if (const DRItem* row = DataTableUtility::GetItemById(item); row != nullptr && gift.ItemIcon != nullptr)
+                gift.ItemIcon->SetSprite("Assets/GameMain/Sprites/Item/" + row->Icon() + ".png");
+            SetText(gift.ItemNum, "X" + std::to_string(num));
+        }
+    }
+    SetText(gift.Title, LevelPanels::Localized(_curShop->description));
+    if (gift.BuyBtn != nullptr)
+    {
+        SetText(gift.BuyBtn->TextInfo, _curShop->price);
+        if (gift.BuyBtn->ClickBtn != nullptr)
+        {
+            gift.BuyBtn->ClickBtn->RemoveAllListeners();
+            gift.BuyBtn->ClickBtn->AddListener([this] { ClickBuyLiftGift(); });
+        }
+    }
+    SetText(gift.BalanceNum, std::to_string(Cap()));
+    SetText(gift.Des, LevelPanels::Localized("Event_Notice_0003_6"));
+}
+
+void BalanceFailPanelPresenter::ClickBuyLiftGift()
+{
+    if (!_curShop || m_Purchase.buying()) return;
+    LevelPanels::PlaySound(2);
+    const LevelScreenServices& s = GetLevelScreenServices();
+    m_Purchase.Press(_curShop->id);
+    if (!s.sendBuyRequestById || !s.sendBuyRequestById(_curShop->id, _curShop->shopId))
+        m_Purchase = LifePackPurchase(); // refused: the button stays live
+}
+
+void BalanceFailPanelPresenter::BuyCallBack(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    const auto& args = static_cast<const BuyShopItemEventArgs&>(e);
+    const auto result = static_cast<LifePackPurchase::PayResult>(static_cast<int>(args.result));
+    // A store result of another purchase is not this pack's.
+    if (!m_Purchase.OnBuyShopItem(args.id, result)) return;
+    UGUIComponent* ui = Framework::HasUGUI();
+    switch (result)
+    {
+    case LifePackPurchase::PayResult::Success:
+    {
+        if (ui != nullptr) ui->OpenUI(UIName::BuyGoldConfirmPanl, UIConfig::UILayer::Panel, {}, false);
+        std::vector<int> items;
+        if (_curShop)
+            for (const auto& reward : _curShop->rewards)
+                items.push_back(reward.first);
+        std::vector<int32_t> props;
+        for (int id : LifePackPropIds(items))
+            props.push_back(id);
+        if (Platform::EventComponent* events = Framework::HasEvent())
+            events->Fire(this, PropBuySucceseEventArgs::Create(std::move(props)));
+        break;
+    }
+    case LifePackPurchase::PayResult::Failed:
+    case LifePackPurchase::PayResult::Canceled:
+    {
+        const bool failed = result == LifePackPurchase::PayResult::Failed;
+        PopWindowInfo info(failed ? "Purchase Failed!" : "Purchase Cancelled!",
+                           failed ? "Your account wasn't charged!" : "Purchase has been cancelled!",
+                           StaticData::ErrorIcon, 1, {}, {}, {}, true);
+        if (ui != nullptr) ui->OpenUI(UIName::CommonPopWindow, UIConfig::UILayer::Panel, {}, info);
+        break;
+    }
+    case LifePackPurchase::PayResult::Unknown:
+        break;
+    }
+}
+
+void BalanceFailPanelPresenter::UguiCloseAction(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    const auto& args = static_cast<const UGUICloseEventArgs&>(e);
+    // Other panels may close first; the count-up waits for the confirmation.
+    if (m_Purchase.OnPanelClosed(static_cast<int>(args.uiName))) PlayAnim();
+}
+
+void BalanceFailPanelPresenter::PlayAnim()
+{
+    // The lives fly in at once while no flight is drawn; the counter ends on the lives held.
     if (uiView != nullptr)
-        SetText(uiView->Info, LevelPanels::Localized(energy >= Cap() ? "Life.Tip_1" : "Life.Board_2"));
-    InitView(energy);
+    {
+        SetText(uiView->Num, std::to_string(LevelPanels::Seams().Energy()));
+        Show(uiView->LifeGift, false);
+    }
+    m_PackOffered = false;
+    m_Purchase.CountUpDone();
+    const LevelScreenServices& s = GetLevelScreenServices();
+    if (s.sendChangeEnergy) s.sendChangeEnergy(-1);
+}
+
+void BalanceFailPanelPresenter::UpdateUI(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    Close();
 }
 
 void BalanceFailPanelPresenter::OnChangeEnergy(Platform::EventSender, const Platform::EventArgsBase& e)
@@ -107,7 +285,8 @@ void BalanceFailPanelPresenter::ReflushGold()
 void BalanceFailPanelPresenter::InitView(int before)
 {
     const bool inLevel = LevelPanels::Seams().IsEnterGame();
-    m_Draw = m_View.InitView(before, LevelPanels::Seams().Energy(), Cap(), inLevel, false, SinceLifeTime());
+    m_Draw =
+        m_View.InitView(before, LevelPanels::Seams().Energy(), Cap(), inLevel, m_Purchase.buying(), SinceLifeTime());
     if (!m_Draw.drawn) return;
     ReflushGold();
     if (uiView == nullptr) return;

@@ -1,6 +1,8 @@
 #include "level/panels/start/GameStartPanelPresenter.h"
 
 #include "config/Constant.h"
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRItem.h"
 #include "frame/core/Framework.h"
 #include "level/LevelEvents.h"
 #include "level/panels/LevelPanelServices.h"
@@ -19,6 +21,8 @@
 #include "ui/core/StaticData.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/util/UIUtils.h"
+#include "ui/widgets/TipPanelUIPresenter.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/layout/UILayoutLibrary.h"
@@ -32,6 +36,10 @@ namespace
 void Show(Platform::Component* c, bool shown)
 {
     if (c != nullptr) c->Object()->SetActive(shown);
+}
+bool Shown(Platform::Component* c)
+{
+    return c != nullptr && c->Object()->ActiveSelf();
 }
 void SetText(Platform::TextLabel* label, const std::string& text)
 {
@@ -78,9 +86,18 @@ void GameStartPanelPresenter::Init(const std::any& data)
     // An unknown difficulty dresses as a normal level.
     if (d < 0 || d > 2) d = 0;
     GameStartHooks hooks;
-    hooks.openResourceUpdatePanel = [] { if (GetLevelScreenServices().openResourceUpdatePanel) GetLevelScreenServices().openResourceUpdatePanel(); };
-    hooks.openBalanceFail = [] { if (GetLevelScreenServices().openBalanceFail) GetLevelScreenServices().openBalanceFail(); };
-    hooks.setLevelADState = [](int v) { if (GetLevelScreenServices().setLevelADState) GetLevelScreenServices().setLevelADState(v); };
+    hooks.openResourceUpdatePanel = []
+    {
+        if (GetLevelScreenServices().openResourceUpdatePanel) GetLevelScreenServices().openResourceUpdatePanel();
+    };
+    hooks.openBalanceFail = []
+    {
+        if (GetLevelScreenServices().openBalanceFail) GetLevelScreenServices().openBalanceFail();
+    };
+    hooks.setLevelADState = [](int v)
+    {
+        if (GetLevelScreenServices().setLevelADState) GetLevelScreenServices().setLevelADState(v);
+    };
     hooks.playSound = [](int id) { LevelPanels::PlaySound(id); };
     hooks.sendEnterGame = [](bool change, std::function<void()> success, PanelPress::Done done)
     {
@@ -98,7 +115,10 @@ void GameStartPanelPresenter::Init(const std::any& data)
             GameViewBoardEvents::FireRefreshMatchGame();
     };
     hooks.closePanel = [this] { PresenterBase::Close(); };
-    hooks.loadingToTown = [] { if (GetLevelScreenServices().loadingToTown) GetLevelScreenServices().loadingToTown(); };
+    hooks.loadingToTown = []
+    {
+        if (GetLevelScreenServices().loadingToTown) GetLevelScreenServices().loadingToTown();
+    };
     m_Flow = std::make_unique<GameStartFlow>(LevelPanels::Seams(), std::move(hooks));
     InitUI();
     if (uiView != nullptr)
@@ -172,8 +192,74 @@ void GameStartPanelPresenter::ShowMultipleTip()
     {
         const BasicItemCount extra = ParseBasicItemCount(s.basicValue ? s.basicValue(m_Strip.basicKey) : std::string());
         SetText(uiView->GoldNum, extra.countText);
+        if (const DRItem* item = DataTableUtility::GetItemById(extra.itemId);
+            item != nullptr && uiView->GoldIcon != nullptr)
+            uiView->GoldIcon->SetSprite("Assets/GameMain/Sprites/Item/" + item->Icon() + ".png");
     }
     Show(uiView->Gold, m_Strip.goldShown);
+    if (uiView->DoubleTipBtn != nullptr)
+    {
+        uiView->DoubleTipBtn->RemoveAllListeners();
+        uiView->DoubleTipBtn->AddListener([this] { OpenMultipleTip(); });
+    }
+    if (isDouble)
+    {
+        SetDoubleTime();
+        if (!m_DoubleTicking)
+        {
+            m_DoubleTicking = true;
+            UIHelp->AddIntervalCall([this] { SetDoubleTime(); }, 1.0f, 0, true, false);
+        }
+    }
+}
+
+void GameStartPanelPresenter::SetDoubleTime()
+{
+    if (uiView == nullptr || uiView->DoubleCountTime == nullptr) return;
+    PanelBuffWindow window;
+    const int64_t now = LevelPanels::NowMs();
+    const bool known = LevelPanels::Seams().GetBuffWindow(2005, window);
+    const int64_t t = !known || now < window.BeginTime ? -1 : (window.EndTime - now) / 1000;
+    if (t < 0)
+    {
+        if (!m_DoubleTicking) return;
+        m_DoubleTicking = false;
+        UIHelp->ClearTimerIntervalCall();
+        ShowMultipleTip(); // the buff ended: the strip without its clock
+        return;
+    }
+    uiView->DoubleCountTime->SetText(UIUtils::CountdownRule(t));
+}
+
+void GameStartPanelPresenter::OpenMultipleTip()
+{
+    Platform::Log::Info("ClickTips");
+    const LevelScreenServices& s = GetLevelScreenServices();
+    const bool league = s.leagueGaming && s.leagueGaming();
+    PropsData props;
+    for (const MultiplierTipItem& item :
+         MultiplierTips(league, s.collectIds ? s.collectIds() : std::vector<std::string>{}, m_Strip.showCount))
+    {
+        PropsItem cell(item.id, item.count, 0);
+        if (!item.icon.empty()) cell.SetIconPath(item.icon);
+        props.AddProps(std::move(cell));
+    }
+    props.edge = Edge::Left;
+    props.Content = "General.Event.Double";
+    props.Width = 600;
+    props.ItemSize = 1.2f;
+    props.ItemSpace = 20;
+    if (uiView != nullptr && Shown(uiView->TimeClock))
+    {
+        props.TargetPos = uiView->TimeClock->Object()->Position();
+        props.Offset = {0, -138, 0};
+    }
+    else if (uiView != nullptr && uiView->Reward != nullptr)
+    {
+        props.TargetPos = uiView->Reward->Object()->Position();
+        props.Offset = {0, -160, 0};
+    }
+    if (UGUIComponent* ui = Framework::HasUGUI()) ui->OpenUI(UIName::TipPanelUI, UIConfig::UILayer::Panel, {}, props);
 }
 
 void GameStartPanelPresenter::InitPropItem(int index)
@@ -185,7 +271,8 @@ void GameStartPanelPresenter::InitPropItem(int index)
     if (engine == nullptr || layout == nullptr) return;
     for (int i = 0; i < index; ++i)
     {
-        Platform::SceneObject* copy = UILayoutLibrary::Instance().Build(*engine, *layout, uiView->BostersContent->Object());
+        Platform::SceneObject* copy =
+            UILayoutLibrary::Instance().Build(*engine, *layout, uiView->BostersContent->Object());
         if (copy == nullptr) continue;
         copy->SetName("Booster" + std::to_string(i));
         copy->SetLocalPosition({0, 0, 0});
@@ -198,15 +285,21 @@ void GameStartPanelPresenter::InitPropItem(int index)
 
 void GameStartPanelPresenter::UpdataPropItem()
 {
-    const std::vector<StartSlotFill> fills =
-        FillStartSlots(LevelPanels::Seams(), LevelPanels::NowMs(),
-                       [](int itemId) { return DefaultBoosterBind(itemId); });
-    for (size_t i = 0; i < m_BoosterList.size() && i < fills.size(); ++i)
+    const std::vector<StartSlotFill> fills = FillStartSlots(LevelPanels::Seams(), LevelPanels::NowMs(),
+                                                            [](int itemId) { return DefaultBoosterBind(itemId); });
+    // The plane's fill comes last; a short level-limit table leaves the first slots without a
+    // booster, and those stay hidden.
+    const size_t ordinary = fills.empty() ? 0 : fills.size() - 1;
+    for (size_t i = 0; i < m_BoosterList.size(); ++i)
     {
         Booster* slot = m_BoosterList[i];
-        slot->m_Unlock = fills[i].m_Unlock;
-        slot->m_IsInfinite = fills[i].m_IsInfinite;
-        slot->SetItemInfo({fills[i].id, {}, 0});
+        const StartSlotFill* fill =
+            i < 3 ? (i < ordinary ? &fills[i] : nullptr) : (fills.empty() ? nullptr : &fills.back());
+        slot->Object()->SetActive(fill != nullptr);
+        if (fill == nullptr) continue;
+        slot->m_Unlock = fill->m_Unlock;
+        slot->m_IsInfinite = fill->m_IsInfinite;
+        slot->SetItemInfo({fill->id, {}, 0});
     }
 }
 
@@ -220,7 +313,8 @@ void GameStartPanelPresenter::InitTaskItem()
     if (engine == nullptr || layout == nullptr) return;
     for (const auto& [type, num] : s.levelTargets())
     {
-        Platform::SceneObject* copy = UILayoutLibrary::Instance().Build(*engine, *layout, uiView->TargetContent->Object());
+        Platform::SceneObject* copy =
+            UILayoutLibrary::Instance().Build(*engine, *layout, uiView->TargetContent->Object());
         if (copy == nullptr) continue;
         copy->SetLocalScale({1, 1, 1});
         const auto goal = static_cast<Constant::LevelTargetType>(type);
@@ -241,7 +335,12 @@ void GameStartPanelPresenter::InitCrab()
     UIHelp->LoadPrefab(UguiIPrefabName::CrabBottomUI,
                        [this](Platform::SceneObject* strip)
                        {
-                           if (strip == nullptr || uiView == nullptr || uiView->GetObject() == nullptr) return;
+                           if (strip == nullptr) return;
+                           if (uiView == nullptr || uiView->GetObject() == nullptr)
+                           {
+                               if (Platform::Engine* engine = Platform::Engine::Current()) engine->Destroy(strip);
+                               return;
+                           }
                            strip->SetParent(uiView->GetObject(), false);
                            strip->SetLocalPosition({0, 0, 0});
                            strip->SetLocalScale({1, 1, 1});
@@ -275,6 +374,8 @@ void GameStartPanelPresenter::Close(Platform::EventSender, const Platform::Event
 {
     const bool success = GameViewBoardEvents::StartLevelSucceeded(&e);
     if (!success || !m_Flow) return;
+    if (UGUIComponent* ui = Framework::HasUGUI(); ui != nullptr && ui->IsOpenView(UIName::FullLevelPanel))
+        ui->CloseUI(UIName::FullLevelPanel);
     // Closing destroys this presenter; the flow finishes its step from here.
     std::unique_ptr<GameStartFlow> flow = std::move(m_Flow);
     flow->OnStartLevel(true);

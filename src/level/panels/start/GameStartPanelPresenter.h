@@ -32,6 +32,10 @@ public:
 
     void StartLevel();
     void ClosePanel();
+    // The multiplier's tip button: the collectibles it multiplies.
+    void OpenMultipleTip();
+    // One step of the multiplier buff's countdown; the strip loses its clock when it ends.
+    void SetDoubleTime();
 
     const MultiplierStrip& Strip() const { return m_Strip; }
     const std::vector<Booster*>& BoosterList() const { return m_BoosterList; }
@@ -55,6 +59,7 @@ private:
     MultiplierStrip m_Strip;
     int difficulty = 0;
     int m_LevelId = 0;
+    bool m_DoubleTicking = false;
 };
 
 } // namespace Level

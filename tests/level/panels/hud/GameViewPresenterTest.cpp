@@ -42,15 +42,20 @@ protected:
         UI().CloseAllUI(UIConfig::UILayer::UI);
         Pump();
         board.reset();
+        Match::BoardContext::IsGuideUseProp = false;
         LevelScreenFixture::TearDown();
     }
     GameViewPresenter* OpenHud()
     {
         Open(UIName::GameView, UIConfig::UILayer::UI, {}, board.get());
-        for (int i = 0; i < 4; ++i) Pump();
+        for (int i = 0; i < 4; ++i)
+            Pump();
         return UI().GetUIPresenter<GameViewPresenter>(UIName::GameView);
     }
-    GameMain::UGUI::GameView* View(GameViewPresenter* p) { return dynamic_cast<GameMain::UGUI::GameView*>(p->GetView()); }
+    GameMain::UGUI::GameView* View(GameViewPresenter* p)
+    {
+        return dynamic_cast<GameMain::UGUI::GameView*>(p->GetView());
+    }
     void Publish(Platform::EventArgsPtr e) { Root().Event().FireNow(nullptr, std::move(e)); }
 
     LevelDetailDefinition level;
@@ -80,6 +85,13 @@ TEST_F(GameViewPresenterTest, ShowsMovesGoalsAndLowersAGoalToItsCheckMarkOnce)
         EXPECT_EQ(cell->checkShown, s.check) << s.count;
     }
     EXPECT_EQ(hud->Goal(LevelTargetType::BaseBlue)->num, "3");
+    // The grid places the two cells side by side; pieces fly to where each icon is.
+    Engine().RunFrames(1);
+    Publish(UpdateStepEventArgs::Create());
+    const auto red = GameViewPresenter::GetTargetPos(LevelTargetType::BaseRed);
+    const auto blue = GameViewPresenter::GetTargetPos(LevelTargetType::BaseBlue);
+    EXPECT_NE(red[0], blue[0]);
+    EXPECT_EQ(red[2], 10);
     // The goal icons are where collected pieces fly until the HUD closes.
     UI().CloseUI(UIName::GameView);
     Pump();
@@ -97,8 +109,10 @@ TEST_F(GameViewPresenterTest, BoosterButtonsShowCountsAndATapArmsOpensTheBuyPane
         int id;
         PropButtonState state;
         const char* badge;
-    } cases[] = {{3004, PropButtonState::Owned, "2"}, {3005, PropButtonState::NoneLeft, ""},
-                 {3006, PropButtonState::Owned, "99+"}, {3007, PropButtonState::Owned, "1"}};
+    } cases[] = {{3004, PropButtonState::Owned, "2"},
+                 {3005, PropButtonState::NoneLeft, ""},
+                 {3006, PropButtonState::Owned, "99+"},
+                 {3007, PropButtonState::Owned, "1"}};
     for (const Case& c : cases)
     {
         GamePropItem* button = hud->PropButton(c.id);
@@ -176,6 +190,23 @@ TEST_F(GameViewPresenterTest, BonusCoinsCountEveryCoinAndASkipSettlesTheTotal)
     EXPECT_EQ(board->NumStep, 0);
     EXPECT_EQ(board->BonusRewardCoinNum, 107);
     EXPECT_EQ(View(hud)->MovesNum->Text(), "0");
+}
+
+TEST_F(GameViewPresenterTest, AGuidedBoosterHidesItsBadgeAndOnlyReportsTheTap)
+{
+    GameViewPresenter* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    std::vector<int> reported;
+    Screens().guideItemRealUse = [&reported](int id) { reported.push_back(id); };
+    hud->GuidePropStart(3006);
+    EXPECT_FALSE(Shown(hud->PropButton(3006)->PropNumBg));
+    hud->PropButton(3006)->OnClick();
+    EXPECT_EQ(reported, std::vector<int>{3006});
+    EXPECT_EQ(board->UsePropId, Constant::PropType::None);
+    hud->GuidePropUse(3007);
+    Settle();
+    EXPECT_EQ(board->UsePropId, Constant::PropType::Refresh);
+    EXPECT_TRUE(UI().IsOpenView(UIName::PropMaskPanel));
 }
 
 TEST_F(GameViewPresenterTest, APreviewWithoutABoardOpensEmpty)

@@ -18,7 +18,8 @@ protected:
     {
         LevelScreenFixture::SetUp();
         LevelTileDefinition tile;
-        for (int i = 0; i < 99; ++i) tile.indexList.push_back(i);
+        for (int i = 0; i < 99; ++i)
+            tile.indexList.push_back(i);
         tiles.push_back(tile);
         board = std::make_unique<Match::BoardContext>(level);
         board->TileListDef = &tiles;

@@ -2,6 +2,10 @@
 
 #include "level/panels/LevelScreenFixture.h"
 #include "platform/engine/Render.h"
+#include "platform/framework/EventComponent.h"
+#include "player/PurchaseEvents.h"
+#include "ui/core/UIEvents.h"
+#include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
 namespace Orvik::Level
@@ -55,7 +59,8 @@ TEST_F(BalanceFailPanelPresenterTest, LivesAndCountdownByTheLivesHeld)
         const char* title;
         bool info;
         const char* time;
-    } cases[] = {{0, true, "Life.Board_3", true, "28:59"}, {3, false, "Life.Board_1", true, "28:59"},
+    } cases[] = {{0, true, "Life.Board_3", true, "28:59"},
+                 {3, false, "Life.Board_1", true, "28:59"},
                  {5, false, "Life.Board_1", false, "Life.Board_4"}};
     for (const Case& c : cases)
     {
@@ -108,6 +113,69 @@ TEST_F(BalanceFailPanelPresenterTest, TheRefillReportsItsResultFromTheAnswer)
         UI().CloseAllUI(UIConfig::UILayer::Panel);
         Pump();
     }
+}
+
+TEST_F(BalanceFailPanelPresenterTest, ALivesPackCountsOnlyItsOwnResultAndWaitsForTheConfirmation)
+{
+    seams.energy = 0;
+    Screens().teamLivesSwitch = [] { return std::optional<bool>(false); };
+    Screens().checkTableCondition = [](int id) { return id == 37; };
+    Screens().lifePackRows = [] { return std::vector<LifePackRow>{{1, 501, 40, 2}, {2, 502, 70, 1}}; };
+    Screens().isShopBought = [](int shopId) { return shopId == 502; };
+    Screens().lifePackShop = [](int shopId)
+    {
+        LevelScreenServices::LifePackShop shop;
+        shop.id = shopId + 1000;
+        shop.shopId = shopId;
+        shop.description = "Pack";
+        shop.price = "$1.99";
+        shop.rewards = {{1001, 300}, {3004, 2}};
+        return std::optional<LevelScreenServices::LifePackShop>(shop);
+    };
+    bool accepted = false;
+    Screens().sendBuyRequestById = [this, &accepted](int id, int shopId)
+    {
+        log.push_back("pay " + std::to_string(id) + " " + std::to_string(shopId));
+        return accepted;
+    };
+    BalanceFailPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* v = dynamic_cast<GameMain::UGUI::BalanceFailPanel*>(panel->GetView());
+    ASSERT_TRUE(panel->PackOffered());
+    EXPECT_TRUE(Shown(v->LifeGift));
+    EXPECT_EQ(v->LifeGift->GoldNum->Text(), "300");
+    EXPECT_EQ(v->LifeGift->ItemNum->Text(), "X2");
+    EXPECT_EQ(v->LifeGift->BuyBtn->TextInfo->Text(), "$1.99");
+
+    panel->ClickBuyLiftGift(); // refused: no network
+    EXPECT_FALSE(panel->Purchase().buying());
+    accepted = true;
+    panel->ClickBuyLiftGift();
+    panel->ClickBuyLiftGift();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "pay 1501 501"), 2) << "the refused press, then one more";
+
+    // The store fails: the message box, and the button is live again.
+    Root().Event().FireNow(nullptr, BuyShopItemEventArgs::Create(1501, PayResult::Failed));
+    Settle();
+    EXPECT_TRUE(UI().IsOpenView(UIName::CommonPopWindow));
+    EXPECT_FALSE(panel->Purchase().buying());
+    UI().CloseUI(UIName::CommonPopWindow);
+    Pump();
+
+    panel->ClickBuyLiftGift();
+    Root().Event().FireNow(nullptr, BuyShopItemEventArgs::Create(777, PayResult::Success));
+    EXPECT_FALSE(UI().IsOpenView(UIName::BuyGoldConfirmPanl)) << "another purchase's result";
+    Root().Event().FireNow(nullptr, BuyShopItemEventArgs::Create(1501, PayResult::Success));
+    Settle();
+    EXPECT_TRUE(UI().IsOpenView(UIName::BuyGoldConfirmPanl));
+    seams.energy = 5;
+    Root().Event().FireNow(nullptr, UGUICloseEventArgs::Create(UIName::CommonTips));
+    EXPECT_FALSE(Logged("energy -1")) << "another panel closing first";
+    Root().Event().FireNow(nullptr, UGUICloseEventArgs::Create(UIName::BuyGoldConfirmPanl));
+    EXPECT_TRUE(Logged("energy -1"));
+    EXPECT_EQ(v->Num->Text(), "5");
+    EXPECT_FALSE(Shown(v->LifeGift));
+    EXPECT_FALSE(panel->Purchase().buying());
 }
 
 } // namespace

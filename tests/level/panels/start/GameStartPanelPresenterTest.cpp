@@ -9,6 +9,7 @@
 #include "platform/framework/EventComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/util/UIUtils.h"
 
 namespace Orvik::Level
 {
@@ -45,7 +46,8 @@ protected:
     GameStartPanelPresenter* OpenPanel()
     {
         Open(UIName::GameStartPanel, UIConfig::UILayer::Panel, {}, 20);
-        for (int i = 0; i < 3; ++i) Pump();
+        for (int i = 0; i < 3; ++i)
+            Pump();
         return UI().GetUIPresenter<GameStartPanelPresenter>(UIName::GameStartPanel);
     }
     GameMain::UGUI::GameStartPanel* View(GameStartPanelPresenter* p)
@@ -84,6 +86,24 @@ TEST_F(GameStartPanelPresenterTest, DifficultyDressesTheTipsAndTheMultiplier)
         UI().CloseUI(UIName::GameStartPanel);
         Pump();
     }
+}
+
+TEST_F(GameStartPanelPresenterTest, TheMultiplierBuffShowsItsClockUntilItsWindowEnds)
+{
+    difficulty = 2;
+    seams.buffs[2005] = {now - 1000, now + 90'000};
+    GameStartPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* v = View(panel);
+    EXPECT_EQ(v->magTxt->Text(), "X10");
+    EXPECT_TRUE(Shown(v->TimeClock));
+    EXPECT_EQ(panel->Strip().bone, "3");
+    EXPECT_EQ(v->DoubleCountTime->Text(), UIUtils::CountdownRule(90));
+    now += 91'000;
+    panel->SetDoubleTime();
+    EXPECT_EQ(v->magTxt->Text(), "X5");
+    EXPECT_FALSE(Shown(v->TimeClock));
+    EXPECT_FLOAT_EQ(v->DoubleSpine->Object()->LocalPosition().y, 120);
 }
 
 TEST_F(GameStartPanelPresenterTest, SlotsSelectIntoThePreLevelChoiceAndAnEmptyOneOpensTheBuyPanel)
@@ -158,6 +178,14 @@ TEST_F(GameStartPanelPresenterTest, PlaySendsOnceClosesOnSuccessAndTheCloseButto
     panel->StartLevel();
     EXPECT_EQ(log, std::vector<std::string>{"no lives"});
     seams.energy = 5;
+
+    // An answer that comes after the panel closed is dropped.
+    panel->StartLevel();
+    UI().CloseUI(UIName::GameStartPanel);
+    Pump();
+    answer(true, 0);
+    panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
 
     seams.PropsDic[3001] = 1;
     seams.enterGame = true;

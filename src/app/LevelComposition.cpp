@@ -94,6 +94,9 @@ private:
     std::shared_ptr<StartLevelWatch> m_Self;
 };
 
+// The mini-game whose start panel's Play was pressed last.
+std::optional<MiniGameRow> g_PlayedMiniGame;
+
 void FillPanelServices()
 {
     Level::LevelPanelServices& panels = Level::GetLevelPanelServices();
@@ -201,6 +204,14 @@ void FillScreenServices()
     {
         const LevelDetailPtr level = LevelConfigModel::GetCurrentGameConfig();
         return level ? std::optional<int>(level->difficulty) : std::nullopt;
+    };
+    s.miniGameReward = []() -> std::optional<int>
+    {
+        // The mini-game just played (the win has already made the next one current).
+        std::optional<MiniGameRow> row = g_PlayedMiniGame;
+        if (!row) row = MiniGameModel::Instance().GetCurMiniGame();
+        if (!row || row->Reward.empty()) return std::nullopt;
+        return row->FirstRewardNum();
     };
     s.constValue = [](const std::string& key) { return ConstantsMgr::Instance().GetConstValue(key).value_or(""); };
     s.basicValue = [](const std::string& key) { return UIHelp::GetValueFromBasic(key); };
@@ -583,7 +594,11 @@ void FillMiniGameSeams()
     };
     seams.IsEnterGame = [] { return UserInfoModel::Instance().isEnterGame; };
     seams.SendEnterGame = [](bool isChangeScene, std::function<void()> action)
-    { Bridge().SendEnterGameToService(nullptr, isChangeScene, std::move(action)); };
+    {
+        // The won panel shows this mini-game's reward after the win has marked it complete.
+        g_PlayedMiniGame = MiniGameModel::Instance().GetCurMiniGame();
+        Bridge().SendEnterGameToService(nullptr, isChangeScene, std::move(action));
+    };
     seams.CloseGameViewEventId = CloseGameViewEventArgs::EventId;
     seams.SettingClosed = []
     {

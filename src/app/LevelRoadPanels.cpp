@@ -37,6 +37,14 @@ Platform::Button* PlayButtonOf(ViewBase* view)
     return nullptr;
 }
 
+Platform::Button* ExitButtonOf(ViewBase* view)
+{
+    using namespace GameMain::UGUI;
+    if (auto* v = dynamic_cast<PassLevelPanel*>(view)) return v->ExitBtn;
+    if (auto* v = dynamic_cast<PassMiniGame*>(view)) return v->ExitBtn;
+    return nullptr;
+}
+
 // The open panels whose Play or exit was pressed: one tap each while they stay open.
 std::map<UIName, const PresenterBase*> g_Pressed;
 
@@ -82,13 +90,13 @@ void PressRoadButtons()
             // The won panel's exit, without the doubling video; a won panel without one is
             // left for the town at once.
             PresenterBase* presenter = ui->GetUIPresenter(name);
-            auto* won = presenter ? dynamic_cast<GameMain::UGUI::PassLevelPanel*>(presenter->GetView()) : nullptr;
-            if (won && won->ExitBtn)
+            Platform::Button* exit = ExitButtonOf(presenter ? presenter->GetView() : nullptr);
+            if (exit)
             {
-                if (!won->ExitBtn->Interactable()) continue;
+                if (!exit->Interactable()) continue;
                 if (!PressOnce(name, presenter)) continue; // the rewards fly home, then it leaves
                 Platform::Log::Info("level road: claims {0}", uiName);
-                won->ExitBtn->Press();
+                exit->Press();
                 continue;
             }
             Platform::Log::Info("level road: claims {0}", uiName);

@@ -1,5 +1,7 @@
 #include "app/LevelComposition.h"
 
+#include "level/LevelHelperBridge.h"
+#include "level/LevelHelperPool.h"
 #include "level/minigame/MiniGameModel.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +66,34 @@ TEST(LevelRoadChoice, OnlyAHeadlessLevelNumberTakesTheRoad)
         EXPECT_EQ(RunsLevelRoad(c.headless, c.levelId, c.file, c.replay), c.road)
             << c.headless << c.levelId << c.file << c.replay;
 }
+TEST(LevelPanelSeams, TheStartPanelsSelectionIsTheLevelHelpersAndTheSceneTypeIsTheBridges)
+{
+    Level::ILevelTables tables;
+    Level::LevelServices services;
+    services.tables = &tables;
+    Level::LevelHelperPool::Instance().Configure(services, Level::LevelHelperPool::DefaultFactories());
+    Level::LevelHelperBridge& bridge = Level::LevelHelperBridge::Instance();
+    bridge.Start(Level::LevelHelperType::Level);
+    ASSERT_NE(bridge.Current(), nullptr);
+    BridgePanelSeams seams;
+    seams.AddItem(2002, 1); // the unlimited buff first: its booster is then left out
+    seams.AddItem(3001, 1);
+    seams.AddItem(3004, 2);
+    seams.Remove(3004);
+    EXPECT_EQ(bridge.Current()->PropsDic, (Level::PropsList{{2002, 1}}));
+    EXPECT_EQ(seams.PropsDic, (std::map<int, int>{{2002, 1}}));
+    seams.Clear();
+    EXPECT_TRUE(bridge.Current()->PropsDic.empty());
+    for (auto type : {Match::MatchSceneType::TestMatch, Match::MatchSceneType::Game})
+    {
+        bridge.MatchGameType = type;
+        EXPECT_EQ(seams.IsGameScene(), type == Match::MatchSceneType::Game);
+    }
+    EXPECT_TRUE(seams.ParseLevelLimit().empty()) << "no table row: no booster is listed";
+    Level::LevelHelperBridge::DestroyInstance();
+    Level::LevelHelperPool::DestroyInstance();
+}
+
 TEST(LevelLiveEvents, AWonLevelUnlocksOnlyTheMiniGamesWhoseConditionsHold)
 {
     for (bool holds : {false, true})

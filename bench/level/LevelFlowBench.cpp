@@ -29,10 +29,9 @@ using Orvik::Constant::LevelTargetType;
 bool PlayRoad(const std::string& dataDir, int level)
 {
     std::string error;
-    auto config = Platform::EngineConfig::Parse(
-        std::vector<std::string>{"--headless", "--data-dir", dataDir, "--level", std::to_string(level), "--frames",
-                                 "40000"},
-        error);
+    auto config = Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", dataDir, "--level",
+                                                                         std::to_string(level), "--frames", "40000"},
+                                                error);
     Platform::FrameworkSettings settings;
     if (!config || !Orvik::App::ParseOptions(*config, settings, error)) return false;
     Platform::Engine engine(*config);
@@ -70,7 +69,8 @@ BENCHMARK(BM_LevelRoadWholeLevel)->Unit(benchmark::kMillisecond)->Iterations(40)
 void BM_MiniGameHudUpkeepFrame(benchmark::State& state)
 {
     Orvik::Level::MiniGameViewRules hud;
-    hud.InitData({{LevelTargetType::BaseRed, 1 << 30}, {LevelTargetType::BaseYellow, 1 << 30},
+    hud.InitData({{LevelTargetType::BaseRed, 1 << 30},
+                  {LevelTargetType::BaseYellow, 1 << 30},
                   {LevelTargetType::BaseBlue, 1 << 30}},
                  150.0f);
     hud.SetIconPos(LevelTargetType::BaseRed, {1.0f, 2.0f, 0.0f});

@@ -1,37 +1,37 @@
 #include "app/LevelComposition.h"
 
+#include "app/LevelRoadPanels.h"
 #include "config/ErrorCodeDesc.h"
 #include "config/constants/ConstantsMgr.h"
-#include "ui/util/UIHelp.h"
 #include "config/datatable/rows/DRGoods.h"
 #include "config/datatable/rows/DRItem.h"
-#include "platform/framework/DataTableComponent.h"
 #include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/loading/SceneLoadingUtility.h"
+#include "frame/sound/SoundExtension.h"
 #include "frame/timer/TimerMgr.h"
 #include "gameserver/GameServer.h"
 #include "gameserver/InProcessGameServer.h"
 #include "level/LevelHelperBridge.h"
-#include "localserver/ServerModel.h"
+#include "level/LevelServiceDefaults.h"
 #include "level/fail/FailPanelSeams.h"
 #include "level/minigame/MiniGameModel.h"
 #include "level/minigame/MiniGameScreenSeams.h"
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenServices.h"
-#include "level/LevelServiceDefaults.h"
-#include "frame/sound/SoundExtension.h"
-#include "platform/framework/SoundComponent.h"
+#include "localserver/ServerModel.h"
 #include "match/model/events/MatchGameEventArgs.h"
 #include "match/session/SessionEvents.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/SoundComponent.h"
 #include "player/ItemModel.h"
-#include "player/login/LoginServices.h"
 #include "player/UserInfoModel.h"
-#include "app/LevelRoadPanels.h"
+#include "player/login/LoginServices.h"
+#include "ui/util/UIHelp.h"
 
 #include <algorithm>
 #include <chrono>
@@ -106,9 +106,16 @@ void FillPanelServices()
     {
         auto shared = std::make_shared<Level::PanelPress::Done>(std::move(done));
         Bridge().BuyPropItem(
-            itemId, goodId, num, [shared] { if (*shared) (*shared)(true, 0); },
+            itemId, goodId, num,
+            [shared]
+            {
+                if (*shared) (*shared)(true, 0);
+            },
             // A coin shortage is the one failure the panel tells apart.
-            [shared](bool noCoins) { if (*shared) (*shared)(false, noCoins ? 20112 : -1); });
+            [shared](bool noCoins)
+            {
+                if (*shared) (*shared)(false, noCoins ? 20112 : -1);
+            });
     };
     panels.openBuyCoinPanel = [] { Bridge().OpenBuyCoinPanel(); };
 }
@@ -256,7 +263,8 @@ void FillFailSeams()
     { Bridge().QuitAndSuccessGame(state, coin, std::move(success)); };
     seams.PublishEndLevelTrack = [](int result)
     {
-        if (Platform::EventComponent* events = Events()) events->FireNow(nullptr, EndLevelTrackEventArgs::Create(result));
+        if (Platform::EventComponent* events = Events())
+            events->FireNow(nullptr, EndLevelTrackEventArgs::Create(result));
     };
     seams.OpenStartLevelPanel = [] { Bridge().OpenStartLevelPanel(Level::LevelHelperType::Level); };
     seams.LoadingToTown = [] { SceneLoadingUtility::LoadingToTown(); };
@@ -274,8 +282,8 @@ void FillFailSeams()
     seams.Purchase.InGame = [] { return InGame(); };
     seams.Purchase.Coins = [] { return int64_t{UserInfoModel::Instance().Coin}; };
     seams.Purchase.OpenBuyCoinPanel = [] { Bridge().OpenBuyCoinPanel(); };
-    seams.Purchase.BuyPropItem = [](int propId, int goodId, int num, std::function<void()> success,
-                                    std::function<void(bool)> failed)
+    seams.Purchase.BuyPropItem =
+        [](int propId, int goodId, int num, std::function<void()> success, std::function<void(bool)> failed)
     { Bridge().BuyPropItem(propId, goodId, num, std::move(success), std::move(failed)); };
     seams.Purchase.AddStepNum = [](int n) { Bridge().AddStepNum(n); };
     seams.Purchase.FireAddStep = []
@@ -286,8 +294,10 @@ void FillFailSeams()
     };
     seams.GetAddMovesGoods = [] { return AddMovesGoodsRows(); };
     seams.GetItemRows = [] { return ItemRows(); };
-    seams.GoalIcon = [](int goalType) { return Constant::GetTargetImg(static_cast<Constant::LevelTargetType>(goalType)); };
-    seams.OwnedFiveMoves = [] { return static_cast<int>(ItemModel::Instance().GetItemNumByID(Level::FailChainRules::PropId)); };
+    seams.GoalIcon = [](int goalType)
+    { return Constant::GetTargetImg(static_cast<Constant::LevelTargetType>(goalType)); };
+    seams.OwnedFiveMoves = []
+    { return static_cast<int>(ItemModel::Instance().GetItemNumByID(Level::FailChainRules::PropId)); };
     seams.OpenTryAgainPanel = [] { Bridge().OpenTryAgainPanel(); };
     seams.TryAgainCount = [] { return Bridge().TryAgainCount(); };
     seams.GetConditionData = []
@@ -308,7 +318,8 @@ void FillFailSeams()
     seams.ShowTip = [](const std::string& key) { ErrorCodeDesc::Instance().ShowTip(key); };
     seams.GetLevelShowUI = [] { return static_cast<int>(UserInfoModel::Instance().TopLevel); };
     seams.Energy = [] { return static_cast<int>(UserInfoModel::Instance().Energy); };
-    seams.HasUnlimitedLives = [] { return ItemModel::Instance().GetItemById(Level::ItemId::UnlimitedLives).has_value(); };
+    seams.HasUnlimitedLives = []
+    { return ItemModel::Instance().GetItemById(Level::ItemId::UnlimitedLives).has_value(); };
     seams.OpenBalanceFail = [] { Bridge().OpenBalanceFail(); };
     seams.SendEnterGameToService = [](std::function<void()> success, std::function<void()> failed)
     {
@@ -320,7 +331,8 @@ void FillFailSeams()
             });
         Bridge().SendEnterGameToService(nullptr, false, std::move(success));
     };
-    seams.UseFirstProp = [] {
+    seams.UseFirstProp = []
+    {
         if (Level::LevelHelperBase* helper = Bridge().Current()) helper->UseFirstPropForMatch();
     };
     seams.FireRefreshMatchGame = []
@@ -398,7 +410,8 @@ void PrepareDeveloperRun(int levelId)
     }
     if (jump) user.SetTopLevel(levelId);
     if (refill) user.Energy = lives;
-    GameServer::InProcessGameServer* host = g_Road->options.inProcessServer ? g_Road->options.inProcessServer() : nullptr;
+    GameServer::InProcessGameServer* host =
+        g_Road->options.inProcessServer ? g_Road->options.inProcessServer() : nullptr;
     GameServer::GameServer* server = host ? host->Server() : nullptr;
     if (!server) return;
     GameServer::GameServerStore& store = server->Store();
@@ -579,7 +592,8 @@ void FillMiniGameSeams()
     Level::MiniGameScreenSeams& seams = Level::MiniGameScreenSeams::Current();
     seams.PublishEndLevelTrack = [](int result)
     {
-        if (Platform::EventComponent* events = Events()) events->FireNow(nullptr, EndLevelTrackEventArgs::Create(result));
+        if (Platform::EventComponent* events = Events())
+            events->FireNow(nullptr, EndLevelTrackEventArgs::Create(result));
     };
     seams.LoadingToTown = [] { SceneLoadingUtility::LoadingToTown(); };
     seams.ClearLastSceneWindow = [] { CloseRoadPanels(); };
@@ -590,7 +604,8 @@ void FillMiniGameSeams()
     seams.IsGuide = [] { return Bridge().guideRunning ? Bridge().guideRunning() : false; };
     seams.PauseContext = []
     {
-        if (Platform::EventComponent* events = Events()) events->FireNow(nullptr, OpenPanelContextPauseEventArgs::Create());
+        if (Platform::EventComponent* events = Events())
+            events->FireNow(nullptr, OpenPanelContextPauseEventArgs::Create());
     };
     seams.IsEnterGame = [] { return UserInfoModel::Instance().isEnterGame; };
     seams.SendEnterGame = [](bool isChangeScene, std::function<void()> action)
@@ -647,10 +662,11 @@ std::string RoadButtonFor(const std::string& uiName)
 {
     // Declining each offer walks the fail chain to its end; the notices move on by themselves.
     static const std::map<std::string, std::string> buttons = {
-        {"AddStepPanel", "CloseBtn"},      {"ContinuePanel", "CloseBtn"}, {"TryAgainPanel", "CloseBtn"},
-        {"NoMatchFailLevelPanel", "CloseBtn"}, {"QuitLevelPanel", "CloseBtn"}, {"PassLevelPanel", "claim"},
-        {"MaxPassLevelPanel", "claim"},     {"NoStepPanel", ""},          {"MiniGameStart", "Play"},
-        {"GameStartPanel", "Play"},
+        {"AddStepPanel", "CloseBtn"},   {"ContinuePanel", "CloseBtn"},
+        {"TryAgainPanel", "CloseBtn"},  {"NoMatchFailLevelPanel", "CloseBtn"},
+        {"QuitLevelPanel", "CloseBtn"}, {"PassLevelPanel", "claim"},
+        {"MaxPassLevelPanel", "claim"}, {"NoStepPanel", ""},
+        {"MiniGameStart", "Play"},      {"GameStartPanel", "Play"},
         {"PassMiniGame", "claim"},
     };
     auto it = buttons.find(uiName);

@@ -59,8 +59,8 @@ TEST(LevelRoadChoice, OnlyAHeadlessLevelNumberTakesTheRoad)
         bool file, replay, road;
     };
     const Case cases[] = {
-        {true, 3, false, false, true},  {false, 3, false, false, false}, {true, 0, true, false, false},
-        {true, 0, false, true, false},  {true, 0, false, false, false},
+        {true, 3, false, false, true}, {false, 3, false, false, false}, {true, 0, true, false, false},
+        {true, 0, false, true, false}, {true, 0, false, false, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunsLevelRoad(c.headless, c.levelId, c.file, c.replay), c.road)

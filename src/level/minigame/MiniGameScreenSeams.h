@@ -26,13 +26,13 @@ struct MiniGameScreenSeams
     std::function<void()> ClearLastSceneWindow;
     std::function<void()> RefreshMatchGame; // RefreshMatchGameEventArgs, queued
     std::function<bool()> IsGuide;
-    std::function<void()> PauseContext;                        // OpenPanelContextPauseEventArgs, at once
-    std::function<void()> SettingClosed;                       // UGUICloseEventArgs with no panel, at once
+    std::function<void()> PauseContext;  // OpenPanelContextPauseEventArgs, at once
+    std::function<void()> SettingClosed; // UGUICloseEventArgs with no panel, at once
     // "g_level_setting" of the closed drawer: action "closeLevelSetting", the quit flag, and
     // whether music and sound play.
     std::function<void(bool clickQuit, bool music, bool sound)> TrackSettingClosed;
-    std::function<bool()> IsEnterGame;                         // a level scene already runs
-    std::function<bool()> NeedWaitingDownload;                 // the resources still downloading
+    std::function<bool()> IsEnterGame;         // a level scene already runs
+    std::function<bool()> NeedWaitingDownload; // the resources still downloading
     std::function<void()> OpenResourceUpdatePanel;
     // The cooking helper's begin request; the action runs on its success.
     std::function<void(bool isChangeScene, std::function<void()> action)> SendEnterGame;

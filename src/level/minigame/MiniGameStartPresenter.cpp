@@ -76,12 +76,20 @@ void MiniGameStartPresenter::InitClick()
     if (uiView->Play && uiView->Play->ClickBtn)
     {
         uiView->Play->ClickBtn->RemoveAllListeners();
-        uiView->Play->ClickBtn->AddListener([this] { if (m_Rules) m_Rules->PlayGame(); });
+        uiView->Play->ClickBtn->AddListener(
+            [this]
+            {
+                if (m_Rules) m_Rules->PlayGame();
+            });
     }
     if (uiView->Skip && uiView->Skip->ClickBtn)
     {
         uiView->Skip->ClickBtn->RemoveAllListeners();
-        uiView->Skip->ClickBtn->AddListener([this] { if (m_Rules) m_Rules->SkipGame(); });
+        uiView->Skip->ClickBtn->AddListener(
+            [this]
+            {
+                if (m_Rules) m_Rules->SkipGame();
+            });
     }
 }
 

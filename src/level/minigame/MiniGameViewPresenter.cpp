@@ -100,38 +100,37 @@ void MiniGameViewPresenter::InitTargets()
     if (!UIHelp) return;
     for (LevelTargetType type : m_Rules.CellOrder())
     {
-        UIHelp->LoadPrefab(
-            UguiIPrefabName::MiniGameItem,
-            [this, type, alive = m_Lifetime.Token()](Platform::SceneObject* cell)
-            {
-                if (alive.expired() || !cell) return;
-                if (uiView && uiView->ItemContent) cell->SetParent(uiView->ItemContent->Object(), false);
-                cell->SetLocalScale({1, 1, 1});
-                auto* item = cell->GetComponent<GameMain::UGUI::MiniGameItemPrefab>();
-                if (!item) item = cell->AddComponent<GameMain::UGUI::MiniGameItemPrefab>(), item->Init();
-                cell->SetName(Constant::GetTargetImg(type));
-                if (item->Check) item->Check->Object()->SetActive(false);
-                if (item->Slider)
-                    if (auto* rect = item->Slider->Object()->GetComponent<Platform::RectTransform>())
-                    {
-                        _sliderWidth = rect->SizeDelta().x;
-                        _sliderHeight = rect->SizeDelta().y;
-                    }
-                const auto path = CookTargetToSprite().find(type);
-                if (path != CookTargetToSprite().end())
-                {
-                    UIHelp->LoadSprite(path->second.SliderPath, item->Slider, {}, false);
-                    UIHelp->LoadSprite(path->second.IconPath, item->Icon, {}, false);
-                }
-                targetMap[type] = item;
-                if (item->Icon)
-                {
-                    // The kitchen's trails start from the icon, a little in front of the board.
-                    const Platform::Vector3 at = item->Icon->Object()->Position();
-                    m_Rules.SetIconPos(type, {at.x, at.y, 10.0f});
-                }
-                ShowCell(type);
-            });
+        UIHelp->LoadPrefab(UguiIPrefabName::MiniGameItem,
+                           [this, type, alive = m_Lifetime.Token()](Platform::SceneObject* cell)
+                           {
+                               if (alive.expired() || !cell) return;
+                               if (uiView && uiView->ItemContent) cell->SetParent(uiView->ItemContent->Object(), false);
+                               cell->SetLocalScale({1, 1, 1});
+                               auto* item = cell->GetComponent<GameMain::UGUI::MiniGameItemPrefab>();
+                               if (!item) item = cell->AddComponent<GameMain::UGUI::MiniGameItemPrefab>(), item->Init();
+                               cell->SetName(Constant::GetTargetImg(type));
+                               if (item->Check) item->Check->Object()->SetActive(false);
+                               if (item->Slider)
+                                   if (auto* rect = item->Slider->Object()->GetComponent<Platform::RectTransform>())
+                                   {
+                                       _sliderWidth = rect->SizeDelta().x;
+                                       _sliderHeight = rect->SizeDelta().y;
+                                   }
+                               const auto path = CookTargetToSprite().find(type);
+                               if (path != CookTargetToSprite().end())
+                               {
+                                   UIHelp->LoadSprite(path->second.SliderPath, item->Slider, {}, false);
+                                   UIHelp->LoadSprite(path->second.IconPath, item->Icon, {}, false);
+                               }
+                               targetMap[type] = item;
+                               if (item->Icon)
+                               {
+                                   // The kitchen's trails start from the icon, a little in front of the board.
+                                   const Platform::Vector3 at = item->Icon->Object()->Position();
+                                   m_Rules.SetIconPos(type, {at.x, at.y, 10.0f});
+                               }
+                               ShowCell(type);
+                           });
     }
 }
 
@@ -212,7 +211,8 @@ void MiniGameViewPresenter::SettingBtnClick(const std::function<void()>& endActi
     {
         if (endAction) endAction();
         if (seams.SettingClosed) seams.SettingClosed();
-        if (seams.TrackSettingClosed) seams.TrackSettingClosed(m_Rules.isClickQuitBtn, !Muted("Music"), !Muted("Sound"));
+        if (seams.TrackSettingClosed)
+            seams.TrackSettingClosed(m_Rules.isClickQuitBtn, !Muted("Music"), !Muted("Sound"));
     }
     m_Rules.isClickQuitBtn = false;
 }

@@ -84,9 +84,8 @@ TEST_F(MiniGamePresentersTest, PlayClosesAtOnceAndRestartsOnlyInsideALevel)
         EXPECT_FALSE(UI().IsOpenView(UIName::MiniGameStart)) << "Play closes before the answer";
         ASSERT_TRUE(begun);
         begun();
-        const std::vector<std::string> expected =
-            level ? std::vector<std::string>{"begin in the level", "restart"}
-                  : std::vector<std::string>{"begin from the town"};
+        const std::vector<std::string> expected = level ? std::vector<std::string>{"begin in the level", "restart"}
+                                                        : std::vector<std::string>{"begin from the town"};
         EXPECT_EQ(log, expected);
         begun = nullptr;
     }
@@ -158,8 +157,8 @@ TEST_F(MiniGamePresentersTest, TheDrawerPausesOnOpeningAndTracksOnlyItsClosingAn
         std::vector<std::string> log;
     };
     const Step steps[] = {
-        {true, false, {}},         // a guide runs: nothing opens
-        {false, true, {"pause"}},  // opening pauses and sends nothing
+        {true, false, {}},          // a guide runs: nothing opens
+        {false, true, {"pause"}},   // opening pauses and sends nothing
         {false, false, {"closed"}}, // closing sends the setting event
     };
     for (const Step& step : steps)

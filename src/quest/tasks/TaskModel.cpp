@@ -178,19 +178,17 @@ void TaskModel::SendFinish(int taskId)
     request.UnlockPhoto = photos;
     request.UnlockDrama = dramas;
     request.UnlockTrivia = dramas;
-    if (Framework::HasCommunication() == nullptr)
+    auto failed = [taskId](int code)
     {
-        Platform::Log::Error("SendFinish {0}: no connection to the game server", taskId);
+        Platform::Log::Warning("finishTask {0} failed with code {1}", taskId, code);
         Fire<TaskFinishEventArg>(false, taskId);
-        return;
-    }
+    };
+    if (const auto& send = TaskSeams::Current().sendFinish)
+        return send(
+            request, [this, taskId] { OnFinishSuccess(taskId); }, failed);
+    if (Framework::HasCommunication() == nullptr) return failed(-1);
     Communication::ProtocolFacade::FinishTask(
-        request, [this, taskId](const Communication::FinishTaskResponseBean&) { OnFinishSuccess(taskId); },
-        [taskId](int code)
-        {
-            Platform::Log::Warning("finishTask {0} failed with code {1}", taskId, code);
-            Fire<TaskFinishEventArg>(false, taskId);
-        });
+        request, [this, taskId](const Communication::FinishTaskResponseBean&) { OnFinishSuccess(taskId); }, failed);
 }
 
 void TaskModel::OnFinishSuccess(int taskId)
@@ -268,19 +266,18 @@ void TaskModel::ChapterReward(int chapterId)
     if (rewards)
         for (const SingleArrayItemInfoRef& cell : *rewards)
             request.Rewards->push_back(Communication::RewardRef{cell.itemId, cell.num, cell.second});
-    if (Framework::HasCommunication() == nullptr)
+    auto failed = [rewards, chapterId](int code)
     {
-        Platform::Log::Error("ChapterReward {0}: no connection to the game server", chapterId);
+        Platform::Log::Warning("chapterReward {0} failed with code {1}", chapterId, code);
         Fire<ChapterRewardEventArgs>(false, rewards);
-        return;
-    }
+    };
+    if (const auto& send = TaskSeams::Current().sendChapterReward)
+        return send(
+            request, [this, rewards] { OnChapterRewardSuccess(rewards); }, failed);
+    if (Framework::HasCommunication() == nullptr) return failed(-1);
     Communication::ProtocolFacade::ChapterReward(
         request, [this, rewards](const Communication::ChapterRewardResponseBean&) { OnChapterRewardSuccess(rewards); },
-        [rewards, chapterId](int code)
-        {
-            Platform::Log::Warning("chapterReward {0} failed with code {1}", chapterId, code);
-            Fire<ChapterRewardEventArgs>(false, rewards);
-        });
+        failed);
 }
 
 void TaskModel::OnChapterRewardSuccess(const SingleArrayItemInfoRefList& rewards)

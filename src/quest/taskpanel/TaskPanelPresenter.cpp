@@ -24,7 +24,9 @@
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
+#include "ui/core/TemplateRegistry.h"
 #include "ui/generated/UIViews.h"
+#include "ui/layout/UILayoutLibrary.h"
 #include "ui/util/UIHelp.h"
 #include "ui/widgets/CommonBoxReward.h"
 
@@ -224,37 +226,30 @@ void TaskPanelPresenter::InitTaskList()
     m_Built = true;
     if (uiView == nullptr) return;
     ClearItems();
-    if (uiView->TaskContent == nullptr || !UIHelp) return;
-    std::vector<int> ids;
-    for (const DRTask* row : m_TaskData)
-        ids.push_back(row->Id());
-    UIHelp->LoadPrefab(UguiIPrefabName::TaskItem,
-                       [this, ids, alive = std::weak_ptr<bool>(m_Alive)](Platform::SceneObject* templateObject)
-                       {
-                           if (templateObject == nullptr) return;
-                           Platform::Engine& engine = templateObject->GetEngine();
-                           if (alive.expired() || uiView == nullptr || uiView->TaskContent == nullptr)
-                           {
-                               engine.Destroy(templateObject);
-                               return;
-                           }
-                           ClearItems();
-                           int position = 0;
-                           for (int id : ids)
-                           {
-                               const DRTask* task = DataTableUtility::GetTaskConfigById(id);
-                               if (task == nullptr) continue;
-                               Platform::SceneObject* item =
-                                   engine.Instantiate(*templateObject, uiView->TaskContent->Object(), false);
-                               item->SetName(task->Name());
-                               item->SetLocalScale({1, 1, 1});
-                               item->SetActive(true);
-                               taskItemList.emplace(id, item->Id());
-                               if (auto* binder = item->GetComponent<TaskItemPrefab>())
-                                   InitTaskItem(*binder, *task, ++position);
-                           }
-                           engine.Destroy(templateObject);
-                       });
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (uiView->TaskContent == nullptr || engine == nullptr) return;
+    // the item template comes with the panel's layouts, so the list is built at once
+    const UILayout* layout = UILayoutLibrary::Instance().GetTemplate("TaskItem");
+    if (layout == nullptr) return;
+    Platform::SceneObject* templateObject = UILayoutLibrary::Instance().Build(*engine, *layout, nullptr);
+    if (templateObject == nullptr) return;
+    TemplateRegistry::Instance().Attach(*templateObject, "TaskItem");
+    int position = 0;
+    for (const DRTask* task : m_TaskData)
+    {
+        Platform::SceneObject* item = engine->Instantiate(*templateObject, uiView->TaskContent->Object(), false);
+        item->SetName(task->Name());
+        item->SetLocalScale({1, 1, 1});
+        item->SetActive(true);
+        taskItemList.emplace(task->Id(), item->Id());
+        auto* binder = item->GetComponent<TaskItemPrefab>();
+        if (binder == nullptr)
+            binder = dynamic_cast<TaskItemPrefab*>(TemplateRegistry::Instance().Attach(*item, "TaskItem"));
+        else
+            binder->Init(); // its fields name the copy's own widgets
+        if (binder != nullptr) InitTaskItem(*binder, *task, ++position);
+    }
+    engine->Destroy(templateObject);
 }
 
 void TaskPanelPresenter::InitTaskItem(TaskItemPrefab& item, const DRTask& task, int position)

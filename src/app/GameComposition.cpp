@@ -52,6 +52,7 @@
 #include "player/PlayerDataManager.h"
 #include "player/PlayerSeams.h"
 #include "quest/QuestServices.h"
+#include "app/AutoPlay.h"
 #include "quest/tasks/TaskModel.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LevelPatch.h"
@@ -103,6 +104,7 @@ struct GameOptions
     std::optional<std::string> env;
     Orvik::App::LoginOptions login;
     bool town = false;
+    int autoplay = 0; // --autoplay N
 };
 
 Orvik::Match::LevelEntryOptions g_LevelEntry;
@@ -114,6 +116,7 @@ Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the fr
 Orvik::App::PanelPreviewOptions g_PanelPreview;
 Orvik::App::LoginOptions g_LoginOptions;
 bool g_Town = false; // --town: straight into the town from the start menu
+int g_AutoPlay = 0;  // --autoplay N: levels to play, each followed by the town's tasks
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
 
@@ -174,6 +177,10 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
             ++i;
         }
         else if (Orvik::App::ParseLoginOption(args, i, options.login, error))
+        {
+            if (!error.empty()) return false;
+        }
+        else if (Orvik::App::ParseAutoPlayOption(args, i, options.autoplay, error))
         {
             if (!error.empty()) return false;
         }
@@ -374,6 +381,12 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     g_PanelPreview = options.panelPreview;
     g_LoginOptions = options.login;
     g_Town = options.town;
+    g_AutoPlay = options.autoplay;
+    if (g_AutoPlay > 0 && (g_Town || g_PanelPreview.Any() || g_LevelEntry.Any()))
+    {
+        error = "--autoplay goes alone, without the town, a level or a panel preview";
+        return false;
+    }
     if (g_Town && (g_PanelPreview.Any() || g_LevelEntry.Any()))
     {
         error = "--town goes alone, without a level or a panel preview";
@@ -514,6 +527,12 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::App::WireLogin(engine, g_LoginOptions);
     // --town: after the automatic login, the town, even for a player whose opening comic is due.
     if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
+    if (g_AutoPlay > 0)
+        Orvik::LoginServices::Current().enterGame = [&engine](bool)
+        {
+            Orvik::App::EnterTownWhenMapReady();
+            Orvik::App::StartAutoPlay(engine, g_AutoPlay);
+        };
 
     Orvik::AppExtensions extensions;
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)

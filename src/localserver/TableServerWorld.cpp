@@ -1,6 +1,9 @@
 #include "localserver/TableServerWorld.h"
 
 #include "config/datatable/rows/DRBasic.h"
+#include "config/datatable/rows/DRDrama.h"
+#include "config/datatable/rows/DRPhoto.h"
+#include "config/datatable/rows/DRRoletaskinfo.h"
 #include "config/datatable/rows/DRActivity.h"
 #include "config/datatable/rows/DRChapter.h"
 #include "config/datatable/rows/DRGiftreward.h"
@@ -174,5 +177,21 @@ int32_t TableServerWorld::BonusTaskCoin() const
         return value;
     }
     return 0;
+}
+std::vector<std::pair<int32_t, int32_t>> TableServerWorld::TaskUnlockBots(int32_t taskId, int32_t chapter,
+                                                                          int32_t finishedCount) const
+{
+    std::vector<std::pair<int32_t, int32_t>> bots;
+    for (const DRRoletaskinfo* row : Rows<DRRoletaskinfo>())
+        if (row->TaskId() == taskId) bots.emplace_back(0, row->Id());
+    for (const DRPhoto* row : Rows<DRPhoto>())
+        if (row->TaskId() == taskId) bots.emplace_back(1, row->Id());
+    for (const DRDrama* row : Rows<DRDrama>())
+        if (row->Chapter() == chapter && row->TaskNum() == finishedCount)
+        {
+            bots.emplace_back(2, row->Id());
+            bots.emplace_back(3, row->Id());
+        }
+    return bots;
 }
 } // namespace Orvik::LocalServer

@@ -2,6 +2,7 @@
 
 #include "config/ErrorCodeDesc.h"
 #include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRDrama.h"
 #include "config/datatable/rows/DRStory.h"
 #include "config/datatable/rows/DRTask.h"
 #include "frame/analytics/Analytics.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "player/UserInfoModel.h"
 #include "quest/SessionEventIds.h"
@@ -68,6 +70,13 @@ void OnClick(Platform::Button* button, std::function<void()> action)
     if (button == nullptr) return;
     button->RemoveAllListeners();
     button->AddListener(std::move(action));
+}
+
+std::vector<const DRDrama*> AllDramaRows()
+{
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DRDrama>() : nullptr;
+    return table ? table->GetAllDataRows() : std::vector<const DRDrama*>();
 }
 
 // The flow's events carry the task row as their sender.
@@ -276,11 +285,7 @@ void TaskPanelPresenter::InitTaskItem(TaskItemPrefab& item, const DRTask& task, 
     SetText(item.Go, Localized("Task.Button.Go"));
     const int id = task.Id();
     OnClick(item.BtnClick, [this, id] { BtnClick(id); });
-    OnClick(item.Task2Click,
-            []
-            {
-                if (TaskMgr::canClick) PlaySound(2);
-            });
+    OnClick(item.Task2Click, [this, type] { CatchUpClick(type); });
     if (TaskModel::Instance().AnimPlayFinish(id))
     {
         // finished while the panel was closed: the check mark shows and the bar advances
@@ -288,6 +293,51 @@ void TaskPanelPresenter::InitTaskItem(TaskItemPrefab& item, const DRTask& task, 
         Show(item.FinishTip, true);
         PlaySound(15);
         After(0.3f * float(position) + 0.1f, [this] { RefreshUI(true); });
+    }
+}
+
+std::optional<int> TaskPanelPresenter::ChooseCatchUpDrama()
+{
+    const auto& trivia = UserInfoModel::Instance().Bot.TriviaBot;
+    if (!trivia || trivia->empty()) return std::nullopt;
+    const std::vector<const DRDrama*> rows = AllDramaRows();
+    std::optional<int> chosen;
+    std::optional<int> chapter;
+    // from the last row back: the earliest unwatched cutscene of the latest chapter with one
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+    {
+        const DRDrama& row = **it;
+        if (chapter && row.Chapter() != *chapter) break;
+        if (std::find(trivia->begin(), trivia->end(), row.Id()) == trivia->end()) continue;
+        chosen = row.Id();
+        chapter = row.Chapter();
+    }
+    return chosen;
+}
+
+void TaskPanelPresenter::CatchUpClick(int taskType)
+{
+    if (!TaskMgr::canClick) return;
+    PlaySound(2);
+    if (taskType != 3) return;
+    // with nothing unwatched there is nothing to play: the panel stays as it is
+    const std::optional<int> drama = ChooseCatchUpDrama();
+    if (!drama) return;
+    UserInfoModel::Instance().SendClearBot(static_cast<int>(BotType::TriviaBot), *drama);
+    CloseSelf();
+    const DRDrama* row = nullptr;
+    for (const DRDrama* candidate : AllDramaRows())
+        if (candidate->Id() == *drama) row = candidate;
+    const DRStory* story = row != nullptr ? DataTableUtility::GetDRStoryById(row->StoryID()) : nullptr;
+    if (story != nullptr && TaskSeams::Current().playStory) TaskSeams::Current().playStory(story->ResID(), -1, -1);
+    try
+    {
+        AnalyticsProperties p = {{"g_open_drama_task", 1}};
+        Analytics::Track("g_task_click", p);
+    }
+    catch (const std::exception& ex)
+    {
+        Platform::Log::Warning("Track {0}", ex.what());
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     void InitTaskList();
     // The cost button of a task item (the first step of the finish flow).
     void BtnClick(int taskId);
+    // The Go button of a catch-up task (type 3): plays the chosen unwatched cutscene.
+    void CatchUpClick(int taskType);
+    // The earliest (in table order) unwatched cutscene of the latest chapter that has one.
+    static std::optional<int> ChooseCatchUpDrama();
     void Close(Platform::EventSender sender, const Platform::EventArgsBase& e);
 
     // Handlers of the flow's events.

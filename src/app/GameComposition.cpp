@@ -495,7 +495,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
             Orvik::Framework::Event().Fire(
                 nullptr, Orvik::ChangeSceneEventArgs::Create(Orvik::ChangeSceneEventArgs::ChangeSceneId::MiniGame));
         };
-    else if (g_PanelPreview.Any())
+    else if (g_PanelPreview.Any() && !PreviewNeedsPlayer(g_PanelPreview))
         Orvik::ProcedureMenu::DeveloperEntry = [] { StartPanelPreview(g_PanelPreview); };
     else if (g_LevelEntry.Any())
         Orvik::ProcedureMenu::DeveloperEntry = []
@@ -527,6 +527,9 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::App::WireLogin(engine, g_LoginOptions);
     // --town: after the automatic login, the town, even for a player whose opening comic is due.
     if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
+    // The task panel shows the stored player: the login runs first, then the panel opens.
+    if (g_PanelPreview.Any() && PreviewNeedsPlayer(g_PanelPreview))
+        Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::StartPanelPreview(g_PanelPreview); };
     if (g_AutoPlay > 0)
         Orvik::LoginServices::Current().enterGame = [&engine](bool)
         {

@@ -3,6 +3,8 @@
 #include "config/ErrorCodeDesc.h"
 #include "config/datatable/DataTableUtility.h"
 #include "config/datatable/rows/DRDrama.h"
+#include "config/datatable/rows/DRPhoto.h"
+#include "config/datatable/rows/DRRoletaskinfo.h"
 #include "config/datatable/rows/DRStory.h"
 #include "config/datatable/rows/DRTask.h"
 #include "frame/analytics/Analytics.h"
@@ -19,11 +21,13 @@
 #include "platform/framework/LocalizationComponent.h"
 #include "player/UserInfoModel.h"
 #include "quest/SessionEventIds.h"
+#include "quest/taskpanel/TaskPanelTabs.h"
 #include "quest/tasks/TaskEvents.h"
 #include "quest/tasks/TaskMgr.h"
 #include "quest/tasks/TaskModel.h"
 #include "quest/tasks/TaskSeams.h"
 #include "ui/ViewHelp.h"
+#include "ui/core/PopWindowInfo.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/core/TemplateRegistry.h"
@@ -101,6 +105,8 @@ void TaskPanelPresenter::SetView(ViewBase* view)
     SetText(uiView ? uiView->NoTaskDesc : nullptr, Localized("Task.Tips1"));
     _isPlayChapterAnim = TaskMgr::GetRedChapterReward();
     RefreshUI(false);
+    InitGroupTab();
+    RefreshTabRedPoints();
     try
     {
         Analytics::TrackGameEventPerDay("custom_active", "task_accept", "1");
@@ -109,6 +115,8 @@ void TaskPanelPresenter::SetView(ViewBase* view)
     {
         Platform::Log::Warning("Track {0}", ex.what());
     }
+    // a new first cutscene opens the dramas tab
+    SetTab(UserInfoModel::Instance().GetBotInList(static_cast<int>(BotType::DramaBot), 1) && !dramaTabGrayed ? 3 : 0);
 }
 
 void TaskPanelPresenter::InitEvent()
@@ -120,6 +128,7 @@ void TaskPanelPresenter::InitEvent()
     UIHelp->SubscribeEvent(TaskFinishEventArg::EventId, this, &TaskPanelPresenter::TaskFinish);
     UIHelp->SubscribeEvent(ChapterRewardEventArgs::EventId, this, &TaskPanelPresenter::ChapRewardResult);
     UIHelp->SubscribeEvent(Quest::StartLevelEventId(), this, &TaskPanelPresenter::StartLevelClose);
+    UIHelp->SubscribeEvent(ReflushRedPointEventArgs::EventId, this, &TaskPanelPresenter::ReflushRedPoint);
 }
 
 void TaskPanelPresenter::InitClick()
@@ -138,6 +147,27 @@ void TaskPanelPresenter::InitClick()
                 if (!TaskMgr::canClick) return;
                 if (UGUIComponent* ui = Framework::HasUGUI()) ui->OpenUI(UIName::TaskGuideUI, UIConfig::UILayer::Panel);
             });
+    const std::pair<Platform::Button*, const char*> tabs[] = {{uiView->TaslLang, "g_open_task"},
+                                                              {uiView->RoleLang, "g_open_role"},
+                                                              {uiView->PhotoLang, "g_open_photo"},
+                                                              {uiView->DramaLang, "g_open_drama"}};
+    for (int i = 0; i < 4; ++i)
+        OnClick(tabs[i].first,
+                [this, i, key = std::string(tabs[i].second)]
+                {
+                    if (_isPlayChapterAnim || !TaskMgr::canClick) return;
+                    PlaySound(2);
+                    SetTab(i);
+                    try
+                    {
+                        AnalyticsProperties p = {{key, 1}};
+                        Analytics::Track("g_task_click", p);
+                    }
+                    catch (const std::exception& ex)
+                    {
+                        Platform::Log::Warning("Track {0}", ex.what());
+                    }
+                });
     OnClick(uiView->GiftBtnMask,
             [this]
             {
@@ -162,7 +192,14 @@ void TaskPanelPresenter::ShowCoins(int coins)
 
 void TaskPanelPresenter::RefreshUI(bool hasAnim)
 {
-    if (uiView != nullptr) Show(uiView->BtnGift, TaskMgr::HasNextChapter());
+    if (uiView != nullptr)
+    {
+        Show(uiView->BtnGift, TaskMgr::HasNextChapter());
+        SetText(uiView->TaskTitle, Localized("Task.Bottom1"));
+        SetText(uiView->RoleTitle, Localized("Task.Bottom2"));
+        SetText(uiView->PhotoTitle, Localized("Task.Bottom3"));
+        SetText(uiView->DramaTitle, Localized("Task.Bottom4"));
+    }
     ShowCoins(UserInfoModel::Instance().TaskCoin);
     auto [done, total] = TaskMgr::GetProgressValue(TaskMgr::GetChapter());
     if (total == 0) done = total = TaskMgr::GetProgressValue(TaskMgr::GetChapter() - 1).second;
@@ -494,6 +531,145 @@ void TaskPanelPresenter::After(float seconds, std::function<void()> action)
             if (!alive.expired()) action();
         },
         seconds));
+}
+
+void TaskPanelPresenter::InitGroupTab()
+{
+    roleTabGrayed = TaskPanelTabs::IsLocked(1);
+    photoTabGrayed = TaskPanelTabs::IsLocked(2);
+    dramaTabGrayed = TaskPanelTabs::IsLocked(3);
+    if (uiView == nullptr) return;
+    Show(uiView->RoleLock, roleTabGrayed);
+    Show(uiView->PhotoLock, photoTabGrayed);
+    Show(uiView->DramaLock, dramaTabGrayed);
+}
+
+void TaskPanelPresenter::RefreshTabRedPoints()
+{
+    if (uiView == nullptr) return;
+    Show(uiView->RoleRed, TaskPanelTabs::RedPoint(1));
+    Show(uiView->PhotoRed, TaskPanelTabs::RedPoint(2));
+    Show(uiView->DramaRed, TaskPanelTabs::RedPoint(3));
+}
+
+void TaskPanelPresenter::ReflushRedPoint(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    const bool trivia = UserInfoModel::Instance().Bot.TriviaBot && !UserInfoModel::Instance().Bot.TriviaBot->empty();
+    if (m_Built && !trivia &&
+        std::any_of(m_TaskData.begin(), m_TaskData.end(), [](const DRTask* row) { return row->TaskType() == 3; }))
+    {
+        std::erase_if(m_TaskData, [](const DRTask* row) { return row->TaskType() == 3; });
+        InitTaskList();
+    }
+    RefreshTabRedPoints();
+}
+
+void TaskPanelPresenter::UpdateFuncBtnState(int index)
+{
+    if (uiView == nullptr) return;
+    Platform::SpriteRenderer* marks[] = {uiView->TaslLangM, uiView->RoleLangM, uiView->PhotoLangM, uiView->DramaLangM};
+    for (int i = 0; i < 4; ++i)
+        Show(marks[i], i == index);
+    RefreshTabRedPoints();
+}
+
+void TaskPanelPresenter::SetTab(int index)
+{
+    const bool locked[] = {false, roleTabGrayed, photoTabGrayed, dramaTabGrayed};
+    if (index < 0 || index > 3) return;
+    if (locked[index])
+    {
+        if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip("Task.Tip.Unlock");
+        return;
+    }
+    m_Tab = index;
+    UserInfoModel& user = UserInfoModel::Instance();
+    if (index == 1)
+    {
+        const auto roles = TaskPanelTabs::RoleRows();
+        if (!roles.empty() && user.GetBotInList(static_cast<int>(BotType::RoleBot), roles.front()->Id()))
+            user.SendClearBot(static_cast<int>(BotType::RoleBot), roles.front()->Id());
+        RefreshRoleUI(0);
+    }
+    else if (index == 2)
+    {
+        const auto photos = TaskPanelTabs::PhotoRows();
+        if (!photos.empty() && user.GetBotInList(static_cast<int>(BotType::PhotoBot), photos.front()->Id()))
+            user.SendClearBot(static_cast<int>(BotType::PhotoBot), photos.front()->Id());
+        RefreshPhotoUI(photoIndex);
+    }
+    else if (index == 3)
+    {
+        bool unlocked = false;
+        for (const DRDrama* row : AllDramaRows())
+            if (user.GetBotInList(static_cast<int>(BotType::DramaBot), row->Id()))
+            {
+                user.SendClearBot(static_cast<int>(BotType::DramaBot), row->Id());
+                unlocked = true;
+            }
+        if (unlocked) PlaySound(62);
+        RefreshDramaUI();
+    }
+    UpdateFuncBtnState(index);
+    if (uiView == nullptr) return;
+    Show(uiView->TaskScroll, index == 0);
+    Show(uiView->RoleContent, index == 1);
+    Show(uiView->PhotoScroll, index == 2);
+    Show(uiView->DramaScroll, index == 3);
+}
+
+void TaskPanelPresenter::RefreshRoleUI(int index)
+{
+    const auto roles = TaskPanelTabs::RoleRows();
+    if (index < 0 || index >= static_cast<int>(roles.size()) || uiView == nullptr) return;
+    std::string list;
+    for (const DRRoletaskinfo* role : roles)
+        list += (TaskPanelTabs::IsUnlockedByTask(role->TaskId()) ? Localized(role->Lang()) : std::string("?")) + "\n";
+    SetText(uiView->RoleListText, list);
+    const DRRoletaskinfo& role = *roles[static_cast<size_t>(index)];
+    if (!TaskPanelTabs::IsUnlockedByTask(role.TaskId()))
+    {
+        if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip("Task.Tip.Unlock");
+        return;
+    }
+    PlaySound(5);
+    SetText(uiView->Lang, Localized(role.Lang()));
+    SetText(uiView->job, Localized("Task.Role.Title2") + ": " + Localized(role.Job()));
+    SetText(uiView->profile, Localized(role.Profile()));
+    if (UIHelp) UIHelp->LoadSprite(UIHelp::GetRoleImageUrlByName(role.Icon()), uiView->RoleHeadIcon, {}, true);
+}
+
+void TaskPanelPresenter::RefreshPhotoUI(int index)
+{
+    const auto photos = TaskPanelTabs::PhotoRows();
+    if (uiView == nullptr) return;
+    std::string list;
+    for (const DRPhoto* photo : photos)
+        list += (TaskPanelTabs::IsUnlockedByTask(photo->TaskId()) ? Localized(photo->PhotoLang()) : std::string("?")) +
+                "\n";
+    SetText(uiView->PhotoListText, list);
+    if (index < 0 || index >= static_cast<int>(photos.size())) return;
+    const DRPhoto& photo = *photos[static_cast<size_t>(index)];
+    if (!TaskPanelTabs::IsUnlockedByTask(photo.TaskId())) return;
+    SetText(uiView->PhotoText, Localized(photo.PhotoLang()));
+    PlaySound(63);
+}
+
+void TaskPanelPresenter::RefreshDramaUI()
+{
+    if (uiView == nullptr) return;
+    const TaskPanelTabs::DramaProgress progress = TaskPanelTabs::GetDramaProgress();
+    const int max = progress.BarMax();
+    const int value = std::clamp(progress.BarValue(), 0, std::max(max, 0));
+    SetText(uiView->DramaBarPercent, std::to_string(value) + "/" + std::to_string(max));
+    if (uiView->DramaBarFill != nullptr && uiView->DramaBar != nullptr)
+        if (auto* fill = uiView->DramaBarFill->Object()->GetComponent<Platform::RectTransform>())
+            fill->SetSizeDelta({max > 0 ? 434.0f * float(value) / float(max) : 434.0f, 30.0f});
+    std::string list;
+    for (const DRDrama* row : AllDramaRows())
+        list += Localized("Task.Story") + " " + std::to_string(row->Id()) + ": " +
+                (TaskPanelTabs::IsDramaPlayable(*row, progress.done) ? ">" : "-") + "\n";
+    SetText(uiView->DramaListText, list);
 }
 
 void TaskPanelPresenter::OnClose()

@@ -54,6 +54,9 @@
 #include "player/NameStyleModel.h"
 #include "player/PlayerDataManager.h"
 #include "player/PlayerSeams.h"
+#include "quest/QuestServices.h"
+#include "app/AutoPlay.h"
+#include "quest/tasks/TaskModel.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LevelPatch.h"
 #include "player/login/LoginModel.h"
@@ -104,6 +107,7 @@ struct GameOptions
     std::optional<std::string> env;
     Orvik::App::LoginOptions login;
     bool town = false;
+    int autoplay = 0; // --autoplay N
 };
 
 Orvik::Match::LevelEntryOptions g_LevelEntry;
@@ -115,6 +119,7 @@ Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the fr
 Orvik::App::PanelPreviewOptions g_PanelPreview;
 Orvik::App::LoginOptions g_LoginOptions;
 bool g_Town = false; // --town: straight into the town from the start menu
+int g_AutoPlay = 0;  // --autoplay N: levels to play, each followed by the town's tasks
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
 
@@ -175,6 +180,10 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
             ++i;
         }
         else if (Orvik::App::ParseLoginOption(args, i, options.login, error))
+        {
+            if (!error.empty()) return false;
+        }
+        else if (Orvik::App::ParseAutoPlayOption(args, i, options.autoplay, error))
         {
             if (!error.empty()) return false;
         }
@@ -379,6 +388,12 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     g_PanelPreview = options.panelPreview;
     g_LoginOptions = options.login;
     g_Town = options.town;
+    g_AutoPlay = options.autoplay;
+    if (g_AutoPlay > 0 && (g_Town || g_PanelPreview.Any() || g_LevelEntry.Any()))
+    {
+        error = "--autoplay goes alone, without the town, a level or a panel preview";
+        return false;
+    }
     if (g_Town && (g_PanelPreview.Any() || g_LevelEntry.Any()))
     {
         error = "--town goes alone, without a level or a panel preview";
@@ -486,13 +501,14 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
     Orvik::Town::InstallTownScene();
+    Orvik::Quest::InstallQuestServices();
     if (g_LevelEntry.MiniGame() && !RoadRun(engine))
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
             Orvik::Framework::Event().Fire(
                 nullptr, Orvik::ChangeSceneEventArgs::Create(Orvik::ChangeSceneEventArgs::ChangeSceneId::MiniGame));
         };
-    else if (g_PanelPreview.Any())
+    else if (g_PanelPreview.Any() && !PreviewNeedsPlayer(g_PanelPreview))
         Orvik::ProcedureMenu::DeveloperEntry = [] { StartPanelPreview(g_PanelPreview); };
     else if (g_LevelEntry.Any() && !RoadRun(engine))
         Orvik::ProcedureMenu::DeveloperEntry = []
@@ -530,6 +546,15 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
                                   g_LevelEntry.MiniGame(),
                                   [] { return g_CommunicationHost ? g_CommunicationHost->InProcessServer() : nullptr; },
                                   [&engine] { engine.RequestQuit(); }});
+    // The task panel shows the stored player: the login runs first, then the panel opens.
+    if (g_PanelPreview.Any() && PreviewNeedsPlayer(g_PanelPreview))
+        Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::StartPanelPreview(g_PanelPreview); };
+    if (g_AutoPlay > 0)
+        Orvik::LoginServices::Current().enterGame = [&engine](bool)
+        {
+            Orvik::App::EnterTownWhenMapReady();
+            Orvik::App::StartAutoPlay(engine, g_AutoPlay);
+        };
 
     Orvik::AppExtensions extensions;
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
@@ -620,6 +645,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // constants, mini-game, mail, team, full level, name style; the missing ones follow with
         // their layers.
         models.Register(&Orvik::UserInfoModel::Instance());
+        models.Register(&Orvik::TaskModel::Instance());
         models.Register(&Orvik::ItemModel::Instance());
         models.Register(&Orvik::LocalUserInfoModel::Instance());
         models.Register(&Orvik::ConstantsModel::Instance());
@@ -724,6 +750,7 @@ void Decompose()
     Orvik::Level::LevelHelperPool::DestroyInstance();
     g_LevelFlow.reset();
     Orvik::AppRoot::Uninstall();
+    Orvik::Quest::UninstallQuestServices();
     Orvik::App::UnwireLogin();
 }
 } // namespace Orvik::App

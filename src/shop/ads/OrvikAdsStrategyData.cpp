@@ -18,9 +18,12 @@ bool Int(const json& object, const char* key, int32_t& out, std::string& error)
     if (it == object.end() || it->is_null()) return true;
     if (it->is_number_integer() || it->is_number_unsigned())
     {
-        const int64_t v = it->is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(
-                                                         it->get<uint64_t>(), std::numeric_limits<int32_t>::max()))
-                                                   : it->get<int64_t>();
+        if (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+        {
+            error = std::string("\"") + key + "\" is out of range";
+            return false;
+        }
+        const int64_t v = it->is_number_unsigned() ? static_cast<int64_t>(it->get<uint64_t>()) : it->get<int64_t>();
         if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
         {
             error = std::string("\"") + key + "\" is out of range";

@@ -1,5 +1,6 @@
 #include "shop/ads/OrvikAdsManager.h"
 
+#include "shop/ads/AdvertisementComponent.h"
 #include "shop/ads/OrvikMainThreadDispatcher.h"
 #include "shop/ads/OrvikSDKFacades.h"
 #include "shop/ads/OrvikSDKLog.h"
@@ -209,7 +210,13 @@ void OrvikAdsManager::ShowRewardVideoAd(const std::string& adScene, std::functio
         return;
     }
     LastAdScene = adScene;
-    RewardVideoAd.ShowAd(adScene, std::move(onRewarded), std::move(onFailed));
+    // The network's reward opens exactly one claim for the game's reward request.
+    auto rewarded = [onRewarded = std::move(onRewarded)]
+    {
+        Orvik::AdvertisementComponent::OpenClaim();
+        if (onRewarded) onRewarded();
+    };
+    RewardVideoAd.ShowAd(adScene, std::move(rewarded), std::move(onFailed));
 }
 
 void OrvikAdsManager::NotifyRewardVideoAdStatus()

@@ -85,6 +85,9 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/sdl/SdlBackend.h"
 
+#include "app/AdComposition.h"
+#include "shop/ads/OrvikSDKAgentFactory.h"
+
 #include <fmt/format.h>
 #include <imgui.h>
 
@@ -187,6 +190,10 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
         {
             if (!error.empty()) return false;
         }
+        else if (OrvikSDK::Runtime::Platforms::ParseFakeAdsOption(args, i, error))
+        {
+            if (!error.empty()) return false;
+        }
         else if (Orvik::App::ParseTownOption(args, i, options.town))
         {
         }
@@ -283,6 +290,7 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
     hooks.setCachedAbTestJson = [](std::optional<std::string> json)
     { ABTestMgr::Instance().CachedAbTestJson = std::move(json); };
     hooks.initBigMap = [] { Orvik::Town::BigMapRoot::Instance().Initial(); };
+    hooks.initAds = [] { Orvik::App::InitAds(); };
     hooks.preloadLevelConfigs = [&engine]
     {
         LevelConfigServices services;
@@ -660,6 +668,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     {
         WireUi(engine, root, custom);
         Orvik::RegisterMailSettingPanels();
+        Orvik::App::AddAdComponent(root, custom);
         WireWidgetSeams(engine);
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
@@ -687,6 +696,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         Orvik::Level::LevelPanelServices& panels = Orvik::Level::GetLevelPanelServices();
         panels.coins = [] { return int64_t{Orvik::UserInfoModel::Instance().Coin}; };
         panels.showTip = [](const std::string& key) { Orvik::ErrorCodeDesc::Instance().ShowTip(key); };
+        Orvik::App::WireAdSeams();
     }
     {
         // The user labels start with the start scene's module component.

@@ -2,6 +2,7 @@
 
 #include "config/ErrorCodeDesc.h"
 #include "config/constants/ConstantsMgr.h"
+#include "config/constants/RemoteConfigEnvironment.h"
 #include "config/datatable/rows/DRAdinterstitialcd.h"
 #include "config/datatable/rows/DRRewardvideo.h"
 #include "frame/condition/ConditionMgr.h"
@@ -69,6 +70,9 @@ void AdvertisementComponent::OnDestroy()
 void AdvertisementComponent::OnUserInitFinish(Platform::EventSender, const Platform::EventArgsBase&)
 {
     const LoginModel& login = LoginModel::Instance();
+    const std::string origin = UrlOrigin(RemoteConfigEnvironment::Current().ProtocolUrl());
+    if (!origin.empty()) OrvikAdsManager::Instance().Strategy.SetServerURL(origin);
+    OrvikAdsTrack::InitAppsFlyerData(std::to_string(login.GetUid()), "", "");
     OrvikAdsManager::Instance().StartUpdate(std::to_string(login.GetUid()), login.area);
 }
 

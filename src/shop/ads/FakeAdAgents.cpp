@@ -30,6 +30,20 @@ const char* FakeAdsModeName(FakeAdsMode mode)
     }
 }
 
+bool ParseFakeAdsOption(const std::vector<std::string>& args, size_t& i, std::string& error)
+{
+    if (args[i] != "--fake-ads") return false;
+    std::optional<FakeAdsMode> mode = i + 1 < args.size() ? ParseFakeAdsMode(args[i + 1]) : std::nullopt;
+    if (!mode)
+    {
+        error = "--fake-ads needs ready, nofill or fail";
+        return true;
+    }
+    ++i;
+    OrvikSDKAgentFactory::SetFakeMode(*mode);
+    return true;
+}
+
 void OrvikSDKAgentFactory::SetFakeMode(FakeAdsMode mode)
 {
     g_Mode = mode;

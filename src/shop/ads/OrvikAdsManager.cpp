@@ -122,15 +122,6 @@ private:
     OrvikAdsManager& m_M;
 };
 
-namespace
-{
-std::unique_ptr<OrvikAdsManager>& Slot()
-{
-    static std::unique_ptr<OrvikAdsManager> instance;
-    return instance;
-}
-} // namespace
-
 OrvikAdsManager::OrvikAdsManager()
     : _downloadListener(std::make_unique<DownloadListener>(*this)),
       _rewardVideoListener(std::make_unique<RewardVideoAdsListener>(*this)),
@@ -147,17 +138,6 @@ OrvikAdsManager::~OrvikAdsManager()
         API::OrvikSDKDownloadManager::Instance().Init(nullptr);
         API::OrvikSDKRewardVideo::Instance().Init(nullptr);
     }
-}
-
-OrvikAdsManager& OrvikAdsManager::Instance()
-{
-    if (!Slot()) Slot() = std::make_unique<OrvikAdsManager>();
-    return *Slot();
-}
-
-void OrvikAdsManager::DestroyInstance()
-{
-    Slot().reset();
 }
 
 void OrvikAdsManager::Init(const InitArgs& args)

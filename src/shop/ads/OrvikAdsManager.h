@@ -3,6 +3,7 @@
 // after login, advances it every frame, answers whether a rewarded video can be shown,
 // shows one, and publishes availability changes.
 
+#include "frame/core/Singleton.h"
 #include "shop/ads/OrvikAdsSlotsManager.h"
 #include "shop/ads/OrvikAdsStrategy.h"
 #include "shop/ads/OrvikAdsTrack.h"
@@ -15,7 +16,7 @@
 
 namespace OrvikSDK::Runtime::Ad
 {
-class OrvikAdsManager
+class OrvikAdsManager final : public Orvik::Singleton<OrvikAdsManager>
 {
 public:
     struct InitArgs
@@ -35,8 +36,6 @@ public:
     OrvikAdsManager(const OrvikAdsManager&) = delete;
     OrvikAdsManager& operator=(const OrvikAdsManager&) = delete;
 
-    static OrvikAdsManager& Instance();
-    static void DestroyInstance();
 
     void Init(const InitArgs& args);
     void StartUpdate(const std::string& uid, const std::string& area);

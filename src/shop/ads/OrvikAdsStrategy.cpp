@@ -1,6 +1,7 @@
 #include "shop/ads/OrvikAdsStrategy.h"
 
 #include "config/constants/ConstantsMgr.h"
+#include "config/constants/RemoteConfigEnvironment.h"
 #include "frame/core/Framework.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/SettingComponent.h"
@@ -109,10 +110,12 @@ void OrvikAdsStrategy::StartAttempt()
     }
     const std::string url = BuildUrl();
     Platform::WebRequestComponent* web = Orvik::Framework::HasWebRequest();
-    std::shared_ptr<Platform::HttpOperation> op = web ? web->Get(url, 30.0f) : nullptr;
+    const bool allowed = Orvik::RemoteConfigEnvironment::Current().IsTransportAllowed(url);
+    std::shared_ptr<Platform::HttpOperation> op = web && allowed ? web->Get(url, 30.0f) : nullptr;
     if (!op)
     {
-        OrvikSDKLog::W("OrvikAdsStrategy: {0} {1}", url, "no web request component");
+        OrvikSDKLog::W("OrvikAdsStrategy: {0} {1}", url,
+                       allowed ? "no web request component" : "unencrypted transport refused");
         _isForceRequest = true;
         ParseAndApply(false, "");
         return;

@@ -37,6 +37,8 @@ public:
     // Sets the timer so the next download starts after waitTime seconds of updates.
     void StartDownload(float waitTime) { _elapsedTime = UpdateInterval - waitTime; }
     void SetElapsedTime(float seconds) { _elapsedTime = seconds; }
+    // The game server's address is known for sure only once the player is logged in.
+    void SetServerURL(const std::string& serverURL) { _serverURL = serverURL; }
 
     std::vector<std::function<void()>> OnDownloadComplete;
     OrvikAdsStrategyConfig& RewardAdsStrategyConfig() { return _rewardAdsStrategyConfig; }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace OrvikSDK::Runtime::Platforms
 {
@@ -21,6 +22,10 @@ enum class FakeAdsMode
 
 std::optional<FakeAdsMode> ParseFakeAdsMode(const std::string& text);
 const char* FakeAdsModeName(FakeAdsMode mode);
+
+// "--fake-ads ready|nofill|fail": true when args[i] is the option (i then steps over its
+// value); a bad value fills error.
+bool ParseFakeAdsOption(const std::vector<std::string>& args, size_t& i, std::string& error);
 
 class OrvikSDKAgentFactory
 {

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     OrvikFuzz::QuietLog();
     std::string error;
-    auto strategy = OrvikAdsStrategyData_V2::ParseStrategy(OrvikFuzz::AsText(data, size), error);
+    auto strategy = OrvikAdsStrategyData_V2::ParseStrategy(std::string(OrvikFuzz::AsText(data, size)), error);
     if (!strategy)
     {
         FUZZ_REQUIRE(!error.empty());

@@ -7,6 +7,7 @@
 #include "level/panels/LevelScreenServices.h"
 #include "platform/engine/SceneObject.h"
 #include "player/UserInfoModel.h"
+#include "shop/ads/AdAnalytics.h"
 #include "shop/ads/AdvertisementComponent.h"
 #include "shop/ads/AdvertisingPanelPresenter.h"
 #include "shop/ads/OrvikAdsManager.h"
@@ -49,7 +50,10 @@ void InitAds()
     args.serverURL = UrlOrigin(env.ProtocolUrl());
     args.version = std::to_string(env.ProtocolVersionNum());
     args.area = env.Area();
+    args.trackAdAction = [](int32_t type, int32_t source, int32_t group, int32_t advert, float cacheTime)
+    { OrvikSDK::Runtime::Ad::AdAnalytics::Instance().Track(type, source, group, advert, cacheTime); };
     OrvikAdsManager::Instance().Init(args);
+    OrvikSDK::Runtime::Ad::AdAnalytics::Instance().Init(args.serverURL);
 }
 
 void WireAdSeams()

@@ -18,6 +18,7 @@
 #include "player/PlayerEvents.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LoginModel.h"
+#include "shop/ads/AdAnalytics.h"
 #include "shop/ads/OrvikAdsClock.h"
 #include "shop/ads/OrvikAdsManager.h"
 #include "shop/ads/OrvikAdsTrack.h"
@@ -71,7 +72,12 @@ void AdvertisementComponent::OnUserInitFinish(Platform::EventSender, const Platf
 {
     const LoginModel& login = LoginModel::Instance();
     const std::string origin = UrlOrigin(RemoteConfigEnvironment::Current().ProtocolUrl());
-    if (!origin.empty()) OrvikAdsManager::Instance().Strategy.SetServerURL(origin);
+    if (!origin.empty())
+    {
+        OrvikAdsManager::Instance().Strategy.SetServerURL(origin);
+        OrvikSDK::Runtime::Ad::AdAnalytics::Instance().Init(origin);
+    }
+    OrvikSDK::Runtime::Ad::AdAnalytics::Instance().SetUid(login.GetUid());
     OrvikAdsTrack::InitAppsFlyerData(std::to_string(login.GetUid()), "", "");
     OrvikAdsManager::Instance().StartUpdate(std::to_string(login.GetUid()), login.area);
 }
@@ -79,6 +85,7 @@ void AdvertisementComponent::OnUserInitFinish(Platform::EventSender, const Platf
 void AdvertisementComponent::Update()
 {
     OrvikAdsManager::Instance().Update(Platform::Time::DeltaTime());
+    OrvikSDK::Runtime::Ad::AdAnalytics::Instance().Update(Platform::Time::DeltaTime());
 }
 
 void AdvertisementComponent::RequestAdvertReward(int32_t id, const std::string& adScene,

@@ -163,7 +163,12 @@ void OrvikAdsStrategy::OnResponse(const Platform::HttpOperation& op)
     else if (op.StatusCode() == 304)
     {
         OrvikSDKLog::D("Download Strategy using cache\n{0}", body);
-        ParseAndApply(true, body);
+        // "Not modified" names the copy this client keeps: with none in memory yet (a new
+        // process) that is the stored copy, else the shipped file, so ads do not stay off
+        // for half an hour behind a server that answers 304 to a forced request.
+        Platform::SettingComponent* prefs = Orvik::Framework::HasSetting();
+        const bool known = _cacheResponse || (prefs != nullptr && prefs->HasSetting(StrategyCacheResponse));
+        ParseAndApply(known, body);
     }
     else
         OrvikSDKLog::W("Download Strategy fail\n{0}", body);
@@ -171,7 +176,7 @@ void OrvikAdsStrategy::OnResponse(const Platform::HttpOperation& op)
 
 void OrvikAdsStrategy::ParseAndApply(bool success, const std::string& body)
 {
-    if (!success)
+    if (!success || !_cacheResponse)
     {
         Platform::SettingComponent* prefs = Orvik::Framework::HasSetting();
         const bool stored = prefs != nullptr && prefs->HasSetting(StrategyCacheResponse);

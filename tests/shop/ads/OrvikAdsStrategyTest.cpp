@@ -125,7 +125,8 @@ TEST_F(StrategyTest, ErrorsFallBackToTheCacheThenTheShippedFile)
         {"server error, nothing stored", false, 500, "", 1, 1},
         {"a broken 200 keeps the stored copy", true, 200, "{not json", 1, 5},
         {"another status applies nothing", true, 202, "", 0, 0},
-        {"304 first in a process applies nothing", false, 304, "", 0, 0},
+        {"304 first in a process uses the stored copy", true, 304, "", 1, 5},
+        {"304 first in a process with nothing stored uses the shipped file", false, 304, "", 1, 1},
     };
     for (const Case& c : cases)
     {
@@ -141,7 +142,7 @@ TEST_F(StrategyTest, ErrorsFallBackToTheCacheThenTheShippedFile)
         Attempt(0.0f);
         EXPECT_EQ(completed, c.completed);
         EXPECT_EQ(ShowDay(), c.showDay);
-        EXPECT_TRUE(strategy.IsForceRequest()); // the next attempt is forced
+        if (c.status != 304) EXPECT_TRUE(strategy.IsForceRequest()); // the next attempt is forced
         if (c.stored) EXPECT_EQ(m_Settings->GetString(OrvikAdsStrategy::StrategyCacheResponse), GoodB);
     }
 }

@@ -5,6 +5,7 @@
 #include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "level/panels/LevelScreenServices.h"
+#include "platform/core/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "player/UserInfoModel.h"
 #include "shop/ads/AdAnalytics.h"
@@ -53,6 +54,8 @@ void InitAds()
     args.trackAdAction = [](int32_t type, int32_t source, int32_t group, int32_t advert, float cacheTime)
     { OrvikSDK::Runtime::Ad::AdAnalytics::Instance().Track(type, source, group, advert, cacheTime); };
     OrvikAdsManager::Instance().Init(args);
+    OrvikAdsManager::Instance().SubscribeHasRewardVideoAd(
+        [](bool has) { Platform::Log::Info("OnHasRewardVideoAd:hasReward: {0}", has); });
     OrvikSDK::Runtime::Ad::AdAnalytics::Instance().Init(args.serverURL);
 }
 

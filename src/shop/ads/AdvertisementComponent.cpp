@@ -22,6 +22,7 @@
 #include "shop/ads/OrvikAdsClock.h"
 #include "shop/ads/OrvikAdsManager.h"
 #include "shop/ads/OrvikAdsTrack.h"
+#include "shop/ads/OrvikSDKAgentFactory.h"
 
 #include <charconv>
 
@@ -80,6 +81,8 @@ void AdvertisementComponent::OnUserInitFinish(Platform::EventSender, const Platf
     OrvikSDK::Runtime::Ad::AdAnalytics::Instance().SetUid(login.GetUid());
     OrvikAdsTrack::InitAppsFlyerData(std::to_string(login.GetUid()), "", "");
     OrvikAdsManager::Instance().StartUpdate(std::to_string(login.GetUid()), login.area);
+    Platform::Log::Info("Ad strategy updates start ({0})", OrvikSDK::Runtime::Platforms::FakeAdsModeName(
+                                                               OrvikSDK::Runtime::Platforms::OrvikSDKAgentFactory::FakeMode()));
 }
 
 void AdvertisementComponent::Update()

@@ -21,7 +21,7 @@ std::optional<std::string> ReadShipped(const std::string& path)
     if (OrvikAdsStrategy::ResourceReader) return OrvikAdsStrategy::ResourceReader(path);
     Platform::ResourceComponent* resources = Orvik::Framework::HasResource();
     std::string bytes;
-    if (resources != nullptr && resources->Resolver().ReadBytes("Assets/Resources/" + path, bytes)) return bytes;
+    if (resources != nullptr && resources->Resolver().ReadBytes("Resources/" + path, bytes)) return bytes;
     return std::nullopt;
 }
 } // namespace

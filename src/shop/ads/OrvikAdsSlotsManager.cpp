@@ -86,10 +86,10 @@ void OrvikAdsSlotsManager::DownloadAds(const std::optional<OrvikAdsStrategyData_
 
 void OrvikAdsSlotsManager::Update(float deltaTime)
 {
-    // A copy: a state change may move slots between lists, never out of _allSlots.
-    const std::vector<OrvikAdsSlot*> slots = _allSlots;
-    for (OrvikAdsSlot* s : slots)
-        s->Update(deltaTime);
+    // By index, without a copy (an idle frame allocates nothing): a state change moves
+    // slots between the other lists, never in or out of _allSlots.
+    for (size_t i = 0; i < _allSlots.size(); ++i)
+        _allSlots[i]->Update(deltaTime);
     if (!_isPlayingAd && _isDownloadRequired)
     {
         _isDownloadRequired = false;

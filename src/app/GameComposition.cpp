@@ -7,6 +7,7 @@
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "app/TownEntry.h"
+#include "app/CutsceneEntry.h"
 #include "town/TownScene.h"
 #include "town/camera/CameraComponent.h"
 #include "town/map/BigMapRoot.h"
@@ -101,6 +102,7 @@ struct GameOptions
     std::optional<std::string> env;
     Orvik::App::LoginOptions login;
     bool town = false;
+    Orvik::App::CutsceneOptions cutscene;
 };
 
 Orvik::Match::LevelEntryOptions g_LevelEntry;
@@ -111,7 +113,8 @@ bool g_InProcessGameServer = true;
 Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the framework root object
 Orvik::App::PanelPreviewOptions g_PanelPreview;
 Orvik::App::LoginOptions g_LoginOptions;
-bool g_Town = false; // --town: straight into the town from the start menu
+bool g_Town = false;                    // --town: straight into the town from the start menu
+Orvik::App::CutsceneOptions g_Cutscene; // --cutscene ID: one story in the town
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
 
@@ -177,6 +180,10 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
         }
         else if (Orvik::App::ParseTownOption(args, i, options.town))
         {
+        }
+        else if (Orvik::App::ParseCutsceneOption(args, i, options.cutscene, error))
+        {
+            if (!error.empty()) return false;
         }
         else if (Orvik::Match::ParseLevelEntryOption(args, i, options.levelEntry, error) ||
                  Orvik::App::ParsePanelOption(args, i, options.panelPreview, error))
@@ -372,6 +379,12 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     g_PanelPreview = options.panelPreview;
     g_LoginOptions = options.login;
     g_Town = options.town;
+    g_Cutscene = options.cutscene;
+    if (g_Cutscene.Any() && (g_Town || g_PanelPreview.Any() || g_LevelEntry.Any()))
+    {
+        error = "--cutscene goes alone, without --town, a level or a panel preview";
+        return false;
+    }
     if (g_Town && (g_PanelPreview.Any() || g_LevelEntry.Any()))
     {
         error = "--town goes alone, without a level or a panel preview";
@@ -472,6 +485,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     // read and the developer level scene is asked for (headless runs never get here).
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
+    Orvik::App::RegisterCGScene(engine);
     Orvik::Town::InstallTownScene();
     if (g_LevelEntry.MiniGame())
         Orvik::ProcedureMenu::DeveloperEntry = []
@@ -511,12 +525,14 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::App::WireLogin(engine, g_LoginOptions);
     // --town: after the automatic login, the town, even for a player whose opening comic is due.
     if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
+    Orvik::App::WireCutscene(engine, g_Cutscene);
 
     Orvik::AppExtensions extensions;
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
     {
         procedures.push_back(std::make_unique<Orvik::ProcedureMenu>());
         Orvik::App::AddTownProcedure(procedures);
+        Orvik::App::AddCutsceneProcedures(procedures);
         Orvik::Match::LevelProcedureHooks hooks;
         hooks.entry = g_LevelEntry;
         hooks.headless = engine.IsHeadless();

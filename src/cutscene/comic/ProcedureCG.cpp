@@ -146,6 +146,7 @@ void ProcedureCG::Tick(float elapsed)
 
 void ProcedureCG::ChangePicture()
 {
+    Platform::Log::Debug("Comic step {0}", index);
     Fade out;
     out.target = Root;
     out.from = ShownAlpha();
@@ -202,6 +203,7 @@ void ProcedureCG::ShowClosingPanel()
 
 void ProcedureCG::ClosingFade()
 {
+    Platform::Log::Debug("Comic closing fade");
     Platform::SceneObject* panel = Resolve(EndObj);
     std::vector<Platform::SceneObjectId> children;
     if (panel != nullptr)
@@ -218,10 +220,7 @@ void ProcedureCG::ClosingFade()
             {
                 if (m_CurtainStarted) return;
                 m_CurtainStarted = true;
-                if (g_Seams.loadingToMatch)
-                    g_Seams.loadingToMatch();
-                else
-                    SceneLoadingUtility::LoadingToMatch();
+                StartCurtain();
             };
         StartFade(std::move(out));
     }
@@ -232,10 +231,7 @@ void ProcedureCG::ClosingFade()
         wait.done = [this]
         {
             m_CurtainStarted = true;
-            if (g_Seams.loadingToMatch)
-                g_Seams.loadingToMatch();
-            else
-                SceneLoadingUtility::LoadingToMatch();
+            StartCurtain();
         };
         StartFade(std::move(wait));
     }
@@ -247,10 +243,21 @@ void ProcedureCG::Skip()
 {
     if (m_CurtainStarted) return;
     m_CurtainStarted = true;
+    StartCurtain();
+}
+
+void ProcedureCG::StartCurtain()
+{
+    Platform::Log::Debug("Comic: the level curtain");
     if (g_Seams.loadingToMatch)
+    {
         g_Seams.loadingToMatch();
-    else
-        SceneLoadingUtility::LoadingToMatch();
+        return;
+    }
+    // The curtain loads the current level through the level helper; a first run has none yet.
+    Level::LevelHelperBridge& bridge = Level::LevelHelperBridge::Instance();
+    if (bridge.Current() == nullptr) bridge.Start(Match::LevelHelperType::Level);
+    SceneLoadingUtility::LoadingToMatch();
 }
 
 void ProcedureCG::StartFade(Fade fade)

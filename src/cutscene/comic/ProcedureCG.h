@@ -80,6 +80,7 @@ private:
     void ShowPicture();
     void ShowClosingPanel();
     void ClosingFade();
+    void StartCurtain();
     void StartFade(Fade fade);
     void StepFades(float elapsed);
     void OnChangeScene(Platform::EventSender sender, const Platform::EventArgsBase& e);

@@ -52,6 +52,9 @@
 #include "player/NameStyleModel.h"
 #include "player/PlayerDataManager.h"
 #include "player/PlayerSeams.h"
+#include "quest/QuestServices.h"
+#include "app/AutoPlay.h"
+#include "quest/tasks/TaskModel.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LevelPatch.h"
 #include "player/login/LoginModel.h"
@@ -102,6 +105,7 @@ struct GameOptions
     std::optional<std::string> env;
     Orvik::App::LoginOptions login;
     bool town = false;
+    int autoplay = 0; // --autoplay N
     Orvik::App::CutsceneOptions cutscene;
 };
 
@@ -113,7 +117,8 @@ bool g_InProcessGameServer = true;
 Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the framework root object
 Orvik::App::PanelPreviewOptions g_PanelPreview;
 Orvik::App::LoginOptions g_LoginOptions;
-bool g_Town = false;                    // --town: straight into the town from the start menu
+bool g_Town = false; // --town: straight into the town from the start menu
+int g_AutoPlay = 0;  // --autoplay N: levels to play, each followed by the town's tasks
 Orvik::App::CutsceneOptions g_Cutscene; // --cutscene ID: one story in the town
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
@@ -175,6 +180,10 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
             ++i;
         }
         else if (Orvik::App::ParseLoginOption(args, i, options.login, error))
+        {
+            if (!error.empty()) return false;
+        }
+        else if (Orvik::App::ParseAutoPlayOption(args, i, options.autoplay, error))
         {
             if (!error.empty()) return false;
         }
@@ -379,10 +388,16 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     g_PanelPreview = options.panelPreview;
     g_LoginOptions = options.login;
     g_Town = options.town;
-    g_Cutscene = options.cutscene;
-    if (g_Cutscene.Any() && (g_Town || g_PanelPreview.Any() || g_LevelEntry.Any()))
+    g_AutoPlay = options.autoplay;
+    if (g_AutoPlay > 0 && (g_Town || g_PanelPreview.Any() || g_LevelEntry.Any()))
     {
-        error = "--cutscene goes alone, without --town, a level or a panel preview";
+        error = "--autoplay goes alone, without the town, a level or a panel preview";
+        return false;
+    }
+    g_Cutscene = options.cutscene;
+    if (g_Cutscene.Any() && (g_Town || g_AutoPlay > 0 || g_PanelPreview.Any() || g_LevelEntry.Any()))
+    {
+        error = "--cutscene goes alone, without --town, --autoplay, a level or a panel preview";
         return false;
     }
     if (g_Town && (g_PanelPreview.Any() || g_LevelEntry.Any()))
@@ -487,6 +502,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::App::RegisterTownScene(engine);
     Orvik::App::RegisterCGScene(engine);
     Orvik::Town::InstallTownScene();
+    Orvik::Quest::InstallQuestServices();
     if (g_LevelEntry.MiniGame())
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
@@ -525,6 +541,12 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::App::WireLogin(engine, g_LoginOptions);
     // --town: after the automatic login, the town, even for a player whose opening comic is due.
     if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
+    if (g_AutoPlay > 0)
+        Orvik::LoginServices::Current().enterGame = [&engine](bool)
+        {
+            Orvik::App::EnterTownWhenMapReady();
+            Orvik::App::StartAutoPlay(engine, g_AutoPlay);
+        };
     Orvik::App::WireCutscene(engine, g_Cutscene);
 
     Orvik::AppExtensions extensions;
@@ -606,6 +628,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // constants, mini-game, mail, team, full level, name style; the missing ones follow with
         // their layers.
         models.Register(&Orvik::UserInfoModel::Instance());
+        models.Register(&Orvik::TaskModel::Instance());
         models.Register(&Orvik::ItemModel::Instance());
         models.Register(&Orvik::LocalUserInfoModel::Instance());
         models.Register(&Orvik::ConstantsModel::Instance());
@@ -699,6 +722,7 @@ void Decompose()
     Orvik::Level::LevelHelperPool::DestroyInstance();
     g_LevelFlow.reset();
     Orvik::AppRoot::Uninstall();
+    Orvik::Quest::UninstallQuestServices();
     Orvik::App::UnwireLogin();
 }
 } // namespace Orvik::App

@@ -8,6 +8,7 @@
 #include "app/ProcedureMenu.h"
 #include "app/TownEntry.h"
 #include "app/CutsceneEntry.h"
+#include "cutscene/CutsceneServices.h"
 #include "town/TownScene.h"
 #include "town/camera/CameraComponent.h"
 #include "town/map/BigMapRoot.h"
@@ -117,8 +118,8 @@ bool g_InProcessGameServer = true;
 Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the framework root object
 Orvik::App::PanelPreviewOptions g_PanelPreview;
 Orvik::App::LoginOptions g_LoginOptions;
-bool g_Town = false; // --town: straight into the town from the start menu
-int g_AutoPlay = 0;  // --autoplay N: levels to play, each followed by the town's tasks
+bool g_Town = false;                    // --town: straight into the town from the start menu
+int g_AutoPlay = 0;                     // --autoplay N: levels to play, each followed by the town's tasks
 Orvik::App::CutsceneOptions g_Cutscene; // --cutscene ID: one story in the town
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
@@ -503,6 +504,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::App::RegisterCGScene(engine);
     Orvik::Town::InstallTownScene();
     Orvik::Quest::InstallQuestServices();
+    Drama::InstallCutsceneServices();
     if (g_LevelEntry.MiniGame())
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
@@ -722,6 +724,7 @@ void Decompose()
     Orvik::Level::LevelHelperPool::DestroyInstance();
     g_LevelFlow.reset();
     Orvik::AppRoot::Uninstall();
+    Drama::UninstallCutsceneServices();
     Orvik::Quest::UninstallQuestServices();
     Orvik::App::UnwireLogin();
 }

@@ -311,10 +311,10 @@ void ProcedureCG::Unsubscribe()
 void ProcedureCG::OnLeave(ProcedureOwner& fsm, bool isShutdown)
 {
     ProcedureBase::OnLeave(fsm, isShutdown);
-    Leave();
+    Leave(isShutdown);
 }
 
-void ProcedureCG::Leave()
+void ProcedureCG::Leave(bool isShutdown)
 {
     Unsubscribe();
     nlohmann::json end = m_EndDic;
@@ -329,10 +329,15 @@ void ProcedureCG::Leave()
         g_Seams.closeSkipUI();
     else if (UGUIComponent* ui = Framework::HasUGUI())
         ui->CloseUI(UIName::SkipUI);
+    if (isShutdown) return; // the process ends; no level starts
     if (g_Seams.sendEnterGame)
+    {
         g_Seams.sendEnterGame();
-    else
-        Level::LevelHelperBridge::Instance().SendEnterGameToService(this, false, nullptr);
+        return;
+    }
+    Level::LevelHelperBridge& bridge = Level::LevelHelperBridge::Instance();
+    if (bridge.Current() == nullptr) bridge.Start(Match::LevelHelperType::Level);
+    bridge.SendEnterGameToService(this, false, nullptr);
 }
 
 std::string ProcedureCG::ShownSprite() const

@@ -47,7 +47,8 @@ public:
     // The steps without the procedure machine (tests; the machine's calls run them too).
     void Enter();
     void Tick(float elapsed);
-    void Leave();
+    // A shutdown sends no begin-level request.
+    void Leave(bool isShutdown = false);
     // The skip screen's button: the curtain at once; "g_cg_end" stays 1.
     void Skip();
 

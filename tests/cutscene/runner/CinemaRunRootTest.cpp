@@ -164,6 +164,7 @@ TEST_F(CinemaRunRootTest, APlayGoesThroughEveryStateAndGivesTheTownBack)
     Runner().OnPlayInitial("S", 101, 1);
     EXPECT_EQ(Runner().CinemaRunState(), eCinemaRunState::Initial);
     EXPECT_TRUE(m_Stage.Called("ClearLastSceneWindow"));
+    EXPECT_TRUE(Orvik::CinemaRunStateNow::IsPlaying()); // the town's characters hold still
 
     Frames(1);
     EXPECT_EQ(Runner().CinemaRunState(), eCinemaRunState::Check);
@@ -175,6 +176,7 @@ TEST_F(CinemaRunRootTest, APlayGoesThroughEveryStateAndGivesTheTownBack)
     Frames(12);
     EXPECT_EQ(Runner().CinemaRunState(), eCinemaRunState::None);
     EXPECT_FALSE(Runner().IsRunning());
+    EXPECT_FALSE(Orvik::CinemaRunStateNow::IsPlaying());
     EXPECT_EQ(m_Log.Joined().rfind("ActorShow.Init ActorShow.Trigger", 0), 0u);
     EXPECT_NE(m_Log.Joined().find("ActorShow.End"), std::string::npos);
     EXPECT_TRUE(m_Stage.Called("DramaPlayeEnd 1 101 S"));

@@ -19,10 +19,12 @@ using Drama::eDramaType;
 
 namespace
 {
+// Never destroyed at exit: its pooled commands must not go back to a pool that static
+// destruction may already have taken down.
 std::unique_ptr<CinemaRunRoot>& Slot()
 {
-    static std::unique_ptr<CinemaRunRoot> runner;
-    return runner;
+    static auto* runner = new std::unique_ptr<CinemaRunRoot>();
+    return *runner;
 }
 
 void Fire(const void* sender, Platform::EventArgsPtr e)

@@ -7,6 +7,7 @@
 #include "cutscene/runner/CinemaRunRoot.h"
 #include "cutscene/runner/CinemaRunRootDriver.h"
 #include "frame/core/Framework.h"
+#include "frame/procedure/StartupFailure.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -132,6 +133,7 @@ void WireCutscene(Platform::Engine& engine, const CutsceneOptions& options)
         if (g_Play.script.empty())
         {
             Platform::Log::Error("--cutscene {0}: no story of that id; nothing plays", g_Play.id);
+            StartupFailure::Record("--cutscene " + g_Play.id + ": no story of that id"); // a failure status
             std::fprintf(stdout, "%s\n", CutsceneReportLine(g_Play.id, false, 0, 0).c_str());
             std::fflush(stdout);
             engine.RequestQuit();

@@ -11,6 +11,7 @@
 #include "cutscene/runner/DramaHelper.h"
 #include "cutscene/runner/ICinemaStage.h"
 #include "cutscene/runner/RecordingBehavior.h"
+#include "cutscene/runner/TownCinemaStage.h"
 #include "frame/analytics/Analytics.h"
 #include "quest/conditions/DramaPlayingConditionBase.h"
 #include "quest/tasks/TaskSeams.h"
@@ -450,6 +451,27 @@ TEST_F(CinemaRunRootTest, AFinishedTasksStoryPlaysThroughTheTaskSeam)
     EXPECT_TRUE(m_Stage.Called("DramaPlayeEnd 1 101 Story_101"));
     UninstallCutsceneServices();
     EXPECT_FALSE(Orvik::TaskSeams::Current().playStory);
+}
+
+TEST_F(CinemaRunRootTest, ScriptNamesThatLeaveTheContentFoldersAreRefused)
+{
+    TownCinemaStage town;
+    for (const char* name : {"../../etc/passwd", "/abs/Story", "Story\\..\\x"})
+    {
+        SCOPED_TRACE(name);
+        Testing::LogCapture logs;
+        int calls = 0;
+        std::optional<std::string> got = std::string("unset");
+        town.LoadDramaData(name,
+                           [&](std::optional<std::string> bytes)
+                           {
+                               ++calls;
+                               got = std::move(bytes);
+                           });
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(got);
+        EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "refused"));
+    }
 }
 
 } // namespace

@@ -50,7 +50,8 @@ void BM_ConditionList(benchmark::State& state)
 {
     Store();
     const int list = static_cast<int>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(Orvik::ConditionMgr::Instance().CheckTableDataCondition(list));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Orvik::ConditionMgr::Instance().CheckTableDataCondition(list));
 }
 // a level list, a task list, all of two, any of two, two missing rows
 BENCHMARK(BM_ConditionList)->Arg(3)->Arg(10)->Arg(50)->Arg(51)->Arg(19)->Unit(benchmark::kMicrosecond);
@@ -58,21 +59,24 @@ BENCHMARK(BM_ConditionList)->Arg(3)->Arg(10)->Arg(50)->Arg(51)->Arg(19)->Unit(be
 void BM_TaskCondition(benchmark::State& state)
 {
     Store();
-    for (auto _ : state) benchmark::DoNotOptimize(Orvik::ConditionMgr::Instance().CheckTask(102));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Orvik::ConditionMgr::Instance().CheckTask(102));
 }
 BENCHMARK(BM_TaskCondition)->Unit(benchmark::kMicrosecond);
 
 void BM_TaskRedPointCount(benchmark::State& state)
 {
     Store();
-    for (auto _ : state) benchmark::DoNotOptimize(Orvik::TaskMgr::TaskRedPointCount());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Orvik::TaskMgr::TaskRedPointCount());
 }
 BENCHMARK(BM_TaskRedPointCount)->Unit(benchmark::kMicrosecond);
 
 void BM_ChapterRewardRedPoint(benchmark::State& state)
 {
     Store();
-    for (auto _ : state) benchmark::DoNotOptimize(Orvik::TaskMgr::GetRedChapterReward());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Orvik::TaskMgr::GetRedChapterReward());
 }
 BENCHMARK(BM_ChapterRewardRedPoint)->Unit(benchmark::kMicrosecond);
 } // namespace

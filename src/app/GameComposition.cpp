@@ -3,6 +3,7 @@
 #include "app/AnalyticsBuildSettings.h"
 #include "app/CommunicationHost.h"
 #include "app/DevPropBar.h"
+#include "app/LevelComposition.h"
 #include "app/LoginComposition.h"
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
@@ -48,6 +49,8 @@
 #include "match/session/SessionSeams.h"
 #include "match/view/BoardViewPresentation.h"
 #include "match/view/effects/BoardEffectPool.h"
+#include "hud/mail/MailModel.h"
+#include "hud/mail/MailSettingPanels.h"
 #include "player/DailyModel.h"
 #include "player/ItemModel.h"
 #include "player/NameStyleModel.h"
@@ -132,7 +135,7 @@ struct LevelFlowParts
     Orvik::Level::WallLevelClock clock;
     Orvik::Level::DataTableLevelTables tables;
     Orvik::Level::UGUILevelScreens screens;
-    Orvik::Level::ILevelLiveEvents liveEvents;
+    Orvik::App::AppLevelLiveEvents liveEvents;
     Orvik::Level::ModelLevelPlayer player;
 };
 std::unique_ptr<LevelFlowParts> g_LevelFlow;
@@ -319,6 +322,10 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
             if (Platform::EventComponent* events = Framework::HasEvent())
                 events->Fire(nullptr, LevelConfigReadyEventArgs::Create(succeeded));
         };
+        // The level of the Game scene type is the player's next one.
+        services.IsGameScene = []
+        { return Orvik::Level::LevelHelperBridge::Instance().MatchGameType == Orvik::Match::MatchSceneType::Game; };
+        services.TopLevel = [] { return Orvik::UserInfoModel::Instance().TopLevel; };
         services.ReadLevelPatchCache = [] { return LevelPatchModel::Instance().ReadCache(); };
         services.GetLevelPatchVersion = [] { return LevelPatchManager::Instance().GetLevelPatchVersion(); };
         LevelConfigModel::SetServices(std::move(services));
@@ -424,6 +431,12 @@ const Orvik::Match::LevelEntryOptions& LevelEntry()
     return g_LevelEntry;
 }
 
+bool RoadRun(const Platform::Engine& engine)
+{
+    return RunsLevelRoad(engine.IsHeadless(), g_LevelEntry.MiniGame() ? g_LevelEntry.miniLevelId : g_LevelEntry.levelId,
+                         !g_LevelEntry.levelFile.empty(), !g_LevelEntry.replayFile.empty());
+}
+
 // The widgets' loaders: list cells come from their template layouts, panel effects from the
 // particle folder (a stand-in particle object for effects the content does not carry yet),
 // gradient presets from the content, and effects sort above their panel through its depth.
@@ -505,15 +518,15 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::Town::InstallTownScene();
     Orvik::Quest::InstallQuestServices();
     Drama::InstallCutsceneServices();
-    if (g_LevelEntry.MiniGame())
+    if (g_LevelEntry.MiniGame() && !RoadRun(engine))
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
             Orvik::Framework::Event().Fire(
                 nullptr, Orvik::ChangeSceneEventArgs::Create(Orvik::ChangeSceneEventArgs::ChangeSceneId::MiniGame));
         };
-    else if (g_PanelPreview.Any())
+    else if (g_PanelPreview.Any() && !PreviewNeedsPlayer(g_PanelPreview))
         Orvik::ProcedureMenu::DeveloperEntry = [] { StartPanelPreview(g_PanelPreview); };
-    else if (g_LevelEntry.Any())
+    else if (g_LevelEntry.Any() && !RoadRun(engine))
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
             Orvik::LevelConfigModel::Init();
@@ -543,6 +556,15 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::App::WireLogin(engine, g_LoginOptions);
     // --town: after the automatic login, the town, even for a player whose opening comic is due.
     if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
+    // --level ID headless: the level road starts once the automatic login has entered the game.
+    if (RoadRun(engine))
+        InstallLevelRoad(engine, {g_LevelEntry.MiniGame() ? g_LevelEntry.miniLevelId : g_LevelEntry.levelId,
+                                  g_LevelEntry.MiniGame(),
+                                  [] { return g_CommunicationHost ? g_CommunicationHost->InProcessServer() : nullptr; },
+                                  [&engine] { engine.RequestQuit(); }});
+    // The task panel shows the stored player: the login runs first, then the panel opens.
+    if (g_PanelPreview.Any() && PreviewNeedsPlayer(g_PanelPreview))
+        Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::StartPanelPreview(g_PanelPreview); };
     if (g_AutoPlay > 0)
         Orvik::LoginServices::Current().enterGame = [&engine](bool)
         {
@@ -560,12 +582,20 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         Orvik::Match::LevelProcedureHooks hooks;
         hooks.entry = g_LevelEntry;
         hooks.headless = engine.IsHeadless();
-        hooks.quit = [&engine](int) { engine.RequestQuit(); };
+        // A level phase that cannot play its level ends a headless run; the road reports it.
+        hooks.quit = [&engine](int code)
+        {
+            LevelRoadQuit(code);
+            engine.RequestQuit();
+        };
         hooks.dataFolder = engine.GetFolders().persistentData.string();
         // The drawn board; it answers the logic exactly as the headless one does.
         static Orvik::Match::BoardViewPresentation presentation;
         hooks.presentation = &presentation;
-        hooks.makeView = presentation.ViewFactory();
+        // The headless level road draws its board only for --screenshot; without a view it
+        // plays as the plain developer run does.
+        const bool drawn = !RoadRun(engine) || !engine.Config().screenshotPath.empty();
+        if (drawn) hooks.makeView = presentation.ViewFactory();
         // The primary pointer (first touch or left mouse button) as a board cell: screen to
         // world with the main camera, into the local space of the board object "Game", then
         // the nearest cell centre. Headless runs keep the bot's pointer.
@@ -588,10 +618,12 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
                         local.x, local.y, Orvik::Match::BoardContext::GetViewOffsetX(),
                         Orvik::Match::BoardContext::GetViewOffsetY());
                 }
+                // The developer scene's stand-in prop buttons; a level of the level flow has the
+                // HUD's booster buttons (its prop drawer) instead.
                 static DevPropBar propBar;
-                propBar.Feed(engine, pointer);
+                if (Orvik::Level::LevelHelperBridge::Instance().Current() == nullptr) propBar.Feed(engine, pointer);
             };
-        hooks.makeMiniGameView = presentation.MiniGameViewFactory();
+        if (drawn) hooks.makeMiniGameView = presentation.MiniGameViewFactory();
         // Stands in for the level helpers' background builder.
         Orvik::Match::LevelHelperBridge::SetBoardBgBuilder(&Orvik::Match::BoardViewPresentation::BuildBoardBG);
         hooks.preloadEffects = [] { Orvik::Match::BoardEffectPool::Instance().PreloadPool(); };
@@ -617,6 +649,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // Replays are written outside production; the player white list joins with the
         // player layer.
         hooks.writeReplays = engine.IsDeveloperMode() || !IsProductionEnv(engine);
+        if (RoadRun(engine)) hooks.onResult = &LevelRoadBoardResult;
         Orvik::Match::RegisterLevelProcedures(procedures, std::move(hooks));
     };
     extensions.registerModels = [&engine](Orvik::ModelComponent& models)
@@ -637,12 +670,14 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         models.Register(&Orvik::DailyModel::Instance());
         Orvik::MiniGameModel::Instance().Configure(Orvik::Level::MiniGameDefaultSources());
         models.Register(&Orvik::MiniGameModel::Instance());
+        models.Register(&Orvik::MailModel::Instance());
         models.Register(&Orvik::NameStyleModel::Instance());
     };
     extensions.addComponents =
         [](Platform::Engine& engine, Platform::SceneObject& root, Orvik::CustomComponents& custom)
     {
         WireUi(engine, root, custom);
+        Orvik::RegisterMailSettingPanels();
         WireWidgetSeams(engine);
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
@@ -652,6 +687,13 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer && g_LoginOptions.server.empty() &&
                                                     !g_LoginOptions.offline);
         root.AddComponent<Orvik::LocalServerComponent>(engine.GetFolders().persistentData);
+        // Mail details reach the on-device server's own mailbox, which offline reads grant from;
+        // the component is looked up at each answer, so none is named after it is gone.
+        Orvik::MailModel::SetDetailSink(
+            [&root](const std::vector<Orvik::Communication::MailRef>& details)
+            {
+                if (auto* local = root.GetComponent<Orvik::LocalServerComponent>()) local->RememberMails(details);
+            });
         // The town camera lives for the process; it finds the town scene's "Main Camera".
         custom.Camera = root.AddComponent<Orvik::CameraComponent>();
     };
@@ -659,6 +701,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     {
         // The level screens; the level helpers fill the purchase and scene slots.
         Orvik::Level::RegisterLevelPanels();
+        WireLevelFlow(engine);
         Orvik::Level::LevelPanelServices& panels = Orvik::Level::GetLevelPanelServices();
         panels.coins = [] { return int64_t{Orvik::UserInfoModel::Instance().Coin}; };
         panels.showTip = [](const std::string& key) { Orvik::ErrorCodeDesc::Instance().ShowTip(key); };
@@ -720,6 +763,7 @@ void Decompose()
     g_MusicSliderPass = -1;
     g_Engine = nullptr;
     g_CommunicationHost = nullptr;
+    UnwireLevelFlow();
     Orvik::Level::LevelHelperBridge::DestroyInstance();
     Orvik::Level::LevelHelperPool::DestroyInstance();
     g_LevelFlow.reset();

@@ -2,6 +2,9 @@
 
 #include "config/ErrorCodeDesc.h"
 #include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRDrama.h"
+#include "config/datatable/rows/DRPhoto.h"
+#include "config/datatable/rows/DRRoletaskinfo.h"
 #include "config/datatable/rows/DRStory.h"
 #include "config/datatable/rows/DRTask.h"
 #include "frame/analytics/Analytics.h"
@@ -14,14 +17,17 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "player/UserInfoModel.h"
 #include "quest/SessionEventIds.h"
+#include "quest/taskpanel/TaskPanelTabs.h"
 #include "quest/tasks/TaskEvents.h"
 #include "quest/tasks/TaskMgr.h"
 #include "quest/tasks/TaskModel.h"
 #include "quest/tasks/TaskSeams.h"
 #include "ui/ViewHelp.h"
+#include "ui/core/PopWindowInfo.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/core/TemplateRegistry.h"
@@ -70,6 +76,13 @@ void OnClick(Platform::Button* button, std::function<void()> action)
     button->AddListener(std::move(action));
 }
 
+std::vector<const DRDrama*> AllDramaRows()
+{
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DRDrama>() : nullptr;
+    return table ? table->GetAllDataRows() : std::vector<const DRDrama*>();
+}
+
 // The flow's events carry the task row as their sender.
 const DRTask* TaskOf(Platform::EventSender sender)
 {
@@ -92,6 +105,8 @@ void TaskPanelPresenter::SetView(ViewBase* view)
     SetText(uiView ? uiView->NoTaskDesc : nullptr, Localized("Task.Tips1"));
     _isPlayChapterAnim = TaskMgr::GetRedChapterReward();
     RefreshUI(false);
+    InitGroupTab();
+    RefreshTabRedPoints();
     try
     {
         Analytics::TrackGameEventPerDay("custom_active", "task_accept", "1");
@@ -100,6 +115,8 @@ void TaskPanelPresenter::SetView(ViewBase* view)
     {
         Platform::Log::Warning("Track {0}", ex.what());
     }
+    // a new first cutscene opens the dramas tab
+    SetTab(UserInfoModel::Instance().GetBotInList(static_cast<int>(BotType::DramaBot), 1) && !dramaTabGrayed ? 3 : 0);
 }
 
 void TaskPanelPresenter::InitEvent()
@@ -111,6 +128,7 @@ void TaskPanelPresenter::InitEvent()
     UIHelp->SubscribeEvent(TaskFinishEventArg::EventId, this, &TaskPanelPresenter::TaskFinish);
     UIHelp->SubscribeEvent(ChapterRewardEventArgs::EventId, this, &TaskPanelPresenter::ChapRewardResult);
     UIHelp->SubscribeEvent(Quest::StartLevelEventId(), this, &TaskPanelPresenter::StartLevelClose);
+    UIHelp->SubscribeEvent(ReflushRedPointEventArgs::EventId, this, &TaskPanelPresenter::ReflushRedPoint);
 }
 
 void TaskPanelPresenter::InitClick()
@@ -129,6 +147,27 @@ void TaskPanelPresenter::InitClick()
                 if (!TaskMgr::canClick) return;
                 if (UGUIComponent* ui = Framework::HasUGUI()) ui->OpenUI(UIName::TaskGuideUI, UIConfig::UILayer::Panel);
             });
+    const std::pair<Platform::Button*, const char*> tabs[] = {{uiView->TaslLang, "g_open_task"},
+                                                              {uiView->RoleLang, "g_open_role"},
+                                                              {uiView->PhotoLang, "g_open_photo"},
+                                                              {uiView->DramaLang, "g_open_drama"}};
+    for (int i = 0; i < 4; ++i)
+        OnClick(tabs[i].first,
+                [this, i, key = std::string(tabs[i].second)]
+                {
+                    if (_isPlayChapterAnim || !TaskMgr::canClick) return;
+                    PlaySound(2);
+                    SetTab(i);
+                    try
+                    {
+                        AnalyticsProperties p = {{key, 1}};
+                        Analytics::Track("g_task_click", p);
+                    }
+                    catch (const std::exception& ex)
+                    {
+                        Platform::Log::Warning("Track {0}", ex.what());
+                    }
+                });
     OnClick(uiView->GiftBtnMask,
             [this]
             {
@@ -153,7 +192,14 @@ void TaskPanelPresenter::ShowCoins(int coins)
 
 void TaskPanelPresenter::RefreshUI(bool hasAnim)
 {
-    if (uiView != nullptr) Show(uiView->BtnGift, TaskMgr::HasNextChapter());
+    if (uiView != nullptr)
+    {
+        Show(uiView->BtnGift, TaskMgr::HasNextChapter());
+        SetText(uiView->TaskTitle, Localized("Task.Bottom1"));
+        SetText(uiView->RoleTitle, Localized("Task.Bottom2"));
+        SetText(uiView->PhotoTitle, Localized("Task.Bottom3"));
+        SetText(uiView->DramaTitle, Localized("Task.Bottom4"));
+    }
     ShowCoins(UserInfoModel::Instance().TaskCoin);
     auto [done, total] = TaskMgr::GetProgressValue(TaskMgr::GetChapter());
     if (total == 0) done = total = TaskMgr::GetProgressValue(TaskMgr::GetChapter() - 1).second;
@@ -276,11 +322,7 @@ void TaskPanelPresenter::InitTaskItem(TaskItemPrefab& item, const DRTask& task, 
     SetText(item.Go, Localized("Task.Button.Go"));
     const int id = task.Id();
     OnClick(item.BtnClick, [this, id] { BtnClick(id); });
-    OnClick(item.Task2Click,
-            []
-            {
-                if (TaskMgr::canClick) PlaySound(2);
-            });
+    OnClick(item.Task2Click, [this, type] { CatchUpClick(type); });
     if (TaskModel::Instance().AnimPlayFinish(id))
     {
         // finished while the panel was closed: the check mark shows and the bar advances
@@ -288,6 +330,51 @@ void TaskPanelPresenter::InitTaskItem(TaskItemPrefab& item, const DRTask& task, 
         Show(item.FinishTip, true);
         PlaySound(15);
         After(0.3f * float(position) + 0.1f, [this] { RefreshUI(true); });
+    }
+}
+
+std::optional<int> TaskPanelPresenter::ChooseCatchUpDrama()
+{
+    const auto& trivia = UserInfoModel::Instance().Bot.TriviaBot;
+    if (!trivia || trivia->empty()) return std::nullopt;
+    const std::vector<const DRDrama*> rows = AllDramaRows();
+    std::optional<int> chosen;
+    std::optional<int> chapter;
+    // from the last row back: the earliest unwatched cutscene of the latest chapter with one
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+    {
+        const DRDrama& row = **it;
+        if (chapter && row.Chapter() != *chapter) break;
+        if (std::find(trivia->begin(), trivia->end(), row.Id()) == trivia->end()) continue;
+        chosen = row.Id();
+        chapter = row.Chapter();
+    }
+    return chosen;
+}
+
+void TaskPanelPresenter::CatchUpClick(int taskType)
+{
+    if (!TaskMgr::canClick) return;
+    PlaySound(2);
+    if (taskType != 3) return;
+    // with nothing unwatched there is nothing to play: the panel stays as it is
+    const std::optional<int> drama = ChooseCatchUpDrama();
+    if (!drama) return;
+    UserInfoModel::Instance().SendClearBot(static_cast<int>(BotType::TriviaBot), *drama);
+    CloseSelf();
+    const DRDrama* row = nullptr;
+    for (const DRDrama* candidate : AllDramaRows())
+        if (candidate->Id() == *drama) row = candidate;
+    const DRStory* story = row != nullptr ? DataTableUtility::GetDRStoryById(row->StoryID()) : nullptr;
+    if (story != nullptr && TaskSeams::Current().playStory) TaskSeams::Current().playStory(story->ResID(), -1, -1);
+    try
+    {
+        AnalyticsProperties p = {{"g_open_drama_task", 1}};
+        Analytics::Track("g_task_click", p);
+    }
+    catch (const std::exception& ex)
+    {
+        Platform::Log::Warning("Track {0}", ex.what());
     }
 }
 
@@ -444,6 +531,145 @@ void TaskPanelPresenter::After(float seconds, std::function<void()> action)
             if (!alive.expired()) action();
         },
         seconds));
+}
+
+void TaskPanelPresenter::InitGroupTab()
+{
+    roleTabGrayed = TaskPanelTabs::IsLocked(1);
+    photoTabGrayed = TaskPanelTabs::IsLocked(2);
+    dramaTabGrayed = TaskPanelTabs::IsLocked(3);
+    if (uiView == nullptr) return;
+    Show(uiView->RoleLock, roleTabGrayed);
+    Show(uiView->PhotoLock, photoTabGrayed);
+    Show(uiView->DramaLock, dramaTabGrayed);
+}
+
+void TaskPanelPresenter::RefreshTabRedPoints()
+{
+    if (uiView == nullptr) return;
+    Show(uiView->RoleRed, TaskPanelTabs::RedPoint(1));
+    Show(uiView->PhotoRed, TaskPanelTabs::RedPoint(2));
+    Show(uiView->DramaRed, TaskPanelTabs::RedPoint(3));
+}
+
+void TaskPanelPresenter::ReflushRedPoint(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    const bool trivia = UserInfoModel::Instance().Bot.TriviaBot && !UserInfoModel::Instance().Bot.TriviaBot->empty();
+    if (m_Built && !trivia &&
+        std::any_of(m_TaskData.begin(), m_TaskData.end(), [](const DRTask* row) { return row->TaskType() == 3; }))
+    {
+        std::erase_if(m_TaskData, [](const DRTask* row) { return row->TaskType() == 3; });
+        InitTaskList();
+    }
+    RefreshTabRedPoints();
+}
+
+void TaskPanelPresenter::UpdateFuncBtnState(int index)
+{
+    if (uiView == nullptr) return;
+    Platform::SpriteRenderer* marks[] = {uiView->TaslLangM, uiView->RoleLangM, uiView->PhotoLangM, uiView->DramaLangM};
+    for (int i = 0; i < 4; ++i)
+        Show(marks[i], i == index);
+    RefreshTabRedPoints();
+}
+
+void TaskPanelPresenter::SetTab(int index)
+{
+    const bool locked[] = {false, roleTabGrayed, photoTabGrayed, dramaTabGrayed};
+    if (index < 0 || index > 3) return;
+    if (locked[index])
+    {
+        if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip("Task.Tip.Unlock");
+        return;
+    }
+    m_Tab = index;
+    UserInfoModel& user = UserInfoModel::Instance();
+    if (index == 1)
+    {
+        const auto roles = TaskPanelTabs::RoleRows();
+        if (!roles.empty() && user.GetBotInList(static_cast<int>(BotType::RoleBot), roles.front()->Id()))
+            user.SendClearBot(static_cast<int>(BotType::RoleBot), roles.front()->Id());
+        RefreshRoleUI(0);
+    }
+    else if (index == 2)
+    {
+        const auto photos = TaskPanelTabs::PhotoRows();
+        if (!photos.empty() && user.GetBotInList(static_cast<int>(BotType::PhotoBot), photos.front()->Id()))
+            user.SendClearBot(static_cast<int>(BotType::PhotoBot), photos.front()->Id());
+        RefreshPhotoUI(photoIndex);
+    }
+    else if (index == 3)
+    {
+        bool unlocked = false;
+        for (const DRDrama* row : AllDramaRows())
+            if (user.GetBotInList(static_cast<int>(BotType::DramaBot), row->Id()))
+            {
+                user.SendClearBot(static_cast<int>(BotType::DramaBot), row->Id());
+                unlocked = true;
+            }
+        if (unlocked) PlaySound(62);
+        RefreshDramaUI();
+    }
+    UpdateFuncBtnState(index);
+    if (uiView == nullptr) return;
+    Show(uiView->TaskScroll, index == 0);
+    Show(uiView->RoleContent, index == 1);
+    Show(uiView->PhotoScroll, index == 2);
+    Show(uiView->DramaScroll, index == 3);
+}
+
+void TaskPanelPresenter::RefreshRoleUI(int index)
+{
+    const auto roles = TaskPanelTabs::RoleRows();
+    if (index < 0 || index >= static_cast<int>(roles.size()) || uiView == nullptr) return;
+    std::string list;
+    for (const DRRoletaskinfo* role : roles)
+        list += (TaskPanelTabs::IsUnlockedByTask(role->TaskId()) ? Localized(role->Lang()) : std::string("?")) + "\n";
+    SetText(uiView->RoleListText, list);
+    const DRRoletaskinfo& role = *roles[static_cast<size_t>(index)];
+    if (!TaskPanelTabs::IsUnlockedByTask(role.TaskId()))
+    {
+        if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip("Task.Tip.Unlock");
+        return;
+    }
+    PlaySound(5);
+    SetText(uiView->Lang, Localized(role.Lang()));
+    SetText(uiView->job, Localized("Task.Role.Title2") + ": " + Localized(role.Job()));
+    SetText(uiView->profile, Localized(role.Profile()));
+    if (UIHelp) UIHelp->LoadSprite(UIHelp::GetRoleImageUrlByName(role.Icon()), uiView->RoleHeadIcon, {}, true);
+}
+
+void TaskPanelPresenter::RefreshPhotoUI(int index)
+{
+    const auto photos = TaskPanelTabs::PhotoRows();
+    if (uiView == nullptr) return;
+    std::string list;
+    for (const DRPhoto* photo : photos)
+        list += (TaskPanelTabs::IsUnlockedByTask(photo->TaskId()) ? Localized(photo->PhotoLang()) : std::string("?")) +
+                "\n";
+    SetText(uiView->PhotoListText, list);
+    if (index < 0 || index >= static_cast<int>(photos.size())) return;
+    const DRPhoto& photo = *photos[static_cast<size_t>(index)];
+    if (!TaskPanelTabs::IsUnlockedByTask(photo.TaskId())) return;
+    SetText(uiView->PhotoText, Localized(photo.PhotoLang()));
+    PlaySound(63);
+}
+
+void TaskPanelPresenter::RefreshDramaUI()
+{
+    if (uiView == nullptr) return;
+    const TaskPanelTabs::DramaProgress progress = TaskPanelTabs::GetDramaProgress();
+    const int max = progress.BarMax();
+    const int value = std::clamp(progress.BarValue(), 0, std::max(max, 0));
+    SetText(uiView->DramaBarPercent, std::to_string(value) + "/" + std::to_string(max));
+    if (uiView->DramaBarFill != nullptr && uiView->DramaBar != nullptr)
+        if (auto* fill = uiView->DramaBarFill->Object()->GetComponent<Platform::RectTransform>())
+            fill->SetSizeDelta({max > 0 ? 434.0f * float(value) / float(max) : 434.0f, 30.0f});
+    std::string list;
+    for (const DRDrama* row : AllDramaRows())
+        list += Localized("Task.Story") + " " + std::to_string(row->Id()) + ": " +
+                (TaskPanelTabs::IsDramaPlayable(*row, progress.done) ? ">" : "-") + "\n";
+    SetText(uiView->DramaListText, list);
 }
 
 void TaskPanelPresenter::OnClose()

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     void InitTaskList();
     // The cost button of a task item (the first step of the finish flow).
     void BtnClick(int taskId);
+    // The Go button of a catch-up task (type 3): plays the chosen unwatched cutscene.
+    void CatchUpClick(int taskType);
+    // The earliest (in table order) unwatched cutscene of the latest chapter that has one.
+    static std::optional<int> ChooseCatchUpDrama();
     void Close(Platform::EventSender sender, const Platform::EventArgsBase& e);
 
     // Handlers of the flow's events.
@@ -52,6 +57,11 @@ public:
     void TaskFinish(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void ChapRewardResult(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void StartLevelClose(Platform::EventSender sender, const Platform::EventArgsBase& e);
+
+    // The bottom tabs: 0 tasks, 1 roles, 2 pictures, 3 dramas. A locked tab shows a tip.
+    void SetTab(int index);
+    int CurrentTab() const { return m_Tab; }
+    void ReflushRedPoint(Platform::EventSender sender, const Platform::EventArgsBase& e);
 
     const std::vector<const DRTask*>& TaskData() const { return m_TaskData; }
     int ShownTaskCoins() const { return m_ShownCoins; }
@@ -63,6 +73,12 @@ private:
     void InitClick();
     void InitTaskItem(GameMain::UGUI::TaskItemPrefab& item, const DRTask& task, int position);
     void PlayGiftAnim(bool isPlay);
+    void InitGroupTab();
+    void UpdateFuncBtnState(int index);
+    void RefreshRoleUI(int index);
+    void RefreshPhotoUI(int index);
+    void RefreshDramaUI();
+    void RefreshTabRedPoints();
     void ShowCoins(int coins);
     void ShowCostButton(int taskId, bool show);
     void CloseSelf();
@@ -77,6 +93,11 @@ private:
     bool _isPlayChapterAnim = false;
     int m_ShownCoins = 0;
     int m_FlowTask = -1; // the task whose finish is under way
+    int m_Tab = 0;
+    bool roleTabGrayed = false;
+    bool photoTabGrayed = false;
+    bool dramaTabGrayed = false;
+    int photoIndex = 0;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 } // namespace Orvik

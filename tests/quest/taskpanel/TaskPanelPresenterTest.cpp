@@ -97,6 +97,37 @@ TEST_F(TaskPanelPresenterTest, AFailedChapterRewardFreesThePanel)
     EXPECT_EQ(TaskModel::Instance()._mSplitId, 0);
 }
 
+TEST_F(TaskPanelPresenterTest, CatchUpPlaysTheEarliestUnwatchedCutsceneOfTheLatestChapter)
+{
+    struct Case
+    {
+        std::vector<int32_t> trivia;
+        std::optional<int> want;
+    };
+    // cutscene rows 1-3 belong to chapter 1, 4-5 to chapter 2
+    const Case cases[] = {{{}, std::nullopt}, {{1}, 1}, {{3, 1}, 1}, {{1, 4}, 4}, {{5, 2, 4}, 4}, {{99}, std::nullopt}};
+    for (const Case& c : cases)
+    {
+        UserInfoModel::Instance().Bot.TriviaBot = c.trivia;
+        EXPECT_EQ(TaskPanelPresenter::ChooseCatchUpDrama(), c.want);
+    }
+}
+
+TEST_F(TaskPanelPresenterTest, CatchUpWithNothingToWatchDoesNothing)
+{
+    Login(2, 0, {201});
+    UserInfoModel::Instance().Bot.TriviaBot = std::vector<int32_t>{99};
+    Open();
+    ASSERT_TRUE(TaskMgr::canClick);
+    panel->CatchUpClick(3);
+    EXPECT_TRUE(stories.empty());
+    EXPECT_TRUE(TaskMgr::canClick);
+    UserInfoModel::Instance().Bot.TriviaBot = std::vector<int32_t>{4};
+    panel->CatchUpClick(3);
+    ASSERT_EQ(stories.size(), 1u);
+    EXPECT_EQ(stories[0], std::make_tuple(std::string("Story_201"), -1, -1));
+}
+
 TEST_F(TaskPanelPresenterTest, CoinCounterText)
 {
     const std::pair<int, const char*> cases[] = {

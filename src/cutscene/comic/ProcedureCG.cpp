@@ -257,6 +257,8 @@ void ProcedureCG::StartCurtain()
     // The curtain loads the current level through the level helper; a first run has none yet.
     Level::LevelHelperBridge& bridge = Level::LevelHelperBridge::Instance();
     if (bridge.Current() == nullptr) bridge.Start(Match::LevelHelperType::Level);
+    // The first level is the player's next normal one.
+    bridge.MatchGameType = Match::MatchSceneType::Game;
     SceneLoadingUtility::LoadingToMatch();
 }
 

@@ -1,0 +1,146 @@
+// The skip panel: hidden for its first second, a press within a second of the first accepted
+// one is ignored, and closing it early leaves no per-frame call behind.
+
+#include "cutscene/ui/DramaDialogState.h"
+#include "cutscene/ui/DramaPanels.h"
+#include "cutscene/ui/DramaSkipRules.h"
+#include "frame/core/Singleton.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "support/frame/FrameworkFixture.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIViews.h"
+#include "ui/layout/UILayoutLibrary.h"
+#include "ui/pop/CheckPanelPopMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Testing
+{
+namespace
+{
+TEST(DramaSkipRulesTest, PressesAfterTheFirstSecondWithADebounce)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<double> presses; // seconds after opening
+        int accepted;
+    };
+    const Case cases[] = {
+        {"hidden during the first second", {0.5, 0.99}, 0},
+        {"two presses half a second apart", {1.5, 2.0}, 1},
+        {"a press 1.5 s after the first", {1.5, 3.0}, 2},
+        {"later presses count from the first accepted one", {1.5, 2.0, 2.6, 2.7}, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Orvik::DramaSkipRules rules;
+        rules.Open(100.0);
+        int accepted = 0;
+        for (double p : c.presses)
+        {
+            rules.Update(100.0 + p);
+            accepted += rules.Press(100.0 + p) ? 1 : 0;
+        }
+        EXPECT_EQ(accepted, c.accepted);
+    }
+}
+
+class DramaSkipUITest : public FrameworkFixture
+{
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        Platform::EngineConfig config;
+        config.headless = true;
+        m_Engine = std::make_unique<Platform::Engine>(config);
+        ASSERT_TRUE(m_Engine->Initialize());
+        Orvik::UILayoutLibrary::Instance().SetReader(
+            [](const std::string& path) -> std::optional<std::string>
+            {
+                std::ifstream in(std::filesystem::path(ORVIK_CONTENT_DIR) / path, std::ios::binary);
+                if (!in) return std::nullopt;
+                std::ostringstream s;
+                s << in.rdbuf();
+                return s.str();
+            });
+        Orvik::UGUIComponent::SetSeams({});
+        Orvik::CheckPanelPopMgr::SetSeams({});
+        m_UI = m_Engine->CreateObject("UGUIComponent")->AddComponent<Orvik::UGUIComponent>();
+        Orvik::CustomComponents custom;
+        custom.UGUI = m_UI;
+        custom.PlayerSetting = &PlayerSetting();
+        Orvik::Framework::InitCustomComponents(custom);
+        m_UI->Setup();
+        Orvik::RegisterDramaPanels();
+        Orvik::DramaRunnerSeams seams;
+        seams.skip = [this] { ++skips; };
+        Orvik::DramaDialogState::Instance().SetRunnerSeams(seams);
+        m_UI->OpenUI(Orvik::UIName::DramaSkipUI, Orvik::UIConfig::UILayer::UI);
+        for (int i = 0; i < 10 && m_UI->LoadQueueLength() > 0; ++i)
+            Pump();
+        panel = m_UI->GetUIPresenter<Orvik::DramaSkipUIPresenter>(Orvik::UIName::DramaSkipUI);
+        ASSERT_NE(panel, nullptr);
+        view = dynamic_cast<Orvik::GameMain::UGUI::DramaSkipUI*>(panel->GetView());
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->SkipBtn, nullptr);
+    }
+    void TearDown() override
+    {
+        Orvik::DramaDialogState::Instance().SetRunnerSeams({});
+        m_Engine.reset();
+        Orvik::Framework::Uninstall();
+        Orvik::SingletonRegistry::DestroyAll();
+        Orvik::UGUIComponent::SetSeams({});
+        Orvik::CheckPanelPopMgr::SetSeams({});
+        FrameworkFixture::TearDown();
+    }
+    void Seconds(double s)
+    {
+        m_Engine->RunFrames(static_cast<int>(s * 60.0 + 0.5));
+        panel->Update();
+    }
+    bool ButtonShown() const { return view->SkipBtn->Object()->ActiveSelf(); }
+
+    std::unique_ptr<Platform::Engine> m_Engine;
+    Orvik::UGUIComponent* m_UI = nullptr;
+    Orvik::DramaSkipUIPresenter* panel = nullptr;
+    Orvik::GameMain::UGUI::DramaSkipUI* view = nullptr;
+    int skips = 0;
+};
+
+TEST_F(DramaSkipUITest, TheButtonShowsAfterASecondAndSendsTheRunnerToSkip)
+{
+    EXPECT_FALSE(ButtonShown());
+    EXPECT_TRUE(panel->IsUpdateRegistered());
+    Seconds(0.5);
+    EXPECT_FALSE(ButtonShown());
+    panel->SkipBtnClick(); // cannot be pressed yet
+    EXPECT_EQ(skips, 0);
+    Seconds(0.6);
+    EXPECT_TRUE(ButtonShown());
+    EXPECT_FALSE(panel->IsUpdateRegistered());
+    view->SkipBtn->Press();
+    EXPECT_EQ(skips, 1);
+}
+
+TEST_F(DramaSkipUITest, ClosingInTheFirstSecondLeavesNoPerFrameCall)
+{
+    Seconds(0.2);
+    m_UI->CloseUI(Orvik::UIName::DramaSkipUI);
+    for (int i = 0; i < 5; ++i)
+        Pump();
+    if (panel = m_UI->GetUIPresenter<Orvik::DramaSkipUIPresenter>(Orvik::UIName::DramaSkipUI); panel != nullptr)
+        EXPECT_FALSE(panel->IsUpdateRegistered());
+    EXPECT_EQ(skips, 0);
+}
+} // namespace
+} // namespace Testing

@@ -1,6 +1,9 @@
 #include "cutscene/ui/DramaDialogUI.h"
 
-#include "cutscene/ui/DramaDialogState.h"
+#include "cutscene/runner/CinemaRunRoot.h"
+#include "cutscene/runner/DramaHelper.h"
+#include "frame/core/Framework.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "frame/analytics/Analytics.h"
 #include "platform/core/Log.h"
 
@@ -10,15 +13,15 @@ namespace Orvik
 {
 namespace
 {
-const DialogHeadView* FindHead(const std::optional<std::vector<DialogHeadView>>& heads, int headIndex)
+const DialogHeadItemData* FindHead(const std::optional<std::vector<DialogHeadItemData>>& heads, int headIndex)
 {
     if (!heads) return nullptr; // a nil portrait list reads as none
-    for (const DialogHeadView& h : *heads)
+    for (const DialogHeadItemData& h : *heads)
         if (h.HeadIndex == headIndex) return &h;
     return nullptr;
 }
 
-bool HasLines(const DialogTextViewPtr& data)
+bool HasLines(const DialogTextEventData* data)
 {
     return data != nullptr && data->DialogTextDatas && !data->DialogTextDatas->empty();
 }
@@ -36,9 +39,13 @@ std::vector<std::string> Split(const std::string& s, char sep)
     }
     return parts;
 }
+std::string Localize(const std::string& key)
+{
+    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
+}
 } // namespace
 
-DramaDialogUI::DramaDialogUI(IDramaDialogView& view, DramaDialogState& state) : m_View(view), m_State(state)
+DramaDialogUI::DramaDialogUI(IDramaDialogView& view, Drama::DramaHelper& helper) : m_View(view), m_State(helper)
 {
     m_View.SetDialogText({});
     for (int i = 0; i < 4; ++i)
@@ -55,7 +62,7 @@ bool DramaDialogUI::SameFigure(const std::string& a, const std::string& b)
     return pa.size() >= 3 && pb.size() >= 3 && pa[1] == pb[1] && pa[2] == pb[2];
 }
 
-void DramaDialogUI::Initial(DialogTextViewPtr data, double now)
+void DramaDialogUI::Initial(const DialogTextEventData* data, double now)
 {
     m_Now = now;
     m_State.SetIsEnd(false);
@@ -66,7 +73,7 @@ void DramaDialogUI::Initial(DialogTextViewPtr data, double now)
     // it a frame later would leave the dialogue-open flag set with nothing to read.
     m_ClosePending = false;
     m_Closed = false;
-    _eventData = std::move(data);
+    _eventData = data;
     _nPlayIndex = 0;
     m_View.SetDialogText({});
     m_State.SetRunningTimeSpeed(1.0f);
@@ -87,10 +94,10 @@ void DramaDialogUI::Initial(DialogTextViewPtr data, double now)
 
 void DramaDialogUI::PlayDialog(double now)
 {
-    const std::vector<DialogLineView>& lines = *_eventData->DialogTextDatas;
+    const std::vector<DialogTextItemData>& lines = *_eventData->DialogTextDatas;
     if (_nPlayIndex < 0 || _nPlayIndex >= static_cast<int>(lines.size())) return;
-    const DialogLineView& line = lines[static_cast<size_t>(_nPlayIndex)];
-    const std::string text = m_State.Localize(line.DialogDes);
+    const DialogTextItemData& line = lines[static_cast<size_t>(_nPlayIndex)];
+    const std::string text = Localize(line.DialogDes);
     _commonStoryText.StopAni();
     _commonStoryText.Begin(text);
     _commonStoryText.PlayAni(_commonStoryText.GetCurrentText());
@@ -100,7 +107,7 @@ void DramaDialogUI::PlayDialog(double now)
     if (line.ShowImage) m_View.ShowPicture(line.ImagePath);
     for (int i = 0; i < 4; ++i)
     {
-        const DialogHeadView* head = FindHead(line.RoleHeads, i + 1);
+        const DialogHeadItemData* head = FindHead(line.RoleHeads, i + 1);
         const std::string& held = m_HeadSprite[static_cast<size_t>(i)];
         if (head != nullptr)
         {
@@ -127,22 +134,22 @@ void DramaDialogUI::PlayDialog(double now)
 
 void DramaDialogUI::PreSet()
 {
-    const DialogTextViewPtr entry = m_State.FindLastDialogData();
+    const DialogTextEventData* entry = m_State.FindLastDialogData();
     if (!HasLines(entry)) return;
-    const DialogLineView& last = entry->DialogTextDatas->back();
+    const DialogTextItemData& last = entry->DialogTextDatas->back();
     for (int i = 0; i < 4; ++i)
     {
         m_View.HideHead(i);
-        if (const DialogHeadView* head = FindHead(last.RoleHeads, i + 1)) SetData(i, *head, nullptr);
+        if (const DialogHeadItemData* head = FindHead(last.RoleHeads, i + 1)) SetData(i, *head, nullptr);
     }
 }
 
-void DramaDialogUI::SetData(int slot, const DialogHeadView& head, std::function<void()> shown)
+void DramaDialogUI::SetData(int slot, const DialogHeadItemData& head, std::function<void()> shown)
 {
     // The view may call back after this screen is gone; the token drops such calls.
     std::weak_ptr<char> alive = m_Alive;
     const std::string name = head.HeadSpriteName;
-    m_View.SetHead(slot, head, m_State.Localize(head.RoleName),
+    m_View.SetHead(slot, head, Localize(head.RoleName),
                    [this, alive, slot, name, shown = std::move(shown)]
                    {
                        if (alive.expired()) return;
@@ -155,12 +162,14 @@ void DramaDialogUI::BtnAddSpeed(double now)
 {
     m_Now = now;
     m_LastInput = now;
-    if (m_Closed || _eventData == nullptr) return;
-    if (m_State.HasDialogHistory() && !m_State.GetDialogAc())
+    // Closing: the record may already belong to a finished play.
+    if (m_Closed || m_ClosePending || _eventData == nullptr) return;
+    if (m_State.FindLastDialogData() != nullptr && !m_State.GetDialogAc())
     {
         m_State.SetRunningTimeSpeed(5.0f);
-        const float end = m_State.CaleNextDialogEventTime(_eventData->FireTime);
-        m_State.SpeedUp(_eventData->FireTime, end);
+        CinemaRunRoot& runner = CinemaRunRoot::Instance();
+        const float end = runner.CaleNextDialogEventTime(_eventData->FireTime);
+        runner.SpeedUp(_eventData->FireTime, end);
     }
     m_State.SetIsAddSpeed(true);
     if (!_commonStoryText.IsAnimFinish())
@@ -236,7 +245,7 @@ void DramaDialogUI::Tick(double now)
 
 void DramaDialogUI::MarkStart()
 {
-    const auto [taskId, storyId] = m_State.GetMarkData();
+    const auto [taskId, storyId] = CinemaRunRoot::Instance().GetMarkData();
     AnalyticsProperties properties;
     properties["g_task_id"] = taskId;
     properties["g_talk_id"] = _eventData->DialogTextDatas->front().DialogDes;
@@ -247,7 +256,7 @@ void DramaDialogUI::MarkStart()
 void DramaDialogUI::MarkFinish(double now)
 {
     if (!HasLines(_eventData)) return;
-    const auto [taskId, storyId] = m_State.GetMarkData();
+    const auto [taskId, storyId] = CinemaRunRoot::Instance().GetMarkData();
     AnalyticsProperties properties;
     properties["g_task_id"] = taskId;
     properties["g_talk_id"] = _eventData->DialogTextDatas->back().DialogDes;

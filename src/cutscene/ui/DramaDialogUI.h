@@ -3,10 +3,12 @@
 // another with their portraits, the typewriter, the tap that completes a page, turns it,
 // moves to the next line or hands control back to the runner, and the close. What it draws
 // goes through IDramaDialogView (the engine view, or a recording one in tests); its shared
-// flags are DramaDialogState's. Game time comes in as seconds; main thread only.
+// flags are the cutscene helper's. The record is borrowed from the running script, which
+// outlives the screen (the runner's closing step closes it). Game time comes in as seconds;
+// main thread only.
 
 #include "cutscene/ui/CommonStoryText.h"
-#include "cutscene/ui/DramaDialogData.h"
+#include "cutscene/format/DialogActionData.h"
 
 #include <array>
 #include <functional>
@@ -14,9 +16,16 @@
 #include <string>
 #include <vector>
 
+namespace Drama
+{
+class DramaHelper;
+}
+
 namespace Orvik
 {
-class DramaDialogState;
+using Drama::DialogHeadItemData;
+using Drama::DialogTextEventData;
+using Drama::DialogTextItemData;
 
 class IDramaDialogView
 {
@@ -25,7 +34,7 @@ public:
     virtual void SetDialogText(const std::string& text) = 0;
     // Portrait slot i (0..3): the sprite, lit or dimmed, the name plate's text. The view
     // loads the sprite and calls shown once it is on screen (never when the load fails).
-    virtual void SetHead(int slot, const DialogHeadView& head, const std::string& roleName,
+    virtual void SetHead(int slot, const DialogHeadItemData& head, const std::string& roleName,
                          std::function<void()> shown) = 0;
     virtual void HideHead(int slot) = 0;
     virtual void SlideOut(int slot) = 0;
@@ -42,10 +51,10 @@ public:
     static constexpr float m_AnimTime = 0.2f;
     static constexpr float AutoReadDelay = 0.5f;
 
-    DramaDialogUI(IDramaDialogView& view, DramaDialogState& state);
+    DramaDialogUI(IDramaDialogView& view, Drama::DramaHelper& helper);
 
     // Shows a dialogue from its first line. A dialogue without lines counts as read at once.
-    void Initial(DialogTextViewPtr data, double now);
+    void Initial(const DialogTextEventData* data, double now);
     void BtnAddSpeed(double now);
     void CloseUI();
     // One frame: the typewriter, delayed portrait swaps, the pending close, and (headless)
@@ -67,7 +76,7 @@ public:
 private:
     void PlayDialog(double now);
     void PreSet();
-    void SetData(int slot, const DialogHeadView& head, std::function<void()> shown);
+    void SetData(int slot, const DialogHeadItemData& head, std::function<void()> shown);
     void FinishRead();
     void MarkStart();
     void MarkFinish(double now);
@@ -75,14 +84,14 @@ private:
     struct PendingHead
     {
         int slot;
-        DialogHeadView head;
+        DialogHeadItemData head;
         double due;
     };
 
     IDramaDialogView& m_View;
-    DramaDialogState& m_State;
+    Drama::DramaHelper& m_State;
     CommonStoryText _commonStoryText;
-    DialogTextViewPtr _eventData;
+    const DialogTextEventData* _eventData = nullptr;
     int _nPlayIndex = 0;
     std::array<std::string, 4> m_HeadSprite; // sprite name each slot holds, empty = none
     std::vector<PendingHead> m_PendingHeads;

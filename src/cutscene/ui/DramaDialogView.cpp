@@ -92,7 +92,7 @@ float DramaDialogView::Outside(int slot) const
     return slot < 2 ? home - m_HeadOffset : home + m_HeadOffset;
 }
 
-void DramaDialogView::SetHead(int slot, const DialogHeadView& head, const std::string& roleName,
+void DramaDialogView::SetHead(int slot, const DialogHeadItemData& head, const std::string& roleName,
                               std::function<void()> shown)
 {
     if (slot < 0 || slot > 3) return;

@@ -37,7 +37,7 @@ public:
     void SetTapHandler(std::function<void()> tap);
 
     void SetDialogText(const std::string& text) override;
-    void SetHead(int slot, const DialogHeadView& head, const std::string& roleName,
+    void SetHead(int slot, const DialogHeadItemData& head, const std::string& roleName,
                  std::function<void()> shown) override;
     void HideHead(int slot) override;
     void SlideOut(int slot) override;

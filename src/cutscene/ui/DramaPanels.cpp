@@ -1,6 +1,6 @@
 #include "cutscene/ui/DramaPanels.h"
 
-#include "cutscene/ui/DramaDialogState.h"
+#include "cutscene/runner/CinemaRunRoot.h"
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/engine/Button.h"
@@ -80,7 +80,8 @@ void DramaSkipUIPresenter::Update()
 
 void DramaSkipUIPresenter::SkipBtnClick()
 {
-    if (m_Rules.Press(Platform::Time::TimeSinceStart())) DramaDialogState::Instance().DramaSkip();
+    if (m_Rules.Press(Platform::Time::TimeSinceStart()))
+        CinemaRunRoot::Instance().SeteCinemaRunState(eCinemaRunState::Skip);
 }
 
 void DramaSkipUIPresenter::OnClose()

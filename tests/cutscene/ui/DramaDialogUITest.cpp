@@ -2,7 +2,8 @@
 // last line (with the pending dialogue and the end flag), the five-fold speed-up, portraits,
 // dialogues without lines, the close, and the automatic reading of headless runs.
 
-#include "cutscene/ui/DramaDialogState.h"
+#include "cutscene/runner/CinemaRunRoot.h"
+#include "cutscene/runner/DramaHelper.h"
 #include "cutscene/ui/DramaDialogUI.h"
 #include "support/LogCapture.h"
 
@@ -16,15 +17,16 @@ namespace Testing
 {
 namespace
 {
-using Orvik::DialogHeadView;
-using Orvik::DialogLineView;
-using Orvik::DialogTextView;
+using Drama::DialogHeadItemData;
+using Drama::DialogTextEventData;
+using Drama::DialogTextItemData;
+using Orvik::eCinemaRunState;
 
 class RecordingView final : public Orvik::IDramaDialogView
 {
 public:
     void SetDialogText(const std::string& t) override { text = t; }
-    void SetHead(int slot, const DialogHeadView& head, const std::string&, std::function<void()> shown) override
+    void SetHead(int slot, const DialogHeadItemData& head, const std::string&, std::function<void()> shown) override
     {
         calls.push_back("set" + std::to_string(slot) + ":" + head.HeadSpriteName);
         if (shown) shown();
@@ -42,92 +44,97 @@ public:
     int destroyed = 0;
 };
 
-DialogLineView Line(std::string key, std::vector<DialogHeadView> heads = {})
+DialogTextItemData Line(std::string key, std::vector<DialogHeadItemData> heads = {})
 {
-    DialogLineView l;
+    DialogTextItemData l;
     l.DialogDes = std::move(key);
     l.RoleHeads = std::move(heads);
     return l;
 }
 
-std::shared_ptr<DialogTextView> Dialog(float fireTime, std::vector<DialogLineView> lines)
+// Records live in a list that outlives the screen, as the script does.
+class Script
 {
-    auto d = std::make_shared<DialogTextView>();
-    d->FireTime = fireTime;
-    d->DialogTextDatas = std::move(lines);
-    return d;
-}
+public:
+    const DialogTextEventData* Dialog(float fireTime, std::vector<DialogTextItemData> lines)
+    {
+        auto d = std::make_unique<DialogTextEventData>();
+        d->FireTime = fireTime;
+        d->DialogTextDatas = std::move(lines);
+        m_Records.push_back(std::move(d));
+        return m_Records.back().get();
+    }
+    const DialogTextEventData* Nil()
+    {
+        m_Records.push_back(std::make_unique<DialogTextEventData>());
+        return m_Records.back().get();
+    }
+
+private:
+    std::vector<std::unique_ptr<DialogTextEventData>> m_Records;
+};
 
 class DramaDialogUITest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        state.Reset();
-        Orvik::DramaRunnerSeams seams;
-        seams.setRunSpeed = [this](float s) { speed = s; };
-        seams.pause = [this] { runner.push_back("pause"); };
-        seams.resume = [this] { runner.push_back("resume"); };
-        seams.nextDialogEventTime = [](float begin) { return begin + 3.0f; };
-        seams.speedUp = [this](float b, float e) { speedUps.push_back({b, e}); };
-        state.SetRunnerSeams(seams);
-        state.SetLocalizer([](const std::string& key) { return "<" + key + ">"; });
+        Orvik::CinemaRunRoot::ResetForTests();
+        state.ResetForPlay();
+        Runner().SeteCinemaRunState(eCinemaRunState::Parse); // a dialogue waits with the clock stopped
     }
     void TearDown() override
     {
-        state.Reset();
-        state.SetRunnerSeams({});
-        state.SetLocalizer({});
+        state.ResetForPlay();
+        Orvik::CinemaRunRoot::ResetForTests();
     }
+    static Orvik::CinemaRunRoot& Runner() { return Orvik::CinemaRunRoot::Instance(); }
+    bool Resumed() const { return Runner().CinemaRunState() == eCinemaRunState::Loop; }
     // A tap that finishes the typing, then one that moves on.
     void Read(Orvik::DramaDialogUI& ui)
     {
         ui.BtnAddSpeed(now);
         ui.BtnAddSpeed(now);
     }
-    Orvik::DramaDialogState& state = Orvik::DramaDialogState::Instance();
+    Drama::DramaHelper& state = Drama::DramaHelper::Instance();
     RecordingView view;
-    float speed = 1.0f;
+    Script script;
     double now = 10.0;
-    std::vector<std::string> runner;
-    std::vector<std::pair<float, float>> speedUps;
 };
 
 TEST_F(DramaDialogUITest, LinesAdvanceByTapsAndTheLastOneHandsBackToTheRunner)
 {
     Orvik::DramaDialogUI ui(view, state);
     state.SetDialogOpen(true); // the helper sets it when it shows the screen
-    ui.Initial(Dialog(2.0f, {Line("L1"), Line("L2")}), now);
-    EXPECT_EQ(view.text, "<L1>");
-    EXPECT_TRUE(state.HasDialogHistory());
+    ui.Initial(script.Dialog(2.0f, {Line("L1"), Line("L2")}), now);
+    EXPECT_EQ(view.text, "L1");
+    EXPECT_NE(state.FindLastDialogData(), nullptr);
     ui.BtnAddSpeed(now); // completes the typing
     EXPECT_EQ(ui.Jump(), 1);
-    EXPECT_EQ(view.text, "<L1>");
+    EXPECT_EQ(view.text, "L1");
     ui.BtnAddSpeed(now);
-    EXPECT_EQ(view.text, "<L2>");
-    EXPECT_TRUE(runner.empty());
+    EXPECT_EQ(view.text, "L2");
+    EXPECT_FALSE(Resumed());
     Read(ui);
-    EXPECT_EQ(runner, std::vector<std::string>{"resume"});
+    EXPECT_TRUE(Resumed());
     EXPECT_FALSE(state.HasDialog());
     EXPECT_FALSE(ui.IsClosePending()); // no end marker yet: the screen stays with its last line
     // Every tap with nothing pending speeds the clock up for the stretch to the next dialogue.
-    EXPECT_FLOAT_EQ(speed, 5.0f);
-    ASSERT_FALSE(speedUps.empty());
-    EXPECT_EQ(speedUps.front(), (std::pair<float, float>{2.0f, 5.0f}));
+    EXPECT_FLOAT_EQ(Runner().RunSpeed(), 5.0f);
 }
 
 TEST_F(DramaDialogUITest, ThePendingDialogueOpensAfterTheLastLineAndTheEndFlagCloses)
 {
     Orvik::DramaDialogUI ui(view, state);
     state.SetDialogOpen(true);
-    ui.Initial(Dialog(0.0f, {Line("A")}), now);
-    EXPECT_FLOAT_EQ(speed, 1.0f);
+    ui.Initial(script.Dialog(0.0f, {Line("A")}), now);
+    EXPECT_FLOAT_EQ(Runner().RunSpeed(), 1.0f);
     // A second dialogue fired meanwhile: the behaviour paused the runner and queued its opening.
     int opened = 0;
     state.SetDialogAction([&] { ++opened; });
     state.SetIsEnd(true);
     ui.BtnAddSpeed(now);
-    EXPECT_TRUE(speedUps.empty()); // nothing is hurried while a dialogue waits
+    EXPECT_FLOAT_EQ(Runner().RunSpeed(), 1.0f); // nothing is hurried while a dialogue waits
     ui.BtnAddSpeed(now);
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(ui.IsClosePending());
@@ -146,19 +153,19 @@ TEST_F(DramaDialogUITest, ADialogueWithoutLinesCountsAsReadAndResumesTheRunner)
     struct Case
     {
         const char* name;
-        std::shared_ptr<DialogTextView> data;
+        const DialogTextEventData* data;
     };
-    auto nil = std::make_shared<DialogTextView>();
-    const Case cases[] = {{"nil line list", nil}, {"empty line list", Dialog(1.0f, {})}, {"no record", nullptr}};
+    const Case cases[] = {
+        {"nil line list", script.Nil()}, {"empty line list", script.Dialog(1.0f, {})}, {"no record", nullptr}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        runner.clear();
+        Runner().SeteCinemaRunState(eCinemaRunState::Parse);
         LogCapture logs;
         Orvik::DramaDialogUI ui(view, state);
         state.SetDialogOpen(true);
         ui.Initial(c.data, now);
-        EXPECT_EQ(runner, std::vector<std::string>{"resume"});
+        EXPECT_TRUE(Resumed());
         EXPECT_FALSE(state.HasDialog());
         EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "without lines"));
         ui.BtnAddSpeed(now); // a later tap finds nothing to show
@@ -169,24 +176,24 @@ TEST_F(DramaDialogUITest, ADialogueWithoutLinesCountsAsReadAndResumesTheRunner)
 TEST_F(DramaDialogUITest, PortraitsSwapInPlaceSlideOrPark)
 {
     Orvik::DramaDialogUI ui(view, state);
-    const DialogHeadView annaSmile{"head_anna_01_smile", 1, true, "Anna"};
-    const DialogHeadView annaSad{"head_anna_01_sad", 1, true, "Anna"};
-    const DialogHeadView bob{"head_bob_02_x", 1, false, "Bob"};
-    const DialogHeadView right{"head_cat_03_x", 3, true, "Cat"};
+    const DialogHeadItemData annaSmile{"head_anna_01_smile", 1, true, "Anna"};
+    const DialogHeadItemData annaSad{"head_anna_01_sad", 1, true, "Anna"};
+    const DialogHeadItemData bob{"head_bob_02_x", 1, false, "Bob"};
+    const DialogHeadItemData right{"head_cat_03_x", 3, true, "Cat"};
     // Each dialogue starts from the portraits of the previous one's last line.
-    ui.Initial(Dialog(0.0f, {Line("1", {annaSmile, right})}), now);
+    ui.Initial(script.Dialog(0.0f, {Line("1", {annaSmile, right})}), now);
     auto has = [&](const std::string& call)
     { return std::find(view.calls.begin(), view.calls.end(), call) != view.calls.end(); };
     EXPECT_TRUE(has("in0"));   // a fresh slot slides in
     EXPECT_TRUE(has("park1")); // an empty slot waits outside
     EXPECT_TRUE(has("in2"));
     view.calls.clear();
-    ui.Initial(Dialog(1.0f, {Line("2", {annaSad})}), now); // same figure, new expression: in place
+    ui.Initial(script.Dialog(1.0f, {Line("2", {annaSad})}), now); // same figure, new expression: in place
     EXPECT_TRUE(has("set0:head_anna_01_sad"));
     EXPECT_FALSE(has("out0"));
     EXPECT_TRUE(has("out2")); // nobody in slot 3 any more
     view.calls.clear();
-    ui.Initial(Dialog(2.0f, {Line("3", {bob})}), now); // another figure: out, then in after the slide
+    ui.Initial(script.Dialog(2.0f, {Line("3", {bob})}), now); // another figure: out, then in after the slide
     EXPECT_TRUE(has("out0"));
     EXPECT_FALSE(has("set0:head_bob_02_x"));
     ui.Tick(now + 0.1);
@@ -202,15 +209,15 @@ TEST_F(DramaDialogUITest, PortraitsSwapInPlaceSlideOrPark)
 TEST_F(DramaDialogUITest, AHistoryLineWithoutPortraitsAndAPictureLineAreSafe)
 {
     Orvik::DramaDialogUI ui(view, state);
-    DialogLineView noHeads;
+    DialogTextItemData noHeads;
     noHeads.DialogDes = "N";
-    DialogLineView withPicture = Line("P");
+    DialogTextItemData withPicture = Line("P");
     withPicture.ShowImage = true;
     withPicture.ImagePath = "pic_01";
-    ui.Initial(Dialog(0.0f, {noHeads, withPicture}), now); // nil portraits in the history
+    ui.Initial(script.Dialog(0.0f, {noHeads, withPicture}), now); // nil portraits in the history
     Read(ui);
     EXPECT_EQ(view.picture, "pic_01");
-    ui.Initial(Dialog(1.0f, {Line("Q")}), now); // the history's last line has nil portraits
+    ui.Initial(script.Dialog(1.0f, {Line("Q")}), now); // the history's last line has nil portraits
     EXPECT_TRUE(view.picture.empty());
 }
 
@@ -219,12 +226,12 @@ TEST_F(DramaDialogUITest, HeadlessReadingTapsAfterAShortDelayAndStopsAfterTheLas
     Orvik::DramaDialogUI ui(view, state);
     ui.SetAutoRead(true);
     state.SetDialogOpen(true);
-    ui.Initial(Dialog(0.0f, {Line("1"), Line("2")}), now);
+    ui.Initial(script.Dialog(0.0f, {Line("1"), Line("2")}), now);
     double t = now;
     for (int i = 0; i < 300; ++i)
         ui.Tick(t += 1.0 / 60.0);
-    EXPECT_EQ(view.text, "<2>");
-    EXPECT_EQ(runner, std::vector<std::string>{"resume"});
+    EXPECT_EQ(view.text, "2");
+    EXPECT_TRUE(Resumed());
     EXPECT_FALSE(state.HasDialog());
 }
 } // namespace

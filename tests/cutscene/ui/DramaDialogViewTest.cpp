@@ -2,7 +2,7 @@
 // the left, dims the others, slides portraits out by the slide distance, and a tap reaches
 // the screen; once destroyed, later calls do nothing.
 
-#include "cutscene/ui/DramaDialogState.h"
+#include "cutscene/runner/DramaHelper.h"
 #include "cutscene/ui/DramaDialogView.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
@@ -48,19 +48,19 @@ TEST_F(DramaDialogViewTest, DrawsWhatTheScreenSaysAndATapReachesIt)
     Orvik::DramaDialogView view(*engine, nullptr);
     ASSERT_TRUE(view.IsBuilt());
     EXPECT_EQ(view.Root()->Name(), "DramaDialogUI(Clone)");
-    Orvik::DramaDialogState& state = Orvik::DramaDialogState::Instance();
-    state.Reset();
+    Drama::DramaHelper& state = Drama::DramaHelper::Instance();
+    state.ResetForPlay();
     Orvik::DramaDialogUI ui(view, state);
     int taps = 0;
     view.SetTapHandler([&] { ++taps; });
 
-    auto line = std::make_shared<Orvik::DialogTextView>();
-    Orvik::DialogLineView l;
+    Drama::DialogTextEventData line;
+    Drama::DialogTextItemData l;
     l.DialogDes = "Hello";
     l.RoleHeads =
-        std::vector<Orvik::DialogHeadView>{{"head_anna_01", 1, true, "Anna"}, {"head_bob_02", 3, false, "Bob"}};
-    line->DialogTextDatas = std::vector<Orvik::DialogLineView>{l};
-    ui.Initial(line, 0.0);
+        std::vector<Drama::DialogHeadItemData>{{"head_anna_01", 1, true, "Anna"}, {"head_bob_02", 3, false, "Bob"}};
+    line.DialogTextDatas = std::vector<Drama::DialogTextItemData>{l};
+    ui.Initial(&line, 0.0);
     engine->RunFrames(30);
 
     Platform::SceneObject* root = view.Root();
@@ -87,7 +87,7 @@ TEST_F(DramaDialogViewTest, DrawsWhatTheScreenSaysAndATapReachesIt)
     EXPECT_FALSE(view.IsBuilt());
     view.SlideIn(0); // gone: nothing happens
     view.SetDialogText("x");
-    state.Reset();
+    state.ResetForPlay();
 }
 } // namespace
 } // namespace Testing

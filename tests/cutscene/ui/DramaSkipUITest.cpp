@@ -1,7 +1,7 @@
 // The skip panel: hidden for its first second, a press within a second of the first accepted
 // one is ignored, and closing it early leaves no per-frame call behind.
 
-#include "cutscene/ui/DramaDialogState.h"
+#include "cutscene/runner/CinemaRunRoot.h"
 #include "cutscene/ui/DramaPanels.h"
 #include "cutscene/ui/DramaSkipRules.h"
 #include "frame/core/Singleton.h"
@@ -81,9 +81,7 @@ protected:
         Orvik::Framework::InitCustomComponents(custom);
         m_UI->Setup();
         Orvik::RegisterDramaPanels();
-        Orvik::DramaRunnerSeams seams;
-        seams.skip = [this] { ++skips; };
-        Orvik::DramaDialogState::Instance().SetRunnerSeams(seams);
+        Orvik::CinemaRunRoot::ResetForTests();
         m_UI->OpenUI(Orvik::UIName::DramaSkipUI, Orvik::UIConfig::UILayer::UI);
         for (int i = 0; i < 10 && m_UI->LoadQueueLength() > 0; ++i)
             Pump();
@@ -95,7 +93,7 @@ protected:
     }
     void TearDown() override
     {
-        Orvik::DramaDialogState::Instance().SetRunnerSeams({});
+        Orvik::CinemaRunRoot::ResetForTests();
         m_Engine.reset();
         Orvik::Framework::Uninstall();
         Orvik::SingletonRegistry::DestroyAll();
@@ -114,7 +112,7 @@ protected:
     Orvik::UGUIComponent* m_UI = nullptr;
     Orvik::DramaSkipUIPresenter* panel = nullptr;
     Orvik::GameMain::UGUI::DramaSkipUI* view = nullptr;
-    int skips = 0;
+    static bool Skipped() { return Orvik::CinemaRunRoot::Instance().CinemaRunState() == Orvik::eCinemaRunState::Skip; }
 };
 
 TEST_F(DramaSkipUITest, TheButtonShowsAfterASecondAndSendsTheRunnerToSkip)
@@ -124,12 +122,12 @@ TEST_F(DramaSkipUITest, TheButtonShowsAfterASecondAndSendsTheRunnerToSkip)
     Seconds(0.5);
     EXPECT_FALSE(ButtonShown());
     panel->SkipBtnClick(); // cannot be pressed yet
-    EXPECT_EQ(skips, 0);
+    EXPECT_FALSE(Skipped());
     Seconds(0.6);
     EXPECT_TRUE(ButtonShown());
     EXPECT_FALSE(panel->IsUpdateRegistered());
     view->SkipBtn->Press();
-    EXPECT_EQ(skips, 1);
+    EXPECT_TRUE(Skipped());
 }
 
 TEST_F(DramaSkipUITest, ClosingInTheFirstSecondLeavesNoPerFrameCall)
@@ -140,7 +138,7 @@ TEST_F(DramaSkipUITest, ClosingInTheFirstSecondLeavesNoPerFrameCall)
         Pump();
     if (panel = m_UI->GetUIPresenter<Orvik::DramaSkipUIPresenter>(Orvik::UIName::DramaSkipUI); panel != nullptr)
         EXPECT_FALSE(panel->IsUpdateRegistered());
-    EXPECT_EQ(skips, 0);
+    EXPECT_FALSE(Skipped());
 }
 } // namespace
 } // namespace Testing

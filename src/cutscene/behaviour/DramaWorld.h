@@ -77,6 +77,9 @@ struct DramaWorld
     // A photo row's picture; none: no such row.
     std::function<std::optional<std::string>(int photoId)> photoSpine;
 
+    // Headless runs choose the first skin instead of opening the skin panel.
+    bool headless = false;
+
     static DramaWorld& Instance();
 };
 

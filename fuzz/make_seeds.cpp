@@ -172,6 +172,10 @@ int main(int argc, char** argv)
     Seed("fuzz_map_info", "MapInfo.bytes", ReadAll(map / "MapInfo.bytes"));
     Seed("fuzz_map_grid", "MapGrid.bytes", ReadAll(map / "MapGrid.bytes"));
     Seed("fuzz_room_point", "RoomPoint.bytes", ReadAll(map / "RoomPoint.bytes"));
+    // cutscene scripts as the cutscene compiler wrote them, with the decoder fixtures
+    for (const char* folder : {"Assets/GameMain/DramaData", "DramaDataDev", "DramaFixtures"})
+        for (const auto& file : Files(generated / folder, ".bytes"))
+            Seed("fuzz_drama_data", file.filename().string(), ReadAll(file));
     // furniture skeletal-action records as cutscene files hold them
     Seed("fuzz_furniture_spine_action", "born.bin",
          Orvik::FurnitureSpineActionData::Encode(Orvik::FurnitureSpineActionData{1.5f, 2.0f, 124, 1}));

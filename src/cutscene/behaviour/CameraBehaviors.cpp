@@ -194,8 +194,8 @@ void CameraFollowEventBehavior::Trigger()
     _targetSouPosV3 = target->Position();
     _targetLastPosV3 = _targetSouPosV3;
     const Platform::Vector3 c = camera->Position();
-    camera->SetPosition({_targetSouPosV3.x + _eventData->CameraOffsetV2.x,
-                         _targetSouPosV3.y + _eventData->CameraOffsetV2.y, c.z});
+    camera->SetPosition(
+        {_targetSouPosV3.x + _eventData->CameraOffsetV2.x, _targetSouPosV3.y + _eventData->CameraOffsetV2.y, c.z});
     _bFollow = true;
     OnCancleFollowSlot() = [this] { OnCancleFollow(); };
     s_SlotOwner = this;

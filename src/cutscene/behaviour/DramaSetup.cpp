@@ -55,15 +55,18 @@ void InstallTownDramaWorld(bool headless)
     Drama::DramaWorld& w = Drama::DramaWorld::Instance();
     w = {};
     w.headless = headless;
-    w.actorObject = [](int id) -> Platform::SceneObject* {
+    w.actorObject = [](int id) -> Platform::SceneObject*
+    {
         ITownRoleEntity* e = BigMapRoot::Instance().GetRoleEntity(id);
         return e != nullptr ? e->EntityGo() : nullptr;
     };
-    w.actorPlane = [](int id) -> Platform::SceneObject* {
+    w.actorPlane = [](int id) -> Platform::SceneObject*
+    {
         EntityRole* r = Role(id);
         return r != nullptr ? r->Model2dGo() : nullptr;
     };
-    w.actorRotate = [](int id) -> Platform::SceneObject* {
+    w.actorRotate = [](int id) -> Platform::SceneObject*
+    {
         EntityRole* r = Role(id);
         return r != nullptr ? r->ModelRotateGo() : nullptr;
     };
@@ -75,9 +78,11 @@ void InstallTownDramaWorld(bool headless)
         data.strRoleUid = uid;
         data.roleDefaultPos = pos;
         data.roleDefaultAngle = angle;
-        BigMapRoot::Instance().AddEntityNpc(data, [loaded](Platform::SceneObject* go, const std::string&) {
-            if (loaded) loaded(go);
-        });
+        BigMapRoot::Instance().AddEntityNpc(data,
+                                            [loaded](Platform::SceneObject* go, const std::string&)
+                                            {
+                                                if (loaded) loaded(go);
+                                            });
     };
     w.actorMove = [](int id, float duration, float x, float y)
     {
@@ -108,7 +113,8 @@ void InstallTownDramaWorld(bool headless)
         points.erase(points.begin());
         engine->Tweens().Path(plane, points, total).SetEase(Platform::Ease::Linear);
     };
-    w.findObject = [](const std::string& name) -> Platform::SceneObject* {
+    w.findObject = [](const std::string& name) -> Platform::SceneObject*
+    {
         Platform::Engine* engine = Platform::Engine::Current();
         return engine != nullptr && !name.empty() ? engine->Find(name) : nullptr;
     };

@@ -63,9 +63,11 @@ void WhenComplete(int id, std::weak_ptr<char> alive, std::function<void()> then)
         return;
     }
     if (!World().loadFurnitureComplete) return; // never loads: never plays
-    World().loadFurnitureComplete(id, [alive, then = std::move(then)] {
-        if (!alive.expired()) then();
-    });
+    World().loadFurnitureComplete(id,
+                                  [alive, then = std::move(then)]
+                                  {
+                                      if (!alive.expired()) then();
+                                  });
 }
 
 void Show(Platform::SceneObject* o)
@@ -303,7 +305,8 @@ void FurnitureSpineBehaviorBase::SpineAnimationPlay(float speed)
                                    [sid](float a)
                                    {
                                        Platform::SceneObject* o = Resolve(sid);
-                                       if (auto* r = o != nullptr ? o->GetComponent<Platform::SpriteRenderer>() : nullptr)
+                                       if (auto* r =
+                                               o != nullptr ? o->GetComponent<Platform::SpriteRenderer>() : nullptr)
                                            SetSpriteAlpha(r, a);
                                    });
         }
@@ -455,10 +458,12 @@ template <class B> bool ChooseSkin(B* self, int id, std::weak_ptr<char> alive, b
         paused = true;
         const bool open = World().openSkinPanel(
             id,
-            [self, alive](int f, int idx, int skin) {
+            [self, alive](int f, int idx, int skin)
+            {
                 if (!alive.expired()) self->Continue(f, idx, skin);
             },
-            [self, alive](int f, int idx, int skin) {
+            [self, alive](int f, int idx, int skin)
+            {
                 if (!alive.expired()) self->Preview(f, idx, skin);
             });
         if (open) return true;
@@ -593,13 +598,26 @@ void Tween(int type, Platform::SceneObject* root, Platform::SceneObject* rotate,
 {
     switch (type)
     {
-    case 1: Orvik::AnimationCommonUtil::GameObjectBorn1(root, &renderers); break;
-    case 2: Orvik::AnimationCommonUtil::GameObjectBorn2(root, rotate, &renderers); break;
-    case 3: Orvik::AnimationCommonUtil::GameObjectBorn3(root, &renderers); break;
-    case 4: Orvik::AnimationCommonUtil::GameObjectDie1(root, renderers); break;
-    case 5: Orvik::AnimationCommonUtil::GameObjectDie2(root, renderers); break;
-    case 6: Orvik::AnimationCommonUtil::GameObjectDie3(root, renderers); break;
-    default: break;
+    case 1:
+        Orvik::AnimationCommonUtil::GameObjectBorn1(root, &renderers);
+        break;
+    case 2:
+        Orvik::AnimationCommonUtil::GameObjectBorn2(root, rotate, &renderers);
+        break;
+    case 3:
+        Orvik::AnimationCommonUtil::GameObjectBorn3(root, &renderers);
+        break;
+    case 4:
+        Orvik::AnimationCommonUtil::GameObjectDie1(root, renderers);
+        break;
+    case 5:
+        Orvik::AnimationCommonUtil::GameObjectDie2(root, renderers);
+        break;
+    case 6:
+        Orvik::AnimationCommonUtil::GameObjectDie3(root, renderers);
+        break;
+    default:
+        break;
     }
 }
 
@@ -855,11 +873,20 @@ void FurnitureCommonBornBehavior::CommonAnimationPlay()
     const float speed = _eventData->BornSpeed;
     switch (_eventData->BornDir)
     {
-    case 1: routine = Orvik::AnimationCommonUtil::BornLeftTop(grid, done, speed); break;
-    case 2: routine = Orvik::AnimationCommonUtil::BornLeftButtom(grid, done, speed); break;
-    case 3: routine = Orvik::AnimationCommonUtil::BornRightTop(grid, done, speed); break;
-    case 4: routine = Orvik::AnimationCommonUtil::BornRightButtom(grid, done, speed); break;
-    default: return; // no reveal: the picture stays behind its transparent tiles
+    case 1:
+        routine = Orvik::AnimationCommonUtil::BornLeftTop(grid, done, speed);
+        break;
+    case 2:
+        routine = Orvik::AnimationCommonUtil::BornLeftButtom(grid, done, speed);
+        break;
+    case 3:
+        routine = Orvik::AnimationCommonUtil::BornRightTop(grid, done, speed);
+        break;
+    case 4:
+        routine = Orvik::AnimationCommonUtil::BornRightButtom(grid, done, speed);
+        break;
+    default:
+        return; // no reveal: the picture stays behind its transparent tiles
     }
     _coroutine = Orvik::TimerMgr::Run(std::move(routine));
 }

@@ -212,13 +212,16 @@ void DramaDialogUI::CloseUI()
         m_View.SlideOut(i);
     m_ClosePending = true;
     m_CloseAt = m_Now;
+    m_CloseTicks = 0;
 }
 
 void DramaDialogUI::Tick(double now)
 {
     m_Now = now;
     if (m_Closed) return;
-    if (m_ClosePending && now > m_CloseAt)
+    // The close runs on a later frame: later game time, or a second frame when the clock
+    // does not move (a paused or restarted clock).
+    if (m_ClosePending && (now > m_CloseAt || ++m_CloseTicks >= 2))
     {
         m_Closed = true;
         m_ClosePending = false;

@@ -99,6 +99,7 @@ private:
     double m_LastInput = 0.0;
     double m_Now = 0.0;
     double m_CloseAt = 0.0;
+    int m_CloseTicks = 0;
     std::shared_ptr<char> m_Alive = std::make_shared<char>(0);
     int jump = 0;
     bool m_ClosePending = false;

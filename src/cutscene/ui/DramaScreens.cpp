@@ -102,6 +102,7 @@ void DramaScreens::Uninstall()
     Destroy(m_LoadingRoot);
     Destroy(m_PictureRoot);
     m_Chats.clear();
+    m_Now = 0.0;
     m_Installed = false;
 }
 

@@ -70,6 +70,9 @@ protected:
         w.actorObject = [this](int id) -> Platform::SceneObject* { return Actor(id, "entity"); };
         w.actorRotate = [this](int id) -> Platform::SceneObject* { return Actor(id, "rotate"); };
         w.findObject = [this](const std::string& name) { return engine->Find(name); };
+        w.furnitureRow = [](int) -> std::optional<Drama::DramaWorld::FurnitureRow> {
+            return Drama::DramaWorld::FurnitureRow{1, "", "-1", "Born_A|-1", "Die_A"};
+        };
         Orvik::DramaHelper::SetFurnitureGoLookup(
             [this](int id) -> Platform::SceneObject*
             {
@@ -111,6 +114,13 @@ protected:
             engine->CreateObject("spine", part)->AddComponent<Platform::SkeletonAnimation>();
             engine->CreateObject("picture", part)->AddComponent<Platform::SpriteRenderer>();
             part->SetActive(std::string(look) == "Break");
+        }
+        // The dedicated skeletons of the born and death lists.
+        for (const char* list : {"Born", "Die"})
+        {
+            Platform::SceneObject* o = engine->CreateObject(list, root);
+            o->AddComponent<Platform::SkeletonAnimation>();
+            o->SetActive(false);
         }
         Platform::SceneObject* sprite = engine->CreateObject("Normal_Sprite", root->Find("Normal"));
         sprite->AddComponent<Platform::SpriteRenderer>();

@@ -63,9 +63,8 @@ TEST_F(FurnitureBehaviorsTest, APlayAskedForWhileTheFurnitureLoadsRunsOnceLoaded
     MakeFurniture(20);
     std::function<void()> loaded;
     DramaWorld::Instance().furnitureComplete = [&loaded](int) { return false; };
-    DramaWorld::Instance().loadFurnitureComplete = [&loaded](int, std::function<void()> done) {
-        loaded = std::move(done);
-    };
+    DramaWorld::Instance().loadFurnitureComplete = [&loaded](int, std::function<void()> done)
+    { loaded = std::move(done); };
     FurnitureSpineEventData record;
     record.FurnitureId = 20;
     record.FurnitureSpineType = 1;

@@ -51,6 +51,8 @@
 #include "player/NameStyleModel.h"
 #include "player/PlayerDataManager.h"
 #include "player/PlayerSeams.h"
+#include "quest/QuestServices.h"
+#include "quest/tasks/TaskModel.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LevelPatch.h"
 #include "player/login/LoginModel.h"
@@ -473,6 +475,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
     Orvik::Town::InstallTownScene();
+    Orvik::Quest::InstallQuestServices();
     if (g_LevelEntry.MiniGame())
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
@@ -590,6 +593,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // constants, mini-game, mail, team, full level, name style; the missing ones follow with
         // their layers.
         models.Register(&Orvik::UserInfoModel::Instance());
+        models.Register(&Orvik::TaskModel::Instance());
         models.Register(&Orvik::ItemModel::Instance());
         models.Register(&Orvik::LocalUserInfoModel::Instance());
         models.Register(&Orvik::ConstantsModel::Instance());
@@ -683,6 +687,7 @@ void Decompose()
     Orvik::Level::LevelHelperPool::DestroyInstance();
     g_LevelFlow.reset();
     Orvik::AppRoot::Uninstall();
+    Orvik::Quest::UninstallQuestServices();
     Orvik::App::UnwireLogin();
 }
 } // namespace Orvik::App

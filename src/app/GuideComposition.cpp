@@ -1,5 +1,6 @@
 #include "app/GuideComposition.h"
 
+#include "app/ProcedureMenu.h"
 #include "config/constants/ConstantsMgr.h"
 #include "config/constants/ServerValueControl.h"
 #include "frame/condition/ConditionHelp.h"
@@ -107,7 +108,7 @@ void StartOnce()
 
 } // namespace
 
-void WireGuides(Platform::Engine& engine)
+void WireGuides(Platform::Engine& engine, bool levelEntry)
 {
     GuideMgrHooks hooks;
     hooks.isInReview = [] { return ConstantsMgr::Instance().IsInReview(); };
@@ -171,6 +172,15 @@ void WireGuides(Platform::Engine& engine)
 
     g_Headless = engine.IsHeadless();
     g_Wired = true;
+
+    if (levelEntry && ProcedureMenu::DeveloperEntry)
+        ProcedureMenu::DeveloperEntry = [previous = ProcedureMenu::DeveloperEntry]
+        {
+            StartOnce();
+            GuideMgr::Instance().Init();
+            GuideMgr::Instance().ReadGuideData(); // no A/B answer comes: the default groups
+            previous();
+        };
 }
 
 void UnwireGuides()

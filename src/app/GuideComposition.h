@@ -11,6 +11,8 @@ class Engine;
 
 namespace Orvik::App
 {
-void WireGuides(Platform::Engine& engine);
+// levelEntry: a developer level run (--level), which starts from no login; the guides are
+// loaded for it as a fresh player's.
+void WireGuides(Platform::Engine& engine, bool levelEntry);
 void UnwireGuides();
 } // namespace Orvik::App

@@ -52,6 +52,8 @@
 #include "player/NameStyleModel.h"
 #include "player/PlayerDataManager.h"
 #include "player/PlayerSeams.h"
+#include "quest/QuestServices.h"
+#include "quest/tasks/TaskModel.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LevelPatch.h"
 #include "player/login/LoginModel.h"
@@ -61,6 +63,7 @@
 #include "level/LevelServiceDefaults.h"
 #include "level/SessionLevelHelper.h"
 #include "level/UGUILevelScreens.h"
+#include "app/GuideComposition.h"
 #include "player/login/LoginServices.h"
 #include "player/sdk/SDKAccount.h"
 #include "player/widgets/IdentityWidgets.h"
@@ -474,6 +477,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
     Orvik::Town::InstallTownScene();
+    Orvik::Quest::InstallQuestServices();
     if (g_LevelEntry.MiniGame())
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
@@ -510,6 +514,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
 
     Orvik::App::WireLogin(engine, g_LoginOptions);
+    Orvik::App::WireGuides(engine, g_LevelEntry.Any());
     // --town: after the automatic login, the town, even for a player whose opening comic is due.
     if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
 
@@ -591,6 +596,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // constants, mini-game, mail, team, full level, name style; the missing ones follow with
         // their layers.
         models.Register(&Orvik::UserInfoModel::Instance());
+        models.Register(&Orvik::TaskModel::Instance());
         models.Register(&Orvik::ItemModel::Instance());
         models.Register(&Orvik::LocalUserInfoModel::Instance());
         models.Register(&Orvik::ConstantsModel::Instance());
@@ -685,7 +691,9 @@ void Decompose()
     Orvik::Level::LevelHelperBridge::DestroyInstance();
     Orvik::Level::LevelHelperPool::DestroyInstance();
     g_LevelFlow.reset();
+    Orvik::App::UnwireGuides();
     Orvik::AppRoot::Uninstall();
+    Orvik::Quest::UninstallQuestServices();
     Orvik::App::UnwireLogin();
 }
 } // namespace Orvik::App

@@ -18,6 +18,12 @@ public:
     void PlayUISound(int id) override;
     void SetTimeout(float seconds, std::function<void()> action) override;
     std::string LocalizedText(const std::string& key) const override;
+    bool HasGuideStep() const override { return GuideStep && GuideStep(); }
+    bool GuideAllowsCell(const Match::Int2& cell) const override { return !GuideCell || GuideCell(cell); }
+
+    // The tutorial layer answers these (a guide step shows; the step lets the cell be tapped).
+    static inline std::function<bool()> GuideStep;
+    static inline std::function<bool(const Match::Int2&)> GuideCell;
 };
 
 } // namespace Orvik::Level

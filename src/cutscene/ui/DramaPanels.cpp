@@ -2,7 +2,7 @@
 
 #include "cutscene/runner/CinemaRunRoot.h"
 #include "frame/core/Framework.h"
-#include "frame/timer/TimerMgr.h"
+#include "frame/guide/GuideRunTime.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Render.h"
@@ -57,8 +57,9 @@ void DramaSkipUIPresenter::Init(const std::any& data)
     }
     m_Rules.Open(Platform::Time::TimeSinceStart());
     StopUpdate();
-    // The per-frame call runs on the timer pump until it has shown the button.
-    m_Update = TimerMgr::LoopFrames([this] { Update(); });
+    // The per-frame call runs on the frame hub until it has shown the button.
+    GuideRunTime::Hub().Register(this, UpdateTag, [this] { Update(); });
+    m_Update = true;
 }
 
 void DramaSkipUIPresenter::Update()
@@ -93,9 +94,9 @@ void DramaSkipUIPresenter::OnClose()
 
 void DramaSkipUIPresenter::StopUpdate()
 {
-    if (m_Update == 0) return;
-    TimerMgr::Stop(m_Update);
-    m_Update = 0;
+    if (!m_Update) return;
+    GuideRunTime::Hub().UnRegister(this, UpdateTag);
+    m_Update = false;
 }
 
 } // namespace Orvik

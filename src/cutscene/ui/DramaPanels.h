@@ -5,7 +5,6 @@
 // their presenters into the panel registry.
 
 #include "cutscene/ui/DramaSkipRules.h"
-#include "frame/timer/CoreCoroutines.h"
 #include "ui/core/PresenterBase.h"
 
 namespace Orvik
@@ -44,7 +43,7 @@ public:
 
     void Update();
     void SkipBtnClick();
-    bool IsUpdateRegistered() const { return m_Update != 0; }
+    bool IsUpdateRegistered() const { return m_Update; }
     const DramaSkipRules& Rules() const { return m_Rules; }
 
 private:
@@ -52,7 +51,8 @@ private:
 
     GameMain::UGUI::DramaSkipUI* _view = nullptr;
     DramaSkipRules m_Rules;
-    RoutineHandle m_Update = 0; // the per-frame call while the button waits to show
+    static constexpr int UpdateTag = 0;
+    bool m_Update = false; // the per-frame call while the button waits to show
 };
 
 } // namespace Orvik

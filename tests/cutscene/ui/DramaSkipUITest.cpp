@@ -5,6 +5,7 @@
 #include "cutscene/ui/DramaPanels.h"
 #include "cutscene/ui/DramaSkipRules.h"
 #include "frame/core/Singleton.h"
+#include "frame/guide/GuideRunTime.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -119,13 +120,14 @@ TEST_F(DramaSkipUITest, TheButtonShowsAfterASecondAndSendsTheRunnerToSkip)
 {
     EXPECT_FALSE(ButtonShown());
     EXPECT_TRUE(panel->IsUpdateRegistered());
+    EXPECT_TRUE(Orvik::GuideRunTime::Hub().IsRegistered(panel, 0));
     Seconds(0.5);
     EXPECT_FALSE(ButtonShown());
     panel->SkipBtnClick(); // cannot be pressed yet
     EXPECT_FALSE(Skipped());
     Seconds(0.6);
     EXPECT_TRUE(ButtonShown());
-    EXPECT_FALSE(panel->IsUpdateRegistered());
+    EXPECT_FALSE(Orvik::GuideRunTime::Hub().IsRegistered(panel, 0));
     view->SkipBtn->Press();
     EXPECT_TRUE(Skipped());
 }
@@ -133,11 +135,11 @@ TEST_F(DramaSkipUITest, TheButtonShowsAfterASecondAndSendsTheRunnerToSkip)
 TEST_F(DramaSkipUITest, ClosingInTheFirstSecondLeavesNoPerFrameCall)
 {
     Seconds(0.2);
+    const void* owner = panel;
     m_UI->CloseUI(Orvik::UIName::DramaSkipUI);
     for (int i = 0; i < 5; ++i)
         Pump();
-    if (panel = m_UI->GetUIPresenter<Orvik::DramaSkipUIPresenter>(Orvik::UIName::DramaSkipUI); panel != nullptr)
-        EXPECT_FALSE(panel->IsUpdateRegistered());
+    EXPECT_FALSE(Orvik::GuideRunTime::Hub().IsRegistered(owner, 0));
     EXPECT_FALSE(Skipped());
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/ProcedureMenu.h"
 #include "config/constants/ConstantsMgr.h"
 #include "config/constants/ServerValueControl.h"
+#include "frame/condition/ConditionArgs.h"
 #include "frame/condition/ConditionHelp.h"
 #include "frame/condition/ConditionMgr.h"
 #include "frame/core/Framework.h"
@@ -10,6 +11,8 @@
 #include "frame/guide/GuideRunTime.h"
 #include "level/LevelHelperBridge.h"
 #include "match/model/events/LevelEvents.h"
+#include "match/model/events/MatchEvents.h"
+#include "match/session/LevelHelperBridge.h"
 #include "level/UGUILevelScreens.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
@@ -92,6 +95,51 @@ GuideBotHand g_BotHand;
 bool g_Wired = false;
 bool g_Headless = false;
 bool g_Started = false;
+bool g_DeveloperGuides = false;
+
+class GuidedDeveloperBridge final : public Match::LevelHelperBridge
+{
+public:
+    using Match::LevelHelperBridge::LevelHelperBridge;
+    bool IsGuideState() const override { return GuideMgr::Instance().IsGuide(); }
+    bool IsTileCanClick(const Match::Int2& cell) const override
+    {
+        GuideList* list = GuideMgr::Instance().CurrentGuide();
+        GuideItem* item = list ? list->GetGuideItem() : nullptr;
+        return item == nullptr || item->CanClick(cell).has_value();
+    }
+};
+
+// The developer scene opens no play screen: its board's first settling stands in for the
+// level start, for the guides only.
+void OnDeveloperLevelSettled(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->Unsubscribe(MatchPeriodStopEventArgs::EventId, &OnDeveloperLevelSettled);
+    GuideEvent* registry = GuideMgr::Instance().EventGuide();
+    if (GuideEventBase* start = registry ? registry->GetGuideEvent(static_cast<int>(GuideEventEnum::StartGame)) : nullptr)
+        start->Handler(nullptr, e);
+}
+
+// A level condition for a player whose top level is `level`.
+bool DeveloperLevelHolds(const OpConditionArgs& args, int level)
+{
+    switch (args.op)
+    {
+    case Operation::Equal:
+        return level == args.value;
+    case Operation::Grade:
+        return level > args.value;
+    case Operation::Less:
+        return level < args.value;
+    case Operation::LessEqual:
+        return level <= args.value;
+    case Operation::GradeEqual:
+        return level >= args.value;
+    default:
+        return false;
+    }
+}
 
 // Once the game runs (the first login): the panel manager's guide handlers and the bot.
 void StartOnce()
@@ -108,7 +156,7 @@ void StartOnce()
 
 } // namespace
 
-void WireGuides(Platform::Engine& engine, bool levelEntry)
+void WireGuides(Platform::Engine& engine, int developerLevel)
 {
     GuideMgrHooks hooks;
     hooks.isInReview = [] { return ConstantsMgr::Instance().IsInReview(); };
@@ -173,18 +221,36 @@ void WireGuides(Platform::Engine& engine, bool levelEntry)
     g_Headless = engine.IsHeadless();
     g_Wired = true;
 
-    if (levelEntry && ProcedureMenu::DeveloperEntry)
-        ProcedureMenu::DeveloperEntry = [previous = ProcedureMenu::DeveloperEntry]
+    if (developerLevel > 0 && ProcedureMenu::DeveloperEntry)
+        ProcedureMenu::DeveloperEntry = [previous = ProcedureMenu::DeveloperEntry, developerLevel]
         {
             StartOnce();
+            GuideMgrHooks dev = GuideMgr::Hooks();
+            dev.isNormalLevel = [] { return true; };
+            dev.checkCondition = [developerLevel, full = dev.checkCondition](int kind, const std::vector<std::string>& args)
+            {
+                if (kind != static_cast<int>(ConditionEnum::Level)) return full && full(kind, args);
+                return DeveloperLevelHolds(OpConditionArgs(args), developerLevel);
+            };
+            GuideMgr::SetHooks(std::move(dev));
+            g_DeveloperGuides = true;
+            if (Platform::EventComponent* events = Framework::HasEvent())
+                events->Subscribe(MatchPeriodStopEventArgs::EventId, &OnDeveloperLevelSettled);
             GuideMgr::Instance().Init();
             GuideMgr::Instance().ReadGuideData(); // no A/B answer comes: the default groups
             previous();
         };
 }
 
+std::unique_ptr<Match::LevelHelperBridge> MakeDeveloperLevelBridge(Match::ReplayExecutor& replay)
+{
+    if (g_DeveloperGuides) return std::make_unique<GuidedDeveloperBridge>(replay);
+    return std::make_unique<Match::LevelHelperBridge>(replay);
+}
+
 void UnwireGuides()
 {
+    g_DeveloperGuides = false;
     if (!g_Wired) return;
     g_Wired = false;
     if (g_Started)

@@ -147,4 +147,24 @@ void CheckGuideData(const std::string& file, const Orvik::GuideData& data, const
     }
 }
 
+void CheckTextKeys(const std::string& file, const Orvik::GuideData& data, const std::string& dictionaryPath,
+                   std::vector<std::string>& errors)
+{
+    std::set<std::string> keys;
+    std::ifstream in(dictionaryPath);
+    if (!in)
+    {
+        errors.push_back(dictionaryPath + ": the dictionary source is missing");
+        return;
+    }
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#') keys.insert(line.substr(0, line.find('\t')));
+    for (const Orvik::GuideListItemData& guide : data.GuideDataItems)
+        for (const Orvik::GuideDataItem& step : guide.GuideListDataItems)
+            if (Orvik::HasText(step.GuideText.TextContent) && keys.count(*step.GuideText.TextContent) == 0)
+                errors.push_back(file + ": guide " + std::to_string(guide.GuideItemIdx) + ": text key \"" +
+                                 *step.GuideText.TextContent + "\" is not in the dictionary");
+}
+
 } // namespace GuideCheck

@@ -27,4 +27,8 @@ Layouts ReadLayouts(const std::string& folder, std::vector<std::string>& errors)
 void CheckGuideData(const std::string& file, const Orvik::GuideData& data, const Layouts& layouts,
                     std::vector<std::string>& errors);
 
+// Every bubble's text key is a row of the dictionary source (tab-separated, key first).
+void CheckTextKeys(const std::string& file, const Orvik::GuideData& data, const std::string& dictionaryPath,
+                   std::vector<std::string>& errors);
+
 } // namespace GuideCheck

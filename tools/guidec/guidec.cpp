@@ -3,6 +3,7 @@
 
 #include "GuideCheck.h"
 #include "quest/guide/GuideJson.h"
+#include "ui/layout/UILayoutFormat.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -40,17 +41,19 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    std::string in, layoutsDir, out;
+    std::string in, layoutsDir, out, templatesDir, dictionary;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string a = argv[i];
         if (a == "--in") in = argv[i + 1];
         else if (a == "--layouts") layoutsDir = argv[i + 1];
         else if (a == "--out") out = argv[i + 1];
+        else if (a == "--templates") templatesDir = argv[i + 1];
+        else if (a == "--dictionary") dictionary = argv[i + 1];
     }
     if (in.empty() || layoutsDir.empty() || out.empty())
     {
-        std::fprintf(stderr, "usage: guidec --in DIR --layouts DIR --out DIR\n");
+        std::fprintf(stderr, "usage: guidec --in DIR --layouts DIR --out DIR [--templates DIR] [--dictionary keys.tsv]\n");
         return 2;
     }
     std::vector<std::string> errors;
@@ -91,10 +94,36 @@ int main(int argc, char** argv)
             errors.push_back(file + ": " + p);
         if (!data) continue;
         GuideCheck::CheckGuideData(file, *data, layouts, errors);
+        if (!dictionary.empty()) GuideCheck::CheckTextKeys(file, *data, dictionary, errors);
         for (const auto& g : data->GuideDataItems)
             if (!allIds.insert(g.GuideItemIdx).second)
                 errors.push_back(file + ": guide " + std::to_string(g.GuideItemIdx) + " is also in another file");
         outputs.emplace_back("Guide/" + file, text);
+    }
+    // The guide templates in the UI layout format, with the children the guide code reaches.
+    if (!templatesDir.empty())
+    {
+        const std::pair<const char*, const char*> wanted[] = {{"GuideMaskUgui", "ObjNode"}};
+        for (const auto& [name, child] : wanted)
+        {
+            std::string text, error;
+            const std::string file = std::string(name) + ".prefab";
+            if (!ReadFile(std::filesystem::path(templatesDir) / file, text))
+            {
+                errors.push_back(file + ": the guide template is missing");
+                continue;
+            }
+            const auto layout = Orvik::ParseUILayout(text, error);
+            if (!layout)
+            {
+                errors.push_back(file + ": " + error);
+                continue;
+            }
+            bool found = false;
+            Orvik::ForEachUILayoutNode(layout->root, [&](const Orvik::UILayoutNode&, const std::string& path)
+                                       { found = found || path == child; });
+            if (!found) errors.push_back(file + ": no node " + child);
+        }
     }
     if (!errors.empty())
     {

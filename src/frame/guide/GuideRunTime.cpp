@@ -55,15 +55,16 @@ void GuideRunTime::Tick()
 {
     if (m_Entries.empty() || m_TickDepth > 0) return;
     ++m_TickDepth;
-    // Callbacks copied: one that registers others may grow the list under us.
-    m_Calls.clear();
-    for (const Entry& e : m_Entries)
-        m_Calls.push_back(e.callback);
-    for (OnUpdate& call : m_Calls)
+    // Only the callbacks registered when the frame starts; one taken out during the frame by
+    // another is skipped, since its owner may be gone by then.
+    const size_t count = m_Entries.size();
+    for (size_t i = 0; i < count; ++i)
     {
+        if (m_Entries[i].removed) continue;
+        m_Call = m_Entries[i].callback; // a copy: a callback may grow the list
         try
         {
-            call();
+            m_Call();
         }
         catch (const std::exception& ex)
         {
@@ -74,8 +75,8 @@ void GuideRunTime::Tick()
             Platform::Log::Error("GuideRunTime: a per-frame callback failed");
         }
     }
+    m_Call = nullptr;
     --m_TickDepth;
-    m_Calls.clear();
     m_Entries.erase(std::remove_if(m_Entries.begin(), m_Entries.end(), [](const Entry& e) { return e.removed; }),
                     m_Entries.end());
 }

@@ -3,9 +3,10 @@
 // registration order. A callback is named by its owner and a tag, so the owner can take
 // it out again with a freshly made key (the same owner and tag remove the last
 // registration of that pair). Registering the same pair twice runs it twice a frame.
-// Callbacks added or removed during a frame's calls take effect from the next frame;
-// the calls of a frame are a snapshot taken when it starts. A callback that throws is
-// logged and the frame's other callbacks still run.
+// Callbacks added during a frame's calls first run in the next frame. A callback removed
+// during a frame (by itself or another) is not called again, not even later in the same
+// frame: its owner may already be gone. A callback that throws is logged and the frame's
+// other callbacks still run.
 //
 // The hub lives on a hidden scene object kept across scene changes (MonoSingleton); with
 // no engine (tests, tools) `Standalone()` gives a hub that the caller ticks itself.
@@ -48,7 +49,7 @@ private:
         bool removed = false;
     };
     std::vector<Entry> m_Entries; // registration order
-    std::vector<OnUpdate> m_Calls; // the running frame's snapshot (capacity kept)
+    OnUpdate m_Call; // the callback running now (the list may grow under it)
     int m_TickDepth = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "quest/guide/GuideMgr.h"
 #include "quest/guide/GuideScene.h"
@@ -72,11 +73,19 @@ void SpineGuideAction::Do()
 {
     const std::string prefab = HasText(_spineGuideData.GuidePrefabName) ? *_spineGuideData.GuidePrefabName : "GuideSpine";
     const std::string anim = _spineGuideData.SpineAnimName.value_or(std::string());
-    Platform::SceneObject* root = MakeGuideObject(prefab + "(Clone)", GuideScene::SpritePath("Guide/" + prefab + "_" + anim));
-    if (root == nullptr) return;
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return;
+    Platform::SceneObject* root = engine->CreateObject(prefab + "(Clone)");
+    root->SetLayer(Constant::Layer::GuideLayerId);
     _rootObj = root->Id();
     Place();
     root->SetLocalEulerAngles({0.0f, 0.0f, _spineGuideData.GuideRotation});
+    // The pointer's skeleton comes from the template's entry in the asset manifest.
+    auto* skeleton = root->AddComponent<Platform::SkeletonAnimation>();
+    skeleton->SetDataAsset(GuideScene::PrefabPath(prefab));
+    skeleton->SetSortingLayerName("Foreground");
+    skeleton->SetSortingOrder(100);
+    if (!anim.empty()) skeleton->SetAnimation(0, anim, true);
 }
 
 void SpineGuideAction::Place()

@@ -361,6 +361,7 @@ void GuideMgr::DoGuide(const GuideListItemData& guide)
     // One guide at a time: two runners would both advance on every step end.
     if (IsGuide()) return;
     if (guide.BeginTrigger) SaveTrigger(id);
+    Platform::Log::Info("Guide {0} starts", id);
     if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(this, GuideStartEventArgs::Create());
     startTime = Now();
     m_CurrentIndex = id;

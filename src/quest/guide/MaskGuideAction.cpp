@@ -1,10 +1,15 @@
 #include "quest/guide/MaskGuideAction.h"
 
 #include "config/ConstantLevel.h"
+#include "match/model/BoardContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Tween.h"
 #include "quest/guide/GuideScene.h"
+#include "frame/core/Framework.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/layout/UILayoutLibrary.h"
 
 #include <cmath>
 #include <set>
@@ -13,7 +18,8 @@ namespace Orvik
 {
 namespace
 {
-Platform::SceneObjectId g_MaskObj; // the shared dark sheet ("GuideMask(Clone)")
+Platform::SceneObjectId g_MaskObj;  // the shared dark sheet ("GuideMask(Clone)")
+Platform::SceneObjectId g_UguiMask; // the shared UI layer ("GuideMaskUgui(Clone)")
 constexpr int BoardRowCount = 11;
 constexpr int BoardColCount = 9;
 
@@ -72,7 +78,25 @@ Platform::SceneObject* MaskGuideAction::MaskObject()
 void MaskGuideAction::Do()
 {
     CreateMask();
+    CreateMaskUgui();
     ShowTop();
+}
+
+void MaskGuideAction::CreateMaskUgui()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr || engine->Resolve(g_UguiMask) != nullptr) return;
+    Platform::SceneObject* layer = nullptr;
+    UILayoutLibrary& layouts = UILayoutLibrary::Instance();
+    if (layouts.HasReader())
+        if (const UILayout* layout = layouts.Get(GuideScene::PrefabPath("GuideMaskUgui")))
+            layer = layouts.Build(*engine, *layout, nullptr);
+    if (layer == nullptr) return; // no layout: lifted objects still change layer
+    layer->SetName("GuideMaskUgui(Clone)");
+    layer->SetLayerRecursively(Constant::Layer::GuideLayerId);
+    if (auto* canvas = layer->GetComponent<Platform::Canvas>()) canvas->SetSortingOrder(1500);
+    if (UGUIComponent* ui = Framework::HasUGUI()) ui->SetUISuitableScreen(layer);
+    g_UguiMask = layer->Id();
 }
 
 void MaskGuideAction::CreateMask()
@@ -84,21 +108,29 @@ void MaskGuideAction::CreateMask()
     {
         mask = engine->CreateObject("GuideMask(Clone)");
         g_MaskObj = mask->Id();
+        // In the board's own space, so the holes sit on the cells (and go with the board).
+        if (Platform::SceneObject* board = engine->Find("Game")) mask->SetParent(board, false);
         mask->SetLocalPosition({0.0f, 0.0f, 0.0f});
-        mask->SetLocalScale({BoardScale, BoardScale, 0.0f});
+        mask->SetLocalScale({1.0f, 1.0f, 1.0f});
         Platform::SceneObject* dk = engine->CreateObject("MaskDk", mask);
         dk->SetLayer(Constant::Layer::GuideLayerId);
         auto* sheet = dk->AddComponent<Platform::SpriteRenderer>();
-        sheet->SetSprite(GuideScene::SpritePath("GuideMaskDk"));
+        sheet->SetSprite(GuideScene::SpritePath("Guide/GuideMaskDk"));
+        sheet->SetDrawSize(Platform::Vector2{SheetWidth, SheetHeight});
         sheet->SetSortingLayerName("Foreground");
         sheet->SetSortingOrder(90);
-        dk->SetLocalScale({20.0f, 30.0f, 1.0f});
         engine->CreateObject("MaskPos", mask);
     }
     if (Platform::SceneObject* dk = GuideScene::Child(mask, "MaskDk"))
     {
-        // Each mask step starts the sheet afresh; the fade itself is drawn as the end alpha.
-        if (auto* sheet = dk->GetComponent<Platform::SpriteRenderer>()) sheet->SetColor({0.0f, 0.0f, 0.0f, 0.8f});
+        // Each mask step fades the sheet in afresh, from transparent to 0.8 black in 0.3 s.
+        if (auto* sheet = dk->GetComponent<Platform::SpriteRenderer>())
+        {
+            engine->Tweens().Kill(dk->Id());
+            sheet->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+            engine->Tweens().Fade(sheet, 0.8f, 0.3f).SetEase(Platform::Ease::Linear);
+            sheet->SetEnabled(true);
+        }
         dk->SetActive(_maskGuideData.Enable);
     }
     CreateMaskItem();
@@ -109,17 +141,23 @@ void MaskGuideAction::CreateMaskItem()
     Platform::Engine* engine = Platform::Engine::Current();
     Platform::SceneObject* parent = GuideScene::Child(MaskObject(), "MaskPos");
     if (engine == nullptr || parent == nullptr) return;
+    const float offsetX = Match::BoardContext::GetViewOffsetX();
+    const float offsetY = Match::BoardContext::GetViewOffsetY();
     if (_maskGuideData.NameMaskGrid.empty())
     {
-        for (const TilePiece& piece : TilePieces(_maskGuideData.PosMaskGrid))
+        const std::vector<TilePiece> pieces = TilePieces(_maskGuideData.PosMaskGrid);
+        for (const TilePiece& piece : pieces)
         {
             Platform::SceneObject* unit = engine->CreateObject("Guide/" + piece.frame, parent);
-            unit->SetLocalPosition({BoardOffsetX - 4.0f + static_cast<float>(piece.cornerCol) - 0.5f,
-                                    BoardOffsetY + 5.0f - static_cast<float>(piece.cornerRow) + 0.5f, 0.0f});
+            unit->SetLocalPosition({offsetX - 4.0f + static_cast<float>(piece.cornerCol) - 0.5f,
+                                    offsetY + 5.0f - static_cast<float>(piece.cornerRow) + 0.5f, 0.0f});
             unit->SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>(piece.rotation)});
             unit->SetLayer(Constant::Layer::GuideLayerId);
-            unit->AddComponent<Platform::SpriteMask>()->SetSprite(GuideScene::SpritePath("Guide/" + piece.frame));
+            auto* hole = unit->AddComponent<Platform::SpriteMask>();
+            hole->SetSprite(GuideScene::SpritePath("Guide/" + piece.frame));
+            hole->SetEnabled(false); // the drawn darkness below leaves the cells out itself
         }
+        if (!pieces.empty() && _maskGuideData.Enable) DrawDarknessAroundCells(*parent, offsetX, offsetY);
         return;
     }
     for (size_t i = 0; i < _maskGuideData.NameMaskGrid.size(); ++i)
@@ -133,6 +171,44 @@ void MaskGuideAction::CreateMaskItem()
         hole->SetLayer(Constant::Layer::GuideLayerId);
         hole->AddComponent<Platform::SpriteMask>()->SetSprite(GuideScene::SpritePath("Guide/MaskItem"));
     }
+}
+
+// The engine draws no renderer "outside" a sprite mask, so a cell-hole step draws its
+// darkness itself: one dark square per board cell that is not cut, and four bands around
+// the board, in place of the whole sheet.
+void MaskGuideAction::DrawDarknessAroundCells(Platform::SceneObject& parent, float offsetX, float offsetY)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (Platform::SceneObject* dk = GuideScene::Child(MaskObject(), "MaskDk"))
+        if (auto* sheet = dk->GetComponent<Platform::SpriteRenderer>()) sheet->SetEnabled(false);
+    std::set<int> cut;
+    for (const GuideVector2& p : _maskGuideData.PosMaskGrid)
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1000.0f && std::fabs(p.y) < 1000.0f &&
+            OnBoard(static_cast<int>(p.y), static_cast<int>(p.x)))
+            cut.insert(ConvertCoordToIndex(static_cast<int>(p.y), static_cast<int>(p.x)));
+    auto dark = [&](float x, float y, float w, float h)
+    {
+        Platform::SceneObject* piece = engine->CreateObject("MaskDkPart", &parent);
+        piece->SetLocalPosition({x, y, 0.0f});
+        piece->SetLayer(Constant::Layer::GuideLayerId);
+        auto* r = piece->AddComponent<Platform::SpriteRenderer>();
+        r->SetSprite(GuideScene::SpritePath("Guide/GuideMaskDk"));
+        r->SetDrawSize(Platform::Vector2{w, h});
+        r->SetSortingLayerName("Foreground");
+        r->SetSortingOrder(90);
+        r->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+        engine->Tweens().Fade(r, 0.8f, 0.3f).SetEase(Platform::Ease::Linear);
+    };
+    for (int row = 0; row < BoardRowCount; ++row)
+        for (int col = 0; col < BoardColCount; ++col)
+            if (cut.count(ConvertCoordToIndex(row, col)) == 0)
+                dark(offsetX - 4.0f + static_cast<float>(col), offsetY + 5.0f - static_cast<float>(row), 1.0f, 1.0f);
+    const float left = offsetX - 4.5f, right = offsetX + 4.5f, top = offsetY + 5.5f, bottom = offsetY - 5.5f;
+    const float half = SheetHeight / 2.0f;
+    dark(offsetX, (top + half) / 2.0f, SheetWidth, half - top);          // above
+    dark(offsetX, (bottom - half) / 2.0f, SheetWidth, half + bottom);    // below
+    dark((left - SheetWidth / 2.0f) / 2.0f, offsetY, left + SheetWidth / 2.0f, top - bottom);   // left
+    dark((right + SheetWidth / 2.0f) / 2.0f, offsetY, SheetWidth / 2.0f - right, top - bottom); // right
 }
 
 void MaskGuideAction::ShowTop()
@@ -189,7 +265,10 @@ void MaskGuideAction::Dispose()
 {
     Platform::Engine* engine = Platform::Engine::Current();
     if (Platform::SceneObject* mask = MaskObject()) engine->Destroy(mask);
+    if (engine != nullptr)
+        if (Platform::SceneObject* layer = engine->Resolve(g_UguiMask)) engine->Destroy(layer);
     g_MaskObj = {};
+    g_UguiMask = {};
 }
 
 } // namespace Orvik

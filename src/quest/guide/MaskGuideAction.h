@@ -51,17 +51,18 @@ public:
     static std::vector<TilePiece> TilePieces(const std::vector<GuideVector2>& cells);
     static int ConvertCoordToIndex(int row, int col) { return row * 9 + col; }
 
-    // Board view offsets for placing the pieces (set by the level; 0 outside one).
-    static inline float BoardOffsetX = 0.0f;
-    static inline float BoardOffsetY = 0.0f;
-    static inline float BoardScale = 1.0f;
+    // The dark sheet's size in board units (it covers any screen around the board).
+    static constexpr float SheetWidth = 40.0f;
+    static constexpr float SheetHeight = 60.0f;
 
     // The shared dark sheet, when one exists.
     static Platform::SceneObject* MaskObject();
 
 private:
     void CreateMask();
+    void CreateMaskUgui();
     void CreateMaskItem();
+    void DrawDarknessAroundCells(Platform::SceneObject& parent, float offsetX, float offsetY);
     void ShowTop();
     void ReShowTop();
 

@@ -18,7 +18,7 @@ TEST(GuideRunTimeTest, CallbacksRunInOrderAndChangesDuringAFrameTakeEffectNextFr
 {
     GuideRunTime hub;
     std::vector<std::string> calls;
-    Owner a, b, c;
+    Owner a, b, c, d;
     hub.Register(&a, 1,
                  [&]
                  {
@@ -26,7 +26,13 @@ TEST(GuideRunTimeTest, CallbacksRunInOrderAndChangesDuringAFrameTakeEffectNextFr
                      hub.UnRegister(&a, 1); // removes itself: still this frame's caller order
                      hub.Register(&c, 1, [&] { calls.push_back("c"); });
                  });
-    hub.Register(&b, 1, [&] { calls.push_back("b"); });
+    hub.Register(&b, 1,
+                 [&]
+                 {
+                     calls.push_back("b");
+                     hub.UnRegister(&d, 1); // a later callback taken out: its owner may be gone
+                 });
+    hub.Register(&d, 1, [&] { calls.push_back("d"); });
     hub.Tick();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
     calls.clear();

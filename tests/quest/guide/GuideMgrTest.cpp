@@ -1,6 +1,8 @@
 #include "quest/guide/GuideMgr.h"
 
 #include "config/ConstantKeys.h"
+#include "frame/events/SceneChangeEvents.h"
+#include "frame/guide/GuideEvents.h"
 #include "frame/guide/GuideRunTime.h"
 #include "frame/guide/GuideTimerMgr.h"
 #include "match/model/events/LevelEvents.h"
@@ -225,6 +227,54 @@ TEST_F(GuideMgrTest, NoChosenFileRegistersNothing)
     LoadGuides();
     EXPECT_TRUE(Mgr().RefTrigger().empty());
     EXPECT_EQ(Mgr().EventGuide(), nullptr);
+}
+
+TEST_F(GuideMgrTest, ALoopingGuideRunsAgainOnlyAfterALevelEndAndABeginTriggerGuideStaysRecorded)
+{
+    files["Assets/GameMain/Configs/Guide/G.json"] = R"({"GuideDataItems":[
+     {"GuideItemIdx":9,"IsLoop":true,"SkipTime":1,"guideTriggerData":[{"TriggerType":1,"ConditionType":6}],
+      "GuideListDataItems":[{"GuideIndex":1}]},
+     {"GuideItemIdx":8,"BeginTrigger":true,"guideTriggerData":[{"TriggerType":1,"ConditionType":7}],
+      "GuideListDataItems":[{"GuideIndex":1,"GuideFinishData":{"GuideType":2}}]}]})";
+    LoadGuides();
+    Fire(SceneLoadingCompleteEventArgs::Create());
+    Frame();
+    ASSERT_EQ(Mgr().CurrentIndex(), 9);
+    Frame(70);
+    EXPECT_FALSE(Mgr().IsGuide());
+    EXPECT_TRUE(Mgr().TriggerId().empty()) << "a loop is never recorded";
+    Fire(SceneLoadingCompleteEventArgs::Create());
+    Frame();
+    EXPECT_FALSE(Mgr().IsGuide()) << "not again before a level end";
+    Fire(GameOverEventArgs::Create(true, 0));
+    Frame();
+    Fire(SceneLoadingCompleteEventArgs::Create());
+    Frame();
+    EXPECT_TRUE(Mgr().IsGuide());
+    Frame(70);
+
+    Fire(TownFirstEnterEventArgs::Create());
+    Frame();
+    ASSERT_EQ(Mgr().CurrentIndex(), 8);
+    EXPECT_EQ(Mgr().TriggerId(), std::vector<int>{8}) << "recorded at its start";
+    Fire(RefreshMatchGameEventArgs::Create()); // abandoned by a restart
+    Frame();
+    EXPECT_FALSE(Mgr().IsGuide());
+    EXPECT_EQ(Mgr().TriggerId(), std::vector<int>{8});
+}
+
+TEST_F(GuideMgrTest, DuplicateIdsKeepTheFirstGuideOfTheFileList)
+{
+    files["Assets/GameMain/Configs/GuideAb.json"] =
+        R"({"JsonItemList":[{"GuideName":["A","B"],"Type":"Default"}]})";
+    files["Assets/GameMain/Configs/Guide/A.json"] =
+        R"({"GuideDataItems":[{"GuideItemIdx":5,"SkipTime":7,"guideTriggerData":[{"TriggerType":1,"ConditionType":6}]}]})";
+    files["Assets/GameMain/Configs/Guide/B.json"] =
+        R"({"GuideDataItems":[{"GuideItemIdx":5,"SkipTime":9,"guideTriggerData":[{"TriggerType":1,"ConditionType":6}]}]})";
+    LoadGuides();
+    ASSERT_NE(Mgr().GetDataById(5), nullptr);
+    EXPECT_EQ(Mgr().GetDataById(5)->SkipTime, 7.0f);
+    EXPECT_EQ(Mgr().RefTrigger().size(), 1u) << "the second guide of the id registers nothing";
 }
 
 } // namespace

@@ -636,7 +636,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         panels.showTip = [](const std::string& key) { Orvik::ErrorCodeDesc::Instance().ShowTip(key); };
     }
     // The cutscene's behaviours, screens and panels.
-    Orvik::InstallCutscene(engine.IsHeadless());
+    Orvik::InstallCutscene(engine.IsHeadless(), engine.GetFolders().persistentData, engine.IsDeveloperMode());
     {
         // The user labels start with the start scene's module component.
         Orvik::ModuleHooks hooks = Orvik::ModuleHooks::Current();

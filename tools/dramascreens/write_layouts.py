@@ -40,6 +40,30 @@ def skip_ui():
     ])
 
 
+def preview_ui():
+    # The developer preview: the cutscene list of the developer folder and its controls.
+    return build("DramaPreviewUI", "panel", "canvas", [
+        ("_Panel", "node", full()),
+        ("_Panel/_ShowListBtn", "button", merge(rect(-200, 500, 160, 60), box(0.3, 0.5, 0.8))),
+        ("_Panel/_ShowListBtn/Text", "text", merge(rect(0, 0, 150, 50), text("Dramas", 24))),
+        ("_Panel/_PreviewDk", "image", merge(rect(0, 0, 500, 800), box(0.1, 0.1, 0.15, 0.9), {"active": False})),
+        ("_Panel/_PreviewDk/_PreviewScroll", "node", rect(0, 40, 460, 680)),
+        ("_Panel/_PreviewDk/_Check", "button", merge(rect(-110, -360, 180, 60), box(0.3, 0.7, 0.3))),
+        ("_Panel/_PreviewDk/_Check/Text", "text", merge(rect(0, 0, 170, 50), text("Play", 24))),
+        ("_Panel/_PreviewDk/_Close", "button", merge(rect(110, -360, 180, 60), box(0.7, 0.3, 0.3))),
+        ("_Panel/_PreviewDk/_Close/Text", "text", merge(rect(0, 0, 170, 50), text("Close", 24))),
+        ("_HideButton", "button", merge(rect(240, 520, 60, 60), box(0.5, 0.5, 0.5, 0.6))),
+    ])
+
+
+def preview_item():
+    return build("DramaPreviewItem", "template", "node", [
+        ("_Btn", "button", merge(full(), box(0.2, 0.2, 0.3, 0.8))),
+        ("_Name", "text", merge(rect(0, 0, 400, 50), text("", 22))),
+        ("_Check", "image", merge(rect(200, 0, 40, 40), box(0.3, 0.9, 0.3), {"active": False})),
+    ])
+
+
 def drama_item():
     return build("DramaItem", "template", "node", [
         ("Bg", "image", merge(full(), {"fixedSprite": True}, sprite("Task/OrvTask_19.png"))),
@@ -116,5 +140,6 @@ def write_templates(layouts):
 
 if __name__ == "__main__":
     write([("Drama", bg_ui()), ("Drama", main_ui()), ("Drama", skip_ui()),
-           ("Task", drama_item()), ("Task", drama_list())])
+           ("Task", drama_item()), ("Task", drama_list()),
+           ("DramaPreview", preview_ui()), ("DramaPreview", preview_item())])
     write_templates([dialog_ui(), loading_ui(), picture_ui(), chat_dlg()])

@@ -7,6 +7,7 @@
 #include "cutscene/behaviour/DramaWorld.h"
 #include "cutscene/runner/BehaviorRegistry.h"
 #include "cutscene/ui/DramaPanels.h"
+#include "cutscene/ui/DramaPreviewUIPresenter.h"
 #include "cutscene/ui/DramaScreens.h"
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
@@ -180,11 +181,13 @@ void InstallTownDramaWorld(bool headless)
     };
 }
 
-void InstallCutscene(bool headless)
+void InstallCutscene(bool headless, const std::filesystem::path& dataFolder, bool developerMode)
 {
     Drama::BehaviorRegistry& registry = Drama::BehaviorRegistry::Instance();
     Drama::RegisterDramaBehaviors(registry);
     RegisterDramaPanels();
+    DramaPreviewUIPresenter::Register();
+    DramaPreviewUIPresenter::SetFolder(dataFolder, developerMode);
     DramaScreens::Instance().Install(headless);
     InstallTownDramaWorld(headless);
 }

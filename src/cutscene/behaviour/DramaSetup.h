@@ -3,10 +3,13 @@
 // registry, the screens behind the cutscene helper, the three named panels, and the world
 // seam filled from the town (actors, furniture, effects, sound, the path grid).
 
+#include <filesystem>
+
 namespace Orvik
 {
 
-void InstallCutscene(bool headless);
+// dataFolder and developerMode gate the developer preview's folder.
+void InstallCutscene(bool headless, const std::filesystem::path& dataFolder = {}, bool developerMode = false);
 // Fills DramaWorld from the town map root and the frame's services.
 void InstallTownDramaWorld(bool headless);
 

@@ -4,22 +4,13 @@
 #include "cutscene/runner/CinemaRunRoot.h"
 #include "cutscene/ui/DramaPanels.h"
 #include "cutscene/ui/DramaSkipRules.h"
-#include "frame/core/Singleton.h"
 #include "frame/guide/GuideRunTime.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
-#include "support/frame/FrameworkFixture.h"
-#include "ui/core/UGUIComponent.h"
+#include "cutscene/ui/PanelFixture.h"
 #include "ui/generated/UIViews.h"
-#include "ui/layout/UILayoutLibrary.h"
-#include "ui/pop/CheckPanelPopMgr.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace Testing
 {
@@ -54,53 +45,18 @@ TEST(DramaSkipRulesTest, PressesAfterTheFirstSecondWithADebounce)
     }
 }
 
-class DramaSkipUITest : public FrameworkFixture
+class DramaSkipUITest : public PanelFixture
 {
 protected:
     void SetUp() override
     {
-        FrameworkFixture::SetUp();
-        Platform::EngineConfig config;
-        config.headless = true;
-        m_Engine = std::make_unique<Platform::Engine>(config);
-        ASSERT_TRUE(m_Engine->Initialize());
-        Orvik::UILayoutLibrary::Instance().SetReader(
-            [](const std::string& path) -> std::optional<std::string>
-            {
-                std::ifstream in(std::filesystem::path(ORVIK_CONTENT_DIR) / path, std::ios::binary);
-                if (!in) return std::nullopt;
-                std::ostringstream s;
-                s << in.rdbuf();
-                return s.str();
-            });
-        Orvik::UGUIComponent::SetSeams({});
-        Orvik::CheckPanelPopMgr::SetSeams({});
-        m_UI = m_Engine->CreateObject("UGUIComponent")->AddComponent<Orvik::UGUIComponent>();
-        Orvik::CustomComponents custom;
-        custom.UGUI = m_UI;
-        custom.PlayerSetting = &PlayerSetting();
-        Orvik::Framework::InitCustomComponents(custom);
-        m_UI->Setup();
-        Orvik::RegisterDramaPanels();
-        Orvik::CinemaRunRoot::ResetForTests();
-        m_UI->OpenUI(Orvik::UIName::DramaSkipUI, Orvik::UIConfig::UILayer::UI);
-        for (int i = 0; i < 10 && m_UI->LoadQueueLength() > 0; ++i)
-            Pump();
+        PanelFixture::SetUp();
+        Open(Orvik::UIName::DramaSkipUI);
         panel = m_UI->GetUIPresenter<Orvik::DramaSkipUIPresenter>(Orvik::UIName::DramaSkipUI);
         ASSERT_NE(panel, nullptr);
         view = dynamic_cast<Orvik::GameMain::UGUI::DramaSkipUI*>(panel->GetView());
         ASSERT_NE(view, nullptr);
         ASSERT_NE(view->SkipBtn, nullptr);
-    }
-    void TearDown() override
-    {
-        Orvik::CinemaRunRoot::ResetForTests();
-        m_Engine.reset();
-        Orvik::Framework::Uninstall();
-        Orvik::SingletonRegistry::DestroyAll();
-        Orvik::UGUIComponent::SetSeams({});
-        Orvik::CheckPanelPopMgr::SetSeams({});
-        FrameworkFixture::TearDown();
     }
     void Seconds(double s)
     {
@@ -109,8 +65,6 @@ protected:
     }
     bool ButtonShown() const { return view->SkipBtn->Object()->ActiveSelf(); }
 
-    std::unique_ptr<Platform::Engine> m_Engine;
-    Orvik::UGUIComponent* m_UI = nullptr;
     Orvik::DramaSkipUIPresenter* panel = nullptr;
     Orvik::GameMain::UGUI::DramaSkipUI* view = nullptr;
     static bool Skipped() { return Orvik::CinemaRunRoot::Instance().CinemaRunState() == Orvik::eCinemaRunState::Skip; }

@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
 #include "platform/framework/SoundComponent.h"
 #include "town/entity/EntityFurniture.h"
@@ -41,6 +42,18 @@ FurnitureCombinationControl* Combination(int furnitureId)
 {
     auto* f = dynamic_cast<EntityFurniture*>(BigMapRoot::Instance().GetEntityFurnitureById(furnitureId));
     return f != nullptr ? f->CombinationControl() : nullptr;
+}
+
+// The animator of the actor's model (on its rotate object or below it).
+Platform::Animator* AnimatorOf(int configId)
+{
+    EntityRole* r = Role(configId);
+    Platform::SceneObject* rotate = r != nullptr ? r->ModelRotateGo() : nullptr;
+    if (rotate == nullptr) return nullptr;
+    if (auto* a = rotate->GetComponent<Platform::Animator>()) return a;
+    std::vector<Platform::Animator*> below;
+    rotate->GetComponentsInChildren(below, false);
+    return below.empty() ? nullptr : below.front();
 }
 
 // Effects made for cutscenes, by name, so a stop finds every instance.

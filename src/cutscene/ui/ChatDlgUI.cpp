@@ -52,7 +52,8 @@ ChatDlgUI::~ChatDlgUI()
 
 Platform::SceneObject* ChatDlgUI::Root() const
 {
-    return m_Engine.Resolve(m_Root);
+    // The bubble may outlive its engine (a process-wide owner at exit): then nothing resolves.
+    return Platform::Engine::Current() == &m_Engine ? m_Engine.Resolve(m_Root) : nullptr;
 }
 
 bool ChatDlgUI::IsAlive() const
@@ -122,7 +123,7 @@ void ChatDlgUI::ShowText(const std::string& text)
 void ChatDlgUI::FollowPos(float off)
 {
     Platform::SceneObject* root = Root();
-    Platform::SceneObject* follow = m_Engine.Resolve(m_Follow);
+    Platform::SceneObject* follow = root != nullptr ? m_Engine.Resolve(m_Follow) : nullptr;
     Platform::SceneObject* node = root != nullptr ? root->Find("Node") : nullptr;
     Platform::Camera* camera = Platform::Camera::Main(m_Engine);
     if (follow == nullptr || node == nullptr || camera == nullptr) return;
@@ -177,6 +178,12 @@ void ChatDlgUI::Hide(bool destroy)
 
 void ChatDlgUI::Destroy()
 {
+    if (Platform::Engine::Current() != &m_Engine)
+    {
+        m_Subscription = 0;
+        m_Root = {};
+        return;
+    }
     if (m_Subscription != 0)
     {
         if (Platform::EventComponent* events = Orvik::Framework::HasEvent())

@@ -57,7 +57,8 @@ DramaDialogView::~DramaDialogView()
 
 Platform::SceneObject* DramaDialogView::Resolve(Platform::SceneObjectId id) const
 {
-    return m_Engine.Resolve(id);
+    // The screen may outlive its engine (a process-wide owner at exit): then nothing resolves.
+    return Platform::Engine::Current() == &m_Engine ? m_Engine.Resolve(id) : nullptr;
 }
 
 bool DramaDialogView::IsBuilt() const
@@ -179,12 +180,17 @@ void DramaDialogView::ShowPicture(const std::string& imagePath)
 
 void DramaDialogView::HidePicture()
 {
-    m_Bob.Kill();
+    if (Platform::Engine::Current() == &m_Engine) m_Bob.Kill();
     if (Platform::SceneObject* picture = Resolve(m_Picture)) picture->SetActive(false);
 }
 
 void DramaDialogView::Destroy()
 {
+    if (Platform::Engine::Current() != &m_Engine)
+    {
+        m_Root = {};
+        return;
+    }
     m_Bob.Kill();
     if (Platform::SceneObject* root = Resolve(m_Root)) m_Engine.Destroy(root);
     m_Root = {};

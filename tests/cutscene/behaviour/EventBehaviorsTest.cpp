@@ -137,6 +137,25 @@ TEST_F(EventBehaviorsTest, AGiftWithoutAPhotoRowLetsThePlayGoOn)
     EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "no photo row"));
 }
 
+TEST_F(EventBehaviorsTest, TheLoadingCurtainGoesByItselfAndASkipClosesIt)
+{
+    DramaLoadingEventData record;
+    record.fBlackTime = 1.0f;
+    record.strTipText = "Drama.Story_101.6";
+    DramaLoadingEventBehavior b;
+    b.Init(record);
+    b.Trigger();
+    EXPECT_TRUE(Orvik::DramaScreens::Instance().HasLoading());
+    EXPECT_NE(engine->Find("DramaLoadingUI(Clone)"), nullptr);
+    Frames(75); // the black time and a few frames more
+    EXPECT_FALSE(Orvik::DramaScreens::Instance().HasLoading());
+    EXPECT_EQ(engine->Find("DramaLoadingUI(Clone)"), nullptr);
+    b.Trigger();
+    EXPECT_TRUE(Orvik::DramaScreens::Instance().HasLoading());
+    b.Jump();
+    EXPECT_FALSE(Orvik::DramaScreens::Instance().HasLoading());
+}
+
 TEST_F(EventBehaviorsTest, AChatBubbleFollowsItsActionAndALateOneIsDropped)
 {
     MakeActor(6);

@@ -7,6 +7,8 @@
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "app/TownEntry.h"
+#include "app/CutsceneEntry.h"
+#include "cutscene/CutsceneServices.h"
 #include "cutscene/behaviour/DramaSetup.h"
 #include "town/TownScene.h"
 #include "town/camera/CameraComponent.h"
@@ -53,6 +55,7 @@
 #include "player/PlayerDataManager.h"
 #include "player/PlayerSeams.h"
 #include "quest/QuestServices.h"
+#include "app/AutoPlay.h"
 #include "quest/tasks/TaskModel.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LevelPatch.h"
@@ -105,6 +108,8 @@ struct GameOptions
     std::optional<std::string> env;
     Orvik::App::LoginOptions login;
     bool town = false;
+    int autoplay = 0; // --autoplay N
+    Orvik::App::CutsceneOptions cutscene;
 };
 
 Orvik::Match::LevelEntryOptions g_LevelEntry;
@@ -115,7 +120,9 @@ bool g_InProcessGameServer = true;
 Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the framework root object
 Orvik::App::PanelPreviewOptions g_PanelPreview;
 Orvik::App::LoginOptions g_LoginOptions;
-bool g_Town = false; // --town: straight into the town from the start menu
+bool g_Town = false;                    // --town: straight into the town from the start menu
+int g_AutoPlay = 0;                     // --autoplay N: levels to play, each followed by the town's tasks
+Orvik::App::CutsceneOptions g_Cutscene; // --cutscene ID: one story in the town
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
 
@@ -179,8 +186,16 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
         {
             if (!error.empty()) return false;
         }
+        else if (Orvik::App::ParseAutoPlayOption(args, i, options.autoplay, error))
+        {
+            if (!error.empty()) return false;
+        }
         else if (Orvik::App::ParseTownOption(args, i, options.town))
         {
+        }
+        else if (Orvik::App::ParseCutsceneOption(args, i, options.cutscene, error))
+        {
+            if (!error.empty()) return false;
         }
         else if (Orvik::Match::ParseLevelEntryOption(args, i, options.levelEntry, error) ||
                  Orvik::App::ParsePanelOption(args, i, options.panelPreview, error))
@@ -376,6 +391,18 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     g_PanelPreview = options.panelPreview;
     g_LoginOptions = options.login;
     g_Town = options.town;
+    g_AutoPlay = options.autoplay;
+    if (g_AutoPlay > 0 && (g_Town || g_PanelPreview.Any() || g_LevelEntry.Any()))
+    {
+        error = "--autoplay goes alone, without the town, a level or a panel preview";
+        return false;
+    }
+    g_Cutscene = options.cutscene;
+    if (g_Cutscene.Any() && (g_Town || g_AutoPlay > 0 || g_PanelPreview.Any() || g_LevelEntry.Any()))
+    {
+        error = "--cutscene goes alone, without --town, --autoplay, a level or a panel preview";
+        return false;
+    }
     if (g_Town && (g_PanelPreview.Any() || g_LevelEntry.Any()))
     {
         error = "--town goes alone, without a level or a panel preview";
@@ -476,8 +503,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     // read and the developer level scene is asked for (headless runs never get here).
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
+    Orvik::App::RegisterCGScene(engine);
     Orvik::Town::InstallTownScene();
     Orvik::Quest::InstallQuestServices();
+    Drama::InstallCutsceneServices();
     if (g_LevelEntry.MiniGame())
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
@@ -523,12 +552,20 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
                                        : 0);
     // --town: after the automatic login, the town, even for a player whose opening comic is due.
     if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
+    if (g_AutoPlay > 0)
+        Orvik::LoginServices::Current().enterGame = [&engine](bool)
+        {
+            Orvik::App::EnterTownWhenMapReady();
+            Orvik::App::StartAutoPlay(engine, g_AutoPlay);
+        };
+    Orvik::App::WireCutscene(engine, g_Cutscene);
 
     Orvik::AppExtensions extensions;
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
     {
         procedures.push_back(std::make_unique<Orvik::ProcedureMenu>());
         Orvik::App::AddTownProcedure(procedures);
+        Orvik::App::AddCutsceneProcedures(procedures);
         Orvik::Match::LevelProcedureHooks hooks;
         hooks.entry = g_LevelEntry;
         hooks.headless = engine.IsHeadless();
@@ -699,6 +736,7 @@ void Decompose()
     g_LevelFlow.reset();
     Orvik::App::UnwireGuides();
     Orvik::AppRoot::Uninstall();
+    Drama::UninstallCutsceneServices();
     Orvik::Quest::UninstallQuestServices();
     Orvik::App::UnwireLogin();
 }

@@ -6,6 +6,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "player/UserInfoModel.h"
+#include "localserver/LocalServerComponent.h"
+#include "player/PlayerEvents.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/core/UINameTables.h"
 #include "ui/layout/UILayoutLibrary.h"
@@ -18,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -186,10 +189,27 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     return data;
 }
 
+// The task panel shows the stored player: the on-device server's state reaches the models
+// as a login snapshot would (a fresh data folder gives the new player's state).
+static void TakeStoredPlayer()
+{
+    LocalServerComponent* local = Framework::HasLocalServer();
+    Platform::EventComponent* events = Framework::HasEvent();
+    if (local == nullptr || events == nullptr) return;
+    local->FollowPlayer();
+    local->OfflineInit(
+        {},
+        [events](const Communication::InitResponseBean& init)
+        { events->FireNow(nullptr, MsgGetPlayerInfoEventArgs::Create(init)); },
+        [](int code) { Platform::Log::Warning("panel preview: no stored player ({0})", code); });
+}
+
 void StartPanelPreview(const PanelPreviewOptions& options)
 {
     UGUIComponent* ui = Framework::HasUGUI();
     if (ui == nullptr || !options.Any()) return;
+    if (std::find(options.panels.begin(), options.panels.end(), UIName::TaskPanel) != options.panels.end())
+        TakeStoredPlayer();
     if (!options.queued)
     {
         const UIName name = options.panels.front();

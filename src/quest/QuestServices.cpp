@@ -12,8 +12,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/DataTableComponent.h"
 #include "player/UserInfoModel.h"
+#include "quest/SessionEventIds.h"
 #include "quest/conditions/DramaPlayingConditionBase.h"
 #include "quest/conditions/TaskLevelConditionBase.h"
+#include "quest/taskpanel/TaskPanels.h"
 #include "quest/tasks/TaskModel.h"
 #include "town/map/TownEntity.h"
 #include "ui/core/UIEvents.h"
@@ -22,9 +24,6 @@
 
 namespace Orvik::Quest
 {
-// In a file of its own: the session's events and the panel events share names.
-int GameStartEventId();
-
 namespace
 {
 template <typename T> const T* Row(int id)
@@ -81,6 +80,7 @@ ConditionSources MakeSources()
 
 void InstallQuestServices()
 {
+    RegisterTaskPanels();
     ConditionMgr::Install(MakeSources());
     ConditionMgr::Instance().RegisterChecker(ConditionEnum::Task, std::make_unique<TaskLevelConditionBase>());
     ConditionMgr::Instance().RegisterChecker(ConditionEnum::DramaPlay, std::make_unique<DramaPlayingConditionBase>());

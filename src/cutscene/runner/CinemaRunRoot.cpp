@@ -19,10 +19,12 @@ using Drama::eDramaType;
 
 namespace
 {
+// Never destroyed at exit: its pooled commands must not go back to a pool that static
+// destruction may already have taken down.
 std::unique_ptr<CinemaRunRoot>& Slot()
 {
-    static std::unique_ptr<CinemaRunRoot> runner;
-    return runner;
+    static auto* runner = new std::unique_ptr<CinemaRunRoot>();
+    return *runner;
 }
 
 void Fire(const void* sender, Platform::EventArgsPtr e)
@@ -46,6 +48,7 @@ CinemaRunRoot& CinemaRunRoot::Instance()
 void CinemaRunRoot::ResetForTests()
 {
     Slot().reset();
+    CinemaRunStateNow::Set(eCinemaRunState::None);
 }
 
 CinemaRunRoot::CinemaRunRoot() = default;
@@ -175,7 +178,7 @@ void CinemaRunRoot::StartDecoded(std::string_view bytes, const char* where)
     _furnitureSpineEventData = nullptr;
     _dramaData = std::move(decoded.value);
     OpeningCameraMove();
-    _cinemaRunState = eCinemaRunState::Initial;
+    SetState(eCinemaRunState::Initial);
     _bRunning = true;
 }
 
@@ -237,7 +240,13 @@ void CinemaRunRoot::Step(float deltaTime)
 
 void CinemaRunRoot::SeteCinemaRunState(eCinemaRunState state)
 {
+    SetState(state);
+}
+
+void CinemaRunRoot::SetState(eCinemaRunState state)
+{
     _cinemaRunState = state;
+    CinemaRunStateNow::Set(state);
 }
 
 void CinemaRunRoot::BuildCommands()
@@ -276,7 +285,7 @@ void CinemaRunRoot::BuildCommands()
         }
     }
     Stage().SetCameraMove(false);
-    _cinemaRunState = eCinemaRunState::Check;
+    SetState(eCinemaRunState::Check);
 }
 
 void CinemaRunRoot::CheckLoaded()
@@ -295,7 +304,7 @@ void CinemaRunRoot::CheckLoaded()
         for (const auto& role : *_dramaData->rolesData)
             if (role) roles.push_back(*role);
     const bool actorsReady = Stage().CaleCinemaRoleLoaded(roles);
-    if (furnitureReady && actorsReady) _cinemaRunState = eCinemaRunState::Loop;
+    if (furnitureReady && actorsReady) SetState(eCinemaRunState::Loop);
 }
 
 void CinemaRunRoot::LoopStep(float dt)
@@ -316,8 +325,7 @@ void CinemaRunRoot::LoopStep(float dt)
         if (!was && cmd.Triggering()) ++m_TriggeredCount;
         ++i;
     }
-    if (_cmdBaseArray.empty() || _fRunningTime >= _dramaData->dramaDataTotalDuration)
-        _cinemaRunState = eCinemaRunState::End;
+    if (_cmdBaseArray.empty() || _fRunningTime >= _dramaData->dramaDataTotalDuration) SetState(eCinemaRunState::End);
 }
 
 void CinemaRunRoot::PauseStep(float dt)
@@ -352,14 +360,14 @@ void CinemaRunRoot::Skip()
         {
             jump = 1;
             _fRunningTime = marker - SkipResumeLead;
-            _cinemaRunState = eCinemaRunState::Loop;
+            SetState(eCinemaRunState::Loop);
             return;
         }
         first.Jump();
         _cmdBaseArray.erase(_cmdBaseArray.begin()); // no End for a jumped command
     }
     jump = 1;
-    _cinemaRunState = eCinemaRunState::End;
+    SetState(eCinemaRunState::End);
 }
 
 void CinemaRunRoot::End()
@@ -391,7 +399,7 @@ void CinemaRunRoot::End()
         m_CameraTween = {};
         finish = true;
     }
-    _cinemaRunState = eCinemaRunState::EndDo;
+    SetState(eCinemaRunState::EndDo);
     Fire(this, DramaStateChangeEventArgs::Create(eCinemaRunState::End, name));
     stage.PausePathWorker(false);
 }
@@ -410,7 +418,7 @@ void CinemaRunRoot::SendEndAnalytics()
 void CinemaRunRoot::FinishCheck()
 {
     if (!finish) return;
-    _cinemaRunState = eCinemaRunState::None;
+    SetState(eCinemaRunState::None);
     _bRunning = false;
     Stage().SetCameraMove(true);
 }

@@ -75,6 +75,7 @@ public:
     int LastEndType() const { return m_LastEndType; }
 
 private:
+    void SetState(eCinemaRunState state);
     void CutOffRunning();
     void BeginRequest();
     void StartDecoded(std::string_view bytes, const char* where);

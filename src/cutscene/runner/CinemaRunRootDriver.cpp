@@ -16,7 +16,7 @@ Platform::Engine* g_DriverEngine = nullptr;
 void CinemaRunRootDriver::Ensure()
 {
     Platform::Engine* engine = Platform::Engine::Current();
-    if (engine == nullptr) return;
+    if (engine == nullptr || !engine->IsInitialized()) return;
     if (g_Driver != nullptr && g_DriverEngine == engine) return;
     Platform::SceneObject* object = engine->CreateObject("CinemaRunRoot");
     g_Driver = object->AddComponent<CinemaRunRootDriver>();

@@ -10,7 +10,7 @@ namespace Orvik
 class CinemaRunRootDriver final : public Platform::Component
 {
 public:
-    // Creates the object and its driver once per engine; nothing without an engine.
+    // Creates the object and its driver once per engine; nothing before the engine runs.
     static void Ensure();
     void LateUpdate() override;
     void OnDestroy() override;

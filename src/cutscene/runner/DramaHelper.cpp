@@ -42,15 +42,26 @@ void DramaHelper::OpenDramaMainUI()
 {
     Orvik::UGUIComponent* ui = Orvik::Framework::HasUGUI();
     if (ui == nullptr) return;
+    // Panels open a few frames later; a close asked for meanwhile wins over the late opening.
+    const int serial = ++m_MainUISerial;
     ui->OpenUI(Orvik::UIName::DramaMainUI, Orvik::UIConfig::UILayer::UI,
-               []
+               [this, serial]
                {
                    Orvik::UGUIComponent* again = Orvik::Framework::HasUGUI();
                    if (again == nullptr) return;
+                   if (serial != m_MainUISerial)
+                   {
+                       again->CloseUI(Orvik::UIName::DramaMainUI);
+                       return;
+                   }
                    again->OpenUI(Orvik::UIName::DramaSkipUI, Orvik::UIConfig::UILayer::UI,
-                                 []
+                                 [this, serial]
                                  {
-                                     if (Orvik::UGUIComponent* top = Orvik::Framework::HasUGUI())
+                                     Orvik::UGUIComponent* top = Orvik::Framework::HasUGUI();
+                                     if (top == nullptr) return;
+                                     if (serial != m_MainUISerial)
+                                         top->CloseUI(Orvik::UIName::DramaSkipUI);
+                                     else
                                          top->ChangeUIToTop(Orvik::UIName::DramaSkipUI);
                                  });
                });
@@ -58,6 +69,7 @@ void DramaHelper::OpenDramaMainUI()
 
 void DramaHelper::CloseDramaMainUI()
 {
+    ++m_MainUISerial;
     Orvik::UGUIComponent* ui = Orvik::Framework::HasUGUI();
     if (ui == nullptr) return;
     ui->CloseUI(Orvik::UIName::DramaMainUI);

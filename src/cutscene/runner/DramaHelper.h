@@ -103,6 +103,7 @@ private:
     bool isAddSpeed = false;
     std::function<void()> DialogAc;
     IDramaScreens* m_Screens = nullptr;
+    int m_MainUISerial = 0; // bumps on every open and close of the main screen
 };
 
 } // namespace Drama

@@ -23,6 +23,18 @@ enum class eCinemaRunState : int32_t
     EndDo = 7,
 };
 
+// The runner's state for the layers below it (the town's characters and furniture taps hold
+// still while it is not None). The runner keeps it current; main thread only.
+struct CinemaRunStateNow
+{
+    static eCinemaRunState Get() { return s_State; }
+    static bool IsPlaying() { return s_State != eCinemaRunState::None; }
+    static void Set(eCinemaRunState state) { s_State = state; }
+
+private:
+    static inline eCinemaRunState s_State = eCinemaRunState::None;
+};
+
 // Fired (queued) whenever a play is asked for, before its script loads.
 class DramaBeginPlayEventArgs final : public Platform::EventArgsBase
 {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -205,6 +206,59 @@ TEST(ShippedDramaTest, FixturesReadAsTheLayoutSays)
         if (action->dramaType == eDramaType::NpcDialog) dialogues.push_back(action->extension->FireTime);
     ASSERT_EQ(dialogues.size(), 2u);
     EXPECT_FLOAT_EQ(dialogues[1] - dialogues[0], 0.5f);
+}
+
+// Every name a script hands to the rest of the game exists there: animations in the town's
+// animation table, roles in the Role table, texts in the dictionary sources.
+TEST(ShippedDramaTest, ScriptsNameOnlyWhatTheGameHas)
+{
+    const std::string source = ORVIK_TEST_SOURCE_CONTENT_DIR;
+    const nlohmann::json animationInfo =
+        nlohmann::json::parse(ReadFile(source + "/Assets/GameMain/Map/Config/AnimationInfo.json"))["AnimationInfoMap"];
+    std::set<int> roles;
+    std::set<std::string> keys;
+    {
+        std::stringstream in(ReadFile(source + "/tables/Role.txt"));
+        std::string line;
+        while (std::getline(in, line))
+            if (!line.empty() && line[0] != '#') roles.insert(std::stoi(line.substr(line.find('\t') + 1)));
+        std::stringstream dict(ReadFile(source + "/i18n/keys.tsv"));
+        while (std::getline(dict, line))
+            if (!line.empty() && line[0] != '#') keys.insert(line.substr(0, line.find('\t')));
+    }
+    std::vector<std::string> files;
+    for (const StoryRow& row : StoryRows())
+        files.push_back(std::string(ORVIK_TEST_CONTENT_DIR) + "/Assets/GameMain/DramaData/" + row.resId + ".bytes");
+    files.push_back(std::string(ORVIK_TEST_CONTENT_DIR) + "/DramaDataDev/DramaCoverage.bytes");
+    for (const std::string& file : files)
+    {
+        SCOPED_TRACE(file);
+        auto d = DramaDataCodec::Decode(ReadFile(file));
+        ASSERT_TRUE(d);
+        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j)
+        {
+            if (j.is_array())
+                for (const auto& e : j)
+                    walk(e);
+            if (!j.is_object()) return;
+            for (const auto& [key, value] : j.items())
+            {
+                if ((key == "AnimationName" || key == "NextAnimationName" || key == "name") && value.is_string() &&
+                    !value.get<std::string>().empty())
+                    EXPECT_TRUE(animationInfo.contains(value.get<std::string>())) << value;
+                if (key == "AnimationList" && value.is_array())
+                    for (const auto& name : value)
+                        EXPECT_TRUE(animationInfo.contains(name.get<std::string>())) << name;
+                if ((key == "ActorConfigId" || key == "nRoleConfigId") && value.is_number())
+                    EXPECT_TRUE(roles.count(value.get<int>())) << value;
+                if ((key == "DialogDes" || key == "RoleName" || key == "DialogLangId" || key == "strTipText") &&
+                    value.is_string() && !value.get<std::string>().empty())
+                    EXPECT_TRUE(keys.count(value.get<std::string>())) << value;
+                walk(value);
+            }
+        };
+        walk(DramaJson::ToJson(*d.value));
+    }
 }
 
 TEST(DramaJsonTest, AuthoringRefusesWhatShippedFilesMustNotHold)

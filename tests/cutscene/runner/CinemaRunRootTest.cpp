@@ -1,5 +1,6 @@
 #include "cutscene/runner/CinemaRunRoot.h"
 
+#include "cutscene/CutsceneServices.h"
 #include "cutscene/format/ActorActionData.h"
 #include "cutscene/format/CameraActionData.h"
 #include "cutscene/format/DialogActionData.h"
@@ -11,6 +12,8 @@
 #include "cutscene/runner/ICinemaStage.h"
 #include "cutscene/runner/RecordingBehavior.h"
 #include "frame/analytics/Analytics.h"
+#include "quest/conditions/DramaPlayingConditionBase.h"
+#include "quest/tasks/TaskSeams.h"
 #include "support/frame/EventRecorder.h"
 #include "support/frame/FrameworkFixture.h"
 
@@ -161,6 +164,7 @@ TEST_F(CinemaRunRootTest, APlayGoesThroughEveryStateAndGivesTheTownBack)
     Runner().OnPlayInitial("S", 101, 1);
     EXPECT_EQ(Runner().CinemaRunState(), eCinemaRunState::Initial);
     EXPECT_TRUE(m_Stage.Called("ClearLastSceneWindow"));
+    EXPECT_TRUE(Orvik::CinemaRunStateNow::IsPlaying()); // the town's characters hold still
 
     Frames(1);
     EXPECT_EQ(Runner().CinemaRunState(), eCinemaRunState::Check);
@@ -172,6 +176,7 @@ TEST_F(CinemaRunRootTest, APlayGoesThroughEveryStateAndGivesTheTownBack)
     Frames(12);
     EXPECT_EQ(Runner().CinemaRunState(), eCinemaRunState::None);
     EXPECT_FALSE(Runner().IsRunning());
+    EXPECT_FALSE(Orvik::CinemaRunStateNow::IsPlaying());
     EXPECT_EQ(m_Log.Joined().rfind("ActorShow.Init ActorShow.Trigger", 0), 0u);
     EXPECT_NE(m_Log.Joined().find("ActorShow.End"), std::string::npos);
     EXPECT_TRUE(m_Stage.Called("DramaPlayeEnd 1 101 S"));
@@ -425,6 +430,26 @@ TEST_F(CinemaRunRootTest, NextDialogueTimeAndSpeedUpWindow)
     Runner().SpeedUp(1.0f, 1.5f); // both ends included
     EXPECT_EQ(m_Log.Joined(), "NpcDialog.Init NpcDialog.SpeedUp ActorShow.Init ActorShow.SpeedUp NpcDialog.Init "
                               "NpcDialog.SpeedUp");
+}
+
+TEST_F(CinemaRunRootTest, AFinishedTasksStoryPlaysThroughTheTaskSeam)
+{
+    InstallCutsceneServices();
+    m_Stage.scripts["Story_101"] = MakeScript("Story_101", 1.0f, {{eDramaType::ActorShow, 0.0f, 0.2f}});
+    ASSERT_TRUE(Orvik::TaskSeams::Current().playStory);
+    Orvik::TaskSeams::Current().playStory("Story_101", 101, 1);
+    EXPECT_EQ(Runner().CinemaRunState(), eCinemaRunState::Initial);
+    EXPECT_EQ(Runner().GetMarkData(), std::make_pair(101, 1));
+    Orvik::DramaPlayingConditionBase condition;
+    Orvik::DramaPlayingConditionArgs args;
+    args.StoryId = 1;
+    EXPECT_TRUE(condition.Check(&args));
+    args.StoryId = 2;
+    EXPECT_FALSE(condition.Check(&args));
+    Frames(20);
+    EXPECT_TRUE(m_Stage.Called("DramaPlayeEnd 1 101 Story_101"));
+    UninstallCutsceneServices();
+    EXPECT_FALSE(Orvik::TaskSeams::Current().playStory);
 }
 
 } // namespace

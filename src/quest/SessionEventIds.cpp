@@ -1,4 +1,5 @@
-// The level-start event id, kept apart from the panel events (the two headers clash).
+#include "quest/SessionEventIds.h"
+
 #include "match/session/SessionEvents.h"
 
 namespace Orvik::Quest
@@ -6,5 +7,10 @@ namespace Orvik::Quest
 int GameStartEventId()
 {
     return GameStartEventArgs::EventId;
+}
+
+int StartLevelEventId()
+{
+    return StartLevelEventArgs::EventId;
 }
 } // namespace Orvik::Quest

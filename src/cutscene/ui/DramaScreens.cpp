@@ -8,7 +8,7 @@
 #include "cutscene/ui/ChatDlgUI.h"
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
-#include "frame/timer/TimerMgr.h"
+#include "frame/guide/GuideRunTime.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
@@ -87,15 +87,22 @@ void DramaScreens::Install(bool headless)
 {
     m_Headless = headless;
     Drama::DramaHelper::Instance().SetScreens(this);
-    if (m_Step == 0) m_Step = TimerMgr::LoopFrames([this] { Tick(Platform::Time::TimeSinceStart()); });
     m_Installed = true;
+}
+
+void DramaScreens::EnsureStep()
+{
+    // On the frame hub, asked for again by every screen that opens: the hub outlives scene
+    // changes, and a hub made anew (another engine) gets the step back.
+    GuideRunTime& hub = GuideRunTime::Hub();
+    if (!hub.IsRegistered(this, StepTag))
+        hub.Register(this, StepTag, [this] { Tick(Platform::Time::TimeSinceStart()); });
 }
 
 void DramaScreens::Uninstall()
 {
     if (Drama::DramaHelper::Instance().Screens() == this) Drama::DramaHelper::Instance().SetScreens(nullptr);
-    if (m_Step != 0) TimerMgr::Stop(m_Step);
-    m_Step = 0;
+    if (Platform::Engine::Current() != nullptr) GuideRunTime::Hub().UnRegister(this, StepTag);
     m_Dialog.reset();
     m_DialogView.reset();
     m_Loading.reset();
@@ -125,6 +132,7 @@ void DramaScreens::CloseBgUI()
 
 void DramaScreens::ShowDramaLoadingUI(const Drama::DramaLoadingEventData& data)
 {
+    EnsureStep();
     CloseDramaLoadingUI();
     DramaLoadingSpec spec;
     spec.strTipText = data.strTipText;
@@ -183,6 +191,7 @@ void DramaScreens::TickLoading(double now)
 
 void DramaScreens::OpenPictureUI(const Drama::GiveItemEventData& data)
 {
+    EnsureStep();
     ClosePictureUI();
     const DRPhoto* photo = FindPhoto(data.ItemId);
     if (photo == nullptr)
@@ -237,6 +246,7 @@ void DramaScreens::BtnGet()
 
 void DramaScreens::ShowNpcDialogUI(const Drama::DialogTextEventData& data)
 {
+    EnsureStep();
     if (m_Dialog == nullptr || m_Dialog->IsClosed())
     {
         m_Dialog.reset();
@@ -262,6 +272,7 @@ void DramaScreens::HideNpcDialogUI()
 
 void DramaScreens::GetChatDlg(std::function<void(Drama::ChatDlgUI*)> callback)
 {
+    EnsureStep();
     Platform::Engine* engine = Platform::Engine::Current();
     if (engine == nullptr) return;
     auto chat = std::make_unique<Drama::ChatDlgUI>(*engine, Parent());

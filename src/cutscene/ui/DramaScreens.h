@@ -9,7 +9,6 @@
 #include "cutscene/ui/DramaDialogUI.h"
 #include "cutscene/ui/DramaDialogView.h"
 #include "cutscene/ui/DramaLoadingUI.h"
-#include "frame/timer/CoreCoroutines.h"
 #include "platform/engine/SceneObjectId.h"
 
 #include <memory>
@@ -29,7 +28,8 @@ public:
     static constexpr float AutoCollectDelay = 0.5f;
 
     static DramaScreens& Instance();
-    // Installs the screens into the cutscene helper and starts the per-frame step.
+    // Installs the screens into the cutscene helper; their per-frame step runs on the frame hub
+    // from the first screen on.
     void Install(bool headless);
     void Uninstall();
 
@@ -54,12 +54,13 @@ public:
     size_t ChatCount() const { return m_Chats.size(); }
 
 private:
+    static constexpr int StepTag = 0;
     Platform::SceneObject* Parent() const;
+    void EnsureStep();
     void TickLoading(double now);
 
     bool m_Headless = false;
     bool m_Installed = false;
-    RoutineHandle m_Step = 0;
     double m_Now = 0.0;
     std::unique_ptr<DramaDialogView> m_DialogView;
     std::unique_ptr<DramaDialogUI> m_Dialog;

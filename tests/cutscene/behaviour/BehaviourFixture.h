@@ -5,6 +5,7 @@
 
 #include "cutscene/behaviour/DramaWorld.h"
 #include "cutscene/runner/CinemaRunRoot.h"
+#include "frame/guide/GuideRunTime.h"
 #include "cutscene/runner/DramaHelper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
@@ -31,6 +32,7 @@ protected:
         config.headless = true;
         engine = std::make_unique<Platform::Engine>(config);
         ASSERT_TRUE(engine->Initialize());
+        Orvik::GuideRunTime::ResetForTests(); // the frame hub of this engine
         cameraObject = engine->CreateObject("Main Camera");
         cameraObject->SetTag("MainCamera");
         camera = cameraObject->AddComponent<Platform::Camera>();

@@ -3,6 +3,7 @@
 // cutscene panels registered; a fresh runner.
 
 #include "cutscene/runner/CinemaRunRoot.h"
+#include "frame/guide/GuideRunTime.h"
 #include "cutscene/ui/DramaPanels.h"
 #include "cutscene/ui/DramaPreviewUIPresenter.h"
 #include "frame/core/Singleton.h"
@@ -30,6 +31,7 @@ protected:
         config.headless = true;
         m_Engine = std::make_unique<Platform::Engine>(config);
         ASSERT_TRUE(m_Engine->Initialize());
+        Orvik::GuideRunTime::ResetForTests(); // the frame hub of this engine
         Orvik::UILayoutLibrary::Instance().SetReader(
             [](const std::string& path) -> std::optional<std::string>
             {

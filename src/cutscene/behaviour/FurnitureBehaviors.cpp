@@ -477,9 +477,8 @@ template <class B> bool ChooseSkin(B* self, int id, std::weak_ptr<char> alive, b
 
 void FurnitureSpineChangeActionBehavior::FunctionTrigger()
 {
-    bool paused = false;
     if (!DramaHelper::GetCanChange(m_FurnitureId)) _skinId = -1;
-    ChooseSkin(this, m_FurnitureId, m_Alive, paused);
+    ChooseSkin(this, m_FurnitureId, m_Alive, m_PausedForSkin);
 }
 
 void FurnitureSpineChangeActionBehavior::Preview(int, int idx, int skinId)
@@ -496,7 +495,10 @@ void FurnitureSpineChangeActionBehavior::Continue(int furnitureId, int idx, int 
     if (skinId != -1) DramaHelper::SkinCheck(furnitureId, idx, skinId, false);
     _bTrigger = true;
     SpineAnimationPlay(1.0f);
-    DramaHelper::Instance().DramaContinue();
+    // Only a play this choice paused is resumed: without the panel, a runner held by a
+    // waiting dialogue must stay held.
+    if (m_PausedForSkin) DramaHelper::Instance().DramaContinue();
+    m_PausedForSkin = false;
 }
 
 // ==== type 27 ====
@@ -763,8 +765,7 @@ void FurniturePngChangeActionBehavior::Trigger()
 void FurniturePngChangeActionBehavior::FunctionTrigger()
 {
     if (_bTrigger || !IsValid()) return;
-    bool paused = false;
-    ChooseSkin(this, changeActionData->FurnitureId, m_Alive, paused);
+    ChooseSkin(this, changeActionData->FurnitureId, m_Alive, m_PausedForSkin);
 }
 
 void FurniturePngChangeActionBehavior::Jump()
@@ -795,7 +796,8 @@ void FurniturePngChangeActionBehavior::Continue(int furnitureId, int idx, int sk
     if (skinId != -1) DramaHelper::SkinCheck(furnitureId, idx, skinId, false);
     _bTrigger = true;
     CommonAnimationPlay();
-    DramaHelper::Instance().DramaContinue();
+    if (m_PausedForSkin) DramaHelper::Instance().DramaContinue(); // as for the state change
+    m_PausedForSkin = false;
 }
 
 void FurniturePngChangeActionBehavior::CommonAnimationPlay()

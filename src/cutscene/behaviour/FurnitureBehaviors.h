@@ -39,6 +39,7 @@ protected:
     float m_BreakTime = 0.0f;
     int _skinId = -1;
     bool _bTrigger = false;
+    bool m_PausedForSkin = false; // the skin panel holds the play
     eDramaState _curState = eDramaState::None;
     std::shared_ptr<char> m_Alive = std::make_shared<char>(0);
 };
@@ -149,6 +150,7 @@ private:
     FurniturePngChangeActionData* changeActionData = nullptr;
     bool _bTrigger = false;
     int _skinId = -1;
+    bool m_PausedForSkin = false; // the skin panel holds the play
     eDramaState _curState = eDramaState::None;
     Orvik::RoutineHandle _coroutine = 0;
     std::shared_ptr<char> m_Alive = std::make_shared<char>(0);

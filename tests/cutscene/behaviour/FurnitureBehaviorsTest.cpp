@@ -79,11 +79,12 @@ TEST_F(FurnitureBehaviorsTest, APlayAskedForWhileTheFurnitureLoadsRunsOnceLoaded
     EXPECT_EQ(b.CurState(), eDramaState::Trigger);
 }
 
-TEST_F(FurnitureBehaviorsTest, AStateChangeWithoutAPanelTakesTheFirstSkinAndGoesOn)
+TEST_F(FurnitureBehaviorsTest, AStateChangeWithoutAPanelTakesTheFirstSkinAndLeavesTheRunnerAsItWas)
 {
     MakeFurniture(21);
     skinned = 21;
-    Runner().SeteCinemaRunState(Orvik::eCinemaRunState::Loop);
+    // A dialogue waits with the clock stopped: a choice that paused nothing resumes nothing.
+    Runner().SeteCinemaRunState(Orvik::eCinemaRunState::Parse);
     FurnitureSpineChangeActionData record;
     record.FurnitureId = 21;
     record.FurnitureSpineType = 1;
@@ -93,7 +94,7 @@ TEST_F(FurnitureBehaviorsTest, AStateChangeWithoutAPanelTakesTheFirstSkinAndGoes
     EXPECT_EQ(skinQueries, 1);
     EXPECT_TRUE(Active(21, "Normal"));
     EXPECT_FALSE(Active(21, "Break"));
-    EXPECT_EQ(Runner().CinemaRunState(), Orvik::eCinemaRunState::Loop);
+    EXPECT_EQ(Runner().CinemaRunState(), Orvik::eCinemaRunState::Parse);
     b.Init(record); // the command's Init before a skip
     b.Jump();       // already played: a skip does not play again
     EXPECT_EQ(b.CurState(), eDramaState::Initial);

@@ -108,6 +108,10 @@ int main(int argc, char** argv)
     Seed("fuzz_app_config", "AppConfig.json", ReadAll(content / "StreamingAssets/AppConfig.json"));
     Seed("fuzz_version_file", "version.json", ReadAll(content / "StreamingAssets/version.json"));
     Seed("fuzz_ab_config", "ABTest.json", ReadAll(configs / "ABTest.json"));
+    // guide scripts: '\1' then the selection file, '\0' then a guide file
+    for (const auto& file : Files(content / "guide", ".json"))
+        Seed("fuzz_guide_file", file.stem().string(),
+             std::string(file.stem() == "GuideAb" ? "\x01" : "\x00", 1) + ReadAll(file));
     const std::string constantsJson = ReadAll(configs / "Constants.json");
     Seed("fuzz_constants", "Constants.json", constantsJson);
     if (auto constants = ConstantsHelp::ParseConstantsJson(constantsJson))

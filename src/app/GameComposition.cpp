@@ -10,6 +10,7 @@
 #include "app/TownEntry.h"
 #include "app/CutsceneEntry.h"
 #include "cutscene/CutsceneServices.h"
+#include "cutscene/behaviour/DramaSetup.h"
 #include "town/TownScene.h"
 #include "town/camera/CameraComponent.h"
 #include "town/map/BigMapRoot.h"
@@ -68,6 +69,7 @@
 #include "level/LevelServiceDefaults.h"
 #include "level/SessionLevelHelper.h"
 #include "level/UGUILevelScreens.h"
+#include "app/GuideComposition.h"
 #include "player/login/LoginServices.h"
 #include "player/sdk/SDKAccount.h"
 #include "player/widgets/IdentityWidgets.h"
@@ -554,6 +556,13 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
 
     Orvik::App::WireLogin(engine, g_LoginOptions);
+    // A headless developer run of a main level by number in its scene (--screenshot) gets
+    // its guides; window runs stay free for the mouse.
+    Orvik::App::WireGuides(engine, engine.IsHeadless() && g_LevelEntry.replayFile.empty() &&
+                                           g_LevelEntry.levelFile.empty() && Orvik::ProcedureMenu::DeveloperEntry &&
+                                           !g_LevelEntry.MiniGame()
+                                       ? g_LevelEntry.levelId
+                                       : 0);
     // --town: after the automatic login, the town, even for a player whose opening comic is due.
     if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
     // --level ID headless: the level road starts once the automatic login has entered the game.
@@ -632,7 +641,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         hooks.makeHelper = [](Orvik::Match::ReplayExecutor& replay) -> std::unique_ptr<Orvik::Match::LevelHelperBridge>
         {
             if (Orvik::Level::LevelHelperBridge::Instance().Current() == nullptr)
-                return std::make_unique<Orvik::Match::LevelHelperBridge>(replay);
+                return Orvik::App::MakeDeveloperLevelBridge(replay);
             return std::make_unique<Orvik::Level::SessionLevelHelper>(replay,
                                                                       g_LevelFlow ? &g_LevelFlow->clock : nullptr);
         };
@@ -706,6 +715,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         panels.coins = [] { return int64_t{Orvik::UserInfoModel::Instance().Coin}; };
         panels.showTip = [](const std::string& key) { Orvik::ErrorCodeDesc::Instance().ShowTip(key); };
     }
+    // The cutscene's behaviours, screens and panels.
+    Orvik::InstallCutscene(engine.IsHeadless(), engine.GetFolders().persistentData, engine.IsDeveloperMode());
     {
         // The user labels start with the start scene's module component.
         Orvik::ModuleHooks hooks = Orvik::ModuleHooks::Current();
@@ -767,6 +778,7 @@ void Decompose()
     Orvik::Level::LevelHelperBridge::DestroyInstance();
     Orvik::Level::LevelHelperPool::DestroyInstance();
     g_LevelFlow.reset();
+    Orvik::App::UnwireGuides();
     Orvik::AppRoot::Uninstall();
     Drama::UninstallCutsceneServices();
     Orvik::Quest::UninstallQuestServices();

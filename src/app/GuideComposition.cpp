@@ -117,7 +117,8 @@ void OnDeveloperLevelSettled(Platform::EventSender, const Platform::EventArgsBas
     if (Platform::EventComponent* events = Framework::HasEvent())
         events->Unsubscribe(MatchPeriodStopEventArgs::EventId, &OnDeveloperLevelSettled);
     GuideEvent* registry = GuideMgr::Instance().EventGuide();
-    if (GuideEventBase* start = registry ? registry->GetGuideEvent(static_cast<int>(GuideEventEnum::StartGame)) : nullptr)
+    if (GuideEventBase* start =
+            registry ? registry->GetGuideEvent(static_cast<int>(GuideEventEnum::StartGame)) : nullptr)
         start->Handler(nullptr, e);
 }
 
@@ -227,7 +228,8 @@ void WireGuides(Platform::Engine& engine, int developerLevel)
             StartOnce();
             GuideMgrHooks dev = GuideMgr::Hooks();
             dev.isNormalLevel = [] { return true; };
-            dev.checkCondition = [developerLevel, full = dev.checkCondition](int kind, const std::vector<std::string>& args)
+            dev.checkCondition =
+                [developerLevel, full = dev.checkCondition](int kind, const std::vector<std::string>& args)
             {
                 if (kind != static_cast<int>(ConditionEnum::Level)) return full && full(kind, args);
                 return DeveloperLevelHolds(OpConditionArgs(args), developerLevel);

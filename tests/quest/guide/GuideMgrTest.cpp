@@ -223,7 +223,8 @@ TEST_F(GuideMgrTest, DisabledGuidesStartNothingAndNothingIsRemembered)
 
 TEST_F(GuideMgrTest, NoChosenFileRegistersNothing)
 {
-    files["Assets/GameMain/Configs/GuideAb.json"] = R"({"JsonItemList":[{"GuideName":["G"],"Type":"other","Extra":""}]})";
+    files["Assets/GameMain/Configs/GuideAb.json"] =
+        R"({"JsonItemList":[{"GuideName":["G"],"Type":"other","Extra":""}]})";
     LoadGuides();
     EXPECT_TRUE(Mgr().RefTrigger().empty());
     EXPECT_EQ(Mgr().EventGuide(), nullptr);
@@ -265,8 +266,7 @@ TEST_F(GuideMgrTest, ALoopingGuideRunsAgainOnlyAfterALevelEndAndABeginTriggerGui
 
 TEST_F(GuideMgrTest, DuplicateIdsKeepTheFirstGuideOfTheFileList)
 {
-    files["Assets/GameMain/Configs/GuideAb.json"] =
-        R"({"JsonItemList":[{"GuideName":["A","B"],"Type":"Default"}]})";
+    files["Assets/GameMain/Configs/GuideAb.json"] = R"({"JsonItemList":[{"GuideName":["A","B"],"Type":"Default"}]})";
     files["Assets/GameMain/Configs/Guide/A.json"] =
         R"({"GuideDataItems":[{"GuideItemIdx":5,"SkipTime":7,"guideTriggerData":[{"TriggerType":1,"ConditionType":6}]}]})";
     files["Assets/GameMain/Configs/Guide/B.json"] =

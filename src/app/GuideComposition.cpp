@@ -7,6 +7,7 @@
 #include "frame/condition/ConditionHelp.h"
 #include "frame/condition/ConditionMgr.h"
 #include "frame/core/Framework.h"
+#include "frame/core/ModuleComponent.h"
 #include "frame/guide/GuideEvents.h"
 #include "frame/guide/GuideRunTime.h"
 #include "level/LevelHelperBridge.h"
@@ -218,6 +219,15 @@ void WireGuides(Platform::Engine& engine, int developerLevel)
     Town::TownSeams town = Town::TownSeams::Current();
     town.isGuide = [] { return GuideMgr::Instance().IsGuide(); };
     Town::TownSeams::Install(std::move(town));
+
+    // The town's main screen opening for the first time reaches the guides as their event.
+    ModuleHooks module = ModuleHooks::Current();
+    module.fireTownFirstEnter = []
+    {
+        if (Platform::EventComponent* events = Framework::HasEvent())
+            events->FireNow(nullptr, TownFirstEnterEventArgs::Create());
+    };
+    ModuleHooks::Install(std::move(module));
 
     g_Headless = engine.IsHeadless();
     g_Wired = true;

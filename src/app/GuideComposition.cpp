@@ -33,6 +33,12 @@
 #include <utility>
 #include <vector>
 
+// The cutscene runner's state event lives in the app frame once the cutscenes are in.
+#if __has_include("frame/events/DramaEvents.h")
+#include "frame/events/DramaEvents.h"
+#define ORVIK_GUIDES_HEAR_DRAMA 1
+#endif
+
 namespace Orvik::App
 {
 namespace
@@ -189,6 +195,17 @@ void WireGuides(Platform::Engine& engine, int developerLevel)
     hooks.topLevel = [] { return static_cast<int>(UserInfoModel::Instance().TopLevel); };
     GuideMgr::SetHooks(std::move(hooks));
 
+#ifdef ORVIK_GUIDES_HEAR_DRAMA
+    GuideEventHooks drama;
+    drama.dramaStateEventId = DramaStateChangeEventArgs::EventId;
+    drama.isDramaEnd = [](const Platform::EventArgsBase& e)
+    {
+        return e.Id() == DramaStateChangeEventArgs::EventId &&
+               static_cast<const DramaStateChangeEventArgs&>(e).CinemaRunState == eCinemaRunState::End;
+    };
+    GuideEvent::SetHooks(std::move(drama));
+#endif
+
     // Login starts the manager once the player id is known; logout clears it.
     LoginServices services = LoginServices::Current();
     services.player.initWithPlayerId = [previous = services.player.initWithPlayerId](int64_t playerId)
@@ -277,6 +294,7 @@ void UnwireGuides()
     g_Started = false;
     GuideMgr::ResetForTests();
     GuideMgr::SetHooks({});
+    GuideEvent::SetHooks({});
 }
 
 } // namespace Orvik::App

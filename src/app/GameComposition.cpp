@@ -3,6 +3,7 @@
 #include "app/AnalyticsBuildSettings.h"
 #include "app/CommunicationHost.h"
 #include "app/DevPropBar.h"
+#include "app/LevelComposition.h"
 #include "app/LoginComposition.h"
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
@@ -126,7 +127,7 @@ struct LevelFlowParts
     Orvik::Level::WallLevelClock clock;
     Orvik::Level::DataTableLevelTables tables;
     Orvik::Level::UGUILevelScreens screens;
-    Orvik::Level::ILevelLiveEvents liveEvents;
+    Orvik::App::AppLevelLiveEvents liveEvents;
     Orvik::Level::ModelLevelPlayer player;
 };
 std::unique_ptr<LevelFlowParts> g_LevelFlow;
@@ -305,6 +306,10 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
             if (Platform::EventComponent* events = Framework::HasEvent())
                 events->Fire(nullptr, LevelConfigReadyEventArgs::Create(succeeded));
         };
+        // The level of the Game scene type is the player's next one.
+        services.IsGameScene = []
+        { return Orvik::Level::LevelHelperBridge::Instance().MatchGameType == Orvik::Match::MatchSceneType::Game; };
+        services.TopLevel = [] { return Orvik::UserInfoModel::Instance().TopLevel; };
         services.ReadLevelPatchCache = [] { return LevelPatchModel::Instance().ReadCache(); };
         services.GetLevelPatchVersion = [] { return LevelPatchManager::Instance().GetLevelPatchVersion(); };
         LevelConfigModel::SetServices(std::move(services));
@@ -398,6 +403,12 @@ const Orvik::Match::LevelEntryOptions& LevelEntry()
     return g_LevelEntry;
 }
 
+bool RoadRun(const Platform::Engine& engine)
+{
+    return RunsLevelRoad(engine.IsHeadless(), g_LevelEntry.MiniGame() ? g_LevelEntry.miniLevelId : g_LevelEntry.levelId,
+                         !g_LevelEntry.levelFile.empty(), !g_LevelEntry.replayFile.empty());
+}
+
 // The widgets' loaders: list cells come from their template layouts, panel effects from the
 // particle folder (a stand-in particle object for effects the content does not carry yet),
 // gradient presets from the content, and effects sort above their panel through its depth.
@@ -477,7 +488,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::App::RegisterTownScene(engine);
     Orvik::Town::InstallTownScene();
     Orvik::Quest::InstallQuestServices();
-    if (g_LevelEntry.MiniGame())
+    if (g_LevelEntry.MiniGame() && !RoadRun(engine))
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
             Orvik::Framework::Event().Fire(
@@ -485,7 +496,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         };
     else if (g_PanelPreview.Any())
         Orvik::ProcedureMenu::DeveloperEntry = [] { StartPanelPreview(g_PanelPreview); };
-    else if (g_LevelEntry.Any())
+    else if (g_LevelEntry.Any() && !RoadRun(engine))
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
             Orvik::LevelConfigModel::Init();
@@ -522,6 +533,12 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
                                        : 0);
     // --town: after the automatic login, the town, even for a player whose opening comic is due.
     if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
+    // --level ID headless: the level road starts once the automatic login has entered the game.
+    if (RoadRun(engine))
+        InstallLevelRoad(engine, {g_LevelEntry.MiniGame() ? g_LevelEntry.miniLevelId : g_LevelEntry.levelId,
+                                  g_LevelEntry.MiniGame(),
+                                  [] { return g_CommunicationHost ? g_CommunicationHost->InProcessServer() : nullptr; },
+                                  [&engine] { engine.RequestQuit(); }});
 
     Orvik::AppExtensions extensions;
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
@@ -531,12 +548,20 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         Orvik::Match::LevelProcedureHooks hooks;
         hooks.entry = g_LevelEntry;
         hooks.headless = engine.IsHeadless();
-        hooks.quit = [&engine](int) { engine.RequestQuit(); };
+        // A level phase that cannot play its level ends a headless run; the road reports it.
+        hooks.quit = [&engine](int code)
+        {
+            LevelRoadQuit(code);
+            engine.RequestQuit();
+        };
         hooks.dataFolder = engine.GetFolders().persistentData.string();
         // The drawn board; it answers the logic exactly as the headless one does.
         static Orvik::Match::BoardViewPresentation presentation;
         hooks.presentation = &presentation;
-        hooks.makeView = presentation.ViewFactory();
+        // The headless level road draws its board only for --screenshot; without a view it
+        // plays as the plain developer run does.
+        const bool drawn = !RoadRun(engine) || !engine.Config().screenshotPath.empty();
+        if (drawn) hooks.makeView = presentation.ViewFactory();
         // The primary pointer (first touch or left mouse button) as a board cell: screen to
         // world with the main camera, into the local space of the board object "Game", then
         // the nearest cell centre. Headless runs keep the bot's pointer.
@@ -559,10 +584,12 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
                         local.x, local.y, Orvik::Match::BoardContext::GetViewOffsetX(),
                         Orvik::Match::BoardContext::GetViewOffsetY());
                 }
+                // The developer scene's stand-in prop buttons; a level of the level flow has the
+                // HUD's booster buttons (its prop drawer) instead.
                 static DevPropBar propBar;
-                propBar.Feed(engine, pointer);
+                if (Orvik::Level::LevelHelperBridge::Instance().Current() == nullptr) propBar.Feed(engine, pointer);
             };
-        hooks.makeMiniGameView = presentation.MiniGameViewFactory();
+        if (drawn) hooks.makeMiniGameView = presentation.MiniGameViewFactory();
         // Stands in for the level helpers' background builder.
         Orvik::Match::LevelHelperBridge::SetBoardBgBuilder(&Orvik::Match::BoardViewPresentation::BuildBoardBG);
         hooks.preloadEffects = [] { Orvik::Match::BoardEffectPool::Instance().PreloadPool(); };
@@ -588,6 +615,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // Replays are written outside production; the player white list joins with the
         // player layer.
         hooks.writeReplays = engine.IsDeveloperMode() || !IsProductionEnv(engine);
+        if (RoadRun(engine)) hooks.onResult = &LevelRoadBoardResult;
         Orvik::Match::RegisterLevelProcedures(procedures, std::move(hooks));
     };
     extensions.registerModels = [&engine](Orvik::ModelComponent& models)
@@ -630,6 +658,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     {
         // The level screens; the level helpers fill the purchase and scene slots.
         Orvik::Level::RegisterLevelPanels();
+        WireLevelFlow(engine);
         Orvik::Level::LevelPanelServices& panels = Orvik::Level::GetLevelPanelServices();
         panels.coins = [] { return int64_t{Orvik::UserInfoModel::Instance().Coin}; };
         panels.showTip = [](const std::string& key) { Orvik::ErrorCodeDesc::Instance().ShowTip(key); };
@@ -691,6 +720,7 @@ void Decompose()
     g_MusicSliderPass = -1;
     g_Engine = nullptr;
     g_CommunicationHost = nullptr;
+    UnwireLevelFlow();
     Orvik::Level::LevelHelperBridge::DestroyInstance();
     Orvik::Level::LevelHelperPool::DestroyInstance();
     g_LevelFlow.reset();

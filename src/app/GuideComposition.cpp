@@ -11,6 +11,7 @@
 #include "frame/guide/GuideEvents.h"
 #include "frame/guide/GuideRunTime.h"
 #include "level/LevelHelperBridge.h"
+#include "level/fail/FailPanelSeams.h"
 #include "match/model/events/LevelEvents.h"
 #include "match/model/events/MatchEvents.h"
 #include "match/session/LevelHelperBridge.h"
@@ -160,6 +161,8 @@ void StartOnce()
         events->Subscribe(GuideFinishEventArgs::EventId, &OnGuideFinish);
     }
     if (g_Headless) GuideRunTime::Hub().Register(&g_BotHand, 1, [] { g_BotHand.Step(); });
+    // The try-again panel's way back to the town lets guides start again.
+    Level::FailPanelSeams::Current().EnableGuides = [] { GuideMgr::DisableGuide = false; };
 }
 
 } // namespace

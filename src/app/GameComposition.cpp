@@ -556,13 +556,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
 
     Orvik::App::WireLogin(engine, g_LoginOptions);
-    // A headless developer run of a main level by number in its scene (--screenshot) gets
-    // its guides; window runs stay free for the mouse.
-    Orvik::App::WireGuides(engine, engine.IsHeadless() && g_LevelEntry.replayFile.empty() &&
-                                           g_LevelEntry.levelFile.empty() && Orvik::ProcedureMenu::DeveloperEntry &&
-                                           !g_LevelEntry.MiniGame()
-                                       ? g_LevelEntry.levelId
-                                       : 0);
+    Orvik::App::WireGuides(engine, g_LevelEntry.Any());
     // --town: after the automatic login, the town, even for a player whose opening comic is due.
     if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
     // --level ID headless: the level road starts once the automatic login has entered the game.
@@ -641,7 +635,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         hooks.makeHelper = [](Orvik::Match::ReplayExecutor& replay) -> std::unique_ptr<Orvik::Match::LevelHelperBridge>
         {
             if (Orvik::Level::LevelHelperBridge::Instance().Current() == nullptr)
-                return Orvik::App::MakeDeveloperLevelBridge(replay);
+                return std::make_unique<Orvik::Match::LevelHelperBridge>(replay);
             return std::make_unique<Orvik::Level::SessionLevelHelper>(replay,
                                                                       g_LevelFlow ? &g_LevelFlow->clock : nullptr);
         };

@@ -45,11 +45,17 @@ public:
     void ItemUseTrack(int id, int useType, int limit) override;
     void UseItemTrack(int type, int index) override;
     int GetFirstBuffNum() const override;
+    int GetPassLevelStar() const override;
+    bool ScreenAnswersBonus() const override;
 
 private:
     LevelHelperBase* Helper() const { return Level::LevelHelperBridge::Instance().Current(); }
     int64_t Now() const { return m_Clock ? m_Clock->NowMs() : 0; }
     const ILevelClock* m_Clock;
 };
+
+// The task coins of a won level: the integer Value of the last Basic row "pass_level_star";
+// 0 without one, or (logged) when it is no count.
+int PassLevelStar();
 
 } // namespace Orvik::Level

@@ -77,9 +77,9 @@ MatchThreeGame::MatchThreeGame(std::shared_ptr<const LevelDetailDefinition> conf
     bus.Subscribe(RefreshConditionEventArgs::EventId, this, TagRefresh,
                   [this](const void*, const BoardEventArgs&) { RefreshConditionData(); });
     on(StartLevelEventArgs::EventId, TagStartLevel, &MatchThreeGame::CheckEnergyEnough);
-    on(OpenPanelContextPauseEventArgs::EventId, TagContextPause, &MatchThreeGame::OpenUISuccess);
+    on(BoardOpenPanelContextPauseEventArgs::EventId, TagContextPause, &MatchThreeGame::OpenUISuccess);
     on(BoardOpenUISuccessEventArgs::EventId, TagOpenUI, &MatchThreeGame::OpenUISuccess);
-    on(UGUICloseEventArgs::EventId, TagClose, &MatchThreeGame::ClosePanelContextContinue);
+    on(BoardUGUICloseEventArgs::EventId, TagClose, &MatchThreeGame::ClosePanelContextContinue);
     on(GuideBoardTopEventArgs::EventId, TagGuideTop, &MatchThreeGame::OnGuideBoardTop);
     if (m_Services.standInScreen)
         on(PlayBonusAnimationEventArgs::EventId, TagBonusAnimation, &MatchThreeGame::OnPlayBonusAnimation);
@@ -236,20 +236,21 @@ void MatchThreeGame::CheckEnergyEnough(const void*, const BoardEventArgs& e)
 
 void MatchThreeGame::OpenUISuccess(const void*, const BoardEventArgs& e)
 {
-    int name = UIName::None;
+    int name = BoardUIName::None;
     if (e.Id() == BoardOpenUISuccessEventArgs::EventId)
     {
         name = static_cast<const BoardOpenUISuccessEventArgs&>(e).uiName;
-        if (name == UIName::GameView)
+        // The run's own screen: the in-level screen, or the mini-game's for a cooking run.
+        if (name == BoardUIName::GameView || name == BoardUIName::MiniGameView)
         {
             // Panels counted before the in-level screen was up no longer hold the board.
             m_OpenPanelNum = 0;
             context->TouchEnable();
             return;
         }
-        if (name == UIName::PropMaskPanel) return;
+        if (name == BoardUIName::PropMaskPanel) return;
     }
-    else if (e.Id() != OpenPanelContextPauseEventArgs::EventId)
+    else if (e.Id() != BoardOpenPanelContextPauseEventArgs::EventId)
         return;
     ++m_OpenPanelNum;
     if (m_OpenPanelNum > 0) context->TouchDisable();
@@ -257,9 +258,9 @@ void MatchThreeGame::OpenUISuccess(const void*, const BoardEventArgs& e)
 
 void MatchThreeGame::ClosePanelContextContinue(const void*, const BoardEventArgs& e)
 {
-    if (e.Id() != UGUICloseEventArgs::EventId) return;
-    const int name = static_cast<const UGUICloseEventArgs&>(e).uiName;
-    if (name == UIName::SceneLoadingMask || name == UIName::PropMaskPanel) return;
+    if (e.Id() != BoardUGUICloseEventArgs::EventId) return;
+    const int name = static_cast<const BoardUGUICloseEventArgs&>(e).uiName;
+    if (name == BoardUIName::SceneLoadingMask || name == BoardUIName::PropMaskPanel) return;
     // A close without a counted open never drives the count below zero, so the next
     // panel over the board pauses it.
     if (m_OpenPanelNum > 0) --m_OpenPanelNum;
@@ -280,6 +281,7 @@ void MatchThreeGame::OnGuideBoardTop(const void*, const BoardEventArgs& e)
 
 void MatchThreeGame::OnPlayBonusAnimation(const void*, const BoardEventArgs& e)
 {
+    if (m_Helper->ScreenAnswersBonus()) return;
     m_Services.events->Fire(this, BonusFireEventArgs::Create());
 }
 

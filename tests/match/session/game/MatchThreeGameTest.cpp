@@ -35,7 +35,7 @@ protected:
         bus.DispatchQueued();
     }
     void Open(int ui) { bus.FireNow(nullptr, BoardOpenUISuccessEventArgs::Create(ui)); }
-    void Close(int ui) { bus.FireNow(nullptr, UGUICloseEventArgs::Create(ui)); }
+    void Close(int ui) { bus.FireNow(nullptr, BoardUGUICloseEventArgs::Create(ui)); }
     bool Paused() { return game->Context().isTouchDisable; }
 
     LocalBoardEventBus bus;
@@ -52,9 +52,9 @@ TEST_F(MatchThreeGameTest, PanelsPauseTheBoardUntilTheLastCloses)
     EXPECT_TRUE(Paused());
     Close(31);
     EXPECT_FALSE(Paused());
-    Open(UIName::PropMaskPanel);
-    Close(UIName::PropMaskPanel);
-    Close(UIName::SceneLoadingMask);
+    Open(BoardUIName::PropMaskPanel);
+    Close(BoardUIName::PropMaskPanel);
+    Close(BoardUIName::SceneLoadingMask);
     EXPECT_EQ(game->OpenPanelNum(), 0);
     EXPECT_FALSE(Paused());
 }
@@ -65,8 +65,8 @@ TEST_F(MatchThreeGameTest, StrayCloseDoesNotKeepTheNextPanelFromPausing)
     EXPECT_EQ(game->OpenPanelNum(), 0);
     Open(31);
     EXPECT_TRUE(Paused());
-    bus.FireNow(nullptr, OpenPanelContextPauseEventArgs::Create());
-    Open(UIName::GameView); // the in-level screen resets the count
+    bus.FireNow(nullptr, BoardOpenPanelContextPauseEventArgs::Create());
+    Open(BoardUIName::GameView); // the in-level screen resets the count
     EXPECT_EQ(game->OpenPanelNum(), 0);
     EXPECT_FALSE(Paused());
 }

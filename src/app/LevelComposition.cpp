@@ -640,7 +640,8 @@ void WireLevelFlow(Platform::Engine&)
     // The servers of this process book a won level with the bridge's bonus coins and tell a
     // mini-game's level from the main level of the same id by the helper that plays it.
     LocalServer::RunningLevelHooks& running = LocalServer::RunningLevelHooks::Current();
-    running.bonusCoin = [] { return Bridge().BonusCoin(); };
+    // The answer may come once the level has been let go: then nothing is known to credit.
+    running.bonusCoin = [] { return Bridge().Current() != nullptr ? Bridge().BonusCoin() : 0; };
     running.miniGame = []() -> std::optional<bool>
     {
         const Level::LevelHelperBase* helper = Bridge().Current();

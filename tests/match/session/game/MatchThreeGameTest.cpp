@@ -2,6 +2,7 @@
 // Destroy dropping the level's pending callbacks.
 
 #include "SessionTestLevels.h"
+#include "match/model/events/MatchEvents.h"
 #include "match/model/events/MatchGameEventArgs.h"
 #include "match/session/GameLoopMgr.h"
 #include "match/session/LevelHelperBridge.h"
@@ -69,6 +70,48 @@ TEST_F(MatchThreeGameTest, StrayCloseDoesNotKeepTheNextPanelFromPausing)
     Open(BoardUIName::GameView); // the in-level screen resets the count
     EXPECT_EQ(game->OpenPanelNum(), 0);
     EXPECT_FALSE(Paused());
+}
+
+TEST_F(MatchThreeGameTest, TheMiniGameScreenResetsTheCountLikeTheInLevelScreen)
+{
+    Open(31);
+    EXPECT_TRUE(Paused());
+    Open(BoardUIName::MiniGameView);
+    EXPECT_EQ(game->OpenPanelNum(), 0);
+    EXPECT_FALSE(Paused());
+}
+
+// A helper whose in-level screen is up answers the bonus show itself.
+class ScreenHelper final : public LevelHelperBridge
+{
+public:
+    using LevelHelperBridge::LevelHelperBridge;
+    bool ScreenAnswersBonus() const override { return screenUp; }
+    bool screenUp = false;
+};
+
+TEST(MatchThreeGameBonusTest, TheStandInStartsTheBonusOnlyWithoutTheScreen)
+{
+    for (bool screenUp : {false, true})
+    {
+        ReplayExecutor::Instance().Clear();
+        LocalBoardEventBus bus;
+        ScreenHelper helper{ReplayExecutor::Instance()};
+        helper.screenUp = screenUp;
+        MatchThreeGameServices services;
+        services.events = &bus;
+        services.helper = &helper;
+        auto game = std::make_unique<MatchThreeGame>(SessionTesting::ShippedLevels().at(0), services);
+        int fired = 0;
+        int owner = 0;
+        bus.Subscribe(BonusFireEventArgs::EventId, &owner, 0, [&](const void*, const BoardEventArgs&) { ++fired; });
+        bus.FireNow(nullptr, PlayBonusAnimationEventArgs::Create());
+        bus.DispatchQueued();
+        EXPECT_EQ(fired, screenUp ? 0 : 1) << "screen up: " << screenUp;
+        bus.UnsubscribeAll(&owner);
+        game->Destroy();
+        bus.DispatchQueued();
+    }
 }
 
 TEST_F(MatchThreeGameTest, OperationsOutsideTheKnownOnesDoNothing)

@@ -206,8 +206,27 @@ int32_t TableServerWorld::MiniGameCoinReward(int32_t levelId) const
     }
     return 0;
 }
+namespace
+{
+std::optional<int32_t>& ReportedBonus()
+{
+    static std::optional<int32_t> coins;
+    return coins;
+}
+} // namespace
+void ReportWonLevelBonus(int32_t coins)
+{
+    ReportedBonus() = std::max(coins, 0);
+}
+std::optional<int32_t> TakeWonLevelBonus()
+{
+    std::optional<int32_t> coins = ReportedBonus();
+    ReportedBonus().reset();
+    return coins;
+}
 int32_t TableServerWorld::BonusCoin() const
 {
+    if (const std::optional<int32_t> reported = TakeWonLevelBonus()) return *reported;
     const RunningLevelHooks& hooks = RunningLevelHooks::Current();
     return hooks.bonusCoin ? std::max(hooks.bonusCoin(), 0) : 0;
 }

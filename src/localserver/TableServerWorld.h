@@ -44,6 +44,12 @@ struct RunningLevelHooks
     static RunningLevelHooks& Current();
 };
 
+// The bonus coins of a won level whose end request is on its way, as this process's board
+// counted them; the next won end booked takes them (the request's own amount is not read).
+void ReportWonLevelBonus(int32_t coins);
+// Takes the reported coins (none when nothing was reported).
+std::optional<int32_t> TakeWonLevelBonus();
+
 // "yyyy-MM-dd HH:mm:ss" (or "yyyy/MM/dd ...", the time optional) read as UTC; none when
 // the text is no such date.
 std::optional<int64_t> ParseUtcDateTimeMs(std::string_view text);

@@ -34,6 +34,7 @@ enum Tag
     TagClose,
     TagGuideTop,
     TagBonusAnimation,
+    TagBonusCoinFlight,
 };
 using Op = MatchGameEventArgs::OperationType;
 
@@ -82,7 +83,10 @@ MatchThreeGame::MatchThreeGame(std::shared_ptr<const LevelDetailDefinition> conf
     on(BoardUGUICloseEventArgs::EventId, TagClose, &MatchThreeGame::ClosePanelContextContinue);
     on(GuideBoardTopEventArgs::EventId, TagGuideTop, &MatchThreeGame::OnGuideBoardTop);
     if (m_Services.standInScreen)
+    {
         on(PlayBonusAnimationEventArgs::EventId, TagBonusAnimation, &MatchThreeGame::OnPlayBonusAnimation);
+        on(CoinFlyToObjEventArgs::EventId, TagBonusCoinFlight, &MatchThreeGame::OnBonusCoinFlight);
+    }
 
     context->ActivityTarget = m_Helper->GetActivityTargetType();
     m_Helper->OpenGameUI(*context);
@@ -282,7 +286,23 @@ void MatchThreeGame::OnGuideBoardTop(const void*, const BoardEventArgs& e)
 void MatchThreeGame::OnPlayBonusAnimation(const void*, const BoardEventArgs& e)
 {
     if (m_Helper->ScreenAnswersBonus()) return;
+    // The bonus starts from the level's base coins, as the in-level screen counts it.
+    const int difficulty = context->Difficulty;
+    context->BonusRewardCoinNum =
+        difficulty >= 0 && difficulty <= 2
+            ? Constant::GetRewardCoinNum(static_cast<Constant::PassLeveLRewardType>(difficulty))
+            : 0;
     m_Services.events->Fire(this, BonusFireEventArgs::Create());
+}
+
+void MatchThreeGame::OnBonusCoinFlight(const void*, const BoardEventArgs& e)
+{
+    if (e.Id() != CoinFlyToObjEventArgs::EventId || m_Helper->ScreenAnswersBonus()) return;
+    const auto& flight = static_cast<const CoinFlyToObjEventArgs&>(e);
+    // Each coin lands at once and counts one.
+    if (flight.count > 0) context->BonusRewardCoinNum += flight.count;
+    std::function<void()> action = flight.action;
+    if (action) action();
 }
 
 void MatchThreeGame::Destroy()

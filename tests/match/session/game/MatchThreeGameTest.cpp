@@ -90,7 +90,7 @@ public:
     bool screenUp = false;
 };
 
-TEST(MatchThreeGameBonusTest, TheStandInStartsTheBonusOnlyWithoutTheScreen)
+TEST(MatchThreeGameBonusTest, TheStandInCountsTheBonusOnlyWithoutTheScreen)
 {
     for (bool screenUp : {false, true})
     {
@@ -105,9 +105,20 @@ TEST(MatchThreeGameBonusTest, TheStandInStartsTheBonusOnlyWithoutTheScreen)
         int fired = 0;
         int owner = 0;
         bus.Subscribe(BonusFireEventArgs::EventId, &owner, 0, [&](const void*, const BoardEventArgs&) { ++fired; });
+        BoardContext& board = game->Context();
+        board.Difficulty = 1;
+        board.BonusRewardCoinNum = 0;
         bus.FireNow(nullptr, PlayBonusAnimationEventArgs::Create());
         bus.DispatchQueued();
         EXPECT_EQ(fired, screenUp ? 0 : 1) << "screen up: " << screenUp;
+        // The base of a hard level, then each coin that flies off counts once; with the screen
+        // up the screen counts them and the session leaves the total alone.
+        EXPECT_EQ(board.BonusRewardCoinNum, screenUp ? 0 : 100);
+        bool landed = false;
+        bus.FireNow(nullptr, CoinFlyToObjEventArgs::Create(3, 5, [&landed] { landed = true; }));
+        bus.FireNow(nullptr, CoinFlyToObjEventArgs::Create(4, 2, nullptr));
+        EXPECT_EQ(board.BonusRewardCoinNum, screenUp ? 0 : 107);
+        EXPECT_EQ(landed, !screenUp);
         bus.UnsubscribeAll(&owner);
         game->Destroy();
         bus.DispatchQueued();

@@ -13,7 +13,6 @@
 #include "frame/timer/TimerMgr.h"
 #include "gameserver/GameServer.h"
 #include "gameserver/InProcessGameServer.h"
-#include "level/BoardPanelEventBridge.h"
 #include "level/LevelHelperBridge.h"
 #include "level/LevelServiceDefaults.h"
 #include "level/fail/FailPanelSeams.h"
@@ -635,8 +634,6 @@ void FillMiniGameSeams()
 
 void WireLevelFlow(Platform::Engine&)
 {
-    // The board hears the screen framework's panel opens and closes through its own copies.
-    if (Platform::EventComponent* events = Events()) Level::BoardPanelEventBridge::Instance().Attach(*events);
     // The servers of this process book a won level with the bridge's bonus coins and tell a
     // mini-game's level from the main level of the same id by the helper that plays it.
     LocalServer::RunningLevelHooks& running = LocalServer::RunningLevelHooks::Current();
@@ -668,7 +665,6 @@ void UnwireLevelFlow()
     if (Platform::EventComponent* events = Events())
         events->Unsubscribe(ChangeSceneEventArgs::EventId, &g_TownWatch, &TownWatch::OnChangeScene);
     g_Road.reset();
-    Level::BoardPanelEventBridge::Instance().Detach();
     LocalServer::RunningLevelHooks::Current() = {};
     Level::FailPanelSeams::Set({});
     g_PanelSeams.reset();

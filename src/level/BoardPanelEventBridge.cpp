@@ -24,12 +24,6 @@ void BoardPanelEventBridge::Detach()
     m_Events = nullptr;
 }
 
-BoardPanelEventBridge& BoardPanelEventBridge::Instance()
-{
-    static BoardPanelEventBridge bridge;
-    return bridge;
-}
-
 void BoardPanelEventBridge::OnOpened(Platform::EventSender sender, const Platform::EventArgsBase& e)
 {
     if (m_Events == nullptr || e.Id() != OpenUISuccessEventArgs::EventId) return;

@@ -3,7 +3,8 @@
 // (BoardOpenUISuccessEventArgs, BoardUGUICloseEventArgs, BoardOpenPanelContextPauseEventArgs).
 // This bridge hears the framework's panel-opened, panel-closed and context-pause events and
 // publishes the board copies at once on the same event component, so a level session
-// pauses while a panel covers the board and resumes when it closes.
+// pauses while a panel covers the board and resumes when it closes. A level session's
+// helper holds one for the session's life (the event component outlives it).
 
 #include "platform/framework/EventComponent.h"
 
@@ -21,9 +22,6 @@ public:
     void Attach(Platform::EventComponent& events);
     void Detach();
     bool Attached() const { return m_Events != nullptr; }
-
-    // The bridge the level flow wires into the application's event component.
-    static BoardPanelEventBridge& Instance();
 
 private:
     void OnOpened(Platform::EventSender sender, const Platform::EventArgsBase& e);

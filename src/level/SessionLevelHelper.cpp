@@ -15,6 +15,7 @@ namespace Orvik::Level
 SessionLevelHelper::SessionLevelHelper(Match::ReplayExecutor& replay, const ILevelClock* clock)
     : Match::LevelHelperBridge(replay), m_Clock(clock)
 {
+    if (Platform::EventComponent* events = Framework::HasEvent()) m_PanelEvents.Attach(*events);
     auto& bridge = Level::LevelHelperBridge::Instance();
     MatchGameType = bridge.MatchGameType;
     if (LevelHelperBase* helper = Helper())

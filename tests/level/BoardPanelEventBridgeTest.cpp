@@ -1,6 +1,10 @@
 // The screen framework's panel events reach the board as its own copies, once each.
 
+#include "frame/core/Framework.h"
 #include "level/BoardPanelEventBridge.h"
+#include "level/SessionLevelHelper.h"
+#include "match/session/replay/ReplayExecutor.h"
+#include "support/frame/FrameworkFixture.h"
 #include "match/session/SessionEvents.h"
 #include "ui/core/UIEvents.h"
 
@@ -80,5 +84,31 @@ TEST_F(BoardPanelEventBridgeTest, ForwardsEachPanelEventWithItsName)
     bridge.Detach();
     FireAll();
     EXPECT_TRUE(heard.lines.empty());
+}
+} // namespace
+
+namespace
+{
+using namespace Orvik;
+
+// A level session's helper bridges the framework's panel events only while it lives.
+class SessionPanelEventsTest : public Testing::FrameworkFixture
+{
+};
+
+TEST_F(SessionPanelEventsTest, TheSessionHearsPanelsOnlyWhileItPlays)
+{
+    Platform::EventComponent* events = Framework::HasEvent();
+    ASSERT_NE(events, nullptr);
+    Heard heard;
+    events->Subscribe(BoardOpenUISuccessEventArgs::EventId, &heard, &Heard::OnOpen);
+    {
+        Level::SessionLevelHelper session(Match::ReplayExecutor::Instance(), nullptr);
+        events->FireNow(nullptr, OpenUISuccessEventArgs::Create(UIName::GameView));
+        EXPECT_EQ(heard.lines, std::vector<std::string>{"open 24"});
+    }
+    events->FireNow(nullptr, OpenUISuccessEventArgs::Create(UIName::GameView));
+    EXPECT_EQ(heard.lines.size(), 1u);
+    events->Unsubscribe(BoardOpenUISuccessEventArgs::EventId, &heard, &Heard::OnOpen);
 }
 } // namespace

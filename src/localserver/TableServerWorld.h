@@ -39,7 +39,7 @@ public:
 // without a client beside it (bonus coins 0, the road unknown).
 struct RunningLevelHooks
 {
-    std::function<int32_t()> bonusCoin;          // the level bridge's bonus coins of the won level
+    std::function<int32_t()> bonusCoin;            // the level bridge's bonus coins of the won level
     std::function<std::optional<bool>()> miniGame; // the running level is a mini-game's
     static RunningLevelHooks& Current();
 };

@@ -40,9 +40,8 @@ TEST_P(PassLevelStarTest, ReadsTheLastRowAsACount)
 
 INSTANTIATE_TEST_SUITE_P(Basic, PassLevelStarTest,
                          testing::Values(StarCase{"NoRow", {}, 0}, StarCase{"OneRow", {"5"}, 5},
-                                         StarCase{"LastRowCounts", {"3", "7"}, 7},
-                                         StarCase{"NotANumber", {"5x"}, 0}, StarCase{"Negative", {"-2"}, 0},
-                                         StarCase{"Empty", {""}, 0}),
+                                         StarCase{"LastRowCounts", {"3", "7"}, 7}, StarCase{"NotANumber", {"5x"}, 0},
+                                         StarCase{"Negative", {"-2"}, 0}, StarCase{"Empty", {""}, 0}),
                          [](const testing::TestParamInfo<StarCase>& info) { return std::string(info.param.name); });
 
 TEST(PassLevelStarNoTableTest, NoTableGivesNone)

@@ -214,15 +214,14 @@ TEST_P(SharedLevelIdTest, BeginAndEndBookTheRightRoad)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LevelHandlers, SharedLevelIdTest,
-    testing::Values(SharedIdCase{"ClientSaysMiniGameTwo", 1, 2, true, true},
-                    SharedIdCase{"ClientSaysMiniGameOneAfterLevelOne", 1, 1, true, true},
-                    SharedIdCase{"ClientSaysMainLevelOne", 0, 1, false, false},
-                    SharedIdCase{"ClientSaysMainLevelTwo", 1, 2, false, false},
-                    SharedIdCase{"UnknownRoadNextMainLevelWins", 1, 2, std::nullopt, false},
-                    SharedIdCase{"UnknownRoadOlderIdIsTheMiniGame", 5, 2, std::nullopt, true}),
-    [](const testing::TestParamInfo<SharedIdCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LevelHandlers, SharedLevelIdTest,
+                         testing::Values(SharedIdCase{"ClientSaysMiniGameTwo", 1, 2, true, true},
+                                         SharedIdCase{"ClientSaysMiniGameOneAfterLevelOne", 1, 1, true, true},
+                                         SharedIdCase{"ClientSaysMainLevelOne", 0, 1, false, false},
+                                         SharedIdCase{"ClientSaysMainLevelTwo", 1, 2, false, false},
+                                         SharedIdCase{"UnknownRoadNextMainLevelWins", 1, 2, std::nullopt, false},
+                                         SharedIdCase{"UnknownRoadOlderIdIsTheMiniGame", 5, 2, std::nullopt, true}),
+                         [](const testing::TestParamInfo<SharedIdCase>& info) { return std::string(info.param.name); });
 
 struct MiniGameCoinCase
 {
@@ -248,13 +247,11 @@ TEST_P(MiniGameCoinTest, BooksNoMoreThanTheReward)
     EXPECT_EQ(rig.User().Coin, c.expectCoin);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelHandlers, MiniGameCoinTest,
-                         testing::Values(MiniGameCoinCase{"TheReward", 0, 50, 50},
-                                         MiniGameCoinCase{"MoreThanTheRewardIsCut", 0, 100000, 50},
-                                         MiniGameCoinCase{"NegativeIsNothing", 0, -20, 0},
-                                         MiniGameCoinCase{"GivenUpIsNothing", 1, 50, 0}),
-                         [](const testing::TestParamInfo<MiniGameCoinCase>& info)
-                         { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    LevelHandlers, MiniGameCoinTest,
+    testing::Values(MiniGameCoinCase{"TheReward", 0, 50, 50}, MiniGameCoinCase{"MoreThanTheRewardIsCut", 0, 100000, 50},
+                    MiniGameCoinCase{"NegativeIsNothing", 0, -20, 0}, MiniGameCoinCase{"GivenUpIsNothing", 1, 50, 0}),
+    [](const testing::TestParamInfo<MiniGameCoinCase>& info) { return std::string(info.param.name); });
 
 TEST(EndLevelTest, FullStockRestartsTheClock)
 {

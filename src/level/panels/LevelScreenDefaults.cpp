@@ -51,7 +51,8 @@ void FillLevelScreenDefaults(LevelScreenServices& s, const LevelScreenDefaultsPa
             if (failed) failed();
         };
     // Store: no team lives (no bag, no pack) and no store pay.
-    if (!s.teamLivesSwitch) s.teamLivesSwitch = []() -> std::optional<bool> { return std::nullopt; };
+    if (!s.teamLivesSwitch)
+        s.teamLivesSwitch = []() -> std::optional<bool> { return std::nullopt; };
     if (!s.lifeBagCount) s.lifeBagCount = [] { return 0; };
     if (!s.useLifeBag) s.useLifeBag = [] {};
     if (!s.lifePackRows) s.lifePackRows = [] { return std::vector<LifePackRow>{}; };
@@ -72,8 +73,8 @@ void FillLevelScreenDefaults(LevelScreenServices& s, const LevelScreenDefaultsPa
     ILevelServer* server = parts.server;
     const ILevelClock* clock = parts.clock;
     if (!s.buyLifeRefill && server != nullptr && tables != nullptr)
-        s.buyLifeRefill = [server, player, tables, clock](std::function<void()> success,
-                                                          std::function<void(int)> failed)
+        s.buyLifeRefill =
+            [server, player, tables, clock](std::function<void()> success, std::function<void(int)> failed)
         {
             const int price = LifeRefillPrice(*tables);
             if (price <= 0)

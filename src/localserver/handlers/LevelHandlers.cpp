@@ -52,7 +52,8 @@ int64_t RegenerateLives(ServerUserInfo& user, int32_t maxEnergy, int64_t nowMs)
 MessageAnswer C2X_StartLevel::Answer(const BeginLevelRequestBean& request, MessageContext& context)
 {
     ServerModel& model = context.model;
-    if (IsMiniGameRequest(request.LevelId, model, context.world)) return MessageAnswer::Success(BeginLevelResponseBean{});
+    if (IsMiniGameRequest(request.LevelId, model, context.world))
+        return MessageAnswer::Success(BeginLevelResponseBean{});
     if (!LevelAccepted(request.LevelId, model, context.world))
         return MessageAnswer::Failure(Code(eMessageCode::LEVEL_PASS_MISMATCH_OVER_LIMIT));
     ServerUserInfo& user = UserPart(model);

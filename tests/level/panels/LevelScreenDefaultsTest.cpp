@@ -112,7 +112,7 @@ TEST(LevelScreenDefaultsTest, KeepsSlotsAlreadyWired)
     Level::FillLevelScreenDefaults(s, {nullptr, nullptr, &tables, nullptr});
     EXPECT_TRUE(s.wonVideoOpen());
     EXPECT_EQ(s.refillPrice(), 7);
-    EXPECT_FALSE(s.creditCoins); // no player to credit
+    EXPECT_FALSE(s.creditCoins);   // no player to credit
     EXPECT_FALSE(s.buyLifeRefill); // no server to ask
 }
 } // namespace

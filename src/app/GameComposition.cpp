@@ -7,6 +7,7 @@
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "app/TownEntry.h"
+#include "hud/HudPanels.h"
 #include "town/TownScene.h"
 #include "town/camera/CameraComponent.h"
 #include "town/map/BigMapRoot.h"
@@ -622,6 +623,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         panels.coins = [] { return int64_t{Orvik::UserInfoModel::Instance().Coin}; };
         panels.showTip = [](const std::string& key) { Orvik::ErrorCodeDesc::Instance().ShowTip(key); };
     }
+    // The town main screen and its reward fly-in; the features above the HUD fill its hooks.
+    Orvik::Hud::RegisterHudPanels();
     {
         // The user labels start with the start scene's module component.
         Orvik::ModuleHooks hooks = Orvik::ModuleHooks::Current();

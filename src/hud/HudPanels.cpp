@@ -1,0 +1,14 @@
+#include "hud/HudPanels.h"
+
+#include "hud/town/TownMainAnimPresenter.h"
+#include "hud/town/TownMainUIPresenter.h"
+#include "ui/core/PresenterRegistry.h"
+
+namespace Orvik::Hud
+{
+void RegisterHudPanels()
+{
+    PresenterRegistry::Register(UIName::TownMainUI, [] { return std::make_unique<TownMainUIPresenter>(); });
+    PresenterRegistry::Register(UIName::TownMainAnim, [] { return std::make_unique<TownMainAnimPresenter>(); });
+}
+} // namespace Orvik::Hud

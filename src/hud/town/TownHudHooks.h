@@ -39,6 +39,7 @@ struct TownHudHooks
     std::function<void()> initSensitive;  // feeds the English word table to the word filter
     std::function<void()> openLevelStart; // the level start panel of a normal level
     std::function<int64_t()> nowMs;       // Unix milliseconds; default the system clock
+    std::function<int32_t()> levelCount;  // main levels there are; default the level tables
     // Opens a panel; default the UI component.
     std::function<void(UIName name, UIConfig::UILayer layer, std::any data, bool animate)> openUI;
 

@@ -78,6 +78,11 @@ void SetSprite(Platform::SpriteRenderer* image, const std::string& path)
     if (image != nullptr) image->SetSprite(path);
 }
 
+int32_t LevelCount()
+{
+    return g_Hooks.levelCount ? g_Hooks.levelCount() : LevelConfigModel::ConfigsCount();
+}
+
 int LeagueState()
 {
     return g_Hooks.leagueState ? g_Hooks.leagueState() : 0;
@@ -264,7 +269,7 @@ void TownMainUIPresenter::CheckBtnPlay()
     Show(uiView->Green, face == PlayFace::Green);
     Show(uiView->Purple, face == PlayFace::Purple);
     Show(uiView->Red, face == PlayFace::Red);
-    const bool pastLast = UserInfoModel::Instance().TopLevel > LevelConfigModel::ConfigsCount();
+    const bool pastLast = UserInfoModel::Instance().TopLevel > LevelCount();
     Show(uiView->levelNumGreen, !pastLast);
     Show(uiView->levelNumGray, pastLast);
     if (pastLast) Show(uiView->Green, true);
@@ -350,7 +355,7 @@ void TownMainUIPresenter::BtnPlay()
     in.canClick = isCanClick;
     in.leagueState = LeagueState();
     in.topLevel = UserInfoModel::Instance().TopLevel;
-    in.configsCount = LevelConfigModel::ConfigsCount();
+    in.configsCount = LevelCount();
     in.needWaitingLevel = UpdateManager::Instance().IsNeedWaitingLevel();
     switch (ChoosePlayAction(in))
     {
@@ -689,7 +694,7 @@ void TownMainUIPresenter::SignPlayAnimator(Platform::EventSender, const Platform
             if (alive.expired())
             {
                 // The screen closed meanwhile: the queue must not stay held.
-                CheckPanelPopMgr::Instance().PopNextPanel();
+                ReleasePopQueue();
                 return;
             }
             SignDispatch(pos);
@@ -701,7 +706,7 @@ void TownMainUIPresenter::SignDispatch(Platform::Vector3 pos)
 {
     UserInfoModel& user = UserInfoModel::Instance();
     std::vector<Communication::PropRef> list = user.GetTemp();
-    if (list.empty()) return;
+    if (list.empty()) return ReleasePopQueue();
     user.ClearTemp();
     auto alive = m_Lifetime.Token();
     // Each entry lands on its counter; the pop-up queue moves on once the whole dispatch has
@@ -752,7 +757,7 @@ void TownMainUIPresenter::SignDispatch(Platform::Vector3 pos)
         TimerMgr::SetTimeout(
             [this, alive, land]
             {
-                if (alive.expired()) return;
+                if (alive.expired()) return ReleasePopQueue();
                 if (land) land();
                 if (--m_SignFlying == 0) EndSignFly();
             },
@@ -762,6 +767,15 @@ void TownMainUIPresenter::SignDispatch(Platform::Vector3 pos)
 
 void TownMainUIPresenter::EndSignFly()
 {
+    ReleasePopQueue();
+}
+
+void ReleasePopQueue()
+{
     CheckPanelPopMgr::Instance().PopNextPanel();
+    // The queue may not have been waiting for a next panel; the animation state must not
+    // outlive the fly-in either way, or no queued pop-up would ever open again.
+    if (UGUIComponent* ui = Framework::HasUGUI(); ui != nullptr && ui->GetCurrentState() == PanelState::Animator)
+        ui->ChangeState(PanelState::None);
 }
 } // namespace Orvik::Hud

@@ -113,4 +113,6 @@ private:
 
 // Text helpers shared with the fly-in panel.
 void WriteCounter(Platform::TextLabel* label, const CounterText& text);
+// Ends the pop-up queue's animation state that the sign-in fly-in set.
+void ReleasePopQueue();
 } // namespace Orvik::Hud

@@ -3,6 +3,10 @@
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/procedure/UpdateProcedures.h"
+#include "hud/menu/MenuPresenter.h"
+#include "hud/town/TownHudRules.h"
+#include "player/UserInfoModel.h"
+#include "ui/core/UGUIComponent.h"
 #include "player/login/LoadProcessor.h"
 #include "player/login/LoginManager.h"
 #include "player/login/LoginModel.h"
@@ -70,6 +74,19 @@ void ProcedureMenu::OnEnter(ProcedureOwner& fsm)
         entry();
         return;
     }
+    // The menu's panel: tips and progress while the preload runs, then Play.
+    {
+        Hud::MenuHooks hooks = Hud::MenuHooks::Current();
+        hooks.pressPlay = [this]
+        {
+            if (!m_PlayPressed) PressPlay();
+        };
+        if (Platform::Engine* engine = Platform::Engine::Current())
+            hooks.developerMode = [engine] { return engine->IsDeveloperMode(); };
+        Hud::MenuHooks::Set(std::move(hooks));
+        if (UGUIComponent* ui = Framework::HasUGUI())
+            ui->OpenUI(UIName::Menu, UIConfig::UILayer::UI, {}, std::any(static_cast<ProcedureBase*>(this)), false);
+    }
     Platform::Log::Info("Start menu: automatic login");
     m_LoadProcessor = std::make_unique<LoadProcessor>();
     LoginManager& login = LoginManager::Instance();
@@ -99,14 +116,25 @@ void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float, float)
         PressPlay();
         return;
     }
-    // The placeholder screen has no button: in a window a click anywhere is Play.
-    if (!Options.headless && !m_PlayPressed)
+    // Without the menu's panel (its layout failed to load) a click anywhere is Play.
+    if (!Options.headless && !m_PlayPressed && MenuPanel() == nullptr)
         if (Platform::Engine* engine = Platform::Engine::Current())
             if (engine->GetInput().PointerDown()) PressPlay();
 }
 
-void ProcedureMenu::OnLeave(ProcedureOwner&, bool)
+Hud::MenuPresenter* ProcedureMenu::MenuPanel()
 {
+    UGUIComponent* ui = Framework::HasUGUI();
+    return ui != nullptr ? ui->GetUIPresenter<Hud::MenuPresenter>(UIName::Menu) : nullptr;
+}
+
+void ProcedureMenu::OnLeave(ProcedureOwner& fsm, bool)
+{
+    // Going to the town keeps the menu on screen through the scene load; the town phase
+    // closes it once its main screen is open.
+    if (fsm.GetInt("NextSceneId") != 3)
+        if (UGUIComponent* ui = Framework::HasUGUI(); ui != nullptr && ui->IsOpenView(UIName::Menu))
+            ui->CloseUI(UIName::Menu);
     if (Platform::EventComponent* events = Framework::HasEvent())
         if (events->Check(ChangeSceneEventArgs::EventId, this, &ProcedureMenu::OnChangeScene))
             events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ProcedureMenu::OnChangeScene);
@@ -130,6 +158,7 @@ void ProcedureMenu::PressPlay()
 {
     Platform::Log::Info("Start menu: Play");
     m_PlayPressed = true;
+    if (Hud::MenuPresenter* panel = MenuPanel()) panel->SetLoginState(true);
     LoginManager::Instance().ManualLogin();
 }
 
@@ -149,6 +178,7 @@ void ProcedureMenu::OnLoginComplete(TaskResult result, const std::string& messag
     if (result != TaskResult::Success)
     {
         Platform::Log::Warning("Start menu: login failed: {0}", message);
+        if (Hud::MenuPresenter* panel = MenuPanel()) panel->SetLoginState(false);
         ++m_FailedPlays;
         if (Options.reportLogin) return Report(result, message);
         // The script keeps pressing Play, waiting longer each time (1 s up to 30 s).
@@ -171,6 +201,7 @@ void ProcedureMenu::OnLevelConfigLoaded(TaskResult result, const std::string& me
     {
         // Shown as a login error; Play tries again with a fresh load.
         Platform::Log::Error("Start menu: level configuration failed: {0}", message);
+        if (Hud::MenuPresenter* panel = MenuPanel()) panel->SetLoginState(false);
         m_LoadProcessor = std::make_unique<LoadProcessor>();
         if (Options.reportLogin) return Report(result, message);
         if (Options.headless)
@@ -180,7 +211,9 @@ void ProcedureMenu::OnLevelConfigLoaded(TaskResult result, const std::string& me
         }
         return;
     }
-    const bool needComic = LoginModel::Instance().GetIsNeedCG();
+    // The comic only for a player who has not seen it and has not got past the first level.
+    const bool needComic =
+        Hud::MenuSceneChoice(LoginModel::Instance().GetIsNeedCG(), UserInfoModel::Instance().TopLevel) == 6;
     const LoginServices& s = LoginServices::Current();
     if (s.enterGame)
         s.enterGame(needComic);
@@ -189,13 +222,20 @@ void ProcedureMenu::OnLevelConfigLoaded(TaskResult result, const std::string& me
         // The town and the opening comic come with their subsystems; until the procedure of the
         // scene is registered the menu stays, instead of asking every frame for a scene that
         // nobody can enter.
-        const char* procedure = needComic ? "ProcedureCG" : "ProcedureTown";
         const Platform::ProcedureComponent* procedures = Framework::HasProcedure();
-        if (procedures != nullptr && procedures->Machine() != nullptr &&
-            procedures->Machine()->GetState(procedure) != nullptr)
-            Framework::Event().Fire(
-                nullptr, ChangeSceneEventArgs::Create(needComic ? ChangeSceneEventArgs::ChangeSceneId::CG
-                                                                : ChangeSceneEventArgs::ChangeSceneId::Town));
+        const auto registered = [procedures](const char* procedure)
+        {
+            return procedures != nullptr && procedures->Machine() != nullptr &&
+                   procedures->Machine()->GetState(procedure) != nullptr;
+        };
+        // The comic plugs in by registering its phase; a build without it goes to the town.
+        const bool comic = needComic && registered("ProcedureCG");
+        if (needComic && !comic) Platform::Log::Info("Start menu: the opening comic is not in this build; to the town");
+        const char* procedure = comic ? "ProcedureCG" : "ProcedureTown";
+        if (registered(procedure))
+            Framework::Event().Fire(nullptr,
+                                    ChangeSceneEventArgs::Create(comic ? ChangeSceneEventArgs::ChangeSceneId::CG
+                                                                       : ChangeSceneEventArgs::ChangeSceneId::Town));
         else
             Platform::Log::Info("Start menu: logged in; {0} is not in this build, so the menu stays", procedure);
     }

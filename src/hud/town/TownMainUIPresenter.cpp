@@ -7,6 +7,7 @@
 #include "frame/sound/SoundExtension.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/HudEvents.h"
+#include "hud/menu/MenuPresenter.h"
 #include "hud/town/TownHudHooks.h"
 #include "level/LevelHelperBridge.h"
 #include "match/session/level/LevelConfigModel.h"
@@ -198,7 +199,8 @@ void TownMainUIPresenter::Init(const std::any& data)
     UserInfoModel::Instance().SendChangeEnergy(-1);
     PlayAnimator();
     SetActiveBtnPos();
-    if (g_Hooks.dramaPreview && g_Hooks.dramaPreview()) OpenPanel(UIName::DramaPreviewUI, true, {});
+    if (g_Hooks.dramaPreview ? g_Hooks.dramaPreview() : MenuPresenter::IsDramaPreviewModel)
+        OpenPanel(UIName::DramaPreviewUI, true, {});
     const bool* fromScene = std::any_cast<bool>(&userData);
     const bool getMail = fromScene != nullptr && *fromScene;
     if (Platform::EventComponent* events = Framework::HasEvent())

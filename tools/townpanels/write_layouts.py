@@ -151,5 +151,88 @@ def menu():
     return build("Menu", "panel", "canvas", n)
 
 
+def update_ui():
+    n = [
+        ("Panel", "node", full()),
+        ("Panel/_Logo", "image", merge(rect(0, -220, 360, 200, 0.5, 1), ui("Menu/logo.png"))),
+        ("Panel/_AssetSlider", "node", merge(rect(0, 160, 400, 24, 0.5, 0), box(0.2, 0.2, 0.2, 0.8))),
+        ("Panel/_Tips", "text", merge(rect(0, 100, 480, 60, 0.5, 0), text("", 22, wrap=True))),
+        ("Panel/_LoadingText", "text", merge(rect(0, 200, 400, 40, 0.5, 0), text("", 26))),
+        ("Panel/_SliderValue", "text", merge(rect(0, 130, 480, 30, 0.5, 0), text("", 20))),
+    ]
+    return build("UpdateUI", "panel", "canvas", n)
+
+
+def skip_ui():
+    n = [
+        ("Panel", "node", full()),
+        ("Panel/_Arrow", "image", merge(rect(-70, -70, 120, 60, 1, 1), ui("CommonIcons/skip.png"))),
+        ("Panel/_Arrow/_SkipTxt", "text", merge(rect(0, 0, 120, 50), text("", 26))),
+    ]
+    return build("SkipUI", "panel", "canvas", n)
+
+
+def update_level_panel():
+    b = "Panel/CommonWindow/Panel/"
+    n = [
+        ("Panel", "node", full()),
+        ("Panel/CommonWindow", "node", rect(0, 0, 520, 420)),
+        ("Panel/CommonWindow/Panel", "node", rect(0, 0, 520, 420)),
+        (b + "ye", "image", merge(full(), ui("CommonFrames/SysFrame21.png"))),
+        (b + "_TopFrame", "image", merge(rect(0, 170, 520, 80), ui("CommonFrames/SysFrame3.png"))),
+        (b + "_TopFrame/_Title", "text", merge(rect(0, 0, 400, 60), text("", 32))),
+        (b + "_TopFrame/_Close", "button", merge(rect(230, 0, 60, 60), ui("CommonIcons/Advertising_2.png"))),
+        (b + "_MainFrame", "image", merge(rect(0, -40, 480, 320), ui("CommonFrames/SysFrame6.png"))),
+        (b + "_MainFrame/ContentBg", "image", merge(rect(0, 40, 440, 180), ui("CommonFrames/Advertising_4.png"))),
+        (b + "_MainFrame/ContentBg/_Desc", "text", merge(rect(0, 0, 420, 160), text("", 24, wrap=True))),
+        (b + "_MainFrame/_ContinueBtn", "node", rect(0, -100, 240, 80)),
+        (b + "_MainFrame/_ContinueBtn/_ClickBtn", "button",
+         merge(rect(0, 0, 240, 80), ui("CommonBtns/noframe100%green_btn.png"))),
+        (b + "_MainFrame/_ContinueBtn/_ClickBtn/_TextInfo", "text", merge(rect(0, 0, 220, 60), text("", 28))),
+    ]
+    return build("UpdateLevelPanel", "panel", "canvas", n)
+
+
+def resource_update_btn():
+    f = "_ResourceBtn/_ResourceUpdateFade"
+    n = [
+        ("_ResourceBtn", "button", merge(rect(0, 0, 100, 80), box(0.95, 0.85, 0.5))),
+        ("_ResourceBtn/_DownDog", "node", rect(0, 10, 60, 60)),
+        (f, "node", rect(0, 0, 100, 80)),
+        (f + "/arrow", "image", merge(rect(0, 12, 40, 40), ui("Town/ResourceUpdate9.png"))),
+        (f + "/arrow/_arrowDown", "image", merge(rect(0, 0, 24, 24), ui("Town/ResourceUpdate6.png"))),
+        (f + "/_DownSlider", "image", merge(rect(0, -28, 90, 18), ui("Town/ResourceUpdate7.png"))),
+        (f + "/_DownSlider/Fill Area", "node", full()),
+        (f + "/_DownSlider/Fill Area/Fill", "image", merge(full(), ui("Town/ResourceUpdate8.png"))),
+        (f + "/_DownSlider/_Percent", "text", merge(rect(0, 0, 90, 18), text("0%", 16))),
+    ]
+    layout = build("ResourceUpdateBtn", "template", "node", n)
+    layout["root"]["rect"] = {"size": [100, 80]}
+    return layout
+
+
+def resource_update_panel():
+    n = [
+        ("Panel", "node", full()),
+        ("Panel/Bg", "image", merge(rect(0, 0, 500, 460), ui("Town/ResourceUpdate_2.png"))),
+        ("Panel/Bg/_CloseBtn", "button", merge(rect(220, 200, 60, 60), ui("CommonBtns/crc_red_btn.png"))),
+        ("Panel/Bg/_CloseBtn/close", "image", merge(rect(0, 0, 40, 40), ui("CommonIcons/SysIcon13.png"))),
+        ("Panel/Bg/n4", "image", merge(rect(0, 190, 360, 70), ui("Town/ResourceUpdate_4.png"))),
+        ("Panel/Bg/n4/_Title", "text", merge(rect(0, 0, 340, 60), text("", 30))),
+        ("Panel/Bg/n5", "image", merge(rect(0, 70, 200, 120), ui("Town/ResourceUpdate_3.png"))),
+        ("Panel/Bg/n2", "image", merge(rect(-150, 70, 80, 80), ui("Town/ResourceUpdate_5.png"))),
+        ("Panel/Bg/n3", "image", merge(rect(150, 70, 80, 80), ui("Town/ResourceUpdate_1.png"))),
+        ("Panel/Bg/_Des", "text", merge(rect(0, -40, 440, 80), text("", 22, wrap=True))),
+        ("Panel/Bg/_DownSlider", "image", merge(rect(0, -110, 400, 30), ui("Town/PanelSliderBg.png"))),
+        ("Panel/Bg/_DownSlider/Fill Area", "node", full()),
+        ("Panel/Bg/_DownSlider/Fill Area/Fill", "image", merge(full(), ui("Town/PanelSlider.png"))),
+        ("Panel/Bg/_DownSlider/_Percent", "text", merge(rect(0, 0, 400, 30), text("", 20))),
+        ("Panel/Bg/_Btn", "template", {"template": "GreenBtnNoFH_109", "rect": {"pos": [0, -180], "size": [220, 80]}}),
+    ]
+    return build("ResourceUpdatePanel", "panel", "canvas", n)
+
+
 if __name__ == "__main__":
-    write([("Town", town_main_ui()), ("Town", town_main_anim()), ("Menu", menu())])
+    write([("Town", town_main_ui()), ("Town", town_main_anim()), ("Menu", menu()), ("Menu", update_ui()),
+           ("CG", skip_ui()), ("FullLevel", update_level_panel()), ("Town", resource_update_btn()),
+           ("Town", resource_update_panel())])

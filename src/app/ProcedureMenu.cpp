@@ -1,5 +1,6 @@
 #include "app/ProcedureMenu.h"
 
+#include "config/ErrorCodeDesc.h"
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/procedure/UpdateProcedures.h"
@@ -110,7 +111,8 @@ void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float, float)
     if (Options.headless)
         if (Platform::WebRequestComponent* web = Framework::HasWebRequest())
             if (web->TotalWebRequestCount() > 0) web->WaitForActivity(16);
-    if (m_PlayDue && Platform::Time::FrameCount() >= m_PlayAtFrame)
+    // The script presses Play as a player would: once the menu shows it.
+    if (m_PlayDue && Platform::Time::FrameCount() >= m_PlayAtFrame && MenuReady())
     {
         m_PlayDue = false;
         PressPlay();
@@ -120,6 +122,12 @@ void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float, float)
     if (!Options.headless && !m_PlayPressed && MenuPanel() == nullptr)
         if (Platform::Engine* engine = Platform::Engine::Current())
             if (engine->GetInput().PointerDown()) PressPlay();
+}
+
+bool ProcedureMenu::MenuReady()
+{
+    const Hud::MenuPresenter* panel = MenuPanel();
+    return panel == nullptr || panel->IsAssetEnd();
 }
 
 Hud::MenuPresenter* ProcedureMenu::MenuPanel()
@@ -179,6 +187,8 @@ void ProcedureMenu::OnLoginComplete(TaskResult result, const std::string& messag
     {
         Platform::Log::Warning("Start menu: login failed: {0}", message);
         if (Hud::MenuPresenter* panel = MenuPanel()) panel->SetLoginState(false);
+        // In a window the player sees why; headless the script presses again.
+        if (!Options.headless) ErrorCodeDesc::Instance().ToString("login");
         ++m_FailedPlays;
         if (Options.reportLogin) return Report(result, message);
         // The script keeps pressing Play, waiting longer each time (1 s up to 30 s).
@@ -202,6 +212,8 @@ void ProcedureMenu::OnLevelConfigLoaded(TaskResult result, const std::string& me
         // Shown as a login error; Play tries again with a fresh load.
         Platform::Log::Error("Start menu: level configuration failed: {0}", message);
         if (Hud::MenuPresenter* panel = MenuPanel()) panel->SetLoginState(false);
+        if (!Options.headless) ErrorCodeDesc::Instance().ToString("login");
+        // A failed load is not a finished one: the next press loads again.
         m_LoadProcessor = std::make_unique<LoadProcessor>();
         if (Options.reportLogin) return Report(result, message);
         if (Options.headless)

@@ -243,6 +243,7 @@ void MenuPresenter::EndStep()
     Show(uiView->LoadingText, false);
     ShowDebugButtons();
     SetLoginState(_isInLogin);
+    Platform::Log::Info("Start menu: preload done, Play shown");
 }
 
 void MenuPresenter::SetLoginState(bool on)

@@ -43,6 +43,8 @@ template <class Test> int RunUntil(Platform::Engine& engine, Test test, int maxF
     return -1;
 }
 
+Platform::Engine* g_Town = nullptr; // the town game of the upkeep benchmark
+
 bool PlayShown()
 {
     Orvik::UGUIComponent* ui = Orvik::Framework::HasUGUI();
@@ -68,40 +70,57 @@ void BM_LaunchToMenuPlay(benchmark::State& state)
     }
     state.counters["frames"] = frames;
 }
-BENCHMARK(BM_LaunchToMenuPlay)->Unit(benchmark::kMillisecond)->Iterations(5);
+// One launch a process: a second composition in the same process trips the mini-game model's
+// subscription check.
+BENCHMARK(BM_LaunchToMenuPlay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_TownScreenUpkeep(benchmark::State& state)
 {
     Platform::Log::SetConsoleEnabled(false);
-    auto engine = MakeGame((std::filesystem::temp_directory_path() / "orvik-bench-town-upkeep").string());
-    const auto townOpen = []
+    // The benchmark library calls this more than once; the game is composed once a process
+    // and shut down by main.
+    Platform::Engine*& engine = g_Town;
+    static Orvik::Hud::TownMainUIPresenter* town = nullptr;
+    if (!engine)
     {
-        Orvik::UGUIComponent* ui = Orvik::Framework::HasUGUI();
-        return ui != nullptr && ui->IsOpenView(Orvik::UIName::TownMainUI);
-    };
-    if (!engine->Initialize() || RunUntil(*engine, townOpen) < 0)
-    {
-        state.SkipWithError("the town screen did not open");
-        return;
+        engine = MakeGame((std::filesystem::temp_directory_path() / "orvik-bench-town-upkeep").string()).release();
+        const auto townOpen = []
+        {
+            Orvik::UGUIComponent* ui = Orvik::Framework::HasUGUI();
+            return ui != nullptr && ui->IsOpenView(Orvik::UIName::TownMainUI);
+        };
+        if (engine->Initialize() && RunUntil(*engine, townOpen) >= 0)
+        {
+            engine->RunFrames(120);
+            town = Orvik::Framework::UGUI().GetUIPresenter<Orvik::Hud::TownMainUIPresenter>(Orvik::UIName::TownMainUI);
+            // Lives below the maximum, so the countdown runs as it does for most of a player's time.
+            Orvik::UserInfoModel& user = Orvik::UserInfoModel::Instance();
+            user.Energy = 1;
+            user.SendChangeEnergy(-1);
+            engine->RunFrames(2);
+        }
     }
-    engine->RunFrames(120);
-    auto* town = Orvik::Framework::UGUI().GetUIPresenter<Orvik::Hud::TownMainUIPresenter>(Orvik::UIName::TownMainUI);
-    // Lives below the maximum, so the countdown runs as it does for most of a player's time.
-    Orvik::UserInfoModel& user = Orvik::UserInfoModel::Instance();
-    user.Energy = 1;
-    user.SendChangeEnergy(-1);
-    engine->RunFrames(2);
     if (town == nullptr || !town->LivesCountdownRunning())
     {
-        state.SkipWithError("the lives countdown is not running");
+        state.SkipWithError("the town screen's lives countdown is not running");
         return;
     }
     for (auto _ : state)
         town->TickLivesCountdown();
-    engine->Shutdown();
-    Orvik::App::Decompose();
 }
 BENCHMARK(BM_TownScreenUpkeep)->Unit(benchmark::kMicrosecond);
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_Town != nullptr)
+    {
+        g_Town->Shutdown();
+        Orvik::App::Decompose();
+        delete g_Town;
+    }
+    return 0;
+}

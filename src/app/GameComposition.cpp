@@ -47,6 +47,8 @@
 #include "match/session/SessionSeams.h"
 #include "match/view/BoardViewPresentation.h"
 #include "match/view/effects/BoardEffectPool.h"
+#include "hud/mail/MailModel.h"
+#include "hud/mail/MailSettingPanels.h"
 #include "player/DailyModel.h"
 #include "player/ItemModel.h"
 #include "player/NameStyleModel.h"
@@ -597,12 +599,14 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         models.Register(&Orvik::DailyModel::Instance());
         Orvik::MiniGameModel::Instance().Configure(Orvik::Level::MiniGameDefaultSources());
         models.Register(&Orvik::MiniGameModel::Instance());
+        models.Register(&Orvik::MailModel::Instance());
         models.Register(&Orvik::NameStyleModel::Instance());
     };
     extensions.addComponents =
         [](Platform::Engine& engine, Platform::SceneObject& root, Orvik::CustomComponents& custom)
     {
         WireUi(engine, root, custom);
+        Orvik::RegisterMailSettingPanels();
         WireWidgetSeams(engine);
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
@@ -612,6 +616,13 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer && g_LoginOptions.server.empty() &&
                                                     !g_LoginOptions.offline);
         root.AddComponent<Orvik::LocalServerComponent>(engine.GetFolders().persistentData);
+        // Mail details reach the on-device server's own mailbox, which offline reads grant from;
+        // the component is looked up at each answer, so none is named after it is gone.
+        Orvik::MailModel::SetDetailSink(
+            [&root](const std::vector<Orvik::Communication::MailRef>& details)
+            {
+                if (auto* local = root.GetComponent<Orvik::LocalServerComponent>()) local->RememberMails(details);
+            });
         // The town camera lives for the process; it finds the town scene's "Main Camera".
         custom.Camera = root.AddComponent<Orvik::CameraComponent>();
     };

@@ -1,6 +1,7 @@
 #include "app/PanelPreview.h"
 
 #include "frame/core/Framework.h"
+#include "hud/mail/MailModel.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -11,6 +12,8 @@
 #include "ui/layout/UILayoutLibrary.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 #include "frame/asset/AssetUtility.h"
+#include "match/model/BoardContext.h"
+#include "match/model/level/LevelDetailDefinition.h"
 #include "ui/widgets/CommonPopWindowPresenter.h"
 #include "ui/widgets/CommonRewardPresenter.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
@@ -111,6 +114,30 @@ void WireUi(Platform::Engine& engine, Platform::SceneObject& root, Orvik::Custom
     SceneChangeHooks::Install(std::move(hooks));
 }
 
+// The HUD's sample board: "moves" (20), "difficulty" (0) and "goals" ([[goal type, count], ...],
+// two goals without it). It lives until the next preview of the HUD.
+static Match::BoardContext* PreviewBoard(const nlohmann::json& data)
+{
+    static LevelDetailDefinition level;
+    static std::unique_ptr<Match::BoardContext> board;
+    board = std::make_unique<Match::BoardContext>(level);
+    auto number = [&data](const char* key, int fallback)
+    {
+        auto found = data.is_object() ? data.find(key) : data.end();
+        return found != data.end() && found->is_number_integer() ? found->get<int>() : fallback;
+    };
+    board->NumStep = number("moves", 20);
+    const int difficulty = number("difficulty", 0);
+    board->Difficulty = difficulty >= 0 && difficulty <= 2 ? difficulty : 0;
+    const nlohmann::json goals = data.is_object() && data.contains("goals") && data["goals"].is_array()
+                                     ? data["goals"]
+                                     : nlohmann::json::parse("[[0,12],[2,8]]");
+    for (const nlohmann::json& g : goals)
+        if (g.is_array() && g.size() >= 2 && g[0].is_number_integer() && g[1].is_number_integer())
+            board->GetTargets().Set(static_cast<Constant::LevelTargetType>(g[0].get<int>()), g[1].get<int>());
+    return board.get();
+}
+
 // The open data a built screen expects, made from the JSON: the message box takes "title",
 // "content", "iconUrl" and "count"; the toast "key" (or "tipKey" and "tipValue").
 static std::any OpenData(const PanelPreviewOptions& options, UIName name)
@@ -178,10 +205,35 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
         props.ShowAdd = true;
         return props;
     }
+    // The level screens: the booster of the buy panel ("item") and the level of the start panel ("level").
+    if (name == UIName::BuyPropPanel) return number("item", 3004);
+    if (name == UIName::GameView) return PreviewBoard(data);
+    if (name == UIName::GameStartPanel) return number("level", 1);
     if (name == UIName::CommonTips)
     {
         if (data.is_object() && data.contains("tipKey")) return TipInfo{text("tipKey", ""), number("tipValue", 0)};
         return text("key", "General.Tip.Connection_Lost");
+    }
+    // The error pop-up takes "message"; the mail window shows the sample mailbox (or the
+    // mail of "rewards" alone) when the mailbox is empty.
+    if (name == UIName::ErrorCodePanel) return text("message", "error_code_title");
+    if (name == UIName::MailMainUI && MailModel::Instance().GetMailCount() == 0)
+    {
+        if (data.is_object() && data.contains("rewards"))
+        {
+            Communication::MailRef mail;
+            mail.Id = "preview";
+            mail.Title = text("title", "Mail");
+            mail.Content = text("content", "");
+            std::vector<std::optional<Communication::RewardRef>> rewards;
+            for (const SingleArrayItemInfoRef& item : rewardList())
+                rewards.push_back(Communication::RewardRef{item.itemId, item.num, item.second});
+            mail.Rewards = std::move(rewards);
+            MailModel::Instance().GetMailIDs() = {"preview"};
+            MailModel::Instance().StoreMailDetails(std::vector<std::optional<Communication::MailRef>>{mail});
+        }
+        else
+            MailModel::Instance().CreateMailData();
     }
     return data;
 }

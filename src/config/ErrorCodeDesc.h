@@ -45,6 +45,11 @@ public:
     static constexpr const char* ErrorIconPath = "Assets/GameMain/UI/UguiSprite/CommonIcons/error.png";
 
     void SetPanels(ErrorCodeDescPanels panels) { m_Panels = std::move(panels); }
+    // The error pop-up alone (its layer fills it whether or not the other panels are set).
+    void SetErrorCodePanelOpener(std::function<void(const std::string& text)> open)
+    {
+        m_Panels.openErrorCodePanel = std::move(open);
+    }
 
     // Return the localised text that was shown.
     std::string ToString(int errorCode);

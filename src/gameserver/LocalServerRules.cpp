@@ -5,6 +5,7 @@
 #include "localserver/ServerModelJson.h"
 #include "localserver/ServerModelKeys.h"
 #include "localserver/ServerWorld.h"
+#include "localserver/handlers/ProfileHandlers.h"
 #include "net/protocol/records/LoginBeans.h"
 #include "platform/core/Log.h"
 
@@ -114,6 +115,8 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
                                              typeid(Communication::SyncEndResponseBean)}};
     else if (method == "gm")
         answer = Gm(request, model, context);
+    else if (method == "mailList" || method == "mailDetail")
+        answer = Mail(method, request, model);
     else if (LocalServer::HasMessageHandler(method))
     {
         LocalServer::MessageContext messageContext{model, *m_World, context.nowMs};
@@ -124,6 +127,39 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
         return std::nullopt;
     if (answer.code == 0) state = TextOf(model);
     return answer;
+}
+
+// The mailbox is the player's own record: the list answers its ids (newest first), the
+// details answer only mails it holds, whatever ids the request names.
+RuleAnswer LocalServerRules::Mail(const std::string& method, const TypedRequest& request, ServerModel& model)
+{
+    const std::vector<LocalServer::ServerMail>& mails = LocalServer::ActionPart(model).Mails;
+    if (method == "mailList")
+    {
+        auto response = std::make_shared<Communication::MailListResponseBean>();
+        std::vector<std::optional<std::string>> ids;
+        for (auto it = mails.rbegin(); it != mails.rend(); ++it)
+            ids.push_back(it->Id);
+        response->MailIds = std::move(ids);
+        return {0, TypedResponse{response, typeid(Communication::MailListResponseBean)}};
+    }
+    if (request.type != typeid(Communication::MailDetailRequestBean) || !request.data) return {Codes::LogicError, {}};
+    const auto& detail = static_cast<const Communication::MailDetailRequestBean&>(*request.data);
+    auto response = std::make_shared<Communication::MailDetailResponseBean>();
+    std::vector<std::optional<Communication::MailRef>> list;
+    for (const auto& id : detail.Ids.value_or(std::vector<std::optional<std::string>>{}))
+        for (const LocalServer::ServerMail& mail : mails)
+            if (id && mail.Id == *id)
+            {
+                Communication::MailRef ref;
+                ref.Id = mail.Id;
+                ref.Title = mail.Title;
+                ref.Content = mail.Content;
+                ref.Rewards = std::vector<std::optional<Communication::RewardRef>>(mail.Rewards.begin(), mail.Rewards.end());
+                list.push_back(std::move(ref));
+            }
+    response->MailList = std::move(list);
+    return {0, TypedResponse{response, typeid(Communication::MailDetailResponseBean)}};
 }
 
 RuleAnswer LocalServerRules::Gm(const TypedRequest& request, ServerModel& model, const RuleContext& context)
@@ -159,6 +195,29 @@ RuleAnswer LocalServerRules::Gm(const TypedRequest& request, ServerModel& model,
         if (!goods) return {Codes::ConfigError, {}};
         for (const auto& cell : goods->Item)
             model.AddItem(cell, context.nowMs);
+    }
+    else if (cmd == "addMail")
+    {
+        // Args: id, title, content, then attachments "item,count,seconds" (a developer's mail).
+        if (args.size() < 3 || args[0].empty()) return {Codes::LogicError, {}};
+        Communication::MailRef mail;
+        mail.Id = args[0];
+        mail.Title = args[1];
+        mail.Content = args[2];
+        std::vector<std::optional<Communication::RewardRef>> rewards;
+        for (size_t i = 3; i < args.size(); ++i)
+        {
+            Communication::RewardRef reward;
+            const size_t c1 = args[i].find(',');
+            const size_t c2 = c1 == std::string::npos ? c1 : args[i].find(',', c1 + 1);
+            if (c2 == std::string::npos || !Number(args[i].substr(0, c1), reward.ItemId) ||
+                !Number(args[i].substr(c1 + 1, c2 - c1 - 1), reward.Num) || !Number(args[i].substr(c2 + 1), reward.Expire) ||
+                reward.ItemId <= 0 || reward.Num < 0 || reward.Expire < 0)
+                return {Codes::LogicError, {}};
+            rewards.push_back(reward);
+        }
+        mail.Rewards = std::move(rewards);
+        LocalServer::RememberMails(model, {mail});
     }
     else if (cmd != "guide" && cmd != "updateTask")
         return {Codes::LogicError, {}};

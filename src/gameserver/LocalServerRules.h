@@ -2,7 +2,8 @@
 // The stand-in's rules are the local server's: each request goes through the same pure
 // handler entry as an offline request, on the player's own state kept by the stand-in (one
 // JSON object with the state's nine parts). What only a server does is added here: "syncEnd"
-// and the debug commands of "gm" (the stand-in refuses "gm" itself in production).
+// the mailbox's "mailList" and "mailDetail" (online only), and the debug commands of "gm"
+// (the stand-in refuses "gm" itself in production).
 
 #include "gameserver/GameServerRules.h"
 #include "localserver/ServerModel.h"
@@ -32,6 +33,7 @@ public:
     static std::string TextOf(const LocalServer::ServerModel& model);
 
 private:
+    RuleAnswer Mail(const std::string& method, const TypedRequest& request, LocalServer::ServerModel& model);
     RuleAnswer Gm(const TypedRequest& request, LocalServer::ServerModel& model, const RuleContext& context);
 
     std::unique_ptr<LocalServer::ServerWorld> m_World;

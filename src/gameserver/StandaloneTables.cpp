@@ -15,7 +15,7 @@ namespace
 // What the rules read (the local server's table seam).
 constexpr const char* RuleTables[] = {
     "Task", "Chapter", "Heads", "Mapskin", "Goods", "Rewardvideo", "Giftreward", "Activity", "Levelactivityrewards",
-    "Item"};
+    "Item", "Sensitivewordenglish"};
 } // namespace
 
 StandaloneTables::StandaloneTables() : m_Tables(std::make_unique<Platform::DataTableComponent>()) {}

@@ -1,5 +1,7 @@
 #include "localserver/LocalServerComponent.h"
 
+#include "localserver/handlers/ProfileHandlers.h"
+
 #include "frame/core/Framework.h"
 #include "frame/settings/PlayerSettingComponent.h"
 #include "frame/time/WallClock.h"
@@ -104,6 +106,14 @@ void LocalServerComponent::OfflineInit(const Communication::InitRequestBean& req
         failed(answer.code);
     model.Save(false);
     if (out) *out = std::move(answer);
+}
+
+void LocalServerComponent::RememberMails(const std::vector<Communication::MailRef>& details)
+{
+    FollowPlayer();
+    LocalServer::ServerModel& model = LocalServer::ServerModel::Instance();
+    LocalServer::RememberMails(model, details);
+    model.Save(false);
 }
 
 void LocalServerComponent::RefreshFromServer(const Communication::InitResponseBean& init)

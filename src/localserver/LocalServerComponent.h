@@ -39,6 +39,9 @@ public:
     void OfflineInit(const Communication::InitRequestBean& request,
                      const std::function<void(const Communication::InitResponseBean&)>& success,
                      const std::function<void(int code)>& failed);
+    // The game server's mail details as they reached the device, kept in the state (and
+    // saved) so that a read offline grants what was sent, not what the request says.
+    void RememberMails(const std::vector<Communication::MailRef>& details);
     // An online "init" answer copied into the state.
     void RefreshFromServer(const Communication::InitResponseBean& init);
 

@@ -1,5 +1,7 @@
 #include "localserver/ServerModelJson.h"
 
+#include "platform/core/Log.h"
+
 #include <fmt/format.h>
 
 #include <limits>
@@ -386,6 +388,21 @@ ojson ToJson(const ServerUserActionInfo& p)
     ojson j;
     j["PaySum"] = p.PaySum;
     j["VideoCount"] = p.VideoCount;
+    ojson mails = ojson::array();
+    for (const ServerMail& mail : p.Mails)
+    {
+        ojson rewards = ojson::array();
+        for (const Communication::RewardRef& r : mail.Rewards)
+            rewards.push_back(ojson{{"ItemId", r.ItemId}, {"Num", r.Num}, {"Expire", r.Expire}});
+        mails.push_back(
+            ojson{{"Id", mail.Id}, {"Title", mail.Title}, {"Content", mail.Content}, {"Rewards", std::move(rewards)}});
+    }
+    // Written only when held, so a state without them keeps its old bytes.
+    if (!mails.empty()) j["Mails"] = std::move(mails);
+    ojson claims = ojson::array();
+    for (const ServerGiftClaim& claim : p.GiftClaims)
+        claims.push_back(ojson{{"Id", claim.Id}, {"Day", claim.Day}});
+    if (!claims.empty()) j["GiftClaims"] = std::move(claims);
     return j;
 }
 
@@ -398,5 +415,48 @@ void FromJson(const json& j, ServerUserActionInfo& p)
         p.PaySum = v->get<double>();
     }
     ReadInt(j, "VideoCount", p.VideoCount);
+    // A damaged mail or claim is left out alone (logged): the part's other members are kept.
+    if (const json* mails = Member(j, "Mails"); mails != nullptr && mails->is_array())
+    {
+        p.Mails.clear();
+        for (const json& e : *mails)
+        {
+            try
+            {
+                ServerMail mail;
+                std::optional<std::string> text;
+                ReadText(Object(e, "Mails"), "Id", text);
+                if (!text || text->empty()) Bad("Mails", "a mail without an id");
+                mail.Id = *text;
+                text.reset();
+                ReadText(e, "Title", text);
+                mail.Title = text.value_or("");
+                text.reset();
+                ReadText(e, "Content", text);
+                mail.Content = text.value_or("");
+                ReadRecordList(e, "Rewards", mail.Rewards,
+                               [](const json& r, Communication::RewardRef& reward)
+                               {
+                                   ReadInt(r, "ItemId", reward.ItemId);
+                                   ReadInt(r, "Num", reward.Num);
+                                   ReadInt(r, "Expire", reward.Expire);
+                               });
+                p.Mails.push_back(std::move(mail));
+            }
+            catch (const ServerModelJsonError& error)
+            {
+                Platform::Log::Error("ServerUserActionInfo: a stored mail does not read ({0}); it is left out",
+                                     error.what());
+            }
+        }
+    }
+    else if (mails != nullptr)
+        Platform::Log::Error("ServerUserActionInfo: the stored mailbox is not a list; it starts empty");
+    ReadRecordList(j, "GiftClaims", p.GiftClaims,
+                   [](const json& e, ServerGiftClaim& claim)
+                   {
+                       ReadInt(e, "Id", claim.Id);
+                       ReadInt(e, "Day", claim.Day);
+                   });
 }
 } // namespace Orvik::LocalServer

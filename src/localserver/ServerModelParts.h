@@ -128,10 +128,32 @@ struct ServerSkinInfo
     bool operator==(const ServerSkinInfo&) const = default;
 };
 
+// One mail of the server's own mailbox: what a read grants comes from here, never from
+// the request.
+struct ServerMail
+{
+    std::string Id;
+    std::string Title;
+    std::string Content;
+    std::vector<Communication::RewardRef> Rewards;
+    bool operator==(const ServerMail&) const = default;
+};
+
+// The last server day (whole UTC days since 1970) a gift row was claimed.
+struct ServerGiftClaim
+{
+    int32_t Id = 0;
+    int64_t Day = 0;
+    bool operator==(const ServerGiftClaim&) const = default;
+};
+
 struct ServerUserActionInfo
 {
     double PaySum = 0.0;
     int32_t VideoCount = 0;
+    // Added later: older files have neither member and read as empty.
+    std::vector<ServerMail> Mails;
+    std::vector<ServerGiftClaim> GiftClaims;
     bool operator==(const ServerUserActionInfo&) const = default;
 };
 } // namespace Orvik::LocalServer

@@ -9,6 +9,7 @@
 #include "config/datatable/rows/DRLevelactivityrewards.h"
 #include "config/datatable/rows/DRMapskin.h"
 #include "config/datatable/rows/DRRewardvideo.h"
+#include "config/datatable/rows/DRSensitivewordenglish.h"
 #include "config/datatable/rows/DRTask.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
@@ -122,6 +123,14 @@ std::optional<ItemCells> TableServerWorld::GiftReward(int32_t id) const
     for (const DRGiftreward* r : Rows<DRGiftreward>())
         if (r->Id() == id) return Cells(r->Reward());
     return std::nullopt;
+}
+
+std::vector<std::string> TableServerWorld::BlockedWords() const
+{
+    std::vector<std::string> words;
+    for (const DRSensitivewordenglish* r : Rows<DRSensitivewordenglish>())
+        if (!r->English().empty()) words.push_back(r->English());
+    return words;
 }
 
 std::vector<ActivityRow> TableServerWorld::Activities() const

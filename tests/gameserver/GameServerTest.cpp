@@ -237,8 +237,45 @@ TEST(GameServerTest, MethodsWithoutARuleGetACodeAndChangeNothing)
     client.Register("device-1");
     ASSERT_EQ(client.Login(), 0);
     const int64_t answers = server->Store().CountAnswers();
-    EXPECT_EQ(client.Call("mailList", Typed(Orvik::Communication::MailListRequestBean{})).first, Codes::UnknownMethod);
+    EXPECT_EQ(client.Call("giftCode", Typed(Orvik::Communication::GiftCodeRequestBean{})).first, Codes::UnknownMethod);
     EXPECT_EQ(server->Store().CountAnswers(), answers);
+}
+
+TEST(GameServerTest, TheMailboxIsTheServersOwnAndAReadGrantsItsRecordOnce)
+{
+    namespace Comm = Orvik::Communication;
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    const int32_t coins = client.Init().User->Coin;
+    ASSERT_EQ(client.Gm("addMail", {"m1", "Hello", "Text", "1001,40,0"}), 0);
+    ASSERT_EQ(client.Gm("addMail", {"m2", "Later", "Text"}), 0);
+    EXPECT_NE(client.Gm("addMail", {"m3", "Bad", "Text", "1001,-4,0"}), 0);
+
+    auto [listCode, list] = client.Call("mailList", Typed(Comm::MailListRequestBean{}));
+    ASSERT_EQ(listCode, 0);
+    const auto& ids = static_cast<const Comm::MailListResponseBean&>(*list.data).MailIds;
+    ASSERT_TRUE(ids);
+    EXPECT_EQ(*ids, (std::vector<std::optional<std::string>>{"m2", "m1"}));
+
+    Comm::MailDetailRequestBean detail;
+    detail.Ids = std::vector<std::optional<std::string>>{"m1", "forged"};
+    auto [detailCode, details] = client.Call("mailDetail", Typed(detail));
+    ASSERT_EQ(detailCode, 0);
+    const auto& mails = static_cast<const Comm::MailDetailResponseBean&>(*details.data).MailList;
+    ASSERT_TRUE(mails);
+    ASSERT_EQ(mails->size(), 1u);
+    EXPECT_EQ((*mails)[0]->Title, "Hello");
+
+    Comm::MailReadRequestBean read;
+    read.Id = "m1";
+    read.Rewards = std::vector<std::optional<Comm::RewardRef>>{Comm::RewardRef{1001, 100000, 0}};
+    EXPECT_EQ(client.Call("mailRead", Typed(read)).first, 0);
+    EXPECT_NE(client.Call("mailRead", Typed(read)).first, 0);
+    read.Id = "forged";
+    EXPECT_NE(client.Call("mailRead", Typed(read)).first, 0);
+    EXPECT_EQ(client.Init().User->Coin, coins + 40);
 }
 
 // Rules that change the state and then fail, to see that nothing of it is kept.

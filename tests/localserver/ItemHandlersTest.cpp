@@ -138,6 +138,33 @@ TEST(ItemHandlersTest, GiftRewardByRow)
     EXPECT_EQ(unknown.code, 110);
 }
 
+TEST(ItemHandlersTest, AGiftIsGrantedOncePerServerDay)
+{
+    LocalServerRig rig;
+    constexpr int64_t Day = 24 * Hour;
+    const int64_t startOfDay = Now - Now % Day;
+    const struct
+    {
+        const char* name;
+        int64_t at;
+        bool success;
+        int32_t held3004;
+    } presses[] = {
+        {"first press", Now, true, 1},
+        {"second press", Now + 1, false, 1},
+        {"last moment of the day", startOfDay + Day - 1, false, 1},
+        {"next day", startOfDay + Day, true, 2},
+    };
+    for (const auto& press : presses)
+    {
+        SCOPED_TRACE(press.name);
+        const MessageAnswer answer = rig.Run("giftReward", Comm::GiftRewardRequestBean{{}, 2}, press.at);
+        EXPECT_EQ(answer.success, press.success);
+        if (!press.success) EXPECT_EQ(answer.code, 110);
+        EXPECT_EQ(rig.Count(3004), press.held3004);
+    }
+}
+
 TEST(ItemHandlersTest, RefreshBuffDropsEndedWindowsOnly)
 {
     LocalServerRig rig;

@@ -103,6 +103,7 @@ public:
     std::optional<int32_t> LeagueLevel() const override { return league; }
     int32_t BonusCoin() const override { return bonusCoin; }
     int32_t BonusTaskCoin() const override { return bonusTaskCoin; }
+    std::vector<std::string> BlockedWords() const override { return blockedWords; }
 
     // Activity 1 collection, 2 treasure chests, 3 battle pass, 4 lucky wheel, 5 one-hour match:
     // all started three and a half weeks before Now, weekly.
@@ -117,6 +118,7 @@ public:
     std::optional<int32_t> league;
     int32_t bonusCoin = 0;
     int32_t bonusTaskCoin = 0;
+    std::vector<std::string> blockedWords = {"BadWord", "spam"};
     std::vector<std::pair<int32_t, int32_t>> passProgress;
     std::vector<int32_t> oneHourCounts;
 };

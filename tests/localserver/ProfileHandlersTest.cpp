@@ -1,6 +1,7 @@
-// "equipSkin", "unlockHead", "label", "setting", "mailRead".
+// "equipSkin", "unlockHead", "label", "setting", "mailRead" and the server's mailbox.
 
 #include "LocalServerTestWorld.h"
+#include "localserver/handlers/ProfileHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -50,15 +51,55 @@ TEST(ProfileHandlersTest, UnlockHeadAddsTheTableTextOnce)
     EXPECT_EQ(rig.Run("unlockHead", Comm::UnlockHeadRequestBean{}).code, 110);
 }
 
-TEST(ProfileHandlersTest, SettingStoresNameAndHeadAsSent)
+TEST(ProfileHandlersTest, SettingKeepsWhatTheRequestLeavesOut)
 {
     LocalServerRig rig;
     rig.model.ServerBaseInfoValue->NickName = "old";
+    rig.model.ServerBaseInfoValue->Head = "head2";
+    // No name: the stored one stays; a head is stored.
     EXPECT_TRUE(rig.Run("setting", Comm::SettingRequestBean{{}, std::nullopt, "head3"}).success);
-    EXPECT_FALSE(rig.model.ServerBaseInfoValue->NickName);
+    EXPECT_EQ(rig.model.ServerBaseInfoValue->NickName, "old");
     EXPECT_EQ(rig.model.ServerBaseInfoValue->Head, "head3");
+    // No head (or an empty one) never wipes the stored head.
+    EXPECT_TRUE(rig.Run("setting", Comm::SettingRequestBean{{}, "Ann", std::nullopt}).success);
+    EXPECT_TRUE(rig.Run("setting", Comm::SettingRequestBean{{}, "Ann", ""}).success);
+    EXPECT_EQ(rig.model.ServerBaseInfoValue->Head, "head3");
+    EXPECT_EQ(rig.model.ServerBaseInfoValue->NickName, "Ann");
     rig.model.ServerBaseInfoValue.reset();
     EXPECT_EQ(rig.Run("setting", Comm::SettingRequestBean{}).code, 100);
+}
+
+TEST(ProfileHandlersTest, SettingBoundsAndFiltersTheName)
+{
+    struct Case
+    {
+        const char* name;
+        std::string sent;
+        bool accepted;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"plain", "Ann", true, "Ann"},
+        {"symbols removed", "A n!n", true, "Ann"},
+        {"other scripts kept", "Zoë,李.", true, "Zoë,李."},
+        {"twenty letters", std::string(20, 'x'), true, std::string(20, 'x')},
+        {"too long", std::string(21, 'x'), false, "old"},
+        {"only symbols", "!! **", false, "old"},
+        {"control character", std::string("a\x01" "b"), false, "old"},
+        {"blocked word", "xxBADWORDxx", false, "old"},
+        {"blocked word split by dots", "b.a.d.w.o.r.d", false, "old"},
+        {"not UTF-8 bytes dropped", std::string("Ann\xff"), true, "Ann"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LocalServerRig rig;
+        rig.model.ServerBaseInfoValue->NickName = "old";
+        const MessageAnswer answer = rig.Run("setting", Comm::SettingRequestBean{{}, c.sent, "head2"});
+        EXPECT_EQ(answer.success, c.accepted);
+        if (!c.accepted) EXPECT_EQ(answer.code, 100);
+        EXPECT_EQ(rig.model.ServerBaseInfoValue->NickName, c.stored);
+    }
 }
 
 TEST(ProfileHandlersTest, LabelStoresNothing)
@@ -83,13 +124,18 @@ class ReadMailTest : public testing::TestWithParam<MailCase>
 {
 };
 
-TEST_P(ReadMailTest, GrantsEachAttachment)
+TEST_P(ReadMailTest, GrantsEachAttachmentOfTheServersRecord)
 {
     const MailCase& c = GetParam();
     LocalServerRig rig;
     rig.User().Energy = 4;
     rig.world.passSecondsLeft = c.passSecondsLeft;
-    EXPECT_TRUE(rig.Run("mailRead", Comm::MailReadRequestBean{{}, "m1", Rewards({c.reward})}).success);
+    Comm::MailRef mail;
+    mail.Id = "m1";
+    mail.Rewards = Rewards({c.reward});
+    RememberMails(rig.model, {mail});
+    // What the request claims is ignored: the record decides.
+    EXPECT_TRUE(rig.Run("mailRead", Comm::MailReadRequestBean{{}, "m1", Rewards({{1001, 999999, 0}})}).success);
     EXPECT_EQ(rig.User().Energy, c.expectEnergy);
     EXPECT_EQ(rig.User().Coin, c.expectCoin);
     EXPECT_EQ(rig.User().TaskCoin, c.expectTaskCoin);
@@ -100,15 +146,62 @@ TEST_P(ReadMailTest, GrantsEachAttachment)
         ASSERT_TRUE(w);
         EXPECT_EQ(w->EndTime - Now, c.expectWindowEnd.second);
     }
+    EXPECT_TRUE(rig.model.ServerUserActionInfo->Mails.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadMailTest,
     testing::Values(MailCase{"LivesUpToTheCap", {1004, 3, 0}, {}, 5, 0, 0, {}, {}},
                     MailCase{"Coins", {1001, 30, 0}, {}, 4, 30, 0, {}, {}},
-                    MailCase{"TaskCoinsAreACountedItem", {1002, 10, 0}, {}, 4, 0, 0, {1002, 10}, {}},
+                    MailCase{"TaskCoinsGoToTheirBalance", {1002, 10, 0}, {}, 4, 0, 10, {}, {}},
+                    MailCase{"CountedItem", {3002, 2, 0}, {}, 4, 0, 0, {3002, 2}, {}},
                     MailCase{"Buff", {2003, 1, 600}, {}, 4, 0, 0, {}, {2003, 600 * Second}},
                     MailCase{"PremiumPassToThePassEnd", {2006, 1, 60}, 7200, 4, 0, 0, {}, {2006, 7200 * Second}},
                     MailCase{"PremiumPassWithNoPassOpen", {2006, 1, 60}, {}, 4, 0, 0, {}, {2006, 60 * Second}}),
     [](const testing::TestParamInfo<MailCase>& info) { return std::string(info.param.name); });
+
+TEST(ProfileHandlersTest, AMailIsGrantedOnceAndOnlyWhenTheMailboxHoldsIt)
+{
+    LocalServerRig rig;
+    Comm::MailRef mail;
+    mail.Id = "m1";
+    mail.Rewards = Rewards({{1001, 30, 0}});
+    RememberMails(rig.model, {mail});
+    const struct
+    {
+        const char* name;
+        std::optional<std::string> id;
+        bool success;
+        int32_t coin;
+    } steps[] = {
+        {"unknown mail", "nope", false, 0},
+        {"no id", std::nullopt, false, 0},
+        {"first read", "m1", true, 30},
+        {"read again", "m1", false, 30},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        const MessageAnswer answer = rig.Run("mailRead", Comm::MailReadRequestBean{{}, step.id, Rewards({{1001, 5, 0}})});
+        EXPECT_EQ(answer.success, step.success);
+        if (!step.success) EXPECT_EQ(answer.code, 110);
+        EXPECT_EQ(rig.User().Coin, step.coin);
+    }
+}
+
+TEST(ProfileHandlersTest, TheMailboxKeepsDetailsByIdAndBadAttachmentsGrantNothing)
+{
+    LocalServerRig rig;
+    Comm::MailRef a;
+    a.Id = "a";
+    a.Rewards = Rewards({{1001, 1, 0}});
+    Comm::MailRef again = a;
+    again.Rewards = Rewards({{1001, -50, 0}, {1001, 2, 0}});
+    Comm::MailRef noId;
+    RememberMails(rig.model, {a, noId});
+    RememberMails(rig.model, {again});
+    ASSERT_EQ(rig.model.ServerUserActionInfo->Mails.size(), 1u);
+    EXPECT_TRUE(rig.Run("mailRead", Comm::MailReadRequestBean{{}, "a", {}}).success);
+    EXPECT_EQ(rig.User().Coin, 2);
+}
 } // namespace

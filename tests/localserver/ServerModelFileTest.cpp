@@ -2,6 +2,7 @@
 // the change log, and the copy from an online "init".
 
 #include "LocalServerTestWorld.h"
+#include "localserver/ServerModelJson.h"
 #include "platform/engine/Folders.h"
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
@@ -219,5 +220,36 @@ TEST_F(ServerModelFileTest, OnlineInitIsCopiedIn)
     EXPECT_EQ(*model.ServerUserInfoValue->Bot->RoleBot, std::vector<int32_t>{4});
     EXPECT_TRUE(log.Contains("Server Data Compare LocalServerValueChange "));
     EXPECT_TRUE(fs::exists(file));
+}
+} // namespace
+
+namespace
+{
+TEST(ServerModelJsonTest, TheMailboxAndGiftClaimsRoundTripAndDamagedEntriesAreLeftOutAlone)
+{
+    ServerUserActionInfo part;
+    part.PaySum = 4.5;
+    part.VideoCount = 3;
+    part.Mails = {{"m1", "Hi", "Text", {{1001, 40, 0}, {2001, 0, 600}}}};
+    part.GiftClaims = {{2, 20500}};
+    ServerUserActionInfo back;
+    FromJson(nlohmann::json::parse(ToJson(part).dump()), back);
+    EXPECT_EQ(back, part);
+
+    // Without mails or claims the part keeps its old form.
+    ServerUserActionInfo plain;
+    plain.PaySum = 1.0;
+    EXPECT_EQ(ToJson(plain).dump(), R"({"PaySum":1.0,"VideoCount":0})");
+
+    Testing::LogCapture log;
+    const auto stored = nlohmann::json::parse(R"({"PaySum": 2.0, "VideoCount": 7,
+        "Mails": [{"Id": "ok", "Rewards": [{"ItemId": 3001, "Num": 2, "Expire": 0}]},
+                  {"Title": "no id"}, 5, {"Id": "bad", "Rewards": "x"}]})");
+    ServerUserActionInfo read;
+    FromJson(stored, read);
+    EXPECT_EQ(read.VideoCount, 7);
+    ASSERT_EQ(read.Mails.size(), 1u);
+    EXPECT_EQ(read.Mails[0].Id, "ok");
+    EXPECT_EQ(log.Count(Platform::LogLevel::Error), 3);
 }
 } // namespace

@@ -60,7 +60,8 @@ TEST_F(PanelManagerTest, SortingOrdersLayersAndCamerasOverAnOpenAndCloseSequence
     EXPECT_EQ(Instance(UIName::CommonTips)->GetComponent<UIDepth>()->worldCamera, UI().WindowCamera());
     const int window = Platform::Layers::NameToLayer("Window");
     EXPECT_EQ(Instance(UIName::SettingPanel)->Layer(), window);
-    EXPECT_EQ(Instance(UIName::SettingPanel)->Find("Panel/_StubTitle")->Layer(), window) << "every descendant";
+    ASSERT_NE(Instance(UIName::SettingPanel)->Find("Panel/_TopFrame/_Title"), nullptr);
+    EXPECT_EQ(Instance(UIName::SettingPanel)->Find("Panel/_TopFrame/_Title")->Layer(), window) << "every descendant";
     EXPECT_EQ(Instance(UIName::TownMainUI)->Layer(), Platform::Layers::NameToLayer("UI"));
     EXPECT_EQ(UI().GetOpenUICount(Layer::Panel), 1);
     EXPECT_EQ(UI().GetOpenUICount(), 4);
@@ -202,9 +203,11 @@ TEST_F(PanelManagerTest, TheOpenAnimationScalesTheArtAndEndsAtOne)
 
 TEST_F(PanelManagerTest, StubPanelsShowTheirNameAndData)
 {
-    Open(UIName::ErrorCodePanel, Layer::Tips, {}, std::string("code 42"));
-    Platform::SceneObject* root = Instance(UIName::ErrorCodePanel);
-    EXPECT_EQ(root->Find("Panel/_StubTitle")->GetComponent<Platform::TextLabel>()->Text(), "ErrorCodePanel");
+    // A panel whose screen is not built (the error panel has its own now).
+    Open(UIName::ReplayPanel, Layer::Tips, {}, std::string("code 42"));
+    Platform::SceneObject* root = Instance(UIName::ReplayPanel);
+    ASSERT_NE(root->Find("Panel/_StubTitle"), nullptr);
+    EXPECT_EQ(root->Find("Panel/_StubTitle")->GetComponent<Platform::TextLabel>()->Text(), "ReplayPanel");
     EXPECT_EQ(root->Find("Panel/_StubData")->GetComponent<Platform::TextLabel>()->Text(), "code 42");
 }
 } // namespace

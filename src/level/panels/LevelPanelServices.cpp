@@ -1,6 +1,14 @@
 #include "level/panels/LevelPanelServices.h"
 
+#include "level/fail/PassLevelPanelPresenter.h"
+#include "level/fail/PassMiniGamePresenter.h"
 #include "level/panels/hud/BuyPropPanelPresenter.h"
+#include "level/panels/hud/GamePropItem.h"
+#include "level/panels/hud/GameViewPresenter.h"
+#include "level/panels/hud/PropMaskPanelPresenter.h"
+#include "level/panels/start/BalanceFailPanelPresenter.h"
+#include "level/panels/start/Booster.h"
+#include "level/panels/start/GameStartPanelPresenter.h"
 #include "level/panels/start/CrabBottomUI.h"
 #include "level/panels/start/CrabPanelPresenter.h"
 #include "frame/core/Framework.h"
@@ -36,6 +44,14 @@ void RegisterLevelPanels()
     PresenterRegistry::Register(UIName::BuyPropPanel, [] { return std::make_unique<BuyPropPanelPresenter>(); });
     PresenterRegistry::Register(UIName::CrabPanel, [] { return std::make_unique<CrabPanelPresenter>(); });
     TemplateRegistry::Instance().Register<CrabBottomUI>("CrabBottomUI");
+    PresenterRegistry::Register(UIName::GameView, [] { return std::make_unique<GameViewPresenter>(); });
+    PresenterRegistry::Register(UIName::PropMaskPanel, [] { return std::make_unique<PropMaskPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::GameStartPanel, [] { return std::make_unique<GameStartPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::BalanceFailPanel, [] { return std::make_unique<BalanceFailPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::PassLevelPanel, [] { return std::make_unique<PassLevelPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::PassMiniGame, [] { return std::make_unique<PassMiniGamePresenter>(); });
+    TemplateRegistry::Instance().Register<GamePropItem>("GamePropItem");
+    TemplateRegistry::Instance().Register<Booster>("Booster");
 }
 
 } // namespace Orvik::Level

@@ -1,5 +1,7 @@
 #include "localserver/handlers/ItemHandlers.h"
 
+#include "localserver/handlers/ProfileHandlers.h"
+
 #include "config/Constant.h"
 
 #include <algorithm>
@@ -106,6 +108,8 @@ MessageAnswer C2X_AdvertReward::Answer(const AdvertRewardRequestBean& request, M
     return MessageAnswer::Success(AdvertRewardResponseBean{});
 }
 
+// A gift row is granted at most once per server day (whole UTC days): a second press, or a
+// replayed request, is refused and grants nothing.
 MessageAnswer C2X_GiftReward::Answer(const GiftRewardRequestBean& request, MessageContext& context)
 {
     const std::optional<ItemCells> reward = context.world.GiftReward(request.Id);
@@ -113,6 +117,19 @@ MessageAnswer C2X_GiftReward::Answer(const GiftRewardRequestBean& request, Messa
     ServerModel& model = context.model;
     ServerUserInfo& user = UserPart(model);
     ItemPart(model);
+    constexpr int64_t DayMs = 86'400'000;
+    const int64_t today = context.nowMs >= 0 ? context.nowMs / DayMs : (context.nowMs - DayMs + 1) / DayMs;
+    std::vector<ServerGiftClaim>& claims = ActionPart(model).GiftClaims;
+    auto claim = std::find_if(claims.begin(), claims.end(), [&](const ServerGiftClaim& c) { return c.Id == request.Id; });
+    if (claim != claims.end() && claim->Day == today)
+    {
+        Platform::Log::Error("C2X_GiftReward: gift {0} was claimed today already; nothing is granted", request.Id);
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    }
+    if (claim != claims.end())
+        claim->Day = today;
+    else
+        claims.push_back({request.Id, today});
     for (const SingleArrayItemInfoRef& cell : *reward)
     {
         if (cell.itemId >= 2000 && cell.itemId <= 2999)

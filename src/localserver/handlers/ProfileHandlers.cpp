@@ -1,5 +1,7 @@
 #include "localserver/handlers/ProfileHandlers.h"
 
+#include "localserver/NickNameRules.h"
+
 #include <algorithm>
 
 namespace Orvik::LocalServer
@@ -45,45 +47,106 @@ MessageAnswer C2X_Label::Answer(const LabelRequestBean&, MessageContext&)
     return MessageAnswer::Success(LabelResponseBean{});
 }
 
+// The name is checked here again (the editor's check is only a convenience): a name the
+// rules refuse changes nothing. A request without a head keeps the stored one.
 MessageAnswer C2X_SetSetting::Answer(const SettingRequestBean& request, MessageContext& context)
 {
     ServerBaseInfo& base = BasePart(context.model);
-    base.Head = request.Head;
-    base.NickName = request.Name;
+    std::optional<std::string> name = base.NickName;
+    if (request.Name)
+    {
+        const std::string checked = NickNameRules::CheckedNickName(*request.Name, context.world.BlockedWords());
+        if (checked.empty())
+        {
+            Platform::Log::Error("C2X_SetSetting: the name is empty, too long or blocked; nothing is stored");
+            return MessageAnswer::Failure(SettingErrorCode);
+        }
+        name = checked;
+    }
+    if (request.Head && !request.Head->empty()) base.Head = request.Head;
+    base.NickName = name;
     return MessageAnswer::Success(SettingResponseBean{});
 }
 
+ServerUserActionInfo& ActionPart(ServerModel& model)
+{
+    if (!model.ServerUserActionInfo) model.ServerUserActionInfo.emplace();
+    return *model.ServerUserActionInfo;
+}
+
+// What a read grants is the server's own record of the mail, once: the rewards the request
+// carries are ignored, and a mail the mailbox does not hold (unknown, or read already) is
+// refused.
 MessageAnswer C2X_ReadMail::Answer(const MailReadRequestBean& request, MessageContext& context)
 {
     ServerModel& model = context.model;
     ServerUserInfo& user = UserPart(model);
     ItemPart(model);
-    if (!request.Rewards) return MessageAnswer::Success(MailReadResponseBean{});
-    for (const auto& reward : *request.Rewards)
+    std::vector<ServerMail>& mails = ActionPart(model).Mails;
+    auto mail = std::find_if(mails.begin(), mails.end(),
+                             [&](const ServerMail& m) { return request.Id && m.Id == *request.Id; });
+    if (mail == mails.end())
     {
-        if (!reward) continue;
-        if (reward->ItemId >= 2000 && reward->ItemId <= 2999)
+        Platform::Log::Error("C2X_ReadMail: mail {0} is not in the mailbox; nothing is granted",
+                             request.Id.value_or(""));
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    }
+    const std::vector<RewardRef> rewards = mail->Rewards;
+    mails.erase(mail);
+    for (const RewardRef& reward : rewards)
+    {
+        if (reward.ItemId <= 0 || reward.Num < 0 || reward.Expire < 0)
         {
-            int64_t seconds = reward->Expire;
+            Platform::Log::Error("C2X_ReadMail: a bad attachment (item {0}, count {1}) is skipped", reward.ItemId,
+                                 reward.Num);
+            continue;
+        }
+        if (reward.ItemId >= 2000 && reward.ItemId <= 2999)
+        {
+            int64_t seconds = reward.Expire;
             // The premium pass lasts to the end of the open pass; with none open, the
             // reward's own duration holds.
-            if (reward->ItemId == 2006)
-                seconds =
-                    context.world.BattlePassSecondsLeft(context.nowMs).value_or(static_cast<int64_t>(reward->Expire));
-            model.AddSpecialItem(reward->ItemId, WindowFromNow(context.nowMs, seconds), context.nowMs);
+            if (reward.ItemId == 2006)
+                seconds = context.world.BattlePassSecondsLeft(context.nowMs).value_or(static_cast<int64_t>(reward.Expire));
+            model.AddSpecialItem(reward.ItemId, WindowFromNow(context.nowMs, seconds), context.nowMs);
         }
-        else if (reward->ItemId == 1004)
+        else if (reward.ItemId == 1004)
         {
             SingleArrayItemInfoRef lives;
             lives.itemId = 1004;
-            lives.num = reward->Num;
+            lives.num = reward.Num;
             model.AddItem(lives, context.nowMs);
         }
-        else if (reward->ItemId == 1001)
-            AddClamped(user.Coin, reward->Num);
+        else if (reward.ItemId == 1001)
+            AddClamped(user.Coin, reward.Num);
+        else if (reward.ItemId == 1002)
+            AddClamped(user.TaskCoin, reward.Num);
+        else if (reward.ItemId == 1003)
+            AddClamped(user.Diamond, reward.Num);
         else
-            model.AddCommonItem({reward->ItemId, reward->Num});
+            model.AddCommonItem({reward.ItemId, reward.Num});
     }
     return MessageAnswer::Success(MailReadResponseBean{});
+}
+
+void RememberMails(ServerModel& model, const std::vector<MailRef>& details)
+{
+    std::vector<ServerMail>& mails = ActionPart(model).Mails;
+    for (const MailRef& detail : details)
+    {
+        if (!detail.Id || detail.Id->empty()) continue;
+        ServerMail mail{*detail.Id, detail.Title.value_or(""), detail.Content.value_or(""), {}};
+        if (detail.Rewards)
+            for (const auto& reward : *detail.Rewards)
+                if (reward) mail.Rewards.push_back(*reward);
+        auto known = std::find_if(mails.begin(), mails.end(), [&](const ServerMail& m) { return m.Id == mail.Id; });
+        if (known != mails.end())
+            *known = std::move(mail);
+        else
+            mails.push_back(std::move(mail));
+    }
+    // The mailbox of a player who never reads stays bounded, oldest first out.
+    while (mails.size() > MaxServerMails)
+        mails.erase(mails.begin());
 }
 } // namespace Orvik::LocalServer

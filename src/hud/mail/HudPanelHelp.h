@@ -1,0 +1,57 @@
+#pragma once
+// Small helpers the mail and settings panels share: localised texts, the panel sounds, and
+// showing or wiring controls that a layout may lack (a missing one is skipped).
+
+#include "frame/core/Framework.h"
+#include "frame/sound/SoundExtension.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/framework/LocalizationComponent.h"
+
+#include <functional>
+#include <string>
+
+namespace Orvik::HudPanels
+{
+inline std::string Localized(const std::string& key)
+{
+    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
+}
+
+inline void PlaySound(int id)
+{
+    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlaySound(*sound, id);
+}
+
+inline void Show(Platform::Component* c, bool shown)
+{
+    if (c != nullptr && c->Object() != nullptr) c->Object()->SetActive(shown);
+}
+
+inline void OnClick(Platform::Button* button, std::function<void()> click)
+{
+    if (button == nullptr) return;
+    button->RemoveAllListeners();
+    button->AddListener(std::move(click));
+}
+
+inline void SetText(Platform::TextLabel* label, const std::string& text)
+{
+    if (label != nullptr) label->SetText(text);
+}
+
+// A coloured-button template: its caption and its click.
+template <class ButtonPrefab> void Wire(ButtonPrefab* button, const std::string& caption, std::function<void()> click)
+{
+    if (button == nullptr) return;
+    SetText(button->TextInfo, caption);
+    OnClick(button->ClickBtn, std::move(click));
+}
+
+// The panel sounds: open, close and an ordinary click.
+inline constexpr int OpenSound = 6;
+inline constexpr int CloseSound = 7;
+inline constexpr int ClickSound = 2;
+} // namespace Orvik::HudPanels

@@ -1,0 +1,36 @@
+#pragma once
+// Where the mail window puts a mail's attachments and its fly-out copies. Up to four sit in
+// the small row at scale 0.65; five to nine on the points of their set at scale 0.5; more
+// than nine (no point set) in the grid container at scale 0.5, so nothing is lost or looked
+// up out of range.
+
+#include <cstdint>
+
+namespace Orvik
+{
+enum class MailAwardParent : int32_t
+{
+    None = 0,  // no attachment
+    Small = 1, // smallContent, laid out by its row
+    Large = 2, // largeContent, at the world positions of Point<pointSet>'s children
+    Many = 3,  // manyContent, laid out by its grid
+};
+
+struct MailAwardPlacement
+{
+    MailAwardParent parent = MailAwardParent::None;
+    float scale = 1.0f;
+    int pointSet = 0; // 5 to 9 for Large
+};
+MailAwardPlacement PlaceMailAwards(int count);
+
+// A fly-out copy i of n: its local x under flyTransform (three columns), its sorting order
+// above the window and its start delay in seconds.
+struct MailFlySlot
+{
+    float x = 0.0f;
+    int orderAbove = 3;
+    float delay = 0.0f;
+};
+MailFlySlot MailFlySlotOf(int index, int count);
+} // namespace Orvik

@@ -1,0 +1,280 @@
+#include "level/fail/PassLevelPanelPresenter.h"
+
+#include "frame/core/Framework.h"
+#include "frame/timer/TimerMgr.h"
+#include "level/panels/LevelPanelServices.h"
+#include "level/panels/LevelScreenServices.h"
+#include "level/panels/hud/BuyPropModel.h"
+#include "level/panels/hud/GameViewBoardEvents.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIViews.h"
+
+namespace Orvik::Level
+{
+namespace
+{
+void Show(Platform::Component* c, bool shown)
+{
+    if (c != nullptr) c->Object()->SetActive(shown);
+}
+bool Shown(Platform::Component* c)
+{
+    return c != nullptr && c->Object()->ActiveSelf();
+}
+void SetText(Platform::TextLabel* label, const std::string& text)
+{
+    if (label != nullptr) label->SetText(text);
+}
+void SetCounter(Platform::TextLabel* label, int64_t value)
+{
+    SetText(label, CoinCounter(value).text);
+}
+const LevelScreenServices& S()
+{
+    return GetLevelScreenServices();
+}
+} // namespace
+
+PassLevelPanelPresenter::PassLevelPanelPresenter() = default;
+PassLevelPanelPresenter::~PassLevelPanelPresenter() = default;
+
+void PassLevelPanelPresenter::SetView(ViewBase* view)
+{
+    uiView = dynamic_cast<GameMain::UGUI::PassLevelPanel*>(view);
+    PresenterBase::SetView(view);
+    TrackGame();
+    InitClickEvent();
+    InitEvent();
+}
+
+void PassLevelPanelPresenter::TrackGame()
+{
+    if (S().setLevelADState) S().setLevelADState(0);
+    const int passed = LevelPanels::Seams().TopLevel() - 1;
+    const int configs = S().configsCount ? S().configsCount() : passed;
+    if (const std::optional<std::string> key = PassLevelRules::MilestoneKey(passed, configs))
+        if (S().trackPerUser) S().trackPerUser("custom_loss", *key, "1");
+}
+
+void PassLevelPanelPresenter::InitClickEvent()
+{
+    if (uiView == nullptr) return;
+    if (uiView->ExitBtn != nullptr)
+    {
+        uiView->ExitBtn->RemoveAllListeners();
+        uiView->ExitBtn->AddListener([this] { ExitGameScene(); });
+    }
+    if (uiView->VideoBtn != nullptr)
+    {
+        uiView->VideoBtn->RemoveAllListeners();
+        uiView->VideoBtn->AddListener([this] { PlayVideo(); });
+    }
+}
+
+void PassLevelPanelPresenter::InitEvent()
+{
+    UIHelp->SubscribeEvent(GameViewBoardEvents::RefreshMatchGameId(), this, &PassLevelPanelPresenter::Close);
+}
+
+void PassLevelPanelPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    m_Exit = PassLevelRules::ExitGuard();
+    m_Leaving = false;
+    if (checkAdvertisementOpen())
+    {
+        isCanClickVideo = true;
+        const bool hasVideo = S().hasRewardVideoAd && S().hasRewardVideoAd();
+        if (uiView != nullptr)
+        {
+            Show(uiView->TapTxt, !hasVideo);
+            Show(uiView->VideoBtn, hasVideo);
+        }
+    }
+    else if (uiView != nullptr)
+        Show(uiView->VideoBtn, false);
+    InitView();
+}
+
+bool PassLevelPanelPresenter::checkAdvertisementOpen()
+{
+    const std::string mantissa = S().constValue ? S().constValue("level_win_video_level_mantissa") : std::string();
+    if (mantissa.empty())
+    {
+        Platform::Log::Error("checkAdvertisementOpen:mantissa.ConstantData.value null");
+        return false;
+    }
+    const int top = LevelPanels::Seams().TopLevel();
+    if (!PassLevelRules::MantissaAllows(mantissa, top - 1))
+    {
+        Platform::Log::Info("checkAdvertisementOpen: UserInfoModel.Instance.TopLevel: {0}, mantissa ：{1} , "
+                            "level_win_video_level_mantissa no ",
+                            top, mantissa);
+        return false;
+    }
+    return S().wonVideoOpen && S().wonVideoOpen();
+}
+
+void PassLevelPanelPresenter::InitView()
+{
+    if (uiView == nullptr) return;
+    const int bonusCoin = S().bonusCoin ? S().bonusCoin() : 0;
+    const int bonusTask = S().bonusTaskCoin ? S().bonusTaskCoin() : 0;
+    const int64_t taskCoin = S().taskCoin ? S().taskCoin() : 0;
+    const LevelPanelServices& panels = GetLevelPanelServices();
+    const int64_t coins = panels.coins ? panels.coins() : 0;
+    SetText(uiView->TapTxt, LevelPanels::Localized("Level.Finish_2"));
+    SetCounter(uiView->TaskNum, taskCoin - bonusTask);
+    SetText(uiView->task, std::to_string(bonusTask));
+    SetText(uiView->Num, std::to_string(bonusCoin));
+    const PassLevelRules::Dress dress =
+        PassLevelRules::DressFor(S().levelDifficulty ? S().levelDifficulty() : std::nullopt);
+    const int extra =
+        dress.BasicKey.empty() || !S().basicValue ? 0 : PassLevelRules::ExtraCoins(S().basicValue(dress.BasicKey));
+    SetCounter(uiView->GoldNum, PassLevelRules::GoldStart(coins, bonusCoin, extra));
+    // The appear animation has no clip yet, so the exit is live at once.
+    if (uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(true);
+}
+
+void PassLevelPanelPresenter::ExitGameScene()
+{
+    if (uiView != nullptr && !Shown(uiView->TapTxt))
+    {
+        Show(uiView->TapTxt, true);
+        return;
+    }
+    if (m_Leaving) return;
+    isCanClickVideo = false;
+    if (uiView != nullptr && uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(false);
+    // Five stars and five coins leave together; they land at once while no flight is drawn.
+    for (int i = 0; i < 5 && !m_Leaving; ++i)
+    {
+        LevelPanels::PlaySound(68);
+        Land(); // a star
+        LevelPanels::PlaySound(160);
+        Land(); // a coin
+    }
+}
+
+void PassLevelPanelPresenter::Land()
+{
+    if (!m_Exit.Land()) return;
+    Platform::Log::Info("执行PlayCoin完毕    ------->>>dev");
+    CheckQuitGameScene();
+}
+
+void PassLevelPanelPresenter::CheckQuitGameScene()
+{
+    if (m_Leaving) return;
+    m_Leaving = true;
+    Platform::Log::Info("执行退出Game场景    ------->>>dev");
+    const LevelPanelServices& panels = GetLevelPanelServices();
+    if (uiView != nullptr)
+    {
+        SetCounter(uiView->TaskNum, S().taskCoin ? S().taskCoin() : 0);
+        SetCounter(uiView->GoldNum, panels.coins ? panels.coins() : 0);
+    }
+    if (S().clearTemp) S().clearTemp();
+    std::weak_ptr<int> alive = m_Alive;
+    const bool game = LevelPanels::Seams().IsGameScene();
+    // A plain timer: closing the panel inside it must not cancel the call that runs.
+    TimerMgr::SetTimeout(
+        [alive, game]
+        {
+            if (alive.expired()) return;
+            // The panels close first (this one with them); the scene change follows.
+            Platform::Log::Info("当前游戏类型为：{0}-------->>>dev", game ? "Game" : "Other");
+            if (UGUIComponent* ui = Framework::HasUGUI())
+            {
+                ui->ClearLastSceneWindow();
+                ui->CloseUI(UIName::GameView);
+            }
+            const LevelScreenServices& s = GetLevelScreenServices();
+            if (game)
+            {
+                if (s.loadingToTown) s.loadingToTown();
+            }
+            else if (s.changeSceneToMenu)
+                s.changeSceneToMenu();
+        },
+        0.7f);
+}
+
+void PassLevelPanelPresenter::PlayVideo()
+{
+    if (!isCanClickVideo) return;
+    std::weak_ptr<int> alive = m_Alive;
+    auto failed = []
+    {
+        const LevelPanelServices& panels = GetLevelPanelServices();
+        if (panels.showTip) panels.showTip("Ad.NoAds");
+    };
+    auto rewarded = [this, alive]
+    {
+        if (alive.expired() || uiView == nullptr) return;
+        isCanClickVideo = false;
+        if (S().countVideoToday) S().countVideoToday("pass_level_open_ad_times");
+        Show(uiView->VideoBtn, false);
+        PassLevelRules::DoublingServices services;
+        services.Claim = [](int base, std::function<void(int)> success, std::function<void()> claimFailed)
+        {
+            if (GetLevelScreenServices().claimDoubling)
+                GetLevelScreenServices().claimDoubling(base, std::move(success), std::move(claimFailed));
+            else if (claimFailed)
+                claimFailed();
+        };
+        services.Credit = [](int coins)
+        {
+            if (GetLevelScreenServices().creditCoins) GetLevelScreenServices().creditCoins(coins);
+        };
+        services.ShowNum = [this](int shown)
+        {
+            if (uiView != nullptr) SetText(uiView->Num, std::to_string(shown));
+        };
+        services.SetExitInteractable = [this](bool on)
+        {
+            if (uiView == nullptr) return;
+            if (uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(on);
+            // A claim that failed leaves the player a way out: the tap text and a live exit.
+            if (on) Show(uiView->TapTxt, true);
+        };
+        m_Doubling = std::make_unique<PassLevelRules::CoinDoubling>(std::move(services));
+        m_Doubling->Start(S().bonusCoin ? S().bonusCoin() : 0);
+    };
+    // Until the shop exists the advert bridge has no video: the tip says so.
+    if (S().showRewardVideo)
+        S().showRewardVideo(
+            [rewarded, failed, alive](bool watched)
+            {
+                if (alive.expired()) return;
+                if (watched)
+                    rewarded();
+                else
+                    failed();
+            });
+    else
+        failed();
+}
+
+void PassLevelPanelPresenter::Close(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    if (UGUIComponent* ui = Framework::HasUGUI())
+    {
+        ui->ClearLastSceneWindow();
+        ui->CloseUI(UIName::GameView);
+    }
+}
+
+void PassLevelPanelPresenter::OnClose()
+{
+    m_Doubling.reset();
+    m_Alive = std::make_shared<int>(0);
+    PresenterBase::OnClose();
+}
+
+} // namespace Orvik::Level

@@ -1,0 +1,58 @@
+#pragma once
+// The level-won panel: the wallet before the level's rewards, the rewards, the coin doubling
+// for a video (credited only from the claim's answer), and the tap that flies the rewards
+// home and leaves for the town once.
+
+#include "level/fail/PassLevelRules.h"
+#include "platform/framework/EventComponent.h"
+#include "ui/core/PassLevelPresenterBase.h"
+
+#include <memory>
+
+namespace Orvik
+{
+namespace GameMain::UGUI
+{
+class PassLevelPanel;
+}
+
+namespace Level
+{
+
+class PassLevelPanelPresenter final : public PassLevelPresenterBase
+{
+public:
+    PassLevelPanelPresenter();
+    ~PassLevelPanelPresenter() override;
+
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnShow() override {}
+    void OnClose() override;
+    void TrackGame() override;
+    void InitClickEvent() override;
+    void InitEvent() override;
+
+    // The exit button: the first tap after a video offer only brings the tap text back.
+    void ExitGameScene();
+    void PlayVideo();
+    // One reward icon landed; the second landing of any kind starts the exit.
+    void Land();
+    bool isCanClickVideo = false;
+    bool Leaving() const { return m_Leaving; }
+
+private:
+    bool checkAdvertisementOpen();
+    void InitView();
+    void CheckQuitGameScene();
+    void Close(Platform::EventSender sender, const Platform::EventArgsBase& e);
+
+    GameMain::UGUI::PassLevelPanel* uiView = nullptr;
+    PassLevelRules::ExitGuard m_Exit;
+    std::unique_ptr<PassLevelRules::CoinDoubling> m_Doubling;
+    bool m_Leaving = false;
+    std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
+};
+
+} // namespace Level
+} // namespace Orvik

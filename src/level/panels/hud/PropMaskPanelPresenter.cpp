@@ -1,0 +1,143 @@
+#include "level/panels/hud/PropMaskPanelPresenter.h"
+
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRItem.h"
+#include "frame/core/Framework.h"
+#include "level/panels/LevelPanelServices.h"
+#include "level/panels/LevelScreenServices.h"
+#include "level/panels/hud/GamePropItemRules.h"
+#include "level/panels/hud/PropMaskOutline.h"
+#include "match/model/BoardContext.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/framework/DataTableComponent.h"
+#include "ui/generated/UIViews.h"
+
+#include <set>
+
+namespace Orvik::Level
+{
+namespace
+{
+void Show(Platform::Component* c, bool shown)
+{
+    if (c != nullptr) c->Object()->SetActive(shown);
+}
+} // namespace
+
+void PropMaskPanelPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::PropMaskPanel*>(view);
+}
+
+void PropMaskPanelPresenter::Init(const std::any& data)
+{
+    // Touches pass through to the board below.
+    SetMaskType(Defines::UIMaskType::TransparentThrough);
+    PresenterBase::Init(data);
+    if (Match::BoardContext* const* board = std::any_cast<Match::BoardContext*>(&data)) _context = *board;
+    if (_context == nullptr) Platform::Log::Debug("PropMaskPanel opened without a board");
+    propList.clear();
+    Platform::DataTableComponent* tables = Framework::HasDataTable();
+    const auto* table = tables != nullptr ? tables->GetDataTable<DRItem>() : nullptr;
+    if (table != nullptr)
+        for (const DRItem* row : table->GetAllDataRows())
+            if (IsHudBooster(row->Id())) propList.push_back(row->Id());
+    if (propList.empty()) propList = {3004, 3005, 3006, 3007};
+    InitView();
+    if (uiView == nullptr) return;
+    if (uiView->mask != nullptr)
+    {
+        uiView->mask->RemoveAllListeners();
+        uiView->mask->AddListener([this] { Close(); });
+    }
+    if (uiView->refreshBtn != nullptr)
+    {
+        uiView->refreshBtn->RemoveAllListeners();
+        uiView->refreshBtn->AddListener([this] { RefreshClick(); });
+    }
+}
+
+void PropMaskPanelPresenter::RefreshClick()
+{
+    if (_context != nullptr) _context->IsRefresh = true;
+    Close();
+}
+
+void PropMaskPanelPresenter::InitView()
+{
+    const LevelScreenServices& s = GetLevelScreenServices();
+    const int usePropId = _context != nullptr ? static_cast<int>(_context->UsePropId) : 0;
+    const int gamePropId = s.gamePropId ? s.gamePropId() : 0;
+    m_Dress = PropMaskDressFor(usePropId, gamePropId, propList);
+    const bool guide = s.guideRunning && s.guideRunning();
+    if (m_Dress.buildDarkening)
+        CreateMaskItem();
+    else if (guide && uiView != nullptr)
+        for (Platform::Component* c :
+             {static_cast<Platform::Component*>(uiView->mask), static_cast<Platform::Component*>(uiView->PropTitle),
+              static_cast<Platform::Component*>(uiView->PropDes), static_cast<Platform::Component*>(uiView->UseItemEff),
+              static_cast<Platform::Component*>(uiView->UseItem),
+              static_cast<Platform::Component*>(uiView->SelectItem)})
+            Show(c, false);
+    if (uiView == nullptr) return;
+    if (uiView->refreshTxt != nullptr) uiView->refreshTxt->SetText(LevelPanels::Localized("Level.Button.Shuffle"));
+    if (!m_Dress.found)
+    {
+        Platform::Log::Debug("PropMaskPanel: no booster row for {0} / {1}", usePropId, gamePropId);
+        return;
+    }
+    const int shown = usePropId != 0 ? usePropId : gamePropId;
+    if (const DRItem* item = DataTableUtility::GetItemById(shown))
+    {
+        if (uiView->ItemIcon != nullptr)
+            uiView->ItemIcon->SetSprite("Assets/GameMain/Sprites/Item/" + item->Icon() + ".png");
+        if (uiView->PropDes != nullptr) uiView->PropDes->SetText(LevelPanels::Localized(item->Description()));
+        if (uiView->PropTitle != nullptr) uiView->PropTitle->SetText(LevelPanels::Localized(item->Title()));
+    }
+    if (uiView->mask != nullptr)
+        if (auto* image = uiView->mask->Object()->GetComponent<Platform::SpriteRenderer>())
+            image->SetColor({0, 0, 0, m_Dress.maskAlpha});
+    Show(uiView->refreshBtn, m_Dress.refreshShown);
+    if (uiView->SelectItem != nullptr) uiView->SelectItem->Object()->SetSiblingIndex(m_Dress.siblingIndex);
+}
+
+void PropMaskPanelPresenter::CreateMaskItem()
+{
+    m_Outline = 0;
+    if (_context == nullptr || _context->TileListDef == nullptr) return;
+    std::set<int> cells;
+    for (const LevelTileDefinition& tile : *_context->TileListDef)
+        for (int index : tile.indexList)
+            cells.insert(index);
+    const std::vector<OutlinePiece> pieces = BuildMaskOutline(cells, _context->Difficulty);
+    m_Outline = pieces.size();
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr || uiView == nullptr || uiView->GetObject() == nullptr) return;
+    _maskObj = engine->CreateObject("GuideMask", uiView->GetObject());
+    for (const OutlinePiece& piece : pieces)
+    {
+        Platform::SceneObject* part = engine->CreateObject(piece.name, _maskObj);
+        part->SetLocalPosition({piece.x, piece.y, 0});
+        part->SetLocalEulerAngles({0, 0, static_cast<float>(piece.rotation)});
+    }
+}
+
+void PropMaskPanelPresenter::OnClose()
+{
+    if (_context != nullptr)
+        _context->UsePropId = static_cast<Constant::PropType>(
+            UsePropIdAfterClose(static_cast<int>(_context->UsePropId), _context->IsRefresh));
+    if (_maskObj != nullptr)
+        if (Platform::Engine* engine = Platform::Engine::Current()) engine->Destroy(_maskObj);
+    _maskObj = nullptr;
+    _context = nullptr;
+    PresenterBase::OnClose();
+}
+
+} // namespace Orvik::Level

@@ -1,0 +1,190 @@
+#include "level/panels/start/Booster.h"
+
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRItem.h"
+#include "level/LevelEvents.h"
+#include "level/panels/LevelPanelServices.h"
+#include "level/panels/LevelScreenServices.h"
+#include "level/panels/start/GameStartRules.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/ViewHelp.h"
+
+namespace Orvik::Level
+{
+namespace
+{
+void Show(Platform::Component* c, bool shown)
+{
+    if (c != nullptr) c->Object()->SetActive(shown);
+}
+int BindOf(int itemId)
+{
+    if (const DRItem* row = DataTableUtility::GetItemById(itemId))
+        if (row->Bind() != 0) return row->Bind();
+    return DefaultBoosterBind(itemId);
+}
+} // namespace
+
+void Booster::Init()
+{
+    BoosterPrefab::Init();
+    if (!uiHelp) uiHelp = std::make_unique<ViewHelp>();
+    if (m_Bound) return;
+    m_Bound = true;
+    if (Add != nullptr) Add->AddListener([this] { OpenBugPanel(); });
+    if (ContentBg != nullptr) ContentBg->AddListener([this] { ClickContent(); });
+    if (SelectBg != nullptr) SelectBg->AddListener([this] { ClickSelected(); });
+    uiHelp->SubscribeEvent(BuySuccessSelectEventArgs::EventId, this, &Booster::SuccessClick);
+}
+
+void Booster::Release()
+{
+    if (uiHelp) uiHelp->ClearTimerIntervalCall();
+    m_Ticking = false;
+    m_Model.reset();
+    BoosterPrefab::Release();
+}
+
+void Booster::EnsureModel()
+{
+    if (m_Model) return;
+    BoosterSlotModel::Hooks hooks;
+    hooks.openBuyPanel = [](int itemId)
+    {
+        const LevelScreenServices& s = GetLevelScreenServices();
+        if (s.openBuyPropPanel) s.openBuyPropPanel(itemId);
+    };
+    hooks.checkAdvertisementOpen = []
+    {
+        const LevelScreenServices& s = GetLevelScreenServices();
+        return s.checkAdvertisementOpen && s.checkAdvertisementOpen();
+    };
+    hooks.showTip = [](const std::string& key)
+    {
+        const LevelPanelServices& s = GetLevelPanelServices();
+        if (s.showTip) s.showTip(key);
+    };
+    hooks.showRewardVideo = [](std::function<void(bool)> done)
+    {
+        const LevelScreenServices& s = GetLevelScreenServices();
+        // Until the shop exists the advert bridge has no video: the tip says so.
+        if (s.showRewardVideo)
+            s.showRewardVideo(std::move(done));
+        else if (done)
+            done(false);
+    };
+    hooks.requestAdvertReward = [](std::function<void(bool)> done)
+    {
+        const LevelScreenServices& s = GetLevelScreenServices();
+        if (s.requestAdvertReward)
+            s.requestAdvertReward(1, std::move(done));
+        else if (done)
+            done(false);
+    };
+    hooks.countVideoToday = []
+    {
+        const LevelScreenServices& s = GetLevelScreenServices();
+        if (s.countVideoToday) s.countVideoToday("game_start_open_ad_times");
+    };
+    hooks.setLevelADState = [](int v)
+    {
+        const LevelScreenServices& s = GetLevelScreenServices();
+        if (s.setLevelADState) s.setLevelADState(v);
+    };
+    hooks.bindOf = BindOf;
+    m_Model = std::make_unique<BoosterSlotModel>(LevelPanels::Seams(), std::move(hooks));
+}
+
+void Booster::SetItemInfo(const PanelLevelLimit& limit)
+{
+    EnsureModel();
+    m_Model->m_Unlock = m_Unlock;
+    m_Model->m_IsInfinite = m_IsInfinite;
+    Show(Advertising, false);
+    const DRItem* row = DataTableUtility::GetItemById(limit.Id);
+    if (icon != nullptr && row != nullptr) icon->SetSprite("Assets/GameMain/Sprites/Item/" + row->Icon() + ".png");
+    if (icon != nullptr) icon->Object()->SetLocalScale({0.9f, 0.9f, 0.9f});
+    m_Model->SetItemInfo(limit.Id, LevelPanels::NowMs());
+    ShowModel();
+}
+
+void Booster::RefreshView()
+{
+    if (!m_Model) return;
+    m_Model->RefreshView(LevelPanels::NowMs());
+    ShowModel();
+}
+
+void Booster::ShowModel()
+{
+    if (!m_Model) return;
+    const BoosterSlotModel& m = *m_Model;
+    m_IsInfinite = m.m_IsInfinite;
+    const int state = m.selectedIndex;
+    Show(ContentBg, state == 0);
+    Show(SelectBg, state == 1);
+    Show(LockBg, state == 2);
+    Show(icon, state != 2);
+    Show(frame, m.m_IsInfinite);
+    if (TimeTxt != nullptr && m.m_IsInfinite) TimeTxt->SetText(m.countText);
+    Show(selecticon, state == 1 && !m.m_IsInfinite);
+    const bool badges = state == 0 && !m.advertisingShown;
+    Show(numbg1, badges && m.badge == BoosterBadge::Narrow);
+    Show(numbg, badges && m.badge == BoosterBadge::Wide);
+    if (numTxt != nullptr) numTxt->SetText(m.countText);
+    if (numTxt1 != nullptr) numTxt1->SetText(m.countText);
+    Show(Add, state == 0 && m.addShown);
+    Show(Advertising, state == 0 && m.advertisingShown);
+    // The countdown of an unlimited slot ticks while it runs.
+    if (m.countdownRunning && !m_Ticking && uiHelp)
+    {
+        m_Ticking = true;
+        uiHelp->AddIntervalCall(
+            [this]
+            {
+                if (!m_Model) return;
+                m_Model->PlayTimeAnim(LevelPanels::NowMs());
+                ShowModel();
+            },
+            1.0f, 0, true, false);
+    }
+    else if (!m.countdownRunning && m_Ticking && uiHelp)
+    {
+        m_Ticking = false;
+        uiHelp->ClearTimerIntervalCall();
+    }
+}
+
+void Booster::ClickContent()
+{
+    if (!m_Model) return;
+    LevelPanels::PlaySound(2);
+    m_Model->ClickContent(LevelPanels::NowMs());
+    ShowModel();
+}
+
+void Booster::ClickSelected()
+{
+    if (!m_Model) return;
+    LevelPanels::PlaySound(2);
+    m_Model->ClickSelected(LevelPanels::NowMs());
+    ShowModel();
+}
+
+void Booster::OpenBugPanel()
+{
+    if (!m_Model) return;
+    const LevelScreenServices& s = GetLevelScreenServices();
+    if (s.openBuyPropPanel) s.openBuyPropPanel(m_Model->m_Id);
+}
+
+void Booster::SuccessClick(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (!m_Model) return;
+    m_Model->SuccessClick(static_cast<const BuySuccessSelectEventArgs&>(e).GoodId, LevelPanels::NowMs());
+    ShowModel();
+}
+
+} // namespace Orvik::Level

@@ -1,0 +1,146 @@
+#include "hud/mail/MailAwardLayout.h"
+#include "hud/mail/MailMainUIPresenter.h"
+#include "hud/mail/MailModel.h"
+#include "hud/mail/MailSettingPanels.h"
+
+#include "../../ui/UIFixture.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "ui/generated/UIBinders.h"
+
+#include <gtest/gtest.h>
+
+using Orvik::MailAwardParent;
+using Orvik::MailModel;
+using Orvik::UIName;
+using Orvik::Communication::MailRef;
+using Orvik::Communication::RewardRef;
+
+namespace
+{
+TEST(MailAwardLayoutTest, AttachmentCountsChooseTheirContainerAndScale)
+{
+    struct Case
+    {
+        int count;
+        MailAwardParent parent;
+        float scale;
+        int pointSet;
+    };
+    const Case cases[] = {{0, MailAwardParent::None, 1.0f, 0},  {1, MailAwardParent::Small, 0.65f, 0},
+                          {4, MailAwardParent::Small, 0.65f, 0}, {5, MailAwardParent::Large, 0.5f, 5},
+                          {9, MailAwardParent::Large, 0.5f, 9},  {10, MailAwardParent::Many, 0.5f, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        const Orvik::MailAwardPlacement place = Orvik::PlaceMailAwards(c.count);
+        EXPECT_EQ(place.parent, c.parent);
+        EXPECT_FLOAT_EQ(place.scale, c.scale);
+        EXPECT_EQ(place.pointSet, c.pointSet);
+    }
+    // A fly-out of four: columns -120, 0, +120, -120; the fourth sorts one above and starts 0.6 s later.
+    const float xs[] = {-120.0f, 0.0f, 120.0f, -120.0f};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(Orvik::MailFlySlotOf(i, 4).x, xs[i]);
+    EXPECT_EQ(Orvik::MailFlySlotOf(3, 4).orderAbove, 4);
+    EXPECT_FLOAT_EQ(Orvik::MailFlySlotOf(3, 4).delay, 0.6f);
+    EXPECT_FLOAT_EQ(Orvik::MailFlySlotOf(0, 1).x, 0.0f);
+}
+
+class MailMainUITest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIFixture::SetUp();
+        Orvik::RegisterMailSettingPanels();
+        model().Initial(&Root().Event());
+    }
+    void TearDown() override
+    {
+        model().Clear();
+        model().GetMailIDs().clear();
+        model().GetAllMailInfo().clear();
+        UIFixture::TearDown();
+    }
+    static MailModel& model() { return MailModel::Instance(); }
+    void AddMail(const std::string& id, int attachments)
+    {
+        MailRef mail;
+        mail.Id = id;
+        mail.Title = "T" + id;
+        std::vector<std::optional<RewardRef>> rewards;
+        for (int i = 0; i < attachments; ++i)
+            rewards.push_back(RewardRef{3001 + i, i + 1, 0});
+        mail.Rewards = std::move(rewards);
+        model().GetMailIDs().push_back(id);
+        model().StoreMailDetails(std::vector<std::optional<MailRef>>{mail});
+    }
+    Orvik::MailMainUIPresenter* Window() { return UI().GetUIPresenter<Orvik::MailMainUIPresenter>(UIName::MailMainUI); }
+};
+
+TEST_F(MailMainUITest, EachAttachmentCountShowsThatManyItemsBoundToTheirCopies)
+{
+    for (int count : {1, 4, 5, 9, 10})
+    {
+        SCOPED_TRACE(count);
+        model().GetMailIDs().clear();
+        model().GetAllMailInfo().clear();
+        AddMail("m", count);
+        Open(UIName::MailMainUI);
+        Orvik::MailMainUIPresenter* window = Window();
+        ASSERT_NE(window, nullptr);
+        const auto& items = window->AwardList();
+        ASSERT_EQ(static_cast<int>(items.size()), count);
+        const Orvik::MailAwardPlacement place = Orvik::PlaceMailAwards(count);
+        for (const auto* item : items)
+        {
+            EXPECT_FLOAT_EQ(item->Object()->LocalScale().x, place.scale);
+            ASSERT_NE(item->Num, nullptr);
+            EXPECT_TRUE(item->Num->Object()->IsChildOf(*item->Object())); // not the template's label
+            EXPECT_FALSE(item->GiftItem->Object()->ActiveSelf());
+        }
+        EXPECT_EQ(items[0]->Num->Text(), "X1");
+        UI().CloseUI(UIName::MailMainUI);
+        Settle();
+    }
+}
+} // namespace
+
+namespace
+{
+TEST_F(MailMainUITest, AClaimFliesOnlyAfterItsReadSucceedsAndAFailedReadKeepsTheMail)
+{
+    std::vector<std::function<void(bool)>> answers;
+    MailModel::SetReadSender([&answers](const Orvik::Communication::MailReadRequestBean&,
+                                        std::function<void(bool)> answer) { answers.push_back(std::move(answer)); });
+    AddMail("a", 2);
+    AddMail("b", 1);
+    Open(UIName::MailMainUI);
+    Orvik::MailMainUIPresenter* window = Window();
+    ASSERT_NE(window, nullptr);
+    Platform::SceneObject* fly = Engine().FindIncludingInactive("_flyTransform");
+    ASSERT_NE(fly, nullptr);
+
+    window->ClaimBtnClick();
+    window->ClaimBtnClick(); // pressed twice while the read is out: one request
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(fly->ChildCount(), 0); // nothing flies before the answer
+    answers[0](false);
+    EXPECT_TRUE(UI().IsOpenView(UIName::MailMainUI));
+    EXPECT_NE(model().GetMailInfoByID("a"), nullptr);
+    EXPECT_EQ(fly->ChildCount(), 0);
+
+    window->ClaimAndNextClick();
+    ASSERT_EQ(answers.size(), 2u);
+    answers[1](true);
+    EXPECT_EQ(model().GetMailInfoByID("a"), nullptr);
+    EXPECT_EQ(fly->ChildCount(), 2); // the two attachments of "a"
+    EXPECT_FALSE(window->CanClaim()); // one mail left
+    Engine().RunFrames(120); // the fly-out ends, then the next mail shows
+    EXPECT_EQ(fly->ChildCount(), 0);
+    ASSERT_TRUE(UI().IsOpenView(UIName::MailMainUI));
+    ASSERT_EQ(window->AwardList().size(), 1u); // "b" is on show
+    MailModel::SetReadSender({});
+}
+} // namespace

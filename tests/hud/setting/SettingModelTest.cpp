@@ -1,0 +1,134 @@
+#include "hud/setting/SettingModel.h"
+
+#include "../../player/PlayerFixture.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using Orvik::SettingModel;
+
+namespace
+{
+// Rows 1 to 4 are the start heads; 5 and 6 open with tasks 101 and 102; 7 is always open.
+const char* HeadRows = "\t1\thead1\tA\t\t\n"
+                       "\t2\thead2\tB\t\t\n"
+                       "\t3\thead3\tC\t\t\n"
+                       "\t4\thead4\tD\trole4\t103\n"
+                       "\t5\thead5\tE\trole5\t101\n"
+                       "\t6\thead6\tF\trole6\t102\n"
+                       "\t7\thead7\tG\t\t\n"
+                       "\t8\thead5\tDuplicate\trole8\t\n";
+
+class SettingModelTest : public Testing::PlayerFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlayerFixture::SetUp();
+        LoadTable("Orvik.DRHeads", "Heads.txt", HeadRows);
+        SettingModel::DestroyInstance();
+        SettingModel::SetTaskCheck([this](const std::string& task) { return finished.count(task) > 0; });
+        SettingModel::SetUnlockSender(
+            [this](const std::string& head, std::function<void(bool)> done)
+            {
+                sent.push_back(head);
+                done(answerOk);
+            });
+    }
+    void TearDown() override
+    {
+        SettingModel::SetTaskCheck({});
+        SettingModel::SetUnlockSender({});
+        SettingModel::DestroyInstance();
+        PlayerFixture::TearDown();
+    }
+    std::set<std::string> finished;
+    std::vector<std::string> sent;
+    bool answerOk = true;
+};
+
+TEST_F(SettingModelTest, TheRedDotShowsOnlyForAnOwnedTaskHeadNotSeenYet)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> owned;
+        std::set<std::string> finishedTasks;
+        std::vector<std::string> seen;
+        bool dot;
+    };
+    const Case cases[] = {
+        {"nothing owned", {}, {"101"}, {}, false},
+        {"only the defaults", {"head1", "head2", "1", "2"}, {"101"}, {}, false},
+        {"owned, unlocked, not seen", {"head5"}, {"101"}, {}, true},
+        {"a bare number stands for the head", {"5"}, {"101"}, {}, true},
+        {"seen", {"5"}, {"101"}, {"head5"}, false},
+        {"still locked", {"head6"}, {"101"}, {}, false},
+        {"always-open head never raises it", {"head7", "head3"}, {}, {}, false},
+        {"any entry raises it", {"head1", "head6", "head7"}, {"102"}, {}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        finished = c.finishedTasks;
+        Orvik::UserInfoModel::Instance().HeadList = c.owned;
+        for (const std::string& head : {"head5", "head6"})
+            PlayerSetting().SetBool(head, false);
+        for (const std::string& head : c.seen)
+            PlayerSetting().SetBool(head, true);
+        EXPECT_EQ(SettingModel::Instance().GetRedPointState(), c.dot);
+    }
+}
+
+TEST_F(SettingModelTest, TheSyncSkipsTheFirstFourRowsAndSendsEachMissingUnlockedHeadOnce)
+{
+    finished = {"101", "103"};
+    Orvik::UserInfoModel::Instance().HeadList = {"head1", "head7"};
+    SettingModel::Instance().SyncHeadInfoToServer();
+    // head4 is unlocked and missing but a start row; head5 is listed twice, sent once.
+    EXPECT_EQ(sent, (std::vector<std::string>{"head5"}));
+}
+
+TEST_F(SettingModelTest, UnlockAfterATaskFindsThePortraitThenTheTask)
+{
+    struct Case
+    {
+        const char* name;
+        std::string icon;
+        int task;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"by portrait", "role6", 0, {"head6"}},
+        {"by task", "nothing", 101, {"head5"}},
+        {"neither", "nothing", 999, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        SettingModel::Instance().UnlockHeadToServer(c.icon, c.task);
+        EXPECT_EQ(sent, c.sent);
+    }
+    Testing::LogCapture log;
+    answerOk = false;
+    Orvik::UserInfoModel::Instance().HeadList = {};
+    SettingModel::Instance().UnlockHeadToServer("role5", 0);
+    EXPECT_TRUE(Orvik::UserInfoModel::Instance().HeadList.empty());
+    EXPECT_TRUE(log.Contains("解锁头像失败 ------->>>>>>>>dev"));
+}
+
+TEST_F(SettingModelTest, IconPathsComeFromTheFirstRowOfAHeadAndAMissLogsAnError)
+{
+    SettingModel& model = SettingModel::Instance();
+    EXPECT_EQ(model.GetHeadIconName("head1"), "Assets/GameMain/Sprites/Avatar/head1.png");
+    EXPECT_EQ(model.GetHeadIconName("head5"), "Assets/GameMain/Sprites/SmallRole/role5.png");
+    Testing::LogCapture log;
+    EXPECT_EQ(model.GetHeadIconName("head99"), "");
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "没有对应头像资源 --->>>dev"));
+    EXPECT_TRUE(model.CheckHeadItemUnlock("head99"));
+    EXPECT_FALSE(model.CheckHeadItemUnlock("head5"));
+}
+} // namespace

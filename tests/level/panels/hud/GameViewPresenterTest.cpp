@@ -1,0 +1,225 @@
+#include "level/panels/hud/GameViewPresenter.h"
+
+#include "level/LevelEvents.h"
+#include "level/panels/LevelScreenFixture.h"
+#include "level/panels/hud/GamePropItem.h"
+#include "match/model/BoardContext.h"
+#include "match/model/events/LevelEvents.h"
+#include "match/model/events/MatchEvents.h"
+#include "match/model/level/LevelDetailDefinition.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Render.h"
+#include "platform/framework/EventComponent.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+
+namespace Orvik::Level
+{
+namespace
+{
+using Constant::LevelTargetType;
+
+class GameViewPresenterTest : public Testing::LevelScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        LevelScreenFixture::SetUp();
+        board = std::make_unique<Match::BoardContext>(level);
+        board->NumStep = 12;
+        board->GetTargets().Set(LevelTargetType::BaseRed, 5);
+        board->GetTargets().Set(LevelTargetType::BaseBlue, 3);
+        seams.items = {{3004, 2}, {3005, 0}, {3006, 150}, {3007, 1}};
+        seams.topLevel = 50;
+        Screens().openBuyPropPanel = [this](int id) { log.push_back("buy " + std::to_string(id)); };
+        Screens().openQuitLevelPanel = [this] { log.push_back("quit"); };
+        Screens().trackLevelSetting = [this](const std::string& action, bool clickQuit, bool, bool, bool)
+        { log.push_back(action + (clickQuit ? " quit" : "")); };
+    }
+    void TearDown() override
+    {
+        UI().CloseAllUI(UIConfig::UILayer::Panel);
+        UI().CloseAllUI(UIConfig::UILayer::UI);
+        Pump();
+        board.reset();
+        Match::BoardContext::IsGuideUseProp = false;
+        LevelScreenFixture::TearDown();
+    }
+    GameViewPresenter* OpenHud()
+    {
+        Open(UIName::GameView, UIConfig::UILayer::UI, {}, board.get());
+        for (int i = 0; i < 4; ++i)
+            Pump();
+        return UI().GetUIPresenter<GameViewPresenter>(UIName::GameView);
+    }
+    GameMain::UGUI::GameView* View(GameViewPresenter* p)
+    {
+        return dynamic_cast<GameMain::UGUI::GameView*>(p->GetView());
+    }
+    void Publish(Platform::EventArgsPtr e) { Root().Event().FireNow(nullptr, std::move(e)); }
+
+    LevelDetailDefinition level;
+    std::unique_ptr<Match::BoardContext> board;
+};
+
+TEST_F(GameViewPresenterTest, ShowsMovesGoalsAndLowersAGoalToItsCheckMarkOnce)
+{
+    GameViewPresenter* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(View(hud)->MovesNum->Text(), "12");
+    board->NumStep = 11;
+    Publish(UpdateStepEventArgs::Create());
+    EXPECT_EQ(View(hud)->MovesNum->Text(), "11");
+    ASSERT_NE(hud->Goal(LevelTargetType::BaseRed), nullptr);
+    struct Step
+    {
+        int count;
+        const char* shown;
+        bool check;
+    } steps[] = {{2, "3", false}, {4, "-1", true}, {1, "-2", true}};
+    for (const Step& s : steps)
+    {
+        Publish(UpdateTargetsEventArgs::Create(nullptr, s.count, LevelTargetType::BaseRed));
+        const GoalCell* cell = hud->Goal(LevelTargetType::BaseRed);
+        EXPECT_EQ(cell->num, s.shown) << s.count;
+        EXPECT_EQ(cell->checkShown, s.check) << s.count;
+    }
+    EXPECT_EQ(hud->Goal(LevelTargetType::BaseBlue)->num, "3");
+    // The grid places the two cells side by side; pieces fly to where each icon is.
+    Engine().RunFrames(1);
+    Publish(UpdateStepEventArgs::Create());
+    const auto red = GameViewPresenter::GetTargetPos(LevelTargetType::BaseRed);
+    const auto blue = GameViewPresenter::GetTargetPos(LevelTargetType::BaseBlue);
+    EXPECT_NE(red[0], blue[0]);
+    EXPECT_EQ(red[2], 10);
+    // The goal icons are where collected pieces fly until the HUD closes.
+    UI().CloseUI(UIName::GameView);
+    Pump();
+    const auto zero = GameViewPresenter::GetTargetPos(LevelTargetType::BaseRed);
+    EXPECT_EQ(zero[0], 0);
+    EXPECT_EQ(zero[2], 0);
+}
+
+TEST_F(GameViewPresenterTest, BoosterButtonsShowCountsAndATapArmsOpensTheBuyPanelOrIsRefused)
+{
+    GameViewPresenter* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    struct Case
+    {
+        int id;
+        PropButtonState state;
+        const char* badge;
+    } cases[] = {{3004, PropButtonState::Owned, "2"},
+                 {3005, PropButtonState::NoneLeft, ""},
+                 {3006, PropButtonState::Owned, "99+"},
+                 {3007, PropButtonState::Owned, "1"}};
+    for (const Case& c : cases)
+    {
+        GamePropItem* button = hud->PropButton(c.id);
+        ASSERT_NE(button, nullptr) << c.id;
+        EXPECT_EQ(button->C2selectedIndex, c.state) << c.id;
+        if (*c.badge) EXPECT_EQ(button->PropNum->Text(), c.badge) << c.id;
+        EXPECT_EQ(Shown(button->Add), c.state == PropButtonState::NoneLeft) << c.id;
+    }
+    hud->PropButton(3005)->OnClick();
+    EXPECT_TRUE(Logged("buy 3005"));
+    EXPECT_FALSE(UI().IsOpenView(UIName::PropMaskPanel));
+
+    bool idle = false;
+    Screens().boardIdle = [&idle] { return idle; };
+    hud->PropButton(3004)->OnClick();
+    EXPECT_EQ(board->UsePropId, Constant::PropType::None) << "the board is busy";
+    idle = true;
+    hud->PropButton(3004)->OnClick();
+    Settle();
+    EXPECT_EQ(board->UsePropId, Constant::PropType::Hammer);
+    EXPECT_TRUE(UI().IsOpenView(UIName::PropMaskPanel));
+
+    // A booster bought from the buy panel arms its button at once.
+    UI().CloseUI(UIName::PropMaskPanel);
+    Pump();
+    board->UsePropId = Constant::PropType::None;
+    seams.items[3005] = 1;
+    Publish(BuySuccessSelectEventArgs::Create(3005));
+    Pump();
+    Settle();
+    EXPECT_EQ(board->UsePropId, Constant::PropType::Row);
+    EXPECT_EQ(hud->PropButton(3005)->PropNum->Text(), "1");
+}
+
+TEST_F(GameViewPresenterTest, TheDrawerStaysShutDuringATutorialAndTheQuitRunsInsideItsClose)
+{
+    GameViewPresenter* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    bool guide = true;
+    Screens().guideRunning = [&guide] { return guide; };
+    hud->SettingBtnClick();
+    EXPECT_FALSE(hud->isShowSetting());
+    guide = false;
+    hud->SettingBtnClick();
+    EXPECT_TRUE(hud->isShowSetting());
+    EXPECT_TRUE(board->GameSettingVisible);
+    // With the drawer open a booster event opens no overlay.
+    Publish(UsePropEventArgs::Create(Constant::PropType::Hammer));
+    EXPECT_FALSE(UI().IsOpenView(UIName::PropMaskPanel));
+    hud->QuitBtnClick();
+    EXPECT_FALSE(hud->isShowSetting());
+    EXPECT_FALSE(board->GameSettingVisible);
+    const std::vector<std::string> expected = {"openLevelSetting", "quit", "closeLevelSetting quit"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(GameViewPresenterTest, BonusCoinsCountEveryCoinAndASkipSettlesTheTotal)
+{
+    board->Difficulty = 1;
+    GameViewPresenter* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    Publish(PlayBonusAnimationEventArgs::Create());
+    EXPECT_TRUE(hud->isGameOver());
+    EXPECT_EQ(board->BonusRewardCoinNum, 100);
+    hud->SettingBtnClick();
+    EXPECT_FALSE(hud->isShowSetting()) << "the drawer stays shut after the celebration began";
+    int arrived = 0;
+    Publish(CoinFlyToObjEventArgs::Create(13, 5, [&arrived] { ++arrived; }));
+    Publish(CoinFlyToObjEventArgs::Create(20, 2, [&arrived] { ++arrived; }));
+    EXPECT_EQ(arrived, 2);
+    EXPECT_EQ(board->BonusRewardCoinNum, 107);
+    EXPECT_EQ(View(hud)->tarCoinNum->Text(), "107");
+    Publish(SkipBonusAnimationEventArgs::Create());
+    Publish(SkipBonusAnimationEventArgs::Create());
+    EXPECT_EQ(board->NumStep, 0);
+    EXPECT_EQ(board->BonusRewardCoinNum, 107);
+    EXPECT_EQ(View(hud)->MovesNum->Text(), "0");
+}
+
+TEST_F(GameViewPresenterTest, AGuidedBoosterHidesItsBadgeAndOnlyReportsTheTap)
+{
+    GameViewPresenter* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    std::vector<int> reported;
+    Screens().guideItemRealUse = [&reported](int id) { reported.push_back(id); };
+    hud->GuidePropStart(3006);
+    EXPECT_FALSE(Shown(hud->PropButton(3006)->PropNumBg));
+    hud->PropButton(3006)->OnClick();
+    EXPECT_EQ(reported, std::vector<int>{3006});
+    EXPECT_EQ(board->UsePropId, Constant::PropType::None);
+    hud->GuidePropUse(3007);
+    Settle();
+    EXPECT_EQ(board->UsePropId, Constant::PropType::Refresh);
+    EXPECT_TRUE(UI().IsOpenView(UIName::PropMaskPanel));
+}
+
+TEST_F(GameViewPresenterTest, APreviewWithoutABoardOpensEmpty)
+{
+    Open(UIName::GameView, UIConfig::UILayer::UI, {}, std::string("sample"));
+    GameViewPresenter* hud = UI().GetUIPresenter<GameViewPresenter>(UIName::GameView);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(View(hud)->MovesNum->Text(), "0");
+    Publish(UpdateTargetsEventArgs::Create(nullptr, -1, LevelTargetType::BaseRed));
+    Publish(PlayBonusAnimationEventArgs::Create());
+    Publish(SkipBonusAnimationEventArgs::Create());
+    EXPECT_EQ(hud->Goal(LevelTargetType::BaseRed), nullptr);
+}
+
+} // namespace
+} // namespace Orvik::Level

@@ -1,0 +1,81 @@
+#include "level/panels/hud/PropMaskPanelPresenter.h"
+
+#include "level/panels/LevelScreenFixture.h"
+#include "match/model/BoardContext.h"
+#include "match/model/level/LevelDetailDefinition.h"
+#include "platform/engine/Button.h"
+#include "ui/generated/UIViews.h"
+
+namespace Orvik::Level
+{
+namespace
+{
+
+class PropMaskPanelPresenterTest : public Testing::LevelScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        LevelScreenFixture::SetUp();
+        LevelTileDefinition tile;
+        for (int i = 0; i < 99; ++i)
+            tile.indexList.push_back(i);
+        tiles.push_back(tile);
+        board = std::make_unique<Match::BoardContext>(level);
+        board->TileListDef = &tiles;
+    }
+    void TearDown() override
+    {
+        UI().CloseAllUI(UIConfig::UILayer::Panel);
+        Pump();
+        board.reset();
+        LevelScreenFixture::TearDown();
+    }
+    PropMaskPanelPresenter* OpenOverlay(Constant::PropType armed)
+    {
+        board->UsePropId = armed;
+        board->IsRefresh = false;
+        Open(UIName::PropMaskPanel, UIConfig::UILayer::Panel, {}, board.get());
+        return UI().GetUIPresenter<PropMaskPanelPresenter>(UIName::PropMaskPanel);
+    }
+
+    LevelDetailDefinition level;
+    std::vector<LevelTileDefinition> tiles;
+    std::unique_ptr<Match::BoardContext> board;
+};
+
+TEST_F(PropMaskPanelPresenterTest, DressesByBoosterAndOnlyAConfirmedShuffleStaysArmed)
+{
+    struct Case
+    {
+        Constant::PropType armed;
+        bool refreshShown;
+        bool outline;
+        bool confirm;
+        Constant::PropType after;
+    } cases[] = {
+        {Constant::PropType::Hammer, false, true, false, Constant::PropType::Hammer},
+        {Constant::PropType::Col, false, true, false, Constant::PropType::Col},
+        {Constant::PropType::Refresh, true, false, false, Constant::PropType::None},
+        {Constant::PropType::Refresh, true, false, true, Constant::PropType::Refresh},
+    };
+    for (const Case& c : cases)
+    {
+        PropMaskPanelPresenter* overlay = OpenOverlay(c.armed);
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_TRUE(overlay->Dress().found);
+        EXPECT_EQ(overlay->Dress().refreshShown, c.refreshShown);
+        EXPECT_EQ(overlay->OutlinePieces() > 0, c.outline);
+        if (c.confirm)
+            overlay->RefreshClick();
+        else
+            UI().CloseUI(UIName::PropMaskPanel);
+        Pump();
+        EXPECT_FALSE(UI().IsOpenView(UIName::PropMaskPanel));
+        EXPECT_EQ(board->UsePropId, c.after) << static_cast<int>(c.armed) << " confirm " << c.confirm;
+        EXPECT_EQ(board->IsRefresh, c.confirm);
+    }
+}
+
+} // namespace
+} // namespace Orvik::Level

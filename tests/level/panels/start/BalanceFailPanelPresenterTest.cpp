@@ -1,0 +1,182 @@
+#include "level/panels/start/BalanceFailPanelPresenter.h"
+
+#include "level/panels/LevelScreenFixture.h"
+#include "platform/engine/Render.h"
+#include "platform/framework/EventComponent.h"
+#include "player/PurchaseEvents.h"
+#include "ui/core/UIEvents.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+
+namespace Orvik::Level
+{
+namespace
+{
+
+class BalanceFailPanelPresenterTest : public Testing::LevelScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        LevelScreenFixture::SetUp();
+        Screens().energyCap = [] { return 5; };
+        Screens().refillPrice = [] { return 900; };
+        Screens().secondsSinceLifeTime = [this] { return since; };
+        Screens().trackLife = [this](const std::string& a, int r) { log.push_back(a + " " + std::to_string(r)); };
+        Screens().openShop = [this] { log.push_back("shop"); };
+        Screens().showError = [this](int code) { log.push_back("error " + std::to_string(code)); };
+        Screens().sendChangeEnergy = [this](int kind) { log.push_back("energy " + std::to_string(kind)); };
+        Screens().buyLifeRefill = [this](std::function<void()> ok, std::function<void(int)> failed)
+        {
+            log.push_back("buy");
+            refillOk = std::move(ok);
+            refillFailed = std::move(failed);
+        };
+    }
+    void TearDown() override
+    {
+        UI().CloseAllUI(UIConfig::UILayer::Panel);
+        Pump();
+        LevelScreenFixture::TearDown();
+    }
+    BalanceFailPanelPresenter* OpenPanel()
+    {
+        Open(UIName::BalanceFailPanel);
+        return UI().GetUIPresenter<BalanceFailPanelPresenter>(UIName::BalanceFailPanel);
+    }
+
+    int64_t since = 61;
+    std::function<void()> refillOk;
+    std::function<void(int)> refillFailed;
+};
+
+TEST_F(BalanceFailPanelPresenterTest, LivesAndCountdownByTheLivesHeld)
+{
+    struct Case
+    {
+        int energy;
+        bool inLevel;
+        const char* title;
+        bool info;
+        const char* time;
+    } cases[] = {{0, true, "Life.Board_3", true, "28:59"},
+                 {3, false, "Life.Board_1", true, "28:59"},
+                 {5, false, "Life.Board_1", false, "Life.Board_4"}};
+    for (const Case& c : cases)
+    {
+        seams.energy = c.energy;
+        seams.enterGame = c.inLevel;
+        BalanceFailPanelPresenter* panel = OpenPanel();
+        ASSERT_NE(panel, nullptr);
+        auto* v = dynamic_cast<GameMain::UGUI::BalanceFailPanel*>(panel->GetView());
+        EXPECT_EQ(v->Title->Text(), c.title);
+        EXPECT_EQ(v->Num->Text(), std::to_string(c.energy));
+        EXPECT_EQ(Shown(v->Info), c.info);
+        EXPECT_EQ(v->Time->Text(), c.time);
+        EXPECT_EQ(v->CostTxt->Text(), "900");
+        UI().CloseUI(UIName::BalanceFailPanel);
+        Pump();
+    }
+}
+
+TEST_F(BalanceFailPanelPresenterTest, TheRefillReportsItsResultFromTheAnswer)
+{
+    struct Case
+    {
+        int energy;
+        int64_t coins;
+        int answer; // 0 success, another value the failure code, -2 no request
+        std::vector<std::string> expected;
+    } cases[] = {
+        {5, 5000, -2, {"openLife -1"}},
+        {2, 899, -2, {"openLife -1", "buyLife 0", "shop"}},
+        {2, 900, 0, {"openLife -1", "buy", "buyLife 1", "energy 2"}},
+        {2, 900, 20112, {"openLife -1", "buy", "buyLife 0", "error 20112"}},
+    };
+    for (const Case& c : cases)
+    {
+        log.clear();
+        seams.energy = c.energy;
+        coins = c.coins;
+        BalanceFailPanelPresenter* panel = OpenPanel();
+        ASSERT_NE(panel, nullptr);
+        panel->EnergyClick();
+        if (c.answer != -2)
+        {
+            EXPECT_FALSE(UI().IsOpenView(UIName::BalanceFailPanel)) << "the panel closes with the request";
+            if (c.answer == 0)
+                refillOk();
+            else
+                refillFailed(c.answer);
+        }
+        EXPECT_EQ(log, c.expected) << c.energy << " " << c.coins;
+        UI().CloseAllUI(UIConfig::UILayer::Panel);
+        Pump();
+    }
+}
+
+TEST_F(BalanceFailPanelPresenterTest, ALivesPackCountsOnlyItsOwnResultAndWaitsForTheConfirmation)
+{
+    seams.energy = 0;
+    Screens().teamLivesSwitch = [] { return std::optional<bool>(false); };
+    Screens().checkTableCondition = [](int id) { return id == 37; };
+    Screens().lifePackRows = [] { return std::vector<LifePackRow>{{1, 501, 40, 2}, {2, 502, 70, 1}}; };
+    Screens().isShopBought = [](int shopId) { return shopId == 502; };
+    Screens().lifePackShop = [](int shopId)
+    {
+        LevelScreenServices::LifePackShop shop;
+        shop.id = shopId + 1000;
+        shop.shopId = shopId;
+        shop.description = "Pack";
+        shop.price = "$1.99";
+        shop.rewards = {{1001, 300}, {3004, 2}};
+        return std::optional<LevelScreenServices::LifePackShop>(shop);
+    };
+    bool accepted = false;
+    Screens().sendBuyRequestById = [this, &accepted](int id, int shopId)
+    {
+        log.push_back("pay " + std::to_string(id) + " " + std::to_string(shopId));
+        return accepted;
+    };
+    BalanceFailPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* v = dynamic_cast<GameMain::UGUI::BalanceFailPanel*>(panel->GetView());
+    ASSERT_TRUE(panel->PackOffered());
+    EXPECT_TRUE(Shown(v->LifeGift));
+    EXPECT_EQ(v->LifeGift->GoldNum->Text(), "300");
+    EXPECT_EQ(v->LifeGift->ItemNum->Text(), "X2");
+    EXPECT_EQ(v->LifeGift->BuyBtn->TextInfo->Text(), "$1.99");
+
+    panel->ClickBuyLiftGift(); // refused: no network
+    EXPECT_FALSE(panel->Purchase().buying());
+    accepted = true;
+    panel->ClickBuyLiftGift();
+    panel->ClickBuyLiftGift();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "pay 1501 501"), 2) << "the refused press, then one more";
+
+    // The store fails: the message box, and the button is live again.
+    Root().Event().FireNow(nullptr, BuyShopItemEventArgs::Create(1501, PayResult::Failed));
+    Settle();
+    EXPECT_TRUE(UI().IsOpenView(UIName::CommonPopWindow));
+    EXPECT_FALSE(panel->Purchase().buying());
+    UI().CloseUI(UIName::CommonPopWindow);
+    Pump();
+
+    panel->ClickBuyLiftGift();
+    Root().Event().FireNow(nullptr, BuyShopItemEventArgs::Create(777, PayResult::Success));
+    EXPECT_FALSE(UI().IsOpenView(UIName::BuyGoldConfirmPanl)) << "another purchase's result";
+    Root().Event().FireNow(nullptr, BuyShopItemEventArgs::Create(1501, PayResult::Success));
+    Settle();
+    EXPECT_TRUE(UI().IsOpenView(UIName::BuyGoldConfirmPanl));
+    seams.energy = 5;
+    Root().Event().FireNow(nullptr, UGUICloseEventArgs::Create(UIName::CommonTips));
+    EXPECT_FALSE(Logged("energy -1")) << "another panel closing first";
+    Root().Event().FireNow(nullptr, UGUICloseEventArgs::Create(UIName::BuyGoldConfirmPanl));
+    EXPECT_TRUE(Logged("energy -1"));
+    EXPECT_EQ(v->Num->Text(), "5");
+    EXPECT_FALSE(Shown(v->LifeGift));
+    EXPECT_FALSE(panel->Purchase().buying());
+}
+
+} // namespace
+} // namespace Orvik::Level

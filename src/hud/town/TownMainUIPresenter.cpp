@@ -34,6 +34,9 @@
 
 namespace Orvik::Hud
 {
+int GameOverEventId();
+bool GameOverSucceeded(const Platform::EventArgsBase& e);
+
 namespace
 {
 TownHudHooks g_Hooks;
@@ -181,6 +184,7 @@ void TownMainUIPresenter::Init(const std::any& data)
         UIHelp->SubscribeEvent(ChangeEnergyEventArgs::EventId, this, &TownMainUIPresenter::ChangeEnergyHandle);
         UIHelp->SubscribeEvent(ResChangeEventArg::EventId, this, &TownMainUIPresenter::RefreshUI);
         UIHelp->SubscribeEvent(ChangeSceneEventArgs::EventId, this, &TownMainUIPresenter::OnChangeScene);
+        UIHelp->SubscribeEvent(GameOverEventId(), this, &TownMainUIPresenter::RefreshLevel);
         UIHelp->SubscribeEvent(PlayTownAnimEventArgs::EventId, this, &TownMainUIPresenter::OnPlayTownAnim);
         UIHelp->SubscribeEvent(PlaySignAnimEventArgs::EventId, this, &TownMainUIPresenter::SignPlayAnimator);
         UIHelp->SubscribeEvent(OpenUISuccessEventArgs::EventId, this, &TownMainUIPresenter::OpenUguiSuccess);
@@ -584,6 +588,14 @@ void TownMainUIPresenter::RefreshUI(Platform::EventSender, const Platform::Event
 void TownMainUIPresenter::OnChangeScene(Platform::EventSender, const Platform::EventArgsBase&)
 {
     Close();
+}
+
+void TownMainUIPresenter::RefreshLevel(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    if (uiView == nullptr || !GameOverSucceeded(base)) return;
+    const std::string level = std::to_string(UserInfoModel::Instance().TopLevel);
+    for (Platform::TextLabel* label : {uiView->levelNumGreen, uiView->levelNumPurple, uiView->levelNumRed})
+        SetText(label, level);
 }
 
 void TownMainUIPresenter::OnPlayTownAnim(Platform::EventSender, const Platform::EventArgsBase&)

@@ -87,6 +87,7 @@ private:
     void ChangeEnergyHandle(Platform::EventSender, const Platform::EventArgsBase& e);
     void RefreshUI(Platform::EventSender, const Platform::EventArgsBase& e);
     void OnChangeScene(Platform::EventSender, const Platform::EventArgsBase& e);
+    void RefreshLevel(Platform::EventSender, const Platform::EventArgsBase& e);
     void OnPlayTownAnim(Platform::EventSender, const Platform::EventArgsBase& e);
     void SignPlayAnimator(Platform::EventSender, const Platform::EventArgsBase& e);
     void OnResetActivityBtn(Platform::EventSender, const Platform::EventArgsBase& e);

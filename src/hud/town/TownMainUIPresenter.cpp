@@ -29,6 +29,7 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/pop/CheckPanelPopMgr.h"
+#include "ui/util/UIGrayed.h"
 
 #include <chrono>
 
@@ -270,6 +271,8 @@ void TownMainUIPresenter::CheckBtnPlay()
 {
     if (uiView == nullptr) return;
     Show(uiView->FullLevelBtn, false);
+    for (Platform::SpriteRenderer* face : {uiView->Green, uiView->Red, uiView->Purple})
+        if (face != nullptr) UIGrayed::Recovery(face);
     const LevelDetailPtr config = LevelConfigModel::GetCurrentGameConfig();
     const PlayFace face = PlayFaceOf(config ? config->difficulty : 0);
     Show(uiView->Green, face == PlayFace::Green);
@@ -278,7 +281,7 @@ void TownMainUIPresenter::CheckBtnPlay()
     const bool pastLast = UserInfoModel::Instance().TopLevel > LevelCount();
     Show(uiView->levelNumGreen, !pastLast);
     Show(uiView->levelNumGray, pastLast);
-    if (pastLast) Show(uiView->Green, true);
+    if (pastLast && uiView->Green != nullptr) UIGrayed::SetUIGray(uiView->Green);
 }
 
 Platform::Vector3 TownMainUIPresenter::GetFullLevelPos() const

@@ -11,6 +11,7 @@
 #include "ui/UIFixture.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/util/UIGrayed.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,25 @@ TEST_F(TownMainUITest, LivesBelowTheMaximumCountDownAndStopWhenFull)
     user.SendChangeEnergy(-1);
     Frames(2);
     EXPECT_FALSE(town->LivesCountdownRunning());
+}
+
+TEST_F(TownMainUITest, PastTheLastLevelPlayShowsTheGreyNumberAndStartsNothing)
+{
+    levels = 0; // every level done
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    auto* v = town->View();
+    EXPECT_FALSE(v->levelNumGreen->Object()->ActiveSelf());
+    EXPECT_TRUE(v->levelNumGray->Object()->ActiveSelf());
+    EXPECT_TRUE(UIGrayed::IsGray(v->Green));
+    Frames(65);
+    v->PlayBtn->Press();
+    EXPECT_EQ(levelStarts, 0);
+    levels = 10;
+    town->CheckBtnPlay();
+    EXPECT_FALSE(UIGrayed::IsGray(v->Green)) << "the restyle takes the grey away again";
+    v->PlayBtn->Press();
+    EXPECT_EQ(levelStarts, 1);
 }
 
 TEST_F(TownMainUITest, TheTaskButtonNeverLeavesTheLockClosed)

@@ -3,6 +3,7 @@
 #include "config/ErrorCodeDesc.h"
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
+#include "frame/procedure/StartupProcedures.h"
 #include "frame/procedure/UpdateProcedures.h"
 #include "hud/menu/MenuPresenter.h"
 #include "hud/town/TownHudRules.h"
@@ -98,6 +99,15 @@ void ProcedureMenu::OnEnter(ProcedureOwner& fsm)
 
 void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float, float)
 {
+    // The menu background "OrvikMenu": built once a visit (again when the town destroyed the
+    // previous one), shown again by the download wait, handed to the loading curtain.
+    if (Platform::Engine* engine = Platform::Engine::Current(); engine != nullptr && engine->Resolve(m_Bg) == nullptr)
+    {
+        Platform::SceneObject* bg = engine->CreateObject("OrvikMenu");
+        engine->MarkPersistent(bg);
+        SplashUtility::SetSplashAndMenuUI(*bg);
+        m_Bg = bg->Id();
+    }
     if (m_RequestedSceneId != 0)
     {
         fsm.SetInt("NextSceneId", m_RequestedSceneId);

@@ -7,6 +7,7 @@
 
 #include "frame/procedure/ProcedureBase.h"
 #include "frame/task/Task.h"
+#include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
 
 #include <cstdint>
@@ -68,5 +69,6 @@ private:
     int m_FailedPlays = 0;
     bool m_Reported = false;
     std::unique_ptr<LoadProcessor> m_LoadProcessor;
+    Platform::SceneObjectId m_Bg{};
 };
 } // namespace Orvik

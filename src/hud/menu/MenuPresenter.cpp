@@ -2,6 +2,7 @@
 
 #include "config/datatable/rows/DRLoadingtips.h"
 #include "frame/core/Framework.h"
+#include "frame/loading/SceneLoadingUtility.h"
 #include "frame/sound/SoundExtension.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/town/TownHudRules.h"
@@ -236,6 +237,9 @@ void MenuPresenter::EndStep()
     if (tipInterval != 0) TimerMgr::Stop(tipInterval);
     tipInterval = 0;
     _isAssetEnd = true;
+    // The menu background becomes the loading curtain's; it may be missing (a preview).
+    if (Platform::Engine* engine = Platform::Engine::Current())
+        if (Platform::SceneObject* bg = engine->Find("OrvikMenu")) SceneLoadingUtility::MenuLoadingInit(bg);
     if (uiView == nullptr) return;
     Show(uiView->AssetSlider, false);
     Show(uiView->SliderValue, false);

@@ -6,6 +6,7 @@
 //         [--mini-level ID] [--env test|dev|qa|pre|pro]
 
 #include "app/GameComposition.h"
+#include "app/LevelComposition.h"
 #include "frame/procedure/StartupFailure.h"
 #include "match/session/SessionSeams.h"
 #include "platform/engine/Engine.h"
@@ -28,10 +29,14 @@ int main(int argc, char** argv)
     // Headless runs still draw a frame for --screenshot, through the SDL software surface.
     const bool needsSdl = !config->headless || !config->screenshotPath.empty();
     Platform::Engine engine(*config, needsSdl ? Platform::MakeSdlBackend(*config) : nullptr);
-    // Headless developer runs of one level or one replay print their result line and end.
+    // Headless developer runs of a level file or a replay print their result line and end.
     // The content roots are set up by Initialize (the start scene stays empty here). With
-    // --screenshot the level runs in its scene instead, drawn, so the shot shows the board.
-    if (config->headless && Orvik::App::LevelEntry().Any() && config->screenshotPath.empty())
+    // --screenshot they run in the developer scene instead, drawn. A level number takes the
+    // level road through the start-up chain (drawn with --screenshot, so the shot shows the HUD).
+    const Orvik::Match::LevelEntryOptions& entry = Orvik::App::LevelEntry();
+    const bool road = Orvik::App::RunsLevelRoad(config->headless, entry.MiniGame() ? entry.miniLevelId : entry.levelId,
+                                                !entry.levelFile.empty(), !entry.replayFile.empty());
+    if (config->headless && entry.Any() && config->screenshotPath.empty() && !road)
     {
         if (!engine.Initialize()) return 1; // the data folder is another game's
         Orvik::Match::SetSessionClipManifest(&engine.Manifest());
@@ -50,6 +55,8 @@ int main(int argc, char** argv)
     int code = engine.Run();
     // A headless run is read by scripts: a start-up that stopped on an error is a failure.
     if (config->headless) code = Orvik::StartupFailure::HeadlessExitCode(code, stderr);
+    // The level road's refusal (begin request refused, no lives) ends the run with 1.
+    if (road && code == 0) code = Orvik::App::LevelRoadExitCode();
     Orvik::App::Decompose();
     return code;
 }

@@ -3,6 +3,7 @@
 #include "app/AnalyticsBuildSettings.h"
 #include "app/CommunicationHost.h"
 #include "app/DevPropBar.h"
+#include "app/LevelComposition.h"
 #include "app/LoginComposition.h"
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
@@ -54,6 +55,9 @@
 #include "player/NameStyleModel.h"
 #include "player/PlayerDataManager.h"
 #include "player/PlayerSeams.h"
+#include "quest/QuestServices.h"
+#include "app/AutoPlay.h"
+#include "quest/tasks/TaskModel.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LevelPatch.h"
 #include "player/login/LoginModel.h"
@@ -104,6 +108,7 @@ struct GameOptions
     std::optional<std::string> env;
     Orvik::App::LoginOptions login;
     bool town = false;
+    int autoplay = 0; // --autoplay N
 };
 
 Orvik::Match::LevelEntryOptions g_LevelEntry;
@@ -115,6 +120,7 @@ Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the fr
 Orvik::App::PanelPreviewOptions g_PanelPreview;
 Orvik::App::LoginOptions g_LoginOptions;
 bool g_Town = false; // --town: straight into the town from the start menu
+int g_AutoPlay = 0;  // --autoplay N: levels to play, each followed by the town's tasks
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
 
@@ -126,7 +132,7 @@ struct LevelFlowParts
     Orvik::Level::WallLevelClock clock;
     Orvik::Level::DataTableLevelTables tables;
     Orvik::Level::UGUILevelScreens screens;
-    Orvik::Level::ILevelLiveEvents liveEvents;
+    Orvik::App::AppLevelLiveEvents liveEvents;
     Orvik::Level::ModelLevelPlayer player;
 };
 std::unique_ptr<LevelFlowParts> g_LevelFlow;
@@ -175,6 +181,10 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
             ++i;
         }
         else if (Orvik::App::ParseLoginOption(args, i, options.login, error))
+        {
+            if (!error.empty()) return false;
+        }
+        else if (Orvik::App::ParseAutoPlayOption(args, i, options.autoplay, error))
         {
             if (!error.empty()) return false;
         }
@@ -305,6 +315,10 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
             if (Platform::EventComponent* events = Framework::HasEvent())
                 events->Fire(nullptr, LevelConfigReadyEventArgs::Create(succeeded));
         };
+        // The level of the Game scene type is the player's next one.
+        services.IsGameScene = []
+        { return Orvik::Level::LevelHelperBridge::Instance().MatchGameType == Orvik::Match::MatchSceneType::Game; };
+        services.TopLevel = [] { return Orvik::UserInfoModel::Instance().TopLevel; };
         services.ReadLevelPatchCache = [] { return LevelPatchModel::Instance().ReadCache(); };
         services.GetLevelPatchVersion = [] { return LevelPatchManager::Instance().GetLevelPatchVersion(); };
         LevelConfigModel::SetServices(std::move(services));
@@ -375,6 +389,12 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     g_PanelPreview = options.panelPreview;
     g_LoginOptions = options.login;
     g_Town = options.town;
+    g_AutoPlay = options.autoplay;
+    if (g_AutoPlay > 0 && (g_Town || g_PanelPreview.Any() || g_LevelEntry.Any()))
+    {
+        error = "--autoplay goes alone, without the town, a level or a panel preview";
+        return false;
+    }
     if (g_Town && (g_PanelPreview.Any() || g_LevelEntry.Any()))
     {
         error = "--town goes alone, without a level or a panel preview";
@@ -396,6 +416,12 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
 const Orvik::Match::LevelEntryOptions& LevelEntry()
 {
     return g_LevelEntry;
+}
+
+bool RoadRun(const Platform::Engine& engine)
+{
+    return RunsLevelRoad(engine.IsHeadless(), g_LevelEntry.MiniGame() ? g_LevelEntry.miniLevelId : g_LevelEntry.levelId,
+                         !g_LevelEntry.levelFile.empty(), !g_LevelEntry.replayFile.empty());
 }
 
 // The widgets' loaders: list cells come from their template layouts, panel effects from the
@@ -476,15 +502,16 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
     Orvik::Town::InstallTownScene();
-    if (g_LevelEntry.MiniGame())
+    Orvik::Quest::InstallQuestServices();
+    if (g_LevelEntry.MiniGame() && !RoadRun(engine))
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
             Orvik::Framework::Event().Fire(
                 nullptr, Orvik::ChangeSceneEventArgs::Create(Orvik::ChangeSceneEventArgs::ChangeSceneId::MiniGame));
         };
-    else if (g_PanelPreview.Any())
+    else if (g_PanelPreview.Any() && !PreviewNeedsPlayer(g_PanelPreview))
         Orvik::ProcedureMenu::DeveloperEntry = [] { StartPanelPreview(g_PanelPreview); };
-    else if (g_LevelEntry.Any())
+    else if (g_LevelEntry.Any() && !RoadRun(engine))
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
             Orvik::LevelConfigModel::Init();
@@ -514,6 +541,21 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::App::WireLogin(engine, g_LoginOptions);
     // --town: after the automatic login, the town, even for a player whose opening comic is due.
     if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
+    // --level ID headless: the level road starts once the automatic login has entered the game.
+    if (RoadRun(engine))
+        InstallLevelRoad(engine, {g_LevelEntry.MiniGame() ? g_LevelEntry.miniLevelId : g_LevelEntry.levelId,
+                                  g_LevelEntry.MiniGame(),
+                                  [] { return g_CommunicationHost ? g_CommunicationHost->InProcessServer() : nullptr; },
+                                  [&engine] { engine.RequestQuit(); }});
+    // The task panel shows the stored player: the login runs first, then the panel opens.
+    if (g_PanelPreview.Any() && PreviewNeedsPlayer(g_PanelPreview))
+        Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::StartPanelPreview(g_PanelPreview); };
+    if (g_AutoPlay > 0)
+        Orvik::LoginServices::Current().enterGame = [&engine](bool)
+        {
+            Orvik::App::EnterTownWhenMapReady();
+            Orvik::App::StartAutoPlay(engine, g_AutoPlay);
+        };
 
     Orvik::AppExtensions extensions;
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
@@ -523,12 +565,20 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         Orvik::Match::LevelProcedureHooks hooks;
         hooks.entry = g_LevelEntry;
         hooks.headless = engine.IsHeadless();
-        hooks.quit = [&engine](int) { engine.RequestQuit(); };
+        // A level phase that cannot play its level ends a headless run; the road reports it.
+        hooks.quit = [&engine](int code)
+        {
+            LevelRoadQuit(code);
+            engine.RequestQuit();
+        };
         hooks.dataFolder = engine.GetFolders().persistentData.string();
         // The drawn board; it answers the logic exactly as the headless one does.
         static Orvik::Match::BoardViewPresentation presentation;
         hooks.presentation = &presentation;
-        hooks.makeView = presentation.ViewFactory();
+        // The headless level road draws its board only for --screenshot; without a view it
+        // plays as the plain developer run does.
+        const bool drawn = !RoadRun(engine) || !engine.Config().screenshotPath.empty();
+        if (drawn) hooks.makeView = presentation.ViewFactory();
         // The primary pointer (first touch or left mouse button) as a board cell: screen to
         // world with the main camera, into the local space of the board object "Game", then
         // the nearest cell centre. Headless runs keep the bot's pointer.
@@ -551,10 +601,12 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
                         local.x, local.y, Orvik::Match::BoardContext::GetViewOffsetX(),
                         Orvik::Match::BoardContext::GetViewOffsetY());
                 }
+                // The developer scene's stand-in prop buttons; a level of the level flow has the
+                // HUD's booster buttons (its prop drawer) instead.
                 static DevPropBar propBar;
-                propBar.Feed(engine, pointer);
+                if (Orvik::Level::LevelHelperBridge::Instance().Current() == nullptr) propBar.Feed(engine, pointer);
             };
-        hooks.makeMiniGameView = presentation.MiniGameViewFactory();
+        if (drawn) hooks.makeMiniGameView = presentation.MiniGameViewFactory();
         // Stands in for the level helpers' background builder.
         Orvik::Match::LevelHelperBridge::SetBoardBgBuilder(&Orvik::Match::BoardViewPresentation::BuildBoardBG);
         hooks.preloadEffects = [] { Orvik::Match::BoardEffectPool::Instance().PreloadPool(); };
@@ -580,6 +632,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // Replays are written outside production; the player white list joins with the
         // player layer.
         hooks.writeReplays = engine.IsDeveloperMode() || !IsProductionEnv(engine);
+        if (RoadRun(engine)) hooks.onResult = &LevelRoadBoardResult;
         Orvik::Match::RegisterLevelProcedures(procedures, std::move(hooks));
     };
     extensions.registerModels = [&engine](Orvik::ModelComponent& models)
@@ -593,6 +646,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // constants, mini-game, mail, team, full level, name style; the missing ones follow with
         // their layers.
         models.Register(&Orvik::UserInfoModel::Instance());
+        models.Register(&Orvik::TaskModel::Instance());
         models.Register(&Orvik::ItemModel::Instance());
         models.Register(&Orvik::LocalUserInfoModel::Instance());
         models.Register(&Orvik::ConstantsModel::Instance());
@@ -630,6 +684,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     {
         // The level screens; the level helpers fill the purchase and scene slots.
         Orvik::Level::RegisterLevelPanels();
+        WireLevelFlow(engine);
         Orvik::Level::LevelPanelServices& panels = Orvik::Level::GetLevelPanelServices();
         panels.coins = [] { return int64_t{Orvik::UserInfoModel::Instance().Coin}; };
         panels.showTip = [](const std::string& key) { Orvik::ErrorCodeDesc::Instance().ShowTip(key); };
@@ -693,10 +748,12 @@ void Decompose()
     g_MusicSliderPass = -1;
     g_Engine = nullptr;
     g_CommunicationHost = nullptr;
+    UnwireLevelFlow();
     Orvik::Level::LevelHelperBridge::DestroyInstance();
     Orvik::Level::LevelHelperPool::DestroyInstance();
     g_LevelFlow.reset();
     Orvik::AppRoot::Uninstall();
+    Orvik::Quest::UninstallQuestServices();
     Orvik::App::UnwireLogin();
 }
 } // namespace Orvik::App

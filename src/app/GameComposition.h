@@ -25,4 +25,6 @@ void Decompose();
 void SetInProcessGameServer(bool enabled);
 // --level / --replay of the command line (after ParseOptions).
 const Orvik::Match::LevelEntryOptions& LevelEntry();
+// --level ID or --mini-level ID headless: the level road through the start-up chain and the flow.
+bool RoadRun(const Platform::Engine& engine);
 } // namespace Orvik::App

@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -236,6 +237,11 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
             MailModel::Instance().CreateMailData();
     }
     return data;
+}
+
+bool PreviewNeedsPlayer(const PanelPreviewOptions& options)
+{
+    return std::find(options.panels.begin(), options.panels.end(), UIName::TaskPanel) != options.panels.end();
 }
 
 void StartPanelPreview(const PanelPreviewOptions& options)

@@ -38,6 +38,9 @@ bool ParsePanelOption(const std::vector<std::string>& args, size_t& i, PanelPrev
 // roots, and the scene change's panel steps.
 void WireUi(Platform::Engine& engine, Platform::SceneObject& root, Orvik::CustomComponents& custom);
 
+// Panels that show the stored player (the task panel) open after the automatic login.
+bool PreviewNeedsPlayer(const PanelPreviewOptions& options);
+
 // Opens or queues the panels (the start menu runs it once).
 void StartPanelPreview(const PanelPreviewOptions& options);
 } // namespace Orvik::App

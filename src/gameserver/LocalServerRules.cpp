@@ -155,7 +155,8 @@ RuleAnswer LocalServerRules::Mail(const std::string& method, const TypedRequest&
                 ref.Id = mail.Id;
                 ref.Title = mail.Title;
                 ref.Content = mail.Content;
-                ref.Rewards = std::vector<std::optional<Communication::RewardRef>>(mail.Rewards.begin(), mail.Rewards.end());
+                ref.Rewards =
+                    std::vector<std::optional<Communication::RewardRef>>(mail.Rewards.begin(), mail.Rewards.end());
                 list.push_back(std::move(ref));
             }
     response->MailList = std::move(list);
@@ -211,8 +212,9 @@ RuleAnswer LocalServerRules::Gm(const TypedRequest& request, ServerModel& model,
             const size_t c1 = args[i].find(',');
             const size_t c2 = c1 == std::string::npos ? c1 : args[i].find(',', c1 + 1);
             if (c2 == std::string::npos || !Number(args[i].substr(0, c1), reward.ItemId) ||
-                !Number(args[i].substr(c1 + 1, c2 - c1 - 1), reward.Num) || !Number(args[i].substr(c2 + 1), reward.Expire) ||
-                reward.ItemId <= 0 || reward.Num < 0 || reward.Expire < 0)
+                !Number(args[i].substr(c1 + 1, c2 - c1 - 1), reward.Num) ||
+                !Number(args[i].substr(c2 + 1), reward.Expire) || reward.ItemId <= 0 || reward.Num < 0 ||
+                reward.Expire < 0)
                 return {Codes::LogicError, {}};
             rewards.push_back(reward);
         }

@@ -13,9 +13,17 @@ namespace Orvik::GameServer
 namespace
 {
 // What the rules read (the local server's table seam).
-constexpr const char* RuleTables[] = {
-    "Task", "Chapter", "Heads", "Mapskin", "Goods", "Rewardvideo", "Giftreward", "Activity", "Levelactivityrewards",
-    "Item", "Sensitivewordenglish"};
+constexpr const char* RuleTables[] = {"Task",
+                                      "Chapter",
+                                      "Heads",
+                                      "Mapskin",
+                                      "Goods",
+                                      "Rewardvideo",
+                                      "Giftreward",
+                                      "Activity",
+                                      "Levelactivityrewards",
+                                      "Item",
+                                      "Sensitivewordenglish"};
 } // namespace
 
 StandaloneTables::StandaloneTables() : m_Tables(std::make_unique<Platform::DataTableComponent>()) {}

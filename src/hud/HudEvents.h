@@ -1,7 +1,8 @@
 #pragma once
 // Events of the town screen. The features above the HUD (live events, shop, sign-in) fire
-// them; the town screen and its mail button take them.
+// them into the town screen; the mail button's event is the mail's own.
 
+#include "hud/mail/MailEvents.h" // GetMailEventArgs, fired by the town screen
 #include "platform/engine/Math.h"
 #include "platform/framework/EventArgsBase.h"
 
@@ -55,19 +56,4 @@ public:
     void Clear() override {}
 };
 
-// The town screen was set up; GetMail true asks the mail button to fetch the list.
-class GetMailEventArgs final : public Platform::EventArgsBase
-{
-public:
-    static inline const int EventId = Platform::NextEventTypeId();
-    int Id() const override { return EventId; }
-    static Platform::Pooled<GetMailEventArgs> Create(bool getMail)
-    {
-        auto e = Platform::ReferencePool::Take<GetMailEventArgs>();
-        e->GetMail = getMail;
-        return e;
-    }
-    void Clear() override { GetMail = false; }
-    bool GetMail = false;
-};
 } // namespace Orvik

@@ -4,6 +4,7 @@
 #include "frame/loading/SceneLoadingUtility.h"
 #include "frame/sound/SoundExtension.h"
 #include "frame/timer/TimerMgr.h"
+#include "level/minigame/MiniGameViewPresenter.h"
 #include "platform/core/Log.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "ui/core/UGUIComponent.h"
@@ -67,6 +68,13 @@ std::string UGUILevelScreens::LocalizedText(const std::string& key) const
 {
     const Platform::LocalizationComponent* text = Framework::HasLocalization();
     return text ? text->GetString(key) : key;
+}
+
+Match::Vector3 UGUILevelScreens::GetTargetPos(Constant::LevelTargetType type) const
+{
+    const UGUIComponent* ui = Framework::HasUGUI();
+    if (ui && ui->IsOpenView(UIName::MiniGameView)) return MiniGameViewPresenter::GetTargetPos(type);
+    return {};
 }
 
 } // namespace Orvik::Level

@@ -18,6 +18,8 @@ public:
     void PlayUISound(int id) override;
     void SetTimeout(float seconds, std::function<void()> action) override;
     std::string LocalizedText(const std::string& key) const override;
+    // The open mini-game HUD's goal icons; (0, 0, 0) otherwise.
+    Match::Vector3 GetTargetPos(Constant::LevelTargetType type) const override;
 };
 
 } // namespace Orvik::Level

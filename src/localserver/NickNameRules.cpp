@@ -59,14 +59,41 @@ bool IsTypingSymbol(char32_t c)
     if (c >= 0x20 && c <= 0x2A) return true;
     switch (c)
     {
-    case 0x2B: case 0x2D: case 0x2F:
-    case 0x3A: case 0x3B: case 0x3C: case 0x3D: case 0x3E: case 0x40:
-    case 0x5B: case 0x5C: case 0x5D: case 0x5E: case 0x60:
-    case 0x7B: case 0x7C: case 0x7D: case 0x7E:
-    case 0xB7: case 0xD7:
-    case 0x2014: case 0x2015: case 0x2018: case 0x2019: case 0x201C: case 0x201D: case 0x2022: case 0x2026:
-    case 0x3001: case 0x300A: case 0x300B:
-    case 0xFF01: case 0xFF1A: case 0xFF1B: case 0xFFE5:
+    case 0x2B:
+    case 0x2D:
+    case 0x2F:
+    case 0x3A:
+    case 0x3B:
+    case 0x3C:
+    case 0x3D:
+    case 0x3E:
+    case 0x40:
+    case 0x5B:
+    case 0x5C:
+    case 0x5D:
+    case 0x5E:
+    case 0x60:
+    case 0x7B:
+    case 0x7C:
+    case 0x7D:
+    case 0x7E:
+    case 0xB7:
+    case 0xD7:
+    case 0x2014:
+    case 0x2015:
+    case 0x2018:
+    case 0x2019:
+    case 0x201C:
+    case 0x201D:
+    case 0x2022:
+    case 0x2026:
+    case 0x3001:
+    case 0x300A:
+    case 0x300B:
+    case 0xFF01:
+    case 0xFF1A:
+    case 0xFF1B:
+    case 0xFFE5:
         return true;
     default:
         return false;
@@ -136,8 +163,7 @@ std::string CheckedNickName(std::string_view name, const std::vector<std::string
     const std::string filtered = RemoveTypingChars(name);
     bool control = false;
     Filter(filtered, [&control](char32_t c) { return control = control || IsControl(c), true; });
-    if (filtered.empty() || control || CodePointCount(filtered) > MaxNickNameLength ||
-        HasBlockedWord(filtered, words))
+    if (filtered.empty() || control || CodePointCount(filtered) > MaxNickNameLength || HasBlockedWord(filtered, words))
         return {};
     return filtered;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvik::LocalServer
@@ -82,13 +83,21 @@ public:
     // ---- tables, rows in table order
     virtual std::vector<TaskRow> Tasks() const { return {}; }
     virtual std::vector<ChapterRow> Chapters() const { return {}; }
+    // The new-content markers a finished task brings, (kind, id) with kind 0 role, 1 picture,
+    // 2 cutscene, 3 unwatched cutscene: computed from the tables, never taken from the request.
+    // finishedCount counts the chapter's finished tasks with this one.
+    virtual std::vector<std::pair<int32_t, int32_t>> TaskUnlockBots(int32_t taskId, int32_t chapter,
+                                                                    int32_t finishedCount) const
+    {
+        return {};
+    }
     virtual std::vector<std::string> HeadTexts() const { return {}; } // Heads.Head
     virtual std::vector<MapskinRow> Mapskins() const { return {}; }
     virtual std::vector<GoodsRow> Goods() const { return {}; }
     virtual std::vector<RewardvideoRow> Rewardvideos() const { return {}; } // of this platform
     virtual std::optional<ItemCells> GiftReward(int32_t id) const { return std::nullopt; }
     virtual std::vector<std::string> BlockedWords() const { return {}; } // Sensitivewordenglish.English
-    virtual std::vector<ActivityRow> Activities() const { return {}; } // of this platform
+    virtual std::vector<ActivityRow> Activities() const { return {}; }   // of this platform
     virtual std::vector<LevelactivityrewardsRow> Levelactivityrewards() const { return {}; }
     virtual std::optional<int32_t> ItemType(int32_t itemId) const { return std::nullopt; } // Item.Type
     // The claim list (item id, count, seconds) of a shop order; none for an unknown shop id.

@@ -1,5 +1,9 @@
 #include "localserver/TableServerWorld.h"
 
+#include "config/datatable/rows/DRBasic.h"
+#include "config/datatable/rows/DRDrama.h"
+#include "config/datatable/rows/DRPhoto.h"
+#include "config/datatable/rows/DRRoletaskinfo.h"
 #include "config/datatable/rows/DRActivity.h"
 #include "config/datatable/rows/DRChapter.h"
 #include "config/datatable/rows/DRGiftreward.h"
@@ -14,6 +18,8 @@
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
 #include "platform/framework/DataTableComponent.h"
+
+#include <charconv>
 
 namespace Orvik::LocalServer
 {
@@ -163,5 +169,38 @@ std::optional<int32_t> TableServerWorld::ItemType(int32_t itemId) const
     for (const DRItem* r : Rows<DRItem>())
         if (r->Id() == itemId) return r->Type();
     return std::nullopt;
+}
+int32_t TableServerWorld::BonusTaskCoin() const
+{
+    for (const DRBasic* row : Rows<DRBasic>())
+    {
+        if (row->Key() != "pass_level_star") continue;
+        int32_t value = 0;
+        const std::string& text = row->Value();
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size() || value < 0)
+        {
+            Platform::Log::Error("Basic pass_level_star \"{0}\" is not a count of task coins", text);
+            return 0;
+        }
+        return value;
+    }
+    return 0;
+}
+std::vector<std::pair<int32_t, int32_t>> TableServerWorld::TaskUnlockBots(int32_t taskId, int32_t chapter,
+                                                                          int32_t finishedCount) const
+{
+    std::vector<std::pair<int32_t, int32_t>> bots;
+    for (const DRRoletaskinfo* row : Rows<DRRoletaskinfo>())
+        if (row->TaskId() == taskId) bots.emplace_back(0, row->Id());
+    for (const DRPhoto* row : Rows<DRPhoto>())
+        if (row->TaskId() == taskId) bots.emplace_back(1, row->Id());
+    for (const DRDrama* row : Rows<DRDrama>())
+        if (row->Chapter() == chapter && row->TaskNum() == finishedCount)
+        {
+            bots.emplace_back(2, row->Id());
+            bots.emplace_back(3, row->Id());
+        }
+    return bots;
 }
 } // namespace Orvik::LocalServer

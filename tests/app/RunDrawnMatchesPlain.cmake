@@ -10,8 +10,10 @@ execute_process(COMMAND "${ORVIK}" --headless --level ${LEVEL} --frames 20000 --
 if(NOT rc1 EQUAL 0 OR NOT rc2 EQUAL 0)
   message(FATAL_ERROR "exit codes ${rc1} and ${rc2}:\n${err1}\n${err2}")
 endif()
-string(REGEX MATCH "\\{\"level\"[^\n]*" line1 "${plain}")
-string(REGEX MATCH "\\{\"level\"[^\n]*" line2 "${drawn}")
+# A level number plays the level road, whose line adds the player's figures after the
+# board's part; the board's part is what both runs must agree on.
+string(REGEX MATCH "\\{\"level\"[^\n]*\"digest\":\"[0-9a-f]+\"" line1 "${plain}")
+string(REGEX MATCH "\\{\"level\"[^\n]*\"digest\":\"[0-9a-f]+\"" line2 "${drawn}")
 if(line1 STREQUAL "" OR NOT line1 STREQUAL line2)
   message(FATAL_ERROR "level ${LEVEL}: plain and drawn runs differ:\n${line1}\n${line2}")
 endif()

@@ -1,5 +1,10 @@
 # Runs a developer level entry headless and checks the exit code and the result line.
 #   -DORVIK=... -DARGS="--level;3" -DEXPECT_RC=0 -DEXPECT_OUT=regex -DEXPECT_ERR=regex
+#   [-DREFUSE_ERR=regex: must not appear on standard error] [-DDATA=dir: a fresh data folder]
+if(DATA)
+  file(REMOVE_RECURSE "${DATA}")
+  set(ARGS ${ARGS} --data-dir "${DATA}")
+endif()
 execute_process(COMMAND "${ORVIK}" --headless ${ARGS} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 50)
 if(NOT rc EQUAL EXPECT_RC)
   message(FATAL_ERROR "orvik ${ARGS} exited with ${rc}, expected ${EXPECT_RC}:\n${out}${err}")
@@ -9,4 +14,7 @@ if(EXPECT_OUT AND NOT out MATCHES "${EXPECT_OUT}")
 endif()
 if(EXPECT_ERR AND NOT err MATCHES "${EXPECT_ERR}")
   message(FATAL_ERROR "unexpected standard error of orvik ${ARGS}:\n${err}")
+endif()
+if(REFUSE_ERR AND err MATCHES "${REFUSE_ERR}")
+  message(FATAL_ERROR "standard error of orvik ${ARGS} holds \"${REFUSE_ERR}\":\n${err}")
 endif()

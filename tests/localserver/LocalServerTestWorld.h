@@ -7,6 +7,7 @@
 #include "net/protocol/ProtocolRecords.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,6 +54,16 @@ public:
         return {{1, 0, Cells("1001,200")}, {1, 1, Cells("1001,300|2001,0,3600|1004,2")}, {2, 0, Cells("3004,2")}};
     }
     std::vector<std::string> HeadTexts() const override { return {"head1", "head2", "head3", "role_head5"}; }
+    // Markers a finish brings, by task id (the chapter and count are recorded).
+    std::vector<std::pair<int32_t, int32_t>> TaskUnlockBots(int32_t taskId, int32_t chapter,
+                                                            int32_t finishedCount) const override
+    {
+        unlockAsked.push_back({taskId, chapter, finishedCount});
+        auto it = unlockBots.find(taskId);
+        return it == unlockBots.end() ? std::vector<std::pair<int32_t, int32_t>>{} : it->second;
+    }
+    std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> unlockBots;
+    mutable std::vector<std::array<int32_t, 3>> unlockAsked;
     std::vector<MapskinRow> Mapskins() const override { return {{11, 1}, {12, 1}, {13, 1}, {21, 2}}; }
     std::vector<GoodsRow> Goods() const override
     {

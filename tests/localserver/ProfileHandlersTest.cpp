@@ -85,7 +85,10 @@ TEST(ProfileHandlersTest, SettingBoundsAndFiltersTheName)
         {"twenty letters", std::string(20, 'x'), true, std::string(20, 'x')},
         {"too long", std::string(21, 'x'), false, "old"},
         {"only symbols", "!! **", false, "old"},
-        {"control character", std::string("a\x01" "b"), false, "old"},
+        {"control character",
+         std::string("a\x01"
+                     "b"),
+         false, "old"},
         {"blocked word", "xxBADWORDxx", false, "old"},
         {"blocked word split by dots", "b.a.d.w.o.r.d", false, "old"},
         {"not UTF-8 bytes dropped", std::string("Ann\xff"), true, "Ann"},
@@ -182,7 +185,8 @@ TEST(ProfileHandlersTest, AMailIsGrantedOnceAndOnlyWhenTheMailboxHoldsIt)
     for (const auto& step : steps)
     {
         SCOPED_TRACE(step.name);
-        const MessageAnswer answer = rig.Run("mailRead", Comm::MailReadRequestBean{{}, step.id, Rewards({{1001, 5, 0}})});
+        const MessageAnswer answer =
+            rig.Run("mailRead", Comm::MailReadRequestBean{{}, step.id, Rewards({{1001, 5, 0}})});
         EXPECT_EQ(answer.success, step.success);
         if (!step.success) EXPECT_EQ(answer.code, 110);
         EXPECT_EQ(rig.User().Coin, step.coin);

@@ -56,6 +56,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, FinishTaskTest,
                                          TaskCase{"UnknownTask", 999, 150, 10, 0, 0, 111, 150, 10, 0}),
                          [](const testing::TestParamInfo<TaskCase>& info) { return std::string(info.param.name); });
 
+TEST(FinishTaskUnlocksTest, TheServerKeepsTheMarkersItComputesNotTheOnesSent)
+{
+    LocalServerRig rig;
+    rig.User().TaskCoin = 20;
+    rig.world.unlockBots[101] = {{0, 1}, {2, 1}, {3, 1}};
+    rig.world.unlockBots[201] = {{3, 1}, {1, 9}};
+    Comm::FinishTaskRequestBean request{.TaskId = 101};
+    request.UnlockRole = std::vector<int32_t>{77}; // asserted by the client: ignored
+    ASSERT_TRUE(rig.Run("finishTask", request).success);
+    ASSERT_TRUE(rig.User().Bot);
+    const BotRef& bot = *rig.User().Bot;
+    EXPECT_EQ(bot.RoleBot, std::optional<std::vector<int32_t>>(std::vector<int32_t>{1}));
+    EXPECT_EQ(bot.DramaBot, std::optional<std::vector<int32_t>>(std::vector<int32_t>{1}));
+    EXPECT_EQ(bot.TriviaBot, std::optional<std::vector<int32_t>>(std::vector<int32_t>{1}));
+    ASSERT_FALSE(rig.world.unlockAsked.empty());
+    EXPECT_EQ(rig.world.unlockAsked.back()[2], 1); // the first finished task of the chapter
+    // a marker already held is not doubled; a repeated finish adds nothing
+    ASSERT_TRUE(rig.Run("finishTask", Comm::FinishTaskRequestBean{.TaskId = 201}).success);
+    ASSERT_TRUE(rig.Run("finishTask", Comm::FinishTaskRequestBean{.TaskId = 101}).success);
+    EXPECT_EQ(rig.User().Bot->TriviaBot, std::optional<std::vector<int32_t>>(std::vector<int32_t>{1}));
+    EXPECT_EQ(rig.User().Bot->PhotoBot, std::optional<std::vector<int32_t>>(std::vector<int32_t>{9}));
+}
+
 TEST(ChapterRewardTest, StageThenChapterWithTheTablesRewards)
 {
     LocalServerRig rig;

@@ -32,7 +32,6 @@ public:
     static void SetClaimSender(std::function<void(int id, std::function<void()> onSuccess)> send);
 
 private:
-
     GameMain::UGUI::GiftRewardPanel* uiView = nullptr;
     bool m_Claiming = false;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

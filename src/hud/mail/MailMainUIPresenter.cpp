@@ -221,7 +221,8 @@ void MailMainUIPresenter::SetAwardItemData(MailGiftItemPrefab* mailGift, const C
         icon(isFly ? UIHelp::GetEndlessTreasureItemUrlById(reward.ItemId) : UIHelp::GetItemImageUrlById(reward.ItemId));
         Show(mailGift->GiftItem, true);
         SetText(mailGift->Time, ViewHelp::GetTimeBySecondToHOrM(reward.Expire));
-        for (Platform::TextLabel* t : {mailGift->GoldNum, mailGift->Num, mailGift->GoldNumOutLine, mailGift->NumOutLine})
+        for (Platform::TextLabel* t :
+             {mailGift->GoldNum, mailGift->Num, mailGift->GoldNumOutLine, mailGift->NumOutLine})
             SetText(t, "");
     }
     else if (!isFly)
@@ -230,7 +231,8 @@ void MailMainUIPresenter::SetAwardItemData(MailGiftItemPrefab* mailGift, const C
         SetScale(mailGift->Icon, 1.1f);
         Show(mailGift->GiftItem, false);
         SetText(mailGift->Num, reward.ItemId == 1002 ? num : reward.ItemId == 2005 ? "" : "X" + num);
-        for (Platform::TextLabel* t : {mailGift->GoldNum, mailGift->Time, mailGift->NumOutLine, mailGift->GoldNumOutLine})
+        for (Platform::TextLabel* t :
+             {mailGift->GoldNum, mailGift->Time, mailGift->NumOutLine, mailGift->GoldNumOutLine})
             SetText(t, "");
     }
     else
@@ -300,7 +302,8 @@ void MailMainUIPresenter::ClaimAndNextClick()
                                                return;
                                            }
                                            m_canClaim = m_mailIds->size() > 1;
-                                           MailModel::GmailTrack("claimNextMail", static_cast<int>(m_mailDic->size()), id);
+                                           MailModel::GmailTrack("claimNextMail", static_cast<int>(m_mailDic->size()),
+                                                                 id);
                                            FlyReward(rewards, [this] { ShowNextOrClose(); });
                                        });
 }

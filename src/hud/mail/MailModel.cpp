@@ -57,7 +57,8 @@ void MailModel::SetGrantSeams(GrantSeams seams)
     Seams() = std::move(seams);
 }
 
-void MailModel::SetReadSender(std::function<void(const Communication::MailReadRequestBean&, std::function<void(bool)>)> send)
+void MailModel::SetReadSender(
+    std::function<void(const Communication::MailReadRequestBean&, std::function<void(bool)>)> send)
 {
     ReadSender() = std::move(send);
 }
@@ -89,10 +90,17 @@ void MailModel::Clear()
 void MailModel::CreateLangDic()
 {
     using L = Platform::Language;
-    m_langDic = {{L::English, "en-US"},        {L::ChineseSimplified, "zh-CN"}, {L::ChineseTraditional, "zh-TW"},
-                 {L::German, "de"},            {L::French, "fr"},               {L::Spanish, "es"},
-                 {L::PortugueseBrazil, "pt"},  {L::PortuguesePortugal, "pt"},   {L::Russian, "ru"},
-                 {L::Italian, "it"},           {L::Korean, "ko"}};
+    m_langDic = {{L::English, "en-US"},
+                 {L::ChineseSimplified, "zh-CN"},
+                 {L::ChineseTraditional, "zh-TW"},
+                 {L::German, "de"},
+                 {L::French, "fr"},
+                 {L::Spanish, "es"},
+                 {L::PortugueseBrazil, "pt"},
+                 {L::PortuguesePortugal, "pt"},
+                 {L::Russian, "ru"},
+                 {L::Italian, "it"},
+                 {L::Korean, "ko"}};
 }
 
 std::string MailModel::GetLang(Platform::Language lang) const

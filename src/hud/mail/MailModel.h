@@ -79,7 +79,8 @@ public:
     };
     static void SetGrantSeams(GrantSeams seams);
     // Replaces the "mailRead" request (tests): answer(true) is a success.
-    static void SetReadSender(std::function<void(const Communication::MailReadRequestBean&, std::function<void(bool)>)> send);
+    static void
+    SetReadSender(std::function<void(const Communication::MailReadRequestBean&, std::function<void(bool)>)> send);
 
 private:
     void CreateLangDic();

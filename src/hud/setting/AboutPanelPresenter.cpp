@@ -20,8 +20,11 @@ namespace
 bool IsPlainHost(const std::string& host)
 {
     if (host.empty() || host.size() > 253 || host.front() == '.' || host.front() == '-') return false;
-    return std::all_of(host.begin(), host.end(), [](char c)
-                       { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-'; });
+    return std::all_of(host.begin(), host.end(),
+                       [](char c) {
+                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                                  c == '.' || c == '-';
+                       });
 }
 } // namespace
 

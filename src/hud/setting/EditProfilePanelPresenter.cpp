@@ -128,8 +128,9 @@ void EditProfilePanelPresenter::EndEditEvent()
 void EditProfilePanelPresenter::RandomBtnClick()
 {
     static std::mt19937 random{std::random_device{}()};
-    const std::optional<int> id = ProfileNameForm::DrawNameId(
-        static_cast<int>(dRNames.size()), [](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); });
+    const std::optional<int> id =
+        ProfileNameForm::DrawNameId(static_cast<int>(dRNames.size()),
+                                    [](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); });
     if (!id)
     {
         Platform::Log::Error("EditProfilePanel: the Names table is empty; no random name");
@@ -206,7 +207,8 @@ void EditProfilePanelPresenter::FillCell(size_t index, HeadItemPrefab* cell)
     Show(cell->BadgeIcon, row.Id == selectId && styles.GetNameBadgeIsHave());
     if (cell->normal != nullptr)
         cell->normal->SetSprite(std::string("Assets/GameMain/UI/UguiSprite/") +
-                                (styles.GetFrameIsHave() ? "CommonFrames/SysFrame39" : "CommonIcons/SysFramer13") + ".png");
+                                (styles.GetFrameIsHave() ? "CommonFrames/SysFrame39" : "CommonIcons/SysFramer13") +
+                                ".png");
     Show(cell->Lock, !unlocked);
 }
 

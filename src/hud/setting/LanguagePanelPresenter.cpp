@@ -45,7 +45,8 @@ void LanguagePanelPresenter::Init(const std::any& data)
     SetText(uiView->Title, Localized("Language.Button.Lan"));
     Platform::DataTableComponent* tables = Framework::HasDataTable();
     const auto* table = tables != nullptr ? tables->GetDataTable<DRMultilingual>() : nullptr;
-    if (table == nullptr) Platform::Log::Error("LanguagePanel: the Multilingual table is not loaded; no language is offered");
+    if (table == nullptr)
+        Platform::Log::Error("LanguagePanel: the Multilingual table is not loaded; no language is offered");
     Platform::SceneObject* content = uiView->LanguageContent != nullptr ? uiView->LanguageContent->Object() : nullptr;
     if (content == nullptr || uiView->OtherBtn == nullptr) return;
     Platform::Engine& engine = content->GetEngine();
@@ -70,7 +71,8 @@ void LanguagePanelPresenter::Init(const std::any& data)
                 button = dynamic_cast<GameMain::UGUI::GreenBtnNoFH_109Prefab*>(
                     TemplateRegistry::Instance().Attach(*copy, "GreenBtnNoFH_109"));
             const int language = row->Muti_id();
-            if (button != nullptr) Wire(button, Localized(row->Muti_key()), [this, language] { ChangeLanguage(language); });
+            if (button != nullptr)
+                Wire(button, Localized(row->Muti_key()), [this, language] { ChangeLanguage(language); });
         }
     for (Platform::RectTransform* grey : {uiView->GrayChineseBtn, uiView->GrayJanpaneseBtn, uiView->GrayKoreanBtn})
         if (grey != nullptr) grey->Object()->SetParent(content, false);

@@ -129,8 +129,9 @@ void SettingHeadPanelPresenter::InitScreen()
          [this]
          {
              if (UGUIComponent* ui = Framework::HasUGUI())
-                 ui->OpenUI(UIName::LanguagePanel, UIConfig::UILayer::Panel, [this] { Track("openLanguageSetting"); },
-                            {}, true);
+                 ui->OpenUI(
+                     UIName::LanguagePanel, UIConfig::UILayer::Panel, [this] { Track("openLanguageSetting"); }, {},
+                     true);
              PlaySound(ClickSound);
          });
     Wire(uiView->LogoutBtn, Localized("fb_title_4"), [this] { LogoutBtnClick(); });
@@ -157,9 +158,10 @@ void SettingHeadPanelPresenter::InitScreen()
     Icon(uiView->NoLogoutBtn, "CommonIcons/SysIcon30");
     if (uiView->MaskBtn != nullptr)
         if (auto* frame = uiView->MaskBtn->Object()->GetComponent<Platform::SpriteRenderer>())
-            frame->SetSprite(SpriteRoot +
-                             (NameStyleModel::Instance().GetFrameIsHave() ? "CommonFrames/SysFrame39" : "CommonIcons/SysFramer13") +
-                             ".png");
+            frame->SetSprite(
+                SpriteRoot +
+                (NameStyleModel::Instance().GetFrameIsHave() ? "CommonFrames/SysFrame39" : "CommonIcons/SysFramer13") +
+                ".png");
     const bool facebook = SDKLoginManager::Instance().CurrentUserType == UserType::Facebook;
     Show(uiView->LogoutBtn, facebook);
     Show(uiView->NoLogoutBtn, !facebook);
@@ -249,7 +251,8 @@ void SettingHeadPanelPresenter::NotificationBtnClick()
         settings->SetBool(NotificationKey, m_NotificationOff);
         settings->Save();
     }
-    if (uiView != nullptr && uiView->NotificationBtn != nullptr) Show(uiView->NotificationBtn->noIcon, m_NotificationOff);
+    if (uiView != nullptr && uiView->NotificationBtn != nullptr)
+        Show(uiView->NotificationBtn->noIcon, m_NotificationOff);
 }
 
 void SettingHeadPanelPresenter::LogoutBtnClick()
@@ -268,19 +271,20 @@ void SettingHeadPanelPresenter::LogoutBtnClick()
     }
     std::weak_ptr<bool> alive = m_Alive;
     // Kept as the game has it: the yes slot only closes and the no slot confirms.
-    PopWindowInfo info(Localized("fb_title_4"), Localized("fb_notice_06"), "", 2, {}, [] {},
-                       [this, alive]
-                       {
-                           if (alive.expired()) return;
-                           if (Platform::EventComponent* events = Framework::HasEvent())
-                               events->FireNow(this, LogoutEventArgs::Create());
-                           Show(uiView != nullptr ? uiView->LoadingPanel : nullptr, true);
-                           LoginManager::Instance().OnSyncComplete = [this, alive]
-                           {
-                               if (!alive.expired()) Show(uiView != nullptr ? uiView->LoadingPanel : nullptr, false);
-                           };
-                       },
-                       false);
+    PopWindowInfo info(
+        Localized("fb_title_4"), Localized("fb_notice_06"), "", 2, {}, [] {},
+        [this, alive]
+        {
+            if (alive.expired()) return;
+            if (Platform::EventComponent* events = Framework::HasEvent())
+                events->FireNow(this, LogoutEventArgs::Create());
+            Show(uiView != nullptr ? uiView->LoadingPanel : nullptr, true);
+            LoginManager::Instance().OnSyncComplete = [this, alive]
+            {
+                if (!alive.expired()) Show(uiView != nullptr ? uiView->LoadingPanel : nullptr, false);
+            };
+        },
+        false);
     info.yesContent = Localized("fb_bottom_02");
     info.noContent = Localized("fb_bottom_01");
     ui->OpenUI(UIName::CommonPopWindow, UIConfig::UILayer::Panel, {}, std::any(info), true);

@@ -23,6 +23,7 @@
 #include "player/ItemModel.h"
 #include "player/PlayerEvents.h"
 #include "player/UserInfoModel.h"
+#include "quest/tasks/TaskEvents.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/core/UIEvents.h"
@@ -183,6 +184,8 @@ void TownMainUIPresenter::Init(const std::any& data)
     if (UIHelp)
     {
         UIHelp->SubscribeEvent(ChangeEnergyEventArgs::EventId, this, &TownMainUIPresenter::ChangeEnergyHandle);
+        UIHelp->SubscribeEvent(ChapterRewardEventArgs::EventId, this, &TownMainUIPresenter::RefreshCanGetGift);
+        UIHelp->SubscribeEvent(TaskFinishEventArg::EventId, this, &TownMainUIPresenter::RefreshFinishEventGift);
         UIHelp->SubscribeEvent(ResChangeEventArg::EventId, this, &TownMainUIPresenter::RefreshUI);
         UIHelp->SubscribeEvent(ChangeSceneEventArgs::EventId, this, &TownMainUIPresenter::OnChangeScene);
         UIHelp->SubscribeEvent(GameOverEventId(), this, &TownMainUIPresenter::RefreshLevel);
@@ -578,6 +581,16 @@ void TownMainUIPresenter::RefreshDoubleState()
     };
     tick();
     if (ItemModel::Instance().GetItemById(2005)) DoubleTimeCoroutine = TimerMgr::LoopFrames(tick);
+}
+
+void TownMainUIPresenter::RefreshCanGetGift(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    if (static_cast<const ChapterRewardEventArgs&>(base).isSuccess) InitRed();
+}
+
+void TownMainUIPresenter::RefreshFinishEventGift(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    if (static_cast<const TaskFinishEventArg&>(base).isSuccess) InitRed();
 }
 
 void TownMainUIPresenter::RefreshUI(Platform::EventSender, const Platform::EventArgsBase& base)

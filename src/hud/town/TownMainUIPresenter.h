@@ -86,6 +86,8 @@ private:
 
     void ChangeEnergyHandle(Platform::EventSender, const Platform::EventArgsBase& e);
     void RefreshUI(Platform::EventSender, const Platform::EventArgsBase& e);
+    void RefreshCanGetGift(Platform::EventSender, const Platform::EventArgsBase& e);
+    void RefreshFinishEventGift(Platform::EventSender, const Platform::EventArgsBase& e);
     void OnChangeScene(Platform::EventSender, const Platform::EventArgsBase& e);
     void RefreshLevel(Platform::EventSender, const Platform::EventArgsBase& e);
     void OnPlayTownAnim(Platform::EventSender, const Platform::EventArgsBase& e);

@@ -62,14 +62,16 @@ int64_t MiniGameLevelHelperBase::Now() const
     return m_Services.clock ? m_Services.clock->NowMs() : 0;
 }
 
+// The given pool, else the framework's (the running game gives none): without it the begin
+// answer and the kitchen's end never reached their listeners.
 void MiniGameLevelHelperBase::FireQueued(Platform::EventArgsPtr e)
 {
-    if (m_Services.events) m_Services.events->Fire(this, std::move(e));
+    if (Platform::EventComponent* events = Events()) events->Fire(this, std::move(e));
 }
 
 void MiniGameLevelHelperBase::FireNow(Platform::EventArgsPtr e)
 {
-    if (m_Services.events) m_Services.events->FireNow(this, std::move(e));
+    if (Platform::EventComponent* events = Events()) events->FireNow(this, std::move(e));
 }
 
 void MiniGameLevelHelperBase::Init()

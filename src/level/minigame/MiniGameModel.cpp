@@ -66,6 +66,9 @@ void MiniGameModel::Initial()
 
 void MiniGameModel::Initial(Platform::EventComponent* events)
 {
+    // A pool of an earlier framework (the game started again in one process) is gone with its
+    // subscriptions: only the current one is left.
+    if (m_Events != events) m_Events = nullptr;
     Clear();
     _miniGameCData.clear();
     _miniGameSData.clear();

@@ -3,6 +3,8 @@
 // with quiet defaults (no item owned, no selection, the Game scene type). The app wires it to
 // the level helper bridge and the player models; tests fill it with fixed answers.
 
+#include "level/LevelSeams.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -11,13 +13,8 @@
 namespace Orvik::Level
 {
 
-// One row of the level-limit table: the booster, its name and the level that unlocks it.
-struct PanelLevelLimit
-{
-    int Id = 0;
-    std::string Name;
-    int Level = 0;
-};
+// One row of the level-limit table: the level helpers' own row type, one for both.
+using PanelLevelLimit = LevelLimit;
 
 // The active window of a timed buff, Unix milliseconds.
 struct PanelBuffWindow

@@ -120,7 +120,8 @@ MessageAnswer C2X_GiftReward::Answer(const GiftRewardRequestBean& request, Messa
     constexpr int64_t DayMs = 86'400'000;
     const int64_t today = context.nowMs >= 0 ? context.nowMs / DayMs : (context.nowMs - DayMs + 1) / DayMs;
     std::vector<ServerGiftClaim>& claims = ActionPart(model).GiftClaims;
-    auto claim = std::find_if(claims.begin(), claims.end(), [&](const ServerGiftClaim& c) { return c.Id == request.Id; });
+    auto claim =
+        std::find_if(claims.begin(), claims.end(), [&](const ServerGiftClaim& c) { return c.Id == request.Id; });
     if (claim != claims.end() && claim->Day == today)
     {
         Platform::Log::Error("C2X_GiftReward: gift {0} was claimed today already; nothing is granted", request.Id);

@@ -107,7 +107,8 @@ MessageAnswer C2X_ReadMail::Answer(const MailReadRequestBean& request, MessageCo
             // The premium pass lasts to the end of the open pass; with none open, the
             // reward's own duration holds.
             if (reward.ItemId == 2006)
-                seconds = context.world.BattlePassSecondsLeft(context.nowMs).value_or(static_cast<int64_t>(reward.Expire));
+                seconds =
+                    context.world.BattlePassSecondsLeft(context.nowMs).value_or(static_cast<int64_t>(reward.Expire));
             model.AddSpecialItem(reward.ItemId, WindowFromNow(context.nowMs, seconds), context.nowMs);
         }
         else if (reward.ItemId == 1004)

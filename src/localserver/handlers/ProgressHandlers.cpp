@@ -31,6 +31,25 @@ bool AddCurrency(ServerUserInfo& user, int32_t id, int64_t num)
         return false;
     }
 }
+// The markers of what the finish unlocked, kept with the player so they survive a restart;
+// the lists the request carries are not trusted.
+void AddUnlockBots(ServerUserInfo& user, const ServerWorld& world, int32_t taskId, int32_t chapter, int32_t finished)
+{
+    const auto bots = world.TaskUnlockBots(taskId, chapter, finished);
+    if (bots.empty()) return;
+    if (!user.Bot) user.Bot = std::make_shared<BotRef>();
+    for (const auto& [kind, id] : bots)
+    {
+        std::optional<std::vector<int32_t>>* list = kind == 0   ? &user.Bot->RoleBot
+                                                    : kind == 1 ? &user.Bot->PhotoBot
+                                                    : kind == 2 ? &user.Bot->DramaBot
+                                                    : kind == 3 ? &user.Bot->TriviaBot
+                                                                : nullptr;
+        if (list == nullptr) continue;
+        if (!*list) list->emplace();
+        if (std::find((*list)->begin(), (*list)->end(), id) == (*list)->end()) (*list)->push_back(id);
+    }
+}
 } // namespace
 
 // A task already done is answered without charging again.
@@ -60,6 +79,9 @@ MessageAnswer C2X_TaskFinish::Answer(const FinishTaskRequestBean& request, Messa
         entry->Status = 1;
     else
         statuses.push_back({task->Id, 1});
+    AddUnlockBots(user, context.world, task->Id, TaskPart(context.model).ChapterId,
+                  static_cast<int32_t>(std::count_if(statuses.begin(), statuses.end(),
+                                                     [](const ServerTaskStatus& s) { return s.Status == 1; })));
     return MessageAnswer::Success(FinishTaskResponseBean{});
 }
 

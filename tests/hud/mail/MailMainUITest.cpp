@@ -27,7 +27,7 @@ TEST(MailAwardLayoutTest, AttachmentCountsChooseTheirContainerAndScale)
         float scale;
         int pointSet;
     };
-    const Case cases[] = {{0, MailAwardParent::None, 1.0f, 0},  {1, MailAwardParent::Small, 0.65f, 0},
+    const Case cases[] = {{0, MailAwardParent::None, 1.0f, 0},   {1, MailAwardParent::Small, 0.65f, 0},
                           {4, MailAwardParent::Small, 0.65f, 0}, {5, MailAwardParent::Large, 0.5f, 5},
                           {9, MailAwardParent::Large, 0.5f, 9},  {10, MailAwardParent::Many, 0.5f, 0}};
     for (const Case& c : cases)
@@ -135,9 +135,9 @@ TEST_F(MailMainUITest, AClaimFliesOnlyAfterItsReadSucceedsAndAFailedReadKeepsThe
     ASSERT_EQ(answers.size(), 2u);
     answers[1](true);
     EXPECT_EQ(model().GetMailInfoByID("a"), nullptr);
-    EXPECT_EQ(fly->ChildCount(), 2); // the two attachments of "a"
+    EXPECT_EQ(fly->ChildCount(), 2);  // the two attachments of "a"
     EXPECT_FALSE(window->CanClaim()); // one mail left
-    Engine().RunFrames(120); // the fly-out ends, then the next mail shows
+    Engine().RunFrames(120);          // the fly-out ends, then the next mail shows
     EXPECT_EQ(fly->ChildCount(), 0);
     ASSERT_TRUE(UI().IsOpenView(UIName::MailMainUI));
     ASSERT_EQ(window->AwardList().size(), 1u); // "b" is on show

@@ -149,8 +149,16 @@ TEST_F(MailModelTest, AFinishedReadRemovesTheMailAndGrantsEveryCurrency)
 TEST_F(MailModelTest, EveryAcceptedLanguageHasAMailCode)
 {
     using L = Platform::Language;
-    const L accepted[] = {L::ChineseSimplified, L::ChineseTraditional, L::English, L::French, L::German,
-                          L::Italian,           L::Korean,             L::PortuguesePortugal, L::Russian, L::Spanish};
+    const L accepted[] = {L::ChineseSimplified,
+                          L::ChineseTraditional,
+                          L::English,
+                          L::French,
+                          L::German,
+                          L::Italian,
+                          L::Korean,
+                          L::PortuguesePortugal,
+                          L::Russian,
+                          L::Spanish};
     for (L lang : accepted)
     {
         SCOPED_TRACE(std::string(Platform::LanguageName(lang)));

@@ -14,8 +14,8 @@ protected:
     void SetUp() override
     {
         FrameworkFixture::SetUp();
-        Orvik::LanguageChange::Instance().SetSteps({[this] { order.push_back("close"); },
-                                                    [this] { order.push_back("reopen"); }});
+        Orvik::LanguageChange::Instance().SetSteps(
+            {[this] { order.push_back("close"); }, [this] { order.push_back("reopen"); }});
     }
     void TearDown() override
     {

@@ -24,7 +24,8 @@ TEST(ProfileNameFormTest, TypingRemovesSymbolsAndShowsSetWhileTextIsLeft)
         {"range of the escaped class", "\"#$%&'()*+-/", ""},
         {"curly quotes and fullwidth", "x\u201Cy\u201D\uFF01\u3001z", "xyz"},
         {"letters of other scripts", "Jos\u00E9\u674E", "Jos\u00E9\u674E"},
-        {"cut at twenty code points", std::string(18, 'a') + "\u674E\u674E\u674E", std::string(18, 'a') + "\u674E\u674E"},
+        {"cut at twenty code points", std::string(18, 'a') + "\u674E\u674E\u674E",
+         std::string(18, 'a') + "\u674E\u674E"},
     };
     for (const Case& c : cases)
     {

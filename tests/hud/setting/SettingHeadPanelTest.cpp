@@ -70,8 +70,8 @@ TEST_F(SettingHeadPanelTest, TheReviewLayoutHidesFourControlsAndMovesTheContentD
     Open(UIName::SettingHeadPanel);
     auto* view = View();
     ASSERT_NE(view, nullptr);
-    for (Platform::Component* c : std::initializer_list<Platform::Component*>{
-             view->ProtocolBtn, view->SupportBtn, view->FaceBook, view->LanguageBtn})
+    for (Platform::Component* c : std::initializer_list<Platform::Component*>{view->ProtocolBtn, view->SupportBtn,
+                                                                              view->FaceBook, view->LanguageBtn})
         EXPECT_FALSE(Active(c));
     EXPECT_FLOAT_EQ(view->issue->Object()->LocalPosition().y, -130.0f);
 }

@@ -147,6 +147,11 @@ void LevelProcedureHost::Report()
     result.stepsLeft = m_StepsLeft; // before the bonus spends them, as the plain runner reports
     board.GetTargets().ForEach([&result](Constant::LevelTargetType, int n) { result.goalsLeft += n > 0 ? n : 0; });
     result.digest = BoardDigest(board);
+    if (m_Hooks->onResult)
+    {
+        m_Hooks->onResult(result);
+        return;
+    }
     std::fprintf(stdout, "%s\n", result.ToJson().c_str());
     std::fflush(stdout);
     if (m_Hooks->quit) m_Hooks->quit(0);
@@ -175,6 +180,7 @@ void ProcedureGame::OnEnter(ProcedureOwner& fsm)
     if (m_Host.Hooks().preloadEffects) m_Host.Hooks().preloadEffects();
     auto& events = Framework::Event();
     events.Subscribe(ChangeSceneEventArgs::EventId, this, &ProcedureGame::SetIsReturn);
+    m_WatchingReturn = true;
     events.Subscribe(RefreshMatchGameEventArgs::EventId, this, &ProcedureGame::ReEnterGame);
     events.Subscribe(SceneLoadingCompleteEventArgs::EventId, this, &ProcedureGame::LoadingComplete);
 }
@@ -214,6 +220,7 @@ void ProcedureGame::SetIsReturn(Platform::EventSender, const Platform::EventArgs
     const auto& args = static_cast<const ChangeSceneEventArgs&>(e);
     if (args.SceneId != ChangeSceneEventArgs::ChangeSceneId::Town) return;
     m_ReturnTown = true;
+    m_WatchingReturn = false;
     Framework::Event().Unsubscribe(ChangeSceneEventArgs::EventId, this, &ProcedureGame::SetIsReturn);
 }
 
@@ -239,7 +246,9 @@ void ProcedureGame::OnLeave(ProcedureOwner& fsm, bool isShutdown)
     if (Platform::EventComponent* events = Framework::HasEvent())
     {
         if (!isShutdown) events->Fire(this, GameLeaveEventArgs::Create());
-        events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ProcedureGame::SetIsReturn);
+        // Already dropped when the town was asked for; a second drop would log an error.
+        if (m_WatchingReturn) events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ProcedureGame::SetIsReturn);
+        m_WatchingReturn = false;
         events->Unsubscribe(RefreshMatchGameEventArgs::EventId, this, &ProcedureGame::ReEnterGame);
         events->Unsubscribe(SceneLoadingCompleteEventArgs::EventId, this, &ProcedureGame::LoadingComplete);
     }

@@ -12,6 +12,7 @@
 #include "match/session/MatchThreeGame.h"
 #include "match/session/procedure/LevelEntry.h"
 #include "match/session/runner/LevelBot.h"
+#include "match/session/runner/LevelRunner.h"
 #include "platform/framework/EventComponent.h"
 
 #include <functional>
@@ -59,6 +60,9 @@ struct LevelProcedureHooks
     // The level id of the current mini-game (MiniGameModel.GetCurMiniGame); none: no
     // mini-game is running.
     std::function<std::optional<int>()> curMiniGameLevelId;
+    // Headless: takes the board's result line instead of printing it and quitting (the level
+    // road prints it with the player's figures once the end request has been answered).
+    std::function<void(const LevelRunResult&)> onResult;
 
     bool& IsEnterGame() { return player.isEnterGame ? *player.isEnterGame : m_OwnEnterGame; }
     bool& IsEnterGame1() { return player.isEnterGame1 ? *player.isEnterGame1 : m_OwnEnterGame1; }
@@ -132,6 +136,7 @@ private:
     bool m_ReturnTown = false;
     bool m_Started = false;
     bool m_ReEnter = false;
+    bool m_WatchingReturn = false; // SetIsReturn drops itself once the town is asked for
 };
 
 class ProcedureMatchGame final : public ProcedureBase

@@ -2,6 +2,8 @@
 
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
+#include "frame/sound/SoundExtension.h"
+#include "platform/framework/SoundComponent.h"
 #include "match/model/events/LevelEvents.h"
 #include "match/session/SessionEvents.h"
 #include "match/session/level/MiniLevelConfigModel.h"
@@ -68,6 +70,9 @@ void ProcedureMiniGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realE
         m_Started = true;
         StartGame();
         if (m_Host.HasGame()) Framework::Event().Fire(this, GameStartEventArgs::Create());
+        // The town-to-level curtain opens once the run is built; without this it stays
+        // closed, and the way back to the town finds it still up.
+        Framework::Event().FireNow(this, SceneLoadingReadyEventArgs::Create(0));
     }
     if (m_Host.HasGame())
     {
@@ -106,6 +111,12 @@ void ProcedureMiniGame::SetIsReturn(Platform::EventSender, const Platform::Event
 void ProcedureMiniGame::OnLeave(ProcedureOwner& fsm, bool isShutdown)
 {
     m_Host.DestroyGame();
+    // Back to the town's music.
+    if (Platform::SoundComponent* sound = Framework::HasSound())
+    {
+        SoundExtension::StopMusic(*sound);
+        SoundExtension::PlayMusic(*sound, 1);
+    }
     ReleaseLevelAssets(m_LevelConfig.get());
     m_LevelConfig.reset();
     if (Platform::EventComponent* events = Framework::HasEvent())

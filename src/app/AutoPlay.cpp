@@ -1,0 +1,281 @@
+#include "app/AutoPlay.h"
+
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRTask.h"
+#include "frame/core/Framework.h"
+#include "frame/timer/TimerMgr.h"
+#include "localserver/ServerModel.h"
+#include "match/session/procedure/LevelEntry.h"
+#include "match/session/runner/LevelRunner.h"
+#include "net/protocol/ProtocolFacade.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/framework/EventComponent.h"
+#include "player/UserInfoModel.h"
+#include "quest/tasks/TaskEvents.h"
+#include "quest/tasks/TaskMgr.h"
+#include "quest/tasks/TaskModel.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+
+namespace Orvik::App
+{
+namespace
+{
+void Print(const nlohmann::ordered_json& line)
+{
+    std::fprintf(stdout, "%s\n", line.dump().c_str());
+    std::fflush(stdout);
+}
+
+// The wallet and progress the on-device server now holds (the offline answers changed it).
+void TakeServerWallet()
+{
+    LocalServer::ServerModel& server = LocalServer::ServerModel::Instance();
+    UserInfoModel& user = UserInfoModel::Instance();
+    if (server.ServerUserInfoValue)
+    {
+        user.TaskCoin = static_cast<int32_t>(server.ServerUserInfoValue->TaskCoin);
+        user.Coin = static_cast<int32_t>(server.ServerUserInfoValue->Coin);
+    }
+    if (server.ServerBaseInfoValue) user.SetTopLevel(server.ServerBaseInfoValue->TopLevel + 1); // the next to play
+}
+
+nlohmann::ordered_json Costs(const DRTask& task)
+{
+    nlohmann::ordered_json costs = nlohmann::ordered_json::array();
+    if (task.Item())
+        for (const SingleArrayItemInfoRef& cell : *task.Item())
+            costs.push_back({{"item", cell.itemId}, {"num", cell.num}});
+    return costs;
+}
+
+bool Affordable(const DRTask& task)
+{
+    if (!task.Item()) return true;
+    for (const SingleArrayItemInfoRef& cell : *task.Item())
+        if (!TaskMgr::CheckResourcesEnough(cell.itemId, cell.num)) return false;
+    return true;
+}
+
+class AutoPlayRun
+{
+public:
+    AutoPlayRun(Platform::Engine& engine, int levels) : m_Engine(engine), m_Levels(levels) {}
+
+    void Begin()
+    {
+        if (Platform::EventComponent* events = Framework::HasEvent())
+        {
+            events->Subscribe(TaskFinishEventArg::EventId, this, &AutoPlayRun::OnTaskFinish);
+            events->Subscribe(ChapterRewardEventArgs::EventId, this, &AutoPlayRun::OnChapterReward);
+        }
+        m_Loop = TimerMgr::LoopFrames([this] { Step(); });
+    }
+
+private:
+    enum class Phase
+    {
+        WaitLogin,
+        Level,
+        WaitLevelAnswer,
+        Town,
+        WaitTask,
+        WaitChapter,
+        Done,
+    };
+
+    void Step()
+    {
+        switch (m_Phase)
+        {
+        case Phase::WaitLogin:
+            if (TaskModel::Instance().m_ChapterId > 0 || ++m_WaitFrames > 600) m_Phase = Phase::Level;
+            break;
+        case Phase::Level:
+            PlayLevel();
+            break;
+        case Phase::Town:
+            FinishNext();
+            break;
+        case Phase::Done:
+            Finish();
+            break;
+        default:
+            break;
+        }
+    }
+
+    void PlayLevel()
+    {
+        if (m_Played >= m_Levels)
+        {
+            m_Phase = Phase::Done;
+            return;
+        }
+        ++m_Played;
+        const int level = std::max(1, UserInfoModel::Instance().TopLevel);
+        std::string bytes, problem;
+        LevelDetailPtr detail;
+        if (m_Engine.Assets().ReadBytes(Match::DeveloperLevelFile, bytes))
+            detail = Match::LevelOfNumber(bytes, level, problem);
+        if (!detail)
+        {
+            Print({{"autoplay", "level"}, {"level", level}, {"error", problem.empty() ? "no level file" : problem}});
+            m_Phase = Phase::Done;
+            return;
+        }
+        Match::LevelRunOptions run;
+        run.bot = true;
+        // a level lost before is played again with another seed, so a run moves on
+        m_Attempt = level == m_LastLevelId ? m_Attempt + 1 : 0;
+        m_LastLevelId = level;
+        run.botSeed = static_cast<uint32_t>(Match::DeveloperBotSeed(level) + 7919 * m_Attempt);
+        const Match::LevelRunResult result = Match::RunLevel(detail, level, run);
+        m_LastLevel = {{"autoplay", "level"},
+                       {"level", level},
+                       {"outcome", Match::OutcomeName(result.outcome)},
+                       {"stepsUsed", result.stepsUsed}};
+        if (result.outcome != Match::LevelOutcome::Won || Framework::HasCommunication() == nullptr)
+        {
+            EndLevel(false);
+            return;
+        }
+        Communication::EndLevelRequestBean request;
+        request.LevelId = level;
+        request.State = 0;
+        m_Phase = Phase::WaitLevelAnswer;
+        Communication::ProtocolFacade::EndLevel(
+            request, [this](const Communication::EndLevelResponseBean&) { EndLevel(true); },
+            [this](int code)
+            {
+                m_LastLevel["code"] = code;
+                EndLevel(false);
+            });
+    }
+
+    void EndLevel(bool reported)
+    {
+        if (reported) TakeServerWallet();
+        m_LastLevel["reported"] = reported;
+        m_LastLevel["taskCoins"] = UserInfoModel::Instance().TaskCoin;
+        m_LastLevel["topLevel"] = UserInfoModel::Instance().TopLevel;
+        Print(m_LastLevel);
+        m_Phase = Phase::Town;
+    }
+
+    void FinishNext()
+    {
+        if (TaskMgr::CanGetChapterReward())
+        {
+            m_Chapter = TaskModel::Instance().m_ChapterId;
+            m_Split = TaskModel::Instance()._mSplitId;
+            m_Phase = Phase::WaitChapter;
+            TaskMgr::ChapterReward(m_Chapter);
+            return;
+        }
+        for (const DRTask* task : TaskMgr::GetTaskList())
+        {
+            if (!Affordable(*task)) continue;
+            m_Task = task->Id();
+            m_Unlocks = TaskModel::Instance().GetUnLockList(m_Task);
+            m_Phase = Phase::WaitTask;
+            TaskMgr::FinishTask(m_Task);
+            return;
+        }
+        m_Phase = Phase::Level;
+    }
+
+    void OnTaskFinish(Platform::EventSender, const Platform::EventArgsBase& e)
+    {
+        const auto& finish = static_cast<const TaskFinishEventArg&>(e);
+        if (m_Phase != Phase::WaitTask || finish.nTaskId != m_Task) return;
+        const DRTask* task = DataTableUtility::GetTaskConfigById(m_Task);
+        TaskModel& model = TaskModel::Instance();
+        model.AnimPlayFinish(m_Task); // the panel would play its finish now
+        Print({{"autoplay", "task"},
+               {"task", m_Task},
+               {"success", finish.isSuccess},
+               {"costs", task ? Costs(*task) : nlohmann::ordered_json::array()},
+               {"unlocks", m_Unlocks},
+               {"chapter", model.m_ChapterId},
+               {"split", model._mSplitId},
+               {"taskCoins", UserInfoModel::Instance().TaskCoin}});
+        // a refused finish would be asked again for ever: stop looking in this town visit
+        m_Phase = finish.isSuccess ? Phase::Town : Phase::Level;
+    }
+
+    void OnChapterReward(Platform::EventSender, const Platform::EventArgsBase& e)
+    {
+        if (m_Phase != Phase::WaitChapter) return;
+        const auto& reward = static_cast<const ChapterRewardEventArgs&>(e);
+        nlohmann::ordered_json cells = nlohmann::ordered_json::array();
+        if (reward.SingleArrayItemInfoRefs)
+            for (const SingleArrayItemInfoRef& cell : *reward.SingleArrayItemInfoRefs)
+                cells.push_back({{"item", cell.itemId}, {"num", cell.num}});
+        Print({{"autoplay", "chapter"},
+               {"chapter", m_Chapter},
+               {"split", m_Split},
+               {"success", reward.isSuccess},
+               {"rewards", cells},
+               {"nextChapter", TaskModel::Instance().m_ChapterId},
+               {"nextSplit", TaskModel::Instance()._mSplitId}});
+        m_Phase = reward.isSuccess ? Phase::Town : Phase::Level;
+    }
+
+    void Finish()
+    {
+        if (m_Loop != 0) TimerMgr::Stop(m_Loop);
+        m_Loop = 0;
+        if (Platform::EventComponent* events = Framework::HasEvent()) events->UnsubscribeAll(this);
+        m_Engine.RequestQuit();
+    }
+
+    Platform::Engine& m_Engine;
+    int m_Levels = 0;
+    int m_Played = 0;
+    int m_WaitFrames = 0;
+    int m_LastLevelId = 0;
+    int m_Attempt = 0;
+    Phase m_Phase = Phase::WaitLogin;
+    RoutineHandle m_Loop = 0;
+    int m_Task = -1;
+    std::vector<int> m_Unlocks;
+    int m_Chapter = 0;
+    int m_Split = 0;
+    nlohmann::ordered_json m_LastLevel;
+};
+
+std::unique_ptr<AutoPlayRun> g_Run;
+} // namespace
+
+bool ParseAutoPlayOption(const std::vector<std::string>& args, size_t& i, int& levels, std::string& error)
+{
+    if (args[i] != "--autoplay") return false;
+    if (i + 1 >= args.size())
+    {
+        error = "--autoplay needs a number of levels";
+        return true;
+    }
+    const std::string& text = args[++i];
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 10000)
+    {
+        error = "--autoplay takes a number of levels from 1 to 10000, not \"" + text + "\"";
+        return true;
+    }
+    levels = value;
+    return true;
+}
+
+void StartAutoPlay(Platform::Engine& engine, int levels)
+{
+    g_Run = std::make_unique<AutoPlayRun>(engine, levels);
+    g_Run->Begin();
+}
+} // namespace Orvik::App

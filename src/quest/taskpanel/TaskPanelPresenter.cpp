@@ -1,0 +1,686 @@
+#include "quest/taskpanel/TaskPanelPresenter.h"
+
+#include "config/ErrorCodeDesc.h"
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRDrama.h"
+#include "config/datatable/rows/DRPhoto.h"
+#include "config/datatable/rows/DRRoletaskinfo.h"
+#include "config/datatable/rows/DRStory.h"
+#include "config/datatable/rows/DRTask.h"
+#include "frame/analytics/Analytics.h"
+#include "frame/asset/AssetUtility.h"
+#include "frame/core/Framework.h"
+#include "frame/sound/SoundExtension.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/LocalizationComponent.h"
+#include "player/UserInfoModel.h"
+#include "quest/SessionEventIds.h"
+#include "quest/taskpanel/TaskPanelTabs.h"
+#include "quest/tasks/TaskEvents.h"
+#include "quest/tasks/TaskMgr.h"
+#include "quest/tasks/TaskModel.h"
+#include "quest/tasks/TaskSeams.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/PopWindowInfo.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/core/TemplateRegistry.h"
+#include "ui/generated/UIViews.h"
+#include "ui/layout/UILayoutLibrary.h"
+#include "ui/util/UIHelp.h"
+#include "ui/widgets/CommonBoxReward.h"
+
+#include <exception>
+
+namespace Orvik
+{
+namespace
+{
+using GameMain::UGUI::TaskItemPrefab;
+
+std::string Localized(const std::string& key)
+{
+    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
+}
+
+void PlaySound(int id)
+{
+    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlaySound(*sound, id);
+}
+
+template <class Event, class... Args> void Fire(const void* sender, Args&&... args)
+{
+    if (auto* events = Framework::HasEvent()) events->Fire(sender, Event::Create(std::forward<Args>(args)...));
+}
+
+template <class T> void Show(T* widget, bool show)
+{
+    if (widget != nullptr) widget->Object()->SetActive(show);
+}
+
+void SetText(Platform::TextLabel* label, const std::string& text)
+{
+    if (label != nullptr) label->SetText(text);
+}
+
+void OnClick(Platform::Button* button, std::function<void()> action)
+{
+    if (button == nullptr) return;
+    button->RemoveAllListeners();
+    button->AddListener(std::move(action));
+}
+
+std::vector<const DRDrama*> AllDramaRows()
+{
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DRDrama>() : nullptr;
+    return table ? table->GetAllDataRows() : std::vector<const DRDrama*>();
+}
+
+// The flow's events carry the task row as their sender.
+const DRTask* TaskOf(Platform::EventSender sender)
+{
+    return static_cast<const DRTask*>(sender);
+}
+} // namespace
+
+std::string TaskPanelPresenter::CoinText(int coins)
+{
+    return coins >= 100000000 ? "100M+" : std::to_string(coins);
+}
+
+void TaskPanelPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::TaskPanel*>(view);
+    TaskMgr::canClick = false;
+    InitEvent();
+    InitClick();
+    SetText(uiView ? uiView->NoTaskDesc : nullptr, Localized("Task.Tips1"));
+    _isPlayChapterAnim = TaskMgr::GetRedChapterReward();
+    RefreshUI(false);
+    InitGroupTab();
+    RefreshTabRedPoints();
+    try
+    {
+        Analytics::TrackGameEventPerDay("custom_active", "task_accept", "1");
+    }
+    catch (const std::exception& ex)
+    {
+        Platform::Log::Warning("Track {0}", ex.what());
+    }
+    // a new first cutscene opens the dramas tab
+    SetTab(UserInfoModel::Instance().GetBotInList(static_cast<int>(BotType::DramaBot), 1) && !dramaTabGrayed ? 3 : 0);
+}
+
+void TaskPanelPresenter::InitEvent()
+{
+    if (!UIHelp) return;
+    UIHelp->SubscribeEvent(TaskItemEventArg::EventId, this, &TaskPanelPresenter::ItemClick);
+    UIHelp->SubscribeEvent(ItemCheckEnoughEventArg::EventId, this, &TaskPanelPresenter::CheckResEnough);
+    UIHelp->SubscribeEvent(ItemResourceEnoughEventArg::EventId, this, &TaskPanelPresenter::PlayAnim);
+    UIHelp->SubscribeEvent(TaskFinishEventArg::EventId, this, &TaskPanelPresenter::TaskFinish);
+    UIHelp->SubscribeEvent(ChapterRewardEventArgs::EventId, this, &TaskPanelPresenter::ChapRewardResult);
+    UIHelp->SubscribeEvent(Quest::StartLevelEventId(), this, &TaskPanelPresenter::StartLevelClose);
+    UIHelp->SubscribeEvent(ReflushRedPointEventArgs::EventId, this, &TaskPanelPresenter::ReflushRedPoint);
+}
+
+void TaskPanelPresenter::InitClick()
+{
+    if (uiView == nullptr) return;
+    OnClick(uiView->BackBtn,
+            [this]
+            {
+                if (_isPlayChapterAnim || !TaskMgr::canClick) return;
+                PlaySound(7);
+                CloseSelf();
+            });
+    OnClick(uiView->BtnCoin,
+            [this]
+            {
+                if (!TaskMgr::canClick) return;
+                if (UGUIComponent* ui = Framework::HasUGUI()) ui->OpenUI(UIName::TaskGuideUI, UIConfig::UILayer::Panel);
+            });
+    const std::pair<Platform::Button*, const char*> tabs[] = {{uiView->TaslLang, "g_open_task"},
+                                                              {uiView->RoleLang, "g_open_role"},
+                                                              {uiView->PhotoLang, "g_open_photo"},
+                                                              {uiView->DramaLang, "g_open_drama"}};
+    for (int i = 0; i < 4; ++i)
+        OnClick(tabs[i].first,
+                [this, i, key = std::string(tabs[i].second)]
+                {
+                    if (_isPlayChapterAnim || !TaskMgr::canClick) return;
+                    PlaySound(2);
+                    SetTab(i);
+                    try
+                    {
+                        AnalyticsProperties p = {{key, 1}};
+                        Analytics::Track("g_task_click", p);
+                    }
+                    catch (const std::exception& ex)
+                    {
+                        Platform::Log::Warning("Track {0}", ex.what());
+                    }
+                });
+    OnClick(uiView->GiftBtnMask,
+            [this]
+            {
+                Show(uiView->GiftBtnMask, false);
+                Show(uiView->GiftContent, false);
+            });
+    OnClick(uiView->BtnGift,
+            [this]
+            {
+                PlaySound(10);
+                if (!TaskMgr::canClick || !TaskMgr::HasNextChapter() || TaskMgr::CanGetChapterReward()) return;
+                Show(uiView->GiftContent, true);
+                Show(uiView->GiftBtnMask, true);
+            });
+}
+
+void TaskPanelPresenter::ShowCoins(int coins)
+{
+    m_ShownCoins = coins;
+    SetText(uiView ? uiView->taskGoldNum : nullptr, CoinText(coins));
+}
+
+void TaskPanelPresenter::RefreshUI(bool hasAnim)
+{
+    if (uiView != nullptr)
+    {
+        Show(uiView->BtnGift, TaskMgr::HasNextChapter());
+        SetText(uiView->TaskTitle, Localized("Task.Bottom1"));
+        SetText(uiView->RoleTitle, Localized("Task.Bottom2"));
+        SetText(uiView->PhotoTitle, Localized("Task.Bottom3"));
+        SetText(uiView->DramaTitle, Localized("Task.Bottom4"));
+    }
+    ShowCoins(UserInfoModel::Instance().TaskCoin);
+    auto [done, total] = TaskMgr::GetProgressValue(TaskMgr::GetChapter());
+    if (total == 0) done = total = TaskMgr::GetProgressValue(TaskMgr::GetChapter() - 1).second;
+    const bool noAward = TaskMgr::GetChapterAward(TaskMgr::GetChapter()).empty();
+    if (uiView != nullptr)
+    {
+        Show(uiView->GiftOpened, noAward);
+        SetText(uiView->ProgreePercent, std::to_string(done) + "/" + std::to_string(total));
+        if (uiView->Fill != nullptr && uiView->Progress != nullptr &&
+            uiView->Progress->Object()->GetComponent<Platform::RectTransform>() != nullptr &&
+            uiView->Fill->Object()->GetComponent<Platform::RectTransform>() != nullptr)
+        {
+            const float width =
+                uiView->Progress->Object()->GetComponent<Platform::RectTransform>()->SizeDelta().x - 6.0f;
+            const float part = total > 0 ? std::min(1.0f, float(done) / float(total)) : 0.0f;
+            uiView->Fill->Object()->GetComponent<Platform::RectTransform>()->SetSizeDelta({width * part, 34.0f});
+        }
+    }
+    if (hasAnim)
+    {
+        PlaySound(14);
+        if (done < total) TaskMgr::canClick = false;
+        After(0.5f,
+              [this]
+              {
+                  PlayGiftAnim(TaskMgr::CanGetChapterReward());
+                  InitData();
+              });
+        return;
+    }
+    PlayGiftAnim(TaskMgr::CanGetChapterReward());
+    InitData();
+    const bool trivia = UserInfoModel::Instance().Bot.TriviaBot && !UserInfoModel::Instance().Bot.TriviaBot->empty();
+    if (uiView != nullptr) Show(uiView->NoTask, noAward && !trivia);
+    if (!TaskMgr::CanGetChapterReward())
+        After(0.5f,
+              []
+              {
+                  // a reward request under way keeps the latch closed
+                  if (!TaskMgr::CanGetChapterReward()) TaskMgr::canClick = true;
+              });
+}
+
+void TaskPanelPresenter::InitData()
+{
+    std::vector<const DRTask*> list = TaskMgr::GetAllTaskLit();
+    const bool trivia = UserInfoModel::Instance().Bot.TriviaBot && !UserInfoModel::Instance().Bot.TriviaBot->empty();
+    // a catch-up task with nothing to catch up on is not shown
+    if (!trivia) std::erase_if(list, [](const DRTask* row) { return row->TaskType() == 3; });
+    bool rebuild = !m_Built;
+    for (const DRTask* row : list)
+        if (!taskItemList.count(row->Id())) rebuild = true;
+    if (list.size() != taskItemList.size()) rebuild = true;
+    m_TaskData = std::move(list);
+    if (rebuild) InitTaskList();
+    if (!_isPlayChapterAnim) TaskMgr::canClick = true;
+}
+
+void TaskPanelPresenter::ClearItems()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    for (const auto& [id, object] : taskItemList)
+        if (engine != nullptr)
+            if (Platform::SceneObject* item = engine->Resolve(object)) engine->Destroy(item);
+    taskItemList.clear();
+}
+
+void TaskPanelPresenter::InitTaskList()
+{
+    m_Built = true;
+    if (uiView == nullptr) return;
+    ClearItems();
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (uiView->TaskContent == nullptr || engine == nullptr) return;
+    // the item template comes with the panel's layouts, so the list is built at once
+    const UILayout* layout = UILayoutLibrary::Instance().GetTemplate("TaskItem");
+    if (layout == nullptr) return;
+    Platform::SceneObject* templateObject = UILayoutLibrary::Instance().Build(*engine, *layout, nullptr);
+    if (templateObject == nullptr) return;
+    TemplateRegistry::Instance().Attach(*templateObject, "TaskItem");
+    int position = 0;
+    for (const DRTask* task : m_TaskData)
+    {
+        Platform::SceneObject* item = engine->Instantiate(*templateObject, uiView->TaskContent->Object(), false);
+        item->SetName(task->Name());
+        item->SetLocalScale({1, 1, 1});
+        item->SetActive(true);
+        taskItemList.emplace(task->Id(), item->Id());
+        auto* binder = item->GetComponent<TaskItemPrefab>();
+        if (binder == nullptr)
+            binder = dynamic_cast<TaskItemPrefab*>(TemplateRegistry::Instance().Attach(*item, "TaskItem"));
+        else
+            binder->Init(); // its fields name the copy's own widgets
+        if (binder != nullptr) InitTaskItem(*binder, *task, ++position);
+    }
+    engine->Destroy(templateObject);
+}
+
+void TaskPanelPresenter::InitTaskItem(TaskItemPrefab& item, const DRTask& task, int position)
+{
+    SetText(item.DesInfo, Localized(task.Name()));
+    if (task.TaskType() == 1 && task.Item() && !task.Item()->empty())
+        SetText(item.goldNum, std::to_string(task.Item()->front().num));
+    if (task.TaskType() == 1 && UIHelp)
+        UIHelp->LoadSprite(UIHelp::GetTaskIconImageUrlByName(task.Icon()), item.icon, {}, true);
+    Show(item.Tips, false);
+    const auto& trivia = UserInfoModel::Instance().Bot.TriviaBot;
+    SetText(item.DramaCount, std::to_string(trivia ? trivia->size() : 0));
+    const int type = task.TaskType();
+    if (type >= 1 && type <= 3)
+    {
+        Show(item.yellowBg, type == 1);
+        Show(item.icon, type == 1);
+        Show(item.BtnClick, type == 1);
+        Show(item.purpleBg, type != 1);
+        Show(item.headIcon, type == 3);
+        Show(item.Task2Click, type != 1);
+    }
+    Show(item.FinishTip, false);
+    SetText(item.Go, Localized("Task.Button.Go"));
+    const int id = task.Id();
+    OnClick(item.BtnClick, [this, id] { BtnClick(id); });
+    OnClick(item.Task2Click, [this, type] { CatchUpClick(type); });
+    if (TaskModel::Instance().AnimPlayFinish(id))
+    {
+        // finished while the panel was closed: the check mark shows and the bar advances
+        Show(item.BtnClick, false);
+        Show(item.FinishTip, true);
+        PlaySound(15);
+        After(0.3f * float(position) + 0.1f, [this] { RefreshUI(true); });
+    }
+}
+
+std::optional<int> TaskPanelPresenter::ChooseCatchUpDrama()
+{
+    const auto& trivia = UserInfoModel::Instance().Bot.TriviaBot;
+    if (!trivia || trivia->empty()) return std::nullopt;
+    const std::vector<const DRDrama*> rows = AllDramaRows();
+    std::optional<int> chosen;
+    std::optional<int> chapter;
+    // from the last row back: the earliest unwatched cutscene of the latest chapter with one
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+    {
+        const DRDrama& row = **it;
+        if (chapter && row.Chapter() != *chapter) break;
+        if (std::find(trivia->begin(), trivia->end(), row.Id()) == trivia->end()) continue;
+        chosen = row.Id();
+        chapter = row.Chapter();
+    }
+    return chosen;
+}
+
+void TaskPanelPresenter::CatchUpClick(int taskType)
+{
+    if (!TaskMgr::canClick) return;
+    PlaySound(2);
+    if (taskType != 3) return;
+    // with nothing unwatched there is nothing to play: the panel stays as it is
+    const std::optional<int> drama = ChooseCatchUpDrama();
+    if (!drama) return;
+    UserInfoModel::Instance().SendClearBot(static_cast<int>(BotType::TriviaBot), *drama);
+    CloseSelf();
+    const DRDrama* row = nullptr;
+    for (const DRDrama* candidate : AllDramaRows())
+        if (candidate->Id() == *drama) row = candidate;
+    const DRStory* story = row != nullptr ? DataTableUtility::GetDRStoryById(row->StoryID()) : nullptr;
+    if (story != nullptr && TaskSeams::Current().playStory) TaskSeams::Current().playStory(story->ResID(), -1, -1);
+    try
+    {
+        AnalyticsProperties p = {{"g_open_drama_task", 1}};
+        Analytics::Track("g_task_click", p);
+    }
+    catch (const std::exception& ex)
+    {
+        Platform::Log::Warning("Track {0}", ex.what());
+    }
+}
+
+void TaskPanelPresenter::BtnClick(int taskId)
+{
+    if (!TaskMgr::canClick) return;
+    const DRTask* task = DataTableUtility::GetTaskConfigById(taskId);
+    if (task == nullptr) return;
+    TaskMgr::canClick = false;
+    Fire<ItemCheckEnoughEventArg>(task);
+}
+
+void TaskPanelPresenter::CheckResEnough(Platform::EventSender sender, const Platform::EventArgsBase&)
+{
+    const DRTask* task = TaskOf(sender);
+    if (task == nullptr) return;
+    bool enough = true;
+    if (task->Item())
+        for (const SingleArrayItemInfoRef& cell : *task->Item())
+            if (!TaskMgr::CheckResourcesEnough(cell.itemId, cell.num))
+            {
+                enough = false;
+                if (UGUIComponent* ui = Framework::HasUGUI()) ui->OpenUI(UIName::TaskFailUI, UIConfig::UILayer::Panel);
+                TaskMgr::canClick = true;
+                break;
+            }
+    Fire<ItemResourceEnoughEventArg>(task, enough);
+}
+
+void TaskPanelPresenter::PlayAnim(Platform::EventSender sender, const Platform::EventArgsBase& e)
+{
+    const DRTask* task = TaskOf(sender);
+    if (task == nullptr || !static_cast<const ItemResourceEnoughEventArg&>(e).Enough || task->TaskType() == 2) return;
+    const int cost = TaskMgr::TaskCoinCost(*task);
+    TaskMgr::canClick = false;
+    m_FlowTask = task->Id();
+    // five coins land in turn; the last one takes the remainder, so the counter ends at the
+    // true count
+    const int start = UserInfoModel::Instance().TaskCoin;
+    for (int i = 0; i < 5; ++i)
+        After(0.8f + 0.1f * float(i),
+              [this, i, start, cost, task]
+              {
+                  PlaySound(60);
+                  const int landed = i < 4 ? (cost / 5) * (i + 1) : cost;
+                  ShowCoins(start - landed);
+                  if (i < 4) return;
+                  ShowCostButton(task->Id(), false);
+                  After(0.5f, [task] { Fire<TaskItemEventArg>(task, 0); });
+              });
+}
+
+void TaskPanelPresenter::ItemClick(Platform::EventSender sender, const Platform::EventArgsBase&)
+{
+    if (const DRTask* task = TaskOf(sender)) TaskMgr::FinishTask(task->Id());
+}
+
+void TaskPanelPresenter::TaskFinish(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    const auto& finish = static_cast<const TaskFinishEventArg&>(e);
+    if (!finish.isSuccess)
+    {
+        // nothing was paid: the counter and the button come back and the panel takes taps
+        if (finish.nTaskId == m_FlowTask) ShowCostButton(finish.nTaskId, true);
+        m_FlowTask = -1;
+        ShowCoins(UserInfoModel::Instance().TaskCoin);
+        TaskMgr::canClick = true;
+        if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip("General.Tip.Connection_Lost");
+        return;
+    }
+    m_FlowTask = -1;
+    const DRTask* task = DataTableUtility::GetTaskConfigById(finish.nTaskId);
+    if (task == nullptr)
+        Platform::Log::Error("Task id:{0} is not find.", finish.nTaskId);
+    else if (task->TriggerTyep() == static_cast<int>(eTaskTriggerType::Drama))
+    {
+        const DRStory* story = DataTableUtility::GetDRStoryById(task->StoryID());
+        if (story == nullptr)
+            Platform::Log::Error("Task id:{0} is not find.", task->StoryID());
+        else if (TaskSeams::Current().playStory)
+            TaskSeams::Current().playStory(story->ResID(), task->Id(), task->StoryID());
+        else
+            Platform::Log::Info("task {0}: no cutscene player for story {1}, going on", task->Id(), story->ResID());
+    }
+    TaskMgr::canClick = true;
+    CloseSelf();
+}
+
+void TaskPanelPresenter::PlayGiftAnim(bool isPlay)
+{
+    if (!isPlay) return;
+    TaskMgr::canClick = false;
+    TaskMgr::ChapterReward(TaskModel::Instance().m_ChapterId);
+}
+
+void TaskPanelPresenter::ChapRewardResult(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    const auto& result = static_cast<const ChapterRewardEventArgs&>(e);
+    if (!result.isSuccess)
+    {
+        // the reward can be claimed again from a panel that takes taps
+        _isPlayChapterAnim = false;
+        TaskMgr::canClick = true;
+        ShowCoins(UserInfoModel::Instance().TaskCoin);
+        if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip("General.Tip.Connection_Lost");
+        return;
+    }
+    SingleArrayItemInfoRefList rewards = result.SingleArrayItemInfoRefs;
+    After(1.25f,
+          [this, rewards]
+          {
+              CommonAwardData data;
+              if (rewards) data.RewardList = *rewards;
+              data.SpinePath = AssetUtility::GetPrefabAsset("GIftSpine", "Task");
+              data.SkinName = "giftbox_4";
+              if (UGUIComponent* ui = Framework::HasUGUI())
+                  ui->OpenUI(UIName::CommonReward, UIConfig::UILayer::Panel, {}, std::any(data));
+              TaskMgr::canClick = true;
+              CloseSelf();
+          });
+}
+
+void TaskPanelPresenter::ShowCostButton(int taskId, bool show)
+{
+    auto it = taskItemList.find(taskId);
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (it == taskItemList.end() || engine == nullptr) return;
+    Platform::SceneObject* item = engine->Resolve(it->second);
+    if (item == nullptr) return;
+    if (auto* binder = item->GetComponent<TaskItemPrefab>()) Show(binder->BtnClick, show);
+}
+
+void TaskPanelPresenter::StartLevelClose(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    CloseSelf();
+}
+
+void TaskPanelPresenter::Close(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    CloseSelf();
+}
+
+void TaskPanelPresenter::CloseSelf()
+{
+    if (!TaskMgr::canClick) return;
+    PresenterBase::Close();
+}
+
+void TaskPanelPresenter::After(float seconds, std::function<void()> action)
+{
+    m_Timer.push_back(TimerMgr::SetTimeout(
+        [alive = std::weak_ptr<bool>(m_Alive), action = std::move(action)]
+        {
+            if (!alive.expired()) action();
+        },
+        seconds));
+}
+
+void TaskPanelPresenter::InitGroupTab()
+{
+    roleTabGrayed = TaskPanelTabs::IsLocked(1);
+    photoTabGrayed = TaskPanelTabs::IsLocked(2);
+    dramaTabGrayed = TaskPanelTabs::IsLocked(3);
+    if (uiView == nullptr) return;
+    Show(uiView->RoleLock, roleTabGrayed);
+    Show(uiView->PhotoLock, photoTabGrayed);
+    Show(uiView->DramaLock, dramaTabGrayed);
+}
+
+void TaskPanelPresenter::RefreshTabRedPoints()
+{
+    if (uiView == nullptr) return;
+    Show(uiView->RoleRed, TaskPanelTabs::RedPoint(1));
+    Show(uiView->PhotoRed, TaskPanelTabs::RedPoint(2));
+    Show(uiView->DramaRed, TaskPanelTabs::RedPoint(3));
+}
+
+void TaskPanelPresenter::ReflushRedPoint(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    const bool trivia = UserInfoModel::Instance().Bot.TriviaBot && !UserInfoModel::Instance().Bot.TriviaBot->empty();
+    if (m_Built && !trivia &&
+        std::any_of(m_TaskData.begin(), m_TaskData.end(), [](const DRTask* row) { return row->TaskType() == 3; }))
+    {
+        std::erase_if(m_TaskData, [](const DRTask* row) { return row->TaskType() == 3; });
+        InitTaskList();
+    }
+    RefreshTabRedPoints();
+}
+
+void TaskPanelPresenter::UpdateFuncBtnState(int index)
+{
+    if (uiView == nullptr) return;
+    Platform::SpriteRenderer* marks[] = {uiView->TaslLangM, uiView->RoleLangM, uiView->PhotoLangM, uiView->DramaLangM};
+    for (int i = 0; i < 4; ++i)
+        Show(marks[i], i == index);
+    RefreshTabRedPoints();
+}
+
+void TaskPanelPresenter::SetTab(int index)
+{
+    const bool locked[] = {false, roleTabGrayed, photoTabGrayed, dramaTabGrayed};
+    if (index < 0 || index > 3) return;
+    if (locked[index])
+    {
+        if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip("Task.Tip.Unlock");
+        return;
+    }
+    m_Tab = index;
+    UserInfoModel& user = UserInfoModel::Instance();
+    if (index == 1)
+    {
+        const auto roles = TaskPanelTabs::RoleRows();
+        if (!roles.empty() && user.GetBotInList(static_cast<int>(BotType::RoleBot), roles.front()->Id()))
+            user.SendClearBot(static_cast<int>(BotType::RoleBot), roles.front()->Id());
+        RefreshRoleUI(0);
+    }
+    else if (index == 2)
+    {
+        const auto photos = TaskPanelTabs::PhotoRows();
+        if (!photos.empty() && user.GetBotInList(static_cast<int>(BotType::PhotoBot), photos.front()->Id()))
+            user.SendClearBot(static_cast<int>(BotType::PhotoBot), photos.front()->Id());
+        RefreshPhotoUI(photoIndex);
+    }
+    else if (index == 3)
+    {
+        bool unlocked = false;
+        for (const DRDrama* row : AllDramaRows())
+            if (user.GetBotInList(static_cast<int>(BotType::DramaBot), row->Id()))
+            {
+                user.SendClearBot(static_cast<int>(BotType::DramaBot), row->Id());
+                unlocked = true;
+            }
+        if (unlocked) PlaySound(62);
+        RefreshDramaUI();
+    }
+    UpdateFuncBtnState(index);
+    if (uiView == nullptr) return;
+    Show(uiView->TaskScroll, index == 0);
+    Show(uiView->RoleContent, index == 1);
+    Show(uiView->PhotoScroll, index == 2);
+    Show(uiView->DramaScroll, index == 3);
+}
+
+void TaskPanelPresenter::RefreshRoleUI(int index)
+{
+    const auto roles = TaskPanelTabs::RoleRows();
+    if (index < 0 || index >= static_cast<int>(roles.size()) || uiView == nullptr) return;
+    std::string list;
+    for (const DRRoletaskinfo* role : roles)
+        list += (TaskPanelTabs::IsUnlockedByTask(role->TaskId()) ? Localized(role->Lang()) : std::string("?")) + "\n";
+    SetText(uiView->RoleListText, list);
+    const DRRoletaskinfo& role = *roles[static_cast<size_t>(index)];
+    if (!TaskPanelTabs::IsUnlockedByTask(role.TaskId()))
+    {
+        if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip("Task.Tip.Unlock");
+        return;
+    }
+    PlaySound(5);
+    SetText(uiView->Lang, Localized(role.Lang()));
+    SetText(uiView->job, Localized("Task.Role.Title2") + ": " + Localized(role.Job()));
+    SetText(uiView->profile, Localized(role.Profile()));
+    if (UIHelp) UIHelp->LoadSprite(UIHelp::GetRoleImageUrlByName(role.Icon()), uiView->RoleHeadIcon, {}, true);
+}
+
+void TaskPanelPresenter::RefreshPhotoUI(int index)
+{
+    const auto photos = TaskPanelTabs::PhotoRows();
+    if (uiView == nullptr) return;
+    std::string list;
+    for (const DRPhoto* photo : photos)
+        list += (TaskPanelTabs::IsUnlockedByTask(photo->TaskId()) ? Localized(photo->PhotoLang()) : std::string("?")) +
+                "\n";
+    SetText(uiView->PhotoListText, list);
+    if (index < 0 || index >= static_cast<int>(photos.size())) return;
+    const DRPhoto& photo = *photos[static_cast<size_t>(index)];
+    if (!TaskPanelTabs::IsUnlockedByTask(photo.TaskId())) return;
+    SetText(uiView->PhotoText, Localized(photo.PhotoLang()));
+    PlaySound(63);
+}
+
+void TaskPanelPresenter::RefreshDramaUI()
+{
+    if (uiView == nullptr) return;
+    const TaskPanelTabs::DramaProgress progress = TaskPanelTabs::GetDramaProgress();
+    const int max = progress.BarMax();
+    const int value = std::clamp(progress.BarValue(), 0, std::max(max, 0));
+    SetText(uiView->DramaBarPercent, std::to_string(value) + "/" + std::to_string(max));
+    if (uiView->DramaBarFill != nullptr && uiView->DramaBar != nullptr)
+        if (auto* fill = uiView->DramaBarFill->Object()->GetComponent<Platform::RectTransform>())
+            fill->SetSizeDelta({max > 0 ? 434.0f * float(value) / float(max) : 434.0f, 30.0f});
+    std::string list;
+    for (const DRDrama* row : AllDramaRows())
+        list += Localized("Task.Story") + " " + std::to_string(row->Id()) + ": " +
+                (TaskPanelTabs::IsDramaPlayable(*row, progress.done) ? ">" : "-") + "\n";
+    SetText(uiView->DramaListText, list);
+}
+
+void TaskPanelPresenter::OnClose()
+{
+    for (RoutineHandle handle : m_Timer)
+        TimerMgr::Stop(handle);
+    m_Timer.clear();
+    m_Alive = std::make_shared<bool>(true);
+    PresenterBase::OnClose();
+    ClearItems();
+    m_Built = false;
+    uiView = nullptr;
+}
+} // namespace Orvik

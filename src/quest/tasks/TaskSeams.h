@@ -1,0 +1,28 @@
+#pragma once
+// What the task model asks of the layers above it. Unfilled members do nothing.
+
+#include "net/protocol/records/TaskBeans.h"
+
+#include <functional>
+#include <string>
+
+namespace Orvik
+{
+struct TaskSeams
+{
+    // Unlocks a head icon on the server (the settings model of the town HUD).
+    std::function<void(const std::string& description, int taskId)> unlockHeadToServer;
+    // Plays a finished task's story (script name, task id, story id): the cutscene runner.
+    std::function<void(const std::string& storyName, int taskId, int storyId)> playStory;
+
+    // Stand-ins for the request facade (tests, tools); unset: the facade, or a failure when
+    // there is no connection component.
+    using Done = std::function<void()>;
+    using Failed = std::function<void(int code)>;
+    std::function<void(const Communication::FinishTaskRequestBean&, Done, Failed)> sendFinish;
+    std::function<void(const Communication::ChapterRewardRequestBean&, Done, Failed)> sendChapterReward;
+
+    static void Install(TaskSeams seams);
+    static const TaskSeams& Current();
+};
+} // namespace Orvik

@@ -1,0 +1,127 @@
+#include "app/LevelComposition.h"
+
+#include "level/LevelHelperBridge.h"
+#include "level/LevelHelperPool.h"
+#include "level/minigame/MiniGameModel.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik::App
+{
+namespace
+{
+TEST(LevelRoadLine, AppendsThePlayersFiguresAfterTheBoardsPart)
+{
+    Match::LevelRunResult board;
+    board.levelId = 5;
+    board.outcome = Match::LevelOutcome::Failed;
+    board.stepsUsed = 12;
+    board.goalsLeft = 8;
+    board.digest = 0x3defd85bf9540a47ull;
+    const std::string boardLine = board.ToJson();
+    const std::string line = RoadResultJson(board, {4, 120, 5});
+    // The board's part stays byte-identical: the figures follow its last field.
+    ASSERT_EQ(line.compare(0, boardLine.size() - 1, boardLine, 0, boardLine.size() - 1), 0) << line;
+    EXPECT_EQ(line.substr(boardLine.size() - 1), ",\"lives\":4,\"coins\":120,\"topLevel\":5}");
+}
+
+TEST(LevelRoadButtons, DeclinesEveryOfferOfTheFailChainAndClaimsTheWonPanel)
+{
+    struct Case
+    {
+        const char* panel;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"NoStepPanel", ""}, // moves on by itself after its two seconds
+        {"AddStepPanel", "CloseBtn"},
+        {"ContinuePanel", "CloseBtn"},
+        {"TryAgainPanel", "CloseBtn"},
+        {"NoMatchFailLevelPanel", "CloseBtn"},
+        {"QuitLevelPanel", "CloseBtn"},
+        {"PassLevelPanel", "claim"},
+        {"MaxPassLevelPanel", "claim"},
+        {"MiniGameStart", "Play"},
+        {"PassMiniGame", "claim"},
+        {"ShopPanel", ""}, // never opened by the road; left alone
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RoadButtonFor(c.panel), c.button) << c.panel;
+}
+
+TEST(LevelRoadChoice, OnlyAHeadlessLevelNumberTakesTheRoad)
+{
+    struct Case
+    {
+        bool headless;
+        int levelId;
+        bool file, replay, road;
+    };
+    const Case cases[] = {
+        {true, 3, false, false, true}, {false, 3, false, false, false}, {true, 0, true, false, false},
+        {true, 0, false, true, false}, {true, 0, false, false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RunsLevelRoad(c.headless, c.levelId, c.file, c.replay), c.road)
+            << c.headless << c.levelId << c.file << c.replay;
+}
+TEST(LevelPanelSeams, TheStartPanelsSelectionIsTheLevelHelpersAndTheSceneTypeIsTheBridges)
+{
+    Level::ILevelTables tables;
+    Level::LevelServices services;
+    services.tables = &tables;
+    Level::LevelHelperPool::Instance().Configure(services, Level::LevelHelperPool::DefaultFactories());
+    Level::LevelHelperBridge& bridge = Level::LevelHelperBridge::Instance();
+    bridge.Start(Level::LevelHelperType::Level);
+    ASSERT_NE(bridge.Current(), nullptr);
+    BridgePanelSeams seams;
+    seams.AddItem(2002, 1); // the unlimited buff first: its booster is then left out
+    seams.AddItem(3001, 1);
+    seams.AddItem(3004, 2);
+    seams.Remove(3004);
+    EXPECT_EQ(bridge.Current()->PropsDic, (Level::PropsList{{2002, 1}}));
+    EXPECT_EQ(seams.PropsDic, (std::map<int, int>{{2002, 1}}));
+    seams.Clear();
+    EXPECT_TRUE(bridge.Current()->PropsDic.empty());
+    for (auto type : {Match::MatchSceneType::TestMatch, Match::MatchSceneType::Game})
+    {
+        bridge.MatchGameType = type;
+        EXPECT_EQ(seams.IsGameScene(), type == Match::MatchSceneType::Game);
+    }
+    EXPECT_TRUE(seams.ParseLevelLimit().empty()) << "no table row: no booster is listed";
+    Level::LevelHelperBridge::DestroyInstance();
+    Level::LevelHelperPool::DestroyInstance();
+}
+
+TEST(LevelLiveEvents, AWonLevelUnlocksOnlyTheMiniGamesWhoseConditionsHold)
+{
+    for (bool holds : {false, true})
+    {
+        std::vector<int> sent;
+        MiniGameSources sources;
+        sources.tableRows = []
+        {
+            MiniGameRow row;
+            row.Id = 1;
+            row.ConditionId = 3;
+            row.LevelId = 1;
+            return std::vector<MiniGameRow>{row};
+        };
+        sources.checkCondition = [holds](int id) { return holds && id == 3; };
+        sources.send = [&sent](const Communication::MiniGameRequestBean& request, std::function<void()> ok,
+                               std::function<void(int)>)
+        {
+            EXPECT_EQ(request.Status, 0);
+            sent.push_back(request.Id);
+            ok();
+        };
+        MiniGameModel::Instance().Configure(std::move(sources));
+        AppLevelLiveEvents live;
+        live.UnlockMiniGame();
+        EXPECT_EQ(sent, holds ? std::vector<int>{1} : std::vector<int>{}) << holds;
+    }
+    MiniGameModel::DestroyInstance();
+}
+} // namespace
+} // namespace Orvik::App

@@ -1,0 +1,193 @@
+#include "level/minigame/MiniGameScreenSeams.h"
+#include "level/minigame/MiniGameStartPresenter.h"
+#include "level/minigame/MiniGameViewPresenter.h"
+
+#include "level/minigame/MiniGameModel.h"
+#include "match/model/BoardContext.h"
+#include "match/model/events/LevelEvents.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/UIFixture.h"
+#include "ui/ViewHelp.h"
+#include "level/panels/LevelPanelServices.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik::Level
+{
+namespace
+{
+using Constant::LevelTargetType;
+
+class MiniGamePresentersTest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIFixture::SetUp();
+        RegisterMiniGamePanels();
+        MiniGameScreenSeams& seams = MiniGameScreenSeams::Current();
+        seams = {};
+        seams.IsEnterGame = [this] { return inLevel; };
+        seams.SendEnterGame = [this](bool changeScene, std::function<void()> action)
+        {
+            log.push_back(changeScene ? "begin from the town" : "begin in the level");
+            begun = std::move(action);
+        };
+        seams.RefreshMatchGame = [this] { log.push_back("restart"); };
+        seams.PublishEndLevelTrack = [this](int result) { log.push_back("end track " + std::to_string(result)); };
+        seams.LoadingToTown = [this] { log.push_back("town"); };
+    }
+    void TearDown() override
+    {
+        MiniGameScreenSeams::Current() = {};
+        MiniGameModel::Instance().Configure({});
+        UIFixture::TearDown();
+    }
+    GameMain::UGUI::MiniGameStart* StartView()
+    {
+        PresenterBase* p = UI().GetUIPresenter(UIName::MiniGameStart);
+        return p ? dynamic_cast<GameMain::UGUI::MiniGameStart*>(p->GetView()) : nullptr;
+    }
+    static MiniGameRow Row()
+    {
+        MiniGameRow row;
+        row.Id = 1;
+        row.LevelId = 1;
+        SingleArrayItemInfoRef coins;
+        coins.itemId = 1001;
+        coins.num = 300;
+        row.Reward = {coins};
+        return row;
+    }
+    bool inLevel = false;
+    std::vector<std::string> log;
+    std::function<void()> begun;
+};
+
+TEST_F(MiniGamePresentersTest, PlayClosesAtOnceAndRestartsOnlyInsideALevel)
+{
+    for (bool level : {false, true})
+    {
+        SCOPED_TRACE(level ? "in a level" : "in the town");
+        inLevel = level;
+        log.clear();
+        Open(UIName::MiniGameStart, UIConfig::UILayer::Panel, {}, Row());
+        auto* view = StartView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->RewardNum->Text(), "+300");
+        view->Play->ClickBtn->Press();
+        Settle();
+        EXPECT_FALSE(UI().IsOpenView(UIName::MiniGameStart)) << "Play closes before the answer";
+        ASSERT_TRUE(begun);
+        begun();
+        const std::vector<std::string> expected = level ? std::vector<std::string>{"begin in the level", "restart"}
+                                                        : std::vector<std::string>{"begin from the town"};
+        EXPECT_EQ(log, expected);
+        begun = nullptr;
+    }
+}
+
+TEST_F(MiniGamePresentersTest, ASkipTheServerRefusesKeepsThePanelOpen)
+{
+    for (bool accepted : {false, true})
+    {
+        SCOPED_TRACE(accepted ? "accepted" : "refused");
+        MiniGameSources sources;
+        sources.send = [accepted](const Communication::MiniGameRequestBean& request, std::function<void()> ok,
+                                  std::function<void(int)> failed)
+        {
+            EXPECT_EQ(request.Status, 1);
+            accepted ? ok() : failed(500);
+        };
+        MiniGameModel::Instance().Configure(std::move(sources));
+        Open(UIName::MiniGameStart, UIConfig::UILayer::Panel, {}, Row());
+        ASSERT_NE(StartView(), nullptr);
+        StartView()->Skip->ClickBtn->Press();
+        Settle();
+        EXPECT_EQ(UI().IsOpenView(UIName::MiniGameStart), !accepted);
+        if (!accepted) UI().CloseUI(UIName::MiniGameStart), Settle();
+    }
+}
+
+TEST_F(MiniGamePresentersTest, TheHudCountsCakesAndForgetsItsIconsWhenClosed)
+{
+    LevelDetailDefinition level;
+    Match::BoardContext board(level);
+    board.GetTargets().Set(LevelTargetType::BaseRed, 12);
+    board.GetTargets().Set(LevelTargetType::BaseBlue, 8);
+    Open(UIName::MiniGameView, UIConfig::UILayer::UI, {}, &board);
+    Pump(); // the goal cells' template arrives
+    auto* hud = UI().GetUIPresenter<MiniGameViewPresenter>(UIName::MiniGameView);
+    ASSERT_NE(hud, nullptr);
+
+    EXPECT_EQ(hud->Rules().Cells().at(LevelTargetType::BaseRed).num, "0/12");
+    EXPECT_EQ(hud->Rules().Cells().at(LevelTargetType::BaseYellow).num, "0/0");
+    EXPECT_EQ(hud->Rules().Cells().at(LevelTargetType::BaseBlue).num, "0/8");
+    EXPECT_FLOAT_EQ(MiniGameViewPresenter::GetTargetPos(LevelTargetType::BaseRed).z, 10.0f);
+
+    Root().Event().FireNow(nullptr, UpdateTargetsEventArgs::Create(nullptr, 5, LevelTargetType::BaseRed));
+    Root().Event().FireNow(nullptr, UpdateTargetsEventArgs::Create(nullptr, -1, LevelTargetType::BaseRed));
+    EXPECT_EQ(hud->Rules().Cells().at(LevelTargetType::BaseRed).num, "5/12");
+
+    hud->QuitBtnClick();
+    hud = nullptr;
+    Settle();
+    EXPECT_EQ(log, (std::vector<std::string>{"end track -1", "town"}));
+    EXPECT_FALSE(UI().IsOpenView(UIName::MiniGameView));
+    EXPECT_FLOAT_EQ(MiniGameViewPresenter::GetTargetPos(LevelTargetType::BaseRed).z, 0.0f);
+}
+TEST_F(MiniGamePresentersTest, TheDrawerPausesOnOpeningAndTracksOnlyItsClosingAndNotDuringAGuide)
+{
+    bool guide = false;
+    MiniGameScreenSeams& seams = MiniGameScreenSeams::Current();
+    seams.IsGuide = [&guide] { return guide; };
+    seams.PauseContext = [this] { log.push_back("pause"); };
+    seams.TrackSettingClosed = [this](bool quit, bool, bool) { log.push_back(quit ? "closed after quit" : "closed"); };
+    Open(UIName::MiniGameView, UIConfig::UILayer::UI, {}, static_cast<Match::BoardContext*>(nullptr));
+    auto* hud = UI().GetUIPresenter<MiniGameViewPresenter>(UIName::MiniGameView);
+    ASSERT_NE(hud, nullptr);
+    struct Step
+    {
+        bool guide;
+        bool shownAfter;
+        std::vector<std::string> log;
+    };
+    const Step steps[] = {
+        {true, false, {}},          // a guide runs: nothing opens
+        {false, true, {"pause"}},   // opening pauses and sends nothing
+        {false, false, {"closed"}}, // closing sends the setting event
+    };
+    for (const Step& step : steps)
+    {
+        guide = step.guide;
+        log.clear();
+        hud->SettingBtnClick({});
+        EXPECT_EQ(hud->isShowSetting, step.shownAfter);
+        EXPECT_EQ(log, step.log);
+    }
+}
+
+TEST_F(MiniGamePresentersTest, TheTaskCellShowsTheMiniGameAndItsPlayClosesTheTaskPanel)
+{
+    ViewHelp help;
+    Platform::SceneObject* made = nullptr;
+    help.LoadPrefab(UguiIPrefabName::MiniGameTaskItem, [&](Platform::SceneObject* o) { made = o; });
+    Pump();
+    ASSERT_NE(made, nullptr);
+    auto* cell = made->GetComponent<GameMain::UGUI::MiniGameTaskItemPrefab>();
+    ASSERT_NE(cell, nullptr);
+    MiniGameRow row = Row();
+    row.Name = "MiniGame.Name.1";
+    int closed = 0;
+    FillMiniGameTaskItem(*cell, row, help, [&closed] { ++closed; });
+    EXPECT_EQ(cell->CookDesInfo->Text(), LevelPanels::Localized("MiniGame.Name.1"));
+    EXPECT_EQ(cell->CookGo->Text(), LevelPanels::Localized("Level.Button.Play"));
+    cell->CookPaly->Press();
+    EXPECT_EQ(closed, 1);
+}
+} // namespace
+} // namespace Orvik::Level

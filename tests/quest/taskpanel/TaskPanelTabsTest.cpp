@@ -1,0 +1,83 @@
+// The tabs' locks, red points, orders and the dramas tab's progress over the shipped tables.
+#include "config/datatable/rows/DRPhoto.h"
+#include "config/datatable/rows/DRRoletaskinfo.h"
+#include "player/UserInfoModel.h"
+#include "quest/support/QuestFixture.h"
+#include "quest/taskpanel/TaskPanelTabs.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik
+{
+namespace
+{
+namespace Tabs = TaskPanelTabs;
+
+class TaskPanelTabsTest : public Testing::QuestFixture
+{
+};
+
+TEST_F(TaskPanelTabsTest, TabsUnlockWithTheirSystemConditionAndShowNewContent)
+{
+    Login(1, 0, {});
+    UserInfoModel::Instance().Bot.RoleBot = std::vector<int32_t>{1};
+    for (int tab : {1, 2, 3})
+    {
+        EXPECT_TRUE(Tabs::IsLocked(tab)) << tab;
+        EXPECT_FALSE(Tabs::RedPoint(tab)) << tab; // a locked tab shows no red point
+    }
+    EXPECT_FALSE(Tabs::IsLocked(0));
+    Login(1, 0, {101}); // the System rows' list 10 is task 101
+    for (int tab : {1, 2, 3})
+        EXPECT_FALSE(Tabs::IsLocked(tab)) << tab;
+    EXPECT_TRUE(Tabs::RedPoint(1));
+    EXPECT_FALSE(Tabs::RedPoint(2));
+    EXPECT_FALSE(Tabs::RedPoint(3));
+}
+
+TEST_F(TaskPanelTabsTest, RolesAndPhotosInTheirOrderUnlockWithTheirTask)
+{
+    Login(1, 0, {101});
+    const auto roles = Tabs::RoleRows();
+    ASSERT_EQ(roles.size(), 3u);
+    EXPECT_EQ(roles[0]->Id(), 1);
+    EXPECT_TRUE(Tabs::IsUnlockedByTask(roles[0]->TaskId()));
+    EXPECT_FALSE(Tabs::IsUnlockedByTask(roles[1]->TaskId()));
+    const auto photos = Tabs::PhotoRows();
+    ASSERT_EQ(photos.size(), 3u);
+    EXPECT_EQ(photos[2]->PhotoOrder(), 3);
+}
+
+TEST_F(TaskPanelTabsTest, DramaBarCountsTowardsTheNextCutscene)
+{
+    struct Case
+    {
+        int chapter, split;
+        std::vector<int> finished;
+        int done, next, prev, page, position;
+    };
+    // thresholds of the shipped rows: 1, 3, 5 (chapter 1) and 6, 8 (chapter 2: five earlier tasks)
+    const Case cases[] = {
+        {1, 0, {}, 0, 1, 0, 0, 0},
+        {1, 1, {101, 102, 103, 104}, 4, 5, 3, 0, 2},
+        {2, 0, {201, 202}, 7, 8, 6, 1, 1},
+        {3, 0, {}, 8, 0, 6, 0, 1}, // all unlocked: a full bar
+    };
+    for (const Case& c : cases)
+    {
+        Login(c.chapter, c.split, c.finished);
+        const Tabs::DramaProgress p = Tabs::GetDramaProgress();
+        EXPECT_EQ(p.done, c.done) << c.chapter;
+        EXPECT_EQ(p.next, c.next) << c.chapter;
+        EXPECT_EQ(p.prev, c.prev) << c.chapter;
+        EXPECT_EQ(p.page, c.page) << c.chapter;
+        EXPECT_EQ(p.position, c.position) << c.chapter;
+    }
+    Login(1, 1, {101, 102, 103, 104});
+    EXPECT_EQ(Tabs::GetDramaProgress().BarMax(), 2);
+    EXPECT_EQ(Tabs::GetDramaProgress().BarValue(), 1);
+    Login(3, 0, {});
+    EXPECT_EQ(Tabs::GetDramaProgress().BarMax(), Tabs::GetDramaProgress().BarValue());
+}
+} // namespace
+} // namespace Orvik

@@ -49,7 +49,7 @@ bool PlayShown()
 {
     Orvik::UGUIComponent* ui = Orvik::Framework::HasUGUI();
     const auto* menu = ui != nullptr ? ui->GetUIPresenter<Orvik::Hud::MenuPresenter>(Orvik::UIName::Menu) : nullptr;
-    return menu != nullptr && menu->PlayShown();
+    return menu != nullptr && menu->IsAssetEnd(); // the loading display gives way to Play
 }
 
 void BM_LaunchToMenuPlay(benchmark::State& state)

@@ -121,8 +121,9 @@ void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float, float)
     if (Options.headless)
         if (Platform::WebRequestComponent* web = Framework::HasWebRequest())
             if (web->TotalWebRequestCount() > 0) web->WaitForActivity(16);
-    // The script presses Play as a player would: once the menu shows it.
-    if (m_PlayDue && Platform::Time::FrameCount() >= m_PlayAtFrame && MenuReady())
+    // The script presses Play on its frame; the panel keeps its loading display until its
+    // preload ends and then shows the running login, as after a player's press.
+    if (m_PlayDue && Platform::Time::FrameCount() >= m_PlayAtFrame)
     {
         m_PlayDue = false;
         PressPlay();
@@ -132,12 +133,6 @@ void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float, float)
     if (!Options.headless && !m_PlayPressed && MenuPanel() == nullptr)
         if (Platform::Engine* engine = Platform::Engine::Current())
             if (engine->GetInput().PointerDown()) PressPlay();
-}
-
-bool ProcedureMenu::MenuReady()
-{
-    const Hud::MenuPresenter* panel = MenuPanel();
-    return panel == nullptr || panel->IsAssetEnd();
 }
 
 Hud::MenuPresenter* ProcedureMenu::MenuPanel()

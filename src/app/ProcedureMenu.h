@@ -59,7 +59,6 @@ private:
     void OnLevelConfigLoaded(TaskResult result, const std::string& message);
     void Report(TaskResult result, const std::string& message);
     static Hud::MenuPresenter* MenuPanel();
-    static bool MenuReady();
 
     int m_RequestedSceneId = 0;
     bool m_LoginRunning = false;

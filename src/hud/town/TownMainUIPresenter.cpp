@@ -2,6 +2,7 @@
 
 #include "config/ErrorCodeDesc.h"
 #include "frame/core/Framework.h"
+#include "frame/events/DramaEvents.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/hotupdate/UpdateManager.h"
 #include "frame/sound/SoundExtension.h"
@@ -189,6 +190,8 @@ void TownMainUIPresenter::Init(const std::any& data)
         UIHelp->SubscribeEvent(ResChangeEventArg::EventId, this, &TownMainUIPresenter::RefreshUI);
         UIHelp->SubscribeEvent(ChangeSceneEventArgs::EventId, this, &TownMainUIPresenter::OnChangeScene);
         UIHelp->SubscribeEvent(GameOverEventId(), this, &TownMainUIPresenter::RefreshLevel);
+        // A cutscene covers the town: the screen closes and opens again when it ends.
+        UIHelp->SubscribeEvent(DramaBeginPlayEventArgs::EventId, this, &TownMainUIPresenter::OnChangeScene);
         UIHelp->SubscribeEvent(PlayTownAnimEventArgs::EventId, this, &TownMainUIPresenter::OnPlayTownAnim);
         UIHelp->SubscribeEvent(PlaySignAnimEventArgs::EventId, this, &TownMainUIPresenter::SignPlayAnimator);
         UIHelp->SubscribeEvent(OpenUISuccessEventArgs::EventId, this, &TownMainUIPresenter::OpenUguiSuccess);

@@ -19,12 +19,14 @@
 
 namespace
 {
-std::unique_ptr<Platform::Engine> MakeGame(const std::string& dataDir)
+std::unique_ptr<Platform::Engine> MakeGame(const std::string& dataDir, bool town = false)
 {
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
     std::string error;
-    auto config = Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", dataDir}, error);
+    std::vector<std::string> args{"--headless", "--data-dir", dataDir};
+    if (town) args.push_back("--town"); // a first run goes to the comic; the town past it
+    auto config = Platform::EngineConfig::Parse(args, error);
     Platform::FrameworkSettings settings;
     Orvik::App::ParseOptions(*config, settings, error);
     auto engine = std::make_unique<Platform::Engine>(*config);
@@ -49,7 +51,9 @@ bool PlayShown()
 {
     Orvik::UGUIComponent* ui = Orvik::Framework::HasUGUI();
     const auto* menu = ui != nullptr ? ui->GetUIPresenter<Orvik::Hud::MenuPresenter>(Orvik::UIName::Menu) : nullptr;
-    return menu != nullptr && menu->IsAssetEnd(); // the loading display gives way to Play
+    // Play shows, or the script pressed it as soon as the login had an outcome (a first run
+    // then leaves for the comic before the loading display ends).
+    return menu != nullptr && (menu->IsAssetEnd() || menu->InLogin());
 }
 
 void BM_LaunchToMenuPlay(benchmark::State& state)
@@ -83,7 +87,8 @@ void BM_TownScreenUpkeep(benchmark::State& state)
     static Orvik::Hud::TownMainUIPresenter* town = nullptr;
     if (!engine)
     {
-        engine = MakeGame((std::filesystem::temp_directory_path() / "orvik-bench-town-upkeep").string()).release();
+        engine =
+            MakeGame((std::filesystem::temp_directory_path() / "orvik-bench-town-upkeep").string(), true).release();
         const auto townOpen = []
         {
             Orvik::UGUIComponent* ui = Orvik::Framework::HasUGUI();

@@ -46,6 +46,7 @@ public:
     // On: a pressed login runs (Play hidden, the loading text shown). Off: Play again.
     void SetLoginState(bool on);
     bool IsAssetEnd() const { return _isAssetEnd; }
+    bool InLogin() const { return _isInLogin; }
     bool PlayShown() const;
     const std::vector<std::string>& TipKeys() const { return loadingTipsList; }
     bool TipsRunning() const { return tipInterval != 0; }

@@ -8,6 +8,10 @@
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "app/TownEntry.h"
+#include "hud/HudPanels.h"
+#include "app/CutsceneEntry.h"
+#include "cutscene/CutsceneServices.h"
+#include "cutscene/behaviour/DramaSetup.h"
 #include "town/TownScene.h"
 #include "town/camera/CameraComponent.h"
 #include "town/map/BigMapRoot.h"
@@ -66,6 +70,7 @@
 #include "level/LevelServiceDefaults.h"
 #include "level/SessionLevelHelper.h"
 #include "level/UGUILevelScreens.h"
+#include "app/GuideComposition.h"
 #include "player/login/LoginServices.h"
 #include "player/sdk/SDKAccount.h"
 #include "player/widgets/IdentityWidgets.h"
@@ -111,6 +116,7 @@ struct GameOptions
     Orvik::App::LoginOptions login;
     bool town = false;
     int autoplay = 0; // --autoplay N
+    Orvik::App::CutsceneOptions cutscene;
 };
 
 Orvik::Match::LevelEntryOptions g_LevelEntry;
@@ -121,8 +127,9 @@ bool g_InProcessGameServer = true;
 Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the framework root object
 Orvik::App::PanelPreviewOptions g_PanelPreview;
 Orvik::App::LoginOptions g_LoginOptions;
-bool g_Town = false; // --town: straight into the town from the start menu
-int g_AutoPlay = 0;  // --autoplay N: levels to play, each followed by the town's tasks
+bool g_Town = false;                    // --town: straight into the town from the start menu
+int g_AutoPlay = 0;                     // --autoplay N: levels to play, each followed by the town's tasks
+Orvik::App::CutsceneOptions g_Cutscene; // --cutscene ID: one story in the town
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
 
@@ -196,6 +203,10 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
         }
         else if (Orvik::App::ParseTownOption(args, i, options.town))
         {
+        }
+        else if (Orvik::App::ParseCutsceneOption(args, i, options.cutscene, error))
+        {
+            if (!error.empty()) return false;
         }
         else if (Orvik::Match::ParseLevelEntryOption(args, i, options.levelEntry, error) ||
                  Orvik::App::ParsePanelOption(args, i, options.panelPreview, error))
@@ -402,6 +413,12 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
         error = "--autoplay goes alone, without the town, a level or a panel preview";
         return false;
     }
+    g_Cutscene = options.cutscene;
+    if (g_Cutscene.Any() && (g_Town || g_AutoPlay > 0 || g_PanelPreview.Any() || g_LevelEntry.Any()))
+    {
+        error = "--cutscene goes alone, without --town, --autoplay, a level or a panel preview";
+        return false;
+    }
     if (g_Town && (g_PanelPreview.Any() || g_LevelEntry.Any()))
     {
         error = "--town goes alone, without a level or a panel preview";
@@ -508,8 +525,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     // read and the developer level scene is asked for (headless runs never get here).
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
+    Orvik::App::RegisterCGScene(engine);
     Orvik::Town::InstallTownScene();
     Orvik::Quest::InstallQuestServices();
+    Drama::InstallCutsceneServices();
     if (g_LevelEntry.MiniGame() && !RoadRun(engine))
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
@@ -546,6 +565,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
 
     Orvik::App::WireLogin(engine, g_LoginOptions);
+    Orvik::App::WireGuides(engine, g_LevelEntry.Any());
     // --town: after the automatic login, the town, even for a player whose opening comic is due.
     if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
     // --level ID headless: the level road starts once the automatic login has entered the game.
@@ -563,12 +583,14 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
             Orvik::App::EnterTownWhenMapReady();
             Orvik::App::StartAutoPlay(engine, g_AutoPlay);
         };
+    Orvik::App::WireCutscene(engine, g_Cutscene);
 
     Orvik::AppExtensions extensions;
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
     {
         procedures.push_back(std::make_unique<Orvik::ProcedureMenu>());
         Orvik::App::AddTownProcedure(procedures);
+        Orvik::App::AddCutsceneProcedures(procedures);
         Orvik::Match::LevelProcedureHooks hooks;
         hooks.entry = g_LevelEntry;
         hooks.headless = engine.IsHeadless();
@@ -698,6 +720,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         panels.showTip = [](const std::string& key) { Orvik::ErrorCodeDesc::Instance().ShowTip(key); };
         Orvik::App::WireAdSeams();
     }
+    // The town main screen and its reward fly-in; the features above the HUD fill its hooks.
+    Orvik::Hud::RegisterHudPanels();
+    // The cutscene's behaviours, screens and panels.
+    Orvik::InstallCutscene(engine.IsHeadless(), engine.GetFolders().persistentData, engine.IsDeveloperMode());
     {
         // The user labels start with the start scene's module component.
         Orvik::ModuleHooks hooks = Orvik::ModuleHooks::Current();
@@ -759,7 +785,9 @@ void Decompose()
     Orvik::Level::LevelHelperBridge::DestroyInstance();
     Orvik::Level::LevelHelperPool::DestroyInstance();
     g_LevelFlow.reset();
+    Orvik::App::UnwireGuides();
     Orvik::AppRoot::Uninstall();
+    Drama::UninstallCutsceneServices();
     Orvik::Quest::UninstallQuestServices();
     Orvik::App::UnwireLogin();
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/sdl/SdlBackend.h"
+#include "player/login/LoginServices.h"
 #include "support/TempPath.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/widgets/CommonRewardPresenter.h"
@@ -61,9 +62,15 @@ TEST(RewardWindowScreenshotTest, RewardsAreDrawnAtTheirCells)
     Orvik::App::ParseOptions(*config, settings, error);
     Platform::Engine engine(*config, Platform::MakeSdlBackend(*config));
     Orvik::App::Compose(engine, settings);
+    // The window is drawn over the start menu: a fresh player would go on to the opening comic.
+    Orvik::LoginServices::Current().enterGame = [](bool) {};
     const int before = Orvik::ProcedureMenu::EnterCount;
     ASSERT_TRUE(engine.Initialize());
     for (int frame = 0; frame < 600 && Orvik::ProcedureMenu::EnterCount == before; ++frame)
+        engine.Tick();
+    // The start menu goes on to the town by itself; the window opens over the town screen, so
+    // the scene change does not close it.
+    for (int frame = 0; frame < 900 && !Orvik::Framework::UGUI().IsOpenView(Orvik::UIName::TownMainUI); ++frame)
         engine.Tick();
     Orvik::UGUIComponent& ui = Orvik::Framework::UGUI();
     Orvik::CommonAwardData data;

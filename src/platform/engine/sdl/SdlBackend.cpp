@@ -1093,6 +1093,9 @@ public:
         m_Started = true;
         if (m_Headless)
         {
+            // Headless nobody reads SDL's quit event, so SIGTERM and SIGINT must keep their usual
+            // effect instead of being turned into one.
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
             // No window: a software surface drawn only when a screenshot is due.
             m_Size = HeadlessBackend::ScreenPixels;
             m_Surface = SDL_CreateRGBSurfaceWithFormat(0, m_Size.x, m_Size.y, 32, SDL_PIXELFORMAT_RGBA32);
@@ -1281,6 +1284,31 @@ public:
     void Present() override
     {
         if (m_Window && m_Renderer) SDL_RenderPresent(m_Renderer);
+    }
+
+    bool OpenUrl(const std::string& url) override
+    {
+        if (m_Window == nullptr) return false;
+        if (SDL_OpenURL(url.c_str()) != 0)
+        {
+            Log::Error("the browser did not open {0}: {1}", url, SDL_GetError());
+            return false;
+        }
+        return true;
+    }
+    void SetClipboardText(const std::string& text) override
+    {
+        m_Clipboard = text;
+        if (m_Window != nullptr && SDL_SetClipboardText(text.c_str()) != 0)
+            Log::Warning("the clipboard refused the text: {0}", SDL_GetError());
+    }
+    std::string ClipboardText() const override
+    {
+        if (m_Window == nullptr || !SDL_HasClipboardText()) return m_Clipboard;
+        char* text = SDL_GetClipboardText();
+        std::string out = text != nullptr ? text : "";
+        SDL_free(text);
+        return out;
     }
 
     void WaitForNextFrame(double frameStartSeconds, int targetFrameRate) override

@@ -25,10 +25,14 @@ const char* LevelScene(int row)
 {
     switch (row)
     {
-    case 1: return "level_prelevel_gadgets";
-    case 3: return "level_afterlevel_fail";
-    case 7: return "passLevel";
-    default: return "";
+    case 1:
+        return "level_prelevel_gadgets";
+    case 3:
+        return "level_afterlevel_fail";
+    case 7:
+        return "passLevel";
+    default:
+        return "";
     }
 }
 } // namespace
@@ -72,7 +76,15 @@ void WireAdSeams()
     {
         auto shared = std::make_shared<std::function<void(bool)>>(std::move(done));
         OrvikAdsManager::Instance().ShowRewardVideoAd(
-            LevelScene(1), [shared] { if (*shared) (*shared)(true); }, [shared] { if (*shared) (*shared)(false); });
+            LevelScene(1),
+            [shared]
+            {
+                if (*shared) (*shared)(true);
+            },
+            [shared]
+            {
+                if (*shared) (*shared)(false);
+            });
     };
     s.requestAdvertReward = [](int row, std::function<void(bool)> done)
     {

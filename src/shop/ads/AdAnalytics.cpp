@@ -42,11 +42,21 @@ void AdAnalytics::Track(int32_t eventType, int32_t adverSourceId, int32_t flowRa
     r.CacheCount = 1;
     switch (eventType)
     {
-    case 0: r.Request = 1; break;
-    case 1: r.RequestSuccess = 1; break;
-    case 2: r.Show = 1; break;
-    case 3: r.Click = 1; break;
-    default: OrvikSDKLog::W("OrvikAdsTrack: error type"); break;
+    case 0:
+        r.Request = 1;
+        break;
+    case 1:
+        r.RequestSuccess = 1;
+        break;
+    case 2:
+        r.Show = 1;
+        break;
+    case 3:
+        r.Click = 1;
+        break;
+    default:
+        OrvikSDKLog::W("OrvikAdsTrack: error type");
+        break;
     }
     ADLogDataList.push_back(std::move(r));
     ++_adLogSentNum;

@@ -51,7 +51,7 @@ private:
     int32_t _adLogSentNum = 0;
     int64_t _adLogUid = 0;
     int32_t _adLogLastSendNum = 0;
-    double m_Now = 0.0;              // seconds of updates since Init
+    double m_Now = 0.0; // seconds of updates since Init
     double _adLogLastReportTime = 0.0;
     float m_Timer = 0.0f;
     struct Upload

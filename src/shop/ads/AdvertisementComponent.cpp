@@ -81,8 +81,9 @@ void AdvertisementComponent::OnUserInitFinish(Platform::EventSender, const Platf
     OrvikSDK::Runtime::Ad::AdAnalytics::Instance().SetUid(login.GetUid());
     OrvikAdsTrack::InitAppsFlyerData(std::to_string(login.GetUid()), "", "");
     OrvikAdsManager::Instance().StartUpdate(std::to_string(login.GetUid()), login.area);
-    Platform::Log::Info("Ad strategy updates start ({0})", OrvikSDK::Runtime::Platforms::FakeAdsModeName(
-                                                               OrvikSDK::Runtime::Platforms::OrvikSDKAgentFactory::FakeMode()));
+    Platform::Log::Info(
+        "Ad strategy updates start ({0})",
+        OrvikSDK::Runtime::Platforms::FakeAdsModeName(OrvikSDK::Runtime::Platforms::OrvikSDKAgentFactory::FakeMode()));
 }
 
 void AdvertisementComponent::Update()
@@ -185,7 +186,8 @@ void AdvertisementComponent::ShowInterstitial(const std::string& adScene, std::f
     }
     if (settings != nullptr)
     {
-        settings->SetString(InterstitialCDKey, std::to_string(now + GetInterstitialCD(UserInfoModel::Instance().TopLevel)));
+        settings->SetString(InterstitialCDKey,
+                            std::to_string(now + GetInterstitialCD(UserInfoModel::Instance().TopLevel)));
         settings->Save();
     }
     // The processor path is not started in the game: the request is tracked and fails.

@@ -66,7 +66,8 @@ void AdvertisingPanelPresenter::Init(const std::any& data)
         }
         if (drJilishiping != nullptr && drJilishiping->ClaimItem())
             for (const auto& cell : *drJilishiping->ClaimItem())
-                if (cell.itemId == 1001 && uiView->GetBtn != nullptr) uiView->GetBtn->SetText(fmt::format("+{0}", cell.num));
+                if (cell.itemId == 1001 && uiView->GetBtn != nullptr)
+                    uiView->GetBtn->SetText(fmt::format("+{0}", cell.num));
     }
     if (drJilishiping == nullptr)
         Platform::Log::Warning("AdvertisingPanel: offer row {0} is missing for this platform; the claim grants nothing",
@@ -109,7 +110,8 @@ void AdvertisingPanelPresenter::GetBtnClick()
 
 void AdvertisingPanelPresenter::Close()
 {
-    if (isAddCloseNum) ViewHelp::SetRefreshDayValue(ClickCloseTimes, ViewHelp::GetDayRefreshValue(ClickCloseTimes, 0) + 1);
+    if (isAddCloseNum)
+        ViewHelp::SetRefreshDayValue(ClickCloseTimes, ViewHelp::GetDayRefreshValue(ClickCloseTimes, 0) + 1);
     PresenterBase::Close();
 }
 

@@ -24,9 +24,12 @@ const char* FakeAdsModeName(FakeAdsMode mode)
 {
     switch (mode)
     {
-    case FakeAdsMode::Ready: return "ready";
-    case FakeAdsMode::Fail: return "fail";
-    default: return "nofill";
+    case FakeAdsMode::Ready:
+        return "ready";
+    case FakeAdsMode::Fail:
+        return "fail";
+    default:
+        return "nofill";
     }
 }
 
@@ -108,10 +111,14 @@ void FakeSDKAgent::InitApplication(Interface::IOrvikSDKInitListener* listener)
 {
     Core::OrvikSDKLog::D("Call OrvikSDKAgent.InitApplication");
     SharedNetwork()->init = listener;
-    static const char* const networks[] = {"unity", "admob", "ironsource", "fb",
+    static const char* const networks[] = {"unity",    "admob",  "ironsource", "fb",
                                            "applovin", "vungle", "chartboost", "fyber"};
     for (const char* n : networks)
-        Queue([name = std::string(n)](FakeAdNetwork& net) { if (net.init) net.init->InitSuccess(name); });
+        Queue(
+            [name = std::string(n)](FakeAdNetwork& net)
+            {
+                if (net.init) net.init->InitSuccess(name);
+            });
 }
 
 void FakeDownloadAgent::Init(Interface::IOrvikSDKDownloadListener* listener)
@@ -177,13 +184,33 @@ void FakeRewardVideoAdAgent::ShowVideoAd(const std::string& advertiserType, cons
     const std::string a = advertiserType, p = placementId;
     if (!had || net.mode == FakeAdsMode::Fail)
     {
-        Queue([a, p](FakeAdNetwork& n) { if (n.reward) n.reward->OnRewardedVideoAdShowFailed(a, p, 1, "show failed"); });
+        Queue(
+            [a, p](FakeAdNetwork& n)
+            {
+                if (n.reward) n.reward->OnRewardedVideoAdShowFailed(a, p, 1, "show failed");
+            });
         return;
     }
-    Queue([a, p](FakeAdNetwork& n) { if (n.reward) n.reward->OnRewardedVideoAdOpened(a, p, 0, ""); });
-    Queue([a, p](FakeAdNetwork& n) { if (n.reward) n.reward->OnRewardedVideoAdShowPrice(a, p, 5, "USD"); });
-    Queue([a, p](FakeAdNetwork& n) { if (n.reward) n.reward->OnRewardedVideoAdRewarded(a, p, true); });
-    Queue([a, p](FakeAdNetwork& n) { if (n.reward) n.reward->OnRewardedVideoAdClosed(a, p); });
+    Queue(
+        [a, p](FakeAdNetwork& n)
+        {
+            if (n.reward) n.reward->OnRewardedVideoAdOpened(a, p, 0, "");
+        });
+    Queue(
+        [a, p](FakeAdNetwork& n)
+        {
+            if (n.reward) n.reward->OnRewardedVideoAdShowPrice(a, p, 5, "USD");
+        });
+    Queue(
+        [a, p](FakeAdNetwork& n)
+        {
+            if (n.reward) n.reward->OnRewardedVideoAdRewarded(a, p, true);
+        });
+    Queue(
+        [a, p](FakeAdNetwork& n)
+        {
+            if (n.reward) n.reward->OnRewardedVideoAdClosed(a, p);
+        });
 }
 
 void FakeInterstitialAdAgent::Init(Interface::IOrvikSDKInterstitialAdsListener* listener)
@@ -199,14 +226,33 @@ void FakeInterstitialAdAgent::ShowVideoAd(const std::string& advertiserType, con
     const std::string a = advertiserType, p = placementId;
     if (!had || net.mode == FakeAdsMode::Fail)
     {
-        Queue([a, p](FakeAdNetwork& n)
-              { if (n.interstitial) n.interstitial->OnInterstitialAdShowFailed(a, p, 1, "show failed"); });
+        Queue(
+            [a, p](FakeAdNetwork& n)
+            {
+                if (n.interstitial) n.interstitial->OnInterstitialAdShowFailed(a, p, 1, "show failed");
+            });
         return;
     }
-    Queue([a, p](FakeAdNetwork& n) { if (n.interstitial) n.interstitial->OnInterstitialAdShowPrice(a, p, 5, "USD"); });
-    Queue([a, p](FakeAdNetwork& n) { if (n.interstitial) n.interstitial->OnInterstitialAdOpened(a, p, 0, ""); });
-    Queue([a, p](FakeAdNetwork& n) { if (n.interstitial) n.interstitial->OnInterstitialAdRewarded(a, p, true); });
-    Queue([a, p](FakeAdNetwork& n) { if (n.interstitial) n.interstitial->OnInterstitialAdClosed(a, p); });
+    Queue(
+        [a, p](FakeAdNetwork& n)
+        {
+            if (n.interstitial) n.interstitial->OnInterstitialAdShowPrice(a, p, 5, "USD");
+        });
+    Queue(
+        [a, p](FakeAdNetwork& n)
+        {
+            if (n.interstitial) n.interstitial->OnInterstitialAdOpened(a, p, 0, "");
+        });
+    Queue(
+        [a, p](FakeAdNetwork& n)
+        {
+            if (n.interstitial) n.interstitial->OnInterstitialAdRewarded(a, p, true);
+        });
+    Queue(
+        [a, p](FakeAdNetwork& n)
+        {
+            if (n.interstitial) n.interstitial->OnInterstitialAdClosed(a, p);
+        });
 }
 } // namespace Fake
 } // namespace OrvikSDK::Runtime::Platforms

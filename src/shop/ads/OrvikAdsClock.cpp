@@ -27,10 +27,14 @@ std::string OrvikAdsData::GetAdvertiserName(int32_t id)
 {
     switch (id)
     {
-    case 1: return OrvikAdsConst::AdvertiserTypeAdMob;
-    case 2: return OrvikAdsConst::AdvertiserTypeFacebook;
-    case 3: return OrvikAdsConst::AdvertiserTypeUnity;
-    default: return "";
+    case 1:
+        return OrvikAdsConst::AdvertiserTypeAdMob;
+    case 2:
+        return OrvikAdsConst::AdvertiserTypeFacebook;
+    case 3:
+        return OrvikAdsConst::AdvertiserTypeUnity;
+    default:
+        return "";
     }
 }
 

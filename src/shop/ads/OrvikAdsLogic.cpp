@@ -24,7 +24,8 @@ public:
     explicit Listeners(OrvikAdsLogic& l) : m_L(l) {}
     void InitSuccess(const std::string& a) override { m_L.OnInit(a, true); }
     void InitFail(const std::string& a, const std::string&) override { m_L.OnInit(a, false); }
-    void OnDownloadSuccess(const std::string& a, const std::string& p, const std::string& t, const std::string&) override
+    void OnDownloadSuccess(const std::string& a, const std::string& p, const std::string& t,
+                           const std::string&) override
     {
         OrvikAdsTrack::TrackGameEvent("custom_iaa", "video_loaded", "cache", a, p);
         m_L.OnDownload(a, p, t, 0);
@@ -222,8 +223,9 @@ void OrvikAdsLogic::SetShowProcessor(OrvikAdsProcessor& processor)
 
 OrvikAdsProcessor* OrvikAdsLogic::DownloadProcessor()
 {
-    return _downloadProcessorIndex < static_cast<int32_t>(_processors.size()) ? _processors[_downloadProcessorIndex].get()
-                                                                              : nullptr;
+    return _downloadProcessorIndex < static_cast<int32_t>(_processors.size())
+               ? _processors[_downloadProcessorIndex].get()
+               : nullptr;
 }
 
 OrvikAdsProcessor* OrvikAdsLogic::ShowProcessor()
@@ -264,8 +266,8 @@ bool OrvikAdsLogic::IsAdSDKInitialized(const std::string& advertiserType) const
 bool OrvikAdsLogic::ShowHighestAd(const std::string& adScene, std::function<void()> onRewarded,
                                   std::function<void()> onFailed)
 {
-    OrvikAdsTrack::TrackSDK(OrvikAdsTrack::Ad::AdRequestUser, OrvikAdsTrack::Ad::AdTypeReward, adScene, "", 0.0, "", 0.0,
-                            "");
+    OrvikAdsTrack::TrackSDK(OrvikAdsTrack::Ad::AdRequestUser, OrvikAdsTrack::Ad::AdTypeReward, adScene, "", 0.0, "",
+                            0.0, "");
     if (!_processors.empty())
     {
         if (_strategy.RewardAdsStrategyConfig().IsPlayLimited())
@@ -298,8 +300,15 @@ void OrvikAdsLogic::ShowInterstitial(const std::string& adScene, std::function<v
     {
         _lastAdScene = adScene;
         _interstitialProcessor.RequestAds(
-            adScene, [callback] { if (callback) callback(OrvikAdsStatus::RewardedSuccess); },
-            [callback] { if (callback) callback(OrvikAdsStatus::Failed); });
+            adScene,
+            [callback]
+            {
+                if (callback) callback(OrvikAdsStatus::RewardedSuccess);
+            },
+            [callback]
+            {
+                if (callback) callback(OrvikAdsStatus::Failed);
+            });
         return;
     }
     if (callback) callback(loaded ? OrvikAdsStatus::Limited : OrvikAdsStatus::Failed);
@@ -319,7 +328,8 @@ void OrvikAdsLogic::OnDownload(const std::string& advertiserType, const std::str
     _interstitialProcessor.OnDownloadEvent(advertiserType, placementId, adType, status);
 }
 
-void OrvikAdsLogic::OnRewardShow(const std::string& advertiserType, const std::string& placementId, OrvikAdsStatus status)
+void OrvikAdsLogic::OnRewardShow(const std::string& advertiserType, const std::string& placementId,
+                                 OrvikAdsStatus status)
 {
     if (OrvikAdsProcessor* p = ShowProcessor()) p->OnShowEvent(advertiserType, placementId, status);
 }

@@ -181,8 +181,8 @@ bool OrvikAdsManager::HasRewardVideoAd()
 void OrvikAdsManager::ShowRewardVideoAd(const std::string& adScene, std::function<void()> onRewarded,
                                         std::function<void()> onFailed)
 {
-    OrvikAdsTrack::TrackSDK(OrvikAdsTrack::Ad::AdRequestUser, OrvikAdsTrack::Ad::AdTypeReward, adScene, "", 0.0, "", 0.0,
-                            "");
+    OrvikAdsTrack::TrackSDK(OrvikAdsTrack::Ad::AdRequestUser, OrvikAdsTrack::Ad::AdTypeReward, adScene, "", 0.0, "",
+                            0.0, "");
     if (Strategy.RewardAdsStrategyConfig().IsPlayLimited())
     {
         OrvikSDKLog::W("OrvikAdsLogic ShowRewardVideoAd Reach play limit");

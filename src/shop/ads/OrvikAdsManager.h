@@ -36,12 +36,12 @@ public:
     OrvikAdsManager(const OrvikAdsManager&) = delete;
     OrvikAdsManager& operator=(const OrvikAdsManager&) = delete;
 
-
     void Init(const InitArgs& args);
     void StartUpdate(const std::string& uid, const std::string& area);
     void Update(float deltaTime);
     bool HasRewardVideoAd();
-    void ShowRewardVideoAd(const std::string& adScene, std::function<void()> onRewarded, std::function<void()> onFailed);
+    void ShowRewardVideoAd(const std::string& adScene, std::function<void()> onRewarded,
+                           std::function<void()> onFailed);
     void NotifyRewardVideoAdStatus();
     void NotifyRewardVideoAdStatus(bool hasReward);
     void OnDownloadComplete();

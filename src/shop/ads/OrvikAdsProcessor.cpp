@@ -90,12 +90,18 @@ std::string OrvikAdCommand::AdType() const
 {
     switch (_commandData ? _commandData->AdvertType : 0)
     {
-    case 1: return "rewardvideo";
-    case 2: return "banner";
-    case 3: return "native";
-    case 4: return "appopen";
-    case 5: return "interstitial";
-    default: return "unknown";
+    case 1:
+        return "rewardvideo";
+    case 2:
+        return "banner";
+    case 3:
+        return "native";
+    case 4:
+        return "appopen";
+    case 5:
+        return "interstitial";
+    default:
+        return "unknown";
     }
 }
 
@@ -144,7 +150,9 @@ void OrvikAdCommand::OnShowEvent(OrvikAdsStatus status)
     _isShown = status == OrvikAdsStatus::Opened;
     switch (status)
     {
-    case OrvikAdsStatus::Opened: Report(OrvikAdsTrack::Ad::AdImpression); break;
+    case OrvikAdsStatus::Opened:
+        Report(OrvikAdsTrack::Ad::AdImpression);
+        break;
     case OrvikAdsStatus::Closed:
         Report(OrvikAdsTrack::Ad::AdClose);
         OrvikAdsTrack::AdSource = _advertiserType;
@@ -159,9 +167,14 @@ void OrvikAdCommand::OnShowEvent(OrvikAdsStatus status)
                                  _commandData->AdvertID, ElapsedSeconds());
         Report(OrvikAdsTrack::Ad::AdClick);
         break;
-    case OrvikAdsStatus::RewardedSuccess: Report(OrvikAdsTrack::Ad::AdImpressionFinish); break;
-    case OrvikAdsStatus::Failed: _isSuccess = false; break;
-    default: break;
+    case OrvikAdsStatus::RewardedSuccess:
+        Report(OrvikAdsTrack::Ad::AdImpressionFinish);
+        break;
+    case OrvikAdsStatus::Failed:
+        _isSuccess = false;
+        break;
+    default:
+        break;
     }
 }
 
@@ -238,13 +251,15 @@ void OrvikAdsProcessor::RunDownloadQueue()
         _runningCommands.push_back(command);
     }
     for (size_t i = _runningCommands.size(); i-- > 0;)
-        if (_runningCommands[i]->IsDownloaded()) _runningCommands.erase(_runningCommands.begin() + static_cast<std::ptrdiff_t>(i));
+        if (_runningCommands[i]->IsDownloaded())
+            _runningCommands.erase(_runningCommands.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void OrvikAdsProcessor::OnDownloadEvent(const std::string& advertiserType, const std::string& placementID,
                                         const std::string& advertType, int32_t status)
 {
-    OrvikSDKLog::D("OrvikAdsProcessor OnDownloadEvent {0} {1} {2} {3}", advertiserType, placementID, advertType, status);
+    OrvikSDKLog::D("OrvikAdsProcessor OnDownloadEvent {0} {1} {2} {3}", advertiserType, placementID, advertType,
+                   status);
     if (StateName() != "DownloadState") return;
     for (auto& c : _commands)
         if (c->AdvertiserType() == advertiserType && c->PlacementID() == placementID) c->OnDownloadEvent(status);

@@ -240,7 +240,9 @@ void OrvikAdsSlot::OnEvent(OrvikAdsEvent adsEvent)
     };
     switch (adsEvent)
     {
-    case OrvikAdsEvent::DownloadSuccess: ChangeState("Ready"); break;
+    case OrvikAdsEvent::DownloadSuccess:
+        ChangeState("Ready");
+        break;
     case OrvikAdsEvent::DownloadFail:
         ++FailCount;
         ChangeState("DownloadFail");
@@ -265,7 +267,8 @@ void OrvikAdsSlot::OnEvent(OrvikAdsEvent adsEvent)
         if (auto f = takeFailed()) f();
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -42,8 +42,9 @@ void OrvikAdsSlotsManager::DownloadAds(const std::optional<OrvikAdsStrategyData_
                 if (std::any_of(_allSlots.begin(), _allSlots.end(),
                                 [&](OrvikAdsSlot* s) { return s->Matches(flow.adverPlat, flow.fUnitId, adType); }))
                     continue;
-                auto it = std::find_if(_recycleSlots.begin(), _recycleSlots.end(), [&](OrvikAdsSlot* s)
-                                       { return s->Matches(flow.adverPlat, flow.fUnitId, adType); });
+                auto it =
+                    std::find_if(_recycleSlots.begin(), _recycleSlots.end(),
+                                 [&](OrvikAdsSlot* s) { return s->Matches(flow.adverPlat, flow.fUnitId, adType); });
                 if (it != _recycleSlots.end())
                 {
                     (*it)->RefreshData(advert->adverId, group.id, flow.id, flow.price, flow.fAppId, flow.firstLoad);
@@ -104,7 +105,8 @@ void OrvikAdsSlotsManager::CheckDownload()
     int32_t room = std::min(_maxParallelCount - parallel, _maxFillCount - parallel - available);
     if (room >= 1 && _availableSlots.empty())
     {
-        auto it = std::find_if(_pendingSlots.begin(), _pendingSlots.end(), [](OrvikAdsSlot* s) { return s->FirstLoad; });
+        auto it =
+            std::find_if(_pendingSlots.begin(), _pendingSlots.end(), [](OrvikAdsSlot* s) { return s->FirstLoad; });
         if (it != _pendingSlots.end())
         {
             StartLoading(*it);
@@ -128,7 +130,8 @@ void OrvikAdsSlotsManager::StartLoading(OrvikAdsSlot* slot)
 
 bool OrvikAdsSlotsManager::HasAd() const
 {
-    return std::any_of(_availableSlots.begin(), _availableSlots.end(), [](OrvikAdsSlot* s) { return s->IsAdAvailable(); });
+    return std::any_of(_availableSlots.begin(), _availableSlots.end(),
+                       [](OrvikAdsSlot* s) { return s->IsAdAvailable(); });
 }
 
 void OrvikAdsSlotsManager::ShowAd(const std::string& adScene, std::function<void()> onRewarded,
@@ -143,7 +146,8 @@ void OrvikAdsSlotsManager::ShowAd(const std::string& adScene, std::function<void
         MoveToPending(s);
         removed = true;
     }
-    auto it = std::find_if(_availableSlots.begin(), _availableSlots.end(), [](OrvikAdsSlot* s) { return s->IsAdAvailable(); });
+    auto it = std::find_if(_availableSlots.begin(), _availableSlots.end(),
+                           [](OrvikAdsSlot* s) { return s->IsAdAvailable(); });
     if (it != _availableSlots.end())
     {
         OrvikAdsSlot* slot = *it;
@@ -177,8 +181,9 @@ void OrvikAdsSlotsManager::OnEvent(OrvikAdsEvent adsEvent, const std::string& ad
     OrvikAdsSlot* slot = FindSlot(advertiserType, placementId, adType);
     if (slot == nullptr)
     {
-        OrvikSDKLog::W("OrvikAdsSlotsManager couldn't not find slot for advertiserType: {0} placementId: {1} adType: {2}",
-                       advertiserType, placementId, adType);
+        OrvikSDKLog::W(
+            "OrvikAdsSlotsManager couldn't not find slot for advertiserType: {0} placementId: {1} adType: {2}",
+            advertiserType, placementId, adType);
         return;
     }
     slot->OnEvent(adsEvent);
@@ -190,8 +195,9 @@ void OrvikAdsSlotsManager::OnShowPrice(const std::string& advertiserType, const 
     OrvikAdsSlot* slot = FindSlot(advertiserType, placementId, adType);
     if (slot == nullptr)
     {
-        OrvikSDKLog::W("OrvikAdsSlotsManager couldn't not find slot for advertiserType: {0} placementId: {1} adType: {2}",
-                       advertiserType, placementId, adType);
+        OrvikSDKLog::W(
+            "OrvikAdsSlotsManager couldn't not find slot for advertiserType: {0} placementId: {1} adType: {2}",
+            advertiserType, placementId, adType);
         return;
     }
     slot->OnShowPrice(price, currencyCode);

@@ -128,8 +128,8 @@ void OrvikAdsStrategy::OnResponse(const Platform::HttpOperation& op)
     _isForceRequest = true;
     if (op.IsNetworkError() || op.IsHttpError())
     {
-        OrvikSDKLog::W("OrvikAdsStrategy: {0} {1}", op.Url(), op.IsHttpError() ? std::to_string(op.StatusCode())
-                                                                                : op.Error());
+        OrvikSDKLog::W("OrvikAdsStrategy: {0} {1}", op.Url(),
+                       op.IsHttpError() ? std::to_string(op.StatusCode()) : op.Error());
         ParseAndApply(false, "");
         return;
     }

@@ -18,7 +18,8 @@ bool Int(const json& object, const char* key, int32_t& out, std::string& error)
     if (it == object.end() || it->is_null()) return true;
     if (it->is_number_integer() || it->is_number_unsigned())
     {
-        if (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+        if (it->is_number_unsigned() &&
+            it->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
         {
             error = std::string("\"") + key + "\" is out of range";
             return false;

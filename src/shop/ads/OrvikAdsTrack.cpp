@@ -125,6 +125,7 @@ void OrvikAdsTrack::InitAppsFlyerData(const std::string& uid, const std::string&
 void OrvikAdsTrack::Track(EventType eventType, int32_t adverSourceId, int32_t flowRateGroupId, int32_t adverId,
                           float cacheTime)
 {
-    if (_trackAdAction) _trackAdAction(static_cast<int32_t>(eventType), adverSourceId, flowRateGroupId, adverId, cacheTime);
+    if (_trackAdAction)
+        _trackAdAction(static_cast<int32_t>(eventType), adverSourceId, flowRateGroupId, adverId, cacheTime);
 }
 } // namespace OrvikSDK::Runtime::Ad

@@ -15,7 +15,8 @@ class OrvikAdsTrack
 {
 public:
     using TrackAction = std::function<void(const std::string& eventName, nlohmann::json& properties)>;
-    using GameEventAction = std::function<void(const std::string& name, const std::string& key, const std::string& value)>;
+    using GameEventAction =
+        std::function<void(const std::string& name, const std::string& key, const std::string& value)>;
     using AdAction = std::function<void(int32_t eventType, int32_t, int32_t, int32_t, float)>;
 
     static constexpr const char* AdLogURL = "/adLog";

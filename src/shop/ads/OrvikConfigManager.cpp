@@ -44,14 +44,23 @@ OrvikConfig OrvikConfigManager::Parse(const std::string& text)
         }
         const std::string key = line.substr(0, eq);
         std::string value = line.substr(eq + 1);
-        if (key == "bugly") config.BuglyId = std::move(value);
-        else if (key == "ironsource") config.IronSource = std::move(value);
-        else if (key == "unity") config.Unity = std::move(value);
-        else if (key == "thinkingdata_appid") config.ThinkingData_AppId = std::move(value);
-        else if (key == "thinkingdata_server") config.ThinkingData_Server = std::move(value);
-        else if (key == "sdkVersion") config.SDK_Version = std::move(value);
-        else if (key == "chartboost_appid" || key == "chartboost_signature" || key == "vungle_appid") {}
-        else OrvikSDKLog::W("OrvikConfigManager: key {0} not support", key);
+        if (key == "bugly")
+            config.BuglyId = std::move(value);
+        else if (key == "ironsource")
+            config.IronSource = std::move(value);
+        else if (key == "unity")
+            config.Unity = std::move(value);
+        else if (key == "thinkingdata_appid")
+            config.ThinkingData_AppId = std::move(value);
+        else if (key == "thinkingdata_server")
+            config.ThinkingData_Server = std::move(value);
+        else if (key == "sdkVersion")
+            config.SDK_Version = std::move(value);
+        else if (key == "chartboost_appid" || key == "chartboost_signature" || key == "vungle_appid")
+        {
+        }
+        else
+            OrvikSDKLog::W("OrvikConfigManager: key {0} not support", key);
     }
     return config;
 }

@@ -24,7 +24,8 @@ public:
 
     template <typename... Args> static void D(fmt::format_string<Args...> format, Args&&... args)
     {
-        if (Writes(Level::Debug)) Platform::Log::Info("OrvikSDK: {0}", fmt::format(format, std::forward<Args>(args)...));
+        if (Writes(Level::Debug))
+            Platform::Log::Info("OrvikSDK: {0}", fmt::format(format, std::forward<Args>(args)...));
     }
     template <typename... Args> static void I(fmt::format_string<Args...> format, Args&&... args)
     {

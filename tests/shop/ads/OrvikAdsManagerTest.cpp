@@ -76,7 +76,8 @@ TEST_F(AdsRoadTest, AReadyNetworkRewardsOnceAndCountsThePlay)
     ASSERT_TRUE(manager->HasRewardVideoAd());
     EXPECT_EQ(published, std::vector<bool>{true});
     int rewarded = 0, failed = 0;
-    manager->ShowRewardVideoAd("main_test", [&] { ++rewarded; }, [&] { ++failed; });
+    manager->ShowRewardVideoAd(
+        "main_test", [&] { ++rewarded; }, [&] { ++failed; });
     EXPECT_EQ(rewarded, 0) << "callbacks wait for the dispatcher";
     Run(2);
     EXPECT_EQ(rewarded, 1);
@@ -101,7 +102,8 @@ TEST_F(AdsRoadTest, NoFillAndFailingShowsGiveNoReward)
         Run(40);
         EXPECT_EQ(manager->HasRewardVideoAd(), c.hasAd);
         int rewarded = 0, failed = 0;
-        manager->ShowRewardVideoAd("main_test", [&] { ++rewarded; }, [&] { ++failed; });
+        manager->ShowRewardVideoAd(
+            "main_test", [&] { ++rewarded; }, [&] { ++failed; });
         Run(2);
         EXPECT_EQ(rewarded, 0);
         EXPECT_EQ(failed, 1);
@@ -128,16 +130,19 @@ TEST_F(AdsRoadTest, AClaimWithoutAWatchedVideoSendsNothing)
 {
     Orvik::AdvertisementComponent component;
     bool answer = true;
-    component.RequestAdvertReward(4, "main_test", [&](bool ok) { answer = ok; }, std::nullopt, true);
+    component.RequestAdvertReward(
+        4, "main_test", [&](bool ok) { answer = ok; }, std::nullopt, true);
     EXPECT_FALSE(answer);
     EXPECT_EQ(Orvik::AdvertisementComponent::OpenClaims(), 0);
 }
 
 TEST_F(AdsRoadTest, FakeAdsOptionParsesItsThreeModes)
 {
-    const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
-        {{"--fake-ads", "ready"}, true}, {{"--fake-ads", "nofill"}, true}, {{"--fake-ads", "fail"}, true},
-        {{"--fake-ads", "maybe"}, false}, {{"--fake-ads"}, false}};
+    const std::vector<std::pair<std::vector<std::string>, bool>> cases = {{{"--fake-ads", "ready"}, true},
+                                                                          {{"--fake-ads", "nofill"}, true},
+                                                                          {{"--fake-ads", "fail"}, true},
+                                                                          {{"--fake-ads", "maybe"}, false},
+                                                                          {{"--fake-ads"}, false}};
     for (const auto& [args, ok] : cases)
     {
         size_t i = 0;

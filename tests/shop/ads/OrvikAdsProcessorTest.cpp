@@ -80,7 +80,8 @@ TEST_F(ProcessorTest, ATimedOutBatchIgnoresLateResultsAndAShowRequestWhileLoadin
     p.Init(&units, 3, 10.0f, nullptr, nullptr);
     p.CacheAds();
     int rewarded = 0;
-    p.RequestAds("main_test", [&] { ++rewarded; }, nullptr);
+    p.RequestAds(
+        "main_test", [&] { ++rewarded; }, nullptr);
     Loaded(p, "a");
     Loaded(p, "z");
     p.Update(10.0f); // the batch times out: it shows

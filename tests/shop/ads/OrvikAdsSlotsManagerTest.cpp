@@ -47,7 +47,10 @@ protected:
         net.available.insert({plat, unit, "1"});
         m.OnEvent(OrvikAdsEvent::DownloadSuccess, plat, unit, "1");
     }
-    void Fail(const std::string& plat, const std::string& unit) { m.OnEvent(OrvikAdsEvent::DownloadFail, plat, unit, "1"); }
+    void Fail(const std::string& plat, const std::string& unit)
+    {
+        m.OnEvent(OrvikAdsEvent::DownloadFail, plat, unit, "1");
+    }
     OrvikAdsSlot* Slot(const std::string& unit) { return m.FindSlot("applovin", unit, "1"); }
     OrvikAdsSlotsManager m;
 };
@@ -63,9 +66,8 @@ TEST_F(SlotsTest, WaterfallOrderByFailuresThenPriceWithFirstLoadWhenNothingIsRea
 {
     // Parallel 4, so every pending unit starts in one update, in waterfall order; "d" is
     // marked to load first and goes ahead of higher prices while nothing is ready.
-    m.DownloadAds(Entry({{"applovin", "a", 2, 0}, {"applovin", "b", 9, 0}, {"applovin", "c", 5, 0},
-                         {"applovin", "d", 1, 1}},
-                        4, 4));
+    m.DownloadAds(Entry(
+        {{"applovin", "a", 2, 0}, {"applovin", "b", 9, 0}, {"applovin", "c", 5, 0}, {"applovin", "d", 1, 1}}, 4, 4));
     m.Update(0.1f);
     EXPECT_EQ(Loaded(), (std::vector<std::string>{"d", "b", "c", "a"}));
 
@@ -151,7 +153,8 @@ TEST_F(SlotsTest, ShowSkipsExpiredAdsAndRewardsOncePerShow)
     Succeed("applovin", "b");
     net.available.erase({"applovin", "a", "1"}); // expired at the network
     int rewarded = 0, failed = 0;
-    m.ShowAd("main_test", [&] { ++rewarded; }, [&] { ++failed; });
+    m.ShowAd(
+        "main_test", [&] { ++rewarded; }, [&] { ++failed; });
     ASSERT_EQ(net.shows.size(), 1u);
     EXPECT_EQ(std::get<1>(net.shows[0]), "b");
     EXPECT_EQ(Slot("a")->StateName(), "Unavailable");

@@ -16,8 +16,7 @@ const char* const GoodA =
     R"({"adver":[{"adverId":1,"adverType":1,"showDay":3,"flow":[{"id":7,"priceFlows":[{"id":2,"price":4,"fUnitId":"u1","adverPlat":"applovin"}]}]}]})";
 const char* const GoodB =
     R"({"adver":[{"adverId":2,"adverType":1,"showDay":5,"flow":[{"id":8,"priceFlows":[{"id":3,"price":6,"fUnitId":"u2","adverPlat":"fb"}]}]}]})";
-const char* const Shipped =
-    R"({"adver":[{"adverId":9,"adverType":1,"showDay":1,"flow":[{"id":1,"priceFlows":[]}]}]})";
+const char* const Shipped = R"({"adver":[{"adverId":9,"adverType":1,"showDay":1,"flow":[{"id":1,"priceFlows":[]}]}]})";
 
 class StrategyTest : public Testing::AdsFixture
 {
@@ -172,7 +171,10 @@ TEST_F(StrategyTest, AnEqualAnswerDoesNotRewriteTheStoreAndUnknownTypesAreSkippe
 
 TEST_F(StrategyTest, DecoderRejectsBadShapesWithAReason)
 {
-    const std::vector<const char*> bad = {"", "[]", "{\"adver\":5}", "{\"adver\":[1]}",
+    const std::vector<const char*> bad = {"",
+                                          "[]",
+                                          "{\"adver\":5}",
+                                          "{\"adver\":[1]}",
                                           "{\"adver\":[{\"adverType\":\"x\"}]}",
                                           "{\"adver\":[{\"flow\":[{\"priceFlows\":[{\"price\":1e300}]}]}]}",
                                           "{\"adver\":[{\"adverId\":99999999999}]}"};

@@ -28,6 +28,7 @@ enum class ActivityEnum : int32_t
     MatchPass = 4,
     OneHourMatch = 5,
     TurnPlate = 6,
+    SailingMatch = 7,
 };
 
 struct TaskRow
@@ -135,8 +136,8 @@ public:
     std::optional<TaskRow> Task(int32_t id) const;
     std::optional<ActivityRow> Activity(int32_t id) const;
     ActivityEnum TypeById(int32_t id) const;
-    // Cycle number of an activity row at now: seconds since its start over its period,
-    // rounded up (in single precision); 0 for an unknown row.
+    // Cycle number of an activity row at now: milliseconds since its start over its period,
+    // rounded up in whole numbers; 0 for an unknown row.
     int32_t CycleById(int32_t id, int64_t nowMs) const;
 };
 

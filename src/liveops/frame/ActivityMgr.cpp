@@ -26,7 +26,7 @@ std::optional<std::vector<ActivityRow>> ReadTable()
     const std::string& platform = ActivitySeams::Current().platform;
     for (const DRActivity* r : table->GetAllDataRows())
     {
-        if (!r->Plat().empty() && r->Plat().find(platform) == std::string::npos) continue;
+        if (!ActivityMgr::AppliesTo(r->Plat(), platform)) continue;
         ActivityRow row{r->Id(),          r->Switch(), r->Active_condition(), r->Type(),      r->Start_time(),
                         r->Activity_time(), r->Period(), r->Test_type(),        r->Plat()};
         ActivityTime::Prepare(row);

@@ -44,6 +44,11 @@ public:
     // call reads the table again.
     static void SetDrActivities(std::vector<ActivityRow> rows);
     static void ResetDrActivities();
+    // A row applies when its Plat is empty or contains the platform text (case-sensitive).
+    static bool AppliesTo(const std::string& plat, const std::string& platform)
+    {
+        return plat.empty() || plat.find(platform) != std::string::npos;
+    }
 
     bool IsInit = false;
 

@@ -97,6 +97,7 @@ public:
     virtual std::vector<GoodsRow> Goods() const { return {}; }
     virtual std::vector<RewardvideoRow> Rewardvideos() const { return {}; } // of this platform
     virtual std::optional<ItemCells> GiftReward(int32_t id) const { return std::nullopt; }
+    virtual std::optional<ItemCells> SignRewards(int32_t day) const { return std::nullopt; } // Sign.Rewards
     virtual std::vector<std::string> BlockedWords() const { return {}; } // Sensitivewordenglish.English
     virtual std::vector<ActivityRow> Activities() const { return {}; }   // of this platform
     virtual std::vector<LevelactivityrewardsRow> Levelactivityrewards() const { return {}; }

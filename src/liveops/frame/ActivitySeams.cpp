@@ -1,6 +1,6 @@
 #include "liveops/frame/ActivitySeams.h"
 
-#include "platform/engine/Time.h"
+#include "frame/time/WallClock.h"
 
 namespace Orvik
 {
@@ -26,6 +26,6 @@ void ActivitySeams::Reset()
 
 int64_t ActivitySeams::Now()
 {
-    return g_Seams.nowMs ? g_Seams.nowMs() : Platform::WallClock::NowUnixMilliseconds();
+    return g_Seams.nowMs ? g_Seams.nowMs() : WallClock::UnixMillisecondsNow();
 }
 } // namespace Orvik

@@ -1,3 +1,4 @@
+#include "app/LiveOpsComposition.h"
 #include "app/GameComposition.h"
 
 #include "app/AnalyticsBuildSettings.h"
@@ -108,6 +109,7 @@ struct GameOptions
     Orvik::App::LoginOptions login;
     bool town = false;
     int autoplay = 0; // --autoplay N
+    Orvik::App::LiveOpsOptions liveOps;
 };
 
 Orvik::Match::LevelEntryOptions g_LevelEntry;
@@ -189,6 +191,10 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
         }
         else if (Orvik::App::ParseTownOption(args, i, options.town))
         {
+        }
+        else if (Orvik::App::ParseLiveOpsOption(args, i, options.liveOps, error))
+        {
+            if (!error.empty()) return false;
         }
         else if (Orvik::Match::ParseLevelEntryOption(args, i, options.levelEntry, error) ||
                  Orvik::App::ParsePanelOption(args, i, options.panelPreview, error))
@@ -389,6 +395,7 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     g_LoginOptions = options.login;
     g_Town = options.town;
     g_AutoPlay = options.autoplay;
+    Orvik::App::ApplyLiveOpsOptions(options.liveOps);
     if (g_AutoPlay > 0 && (g_Town || g_PanelPreview.Any() || g_LevelEntry.Any()))
     {
         error = "--autoplay goes alone, without the town, a level or a panel preview";
@@ -665,6 +672,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
         Orvik::App::WireLoginHost(engine, *g_CommunicationHost, g_LoginOptions);
+        Orvik::App::WireLiveOps(engine);
         // --server URL and --offline reach past the stand-in.
         g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer && g_LoginOptions.server.empty() &&
                                                     !g_LoginOptions.offline);
@@ -749,6 +757,7 @@ void Decompose()
     Orvik::Level::LevelHelperBridge::DestroyInstance();
     Orvik::Level::LevelHelperPool::DestroyInstance();
     g_LevelFlow.reset();
+    Orvik::App::PrintEventsAtExit();
     Orvik::AppRoot::Uninstall();
     Orvik::Quest::UninstallQuestServices();
     Orvik::App::UnwireLogin();

@@ -43,6 +43,9 @@ public:
     {
     }
     virtual void EndLevelSuccess(int state) {}
+    // The player's progress in the event of row id, for the developer's event listing;
+    // none for a model that counts nothing.
+    virtual std::optional<int> GetProgress(int rowId) { return std::nullopt; }
 
     template <class T> std::optional<T> GetUserData()
     {

@@ -114,7 +114,7 @@ void SignPanelPresenter::FillDay(int r, const std::vector<SingleArrayItemInfoRef
     if (cell == nullptr) return;
     const bool claimed = DayShownClaimed(r);
     const bool single = rewards.size() < 2;
-    SetText(cell->Title, Localized("Sign_Day.") + std::to_string(r));
+    SetText(cell->Title, Localized("Sign_Day." + std::to_string(r)));
     Show(cell->canReardEffect, false);
     if (r == day) Glow(ObjectOf(cell->canReardEffect), 1);
     Show(cell->SignOk, claimed);
@@ -150,7 +150,7 @@ void SignPanelPresenter::FillDay(int r, const std::vector<SingleArrayItemInfoRef
 
 void SignPanelPresenter::FillChest(const std::vector<SingleArrayItemInfoRef>& rewards)
 {
-    SetText(uiView->BigTitle7, Localized("Sign_Day.") + "7");
+    SetText(uiView->BigTitle7, Localized("Sign_Day.7"));
     Show(uiView->canReardEffect7, false);
     if (day == 7) Glow(ObjectOf(uiView->canReardEffect7), 2);
     Show(uiView->canRewardBg7, true);

@@ -128,7 +128,10 @@ void WireLiveOps(Platform::Engine& engine)
     ActivitySeams::Install(std::move(seams));
 
     SignSeams sign;
-    sign.showTip = [](const std::string& key) { ErrorCodeDesc::Instance().ShowTip(key); };
+    sign.showTip = [](const std::string& key)
+    {
+        if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip(key);
+    };
     SignSeams::Install(std::move(sign));
     RegisterSignPanel();
 

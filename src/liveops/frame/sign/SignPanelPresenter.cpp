@@ -291,7 +291,7 @@ void SignPanelPresenter::ClaimClick()
         if (uiView != nullptr && uiView->SignBtn != nullptr && uiView->SignBtn->ClickBtn != nullptr)
             uiView->SignBtn->ClickBtn->SetInteractable(true);
         Platform::Log::Warning("sign claim failed with code {0}", code);
-        if (SignSeams::Current().showTip) SignSeams::Current().showTip("General.Tip.NetError");
+        if (SignSeams::Current().showTip) SignSeams::Current().showTip("General.Tip.Connection_Lost");
     };
     if (SignSeams::Current().sendSign)
         SignSeams::Current().sendSign(request, std::move(success), std::move(failed));

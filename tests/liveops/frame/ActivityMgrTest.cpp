@@ -70,7 +70,7 @@ protected:
     void SetUp() override
     {
         ActivitySeams seams;
-        seams.nowMs = [] { return Start + 10 * 1000; };
+        seams.nowMs = [this] { return now; };
         seams.condition = [](int) { return true; };
         seams.abGate = [](const std::string&) { return std::nullopt; };
         seams.networkReachable = [this] { return online; };
@@ -99,6 +99,7 @@ protected:
         ActivitySeams::Reset();
         UserInfoModel::Instance().ActivityInfo.clear();
     }
+    int64_t now = Start + 10 * 1000;
     bool online = true;
     std::vector<ClientRefreshRequestBean> requests;
     std::function<void(const ClientRefreshResponseBean&)> pendingSuccess;
@@ -206,6 +207,32 @@ TEST_F(ActivityMgrTest, EndLevelReachesOnlyOpenModelsInRegistryOrder)
     mgr.EndLevelSuccess(0);
     EXPECT_EQ(journal, (std::vector<std::string>{"end PushOff", "end MatchPass"}));
     EXPECT_EQ(mgr.GetActivityModelByType(ActivityEnum::None), nullptr);
+}
+
+TEST_F(ActivityMgrTest, TheKeptRowFollowsTheOpenRowOfTheKind)
+{
+    // Two rows of one kind, 50 s apart, each active 40 s of every 100 s.
+    ActivityRow first = Row(1, ActivityEnum::PushOff);
+    first.Activity_time = 40;
+    ActivityRow second = Row(2, ActivityEnum::PushOff);
+    second.Activity_time = 40;
+    second.Start_time = "2024-01-01 00:00:50";
+    ActivityMgr::SetDrActivities({first, second});
+    ActivityMgr::Instance().Init();
+    ActivityBase* model = ActivityMgr::Instance().GetActivityModelByType(ActivityEnum::PushOff);
+    now = Start + 10 * 1000;
+    ASSERT_NE(model->GetTableData(), nullptr);
+    EXPECT_EQ(model->GetTableData()->Id, 1);
+    EXPECT_EQ(model->GetEndTime(), Start + 40 * 1000);
+    EXPECT_EQ(model->GetTableUtcToNextDay(), 30);
+    now = Start + 60 * 1000;
+    ASSERT_NE(model->GetTableData(), nullptr);
+    EXPECT_EQ(model->GetTableData()->Id, 2);
+    EXPECT_EQ(model->GetEndTime(), Start + 90 * 1000);
+    now = Start + 45 * 1000; // neither is open: no row, the end is now
+    EXPECT_EQ(model->GetTableData(), nullptr);
+    EXPECT_EQ(model->GetTableUtcToNextDay(), 0);
+    EXPECT_EQ(model->GetComeDownText(), "General.Event.Finish");
 }
 
 TEST_F(ActivityMgrTest, StoreAccessorsAndDoubleSubscriptions)

@@ -138,7 +138,8 @@ void WireLiveOps(Platform::Engine& engine)
     // The sign-in is the fifth of the town's pop-up checks.
     PopCheckSeams pop = CheckPanelPopMgr::Seams();
     pop.checks[4] = [] { SignManager::Instance().CheckSign(); };
-    pop.activityOpenId = [](int type) { return ActivityHelper::GetActivityOpenIdByType(static_cast<ActivityEnum>(type)); };
+    // The open-event answer of the built-in checks stays unset until the event models and
+    // their panels exist; today it would pop panels that have nothing behind them.
     pop.isInReview = [] { return ActivityHelper::IsInReview; };
     CheckPanelPopMgr::SetSeams(std::move(pop));
 

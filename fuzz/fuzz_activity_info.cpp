@@ -11,15 +11,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<Communication::ActivityInfoRef> info =
         ActivityInfoCodec::Decode(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!info) return 0;
-    const std::optional<Communication::ActivityInfoRef> again = ActivityInfoCodec::Decode(ActivityInfoCodec::Encode(*info));
+    const std::optional<Communication::ActivityInfoRef> again =
+        ActivityInfoCodec::Decode(ActivityInfoCodec::Encode(*info));
     FUZZ_REQUIRE(again.has_value());
     FUZZ_REQUIRE(*again == *info);
     const std::optional<Communication::BattlePassRef> pass =
         ActivityInfoCodec::DecodeData<Communication::BattlePassRef>(info->Id, info->Data);
     if (pass)
     {
-        const auto back = ActivityInfoCodec::DecodeData<Communication::BattlePassRef>(
-            info->Id, ActivityInfoCodec::EncodeData(*pass));
+        const auto back =
+            ActivityInfoCodec::DecodeData<Communication::BattlePassRef>(info->Id, ActivityInfoCodec::EncodeData(*pass));
         FUZZ_REQUIRE(back.has_value() && *back == *pass);
     }
     return 0;

@@ -118,7 +118,7 @@ void WireLiveOps(Platform::Engine& engine)
     const Platform::RuntimePlatform platform = engine.Device().platform;
     seams.platform = platform == Platform::RuntimePlatform::Android        ? "android"
                      : platform == Platform::RuntimePlatform::IPhonePlayer ? "ios"
-                                                                            : "pc";
+                                                                           : "pc";
     seams.networkReachable = [&engine]
     { return engine.Device().reachability != Platform::NetworkReachability::NotReachable; };
     seams.clientRefresh = [](const Communication::ClientRefreshRequestBean& request,
@@ -170,13 +170,14 @@ std::vector<std::string> EventLines()
         const std::optional<int> progress = model ? model->GetProgress(row.Id) : std::nullopt;
         // The helper answers for the rows it has loaded; before a login, load them here.
         if (ActivityHelper::FindRow(row.Id) == nullptr) ActivityHelper::InitData();
-        nlohmann::ordered_json line = {{"id", row.Id},
-                               {"kind", ActivityEnumName(kind)},
-                               {"open", ActivityHelper::GetActivityOpenById(row.Id, kind)},
-                               {"cycle", ActivityHelper::GetCycleById(row.Id)},
-                               {"show_end", UtcText(ActivityHelper::GetEndTime(row.Id, true))},
-                               {"cycle_end", UtcText(ActivityHelper::GetEndTime(row.Id, false))},
-                               {"progress", progress ? nlohmann::ordered_json(*progress) : nlohmann::ordered_json(nullptr)}};
+        nlohmann::ordered_json line = {
+            {"id", row.Id},
+            {"kind", ActivityEnumName(kind)},
+            {"open", ActivityHelper::GetActivityOpenById(row.Id, kind)},
+            {"cycle", ActivityHelper::GetCycleById(row.Id)},
+            {"show_end", UtcText(ActivityHelper::GetEndTime(row.Id, true))},
+            {"cycle_end", UtcText(ActivityHelper::GetEndTime(row.Id, false))},
+            {"progress", progress ? nlohmann::ordered_json(*progress) : nlohmann::ordered_json(nullptr)}};
         lines.push_back(line.dump());
     }
     return lines;

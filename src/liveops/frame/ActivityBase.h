@@ -64,8 +64,8 @@ public:
     std::string GetComeDownText();
     int GetCycleById() const;
 
-    template <class C> void SubscribeEvent(int id, C* owner, void (C::*method)(Platform::EventSender,
-                                                                                const Platform::EventArgsBase&))
+    template <class C>
+    void SubscribeEvent(int id, C* owner, void (C::*method)(Platform::EventSender, const Platform::EventArgsBase&))
     {
         HandlerKey key = MakeKey(owner, method);
         std::vector<Recorded>& list = EventList[id];
@@ -75,8 +75,8 @@ public:
         if (events) events->Subscribe(id, owner, method);
         list.push_back({key, [id, owner, method](Platform::EventComponent& e) { e.Unsubscribe(id, owner, method); }});
     }
-    template <class C> void UnsubscribeEvent(int id, C* owner, void (C::*method)(Platform::EventSender,
-                                                                                  const Platform::EventArgsBase&))
+    template <class C>
+    void UnsubscribeEvent(int id, C* owner, void (C::*method)(Platform::EventSender, const Platform::EventArgsBase&))
     {
         const auto found = EventList.find(id);
         if (found == EventList.end()) return;

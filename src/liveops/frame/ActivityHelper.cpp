@@ -59,8 +59,7 @@ bool ActivityHelper::GetActivityOpenById(int id, ActivityEnum type)
 {
     if (IsInReview) return false;
     for (const ActivityRow& row : _activities)
-        if (row.Id == id && row.Type == static_cast<int32_t>(type))
-            return OpenByRow(row, type, ActivitySeams::Now());
+        if (row.Id == id && row.Type == static_cast<int32_t>(type)) return OpenByRow(row, type, ActivitySeams::Now());
     return false;
 }
 

@@ -35,7 +35,7 @@ public:
     // Unix ms. canShow false on a battle-pass row: the end of the whole cycle; otherwise the
     // end of the active part. Now for an id without a row (the event counts as ended).
     static int64_t GetEndTime(int id, bool canShow);
-    static float GetElapsedTime(int id); // hours since the cycle start
+    static float GetElapsedTime(int id);  // hours since the cycle start
     static int GetActivityPeriod(int id); // whole hours
 
     static void AddTemp(Constant::LevelTargetType levelTargetType, int num);

@@ -27,8 +27,9 @@ std::optional<std::vector<ActivityRow>> ReadTable()
     for (const DRActivity* r : table->GetAllDataRows())
     {
         if (!ActivityMgr::AppliesTo(r->Plat(), platform)) continue;
-        ActivityRow row{r->Id(),          r->Switch(), r->Active_condition(), r->Type(),      r->Start_time(),
-                        r->Activity_time(), r->Period(), r->Test_type(),        r->Plat()};
+        ActivityRow row{r->Id(),     r->Switch(),     r->Active_condition(),
+                        r->Type(),   r->Start_time(), r->Activity_time(),
+                        r->Period(), r->Test_type(),  r->Plat()};
         ActivityTime::Prepare(row);
         rows.push_back(std::move(row));
     }
@@ -68,7 +69,8 @@ bool ActivityMgr::InstallModel(std::unique_ptr<ActivityBase> model)
     if (!model) return false;
     if (IsInit)
     {
-        Platform::Log::Error("live-event model {0} installed after login; ignored", ActivityEnumName(model->GetActivityType()));
+        Platform::Log::Error("live-event model {0} installed after login; ignored",
+                             ActivityEnumName(model->GetActivityType()));
         return false;
     }
     for (auto& [kind, slot] : _activityModels)
@@ -177,8 +179,8 @@ void ActivityMgr::ClientRefresh()
         [](int code) { Platform::Log::Warning("ClientRefreshFailed {0}", code); });
 }
 
-void ActivityMgr::EndLevelAddActivityData(
-    Communication::RecordArray<Communication::ActivityDataRef>& activityDataRefs, int gameState)
+void ActivityMgr::EndLevelAddActivityData(Communication::RecordArray<Communication::ActivityDataRef>& activityDataRefs,
+                                          int gameState)
 {
     for (auto& [kind, model] : _activityModels)
         if (model->GetActivityOpen()) model->EndLevelAddData(activityDataRefs, gameState);

@@ -12,14 +12,22 @@ const char* ActivityEnumName(ActivityEnum kind)
 {
     switch (kind)
     {
-    case ActivityEnum::PushOff: return "PushOff";
-    case ActivityEnum::ContinuousBox: return "ContinuousBox";
-    case ActivityEnum::MasterChef: return "MasterChef";
-    case ActivityEnum::MatchPass: return "MatchPass";
-    case ActivityEnum::OneHourMatch: return "OneHourMatch";
-    case ActivityEnum::TurnPlate: return "TurnPlate";
-    case ActivityEnum::SailingMatch: return "SailingMatch";
-    case ActivityEnum::None: break;
+    case ActivityEnum::PushOff:
+        return "PushOff";
+    case ActivityEnum::ContinuousBox:
+        return "ContinuousBox";
+    case ActivityEnum::MasterChef:
+        return "MasterChef";
+    case ActivityEnum::MatchPass:
+        return "MatchPass";
+    case ActivityEnum::OneHourMatch:
+        return "OneHourMatch";
+    case ActivityEnum::TurnPlate:
+        return "TurnPlate";
+    case ActivityEnum::SailingMatch:
+        return "SailingMatch";
+    case ActivityEnum::None:
+        break;
     }
     return "None";
 }

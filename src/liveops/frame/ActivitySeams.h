@@ -15,7 +15,7 @@ namespace Orvik
 {
 struct ActivitySeams
 {
-    std::function<int64_t()> nowMs; // Unix ms; none: WallClock (which --clock can fix)
+    std::function<int64_t()> nowMs;                     // Unix ms; none: WallClock (which --clock can fix)
     std::function<bool(int conditionListId)> condition; // none: ConditionMgr
     // The remote switch of a Test_type key: none when the key is not configured.
     std::function<std::optional<bool>(const std::string& key)> abGate; // none: ServerValueControl

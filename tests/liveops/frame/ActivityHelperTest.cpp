@@ -15,7 +15,8 @@ constexpr int64_t Sec = 1000;
 constexpr int64_t Day = 86400 * Sec;
 const int64_t Start = *LocalServer::ParseUtcDateTimeMs("2024-01-01 00:00:00");
 
-ActivityRow Row(int id, ActivityEnum type, int32_t activityTime, int32_t period, std::string start = "2024-01-01 00:00:00")
+ActivityRow Row(int id, ActivityEnum type, int32_t activityTime, int32_t period,
+                std::string start = "2024-01-01 00:00:00")
 {
     ActivityRow row;
     row.Id = id;
@@ -72,16 +73,16 @@ TEST_F(ActivityHelperTest, CyclesAndWindowsAroundTheBoundaries)
         bool passOpen; // the 100 s window
     };
     const Case cases[] = {
-        {-50 * Sec, 0, true, true},       // cycles repeat backwards before the start
-        {-100 * Sec, -1, false, false},   // exactly at a cycle start: closed
-        {-100 * Sec + 1, 0, true, true},  // one millisecond into cycle 0
-        {0, 0, false, false},             // the start itself still belongs to cycle 0
-        {1, 1, true, true},               // first millisecond of cycle 1
-        {80 * Sec - 1, 1, true, true},    // last millisecond of the active part
-        {80 * Sec, 1, false, true},       // active part over; the pass stays open
-        {100 * Sec - 1, 1, false, true},  //
-        {100 * Sec, 1, false, false},     // cycle end exactly: still cycle 1, closed
-        {100 * Sec + 1, 2, true, true},   //
+        {-50 * Sec, 0, true, true},      // cycles repeat backwards before the start
+        {-100 * Sec, -1, false, false},  // exactly at a cycle start: closed
+        {-100 * Sec + 1, 0, true, true}, // one millisecond into cycle 0
+        {0, 0, false, false},            // the start itself still belongs to cycle 0
+        {1, 1, true, true},              // first millisecond of cycle 1
+        {80 * Sec - 1, 1, true, true},   // last millisecond of the active part
+        {80 * Sec, 1, false, true},      // active part over; the pass stays open
+        {100 * Sec - 1, 1, false, true}, //
+        {100 * Sec, 1, false, false},    // cycle end exactly: still cycle 1, closed
+        {100 * Sec + 1, 2, true, true},  //
     };
     for (const Case& c : cases)
     {
@@ -119,7 +120,8 @@ TEST_F(ActivityHelperTest, LateCyclesAreNumberedExactlyOnBothSides)
 
 TEST_F(ActivityHelperTest, BattlePassEndsAndOtherKindsWithTheSameNumbers)
 {
-    Load({Row(6, ActivityEnum::MatchPass, 7 * 86400, 10 * 86400), Row(1, ActivityEnum::PushOff, 7 * 86400, 10 * 86400)});
+    Load(
+        {Row(6, ActivityEnum::MatchPass, 7 * 86400, 10 * 86400), Row(1, ActivityEnum::PushOff, 7 * 86400, 10 * 86400)});
     now = Start + 8 * Day;
     EXPECT_EQ(ActivityHelper::GetActivityOpenIdByType(ActivityEnum::MatchPass), 6);
     EXPECT_TRUE(ActivityHelper::GetActivityOpenById(6));
@@ -196,7 +198,9 @@ TEST(ActivityPlatformTest, PlatTextsChooseThePlatforms)
         const char* plat;
         bool ios, android, pc;
     };
-    const Case cases[] = {{"", true, true, true}, {"android|ios", true, true, false}, {"pc", false, false, true},
+    const Case cases[] = {{"", true, true, true},
+                          {"android|ios", true, true, false},
+                          {"pc", false, false, true},
                           {"IOS", false, false, false}};
     for (const Case& c : cases)
     {

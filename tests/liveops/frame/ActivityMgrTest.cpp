@@ -86,7 +86,8 @@ protected:
         ActivityMgr::SetDrActivities({Row(1, ActivityEnum::PushOff), Row(6, ActivityEnum::MatchPass)});
         for (ActivityEnum kind : ActivityMgr::RegistryOrder())
         {
-            auto model = std::make_unique<ProbeModel>(kind, kind == ActivityEnum::SailingMatch ? 9 : static_cast<int>(kind), &journal);
+            auto model = std::make_unique<ProbeModel>(
+                kind, kind == ActivityEnum::SailingMatch ? 9 : static_cast<int>(kind), &journal);
             models[kind] = model.get();
             ASSERT_TRUE(ActivityMgr::Instance().InstallModel(std::move(model)));
         }

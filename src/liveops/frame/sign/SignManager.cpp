@@ -144,7 +144,8 @@ void SignManager::DayRefresh()
 {
     const int64_t now = ActivitySeams::Now();
     const double seconds = SecondsToRefresh(now);
-    Platform::Log::Info("sign refresh at {0} 00:00:00", LocalServer::LocalDateText(now + static_cast<int64_t>(seconds * 1000)));
+    Platform::Log::Info("sign refresh at {0} 00:00:00",
+                        LocalServer::LocalDateText(now + static_cast<int64_t>(seconds * 1000)));
     if (DayRefreshTimes)
     {
         TimerMgr::Stop(*DayRefreshTimes);

@@ -33,7 +33,7 @@ struct SignSeams
     std::function<void(std::any userData)> queuePanel;
     std::function<void(Platform::Vector3 pos, float waitTime)> playSignAnim; // PlaySignAnimEventArgs
     std::function<void(const CommonAwardData& data)> openCommonReward;
-    std::function<void(const std::string& textKey)> showTip; // a failed claim
+    std::function<void(const std::string& textKey)> showTip;                                    // a failed claim
     std::function<void(const std::string& event, const AnalyticsProperties& properties)> track; // none: Analytics
     std::function<void(const std::string& name, const std::string& key, const std::string& value)> trackPerDay;
 

@@ -72,7 +72,8 @@ void SignPanelPresenter::Init(const std::any& data)
     OnClick(uiView->CloseBtn, [this] { CloseClick(); });
     OnClick(uiView->Exit, [this] { Exit(); });
     OnClick(uiView->TipClose, [this] { TipClose(); });
-    OnClick(uiView->Box7, [this]
+    OnClick(uiView->Box7,
+            [this]
             {
                 PlaySound(TapSound);
                 ShowTip(7, uiView->TipPos7);
@@ -140,7 +141,8 @@ void SignPanelPresenter::FillDay(int r, const std::vector<SingleArrayItemInfoRef
         if (cell->Box != nullptr)
             if (auto* image = ObjectOf(cell->Box)->GetComponent<Platform::SpriteRenderer>())
                 image->SetSprite(UIHelp::GetItemImageUrlByName(claimed ? "box_open" : "box_close"));
-        OnClick(cell->Box, [this, r, cell]
+        OnClick(cell->Box,
+                [this, r, cell]
                 {
                     PlaySound(TapSound);
                     ShowTip(r, cell->TipPos);
@@ -182,24 +184,24 @@ void SignPanelPresenter::ShowTip(int row, Platform::RectTransform* anchor)
     std::weak_ptr<bool> alive = m_Alive;
     const std::vector<SingleArrayItemInfoRef> rewards = RewardsOf(row);
     Platform::SceneObject* anchorObject = anchor->Object();
-    UIHelp->LoadPrefab(
-        UguiIPrefabName::SignTip,
-        [this, alive, rewards, anchorObject](Platform::SceneObject* tip)
-        {
-            if (tip == nullptr) return;
-            if (alive.expired() || !uiView->TipClose->Object()->ActiveSelf())
-            {
-                tip->GetEngine().Destroy(tip);
-                return;
-            }
-            tip->SetParent(anchorObject, true);
-            tip->SetLocalScale({1, 1, 1});
-            TipPre = tip;
-            auto* binder = tip->GetComponent<GameMain::UGUI::SignTipPrefab>();
-            Platform::SceneObject* content = binder != nullptr ? ObjectOf(binder->Signcontent) : tip;
-            auto next = std::make_shared<size_t>(0);
-            for (size_t i = 0; i < rewards.size(); ++i)
-                UIHelp->LoadPrefab(UguiIPrefabName::SignGift,
+    UIHelp->LoadPrefab(UguiIPrefabName::SignTip,
+                       [this, alive, rewards, anchorObject](Platform::SceneObject* tip)
+                       {
+                           if (tip == nullptr) return;
+                           if (alive.expired() || !uiView->TipClose->Object()->ActiveSelf())
+                           {
+                               tip->GetEngine().Destroy(tip);
+                               return;
+                           }
+                           tip->SetParent(anchorObject, true);
+                           tip->SetLocalScale({1, 1, 1});
+                           TipPre = tip;
+                           auto* binder = tip->GetComponent<GameMain::UGUI::SignTipPrefab>();
+                           Platform::SceneObject* content = binder != nullptr ? ObjectOf(binder->Signcontent) : tip;
+                           auto next = std::make_shared<size_t>(0);
+                           for (size_t i = 0; i < rewards.size(); ++i)
+                               UIHelp->LoadPrefab(
+                                   UguiIPrefabName::SignGift,
                                    [this, alive, rewards, content, next, tip](Platform::SceneObject* gift)
                                    {
                                        if (gift == nullptr) return;
@@ -220,7 +222,7 @@ void SignPanelPresenter::ShowTip(int row, Platform::RectTransform* anchor)
                                        if (reward.second > 0)
                                            SetText(g->limitNum, ViewHelp::GetTimeBySecondToHOrM(reward.second));
                                    });
-        });
+                       });
 }
 
 void SignPanelPresenter::TipClose()
@@ -346,7 +348,7 @@ void SignPanelPresenter::Grant(const std::vector<SingleArrayItemInfoRef>& reward
         CommonAwardData data;
         data.RewardList = rewards;
         data.SpinePath = day == 7 ? AssetUtility::GetPrefabAsset("SignBigBoxSpine", "Sign")
-                                : AssetUtility::GetPrefabAsset("GIftSpine", "Task");
+                                  : AssetUtility::GetPrefabAsset("GIftSpine", "Task");
         data.SkinName = day == 7 ? "default" : "giftbox_1";
         if (s.openCommonReward)
             s.openCommonReward(data);

@@ -13,7 +13,7 @@ namespace Platform
 {
 class RectTransform;
 class SceneObject;
-}
+} // namespace Platform
 
 namespace Orvik
 {

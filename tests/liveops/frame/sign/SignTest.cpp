@@ -37,10 +37,8 @@ TEST(SignRulesTest, OfferedDayAndClaimedDays)
         int lastShownClaimed; // days 1..this show as claimed
     };
     const Case cases[] = {
-        {"NeverClaimed", 0, false, 1, 0},
-        {"DaySevenOnAnEarlierDateStartsARound", 7, false, 1, 0},
-        {"ClaimedTodayKeepsItsDay", 3, true, 3, 3},
-        {"DayThreeYesterdayOffersFour", 3, false, 4, 3},
+        {"NeverClaimed", 0, false, 1, 0},           {"DaySevenOnAnEarlierDateStartsARound", 7, false, 1, 0},
+        {"ClaimedTodayKeepsItsDay", 3, true, 3, 3}, {"DayThreeYesterdayOffersFour", 3, false, 4, 3},
         {"DaySevenToday", 7, true, 7, 7},
     };
     for (const Case& c : cases)
@@ -63,7 +61,7 @@ TEST(SignRulesTest, PopsOnceADayFromTheOpenLevelAndAgainEveryFiveLevels)
         SignRules::Show expect;
     };
     const Step steps[] = {{14, SignRules::Show::No},    {15, SignRules::Show::First}, {19, SignRules::Show::No},
-                          {20, SignRules::Show::Again}, {24, SignRules::Show::No},     {25, SignRules::Show::Again}};
+                          {20, SignRules::Show::Again}, {24, SignRules::Show::No},    {25, SignRules::Show::Again}};
     for (const Step& s : steps)
     {
         in.topLevel = s.topLevel;
@@ -106,8 +104,8 @@ protected:
         seams.queuePanel = [this](std::any) { ++queued; };
         seams.track = [this](const std::string& event, const AnalyticsProperties& p) { tracks.push_back(p); };
         seams.trackPerDay = [](const std::string&, const std::string&, const std::string&) {};
-        seams.sendSign = [this](const Communication::SignRequestBean& r, std::function<void()> ok,
-                                std::function<void(int)> fail)
+        seams.sendSign =
+            [this](const Communication::SignRequestBean& r, std::function<void()> ok, std::function<void(int)> fail)
         {
             requests.push_back(r);
             success = ok;
@@ -135,9 +133,9 @@ protected:
     void SetClock(const char* local)
     {
         now = *LocalServer::ParseUtcDateTimeMs(local) - 8 * 3600 * 1000LL;
-        WallClock::SetFixed(DateTime::FromTicks(DateTime::UnixEpochTicks + now * DateTime::TicksPerMillisecond,
-                                                DateTimeKind::Utc),
-                            8 * 3600);
+        WallClock::SetFixed(
+            DateTime::FromTicks(DateTime::UnixEpochTicks + now * DateTime::TicksPerMillisecond, DateTimeKind::Utc),
+            8 * 3600);
         ActivitySeams seams;
         seams.nowMs = [this] { return now; };
         ActivitySeams::Install(std::move(seams));
@@ -147,7 +145,10 @@ protected:
         Open(UIName::SignPanel);
         return dynamic_cast<SignPanelPresenter*>(UI().GetUIPresenter(UIName::SignPanel));
     }
-    GameMain::UGUI::SignPanel* View(SignPanelPresenter* p) { return dynamic_cast<GameMain::UGUI::SignPanel*>(p->GetView()); }
+    GameMain::UGUI::SignPanel* View(SignPanelPresenter* p)
+    {
+        return dynamic_cast<GameMain::UGUI::SignPanel*>(p->GetView());
+    }
 
     int64_t now = 0;
     int queued = 0;

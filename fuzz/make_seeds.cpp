@@ -108,6 +108,10 @@ int main(int argc, char** argv)
     Seed("fuzz_app_config", "AppConfig.json", ReadAll(content / "StreamingAssets/AppConfig.json"));
     Seed("fuzz_version_file", "version.json", ReadAll(content / "StreamingAssets/version.json"));
     Seed("fuzz_ab_config", "ABTest.json", ReadAll(configs / "ABTest.json"));
+    // guide scripts: '\1' then the selection file, '\0' then a guide file
+    for (const auto& file : Files(content / "guide", ".json"))
+        Seed("fuzz_guide_file", file.stem().string(),
+             std::string(file.stem() == "GuideAb" ? "\x01" : "\x00", 1) + ReadAll(file));
     const std::string constantsJson = ReadAll(configs / "Constants.json");
     Seed("fuzz_constants", "Constants.json", constantsJson);
     if (auto constants = ConstantsHelp::ParseConstantsJson(constantsJson))
@@ -175,6 +179,10 @@ int main(int argc, char** argv)
     Seed("fuzz_map_info", "MapInfo.bytes", ReadAll(map / "MapInfo.bytes"));
     Seed("fuzz_map_grid", "MapGrid.bytes", ReadAll(map / "MapGrid.bytes"));
     Seed("fuzz_room_point", "RoomPoint.bytes", ReadAll(map / "RoomPoint.bytes"));
+    // cutscene scripts as the cutscene compiler wrote them, with the decoder fixtures
+    for (const char* folder : {"Assets/GameMain/DramaData", "DramaDataDev", "DramaFixtures"})
+        for (const auto& file : Files(generated / folder, ".bytes"))
+            Seed("fuzz_drama_data", file.filename().string(), ReadAll(file));
     // furniture skeletal-action records as cutscene files hold them
     Seed("fuzz_furniture_spine_action", "born.bin",
          Orvik::FurnitureSpineActionData::Encode(Orvik::FurnitureSpineActionData{1.5f, 2.0f, 124, 1}));

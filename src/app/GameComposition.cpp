@@ -9,6 +9,9 @@
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "app/TownEntry.h"
+#include "app/CutsceneEntry.h"
+#include "cutscene/CutsceneServices.h"
+#include "cutscene/behaviour/DramaSetup.h"
 #include "town/TownScene.h"
 #include "town/camera/CameraComponent.h"
 #include "town/map/BigMapRoot.h"
@@ -67,6 +70,7 @@
 #include "level/LevelServiceDefaults.h"
 #include "level/SessionLevelHelper.h"
 #include "level/UGUILevelScreens.h"
+#include "app/GuideComposition.h"
 #include "player/login/LoginServices.h"
 #include "player/sdk/SDKAccount.h"
 #include "player/widgets/IdentityWidgets.h"
@@ -110,6 +114,7 @@ struct GameOptions
     bool town = false;
     int autoplay = 0; // --autoplay N
     Orvik::App::LiveOpsOptions liveOps;
+    Orvik::App::CutsceneOptions cutscene;
 };
 
 Orvik::Match::LevelEntryOptions g_LevelEntry;
@@ -120,8 +125,9 @@ bool g_InProcessGameServer = true;
 Orvik::App::CommunicationHost* g_CommunicationHost = nullptr; // owned by the framework root object
 Orvik::App::PanelPreviewOptions g_PanelPreview;
 Orvik::App::LoginOptions g_LoginOptions;
-bool g_Town = false; // --town: straight into the town from the start menu
-int g_AutoPlay = 0;  // --autoplay N: levels to play, each followed by the town's tasks
+bool g_Town = false;                    // --town: straight into the town from the start menu
+int g_AutoPlay = 0;                     // --autoplay N: levels to play, each followed by the town's tasks
+Orvik::App::CutsceneOptions g_Cutscene; // --cutscene ID: one story in the town
 Platform::Engine* g_Engine = nullptr;
 int g_MusicSliderPass = -1;
 
@@ -193,6 +199,10 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
         {
         }
         else if (Orvik::App::ParseLiveOpsOption(args, i, options.liveOps, error))
+        {
+            if (!error.empty()) return false;
+        }
+        else if (Orvik::App::ParseCutsceneOption(args, i, options.cutscene, error))
         {
             if (!error.empty()) return false;
         }
@@ -401,6 +411,12 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
         error = "--autoplay goes alone, without the town, a level or a panel preview";
         return false;
     }
+    g_Cutscene = options.cutscene;
+    if (g_Cutscene.Any() && (g_Town || g_AutoPlay > 0 || g_PanelPreview.Any() || g_LevelEntry.Any()))
+    {
+        error = "--cutscene goes alone, without --town, --autoplay, a level or a panel preview";
+        return false;
+    }
     if (g_Town && (g_PanelPreview.Any() || g_LevelEntry.Any()))
     {
         error = "--town goes alone, without a level or a panel preview";
@@ -507,8 +523,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     // read and the developer level scene is asked for (headless runs never get here).
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
+    Orvik::App::RegisterCGScene(engine);
     Orvik::Town::InstallTownScene();
     Orvik::Quest::InstallQuestServices();
+    Drama::InstallCutsceneServices();
     if (g_LevelEntry.MiniGame() && !RoadRun(engine))
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
@@ -545,6 +563,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
 
     Orvik::App::WireLogin(engine, g_LoginOptions);
+    Orvik::App::WireGuides(engine, g_LevelEntry.Any());
     // --town: after the automatic login, the town, even for a player whose opening comic is due.
     if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
     // --level ID headless: the level road starts once the automatic login has entered the game.
@@ -562,12 +581,14 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
             Orvik::App::EnterTownWhenMapReady();
             Orvik::App::StartAutoPlay(engine, g_AutoPlay);
         };
+    Orvik::App::WireCutscene(engine, g_Cutscene);
 
     Orvik::AppExtensions extensions;
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
     {
         procedures.push_back(std::make_unique<Orvik::ProcedureMenu>());
         Orvik::App::AddTownProcedure(procedures);
+        Orvik::App::AddCutsceneProcedures(procedures);
         Orvik::Match::LevelProcedureHooks hooks;
         hooks.entry = g_LevelEntry;
         hooks.headless = engine.IsHeadless();
@@ -696,6 +717,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         panels.coins = [] { return int64_t{Orvik::UserInfoModel::Instance().Coin}; };
         panels.showTip = [](const std::string& key) { Orvik::ErrorCodeDesc::Instance().ShowTip(key); };
     }
+    // The cutscene's behaviours, screens and panels.
+    Orvik::InstallCutscene(engine.IsHeadless(), engine.GetFolders().persistentData, engine.IsDeveloperMode());
     {
         // The user labels start with the start scene's module component.
         Orvik::ModuleHooks hooks = Orvik::ModuleHooks::Current();
@@ -758,7 +781,9 @@ void Decompose()
     Orvik::Level::LevelHelperPool::DestroyInstance();
     g_LevelFlow.reset();
     Orvik::App::PrintEventsAtExit();
+    Orvik::App::UnwireGuides();
     Orvik::AppRoot::Uninstall();
+    Drama::UninstallCutsceneServices();
     Orvik::Quest::UninstallQuestServices();
     Orvik::App::UnwireLogin();
 }

@@ -20,6 +20,12 @@ public:
     std::string LocalizedText(const std::string& key) const override;
     // The open mini-game HUD's goal icons; (0, 0, 0) otherwise.
     Match::Vector3 GetTargetPos(Constant::LevelTargetType type) const override;
+    bool HasGuideStep() const override { return GuideStep && GuideStep(); }
+    bool GuideAllowsCell(const Match::Int2& cell) const override { return !GuideCell || GuideCell(cell); }
+
+    // The tutorial layer answers these (a guide step shows; the step lets the cell be tapped).
+    static inline std::function<bool()> GuideStep;
+    static inline std::function<bool(const Match::Int2&)> GuideCell;
 };
 
 } // namespace Orvik::Level

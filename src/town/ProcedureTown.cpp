@@ -2,6 +2,7 @@
 
 #include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
+#include "frame/events/DramaEvents.h"
 #include "frame/loading/SceneLoadingUtility.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
 #include "platform/core/Log.h"
@@ -36,6 +37,17 @@ void ProcedureTown::OnEnter(ProcedureOwner& fsm)
     BuildMapWhenReady();
     events.Fire(nullptr, CameraStateChangeEventArgs::Create(eCameraOperate::Nothing));
     events.Subscribe(CheckSceneLoadingCompleteEventArgs::EventId, this, &ProcedureTown::CheckSceneLoadingComplete);
+    events.Subscribe(DramaStateChangeEventArgs::EventId, this, &ProcedureTown::OnDramaStateChange);
+}
+
+void ProcedureTown::OnDramaStateChange(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    // The main screen closes when a cutscene begins; it comes back when the cutscene is over
+    // (also when its script failed to load).
+    if (static_cast<const DramaStateChangeEventArgs&>(e).CinemaRunState != eCinemaRunState::End || !m_Shown) return;
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (ui == nullptr || ui->IsOpenView(UIName::TownMainUI)) return;
+    ui->OpenUI(UIName::TownMainUI, UIConfig::UILayer::UI, {}, {}, true);
 }
 
 void ProcedureTown::BuildMapWhenReady()
@@ -129,6 +141,7 @@ void ProcedureTown::Unsubscribe()
     if (events == nullptr) return;
     events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ProcedureTown::OnChangeScene);
     events->Unsubscribe(CheckSceneLoadingCompleteEventArgs::EventId, this, &ProcedureTown::CheckSceneLoadingComplete);
+    events->Unsubscribe(DramaStateChangeEventArgs::EventId, this, &ProcedureTown::OnDramaStateChange);
 }
 
 void ProcedureTown::OnLeave(ProcedureOwner& fsm, bool isShutdown)

@@ -29,6 +29,7 @@ protected:
 private:
     void OnChangeScene(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void CheckSceneLoadingComplete(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void OnDramaStateChange(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void BuildMapWhenReady();
     void ShowTown();
     void OnTownMainUIOpen();

@@ -18,6 +18,7 @@
 #include "town/entity/EntityWall.h"
 #include "town/entity/EntityWorld.h"
 #include "town/entity/TownAssets.h"
+#include "frame/events/DramaEvents.h"
 #include "town/furniture/DramaHelper.h"
 #include "town/furniture/FurnitureChangeLogic.h"
 #include "town/furniture/FurnitureChangeUIPresenter.h"
@@ -156,6 +157,7 @@ void AnimatorPlay(Platform::Animator* animator, int roleId, const std::string& n
 NpcWorld MakeNpcWorld()
 {
     NpcWorld world;
+    world.cinemaRunning = [] { return CinemaRunStateNow::IsPlaying(); };
     world.firstEnterMap = [] { return BigMapRoot::Instance().FirstEnterMap(); };
     world.clearFirstEnterMap = [] { BigMapRoot::Instance().SetFirstEnterMap(false); };
     world.haveWaittingNpc = [] { return BigMapRoot::Instance().HaveWaittingNpc(); };
@@ -290,6 +292,7 @@ void InstallTownScene()
     CameraComponent::SetSeams(std::move(camera));
     FurnitureChangeLogic::Seams skins;
     skins.pointerOverUi = PointerOverInterface;
+    skins.cinemaRunning = [] { return CinemaRunStateNow::IsPlaying(); };
     skins.roofHidden = [] { return BigMapRoot::Instance().GetRoofHideState(); };
     skins.furnitureInWD = [](int id) { return BigMapRoot::CaleFurnitureInWD(id); };
     FurnitureChangeLogic::SetSeams(std::move(skins));

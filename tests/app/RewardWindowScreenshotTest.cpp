@@ -9,6 +9,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/sdl/SdlBackend.h"
+#include "player/login/LoginServices.h"
 #include "support/TempPath.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/widgets/CommonRewardPresenter.h"
@@ -61,6 +62,8 @@ TEST(RewardWindowScreenshotTest, RewardsAreDrawnAtTheirCells)
     Orvik::App::ParseOptions(*config, settings, error);
     Platform::Engine engine(*config, Platform::MakeSdlBackend(*config));
     Orvik::App::Compose(engine, settings);
+    // The window is drawn over the start menu: a fresh player would go on to the opening comic.
+    Orvik::LoginServices::Current().enterGame = [](bool) {};
     const int before = Orvik::ProcedureMenu::EnterCount;
     ASSERT_TRUE(engine.Initialize());
     for (int frame = 0; frame < 600 && Orvik::ProcedureMenu::EnterCount == before; ++frame)

@@ -40,10 +40,13 @@ public:
     virtual bool IsRoofHidden() const { return false; }
 };
 
-// The record a cutscene hands over for an actor (the cutscene layer adds the rest).
+// The record a cutscene hands over for an actor; cutscene files store it in this field order.
 struct ExportRoleData
 {
     int32_t nRoleConfigId = 0;
+    std::string strRoleUid;
+    Platform::Vector3 roleDefaultPos;
+    Platform::Vector3 roleDefaultAngle; // Euler angles in degrees
 };
 
 class ITownRoleEntity : public ITownEntity

@@ -2,6 +2,7 @@
 
 #include "match/model/BoardContext.h"
 #include "match/model/rules/SwapItemLogic.h"
+#include "match/session/LevelHelperBridge.h"
 #include "match/session/MatchThreeGame.h"
 
 #include <vector>
@@ -27,8 +28,12 @@ bool LevelBot::ChooseMove(MatchThreeGame& game)
     };
     std::vector<Move> best;
     int bestRank = 0;
+    // While a guide step shows, only the move it lets through (both cells tappable).
+    const LevelHelperBridge& helper = game.Helper();
+    const bool guided = helper.IsGuideState();
     auto offer = [&](int rank, const Move& m)
     {
+        if (guided && (!helper.IsTileCanClick(m.from) || !helper.IsTileCanClick(m.to))) return;
         if (rank > bestRank)
         {
             bestRank = rank;
@@ -87,7 +92,15 @@ void LevelBot::Step(MatchThreeGame& game)
     switch (m_Phase)
     {
     case 0:
+        // A guide step is read for a second before its move is made.
+        if (game.Helper().IsGuideState())
+        {
+            if (++m_GuideFrames < GuideReadFrames) return;
+        }
+        else
+            m_GuideFrames = 0;
         if (game.Context().isTouchDisable || !ChooseMove(game)) return;
+        m_GuideFrames = 0;
         p.down = true;
         p.cell = m_From;
         m_Phase = 1;

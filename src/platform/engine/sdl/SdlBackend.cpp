@@ -1093,6 +1093,9 @@ public:
         m_Started = true;
         if (m_Headless)
         {
+            // Headless nobody reads SDL's quit event, so SIGTERM and SIGINT must keep their usual
+            // effect instead of being turned into one.
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
             // No window: a software surface drawn only when a screenshot is due.
             m_Size = HeadlessBackend::ScreenPixels;
             m_Surface = SDL_CreateRGBSurfaceWithFormat(0, m_Size.x, m_Size.y, 32, SDL_PIXELFORMAT_RGBA32);

@@ -1,0 +1,147 @@
+#include "app/CutsceneEntry.h"
+
+#include "app/TownEntry.h"
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRStory.h"
+#include "cutscene/comic/ProcedureCG.h"
+#include "cutscene/runner/CinemaRunRoot.h"
+#include "cutscene/runner/CinemaRunRootDriver.h"
+#include "frame/core/Framework.h"
+#include "frame/procedure/StartupFailure.h"
+#include "frame/timer/TimerMgr.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "player/login/LoginServices.h"
+#include "town/ProcedureTown.h"
+#include "town/furniture/DramaHelper.h"
+#include "town/map/BigMapRoot.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cstdio>
+
+namespace Orvik::App
+{
+
+namespace
+{
+// One play of --cutscene, watched from the town's entry to the runner's return to None.
+struct CutscenePlay
+{
+    std::string id;
+    std::string script;
+    bool started = false;
+    bool ended = false;
+    long long startFrame = 0;
+    RoutineHandle watch = 0;
+};
+CutscenePlay g_Play;
+
+void WatchPlay(Platform::Engine& engine)
+{
+    CinemaRunRoot& runner = CinemaRunRoot::Instance();
+    if (!g_Play.started)
+    {
+        const Platform::ProcedureComponent* procedures = Framework::HasProcedure();
+        const auto* town = procedures != nullptr ? procedures->GetProcedure<Town::ProcedureTown>() : nullptr;
+        if (town == nullptr || !procedures->IsCurrent<Town::ProcedureTown>() || !town->IsShown()) return;
+        if (!Town::BigMapRoot::Instance().IsLoadEntityComplete()) return;
+        g_Play.started = true;
+        g_Play.startFrame = Platform::Time::FrameCount();
+        Platform::Log::Info("--cutscene: playing {0}", g_Play.script);
+        runner.OnPlayInitial(g_Play.script, -1, -1);
+        return;
+    }
+    if (runner.CinemaRunState() != eCinemaRunState::None) return;
+    if (g_Play.ended) return;
+    g_Play.ended = true;
+    TimerMgr::Stop(g_Play.watch);
+    g_Play.watch = 0;
+    const bool played = runner.DramaData() != nullptr && runner.DramaData()->dramaDataName == g_Play.script;
+    const std::string line =
+        CutsceneReportLine(g_Play.script, runner.LastEndType() != 0, Platform::Time::FrameCount() - g_Play.startFrame,
+                           played ? runner.TriggeredCount() : 0);
+    std::fprintf(stdout, "%s\n", line.c_str());
+    std::fflush(stdout);
+    engine.RequestQuit();
+}
+} // namespace
+
+bool ParseCutsceneOption(const std::vector<std::string>& args, size_t& i, CutsceneOptions& options, std::string& error)
+{
+    if (args[i] != "--cutscene") return false;
+    if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1][0] == '-')
+    {
+        error = "--cutscene needs a story id or a script name";
+        return true;
+    }
+    options.id = args[++i];
+    return true;
+}
+
+void RegisterCGScene(Platform::Engine& engine)
+{
+    engine.RegisterSceneBuilder("CG",
+                                [](Platform::Engine& e, Platform::SceneHandle)
+                                {
+                                    Platform::SceneObject* camera = e.CreateObject("Main Camera");
+                                    camera->SetTag("MainCamera");
+                                    camera->SetLocalPosition({0, 0, -10});
+                                    auto* lens = camera->AddComponent<Platform::Camera>();
+                                    lens->SetOrthographicSize(DramaHelper::CaleCameraDefaultSize());
+                                    lens->SetBackgroundColor({0, 0, 0, 1});
+                                });
+}
+
+void AddCutsceneProcedures(std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
+{
+    procedures.push_back(std::make_unique<ProcedureCG>());
+}
+
+std::string CutsceneScriptName(const std::string& id)
+{
+    int storyId = 0;
+    const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), storyId);
+    if (ec != std::errc() || end != id.data() + id.size()) return id;
+    const DRStory* story = DataTableUtility::GetDRStoryById(storyId);
+    return story != nullptr ? story->ResID() : std::string();
+}
+
+std::string CutsceneReportLine(const std::string& story, bool skipped, long long frames, int actions)
+{
+    nlohmann::ordered_json line;
+    line["story"] = story;
+    line["result"] = skipped ? "skip" : "end";
+    line["frames"] = frames;
+    line["actions"] = actions;
+    return line.dump();
+}
+
+void WireCutscene(Platform::Engine& engine, const CutsceneOptions& options)
+{
+    // The runner makes its per-frame driver on first use, once the engine runs.
+    if (!options.Any()) return;
+    g_Play = {};
+    g_Play.id = options.id;
+    LoginServices::Current().enterGame = [&engine](bool)
+    {
+        g_Play.script = CutsceneScriptName(g_Play.id);
+        if (g_Play.script.empty())
+        {
+            Platform::Log::Error("--cutscene {0}: no story of that id; nothing plays", g_Play.id);
+            StartupFailure::Record("--cutscene " + g_Play.id + ": no story of that id"); // a failure status
+            std::fprintf(stdout, "%s\n", CutsceneReportLine(g_Play.id, false, 0, 0).c_str());
+            std::fflush(stdout);
+            engine.RequestQuit();
+            return;
+        }
+        EnterTownWhenMapReady();
+        g_Play.watch = TimerMgr::LoopFrames([&engine] { WatchPlay(engine); });
+    };
+}
+
+} // namespace Orvik::App

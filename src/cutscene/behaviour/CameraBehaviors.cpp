@@ -1,0 +1,248 @@
+#include "cutscene/behaviour/CameraBehaviors.h"
+
+#include "cutscene/behaviour/BehaviourMath.h"
+#include "cutscene/behaviour/DramaWorld.h"
+#include "cutscene/runner/DramaHelper.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Drama
+{
+namespace
+{
+Platform::Camera* MainCamera()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    return engine != nullptr ? Platform::Camera::Main(*engine) : nullptr;
+}
+
+Platform::SceneObject* CameraObject()
+{
+    Platform::Camera* camera = MainCamera();
+    return camera != nullptr ? camera->Object() : nullptr;
+}
+
+// Progress through the record's curve; a curve without keys is linear.
+float Fraction(const std::optional<DramaCurve>& curve, float x)
+{
+    return curve && !curve->keys.empty() ? curve->Evaluate(x) : x;
+}
+
+CameraFollowEventBehavior* s_SlotOwner = nullptr;
+} // namespace
+
+// ---- move ----
+void CameraMoveActionBehavior::Init(BehaviorDataBase& data)
+{
+    cameraMoveActionData = dynamic_cast<CameraMoveActionData*>(&data);
+    Platform::SceneObject* camera = CameraObject();
+    _cameraStartPosV3 = camera != nullptr ? camera->Position() : Platform::Vector3{};
+}
+
+void CameraMoveActionBehavior::UpdateTime(float time, float)
+{
+    Platform::SceneObject* camera = CameraObject();
+    if (camera == nullptr || cameraMoveActionData == nullptr) return;
+    const float x = Orvik::BehaviourMath::Progress(time, cameraMoveActionData->Duration, false);
+    const float f = Fraction(cameraMoveActionData->Curve, x);
+    camera->SetPosition(_cameraStartPosV3 + (cameraMoveActionData->EndPos - _cameraStartPosV3) * f);
+}
+
+void CameraMoveActionBehavior::Stop()
+{
+    if (Platform::SceneObject* camera = CameraObject()) camera->SetPosition(_cameraStartPosV3);
+}
+
+void CameraMoveActionBehavior::End()
+{
+    Platform::SceneObject* camera = CameraObject();
+    if (camera != nullptr && cameraMoveActionData != nullptr) camera->SetPosition(cameraMoveActionData->EndPos);
+}
+
+// ---- scale ----
+void CameraScaleActionBehavior::Init(BehaviorDataBase& data)
+{
+    _actionData = dynamic_cast<CameraScaleActionData*>(&data);
+    Platform::Camera* camera = MainCamera();
+    _fCameraBeginSize = camera != nullptr ? camera->OrthographicSize() : 0.0f;
+}
+
+void CameraScaleActionBehavior::UpdateTime(float time, float)
+{
+    Platform::Camera* camera = MainCamera();
+    if (camera == nullptr || _actionData == nullptr) return;
+    const float f = Fraction(_actionData->Curve, Orvik::BehaviourMath::Progress(time, _actionData->Duration, false));
+    camera->SetOrthographicSize(_fCameraBeginSize + (_actionData->fCameraEndSize - _fCameraBeginSize) * f);
+}
+
+void CameraScaleActionBehavior::Stop()
+{
+    if (Platform::Camera* camera = MainCamera()) camera->SetOrthographicSize(_fCameraBeginSize);
+}
+
+void CameraScaleActionBehavior::End()
+{
+    Platform::Camera* camera = MainCamera();
+    if (camera != nullptr && _actionData != nullptr) camera->SetOrthographicSize(_actionData->fCameraEndSize);
+}
+
+// ---- scale ratio ----
+void CameraScaleRatioActionBehavior::Init(BehaviorDataBase& data)
+{
+    _actionData = dynamic_cast<CameraScaleRatioActionData*>(&data);
+    Platform::Camera* camera = MainCamera();
+    _fCameraBeginSize = camera != nullptr ? camera->OrthographicSize() : 0.0f;
+    _fCameraEndSize = DramaHelper::CaleCameraDefaultSize() * (_actionData != nullptr ? _actionData->fScaleRatio : 1.0f);
+}
+
+void CameraScaleRatioActionBehavior::UpdateTime(float time, float)
+{
+    Platform::Camera* camera = MainCamera();
+    if (camera == nullptr || _actionData == nullptr) return;
+    const float g = Fraction(_actionData->Curve, Orvik::BehaviourMath::Progress(time, _actionData->Duration, true));
+    camera->SetOrthographicSize(_fCameraBeginSize + (_fCameraEndSize - _fCameraBeginSize) * g);
+}
+
+void CameraScaleRatioActionBehavior::Stop()
+{
+    if (Platform::Camera* camera = MainCamera()) camera->SetOrthographicSize(_fCameraBeginSize);
+}
+
+void CameraScaleRatioActionBehavior::End()
+{
+    if (Platform::Camera* camera = MainCamera()) camera->SetOrthographicSize(_fCameraEndSize);
+}
+
+void CameraScaleRatioActionBehavior::Jump()
+{
+    // The default size, not the end size: kept so a skipped zoom leaves the usual view.
+    if (Platform::Camera* camera = MainCamera()) camera->SetOrthographicSize(DramaHelper::CaleCameraDefaultSize());
+}
+
+// ---- shake ----
+void CameraShakeActionBehavior::Init(BehaviorDataBase& data)
+{
+    _actionData = dynamic_cast<CameraShakeActionData*>(&data);
+    if (Platform::SceneObject* camera = CameraObject()) _cameraPosV3 = camera->Position();
+}
+
+void CameraShakeActionBehavior::UpdateTime(float time, float)
+{
+    Platform::SceneObject* camera = CameraObject();
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (camera == nullptr || engine == nullptr || _actionData == nullptr) return;
+    const float x = Orvik::BehaviourMath::Progress(time, _actionData->Duration, false);
+    const float a = _actionData->Curve ? _actionData->Curve->Evaluate(x) : 0.0f;
+    const float ax = a * std::fabs(_actionData->ShakeDirV2.x);
+    const float ay = a * std::fabs(_actionData->ShakeDirV2.y);
+    const float dx = engine->Random().Range(-ax, ax);
+    const float dy = engine->Random().Range(-ay, ay);
+    camera->SetPosition(camera->Position() + Platform::Vector3{dx, dy, 0.0f});
+}
+
+void CameraShakeActionBehavior::Stop()
+{
+    if (Platform::SceneObject* camera = CameraObject()) camera->SetPosition(_cameraPosV3);
+}
+
+void CameraShakeActionBehavior::End()
+{
+    Stop();
+}
+
+void CameraShakeActionBehavior::Jump()
+{
+    Stop();
+}
+
+// ---- follow ----
+std::function<void()>& CameraFollowEventBehavior::OnCancleFollowSlot()
+{
+    static std::function<void()> s_Slot;
+    return s_Slot;
+}
+
+CameraFollowEventBehavior::~CameraFollowEventBehavior()
+{
+    // The slot may outlive this behaviour's command; it must never call a dead one.
+    if (s_SlotOwner == this)
+    {
+        OnCancleFollowSlot() = nullptr;
+        s_SlotOwner = nullptr;
+    }
+}
+
+void CameraFollowEventBehavior::Init(BehaviorDataBase& data)
+{
+    _eventData = dynamic_cast<CameraFollowEventData*>(&data);
+}
+
+void CameraFollowEventBehavior::Trigger()
+{
+    _fLerpValue = 0.0f;
+    Platform::SceneObject* camera = CameraObject();
+    if (camera == nullptr || _eventData == nullptr) return;
+    _cameraSouPosV3 = camera->Position();
+    const DramaWorld& world = DramaWorld::Instance();
+    Platform::SceneObject* target = world.findObject ? world.findObject(_eventData->MapItemName) : nullptr;
+    if (target == nullptr) return; // nothing to follow: the camera stays and following stays off
+    _targetTf = target->Id();
+    _targetSouPosV3 = target->Position();
+    _targetLastPosV3 = _targetSouPosV3;
+    const Platform::Vector3 c = camera->Position();
+    camera->SetPosition(
+        {_targetSouPosV3.x + _eventData->CameraOffsetV2.x, _targetSouPosV3.y + _eventData->CameraOffsetV2.y, c.z});
+    _bFollow = true;
+    OnCancleFollowSlot() = [this] { OnCancleFollow(); };
+    s_SlotOwner = this;
+}
+
+void CameraFollowEventBehavior::UpdateTime(float, float)
+{
+    Platform::SceneObject* camera = CameraObject();
+    Platform::Engine* engine = Platform::Engine::Current();
+    Platform::SceneObject* target = engine != nullptr ? engine->Resolve(_targetTf) : nullptr;
+    if (camera == nullptr || target == nullptr || _eventData == nullptr || !_bFollow) return;
+    const Platform::Vector3 c = camera->Position();
+    const Platform::Vector3 t = target->Position();
+    const Platform::Vector3 desired{t.x + _eventData->CameraOffsetV2.x, t.y + _eventData->CameraOffsetV2.y, c.z};
+    _fLerpValue = _fLerpValue + (1.0f - _fLerpValue) * _eventData->CameraLerpValue;
+    const float k = std::clamp(_fLerpValue, 0.0f, 1.0f);
+    camera->SetPosition(c + (desired - c) * k);
+    if (Platform::Vector3::Distance(_targetLastPosV3, t) <= 0.1f)
+    {
+        _fLerpValue = 0.0f;
+        _targetLastPosV3 = t;
+    }
+}
+
+void CameraFollowEventBehavior::Stop()
+{
+    _bFollow = false;
+    _fLerpValue = 0.0f;
+    if (Platform::SceneObject* camera = CameraObject()) camera->SetPosition(_cameraSouPosV3);
+    if (Platform::Engine* engine = Platform::Engine::Current())
+        if (Platform::SceneObject* target = engine->Resolve(_targetTf)) target->SetPosition(_targetSouPosV3);
+    if (s_SlotOwner == this)
+    {
+        OnCancleFollowSlot() = nullptr;
+        s_SlotOwner = nullptr;
+    }
+}
+
+// ---- cancel follow ----
+void CameraCancleFollowEventBehavior::Init(BehaviorDataBase& data)
+{
+    _eventData = dynamic_cast<CameraCancleFollowEventData*>(&data);
+}
+
+void CameraCancleFollowEventBehavior::Trigger()
+{
+    if (const std::function<void()>& cancel = CameraFollowEventBehavior::OnCancleFollowSlot()) cancel();
+}
+
+} // namespace Drama

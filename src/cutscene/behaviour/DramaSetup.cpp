@@ -1,0 +1,208 @@
+#include "cutscene/behaviour/DramaSetup.h"
+
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRFurnituregroup.h"
+#include "config/datatable/rows/DRMapskin.h"
+#include "cutscene/behaviour/BehaviourMath.h"
+#include "cutscene/behaviour/DramaWorld.h"
+#include "cutscene/runner/BehaviorRegistry.h"
+#include "cutscene/ui/DramaPanels.h"
+#include "cutscene/ui/DramaPreviewUIPresenter.h"
+#include "cutscene/ui/DramaScreens.h"
+#include "frame/asset/AssetUtility.h"
+#include "frame/core/Framework.h"
+#include "frame/timer/TimerMgr.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
+#include "platform/engine/Tween.h"
+#include "platform/framework/SoundComponent.h"
+#include "town/entity/EntityFurniture.h"
+#include "town/entity/EntityRole.h"
+#include "town/furniture/DramaHelper.h"
+#include "town/furniture/FurnitureChangeLogic.h"
+#include "town/map/BigMapRoot.h"
+#include "town/path/PathRoot.h"
+
+#include <map>
+
+namespace Orvik
+{
+using namespace Town;
+
+namespace
+{
+EntityRole* Role(int configId)
+{
+    return dynamic_cast<EntityRole*>(BigMapRoot::Instance().GetRoleEntity(configId));
+}
+
+FurnitureCombinationControl* Combination(int furnitureId)
+{
+    auto* f = dynamic_cast<EntityFurniture*>(BigMapRoot::Instance().GetEntityFurnitureById(furnitureId));
+    return f != nullptr ? f->CombinationControl() : nullptr;
+}
+
+// The animator of the actor's model (on its rotate object or below it).
+Platform::Animator* AnimatorOf(int configId)
+{
+    EntityRole* r = Role(configId);
+    Platform::SceneObject* rotate = r != nullptr ? r->ModelRotateGo() : nullptr;
+    if (rotate == nullptr) return nullptr;
+    if (auto* a = rotate->GetComponent<Platform::Animator>()) return a;
+    std::vector<Platform::Animator*> below;
+    rotate->GetComponentsInChildren(below, false);
+    return below.empty() ? nullptr : below.front();
+}
+
+// Effects made for cutscenes, by name, so a stop finds every instance.
+std::map<std::string, std::vector<Platform::SceneObjectId>>& Effects()
+{
+    static std::map<std::string, std::vector<Platform::SceneObjectId>> s_Effects;
+    return s_Effects;
+}
+} // namespace
+
+void InstallTownDramaWorld(bool headless)
+{
+    Drama::DramaWorld& w = Drama::DramaWorld::Instance();
+    w = {};
+    w.headless = headless;
+    w.actorObject = [](int id) -> Platform::SceneObject*
+    {
+        ITownRoleEntity* e = BigMapRoot::Instance().GetRoleEntity(id);
+        return e != nullptr ? e->EntityGo() : nullptr;
+    };
+    w.actorPlane = [](int id) -> Platform::SceneObject*
+    {
+        EntityRole* r = Role(id);
+        return r != nullptr ? r->Model2dGo() : nullptr;
+    };
+    w.actorRotate = [](int id) -> Platform::SceneObject*
+    {
+        EntityRole* r = Role(id);
+        return r != nullptr ? r->ModelRotateGo() : nullptr;
+    };
+    w.createActor = [](const std::string& uid, int id, Platform::Vector3 pos, Platform::Vector3 angle,
+                       Drama::DramaWorld::ObjectCallback loaded)
+    {
+        ExportRoleData data;
+        data.nRoleConfigId = id;
+        data.strRoleUid = uid;
+        data.roleDefaultPos = pos;
+        data.roleDefaultAngle = angle;
+        BigMapRoot::Instance().AddEntityNpc(data,
+                                            [loaded](Platform::SceneObject* go, const std::string&)
+                                            {
+                                                if (loaded) loaded(go);
+                                            });
+    };
+    w.actorMove = [](int id, float duration, float x, float y)
+    {
+        EntityRole* r = Role(id);
+        Platform::SceneObject* plane = r != nullptr ? r->Model2dGo() : nullptr;
+        Platform::Engine* engine = Platform::Engine::Current();
+        if (plane == nullptr || engine == nullptr) return;
+        const std::optional<PathNodeList> path =
+            PathRoot::Instance().FindWay(plane->Position(), Platform::Vector3{x, y, 0.0f});
+        if (!path || path->empty())
+        {
+            Platform::Log::Warning("ActorMove FindPath Fail,ConfigId {0} ", id);
+            return;
+        }
+        std::vector<Platform::Vector3> points{plane->Position()};
+        for (const PathNode* node : *path)
+            if (node != nullptr) points.push_back(node->scenePosV3);
+        const std::vector<float> times = BehaviourMath::SegmentTimes(points, duration);
+        float total = 0.0f;
+        for (float t : times)
+            total += t;
+        // A path of no length (or no time) puts the actor at the end at once.
+        if (!(total > 0.0f))
+        {
+            plane->SetPosition(points.back());
+            return;
+        }
+        points.erase(points.begin());
+        engine->Tweens().Path(plane, points, total).SetEase(Platform::Ease::Linear);
+    };
+    w.findObject = [](const std::string& name) -> Platform::SceneObject*
+    {
+        Platform::Engine* engine = Platform::Engine::Current();
+        return engine != nullptr && !name.empty() ? engine->Find(name) : nullptr;
+    };
+    w.createEffect = [](const std::string& name, Platform::Vector3 position, Drama::DramaWorld::ObjectCallback loaded)
+    {
+        Platform::Engine* engine = Platform::Engine::Current();
+        if (engine == nullptr || AssetUtility::GetSceneEffectPrefab(name).empty()) return;
+        Platform::SceneObject* effect = engine->CreateObject("Effect|" + name);
+        effect->SetPosition(position);
+        Effects()[name].push_back(effect->Id());
+        if (loaded) loaded(effect);
+    };
+    w.findEffects = [](const std::string& name)
+    {
+        std::vector<Platform::SceneObject*> found;
+        Platform::Engine* engine = Platform::Engine::Current();
+        auto it = Effects().find(name);
+        if (engine == nullptr || it == Effects().end()) return found;
+        std::erase_if(it->second, [engine](Platform::SceneObjectId id) { return engine->Resolve(id) == nullptr; });
+        for (Platform::SceneObjectId id : it->second)
+            found.push_back(engine->Resolve(id));
+        return found;
+    };
+    w.playSound = [](const std::string& clip)
+    {
+        Platform::SoundComponent* sound = Framework::HasSound();
+        const std::string asset = AssetUtility::GetSoundAsset(clip);
+        if (sound == nullptr || asset.empty()) return false;
+        return sound->PlaySound(asset, "Sound") != 0;
+    };
+    w.furnitureComplete = [](int id)
+    {
+        FurnitureCombinationControl* c = Combination(id);
+        return c != nullptr && c->FurnitureComplete();
+    };
+    w.loadFurnitureComplete = [](int id, std::function<void()> done)
+    {
+        if (FurnitureCombinationControl* c = Combination(id)) c->LoadCompleteFurniture(std::move(done));
+    };
+    w.setGridObstacle = [](int id, int kind, bool obstacle)
+    { PathRoot::Instance().SetGridObstacleState(id, static_cast<eFurnitureType>(kind), obstacle); };
+    w.furnitureGroup = [](int roomType)
+    {
+        std::vector<Platform::SceneObject*> out;
+        for (ITownEntity* e : BigMapRoot::Instance().GetFurnitureByRoomType(roomType))
+            if (e != nullptr && e->EntityGo() != nullptr) out.push_back(e->EntityGo());
+        return out;
+    };
+    w.furnitureRow = [](int id) -> std::optional<Drama::DramaWorld::FurnitureRow>
+    {
+        const DRFurnituregroup* row = DataTableUtility::GetDRFurnitureById(id);
+        if (row == nullptr) return std::nullopt;
+        return Drama::DramaWorld::FurnitureRow{row->Loop(), row->ResBornEffectName(), row->ResDieEffectName(),
+                                               row->Born(), row->Death()};
+    };
+    w.skinIds = [](int id)
+    {
+        std::vector<int> ids;
+        if (const std::vector<const DRMapskin*>* rows = DramaHelper::GetDramaSkinData(id))
+            for (const DRMapskin* r : *rows)
+                if (r != nullptr) ids.push_back(r->Id());
+        return ids;
+    };
+}
+
+void InstallCutscene(bool headless, const std::filesystem::path& dataFolder, bool developerMode)
+{
+    Drama::BehaviorRegistry& registry = Drama::BehaviorRegistry::Instance();
+    Drama::RegisterDramaBehaviors(registry);
+    RegisterDramaPanels();
+    DramaPreviewUIPresenter::Register();
+    DramaPreviewUIPresenter::SetFolder(dataFolder, developerMode);
+    DramaScreens::Instance().Install(headless);
+    InstallTownDramaWorld(headless);
+}
+
+} // namespace Orvik

@@ -1,0 +1,197 @@
+#include "cutscene/ui/ChatDlgUI.h"
+
+#include "cutscene/behaviour/DramaWorld.h"
+#include "frame/asset/AssetUtility.h"
+#include "frame/core/Framework.h"
+#include "frame/events/DramaEvents.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/framework/EventComponent.h"
+#include "ui/layout/UILayoutLibrary.h"
+
+namespace Drama
+{
+namespace
+{
+Platform::TextLabel* Label(Platform::SceneObject* root, const char* path)
+{
+    Platform::SceneObject* o = root != nullptr ? root->Find(path) : nullptr;
+    return o != nullptr ? o->GetComponent<Platform::TextLabel>() : nullptr;
+}
+
+Platform::RectTransform* Rect(Platform::SceneObject* root, const char* path)
+{
+    Platform::SceneObject* o = root != nullptr ? root->Find(path) : nullptr;
+    return o != nullptr ? o->GetComponent<Platform::RectTransform>() : nullptr;
+}
+} // namespace
+
+ChatDlgUI::ChatDlgUI(Platform::Engine& engine, Platform::SceneObject* parent) : m_Engine(engine)
+{
+    const std::string path = Orvik::AssetUtility::GetQwUIPrefab(TemplateName);
+    const Orvik::UILayout* layout = Orvik::UILayoutLibrary::Instance().Get(path);
+    if (layout == nullptr)
+    {
+        Platform::Log::Error("ChatDlgUI: no layout at {0}; the bubble is not drawn", path);
+        return;
+    }
+    if (Platform::SceneObject* root = Orvik::UILayoutLibrary::Instance().Build(engine, *layout, parent))
+    {
+        root->SetName(std::string(TemplateName) + "(Clone)");
+        m_Root = root->Id();
+    }
+}
+
+ChatDlgUI::~ChatDlgUI()
+{
+    Destroy();
+}
+
+Platform::SceneObject* ChatDlgUI::Root() const
+{
+    // The bubble may outlive its engine (a process-wide owner at exit): then nothing resolves.
+    return Platform::Engine::Current() == &m_Engine ? m_Engine.Resolve(m_Root) : nullptr;
+}
+
+bool ChatDlgUI::IsAlive() const
+{
+    return Root() != nullptr;
+}
+
+void ChatDlgUI::SetData(const std::string&, int actorConfigId, float offsetX, float offsetY, float tailOffset,
+                        bool isLeft, const std::string& text)
+{
+    Platform::SceneObject* root = Root();
+    if (root == nullptr) return;
+    ShowText(text);
+    const DramaWorld& world = DramaWorld::Instance();
+    Platform::SceneObject* follow = world.actorPlane ? world.actorPlane(actorConfigId) : nullptr;
+    m_Follow = follow != nullptr ? follow->Id() : Platform::SceneObjectId{};
+    Offest = {offsetX, offsetY};
+    if (Platform::SceneObject* tail = root->Find("Node/horm"))
+    {
+        const Platform::Vector3 p = tail->LocalPosition();
+        tail->SetLocalPosition({tailOffset, p.y, 0.0f});
+        tail->SetLocalScale({isLeft ? -1.0f : 1.0f, 1.0f, 1.0f});
+    }
+    FollowPos(0.6f);
+    // Every bubble goes when a cutscene begins; the subscription lives as long as the bubble.
+    if (m_Subscription == 0)
+        if (Platform::EventComponent* events = Orvik::Framework::HasEvent())
+        {
+            m_Subscription = 1;
+            events->Subscribe(Orvik::DramaBeginPlayEventArgs::EventId, this, &ChatDlgUI::OnDramaBegin);
+        }
+}
+
+void ChatDlgUI::OnDramaBegin(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    Hide(true);
+}
+
+void ChatDlgUI::ShowText(const std::string& text)
+{
+    Platform::SceneObject* root = Root();
+    Platform::TextLabel* single = Label(root, "Node/TextSingle");
+    Platform::TextLabel* wrapped = Label(root, "Node/Text");
+    Platform::RectTransform* wrapRect = Rect(root, "Node/Text");
+    if (single == nullptr || wrapped == nullptr) return;
+    single->SetText(text);
+    const Platform::Vector2 one = single->PreferredSize();
+    const float wrapWidth = wrapRect != nullptr ? wrapRect->SizeDelta().x : 0.0f;
+    m_Wrapped = one.x > wrapWidth;
+    Platform::Vector2 used = one;
+    if (m_Wrapped)
+    {
+        single->Object()->SetActive(false);
+        wrapped->Object()->SetActive(true);
+        wrapped->SetText(text);
+        used = {wrapWidth, wrapped->PreferredSize().y};
+    }
+    else
+    {
+        wrapped->Object()->SetActive(false);
+        single->Object()->SetActive(true);
+    }
+    m_BgSize = {used.x + 50.0f, used.y + 37.0f};
+    if (Platform::RectTransform* bg = Rect(root, "Node/DK")) bg->SetSizeDelta(m_BgSize);
+}
+
+void ChatDlgUI::FollowPos(float off)
+{
+    Platform::SceneObject* root = Root();
+    Platform::SceneObject* follow = root != nullptr ? m_Engine.Resolve(m_Follow) : nullptr;
+    Platform::SceneObject* node = root != nullptr ? root->Find("Node") : nullptr;
+    Platform::Camera* camera = Platform::Camera::Main(m_Engine);
+    if (follow == nullptr || node == nullptr || camera == nullptr) return;
+    const Platform::Vector3 f = follow->Position();
+    const Platform::Vector3 world{f.x + Offest.x, Offest.y + (f.y + 1.7f) + off + 0.5f, 0.0f};
+    const Platform::Vector3 viewport = camera->WorldToViewportPoint(world);
+    Platform::RectTransform* parentRect =
+        node->Parent() != nullptr ? node->Parent()->GetComponent<Platform::RectTransform>() : nullptr;
+    Platform::RectTransform* nodeRect = node->GetComponent<Platform::RectTransform>();
+    if (parentRect == nullptr || nodeRect == nullptr) return;
+    const Platform::Vector2 size = parentRect->Size();
+    nodeRect->SetAnchoredPosition({viewport.x * size.x - size.x * 0.5f, viewport.y * size.y - size.y * 0.5f});
+}
+
+void ChatDlgUI::Show()
+{
+    Platform::SceneObject* root = Root();
+    Platform::SceneObject* node = root != nullptr ? root->Find("Node") : nullptr;
+    if (node == nullptr) return;
+    node->SetLocalScale({0.0f, 0.0f, 1.0f});
+    const Platform::SceneObjectId id = node->Id();
+    Platform::Engine* engine = &m_Engine;
+    m_Engine.Tweens().Float(0.0f, 1.0f, 0.5f,
+                            [engine, id](float x)
+                            {
+                                if (Platform::SceneObject* n = engine->Resolve(id)) n->SetLocalScale({x, x, 1.0f});
+                            });
+}
+
+void ChatDlgUI::Hide(bool destroy)
+{
+    Platform::SceneObject* root = Root();
+    Platform::SceneObject* node = root != nullptr ? root->Find("Node") : nullptr;
+    if (node == nullptr) return;
+    const Platform::SceneObjectId id = node->Id();
+    const Platform::SceneObjectId rootId = m_Root;
+    Platform::Engine* engine = &m_Engine;
+    const float from = node->LocalScale().x;
+    Platform::Tween t = m_Engine.Tweens().Float(from, 0.0f, 0.5f,
+                                                [engine, id](float x)
+                                                {
+                                                    if (Platform::SceneObject* n = engine->Resolve(id))
+                                                        n->SetLocalScale({x, x, 1.0f});
+                                                });
+    if (destroy)
+        t.OnComplete(
+            [engine, rootId]
+            {
+                if (Platform::SceneObject* r = engine->Resolve(rootId)) engine->Destroy(r);
+            });
+}
+
+void ChatDlgUI::Destroy()
+{
+    if (Platform::Engine::Current() != &m_Engine)
+    {
+        m_Subscription = 0;
+        m_Root = {};
+        return;
+    }
+    if (m_Subscription != 0)
+    {
+        if (Platform::EventComponent* events = Orvik::Framework::HasEvent())
+            events->Unsubscribe(Orvik::DramaBeginPlayEventArgs::EventId, this, &ChatDlgUI::OnDramaBegin);
+        m_Subscription = 0;
+    }
+    if (Platform::SceneObject* root = Root()) m_Engine.Destroy(root);
+    m_Root = {};
+}
+
+} // namespace Drama

@@ -1,0 +1,270 @@
+#include "quest/guide/GuideActions.h"
+
+#include "config/ConstantLevel.h"
+#include "config/abtest/AbTestData.h"
+#include "frame/core/Framework.h"
+#include "frame/guide/GuideRunTime.h"
+#include "match/model/events/MatchEvents.h"
+#include "match/session/SessionEvents.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
+#include "platform/framework/LocalizationComponent.h"
+#include "quest/guide/GuideMgr.h"
+#include "quest/guide/GuideScene.h"
+
+namespace Orvik
+{
+namespace
+{
+constexpr int HubTag = 2;
+
+Platform::SceneObject* Resolve(Platform::SceneObjectId id)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    return engine && id ? engine->Resolve(id) : nullptr;
+}
+
+void DestroyObject(Platform::SceneObjectId& id)
+{
+    if (Platform::SceneObject* o = Resolve(id)) Platform::Engine::Current()->Destroy(o);
+    id = {};
+}
+
+// Places `object` at a local position and scale under `anchor` and takes it back to its
+// own parent, world position kept.
+void PlaceAgainst(Platform::SceneObject& object, Platform::SceneObject& anchor, GuideVector2 pos, GuideVector2 scale,
+                  bool setScale)
+{
+    Platform::SceneObject* parent = object.Parent();
+    object.SetParent(&anchor, true);
+    object.SetLocalPosition({pos.x, pos.y, 0.0f});
+    if (setScale) object.SetLocalScale({scale.x, scale.y, 0.0f});
+    object.SetParent(parent, true);
+    Platform::Vector3 local = object.LocalPosition();
+    local.z = 0.0f;
+    object.SetLocalPosition(local);
+}
+
+Platform::SceneObject* MakeGuideObject(const std::string& name, const std::string& sprite)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return nullptr;
+    Platform::SceneObject* object = engine->CreateObject(name);
+    object->SetLayer(Constant::Layer::GuideLayerId);
+    auto* renderer = object->AddComponent<Platform::SpriteRenderer>();
+    renderer->SetSprite(sprite);
+    renderer->SetSortingLayerName("Foreground");
+    renderer->SetSortingOrder(100);
+    return object;
+}
+} // namespace
+
+// ---- pointer
+
+SpineGuideAction::~SpineGuideAction()
+{
+    if (m_Following) GuideRunTime::Hub().UnRegister(this, HubTag);
+}
+
+void SpineGuideAction::Do()
+{
+    const std::string prefab =
+        HasText(_spineGuideData.GuidePrefabName) ? *_spineGuideData.GuidePrefabName : "GuideSpine";
+    const std::string anim = _spineGuideData.SpineAnimName.value_or(std::string());
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return;
+    Platform::SceneObject* root = engine->CreateObject(prefab + "(Clone)");
+    root->SetLayer(Constant::Layer::GuideLayerId);
+    _rootObj = root->Id();
+    Place();
+    root->SetLocalEulerAngles({0.0f, 0.0f, _spineGuideData.GuideRotation});
+    // The pointer's skeleton comes from the template's entry in the asset manifest.
+    auto* skeleton = root->AddComponent<Platform::SkeletonAnimation>();
+    skeleton->SetDataAsset(GuideScene::PrefabPath(prefab));
+    skeleton->SetSortingLayerName("Foreground");
+    skeleton->SetSortingOrder(100);
+    if (!anim.empty()) skeleton->SetAnimation(0, anim, true);
+}
+
+void SpineGuideAction::Place()
+{
+    Platform::SceneObject* root = Resolve(_rootObj);
+    if (root == nullptr) return;
+    if (!HasText(_spineGuideData.GuideRoot))
+    {
+        root->SetLocalPosition({_spineGuideData.GuidePos.x, _spineGuideData.GuidePos.y, 0.0f});
+        root->SetLocalScale({_spineGuideData.GuideScale.x, _spineGuideData.GuideScale.y, 0.0f});
+        return;
+    }
+    Platform::SceneObject* anchor = GuideScene::FindActive(*_spineGuideData.GuideRoot);
+    if (anchor == nullptr) return; // the template's own placement stays
+    _tempObj = anchor->Id();
+    PlaceAgainst(*root, *anchor, _spineGuideData.GuidePos, _spineGuideData.GuideScale, true);
+    if (!m_Following)
+    {
+        GuideRunTime::Hub().Register(this, HubTag, [this] { Update(); });
+        m_Following = true;
+    }
+}
+
+void SpineGuideAction::Update()
+{
+    Platform::SceneObject* root = Resolve(_rootObj);
+    Platform::SceneObject* anchor = Resolve(_tempObj);
+    if (root == nullptr || anchor == nullptr) return;
+    PlaceAgainst(*root, *anchor, _spineGuideData.GuidePos, _spineGuideData.GuideScale, true);
+}
+
+void SpineGuideAction::Finish()
+{
+    _tempObj = {};
+    if (m_Following) GuideRunTime::Hub().UnRegister(this, HubTag);
+    m_Following = false;
+    DestroyObject(_rootObj);
+}
+
+// ---- text bubble
+
+TextGuideAction::~TextGuideAction()
+{
+    if (m_Following) GuideRunTime::Hub().UnRegister(this, HubTag);
+}
+
+void TextGuideAction::Do()
+{
+    Platform::SceneObject* bubble = MakeGuideObject("GuideDlg(Clone)", GuideScene::SpritePath("Guide/GuideDlg"));
+    if (bubble == nullptr) return;
+    m_Obj = bubble->Id();
+    Place();
+    std::string text = _textGuideData.TextContent.value_or(std::string());
+    if (Platform::LocalizationComponent* dictionary = Framework::HasLocalization()) text = dictionary->GetString(text);
+    Platform::SceneObject* label = Platform::Engine::Current()->CreateObject("MultiText", bubble);
+    label->SetLayer(Constant::Layer::GuideLayerId);
+    auto* textRenderer = label->AddComponent<Platform::TextLabel>();
+    textRenderer->SetText(text);
+}
+
+void TextGuideAction::Place()
+{
+    Platform::SceneObject* bubble = Resolve(m_Obj);
+    if (bubble == nullptr) return;
+    if (!HasText(_textGuideData.GuideRoot))
+    {
+        bubble->SetLocalPosition({_textGuideData.TextPos.x, _textGuideData.TextPos.y, 0.0f});
+        return;
+    }
+    Platform::SceneObject* anchor = GuideScene::FindActive(*_textGuideData.GuideRoot);
+    if (anchor == nullptr) return;
+    PlaceAgainst(*bubble, *anchor, _textGuideData.TextPos, {}, false);
+    if (!m_Following)
+    {
+        GuideRunTime::Hub().Register(this, HubTag, [this] { Update(); });
+        m_Following = true;
+    }
+}
+
+void TextGuideAction::Update()
+{
+    Platform::SceneObject* bubble = Resolve(m_Obj);
+    if (bubble == nullptr || !HasText(_textGuideData.GuideRoot)) return;
+    Platform::SceneObject* anchor = GuideScene::FindActive(*_textGuideData.GuideRoot);
+    if (anchor == nullptr) return;
+    PlaceAgainst(*bubble, *anchor, _textGuideData.TextPos, {}, false);
+}
+
+void TextGuideAction::Finish()
+{
+    if (m_Following) GuideRunTime::Hub().UnRegister(this, HubTag);
+    m_Following = false;
+    DestroyObject(m_Obj);
+}
+
+// ---- pictures
+
+void TextureGuideAction::Do()
+{
+    objList.clear();
+    for (size_t i = 0; i < _textureGuideData.TextureName.size(); ++i)
+    {
+        const std::string& name = _textureGuideData.TextureName[i];
+        if (name.empty()) continue; // refused by the reader
+        const std::string anchorName =
+            i < _textureGuideData.TextureObjList.size() ? _textureGuideData.TextureObjList[i] : std::string();
+        Platform::SceneObject* anchor = GuideScene::FindActive(anchorName);
+        if (anchor == nullptr) continue; // no anchor: no picture, nothing left behind
+        Platform::SceneObject* image = MakeGuideObject("GuideImage", GuideScene::SpritePath("Guide/" + name));
+        if (image == nullptr) continue;
+        const GuideVector2 pos =
+            i < _textureGuideData.TexturePos.size() ? _textureGuideData.TexturePos[i] : GuideVector2{};
+        const GuideVector2 scale =
+            i < _textureGuideData.TextureScale.size() ? _textureGuideData.TextureScale[i] : GuideVector2{1.0f, 1.0f};
+        image->SetParent(anchor, true);
+        image->SetLocalPosition({pos.x, pos.y, -1.0f});
+        image->SetLocalScale({scale.x, scale.y, 0.0f});
+        image->SetParent(nullptr, true);
+        objList.push_back(image->Id());
+    }
+}
+
+void TextureGuideAction::Finish()
+{
+    for (Platform::SceneObjectId& id : objList)
+        DestroyObject(id);
+    objList.clear();
+}
+
+// ---- board
+
+namespace
+{
+std::vector<GuideBoardTopEventArgs::Cell> Cells(const std::vector<GuideInt2>& list)
+{
+    std::vector<GuideBoardTopEventArgs::Cell> out;
+    for (const GuideInt2& c : list)
+        out.push_back({c.x, c.y});
+    return out;
+}
+} // namespace
+
+void BoardGuideAction::Do()
+{
+    Platform::EventComponent* events = Framework::HasEvent();
+    if (events == nullptr) return;
+    if (_boardGuideData.Drag) events->Fire(&BoardOnlyDragEventArgs::EventId, BoardOnlyDragEventArgs::Create(false));
+    if (!_boardGuideData.ShowPos.empty())
+        events->Fire(&GuideBoardTopEventArgs::EventId,
+                     GuideBoardTopEventArgs::Create(Cells(_boardGuideData.ShowPos), true));
+}
+
+void BoardGuideAction::Finish()
+{
+    Platform::EventComponent* events = Framework::HasEvent();
+    if (events == nullptr) return;
+    events->Fire(&BoardOnlyDragEventArgs::EventId, BoardOnlyDragEventArgs::Create(true));
+    if (!_boardGuideData.ShowPos.empty())
+        events->Fire(&GuideBoardTopEventArgs::EventId,
+                     GuideBoardTopEventArgs::Create(Cells(_boardGuideData.ShowPos), false));
+}
+
+// ---- event
+
+void EventGuideAction::Do()
+{
+    const std::string text = m_EventGuideData.FireIndex.value_or(std::string());
+    const std::optional<int16_t> id = ParseInt16(text);
+    if (!id)
+    {
+        Platform::Log::Error("Guide step: the event id \"{0}\" is not a 16-bit number; nothing is sent", text);
+        return;
+    }
+    GuideEvent* registry = GuideMgr::Instance().EventGuide();
+    GuideEventBase* listener = registry ? registry->GetGuideEvent(*id) : nullptr;
+    if (listener == nullptr) return;
+    listener->Args = m_EventGuideData.Args;
+    listener->FireEvent();
+}
+
+} // namespace Orvik

@@ -1,0 +1,88 @@
+#pragma once
+// The remaining step actions: the pointer, the text bubble, the pictures, the board
+// restrictions and the event a step sends. The pointer, bubble and pictures are scene
+// objects on the render layer "Guide", so they show above the dark sheet.
+
+#include "platform/engine/SceneObjectId.h"
+#include "quest/guide/GuideData.h"
+#include "quest/guide/GuideList.h"
+
+#include <vector>
+
+namespace Orvik
+{
+
+class SpineGuideAction final : public IGuideAction
+{
+public:
+    explicit SpineGuideAction(const SpineGuideData& data) : _spineGuideData(data) {}
+    ~SpineGuideAction() override;
+    void Do() override;
+    void Finish() override;
+    void Dispose() override {}
+    void Update();
+
+private:
+    void Place();
+    SpineGuideData _spineGuideData;
+    Platform::SceneObjectId _rootObj;
+    Platform::SceneObjectId _tempObj;
+    bool m_Following = false;
+};
+
+class TextGuideAction final : public IGuideAction
+{
+public:
+    explicit TextGuideAction(const TextGuideData& data) : _textGuideData(data) {}
+    ~TextGuideAction() override;
+    void Do() override;
+    void Finish() override;
+    void Dispose() override {}
+    void Update();
+
+private:
+    void Place();
+    TextGuideData _textGuideData;
+    Platform::SceneObjectId m_Obj;
+    bool m_Following = false;
+};
+
+class TextureGuideAction final : public IGuideAction
+{
+public:
+    explicit TextureGuideAction(const TextureGuideData& data) : _textureGuideData(data) {}
+    ~TextureGuideAction() override { Finish(); }
+    void Do() override;
+    void Finish() override;
+    void Dispose() override {}
+
+private:
+    TextureGuideData _textureGuideData;
+    std::vector<Platform::SceneObjectId> objList;
+};
+
+class BoardGuideAction final : public IGuideAction
+{
+public:
+    explicit BoardGuideAction(const BoardGuideData& data) : _boardGuideData(data) {}
+    void Do() override;
+    void Finish() override;
+    void Dispose() override {}
+
+private:
+    BoardGuideData _boardGuideData;
+};
+
+class EventGuideAction final : public IGuideAction
+{
+public:
+    explicit EventGuideAction(const EventGuideData& data) : m_EventGuideData(data) {}
+    void Do() override;
+    void Finish() override {}
+    void Dispose() override {}
+
+private:
+    EventGuideData m_EventGuideData;
+};
+
+} // namespace Orvik

@@ -1,0 +1,274 @@
+#include "quest/guide/MaskGuideAction.h"
+
+#include "config/ConstantLevel.h"
+#include "match/model/BoardContext.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Tween.h"
+#include "quest/guide/GuideScene.h"
+#include "frame/core/Framework.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/layout/UILayoutLibrary.h"
+
+#include <cmath>
+#include <set>
+
+namespace Orvik
+{
+namespace
+{
+Platform::SceneObjectId g_MaskObj;  // the shared dark sheet ("GuideMask(Clone)")
+Platform::SceneObjectId g_UguiMask; // the shared UI layer ("GuideMaskUgui(Clone)")
+constexpr int BoardRowCount = 11;
+constexpr int BoardColCount = 9;
+
+bool OnBoard(int row, int col)
+{
+    return row >= 0 && row < BoardRowCount && col >= 0 && col < BoardColCount;
+}
+} // namespace
+
+const char* const MaskGuideAction::tileBgFrameArray[5] = {"GuideTile0001", "GuideTile0002", "GuideTile0003",
+                                                          "GuideTile0004", "GuideTile0005"};
+
+const std::map<std::string, MaskGuideAction::TilePart>& MaskGuideAction::TilePartShapeConfig()
+{
+    static const std::map<std::string, TilePart> table = {
+        {"1000", {4, 180}}, {"0100", {4, 90}},  {"0010", {4, -90}}, {"0001", {4, 0}},  {"1100", {3, -90}},
+        {"1010", {3, 0}},   {"0101", {3, 180}}, {"0011", {3, 90}},  {"1001", {2, 0}},  {"0110", {2, 90}},
+        {"1110", {1, -90}}, {"1011", {1, 0}},   {"1101", {1, 180}}, {"0111", {1, 90}}, {"1111", {0, 0}},
+    };
+    return table;
+}
+
+std::vector<MaskGuideAction::TilePiece> MaskGuideAction::TilePieces(const std::vector<GuideVector2>& cells)
+{
+    std::set<int> cut;
+    for (const GuideVector2& p : cells)
+    {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1000.0f || std::fabs(p.y) > 1000.0f)
+            continue;
+        const int row = static_cast<int>(p.y); // fractions cut off
+        const int col = static_cast<int>(p.x);
+        if (OnBoard(row, col)) cut.insert(ConvertCoordToIndex(row, col));
+    }
+    auto isCut = [&](int r, int c) { return OnBoard(r, c) && cut.count(ConvertCoordToIndex(r, c)) > 0; };
+    std::vector<TilePiece> out;
+    if (cut.empty()) return out;
+    for (int r = 0; r <= BoardRowCount; ++r)
+        for (int c = 0; c <= BoardColCount; ++c)
+        {
+            const bool ul = isCut(r - 1, c - 1), ur = isCut(r - 1, c), dl = isCut(r, c - 1), dr = isCut(r, c);
+            if (!ul && !ur && !dl && !dr) continue;
+            std::string pattern{ul ? '1' : '0', ur ? '1' : '0', dl ? '1' : '0', dr ? '1' : '0'};
+            auto it = TilePartShapeConfig().find(pattern);
+            if (it == TilePartShapeConfig().end()) continue;
+            out.push_back({tileBgFrameArray[it->second.FrameIndex], it->second.Rotation, r, c, pattern});
+        }
+    return out;
+}
+
+Platform::SceneObject* MaskGuideAction::MaskObject()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    return engine ? engine->Resolve(g_MaskObj) : nullptr;
+}
+
+void MaskGuideAction::Do()
+{
+    CreateMask();
+    CreateMaskUgui();
+    ShowTop();
+}
+
+void MaskGuideAction::CreateMaskUgui()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr || engine->Resolve(g_UguiMask) != nullptr) return;
+    Platform::SceneObject* layer = nullptr;
+    UILayoutLibrary& layouts = UILayoutLibrary::Instance();
+    if (layouts.HasReader())
+        if (const UILayout* layout = layouts.Get(GuideScene::PrefabPath("GuideMaskUgui")))
+            layer = layouts.Build(*engine, *layout, nullptr);
+    if (layer == nullptr) return; // no layout: lifted objects still change layer
+    layer->SetName("GuideMaskUgui(Clone)");
+    layer->SetLayerRecursively(Constant::Layer::GuideLayerId);
+    if (auto* canvas = layer->GetComponent<Platform::Canvas>()) canvas->SetSortingOrder(1500);
+    if (UGUIComponent* ui = Framework::HasUGUI()) ui->SetUISuitableScreen(layer);
+    g_UguiMask = layer->Id();
+}
+
+void MaskGuideAction::CreateMask()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return;
+    Platform::SceneObject* mask = MaskObject();
+    if (mask == nullptr)
+    {
+        mask = engine->CreateObject("GuideMask(Clone)");
+        g_MaskObj = mask->Id();
+        // In the board's own space, so the holes sit on the cells (and go with the board).
+        if (Platform::SceneObject* board = engine->Find("Game")) mask->SetParent(board, false);
+        mask->SetLocalPosition({0.0f, 0.0f, 0.0f});
+        mask->SetLocalScale({1.0f, 1.0f, 1.0f});
+        Platform::SceneObject* dk = engine->CreateObject("MaskDk", mask);
+        dk->SetLayer(Constant::Layer::GuideLayerId);
+        auto* sheet = dk->AddComponent<Platform::SpriteRenderer>();
+        sheet->SetSprite(GuideScene::SpritePath("Guide/GuideMaskDk"));
+        sheet->SetDrawSize(Platform::Vector2{SheetWidth, SheetHeight});
+        sheet->SetSortingLayerName("Foreground");
+        sheet->SetSortingOrder(90);
+        engine->CreateObject("MaskPos", mask);
+    }
+    if (Platform::SceneObject* dk = GuideScene::Child(mask, "MaskDk"))
+    {
+        // Each mask step fades the sheet in afresh, from transparent to 0.8 black in 0.3 s.
+        if (auto* sheet = dk->GetComponent<Platform::SpriteRenderer>())
+        {
+            engine->Tweens().Kill(dk->Id());
+            sheet->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+            engine->Tweens().Fade(sheet, 0.8f, 0.3f).SetEase(Platform::Ease::Linear);
+            sheet->SetEnabled(true);
+        }
+        dk->SetActive(_maskGuideData.Enable);
+    }
+    CreateMaskItem();
+}
+
+void MaskGuideAction::CreateMaskItem()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    Platform::SceneObject* parent = GuideScene::Child(MaskObject(), "MaskPos");
+    if (engine == nullptr || parent == nullptr) return;
+    const float offsetX = Match::BoardContext::GetViewOffsetX();
+    const float offsetY = Match::BoardContext::GetViewOffsetY();
+    if (_maskGuideData.NameMaskGrid.empty())
+    {
+        const std::vector<TilePiece> pieces = TilePieces(_maskGuideData.PosMaskGrid);
+        for (const TilePiece& piece : pieces)
+        {
+            Platform::SceneObject* unit = engine->CreateObject("Guide/" + piece.frame, parent);
+            unit->SetLocalPosition({offsetX - 4.0f + static_cast<float>(piece.cornerCol) - 0.5f,
+                                    offsetY + 5.0f - static_cast<float>(piece.cornerRow) + 0.5f, 0.0f});
+            unit->SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>(piece.rotation)});
+            unit->SetLayer(Constant::Layer::GuideLayerId);
+            auto* hole = unit->AddComponent<Platform::SpriteMask>();
+            hole->SetSprite(GuideScene::SpritePath("Guide/" + piece.frame));
+            hole->SetEnabled(false); // the drawn darkness below leaves the cells out itself
+        }
+        if (!pieces.empty() && _maskGuideData.Enable) DrawDarknessAroundCells(*parent, offsetX, offsetY);
+        return;
+    }
+    for (size_t i = 0; i < _maskGuideData.NameMaskGrid.size(); ++i)
+    {
+        const GuideVector2 pos = i < _maskGuideData.PosMaskGrid.size() ? _maskGuideData.PosMaskGrid[i] : GuideVector2{};
+        const GuideVector2 scale =
+            i < _maskGuideData.ScaleMaskGrid.size() ? _maskGuideData.ScaleMaskGrid[i] : GuideVector2{1.0f, 1.0f};
+        Platform::SceneObject* hole = engine->CreateObject("MaskItem(Clone)", parent);
+        hole->SetLocalPosition({pos.x, pos.y, 0.0f});
+        hole->SetLocalScale({scale.x, scale.y, 0.0f});
+        hole->SetLayer(Constant::Layer::GuideLayerId);
+        hole->AddComponent<Platform::SpriteMask>()->SetSprite(GuideScene::SpritePath("Guide/MaskItem"));
+    }
+}
+
+// The engine draws no renderer "outside" a sprite mask, so a cell-hole step draws its
+// darkness itself: one dark square per board cell that is not cut, and four bands around
+// the board, in place of the whole sheet.
+void MaskGuideAction::DrawDarknessAroundCells(Platform::SceneObject& parent, float offsetX, float offsetY)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (Platform::SceneObject* dk = GuideScene::Child(MaskObject(), "MaskDk"))
+        if (auto* sheet = dk->GetComponent<Platform::SpriteRenderer>()) sheet->SetEnabled(false);
+    std::set<int> cut;
+    for (const GuideVector2& p : _maskGuideData.PosMaskGrid)
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1000.0f && std::fabs(p.y) < 1000.0f &&
+            OnBoard(static_cast<int>(p.y), static_cast<int>(p.x)))
+            cut.insert(ConvertCoordToIndex(static_cast<int>(p.y), static_cast<int>(p.x)));
+    auto dark = [&](float x, float y, float w, float h)
+    {
+        Platform::SceneObject* piece = engine->CreateObject("MaskDkPart", &parent);
+        piece->SetLocalPosition({x, y, 0.0f});
+        piece->SetLayer(Constant::Layer::GuideLayerId);
+        auto* r = piece->AddComponent<Platform::SpriteRenderer>();
+        r->SetSprite(GuideScene::SpritePath("Guide/GuideMaskDk"));
+        r->SetDrawSize(Platform::Vector2{w, h});
+        r->SetSortingLayerName("Foreground");
+        r->SetSortingOrder(90);
+        r->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+        engine->Tweens().Fade(r, 0.8f, 0.3f).SetEase(Platform::Ease::Linear);
+    };
+    for (int row = 0; row < BoardRowCount; ++row)
+        for (int col = 0; col < BoardColCount; ++col)
+            if (cut.count(ConvertCoordToIndex(row, col)) == 0)
+                dark(offsetX - 4.0f + static_cast<float>(col), offsetY + 5.0f - static_cast<float>(row), 1.0f, 1.0f);
+    const float left = offsetX - 4.5f, right = offsetX + 4.5f, top = offsetY + 5.5f, bottom = offsetY - 5.5f;
+    const float half = SheetHeight / 2.0f;
+    dark(offsetX, (top + half) / 2.0f, SheetWidth, half - top);                                 // above
+    dark(offsetX, (bottom - half) / 2.0f, SheetWidth, half + bottom);                           // below
+    dark((left - SheetWidth / 2.0f) / 2.0f, offsetY, left + SheetWidth / 2.0f, top - bottom);   // left
+    dark((right + SheetWidth / 2.0f) / 2.0f, offsetY, SheetWidth / 2.0f - right, top - bottom); // right
+}
+
+void MaskGuideAction::ShowTop()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return;
+    for (const std::string& name : _maskGuideData.TopObject)
+    {
+        Platform::SceneObject* object = GuideScene::FindActive(name);
+        if (object == nullptr) continue; // absent or inactive: skipped silently
+        std::vector<Platform::SceneObject*> all{object};
+        GuideScene::Descendants(object, all);
+        for (Platform::SceneObject* o : all)
+        {
+            if (layMask.count(o->Id().Value()) == 0) layMask[o->Id().Value()] = o->Layer();
+            o->SetLayer(Constant::Layer::GuideLayerId);
+        }
+        m_Lifted.push_back(object->Id().Value());
+    }
+}
+
+void MaskGuideAction::ReShowTop()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return;
+    for (const std::string& name : _maskGuideData.TopObject)
+    {
+        Platform::SceneObject* object = GuideScene::FindActive(name);
+        if (object == nullptr) continue;
+        std::vector<Platform::SceneObject*> all{object};
+        GuideScene::Descendants(object, all);
+        for (Platform::SceneObject* o : all)
+        {
+            auto it = layMask.find(o->Id().Value());
+            if (it != layMask.end()) o->SetLayer(it->second);
+        }
+    }
+    layMask.clear();
+    m_Lifted.clear();
+}
+
+void MaskGuideAction::Finish()
+{
+    ReShowTop();
+    Platform::Engine* engine = Platform::Engine::Current();
+    Platform::SceneObject* holes = GuideScene::Child(MaskObject(), "MaskPos");
+    if (engine == nullptr || holes == nullptr) return;
+    const std::vector<Platform::SceneObject*> children = holes->Children();
+    for (Platform::SceneObject* child : children)
+        engine->Destroy(child);
+}
+
+void MaskGuideAction::Dispose()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (Platform::SceneObject* mask = MaskObject()) engine->Destroy(mask);
+    if (engine != nullptr)
+        if (Platform::SceneObject* layer = engine->Resolve(g_UguiMask)) engine->Destroy(layer);
+    g_MaskObj = {};
+    g_UguiMask = {};
+}
+
+} // namespace Orvik

@@ -1,0 +1,74 @@
+#pragma once
+// The step action that darkens the screen: a dark sheet over the board with holes, either
+// following chosen board cells (built from five corner pieces) or shaped holes placed by
+// the script, and scene objects lifted onto the guide layer. The sheet is shared by the
+// steps of a guide and taken down when the guide's last step is disposed.
+
+#include "quest/guide/GuideData.h"
+#include "quest/guide/GuideList.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Platform
+{
+class SceneObject;
+}
+
+namespace Orvik
+{
+
+class MaskGuideAction final : public IGuideAction
+{
+public:
+    struct TilePart
+    {
+        int FrameIndex = 0; // into tileBgFrameArray
+        int Rotation = 0;   // degrees about z
+    };
+    // One corner piece of the cell outline: at grid corner (row r, column c).
+    struct TilePiece
+    {
+        std::string frame;
+        int rotation = 0;
+        int cornerRow = 0;
+        int cornerCol = 0;
+        std::string pattern;
+    };
+
+    explicit MaskGuideAction(const MaskGuideData& data) : _maskGuideData(data) {}
+    void Do() override;
+    void Finish() override;
+    void Dispose() override;
+
+    // The corner-piece table: pattern (up-left, up-right, down-left, down-right cut) -> piece.
+    static const std::map<std::string, TilePart>& TilePartShapeConfig();
+    static const char* const tileBgFrameArray[5];
+    // The pieces that outline the cut cells (x column, y row; fractions cut off; cells off the
+    // board cut nothing), corners walked row by row.
+    static std::vector<TilePiece> TilePieces(const std::vector<GuideVector2>& cells);
+    static int ConvertCoordToIndex(int row, int col) { return row * 9 + col; }
+
+    // The dark sheet's size in board units (it covers any screen around the board).
+    static constexpr float SheetWidth = 40.0f;
+    static constexpr float SheetHeight = 60.0f;
+
+    // The shared dark sheet, when one exists.
+    static Platform::SceneObject* MaskObject();
+
+private:
+    void CreateMask();
+    void CreateMaskUgui();
+    void CreateMaskItem();
+    void DrawDarknessAroundCells(Platform::SceneObject& parent, float offsetX, float offsetY);
+    void ShowTop();
+    void ReShowTop();
+
+    MaskGuideData _maskGuideData;
+    std::map<uint64_t, int> layMask; // object id -> render layer before lifting
+    std::vector<uint64_t> m_Lifted;
+};
+
+} // namespace Orvik

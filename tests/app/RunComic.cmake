@@ -1,0 +1,20 @@
+# A first run: the start menu hands over to the opening comic, which ends in the first level
+# with its begin-level request, and writes no error on the way.
+file(REMOVE_RECURSE "${DATA}")
+execute_process(COMMAND "${ORVIK}" --headless --frames 1500 --data-dir "${DATA}"
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 250)
+set(log "${out}${err}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "orvik exited with ${rc}:\n${log}")
+endif()
+set(position 0)
+foreach(mark "Procedure enter ProcedureMenu" "Procedure enter ProcedureCG" "\"beginLevel\"" "Procedure enter ProcedureGame")
+  string(FIND "${log}" "${mark}" at)
+  if(at LESS 0 OR at LESS position)
+    message(FATAL_ERROR "${mark} missing or out of order:\n${log}")
+  endif()
+  set(position ${at})
+endforeach()
+if(log MATCHES "\\[ERROR\\]")
+  message(FATAL_ERROR "errors on the way:\n${log}")
+endif()

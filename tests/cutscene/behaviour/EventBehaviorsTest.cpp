@@ -1,0 +1,204 @@
+// Sound, effect and event behaviours: a sound plays once per firing and leaves no source
+// object, an effect is made once however often Init runs and its stop removes every
+// instance, a sprite change does not hold the play, a chat bubble that comes after its action
+// is dropped, and a gift without a photo row lets the play go on.
+
+#include "cutscene/behaviour/EventBehaviors.h"
+#include "cutscene/behaviour/BehaviourFixture.h"
+#include "cutscene/ui/ChatDlgUI.h"
+#include "cutscene/ui/DramaScreens.h"
+#include "support/LogCapture.h"
+#include "ui/layout/UILayoutLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Testing
+{
+namespace
+{
+using namespace Drama;
+using Orvik::eCinemaRunState;
+
+class EventBehaviorsTest : public BehaviourFixture
+{
+protected:
+    void SetUp() override
+    {
+        BehaviourFixture::SetUp();
+        Orvik::UILayoutLibrary::Instance().SetReader(
+            [](const std::string& path) -> std::optional<std::string>
+            {
+                std::ifstream in(std::filesystem::path(ORVIK_CONTENT_DIR) / path, std::ios::binary);
+                if (!in) return std::nullopt;
+                std::ostringstream s;
+                s << in.rdbuf();
+                return s.str();
+            });
+        Orvik::DramaScreens::Instance().Install(false);
+        Runner().SeteCinemaRunState(eCinemaRunState::Loop);
+    }
+    void TearDown() override
+    {
+        Orvik::DramaScreens::Instance().Uninstall();
+        BehaviourFixture::TearDown();
+    }
+};
+
+TEST_F(EventBehaviorsTest, SoundsPlayOncePerFiringAndLeaveNoSource)
+{
+    PlaySoundEffectEventData record;
+    record.audioClip = "furniture_born";
+    for (int i = 0; i < 2; ++i)
+    {
+        PlaySoundEffectEventBehavior b;
+        b.Init(record);
+        b.Trigger();
+        EXPECT_TRUE(b.Played());
+    }
+    EXPECT_EQ(sounds, (std::vector<std::string>{"furniture_born", "furniture_born"}));
+    EXPECT_EQ(engine->Find("Audio_SoundEffect"), nullptr);
+    PlaySoundEffectEventData silent; // no clip: nothing
+    PlaySoundEffectEventBehavior none;
+    none.Init(silent);
+    none.Trigger();
+    EXPECT_FALSE(none.Played());
+    EXPECT_EQ(sounds.size(), 2u);
+}
+
+TEST_F(EventBehaviorsTest, AnEffectIsMadeOnceAndItsStopRemovesEveryInstance)
+{
+    ParticleEffectPlayEventData play;
+    play.EffectName = "fx_born";
+    play.EffectOffsetV3 = {1.0f, 2.0f, 0.0f};
+    ParticleEffectPlayEventBehavior first;
+    first.Init(play); // at its fire time
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_FALSE(engine->Resolve(effects[0])->ActiveSelf()); // hidden until it fires
+    first.Trigger();
+    EXPECT_TRUE(engine->Resolve(effects[0])->ActiveSelf());
+    first.Init(play); // again before a speed-up and a skip
+    first.Init(play);
+    EXPECT_EQ(effects.size(), 1u);
+    ParticleEffectPlayEventBehavior second; // another action of the same effect
+    second.Init(play);
+    second.Trigger();
+    ASSERT_EQ(effects.size(), 2u);
+
+    ParticleEffectStopEventData stop;
+    stop.EffectName = "fx_born";
+    ParticleEffectStopEventBehavior s;
+    s.Init(stop);
+    s.Trigger();
+    EXPECT_FALSE(engine->Resolve(effects[1])->ActiveSelf());
+    s.End();
+    Frame();
+    EXPECT_EQ(engine->Resolve(effects[0]), nullptr);
+    EXPECT_EQ(engine->Resolve(effects[1]), nullptr);
+}
+
+TEST_F(EventBehaviorsTest, ASpriteChangeWithNothingToPickDoesNotHoldThePlay)
+{
+    struct Case
+    {
+        const char* name;
+        const char* item;
+        const char* log;
+    };
+    const Case cases[] = {{"four fields", "a|b|3|lamp", "EntityGameObject is null,lamp"},
+                          {"malformed", "lamp", "FindMapItemById id error,lamp"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LogCapture logs;
+        SpriteChangeEventData record;
+        record.MapItemName = c.item;
+        SpriteChangeEventBehavior b;
+        b.Init(record);
+        b.Trigger();
+        EXPECT_EQ(Runner().CinemaRunState(), eCinemaRunState::Loop);
+        EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, c.log));
+    }
+}
+
+TEST_F(EventBehaviorsTest, AGiftWithoutAPhotoRowLetsThePlayGoOn)
+{
+    LogCapture logs;
+    GiveItemEventData record;
+    record.ItemId = 424242;
+    GiveItemEventBehavior b;
+    b.Init(record);
+    b.Trigger();
+    EXPECT_EQ(Runner().CinemaRunState(), eCinemaRunState::Loop);
+    EXPECT_FALSE(Orvik::DramaScreens::Instance().HasPicture());
+    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "no photo row"));
+}
+
+TEST_F(EventBehaviorsTest, TheLoadingCurtainGoesByItselfAndASkipClosesIt)
+{
+    DramaLoadingEventData record;
+    record.fBlackTime = 1.0f;
+    record.strTipText = "Drama.Story_101.6";
+    DramaLoadingEventBehavior b;
+    b.Init(record);
+    b.Trigger();
+    EXPECT_TRUE(Orvik::DramaScreens::Instance().HasLoading());
+    EXPECT_NE(engine->Find("DramaLoadingUI(Clone)"), nullptr);
+    Frames(75); // the black time and a few frames more
+    EXPECT_FALSE(Orvik::DramaScreens::Instance().HasLoading());
+    EXPECT_EQ(engine->Find("DramaLoadingUI(Clone)"), nullptr);
+    b.Trigger();
+    EXPECT_TRUE(Orvik::DramaScreens::Instance().HasLoading());
+    b.Jump();
+    EXPECT_FALSE(Orvik::DramaScreens::Instance().HasLoading());
+}
+
+TEST_F(EventBehaviorsTest, AChatBubbleFollowsItsActionAndALateOneIsDropped)
+{
+    MakeActor(6);
+    ChatDlgActionData record;
+    record.ActorConfigId = 6;
+    record.DialogLangId = "Drama.Story_101.5";
+    {
+        ChatDlgActionBehavior b;
+        b.Init(record);
+        b.Trigger();
+        ASSERT_NE(b.Chat(), nullptr);
+        EXPECT_TRUE(b.Chat()->IsAlive());
+        b.UpdateTime(0.1f, 0.1f);
+        ChatDlgUI* bubble = b.Chat();
+        b.End();
+        Frames(40); // the hide takes half a second
+        EXPECT_FALSE(bubble->IsAlive());
+    }
+    // A bubble arriving after the action ended: the screens hand it over late.
+    struct LateScreens final : IDramaScreens
+    {
+        void OpenBgUI(const DramaLoadingEventData&) override {}
+        void CloseBgUI() override {}
+        void ShowDramaLoadingUI(const DramaLoadingEventData&) override {}
+        void CloseDramaLoadingUI() override {}
+        void OpenPictureUI(const GiveItemEventData&) override {}
+        void ClosePictureUI() override {}
+        void ShowNpcDialogUI(const DialogTextEventData&) override {}
+        void HideNpcDialogUI() override {}
+        void GetChatDlg(std::function<void(ChatDlgUI*)> callback) override { pending = std::move(callback); }
+        std::function<void(ChatDlgUI*)> pending;
+    } late;
+    DramaHelper::Instance().SetScreens(&late);
+    ChatDlgActionBehavior b;
+    b.Init(record);
+    b.Trigger();
+    b.End();
+    ChatDlgUI bubble(*engine, nullptr);
+    ASSERT_TRUE(bubble.IsAlive());
+    late.pending(&bubble);
+    EXPECT_FALSE(bubble.IsAlive()); // dropped, not left on screen
+    EXPECT_EQ(b.Chat(), nullptr);
+    DramaHelper::Instance().SetScreens(&Orvik::DramaScreens::Instance());
+}
+} // namespace
+} // namespace Testing

@@ -1,0 +1,190 @@
+// Furniture behaviours: the states of the skeletal looks and their path-grid cells, a play
+// asked for while the furniture loads, the skin choice that takes the first skin without a
+// panel, a picture change of an unknown kind refused before any skin request, and fades that
+// reach their end value without a duration.
+
+#include "cutscene/behaviour/BehaviourFixture.h"
+#include "cutscene/behaviour/FurnitureBehaviors.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing
+{
+namespace
+{
+using namespace Drama;
+
+class FurnitureBehaviorsTest : public BehaviourFixture
+{
+protected:
+    bool Active(int id, const char* look) { return Look(id, look) != nullptr && Look(id, look)->ActiveSelf(); }
+};
+
+TEST_F(FurnitureBehaviorsTest, StateEventsSwitchTheLooksAndThePathGrid)
+{
+    struct Case
+    {
+        const char* name;
+        int furniture;
+        int type;
+        bool normal, broken;
+        std::vector<Obstacle> cells;
+    };
+    const Case cases[] = {
+        {"die", 11, 2, false, true, {{11, 2, false}}},
+        {"born", 12, 1, true, false, {{12, 1, true}}},
+        {"born on the piece that keeps both looks", 9, 1, true, true, {{9, 1, true}}},
+        {"static normal", 13, 3, true, false, {}},
+        {"static break", 14, 4, false, true, {}},
+        {"none hides both", 15, 0, false, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MakeFurniture(c.furniture);
+        if (c.type == 2) Look(c.furniture, "Normal")->SetActive(true);
+        obstacles.clear();
+        FurnitureSpineEventData record;
+        record.FurnitureId = c.furniture;
+        record.FurnitureSpineType = c.type;
+        FurnitureSpineEventBehavior b;
+        b.Init(record);
+        b.Trigger();
+        EXPECT_EQ(Active(c.furniture, "Normal"), c.normal);
+        EXPECT_EQ(Active(c.furniture, "Break"), c.broken);
+        EXPECT_EQ(obstacles, c.cells);
+        EXPECT_FALSE(Active(c.furniture, "Normal_Sprite"));
+    }
+}
+
+TEST_F(FurnitureBehaviorsTest, APlayAskedForWhileTheFurnitureLoadsRunsOnceLoaded)
+{
+    MakeFurniture(20);
+    std::function<void()> loaded;
+    DramaWorld::Instance().furnitureComplete = [&loaded](int) { return false; };
+    DramaWorld::Instance().loadFurnitureComplete = [&loaded](int, std::function<void()> done)
+    { loaded = std::move(done); };
+    FurnitureSpineEventData record;
+    record.FurnitureId = 20;
+    record.FurnitureSpineType = 1;
+    FurnitureSpineEventBehavior b;
+    b.Init(record);
+    b.Trigger();
+    EXPECT_FALSE(Active(20, "Normal"));
+    ASSERT_TRUE(loaded);
+    DramaWorld::Instance().furnitureComplete = [](int) { return true; };
+    loaded();
+    EXPECT_TRUE(Active(20, "Normal"));
+    EXPECT_EQ(b.CurState(), eDramaState::Trigger);
+}
+
+TEST_F(FurnitureBehaviorsTest, AStateChangeWithoutAPanelTakesTheFirstSkinAndLeavesTheRunnerAsItWas)
+{
+    MakeFurniture(21);
+    skinned = 21;
+    // A dialogue waits with the clock stopped: a choice that paused nothing resumes nothing.
+    Runner().SeteCinemaRunState(Orvik::eCinemaRunState::Parse);
+    FurnitureSpineChangeActionData record;
+    record.FurnitureId = 21;
+    record.FurnitureSpineType = 1;
+    FurnitureSpineChangeActionBehavior b;
+    b.Init(record);
+    b.Trigger();
+    EXPECT_EQ(skinQueries, 1);
+    EXPECT_TRUE(Active(21, "Normal"));
+    EXPECT_FALSE(Active(21, "Break"));
+    EXPECT_EQ(Runner().CinemaRunState(), Orvik::eCinemaRunState::Parse);
+    b.Init(record); // the command's Init before a skip
+    b.Jump();       // already played: a skip does not play again
+    EXPECT_EQ(b.CurState(), eDramaState::Initial);
+}
+
+TEST_F(FurnitureBehaviorsTest, APictureChangeOfAnUnknownKindIsRefusedBeforeAnySkinRequest)
+{
+    struct Case
+    {
+        const char* name;
+        int kind;
+        int skinQueries;
+        bool born;
+    };
+    const Case cases[] = {{"kind 1 plays", 1, 1, true}, {"kind 2 is refused", 2, 0, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MakeFurniture(30 + c.kind);
+        skinned = 30 + c.kind;
+        skinQueries = 0;
+        obstacles.clear();
+        LogCapture logs;
+        FurniturePngChangeActionData record;
+        record.FurnitureId = 30 + c.kind;
+        record.FurniturePngType = c.kind;
+        record.FurnitureCommonAnimation = 1;
+        FurniturePngChangeActionBehavior b;
+        b.Init(record);
+        b.Trigger();
+        EXPECT_EQ(skinQueries, c.skinQueries);
+        EXPECT_EQ(Active(30 + c.kind, "Normal"), c.born);
+        EXPECT_EQ(!obstacles.empty(), c.born);
+        EXPECT_EQ(logs.Contains(Platform::LogLevel::Error, "FurniturePngType 2 is error!"), !c.born);
+    }
+}
+
+TEST_F(FurnitureBehaviorsTest, FadesAndDissolvesReachTheirEndWithoutADuration)
+{
+    MakeFurniture(40);
+    Look(40, "Normal")->SetActive(true);
+    struct Case
+    {
+        const char* name;
+        int type;
+        float duration, time, alpha;
+    };
+    const Case cases[] = {
+        {"hide half way", 0, 2.0f, 1.0f, 0.5f},
+        {"hide without a duration", 0, 0.0f, 0.016f, 0.0f},
+        {"show without a duration", 1, 0.0f, 0.016f, 1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FurnitureFadeActionData record;
+        record.FurnitureId = 40;
+        record.FurnitureType = c.type;
+        record.Duration = c.duration;
+        FurnitureFadeActionBehavior b;
+        b.Init(record);
+        b.Trigger();
+        b.UpdateTime(c.time, c.time);
+        auto* picture = Look(40, "Normal")->Find("picture")->GetComponent<Platform::SpriteRenderer>();
+        EXPECT_NEAR(picture->GetColor().a, c.alpha, 1e-4);
+    }
+    FurnitureFadeActionData missing; // no such furniture: nothing to fade
+    missing.FurnitureId = 999;
+    FurnitureFadeActionBehavior none;
+    none.Init(missing);
+    none.Trigger();
+    none.UpdateTime(0.1f, 0.1f);
+}
+
+TEST_F(FurnitureBehaviorsTest, ARevealWithABrokenGridShowsThePictureAtOnce)
+{
+    MakeFurniture(50);
+    FurnitureCommonBornData record;
+    record.FurnitureId = 50;
+    record.NodeName = "picture";
+    record.BornDir = 1;
+    record.Width = 0; // a broken grid
+    record.Height = 3;
+    LogCapture logs;
+    FurnitureCommonBornBehavior b;
+    b.Init(record);
+    b.Trigger();
+    EXPECT_TRUE(Active(50, "Normal"));
+    EXPECT_TRUE(Look(50, "Normal")->Find("picture")->ActiveSelf());
+    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "refused"));
+}
+} // namespace
+} // namespace Testing

@@ -1,0 +1,127 @@
+#include "cutscene/comic/ProcedureCG.h"
+
+#include "support/frame/FrameworkFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Orvik::ProcedureCG;
+
+class ProcedureCGTest : public Testing::FrameworkFixture
+{
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        ProcedureCG::Seams seams;
+        seams.openSkipUI = [this](ProcedureCG*) { Note("skip shown"); };
+        seams.closeSkipUI = [this] { Note("skip closed"); };
+        seams.loadingToMatch = [this] { Note("curtain"); };
+        seams.sendEnterGame = [this] { Note("begin level"); };
+        seams.reportEnterServer = [this] { Note("report"); };
+        seams.markComicShown = [this] { Note("Setting.CG"); };
+        seams.releaseMenuAssets = [this] { Note("menu assets"); };
+        seams.track = [this](const std::string& name, nlohmann::json& p) { Note(name + " " + p.dump()); };
+        ProcedureCG::SetSeams(std::move(seams));
+    }
+    void TearDown() override
+    {
+        ProcedureCG::SetSeams({});
+        FrameworkFixture::TearDown();
+    }
+    void Note(const std::string& what) { m_Notes.push_back({m_Time, what}); }
+    // Runs the comic for the given seconds at 60 frames a second, with the timers.
+    void Run(ProcedureCG& cg, float seconds)
+    {
+        const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
+        for (int i = 0; i < frames; ++i)
+        {
+            m_Time += 1.0f / 60.0f;
+            cg.Tick(1.0f / 60.0f);
+            Pump();
+            m_IndexAt.push_back({m_Time, cg.Index()});
+        }
+    }
+    float TimeOf(const std::string& what) const
+    {
+        for (const auto& [t, w] : m_Notes)
+            if (w == what) return t;
+        return -1.0f;
+    }
+    float FirstTimeAtIndex(int index) const
+    {
+        for (const auto& [t, i] : m_IndexAt)
+            if (i == index) return t;
+        return -1.0f;
+    }
+
+    float m_Time = 0.0f;
+    std::vector<std::pair<float, std::string>> m_Notes;
+    std::vector<std::pair<float, int>> m_IndexAt;
+};
+
+TEST_F(ProcedureCGTest, WatchedToTheEndFollowsTheTimeline)
+{
+    ProcedureCG cg;
+    cg.Enter();
+    ASSERT_GE(m_Notes.size(), 2u);
+    EXPECT_EQ(m_Notes[0].second, "g_cg_play {\"g_cg_start\":1}");
+    EXPECT_EQ(m_Notes[1].second, "Setting.CG"); // written before any picture shows
+    Run(cg, 16.0f);
+    struct Mark
+    {
+        const char* what;
+        float expected;
+        float actual;
+    };
+    const Mark marks[] = {
+        {"skip button", 2.0f, TimeOf("skip shown")},   {"picture 1", 3.0f, FirstTimeAtIndex(1)},
+        {"picture 2", 6.0f, FirstTimeAtIndex(2)},      {"picture 3", 9.0f, FirstTimeAtIndex(3)},
+        {"closing panel", 12.0f, FirstTimeAtIndex(4)}, {"curtain", 15.5f, TimeOf("curtain")},
+    };
+    for (const Mark& m : marks)
+    {
+        SCOPED_TRACE(m.what);
+        EXPECT_NEAR(m.actual, m.expected, 0.1f);
+    }
+    EXPECT_TRUE(cg.IsPlayEnd());
+    cg.Leave();
+    EXPECT_GE(TimeOf("g_cg_play {\"g_cg_end\":0}"), 0.0f);
+    EXPECT_GE(TimeOf("begin level"), 0.0f);
+    EXPECT_GE(TimeOf("skip closed"), 0.0f);
+}
+
+TEST_F(ProcedureCGTest, SkippingKeepsTheEndFlagAndStartsTheCurtainOnce)
+{
+    ProcedureCG cg;
+    cg.Enter();
+    Run(cg, 2.5f);
+    cg.Skip();
+    cg.Skip();
+    Run(cg, 1.0f);
+    cg.Leave();
+    int curtains = 0;
+    for (const auto& [t, w] : m_Notes)
+        curtains += w == "curtain" ? 1 : 0;
+    EXPECT_EQ(curtains, 1);
+    EXPECT_GE(TimeOf("g_cg_play {\"g_cg_end\":1}"), 0.0f);
+}
+
+TEST_F(ProcedureCGTest, ASecondEntryStartsAgainAtPictureZero)
+{
+    ProcedureCG cg;
+    cg.Enter();
+    Run(cg, 7.0f);
+    cg.Leave();
+    m_IndexAt.clear();
+    const float second = m_Time;
+    cg.Enter();
+    EXPECT_EQ(cg.Index(), 0);
+    Run(cg, 2.0f);
+    EXPECT_EQ(cg.Index(), 0);
+    Run(cg, 1.5f);
+    EXPECT_NEAR(FirstTimeAtIndex(1) - second, 3.0f, 0.1f);
+}
+
+} // namespace

@@ -1,0 +1,304 @@
+// The compiled cutscene scripts and decoder fixtures as the game reads them.
+
+#include "cutscene/format/DramaDataCodec.h"
+#include "cutscene/format/FurnitureActionData.h"
+#include "cutscene/format/DialogActionData.h"
+#include "cutscene/format/OtherActionData.h"
+#include "cutscene/runner/CinemaCmdBase.h"
+#include "DramaJson.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+namespace
+{
+using namespace Drama;
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Fixture(const std::string& name)
+{
+    return ReadFile(std::string(ORVIK_TEST_CONTENT_DIR) + "/DramaFixtures/" + name + ".bytes");
+}
+
+// Story rows: ResID with its Die and Born pieces, from the shipped table.
+struct StoryRow
+{
+    std::string resId;
+    std::set<int> die, born;
+};
+
+std::set<int> Ids(const std::string& text)
+{
+    std::set<int> out;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, '|'))
+        if (!part.empty()) out.insert(std::stoi(part));
+    return out;
+}
+
+std::vector<StoryRow> StoryRows()
+{
+    std::vector<StoryRow> rows;
+    std::stringstream in(ReadFile(std::string(ORVIK_TEST_SOURCE_CONTENT_DIR) + "/tables/Story.txt"));
+    std::string line;
+    while (std::getline(in, line))
+    {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cells;
+        std::stringstream cellsIn(line);
+        std::string cell;
+        while (std::getline(cellsIn, cell, '\t'))
+            cells.push_back(cell);
+        cells.resize(5);
+        rows.push_back({cells[2], Ids(cells[3]), Ids(cells[4])});
+    }
+    return rows;
+}
+
+int FurnitureOf(const ExportBehaviorDataData& a)
+{
+    const BehaviorDataBase& d = *a.extension;
+    switch (a.dramaType)
+    {
+    case eDramaType::FurnitureSpineEvent:
+        return static_cast<const FurnitureSpineEventData&>(d).FurnitureId;
+    case eDramaType::FurnitureSpineChangeAction:
+        return static_cast<const FurnitureSpineChangeActionData&>(d).FurnitureId;
+    case eDramaType::FurnitureSpineAction:
+        return static_cast<const FurnitureSpineActionData&>(d).FurnitureId;
+    case eDramaType::FurnitureFade:
+        return static_cast<const FurnitureFadeActionData&>(d).FurnitureId;
+    case eDramaType::FurnitureCommonAnimation:
+        return static_cast<const FurnitureCommonAnimationActionData&>(d).FurnitureId;
+    case eDramaType::FurnitureCommonAnimation2:
+        return static_cast<const FurnitureCommonAnimation2ActionData&>(d).FurnitureId;
+    case eDramaType::FurniturePngChangeAction:
+        return static_cast<const FurniturePngChangeActionData&>(d).FurnitureId;
+    case eDramaType::FurnitureCommonBornAnimation:
+        return static_cast<const FurnitureCommonBornData&>(d).FurnitureId;
+    default:
+        return -1;
+    }
+}
+
+TEST(ShippedDramaTest, EveryStoryScriptDecodesAndPlaysItsPieces)
+{
+    const auto rows = StoryRows();
+    ASSERT_EQ(rows.size(), 8u);
+    for (const StoryRow& row : rows)
+    {
+        SCOPED_TRACE(row.resId);
+        auto decoded = DramaDataCodec::Decode(
+            ReadFile(std::string(ORVIK_TEST_CONTENT_DIR) + "/Assets/GameMain/DramaData/" + row.resId + ".bytes"));
+        ASSERT_TRUE(decoded) << decoded.error;
+        const ExportDramaData& d = *decoded.value;
+        EXPECT_EQ(d.dramaDataName, row.resId);
+        ASSERT_TRUE(d.dramaDataActions && d.rolesData);
+        std::set<std::string> uids;
+        for (const auto& role : *d.rolesData)
+            EXPECT_TRUE(uids.insert(role->strRoleUid).second);
+        std::set<int> touched;
+        std::set<int32_t> types;
+        bool marker = false;
+        float lastEnd = 0.0f;
+        for (const auto& action : *d.dramaDataActions)
+        {
+            ASSERT_TRUE(action && action->extension);
+            types.insert(static_cast<int32_t>(action->dramaType));
+            lastEnd = std::max(lastEnd, action->extension->FireTime + action->extension->Duration);
+            marker |= action->dramaType == eDramaType::Jump && action->extension->FireTime > 0.0f;
+            if (int id = FurnitureOf(*action); id >= 0) touched.insert(id);
+        }
+        EXPECT_TRUE(marker);
+        EXPECT_GE(d.dramaDataTotalDuration, lastEnd);
+        for (int32_t banned : {9, 10, 21})
+            EXPECT_FALSE(types.count(banned)) << banned;
+        for (int32_t needed : {1, 2, 31, 15, 16, 33, 17, 18, 19, 30, 23, 3, 24, 35})
+            EXPECT_TRUE(types.count(needed)) << needed;
+        std::set<int> pieces = row.die;
+        pieces.insert(row.born.begin(), row.born.end());
+        EXPECT_EQ(touched, pieces);
+    }
+}
+
+TEST(ShippedDramaTest, StoryExtrasAreWhereTheyBelong)
+{
+    struct Case
+    {
+        const char* resId;
+        std::vector<int32_t> types;
+    };
+    const Case cases[] = {{"Story_101", {22, 28, 29}}, {"Story_104", {38}}, {"Story_105", {32}}, {"Story_203", {32}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.resId);
+        auto d = DramaDataCodec::Decode(
+            ReadFile(std::string(ORVIK_TEST_CONTENT_DIR) + "/Assets/GameMain/DramaData/" + c.resId + ".bytes"));
+        ASSERT_TRUE(d);
+        std::set<int32_t> types;
+        for (const auto& action : *d.value->dramaDataActions)
+            types.insert(static_cast<int32_t>(action->dramaType));
+        for (int32_t t : c.types)
+            EXPECT_TRUE(types.count(t)) << t;
+    }
+    auto png = DramaDataCodec::FindFurniturePngChange(
+        ReadFile(std::string(ORVIK_TEST_CONTENT_DIR) + "/Assets/GameMain/DramaData/Story_104.bytes"));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->FurnitureId, 21);
+    EXPECT_EQ(png->FurniturePngType, 1);
+}
+
+TEST(ShippedDramaTest, CoverageScriptHoldsEveryUsableType)
+{
+    auto d =
+        DramaDataCodec::Decode(ReadFile(std::string(ORVIK_TEST_CONTENT_DIR) + "/DramaDataDev/DramaCoverage.bytes"));
+    ASSERT_TRUE(d) << d.error;
+    std::set<int32_t> types;
+    for (const auto& action : *d.value->dramaDataActions)
+        if (action->extension) types.insert(static_cast<int32_t>(action->dramaType));
+    for (int32_t t = 1; t <= 39; ++t)
+        EXPECT_EQ(types.count(t) == 1, !(t == 9 || t == 10 || t == 21)) << t;
+}
+
+TEST(ShippedDramaTest, FixturesReadAsTheLayoutSays)
+{
+    auto nilVector = DramaDataCodec::Decode(Fixture("NilVector"));
+    EXPECT_FALSE(nilVector);
+    EXPECT_EQ(nilVector.error, "typecode is null, struct not supported");
+
+    auto fade = DramaDataCodec::Decode(Fixture("FadeFiveElements"));
+    ASSERT_TRUE(fade) << fade.error;
+    EXPECT_EQ(static_cast<const FurnitureFadeActionData&>(*(*fade.value->dramaDataActions)[0]->extension).FurnitureType,
+              1);
+
+    for (const char* name : {"UnknownTypes", "ShowNilData"})
+    {
+        SCOPED_TRACE(name);
+        auto d = DramaDataCodec::Decode(Fixture(name));
+        ASSERT_TRUE(d) << d.error;
+        const auto& actions = *d.value->dramaDataActions;
+        for (size_t i = 0; i + 1 < actions.size(); ++i)
+            EXPECT_FALSE(actions[i]->extension);
+        ASSERT_TRUE(actions.back()->extension); // the action after them still reads
+        EXPECT_EQ(actions.back()->dramaType, eDramaType::ActorShow);
+    }
+
+    auto hex = DramaDataCodec::DecodeAction(Fixture("HexExample"));
+    ASSERT_TRUE(hex && *hex.value);
+    EXPECT_EQ(DramaDataCodec::EncodeAction(hex.value->get()), Fixture("HexExample"));
+
+    auto two = DramaDataCodec::Decode(Fixture("TwoDialogues"));
+    ASSERT_TRUE(two) << two.error;
+    std::vector<float> dialogues;
+    for (const auto& action : *two.value->dramaDataActions)
+        if (action->dramaType == eDramaType::NpcDialog) dialogues.push_back(action->extension->FireTime);
+    ASSERT_EQ(dialogues.size(), 2u);
+    EXPECT_FLOAT_EQ(dialogues[1] - dialogues[0], 0.5f);
+}
+
+// Every name a script hands to the rest of the game exists there: animations in the town's
+// animation table, roles in the Role table, texts in the dictionary sources.
+TEST(ShippedDramaTest, ScriptsNameOnlyWhatTheGameHas)
+{
+    const std::string source = ORVIK_TEST_SOURCE_CONTENT_DIR;
+    const nlohmann::json animationInfo =
+        nlohmann::json::parse(ReadFile(source + "/Assets/GameMain/Map/Config/AnimationInfo.json"))["AnimationInfoMap"];
+    std::set<int> roles;
+    std::set<std::string> keys;
+    {
+        std::stringstream in(ReadFile(source + "/tables/Role.txt"));
+        std::string line;
+        while (std::getline(in, line))
+            if (!line.empty() && line[0] != '#') roles.insert(std::stoi(line.substr(line.find('\t') + 1)));
+        std::stringstream dict(ReadFile(source + "/i18n/keys.tsv"));
+        while (std::getline(dict, line))
+            if (!line.empty() && line[0] != '#') keys.insert(line.substr(0, line.find('\t')));
+    }
+    std::vector<std::string> files;
+    for (const StoryRow& row : StoryRows())
+        files.push_back(std::string(ORVIK_TEST_CONTENT_DIR) + "/Assets/GameMain/DramaData/" + row.resId + ".bytes");
+    files.push_back(std::string(ORVIK_TEST_CONTENT_DIR) + "/DramaDataDev/DramaCoverage.bytes");
+    for (const std::string& file : files)
+    {
+        SCOPED_TRACE(file);
+        auto d = DramaDataCodec::Decode(ReadFile(file));
+        ASSERT_TRUE(d);
+        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j)
+        {
+            if (j.is_array())
+                for (const auto& e : j)
+                    walk(e);
+            if (!j.is_object()) return;
+            for (const auto& [key, value] : j.items())
+            {
+                if ((key == "AnimationName" || key == "NextAnimationName" || key == "name") && value.is_string() &&
+                    !value.get<std::string>().empty())
+                    EXPECT_TRUE(animationInfo.contains(value.get<std::string>())) << value;
+                if (key == "AnimationList" && value.is_array())
+                    for (const auto& name : value)
+                        EXPECT_TRUE(animationInfo.contains(name.get<std::string>())) << name;
+                if ((key == "ActorConfigId" || key == "nRoleConfigId") && value.is_number())
+                    EXPECT_TRUE(roles.count(value.get<int>())) << value;
+                if ((key == "DialogDes" || key == "RoleName" || key == "DialogLangId" || key == "strTipText") &&
+                    value.is_string() && !value.get<std::string>().empty())
+                    EXPECT_TRUE(keys.count(value.get<std::string>())) << value;
+                walk(value);
+            }
+        };
+        walk(DramaJson::ToJson(*d.value));
+    }
+}
+
+TEST(DramaJsonTest, AuthoringRefusesWhatShippedFilesMustNotHold)
+{
+    struct Case
+    {
+        const char* name;
+        const char* json;
+        const char* error; // a piece of the refusal
+    };
+    const Case cases[] = {
+        {"nil vector", R"({"dramaDataActions":[{"type":15,"ActorPosV3":null}]})", "cannot be null"},
+        {"fade past its furniture id", R"({"dramaDataActions":[{"type":34,"FurnitureId":3,"FurnitureType":1}]})",
+         "at most 3 elements"},
+        {"unknown field", R"({"dramaDataActions":[{"type":16,"ActorUid":"x"}]})", "unknown key 'ActorUid'"},
+        {"data for a type without a record", R"({"dramaDataActions":[{"type":9,"FireTime":1}]})", "carries no data"},
+        {"integer past 32 bits", R"({"dramaDataActions":[{"type":16,"ActorConfigId":5000000000}]})", "32 bits"},
+        {"unknown top key", R"({"dramaName":"x"})", "unknown key"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(DramaJson::FromJson(nlohmann::json::parse(c.json), error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+TEST(DramaJsonTest, DumpAndCompileAgree)
+{
+    const std::string bytes = ReadFile(std::string(ORVIK_TEST_CONTENT_DIR) + "/DramaDataDev/DramaCoverage.bytes");
+    auto d = DramaDataCodec::Decode(bytes);
+    ASSERT_TRUE(d);
+    nlohmann::json dumped = DramaJson::ToJson(*d.value);
+    for (auto& action : dumped["dramaDataActions"])
+        if (action["type"] == 34) action.erase("FurnitureType"); // authored fades stop at the id
+    std::string error;
+    auto again = DramaJson::FromJson(dumped, error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(DramaDataCodec::Encode(*again, true), bytes);
+}
+
+} // namespace

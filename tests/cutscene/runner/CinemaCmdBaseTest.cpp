@@ -1,0 +1,171 @@
+#include "cutscene/runner/CinemaCmdBase.h"
+
+#include "cutscene/format/ActorActionData.h"
+#include "cutscene/format/DialogActionData.h"
+#include "cutscene/format/OtherActionData.h"
+#include "cutscene/runner/RecordingBehavior.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace Drama;
+using Testing::BehaviorLog;
+using Testing::RecordingBehavior;
+
+// One operation on the command: "tick T D", "timeout T", "jump", "speedup", "finish", "destroy".
+struct Op
+{
+    const char* what;
+    float time = 0.0f;
+    float delta = 0.0f;
+    int expectTimeout = -1; // for "timeout": 0 or 1
+};
+
+struct TimingCase
+{
+    const char* name;
+    float fireTime;
+    float duration;
+    float refresh;
+    std::vector<Op> ops;
+    const char* calls;
+};
+
+TEST(CinemaCmdBaseTest, TimingFollowsFireTimeDurationAndEndMarker)
+{
+    const TimingCase cases[] = {
+        {"waits for its fire time, then local time starts at the delta",
+         1.0f,
+         2.0f,
+         -1.0f,
+         {{"tick", 0.5f, 0.1f},
+          {"timeout", 0.9f, 0, 0},
+          {"tick", 1.0f, 0.1f},
+          {"tick", 1.1f, 0.1f},
+          {"timeout", 2.9f, 0, 0},
+          {"timeout", 3.0f, 0, 1},
+          {"destroy"}},
+         "Init Trigger Update(0.10) Update(0.20) End"},
+        {"a window between two frames still runs once",
+         0.2f,
+         0.1f,
+         -1.0f,
+         {{"tick", 0.5f, 0.25f}, {"timeout", 0.55f, 0, 1}},
+         "Init Trigger Update(0.25)"},
+        {"a positive refreshed duration replaces Duration",
+         1.0f,
+         2.0f,
+         5.0f,
+         {{"tick", 1.0f, 0.1f}, {"timeout", 3.5f, 0, 0}, {"timeout", 6.0f, 0, 1}},
+         "Init Trigger Update(0.10)"},
+        {"zero refreshed duration keeps Duration",
+         1.0f,
+         2.0f,
+         0.0f,
+         {{"tick", 1.0f, 0.1f}, {"timeout", 3.0f, 0, 1}},
+         "Init Trigger Update(0.10)"},
+        {"an untriggered command never times out", 5.0f, 0.0f, -1.0f, {{"timeout", 100.0f, 0, 0}}, ""},
+        {"a triggered command keeps ticking below its fire time",
+         1.0f,
+         5.0f,
+         -1.0f,
+         {{"tick", 1.0f, 0.1f}, {"tick", 0.5f, 0.1f}},
+         "Init Trigger Update(0.10) Update(0.20)"},
+        {"jump before the trigger initialises and jumps without a trigger", 4.0f, 1.0f, -1.0f, {{"jump"}}, "Init Jump"},
+        {"jump and speed-up after the time-out do nothing",
+         0.0f,
+         1.0f,
+         -1.0f,
+         {{"tick", 0.0f, 0.1f}, {"timeout", 2.0f, 0, 1}, {"jump"}, {"speedup"}},
+         "Init Trigger Update(0.10)"},
+        {"speed-up while running initialises again",
+         0.0f,
+         3.0f,
+         -1.0f,
+         {{"tick", 0.0f, 0.1f}, {"speedup"}},
+         "Init Trigger Update(0.10) Init SpeedUp"},
+        {"a behaviour that finished on its own is left alone by a skip",
+         0.0f,
+         3.0f,
+         -1.0f,
+         {{"tick", 0.0f, 0.1f}, {"finish"}, {"jump"}, {"tick", 0.2f, 0.1f}, {"jump"}},
+         "Init Trigger Update(0.10) Update(0.20) Init Jump"},
+    };
+    for (const TimingCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BehaviorLog log;
+        ActorShowEventData data;
+        data.SetTime(c.fireTime, c.duration);
+        auto behavior = std::make_unique<RecordingBehavior>(log, "", c.refresh);
+        RecordingBehavior* raw = behavior.get();
+        CinemaCmdBase cmd;
+        ASSERT_TRUE(cmd.Initial(&data, std::move(behavior)));
+        for (const Op& op : c.ops)
+        {
+            const std::string what = op.what;
+            if (what == "tick")
+                cmd.Tick(op.time, op.delta);
+            else if (what == "timeout")
+                EXPECT_EQ(cmd.IsTimeOut(op.time), op.expectTimeout == 1) << "at " << op.time;
+            else if (what == "jump")
+                cmd.Jump();
+            else if (what == "speedup")
+                cmd.SpeedUp();
+            else if (what == "finish")
+                raw->FinishOnItsOwn();
+            else if (what == "destroy")
+                cmd.Destroy();
+        }
+        EXPECT_EQ(log.Joined(), c.calls);
+    }
+}
+
+TEST(CinemaCmdBaseTest, MissingRecordOrBehaviourRefusesAndCountsAsTimedOut)
+{
+    BehaviorLog log;
+    ActorShowEventData data;
+    CinemaCmdBase noRecord;
+    EXPECT_FALSE(noRecord.Initial(nullptr, std::make_unique<RecordingBehavior>(log, "")));
+    EXPECT_TRUE(noRecord.IsTimeOut(0.0f));
+    CinemaCmdBase noBehavior;
+    EXPECT_FALSE(noBehavior.Initial(&data, nullptr));
+    EXPECT_TRUE(noBehavior.IsTimeOut(0.0f));
+    EXPECT_FLOAT_EQ(noBehavior.fStartTime(), -1.0f);
+}
+
+TEST(CinemaCmdBaseTest, QueriesReadTheRecordKind)
+{
+    BehaviorLog log;
+    struct Case
+    {
+        const char* name;
+        std::unique_ptr<BehaviorDataBase> data;
+        bool dialog;
+        float jump;
+    };
+    auto make = [](auto record, float fire)
+    {
+        record->FireTime = fire;
+        return std::unique_ptr<BehaviorDataBase>(std::move(record));
+    };
+    Case cases[] = {
+        {"dialogue", make(std::make_unique<DialogTextEventData>(), 2.0f), true, 0.0f},
+        {"dialogue end", make(std::make_unique<DialogTextEndEventData>(), 2.0f), true, 0.0f},
+        {"dialogue start", make(std::make_unique<DialogTextStartEventData>(), 2.0f), false, 0.0f},
+        {"jump marker", make(std::make_unique<JumpEventData>(), 12.0f), false, 12.0f},
+        {"jump marker at zero reads as none", make(std::make_unique<JumpEventData>(), 0.0f), false, 0.0f},
+    };
+    for (Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CinemaCmdBase cmd;
+        ASSERT_TRUE(cmd.Initial(c.data.get(), std::make_unique<RecordingBehavior>(log, "")));
+        EXPECT_EQ(cmd.bDialogEventCmd(), c.dialog);
+        EXPECT_FLOAT_EQ(cmd.fJumpEventCmdStartTime(), c.jump);
+        cmd.Clear();
+    }
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// The loading curtain's timeline in both modes: black or circle over time, the tip, the
+// background panel at full black, the move to the end point, and the end.
+
+#include "cutscene/ui/DramaLoadingUI.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace Testing
+{
+namespace
+{
+Orvik::DramaLoadingSpec Spec(int showType, float black, int loadType = 0, float tipDelay = 100.0f, float tipShow = 0.0f)
+{
+    Orvik::DramaLoadingSpec s;
+    s.LoadingShowType = showType;
+    s.fBlackTime = black;
+    s.nLoadType = loadType;
+    s.fTipDelayShowTime = tipDelay;
+    s.fTipShowTime = tipShow;
+    s.endX = 3.0f;
+    s.endY = 4.0f;
+    return s;
+}
+
+TEST(DramaLoadingUITest, TheCurtainOverTime)
+{
+    struct Case
+    {
+        const char* name;
+        Orvik::DramaLoadingSpec spec;
+        float t;
+        float black;
+        int circle;
+        float tip;
+    };
+    const Case cases[] = {
+        {"fade: half way in", Spec(0, 2.0f), 0.25f, 0.5f, 5000, 0.0f},
+        {"fade: fully black", Spec(0, 2.0f), 1.0f, 1.0f, 5000, 0.0f},
+        {"fade: clearing", Spec(0, 2.0f), 1.75f, 0.5f, 5000, 0.0f},
+        {"fade: clear at the black time", Spec(0, 2.0f), 2.0f, 0.0f, 5000, 0.0f},
+        {"fade: tip fading in", Spec(0, 5.0f, 0, 1.0f, 2.0f), 1.25f, 1.0f, 5000, 0.5f},
+        {"fade: tip shown", Spec(0, 5.0f, 0, 1.0f, 2.0f), 2.0f, 1.0f, 5000, 1.0f},
+        {"fade: tip fading out", Spec(0, 5.0f, 0, 1.0f, 2.0f), 3.25f, 1.0f, 5000, 0.5f},
+        {"circle: closing", Spec(1, 4.0f), 0.75f, 0.0f, 2500, 0.0f},
+        {"circle: closed", Spec(1, 4.0f), 2.0f, 0.0f, 0, 0.0f},
+        {"circle: open again", Spec(1, 4.0f), 4.0f, 0.0f, 5000, 0.0f},
+        {"circle: any other type is a circle", Spec(5, 4.0f), 2.0f, 0.0f, 0, 0.0f},
+        {"circle: tip pops in", Spec(1, 6.0f, 0, 1.0f, 2.0f), 1.0f, 0.0f, 1666, 1.0f},
+        {"circle: tip gone", Spec(1, 6.0f, 0, 1.0f, 2.0f), 3.0f, 0.0f, 0, 0.0f},
+        {"short black time: no overlap", Spec(0, 0.2f), 0.5f, 1.0f, 5000, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const Orvik::DramaLoadingUI ui(c.spec);
+        const auto f = ui.Sample(c.t);
+        if (ui.IsCircle())
+            EXPECT_NEAR(f.circleSize, c.circle, 2);
+        else
+            EXPECT_NEAR(f.blackAlpha, c.black, 1e-4);
+        EXPECT_NEAR(f.tipAlpha, c.tip, 1e-4);
+    }
+}
+
+TEST(DramaLoadingUITest, EventsFallDueOnceInOrder)
+{
+    struct Case
+    {
+        const char* name;
+        Orvik::DramaLoadingSpec spec;
+        std::vector<std::string> expected;
+        float total;
+    };
+    const Case cases[] = {
+        {"enter room", Spec(0, 2.0f, 1), {"open@0.5", "destroy@2"}, 2.0f},
+        {"exit room", Spec(0, 2.0f, 2), {"close@0.5", "destroy@2"}, 2.0f},
+        {"no room change", Spec(0, 2.0f, 0), {"destroy@2"}, 2.0f},
+        {"circle never touches the room", Spec(1, 4.0f, 1), {"move@1.5", "destroy@4"}, 4.0f},
+        {"black time below the tween", Spec(0, 0.1f, 0), {"destroy@1"}, 1.0f},
+        {"not a number", Spec(0, std::numeric_limits<float>::quiet_NaN(), 0), {"destroy@1"}, 1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Orvik::DramaLoadingUI ui(c.spec);
+        EXPECT_FLOAT_EQ(ui.TotalTime(), c.total);
+        std::vector<std::string> seen;
+        float now = 0.0f;
+        auto at = [&](const char* what)
+        {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%s@%g", what, std::round(now * 10.0f) / 10.0f);
+            seen.push_back(buf);
+        };
+        Orvik::DramaLoadingUI::Events events;
+        events.openBackground = [&] { at("open"); };
+        events.closeBackground = [&] { at("close"); };
+        events.moveCircle = [&](float x, float y)
+        {
+            EXPECT_EQ(x, 3.0f);
+            EXPECT_EQ(y, 4.0f);
+            at("move");
+        };
+        events.destroy = [&] { at("destroy"); };
+        for (int i = 0; i <= 600; ++i)
+        {
+            now = i * 0.1f;
+            ui.Advance(now, events);
+        }
+        EXPECT_EQ(seen, c.expected);
+        EXPECT_TRUE(ui.IsDone());
+    }
+}
+} // namespace
+} // namespace Testing

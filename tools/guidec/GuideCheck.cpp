@@ -1,0 +1,173 @@
+#include "GuideCheck.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace GuideCheck
+{
+namespace
+{
+void Walk(const nlohmann::json& node, const std::string& parent, Layouts& out)
+{
+    if (!node.is_object() || !node.contains("name") || !node["name"].is_string()) return;
+    const std::string name = node["name"].get<std::string>();
+    const std::string path = parent.empty() ? name : parent + "/" + name;
+    out.nodeNames.insert(name);
+    out.nodePaths.insert(path);
+    if (node.contains("children") && node["children"].is_array())
+        for (const auto& child : node["children"])
+            Walk(child, path, out);
+}
+
+bool IsNode(const Layouts& layouts, const std::string& text)
+{
+    if (text.find('/') == std::string::npos) return layouts.nodeNames.count(text) > 0;
+    // A path may start below a layout's root (a runtime parent above it is allowed).
+    for (const std::string& path : layouts.nodePaths)
+        if (path == text ||
+            (path.size() > text.size() && path.compare(path.size() - text.size(), text.size(), text) == 0 &&
+             path[path.size() - text.size() - 1] == '/'))
+            return true;
+    return false;
+}
+
+bool NamesPanel(const Layouts& layouts, const std::string& text)
+{
+    for (const std::string& panel : layouts.panels)
+        if (text.find(panel) != std::string::npos) return true;
+    return false;
+}
+
+bool OnBoard(int col, int row)
+{
+    return col >= 0 && col < 9 && row >= 0 && row < 11;
+}
+} // namespace
+
+Layouts ReadLayouts(const std::string& folder, std::vector<std::string>& errors)
+{
+    Layouts out;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+    {
+        if (it->path().extension() != ".prefab") continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+        if (j.is_discarded() || !j.is_object())
+        {
+            errors.push_back(it->path().string() + ": not a layout");
+            continue;
+        }
+        if (j.value("kind", std::string()) == "panel" && j.contains("name") && j["name"].is_string())
+            out.panels.insert(j["name"].get<std::string>());
+        if (j.contains("root")) Walk(j["root"], "", out);
+    }
+    if (ec) errors.push_back(folder + ": " + ec.message());
+    return out;
+}
+
+void CheckGuideData(const std::string& file, const Orvik::GuideData& data, const Layouts& layouts,
+                    std::vector<std::string>& errors)
+{
+    std::set<int> ids;
+    for (const Orvik::GuideListItemData& guide : data.GuideDataItems)
+    {
+        const std::string where = file + ": guide " + std::to_string(guide.GuideItemIdx);
+        if (!ids.insert(guide.GuideItemIdx).second) errors.push_back(where + ": the id is used twice");
+        for (const Orvik::GuideTriggerData& t : guide.guideTriggerData)
+        {
+            if (t.TriggerType == 1)
+            {
+                if (t.ConditionType < 1 || t.ConditionType > 9)
+                    errors.push_back(where + ": trigger event id " + std::to_string(t.ConditionType) +
+                                     " is not 1 to 9");
+                if ((t.ConditionType == 1 || t.ConditionType == 4) &&
+                    (t.Args.empty() || !NamesPanel(layouts, t.Args[0])))
+                    errors.push_back(where + ": a panel trigger names no known panel");
+            }
+            else
+            {
+                if (t.ConditionType < 1 || t.ConditionType > 5)
+                    errors.push_back(where + ": condition kind " + std::to_string(t.ConditionType) + " is not 1 to 5");
+                if (t.ConditionType == 3 && (t.Args.empty() || !NamesPanel(layouts, t.Args[0])))
+                    errors.push_back(where + ": a panel condition names no known panel");
+            }
+        }
+        for (const Orvik::GuideDataItem& step : guide.GuideListDataItems)
+        {
+            const std::string at = where + " step " + std::to_string(step.GuideIndex);
+            auto node = [&](const std::optional<std::string>& text, const char* what)
+            {
+                if (Orvik::HasText(text) && !IsNode(layouts, *text))
+                    errors.push_back(at + ": " + what + " \"" + *text + "\" is in no layout");
+            };
+            for (const std::string& o : step.GuideMask.TopObject)
+                node(o, "TopObject");
+            node(step.GuideSpine.GuideRoot, "GuideRoot");
+            for (const Orvik::SpineGuideData& s : step.GuideSpineList)
+            {
+                node(s.GuideRoot, "GuideRoot");
+                if (!Orvik::HasText(s.SpineAnimName)) errors.push_back(at + ": a pointer of the list has no animation");
+            }
+            node(step.GuideText.GuideRoot, "GuideRoot");
+            for (const std::string& o : step.GuideTexture.TextureObjList)
+                node(o, "TextureObjList");
+            if (step.GuideTexture.TextureObjList.size() != step.GuideTexture.TextureName.size())
+                errors.push_back(at + ": every picture needs one anchor");
+            const Orvik::GuideFinishData& f = step.GuideFinishData;
+            if (f.GuideType == 0 && f.FinishType == 1)
+            {
+                if (f.FinishArgs.empty()) errors.push_back(at + ": a ClickUi finish names no object");
+                for (const std::string& o : f.FinishArgs)
+                    node(o, "FinishArgs");
+            }
+            if (f.GuideType == 0 && (f.FinishType == 2 || f.FinishType == 3) && f.FinishArgs.empty())
+                errors.push_back(at + ": the finish rule needs its number");
+            for (const Orvik::GuideInt2& c : step.GuideBoard.CanClickPos)
+                if (!OnBoard(c.x, c.y)) errors.push_back(at + ": CanClickPos cell off the board");
+            for (const Orvik::GuideInt2& c : step.GuideBoard.ShowPos)
+                if (!OnBoard(c.x, c.y)) errors.push_back(at + ": ShowPos cell off the board");
+            if (step.GuideMask.NameMaskGrid.empty())
+                for (const Orvik::GuideVector2& p : step.GuideMask.PosMaskGrid)
+                    if (!OnBoard(static_cast<int>(p.x), static_cast<int>(p.y)))
+                        errors.push_back(at + ": PosMaskGrid cell off the board");
+            if (Orvik::HasText(step.GuideEventData.FireIndex))
+            {
+                const std::string& id = *step.GuideEventData.FireIndex;
+                if (id != "3" && id != "8" && id != "9")
+                    errors.push_back(at + ": event " + id + " publishes nothing (only 3, 8 and 9 do)");
+                if (id == "8" && step.GuideEventData.Args.size() != 4)
+                    errors.push_back(at + ": event 8 needs four arguments");
+                if (id == "3" && step.GuideEventData.Args.empty()) errors.push_back(at + ": event 3 needs a prop id");
+            }
+        }
+    }
+}
+
+void CheckTextKeys(const std::string& file, const Orvik::GuideData& data, const std::string& dictionaryPath,
+                   std::vector<std::string>& errors)
+{
+    std::set<std::string> keys;
+    std::ifstream in(dictionaryPath);
+    if (!in)
+    {
+        errors.push_back(dictionaryPath + ": the dictionary source is missing");
+        return;
+    }
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#') keys.insert(line.substr(0, line.find('\t')));
+    for (const Orvik::GuideListItemData& guide : data.GuideDataItems)
+        for (const Orvik::GuideDataItem& step : guide.GuideListDataItems)
+            if (Orvik::HasText(step.GuideText.TextContent) && keys.count(*step.GuideText.TextContent) == 0)
+                errors.push_back(file + ": guide " + std::to_string(guide.GuideItemIdx) + ": text key \"" +
+                                 *step.GuideText.TextContent + "\" is not in the dictionary");
+}
+
+} // namespace GuideCheck

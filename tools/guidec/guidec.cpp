@@ -1,0 +1,147 @@
+// guidec --in DIR --layouts DIR --out DIR: checks the guide scripts and writes them
+// ("GuideAb.json" to OUT, the guide files to OUT/Guide/). Exit 1 with every problem listed.
+
+#include "GuideCheck.h"
+#include "quest/guide/GuideJson.h"
+#include "ui/layout/UILayoutFormat.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace
+{
+bool ReadFile(const std::filesystem::path& path, std::string& out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+bool WriteFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    const std::filesystem::path temp = path.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << text;
+        if (!out) return false;
+    }
+    std::filesystem::rename(temp, path, ec);
+    return !ec;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string in, layoutsDir, out, templatesDir, dictionary;
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        const std::string a = argv[i];
+        if (a == "--in")
+            in = argv[i + 1];
+        else if (a == "--layouts")
+            layoutsDir = argv[i + 1];
+        else if (a == "--out")
+            out = argv[i + 1];
+        else if (a == "--templates")
+            templatesDir = argv[i + 1];
+        else if (a == "--dictionary")
+            dictionary = argv[i + 1];
+    }
+    if (in.empty() || layoutsDir.empty() || out.empty())
+    {
+        std::fprintf(stderr,
+                     "usage: guidec --in DIR --layouts DIR --out DIR [--templates DIR] [--dictionary keys.tsv]\n");
+        return 2;
+    }
+    std::vector<std::string> errors;
+    const GuideCheck::Layouts layouts = GuideCheck::ReadLayouts(layoutsDir, errors);
+
+    std::string abText;
+    if (!ReadFile(std::filesystem::path(in) / "GuideAb.json", abText)) errors.push_back("GuideAb.json is missing");
+    std::vector<std::string> notes;
+    const auto ab = Orvik::GuideJson::ReadGuideAb(abText, notes);
+    for (const std::string& n : notes)
+        errors.push_back("GuideAb.json: " + n);
+    std::set<std::string> named;
+    if (ab)
+        for (const auto& group : ab->JsonItemList)
+        {
+            if (!group.Type) errors.push_back("GuideAb.json: a group has no Type");
+            for (const std::string& name : group.GuideName)
+            {
+                if (!Orvik::GuideJson::IsGuideAssetName(name)) errors.push_back("GuideAb.json: bad file name " + name);
+                named.insert(name);
+            }
+        }
+
+    std::vector<std::pair<std::string, std::string>> outputs{{"GuideAb.json", abText}};
+    std::set<int> allIds;
+    for (const std::string& name : named)
+    {
+        std::string text;
+        const std::string file = name + ".json";
+        if (!ReadFile(std::filesystem::path(in) / file, text))
+        {
+            errors.push_back(file + ": named by GuideAb.json but missing");
+            continue;
+        }
+        std::vector<std::string> problems;
+        const auto data = Orvik::GuideJson::ReadGuideData(text, problems);
+        for (const std::string& p : problems)
+            errors.push_back(file + ": " + p);
+        if (!data) continue;
+        GuideCheck::CheckGuideData(file, *data, layouts, errors);
+        if (!dictionary.empty()) GuideCheck::CheckTextKeys(file, *data, dictionary, errors);
+        for (const auto& g : data->GuideDataItems)
+            if (!allIds.insert(g.GuideItemIdx).second)
+                errors.push_back(file + ": guide " + std::to_string(g.GuideItemIdx) + " is also in another file");
+        outputs.emplace_back("Guide/" + file, text);
+    }
+    // The guide templates in the UI layout format, with the children the guide code reaches.
+    if (!templatesDir.empty())
+    {
+        const std::pair<const char*, const char*> wanted[] = {{"GuideMaskUgui", "ObjNode"}};
+        for (const auto& [name, child] : wanted)
+        {
+            std::string text, error;
+            const std::string file = std::string(name) + ".prefab";
+            if (!ReadFile(std::filesystem::path(templatesDir) / file, text))
+            {
+                errors.push_back(file + ": the guide template is missing");
+                continue;
+            }
+            const auto layout = Orvik::ParseUILayout(text, error);
+            if (!layout)
+            {
+                errors.push_back(file + ": " + error);
+                continue;
+            }
+            bool found = false;
+            Orvik::ForEachUILayoutNode(layout->root, [&](const Orvik::UILayoutNode&, const std::string& path)
+                                       { found = found || path == child; });
+            if (!found) errors.push_back(file + ": no node " + child);
+        }
+    }
+    if (!errors.empty())
+    {
+        for (const std::string& e : errors)
+            std::fprintf(stderr, "guidec: %s\n", e.c_str());
+        return 1;
+    }
+    for (const auto& [rel, text] : outputs)
+        if (!WriteFile(std::filesystem::path(out) / rel, text))
+        {
+            std::fprintf(stderr, "guidec: cannot write %s\n", rel.c_str());
+            return 1;
+        }
+    return 0;
+}

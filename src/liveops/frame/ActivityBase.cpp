@@ -33,15 +33,9 @@ bool ActivityBase::GetActivityOpen()
 
 const ActivityRow* ActivityBase::GetTableData()
 {
-    const int id = GetId();
-    if (_drActivity && _drActivityId == id && ActivityHelper::FindRow(id) == _drActivity) return _drActivity;
-    _drActivity = nullptr;
-    _drActivityId = 0;
-    if (const ActivityRow* row = ActivityHelper::FindRow(id))
-    {
-        _drActivity = row;
-        _drActivityId = id;
-    }
+    // Looked up each time (a short scan): a later row of the same kind is found rather than
+    // answering with the old row's times, and a reload of the rows leaves nothing dangling.
+    _drActivity = ActivityHelper::FindRow(GetId());
     return _drActivity;
 }
 

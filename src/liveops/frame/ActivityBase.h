@@ -116,7 +116,6 @@ private:
     static void LogTwice(int id);
 
     const ActivityRow* _drActivity = nullptr;
-    int _drActivityId = 0;
     std::map<int, std::vector<Recorded>> EventList;
 };
 } // namespace Orvik

@@ -184,24 +184,25 @@ void SignPanelPresenter::ShowTip(int row, Platform::RectTransform* anchor)
     std::weak_ptr<bool> alive = m_Alive;
     const std::vector<SingleArrayItemInfoRef> rewards = RewardsOf(row);
     Platform::SceneObject* anchorObject = anchor->Object();
-    UIHelp->LoadPrefab(UguiIPrefabName::SignTip,
-                       [this, alive, rewards, anchorObject](Platform::SceneObject* tip)
-                       {
-                           if (tip == nullptr) return;
-                           if (alive.expired() || !uiView->TipClose->Object()->ActiveSelf())
-                           {
-                               tip->GetEngine().Destroy(tip);
-                               return;
-                           }
-                           tip->SetParent(anchorObject, true);
-                           tip->SetLocalScale({1, 1, 1});
-                           TipPre = tip;
-                           auto* binder = tip->GetComponent<GameMain::UGUI::SignTipPrefab>();
-                           Platform::SceneObject* content = binder != nullptr ? ObjectOf(binder->Signcontent) : tip;
-                           auto next = std::make_shared<size_t>(0);
-                           for (size_t i = 0; i < rewards.size(); ++i)
-                               UIHelp->LoadPrefab(
-                                   UguiIPrefabName::SignGift,
+    UIHelp->LoadPrefab(
+        UguiIPrefabName::SignTip,
+        [this, alive, rewards, anchorObject](Platform::SceneObject* tip)
+        {
+            if (tip == nullptr) return;
+            // A tip closed before it loaded is dropped.
+            if (alive.expired() || (uiView->TipClose != nullptr && !uiView->TipClose->Object()->ActiveSelf()))
+            {
+                tip->GetEngine().Destroy(tip);
+                return;
+            }
+            tip->SetParent(anchorObject, true);
+            tip->SetLocalScale({1, 1, 1});
+            TipPre = tip;
+            auto* binder = tip->GetComponent<GameMain::UGUI::SignTipPrefab>();
+            Platform::SceneObject* content = binder != nullptr ? ObjectOf(binder->Signcontent) : tip;
+            auto next = std::make_shared<size_t>(0);
+            for (size_t i = 0; i < rewards.size(); ++i)
+                UIHelp->LoadPrefab(UguiIPrefabName::SignGift,
                                    [this, alive, rewards, content, next, tip](Platform::SceneObject* gift)
                                    {
                                        if (gift == nullptr) return;
@@ -222,7 +223,7 @@ void SignPanelPresenter::ShowTip(int row, Platform::RectTransform* anchor)
                                        if (reward.second > 0)
                                            SetText(g->limitNum, ViewHelp::GetTimeBySecondToHOrM(reward.second));
                                    });
-                       });
+        });
 }
 
 void SignPanelPresenter::TipClose()

@@ -10,6 +10,7 @@
 #include "localserver/TableServerWorld.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Folders.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/framework/DataTableComponent.h"
 #include "player/DailyModel.h"
 #include "player/UserInfoModel.h"
@@ -257,6 +258,20 @@ TEST_F(SignFixture, LogoutThenAnotherPlayersLogin)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->day, 1);
     EXPECT_FALSE(panel->DayShownClaimed(1));
+}
+
+TEST_F(SignFixture, ARewardTipShowsItsCloserAndATipClosedBeforeItLoadsStaysClosed)
+{
+    SignPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    Platform::SceneObject* closer = View(panel)->TipClose->Object();
+    EXPECT_FALSE(closer->ActiveSelf());
+    panel->ShowTip(2, View(panel)->Day2->TipPos);
+    EXPECT_TRUE(closer->ActiveSelf());
+    panel->TipClose();
+    EXPECT_FALSE(closer->ActiveSelf());
+    Settle();
+    EXPECT_FALSE(panel->TipOpen());
 }
 
 TEST_F(SignFixture, CloseTracksOnlyItsAction)

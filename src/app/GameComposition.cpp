@@ -9,6 +9,7 @@
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "app/TownEntry.h"
+#include "hud/HudPanels.h"
 #include "app/CutsceneEntry.h"
 #include "cutscene/CutsceneServices.h"
 #include "cutscene/behaviour/DramaSetup.h"
@@ -717,6 +718,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         panels.coins = [] { return int64_t{Orvik::UserInfoModel::Instance().Coin}; };
         panels.showTip = [](const std::string& key) { Orvik::ErrorCodeDesc::Instance().ShowTip(key); };
     }
+    // The town main screen and its reward fly-in; the features above the HUD fill its hooks.
+    Orvik::Hud::RegisterHudPanels();
     // The cutscene's behaviours, screens and panels.
     Orvik::InstallCutscene(engine.IsHeadless(), engine.GetFolders().persistentData, engine.IsDeveloperMode());
     {

@@ -126,8 +126,9 @@ int main(int argc, char** argv)
                 continue;
             }
             bool found = false;
+            const std::string wantedPath = child; // clang 14 cannot capture a structured binding
             Orvik::ForEachUILayoutNode(layout->root, [&](const Orvik::UILayoutNode&, const std::string& path)
-                                       { found = found || path == child; });
+                                       { found = found || path == wantedPath; });
             if (!found) errors.push_back(file + ": no node " + child);
         }
     }

@@ -2,7 +2,10 @@
 
 #include "config/ErrorCodeDesc.h"
 #include "config/constants/ConstantsMgr.h"
+#include "frame/core/Framework.h"
 #include "frame/time/WallClock.h"
+#include "hud/HudEvents.h"
+#include "hud/town/TownHudHooks.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
@@ -128,6 +131,12 @@ void WireLiveOps(Platform::Engine& engine)
     ActivitySeams::Install(std::move(seams));
 
     SignSeams sign;
+    // The town screen flies a single sign-in reward in from where it was shown.
+    sign.playSignAnim = [](Platform::Vector3 pos, float waitTime)
+    {
+        if (Platform::EventComponent* events = Framework::HasEvent())
+            events->Fire(nullptr, PlaySignAnimEventArgs::Create(pos, waitTime));
+    };
     sign.showTip = [](const std::string& key)
     {
         if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip(key);
@@ -142,6 +151,11 @@ void WireLiveOps(Platform::Engine& engine)
     // their panels exist; today it would pop panels that have nothing behind them.
     pop.isInReview = [] { return ActivityHelper::IsInReview; };
     CheckPanelPopMgr::SetSeams(std::move(pop));
+
+    // Every set-up of the town screen runs the refresh exchange.
+    Hud::TownHudHooks town = Hud::TownHudHooks::Current();
+    town.activityClientRefresh = [] { ActivityMgr::Instance().ClientRefresh(); };
+    Hud::TownHudHooks::Set(std::move(town));
 
     // Login initialises the registry; logout clears it, the saved-state store with it.
     LoginServices services = LoginServices::Current();

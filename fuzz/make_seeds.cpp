@@ -137,6 +137,9 @@ int main(int argc, char** argv)
     Seed("fuzz_base64", "label", std::string(1, '\x00') + Base64Helper::EncodeBase64(R"({"rule":[]})"));
     // the player's daily record and the hierarchy rules of the shipped "label" constant
     Seed("fuzz_daily_cache", "DailyCache.dat", R"({"time":"2026/06/15","showSignLevel":23,"showSignTime":null})");
+    // [6, "lAzAwMM=" (a battle pass [12, nil, nil, true]), 3] and [9, nil, 0]
+    Seed("fuzz_activity_info", "pass.bin", std::string("\x93\x06\xA8lAzAwMM=\x03", 12));
+    Seed("fuzz_activity_info", "empty.bin", std::string("\x93\x09\xC0\x00", 4));
     if (auto constants = ConstantsHelp::ParseConstantsJson(constantsJson))
         for (const auto& constant : constants->param.value_or(std::vector<ConstantsHelp::ConstantData>{}))
             if (constant.Key() == "label" && constant.value)

@@ -1,3 +1,4 @@
+#include "app/LiveOpsComposition.h"
 #include "app/GameComposition.h"
 
 #include "app/AnalyticsBuildSettings.h"
@@ -116,6 +117,7 @@ struct GameOptions
     Orvik::App::LoginOptions login;
     bool town = false;
     int autoplay = 0; // --autoplay N
+    Orvik::App::LiveOpsOptions liveOps;
     Orvik::App::CutsceneOptions cutscene;
 };
 
@@ -203,6 +205,10 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
         }
         else if (Orvik::App::ParseTownOption(args, i, options.town))
         {
+        }
+        else if (Orvik::App::ParseLiveOpsOption(args, i, options.liveOps, error))
+        {
+            if (!error.empty()) return false;
         }
         else if (Orvik::App::ParseCutsceneOption(args, i, options.cutscene, error))
         {
@@ -408,6 +414,7 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     g_LoginOptions = options.login;
     g_Town = options.town;
     g_AutoPlay = options.autoplay;
+    Orvik::App::ApplyLiveOpsOptions(options.liveOps);
     if (g_AutoPlay > 0 && (g_Town || g_PanelPreview.Any() || g_LevelEntry.Any()))
     {
         error = "--autoplay goes alone, without the town, a level or a panel preview";
@@ -696,6 +703,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         custom.BuiltinData = builtin;
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
         Orvik::App::WireLoginHost(engine, *g_CommunicationHost, g_LoginOptions);
+        Orvik::App::WireLiveOps(engine);
         // --server URL and --offline reach past the stand-in.
         g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer && g_LoginOptions.server.empty() &&
                                                     !g_LoginOptions.offline);
@@ -785,6 +793,7 @@ void Decompose()
     Orvik::Level::LevelHelperBridge::DestroyInstance();
     Orvik::Level::LevelHelperPool::DestroyInstance();
     g_LevelFlow.reset();
+    Orvik::App::PrintEventsAtExit();
     Orvik::App::UnwireGuides();
     Orvik::AppRoot::Uninstall();
     Drama::UninstallCutsceneServices();

@@ -94,6 +94,9 @@ TEST(ServerActivityTest, CyclesAndEntries)
     } cases[] = {{week * 5 / 2, 3}, {week, 1}, {week / 2, 1}, {-week / 2, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(ActivityCycle({1, 1, Now - c.startBefore, 604800}, Now), c.cycle) << c.startBefore;
+    // A period that is not positive has no cycles; nothing divides by it.
+    for (int32_t period : {0, -604800})
+        EXPECT_EQ(ActivityCycle({1, 1, Now - week, period}, Now), 0) << period;
 
     LocalServerRig rig;
     EXPECT_EQ(ServerActivity::GetServerCurCycleByID(rig.model, 3), 1);

@@ -1,0 +1,207 @@
+#include "app/LiveOpsComposition.h"
+
+#include "config/ErrorCodeDesc.h"
+#include "config/constants/ConstantsMgr.h"
+#include "frame/core/Framework.h"
+#include "frame/time/WallClock.h"
+#include "hud/HudEvents.h"
+#include "hud/town/TownHudHooks.h"
+#include "liveops/frame/ActivityHelper.h"
+#include "liveops/frame/ActivityMgr.h"
+#include "liveops/frame/ActivitySeams.h"
+#include "liveops/frame/sign/SignManager.h"
+#include "liveops/frame/sign/SignPanelPresenter.h"
+#include "localserver/TableServerWorld.h"
+#include "net/protocol/ProtocolFacade.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "player/login/LoginServices.h"
+#include "ui/pop/CheckPanelPopMgr.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+namespace Orvik::App
+{
+namespace
+{
+LiveOpsOptions g_Options;
+
+bool Two(const std::string& t, size_t at, int& out)
+{
+    if (at + 2 > t.size() || t[at] < '0' || t[at] > '9' || t[at + 1] < '0' || t[at + 1] > '9') return false;
+    out = (t[at] - '0') * 10 + (t[at + 1] - '0');
+    return true;
+}
+
+std::string UtcText(int64_t ms)
+{
+    const int64_t days = (ms >= 0 ? ms : ms - 86399999) / 86400000;
+    const int64_t rest = ms - days * 86400000;
+    // Civil date from days since 1970-01-01.
+    const int64_t z = days + 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int64_t d = doy - (153 * mp + 2) / 5 + 1;
+    const int64_t m = mp < 10 ? mp + 3 : mp - 9;
+    const int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", y, m, d, rest / 3600000, rest / 60000 % 60,
+                       rest / 1000 % 60);
+}
+} // namespace
+
+bool ParseClockText(const std::string& text, int64_t& utcMs, int32_t& offsetSeconds)
+{
+    if (text.size() < 20 || text[10] != 'T') return false;
+    std::string local = text.substr(0, 19);
+    local[10] = ' ';
+    const std::optional<int64_t> clock = LocalServer::ParseUtcDateTimeMs(local);
+    if (!clock) return false;
+    const std::string zone = text.substr(19);
+    int sign = 0, hh = 0, mm = 0;
+    if (zone == "Z")
+        sign = 1;
+    else if (zone.size() == 6 && (zone[0] == '+' || zone[0] == '-') && zone[3] == ':' && Two(zone, 1, hh) &&
+             Two(zone, 4, mm) && hh <= 14 && mm <= 59)
+        sign = zone[0] == '+' ? 1 : -1;
+    else
+        return false;
+    offsetSeconds = sign * (hh * 3600 + mm * 60);
+    utcMs = *clock - static_cast<int64_t>(offsetSeconds) * 1000;
+    return true;
+}
+
+bool ParseLiveOpsOption(const std::vector<std::string>& args, size_t& i, LiveOpsOptions& out, std::string& error)
+{
+    const std::string& a = args[i];
+    if (a == "--events")
+    {
+        out.events = true;
+        return true;
+    }
+    if (a != "--clock") return false;
+    int64_t utc = 0;
+    int32_t offset = 0;
+    if (i + 1 >= args.size() || !ParseClockText(args[i + 1], utc, offset))
+    {
+        error = "--clock needs a time like 2024-03-04T10:00:00+08:00";
+        return true;
+    }
+    ++i;
+    out.clockUtcMs = utc;
+    out.clockOffsetSeconds = offset;
+    return true;
+}
+
+void ApplyLiveOpsOptions(const LiveOpsOptions& options)
+{
+    g_Options = options;
+    if (!options.clockUtcMs) return;
+    const int64_t startMs = *options.clockUtcMs;
+    const int64_t offsetTicks = static_cast<int64_t>(options.clockOffsetSeconds) * DateTime::TicksPerSecond;
+    // The clock moves on with the frame clock, so a headless run is the same every time.
+    auto nowMs = [startMs] { return startMs + static_cast<int64_t>(Platform::Time::RealtimeSinceStartup() * 1000.0); };
+    WallClock::Source source;
+    source.utcNowTicks = [nowMs] { return DateTime::UnixEpochTicks + nowMs() * DateTime::TicksPerMillisecond; };
+    source.localOffsetAtUtc = [offsetTicks](int64_t) { return offsetTicks; };
+    WallClock::SetSource(std::move(source));
+    Platform::WallClock::SetOverride(nowMs);
+    Platform::Log::Info("wall clock fixed at {0} UTC, zone {1} s", UtcText(startMs), options.clockOffsetSeconds);
+}
+
+void WireLiveOps(Platform::Engine& engine)
+{
+    ActivitySeams seams;
+    const Platform::RuntimePlatform platform = engine.Device().platform;
+    seams.platform = platform == Platform::RuntimePlatform::Android        ? "android"
+                     : platform == Platform::RuntimePlatform::IPhonePlayer ? "ios"
+                                                                           : "pc";
+    seams.networkReachable = [&engine]
+    { return engine.Device().reachability != Platform::NetworkReachability::NotReachable; };
+    seams.clientRefresh = [](const Communication::ClientRefreshRequestBean& request,
+                             std::function<void(const Communication::ClientRefreshResponseBean&)> success,
+                             std::function<void(int)> failed)
+    { ProtocolFacade::ClientRefresh(request, std::move(success), std::move(failed)); };
+    ActivitySeams::Install(std::move(seams));
+
+    SignSeams sign;
+    // The town screen flies a single sign-in reward in from where it was shown.
+    sign.playSignAnim = [](Platform::Vector3 pos, float waitTime)
+    {
+        if (Platform::EventComponent* events = Framework::HasEvent())
+            events->Fire(nullptr, PlaySignAnimEventArgs::Create(pos, waitTime));
+    };
+    sign.showTip = [](const std::string& key)
+    {
+        if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip(key);
+    };
+    SignSeams::Install(std::move(sign));
+    RegisterSignPanel();
+
+    // The sign-in is the fifth of the town's pop-up checks.
+    PopCheckSeams pop = CheckPanelPopMgr::Seams();
+    pop.checks[4] = [] { SignManager::Instance().CheckSign(); };
+    // The open-event answer of the built-in checks stays unset until the event models and
+    // their panels exist; today it would pop panels that have nothing behind them.
+    pop.isInReview = [] { return ActivityHelper::IsInReview; };
+    CheckPanelPopMgr::SetSeams(std::move(pop));
+
+    // Every set-up of the town screen runs the refresh exchange.
+    Hud::TownHudHooks town = Hud::TownHudHooks::Current();
+    town.activityClientRefresh = [] { ActivityMgr::Instance().ClientRefresh(); };
+    Hud::TownHudHooks::Set(std::move(town));
+
+    // Login initialises the registry; logout clears it, the saved-state store with it.
+    LoginServices services = LoginServices::Current();
+    services.config.activityInit = []
+    {
+        ActivityHelper::IsInReview = ConstantsMgr::Instance().IsInReview();
+        ActivityMgr::Instance().Init();
+    };
+    auto clear = services.config.clearConfig;
+    services.config.clearConfig = [clear]
+    {
+        if (clear) clear();
+        ActivityMgr::Instance().Clear();
+    };
+    LoginServices::Install(std::move(services));
+}
+
+std::vector<std::string> EventLines()
+{
+    std::vector<std::string> lines;
+    ActivityMgr& mgr = ActivityMgr::Instance();
+    for (const ActivityRow& row : ActivityMgr::GetDrActivities())
+    {
+        const ActivityEnum kind = static_cast<ActivityEnum>(row.Type);
+        ActivityBase* model = mgr.GetActivityModelByType(kind);
+        const std::optional<int> progress = model ? model->GetProgress(row.Id) : std::nullopt;
+        // The helper answers for the rows it has loaded; before a login, load them here.
+        if (ActivityHelper::FindRow(row.Id) == nullptr) ActivityHelper::InitData();
+        nlohmann::ordered_json line = {
+            {"id", row.Id},
+            {"kind", ActivityEnumName(kind)},
+            {"open", ActivityHelper::GetActivityOpenById(row.Id, kind)},
+            {"cycle", ActivityHelper::GetCycleById(row.Id)},
+            {"show_end", UtcText(ActivityHelper::GetEndTime(row.Id, true))},
+            {"cycle_end", UtcText(ActivityHelper::GetEndTime(row.Id, false))},
+            {"progress", progress ? nlohmann::ordered_json(*progress) : nlohmann::ordered_json(nullptr)}};
+        lines.push_back(line.dump());
+    }
+    return lines;
+}
+
+void PrintEventsAtExit()
+{
+    if (!g_Options.events) return;
+    for (const std::string& line : EventLines())
+        std::fprintf(stdout, "%s\n", line.c_str());
+    std::fflush(stdout);
+}
+} // namespace Orvik::App

@@ -1,0 +1,38 @@
+#pragma once
+// The live-event frame and the sign-in wired into the game: the login's init and logout,
+// the town's pop-up check, the refresh request, and two developer options:
+//   --clock 2024-03-04T10:00:00+08:00  the run's wall clock starts at that moment in that
+//                                      zone and advances with the frame clock
+//   --events                           at exit, one JSON line per Activity row
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform
+{
+class Engine;
+}
+
+namespace Orvik::App
+{
+struct LiveOpsOptions
+{
+    std::optional<int64_t> clockUtcMs;
+    int32_t clockOffsetSeconds = 0;
+    bool events = false;
+};
+
+// True when args[i] is one of the options above (i then stands on its last word); error
+// says what was wrong with it.
+bool ParseLiveOpsOption(const std::vector<std::string>& args, size_t& i, LiveOpsOptions& out, std::string& error);
+// "yyyy-MM-ddTHH:mm:ss" with "Z" or "+HH:MM" / "-HH:MM": the UTC moment and the offset.
+bool ParseClockText(const std::string& text, int64_t& utcMs, int32_t& offsetSeconds);
+
+void ApplyLiveOpsOptions(const LiveOpsOptions& options);
+void WireLiveOps(Platform::Engine& engine);
+// The --events lines, one per platform row of the Activity table.
+std::vector<std::string> EventLines();
+void PrintEventsAtExit();
+} // namespace Orvik::App

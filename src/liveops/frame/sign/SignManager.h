@@ -1,0 +1,73 @@
+#pragma once
+// Decides, on each town entry and again just after local midnight, whether the sign-in
+// panel joins the town's pop-up queue, and reports the "g_sign" event.
+
+#include "frame/analytics/IAnalyticsSdk.h"
+#include "frame/core/Singleton.h"
+#include "frame/timer/CoreCoroutines.h"
+#include "platform/engine/Math.h"
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Orvik
+{
+class SingleArrayItemInfoRef;
+struct CommonAwardData;
+namespace Communication
+{
+struct SignRequestBean;
+}
+
+// What the sign-in reaches outside the live-event frame; empty slots take the game's own
+// services (request, queue, analytics) or, for the fly-in, log and do nothing.
+struct SignSeams
+{
+    std::function<void(const Communication::SignRequestBean&, std::function<void()> success,
+                       std::function<void(int code)> failed)>
+        sendSign;
+    std::function<void(std::any userData)> queuePanel;
+    std::function<void(Platform::Vector3 pos, float waitTime)> playSignAnim; // PlaySignAnimEventArgs
+    std::function<void(const CommonAwardData& data)> openCommonReward;
+    std::function<void(const std::string& textKey)> showTip;                                    // a failed claim
+    std::function<void(const std::string& event, const AnalyticsProperties& properties)> track; // none: Analytics
+    std::function<void(const std::string& name, const std::string& key, const std::string& value)> trackPerDay;
+
+    static SignSeams& Current();
+    static void Install(SignSeams seams);
+    static void Reset();
+};
+
+class SignManager final : public Singleton<SignManager>
+{
+public:
+    void CheckSign();
+    void Sign();
+    void DayRefresh();
+    bool TimerPending() const { return DayRefreshTimes.has_value(); }
+    // Seconds until one second past the next local midnight.
+    static double SecondsToRefresh(int64_t nowUtcMs);
+
+    // Today's local date, "yyyy/MM/dd".
+    static std::string Today();
+    // The Sign row of a day: its rewards, or none.
+    static std::optional<std::vector<SingleArrayItemInfoRef>> DayRewards(int day);
+    static std::vector<int> TableDays(); // row ids in table order
+
+private:
+    std::optional<RoutineHandle> DayRefreshTimes;
+};
+
+namespace SignAnalytics
+{
+void Track(const std::string& action, int day, int level);
+inline void Track(const std::string& action, int level)
+{
+    Track(action, 0, level);
+}
+} // namespace SignAnalytics
+} // namespace Orvik

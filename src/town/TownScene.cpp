@@ -63,6 +63,7 @@ public:
         return m_Entity.RoofControl() == nullptr || m_Entity.RoofControl()->bRoofHide();
     }
     EntityFurniture& Entity() { return m_Entity; }
+    EntityFurniture* Furniture() override { return &m_Entity; }
 
 private:
     EntityFurniture m_Entity;
@@ -107,6 +108,7 @@ public:
         return plane->Position();
     }
     EntityRole& Entity() { return m_Entity; }
+    EntityRole* Role() override { return &m_Entity; }
 
 private:
     int32_t m_RoleId = 0;

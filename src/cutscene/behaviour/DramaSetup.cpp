@@ -33,14 +33,17 @@ using namespace Town;
 
 namespace
 {
+// The map's tables hold wrappers; the character and furniture entities sit behind them.
 EntityRole* Role(int configId)
 {
-    return dynamic_cast<EntityRole*>(BigMapRoot::Instance().GetRoleEntity(configId));
+    ITownRoleEntity* e = BigMapRoot::Instance().GetRoleEntity(configId);
+    return e != nullptr ? e->Role() : nullptr;
 }
 
 FurnitureCombinationControl* Combination(int furnitureId)
 {
-    auto* f = dynamic_cast<EntityFurniture*>(BigMapRoot::Instance().GetEntityFurnitureById(furnitureId));
+    ITownEntity* e = BigMapRoot::Instance().GetEntityFurnitureById(furnitureId);
+    EntityFurniture* f = e != nullptr ? e->Furniture() : nullptr;
     return f != nullptr ? f->CombinationControl() : nullptr;
 }
 
@@ -63,6 +66,19 @@ std::map<std::string, std::vector<Platform::SceneObjectId>>& Effects()
     return s_Effects;
 }
 } // namespace
+
+void DramaAnimatorPlay(ModelReloadModule* reload, Platform::Animator* animator,
+                       const std::map<std::string, int32_t>& table, const std::string& animationName)
+{
+    if (animationName.empty()) return;
+    if (reload != nullptr) reload->CheckModelReloading(animationName);
+    const auto it = table.find(animationName);
+    if (it == table.end() || animator == nullptr) return;
+    if (animator->GetInteger("AnimationParam") == it->second) return;
+    animator->SetInteger("AnimationParam", it->second);
+    // The stand-in animator has no transitions: the parameter's state starts by name.
+    animator->Play(animationName, 0, 0.0f);
+}
 
 void InstallTownDramaWorld(bool headless)
 {
@@ -126,6 +142,36 @@ void InstallTownDramaWorld(bool headless)
         }
         points.erase(points.begin());
         engine->Tweens().Path(plane, points, total).SetEase(Platform::Ease::Linear);
+    };
+    w.animatorPlay = [](int id, const std::string& name)
+    {
+        EntityRole* r = Role(id);
+        DramaAnimatorPlay(r != nullptr ? r->ReloadModule() : nullptr, AnimatorOf(id),
+                          BigMapRoot::Instance().AnimationInfoValue().AnimationInfoMap, name);
+    };
+    w.animatorSpeed = [](int id, float speed)
+    {
+        if (Platform::Animator* a = AnimatorOf(id)) a->SetSpeed(speed);
+    };
+    w.animatorCurrent = [](int id) -> std::string
+    {
+        Platform::Animator* a = AnimatorOf(id);
+        if (a == nullptr) return {};
+        const std::vector<Platform::AnimationInfo> clips = a->GetCurrentClips(0);
+        return clips.empty() ? std::string() : clips.front().name;
+    };
+    w.animatorProgress = [](int id)
+    {
+        Platform::Animator* a = AnimatorOf(id);
+        return a != nullptr ? a->CurrentState().normalizedTime : 0.0f;
+    };
+    w.clipLength = [](int id, const std::string& name)
+    {
+        Platform::Animator* a = AnimatorOf(id);
+        if (a == nullptr) return 0.0f;
+        for (const Platform::AnimationInfo& clip : a->Clips())
+            if (clip.name == name) return clip.duration;
+        return 0.0f;
     };
     w.findObject = [](const std::string& name) -> Platform::SceneObject*
     {

@@ -5,6 +5,7 @@
 #include "config/datatable/rows/DRMapskin.h"
 #include "cutscene/behaviour/BehaviourMath.h"
 #include "cutscene/behaviour/DramaWorld.h"
+#include "cutscene/format/DramaDataCodec.h"
 #include "cutscene/runner/BehaviorRegistry.h"
 #include "cutscene/ui/DramaPanels.h"
 #include "cutscene/ui/DramaPreviewUIPresenter.h"
@@ -249,6 +250,15 @@ void InstallCutscene(bool headless, const std::filesystem::path& dataFolder, boo
     DramaPreviewUIPresenter::SetFolder(dataFolder, developerMode);
     DramaScreens::Instance().Install(headless);
     InstallTownDramaWorld(headless);
+    DramaHelper::SetPictureChangeDecoder(DecodePictureChange);
+}
+
+std::optional<FurniturePictureChange> DecodePictureChange(const std::vector<uint8_t>& script)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(script.data()), script.size());
+    const std::optional<Drama::FurniturePngChangeActionData> d = Drama::DramaDataCodec::FindFurniturePngChange(bytes);
+    if (!d) return std::nullopt;
+    return FurniturePictureChange{d->FurnitureCommonAnimation, d->BornDir, d->BornSpeed, d->Width, d->Height};
 }
 
 } // namespace Orvik

@@ -244,10 +244,13 @@ const int g_PathOwner = 0; // identity of this wiring on the path hub
 
 void EnterMap()
 {
-    // The character models stand far above the map for their render cameras only.
+    // The character models stand far above the map for their render cameras only; layer 25
+    // holds a furniture skeleton out of view for the moment before its first pose.
+    constexpr int furnitureHideLayer = 25;
     if (CameraComponent* camera = Framework::HasCamera())
         if (Platform::Camera* lens = camera->MainCamera())
-            lens->SetCullingMask(lens->CullingMask() & ~(1u << ModelToPlaneRendererDefine::nRtShowRenderLayer));
+            lens->SetCullingMask(lens->CullingMask() & ~(1u << ModelToPlaneRendererDefine::nRtShowRenderLayer) &
+                                 ~(1u << furnitureHideLayer));
     NpcWorld::Set(MakeNpcWorld());
     EntityWorld::Set(MakeEntityWorld());
     FindPathThreadDefine::OnActionFindPathCallBack().Remove(&g_PathOwner);

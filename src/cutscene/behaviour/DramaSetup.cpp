@@ -8,6 +8,7 @@
 #include "cutscene/format/DramaDataCodec.h"
 #include "cutscene/runner/BehaviorRegistry.h"
 #include "cutscene/ui/DramaPanels.h"
+#include "cutscene/ui/DramaPreviewListComponent.h"
 #include "cutscene/ui/DramaPreviewUIPresenter.h"
 #include "cutscene/ui/DramaScreens.h"
 #include "frame/asset/AssetUtility.h"
@@ -248,6 +249,7 @@ void InstallCutscene(bool headless, const std::filesystem::path& dataFolder, boo
     RegisterDramaPanels();
     DramaPreviewUIPresenter::Register();
     DramaPreviewUIPresenter::SetFolder(dataFolder, developerMode);
+    DramaPreviewListComponent::SetFolder(dataFolder, developerMode);
     DramaScreens::Instance().Install(headless);
     InstallTownDramaWorld(headless);
     DramaHelper::SetPictureChangeDecoder(DecodePictureChange);

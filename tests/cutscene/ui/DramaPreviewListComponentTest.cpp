@@ -43,7 +43,7 @@ protected:
         m_Engine->CreateObject("Close", dk)->AddComponent<Platform::Button>();
         dk->SetActive(false);
         list = root->AddComponent<Orvik::DramaPreviewListComponent>();
-        Pump(); // Start binds the buttons
+        m_Engine->RunFrames(1); // Start binds the buttons
         this->root = root;
     }
     void TearDown() override

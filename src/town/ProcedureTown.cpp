@@ -42,12 +42,18 @@ void ProcedureTown::OnEnter(ProcedureOwner& fsm)
 
 void ProcedureTown::OnDramaStateChange(Platform::EventSender, const Platform::EventArgsBase& e)
 {
+    ReopenMainScreenOnDramaEnd(static_cast<const DramaStateChangeEventArgs&>(e), m_Shown);
+}
+
+bool ProcedureTown::ReopenMainScreenOnDramaEnd(const DramaStateChangeEventArgs& e, bool townShown)
+{
     // The main screen closes when a cutscene begins; it comes back when the cutscene is over
     // (also when its script failed to load).
-    if (static_cast<const DramaStateChangeEventArgs&>(e).CinemaRunState != eCinemaRunState::End || !m_Shown) return;
+    if (e.CinemaRunState != eCinemaRunState::End || !townShown) return false;
     UGUIComponent* ui = Framework::HasUGUI();
-    if (ui == nullptr || ui->IsOpenView(UIName::TownMainUI)) return;
+    if (ui == nullptr || ui->IsOpenView(UIName::TownMainUI)) return false;
     ui->OpenUI(UIName::TownMainUI, UIConfig::UILayer::UI, {}, {}, true);
+    return true;
 }
 
 void ProcedureTown::BuildMapWhenReady()

@@ -4,6 +4,7 @@
 // pop-ups, ticks the map every frame and hands over to the scene change when another scene
 // is asked for.
 
+#include "frame/events/DramaEvents.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/procedure/ProcedureBase.h"
 #include "platform/framework/EventComponent.h"
@@ -20,6 +21,9 @@ public:
     static inline bool isFirstEnterTown = true;
     // The town's show action ran in this visit (the map is visible).
     bool IsShown() const { return m_Shown; }
+    // The town's answer to a cutscene state change: on End, with the town shown, the main
+    // screen opens again unless it is open. True when it was asked to open.
+    static bool ReopenMainScreenOnDramaEnd(const DramaStateChangeEventArgs& e, bool townShown);
 
 protected:
     void OnEnter(ProcedureOwner& fsm) override;

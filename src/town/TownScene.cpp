@@ -63,6 +63,7 @@ public:
         return m_Entity.RoofControl() == nullptr || m_Entity.RoofControl()->bRoofHide();
     }
     EntityFurniture& Entity() { return m_Entity; }
+    EntityFurniture* Furniture() override { return &m_Entity; }
 
 private:
     EntityFurniture m_Entity;
@@ -107,6 +108,7 @@ public:
         return plane->Position();
     }
     EntityRole& Entity() { return m_Entity; }
+    EntityRole* Role() override { return &m_Entity; }
 
 private:
     int32_t m_RoleId = 0;
@@ -242,10 +244,13 @@ const int g_PathOwner = 0; // identity of this wiring on the path hub
 
 void EnterMap()
 {
-    // The character models stand far above the map for their render cameras only.
+    // The character models stand far above the map for their render cameras only; layer 25
+    // holds a furniture skeleton out of view for the moment before its first pose.
+    constexpr int furnitureHideLayer = 25;
     if (CameraComponent* camera = Framework::HasCamera())
         if (Platform::Camera* lens = camera->MainCamera())
-            lens->SetCullingMask(lens->CullingMask() & ~(1u << ModelToPlaneRendererDefine::nRtShowRenderLayer));
+            lens->SetCullingMask(lens->CullingMask() & ~(1u << ModelToPlaneRendererDefine::nRtShowRenderLayer) &
+                                 ~(1u << furnitureHideLayer));
     NpcWorld::Set(MakeNpcWorld());
     EntityWorld::Set(MakeEntityWorld());
     FindPathThreadDefine::OnActionFindPathCallBack().Remove(&g_PathOwner);

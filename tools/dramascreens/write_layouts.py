@@ -52,14 +52,51 @@ def preview_ui():
         ("_Panel/_PreviewDk/_Check/Text", "text", merge(rect(0, 0, 170, 50), text("Play", 24))),
         ("_Panel/_PreviewDk/_Close", "button", merge(rect(110, -360, 180, 60), box(0.7, 0.3, 0.3))),
         ("_Panel/_PreviewDk/_Close/Text", "text", merge(rect(0, 0, 170, 50), text("Close", 24))),
+        ("_Panel/_ShowFurnitureBtn", "button", merge(rect(0, 500, 160, 60), box(0.5, 0.4, 0.8))),
+        ("_Panel/_ShowFurnitureBtn/Text", "text", merge(rect(0, 0, 150, 50), text("Furniture", 24))),
+    ] + furniture_area() + [
         ("_HideButton", "button", merge(rect(240, 520, 60, 60), box(0.5, 0.5, 0.5, 0.6))),
     ])
+
+
+def furniture_area():
+    # The furniture preview: room buttons, the group list, the choice and skin controls.
+    dk = "_Panel/_FurnitureDk"
+    nodes = [
+        (dk, "image", merge(rect(0, 0, 520, 860), box(0.1, 0.12, 0.1, 0.9), {"active": False})),
+        (dk + "/_GroupScroll", "node", rect(0, 380, 500, 70)),
+        (dk + "/_GroupScroll/Content", "node", full()),
+        (dk + "/_GroupScrollItem", "button", merge(rect(-220, 380, 56, 56), box(0.4, 0.4, 0.5), {"active": False})),
+        (dk + "/_GroupScrollItem/Text", "text", merge(rect(0, 0, 52, 40), text("", 22))),
+        (dk + "/_FurnitureScroll", "node", rect(0, 60, 480, 560)),
+        (dk + "/_Skin", "node", merge(rect(0, -270, 480, 64), {"active": False})),
+    ]
+    for n, x in enumerate((-150, 0, 150), start=1):
+        name = dk + "/_Skin/_BtnSkin%d" % n
+        nodes.append((name, "button", merge(rect(x, 0, 130, 56), box(0.6, 0.5, 0.2))))
+        nodes.append((name + "/Text", "text", merge(rect(0, 0, 120, 44), text("Skin %d" % n, 22))))
+    buttons = [("_BtnChooseAll", "All", -180, -340), ("_BtnCancel", "Cancel", -60, -340),
+               ("_Unlock", "Unlock", 60, -340), ("_OneChange", "Skins", 180, -340),
+               ("_BtnUnlock", "Apply", -110, -400), ("_FurnitureClose", "Close", 110, -400)]
+    for name, label, x, y in buttons:
+        nodes.append((dk + "/" + name, "button", merge(rect(x, y, 110, 50), box(0.3, 0.5, 0.4))))
+        nodes.append((dk + "/" + name + "/Text", "text", merge(rect(0, 0, 104, 40), text(label, 20))))
+    return nodes
 
 
 def preview_item():
     return build("DramaPreviewItem", "template", "node", [
         ("_Btn", "button", merge(full(), box(0.2, 0.2, 0.3, 0.8))),
         ("_Name", "text", merge(rect(0, 0, 400, 50), text("", 22))),
+        ("_Check", "image", merge(rect(200, 0, 40, 40), box(0.3, 0.9, 0.3), {"active": False})),
+    ])
+
+
+def preview_fur_item():
+    return build("DramaPreviewFurItem", "template", "node", [
+        ("_Btn", "button", merge(full(), box(0.2, 0.25, 0.2, 0.8))),
+        ("_Icon", "image", rect(-180, 0, 56, 56)),
+        ("_Name", "text", merge(rect(20, 0, 300, 50), text("", 22))),
         ("_Check", "image", merge(rect(200, 0, 40, 40), box(0.3, 0.9, 0.3), {"active": False})),
     ])
 
@@ -141,5 +178,6 @@ def write_templates(layouts):
 if __name__ == "__main__":
     write([("Drama", bg_ui()), ("Drama", main_ui()), ("Drama", skip_ui()),
            ("Task", drama_item()), ("Task", drama_list()),
-           ("DramaPreview", preview_ui()), ("DramaPreview", preview_item())])
+           ("DramaPreview", preview_ui()), ("DramaPreview", preview_item()),
+           ("DramaPreview", preview_fur_item())])
     write_templates([dialog_ui(), loading_ui(), picture_ui(), chat_dlg()])

@@ -232,6 +232,11 @@ std::vector<const DRFurnituregroup*> DataTableUtility::GetAllFurnituregroups()
     return All<DRFurnituregroup>();
 }
 
+std::vector<const DRMapskin*> DataTableUtility::GetAllMapskins()
+{
+    return All<DRMapskin>();
+}
+
 const DRRoleaction* DataTableUtility::CaleSayHelloRoleaction()
 {
     std::vector<const DRRoleaction*> greetings;

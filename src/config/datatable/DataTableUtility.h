@@ -58,6 +58,7 @@ public:
     static const DRRole* GetRoleById(int id);
     static const DRMapskin* GetMapSkinById(int id);
     static std::vector<const DRMapskin*> GetMapSkinsByMapId(int id);
+    static std::vector<const DRMapskin*> GetAllMapskins();
     static const DRStory* GetDRStoryById(int id);
     static const DRLoading* GetCurLoadingConfig();
     static const DRLoadingresgroup* GetLoadingresgroupConfig(const std::string& name);

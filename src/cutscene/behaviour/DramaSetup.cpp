@@ -5,8 +5,10 @@
 #include "config/datatable/rows/DRMapskin.h"
 #include "cutscene/behaviour/BehaviourMath.h"
 #include "cutscene/behaviour/DramaWorld.h"
+#include "cutscene/format/DramaDataCodec.h"
 #include "cutscene/runner/BehaviorRegistry.h"
 #include "cutscene/ui/DramaPanels.h"
+#include "cutscene/ui/DramaPreviewListComponent.h"
 #include "cutscene/ui/DramaPreviewUIPresenter.h"
 #include "cutscene/ui/DramaScreens.h"
 #include "frame/asset/AssetUtility.h"
@@ -33,14 +35,17 @@ using namespace Town;
 
 namespace
 {
+// The map's tables hold wrappers; the character and furniture entities sit behind them.
 EntityRole* Role(int configId)
 {
-    return dynamic_cast<EntityRole*>(BigMapRoot::Instance().GetRoleEntity(configId));
+    ITownRoleEntity* e = BigMapRoot::Instance().GetRoleEntity(configId);
+    return e != nullptr ? e->Role() : nullptr;
 }
 
 FurnitureCombinationControl* Combination(int furnitureId)
 {
-    auto* f = dynamic_cast<EntityFurniture*>(BigMapRoot::Instance().GetEntityFurnitureById(furnitureId));
+    ITownEntity* e = BigMapRoot::Instance().GetEntityFurnitureById(furnitureId);
+    EntityFurniture* f = e != nullptr ? e->Furniture() : nullptr;
     return f != nullptr ? f->CombinationControl() : nullptr;
 }
 
@@ -63,6 +68,19 @@ std::map<std::string, std::vector<Platform::SceneObjectId>>& Effects()
     return s_Effects;
 }
 } // namespace
+
+void DramaAnimatorPlay(ModelReloadModule* reload, Platform::Animator* animator,
+                       const std::map<std::string, int32_t>& table, const std::string& animationName)
+{
+    if (animationName.empty()) return;
+    if (reload != nullptr) reload->CheckModelReloading(animationName);
+    const auto it = table.find(animationName);
+    if (it == table.end() || animator == nullptr) return;
+    if (animator->GetInteger("AnimationParam") == it->second) return;
+    animator->SetInteger("AnimationParam", it->second);
+    // The stand-in animator has no transitions: the parameter's state starts by name.
+    animator->Play(animationName, 0, 0.0f);
+}
 
 void InstallTownDramaWorld(bool headless)
 {
@@ -126,6 +144,36 @@ void InstallTownDramaWorld(bool headless)
         }
         points.erase(points.begin());
         engine->Tweens().Path(plane, points, total).SetEase(Platform::Ease::Linear);
+    };
+    w.animatorPlay = [](int id, const std::string& name)
+    {
+        EntityRole* r = Role(id);
+        DramaAnimatorPlay(r != nullptr ? r->ReloadModule() : nullptr, AnimatorOf(id),
+                          BigMapRoot::Instance().AnimationInfoValue().AnimationInfoMap, name);
+    };
+    w.animatorSpeed = [](int id, float speed)
+    {
+        if (Platform::Animator* a = AnimatorOf(id)) a->SetSpeed(speed);
+    };
+    w.animatorCurrent = [](int id) -> std::string
+    {
+        Platform::Animator* a = AnimatorOf(id);
+        if (a == nullptr) return {};
+        const std::vector<Platform::AnimationInfo> clips = a->GetCurrentClips(0);
+        return clips.empty() ? std::string() : clips.front().name;
+    };
+    w.animatorProgress = [](int id)
+    {
+        Platform::Animator* a = AnimatorOf(id);
+        return a != nullptr ? a->CurrentState().normalizedTime : 0.0f;
+    };
+    w.clipLength = [](int id, const std::string& name)
+    {
+        Platform::Animator* a = AnimatorOf(id);
+        if (a == nullptr) return 0.0f;
+        for (const Platform::AnimationInfo& clip : a->Clips())
+            if (clip.name == name) return clip.duration;
+        return 0.0f;
     };
     w.findObject = [](const std::string& name) -> Platform::SceneObject*
     {
@@ -201,8 +249,18 @@ void InstallCutscene(bool headless, const std::filesystem::path& dataFolder, boo
     RegisterDramaPanels();
     DramaPreviewUIPresenter::Register();
     DramaPreviewUIPresenter::SetFolder(dataFolder, developerMode);
+    DramaPreviewListComponent::SetFolder(dataFolder, developerMode);
     DramaScreens::Instance().Install(headless);
     InstallTownDramaWorld(headless);
+    DramaHelper::SetPictureChangeDecoder(DecodePictureChange);
+}
+
+std::optional<FurniturePictureChange> DecodePictureChange(const std::vector<uint8_t>& script)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(script.data()), script.size());
+    const std::optional<Drama::FurniturePngChangeActionData> d = Drama::DramaDataCodec::FindFurniturePngChange(bytes);
+    if (!d) return std::nullopt;
+    return FurniturePictureChange{d->FurnitureCommonAnimation, d->BornDir, d->BornSpeed, d->Width, d->Height};
 }
 
 } // namespace Orvik

@@ -247,6 +247,24 @@ void RoomUnlockEventBehavior::Trigger()
     const float time = _eventData->AnimationTime;
     for (Platform::SceneObject* furniture : World().furnitureGroup(_eventData->UnlockType))
     {
+        std::vector<Platform::MeshRenderer*> meshes;
+        if (furniture != nullptr) furniture->GetComponentsInChildren(meshes, true);
+        for (Platform::MeshRenderer* mesh : meshes)
+        {
+            if (!(time > 0.0f))
+            {
+                mesh->SetMaterialFloat("_FillPhase", 0.0f);
+                continue;
+            }
+            const Platform::SceneObjectId id = mesh->Object()->Id();
+            engine->Tweens().Float(0.5f, 0.0f, time,
+                                   [engine, id](float v)
+                                   {
+                                       Platform::SceneObject* o = engine->Resolve(id);
+                                       auto* m = o != nullptr ? o->GetComponent<Platform::MeshRenderer>() : nullptr;
+                                       if (m != nullptr) m->SetMaterialFloat("_FillPhase", v);
+                                   });
+        }
         std::vector<Platform::SpriteRenderer*> sprites;
         SpriteTree(furniture, sprites);
         for (Platform::SpriteRenderer* sprite : sprites)
@@ -273,6 +291,10 @@ void RoomUnlockEventBehavior::Jump()
     if (_eventData == nullptr || !World().furnitureGroup) return;
     for (Platform::SceneObject* furniture : World().furnitureGroup(_eventData->UnlockType))
     {
+        std::vector<Platform::MeshRenderer*> meshes;
+        if (furniture != nullptr) furniture->GetComponentsInChildren(meshes, true);
+        for (Platform::MeshRenderer* mesh : meshes)
+            mesh->SetMaterialFloat("_FillPhase", 0.0f);
         std::vector<Platform::SpriteRenderer*> sprites;
         SpriteTree(furniture, sprites);
         for (Platform::SpriteRenderer* sprite : sprites)

@@ -22,6 +22,8 @@ constexpr int FurnitureBorn = 1;
 constexpr int FurnitureDie = 2;
 constexpr float EffectLifetime = 3.0f;
 constexpr float DissolveSpeed = 0.3f; // per second
+constexpr std::string_view ClipValue = "_ClipValue";
+constexpr int HideLayer = 25;
 
 DramaWorld& World()
 {
@@ -96,6 +98,41 @@ std::vector<Platform::SpriteRenderer*> Sprites(Platform::SceneObject* root, bool
     std::vector<Platform::SpriteRenderer*> out;
     if (root != nullptr) root->GetComponentsInChildren(out, includeInactive);
     return out;
+}
+
+std::vector<Platform::MeshRenderer*> Meshes(Platform::SceneObject* root, bool includeInactive)
+{
+    std::vector<Platform::MeshRenderer*> out;
+    if (root != nullptr) root->GetComponentsInChildren(out, includeInactive);
+    return out;
+}
+
+template <class R> std::vector<Platform::SceneObjectId> IdsOf(const std::vector<R*>& renderers)
+{
+    std::vector<Platform::SceneObjectId> ids;
+    for (R* r : renderers)
+        ids.push_back(r->Object()->Id());
+    return ids;
+}
+
+void SetClip(const std::vector<Platform::SceneObjectId>& meshes, float value)
+{
+    for (Platform::SceneObjectId id : meshes)
+        if (Platform::SceneObject* o = Resolve(id))
+            if (auto* m = o->GetComponent<Platform::MeshRenderer>()) m->SetMaterialFloat(ClipValue, value);
+}
+
+// A freshly started skeleton hides on the hide layer until its first pose is in.
+void HideOnLayerBriefly(Platform::SceneObject* o)
+{
+    o->SetLayerRecursively(HideLayer);
+    const Platform::SceneObjectId id = o->Id();
+    Drama::DramaHelper::DelayAction(
+        [id]
+        {
+            if (Platform::SceneObject* again = Resolve(id)) again->SetLayerRecursively(0);
+        },
+        0.1f);
 }
 
 void Start(Platform::SkeletonAnimation* s, std::string_view name, bool loop, float speed)
@@ -188,11 +225,13 @@ void Dissolve(Platform::SceneObject* piece)
     std::vector<Platform::SceneObjectId> ids;
     for (Platform::SpriteRenderer* s : Sprites(piece, false))
         ids.push_back(s->Object()->Id());
+    const std::vector<Platform::SceneObjectId> meshes = IdsOf(Meshes(piece, false));
     const Platform::SceneObjectId pieceId = piece->Id();
     engine->Tweens()
         .Float(0.0f, 1.0f, 1.0f / DissolveSpeed,
-               [ids](float v)
+               [ids, meshes](float v)
                {
+                   SetClip(meshes, v);
                    for (Platform::SceneObjectId id : ids)
                        if (Platform::SceneObject* o = Resolve(id))
                            if (auto* s = o->GetComponent<Platform::SpriteRenderer>()) SetSpriteAlpha(s, 1.0f - v);
@@ -345,6 +384,7 @@ void FurnitureSpineBehaviorBase::SpineAnimationPlay(float speed)
         {
             Platform::SkeletonAnimation* s = list[i];
             Show(s->Object());
+            HideOnLayerBriefly(s->Object());
             if (IsChange() && !s->HasAnimation(DramaDefine::StrNormalBorn)) continue;
             Start(s, DramaDefine::StrNormalBorn, false, speed);
             const bool last = i + 1 == list.size();
@@ -560,11 +600,18 @@ void FurnitureFadeActionBehavior::Trigger()
 {
     if (_actionData == nullptr) return;
     _bkSpriteRenderers.clear();
+    _bkMeshRenderers.clear();
     Platform::SceneObject* go = Furniture(_actionData->FurnitureId);
     if (go == nullptr) return; // no object yet: nothing to fade
     const bool hide = _actionData->FurnitureType == 0;
     _rendererAlphaStartValue = hide ? 1.0f : 0.0f;
     _rendererAlphaEndValue = hide ? 0.0f : 1.0f;
+    _meshClipStartValue = hide ? 0.0f : FadedClip;
+    _meshClipEndValue = hide ? FadedClip : 0.0f;
+    const std::vector<Platform::MeshRenderer*> meshes = Meshes(go, false);
+    if (!meshes.empty()) _meshClipSouValue = meshes.front()->GetMaterialFloat(ClipValue);
+    _bkMeshRenderers = IdsOf(meshes);
+    SetClip(_bkMeshRenderers, _meshClipStartValue);
     const std::vector<Platform::SpriteRenderer*> sprites = Sprites(go, false);
     if (!sprites.empty()) _rendererAlphaSouValue = sprites.front()->GetColor().a;
     for (Platform::SpriteRenderer* s : sprites)
@@ -579,6 +626,7 @@ void FurnitureFadeActionBehavior::UpdateTime(float time, float)
     if (_actionData == nullptr) return;
     const float p = Orvik::BehaviourMath::Progress(time, _actionData->Duration, false);
     const float a = _rendererAlphaStartValue + (_rendererAlphaEndValue - _rendererAlphaStartValue) * p;
+    SetClip(_bkMeshRenderers, _meshClipStartValue + (_meshClipEndValue - _meshClipStartValue) * p);
     for (Platform::SceneObjectId id : _bkSpriteRenderers)
         if (Platform::SceneObject* o = Resolve(id))
             if (auto* s = o->GetComponent<Platform::SpriteRenderer>()) SetSpriteAlpha(s, a);
@@ -586,6 +634,7 @@ void FurnitureFadeActionBehavior::UpdateTime(float time, float)
 
 void FurnitureFadeActionBehavior::ReverseTrigger()
 {
+    SetClip(_bkMeshRenderers, _meshClipSouValue);
     for (Platform::SceneObjectId id : _bkSpriteRenderers)
         if (Platform::SceneObject* o = Resolve(id))
             if (auto* s = o->GetComponent<Platform::SpriteRenderer>()) SetSpriteAlpha(s, _rendererAlphaSouValue);

@@ -99,7 +99,13 @@ public:
     void ReverseTrigger() override;
 
 private:
+    // "_ClipValue" of a faded-out furniture's meshes; 0 shows them.
+    static constexpr float FadedClip = 0.81f;
     FurnitureFadeActionData* _actionData = nullptr;
+    std::vector<Platform::SceneObjectId> _bkMeshRenderers;
+    float _meshClipSouValue = 0.0f;
+    float _meshClipStartValue = 0.0f;
+    float _meshClipEndValue = FadedClip;
     std::vector<Platform::SceneObjectId> _bkSpriteRenderers;
     float _rendererAlphaSouValue = 1.0f;
     float _rendererAlphaStartValue = 1.0f;

@@ -1,8 +1,10 @@
 // The explicit map from action type to behaviour class. Types 9 and 10 carry no record in a
-// file and 21 has no behaviour; the runner drops such actions with its error log.
+// file; the runner drops such actions with its error log. Type 21 plays a free-standing
+// skeleton. The direct animator play has no type (no file carries its record).
 
 #include "cutscene/behaviour/ActorBehaviors.h"
 #include "cutscene/behaviour/CameraBehaviors.h"
+#include "cutscene/behaviour/DirectAnimationBehaviors.h"
 #include "cutscene/behaviour/EventBehaviors.h"
 #include "cutscene/behaviour/FurnitureBehaviors.h"
 #include "cutscene/runner/BehaviorRegistry.h"
@@ -33,6 +35,7 @@ void RegisterDramaBehaviors(BehaviorRegistry& registry)
     registry.Register<AnimatorPlayActionBehavior>(T::AnimationPlay);
     registry.Register<AnimatorGroupPlayActionBehavior>(T::AnimationGroupPlay);
     registry.Register<ActorStateEventBehavior>(T::ActorState);
+    registry.Register<PlaySpineActionBehavior>(T::PlaySpine);
     registry.Register<DramaLoadingEventBehavior>(T::DramaLoading);
     registry.Register<DialogTextStartEventBehavior>(T::DialogTextStart);
     registry.Register<DialogTextEndEventBehavior>(T::DialogTextEnd);

@@ -1,16 +1,25 @@
 #include "cutscene/ui/DramaPreviewUIPresenter.h"
 
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRFurnituregroup.h"
+#include "config/datatable/rows/DRMapskin.h"
+#include "cutscene/behaviour/DramaWorld.h"
 #include "cutscene/runner/CinemaRunRoot.h"
+#include "cutscene/runner/DramaHelper.h"
+#include "frame/asset/AssetUtility.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/generated/UIViews.h"
 #include "ui/layout/UILayoutLibrary.h"
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 namespace Orvik
 {
@@ -60,6 +69,16 @@ void DramaPreviewUIPresenter::Init(const std::any& data)
     OnClick(_view->Check, [this] { CheckClick(); });
     OnClick(_view->Close, [this] { CloseClick(); });
     OnClick(_view->HideButton, [this] { HideButtonClick(); });
+    OnClick(_view->ShowFurnitureBtn, [this] { ShowFurnitureBtnClick(); });
+    OnClick(_view->FurnitureClose, [this] { FurnitureCloseClick(); });
+    OnClick(_view->BtnChooseAll, [this] { BtnChooseAllClick(); });
+    OnClick(_view->BtnCancel, [this] { BtnCancelClick(); });
+    OnClick(_view->BtnSkin1, [this] { BtnSkin1Click(); });
+    OnClick(_view->BtnSkin2, [this] { BtnSkin2Click(); });
+    OnClick(_view->BtnSkin3, [this] { BtnSkin3Click(); });
+    OnClick(_view->BtnUnlock, [this] { BtnUnlockClick(); });
+    OnClick(_view->Unlock, [this] { UnlockClick(); });
+    OnClick(_view->OneChange, [this] { OneChangeClick(); });
 }
 
 void DramaPreviewUIPresenter::ShowListBtnClick()
@@ -126,9 +145,184 @@ void DramaPreviewUIPresenter::ClearCells()
     m_Cells.clear();
 }
 
+DramaPreviewUIPresenter::FurnitureGroups DramaPreviewUIPresenter::InitFurData(ShowType showType)
+{
+    std::set<int> skinned;
+    for (const DRMapskin* row : DataTableUtility::GetAllMapskins())
+        if (row != nullptr) skinned.insert(row->FurnitureID());
+    FurnitureGroups groups;
+    for (const DRFurnituregroup* row : DataTableUtility::GetAllFurnituregroups())
+    {
+        if (row == nullptr) continue;
+        auto [it, added] = groups.byRoom.try_emplace(row->RoomType());
+        if (added) groups.roomOrder.push_back(row->RoomType());
+        const int effect = row->RoomEffectType();
+        const bool listed = showType == ShowType::Normal ? effect <= 3 && effect != -1 : skinned.count(row->Id()) != 0;
+        if (listed) it->second.push_back(row->Id());
+    }
+    return groups;
+}
+
+std::string DramaPreviewUIPresenter::FurnitureIconPath(int groupId)
+{
+    // Wide arithmetic: a table id near the int limit must not wrap into another icon's name.
+    const long long icon = static_cast<long long>(groupId) * 100 + 100001;
+    return AssetUtility::GetOrvFurnitureIcon(std::to_string(icon));
+}
+
+const std::vector<int>& DramaPreviewUIPresenter::ShownGroups() const
+{
+    static const std::vector<int> s_None;
+    const auto it = m_Groups.byRoom.find(m_SkinGroup);
+    return it != m_Groups.byRoom.end() ? it->second : s_None;
+}
+
+void DramaPreviewUIPresenter::ShowFurnitureBtnClick()
+{
+    m_Groups = InitFurData(_showType);
+    BuildRoomButtons();
+    RefreshFurniture();
+    if (_view == nullptr) return;
+    if (Platform::SceneObject* dk = ObjectOf(_view->FurnitureDk)) dk->SetActive(true);
+    if (Platform::SceneObject* skin = ObjectOf(_view->Skin)) skin->SetActive(false);
+    if (Platform::SceneObject* apply = ObjectOf(_view->BtnUnlock)) apply->SetActive(true);
+}
+
+void DramaPreviewUIPresenter::FurnitureCloseClick()
+{
+    if (_view != nullptr)
+        if (Platform::SceneObject* dk = ObjectOf(_view->FurnitureDk)) dk->SetActive(false);
+}
+
+void DramaPreviewUIPresenter::SelectRoom(int roomType)
+{
+    m_SkinGroup = roomType;
+    BtnCancelClick();
+}
+
+void DramaPreviewUIPresenter::ToggleFurniture(int groupId)
+{
+    // Choose-all may hold an id twice; one tap takes one copy away and hides the mark.
+    const auto it = std::find(_selectList.begin(), _selectList.end(), groupId);
+    const bool held = it != _selectList.end();
+    if (held)
+        _selectList.erase(it);
+    else
+        _selectList.push_back(groupId);
+    Platform::Engine* engine = Platform::Engine::Current();
+    for (const auto& [id, cell] : m_FurnitureCells)
+        if (id == groupId)
+            if (Platform::SceneObject* o = engine != nullptr ? engine->Resolve(cell) : nullptr)
+                if (Platform::SceneObject* check = o->FindDeep("_Check")) check->SetActive(!held);
+}
+
+void DramaPreviewUIPresenter::BtnChooseAllClick()
+{
+    const std::vector<int>& shown = ShownGroups();
+    _selectList.insert(_selectList.end(), shown.begin(), shown.end());
+    RefreshFurniture();
+}
+
+void DramaPreviewUIPresenter::BtnCancelClick()
+{
+    _selectList.clear();
+    RefreshFurniture();
+}
+
+void DramaPreviewUIPresenter::UnlockClick()
+{
+    _showType = ShowType::Normal;
+    m_Groups = InitFurData(_showType);
+    RefreshFurniture();
+    if (_view == nullptr) return;
+    if (Platform::SceneObject* skin = ObjectOf(_view->Skin)) skin->SetActive(false);
+    if (Platform::SceneObject* apply = ObjectOf(_view->BtnUnlock)) apply->SetActive(true);
+}
+
+void DramaPreviewUIPresenter::OneChangeClick()
+{
+    _showType = ShowType::OneThree;
+    m_Groups = InitFurData(_showType);
+    RefreshFurniture();
+    if (_view == nullptr) return;
+    if (Platform::SceneObject* skin = ObjectOf(_view->Skin)) skin->SetActive(true);
+    if (Platform::SceneObject* apply = ObjectOf(_view->BtnUnlock)) apply->SetActive(false);
+}
+
+void DramaPreviewUIPresenter::ApplySkin(int skinIndex)
+{
+    const Drama::DramaWorld& world = Drama::DramaWorld::Instance();
+    if (!world.loadFurnitureComplete) return; // no town: nothing to put in a skin
+    for (int id : _selectList)
+        world.loadFurnitureComplete(id, [id, skinIndex] { Drama::DramaHelper::PreViewSkin(id, skinIndex); });
+}
+
+void DramaPreviewUIPresenter::BuildRoomButtons()
+{
+    Platform::SceneObject* scroll = _view != nullptr ? ObjectOf(_view->GroupScroll) : nullptr;
+    Platform::SceneObject* item = _view != nullptr ? ObjectOf(_view->GroupScrollItem) : nullptr;
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (scroll == nullptr || item == nullptr || engine == nullptr) return;
+    Platform::SceneObject* content = scroll->Find("Content");
+    if (content == nullptr) content = scroll;
+    if (content->ChildCount() > 0) return; // built once
+    for (size_t i = 0; i < m_Groups.roomOrder.size(); ++i)
+    {
+        const int room = m_Groups.roomOrder[i];
+        Platform::SceneObject* button = engine->Instantiate(*item, content);
+        if (button == nullptr) continue;
+        button->SetActive(true);
+        button->SetLocalPosition({-220.0f + 62.0f * static_cast<float>(i), 0.0f, 0.0f});
+        if (Platform::SceneObject* label = button->Find("Text"))
+            if (auto* text = label->GetComponent<Platform::TextLabel>()) text->SetText(std::to_string(room));
+        OnClick(button->GetComponent<Platform::Button>(), [this, room] { SelectRoom(room); });
+    }
+}
+
+void DramaPreviewUIPresenter::RefreshFurniture()
+{
+    ClearFurnitureCells();
+    Platform::SceneObject* scroll = _view != nullptr ? ObjectOf(_view->FurnitureScroll) : nullptr;
+    Platform::Engine* engine = Platform::Engine::Current();
+    const UILayout* cell = UILayoutLibrary::Instance().GetTemplate("DramaPreviewFurItem");
+    if (scroll == nullptr || engine == nullptr || cell == nullptr) return;
+    const std::vector<int>& shown = ShownGroups();
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+        const int id = shown[i];
+        Platform::SceneObject* item = UILayoutLibrary::Instance().Build(*engine, *cell, scroll);
+        if (item == nullptr) continue;
+        item->SetName(std::to_string(id));
+        item->SetLocalPosition({0.0f, 250.0f - 62.0f * static_cast<float>(i), 0.0f});
+        if (Platform::SceneObject* name = item->FindDeep("_Name"))
+            if (auto* label = name->GetComponent<Platform::TextLabel>()) label->SetText(std::to_string(id));
+        if (Platform::SceneObject* icon = item->FindDeep("_Icon"))
+            UIHelp->LoadSprite(FurnitureIconPath(id), icon->GetComponent<Platform::SpriteRenderer>(), nullptr, false);
+        if (Platform::SceneObject* check = item->FindDeep("_Check"))
+            check->SetActive(std::find(_selectList.begin(), _selectList.end(), id) != _selectList.end());
+        if (Platform::SceneObject* btn = item->FindDeep("_Btn"))
+            OnClick(btn->GetComponent<Platform::Button>(), [this, id] { ToggleFurniture(id); });
+        m_FurnitureCells.emplace_back(id, item->Id());
+    }
+}
+
+void DramaPreviewUIPresenter::ClearFurnitureCells()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    // Hidden at once: the destroy lands at the end of the frame, and a refresh builds anew now.
+    for (const auto& [id, cell] : m_FurnitureCells)
+        if (Platform::SceneObject* o = engine != nullptr ? engine->Resolve(cell) : nullptr)
+        {
+            o->SetActive(false);
+            engine->Destroy(o);
+        }
+    m_FurnitureCells.clear();
+}
+
 void DramaPreviewUIPresenter::OnClose()
 {
     ClearCells();
+    ClearFurnitureCells();
     PresenterBase::OnClose();
 }
 

@@ -2,11 +2,14 @@
 // The developer preview panel: lists the cutscene files of the developer folder and plays the
 // chosen one through the runner from its bytes. Only developer runs (--dev) list or read
 // anything; files are read through DramaPreviewFiles (plain safe names, a size cap).
+// Its furniture half lists the furniture groups of a room and puts the chosen ones into a
+// skin, loading their looks first.
 
 #include "cutscene/ui/DramaPreviewFiles.h"
 #include "platform/engine/SceneObjectId.h"
 #include "ui/core/PresenterBase.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,22 @@ class DramaPreviewUI;
 class DramaPreviewUIPresenter final : public PresenterBase
 {
 public:
+    // Normal: groups of the ordinary room effects; OneThree: the groups that have skins.
+    enum class ShowType
+    {
+        Normal = 0,
+        OneThree = 1,
+    };
+    struct FurnitureGroups
+    {
+        std::map<int, std::vector<int>> byRoom; // room type to its listed group ids
+        std::vector<int> roomOrder;             // room types as they first occur in the table
+    };
+    // The listed groups of the furniture table for a show type.
+    static FurnitureGroups InitFurData(ShowType showType);
+    // The icon asset of a furniture group: its id * 100 + 100001 in decimal.
+    static std::string FurnitureIconPath(int groupId);
+
     // The data folder and whether this is a developer run (set at start-up).
     static void SetFolder(std::filesystem::path dataFolder, bool developerMode);
     static void Register();
@@ -37,13 +56,43 @@ public:
     const std::vector<std::string>& Files() const { return _fileList; }
     int CurrentSelect() const { return _currentSelect; }
 
+    void ShowFurnitureBtnClick();
+    void FurnitureCloseClick();
+    void SelectRoom(int roomType);
+    void ToggleFurniture(int groupId);
+    void BtnChooseAllClick();
+    void BtnCancelClick();
+    void UnlockClick();
+    void OneChangeClick();
+    void BtnUnlockClick() { ApplySkin(1); }
+    void BtnSkin1Click() { ApplySkin(1); }
+    void BtnSkin2Click() { ApplySkin(2); }
+    void BtnSkin3Click() { ApplySkin(3); }
+
+    int SkinGroup() const { return m_SkinGroup; }
+    ShowType Shown() const { return _showType; }
+    const std::vector<int>& SelectList() const { return _selectList; }
+    // The group ids listed for the shown room (empty when it has none).
+    const std::vector<int>& ShownGroups() const;
+    const std::vector<int>& RoomOrder() const { return m_Groups.roomOrder; }
+
 private:
     void ClearCells();
+    void ClearFurnitureCells();
+    void RefreshFurniture();
+    void BuildRoomButtons();
+    void ApplySkin(int skinIndex);
 
     GameMain::UGUI::DramaPreviewUI* _view = nullptr;
     int _currentSelect = -1;
     std::vector<std::string> _fileList;
     std::vector<Platform::SceneObjectId> m_Cells;
+
+    ShowType _showType = ShowType::Normal;
+    std::vector<int> _selectList;
+    FurnitureGroups m_Groups;
+    int m_SkinGroup = 0;
+    std::vector<std::pair<int, Platform::SceneObjectId>> m_FurnitureCells; // group id, cell
 };
 
 } // namespace Orvik

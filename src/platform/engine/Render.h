@@ -93,6 +93,12 @@ private:
     int m_Back = 0;
 };
 
+// A 3-D mesh stand-in: it holds the named material values its owners fade ("_ClipValue",
+// "_FillPhase", ...) and draws nothing.
+class MeshRenderer : public Clonable<MeshRenderer, Renderer>
+{
+};
+
 enum class SpriteMaskInteraction : int32_t
 {
     None = 0,

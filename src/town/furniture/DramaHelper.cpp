@@ -6,6 +6,7 @@
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "net/protocol/ProtocolFacade.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -23,6 +24,7 @@ namespace Orvik
 namespace
 {
 std::function<Platform::SceneObject*(int)> g_FurnitureGo;
+DramaHelper::PictureChangeDecoder g_PictureChange;
 
 std::vector<Platform::SkeletonAnimation*> Skeletons(Platform::SceneObject* root, bool includeInactive)
 {
@@ -185,18 +187,101 @@ void DramaHelper::SkinCheck(int furnitureId, int skinIndex, int skinId, bool pla
                                                   };
                                           }
                                       }
-                                      else if (normal != nullptr && playAnimation)
+                                      else if (normal != nullptr && playAnimation && g_PictureChange)
                                       {
-                                          // A furniture drawn with pictures appears again in its new skin.
-                                          std::vector<Platform::SpriteRenderer*> sprites;
-                                          normal->GetComponentsInChildren(sprites, false);
-                                          AnimationCommonUtil::GameObjectBorn1(normal, &sprites);
+                                          // A furniture drawn with pictures appears again in its new
+                                          // skin the way the story that brings it says.
+                                          const Platform::SceneObjectId normalId = normal->Id();
+                                          DataTableUtility::GetFurnitureCommonType(
+                                              furnitureId,
+                                              [normalId, skinIndex](int id, const std::vector<uint8_t>& script)
+                                              {
+                                                  const std::optional<FurniturePictureChange> change =
+                                                      g_PictureChange ? g_PictureChange(script) : std::nullopt;
+                                                  Platform::Engine* engine = Platform::Engine::Current();
+                                                  Platform::SceneObject* look =
+                                                      engine != nullptr ? engine->Resolve(normalId) : nullptr;
+                                                  if (change && look != nullptr) PlayPictureSkin(id, skinIndex, look, *change);
+                                              });
                                       }
                                   }
                                   if (Platform::EventComponent* events = Framework::HasEvent())
                                       events->Fire(nullptr, FurnitureSkinChangeSuccessEventArgs::Create());
                               },
                               {});
+}
+
+void DramaHelper::SetPictureChangeDecoder(PictureChangeDecoder decoder)
+{
+    g_PictureChange = std::move(decoder);
+}
+
+void DramaHelper::PlayPictureSkin(int furnitureId, int skinIndex, Platform::SceneObject* normal,
+                                  const FurniturePictureChange& change)
+{
+    if (normal == nullptr) return;
+    std::vector<Platform::SpriteRenderer*> sprites;
+    normal->GetComponentsInChildren(sprites, false);
+    switch (change.commonAnimation)
+    {
+    case 1:
+        AnimationCommonUtil::GameObjectBorn1(normal, &sprites);
+        return;
+    case 2:
+        AnimationCommonUtil::GameObjectBorn2(normal, furnitureId >= 1000 ? normal : nullptr, &sprites);
+        return;
+    case 3:
+        AnimationCommonUtil::GameObjectBorn3(normal, &sprites);
+        return;
+    case 7:
+        break;
+    default:
+        return;
+    }
+    const std::string name = "SpriteSkin_" + std::to_string(skinIndex + 1);
+    Platform::SceneObject* picture = FindChildByName(normal, name.c_str());
+    auto* sprite = picture != nullptr ? picture->GetComponent<Platform::SpriteRenderer>() : nullptr;
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (sprite == nullptr || picture->Parent() == nullptr || engine == nullptr) return;
+    // The grid comes from a downloaded script: sizes outside 1..64 show the picture at once.
+    if (change.width < 1 || change.height < 1 || change.width > 64 || change.height > 64)
+    {
+        Platform::Log::Error("SkinCheck: grid {0} x {1} refused; the picture shows at once", change.width,
+                             change.height);
+        picture->SetActive(true);
+        return;
+    }
+    Platform::SceneObject* grids = engine->CreateObject("Grids", picture->Parent());
+    picture->SetActive(false);
+    const TileGrid grid = AnimationCommonUtil::SplitSpriteRenderer(sprite, grids, change.width, change.height);
+    const Platform::SceneObjectId pictureId = picture->Id();
+    const Platform::SceneObjectId gridsId = grids->Id();
+    auto done = [pictureId, gridsId]
+    {
+        Platform::Engine* e = Platform::Engine::Current();
+        if (e == nullptr) return;
+        if (Platform::SceneObject* p = e->Resolve(pictureId)) p->SetActive(true);
+        if (Platform::SceneObject* g = e->Resolve(gridsId)) e->Destroy(g);
+    };
+    std::unique_ptr<IRoutine> routine;
+    switch (change.bornDir)
+    {
+    case 1:
+        routine = AnimationCommonUtil::BornLeftTop(grid, done, change.bornSpeed);
+        break;
+    case 2:
+        routine = AnimationCommonUtil::BornLeftButtom(grid, done, change.bornSpeed);
+        break;
+    case 3:
+        routine = AnimationCommonUtil::BornRightTop(grid, done, change.bornSpeed);
+        break;
+    case 4:
+        routine = AnimationCommonUtil::BornRightButtom(grid, done, change.bornSpeed);
+        break;
+    default:
+        return; // another corner: the picture stays hidden behind its grid
+    }
+    TimerMgr::Run(std::move(routine));
 }
 
 } // namespace Orvik

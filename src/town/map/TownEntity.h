@@ -17,6 +17,12 @@ namespace Platform
 class SceneObject;
 }
 
+namespace Orvik
+{
+class EntityFurniture;
+class EntityRole;
+} // namespace Orvik
+
 namespace Orvik::Town
 {
 
@@ -38,6 +44,8 @@ public:
     virtual Platform::SceneObject* EntityGo() const = 0;
     // Furniture 515: its roof is hidden now (the roof fade).
     virtual bool IsRoofHidden() const { return false; }
+    // The furniture entity behind this one (cutscenes load and animate it); none for others.
+    virtual EntityFurniture* Furniture() { return nullptr; }
 };
 
 // The record a cutscene hands over for an actor; cutscene files store it in this field order.
@@ -59,6 +67,8 @@ public:
     virtual void RefreshExportRoleData(const ExportRoleData& data) {}
     // Where the character stands on the map, when its model exists.
     virtual std::optional<Platform::Vector3> ModelPosition() const { return std::nullopt; }
+    // The character entity behind this one (cutscenes move and animate it); none for stand-ins.
+    virtual EntityRole* Role() { return nullptr; }
 };
 
 struct TownEntityFactory

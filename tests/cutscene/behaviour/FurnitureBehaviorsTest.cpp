@@ -4,7 +4,9 @@
 // reach their end value without a duration.
 
 #include "cutscene/behaviour/BehaviourFixture.h"
+#include "cutscene/behaviour/EventBehaviors.h"
 #include "cutscene/behaviour/FurnitureBehaviors.h"
+#include "platform/engine/Render.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +187,92 @@ TEST_F(FurnitureBehaviorsTest, ARevealWithABrokenGridShowsThePictureAtOnce)
     EXPECT_TRUE(Active(50, "Normal"));
     EXPECT_TRUE(Look(50, "Normal")->Find("picture")->ActiveSelf());
     EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "refused"));
+}
+} // namespace
+} // namespace Testing
+
+namespace Testing
+{
+namespace
+{
+// Meshes hold the material values the fades write; a born hides its skeletons on layer 25
+// for a moment.
+class FurnitureMeshesTest : public FurnitureBehaviorsTest
+{
+};
+
+TEST_F(FurnitureMeshesTest, FadesWriteTheClipValueOfEveryMesh)
+{
+    MakeFurniture(40);
+    Look(40, "Normal")->SetActive(true);
+    auto* mesh = engine->CreateObject("mesh", Look(40, "Normal"))->AddComponent<Platform::MeshRenderer>();
+    struct Case
+    {
+        const char* name;
+        int type;
+        float duration, time, clip;
+    };
+    const Case cases[] = {
+        {"hide half way", 0, 2.0f, 1.0f, 0.405f},
+        {"hide without a duration", 0, 0.0f, 0.016f, 0.81f},
+        {"show half way", 1, 2.0f, 1.0f, 0.405f},
+        {"show without a duration", 1, 0.0f, 0.016f, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        mesh->SetMaterialFloat("_ClipValue", 0.3f);
+        FurnitureFadeActionData record;
+        record.FurnitureId = 40;
+        record.FurnitureType = c.type;
+        record.Duration = c.duration;
+        FurnitureFadeActionBehavior b;
+        b.Init(record);
+        b.Trigger();
+        b.UpdateTime(c.time, c.time);
+        EXPECT_NEAR(mesh->GetMaterialFloat("_ClipValue"), c.clip, 1e-4);
+        b.ReverseTrigger(); // the value found before the fade
+        EXPECT_NEAR(mesh->GetMaterialFloat("_ClipValue"), 0.3f, 1e-4);
+    }
+}
+
+TEST_F(FurnitureMeshesTest, ARoomUnlockFillsItsMeshesAndAJumpEndsAtOnce)
+{
+    Platform::SceneObject* root = MakeFurniture(60);
+    auto* mesh = engine->CreateObject("mesh", root)->AddComponent<Platform::MeshRenderer>();
+    Drama::DramaWorld::Instance().furnitureGroup = [root](int room)
+    { return room == 3 ? std::vector<Platform::SceneObject*>{root} : std::vector<Platform::SceneObject*>{}; };
+    RoomUnlockEventData record;
+    record.UnlockType = 3;
+    record.AnimationTime = 1.0f;
+    RoomUnlockEventBehavior b;
+    b.Init(record);
+    b.Trigger();
+    Frames(2);
+    const float early = mesh->GetMaterialFloat("_FillPhase", -1.0f);
+    EXPECT_GT(early, 0.3f);
+    EXPECT_LE(early, 0.5f);
+    Frames(80);
+    EXPECT_NEAR(mesh->GetMaterialFloat("_FillPhase", -1.0f), 0.0f, 1e-4);
+    mesh->SetMaterialFloat("_FillPhase", 0.7f);
+    b.Jump();
+    EXPECT_NEAR(mesh->GetMaterialFloat("_FillPhase", -1.0f), 0.0f, 1e-4);
+}
+
+TEST_F(FurnitureMeshesTest, ABornHidesItsSkeletonsOnTheHideLayerForAMoment)
+{
+    MakeFurniture(12);
+    FurnitureSpineEventData record;
+    record.FurnitureId = 12;
+    record.FurnitureSpineType = 1;
+    FurnitureSpineEventBehavior b;
+    b.Init(record);
+    b.Trigger();
+    Platform::SceneObject* spine = Look(12, "Normal")->Find("spine");
+    ASSERT_NE(spine, nullptr);
+    EXPECT_EQ(spine->Layer(), 25);
+    Frames(15);
+    EXPECT_EQ(spine->Layer(), 0);
 }
 } // namespace
 } // namespace Testing

@@ -169,7 +169,7 @@ TEST(ShippedDramaTest, CoverageScriptHoldsEveryUsableType)
     for (const auto& action : *d.value->dramaDataActions)
         if (action->extension) types.insert(static_cast<int32_t>(action->dramaType));
     for (int32_t t = 1; t <= 39; ++t)
-        EXPECT_EQ(types.count(t) == 1, !(t == 9 || t == 10 || t == 21)) << t;
+        EXPECT_EQ(types.count(t) == 1, !(t == 9 || t == 10)) << t;
 }
 
 TEST(ShippedDramaTest, FixturesReadAsTheLayoutSays)

@@ -50,7 +50,8 @@ void RegisterLevelPanels()
     PresenterRegistry::Register(UIName::GameStartPanel, [] { return std::make_unique<GameStartPanelPresenter>(); });
     PresenterRegistry::Register(UIName::BalanceFailPanel, [] { return std::make_unique<BalanceFailPanelPresenter>(); });
     PresenterRegistry::Register(UIName::PassLevelPanel, [] { return std::make_unique<PassLevelPanelPresenter>(); });
-    PresenterRegistry::Register(UIName::MaxPassLevelPanel, [] { return std::make_unique<MaxPassLevelPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::MaxPassLevelPanel,
+                                [] { return std::make_unique<MaxPassLevelPanelPresenter>(); });
     PresenterRegistry::Register(UIName::PassMiniGame, [] { return std::make_unique<PassMiniGamePresenter>(); });
     TemplateRegistry::Instance().Register<GamePropItem>("GamePropItem");
     TemplateRegistry::Instance().Register<Booster>("Booster");

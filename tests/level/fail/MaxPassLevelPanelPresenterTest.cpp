@@ -98,7 +98,7 @@ TEST_F(MaxPassLevelPanelPresenterTest, CupTextFollowsDifficultyAndDoubling)
         bool doubled;
         std::string cups;
         std::string gold;
-    } cases[] = {{1, false, "3", "1430"},      {1, true, "6", "1430"},   {0, true, "", "1460"},
+    } cases[] = {{1, false, "3", "1430"},          {1, true, "6", "1430"}, {0, true, "", "1460"},
                  {std::nullopt, true, "", "1460"}, {3, false, "", "1460"}, {2, true, "", "1460"}};
     for (const Case& c : cases)
     {

@@ -42,6 +42,7 @@ Platform::Button* ExitButtonOf(ViewBase* view)
     using namespace GameMain::UGUI;
     if (auto* v = dynamic_cast<PassLevelPanel*>(view)) return v->ExitBtn;
     if (auto* v = dynamic_cast<PassMiniGame*>(view)) return v->ExitBtn;
+    if (auto* v = dynamic_cast<MaxPassLevelPanel*>(view)) return v->ExitBtn;
     return nullptr;
 }
 

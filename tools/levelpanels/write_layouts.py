@@ -365,10 +365,33 @@ def pass_mini_game():
     return build("PassMiniGame", "panel", "canvas", n)
 
 
+def max_pass_level_panel():
+    p = "_Panel"
+    n = [
+        (p, "node", full()),
+        (p + "/_ExitBtn", "button", merge(full(), box(0, 0, 0, 0.55))),
+        (p + "/Top", "node", rect(0, -60, 540, 80, 0.5, 1)),
+        (p + "/Top/_Coin", "node", rect(0, 0, 200, 56)),
+        (p + "/Top/_Coin/Bg", "image", merge(rect(0, 0, 200, 56), box(0.95, 0.85, 0.6))),
+        (p + "/Top/_Coin/_GoldIcon", "image", rect(-80, 0, 48, 48)),
+        (p + "/Top/_Coin/_GoldNum", "text", merge(rect(20, 0, 140, 44), text("0", 26))),
+        (p + "/_Star", "node", rect(0, 120, 300, 300)),
+        (p + "/Bottom", "node", rect(0, -200, 540, 300)),
+        (p + "/Bottom/_TapTxt", "text", merge(rect(0, -120, 480, 40), text("", 26, textKey="Level.Finish_2"))),
+        (p + "/Bottom/_CoinPng", "image", merge(rect(-90, 40, 70, 70), box(0.95, 0.8, 0.2))),
+        (p + "/Bottom/_CoinPng/_Num", "text", merge(rect(0, -50, 120, 36), text("0", 26))),
+        (p + "/Bottom/_FishPng", "image", merge(rect(90, 40, 70, 70), box(0.95, 0.6, 0.3))),
+        (p + "/Bottom/_FishPng/_CupNum", "text", merge(rect(0, -50, 120, 36), text("", 26))),
+        (p + "/Bottom/_FishPng/_Fish", "node", rect(0, 0, 70, 70)),
+    ]
+    return build("MaxPassLevelPanel", "panel", "canvas", n)
+
+
 def main():
     write([("GamePlay", game_view()), ("GamePlay", game_prop_item()), ("GamePlay", prop_mask_panel()),
            ("Level", buy_prop_panel()), ("Level", crab_bottom_ui()), ("Level", crab_panel()),
            ("Level", game_start_panel()), ("Level", booster()), ("Level", pass_level_panel()),
+           ("Level", max_pass_level_panel()),
            ("Town", balance_fail_panel()), ("Town", life_gift()),
            ("MiniGame", pass_mini_game())])
 

@@ -47,6 +47,35 @@ Dress DressFor(std::optional<int> difficulty)
     }
 }
 
+std::string LeagueCupKey(std::optional<int> difficulty)
+{
+    if (!difficulty) return {};
+    switch (*difficulty)
+    {
+    case 2:
+        return "islandleague_hard";
+    case 1:
+        return "islandleague_normal";
+    case 0:
+        return "islandleague_easy";
+    default:
+        return {};
+    }
+}
+
+std::string CupText(const std::string& value, bool isDouble)
+{
+    if (value.empty() || !isDouble) return value;
+    int cups = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), cups);
+    if (ec != std::errc() || end != value.data() + value.size() || cups < 0 || cups > 1'000'000'000)
+    {
+        Platform::Log::Error("MaxPassLevelPanel: the cups value \"{0}\" is not a number; no cups shown", value);
+        return {};
+    }
+    return std::to_string(cups * 2);
+}
+
 int ExtraCoins(const std::string& basicValue)
 {
     const auto comma = basicValue.find(',');

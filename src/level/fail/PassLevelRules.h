@@ -33,6 +33,11 @@ int ExtraCoins(const std::string& basicValue);
 // The gold counter's start: the wallet before the level's coins.
 int64_t GoldStart(int64_t coins, int bonusCoin, int extra);
 
+// The island-league won panel's cups: the basic value by difficulty ("" for none), and the
+// shown text, doubled while the league doubles; a malformed value shows no cups.
+std::string LeagueCupKey(std::optional<int> difficulty);
+std::string CupText(const std::string& value, bool isDouble);
+
 // The doubling claim. On success the caller credits the doubled amount from the answer and
 // lets the player leave; on failure the exit comes back and nothing is credited.
 struct DoublingServices

@@ -4,10 +4,18 @@
 #include "level/fail/FailChainRules.h"
 #include "level/fail/FailPanelSeams.h"
 #include "level/fail/LossPageView.h"
+#include "level/LevelEvents.h"
+#include "level/panels/LevelScreenServices.h"
+#include "level/panels/start/Booster.h"
+#include "level/panels/start/CrabBottomUI.h"
+#include "level/panels/start/GameStartRules.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "ui/core/StaticData.h"
+#include "ui/core/TemplateRegistry.h"
+#include "ui/layout/UILayoutLibrary.h"
+#include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -34,6 +42,8 @@ void TryAgainPanelPresenter::SetView(ViewBase* view)
 void TryAgainPanelPresenter::OnClose()
 {
     m_Closed = true;
+    m_BoosterList.clear();
+    m_Crab = nullptr;
     PresenterBase::OnClose();
     FailPanels::PlaySound(7);
 }
@@ -41,6 +51,7 @@ void TryAgainPanelPresenter::OnClose()
 void TryAgainPanelPresenter::InitClickEvent()
 {
     if (uiView == nullptr) return;
+    UIHelp->SubscribeEvent(BuyPropItemEventArgs::EventId, this, &TryAgainPanelPresenter::RefreshPropItemInfo);
     if (uiView->CloseBtn != nullptr)
     {
         uiView->CloseBtn->RemoveAllListeners();
@@ -57,6 +68,7 @@ void TryAgainPanelPresenter::InitView()
 {
     if (uiView == nullptr) return;
     const FailPanelSeams& seams = FailPanelSeams::Current();
+    InitPropItem(4);
     SetConditionItem();
     if (uiView->Title != nullptr)
     {
@@ -87,8 +99,84 @@ void TryAgainPanelPresenter::InitView()
     Show(uiView->TipTxt, d == 0);
     Show(uiView->TipTxt1, d == 1);
     Show(uiView->TipTxt2, d > 1);
-    if (Platform::SceneObject* crab = uiView->UIObj ? uiView->UIObj->FindDeep("CrabBottomUI") : nullptr)
-        crab->SetActive(seams.CrabBarShown && seams.CrabBarShown());
+    InitCrab();
+}
+
+void TryAgainPanelPresenter::InitPropItem(int count)
+{
+    if (!m_BoosterList.empty() || uiView == nullptr || uiView->BostersContent == nullptr) return;
+    Platform::Engine* engine = Platform::Engine::Current();
+    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Level/Booster.prefab");
+    if (engine == nullptr || layout == nullptr) return;
+    for (int i = 0; i < count; ++i)
+    {
+        Platform::SceneObject* copy =
+            UILayoutLibrary::Instance().Build(*engine, *layout, uiView->BostersContent->Object());
+        if (copy == nullptr) continue;
+        copy->SetName("Booster" + std::to_string(i));
+        copy->SetLocalPosition({0, 0, 0});
+        copy->SetLocalScale({1, 1, 1});
+        TemplateRegistry::Instance().Attach(*copy, "Booster");
+        if (auto* slot = copy->GetComponent<Booster>()) m_BoosterList.push_back(slot);
+    }
+    UpdataPropItem();
+}
+
+void TryAgainPanelPresenter::UpdataPropItem()
+{
+    // The same fill as the start panel's: rows 0 to 2 of the level-limit table and the plane,
+    // whose lock follows row 8; a short table hides the slots it has no row for.
+    const std::vector<StartSlotFill> fills = FillStartSlots(LevelPanels::Seams(), LevelPanels::NowMs(),
+                                                            [](int itemId) { return DefaultBoosterBind(itemId); });
+    const size_t ordinary = fills.empty() ? 0 : fills.size() - 1;
+    for (size_t i = 0; i < m_BoosterList.size(); ++i)
+    {
+        Booster* slot = m_BoosterList[i];
+        const StartSlotFill* fill =
+            i < 3 ? (i < ordinary ? &fills[i] : nullptr) : (fills.empty() ? nullptr : &fills.back());
+        slot->Object()->SetActive(fill != nullptr);
+        if (fill == nullptr) continue;
+        slot->m_Unlock = fill->m_Unlock;
+        slot->m_IsInfinite = fill->m_IsInfinite;
+        slot->SetItemInfo({fill->id, {}, 0});
+    }
+}
+
+void TryAgainPanelPresenter::RefreshPropItemInfo(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (!static_cast<const BuyPropItemEventArgs&>(e).isBuySuccess) return;
+    UpdataPropItem();
+}
+
+void TryAgainPanelPresenter::InitCrab()
+{
+    const FailPanelSeams& seams = FailPanelSeams::Current();
+    const bool shown = seams.CrabBarShown && seams.CrabBarShown();
+    // The layout's own copy of the strip is a stand-in; the loaded strip takes its place.
+    if (Platform::SceneObject* inline_ = uiView->UIObj ? uiView->UIObj->FindDeep("CrabBottomUI") : nullptr)
+        inline_->SetActive(false);
+    auto alive = m_Lifetime.Token();
+    UIHelp->LoadPrefab(UguiIPrefabName::CrabBottomUI,
+                       [this, alive, shown](Platform::SceneObject* strip)
+                       {
+                           if (strip == nullptr) return;
+                           if (alive.expired() || m_Closed || uiView == nullptr || uiView->GetObject() == nullptr)
+                           {
+                               if (Platform::Engine* engine = Platform::Engine::Current()) engine->Destroy(strip);
+                               return;
+                           }
+                           strip->SetParent(uiView->GetObject(), false);
+                           strip->SetLocalPosition({0, 0, 0});
+                           strip->SetLocalScale({1, 1, 1});
+                           strip->SetActive(shown);
+                           m_Crab = strip->GetComponent<CrabBottomUI>();
+                           if (!shown || m_Crab == nullptr) return;
+                           m_Crab->InitView();
+                           const LevelScreenServices& s = GetLevelScreenServices();
+                           if (m_Crab->athBtn != nullptr)
+                               m_Crab->athBtn->Object()->SetActive(!(s.inReview && s.inReview()));
+                           if (m_Crab->n4 != nullptr) m_Crab->n4->Object()->SetLocalPosition({0, -460, 0});
+                       });
 }
 
 void TryAgainPanelPresenter::SetConditionItem()

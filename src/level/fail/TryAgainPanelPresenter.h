@@ -5,6 +5,7 @@
 // ignored while one is out and works again when it failed.
 
 #include "platform/core/Lifetime.h"
+#include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
 
 #include <utility>
@@ -18,6 +19,9 @@ class TryAgainPanel;
 namespace Orvik::Level
 {
 
+class Booster;
+class CrabBottomUI;
+
 class TryAgainPanelPresenter final : public PresenterBase
 {
 public:
@@ -25,17 +29,26 @@ public:
     void OnClose() override;
 
     bool RequestPending() const { return m_Pending; }
+    // The four booster slots of the next attempt (the start panel's slot widget).
+    const std::vector<Booster*>& BoosterList() const { return m_BoosterList; }
+    CrabBottomUI* CrabStrip() const { return m_Crab; }
 
 private:
     void InitClickEvent();
     void InitView();
     void SetConditionItem();
+    void InitPropItem(int count);
+    void UpdataPropItem();
+    void RefreshPropItemInfo(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void InitCrab();
     void AgainStartLevel();
     void ReturnToTown();
     void CloseEveryPanel();
 
     GameMain::UGUI::TryAgainPanel* uiView = nullptr;
     std::vector<std::pair<int, int>> m_ConditionDic;
+    std::vector<Booster*> m_BoosterList;
+    CrabBottomUI* m_Crab = nullptr;
     bool m_Pending = false;
     bool m_Closed = false;
     Platform::Lifetime m_Lifetime;

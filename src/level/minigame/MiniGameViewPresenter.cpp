@@ -1,5 +1,6 @@
 #include "level/minigame/MiniGameViewPresenter.h"
 
+#include "platform/engine/Skeleton.h"
 #include "frame/core/Framework.h"
 #include "frame/sound/SoundExtension.h"
 #include "level/minigame/MiniGameScreenSeams.h"
@@ -43,6 +44,9 @@ void MiniGameViewPresenter::SetView(ViewBase* view)
     uiView = dynamic_cast<GameMain::UGUI::MiniGameView*>(view);
 }
 
+const char* const MiniGameViewPresenter::kMiniGameViewAnimator =
+    "Assets/GameMain/UI/UguiGen/MiniGame/MiniGameView.controller";
+
 void MiniGameViewPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
@@ -50,6 +54,12 @@ void MiniGameViewPresenter::Init(const std::any& data)
     context = board ? *board : nullptr;
     if (!context) Platform::Log::Error("MiniGameView: opened without a board; its cells stay empty");
     InitData();
+    // The layout carries no animator: the panel gets one whose clips the asset manifest times.
+    if (Platform::SceneObject* panel = uiView && uiView->UIObj ? uiView->UIObj->FindDeep("_Panel") : nullptr)
+    {
+        anim = panel->GetOrAddComponent<Platform::Animator>();
+        if (anim->Controller().empty()) anim->SetController(kMiniGameViewAnimator);
+    }
     InitBtnUI();
     InitClick();
     InitTargets();
@@ -149,7 +159,13 @@ void MiniGameViewPresenter::ShowCell(LevelTargetType type)
     if (item == targetMap.end() || cell == m_Rules.Cells().end() || !item->second) return;
     GameMain::UGUI::MiniGameItemPrefab& prefab = *item->second;
     if (prefab.Num) prefab.Num->SetText(cell->second.num);
-    if (prefab.Check) prefab.Check->Object()->SetActive(cell->second.checkShown);
+    if (prefab.Check)
+    {
+        Platform::SceneObject* check = prefab.Check->Object();
+        // The check mark lands at half size when its goal is reached.
+        if (cell->second.checkShown && !check->ActiveSelf()) check->SetLocalScale({0.5f, 0.5f, 0.5f});
+        check->SetActive(cell->second.checkShown);
+    }
     if (prefab.Slider)
         if (auto* rect = prefab.Slider->Object()->GetComponent<Platform::RectTransform>())
             rect->SetSizeDelta({cell->second.barWidth * _sliderWidth, _sliderHeight});
@@ -203,6 +219,7 @@ void MiniGameViewPresenter::SettingBtnClick(const std::function<void()>& endActi
     const MiniGameScreenSeams& seams = MiniGameScreenSeams::Current();
     if (seams.IsGuide && seams.IsGuide()) return;
     isShowSetting = !isShowSetting;
+    if (anim != nullptr) anim->Play(isShowSetting ? "Ani_MIniGame_Show" : "Ani_MIniGame_Hide");
     if (isShowSetting)
     {
         if (seams.PauseContext) seams.PauseContext();

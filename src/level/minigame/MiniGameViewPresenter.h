@@ -10,6 +10,11 @@
 
 #include <map>
 
+namespace Platform
+{
+class Animator;
+}
+
 namespace Orvik::Match
 {
 class BoardContext;
@@ -42,6 +47,9 @@ public:
     void MusicBtnClick();
     const MiniGameViewRules& Rules() const { return m_Rules; }
     bool isShowSetting = false;
+    // The panel's animator: the drawer's show and hide clips.
+    Platform::Animator* anim = nullptr;
+    static const char* const kMiniGameViewAnimator;
 
 private:
     void InitData();

@@ -1,5 +1,6 @@
 #include "level/panels/LevelPanelServices.h"
 
+#include "level/fail/MaxPassLevelPanelPresenter.h"
 #include "level/fail/PassLevelPanelPresenter.h"
 #include "level/fail/PassMiniGamePresenter.h"
 #include "level/panels/hud/BuyPropPanelPresenter.h"
@@ -49,6 +50,8 @@ void RegisterLevelPanels()
     PresenterRegistry::Register(UIName::GameStartPanel, [] { return std::make_unique<GameStartPanelPresenter>(); });
     PresenterRegistry::Register(UIName::BalanceFailPanel, [] { return std::make_unique<BalanceFailPanelPresenter>(); });
     PresenterRegistry::Register(UIName::PassLevelPanel, [] { return std::make_unique<PassLevelPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::MaxPassLevelPanel,
+                                [] { return std::make_unique<MaxPassLevelPanelPresenter>(); });
     PresenterRegistry::Register(UIName::PassMiniGame, [] { return std::make_unique<PassMiniGamePresenter>(); });
     TemplateRegistry::Instance().Register<GamePropItem>("GamePropItem");
     TemplateRegistry::Instance().Register<Booster>("Booster");

@@ -110,6 +110,10 @@ struct LevelScreenServices
     std::function<void()> clearTemp; // UserInfoModel.ClearTemp
     // The coins of the current mini-game's first reward; none without a mini-game or a reward.
     std::function<std::optional<int>()> miniGameReward;
+    // The island-league won panel; none: no league level, no doubling, guides left as they are.
+    std::function<std::optional<int>(int poolIndex)> leagueLevelDifficulty; // of the league pool's level
+    std::function<bool()> leagueDouble;                                     // ActivityHelper.IsDouble
+    std::function<void()> enableGuides;                                     // GuideMgr.DisableGuide = false
 };
 
 LevelScreenServices& GetLevelScreenServices();

@@ -14,6 +14,8 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
+#include "platform/engine/Skeleton.h"
+
 #include <gtest/gtest.h>
 
 namespace Orvik::Level
@@ -132,6 +134,9 @@ TEST_F(MiniGamePresentersTest, TheHudCountsCakesAndForgetsItsIconsWhenClosed)
     Root().Event().FireNow(nullptr, UpdateTargetsEventArgs::Create(nullptr, 5, LevelTargetType::BaseRed));
     Root().Event().FireNow(nullptr, UpdateTargetsEventArgs::Create(nullptr, -1, LevelTargetType::BaseRed));
     EXPECT_EQ(hud->Rules().Cells().at(LevelTargetType::BaseRed).num, "5/12");
+    Root().Event().FireNow(nullptr, UpdateTargetsEventArgs::Create(nullptr, 8, LevelTargetType::BaseBlue));
+    EXPECT_EQ(hud->Rules().Cells().at(LevelTargetType::BaseBlue).num, "8/8");
+    EXPECT_TRUE(hud->Rules().Cells().at(LevelTargetType::BaseBlue).checkShown);
 
     hud->QuitBtnClick();
     hud = nullptr;
@@ -156,18 +161,26 @@ TEST_F(MiniGamePresentersTest, TheDrawerPausesOnOpeningAndTracksOnlyItsClosingAn
         bool shownAfter;
         std::vector<std::string> log;
     };
+    struct StepClip
+    {
+        const char* clip; // the panel animator's state after the step
+    };
     const Step steps[] = {
         {true, false, {}},          // a guide runs: nothing opens
         {false, true, {"pause"}},   // opening pauses and sends nothing
         {false, false, {"closed"}}, // closing sends the setting event
     };
-    for (const Step& step : steps)
+    const StepClip clips[] = {{"Idle"}, {"Ani_MIniGame_Show"}, {"Ani_MIniGame_Hide"}};
+    ASSERT_NE(hud->anim, nullptr);
+    for (size_t i = 0; i < std::size(steps); ++i)
     {
+        const Step& step = steps[i];
         guide = step.guide;
         log.clear();
         hud->SettingBtnClick({});
         EXPECT_EQ(hud->isShowSetting, step.shownAfter);
         EXPECT_EQ(log, step.log);
+        EXPECT_EQ(hud->anim->CurrentState().name, clips[i].clip) << i;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "level/panels/hud/GamePropItem.h"
 
+#include "frame/guide/GuideEvents.h"
 #include "frame/core/Framework.h"
 #include "level/LevelEvents.h"
 #include "level/panels/LevelPanelServices.h"
@@ -107,7 +108,11 @@ void GamePropItem::OnClick()
     switch (PropTap(facts))
     {
     case PropTapResult::ReportGuide:
-        if (s.guideItemRealUse) s.guideItemRealUse(ItemType);
+        // The HUD hears the answer and arms the booster for the guide.
+        if (s.guideItemRealUse)
+            s.guideItemRealUse(ItemType);
+        else if (events != nullptr)
+            events->Fire(this, GuideItemRealUseEventArgs::Create(ItemType));
         break;
     case PropTapResult::Ignored:
         break;

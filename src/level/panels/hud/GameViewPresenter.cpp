@@ -1,5 +1,6 @@
 #include "level/panels/hud/GameViewPresenter.h"
 
+#include "frame/guide/GuideEvents.h"
 #include "config/datatable/DataTableUtility.h"
 #include "config/datatable/rows/DRItem.h"
 #include "frame/core/Framework.h"
@@ -153,6 +154,8 @@ void GameViewPresenter::OnClose()
             if (prop != nullptr) prop->Release();
     PresenterBase::OnClose();
     GameViewTargets::Reset();
+    // A guided use left unfinished must not turn the next level's boosters into guide taps.
+    Match::BoardContext::IsGuideUseProp = false;
     context = nullptr;
 }
 
@@ -391,6 +394,18 @@ void GameViewPresenter::InitEvents()
     help.SubscribeEvent(SkipBonusAnimationEventArgs::EventId, this, &GameViewPresenter::OnSkipBonusAnimation);
     help.SubscribeEvent(GameViewBoardEvents::PropBuySuccessId(), this, &GameViewPresenter::OnPropBuySuccess);
     help.SubscribeEvent(GameViewBoardEvents::UseFistPropId(), this, &GameViewPresenter::OnUseFistProp);
+    help.SubscribeEvent(GuideItemUseEventArgs::EventId, this, &GameViewPresenter::OnGuideItemUse);
+    help.SubscribeEvent(GuideItemRealUseEventArgs::EventId, this, &GameViewPresenter::OnGuideItemRealUse);
+}
+
+void GameViewPresenter::OnGuideItemUse(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    GuidePropStart(static_cast<const GuideItemUseEventArgs&>(e).ItemId);
+}
+
+void GameViewPresenter::OnGuideItemRealUse(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    GuidePropUse(static_cast<const GuideItemRealUseEventArgs&>(e).ItemId);
 }
 
 void GameViewPresenter::SettingBtnClick()

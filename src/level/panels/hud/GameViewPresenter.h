@@ -97,6 +97,8 @@ private:
     void OnSkipBonusAnimation(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void OnPropBuySuccess(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void OnUseFistProp(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void OnGuideItemUse(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void OnGuideItemRealUse(Platform::EventSender sender, const Platform::EventArgsBase& e);
 
     GameMain::UGUI::GameView* uiView = nullptr;
     Match::BoardContext* context = nullptr;

@@ -1,5 +1,6 @@
 #include "level/panels/hud/GameViewPresenter.h"
 
+#include "frame/guide/GuideEvents.h"
 #include "level/LevelEvents.h"
 #include "level/panels/LevelScreenFixture.h"
 #include "level/panels/hud/GamePropItem.h"
@@ -7,6 +8,7 @@
 #include "match/model/events/LevelEvents.h"
 #include "match/model/events/MatchEvents.h"
 #include "match/model/level/LevelDetailDefinition.h"
+#include "match/session/SessionEvents.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
 #include "platform/framework/EventComponent.h"
@@ -207,6 +209,37 @@ TEST_F(GameViewPresenterTest, AGuidedBoosterHidesItsBadgeAndOnlyReportsTheTap)
     Settle();
     EXPECT_EQ(board->UsePropId, Constant::PropType::Refresh);
     EXPECT_TRUE(UI().IsOpenView(UIName::PropMaskPanel));
+}
+
+TEST_F(GameViewPresenterTest, TheGuideEventsDriveAGuidedBoosterFromStartToCompletion)
+{
+    // Ids 3005 to 3007 name their own button; any other id guides the first one.
+    const std::pair<int, int> cases[] = {{3005, 3005}, {3006, 3006}, {3007, 3007}, {3004, 3004}, {42, 3004}};
+    for (const auto& [guided, button] : cases)
+    {
+        GameViewPresenter* hud = OpenHud();
+        ASSERT_NE(hud, nullptr);
+        Match::BoardContext::IsGuideUseProp = false;
+        Publish(GuideItemUseEventArgs::Create(guided));
+        EXPECT_TRUE(Match::BoardContext::IsGuideUseProp) << guided;
+        EXPECT_FALSE(Shown(hud->PropButton(button)->PropNumBg)) << guided;
+        EXPECT_FALSE(Shown(hud->PropButton(button)->Add)) << guided;
+        UI().CloseUI(UIName::GameView);
+        Settle();
+        EXPECT_FALSE(Match::BoardContext::IsGuideUseProp) << "a closed HUD leaves no guided use behind";
+    }
+
+    // Without a slot the tap is answered on the bus, and the HUD arms the booster.
+    GameViewPresenter* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    Publish(GuideItemUseEventArgs::Create(3006));
+    hud->PropButton(3006)->OnClick();
+    EXPECT_EQ(board->UsePropId, Constant::PropType::None) << "the answer is queued";
+    Pump();
+    Settle();
+    EXPECT_EQ(static_cast<int>(board->UsePropId), 3006);
+    Publish(UsePropCompleteEventArgs::Create(static_cast<Constant::PropType>(3006)));
+    EXPECT_FALSE(Match::BoardContext::IsGuideUseProp) << "the booster's completion ends the guided use";
 }
 
 TEST_F(GameViewPresenterTest, APreviewWithoutABoardOpensEmpty)

@@ -1,0 +1,174 @@
+#include "level/fail/MaxPassLevelPanelPresenter.h"
+
+#include "frame/core/Framework.h"
+#include "frame/timer/TimerMgr.h"
+#include "level/panels/LevelPanelServices.h"
+#include "level/panels/LevelScreenServices.h"
+#include "level/panels/hud/BuyPropModel.h"
+#include "level/panels/hud/GameViewBoardEvents.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIViews.h"
+
+namespace Orvik::Level
+{
+namespace
+{
+void SetText(Platform::TextLabel* label, const std::string& text)
+{
+    if (label != nullptr) label->SetText(text);
+}
+void SetCounter(Platform::TextLabel* label, int64_t value)
+{
+    SetText(label, CoinCounter(value).text);
+}
+const LevelScreenServices& S()
+{
+    return GetLevelScreenServices();
+}
+} // namespace
+
+MaxPassLevelPanelPresenter::MaxPassLevelPanelPresenter() = default;
+MaxPassLevelPanelPresenter::~MaxPassLevelPanelPresenter() = default;
+
+void MaxPassLevelPanelPresenter::SetView(ViewBase* view)
+{
+    uiView = dynamic_cast<GameMain::UGUI::MaxPassLevelPanel*>(view);
+    PresenterBase::SetView(view);
+    TrackGame();
+    InitClickEvent();
+    InitEvent();
+}
+
+void MaxPassLevelPanelPresenter::TrackGame()
+{
+    if (S().setLevelADState) S().setLevelADState(0);
+    const int passed = LevelPanels::Seams().TopLevel() - 1;
+    const int configs = S().configsCount ? S().configsCount() : passed;
+    if (const std::optional<std::string> key = PassLevelRules::MilestoneKey(passed, configs))
+        if (S().trackPerUser) S().trackPerUser("custom_loss", *key, "1");
+}
+
+void MaxPassLevelPanelPresenter::InitClickEvent()
+{
+    if (uiView == nullptr || uiView->ExitBtn == nullptr) return;
+    uiView->ExitBtn->RemoveAllListeners();
+    uiView->ExitBtn->AddListener([this] { ExitGameScene(); });
+}
+
+void MaxPassLevelPanelPresenter::InitEvent()
+{
+    UIHelp->SubscribeEvent(GameViewBoardEvents::RefreshMatchGameId(), this, &MaxPassLevelPanelPresenter::Close);
+}
+
+void MaxPassLevelPanelPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    count = 2;
+    coinQuite = false;
+    quiteScene = false;
+    InitView();
+}
+
+void MaxPassLevelPanelPresenter::InitView()
+{
+    if (uiView == nullptr) return;
+    const int bonusCoin = S().bonusCoin ? S().bonusCoin() : 0;
+    const LevelPanelServices& panels = GetLevelPanelServices();
+    const int64_t coins = panels.coins ? panels.coins() : 0;
+    SetText(uiView->TapTxt, LevelPanels::Localized("Level.Finish_2"));
+    SetText(uiView->Num, std::to_string(bonusCoin));
+    if (uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(false);
+    // The win has raised the league level already: two below it is the pool index played.
+    const int poolIndex = (S().leagueLevel ? S().leagueLevel() : 0) - 2;
+    const std::optional<int> difficulty =
+        S().leagueLevelDifficulty && poolIndex >= 0 ? S().leagueLevelDifficulty(poolIndex) : std::nullopt;
+    const std::string cupKey = PassLevelRules::LeagueCupKey(difficulty);
+    const std::string cups = cupKey.empty() || !S().basicValue ? std::string() : S().basicValue(cupKey);
+    SetText(uiView->CupNum, PassLevelRules::CupText(cups, S().leagueDouble && S().leagueDouble()));
+    const PassLevelRules::Dress dress = PassLevelRules::DressFor(difficulty);
+    const int extra =
+        dress.BasicKey.empty() || !S().basicValue ? 0 : PassLevelRules::ExtraCoins(S().basicValue(dress.BasicKey));
+    SetCounter(uiView->GoldNum, PassLevelRules::GoldStart(coins, bonusCoin, extra));
+    // The appear animation has no clip yet, so the exit is live at once.
+    if (uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(true);
+}
+
+void MaxPassLevelPanelPresenter::ExitGameScene()
+{
+    if (quiteScene) return;
+    if (uiView != nullptr && uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(false);
+    // Five coins; they land at once while no flight is drawn.
+    for (int i = 0; i < 5 && !quiteScene; ++i)
+    {
+        LevelPanels::PlaySound(68);
+        LevelPanels::PlaySound(160);
+        Land();
+    }
+}
+
+void MaxPassLevelPanelPresenter::Land()
+{
+    --count;
+    if (count >= 1) return;
+    if (!coinQuite)
+    {
+        coinQuite = true;
+        Platform::Log::Info("执行PlayCoin完毕    ------->>>dev");
+        CheckQuitGameScene();
+    }
+}
+
+void MaxPassLevelPanelPresenter::CheckQuitGameScene()
+{
+    if (quiteScene) return;
+    quiteScene = true;
+    if (S().leagueGaming && S().leagueGaming() && S().enableGuides) S().enableGuides();
+    Platform::Log::Info("执行退出Game场景    ------->>>dev");
+    const LevelPanelServices& panels = GetLevelPanelServices();
+    if (uiView != nullptr) SetCounter(uiView->GoldNum, panels.coins ? panels.coins() : 0);
+    if (S().clearTemp) S().clearTemp();
+    std::weak_ptr<int> alive = m_Alive;
+    const bool game = LevelPanels::Seams().IsGameScene();
+    // A plain timer: closing the panel inside it must not cancel the call that runs.
+    TimerMgr::SetTimeout(
+        [alive, game]
+        {
+            if (alive.expired()) return;
+            Platform::Log::Info("当前游戏类型为：{0}-------->>>dev", game ? "Game" : "Other");
+            if (UGUIComponent* ui = Framework::HasUGUI())
+            {
+                ui->ClearLastSceneWindow();
+                ui->CloseUI(UIName::GameView);
+            }
+            const LevelScreenServices& s = GetLevelScreenServices();
+            if (game)
+            {
+                if (s.loadingToTown) s.loadingToTown();
+            }
+            else if (s.changeSceneToMenu)
+                s.changeSceneToMenu();
+        },
+        0.7f);
+}
+
+void MaxPassLevelPanelPresenter::Close(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    if (UGUIComponent* ui = Framework::HasUGUI())
+    {
+        ui->ClearLastSceneWindow();
+        ui->CloseUI(UIName::GameView);
+    }
+}
+
+void MaxPassLevelPanelPresenter::OnClose()
+{
+    m_Alive = std::make_shared<int>(0);
+    PresenterBase::OnClose();
+}
+
+} // namespace Orvik::Level

@@ -1,6 +1,9 @@
 #include "hud/town/TownMainUIPresenter.h"
 
 #include "config/ErrorCodeDesc.h"
+#include "config/constants/ConstantsMgr.h"
+#include "frame/analytics/Analytics.h"
+#include "frame/analytics/AnalyticsGuard.h"
 #include "frame/core/Framework.h"
 #include "frame/events/DramaEvents.h"
 #include "frame/events/SceneChangeEvents.h"
@@ -8,6 +11,7 @@
 #include "frame/sound/SoundExtension.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/HudEvents.h"
+#include "hud/mail/TownScreenHooks.h"
 #include "hud/menu/MenuPresenter.h"
 #include "hud/town/TownHudHooks.h"
 #include "level/LevelHelperBridge.h"
@@ -43,6 +47,7 @@ bool GameOverSucceeded(const Platform::EventArgsBase& e);
 namespace
 {
 TownHudHooks g_Hooks;
+const void* g_TownScreenHooksOwner = nullptr; // the screen whose hooks are filled
 std::map<std::string, TownHostedButtons::Factory>& Factories()
 {
     static std::map<std::string, TownHostedButtons::Factory> map;
@@ -145,6 +150,11 @@ TownMainUIPresenter::TownMainUIPresenter() = default;
 
 TownMainUIPresenter::~TownMainUIPresenter()
 {
+    if (g_TownScreenHooksOwner == this)
+    {
+        GetTownScreenHooks() = {};
+        g_TownScreenHooksOwner = nullptr;
+    }
     StopLives();
     StopDouble();
     if (m_LockTimer != 0) TimerMgr::Stop(m_LockTimer);
@@ -206,6 +216,7 @@ void TownMainUIPresenter::Init(const std::any& data)
             isCanClick = true;
         },
         1.0f);
+    PlaceTopBar();
     InitUI();
     UserInfoModel::Instance().SendChangeEnergy(-1);
     PlayAnimator();
@@ -220,11 +231,36 @@ void TownMainUIPresenter::Init(const std::any& data)
     CheckTeamOpen();
     if (g_Hooks.activityClientRefresh) g_Hooks.activityClientRefresh();
     InitSensitive();
+    FillTownScreenHooks();
+}
+
+// The mail and settings panels reach this screen through these while it is open.
+void TownMainUIPresenter::FillTownScreenHooks()
+{
+    auto alive = m_Lifetime.Token();
+    g_TownScreenHooksOwner = this;
+    TownScreenHooks& town = GetTownScreenHooks();
+    town.isOpen = [alive] { return !alive.expired(); };
+    town.hideTownMainUI = [this, alive]
+    {
+        if (!alive.expired()) HideTownMainUI();
+    };
+    town.showTownMainUI = [this, alive]
+    {
+        if (!alive.expired()) ShowTownMainUI();
+    };
+    town.isInReview = [] { return ConstantsMgr::HasInstance() && ConstantsMgr::Instance().IsInReview(); };
 }
 
 void TownMainUIPresenter::OnClose()
 {
     PresenterBase::OnClose();
+    // A screen opened again before this one closed keeps its own hooks.
+    if (g_TownScreenHooksOwner == this)
+    {
+        GetTownScreenHooks() = {};
+        g_TownScreenHooksOwner = nullptr;
+    }
     for (const char* name : ReleaseOrder)
         for (auto& [slot, button] : m_Hosted)
             if (slot == name && button) button->Release();
@@ -250,6 +286,21 @@ void TownMainUIPresenter::WriteGold(int64_t n)
 void TownMainUIPresenter::WriteTaskCoin(int64_t n)
 {
     if (uiView != nullptr) WriteCounter(uiView->taskGoldNum, TaskCoinRule(n));
+}
+
+void TownMainUIPresenter::PlaceTopBar()
+{
+    if (uiView == nullptr || uiView->TopUi == nullptr) return;
+    const Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return;
+    const Platform::Vector2Int screen = engine->ScreenSize();
+    Platform::SceneObject* top = uiView->TopUi->Object();
+    const std::optional<ScreenPoint> point = TallTopBarScreenPoint(screen.x, screen.y, top->LocalPosition().x);
+    if (!point) return;
+    UGUIComponent* ui = Framework::HasUGUI();
+    const Platform::Camera* camera = ui != nullptr ? ui->UICamera() : nullptr;
+    if (camera == nullptr) return; // no UI camera: the layout's place stays
+    top->SetPosition(camera->ScreenToWorldPoint({point->x, point->y, 0.0f}));
 }
 
 void TownMainUIPresenter::InitUI()
@@ -332,6 +383,17 @@ void TownMainUIPresenter::GoldBtnClick()
 {
     if (!isCanClick) return;
     OpenPanel(UIName::ShopPanel, true, std::any(this));
+    // The shop is open already; a failing report only logs.
+    AnalyticsGuarded("Track ",
+                     []
+                     {
+                         AnalyticsProperties p = AnalyticsProperties::object();
+                         p["action"] = "enterShop";
+                         p["way"] = 1;
+                         p["scene"] = 1;
+                         p["coin"] = UserInfoModel::Instance().Coin;
+                         Analytics::Track("g_shop", p);
+                     });
 }
 
 void TownMainUIPresenter::BalanceBtnClick()

@@ -76,6 +76,8 @@ private:
     void InitRed();
     void CheckTeamOpen();
     void InitSensitive();
+    void FillTownScreenHooks();
+    void PlaceTopBar();
     void TaskPanelPop();
     void WriteGold(int64_t n);
     void WriteTaskCoin(int64_t n);

@@ -1,5 +1,7 @@
+#include "frame/analytics/Analytics.h"
 #include "hud/HudEvents.h"
 #include "hud/HudPanels.h"
+#include "hud/mail/TownScreenHooks.h"
 #include "hud/town/TownHudHooks.h"
 #include "hud/town/TownMainAnimPresenter.h"
 #include "hud/town/TownMainUIPresenter.h"
@@ -179,6 +181,51 @@ TEST_F(TownMainUITest, SlidingTwiceRunsTheActionOnce)
     Frames(20);
     EXPECT_EQ(shown, 1);
     EXPECT_FLOAT_EQ(town->View()->MoveTop->AnchoredPosition().y, -35.5f);
+}
+
+TEST_F(TownMainUITest, TheCoveringPanelsSlideTheOpenScreenThroughItsHooks)
+{
+    EXPECT_FALSE(GetTownScreenHooks().isOpen);
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    TownScreenHooks& hooks = GetTownScreenHooks();
+    ASSERT_TRUE(hooks.isOpen && hooks.hideTownMainUI && hooks.showTownMainUI && hooks.isInReview);
+    EXPECT_TRUE(hooks.isOpen());
+    EXPECT_FALSE(hooks.isInReview());
+    hooks.hideTownMainUI();
+    Frames(20);
+    EXPECT_FLOAT_EQ(town->View()->MoveTop->AnchoredPosition().y, 164.5f);
+    hooks.showTownMainUI();
+    Frames(20);
+    EXPECT_FLOAT_EQ(town->View()->MoveTop->AnchoredPosition().y, -35.5f);
+    UI().CloseUI(UIName::TownMainUI);
+    Pump();
+    // Closed: the hooks are empty again, so a panel opened later slides nothing.
+    EXPECT_FALSE(GetTownScreenHooks().isOpen);
+    EXPECT_FALSE(GetTownScreenHooks().hideTownMainUI);
+}
+
+TEST_F(TownMainUITest, TheCoinButtonOpensTheShopAndReportsIt)
+{
+    auto sdk = std::make_unique<LocalAnalyticsSdk>();
+    LocalAnalyticsSdk* sent = sdk.get();
+    Analytics::Configure({}, std::move(sdk));
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    town->GoldBtnClick();
+    EXPECT_EQ(Count(UIName::ShopPanel), 0u) << "locked in the first second";
+    Frames(65);
+    town->GoldBtnClick();
+    EXPECT_EQ(Count(UIName::ShopPanel), 1u);
+    std::vector<AnalyticsProperties> shop;
+    for (const LocalAnalyticsSdk::Sent& e : sent->events)
+        if (e.eventName == "g_shop") shop.push_back(e.properties);
+    ASSERT_EQ(shop.size(), 1u);
+    EXPECT_EQ(shop[0]["action"], "enterShop");
+    EXPECT_EQ(shop[0]["way"], 1);
+    EXPECT_EQ(shop[0]["scene"], 1);
+    EXPECT_EQ(shop[0]["coin"], 500);
+    Analytics::ResetForTests();
 }
 
 TEST_F(TownMainUITest, SignInCoinsAloneReleaseThePopupQueue)

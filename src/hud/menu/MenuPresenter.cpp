@@ -1,6 +1,7 @@
 #include "hud/menu/MenuPresenter.h"
 
 #include "config/datatable/rows/DRLoadingtips.h"
+#include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/loading/SceneLoadingUtility.h"
 #include "frame/sound/SoundExtension.h"
@@ -103,9 +104,11 @@ void MenuPresenter::Init(const std::any& data)
         bind(uiView->FaceBookBtn,
              [this]
              {
+                 Analytics::TrackLoadingClickPlay(2, true, "");
                  SetLoginState(true);
                  PlaySound(1);
                  if (g_MenuHooks.thirdPartyPress) g_MenuHooks.thirdPartyPress();
+                 Analytics::TrackFacebookSignIn(1);
              });
         bind(uiView->Match,
              []
@@ -173,6 +176,7 @@ void MenuPresenter::Init(const std::any& data)
             3.0f, 100, false);
     }
     // The preload: the slider follows it; once it is done the Play button shows.
+    Analytics::TrackLoadingResourceLoad("resources", true);
     auto alive = m_Lifetime.Token();
     ProgressStep();
     if (!m_Ending)
@@ -234,6 +238,7 @@ void MenuPresenter::ProgressStep()
 
 void MenuPresenter::EndStep()
 {
+    Analytics::TrackLoadingResourceLoad("resources", false);
     if (tipInterval != 0) TimerMgr::Stop(tipInterval);
     tipInterval = 0;
     _isAssetEnd = true;
@@ -263,6 +268,11 @@ bool MenuPresenter::PlayShown() const
 {
     return uiView != nullptr && uiView->Play != nullptr && uiView->Play->Object() != nullptr &&
            uiView->Play->Object()->ActiveSelf();
+}
+
+bool MenuPresenter::HasPlay() const
+{
+    return uiView != nullptr && uiView->Play != nullptr && uiView->Play->Object() != nullptr;
 }
 
 void MenuPresenter::ClickPlay()

@@ -21,6 +21,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/RichText.h"
@@ -31,6 +32,8 @@
 #include "quest/tasks/TaskEvents.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/core/UIDepth.h"
+#include "ui/effect/EffectPool.h"
 #include "ui/core/UIEvents.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -159,6 +162,23 @@ TownMainUIPresenter::~TownMainUIPresenter()
     StopDouble();
     if (m_LockTimer != 0) TimerMgr::Stop(m_LockTimer);
 }
+
+namespace
+{
+constexpr const char* RedPointEffectPath = "Effect_hongdian_light_loop/Particle/Effect_hongdian_light_loop";
+constexpr const char* PanelController = "Assets/GameMain/UI/Animator/TownMainUI/TownMainUI_Panel.controller";
+constexpr const char* TaskBtnController = "Assets/GameMain/UI/Animator/TownMainUI/TownMainUI_TaskBtn.controller";
+
+// The animator of a node, given its controller on first use (runs on the frame clock).
+void PlayState(Platform::SceneObject* node, const char* controller, const char* state)
+{
+    if (node == nullptr) return;
+    auto* animator = node->GetOrAddComponent<Platform::Animator>();
+    if (animator == nullptr) return;
+    if (animator->Controller() != controller) animator->SetController(controller);
+    animator->Play(state);
+}
+} // namespace
 
 Platform::SceneObject* NodeOf(GameMain::UGUI::TownMainUI* v, const std::string& name)
 {
@@ -316,6 +336,7 @@ void TownMainUIPresenter::InitUI()
     WriteTaskCoin(user.TaskCoin);
     Show(uiView->add, user.Energy != max);
     InitRed();
+    if (g_Hooks.redChapterReward && g_Hooks.redChapterReward()) CreateRedPointEffect();
     RefreshDoubleState();
     CheckBtnPlay();
     const std::string level = std::to_string(user.TopLevel);
@@ -484,6 +505,8 @@ void TownMainUIPresenter::HideTownMainUI(std::function<void()> action)
     Platform::Log::Info("隐藏动画 Town");
     if (!haveShowMainUI) return;
     haveShowMainUI = false;
+    if (uiView != nullptr && uiView->Panel != nullptr)
+        PlayState(uiView->Panel->Object(), PanelController, "Ani_TownMainUI_Panel_disappear");
     if (uiView == nullptr || uiView->MoveTop == nullptr)
     {
         if (action) action();
@@ -513,6 +536,8 @@ void TownMainUIPresenter::ShowTownMainUI(std::function<void()> action)
     Platform::Log::Info("显示动画 Town");
     if (haveShowMainUI) return;
     haveShowMainUI = true;
+    if (uiView != nullptr && uiView->Panel != nullptr)
+        PlayState(uiView->Panel->Object(), PanelController, "Ani_TownMainUI_Panel");
     if (uiView != nullptr) Show(uiView->SettingRedPoint, g_Hooks.settingRedPoint && g_Hooks.settingRedPoint());
     if (uiView == nullptr || uiView->MoveTop == nullptr)
     {
@@ -650,7 +675,63 @@ void TownMainUIPresenter::RefreshDoubleState()
 
 void TownMainUIPresenter::RefreshCanGetGift(Platform::EventSender, const Platform::EventArgsBase& base)
 {
-    if (static_cast<const ChapterRewardEventArgs&>(base).isSuccess) InitRed();
+    if (!static_cast<const ChapterRewardEventArgs&>(base).isSuccess) return;
+    InitRed();
+    if (g_Hooks.redChapterReward && g_Hooks.redChapterReward())
+        CreateRedPointEffect();
+    else
+        DestroyRedPointEffect();
+}
+
+
+void TownMainUIPresenter::CreateRedPointEffect()
+{
+    if (uiView == nullptr) return;
+    if (uiView->TaskBtnAni != nullptr) PlayState(uiView->TaskBtnAni->Object(), TaskBtnController, "TownMainUI_TaskBtn");
+    if (m_RedPointLoading || RedPointEffect() != nullptr) return;
+    if (uiView->imgGift == nullptr) return;
+    m_RedPointLoading = true;
+    auto alive = m_Lifetime.Token();
+    EffectPool::LoadEffect(RedPointEffectPath,
+                           [this, alive](Platform::SceneObject* effect)
+                           {
+                               if (alive.expired())
+                               {
+                                   if (effect != nullptr) effect->GetEngine().Destroy(effect);
+                                   return;
+                               }
+                               m_RedPointLoading = false;
+                               if (effect == nullptr) return; // the pool logged the failed load
+                               if (uiView == nullptr || uiView->imgGift == nullptr)
+                               {
+                                   effect->GetEngine().Destroy(effect);
+                                   return;
+                               }
+                               effect->SetParent(uiView->imgGift->Object(), false);
+                               int rootOrder = 0;
+                               if (uiView->UIObj != nullptr)
+                                   rootOrder = uiView->UIObj->GetOrAddComponent<UIDepth>()->order;
+                               UIDepth* depth = effect->GetOrAddComponent<UIDepth>();
+                               depth->isUI = false;
+                               depth->order = rootOrder + 500;
+                               const int layer = Platform::Layers::NameToLayer("UI");
+                               if (layer >= 0) effect->SetLayerRecursively(layer);
+                               effect->SetLocalPosition({0.0f, 0.0f, 0.0f});
+                               effect->SetLocalScale({50.0f, 50.0f, 50.0f});
+                               m_RedPointEffect = effect->Id();
+                           });
+}
+
+Platform::SceneObject* TownMainUIPresenter::RedPointEffect() const
+{
+    const Platform::Engine* engine = Platform::Engine::Current();
+    return engine != nullptr ? engine->Resolve(m_RedPointEffect) : nullptr;
+}
+
+void TownMainUIPresenter::DestroyRedPointEffect()
+{
+    if (Platform::SceneObject* effect = RedPointEffect()) effect->GetEngine().Destroy(effect);
+    m_RedPointEffect = {};
 }
 
 void TownMainUIPresenter::RefreshFinishEventGift(Platform::EventSender, const Platform::EventArgsBase& base)

@@ -9,6 +9,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
+#include "quest/tasks/TaskEvents.h"
+#include "ui/core/UIDepth.h"
 #include "player/UserInfoModel.h"
 #include "ui/UIFixture.h"
 #include "ui/generated/UIBinders.h"
@@ -42,6 +45,7 @@ protected:
         hooks.nowMs = [this] { return now; };
         hooks.levelCount = [this] { return levels; };
         hooks.checkTableCondition = [this](int id) { return id == 22 && condition22; };
+        hooks.redChapterReward = [this] { return chapterReward; };
         TownHudHooks::Set(std::move(hooks));
         UserInfoModel& user = UserInfoModel::Instance();
         user.Coin = 500;
@@ -78,6 +82,7 @@ protected:
             .count();
     int32_t levels = 10;
     bool condition22 = false;
+    bool chapterReward = false;
 };
 
 TEST_F(TownMainUITest, ButtonsActOnlyOnceTheClickLockOpens)
@@ -226,6 +231,47 @@ TEST_F(TownMainUITest, TheCoinButtonOpensTheShopAndReportsIt)
     EXPECT_EQ(shop[0]["scene"], 1);
     EXPECT_EQ(shop[0]["coin"], 500);
     Analytics::ResetForTests();
+}
+
+TEST_F(TownMainUITest, AClaimableChapterRewardLoopsTheRedDotUntilItIsClaimed)
+{
+    chapterReward = true;
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    Frames(3); // the effect pool hands the effect over in a later frame
+    Platform::SceneObject* effect = town->RedPointEffect();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->Parent(), town->View()->imgGift->Object());
+    EXPECT_FLOAT_EQ(effect->LocalScale().x, 50.0f);
+    const UIDepth* depth = effect->GetComponent<UIDepth>();
+    ASSERT_NE(depth, nullptr);
+    EXPECT_FALSE(depth->isUI);
+    EXPECT_EQ(depth->order, town->View()->UIObj->GetComponent<UIDepth>()->order + 500);
+    const auto* button = town->View()->TaskBtnAni->Object()->GetComponent<Platform::Animator>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->CurrentState().name, "TownMainUI_TaskBtn");
+    // A second claimable refresh keeps the one effect.
+    auto& events = Framework::Event();
+    events.FireNow(nullptr, ChapterRewardEventArgs::Create(true, {}));
+    Frames(3);
+    EXPECT_EQ(town->RedPointEffect(), effect);
+    chapterReward = false;
+    events.FireNow(nullptr, ChapterRewardEventArgs::Create(true, {}));
+    Frames(2);
+    EXPECT_EQ(town->RedPointEffect(), nullptr);
+}
+
+TEST_F(TownMainUITest, TheSlidesPlayThePanelStates)
+{
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    town->HideTownMainUI();
+    const auto* panel = town->View()->Panel->Object()->GetComponent<Platform::Animator>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->CurrentState().name, "Ani_TownMainUI_Panel_disappear");
+    Frames(20);
+    town->ShowTownMainUI();
+    EXPECT_EQ(panel->CurrentState().name, "Ani_TownMainUI_Panel");
 }
 
 TEST_F(TownMainUITest, SignInCoinsAloneReleaseThePopupQueue)

@@ -6,12 +6,14 @@
 #include "frame/loading/SceneLoadingUtility.h"
 #include "frame/sound/SoundExtension.h"
 #include "frame/timer/TimerMgr.h"
+#include "frame/util/AllScreenUtil.h"
 #include "hud/town/TownHudRules.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/Tween.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "ui/core/UGUIComponent.h"
@@ -137,6 +139,14 @@ void MenuPresenter::Init(const std::any& data)
         SetText(uiView->LoadingText, Localized("Loading.Tip") + "...");
         SetText(uiView->TextAnim, Localized("Loading.Tip") + "...");
         ShowDebugButtons();
+        // A tall screen lowers the logo below its notch.
+        if (uiView->Logo != nullptr && AllScreenUtil::NeedAllScreen())
+        {
+            Platform::SceneObject* logo = uiView->Logo->Object();
+            Platform::Vector3 p = logo->LocalPosition();
+            p.y -= AllScreenUtil::GetUIOffset();
+            logo->SetLocalPosition(p);
+        }
         Show(uiView->Play, false);
         Show(uiView->FaceBookBtn, false);
         Show(uiView->TextAnim, false);
@@ -252,6 +262,22 @@ void MenuPresenter::EndStep()
     Show(uiView->LoadingText, false);
     ShowDebugButtons();
     SetLoginState(_isInLogin);
+    // The logo leaves with the loading display and grows back with Play.
+    if (uiView->Logo != nullptr)
+    {
+        Platform::SceneObject* logo = uiView->Logo->Object();
+        logo->SetLocalScale({0.0f, 0.0f, 0.0f});
+        auto alive = m_Lifetime.Token();
+        const Platform::SceneObjectId id = logo->Id();
+        logo->GetEngine().Tweens().Float(0.0f, 1.0f, 0.3f,
+                                         [id, alive](float t)
+                                         {
+                                             if (alive.expired()) return;
+                                             const Platform::Engine* engine = Platform::Engine::Current();
+                                             if (Platform::SceneObject* o = engine ? engine->Resolve(id) : nullptr)
+                                                 o->SetLocalScale({0.5f * t, 0.45f * t, t});
+                                         });
+    }
     Platform::Log::Info("Start menu: preload done, Play shown");
 }
 

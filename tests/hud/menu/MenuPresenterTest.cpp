@@ -67,6 +67,11 @@ TEST_F(MenuPresenterTest, PlayShowsOnlyOnceThePreloadHasEnded)
     EXPECT_TRUE(menu->IsAssetEnd());
     EXPECT_TRUE(menu->PlayShown());
     EXPECT_FALSE(menu->TipsRunning()) << "the tips stop with the loading display";
+    Frames(20);
+    const Platform::Vector3 logo = view->Logo->Object()->LocalScale();
+    EXPECT_FLOAT_EQ(logo.x, 0.5f) << "the logo grows back with Play";
+    EXPECT_FLOAT_EQ(logo.y, 0.45f);
+    EXPECT_FLOAT_EQ(logo.z, 1.0f);
     view->Play->Press();
     view->Play->Press(); // a second press while the login runs is ignored
     EXPECT_EQ(presses, 1);

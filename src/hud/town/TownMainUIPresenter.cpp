@@ -336,7 +336,11 @@ void TownMainUIPresenter::InitUI()
     WriteTaskCoin(user.TaskCoin);
     Show(uiView->add, user.Energy != max);
     InitRed();
-    if (g_Hooks.redChapterReward && g_Hooks.redChapterReward()) CreateRedPointEffect();
+    // A screen opened again drops a red dot left from a reward claimed meanwhile.
+    if (g_Hooks.redChapterReward && g_Hooks.redChapterReward())
+        CreateRedPointEffect();
+    else
+        DestroyRedPointEffect();
     RefreshDoubleState();
     CheckBtnPlay();
     const std::string level = std::to_string(user.TopLevel);

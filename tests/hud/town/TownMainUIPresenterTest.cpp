@@ -259,6 +259,18 @@ TEST_F(TownMainUITest, AClaimableChapterRewardLoopsTheRedDotUntilItIsClaimed)
     events.FireNow(nullptr, ChapterRewardEventArgs::Create(true, {}));
     Frames(2);
     EXPECT_EQ(town->RedPointEffect(), nullptr);
+    // Claimable again, then claimed while the screen was closed: the reopened screen has none.
+    chapterReward = true;
+    events.FireNow(nullptr, ChapterRewardEventArgs::Create(true, {}));
+    Frames(3);
+    ASSERT_NE(town->RedPointEffect(), nullptr);
+    UI().CloseUI(UIName::TownMainUI);
+    Frames(2);
+    chapterReward = false;
+    town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    Frames(3);
+    EXPECT_EQ(town->RedPointEffect(), nullptr);
 }
 
 TEST_F(TownMainUITest, TheSlidesPlayThePanelStates)

@@ -10,6 +10,7 @@
 #include "player/UserInfoModel.h"
 #include "ui/core/UGUIComponent.h"
 #include "player/login/LoadProcessor.h"
+#include "frame/analytics/Analytics.h"
 #include "player/login/LoginManager.h"
 #include "player/login/LoginModel.h"
 #include "player/login/LoginServices.h"
@@ -68,6 +69,8 @@ void ProcedureMenu::OnEnter(ProcedureOwner& fsm)
     m_PlayDue = false;
     m_FailedPlays = 0;
     m_Reported = false;
+    m_AutoLoginSuccess = false;
+    Analytics::TrackGameEventPerDay("custom_loss", "loading_game_step3", "1");
     Framework::Event().Subscribe(ChangeSceneEventArgs::EventId, this, &ProcedureMenu::OnChangeScene);
     if (DeveloperEntry)
     {
@@ -121,9 +124,9 @@ void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float, float)
     if (Options.headless)
         if (Platform::WebRequestComponent* web = Framework::HasWebRequest())
             if (web->TotalWebRequestCount() > 0) web->WaitForActivity(16);
-    // The script presses Play on its frame; the panel keeps its loading display until its
-    // preload ends and then shows the running login, as after a player's press.
-    if (m_PlayDue && Platform::Time::FrameCount() >= m_PlayAtFrame)
+    // The script presses Play on its frame once Play is shown, as a player would (without
+    // the menu's panel, at once).
+    if (m_PlayDue && Platform::Time::FrameCount() >= m_PlayAtFrame && PlayPressable())
     {
         m_PlayDue = false;
         PressPlay();
@@ -133,6 +136,13 @@ void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float, float)
     if (!Options.headless && !m_PlayPressed && MenuPanel() == nullptr)
         if (Platform::Engine* engine = Platform::Engine::Current())
             if (engine->GetInput().PointerDown()) PressPlay();
+}
+
+bool ProcedureMenu::PlayPressable()
+{
+    Hud::MenuPresenter* panel = MenuPanel();
+    // A layout without a Play button (or without its node) cannot show it: press at once.
+    return panel == nullptr || !panel->HasPlay() || panel->PlayShown();
 }
 
 Hud::MenuPresenter* ProcedureMenu::MenuPanel()
@@ -171,14 +181,18 @@ void ProcedureMenu::PressPlay()
 {
     Platform::Log::Info("Start menu: Play");
     m_PlayPressed = true;
+    Analytics::TrackLoadingClickPlay(1, true, "");
     if (Hud::MenuPresenter* panel = MenuPanel()) panel->SetLoginState(true);
     LoginManager::Instance().ManualLogin();
 }
 
 void ProcedureMenu::OnLoginComplete(TaskResult result, const std::string& message)
 {
+    const bool success = result == TaskResult::Success;
+    Analytics::TrackLoadingNetworkResult(success);
     if (!m_PlayPressed)
     {
+        if (success) m_AutoLoginSuccess = true;
         // The automatic login has an outcome; the script presses Play on the next frame.
         if (Options.headless && !m_PlayDue)
         {
@@ -188,7 +202,13 @@ void ProcedureMenu::OnLoginComplete(TaskResult result, const std::string& messag
         return;
     }
     m_PlayPressed = false;
-    if (result != TaskResult::Success)
+    if (!success)
+        Analytics::TrackLoadingClickPlay(1, false, "online_retry_fail");
+    else if (LoginModel::Instance().isOnlineMode)
+        Analytics::TrackLoadingClickPlay(1, false, m_AutoLoginSuccess ? "online_normal" : "online_retry_success");
+    else
+        Analytics::TrackLoadingClickPlay(1, false, "offline");
+    if (!success)
     {
         Platform::Log::Warning("Start menu: login failed: {0}", message);
         if (Hud::MenuPresenter* panel = MenuPanel()) panel->SetLoginState(false);

@@ -59,6 +59,7 @@ private:
     void OnLevelConfigLoaded(TaskResult result, const std::string& message);
     void Report(TaskResult result, const std::string& message);
     static Hud::MenuPresenter* MenuPanel();
+    static bool PlayPressable();
 
     int m_RequestedSceneId = 0;
     bool m_LoginRunning = false;
@@ -66,6 +67,7 @@ private:
     bool m_PlayDue = false;     // the script presses Play on a later frame
     int64_t m_PlayAtFrame = 0;
     int m_FailedPlays = 0;
+    bool m_AutoLoginSuccess = false; // the automatic login succeeded before any press
     bool m_Reported = false;
     std::unique_ptr<LoadProcessor> m_LoadProcessor;
     Platform::SceneObjectId m_Bg{};

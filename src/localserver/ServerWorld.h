@@ -70,6 +70,11 @@ struct LevelactivityrewardsRow
     int32_t Item_type = 0;
     int32_t Active_condition = 0;
 };
+struct HeadUnlockRow
+{
+    std::string Head;
+    std::string Unlock; // decimal task id; empty: always available
+};
 struct MapskinRow
 {
     int32_t Id = 0;
@@ -93,6 +98,7 @@ public:
         return {};
     }
     virtual std::vector<std::string> HeadTexts() const { return {}; } // Heads.Head
+    virtual std::vector<HeadUnlockRow> HeadUnlocks() const { return {}; } // Heads.Head, Heads.Unlock
     virtual std::vector<MapskinRow> Mapskins() const { return {}; }
     virtual std::vector<GoodsRow> Goods() const { return {}; }
     virtual std::vector<RewardvideoRow> Rewardvideos() const { return {}; } // of this platform

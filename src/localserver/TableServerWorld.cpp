@@ -103,6 +103,14 @@ std::vector<std::string> TableServerWorld::HeadTexts() const
     return heads;
 }
 
+std::vector<HeadUnlockRow> TableServerWorld::HeadUnlocks() const
+{
+    std::vector<HeadUnlockRow> rows;
+    for (const DRHeads* r : Rows<DRHeads>())
+        rows.push_back({r->Head(), r->Unlock()});
+    return rows;
+}
+
 std::vector<MapskinRow> TableServerWorld::Mapskins() const
 {
     std::vector<MapskinRow> rows;

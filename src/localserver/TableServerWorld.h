@@ -15,6 +15,7 @@ public:
     std::vector<TaskRow> Tasks() const override;
     std::vector<ChapterRow> Chapters() const override;
     std::vector<std::string> HeadTexts() const override;
+    std::vector<HeadUnlockRow> HeadUnlocks() const override;
     std::vector<MapskinRow> Mapskins() const override;
     std::vector<GoodsRow> Goods() const override;
     std::vector<RewardvideoRow> Rewardvideos() const override;

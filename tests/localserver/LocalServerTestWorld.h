@@ -54,6 +54,8 @@ public:
         return {{1, 0, Cells("1001,200")}, {1, 1, Cells("1001,300|2001,0,3600|1004,2")}, {2, 0, Cells("3004,2")}};
     }
     std::vector<std::string> HeadTexts() const override { return {"head1", "head2", "head3", "role_head5"}; }
+    std::vector<HeadUnlockRow> HeadUnlocks() const override { return headUnlocks; }
+    std::vector<HeadUnlockRow> headUnlocks{{"head1", ""}, {"head2", ""}, {"head3", ""}, {"role_head5", ""}};
     // Markers a finish brings, by task id (the chapter and count are recorded).
     std::vector<std::pair<int32_t, int32_t>> TaskUnlockBots(int32_t taskId, int32_t chapter,
                                                             int32_t finishedCount) const override

@@ -51,6 +51,42 @@ TEST(ProfileHandlersTest, UnlockHeadAddsTheTableTextOnce)
     EXPECT_EQ(rig.Run("unlockHead", Comm::UnlockHeadRequestBean{}).code, 110);
 }
 
+TEST(ProfileHandlersTest, UnlockHeadChecksTheUnlockTaskOnTheServer)
+{
+    struct Case
+    {
+        const char* name;
+        std::string unlock; // head3's unlock task
+        int32_t chapter;    // the server's current chapter
+        std::vector<ServerTaskStatus> status;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"NoTaskNeeded", "", 1, {}, true},
+        {"TaskOpen", "102", 1, {{102, 0}}, false},
+        {"TaskNotListed", "102", 1, {}, false},
+        {"TaskDone", "102", 1, {{102, 1}}, true},
+        {"EarlierChapter", "102", 2, {}, true},
+        {"UnknownTask", "999", 5, {}, false},
+        {"UnreadableTask", "1o2", 5, {}, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LocalServerRig rig;
+        rig.world.headUnlocks[2].Unlock = c.unlock;
+        rig.model.ServerTaskInfoValue->ChapterId = c.chapter;
+        rig.model.ServerTaskInfoValue->TaskStatus = c.status;
+        const std::vector<std::string> before = rig.model.ServerHeadInfoValue->HeadsList;
+        const auto answer = rig.Run("unlockHead", Comm::UnlockHeadRequestBean{{}, "head3"});
+        EXPECT_EQ(answer.success, c.stored);
+        if (!c.stored) EXPECT_EQ(answer.code, 110);
+        const auto& list = rig.model.ServerHeadInfoValue->HeadsList;
+        EXPECT_EQ(std::find(list.begin(), list.end(), "head3") != list.end(), c.stored);
+        if (!c.stored) EXPECT_EQ(list, before);
+    }
+}
+
 TEST(ProfileHandlersTest, SettingKeepsWhatTheRequestLeavesOut)
 {
     LocalServerRig rig;

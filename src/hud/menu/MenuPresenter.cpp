@@ -1,16 +1,19 @@
 #include "hud/menu/MenuPresenter.h"
 
 #include "config/datatable/rows/DRLoadingtips.h"
+#include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/loading/SceneLoadingUtility.h"
 #include "frame/sound/SoundExtension.h"
 #include "frame/timer/TimerMgr.h"
+#include "frame/util/AllScreenUtil.h"
 #include "hud/town/TownHudRules.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/Tween.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "ui/core/UGUIComponent.h"
@@ -103,9 +106,11 @@ void MenuPresenter::Init(const std::any& data)
         bind(uiView->FaceBookBtn,
              [this]
              {
+                 Analytics::TrackLoadingClickPlay(2, true, "");
                  SetLoginState(true);
                  PlaySound(1);
                  if (g_MenuHooks.thirdPartyPress) g_MenuHooks.thirdPartyPress();
+                 Analytics::TrackFacebookSignIn(1);
              });
         bind(uiView->Match,
              []
@@ -134,6 +139,14 @@ void MenuPresenter::Init(const std::any& data)
         SetText(uiView->LoadingText, Localized("Loading.Tip") + "...");
         SetText(uiView->TextAnim, Localized("Loading.Tip") + "...");
         ShowDebugButtons();
+        // A tall screen lowers the logo below its notch.
+        if (uiView->Logo != nullptr && AllScreenUtil::NeedAllScreen())
+        {
+            Platform::SceneObject* logo = uiView->Logo->Object();
+            Platform::Vector3 p = logo->LocalPosition();
+            p.y -= AllScreenUtil::GetUIOffset();
+            logo->SetLocalPosition(p);
+        }
         Show(uiView->Play, false);
         Show(uiView->FaceBookBtn, false);
         Show(uiView->TextAnim, false);
@@ -173,6 +186,7 @@ void MenuPresenter::Init(const std::any& data)
             3.0f, 100, false);
     }
     // The preload: the slider follows it; once it is done the Play button shows.
+    Analytics::TrackLoadingResourceLoad("resources", true);
     auto alive = m_Lifetime.Token();
     ProgressStep();
     if (!m_Ending)
@@ -234,6 +248,7 @@ void MenuPresenter::ProgressStep()
 
 void MenuPresenter::EndStep()
 {
+    Analytics::TrackLoadingResourceLoad("resources", false);
     if (tipInterval != 0) TimerMgr::Stop(tipInterval);
     tipInterval = 0;
     _isAssetEnd = true;
@@ -247,6 +262,22 @@ void MenuPresenter::EndStep()
     Show(uiView->LoadingText, false);
     ShowDebugButtons();
     SetLoginState(_isInLogin);
+    // The logo leaves with the loading display and grows back with Play.
+    if (uiView->Logo != nullptr)
+    {
+        Platform::SceneObject* logo = uiView->Logo->Object();
+        logo->SetLocalScale({0.0f, 0.0f, 0.0f});
+        auto alive = m_Lifetime.Token();
+        const Platform::SceneObjectId id = logo->Id();
+        logo->GetEngine().Tweens().Float(0.0f, 1.0f, 0.3f,
+                                         [id, alive](float t)
+                                         {
+                                             if (alive.expired()) return;
+                                             const Platform::Engine* engine = Platform::Engine::Current();
+                                             if (Platform::SceneObject* o = engine ? engine->Resolve(id) : nullptr)
+                                                 o->SetLocalScale({0.5f * t, 0.45f * t, t});
+                                         });
+    }
     Platform::Log::Info("Start menu: preload done, Play shown");
 }
 
@@ -263,6 +294,11 @@ bool MenuPresenter::PlayShown() const
 {
     return uiView != nullptr && uiView->Play != nullptr && uiView->Play->Object() != nullptr &&
            uiView->Play->Object()->ActiveSelf();
+}
+
+bool MenuPresenter::HasPlay() const
+{
+    return uiView != nullptr && uiView->Play != nullptr && uiView->Play->Object() != nullptr;
 }
 
 void MenuPresenter::ClickPlay()

@@ -48,6 +48,7 @@ public:
     bool IsAssetEnd() const { return _isAssetEnd; }
     bool InLogin() const { return _isInLogin; }
     bool PlayShown() const;
+    bool HasPlay() const; // the layout has the Play button
     const std::vector<std::string>& TipKeys() const { return loadingTipsList; }
     bool TipsRunning() const { return tipInterval != 0; }
     void ClickPlay();

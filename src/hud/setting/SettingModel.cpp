@@ -1,6 +1,8 @@
 #include "hud/setting/SettingModel.h"
 
 #include "config/datatable/rows/DRHeads.h"
+#include "frame/condition/ConditionArgs.h"
+#include "frame/condition/ConditionMgr.h"
 #include "frame/core/Framework.h"
 #include "frame/settings/PlayerSettingComponent.h"
 #include "net/protocol/ProtocolFacade.h"
@@ -71,7 +73,11 @@ bool SettingModel::CheckHeadItemUnlock(const std::string& head) const
 {
     auto row = std::find_if(dRHeads.begin(), dRHeads.end(), [&](const HeadRow& r) { return r.Head == head; });
     if (row == dRHeads.end() || row->Unlock.empty()) return true;
-    return TaskCheck() && TaskCheck()(row->Unlock);
+    if (TaskCheck()) return TaskCheck()(row->Unlock);
+    // The task checker registered with the condition service answers: finished, or of an
+    // earlier chapter. Without one registered the head stays locked.
+    const TaskConditionArgs args(std::vector<std::string>{row->Unlock});
+    return ConditionMgr::Instance().CheckCondition(ConditionEnum::Task, &args);
 }
 
 void SettingModel::SendUnlock(const std::string& head)

@@ -38,8 +38,8 @@ public:
     // The owned list's entry as a head id: a bare number N stands for "head" followed by N.
     static std::string HeadIdOf(const std::string& entry);
 
-    // Seam to the condition service above this layer: true when the task (its decimal id)
-    // is finished or belongs to an earlier chapter. Unset: every task-locked head is locked.
+    // Replaces the condition service's task check (true when the task, its decimal id, is
+    // finished or belongs to an earlier chapter). Unset: the condition service answers.
     static void SetTaskCheck(std::function<bool(const std::string& taskId)> check);
     // Seam for the unlock request (the protocol facade unless a test replaces it); done is
     // called with true on success.

@@ -1,5 +1,7 @@
 #include "hud/town/TownHudRules.h"
 
+#include "frame/util/AllScreenUtil.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -89,5 +91,11 @@ GridPos FlyItemGridPos(int index)
 int64_t CoinsBeforeFly(int64_t coins, int64_t pendingCoins)
 {
     return std::max<int64_t>(0, coins - pendingCoins);
+}
+std::optional<ScreenPoint> TallTopBarScreenPoint(int width, int height, float topBarLocalX)
+{
+    if (!AllScreenUtil::NeedAllScreen(width, height)) return std::nullopt;
+    return ScreenPoint{static_cast<float>(width) * 0.5f + topBarLocalX,
+                       static_cast<float>(height) - AllScreenUtil::GetUIOffset(width)};
 }
 } // namespace Orvik::Hud

@@ -4,6 +4,7 @@
 // the download percent.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Orvik::Hud
@@ -32,6 +33,15 @@ CountdownText LivesCountdownText(int64_t remainingSeconds);
 // Milliseconds left of the lives countdown. Regeneration counts 1800 s from the anchor; a buff
 // runs to its end, or is -1 while now is before its start. Below 0 the countdown is over.
 int64_t LivesRemainingMs(bool regenerating, int64_t nowMs, int64_t timeMs, int64_t startMs);
+
+// Tall screens (narrower than 9:16) place the top bar below the notch: the screen point its
+// world position is taken from, or none on other screens.
+struct ScreenPoint
+{
+    float x = 0.0f;
+    float y = 0.0f;
+};
+std::optional<ScreenPoint> TallTopBarScreenPoint(int width, int height, float topBarLocalX);
 
 // What a press of Play does, in the order of its checks.
 enum class PlayAction

@@ -1,6 +1,9 @@
 #include "hud/town/TownMainUIPresenter.h"
 
 #include "config/ErrorCodeDesc.h"
+#include "config/constants/ConstantsMgr.h"
+#include "frame/analytics/Analytics.h"
+#include "frame/analytics/AnalyticsGuard.h"
 #include "frame/core/Framework.h"
 #include "frame/events/DramaEvents.h"
 #include "frame/events/SceneChangeEvents.h"
@@ -8,6 +11,7 @@
 #include "frame/sound/SoundExtension.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/HudEvents.h"
+#include "hud/mail/TownScreenHooks.h"
 #include "hud/menu/MenuPresenter.h"
 #include "hud/town/TownHudHooks.h"
 #include "level/LevelHelperBridge.h"
@@ -17,6 +21,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/RichText.h"
@@ -27,6 +32,8 @@
 #include "quest/tasks/TaskEvents.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/core/UIDepth.h"
+#include "ui/effect/EffectPool.h"
 #include "ui/core/UIEvents.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -43,6 +50,7 @@ bool GameOverSucceeded(const Platform::EventArgsBase& e);
 namespace
 {
 TownHudHooks g_Hooks;
+const void* g_TownScreenHooksOwner = nullptr; // the screen whose hooks are filled
 std::map<std::string, TownHostedButtons::Factory>& Factories()
 {
     static std::map<std::string, TownHostedButtons::Factory> map;
@@ -145,10 +153,32 @@ TownMainUIPresenter::TownMainUIPresenter() = default;
 
 TownMainUIPresenter::~TownMainUIPresenter()
 {
+    if (g_TownScreenHooksOwner == this)
+    {
+        GetTownScreenHooks() = {};
+        g_TownScreenHooksOwner = nullptr;
+    }
     StopLives();
     StopDouble();
     if (m_LockTimer != 0) TimerMgr::Stop(m_LockTimer);
 }
+
+namespace
+{
+constexpr const char* RedPointEffectPath = "Effect_hongdian_light_loop/Particle/Effect_hongdian_light_loop";
+constexpr const char* PanelController = "Assets/GameMain/UI/Animator/TownMainUI/TownMainUI_Panel.controller";
+constexpr const char* TaskBtnController = "Assets/GameMain/UI/Animator/TownMainUI/TownMainUI_TaskBtn.controller";
+
+// The animator of a node, given its controller on first use (runs on the frame clock).
+void PlayState(Platform::SceneObject* node, const char* controller, const char* state)
+{
+    if (node == nullptr) return;
+    auto* animator = node->GetOrAddComponent<Platform::Animator>();
+    if (animator == nullptr) return;
+    if (animator->Controller() != controller) animator->SetController(controller);
+    animator->Play(state);
+}
+} // namespace
 
 Platform::SceneObject* NodeOf(GameMain::UGUI::TownMainUI* v, const std::string& name)
 {
@@ -206,6 +236,7 @@ void TownMainUIPresenter::Init(const std::any& data)
             isCanClick = true;
         },
         1.0f);
+    PlaceTopBar();
     InitUI();
     UserInfoModel::Instance().SendChangeEnergy(-1);
     PlayAnimator();
@@ -220,11 +251,36 @@ void TownMainUIPresenter::Init(const std::any& data)
     CheckTeamOpen();
     if (g_Hooks.activityClientRefresh) g_Hooks.activityClientRefresh();
     InitSensitive();
+    FillTownScreenHooks();
+}
+
+// The mail and settings panels reach this screen through these while it is open.
+void TownMainUIPresenter::FillTownScreenHooks()
+{
+    auto alive = m_Lifetime.Token();
+    g_TownScreenHooksOwner = this;
+    TownScreenHooks& town = GetTownScreenHooks();
+    town.isOpen = [alive] { return !alive.expired(); };
+    town.hideTownMainUI = [this, alive]
+    {
+        if (!alive.expired()) HideTownMainUI();
+    };
+    town.showTownMainUI = [this, alive]
+    {
+        if (!alive.expired()) ShowTownMainUI();
+    };
+    town.isInReview = [] { return ConstantsMgr::HasInstance() && ConstantsMgr::Instance().IsInReview(); };
 }
 
 void TownMainUIPresenter::OnClose()
 {
     PresenterBase::OnClose();
+    // A screen opened again before this one closed keeps its own hooks.
+    if (g_TownScreenHooksOwner == this)
+    {
+        GetTownScreenHooks() = {};
+        g_TownScreenHooksOwner = nullptr;
+    }
     for (const char* name : ReleaseOrder)
         for (auto& [slot, button] : m_Hosted)
             if (slot == name && button) button->Release();
@@ -252,6 +308,21 @@ void TownMainUIPresenter::WriteTaskCoin(int64_t n)
     if (uiView != nullptr) WriteCounter(uiView->taskGoldNum, TaskCoinRule(n));
 }
 
+void TownMainUIPresenter::PlaceTopBar()
+{
+    if (uiView == nullptr || uiView->TopUi == nullptr) return;
+    const Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return;
+    const Platform::Vector2Int screen = engine->ScreenSize();
+    Platform::SceneObject* top = uiView->TopUi->Object();
+    const std::optional<ScreenPoint> point = TallTopBarScreenPoint(screen.x, screen.y, top->LocalPosition().x);
+    if (!point) return;
+    UGUIComponent* ui = Framework::HasUGUI();
+    const Platform::Camera* camera = ui != nullptr ? ui->UICamera() : nullptr;
+    if (camera == nullptr) return; // no UI camera: the layout's place stays
+    top->SetPosition(camera->ScreenToWorldPoint({point->x, point->y, 0.0f}));
+}
+
 void TownMainUIPresenter::InitUI()
 {
     if (uiView == nullptr) return;
@@ -265,6 +336,11 @@ void TownMainUIPresenter::InitUI()
     WriteTaskCoin(user.TaskCoin);
     Show(uiView->add, user.Energy != max);
     InitRed();
+    // A screen opened again drops a red dot left from a reward claimed meanwhile.
+    if (g_Hooks.redChapterReward && g_Hooks.redChapterReward())
+        CreateRedPointEffect();
+    else
+        DestroyRedPointEffect();
     RefreshDoubleState();
     CheckBtnPlay();
     const std::string level = std::to_string(user.TopLevel);
@@ -332,6 +408,17 @@ void TownMainUIPresenter::GoldBtnClick()
 {
     if (!isCanClick) return;
     OpenPanel(UIName::ShopPanel, true, std::any(this));
+    // The shop is open already; a failing report only logs.
+    AnalyticsGuarded("Track ",
+                     []
+                     {
+                         AnalyticsProperties p = AnalyticsProperties::object();
+                         p["action"] = "enterShop";
+                         p["way"] = 1;
+                         p["scene"] = 1;
+                         p["coin"] = UserInfoModel::Instance().Coin;
+                         Analytics::Track("g_shop", p);
+                     });
 }
 
 void TownMainUIPresenter::BalanceBtnClick()
@@ -422,6 +509,8 @@ void TownMainUIPresenter::HideTownMainUI(std::function<void()> action)
     Platform::Log::Info("隐藏动画 Town");
     if (!haveShowMainUI) return;
     haveShowMainUI = false;
+    if (uiView != nullptr && uiView->Panel != nullptr)
+        PlayState(uiView->Panel->Object(), PanelController, "Ani_TownMainUI_Panel_disappear");
     if (uiView == nullptr || uiView->MoveTop == nullptr)
     {
         if (action) action();
@@ -451,6 +540,8 @@ void TownMainUIPresenter::ShowTownMainUI(std::function<void()> action)
     Platform::Log::Info("显示动画 Town");
     if (haveShowMainUI) return;
     haveShowMainUI = true;
+    if (uiView != nullptr && uiView->Panel != nullptr)
+        PlayState(uiView->Panel->Object(), PanelController, "Ani_TownMainUI_Panel");
     if (uiView != nullptr) Show(uiView->SettingRedPoint, g_Hooks.settingRedPoint && g_Hooks.settingRedPoint());
     if (uiView == nullptr || uiView->MoveTop == nullptr)
     {
@@ -588,7 +679,63 @@ void TownMainUIPresenter::RefreshDoubleState()
 
 void TownMainUIPresenter::RefreshCanGetGift(Platform::EventSender, const Platform::EventArgsBase& base)
 {
-    if (static_cast<const ChapterRewardEventArgs&>(base).isSuccess) InitRed();
+    if (!static_cast<const ChapterRewardEventArgs&>(base).isSuccess) return;
+    InitRed();
+    if (g_Hooks.redChapterReward && g_Hooks.redChapterReward())
+        CreateRedPointEffect();
+    else
+        DestroyRedPointEffect();
+}
+
+
+void TownMainUIPresenter::CreateRedPointEffect()
+{
+    if (uiView == nullptr) return;
+    if (uiView->TaskBtnAni != nullptr) PlayState(uiView->TaskBtnAni->Object(), TaskBtnController, "TownMainUI_TaskBtn");
+    if (m_RedPointLoading || RedPointEffect() != nullptr) return;
+    if (uiView->imgGift == nullptr) return;
+    m_RedPointLoading = true;
+    auto alive = m_Lifetime.Token();
+    EffectPool::LoadEffect(RedPointEffectPath,
+                           [this, alive](Platform::SceneObject* effect)
+                           {
+                               if (alive.expired())
+                               {
+                                   if (effect != nullptr) effect->GetEngine().Destroy(effect);
+                                   return;
+                               }
+                               m_RedPointLoading = false;
+                               if (effect == nullptr) return; // the pool logged the failed load
+                               if (uiView == nullptr || uiView->imgGift == nullptr)
+                               {
+                                   effect->GetEngine().Destroy(effect);
+                                   return;
+                               }
+                               effect->SetParent(uiView->imgGift->Object(), false);
+                               int rootOrder = 0;
+                               if (uiView->UIObj != nullptr)
+                                   rootOrder = uiView->UIObj->GetOrAddComponent<UIDepth>()->order;
+                               UIDepth* depth = effect->GetOrAddComponent<UIDepth>();
+                               depth->isUI = false;
+                               depth->order = rootOrder + 500;
+                               const int layer = Platform::Layers::NameToLayer("UI");
+                               if (layer >= 0) effect->SetLayerRecursively(layer);
+                               effect->SetLocalPosition({0.0f, 0.0f, 0.0f});
+                               effect->SetLocalScale({50.0f, 50.0f, 50.0f});
+                               m_RedPointEffect = effect->Id();
+                           });
+}
+
+Platform::SceneObject* TownMainUIPresenter::RedPointEffect() const
+{
+    const Platform::Engine* engine = Platform::Engine::Current();
+    return engine != nullptr ? engine->Resolve(m_RedPointEffect) : nullptr;
+}
+
+void TownMainUIPresenter::DestroyRedPointEffect()
+{
+    if (Platform::SceneObject* effect = RedPointEffect()) effect->GetEngine().Destroy(effect);
+    m_RedPointEffect = {};
 }
 
 void TownMainUIPresenter::RefreshFinishEventGift(Platform::EventSender, const Platform::EventArgsBase& base)

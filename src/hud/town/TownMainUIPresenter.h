@@ -8,6 +8,7 @@
 #include "hud/town/TownHudRules.h"
 #include "platform/core/Lifetime.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
 
@@ -25,6 +26,7 @@ class TownMainUI;
 namespace Platform
 {
 class TextLabel;
+class SceneObject;
 }
 
 namespace Orvik::Hud
@@ -63,6 +65,9 @@ public:
     void RefreshClubState();
     void SetActiveBtnPos();
     void PlayAnimator();
+    // The task button's looping red-dot effect (claimable chapter reward), from the effect pool.
+    void CreateRedPointEffect();
+    Platform::SceneObject* RedPointEffect() const;
 
     bool IsShown() const { return haveShowMainUI; }
     bool LivesCountdownRunning() const { return BanlanceCoroutine != 0; }
@@ -76,6 +81,9 @@ private:
     void InitRed();
     void CheckTeamOpen();
     void InitSensitive();
+    void FillTownScreenHooks();
+    void PlaceTopBar();
+    void DestroyRedPointEffect();
     void TaskPanelPop();
     void WriteGold(int64_t n);
     void WriteTaskCoin(int64_t n);
@@ -112,6 +120,8 @@ private:
     int m_SignFlying = 0; // landings the sign-in fly-in still waits for
     std::vector<std::pair<std::string, std::unique_ptr<TownHostedButton>>> m_Hosted;
     Platform::Lifetime m_Lifetime;
+    Platform::SceneObjectId m_RedPointEffect; // the looping task red-dot effect, when shown
+    bool m_RedPointLoading = false;
 };
 
 // Text helpers shared with the fly-in panel.

@@ -1,8 +1,12 @@
 #include "localserver/handlers/ProfileHandlers.h"
 
 #include "localserver/NickNameRules.h"
+#include "localserver/ServerModel.h"
+#include "localserver/ServerWorld.h"
 
 #include <algorithm>
+#include <charconv>
+#include <stdexcept>
 
 namespace Orvik::LocalServer
 {
@@ -34,10 +38,44 @@ MessageAnswer C2X_EquipSkin::Answer(const EquipSkinRequestBean& request, Message
     return MessageAnswer::Success(EquipSkinResponseBean{});
 }
 
+namespace
+{
+// The client asks for a head once it sees the unlock task done; the server decides from its
+// own task record: the task is done, or belongs to a chapter before the current one.
+bool TaskDone(int32_t taskId, MessageContext& context)
+{
+    const std::optional<TaskRow> row = context.world.Task(taskId);
+    if (!row || row->ChapterID == -1) return false;
+    const ServerTaskInfo& tasks = TaskPart(context.model);
+    if (row->ChapterID < tasks.ChapterId) return true;
+    return std::any_of(tasks.TaskStatus.begin(), tasks.TaskStatus.end(),
+                       [&](const ServerTaskStatus& s) { return s.Id == taskId && s.Status == 1; });
+}
+
+// The row the head resolves to (the first whose Head contains it, as AddHead picks), and
+// whether its unlock task allows it.
+void CheckHeadUnlocked(const std::string& head, MessageContext& context)
+{
+    const std::vector<HeadUnlockRow> rows = context.world.HeadUnlocks();
+    auto row = std::find_if(rows.begin(), rows.end(),
+                            [&](const HeadUnlockRow& r) { return r.Head.find(head) != std::string::npos; });
+    if (row == rows.end() || row->Unlock.empty()) return;
+    int32_t taskId = 0;
+    const char* end = row->Unlock.data() + row->Unlock.size();
+    auto [ptr, ec] = std::from_chars(row->Unlock.data(), end, taskId);
+    if (ec != std::errc{} || ptr != end)
+        throw std::runtime_error("head " + row->Head + " has an unreadable unlock task \"" + row->Unlock + "\"");
+    if (!TaskDone(taskId, context))
+        throw std::runtime_error("head " + row->Head + " is locked until task " + row->Unlock + " is done");
+}
+} // namespace
+
+// A head whose unlock task is not done yet is refused (logic error) and not stored.
 MessageAnswer C2X_UnlockHead::Answer(const UnlockHeadRequestBean& request, MessageContext& context)
 {
     if (!request.Head) throw std::runtime_error("no head named");
     HeadPart(context.model);
+    CheckHeadUnlocked(*request.Head, context);
     context.model.AddHead(*request.Head, context.world);
     return MessageAnswer::Success(UnlockHeadResponseBean{});
 }

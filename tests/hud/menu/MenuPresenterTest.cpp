@@ -1,3 +1,4 @@
+#include "frame/analytics/Analytics.h"
 #include "hud/HudPanels.h"
 #include "hud/menu/MenuPresenter.h"
 #include "platform/engine/Button.h"
@@ -66,6 +67,11 @@ TEST_F(MenuPresenterTest, PlayShowsOnlyOnceThePreloadHasEnded)
     EXPECT_TRUE(menu->IsAssetEnd());
     EXPECT_TRUE(menu->PlayShown());
     EXPECT_FALSE(menu->TipsRunning()) << "the tips stop with the loading display";
+    Frames(20);
+    const Platform::Vector3 logo = view->Logo->Object()->LocalScale();
+    EXPECT_FLOAT_EQ(logo.x, 0.5f) << "the logo grows back with Play";
+    EXPECT_FLOAT_EQ(logo.y, 0.45f);
+    EXPECT_FLOAT_EQ(logo.z, 1.0f);
     view->Play->Press();
     view->Play->Press(); // a second press while the login runs is ignored
     EXPECT_EQ(presses, 1);
@@ -90,6 +96,39 @@ TEST_F(MenuPresenterTest, DebugButtonsOnlyInADeveloperRunAndNoThirdPartyLogin)
         UI().CloseUI(UIName::Menu);
         Frames(2);
     }
+}
+
+TEST_F(MenuPresenterTest, ThePreloadAndTheThirdPartyPressAreReported)
+{
+    auto sdk = std::make_unique<LocalAnalyticsSdk>();
+    LocalAnalyticsSdk* sent = sdk.get();
+    Analytics::Configure({}, std::move(sdk));
+    MenuHooks hooks = MenuHooks::Current();
+    hooks.thirdPartyLogin = [] { return true; };
+    int thirdParty = 0;
+    hooks.thirdPartyPress = [&] { ++thirdParty; };
+    MenuHooks::Set(std::move(hooks));
+    MenuPresenter* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::Menu*>(menu->GetView());
+    progress = 1.0f;
+    Frames(40);
+    ASSERT_TRUE(view->FaceBookBtn->Object()->ActiveSelf());
+    view->FaceBookBtn->Press();
+    EXPECT_EQ(thirdParty, 1);
+    std::vector<std::string> seen;
+    for (const LocalAnalyticsSdk::Sent& e : sent->events)
+    {
+        const AnalyticsProperties& p = e.properties;
+        if (e.eventName == "g_resource_load")
+            seen.push_back(p.value("g_resource_load_state", std::string()));
+        else if (e.eventName == "g_click_play")
+            seen.push_back("click " + std::to_string(p.value("g_click_start", 0)));
+        else if (e.eventName == "g_fb_sign_in")
+            seen.push_back("sign in " + std::to_string(p.value("g_sign_from", 0)));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"resources_start", "resources_end", "click 2", "sign in 1"}));
+    Analytics::ResetForTests();
 }
 
 } // namespace

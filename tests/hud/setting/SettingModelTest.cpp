@@ -1,5 +1,7 @@
 #include "hud/setting/SettingModel.h"
 
+#include "frame/condition/ConditionMgr.h"
+
 #include "../../player/PlayerFixture.h"
 #include "support/LogCapture.h"
 
@@ -130,5 +132,35 @@ TEST_F(SettingModelTest, IconPathsComeFromTheFirstRowOfAHeadAndAMissLogsAnError)
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "没有对应头像资源 --->>>dev"));
     EXPECT_TRUE(model.CheckHeadItemUnlock("head99"));
     EXPECT_FALSE(model.CheckHeadItemUnlock("head5"));
+}
+// Without a replaced check the task checker registered with the condition service decides,
+// and it gets the row's task id.
+class FinishedTasks final : public Orvik::ConditionBase
+{
+public:
+    explicit FinishedTasks(std::set<int> done) : m_Done(std::move(done)) {}
+    bool Check(const Orvik::ConditionArgs* args) const override
+    {
+        const auto* task = dynamic_cast<const Orvik::TaskConditionArgs*>(args);
+        return task != nullptr && m_Done.count(task->taskId) > 0;
+    }
+
+private:
+    std::set<int> m_Done;
+};
+
+TEST_F(SettingModelTest, TheConditionServiceDecidesTaskHeadsByDefault)
+{
+    SettingModel::SetTaskCheck({});
+    Orvik::ConditionMgr::DestroyInstance();
+    SettingModel& model = SettingModel::Instance();
+    // No task checker registered: task heads stay locked, free heads open.
+    EXPECT_FALSE(model.CheckHeadItemUnlock("head5"));
+    EXPECT_TRUE(model.CheckHeadItemUnlock("head7"));
+    Orvik::ConditionMgr::Instance().RegisterChecker(Orvik::ConditionEnum::Task,
+                                                    std::make_unique<FinishedTasks>(std::set<int>{101}));
+    EXPECT_TRUE(model.CheckHeadItemUnlock("head5"));
+    EXPECT_FALSE(model.CheckHeadItemUnlock("head6"));
+    Orvik::ConditionMgr::DestroyInstance();
 }
 } // namespace

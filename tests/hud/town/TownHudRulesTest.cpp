@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace Orvik::Hud
 {
@@ -68,6 +69,33 @@ TEST(TownHudRules, LivesRemainingCountsRegenerationAndBuffs)
     // Buff: to its end; before its start the countdown is over at once.
     EXPECT_EQ(LivesRemainingMs(false, 5000, 65000, 1000), 60000);
     EXPECT_EQ(LivesRemainingMs(false, 500, 65000, 1000), -1);
+}
+
+TEST(TownHudRules, OnlyTallScreensMoveTheTopBarBelowTheNotch)
+{
+    struct Case
+    {
+        int width, height;
+        float localX;
+        bool moved;
+        float x, y;
+    };
+    const Case cases[] = {
+        {640, 1136, 0.0f, false, 0, 0},       // 9:16 and a little wider: the layout's place
+        {1080, 1920, 0.0f, false, 0, 0},      // exactly 9:16
+        {1080, 2400, 0.0f, true, 540, 2280},  // 9:20: offset 120 at 1080 wide
+        {720, 1600, 10.0f, true, 370, 1520},  // offset scales with the width; local x added
+        {640, 0, 0.0f, false, 0, 0},          // no height: nothing to place
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const auto point = TallTopBarScreenPoint(c.width, c.height, c.localX);
+        ASSERT_EQ(point.has_value(), c.moved);
+        if (!point) continue;
+        EXPECT_FLOAT_EQ(point->x, c.x);
+        EXPECT_FLOAT_EQ(point->y, c.y);
+    }
 }
 
 TEST(TownHudRules, PlayChainTakesItsBranchesInOrder)

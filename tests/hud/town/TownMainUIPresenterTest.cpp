@@ -1,5 +1,7 @@
+#include "frame/analytics/Analytics.h"
 #include "hud/HudEvents.h"
 #include "hud/HudPanels.h"
+#include "hud/mail/TownScreenHooks.h"
 #include "hud/town/TownHudHooks.h"
 #include "hud/town/TownMainAnimPresenter.h"
 #include "hud/town/TownMainUIPresenter.h"
@@ -7,6 +9,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
+#include "quest/tasks/TaskEvents.h"
+#include "ui/core/UIDepth.h"
 #include "player/UserInfoModel.h"
 #include "ui/UIFixture.h"
 #include "ui/generated/UIBinders.h"
@@ -40,6 +45,7 @@ protected:
         hooks.nowMs = [this] { return now; };
         hooks.levelCount = [this] { return levels; };
         hooks.checkTableCondition = [this](int id) { return id == 22 && condition22; };
+        hooks.redChapterReward = [this] { return chapterReward; };
         TownHudHooks::Set(std::move(hooks));
         UserInfoModel& user = UserInfoModel::Instance();
         user.Coin = 500;
@@ -76,6 +82,7 @@ protected:
             .count();
     int32_t levels = 10;
     bool condition22 = false;
+    bool chapterReward = false;
 };
 
 TEST_F(TownMainUITest, ButtonsActOnlyOnceTheClickLockOpens)
@@ -179,6 +186,104 @@ TEST_F(TownMainUITest, SlidingTwiceRunsTheActionOnce)
     Frames(20);
     EXPECT_EQ(shown, 1);
     EXPECT_FLOAT_EQ(town->View()->MoveTop->AnchoredPosition().y, -35.5f);
+}
+
+TEST_F(TownMainUITest, TheCoveringPanelsSlideTheOpenScreenThroughItsHooks)
+{
+    EXPECT_FALSE(GetTownScreenHooks().isOpen);
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    TownScreenHooks& hooks = GetTownScreenHooks();
+    ASSERT_TRUE(hooks.isOpen && hooks.hideTownMainUI && hooks.showTownMainUI && hooks.isInReview);
+    EXPECT_TRUE(hooks.isOpen());
+    EXPECT_FALSE(hooks.isInReview());
+    hooks.hideTownMainUI();
+    Frames(20);
+    EXPECT_FLOAT_EQ(town->View()->MoveTop->AnchoredPosition().y, 164.5f);
+    hooks.showTownMainUI();
+    Frames(20);
+    EXPECT_FLOAT_EQ(town->View()->MoveTop->AnchoredPosition().y, -35.5f);
+    UI().CloseUI(UIName::TownMainUI);
+    Pump();
+    // Closed: the hooks are empty again, so a panel opened later slides nothing.
+    EXPECT_FALSE(GetTownScreenHooks().isOpen);
+    EXPECT_FALSE(GetTownScreenHooks().hideTownMainUI);
+}
+
+TEST_F(TownMainUITest, TheCoinButtonOpensTheShopAndReportsIt)
+{
+    auto sdk = std::make_unique<LocalAnalyticsSdk>();
+    LocalAnalyticsSdk* sent = sdk.get();
+    Analytics::Configure({}, std::move(sdk));
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    town->GoldBtnClick();
+    EXPECT_EQ(Count(UIName::ShopPanel), 0u) << "locked in the first second";
+    Frames(65);
+    town->GoldBtnClick();
+    EXPECT_EQ(Count(UIName::ShopPanel), 1u);
+    std::vector<AnalyticsProperties> shop;
+    for (const LocalAnalyticsSdk::Sent& e : sent->events)
+        if (e.eventName == "g_shop") shop.push_back(e.properties);
+    ASSERT_EQ(shop.size(), 1u);
+    EXPECT_EQ(shop[0]["action"], "enterShop");
+    EXPECT_EQ(shop[0]["way"], 1);
+    EXPECT_EQ(shop[0]["scene"], 1);
+    EXPECT_EQ(shop[0]["coin"], 500);
+    Analytics::ResetForTests();
+}
+
+TEST_F(TownMainUITest, AClaimableChapterRewardLoopsTheRedDotUntilItIsClaimed)
+{
+    chapterReward = true;
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    Frames(3); // the effect pool hands the effect over in a later frame
+    Platform::SceneObject* effect = town->RedPointEffect();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->Parent(), town->View()->imgGift->Object());
+    EXPECT_FLOAT_EQ(effect->LocalScale().x, 50.0f);
+    const UIDepth* depth = effect->GetComponent<UIDepth>();
+    ASSERT_NE(depth, nullptr);
+    EXPECT_FALSE(depth->isUI);
+    EXPECT_EQ(depth->order, town->View()->UIObj->GetComponent<UIDepth>()->order + 500);
+    const auto* button = town->View()->TaskBtnAni->Object()->GetComponent<Platform::Animator>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->CurrentState().name, "TownMainUI_TaskBtn");
+    // A second claimable refresh keeps the one effect.
+    auto& events = Framework::Event();
+    events.FireNow(nullptr, ChapterRewardEventArgs::Create(true, {}));
+    Frames(3);
+    EXPECT_EQ(town->RedPointEffect(), effect);
+    chapterReward = false;
+    events.FireNow(nullptr, ChapterRewardEventArgs::Create(true, {}));
+    Frames(2);
+    EXPECT_EQ(town->RedPointEffect(), nullptr);
+    // Claimable again, then claimed while the screen was closed: the reopened screen has none.
+    chapterReward = true;
+    events.FireNow(nullptr, ChapterRewardEventArgs::Create(true, {}));
+    Frames(3);
+    ASSERT_NE(town->RedPointEffect(), nullptr);
+    UI().CloseUI(UIName::TownMainUI);
+    Frames(2);
+    chapterReward = false;
+    town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    Frames(3);
+    EXPECT_EQ(town->RedPointEffect(), nullptr);
+}
+
+TEST_F(TownMainUITest, TheSlidesPlayThePanelStates)
+{
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    town->HideTownMainUI();
+    const auto* panel = town->View()->Panel->Object()->GetComponent<Platform::Animator>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->CurrentState().name, "Ani_TownMainUI_Panel_disappear");
+    Frames(20);
+    town->ShowTownMainUI();
+    EXPECT_EQ(panel->CurrentState().name, "Ani_TownMainUI_Panel");
 }
 
 TEST_F(TownMainUITest, SignInCoinsAloneReleaseThePopupQueue)

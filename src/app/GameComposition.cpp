@@ -54,6 +54,8 @@
 #include "player/NameStyleModel.h"
 #include "player/PlayerDataManager.h"
 #include "player/PlayerSeams.h"
+#include "shop/ShopConstantsMgr.h"
+#include "shop/ShopConstantsModel.h"
 #include "quest/QuestServices.h"
 #include "app/AutoPlay.h"
 #include "quest/tasks/TaskModel.h"
@@ -638,6 +640,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     {
         // Here, not at composition: the data folder is known only once the engine has started.
         Orvik::ConstantsModel::SetCacheFolder(engine.GetFolders().persistentData);
+        Orvik::ShopConstantsModel::SetCacheFolder(engine.GetFolders().persistentData);
         Orvik::LoginModel::SetCacheFolder(engine.GetFolders().persistentData);
         models.Register(&Orvik::LoginModel::Instance());
         Orvik::PlayerDataManager::SetPersistentDataPath(engine.GetFolders().persistentData);
@@ -650,6 +653,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         models.Register(&Orvik::LocalUserInfoModel::Instance());
         models.Register(&Orvik::ConstantsModel::Instance());
         models.Register(&Orvik::DailyModel::Instance());
+        models.Register(&Orvik::ShopConstantsModel::Instance());
         Orvik::MiniGameModel::Instance().Configure(Orvik::Level::MiniGameDefaultSources());
         models.Register(&Orvik::MiniGameModel::Instance());
         models.Register(&Orvik::MailModel::Instance());
@@ -713,6 +717,22 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
             { callback(static_cast<Orvik::PayResult>(static_cast<int32_t>(result)), productId, cpOrderId, message); });
     };
     playerSeams.getUserSource = [] { Orvik::SDKAccount::Instance().GetUserSource(); };
+    // The shop catalogue describes the products; what a purchase grants is the server's.
+    playerSeams.findShopProduct = [](int32_t shopId) -> std::optional<Orvik::ShopConstantsHelp::ShopConstantData>
+    {
+        const auto* product = Orvik::ShopConstantsMgr::Instance().GetShopConstData(shopId);
+        if (product == nullptr) return std::nullopt;
+        return *product;
+    };
+    playerSeams.currentShops = []
+    {
+        std::vector<Orvik::ShopConstantsHelp::ShopConstantData> products;
+        for (const auto& [shopId, product] : Orvik::ShopConstantsMgr::Instance().getShops())
+            products.push_back(product);
+        return products;
+    };
+    Orvik::ShopConstantsMgr::Instance().requestProductDetail = [](const std::vector<std::string>& ids)
+    { Orvik::SDKAccount::Instance().RequestProductDetail(ids); };
     playerSeams.isAndroid = engine.Device().platform == Platform::RuntimePlatform::Android;
     playerSeams.isNetworkReachable = [&engine]
     { return engine.Device().reachability != Platform::NetworkReachability::NotReachable; };

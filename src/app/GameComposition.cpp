@@ -56,6 +56,7 @@
 #include "player/PlayerSeams.h"
 #include "shop/ShopConstantsMgr.h"
 #include "shop/ShopConstantsModel.h"
+#include "shop/notices/LocalNoticeComponent.h"
 #include "quest/QuestServices.h"
 #include "app/AutoPlay.h"
 #include "quest/tasks/TaskModel.h"
@@ -180,6 +181,16 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
                 return false;
             }
             ++i;
+        }
+        else if (a == "--notices")
+        {
+            // The desktop's notification service writes the reminders it is given to FILE.
+            if (i + 1 >= args.size() || args[i + 1].empty())
+            {
+                error = "--notices needs a FILE";
+                return false;
+            }
+            Orvik::LocalNoticeComponent::SetRecordFile(args[++i]);
         }
         else if (Orvik::App::ParseLoginOption(args, i, options.login, error))
         {
@@ -682,6 +693,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
             });
         // The town camera lives for the process; it finds the town scene's "Main Camera".
         custom.Camera = root.AddComponent<Orvik::CameraComponent>();
+        custom.LocalNotice = root.AddComponent<Orvik::LocalNoticeComponent>();
     };
     Orvik::GameMain::UGUI::RegisterIdentityWidgets();
     {

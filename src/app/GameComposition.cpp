@@ -57,6 +57,10 @@
 #include "shop/ShopConstantsMgr.h"
 #include "shop/ShopConstantsModel.h"
 #include "shop/notices/LocalNoticeComponent.h"
+#include "localserver/ServerModel.h"
+#include "player/sdk/editor/SDKAccount.h"
+#include "frame/time/WallClock.h"
+#include "player/PlayerEvents.h"
 #include "quest/QuestServices.h"
 #include "app/AutoPlay.h"
 #include "quest/tasks/TaskModel.h"
@@ -694,6 +698,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // The town camera lives for the process; it finds the town scene's "Main Camera".
         custom.Camera = root.AddComponent<Orvik::CameraComponent>();
         custom.LocalNotice = root.AddComponent<Orvik::LocalNoticeComponent>();
+        if (Platform::EventComponent* events = Orvik::Framework::HasEvent())
+            events->Subscribe(Orvik::UserInitFinishEventArgs::EventId,
+                              [](Platform::EventSender, const Platform::EventArgsBase&)
+                              { Orvik::UserInfoModel::Instance().SettlePendingOrders(); });
     };
     Orvik::GameMain::UGUI::RegisterIdentityWidgets();
     {
@@ -745,6 +753,37 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     };
     Orvik::ShopConstantsMgr::Instance().requestProductDetail = [](const std::vector<std::string>& ids)
     { Orvik::SDKAccount::Instance().RequestProductDetail(ids); };
+    // Paid orders live in the device's server state: pending before the store is asked,
+    // granted with the server's goods and marked in one save, settled at the next start.
+    playerSeams.orderPending = [](const Orvik::PlayerSeams::PendingOrder& o)
+    {
+        return Orvik::LocalServer::ServerModel::Instance().BeginOrder(
+            o.orderId, {o.shopId, o.isAddTemp, o.storeProductId, false});
+    };
+    playerSeams.orderDeliver = [](const std::string& orderId) -> std::optional<std::vector<Orvik::SingleArrayItemInfoRef>>
+    {
+        Orvik::LocalServerComponent* server = Orvik::Framework::HasLocalServer();
+        if (server == nullptr) return std::nullopt;
+        return Orvik::LocalServer::ServerModel::Instance().DeliverOrder(orderId, server->World(),
+                                                                        Orvik::WallClock::UnixMillisecondsNow());
+    };
+    playerSeams.orderClosed = [](const std::string& orderId)
+    { Orvik::LocalServer::ServerModel::Instance().CloseOrder(orderId); };
+    playerSeams.pendingOrders = []
+    {
+        std::vector<Orvik::PlayerSeams::PendingOrder> pending;
+        for (const auto& [id, order] : Orvik::LocalServer::ServerModel::Instance().PayOrders())
+            if (!order.Granted) pending.push_back({id, order.ShopId, order.IsAddTemp, order.StoreProductId});
+        return pending;
+    };
+    playerSeams.restorePayment = [](const Orvik::PayOrder& order, Orvik::PayCallback callback)
+    {
+        // Only the desktop store's stand-in can answer again; without it the order waits.
+        const auto fake = Channels::Editor::SDKAccount::FakePay();
+        if (!fake) return false;
+        callback(static_cast<Orvik::PayResult>(static_cast<int32_t>(*fake)), order.productId, order.cpOrderId, "");
+        return true;
+    };
     playerSeams.isAndroid = engine.Device().platform == Platform::RuntimePlatform::Android;
     playerSeams.isNetworkReachable = [&engine]
     { return engine.Device().reachability != Platform::NetworkReachability::NotReachable; };

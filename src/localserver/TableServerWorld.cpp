@@ -15,7 +15,11 @@
 #include "config/datatable/rows/DRRewardvideo.h"
 #include "config/datatable/rows/DRSensitivewordenglish.h"
 #include "config/datatable/rows/DRTask.h"
+#include "config/constants/ConstantsHelp.h"
+#include "config/datatable/DataTableExtension.h"
+#include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
+#include "platform/framework/ResourceComponent.h"
 #include "platform/core/Log.h"
 #include "platform/framework/DataTableComponent.h"
 
@@ -202,5 +206,26 @@ std::vector<std::pair<int32_t, int32_t>> TableServerWorld::TaskUnlockBots(int32_
             bots.emplace_back(3, row->Id());
         }
     return bots;
+}
+std::optional<ItemCells> TableServerWorld::ShopClaimItems(int32_t shopId) const
+{
+    static std::optional<ShopConstantsHelp::ShopConstantsConfig> s_Catalogue;
+    static bool s_Read = false;
+    if (!s_Read)
+    {
+        if (Platform::ResourceComponent* resources = Framework::HasResource())
+        {
+            std::string bytes;
+            s_Read = true;
+            if (resources->Resolver().ReadBytes(AssetUtility::GetJsonConfigAsset("Shop"), bytes))
+                s_Catalogue = ShopConstantsHelp::ParseShopConstantsJson(bytes);
+            if (!s_Catalogue) Platform::Log::Error("TableServerWorld: the product list \"Shop\" does not read; nothing is sold");
+        }
+    }
+    if (!s_Catalogue || !s_Catalogue->shop) return std::nullopt;
+    for (const auto& product : *s_Catalogue->shop)
+        if (product.shopId == shopId)
+            return DataTableExtension::ParseSingleArrayItemInfoRef(product.claimItem).value_or(ItemCells{});
+    return std::nullopt;
 }
 } // namespace Orvik::LocalServer

@@ -16,6 +16,9 @@ public:
     std::vector<GoodsRow> Goods() const override;
     std::vector<RewardvideoRow> Rewardvideos() const override;
     std::optional<ItemCells> GiftReward(int32_t id) const override;
+    // The server's own product list: the shipped catalogue, never the downloaded copy the
+    // player's folder holds, so an edited cache can not change what a purchase grants.
+    std::optional<ItemCells> ShopClaimItems(int32_t shopId) const override;
     std::vector<std::string> BlockedWords() const override;
     std::vector<ActivityRow> Activities() const override;
     std::vector<LevelactivityrewardsRow> Levelactivityrewards() const override;

@@ -241,6 +241,30 @@ TEST(GameServerTest, MethodsWithoutARuleGetACodeAndChangeNothing)
     EXPECT_EQ(server->Store().CountAnswers(), answers);
 }
 
+TEST(GameServerTest, EveryOrderGetsItsOwnIdAndABadProductIsRefused)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    Orvik::Communication::OrderRequestBean order;
+    order.ShopId = 7;
+    auto first = client.Call("order", Typed(order));
+    auto second = client.Call("order", Typed(order));
+    ASSERT_EQ(first.first, 0);
+    ASSERT_EQ(second.first, 0);
+    const auto* a = static_cast<const Orvik::Communication::OrderResponseBean*>(first.second.data.get());
+    const auto* b = static_cast<const Orvik::Communication::OrderResponseBean*>(second.second.data.get());
+    ASSERT_TRUE(a && b && a->OrederId && b->OrederId);
+    EXPECT_FALSE(a->OrederId->empty());
+    EXPECT_NE(*a->OrederId, *b->OrederId);
+    order.ShopId = 0;
+    EXPECT_NE(client.Call("order", Typed(order)).first, 0);
+    Orvik::Communication::PayFailedRequestBean failed;
+    failed.OrderId = *a->OrederId;
+    EXPECT_EQ(client.Call("payFailed", Typed(failed)).first, 0);
+}
+
 TEST(GameServerTest, TheMailboxIsTheServersOwnAndAReadGrantsItsRecordOnce)
 {
     namespace Comm = Orvik::Communication;

@@ -57,6 +57,7 @@
 #include "shop/ShopConstantsMgr.h"
 #include "shop/ShopConstantsModel.h"
 #include "shop/notices/LocalNoticeComponent.h"
+#include "shop/PurchasePanels.h"
 #include "localserver/ServerModel.h"
 #include "player/sdk/editor/SDKAccount.h"
 #include "frame/time/WallClock.h"
@@ -679,6 +680,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     {
         WireUi(engine, root, custom);
         Orvik::RegisterMailSettingPanels();
+        Orvik::RegisterShopPanels();
         WireWidgetSeams(engine);
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;

@@ -40,6 +40,7 @@ public:
     bool IsShowAll() const { return isShowAll; }
     void ShowAll();
     int32_t NowBuyId() const { return nowBuyId; }
+    bool IsBuying() const { return m_Buying; }
 
 private:
     void BuildList();

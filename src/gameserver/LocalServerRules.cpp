@@ -209,9 +209,18 @@ RuleAnswer LocalServerRules::Gm(const TypedRequest& request, ServerModel& model,
         std::optional<LocalServer::GoodsRow> goods;
         for (const LocalServer::GoodsRow& row : m_World->Goods())
             if (row.Id == a) goods = row;
-        if (!goods) return {Codes::ConfigError, {}};
-        for (const auto& cell : goods->Item)
-            model.AddItem(cell, context.nowMs);
+        if (goods)
+            for (const auto& cell : goods->Item)
+                model.AddItem(cell, context.nowMs);
+        else
+        {
+            // A shop product's row id: the server's own product list decides the goods.
+            const std::optional<int32_t> shopId = m_World->ShopIdOfProductRow(a);
+            const auto claims = shopId ? m_World->ShopClaimItems(*shopId) : std::nullopt;
+            if (!claims) return {Codes::ConfigError, {}};
+            for (const auto& cell : *claims)
+                model.AddItem(cell, context.nowMs);
+        }
     }
     else if (cmd == "addMail")
     {

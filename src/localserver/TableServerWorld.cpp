@@ -207,7 +207,10 @@ std::vector<std::pair<int32_t, int32_t>> TableServerWorld::TaskUnlockBots(int32_
         }
     return bots;
 }
-std::optional<ItemCells> TableServerWorld::ShopClaimItems(int32_t shopId) const
+namespace
+{
+// The server's product list, read once from the shipped catalogue.
+const std::optional<ShopConstantsHelp::ShopConstantsConfig>& ServerCatalogue()
 {
     static std::optional<ShopConstantsHelp::ShopConstantsConfig> s_Catalogue;
     static bool s_Read = false;
@@ -222,6 +225,22 @@ std::optional<ItemCells> TableServerWorld::ShopClaimItems(int32_t shopId) const
             if (!s_Catalogue) Platform::Log::Error("TableServerWorld: the product list \"Shop\" does not read; nothing is sold");
         }
     }
+    return s_Catalogue;
+}
+} // namespace
+
+std::optional<int32_t> TableServerWorld::ShopIdOfProductRow(int32_t rowId) const
+{
+    const auto& catalogue = ServerCatalogue();
+    if (!catalogue || !catalogue->shop) return std::nullopt;
+    for (const auto& product : *catalogue->shop)
+        if (product.id == rowId) return product.shopId;
+    return std::nullopt;
+}
+
+std::optional<ItemCells> TableServerWorld::ShopClaimItems(int32_t shopId) const
+{
+    const auto& s_Catalogue = ServerCatalogue();
     if (!s_Catalogue || !s_Catalogue->shop) return std::nullopt;
     for (const auto& product : *s_Catalogue->shop)
         if (product.shopId == shopId)

@@ -230,6 +230,19 @@ TEST(GameServerTest, GrantsComeFromTheGoodsTableNotTheRequest)
     EXPECT_EQ(client.Init().User->Coin, 500 - 400);
 }
 
+TEST(GameServerTest, ATestPaymentOfAShopProductGrantsTheServersProductList)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    const int32_t before = client.Init().User->Coin;
+    // Row 1 of the shipped product list is shop id 101, 1000 coins.
+    EXPECT_EQ(client.Gm("payTest", {"1"}), 0);
+    EXPECT_EQ(client.Init().User->Coin, before + 1000);
+    EXPECT_EQ(client.Gm("payTest", {"999"}), Codes::ConfigError);
+}
+
 TEST(GameServerTest, MethodsWithoutARuleGetACodeAndChangeNothing)
 {
     auto server = MemoryServer();

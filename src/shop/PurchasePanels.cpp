@@ -231,12 +231,9 @@ void IceBagsPanelPresenter::BuyBtnClick()
                                                             true, std::nullopt);
     try
     {
-        AnalyticsProperties p = {{"action", "clickProduct"},
-                                 {"type", data.type},
-                                 {"name", data.name},
-                                 {"engage_scence", "TevanaHeadline_Main"},
-                                 {"id", data.shopId},
-                                 {"price", data.price}};
+        AnalyticsProperties p = {{"action", "clickProduct"}, {"type", data.type},
+                                 {"name", data.name},        {"engage_scence", "TevanaHeadline_Main"},
+                                 {"id", data.shopId},        {"price", data.price}};
         Analytics::Track("g_shop", p);
     }
     catch (const std::exception& e)

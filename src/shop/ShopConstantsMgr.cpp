@@ -51,7 +51,8 @@ void ShopConstantsMgr::LoadDefaults()
     }
     if (!text)
     {
-        Platform::Log::Error("The default shop catalogue \"Shop\" could not be read; the shop is empty until a download");
+        Platform::Log::Error(
+            "The default shop catalogue \"Shop\" could not be read; the shop is empty until a download");
         return;
     }
     auto config = ShopConstantsHelp::ParseShopConstantsJson(*text);
@@ -178,8 +179,7 @@ int32_t ShopConstantsMgr::GetProductIDByID(const std::string& productId) const
     return 0;
 }
 
-void ShopConstantsMgr::OnGetProductDetail(bool success,
-                                          const std::vector<Channels::Interface::ProductDetail>& details)
+void ShopConstantsMgr::OnGetProductDetail(bool success, const std::vector<Channels::Interface::ProductDetail>& details)
 {
     if (!success)
     {

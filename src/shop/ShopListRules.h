@@ -14,10 +14,10 @@ namespace Orvik
 {
 enum class ShopEntryKind
 {
-    Coin,      // GoldItem
-    Limited,   // Spree1
-    OneTime,   // Spree showing Frame2
-    Regular,   // Spree showing Frame1
+    Coin,    // GoldItem
+    Limited, // Spree1
+    OneTime, // Spree showing Frame2
+    Regular, // Spree showing Frame1
     MoreOffers,
 };
 
@@ -33,9 +33,9 @@ struct ShopEntry
 
 struct ShopListFacts
 {
-    bool review = false;   // the store review build lists coin packs only
-    bool haveBuy = false;  // the player has a purchase record
-    bool showAll = false;  // the player asked for more offers
+    bool review = false;  // the store review build lists coin packs only
+    bool haveBuy = false; // the player has a purchase record
+    bool showAll = false; // the player asked for more offers
     std::function<bool(int32_t shopId)> isBought;
     // The end of a time-limited pack's window; none when the pack is not listed now.
     std::function<std::optional<int64_t>(const ShopConstantsHelp::ShopConstantData&)> limitedWindowEnd;

@@ -121,8 +121,7 @@ void ShopPanelPresenter::BuildList()
     const int64_t nowMs = WallClock::UnixMillisecondsNow();
     facts.limitedWindowEnd = [&user, nowMs](const ShopConstantsHelp::ShopConstantData& p)
     {
-        const std::optional<int64_t> passed =
-            p.activeCondition == -1 ? std::nullopt : PassLevelMs(p.activeCondition);
+        const std::optional<int64_t> passed = p.activeCondition == -1 ? std::nullopt : PassLevelMs(p.activeCondition);
         return LimitedWindowEnd(p, nowMs, passed, user.TopLevel, user.IsBuyPropById(p.shopId));
     };
     std::vector<const ShopConstantsHelp::ShopConstantData*> rows;
@@ -137,11 +136,19 @@ void ShopPanelPresenter::BuildList()
         Platform::Component* source = nullptr;
         switch (entry.kind)
         {
-        case ShopEntryKind::Coin: source = uiView->GoldItem; break;
-        case ShopEntryKind::Limited: source = uiView->Spree1; break;
+        case ShopEntryKind::Coin:
+            source = uiView->GoldItem;
+            break;
+        case ShopEntryKind::Limited:
+            source = uiView->Spree1;
+            break;
         case ShopEntryKind::OneTime:
-        case ShopEntryKind::Regular: source = uiView->Spree; break;
-        case ShopEntryKind::MoreOffers: source = uiView->MoreOffers; break;
+        case ShopEntryKind::Regular:
+            source = uiView->Spree;
+            break;
+        case ShopEntryKind::MoreOffers:
+            source = uiView->MoreOffers;
+            break;
         }
         if (source == nullptr || source->Object() == nullptr) continue;
         Platform::SceneObject* copy = content->GetEngine().Instantiate(*source->Object(), content, false);
@@ -162,7 +169,7 @@ void ShopPanelPresenter::BuildList()
             if (row.shopId == entry.shopId) product = &row;
         if (product == nullptr) continue;
         copy->SetName(entry.kind == ShopEntryKind::Coin ? "Gold_" + std::to_string(product->id)
-                                                         : std::to_string(product->id));
+                                                        : std::to_string(product->id));
         if (entry.kind == ShopEntryKind::Coin)
             FillCoin(*copy, *product);
         else
@@ -177,7 +184,8 @@ void ShopPanelPresenter::FillCoin(Platform::SceneObject& copy, const ShopConstan
     const SingleArrayItemInfoRefList cells = ShopConstantsMgr::getClaimItem(product);
     SetText(item->Price, cells && !cells->empty() ? std::to_string((*cells)[0].num) : std::string("0"));
     const int32_t shopId = product.shopId;
-    Wire(item->BuyBtn, ShopConstantsMgr::Instance().GetCurrencyPriceByShopID(shopId), [this, shopId]
+    Wire(item->BuyBtn, ShopConstantsMgr::Instance().GetCurrencyPriceByShopID(shopId),
+         [this, shopId]
          {
              PlaySound(ClickSound);
              BuyShop(shopId);
@@ -254,7 +262,8 @@ void ShopPanelPresenter::FillPack(Platform::SceneObject& copy, const ShopConstan
     Show(item->Frame2, entry.kind == ShopEntryKind::OneTime);
     SetText(item->Des, Localized(product.description));
     SetText(item->Des2, Localized(product.description));
-    const bool lives = cells && std::any_of(cells->begin(), cells->end(), [](const auto& c) { return c.itemId == 2001; });
+    const bool lives =
+        cells && std::any_of(cells->begin(), cells->end(), [](const auto& c) { return c.itemId == 2001; });
     Show(item->ItemContent1, lives);
     Show(item->clock2, lives);
     Show(item->ItemContent2, !lives);
@@ -289,11 +298,8 @@ void ShopPanelPresenter::BuyShop(int32_t shopId)
         m_Buying = true;
         if (uiView != nullptr) Show(uiView->LoadingPanel, true);
     }
-    TrackShop({{"action", "clickProduct"},
-               {"type", data.type},
-               {"name", data.name},
-               {"id", shopId},
-               {"price", data.price}});
+    TrackShop(
+        {{"action", "clickProduct"}, {"type", data.type}, {"name", data.name}, {"id", shopId}, {"price", data.price}});
 }
 
 void ShopPanelPresenter::BuyOver(Platform::EventSender, const Platform::EventArgsBase& e)

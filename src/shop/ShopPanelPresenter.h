@@ -45,7 +45,8 @@ public:
 private:
     void BuildList();
     void FillCoin(Platform::SceneObject& copy, const ShopConstantsHelp::ShopConstantData& product);
-    void FillPack(Platform::SceneObject& copy, const ShopConstantsHelp::ShopConstantData& product, const ShopEntry& entry);
+    void FillPack(Platform::SceneObject& copy, const ShopConstantsHelp::ShopConstantData& product,
+                  const ShopEntry& entry);
     void AddIcon(Platform::SceneObject* list, int32_t itemId, const std::string& num, bool infinite);
     void ShowResult(int32_t code);
 

@@ -114,9 +114,7 @@ TEST_F(ShopConstantsTest, BadBodiesKeepTheLastGoodCache)
     ASSERT_TRUE(ShopConstantsModel::Instance().WriteCache(good));
     const std::string before = ReadFile(ShopConstantsModel::FilePath());
     const std::vector<std::string> bad = {
-        "not base64 !!",
-        Base64Helper::Encode("\x93\x01\x02\x03"),
-        Base64Helper::Encode("garbage"),
+        "not base64 !!", Base64Helper::Encode("\x93\x01\x02\x03"), Base64Helper::Encode("garbage"),
         Body(Catalogue(5, {Product(101, 1.0f), Product(101, 2.0f)})), // a repeated shop id
     };
     for (const std::string& body : bad)
@@ -240,5 +238,6 @@ TEST_F(ShopConstantsTest, LookupsFallBackToDefaultsAndLogoutReloads)
 TEST(RemakeDataTest, SixKeysInOrder)
 {
     RemakeData remark{1700000000123, 2, 1, 141, 3, 77};
-    EXPECT_EQ(remark.ToJson(), R"({"reqTime":1700000000123,"index":2,"scene":1,"shopId":141,"cycle":3,"activityId":77})");
+    EXPECT_EQ(remark.ToJson(),
+              R"({"reqTime":1700000000123,"index":2,"scene":1,"shopId":141,"cycle":3,"activityId":77})");
 }

@@ -44,8 +44,8 @@ int64_t LocalMs(int y, int mo, int d, int h = 0)
 
 TEST(ShopListRulesTest, WhichProductsAreListedAndWithWhichEnterIndex)
 {
-    const std::vector<ShopConstantData> rows = {Row(121, 1), Row(114, 2),    Row(111, 3),    Row(112, 3),
-                                                Row(101, 0), Row(102, 0),    Row(103, 0),    Row(127, 3, 1),
+    const std::vector<ShopConstantData> rows = {Row(121, 1),       Row(114, 2), Row(111, 3), Row(112, 3),
+                                                Row(101, 0),       Row(102, 0), Row(103, 0), Row(127, 3, 1),
                                                 Row(131, 3, 0, 0), Row(199, 7)};
     struct Case
     {
@@ -80,7 +80,9 @@ TEST(ShopListRulesTest, WhichProductsAreListedAndWithWhichEnterIndex)
           {K::Coin, 101, 3, 0},
           {K::Coin, 102, 4, 0},
           {K::MoreOffers, 0, 5, 0}}},
-        {"review: coin packs only, full list", review, {{K::Coin, 101, 5, 0}, {K::Coin, 102, 6, 0}, {K::Coin, 103, 7, 0}}},
+        {"review: coin packs only, full list",
+         review,
+         {{K::Coin, 101, 5, 0}, {K::Coin, 102, 6, 0}, {K::Coin, 103, 7, 0}}},
         {"a bought one-time pack is gone, its row still counts",
          boughtOnce,
          {{K::Limited, 121, 1, 0},
@@ -147,7 +149,7 @@ TEST(ShopListRulesTest, CounterAndCountdownTexts)
     EXPECT_EQ(CoinCounterText(99999999), "99999999");
     EXPECT_EQ(CoinCounterText(100000000), "100M+");
     const std::tuple<int64_t, bool, const char*> cases[] = {
-        {59, true, "00:59"},  {3599, true, "59:59"}, {3600, true, "01:00:00"},
+        {59, true, "00:59"},     {3599, true, "59:59"},   {3600, true, "01:00:00"},
         {59, false, "00:00:59"}, {-5, false, "00:00:00"}, {100 * 3600 + 61, false, "100:01:01"}};
     for (const auto& [seconds, shortForm, expect] : cases)
         EXPECT_EQ(CountdownText(seconds, shortForm), expect) << seconds;

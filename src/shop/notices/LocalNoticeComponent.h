@@ -18,8 +18,7 @@ public:
     static constexpr const char* ChannelId1 = "Local_Notice1";
     static constexpr const char* ChannelId2 = "Local_Notice2";
 
-    explicit LocalNoticeCenter(std::unique_ptr<INoticePlatform> platform,
-                               LocalNoticePushControl::Sources sources = {});
+    explicit LocalNoticeCenter(std::unique_ptr<INoticePlatform> platform, LocalNoticePushControl::Sources sources = {});
     void Initial();
     void Tick(float dt);
     void Destroy();

@@ -83,7 +83,8 @@ LocalNoticePushControl::LocalNoticePushControl(INoticePlatform& platform, Source
             return settings != nullptr && settings->GetBool(Constant::Setting::NotificationVolume, false);
         };
     if (!m_Sources.openGamePoint)
-        m_Sources.openGamePoint = [] { return SDKAccount::HasInstance() && SDKAccount::Instance().GetOpenGamePointStatus(); };
+        m_Sources.openGamePoint = []
+        { return SDKAccount::HasInstance() && SDKAccount::Instance().GetOpenGamePointStatus(); };
     if (!m_Sources.track)
         m_Sources.track = [](const std::string& push, const std::string& type, const std::string& ios)
         {

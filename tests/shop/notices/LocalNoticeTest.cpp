@@ -111,8 +111,7 @@ TEST(LocalNoticeTest, ABadWeekdayOrTimeNeverCrashesTheScheduler)
 
 TEST(LocalNoticeTest, APassSchedulesEachConditionOnItsChannelWithItsIntent)
 {
-    Harness h({Row(1, 1, 86400), Row(2, 2), Row(3, 3, 0, 1, "20", "monday"), Row(4, 1, 60, 0, "", "", 0),
-               Row(6, 9)},
+    Harness h({Row(1, 1, 86400), Row(2, 2), Row(3, 3, 0, 1, "20", "monday"), Row(4, 1, 60, 0, "", "", 0), Row(6, 9)},
               Local(28, 10));
     h.fullMs = 90'500;
     h.Load();
@@ -173,7 +172,8 @@ TEST(LocalNoticeTest, AnEmptyOrMissingTableIsRetriedAndSchedulesNothing)
 
 TEST(LocalNoticeTest, TheRecordFileHoldsOneJsonLinePerOperation)
 {
-    const auto file = std::filesystem::temp_directory_path() / ("orvik_notices_" + std::to_string(::getpid()) + ".jsonl");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("orvik_notices_" + std::to_string(::getpid()) + ".jsonl");
     {
         RecordingNoticePlatform platform(file);
         AndroidNoticeChannel a("Local_Notice1", "Game Channel", "Generic notifications");

@@ -131,6 +131,9 @@ int main(int argc, char** argv)
     product.googleplayid = "coins_1";
     shop.shop = std::vector<ShopConstantsHelp::ShopConstantData>{product};
     Seed("fuzz_msgpack_records", "shop", std::string(1, '\x01') + ShopConstantsHelp::EncodeShopConstantsMsgPack(shop));
+    Seed("fuzz_shop_catalogue", "ShopConstantsCache.dat",
+         Base64Helper::Encode(ShopConstantsHelp::EncodeShopConstantsMsgPack(shop)));
+    Seed("fuzz_shop_catalogue", "Shop.json", ReadAll(configs / "Shop.json"));
     Seed(
         "fuzz_ab_reply", "reply.json",
         R"({"regionId":3,"groups":[1,2],"abTestIds":[7],"curAbTestNames":["a"],"curGroupNames":["g"],"newAbTestName":[]})");

@@ -59,6 +59,14 @@
 #include "player/NameStyleModel.h"
 #include "player/PlayerDataManager.h"
 #include "player/PlayerSeams.h"
+#include "shop/ShopConstantsMgr.h"
+#include "shop/ShopConstantsModel.h"
+#include "shop/notices/LocalNoticeComponent.h"
+#include "shop/PurchasePanels.h"
+#include "localserver/ServerModel.h"
+#include "player/sdk/editor/SDKAccount.h"
+#include "frame/time/WallClock.h"
+#include "player/PlayerEvents.h"
 #include "quest/QuestServices.h"
 #include "app/AutoPlay.h"
 #include "quest/tasks/TaskModel.h"
@@ -190,6 +198,16 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
                 return false;
             }
             ++i;
+        }
+        else if (a == "--notices")
+        {
+            // The desktop's notification service writes the reminders it is given to FILE.
+            if (i + 1 >= args.size() || args[i + 1].empty())
+            {
+                error = "--notices needs a FILE";
+                return false;
+            }
+            Orvik::LocalNoticeComponent::SetRecordFile(args[++i]);
         }
         else if (Orvik::App::ParseLoginOption(args, i, options.login, error))
         {
@@ -675,6 +693,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     {
         // Here, not at composition: the data folder is known only once the engine has started.
         Orvik::ConstantsModel::SetCacheFolder(engine.GetFolders().persistentData);
+        Orvik::ShopConstantsModel::SetCacheFolder(engine.GetFolders().persistentData);
         Orvik::LoginModel::SetCacheFolder(engine.GetFolders().persistentData);
         models.Register(&Orvik::LoginModel::Instance());
         Orvik::PlayerDataManager::SetPersistentDataPath(engine.GetFolders().persistentData);
@@ -687,6 +706,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         models.Register(&Orvik::LocalUserInfoModel::Instance());
         models.Register(&Orvik::ConstantsModel::Instance());
         models.Register(&Orvik::DailyModel::Instance());
+        models.Register(&Orvik::ShopConstantsModel::Instance());
         Orvik::MiniGameModel::Instance().Configure(Orvik::Level::MiniGameDefaultSources());
         models.Register(&Orvik::MiniGameModel::Instance());
         models.Register(&Orvik::MailModel::Instance());
@@ -698,6 +718,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         WireUi(engine, root, custom);
         Orvik::RegisterMailSettingPanels();
         Orvik::App::AddAdComponent(root, custom);
+        Orvik::RegisterShopPanels();
         WireWidgetSeams(engine);
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
@@ -717,6 +738,11 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
             });
         // The town camera lives for the process; it finds the town scene's "Main Camera".
         custom.Camera = root.AddComponent<Orvik::CameraComponent>();
+        custom.LocalNotice = root.AddComponent<Orvik::LocalNoticeComponent>();
+        if (Platform::EventComponent* events = Orvik::Framework::HasEvent())
+            events->Subscribe(Orvik::UserInitFinishEventArgs::EventId,
+                              [](Platform::EventSender, const Platform::EventArgsBase&)
+                              { Orvik::UserInfoModel::Instance().SettlePendingOrders(); });
     };
     Orvik::GameMain::UGUI::RegisterIdentityWidgets();
     {
@@ -757,6 +783,53 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
             { callback(static_cast<Orvik::PayResult>(static_cast<int32_t>(result)), productId, cpOrderId, message); });
     };
     playerSeams.getUserSource = [] { Orvik::SDKAccount::Instance().GetUserSource(); };
+    // The shop catalogue describes the products; what a purchase grants is the server's.
+    playerSeams.findShopProduct = [](int32_t shopId) -> std::optional<Orvik::ShopConstantsHelp::ShopConstantData>
+    {
+        const auto* product = Orvik::ShopConstantsMgr::Instance().GetShopConstData(shopId);
+        if (product == nullptr) return std::nullopt;
+        return *product;
+    };
+    playerSeams.currentShops = []
+    {
+        std::vector<Orvik::ShopConstantsHelp::ShopConstantData> products;
+        for (const auto& [shopId, product] : Orvik::ShopConstantsMgr::Instance().getShops())
+            products.push_back(product);
+        return products;
+    };
+    Orvik::ShopConstantsMgr::Instance().requestProductDetail = [](const std::vector<std::string>& ids)
+    { Orvik::SDKAccount::Instance().RequestProductDetail(ids); };
+    // Paid orders live in the device's server state: pending before the store is asked,
+    // granted with the server's goods and marked in one save, settled at the next start.
+    playerSeams.orderPending = [](const Orvik::PlayerSeams::PendingOrder& o)
+    {
+        return Orvik::LocalServer::ServerModel::Instance().BeginOrder(
+            o.orderId, {o.shopId, o.isAddTemp, o.storeProductId, false});
+    };
+    playerSeams.orderDeliver = [](const std::string& orderId) -> std::optional<std::vector<Orvik::SingleArrayItemInfoRef>>
+    {
+        Orvik::LocalServerComponent* server = Orvik::Framework::HasLocalServer();
+        if (server == nullptr) return std::nullopt;
+        return Orvik::LocalServer::ServerModel::Instance().DeliverOrder(orderId, server->World(),
+                                                                        Orvik::WallClock::UnixMillisecondsNow());
+    };
+    playerSeams.orderClosed = [](const std::string& orderId)
+    { Orvik::LocalServer::ServerModel::Instance().CloseOrder(orderId); };
+    playerSeams.pendingOrders = []
+    {
+        std::vector<Orvik::PlayerSeams::PendingOrder> pending;
+        for (const auto& [id, order] : Orvik::LocalServer::ServerModel::Instance().PayOrders())
+            if (!order.Granted) pending.push_back({id, order.ShopId, order.IsAddTemp, order.StoreProductId});
+        return pending;
+    };
+    playerSeams.restorePayment = [](const Orvik::PayOrder& order, Orvik::PayCallback callback)
+    {
+        // Only the desktop store's stand-in can answer again; without it the order waits.
+        const auto fake = Channels::Editor::SDKAccount::FakePay();
+        if (!fake) return false;
+        callback(static_cast<Orvik::PayResult>(static_cast<int32_t>(*fake)), order.productId, order.cpOrderId, "");
+        return true;
+    };
     playerSeams.isAndroid = engine.Device().platform == Platform::RuntimePlatform::Android;
     playerSeams.isNetworkReachable = [&engine]
     { return engine.Device().reachability != Platform::NetworkReachability::NotReachable; };

@@ -23,6 +23,8 @@
 #include "player/login/SDKLoginManager.h"
 #include "player/login/SyncManager.h"
 #include "player/sdk/SDKAccount.h"
+#include "player/sdk/editor/SDKAccount.h"
+#include "shop/ShopConstantsMgr.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "ui/core/UGUIComponent.h"
@@ -48,7 +50,10 @@ public:
     {
         SDKLoginManager::Instance().OnGetUserSource(userSource);
     }
-    void OnGetProductDetail(bool, const std::vector<Channels::Interface::ProductDetail>&) override {}
+    void OnGetProductDetail(bool success, const std::vector<Channels::Interface::ProductDetail>& details) override
+    {
+        ShopConstantsMgr::Instance().OnGetProductDetail(success, details);
+    }
 };
 
 // The facade is made on first use, once the engine runs.
@@ -67,6 +72,16 @@ bool ParseLoginOption(const std::vector<std::string>& args, size_t& i, LoginOpti
     if (a == "--login")
     {
         options.report = true;
+        return true;
+    }
+    if (a == "--fake-pay")
+    {
+        if (i + 1 >= args.size() || !Channels::Editor::SDKAccount::ParseFakePay(args[i + 1]))
+        {
+            error = "--fake-pay needs success, failed, cancelled or unknown";
+            return true;
+        }
+        options.fakePay = args[++i];
         return true;
     }
     if (a == "--offline")
@@ -96,6 +111,8 @@ void WireLogin(Platform::Engine& engine, const LoginOptions& options)
     menu.quit = [&engine](int) { engine.RequestQuit(); };
     ProcedureMenu::Options = menu;
 
+    // The desktop store's stand-in answers every payment the same way.
+    Channels::Editor::SDKAccount::SetFakePay(Channels::Editor::SDKAccount::ParseFakePay(options.fakePay));
     LoginServices services = LoginServices::Current();
     services.offline = options.offline;
     services.isDeveloperMode = [&engine] { return engine.IsDeveloperMode(); };
@@ -104,6 +121,8 @@ void WireLogin(Platform::Engine& engine, const LoginOptions& options)
     {
         ConstantsMgr::Instance().CancelInit();
         ConstantsMgr::Instance().OfflineInit();
+        ShopConstantsMgr::Instance().Clear();
+        ShopConstantsMgr::Instance().OfflineInit();
     };
     services.config.isInReview = [] { return ConstantsMgr::Instance().IsInReview(); };
     services.config.abTestOfflineInit = [](std::function<void()> finish)
@@ -218,6 +237,9 @@ void WireLoginHost(Platform::Engine& engine, CommunicationHost& host, const Logi
     {
         ConstantsMgr::Instance().Clean();
         ConstantsMgr::Instance().Init(host);
+        // Every login downloads its own catalogue (a second account must not keep the first's).
+        ShopConstantsMgr::Instance().Clear();
+        ShopConstantsMgr::Instance().Init([&host](Platform::RoutineStep step) { host.StartRoutine(std::move(step)); });
     };
     services.config.abTestInit = [&host] { ABTestMgr::Instance().AbVersionInit(host); };
 }

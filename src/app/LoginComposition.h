@@ -21,6 +21,7 @@ struct LoginOptions
     bool report = false;  // --login
     bool offline = false; // --offline
     std::string server;   // --server URL ("" keeps the build's addresses)
+    std::string fakePay;  // --fake-pay success|failed|cancelled|unknown ("" none)
 };
 
 // True when args[i] is one of the login options (i steps over a value); a bad value sets error.

@@ -18,6 +18,7 @@
 #include "ui/widgets/CommonRewardPresenter.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
 #include "ui/widgets/TipPanelUIPresenter.h"
+#include "shop/ShopConstantsMgr.h"
 
 #include <nlohmann/json.hpp>
 
@@ -218,6 +219,11 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     // The error pop-up takes "message"; the mail window shows the sample mailbox (or the
     // mail of "rewards" alone) when the mailbox is empty.
     if (name == UIName::ErrorCodePanel) return text("message", "error_code_title");
+    // The shop screens list the shipped catalogue (and the cached one) without a login; the
+    // failure panel takes "title" and "content".
+    if (name == UIName::ShopPanel || name == UIName::IceBagsPanel) ShopConstantsMgr::Instance().OfflineInit();
+    if (name == UIName::PayFailedPanel)
+        return std::vector<std::string>{text("title", "Purchase Failed"), text("content", "Please try again.")};
     if (name == UIName::MailMainUI && MailModel::Instance().GetMailCount() == 0)
     {
         if (data.is_object() && data.contains("rewards"))

@@ -1,5 +1,7 @@
 #include "gameserver/LocalServerRules.h"
 
+#include <fmt/format.h>
+
 #include "gameserver/GameServerCodes.h"
 #include "localserver/LocalServerMessage.h"
 #include "localserver/ServerModelJson.h"
@@ -117,6 +119,20 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
         answer = Gm(request, model, context);
     else if (method == "mailList" || method == "mailDetail")
         answer = Mail(method, request, model);
+    else if (method == "order")
+    {
+        // An order id per request; what a paid order grants is the server's product list's.
+        if (request.type != typeid(Communication::OrderRequestBean) || !request.data) return RuleAnswer{Codes::LogicError, {}};
+        const auto& order = static_cast<const Communication::OrderRequestBean&>(*request.data);
+        if (order.ShopId <= 0) return RuleAnswer{Codes::LogicError, {}};
+        static int64_t s_Serial = 0;
+        auto response = std::make_shared<Communication::OrderResponseBean>();
+        response->OrederId = fmt::format("{0}-{1}-{2}-{3}", context.playerId, order.ShopId, context.nowMs, ++s_Serial);
+        return RuleAnswer{0, TypedResponse{response, typeid(Communication::OrderResponseBean)}};
+    }
+    else if (method == "payFailed")
+        return RuleAnswer{0, TypedResponse{std::make_shared<Communication::PayFailedResponseBean>(),
+                                           typeid(Communication::PayFailedResponseBean)}};
     else if (LocalServer::HasMessageHandler(method))
     {
         LocalServer::MessageContext messageContext{model, *m_World, context.nowMs};
@@ -193,9 +209,18 @@ RuleAnswer LocalServerRules::Gm(const TypedRequest& request, ServerModel& model,
         std::optional<LocalServer::GoodsRow> goods;
         for (const LocalServer::GoodsRow& row : m_World->Goods())
             if (row.Id == a) goods = row;
-        if (!goods) return {Codes::ConfigError, {}};
-        for (const auto& cell : goods->Item)
-            model.AddItem(cell, context.nowMs);
+        if (goods)
+            for (const auto& cell : goods->Item)
+                model.AddItem(cell, context.nowMs);
+        else
+        {
+            // A shop product's row id: the server's own product list decides the goods.
+            const std::optional<int32_t> shopId = m_World->ShopIdOfProductRow(a);
+            const auto claims = shopId ? m_World->ShopClaimItems(*shopId) : std::nullopt;
+            if (!claims) return {Codes::ConfigError, {}};
+            for (const auto& cell : *claims)
+                model.AddItem(cell, context.nowMs);
+        }
     }
     else if (cmd == "addMail")
     {

@@ -3,7 +3,10 @@
 #include "gameserver/LocalServerRules.h"
 #include "gameserver/StandaloneTables.h"
 #include "localserver/TableServerWorld.h"
+#include "config/constants/ConstantsHelp.h"
+#include "config/datatable/DataTableExtension.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Folders.h"
 
 namespace Orvik::GameServer
 {
@@ -14,6 +17,26 @@ class StandInWorld final : public LocalServer::TableServerWorld
 {
 public:
     std::unique_ptr<StandaloneTables> tables; // none: the game's loaded tables
+    // The product list beside the tables ("<tables>/../Assets/GameMain/Configs/Shop.json");
+    // none: the game's shipped catalogue.
+    std::optional<ShopConstantsHelp::ShopConstantsConfig> catalogue;
+
+    std::optional<LocalServer::ItemCells> ShopClaimItems(int32_t shopId) const override
+    {
+        if (!catalogue) return TableServerWorld::ShopClaimItems(shopId);
+        for (const auto& product : catalogue->shop.value_or(std::vector<ShopConstantsHelp::ShopConstantData>{}))
+            if (product.shopId == shopId)
+                return DataTableExtension::ParseSingleArrayItemInfoRef(product.claimItem)
+                    .value_or(LocalServer::ItemCells{});
+        return std::nullopt;
+    }
+    std::optional<int32_t> ShopIdOfProductRow(int32_t rowId) const override
+    {
+        if (!catalogue) return TableServerWorld::ShopIdOfProductRow(rowId);
+        for (const auto& product : catalogue->shop.value_or(std::vector<ShopConstantsHelp::ShopConstantData>{}))
+            if (product.id == rowId) return product.shopId;
+        return std::nullopt;
+    }
 };
 } // namespace
 
@@ -39,6 +62,14 @@ std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::st
         if (world->tables->Load(settings.tablesFolder) == 0)
             Platform::Log::Warning("Game server: no tables under {0}; rows read as empty",
                                    settings.tablesFolder.string());
+        const auto shopFile = settings.tablesFolder / ".." / "Assets" / "GameMain" / "Configs" / "Shop.json";
+        std::string text;
+        if (Platform::ReadWholeFile(shopFile, text))
+        {
+            world->catalogue = ShopConstantsHelp::ParseShopConstantsJson(text);
+            if (!world->catalogue)
+                Platform::Log::Error("Game server: {0} is not a product list; nothing is sold", shopFile.string());
+        }
     }
     GameServerSettings serverSettings;
     serverSettings.env = settings.env;

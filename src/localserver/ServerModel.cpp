@@ -172,6 +172,25 @@ void ServerModel::Initial(const ServerWorld& world)
         if (!slot) slot = makeDefault();
     };
     EachPartWithDefault(*this, world, load);
+    m_PayOrders.clear();
+    auto orders = file.find(PayOrdersKey);
+    if (orders != file.end() && orders->is_string())
+    {
+        const ojson list = ojson::parse(orders->get<std::string>(), nullptr, false);
+        if (!list.is_object())
+            Log::Error("ServerModel: {0} does not read; the paid orders start empty", PayOrdersKey);
+        else
+            for (const auto& [id, entry] : list.items())
+            {
+                if (!entry.is_object()) continue;
+                PayOrder order;
+                order.ShopId = entry.value("ShopId", 0);
+                order.IsAddTemp = entry.value("IsAddTemp", false);
+                order.StoreProductId = entry.value("StoreProductId", std::string());
+                order.Granted = entry.value("Granted", false);
+                m_PayOrders.emplace(id, order);
+            }
+    }
 }
 
 bool ServerModel::FillDefaults(const ServerWorld& world)
@@ -223,6 +242,16 @@ bool ServerModel::Save(bool bServerRefresh)
     part(ServerHeadInfoValue, HeadKey);
     part(ServerMiniGameInfoValue, MiniGameKey);
     part(ServerSkinInfoValue, SkinKey);
+    if (!m_PayOrders.empty() || file.contains(PayOrdersKey))
+    {
+        ojson list = ojson::object();
+        for (const auto& [id, order] : m_PayOrders)
+            list[id] = {{"ShopId", order.ShopId},
+                        {"IsAddTemp", order.IsAddTemp},
+                        {"StoreProductId", order.StoreProductId},
+                        {"Granted", order.Granted}};
+        file[PayOrdersKey] = list.dump(-1, ' ', false, ojson::error_handler_t::replace);
+    }
     if (!m_LastChange.empty())
         Log::Info("{0}{1}", bServerRefresh ? "Server Data Compare LocalServerValueChange " : "LocalServerValueChange ",
                   m_LastChange);

@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Orvik
 {
@@ -81,10 +83,30 @@ public:
     void AddHead(const std::string& icon, const ServerWorld& world);
     // Grants of a paid shop order, then a save; an unknown shop id changes nothing.
     void OrderComplete(int32_t shopid, ServerWorld& world, int64_t nowMs);
+    // ---- paid orders: saved as pending before the store is asked; granted and marked in one
+    // save, so a crash leaves either the pending order (settled at the next start) or both.
+    struct PayOrder
+    {
+        int32_t ShopId = 0;
+        bool IsAddTemp = false;
+        std::string StoreProductId;
+        bool Granted = false;
+    };
+    // Records a pending order and saves; false when the save failed (the store is not asked).
+    bool BeginOrder(const std::string& orderId, const PayOrder& order);
+    // The server's goods of a pending order, granted, marked and saved at once; none for an
+    // order not pending (unknown, closed or granted before) or a product the server lacks.
+    std::optional<std::vector<SingleArrayItemInfoRef>> DeliverOrder(const std::string& orderId, ServerWorld& world, int64_t nowMs);
+    // A failed or cancelled payment: the pending order goes.
+    void CloseOrder(const std::string& orderId);
+    const std::map<std::string, PayOrder>& PayOrders() const { return m_PayOrders; }
     // Reports a pay sum of the answer that differs from the stored one.
     void PayMark(const Communication::InitResponseBean& data, ServerWorld& world) const;
 
 private:
+    void ApplyOrderClaims(const std::vector<SingleArrayItemInfoRef>& claims, ServerWorld& world, int64_t nowMs);
+
+    std::map<std::string, PayOrder> m_PayOrders;
     std::filesystem::path m_FilePath;
     std::string m_LastChange;
 };

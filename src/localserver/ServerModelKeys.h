@@ -13,4 +13,6 @@ inline constexpr const char* MiniGameKey = "strServerMiniGameInfoKey";
 inline constexpr const char* SignKey = "strSign";
 inline constexpr const char* SkinKey = "strServerSkinInfoKey";
 inline constexpr const char* UserActionKey = "ServerUserActionInfo";
+// The paid orders: pending until the grant, then marked in the same save.
+inline constexpr const char* PayOrdersKey = "ServerPayOrders";
 } // namespace Orvik::LocalServer::ServerModelKeys

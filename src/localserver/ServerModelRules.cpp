@@ -223,7 +223,54 @@ void ServerModel::OrderComplete(int32_t shopid, ServerWorld& world, int64_t nowM
 {
     const std::optional<ItemCells> claims = world.ShopClaimItems(shopid);
     if (!claims || !ServerUserInfoValue) return;
-    for (const SingleArrayItemInfoRef& claim : *claims)
+    ApplyOrderClaims(*claims, world, nowMs);
+    Save(false);
+}
+
+bool ServerModel::BeginOrder(const std::string& orderId, const PayOrder& order)
+{
+    if (orderId.empty()) return false;
+    auto [it, added] = m_PayOrders.try_emplace(orderId, order);
+    if (!added) return !it->second.Granted; // the same order asked again stays as it was
+    it->second.Granted = false;
+    return Save(false);
+}
+
+std::optional<ItemCells> ServerModel::DeliverOrder(const std::string& orderId, ServerWorld& world, int64_t nowMs)
+{
+    auto it = m_PayOrders.find(orderId);
+    if (it == m_PayOrders.end() || it->second.Granted) return std::nullopt;
+    const std::optional<ItemCells> claims = world.ShopClaimItems(it->second.ShopId);
+    if (!claims || !ServerUserInfoValue)
+    {
+        Platform::Log::Error("ServerModel: paid order {0} names shop id {1}, which the server does not sell; it stays pending",
+                   orderId, it->second.ShopId);
+        return std::nullopt;
+    }
+    ApplyOrderClaims(*claims, world, nowMs);
+    it->second.Granted = true;
+    if (!Save(false))
+    {
+        // Not on disk: the grant is undone in memory so the next start settles it again.
+        Platform::Log::Error("ServerModel: the grant of order {0} could not be saved; it stays pending", orderId);
+        it->second.Granted = false;
+        Initial(world);
+        return std::nullopt;
+    }
+    return claims;
+}
+
+void ServerModel::CloseOrder(const std::string& orderId)
+{
+    auto it = m_PayOrders.find(orderId);
+    if (it == m_PayOrders.end() || it->second.Granted) return;
+    m_PayOrders.erase(it);
+    Save(false);
+}
+
+void ServerModel::ApplyOrderClaims(const ItemCells& claims, ServerWorld& world, int64_t nowMs)
+{
+    for (const SingleArrayItemInfoRef& claim : claims)
     {
         if (claim.itemId >= 2000 && claim.itemId <= 2999)
         {
@@ -242,7 +289,6 @@ void ServerModel::OrderComplete(int32_t shopid, ServerWorld& world, int64_t nowM
         else
             AddCommonItem({claim.itemId, claim.num});
     }
-    Save(false);
 }
 
 void ServerModel::PayMark(const Communication::InitResponseBean& data, ServerWorld& world) const

@@ -110,6 +110,8 @@ public:
     virtual std::optional<int32_t> ItemType(int32_t itemId) const { return std::nullopt; } // Item.Type
     // The claim list (item id, count, seconds) of a shop order; none for an unknown shop id.
     virtual std::optional<ItemCells> ShopClaimItems(int32_t shopId) const { return std::nullopt; }
+    // The shop id of a product row id (the id an order carries); none for an unknown row.
+    virtual std::optional<int32_t> ShopIdOfProductRow(int32_t rowId) const { return std::nullopt; }
 
     // ---- live events (the live-event frame); defaults: nothing open
     virtual bool IsActivityOpen(int32_t id, ActivityEnum kind) const { return false; }

@@ -17,7 +17,11 @@
 #include "config/datatable/rows/DRSensitivewordenglish.h"
 #include "config/datatable/rows/DRSign.h"
 #include "config/datatable/rows/DRTask.h"
+#include "config/constants/ConstantsHelp.h"
+#include "config/datatable/DataTableExtension.h"
+#include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
+#include "platform/framework/ResourceComponent.h"
 #include "platform/core/Log.h"
 #include "platform/framework/DataTableComponent.h"
 
@@ -271,5 +275,45 @@ std::vector<std::pair<int32_t, int32_t>> TableServerWorld::TaskUnlockBots(int32_
             bots.emplace_back(3, row->Id());
         }
     return bots;
+}
+namespace
+{
+// The server's product list, read once from the shipped catalogue.
+const std::optional<ShopConstantsHelp::ShopConstantsConfig>& ServerCatalogue()
+{
+    static std::optional<ShopConstantsHelp::ShopConstantsConfig> s_Catalogue;
+    static bool s_Read = false;
+    if (!s_Read)
+    {
+        if (Platform::ResourceComponent* resources = Framework::HasResource())
+        {
+            std::string bytes;
+            s_Read = true;
+            if (resources->Resolver().ReadBytes(AssetUtility::GetJsonConfigAsset("Shop"), bytes))
+                s_Catalogue = ShopConstantsHelp::ParseShopConstantsJson(bytes);
+            if (!s_Catalogue) Platform::Log::Error("TableServerWorld: the product list \"Shop\" does not read; nothing is sold");
+        }
+    }
+    return s_Catalogue;
+}
+} // namespace
+
+std::optional<int32_t> TableServerWorld::ShopIdOfProductRow(int32_t rowId) const
+{
+    const auto& catalogue = ServerCatalogue();
+    if (!catalogue || !catalogue->shop) return std::nullopt;
+    for (const auto& product : *catalogue->shop)
+        if (product.id == rowId) return product.shopId;
+    return std::nullopt;
+}
+
+std::optional<ItemCells> TableServerWorld::ShopClaimItems(int32_t shopId) const
+{
+    const auto& s_Catalogue = ServerCatalogue();
+    if (!s_Catalogue || !s_Catalogue->shop) return std::nullopt;
+    for (const auto& product : *s_Catalogue->shop)
+        if (product.shopId == shopId)
+            return DataTableExtension::ParseSingleArrayItemInfoRef(product.claimItem).value_or(ItemCells{});
+    return std::nullopt;
 }
 } // namespace Orvik::LocalServer

@@ -21,6 +21,10 @@ public:
     std::vector<RewardvideoRow> Rewardvideos() const override;
     std::optional<ItemCells> GiftReward(int32_t id) const override;
     std::optional<ItemCells> SignRewards(int32_t day) const override;
+    // The server's own product list: the shipped catalogue, never the downloaded copy the
+    // player's folder holds, so an edited cache can not change what a purchase grants.
+    std::optional<ItemCells> ShopClaimItems(int32_t shopId) const override;
+    std::optional<int32_t> ShopIdOfProductRow(int32_t rowId) const override;
     std::vector<std::string> BlockedWords() const override;
     std::vector<ActivityRow> Activities() const override;
     std::vector<LevelactivityrewardsRow> Levelactivityrewards() const override;

@@ -76,6 +76,23 @@ struct PlayerSeams
     std::function<void(double paySum)> serverSetPaySum;
     std::function<void()> serverSave;
 
+    // The device's record of paid orders (the local server's state): pending before the
+    // store is asked (false: not recorded, so the store is not asked), delivered once with
+    // the server's goods (none: not pending, nothing to grant), closed on failure.
+    struct PendingOrder
+    {
+        std::string orderId;
+        int32_t shopId = 0;
+        bool isAddTemp = false;
+        std::string storeProductId;
+    };
+    std::function<bool(const PendingOrder& order)> orderPending;
+    std::function<std::optional<std::vector<SingleArrayItemInfoRef>>(const std::string& orderId)> orderDeliver;
+    std::function<void(const std::string& orderId)> orderClosed;
+    std::function<std::vector<PendingOrder>()> pendingOrders;
+    // Asks the store again for the result of an order paid before (false: nobody can answer).
+    std::function<bool(const PayOrder& order, PayCallback callback)> restorePayment;
+
     // The shop list (current, or the default one), looked up by product key.
     std::function<std::optional<ShopConstantsHelp::ShopConstantData>(int32_t shopId)> findShopProduct;
     std::function<std::vector<ShopConstantsHelp::ShopConstantData>()> currentShops;

@@ -48,6 +48,7 @@ struct ShopData
 {
     int32_t ShopId = 0;
     bool IsAddTemp = false;
+    std::string StoreProductId; // the store id the payment was asked for ("" before the order)
 };
 
 class UserInfoModel final : public IModelBase, public ModelSingle<UserInfoModel>
@@ -143,6 +144,8 @@ public:
     void SendPayFailedRequest(const std::string& orderId, std::function<void(bool)> callback);
     void AddShop(int32_t shopId);
     void AddTempShop(int32_t shopId);
+    // The next start: each order still pending on the device asks the store for its result.
+    void SettlePendingOrders();
     void SaveBuyShop(int32_t goodsId);
     bool GetHaveBuy() const;
     bool IsBuyPropById(int32_t id) const;
@@ -160,6 +163,8 @@ private:
     // Which ids the wallet holds, and the totals of UserAction.
     void AddActionTotal(int32_t resId, int32_t count);
     void GrantGiftReward(int32_t id);
+    void AddShopCells(const std::vector<SingleArrayItemInfoRef>& cells);
+    void AddTempShopCells(const std::vector<SingleArrayItemInfoRef>& cells);
 
     int64_t _lastReportedPlayerID = 0;
     std::vector<Communication::PropRef> tempProRefs;

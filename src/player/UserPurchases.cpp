@@ -123,6 +123,13 @@ void UserInfoModel::SendOrderRequest(int32_t id, int32_t shopId, const std::stri
             const std::string orderId =
                 fmt::format("{0}", WallClock::UnixMillisecondsNow() * 1000 + (++_orderSerial % 1000));
             _orderForms.try_emplace(orderId, ShopData{shopId, isAddTemp});
+            PlayerSeams& seams = GetPlayerSeams();
+            if (seams.orderPending && !seams.orderPending({orderId, shopId, isAddTemp, std::string()}))
+            {
+                _orderForms.erase(orderId);
+                Fire<BuyShopItemEventArgs>(this, shopId, PayResult::Failed);
+                return;
+            }
             BuyCallBack(PayResult::Success, std::string(), orderId, std::string());
         };
         auto failed = [this, shopId] { Fire<BuyShopItemEventArgs>(this, shopId, PayResult::Failed); };
@@ -151,7 +158,6 @@ void UserInfoModel::SendOrderRequest(int32_t id, int32_t shopId, const std::stri
                 Fire<BuyShopItemEventArgs>(this, shopId, PayResult::Failed);
                 return;
             }
-            _orderForms.try_emplace(orderId, ShopData{shopId, isAddTemp});
             PlayerSeams& seams = GetPlayerSeams();
             PayOrder order;
             order.roleId = std::to_string(seams.serverModelPlayerId ? seams.serverModelPlayerId() : PlayerId);
@@ -163,6 +169,16 @@ void UserInfoModel::SendOrderRequest(int32_t id, int32_t shopId, const std::stri
             order.cpOrderId = orderId;
             order.cpProductId = std::to_string(id);
             order.timestamp = json ? *json : std::to_string(WallClock::UnixMillisecondsNow());
+            _orderForms.try_emplace(orderId, ShopData{shopId, isAddTemp, order.productId});
+            // Recorded before the store is asked: a payment that ends in a crash is settled
+            // at the next start instead of being lost.
+            if (seams.orderPending && !seams.orderPending({orderId, shopId, isAddTemp, order.productId}))
+            {
+                Platform::Log::Error("Order {0} could not be recorded on the device; the store is not asked", orderId);
+                _orderForms.erase(orderId);
+                Fire<BuyShopItemEventArgs>(this, shopId, PayResult::Failed);
+                return;
+            }
             PayCallback callback = [this](PayResult result, const std::string& productId, const std::string& cpOrderId,
                                           const std::string& message)
             { BuyCallBack(result, productId, cpOrderId, message); };
@@ -181,8 +197,20 @@ void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productI
                                 const std::string& message)
 {
     auto entry = _orderForms.find(cpOrderId);
-    if (entry == _orderForms.end()) return; // a repeated result, or an order not held
+    if (entry == _orderForms.end())
+    {
+        // A repeated result, or one for an order this device did not start.
+        Platform::Log::Warning("Payment result {0} for order {1} ignored: no such open order",
+                               static_cast<int32_t>(payResult), cpOrderId);
+        return;
+    }
     const ShopData order = entry->second;
+    if (!productId.empty() && !order.StoreProductId.empty() && productId != order.StoreProductId)
+    {
+        Platform::Log::Warning("Payment result for order {0} names product {1}, not {2}; ignored", cpOrderId,
+                               productId, order.StoreProductId);
+        return;
+    }
     const std::optional<ShopConstantsHelp::ShopConstantData> product = FindProduct(order.ShopId);
     if (payResult == PayResult::Success && !product)
     {
@@ -194,8 +222,24 @@ void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productI
         Fire<BuyShopItemEventArgs>(this, order.ShopId, PayResult::Unknown);
         return;
     }
+    PlayerSeams& seams = GetPlayerSeams();
+    std::optional<std::vector<SingleArrayItemInfoRef>> delivered;
+    if (payResult == PayResult::Success && seams.orderDeliver)
+    {
+        // The server decides the goods and marks the order granted in the same save.
+        delivered = seams.orderDeliver(cpOrderId);
+        if (!delivered)
+        {
+            Platform::Log::Warning("Order {0} was not delivered (granted before or unknown); nothing granted",
+                                   cpOrderId);
+            _orderForms.erase(entry);
+            return;
+        }
+    }
     _orderForms.erase(entry);
     if (payResult == PayResult::Failed) SendPayFailedRequest(cpOrderId, nullptr);
+    if ((payResult == PayResult::Failed || payResult == PayResult::Canceled) && seams.orderClosed)
+        seams.orderClosed(cpOrderId);
     if (payResult != PayResult::Success)
     {
         TrackShop("buyFail", isEnterGame, product, std::nullopt);
@@ -203,11 +247,19 @@ void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productI
         return;
     }
     SaveBuyShop(product->shopId);
-    PlayerSeams& seams = GetPlayerSeams();
-    if (seams.serverOrderComplete) seams.serverOrderComplete(order.ShopId);
-    AddShop(order.ShopId);
-    TrackShop("buySuccess", isEnterGame, product, Coin);
-    if (order.IsAddTemp) AddTempShop(order.ShopId);
+    if (delivered)
+    {
+        AddShopCells(*delivered);
+        TrackShop("buySuccess", isEnterGame, product, Coin);
+        if (order.IsAddTemp) AddTempShopCells(*delivered);
+    }
+    else
+    {
+        if (seams.serverOrderComplete) seams.serverOrderComplete(order.ShopId);
+        AddShop(order.ShopId);
+        TrackShop("buySuccess", isEnterGame, product, Coin);
+        if (order.IsAddTemp) AddTempShop(order.ShopId);
+    }
     Fire<BuyShopItemEventArgs>(this, order.ShopId, PayResult::Success);
     SendChangeEnergy(-1);
     if (order.ShopId == IceBagShopId)
@@ -216,8 +268,9 @@ void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productI
         Analytics::TrackGameEventPerDay("custom_money_change", "buy_firsttimepack", "1");
     }
     std::vector<int32_t> props;
-    if (product->claimItems)
-        for (const auto& item : *product->claimItems)
+    const SingleArrayItemInfoRefList& granted = delivered ? SingleArrayItemInfoRefList(*delivered) : product->claimItems;
+    if (granted)
+        for (const auto& item : *granted)
             if (item.itemId >= 3004 && item.itemId <= 3007) props.push_back(item.itemId);
     Fire<PropBuySucceseEventArgs>(this, std::move(props));
     Fire<ResChangeEventArg>(this, static_cast<int32_t>(ItemDefine::ResType::GoldId), 0, 0);
@@ -247,13 +300,42 @@ void UserInfoModel::SendPayFailedRequest(const std::string& orderId, std::functi
         });
 }
 
+void UserInfoModel::SettlePendingOrders()
+{
+    PlayerSeams& seams = GetPlayerSeams();
+    if (!seams.pendingOrders) return;
+    for (const PlayerSeams::PendingOrder& pending : seams.pendingOrders())
+    {
+        if (_orderForms.count(pending.orderId) != 0) continue;
+        _orderForms.try_emplace(pending.orderId, ShopData{pending.shopId, pending.isAddTemp, pending.storeProductId});
+        PayOrder order;
+        order.productId = pending.storeProductId;
+        order.cpOrderId = pending.orderId;
+        PayCallback callback = [this](PayResult result, const std::string& productId, const std::string& cpOrderId,
+                                      const std::string& message) { BuyCallBack(result, productId, cpOrderId, message); };
+        if (!seams.restorePayment || !seams.restorePayment(order, callback))
+            Platform::Log::Info("Order {0} stays pending: no store can tell its result now", pending.orderId);
+        else
+            Platform::Log::Info("Order {0} of shop id {1} is settled with the store", pending.orderId, pending.shopId);
+    }
+}
+
 void UserInfoModel::AddShop(int32_t shopId)
 {
     const std::optional<ShopConstantsHelp::ShopConstantData> product = FindProduct(shopId);
+    if (!product || !product->claimItems)
+    {
+        ItemModel::Instance().RefreshBuffList(false);
+        return;
+    }
+    AddShopCells(*product->claimItems);
+}
+
+void UserInfoModel::AddShopCells(const std::vector<SingleArrayItemInfoRef>& cells)
+{
     ItemModel& items = ItemModel::Instance();
     items.RefreshBuffList(false);
-    if (!product || !product->claimItems) return;
-    for (const SingleArrayItemInfoRef& item : *product->claimItems)
+    for (const SingleArrayItemInfoRef& item : cells)
     {
         if (IsTimedBuff(item.itemId))
         {
@@ -280,9 +362,18 @@ void UserInfoModel::AddShop(int32_t shopId)
 void UserInfoModel::AddTempShop(int32_t shopId)
 {
     const std::optional<ShopConstantsHelp::ShopConstantData> product = FindProduct(shopId);
+    if (!product || !product->claimItems)
+    {
+        ItemModel::Instance().RefreshBuffList(false);
+        return;
+    }
+    AddTempShopCells(*product->claimItems);
+}
+
+void UserInfoModel::AddTempShopCells(const std::vector<SingleArrayItemInfoRef>& cells)
+{
     ItemModel::Instance().RefreshBuffList(false);
-    if (!product || !product->claimItems) return;
-    for (const SingleArrayItemInfoRef& item : *product->claimItems)
+    for (const SingleArrayItemInfoRef& item : cells)
     {
         if (IsTimedBuff(item.itemId))
             AddTemp(item.itemId, item.second);

@@ -230,6 +230,19 @@ TEST(GameServerTest, GrantsComeFromTheGoodsTableNotTheRequest)
     EXPECT_EQ(client.Init().User->Coin, 500 - 400);
 }
 
+TEST(GameServerTest, ATestPaymentOfAShopProductGrantsTheServersProductList)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    const int32_t before = client.Init().User->Coin;
+    // Row 1 of the shipped product list is shop id 101, 1000 coins.
+    EXPECT_EQ(client.Gm("payTest", {"1"}), 0);
+    EXPECT_EQ(client.Init().User->Coin, before + 1000);
+    EXPECT_EQ(client.Gm("payTest", {"999"}), Codes::ConfigError);
+}
+
 TEST(GameServerTest, MethodsWithoutARuleGetACodeAndChangeNothing)
 {
     auto server = MemoryServer();
@@ -239,6 +252,30 @@ TEST(GameServerTest, MethodsWithoutARuleGetACodeAndChangeNothing)
     const int64_t answers = server->Store().CountAnswers();
     EXPECT_EQ(client.Call("giftCode", Typed(Orvik::Communication::GiftCodeRequestBean{})).first, Codes::UnknownMethod);
     EXPECT_EQ(server->Store().CountAnswers(), answers);
+}
+
+TEST(GameServerTest, EveryOrderGetsItsOwnIdAndABadProductIsRefused)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    Orvik::Communication::OrderRequestBean order;
+    order.ShopId = 7;
+    auto first = client.Call("order", Typed(order));
+    auto second = client.Call("order", Typed(order));
+    ASSERT_EQ(first.first, 0);
+    ASSERT_EQ(second.first, 0);
+    const auto* a = static_cast<const Orvik::Communication::OrderResponseBean*>(first.second.data.get());
+    const auto* b = static_cast<const Orvik::Communication::OrderResponseBean*>(second.second.data.get());
+    ASSERT_TRUE(a && b && a->OrederId && b->OrederId);
+    EXPECT_FALSE(a->OrederId->empty());
+    EXPECT_NE(*a->OrederId, *b->OrederId);
+    order.ShopId = 0;
+    EXPECT_NE(client.Call("order", Typed(order)).first, 0);
+    Orvik::Communication::PayFailedRequestBean failed;
+    failed.OrderId = *a->OrederId;
+    EXPECT_EQ(client.Call("payFailed", Typed(failed)).first, 0);
 }
 
 TEST(GameServerTest, TheMailboxIsTheServersOwnAndAReadGrantsItsRecordOnce)

@@ -52,6 +52,76 @@ protected:
     fs::path file;
 };
 
+// A world that sells shop id 114 for 500 coins and a booster.
+struct OrderWorld : TestWorld
+{
+    std::optional<ItemCells> ShopClaimItems(int32_t shopId) const override
+    {
+        if (shopId == 114) return Cells("1001,500|3004,1");
+        return std::nullopt;
+    }
+};
+
+TEST_F(ServerModelFileTest, APaidOrderIsGrantedOnceAcrossARestart)
+{
+    OrderWorld shop;
+    {
+        ServerModel model;
+        model.SetFilePath(file);
+        model.Initial(shop);
+        ASSERT_TRUE(model.BeginOrder("o-1", {114, true, "prod_114", false}));
+        ASSERT_TRUE(model.BeginOrder("o-2", {114, false, "prod_114", false}));
+        // The process ends here, between the payment and the grant.
+    }
+    ServerModel model;
+    model.SetFilePath(file);
+    model.Initial(shop);
+    ASSERT_EQ(model.PayOrders().size(), 2u);
+    EXPECT_FALSE(model.PayOrders().at("o-1").Granted);
+    EXPECT_EQ(model.PayOrders().at("o-1").StoreProductId, "prod_114");
+    EXPECT_TRUE(model.PayOrders().at("o-1").IsAddTemp);
+    const int32_t coins = model.ServerUserInfoValue->Coin;
+
+    const auto granted = model.DeliverOrder("o-1", shop, Now);
+    ASSERT_TRUE(granted.has_value());
+    EXPECT_EQ(granted->size(), 2u);
+    EXPECT_FALSE(model.DeliverOrder("o-1", shop, Now).has_value()) << "a repeat grants nothing";
+    EXPECT_FALSE(model.DeliverOrder("o-9", shop, Now).has_value()) << "an order never started grants nothing";
+    model.CloseOrder("o-2");
+    model.CloseOrder("o-1"); // a granted order stays marked
+
+    // The grant and its mark reached the file together.
+    ServerModel again;
+    again.SetFilePath(file);
+    again.Initial(shop);
+    EXPECT_EQ(again.ServerUserInfoValue->Coin, coins + 500);
+    EXPECT_EQ(again.FindItemCount(3004), 1);
+    ASSERT_EQ(again.PayOrders().size(), 1u);
+    EXPECT_TRUE(again.PayOrders().at("o-1").Granted);
+    EXPECT_FALSE(again.DeliverOrder("o-1", shop, Now).has_value());
+}
+
+TEST_F(ServerModelFileTest, AnUnsoldProductOrADamagedOrderListGrantsNothing)
+{
+    OrderWorld shop;
+    ServerModel model;
+    model.SetFilePath(file);
+    model.Initial(shop);
+    ASSERT_TRUE(model.BeginOrder("o-5", {999, false, "prod_999", false}));
+    Testing::LogCapture log;
+    EXPECT_FALSE(model.DeliverOrder("o-5", shop, Now).has_value());
+    EXPECT_TRUE(log.Contains("which the server does not sell"));
+    EXPECT_FALSE(model.PayOrders().at("o-5").Granted) << "it stays pending";
+
+    nlohmann::json stored = Stored();
+    stored["ServerPayOrders"] = "{not json";
+    std::ofstream(file) << stored.dump();
+    ServerModel damaged;
+    damaged.SetFilePath(file);
+    damaged.Initial(shop);
+    EXPECT_TRUE(damaged.PayOrders().empty());
+}
+
 TEST_F(ServerModelFileTest, NewPlayerDefaultsReachTheFileAtTheFirstSave)
 {
     ServerModel model = Load();

@@ -346,3 +346,158 @@ TEST_F(PurchaseTest, AnEndedBuffIsReportedOnce)
 }
 } // namespace
 } // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+// The device's order record as a plain map: what the local server keeps in its state.
+class LedgerPurchaseTest : public PurchaseTest
+{
+protected:
+    struct Entry
+    {
+        PlayerSeams::PendingOrder order;
+        bool granted = false;
+    };
+    void SetUp() override
+    {
+        PurchaseTest::SetUp();
+        PlayerSeams& seams = GetPlayerSeams();
+        seams.orderPending = [this](const PlayerSeams::PendingOrder& o)
+        {
+            ledger.try_emplace(o.orderId, Entry{o, false});
+            return true;
+        };
+        seams.orderDeliver = [this](const std::string& id) -> std::optional<std::vector<SingleArrayItemInfoRef>>
+        {
+            auto it = ledger.find(id);
+            if (it == ledger.end() || it->second.granted) return std::nullopt;
+            it->second.granted = true;
+            return serverGoods;
+        };
+        seams.orderClosed = [this](const std::string& id) { ledger.erase(id); };
+        seams.pendingOrders = [this]
+        {
+            std::vector<PlayerSeams::PendingOrder> out;
+            for (const auto& [id, e] : ledger)
+                if (!e.granted) out.push_back(e.order);
+            return out;
+        };
+    }
+    void TearDown() override
+    {
+        PlayerSeams& seams = GetPlayerSeams();
+        seams.orderPending = nullptr;
+        seams.orderDeliver = nullptr;
+        seams.orderClosed = nullptr;
+        seams.pendingOrders = nullptr;
+        seams.restorePayment = nullptr;
+        PurchaseTest::TearDown();
+    }
+    std::map<std::string, Entry> ledger;
+    std::vector<SingleArrayItemInfoRef> serverGoods = {Claim(1001, 300)};
+};
+
+TEST_F(LedgerPurchaseTest, EachResultCodeAndARepeatAgainstTheOrderRecord)
+{
+    struct Case
+    {
+        PayResult result;
+        int32_t coins;
+        bool stillPending;
+    };
+    const Case cases[] = {{PayResult::Success, 300, false},
+                          {PayResult::Failed, 0, false},
+                          {PayResult::Canceled, 0, false},
+                          {PayResult::Unknown, 0, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        user.Coin = 0;
+        ledger.clear();
+        // The catalogue claims 5000 coins; the server's goods decide.
+        shop = {Product(9001, 120, {Claim(1001, 5000)})};
+        const size_t before = recorder->All<BuyShopItemEventArgs>().size();
+        StartPurchase(9001, 120);
+        ASSERT_EQ(ledger.count("o-1"), 1u) << "recorded before the store is asked";
+        EXPECT_EQ(ledger.at("o-1").order.storeProductId, "as.offer");
+        pay(c.result, "as.offer", "o-1", "");
+        pay(c.result, "as.offer", "o-1", ""); // a repeat changes nothing
+        rig->Frame();
+        Dispatch();
+        EXPECT_EQ(user.Coin, c.coins);
+        EXPECT_EQ(!GetPlayerSeams().pendingOrders().empty(), c.stillPending);
+        const auto bought = recorder->All<BuyShopItemEventArgs>();
+        ASSERT_EQ(bought.size(), before + 1) << "one event per result, the repeat adds none";
+        EXPECT_EQ(bought.back()->result, c.result);
+        user.ClearShop();
+    }
+}
+
+TEST_F(LedgerPurchaseTest, AResultForAnotherProductOrOrderIsIgnored)
+{
+    shop = {Product(9001, 120, {Claim(1001, 5000)})};
+    StartPurchase(9001, 120);
+    pay(PayResult::Success, "as.other", "o-1", "");
+    pay(PayResult::Success, "as.offer", "o-7", "");
+    Dispatch();
+    EXPECT_EQ(user.Coin, 0);
+    EXPECT_EQ(user.OrderForms().count("o-1"), 1u) << "the order still waits for its own result";
+    EXPECT_EQ(recorder->CountOf<BuyShopItemEventArgs>(), 0);
+    pay(PayResult::Success, "as.offer", "o-1", "");
+    Dispatch();
+    EXPECT_EQ(user.Coin, 300);
+}
+
+TEST_F(LedgerPurchaseTest, ACrashBetweenPayAndGrantSettlesOnceAtTheNextStart)
+{
+    shop = {Product(9001, 120, {Claim(1001, 5000)})};
+    StartPurchase(9001, 120, true);
+    // The process ends before the store answers: only the record survives.
+    for (IModelBase* model : Models())
+        model->Clear();
+    pay = nullptr;
+    ASSERT_TRUE(user.OrderForms().empty());
+    int asked = 0;
+    GetPlayerSeams().restorePayment = [&](const PayOrder& order, PayCallback callback)
+    {
+        ++asked;
+        EXPECT_EQ(order.cpOrderId, "o-1");
+        callback(PayResult::Success, order.productId, order.cpOrderId, "");
+        return true;
+    };
+    user.SettlePendingOrders();
+    user.SettlePendingOrders(); // a second start after the grant asks nothing
+    Dispatch();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(user.Coin, 300);
+    EXPECT_TRUE(GetPlayerSeams().pendingOrders().empty());
+    ASSERT_EQ(user.GetTemp().size(), 1u) << "the pending-reward flag survived with the order";
+    EXPECT_EQ(user.GetTemp()[0].Num, 300);
+}
+
+TEST_F(LedgerPurchaseTest, WithoutAStoreToAskTheOrderWaits)
+{
+    shop = {Product(9001, 120, {Claim(1001, 5000)})};
+    StartPurchase(9001, 120);
+    for (IModelBase* model : Models())
+        model->Clear();
+    user.SettlePendingOrders();
+    EXPECT_EQ(user.Coin, 0);
+    EXPECT_EQ(GetPlayerSeams().pendingOrders().size(), 1u);
+}
+
+TEST_F(LedgerPurchaseTest, AnOrderThatCanNotBeRecordedNeverReachesTheStore)
+{
+    GetPlayerSeams().orderPending = [](const PlayerSeams::PendingOrder&) { return false; };
+    shop = {Product(9001, 120, {Claim(1001, 5000)})};
+    StartPurchase(9001, 120);
+    Dispatch();
+    EXPECT_TRUE(orders.empty());
+    const auto bought = recorder->All<BuyShopItemEventArgs>();
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0]->result, PayResult::Failed);
+}
+} // namespace
+} // namespace Orvik

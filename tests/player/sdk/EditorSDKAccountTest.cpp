@@ -169,3 +169,36 @@ TEST(EditorSDKAccountTest, OnlyWebAddressesAreOpened)
         EXPECT_EQ(editor.opened.size(), opens ? 1u : 0u);
     }
 }
+
+TEST(EditorSDKAccountTest, FakePayAnswersItsResultWithOrWithoutDeveloperMode)
+{
+    struct Case
+    {
+        const char* text;
+        PayResult result;
+    };
+    const Case cases[] = {{"success", PayResult::Success},
+                          {"failed", PayResult::Failed},
+                          {"cancelled", PayResult::Canceled},
+                          {"unknown", PayResult::Unknown}};
+    for (const Case& c : cases)
+        for (bool developer : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.text) + (developer ? " dev" : ""));
+            const auto parsed = Channels::Editor::SDKAccount::ParseFakePay(c.text);
+            ASSERT_TRUE(parsed.has_value());
+            Channels::Editor::SDKAccount::SetFakePay(parsed);
+            Editor editor(developer);
+            editor.channel.Pay("1", "n", 1, "9", "prod_101", 1, "ORD-9", "1", "", editor.Recorder());
+            ASSERT_EQ(editor.pays.size(), 1u);
+            EXPECT_EQ(editor.pays[0].result, c.result);
+            EXPECT_EQ(editor.pays[0].cpOrderId, "ORD-9");
+        }
+    Channels::Editor::SDKAccount::SetFakePay(std::nullopt);
+    for (const char* bad : {"", "Success", "yes", "cancel"})
+        EXPECT_FALSE(Channels::Editor::SDKAccount::ParseFakePay(bad).has_value()) << bad;
+    Editor plain(false);
+    plain.channel.Pay("1", "n", 1, "9", "prod_101", 1, "ORD-9", "1", "", plain.Recorder());
+    ASSERT_EQ(plain.pays.size(), 1u);
+    EXPECT_EQ(plain.pays[0].result, PayResult::Failed) << "without the switch a desktop has no store";
+}

@@ -71,10 +71,45 @@ void SDKAccount::TrackGameEvent(const std::string& eventName, const std::string&
     Log::Debug("Game event {0} {1} {2}", eventName, eventKey, eventValue);
 }
 
+namespace
+{
+std::optional<Interface::PayResult>& FakePaySlot()
+{
+    static std::optional<Interface::PayResult> s_Result;
+    return s_Result;
+}
+} // namespace
+
+void SDKAccount::SetFakePay(std::optional<Interface::PayResult> result)
+{
+    FakePaySlot() = result;
+}
+
+std::optional<Interface::PayResult> SDKAccount::FakePay()
+{
+    return FakePaySlot();
+}
+
+std::optional<Interface::PayResult> SDKAccount::ParseFakePay(const std::string& text)
+{
+    if (text == "success") return Interface::PayResult::Success;
+    if (text == "failed") return Interface::PayResult::Failed;
+    if (text == "cancelled") return Interface::PayResult::Canceled;
+    if (text == "unknown") return Interface::PayResult::Unknown;
+    return std::nullopt;
+}
+
 void SDKAccount::Pay(const std::string&, const std::string&, int32_t, const std::string&, const std::string& productId,
                      int32_t, const std::string& cpOrderId, const std::string&, const std::string&,
                      Interface::PayCallback payCallback)
 {
+    if (const std::optional<Interface::PayResult> fake = FakePay())
+    {
+        Log::Info("SDKAccount: fake payment of {0} for order {1} answers {2}", productId, cpOrderId,
+                  static_cast<int32_t>(*fake));
+        if (payCallback) payCallback(*fake, productId, cpOrderId, "");
+        return;
+    }
     if (!m_DeveloperMode)
     {
         Log::Warning("SDKAccount: Pay refused for {0}: there is no store on this build (test payments need --dev)",

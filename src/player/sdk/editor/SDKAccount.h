@@ -11,6 +11,7 @@
 #include "player/sdk/ISDKAccount.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ class SDKAccount final : public Interface::ISDKAccount
 public:
     // openUrl opens an address in the system's browser (null: the address is only logged).
     explicit SDKAccount(bool developerMode, std::function<void(const std::string&)> openUrl = {});
+
+    // The payment answer of the --fake-pay run (success, failed, cancelled or unknown): every
+    // payment answers it, with or without --dev. None: the rule above.
+    static void SetFakePay(std::optional<Interface::PayResult> result);
+    static std::optional<Interface::PayResult> FakePay();
+    // "success", "failed", "cancelled", "unknown"; none for any other text.
+    static std::optional<Interface::PayResult> ParseFakePay(const std::string& text);
 
     static constexpr int32_t GuestUserType = 10;
     static constexpr int32_t FacebookUserType = 11;

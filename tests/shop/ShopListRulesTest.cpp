@@ -1,0 +1,169 @@
+#include "shop/PurchasePanels.h"
+#include "shop/ShopListRules.h"
+#include "frame/time/DateTime.h"
+#include "frame/time/WallClock.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Orvik;
+using ShopConstantsHelp::ShopConstantData;
+
+namespace
+{
+ShopConstantData Row(int32_t shopId, int32_t type, int32_t visibility = 0, int32_t shopSwitch = 1)
+{
+    ShopConstantData p;
+    p.shopId = shopId;
+    p.type = type;
+    p.visibility = visibility;
+    p.shopSwitch = shopSwitch;
+    p.activeCondition = -1;
+    return p;
+}
+
+std::vector<ShopEntry> Build(const std::vector<ShopConstantData>& rows, ShopListFacts facts)
+{
+    std::vector<const ShopConstantData*> ptrs;
+    for (const auto& r : rows)
+        ptrs.push_back(&r);
+    if (!facts.isBought) facts.isBought = [](int32_t) { return false; };
+    if (!facts.limitedWindowEnd) facts.limitedWindowEnd = [](const ShopConstantData&) { return int64_t{0}; };
+    return BuildShopList(ptrs, facts);
+}
+
+using K = ShopEntryKind;
+
+int64_t LocalMs(int y, int mo, int d, int h = 0)
+{
+    const DateTime local = DateTime::FromParts(y, mo, d, h, 0, 0, 0, DateTimeKind::Local);
+    return (local.Ticks - WallClock::LocalOffsetTicksAtLocal(local.Ticks) - DateTime::UnixEpochTicks) /
+           DateTime::TicksPerMillisecond;
+}
+} // namespace
+
+TEST(ShopListRulesTest, WhichProductsAreListedAndWithWhichEnterIndex)
+{
+    const std::vector<ShopConstantData> rows = {Row(121, 1),       Row(114, 2), Row(111, 3), Row(112, 3),
+                                                Row(101, 0),       Row(102, 0), Row(103, 0), Row(127, 3, 1),
+                                                Row(131, 3, 0, 0), Row(199, 7)};
+    struct Case
+    {
+        const char* name;
+        ShopListFacts facts;
+        std::vector<ShopEntry> expect;
+    };
+    ShopListFacts newPlayer;
+    ShopListFacts buyer;
+    buyer.haveBuy = true;
+    ShopListFacts review;
+    review.review = true;
+    review.haveBuy = true;
+    ShopListFacts boughtOnce = newPlayer;
+    boughtOnce.isBought = [](int32_t id) { return id == 114; };
+    ShopListFacts showAll = buyer;
+    showAll.showAll = true;
+    const Case cases[] = {
+        {"no purchase yet: every switched-on, visible product",
+         newPlayer,
+         {{K::Limited, 121, 1, 0},
+          {K::OneTime, 114, 2, 0},
+          {K::Regular, 111, 3, 0},
+          {K::Regular, 112, 4, 0},
+          {K::Coin, 101, 5, 0},
+          {K::Coin, 102, 6, 0},
+          {K::Coin, 103, 7, 0}}},
+        {"a buyer: two packs, two coin packs, then more offers",
+         buyer,
+         {{K::Limited, 121, 0, 0},
+          {K::OneTime, 114, 1, 0},
+          {K::Coin, 101, 3, 0},
+          {K::Coin, 102, 4, 0},
+          {K::MoreOffers, 0, 5, 0}}},
+        {"review: coin packs only, full list",
+         review,
+         {{K::Coin, 101, 5, 0}, {K::Coin, 102, 6, 0}, {K::Coin, 103, 7, 0}}},
+        {"a bought one-time pack is gone, its row still counts",
+         boughtOnce,
+         {{K::Limited, 121, 1, 0},
+          {K::Regular, 111, 3, 0},
+          {K::Regular, 112, 4, 0},
+          {K::Coin, 101, 5, 0},
+          {K::Coin, 102, 6, 0},
+          {K::Coin, 103, 7, 0}}},
+        {"more offers asked: the full list", showAll, Build(rows, newPlayer)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Build(rows, c.facts), c.expect);
+    }
+}
+
+TEST(ShopListRulesTest, TimeLimitedWindows)
+{
+    ShopConstantData dated = Row(121, 1);
+    dated.time = "2024-01-01 00:00:00,2030-01-01 00:00:00";
+    ShopConstantData levelBased = Row(114, 1);
+    levelBased.time = "7200";
+    levelBased.activeCondition = 8;
+    const int64_t now = LocalMs(2026, 12, 28, 12);
+    const int64_t won = now - 3600 * 1000;
+    struct Case
+    {
+        const char* name;
+        const ShopConstantData* product;
+        int64_t now;
+        std::optional<int64_t> passed;
+        int32_t topLevel;
+        bool bought;
+        std::optional<int64_t> expect;
+    };
+    const Case cases[] = {
+        {"inside the dates", &dated, now, std::nullopt, 1, false, LocalMs(2030, 1, 1)},
+        {"before the start", &dated, LocalMs(2023, 6, 1), std::nullopt, 1, false, std::nullopt},
+        {"after the end", &dated, LocalMs(2031, 1, 1), std::nullopt, 1, false, std::nullopt},
+        {"bought", &dated, now, std::nullopt, 1, true, std::nullopt},
+        {"level won an hour ago", &levelBased, now, won, 8, false, won + 7200 * 1000},
+        {"level not won", &levelBased, now, std::nullopt, 9, false, std::nullopt},
+        {"top level below the condition", &levelBased, now, won, 7, false, std::nullopt},
+        {"window over", &levelBased, won + 7201 * 1000, won, 8, false, std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LimitedWindowEnd(*c.product, c.now, c.passed, c.topLevel, c.bought), c.expect);
+    }
+    ShopConstantData bad = Row(9, 1);
+    bad.time = "soon,later";
+    Testing::LogCapture log;
+    EXPECT_FALSE(LimitedWindowEnd(bad, now, std::nullopt, 1, false).has_value());
+    EXPECT_TRUE(log.Contains("is not a start and an end"));
+    bad.time = "";
+    EXPECT_EQ(LimitedWindowEnd(bad, now, std::nullopt, 1, false), int64_t{0}) << "no window, no level: listed";
+}
+
+TEST(ShopListRulesTest, CounterAndCountdownTexts)
+{
+    EXPECT_EQ(CoinCounterText(0), "0");
+    EXPECT_EQ(CoinCounterText(99999999), "99999999");
+    EXPECT_EQ(CoinCounterText(100000000), "100M+");
+    const std::tuple<int64_t, bool, const char*> cases[] = {
+        {59, true, "00:59"},     {3599, true, "59:59"},   {3600, true, "01:00:00"},
+        {59, false, "00:00:59"}, {-5, false, "00:00:00"}, {100 * 3600 + 61, false, "100:01:01"}};
+    for (const auto& [seconds, shortForm, expect] : cases)
+        EXPECT_EQ(CountdownText(seconds, shortForm), expect) << seconds;
+}
+
+TEST(ShopListRulesTest, TheIceBagWindowNeedsAWinPastItsLevel)
+{
+    const int64_t now = 1'800'000'000'000;
+    const std::string won = std::to_string(now - 1000);
+    EXPECT_EQ(IceBagsPanelPresenter::WindowEnd(8, "7200", won, 9, now), now - 1000 + 7'200'000);
+    EXPECT_FALSE(IceBagsPanelPresenter::WindowEnd(8, "7200", won, 8, now)) << "top level equal to the condition";
+    EXPECT_FALSE(IceBagsPanelPresenter::WindowEnd(8, "7200", "", 9, now));
+    EXPECT_FALSE(IceBagsPanelPresenter::WindowEnd(8, "7200", won, 9, now + 7'200'000));
+    Testing::LogCapture log;
+    EXPECT_FALSE(IceBagsPanelPresenter::WindowEnd(8, "two hours", won, 9, now));
+    EXPECT_TRUE(log.Contains("does not read"));
+}

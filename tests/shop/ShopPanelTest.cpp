@@ -1,0 +1,90 @@
+#include "platform/engine/Folders.h"
+#include "platform/framework/EventComponent.h"
+#include "player/PlayerSeams.h"
+#include "player/PurchaseEvents.h"
+#include "player/UserInfoModel.h"
+#include "shop/PurchasePanels.h"
+#include "shop/ShopConstantsMgr.h"
+#include "shop/ShopConstantsModel.h"
+#include "shop/ShopPanelPresenter.h"
+#include "ui/UIFixture.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace Orvik;
+
+class ShopPanelTest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIFixture::SetUp();
+        RegisterShopPanels();
+        std::string json;
+        ASSERT_TRUE(Platform::ReadWholeFile(
+            std::filesystem::path(ORVIK_CONTENT_DIR) / "Assets/GameMain/Configs/Shop.json", json));
+        ShopConstantsMgr::Instance().CachedShopJson = json;
+        ShopConstantsMgr::Instance().OfflineInit();
+        GetPlayerSeams().isOnlineMode = [] { return true; };
+    }
+    void TearDown() override
+    {
+        UI().CloseAllUI(UIConfig::UILayer::Panel);
+        Pump();
+        GetPlayerSeams().isOnlineMode = nullptr;
+        UserInfoModel::Instance().ClearShop();
+        ShopConstantsMgr::DestroyInstance();
+        ShopConstantsModel::DestroyInstance();
+        UIFixture::TearDown();
+    }
+    ShopPanelPresenter* OpenShop()
+    {
+        Open(UIName::ShopPanel);
+        return UI().GetUIPresenter<ShopPanelPresenter>(UIName::ShopPanel);
+    }
+    static bool Shown(Platform::Component* c) { return c != nullptr && c->Object()->ActiveSelf(); }
+};
+
+TEST_F(ShopPanelTest, AFirstVisitListsTheShippedCatalogueAndABuyerSeesMoreOffers)
+{
+    ShopPanelPresenter* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    // Coin packs 101-104, packs 111 and 112, the one-time 114 and the dated 121; hidden rows are not listed.
+    EXPECT_EQ(shop->Entries().size(), 8u);
+    for (const ShopEntry& e : shop->Entries())
+        EXPECT_NE(e.kind, ShopEntryKind::MoreOffers);
+    auto* view = dynamic_cast<GameMain::UGUI::ShopPanel*>(shop->GetView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Title->Text(), "Shop.System") << "no dictionary here: the key shows";
+    UI().CloseUI(UIName::ShopPanel);
+    Pump();
+
+    UserInfoModel::Instance().SaveBuyShop(101);
+    shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->Entries().size(), 5u);
+    EXPECT_EQ(shop->Entries().back().kind, ShopEntryKind::MoreOffers);
+    shop->ShowAll();
+    EXPECT_EQ(shop->Entries().size(), 8u);
+}
+
+TEST_F(ShopPanelTest, OnlyTheResultOfItsOwnPurchaseEndsTheWait)
+{
+    ShopPanelPresenter* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::ShopPanel*>(shop->GetView());
+    shop->BuyShop(101); // no game server here: the order fails, its result is queued
+    EXPECT_TRUE(shop->IsBuying());
+    EXPECT_TRUE(Shown(view->LoadingPanel));
+    // Another screen's purchase finishes first.
+    Root().Event().FireNow(nullptr, BuyShopItemEventArgs::Create(151, PayResult::Success));
+    EXPECT_TRUE(shop->IsBuying());
+    Pump(); // the shop's own failed result
+    EXPECT_FALSE(shop->IsBuying());
+    EXPECT_EQ(shop->NowBuyId(), 101);
+}
+} // namespace

@@ -43,3 +43,4 @@ static void BM_DecodeShopCatalogueCache(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DecodeShopCatalogueCache)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

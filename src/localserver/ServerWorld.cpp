@@ -1,6 +1,6 @@
 #include "localserver/ServerWorld.h"
 
-#include <cmath>
+#include <cstdint>
 
 namespace Orvik::LocalServer
 {
@@ -40,9 +40,15 @@ int32_t ServerWorld::CycleById(int32_t id, int64_t nowMs) const
 
 int32_t ActivityCycle(const ActivityRow& row, int64_t nowMs)
 {
+    // Whole milliseconds, rounded up: a float quotient mis-numbers the cycle for a few
+    // seconds after each boundary once cycles run into the hundreds.
     if (row.Period <= 0) return 0;
-    const double seconds = static_cast<double>(nowMs - row.StartUtcMs) / 1000.0;
-    const float cycles = static_cast<float>(seconds / static_cast<double>(row.Period));
-    return static_cast<int32_t>(std::ceil(cycles));
+    const int64_t periodMs = static_cast<int64_t>(row.Period) * 1000;
+    const int64_t elapsed = nowMs - row.StartUtcMs;
+    int64_t cycle = elapsed / periodMs;
+    if (elapsed % periodMs != 0 && elapsed > 0) ++cycle;
+    if (cycle > INT32_MAX) return INT32_MAX;
+    if (cycle < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(cycle);
 }
 } // namespace Orvik::LocalServer

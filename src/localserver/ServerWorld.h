@@ -28,6 +28,7 @@ enum class ActivityEnum : int32_t
     MatchPass = 4,
     OneHourMatch = 5,
     TurnPlate = 6,
+    SailingMatch = 7,
 };
 
 struct TaskRow
@@ -96,6 +97,7 @@ public:
     virtual std::vector<GoodsRow> Goods() const { return {}; }
     virtual std::vector<RewardvideoRow> Rewardvideos() const { return {}; } // of this platform
     virtual std::optional<ItemCells> GiftReward(int32_t id) const { return std::nullopt; }
+    virtual std::optional<ItemCells> SignRewards(int32_t day) const { return std::nullopt; } // Sign.Rewards
     virtual std::vector<std::string> BlockedWords() const { return {}; } // Sensitivewordenglish.English
     virtual std::vector<ActivityRow> Activities() const { return {}; }   // of this platform
     virtual std::vector<LevelactivityrewardsRow> Levelactivityrewards() const { return {}; }
@@ -135,8 +137,8 @@ public:
     std::optional<TaskRow> Task(int32_t id) const;
     std::optional<ActivityRow> Activity(int32_t id) const;
     ActivityEnum TypeById(int32_t id) const;
-    // Cycle number of an activity row at now: seconds since its start over its period,
-    // rounded up (in single precision); 0 for an unknown row.
+    // Cycle number of an activity row at now: milliseconds since its start over its period,
+    // rounded up in whole numbers; 0 for an unknown row.
     int32_t CycleById(int32_t id, int64_t nowMs) const;
 };
 

@@ -14,6 +14,7 @@
 #include "config/datatable/rows/DRMapskin.h"
 #include "config/datatable/rows/DRRewardvideo.h"
 #include "config/datatable/rows/DRSensitivewordenglish.h"
+#include "config/datatable/rows/DRSign.h"
 #include "config/datatable/rows/DRTask.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
@@ -128,6 +129,13 @@ std::optional<ItemCells> TableServerWorld::GiftReward(int32_t id) const
 {
     for (const DRGiftreward* r : Rows<DRGiftreward>())
         if (r->Id() == id) return Cells(r->Reward());
+    return std::nullopt;
+}
+
+std::optional<ItemCells> TableServerWorld::SignRewards(int32_t day) const
+{
+    for (const DRSign* r : Rows<DRSign>())
+        if (r->Id() == day) return Cells(r->Rewards());
     return std::nullopt;
 }
 

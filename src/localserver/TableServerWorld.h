@@ -16,6 +16,7 @@ public:
     std::vector<GoodsRow> Goods() const override;
     std::vector<RewardvideoRow> Rewardvideos() const override;
     std::optional<ItemCells> GiftReward(int32_t id) const override;
+    std::optional<ItemCells> SignRewards(int32_t day) const override;
     std::vector<std::string> BlockedWords() const override;
     std::vector<ActivityRow> Activities() const override;
     std::vector<LevelactivityrewardsRow> Levelactivityrewards() const override;

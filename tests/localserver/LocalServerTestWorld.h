@@ -79,6 +79,13 @@ public:
         if (id == 2) return Cells("2001,0,3600|1004,1|3004,1");
         return std::nullopt;
     }
+    // Days 1 to 7 of the sign-in; day 3 holds every kind of reward.
+    std::optional<ItemCells> SignRewards(int32_t day) const override
+    {
+        if (day == 3) return Cells("1004,5|1003,2|2002,1,600|3001,1");
+        if (day >= 1 && day <= 7) return Cells("1004,5");
+        return std::nullopt;
+    }
     std::vector<ActivityRow> Activities() const override { return activities; }
     std::vector<LevelactivityrewardsRow> Levelactivityrewards() const override
     {

@@ -107,16 +107,19 @@ TEST(ChapterRewardTest, StageThenChapterWithTheTablesRewards)
     EXPECT_EQ(rig.model.ServerTaskInfoValue->ChapterId, 2);
 }
 
-TEST(SignRewardTest, OncePerLocalDate)
+TEST(SignRewardTest, OncePerLocalDateWithTheServersOwnRewards)
 {
     LocalServerRig rig;
     rig.User().Energy = 5;
-    Comm::SignRequestBean request{{}, 3, Rewards({{1004, 5, 0}, {1003, 2, 0}, {2002, 1, 600}, {3001, 1, 0}})};
+    rig.model.ServerSignInfoValue->Day = 2;
+    // The rewards sent are ignored: the server pays its own row of day 3.
+    Comm::SignRequestBean request{{}, 3, Rewards({{1001, 99999, 0}})};
     ASSERT_TRUE(rig.Run("sign", request).success);
     EXPECT_EQ(rig.model.ServerSignInfoValue->Day, 3);
     EXPECT_EQ(rig.model.ServerSignInfoValue->SignTime, LocalDateText(Now));
     EXPECT_EQ(rig.User().Energy, 10);
     EXPECT_EQ(rig.User().Diamond, 2);
+    EXPECT_EQ(rig.User().Coin, 0);
     EXPECT_EQ(rig.Count(3001), 1);
     EXPECT_TRUE(rig.model.GetSpecialItemByID(2002, Now));
 
@@ -124,17 +127,66 @@ TEST(SignRewardTest, OncePerLocalDate)
     ASSERT_FALSE(again.success);
     EXPECT_EQ(again.code, 110);
     EXPECT_EQ(rig.User().Energy, 10);
+    request.Day = 4;
     EXPECT_TRUE(rig.Run("sign", request, Now + 24 * Hour).success);
     EXPECT_EQ(rig.User().Energy, 15);
 }
 
-TEST(SignRewardTest, NoRewardsRefusedWithNothingChanged)
+TEST(SignRewardTest, DaysOutOfTurnAndClocksSetBackAreRefusedWithNothingChanged)
 {
-    LocalServerRig rig;
-    const MessageAnswer answer = rig.Run("sign", Comm::SignRequestBean{{}, 3, {}});
+    struct Case
+    {
+        const char* name;
+        int32_t storedDay;
+        int64_t lastClaimAt; // 0: never claimed
+        int32_t askedDay;
+        int64_t at;
+        int code; // -1: paid
+    };
+    const Case cases[] = {
+        {"FirstEverClaim", 0, 0, 1, Now, -1},
+        {"AfterDaySevenARoundStarts", 7, Now - 24 * Hour, 1, Now, -1},
+        {"MissedDayStillTakesTheNext", 3, Now - 72 * Hour, 4, Now, -1},
+        {"SkippingAhead", 3, Now - 24 * Hour, 6, Now, 110},
+        {"ReplayingADay", 3, Now - 24 * Hour, 3, Now, 110},
+        {"ClockSetBack", 3, Now + 48 * Hour, 4, Now, 110},
+        {"NoDayZero", 0, 0, 0, Now, 110},
+    };
+    for (const Case& c : cases)
+    {
+        LocalServerRig rig;
+        rig.model.ServerSignInfoValue->Day = c.storedDay;
+        if (c.lastClaimAt != 0) rig.model.ServerSignInfoValue->SignTime = LocalDateText(c.lastClaimAt);
+        const MessageAnswer answer = rig.Run("sign", Comm::SignRequestBean{{}, c.askedDay, {}}, c.at);
+        EXPECT_EQ(answer.success, c.code < 0) << c.name;
+        if (c.code >= 0)
+        {
+            EXPECT_EQ(answer.code, c.code) << c.name;
+            EXPECT_EQ(rig.model.ServerSignInfoValue->Day, c.storedDay) << c.name;
+            EXPECT_EQ(rig.User().Diamond, 0) << c.name;
+        }
+        else
+            EXPECT_EQ(rig.model.ServerSignInfoValue->Day, c.askedDay) << c.name;
+    }
+}
+
+TEST(SignRewardTest, ADayWithoutARowIsRefusedWithNothingChanged)
+{
+    class NoSignRows final : public TestWorld
+    {
+    public:
+        std::optional<ItemCells> SignRewards(int32_t) const override { return std::nullopt; }
+    };
+    NoSignRows world;
+    ServerModel model;
+    model.FillDefaults(world);
+    Orvik::TypedRequest typed{std::make_shared<Comm::SignRequestBean>(Comm::SignRequestBean{{}, 1, {}}),
+                              typeid(Comm::SignRequestBean)};
+    MessageContext context{model, world, Now};
+    const MessageAnswer answer = HandleMessage("sign", typed, context);
     ASSERT_FALSE(answer.success);
-    EXPECT_EQ(answer.code, 110);
-    EXPECT_FALSE(rig.model.ServerSignInfoValue->SignTime);
+    EXPECT_EQ(answer.code, 111);
+    EXPECT_FALSE(model.ServerSignInfoValue->SignTime);
 }
 
 TEST(MiniGameTest, SetsOrAppendsAndRefusesDuplicates)

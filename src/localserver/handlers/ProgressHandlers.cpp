@@ -126,7 +126,9 @@ MessageAnswer C2X_ChapterReward::Answer(const ChapterRewardRequestBean& request,
     return MessageAnswer::Success(ChapterRewardResponseBean{});
 }
 
-// A second sign-in on the same local date is refused.
+// The day and its rewards come from the server's own record and Sign table; the request's
+// rewards are ignored. One claim per local date: a second one, a claim dated before the last
+// (clock set back) or a day out of turn is refused with a code, so the caller always hears.
 MessageAnswer C2X_SignReward::Answer(const SignRequestBean& request, MessageContext& context)
 {
     ServerModel& model = context.model;
@@ -134,17 +136,21 @@ MessageAnswer C2X_SignReward::Answer(const SignRequestBean& request, MessageCont
     ServerUserInfo& user = UserPart(model);
     ItemPart(model);
     const std::string today = LocalDateText(context.nowMs);
-    if (sign.SignTime && *sign.SignTime == today) return MessageAnswer::Failure(Code(eMessageCode::LogicError));
-    if (!request.Rewards) throw std::runtime_error("no rewards");
-    sign.Day = request.Day;
+    if (sign.SignTime && !sign.SignTime->empty() && *sign.SignTime >= today)
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    const int32_t day = sign.Day >= 1 && sign.Day < 7 ? sign.Day + 1 : 1;
+    if (request.Day != day) return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    const std::optional<ItemCells> rewards = context.world.SignRewards(day);
+    if (!rewards || rewards->empty()) return MessageAnswer::Failure(Code(eMessageCode::ConfigError));
+    sign.Day = day;
     sign.SignTime = today;
-    for (const auto& reward : *request.Rewards)
+    for (const SingleArrayItemInfoRef& cell : *rewards)
     {
-        if (!reward || AddCurrency(user, reward->ItemId, reward->Num)) continue;
-        if (reward->ItemId >= 2000 && reward->ItemId <= 2999)
-            model.AddSpecialItem(reward->ItemId, WindowFromNow(context.nowMs, reward->Expire), context.nowMs);
+        if (AddCurrency(user, cell.itemId, cell.num)) continue;
+        if (cell.itemId >= 2000 && cell.itemId <= 2999)
+            model.AddSpecialItem(cell.itemId, WindowFromNow(context.nowMs, cell.second), context.nowMs);
         else
-            model.AddCommonItem({reward->ItemId, reward->Num});
+            model.AddCommonItem({cell.itemId, cell.num});
     }
     return MessageAnswer::Success(SignResponseBean{});
 }

@@ -51,6 +51,7 @@
 #include "match/view/BoardViewPresentation.h"
 #include "match/view/effects/BoardEffectPool.h"
 #include "hud/mail/MailModel.h"
+#include "liveops/pass/MatchPassMainUIPresenter.h"
 #include "hud/mail/MailSettingPanels.h"
 #include "player/DailyModel.h"
 #include "player/ItemModel.h"
@@ -687,6 +688,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     {
         WireUi(engine, root, custom);
         Orvik::RegisterMailSettingPanels();
+        Orvik::RegisterMatchPassPanels();
+        Orvik::InstallMatchPassModel();
         WireWidgetSeams(engine);
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;

@@ -18,6 +18,7 @@
 #include "ui/widgets/CommonRewardPresenter.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
 #include "ui/widgets/TipPanelUIPresenter.h"
+#include "liveops/pass/MatchPassMainUIPresenter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -218,6 +219,9 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     // The error pop-up takes "message"; the mail window shows the sample mailbox (or the
     // mail of "rewards" alone) when the mailbox is empty.
     if (name == UIName::ErrorCodePanel) return text("message", "error_code_title");
+    // The pass screen takes "keys" (45: level 5) and "vip".
+    if (name == UIName::MatchPassMainUI)
+        PrepareMatchPassPreview(number("keys", 45), data.is_object() && data.value("vip", false));
     if (name == UIName::MailMainUI && MailModel::Instance().GetMailCount() == 0)
     {
         if (data.is_object() && data.contains("rewards"))

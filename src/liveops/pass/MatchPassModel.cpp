@@ -276,6 +276,14 @@ void MatchPassModel::BattlePassLevelUp(int lv)
     Publish(MatchPassLvUpEventArgs::EventId);
 }
 
+bool MatchPassModel::AcrossCycle()
+{
+    const int id = GetId();
+    if (id == 0) return false;
+    const ActivityInfoRef* entry = UserInfoActivity::Instance().GetActivityInfoRefById(PassActivityId);
+    return entry != nullptr && entry->Cycle < ActivityHelper::GetCycleById(id);
+}
+
 void MatchPassModel::CheckSeason(int64_t nowMs)
 {
     const int id = GetId();

@@ -91,7 +91,9 @@ public:
 
     // Season state
     bool isOpenForKeys();
-    bool GetMatchPassIsFinished() const { return isFinished; }
+    // The saved record belongs to a cycle before the current one (a season ended offline).
+    bool AcrossCycle();
+    bool GetMatchPassIsFinished() { return AcrossCycle() || isFinished; }
     bool GetMatchPassShowState() const { return isShowFinished; }
     void ResetCanPopMatchState() { canPopMatchPassMainUI = false; }
     bool CanPopMainUI() const { return canPopMatchPassMainUI; }

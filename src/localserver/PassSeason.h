@@ -26,13 +26,14 @@ std::vector<Communication::RewardRef> Rewards(const LocalServer::ItemCells& cell
 struct SeasonEndClaim
 {
     int32_t rewardCycle = 0;
-    std::vector<int32_t> index;    // free levels, 1-based
-    std::vector<int32_t> vipIndex; // VIP levels, 1-based
+    std::vector<int32_t> index;                    // free levels, 1-based
+    std::vector<int32_t> vipIndex;                 // VIP levels, 1-based
     std::vector<Communication::RewardRef> rewards; // without name-style items
 };
 // Every reached, unclaimed level of the season's own reward cycle (reward cycle 0 when the
 // table has none for it); the VIP track only with Vip.
-SeasonEndClaim SeasonEnd(const std::vector<IslandpassRow>& all, int32_t cycle, const Communication::BattlePassRef& record);
+SeasonEndClaim SeasonEnd(const std::vector<IslandpassRow>& all, int32_t cycle,
+                         const Communication::BattlePassRef& record);
 
 // A record whose state arrays hold 81 entries each.
 void Normalise(Communication::BattlePassRef& record);

@@ -153,6 +153,17 @@ TEST(BattlePassRewardOnceTest, ASecondClaimOfALevelPaysNothing)
     EXPECT_EQ(rig.Count(3001), -1);
 }
 
+TEST(BattlePassRewardOnceTest, AnUnreadableRecordIsRefusedNotACrash)
+{
+    EventRig rig;
+    ServerActivity::setActById(rig.model, 3, 4, std::optional<std::string>("%%not base64%%"));
+    const MessageAnswer answer =
+        rig.Run("battlePassReward", Comm::BattlePassRewardRequestBean{{}, 3, 4, 0, V{2}, {}, {}});
+    EXPECT_FALSE(answer.success); // read as a fresh record: level 2 is not reached
+    EXPECT_EQ(answer.code, 110);
+    EXPECT_EQ(rig.Count(3001), -1);
+}
+
 TEST(EndlessTreasureTest, StoresTheIndexAndRefusesAStaleCycle)
 {
     EventRig rig;

@@ -127,7 +127,8 @@ void MatchPassMainUIPresenter::Refresh()
     MatchPassModel& m = *_matchPassModel;
     const int level = m.GetBattleProgress(0);
     const bool vip = m.GetBattlePassIsVIP();
-    const int shown = std::min(PassLevelRule::ShownLevel(level), vip ? PassLevelRule::MaxLevel - 1 : PassLevelRule::FreeLevels - 1);
+    const int shown =
+        std::min(PassLevelRule::ShownLevel(level), vip ? PassLevelRule::MaxLevel - 1 : PassLevelRule::FreeLevels - 1);
     SetText(uiView->Num, std::to_string(shown));
     const bool atCap = vip ? level >= PassLevelRule::MaxLevel : level >= PassLevelRule::FreeLevels;
     const int32_t need = atCap ? 0 : m.GetBattleCurTotalNum(0);
@@ -140,7 +141,8 @@ void MatchPassMainUIPresenter::Refresh()
     const bool bank = vip && level > PassLevelRule::FreeLevels;
     Show(uiView->Money, bank);
     Show(uiView->pare, !bank);
-    SetText(uiView->BankTxt, bank ? Localized("battle_pass_14") + ": " + std::to_string(std::max(m.GetBattleGoldNum(0), 0)) : "");
+    SetText(uiView->BankTxt,
+            bank ? Localized("battle_pass_14") + ": " + std::to_string(std::max(m.GetBattleGoldNum(0), 0)) : "");
     Show(uiView->Activate, !vip);
     const std::vector<MatchPassTrack::Row> page = MatchPassTrack::Page(m, m_FirstRow);
     const auto rows = Rows(*uiView);

@@ -13,6 +13,7 @@
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "player/ItemModel.h"
+#include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
 #include "ui/generated/UIName.h"
 
@@ -96,6 +97,7 @@ void MatchPassModel::Initial(const std::vector<ActivityInfoRef>*)
     battlePassServerInfo = record;
     SaveLastCollect(record.Num);
     CheckSeason(ActivitySeams::Now());
+    SubscribeEvent(BuyShopItemEventArgs::EventId, this, &MatchPassModel::OnBuyShopItem);
 }
 
 // Logout: the next player starts from nothing of this one's season.
@@ -204,8 +206,8 @@ std::map<int, int> MatchPassModel::GetBattleCollectByDif()
                 const std::string& text = r->Value();
                 const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
                 if (ec != std::errc() || end != text.data() + text.size() || value < 0)
-                    Platform::Log::Error("Basic {0}: \"{1}\" is no key count; a level of that difficulty earns 0",
-                                         key, text);
+                    Platform::Log::Error("Basic {0}: \"{1}\" is no key count; a level of that difficulty earns 0", key,
+                                         text);
                 else
                     keys[difficulty] = value;
             }
@@ -249,7 +251,8 @@ void MatchPassModel::EndLevelAddData(RecordArray<ActivityDataRef>& activityDataR
     int32_t add = 0;
     if (!isShowFinished)
     {
-        const std::optional<int> difficulty = CurrentSeams().levelDifficulty ? CurrentSeams().levelDifficulty() : std::nullopt;
+        const std::optional<int> difficulty =
+            CurrentSeams().levelDifficulty ? CurrentSeams().levelDifficulty() : std::nullopt;
         const std::map<int, int> keys = GetBattleCollectByDif();
         int keysWon = 0;
         if (difficulty)
@@ -308,7 +311,8 @@ void MatchPassModel::Publish(int eventId)
 {
     if (CurrentSeams().publish) return CurrentSeams().publish(eventId);
     if (eventId == MatchPassLvUpEventArgs::EventId) FireAtOnce<MatchPassLvUpEventArgs>(this);
-    if (eventId == RefreshMatchPassUnClaimedNumEventArgs::EventId) FireAtOnce<RefreshMatchPassUnClaimedNumEventArgs>(this);
+    if (eventId == RefreshMatchPassUnClaimedNumEventArgs::EventId)
+        FireAtOnce<RefreshMatchPassUnClaimedNumEventArgs>(this);
 }
 
 void MatchPassModel::Grant(const std::vector<RewardRef>& rewards)
@@ -330,7 +334,8 @@ void MatchPassModel::Grant(const std::vector<RewardRef>& rewards)
         UserInfoModel::Instance().SendChangeEnergy(-1);
 }
 
-void MatchPassModel::BattlePassReward(int activityId, int cycle, int rewardCycle, std::optional<std::vector<int32_t>> index,
+void MatchPassModel::BattlePassReward(int activityId, int cycle, int rewardCycle,
+                                      std::optional<std::vector<int32_t>> index,
                                       std::optional<std::vector<int32_t>> vipIndex, std::function<void(bool)> callback)
 {
     const bool free = index && !index->empty();
@@ -343,7 +348,8 @@ void MatchPassModel::BattlePassReward(int activityId, int cycle, int rewardCycle
     }
     // What the server pays from its own table; the client names only the level.
     std::vector<RewardRef> rewards = RewardConversion(GetLvAward(level - 1, free, rewardCycle));
-    const int64_t left = std::max<int64_t>((ActivityHelper::GetEndTime(activityId, false) - ActivitySeams::Now()) / 1000, 0);
+    const int64_t left =
+        std::max<int64_t>((ActivityHelper::GetEndTime(activityId, false) - ActivitySeams::Now()) / 1000, 0);
     for (RewardRef& r : rewards)
         if (LocalServer::IsNameStyleItem(r.ItemId)) r.Expire = static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX));
     BattlePassRewardRequestBean request;
@@ -375,7 +381,8 @@ void MatchPassModel::BattlePassReward(int activityId, int cycle, int rewardCycle
     };
     if (CurrentSeams().sendReward) return CurrentSeams().sendReward(request, done);
     ProtocolFacade::BattlePassReward(
-        request, [done](const BattlePassRewardResponseBean&) { done(0); }, [done](int code) { done(code == 0 ? -1 : code); });
+        request, [done](const BattlePassRewardResponseBean&) { done(0); },
+        [done](int code) { done(code == 0 ? -1 : code); });
 }
 
 PassSeason::SeasonEndClaim MatchPassModel::SeasonEndList(int cycle)
@@ -411,7 +418,14 @@ void MatchPassModel::BattlePass(int activityId, int cycle, std::function<void(bo
     };
     if (CurrentSeams().sendEnd) return CurrentSeams().sendEnd(request, done);
     ProtocolFacade::BattlePassEnd(
-        request, [done](const BattlePassEndResponseBean&) { done(0); }, [done](int code) { done(code == 0 ? -1 : code); });
+        request, [done](const BattlePassEndResponseBean&) { done(0); },
+        [done](int code) { done(code == 0 ? -1 : code); });
+}
+
+void MatchPassModel::OnBuyShopItem(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (const auto* buy = dynamic_cast<const BuyShopItemEventArgs*>(&e))
+        OnShopResult(buy->id, buy->result == PayResult::Success);
 }
 
 void MatchPassModel::OnShopResult(int shopId, bool success)

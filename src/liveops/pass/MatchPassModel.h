@@ -42,10 +42,10 @@ public:
         std::function<void(const Communication::BattlePassRewardRequestBean&, std::function<void(int)>)> sendReward;
         std::function<void(const Communication::BattlePassEndRequestBean&, std::function<void(int)>)> sendEnd;
         std::function<void(const Communication::RewardRef&)> grant; // none: item and user models
-        std::function<void()> afterGrants;                         // none: SendChangeEnergy(-1)
-        std::function<std::optional<int>()> levelDifficulty;       // the running level's difficulty
-        std::function<std::map<int, int>()> keysByDifficulty;      // none: the Basic table
-        std::function<void(int eventId)> publish;                  // none: fired at once
+        std::function<void()> afterGrants;                          // none: SendChangeEnergy(-1)
+        std::function<std::optional<int>()> levelDifficulty;        // the running level's difficulty
+        std::function<std::map<int, int>()> keysByDifficulty;       // none: the Basic table
+        std::function<void(int eventId)> publish;                   // none: fired at once
     };
     static Seams& CurrentSeams();
 
@@ -66,7 +66,10 @@ public:
     std::vector<LocalServer::IslandpassRow> GetStaticDataByCycyle(int cycle);
 
     // Record
-    Communication::BattlePassRef* GetServerBattleInfo() { return battlePassServerInfo ? &*battlePassServerInfo : nullptr; }
+    Communication::BattlePassRef* GetServerBattleInfo()
+    {
+        return battlePassServerInfo ? &*battlePassServerInfo : nullptr;
+    }
     void UpdateBattlePassServerInfo(Communication::BattlePassRef r);
     int32_t GetBattlePassCollect() const { return battlePassServerInfo ? battlePassServerInfo->Num : 0; }
     bool GetBattlePassIsVIP() const { return battlePassServerInfo && battlePassServerInfo->Vip; }
@@ -115,6 +118,7 @@ public:
 
     // The VIP pass: only a paid result of shop product 127 makes a VIP.
     void OnShopResult(int shopId, bool success);
+    void OnBuyShopItem(Platform::EventSender sender, const Platform::EventArgsBase& e);
 
 private:
     void Publish(int eventId);

@@ -7,6 +7,7 @@
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
 #include "liveops/pass/MatchPassModel.h"
+#include "liveops/pass/MatchPassTrack.h"
 #include "localserver/TableServerWorld.h"
 #include "localserver/eMessageCode.h"
 #include "player/UserInfoModel.h"
@@ -35,8 +36,8 @@ std::vector<IslandpassRow> Rows(int cycle = 0, int levels = 81)
         r.Cycle_id = cycle;
         r.Level = level;
         r.Free_reward = {SingleArrayItemInfoRef(std::string_view("3001," + std::to_string(level)))};
-        r.Vip_reward = {SingleArrayItemInfoRef(std::string_view(level == 5 ? std::string("6002,1,60")
-                                                                             : "1001," + std::to_string(level * 10)))};
+        r.Vip_reward = {SingleArrayItemInfoRef(
+            std::string_view(level == 5 ? std::string("6002,1,60") : "1001," + std::to_string(level * 10)))};
         r.Active_condition = level == 1 ? 5 : 10;
         rows.push_back(r);
     }
@@ -63,8 +64,8 @@ TEST_P(PassLevelRuleTest, LevelsAtAndAroundTheCaps)
 }
 INSTANTIATE_TEST_SUITE_P(Cases, PassLevelRuleTest,
                          testing::Values(LevelCase{-3, 1}, LevelCase{0, 1}, LevelCase{9, 1}, LevelCase{10, 2},
-                                         LevelCase{299, 30}, LevelCase{300, 31}, LevelCase{799, 80},
-                                         LevelCase{800, 81}, LevelCase{5000, 81}));
+                                         LevelCase{299, 30}, LevelCase{300, 31}, LevelCase{799, 80}, LevelCase{800, 81},
+                                         LevelCase{5000, 81}));
 
 TEST(PassLevelRuleTest, CapsShownLevelAndFillShareTheRule)
 {
@@ -122,11 +123,14 @@ protected:
         s.levelDifficulty = [this] { return difficulty; };
         s.keysByDifficulty = [] { return std::map<int, int>{{0, 2}, {1, 3}, {2, 5}}; };
         s.publish = [this](int id) { published.push_back(id); };
-        model.SetIslandpassRows([] {
-            std::vector<IslandpassRow> all = Rows();
-            for (const IslandpassRow& r : Rows(2, 3)) all.push_back(r);
-            return all;
-        }());
+        model.SetIslandpassRows(
+            []
+            {
+                std::vector<IslandpassRow> all = Rows();
+                for (const IslandpassRow& r : Rows(2, 3))
+                    all.push_back(r);
+                return all;
+            }());
     }
     void TearDown() override
     {
@@ -190,20 +194,20 @@ TEST_P(MatchPassKeysTest, KeysOfAWonLevel)
     EXPECT_EQ(*list->at(0)->Data, V{c.expectEntry});
     EXPECT_EQ(model.GetAnimationData(), c.expectCollect);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MatchPassKeysTest,
-    testing::Values(KeysCase{"Easy", 0, false, false, 0, false, 2, 2}, KeysCase{"Normal", 1, false, false, 0, false, 3, 3},
-                    KeysCase{"Hard", 2, false, false, 0, false, 5, 5},
-                    KeysCase{"UnknownDifficulty", 7, false, false, 0, false, 0, 0},
-                    KeysCase{"NoLevel", std::nullopt, false, false, 0, false, 0, 0},
-                    KeysCase{"NormalDoubled", 1, true, false, 0, false, 6, 6},
-                    KeysCase{"FreeNearItsCap", 2, false, false, 298, false, 2, 5},
-                    KeysCase{"FreeAtItsCap", 2, false, false, 300, false, 0, 5},
-                    KeysCase{"FreeAboveItsCapComesBack", 2, false, false, 340, false, -40, 5},
-                    KeysCase{"VipPastTheFreeCap", 2, false, true, 300, false, 5, 5},
-                    KeysCase{"VipAtItsCapDoubled", 2, true, true, 800, false, 0, 10},
-                    KeysCase{"AfterTheShowEnd", 2, false, false, 0, true, 0, 0}),
-    [](const testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MatchPassKeysTest,
+                         testing::Values(KeysCase{"Easy", 0, false, false, 0, false, 2, 2},
+                                         KeysCase{"Normal", 1, false, false, 0, false, 3, 3},
+                                         KeysCase{"Hard", 2, false, false, 0, false, 5, 5},
+                                         KeysCase{"UnknownDifficulty", 7, false, false, 0, false, 0, 0},
+                                         KeysCase{"NoLevel", std::nullopt, false, false, 0, false, 0, 0},
+                                         KeysCase{"NormalDoubled", 1, true, false, 0, false, 6, 6},
+                                         KeysCase{"FreeNearItsCap", 2, false, false, 298, false, 2, 5},
+                                         KeysCase{"FreeAtItsCap", 2, false, false, 300, false, 0, 5},
+                                         KeysCase{"FreeAboveItsCapComesBack", 2, false, false, 340, false, -40, 5},
+                                         KeysCase{"VipPastTheFreeCap", 2, false, true, 300, false, 5, 5},
+                                         KeysCase{"VipAtItsCapDoubled", 2, true, true, 800, false, 0, 10},
+                                         KeysCase{"AfterTheShowEnd", 2, false, false, 0, true, 0, 0}),
+                         [](const testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MatchPassModelTest, NoKeyEntryForALossAClosedGateOrAnUnmetCondition)
 {
@@ -283,11 +287,12 @@ TEST_F(MatchPassModelTest, AClaimPaysOnce)
     EXPECT_FALSE(model.CanReceiveReward(1, true));
     EXPECT_TRUE(granted.empty());
     // A marked level, an unreached VIP track or a level out of range is not even sent.
-    for (auto [index, vip] : {std::pair{V{2}, false}, std::pair{V{3}, true}, std::pair{V{82}, false}, std::pair{V{0}, false}})
+    for (auto [index, vip] :
+         {std::pair{V{2}, false}, std::pair{V{3}, true}, std::pair{V{82}, false}, std::pair{V{0}, false}})
     {
         result = true;
-        model.BattlePassReward(6, 1, 0, vip ? std::nullopt : std::optional(index), vip ? std::optional(index) : std::nullopt,
-                               [&](bool ok) { result = ok; });
+        model.BattlePassReward(6, 1, 0, vip ? std::nullopt : std::optional(index),
+                               vip ? std::optional(index) : std::nullopt, [&](bool ok) { result = ok; });
         EXPECT_FALSE(result);
     }
     EXPECT_EQ(rewardRequests.size(), 1u);
@@ -298,7 +303,7 @@ TEST_F(MatchPassModelTest, SeasonEndListsAndAFailedEndKeepsTheRecord)
     std::vector<int32_t> free(81, 0), vip(81, 0);
     free[0] = 1;
     vip[1] = 1;
-    Login(BattlePassRef{40, free, vip, true}); // level 5
+    Login(BattlePassRef{40, free, vip, true});                      // level 5
     const PassSeason::SeasonEndClaim list = model.SeasonEndList(1); // no rows of cycle 1
     EXPECT_EQ(list.rewardCycle, 0);
     EXPECT_EQ(list.index, (V{2, 3, 4, 5}));
@@ -375,6 +380,30 @@ TEST_F(MatchPassModelTest, LogoutThenAnotherPlayersLogin)
     EXPECT_EQ(model.GetBattleProgress(), 2);
     EXPECT_FALSE(model.GetMatchPassIsFinished());
     EXPECT_FALSE(model.GetBattlePassIsVIP());
+}
+TEST_F(MatchPassModelTest, TrackRowsClaimOnlyReachedUnpaidRewardsOfTheRunningSeason)
+{
+    std::vector<int32_t> free(81, 0);
+    free[0] = 1;
+    Login(BattlePassRef{40, free, {}, false}); // level 5
+    EXPECT_EQ(MatchPassTrack::OpeningFirstRow(model), 1);
+    EXPECT_EQ(MatchPassTrack::ClampFirstRow(40), MatchPassTrack::TrackRows - MatchPassTrack::RowsPerPage);
+    const std::vector<MatchPassTrack::Row> page = MatchPassTrack::Page(model, 0);
+    ASSERT_EQ(page.size(), 5u);
+    EXPECT_EQ(page[0].label, "0"); // shown as the level minus one
+    EXPECT_EQ(page[4].label, "4");
+    EXPECT_FALSE(page[0].free.claimable);
+    EXPECT_EQ(page[0].free.tip, TipType::FreeClaimed);
+    EXPECT_TRUE(page[1].free.claimable);
+    EXPECT_TRUE(page[4].free.claimable);
+    EXPECT_FALSE(page[4].vip.claimable);                            // no VIP pass
+    EXPECT_FALSE(MatchPassTrack::Page(model, 5)[0].free.claimable); // level 6: not reached
+
+    // The saved record is of a season before the current cycle: only the season end pays it.
+    UserInfoActivity::Instance().GetActivityInfoRefById(6)->Cycle = 0;
+    EXPECT_TRUE(model.GetMatchPassIsFinished());
+    for (const MatchPassTrack::Row& row : MatchPassTrack::Page(model, 0))
+        EXPECT_FALSE(row.free.claimable || row.vip.claimable);
 }
 } // namespace
 } // namespace Orvik

@@ -5,6 +5,7 @@
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/pass/MatchPassEvents.h"
+#include "liveops/pass/MatchPassFinishUIPresenter.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "liveops/pass/MatchPassTrack.h"
 #include "localserver/ServerActivity.h"
@@ -193,6 +194,8 @@ void MatchPassMainUIPresenter::Claim(int rowIndex, bool free)
 void RegisterMatchPassPanels()
 {
     PresenterRegistry::Register(UIName::MatchPassMainUI, [] { return std::make_unique<MatchPassMainUIPresenter>(); });
+    PresenterRegistry::Register(UIName::MatchPassFinishUI,
+                                [] { return std::make_unique<MatchPassFinishUIPresenter>(); });
 }
 
 void InstallMatchPassModel()

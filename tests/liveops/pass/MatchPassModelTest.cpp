@@ -6,6 +6,7 @@
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
+#include "liveops/pass/MatchPassFinishUIPresenter.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "liveops/pass/MatchPassTrack.h"
 #include "localserver/TableServerWorld.h"
@@ -404,6 +405,18 @@ TEST_F(MatchPassModelTest, TrackRowsClaimOnlyReachedUnpaidRewardsOfTheRunningSea
     EXPECT_TRUE(model.GetMatchPassIsFinished());
     for (const MatchPassTrack::Row& row : MatchPassTrack::Page(model, 0))
         EXPECT_FALSE(row.free.claimable || row.vip.claimable);
+}
+// The season-end claim names the saved season, never one past the clock (a clock moved back).
+TEST_F(MatchPassModelTest, SeasonEndNamesTheSavedSeason)
+{
+    Login(BattlePassRef{});
+    Communication::ActivityInfoRef* entry = UserInfoActivity::Instance().GetActivityInfoRefById(6);
+    ASSERT_NE(entry, nullptr);
+    for (auto [saved, expect] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{5, 1}})
+    {
+        entry->Cycle = saved;
+        EXPECT_EQ(MatchPassFinishUIPresenter::SeasonCycle(6), expect) << saved;
+    }
 }
 } // namespace
 } // namespace Orvik

@@ -209,6 +209,8 @@ int main(int argc, char** argv)
     }
     // one request of each local-server method (its index, then an empty record: every field
     // at its default)
+    for (const char* name : {"AdStrategy-Android.json", "AdStrategy-iOS.json"})
+        Seed("fuzz_ad_strategy", name, ReadAll(content / "Resources/AdStrategy" / name));
     for (int method = 0; method < 29; ++method)
         Seed("fuzz_local_requests", "method-" + std::to_string(method), std::string{static_cast<char>(method), '\x90'});
 

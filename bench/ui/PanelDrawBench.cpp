@@ -55,6 +55,9 @@ void BM_ThreePanelsEngineVsPlainSprites(benchmark::State& state)
     }
     for (int frame = 0; frame < 600 && Orvik::ProcedureMenu::EnterCount == before; ++frame)
         engine.Tick();
+    // The start menu goes on to the town by itself; the panels open over the town screen.
+    for (int frame = 0; frame < 900 && !Orvik::Framework::UGUI().IsOpenView(Orvik::UIName::TownMainUI); ++frame)
+        engine.Tick();
     Orvik::UGUIComponent& ui = Orvik::Framework::UGUI();
     ui.OpenUI(Orvik::UIName::CommonPopWindow, Orvik::UIConfig::UILayer::Panel, {},
               Orvik::PopWindowInfo("Title", "A message over the town", "", 1, {}, {}, {}, false), false);

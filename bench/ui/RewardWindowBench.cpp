@@ -27,6 +27,9 @@ void BM_OpenRewardWindowWithEightRewards(benchmark::State& state)
     engine.Initialize();
     for (int frame = 0; frame < 600 && Orvik::ProcedureMenu::EnterCount == before; ++frame)
         engine.Tick();
+    // The start menu goes on to the town by itself; the panels open over the town screen.
+    for (int frame = 0; frame < 900 && !Orvik::Framework::UGUI().IsOpenView(Orvik::UIName::TownMainUI); ++frame)
+        engine.Tick();
     Orvik::UGUIComponent& ui = Orvik::Framework::UGUI();
     Orvik::CommonAwardData data;
     data.SpinePath = Orvik::AssetUtility::GetPrefabAsset("GIftSpine", "Task");

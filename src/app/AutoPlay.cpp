@@ -6,6 +6,7 @@
 #include "frame/timer/TimerMgr.h"
 #include "localserver/ServerModel.h"
 #include "match/session/procedure/LevelEntry.h"
+#include "localserver/TableServerWorld.h"
 #include "match/session/runner/LevelRunner.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
@@ -148,6 +149,9 @@ private:
         Communication::EndLevelRequestBean request;
         request.LevelId = level;
         request.State = 0;
+        request.Coin = result.bonusCoins;
+        // The servers of this process book the coins the board counted.
+        LocalServer::ReportWonLevelBonus(result.bonusCoins);
         m_Phase = Phase::WaitLevelAnswer;
         Communication::ProtocolFacade::EndLevel(
             request, [this](const Communication::EndLevelResponseBean&) { EndLevel(true); },

@@ -8,6 +8,7 @@
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "app/TownEntry.h"
+#include "hud/HudPanels.h"
 #include "app/CutsceneEntry.h"
 #include "cutscene/CutsceneServices.h"
 #include "cutscene/behaviour/DramaSetup.h"
@@ -89,6 +90,9 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/sdl/SdlBackend.h"
+
+#include "app/AdComposition.h"
+#include "shop/ads/OrvikSDKAgentFactory.h"
 
 #include <fmt/format.h>
 #include <imgui.h>
@@ -194,6 +198,10 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
         {
             if (!error.empty()) return false;
         }
+        else if (OrvikSDK::Runtime::Platforms::ParseFakeAdsOption(args, i, error))
+        {
+            if (!error.empty()) return false;
+        }
         else if (Orvik::App::ParseTownOption(args, i, options.town))
         {
         }
@@ -294,6 +302,7 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
     hooks.setCachedAbTestJson = [](std::optional<std::string> json)
     { ABTestMgr::Instance().CachedAbTestJson = std::move(json); };
     hooks.initBigMap = [] { Orvik::Town::BigMapRoot::Instance().Initial(); };
+    hooks.initAds = [] { Orvik::App::InitAds(); };
     hooks.preloadLevelConfigs = [&engine]
     {
         LevelConfigServices services;
@@ -557,13 +566,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
 
     Orvik::App::WireLogin(engine, g_LoginOptions);
-    // A headless developer run of a main level by number in its scene (--screenshot) gets
-    // its guides; window runs stay free for the mouse.
-    Orvik::App::WireGuides(engine, engine.IsHeadless() && g_LevelEntry.replayFile.empty() &&
-                                           g_LevelEntry.levelFile.empty() && Orvik::ProcedureMenu::DeveloperEntry &&
-                                           !g_LevelEntry.MiniGame()
-                                       ? g_LevelEntry.levelId
-                                       : 0);
+    Orvik::App::WireGuides(engine, g_LevelEntry.Any());
     // --town: after the automatic login, the town, even for a player whose opening comic is due.
     if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
     // --level ID headless: the level road starts once the automatic login has entered the game.
@@ -642,7 +645,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         hooks.makeHelper = [](Orvik::Match::ReplayExecutor& replay) -> std::unique_ptr<Orvik::Match::LevelHelperBridge>
         {
             if (Orvik::Level::LevelHelperBridge::Instance().Current() == nullptr)
-                return Orvik::App::MakeDeveloperLevelBridge(replay);
+                return std::make_unique<Orvik::Match::LevelHelperBridge>(replay);
             return std::make_unique<Orvik::Level::SessionLevelHelper>(replay,
                                                                       g_LevelFlow ? &g_LevelFlow->clock : nullptr);
         };
@@ -690,6 +693,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         Orvik::RegisterMailSettingPanels();
         Orvik::RegisterMatchPassPanels();
         Orvik::InstallMatchPassModel();
+        Orvik::App::AddAdComponent(root, custom);
         WireWidgetSeams(engine);
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
@@ -717,7 +721,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         Orvik::Level::LevelPanelServices& panels = Orvik::Level::GetLevelPanelServices();
         panels.coins = [] { return int64_t{Orvik::UserInfoModel::Instance().Coin}; };
         panels.showTip = [](const std::string& key) { Orvik::ErrorCodeDesc::Instance().ShowTip(key); };
+        Orvik::App::WireAdSeams();
     }
+    // The town main screen and its reward fly-in; the features above the HUD fill its hooks.
+    Orvik::Hud::RegisterHudPanels();
     // The cutscene's behaviours, screens and panels.
     Orvik::InstallCutscene(engine.IsHeadless(), engine.GetFolders().persistentData, engine.IsDeveloperMode());
     {

@@ -1,6 +1,5 @@
 #include "app/GuideComposition.h"
 
-#include "app/ProcedureMenu.h"
 #include "config/constants/ConstantsMgr.h"
 #include "config/constants/ServerValueControl.h"
 #include "frame/condition/ConditionArgs.h"
@@ -11,9 +10,8 @@
 #include "frame/guide/GuideEvents.h"
 #include "frame/guide/GuideRunTime.h"
 #include "level/LevelHelperBridge.h"
+#include "level/fail/FailPanelSeams.h"
 #include "match/model/events/LevelEvents.h"
-#include "match/model/events/MatchEvents.h"
-#include "match/session/LevelHelperBridge.h"
 #include "level/UGUILevelScreens.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
@@ -32,6 +30,12 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+// The cutscene runner's state event lives in the app frame once the cutscenes are in.
+#if __has_include("frame/events/DramaEvents.h")
+#include "frame/events/DramaEvents.h"
+#define ORVIK_GUIDES_HEAR_DRAMA 1
+#endif
 
 namespace Orvik::App
 {
@@ -70,7 +74,9 @@ public:
             m_Item = item;
             m_Frames = 0;
         }
-        if (++m_Frames != 45) return; // about 0.75 s, so a screenshot can catch the step
+        ++m_Frames;
+        if (m_Frames == ShotFrame) TakeGuideScreenshot(*item);
+        if (m_Frames != 45) return; // about 0.75 s: the step is seen before the bot acts
         const GuideFinishData& finish = item->Data()->GuideFinishData;
         GuideFinishActionBase* watcher = GuideFinishMgr::Instance().Guide();
         if (watcher == nullptr || watcher->IsTriggered()) return;
@@ -89,58 +95,29 @@ public:
     }
 
 private:
+    // Half a second into the step: the mask has faded in, the pointer and text are up.
+    static constexpr int ShotFrame = 30;
+    void TakeGuideScreenshot(const GuideItem& item);
     GuideItem* m_Item = nullptr;
     int m_Frames = 0;
 };
+Platform::Engine* g_Engine = nullptr; // borrowed: the engine outlives the wiring
+bool g_GuideShotTaken = false;
+
+void GuideBotHand::TakeGuideScreenshot(const GuideItem& item)
+{
+    if (g_Engine == nullptr || g_GuideShotTaken || item.Data() == nullptr || !item.Data()->GuideMask.Enable) return;
+    const std::string path = g_Engine->Config().screenshotPath;
+    if (path.empty()) return;
+    g_GuideShotTaken = true;
+    g_Engine->RequestScreenshot(path);
+    g_Engine->SetEndScreenshotPath({}); // the run's last frame keeps the guide's shot
+}
+
 GuideBotHand g_BotHand;
 bool g_Wired = false;
 bool g_Headless = false;
 bool g_Started = false;
-bool g_DeveloperGuides = false;
-
-class GuidedDeveloperBridge final : public Match::LevelHelperBridge
-{
-public:
-    using Match::LevelHelperBridge::LevelHelperBridge;
-    bool IsGuideState() const override { return GuideMgr::Instance().IsGuide(); }
-    bool IsTileCanClick(const Match::Int2& cell) const override
-    {
-        GuideList* list = GuideMgr::Instance().CurrentGuide();
-        GuideItem* item = list ? list->GetGuideItem() : nullptr;
-        return item == nullptr || item->CanClick(cell).has_value();
-    }
-};
-
-// The developer scene opens no play screen: its board's first settling stands in for the
-// level start, for the guides only.
-void OnDeveloperLevelSettled(Platform::EventSender, const Platform::EventArgsBase& e)
-{
-    if (Platform::EventComponent* events = Framework::HasEvent())
-        events->Unsubscribe(MatchPeriodStopEventArgs::EventId, &OnDeveloperLevelSettled);
-    GuideEvent* registry = GuideMgr::Instance().EventGuide();
-    if (GuideEventBase* start = registry ? registry->GetGuideEvent(static_cast<int>(GuideEventEnum::StartGame)) : nullptr)
-        start->Handler(nullptr, e);
-}
-
-// A level condition for a player whose top level is `level`.
-bool DeveloperLevelHolds(const OpConditionArgs& args, int level)
-{
-    switch (args.op)
-    {
-    case Operation::Equal:
-        return level == args.value;
-    case Operation::Grade:
-        return level > args.value;
-    case Operation::Less:
-        return level < args.value;
-    case Operation::LessEqual:
-        return level <= args.value;
-    case Operation::GradeEqual:
-        return level >= args.value;
-    default:
-        return false;
-    }
-}
 
 // Once the game runs (the first login): the panel manager's guide handlers and the bot.
 void StartOnce()
@@ -153,11 +130,13 @@ void StartOnce()
         events->Subscribe(GuideFinishEventArgs::EventId, &OnGuideFinish);
     }
     if (g_Headless) GuideRunTime::Hub().Register(&g_BotHand, 1, [] { g_BotHand.Step(); });
+    // The try-again panel's way back to the town lets guides start again.
+    Level::FailPanelSeams::Current().EnableGuides = [] { GuideMgr::DisableGuide = false; };
 }
 
 } // namespace
 
-void WireGuides(Platform::Engine& engine, int developerLevel)
+void WireGuides(Platform::Engine& engine, bool levelRun)
 {
     GuideMgrHooks hooks;
     hooks.isInReview = [] { return ConstantsMgr::Instance().IsInReview(); };
@@ -187,6 +166,17 @@ void WireGuides(Platform::Engine& engine, int developerLevel)
     hooks.isInLevel = [] { return UserInfoModel::Instance().isEnterGame; };
     hooks.topLevel = [] { return static_cast<int>(UserInfoModel::Instance().TopLevel); };
     GuideMgr::SetHooks(std::move(hooks));
+
+#ifdef ORVIK_GUIDES_HEAR_DRAMA
+    GuideEventHooks drama;
+    drama.dramaStateEventId = DramaStateChangeEventArgs::EventId;
+    drama.isDramaEnd = [](const Platform::EventArgsBase& e)
+    {
+        return e.Id() == DramaStateChangeEventArgs::EventId &&
+               static_cast<const DramaStateChangeEventArgs&>(e).CinemaRunState == eCinemaRunState::End;
+    };
+    GuideEvent::SetHooks(std::move(drama));
+#endif
 
     // Login starts the manager once the player id is known; logout clears it.
     LoginServices services = LoginServices::Current();
@@ -229,38 +219,13 @@ void WireGuides(Platform::Engine& engine, int developerLevel)
     ModuleHooks::Install(std::move(module));
 
     g_Headless = engine.IsHeadless();
+    g_Engine = levelRun ? &engine : nullptr;
+    g_GuideShotTaken = false;
     g_Wired = true;
-
-    if (developerLevel > 0 && ProcedureMenu::DeveloperEntry)
-        ProcedureMenu::DeveloperEntry = [previous = ProcedureMenu::DeveloperEntry, developerLevel]
-        {
-            StartOnce();
-            GuideMgrHooks dev = GuideMgr::Hooks();
-            dev.isNormalLevel = [] { return true; };
-            dev.checkCondition = [developerLevel, full = dev.checkCondition](int kind, const std::vector<std::string>& args)
-            {
-                if (kind != static_cast<int>(ConditionEnum::Level)) return full && full(kind, args);
-                return DeveloperLevelHolds(OpConditionArgs(args), developerLevel);
-            };
-            GuideMgr::SetHooks(std::move(dev));
-            g_DeveloperGuides = true;
-            if (Platform::EventComponent* events = Framework::HasEvent())
-                events->Subscribe(MatchPeriodStopEventArgs::EventId, &OnDeveloperLevelSettled);
-            GuideMgr::Instance().Init();
-            GuideMgr::Instance().ReadGuideData(); // no A/B answer comes: the default groups
-            previous();
-        };
-}
-
-std::unique_ptr<Match::LevelHelperBridge> MakeDeveloperLevelBridge(Match::ReplayExecutor& replay)
-{
-    if (g_DeveloperGuides) return std::make_unique<GuidedDeveloperBridge>(replay);
-    return std::make_unique<Match::LevelHelperBridge>(replay);
 }
 
 void UnwireGuides()
 {
-    g_DeveloperGuides = false;
     if (!g_Wired) return;
     g_Wired = false;
     if (g_Started)
@@ -273,8 +238,10 @@ void UnwireGuides()
         }
     }
     g_Started = false;
+    g_Engine = nullptr;
     GuideMgr::ResetForTests();
     GuideMgr::SetHooks({});
+    GuideEvent::SetHooks({});
 }
 
 } // namespace Orvik::App

@@ -19,8 +19,10 @@
 #include "level/minigame/MiniGameModel.h"
 #include "level/minigame/MiniGameScreenSeams.h"
 #include "level/panels/LevelPanelServices.h"
+#include "level/panels/LevelScreenDefaults.h"
 #include "level/panels/LevelScreenServices.h"
 #include "localserver/ServerModel.h"
+#include "localserver/TableServerWorld.h"
 #include "match/model/events/MatchGameEventArgs.h"
 #include "match/session/SessionEvents.h"
 #include "match/session/level/LevelConfigModel.h"
@@ -222,6 +224,13 @@ void FillScreenServices()
     };
     s.constValue = [](const std::string& key) { return ConstantsMgr::Instance().GetConstValue(key).value_or(""); };
     s.basicValue = [](const std::string& key) { return UIHelp::GetValueFromBasic(key); };
+    // The store and advert slots: the wallet and the refill against the game server, and
+    // "no advert" until the shop and the adverts wire their own.
+    static Level::ProtocolLevelServer server;
+    static Level::ModelLevelPlayer player;
+    static Level::DataTableLevelTables tables;
+    static Level::WallLevelClock clock;
+    Level::FillLevelScreenDefaults(s, {&server, &player, &tables, &clock});
 }
 
 template <typename T> std::vector<const T*> TableRows()
@@ -605,7 +614,7 @@ void FillMiniGameSeams()
     seams.PauseContext = []
     {
         if (Platform::EventComponent* events = Events())
-            events->FireNow(nullptr, OpenPanelContextPauseEventArgs::Create());
+            events->FireNow(nullptr, BoardOpenPanelContextPauseEventArgs::Create());
     };
     seams.IsEnterGame = [] { return UserInfoModel::Instance().isEnterGame; };
     seams.SendEnterGame = [](bool isChangeScene, std::function<void()> action)
@@ -617,7 +626,7 @@ void FillMiniGameSeams()
     seams.CloseGameViewEventId = CloseGameViewEventArgs::EventId;
     seams.SettingClosed = []
     {
-        if (Platform::EventComponent* events = Events()) events->FireNow(nullptr, UGUICloseEventArgs::Create(0));
+        if (Platform::EventComponent* events = Events()) events->FireNow(nullptr, BoardUGUICloseEventArgs::Create(0));
     };
     seams.TrackSettingClosed = [](bool clickQuit, bool music, bool sound)
     { TrackLevelSetting("closeLevelSetting", clickQuit, true, music, sound); };
@@ -625,6 +634,17 @@ void FillMiniGameSeams()
 
 void WireLevelFlow(Platform::Engine&)
 {
+    // The servers of this process book a won level with the bridge's bonus coins and tell a
+    // mini-game's level from the main level of the same id by the helper that plays it.
+    LocalServer::RunningLevelHooks& running = LocalServer::RunningLevelHooks::Current();
+    // The answer may come once the level has been let go: then nothing is known to credit.
+    running.bonusCoin = [] { return Bridge().Current() != nullptr ? Bridge().BonusCoin() : 0; };
+    running.miniGame = []() -> std::optional<bool>
+    {
+        const Level::LevelHelperBase* helper = Bridge().Current();
+        if (helper == nullptr) return std::nullopt;
+        return helper->GetHelperType() == Match::LevelHelperType::Cooking;
+    };
     FillPanelServices();
     FillScreenServices();
     FillFailSeams();
@@ -645,6 +665,7 @@ void UnwireLevelFlow()
     if (Platform::EventComponent* events = Events())
         events->Unsubscribe(ChangeSceneEventArgs::EventId, &g_TownWatch, &TownWatch::OnChangeScene);
     g_Road.reset();
+    LocalServer::RunningLevelHooks::Current() = {};
     Level::FailPanelSeams::Set({});
     g_PanelSeams.reset();
 }

@@ -1,8 +1,14 @@
 #include "app/ProcedureMenu.h"
 
+#include "config/ErrorCodeDesc.h"
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
+#include "frame/procedure/StartupProcedures.h"
 #include "frame/procedure/UpdateProcedures.h"
+#include "hud/menu/MenuPresenter.h"
+#include "hud/town/TownHudRules.h"
+#include "player/UserInfoModel.h"
+#include "ui/core/UGUIComponent.h"
 #include "player/login/LoadProcessor.h"
 #include "player/login/LoginManager.h"
 #include "player/login/LoginModel.h"
@@ -70,6 +76,19 @@ void ProcedureMenu::OnEnter(ProcedureOwner& fsm)
         entry();
         return;
     }
+    // The menu's panel: tips and progress while the preload runs, then Play.
+    {
+        Hud::MenuHooks hooks = Hud::MenuHooks::Current();
+        hooks.pressPlay = [this]
+        {
+            if (!m_PlayPressed) PressPlay();
+        };
+        if (Platform::Engine* engine = Platform::Engine::Current())
+            hooks.developerMode = [engine] { return engine->IsDeveloperMode(); };
+        Hud::MenuHooks::Set(std::move(hooks));
+        if (UGUIComponent* ui = Framework::HasUGUI())
+            ui->OpenUI(UIName::Menu, UIConfig::UILayer::UI, {}, std::any(static_cast<ProcedureBase*>(this)), false);
+    }
     Platform::Log::Info("Start menu: automatic login");
     m_LoadProcessor = std::make_unique<LoadProcessor>();
     LoginManager& login = LoginManager::Instance();
@@ -80,6 +99,15 @@ void ProcedureMenu::OnEnter(ProcedureOwner& fsm)
 
 void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float, float)
 {
+    // The menu background "OrvikMenu": built once a visit (again when the town destroyed the
+    // previous one), shown again by the download wait, handed to the loading curtain.
+    if (Platform::Engine* engine = Platform::Engine::Current(); engine != nullptr && engine->Resolve(m_Bg) == nullptr)
+    {
+        Platform::SceneObject* bg = engine->CreateObject("OrvikMenu");
+        engine->MarkPersistent(bg);
+        SplashUtility::SetSplashAndMenuUI(*bg);
+        m_Bg = bg->Id();
+    }
     if (m_RequestedSceneId != 0)
     {
         fsm.SetInt("NextSceneId", m_RequestedSceneId);
@@ -93,20 +121,33 @@ void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float, float)
     if (Options.headless)
         if (Platform::WebRequestComponent* web = Framework::HasWebRequest())
             if (web->TotalWebRequestCount() > 0) web->WaitForActivity(16);
+    // The script presses Play on its frame; the panel keeps its loading display until its
+    // preload ends and then shows the running login, as after a player's press.
     if (m_PlayDue && Platform::Time::FrameCount() >= m_PlayAtFrame)
     {
         m_PlayDue = false;
         PressPlay();
         return;
     }
-    // The placeholder screen has no button: in a window a click anywhere is Play.
-    if (!Options.headless && !m_PlayPressed)
+    // Without the menu's panel (its layout failed to load) a click anywhere is Play.
+    if (!Options.headless && !m_PlayPressed && MenuPanel() == nullptr)
         if (Platform::Engine* engine = Platform::Engine::Current())
             if (engine->GetInput().PointerDown()) PressPlay();
 }
 
-void ProcedureMenu::OnLeave(ProcedureOwner&, bool)
+Hud::MenuPresenter* ProcedureMenu::MenuPanel()
 {
+    UGUIComponent* ui = Framework::HasUGUI();
+    return ui != nullptr ? ui->GetUIPresenter<Hud::MenuPresenter>(UIName::Menu) : nullptr;
+}
+
+void ProcedureMenu::OnLeave(ProcedureOwner& fsm, bool)
+{
+    // Going to the town keeps the menu on screen through the scene load; the town phase
+    // closes it once its main screen is open.
+    if (fsm.GetInt("NextSceneId") != 3)
+        if (UGUIComponent* ui = Framework::HasUGUI(); ui != nullptr && ui->IsOpenView(UIName::Menu))
+            ui->CloseUI(UIName::Menu);
     if (Platform::EventComponent* events = Framework::HasEvent())
         if (events->Check(ChangeSceneEventArgs::EventId, this, &ProcedureMenu::OnChangeScene))
             events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ProcedureMenu::OnChangeScene);
@@ -130,6 +171,7 @@ void ProcedureMenu::PressPlay()
 {
     Platform::Log::Info("Start menu: Play");
     m_PlayPressed = true;
+    if (Hud::MenuPresenter* panel = MenuPanel()) panel->SetLoginState(true);
     LoginManager::Instance().ManualLogin();
 }
 
@@ -149,6 +191,9 @@ void ProcedureMenu::OnLoginComplete(TaskResult result, const std::string& messag
     if (result != TaskResult::Success)
     {
         Platform::Log::Warning("Start menu: login failed: {0}", message);
+        if (Hud::MenuPresenter* panel = MenuPanel()) panel->SetLoginState(false);
+        // In a window the player sees why; headless the script presses again.
+        if (!Options.headless) ErrorCodeDesc::Instance().ToString("login");
         ++m_FailedPlays;
         if (Options.reportLogin) return Report(result, message);
         // The script keeps pressing Play, waiting longer each time (1 s up to 30 s).
@@ -171,6 +216,9 @@ void ProcedureMenu::OnLevelConfigLoaded(TaskResult result, const std::string& me
     {
         // Shown as a login error; Play tries again with a fresh load.
         Platform::Log::Error("Start menu: level configuration failed: {0}", message);
+        if (Hud::MenuPresenter* panel = MenuPanel()) panel->SetLoginState(false);
+        if (!Options.headless) ErrorCodeDesc::Instance().ToString("login");
+        // A failed load is not a finished one: the next press loads again.
         m_LoadProcessor = std::make_unique<LoadProcessor>();
         if (Options.reportLogin) return Report(result, message);
         if (Options.headless)
@@ -180,7 +228,9 @@ void ProcedureMenu::OnLevelConfigLoaded(TaskResult result, const std::string& me
         }
         return;
     }
-    const bool needComic = LoginModel::Instance().GetIsNeedCG();
+    // The comic only for a player who has not seen it and has not got past the first level.
+    const bool needComic =
+        Hud::MenuSceneChoice(LoginModel::Instance().GetIsNeedCG(), UserInfoModel::Instance().TopLevel) == 6;
     const LoginServices& s = LoginServices::Current();
     if (s.enterGame)
         s.enterGame(needComic);
@@ -189,13 +239,20 @@ void ProcedureMenu::OnLevelConfigLoaded(TaskResult result, const std::string& me
         // The town and the opening comic come with their subsystems; until the procedure of the
         // scene is registered the menu stays, instead of asking every frame for a scene that
         // nobody can enter.
-        const char* procedure = needComic ? "ProcedureCG" : "ProcedureTown";
         const Platform::ProcedureComponent* procedures = Framework::HasProcedure();
-        if (procedures != nullptr && procedures->Machine() != nullptr &&
-            procedures->Machine()->GetState(procedure) != nullptr)
-            Framework::Event().Fire(
-                nullptr, ChangeSceneEventArgs::Create(needComic ? ChangeSceneEventArgs::ChangeSceneId::CG
-                                                                : ChangeSceneEventArgs::ChangeSceneId::Town));
+        const auto registered = [procedures](const char* procedure)
+        {
+            return procedures != nullptr && procedures->Machine() != nullptr &&
+                   procedures->Machine()->GetState(procedure) != nullptr;
+        };
+        // The comic plugs in by registering its phase; a build without it goes to the town.
+        const bool comic = needComic && registered("ProcedureCG");
+        if (needComic && !comic) Platform::Log::Info("Start menu: the opening comic is not in this build; to the town");
+        const char* procedure = comic ? "ProcedureCG" : "ProcedureTown";
+        if (registered(procedure))
+            Framework::Event().Fire(nullptr,
+                                    ChangeSceneEventArgs::Create(comic ? ChangeSceneEventArgs::ChangeSceneId::CG
+                                                                       : ChangeSceneEventArgs::ChangeSceneId::Town));
         else
             Platform::Log::Info("Start menu: logged in; {0} is not in this build, so the menu stays", procedure);
     }

@@ -1,12 +1,13 @@
 #pragma once
-// The start menu phase, as a placeholder screen: it runs the automatic login, and Play
-// (pressed by the script headless, a click in a window) asks for the login result; on
-// success the level configuration loads and the menu asks for the town, or for the
-// opening comic on a first run. A scene change requested while it is current is stored as
-// "NextSceneId" on the next frame and handed to the download wait, as the start menu does.
+// The start menu phase: it opens the menu's panel and runs the automatic login, and Play
+// (pressed by the script headless, the panel's button in a window) asks for the login
+// result; on success the level configuration loads and the menu asks for the town, or for
+// the opening comic on a first run (when the comic's phase is in the build). A scene change requested while it is
+// current is stored as "NextSceneId" on the next frame and handed to the download wait, as the start menu does.
 
 #include "frame/procedure/ProcedureBase.h"
 #include "frame/task/Task.h"
+#include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
 
 #include <cstdint>
@@ -17,6 +18,10 @@
 namespace Orvik
 {
 class LoadProcessor;
+namespace Hud
+{
+class MenuPresenter;
+}
 
 // How the menu behaves in this run (set by the composition).
 struct MenuOptions
@@ -53,6 +58,7 @@ private:
     void PressPlay();
     void OnLevelConfigLoaded(TaskResult result, const std::string& message);
     void Report(TaskResult result, const std::string& message);
+    static Hud::MenuPresenter* MenuPanel();
 
     int m_RequestedSceneId = 0;
     bool m_LoginRunning = false;
@@ -62,5 +68,6 @@ private:
     int m_FailedPlays = 0;
     bool m_Reported = false;
     std::unique_ptr<LoadProcessor> m_LoadProcessor;
+    Platform::SceneObjectId m_Bg{};
 };
 } // namespace Orvik

@@ -2,6 +2,7 @@
 
 #include "frame/events/SceneChangeEvents.h"
 #include "level/LevelHelperBridge.h"
+#include "localserver/TableServerWorld.h"
 #include "match/session/SessionEvents.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "platform/core/Log.h"
@@ -370,6 +371,9 @@ void LevelHelper::QuitAndSuccessGameToService(int gameState, int coin, std::func
         OnEndFailed();
         return;
     }
+    // The servers of this process book the bonus the board counted, even when they answer
+    // after the level has been let go.
+    if (won) LocalServer::ReportWonLevelBonus(BonusCoin);
     std::weak_ptr<char> alive = m_Alive;
     m_EndPending = true;
     m_Services.server->EndLevel(

@@ -1,6 +1,13 @@
 #include "level/SessionLevelHelper.h"
 
+#include "config/datatable/rows/DRBasic.h"
+#include "frame/core/Framework.h"
 #include "match/model/BoardContext.h"
+#include "platform/core/Log.h"
+#include "platform/framework/DataTableComponent.h"
+#include "ui/core/UGUIComponent.h"
+
+#include <charconv>
 
 namespace Orvik::Level
 {
@@ -8,6 +15,7 @@ namespace Orvik::Level
 SessionLevelHelper::SessionLevelHelper(Match::ReplayExecutor& replay, const ILevelClock* clock)
     : Match::LevelHelperBridge(replay), m_Clock(clock)
 {
+    if (Platform::EventComponent* events = Framework::HasEvent()) m_PanelEvents.Attach(*events);
     auto& bridge = Level::LevelHelperBridge::Instance();
     MatchGameType = bridge.MatchGameType;
     if (LevelHelperBase* helper = Helper())
@@ -175,6 +183,40 @@ int SessionLevelHelper::GetFirstBuffNum() const
     // A replay places what its record holds.
     if (IsReplayMode() || !Helper()) return Match::LevelHelperBridge::GetFirstBuffNum();
     return Level::LevelHelperBridge::Instance().GetFirstBuffNum();
+}
+
+int SessionLevelHelper::GetPassLevelStar() const
+{
+    return PassLevelStar();
+}
+
+bool SessionLevelHelper::ScreenAnswersBonus() const
+{
+    // The mini-game has no bonus show; its screen never answers one.
+    if (HelperType == Match::LevelHelperType::Cooking) return false;
+    const UGUIComponent* ui = Framework::HasUGUI();
+    return ui != nullptr && ui->IsOpenView(UIName::GameView);
+}
+
+int PassLevelStar()
+{
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DRBasic>() : nullptr;
+    if (table == nullptr) return 0;
+    // The last row of the key counts.
+    const DRBasic* found = nullptr;
+    for (const DRBasic* row : table->GetAllDataRows())
+        if (row->Key() == "pass_level_star") found = row;
+    if (found == nullptr) return 0;
+    const std::string& text = found->Value();
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0)
+    {
+        Platform::Log::Error("Basic pass_level_star \"{0}\" is not a count of task coins; 0 are given", text);
+        return 0;
+    }
+    return value;
 }
 
 } // namespace Orvik::Level

@@ -5,6 +5,7 @@
 // (outcome, moves, the replay record) stays in the base, so a headless run reads the same.
 // Made by the level procedure for each session; main thread only.
 
+#include "level/BoardPanelEventBridge.h"
 #include "level/LevelHelperBridge.h"
 #include "level/LevelSeams.h"
 #include "match/session/LevelHelperBridge.h"
@@ -45,11 +46,19 @@ public:
     void ItemUseTrack(int id, int useType, int limit) override;
     void UseItemTrack(int type, int index) override;
     int GetFirstBuffNum() const override;
+    int GetPassLevelStar() const override;
+    bool ScreenAnswersBonus() const override;
 
 private:
     LevelHelperBase* Helper() const { return Level::LevelHelperBridge::Instance().Current(); }
     int64_t Now() const { return m_Clock ? m_Clock->NowMs() : 0; }
     const ILevelClock* m_Clock;
+    // The session hears the screen framework's panel opens and closes while it plays.
+    BoardPanelEventBridge m_PanelEvents;
 };
+
+// The task coins of a won level: the integer Value of the last Basic row "pass_level_star";
+// 0 without one, or (logged) when it is no count.
+int PassLevelStar();
 
 } // namespace Orvik::Level

@@ -141,6 +141,11 @@ public:
 
     // ---- the running level (level bridge, mini-game and league models)
     virtual bool IsMiniGameLevel(int32_t levelId) const { return false; }
+    // The coins of the mini-game whose level is levelId (its reward of item 1001); 0 without one.
+    virtual int32_t MiniGameCoinReward(int32_t levelId) const { return 0; }
+    // Whether the level this process plays now is a mini-game's; none when it cannot tell
+    // (a server in another process). Mini-game and main level ids share one number space.
+    virtual std::optional<bool> RunningMiniGame() const { return std::nullopt; }
     virtual std::optional<int32_t> LeagueLevel() const { return std::nullopt; }
     virtual int32_t BonusCoin() const { return 0; }
     virtual int32_t BonusTaskCoin() const { return 0; }

@@ -13,6 +13,7 @@
 #include "config/datatable/rows/DRItem.h"
 #include "config/datatable/rows/DRLevelactivityrewards.h"
 #include "config/datatable/rows/DRMapskin.h"
+#include "config/datatable/rows/DRMinigame.h"
 #include "config/datatable/rows/DRRewardvideo.h"
 #include "config/datatable/rows/DRSensitivewordenglish.h"
 #include "config/datatable/rows/DRSign.h"
@@ -224,6 +225,57 @@ int32_t TableServerWorld::BonusTaskCoin() const
         return value;
     }
     return 0;
+}
+bool TableServerWorld::IsMiniGameLevel(int32_t levelId) const
+{
+    for (const DRMinigame* row : Rows<DRMinigame>())
+        if (row->LevelId() == levelId) return true;
+    return false;
+}
+int32_t TableServerWorld::MiniGameCoinReward(int32_t levelId) const
+{
+    for (const DRMinigame* row : Rows<DRMinigame>())
+    {
+        if (row->LevelId() != levelId) continue;
+        for (const SingleArrayItemInfoRef& cell : Cells(row->Reward()))
+            if (cell.itemId == 1001) return std::max(cell.num, 0);
+        return 0;
+    }
+    return 0;
+}
+namespace
+{
+std::optional<int32_t>& ReportedBonus()
+{
+    static std::optional<int32_t> coins;
+    return coins;
+}
+} // namespace
+void ReportWonLevelBonus(int32_t coins)
+{
+    ReportedBonus() = std::max(coins, 0);
+}
+std::optional<int32_t> TakeWonLevelBonus()
+{
+    std::optional<int32_t> coins = ReportedBonus();
+    ReportedBonus().reset();
+    return coins;
+}
+int32_t TableServerWorld::BonusCoin() const
+{
+    if (const std::optional<int32_t> reported = TakeWonLevelBonus()) return *reported;
+    const RunningLevelHooks& hooks = RunningLevelHooks::Current();
+    return hooks.bonusCoin ? std::max(hooks.bonusCoin(), 0) : 0;
+}
+std::optional<bool> TableServerWorld::RunningMiniGame() const
+{
+    const RunningLevelHooks& hooks = RunningLevelHooks::Current();
+    return hooks.miniGame ? hooks.miniGame() : std::nullopt;
+}
+RunningLevelHooks& RunningLevelHooks::Current()
+{
+    static RunningLevelHooks hooks;
+    return hooks;
 }
 std::vector<std::pair<int32_t, int32_t>> TableServerWorld::TaskUnlockBots(int32_t taskId, int32_t chapter,
                                                                           int32_t finishedCount) const

@@ -4,6 +4,9 @@
 
 #include "localserver/ServerWorld.h"
 
+#include <functional>
+#include <optional>
+
 namespace Orvik::LocalServer
 {
 class TableServerWorld : public ServerWorld
@@ -25,9 +28,30 @@ public:
     std::optional<int32_t> PassKeysPerWinMax() const override;
     // The task coins of a won level: the Basic row "pass_level_star" (0 without a number).
     int32_t BonusTaskCoin() const override;
+    // A Minigame row names this level.
+    bool IsMiniGameLevel(int32_t levelId) const override;
+    int32_t MiniGameCoinReward(int32_t levelId) const override;
+    // From RunningLevelHooks, which the level flow of this process fills.
+    int32_t BonusCoin() const override;
+    std::optional<bool> RunningMiniGame() const override;
     std::vector<std::pair<int32_t, int32_t>> TaskUnlockBots(int32_t taskId, int32_t chapter,
                                                             int32_t finishedCount) const override;
 };
+
+// What the level flow of this process says about the level being played. Unset: a server
+// without a client beside it (bonus coins 0, the road unknown).
+struct RunningLevelHooks
+{
+    std::function<int32_t()> bonusCoin;            // the level bridge's bonus coins of the won level
+    std::function<std::optional<bool>()> miniGame; // the running level is a mini-game's
+    static RunningLevelHooks& Current();
+};
+
+// The bonus coins of a won level whose end request is on its way, as this process's board
+// counted them; the next won end booked takes them (the request's own amount is not read).
+void ReportWonLevelBonus(int32_t coins);
+// Takes the reported coins (none when nothing was reported).
+std::optional<int32_t> TakeWonLevelBonus();
 
 // "yyyy-MM-dd HH:mm:ss" (or "yyyy/MM/dd ...", the time optional) read as UTC; none when
 // the text is no such date.

@@ -68,6 +68,10 @@ TEST(RewardWindowScreenshotTest, RewardsAreDrawnAtTheirCells)
     ASSERT_TRUE(engine.Initialize());
     for (int frame = 0; frame < 600 && Orvik::ProcedureMenu::EnterCount == before; ++frame)
         engine.Tick();
+    // The start menu goes on to the town by itself; the window opens over the town screen, so
+    // the scene change does not close it.
+    for (int frame = 0; frame < 900 && !Orvik::Framework::UGUI().IsOpenView(Orvik::UIName::TownMainUI); ++frame)
+        engine.Tick();
     Orvik::UGUIComponent& ui = Orvik::Framework::UGUI();
     Orvik::CommonAwardData data;
     data.SpinePath = Orvik::AssetUtility::GetPrefabAsset("GIftSpine", "Task");

@@ -168,6 +168,91 @@ TEST(EndLevelTest, MiniGameLevelAddsTheRequestsCoinsOnly)
     EXPECT_EQ(rig.model.ServerBaseInfoValue->TopLevel, 0);
 }
 
+// Mini-game and main level ids share one number space: mini-game levels 1 and 2 here.
+struct SharedIdCase
+{
+    const char* name;
+    int32_t topLevel;
+    int32_t levelId;
+    std::optional<bool> runningMiniGame; // what the client beside the server says
+    bool expectMiniGame;
+};
+
+class SharedLevelIdTest : public testing::TestWithParam<SharedIdCase>
+{
+};
+
+TEST_P(SharedLevelIdTest, BeginAndEndBookTheRightRoad)
+{
+    const SharedIdCase& c = GetParam();
+    LocalServerRig rig;
+    rig.world.miniGameLevels = {1, 2};
+    rig.world.runningMiniGame = c.runningMiniGame;
+    rig.world.bonusCoin = 40;
+    rig.model.ServerBaseInfoValue->TopLevel = c.topLevel;
+    rig.User().Energy = 3;
+    rig.User().UTime = Now;
+    Comm::BeginLevelRequestBean begin;
+    begin.LevelId = c.levelId;
+    ASSERT_TRUE(rig.Run("beginLevel", begin).success);
+    // A main level other than 1 costs a life; a mini-game none.
+    EXPECT_EQ(rig.User().Energy, c.expectMiniGame || c.levelId == 1 ? 3 : 2);
+    Comm::EndLevelRequestBean end;
+    end.LevelId = c.levelId;
+    end.State = 0;
+    end.Coin = 30;
+    ASSERT_TRUE(rig.Run("endLevel", end).success);
+    if (c.expectMiniGame)
+    {
+        EXPECT_EQ(rig.model.ServerBaseInfoValue->TopLevel, c.topLevel);
+        EXPECT_EQ(rig.User().Coin, 30);
+    }
+    else
+    {
+        EXPECT_EQ(rig.model.ServerBaseInfoValue->TopLevel, c.levelId);
+        EXPECT_EQ(rig.User().Coin, 40); // the bridge's bonus, not the request's amount
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelHandlers, SharedLevelIdTest,
+                         testing::Values(SharedIdCase{"ClientSaysMiniGameTwo", 1, 2, true, true},
+                                         SharedIdCase{"ClientSaysMiniGameOneAfterLevelOne", 1, 1, true, true},
+                                         SharedIdCase{"ClientSaysMainLevelOne", 0, 1, false, false},
+                                         SharedIdCase{"ClientSaysMainLevelTwo", 1, 2, false, false},
+                                         SharedIdCase{"UnknownRoadNextMainLevelWins", 1, 2, std::nullopt, false},
+                                         SharedIdCase{"UnknownRoadOlderIdIsTheMiniGame", 5, 2, std::nullopt, true}),
+                         [](const testing::TestParamInfo<SharedIdCase>& info) { return std::string(info.param.name); });
+
+struct MiniGameCoinCase
+{
+    const char* name;
+    int32_t state;
+    int32_t askedCoin;
+    int32_t expectCoin;
+};
+
+class MiniGameCoinTest : public testing::TestWithParam<MiniGameCoinCase>
+{
+};
+
+TEST_P(MiniGameCoinTest, BooksNoMoreThanTheReward)
+{
+    const MiniGameCoinCase& c = GetParam();
+    LocalServerRig rig;
+    Comm::EndLevelRequestBean request;
+    request.LevelId = 9001;
+    request.State = c.state;
+    request.Coin = c.askedCoin;
+    EXPECT_TRUE(rig.Run("endLevel", request).success);
+    EXPECT_EQ(rig.User().Coin, c.expectCoin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelHandlers, MiniGameCoinTest,
+    testing::Values(MiniGameCoinCase{"TheReward", 0, 50, 50}, MiniGameCoinCase{"MoreThanTheRewardIsCut", 0, 100000, 50},
+                    MiniGameCoinCase{"NegativeIsNothing", 0, -20, 0}, MiniGameCoinCase{"GivenUpIsNothing", 1, 50, 0}),
+    [](const testing::TestParamInfo<MiniGameCoinCase>& info) { return std::string(info.param.name); });
+
 TEST(EndLevelTest, FullStockRestartsTheClock)
 {
     LocalServerRig rig;

@@ -119,7 +119,12 @@ public:
     }
     std::optional<int32_t> OneHourMatchId() const override { return oneHourMatch; }
     void OnOneHourMatchCount(int32_t count) override { oneHourCounts.push_back(count); }
-    bool IsMiniGameLevel(int32_t levelId) const override { return levelId == 9001; }
+    bool IsMiniGameLevel(int32_t levelId) const override
+    {
+        return std::find(miniGameLevels.begin(), miniGameLevels.end(), levelId) != miniGameLevels.end();
+    }
+    int32_t MiniGameCoinReward(int32_t levelId) const override { return IsMiniGameLevel(levelId) ? miniGameCoins : 0; }
+    std::optional<bool> RunningMiniGame() const override { return runningMiniGame; }
     std::optional<int32_t> LeagueLevel() const override { return league; }
     int32_t BonusCoin() const override { return bonusCoin; }
     int32_t BonusTaskCoin() const override { return bonusTaskCoin; }
@@ -154,6 +159,9 @@ public:
     std::optional<int32_t> league;
     int32_t bonusCoin = 0;
     int32_t bonusTaskCoin = 0;
+    std::vector<int32_t> miniGameLevels = {9001};
+    int32_t miniGameCoins = 50;          // the coin reward of every mini-game above
+    std::optional<bool> runningMiniGame; // none: no client beside the server
     std::vector<std::string> blockedWords = {"BadWord", "spam"};
     std::vector<std::pair<int32_t, int32_t>> passProgress;
     std::vector<int32_t> oneHourCounts;

@@ -27,8 +27,9 @@ bool IsNode(const Layouts& layouts, const std::string& text)
     if (text.find('/') == std::string::npos) return layouts.nodeNames.count(text) > 0;
     // A path may start below a layout's root (a runtime parent above it is allowed).
     for (const std::string& path : layouts.nodePaths)
-        if (path == text || (path.size() > text.size() && path.compare(path.size() - text.size(), text.size(), text) == 0 &&
-                             path[path.size() - text.size() - 1] == '/'))
+        if (path == text ||
+            (path.size() > text.size() && path.compare(path.size() - text.size(), text.size(), text) == 0 &&
+             path[path.size() - text.size() - 1] == '/'))
             return true;
     return false;
 }
@@ -84,8 +85,10 @@ void CheckGuideData(const std::string& file, const Orvik::GuideData& data, const
             if (t.TriggerType == 1)
             {
                 if (t.ConditionType < 1 || t.ConditionType > 9)
-                    errors.push_back(where + ": trigger event id " + std::to_string(t.ConditionType) + " is not 1 to 9");
-                if ((t.ConditionType == 1 || t.ConditionType == 4) && (t.Args.empty() || !NamesPanel(layouts, t.Args[0])))
+                    errors.push_back(where + ": trigger event id " + std::to_string(t.ConditionType) +
+                                     " is not 1 to 9");
+                if ((t.ConditionType == 1 || t.ConditionType == 4) &&
+                    (t.Args.empty() || !NamesPanel(layouts, t.Args[0])))
                     errors.push_back(where + ": a panel trigger names no known panel");
             }
             else

@@ -15,9 +15,9 @@ namespace GuideCheck
 
 struct Layouts
 {
-    std::set<std::string> panels;      // panel layout names
-    std::set<std::string> nodeNames;   // every node name of every layout
-    std::set<std::string> nodePaths;   // every full path from a layout's root ("GameView/_Panel/...")
+    std::set<std::string> panels;    // panel layout names
+    std::set<std::string> nodeNames; // every node name of every layout
+    std::set<std::string> nodePaths; // every full path from a layout's root ("GameView/_Panel/...")
 };
 
 // Reads every layout under `folder` (".prefab" files of the UI layout format).

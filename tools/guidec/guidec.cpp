@@ -45,15 +45,21 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string a = argv[i];
-        if (a == "--in") in = argv[i + 1];
-        else if (a == "--layouts") layoutsDir = argv[i + 1];
-        else if (a == "--out") out = argv[i + 1];
-        else if (a == "--templates") templatesDir = argv[i + 1];
-        else if (a == "--dictionary") dictionary = argv[i + 1];
+        if (a == "--in")
+            in = argv[i + 1];
+        else if (a == "--layouts")
+            layoutsDir = argv[i + 1];
+        else if (a == "--out")
+            out = argv[i + 1];
+        else if (a == "--templates")
+            templatesDir = argv[i + 1];
+        else if (a == "--dictionary")
+            dictionary = argv[i + 1];
     }
     if (in.empty() || layoutsDir.empty() || out.empty())
     {
-        std::fprintf(stderr, "usage: guidec --in DIR --layouts DIR --out DIR [--templates DIR] [--dictionary keys.tsv]\n");
+        std::fprintf(stderr,
+                     "usage: guidec --in DIR --layouts DIR --out DIR [--templates DIR] [--dictionary keys.tsv]\n");
         return 2;
     }
     std::vector<std::string> errors;
@@ -120,8 +126,9 @@ int main(int argc, char** argv)
                 continue;
             }
             bool found = false;
+            const std::string wantedPath = child; // clang 14 cannot capture a structured binding
             Orvik::ForEachUILayoutNode(layout->root, [&](const Orvik::UILayoutNode&, const std::string& path)
-                                       { found = found || path == child; });
+                                       { found = found || path == wantedPath; });
             if (!found) errors.push_back(file + ": no node " + child);
         }
     }

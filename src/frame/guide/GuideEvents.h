@@ -16,14 +16,8 @@ namespace Orvik
     {                                                                                                                  \
     public:                                                                                                            \
         static inline const int EventId = Platform::NextEventTypeId();                                                 \
-        int Id() const override                                                                                        \
-        {                                                                                                              \
-            return EventId;                                                                                            \
-        }                                                                                                              \
-        static Platform::Pooled<Name> Create()                                                                         \
-        {                                                                                                              \
-            return Platform::ReferencePool::Take<Name>();                                                              \
-        }                                                                                                              \
+        int Id() const override { return EventId; }                                                                    \
+        static Platform::Pooled<Name> Create() { return Platform::ReferencePool::Take<Name>(); }                       \
         void Clear() override {}                                                                                       \
     };
 
@@ -39,20 +33,14 @@ ORVIK_GUIDE_EMPTY_EVENT(TownFirstEnterEventArgs)
     {                                                                                                                  \
     public:                                                                                                            \
         static inline const int EventId = Platform::NextEventTypeId();                                                 \
-        int Id() const override                                                                                        \
-        {                                                                                                              \
-            return EventId;                                                                                            \
-        }                                                                                                              \
+        int Id() const override { return EventId; }                                                                    \
         static Platform::Pooled<Name> Create(int32_t itemId)                                                           \
         {                                                                                                              \
             auto e = Platform::ReferencePool::Take<Name>();                                                            \
             e->ItemId = itemId;                                                                                        \
             return e;                                                                                                  \
         }                                                                                                              \
-        void Clear() override                                                                                          \
-        {                                                                                                              \
-            ItemId = 0;                                                                                                \
-        }                                                                                                              \
+        void Clear() override { ItemId = 0; }                                                                          \
         int32_t ItemId = 0;                                                                                            \
     };
 

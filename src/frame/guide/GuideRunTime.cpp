@@ -48,7 +48,8 @@ bool GuideRunTime::IsRegistered(const void* owner, int tag) const
 
 size_t GuideRunTime::Count() const
 {
-    return static_cast<size_t>(std::count_if(m_Entries.begin(), m_Entries.end(), [](const Entry& e) { return !e.removed; }));
+    return static_cast<size_t>(
+        std::count_if(m_Entries.begin(), m_Entries.end(), [](const Entry& e) { return !e.removed; }));
 }
 
 void GuideRunTime::Tick()

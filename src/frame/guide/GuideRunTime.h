@@ -49,7 +49,7 @@ private:
         bool removed = false;
     };
     std::vector<Entry> m_Entries; // registration order
-    OnUpdate m_Call; // the callback running now (the list may grow under it)
+    OnUpdate m_Call;              // the callback running now (the list may grow under it)
     int m_TickDepth = 0;
 };
 

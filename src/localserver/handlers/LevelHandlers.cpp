@@ -4,6 +4,9 @@
 
 #include "config/Constant.h"
 #include "localserver/ServerActivity.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +31,15 @@ bool LevelAccepted(int32_t levelId, const ServerModel& model, const ServerWorld&
     return league && *league == levelId;
 }
 
+bool IsMiniGameRequest(int32_t levelId, const ServerModel& model, const ServerWorld& world)
+{
+    if (!world.IsMiniGameLevel(levelId)) return false;
+    // The client beside this server knows which road it plays; otherwise the next main
+    // level wins the shared id, so a main level is never booked as a mini-game.
+    if (const std::optional<bool> running = world.RunningMiniGame()) return *running;
+    return !LevelAccepted(levelId, model, world);
+}
+
 int64_t RegenerateLives(ServerUserInfo& user, int32_t maxEnergy, int64_t nowMs)
 {
     if (user.UTime == 0) user.UTime = nowMs;
@@ -43,7 +55,8 @@ int64_t RegenerateLives(ServerUserInfo& user, int32_t maxEnergy, int64_t nowMs)
 MessageAnswer C2X_StartLevel::Answer(const BeginLevelRequestBean& request, MessageContext& context)
 {
     ServerModel& model = context.model;
-    if (context.world.IsMiniGameLevel(request.LevelId)) return MessageAnswer::Success(BeginLevelResponseBean{});
+    if (IsMiniGameRequest(request.LevelId, model, context.world))
+        return MessageAnswer::Success(BeginLevelResponseBean{});
     if (!LevelAccepted(request.LevelId, model, context.world))
         return MessageAnswer::Failure(Code(eMessageCode::LEVEL_PASS_MISMATCH_OVER_LIMIT));
     ServerUserInfo& user = UserPart(model);
@@ -81,9 +94,16 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
     const int64_t now = context.nowMs;
     model.RefreshSpecialList(now);
     ServerUserInfo& user = UserPart(model);
-    if (context.world.IsMiniGameLevel(request.LevelId))
+    if (IsMiniGameRequest(request.LevelId, model, context.world))
     {
-        AddClamped(user.Coin, request.Coin);
+        // The client's amount counts only up to the mini-game's own coin reward, and only
+        // for a result that the client pays out too (not a give-up).
+        const int32_t reward = context.world.MiniGameCoinReward(request.LevelId);
+        const int32_t coins = request.State == 1 ? 0 : std::clamp(request.Coin, 0, reward);
+        if (coins != request.Coin)
+            Platform::Log::Warning("endLevel: mini-game level {0} asks for {1} coins; {2} booked", request.LevelId,
+                                   request.Coin, coins);
+        AddClamped(user.Coin, coins);
         return MessageAnswer::Success(EndLevelResponseBean{});
     }
     const int32_t max = model.GetMaxEnergy(now);

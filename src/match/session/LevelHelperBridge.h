@@ -127,6 +127,9 @@ public:
     std::map<int, std::vector<int>> BuffAward;
     // The task coins of a won level (the "pass_level_star" basic row); 0 without one.
     virtual int GetPassLevelStar() const { return 0; }
+    // The in-level screen is up and answers the bonus show itself (the session's stand-in
+    // then stays quiet, so the bonus runs once).
+    virtual bool ScreenAnswersBonus() const { return false; }
 
     // ---- replay
     virtual void ReadFromReplayRecord();

@@ -34,6 +34,7 @@ enum Tag
     TagClose,
     TagGuideTop,
     TagBonusAnimation,
+    TagBonusCoinFlight,
 };
 using Op = MatchGameEventArgs::OperationType;
 
@@ -77,12 +78,15 @@ MatchThreeGame::MatchThreeGame(std::shared_ptr<const LevelDetailDefinition> conf
     bus.Subscribe(RefreshConditionEventArgs::EventId, this, TagRefresh,
                   [this](const void*, const BoardEventArgs&) { RefreshConditionData(); });
     on(StartLevelEventArgs::EventId, TagStartLevel, &MatchThreeGame::CheckEnergyEnough);
-    on(OpenPanelContextPauseEventArgs::EventId, TagContextPause, &MatchThreeGame::OpenUISuccess);
+    on(BoardOpenPanelContextPauseEventArgs::EventId, TagContextPause, &MatchThreeGame::OpenUISuccess);
     on(BoardOpenUISuccessEventArgs::EventId, TagOpenUI, &MatchThreeGame::OpenUISuccess);
-    on(UGUICloseEventArgs::EventId, TagClose, &MatchThreeGame::ClosePanelContextContinue);
+    on(BoardUGUICloseEventArgs::EventId, TagClose, &MatchThreeGame::ClosePanelContextContinue);
     on(GuideBoardTopEventArgs::EventId, TagGuideTop, &MatchThreeGame::OnGuideBoardTop);
     if (m_Services.standInScreen)
+    {
         on(PlayBonusAnimationEventArgs::EventId, TagBonusAnimation, &MatchThreeGame::OnPlayBonusAnimation);
+        on(CoinFlyToObjEventArgs::EventId, TagBonusCoinFlight, &MatchThreeGame::OnBonusCoinFlight);
+    }
 
     context->ActivityTarget = m_Helper->GetActivityTargetType();
     m_Helper->OpenGameUI(*context);
@@ -236,20 +240,21 @@ void MatchThreeGame::CheckEnergyEnough(const void*, const BoardEventArgs& e)
 
 void MatchThreeGame::OpenUISuccess(const void*, const BoardEventArgs& e)
 {
-    int name = UIName::None;
+    int name = BoardUIName::None;
     if (e.Id() == BoardOpenUISuccessEventArgs::EventId)
     {
         name = static_cast<const BoardOpenUISuccessEventArgs&>(e).uiName;
-        if (name == UIName::GameView)
+        // The run's own screen: the in-level screen, or the mini-game's for a cooking run.
+        if (name == BoardUIName::GameView || name == BoardUIName::MiniGameView)
         {
             // Panels counted before the in-level screen was up no longer hold the board.
             m_OpenPanelNum = 0;
             context->TouchEnable();
             return;
         }
-        if (name == UIName::PropMaskPanel) return;
+        if (name == BoardUIName::PropMaskPanel) return;
     }
-    else if (e.Id() != OpenPanelContextPauseEventArgs::EventId)
+    else if (e.Id() != BoardOpenPanelContextPauseEventArgs::EventId)
         return;
     ++m_OpenPanelNum;
     if (m_OpenPanelNum > 0) context->TouchDisable();
@@ -257,9 +262,9 @@ void MatchThreeGame::OpenUISuccess(const void*, const BoardEventArgs& e)
 
 void MatchThreeGame::ClosePanelContextContinue(const void*, const BoardEventArgs& e)
 {
-    if (e.Id() != UGUICloseEventArgs::EventId) return;
-    const int name = static_cast<const UGUICloseEventArgs&>(e).uiName;
-    if (name == UIName::SceneLoadingMask || name == UIName::PropMaskPanel) return;
+    if (e.Id() != BoardUGUICloseEventArgs::EventId) return;
+    const int name = static_cast<const BoardUGUICloseEventArgs&>(e).uiName;
+    if (name == BoardUIName::SceneLoadingMask || name == BoardUIName::PropMaskPanel) return;
     // A close without a counted open never drives the count below zero, so the next
     // panel over the board pauses it.
     if (m_OpenPanelNum > 0) --m_OpenPanelNum;
@@ -280,7 +285,24 @@ void MatchThreeGame::OnGuideBoardTop(const void*, const BoardEventArgs& e)
 
 void MatchThreeGame::OnPlayBonusAnimation(const void*, const BoardEventArgs& e)
 {
+    if (m_Helper->ScreenAnswersBonus()) return;
+    // The bonus starts from the level's base coins, as the in-level screen counts it.
+    const int difficulty = context->Difficulty;
+    context->BonusRewardCoinNum =
+        difficulty >= 0 && difficulty <= 2
+            ? Constant::GetRewardCoinNum(static_cast<Constant::PassLeveLRewardType>(difficulty))
+            : 0;
     m_Services.events->Fire(this, BonusFireEventArgs::Create());
+}
+
+void MatchThreeGame::OnBonusCoinFlight(const void*, const BoardEventArgs& e)
+{
+    if (e.Id() != CoinFlyToObjEventArgs::EventId || m_Helper->ScreenAnswersBonus()) return;
+    const auto& flight = static_cast<const CoinFlyToObjEventArgs&>(e);
+    // Each coin lands at once and counts one.
+    if (flight.count > 0) context->BonusRewardCoinNum += flight.count;
+    std::function<void()> action = flight.action;
+    if (action) action();
 }
 
 void MatchThreeGame::Destroy()

@@ -69,6 +69,8 @@ private:
     void ClosePanelContextContinue(const void* sender, const BoardEventArgs& e);
     void OnGuideBoardTop(const void* sender, const BoardEventArgs& e);
     void OnPlayBonusAnimation(const void* sender, const BoardEventArgs& e);
+    // The stand-in screen's count of the bonus coins that fly off the board.
+    void OnBonusCoinFlight(const void* sender, const BoardEventArgs& e);
     void UpdateButterflyIdle(float seconds);
 
     std::shared_ptr<const LevelDetailDefinition> levelConfig;

@@ -178,13 +178,14 @@ public:
     int32_t uiName = 0;
 };
 
-class UGUICloseEventArgs final : public BoardEventArgs
+// The board-side copy of the panel-closed event (uiName 0: the settings drawer closed).
+class BoardUGUICloseEventArgs final : public BoardEventArgs
 {
-    ORVIK_BOARD_EVENT(UGUICloseEventArgs)
+    ORVIK_BOARD_EVENT(BoardUGUICloseEventArgs)
 public:
-    static Platform::Pooled<UGUICloseEventArgs> Create(int uiName)
+    static Platform::Pooled<BoardUGUICloseEventArgs> Create(int uiName)
     {
-        auto e = TakeBoardEvent<UGUICloseEventArgs>();
+        auto e = TakeBoardEvent<BoardUGUICloseEventArgs>();
         e->uiName = uiName;
         return e;
     }
@@ -192,13 +193,14 @@ public:
     int32_t uiName = 0;
 };
 
-class OpenPanelContextPauseEventArgs final : public BoardEventArgs
+// The board-side copy of the settings drawer's pause.
+class BoardOpenPanelContextPauseEventArgs final : public BoardEventArgs
 {
-    ORVIK_BOARD_EVENT(OpenPanelContextPauseEventArgs)
+    ORVIK_BOARD_EVENT(BoardOpenPanelContextPauseEventArgs)
 public:
-    static Platform::Pooled<OpenPanelContextPauseEventArgs> Create()
+    static Platform::Pooled<BoardOpenPanelContextPauseEventArgs> Create()
     {
-        return TakeBoardEvent<OpenPanelContextPauseEventArgs>();
+        return TakeBoardEvent<BoardOpenPanelContextPauseEventArgs>();
     }
     void Clear() override {}
 };
@@ -240,13 +242,14 @@ public:
     void Clear() override {}
 };
 
-// Screen names the session tests.
-namespace UIName
+// Screen names the session tests (the same numbers as the screen framework's names).
+namespace BoardUIName
 {
 inline constexpr int None = 0;
 inline constexpr int SceneLoadingMask = 7;
 inline constexpr int GameView = 24;
 inline constexpr int PropMaskPanel = 25;
-} // namespace UIName
+inline constexpr int MiniGameView = 53;
+} // namespace BoardUIName
 
 } // namespace Orvik

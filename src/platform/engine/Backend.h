@@ -10,6 +10,7 @@
 #include "platform/engine/Render.h"
 
 #include <functional>
+#include <string>
 #include <memory>
 
 namespace Platform
@@ -46,6 +47,16 @@ public:
     virtual bool TakeFocusChange(bool& /*focused*/) { return false; }
     // Immediate-mode GUI frame around runPasses (window only; Dear ImGui in the SDL backend).
     virtual void DrawGui(const std::function<void()>& /*runPasses*/) {}
+    // Opens a web address in the system's browser; false when this backend has no window
+    // (the caller logs the address instead).
+    virtual bool OpenUrl(const std::string& /*url*/) { return false; }
+    // The clipboard: the system's in a window; headless a text kept in the process, so a copy
+    // reads back the same and nothing leaves the run.
+    virtual void SetClipboardText(const std::string& text) { m_Clipboard = text; }
+    virtual std::string ClipboardText() const { return m_Clipboard; }
+
+protected:
+    std::string m_Clipboard;
 };
 
 class HeadlessBackend final : public IBackend

@@ -183,6 +183,8 @@ public:
     // [drawing]
     // Draws this frame at step 10 (also headless) and saves it; false in the callback on failure.
     void RequestScreenshot(std::string path, std::function<void(bool ok)> done = {});
+    // Where the last frame's screenshot (--screenshot) goes; empty: none at the end.
+    void SetEndScreenshotPath(std::string path) { m_Config.screenshotPath = std::move(path); }
     // Immediate-mode GUI passes (debug windows), run after drawing in a window, in the order
     // added; never headless. The pass calls ImGui itself. Returns an id for RemoveGuiPass.
     int AddGuiPass(std::function<void()> pass);

@@ -35,6 +35,12 @@ SDKAccount::ChannelSetup SDKAccount::DefaultSetup()
         setup.platform = engine->Device().platform;
         setup.developerMode = engine->IsDeveloperMode();
     }
+    // Links open in the browser through the window; a headless run only logs them.
+    setup.openUrl = [](const std::string& url)
+    {
+        Platform::Engine* engine = Platform::Engine::Current();
+        if (engine == nullptr || !engine->Backend().OpenUrl(url)) Platform::Log::Info("SDKAccount: OpenURL {0}", url);
+    };
     setup.androidBridge = Channels::Bridge::InstalledAndroidBridge();
     setup.post = &PostToEngine;
     return setup;

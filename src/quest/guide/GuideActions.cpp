@@ -71,7 +71,8 @@ SpineGuideAction::~SpineGuideAction()
 
 void SpineGuideAction::Do()
 {
-    const std::string prefab = HasText(_spineGuideData.GuidePrefabName) ? *_spineGuideData.GuidePrefabName : "GuideSpine";
+    const std::string prefab =
+        HasText(_spineGuideData.GuidePrefabName) ? *_spineGuideData.GuidePrefabName : "GuideSpine";
     const std::string anim = _spineGuideData.SpineAnimName.value_or(std::string());
     Platform::Engine* engine = Platform::Engine::Current();
     if (engine == nullptr) return;
@@ -190,13 +191,14 @@ void TextureGuideAction::Do()
     {
         const std::string& name = _textureGuideData.TextureName[i];
         if (name.empty()) continue; // refused by the reader
-        const std::string anchorName = i < _textureGuideData.TextureObjList.size() ? _textureGuideData.TextureObjList[i]
-                                                                                 : std::string();
+        const std::string anchorName =
+            i < _textureGuideData.TextureObjList.size() ? _textureGuideData.TextureObjList[i] : std::string();
         Platform::SceneObject* anchor = GuideScene::FindActive(anchorName);
         if (anchor == nullptr) continue; // no anchor: no picture, nothing left behind
         Platform::SceneObject* image = MakeGuideObject("GuideImage", GuideScene::SpritePath("Guide/" + name));
         if (image == nullptr) continue;
-        const GuideVector2 pos = i < _textureGuideData.TexturePos.size() ? _textureGuideData.TexturePos[i] : GuideVector2{};
+        const GuideVector2 pos =
+            i < _textureGuideData.TexturePos.size() ? _textureGuideData.TexturePos[i] : GuideVector2{};
         const GuideVector2 scale =
             i < _textureGuideData.TextureScale.size() ? _textureGuideData.TextureScale[i] : GuideVector2{1.0f, 1.0f};
         image->SetParent(anchor, true);
@@ -231,10 +233,10 @@ void BoardGuideAction::Do()
 {
     Platform::EventComponent* events = Framework::HasEvent();
     if (events == nullptr) return;
-    if (_boardGuideData.Drag)
-        events->Fire(&BoardOnlyDragEventArgs::EventId, BoardOnlyDragEventArgs::Create(false));
+    if (_boardGuideData.Drag) events->Fire(&BoardOnlyDragEventArgs::EventId, BoardOnlyDragEventArgs::Create(false));
     if (!_boardGuideData.ShowPos.empty())
-        events->Fire(&GuideBoardTopEventArgs::EventId, GuideBoardTopEventArgs::Create(Cells(_boardGuideData.ShowPos), true));
+        events->Fire(&GuideBoardTopEventArgs::EventId,
+                     GuideBoardTopEventArgs::Create(Cells(_boardGuideData.ShowPos), true));
 }
 
 void BoardGuideAction::Finish()

@@ -27,9 +27,9 @@ struct GuideInt2
 
 struct GuideAbJsonItem
 {
-    std::vector<std::string> GuideName;  // file names without ".json"
-    std::optional<std::string> Type;     // "Default", "pass" or a remote-value key; null when absent
-    std::optional<std::string> Extra;    // the value text the remote value must have
+    std::vector<std::string> GuideName; // file names without ".json"
+    std::optional<std::string> Type;    // "Default", "pass" or a remote-value key; null when absent
+    std::optional<std::string> Extra;   // the value text the remote value must have
 };
 
 struct GuideAbJson

@@ -40,8 +40,8 @@ enum class GuideEventEnum : int32_t
 struct GuideEventArgs
 {
     std::string args;
-    bool isUi = false;     // a GuideUIGuideArg
-    std::string UiName;    // panel keys: the text that must contain the panel's name
+    bool isUi = false;  // a GuideUIGuideArg
+    std::string UiName; // panel keys: the text that must contain the panel's name
     bool operator==(const GuideEventArgs& other) const
     {
         return isUi ? (other.isUi && UiName == other.UiName) : args == other.args;

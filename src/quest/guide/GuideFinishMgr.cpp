@@ -115,7 +115,8 @@ private:
         if (now - time > 1.0)
         {
             time = now;
-            if (!_guideFinishData.FinishArgs.empty() && GuideScene::FindActive(_guideFinishData.FinishArgs[0]) == nullptr)
+            if (!_guideFinishData.FinishArgs.empty() &&
+                GuideScene::FindActive(_guideFinishData.FinishArgs[0]) == nullptr)
                 Trigger();
         }
     }
@@ -158,8 +159,9 @@ protected:
         if (e.Id() != UseItemEventArgs::EventId) return;
         const auto& use = static_cast<const UseItemEventArgs&>(e);
         const std::optional<int16_t> id = FirstArg(_guideFinishData);
-        const bool named = use.isUseSuccess && id &&
-                           std::find(use.PropsId.begin(), use.PropsId.end(), static_cast<int>(*id)) != use.PropsId.end();
+        const bool named =
+            use.isUseSuccess && id &&
+            std::find(use.PropsId.begin(), use.PropsId.end(), static_cast<int>(*id)) != use.PropsId.end();
         if (named || Match::BoardContext::IsGuideUseProp) Trigger();
     }
 };

@@ -282,8 +282,8 @@ bool IsGuideAssetName(std::string_view name)
         if (piece.empty()) return false;
         for (char c : piece)
         {
-            const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                            c == '-';
+            const bool ok =
+                (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
             if (!ok) return false;
         }
         start = slash + 1;

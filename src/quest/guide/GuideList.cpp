@@ -34,7 +34,8 @@ void GuideItem::GuideInit()
     m_ListGuideData.push_back(std::make_unique<MaskGuideAction>(d.GuideMask));
     for (const SpineGuideData& spine : d.GuideSpineList)
         m_ListGuideData.push_back(std::make_unique<SpineGuideAction>(spine));
-    if (HasText(d.GuideSpine.SpineAnimName)) m_ListGuideData.push_back(std::make_unique<SpineGuideAction>(d.GuideSpine));
+    if (HasText(d.GuideSpine.SpineAnimName))
+        m_ListGuideData.push_back(std::make_unique<SpineGuideAction>(d.GuideSpine));
     if (!d.GuideTexture.TextureName.empty())
         m_ListGuideData.push_back(std::make_unique<TextureGuideAction>(d.GuideTexture));
     if (HasText(d.GuideEventData.FireIndex))
@@ -134,8 +135,7 @@ void GuideList::Trigger()
     if (_currentGuideItem) _currentGuideItem->Dispose();
     Unsubscribe();
     TimerMgr::SetTimeout([] { DestroyAll(); }, 0.1f);
-    if (Platform::EventComponent* events = Framework::HasEvent())
-        events->Fire(this, GuideFinishEventArgs::Create());
+    if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(this, GuideFinishEventArgs::Create());
     _currentGuideItem.reset();
     GuideMgr::Instance().OnGuideListEnded(*this); // may destroy this runner: nothing after it
 }

@@ -168,9 +168,10 @@ void GuideMgr::Handle(Platform::EventSender, const Platform::EventArgsBase&)
     ReadGuideData();
 }
 
-std::vector<std::string> GuideMgr::ChooseGuideFiles(
-    const GuideAbJson& ab, bool inReview,
-    const std::function<std::optional<std::string>(const std::string&)>& remoteValue, std::vector<std::string>* logLines)
+std::vector<std::string>
+GuideMgr::ChooseGuideFiles(const GuideAbJson& ab, bool inReview,
+                           const std::function<std::optional<std::string>(const std::string&)>& remoteValue,
+                           std::vector<std::string>* logLines)
 {
     std::vector<std::string> files;
     for (const GuideAbJsonItem& group : ab.JsonItemList)

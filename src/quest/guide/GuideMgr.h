@@ -30,8 +30,8 @@ class GuideList;
 // What the manager asks of the rest of the game; each unfilled hook answers the safe way.
 struct GuideMgrHooks
 {
-    std::function<bool()> isInReview;                                             // none: not in review
-    std::function<std::optional<std::string>(const std::string& key)> remoteValue; // none: the remote values
+    std::function<bool()> isInReview;                                                  // none: not in review
+    std::function<std::optional<std::string>(const std::string& key)> remoteValue;     // none: the remote values
     std::function<std::optional<std::string>(const std::string& assetPath)> readAsset; // none: the resources
     std::function<bool()> isNormalLevel; // the current level helper is the normal level's; none: false
     // Conditions (kind 1..5 with its argument texts).
@@ -96,10 +96,10 @@ public:
     const std::vector<std::pair<GuideEventArgs, std::vector<int>>>& RefTrigger() const { return m_refTrigger; }
 
     // The file names (with ".json") the selection file gives for this player.
-    static std::vector<std::string> ChooseGuideFiles(const GuideAbJson& ab, bool inReview,
-                                                     const std::function<std::optional<std::string>(const std::string&)>&
-                                                         remoteValue,
-                                                     std::vector<std::string>* logLines = nullptr);
+    static std::vector<std::string>
+    ChooseGuideFiles(const GuideAbJson& ab, bool inReview,
+                     const std::function<std::optional<std::string>(const std::string&)>& remoteValue,
+                     std::vector<std::string>* logLines = nullptr);
 
 private:
     void ListenerGuide();

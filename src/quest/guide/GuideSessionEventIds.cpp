@@ -6,12 +6,36 @@
 
 namespace Orvik::GuideSessionEventIds
 {
-int GameStart() { return GameStartEventArgs::EventId; }
-int GameOver() { return GameOverEventArgs::EventId; }
-int RefreshMatchGame() { return RefreshMatchGameEventArgs::EventId; }
-int UseItem() { return UseItemEventArgs::EventId; }
-int SyntheticEffect() { return SyntheticEffectEventArgs::EventId; }
-int RemoveAnyBox() { return RemoveAnyBoxEventArgs::EventId; }
-int MatchPeriodStop() { return MatchPeriodStopEventArgs::EventId; }
-int GuideCurrentFinish() { return GuideCurrentFinishEventArgs::EventId; }
+int GameStart()
+{
+    return GameStartEventArgs::EventId;
+}
+int GameOver()
+{
+    return GameOverEventArgs::EventId;
+}
+int RefreshMatchGame()
+{
+    return RefreshMatchGameEventArgs::EventId;
+}
+int UseItem()
+{
+    return UseItemEventArgs::EventId;
+}
+int SyntheticEffect()
+{
+    return SyntheticEffectEventArgs::EventId;
+}
+int RemoveAnyBox()
+{
+    return RemoveAnyBoxEventArgs::EventId;
+}
+int MatchPeriodStop()
+{
+    return MatchPeriodStopEventArgs::EventId;
+}
+int GuideCurrentFinish()
+{
+    return GuideCurrentFinishEventArgs::EventId;
+}
 } // namespace Orvik::GuideSessionEventIds

@@ -35,9 +35,9 @@ const char* const MaskGuideAction::tileBgFrameArray[5] = {"GuideTile0001", "Guid
 const std::map<std::string, MaskGuideAction::TilePart>& MaskGuideAction::TilePartShapeConfig()
 {
     static const std::map<std::string, TilePart> table = {
-        {"1000", {4, 180}}, {"0100", {4, 90}},  {"0010", {4, -90}}, {"0001", {4, 0}},   {"1100", {3, -90}},
-        {"1010", {3, 0}},   {"0101", {3, 180}}, {"0011", {3, 90}},  {"1001", {2, 0}},   {"0110", {2, 90}},
-        {"1110", {1, -90}}, {"1011", {1, 0}},   {"1101", {1, 180}}, {"0111", {1, 90}},  {"1111", {0, 0}},
+        {"1000", {4, 180}}, {"0100", {4, 90}},  {"0010", {4, -90}}, {"0001", {4, 0}},  {"1100", {3, -90}},
+        {"1010", {3, 0}},   {"0101", {3, 180}}, {"0011", {3, 90}},  {"1001", {2, 0}},  {"0110", {2, 90}},
+        {"1110", {1, -90}}, {"1011", {1, 0}},   {"1101", {1, 180}}, {"0111", {1, 90}}, {"1111", {0, 0}},
     };
     return table;
 }
@@ -205,8 +205,8 @@ void MaskGuideAction::DrawDarknessAroundCells(Platform::SceneObject& parent, flo
                 dark(offsetX - 4.0f + static_cast<float>(col), offsetY + 5.0f - static_cast<float>(row), 1.0f, 1.0f);
     const float left = offsetX - 4.5f, right = offsetX + 4.5f, top = offsetY + 5.5f, bottom = offsetY - 5.5f;
     const float half = SheetHeight / 2.0f;
-    dark(offsetX, (top + half) / 2.0f, SheetWidth, half - top);          // above
-    dark(offsetX, (bottom - half) / 2.0f, SheetWidth, half + bottom);    // below
+    dark(offsetX, (top + half) / 2.0f, SheetWidth, half - top);                                 // above
+    dark(offsetX, (bottom - half) / 2.0f, SheetWidth, half + bottom);                           // below
     dark((left - SheetWidth / 2.0f) / 2.0f, offsetY, left + SheetWidth / 2.0f, top - bottom);   // left
     dark((right + SheetWidth / 2.0f) / 2.0f, offsetY, SheetWidth / 2.0f - right, top - bottom); // right
 }

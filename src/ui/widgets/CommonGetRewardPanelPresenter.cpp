@@ -45,6 +45,11 @@ void CommonGetRewardPanelPresenter::SetSeams(GetRewardSeams seams)
     g_Seams = std::move(seams);
 }
 
+const GetRewardSeams& CommonGetRewardPanelPresenter::Seams()
+{
+    return g_Seams;
+}
+
 void CommonGetRewardPanelPresenter::SetView(ViewBase* view)
 {
     PresenterBase::SetView(view);
@@ -212,8 +217,10 @@ void CommonGetRewardPanelPresenter::ClickClaim()
     _isCanClick = false; // one claim per panel
     if (_data.ClickClaimAction) _data.ClickClaimAction();
     Show(uiView ? uiView->Btns : nullptr, false);
-    // The flight to the town HUD needs its copies; without them the rewards are committed
-    // here and the panel closes at once rather than waiting for landings that never come.
+    // The flight needs the town screen's copies; without an open town screen the rewards
+    // are committed here and the panel closes at once rather than waiting for landings
+    // that never come.
+    if (_data.IsFly && PlayFlyThisScene()) return;
     if (_data.IsFly) Commit();
     Close();
 }
@@ -353,7 +360,8 @@ void CommonGetRewardPanelPresenter::Commit()
 {
     if (m_Committed) return;
     m_Committed = true;
-    if (g_Seams.clearTemp) g_Seams.clearTemp();
+    if (!m_BuffsCommitted && g_Seams.clearTemp) g_Seams.clearTemp();
+    m_BuffsCommitted = true;
     if (g_Seams.resetGold) g_Seams.resetGold();
 }
 

@@ -48,12 +48,14 @@ struct GetRewardSeams
         showRewardVideoAd;
     // Asks the server for the advert reward; the callback gets whether it was granted.
     std::function<void(const std::string& adScene, std::function<void(bool)> done)> requestAdvertReward;
+    std::function<int64_t()> coins; // the player's coins, written on the coin copy when the coins land
 };
 
 class CommonGetRewardPanelPresenter final : public PresenterBase
 {
 public:
     static void SetSeams(GetRewardSeams seams);
+    static const GetRewardSeams& Seams();
 
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
@@ -64,6 +66,7 @@ public:
     void ClickVideo();
     void PlayVideoCallBack(bool success);
     bool IsCanClick() const { return _isCanClick; }
+    bool IsFlying() const { return m_Flying; }
     const std::vector<Platform::SceneObjectId>& Cells() const { return _list; }
 
 private:
@@ -73,6 +76,15 @@ private:
     void RewriteDoubledCount();
     // A burst where something lands, drawn above the panel by `above` orders.
     void Tailing(const Platform::Vector3& world, int above);
+    // The claim's flight onto copies of the open town screen's buttons; false (nothing
+    // started) when no town screen is open.
+    bool PlayFlyThisScene();
+    void CreateBtns();
+    void FlyCells();
+    void PlayCoinAnim(Platform::Vector3 from);
+    void CellLanded();
+    void PlayCloseAnim();
+    void Pulse(Platform::SceneObject* target, Platform::Vector3 to);
 
     GameMain::UGUI::CommonGetRewardPanel* uiView = nullptr;
     GetRewardData _data;
@@ -84,6 +96,13 @@ private:
     bool _isCanClick = false;
     bool isClickMask = false;
     bool m_Committed = false;
+    bool m_BuffsCommitted = false;
+    int _count = 0;
+    bool m_Flying = false;
+    Platform::SceneObject* _goldBtn = nullptr;
+    Platform::SceneObject* _balanceBtn = nullptr;
+    Platform::SceneObject* _playBtn = nullptr;
+    Platform::SceneObject* _topCopy = nullptr;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 } // namespace Orvik

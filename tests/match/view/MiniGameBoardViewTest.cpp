@@ -32,7 +32,7 @@ TEST_F(MiniGameBoardViewTest, OnlyTheMiniGameScreenMovesTheBoard)
     ASSERT_TRUE(board.IsListening());
     Platform::SceneObject* root = board.RootParent();
 
-    fixture->Events().FireNow(this, BoardOpenUISuccessEventArgs::Create(UIName::GameView));
+    fixture->Events().FireNow(this, BoardOpenUISuccessEventArgs::Create(BoardUIName::GameView));
     EXPECT_TRUE(board.IsListening());
     EXPECT_FLOAT_EQ(root->Position().y, 0.0f);
 

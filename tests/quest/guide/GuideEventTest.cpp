@@ -117,13 +117,13 @@ TEST_F(GuideEventTest, StepsPublishOnlyTheEventsWithArgumentsTheyCanBuild)
         int id;
         std::vector<std::string> args;
     } cases[] = {
-        {8, {"1.5", "-2", "6"}},           // three arguments: nothing
-        {8, {"1.5", "x", "6", "2"}},       // not numbers: nothing
-        {8, {"1.5", "-2", "6", "2"}},      // the camera move
-        {3, {"3006"}},                     // the prop
-        {3, {"99999"}},                    // outside 16 bits: nothing
-        {9, {}},                           // the battle pass
-        {2, {"anything"}},                 // publishes nothing
+        {8, {"1.5", "-2", "6"}},      // three arguments: nothing
+        {8, {"1.5", "x", "6", "2"}},  // not numbers: nothing
+        {8, {"1.5", "-2", "6", "2"}}, // the camera move
+        {3, {"3006"}},                // the prop
+        {3, {"99999"}},               // outside 16 bits: nothing
+        {9, {}},                      // the battle pass
+        {2, {"anything"}},            // publishes nothing
     };
     for (const Case& c : cases)
     {

@@ -6,11 +6,13 @@
 #include "frame/guide/GuideRunTime.h"
 #include "frame/guide/GuideTimerMgr.h"
 #include "match/model/events/LevelEvents.h"
+#include "match/model/events/MatchEvents.h"
 #include "match/session/SessionEvents.h"
 #include "quest/guide/GuideFinishMgr.h"
 #include "quest/guide/GuideList.h"
 #include "support/frame/FrameworkFixture.h"
 
+#include <functional>
 #include <map>
 
 namespace Orvik
@@ -223,7 +225,8 @@ TEST_F(GuideMgrTest, DisabledGuidesStartNothingAndNothingIsRemembered)
 
 TEST_F(GuideMgrTest, NoChosenFileRegistersNothing)
 {
-    files["Assets/GameMain/Configs/GuideAb.json"] = R"({"JsonItemList":[{"GuideName":["G"],"Type":"other","Extra":""}]})";
+    files["Assets/GameMain/Configs/GuideAb.json"] =
+        R"({"JsonItemList":[{"GuideName":["G"],"Type":"other","Extra":""}]})";
     LoadGuides();
     EXPECT_TRUE(Mgr().RefTrigger().empty());
     EXPECT_EQ(Mgr().EventGuide(), nullptr);
@@ -265,8 +268,7 @@ TEST_F(GuideMgrTest, ALoopingGuideRunsAgainOnlyAfterALevelEndAndABeginTriggerGui
 
 TEST_F(GuideMgrTest, DuplicateIdsKeepTheFirstGuideOfTheFileList)
 {
-    files["Assets/GameMain/Configs/GuideAb.json"] =
-        R"({"JsonItemList":[{"GuideName":["A","B"],"Type":"Default"}]})";
+    files["Assets/GameMain/Configs/GuideAb.json"] = R"({"JsonItemList":[{"GuideName":["A","B"],"Type":"Default"}]})";
     files["Assets/GameMain/Configs/Guide/A.json"] =
         R"({"GuideDataItems":[{"GuideItemIdx":5,"SkipTime":7,"guideTriggerData":[{"TriggerType":1,"ConditionType":6}]}]})";
     files["Assets/GameMain/Configs/Guide/B.json"] =
@@ -275,6 +277,90 @@ TEST_F(GuideMgrTest, DuplicateIdsKeepTheFirstGuideOfTheFileList)
     ASSERT_NE(Mgr().GetDataById(5), nullptr);
     EXPECT_EQ(Mgr().GetDataById(5)->SkipTime, 7.0f);
     EXPECT_EQ(Mgr().RefTrigger().size(), 1u) << "the second guide of the id registers nothing";
+}
+
+} // namespace
+} // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+
+// One guide of one step whose finish record is `finish`, started by the scene-loaded event.
+std::string OneStepGuide(const std::string& finish)
+{
+    return R"({"GuideDataItems":[{"GuideItemIdx":11,"guideTriggerData":[{"TriggerType":1,"ConditionType":6}],
+      "GuideListDataItems":[{"GuideIndex":1,"GuideFinishData":)" +
+           finish + "},{\"GuideIndex\":2,\"GuideFinishData\":{\"GuideType\":2}}]}]}";
+}
+
+TEST_F(GuideMgrTest, FinishWatchersEndTheirStepOnlyOnTheirEvent)
+{
+    struct Case
+    {
+        const char* finish;
+        std::function<Platform::EventArgsPtr()> wrong; // must not end the step (none: skip)
+        std::function<Platform::EventArgsPtr()> right;
+        int framesAfter; // frames to wait after `right`
+    } cases[] = {
+        {R"({"GuideType":0,"FinishType":2,"FinishArgs":["3004"]})",
+         [] { return Platform::EventArgsPtr(UseItemEventArgs::Create(true, {3005})); },
+         [] { return Platform::EventArgsPtr(UseItemEventArgs::Create(true, {3004})); }, 1},
+        {R"({"GuideType":0,"FinishType":2,"FinishArgs":["3004"]})",
+         [] { return Platform::EventArgsPtr(UseItemEventArgs::Create(false, {3004})); },
+         [] {
+             return Platform::EventArgsPtr(UseItemEventArgs::Create(true, {3004, 3006}));
+         },
+         1},
+        {R"({"GuideType":0,"FinishType":3,"FinishArgs":["2"]})",
+         [] { return Platform::EventArgsPtr(SyntheticEffectEventArgs::Create(1)); },
+         [] { return Platform::EventArgsPtr(SyntheticEffectEventArgs::Create(2)); }, 1},
+        {R"({"GuideType":0,"FinishType":5})", [] { return Platform::EventArgsPtr(RemoveAnyBoxEventArgs::Create()); },
+         [] { return Platform::EventArgsPtr(MatchPeriodStopEventArgs::Create()); }, 1},
+        // The named object does not exist: the step ends by the existence test after a second.
+        {R"({"GuideType":0,"FinishType":1,"FinishArgs":["Nowhere/Button"]})", nullptr,
+         [] { return Platform::EventArgsPtr(); }, 70},
+    };
+    for (const Case& c : cases)
+    {
+        GuideMgr::ResetForTests();
+        files["Assets/GameMain/Configs/Guide/G.json"] = OneStepGuide(c.finish);
+        LoadGuides();
+        ASSERT_EQ(Mgr().RefTrigger().size(), 1u) << c.finish;
+        Fire(SceneLoadingCompleteEventArgs::Create());
+        Frame();
+        ASSERT_NE(Mgr().CurrentGuide(), nullptr) << c.finish;
+        ASSERT_EQ(Mgr().CurrentGuide()->GetGuideItemIndex(), 1) << c.finish;
+        if (c.wrong)
+        {
+            Fire(c.wrong());
+            Frame(2);
+            EXPECT_EQ(Mgr().CurrentGuide()->GetGuideItemIndex(), 1) << c.finish;
+        }
+        if (Platform::EventArgsPtr e = c.right()) Fire(std::move(e));
+        Frame(c.framesAfter + 1);
+        EXPECT_EQ(Mgr().CurrentGuide()->GetGuideItemIndex(), 2) << c.finish;
+    }
+}
+
+TEST_F(GuideMgrTest, AStepEndedByATapStopsItsSkipTimer)
+{
+    files["Assets/GameMain/Configs/Guide/G.json"] = R"({"GuideDataItems":[{"GuideItemIdx":12,"SkipTime":1,
+      "guideTriggerData":[{"TriggerType":1,"ConditionType":6}],
+      "GuideListDataItems":[{"GuideIndex":1,"GuideFinishData":{"GuideType":0,"FinishType":4}},
+                            {"GuideIndex":2,"GuideFinishData":{"GuideType":0,"FinishType":4,"SkipTime":5}}]}]})";
+    LoadGuides();
+    Fire(SceneLoadingCompleteEventArgs::Create());
+    Frame();
+    Fire(RemoveAnyBoxEventArgs::Create()); // ends step 1 before its one second
+    Frame(2);
+    ASSERT_EQ(Mgr().CurrentGuide()->GetGuideItemIndex(), 2);
+    Frame(120); // step 1's timer would have fired here
+    ASSERT_TRUE(Mgr().IsGuide());
+    EXPECT_EQ(Mgr().CurrentGuide()->GetGuideItemIndex(), 2);
+    Frame(200);
+    EXPECT_FALSE(Mgr().IsGuide()) << "step 2 ends by its own five seconds";
 }
 
 } // namespace

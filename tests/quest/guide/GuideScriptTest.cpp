@@ -14,8 +14,8 @@ namespace
 TEST(GuideScriptTest, AnEmptyStepReadsAsAllDefaults)
 {
     std::vector<std::string> problems;
-    const auto data = GuideJson::ReadGuideData(R"({"GuideDataItems":[{"GuideItemIdx":4,"GuideListDataItems":[{}]}]})",
-                                               problems);
+    const auto data =
+        GuideJson::ReadGuideData(R"({"GuideDataItems":[{"GuideItemIdx":4,"GuideListDataItems":[{}]}]})", problems);
     ASSERT_TRUE(data);
     EXPECT_TRUE(problems.empty());
     ASSERT_EQ(data->GuideDataItems.size(), 1u);

@@ -50,11 +50,11 @@ void Publish(Match::BoardContext* context, BoardEventPtr e)
 
 void FirePause(Match::BoardContext* context)
 {
-    Publish(context, OpenPanelContextPauseEventArgs::Create());
+    Publish(context, BoardOpenPanelContextPauseEventArgs::Create());
 }
 void FireResume(Match::BoardContext* context)
 {
-    Publish(context, UGUICloseEventArgs::Create(UIName::None));
+    Publish(context, BoardUGUICloseEventArgs::Create(BoardUIName::None));
 }
 
 int StartLevelId()

@@ -94,6 +94,7 @@ LevelRunResult Play(std::shared_ptr<const LevelDetailDefinition> level, int leve
     result.stepsUsed = game.MovesUsed();
     result.goalsLeft = GoalsLeft(board);
     result.digest = BoardDigest(board);
+    result.bonusCoins = helper.Coins();
     game.Destroy();
     bus.DispatchQueued();
     return result;

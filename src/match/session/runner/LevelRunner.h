@@ -28,6 +28,7 @@ struct LevelRunResult
     uint64_t digest = 0;
     int frames = 0;
     bool stalled = false; // stopped by the frame limit or an idle level without input
+    int bonusCoins = 0;   // the coins the bonus step handed over (not in the JSON line)
 
     // {"level":..,"outcome":"won|failed|no match|incomplete","stepsUsed":..,"stepsLeft":..,
     //  "goalsLeft":..,"digest":"<16 hex digits>"}

@@ -1286,6 +1286,31 @@ public:
         if (m_Window && m_Renderer) SDL_RenderPresent(m_Renderer);
     }
 
+    bool OpenUrl(const std::string& url) override
+    {
+        if (m_Window == nullptr) return false;
+        if (SDL_OpenURL(url.c_str()) != 0)
+        {
+            Log::Error("the browser did not open {0}: {1}", url, SDL_GetError());
+            return false;
+        }
+        return true;
+    }
+    void SetClipboardText(const std::string& text) override
+    {
+        m_Clipboard = text;
+        if (m_Window != nullptr && SDL_SetClipboardText(text.c_str()) != 0)
+            Log::Warning("the clipboard refused the text: {0}", SDL_GetError());
+    }
+    std::string ClipboardText() const override
+    {
+        if (m_Window == nullptr || !SDL_HasClipboardText()) return m_Clipboard;
+        char* text = SDL_GetClipboardText();
+        std::string out = text != nullptr ? text : "";
+        SDL_free(text);
+        return out;
+    }
+
     void WaitForNextFrame(double frameStartSeconds, int targetFrameRate) override
     {
         if (!m_Window || targetFrameRate <= 0) return;

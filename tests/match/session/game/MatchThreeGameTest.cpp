@@ -2,6 +2,7 @@
 // Destroy dropping the level's pending callbacks.
 
 #include "SessionTestLevels.h"
+#include "match/model/events/MatchEvents.h"
 #include "match/model/events/MatchGameEventArgs.h"
 #include "match/session/GameLoopMgr.h"
 #include "match/session/LevelHelperBridge.h"
@@ -35,7 +36,7 @@ protected:
         bus.DispatchQueued();
     }
     void Open(int ui) { bus.FireNow(nullptr, BoardOpenUISuccessEventArgs::Create(ui)); }
-    void Close(int ui) { bus.FireNow(nullptr, UGUICloseEventArgs::Create(ui)); }
+    void Close(int ui) { bus.FireNow(nullptr, BoardUGUICloseEventArgs::Create(ui)); }
     bool Paused() { return game->Context().isTouchDisable; }
 
     LocalBoardEventBus bus;
@@ -52,9 +53,9 @@ TEST_F(MatchThreeGameTest, PanelsPauseTheBoardUntilTheLastCloses)
     EXPECT_TRUE(Paused());
     Close(31);
     EXPECT_FALSE(Paused());
-    Open(UIName::PropMaskPanel);
-    Close(UIName::PropMaskPanel);
-    Close(UIName::SceneLoadingMask);
+    Open(BoardUIName::PropMaskPanel);
+    Close(BoardUIName::PropMaskPanel);
+    Close(BoardUIName::SceneLoadingMask);
     EXPECT_EQ(game->OpenPanelNum(), 0);
     EXPECT_FALSE(Paused());
 }
@@ -65,10 +66,63 @@ TEST_F(MatchThreeGameTest, StrayCloseDoesNotKeepTheNextPanelFromPausing)
     EXPECT_EQ(game->OpenPanelNum(), 0);
     Open(31);
     EXPECT_TRUE(Paused());
-    bus.FireNow(nullptr, OpenPanelContextPauseEventArgs::Create());
-    Open(UIName::GameView); // the in-level screen resets the count
+    bus.FireNow(nullptr, BoardOpenPanelContextPauseEventArgs::Create());
+    Open(BoardUIName::GameView); // the in-level screen resets the count
     EXPECT_EQ(game->OpenPanelNum(), 0);
     EXPECT_FALSE(Paused());
+}
+
+TEST_F(MatchThreeGameTest, TheMiniGameScreenResetsTheCountLikeTheInLevelScreen)
+{
+    Open(31);
+    EXPECT_TRUE(Paused());
+    Open(BoardUIName::MiniGameView);
+    EXPECT_EQ(game->OpenPanelNum(), 0);
+    EXPECT_FALSE(Paused());
+}
+
+// A helper whose in-level screen is up answers the bonus show itself.
+class ScreenHelper final : public LevelHelperBridge
+{
+public:
+    using LevelHelperBridge::LevelHelperBridge;
+    bool ScreenAnswersBonus() const override { return screenUp; }
+    bool screenUp = false;
+};
+
+TEST(MatchThreeGameBonusTest, TheStandInCountsTheBonusOnlyWithoutTheScreen)
+{
+    for (bool screenUp : {false, true})
+    {
+        ReplayExecutor::Instance().Clear();
+        LocalBoardEventBus bus;
+        ScreenHelper helper{ReplayExecutor::Instance()};
+        helper.screenUp = screenUp;
+        MatchThreeGameServices services;
+        services.events = &bus;
+        services.helper = &helper;
+        auto game = std::make_unique<MatchThreeGame>(SessionTesting::ShippedLevels().at(0), services);
+        int fired = 0;
+        int owner = 0;
+        bus.Subscribe(BonusFireEventArgs::EventId, &owner, 0, [&](const void*, const BoardEventArgs&) { ++fired; });
+        BoardContext& board = game->Context();
+        board.Difficulty = 1;
+        board.BonusRewardCoinNum = 0;
+        bus.FireNow(nullptr, PlayBonusAnimationEventArgs::Create());
+        bus.DispatchQueued();
+        EXPECT_EQ(fired, screenUp ? 0 : 1) << "screen up: " << screenUp;
+        // The base of a hard level, then each coin that flies off counts once; with the screen
+        // up the screen counts them and the session leaves the total alone.
+        EXPECT_EQ(board.BonusRewardCoinNum, screenUp ? 0 : 100);
+        bool landed = false;
+        bus.FireNow(nullptr, CoinFlyToObjEventArgs::Create(3, 5, [&landed] { landed = true; }));
+        bus.FireNow(nullptr, CoinFlyToObjEventArgs::Create(4, 2, nullptr));
+        EXPECT_EQ(board.BonusRewardCoinNum, screenUp ? 0 : 107);
+        EXPECT_EQ(landed, !screenUp);
+        bus.UnsubscribeAll(&owner);
+        game->Destroy();
+        bus.DispatchQueued();
+    }
 }
 
 TEST_F(MatchThreeGameTest, OperationsOutsideTheKnownOnesDoNothing)

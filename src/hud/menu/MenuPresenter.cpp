@@ -1,0 +1,275 @@
+#include "hud/menu/MenuPresenter.h"
+
+#include "config/datatable/rows/DRLoadingtips.h"
+#include "frame/core/Framework.h"
+#include "frame/loading/SceneLoadingUtility.h"
+#include "frame/sound/SoundExtension.h"
+#include "frame/timer/TimerMgr.h"
+#include "hud/town/TownHudRules.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/LocalizationComponent.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIViews.h"
+
+#include <algorithm>
+#include <random>
+
+namespace Orvik::Hud
+{
+namespace
+{
+MenuHooks g_MenuHooks;
+
+std::string Localized(const std::string& key)
+{
+    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
+}
+
+template <class T> void Show(T* part, bool on)
+{
+    if (part != nullptr && part->Object() != nullptr) part->Object()->SetActive(on);
+}
+
+void SetText(Platform::TextLabel* label, const std::string& text)
+{
+    if (label != nullptr) label->SetText(text);
+}
+
+void PlaySound(int id)
+{
+    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlaySound(*sound, id);
+}
+
+bool DeveloperMode()
+{
+    return g_MenuHooks.developerMode && g_MenuHooks.developerMode();
+}
+
+bool ThirdPartyLogin()
+{
+    return g_MenuHooks.thirdPartyLogin && g_MenuHooks.thirdPartyLogin();
+}
+} // namespace
+
+void MenuHooks::Set(MenuHooks hooks)
+{
+    g_MenuHooks = std::move(hooks);
+}
+
+const MenuHooks& MenuHooks::Current()
+{
+    return g_MenuHooks;
+}
+
+void MenuPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::Menu*>(view);
+}
+
+void MenuPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    _isAssetEnd = false;
+    _isInLogin = false;
+    m_Ending = false;
+    m_Slider = 0.0f;
+    if (uiView != nullptr)
+    {
+        auto alive = m_Lifetime.Token();
+        const auto bind = [alive](Platform::Button* button, std::function<void()> action)
+        {
+            if (button == nullptr) return;
+            button->RemoveAllListeners();
+            button->AddListener(
+                [alive, action]
+                {
+                    if (!alive.expired()) action();
+                });
+        };
+        bind(uiView->Play, [this] { ClickPlay(); });
+        bind(uiView->Game, [this] { ClickPlay(); });
+        bind(uiView->DramaPreview,
+             [this]
+             {
+                 IsDramaPreviewModel = true;
+                 ClickPlay();
+             });
+        bind(uiView->FaceBookBtn,
+             [this]
+             {
+                 SetLoginState(true);
+                 PlaySound(1);
+                 if (g_MenuHooks.thirdPartyPress) g_MenuHooks.thirdPartyPress();
+             });
+        bind(uiView->Match,
+             []
+             {
+                 if (g_MenuHooks.openTestLevel) g_MenuHooks.openTestLevel();
+             });
+        bind(uiView->All,
+             [this]
+             {
+                 if (UGUIComponent* ui = Framework::HasUGUI())
+                     ui->OpenUI(UIName::SelectMatchPanel, UIConfig::UILayer::Panel, {}, std::any(this), true);
+             });
+        bind(uiView->Replay,
+             []
+             {
+                 if (UGUIComponent* ui = Framework::HasUGUI())
+                     ui->OpenUI(UIName::ReplayPanel, UIConfig::UILayer::Panel, {}, {}, true);
+             });
+        SetText(uiView->GameTextInfo, "Game");
+        SetText(uiView->MatchTextInfo, "Match");
+        SetText(uiView->AllTextInfo, "All Levels");
+        SetText(uiView->DramaTextInfo, "Drama");
+        SetText(uiView->ReplayTextInfo, "Replay");
+        SetText(uiView->PlayTextInfo, Localized("Level.Button.Play"));
+        SetText(uiView->FaceBookTextInfo, "Facebook");
+        SetText(uiView->LoadingText, Localized("Loading.Tip") + "...");
+        SetText(uiView->TextAnim, Localized("Loading.Tip") + "...");
+        ShowDebugButtons();
+        Show(uiView->Play, false);
+        Show(uiView->FaceBookBtn, false);
+        Show(uiView->TextAnim, false);
+        SetText(uiView->SliderValue, SliderPercentText(0.0f));
+    }
+    // Tips: every row in table order; an empty table shows no tip rather than reading a row
+    // that is not there.
+    loadingTipsList.clear();
+    if (Platform::DataTableComponent* store = Framework::HasDataTable())
+        if (const auto* table = store->GetDataTable<DRLoadingtips>())
+            for (const DRLoadingtips* row : table->GetAllDataRows())
+                if (row != nullptr) loadingTipsList.push_back(row->Key());
+    if (loadingTipsList.empty())
+    {
+        Platform::Log::Warning("Start menu: the Loadingtips table has no rows; no tips are shown");
+        if (uiView != nullptr) Show(uiView->Tips, false);
+    }
+    else
+    {
+        ShowTip(0);
+        auto alive = m_Lifetime.Token();
+        tipInterval = TimerMgr::CallInterval(
+            [this, alive]
+            {
+                if (alive.expired() || loadingTipsList.empty()) return;
+                const int count = static_cast<int>(loadingTipsList.size());
+                int next = 0;
+                if (g_MenuHooks.randomTip)
+                    next = g_MenuHooks.randomTip(count);
+                else
+                {
+                    static std::mt19937 random{std::random_device{}()};
+                    next = std::uniform_int_distribution<int>(0, count - 1)(random);
+                }
+                ShowTip(std::clamp(next, 0, count - 1));
+            },
+            3.0f, 100, false);
+    }
+    // The preload: the slider follows it; once it is done the Play button shows.
+    auto alive = m_Lifetime.Token();
+    ProgressStep();
+    if (!m_Ending)
+        m_Progress = TimerMgr::LoopFrames(
+            [this, alive]
+            {
+                if (!alive.expired()) ProgressStep();
+            });
+}
+
+void MenuPresenter::OnClose()
+{
+    // The tip rotation and the preload watch end with the panel, whatever state it is in.
+    if (tipInterval != 0) TimerMgr::Stop(tipInterval);
+    tipInterval = 0;
+    if (m_Progress != 0) TimerMgr::Stop(m_Progress);
+    m_Progress = 0;
+    PresenterBase::OnClose();
+}
+
+void MenuPresenter::ShowTip(int index)
+{
+    if (uiView == nullptr || index < 0 || index >= static_cast<int>(loadingTipsList.size())) return;
+    SetText(uiView->Tips, Localized(loadingTipsList[static_cast<size_t>(index)]));
+}
+
+void MenuPresenter::ShowDebugButtons()
+{
+    if (uiView == nullptr) return;
+    const bool on = DeveloperMode();
+    Show(uiView->Game, on);
+    Show(uiView->Match, on);
+    Show(uiView->All, on);
+    Show(uiView->DramaPreview, on);
+    Show(uiView->Replay, on);
+}
+
+void MenuPresenter::ProgressStep()
+{
+    if (m_Ending) return;
+    float v = g_MenuHooks.preloadProgress ? g_MenuHooks.preloadProgress() : 1.0f;
+    if (!(v >= 0.0f)) v = 0.0f;
+    v = std::min(v, 1.0f);
+    m_Slider = std::max(m_Slider, v);
+    if (uiView != nullptr) SetText(uiView->SliderValue, SliderPercentText(m_Slider));
+    if (m_Slider < 1.0f) return;
+    m_Ending = true;
+    if (m_Progress != 0) TimerMgr::Stop(m_Progress);
+    m_Progress = 0;
+    auto alive = m_Lifetime.Token();
+    // The slider's last half second, then the loading display gives way to Play.
+    TimerMgr::SetTimeout(
+        [this, alive]
+        {
+            if (!alive.expired()) EndStep();
+        },
+        0.5f);
+}
+
+void MenuPresenter::EndStep()
+{
+    if (tipInterval != 0) TimerMgr::Stop(tipInterval);
+    tipInterval = 0;
+    _isAssetEnd = true;
+    // The menu background becomes the loading curtain's; it may be missing (a preview).
+    if (Platform::Engine* engine = Platform::Engine::Current())
+        if (Platform::SceneObject* bg = engine->Find("OrvikMenu")) SceneLoadingUtility::MenuLoadingInit(bg);
+    if (uiView == nullptr) return;
+    Show(uiView->AssetSlider, false);
+    Show(uiView->SliderValue, false);
+    Show(uiView->Tips, false);
+    Show(uiView->LoadingText, false);
+    ShowDebugButtons();
+    SetLoginState(_isInLogin);
+    Platform::Log::Info("Start menu: preload done, Play shown");
+}
+
+void MenuPresenter::SetLoginState(bool on)
+{
+    _isInLogin = on;
+    if (uiView == nullptr) return;
+    Show(uiView->Play, !on && _isAssetEnd);
+    Show(uiView->FaceBookBtn, !on && _isAssetEnd && ThirdPartyLogin());
+    Show(uiView->TextAnim, on);
+}
+
+bool MenuPresenter::PlayShown() const
+{
+    return uiView != nullptr && uiView->Play != nullptr && uiView->Play->Object() != nullptr &&
+           uiView->Play->Object()->ActiveSelf();
+}
+
+void MenuPresenter::ClickPlay()
+{
+    if (_isInLogin) return; // one pressed login at a time
+    SetLoginState(true);
+    PlaySound(1);
+    if (g_MenuHooks.pressPlay) g_MenuHooks.pressPlay();
+}
+} // namespace Orvik::Hud

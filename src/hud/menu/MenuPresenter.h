@@ -1,0 +1,71 @@
+#pragma once
+// The start menu's panel: logo, a progress slider with its percent, loading text and tips
+// that change every 3 seconds while the preload runs; then Play. The login and the level
+// configuration are the menu phase's; the panel shows their state (Play, or the loading text
+// while a pressed login runs). The debug buttons show only in a developer run (--dev); the
+// third-party login button never shows on the desktop.
+
+#include "frame/timer/CoreCoroutines.h"
+#include "platform/core/Lifetime.h"
+#include "ui/core/PresenterBase.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Orvik::GameMain::UGUI
+{
+class Menu;
+}
+
+namespace Orvik::Hud
+{
+struct MenuHooks
+{
+    std::function<void()> pressPlay;       // Play, and the debug Game button
+    std::function<bool()> developerMode;   // debug buttons; default off
+    std::function<bool()> thirdPartyLogin; // the third-party login button; default off
+    std::function<void()> thirdPartyPress;
+    std::function<float()> preloadProgress;  // 0..1; default done at once
+    std::function<void()> openTestLevel;     // debug Match
+    std::function<int(int count)> randomTip; // a row index below count; default uniform
+
+    static void Set(MenuHooks hooks);
+    static const MenuHooks& Current();
+};
+
+class MenuPresenter final : public PresenterBase
+{
+public:
+    static inline bool IsDramaPreviewModel = false; // set by the debug Drama button, never cleared
+
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnClose() override;
+
+    // On: a pressed login runs (Play hidden, the loading text shown). Off: Play again.
+    void SetLoginState(bool on);
+    bool IsAssetEnd() const { return _isAssetEnd; }
+    bool InLogin() const { return _isInLogin; }
+    bool PlayShown() const;
+    const std::vector<std::string>& TipKeys() const { return loadingTipsList; }
+    bool TipsRunning() const { return tipInterval != 0; }
+    void ClickPlay();
+
+private:
+    void ShowDebugButtons();
+    void ShowTip(int index);
+    void ProgressStep();
+    void EndStep();
+
+    GameMain::UGUI::Menu* uiView = nullptr;
+    std::vector<std::string> loadingTipsList;
+    RoutineHandle tipInterval = 0;
+    RoutineHandle m_Progress = 0;
+    float m_Slider = 0.0f;
+    bool _isAssetEnd = false;
+    bool _isInLogin = false;
+    bool m_Ending = false;
+    Platform::Lifetime m_Lifetime;
+};
+} // namespace Orvik::Hud

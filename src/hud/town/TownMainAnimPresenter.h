@@ -1,0 +1,38 @@
+#pragma once
+// The reward fly-in panel over the town screen: it flies the whole pending reward list
+// (coins onto the coin counter, one star onto the task coins, items onto Play or the lives
+// button), holds the counters back until each piece lands and closes when all have landed.
+// The count of running fly-ins is taken when the dispatch starts, so a list emptied in
+// between closes the panel instead of leaving it open for good.
+
+#include "platform/core/Lifetime.h"
+#include "ui/core/PresenterBase.h"
+
+namespace Orvik::GameMain::UGUI
+{
+class TownMainAnim;
+class TownMainUI;
+} // namespace Orvik::GameMain::UGUI
+
+namespace Orvik::Hud
+{
+class TownMainAnimPresenter final : public PresenterBase
+{
+public:
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void SetMaskType(Defines::UIMaskType) override { UIMaskType = Defines::UIMaskType::Lucency; }
+
+    int Running() const { return _count; }
+
+private:
+    void Dispatch();
+    void Landed();
+
+    GameMain::UGUI::TownMainAnim* uiView = nullptr;
+    GameMain::UGUI::TownMainUI* _townMainUI = nullptr;
+    int _count = 0;
+    bool m_Closing = false;
+    Platform::Lifetime m_Lifetime;
+};
+} // namespace Orvik::Hud

@@ -1,0 +1,814 @@
+#include "hud/town/TownMainUIPresenter.h"
+
+#include "config/ErrorCodeDesc.h"
+#include "frame/core/Framework.h"
+#include "frame/events/DramaEvents.h"
+#include "frame/events/SceneChangeEvents.h"
+#include "frame/hotupdate/UpdateManager.h"
+#include "frame/sound/SoundExtension.h"
+#include "frame/timer/TimerMgr.h"
+#include "hud/HudEvents.h"
+#include "hud/menu/MenuPresenter.h"
+#include "hud/town/TownHudHooks.h"
+#include "level/LevelHelperBridge.h"
+#include "match/session/level/LevelConfigModel.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/RichText.h"
+#include "platform/framework/LocalizationComponent.h"
+#include "player/ItemModel.h"
+#include "player/PlayerEvents.h"
+#include "player/UserInfoModel.h"
+#include "quest/tasks/TaskEvents.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/core/UIEvents.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+#include "ui/pop/CheckPanelPopMgr.h"
+#include "ui/util/UIGrayed.h"
+
+#include <chrono>
+
+namespace Orvik::Hud
+{
+int GameOverEventId();
+bool GameOverSucceeded(const Platform::EventArgsBase& e);
+
+namespace
+{
+TownHudHooks g_Hooks;
+std::map<std::string, TownHostedButtons::Factory>& Factories()
+{
+    static std::map<std::string, TownHostedButtons::Factory> map;
+    return map;
+}
+
+constexpr const char* LivesIcons[2] = {"Assets/GameMain/Sprites/Item/icon4.png",
+                                       "Assets/GameMain/Sprites/Item/icon5.png"};
+constexpr const char* DefaultClubIcon = "Assets/GameMain/UI/UguiSprite/Town/Club_25.png";
+
+int64_t NowMs()
+{
+    if (g_Hooks.nowMs) return g_Hooks.nowMs();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string Localized(const std::string& key)
+{
+    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
+}
+
+void PlaySound(int id)
+{
+    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlaySound(*sound, id);
+}
+
+template <class T> void Show(T* part, bool on)
+{
+    if (part != nullptr && part->Object() != nullptr) part->Object()->SetActive(on);
+}
+
+void SetText(Platform::TextLabel* label, const std::string& text)
+{
+    if (label != nullptr) label->SetText(text);
+}
+
+void SetSprite(Platform::SpriteRenderer* image, const std::string& path)
+{
+    if (image != nullptr) image->SetSprite(path);
+}
+
+int32_t LevelCount()
+{
+    return g_Hooks.levelCount ? g_Hooks.levelCount() : LevelConfigModel::ConfigsCount();
+}
+
+int LeagueState()
+{
+    return g_Hooks.leagueState ? g_Hooks.leagueState() : 0;
+}
+
+// Pending coins of the first coin entry of the pending list, 0 without one.
+int64_t PendingCoins()
+{
+    for (const auto& entry : UserInfoModel::Instance().GetTemp())
+        if (entry.ItemId == 1001) return entry.Num;
+    return 0;
+}
+
+// The order the hosted buttons are created and initialised in, and the order they are
+// released in when the screen closes.
+const char* const CreateOrder[] = {"PushOffBtn",       "TurnPlateBtn",       "OneHourMatchBtn", "ResourceUpdateBtn",
+                                   "AdvertisementBtn", "SailingRaceBtn",     "MasterChefBtn",   "MatchPassBtn",
+                                   "IceGiftBtn",       "ContinuousBoxesBtn", "MailBtn",         "FullLevelBtn"};
+const char* const ReleaseOrder[] = {
+    "OneHourMatchBtn", "MailBtn",    "AdvertisementBtn", "ResourceUpdateBtn",  "TurnPlateBtn",   "FullLevelBtn",
+    "MasterChefBtn",   "PushOffBtn", "IceGiftBtn",       "ContinuousBoxesBtn", "SailingRaceBtn", "MatchPassBtn"};
+} // namespace
+
+void TownHudHooks::Set(TownHudHooks hooks)
+{
+    g_Hooks = std::move(hooks);
+}
+
+const TownHudHooks& TownHudHooks::Current()
+{
+    return g_Hooks;
+}
+
+void TownHostedButtons::Register(const std::string& className, Factory factory)
+{
+    Factories()[className] = std::move(factory);
+}
+
+std::unique_ptr<TownHostedButton> TownHostedButtons::Create(const std::string& className)
+{
+    auto it = Factories().find(className);
+    return it == Factories().end() || !it->second ? nullptr : it->second();
+}
+
+void WriteCounter(Platform::TextLabel* label, const CounterText& text)
+{
+    if (label == nullptr) return;
+    label->SetText(text.text);
+    if (auto* rich = dynamic_cast<Platform::RichText*>(label)) rich->SetEnableAutoSizing(text.autoSize);
+}
+
+TownMainUIPresenter::TownMainUIPresenter() = default;
+
+TownMainUIPresenter::~TownMainUIPresenter()
+{
+    StopLives();
+    StopDouble();
+    if (m_LockTimer != 0) TimerMgr::Stop(m_LockTimer);
+}
+
+Platform::SceneObject* NodeOf(GameMain::UGUI::TownMainUI* v, const std::string& name)
+{
+    if (v == nullptr || v->UIObj == nullptr) return nullptr;
+    return v->UIObj->FindDeep("_" + name);
+}
+
+void TownMainUIPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::TownMainUI*>(view);
+    // The hosted buttons live as long as the view: each slot gets its feature's class, or
+    // stays hidden when no feature has registered one (an empty slot takes no room).
+    m_Hosted.clear();
+    for (const char* name : CreateOrder)
+    {
+        Platform::SceneObject* node = NodeOf(uiView, name);
+        if (node == nullptr) continue;
+        std::unique_ptr<TownHostedButton> button = TownHostedButtons::Create(name);
+        if (!button)
+        {
+            node->SetActive(false);
+            continue;
+        }
+        button->Init(node);
+        m_Hosted.emplace_back(name, std::move(button));
+    }
+}
+
+void TownMainUIPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    isCanClick = false;
+    if (UIHelp)
+    {
+        UIHelp->SubscribeEvent(ChangeEnergyEventArgs::EventId, this, &TownMainUIPresenter::ChangeEnergyHandle);
+        UIHelp->SubscribeEvent(ChapterRewardEventArgs::EventId, this, &TownMainUIPresenter::RefreshCanGetGift);
+        UIHelp->SubscribeEvent(TaskFinishEventArg::EventId, this, &TownMainUIPresenter::RefreshFinishEventGift);
+        UIHelp->SubscribeEvent(ResChangeEventArg::EventId, this, &TownMainUIPresenter::RefreshUI);
+        UIHelp->SubscribeEvent(ChangeSceneEventArgs::EventId, this, &TownMainUIPresenter::OnChangeScene);
+        UIHelp->SubscribeEvent(GameOverEventId(), this, &TownMainUIPresenter::RefreshLevel);
+        // A cutscene covers the town: the screen closes and opens again when it ends.
+        UIHelp->SubscribeEvent(DramaBeginPlayEventArgs::EventId, this, &TownMainUIPresenter::OnChangeScene);
+        UIHelp->SubscribeEvent(PlayTownAnimEventArgs::EventId, this, &TownMainUIPresenter::OnPlayTownAnim);
+        UIHelp->SubscribeEvent(PlaySignAnimEventArgs::EventId, this, &TownMainUIPresenter::SignPlayAnimator);
+        UIHelp->SubscribeEvent(OpenUISuccessEventArgs::EventId, this, &TownMainUIPresenter::OpenUguiSuccess);
+        UIHelp->SubscribeEvent(ResetActivityBtnEventArgs::EventId, this, &TownMainUIPresenter::OnResetActivityBtn);
+    }
+    auto alive = m_Lifetime.Token();
+    m_LockTimer = TimerMgr::SetTimeout(
+        [this, alive]
+        {
+            if (alive.expired()) return;
+            m_LockTimer = 0;
+            isCanClick = true;
+        },
+        1.0f);
+    InitUI();
+    UserInfoModel::Instance().SendChangeEnergy(-1);
+    PlayAnimator();
+    SetActiveBtnPos();
+    if (g_Hooks.dramaPreview ? g_Hooks.dramaPreview() : MenuPresenter::IsDramaPreviewModel)
+        OpenPanel(UIName::DramaPreviewUI, true, {});
+    const bool* fromScene = std::any_cast<bool>(&userData);
+    const bool getMail = fromScene != nullptr && *fromScene;
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->FireNow(this, GetMailEventArgs::Create(getMail));
+    if (getMail) RefreshClubState();
+    CheckTeamOpen();
+    if (g_Hooks.activityClientRefresh) g_Hooks.activityClientRefresh();
+    InitSensitive();
+}
+
+void TownMainUIPresenter::OnClose()
+{
+    PresenterBase::OnClose();
+    for (const char* name : ReleaseOrder)
+        for (auto& [slot, button] : m_Hosted)
+            if (slot == name && button) button->Release();
+    m_Hosted.clear();
+    StopLives();
+    StopDouble();
+    if (m_LockTimer != 0) TimerMgr::Stop(m_LockTimer);
+    m_LockTimer = 0;
+}
+
+void TownMainUIPresenter::OpenPanel(UIName name, bool animate, std::any data)
+{
+    const UIConfig::UILayer layer = name == UIName::DramaPreviewUI ? UIConfig::UILayer::UI : UIConfig::UILayer::Panel;
+    if (g_Hooks.openUI) return g_Hooks.openUI(name, layer, std::move(data), animate);
+    if (UGUIComponent* ui = Framework::HasUGUI()) ui->OpenUI(name, layer, {}, std::move(data), animate);
+}
+
+void TownMainUIPresenter::WriteGold(int64_t n)
+{
+    if (uiView != nullptr && uiView->GoldBtn != nullptr) WriteCounter(uiView->GoldBtn->goldNum, GoldShowRule(n));
+}
+
+void TownMainUIPresenter::WriteTaskCoin(int64_t n)
+{
+    if (uiView != nullptr) WriteCounter(uiView->taskGoldNum, TaskCoinRule(n));
+}
+
+void TownMainUIPresenter::InitUI()
+{
+    if (uiView == nullptr) return;
+    const UserInfoModel& user = UserInfoModel::Instance();
+    WriteGold(user.Coin);
+    Show(uiView->SettingRedPoint, g_Hooks.settingRedPoint && g_Hooks.settingRedPoint());
+    SetSprite(uiView->balanceIcon, LivesIcons[0]);
+    if (uiView->GoldBtn != nullptr) SetSprite(uiView->GoldBtn->GoldIcon, "Assets/GameMain/Sprites/Item/icon1.png");
+    const int32_t max = user.GetEnergyMax();
+    SetText(uiView->balanceNum, user.Energy == max ? std::string() : std::to_string(user.Energy));
+    WriteTaskCoin(user.TaskCoin);
+    Show(uiView->add, user.Energy != max);
+    InitRed();
+    RefreshDoubleState();
+    CheckBtnPlay();
+    const std::string level = std::to_string(user.TopLevel);
+    for (Platform::TextLabel* label :
+         {uiView->levelNumGreen, uiView->levelNumPurple, uiView->levelNumRed, uiView->levelNumGray})
+        SetText(label, level);
+}
+
+void TownMainUIPresenter::CheckBtnPlay()
+{
+    if (uiView == nullptr) return;
+    Show(uiView->FullLevelBtn, false);
+    for (Platform::SpriteRenderer* face : {uiView->Green, uiView->Red, uiView->Purple})
+        if (face != nullptr) UIGrayed::Recovery(face);
+    const LevelDetailPtr config = LevelConfigModel::GetCurrentGameConfig();
+    const PlayFace face = PlayFaceOf(config ? config->difficulty : 0);
+    Show(uiView->Green, face == PlayFace::Green);
+    Show(uiView->Purple, face == PlayFace::Purple);
+    Show(uiView->Red, face == PlayFace::Red);
+    const bool pastLast = UserInfoModel::Instance().TopLevel > LevelCount();
+    Show(uiView->levelNumGreen, !pastLast);
+    Show(uiView->levelNumGray, pastLast);
+    if (pastLast && uiView->Green != nullptr) UIGrayed::SetUIGray(uiView->Green);
+}
+
+Platform::Vector3 TownMainUIPresenter::GetFullLevelPos() const
+{
+    if (uiView == nullptr || uiView->FullLevelBtn == nullptr || uiView->FullLevelBtn->Object() == nullptr) return {};
+    return uiView->FullLevelBtn->Object()->Position();
+}
+
+void TownMainUIPresenter::InitRed()
+{
+    if (uiView == nullptr) return;
+    const bool claimable = g_Hooks.redChapterReward && g_Hooks.redChapterReward();
+    const int count = g_Hooks.taskRedPointCount ? g_Hooks.taskRedPointCount() : 0;
+    SetText(uiView->taskNum, claimable ? std::string() : std::to_string(count));
+    Show(uiView->imgGift, count > 0 || claimable);
+}
+
+void TownMainUIPresenter::InitClick()
+{
+    if (uiView == nullptr) return;
+    const auto bind = [this](Platform::Button* button, void (TownMainUIPresenter::*action)())
+    {
+        if (button == nullptr) return;
+        button->RemoveAllListeners();
+        auto alive = m_Lifetime.Token();
+        button->AddListener(
+            [this, alive, action]
+            {
+                if (!alive.expired()) (this->*action)();
+            });
+    };
+    if (uiView->GoldBtn != nullptr) bind(uiView->GoldBtn->AddBtn, &TownMainUIPresenter::GoldBtnClick);
+    bind(uiView->BalanceBtn, &TownMainUIPresenter::BalanceBtnClick);
+    bind(uiView->TaskGoldBtn, &TownMainUIPresenter::TaskGoldBtnClick);
+    bind(uiView->SettingBtn, &TownMainUIPresenter::SettingBtnClick);
+    bind(uiView->PlayBtn, &TownMainUIPresenter::BtnPlay);
+    bind(uiView->TaskBtn, &TownMainUIPresenter::BtnTask);
+    bind(uiView->ClubBtn, &TownMainUIPresenter::OnClubBtnClick);
+}
+
+void TownMainUIPresenter::GoldBtnClick()
+{
+    if (!isCanClick) return;
+    OpenPanel(UIName::ShopPanel, true, std::any(this));
+}
+
+void TownMainUIPresenter::BalanceBtnClick()
+{
+    if (!isCanClick) return;
+    const UserInfoModel& user = UserInfoModel::Instance();
+    const bool unlimited = ItemModel::Instance().GetItemById(2001).has_value();
+    if (user.Energy == user.GetEnergyMax())
+    {
+        ErrorCodeDesc::Instance().ShowTip("Life.Tip_1");
+        PlaySound(8);
+        return;
+    }
+    if (!unlimited) OpenPanel(UIName::BalanceFailPanel, true, std::any(this));
+}
+
+void TownMainUIPresenter::TaskGoldBtnClick()
+{
+    if (isCanClick) OpenPanel(UIName::TaskGuideUI, true, std::any(this));
+}
+
+void TownMainUIPresenter::SettingBtnClick()
+{
+    if (isCanClick) OpenPanel(UIName::SettingHeadPanel, true, std::any(this));
+}
+
+void TownMainUIPresenter::OnClubBtnClick()
+{
+    if (!isCanClick) return;
+    HideTownMainUI([this] { OpenPanel(UIName::TeamMainPanel, false, {}); });
+}
+
+void TownMainUIPresenter::BtnPlay()
+{
+    PlayInputs in;
+    in.canClick = isCanClick;
+    in.leagueState = LeagueState();
+    in.topLevel = UserInfoModel::Instance().TopLevel;
+    in.configsCount = LevelCount();
+    in.needWaitingLevel = UpdateManager::Instance().IsNeedWaitingLevel();
+    switch (ChoosePlayAction(in))
+    {
+    case PlayAction::Locked:
+        return;
+    case PlayAction::LeagueStart:
+        if (g_Hooks.trackLeagueClick) g_Hooks.trackLeagueClick();
+        return OpenPanel(UIName::FullLevelStart, false, {});
+    case PlayAction::LeaguePanel:
+        if (g_Hooks.trackLeagueClick) g_Hooks.trackLeagueClick();
+        return OpenPanel(UIName::FullLevelPanel, true, {});
+    case PlayAction::AllLevelsDone:
+        return ErrorCodeDesc::Instance().ShowTip("Level.Full.Tip");
+    case PlayAction::WaitForDownload:
+        return OpenPanel(UIName::ResourceUpdatePanel, true, std::any(this));
+    case PlayAction::StartLevel:
+        if (g_Hooks.openLevelStart) return g_Hooks.openLevelStart();
+        return Level::LevelHelperBridge::Instance().OpenStartLevelPanel(Match::LevelHelperType::Level);
+    }
+}
+
+void TownMainUIPresenter::BtnTask()
+{
+    if (!isCanClick) return;
+    if (UGUIComponent* ui = Framework::HasUGUI(); ui != nullptr && !ui->CanBeOpenPanel()) return;
+    isCanClick = false;
+    auto alive = m_Lifetime.Token();
+    auto open = [this, alive]
+    {
+        isCanClick = true;
+        if (alive.expired()) return;
+        Platform::Log::Info("Open UI TaskPanel ---------------dev");
+        OpenPanel(UIName::TaskPanel, false, std::any(this));
+        TimerMgr::SetTimeout(
+            [this, alive]
+            {
+                if (!alive.expired()) InitRed();
+            },
+            0.2f);
+    };
+    // Already slid out: the slide is skipped, so its end step runs now instead of never
+    // (a lock left closed would leave every button of the screen dead).
+    if (!haveShowMainUI) return open();
+    HideTownMainUI(std::move(open));
+}
+
+void TownMainUIPresenter::HideTownMainUI(std::function<void()> action)
+{
+    Platform::Log::Info("隐藏动画 Town");
+    if (!haveShowMainUI) return;
+    haveShowMainUI = false;
+    if (uiView == nullptr || uiView->MoveTop == nullptr)
+    {
+        if (action) action();
+        return;
+    }
+    Platform::RectTransform* top = uiView->MoveTop;
+    const Platform::Vector2 from = top->AnchoredPosition();
+    auto alive = m_Lifetime.Token();
+    top->Object()
+        ->GetEngine()
+        .Tweens()
+        .Float(from.y, 164.5f, 0.17f,
+               [top, from, alive](float y)
+               {
+                   if (!alive.expired()) top->SetAnchoredPosition({from.x, y});
+               })
+        .SetEase(Platform::Ease::OutQuint)
+        .OnComplete(
+            [alive, action = std::move(action)]
+            {
+                if (!alive.expired() && action) action();
+            });
+}
+
+void TownMainUIPresenter::ShowTownMainUI(std::function<void()> action)
+{
+    Platform::Log::Info("显示动画 Town");
+    if (haveShowMainUI) return;
+    haveShowMainUI = true;
+    if (uiView != nullptr) Show(uiView->SettingRedPoint, g_Hooks.settingRedPoint && g_Hooks.settingRedPoint());
+    if (uiView == nullptr || uiView->MoveTop == nullptr)
+    {
+        if (action) action();
+        return;
+    }
+    Platform::RectTransform* top = uiView->MoveTop;
+    const Platform::Vector2 from = top->AnchoredPosition();
+    auto alive = m_Lifetime.Token();
+    top->Object()
+        ->GetEngine()
+        .Tweens()
+        .Float(from.y, -35.5f, 0.17f,
+               [top, from, alive](float y)
+               {
+                   if (!alive.expired()) top->SetAnchoredPosition({from.x, y});
+               })
+        .SetEase(Platform::Ease::OutQuint)
+        .OnComplete(
+            [alive, action = std::move(action)]
+            {
+                if (!alive.expired() && action) action();
+            });
+}
+
+void TownMainUIPresenter::StopLives()
+{
+    if (BanlanceCoroutine != 0) TimerMgr::Stop(BanlanceCoroutine);
+    BanlanceCoroutine = 0;
+}
+
+void TownMainUIPresenter::StopDouble()
+{
+    if (DoubleTimeCoroutine != 0) TimerMgr::Stop(DoubleTimeCoroutine);
+    DoubleTimeCoroutine = 0;
+}
+
+void TownMainUIPresenter::ChangeEnergyHandle(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    const auto& e = static_cast<const ChangeEnergyEventArgs&>(base);
+    const UserInfoModel& user = UserInfoModel::Instance();
+    WriteGold(user.Coin);
+    StopLives();
+    if (uiView == nullptr) return;
+    auto alive = m_Lifetime.Token();
+    const auto startCountdown = [this, alive]
+    {
+        TickLivesCountdown();
+        if (BanlanceCoroutine == 0 && !BalanceIsAdd &&
+            LivesRemainingMs(false, NowMs(), BalanceTimeMs, BalanceStartTimeMs) < 0)
+            return;
+        BanlanceCoroutine = TimerMgr::LoopFrames(
+            [this, alive]
+            {
+                if (!alive.expired()) TickLivesCountdown();
+            });
+    };
+    if (e.Buff)
+    {
+        SetSprite(uiView->balanceIcon, LivesIcons[1]);
+        SetText(uiView->balanceNum, std::string());
+        BalanceTimeMs = e.Buff->EndTime;
+        BalanceStartTimeMs = e.Buff->BeginTime;
+        BalanceIsAdd = false;
+        Show(uiView->add, false);
+        startCountdown();
+        return;
+    }
+    SetSprite(uiView->balanceIcon, LivesIcons[0]);
+    SetText(uiView->balanceNum, std::to_string(user.Energy));
+    if (user.Energy == user.GetEnergyMax())
+    {
+        Show(uiView->add, false);
+        SetText(uiView->time, Localized("Life.Board_4"));
+        if (uiView->time != nullptr) uiView->time->SetFontSize(28);
+        return;
+    }
+    Show(uiView->add, true);
+    BalanceIsAdd = true;
+    BalanceTimeMs = user.UEnergyTime;
+    BalanceStartTimeMs = 0;
+    startCountdown();
+}
+
+void TownMainUIPresenter::TickLivesCountdown()
+{
+    const int64_t r = LivesRemainingMs(BalanceIsAdd, NowMs(), BalanceTimeMs, BalanceStartTimeMs);
+    if (uiView != nullptr && uiView->time != nullptr)
+    {
+        const CountdownText text = LivesCountdownText(r / 1000);
+        uiView->time->SetText(text.text);
+        uiView->time->SetFontSize(text.fontSize);
+    }
+    if (r >= 0) return;
+    StopLives();
+    // A life came back, or the buff ended: the queued lives event rebuilds the display.
+    UserInfoModel::Instance().SendChangeEnergy(BalanceIsAdd ? 5 : 6);
+}
+
+void TownMainUIPresenter::RefreshDoubleState()
+{
+    if (uiView == nullptr) return;
+    StopDouble();
+    const auto buff = ItemModel::Instance().GetItemById(2005);
+    if (!buff)
+    {
+        Show(uiView->Double, false);
+        return;
+    }
+    Show(uiView->Double, true);
+    DoubleTimeMs = buff->EndTime;
+    DoubleStartTimeMs = buff->BeginTime;
+    auto alive = m_Lifetime.Token();
+    const auto tick = [this, alive]
+    {
+        if (alive.expired() || uiView == nullptr) return;
+        const int64_t now = NowMs();
+        const int64_t remaining = now < DoubleStartTimeMs ? -1 : (DoubleTimeMs - now) / 1000;
+        if (remaining < 0)
+        {
+            Show(uiView->Double, false);
+            StopDouble();
+        }
+        else
+        {
+            Show(uiView->Double, true);
+            SetText(uiView->DoubleTime, ViewHelp::GetTimeBySecondToHOrM(static_cast<int>(remaining)));
+        }
+        const int league = LeagueState();
+        if (league == 2 || league == 3) Show(uiView->Double, false);
+    };
+    tick();
+    if (ItemModel::Instance().GetItemById(2005)) DoubleTimeCoroutine = TimerMgr::LoopFrames(tick);
+}
+
+void TownMainUIPresenter::RefreshCanGetGift(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    if (static_cast<const ChapterRewardEventArgs&>(base).isSuccess) InitRed();
+}
+
+void TownMainUIPresenter::RefreshFinishEventGift(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    if (static_cast<const TaskFinishEventArg&>(base).isSuccess) InitRed();
+}
+
+void TownMainUIPresenter::RefreshUI(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    const auto& e = static_cast<const ResChangeEventArg&>(base);
+    const UserInfoModel& user = UserInfoModel::Instance();
+    if (e.ResId == 1002) WriteTaskCoin(user.TaskCoin);
+    if (e.ResId == 1001) WriteGold(CoinsBeforeFly(user.Coin, PendingCoins()));
+}
+
+void TownMainUIPresenter::OnChangeScene(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    Close();
+}
+
+void TownMainUIPresenter::RefreshLevel(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    if (uiView == nullptr || !GameOverSucceeded(base)) return;
+    const std::string level = std::to_string(UserInfoModel::Instance().TopLevel);
+    for (Platform::TextLabel* label : {uiView->levelNumGreen, uiView->levelNumPurple, uiView->levelNumRed})
+        SetText(label, level);
+}
+
+void TownMainUIPresenter::OnPlayTownAnim(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    PlayAnimator();
+}
+
+void TownMainUIPresenter::PlayAnimator()
+{
+    UserInfoModel& user = UserInfoModel::Instance();
+    if (!user.GetTemp().empty()) OpenPanel(UIName::TownMainAnim, false, {});
+    TaskPanelPop();
+    user.isEnterGame1 = false;
+}
+
+void TownMainUIPresenter::TaskPanelPop()
+{
+    UserInfoModel& user = UserInfoModel::Instance();
+    const bool changed = user.isEnterGame != user.isEnterGame1 || user.isEnterDrama;
+    const bool condition = g_Hooks.checkTableCondition && g_Hooks.checkTableCondition(22);
+    if (changed && condition)
+    {
+        BtnTask();
+        user.isEnterDrama = false;
+    }
+    else if (user.isEnterDrama)
+        ShowTownMainUI();
+    if (!isFirst)
+    {
+        InitClick();
+        isFirst = true;
+    }
+}
+
+void TownMainUIPresenter::SetActiveBtnPos()
+{
+    if (uiView == nullptr) return;
+    const auto active = [](auto* button)
+    { return button != nullptr && button->Object() != nullptr && button->Object()->ActiveSelf(); };
+    const bool frozen = active(uiView->PushOffBtn) || active(uiView->MasterChefBtn);
+    for (Platform::RectTransform* column : {uiView->LeftBtns, uiView->RightBtns})
+        if (column != nullptr && column->Object() != nullptr)
+            if (auto* layout = column->Object()->GetComponent<Platform::VerticalLayoutGroup>())
+                layout->SetEnabled(!frozen);
+}
+
+void TownMainUIPresenter::OnResetActivityBtn(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    SetActiveBtnPos();
+}
+
+void TownMainUIPresenter::OpenUguiSuccess(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    const auto& e = static_cast<const OpenUISuccessEventArgs&>(base);
+    if (e.uiName == UIName::TownMainUI) Platform::Log::Info("Open UI {0} success cost {1}(s)", "TownMainUI", 1);
+    if ((e.uiName == UIName::MasterChefMain || e.uiName == UIName::MasterChefRule) && uiView != nullptr &&
+        uiView->MasterChefBtn != nullptr && uiView->MasterChefBtn->Object() != nullptr)
+        if (Platform::SceneObject* dot = uiView->MasterChefBtn->Object()->FindDeep("_MasterChefPoint"))
+            dot->SetActive(false);
+}
+
+void TownMainUIPresenter::SetClubState(bool inTeam, bool redDot, const std::string& icon)
+{
+    if (uiView == nullptr) return;
+    Show(uiView->ClubRed, inTeam && redDot);
+    SetSprite(uiView->ClubIcon,
+              inTeam && !icon.empty() ? "Assets/GameMain/Sprites/ClubBadge/" + icon + ".png" : DefaultClubIcon);
+}
+
+void TownMainUIPresenter::RefreshClubState()
+{
+    const bool joined = g_Hooks.joinClub && g_Hooks.joinClub();
+    const bool red = g_Hooks.teamLastRequestTime && g_Hooks.teamLastRequestTime() < 1;
+    SetClubState(joined, red, joined && g_Hooks.selfTeamIcon ? g_Hooks.selfTeamIcon() : std::string());
+}
+
+void TownMainUIPresenter::CheckTeamOpen()
+{
+    if (uiView == nullptr) return;
+    const bool featureOn = !g_Hooks.clubFeatureOn || g_Hooks.clubFeatureOn();
+    if (!featureOn)
+    {
+        Show(uiView->ClubBtn, false);
+        return;
+    }
+    Show(uiView->ClubBtn, g_Hooks.teamOpen && g_Hooks.teamOpen());
+    const UserInfoModel& user = UserInfoModel::Instance();
+    const bool red = g_Hooks.teamLastRequestTime && g_Hooks.teamLastRequestTime() < 1;
+    SetClubState(user.TeamId != 0, red, user.TeamIcon);
+}
+
+void TownMainUIPresenter::InitSensitive()
+{
+    if (g_Hooks.initSensitive) g_Hooks.initSensitive();
+}
+
+void TownMainUIPresenter::SignPlayAnimator(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    const auto& e = static_cast<const PlaySignAnimEventArgs&>(base);
+    const UserInfoModel& user = UserInfoModel::Instance();
+    // Held at 0 like the overlay copy: the counter never shows a negative balance.
+    WriteGold(CoinsBeforeFly(user.Coin, PendingCoins()));
+    if (!user.GetTemp().empty()) CheckPanelPopMgr::Instance().ChangeState(PanelState::Animator);
+    const float wait = e.waitTime > 0 ? e.waitTime : 0.5f;
+    const Platform::Vector3 pos = e.pos;
+    auto alive = m_Lifetime.Token();
+    TimerMgr::SetTimeout(
+        [this, alive, pos]
+        {
+            if (alive.expired())
+            {
+                // The screen closed meanwhile: the queue must not stay held.
+                ReleasePopQueue();
+                return;
+            }
+            SignDispatch(pos);
+        },
+        wait);
+}
+
+void TownMainUIPresenter::SignDispatch(Platform::Vector3 pos)
+{
+    UserInfoModel& user = UserInfoModel::Instance();
+    std::vector<Communication::PropRef> list = user.GetTemp();
+    if (list.empty()) return ReleasePopQueue();
+    user.ClearTemp();
+    auto alive = m_Lifetime.Token();
+    // Each entry lands on its counter; the pop-up queue moves on once the whole dispatch has
+    // landed, whatever kinds it held (coins or stars alone included).
+    m_SignFlying = static_cast<int>(list.size());
+    for (const auto& entry : list)
+    {
+        float landing = 0.0f;
+        std::function<void()> land;
+        if (entry.ItemId == 1001)
+        {
+            landing = 2.4f;
+            land = [this] { WriteGold(UserInfoModel::Instance().Coin); };
+        }
+        else if (entry.ItemId == 1002)
+        {
+            WriteTaskCoin(static_cast<int64_t>(user.TaskCoin) - 1);
+            landing = 3.0f;
+            land = [this] { WriteTaskCoin(UserInfoModel::Instance().TaskCoin); };
+        }
+        else
+        {
+            landing = 0.2333333f + 1.4333333f + 0.35f;
+            if (uiView != nullptr && uiView->FlyItem != nullptr && uiView->FlyItem->Object() != nullptr &&
+                uiView->FlyRoot != nullptr)
+            {
+                Platform::SceneObject* templ = uiView->FlyItem->Object();
+                Platform::Engine& engine = templ->GetEngine();
+                Platform::SceneObject* item = engine.Instantiate(*templ, uiView->FlyRoot->Object());
+                item->SetName(std::to_string(entry.ItemId));
+                item->SetActive(true);
+                item->SetPosition(pos);
+                Platform::SceneObject* target = entry.ItemId == 2001 && uiView->BalanceBtn
+                                                    ? uiView->BalanceBtn->Object()
+                                                    : (uiView->PlayBtn ? uiView->PlayBtn->Object() : nullptr);
+                if (target != nullptr)
+                    engine.Tweens()
+                        .Move(item, target->Position(), 0.35f)
+                        .SetEase(Platform::Ease::InBack)
+                        .SetDelay(1.6666666f);
+                const Platform::SceneObjectId id = item->Id();
+                land = [id, &engine]
+                {
+                    if (Platform::SceneObject* made = engine.Resolve(id)) engine.Destroy(made);
+                };
+            }
+        }
+        TimerMgr::SetTimeout(
+            [this, alive, land]
+            {
+                if (alive.expired()) return ReleasePopQueue();
+                if (land) land();
+                if (--m_SignFlying == 0) EndSignFly();
+            },
+            landing);
+    }
+}
+
+void TownMainUIPresenter::EndSignFly()
+{
+    ReleasePopQueue();
+}
+
+void ReleasePopQueue()
+{
+    CheckPanelPopMgr::Instance().PopNextPanel();
+    // The queue may not have been waiting for a next panel; the animation state must not
+    // outlive the fly-in either way, or no queued pop-up would ever open again.
+    if (UGUIComponent* ui = Framework::HasUGUI(); ui != nullptr && ui->GetCurrentState() == PanelState::Animator)
+        ui->ChangeState(PanelState::None);
+}
+} // namespace Orvik::Hud

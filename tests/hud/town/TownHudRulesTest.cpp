@@ -1,0 +1,144 @@
+#include "hud/town/TownHudRules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace Orvik::Hud
+{
+namespace
+{
+TEST(TownHudRules, CounterTextsAtTheirThresholds)
+{
+    struct Case
+    {
+        int64_t n;
+        const char* gold;
+        bool goldSized;
+        const char* task;
+        bool taskSized;
+    };
+    const Case cases[] = {
+        {0, "0", false, "0", false},
+        {9999, "9999", false, "9999", false},
+        {10000, "10000", true, "10000", true},
+        {99999999, "99999999", true, "99999999", true},
+        {100000000, "100M+", false, "100M+", false},
+        {250000000, "100M+", false, "100M+", false},
+        {-5, "-5", false, "-5", false},
+    };
+    for (const Case& c : cases)
+    {
+        const CounterText gold = GoldShowRule(c.n);
+        const CounterText task = TaskCoinRule(c.n);
+        EXPECT_EQ(gold.text, c.gold) << c.n;
+        EXPECT_EQ(gold.autoSize, c.goldSized) << c.n;
+        EXPECT_EQ(task.text, c.task) << c.n;
+        EXPECT_EQ(task.autoSize, c.taskSized) << c.n;
+    }
+}
+
+TEST(TownHudRules, LivesCountdownTextsAtTheirThresholds)
+{
+    struct Case
+    {
+        int64_t seconds;
+        const char* text;
+        int size;
+    };
+    const Case cases[] = {
+        {0, "00:00", 28},       {59, "00:59", 28},        {1799, "29:59", 28},   {3599, "59:59", 28},
+        {3600, "01:00:00", 20}, {359999, "99:59:59", 20}, {360000, "100h+", 28}, {-3, "00:00", 28},
+    };
+    for (const Case& c : cases)
+    {
+        const CountdownText t = LivesCountdownText(c.seconds);
+        EXPECT_EQ(t.text, c.text) << c.seconds;
+        EXPECT_EQ(t.fontSize, c.size) << c.seconds;
+    }
+}
+
+TEST(TownHudRules, LivesRemainingCountsRegenerationAndBuffs)
+{
+    // Regeneration: 1800 s from the anchor.
+    EXPECT_EQ(LivesRemainingMs(true, 1000000, 1000000, 0), 1800000);
+    EXPECT_EQ(LivesRemainingMs(true, 1000000 + 1800000, 1000000, 0), 0);
+    EXPECT_LT(LivesRemainingMs(true, 1000000 + 1800001, 1000000, 0), 0);
+    // Buff: to its end; before its start the countdown is over at once.
+    EXPECT_EQ(LivesRemainingMs(false, 5000, 65000, 1000), 60000);
+    EXPECT_EQ(LivesRemainingMs(false, 500, 65000, 1000), -1);
+}
+
+TEST(TownHudRules, PlayChainTakesItsBranchesInOrder)
+{
+    struct Case
+    {
+        PlayInputs in;
+        PlayAction out;
+    };
+    const Case cases[] = {
+        {{false, 1, 3, 10, true}, PlayAction::Locked},         {{true, 1, 30, 10, true}, PlayAction::LeagueStart},
+        {{true, 2, 3, 10, false}, PlayAction::LeaguePanel},    {{true, 3, 3, 10, false}, PlayAction::LeaguePanel},
+        {{true, 4, 11, 10, true}, PlayAction::AllLevelsDone}, // a finished league is no league
+        {{true, 0, 11, 10, false}, PlayAction::AllLevelsDone}, {{true, 0, 10, 10, true}, PlayAction::WaitForDownload},
+        {{true, 0, 10, 10, false}, PlayAction::StartLevel},    {{true, 4, 1, 10, false}, PlayAction::StartLevel},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(ChoosePlayAction(cases[i].in), cases[i].out) << "case " << i;
+}
+
+TEST(TownHudRules, PlayFaceByDifficulty)
+{
+    EXPECT_EQ(PlayFaceOf(0), PlayFace::Green);
+    EXPECT_EQ(PlayFaceOf(1), PlayFace::Purple);
+    EXPECT_EQ(PlayFaceOf(2), PlayFace::Red);
+    EXPECT_EQ(PlayFaceOf(-1), PlayFace::Red);
+}
+
+TEST(TownHudRules, MenuGoesToTheComicOnlyForANewPlayer)
+{
+    struct Case
+    {
+        bool needComic;
+        int32_t top;
+        int scene;
+    };
+    const Case cases[] = {{true, 0, 6}, {true, 1, 6}, {true, 2, 3}, {false, 0, 3}, {false, 1, 3}, {false, 7, 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MenuSceneChoice(c.needComic, c.top), c.scene) << c.needComic << " " << c.top;
+}
+
+TEST(TownHudRules, PercentTextsHaveOneForm)
+{
+    EXPECT_EQ(PercentText(0.0), "0%");
+    EXPECT_EQ(PercentText(0.454), "45%");
+    EXPECT_EQ(PercentText(0.455), "46%"); // rounded to the nearest whole percent
+    EXPECT_EQ(PercentText(1.0), "100%");
+    EXPECT_EQ(PercentText(1.7), "100%");
+    EXPECT_EQ(PercentText(-0.2), "0%");
+    EXPECT_EQ(PercentText(std::numeric_limits<double>::quiet_NaN()), "0%");
+    EXPECT_EQ(SliderPercentText(0.999f), "99%"); // the menu's slider rounds down
+    EXPECT_EQ(SliderPercentText(1.0f), "100%");
+    EXPECT_EQ(SliderPercentText(0.5f), "50%");
+}
+
+TEST(TownHudRules, FlyItemsSitThreeToARow)
+{
+    struct Case
+    {
+        int index;
+        float x, y;
+    };
+    const Case cases[] = {{0, 0, -170}, {1, -60, -230}, {2, 60, -230}, {3, 0, -290}, {5, 60, -350}};
+    for (const Case& c : cases)
+    {
+        const GridPos p = FlyItemGridPos(c.index);
+        EXPECT_FLOAT_EQ(p.x, c.x) << c.index;
+        EXPECT_FLOAT_EQ(p.y, c.y) << c.index;
+    }
+    EXPECT_EQ(CoinsBeforeFly(100, 120), 0);
+    EXPECT_EQ(CoinsBeforeFly(500, 120), 380);
+}
+} // namespace
+} // namespace Orvik::Hud

@@ -1,0 +1,110 @@
+#include "frame/guide/GuideRunTime.h"
+#include "match/model/BoardContext.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "quest/guide/GuideActions.h"
+#include "quest/guide/GuideScene.h"
+#include "quest/guide/MaskGuideAction.h"
+#include "support/LogCapture.h"
+#include "support/TempPath.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace Orvik
+{
+namespace
+{
+
+class GuideSceneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        data = Testing::UniqueTempPath("orvik-guide-scene-");
+        std::string error;
+        auto config =
+            Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", data.string()}, error);
+        engine = std::make_unique<Platform::Engine>(*config);
+        ASSERT_TRUE(engine->Initialize());
+        GuideRunTime::ResetForTests();
+    }
+    void TearDown() override
+    {
+        engine->Shutdown();
+        engine.reset();
+        GuideRunTime::ResetForTests();
+        std::filesystem::remove_all(data);
+    }
+    std::vector<Platform::SceneObject*> Holes()
+    {
+        Platform::SceneObject* holes = GuideScene::Child(MaskGuideAction::MaskObject(), "MaskPos");
+        std::vector<Platform::SceneObject*> out;
+        if (holes == nullptr) return out;
+        for (Platform::SceneObject* child : holes->Children())
+            if (!child->IsDestroyRequested() && child->Name().rfind("Guide/", 0) == 0) out.push_back(child);
+        return out;
+    }
+    Testing::LogCapture log;
+    std::filesystem::path data;
+    std::unique_ptr<Platform::Engine> engine;
+};
+
+TEST_F(GuideSceneTest, ACutCellGetsFourCornerPiecesOnItsCornersAndTheStepEndTakesThemAway)
+{
+    MaskGuideData record;
+    record.Enable = true;
+    record.PosMaskGrid = {{4.0f, 3.0f}};
+    MaskGuideAction step(record);
+    step.Do();
+    const auto holes = Holes();
+    ASSERT_EQ(holes.size(), 4u);
+    const float ox = Match::BoardContext::GetViewOffsetX(), oy = Match::BoardContext::GetViewOffsetY();
+    for (Platform::SceneObject* h : holes)
+    {
+        EXPECT_EQ(h->Name(), "Guide/GuideTile0005");
+        const Platform::Vector3 p = h->LocalPosition();
+        // On a corner of the cell (row 3, column 4): x = ox - 4 + 4 -/+ 0.5, y = oy + 5 - 3 +/- 0.5.
+        EXPECT_NEAR(std::fabs(p.x - (ox + 0.0f)), 0.5f, 1e-4f);
+        EXPECT_NEAR(std::fabs(p.y - (oy + 2.0f)), 0.5f, 1e-4f);
+    }
+    step.Finish();
+    engine->RunFrames(1);
+    EXPECT_TRUE(Holes().empty());
+    EXPECT_NE(MaskGuideAction::MaskObject(), nullptr) << "the sheet stays for the next step";
+    step.Dispose();
+    engine->RunFrames(1);
+    EXPECT_EQ(MaskGuideAction::MaskObject(), nullptr);
+}
+
+TEST_F(GuideSceneTest, APointerFollowsItsAnchorAndAMissingAnchorLeavesItInPlace)
+{
+    Platform::SceneObject* button = engine->CreateObject("Button");
+    SpineGuideData record;
+    record.SpineAnimName = "click";
+    record.GuideRoot = "Button";
+    record.GuidePos = {0.0f, 2.0f};
+    record.GuideScale = {1.0f, 1.0f};
+    SpineGuideAction pointer(record);
+    pointer.Do();
+    Platform::SceneObject* copy = engine->Find("GuideSpine(Clone)");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NEAR(copy->Position().y, 2.0f, 1e-4f);
+    button->SetLocalPosition({3.0f, 1.0f, 0.0f});
+    GuideRunTime::Hub().Tick();
+    EXPECT_NEAR(copy->Position().x, 3.0f, 1e-4f);
+    EXPECT_NEAR(copy->Position().y, 3.0f, 1e-4f);
+    pointer.Finish();
+    EXPECT_FALSE(GuideRunTime::Hub().IsRegistered(&pointer, 2));
+
+    record.GuideRoot = "Nowhere";
+    SpineGuideAction lost(record);
+    lost.Do();
+    EXPECT_FALSE(GuideRunTime::Hub().IsRegistered(&lost, 2)) << "nothing to follow";
+    lost.Finish();
+}
+
+} // namespace
+} // namespace Orvik

@@ -8,6 +8,7 @@
 #include "liveops/pass/MatchPassFinishUIPresenter.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "liveops/pass/MatchPassTrack.h"
+#include "localserver/LocalServerComponent.h"
 #include "localserver/ServerActivity.h"
 #include "platform/core/Log.h"
 #include "platform/framework/EventComponent.h"
@@ -200,6 +201,18 @@ void RegisterMatchPassPanels()
 
 void InstallMatchPassModel()
 {
+    // The device server's won-level keys reach the model: the shown count before, the new
+    // record (kept in the event store too), then the level-up handling.
+    PassProgressListener() = [](int32_t numBefore, const Communication::BattlePassRef& record)
+    {
+        auto* model = ActivityMgr::Instance().GetActivityModelByType<MatchPassModel>(ActivityEnum::MatchPass);
+        if (model == nullptr) return;
+        model->SaveLastCollect(numBefore);
+        const int before = model->GetBattleProgress(0);
+        model->UpdateBattlePassServerInfo(record);
+        model->SetUserData<Communication::BattlePassRef>(record);
+        model->BattlePassLevelUp(before);
+    };
     if (ActivityMgr::Instance().GetActivityModelByType<MatchPassModel>(ActivityEnum::MatchPass) != nullptr) return;
     ActivityMgr::Instance().InstallModel(std::make_unique<MatchPassModel>());
 }

@@ -7,6 +7,9 @@
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
 #include "liveops/pass/MatchPassFinishUIPresenter.h"
+#include "liveops/pass/MatchPassMainUIPresenter.h"
+#include "liveops/pass/MatchPassEvents.h"
+#include "localserver/LocalServerComponent.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "liveops/pass/MatchPassTrack.h"
 #include "localserver/TableServerWorld.h"
@@ -417,6 +420,25 @@ TEST_F(MatchPassModelTest, SeasonEndNamesTheSavedSeason)
         entry->Cycle = saved;
         EXPECT_EQ(MatchPassFinishUIPresenter::SeasonCycle(6), expect) << saved;
     }
+}
+// The device server's won-level keys reach the registry's model and raise its level.
+TEST_F(MatchPassModelTest, TheDeviceServersKeysReachTheRegistrysModel)
+{
+    InstallMatchPassModel();
+    auto* pass = ActivityMgr::Instance().GetActivityModelByType<MatchPassModel>(ActivityEnum::MatchPass);
+    ASSERT_NE(pass, nullptr);
+    pass->SetIslandpassRows(Rows());
+    UserInfoActivity::Instance().SetDataById<BattlePassRef>(6, BattlePassRef{5, {}, {}, false});
+    pass->Initial(nullptr);
+    ASSERT_TRUE(PassProgressListener());
+    PassProgressListener()(5, BattlePassRef{25, {}, {}, false});
+    EXPECT_EQ(pass->GetBattleProgress(), 3);
+    EXPECT_EQ(pass->GetLastNum(), 5);
+    EXPECT_TRUE(pass->CanPopMainUI()); // level 3 pops the panel
+    EXPECT_EQ(Saved().Num, 25);
+    EXPECT_NE(std::find(published.begin(), published.end(), MatchPassLvUpEventArgs::EventId), published.end());
+    PassProgressListener() = nullptr;
+    ActivityMgr::DestroyInstance();
 }
 } // namespace
 } // namespace Orvik

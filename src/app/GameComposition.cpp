@@ -53,6 +53,7 @@
 #include "match/view/BoardViewPresentation.h"
 #include "match/view/effects/BoardEffectPool.h"
 #include "hud/mail/MailModel.h"
+#include "liveops/pass/MatchPassMainUIPresenter.h"
 #include "hud/mail/MailSettingPanels.h"
 #include "player/DailyModel.h"
 #include "player/ItemModel.h"
@@ -717,6 +718,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     {
         WireUi(engine, root, custom);
         Orvik::RegisterMailSettingPanels();
+        Orvik::RegisterMatchPassPanels();
+        Orvik::InstallMatchPassModel();
         Orvik::App::AddAdComponent(root, custom);
         Orvik::RegisterShopPanels();
         WireWidgetSeams(engine);

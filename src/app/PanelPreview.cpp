@@ -19,6 +19,7 @@
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
 #include "ui/widgets/TipPanelUIPresenter.h"
 #include "shop/ShopConstantsMgr.h"
+#include "liveops/pass/MatchPassMainUIPresenter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -224,6 +225,9 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     if (name == UIName::ShopPanel || name == UIName::IceBagsPanel) ShopConstantsMgr::Instance().OfflineInit();
     if (name == UIName::PayFailedPanel)
         return std::vector<std::string>{text("title", "Purchase Failed"), text("content", "Please try again.")};
+    // The pass screen takes "keys" (45: level 5) and "vip".
+    if (name == UIName::MatchPassMainUI)
+        PrepareMatchPassPreview(number("keys", 45), data.is_object() && data.value("vip", false));
     if (name == UIName::MailMainUI && MailModel::Instance().GetMailCount() == 0)
     {
         if (data.is_object() && data.contains("rewards"))

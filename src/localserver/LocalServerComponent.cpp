@@ -10,8 +10,26 @@
 
 namespace Orvik
 {
+namespace
+{
+class DeviceServerWorld final : public LocalServer::TableServerWorld
+{
+public:
+    void OnBattlePassProgress(int32_t numBefore, const Communication::BattlePassRef& record) override
+    {
+        if (PassProgressListener()) PassProgressListener()(numBefore, record);
+    }
+};
+} // namespace
+
+std::function<void(int32_t, const Communication::BattlePassRef&)>& PassProgressListener()
+{
+    static std::function<void(int32_t, const Communication::BattlePassRef&)> listener;
+    return listener;
+}
+
 LocalServerComponent::LocalServerComponent(std::filesystem::path persistentDataPath)
-    : m_PersistentDataPath(std::move(persistentDataPath)), m_World(std::make_unique<LocalServer::TableServerWorld>()),
+    : m_PersistentDataPath(std::move(persistentDataPath)), m_World(std::make_unique<DeviceServerWorld>()),
       _messageControl(std::make_unique<LocalServer::LocalServerMessageControl>(
           LocalServer::ServerModel::Instance(), *m_World, [] { return WallClock::UnixMillisecondsNow(); }))
 {

@@ -13,6 +13,10 @@
 
 namespace Orvik
 {
+// The device server's word to the client's battle-pass model after a won level: the key
+// count before and the updated record (set by the pass subsystem; unset, nobody hears it).
+std::function<void(int32_t numBefore, const Communication::BattlePassRef& record)>& PassProgressListener();
+
 class LocalServerComponent final : public Platform::Component
 {
 public:

@@ -75,6 +75,15 @@ struct HeadUnlockRow
     std::string Head;
     std::string Unlock; // decimal task id; empty: always available
 };
+// One battle-pass level of a reward cycle.
+struct IslandpassRow
+{
+    int32_t Cycle_id = 0;
+    int32_t Level = 0; // from 1
+    ItemCells Free_reward;
+    ItemCells Vip_reward;
+    int32_t Active_condition = 0;
+};
 struct MapskinRow
 {
     int32_t Id = 0;
@@ -108,6 +117,10 @@ public:
     virtual std::vector<ActivityRow> Activities() const { return {}; }   // of this platform
     virtual std::vector<LevelactivityrewardsRow> Levelactivityrewards() const { return {}; }
     virtual std::optional<int32_t> ItemType(int32_t itemId) const { return std::nullopt; } // Item.Type
+    virtual std::vector<IslandpassRow> Islandpass() const { return {}; }
+    // The most keys one won level can bring (the biggest per-difficulty value, doubled);
+    // none: keys are taken as sent.
+    virtual std::optional<int32_t> PassKeysPerWinMax() const { return std::nullopt; }
     // The claim list (item id, count, seconds) of a shop order; none for an unknown shop id.
     virtual std::optional<ItemCells> ShopClaimItems(int32_t shopId) const { return std::nullopt; }
     // The shop id of a product row id (the id an order carries); none for an unknown row.

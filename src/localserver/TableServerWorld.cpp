@@ -9,6 +9,7 @@
 #include "config/datatable/rows/DRGiftreward.h"
 #include "config/datatable/rows/DRGoods.h"
 #include "config/datatable/rows/DRHeads.h"
+#include "config/datatable/rows/DRIslandpass.h"
 #include "config/datatable/rows/DRItem.h"
 #include "config/datatable/rows/DRLevelactivityrewards.h"
 #include "config/datatable/rows/DRMapskin.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 
 namespace Orvik::LocalServer
 {
@@ -184,6 +186,33 @@ std::vector<LevelactivityrewardsRow> TableServerWorld::Levelactivityrewards() co
     for (const DRLevelactivityrewards* r : Rows<DRLevelactivityrewards>())
         rows.push_back({r->Id(), r->Activity_id(), Cells(r->Reward()), r->Item_type(), r->Active_condition()});
     return rows;
+}
+
+std::vector<IslandpassRow> TableServerWorld::Islandpass() const
+{
+    std::vector<IslandpassRow> rows;
+    for (const DRIslandpass* r : Rows<DRIslandpass>())
+        rows.push_back({r->Cycle_id(), r->Level(), Cells(r->Free_reward()), Cells(r->Vip_reward()),
+                        r->Active_condition()});
+    return rows;
+}
+
+std::optional<int32_t> TableServerWorld::PassKeysPerWinMax() const
+{
+    std::optional<int32_t> best;
+    for (const DRBasic* r : Rows<DRBasic>())
+    {
+        if (r->Key() != "pass_level_battle_easy" && r->Key() != "pass_level_battle_normal" &&
+            r->Key() != "pass_level_battle_hard")
+            continue;
+        int32_t value = 0;
+        const std::string& text = r->Value();
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || value < 0) continue;
+        best = std::max(best.value_or(0), value);
+    }
+    if (best) *best = static_cast<int32_t>(std::min<int64_t>(int64_t{*best} * 2, INT32_MAX));
+    return best;
 }
 
 std::optional<int32_t> TableServerWorld::ItemType(int32_t itemId) const

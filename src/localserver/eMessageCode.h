@@ -28,6 +28,8 @@ constexpr int Code(eMessageCode c)
 }
 // "setting" answers its errors with this one instead of LogicError.
 constexpr int SettingErrorCode = 100;
+// A battle-pass level that was already paid; the client marks it claimed and pays nothing.
+constexpr int PassAlreadyClaimedCode = 116;
 // A method the local server has no handler for; the same code the protocol layer gives an
 // offline request that nobody answers.
 constexpr int UnknownMethodCode = 0;

@@ -2,6 +2,7 @@
 
 #include "LocalServerTestWorld.h"
 #include "localserver/ServerActivity.h"
+#include "localserver/eMessageCode.h"
 
 #include <gtest/gtest.h>
 
@@ -31,17 +32,21 @@ class BattlePassEndTest : public testing::TestWithParam<PassEndCase>
 {
 };
 
-TEST_P(BattlePassEndTest, PaysOnlyTheOpenPassOfItsCycle)
+// Num 40 is level 5. The client's reward list is ignored: the server pays from its own rows
+// of the season's reward cycle (cycle 3 has rows of its own; levels 4 and 5 lie beyond them).
+TEST_P(BattlePassEndTest, PaysOnlyTheOpenPassOfAFinishedCycle)
 {
     const PassEndCase& c = GetParam();
     EventRig rig;
     ServerActivity::setActById(rig.model, 3, c.storedCycle, Comm::BattlePassRef{40, {}, {}, true});
     const MessageAnswer answer =
         rig.Run("battlePassEnd",
-                Comm::BattlePassEndRequestBean{{}, c.activityId, c.cycle, 0, Rewards({{1001, 70, 0}, {2002, 1, 60}})});
+                Comm::BattlePassEndRequestBean{{}, c.activityId, c.cycle, 0, Rewards({{1001, 7000, 0}, {2002, 1, 60}})});
     EXPECT_EQ(answer.success, c.expectSuccess);
     if (!answer.success) EXPECT_EQ(answer.code, 110);
-    EXPECT_EQ(rig.User().Coin, c.expectSuccess ? 70 : 0);
+    EXPECT_EQ(rig.User().Coin, c.expectSuccess ? 21 : 0);
+    EXPECT_EQ(rig.Count(3002), c.expectSuccess ? 3 : -1);
+    EXPECT_FALSE(rig.model.GetSpecialItemByID(2002, Now));
     const auto pass = ServerActivity::GetDataById<Comm::BattlePassRef>(rig.model, 3);
     ASSERT_TRUE(pass);
     EXPECT_EQ(pass->Num, c.expectSuccess ? 0 : 40);
@@ -56,35 +61,107 @@ INSTANTIATE_TEST_SUITE_P(Cases, BattlePassEndTest,
                          testing::Values(PassEndCase{"StoredCycle", 3, 3, 3, true},
                                          PassEndCase{"StaleCycle", 3, 2, 3, false},
                                          PassEndCase{"CycleZero", 3, 0, 0, false},
+                                         PassEndCase{"SeasonStillRunning", 3, 4, 4, false},
                                          PassEndCase{"NotTheOpenPass", 1, 3, 3, false}),
                          [](const testing::TestParamInfo<PassEndCase>& info) { return std::string(info.param.name); });
 
-TEST(BattlePassRewardTest, MarksTheFirstIndexAndGrants)
+TEST(BattlePassEndTest, PaysOnceAndSkipsClaimedAndNameStyleLevels)
 {
     EventRig rig;
-    ASSERT_TRUE(rig.Run("battlePassReward", Comm::BattlePassRewardRequestBean{{},
-                                                                              3,
-                                                                              4,
-                                                                              0,
-                                                                              std::vector<int32_t>{5, 6},
-                                                                              std::vector<int32_t>{},
-                                                                              Rewards({{5003, 1, 3600}, {3001, 2, 0}})})
-                    .success);
+    rig.world.passRows = TestWorld::PassRows();
+    rig.world.passRows.resize(81); // cycle 0 only: the season's cycle 3 falls back to it
+    std::vector<int32_t> free(81, 0), vip(81, 0);
+    free[1] = 1; // level 2 already paid
+    vip[0] = 1;  // VIP level 1 already paid
+    ServerActivity::setActById(rig.model, 3, 3, Comm::BattlePassRef{40, free, vip, true});
+    const Comm::BattlePassEndRequestBean request{{}, 3, 3, 0, {}, {}, {}};
+    ASSERT_TRUE(rig.Run("battlePassEnd", request).success);
+    EXPECT_EQ(rig.Count(3001), 1 + 3 + 4); // levels 1, 3, 4; level 5 is name-style, unpaid here
+    EXPECT_FALSE(rig.model.GetSpecialItemByID(5003, Now));
+    EXPECT_EQ(rig.User().Coin, 20 + 30 + 40 + 50); // VIP levels 2 to 5
+    const MessageAnswer again = rig.Run("battlePassEnd", request);
+    EXPECT_FALSE(again.success); // answered, and with a code
+    EXPECT_EQ(again.code, 110);
+    EXPECT_EQ(rig.Count(3001), 8);
+    EXPECT_EQ(rig.User().Coin, 140);
+}
+
+struct PassClaimCase
+{
+    const char* name;
+    int32_t num;
+    bool vipRecord;
+    std::optional<std::vector<int32_t>> index;
+    std::optional<std::vector<int32_t>> vipIndex;
+    int expectCode; // 0: paid
+    int32_t expect3001;
+    int32_t expectCoin;
+};
+
+class BattlePassRewardTest : public testing::TestWithParam<PassClaimCase>
+{
+};
+
+// The client's own reward list asks for 999 coins every time; only the table's row is paid.
+TEST_P(BattlePassRewardTest, PaysAReachedLevelFromTheServersRow)
+{
+    const PassClaimCase& c = GetParam();
+    EventRig rig;
+    ServerActivity::SetDataById(rig.model, 3, Comm::BattlePassRef{c.num, {}, {}, c.vipRecord});
+    const MessageAnswer answer = rig.Run(
+        "battlePassReward", Comm::BattlePassRewardRequestBean{{}, 3, 4, 0, c.index, c.vipIndex, Rewards({{1001, 999, 0}})});
+    EXPECT_EQ(answer.success, c.expectCode == 0);
+    if (!answer.success) EXPECT_EQ(answer.code, c.expectCode);
+    EXPECT_EQ(rig.Count(3001), c.expect3001);
+    EXPECT_EQ(rig.User().Coin, c.expectCoin);
     const auto pass = ServerActivity::GetDataById<Comm::BattlePassRef>(rig.model, 3);
     ASSERT_TRUE(pass);
-    EXPECT_EQ((*pass->RewardState)[4], 1);
-    EXPECT_EQ((*pass->RewardState)[5], 0);
-    EXPECT_EQ(*pass->VipRewardState, std::vector<int32_t>(81, 0));
-    EXPECT_TRUE(rig.model.GetSpecialItemByID(5003, Now)); // a name-style item is timed here
-    EXPECT_EQ(rig.Count(5003), -1);
-    EXPECT_EQ(rig.Count(3001), 2);
+    if (c.expectCode == 0)
+    {
+        const auto& states = c.index ? *pass->RewardState : *pass->VipRewardState;
+        EXPECT_EQ(states[static_cast<size_t>((c.index ? *c.index : *c.vipIndex)[0] - 1)], 1);
+    }
+}
 
-    const MessageAnswer outside =
-        rig.Run("battlePassReward",
-                Comm::BattlePassRewardRequestBean{{}, 3, 4, 0, std::vector<int32_t>{82}, {}, Rewards({{3001, 2, 0}})});
-    ASSERT_FALSE(outside.success);
-    EXPECT_EQ(outside.code, 110);
-    EXPECT_EQ(rig.Count(3001), 2); // nothing granted before the index is checked
+using V = std::vector<int32_t>;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BattlePassRewardTest,
+    testing::Values(PassClaimCase{"FreeReached", 35, false, V{4}, {}, 0, 4, 0},
+                    PassClaimCase{"FreeOnItsThreshold", 30, false, V{4}, {}, 0, 4, 0},
+                    PassClaimCase{"FreeOneKeyShort", 29, false, V{4}, {}, 110, -1, 0},
+                    PassClaimCase{"VipOfAVipRecord", 30, true, {}, V{3}, 0, -1, 30},
+                    PassClaimCase{"VipOfAFreeRecord", 30, false, {}, V{3}, 110, -1, 0},
+                    PassClaimCase{"BothTracksAtOnce", 30, true, V{1}, V{1}, 110, -1, 0},
+                    PassClaimCase{"NoLevel", 30, true, {}, {}, 110, -1, 0},
+                    PassClaimCase{"BeyondTheLastLevel", 30, false, V{82}, {}, 110, -1, 0},
+                    PassClaimCase{"LevelZero", 30, false, V{0}, {}, 110, -1, 0}),
+    [](const testing::TestParamInfo<PassClaimCase>& info) { return std::string(info.param.name); });
+
+TEST(BattlePassRewardOnceTest, ASecondClaimOfALevelPaysNothing)
+{
+    EventRig rig;
+    ServerActivity::SetDataById(rig.model, 3, Comm::BattlePassRef{40, {}, {}, false});
+    const Comm::BattlePassRewardRequestBean request{{}, 3, 4, 0, V{5}, {}, {}};
+    ASSERT_TRUE(rig.Run("battlePassReward", request).success);
+    EXPECT_TRUE(rig.model.GetSpecialItemByID(5003, Now)); // name-style: timed to the cycle end
+    EXPECT_EQ(rig.Count(5003), -1);
+    const MessageAnswer again = rig.Run("battlePassReward", request);
+    EXPECT_FALSE(again.success);
+    EXPECT_EQ(again.code, PassAlreadyClaimedCode);
+    // Another event's id is refused too.
+    EXPECT_FALSE(rig.Run("battlePassReward", Comm::BattlePassRewardRequestBean{{}, 1, 4, 0, V{1}, {}, {}}).success);
+    EXPECT_EQ(rig.Count(3001), -1);
+}
+
+TEST(BattlePassRewardOnceTest, AnUnreadableRecordIsRefusedNotACrash)
+{
+    EventRig rig;
+    ServerActivity::setActById(rig.model, 3, 4, std::optional<std::string>("%%not base64%%"));
+    const MessageAnswer answer =
+        rig.Run("battlePassReward", Comm::BattlePassRewardRequestBean{{}, 3, 4, 0, V{2}, {}, {}});
+    EXPECT_FALSE(answer.success); // read as a fresh record: level 2 is not reached
+    EXPECT_EQ(answer.code, 110);
+    EXPECT_EQ(rig.Count(3001), -1);
 }
 
 TEST(EndlessTreasureTest, StoresTheIndexAndRefusesAStaleCycle)

@@ -309,3 +309,46 @@ TEST(EndLevelTest, ClosedCollectionEventLosesItsData)
     EXPECT_FALSE(ServerActivity::getActById(rig.model, 1)->Data);
 }
 } // namespace
+
+namespace
+{
+struct PassKeysCase
+{
+    const char* name;
+    int32_t numBefore;
+    bool vip; // holds the pass item 2006
+    int32_t sent;
+    int32_t expectNum;
+};
+
+class PassKeysTest : public testing::TestWithParam<PassKeysCase>
+{
+};
+
+// Caps of the test rows: free T(31) = 300, VIP T(81) = 800; one win brings at most 10.
+TEST_P(PassKeysTest, KeysAreBoundedByTheServersOwnTable)
+{
+    const PassKeysCase& c = GetParam();
+    LocalServerRig rig;
+    rig.world.open = {3};
+    rig.world.passKeysMax = 10;
+    ServerActivity::InitLocalServerActivities(rig.model, rig.world, Now);
+    ServerActivity::SetDataById(rig.model, 3, Comm::BattlePassRef{c.numBefore, {}, {}, false});
+    if (c.vip) rig.model.AddSpecialItem(2006, {Now, Now + Hour}, Now);
+    Comm::EndLevelRequestBean request;
+    request.LevelId = 1;
+    request.ActivityData = Records<Comm::ActivityDataRef>({{3, 4, std::vector<int32_t>{c.sent}}});
+    ASSERT_TRUE(rig.Run("endLevel", request).success);
+    EXPECT_EQ(ServerActivity::GetDataById<Comm::BattlePassRef>(rig.model, 3)->Num, c.expectNum);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PassKeysTest,
+                         testing::Values(PassKeysCase{"Plain", 0, false, 5, 5},
+                                         PassKeysCase{"MoreThanAWinBrings", 0, false, 5000, 10},
+                                         PassKeysCase{"Negative", 50, false, -40, 50},
+                                         PassKeysCase{"FreeAtItsCap", 300, false, 5, 300},
+                                         PassKeysCase{"FreeAboveItsCap", 420, false, 0, 300},
+                                         PassKeysCase{"VipPastTheFreeCap", 300, true, 5, 305},
+                                         PassKeysCase{"VipAtItsCap", 795, true, 10, 800}),
+                         [](const testing::TestParamInfo<PassKeysCase>& info) { return std::string(info.param.name); });
+} // namespace

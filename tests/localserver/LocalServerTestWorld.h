@@ -112,6 +112,8 @@ public:
         return 0;
     }
     std::optional<int64_t> BattlePassSecondsLeft(int64_t) const override { return passSecondsLeft; }
+    std::vector<IslandpassRow> Islandpass() const override { return passRows; }
+    std::optional<int32_t> PassKeysPerWinMax() const override { return passKeysMax; }
     bool TurnPlateOpen() const override { return OpenActivityId(ActivityEnum::TurnPlate) != 0; }
     void OnBattlePassProgress(int32_t before, const Comm::BattlePassRef& record) override
     {
@@ -139,6 +141,22 @@ public:
                                            {5, 5, Now - 25 * 24 * Hour, 604800}};
     std::vector<int32_t> open;
     std::optional<int64_t> passSecondsLeft;
+    std::vector<IslandpassRow> passRows = PassRows();
+    std::optional<int32_t> passKeysMax;
+
+    // Reward cycle 0: level L needs 10 keys over level L - 1 (level 1 none), pays 3001 x L
+    // free and L x 10 coins VIP; level 5's free reward is the name-style item 5003.
+    // Reward cycle 3: levels 1 to 3 pay 3002 x 1 free and 7 coins VIP.
+    static std::vector<IslandpassRow> PassRows()
+    {
+        std::vector<IslandpassRow> rows;
+        for (int32_t level = 1; level <= 81; ++level)
+            rows.push_back({0, level, level == 5 ? Cells("5003,1,60") : Cells("3001," + std::to_string(level)),
+                            Cells("1001," + std::to_string(level * 10)), level == 1 ? 0 : 10});
+        for (int32_t level = 1; level <= 3; ++level)
+            rows.push_back({3, level, Cells("3002,1"), Cells("1001,7"), level == 1 ? 0 : 10});
+        return rows;
+    }
     std::optional<int32_t> oneHourMatch;
     std::optional<int32_t> league;
     int32_t bonusCoin = 0;

@@ -1,6 +1,11 @@
 #include "localserver/handlers/EventHandlers.h"
 
+#include "localserver/PassSeason.h"
 #include "localserver/ServerActivity.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace Orvik::LocalServer
 {
@@ -13,14 +18,12 @@ using ServerActivity::PassLevels;
 
 // Battle pass and leaderboard: 2000-2999 (and name-style items where asked) as windows of
 // Expire seconds, 1001 coins, anything else counted.
-void GrantRewards(const RecordArray<RewardRef>& rewards, bool nameStyleTimed, MessageContext& context)
+void GrantRewards(const std::vector<RewardRef>& rewards, bool nameStyleTimed, MessageContext& context)
 {
-    if (!rewards) return;
     ServerUserInfo& user = UserPart(context.model);
     ItemPart(context.model);
-    for (const auto& r : *rewards)
+    for (const RewardRef* r = rewards.data(); r != rewards.data() + rewards.size(); ++r)
     {
-        if (!r) continue;
         if ((r->ItemId >= 2000 && r->ItemId <= 2999) || (nameStyleTimed && IsNameStyleItem(r->ItemId)))
             context.model.AddSpecialItem(r->ItemId, WindowFromNow(context.nowMs, r->Expire), context.nowMs);
         else if (r->ItemId == 1001)
@@ -29,44 +32,98 @@ void GrantRewards(const RecordArray<RewardRef>& rewards, bool nameStyleTimed, Me
             context.model.AddCommonItem({r->ItemId, r->Num});
     }
 }
+
+void GrantRewards(const RecordArray<RewardRef>& rewards, bool nameStyleTimed, MessageContext& context)
+{
+    if (!rewards) return;
+    std::vector<RewardRef> list;
+    for (const auto& r : *rewards)
+        if (r) list.push_back(*r);
+    GrantRewards(list, nameStyleTimed, context);
+}
 } // namespace
 
-// Only for the open pass and its stored cycle; anything else is refused.
+namespace
+{
+constexpr int32_t PremiumPassItem = 2006;
+
+// Seconds until the end of the pass row's current cycle (not its key window), at least 0.
+int32_t PassSecondsToCycleEnd(const ServerWorld& world, int32_t id, int64_t nowMs)
+{
+    for (const ActivityRow& row : world.Activities())
+        if (row.Id == id && row.Period > 0)
+        {
+            const int64_t end =
+                row.StartUtcMs + static_cast<int64_t>(world.CycleById(id, nowMs)) * row.Period * 1000;
+            return static_cast<int32_t>(std::clamp<int64_t>((end - nowMs) / 1000, 0, INT32_MAX));
+        }
+    return 0;
+}
+
+std::optional<BattlePassRef> StoredPass(MessageContext& context, int32_t id)
+{
+    try
+    {
+        std::optional<BattlePassRef> pass = ServerActivity::GetDataById<BattlePassRef>(context.model, id);
+        if (pass) PassSeason::Normalise(*pass);
+        return pass;
+    }
+    catch (const ServerActivityDecodeError& e)
+    {
+        Platform::Log::Error("battle pass record of {0} does not read: {1}", id, e.what());
+        return std::nullopt;
+    }
+}
+} // namespace
+
+// Pays what the season still owes from this server's own table and record, exactly once: the
+// rewards and the fresh record of the new cycle are one change of the stored model, and a
+// repeat for the same season finds the entry already moved on and is refused with a code.
 MessageAnswer C2X_BattlePassEnd::Answer(const BattlePassEndRequestBean& request, MessageContext& context)
 {
     const int32_t open = context.world.OpenActivityId(ActivityEnum::MatchPass);
-    if (request.Cycle == 0 || request.ActivityId != open) return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    const MessageAnswer refused = MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    if (open == 0 || request.Cycle == 0 || request.ActivityId != open) return refused;
     const ActivityInfoRef* stored = ServerActivity::getActById(context.model, request.ActivityId);
-    if (stored == nullptr) throw std::runtime_error("no stored battle pass");
-    if (stored->Cycle != request.Cycle) return MessageAnswer::Failure(Code(eMessageCode::LogicError));
-    GrantRewards(request.Rewards, false, context);
-    ServerActivity::setActById(context.model, request.ActivityId,
-                               context.world.CycleById(request.ActivityId, context.nowMs), FreshPass());
+    if (stored == nullptr || stored->Cycle != request.Cycle) return refused;
+    // Only a season that is over (or within its last second) ends; a running one keeps its record.
+    if (context.world.CycleById(open, context.nowMs + 1000) <= stored->Cycle) return refused;
+    BattlePassRef pass = StoredPass(context, open).value_or(FreshPass());
+    const PassSeason::SeasonEndClaim claim = PassSeason::SeasonEnd(context.world.Islandpass(), request.Cycle, pass);
+    GrantRewards(claim.rewards, false, context);
+    ServerActivity::setActById(context.model, request.ActivityId, context.world.CycleById(request.ActivityId, context.nowMs),
+                               FreshPass());
     return MessageAnswer::Success(BattlePassEndResponseBean{});
 }
 
+// One level of one track, paid from this server's table once the server's own key count has
+// reached it; VIP only for a VIP record or a holder of the pass item. The rewards the client
+// sends are ignored. A level already claimed answers PassAlreadyClaimedCode, nothing paid.
 MessageAnswer C2X_BattlePassReward::Answer(const BattlePassRewardRequestBean& request, MessageContext& context)
 {
-    auto slot = [](const std::optional<std::vector<int32_t>>& index) -> std::optional<int32_t>
-    {
-        if (!index || index->empty()) return std::nullopt;
-        if (index->front() < 1 || index->front() > PassLevels)
-            throw std::runtime_error("pass level " + std::to_string(index->front()) + " out of range");
-        return index->front() - 1;
-    };
-    const std::optional<int32_t> free = slot(request.Index);
-    const std::optional<int32_t> vip = slot(request.VipIndex);
-    BattlePassRef pass =
-        ServerActivity::GetDataById<BattlePassRef>(context.model, request.ActivityId).value_or(FreshPass());
-    for (auto* states : {&pass.RewardState, &pass.VipRewardState})
-    {
-        if (!*states) states->emplace();
-        if ((*states)->size() < PassLevels) (*states)->resize(PassLevels, 0);
-    }
-    GrantRewards(request.Rewards, true, context);
-    if (free) (*pass.RewardState)[*free] = 1;
-    if (vip) (*pass.VipRewardState)[*vip] = 1;
-    ServerActivity::SetDataById(context.model, request.ActivityId, pass);
+    const MessageAnswer refused = MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    const int32_t open = context.world.OpenActivityId(ActivityEnum::MatchPass);
+    if (open == 0 || request.ActivityId != open) return refused;
+    const bool hasFree = request.Index && !request.Index->empty();
+    const bool hasVip = request.VipIndex && !request.VipIndex->empty();
+    if (hasFree == hasVip) return refused; // exactly one level of one track
+    const int32_t level = hasFree ? request.Index->front() : request.VipIndex->front();
+    if (level < 1 || level > PassLevels) return refused;
+    BattlePassRef pass = StoredPass(context, open).value_or(FreshPass());
+    PassSeason::Normalise(pass);
+    const std::vector<IslandpassRow> rows = PassSeason::RowsOf(context.world.Islandpass(), 0);
+    if (level > PassLevelRule::Level(PassSeason::Thresholds(rows), pass.Num)) return refused;
+    const bool vip = pass.Vip || context.model.GetSpecialItemByID(PremiumPassItem, context.nowMs).has_value();
+    if (hasVip && !vip) return refused;
+    int32_t& state = (hasFree ? *pass.RewardState : *pass.VipRewardState)[static_cast<size_t>(level - 1)];
+    if (state != 0) return MessageAnswer::Failure(PassAlreadyClaimedCode);
+    const IslandpassRow& row = rows[static_cast<size_t>(level - 1)];
+    std::vector<RewardRef> rewards = PassSeason::Rewards(hasFree ? row.Free_reward : row.Vip_reward);
+    for (RewardRef& r : rewards)
+        if (IsNameStyleItem(r.ItemId)) r.Expire = PassSecondsToCycleEnd(context.world, open, context.nowMs);
+    GrantRewards(rewards, true, context);
+    state = 1;
+    ServerActivity::SetDataById(context.model, open, pass);
     return MessageAnswer::Success(BattlePassRewardResponseBean{});
 }
 

@@ -1,11 +1,14 @@
 #include "localserver/handlers/LevelHandlers.h"
 
+#include "localserver/PassSeason.h"
+
 #include "config/Constant.h"
 #include "localserver/ServerActivity.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvik::LocalServer
@@ -156,6 +159,23 @@ void C2X_EndLevel::SetPushData(const RecordArray<LevelPieceRef>& levelPieceRefs,
                                         });
 }
 
+// The keys of a won level, bounded by this server's own table: never more than one win can
+// bring, never negative, and never past the cap of the record's track (a record above its cap
+// comes back down to it). Without pass rows or key values the sent count is taken as it is.
+static void AddPassKeys(BattlePassRef& pass, int32_t sent, const ServerWorld& world)
+{
+    const std::optional<int32_t> most = world.PassKeysPerWinMax();
+    const std::vector<int32_t> thresholds = PassSeason::Thresholds(PassSeason::RowsOf(world.Islandpass(), 0));
+    if (!most || thresholds.empty())
+    {
+        AddClamped(pass.Num, sent);
+        return;
+    }
+    const int64_t cap = pass.Vip ? PassLevelRule::VipCap(thresholds) : PassLevelRule::FreeCap(thresholds);
+    const int64_t keys = std::clamp<int64_t>(sent, 0, *most);
+    pass.Num = static_cast<int32_t>(std::clamp<int64_t>(std::min<int64_t>(int64_t{pass.Num} + keys, cap), 0, cap));
+}
+
 void C2X_EndLevel::SetMatchPassData(const RecordArray<ActivityDataRef>& activityDataRefs, MessageContext& context)
 {
     if (!activityDataRefs) return;
@@ -170,8 +190,8 @@ void C2X_EndLevel::SetMatchPassData(const RecordArray<ActivityDataRef>& activity
             for (const auto& data : *activityDataRefs)
                 if (data && data->ActivityId == entry.Id)
                 {
-                    if (data->Data && !data->Data->empty()) AddClamped(pass.Num, data->Data->front());
                     pass.Vip = context.model.GetSpecialItemByID(PremiumPass, context.nowMs).has_value();
+                    if (data->Data && !data->Data->empty()) AddPassKeys(pass, data->Data->front(), context.world);
                     entry.Data = ServerActivity::Encode(pass);
                 }
             context.world.OnBattlePassProgress(before, pass);

@@ -1,0 +1,439 @@
+#include "liveops/pass/MatchPassModel.h"
+
+#include "config/datatable/rows/DRBasic.h"
+#include "config/datatable/rows/DRIslandpass.h"
+#include "frame/core/Framework.h"
+#include "liveops/frame/ActivityHelper.h"
+#include "liveops/frame/ActivitySeams.h"
+#include "liveops/pass/MatchPassEvents.h"
+#include "localserver/ServerActivity.h"
+#include "localserver/eMessageCode.h"
+#include "net/protocol/ProtocolFacade.h"
+#include "platform/core/Log.h"
+#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/EventComponent.h"
+#include "player/ItemModel.h"
+#include "player/PurchaseEvents.h"
+#include "player/UserInfoModel.h"
+#include "ui/generated/UIName.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+
+namespace Orvik
+{
+using namespace Communication;
+using LocalServer::IslandpassRow;
+
+namespace
+{
+constexpr int PassCondition = 39;
+
+template <class Event> void FireAtOnce(void* sender)
+{
+    if (Platform::EventComponent* events = Framework::HasEvent()) events->FireNow(sender, Event::Create());
+}
+} // namespace
+
+MatchPassModel::Seams& MatchPassModel::CurrentSeams()
+{
+    static Seams seams;
+    return seams;
+}
+
+int MatchPassModel::MainUIEnum() const
+{
+    return static_cast<int>(UIName::MatchPassMainUI);
+}
+
+void MatchPassModel::SetIslandpassRows(std::vector<IslandpassRow> rows)
+{
+    islandpassRows = std::move(rows);
+    islandpassDic.clear();
+}
+
+const std::vector<IslandpassRow>& MatchPassModel::AllRows()
+{
+    if (!islandpassRows)
+    {
+        std::vector<IslandpassRow> rows;
+        Platform::DataTableComponent* store = Framework::HasDataTable();
+        const auto* table = store ? store->GetDataTable<DRIslandpass>() : nullptr;
+        static const std::vector<IslandpassRow> none;
+        if (!table) return none; // not kept: read again once the table is loaded
+        for (const DRIslandpass* r : table->GetAllDataRows())
+            rows.push_back({r->Cycle_id(), r->Level(), r->Free_reward().value_or(LocalServer::ItemCells{}),
+                            r->Vip_reward().value_or(LocalServer::ItemCells{}), r->Active_condition()});
+        islandpassRows = std::move(rows);
+        if (!PassSeason::HasCycle(*islandpassRows, 0))
+            Platform::Log::Error("Islandpass has no rows of reward cycle 0; the pass shows no levels");
+    }
+    return *islandpassRows;
+}
+
+std::vector<IslandpassRow> MatchPassModel::GetStaticDataByCycyle(int cycle)
+{
+    auto found = islandpassDic.find(cycle);
+    if (found == islandpassDic.end()) found = islandpassDic.emplace(cycle, PassSeason::RowsOf(AllRows(), cycle)).first;
+    return found->second;
+}
+
+std::vector<int32_t> MatchPassModel::Thresholds(int rc)
+{
+    return PassSeason::Thresholds(GetStaticDataByCycyle(rc));
+}
+
+void MatchPassModel::Initial(const std::vector<ActivityInfoRef>*)
+{
+    ++_loginGeneration;
+    isFinished = false;
+    isShowFinished = false;
+    canPopMatchPassMainUI = false;
+    _collectCount = 0;
+    std::optional<BattlePassRef> saved = GetUserData<BattlePassRef>();
+    BattlePassRef record = saved.value_or(LocalServer::ServerActivity::FreshPass());
+    PassSeason::Normalise(record);
+    battlePassServerInfo = record;
+    SaveLastCollect(record.Num);
+    CheckSeason(ActivitySeams::Now());
+    SubscribeEvent(BuyShopItemEventArgs::EventId, this, &MatchPassModel::OnBuyShopItem);
+}
+
+// Logout: the next player starts from nothing of this one's season.
+void MatchPassModel::Clear()
+{
+    ActivityBase::Clear();
+    ++_loginGeneration;
+    battlePassServerInfo.reset();
+    isFinished = false;
+    isShowFinished = false;
+    canPopMatchPassMainUI = false;
+    _lastNum = 0;
+    _collectCount = 0;
+}
+
+void MatchPassModel::UpdateBattlePassServerInfo(BattlePassRef r)
+{
+    PassSeason::Normalise(r);
+    battlePassServerInfo = std::move(r);
+}
+
+bool MatchPassModel::CanReceiveReward(int index, bool free) const
+{
+    if (!battlePassServerInfo || index < 0 || index >= PassLevelRule::MaxLevel) return false;
+    const size_t i = static_cast<size_t>(index);
+    if (free) return (*battlePassServerInfo->RewardState)[i] == 0;
+    return battlePassServerInfo->Vip && (*battlePassServerInfo->VipRewardState)[i] == 0;
+}
+
+std::vector<RewardRef> MatchPassModel::RewardConversion(const LocalServer::ItemCells& list)
+{
+    return PassSeason::Rewards(list);
+}
+
+int MatchPassModel::GetBattleProgress(int rc)
+{
+    return PassLevelRule::Level(Thresholds(rc), GetBattlePassCollect());
+}
+
+int64_t MatchPassModel::GetBattleCurNum(int rc)
+{
+    const std::vector<int32_t> t = Thresholds(rc);
+    const int level = PassLevelRule::Level(t, GetBattlePassCollect());
+    return GetBattlePassCollect() - PassLevelRule::Threshold(t, level);
+}
+
+int32_t MatchPassModel::GetBattleCurTotalNum(int rc)
+{
+    const std::vector<int32_t> t = Thresholds(rc);
+    return PassLevelRule::NextNeed(t, PassLevelRule::Level(t, GetBattlePassCollect()));
+}
+
+int32_t MatchPassModel::GetBattleLevelNum(int index, int rc)
+{
+    const std::vector<int32_t> t = Thresholds(rc);
+    return index >= 0 && static_cast<size_t>(index) < t.size() ? t[static_cast<size_t>(index)] : 0;
+}
+
+int MatchPassModel::GetBattleLastProgress(int rc)
+{
+    return PassLevelRule::Level(Thresholds(rc), _lastNum);
+}
+
+int64_t MatchPassModel::GetLv30Total(int rc)
+{
+    return PassLevelRule::FreeCap(Thresholds(rc));
+}
+
+int64_t MatchPassModel::GetLv80Total(int rc)
+{
+    return PassLevelRule::VipCap(Thresholds(rc));
+}
+
+int32_t MatchPassModel::GetBattleGoldNum(int rc)
+{
+    return std::min(GetBattleProgress(rc) * 100 - 3100, GoldNumn);
+}
+
+int MatchPassModel::GetUnClaimedNum()
+{
+    const int n = std::min(GetBattleProgress(0), PassLevelRule::FreeLevels);
+    int count = 0;
+    for (int i = 0; i < n; ++i)
+        if (CanReceiveReward(i, true)) ++count;
+    if (GetBattlePassIsVIP())
+        for (int i = 1; i < n; ++i) // the VIP reward of level 1 is never counted
+            if (CanReceiveReward(i, false)) ++count;
+    return count;
+}
+
+std::map<int, int> MatchPassModel::GetBattleCollectByDif()
+{
+    if (collectDif) return *collectDif;
+    if (CurrentSeams().keysByDifficulty) return *(collectDif = CurrentSeams().keysByDifficulty());
+    std::map<int, int> keys;
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DRBasic>() : nullptr;
+    if (!table) return keys; // not cached: read again once the table is there
+    const std::pair<const char*, int> names[] = {
+        {"pass_level_battle_easy", 0}, {"pass_level_battle_normal", 1}, {"pass_level_battle_hard", 2}};
+    for (const DRBasic* r : table->GetAllDataRows())
+        for (const auto& [key, difficulty] : names)
+            if (r->Key() == key)
+            {
+                int value = 0;
+                const std::string& text = r->Value();
+                const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+                if (ec != std::errc() || end != text.data() + text.size() || value < 0)
+                    Platform::Log::Error("Basic {0}: \"{1}\" is no key count; a level of that difficulty earns 0", key,
+                                         text);
+                else
+                    keys[difficulty] = value;
+            }
+    collectDif = keys;
+    return keys;
+}
+
+LocalServer::ItemCells MatchPassModel::GetLvAward(int index, bool free, int rc)
+{
+    const std::vector<IslandpassRow> rows = GetStaticDataByCycyle(rc);
+    if (index < 0 || static_cast<size_t>(index) >= rows.size()) return {};
+    return free ? rows[static_cast<size_t>(index)].Free_reward : rows[static_cast<size_t>(index)].Vip_reward;
+}
+
+TipType MatchPassModel::GetTipType(int index, bool free)
+{
+    const bool reached = index < GetBattleProgress(0);
+    if (free)
+    {
+        if (!CanReceiveReward(index, true)) return TipType::FreeClaimed;
+        return reached ? TipType::FreeNoClaim : TipType::FreeNoAchieve;
+    }
+    if (GetBattlePassIsVIP() && !CanReceiveReward(index, false)) return TipType::VipClaimed;
+    return reached ? TipType::VipNoClaimAndAchieved : TipType::VipNoClaimAndNoAchieved;
+}
+
+bool MatchPassModel::isOpenForKeys()
+{
+    const ActivitySeams& s = ActivitySeams::Current();
+    const std::optional<bool> gate = s.abGate ? s.abGate("pass") : std::nullopt;
+    if (gate && !*gate) return false;
+    return s.condition ? s.condition(PassCondition) : false;
+}
+
+void MatchPassModel::EndLevelAddData(RecordArray<ActivityDataRef>& activityDataRefs, int gameState)
+{
+    if (!isOpenForKeys()) return;
+    const int id = GetId();
+    if (gameState != 0 || id == 0) return;
+    const int cycle = ActivityHelper::GetCycleById(id);
+    int32_t add = 0;
+    if (!isShowFinished)
+    {
+        const std::optional<int> difficulty =
+            CurrentSeams().levelDifficulty ? CurrentSeams().levelDifficulty() : std::nullopt;
+        const std::map<int, int> keys = GetBattleCollectByDif();
+        int keysWon = 0;
+        if (difficulty)
+            if (auto it = keys.find(*difficulty); it != keys.end()) keysWon = it->second;
+        if (ActivityHelper::IsDouble) keysWon <<= 1;
+        _collectCount = keysWon;
+        const int64_t cap = GetBattlePassIsVIP() ? GetLv80Total(0) : GetLv30Total(0);
+        const int64_t num = GetBattlePassCollect();
+        add = static_cast<int32_t>(num + keysWon > cap ? cap - num : keysWon);
+    }
+    if (!activityDataRefs) activityDataRefs.emplace();
+    activityDataRefs->push_back(ActivityDataRef{id, cycle, std::vector<int32_t>{add}});
+}
+
+void MatchPassModel::BattlePassLevelUp(int lv)
+{
+    canPopMatchPassMainUI = false;
+    const int level = GetBattleProgress(0);
+    if (lv < level)
+    {
+        static constexpr int popAt[] = {2, 3, 4, 5, 6, 9};
+        canPopMatchPassMainUI = std::find(std::begin(popAt), std::end(popAt), level) != std::end(popAt);
+    }
+    Publish(MatchPassLvUpEventArgs::EventId);
+}
+
+bool MatchPassModel::AcrossCycle()
+{
+    const int id = GetId();
+    if (id == 0) return false;
+    const ActivityInfoRef* entry = UserInfoActivity::Instance().GetActivityInfoRefById(PassActivityId);
+    return entry != nullptr && entry->Cycle < ActivityHelper::GetCycleById(id);
+}
+
+void MatchPassModel::CheckSeason(int64_t nowMs)
+{
+    const int id = GetId();
+    if (id == 0) return;
+    if (ActivityHelper::GetEndTime(id, false) - nowMs < 1000) isFinished = true;
+    if (ActivityHelper::GetEndTime(id, true) - nowMs <= 0) isShowFinished = true;
+}
+
+void MatchPassModel::ResetMatchPassData()
+{
+    isFinished = false;
+    isShowFinished = false;
+    _collectCount = 0;
+    battlePassServerInfo = LocalServer::ServerActivity::FreshPass();
+    SaveLastCollect(0);
+    SetUserData<BattlePassRef>(battlePassServerInfo);
+    Publish(MatchPassLvUpEventArgs::EventId);
+    Publish(RefreshMatchPassUnClaimedNumEventArgs::EventId);
+}
+
+void MatchPassModel::Publish(int eventId)
+{
+    if (CurrentSeams().publish) return CurrentSeams().publish(eventId);
+    if (eventId == MatchPassLvUpEventArgs::EventId) FireAtOnce<MatchPassLvUpEventArgs>(this);
+    if (eventId == RefreshMatchPassUnClaimedNumEventArgs::EventId)
+        FireAtOnce<RefreshMatchPassUnClaimedNumEventArgs>(this);
+}
+
+void MatchPassModel::Grant(const std::vector<RewardRef>& rewards)
+{
+    for (const RewardRef& r : rewards)
+    {
+        if (CurrentSeams().grant)
+            CurrentSeams().grant(r);
+        else if ((r.ItemId >= 2000 && r.ItemId <= 2999) || LocalServer::IsNameStyleItem(r.ItemId))
+            ItemModel::Instance().AddBuff(r.ItemId, std::max(r.Expire, 0));
+        else if (r.ItemId == 1001)
+            UserInfoModel::Instance().AddResById(1001, r.Num);
+        else
+            ItemModel::Instance().AddItemById(r.ItemId, r.Num);
+    }
+    if (CurrentSeams().afterGrants)
+        CurrentSeams().afterGrants();
+    else if (!CurrentSeams().grant)
+        UserInfoModel::Instance().SendChangeEnergy(-1);
+}
+
+void MatchPassModel::BattlePassReward(int activityId, int cycle, int rewardCycle,
+                                      std::optional<std::vector<int32_t>> index,
+                                      std::optional<std::vector<int32_t>> vipIndex, std::function<void(bool)> callback)
+{
+    const bool free = index && !index->empty();
+    const int level = free ? index->front() : (vipIndex && !vipIndex->empty() ? vipIndex->front() : 0);
+    if (level < 1 || level > PassLevelRule::MaxLevel || !battlePassServerInfo || !CanReceiveReward(level - 1, free))
+    {
+        Platform::Log::Error("BattlePassReward: level {0} is not claimable", level);
+        if (callback) callback(false);
+        return;
+    }
+    // What the server pays from its own table; the client names only the level.
+    std::vector<RewardRef> rewards = RewardConversion(GetLvAward(level - 1, free, rewardCycle));
+    const int64_t left =
+        std::max<int64_t>((ActivityHelper::GetEndTime(activityId, false) - ActivitySeams::Now()) / 1000, 0);
+    for (RewardRef& r : rewards)
+        if (LocalServer::IsNameStyleItem(r.ItemId)) r.Expire = static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX));
+    BattlePassRewardRequestBean request;
+    request.ActivityId = activityId;
+    request.Cycle = cycle;
+    request.RewardCycle = rewardCycle;
+    request.Index = free ? index : std::nullopt;
+    request.VipIndex = free ? std::nullopt : vipIndex;
+    const int generation = _loginGeneration;
+    auto done = [this, generation, free, level, rewards, callback](int code)
+    {
+        if (generation != _loginGeneration || !battlePassServerInfo) return; // logged out meanwhile
+        auto& states = free ? *battlePassServerInfo->RewardState : *battlePassServerInfo->VipRewardState;
+        if (code == 0 || code == LocalServer::PassAlreadyClaimedCode)
+        {
+            states[static_cast<size_t>(level - 1)] = 1;
+            SetUserData<BattlePassRef>(battlePassServerInfo);
+        }
+        if (code != 0)
+        {
+            Platform::Log::Info("BattlePassReward Failed");
+            if (callback) callback(false);
+            return;
+        }
+        Platform::Log::Info("BattlePassReward Success");
+        Publish(RefreshMatchPassUnClaimedNumEventArgs::EventId);
+        Grant(rewards);
+        if (callback) callback(true);
+    };
+    if (CurrentSeams().sendReward) return CurrentSeams().sendReward(request, done);
+    ProtocolFacade::BattlePassReward(
+        request, [done](const BattlePassRewardResponseBean&) { done(0); },
+        [done](int code) { done(code == 0 ? -1 : code); });
+}
+
+PassSeason::SeasonEndClaim MatchPassModel::SeasonEndList(int cycle)
+{
+    if (!battlePassServerInfo) return {};
+    return PassSeason::SeasonEnd(AllRows(), cycle, *battlePassServerInfo);
+}
+
+void MatchPassModel::BattlePass(int activityId, int cycle, std::function<void(bool)> callback)
+{
+    const PassSeason::SeasonEndClaim claim = SeasonEndList(cycle);
+    BattlePassEndRequestBean request;
+    request.ActivityId = activityId;
+    request.Cycle = cycle;
+    request.RewardCycle = claim.rewardCycle;
+    request.Index = claim.index;
+    request.VipIndex = claim.vipIndex;
+    const int generation = _loginGeneration;
+    auto done = [this, generation, claim, callback](int code)
+    {
+        if (generation != _loginGeneration) return;
+        if (code != 0)
+        {
+            // Nothing paid: the record and its unclaimed levels stay for another try.
+            Platform::Log::Info("BattlePassEnd Failed");
+            if (callback) callback(false);
+            return;
+        }
+        Platform::Log::Info("BattlePassEnd Success");
+        Grant(claim.rewards);
+        ResetMatchPassData();
+        if (callback) callback(true);
+    };
+    if (CurrentSeams().sendEnd) return CurrentSeams().sendEnd(request, done);
+    ProtocolFacade::BattlePassEnd(
+        request, [done](const BattlePassEndResponseBean&) { done(0); },
+        [done](int code) { done(code == 0 ? -1 : code); });
+}
+
+void MatchPassModel::OnBuyShopItem(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (const auto* buy = dynamic_cast<const BuyShopItemEventArgs*>(&e))
+        OnShopResult(buy->id, buy->result == PayResult::Success);
+}
+
+void MatchPassModel::OnShopResult(int shopId, bool success)
+{
+    if (shopId != VipShopId) return; // another product's result is not the pass's
+    if (!success || !battlePassServerInfo) return;
+    battlePassServerInfo->Vip = true;
+    SetUserData<BattlePassRef>(battlePassServerInfo);
+    Publish(RefreshMatchPassUnClaimedNumEventArgs::EventId);
+}
+} // namespace Orvik

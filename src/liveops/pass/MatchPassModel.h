@@ -1,0 +1,139 @@
+#pragma once
+// The battle pass: its current record, every level and count the pass screens show, the key
+// entry of a won level, the two claims and the season reset. Levels follow PassLevelRule, the
+// same rule the servers pay by. A claim marks the record only once the server has paid it, so
+// a failed claim stays claimable; a season end resets only what the server has paid.
+
+#include "config/PassLevelRule.h"
+#include "liveops/frame/ActivityBase.h"
+#include "localserver/PassSeason.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace Orvik
+{
+enum class TipType
+{
+    FreeClaimed = 0,
+    FreeNoClaim = 1,
+    FreeAchieved = 2,
+    FreeNoAchieve = 3,
+    VipClaimed = 4,
+    VipNoClaimAndNoAchieved = 5,
+    VipNoClaimAndAchieved = 6,
+    BigBoxUnlock = 7,
+    SmallBarUnFill = 8,
+};
+
+class MatchPassModel final : public ActivityBase
+{
+public:
+    static constexpr int PassActivityId = 6;
+    static constexpr int VipShopId = 127;
+    static constexpr int32_t GoldNumn = 5000;
+
+    // What the model reaches outside itself; empty slots use the game's own services.
+    struct Seams
+    {
+        // code 0: paid; otherwise the server's code (a transport failure included).
+        std::function<void(const Communication::BattlePassRewardRequestBean&, std::function<void(int)>)> sendReward;
+        std::function<void(const Communication::BattlePassEndRequestBean&, std::function<void(int)>)> sendEnd;
+        std::function<void(const Communication::RewardRef&)> grant; // none: item and user models
+        std::function<void()> afterGrants;                          // none: SendChangeEnergy(-1)
+        std::function<std::optional<int>()> levelDifficulty;        // the running level's difficulty
+        std::function<std::map<int, int>()> keysByDifficulty;       // none: the Basic table
+        std::function<void(int eventId)> publish;                   // none: fired at once
+    };
+    static Seams& CurrentSeams();
+
+    // ActivityBase
+    void Initial(const std::vector<Communication::ActivityInfoRef>* data) override;
+    void Clear() override;
+    bool IsNeedClientRefresh() override { return false; }
+    void ClientRefresh(int, int) override {}
+    ActivityEnum GetActivityType() const override { return ActivityEnum::MatchPass; }
+    int GetActivityId() const override { return PassActivityId; }
+    int MainUIEnum() const override;
+    void EndLevelAddData(Communication::RecordArray<Communication::ActivityDataRef>& activityDataRefs,
+                         int gameState) override;
+
+    // Level rows: tests and tools may hand them in; otherwise read from "Islandpass" once.
+    void SetIslandpassRows(std::vector<LocalServer::IslandpassRow> rows);
+    const std::vector<LocalServer::IslandpassRow>& AllRows();
+    std::vector<LocalServer::IslandpassRow> GetStaticDataByCycyle(int cycle);
+
+    // Record
+    Communication::BattlePassRef* GetServerBattleInfo()
+    {
+        return battlePassServerInfo ? &*battlePassServerInfo : nullptr;
+    }
+    void UpdateBattlePassServerInfo(Communication::BattlePassRef r);
+    int32_t GetBattlePassCollect() const { return battlePassServerInfo ? battlePassServerInfo->Num : 0; }
+    bool GetBattlePassIsVIP() const { return battlePassServerInfo && battlePassServerInfo->Vip; }
+    bool CanReceiveReward(int index, bool free) const;
+    static std::vector<Communication::RewardRef> RewardConversion(const LocalServer::ItemCells& list);
+
+    // Figures (rc: reward cycle, 0 in use)
+    int GetBattleProgress(int rc = 0);
+    int GetShownLevel(int rc = 0) { return PassLevelRule::ShownLevel(GetBattleProgress(rc)); }
+    int64_t GetBattleCurNum(int rc = 0);
+    int32_t GetBattleCurTotalNum(int rc = 0);
+    int32_t GetBattleLevelNum(int index, int rc = 0);
+    float GetBattleFill(int rc = 0) { return PassLevelRule::Fill(GetBattleCurNum(rc), GetBattleCurTotalNum(rc)); }
+    int GetBattleLastProgress(int rc = 0);
+    int64_t GetLv30Total(int rc = 0);
+    int64_t GetLv80Total(int rc = 0);
+    int32_t GetBattleGoldNum(int rc = 0);
+    int GetUnClaimedNum();
+    std::map<int, int> GetBattleCollectByDif();
+    LocalServer::ItemCells GetLvAward(int index, bool free, int rc = 0);
+    TipType GetTipType(int index, bool free);
+
+    // Season state
+    bool isOpenForKeys();
+    // The saved record belongs to a cycle before the current one (a season ended offline).
+    bool AcrossCycle();
+    bool GetMatchPassIsFinished() { return AcrossCycle() || isFinished; }
+    bool GetMatchPassShowState() const { return isShowFinished; }
+    void ResetCanPopMatchState() { canPopMatchPassMainUI = false; }
+    bool CanPopMainUI() const { return canPopMatchPassMainUI; }
+    void SaveLastCollect(int num) { _lastNum = num; }
+    int GetLastNum() const { return _lastNum; }
+    int GetAnimationData() const { return _collectCount; }
+    void SetAnimationData(int n) { _collectCount = n; }
+    // The per-frame season checks: the key window and the cycle end, against the row's times.
+    void CheckSeason(int64_t nowMs);
+    void ResetMatchPassData();
+    void BattlePassLevelUp(int lv);
+
+    // Claims. callback(true) only when the server paid.
+    void BattlePassReward(int activityId, int cycle, int rewardCycle, std::optional<std::vector<int32_t>> index,
+                          std::optional<std::vector<int32_t>> vipIndex, std::function<void(bool)> callback);
+    // The season end: the list is built from the record and the season's own table.
+    PassSeason::SeasonEndClaim SeasonEndList(int cycle);
+    void BattlePass(int activityId, int cycle, std::function<void(bool)> callback);
+
+    // The VIP pass: only a paid result of shop product 127 makes a VIP.
+    void OnShopResult(int shopId, bool success);
+    void OnBuyShopItem(Platform::EventSender sender, const Platform::EventArgsBase& e);
+
+private:
+    void Publish(int eventId);
+    void Grant(const std::vector<Communication::RewardRef>& rewards);
+    std::vector<int32_t> Thresholds(int rc);
+
+    std::optional<Communication::BattlePassRef> battlePassServerInfo;
+    std::optional<std::vector<LocalServer::IslandpassRow>> islandpassRows;
+    std::map<int, std::vector<LocalServer::IslandpassRow>> islandpassDic;
+    std::optional<std::map<int, int>> collectDif;
+    bool canPopMatchPassMainUI = false;
+    bool isFinished = false;
+    bool isShowFinished = false;
+    int _lastNum = 0;
+    int _collectCount = 0;
+    int _loginGeneration = 0; // an answer after a logout belongs to nobody
+};
+} // namespace Orvik

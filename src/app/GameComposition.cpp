@@ -806,10 +806,11 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     // granted with the server's goods and marked in one save, settled at the next start.
     playerSeams.orderPending = [](const Orvik::PlayerSeams::PendingOrder& o)
     {
-        return Orvik::LocalServer::ServerModel::Instance().BeginOrder(
-            o.orderId, {o.shopId, o.isAddTemp, o.storeProductId, false});
+        return Orvik::LocalServer::ServerModel::Instance().BeginOrder(o.orderId,
+                                                                      {o.shopId, o.isAddTemp, o.storeProductId, false});
     };
-    playerSeams.orderDeliver = [](const std::string& orderId) -> std::optional<std::vector<Orvik::SingleArrayItemInfoRef>>
+    playerSeams.orderDeliver =
+        [](const std::string& orderId) -> std::optional<std::vector<Orvik::SingleArrayItemInfoRef>>
     {
         Orvik::LocalServerComponent* server = Orvik::Framework::HasLocalServer();
         if (server == nullptr) return std::nullopt;

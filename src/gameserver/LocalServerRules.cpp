@@ -122,7 +122,8 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
     else if (method == "order")
     {
         // An order id per request; what a paid order grants is the server's product list's.
-        if (request.type != typeid(Communication::OrderRequestBean) || !request.data) return RuleAnswer{Codes::LogicError, {}};
+        if (request.type != typeid(Communication::OrderRequestBean) || !request.data)
+            return RuleAnswer{Codes::LogicError, {}};
         const auto& order = static_cast<const Communication::OrderRequestBean&>(*request.data);
         if (order.ShopId <= 0) return RuleAnswer{Codes::LogicError, {}};
         static int64_t s_Serial = 0;

@@ -96,7 +96,8 @@ public:
     bool BeginOrder(const std::string& orderId, const PayOrder& order);
     // The server's goods of a pending order, granted, marked and saved at once; none for an
     // order not pending (unknown, closed or granted before) or a product the server lacks.
-    std::optional<std::vector<SingleArrayItemInfoRef>> DeliverOrder(const std::string& orderId, ServerWorld& world, int64_t nowMs);
+    std::optional<std::vector<SingleArrayItemInfoRef>> DeliverOrder(const std::string& orderId, ServerWorld& world,
+                                                                    int64_t nowMs);
     // A failed or cancelled payment: the pending order goes.
     void CloseOrder(const std::string& orderId);
     const std::map<std::string, PayOrder>& PayOrders() const { return m_PayOrders; }

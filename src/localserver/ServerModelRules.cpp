@@ -243,8 +243,9 @@ std::optional<ItemCells> ServerModel::DeliverOrder(const std::string& orderId, S
     const std::optional<ItemCells> claims = world.ShopClaimItems(it->second.ShopId);
     if (!claims || !ServerUserInfoValue)
     {
-        Platform::Log::Error("ServerModel: paid order {0} names shop id {1}, which the server does not sell; it stays pending",
-                   orderId, it->second.ShopId);
+        Platform::Log::Error(
+            "ServerModel: paid order {0} names shop id {1}, which the server does not sell; it stays pending", orderId,
+            it->second.ShopId);
         return std::nullopt;
     }
     ApplyOrderClaims(*claims, world, nowMs);

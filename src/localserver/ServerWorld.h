@@ -106,7 +106,7 @@ public:
     {
         return {};
     }
-    virtual std::vector<std::string> HeadTexts() const { return {}; } // Heads.Head
+    virtual std::vector<std::string> HeadTexts() const { return {}; }     // Heads.Head
     virtual std::vector<HeadUnlockRow> HeadUnlocks() const { return {}; } // Heads.Head, Heads.Unlock
     virtual std::vector<MapskinRow> Mapskins() const { return {}; }
     virtual std::vector<GoodsRow> Goods() const { return {}; }

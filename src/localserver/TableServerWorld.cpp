@@ -192,8 +192,8 @@ std::vector<IslandpassRow> TableServerWorld::Islandpass() const
 {
     std::vector<IslandpassRow> rows;
     for (const DRIslandpass* r : Rows<DRIslandpass>())
-        rows.push_back({r->Cycle_id(), r->Level(), Cells(r->Free_reward()), Cells(r->Vip_reward()),
-                        r->Active_condition()});
+        rows.push_back(
+            {r->Cycle_id(), r->Level(), Cells(r->Free_reward()), Cells(r->Vip_reward()), r->Active_condition()});
     return rows;
 }
 
@@ -320,7 +320,8 @@ const std::optional<ShopConstantsHelp::ShopConstantsConfig>& ServerCatalogue()
             s_Read = true;
             if (resources->Resolver().ReadBytes(AssetUtility::GetJsonConfigAsset("Shop"), bytes))
                 s_Catalogue = ShopConstantsHelp::ParseShopConstantsJson(bytes);
-            if (!s_Catalogue) Platform::Log::Error("TableServerWorld: the product list \"Shop\" does not read; nothing is sold");
+            if (!s_Catalogue)
+                Platform::Log::Error("TableServerWorld: the product list \"Shop\" does not read; nothing is sold");
         }
     }
     return s_Catalogue;

@@ -207,8 +207,8 @@ void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productI
     const ShopData order = entry->second;
     if (!productId.empty() && !order.StoreProductId.empty() && productId != order.StoreProductId)
     {
-        Platform::Log::Warning("Payment result for order {0} names product {1}, not {2}; ignored", cpOrderId,
-                               productId, order.StoreProductId);
+        Platform::Log::Warning("Payment result for order {0} names product {1}, not {2}; ignored", cpOrderId, productId,
+                               order.StoreProductId);
         return;
     }
     const std::optional<ShopConstantsHelp::ShopConstantData> product = FindProduct(order.ShopId);
@@ -268,7 +268,8 @@ void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productI
         Analytics::TrackGameEventPerDay("custom_money_change", "buy_firsttimepack", "1");
     }
     std::vector<int32_t> props;
-    const SingleArrayItemInfoRefList& granted = delivered ? SingleArrayItemInfoRefList(*delivered) : product->claimItems;
+    const SingleArrayItemInfoRefList& granted =
+        delivered ? SingleArrayItemInfoRefList(*delivered) : product->claimItems;
     if (granted)
         for (const auto& item : *granted)
             if (item.itemId >= 3004 && item.itemId <= 3007) props.push_back(item.itemId);
@@ -312,7 +313,8 @@ void UserInfoModel::SettlePendingOrders()
         order.productId = pending.storeProductId;
         order.cpOrderId = pending.orderId;
         PayCallback callback = [this](PayResult result, const std::string& productId, const std::string& cpOrderId,
-                                      const std::string& message) { BuyCallBack(result, productId, cpOrderId, message); };
+                                      const std::string& message)
+        { BuyCallBack(result, productId, cpOrderId, message); };
         if (!seams.restorePayment || !seams.restorePayment(order, callback))
             Platform::Log::Info("Order {0} stays pending: no store can tell its result now", pending.orderId);
         else

@@ -39,9 +39,9 @@ TEST_P(BattlePassEndTest, PaysOnlyTheOpenPassOfAFinishedCycle)
     const PassEndCase& c = GetParam();
     EventRig rig;
     ServerActivity::setActById(rig.model, 3, c.storedCycle, Comm::BattlePassRef{40, {}, {}, true});
-    const MessageAnswer answer =
-        rig.Run("battlePassEnd",
-                Comm::BattlePassEndRequestBean{{}, c.activityId, c.cycle, 0, Rewards({{1001, 7000, 0}, {2002, 1, 60}})});
+    const MessageAnswer answer = rig.Run(
+        "battlePassEnd",
+        Comm::BattlePassEndRequestBean{{}, c.activityId, c.cycle, 0, Rewards({{1001, 7000, 0}, {2002, 1, 60}})});
     EXPECT_EQ(answer.success, c.expectSuccess);
     if (!answer.success) EXPECT_EQ(answer.code, 110);
     EXPECT_EQ(rig.User().Coin, c.expectSuccess ? 21 : 0);
@@ -108,8 +108,9 @@ TEST_P(BattlePassRewardTest, PaysAReachedLevelFromTheServersRow)
     const PassClaimCase& c = GetParam();
     EventRig rig;
     ServerActivity::SetDataById(rig.model, 3, Comm::BattlePassRef{c.num, {}, {}, c.vipRecord});
-    const MessageAnswer answer = rig.Run(
-        "battlePassReward", Comm::BattlePassRewardRequestBean{{}, 3, 4, 0, c.index, c.vipIndex, Rewards({{1001, 999, 0}})});
+    const MessageAnswer answer =
+        rig.Run("battlePassReward",
+                Comm::BattlePassRewardRequestBean{{}, 3, 4, 0, c.index, c.vipIndex, Rewards({{1001, 999, 0}})});
     EXPECT_EQ(answer.success, c.expectCode == 0);
     if (!answer.success) EXPECT_EQ(answer.code, c.expectCode);
     EXPECT_EQ(rig.Count(3001), c.expect3001);
@@ -124,18 +125,18 @@ TEST_P(BattlePassRewardTest, PaysAReachedLevelFromTheServersRow)
 }
 
 using V = std::vector<int32_t>;
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BattlePassRewardTest,
-    testing::Values(PassClaimCase{"FreeReached", 35, false, V{4}, {}, 0, 4, 0},
-                    PassClaimCase{"FreeOnItsThreshold", 30, false, V{4}, {}, 0, 4, 0},
-                    PassClaimCase{"FreeOneKeyShort", 29, false, V{4}, {}, 110, -1, 0},
-                    PassClaimCase{"VipOfAVipRecord", 30, true, {}, V{3}, 0, -1, 30},
-                    PassClaimCase{"VipOfAFreeRecord", 30, false, {}, V{3}, 110, -1, 0},
-                    PassClaimCase{"BothTracksAtOnce", 30, true, V{1}, V{1}, 110, -1, 0},
-                    PassClaimCase{"NoLevel", 30, true, {}, {}, 110, -1, 0},
-                    PassClaimCase{"BeyondTheLastLevel", 30, false, V{82}, {}, 110, -1, 0},
-                    PassClaimCase{"LevelZero", 30, false, V{0}, {}, 110, -1, 0}),
-    [](const testing::TestParamInfo<PassClaimCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BattlePassRewardTest,
+                         testing::Values(PassClaimCase{"FreeReached", 35, false, V{4}, {}, 0, 4, 0},
+                                         PassClaimCase{"FreeOnItsThreshold", 30, false, V{4}, {}, 0, 4, 0},
+                                         PassClaimCase{"FreeOneKeyShort", 29, false, V{4}, {}, 110, -1, 0},
+                                         PassClaimCase{"VipOfAVipRecord", 30, true, {}, V{3}, 0, -1, 30},
+                                         PassClaimCase{"VipOfAFreeRecord", 30, false, {}, V{3}, 110, -1, 0},
+                                         PassClaimCase{"BothTracksAtOnce", 30, true, V{1}, V{1}, 110, -1, 0},
+                                         PassClaimCase{"NoLevel", 30, true, {}, {}, 110, -1, 0},
+                                         PassClaimCase{"BeyondTheLastLevel", 30, false, V{82}, {}, 110, -1, 0},
+                                         PassClaimCase{"LevelZero", 30, false, V{0}, {}, 110, -1, 0}),
+                         [](const testing::TestParamInfo<PassClaimCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST(BattlePassRewardOnceTest, ASecondClaimOfALevelPaysNothing)
 {

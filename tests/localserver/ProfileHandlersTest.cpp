@@ -62,12 +62,9 @@ TEST(ProfileHandlersTest, UnlockHeadChecksTheUnlockTaskOnTheServer)
         bool stored;
     };
     const Case cases[] = {
-        {"NoTaskNeeded", "", 1, {}, true},
-        {"TaskOpen", "102", 1, {{102, 0}}, false},
-        {"TaskNotListed", "102", 1, {}, false},
-        {"TaskDone", "102", 1, {{102, 1}}, true},
-        {"EarlierChapter", "102", 2, {}, true},
-        {"UnknownTask", "999", 5, {}, false},
+        {"NoTaskNeeded", "", 1, {}, true},       {"TaskOpen", "102", 1, {{102, 0}}, false},
+        {"TaskNotListed", "102", 1, {}, false},  {"TaskDone", "102", 1, {{102, 1}}, true},
+        {"EarlierChapter", "102", 2, {}, true},  {"UnknownTask", "999", 5, {}, false},
         {"UnreadableTask", "1o2", 5, {}, false},
     };
     for (const Case& c : cases)

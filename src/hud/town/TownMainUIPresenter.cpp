@@ -687,7 +687,6 @@ void TownMainUIPresenter::RefreshCanGetGift(Platform::EventSender, const Platfor
         DestroyRedPointEffect();
 }
 
-
 void TownMainUIPresenter::CreateRedPointEffect()
 {
     if (uiView == nullptr) return;

@@ -27,7 +27,7 @@ namespace Platform
 {
 class TextLabel;
 class SceneObject;
-}
+} // namespace Platform
 
 namespace Orvik::Hud
 {

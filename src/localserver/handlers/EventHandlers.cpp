@@ -53,8 +53,7 @@ int32_t PassSecondsToCycleEnd(const ServerWorld& world, int32_t id, int64_t nowM
     for (const ActivityRow& row : world.Activities())
         if (row.Id == id && row.Period > 0)
         {
-            const int64_t end =
-                row.StartUtcMs + static_cast<int64_t>(world.CycleById(id, nowMs)) * row.Period * 1000;
+            const int64_t end = row.StartUtcMs + static_cast<int64_t>(world.CycleById(id, nowMs)) * row.Period * 1000;
             return static_cast<int32_t>(std::clamp<int64_t>((end - nowMs) / 1000, 0, INT32_MAX));
         }
     return 0;
@@ -91,8 +90,8 @@ MessageAnswer C2X_BattlePassEnd::Answer(const BattlePassEndRequestBean& request,
     BattlePassRef pass = StoredPass(context, open).value_or(FreshPass());
     const PassSeason::SeasonEndClaim claim = PassSeason::SeasonEnd(context.world.Islandpass(), request.Cycle, pass);
     GrantRewards(claim.rewards, false, context);
-    ServerActivity::setActById(context.model, request.ActivityId, context.world.CycleById(request.ActivityId, context.nowMs),
-                               FreshPass());
+    ServerActivity::setActById(context.model, request.ActivityId,
+                               context.world.CycleById(request.ActivityId, context.nowMs), FreshPass());
     return MessageAnswer::Success(BattlePassEndResponseBean{});
 }
 

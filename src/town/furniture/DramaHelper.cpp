@@ -201,7 +201,8 @@ void DramaHelper::SkinCheck(int furnitureId, int skinIndex, int skinId, bool pla
                                                   Platform::Engine* engine = Platform::Engine::Current();
                                                   Platform::SceneObject* look =
                                                       engine != nullptr ? engine->Resolve(normalId) : nullptr;
-                                                  if (change && look != nullptr) PlayPictureSkin(id, skinIndex, look, *change);
+                                                  if (change && look != nullptr)
+                                                      PlayPictureSkin(id, skinIndex, look, *change);
                                               });
                                       }
                                   }

@@ -89,17 +89,17 @@ TEST_F(SkinPictureChangeTest, TheKindPicksTheAppearance)
     struct Case
     {
         FurniturePictureChange change;
-        bool gridMade;       // a "Grids" sibling right after the call
-        bool pictureShown;   // the skin picture right after the call
-        bool pictureAtEnd;   // after the reveal had time to run
+        bool gridMade;     // a "Grids" sibling right after the call
+        bool pictureShown; // the skin picture right after the call
+        bool pictureAtEnd; // after the reveal had time to run
     };
     const Case cases[] = {
-        {{7, 1, 0.01f, 2, 2}, true, false, true},   // reveal from the top left
-        {{7, 4, 0.01f, 3, 1}, true, false, true},   // from the bottom right
-        {{7, 9, 0.01f, 2, 2}, true, false, false},  // another corner: stays hidden
-        {{7, 1, 0.01f, 0, 2}, false, true, true},   // refused grid: shown at once
+        {{7, 1, 0.01f, 2, 2}, true, false, true},  // reveal from the top left
+        {{7, 4, 0.01f, 3, 1}, true, false, true},  // from the bottom right
+        {{7, 9, 0.01f, 2, 2}, true, false, false}, // another corner: stays hidden
+        {{7, 1, 0.01f, 0, 2}, false, true, true},  // refused grid: shown at once
         {{7, 1, 0.01f, 65, 2}, false, true, true},
-        {{5, 1, 0.01f, 2, 2}, false, true, true},   // not an appearance: nothing
+        {{5, 1, 0.01f, 2, 2}, false, true, true}, // not an appearance: nothing
     };
     for (const Case& c : cases)
     {

@@ -22,7 +22,8 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        Orvik::PresenterRegistry::Register(Orvik::UIName::TownMainUI, [] { return std::make_unique<StubMainScreen>(); });
+        Orvik::PresenterRegistry::Register(Orvik::UIName::TownMainUI,
+                                           [] { return std::make_unique<StubMainScreen>(); });
     }
     void Settle()
     {
@@ -50,7 +51,8 @@ TEST_F(TownMainScreenReturnTest, OnlyTheEndOfACutsceneInAShownTownReopensIt)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.state) * 100 + c.shown * 10 + c.openBefore);
-        if (c.openBefore) Open(Orvik::UIName::TownMainUI);
+        if (c.openBefore)
+            Open(Orvik::UIName::TownMainUI);
         else if (MainOpen())
         {
             m_UI->CloseUI(Orvik::UIName::TownMainUI);

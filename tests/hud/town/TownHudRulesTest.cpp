@@ -81,11 +81,11 @@ TEST(TownHudRules, OnlyTallScreensMoveTheTopBarBelowTheNotch)
         float x, y;
     };
     const Case cases[] = {
-        {640, 1136, 0.0f, false, 0, 0},       // 9:16 and a little wider: the layout's place
-        {1080, 1920, 0.0f, false, 0, 0},      // exactly 9:16
-        {1080, 2400, 0.0f, true, 540, 2280},  // 9:20: offset 120 at 1080 wide
-        {720, 1600, 10.0f, true, 370, 1520},  // offset scales with the width; local x added
-        {640, 0, 0.0f, false, 0, 0},          // no height: nothing to place
+        {640, 1136, 0.0f, false, 0, 0},      // 9:16 and a little wider: the layout's place
+        {1080, 1920, 0.0f, false, 0, 0},     // exactly 9:16
+        {1080, 2400, 0.0f, true, 540, 2280}, // 9:20: offset 120 at 1080 wide
+        {720, 1600, 10.0f, true, 370, 1520}, // offset scales with the width; local x added
+        {640, 0, 0.0f, false, 0, 0},         // no height: nothing to place
     };
     for (const Case& c : cases)
     {

@@ -20,15 +20,15 @@ declare -A allowed=(
   [ui]="platform frame config ui"
   [net/protocol]="platform frame config net/protocol"
 )
-features=(player localserver level town quest cutscene hud liveops/frame liveops/ranked liveops/collect team shop
+features=(player localserver level town quest cutscene hud liveops/frame liveops/pass liveops/ranked liveops/collect team shop
   devtools)
 below=""
 for feature in "${features[@]}"; do
   allowed[$feature]="$lower $below"
   case "$feature" in
     # the live events sit side by side on their common frame; one never includes another
-    liveops/ranked) ;;
-    liveops/collect) below="$below liveops/ranked" ;;
+    liveops/pass | liveops/ranked) ;;
+    liveops/collect) below="$below liveops/pass liveops/ranked liveops/collect" ;;
     *) below="$below $feature" ;;
   esac
 done

@@ -8,7 +8,6 @@
 #include "platform/core/Log.h"
 #include "platform/framework/HttpOperation.h"
 #include "platform/framework/ResourceComponent.h"
-#include "platform/framework/WebRequestComponent.h"
 #include "shop/ShopConstantsModel.h"
 
 #include <fmt/format.h>
@@ -79,14 +78,11 @@ void ShopConstantsMgr::Init(const RoutineStarter& startRoutine)
     LoadDefaults();
     const uint64_t generation = ++m_Generation;
     const std::string url = BuildDownloadUrl();
-    std::shared_ptr<Platform::HttpOperation> op;
-    const bool allowed = RemoteConfigEnvironment::Current().IsTransportAllowed(url);
-    if (Platform::WebRequestComponent* web = Framework::HasWebRequest(); web != nullptr && allowed)
-        op = web->Get(url, 8.0f);
+    const char* whyNot = nullptr;
+    std::shared_ptr<Platform::HttpOperation> op = StartConfigDownload(url, whyNot);
     if (!op || !startRoutine)
     {
-        Platform::Log::Warning("download shop constants wrong: {0} {1}", url,
-                               allowed ? "no web request component" : "unencrypted transport refused");
+        Platform::Log::Warning("download shop constants wrong: {0} {1}", url, whyNot);
         Finish(true);
         return;
     }

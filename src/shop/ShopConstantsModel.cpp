@@ -1,7 +1,5 @@
 #include "shop/ShopConstantsModel.h"
 
-#include "frame/util/Base64Helper.h"
-#include "frame/util/LocalCacheUtility.h"
 #include "platform/core/Log.h"
 
 #include <set>
@@ -34,9 +32,7 @@ void ShopConstantsModel::Initial()
 
 void ShopConstantsModel::Clear()
 {
-    hasCache = false;
-    v = 0;
-    constantsConfig.reset();
+    cache.Reset();
 }
 
 void ShopConstantsModel::RemoveCache()
@@ -52,17 +48,8 @@ std::optional<ShopConstantsHelp::ShopConstantsConfig> ShopConstantsModel::Decode
     constexpr size_t MaxTextSize = 2u << 20;
     constexpr size_t MaxProducts = 5000;
     constexpr size_t MaxFieldSize = 16u << 10;
-    if (text.size() > MaxTextSize)
-    {
-        error = "the body is too large";
-        return std::nullopt;
-    }
-    auto bytes = Base64Helper::Decode(text);
-    if (!bytes)
-    {
-        error = "the text is not Base64";
-        return std::nullopt;
-    }
+    auto bytes = DecodeCacheBody(text, MaxTextSize, error);
+    if (!bytes) return std::nullopt;
     auto config = ShopConstantsHelp::DecodeShopConstantsMsgPack(*bytes, error);
     if (!config)
     {
@@ -97,36 +84,11 @@ std::optional<ShopConstantsHelp::ShopConstantsConfig> ShopConstantsModel::Decode
 
 bool ShopConstantsModel::WriteCache(const std::string& text)
 {
-    Platform::Log::Info("write cache :{0}", text);
-    std::string error;
-    auto config = Decode(text, error);
-    if (!config)
-    {
-        Platform::Log::Warning("{0} WriteCache failed. {1}", "ShopConstantsModel", error);
-        return false;
-    }
-    constantsConfig = std::move(config);
-    hasCache = true;
-    v = constantsConfig->version;
-    // Written through Platform::WriteFileAtomic: a crash leaves the old file or the new one.
-    LocalCacheUtility::Save(FilePath().string(), text);
-    return true;
+    return cache.Write(FilePath().string(), text, &Decode, "ShopConstantsModel");
 }
 
 void ShopConstantsModel::ReadCache()
 {
-    const std::optional<std::string> text = LocalCacheUtility::Load(FilePath().string());
-    if (!text || text->empty()) return;
-    std::string error;
-    auto config = Decode(*text, error);
-    if (!config)
-    {
-        // A damaged cache counts as none; the next good download replaces it.
-        Platform::Log::Warning("{0} ReadCache failed. {1}", "ShopConstantsModel", error);
-        return;
-    }
-    constantsConfig = std::move(config);
-    hasCache = true;
-    v = constantsConfig->version;
+    cache.Read(FilePath().string(), &Decode, "ShopConstantsModel");
 }
 } // namespace Orvik

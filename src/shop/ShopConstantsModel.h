@@ -4,6 +4,7 @@
 // unchanged. A body that does not decode, or that repeats a shop id, is refused and the
 // previous cache stays; a damaged file at start-up reads as no cache.
 
+#include "config/constants/ConfigCache.h"
 #include "config/constants/ConstantsHelp.h"
 #include "frame/core/ModelComponent.h"
 #include "frame/core/Singleton.h"
@@ -32,13 +33,11 @@ public:
     // Base64, one catalogue, sizes in bounds, unique shop ids.
     static std::optional<ShopConstantsHelp::ShopConstantsConfig> Decode(const std::string& text, std::string& error);
 
-    const std::optional<ShopConstantsHelp::ShopConstantsConfig>& ConstantsConfig() const { return constantsConfig; }
-    bool HasCache() const { return hasCache; }
-    int32_t V() const { return v; }
+    const std::optional<ShopConstantsHelp::ShopConstantsConfig>& ConstantsConfig() const { return cache.config; }
+    bool HasCache() const { return cache.hasCache; }
+    int32_t V() const { return cache.v; }
 
 private:
-    bool hasCache = false;
-    int32_t v = 0;
-    std::optional<ShopConstantsHelp::ShopConstantsConfig> constantsConfig;
+    CachedConfig<ShopConstantsHelp::ShopConstantsConfig> cache;
 };
 } // namespace Orvik

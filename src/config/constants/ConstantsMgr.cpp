@@ -90,6 +90,16 @@ void ConstantsMgr::LoadDefaults()
         Platform::Log::Warning("The default constants are not a constants configuration; the old defaults stay.");
 }
 
+std::shared_ptr<Platform::HttpOperation> StartConfigDownload(const std::string& url, const char*& whyNot)
+{
+    // A plain-http url is refused before any component is asked.
+    const bool allowed = RemoteConfigEnvironment::Current().IsTransportAllowed(url);
+    whyNot = allowed ? "no web request component" : "unencrypted transport refused";
+    if (!allowed) return nullptr;
+    Platform::WebRequestComponent* web = Framework::HasWebRequest();
+    return web != nullptr ? web->Get(url, 8.0f) : nullptr;
+}
+
 std::string ConstantsMgr::BuildDownloadUrl() const
 {
     const RemoteConfigEnvironment& env = RemoteConfigEnvironment::Current();
@@ -107,14 +117,11 @@ void ConstantsMgr::Init(const RoutineStarter& startRoutine)
     LoadDefaults();
     const uint64_t generation = ++m_Generation;
     const std::string url = BuildDownloadUrl();
-    std::shared_ptr<Platform::HttpOperation> op;
-    const bool allowed = RemoteConfigEnvironment::Current().IsTransportAllowed(url);
-    if (Platform::WebRequestComponent* web = Framework::HasWebRequest(); web != nullptr && allowed)
-        op = web->Get(url, 8.0f);
+    const char* whyNot = nullptr;
+    std::shared_ptr<Platform::HttpOperation> op = StartConfigDownload(url, whyNot);
     if (!op)
     {
-        Platform::Log::Warning("download constants wrong: {0} {1}", url,
-                               allowed ? "no web request component" : "unencrypted transport refused");
+        Platform::Log::Warning("download constants wrong: {0} {1}", url, whyNot);
         FinishWithCache();
         return;
     }

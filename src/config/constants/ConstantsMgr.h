@@ -99,4 +99,8 @@ std::string UrlOrigin(const std::string& url);
 // Percent-encodes every byte of a query value except the unreserved characters, so a value
 // taken from player data can not add or change query parameters.
 std::string EscapeQueryValue(const std::string& value);
+
+// Starts the GET of a remote configuration (constants, shop catalogue). Null when no request may
+// go out; whyNot always names what a null result would mean, for the caller's log line.
+std::shared_ptr<Platform::HttpOperation> StartConfigDownload(const std::string& url, const char*& whyNot);
 } // namespace Orvik

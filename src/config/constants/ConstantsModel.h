@@ -4,6 +4,7 @@
 // with a byte-order mark; a file without the mark reads as well. A body that does not
 // decode is refused and the previous cache stays.
 
+#include "config/constants/ConfigCache.h"
 #include "config/constants/ConstantsHelp.h"
 #include "frame/core/ModelComponent.h"
 #include "frame/core/Singleton.h"
@@ -32,15 +33,13 @@ public:
     // The check of a body and of the cache file: Base64, one record, sizes in bounds.
     static std::optional<ConstantsHelp::ConstantsConfig> Decode(const std::string& text, std::string& error);
 
-    const std::optional<ConstantsHelp::ConstantsConfig>& ConstantsConfig() const { return constantsConfig; }
-    bool HasCache() const { return hasCache; }
-    int32_t V() const { return v; }
+    const std::optional<ConstantsHelp::ConstantsConfig>& ConstantsConfig() const { return cache.config; }
+    bool HasCache() const { return cache.hasCache; }
+    int32_t V() const { return cache.v; }
 
 private:
     void ReadCache();
 
-    bool hasCache = false;
-    int32_t v = 0;
-    std::optional<ConstantsHelp::ConstantsConfig> constantsConfig;
+    CachedConfig<ConstantsHelp::ConstantsConfig> cache;
 };
 } // namespace Orvik

@@ -7,6 +7,7 @@
 #include "frame/sound/SoundExtension.h"
 #include "frame/timer/TimerMgr.h"
 #include "frame/util/AllScreenUtil.h"
+#include "hud/HudViewHelpers.h"
 #include "hud/town/TownHudRules.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
@@ -27,26 +28,6 @@ namespace Orvik::Hud
 namespace
 {
 MenuHooks g_MenuHooks;
-
-std::string Localized(const std::string& key)
-{
-    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
-}
-
-template <class T> void Show(T* part, bool on)
-{
-    if (part != nullptr && part->Object() != nullptr) part->Object()->SetActive(on);
-}
-
-void SetText(Platform::TextLabel* label, const std::string& text)
-{
-    if (label != nullptr) label->SetText(text);
-}
-
-void PlaySound(int id)
-{
-    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlaySound(*sound, id);
-}
 
 bool DeveloperMode()
 {

@@ -3,6 +3,7 @@
 #include "frame/core/Framework.h"
 #include "frame/sound/SoundExtension.h"
 #include "frame/timer/TimerMgr.h"
+#include "hud/HudViewHelpers.h"
 #include "hud/town/TownHudRules.h"
 #include "hud/town/TownMainUIPresenter.h"
 #include "platform/core/Log.h"
@@ -21,11 +22,6 @@ namespace Orvik::Hud
 {
 namespace
 {
-void PlaySound(int id)
-{
-    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlaySound(*sound, id);
-}
-
 void WriteGold(GameMain::UGUI::TownMainUI* town, int64_t n)
 {
     if (town != nullptr && town->GoldBtn != nullptr) WriteCounter(town->GoldBtn->goldNum, GoldShowRule(n));

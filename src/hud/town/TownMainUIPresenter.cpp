@@ -11,6 +11,7 @@
 #include "frame/sound/SoundExtension.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/HudEvents.h"
+#include "hud/HudViewHelpers.h"
 #include "hud/mail/TownScreenHooks.h"
 #include "hud/menu/MenuPresenter.h"
 #include "hud/town/TownHudHooks.h"
@@ -33,8 +34,8 @@
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/core/UIDepth.h"
-#include "ui/effect/EffectPool.h"
 #include "ui/core/UIEvents.h"
+#include "ui/effect/EffectPool.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/pop/CheckPanelPopMgr.h"
@@ -66,26 +67,6 @@ int64_t NowMs()
     if (g_Hooks.nowMs) return g_Hooks.nowMs();
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-std::string Localized(const std::string& key)
-{
-    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
-}
-
-void PlaySound(int id)
-{
-    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlaySound(*sound, id);
-}
-
-template <class T> void Show(T* part, bool on)
-{
-    if (part != nullptr && part->Object() != nullptr) part->Object()->SetActive(on);
-}
-
-void SetText(Platform::TextLabel* label, const std::string& text)
-{
-    if (label != nullptr) label->SetText(text);
 }
 
 void SetSprite(Platform::SpriteRenderer* image, const std::string& path)

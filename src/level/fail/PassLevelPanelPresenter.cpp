@@ -1,9 +1,8 @@
 #include "level/fail/PassLevelPanelPresenter.h"
 
-#include "level/panels/PanelWidgets.h"
 #include "level/fail/PassLevelExit.h"
+#include "level/panels/PanelWidgets.h"
 #include "frame/core/Framework.h"
-#include "frame/timer/TimerMgr.h"
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenServices.h"
 #include "level/panels/hud/BuyPropModel.h"

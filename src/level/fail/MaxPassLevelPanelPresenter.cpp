@@ -1,7 +1,8 @@
 #include "level/fail/MaxPassLevelPanelPresenter.h"
 
+#include "level/fail/PassLevelExit.h"
+#include "level/panels/PanelWidgets.h"
 #include "frame/core/Framework.h"
-#include "frame/timer/TimerMgr.h"
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenServices.h"
 #include "level/panels/hud/BuyPropModel.h"
@@ -18,10 +19,7 @@ namespace Orvik::Level
 {
 namespace
 {
-void SetText(Platform::TextLabel* label, const std::string& text)
-{
-    if (label != nullptr) label->SetText(text);
-}
+using PanelWidgets::SetText;
 void SetCounter(Platform::TextLabel* label, int64_t value)
 {
     SetText(label, CoinCounter(value).text);
@@ -46,11 +44,7 @@ void MaxPassLevelPanelPresenter::SetView(ViewBase* view)
 
 void MaxPassLevelPanelPresenter::TrackGame()
 {
-    if (S().setLevelADState) S().setLevelADState(0);
-    const int passed = LevelPanels::Seams().TopLevel() - 1;
-    const int configs = S().configsCount ? S().configsCount() : passed;
-    if (const std::optional<std::string> key = PassLevelRules::MilestoneKey(passed, configs))
-        if (S().trackPerUser) S().trackPerUser("custom_loss", *key, "1");
+    PassLevelExit::TrackPassed();
 }
 
 void MaxPassLevelPanelPresenter::InitClickEvent()
@@ -132,37 +126,12 @@ void MaxPassLevelPanelPresenter::CheckQuitGameScene()
     const LevelPanelServices& panels = GetLevelPanelServices();
     if (uiView != nullptr) SetCounter(uiView->GoldNum, panels.coins ? panels.coins() : 0);
     if (S().clearTemp) S().clearTemp();
-    std::weak_ptr<int> alive = m_Alive;
-    const bool game = LevelPanels::Seams().IsGameScene();
-    // A plain timer: closing the panel inside it must not cancel the call that runs.
-    TimerMgr::SetTimeout(
-        [alive, game]
-        {
-            if (alive.expired()) return;
-            Platform::Log::Info("当前游戏类型为：{0}-------->>>dev", game ? "Game" : "Other");
-            if (UGUIComponent* ui = Framework::HasUGUI())
-            {
-                ui->ClearLastSceneWindow();
-                ui->CloseUI(UIName::GameView);
-            }
-            const LevelScreenServices& s = GetLevelScreenServices();
-            if (game)
-            {
-                if (s.loadingToTown) s.loadingToTown();
-            }
-            else if (s.changeSceneToMenu)
-                s.changeSceneToMenu();
-        },
-        0.7f);
+    PassLevelExit::LeaveLater(m_Alive);
 }
 
 void MaxPassLevelPanelPresenter::Close(Platform::EventSender, const Platform::EventArgsBase&)
 {
-    if (UGUIComponent* ui = Framework::HasUGUI())
-    {
-        ui->ClearLastSceneWindow();
-        ui->CloseUI(UIName::GameView);
-    }
+    PassLevelExit::CloseGameView();
 }
 
 void MaxPassLevelPanelPresenter::OnClose()

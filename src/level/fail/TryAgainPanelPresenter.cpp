@@ -105,41 +105,12 @@ void TryAgainPanelPresenter::InitView()
 void TryAgainPanelPresenter::InitPropItem(int count)
 {
     if (!m_BoosterList.empty() || uiView == nullptr || uiView->BostersContent == nullptr) return;
-    Platform::Engine* engine = Platform::Engine::Current();
-    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Level/Booster.prefab");
-    if (engine == nullptr || layout == nullptr) return;
-    for (int i = 0; i < count; ++i)
-    {
-        Platform::SceneObject* copy =
-            UILayoutLibrary::Instance().Build(*engine, *layout, uiView->BostersContent->Object());
-        if (copy == nullptr) continue;
-        copy->SetName("Booster" + std::to_string(i));
-        copy->SetLocalPosition({0, 0, 0});
-        copy->SetLocalScale({1, 1, 1});
-        TemplateRegistry::Instance().Attach(*copy, "Booster");
-        if (auto* slot = copy->GetComponent<Booster>()) m_BoosterList.push_back(slot);
-    }
-    UpdataPropItem();
+    BuildBoosterSlots(uiView->BostersContent, count, m_BoosterList);
 }
 
 void TryAgainPanelPresenter::UpdataPropItem()
 {
-    // The same fill as the start panel's: rows 0 to 2 of the level-limit table and the plane,
-    // whose lock follows row 8; a short table hides the slots it has no row for.
-    const std::vector<StartSlotFill> fills = FillStartSlots(LevelPanels::Seams(), LevelPanels::NowMs(),
-                                                            [](int itemId) { return DefaultBoosterBind(itemId); });
-    const size_t ordinary = fills.empty() ? 0 : fills.size() - 1;
-    for (size_t i = 0; i < m_BoosterList.size(); ++i)
-    {
-        Booster* slot = m_BoosterList[i];
-        const StartSlotFill* fill =
-            i < 3 ? (i < ordinary ? &fills[i] : nullptr) : (fills.empty() ? nullptr : &fills.back());
-        slot->Object()->SetActive(fill != nullptr);
-        if (fill == nullptr) continue;
-        slot->m_Unlock = fill->m_Unlock;
-        slot->m_IsInfinite = fill->m_IsInfinite;
-        slot->SetItemInfo({fill->id, {}, 0});
-    }
+    FillBoosterSlots(m_BoosterList);
 }
 
 void TryAgainPanelPresenter::RefreshPropItemInfo(Platform::EventSender, const Platform::EventArgsBase& e)

@@ -1,5 +1,6 @@
 #include "level/panels/hud/GameViewPresenter.h"
 
+#include "level/panels/PanelWidgets.h"
 #include "frame/guide/GuideEvents.h"
 #include "config/datatable/DataTableUtility.h"
 #include "config/datatable/rows/DRItem.h"
@@ -34,18 +35,9 @@ namespace Orvik::Level
 {
 namespace
 {
-void Show(Platform::Component* c, bool shown)
-{
-    if (c != nullptr) c->Object()->SetActive(shown);
-}
-bool Shown(Platform::Component* c)
-{
-    return c != nullptr && c->Object()->ActiveSelf();
-}
-void SetText(Platform::TextLabel* label, const std::string& text)
-{
-    if (label != nullptr) label->SetText(text);
-}
+using PanelWidgets::SetText;
+using PanelWidgets::Show;
+using PanelWidgets::Shown;
 template <class F> void Listen(Platform::Button* button, F&& f)
 {
     if (button == nullptr) return;

@@ -7,9 +7,13 @@
 #include "level/panels/LevelScreenServices.h"
 #include "level/panels/start/GameStartRules.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/ViewHelp.h"
+#include "ui/core/TemplateRegistry.h"
+#include "ui/layout/UILayoutLibrary.h"
 
 namespace Orvik::Level
 {
@@ -185,6 +189,42 @@ void Booster::SuccessClick(Platform::EventSender, const Platform::EventArgsBase&
     if (!m_Model) return;
     m_Model->SuccessClick(static_cast<const BuySuccessSelectEventArgs&>(e).GoodId, LevelPanels::NowMs());
     ShowModel();
+}
+
+void BuildBoosterSlots(Platform::RectTransform* content, int count, std::vector<Booster*>& slots)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Level/Booster.prefab");
+    if (engine == nullptr || layout == nullptr) return;
+    for (int i = 0; i < count; ++i)
+    {
+        Platform::SceneObject* copy = UILayoutLibrary::Instance().Build(*engine, *layout, content->Object());
+        if (copy == nullptr) continue;
+        copy->SetName("Booster" + std::to_string(i));
+        copy->SetLocalPosition({0, 0, 0});
+        copy->SetLocalScale({1, 1, 1});
+        TemplateRegistry::Instance().Attach(*copy, "Booster");
+        if (auto* slot = copy->GetComponent<Booster>()) slots.push_back(slot);
+    }
+    FillBoosterSlots(slots);
+}
+
+void FillBoosterSlots(const std::vector<Booster*>& slots)
+{
+    const std::vector<StartSlotFill> fills = FillStartSlots(LevelPanels::Seams(), LevelPanels::NowMs(),
+                                                            [](int itemId) { return DefaultBoosterBind(itemId); });
+    const size_t ordinary = fills.empty() ? 0 : fills.size() - 1;
+    for (size_t i = 0; i < slots.size(); ++i)
+    {
+        Booster* slot = slots[i];
+        const StartSlotFill* fill =
+            i < 3 ? (i < ordinary ? &fills[i] : nullptr) : (fills.empty() ? nullptr : &fills.back());
+        slot->Object()->SetActive(fill != nullptr);
+        if (fill == nullptr) continue;
+        slot->m_Unlock = fill->m_Unlock;
+        slot->m_IsInfinite = fill->m_IsInfinite;
+        slot->SetItemInfo({fill->id, {}, 0});
+    }
 }
 
 } // namespace Orvik::Level

@@ -7,6 +7,12 @@
 #include "ui/generated/UIBinders.h"
 
 #include <memory>
+#include <vector>
+
+namespace Platform
+{
+class RectTransform;
+}
 
 namespace Orvik::Level
 {
@@ -38,5 +44,12 @@ private:
     bool m_Bound = false;
     bool m_Ticking = false;
 };
+
+// The booster row of the start and try-again panels, one fill for both: builds count slots from
+// the booster prefab under content, appending them to slots, then fills them.
+void BuildBoosterSlots(Platform::RectTransform* content, int count, std::vector<Booster*>& slots);
+// Rows 0 to 2 of the level-limit table and the plane, whose lock follows row 8; a short table
+// hides the slots it has no row for.
+void FillBoosterSlots(const std::vector<Booster*>& slots);
 
 } // namespace Orvik::Level

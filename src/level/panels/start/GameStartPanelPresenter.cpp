@@ -1,5 +1,6 @@
 #include "level/panels/start/GameStartPanelPresenter.h"
 
+#include "level/panels/PanelWidgets.h"
 #include "config/Constant.h"
 #include "config/datatable/DataTableUtility.h"
 #include "config/datatable/rows/DRItem.h"
@@ -33,18 +34,9 @@ namespace Orvik::Level
 {
 namespace
 {
-void Show(Platform::Component* c, bool shown)
-{
-    if (c != nullptr) c->Object()->SetActive(shown);
-}
-bool Shown(Platform::Component* c)
-{
-    return c != nullptr && c->Object()->ActiveSelf();
-}
-void SetText(Platform::TextLabel* label, const std::string& text)
-{
-    if (label != nullptr) label->SetText(text);
-}
+using PanelWidgets::SetText;
+using PanelWidgets::Show;
+using PanelWidgets::Shown;
 std::string LevelTitle(int level)
 {
     const std::string format = LevelPanels::Localized("Level.X");
@@ -266,41 +258,12 @@ void GameStartPanelPresenter::InitPropItem(int index)
 {
     if (!m_BoosterList.empty() || uiView == nullptr || uiView->Booster == nullptr || uiView->BostersContent == nullptr)
         return;
-    Platform::Engine* engine = Platform::Engine::Current();
-    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Level/Booster.prefab");
-    if (engine == nullptr || layout == nullptr) return;
-    for (int i = 0; i < index; ++i)
-    {
-        Platform::SceneObject* copy =
-            UILayoutLibrary::Instance().Build(*engine, *layout, uiView->BostersContent->Object());
-        if (copy == nullptr) continue;
-        copy->SetName("Booster" + std::to_string(i));
-        copy->SetLocalPosition({0, 0, 0});
-        copy->SetLocalScale({1, 1, 1});
-        TemplateRegistry::Instance().Attach(*copy, "Booster");
-        if (auto* slot = copy->GetComponent<Booster>()) m_BoosterList.push_back(slot);
-    }
-    UpdataPropItem();
+    BuildBoosterSlots(uiView->BostersContent, index, m_BoosterList);
 }
 
 void GameStartPanelPresenter::UpdataPropItem()
 {
-    const std::vector<StartSlotFill> fills = FillStartSlots(LevelPanels::Seams(), LevelPanels::NowMs(),
-                                                            [](int itemId) { return DefaultBoosterBind(itemId); });
-    // The plane's fill comes last; a short level-limit table leaves the first slots without a
-    // booster, and those stay hidden.
-    const size_t ordinary = fills.empty() ? 0 : fills.size() - 1;
-    for (size_t i = 0; i < m_BoosterList.size(); ++i)
-    {
-        Booster* slot = m_BoosterList[i];
-        const StartSlotFill* fill =
-            i < 3 ? (i < ordinary ? &fills[i] : nullptr) : (fills.empty() ? nullptr : &fills.back());
-        slot->Object()->SetActive(fill != nullptr);
-        if (fill == nullptr) continue;
-        slot->m_Unlock = fill->m_Unlock;
-        slot->m_IsInfinite = fill->m_IsInfinite;
-        slot->SetItemInfo({fill->id, {}, 0});
-    }
+    FillBoosterSlots(m_BoosterList);
 }
 
 void GameStartPanelPresenter::InitTaskItem()

@@ -31,7 +31,12 @@ public:
     // the mail window (none: the button opens MailMainUI itself).
     void Init(GameMain::UGUI::MailBtnPrefab* binder, std::function<void()> openWindow = {});
     void Release();
-    ~MailBtn() { Release(); }
+    // The binder may already be gone with its view here: drop only the subscriptions.
+    ~MailBtn()
+    {
+        m_Binder = nullptr;
+        Release();
+    }
 
     void InitUI() { CheckMail(); }
     void CheckMail();

@@ -40,6 +40,7 @@
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace Orvik::App
 {
@@ -78,7 +79,7 @@ public:
         if (!events || !answer) return;
         auto watch = std::make_shared<StartLevelWatch>();
         watch->m_Answer = std::move(answer);
-        watch->m_Self = watch;
+        Pending().push_back(watch);
         events->Subscribe(StartLevelEventArgs::EventId, watch.get(), &StartLevelWatch::OnStart);
     }
 
@@ -86,14 +87,27 @@ private:
     void OnStart(Platform::EventSender, const Platform::EventArgsBase& e)
     {
         const bool ok = static_cast<const StartLevelEventArgs&>(e).isSuccess;
-        auto keep = m_Self; // lives until this call ends
-        m_Self.reset();
+        std::shared_ptr<StartLevelWatch> keep; // lives until this call ends
+        auto& pending = Pending();
+        for (auto it = pending.begin(); it != pending.end(); ++it)
+            if (it->get() == this)
+            {
+                keep = std::move(*it);
+                pending.erase(it);
+                break;
+            }
         if (Platform::EventComponent* events = Events())
             events->Unsubscribe(StartLevelEventArgs::EventId, this, &StartLevelWatch::OnStart);
         if (m_Answer) m_Answer(ok);
     }
+    // Watches still waiting are held here, not by themselves, so one that never fires
+    // before the run ends is not a leak.
+    static std::vector<std::shared_ptr<StartLevelWatch>>& Pending()
+    {
+        static std::vector<std::shared_ptr<StartLevelWatch>> pending;
+        return pending;
+    }
     std::function<void(bool)> m_Answer;
-    std::shared_ptr<StartLevelWatch> m_Self;
 };
 
 // The mini-game whose start panel's Play was pressed last.

@@ -15,12 +15,9 @@ std::optional<Communication::ActivityInfoRef> Decode(std::string_view bytes)
 {
     try
     {
-        // No honest container is longer than the input: a bigger count would only make the
-        // reader reserve memory for it.
-        const std::size_t n = std::min<std::size_t>(bytes.size(), 0xffffffffu);
-        const msgpack::unpack_limit limit(n, n, n, n, n, 16);
         std::size_t offset = 0;
-        msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size(), offset, nullptr, nullptr, limit);
+        msgpack::object_handle handle =
+            msgpack::unpack(bytes.data(), bytes.size(), offset, nullptr, nullptr, BoundedLimit(bytes.size()));
         if (offset != bytes.size()) throw std::runtime_error("trailing bytes");
         const msgpack::object& o = handle.get();
         if (o.is_nil()) return std::nullopt;

@@ -7,6 +7,7 @@
 #include "net/protocol/records/ActivityRefs.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <msgpack.hpp>
 
 #include <optional>
@@ -27,6 +28,14 @@ template <class T> std::string EncodeData(const T& record)
     return Base64Helper::Encode(std::string_view(buffer.data(), buffer.size()));
 }
 
+// No honest container is longer than its input: a bigger count would only make the reader
+// reserve memory for it.
+inline msgpack::unpack_limit BoundedLimit(std::size_t size)
+{
+    const std::size_t n = std::min<std::size_t>(size, 0xffffffffu);
+    return msgpack::unpack_limit(n, n, n, n, n, 16);
+}
+
 // The record inside Data; none for an absent, non-Base64 or undecodable text.
 template <class T> std::optional<T> DecodeData(int id, const std::optional<std::string>& data)
 {
@@ -40,7 +49,8 @@ template <class T> std::optional<T> DecodeData(int id, const std::optional<std::
     try
     {
         std::size_t offset = 0;
-        msgpack::object_handle handle = msgpack::unpack(bytes->data(), bytes->size(), offset);
+        msgpack::object_handle handle =
+            msgpack::unpack(bytes->data(), bytes->size(), offset, nullptr, nullptr, BoundedLimit(bytes->size()));
         if (offset != bytes->size()) throw std::runtime_error("trailing bytes");
         if (handle.get().is_nil()) return std::nullopt;
         return handle.get().as<T>();

@@ -8,6 +8,10 @@
 #include "platform/engine/Tween.h"
 #include "quest/guide/GuideScene.h"
 #include "frame/core/Framework.h"
+#include "frame/guide/GuideRunTime.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Skeleton.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/layout/UILayoutLibrary.h"
 
@@ -211,14 +215,46 @@ void MaskGuideAction::DrawDarknessAroundCells(Platform::SceneObject& parent, flo
     dark((right + SheetWidth / 2.0f) / 2.0f, offsetY, SheetWidth / 2.0f - right, top - bottom); // right
 }
 
+Platform::SceneObject* MaskGuideAction::UguiParent()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    return engine ? GuideScene::Child(engine->Resolve(g_UguiMask), "ObjNode") : nullptr;
+}
+
+namespace
+{
+constexpr int UguiFollowTag = 1;
+
+// A UI object is one with a canvas above it (or on it).
+bool IsUiObject(const Platform::SceneObject& object)
+{
+    return object.GetComponentInParent<Platform::Canvas>() != nullptr;
+}
+} // namespace
+
 void MaskGuideAction::ShowTop()
 {
     Platform::Engine* engine = Platform::Engine::Current();
     if (engine == nullptr) return;
+    offest = {};
+    if (Platform::Camera* camera = Platform::Camera::Main(*engine))
+        offest = {camera->Object()->Position().x, camera->Object()->Position().y, 0.0f};
+    Platform::SceneObject* copies = UguiParent();
     for (const std::string& name : _maskGuideData.TopObject)
     {
         Platform::SceneObject* object = GuideScene::FindActive(name);
         if (object == nullptr) continue; // absent or inactive: skipped silently
+        if (IsUiObject(*object) && copies != nullptr)
+        {
+            // a copy above the darkness; taps go through it to the source underneath
+            Platform::SceneObject* copy = engine->Instantiate(*object, copies, false);
+            UguiPrefabDo(*copy, *object);
+            copy->SetPosition(object->Position());
+            copy->SetLayerRecursively(Constant::Layer::GuideLayerId);
+            _uguiList.emplace_back(copy->Id(), object->Id());
+            continue;
+        }
+        object->SetPosition(object->Position() - offest);
         std::vector<Platform::SceneObject*> all{object};
         GuideScene::Descendants(object, all);
         for (Platform::SceneObject* o : all)
@@ -227,6 +263,58 @@ void MaskGuideAction::ShowTop()
             o->SetLayer(Constant::Layer::GuideLayerId);
         }
         m_Lifted.push_back(object->Id().Value());
+    }
+    if (!_uguiList.empty()) GuideRunTime::Hub().Register(this, UguiFollowTag, [this] { OnUpdate(); });
+}
+
+void MaskGuideAction::UguiPrefabDo(Platform::SceneObject& copy, const Platform::SceneObject& source)
+{
+    std::vector<Platform::SpriteRenderer*> mine, theirs;
+    copy.GetComponentsInChildren(mine, true);
+    source.GetComponentsInChildren(theirs, true);
+    for (size_t i = 0; i < mine.size(); ++i)
+    {
+        if (i >= theirs.size() || theirs[i]->Sprite().empty()) continue;
+        mine[i]->SetSprite(theirs[i]->Sprite());
+        Platform::Color c = mine[i]->GetColor();
+        c.a = 1.0f;
+        mine[i]->SetColor(c);
+    }
+    std::vector<Platform::Button*> buttons;
+    copy.GetComponentsInChildren(buttons, true);
+    for (Platform::Button* button : buttons)
+        button->SetEnabled(false);
+    std::vector<Platform::RectTransform*> rects;
+    copy.GetComponentsInChildren(rects, true);
+    for (Platform::RectTransform* rect : rects)
+    {
+        Platform::Vector3 p = rect->Object()->LocalPosition();
+        rect->Object()->SetLocalPosition({p.x, p.y, 0.0f});
+    }
+    std::vector<Platform::Animator*> animators;
+    copy.GetComponentsInChildren(animators, true);
+    for (Platform::Animator* animator : animators)
+        animator->SetEnabled(false);
+}
+
+void MaskGuideAction::OnUpdate()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return;
+    for (const auto& [copyId, sourceId] : _uguiList)
+    {
+        Platform::SceneObject* copy = engine->Resolve(copyId);
+        Platform::SceneObject* source = engine->Resolve(sourceId);
+        if (copy == nullptr || source == nullptr) return; // one is gone: wait for the step's end
+        const Platform::Vector3 at{source->Position().x, source->Position().y, 0.0f};
+        if (copy->Position().x != at.x || copy->Position().y != at.y || copy->Position().z != at.z)
+            copy->SetPosition(at);
+        // the copy shows what the source's labels show now
+        std::vector<Platform::TextLabel*> mine, theirs;
+        copy->GetComponentsInChildren(mine, true);
+        source->GetComponentsInChildren(theirs, true);
+        for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i)
+            if (mine[i]->Text() != theirs[i]->Text()) mine[i]->SetText(theirs[i]->Text());
     }
 }
 
@@ -237,7 +325,9 @@ void MaskGuideAction::ReShowTop()
     for (const std::string& name : _maskGuideData.TopObject)
     {
         Platform::SceneObject* object = GuideScene::FindActive(name);
-        if (object == nullptr) continue;
+        if (object == nullptr || IsUiObject(*object)) continue;
+        if (std::find(m_Lifted.begin(), m_Lifted.end(), object->Id().Value()) == m_Lifted.end()) continue;
+        object->SetPosition(object->Position() + offest);
         std::vector<Platform::SceneObject*> all{object};
         GuideScene::Descendants(object, all);
         for (Platform::SceneObject* o : all)
@@ -250,9 +340,20 @@ void MaskGuideAction::ReShowTop()
     m_Lifted.clear();
 }
 
+void MaskGuideAction::ClearUITop()
+{
+    if (_uguiList.empty()) return;
+    GuideRunTime::Hub().UnRegister(this, UguiFollowTag);
+    if (Platform::Engine* engine = Platform::Engine::Current())
+        for (const auto& entry : _uguiList)
+            if (Platform::SceneObject* copy = engine->Resolve(entry.first)) engine->Destroy(copy);
+    _uguiList.clear();
+}
+
 void MaskGuideAction::Finish()
 {
     ReShowTop();
+    ClearUITop();
     Platform::Engine* engine = Platform::Engine::Current();
     Platform::SceneObject* holes = GuideScene::Child(MaskObject(), "MaskPos");
     if (engine == nullptr || holes == nullptr) return;

@@ -7,6 +7,9 @@
 #include "quest/guide/GuideData.h"
 #include "quest/guide/GuideList.h"
 
+#include "platform/engine/Math.h"
+#include "platform/engine/SceneObjectId.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -39,6 +42,7 @@ public:
     };
 
     explicit MaskGuideAction(const MaskGuideData& data) : _maskGuideData(data) {}
+    ~MaskGuideAction() override { ClearUITop(); } // an aborted step leaves no follower behind
     void Do() override;
     void Finish() override;
     void Dispose() override;
@@ -57,6 +61,15 @@ public:
 
     // The shared dark sheet, when one exists.
     static Platform::SceneObject* MaskObject();
+    // The shared UI layer's node that holds the copies of lifted UI objects, when it exists.
+    static Platform::SceneObject* UguiParent();
+    // The UI copies of this step, in the order they were made (copy, source).
+    const std::vector<std::pair<Platform::SceneObjectId, Platform::SceneObjectId>>& UguiList() const
+    {
+        return _uguiList;
+    }
+    // Keeps each copy on its source and its texts in step with the source's (every frame).
+    void OnUpdate();
 
 private:
     void CreateMask();
@@ -65,10 +78,14 @@ private:
     void DrawDarknessAroundCells(Platform::SceneObject& parent, float offsetX, float offsetY);
     void ShowTop();
     void ReShowTop();
+    void UguiPrefabDo(Platform::SceneObject& copy, const Platform::SceneObject& source);
+    void ClearUITop();
 
     MaskGuideData _maskGuideData;
     std::map<uint64_t, int> layMask; // object id -> render layer before lifting
     std::vector<uint64_t> m_Lifted;
+    std::vector<std::pair<Platform::SceneObjectId, Platform::SceneObjectId>> _uguiList;
+    Platform::Vector3 offest;
 };
 
 } // namespace Orvik

@@ -166,3 +166,36 @@ TEST_F(GuideSceneTest, ALiftedUiObjectGetsACopyAboveTheDarknessThatFollowsItsTex
 }
 } // namespace
 } // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+TEST(GuideBubble, TheBackdropFitsTheTextWithAMarginAndTallTextIsCut)
+{
+    const std::pair<Platform::Vector2, Platform::Vector2> cases[] = {
+        {{2.0f, 0.34f}, {2.61f, 0.72f}}, {{3.5f, 1.0f}, {4.11f, 1.38f}}, {{1.0f, 2.4f}, {1.61f, 1.38f}}};
+    for (const auto& [text, want] : cases)
+    {
+        const Platform::Vector2 got = TextGuideAction::BubbleSize(text);
+        EXPECT_NEAR(got.x, want.x, 1e-5f);
+        EXPECT_NEAR(got.y, want.y, 1e-5f);
+    }
+}
+
+TEST_F(GuideSceneTest, ABubbleIsSizedToItsText)
+{
+    TextGuideData record;
+    record.TextContent = "Swap two pieces";
+    TextGuideAction step(record);
+    step.Do();
+    Platform::SceneObject* bubble = step.Bubble();
+    ASSERT_NE(bubble, nullptr);
+    const auto size = bubble->GetComponent<Platform::SpriteRenderer>()->DrawSize();
+    ASSERT_TRUE(size.has_value());
+    EXPECT_GT(size->x, 1.0f); // wider than the template's unit square
+    EXPECT_LT(size->y, 1.0f);
+    step.Finish();
+}
+} // namespace
+} // namespace Orvik

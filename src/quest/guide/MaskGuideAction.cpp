@@ -15,6 +15,7 @@
 #include "ui/core/UGUIComponent.h"
 #include "ui/layout/UILayoutLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -164,6 +165,7 @@ void MaskGuideAction::CreateMaskItem()
         if (!pieces.empty() && _maskGuideData.Enable) DrawDarknessAroundCells(*parent, offsetX, offsetY);
         return;
     }
+    std::vector<HoleRect> holes;
     for (size_t i = 0; i < _maskGuideData.NameMaskGrid.size(); ++i)
     {
         const GuideVector2 pos = i < _maskGuideData.PosMaskGrid.size() ? _maskGuideData.PosMaskGrid[i] : GuideVector2{};
@@ -173,8 +175,70 @@ void MaskGuideAction::CreateMaskItem()
         hole->SetLocalPosition({pos.x, pos.y, 0.0f});
         hole->SetLocalScale({scale.x, scale.y, 0.0f});
         hole->SetLayer(Constant::Layer::GuideLayerId);
-        hole->AddComponent<Platform::SpriteMask>()->SetSprite(GuideScene::SpritePath("Guide/MaskItem"));
+        auto* mask = hole->AddComponent<Platform::SpriteMask>();
+        mask->SetSprite(GuideScene::SpritePath("Guide/MaskItem"));
+        mask->SetEnabled(false); // the drawn darkness below leaves the hole out itself
+        holes.push_back({pos.x, pos.y, std::fabs(scale.x), std::fabs(scale.y)});
     }
+    if (!holes.empty() && _maskGuideData.Enable) DrawDarknessOutside(*parent, holes);
+}
+
+std::vector<MaskGuideAction::HoleRect> MaskGuideAction::DarknessOutside(const std::vector<HoleRect>& holes)
+{
+    // Cut the sheet along every hole edge; each piece of that grid is dark unless a hole
+    // covers it, so any number of overlapping holes show through.
+    std::vector<float> xs{-SheetWidth / 2.0f, SheetWidth / 2.0f}, ys{-SheetHeight / 2.0f, SheetHeight / 2.0f};
+    auto clampX = [](float v) { return std::clamp(v, -SheetWidth / 2.0f, SheetWidth / 2.0f); };
+    auto clampY = [](float v) { return std::clamp(v, -SheetHeight / 2.0f, SheetHeight / 2.0f); };
+    for (const HoleRect& h : holes)
+    {
+        if (!std::isfinite(h.x) || !std::isfinite(h.y) || !std::isfinite(h.w) || !std::isfinite(h.h)) continue;
+        xs.push_back(clampX(h.x - h.w / 2.0f));
+        xs.push_back(clampX(h.x + h.w / 2.0f));
+        ys.push_back(clampY(h.y - h.h / 2.0f));
+        ys.push_back(clampY(h.y + h.h / 2.0f));
+    }
+    for (std::vector<float>* edges : {&xs, &ys})
+    {
+        std::sort(edges->begin(), edges->end());
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    std::vector<HoleRect> dark;
+    for (size_t j = 0; j + 1 < ys.size(); ++j)
+        for (size_t i = 0; i + 1 < xs.size(); ++i)
+        {
+            const float cx = (xs[i] + xs[i + 1]) / 2.0f, cy = (ys[j] + ys[j + 1]) / 2.0f;
+            const bool covered =
+                std::any_of(holes.begin(), holes.end(),
+                            [&](const HoleRect& h)
+                            { return std::fabs(cx - h.x) < h.w / 2.0f && std::fabs(cy - h.y) < h.h / 2.0f; });
+            if (!covered) dark.push_back({cx, cy, xs[i + 1] - xs[i], ys[j + 1] - ys[j]});
+        }
+    return dark;
+}
+
+void MaskGuideAction::DrawDarknessOutside(Platform::SceneObject& parent, const std::vector<HoleRect>& holes)
+{
+    if (Platform::SceneObject* dk = GuideScene::Child(MaskObject(), "MaskDk"))
+        if (auto* sheet = dk->GetComponent<Platform::SpriteRenderer>()) sheet->SetEnabled(false);
+    for (const HoleRect& piece : DarknessOutside(holes))
+        AddDarkPiece(parent, piece.x, piece.y, piece.w, piece.h);
+}
+
+void MaskGuideAction::AddDarkPiece(Platform::SceneObject& parent, float x, float y, float w, float h)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return;
+    Platform::SceneObject* piece = engine->CreateObject("MaskDkPart", &parent);
+    piece->SetLocalPosition({x, y, 0.0f});
+    piece->SetLayer(Constant::Layer::GuideLayerId);
+    auto* r = piece->AddComponent<Platform::SpriteRenderer>();
+    r->SetSprite(GuideScene::SpritePath("Guide/GuideMaskDk"));
+    r->SetDrawSize(Platform::Vector2{w, h});
+    r->SetSortingLayerName("Foreground");
+    r->SetSortingOrder(90);
+    r->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    engine->Tweens().Fade(r, 0.8f, 0.3f).SetEase(Platform::Ease::Linear);
 }
 
 // The engine draws no renderer "outside" a sprite mask, so a cell-hole step draws its
@@ -182,7 +246,6 @@ void MaskGuideAction::CreateMaskItem()
 // the board, in place of the whole sheet.
 void MaskGuideAction::DrawDarknessAroundCells(Platform::SceneObject& parent, float offsetX, float offsetY)
 {
-    Platform::Engine* engine = Platform::Engine::Current();
     if (Platform::SceneObject* dk = GuideScene::Child(MaskObject(), "MaskDk"))
         if (auto* sheet = dk->GetComponent<Platform::SpriteRenderer>()) sheet->SetEnabled(false);
     std::set<int> cut;
@@ -190,19 +253,7 @@ void MaskGuideAction::DrawDarknessAroundCells(Platform::SceneObject& parent, flo
         if (std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1000.0f && std::fabs(p.y) < 1000.0f &&
             OnBoard(static_cast<int>(p.y), static_cast<int>(p.x)))
             cut.insert(ConvertCoordToIndex(static_cast<int>(p.y), static_cast<int>(p.x)));
-    auto dark = [&](float x, float y, float w, float h)
-    {
-        Platform::SceneObject* piece = engine->CreateObject("MaskDkPart", &parent);
-        piece->SetLocalPosition({x, y, 0.0f});
-        piece->SetLayer(Constant::Layer::GuideLayerId);
-        auto* r = piece->AddComponent<Platform::SpriteRenderer>();
-        r->SetSprite(GuideScene::SpritePath("Guide/GuideMaskDk"));
-        r->SetDrawSize(Platform::Vector2{w, h});
-        r->SetSortingLayerName("Foreground");
-        r->SetSortingOrder(90);
-        r->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-        engine->Tweens().Fade(r, 0.8f, 0.3f).SetEase(Platform::Ease::Linear);
-    };
+    auto dark = [&](float x, float y, float w, float h) { AddDarkPiece(parent, x, y, w, h); };
     for (int row = 0; row < BoardRowCount; ++row)
         for (int col = 0; col < BoardColCount; ++col)
             if (cut.count(ConvertCoordToIndex(row, col)) == 0)

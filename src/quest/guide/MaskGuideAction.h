@@ -59,6 +59,15 @@ public:
     static constexpr float SheetWidth = 40.0f;
     static constexpr float SheetHeight = 60.0f;
 
+    // A rectangle of the sheet's plane (centre and size, board units).
+    struct HoleRect
+    {
+        float x = 0, y = 0, w = 0, h = 0;
+    };
+    // The dark pieces that cover the sheet outside the holes (the engine draws nothing
+    // "outside" a sprite mask, so the darkness is drawn around the holes instead).
+    static std::vector<HoleRect> DarknessOutside(const std::vector<HoleRect>& holes);
+
     // The shared dark sheet, when one exists.
     static Platform::SceneObject* MaskObject();
     // The shared UI layer's node that holds the copies of lifted UI objects, when it exists.
@@ -76,6 +85,8 @@ private:
     void CreateMaskUgui();
     void CreateMaskItem();
     void DrawDarknessAroundCells(Platform::SceneObject& parent, float offsetX, float offsetY);
+    void DrawDarknessOutside(Platform::SceneObject& parent, const std::vector<HoleRect>& holes);
+    static void AddDarkPiece(Platform::SceneObject& parent, float x, float y, float w, float h);
     void ShowTop();
     void ReShowTop();
     void UguiPrefabDo(Platform::SceneObject& copy, const Platform::SceneObject& source);

@@ -199,3 +199,35 @@ TEST_F(GuideSceneTest, ABubbleIsSizedToItsText)
 }
 } // namespace
 } // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+TEST(GuideMaskDarkness, PiecesCoverTheSheetOutsideTheHolesOnly)
+{
+    using Rect = MaskGuideAction::HoleRect;
+    const float sheet = MaskGuideAction::SheetWidth * MaskGuideAction::SheetHeight;
+    struct Case
+    {
+        std::vector<Rect> holes;
+        float holeArea; // of their union, inside the sheet
+    };
+    const Case cases[] = {{{}, 0.0f},
+                          {{{1.0f, 2.0f, 2.0f, 1.0f}}, 2.0f},
+                          {{{0.0f, 0.0f, 2.0f, 2.0f}, {1.0f, 0.0f, 2.0f, 2.0f}}, 6.0f},      // overlapping
+                          {{{MaskGuideAction::SheetWidth / 2.0f, 0.0f, 2.0f, 2.0f}}, 2.0f}}; // half off the sheet
+    for (const Case& c : cases)
+    {
+        float area = 0.0f;
+        for (const Rect& piece : MaskGuideAction::DarknessOutside(c.holes))
+        {
+            area += piece.w * piece.h;
+            for (const Rect& h : c.holes)
+                EXPECT_FALSE(std::fabs(piece.x - h.x) < h.w / 2.0f && std::fabs(piece.y - h.y) < h.h / 2.0f);
+        }
+        EXPECT_NEAR(area, sheet - c.holeArea, 1e-2f);
+    }
+}
+} // namespace
+} // namespace Orvik

@@ -1,4 +1,6 @@
 #include "platform/engine/Folders.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/framework/EventComponent.h"
 #include "player/PlayerSeams.h"
 #include "player/PurchaseEvents.h"
@@ -86,5 +88,26 @@ TEST_F(ShopPanelTest, OnlyTheResultOfItsOwnPurchaseEndsTheWait)
     Pump(); // the shop's own failed result
     EXPECT_FALSE(shop->IsBuying());
     EXPECT_EQ(shop->NowBuyId(), 101);
+}
+TEST_F(ShopPanelTest, TheFullListScrollsInsideItsViewport)
+{
+    ShopPanelPresenter* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::ShopPanel*>(shop->GetView());
+    ASSERT_NE(view, nullptr);
+    Platform::ScrollRect* scroll = shop->ListScroll();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->Content(), view->ItemContent->Object());
+    EXPECT_EQ(scroll->Viewport()->Name(), "Viewport");
+    EXPECT_TRUE(scroll->Vertical());
+    EXPECT_FALSE(scroll->Horizontal());
+    Engine().RunFrames(2); // the content takes the height of its entries
+    auto* content = view->ItemContent->Object()->GetComponent<Platform::RectTransform>();
+    ASSERT_NE(content, nullptr);
+    const float top = content->AnchoredPosition().y;
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    EXPECT_GT(content->AnchoredPosition().y, top) << "eight entries are taller than the viewport";
+    scroll->SetVerticalNormalizedPosition(1.0f);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, top);
 }
 } // namespace

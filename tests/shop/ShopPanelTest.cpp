@@ -1,4 +1,7 @@
+#include "platform/engine/Button.h"
 #include "platform/engine/Folders.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/framework/EventComponent.h"
@@ -14,6 +17,9 @@
 #include "ui/generated/UIViews.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 namespace
 {
@@ -109,5 +115,51 @@ TEST_F(ShopPanelTest, TheFullListScrollsInsideItsViewport)
     EXPECT_GT(content->AnchoredPosition().y, top) << "eight entries are taller than the viewport";
     scroll->SetVerticalNormalizedPosition(1.0f);
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, top);
+}
+// A press and release at one screen point (bottom-left origin), as a player's tap.
+class TapAt final : public Platform::IInputSource
+{
+public:
+    TapAt(int64_t frame, Platform::Vector2 point) : m_Frame(frame), m_Point(point) {}
+    void Poll(int64_t frame, int, Platform::Input& input) override
+    {
+        if (frame == m_Frame) input.FeedMouseButton(0, true, m_Point);
+        if (frame == m_Frame + 2) input.FeedMouseButton(0, false, m_Point);
+    }
+
+private:
+    int64_t m_Frame;
+    Platform::Vector2 m_Point;
+};
+
+TEST_F(ShopPanelTest, ATapOnABuyButtonBuysAndATapBesideThePanelClosesIt)
+{
+    ShopPanelPresenter* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    Engine().RunFrames(2);
+    auto* view = dynamic_cast<GameMain::UGUI::ShopPanel*>(shop->GetView());
+    Platform::SceneObject* coins = view->ItemContent->Object()->FindDeep("Gold_1"); // shop id 101
+    ASSERT_NE(coins, nullptr);
+    std::vector<Platform::Button*> buttons;
+    coins->GetComponentsInChildren(buttons);
+    ASSERT_FALSE(buttons.empty());
+    std::optional<Platform::Vector2> onBuy;
+    for (float y = 0; y < 1136 && !onBuy; y += 8)
+        for (float x = 0; x < 640 && !onBuy; x += 8)
+            if (buttons.front()->HitTest({x, y})) onBuy = Platform::Vector2{x + 4, y + 4};
+    ASSERT_TRUE(onBuy);
+    Engine().SetInputSource(std::make_unique<TapAt>(Engine().Clock().FrameCount() + 1, *onBuy));
+    Engine().RunFrames(4);
+    EXPECT_TRUE(UI().IsOpenView(UIName::ShopPanel)) << "the press on the button is not the mask's";
+    EXPECT_TRUE(shop->IsBuying());
+    EXPECT_EQ(shop->NowBuyId(), 101);
+    Pump(); // the failed order (no game server here)
+
+    // Above the panel's frame nothing but the mask is hit.
+    Engine().SetInputSource(std::make_unique<TapAt>(Engine().Clock().FrameCount() + 1, Platform::Vector2{5, 1132}));
+    Engine().RunFrames(4);
+    Pump();
+    EXPECT_FALSE(UI().IsOpenView(UIName::ShopPanel));
+    Engine().SetInputSource(nullptr);
 }
 } // namespace

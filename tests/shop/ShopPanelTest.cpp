@@ -5,6 +5,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/framework/EventComponent.h"
+#include "hud/HudEvents.h"
 #include "player/PlayerSeams.h"
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
@@ -12,6 +13,7 @@
 #include "shop/ShopConstantsMgr.h"
 #include "shop/ShopConstantsModel.h"
 #include "shop/ShopPanelPresenter.h"
+#include "support/frame/EventRecorder.h"
 #include "ui/UIFixture.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -161,5 +163,30 @@ TEST_F(ShopPanelTest, ATapOnABuyButtonBuysAndATapBesideThePanelClosesIt)
     Pump();
     EXPECT_FALSE(UI().IsOpenView(UIName::ShopPanel));
     Engine().SetInputSource(nullptr);
+}
+TEST_F(ShopPanelTest, ClosingTheConfirmationPlaysTheTownsRewardFlyInUnlessAskedNotTo)
+{
+    struct Case
+    {
+        const char* name;
+        std::any data;
+        size_t expectFlyIns;
+    };
+    const Case cases[] = {
+        {"no user data", {}, 1},
+        {"true", std::any(true), 1},
+        {"false (the opener plays none)", std::any(false), 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::EventRecorder recorder(Root().Event());
+        recorder.Watch<PlayTownAnimEventArgs>();
+        Open(UIName::BuyGoldConfirmPanl, UIConfig::UILayer::Panel, {}, c.data);
+        ASSERT_TRUE(UI().IsOpenView(UIName::BuyGoldConfirmPanl));
+        UI().CloseUI(UIName::BuyGoldConfirmPanl);
+        Pump(2);
+        EXPECT_EQ(recorder.Count(), c.expectFlyIns);
+    }
 }
 } // namespace

@@ -47,6 +47,18 @@ foreach(answer "login 0" "order 0")
     message(FATAL_ERROR "the game server never answered \"${answer}\":\n${served}\nclient:\n${log}")
   endif()
 endforeach()
+# The paid order of shop id 101 is marked granted in the device's server state.
+file(GLOB_RECURSE models "${DATA}/client/*ServerModel.json")
+set(granted FALSE)
+foreach(model IN LISTS models)
+  file(READ "${model}" state)
+  if(state MATCHES "ShopId[^0-9]*101[^}]*Granted[^a-z]*true")
+    set(granted TRUE)
+  endif()
+endforeach()
+if(NOT granted)
+  message(FATAL_ERROR "no granted order of shop id 101 in ${models}")
+endif()
 # The configuration downloads refuse plain http in "pro" (the loopback server has no TLS); any
 # other error fails the run.
 string(REGEX REPLACE "\\[ERROR\\] Refusing an unencrypted request in environment pro" "" rest "${log}")

@@ -12,6 +12,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Toggle.h"
 #include "player/UserInfoModel.h"
 #include "quest/support/QuestFixture.h"
 #include "quest/taskpanel/TaskPanelPresenter.h"
@@ -480,6 +481,21 @@ TEST_F(TaskPanelViewTest, AnUnlockedCutsceneReplaysAndALockedOneDoesNot)
     ASSERT_EQ(stories.size(), 1u);
     EXPECT_EQ(stories[0], "Story_103 -1 -1");
     EXPECT_EQ(ui->GetUIPresenter<TaskPanelPresenter>(UIName::TaskPanel), nullptr);
+}
+
+TEST_F(TaskPanelViewTest, ANewFirstCutsceneOpensTheDramasOnTheFirstPage)
+{
+    Login(2, 0, {201}); // progress alone would show the second page
+    UserInfoModel::Instance().Bot.DramaBot = std::vector<int32_t>{1};
+    TaskPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->CurrentTab(), 3);
+    EXPECT_EQ(panel->DramaPage(), 0);
+    EXPECT_TRUE(Active(View()->DramaScroll));
+    EXPECT_FALSE(Active(View()->TaskScroll));
+    EXPECT_TRUE(View()->indexlist->Object()->Child(0)->GetComponent<Platform::Toggle>()->IsOn());
+    // opened straight on the dramas, its tab animates at once
+    EXPECT_EQ(View()->DramaIcon->Object()->GetComponent<Platform::Animator>()->CurrentState().name, "Ani_TaskIcon");
 }
 
 TEST(TaskPanelRows, RowsCloseUpToFixedHeights)

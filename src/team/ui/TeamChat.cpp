@@ -370,7 +370,11 @@ void TeamChat::Release()
 {
     if (_timer != 0) TimerMgr::Stop(_timer);
     _timer = 0;
-    if (uiHelp) uiHelp->ClearEvent();
+    if (uiHelp)
+    {
+        uiHelp->ClearEvent();
+        uiHelp->ClearTimerIntervalCall();
+    }
     m_Subscribed = false;
     TeamChatPrefab::Release();
 }

@@ -15,7 +15,9 @@
 #include "team/TeamEvents.h"
 #include "team/TeamModel.h"
 #include "team/TeamText.h"
+#include "team/SensitiveFilter.h"
 #include "team/ui/TeamChat.h"
+#include "team/ui/TeamFormRules.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/TemplateRegistry.h"
@@ -242,6 +244,7 @@ void TeamMainPanelPresenter::ShowTab(int bar, int idx)
                                }
                            }
                            if (slot == 0 && shown == 0) RefreshJoinTeamUI();
+                           if (slot == 1 && shown == 1) RefreshCreateTeamUI();
                            if (slot == 3 && shown == 3) RefreshTeamInfo();
                        });
 }
@@ -256,6 +259,7 @@ void TeamMainPanelPresenter::ToggleChangeBack(int idx)
     TeamModel::Instance().GTeamTrack(idx == 0 ? "clickJoin" : "clickCreate", -1, -1);
     ShowTab(0, idx);
     if (idx == 0) RefreshJoinTeamUI();
+    if (idx == 1) RefreshCreateTeamUI();
     _tabIndex = idx;
 }
 
@@ -382,6 +386,144 @@ void TeamMainPanelPresenter::RefreshTeamInfo()
     SetText(_clubInfoUI->WeeklyHelps, std::to_string(team.helpstotal()));
     SetText(_clubInfoUI->TeamType, Localized(team.open() ? "Team.Option.Open" : "Team.Option.Closed"));
     Bind(_clubInfoUI->ExitBtn, [this] { ExitBtnClick(); });
+}
+
+void TeamMainPanelPresenter::RefreshCreateTeamUI()
+{
+    // The badge, type and level keep their values between refreshes; name and description empty.
+    m_CreateRecord = TeamModel::Instance().GetSelfTeamData();
+    m_CreateRecord.set_name("");
+    m_CreateRecord.set_desc("");
+    m_NameInput.clear();
+    if (_createTeamUI == nullptr) return;
+    TeamCreateUIPrefab* ui = _createTeamUI;
+    SetText(ui->Title, Localized("Team.Title.Create"));
+    SetText(ui->BadgeTxt, Localized("Team.Names.team_badge"));
+    SetText(ui->NameTxt, Localized("Team.Names.team_name"));
+    SetText(ui->DescTxt, Localized("Team.Names.team_description"));
+    SetText(ui->TypeTxt, Localized("Team.Names.team_type"));
+    SetText(ui->LevelTxt, Localized("Team.Names.Required_Level"));
+    SetText(ui->PlaceholderName, Localized("Team.Entry.team_name"));
+    SetText(ui->PlaceholderDesc, Localized("Team.Entry.team_description"));
+    SetText(ui->PlayOnTxt, Localized("Team.Button.Create"));
+    const Orvik::DRTeamconfig* cost = TeamModel::Instance().GetClubConfigByType(TeamModel::TeamConfig::CreateCost);
+    const std::optional<TeamFormRules::Price> price = cost ? TeamFormRules::ParsePrice(cost->Value()) : std::nullopt;
+    SetText(ui->CostTxt, price ? std::to_string(price->amount) : std::string());
+    Bind(ui->LevelLBtn, [this] { LevelStep(false); });
+    Bind(ui->LevelRBtn, [this] { LevelStep(true); });
+    Bind(ui->TypeLBtn, [this] { TypeFlip(); });
+    Bind(ui->TypeRBtn, [this] { TypeFlip(); });
+    Bind(ui->CreateTeamBtn, [this] { CreateTeamBtnClick(); });
+    Bind(ui->ExitBtn, [this] { ExitBtnClick(); });
+    ShowCreateRecord();
+}
+
+void TeamMainPanelPresenter::ShowCreateRecord()
+{
+    TeamModel::Instance().SetSelfTeamData(m_CreateRecord);
+    if (_createTeamUI == nullptr) return;
+    SetText(_createTeamUI->TypeStateTxt, Localized(m_CreateRecord.open() ? "Team.Option.Open" : "Team.Option.Closed"));
+    SetText(_createTeamUI->LevelStateTxt, std::to_string(TeamFormRules::ShownLevel(m_CreateRecord.minlevel())));
+    if (UIHelp && !m_CreateRecord.icon().empty())
+        UIHelp->LoadSprite("Assets/GameMain/Sprites/ClubBadge/" + m_CreateRecord.icon() + ".png",
+                           _createTeamUI->BadgeIcon, {}, true);
+}
+
+void TeamMainPanelPresenter::OnNameEndEdit(const std::string& text)
+{
+    m_NameInput = text;
+    m_CreateRecord.set_name(text);
+    TeamModel::Instance().SetSelfTeamData(m_CreateRecord);
+}
+
+void TeamMainPanelPresenter::OnDescEndEdit(const std::string& text)
+{
+    m_CreateRecord.set_desc(text);
+    TeamModel::Instance().SetSelfTeamData(m_CreateRecord);
+}
+
+void TeamMainPanelPresenter::LevelStep(bool up)
+{
+    if (!up)
+        m_CreateRecord.set_minlevel(TeamFormRules::LevelDown(m_CreateRecord.minlevel()));
+    else
+    {
+        const TeamFormRules::LevelUpResult r =
+            TeamFormRules::LevelUp(m_CreateRecord.minlevel(), UserInfoModel::Instance().TopLevel);
+        m_CreateRecord.set_minlevel(r.level);
+        if (r.reachedTop)
+        {
+            TipInfo info;
+            info.tipKey = "Team.Pop_9";
+            info.tipValue = static_cast<int32_t>(r.level);
+            ErrorCodeDesc::Instance().ShowTip("Team.Pop_9", info);
+        }
+    }
+    ShowCreateRecord();
+}
+
+void TeamMainPanelPresenter::TypeFlip()
+{
+    m_CreateRecord.set_open(!m_CreateRecord.open());
+    ShowCreateRecord();
+}
+
+void TeamMainPanelPresenter::CreateTeamBtnClick()
+{
+    TeamModel& model = TeamModel::Instance();
+    const Orvik::DRTeamconfig* cost = model.GetClubConfigByType(TeamModel::TeamConfig::CreateCost);
+    const std::optional<TeamFormRules::Price> price = cost ? TeamFormRules::ParsePrice(cost->Value()) : std::nullopt;
+    if (!price)
+    {
+        Platform::Log::Error("Teamconfig \"team_create_cost\" is not \"item,amount\"; no team is created");
+        return;
+    }
+    // The balance of the price's own item, the one the charge is taken from.
+    const int64_t balance = UserInfoModel::Instance().GetResById(price->itemId);
+    const auto blocked = [](const std::string& t) { return SensitiveFilter::HasSensitive(t); };
+    switch (TeamFormRules::CheckCreate(balance, price->amount, m_NameInput, m_CreateRecord.name(),
+                                       m_CreateRecord.desc(), static_cast<size_t>(model.NameLimit()), blocked))
+    {
+    case TeamFormRules::CreateCheck::OpenShop:
+        if (UGUIComponent* ui = Framework::HasUGUI()) ui->OpenUI(UIName::ShopPanel, UIConfig::UILayer::Panel);
+        return;
+    case TeamFormRules::CreateCheck::Pop10:
+        return ErrorCodeDesc::Instance().ShowTip("Team.Pop_10");
+    case TeamFormRules::CreateCheck::Pop8:
+        return ErrorCodeDesc::Instance().ShowTip("Team.Pop_8");
+    case TeamFormRules::CreateCheck::Pop11:
+        return ErrorCodeDesc::Instance().ShowTip("Team.Pop_11");
+    case TeamFormRules::CreateCheck::Pop12:
+        return ErrorCodeDesc::Instance().ShowTip("Team.Pop_12");
+    case TeamFormRules::CreateCheck::Ok:
+        break;
+    }
+    const TeamFormRules::Price charge = *price;
+    model.CreateTeam(
+        m_CreateRecord,
+        [charge](const AckCreateTeam& created)
+        {
+            const auto teamId = static_cast<int32_t>(created.teamid());
+            TeamModel::Instance().RequestEnterTeam(
+                teamId,
+                [charge, teamId](const AckEnterTeam& entered)
+                {
+                    TeamModel& m = TeamModel::Instance();
+                    m.ClearChatData();
+                    // Taken only once the team was entered; a refusal costs nothing.
+                    UserInfoModel::Instance().AddResById(charge.itemId, -charge.amount);
+                    m.GTeamTrack("createTeam", teamId, -1);
+                    m.TeamIdTrack(teamId);
+                    m.ChangeTeamTrack(teamId);
+                    UserInfoModel::Instance().UseCoinTrack(1001, 5, charge.amount);
+                    auto e = CreateTeamEventArgs::Create(entered.team());
+                    m.SetJoinClub(true);
+                    if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(nullptr, std::move(e));
+                    m.CreateTeamSuccess(entered.team());
+                },
+                nullptr);
+        },
+        nullptr);
 }
 
 void TeamMainPanelPresenter::CreateTeamSuccessHandle(Platform::EventSender, const Platform::EventArgsBase&)

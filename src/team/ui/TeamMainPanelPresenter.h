@@ -14,6 +14,7 @@
 #include "ui/core/PresenterBase.h"
 
 #include <array>
+#include <string>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -58,6 +59,16 @@ public:
     void ToggleChangeBack1(int idx);
     void ExitBtnClick();
 
+    // The end of editing of the Create form's inputs (typed in a window; tests and scripts call
+    // them): the name's length is tested on the input's text, its characters on the record.
+    void OnNameEndEdit(const std::string& text);
+    void OnDescEndEdit(const std::string& text);
+    void LevelStep(bool up);
+    void TypeFlip();
+    void CreateTeamBtnClick();
+    const ::Team& CreateRecord() const { return m_CreateRecord; }
+    TeamCreateUIPrefab* CreateTab() const { return _createTeamUI; }
+
     UiType GetUiType() const { return _uiType; }
     bool Waiting() const { return waitTime != 0; }
     bool NoTeamBarShown() const;
@@ -83,6 +94,8 @@ private:
     void ShowTab(int bar, int idx);
     void RefreshJoinTeamUI();
     void RefreshTeamInfo();
+    void RefreshCreateTeamUI();
+    void ShowCreateRecord();
 
     TeamMainPanel* uiView = nullptr;
     TeamChat* _teamChatUI = nullptr;
@@ -99,6 +112,8 @@ private:
     bool _townMainPresenter = false; // the town screen was open when the window opened
     RoutineHandle waitTime = 0;
     UiType _uiType = UiType::JoinClub;
+    ::Team m_CreateRecord;        // the Create form's record (kept in the model between windows)
+    std::string m_NameInput;      // the name input's current text
     std::array<Platform::SceneObjectId, 4> m_Panels{}; // bar 0 tabs 0-1, bar 1 tabs 0-1
     bool m_Loading[4] = {false, false, false, false};
 };

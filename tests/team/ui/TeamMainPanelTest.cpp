@@ -29,7 +29,8 @@ protected:
         UILoopScrollView::SetTemplateLoader([this](int32_t name, std::function<void(Platform::SceneObject*)> done)
                                             { help.LoadPrefab(static_cast<UguiIPrefabName>(name), std::move(done)); });
         ErrorCodeDescPanels panels;
-        panels.openCommonTips = [this](const std::string& key, const std::optional<TipInfo>&) { tips.push_back(key); };
+        panels.openCommonTips = [this](const std::string& key, const std::optional<TipInfo>& info)
+        { tips.push_back(info ? key + " " + std::to_string(info->tipValue) : key); };
         ErrorCodeDesc::Instance().SetPanels(std::move(panels));
         TeamMainPanelPresenter::HasNetwork = [this] { return network; };
         TeamMainPanelPresenter::TownScreenOpen = [] { return true; };
@@ -131,6 +132,36 @@ TEST_F(TeamMainPanelTest, OfflineTheStoredTeamDecidesTheBarAndNothingWaits)
     EXPECT_EQ(window->ChatTab(), nullptr) << "the tab shows the no-network panel instead";
     Frames(11 * 60);
     EXPECT_TRUE(tips.empty());
+}
+TEST_F(TeamMainPanelTest, TheCreateFormStepsItsLevelAndKeepsItsRecordInTheModel)
+{
+    UserInfoModel::Instance().TopLevel = 120;
+    TeamMainPanelPresenter* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    FireNow(NoTeamEventArgs::Create());
+    Frames(5);
+    window->ToggleChangeBack(1);
+    Frames(5);
+    ASSERT_NE(window->CreateTab(), nullptr);
+    EXPECT_EQ(window->GetUiType(), TeamMainPanelPresenter::UiType::CreateClub);
+    for (int i = 0; i < 4; ++i)
+        window->LevelStep(true);
+    EXPECT_EQ(window->CreateRecord().minlevel(), 120u);
+    EXPECT_EQ(tips, (std::vector<std::string>{"Team.Pop_9 120", "Team.Pop_9 120"}));
+    EXPECT_EQ(window->CreateTab()->LevelStateTxt->Text(), "120");
+    window->LevelStep(false);
+    EXPECT_EQ(window->CreateRecord().minlevel(), 70u);
+    const bool open = window->CreateRecord().open();
+    window->TypeFlip();
+    EXPECT_NE(window->CreateRecord().open(), open);
+    window->OnNameEndEdit("Crew");
+    window->OnDescEndEdit("hello");
+    EXPECT_EQ(TeamModel::Instance().GetSelfTeamData().minlevel(), 70u) << "the record lives in the model";
+    window->ToggleChangeBack(0);
+    window->ToggleChangeBack(1);
+    EXPECT_EQ(window->CreateRecord().name(), "") << "a refresh empties the name and description";
+    EXPECT_EQ(window->CreateRecord().desc(), "");
+    EXPECT_EQ(window->CreateRecord().minlevel(), 70u) << "and keeps the level";
 }
 } // namespace
 } // namespace Orvik::GameMain::UGUI

@@ -109,6 +109,7 @@ public:
     // calls it through Update; tests and the bench call it directly.
     void Step();
     size_t WaitingCount() const { return _messageCacheQueue.size(); }
+    size_t QueuedEvents() const; // received events not yet handled
     uint64_t LastSequence() const { return _sequence; }
     // UTC ticks of 100 ns since 0001-01-01; the wall clock unless a test sets its own.
     static void SetClock(std::function<int64_t()> utcTicks);

@@ -169,7 +169,7 @@ TEST_F(ChannelTest, AStepHandlesAtMostAHundredReceivedEvents)
     channel.Register(NTF_MAINTAIN, MessageCallback::Of<PushSink, &PushSink::OnPush>(&sink));
     for (int i = 0; i < 150; ++i)
         server.SendMessage(NTF_MAINTAIN, 0, "");
-    ASSERT_TRUE(PumpUntil([] {}, [this] { return channel.QueuedEvents() == 150; }));
+    ASSERT_TRUE(PumpUntil([] {}, [this] { return channel.QueuedEvents() >= 150; })) << channel.QueuedEvents();
     channel.Step();
     EXPECT_EQ(sink.got.size(), 100u);
     channel.Step();

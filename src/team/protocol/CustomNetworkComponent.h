@@ -105,6 +105,9 @@ public:
     void UnsubscribeDisconnected(const Network::ConnectionCallback& callback);
     Status CurrentStatus() const { return m_Status; }
 
+    // One received frame's payload, as the data event hands it over (the fuzz target too).
+    void Receive(const std::string& payload) { OnData(payload); }
+
     // The per-frame step: received events (at most 100), then the time-out sweep. The engine
     // calls it through Update; tests and the bench call it directly.
     void Step();

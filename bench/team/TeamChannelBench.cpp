@@ -81,14 +81,16 @@ void BM_LoopbackRequestAnswer(benchmark::State& state)
     bool connected = false;
     channel.SubscribeConnected({&connected, &connected, [&connected] { connected = true; }});
     channel.Connect("127.0.0.1", server.Port());
-    while (!connected) channel.Step();
+    while (!connected)
+        channel.Step();
     for (auto _ : state)
     {
         bool answered = false;
         ReqLiveTick tick;
         tick.set_timestamp(1);
         channel.Request(tick, [&answered](const Orvik::Network::MessagePtr& m) { answered = m != nullptr; });
-        while (!answered) channel.Step();
+        while (!answered)
+            channel.Step();
     }
     channel.Disconnect();
     channel.Step();

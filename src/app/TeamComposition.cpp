@@ -5,6 +5,7 @@
 #include "gameserver/GameServerStore.h"
 #include "gameserver/OpenGameServer.h"
 #include "hud/town/TownHudHooks.h"
+#include "localserver/TableServerWorld.h"
 #include "platform/core/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "player/UserInfoModel.h"
@@ -119,6 +120,20 @@ void EnsureServer()
         g_Server.reset();
         return;
     }
+    // the on-device server answers "getEnergyBag" and "exchangeEnergy" from this server's bags
+    LocalServer::LifeBagHooks& bag = LocalServer::LifeBagHooks::Current();
+    bag.names = [](int64_t uid)
+    {
+        std::vector<std::string> names;
+        if (g_Server) g_Server->WithWorld([&](TeamServer::TeamWorld& world) { names = world.LifeBag(uid); });
+        return names;
+    };
+    bag.take = [](int64_t uid, const std::vector<int32_t>& indexes)
+    {
+        std::vector<std::string> taken;
+        if (g_Server) g_Server->WithWorld([&](TeamServer::TeamWorld& world) { taken = world.TakeLives(uid, indexes); });
+        return taken;
+    };
     if (!g_SeedFile.empty())
     {
         std::ifstream in(g_SeedFile, std::ios::binary);
@@ -188,6 +203,7 @@ void InstallTeam(Platform::SceneObject& root, CustomComponents& custom, const st
 
 void ShutdownTeam()
 {
+    LocalServer::LifeBagHooks::Current() = {};
     if (g_Server) g_Server->Stop();
     g_Server.reset();
     g_Store.reset();

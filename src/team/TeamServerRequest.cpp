@@ -105,6 +105,7 @@ void TeamServerRequest::UnregisterPushes(Network::CustomNetworkComponent& channe
 
 void TeamServerRequest::Connect()
 {
+    if (m_Sources.beforeConnect) m_Sources.beforeConnect();
     Network::CustomNetworkComponent* channel = Channel();
     if (channel == nullptr)
     {

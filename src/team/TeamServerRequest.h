@@ -37,6 +37,7 @@ public:
         std::function<std::string()> port;
         std::function<void(const std::string& key)> showTip;       // ErrorCodeDesc.ShowTip
         std::function<Network::CustomNetworkComponent*()> channel; // Framework.CustomNetwork
+        std::function<void()> beforeConnect;                       // the offline game starts its own team server here
     };
     void SetSources(Sources sources);
 

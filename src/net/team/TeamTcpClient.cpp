@@ -214,6 +214,15 @@ int TeamTcpClient::Tick(int budget)
     return delivered;
 }
 
+size_t TeamTcpClient::QueuedCount()
+{
+    std::lock_guard lock(m_Mutex);
+    size_t count = 0;
+    for (const Event& event : m_Events)
+        if (event.kind != Event::Kind::Log) ++count;
+    return count;
+}
+
 void TeamTcpClient::Disconnect()
 {
     if (m_Closed) return;

@@ -40,6 +40,7 @@ public:
     // Closes the connection; the events still queued are dropped, none follows.
     void Disconnect();
     bool IsConnected() const { return m_Connected.load(); }
+    size_t QueuedCount(); // events waiting for Tick (tests and the bench)
     size_t MaxMessageSize() const { return m_MaxMessageSize; }
 
 private:

@@ -312,6 +312,11 @@ void CustomNetworkComponent::Step()
     Sweep();
 }
 
+size_t CustomNetworkComponent::QueuedEvents() const
+{
+    return _client ? _client->QueuedCount() : 0;
+}
+
 void CustomNetworkComponent::OnApplicationQuit()
 {
     if (_client) _client->Disconnect();

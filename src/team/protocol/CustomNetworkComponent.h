@@ -105,10 +105,14 @@ public:
     void UnsubscribeDisconnected(const Network::ConnectionCallback& callback);
     Status CurrentStatus() const { return m_Status; }
 
+    // One received frame's payload, as the data event hands it over (the fuzz target too).
+    void Receive(const std::string& payload) { OnData(payload); }
+
     // The per-frame step: received events (at most 100), then the time-out sweep. The engine
     // calls it through Update; tests and the bench call it directly.
     void Step();
     size_t WaitingCount() const { return _messageCacheQueue.size(); }
+    size_t QueuedEvents() const; // received events not yet handled
     uint64_t LastSequence() const { return _sequence; }
     // UTC ticks of 100 ns since 0001-01-01; the wall clock unless a test sets its own.
     static void SetClock(std::function<int64_t()> utcTicks);

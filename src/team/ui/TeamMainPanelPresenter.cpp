@@ -89,7 +89,12 @@ void TeamMainPanelPresenter::Init(const std::any& data)
     if (DeviceHasNetwork())
     {
         if (uiView != nullptr) Show(uiView->rayCast, true);
-        waitTime = TimerMgr::WaitTimes({}, 10.0f,
+        waitTime = TimerMgr::WaitTimes(
+            []
+            {
+                if (WaitStep) WaitStep();
+            },
+            10.0f,
                                        [this]
                                        {
                                            waitTime = 0;

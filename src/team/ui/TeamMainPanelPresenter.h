@@ -47,6 +47,9 @@ public:
     // composition; the town screen sits on its own target).
     static inline std::function<bool()> TownScreenOpen;
     static inline std::function<void()> ShowTownScreen;
+    // Runs each frame of the wait for the login answer (a headless run gives the team channel's
+    // I/O time there, since its frames outrun the clock).
+    static inline std::function<void()> WaitStep;
 
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;

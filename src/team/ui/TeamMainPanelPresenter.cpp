@@ -139,6 +139,8 @@ void TeamMainPanelPresenter::InitEvent()
     UIHelp->SubscribeEvent(TeamChatDataRefreshEventArgs::EventId, this, &TeamMainPanelPresenter::InitTeamData);
     UIHelp->SubscribeEvent(NoTeamEventArgs::EventId, this, &TeamMainPanelPresenter::InitNoTeamData);
     UIHelp->SubscribeEvent(ChangeRecTeamEventArgs::EventId, this, &TeamMainPanelPresenter::ChangeRecTeamHandle);
+    // Recommendations pushed after the Join tab was drawn would otherwise wait for the next tab change.
+    UIHelp->SubscribeEvent(NtfRecommendTeamEventArgs::EventId, this, &TeamMainPanelPresenter::ChangeRecTeamHandle);
 }
 
 void TeamMainPanelPresenter::StopWait()

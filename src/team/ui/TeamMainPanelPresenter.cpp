@@ -343,9 +343,26 @@ void TeamMainPanelPresenter::RefreshJoinTeamUI()
     SetText(_joinTeamUI->Title, Localized("Team.Title.Join"));
     SetText(_joinTeamUI->NameSearchPlaceholder, Localized("Team.Tip.Name"));
     Bind(_joinTeamUI->ExitBtn, [this] { ExitBtnClick(); });
+    if (_joinTeamUI->SearchBtn != nullptr)
+    {
+        SetText(_joinTeamUI->SearchBtn->TextInfo, Localized("Team.Button.Search"));
+        Bind(_joinTeamUI->SearchBtn->ClickBtn, [this] { SearchBtnClick(); });
+    }
+    Bind(_joinTeamUI->CancleBtn,
+         [this]
+         {
+             if (SearchText.empty()) return;
+             SearchText.clear();
+             RefreshJoinTeamUI();
+         });
+    isrec = true;
     _recTeams = TeamModel::Instance().GetRecTeams();
-    // The recommended teams, one cell per team.
-    if (_joinTeamUI->LoopScroll == nullptr) return;
+    ShowTeamList(_recTeams);
+}
+
+void TeamMainPanelPresenter::ShowTeamList(const std::vector<::Team>& teams)
+{
+    if (_joinTeamUI == nullptr || _joinTeamUI->LoopScroll == nullptr) return;
     Platform::SceneObject* view = _joinTeamUI->LoopScroll->Object();
     auto* scroll = view->GetComponent<Platform::ScrollRect>();
     if (scroll == nullptr) scroll = view->AddComponent<Platform::ScrollRect>();
@@ -357,21 +374,62 @@ void TeamMainPanelPresenter::RefreshJoinTeamUI()
         list->m_Direction = e_Direction::Vertical;
         list->m_Row = 1;
         list->CellPrefabName = static_cast<int32_t>(UguiIPrefabName::TeamItem);
+        // Copies of the cell template get their binder once.
+        list->m_CellInit = [](Platform::SceneObject* cell)
+        {
+            if (cell != nullptr && cell->GetComponent<TeamItemPrefab>() == nullptr)
+                TemplateRegistry::Instance().Attach(*cell, "TeamItem");
+        };
     }
     list->Init(
         [this](Platform::SceneObject* cell, int n)
         {
+            const std::vector<::Team>& shown = isrec ? _recTeams : _secTeams;
             auto* item = cell != nullptr ? cell->GetComponent<TeamItemPrefab>() : nullptr;
-            if (item == nullptr || n < 1 || n > static_cast<int>(_recTeams.size())) return;
-            const ::Team& team = _recTeams[static_cast<size_t>(n - 1)];
+            if (item == nullptr || n < 1 || n > static_cast<int>(shown.size())) return;
+            const ::Team team = shown[static_cast<size_t>(n - 1)];
             SetRich(item->ClubName, TeamText::EscapeRichText(team.name()));
             SetText(item->MembersTxt, Localized("Team.Names.Members"));
             SetText(item->Count, std::to_string(team.num()) + "/" + std::to_string(team.maxnum()));
             SetText(item->JoinTxt, Localized("Team.Button.Join"));
-            const uint32_t id = team.teamid();
-            Bind(item->JoinBtn, [id] { TeamModel::Instance().ApplyTeam(id, nullptr, nullptr); });
+            Bind(item->JoinBtn, [this, team] { JoinFromCell(team); });
         });
-    list->ShowList(static_cast<int>(_recTeams.size()));
+    list->ShowList(static_cast<int>(teams.size()));
+}
+
+void TeamMainPanelPresenter::SearchBtnClick()
+{
+    TeamModel& model = TeamModel::Instance();
+    model.GTeamTrack("searchTeam", -1, -1);
+    if (!TeamFormRules::SearchAllowed(SearchText, static_cast<size_t>(model.NameLimit())))
+        return ErrorCodeDesc::Instance().ShowTip("Team.Pop_2");
+    model.SearchTeam(
+        SearchText,
+        [this](const AckSearchTeam& answer)
+        {
+            isrec = false;
+            std::vector<::Team> teams(answer.list().begin(), answer.list().end());
+            TeamModel::Instance().SetSecTeamData(teams);
+            _secTeams = TeamModel::Instance().GetSecTeams();
+            if (_secTeams.empty()) ErrorCodeDesc::Instance().ShowTip("Team.Pop_3");
+            ShowTeamList(_secTeams);
+        },
+        [] { ErrorCodeDesc::Instance().ShowTip("Team.Pop_3"); });
+}
+
+void TeamMainPanelPresenter::JoinFromCell(const ::Team& team)
+{
+    TeamModel& model = TeamModel::Instance();
+    const auto id = static_cast<int32_t>(team.teamid());
+    model.TeamIdTrack(id);
+    model.ChangeTeamTrack(id);
+    model.GTeamTrack("JoinTeam", id, -1);
+    const std::string refusal =
+        TeamFormRules::JoinRefusal(UserInfoModel::Instance().TopLevel, team.minlevel(), team.num(), team.maxnum());
+    if (!refusal.empty()) return ErrorCodeDesc::Instance().ShowTip(refusal);
+    // A closed team is told, and asked all the same: its leader decides.
+    if (!team.open()) ErrorCodeDesc::Instance().ShowTip("Team.Pop_7");
+    model.ApplyTeam(team.teamid(), nullptr, nullptr);
 }
 
 void TeamMainPanelPresenter::RefreshTeamInfo()

@@ -72,6 +72,13 @@ public:
     const ::Team& CreateRecord() const { return m_CreateRecord; }
     TeamCreateUIPrefab* CreateTab() const { return _createTeamUI; }
 
+    // The Join tab: the search text (typed in a window; tests and scripts set it), the search
+    // button, and asking to join a listed team.
+    std::string SearchText;
+    void SearchBtnClick();
+    void JoinFromCell(const ::Team& team);
+    bool ShowsSearch() const { return !isrec; }
+
     UiType GetUiType() const { return _uiType; }
     bool Waiting() const { return waitTime != 0; }
     bool NoTeamBarShown() const;
@@ -96,6 +103,7 @@ private:
     void PlayLockAni(int idx);
     void ShowTab(int bar, int idx);
     void RefreshJoinTeamUI();
+    void ShowTeamList(const std::vector<::Team>& teams);
     void RefreshTeamInfo();
     void RefreshCreateTeamUI();
     void ShowCreateRecord();
@@ -112,6 +120,7 @@ private:
     std::vector<::Player> _players;
     std::vector<::Team> _recTeams;
     std::vector<::Team> _secTeams;
+    bool isrec = true; // the recommended list is shown (false after a search answer)
     bool _townMainPresenter = false; // the town screen was open when the window opened
     RoutineHandle waitTime = 0;
     UiType _uiType = UiType::JoinClub;

@@ -163,5 +163,27 @@ TEST_F(TeamMainPanelTest, TheCreateFormStepsItsLevelAndKeepsItsRecordInTheModel)
     EXPECT_EQ(window->CreateRecord().desc(), "");
     EXPECT_EQ(window->CreateRecord().minlevel(), 70u) << "and keeps the level";
 }
+TEST_F(TeamMainPanelTest, TheJoinTabRefusesLocallyWhatTheServerWouldRefuse)
+{
+    UserInfoModel::Instance().TopLevel = 5;
+    TeamMainPanelPresenter* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    FireNow(NoTeamEventArgs::Create());
+    Frames(5);
+    window->SearchText = "ab";
+    window->SearchBtnClick();
+    ::Team high;
+    high.set_teamid(4);
+    high.set_minlevel(10);
+    high.set_maxnum(30);
+    window->JoinFromCell(high);
+    ::Team full;
+    full.set_teamid(5);
+    full.set_num(30);
+    full.set_maxnum(30);
+    window->JoinFromCell(full);
+    EXPECT_EQ(tips, (std::vector<std::string>{"Team.Pop_2", "Team.Pop_5", "Team.Pop_6"}));
+    EXPECT_FALSE(window->ShowsSearch()) << "a refused search keeps the recommended list";
+}
 } // namespace
 } // namespace Orvik::GameMain::UGUI

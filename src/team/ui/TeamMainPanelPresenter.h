@@ -9,6 +9,7 @@
 
 #include "net/team/TeamMessages.h"
 #include "frame/timer/CoreCoroutines.h"
+#include "platform/core/Lifetime.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
@@ -78,6 +79,14 @@ public:
     void SearchBtnClick();
     void JoinFromCell(const ::Team& team);
     bool ShowsSearch() const { return !isrec; }
+    // The Info tab: a tap on a member's cell (its 1-based rank), the menu's three actions, leaving.
+    void MemberTap(int rank);
+    void MakeCoLeader();
+    void Demote();
+    void KickOut();
+    void LeaveBtnClick();
+    bool MemberMenuShown() const;
+    TeamInfoUIPrefab* InfoTab() const { return _clubInfoUI; }
 
     UiType GetUiType() const { return _uiType; }
     bool Waiting() const { return waitTime != 0; }
@@ -105,6 +114,9 @@ private:
     void RefreshJoinTeamUI();
     void ShowTeamList(const std::vector<::Team>& teams);
     void RefreshTeamInfo();
+    void InitMemberList();
+    void Confirm(const std::string& titleKey, const std::string& textKey, const std::string& name,
+                 std::function<void()> yes);
     void RefreshCreateTeamUI();
     void ShowCreateRecord();
 
@@ -120,6 +132,8 @@ private:
     std::vector<::Player> _players;
     std::vector<::Team> _recTeams;
     std::vector<::Team> _secTeams;
+    Platform::Lifetime m_Lifetime; // a confirmation answered after the window closed does nothing
+    ::Player m_MenuMember; // the member the menu was opened on
     bool isrec = true; // the recommended list is shown (false after a search answer)
     bool _townMainPresenter = false; // the town screen was open when the window opened
     RoutineHandle waitTime = 0;

@@ -533,6 +533,11 @@ void TeamMainPanelPresenter::RefreshTeamEditUI()
     Bind(ui->LevelLBtn, [this] { EditLevelStep(false); });
     Bind(ui->LevelRBtn, [this] { EditLevelStep(true); });
     Bind(ui->TypeLBtn, [this] { EditTypeFlip(); });
+    if (ui->ChangeBadgeIconBtn != nullptr)
+    {
+        SetText(ui->ChangeBadgeIconBtn->TextInfo, Localized("Team.Button.Change"));
+        Bind(ui->ChangeBadgeIconBtn->ClickBtn, [this] { LoadChooseBadgeUI(); });
+    }
     Bind(ui->TypeRBtn, [this] { EditTypeFlip(); });
     const auto hide = [this]
     {
@@ -600,6 +605,72 @@ void TeamMainPanelPresenter::SaveEdit()
         nullptr);
     // Hidden at once, not waiting for the answer.
     if (_teamEditUI != nullptr) _teamEditUI->Object()->SetActive(false);
+}
+
+bool TeamMainPanelPresenter::ChooserShown() const
+{
+    return _chooseBadgeUI != nullptr && _chooseBadgeUI->Object()->ActiveSelf();
+}
+
+void TeamMainPanelPresenter::LoadChooseBadgeUI()
+{
+    if (_chooseBadgeUI != nullptr)
+    {
+        _chooseBadgeUI->Object()->SetActive(true);
+        return;
+    }
+    if (m_ChooserLoading || uiView == nullptr || !UIHelp) return;
+    m_ChooserLoading = true;
+    Platform::SceneObject* point = FindChildByName(uiView->GetObject(), "_ChooseBadgeUIPoint");
+    const Platform::SceneObjectId pointId = point != nullptr ? point->Id() : Platform::SceneObjectId{};
+    UIHelp->LoadPrefab(
+        UguiIPrefabName::TeamChooseBadgeUI,
+        [this, pointId](Platform::SceneObject* panel)
+        {
+            m_ChooserLoading = false;
+            Platform::Engine* e = Platform::Engine::Current();
+            if (panel == nullptr || e == nullptr) return;
+            if (Platform::SceneObject* under = e->Resolve(pointId)) panel->SetParent(under, false);
+            _chooseBadgeUI = panel->GetComponent<TeamChooseBadgeUIPrefab>();
+            if (_chooseBadgeUI == nullptr) return;
+            SetText(_chooseBadgeUI->Title, Localized("Team.Title.Team.Badge"));
+            const auto hide = [this]
+            {
+                if (_chooseBadgeUI != nullptr) _chooseBadgeUI->Object()->SetActive(false);
+            };
+            Bind(_chooseBadgeUI->CloseBtn, hide);
+            Bind(_chooseBadgeUI->Mask, hide);
+            if (_chooseBadgeUI->BadgeIcon == nullptr || _chooseBadgeUI->Content == nullptr) return;
+            Platform::SceneObject* model = _chooseBadgeUI->BadgeIcon->Object();
+            for (const auto& [id, row] : TeamModel::Instance().GetBadgeDic())
+            {
+                if (row == nullptr) continue;
+                Platform::SceneObject* copy = e->Instantiate(*model, _chooseBadgeUI->Content->Object(), false);
+                copy->SetActive(true);
+                const std::string res = row->Res();
+                if (auto* image = copy->GetComponent<Platform::SpriteRenderer>(); image != nullptr && UIHelp)
+                    UIHelp->LoadSprite("Assets/GameMain/Sprites/ClubBadge/" + res + ".png", image, {}, true);
+                if (auto* button = copy->GetComponent<Platform::Button>())
+                    Bind(button, [this, res] { PickBadge(res); });
+            }
+        });
+}
+
+void TeamMainPanelPresenter::PickBadge(const std::string& res)
+{
+    if (EditShown())
+    {
+        m_EditCopy.set_icon(res);
+        ShowEditCopy();
+    }
+    else if (_createTeamUI != nullptr)
+    {
+        m_CreateRecord.set_icon(res);
+        ShowCreateRecord();
+    }
+    else
+        return;
+    if (_chooseBadgeUI != nullptr) _chooseBadgeUI->Object()->SetActive(false);
 }
 
 void TeamMainPanelPresenter::InitMemberList()
@@ -783,6 +854,11 @@ void TeamMainPanelPresenter::RefreshCreateTeamUI()
     Bind(ui->TypeLBtn, [this] { TypeFlip(); });
     Bind(ui->TypeRBtn, [this] { TypeFlip(); });
     Bind(ui->CreateTeamBtn, [this] { CreateTeamBtnClick(); });
+    if (ui->ChangeBadgeIconBtn != nullptr)
+    {
+        SetText(ui->ChangeBadgeIconBtn->TextInfo, Localized("Team.Button.Change"));
+        Bind(ui->ChangeBadgeIconBtn->ClickBtn, [this] { LoadChooseBadgeUI(); });
+    }
     Bind(ui->ExitBtn, [this] { ExitBtnClick(); });
     ShowCreateRecord();
 }

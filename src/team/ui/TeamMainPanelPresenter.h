@@ -94,6 +94,11 @@ public:
     void EditTypeFlip();
     void SaveEdit();
     bool EditShown() const;
+    // The badge chooser: its buttons are made once; a pick changes the edit dialog's copy while
+    // that dialog is shown, else the Create form's record.
+    void LoadChooseBadgeUI();
+    void PickBadge(const std::string& res);
+    bool ChooserShown() const;
     const ::Team& EditCopy() const { return m_EditCopy; }
     TeamInfoUIPrefab* InfoTab() const { return _clubInfoUI; }
 
@@ -147,7 +152,9 @@ private:
     ::Player m_MenuMember;
     ::Team m_EditCopy;
     class TeamEditUIPrefab* _teamEditUI = nullptr;
-    bool m_EditLoading = false; // the member the menu was opened on
+    bool m_EditLoading = false;
+    class TeamChooseBadgeUIPrefab* _chooseBadgeUI = nullptr;
+    bool m_ChooserLoading = false; // the member the menu was opened on
     bool isrec = true; // the recommended list is shown (false after a search answer)
     bool _townMainPresenter = false; // the town screen was open when the window opened
     RoutineHandle waitTime = 0;

@@ -159,6 +159,12 @@ TEST_F(TeamMainPanelTest, TheCreateFormStepsItsLevelAndKeepsItsRecordInTheModel)
     const bool open = window->CreateRecord().open();
     window->TypeFlip();
     EXPECT_NE(window->CreateRecord().open(), open);
+    window->LoadChooseBadgeUI();
+    Frames(5);
+    ASSERT_TRUE(window->ChooserShown());
+    window->PickBadge("ClubBadge_07");
+    EXPECT_FALSE(window->ChooserShown()) << "a pick closes the chooser";
+    EXPECT_EQ(window->CreateRecord().icon(), "ClubBadge_07");
     window->OnNameEndEdit("Crew");
     window->OnDescEndEdit("hello");
     EXPECT_EQ(TeamModel::Instance().GetSelfTeamData().minlevel(), 70u) << "the record lives in the model";

@@ -111,7 +111,7 @@ void BM_TownScreenUpkeep(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        town->TickLivesCountdown();
+        town->TickLivesCountdown(true);
 }
 BENCHMARK(BM_TownScreenUpkeep)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -11,7 +11,11 @@
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/sign/SignManager.h"
 #include "liveops/frame/sign/SignPanelPresenter.h"
+#include "liveops/pass/MatchPassBuyUIPresenter.h"
 #include "liveops/pass/MatchPassModel.h"
+#include "shop/RemakeData.h"
+#include "shop/ShopConstantsMgr.h"
+#include "player/UserInfoModel.h"
 #include "localserver/TableServerWorld.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "net/protocol/ProtocolFacade.h"
@@ -140,6 +144,7 @@ void ApplyLiveOpsOptions(const LiveOpsOptions& options)
     source.localOffsetAtUtc = [offsetTicks](int64_t) { return offsetTicks; };
     WallClock::SetSource(std::move(source));
     Platform::WallClock::SetOverride(nowMs);
+    Platform::WallClock::SetOffsetOverride(options.clockOffsetSeconds / 60);
     Platform::Log::Info("wall clock fixed at {0} UTC, zone {1} s", UtcText(startMs), options.clockOffsetSeconds);
 }
 
@@ -157,6 +162,28 @@ void WireLiveOps(Platform::Engine& engine)
                              std::function<void(int)> failed)
     { ProtocolFacade::ClientRefresh(request, std::move(success), std::move(failed)); };
     ActivitySeams::Install(std::move(seams));
+
+    // The VIP pass is product 127 of the shop, bought through the account layer's chain.
+    MatchPassBuyUIPresenter::Seams& buy = MatchPassBuyUIPresenter::CurrentSeams();
+    buy.price = [] { return ShopConstantsMgr::Instance().GetCurrencyPriceByShopID(MatchPassBuyUIPresenter::SHOP_ID); };
+    buy.buy = [](int64_t reqTimeMs, int32_t cycle, int32_t activityId)
+    {
+        const ShopConstantsHelp::ShopConstantData* row =
+            ShopConstantsMgr::Instance().GetShopConstData(MatchPassBuyUIPresenter::SHOP_ID);
+        if (row == nullptr)
+        {
+            Platform::Log::Error("shop product {0} is not in the shop list; the VIP pass is not sold",
+                                 MatchPassBuyUIPresenter::SHOP_ID);
+            return false;
+        }
+        RemakeData remark;
+        remark.reqTime = reqTimeMs;
+        remark.shopId = row->shopId;
+        remark.cycle = cycle;
+        remark.activityId = activityId;
+        return UserInfoModel::Instance().SendBuyRequestById(row->id, row->shopId, row->googleplayid, row->appstoreid,
+                                                            false, remark.ToJson());
+    };
 
     // A won level earns the pass keys of the difficulty of the level being played.
     MatchPassModel::CurrentSeams().levelDifficulty = []() -> std::optional<int>

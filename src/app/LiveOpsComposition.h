@@ -1,8 +1,9 @@
 #pragma once
 // The live-event frame and the sign-in wired into the game: the login's init and logout,
 // the town's pop-up check, the refresh request, and two developer options:
-//   --clock 2024-03-04T10:00:00+08:00  the run's wall clock starts at that moment in that
-//                                      zone and advances with the frame clock
+//   --clock 2024-03-04T10:00:00+08:00  both wall clocks (the frame's and the platform's) start
+//                                      at that moment in that zone and advance with the
+//                                      frame clock
 //   --events                           at exit, one JSON line per Activity row
 
 #include "level/LevelSeams.h"

@@ -7,6 +7,8 @@
 #include "liveops/pass/MatchPassMainUIPresenter.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "localserver/TableServerWorld.h"
+#include "frame/time/WallClock.h"
+#include "platform/engine/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,37 @@ TEST(LiveOpsOptionsTest, OptionsAndTheirErrors)
     error.clear();
     EXPECT_FALSE(Orvik::App::ParseLiveOpsOption(args, i, options, error));
     EXPECT_TRUE(error.empty());
+}
+
+// --clock fixes the moment and the zone of both clocks: the frame's and the platform's.
+TEST(LiveOpsOptionsTest, TheClockOptionFixesTheMomentAndTheZoneOfBothClocks)
+{
+    struct Case
+    {
+        const char* text;
+        int32_t minutes;
+    };
+    for (const Case& c : {Case{"2024-03-04T10:00:00+08:00", 480}, Case{"2024-03-04T10:00:00-05:30", -330},
+                          Case{"2024-03-04T10:00:00Z", 0}})
+    {
+        SCOPED_TRACE(c.text);
+        Orvik::App::LiveOpsOptions options;
+        int64_t utc = 0;
+        int32_t offset = 0;
+        ASSERT_TRUE(Orvik::App::ParseClockText(c.text, utc, offset));
+        options.clockUtcMs = utc;
+        options.clockOffsetSeconds = offset;
+        Orvik::App::ApplyLiveOpsOptions(options);
+        EXPECT_EQ(Platform::WallClock::NowUnixMilliseconds(), utc);
+        EXPECT_EQ(Platform::WallClock::LocalOffsetMinutes(), c.minutes);
+        EXPECT_EQ(Orvik::WallClock::UnixMillisecondsNow(), utc);
+        EXPECT_EQ(Orvik::WallClock::LocalOffsetTicksAtUtc(Orvik::WallClock::UtcNow().Ticks),
+                  int64_t{c.minutes} * 60 * Orvik::DateTime::TicksPerSecond);
+    }
+    Orvik::App::ApplyLiveOpsOptions({});
+    Platform::WallClock::SetOverride({});
+    Platform::WallClock::SetOffsetOverride(std::nullopt);
+    Orvik::WallClock::ResetSource();
 }
 
 // A level reaches the live events through the frame: its double flag and pending counts are

@@ -13,6 +13,7 @@
 #include "liveops/frame/sign/SignPanelPresenter.h"
 #include "liveops/pass/MatchPassBuyUIPresenter.h"
 #include "liveops/pass/MatchPassModel.h"
+#include "liveops/pass/MatchPassPopChecks.h"
 #include "shop/RemakeData.h"
 #include "shop/ShopConstantsMgr.h"
 #include "player/UserInfoModel.h"
@@ -209,6 +210,8 @@ void WireLiveOps(Platform::Engine& engine)
     // The sign-in is the fifth of the town's pop-up checks.
     PopCheckSeams pop = CheckPanelPopMgr::Seams();
     pop.checks[4] = [] { SignManager::Instance().CheckSign(); };
+    pop.checks[9] = [] { CheckMatchPassMainUI(); };
+    pop.checks[11] = [] { CheckMatchPassFinishUI(); };
     // The open-event answer of the built-in checks stays unset until the event models and
     // their panels exist; today it would pop panels that have nothing behind them.
     pop.isInReview = [] { return ActivityHelper::IsInReview; };

@@ -64,6 +64,7 @@ public:
     static constexpr const char* LastCollectedKey = "MatchPassLastCollected";
     static constexpr const char* CycleFinishedKey = "MatchPassCycleFinished";
     static constexpr const char* CycleShowFinishedKey = "MatchPassCycleShowFinished";
+    static void SetSetting(const char* key, int32_t value); // no settings store: nothing
 
     // ActivityBase
     void Initial(const std::vector<Communication::ActivityInfoRef>* data) override;
@@ -150,7 +151,6 @@ private:
     std::vector<int32_t> Thresholds(int rc);
     void StartSeasonChecks();
     void StopSeasonChecks();
-    static void SetSetting(const char* key, int32_t value);
 
     std::optional<Communication::BattlePassRef> battlePassServerInfo;
     std::optional<std::vector<LocalServer::IslandpassRow>> islandpassRows;

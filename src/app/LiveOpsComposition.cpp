@@ -11,6 +11,7 @@
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/sign/SignManager.h"
 #include "liveops/frame/sign/SignPanelPresenter.h"
+#include "liveops/pass/MatchPassAnimPresenter.h"
 #include "liveops/pass/MatchPassBuyUIPresenter.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "liveops/pass/MatchPassPopChecks.h"
@@ -212,6 +213,7 @@ void WireLiveOps(Platform::Engine& engine)
     pop.checks[4] = [] { SignManager::Instance().CheckSign(); };
     pop.checks[9] = [] { CheckMatchPassMainUI(); };
     pop.checks[11] = [] { CheckMatchPassFinishUI(); };
+    pop.checks[12] = [] { CheckMatchPassAniUI(); };
     // The open-event answer of the built-in checks stays unset until the event models and
     // their panels exist; today it would pop panels that have nothing behind them.
     pop.isInReview = [] { return ActivityHelper::IsInReview; };

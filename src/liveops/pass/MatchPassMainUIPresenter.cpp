@@ -4,6 +4,7 @@
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
+#include "liveops/pass/MatchPassAnimPresenter.h"
 #include "liveops/pass/MatchPassBtn.h"
 #include "liveops/pass/MatchPassBuyUIPresenter.h"
 #include "liveops/pass/MatchPassEvents.h"
@@ -201,6 +202,7 @@ void RegisterMatchPassPanels()
                                 [] { return std::make_unique<MatchPassFinishUIPresenter>(); });
     RegisterMatchPassBtn();
     RegisterMatchPassBuyPanels();
+    RegisterMatchPassAnimPanel();
 }
 
 void InstallMatchPassModel()

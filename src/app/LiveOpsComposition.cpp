@@ -15,6 +15,7 @@
 #include "liveops/pass/MatchPassBuyUIPresenter.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "liveops/pass/MatchPassPopChecks.h"
+#include "liveops/pass/MatchPassStartUIPresenter.h"
 #include "shop/RemakeData.h"
 #include "shop/ShopConstantsMgr.h"
 #include "player/UserInfoModel.h"
@@ -212,10 +213,13 @@ void WireLiveOps(Platform::Engine& engine)
     PopCheckSeams pop = CheckPanelPopMgr::Seams();
     pop.checks[4] = [] { SignManager::Instance().CheckSign(); };
     pop.checks[9] = [] { CheckMatchPassMainUI(); };
+    pop.checks[10] = [] { CheckMatchPassStartUI(); };
     pop.checks[11] = [] { CheckMatchPassFinishUI(); };
     pop.checks[12] = [] { CheckMatchPassAniUI(); };
-    // The open-event answer of the built-in checks stays unset until the event models and
-    // their panels exist; today it would pop panels that have nothing behind them.
+    // The built-in checks of the collection event, the chest chain and the wheel pop their
+    // panels while their event is open.
+    pop.activityOpenId = [](int activityType)
+    { return ActivityHelper::GetActivityOpenIdByType(static_cast<ActivityEnum>(activityType)); };
     pop.isInReview = [] { return ActivityHelper::IsInReview; };
     CheckPanelPopMgr::SetSeams(std::move(pop));
 

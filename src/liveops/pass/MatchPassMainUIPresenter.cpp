@@ -6,6 +6,7 @@
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/pass/MatchPassAnimPresenter.h"
 #include "liveops/pass/MatchPassBtn.h"
+#include "liveops/pass/MatchPassStartUIPresenter.h"
 #include "liveops/pass/MatchPassBuyUIPresenter.h"
 #include "liveops/pass/MatchPassEvents.h"
 #include "liveops/pass/MatchPassFinishUIPresenter.h"
@@ -203,6 +204,7 @@ void RegisterMatchPassPanels()
     RegisterMatchPassBtn();
     RegisterMatchPassBuyPanels();
     RegisterMatchPassAnimPanel();
+    RegisterMatchPassStartPanels();
 }
 
 void InstallMatchPassModel()

@@ -550,6 +550,11 @@ void MatchPassModel::BattlePass(int activityId, int cycle, std::function<void(bo
               {{"g_pass_end_reward", levels}, {"g_pass_reward_num", unclaimed}, {"g_pass_reward_type", "end"}});
         Grant(claim.rewards);
         ResetMatchPassData();
+        // The fresh record belongs to the running cycle: left under the old one, the ended
+        // season would read as still unclaimed and pop its panel again.
+        if (const int open = GetId(); open != 0)
+            UserInfoActivity::Instance().updateActivityInfo<BattlePassRef>(
+                PassActivityId, ActivityHelper::GetCycleById(open), battlePassServerInfo);
         if (callback) callback(true);
     };
     if (CurrentSeams().sendEnd) return CurrentSeams().sendEnd(request, done);

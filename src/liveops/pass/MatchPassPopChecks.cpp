@@ -5,6 +5,7 @@
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/pass/MatchPassModel.h"
+#include "liveops/pass/MatchPassStartUIPresenter.h"
 #include "player/UserInfoModel.h"
 #include "ui/core/PanelConfig.h"
 #include "ui/core/UGUIComponent.h"
@@ -57,7 +58,7 @@ void CheckMatchPassFinishUI()
           {
               const int open = ActivityHelper::GetActivityOpenIdByType(ActivityEnum::MatchPass);
               if (PlayerSettingComponent* settings = Framework::HasPlayerSetting())
-                  settings->SetBool(fmt::format("MatchPassCycleOpen_{0}", open), true);
+                  settings->SetBool(MatchPassCycleOpenKey(open), true);
               if (MatchPassModel* m = PassModel())
                   m->Track("g_pass_window",
                            {{"g_pass_window_type", 1}, {"g_pass_id", ActivityHelper::GetCycleById(open)}});

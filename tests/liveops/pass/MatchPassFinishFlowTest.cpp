@@ -13,6 +13,7 @@
 #include "liveops/pass/MatchPassMainUIPresenter.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "liveops/pass/MatchPassPopChecks.h"
+#include "liveops/pass/MatchPassStartUIPresenter.h"
 #include "localserver/ServerActivity.h"
 #include "localserver/TableServerWorld.h"
 #include "player/UserInfoModel.h"
@@ -135,6 +136,44 @@ TEST_F(MatchPassFinishFlowTest, APaidSeasonFliesItsRewardsAndARefusedOneStays)
     EXPECT_EQ(Staged(3001), 6); // levels 1 to 3, 2 each
     EXPECT_EQ(g_TimeResets, 1);
     EXPECT_EQ(model->GetBattlePassCollect(), 0); // the new season
+}
+
+TEST_F(MatchPassFinishFlowTest, AnEndedSeasonIsNotEndedAgainAndTheNewSeasonIsAnnouncedOnce)
+{
+    now = Start + 150 * 1000;
+    // Runs the check, then lets the queue pop until it is empty (closing what else it shows,
+    // such as the reward flight the season end queued); true when the panel was shown.
+    auto pop = [this](void (*check)(), UIName name)
+    {
+        check();
+        bool shown = false;
+        for (int i = 0; i < 4 && !shown; ++i)
+        {
+            for (UIName other : {UIName::TownMainAnim, UIName::MatchPassStartUI, UIName::MatchPassFinishUI})
+                if (other != name && UI().IsOpenView(other)) UI().CloseUI(other);
+            Settle();
+            UI().ChangeState(PanelState::Auto);
+            UI().CheckPanelQueuePopup(PanelConfig::TownGroup);
+            Settle();
+            shown = UI().IsOpenView(name);
+        }
+        return shown;
+    };
+    ASSERT_TRUE(pop(&CheckMatchPassFinishUI, UIName::MatchPassFinishUI));
+    Panel()->Continue();
+    Pump(2);
+    ASSERT_EQ(Panel(), nullptr);
+    EXPECT_FALSE(model->GetMatchPassIsFinished());
+    EXPECT_FALSE(pop(&CheckMatchPassFinishUI, UIName::MatchPassFinishUI));
+    EXPECT_TRUE(pop(&CheckMatchPassStartUI, UIName::MatchPassStartUI));
+    UI().CloseUI(UIName::MatchPassStartUI);
+    Settle();
+    EXPECT_FALSE(pop(&CheckMatchPassStartUI, UIName::MatchPassStartUI)); // announced once
+
+    // With less than a second left in the cycle the start panel closes at its first refresh.
+    now = Start + 200 * 1000 - 500;
+    Open(UIName::MatchPassStartUI);
+    EXPECT_FALSE(UI().IsOpenView(UIName::MatchPassStartUI));
 }
 } // namespace
 } // namespace Orvik

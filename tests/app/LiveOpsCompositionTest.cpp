@@ -148,6 +148,9 @@ TEST(LiveOpsLevelEventsTest, ALevelFansOutToTheOpenEvents)
         EXPECT_EQ(list->front()->Cycle, 1);
         EXPECT_EQ(*list->front()->Data, std::vector<int32_t>{6}); // 3 keys, doubled
     }
+    // The event listing's progress of the pass row is its season's keys.
+    EXPECT_EQ(model->GetProgress(6), std::optional<int>(0));
+    EXPECT_EQ(model->GetProgress(9), std::nullopt);
     const auto type = Constant::LevelTargetType::None;
     const int before = ActivityHelper::HaveTempNumByType(type);
     events.AddTemp(static_cast<int>(type), 4);

@@ -76,6 +76,12 @@ public:
     int MainUIEnum() const override;
     void EndLevelAddData(Communication::RecordArray<Communication::ActivityDataRef>& activityDataRefs,
                          int gameState) override;
+    // The season's keys, for the developer's event listing; none before a login.
+    std::optional<int> GetProgress(int rowId) override
+    {
+        if (!battlePassServerInfo || rowId != GetId()) return std::nullopt;
+        return battlePassServerInfo->Num;
+    }
 
     // Level rows: tests and tools may hand them in; otherwise read from "Islandpass" once.
     void SetIslandpassRows(std::vector<LocalServer::IslandpassRow> rows);

@@ -11,7 +11,16 @@
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/sign/SignManager.h"
 #include "liveops/frame/sign/SignPanelPresenter.h"
+#include "liveops/pass/MatchPassAnimPresenter.h"
+#include "liveops/pass/MatchPassBuyUIPresenter.h"
+#include "liveops/pass/MatchPassModel.h"
+#include "liveops/pass/MatchPassPopChecks.h"
+#include "liveops/pass/MatchPassStartUIPresenter.h"
+#include "shop/RemakeData.h"
+#include "shop/ShopConstantsMgr.h"
+#include "player/UserInfoModel.h"
 #include "localserver/TableServerWorld.h"
+#include "match/session/level/LevelConfigModel.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -55,6 +64,32 @@ std::string UtcText(int64_t ms)
                        rest / 1000 % 60);
 }
 } // namespace
+
+bool LiveOpsLevelEvents::IsDouble() const
+{
+    return ActivityHelper::IsDouble;
+}
+
+void LiveOpsLevelEvents::SetIsDouble(bool value)
+{
+    ActivityHelper::IsDouble = value;
+}
+
+void LiveOpsLevelEvents::AddTemp(int targetType, int count)
+{
+    ActivityHelper::AddTemp(static_cast<Constant::LevelTargetType>(targetType), count);
+}
+
+void LiveOpsLevelEvents::EndLevelAddActivityData(Communication::RecordArray<Communication::ActivityDataRef>& list,
+                                                 int state)
+{
+    ActivityMgr::Instance().EndLevelAddActivityData(list, state);
+}
+
+void LiveOpsLevelEvents::EndLevelSuccess(int state)
+{
+    ActivityMgr::Instance().EndLevelSuccess(state);
+}
 
 bool ParseClockText(const std::string& text, int64_t& utcMs, int32_t& offsetSeconds)
 {
@@ -112,6 +147,7 @@ void ApplyLiveOpsOptions(const LiveOpsOptions& options)
     source.localOffsetAtUtc = [offsetTicks](int64_t) { return offsetTicks; };
     WallClock::SetSource(std::move(source));
     Platform::WallClock::SetOverride(nowMs);
+    Platform::WallClock::SetOffsetOverride(options.clockOffsetSeconds / 60);
     Platform::Log::Info("wall clock fixed at {0} UTC, zone {1} s", UtcText(startMs), options.clockOffsetSeconds);
 }
 
@@ -130,6 +166,35 @@ void WireLiveOps(Platform::Engine& engine)
     { ProtocolFacade::ClientRefresh(request, std::move(success), std::move(failed)); };
     ActivitySeams::Install(std::move(seams));
 
+    // The VIP pass is product 127 of the shop, bought through the account layer's chain.
+    MatchPassBuyUIPresenter::Seams& buy = MatchPassBuyUIPresenter::CurrentSeams();
+    buy.price = [] { return ShopConstantsMgr::Instance().GetCurrencyPriceByShopID(MatchPassBuyUIPresenter::SHOP_ID); };
+    buy.buy = [](int64_t reqTimeMs, int32_t cycle, int32_t activityId)
+    {
+        const ShopConstantsHelp::ShopConstantData* row =
+            ShopConstantsMgr::Instance().GetShopConstData(MatchPassBuyUIPresenter::SHOP_ID);
+        if (row == nullptr)
+        {
+            Platform::Log::Error("shop product {0} is not in the shop list; the VIP pass is not sold",
+                                 MatchPassBuyUIPresenter::SHOP_ID);
+            return false;
+        }
+        RemakeData remark;
+        remark.reqTime = reqTimeMs;
+        remark.shopId = row->shopId;
+        remark.cycle = cycle;
+        remark.activityId = activityId;
+        return UserInfoModel::Instance().SendBuyRequestById(row->id, row->shopId, row->googleplayid, row->appstoreid,
+                                                            false, remark.ToJson());
+    };
+
+    // A won level earns the pass keys of the difficulty of the level being played.
+    MatchPassModel::CurrentSeams().levelDifficulty = []() -> std::optional<int>
+    {
+        if (const auto detail = LevelConfigModel::GetCurrentGameConfig()) return detail->difficulty;
+        return std::nullopt;
+    };
+
     SignSeams sign;
     // The town screen flies a single sign-in reward in from where it was shown.
     sign.playSignAnim = [](Platform::Vector3 pos, float waitTime)
@@ -147,8 +212,14 @@ void WireLiveOps(Platform::Engine& engine)
     // The sign-in is the fifth of the town's pop-up checks.
     PopCheckSeams pop = CheckPanelPopMgr::Seams();
     pop.checks[4] = [] { SignManager::Instance().CheckSign(); };
-    // The open-event answer of the built-in checks stays unset until the event models and
-    // their panels exist; today it would pop panels that have nothing behind them.
+    pop.checks[9] = [] { CheckMatchPassMainUI(); };
+    pop.checks[10] = [] { CheckMatchPassStartUI(); };
+    pop.checks[11] = [] { CheckMatchPassFinishUI(); };
+    pop.checks[12] = [] { CheckMatchPassAniUI(); };
+    // The built-in checks of the collection event, the chest chain and the wheel pop their
+    // panels while their event is open.
+    pop.activityOpenId = [](int activityType)
+    { return ActivityHelper::GetActivityOpenIdByType(static_cast<ActivityEnum>(activityType)); };
     pop.isInReview = [] { return ActivityHelper::IsInReview; };
     CheckPanelPopMgr::SetSeams(std::move(pop));
 

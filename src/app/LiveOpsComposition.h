@@ -1,9 +1,12 @@
 #pragma once
 // The live-event frame and the sign-in wired into the game: the login's init and logout,
 // the town's pop-up check, the refresh request, and two developer options:
-//   --clock 2024-03-04T10:00:00+08:00  the run's wall clock starts at that moment in that
-//                                      zone and advances with the frame clock
+//   --clock 2024-03-04T10:00:00+08:00  both wall clocks (the frame's and the platform's) start
+//                                      at that moment in that zone and advance with the
+//                                      frame clock
 //   --events                           at exit, one JSON line per Activity row
+
+#include "level/LevelSeams.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +20,18 @@ class Engine;
 
 namespace Orvik::App
 {
+// What a level hands the live events: the double-collect flag, the pending collected counts
+// and the end-level fan-outs, all through the live-event frame (ActivityHelper, ActivityMgr).
+class LiveOpsLevelEvents : public Level::ILevelLiveEvents
+{
+public:
+    bool IsDouble() const override;
+    void SetIsDouble(bool value) override;
+    void AddTemp(int targetType, int count) override;
+    void EndLevelAddActivityData(Communication::RecordArray<Communication::ActivityDataRef>& list, int state) override;
+    void EndLevelSuccess(int state) override;
+};
+
 struct LiveOpsOptions
 {
     std::optional<int64_t> clockUtcMs;

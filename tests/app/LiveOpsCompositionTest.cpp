@@ -1,6 +1,14 @@
 #include "app/LiveOpsComposition.h"
 
+#include "liveops/frame/ActivityHelper.h"
+#include "liveops/frame/ActivityMgr.h"
+#include "liveops/frame/ActivitySeams.h"
+#include "liveops/frame/UserInfoActivity.h"
+#include "liveops/pass/MatchPassMainUIPresenter.h"
+#include "liveops/pass/MatchPassModel.h"
 #include "localserver/TableServerWorld.h"
+#include "frame/time/WallClock.h"
+#include "platform/engine/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -57,5 +65,105 @@ TEST(LiveOpsOptionsTest, OptionsAndTheirErrors)
     error.clear();
     EXPECT_FALSE(Orvik::App::ParseLiveOpsOption(args, i, options, error));
     EXPECT_TRUE(error.empty());
+}
+
+// --clock fixes the moment and the zone of both clocks: the frame's and the platform's.
+TEST(LiveOpsOptionsTest, TheClockOptionFixesTheMomentAndTheZoneOfBothClocks)
+{
+    struct Case
+    {
+        const char* text;
+        int32_t minutes;
+    };
+    for (const Case& c : {Case{"2024-03-04T10:00:00+08:00", 480}, Case{"2024-03-04T10:00:00-05:30", -330},
+                          Case{"2024-03-04T10:00:00Z", 0}})
+    {
+        SCOPED_TRACE(c.text);
+        Orvik::App::LiveOpsOptions options;
+        int64_t utc = 0;
+        int32_t offset = 0;
+        ASSERT_TRUE(Orvik::App::ParseClockText(c.text, utc, offset));
+        options.clockUtcMs = utc;
+        options.clockOffsetSeconds = offset;
+        Orvik::App::ApplyLiveOpsOptions(options);
+        EXPECT_EQ(Platform::WallClock::NowUnixMilliseconds(), utc);
+        EXPECT_EQ(Platform::WallClock::LocalOffsetMinutes(), c.minutes);
+        EXPECT_EQ(Orvik::WallClock::UnixMillisecondsNow(), utc);
+        EXPECT_EQ(Orvik::WallClock::LocalOffsetTicksAtUtc(Orvik::WallClock::UtcNow().Ticks),
+                  int64_t{c.minutes} * 60 * Orvik::DateTime::TicksPerSecond);
+    }
+    Orvik::App::ApplyLiveOpsOptions({});
+    Platform::WallClock::SetOverride({});
+    Platform::WallClock::SetOffsetOverride(std::nullopt);
+    Orvik::WallClock::ResetSource();
+}
+
+// A level reaches the live events through the frame: its double flag and pending counts are
+// the helper's, and a won level's end request carries the open pass's keys.
+TEST(LiveOpsLevelEventsTest, ALevelFansOutToTheOpenEvents)
+{
+    using namespace Orvik;
+    const int64_t start = *LocalServer::ParseUtcDateTimeMs("2024-01-01 00:00:00");
+    ActivitySeams seams;
+    seams.nowMs = [start] { return start + 10 * 1000; };
+    seams.condition = [](int) { return true; };
+    ActivitySeams::Install(std::move(seams));
+    ActivityRow pass;
+    pass.Id = 6;
+    pass.Switch = 1;
+    pass.Type = static_cast<int32_t>(ActivityEnum::MatchPass);
+    pass.Start_time = "2024-01-01 00:00:00";
+    pass.Activity_time = 80;
+    pass.Period = 100;
+    ActivityMgr::SetDrActivities({pass});
+    MatchPassModel::CurrentSeams().levelDifficulty = [] { return std::optional<int>(1); };
+    MatchPassModel::CurrentSeams().keysByDifficulty = [] { return std::map<int, int>{{1, 3}}; };
+    InstallMatchPassModel();
+    auto* model = ActivityMgr::Instance().GetActivityModelByType<MatchPassModel>(ActivityEnum::MatchPass);
+    ASSERT_NE(model, nullptr);
+    std::vector<LocalServer::IslandpassRow> rows;
+    for (int32_t level = 1; level <= 81; ++level)
+        rows.push_back({0, level, {}, {}, 10});
+    model->SetIslandpassRows(rows);
+    ActivityMgr::Instance().Init();
+
+    App::LiveOpsLevelEvents events;
+    events.SetIsDouble(true);
+    EXPECT_TRUE(ActivityHelper::IsDouble);
+    EXPECT_TRUE(events.IsDouble());
+    struct Case
+    {
+        const char* name;
+        int state;
+        bool entry;
+    };
+    for (const Case& c : {Case{"won", 0, true}, Case{"lost", 1, false}, Case{"no move left", 2, false}})
+    {
+        SCOPED_TRACE(c.name);
+        Communication::RecordArray<Communication::ActivityDataRef> list;
+        events.EndLevelAddActivityData(list, c.state);
+        ASSERT_EQ(list.has_value() && !list->empty(), c.entry);
+        if (!c.entry) continue;
+        EXPECT_EQ(list->front()->ActivityId, 6);
+        EXPECT_EQ(list->front()->Cycle, 1);
+        EXPECT_EQ(*list->front()->Data, std::vector<int32_t>{6}); // 3 keys, doubled
+    }
+    // The event listing's progress of the pass row is its season's keys.
+    EXPECT_EQ(model->GetProgress(6), std::optional<int>(0));
+    EXPECT_EQ(model->GetProgress(9), std::nullopt);
+    const auto type = Constant::LevelTargetType::None;
+    const int before = ActivityHelper::HaveTempNumByType(type);
+    events.AddTemp(static_cast<int>(type), 4);
+    events.AddTemp(static_cast<int>(type), 5);
+    EXPECT_EQ(ActivityHelper::HaveTempNumByType(type), before + 9);
+    ActivityHelper::RemoveTemp(type);
+
+    ActivityMgr::Instance().Clear();
+    EXPECT_FALSE(events.IsDouble());
+    MatchPassModel::CurrentSeams() = {};
+    ActivityMgr::DestroyInstance();
+    UserInfoActivity::DestroyInstance();
+    ActivityMgr::ResetDrActivities();
+    ActivitySeams::Reset();
 }
 } // namespace

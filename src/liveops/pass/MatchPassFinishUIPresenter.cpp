@@ -4,7 +4,11 @@
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/UserInfoActivity.h"
+#include "liveops/pass/MatchPassEvents.h"
 #include "liveops/pass/MatchPassModel.h"
+#include "player/UserInfoModel.h"
+#include "ui/core/PanelConfig.h"
+#include "ui/core/UGUIComponent.h"
 #include "platform/core/Log.h"
 #include "ui/generated/UIViews.h"
 
@@ -64,14 +68,22 @@ void MatchPassFinishUIPresenter::Continue()
     m_Claiming = true;
     if (uiView != nullptr && uiView->BuyBtn != nullptr) uiView->BuyBtn->SetInteractable(false);
     std::weak_ptr<bool> alive = m_Alive;
-    _matchPassModel->BattlePass(_activityId, SeasonCycle(_activityId),
-                                [this, alive](bool ok)
+    const int cycle = SeasonCycle(_activityId);
+    // The list as the claim builds it, before the season resets: the town flies these in.
+    const std::vector<Communication::RewardRef> rewards = _matchPassModel->SeasonEndList(cycle).rewards;
+    if (const int bank = _matchPassModel->GetBattleGoldNum(0); bank > 0)
+    {
+        _matchPassModel->TrackPerDay("pass_bonus_get");
+        _matchPassModel->Track("g_pass_bank", {{"g_pass_get_bank", bank}});
+    }
+    _matchPassModel->BattlePass(_activityId, cycle,
+                                [this, alive, cycle, rewards](bool ok)
                                 {
                                     if (alive.expired()) return;
                                     m_Claiming = false;
                                     if (ok)
                                     {
-                                        Close();
+                                        OnSeasonPaid(cycle, rewards);
                                         return;
                                     }
                                     // Nothing was paid: the season stays to be claimed again.
@@ -79,5 +91,19 @@ void MatchPassFinishUIPresenter::Continue()
                                     SetText(uiView->Content, Localized("General.Tip.Connection_Lost"));
                                     if (uiView->BuyBtn != nullptr) uiView->BuyBtn->SetInteractable(true);
                                 });
+}
+
+void MatchPassFinishUIPresenter::OnSeasonPaid(int cycle, const std::vector<Communication::RewardRef>& rewards)
+{
+    MatchPassModel::SetSetting(MatchPassModel::CycleFinishedKey, cycle);
+    // Staged for the town's reward flight; a timed reward shows its seconds.
+    for (const Communication::RewardRef& r : rewards)
+        UserInfoModel::Instance().AddTemp(r.ItemId, r.Expire < 1 ? r.Num : r.Expire);
+    if (UGUIComponent* ui = Framework::HasUGUI())
+        ui->OpenQueuePanel(UIName::TownMainAnim, UIConfig::UILayer::Panel, {}, std::any(), false,
+                           PanelConfig::TownGroup);
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->Fire(this, ResetMatchPassTimeEventArgs::Create(_activityId));
+    Close();
 }
 } // namespace Orvik

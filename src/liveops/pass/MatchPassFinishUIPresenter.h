@@ -3,9 +3,11 @@
 // reward of the season that ended and starts the new season. A press while a claim is under
 // way sends nothing; a refused claim keeps the old record, says so, and can be pressed again.
 
+#include "net/protocol/ProtocolRecords.h"
 #include "ui/core/PresenterBase.h"
 
 #include <memory>
+#include <vector>
 
 namespace Orvik
 {
@@ -28,6 +30,10 @@ public:
     static int SeasonCycle(int activityId);
 
 private:
+    // A paid season: its cycle is finished, its rewards fly into the town counters, and the
+    // town button counts down to the new season's end.
+    void OnSeasonPaid(int cycle, const std::vector<Communication::RewardRef>& rewards);
+
     GameMain::UGUI::MatchPassFinishUI* uiView = nullptr;
     MatchPassModel* _matchPassModel = nullptr;
     int _activityId = 0;

@@ -4,6 +4,10 @@
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
+#include "liveops/pass/MatchPassAnimPresenter.h"
+#include "liveops/pass/MatchPassBtn.h"
+#include "liveops/pass/MatchPassStartUIPresenter.h"
+#include "liveops/pass/MatchPassBuyUIPresenter.h"
 #include "liveops/pass/MatchPassEvents.h"
 #include "liveops/pass/MatchPassFinishUIPresenter.h"
 #include "liveops/pass/MatchPassModel.h"
@@ -197,6 +201,10 @@ void RegisterMatchPassPanels()
     PresenterRegistry::Register(UIName::MatchPassMainUI, [] { return std::make_unique<MatchPassMainUIPresenter>(); });
     PresenterRegistry::Register(UIName::MatchPassFinishUI,
                                 [] { return std::make_unique<MatchPassFinishUIPresenter>(); });
+    RegisterMatchPassBtn();
+    RegisterMatchPassBuyPanels();
+    RegisterMatchPassAnimPanel();
+    RegisterMatchPassStartPanels();
 }
 
 void InstallMatchPassModel()

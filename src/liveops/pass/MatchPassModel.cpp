@@ -2,7 +2,9 @@
 
 #include "config/datatable/rows/DRBasic.h"
 #include "config/datatable/rows/DRIslandpass.h"
+#include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
+#include "frame/settings/PlayerSettingComponent.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/pass/MatchPassEvents.h"
@@ -35,6 +37,81 @@ template <class Event> void FireAtOnce(void* sender)
     if (Platform::EventComponent* events = Framework::HasEvent()) events->FireNow(sender, Event::Create());
 }
 } // namespace
+
+MatchPassModel::~MatchPassModel()
+{
+    StopSeasonChecks();
+}
+
+void MatchPassModel::SetSetting(const char* key, int32_t value)
+{
+    if (PlayerSettingComponent* settings = Framework::HasPlayerSetting()) settings->SetInt(key, value);
+}
+
+int32_t MatchPassModel::GetLastCollect() const
+{
+    const PlayerSettingComponent* settings = Framework::HasPlayerSetting();
+    return settings ? settings->GetInt(LastCollectedKey, 0) : _lastNum;
+}
+
+void MatchPassModel::SaveLastCollect(int num)
+{
+    _lastNum = num;
+    SetSetting(LastCollectedKey, num);
+}
+
+void MatchPassModel::Track(const std::string& name, const AnalyticsProperties& properties)
+{
+    try
+    {
+        if (CurrentSeams().track)
+            CurrentSeams().track(name, properties);
+        else
+        {
+            AnalyticsProperties copy = properties;
+            Analytics::Track(name, copy);
+        }
+    }
+    catch (const std::exception& e)
+    {
+        Platform::Log::Warning("Track {0}", e.what());
+    }
+}
+
+void MatchPassModel::TrackPerDay(const std::string& key)
+{
+    try
+    {
+        if (CurrentSeams().trackPerDay)
+            CurrentSeams().trackPerDay(key, "1");
+        else
+            Analytics::TrackGameEventPerDay("custom_active", key, "1");
+    }
+    catch (const std::exception& e)
+    {
+        Platform::Log::Warning("Track {0}", e.what());
+    }
+}
+
+// The key window and the cycle end are checked every frame while the game runs; both end
+// with the season (a reset starts them again).
+void MatchPassModel::StartSeasonChecks()
+{
+    StopSeasonChecks();
+    if (GetId() == 0) return;
+    m_SeasonTimer = TimerMgr::LoopFrames(
+        [this]
+        {
+            CheckSeason(ActivitySeams::Now());
+            if (isFinished && isShowFinished) StopSeasonChecks();
+        });
+}
+
+void MatchPassModel::StopSeasonChecks()
+{
+    if (m_SeasonTimer != 0) TimerMgr::Stop(m_SeasonTimer);
+    m_SeasonTimer = 0;
+}
 
 MatchPassModel::Seams& MatchPassModel::CurrentSeams()
 {
@@ -96,7 +173,19 @@ void MatchPassModel::Initial(const std::vector<ActivityInfoRef>*)
     PassSeason::Normalise(record);
     battlePassServerInfo = record;
     SaveLastCollect(record.Num);
+    // Start-up corrections: a clock before a season already finished hides the town button;
+    // the key window counts as over once the season before was finished and its end is near.
+    if (const int id = GetId(); id != 0)
+    {
+        const int cycle = ActivityHelper::GetCycleById(id);
+        const PlayerSettingComponent* settings = Framework::HasPlayerSetting();
+        const int finished = settings ? settings->GetInt(CycleFinishedKey, 0) : 0;
+        if (cycle < finished)
+            if (Platform::EventComponent* events = Framework::HasEvent())
+                events->Fire(this, ResetMatchPassStateEventArgs::Create(false));
+    }
     CheckSeason(ActivitySeams::Now());
+    StartSeasonChecks();
     SubscribeEvent(BuyShopItemEventArgs::EventId, this, &MatchPassModel::OnBuyShopItem);
 }
 
@@ -104,6 +193,7 @@ void MatchPassModel::Initial(const std::vector<ActivityInfoRef>*)
 void MatchPassModel::Clear()
 {
     ActivityBase::Clear();
+    StopSeasonChecks();
     ++_loginGeneration;
     battlePassServerInfo.reset();
     isFinished = false;
@@ -158,7 +248,26 @@ int32_t MatchPassModel::GetBattleLevelNum(int index, int rc)
 
 int MatchPassModel::GetBattleLastProgress(int rc)
 {
-    return PassLevelRule::Level(Thresholds(rc), _lastNum);
+    return PassLevelRule::Level(Thresholds(rc), GetLastCollect());
+}
+
+int64_t MatchPassModel::GetBattleLastNum(int rc)
+{
+    const std::vector<int32_t> t = Thresholds(rc);
+    const int32_t last = GetLastCollect();
+    return last - PassLevelRule::Threshold(t, PassLevelRule::Level(t, last));
+}
+
+int32_t MatchPassModel::GetBattleLastTotalNum(int rc)
+{
+    const std::vector<int32_t> t = Thresholds(rc);
+    return PassLevelRule::NextNeed(t, PassLevelRule::Level(t, GetLastCollect()));
+}
+
+int64_t MatchPassModel::GetBattleLastTownSliderNum(int rc)
+{
+    const std::vector<int32_t> t = Thresholds(rc);
+    return _lastNum - PassLevelRule::Threshold(t, PassLevelRule::Level(t, GetLastCollect()));
 }
 
 int64_t MatchPassModel::GetLv30Total(int rc)
@@ -236,10 +345,8 @@ TipType MatchPassModel::GetTipType(int index, bool free)
 
 bool MatchPassModel::isOpenForKeys()
 {
-    const ActivitySeams& s = ActivitySeams::Current();
-    const std::optional<bool> gate = s.abGate ? s.abGate("pass") : std::nullopt;
-    if (gate && !*gate) return false;
-    return s.condition ? s.condition(PassCondition) : false;
+    // Without a condition slot the table condition decides (an unset slot earned no keys).
+    return ActivitySeams::GatePasses("pass") && ActivitySeams::ConditionHolds(PassCondition);
 }
 
 void MatchPassModel::EndLevelAddData(RecordArray<ActivityDataRef>& activityDataRefs, int gameState)
@@ -273,10 +380,17 @@ void MatchPassModel::BattlePassLevelUp(int lv)
     const int level = GetBattleProgress(0);
     if (lv < level)
     {
+        Track("g_pass_level_up", {{"g_pass_id", ActivityHelper::GetCycleById(GetId())},
+                                  {"g_pass_level", level},
+                                  {"g_pass_reward_num", GetUnClaimedNum()}});
         static constexpr int popAt[] = {2, 3, 4, 5, 6, 9};
         canPopMatchPassMainUI = std::find(std::begin(popAt), std::end(popAt), level) != std::end(popAt);
     }
     Publish(MatchPassLvUpEventArgs::EventId);
+    static constexpr std::pair<int, const char*> perDay[] = {
+        {2, "pass_level_1"}, {6, "pass_level_5"}, {11, "pass_level_10"}, {21, "pass_level_20"}, {31, "pass_level_30"}};
+    for (const auto& [at, key] : perDay)
+        if (level == at) TrackPerDay(key);
 }
 
 bool MatchPassModel::AcrossCycle()
@@ -291,8 +405,17 @@ void MatchPassModel::CheckSeason(int64_t nowMs)
 {
     const int id = GetId();
     if (id == 0) return;
-    if (ActivityHelper::GetEndTime(id, false) - nowMs < 1000) isFinished = true;
-    if (ActivityHelper::GetEndTime(id, true) - nowMs <= 0) isShowFinished = true;
+    const int cycle = ActivityHelper::GetCycleById(id);
+    if (!isFinished && ActivityHelper::GetEndTime(id, false) - nowMs < 1000)
+    {
+        isFinished = true;
+        SetSetting(CycleFinishedKey, cycle);
+    }
+    if (!isShowFinished && ActivityHelper::GetEndTime(id, true) - nowMs <= 0)
+    {
+        isShowFinished = true;
+        SetSetting(CycleShowFinishedKey, cycle);
+    }
 }
 
 void MatchPassModel::ResetMatchPassData()
@@ -301,6 +424,7 @@ void MatchPassModel::ResetMatchPassData()
     isShowFinished = false;
     _collectCount = 0;
     battlePassServerInfo = LocalServer::ServerActivity::FreshPass();
+    StartSeasonChecks();
     SaveLastCollect(0);
     SetUserData<BattlePassRef>(battlePassServerInfo);
     Publish(MatchPassLvUpEventArgs::EventId);
@@ -375,6 +499,10 @@ void MatchPassModel::BattlePassReward(int activityId, int cycle, int rewardCycle
             return;
         }
         Platform::Log::Info("BattlePassReward Success");
+        Track("g_pass_reward", {{"g_pass_get_reward", (free ? 10000 : 20000) + level},
+                                {"g_pass_reward_num", GetUnClaimedNum()},
+                                {"g_pass_reward_type", "normal"}});
+        TrackPerDay("pass_reward_get");
         Publish(RefreshMatchPassUnClaimedNumEventArgs::EventId);
         Grant(rewards);
         if (callback) callback(true);
@@ -401,7 +529,8 @@ void MatchPassModel::BattlePass(int activityId, int cycle, std::function<void(bo
     request.Index = claim.index;
     request.VipIndex = claim.vipIndex;
     const int generation = _loginGeneration;
-    auto done = [this, generation, claim, callback](int code)
+    const int unclaimed = GetUnClaimedNum();
+    auto done = [this, generation, claim, callback, unclaimed](int code)
     {
         if (generation != _loginGeneration) return;
         if (code != 0)
@@ -412,8 +541,20 @@ void MatchPassModel::BattlePass(int activityId, int cycle, std::function<void(bo
             return;
         }
         Platform::Log::Info("BattlePassEnd Success");
+        std::string levels;
+        for (int32_t l : claim.index)
+            levels += (levels.empty() ? "" : ",") + std::to_string(10000 + l);
+        for (int32_t l : claim.vipIndex)
+            levels += (levels.empty() ? "" : ",") + std::to_string(20000 + l);
+        Track("g_pass_reward",
+              {{"g_pass_end_reward", levels}, {"g_pass_reward_num", unclaimed}, {"g_pass_reward_type", "end"}});
         Grant(claim.rewards);
         ResetMatchPassData();
+        // The fresh record belongs to the running cycle: left under the old one, the ended
+        // season would read as still unclaimed and pop its panel again.
+        if (const int open = GetId(); open != 0)
+            UserInfoActivity::Instance().updateActivityInfo<BattlePassRef>(
+                PassActivityId, ActivityHelper::GetCycleById(open), battlePassServerInfo);
         if (callback) callback(true);
     };
     if (CurrentSeams().sendEnd) return CurrentSeams().sendEnd(request, done);

@@ -5,6 +5,8 @@
 // a failed claim stays claimable; a season end resets only what the server has paid.
 
 #include "config/PassLevelRule.h"
+#include "frame/analytics/IAnalyticsSdk.h"
+#include "frame/timer/TimerMgr.h"
 #include "liveops/frame/ActivityBase.h"
 #include "localserver/PassSeason.h"
 
@@ -46,8 +48,23 @@ public:
         std::function<std::optional<int>()> levelDifficulty;        // the running level's difficulty
         std::function<std::map<int, int>()> keysByDifficulty;       // none: the Basic table
         std::function<void(int eventId)> publish;                   // none: fired at once
+        // Analytics events; none: the analytics facade. A throw is logged, never passed on.
+        std::function<void(const std::string& name, const AnalyticsProperties& properties)> track;
+        std::function<void(const std::string& key, const std::string& value)> trackPerDay; // "custom_active"
     };
     static Seams& CurrentSeams();
+
+    MatchPassModel() = default;
+    ~MatchPassModel() override;
+    MatchPassModel(const MatchPassModel&) = delete;
+    MatchPassModel& operator=(const MatchPassModel&) = delete;
+
+    // Per-player settings: the key count last shown, the last cycle whose end was reached
+    // (or whose season-end claim ran), and the last cycle whose key window ended.
+    static constexpr const char* LastCollectedKey = "MatchPassLastCollected";
+    static constexpr const char* CycleFinishedKey = "MatchPassCycleFinished";
+    static constexpr const char* CycleShowFinishedKey = "MatchPassCycleShowFinished";
+    static void SetSetting(const char* key, int32_t value); // no settings store: nothing
 
     // ActivityBase
     void Initial(const std::vector<Communication::ActivityInfoRef>* data) override;
@@ -59,6 +76,12 @@ public:
     int MainUIEnum() const override;
     void EndLevelAddData(Communication::RecordArray<Communication::ActivityDataRef>& activityDataRefs,
                          int gameState) override;
+    // The season's keys, for the developer's event listing; none before a login.
+    std::optional<int> GetProgress(int rowId) override
+    {
+        if (!battlePassServerInfo || rowId != GetId()) return std::nullopt;
+        return battlePassServerInfo->Num;
+    }
 
     // Level rows: tests and tools may hand them in; otherwise read from "Islandpass" once.
     void SetIslandpassRows(std::vector<LocalServer::IslandpassRow> rows);
@@ -84,6 +107,14 @@ public:
     int32_t GetBattleLevelNum(int index, int rc = 0);
     float GetBattleFill(int rc = 0) { return PassLevelRule::Fill(GetBattleCurNum(rc), GetBattleCurTotalNum(rc)); }
     int GetBattleLastProgress(int rc = 0);
+    int32_t GetLastCollect() const; // the setting; the in-memory count without a settings store
+    int64_t GetBattleLastNum(int rc = 0);
+    int32_t GetBattleLastTotalNum(int rc = 0);
+    int64_t GetBattleLastTownSliderNum(int rc = 0);
+    void ResetLastNum() { _lastNum = GetBattlePassCollect(); }
+    // Guarded analytics of the pass ("Track " and the error on a throw).
+    void Track(const std::string& name, const AnalyticsProperties& properties);
+    void TrackPerDay(const std::string& key);
     int64_t GetLv30Total(int rc = 0);
     int64_t GetLv80Total(int rc = 0);
     int32_t GetBattleGoldNum(int rc = 0);
@@ -100,7 +131,7 @@ public:
     bool GetMatchPassShowState() const { return isShowFinished; }
     void ResetCanPopMatchState() { canPopMatchPassMainUI = false; }
     bool CanPopMainUI() const { return canPopMatchPassMainUI; }
-    void SaveLastCollect(int num) { _lastNum = num; }
+    void SaveLastCollect(int num);
     int GetLastNum() const { return _lastNum; }
     int GetAnimationData() const { return _collectCount; }
     void SetAnimationData(int n) { _collectCount = n; }
@@ -124,6 +155,8 @@ private:
     void Publish(int eventId);
     void Grant(const std::vector<Communication::RewardRef>& rewards);
     std::vector<int32_t> Thresholds(int rc);
+    void StartSeasonChecks();
+    void StopSeasonChecks();
 
     std::optional<Communication::BattlePassRef> battlePassServerInfo;
     std::optional<std::vector<LocalServer::IslandpassRow>> islandpassRows;
@@ -135,5 +168,6 @@ private:
     int _lastNum = 0;
     int _collectCount = 0;
     int _loginGeneration = 0; // an answer after a logout belongs to nobody
+    RoutineHandle m_SeasonTimer = 0;
 };
 } // namespace Orvik

@@ -117,6 +117,7 @@ namespace
 {
 std::mutex s_WallMutex;
 std::function<int64_t()> s_WallOverride;
+std::optional<int32_t> s_OffsetOverride;
 } // namespace
 
 int64_t WallClock::NowUnixMilliseconds()
@@ -131,6 +132,10 @@ int64_t WallClock::NowUnixMilliseconds()
 
 int32_t WallClock::LocalOffsetMinutes()
 {
+    {
+        std::lock_guard lock(s_WallMutex);
+        if (s_OffsetOverride) return *s_OffsetOverride;
+    }
     std::time_t now = static_cast<std::time_t>(NowUnixMilliseconds() / 1000);
     std::tm local{};
     localtime_r(&now, &local);
@@ -141,6 +146,12 @@ void WallClock::SetOverride(std::function<int64_t()> nowUnixMilliseconds)
 {
     std::lock_guard lock(s_WallMutex);
     s_WallOverride = std::move(nowUnixMilliseconds);
+}
+
+void WallClock::SetOffsetOverride(std::optional<int32_t> minutesEastOfUtc)
+{
+    std::lock_guard lock(s_WallMutex);
+    s_OffsetOverride = minutesEastOfUtc;
 }
 
 } // namespace Platform

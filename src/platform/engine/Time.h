@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace Platform
 {
@@ -68,6 +69,8 @@ struct WallClock
     // Minutes east of UTC of local time now.
     static int32_t LocalOffsetMinutes();
     static void SetOverride(std::function<int64_t()> nowUnixMilliseconds); // empty restores
+    // A fixed zone for LocalOffsetMinutes (a run whose clock is fixed); none restores the system's.
+    static void SetOffsetOverride(std::optional<int32_t> minutesEastOfUtc);
 };
 
 // Milliseconds since Start(), on Time::RealtimeSinceStartup: the frame clock headless (so

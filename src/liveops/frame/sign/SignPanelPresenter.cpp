@@ -9,6 +9,8 @@
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Skeleton.h"
+#include "platform/framework/SoundComponent.h"
 #include "player/ItemModel.h"
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
@@ -79,7 +81,42 @@ void SignPanelPresenter::Init(const std::any& data)
                 ShowTip(7, uiView->TipPos7);
             });
     Show(uiView->TipClose, false);
+    PlayPanelState("Panel");
+    StartLeaf();
     Fill();
+}
+
+// The panel's own animator: "Panel" when it shows, "Panel_Out" when it leaves.
+void SignPanelPresenter::PlayPanelState(const char* state)
+{
+    Platform::SceneObject* root = uiView != nullptr ? uiView->UIObj : nullptr;
+    Platform::SceneObject* panel = root != nullptr ? root->FindDeep("_Panel") : nullptr;
+    if (panel == nullptr) panel = root;
+    if (panel == nullptr) return;
+    ani = panel->GetOrAddComponent<Platform::Animator>();
+    if (ani->Controller() != PanelController) ani->SetController(PanelController);
+    ani->Play(state);
+}
+
+// The leaf decoration: its skeleton's "idle" once, under the leaf node.
+void SignPanelPresenter::StartLeaf()
+{
+    if (uiView == nullptr || uiView->leaf == nullptr) return;
+    Platform::SceneObject* leafNode = uiView->leaf->Object();
+    Platform::SceneObject* spine = leafNode->Find("SpineLeaf");
+    if (spine == nullptr) spine = leafNode->GetEngine().CreateObject("SpineLeaf", leafNode);
+    spine->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    spine->SetLocalScale({1.0f, 1.0f, 1.0f});
+    auto* skeleton = spine->GetOrAddComponent<Platform::SkeletonAnimation>();
+    skeleton->SetDataAsset(LeafAsset);
+    skeleton->SetAnimation(0, "idle", false);
+}
+
+void SignPanelPresenter::StopGlowSound()
+{
+    if (_playSound != 0)
+        if (Platform::SoundComponent* sound = Framework::HasSound()) sound->StopSound(_playSound);
+    _playSound = 0;
 }
 
 void SignPanelPresenter::Fill()
@@ -168,10 +205,14 @@ void SignPanelPresenter::Glow(Platform::SceneObject* node, int n)
     std::weak_ptr<bool> alive = m_Alive;
     UIHelp->CreateUIEffect(
         node, name + "/" + name,
-        [node, alive](Platform::SceneObject* effect)
+        [this, node, alive](Platform::SceneObject* effect)
         {
             if (alive.expired() || effect == nullptr) return;
             node->SetActive(true);
+            // The glow's sound loops while the panel is open (one at a time).
+            StopGlowSound();
+            if (Platform::SoundComponent* sound = Framework::HasSound())
+                _playSound = SoundExtension::PlaySound(*sound, GlowSound, 1.0f, true);
         },
         5, 100);
 }
@@ -246,6 +287,7 @@ void SignPanelPresenter::Exit()
     if (uiView != nullptr && uiView->Exit != nullptr) uiView->Exit->SetInteractable(false);
     TipClose();
     PlaySound(TapSound);
+    PlayPanelState("Panel_Out");
     std::weak_ptr<bool> alive = m_Alive;
     if (UIHelp != nullptr)
         UIHelp->SetTimeOut(
@@ -362,6 +404,7 @@ void SignPanelPresenter::Grant(const std::vector<SingleArrayItemInfoRef>& reward
 
 void SignPanelPresenter::OnClose()
 {
+    StopGlowSound();
     m_Alive.reset();
     TipPre = nullptr;
     PresenterBase::OnClose();

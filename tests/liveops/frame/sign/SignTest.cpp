@@ -19,6 +19,8 @@
 #include "ui/generated/UIViews.h"
 #include "ui/widgets/CommonBoxReward.h"
 
+#include "platform/engine/Skeleton.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -281,6 +283,23 @@ TEST_F(SignFixture, CloseTracksOnlyItsAction)
     panel->CloseClick();
     ASSERT_FALSE(tracks.empty());
     EXPECT_EQ(tracks.back(), (AnalyticsProperties{{"action", "CloseSign"}}));
+    EngineFrames(90);
+    Settle();
+}
+
+TEST_F(SignFixture, ThePanelPlaysItsStatesAndItsLeaf)
+{
+    SignPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->PanelState(), "Panel");
+    Platform::SceneObject* leaf = View(panel)->leaf->Object()->Find("SpineLeaf");
+    ASSERT_NE(leaf, nullptr);
+    auto* skeleton = leaf->GetComponent<Platform::SkeletonAnimation>();
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(skeleton->DataAsset(), SignPanelPresenter::LeafAsset);
+    EXPECT_EQ(skeleton->CurrentAnimationName(0), "idle");
+    panel->Exit();
+    EXPECT_EQ(panel->PanelState(), "Panel_Out");
     EngineFrames(90);
     Settle();
 }

@@ -1,0 +1,153 @@
+// The VIP purchase panel: a purchase goes out once after the sync, another product's result
+// is not taken, and only a paid result of product 127 makes the pass VIP on both copies and
+// gives the running level's extra moves in the add-step case.
+
+#include "liveops/pass/MatchPassBuyUIPresenter.h"
+
+#include "../../ui/UIFixture.h"
+#include "frame/timer/TimerMgr.h"
+#include "liveops/frame/ActivityHelper.h"
+#include "liveops/frame/ActivityMgr.h"
+#include "liveops/frame/ActivitySeams.h"
+#include "liveops/frame/UserInfoActivity.h"
+#include "liveops/pass/MatchPassMainUIPresenter.h"
+#include "liveops/pass/MatchPassModel.h"
+#include "localserver/ServerActivity.h"
+#include "localserver/ServerModel.h"
+#include "localserver/TableServerWorld.h"
+#include "player/PurchaseEvents.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik
+{
+namespace
+{
+const int64_t Start = *LocalServer::ParseUtcDateTimeMs("2024-01-01 00:00:00");
+
+class MatchPassBuyUITest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIFixture::SetUp();
+        ActivitySeams seams;
+        seams.nowMs = [] { return Start + 10 * 1000; };
+        seams.condition = [](int) { return true; };
+        ActivitySeams::Install(std::move(seams));
+        MatchPassModel::CurrentSeams().publish = [](int) {};
+        ActivityRow pass;
+        pass.Id = 6;
+        pass.Switch = 1;
+        pass.Type = static_cast<int32_t>(ActivityEnum::MatchPass);
+        pass.Start_time = "2024-01-01 00:00:00";
+        pass.Activity_time = 80;
+        pass.Period = 100;
+        ActivityMgr::SetDrActivities({pass});
+        RegisterMatchPassPanels();
+        InstallMatchPassModel();
+        ActivityMgr::Instance().Init();
+        model = ActivityMgr::Instance().GetActivityModelByType<MatchPassModel>(ActivityEnum::MatchPass);
+        LocalServer::ServerModel::Instance().ServerUserInfoValue.emplace();
+        LocalServer::ServerActivity::setActById(LocalServer::ServerModel::Instance(), 6, 1, std::nullopt);
+        MatchPassBuyUIPresenter::Seams& s = MatchPassBuyUIPresenter::CurrentSeams();
+        s.sync = [this](std::function<void()> ok, std::function<void(int)> failed)
+        {
+            ++syncs;
+            syncOk ? ok() : failed(7);
+        };
+        s.buy = [this](int64_t reqTime, int32_t cycle, int32_t activityId)
+        {
+            orders.push_back({reqTime, cycle, activityId});
+            return true;
+        };
+        s.price = [] { return std::string("$4.99"); };
+    }
+    void TearDown() override
+    {
+        MatchPassBuyUIPresenter::CurrentSeams() = {};
+        MatchPassModel::CurrentSeams() = {};
+        ActivityMgr::DestroyInstance();
+        UserInfoActivity::DestroyInstance();
+        ActivityMgr::ResetDrActivities();
+        ActivitySeams::Reset();
+        LocalServer::ServerModel::Instance().ServerUserInfoValue.reset();
+        UIFixture::TearDown();
+    }
+    MatchPassBuyUIPresenter* Panel() { return UI().GetUIPresenter<MatchPassBuyUIPresenter>(UIName::MatchPassBuyUI); }
+    void Result(int shopId, PayResult result)
+    {
+        Root().Event().FireNow(nullptr, BuyShopItemEventArgs::Create(shopId, result));
+        TimerMgr::Tick(1.1);
+        Settle();
+    }
+    bool StoredVip()
+    {
+        auto stored = LocalServer::ServerActivity::GetDataById<Communication::BattlePassRef>(
+            LocalServer::ServerModel::Instance(), 6);
+        return stored && stored->Vip;
+    }
+
+    MatchPassModel* model = nullptr;
+    int syncs = 0;
+    bool syncOk = true;
+    std::vector<std::tuple<int64_t, int32_t, int32_t>> orders;
+};
+
+TEST_F(MatchPassBuyUITest, OnlyAPaidResultOfThePassProductMakesAVip)
+{
+    Open(UIName::MatchPassBuyUI);
+    ASSERT_NE(Panel(), nullptr);
+    syncOk = false;
+    Panel()->BuyBtnClick();
+    EXPECT_TRUE(orders.empty()); // a failed sync sends no order
+    syncOk = true;
+    Panel()->BuyBtnClick();
+    Panel()->BuyBtnClick(); // still waiting: no second order
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0], std::make_tuple(Start + 10 * 1000, 1, 6));
+    EXPECT_TRUE(Panel()->IsWaiting());
+
+    Result(114, PayResult::Success); // another product's purchase
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_TRUE(Panel()->IsWaiting());
+    EXPECT_FALSE(model->GetBattlePassIsVIP());
+    EXPECT_FALSE(StoredVip());
+
+    Result(127, PayResult::Canceled);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_FALSE(Panel()->IsWaiting());
+    EXPECT_FALSE(StoredVip());
+
+    Panel()->BuyBtnClick();
+    Result(127, PayResult::Success);
+    EXPECT_EQ(Panel(), nullptr); // closed after the reward panel opened
+    EXPECT_TRUE(UI().IsOpenView(UIName::MatchPassRewardUI));
+    EXPECT_TRUE(model->GetBattlePassIsVIP());
+    EXPECT_TRUE(StoredVip());
+}
+
+TEST_F(MatchPassBuyUITest, TheAddStepCaseIsTheBoxedTrueOnly)
+{
+    struct Case
+    {
+        const char* name;
+        std::any data;
+        bool addStep;
+    };
+    const Case cases[] = {{"true", std::any(true), true},
+                          {"false", std::any(false), false},
+                          {"none", std::any(), false},
+                          {"a number", std::any(1), false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Open(UIName::MatchPassBuyUI, UIConfig::UILayer::Panel, {}, c.data);
+        ASSERT_NE(Panel(), nullptr);
+        EXPECT_EQ(Panel()->IsAddStep(), c.addStep);
+        UI().CloseUI(UIName::MatchPassBuyUI);
+        Settle();
+    }
+}
+} // namespace
+} // namespace Orvik

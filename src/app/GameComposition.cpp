@@ -8,7 +8,7 @@
 #include "app/LoginComposition.h"
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
-#include "app/TeamComposition.h"
+#include "app/TeamServerComposition.h"
 #include "app/TownEntry.h"
 #include "hud/HudPanels.h"
 #include "app/CutsceneEntry.h"

@@ -1,4 +1,5 @@
 #include "app/LiveOpsComposition.h"
+#include "app/TeamComposition.h"
 #include "app/GameComposition.h"
 
 #include "app/AnalyticsBuildSettings.h"
@@ -767,6 +768,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     }
     // The town main screen and its reward fly-in; the features above the HUD fill its hooks.
     Orvik::Hud::RegisterHudPanels();
+    // The team window, the club button and the bag of lives.
+    Orvik::App::WireTeamScreens();
     // The cutscene's behaviours, screens and panels.
     Orvik::InstallCutscene(engine.IsHeadless(), engine.GetFolders().persistentData, engine.IsDeveloperMode());
     {

@@ -1,0 +1,167 @@
+// The team window as a whole: the wait for the login answer, the two tab bars, a repeated
+// answer, the offline opening and a locked tab.
+
+#include "team/ui/TeamMainPanelPresenter.h"
+
+#include "config/ErrorCodeDesc.h"
+#include "player/UserInfoModel.h"
+#include "team/TeamEvents.h"
+#include "team/TeamModel.h"
+#include "team/ui/TeamChat.h"
+#include "ui/UIFixture.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/list/UILoopScrollView.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik::GameMain::UGUI
+{
+namespace
+{
+class TeamMainPanelTest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIFixture::SetUp();
+        RegisterTeamPanels();
+        UILoopScrollView::SetTemplateLoader([this](int32_t name, std::function<void(Platform::SceneObject*)> done)
+                                            { help.LoadPrefab(static_cast<UguiIPrefabName>(name), std::move(done)); });
+        ErrorCodeDescPanels panels;
+        panels.openCommonTips = [this](const std::string& key, const std::optional<TipInfo>& info)
+        { tips.push_back(info ? key + " " + std::to_string(info->tipValue) : key); };
+        ErrorCodeDesc::Instance().SetPanels(std::move(panels));
+        TeamMainPanelPresenter::HasNetwork = [this] { return network; };
+        TeamMainPanelPresenter::TownScreenOpen = [] { return true; };
+        TeamMainPanelPresenter::ShowTownScreen = [this] { ++townShown; };
+    }
+    void TearDown() override
+    {
+        if (UI().IsOpenView(UIName::TeamMainPanel)) UI().CloseUI(UIName::TeamMainPanel);
+        Frames(2);
+        TeamMainPanelPresenter::HasNetwork = nullptr;
+        TeamMainPanelPresenter::TownScreenOpen = nullptr;
+        TeamMainPanelPresenter::ShowTownScreen = nullptr;
+        ErrorCodeDesc::Instance().SetPanels({});
+        UILoopScrollView::SetTemplateLoader(nullptr);
+        TeamChatPool::Instance().Release();
+        TeamModel::DestroyInstance();
+        UserInfoModel::DestroyInstance();
+        UIFixture::TearDown();
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            Pump();
+            Engine().RunFrames(1);
+        }
+    }
+    TeamMainPanelPresenter* OpenWindow()
+    {
+        Open(UIName::TeamMainPanel, UIConfig::UILayer::Panel);
+        return UI().GetUIPresenter<TeamMainPanelPresenter>(UIName::TeamMainPanel);
+    }
+    void FireNow(Platform::EventArgsPtr e) { Root().Event().Fire(nullptr, std::move(e)); }
+
+    ViewHelp help;
+    bool network = true;
+    int townShown = 0;
+    std::vector<std::string> tips;
+};
+
+TEST_F(TeamMainPanelTest, WithoutALoginAnswerTheWindowClosesAfterTenSeconds)
+{
+    TeamMainPanelPresenter* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Waiting());
+    EXPECT_FALSE(window->NoTeamBarShown());
+    EXPECT_FALSE(window->TeamBarShown());
+    Frames(9 * 60);
+    EXPECT_TRUE(UI().IsOpenView(UIName::TeamMainPanel));
+    Frames(2 * 60);
+    EXPECT_EQ(tips, (std::vector<std::string>{"General.Tip.Connection_Lost"}));
+    EXPECT_FALSE(UI().IsOpenView(UIName::TeamMainPanel));
+    EXPECT_EQ(townShown, 1) << "the town screen slides back in";
+}
+
+TEST_F(TeamMainPanelTest, AnAnswerWithoutATeamShowsJoinAndARepeatedOneMakesNoSecondTab)
+{
+    TeamMainPanelPresenter* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    FireNow(NoTeamEventArgs::Create());
+    Frames(10);
+    EXPECT_FALSE(window->Waiting()) << "the answer stops the wait";
+    EXPECT_TRUE(window->NoTeamBarShown());
+    EXPECT_FALSE(window->TeamBarShown());
+    ASSERT_NE(window->JoinTab(), nullptr);
+    TeamJoinUIPrefab* join = window->JoinTab();
+    FireNow(NoTeamEventArgs::Create()); // after a reconnection
+    Frames(10);
+    EXPECT_EQ(window->JoinTab(), join);
+    Frames(11 * 60);
+    EXPECT_TRUE(UI().IsOpenView(UIName::TeamMainPanel)) << "no time-out once answered";
+    window->ToggleChangeBack(2);
+    EXPECT_EQ(tips, (std::vector<std::string>{"Team.Pop_1"})) << "a locked tab only tells";
+    EXPECT_EQ(window->GetUiType(), TeamMainPanelPresenter::UiType::JoinClub);
+}
+
+TEST_F(TeamMainPanelTest, ATeamAnswerShowsTheChatTab)
+{
+    TeamMainPanelPresenter* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    FireNow(TeamChatDataRefreshEventArgs::Create());
+    Frames(10);
+    EXPECT_TRUE(window->TeamBarShown());
+    EXPECT_FALSE(window->NoTeamBarShown());
+    EXPECT_EQ(window->GetUiType(), TeamMainPanelPresenter::UiType::Chat);
+    EXPECT_NE(window->ChatTab(), nullptr);
+}
+
+TEST_F(TeamMainPanelTest, OfflineTheStoredTeamDecidesTheBarAndNothingWaits)
+{
+    network = false;
+    UserInfoModel::Instance().TeamId = 12;
+    UserInfoModel::Instance().TeamName = "<b>Crew</b>";
+    TeamMainPanelPresenter* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    Frames(5);
+    EXPECT_FALSE(window->Waiting());
+    EXPECT_TRUE(window->TeamBarShown());
+    EXPECT_EQ(window->ChatTab(), nullptr) << "the tab shows the no-network panel instead";
+    Frames(11 * 60);
+    EXPECT_TRUE(tips.empty());
+}
+TEST_F(TeamMainPanelTest, TheCreateFormStepsItsLevelAndKeepsItsRecordInTheModel)
+{
+    UserInfoModel::Instance().TopLevel = 120;
+    TeamMainPanelPresenter* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    FireNow(NoTeamEventArgs::Create());
+    Frames(5);
+    window->ToggleChangeBack(1);
+    Frames(5);
+    ASSERT_NE(window->CreateTab(), nullptr);
+    EXPECT_EQ(window->GetUiType(), TeamMainPanelPresenter::UiType::CreateClub);
+    for (int i = 0; i < 4; ++i)
+        window->LevelStep(true);
+    EXPECT_EQ(window->CreateRecord().minlevel(), 120u);
+    EXPECT_EQ(tips, (std::vector<std::string>{"Team.Pop_9 120", "Team.Pop_9 120"}));
+    EXPECT_EQ(window->CreateTab()->LevelStateTxt->Text(), "120");
+    window->LevelStep(false);
+    EXPECT_EQ(window->CreateRecord().minlevel(), 70u);
+    const bool open = window->CreateRecord().open();
+    window->TypeFlip();
+    EXPECT_NE(window->CreateRecord().open(), open);
+    window->OnNameEndEdit("Crew");
+    window->OnDescEndEdit("hello");
+    EXPECT_EQ(TeamModel::Instance().GetSelfTeamData().minlevel(), 70u) << "the record lives in the model";
+    window->ToggleChangeBack(0);
+    window->ToggleChangeBack(1);
+    EXPECT_EQ(window->CreateRecord().name(), "") << "a refresh empties the name and description";
+    EXPECT_EQ(window->CreateRecord().desc(), "");
+    EXPECT_EQ(window->CreateRecord().minlevel(), 70u) << "and keeps the level";
+}
+} // namespace
+} // namespace Orvik::GameMain::UGUI

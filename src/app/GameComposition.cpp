@@ -1,5 +1,5 @@
 #include "app/LiveOpsComposition.h"
-#include "app/TeamComposition.h"
+#include "app/TeamScreensComposition.h"
 #include "app/GameComposition.h"
 
 #include "app/AnalyticsBuildSettings.h"
@@ -9,7 +9,7 @@
 #include "app/LoginComposition.h"
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
-#include "app/TeamServerComposition.h"
+#include "app/TeamComposition.h"
 #include "app/TownEntry.h"
 #include "hud/HudPanels.h"
 #include "app/CutsceneEntry.h"

@@ -251,7 +251,7 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
 
 bool PreviewNeedsPlayer(const PanelPreviewOptions& options)
 {
-    // the team window logs in to the team server with the player's id and session key
+    // The team window logs in to the team server with the player's id and session key.
     for (UIName name : {UIName::TaskPanel, UIName::TeamMainPanel})
         if (std::find(options.panels.begin(), options.panels.end(), name) != options.panels.end()) return true;
     return false;

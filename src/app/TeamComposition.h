@@ -1,6 +1,7 @@
 #pragma once
 // The team connection in the game: the team channel component, the team model in the registry,
-// the word filter hook of the town screen, and, for runs without an outside game server, the team server stand-in on the Basic table's "socket_ip"/"socket_port", its state in
+// the word filter hook of the town screen, and, for runs without an outside game server, the
+// team server stand-in on the Basic table's "socket_ip"/"socket_port", its state in
 // the stand-in's store. `--team-seed FILE` fills that server from a JSON fixture.
 
 #include <cstddef>

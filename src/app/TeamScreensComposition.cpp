@@ -1,7 +1,8 @@
 #include "app/TeamScreensComposition.h"
 
 #include "frame/core/Framework.h"
-#include "hud/town/TownHudHooks.h"
+#include "platform/engine/Engine.h"
+#include "team/protocol/CustomNetworkComponent.h"
 #include "hud/town/TownMainUIPresenter.h"
 #include "level/panels/LevelScreenServices.h"
 #include "platform/framework/EventComponent.h"
@@ -14,7 +15,9 @@
 #include "team/ui/TeamMainPanelPresenter.h"
 #include "ui/core/UGUIComponent.h"
 
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -51,19 +54,20 @@ void WireTeamScreens()
 {
     GameMain::UGUI::RegisterTeamPanels();
     GameMain::UGUI::TeamMainPanelPresenter::TownScreenOpen = [] { return TownScreen() != nullptr; };
+    // Headless frames outrun the clock: while the window waits for the login answer, a frame
+    // with the channel connecting or a request out lends the I/O thread a moment.
+    GameMain::UGUI::TeamMainPanelPresenter::WaitStep = []
+    {
+        const Platform::Engine* engine = Platform::Engine::Current();
+        const CustomNetworkComponent* channel = Framework::HasCustomNetwork();
+        if (engine == nullptr || !engine->IsHeadless() || channel == nullptr) return;
+        if (channel->CurrentStatus() == CustomNetworkComponent::Status::Connecting || channel->WaitingCount() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    };
     GameMain::UGUI::TeamMainPanelPresenter::ShowTownScreen = []
     {
         if (Hud::TownMainUIPresenter* town = TownScreen()) town->ShowTownMainUI();
     };
-
-    // The club button shows while the team feature is open to the player (condition 44 through
-    // the team model); its badge and red dot follow the team model.
-    Hud::TownHudHooks town = Hud::TownHudHooks::Current();
-    town.teamOpen = [] { return TeamModel::Instance().Open(); };
-    town.joinClub = [] { return TeamModel::Instance().JoinClub(); };
-    town.selfTeamIcon = [] { return TeamModel::Instance().GetSelfTeamData().icon(); };
-    town.teamLastRequestTime = [] { return TeamModel::Instance().GetLastRequestTime(); };
-    Hud::TownHudHooks::Set(std::move(town));
 
     // The bag keeps the time of the last life request; the team model counts down from it.
     EnergyBag::EnergyBagModel& bag = EnergyBag::EnergyBagModel::Instance();

@@ -405,6 +405,8 @@ void TeamChat::InitData(bool isInit)
     }
     InitLoopScroll();
     InitUI();
+    // The window makes the tab on the team data's arrival, so that refresh came before the tab.
+    if (TeamModel::Instance().JoinClub()) Show(Loading, false);
 }
 
 float TeamChat::Measure(Platform::TextLabel* label, const std::string& text)

@@ -64,4 +64,27 @@ bool SearchAllowed(const std::string& text, size_t nameLimit)
 {
     return !text.empty() && text.size() >= nameLimit;
 }
+
+std::string JoinRefusal(int32_t topLevel, uint32_t minLevel, uint32_t num, uint32_t maxNum)
+{
+    if (static_cast<int64_t>(topLevel) < static_cast<int64_t>(minLevel)) return "Team.Pop_5";
+    if (num == maxNum) return "Team.Pop_6";
+    return {};
+}
+
+MemberMenu MemberMenuFor(bool joinClub, int32_t selfRole, int32_t memberRole, bool isSelf)
+{
+    constexpr int32_t Leader = 0, Manager = 1, Normal = 2;
+    MemberMenu menu;
+    if (!joinClub || memberRole == Leader || isSelf || selfRole == Normal) return menu;
+    if (selfRole == Manager && memberRole == Manager) return menu;
+    menu.open = true;
+    menu.kick = true;
+    if (selfRole == Leader)
+    {
+        menu.up = memberRole == Normal;
+        menu.down = memberRole == Manager;
+    }
+    return menu;
+}
 } // namespace Orvik::TeamFormRules

@@ -49,4 +49,19 @@ CreateCheck CheckCreate(int64_t balance, int32_t amount, const std::string& name
 bool NameCharactersOk(const std::string& name);
 // A search needs at least `nameLimit` bytes of UTF-8.
 bool SearchAllowed(const std::string& text, size_t nameLimit);
+
+// Whether the player may ask to join: the tip key of a refusal, empty when the request may go.
+// The player's top level is compared as a signed 64-bit value with the team's minimum.
+std::string JoinRefusal(int32_t topLevel, uint32_t minLevel, uint32_t num, uint32_t maxNum);
+
+// The member menu of the Info tab: whether a tap on a member opens it, and its buttons.
+// Roles: 0 leader, 1 co-leader, 2 member.
+struct MemberMenu
+{
+    bool open = false;
+    bool up = false;   // make co-leader
+    bool down = false; // demote
+    bool kick = false;
+};
+MemberMenu MemberMenuFor(bool joinClub, int32_t selfRole, int32_t memberRole, bool isSelf);
 } // namespace Orvik::TeamFormRules

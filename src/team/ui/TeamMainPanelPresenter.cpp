@@ -19,6 +19,8 @@
 #include "team/ui/TeamChat.h"
 #include "team/ui/TeamFormRules.h"
 #include "ui/ViewHelp.h"
+#include "player/widgets/IdentityWidgets.h"
+#include "ui/core/PopWindowInfo.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/core/UGUIComponent.h"
@@ -89,7 +91,12 @@ void TeamMainPanelPresenter::Init(const std::any& data)
     if (DeviceHasNetwork())
     {
         if (uiView != nullptr) Show(uiView->rayCast, true);
-        waitTime = TimerMgr::WaitTimes({}, 10.0f,
+        waitTime = TimerMgr::WaitTimes(
+            []
+            {
+                if (WaitStep) WaitStep();
+            },
+            10.0f,
                                        [this]
                                        {
                                            waitTime = 0;
@@ -134,6 +141,8 @@ void TeamMainPanelPresenter::InitEvent()
     UIHelp->SubscribeEvent(TeamChatDataRefreshEventArgs::EventId, this, &TeamMainPanelPresenter::InitTeamData);
     UIHelp->SubscribeEvent(NoTeamEventArgs::EventId, this, &TeamMainPanelPresenter::InitNoTeamData);
     UIHelp->SubscribeEvent(ChangeRecTeamEventArgs::EventId, this, &TeamMainPanelPresenter::ChangeRecTeamHandle);
+    // Recommendations pushed after the Join tab was drawn would otherwise wait for the next tab change.
+    UIHelp->SubscribeEvent(NtfRecommendTeamEventArgs::EventId, this, &TeamMainPanelPresenter::ChangeRecTeamHandle);
 }
 
 void TeamMainPanelPresenter::StopWait()
@@ -336,9 +345,26 @@ void TeamMainPanelPresenter::RefreshJoinTeamUI()
     SetText(_joinTeamUI->Title, Localized("Team.Title.Join"));
     SetText(_joinTeamUI->NameSearchPlaceholder, Localized("Team.Tip.Name"));
     Bind(_joinTeamUI->ExitBtn, [this] { ExitBtnClick(); });
+    if (_joinTeamUI->SearchBtn != nullptr)
+    {
+        SetText(_joinTeamUI->SearchBtn->TextInfo, Localized("Team.Button.Search"));
+        Bind(_joinTeamUI->SearchBtn->ClickBtn, [this] { SearchBtnClick(); });
+    }
+    Bind(_joinTeamUI->CancleBtn,
+         [this]
+         {
+             if (SearchText.empty()) return;
+             SearchText.clear();
+             RefreshJoinTeamUI();
+         });
+    isrec = true;
     _recTeams = TeamModel::Instance().GetRecTeams();
-    // The recommended teams, one cell per team.
-    if (_joinTeamUI->LoopScroll == nullptr) return;
+    ShowTeamList(_recTeams);
+}
+
+void TeamMainPanelPresenter::ShowTeamList(const std::vector<::Team>& teams)
+{
+    if (_joinTeamUI == nullptr || _joinTeamUI->LoopScroll == nullptr) return;
     Platform::SceneObject* view = _joinTeamUI->LoopScroll->Object();
     auto* scroll = view->GetComponent<Platform::ScrollRect>();
     if (scroll == nullptr) scroll = view->AddComponent<Platform::ScrollRect>();
@@ -350,21 +376,62 @@ void TeamMainPanelPresenter::RefreshJoinTeamUI()
         list->m_Direction = e_Direction::Vertical;
         list->m_Row = 1;
         list->CellPrefabName = static_cast<int32_t>(UguiIPrefabName::TeamItem);
+        // Copies of the cell template get their binder once.
+        list->m_CellInit = [](Platform::SceneObject* cell)
+        {
+            if (cell != nullptr && cell->GetComponent<TeamItemPrefab>() == nullptr)
+                TemplateRegistry::Instance().Attach(*cell, "TeamItem");
+        };
     }
     list->Init(
         [this](Platform::SceneObject* cell, int n)
         {
+            const std::vector<::Team>& shown = isrec ? _recTeams : _secTeams;
             auto* item = cell != nullptr ? cell->GetComponent<TeamItemPrefab>() : nullptr;
-            if (item == nullptr || n < 1 || n > static_cast<int>(_recTeams.size())) return;
-            const ::Team& team = _recTeams[static_cast<size_t>(n - 1)];
+            if (item == nullptr || n < 1 || n > static_cast<int>(shown.size())) return;
+            const ::Team team = shown[static_cast<size_t>(n - 1)];
             SetRich(item->ClubName, TeamText::EscapeRichText(team.name()));
             SetText(item->MembersTxt, Localized("Team.Names.Members"));
             SetText(item->Count, std::to_string(team.num()) + "/" + std::to_string(team.maxnum()));
             SetText(item->JoinTxt, Localized("Team.Button.Join"));
-            const uint32_t id = team.teamid();
-            Bind(item->JoinBtn, [id] { TeamModel::Instance().ApplyTeam(id, nullptr, nullptr); });
+            Bind(item->JoinBtn, [this, team] { JoinFromCell(team); });
         });
-    list->ShowList(static_cast<int>(_recTeams.size()));
+    list->ShowList(static_cast<int>(teams.size()));
+}
+
+void TeamMainPanelPresenter::SearchBtnClick()
+{
+    TeamModel& model = TeamModel::Instance();
+    model.GTeamTrack("searchTeam", -1, -1);
+    if (!TeamFormRules::SearchAllowed(SearchText, static_cast<size_t>(model.NameLimit())))
+        return ErrorCodeDesc::Instance().ShowTip("Team.Pop_2");
+    model.SearchTeam(
+        SearchText,
+        [this](const AckSearchTeam& answer)
+        {
+            isrec = false;
+            std::vector<::Team> teams(answer.list().begin(), answer.list().end());
+            TeamModel::Instance().SetSecTeamData(teams);
+            _secTeams = TeamModel::Instance().GetSecTeams();
+            if (_secTeams.empty()) ErrorCodeDesc::Instance().ShowTip("Team.Pop_3");
+            ShowTeamList(_secTeams);
+        },
+        [] { ErrorCodeDesc::Instance().ShowTip("Team.Pop_3"); });
+}
+
+void TeamMainPanelPresenter::JoinFromCell(const ::Team& team)
+{
+    TeamModel& model = TeamModel::Instance();
+    const auto id = static_cast<int32_t>(team.teamid());
+    model.TeamIdTrack(id);
+    model.ChangeTeamTrack(id);
+    model.GTeamTrack("JoinTeam", id, -1);
+    const std::string refusal =
+        TeamFormRules::JoinRefusal(UserInfoModel::Instance().TopLevel, team.minlevel(), team.num(), team.maxnum());
+    if (!refusal.empty()) return ErrorCodeDesc::Instance().ShowTip(refusal);
+    // A closed team is told, and asked all the same: its leader decides.
+    if (!team.open()) ErrorCodeDesc::Instance().ShowTip("Team.Pop_7");
+    model.ApplyTeam(team.teamid(), nullptr, nullptr);
 }
 
 void TeamMainPanelPresenter::RefreshTeamInfo()
@@ -386,6 +453,191 @@ void TeamMainPanelPresenter::RefreshTeamInfo()
     SetText(_clubInfoUI->WeeklyHelps, std::to_string(team.helpstotal()));
     SetText(_clubInfoUI->TeamType, Localized(team.open() ? "Team.Option.Open" : "Team.Option.Closed"));
     Bind(_clubInfoUI->ExitBtn, [this] { ExitBtnClick(); });
+    const ::Role role = TeamModel::Instance().GetSelfRole();
+    if (_clubInfoUI->JoinBtn != nullptr)
+    {
+        // On this tab the green button edits the team, for the leader and co-leaders only.
+        Show(_clubInfoUI->JoinBtn, role == ::LEADER || role == ::MANAGER);
+        SetText(_clubInfoUI->JoinBtn->TextInfo, Localized("Team.Button.Edit"));
+    }
+    if (_clubInfoUI->LeaveBtn != nullptr)
+    {
+        Show(_clubInfoUI->LeaveBtn, true);
+        SetText(_clubInfoUI->LeaveBtn->TextInfo, Localized("Team.Button.Leave"));
+        Bind(_clubInfoUI->LeaveBtn->ClickBtn, [this] { LeaveBtnClick(); });
+    }
+    if (_clubInfoUI->UpBtn != nullptr)
+    {
+        SetText(_clubInfoUI->UpBtn->TextInfo, Localized("Team.Button.Make_Co-leader"));
+        Bind(_clubInfoUI->UpBtn->ClickBtn, [this] { MakeCoLeader(); });
+    }
+    if (_clubInfoUI->DownBtn != nullptr)
+    {
+        SetText(_clubInfoUI->DownBtn->TextInfo, Localized("Team.Button.Demote_Co-leader"));
+        Bind(_clubInfoUI->DownBtn->ClickBtn, [this] { Demote(); });
+    }
+    if (_clubInfoUI->KickBtn != nullptr)
+    {
+        SetText(_clubInfoUI->KickBtn->TextInfo, Localized("Team.Button.Kick_Out"));
+        Bind(_clubInfoUI->KickBtn->ClickBtn, [this] { KickOut(); });
+    }
+    Show(_clubInfoUI->TipPanel, false);
+    InitMemberList();
+}
+
+void TeamMainPanelPresenter::InitMemberList()
+{
+    if (_clubInfoUI == nullptr || _clubInfoUI->LoopScroll == nullptr) return;
+    _players = TeamModel::Instance().GetTeamMembers();
+    Platform::SceneObject* view = _clubInfoUI->LoopScroll->Object();
+    auto* scroll = view->GetComponent<Platform::ScrollRect>();
+    if (scroll == nullptr) scroll = view->AddComponent<Platform::ScrollRect>();
+    if (_clubInfoUI->content != nullptr) scroll->SetContent(_clubInfoUI->content->Object()->Id());
+    auto* list = view->GetComponent<UILoopScrollView>();
+    if (list == nullptr)
+    {
+        list = view->AddComponent<UILoopScrollView>();
+        list->m_Direction = e_Direction::Vertical;
+        list->m_Row = 1;
+        list->CellPrefabName = static_cast<int32_t>(UguiIPrefabName::TeamMemberItem);
+        list->m_CellInit = [](Platform::SceneObject* cell)
+        {
+            if (cell != nullptr && cell->GetComponent<TeamMemberItemPrefab>() == nullptr)
+                TemplateRegistry::Instance().Attach(*cell, "TeamMemberItem");
+        };
+    }
+    list->Init(
+        [this](Platform::SceneObject* cell, int n)
+        {
+            auto* item = cell != nullptr ? cell->GetComponent<TeamMemberItemPrefab>() : nullptr;
+            if (item == nullptr || n < 1 || n > static_cast<int>(_players.size())) return;
+            const ::Player& member = _players[static_cast<size_t>(n - 1)];
+            SetText(item->Rank, std::to_string(n));
+            if (item->Ranking != nullptr) Show(item->Ranking, n < 4);
+            SetRich(item->MemberName, TeamText::EscapeRichText(member.name()));
+            if (auto* head = dynamic_cast<CommonNameHead*>(item->CommonNameHead))
+                head->SetNameStyleData(TeamText::EscapeRichText(member.name()), 110.0f, member.head(),
+                                       member.avatarfont(), member.avatarframe(), member.avatarlogo());
+            Show(item->Leader, member.role() != ::NORMAL);
+            SetText(item->LeaderNick,
+                    Localized(member.role() == ::LEADER ? "Team.Name.Leader" : "Team.Name.Co-leader"));
+            SetText(item->HelpTxt, Localized("Team.Names.Helps"));
+            SetText(item->HelpCount, std::to_string(member.helps()));
+            SetText(item->LevelTxt, Localized("Team.Names.level"));
+            SetText(item->LevelNum, std::to_string(member.level()));
+            Bind(item->moveBg, [this, n] { MemberTap(n); });
+        });
+    list->ShowList(TeamModel::Instance().GetTeamMemberCount());
+}
+
+bool TeamMainPanelPresenter::MemberMenuShown() const
+{
+    return _clubInfoUI != nullptr && _clubInfoUI->TipPanel != nullptr && _clubInfoUI->TipPanel->Object()->ActiveSelf();
+}
+
+void TeamMainPanelPresenter::MemberTap(int rank)
+{
+    if (_clubInfoUI == nullptr || rank < 1 || rank > static_cast<int>(_players.size())) return;
+    const ::Player& member = _players[static_cast<size_t>(rank - 1)];
+    TeamModel& model = TeamModel::Instance();
+    const TeamFormRules::MemberMenu menu =
+        TeamFormRules::MemberMenuFor(model.JoinClub(), static_cast<int32_t>(model.GetSelfRole()),
+                                     static_cast<int32_t>(member.role()), member.uid() == UserInfoModel::Instance().Uid);
+    if (!menu.open) return;
+    m_MenuMember = member;
+    Show(_clubInfoUI->TipPanel, true);
+    Show(_clubInfoUI->UpBtn, menu.up);
+    Show(_clubInfoUI->DownBtn, menu.down);
+    Show(_clubInfoUI->KickBtn, menu.kick);
+}
+
+void TeamMainPanelPresenter::Confirm(const std::string& titleKey, const std::string& textKey, const std::string& name,
+                                     std::function<void()> yes)
+{
+    std::string text = Localized(textKey);
+    if (const size_t at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, TeamText::EscapeRichText(name));
+    if (UGUIComponent* ui = Framework::HasUGUI())
+        ui->OpenUI(UIName::CommonPopWindow, UIConfig::UILayer::Panel, {},
+                   std::any(PopWindowInfo(Localized(titleKey), text, "", 2, nullptr, std::move(yes), [] {}, true)));
+}
+
+void TeamMainPanelPresenter::MakeCoLeader()
+{
+    TeamModel& model = TeamModel::Instance();
+    const int64_t limit = model.ConfigNumber(TeamModel::TeamConfig::LeaderLimit, 3);
+    if (model.GetTeamAdminCount() >= limit)
+    {
+        // The limit comes from the table, and the tip says it.
+        TipInfo info;
+        info.tipKey = "Team.Tip.Co-leader_limit";
+        info.tipValue = static_cast<int32_t>(limit);
+        return ErrorCodeDesc::Instance().ShowTip("Team.Tip.Co-leader_limit", info);
+    }
+    if (_clubInfoUI != nullptr) Show(_clubInfoUI->TipPanel, false);
+    const ::Player member = m_MenuMember;
+    Confirm("Team.Title.Make_Co-leader", "Team.Tip.Make_Co-leader", member.name(),
+            [member]
+            {
+                TeamModel& m = TeamModel::Instance();
+                m.GTeamTrack("makeCoLeader", static_cast<int32_t>(m.GetSelfTeamData().teamid()),
+                             static_cast<int32_t>(member.uid()));
+                m.ManageTeam(member.uid(), ::APPOINT_MANAGER, nullptr, nullptr);
+            });
+}
+
+void TeamMainPanelPresenter::Demote()
+{
+    if (_clubInfoUI != nullptr) Show(_clubInfoUI->TipPanel, false);
+    const ::Player member = m_MenuMember;
+    Confirm("Team.Title.Demote_Co-leader", "Team.Tip.Demote_Co-leader", member.name(),
+            [member]
+            {
+                TeamModel& m = TeamModel::Instance();
+                m.GTeamTrack("demoteCoLeader", static_cast<int32_t>(m.GetSelfTeamData().teamid()),
+                             static_cast<int32_t>(member.uid()));
+                m.ManageTeam(member.uid(), ::UNDO_MANAGER, nullptr, nullptr);
+            });
+}
+
+void TeamMainPanelPresenter::KickOut()
+{
+    if (_clubInfoUI != nullptr) Show(_clubInfoUI->TipPanel, false);
+    const ::Player member = m_MenuMember;
+    // Removing takes two confirmations; a No on either sends nothing.
+    Confirm("Team.Title.Kick_Out", "Team.Tip.Kick_Out", member.name(),
+            [this, member, alive = m_Lifetime.Token()]
+            {
+                if (alive.expired()) return;
+                Confirm("Team.Title.Warning", "Team.Tip.Warning", member.name(),
+                        [member]
+                        {
+                            TeamModel& m = TeamModel::Instance();
+                            m.GTeamTrack("kickOut", static_cast<int32_t>(m.GetSelfTeamData().teamid()),
+                                         static_cast<int32_t>(member.uid()));
+                            m.ManageTeam(member.uid(), ::KICK_OUT, nullptr, nullptr);
+                        });
+            });
+}
+
+void TeamMainPanelPresenter::LeaveBtnClick()
+{
+    Confirm("Team.Title.Leave", "Team.Tip.Leave", std::string(),
+            []
+            {
+                TeamModel& m = TeamModel::Instance();
+                m.TeamIdTrack(0);
+                m.GTeamTrack("leaveTeam", static_cast<int32_t>(m.GetSelfTeamData().teamid()), -1);
+                // The model leaves only on the server's word; the window then goes back to Join.
+                m.LeaveTeam(
+                    []
+                    {
+                        TeamModel::Instance().SetJoinClub(false);
+                        if (Platform::EventComponent* events = Framework::HasEvent())
+                            events->Fire(nullptr, LeaveTeamEventArgs::Create());
+                    },
+                    nullptr);
+            });
 }
 
 void TeamMainPanelPresenter::RefreshCreateTeamUI()

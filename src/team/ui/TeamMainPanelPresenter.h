@@ -9,6 +9,7 @@
 
 #include "net/team/TeamMessages.h"
 #include "frame/timer/CoreCoroutines.h"
+#include "platform/core/Lifetime.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
@@ -47,6 +48,9 @@ public:
     // composition; the town screen sits on its own target).
     static inline std::function<bool()> TownScreenOpen;
     static inline std::function<void()> ShowTownScreen;
+    // Runs each frame of the wait for the login answer (a headless run gives the team channel's
+    // I/O time there, since its frames outrun the clock).
+    static inline std::function<void()> WaitStep;
 
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
@@ -68,6 +72,21 @@ public:
     void CreateTeamBtnClick();
     const ::Team& CreateRecord() const { return m_CreateRecord; }
     TeamCreateUIPrefab* CreateTab() const { return _createTeamUI; }
+
+    // The Join tab: the search text (typed in a window; tests and scripts set it), the search
+    // button, and asking to join a listed team.
+    std::string SearchText;
+    void SearchBtnClick();
+    void JoinFromCell(const ::Team& team);
+    bool ShowsSearch() const { return !isrec; }
+    // The Info tab: a tap on a member's cell (its 1-based rank), the menu's three actions, leaving.
+    void MemberTap(int rank);
+    void MakeCoLeader();
+    void Demote();
+    void KickOut();
+    void LeaveBtnClick();
+    bool MemberMenuShown() const;
+    TeamInfoUIPrefab* InfoTab() const { return _clubInfoUI; }
 
     UiType GetUiType() const { return _uiType; }
     bool Waiting() const { return waitTime != 0; }
@@ -93,7 +112,11 @@ private:
     void PlayLockAni(int idx);
     void ShowTab(int bar, int idx);
     void RefreshJoinTeamUI();
+    void ShowTeamList(const std::vector<::Team>& teams);
     void RefreshTeamInfo();
+    void InitMemberList();
+    void Confirm(const std::string& titleKey, const std::string& textKey, const std::string& name,
+                 std::function<void()> yes);
     void RefreshCreateTeamUI();
     void ShowCreateRecord();
 
@@ -109,6 +132,9 @@ private:
     std::vector<::Player> _players;
     std::vector<::Team> _recTeams;
     std::vector<::Team> _secTeams;
+    Platform::Lifetime m_Lifetime; // a confirmation answered after the window closed does nothing
+    ::Player m_MenuMember; // the member the menu was opened on
+    bool isrec = true; // the recommended list is shown (false after a search answer)
     bool _townMainPresenter = false; // the town screen was open when the window opened
     RoutineHandle waitTime = 0;
     UiType _uiType = UiType::JoinClub;

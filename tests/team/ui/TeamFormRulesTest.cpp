@@ -73,5 +73,54 @@ TEST(TeamFormRulesTest, PriceTextAndSearchLength)
     EXPECT_TRUE(SearchAllowed("\xE4\xB8\xAD", 3)) << "one character of three UTF-8 bytes";
     EXPECT_FALSE(SearchAllowed("", 0));
 }
+TEST(TeamFormRulesTest, JoiningNeedsTheLevelAndARoom)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t top;
+        uint32_t minLevel, num, maxNum;
+        std::string tip;
+    };
+    const Case cases[] = {
+        {"level too low", 9, 10, 1, 30, "Team.Pop_5"},
+        {"the level exactly", 10, 10, 1, 30, ""},
+        {"full although the level allows", 50, 10, 30, 30, "Team.Pop_6"},
+        {"a huge minimum is no negative one", 50, 3000000000u, 1, 30, "Team.Pop_5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JoinRefusal(c.top, c.minLevel, c.num, c.maxNum), c.tip) << c.name;
+}
+
+TEST(TeamFormRulesTest, TheMemberMenuFollowsTheRoles)
+{
+    struct Case
+    {
+        const char* name;
+        bool joined;
+        int32_t self, member;
+        bool isSelf;
+        MemberMenu menu;
+    };
+    const Case cases[] = {
+        {"a member manages nobody", true, 2, 2, false, {}},
+        {"a co-leader removes members", true, 1, 2, false, {true, false, false, true}},
+        {"a co-leader leaves co-leaders alone", true, 1, 1, false, {}},
+        {"the leader demotes a co-leader", true, 0, 1, false, {true, false, true, true}},
+        {"the leader promotes a member", true, 0, 2, false, {true, true, false, true}},
+        {"nobody manages the leader", true, 1, 0, false, {}},
+        {"not on one's own cell", true, 0, 0, true, {}},
+        {"not outside a team", false, 0, 2, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const MemberMenu m = MemberMenuFor(c.joined, c.self, c.member, c.isSelf);
+        EXPECT_EQ(m.open, c.menu.open);
+        EXPECT_EQ(m.up, c.menu.up);
+        EXPECT_EQ(m.down, c.menu.down);
+        EXPECT_EQ(m.kick, c.menu.kick);
+    }
+}
 } // namespace
 } // namespace Orvik::TeamFormRules

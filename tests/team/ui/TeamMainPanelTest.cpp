@@ -12,6 +12,8 @@
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/list/UILoopScrollView.h"
+#include "hud/HudViewHelpers.h"
+#include "ui/generated/UIBinders.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,8 @@ namespace Orvik::GameMain::UGUI
 {
 namespace
 {
+using Hud::Show;
+
 class TeamMainPanelTest : public Testing::UIFixture
 {
 protected:
@@ -162,6 +166,73 @@ TEST_F(TeamMainPanelTest, TheCreateFormStepsItsLevelAndKeepsItsRecordInTheModel)
     EXPECT_EQ(window->CreateRecord().name(), "") << "a refresh empties the name and description";
     EXPECT_EQ(window->CreateRecord().desc(), "");
     EXPECT_EQ(window->CreateRecord().minlevel(), 70u) << "and keeps the level";
+}
+TEST_F(TeamMainPanelTest, TheJoinTabRefusesLocallyWhatTheServerWouldRefuse)
+{
+    UserInfoModel::Instance().TopLevel = 5;
+    TeamMainPanelPresenter* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    FireNow(NoTeamEventArgs::Create());
+    Frames(5);
+    window->SearchText = "ab";
+    window->SearchBtnClick();
+    ::Team high;
+    high.set_teamid(4);
+    high.set_minlevel(10);
+    high.set_maxnum(30);
+    window->JoinFromCell(high);
+    ::Team full;
+    full.set_teamid(5);
+    full.set_num(30);
+    full.set_maxnum(30);
+    window->JoinFromCell(full);
+    EXPECT_EQ(tips, (std::vector<std::string>{"Team.Pop_2", "Team.Pop_5", "Team.Pop_6"}));
+    EXPECT_FALSE(window->ShowsSearch()) << "a refused search keeps the recommended list";
+}
+TEST_F(TeamMainPanelTest, TheInfoTabOpensTheMemberMenuByRole)
+{
+    UserInfoModel::Instance().Uid = 2; // a co-leader
+    const auto player = [](int64_t uid, ::Role role)
+    {
+        ::Player p;
+        p.set_uid(uid);
+        p.set_name("P" + std::to_string(uid));
+        p.set_role(role);
+        return p;
+    };
+    TeamModel::Instance().SetTeamMembers({player(1, ::LEADER), player(2, ::MANAGER), player(3, ::MANAGER),
+                                          player(4, ::NORMAL), player(5, ::MANAGER)});
+    TeamModel::Instance().SetJoinClub(true);
+    TeamMainPanelPresenter* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    FireNow(TeamChatDataRefreshEventArgs::Create());
+    Frames(5);
+    window->ToggleChangeBack1(1);
+    Frames(5);
+    ASSERT_NE(window->InfoTab(), nullptr);
+    TeamInfoUIPrefab* info = window->InfoTab();
+    EXPECT_TRUE(info->JoinBtn->Object()->ActiveSelf()) << "a co-leader may edit the team";
+    for (int rank = 1; rank <= 5; ++rank)
+    {
+        window->MemberTap(rank);
+        const ::Role role = TeamModel::Instance().GetTeamMembers()[static_cast<size_t>(rank - 1)].role();
+        const bool expected = role == ::NORMAL; // a co-leader manages only members
+        EXPECT_EQ(window->MemberMenuShown(), expected) << rank;
+        if (expected)
+        {
+            EXPECT_FALSE(info->UpBtn->Object()->ActiveSelf());
+            EXPECT_FALSE(info->DownBtn->Object()->ActiveSelf());
+            EXPECT_TRUE(info->KickBtn->Object()->ActiveSelf());
+        }
+        Show(info->TipPanel, false);
+    }
+    // Three co-leaders already: appointing tells the table's limit and keeps the menu.
+    UserInfoModel::Instance().Uid = 1;
+    window->MemberTap(4);
+    ASSERT_TRUE(window->MemberMenuShown());
+    window->MakeCoLeader();
+    EXPECT_EQ(tips.back(), "Team.Tip.Co-leader_limit 3");
+    EXPECT_TRUE(window->MemberMenuShown());
 }
 } // namespace
 } // namespace Orvik::GameMain::UGUI

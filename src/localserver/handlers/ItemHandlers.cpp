@@ -89,17 +89,6 @@ MessageAnswer C2X_EnergyBag::Answer(const ExchangeEnergyRequestBean& request, Me
     return MessageAnswer::Success(ExchangeEnergyResponseBean{});
 }
 
-MessageAnswer C2X_GetEnergyBag::Answer(const GetEnergyBagRequestBean&, MessageContext& context)
-{
-    const ServerUserInfo& user = UserPart(context.model);
-    GetEnergyBagResponseBean answer;
-    std::vector<std::optional<std::string>> names;
-    for (std::string& name : context.world.LifeBagNames(user.Uid))
-        names.emplace_back(std::move(name));
-    answer.Name = std::move(names);
-    return MessageAnswer::Success(answer);
-}
-
 // The offer row of the won level's doubling: the client names the coins, which counts only
 // coins, never more than the last won level booked, and once per win. Anything else is
 // refused and grants nothing. Every other row ignores a reward list the client sends.
@@ -128,6 +117,17 @@ static MessageAnswer DoubleWonCoins(const AdvertRewardRequestBean& request, Mess
     action.WinCoinsToDouble = 0;
     AddClamped(UserPart(context.model).Coin, asked);
     return MessageAnswer::Success(AdvertRewardResponseBean{});
+}
+
+MessageAnswer C2X_GetEnergyBag::Answer(const GetEnergyBagRequestBean&, MessageContext& context)
+{
+    const ServerUserInfo& user = UserPart(context.model);
+    GetEnergyBagResponseBean answer;
+    std::vector<std::optional<std::string>> names;
+    for (std::string& name : context.world.LifeBagNames(user.Uid))
+        names.emplace_back(std::move(name));
+    answer.Name = std::move(names);
+    return MessageAnswer::Success(answer);
 }
 
 MessageAnswer C2X_AdvertReward::Answer(const AdvertRewardRequestBean& request, MessageContext& context)

@@ -41,6 +41,7 @@
 #include "ui/layout/UILayoutLibrary.h"
 #include "ui/tween/BezierHelper.h"
 #include "ui/util/UIHelp.h"
+#include "ui/nav/PageView.h"
 #include "ui/widgets/CommonBoxReward.h"
 
 #include <exception>
@@ -138,14 +139,18 @@ void TaskPanelPresenter::SetView(ViewBase* view)
 {
     PresenterBase::SetView(view);
     uiView = dynamic_cast<GameMain::UGUI::TaskPanel*>(view);
+    _isFirst = true;
+    _dramaisSort = false;
     TaskMgr::canClick = false;
     InitEvent();
     InitClick();
     SetText(uiView ? uiView->NoTaskDesc : nullptr, Localized("Task.Tips1"));
     _isPlayChapterAnim = TaskMgr::GetRedChapterReward();
+    SetText(uiView ? uiView->DramaBarTitle : nullptr, Localized("Task.Story"));
     RefreshUI(false);
     InitGroupTab();
-    RefreshTabRedPoints();
+    InitTabAnim();
+    InitRedPoint();
     try
     {
         Analytics::TrackGameEventPerDay("custom_active", "task_accept", "1");
@@ -154,8 +159,20 @@ void TaskPanelPresenter::SetView(ViewBase* view)
     {
         Platform::Log::Warning("Track {0}", ex.what());
     }
-    // a new first cutscene opens the dramas tab
-    SetTab(UserInfoModel::Instance().GetBotInList(static_cast<int>(BotType::DramaBot), 1) && !dramaTabGrayed ? 3 : 0);
+    // a new first cutscene opens the dramas tab, on its first page
+    if (UserInfoModel::Instance().GetBotInList(static_cast<int>(BotType::DramaBot), 1) && !dramaTabGrayed)
+    {
+        _isFirst = false;
+        SetTab(3);
+        if (uiView != nullptr && uiView->PageView != nullptr)
+            if (auto* pager = uiView->PageView->Object()->GetComponent<PageView>())
+            {
+                pager->pageTo(0);
+                m_DramaPage = 0;
+            }
+    }
+    else
+        SetTab(0);
 }
 
 void TaskPanelPresenter::InitEvent()
@@ -401,7 +418,18 @@ void TaskPanelPresenter::PlayEnterAnim()
 {
     int k = 0;
     for (int id : m_ItemOrder)
-        After(0.1f * float(++k), [this, id] { PlayState(ItemRoot(id), ItemController, "Ani_common_in"); });
+        After(0.1f * float(++k),
+              [this, id]
+              {
+                  Platform::SceneObject* animated = AnimObject(id);
+                  if (animated == nullptr) return;
+                  PlayState(animated, ItemController, "Ani_common_in");
+                  // a row moved aside by another tab slides back in with the state
+                  Platform::Engine* engine = Platform::Engine::Current();
+                  if (engine != nullptr && animated->LocalPosition().x != 0.0f)
+                      engine->Tweens().MoveLocal(animated, {0, 0, 0},
+                                                 animated->GetComponent<Platform::Animator>()->CurrentState().length);
+              });
 }
 
 void TaskPanelPresenter::InitTaskItem(TaskItemPrefab& item, const DRTask& task, int position)
@@ -800,145 +828,6 @@ void TaskPanelPresenter::After(float seconds, std::function<void()> action)
         seconds));
 }
 
-void TaskPanelPresenter::InitGroupTab()
-{
-    roleTabGrayed = TaskPanelTabs::IsLocked(1);
-    photoTabGrayed = TaskPanelTabs::IsLocked(2);
-    dramaTabGrayed = TaskPanelTabs::IsLocked(3);
-    if (uiView == nullptr) return;
-    Show(uiView->RoleLock, roleTabGrayed);
-    Show(uiView->PhotoLock, photoTabGrayed);
-    Show(uiView->DramaLock, dramaTabGrayed);
-}
-
-void TaskPanelPresenter::RefreshTabRedPoints()
-{
-    if (uiView == nullptr) return;
-    Show(uiView->RoleRed, TaskPanelTabs::RedPoint(1));
-    Show(uiView->PhotoRed, TaskPanelTabs::RedPoint(2));
-    Show(uiView->DramaRed, TaskPanelTabs::RedPoint(3));
-}
-
-void TaskPanelPresenter::ReflushRedPoint(Platform::EventSender, const Platform::EventArgsBase&)
-{
-    const bool trivia = UserInfoModel::Instance().Bot.TriviaBot && !UserInfoModel::Instance().Bot.TriviaBot->empty();
-    if (m_Built && !trivia &&
-        std::any_of(m_TaskData.begin(), m_TaskData.end(), [](const DRTask* row) { return row->TaskType() == 3; }))
-    {
-        std::erase_if(m_TaskData, [](const DRTask* row) { return row->TaskType() == 3; });
-        InitTaskList();
-    }
-    RefreshTabRedPoints();
-}
-
-void TaskPanelPresenter::UpdateFuncBtnState(int index)
-{
-    if (uiView == nullptr) return;
-    Platform::SpriteRenderer* marks[] = {uiView->TaslLangM, uiView->RoleLangM, uiView->PhotoLangM, uiView->DramaLangM};
-    for (int i = 0; i < 4; ++i)
-        Show(marks[i], i == index);
-    RefreshTabRedPoints();
-}
-
-void TaskPanelPresenter::SetTab(int index)
-{
-    const bool locked[] = {false, roleTabGrayed, photoTabGrayed, dramaTabGrayed};
-    if (index < 0 || index > 3) return;
-    if (locked[index])
-    {
-        if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip("Task.Tip.Unlock");
-        return;
-    }
-    m_Tab = index;
-    UserInfoModel& user = UserInfoModel::Instance();
-    if (index == 1)
-    {
-        const auto roles = TaskPanelTabs::RoleRows();
-        if (!roles.empty() && user.GetBotInList(static_cast<int>(BotType::RoleBot), roles.front()->Id()))
-            user.SendClearBot(static_cast<int>(BotType::RoleBot), roles.front()->Id());
-        RefreshRoleUI(0);
-    }
-    else if (index == 2)
-    {
-        const auto photos = TaskPanelTabs::PhotoRows();
-        if (!photos.empty() && user.GetBotInList(static_cast<int>(BotType::PhotoBot), photos.front()->Id()))
-            user.SendClearBot(static_cast<int>(BotType::PhotoBot), photos.front()->Id());
-        RefreshPhotoUI(photoIndex);
-    }
-    else if (index == 3)
-    {
-        bool unlocked = false;
-        for (const DRDrama* row : AllDramaRows())
-            if (user.GetBotInList(static_cast<int>(BotType::DramaBot), row->Id()))
-            {
-                user.SendClearBot(static_cast<int>(BotType::DramaBot), row->Id());
-                unlocked = true;
-            }
-        if (unlocked) PlaySound(62);
-        RefreshDramaUI();
-    }
-    UpdateFuncBtnState(index);
-    if (uiView == nullptr) return;
-    Show(uiView->TaskScroll, index == 0);
-    Show(uiView->RoleContent, index == 1);
-    Show(uiView->PhotoScroll, index == 2);
-    Show(uiView->DramaScroll, index == 3);
-}
-
-void TaskPanelPresenter::RefreshRoleUI(int index)
-{
-    const auto roles = TaskPanelTabs::RoleRows();
-    if (index < 0 || index >= static_cast<int>(roles.size()) || uiView == nullptr) return;
-    std::string list;
-    for (const DRRoletaskinfo* role : roles)
-        list += (TaskPanelTabs::IsUnlockedByTask(role->TaskId()) ? Localized(role->Lang()) : std::string("?")) + "\n";
-    SetText(uiView->RoleListText, list);
-    const DRRoletaskinfo& role = *roles[static_cast<size_t>(index)];
-    if (!TaskPanelTabs::IsUnlockedByTask(role.TaskId()))
-    {
-        if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip("Task.Tip.Unlock");
-        return;
-    }
-    PlaySound(5);
-    SetText(uiView->Lang, Localized(role.Lang()));
-    SetText(uiView->job, Localized("Task.Role.Title2") + ": " + Localized(role.Job()));
-    SetText(uiView->profile, Localized(role.Profile()));
-    if (UIHelp) UIHelp->LoadSprite(UIHelp::GetRoleImageUrlByName(role.Icon()), uiView->RoleHeadIcon, {}, true);
-}
-
-void TaskPanelPresenter::RefreshPhotoUI(int index)
-{
-    const auto photos = TaskPanelTabs::PhotoRows();
-    if (uiView == nullptr) return;
-    std::string list;
-    for (const DRPhoto* photo : photos)
-        list += (TaskPanelTabs::IsUnlockedByTask(photo->TaskId()) ? Localized(photo->PhotoLang()) : std::string("?")) +
-                "\n";
-    SetText(uiView->PhotoListText, list);
-    if (index < 0 || index >= static_cast<int>(photos.size())) return;
-    const DRPhoto& photo = *photos[static_cast<size_t>(index)];
-    if (!TaskPanelTabs::IsUnlockedByTask(photo.TaskId())) return;
-    SetText(uiView->PhotoText, Localized(photo.PhotoLang()));
-    PlaySound(63);
-}
-
-void TaskPanelPresenter::RefreshDramaUI()
-{
-    if (uiView == nullptr) return;
-    const TaskPanelTabs::DramaProgress progress = TaskPanelTabs::GetDramaProgress();
-    const int max = progress.BarMax();
-    const int value = std::clamp(progress.BarValue(), 0, std::max(max, 0));
-    SetText(uiView->DramaBarPercent, std::to_string(value) + "/" + std::to_string(max));
-    if (uiView->DramaBarFill != nullptr && uiView->DramaBar != nullptr)
-        if (auto* fill = uiView->DramaBarFill->Object()->GetComponent<Platform::RectTransform>())
-            fill->SetSizeDelta({max > 0 ? 434.0f * float(value) / float(max) : 434.0f, 30.0f});
-    std::string list;
-    for (const DRDrama* row : AllDramaRows())
-        list += Localized("Task.Story") + " " + std::to_string(row->Id()) + ": " +
-                (TaskPanelTabs::IsDramaPlayable(*row, progress.done) ? ">" : "-") + "\n";
-    SetText(uiView->DramaListText, list);
-}
-
 void TaskPanelPresenter::OnClose()
 {
     for (RoutineHandle handle : m_Timer)
@@ -948,6 +837,12 @@ void TaskPanelPresenter::OnClose()
     PresenterBase::OnClose();
     ClearItems();
     m_Built = false;
+    roleItemList.clear();
+    m_RoleItems.clear();
+    m_PhotoItems.clear();
+    _dramaItems.clear();
+    dic.clear();
+    _objects.clear();
     uiView = nullptr;
 }
 } // namespace Orvik

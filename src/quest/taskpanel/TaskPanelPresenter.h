@@ -23,11 +23,15 @@ class SceneObject;
 
 namespace Orvik
 {
+class DRDrama;
+class DRPhoto;
+class DRRoletaskinfo;
 class DRTask;
 namespace GameMain::UGUI
 {
 class TaskPanel;
 class TaskItemPrefab;
+class DramaItemPrefab;
 } // namespace GameMain::UGUI
 
 class TaskPanelPresenter final : public PresenterBase
@@ -82,6 +86,25 @@ public:
     // The finished task's row leaves the list and the rows below close the gap.
     void PlayFinishAnim(int taskId);
 
+    // The other tabs: a role item's click, a picture item's click, a cutscene item's click.
+    void RoleClick(int index);
+    void PhotoClick(int index);
+    void DramaClick(int dramaId);
+    int PhotoIndex() const { return photoIndex; }
+    // The texture the picture skeleton draws now (empty before a picture was shown).
+    const std::string& PhotoOverrideTexture() const { return m_PhotoOverride; }
+    const std::string& PhotoMainTexture() const { return photoGraphicMainTexture; }
+    // The dramas pager's page after the tab was built.
+    int DramaPage() const { return m_DramaPage; }
+    size_t PendingUnlockAnims() const { return _dramaItems.size(); }
+    // The lock skeleton of a cutscene item and the panel's glow effect name.
+    static constexpr const char* DramaLockSkeleton = "Assets/GameMain/Prefabs/Task/DramaLock.prefab";
+    static constexpr const char* PhotoSkeleton = "Assets/GameMain/Prefabs/Task/PhotoSpine.prefab";
+    static constexpr const char* TabController = "Assets/GameMain/UI/Animator/Task/TaskTab.controller";
+    static constexpr const char* RedPointGlow = "Task/Particle/Effect_hongdian";
+    static constexpr const char* SelectIcon = "Assets/GameMain/UI/UguiSprite/Task/Club_43.png";
+    static constexpr const char* NoSelectIcon = "Assets/GameMain/UI/UguiSprite/Task/OrvTask_13.png";
+
 private:
     void InitEvent();
     void InitClick();
@@ -97,11 +120,28 @@ private:
     GameMain::UGUI::TaskItemPrefab* ItemBinder(int id) const;
     void PlayGiftAnim(bool isPlay);
     void InitGroupTab();
+    void UpdateFuncGrayed();
+    void InitTabAnim();
+    void InitRedPoint();
+    void AddGlow(Platform::SceneObject* redPoint);
     void UpdateFuncBtnState(int index);
+    void PlayTabAnim(int index);
+    void ShowArea(int index);
+    void MoveTaskItemsOut();
+    void InitRolePanel();
+    void InitRoleItem(Platform::SceneObject& item, const DRRoletaskinfo& role, bool first);
     void RefreshRoleUI(int index);
-    void RefreshPhotoUI(int index);
-    void RefreshDramaUI();
+    void InitPhotoPanel();
+    void InitPhotoItem(Platform::SceneObject& item, const DRPhoto& photo);
+    void RefreshPhotoUI(int index, bool playSound);
+    void ShowPhotoText(const DRPhoto& photo);
+    void InitDramaPanel();
+    void InitDramaItem(GameMain::UGUI::DramaItemPrefab& item, const DRDrama& row, int done);
+    void PlayUnLockAnim(Platform::SceneObject* item);
+    void ReverseDramaPages();
     void RefreshTabRedPoints();
+    void RedPointRefresh();
+    Platform::SceneObject* AnimObject(int id) const;
     void ShowCoins(int coins);
     void ShowCostButton(int taskId, bool show);
     void CloseSelf();
@@ -123,6 +163,22 @@ private:
     bool photoTabGrayed = false;
     bool dramaTabGrayed = false;
     int photoIndex = 0;
+    std::vector<const DRRoletaskinfo*> roles;
+    std::vector<const DRPhoto*> _photos;
+    std::map<int, std::vector<const DRDrama*>> dic;     // chapter - 1 -> its cutscene rows
+    std::map<int, Platform::SceneObjectId> _dramaItems; // new cutscenes waiting for their unlock animation
+    std::map<int, Platform::SceneObjectId> roleItemList;
+    std::vector<Platform::SceneObjectId> m_RoleItems;  // in list order
+    std::vector<Platform::SceneObjectId> m_PhotoItems; // in list order
+    Platform::SceneObjectId photoGraphic;              // the object with the picture skeleton
+    std::string photoGraphicMainTexture;
+    std::string m_PhotoOverride;
+    std::vector<std::string> _objects;      // picture sprites loaded by the pictures tab
+    Platform::SceneObjectId tabAnimator[8]; // icons of tabs 0..3, then their captions
+    Platform::SceneObjectId _tabBgs[4];
+    bool _isFirst = true;
+    bool _dramaisSort = false;
+    int m_DramaPage = 0;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 } // namespace Orvik

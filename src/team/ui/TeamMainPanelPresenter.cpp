@@ -459,6 +459,7 @@ void TeamMainPanelPresenter::RefreshTeamInfo()
         // On this tab the green button edits the team, for the leader and co-leaders only.
         Show(_clubInfoUI->JoinBtn, role == ::LEADER || role == ::MANAGER);
         SetText(_clubInfoUI->JoinBtn->TextInfo, Localized("Team.Button.Edit"));
+        Bind(_clubInfoUI->JoinBtn->ClickBtn, [this] { LoadTeamEditUI(); });
     }
     if (_clubInfoUI->LeaveBtn != nullptr)
     {
@@ -483,6 +484,193 @@ void TeamMainPanelPresenter::RefreshTeamInfo()
     }
     Show(_clubInfoUI->TipPanel, false);
     InitMemberList();
+}
+
+bool TeamMainPanelPresenter::EditShown() const
+{
+    return _teamEditUI != nullptr && _teamEditUI->Object()->ActiveSelf();
+}
+
+void TeamMainPanelPresenter::LoadTeamEditUI()
+{
+    if (_teamEditUI != nullptr)
+    {
+        _teamEditUI->Object()->SetActive(true);
+        return RefreshTeamEditUI();
+    }
+    if (m_EditLoading || uiView == nullptr || !UIHelp) return;
+    m_EditLoading = true;
+    Platform::SceneObject* point = FindChildByName(uiView->GetObject(), "_TeamEditUIPoint");
+    const Platform::SceneObjectId pointId = point != nullptr ? point->Id() : Platform::SceneObjectId{};
+    UIHelp->LoadPrefab(UguiIPrefabName::TeamEditUI,
+                       [this, pointId](Platform::SceneObject* panel)
+                       {
+                           m_EditLoading = false;
+                           Platform::Engine* e = Platform::Engine::Current();
+                           if (panel == nullptr || e == nullptr) return;
+                           if (Platform::SceneObject* under = e->Resolve(pointId)) panel->SetParent(under, false);
+                           _teamEditUI = panel->GetComponent<TeamEditUIPrefab>();
+                           RefreshTeamEditUI();
+                       });
+}
+
+void TeamMainPanelPresenter::RefreshTeamEditUI()
+{
+    m_EditCopy = TeamModel::Instance().GetSelfTeamData();
+    if (_teamEditUI == nullptr) return;
+    TeamEditUIPrefab* ui = _teamEditUI;
+    SetText(ui->Title, Localized("Team.Title.Edit_Team_Info"));
+    if (ui->SaveBtn != nullptr)
+    {
+        SetText(ui->SaveBtn->TextInfo, Localized("Team.Button.Save"));
+        Bind(ui->SaveBtn->ClickBtn, [this] { SaveEdit(); });
+    }
+    // The name cannot be changed here: shown as a label, without its input.
+    Show(ui->ClubName, true);
+    Show(ui->NameInput, false);
+    SetRich(ui->ClubName, TeamText::EscapeRichText(m_EditCopy.name()));
+    SetRich(ui->PlaceholderDesc, TeamText::EscapeRichText(m_EditCopy.desc()));
+    Bind(ui->LevelLBtn, [this] { EditLevelStep(false); });
+    Bind(ui->LevelRBtn, [this] { EditLevelStep(true); });
+    Bind(ui->TypeLBtn, [this] { EditTypeFlip(); });
+    if (ui->ChangeBadgeIconBtn != nullptr)
+    {
+        SetText(ui->ChangeBadgeIconBtn->TextInfo, Localized("Team.Button.Change"));
+        Bind(ui->ChangeBadgeIconBtn->ClickBtn, [this] { LoadChooseBadgeUI(); });
+    }
+    Bind(ui->TypeRBtn, [this] { EditTypeFlip(); });
+    const auto hide = [this]
+    {
+        if (_teamEditUI != nullptr) _teamEditUI->Object()->SetActive(false);
+    };
+    Bind(ui->CloseBtn, hide);
+    Bind(ui->Mask, hide);
+    ShowEditCopy();
+}
+
+void TeamMainPanelPresenter::ShowEditCopy()
+{
+    if (_teamEditUI == nullptr) return;
+    SetText(_teamEditUI->TypeStateTxt, Localized(m_EditCopy.open() ? "Team.Option.Open" : "Team.Option.Closed"));
+    SetText(_teamEditUI->LevelStateTxt, std::to_string(TeamFormRules::ShownLevel(m_EditCopy.minlevel())));
+    if (UIHelp && !m_EditCopy.icon().empty())
+        UIHelp->LoadSprite("Assets/GameMain/Sprites/ClubBadge/" + m_EditCopy.icon() + ".png", _teamEditUI->BadgeIcon,
+                           {}, true);
+}
+
+void TeamMainPanelPresenter::OnEditDescEndEdit(const std::string& text)
+{
+    m_EditCopy.set_desc(text);
+}
+
+void TeamMainPanelPresenter::EditLevelStep(bool up)
+{
+    if (!up)
+        m_EditCopy.set_minlevel(TeamFormRules::LevelDown(m_EditCopy.minlevel()));
+    else
+    {
+        const TeamFormRules::LevelUpResult r =
+            TeamFormRules::LevelUp(m_EditCopy.minlevel(), UserInfoModel::Instance().TopLevel);
+        m_EditCopy.set_minlevel(r.level);
+        if (r.reachedTop)
+        {
+            TipInfo info;
+            info.tipKey = "Team.Pop_9";
+            info.tipValue = static_cast<int32_t>(r.level);
+            ErrorCodeDesc::Instance().ShowTip("Team.Pop_9", info);
+        }
+    }
+    ShowEditCopy();
+}
+
+void TeamMainPanelPresenter::EditTypeFlip()
+{
+    m_EditCopy.set_open(!m_EditCopy.open());
+    ShowEditCopy();
+}
+
+void TeamMainPanelPresenter::SaveEdit()
+{
+    if (SensitiveFilter::HasSensitive(m_EditCopy.desc())) return ErrorCodeDesc::Instance().ShowTip("Team.Pop_12");
+    TeamModel& model = TeamModel::Instance();
+    model.GTeamTrack("editTeam", static_cast<int32_t>(m_EditCopy.teamid()), -1);
+    const ::Team copy = m_EditCopy;
+    model.ModifyTeam(
+        copy,
+        [this, copy, alive = m_Lifetime.Token()](const AckModifyTeam&)
+        {
+            TeamModel::Instance().SetSelfTeamData(copy);
+            if (!alive.expired()) RefreshTeamInfo();
+        },
+        nullptr);
+    // Hidden at once, not waiting for the answer.
+    if (_teamEditUI != nullptr) _teamEditUI->Object()->SetActive(false);
+}
+
+bool TeamMainPanelPresenter::ChooserShown() const
+{
+    return _chooseBadgeUI != nullptr && _chooseBadgeUI->Object()->ActiveSelf();
+}
+
+void TeamMainPanelPresenter::LoadChooseBadgeUI()
+{
+    if (_chooseBadgeUI != nullptr)
+    {
+        _chooseBadgeUI->Object()->SetActive(true);
+        return;
+    }
+    if (m_ChooserLoading || uiView == nullptr || !UIHelp) return;
+    m_ChooserLoading = true;
+    Platform::SceneObject* point = FindChildByName(uiView->GetObject(), "_ChooseBadgeUIPoint");
+    const Platform::SceneObjectId pointId = point != nullptr ? point->Id() : Platform::SceneObjectId{};
+    UIHelp->LoadPrefab(
+        UguiIPrefabName::TeamChooseBadgeUI,
+        [this, pointId](Platform::SceneObject* panel)
+        {
+            m_ChooserLoading = false;
+            Platform::Engine* e = Platform::Engine::Current();
+            if (panel == nullptr || e == nullptr) return;
+            if (Platform::SceneObject* under = e->Resolve(pointId)) panel->SetParent(under, false);
+            _chooseBadgeUI = panel->GetComponent<TeamChooseBadgeUIPrefab>();
+            if (_chooseBadgeUI == nullptr) return;
+            SetText(_chooseBadgeUI->Title, Localized("Team.Title.Team.Badge"));
+            const auto hide = [this]
+            {
+                if (_chooseBadgeUI != nullptr) _chooseBadgeUI->Object()->SetActive(false);
+            };
+            Bind(_chooseBadgeUI->CloseBtn, hide);
+            Bind(_chooseBadgeUI->Mask, hide);
+            if (_chooseBadgeUI->BadgeIcon == nullptr || _chooseBadgeUI->Content == nullptr) return;
+            Platform::SceneObject* model = _chooseBadgeUI->BadgeIcon->Object();
+            for (const auto& [id, row] : TeamModel::Instance().GetBadgeDic())
+            {
+                if (row == nullptr) continue;
+                Platform::SceneObject* copy = e->Instantiate(*model, _chooseBadgeUI->Content->Object(), false);
+                copy->SetActive(true);
+                const std::string res = row->Res();
+                if (auto* image = copy->GetComponent<Platform::SpriteRenderer>(); image != nullptr && UIHelp)
+                    UIHelp->LoadSprite("Assets/GameMain/Sprites/ClubBadge/" + res + ".png", image, {}, true);
+                if (auto* button = copy->GetComponent<Platform::Button>())
+                    Bind(button, [this, res] { PickBadge(res); });
+            }
+        });
+}
+
+void TeamMainPanelPresenter::PickBadge(const std::string& res)
+{
+    if (EditShown())
+    {
+        m_EditCopy.set_icon(res);
+        ShowEditCopy();
+    }
+    else if (_createTeamUI != nullptr)
+    {
+        m_CreateRecord.set_icon(res);
+        ShowCreateRecord();
+    }
+    else
+        return;
+    if (_chooseBadgeUI != nullptr) _chooseBadgeUI->Object()->SetActive(false);
 }
 
 void TeamMainPanelPresenter::InitMemberList()
@@ -666,6 +854,11 @@ void TeamMainPanelPresenter::RefreshCreateTeamUI()
     Bind(ui->TypeLBtn, [this] { TypeFlip(); });
     Bind(ui->TypeRBtn, [this] { TypeFlip(); });
     Bind(ui->CreateTeamBtn, [this] { CreateTeamBtnClick(); });
+    if (ui->ChangeBadgeIconBtn != nullptr)
+    {
+        SetText(ui->ChangeBadgeIconBtn->TextInfo, Localized("Team.Button.Change"));
+        Bind(ui->ChangeBadgeIconBtn->ClickBtn, [this] { LoadChooseBadgeUI(); });
+    }
     Bind(ui->ExitBtn, [this] { ExitBtnClick(); });
     ShowCreateRecord();
 }

@@ -86,6 +86,20 @@ public:
     void KickOut();
     void LeaveBtnClick();
     bool MemberMenuShown() const;
+    // The edit dialog over the Info tab: it works on a copy of the own team's record, made anew
+    // each time it is shown, and only a saved answer makes the copy the team's record.
+    void LoadTeamEditUI();
+    void OnEditDescEndEdit(const std::string& text);
+    void EditLevelStep(bool up);
+    void EditTypeFlip();
+    void SaveEdit();
+    bool EditShown() const;
+    // The badge chooser: its buttons are made once; a pick changes the edit dialog's copy while
+    // that dialog is shown, else the Create form's record.
+    void LoadChooseBadgeUI();
+    void PickBadge(const std::string& res);
+    bool ChooserShown() const;
+    const ::Team& EditCopy() const { return m_EditCopy; }
     TeamInfoUIPrefab* InfoTab() const { return _clubInfoUI; }
 
     UiType GetUiType() const { return _uiType; }
@@ -115,6 +129,8 @@ private:
     void ShowTeamList(const std::vector<::Team>& teams);
     void RefreshTeamInfo();
     void InitMemberList();
+    void RefreshTeamEditUI();
+    void ShowEditCopy();
     void Confirm(const std::string& titleKey, const std::string& textKey, const std::string& name,
                  std::function<void()> yes);
     void RefreshCreateTeamUI();
@@ -133,7 +149,12 @@ private:
     std::vector<::Team> _recTeams;
     std::vector<::Team> _secTeams;
     Platform::Lifetime m_Lifetime; // a confirmation answered after the window closed does nothing
-    ::Player m_MenuMember; // the member the menu was opened on
+    ::Player m_MenuMember;
+    ::Team m_EditCopy;
+    class TeamEditUIPrefab* _teamEditUI = nullptr;
+    bool m_EditLoading = false;
+    class TeamChooseBadgeUIPrefab* _chooseBadgeUI = nullptr;
+    bool m_ChooserLoading = false; // the member the menu was opened on
     bool isrec = true; // the recommended list is shown (false after a search answer)
     bool _townMainPresenter = false; // the town screen was open when the window opened
     RoutineHandle waitTime = 0;

@@ -6,6 +6,7 @@
 #include "config/ErrorCodeDesc.h"
 #include "player/UserInfoModel.h"
 #include "team/TeamEvents.h"
+#include "team/SensitiveFilter.h"
 #include "team/TeamModel.h"
 #include "team/ui/TeamChat.h"
 #include "ui/UIFixture.h"
@@ -158,6 +159,12 @@ TEST_F(TeamMainPanelTest, TheCreateFormStepsItsLevelAndKeepsItsRecordInTheModel)
     const bool open = window->CreateRecord().open();
     window->TypeFlip();
     EXPECT_NE(window->CreateRecord().open(), open);
+    window->LoadChooseBadgeUI();
+    Frames(5);
+    ASSERT_TRUE(window->ChooserShown());
+    window->PickBadge("ClubBadge_07");
+    EXPECT_FALSE(window->ChooserShown()) << "a pick closes the chooser";
+    EXPECT_EQ(window->CreateRecord().icon(), "ClubBadge_07");
     window->OnNameEndEdit("Crew");
     window->OnDescEndEdit("hello");
     EXPECT_EQ(TeamModel::Instance().GetSelfTeamData().minlevel(), 70u) << "the record lives in the model";
@@ -233,6 +240,45 @@ TEST_F(TeamMainPanelTest, TheInfoTabOpensTheMemberMenuByRole)
     window->MakeCoLeader();
     EXPECT_EQ(tips.back(), "Team.Tip.Co-leader_limit 3");
     EXPECT_TRUE(window->MemberMenuShown());
+}
+TEST_F(TeamMainPanelTest, TheEditDialogKeepsABlockedDescriptionAndWorksOnACopy)
+{
+    SensitiveFilter::AddSensitiveWord("badword");
+    UserInfoModel::Instance().Uid = 1;
+    UserInfoModel::Instance().TopLevel = 60;
+    ::Player leader;
+    leader.set_uid(1);
+    leader.set_role(::LEADER);
+    TeamModel::Instance().SetTeamMembers({leader});
+    TeamModel::Instance().SetJoinClub(true);
+    ::Team own;
+    own.set_teamid(8);
+    own.set_name("Crew");
+    own.set_desc("old");
+    TeamModel::Instance().SetSelfTeamData(own);
+    TeamMainPanelPresenter* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    FireNow(TeamChatDataRefreshEventArgs::Create());
+    Frames(5);
+    window->ToggleChangeBack1(1);
+    Frames(5);
+    window->LoadTeamEditUI();
+    Frames(5);
+    ASSERT_TRUE(window->EditShown());
+    window->EditLevelStep(true);
+    window->OnEditDescEndEdit("a badword here");
+    window->SaveEdit();
+    EXPECT_EQ(tips, (std::vector<std::string>{"Team.Pop_12"}));
+    EXPECT_TRUE(window->EditShown()) << "the dialog stays open with its text";
+    EXPECT_EQ(TeamModel::Instance().GetSelfTeamData().desc(), "old") << "nothing changes before a saved answer";
+    EXPECT_EQ(TeamModel::Instance().GetSelfTeamData().minlevel(), 0u);
+    window->OnEditDescEndEdit("fine");
+    window->SaveEdit();
+    EXPECT_FALSE(window->EditShown()) << "hidden at once";
+    window->LoadTeamEditUI();
+    Frames(2);
+    EXPECT_EQ(window->EditCopy().desc(), "old") << "an unanswered save is dropped; a new copy each time";
+    SensitiveFilter::Reset();
 }
 } // namespace
 } // namespace Orvik::GameMain::UGUI

@@ -194,10 +194,6 @@ void InstallTeam(Platform::SceneObject& root, CustomComponents& custom, const st
 
     Hud::TownHudHooks town = Hud::TownHudHooks::Current();
     town.initSensitive = [] { SensitiveFilter::AddTableWords(); };
-    town.joinClub = [] { return TeamModel::Instance().JoinClub(); };
-    town.teamOpen = [] { return TeamModel::Instance().Open(); };
-    town.teamLastRequestTime = [] { return TeamModel::Instance().GetLastRequestTime(); };
-    town.selfTeamIcon = [] { return TeamModel::Instance().GetSelfTeamData().icon(); };
     Hud::TownHudHooks::Set(std::move(town));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The team feature in the game: the team channel component, the team model in the registry,
-// the word filter and club hooks of the town screen, and, for runs against the in-process game
-// server, the team server stand-in on the Basic table's "socket_ip"/"socket_port", its state in
+// The team connection in the game: the team channel component, the team model in the registry,
+// the word filter hook of the town screen, and, for runs without an outside game server, the
+// team server stand-in on the Basic table's "socket_ip"/"socket_port", its state in
 // the stand-in's store. `--team-seed FILE` fills that server from a JSON fixture.
 
 #include <cstddef>

@@ -177,7 +177,7 @@ void TeamServerRequest::InstanceOnOnConnectedEvent()
                          if (answer->result() != EnumMsg::SUCCESS)
                          {
                              _connectState = ConnectState::DisConnect;
-                             ShowErrorCode(answer->result() < 2 ? 2 : answer->result());
+                             ShowErrorCode(answer->result());
                              return;
                          }
                          if (answer->teamid() != 0)

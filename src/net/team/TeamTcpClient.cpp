@@ -97,34 +97,45 @@ void TeamTcpClient::Connect(const std::string& address, int port)
                 (*readLoop)();
             });
     };
+    auto onConnect = [this, impl, fail, readLoop](const asio::error_code& connectError)
+    {
+        if (connectError)
+        {
+            fail("TeamTcpClient cannot connect", connectError);
+            return;
+        }
+        asio::error_code ignored;
+        impl->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+        m_Connected = true;
+        Push({Event::Kind::Connected, {}, 0});
+        (*readLoop)();
+    };
     asio::post(impl->io,
-               [this, impl, address, port, fail, readLoop]
+               [impl, address, port, fail, onConnect]
                {
+                   // a numeric address needs no name lookup (and no lookup thread)
+                   asio::error_code parseError;
+                   const asio::ip::address numeric = asio::ip::make_address(address, parseError);
+                   if (!parseError)
+                   {
+                       impl->socket.async_connect(asio::ip::tcp::endpoint(numeric, static_cast<unsigned short>(port)),
+                                                  onConnect);
+                       return;
+                   }
                    impl->resolver.async_resolve(
                        address, std::to_string(port),
-                       [this, impl, fail, readLoop](const asio::error_code& error,
-                                                    const asio::ip::tcp::resolver::results_type& endpoints)
+                       [impl, fail, onConnect](const asio::error_code& error,
+                                               const asio::ip::tcp::resolver::results_type& endpoints)
                        {
                            if (error)
                            {
                                fail("TeamTcpClient cannot resolve the address", error);
                                return;
                            }
-                           asio::async_connect(impl->socket, endpoints,
-                                               [this, impl, fail, readLoop](const asio::error_code& connectError,
-                                                                            const asio::ip::tcp::endpoint&)
-                                               {
-                                                   if (connectError)
-                                                   {
-                                                       fail("TeamTcpClient cannot connect", connectError);
-                                                       return;
-                                                   }
-                                                   asio::error_code ignored;
-                                                   impl->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-                                                   m_Connected = true;
-                                                   Push({Event::Kind::Connected, {}, 0});
-                                                   (*readLoop)();
-                                               });
+                           asio::async_connect(
+                               impl->socket, endpoints,
+                               [onConnect](const asio::error_code& connectError, const asio::ip::tcp::endpoint&)
+                               { onConnect(connectError); });
                        });
                });
     m_Thread = std::thread(

@@ -44,6 +44,8 @@ protected:
         ASSERT_TRUE(PumpUntil([this] { channel.Step(); }, [&] { return connected; }));
         channel.UnsubscribeConnected({&connected, &connected, nullptr});
         ASSERT_EQ(channel.CurrentStatus(), CustomNetworkComponent::Status::Connected);
+        // the peer sends only once it has taken the connection in
+        ASSERT_TRUE(server.WaitForConnections(++connections));
     }
     MessageWrapper Sent(size_t index)
     {
@@ -54,6 +56,7 @@ protected:
         return wrapper;
     }
 
+    size_t connections = 0;
     Testing::LogCapture logs;
     ManualClock clock;
     Testing::RawFrameServer server;

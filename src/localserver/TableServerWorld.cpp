@@ -349,6 +349,7 @@ std::optional<ItemCells> TableServerWorld::ShopClaimItems(int32_t shopId) const
             return DataTableExtension::ParseSingleArrayItemInfoRef(product.claimItem).value_or(ItemCells{});
     return std::nullopt;
 }
+
 LifeBagHooks& LifeBagHooks::Current()
 {
     static LifeBagHooks hooks;
@@ -368,6 +369,7 @@ std::vector<std::string> TableServerWorld::LifeBagNames(int64_t uid) const
 std::vector<std::string> TableServerWorld::TakeLives(int64_t uid, const std::vector<int32_t>& indexes)
 {
     return KeepsLifeBag() ? LifeBagHooks::Current().take(uid, indexes) : std::vector<std::string>{};
+}
 
 // ---------------------------------------------------------------- live events
 bool TableServerWorld::IsActivityOpen(int32_t id, ActivityEnum kind) const

@@ -1,11 +1,14 @@
 #include "app/RankedComposition.h"
 
+#include "hud/town/TownHudHooks.h"
 #include "level/panels/LevelScreenServices.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/ranked/RankBoard.h"
 #include "liveops/ranked/RankedServices.h"
 #include "liveops/ranked/league/FullLevelModel.h"
+#include "liveops/ranked/league/FullLevelScreens.h"
+#include "liveops/ranked/leaderboard/MasterChefScreens.h"
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "localserver/LocalServerComponent.h"
 #include "match/session/level/LevelConfigModel.h"
@@ -66,6 +69,22 @@ void WireRankedEvents()
     };
     s.leagueDouble = [] { return ActivityHelper::IsDouble; };
     s.enableGuides = [] { GuideMgr::DisableGuide = false; };
+
+    // The league's and the leaderboard's screens.
+    RegisterFullLevelPanels();
+    RegisterMasterChefPanels();
+
+    // The town's Play button follows the league state; every set-up of the town screen (an
+    // entry into the town) ends a league level's "being played" mark.
+    Hud::TownHudHooks town = Hud::TownHudHooks::Current();
+    town.leagueState = [] { return static_cast<int>(League().CurrentState()); };
+    auto refresh = town.activityClientRefresh;
+    town.activityClientRefresh = [refresh]
+    {
+        League().OpenStartLevelState = LevelType::None;
+        if (refresh) refresh();
+    };
+    Hud::TownHudHooks::Set(std::move(town));
 }
 
 std::vector<std::string> RankedEventLines()

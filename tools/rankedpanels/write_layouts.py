@@ -106,9 +106,22 @@ def master_chef_rule():
     return build("MasterChefRule", "panel", "canvas", n)
 
 
+def collect_anim(name):
+    # The common collect animation widget carries the icons, the counts and the doubling badge.
+    n = [
+        ("Panel", "node", full()),
+        ("Panel/_CommonMainGetAnim", "template", {"template": "CommonMainGetAnim", "rect": {"size": [120, 120]}}),
+    ]
+    return build(name, "panel", "canvas", n)
+
+
 def main():
     write([("FullLevel", full_level_start()), ("FullLevel", full_level_panel()),
-           ("MasterChef", master_chef_main()), ("MasterChef", master_chef_rule())])
+           ("MasterChef", master_chef_main()), ("MasterChef", master_chef_rule()),
+           ("CompetitiveStreak", collect_anim("SailingRaceAnimPanel")),
+           ("OneHourMatch", collect_anim("OneHourMatchAnimPanel")),
+           ("MasterChef", collect_anim("MasterChefAni")),
+           ("FullLevel", collect_anim("FullLevelFlyCup"))])
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@
 #include "liveops/ranked/RankedServices.h"
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/league/FullLevelScreens.h"
+#include "liveops/ranked/leaderboard/MasterChefBtn.h"
 #include "liveops/ranked/leaderboard/MasterChefScreens.h"
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "localserver/LocalServerComponent.h"
@@ -152,6 +153,7 @@ void WireRankedEvents()
     RegisterFullLevelPanels();
     RegisterMasterChefPanels();
     Ranked::RegisterRankedCollectPanels();
+    RegisterMasterChefBtn();
 
     // The town's pop-up checks of the leaderboard's result and pieces and of the league's cups.
     PopCheckSeams pop = CheckPanelPopMgr::Seams();

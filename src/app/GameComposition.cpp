@@ -10,6 +10,7 @@
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "app/TeamComposition.h"
+#include "app/RankedComposition.h"
 #include "app/TownEntry.h"
 #include "hud/HudPanels.h"
 #include "app/CutsceneEntry.h"
@@ -56,6 +57,7 @@
 #include "match/view/effects/BoardEffectPool.h"
 #include "hud/mail/MailModel.h"
 #include "liveops/pass/MatchPassMainUIPresenter.h"
+#include "liveops/ranked/league/FullLevelModel.h"
 #include "hud/mail/MailSettingPanels.h"
 #include "player/DailyModel.h"
 #include "player/ItemModel.h"
@@ -718,6 +720,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         models.Register(&Orvik::MiniGameModel::Instance());
         models.Register(&Orvik::MailModel::Instance());
         Orvik::App::RegisterTeamModel(models);
+        models.Register(&Orvik::FullLevel::FullLevelModel::Instance());
         models.Register(&Orvik::NameStyleModel::Instance());
     };
     extensions.addComponents =
@@ -735,6 +738,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
         Orvik::App::WireLoginHost(engine, *g_CommunicationHost, g_LoginOptions);
         Orvik::App::WireLiveOps(engine);
+        Orvik::App::WireRankedEvents();
         // --server URL and --offline reach past the stand-in.
         g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer && g_LoginOptions.server.empty() &&
                                                     !g_LoginOptions.offline);

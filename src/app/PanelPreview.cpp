@@ -1,5 +1,7 @@
 #include "app/PanelPreview.h"
 
+#include "liveops/ranked/league/FullLevelScreens.h"
+
 #include "frame/core/Framework.h"
 #include "hud/mail/MailModel.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
@@ -225,6 +227,8 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     if (name == UIName::ShopPanel || name == UIName::IceBagsPanel) ShopConstantsMgr::Instance().OfflineInit();
     if (name == UIName::PayFailedPanel)
         return std::vector<std::string>{text("title", "Purchase Failed"), text("content", "Please try again.")};
+    // The league's ranking panel shows a joined league of sample rows.
+    if (name == UIName::FullLevelPanel) PrepareFullLevelPreview();
     // The pass screen takes "keys" (45: level 5) and "vip".
     if (name == UIName::MatchPassMainUI)
         PrepareMatchPassPreview(number("keys", 45), data.is_object() && data.value("vip", false));

@@ -9,6 +9,7 @@
 #include "net/protocol/ProtocolRecords.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -122,6 +123,9 @@ public:
     virtual std::vector<LevelactivityrewardsRow> Levelactivityrewards() const { return {}; }
     virtual std::optional<int32_t> ItemType(int32_t itemId) const { return std::nullopt; } // Item.Type
     virtual std::vector<IslandpassRow> Islandpass() const { return {}; }
+    // Weekleaderboardrewards: the rewards of a rank (a later row of one rank replaces an
+    // earlier); none: the world has no such table and the request's list is taken.
+    virtual std::optional<std::map<int32_t, ItemCells>> LeaderboardRewardsByRank() const { return std::nullopt; }
     // The most keys one won level can bring (the biggest per-difficulty value, doubled);
     // none: keys are taken as sent.
     virtual std::optional<int32_t> PassKeysPerWinMax() const { return std::nullopt; }

@@ -1,0 +1,38 @@
+#pragma once
+// The developer level picker: one of the level files "A", "B" or "C" becomes the main level
+// table, and a numbered cell plays that level in the test match scene.
+
+#include "ui/core/PresenterBase.h"
+
+#include <string>
+
+namespace Orvik
+{
+namespace GameMain::UGUI
+{
+class SelectMatchPanel;
+}
+class UILoopScrollView;
+
+class SelectMatchPanelPresenter final : public PresenterBase
+{
+public:
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnClose() override;
+
+    void LevelAClick() { LevelVariantClick("A"); }
+    void LevelBClick() { LevelVariantClick("B"); }
+    void LevelCClick() { LevelVariantClick("C"); }
+    void LoopScroll(Platform::SceneObject* cell, int idx);
+    void LevelBtnClick(int idx);
+    int ShownCount() const { return m_Shown; }
+
+private:
+    void LevelVariantClick(const std::string& suffix);
+    GameMain::UGUI::SelectMatchPanel* uiView = nullptr;
+    UILoopScrollView* m_List = nullptr;
+    int m_Shown = 0;
+};
+
+} // namespace Orvik

@@ -5,6 +5,9 @@
 #include "frame/events/SceneChangeEvents.h"
 #include "hud/mail/HudPanelHelp.h"
 #include "match/session/level/LevelConfigModel.h"
+#include "match/session/level/LevelConfigReadyEventArgs.h"
+#include "platform/core/Log.h"
+#include "ui/ViewHelp.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/generated/UIBinders.h"
@@ -26,6 +29,8 @@ void SelectMatchPanelPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
     m_Shown = 0;
+    m_Loading = false;
+    if (UIHelp) UIHelp->SubscribeEvent(LevelConfigReadyEventArgs::EventId, this, &SelectMatchPanelPresenter::OnLevelConfigReady);
     if (uiView == nullptr) return;
     Wire(uiView->LevelA, "A", [this] { LevelAClick(); });
     Wire(uiView->LevelB, "B", [this] { LevelBClick(); });
@@ -43,7 +48,17 @@ void SelectMatchPanelPresenter::OnClose()
 
 void SelectMatchPanelPresenter::LevelVariantClick(const std::string& suffix)
 {
+    // The file loads in a later frame; the list follows once the table holds it.
+    m_Loading = true;
     LevelConfigModel::PreloadSelectLevelConfig(suffix);
+}
+
+void SelectMatchPanelPresenter::OnLevelConfigReady(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (!m_Loading) return;
+    m_Loading = false;
+    if (!static_cast<const LevelConfigReadyEventArgs&>(e).Succeeded)
+        Platform::Log::Error("SelectMatchPanel: the level file did not load; the list stays as it was");
     m_Shown = LevelConfigModel::ConfigsCount();
     if (m_List != nullptr) m_List->ShowList(m_Shown);
 }

@@ -244,6 +244,10 @@ int main(int argc, char** argv)
     Seed("fuzz_level_fail_texts", "basic", std::string("\x00") + "1001,50");
     Seed("fuzz_level_fail_texts", "start_time", std::string("\x01") + "1800000000000");
 
+    // the chat webhook's media answers the debug uploads read
+    Seed("fuzz_webhook_answer", "ok", R"({"errcode":0,"errmsg":"ok","type":"file","media_id":"M-1","created_at":"1"})");
+    Seed("fuzz_webhook_answer", "refused", R"({"errcode":40001,"errmsg":"invalid key"})");
+
     std::ofstream(g_Out / "stamp") << entries << "\n";
     return 0;
 }

@@ -83,7 +83,8 @@ void SendGm(const std::string& cmd, const std::optional<std::vector<std::string>
         std::vector<std::optional<std::string>> list(args->begin(), args->end());
         request.Args = std::move(list);
     }
-    ProtocolFacade::Gm(request, [success](const Communication::GmResponseBean&) { success(); }, failed);
+    ProtocolFacade::Gm(
+        request, [success](const Communication::GmResponseBean&) { success(); }, failed);
 }
 
 void OpenReplayPanel()
@@ -196,8 +197,8 @@ void WireDevTools(Platform::Engine& engine)
     seams.postText = [](const std::string& text)
     {
         const DebugUpload::WebhookSettings settings = DebugUpload::ReadWebhookSettings();
-        DebugUpload::Webhook(settings).sendWxMsg(
-            DebugUpload::TextMessage(DebugUpload::Redact(text, Secrets(settings))), 0);
+        DebugUpload::Webhook(settings).sendWxMsg(DebugUpload::TextMessage(DebugUpload::Redact(text, Secrets(settings))),
+                                                 0);
     };
     seams.uploadLogFile = &UploadLogFile;
     seams.postScreenshot = &PostScreenshot;

@@ -16,8 +16,8 @@ namespace Orvik
 namespace
 {
 constexpr const char* ButtonTexts[] = {"Chinese Simplified", "Chinese Traditional", "English"};
-constexpr Platform::Language Choices[] = {Platform::Language::ChineseSimplified,
-                                          Platform::Language::ChineseTraditional, Platform::Language::English};
+constexpr Platform::Language Choices[] = {Platform::Language::ChineseSimplified, Platform::Language::ChineseTraditional,
+                                          Platform::Language::English};
 } // namespace
 
 void ChangeLanguageDebuggerWindow::Choose(int index)

@@ -200,7 +200,8 @@ bool Webhook::sendWxMsg(const std::string& content, int type) const
     const auto op = Platform::HttpClient::Perform(spec);
     if (!op->IsSuccess())
     {
-        Platform::Log::Error("企业微信发送失败 : {0}", op->IsHttpError() ? std::to_string(op->StatusCode()) : op->Error());
+        Platform::Log::Error("企业微信发送失败 : {0}",
+                             op->IsHttpError() ? std::to_string(op->StatusCode()) : op->Error());
         return false;
     }
     Platform::Log::Info("企业微信发送结果 : {0}", op->Text());
@@ -246,7 +247,8 @@ bool Webhook::ReplayFileInfo(const std::string& path) const
         return false;
     }
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string name = path.substr(path.find_last_of("/\\") == std::string::npos ? 0 : path.find_last_of("/\\") + 1);
+    const std::string name =
+        path.substr(path.find_last_of("/\\") == std::string::npos ? 0 : path.find_last_of("/\\") + 1);
     Platform::HttpRequestSpec spec;
     spec.url = MediaEndpoint(m_Settings);
     spec.post = true;

@@ -21,7 +21,8 @@ inline constexpr const char* BaseUrlSetting = "DebugWebhookBaseUrl";
 inline constexpr const char* KeySetting = "DebugWebhookKey";
 inline constexpr float MessageTimeoutSeconds = 15.0f;
 inline constexpr float ReplayTimeoutSeconds = 20.0f;
-inline constexpr const char* ReplayAccept = "text/html,application/xhtml+xml,application/xml;q=0.9,image/webp,*/*;q=0.8";
+inline constexpr const char* ReplayAccept =
+    "text/html,application/xhtml+xml,application/xml;q=0.9,image/webp,*/*;q=0.8";
 inline constexpr const char* ReplayUserAgent = "Mozilla/5.0 (Windows NT 6.1; WOW64) AppleWebKit/537.36 (KHTML, like "
                                                "Gecko) Chrome/31.0.1650.57 Safari/537.36";
 

@@ -89,8 +89,7 @@ void PlaneTestState::Step()
     // Move.
     const Platform::Vector3 next = position + Heading(orientation) * speed;
     const bool aimed = std::fabs(NormalizeAngle(orientation) - desired) < 0.001f;
-    const bool overshoots =
-        std::fabs(DirectionDegrees(targetPos, next) - DirectionDegrees(position, targetPos)) < 0.1f;
+    const bool overshoots = std::fabs(DirectionDegrees(targetPos, next) - DirectionDegrees(position, targetPos)) < 0.1f;
     position = aimed && overshoots ? targetPos : next;
 }
 
@@ -108,8 +107,8 @@ void FlyTestState::Press(Platform::Vector3 worldPoint, Platform::Vector3 localPo
         e = -90.0f;
     StartDirection = e;
     const float d = Length(EndPos - StartPos);
-    AngleSpeed = e / (std::fabs(e * std::fabs(std::fabs(d * 0.5f) / std::sin(e * DegToRad)) * 0.017453292519943295f) /
-                      Speed);
+    AngleSpeed =
+        e / (std::fabs(e * std::fabs(std::fabs(d * 0.5f) / std::sin(e * DegToRad)) * 0.017453292519943295f) / Speed);
     if (std::fabs(AngleSpeed) < 1.0f) AngleSpeed += AngleSpeed < 0.0f ? -2.0f : 2.0f;
     if (Whole(e) >= -90 && Whole(e) <= 0)
         AngleSpeed = -std::fabs(AngleSpeed);

@@ -51,7 +51,11 @@ struct FlyTestState
     int32_t idx = 0;
     float StartDirection = 0.0f; // the press's direction, which the 60-degree rule measures from
 
-    void Start() { CurrentPos = StartPos, Speed = 0.2f; }
+    void Start()
+    {
+        CurrentPos = StartPos;
+        Speed = 0.2f;
+    }
     void Press(Platform::Vector3 worldPoint, Platform::Vector3 localPosition);
     void Step();
     bool HasTarget() const { return !(EndPos.x == -1.0f && EndPos.y == -1.0f); }

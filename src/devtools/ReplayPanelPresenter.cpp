@@ -89,7 +89,8 @@ void ReplayPanelPresenter::LoopScroll(Platform::SceneObject* cell, int idx)
     if (trigger == nullptr) trigger = image->AddComponent<Platform::EventTrigger>();
     // A reused cell answers only for the file it shows now.
     trigger->ClearEntries();
-    trigger->AddEntry(Platform::EventTriggerType::PointerDown, [this](const Platform::PointerEventData&) { UpdateTime(); });
+    trigger->AddEntry(Platform::EventTriggerType::PointerDown,
+                      [this](const Platform::PointerEventData&) { UpdateTime(); });
     trigger->AddEntry(Platform::EventTriggerType::PointerUp,
                       [this, idx](const Platform::PointerEventData&) { PostClickEvent(idx - 1); });
 }
@@ -122,8 +123,8 @@ bool ReplayPanelPresenter::ClickItem(int index)
     // Read first: a file that is no replay leaves the executor and the scene as they were.
     if (!content || !replay.InitReplay(*content, &error))
     {
-        const std::string message =
-            "Replay " + fileNameList[static_cast<size_t>(index)] + " cannot be played: " + (content ? error : "unreadable");
+        const std::string message = "Replay " + fileNameList[static_cast<size_t>(index)] +
+                                    " cannot be played: " + (content ? error : "unreadable");
         Platform::Log::Error("{0}", message);
         if (s_Services.showTip) s_Services.showTip(message);
         return false;

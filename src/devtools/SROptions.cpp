@@ -199,12 +199,14 @@ void SROptions::Uid2Wx()
 
 void SROptions::ClearUser()
 {
-    GmProtocol("clearUser", {}, [] { CleanLocalData(); }, nullptr);
+    GmProtocol(
+        "clearUser", {}, [] { CleanLocalData(); }, nullptr);
 }
 
 void SROptions::DelUser()
 {
-    GmProtocol("delUser", {}, [] { CleanLocalData(); }, nullptr);
+    GmProtocol(
+        "delUser", {}, [] { CleanLocalData(); }, nullptr);
 }
 
 void SROptions::UnbindPlatform()
@@ -343,18 +345,19 @@ int32_t SROptions::GetLevelId()
 void SROptions::ChangeLevelId()
 {
     const int32_t id = LevelId - 1;
-    GmProtocol("levelUpdate", {std::to_string(id)},
-               [id]
-               {
-                   if (Platform::EventComponent* events = Framework::HasEvent())
-                       events->Fire(nullptr, GameOverEventArgs::Create(true, -1));
-                   UserInfoModel::Instance().SetTopLevel(id + 1);
-                   LocalServer::ServerModel& server = LocalServer::ServerModel::Instance();
-                   if (!server.ServerBaseInfoValue) server.ServerBaseInfoValue.emplace();
-                   server.ServerBaseInfoValue->TopLevel = id;
-                   server.Save(false);
-               },
-               nullptr);
+    GmProtocol(
+        "levelUpdate", {std::to_string(id)},
+        [id]
+        {
+            if (Platform::EventComponent* events = Framework::HasEvent())
+                events->Fire(nullptr, GameOverEventArgs::Create(true, -1));
+            UserInfoModel::Instance().SetTopLevel(id + 1);
+            LocalServer::ServerModel& server = LocalServer::ServerModel::Instance();
+            if (!server.ServerBaseInfoValue) server.ServerBaseInfoValue.emplace();
+            server.ServerBaseInfoValue->TopLevel = id;
+            server.Save(false);
+        },
+        nullptr);
 }
 
 void SROptions::Replay()
@@ -399,7 +402,8 @@ void SROptions::SetHangUp(bool on)
 
 void SROptions::ChangeTaskId()
 {
-    GmProtocol("updateTask", {TaskId}, [] {}, nullptr);
+    GmProtocol(
+        "updateTask", {TaskId}, [] {}, nullptr);
 }
 
 // ---- 道具
@@ -408,31 +412,33 @@ void SROptions::AddItem()
 {
     const std::string type = iTemType;
     const std::string count = itemCount;
-    GmProtocol("addItem", {type, count},
-               [type, count]
-               {
-                   const std::optional<int32_t> id = ParseWhole(type);
-                   const std::optional<int32_t> num = ParseWhole(count);
-                   if (!id || !num)
-                   {
-                       Platform::Log::Warning("增加道具: \"{0}\" x \"{1}\" are not whole numbers; nothing granted here",
-                                              type, count);
-                       return;
-                   }
-                   if (*id < 1005)
-                       UserInfoModel::Instance().AddResById(*id, *num);
-                   else
-                       ItemModel::Instance().AddItemById(*id, *num);
-                   LocalServer::ServerModel& server = LocalServer::ServerModel::Instance();
-                   server.AddCommonItem({*id, *num});
-                   server.Save(false);
-               },
-               nullptr);
+    GmProtocol(
+        "addItem", {type, count},
+        [type, count]
+        {
+            const std::optional<int32_t> id = ParseWhole(type);
+            const std::optional<int32_t> num = ParseWhole(count);
+            if (!id || !num)
+            {
+                Platform::Log::Warning("增加道具: \"{0}\" x \"{1}\" are not whole numbers; nothing granted here", type,
+                                       count);
+                return;
+            }
+            if (*id < 1005)
+                UserInfoModel::Instance().AddResById(*id, *num);
+            else
+                ItemModel::Instance().AddItemById(*id, *num);
+            LocalServer::ServerModel& server = LocalServer::ServerModel::Instance();
+            server.AddCommonItem({*id, *num});
+            server.Save(false);
+        },
+        nullptr);
 }
 
 void SROptions::SetCrabNum()
 {
-    if (crabNum == "0" || crabNum == "1" || crabNum == "2" || crabNum == "3") Level::CrabModel::Instance().SetNum(crabNum);
+    if (crabNum == "0" || crabNum == "1" || crabNum == "2" || crabNum == "3")
+        Level::CrabModel::Instance().SetNum(crabNum);
 }
 
 // ---- A/B Test

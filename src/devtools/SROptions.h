@@ -40,7 +40,7 @@ struct SROptionsSeams
     std::function<void(const std::string&)> setClipboard;
     std::function<std::string()> clipboard;
     std::function<std::filesystem::path()> dataFolder; // the persistent data folder
-    std::function<void()> deleteAllPrefs;               // every player preference, saved
+    std::function<void()> deleteAllPrefs;              // every player preference, saved
     std::function<bool(const std::string&)> hasPref;
     std::function<void(const std::string&, int32_t)> setPrefInt; // saved at once
     std::function<void(const std::string&)> deletePref;          // saved at once

@@ -19,8 +19,8 @@ DebugOption Button(const char* category, const char* name, const char* member, s
     return o;
 }
 
-DebugOption Toggle(const char* category, const char* name, const char* member, std::function<std::optional<bool>()> read,
-                   std::function<void(bool)> write)
+DebugOption Toggle(const char* category, const char* name, const char* member,
+                   std::function<std::optional<bool>()> read, std::function<void(bool)> write)
 {
     DebugOption o;
     o.category = category;
@@ -76,19 +76,20 @@ std::vector<DebugOption> BuildDebugOptions(SROptions& s)
     all.push_back(Button(S::CategoryAccount, "发送UID", "Uid2Wx", 10, [&s] { s.Uid2Wx(); }));
     all.push_back(Button(S::CategoryAccount, "清空账号数据", "ClearUser", 15, [&s] { s.ClearUser(); }));
     all.push_back(Button(S::CategoryAccount, "删除账号", "DelUser", 20, [&s] { s.DelUser(); }));
-    all.push_back(Button(S::CategoryAccount, "解绑 Facebook 账号与游客账号", "UnbindPlatform", 25,
-                         [&s] { s.UnbindPlatform(); }));
+    all.push_back(
+        Button(S::CategoryAccount, "解绑 Facebook 账号与游客账号", "UnbindPlatform", 25, [&s] { s.UnbindPlatform(); }));
     all.push_back(Button(S::CategoryAccount, "登出 HalvoSDK 账号", "LogoutFacebook", 30, [&s] { s.LogoutFacebook(); }));
 
     all.push_back(Button(S::CategorySystem, "发送Log", "Log2Wx", std::nullopt, [&s] { s.Log2Wx(); }));
-    all.push_back(
-        Button(S::CategorySystem, "发送所有Log", "SendLogFileToWeChat", std::nullopt, [&s] { s.SendLogFileToWeChat(); }));
+    all.push_back(Button(S::CategorySystem, "发送所有Log", "SendLogFileToWeChat", std::nullopt,
+                         [&s] { s.SendLogFileToWeChat(); }));
     all.push_back(Button(S::CategorySystem, "发送截图", "ScreenShot2Wx", std::nullopt, [&s] { s.ScreenShot2Wx(); }));
-    all.push_back(Button(S::CategorySystem, "发送Replay文件", "ReplayFile2Wx", std::nullopt, [&s] { s.ReplayFile2Wx(); }));
+    all.push_back(
+        Button(S::CategorySystem, "发送Replay文件", "ReplayFile2Wx", std::nullopt, [&s] { s.ReplayFile2Wx(); }));
     all.push_back(Button(S::CategorySystem, "发送最后Replay文件", "ReplayRecentFile2Wx", std::nullopt,
                          [&s] { s.ReplayRecentFile2Wx(); }));
-    all.push_back(
-        Button(S::CategorySystem, "清空更新包资源", "ClearUpdatePackage", std::nullopt, [&s] { s.ClearUpdatePackage(); }));
+    all.push_back(Button(S::CategorySystem, "清空更新包资源", "ClearUpdatePackage", std::nullopt,
+                         [&s] { s.ClearUpdatePackage(); }));
     all.push_back(Toggle(
         S::CategorySystem, "禁用资源更新（重启生效）", "DisableUpdate",
         [&s] { return std::optional<bool>(s.DisableUpdate()); }, [&s](bool v) { s.SetDisableUpdate(v); }));
@@ -148,8 +149,10 @@ std::vector<DebugOption> BuildDebugOptions(SROptions& s)
     all.push_back(
         Shown(S::CategoryABTest, "分组名称", "AbTestGroupInfo", std::nullopt, [&s] { return s.AbTestGroupInfo(); }));
 
-    all.push_back(Button(S::Userlabel, "设置Purchase来源", "SetPurchaseLabel", std::nullopt, [&s] { s.SetPurchaseLabel(); }));
-    all.push_back(Button(S::Userlabel, "设置Activity来源", "SetActivityLabel", std::nullopt, [&s] { s.SetActivityLabel(); }));
+    all.push_back(
+        Button(S::Userlabel, "设置Purchase来源", "SetPurchaseLabel", std::nullopt, [&s] { s.SetPurchaseLabel(); }));
+    all.push_back(
+        Button(S::Userlabel, "设置Activity来源", "SetActivityLabel", std::nullopt, [&s] { s.SetActivityLabel(); }));
     all.push_back(Button(S::Userlabel, "设置Middle来源", "SetMiddleLabel", std::nullopt, [&s] { s.SetMiddleLabel(); }));
     all.push_back(Button(S::Userlabel, "设置Nature来源", "SetNatureLabel", std::nullopt, [&s] { s.SetNatureLabel(); }));
     all.push_back(Button(S::Userlabel, "显示当前用户标签", "ShowLabel", std::nullopt, [&s] { s.ShowLabel(); }));
@@ -157,8 +160,8 @@ std::vector<DebugOption> BuildDebugOptions(SROptions& s)
 
     all.push_back(
         Button(S::CategorySceneQuadTree, "开启场景四叉树", "OpenSceneQuadTree", 999, [&s] { s.OpenSceneQuadTree(); }));
-    all.push_back(
-        Button(S::CategorySceneQuadTree, "关闭场景四叉树", "CloseSceneQuadTree", 999, [&s] { s.CloseSceneQuadTree(); }));
+    all.push_back(Button(S::CategorySceneQuadTree, "关闭场景四叉树", "CloseSceneQuadTree", 999,
+                         [&s] { s.CloseSceneQuadTree(); }));
     return all;
 }
 
@@ -168,7 +171,8 @@ std::vector<const DebugOption*> OptionsOfCategory(const std::vector<DebugOption>
     for (const DebugOption& o : all)
         if (category == o.category) out.push_back(&o);
     std::stable_sort(out.begin(), out.end(),
-                     [](const DebugOption* a, const DebugOption* b) { return a->sort.value_or(0) < b->sort.value_or(0); });
+                     [](const DebugOption* a, const DebugOption* b)
+                     { return a->sort.value_or(0) < b->sort.value_or(0); });
     return out;
 }
 

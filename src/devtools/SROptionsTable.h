@@ -30,15 +30,15 @@ struct DebugOption
     const char* member = "";
     std::optional<int> sort;
     DebugOptionKind kind = DebugOptionKind::Button;
-    std::function<std::string()> readText;         // Text, Shown
+    std::function<std::string()> readText;             // Text, Shown
     std::function<void(const std::string&)> writeText; // Text
-    std::function<int32_t()> readNumber;           // Number
-    std::function<void(int32_t)> writeNumber;      // Number
-    std::function<std::optional<bool>()> readToggle; // Toggle; none: not available now
-    std::function<void(bool)> writeToggle;         // Toggle
-    std::function<TimeScales()> readChoice;        // Choice
-    std::function<void(TimeScales)> writeChoice;   // Choice
-    std::function<void()> run;                     // Button
+    std::function<int32_t()> readNumber;               // Number
+    std::function<void(int32_t)> writeNumber;          // Number
+    std::function<std::optional<bool>()> readToggle;   // Toggle; none: not available now
+    std::function<void(bool)> writeToggle;             // Toggle
+    std::function<TimeScales()> readChoice;            // Choice
+    std::function<void(TimeScales)> writeChoice;       // Choice
+    std::function<void()> run;                         // Button
 };
 
 // Every option in declaration order.

@@ -30,7 +30,9 @@ void SelectMatchPanelPresenter::Init(const std::any& data)
     PresenterBase::Init(data);
     m_Shown = 0;
     m_Loading = false;
-    if (UIHelp) UIHelp->SubscribeEvent(LevelConfigReadyEventArgs::EventId, this, &SelectMatchPanelPresenter::OnLevelConfigReady);
+    if (UIHelp)
+        UIHelp->SubscribeEvent(LevelConfigReadyEventArgs::EventId, this,
+                               &SelectMatchPanelPresenter::OnLevelConfigReady);
     if (uiView == nullptr) return;
     Wire(uiView->LevelA, "A", [this] { LevelAClick(); });
     Wire(uiView->LevelB, "B", [this] { LevelBClick(); });

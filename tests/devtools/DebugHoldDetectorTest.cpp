@@ -56,9 +56,12 @@ TEST(DebugHoldDetectorTest, HoldNeedsFourTouchesOrTheMiddleButton)
         bool active;
     };
     const Case cases[] = {
-        {"three touches", true, 3, false, false, false},   {"four touches", true, 4, false, false, true},
-        {"five touches", true, 5, false, false, true},     {"touches without touch support", false, 4, false, false, false},
-        {"middle button", false, 0, true, true, true},     {"middle button, no mouse", false, 0, false, true, false},
+        {"three touches", true, 3, false, false, false},
+        {"four touches", true, 4, false, false, true},
+        {"five touches", true, 5, false, false, true},
+        {"touches without touch support", false, 4, false, false, false},
+        {"middle button", false, 0, true, true, true},
+        {"middle button, no mouse", false, 0, false, true, false},
         {"mouse without the button", true, 2, true, false, false},
     };
     for (const Case& c : cases)
@@ -77,9 +80,8 @@ TEST(DebugVisibilityTest, EnvironmentAndWhiteListDecide)
         bool allowed;
     };
     const Case cases[] = {
-        {"pro", 0, false}, {"pro", 1, true},  {"dev", 0, true},         {"test", 0, true},
-        {"qa", 0, true},   {"", 0, true},     {std::nullopt, 0, false}, {std::nullopt, 1, true},
-        {"pro", 2, false},
+        {"pro", 0, false}, {"pro", 1, true},         {"dev", 0, true},        {"test", 0, true}, {"qa", 0, true},
+        {"", 0, true},     {std::nullopt, 0, false}, {std::nullopt, 1, true}, {"pro", 2, false},
     };
     for (const Case& c : cases)
     {

@@ -87,7 +87,8 @@ TEST(DebugWebhookMessages, BodiesAreCompactWithMembersInOrder)
     EXPECT_EQ(TextMessage(""), R"({"msgtype":"text","text":{"content":""}})") << "an empty clipboard";
     EXPECT_EQ(TextMessage("a\"b\n"), R"({"msgtype":"text","text":{"content":"a\"b\n"}})");
     EXPECT_EQ(FileMessage("M-1"), R"({"msgtype":"file","file":{"media_id":"M-1"}})");
-    EXPECT_EQ(ImageMessage("abc"), R"({"msgtype":"image","image":{"base64":"YWJj","md5":"900150983cd24fb0d6963f7d28e17f72"}})");
+    EXPECT_EQ(ImageMessage("abc"),
+              R"({"msgtype":"image","image":{"base64":"YWJj","md5":"900150983cd24fb0d6963f7d28e17f72"}})");
     EXPECT_EQ(GetMD5Hash(""), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
@@ -95,7 +96,8 @@ TEST(DebugWebhookMessages, EndpointsAndTheKeyForm)
 {
     const WebhookSettings s{"https://chat.example", Key};
     EXPECT_EQ(MessageEndpoint(s), std::string("https://chat.example/cgi-bin/webhook/send?key=") + Key);
-    EXPECT_EQ(MediaEndpoint(s), std::string("https://chat.example/cgi-bin/webhook/upload_media?key=") + Key + "&type=file");
+    EXPECT_EQ(MediaEndpoint(s),
+              std::string("https://chat.example/cgi-bin/webhook/upload_media?key=") + Key + "&type=file");
     EXPECT_EQ(WithoutQuery(MediaEndpoint(s)), "https://chat.example/cgi-bin/webhook/upload_media");
     struct Case
     {

@@ -33,10 +33,10 @@ TEST(FlyTestMaths, PressSetsTheTurnRateFromTheDirection)
         float direction;
     };
     const Case cases[] = {
-        {{3.7f, 4.2f, 0}, 3.6667f, 53.130f},  // truncated to (3, 4)
-        {{5.0f, 0.0f, 0}, 4.5837f, 90.0f},    // whole direction 0: taken as 90
+        {{3.7f, 4.2f, 0}, 3.6667f, 53.130f},     // truncated to (3, 4)
+        {{5.0f, 0.0f, 0}, 4.5837f, 90.0f},       // whole direction 0: taken as 90
         {{-3.0f, -4.0f, 0}, -3.6667f, -126.87f}, // keeps the formula's sign
-        {{-5.0f, 0.0f, 0}, -4.5837f, -90.0f}, // whole direction 180: taken as -90
+        {{-5.0f, 0.0f, 0}, -4.5837f, -90.0f},    // whole direction 180: taken as -90
     };
     Testing::LogCapture logs;
     for (const Case& c : cases)
@@ -94,7 +94,8 @@ TEST(PlaneTestMaths, FirstPressTurnsAwayThenTheTurnRateFollowsTheArc)
     EXPECT_NEAR(plane.angularVelocity, 8.2296f, 1e-3);
     EXPECT_NEAR(plane.orientation, 8.2296f, 1e-3);
     int frames = 0;
-    auto distance = [&plane] { return std::hypot(plane.targetPos.x - plane.position.x, plane.targetPos.y - plane.position.y); };
+    auto distance = [&plane]
+    { return std::hypot(plane.targetPos.x - plane.position.x, plane.targetPos.y - plane.position.y); };
     while (distance() > 0.1f && frames < 1000)
     {
         plane.Step();

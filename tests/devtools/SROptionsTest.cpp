@@ -96,8 +96,20 @@ TEST_F(SROptionsTest, CommandsCarryTheirArguments)
         std::optional<std::vector<std::string>> args;
     };
     const Case cases[] = {
-        {"跳转关卡", [](SROptions& o) { o.LevelId = 30; o.ChangeLevelId(); }, "levelUpdate", std::vector<std::string>{"29"}},
-        {"修改引导", [](SROptions& o) { o.GuideId = "20007"; o.ChangeGuideId(); }, "guide", std::vector<std::string>{"20007"}},
+        {"跳转关卡",
+         [](SROptions& o)
+         {
+             o.LevelId = 30;
+             o.ChangeLevelId();
+         },
+         "levelUpdate", std::vector<std::string>{"29"}},
+        {"修改引导",
+         [](SROptions& o)
+         {
+             o.GuideId = "20007";
+             o.ChangeGuideId();
+         },
+         "guide", std::vector<std::string>{"20007"}},
         {"跳转任务", [](SROptions& o) { o.ChangeTaskId(); }, "updateTask", std::vector<std::string>{"10006"}},
         {"增加道具", [](SROptions& o) { o.AddItem(); }, "addItem", std::vector<std::string>{"1001", "500"}},
         {"清空账号数据", [](SROptions& o) { o.ClearUser(); }, "clearUser", std::nullopt},
@@ -156,7 +168,8 @@ TEST_F(SROptionsTest, WithoutAServerAGmCommandFailsAtOnce)
     SROptions::Seams().sendGm = nullptr; // offline: the device's own server has no GM handler
     bool failed = false;
     bool succeeded = false;
-    SROptions::GmProtocol("payTest", {"114"}, [&] { succeeded = true; }, [&] { failed = true; });
+    SROptions::GmProtocol(
+        "payTest", {"114"}, [&] { succeeded = true; }, [&] { failed = true; });
     EXPECT_TRUE(failed) << "before GmProtocol returned";
     EXPECT_FALSE(succeeded);
     EXPECT_TRUE(Logs().Contains("GM Failed -->>dev"));
@@ -168,16 +181,13 @@ TEST_F(SROptionsTest, AddItemGrantsByKindOnlyForWholeNumbers)
     {
         const char* type;
         const char* count;
-        int32_t diamonds;   // after, from 10
-        int32_t boosters;   // of item 3001, after, from 0
+        int32_t diamonds; // after, from 10
+        int32_t boosters; // of item 3001, after, from 0
         bool serverGrant;
     };
     const Case cases[] = {
-        {"1003", "50", 60, 0, true},
-        {"3001", "2", 10, 2, true},
-        {"abc", "2", 10, 0, false},
-        {"3001", "2x", 10, 0, false},
-        {" 3001", "2", 10, 0, false},
+        {"1003", "50", 60, 0, true},  {"3001", "2", 10, 2, true},   {"abc", "2", 10, 0, false},
+        {"3001", "2x", 10, 0, false}, {" 3001", "2", 10, 0, false},
     };
     for (const Case& c : cases)
     {
@@ -219,7 +229,8 @@ TEST_F(SROptionsTest, CrabNumberOnlyTakesZeroToThree)
         const char* text;
         bool taken;
     };
-    const Case cases[] = {{"0", true}, {"3", true}, {"4", false}, {" 1", false}, {"1 ", false}, {"", false}, {"-1", false}};
+    const Case cases[] = {{"0", true},   {"3", true}, {"4", false}, {" 1", false},
+                          {"1 ", false}, {"", false}, {"-1", false}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
@@ -240,8 +251,8 @@ TEST_F(SROptionsTest, SpeedChoicesSetTheGameSpeed)
         float speed;
     };
     const Case cases[] = {
-        {Orvik::TimeScales::Normal, "速度1倍", 1.0f},  {Orvik::TimeScales::Faster3, "加速3倍", 3.0f},
-        {Orvik::TimeScales::Faster5, "加速5倍", 5.0f}, {Orvik::TimeScales::Slower2, "减速2倍", 0.5f},
+        {Orvik::TimeScales::Normal, "速度1倍", 1.0f},    {Orvik::TimeScales::Faster3, "加速3倍", 3.0f},
+        {Orvik::TimeScales::Faster5, "加速5倍", 5.0f},   {Orvik::TimeScales::Slower2, "减速2倍", 0.5f},
         {Orvik::TimeScales::Slower10, "减速10倍", 0.1f},
     };
     for (const Case& c : cases)

@@ -98,8 +98,11 @@ void OpenReplayPanel()
 void PostScreenshot()
 {
     if (g_Engine == nullptr) return;
+    static int s_Shots = 0;
     const std::filesystem::path file =
-        g_Engine->GetFolders().temporaryCache / ("debug-shot-" + std::to_string(std::rand()) + ".png");
+        g_Engine->GetFolders().temporaryCache / ("debug-shot-" + std::to_string(++s_Shots) + ".png");
+    std::error_code folderError;
+    std::filesystem::create_directories(file.parent_path(), folderError);
     // After this frame is drawn, as the capture at the end of the frame.
     g_Engine->RequestScreenshot(file.string(),
                                 [file](bool ok)

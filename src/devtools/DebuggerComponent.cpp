@@ -21,7 +21,8 @@ constexpr int CjkFontSimplifiedChinese = 2; // the collection's face order: JP, 
 constexpr float GuiFontPixels = 18.0f;
 } // namespace
 
-DebuggerComponent::DebuggerComponent() = default;
+// The console listens from the moment the component exists, so the start-up lines are kept.
+DebuggerComponent::DebuggerComponent() : m_Console(std::make_unique<LogConsole>()) {}
 DebuggerComponent::~DebuggerComponent() = default;
 DebuggerComponent::DebuggerComponent(const DebuggerComponent& other)
     : Platform::Clonable<DebuggerComponent>(other), m_Sources(other.m_Sources)
@@ -68,8 +69,8 @@ void DebuggerComponent::OnDestroy()
 
 void DebuggerComponent::Update()
 {
-    const Platform::Engine& engine = GetEngine();
-    const Platform::Input& input = const_cast<Platform::Engine&>(engine).GetInput();
+    Platform::Engine& engine = GetEngine();
+    const Platform::Input& input = engine.GetInput();
     // The desktop has a mouse and takes touches from a touch screen.
     const bool hold = DebugHoldDetector::IsHoldActive(true, input.TouchCount(), true, input.GetMouseButton(2));
     if (m_Hold.Step(hold, engine.Clock().UnscaledDeltaTime()))

@@ -161,6 +161,8 @@ std::vector<std::filesystem::path> SROptions::CleanLocalData()
             // Only plain files at the top: subfolders (replays, account folders) stay, and a
             // link is never followed out of the folder.
             std::error_code typeError;
+            // The engine's lock of the folder is not data: the running game still holds it.
+            if (it->path().filename() == "orvik.lock") continue;
             if (it->is_regular_file(typeError) && !it->is_symlink(typeError)) files.push_back(it->path());
         }
         if (ec) Platform::Log::Error("CleanLocalData: the data folder could not be listed: {0}", ec.message());

@@ -306,7 +306,7 @@ TEST_F(SROptionsTest, CleanLocalDataDeletesOnlyTopLevelFiles)
     const auto folder = DataFolder();
     std::filesystem::create_directories(folder / "Replay");
     std::filesystem::create_directories(folder / "42" / "deep");
-    for (const char* name : {"PlayerPrefs.json", "ServerModel.json", "LoginCache.dat"})
+    for (const char* name : {"PlayerPrefs.json", "ServerModel.json", "LoginCache.dat", "orvik.lock"})
         std::ofstream(folder / name) << "x";
     std::ofstream(folder / "Replay" / "20261228.txt") << "x";
     std::ofstream(folder / "42" / "DailyCache.dat") << "x";
@@ -314,6 +314,7 @@ TEST_F(SROptionsTest, CleanLocalDataDeletesOnlyTopLevelFiles)
     const auto deleted = SROptions::CleanLocalData();
     EXPECT_EQ(deleted.size(), 3u);
     EXPECT_FALSE(std::filesystem::exists(folder / "ServerModel.json"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "orvik.lock")) << "the running game's lock stays";
     EXPECT_TRUE(std::filesystem::exists(folder / "Replay" / "20261228.txt"));
     EXPECT_TRUE(std::filesystem::exists(folder / "42" / "DailyCache.dat"));
     EXPECT_TRUE(std::filesystem::exists(folder / "42" / "deep" / "f"));

@@ -86,6 +86,49 @@ void BM_PanelDrawn(benchmark::State& state)
     Orvik::App::Decompose();
 }
 BENCHMARK(BM_PanelDrawn)->Unit(benchmark::kMillisecond);
+
+// The same GUI frame around nothing: what any pass costs before it draws a window.
+void BM_EmptyGuiFrame(benchmark::State& state)
+{
+    Platform::Log::SetConsoleEnabled(false);
+    auto engine = MakeGame((std::filesystem::temp_directory_path() / "orvik-bench-debug-empty").string(), true);
+    if (!RunToMenu(*engine))
+    {
+        state.SkipWithError("the start menu was not reached");
+        return;
+    }
+    engine->Backend().DrawGui([] {});
+    for (auto _ : state)
+        engine->Backend().DrawGui([] {});
+    engine->Shutdown();
+    Orvik::App::Decompose();
+}
+BENCHMARK(BM_EmptyGuiFrame)->Unit(benchmark::kMillisecond);
+
+// The option panel alone (console hidden), to tell the two windows' shares apart.
+void BM_OptionPanelOnly(benchmark::State& state)
+{
+    Platform::Log::SetConsoleEnabled(false);
+    auto engine = MakeGame((std::filesystem::temp_directory_path() / "orvik-bench-debug-panel").string(), true);
+    if (!RunToMenu(*engine))
+    {
+        state.SkipWithError("the start menu was not reached");
+        return;
+    }
+    Orvik::DebuggerComponent* debugger = Orvik::Framework::HasDebugger();
+    if (debugger == nullptr || debugger->Console() == nullptr)
+    {
+        state.SkipWithError("no debugger");
+        return;
+    }
+    debugger->Console()->SetActive(false);
+    engine->Backend().DrawGui([debugger] { debugger->DrawGui(); });
+    for (auto _ : state)
+        engine->Backend().DrawGui([debugger] { debugger->DrawGui(); });
+    engine->Shutdown();
+    Orvik::App::Decompose();
+}
+BENCHMARK(BM_OptionPanelOnly)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

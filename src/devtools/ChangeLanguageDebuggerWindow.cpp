@@ -62,6 +62,7 @@ void ChangeLanguageDebuggerWindow::OnDraw()
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(screen.x - 430.0f, screen.y * 0.62f - 130.0f), ImGuiCond_Once);
     ImGui::SetNextWindowSize(ImVec2(420.0f, 120.0f), ImGuiCond_Once);
+    ImGui::SetNextWindowCollapsed(true, ImGuiCond_Once); // a title bar until it is wanted
     if (!ImGui::Begin("Language", nullptr, ImGuiWindowFlags_NoSavedSettings))
     {
         ImGui::End();

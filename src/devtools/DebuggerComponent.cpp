@@ -18,7 +18,7 @@ namespace
 {
 constexpr const char* CjkFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr int CjkFontSimplifiedChinese = 2; // the collection's face order: JP, KR, SC, TC, HK
-constexpr float GuiFontPixels = 18.0f;
+constexpr float GuiFontPixels = 16.0f;
 } // namespace
 
 // The console listens from the moment the component exists, so the start-up lines are kept.
@@ -97,6 +97,19 @@ void DebuggerComponent::SetConsole(bool visible)
 void DebuggerComponent::LoadGuiFonts()
 {
     ImGuiIO& io = ImGui::GetIO();
+    // Square corners and no feathered edges: the software renderer then fills plain quads,
+    // several times cheaper than the many thin triangles of rounded, smoothed shapes.
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.AntiAliasedLines = false;
+    style.AntiAliasedLinesUseTex = false;
+    style.AntiAliasedFill = false;
+    style.WindowRounding = 0.0f;
+    style.FrameRounding = 0.0f;
+    style.GrabRounding = 0.0f;
+    style.ScrollbarRounding = 0.0f;
+    // Opaque window backgrounds are plain fills; see-through ones blend every pixel.
+    style.Colors[ImGuiCol_WindowBg].w = 1.0f;
+    style.Colors[ImGuiCol_PopupBg].w = 1.0f;
     std::error_code ec;
     if (!std::filesystem::exists(CjkFontFile, ec))
     {
@@ -148,7 +161,7 @@ void DebuggerComponent::DrawOptionPanel()
 {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f), ImGuiCond_Once);
-    ImGui::SetNextWindowSize(ImVec2(screen.x, screen.y * 0.62f), ImGuiCond_Once);
+    ImGui::SetNextWindowSize(ImVec2(screen.x * 0.7f, screen.y * 0.5f), ImGuiCond_Once);
     if (!ImGui::Begin("Options", nullptr, ImGuiWindowFlags_NoSavedSettings))
     {
         ImGui::End();
@@ -156,7 +169,10 @@ void DebuggerComponent::DrawOptionPanel()
     }
     for (const char* category : DebugOptionCategories())
     {
-        if (!ImGui::CollapsingHeader(category, ImGuiTreeNodeFlags_DefaultOpen)) continue;
+        // Only the first group starts open: fewer widgets to draw in a software frame.
+        const ImGuiTreeNodeFlags open =
+            std::string_view(category) == DebugOptionCategories().front() ? ImGuiTreeNodeFlags_DefaultOpen : 0;
+        if (!ImGui::CollapsingHeader(category, open)) continue;
         ImGui::PushID(category);
         for (const DebugOption* o : OptionsOfCategory(m_Options, category))
         {

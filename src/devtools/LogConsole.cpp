@@ -53,8 +53,8 @@ void LogConsole::Draw()
 {
     if (!m_Active) return;
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(0.0f, screen.y * 0.62f), ImGuiCond_Once);
-    ImGui::SetNextWindowSize(ImVec2(screen.x, screen.y * 0.38f), ImGuiCond_Once);
+    ImGui::SetNextWindowPos(ImVec2(0.0f, screen.y * 0.78f), ImGuiCond_Once);
+    ImGui::SetNextWindowSize(ImVec2(screen.x, screen.y * 0.22f), ImGuiCond_Once);
     if (!ImGui::Begin("Console", nullptr, ImGuiWindowFlags_NoSavedSettings))
     {
         ImGui::End();

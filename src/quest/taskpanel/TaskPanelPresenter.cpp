@@ -509,7 +509,7 @@ void TaskPanelPresenter::ShowCostButton(int taskId, bool show)
 
 void TaskPanelPresenter::StartLevelClose(Platform::EventSender, const Platform::EventArgsBase&)
 {
-    CloseSelf();
+    CloseSelf(false);
 }
 
 void TaskPanelPresenter::Close(Platform::EventSender, const Platform::EventArgsBase&)
@@ -517,10 +517,13 @@ void TaskPanelPresenter::Close(Platform::EventSender, const Platform::EventArgsB
     CloseSelf();
 }
 
-void TaskPanelPresenter::CloseSelf()
+void TaskPanelPresenter::CloseSelf(bool showTown)
 {
     if (!TaskMgr::canClick) return;
     PresenterBase::Close();
+    // Copied first: the close may have replaced the seams.
+    const std::function<void()> show = TaskSeams::Current().showTownMainUI;
+    if (showTown && show) show();
 }
 
 void TaskPanelPresenter::After(float seconds, std::function<void()> action)

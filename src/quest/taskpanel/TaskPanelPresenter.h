@@ -81,7 +81,8 @@ private:
     void RefreshTabRedPoints();
     void ShowCoins(int coins);
     void ShowCostButton(int taskId, bool show);
-    void CloseSelf();
+    // Closes when the latch is set; the town's main screen slides in again unless a level starts.
+    void CloseSelf(bool showTown = true);
     void ClearItems();
     void After(float seconds, std::function<void()> action);
 

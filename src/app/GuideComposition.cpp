@@ -24,6 +24,7 @@
 #include "quest/guide/GuideMgr.h"
 #include "quest/guide/GuideScene.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/core/UINameTables.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 #include "town/map/TownEntity.h"
 
@@ -165,6 +166,13 @@ void WireGuides(Platform::Engine& engine, bool levelRun)
     };
     hooks.isInLevel = [] { return UserInfoModel::Instance().isEnterGame; };
     hooks.topLevel = [] { return static_cast<int>(UserInfoModel::Instance().TopLevel); };
+    // Outside a level the scene of a guide's analytics is the panel that opened last.
+    hooks.currentPanelName = []() -> std::string
+    {
+        const UGUIComponent* ui = Framework::HasUGUI();
+        if (ui == nullptr || ui->LastOpenedPanel() == UIName::None) return {};
+        return UINameTables::GetUIEnumToString(ui->LastOpenedPanel());
+    };
     GuideMgr::SetHooks(std::move(hooks));
 
 #ifdef ORVIK_GUIDES_HEAR_DRAMA

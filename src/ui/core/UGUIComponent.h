@@ -82,6 +82,8 @@ public:
     int GetOpenUICount(UIConfig::UILayer layer) const;
     int GetOpenUICount() const { return static_cast<int>(ViewOpenDic.size()); }
     const std::vector<UIName>* OpenPanelsOn(UIConfig::UILayer layer) const;
+    // The open panel that opened last; None when no panel is open.
+    UIName LastOpenedPanel() const { return m_OpenOrder.empty() ? UIName::None : m_OpenOrder.back(); }
     Platform::Camera* UICamera();
     Platform::Camera* WindowCamera();
     Platform::Camera* GuideCamera();

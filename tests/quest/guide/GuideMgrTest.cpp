@@ -1,5 +1,7 @@
 #include "quest/guide/GuideMgr.h"
 
+#include "frame/analytics/Analytics.h"
+
 #include "config/ConstantKeys.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/guide/GuideEvents.h"
@@ -363,5 +365,45 @@ TEST_F(GuideMgrTest, AStepEndedByATapStopsItsSkipTimer)
     EXPECT_FALSE(Mgr().IsGuide()) << "step 2 ends by its own five seconds";
 }
 
+} // namespace
+} // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+TEST(GuideTrackTest, TheSceneIsTheLevelOrThePanelThatOpenedLast)
+{
+    struct Case
+    {
+        const char* name;
+        bool inLevel;
+        std::function<std::string()> panel;
+        nlohmann::json scene;
+    };
+    const Case cases[] = {
+        {"in a level", true, [] { return std::string("TaskPanel"); }, "level"},
+        {"a panel open", false, [] { return std::string("TaskPanel"); }, "TaskPanel"},
+        {"no panel open", false, [] { return std::string(); }, nullptr},
+        {"no panel manager", false, nullptr, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto sdk = std::make_unique<LocalAnalyticsSdk>();
+        LocalAnalyticsSdk* sent = sdk.get();
+        Analytics::Configure({}, std::move(sdk));
+        GuideMgrHooks hooks;
+        hooks.isInLevel = [inLevel = c.inLevel] { return inLevel; };
+        hooks.currentPanelName = c.panel;
+        GuideMgr::SetHooks(hooks);
+        GuideMgr::Instance().EnterGuideTrack();
+        ASSERT_EQ(sent->events.size(), 1u);
+        EXPECT_EQ(sent->events[0].properties["g_tutorial_scene"], c.scene);
+        GuideMgr::SetHooks({});
+        GuideMgr::ResetForTests();
+        Analytics::ResetForTests();
+    }
+}
 } // namespace
 } // namespace Orvik

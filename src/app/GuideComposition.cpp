@@ -171,7 +171,7 @@ void WireGuides(Platform::Engine& engine, bool levelRun)
     {
         const UGUIComponent* ui = Framework::HasUGUI();
         if (ui == nullptr || ui->LastOpenedPanel() == UIName::None) return {};
-        return UINameTables::GetUIEnumToString(ui->LastOpenedPanel());
+        return UguiIHelp::GetUIEnumToString(ui->LastOpenedPanel());
     };
     GuideMgr::SetHooks(std::move(hooks));
 

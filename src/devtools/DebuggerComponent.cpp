@@ -19,6 +19,7 @@ namespace
 constexpr const char* CjkFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr int CjkFontSimplifiedChinese = 2; // the collection's face order: JP, KR, SC, TC, HK
 constexpr float GuiFontPixels = 16.0f;
+ImFont* s_CjkFont = nullptr; // in the GUI's atlas; the default font stays first for other passes
 } // namespace
 
 // The console listens from the moment the component exists, so the start-up lines are kept.
@@ -111,10 +112,13 @@ void DebuggerComponent::LoadGuiFonts()
     style.Colors[ImGuiCol_WindowBg].w = 1.0f;
     style.Colors[ImGuiCol_PopupBg].w = 1.0f;
     std::error_code ec;
+    // The default font stays the first (the other GUI passes draw with it); the debug
+    // windows push the CJK one.
+    io.Fonts->AddFontDefault();
+    s_CjkFont = nullptr;
     if (!std::filesystem::exists(CjkFontFile, ec))
     {
         Platform::Log::Warning("debug panel: no CJK font at {0}; Chinese option names show as boxes", CjkFontFile);
-        io.Fonts->AddFontDefault();
         return;
     }
     // The glyphs of every option text, on top of the common simplified set, so the option
@@ -141,20 +145,21 @@ void DebuggerComponent::LoadGuiFonts()
     config.FontNo = CjkFontSimplifiedChinese;
     config.OversampleH = 1;
     config.OversampleV = 1;
-    if (io.Fonts->AddFontFromFileTTF(CjkFontFile, GuiFontPixels, &config, ranges.Data) == nullptr)
-    {
-        Platform::Log::Warning("debug panel: the CJK font {0} did not load", CjkFontFile);
-        io.Fonts->AddFontDefault();
-    }
+    s_CjkFont = io.Fonts->AddFontFromFileTTF(CjkFontFile, GuiFontPixels, &config, ranges.Data);
+    if (s_CjkFont == nullptr) Platform::Log::Warning("debug panel: the CJK font {0} did not load", CjkFontFile);
 }
 
 void DebuggerComponent::DrawGui()
 {
+    if (s_CjkFont != nullptr) ImGui::PushFont(s_CjkFont);
     if (m_Console) m_Console->Draw();
-    if (!m_PanelVisible) return;
-    DrawOptionPanel();
-    for (auto& window : m_Windows)
-        window->OnDraw();
+    if (m_PanelVisible)
+    {
+        DrawOptionPanel();
+        for (auto& window : m_Windows)
+            window->OnDraw();
+    }
+    if (s_CjkFont != nullptr) ImGui::PopFont();
 }
 
 void DebuggerComponent::DrawOptionPanel()

@@ -64,8 +64,6 @@
 #include "shop/ShopConstantsModel.h"
 #include "shop/notices/LocalNoticeComponent.h"
 #include "app/DevToolsComposition.h"
-#include "hud/mail/TownScreenHooks.h"
-#include "quest/tasks/TaskSeams.h"
 #include "shop/PurchasePanels.h"
 #include "localserver/ServerModel.h"
 #include "player/sdk/editor/SDKAccount.h"
@@ -769,15 +767,6 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     }
     // The town main screen and its reward fly-in; the features above the HUD fill its hooks.
     Orvik::Hud::RegisterHudPanels();
-    {
-        // The task panel slides the town's main screen in after it closes.
-        Orvik::TaskSeams seams = Orvik::TaskSeams::Current();
-        seams.showTownMainUI = []
-        {
-            if (const auto& show = Orvik::GetTownScreenHooks().showTownMainUI) show();
-        };
-        Orvik::TaskSeams::Install(std::move(seams));
-    }
     // The cutscene's behaviours, screens and panels.
     Orvik::InstallCutscene(engine.IsHeadless(), engine.GetFolders().persistentData, engine.IsDeveloperMode());
     {

@@ -165,14 +165,14 @@ void WireGuides(Platform::Engine& engine, bool levelRun)
         g_ConditionKeys.clear();
     };
     hooks.isInLevel = [] { return UserInfoModel::Instance().isEnterGame; };
-    hooks.topLevel = [] { return static_cast<int>(UserInfoModel::Instance().TopLevel); };
-    // Outside a level the scene of a guide's analytics is the panel that opened last.
-    hooks.currentPanelName = []() -> std::string
+    hooks.currentPanelName = []() -> std::optional<std::string>
     {
-        const UGUIComponent* ui = Framework::HasUGUI();
-        if (ui == nullptr || ui->LastOpenedPanel() == UIName::None) return {};
-        return UguiIHelp::GetUIEnumToString(ui->LastOpenedPanel());
+        UGUIComponent* ui = Framework::HasUGUI();
+        const std::optional<UIName> panel = ui != nullptr ? ui->CurrentPanel() : std::nullopt;
+        if (!panel) return std::nullopt;
+        return UguiIHelp::GetUIEnumToString(*panel);
     };
+    hooks.topLevel = [] { return static_cast<int>(UserInfoModel::Instance().TopLevel); };
     GuideMgr::SetHooks(std::move(hooks));
 
 #ifdef ORVIK_GUIDES_HEAR_DRAMA

@@ -18,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,14 +77,17 @@ public:
 
     // [queries]
     bool IsOpenView(UIName uiName) const { return ViewOpenDic.count(uiName) != 0; }
+    // The panel opened last among those still open; none when every panel is closed.
+    std::optional<UIName> CurrentPanel() const
+    {
+        return m_OpenOrder.empty() ? std::nullopt : std::optional<UIName>(m_OpenOrder.back());
+    }
     PresenterBase* GetUIPresenter(UIName uiName) const;
     // The presenter as T; null when closed or of another class.
     template <class T> T* GetUIPresenter(UIName uiName) const { return dynamic_cast<T*>(GetUIPresenter(uiName)); }
     int GetOpenUICount(UIConfig::UILayer layer) const;
     int GetOpenUICount() const { return static_cast<int>(ViewOpenDic.size()); }
     const std::vector<UIName>* OpenPanelsOn(UIConfig::UILayer layer) const;
-    // The open panel that opened last; None when no panel is open.
-    UIName LastOpenedPanel() const { return m_OpenOrder.empty() ? UIName::None : m_OpenOrder.back(); }
     Platform::Camera* UICamera();
     Platform::Camera* WindowCamera();
     Platform::Camera* GuideCamera();

@@ -1,8 +1,8 @@
 #include "quest/guide/GuideMgr.h"
 
-#include "frame/analytics/Analytics.h"
-
 #include "config/ConstantKeys.h"
+#include "frame/analytics/Analytics.h"
+#include "frame/analytics/IAnalyticsSdk.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/guide/GuideEvents.h"
 #include "frame/guide/GuideRunTime.h"
@@ -372,36 +372,27 @@ namespace Orvik
 {
 namespace
 {
-TEST(GuideTrackTest, TheSceneIsTheLevelOrThePanelThatOpenedLast)
+TEST_F(GuideMgrTest, GuideAnalyticsNameTheLevelThePanelOnTopOrNothing)
 {
     struct Case
     {
-        const char* name;
         bool inLevel;
-        std::function<std::string()> panel;
-        nlohmann::json scene;
+        std::optional<std::string> panel;
+        AnalyticsProperties want;
     };
-    const Case cases[] = {
-        {"in a level", true, [] { return std::string("TaskPanel"); }, "level"},
-        {"a panel open", false, [] { return std::string("TaskPanel"); }, "TaskPanel"},
-        {"no panel open", false, [] { return std::string(); }, nullptr},
-        {"no panel manager", false, nullptr, nullptr},
-    };
+    const Case cases[] = {{true, "TaskPanel", "level"}, {false, "TaskPanel", "TaskPanel"}, {false, {}, nullptr}};
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.name);
         auto sdk = std::make_unique<LocalAnalyticsSdk>();
         LocalAnalyticsSdk* sent = sdk.get();
         Analytics::Configure({}, std::move(sdk));
-        GuideMgrHooks hooks;
-        hooks.isInLevel = [inLevel = c.inLevel] { return inLevel; };
-        hooks.currentPanelName = c.panel;
+        GuideMgrHooks hooks = GuideMgr::Hooks();
+        hooks.isInLevel = [&c] { return c.inLevel; };
+        hooks.currentPanelName = [&c] { return c.panel; };
         GuideMgr::SetHooks(hooks);
         GuideMgr::Instance().EnterGuideTrack();
         ASSERT_EQ(sent->events.size(), 1u);
-        EXPECT_EQ(sent->events[0].properties["g_tutorial_scene"], c.scene);
-        GuideMgr::SetHooks({});
-        GuideMgr::ResetForTests();
+        EXPECT_EQ(sent->events[0].properties["g_tutorial_scene"], c.want);
         Analytics::ResetForTests();
     }
 }

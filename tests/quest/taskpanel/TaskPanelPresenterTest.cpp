@@ -23,7 +23,6 @@ protected:
         TaskSeams seams = TaskSeams::Current();
         seams.playStory = [this](const std::string& name, int task, int story)
         { stories.emplace_back(name, task, story); };
-        seams.showTownMainUI = [this] { ++townShown; };
         TaskSeams::Install(std::move(seams));
         panel = std::make_unique<TaskPanelPresenter>();
         panel->SetView(nullptr);
@@ -37,7 +36,6 @@ protected:
     }
     std::unique_ptr<TaskPanelPresenter> panel;
     std::vector<std::tuple<std::string, int, int>> stories;
-    int townShown = 0;
 };
 
 TEST_F(TaskPanelPresenterTest, AFailedFinishFreesThePanelAndRestoresTheCounter)
@@ -58,7 +56,6 @@ TEST_F(TaskPanelPresenterTest, AFailedFinishFreesThePanelAndRestoresTheCounter)
     EXPECT_EQ(panel->ShownTaskCoins(), 12);
     EXPECT_EQ(UserInfoModel::Instance().TaskCoin, 12);
     EXPECT_TRUE(stories.empty());
-    EXPECT_EQ(townShown, 0) << "a failed finish keeps the panel open";
 }
 
 TEST_F(TaskPanelPresenterTest, ASuccessfulFinishStartsTheStoryAndFreesTheLatch)
@@ -75,7 +72,6 @@ TEST_F(TaskPanelPresenterTest, ASuccessfulFinishStartsTheStoryAndFreesTheLatch)
     ASSERT_EQ(stories.size(), 1u);
     EXPECT_EQ(stories[0], std::make_tuple(std::string("Story_102"), 102, 2));
     EXPECT_TRUE(TaskMgr::canClick);
-    EXPECT_EQ(townShown, 1) << "the panel closes and the town's main screen slides in";
 }
 
 TEST_F(TaskPanelPresenterTest, AMissingCostSendsNothingAndFreesTheLatch)

@@ -4,6 +4,8 @@
 //
 //   make_seeds <content dir> <generated content dir> <output dir>
 
+#include "net/team/TeamFrame.h"
+#include "net/team/TeamMessages.h"
 #include "config/constants/ConstantsHelp.h"
 #include "frame/util/Base64Helper.h"
 #include "match/session/level/LevelDataCodec.h"
@@ -244,6 +246,38 @@ int main(int argc, char** argv)
     Seed("fuzz_level_fail_texts", "basic", std::string("\x00") + "1001,50");
     Seed("fuzz_level_fail_texts", "start_time", std::string("\x01") + "1800000000000");
 
+    // team frames as the team server sends them: answers, pushes, a broken length
+    {
+        auto frame = [](uint32_t id, uint64_t sequence, const google::protobuf::Message& body)
+        {
+            MessageWrapper wrapper;
+            wrapper.set_id(id);
+            wrapper.set_sequence(sequence);
+            wrapper.set_body(body.SerializeAsString());
+            return *Orvik::TeamWire::EncodeFrame(wrapper.SerializeAsString());
+        };
+        AckLogin login;
+        login.set_teamid(5);
+        NtfMessage chat;
+        chat.mutable_message()->set_id(9);
+        chat.mutable_message()->set_type(CHAT);
+        chat.mutable_message()->mutable_chat()->set_content("hello");
+        chat.mutable_message()->mutable_sender()->set_name("Ann");
+        NtfMessageStatus life;
+        life.mutable_message()->set_type(LIFE);
+        life.mutable_message()->mutable_life()->add_uids(7);
+        AckEnterTeam enter;
+        enter.mutable_team()->set_teamid(5);
+        enter.add_players()->set_uid(7);
+        *enter.add_records() = chat.message();
+        Seed("fuzz_team_frame", "login", frame(REQ_ACK_LOGIN, 1, login));
+        Seed("fuzz_team_frame", "chat_push", frame(NTF_MESSAGE, 0, chat));
+        Seed("fuzz_team_frame", "pushes",
+             frame(NTF_MESSAGE_STATUS, 0, life) + frame(REQ_ACK_ENTER_TEAM, 0, enter) +
+                 frame(NTF_MAINTAIN, 0, NtfMaintain()));
+        Seed("fuzz_team_frame", "bad_length",
+             std::string("\x00\x00\x20\x01", 4) + frame(NTF_MAINTAIN, 0, NtfMaintain()));
+    }
     // the chat webhook's media answers the debug uploads read
     Seed("fuzz_webhook_answer", "ok", R"({"errcode":0,"errmsg":"ok","type":"file","media_id":"M-1","created_at":"1"})");
     Seed("fuzz_webhook_answer", "refused", R"({"errcode":40001,"errmsg":"invalid key"})");

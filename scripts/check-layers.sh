@@ -19,6 +19,7 @@ declare -A allowed=(
   [match/view]="platform frame config match"
   [ui]="platform frame config ui"
   [net/protocol]="platform frame config net/protocol"
+  [net/team]="platform/core net/team"
 )
 features=(player localserver level town quest cutscene hud liveops/frame liveops/pass liveops/ranked liveops/collect team shop
   devtools)
@@ -35,7 +36,9 @@ done
 # the game-server stand-in sits on the local server's rules; its program on the stand-in
 allowed[gameserver]="$lower player localserver gameserver"
 allowed[server]="$lower player localserver gameserver server"
-allowed[app]="$lower $below gameserver"
+# the team server stand-in speaks the team wire on the game server's store
+allowed[teamserver]="$lower player localserver gameserver teamserver"
+allowed[app]="$lower $below gameserver teamserver"
 
 status=0
 # a new folder is checked from its first day: its build file must be under a rule here

@@ -1,4 +1,5 @@
 #include "app/LiveOpsComposition.h"
+#include "app/TeamScreensComposition.h"
 #include "app/GameComposition.h"
 
 #include "app/AnalyticsBuildSettings.h"
@@ -8,6 +9,7 @@
 #include "app/LoginComposition.h"
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
+#include "app/TeamComposition.h"
 #include "app/TownEntry.h"
 #include "hud/HudPanels.h"
 #include "app/CutsceneEntry.h"
@@ -236,6 +238,10 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
             if (!error.empty()) return false;
         }
         else if (Orvik::App::ParseCutsceneOption(args, i, options.cutscene, error))
+        {
+            if (!error.empty()) return false;
+        }
+        else if (Orvik::App::ParseTeamOption(args, i, error))
         {
             if (!error.empty()) return false;
         }
@@ -718,6 +724,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         Orvik::MiniGameModel::Instance().Configure(Orvik::Level::MiniGameDefaultSources());
         models.Register(&Orvik::MiniGameModel::Instance());
         models.Register(&Orvik::MailModel::Instance());
+        Orvik::App::RegisterTeamModel(models);
         models.Register(&Orvik::NameStyleModel::Instance());
     };
     extensions.addComponents =
@@ -739,6 +746,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer && g_LoginOptions.server.empty() &&
                                                     !g_LoginOptions.offline);
         root.AddComponent<Orvik::LocalServerComponent>(engine.GetFolders().persistentData);
+        Orvik::App::InstallTeam(root, custom, engine.GetFolders().persistentData, g_LoginOptions.server.empty(),
+                                g_LoginOptions.offline || !g_InProcessGameServer);
         // Mail details reach the on-device server's own mailbox, which offline reads grant from;
         // the component is looked up at each answer, so none is named after it is gone.
         Orvik::MailModel::SetDetailSink(
@@ -767,6 +776,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     }
     // The town main screen and its reward fly-in; the features above the HUD fill its hooks.
     Orvik::Hud::RegisterHudPanels();
+    // The team window, the club button and the bag of lives.
+    Orvik::App::WireTeamScreens();
     // The cutscene's behaviours, screens and panels.
     Orvik::InstallCutscene(engine.IsHeadless(), engine.GetFolders().persistentData, engine.IsDeveloperMode());
     {
@@ -881,6 +892,7 @@ void Decompose()
     g_LevelFlow.reset();
     Orvik::App::PrintEventsAtExit();
     Orvik::App::UnwireGuides();
+    Orvik::App::ShutdownTeam();
     Orvik::AppRoot::Uninstall();
     Drama::UninstallCutsceneServices();
     Orvik::Quest::UninstallQuestServices();

@@ -251,7 +251,10 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
 
 bool PreviewNeedsPlayer(const PanelPreviewOptions& options)
 {
-    return std::find(options.panels.begin(), options.panels.end(), UIName::TaskPanel) != options.panels.end();
+    // The team window logs in to the team server with the player's id and session key.
+    for (UIName name : {UIName::TaskPanel, UIName::TeamMainPanel})
+        if (std::find(options.panels.begin(), options.panels.end(), name) != options.panels.end()) return true;
+    return false;
 }
 
 void StartPanelPreview(const PanelPreviewOptions& options)

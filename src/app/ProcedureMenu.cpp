@@ -94,9 +94,13 @@ void ProcedureMenu::OnEnter(ProcedureOwner& fsm)
     }
     Platform::Log::Info("Start menu: automatic login");
     m_LoadProcessor = std::make_unique<LoadProcessor>();
-    LoginManager& login = LoginManager::Instance();
-    login._onComplete = [this](TaskResult result, const std::string& message) { OnLoginComplete(result, message); };
+    m_LoadRunning = false;
+    m_ClickPlay = false;
     m_LoginRunning = true;
+    auto onResult = [this](TaskResult result, const std::string& message) { OnLoginComplete(result, message); };
+    if (Options.autoLogin) return Options.autoLogin(std::move(onResult));
+    LoginManager& login = LoginManager::Instance();
+    login._onComplete = std::move(onResult);
     login.AutoLogin();
 }
 
@@ -161,7 +165,7 @@ void ProcedureMenu::OnLeave(ProcedureOwner& fsm, bool)
     if (Platform::EventComponent* events = Framework::HasEvent())
         if (events->Check(ChangeSceneEventArgs::EventId, this, &ProcedureMenu::OnChangeScene))
             events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &ProcedureMenu::OnChangeScene);
-    if (m_LoginRunning && LoginManager::HasInstance())
+    if (m_LoginRunning && !Options.autoLogin && LoginManager::HasInstance())
     {
         LoginManager& login = LoginManager::Instance();
         login._onComplete = nullptr;
@@ -169,6 +173,7 @@ void ProcedureMenu::OnLeave(ProcedureOwner& fsm, bool)
     }
     m_LoginRunning = false;
     if (m_LoadProcessor) m_LoadProcessor->Cleanup();
+    m_LoadRunning = false;
 }
 
 void ProcedureMenu::OnChangeScene(Platform::EventSender, const Platform::EventArgsBase& base)
@@ -181,76 +186,114 @@ void ProcedureMenu::PressPlay()
 {
     Platform::Log::Info("Start menu: Play");
     m_PlayPressed = true;
+    m_ClickPlay = true;
     Analytics::TrackLoadingClickPlay(1, true, "");
     if (Hud::MenuPresenter* panel = MenuPanel()) panel->SetLoginState(true);
-    LoginManager::Instance().ManualLogin();
+    // Completes at once when the login is done already, else retries or restarts it.
+    if (Options.manualLogin)
+        Options.manualLogin();
+    else
+        LoginManager::Instance().ManualLogin();
+}
+
+void ProcedureMenu::LoginStateOff()
+{
+    m_ClickPlay = false;
+    if (Hud::MenuPresenter* panel = MenuPanel()) panel->SetLoginState(false);
 }
 
 void ProcedureMenu::OnLoginComplete(TaskResult result, const std::string& message)
 {
     const bool success = result == TaskResult::Success;
     Analytics::TrackLoadingNetworkResult(success);
-    if (!m_PlayPressed)
+    const bool pressed = m_PlayPressed;
+    if (!pressed)
     {
-        if (success) m_AutoLoginSuccess = true;
         // The automatic login has an outcome; the script presses Play on the next frame.
         if (Options.headless && !m_PlayDue)
         {
             m_PlayDue = true;
             m_PlayAtFrame = Platform::Time::FrameCount() + 1;
         }
-        return;
-    }
-    m_PlayPressed = false;
-    if (!success)
-        Analytics::TrackLoadingClickPlay(1, false, "online_retry_fail");
-    else if (LoginModel::Instance().isOnlineMode)
-        Analytics::TrackLoadingClickPlay(1, false, m_AutoLoginSuccess ? "online_normal" : "online_retry_success");
-    else
-        Analytics::TrackLoadingClickPlay(1, false, "offline");
-    if (!success)
-    {
-        Platform::Log::Warning("Start menu: login failed: {0}", message);
-        if (Hud::MenuPresenter* panel = MenuPanel()) panel->SetLoginState(false);
-        // In a window the player sees why; headless the script presses again.
-        if (!Options.headless) ErrorCodeDesc::Instance().ToString("login");
-        ++m_FailedPlays;
-        if (Options.reportLogin) return Report(result, message);
-        // The script keeps pressing Play, waiting longer each time (1 s up to 30 s).
-        if (Options.headless)
+        if (!success)
         {
-            m_PlayDue = true;
-            m_PlayAtFrame = Platform::Time::FrameCount() + 60 * std::min(30, 1 << std::min(m_FailedPlays - 1, 5));
+            Platform::Log::Error("Login failed {0}", message);
+            return;
         }
-        return;
+        m_AutoLoginSuccess = true;
     }
-    if (m_LoadProcessor && m_LoadProcessor->IsCompleted) return OnLevelConfigLoaded(TaskResult::Success, {});
+    else
+    {
+        m_PlayPressed = false;
+        if (!success)
+            Analytics::TrackLoadingClickPlay(1, false, "online_retry_fail");
+        else if (LoginModel::Instance().isOnlineMode)
+            Analytics::TrackLoadingClickPlay(1, false, m_AutoLoginSuccess ? "online_normal" : "online_retry_success");
+        else
+            Analytics::TrackLoadingClickPlay(1, false, "offline");
+        if (!success)
+        {
+            Platform::Log::Error("Manual Login failed {0}", message);
+            // In a window the player sees why; headless the script presses again.
+            if (!Options.headless) ErrorCodeDesc::Instance().ToString("login");
+            LoginStateOff();
+            ++m_FailedPlays;
+            if (Options.reportLogin) return Report(result, message);
+            // The script keeps pressing Play, waiting longer each time (1 s up to 30 s).
+            if (Options.headless)
+            {
+                m_PlayDue = true;
+                m_PlayAtFrame = Platform::Time::FrameCount() + 60 * std::min(30, 1 << std::min(m_FailedPlays - 1, 5));
+            }
+            return;
+        }
+    }
+    // With or without a press, a successful login starts the level configuration, so that a
+    // press normally finds it loaded.
+    if (m_LoadProcessor && m_LoadProcessor->IsCompleted) return ChooseScene();
+    StartLevelConfig();
+}
+
+void ProcedureMenu::StartLevelConfig()
+{
+    if (m_LoadRunning) return; // already under way: its result makes the choice
     if (!m_LoadProcessor) m_LoadProcessor = std::make_unique<LoadProcessor>();
+    m_LoadRunning = true;
     m_LoadProcessor->SetOnComplete([this](TaskResult r, const std::string& m) { OnLevelConfigLoaded(r, m); });
     m_LoadProcessor->Init();
 }
 
 void ProcedureMenu::OnLevelConfigLoaded(TaskResult result, const std::string& message)
 {
+    m_LoadRunning = false;
     if (result != TaskResult::Success)
     {
-        // Shown as a login error; Play tries again with a fresh load.
-        Platform::Log::Error("Start menu: level configuration failed: {0}", message);
-        if (Hud::MenuPresenter* panel = MenuPanel()) panel->SetLoginState(false);
+        // Shown as a login error; the next press loads again (a failed load is not a finished one).
+        Platform::Log::Error("Load LevelConfig failed {0}", message);
         if (!Options.headless) ErrorCodeDesc::Instance().ToString("login");
-        // A failed load is not a finished one: the next press loads again.
+        const bool pressed = m_ClickPlay;
+        LoginStateOff();
         m_LoadProcessor = std::make_unique<LoadProcessor>();
-        if (Options.reportLogin) return Report(result, message);
-        if (Options.headless)
+        if (Options.reportLogin && pressed) return Report(result, message);
+        if (Options.headless && pressed)
         {
             m_PlayDue = true;
             m_PlayAtFrame = Platform::Time::FrameCount() + 60;
         }
         return;
     }
+    ChooseScene();
+}
+
+void ProcedureMenu::ChooseScene()
+{
+    // Both the press and a finished load are needed; whichever comes second decides.
+    if (!m_ClickPlay || !m_LoadProcessor || !m_LoadProcessor->IsCompleted || m_PlayPressed) return;
+    m_ClickPlay = false;
     // The comic only for a player who has not seen it and has not got past the first level.
     const bool needComic =
         Hud::MenuSceneChoice(LoginModel::Instance().GetIsNeedCG(), UserInfoModel::Instance().TopLevel) == 6;
+    if (needComic) Platform::Log::Info("准备进入CG ------>>>>>>dev");
     const LoginServices& s = LoginServices::Current();
     if (s.enterGame)
         s.enterGame(needComic);

@@ -1,9 +1,10 @@
 #pragma once
-// The start menu phase: it opens the menu's panel and runs the automatic login, and Play
-// (pressed by the script headless, the panel's button in a window) asks for the login
-// result; on success the level configuration loads and the menu asks for the town, or for
-// the opening comic on a first run (when the comic's phase is in the build). A scene change requested while it is
-// current is stored as "NextSceneId" on the next frame and handed to the download wait, as the start menu does.
+// The start menu phase: it opens the menu's panel and runs the automatic login; a successful
+// login starts the level-configuration load at once, so Play (pressed by the script headless,
+// the panel's button in a window) normally finds both done. Once Play was pressed and the load
+// has succeeded the menu asks for the town, or for the opening comic on a first run (when the
+// comic's phase is in the build). A scene change requested while it is current is stored as
+// "NextSceneId" on the next frame and handed to the download wait, as the start menu does.
 
 #include "frame/procedure/ProcedureBase.h"
 #include "frame/task/Task.h"
@@ -29,6 +30,10 @@ struct MenuOptions
     bool headless = false;
     bool reportLogin = false; // --login: print one JSON line with the result and end the run
     std::function<void(int code)> quit;
+    // The login the menu drives: the login manager when empty (tests put a stand-in here).
+    // autoLogin gets the handler of every login result; manualLogin is the press's retry.
+    std::function<void(std::function<void(TaskResult, const std::string&)>)> autoLogin;
+    std::function<void()> manualLogin;
 };
 
 class ProcedureMenu final : public ProcedureBase
@@ -56,7 +61,10 @@ private:
     void OnChangeScene(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void OnLoginComplete(TaskResult result, const std::string& message);
     void PressPlay();
+    void StartLevelConfig();
     void OnLevelConfigLoaded(TaskResult result, const std::string& message);
+    void ChooseScene();
+    void LoginStateOff();
     void Report(TaskResult result, const std::string& message);
     static Hud::MenuPresenter* MenuPanel();
     static bool PlayPressable();
@@ -64,6 +72,8 @@ private:
     int m_RequestedSceneId = 0;
     bool m_LoginRunning = false;
     bool m_PlayPressed = false; // a result is awaited for Play
+    bool m_ClickPlay = false;   // Play was pressed and has not failed since
+    bool m_LoadRunning = false; // the level-configuration load is under way
     bool m_PlayDue = false;     // the script presses Play on a later frame
     int64_t m_PlayAtFrame = 0;
     int m_FailedPlays = 0;

@@ -48,6 +48,9 @@ CREATE TABLE IF NOT EXISTS answered (
   code INTEGER NOT NULL,
   data BLOB NOT NULL,
   PRIMARY KEY (player_id, sequence));
+CREATE TABLE IF NOT EXISTS team_state (
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  data BLOB NOT NULL);
 )sql";
 } // namespace
 
@@ -204,6 +207,23 @@ bool GameServerStore::SaveState(int64_t playerId, const std::string& state)
     if (!statement) return false;
     Sqlite()->bind_int64(statement.get(), 1, playerId);
     BindText(statement.get(), 2, state);
+    return Sqlite()->step(statement.get()) == SQLITE_DONE;
+}
+
+std::optional<std::string> GameServerStore::LoadTeamState()
+{
+    Statement statement(Prepare("SELECT data FROM team_state WHERE id = 1;"));
+    if (!statement) return std::nullopt;
+    if (Sqlite()->step(statement.get()) != SQLITE_ROW) return std::nullopt;
+    return ColumnText(statement.get(), 0);
+}
+
+bool GameServerStore::SaveTeamState(const std::string& data)
+{
+    Statement statement(Prepare("INSERT INTO team_state (id, data) VALUES (1, ?1) "
+                                "ON CONFLICT(id) DO UPDATE SET data = excluded.data;"));
+    if (!statement) return false;
+    Sqlite()->bind_blob(statement.get(), 1, data.data(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
     return Sqlite()->step(statement.get()) == SQLITE_DONE;
 }
 

@@ -70,6 +70,10 @@ public:
     std::optional<std::string> LoadState(int64_t playerId);
     bool SaveState(int64_t playerId, const std::string& state);
 
+    // The team server stand-in's state, one blob.
+    std::optional<std::string> LoadTeamState();
+    bool SaveTeamState(const std::string& data);
+
     std::optional<StoredAnswer> FindAnswer(int64_t playerId, int32_t sequence);
     bool SaveAnswer(int64_t playerId, int32_t sequence, const StoredAnswer& answer);
 

@@ -53,6 +53,7 @@ const Entry Entries[] = {
     ORVIK_ENTRY("leaderboardReward", C2X_LeaderBoardReward),
     ORVIK_ENTRY("label", C2X_Label),
     ORVIK_ENTRY("exchangeEnergy", C2X_EnergyBag),
+    ORVIK_ENTRY("getEnergyBag", C2X_GetEnergyBag),
     ORVIK_ENTRY("battlePassEnd", C2X_BattlePassEnd),
     ORVIK_ENTRY("battlePassReward", C2X_BattlePassReward),
     ORVIK_ENTRY("miniGame", C2X_MiniGame),

@@ -128,6 +128,12 @@ public:
     // The shop id of a product row id (the id an order carries); none for an unknown row.
     virtual std::optional<int32_t> ShopIdOfProductRow(int32_t rowId) const { return std::nullopt; }
 
+    // ---- the bag of lives team mates filled, kept by the team server; default: no bag here
+    virtual bool KeepsLifeBag() const { return false; }
+    virtual std::vector<std::string> LifeBagNames(int64_t uid) const { return {}; }
+    // Takes the lives at these indexes out of the bag, each once; the givers of those taken.
+    virtual std::vector<std::string> TakeLives(int64_t uid, const std::vector<int32_t>& indexes) { return {}; }
+
     // ---- live events (the live-event frame); defaults: nothing open
     virtual bool IsActivityOpen(int32_t id, ActivityEnum kind) const { return false; }
     virtual int32_t OpenActivityId(ActivityEnum kind) const { return 0; }

@@ -346,4 +346,24 @@ std::optional<ItemCells> TableServerWorld::ShopClaimItems(int32_t shopId) const
             return DataTableExtension::ParseSingleArrayItemInfoRef(product.claimItem).value_or(ItemCells{});
     return std::nullopt;
 }
+LifeBagHooks& LifeBagHooks::Current()
+{
+    static LifeBagHooks hooks;
+    return hooks;
+}
+
+bool TableServerWorld::KeepsLifeBag() const
+{
+    return LifeBagHooks::Current().names && LifeBagHooks::Current().take;
+}
+
+std::vector<std::string> TableServerWorld::LifeBagNames(int64_t uid) const
+{
+    return KeepsLifeBag() ? LifeBagHooks::Current().names(uid) : std::vector<std::string>{};
+}
+
+std::vector<std::string> TableServerWorld::TakeLives(int64_t uid, const std::vector<int32_t>& indexes)
+{
+    return KeepsLifeBag() ? LifeBagHooks::Current().take(uid, indexes) : std::vector<std::string>{};
+}
 } // namespace Orvik::LocalServer

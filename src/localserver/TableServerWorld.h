@@ -41,6 +41,18 @@ public:
     std::optional<bool> RunningMiniGame() const override;
     std::vector<std::pair<int32_t, int32_t>> TaskUnlockBots(int32_t taskId, int32_t chapter,
                                                             int32_t finishedCount) const override;
+    // From LifeBagHooks, which the team server of this process fills.
+    bool KeepsLifeBag() const override;
+    std::vector<std::string> LifeBagNames(int64_t uid) const override;
+    std::vector<std::string> TakeLives(int64_t uid, const std::vector<int32_t>& indexes) override;
+};
+
+// The bag of lives the team server of this process keeps. Unset: no bag beside this server.
+struct LifeBagHooks
+{
+    std::function<std::vector<std::string>(int64_t uid)> names;
+    std::function<std::vector<std::string>(int64_t uid, const std::vector<int32_t>& indexes)> take;
+    static LifeBagHooks& Current();
 };
 
 // What the level flow of this process says about the level being played. Unset: a server

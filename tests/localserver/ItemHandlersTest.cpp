@@ -234,3 +234,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, DoublingTest,
                                          DoublingCase{"AfterALaterLevelEnded", {{1001, 40, 0}}, true, false, 40}),
                          [](const testing::TestParamInfo<DoublingCase>& info) { return std::string(info.param.name); });
 } // namespace
+
+namespace
+{
+// A world beside a team server that keeps the bag: two lives from Ann and Bo wait for player 7.
+struct BagWorld : Testing::TestWorld
+{
+    std::vector<std::string> bag{"Ann", "Bo"};
+    bool KeepsLifeBag() const override { return true; }
+    std::vector<std::string> LifeBagNames(int64_t uid) const override
+    {
+        return uid == 7 ? bag : std::vector<std::string>{};
+    }
+    std::vector<std::string> TakeLives(int64_t uid, const std::vector<int32_t>& indexes) override
+    {
+        std::vector<std::string> taken;
+        if (uid != 7) return taken;
+        for (auto it = indexes.rbegin(); it != indexes.rend(); ++it)
+            if (*it >= 0 && *it < static_cast<int32_t>(bag.size()))
+            {
+                taken.push_back(bag[static_cast<size_t>(*it)]);
+                bag.erase(bag.begin() + *it);
+            }
+        return taken;
+    }
+};
+} // namespace
+
+TEST(ItemHandlersTest, TheBagOfLivesIsAnsweredOnTheDeviceAndEachLifeIsTakenOnce)
+{
+    BagWorld world;
+    ServerModel model;
+    model.FillDefaults(world);
+    model.ServerUserInfoValue->Uid = 7;
+    model.ServerUserInfoValue->Energy = 1;
+    auto run = [&](const std::string& method, auto request)
+    {
+        using Req = decltype(request);
+        Orvik::TypedRequest typed{std::make_shared<Req>(request), typeid(Req)};
+        MessageContext context{model, world, Testing::Now};
+        return HandleMessage(method, typed, context);
+    };
+    const MessageAnswer bag = run("getEnergyBag", Comm::GetEnergyBagRequestBean{});
+    ASSERT_TRUE(bag.success);
+    const auto* names = static_cast<const Comm::GetEnergyBagResponseBean*>(bag.response.data.get());
+    ASSERT_TRUE(names != nullptr && names->Name);
+    EXPECT_EQ(names->Name->size(), 2u);
+
+    Comm::ExchangeEnergyRequestBean twice;
+    twice.Index = std::vector<int32_t>{1, 5}; // one life still there, one index that is not
+    EXPECT_TRUE(run("exchangeEnergy", twice).success);
+    EXPECT_EQ(model.ServerUserInfoValue->Energy, 2);
+    Comm::ExchangeEnergyRequestBean again;
+    again.Index = std::vector<int32_t>{1};
+    const MessageAnswer refused = run("exchangeEnergy", again);
+    EXPECT_FALSE(refused.success);
+    EXPECT_EQ(model.ServerUserInfoValue->Energy, 2);
+}

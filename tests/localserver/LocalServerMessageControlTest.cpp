@@ -75,7 +75,7 @@ TEST(LocalServerMessageControlTest, EveryMessageAnsweredOnceInPublishingOrder)
     rig.Send("sign", Comm::SignRequestBean{{}, 1, Rewards({})});
     rig.events.Update(0.016f, 0.016f);
     EXPECT_EQ(rig.answers, (std::vector<std::string>{"useItems 20107", "rebackItems ok", "useItems ok",
-                                                     "getEnergyBag 0", "sign ok", "sign 110"}));
+                                                     "getEnergyBag ok", "sign ok", "sign 110"}));
 }
 
 TEST(LocalServerMessageControlTest, WrongRecordTypeIsALogicError)
@@ -86,15 +86,15 @@ TEST(LocalServerMessageControlTest, WrongRecordTypeIsALogicError)
     EXPECT_EQ(rig.answers, std::vector<std::string>{"endLevel 110"});
 }
 
-TEST(LocalServerMessageControlTest, TheTableNamesTwentyNineHandlers)
+TEST(LocalServerMessageControlTest, TheTableNamesThirtyHandlers)
 {
     const auto& table = MessageClassTable();
-    ASSERT_EQ(table.size(), 29u);
+    ASSERT_EQ(table.size(), 30u);
     EXPECT_EQ(table.front(), (std::pair<std::string, std::string>{"init", "LocalServer.C2X_GetUserInfo"}));
     EXPECT_EQ(table.back(),
               (std::pair<std::string, std::string>{"syncActivityData", "LocalServer.C2X_SyncActivityData"}));
     for (const auto& [method, handler] : table)
         EXPECT_TRUE(Orvik::CommunicationComponent::HasLocalHandler(method)) << method;
-    EXPECT_FALSE(HasMessageHandler("getEnergyBag"));
+    EXPECT_TRUE(HasMessageHandler("getEnergyBag")); // the bag of lives is answered on the device
 }
 } // namespace

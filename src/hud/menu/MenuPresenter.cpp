@@ -2,6 +2,7 @@
 
 #include "config/datatable/rows/DRLoadingtips.h"
 #include "frame/analytics/Analytics.h"
+#include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "frame/loading/SceneLoadingUtility.h"
 #include "frame/sound/SoundExtension.h"
@@ -14,6 +15,8 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/Tween.h"
 #include "platform/framework/DataTableComponent.h"
@@ -183,6 +186,10 @@ void MenuPresenter::Init(const std::any& data)
 
 void MenuPresenter::OnClose()
 {
+    if (Platform::Engine* engine = Platform::Engine::Current())
+        if (Platform::SceneObject* c = engine->Resolve(cloud)) engine->Destroy(c);
+    cloud = {};
+    menuBg = {};
     // The tip rotation and the preload watch end with the panel, whatever state it is in.
     if (tipInterval != 0) TimerMgr::Stop(tipInterval);
     tipInterval = 0;
@@ -208,9 +215,36 @@ void MenuPresenter::ShowDebugButtons()
     Show(uiView->Replay, on);
 }
 
+float MenuPresenter::MenuBgEndY(int width, int height)
+{
+    float a = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0.5625f;
+    if (!(a > 0.0f)) a = 0.5625f;
+    a = std::min(a, 0.5625f);
+    return (-1080.0f / a * 0.5f + 4623.75f) / 100.0f;
+}
+
+void MenuPresenter::BuildCloud()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr || engine->Resolve(cloud) != nullptr) return;
+    Platform::SceneObject* c = engine->CreateObject("cloud");
+    // Centred above the loading text.
+    float y = 5.0f;
+    if (uiView != nullptr && uiView->LoadingText != nullptr && uiView->LoadingText->Object() != nullptr)
+        y += uiView->LoadingText->Object()->Position().y;
+    c->SetPosition({0.0f, y, 0.0f});
+    c->SetLocalScale({1.5f, 1.5f, 1.5f});
+    auto* skeleton = c->AddComponent<Platform::SkeletonAnimation>();
+    skeleton->SetDataAsset(AssetUtility::GetPrefabAsset("Menu/cloud"));
+    skeleton->Initialize();
+    skeleton->SetAnimation(0, "1", false);
+    cloud = c->Id();
+}
+
 void MenuPresenter::ProgressStep()
 {
     if (m_Ending) return;
+    BuildCloud();
     float v = g_MenuHooks.preloadProgress ? g_MenuHooks.preloadProgress() : 1.0f;
     if (!(v >= 0.0f)) v = 0.0f;
     v = std::min(v, 1.0f);
@@ -235,19 +269,65 @@ void MenuPresenter::EndStep()
     Analytics::TrackLoadingResourceLoad("resources", false);
     if (tipInterval != 0) TimerMgr::Stop(tipInterval);
     tipInterval = 0;
-    _isAssetEnd = true;
+    Platform::Engine* engine = Platform::Engine::Current();
     // The menu background becomes the loading curtain's; it may be missing (a preview).
-    if (Platform::Engine* engine = Platform::Engine::Current())
-        if (Platform::SceneObject* bg = engine->Find("OrvikMenu")) SceneLoadingUtility::MenuLoadingInit(bg);
-    if (uiView == nullptr) return;
-    Show(uiView->AssetSlider, false);
-    Show(uiView->SliderValue, false);
-    Show(uiView->Tips, false);
-    Show(uiView->LoadingText, false);
-    ShowDebugButtons();
+    Platform::SceneObject* bg = engine != nullptr ? engine->Find("OrvikMenu") : nullptr;
+    if (bg != nullptr)
+    {
+        menuBg = bg->Id();
+        SceneLoadingUtility::MenuLoadingInit(bg);
+    }
+    if (uiView != nullptr)
+    {
+        if (uiView->Logo != nullptr) uiView->Logo->Object()->SetLocalScale({0.0f, 0.0f, 0.0f});
+        Show(uiView->AssetSlider, false);
+        Show(uiView->SliderValue, false);
+        Show(uiView->Tips, false);
+        Show(uiView->LoadingText, false);
+        ShowDebugButtons();
+    }
+    if (engine == nullptr) return Ready();
+    // The cloud drifts to the logo and plays its second animation.
+    if (Platform::SceneObject* c = engine->Resolve(cloud))
+    {
+        const Platform::Vector3 to =
+            uiView != nullptr && uiView->Logo != nullptr ? uiView->Logo->Object()->Position() : c->Position();
+        engine->Tweens().Move(c, to, 1.0f);
+        if (auto* skeleton = c->GetComponent<Platform::SkeletonAnimation>()) skeleton->SetAnimation(0, "2", false);
+    }
+    // The background pans up over a second; Play shows when the pan ends. The pan resolves
+    // the background each step, so one destroyed meanwhile still lets Play show.
+    const Platform::Vector2Int screen = engine->ScreenSize();
+    const float endY = MenuBgEndY(screen.x, screen.y);
+    const float startY = bg != nullptr ? bg->Position().y : endY;
+    const Platform::SceneObjectId id = menuBg;
+    auto alive = m_Lifetime.Token();
+    engine->Tweens()
+        .Float(startY, endY, 1.0f,
+               [id, alive](float y)
+               {
+                   if (alive.expired()) return;
+                   const Platform::Engine* e = Platform::Engine::Current();
+                   if (Platform::SceneObject* o = e ? e->Resolve(id) : nullptr)
+                   {
+                       Platform::Vector3 p = o->Position();
+                       p.y = y;
+                       o->SetPosition(p);
+                   }
+               })
+        .OnComplete(
+            [this, alive]
+            {
+                if (!alive.expired()) Ready();
+            });
+}
+
+void MenuPresenter::Ready()
+{
+    _isAssetEnd = true;
     SetLoginState(_isInLogin);
-    // The logo leaves with the loading display and grows back with Play.
-    if (uiView->Logo != nullptr)
+    // The logo left with the loading display and grows back with Play.
+    if (uiView != nullptr && uiView->Logo != nullptr)
     {
         Platform::SceneObject* logo = uiView->Logo->Object();
         logo->SetLocalScale({0.0f, 0.0f, 0.0f});

@@ -1,12 +1,14 @@
 #pragma once
 // The start menu's panel: logo, a progress slider with its percent, loading text and tips
-// that change every 3 seconds while the preload runs; then Play. The login and the level
+// that change every 3 seconds while the preload runs; then the cloud drifts to the logo and
+// the background pans up for a second, and Play shows. The login and the level
 // configuration are the menu phase's; the panel shows their state (Play, or the loading text
 // while a pressed login runs). The debug buttons show only in a developer run (--dev); the
 // third-party login button never shows on the desktop.
 
 #include "frame/timer/CoreCoroutines.h"
 #include "platform/core/Lifetime.h"
+#include "platform/engine/SceneObjectId.h"
 #include "ui/core/PresenterBase.h"
 
 #include <functional>
@@ -52,14 +54,21 @@ public:
     const std::vector<std::string>& TipKeys() const { return loadingTipsList; }
     bool TipsRunning() const { return tipInterval != 0; }
     void ClickPlay();
+    Platform::SceneObjectId Cloud() const { return cloud; }
+    // The background's world y at the end of its move, for a screen of width / height.
+    static float MenuBgEndY(int width, int height);
 
 private:
     void ShowDebugButtons();
     void ShowTip(int index);
     void ProgressStep();
     void EndStep();
+    void Ready();
+    void BuildCloud();
 
     GameMain::UGUI::Menu* uiView = nullptr;
+    Platform::SceneObjectId cloud{};  // the cloud animation, destroyed with the panel
+    Platform::SceneObjectId menuBg{}; // "OrvikMenu", the phase's; found when the preload ends
     std::vector<std::string> loadingTipsList;
     RoutineHandle tipInterval = 0;
     RoutineHandle m_Progress = 0;

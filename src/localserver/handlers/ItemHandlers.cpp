@@ -75,10 +75,16 @@ MessageAnswer C2X_RefreshBuff::Answer(const RefreshBuffRequestBean&, MessageCont
 MessageAnswer C2X_EnergyBag::Answer(const ExchangeEnergyRequestBean& request, MessageContext& context)
 {
     if (!request.Index) throw std::runtime_error("no bag entries");
-    UserPart(context.model);
+    const ServerUserInfo& user = UserPart(context.model);
     SingleArrayItemInfoRef lives;
     lives.itemId = 1004;
     lives.num = static_cast<int32_t>(request.Index->size());
+    // where the team server keeps the bag, only lives still in it are granted, each once
+    if (context.world.KeepsLifeBag())
+    {
+        lives.num = static_cast<int32_t>(context.world.TakeLives(user.Uid, *request.Index).size());
+        if (lives.num == 0) throw std::runtime_error("none of these lives is in the bag");
+    }
     context.model.AddItem(lives, context.nowMs);
     return MessageAnswer::Success(ExchangeEnergyResponseBean{});
 }
@@ -111,6 +117,17 @@ static MessageAnswer DoubleWonCoins(const AdvertRewardRequestBean& request, Mess
     action.WinCoinsToDouble = 0;
     AddClamped(UserPart(context.model).Coin, asked);
     return MessageAnswer::Success(AdvertRewardResponseBean{});
+}
+
+MessageAnswer C2X_GetEnergyBag::Answer(const GetEnergyBagRequestBean&, MessageContext& context)
+{
+    const ServerUserInfo& user = UserPart(context.model);
+    GetEnergyBagResponseBean answer;
+    std::vector<std::optional<std::string>> names;
+    for (std::string& name : context.world.LifeBagNames(user.Uid))
+        names.emplace_back(std::move(name));
+    answer.Name = std::move(names);
+    return MessageAnswer::Success(answer);
 }
 
 MessageAnswer C2X_AdvertReward::Answer(const AdvertRewardRequestBean& request, MessageContext& context)

@@ -1,6 +1,6 @@
 #pragma once
 // Buying, spending, giving back and granting items: "buy", "useItems", "rebackItems",
-// "refreshBuff", "exchangeEnergy", "advertReward", "giftReward".
+// "refreshBuff", "exchangeEnergy", "getEnergyBag", "advertReward", "giftReward".
 
 #include "localserver/Message.h"
 
@@ -11,6 +11,7 @@ ORVIK_LOCAL_HANDLER(C2X_UseItem, UseItemsRequestBean)
 ORVIK_LOCAL_HANDLER(C2X_ReBackItem, RebackItemsRequestBean)
 ORVIK_LOCAL_HANDLER(C2X_RefreshBuff, RefreshBuffRequestBean)
 ORVIK_LOCAL_HANDLER(C2X_EnergyBag, ExchangeEnergyRequestBean)
+ORVIK_LOCAL_HANDLER(C2X_GetEnergyBag, GetEnergyBagRequestBean)
 ORVIK_LOCAL_HANDLER(C2X_AdvertReward, AdvertRewardRequestBean)
 ORVIK_LOCAL_HANDLER(C2X_GiftReward, GiftRewardRequestBean)
 } // namespace Orvik::LocalServer

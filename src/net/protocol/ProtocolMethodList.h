@@ -20,7 +20,7 @@
     X(EquipSkin, "equipSkin", Offline, true)                                                                           \
     X(ExchangeEnergy, "exchangeEnergy", Offline, true)                                                                 \
     X(FinishTask, "finishTask", Offline, true)                                                                         \
-    X(GetEnergyBag, "getEnergyBag", None, false)                                                                       \
+    X(GetEnergyBag, "getEnergyBag", None, true)                                                                        \
     X(GiftCode, "giftCode", None, false)                                                                               \
     X(GiftReward, "giftReward", Offline, true)                                                                         \
     X(Gm, "gm", Online, false)                                                                                         \

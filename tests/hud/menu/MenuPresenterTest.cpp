@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "ui/UIFixture.h"
 #include "ui/generated/UIViews.h"
 
@@ -63,10 +64,12 @@ TEST_F(MenuPresenterTest, PlayShowsOnlyOnceThePreloadHasEnded)
     Frames(2);
     EXPECT_EQ(view->SliderValue->Text(), "50%");
     progress = 1.0f;
-    Frames(40);
+    Frames(40); // the slider's last half second, then the pan
+    EXPECT_FALSE(menu->TipsRunning()) << "the tips stop with the loading display";
+    EXPECT_FALSE(menu->PlayShown()) << "Play waits for the background's pan";
+    Frames(70);
     EXPECT_TRUE(menu->IsAssetEnd());
     EXPECT_TRUE(menu->PlayShown());
-    EXPECT_FALSE(menu->TipsRunning()) << "the tips stop with the loading display";
     Frames(20);
     const Platform::Vector3 logo = view->Logo->Object()->LocalScale();
     EXPECT_FLOAT_EQ(logo.x, 0.5f) << "the logo grows back with Play";
@@ -89,7 +92,7 @@ TEST_F(MenuPresenterTest, DebugButtonsOnlyInADeveloperRunAndNoThirdPartyLogin)
         MenuPresenter* menu = OpenMenu();
         ASSERT_NE(menu, nullptr);
         auto* view = dynamic_cast<GameMain::UGUI::Menu*>(menu->GetView());
-        Frames(40);
+        Frames(110);
         for (Platform::Button* debug : {view->Game, view->Match, view->All, view->DramaPreview, view->Replay})
             EXPECT_EQ(debug->Object()->ActiveSelf(), dev);
         EXPECT_FALSE(view->FaceBookBtn->Object()->ActiveSelf());
@@ -112,7 +115,7 @@ TEST_F(MenuPresenterTest, ThePreloadAndTheThirdPartyPressAreReported)
     ASSERT_NE(menu, nullptr);
     auto* view = dynamic_cast<GameMain::UGUI::Menu*>(menu->GetView());
     progress = 1.0f;
-    Frames(40);
+    Frames(110);
     ASSERT_TRUE(view->FaceBookBtn->Object()->ActiveSelf());
     view->FaceBookBtn->Press();
     EXPECT_EQ(thirdParty, 1);
@@ -129,6 +132,51 @@ TEST_F(MenuPresenterTest, ThePreloadAndTheThirdPartyPressAreReported)
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"resources_start", "resources_end", "click 2", "sign in 1"}));
     Analytics::ResetForTests();
+}
+
+TEST_F(MenuPresenterTest, TheBackgroundPansAndTheCloudDriftsBeforePlayShows)
+{
+    Platform::SceneObject* bg = Engine().CreateObject("OrvikMenu");
+    bg->SetPosition({0.0f, 9.6f, 0.0f});
+    MenuPresenter* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Frames(2);
+    Platform::SceneObject* cloud = Engine().Resolve(menu->Cloud());
+    ASSERT_NE(cloud, nullptr) << "the cloud comes with the first progress step";
+    auto* skeleton = cloud->GetComponent<Platform::SkeletonAnimation>();
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(skeleton->CurrentAnimationName(), "1");
+    progress = 1.0f;
+    Frames(40);
+    EXPECT_EQ(skeleton->CurrentAnimationName(), "2");
+    const float endY = MenuPresenter::MenuBgEndY(Engine().ScreenSize().x, Engine().ScreenSize().y);
+    EXPECT_GT(bg->Position().y, 9.6f);
+    EXPECT_LT(bg->Position().y, endY);
+    EXPECT_FALSE(menu->PlayShown());
+    Frames(70);
+    EXPECT_FLOAT_EQ(bg->Position().y, endY);
+    EXPECT_TRUE(menu->PlayShown());
+    const Platform::SceneObjectId cloudId = menu->Cloud();
+    UI().CloseUI(UIName::Menu);
+    Frames(2);
+    EXPECT_EQ(Engine().Resolve(cloudId), nullptr) << "the cloud goes with the panel";
+}
+
+TEST_F(MenuPresenterTest, BackgroundEndHeightFollowsTheScreenShape)
+{
+    struct Case
+    {
+        int width, height;
+        float y;
+    };
+    const Case cases[] = {
+        {1080, 1920, (-960.0f + 4623.75f) / 100.0f}, // 9:16
+        {1200, 1600, (-960.0f + 4623.75f) / 100.0f}, // wider than 9:16 counts as 9:16
+        {1080, 2400, (-1200.0f + 4623.75f) / 100.0f},
+        {0, 0, (-960.0f + 4623.75f) / 100.0f}, // no screen yet
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(MenuPresenter::MenuBgEndY(c.width, c.height), c.y, 1e-4f) << c.width << "x" << c.height;
 }
 
 } // namespace

@@ -44,7 +44,7 @@ TEST(SendTypeTest, TableOfDecisions)
         {"unlockHead", true, Way::LocalServer, true},
         {"leaderboard", false, Way::LocalServer, true},
         {"init", false, Way::LocalServer, false},
-        {"getEnergyBag", true, Way::FailsAtOnce, false},
+        {"getEnergyBag", true, Way::LocalServer, true}, // answered on the device: the bag of lives
         {"unlockChapter", true, Way::FailsAtOnce, false},
         {"vbChapterReward", true, Way::FailsAtOnce, false},
         {"syncEnd", true, Way::FailsAtOnce, false},
@@ -121,7 +121,7 @@ TEST(SendTypeTest, TheTableHoldsItsCounts)
     EXPECT_EQ(reconnect, 12);
     EXPECT_EQ(offline, 25);
     EXPECT_EQ(absent, 11);
-    EXPECT_EQ(handlers, 29);
+    EXPECT_EQ(handlers, 30); // "getEnergyBag" among them
 }
 
 TEST(SendTypeTest, AnOverrideIsUsedOnceAndStillYieldsToOfflineMode)

@@ -1,0 +1,212 @@
+#include "app/TeamComposition.h"
+
+#include "frame/core/Framework.h"
+#include "frame/core/ModelComponent.h"
+#include "gameserver/GameServerStore.h"
+#include "gameserver/OpenGameServer.h"
+#include "hud/town/TownHudHooks.h"
+#include "localserver/TableServerWorld.h"
+#include "platform/core/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "player/UserInfoModel.h"
+#include "team/SensitiveFilter.h"
+#include "team/TeamModel.h"
+#include "team/TeamServerRequest.h"
+#include "team/protocol/CustomNetworkComponent.h"
+#include "teamserver/TeamServer.h"
+#include "ui/util/UIHelp.h"
+
+#include "config/datatable/rows/DRSensitivewordenglish.h"
+#include "config/datatable/rows/DRTeambadges.h"
+#include "platform/framework/DataTableComponent.h"
+
+#include <charconv>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace Orvik::App
+{
+namespace
+{
+std::string g_SeedFile;
+bool g_LocalServer = false;
+bool g_TrustUnknownAccounts = false; // --offline: the stand-in never registered this player
+std::filesystem::path g_DataFolder;
+std::unique_ptr<GameServer::GameServerStore> g_Store;
+std::unique_ptr<TeamServer::TeamServer> g_Server;
+bool g_ServerTried = false;
+
+template <class Row> const Platform::DataTable<Row>* TableOf()
+{
+    Platform::DataTableComponent* tables = Framework::HasDataTable();
+    return tables != nullptr ? tables->GetDataTable<Row>() : nullptr;
+}
+
+// The server's limits and words from the same tables the game reads.
+TeamServer::TeamRules RulesFromTables()
+{
+    TeamServer::TeamRules rules;
+    TeamModel& model = TeamModel::Instance();
+    rules.nameMaxBytes = static_cast<size_t>(model.ConfigNumber(TeamModel::TeamConfig::NameLimit, 16));
+    rules.descMaxBytes = static_cast<size_t>(model.ConfigNumber(TeamModel::TeamConfig::DescLimit, 120));
+    rules.capacity = static_cast<uint32_t>(model.ConfigNumber(TeamModel::TeamConfig::CapacityLimit, 30));
+    rules.leaderLimit = static_cast<int32_t>(model.ConfigNumber(TeamModel::TeamConfig::LeaderLimit, 3));
+    rules.lifeCountDown = model.ConfigNumber(TeamModel::TeamConfig::LifeCountDown, 28800);
+    rules.lifeMax = static_cast<uint32_t>(model.ConfigNumber(TeamModel::TeamConfig::LifeLimit, 5));
+    rules.badges.clear();
+    for (const auto& [id, row] : model.GetBadgeDic())
+        rules.badges.push_back(row->Res());
+    return rules;
+}
+
+std::vector<std::string> BlockedWords()
+{
+    std::vector<std::string> words;
+    if (const auto* table = TableOf<DRSensitivewordenglish>())
+        for (const DRSensitivewordenglish* row : table->GetAllDataRows())
+            words.push_back(row->English());
+    return words;
+}
+
+// Started on the first connection, when the tables are loaded.
+void EnsureServer()
+{
+    if (!g_LocalServer || g_ServerTried) return;
+    g_ServerTried = true;
+    TeamServer::TeamServerOptions options;
+    options.address = UIHelp::GetValueFromBasic("socket_ip");
+    const std::string portText = UIHelp::GetValueFromBasic("socket_port");
+    const auto parsed = std::from_chars(portText.data(), portText.data() + portText.size(), options.port);
+    if (parsed.ec != std::errc() || options.port <= 0)
+    {
+        Platform::Log::Error("Team server: the Basic table's \"socket_port\" \"{0}\" is no port; not started",
+                             portText);
+        return;
+    }
+    options.rules = RulesFromTables();
+    options.blockedWords = BlockedWords();
+    const std::filesystem::path folder = g_DataFolder / "GameServer";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    g_Store = std::make_unique<GameServer::GameServerStore>();
+    std::string error;
+    if (g_Store->Open((folder / GameServer::DatabaseFileName).string(), &error))
+    {
+        GameServer::GameServerStore* store = g_Store.get();
+        options.loadState = [store] { return store->LoadTeamState(); };
+        options.saveState = [store](const std::string& bytes)
+        {
+            if (!store->SaveTeamState(bytes)) Platform::Log::Error("Team server: the team state could not be saved");
+        };
+        // an account the stand-in knows must bring its own key
+        options.checkLogin = [store](int64_t uid, const std::string& key)
+        {
+            if (key.empty()) return false;
+            const auto account = store->FindAccountByUid(uid);
+            if (!account) return g_TrustUnknownAccounts;
+            return account->sk == key;
+        };
+    }
+    else
+    {
+        Platform::Log::Error("Team server: the store cannot be opened ({0}); teams live in memory this run", error);
+        g_Store.reset();
+    }
+    g_Server = std::make_unique<TeamServer::TeamServer>(std::move(options));
+    if (!g_Server->Start(&error))
+    {
+        Platform::Log::Error("Team server: not started: {0}", error);
+        g_Server.reset();
+        return;
+    }
+    // the on-device server answers "getEnergyBag" and "exchangeEnergy" from this server's bags
+    LocalServer::LifeBagHooks& bag = LocalServer::LifeBagHooks::Current();
+    bag.names = [](int64_t uid)
+    {
+        std::vector<std::string> names;
+        if (g_Server) g_Server->WithWorld([&](TeamServer::TeamWorld& world) { names = world.LifeBag(uid); });
+        return names;
+    };
+    bag.take = [](int64_t uid, const std::vector<int32_t>& indexes)
+    {
+        std::vector<std::string> taken;
+        if (g_Server) g_Server->WithWorld([&](TeamServer::TeamWorld& world) { taken = world.TakeLives(uid, indexes); });
+        return taken;
+    };
+    if (!g_SeedFile.empty())
+    {
+        std::ifstream in(g_SeedFile, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in || !g_Server->SeedJson(text.str(), &error))
+            Platform::Log::Error("Team server: the seed \"{0}\" was not read ({1}); the stored teams stay", g_SeedFile,
+                                 error);
+    }
+}
+
+// The stand-in learns the player's look from the game it serves.
+void TellProfile()
+{
+    if (!g_Server) return;
+    const UserInfoModel& user = UserInfoModel::Instance();
+    TeamServer::Profile profile;
+    profile.name = user.NickName;
+    profile.head = user.Head;
+    profile.level = static_cast<uint32_t>(std::max(1, user.TopLevel - 1));
+    const int64_t uid = user.Uid;
+    if (uid == 0) return;
+    g_Server->WithWorld([&](TeamServer::TeamWorld& world) { world.SetProfile(uid, profile); });
+}
+} // namespace
+
+bool ParseTeamOption(const std::vector<std::string>& args, size_t& i, std::string& error)
+{
+    if (args[i] != "--team-seed") return false;
+    if (i + 1 >= args.size() || args[i + 1].empty())
+    {
+        error = "--team-seed needs a FILE";
+        return true;
+    }
+    g_SeedFile = args[++i];
+    return true;
+}
+
+void RegisterTeamModel(ModelComponent& models)
+{
+    models.Register(&TeamModel::Instance());
+}
+
+void InstallTeam(Platform::SceneObject& root, CustomComponents& custom, const std::filesystem::path& dataFolder,
+                 bool localServer, bool offline)
+{
+    g_TrustUnknownAccounts = offline;
+    custom.CustomNetwork = root.AddComponent<CustomNetworkComponent>();
+    g_LocalServer = localServer;
+    g_DataFolder = dataFolder;
+    TeamServerRequest::Sources sources;
+    sources.beforeConnect = []
+    {
+        EnsureServer();
+        TellProfile();
+    };
+    TeamServerRequest::Instance().SetSources(std::move(sources));
+
+    Hud::TownHudHooks town = Hud::TownHudHooks::Current();
+    town.initSensitive = [] { SensitiveFilter::AddTableWords(); };
+    town.joinClub = [] { return TeamModel::Instance().JoinClub(); };
+    town.teamOpen = [] { return TeamModel::Instance().Open(); };
+    town.teamLastRequestTime = [] { return TeamModel::Instance().GetLastRequestTime(); };
+    town.selfTeamIcon = [] { return TeamModel::Instance().GetSelfTeamData().icon(); };
+    Hud::TownHudHooks::Set(std::move(town));
+}
+
+void ShutdownTeam()
+{
+    LocalServer::LifeBagHooks::Current() = {};
+    if (g_Server) g_Server->Stop();
+    g_Server.reset();
+    g_Store.reset();
+    g_ServerTried = false;
+}
+} // namespace Orvik::App

@@ -1,0 +1,621 @@
+#include "team/ui/TeamChat.h"
+
+#include "config/ErrorCodeDesc.h"
+#include "frame/core/Framework.h"
+#include "frame/time/WallClock.h"
+#include "frame/timer/TimerMgr.h"
+#include "hud/HudViewHelpers.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/RichText.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "player/UserInfoModel.h"
+#include "player/widgets/IdentityWidgets.h"
+#include "team/SensitiveFilter.h"
+#include "team/TeamEvents.h"
+#include "team/TeamModel.h"
+#include "team/TeamText.h"
+#include "team/ui/EnergyBagModel.h"
+#include "team/ui/TeamChatRows.h"
+#include "team/ui/UIChatLoopScrollView.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/TemplateRegistry.h"
+#include "ui/util/UIUtils.h"
+
+#include <algorithm>
+
+namespace Orvik::GameMain::UGUI
+{
+using Hud::Localized;
+using Hud::SetText;
+using Hud::Show;
+
+namespace
+{
+int64_t Uid()
+{
+    return UserInfoModel::Instance().Uid;
+}
+
+// Player-written texts go in escaped; our own texts as they are.
+void SetRich(Platform::TextLabel* label, const std::string& rich)
+{
+    if (auto* r = dynamic_cast<Platform::RichText*>(label))
+        r->SetRichText(rich);
+    else if (label != nullptr)
+        label->SetText(Platform::RichText::StripTags(rich));
+}
+
+void SetHeight(Platform::SpriteRenderer* image, float height)
+{
+    if (image == nullptr) return;
+    if (auto* rect = image->Object()->GetComponent<Platform::RectTransform>())
+        rect->SetSizeDelta({rect->SizeDelta().x, height});
+}
+
+void SenderName(CommonNameStylePrefab* widget, const ::Message& record, bool own)
+{
+    auto* style = dynamic_cast<CommonNameStyle*>(widget);
+    if (style == nullptr) return;
+    if (own)
+        style->SetUserData(110.0f);
+    else
+        style->SetNameStyleData(TeamText::EscapeRichText(record.sender().name()), 110.0f,
+                                record.sender().avatarfont(), std::string());
+    Show(widget, true);
+}
+
+std::string Progress(const ::Message& record)
+{
+    return std::to_string(record.life().current()) + "/" + std::to_string(record.life().max());
+}
+
+bool HasGiven(const ::Message& record, int64_t uid)
+{
+    const auto& uids = record.life().uids();
+    return std::find(uids.begin(), uids.end(), uid) != uids.end();
+}
+
+int64_t NowSeconds()
+{
+    return WallClock::UnixMillisecondsNow() / 1000;
+}
+} // namespace
+
+// ---- pool ----
+
+TeamChatPool& TeamChatPool::Instance()
+{
+    static TeamChatPool pool;
+    return pool;
+}
+
+void TeamChatPool::GetPrefab(UguiIPrefabName name, Platform::SceneObject* parent,
+                             std::function<void(PrefabBase*)> callback)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr || parent == nullptr) return;
+    const auto place = [](Platform::SceneObject& part, Platform::SceneObject* under)
+    {
+        part.SetParent(under, false);
+        if (auto* rect = part.GetComponent<Platform::RectTransform>()) rect->SetAnchoredPosition({0, 0});
+        part.SetLocalScale(Platform::Vector3::One());
+        part.SetActive(true);
+    };
+    std::deque<Platform::SceneObjectId>& queue = _chatPool[name];
+    while (!queue.empty())
+    {
+        Platform::SceneObject* part = engine->Resolve(queue.front());
+        queue.pop_front();
+        if (part == nullptr) continue; // destroyed with its window
+        place(*part, parent);
+        if (callback) callback(part->GetComponent<PrefabBase>());
+        return;
+    }
+    const Platform::SceneObjectId parentId = parent->Id();
+    static ViewHelp loader;
+    loader.LoadPrefab(name,
+                      [parentId, place, callback](Platform::SceneObject* part)
+                      {
+                          Platform::Engine* e = Platform::Engine::Current();
+                          Platform::SceneObject* under = e ? e->Resolve(parentId) : nullptr;
+                          if (part == nullptr) return;
+                          if (under == nullptr)
+                          {
+                              e->Destroy(part); // the row went away while its part loaded
+                              return;
+                          }
+                          place(*part, under);
+                          if (callback) callback(part->GetComponent<PrefabBase>());
+                      });
+}
+
+void TeamChatPool::EnqueuePrefab(UguiIPrefabName name, PrefabBase* part)
+{
+    if (part == nullptr || part->Object() == nullptr) return;
+    part->Object()->SetActive(false);
+    _chatPool[name].push_back(part->Object()->Id());
+}
+
+void TeamChatPool::Release()
+{
+    _chatPool.clear();
+}
+
+size_t TeamChatPool::IdleCount(UguiIPrefabName name) const
+{
+    const auto it = _chatPool.find(name);
+    return it == _chatPool.end() ? 0 : it->second.size();
+}
+
+// ---- row ----
+
+void TeamChatItem::Reset()
+{
+    for (Platform::RectTransform* container : {Head, Self, Other, Request, System})
+    {
+        if (container == nullptr) continue;
+        for (Platform::SceneObject* child : container->Object()->Children())
+        {
+            if (!child->ActiveSelf()) continue;
+            auto* part = child->GetComponent<PrefabBase>();
+            if (part == nullptr) continue;
+            TeamChatPool::Instance().EnqueuePrefab(part->GetUguiIPrefabName(), part);
+        }
+    }
+}
+
+void TeamChatItem::SetData(const ::Message& record, float height, int n)
+{
+    Reset();
+    m_Record = record;
+    const bool own = TeamChatRows::IsSender(record, Uid());
+    auto alive = std::make_shared<::Message>(record);
+    TeamChatPool& pool = TeamChatPool::Instance();
+    const auto head = [this, &pool, alive, own]
+    {
+        if (Head == nullptr) return;
+        pool.GetPrefab(UguiIPrefabName::TeamChatHead, Head->Object(),
+                       [alive, own](PrefabBase* base)
+                       {
+                           auto* part = dynamic_cast<TeamChatHeadPrefab*>(base);
+                           if (part == nullptr) return;
+                           Show(part->SelfHead, own);
+                           Show(part->OtherHead, !own);
+                           if (auto* mine = dynamic_cast<CommonHeadFrame*>(part->SelfHead)) mine->SetUserData();
+                           if (auto* other = dynamic_cast<CommonHeadFrame*>(part->OtherHead))
+                               other->SetHead(alive->sender().head(), alive->sender().avatarframe());
+                       });
+    };
+    switch (record.type())
+    {
+    case ::SYS:
+        if (System == nullptr) break;
+        pool.GetPrefab(UguiIPrefabName::TeamChatSystem, System->Object(),
+                       [alive, height](PrefabBase* base)
+                       {
+                           auto* part = dynamic_cast<TeamChatSystemPrefab*>(base);
+                           if (part == nullptr) return;
+                           const ::Message& m = *alive;
+                           const std::string key = TeamChatRows::SysTextKey(m.sys().type());
+                           const TeamChatRows::SystemLine line = TeamChatRows::ComposeSystemLine(
+                               key.empty() ? std::string() : Localized(key), m.sys().type(), m.sender().name(),
+                               m.sys().operator_().name());
+                           SetRich(part->NameText, line.nameText);
+                           SetRich(part->SystemText, line.systemText);
+                           SetHeight(part->SystemDk, height);
+                       });
+        break;
+    case ::CHAT:
+    {
+        Platform::RectTransform* body = own ? Self : Other;
+        if (body == nullptr) break;
+        pool.GetPrefab(own ? UguiIPrefabName::TeamChatSelf : UguiIPrefabName::TeamChatOther, body->Object(),
+                       [alive, height, own](PrefabBase* base)
+                       {
+                           const ::Message& m = *alive;
+                           const std::string chat = TeamText::EscapeRichText(m.chat().content());
+                           const std::string age = TeamChatRows::AgeText(NowSeconds(), m.timestamp());
+                           if (auto* self = dynamic_cast<TeamChatSelfPrefab*>(base))
+                           {
+                               SenderName(self->ChatName, m, true);
+                               SetRich(self->ChatText, chat);
+                               SetHeight(self->ChatDk, height);
+                               SetText(self->TimeText, age);
+                           }
+                           else if (auto* other = dynamic_cast<TeamChatOtherPrefab*>(base))
+                           {
+                               SenderName(other->ChatName, m, own);
+                               SetRich(other->ChatText, chat);
+                               SetHeight(other->ChatDk, height);
+                               SetText(other->TimeText, age);
+                           }
+                       });
+        head();
+        break;
+    }
+    case ::LIFE:
+    {
+        Platform::RectTransform* body = own ? Self : Other;
+        if (body == nullptr) break;
+        pool.GetPrefab(own ? UguiIPrefabName::TeamChatHelpSelf : UguiIPrefabName::TeamChatOtherHelp,
+                       body->Object(),
+                       [alive](PrefabBase* base)
+                       {
+                           const ::Message& m = *alive;
+                           const std::string tip = Localized("Team.Tip.asking_lives");
+                           if (auto* self = dynamic_cast<TeamChatHelpSelfPrefab*>(base))
+                           {
+                               SenderName(self->Name, m, true);
+                               SetText(self->HelpSliderText, Progress(m));
+                               SetRich(self->HelpTipText, TeamText::EscapeRichText(tip));
+                           }
+                           else if (auto* other = dynamic_cast<TeamChatOtherHelpPrefab*>(base))
+                           {
+                               const uint64_t id = m.id();
+                               const bool given = HasGiven(m, Uid());
+                               SenderName(other->Name, m, false);
+                               SetText(other->SliderText, Progress(m));
+                               SetRich(other->HelpTipText, TeamText::EscapeRichText(tip));
+                               SetText(other->HelpText, Localized("Team.Button.Help"));
+                               Show(other->HelpBtn, !given);
+                               Show(other->NoHelp, given);
+                               if (other->HelpBtn != nullptr)
+                               {
+                                   other->HelpBtn->RemoveAllListeners();
+                                   other->HelpBtn->AddListener(
+                                       [id, given]
+                                       {
+                                           if (given) return ErrorCodeDesc::Instance().ShowTip("Team.Pop_13");
+                                           // The life counts once, on the server's word; the row
+                                           // redraws when its status push replaces the record.
+                                           TeamModel::Instance().GiveLife(
+                                               id, [] { TeamModel::Instance().GTeamTrack("sendLives", -1, -1); });
+                                       });
+                               }
+                           }
+                       });
+        head();
+        break;
+    }
+    case ::APPLY:
+        if (Request == nullptr) break;
+        pool.GetPrefab(UguiIPrefabName::TeamChatRequest, Request->Object(),
+                       [alive](PrefabBase* base)
+                       {
+                           auto* part = dynamic_cast<TeamChatRequestPrefab*>(base);
+                           if (part == nullptr) return;
+                           const uint64_t id = alive->id();
+                           SenderName(part->RequestName, *alive, false);
+                           SetText(part->RequestHelpTipText, Localized("Team.Tip.join_team"));
+                           SetText(part->RequestConfirmText, Localized("General.Button.Yes"));
+                           SetText(part->RquestCancelText, Localized("General.Button.No"));
+                           if (part->ConfirmBtn != nullptr)
+                           {
+                               part->ConfirmBtn->RemoveAllListeners();
+                               part->ConfirmBtn->AddListener([id] { TeamModel::Instance().ApplyOperateTeam(id, true); });
+                           }
+                           if (part->CancelBtn != nullptr)
+                           {
+                               part->CancelBtn->RemoveAllListeners();
+                               part->CancelBtn->AddListener([id] { TeamModel::Instance().ApplyOperateTeam(id, false); });
+                           }
+                       });
+        head();
+        break;
+    default:
+        break;
+    }
+    (void)n;
+}
+
+void TeamChatItem::Appear() {}
+
+void TeamChatItem::PlayUp(float height, float delay)
+{
+    auto* rect = Object()->GetComponent<Platform::RectTransform>();
+    if (rect == nullptr) return;
+    const Platform::Vector2 to = rect->AnchoredPosition();
+    rect->SetAnchoredPosition({to.x, to.y - height});
+    const Platform::SceneObjectId id = Object()->Id();
+    GetEngine()
+        .Tweens()
+        .Float(to.y - height, to.y, 0.2f,
+               [id](float y)
+               {
+                   const Platform::Engine* e = Platform::Engine::Current();
+                   Platform::SceneObject* o = e ? e->Resolve(id) : nullptr;
+                   if (auto* r = o ? o->GetComponent<Platform::RectTransform>() : nullptr)
+                       r->SetAnchoredPosition({r->AnchoredPosition().x, y});
+               })
+        .SetDelay(delay)
+        .SetEase(Platform::Ease::OutBack);
+}
+
+void TeamChatItem::DisappearAnim(std::function<void()> onFinish)
+{
+    // No close clip in the stand-in art: the row goes at once.
+    if (onFinish) onFinish();
+}
+
+// ---- tab ----
+
+void TeamChat::Init()
+{
+    TeamChatPrefab::Init();
+    if (LoopScrollView == nullptr) return;
+    Platform::SceneObject* view = LoopScrollView->Object();
+    auto* scroll = view->GetComponent<Platform::ScrollRect>();
+    if (scroll == nullptr) scroll = view->AddComponent<Platform::ScrollRect>();
+    if (Platform::SceneObject* content = view->FindDeep("Content")) scroll->SetContent(content->Id());
+    m_List = view->GetComponent<UIChatLoopScrollView>();
+    if (m_List == nullptr) m_List = view->AddComponent<UIChatLoopScrollView>();
+    m_List->m_Direction = e_Direction::Vertical;
+    m_List->m_Row = 1;
+    m_List->m_Spacing = 0.0f;
+    m_List->m_IsShowArrow = false;
+    m_List->CellPrefabName = static_cast<int32_t>(UguiIPrefabName::TeamChatItem);
+    // Copies of the row template carry no class of their own: each gets its row class once.
+    m_List->m_CellInit = [](Platform::SceneObject* cell)
+    {
+        if (cell != nullptr && cell->GetComponent<TeamChatItem>() == nullptr)
+            TemplateRegistry::Instance().Attach(*cell, "TeamChatItem");
+    };
+}
+
+void TeamChat::Release()
+{
+    if (_timer != 0) TimerMgr::Stop(_timer);
+    _timer = 0;
+    if (uiHelp)
+    {
+        uiHelp->ClearEvent();
+        uiHelp->ClearTimerIntervalCall();
+    }
+    m_Subscribed = false;
+    TeamChatPrefab::Release();
+}
+
+void TeamChat::InitData(bool isInit)
+{
+    RefreshListData();
+    if (isInit || !m_Subscribed)
+    {
+        const auto bind = [](Platform::Button* button, std::function<void()> action)
+        {
+            if (button == nullptr) return;
+            button->RemoveAllListeners();
+            button->AddListener(std::move(action));
+        };
+        bind(RequestClickBtn, [this] { RequestBtnClick(); });
+        bind(NoRequestClickBtn, [this] { RequestBtnClick(); });
+        bind(MessageBtn, [this] { MessageBtnClick(); });
+        if (uiHelp)
+        {
+            uiHelp->SubscribeEvent(TeamChatNewMessageEventArgs::EventId, this, &TeamChat::AddNewMessage);
+            uiHelp->SubscribeEvent(RefreshTeamChatUIEventArgs::EventId, this, &TeamChat::RefreshUI);
+            uiHelp->SubscribeEvent(DeleteTeamChatEventArgs::EventId, this, &TeamChat::DeleteChatItem);
+            uiHelp->SubscribeEvent(UpdateTeamChatEventArgs::EventId, this, &TeamChat::UpdateChatItem);
+            uiHelp->SubscribeEvent(TeamChatDataRefreshEventArgs::EventId, this, &TeamChat::InitChatData);
+        }
+        m_Subscribed = true;
+    }
+    InitLoopScroll();
+    InitUI();
+    // The window makes the tab on the team data's arrival, so that refresh came before the tab.
+    if (TeamModel::Instance().JoinClub()) Show(Loading, false);
+}
+
+float TeamChat::Measure(Platform::TextLabel* label, const std::string& text)
+{
+    auto* rich = dynamic_cast<Platform::RichText*>(label);
+    if (rich == nullptr) return 0.0f;
+    rich->SetEnableWordWrapping(true);
+    rich->SetRichText(text);
+    rich->ForceMeshUpdate(true);
+    const float line = Platform::MeasureTextLayout("Ag", rich->FontSize()).y;
+    return line * static_cast<float>(std::max(1, rich->LineCount()));
+}
+
+float TeamChat::GetChatHeight(const ::Message& record, bool slot)
+{
+    float measured = 0.0f;
+    if (record.type() == ::CHAT)
+        measured = Measure(SelfChatText, TeamChatRows::MeasureText(record, {}));
+    else if (record.type() == ::SYS)
+    {
+        const std::string key = TeamChatRows::SysTextKey(record.sys().type());
+        measured = Measure(SystemText, TeamChatRows::MeasureText(record, key.empty() ? std::string() : Localized(key)));
+    }
+    return slot ? TeamChatRows::SlotHeight(record.type(), measured)
+                : TeamChatRows::BackgroundHeight(record.type(), measured);
+}
+
+void TeamChat::RefreshListData()
+{
+    if (m_List == nullptr) return;
+    m_List->ClearHeight();
+    for (const ::Message& record : TeamModel::Instance().GetChatData())
+        m_List->AddHeight(GetChatHeight(record, true));
+}
+
+void TeamChat::InitLoopScroll()
+{
+    if (m_List == nullptr) return;
+    const int count = static_cast<int>(TeamModel::Instance().GetChatData().size());
+    m_List->Init([this](Platform::SceneObject* cell, int n) { LoopScroll(cell, n); });
+    m_List->RegisterShowListFinish([this] { OnShowFinished(); });
+    m_List->InitScrollToIdx(count - 1);
+    m_List->ShowList(count);
+}
+
+void TeamChat::LoopScroll(Platform::SceneObject* cell, int n)
+{
+    auto& chat = TeamModel::Instance().GetChatData();
+    if (cell == nullptr || n < 1 || n > static_cast<int>(chat.size())) return;
+    auto* row = cell->GetComponent<TeamChatItem>();
+    if (row == nullptr) return;
+    const ::Message& record = chat[static_cast<size_t>(n - 1)];
+    row->SetData(record, GetChatHeight(record, false), n);
+    if (_animItemData.IsAddAnim && n == _animItemData.MoveStartIdx) row->Appear();
+    if (_animItemData.isMoveAnim && _animItemData.MoveStartIdx < n)
+        row->PlayUp(_animItemData.MoveHeight, static_cast<float>(n - _animItemData.MoveStartIdx) * 0.1f);
+}
+
+void TeamChat::OnShowFinished()
+{
+    if (m_List == nullptr) return;
+    const int count = m_List->MaxCount();
+    if (_lastPos != -1.0f)
+    {
+        if (Platform::SceneObject* content = m_List->Object()->FindDeep("Content"))
+            if (auto* rect = content->GetComponent<Platform::RectTransform>()) rect->SetAnchoredPosition({0, _lastPos});
+    }
+    else if (count > 0)
+    {
+        m_List->MoveToIndex(count - 1, AnimType::Bottom, 0.1f, Platform::Ease::Linear, 0.0f);
+        if (uiHelp)
+            uiHelp->SetTimeOut(
+                [this]
+                {
+                    if (m_List != nullptr && m_List->MaxCount() > 0)
+                        m_List->MoveToIndex(m_List->MaxCount() - 1, AnimType::Middle, 0.0f, Platform::Ease::Linear,
+                                            0.0f);
+                },
+                0.5f);
+    }
+    else
+        return;
+    _deleteIdx = -1;
+}
+
+void TeamChat::ClearAnim()
+{
+    if (!uiHelp) return;
+    uiHelp->SetTimeOut(
+        [this]
+        {
+            _animItemData.IsAddAnim = false;
+            _animItemData.isMoveAnim = false;
+            if (m_List) m_List->SetMovementType(UIChatLoopScrollView::MovementType::Elastic);
+        },
+        0.5f);
+}
+
+void TeamChat::AddNewMessage(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (e.Id() != TeamChatNewMessageEventArgs::EventId || m_List == nullptr) return;
+    const int count = static_cast<int>(TeamModel::Instance().GetChatData().size());
+    _animItemData = {0.0f, count, true, false};
+    m_List->SetMovementType(UIChatLoopScrollView::MovementType::Clamped);
+    _lastPos = -1.0f;
+    RefreshListData();
+    m_List->ShowList(count);
+    ClearAnim();
+}
+
+void TeamChat::DeleteChatItem(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (e.Id() != DeleteTeamChatEventArgs::EventId || m_List == nullptr) return;
+    _deleteIdx = static_cast<const DeleteTeamChatEventArgs&>(e).Index;
+    m_List->SetMovementType(UIChatLoopScrollView::MovementType::Clamped);
+    const int count = static_cast<int>(TeamModel::Instance().GetChatData().size());
+    const int idx = _deleteIdx;
+    const float h = m_List->GetItemHeight(idx);
+    _lastPos = m_List->GetCurrentHeight();
+    // Rows above the removed one stay where they were on screen.
+    if (m_List->GetIndexHeight(idx) < _lastPos) _lastPos = std::max(0.0f, _lastPos - h);
+    if (m_List->GetObjByIndex(idx) != nullptr) _animItemData = {h, idx, false, true};
+    m_List->RemoveItemHeight(idx);
+    m_List->ShowList(count);
+    if (_animItemData.isMoveAnim) ClearAnim();
+}
+
+void TeamChat::UpdateChatItem(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (e.Id() != UpdateTeamChatEventArgs::EventId || m_List == nullptr) return;
+    const int index = static_cast<const UpdateTeamChatEventArgs&>(e).Index;
+    auto& chat = TeamModel::Instance().GetChatData();
+    if (index < 0 || index >= static_cast<int>(chat.size())) return;
+    Platform::SceneObject* cell = m_List->GetObjByIndex(index);
+    if (auto* row = cell ? cell->GetComponent<TeamChatItem>() : nullptr)
+        row->SetData(chat[static_cast<size_t>(index)], GetChatHeight(chat[static_cast<size_t>(index)], false),
+                     index + 1);
+}
+
+void TeamChat::RefreshUI(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (e.Id() == RefreshTeamChatUIEventArgs::EventId) InitUI();
+}
+
+void TeamChat::InitChatData(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (e.Id() != TeamChatDataRefreshEventArgs::EventId) return;
+    RefreshListData();
+    InitLoopScroll();
+    InitUI();
+    Show(Loading, false);
+}
+
+void TeamChat::InitUI()
+{
+    const ::Team& team = TeamModel::Instance().GetSelfTeamData();
+    SetRich(TopName, TeamText::EscapeRichText(team.name()));
+    if (TopBadge != nullptr && uiHelp && !team.icon().empty())
+        uiHelp->LoadSprite("Assets/GameMain/Sprites/ClubBadge/" + team.icon() + ".png", TopBadge, {}, true);
+    SetText(RequestTextInfo, Localized("Team.Button.Request"));
+    SetText(NoRequestTextInfo, Localized("Team.Button.Request"));
+    SetText(MessageTextInfo, Localized("Team.Button.Message"));
+    const int64_t left = TeamModel::Instance().GetLastRequestTime();
+    if (RequestBtn != nullptr)
+    {
+        const float s = left < 1 ? 1.0f : 0.9f;
+        RequestBtn->Object()->SetLocalScale({s, s, s});
+    }
+    Show(NoRequest, left > 0);
+    if (left < 1) return;
+    if (_timer != 0) TimerMgr::Stop(_timer);
+    const auto tick = [this]
+    {
+        const int64_t now = TeamModel::Instance().GetLastRequestTime();
+        if (now > 0)
+        {
+            SetText(RequestTime, UIUtils::CountdownRule(now));
+            return;
+        }
+        if (_timer != 0) TimerMgr::Stop(_timer);
+        _timer = 0;
+        InitUI();
+    };
+    tick();
+    if (TeamModel::Instance().GetLastRequestTime() > 0) _timer = TimerMgr::CallInterval(tick, 1.0f, -1, true);
+}
+
+void TeamChat::RequestBtnClick()
+{
+    if (EnergyBag::EnergyBagModel::Instance().GetLiftCount() >= 10)
+        return ErrorCodeDesc::Instance().ShowTip("Team.Pop_15");
+    if (TeamModel::Instance().GetLastRequestTime() >= 1) return ErrorCodeDesc::Instance().ShowTip("Team.Pop_16");
+    TeamModel::Instance().GTeamTrack("requestLives", -1, -1);
+    TeamModel::Instance().Life();
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->Fire(this, RefreshHelpRedEventArgs::Create());
+}
+
+void TeamChat::MessageBtnClick()
+{
+    Show(InputIp, true);
+}
+
+void TeamChat::EndEditor(const std::string& text)
+{
+    if (text.empty()) return;
+    if (SensitiveFilter::HasSensitive(text)) return ErrorCodeDesc::Instance().ShowTip("Team.Pop_14");
+    TeamModel::Instance().GTeamTrack("sendMessage", -1, -1);
+    // The box empties only when the server took the line; a refused line stays to be edited.
+    TeamModel::Instance().MessageSend(text, [this](const ::Message&) { InputText.clear(); });
+}
+} // namespace Orvik::GameMain::UGUI

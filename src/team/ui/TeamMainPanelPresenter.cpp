@@ -1,0 +1,1056 @@
+#include "team/ui/TeamMainPanelPresenter.h"
+
+#include "config/ErrorCodeDesc.h"
+#include "frame/core/Framework.h"
+#include "frame/timer/TimerMgr.h"
+#include "hud/HudViewHelpers.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/RichText.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "player/UserInfoModel.h"
+#include "team/TeamEvents.h"
+#include "team/TeamModel.h"
+#include "team/TeamText.h"
+#include "team/SensitiveFilter.h"
+#include "team/ui/TeamChat.h"
+#include "team/ui/TeamFormRules.h"
+#include "ui/ViewHelp.h"
+#include "player/widgets/IdentityWidgets.h"
+#include "ui/core/PopWindowInfo.h"
+#include "ui/core/PresenterRegistry.h"
+#include "ui/core/TemplateRegistry.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+#include "ui/list/UILoopScrollView.h"
+
+namespace Orvik::GameMain::UGUI
+{
+using Hud::Localized;
+using Hud::SetText;
+using Hud::Show;
+
+namespace
+{
+bool DeviceHasNetwork()
+{
+    if (TeamMainPanelPresenter::HasNetwork) return TeamMainPanelPresenter::HasNetwork();
+    const Platform::Engine* engine = Platform::Engine::Current();
+    return engine == nullptr || engine->Device().reachability != Platform::NetworkReachability::NotReachable;
+}
+
+void SetRich(Platform::TextLabel* label, const std::string& rich)
+{
+    if (auto* r = dynamic_cast<Platform::RichText*>(label))
+        r->SetRichText(rich);
+    else if (label != nullptr)
+        label->SetText(Platform::RichText::StripTags(rich));
+}
+
+void Bind(Platform::Button* button, std::function<void()> action)
+{
+    if (button == nullptr) return;
+    button->RemoveAllListeners();
+    button->AddListener(std::move(action));
+}
+
+const UguiIPrefabName TabTemplates[4] = {UguiIPrefabName::TeamJoinUI, UguiIPrefabName::TeamCreateUI,
+                                         UguiIPrefabName::TeamChat, UguiIPrefabName::TeamInfoUI};
+} // namespace
+
+void TeamMainPanelPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<TeamMainPanel*>(view);
+}
+
+void TeamMainPanelPresenter::Init(const std::any& data)
+{
+    _isFirst = true;
+    TeamModel::Instance().Connect();
+    _townMainPresenter = TownScreenOpen && TownScreenOpen();
+    PresenterBase::Init(data);
+    InitEvent();
+    if (uiView != nullptr)
+    {
+        Bind(uiView->JoinBtn, [this] { ToggleChangeBack(0); });
+        Bind(uiView->RoleBtn, [this] { ToggleChangeBack(1); });
+        Bind(uiView->DramaBtn, [this] { ToggleChangeBack(2); });
+        Bind(uiView->PhotoBtn, [this] { ToggleChangeBack(3); });
+        Bind(uiView->ChatBtn, [this] { ToggleChangeBack1(0); });
+        Bind(uiView->InfoBtn, [this] { ToggleChangeBack1(1); });
+        Bind(uiView->Drama1Btn, [this] { ToggleChangeBack1(2); });
+        Bind(uiView->Photo1Btn, [this] { ToggleChangeBack1(3); });
+        Show(uiView->FuncBtnList, false);
+        Show(uiView->FuncBtnListO, false);
+    }
+    if (DeviceHasNetwork())
+    {
+        if (uiView != nullptr) Show(uiView->rayCast, true);
+        waitTime = TimerMgr::WaitTimes(
+            []
+            {
+                if (WaitStep) WaitStep();
+            },
+            10.0f,
+                                       [this]
+                                       {
+                                           waitTime = 0;
+                                           ErrorCodeDesc::Instance().ShowTip("General.Tip.Connection_Lost");
+                                           Close();
+                                       });
+    }
+    else
+    {
+        if (uiView != nullptr) Show(uiView->rayCast, false);
+        if (UserInfoModel::Instance().TeamId != 0)
+        {
+            TeamModel::Instance().GTeamTrack("openTeam", -1, -1);
+            InitData();
+            InitUI();
+        }
+        else
+        {
+            TeamModel::Instance().GTeamTrack("openNoTeam", -1, -1);
+            ShowBars(false);
+            ToggleChangeBack(0);
+        }
+    }
+    if (uiView != nullptr)
+    {
+        SetText(uiView->JoinTitle, Localized("Team.Button.Join"));
+        SetText(uiView->RoleTitle, Localized("Team.Button.Create"));
+        SetText(uiView->ChatTitle, Localized("Team.Button.Chat"));
+        SetText(uiView->InfoTitle, Localized("Team.Tip.Info"));
+        for (Platform::TextLabel* locked : {uiView->DramaTitle, uiView->PhotoTitle, uiView->Drama1Title,
+                                            uiView->Photo1Title})
+            SetText(locked, "");
+    }
+}
+
+void TeamMainPanelPresenter::InitEvent()
+{
+    if (!UIHelp) return;
+    UIHelp->SubscribeEvent(CreateTeamEventArgs::EventId, this, &TeamMainPanelPresenter::CreateTeamSuccessHandle);
+    UIHelp->SubscribeEvent(LeaveTeamEventArgs::EventId, this, &TeamMainPanelPresenter::LeaveTeamHandle);
+    UIHelp->SubscribeEvent(RefreshTeamEventArgs::EventId, this, &TeamMainPanelPresenter::RefresTeamHandle);
+    UIHelp->SubscribeEvent(TeamChatDataRefreshEventArgs::EventId, this, &TeamMainPanelPresenter::InitTeamData);
+    UIHelp->SubscribeEvent(NoTeamEventArgs::EventId, this, &TeamMainPanelPresenter::InitNoTeamData);
+    UIHelp->SubscribeEvent(ChangeRecTeamEventArgs::EventId, this, &TeamMainPanelPresenter::ChangeRecTeamHandle);
+    // Recommendations pushed after the Join tab was drawn would otherwise wait for the next tab change.
+    UIHelp->SubscribeEvent(NtfRecommendTeamEventArgs::EventId, this, &TeamMainPanelPresenter::ChangeRecTeamHandle);
+}
+
+void TeamMainPanelPresenter::StopWait()
+{
+    if (uiView != nullptr) Show(uiView->rayCast, false);
+    if (waitTime != 0) TimerMgr::Stop(waitTime);
+    waitTime = 0;
+}
+
+bool TeamMainPanelPresenter::NoTeamBarShown() const
+{
+    return uiView != nullptr && uiView->FuncBtnList != nullptr && uiView->FuncBtnList->Object()->ActiveSelf();
+}
+
+bool TeamMainPanelPresenter::TeamBarShown() const
+{
+    return uiView != nullptr && uiView->FuncBtnListO != nullptr && uiView->FuncBtnListO->Object()->ActiveSelf();
+}
+
+void TeamMainPanelPresenter::ShowBars(bool withTeam)
+{
+    if (uiView == nullptr) return;
+    Show(uiView->FuncBtnList, !withTeam);
+    Show(uiView->FuncBtnListO, withTeam);
+}
+
+void TeamMainPanelPresenter::InitNoTeamData(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    TeamModel::Instance().GTeamTrack("openNoTeam", -1, -1);
+    StopWait();
+    ShowBars(false);
+    // A repeated answer (after a reconnection) does not set the bar up again.
+    if (m_Panels[0] == Platform::SceneObjectId{} && !m_Loading[0]) ToggleChangeBack(0);
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->Fire(this, RefreshTeamBadgeEventArgs::Create());
+}
+
+void TeamMainPanelPresenter::InitTeamData(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    StopWait();
+    TeamModel::Instance().GTeamTrack("openTeam", -1, -1);
+    InitData();
+    InitUI();
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->Fire(this, RefreshTeamBadgeEventArgs::Create());
+}
+
+void TeamMainPanelPresenter::InitData()
+{
+    _players = TeamModel::Instance().GetTeamMembers();
+    _recTeams = TeamModel::Instance().GetRecTeams();
+    _secTeams = TeamModel::Instance().GetSecTeams();
+    _uiType = UiType::JoinClub;
+}
+
+void TeamMainPanelPresenter::InitUI()
+{
+    ShowBars(true);
+    if (m_Panels[2] == Platform::SceneObjectId{} && !m_Loading[2]) ToggleChangeBack1(0);
+}
+
+void TeamMainPanelPresenter::ShowTab(int bar, int idx)
+{
+    const int slot = bar * 2 + idx;
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr || uiView == nullptr) return;
+    for (int i = 0; i < 4; ++i)
+        if (Platform::SceneObject* panel = engine->Resolve(m_Panels[static_cast<size_t>(i)]))
+            panel->SetActive(i == slot);
+    if (m_Panels[static_cast<size_t>(slot)] != Platform::SceneObjectId{} || m_Loading[slot] || !UIHelp) return;
+    m_Loading[slot] = true;
+    Platform::SceneObject* root = uiView->GetObject();
+    Platform::SceneObject* content = FindChildByName(root, "PanelContent");
+    if (content == nullptr) content = root;
+    const Platform::SceneObjectId contentId = content->Id();
+    UIHelp->LoadPrefab(TabTemplates[slot],
+                       [this, slot, contentId](Platform::SceneObject* panel)
+                       {
+                           m_Loading[slot] = false;
+                           Platform::Engine* e = Platform::Engine::Current();
+                           Platform::SceneObject* under = e ? e->Resolve(contentId) : nullptr;
+                           if (panel == nullptr || under == nullptr) return;
+                           panel->SetParent(under, false);
+                           if (auto* rect = panel->GetComponent<Platform::RectTransform>())
+                           {
+                               rect->SetAnchorMin({0, 0});
+                               rect->SetAnchorMax({1, 1});
+                               rect->SetSizeDelta({0, 0});
+                               rect->SetAnchoredPosition({0, 0});
+                           }
+                           m_Panels[static_cast<size_t>(slot)] = panel->Id();
+                           // The tab chosen last is the one that shows.
+                           const int shown = _uiType == UiType::Chat        ? 2
+                                             : _uiType == UiType::ClubInfoS ? 3
+                                             : _uiType == UiType::CreateClub ? 1
+                                                                             : 0;
+                           panel->SetActive(shown == slot);
+                           if (slot == 0) _joinTeamUI = panel->GetComponent<TeamJoinUIPrefab>();
+                           if (slot == 1) _createTeamUI = panel->GetComponent<TeamCreateUIPrefab>();
+                           if (slot == 3) _clubInfoUI = panel->GetComponent<TeamInfoUIPrefab>();
+                           if (slot == 2)
+                           {
+                               _teamChatUI = panel->GetComponent<TeamChat>();
+                               if (_teamChatUI != nullptr)
+                               {
+                                   Bind(_teamChatUI->ExitBtn, [this] { ExitBtnClick(); });
+                                   if (shown == 2) _teamChatUI->InitData(true);
+                               }
+                           }
+                           if (slot == 0 && shown == 0) RefreshJoinTeamUI();
+                           if (slot == 1 && shown == 1) RefreshCreateTeamUI();
+                           if (slot == 3 && shown == 3) RefreshTeamInfo();
+                       });
+}
+
+void TeamMainPanelPresenter::ToggleChangeBack(int idx)
+{
+    _noNetTab = idx;
+    if (idx >= 2) return PlayLockAni(idx);
+    const bool online = LoadNoNetWorkUI();
+    _uiType = idx == 0 ? UiType::JoinClub : UiType::CreateClub;
+    if (!online) return;
+    TeamModel::Instance().GTeamTrack(idx == 0 ? "clickJoin" : "clickCreate", -1, -1);
+    ShowTab(0, idx);
+    if (idx == 0) RefreshJoinTeamUI();
+    if (idx == 1) RefreshCreateTeamUI();
+    _tabIndex = idx;
+}
+
+void TeamMainPanelPresenter::ToggleChangeBack1(int idx)
+{
+    if (idx >= 2) return PlayLockAni(idx);
+    _uiType = idx == 0 ? UiType::Chat : UiType::ClubInfoS;
+    if (!LoadNoNetWorkUI()) return;
+    TeamModel::Instance().GTeamTrack(idx == 0 ? "clickChat" : "clickInfo", -1, -1);
+    ShowTab(1, idx);
+    if (idx == 0 && _teamChatUI != nullptr) _teamChatUI->InitData(false);
+    if (idx == 1) RefreshTeamInfo();
+    _tabIndex = idx;
+}
+
+void TeamMainPanelPresenter::PlayLockAni(int idx)
+{
+    // The lock's shine plays on its art; the tab stays where it was.
+    ErrorCodeDesc::Instance().ShowTip("Team.Pop_1");
+    _tabIndex = idx;
+}
+
+bool TeamMainPanelPresenter::LoadNoNetWorkUI()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (DeviceHasNetwork())
+    {
+        if (_noNetUI != nullptr) _noNetUI->Object()->SetActive(false);
+        return true;
+    }
+    if (_noNetUI != nullptr)
+    {
+        _noNetUI->Object()->SetActive(true);
+        RefreshNoNetWorkUI();
+        return false;
+    }
+    if (engine == nullptr || uiView == nullptr || !UIHelp) return false;
+    Platform::SceneObject* point = FindChildByName(uiView->GetObject(), "_NoNetWorkPoint");
+    const Platform::SceneObjectId pointId = point != nullptr ? point->Id() : Platform::SceneObjectId{};
+    UIHelp->LoadPrefab(UguiIPrefabName::NoNetWork,
+                       [this, pointId](Platform::SceneObject* panel)
+                       {
+                           Platform::Engine* e = Platform::Engine::Current();
+                           if (panel == nullptr || e == nullptr) return;
+                           if (Platform::SceneObject* under = e->Resolve(pointId)) panel->SetParent(under, false);
+                           _noNetUI = panel->GetComponent<NoNetWorkPrefab>();
+                           RefreshNoNetWorkUI();
+                       });
+    return false;
+}
+
+void TeamMainPanelPresenter::RefreshNoNetWorkUI()
+{
+    if (_noNetUI == nullptr) return;
+    Bind(_noNetUI->ExitBtn, [this] { Close(); });
+    const UserInfoModel& user = UserInfoModel::Instance();
+    const bool inTeam = user.TeamId != 0;
+    Show(_noNetUI->TopBadge, inTeam);
+    Show(_noNetUI->TopTitle, !inTeam);
+    if (inTeam)
+    {
+        if (UIHelp && !user.TeamIcon.empty())
+            UIHelp->LoadSprite("Assets/GameMain/Sprites/ClubBadge/" + user.TeamIcon + ".png", _noNetUI->TopBadge, {},
+                               true);
+        SetRich(_noNetUI->TopName, TeamText::EscapeRichText(user.TeamName));
+    }
+    else
+        SetText(_noNetUI->TopTitle, Localized(_noNetTab != 0 ? "Team.Button.Create" : "Team.Button.Join"));
+}
+
+void TeamMainPanelPresenter::RefreshJoinTeamUI()
+{
+    if (_joinTeamUI == nullptr) return;
+    SetText(_joinTeamUI->Title, Localized("Team.Title.Join"));
+    SetText(_joinTeamUI->NameSearchPlaceholder, Localized("Team.Tip.Name"));
+    Bind(_joinTeamUI->ExitBtn, [this] { ExitBtnClick(); });
+    if (_joinTeamUI->SearchBtn != nullptr)
+    {
+        SetText(_joinTeamUI->SearchBtn->TextInfo, Localized("Team.Button.Search"));
+        Bind(_joinTeamUI->SearchBtn->ClickBtn, [this] { SearchBtnClick(); });
+    }
+    Bind(_joinTeamUI->CancleBtn,
+         [this]
+         {
+             if (SearchText.empty()) return;
+             SearchText.clear();
+             RefreshJoinTeamUI();
+         });
+    isrec = true;
+    _recTeams = TeamModel::Instance().GetRecTeams();
+    ShowTeamList(_recTeams);
+}
+
+void TeamMainPanelPresenter::ShowTeamList(const std::vector<::Team>& teams)
+{
+    if (_joinTeamUI == nullptr || _joinTeamUI->LoopScroll == nullptr) return;
+    Platform::SceneObject* view = _joinTeamUI->LoopScroll->Object();
+    auto* scroll = view->GetComponent<Platform::ScrollRect>();
+    if (scroll == nullptr) scroll = view->AddComponent<Platform::ScrollRect>();
+    if (_joinTeamUI->content != nullptr) scroll->SetContent(_joinTeamUI->content->Object()->Id());
+    auto* list = view->GetComponent<UILoopScrollView>();
+    if (list == nullptr)
+    {
+        list = view->AddComponent<UILoopScrollView>();
+        list->m_Direction = e_Direction::Vertical;
+        list->m_Row = 1;
+        list->CellPrefabName = static_cast<int32_t>(UguiIPrefabName::TeamItem);
+        // Copies of the cell template get their binder once.
+        list->m_CellInit = [](Platform::SceneObject* cell)
+        {
+            if (cell != nullptr && cell->GetComponent<TeamItemPrefab>() == nullptr)
+                TemplateRegistry::Instance().Attach(*cell, "TeamItem");
+        };
+    }
+    list->Init(
+        [this](Platform::SceneObject* cell, int n)
+        {
+            const std::vector<::Team>& shown = isrec ? _recTeams : _secTeams;
+            auto* item = cell != nullptr ? cell->GetComponent<TeamItemPrefab>() : nullptr;
+            if (item == nullptr || n < 1 || n > static_cast<int>(shown.size())) return;
+            const ::Team team = shown[static_cast<size_t>(n - 1)];
+            SetRich(item->ClubName, TeamText::EscapeRichText(team.name()));
+            SetText(item->MembersTxt, Localized("Team.Names.Members"));
+            SetText(item->Count, std::to_string(team.num()) + "/" + std::to_string(team.maxnum()));
+            SetText(item->JoinTxt, Localized("Team.Button.Join"));
+            Bind(item->JoinBtn, [this, team] { JoinFromCell(team); });
+        });
+    list->ShowList(static_cast<int>(teams.size()));
+}
+
+void TeamMainPanelPresenter::SearchBtnClick()
+{
+    TeamModel& model = TeamModel::Instance();
+    model.GTeamTrack("searchTeam", -1, -1);
+    if (!TeamFormRules::SearchAllowed(SearchText, static_cast<size_t>(model.NameLimit())))
+        return ErrorCodeDesc::Instance().ShowTip("Team.Pop_2");
+    model.SearchTeam(
+        SearchText,
+        [this](const AckSearchTeam& answer)
+        {
+            isrec = false;
+            std::vector<::Team> teams(answer.list().begin(), answer.list().end());
+            TeamModel::Instance().SetSecTeamData(teams);
+            _secTeams = TeamModel::Instance().GetSecTeams();
+            if (_secTeams.empty()) ErrorCodeDesc::Instance().ShowTip("Team.Pop_3");
+            ShowTeamList(_secTeams);
+        },
+        [] { ErrorCodeDesc::Instance().ShowTip("Team.Pop_3"); });
+}
+
+void TeamMainPanelPresenter::JoinFromCell(const ::Team& team)
+{
+    TeamModel& model = TeamModel::Instance();
+    const auto id = static_cast<int32_t>(team.teamid());
+    model.TeamIdTrack(id);
+    model.ChangeTeamTrack(id);
+    model.GTeamTrack("JoinTeam", id, -1);
+    const std::string refusal =
+        TeamFormRules::JoinRefusal(UserInfoModel::Instance().TopLevel, team.minlevel(), team.num(), team.maxnum());
+    if (!refusal.empty()) return ErrorCodeDesc::Instance().ShowTip(refusal);
+    // A closed team is told, and asked all the same: its leader decides.
+    if (!team.open()) ErrorCodeDesc::Instance().ShowTip("Team.Pop_7");
+    model.ApplyTeam(team.teamid(), nullptr, nullptr);
+}
+
+void TeamMainPanelPresenter::RefreshTeamInfo()
+{
+    if (_clubInfoUI == nullptr) return;
+    const ::Team& team = TeamModel::Instance().GetSelfTeamData();
+    Show(_clubInfoUI->Mask, false);
+    SetRich(_clubInfoUI->TopName, TeamText::EscapeRichText(team.name()));
+    SetRich(_clubInfoUI->Description, TeamText::EscapeRichText(team.desc()));
+    SetText(_clubInfoUI->CapacityTxt, Localized("Team.Names.Members"));
+    SetText(_clubInfoUI->TeamTypeTxt, Localized("Team.Names.team_type"));
+    SetText(_clubInfoUI->TeamScoreTxt, Localized("Team.Names.Score"));
+    SetText(_clubInfoUI->RequiredLevelTxt, Localized("Team.Names.Required_Level"));
+    SetText(_clubInfoUI->WeeklyHelpsTxt, Localized("Team.Names.Weekly_helps"));
+    SetText(_clubInfoUI->Capacity, std::to_string(team.num()) + "/" + std::to_string(team.maxnum()));
+    SetText(_clubInfoUI->TeamScore, std::to_string(team.leveltotal()));
+    const int32_t level = static_cast<int32_t>(team.minlevel());
+    SetText(_clubInfoUI->RequiredLevel, std::to_string(level < 0 ? 0 : level));
+    SetText(_clubInfoUI->WeeklyHelps, std::to_string(team.helpstotal()));
+    SetText(_clubInfoUI->TeamType, Localized(team.open() ? "Team.Option.Open" : "Team.Option.Closed"));
+    Bind(_clubInfoUI->ExitBtn, [this] { ExitBtnClick(); });
+    const ::Role role = TeamModel::Instance().GetSelfRole();
+    if (_clubInfoUI->JoinBtn != nullptr)
+    {
+        // On this tab the green button edits the team, for the leader and co-leaders only.
+        Show(_clubInfoUI->JoinBtn, role == ::LEADER || role == ::MANAGER);
+        SetText(_clubInfoUI->JoinBtn->TextInfo, Localized("Team.Button.Edit"));
+        Bind(_clubInfoUI->JoinBtn->ClickBtn, [this] { LoadTeamEditUI(); });
+    }
+    if (_clubInfoUI->LeaveBtn != nullptr)
+    {
+        Show(_clubInfoUI->LeaveBtn, true);
+        SetText(_clubInfoUI->LeaveBtn->TextInfo, Localized("Team.Button.Leave"));
+        Bind(_clubInfoUI->LeaveBtn->ClickBtn, [this] { LeaveBtnClick(); });
+    }
+    if (_clubInfoUI->UpBtn != nullptr)
+    {
+        SetText(_clubInfoUI->UpBtn->TextInfo, Localized("Team.Button.Make_Co-leader"));
+        Bind(_clubInfoUI->UpBtn->ClickBtn, [this] { MakeCoLeader(); });
+    }
+    if (_clubInfoUI->DownBtn != nullptr)
+    {
+        SetText(_clubInfoUI->DownBtn->TextInfo, Localized("Team.Button.Demote_Co-leader"));
+        Bind(_clubInfoUI->DownBtn->ClickBtn, [this] { Demote(); });
+    }
+    if (_clubInfoUI->KickBtn != nullptr)
+    {
+        SetText(_clubInfoUI->KickBtn->TextInfo, Localized("Team.Button.Kick_Out"));
+        Bind(_clubInfoUI->KickBtn->ClickBtn, [this] { KickOut(); });
+    }
+    Show(_clubInfoUI->TipPanel, false);
+    InitMemberList();
+}
+
+bool TeamMainPanelPresenter::EditShown() const
+{
+    return _teamEditUI != nullptr && _teamEditUI->Object()->ActiveSelf();
+}
+
+void TeamMainPanelPresenter::LoadTeamEditUI()
+{
+    if (_teamEditUI != nullptr)
+    {
+        _teamEditUI->Object()->SetActive(true);
+        return RefreshTeamEditUI();
+    }
+    if (m_EditLoading || uiView == nullptr || !UIHelp) return;
+    m_EditLoading = true;
+    Platform::SceneObject* point = FindChildByName(uiView->GetObject(), "_TeamEditUIPoint");
+    const Platform::SceneObjectId pointId = point != nullptr ? point->Id() : Platform::SceneObjectId{};
+    UIHelp->LoadPrefab(UguiIPrefabName::TeamEditUI,
+                       [this, pointId](Platform::SceneObject* panel)
+                       {
+                           m_EditLoading = false;
+                           Platform::Engine* e = Platform::Engine::Current();
+                           if (panel == nullptr || e == nullptr) return;
+                           if (Platform::SceneObject* under = e->Resolve(pointId)) panel->SetParent(under, false);
+                           _teamEditUI = panel->GetComponent<TeamEditUIPrefab>();
+                           RefreshTeamEditUI();
+                       });
+}
+
+void TeamMainPanelPresenter::RefreshTeamEditUI()
+{
+    m_EditCopy = TeamModel::Instance().GetSelfTeamData();
+    if (_teamEditUI == nullptr) return;
+    TeamEditUIPrefab* ui = _teamEditUI;
+    SetText(ui->Title, Localized("Team.Title.Edit_Team_Info"));
+    if (ui->SaveBtn != nullptr)
+    {
+        SetText(ui->SaveBtn->TextInfo, Localized("Team.Button.Save"));
+        Bind(ui->SaveBtn->ClickBtn, [this] { SaveEdit(); });
+    }
+    // The name cannot be changed here: shown as a label, without its input.
+    Show(ui->ClubName, true);
+    Show(ui->NameInput, false);
+    SetRich(ui->ClubName, TeamText::EscapeRichText(m_EditCopy.name()));
+    SetRich(ui->PlaceholderDesc, TeamText::EscapeRichText(m_EditCopy.desc()));
+    Bind(ui->LevelLBtn, [this] { EditLevelStep(false); });
+    Bind(ui->LevelRBtn, [this] { EditLevelStep(true); });
+    Bind(ui->TypeLBtn, [this] { EditTypeFlip(); });
+    if (ui->ChangeBadgeIconBtn != nullptr)
+    {
+        SetText(ui->ChangeBadgeIconBtn->TextInfo, Localized("Team.Button.Change"));
+        Bind(ui->ChangeBadgeIconBtn->ClickBtn, [this] { LoadChooseBadgeUI(); });
+    }
+    Bind(ui->TypeRBtn, [this] { EditTypeFlip(); });
+    const auto hide = [this]
+    {
+        if (_teamEditUI != nullptr) _teamEditUI->Object()->SetActive(false);
+    };
+    Bind(ui->CloseBtn, hide);
+    Bind(ui->Mask, hide);
+    ShowEditCopy();
+}
+
+void TeamMainPanelPresenter::ShowEditCopy()
+{
+    if (_teamEditUI == nullptr) return;
+    SetText(_teamEditUI->TypeStateTxt, Localized(m_EditCopy.open() ? "Team.Option.Open" : "Team.Option.Closed"));
+    SetText(_teamEditUI->LevelStateTxt, std::to_string(TeamFormRules::ShownLevel(m_EditCopy.minlevel())));
+    if (UIHelp && !m_EditCopy.icon().empty())
+        UIHelp->LoadSprite("Assets/GameMain/Sprites/ClubBadge/" + m_EditCopy.icon() + ".png", _teamEditUI->BadgeIcon,
+                           {}, true);
+}
+
+void TeamMainPanelPresenter::OnEditDescEndEdit(const std::string& text)
+{
+    m_EditCopy.set_desc(text);
+}
+
+void TeamMainPanelPresenter::EditLevelStep(bool up)
+{
+    if (!up)
+        m_EditCopy.set_minlevel(TeamFormRules::LevelDown(m_EditCopy.minlevel()));
+    else
+    {
+        const TeamFormRules::LevelUpResult r =
+            TeamFormRules::LevelUp(m_EditCopy.minlevel(), UserInfoModel::Instance().TopLevel);
+        m_EditCopy.set_minlevel(r.level);
+        if (r.reachedTop)
+        {
+            TipInfo info;
+            info.tipKey = "Team.Pop_9";
+            info.tipValue = static_cast<int32_t>(r.level);
+            ErrorCodeDesc::Instance().ShowTip("Team.Pop_9", info);
+        }
+    }
+    ShowEditCopy();
+}
+
+void TeamMainPanelPresenter::EditTypeFlip()
+{
+    m_EditCopy.set_open(!m_EditCopy.open());
+    ShowEditCopy();
+}
+
+void TeamMainPanelPresenter::SaveEdit()
+{
+    if (SensitiveFilter::HasSensitive(m_EditCopy.desc())) return ErrorCodeDesc::Instance().ShowTip("Team.Pop_12");
+    TeamModel& model = TeamModel::Instance();
+    model.GTeamTrack("editTeam", static_cast<int32_t>(m_EditCopy.teamid()), -1);
+    const ::Team copy = m_EditCopy;
+    model.ModifyTeam(
+        copy,
+        [this, copy, alive = m_Lifetime.Token()](const AckModifyTeam&)
+        {
+            TeamModel::Instance().SetSelfTeamData(copy);
+            if (!alive.expired()) RefreshTeamInfo();
+        },
+        nullptr);
+    // Hidden at once, not waiting for the answer.
+    if (_teamEditUI != nullptr) _teamEditUI->Object()->SetActive(false);
+}
+
+bool TeamMainPanelPresenter::ChooserShown() const
+{
+    return _chooseBadgeUI != nullptr && _chooseBadgeUI->Object()->ActiveSelf();
+}
+
+void TeamMainPanelPresenter::LoadChooseBadgeUI()
+{
+    if (_chooseBadgeUI != nullptr)
+    {
+        _chooseBadgeUI->Object()->SetActive(true);
+        return;
+    }
+    if (m_ChooserLoading || uiView == nullptr || !UIHelp) return;
+    m_ChooserLoading = true;
+    Platform::SceneObject* point = FindChildByName(uiView->GetObject(), "_ChooseBadgeUIPoint");
+    const Platform::SceneObjectId pointId = point != nullptr ? point->Id() : Platform::SceneObjectId{};
+    UIHelp->LoadPrefab(
+        UguiIPrefabName::TeamChooseBadgeUI,
+        [this, pointId](Platform::SceneObject* panel)
+        {
+            m_ChooserLoading = false;
+            Platform::Engine* e = Platform::Engine::Current();
+            if (panel == nullptr || e == nullptr) return;
+            if (Platform::SceneObject* under = e->Resolve(pointId)) panel->SetParent(under, false);
+            _chooseBadgeUI = panel->GetComponent<TeamChooseBadgeUIPrefab>();
+            if (_chooseBadgeUI == nullptr) return;
+            SetText(_chooseBadgeUI->Title, Localized("Team.Title.Team.Badge"));
+            const auto hide = [this]
+            {
+                if (_chooseBadgeUI != nullptr) _chooseBadgeUI->Object()->SetActive(false);
+            };
+            Bind(_chooseBadgeUI->CloseBtn, hide);
+            Bind(_chooseBadgeUI->Mask, hide);
+            if (_chooseBadgeUI->BadgeIcon == nullptr || _chooseBadgeUI->Content == nullptr) return;
+            Platform::SceneObject* model = _chooseBadgeUI->BadgeIcon->Object();
+            for (const auto& [id, row] : TeamModel::Instance().GetBadgeDic())
+            {
+                if (row == nullptr) continue;
+                Platform::SceneObject* copy = e->Instantiate(*model, _chooseBadgeUI->Content->Object(), false);
+                copy->SetActive(true);
+                const std::string res = row->Res();
+                if (auto* image = copy->GetComponent<Platform::SpriteRenderer>(); image != nullptr && UIHelp)
+                    UIHelp->LoadSprite("Assets/GameMain/Sprites/ClubBadge/" + res + ".png", image, {}, true);
+                if (auto* button = copy->GetComponent<Platform::Button>())
+                    Bind(button, [this, res] { PickBadge(res); });
+            }
+        });
+}
+
+void TeamMainPanelPresenter::PickBadge(const std::string& res)
+{
+    if (EditShown())
+    {
+        m_EditCopy.set_icon(res);
+        ShowEditCopy();
+    }
+    else if (_createTeamUI != nullptr)
+    {
+        m_CreateRecord.set_icon(res);
+        ShowCreateRecord();
+    }
+    else
+        return;
+    if (_chooseBadgeUI != nullptr) _chooseBadgeUI->Object()->SetActive(false);
+}
+
+void TeamMainPanelPresenter::InitMemberList()
+{
+    if (_clubInfoUI == nullptr || _clubInfoUI->LoopScroll == nullptr) return;
+    _players = TeamModel::Instance().GetTeamMembers();
+    Platform::SceneObject* view = _clubInfoUI->LoopScroll->Object();
+    auto* scroll = view->GetComponent<Platform::ScrollRect>();
+    if (scroll == nullptr) scroll = view->AddComponent<Platform::ScrollRect>();
+    if (_clubInfoUI->content != nullptr) scroll->SetContent(_clubInfoUI->content->Object()->Id());
+    auto* list = view->GetComponent<UILoopScrollView>();
+    if (list == nullptr)
+    {
+        list = view->AddComponent<UILoopScrollView>();
+        list->m_Direction = e_Direction::Vertical;
+        list->m_Row = 1;
+        list->CellPrefabName = static_cast<int32_t>(UguiIPrefabName::TeamMemberItem);
+        list->m_CellInit = [](Platform::SceneObject* cell)
+        {
+            if (cell != nullptr && cell->GetComponent<TeamMemberItemPrefab>() == nullptr)
+                TemplateRegistry::Instance().Attach(*cell, "TeamMemberItem");
+        };
+    }
+    list->Init(
+        [this](Platform::SceneObject* cell, int n)
+        {
+            auto* item = cell != nullptr ? cell->GetComponent<TeamMemberItemPrefab>() : nullptr;
+            if (item == nullptr || n < 1 || n > static_cast<int>(_players.size())) return;
+            const ::Player& member = _players[static_cast<size_t>(n - 1)];
+            SetText(item->Rank, std::to_string(n));
+            if (item->Ranking != nullptr) Show(item->Ranking, n < 4);
+            SetRich(item->MemberName, TeamText::EscapeRichText(member.name()));
+            if (auto* head = dynamic_cast<CommonNameHead*>(item->CommonNameHead))
+                head->SetNameStyleData(TeamText::EscapeRichText(member.name()), 110.0f, member.head(),
+                                       member.avatarfont(), member.avatarframe(), member.avatarlogo());
+            Show(item->Leader, member.role() != ::NORMAL);
+            SetText(item->LeaderNick,
+                    Localized(member.role() == ::LEADER ? "Team.Name.Leader" : "Team.Name.Co-leader"));
+            SetText(item->HelpTxt, Localized("Team.Names.Helps"));
+            SetText(item->HelpCount, std::to_string(member.helps()));
+            SetText(item->LevelTxt, Localized("Team.Names.level"));
+            SetText(item->LevelNum, std::to_string(member.level()));
+            Bind(item->moveBg, [this, n] { MemberTap(n); });
+        });
+    list->ShowList(TeamModel::Instance().GetTeamMemberCount());
+}
+
+bool TeamMainPanelPresenter::MemberMenuShown() const
+{
+    return _clubInfoUI != nullptr && _clubInfoUI->TipPanel != nullptr && _clubInfoUI->TipPanel->Object()->ActiveSelf();
+}
+
+void TeamMainPanelPresenter::MemberTap(int rank)
+{
+    if (_clubInfoUI == nullptr || rank < 1 || rank > static_cast<int>(_players.size())) return;
+    const ::Player& member = _players[static_cast<size_t>(rank - 1)];
+    TeamModel& model = TeamModel::Instance();
+    const TeamFormRules::MemberMenu menu =
+        TeamFormRules::MemberMenuFor(model.JoinClub(), static_cast<int32_t>(model.GetSelfRole()),
+                                     static_cast<int32_t>(member.role()), member.uid() == UserInfoModel::Instance().Uid);
+    if (!menu.open) return;
+    m_MenuMember = member;
+    Show(_clubInfoUI->TipPanel, true);
+    Show(_clubInfoUI->UpBtn, menu.up);
+    Show(_clubInfoUI->DownBtn, menu.down);
+    Show(_clubInfoUI->KickBtn, menu.kick);
+}
+
+void TeamMainPanelPresenter::Confirm(const std::string& titleKey, const std::string& textKey, const std::string& name,
+                                     std::function<void()> yes)
+{
+    std::string text = Localized(textKey);
+    if (const size_t at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, TeamText::EscapeRichText(name));
+    if (UGUIComponent* ui = Framework::HasUGUI())
+        ui->OpenUI(UIName::CommonPopWindow, UIConfig::UILayer::Panel, {},
+                   std::any(PopWindowInfo(Localized(titleKey), text, "", 2, nullptr, std::move(yes), [] {}, true)));
+}
+
+void TeamMainPanelPresenter::MakeCoLeader()
+{
+    TeamModel& model = TeamModel::Instance();
+    const int64_t limit = model.ConfigNumber(TeamModel::TeamConfig::LeaderLimit, 3);
+    if (model.GetTeamAdminCount() >= limit)
+    {
+        // The limit comes from the table, and the tip says it.
+        TipInfo info;
+        info.tipKey = "Team.Tip.Co-leader_limit";
+        info.tipValue = static_cast<int32_t>(limit);
+        return ErrorCodeDesc::Instance().ShowTip("Team.Tip.Co-leader_limit", info);
+    }
+    if (_clubInfoUI != nullptr) Show(_clubInfoUI->TipPanel, false);
+    const ::Player member = m_MenuMember;
+    Confirm("Team.Title.Make_Co-leader", "Team.Tip.Make_Co-leader", member.name(),
+            [member]
+            {
+                TeamModel& m = TeamModel::Instance();
+                m.GTeamTrack("makeCoLeader", static_cast<int32_t>(m.GetSelfTeamData().teamid()),
+                             static_cast<int32_t>(member.uid()));
+                m.ManageTeam(member.uid(), ::APPOINT_MANAGER, nullptr, nullptr);
+            });
+}
+
+void TeamMainPanelPresenter::Demote()
+{
+    if (_clubInfoUI != nullptr) Show(_clubInfoUI->TipPanel, false);
+    const ::Player member = m_MenuMember;
+    Confirm("Team.Title.Demote_Co-leader", "Team.Tip.Demote_Co-leader", member.name(),
+            [member]
+            {
+                TeamModel& m = TeamModel::Instance();
+                m.GTeamTrack("demoteCoLeader", static_cast<int32_t>(m.GetSelfTeamData().teamid()),
+                             static_cast<int32_t>(member.uid()));
+                m.ManageTeam(member.uid(), ::UNDO_MANAGER, nullptr, nullptr);
+            });
+}
+
+void TeamMainPanelPresenter::KickOut()
+{
+    if (_clubInfoUI != nullptr) Show(_clubInfoUI->TipPanel, false);
+    const ::Player member = m_MenuMember;
+    // Removing takes two confirmations; a No on either sends nothing.
+    Confirm("Team.Title.Kick_Out", "Team.Tip.Kick_Out", member.name(),
+            [this, member, alive = m_Lifetime.Token()]
+            {
+                if (alive.expired()) return;
+                Confirm("Team.Title.Warning", "Team.Tip.Warning", member.name(),
+                        [member]
+                        {
+                            TeamModel& m = TeamModel::Instance();
+                            m.GTeamTrack("kickOut", static_cast<int32_t>(m.GetSelfTeamData().teamid()),
+                                         static_cast<int32_t>(member.uid()));
+                            m.ManageTeam(member.uid(), ::KICK_OUT, nullptr, nullptr);
+                        });
+            });
+}
+
+void TeamMainPanelPresenter::LeaveBtnClick()
+{
+    Confirm("Team.Title.Leave", "Team.Tip.Leave", std::string(),
+            []
+            {
+                TeamModel& m = TeamModel::Instance();
+                m.TeamIdTrack(0);
+                m.GTeamTrack("leaveTeam", static_cast<int32_t>(m.GetSelfTeamData().teamid()), -1);
+                // The model leaves only on the server's word; the window then goes back to Join.
+                m.LeaveTeam(
+                    []
+                    {
+                        TeamModel::Instance().SetJoinClub(false);
+                        if (Platform::EventComponent* events = Framework::HasEvent())
+                            events->Fire(nullptr, LeaveTeamEventArgs::Create());
+                    },
+                    nullptr);
+            });
+}
+
+void TeamMainPanelPresenter::RefreshCreateTeamUI()
+{
+    // The badge, type and level keep their values between refreshes; name and description empty.
+    m_CreateRecord = TeamModel::Instance().GetSelfTeamData();
+    m_CreateRecord.set_name("");
+    m_CreateRecord.set_desc("");
+    m_NameInput.clear();
+    if (_createTeamUI == nullptr) return;
+    TeamCreateUIPrefab* ui = _createTeamUI;
+    SetText(ui->Title, Localized("Team.Title.Create"));
+    SetText(ui->BadgeTxt, Localized("Team.Names.team_badge"));
+    SetText(ui->NameTxt, Localized("Team.Names.team_name"));
+    SetText(ui->DescTxt, Localized("Team.Names.team_description"));
+    SetText(ui->TypeTxt, Localized("Team.Names.team_type"));
+    SetText(ui->LevelTxt, Localized("Team.Names.Required_Level"));
+    SetText(ui->PlaceholderName, Localized("Team.Entry.team_name"));
+    SetText(ui->PlaceholderDesc, Localized("Team.Entry.team_description"));
+    SetText(ui->PlayOnTxt, Localized("Team.Button.Create"));
+    const Orvik::DRTeamconfig* cost = TeamModel::Instance().GetClubConfigByType(TeamModel::TeamConfig::CreateCost);
+    const std::optional<TeamFormRules::Price> price = cost ? TeamFormRules::ParsePrice(cost->Value()) : std::nullopt;
+    SetText(ui->CostTxt, price ? std::to_string(price->amount) : std::string());
+    Bind(ui->LevelLBtn, [this] { LevelStep(false); });
+    Bind(ui->LevelRBtn, [this] { LevelStep(true); });
+    Bind(ui->TypeLBtn, [this] { TypeFlip(); });
+    Bind(ui->TypeRBtn, [this] { TypeFlip(); });
+    Bind(ui->CreateTeamBtn, [this] { CreateTeamBtnClick(); });
+    if (ui->ChangeBadgeIconBtn != nullptr)
+    {
+        SetText(ui->ChangeBadgeIconBtn->TextInfo, Localized("Team.Button.Change"));
+        Bind(ui->ChangeBadgeIconBtn->ClickBtn, [this] { LoadChooseBadgeUI(); });
+    }
+    Bind(ui->ExitBtn, [this] { ExitBtnClick(); });
+    ShowCreateRecord();
+}
+
+void TeamMainPanelPresenter::ShowCreateRecord()
+{
+    TeamModel::Instance().SetSelfTeamData(m_CreateRecord);
+    if (_createTeamUI == nullptr) return;
+    SetText(_createTeamUI->TypeStateTxt, Localized(m_CreateRecord.open() ? "Team.Option.Open" : "Team.Option.Closed"));
+    SetText(_createTeamUI->LevelStateTxt, std::to_string(TeamFormRules::ShownLevel(m_CreateRecord.minlevel())));
+    if (UIHelp && !m_CreateRecord.icon().empty())
+        UIHelp->LoadSprite("Assets/GameMain/Sprites/ClubBadge/" + m_CreateRecord.icon() + ".png",
+                           _createTeamUI->BadgeIcon, {}, true);
+}
+
+void TeamMainPanelPresenter::OnNameEndEdit(const std::string& text)
+{
+    m_NameInput = text;
+    m_CreateRecord.set_name(text);
+    TeamModel::Instance().SetSelfTeamData(m_CreateRecord);
+}
+
+void TeamMainPanelPresenter::OnDescEndEdit(const std::string& text)
+{
+    m_CreateRecord.set_desc(text);
+    TeamModel::Instance().SetSelfTeamData(m_CreateRecord);
+}
+
+void TeamMainPanelPresenter::LevelStep(bool up)
+{
+    if (!up)
+        m_CreateRecord.set_minlevel(TeamFormRules::LevelDown(m_CreateRecord.minlevel()));
+    else
+    {
+        const TeamFormRules::LevelUpResult r =
+            TeamFormRules::LevelUp(m_CreateRecord.minlevel(), UserInfoModel::Instance().TopLevel);
+        m_CreateRecord.set_minlevel(r.level);
+        if (r.reachedTop)
+        {
+            TipInfo info;
+            info.tipKey = "Team.Pop_9";
+            info.tipValue = static_cast<int32_t>(r.level);
+            ErrorCodeDesc::Instance().ShowTip("Team.Pop_9", info);
+        }
+    }
+    ShowCreateRecord();
+}
+
+void TeamMainPanelPresenter::TypeFlip()
+{
+    m_CreateRecord.set_open(!m_CreateRecord.open());
+    ShowCreateRecord();
+}
+
+void TeamMainPanelPresenter::CreateTeamBtnClick()
+{
+    TeamModel& model = TeamModel::Instance();
+    const Orvik::DRTeamconfig* cost = model.GetClubConfigByType(TeamModel::TeamConfig::CreateCost);
+    const std::optional<TeamFormRules::Price> price = cost ? TeamFormRules::ParsePrice(cost->Value()) : std::nullopt;
+    if (!price)
+    {
+        Platform::Log::Error("Teamconfig \"team_create_cost\" is not \"item,amount\"; no team is created");
+        return;
+    }
+    // The balance of the price's own item, the one the charge is taken from.
+    const int64_t balance = UserInfoModel::Instance().GetResById(price->itemId);
+    const auto blocked = [](const std::string& t) { return SensitiveFilter::HasSensitive(t); };
+    switch (TeamFormRules::CheckCreate(balance, price->amount, m_NameInput, m_CreateRecord.name(),
+                                       m_CreateRecord.desc(), static_cast<size_t>(model.NameLimit()), blocked))
+    {
+    case TeamFormRules::CreateCheck::OpenShop:
+        if (UGUIComponent* ui = Framework::HasUGUI()) ui->OpenUI(UIName::ShopPanel, UIConfig::UILayer::Panel);
+        return;
+    case TeamFormRules::CreateCheck::Pop10:
+        return ErrorCodeDesc::Instance().ShowTip("Team.Pop_10");
+    case TeamFormRules::CreateCheck::Pop8:
+        return ErrorCodeDesc::Instance().ShowTip("Team.Pop_8");
+    case TeamFormRules::CreateCheck::Pop11:
+        return ErrorCodeDesc::Instance().ShowTip("Team.Pop_11");
+    case TeamFormRules::CreateCheck::Pop12:
+        return ErrorCodeDesc::Instance().ShowTip("Team.Pop_12");
+    case TeamFormRules::CreateCheck::Ok:
+        break;
+    }
+    const TeamFormRules::Price charge = *price;
+    model.CreateTeam(
+        m_CreateRecord,
+        [charge](const AckCreateTeam& created)
+        {
+            const auto teamId = static_cast<int32_t>(created.teamid());
+            TeamModel::Instance().RequestEnterTeam(
+                teamId,
+                [charge, teamId](const AckEnterTeam& entered)
+                {
+                    TeamModel& m = TeamModel::Instance();
+                    m.ClearChatData();
+                    // Taken only once the team was entered; a refusal costs nothing.
+                    UserInfoModel::Instance().AddResById(charge.itemId, -charge.amount);
+                    m.GTeamTrack("createTeam", teamId, -1);
+                    m.TeamIdTrack(teamId);
+                    m.ChangeTeamTrack(teamId);
+                    UserInfoModel::Instance().UseCoinTrack(1001, 5, charge.amount);
+                    auto e = CreateTeamEventArgs::Create(entered.team());
+                    m.SetJoinClub(true);
+                    if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(nullptr, std::move(e));
+                    m.CreateTeamSuccess(entered.team());
+                },
+                nullptr);
+        },
+        nullptr);
+}
+
+void TeamMainPanelPresenter::CreateTeamSuccessHandle(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    _isFirst = true;
+    _tabIndex = -1;
+    ShowBars(true);
+    ToggleChangeBack1(0);
+}
+
+void TeamMainPanelPresenter::LeaveTeamHandle(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    _tabIndex = -1;
+    ShowBars(TeamModel::Instance().JoinClub());
+    ToggleChangeBack(0);
+}
+
+void TeamMainPanelPresenter::RefresTeamHandle(Platform::EventSender, const Platform::EventArgsBase& base)
+{
+    const auto& e = static_cast<const RefreshTeamEventArgs&>(base);
+    _tabIndex = -1;
+    TeamModel& model = TeamModel::Instance();
+    ShowBars(model.JoinClub());
+    if (uiView != nullptr) Show(uiView->BottomBg, true);
+    model.SetSelfTeamData(e.Team);
+    model.SetTeamMembers(e.Players);
+    _players = e.Players;
+    TeamModel::ReSortMembers(_players);
+    const int64_t uid = UserInfoModel::Instance().Uid;
+    bool listed = false;
+    for (const ::Player& p : e.Players)
+        listed = listed || p.uid() == uid;
+    if (!e.Kick || listed)
+    {
+        if (_uiType == UiType::JoinClub) ToggleChangeBack1(0);
+        else if (_uiType == UiType::ClubInfoS)
+        {
+            RefreshTeamInfo();
+            _tabIndex = 1;
+        }
+        return;
+    }
+    // Removed from the team: back to the Join tab.
+    _tabIndex = -1;
+    ShowBars(false);
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->Fire(this, RefreshHelpRedEventArgs::Create());
+    ToggleChangeBack(0);
+    if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(this, KickOutEventArgs::Create());
+}
+
+void TeamMainPanelPresenter::ChangeRecTeamHandle(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    RefreshJoinTeamUI();
+}
+
+void TeamMainPanelPresenter::ExitBtnClick()
+{
+    if (_uiType != UiType::ClubInfoO || TeamModel::Instance().JoinClub()) return Close();
+    ShowBars(false);
+    if (uiView != nullptr) Show(uiView->BottomBg, true);
+    if (_tabIndex == 1) ToggleChangeBack(1);
+    else if (_tabIndex == 0) ToggleChangeBack(0);
+}
+
+void TeamMainPanelPresenter::OnClose()
+{
+    StopWait();
+    if (_teamChatUI != nullptr) _teamChatUI->Release();
+    _teamChatUI = nullptr;
+    TeamChatPool::Instance().Release();
+    if (_townMainPresenter && ShowTownScreen && TownScreenOpen && TownScreenOpen()) ShowTownScreen();
+    _townMainPresenter = false;
+    TeamModel::Instance().GTeamTrack(TeamModel::Instance().JoinClub() ? "closeTeam" : "closeNoTeam", -1, -1);
+    TeamModel::Instance().DisConnect();
+    PresenterBase::OnClose();
+}
+
+void RegisterTeamPanels()
+{
+    PresenterRegistry::Register(UIName::TeamMainPanel, [] { return std::make_unique<TeamMainPanelPresenter>(); });
+    TemplateRegistry::Instance().Register<TeamChat>("TeamChat");
+    TemplateRegistry::Instance().Register<TeamChatItem>("TeamChatItem");
+}
+} // namespace Orvik::GameMain::UGUI

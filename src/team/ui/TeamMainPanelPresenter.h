@@ -1,0 +1,168 @@
+#pragma once
+// The team window: the one screen of the team feature, and the only time the team channel is
+// connected (opening connects, closing disconnects). It waits for the login answer behind a
+// cover (10 s of frame time, then "General.Tip.Connection_Lost" and it closes), then shows one
+// of two tab bars: Join and Create without a team, Chat and Info with one (the two further
+// tabs of each bar are locked). A tab's panel is made the first time it is chosen and kept
+// until the window closes. Without a network every tab shows the no-network panel.
+// Main thread only.
+
+#include "net/team/TeamMessages.h"
+#include "frame/timer/CoreCoroutines.h"
+#include "platform/core/Lifetime.h"
+#include "platform/engine/SceneObjectId.h"
+#include "platform/framework/EventComponent.h"
+#include "ui/core/PresenterBase.h"
+
+#include <array>
+#include <string>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Orvik
+{
+namespace GameMain::UGUI
+{
+class TeamMainPanel;
+class TeamChat;
+class TeamJoinUIPrefab;
+class TeamCreateUIPrefab;
+class TeamInfoUIPrefab;
+class NoNetWorkPrefab;
+
+class TeamMainPanelPresenter final : public PresenterBase
+{
+public:
+    enum class UiType : int32_t
+    {
+        CreateClub = 0,
+        JoinClub = 1,
+        ClubInfoS = 2,
+        ClubInfoO = 3,
+        Chat = 4,
+    };
+    // Whether the device has a network (the engine's reachability by default).
+    static inline std::function<bool()> HasNetwork;
+    // The town main screen: whether it is open, and sliding it back in (filled by the game's
+    // composition; the town screen sits on its own target).
+    static inline std::function<bool()> TownScreenOpen;
+    static inline std::function<void()> ShowTownScreen;
+    // Runs each frame of the wait for the login answer (a headless run gives the team channel's
+    // I/O time there, since its frames outrun the clock).
+    static inline std::function<void()> WaitStep;
+
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void SetMaskType(Defines::UIMaskType) override { PresenterBase::SetMaskType(Defines::UIMaskType::ImPenetrable); }
+    void OnClose() override;
+
+    // Tab changes: bar 0 without a team (Join, Create, locked, locked), bar 1 with one (Chat,
+    // Info, locked, locked).
+    void ToggleChangeBack(int idx);
+    void ToggleChangeBack1(int idx);
+    void ExitBtnClick();
+
+    // The end of editing of the Create form's inputs (typed in a window; tests and scripts call
+    // them): the name's length is tested on the input's text, its characters on the record.
+    void OnNameEndEdit(const std::string& text);
+    void OnDescEndEdit(const std::string& text);
+    void LevelStep(bool up);
+    void TypeFlip();
+    void CreateTeamBtnClick();
+    const ::Team& CreateRecord() const { return m_CreateRecord; }
+    TeamCreateUIPrefab* CreateTab() const { return _createTeamUI; }
+
+    // The Join tab: the search text (typed in a window; tests and scripts set it), the search
+    // button, and asking to join a listed team.
+    std::string SearchText;
+    void SearchBtnClick();
+    void JoinFromCell(const ::Team& team);
+    bool ShowsSearch() const { return !isrec; }
+    // The Info tab: a tap on a member's cell (its 1-based rank), the menu's three actions, leaving.
+    void MemberTap(int rank);
+    void MakeCoLeader();
+    void Demote();
+    void KickOut();
+    void LeaveBtnClick();
+    bool MemberMenuShown() const;
+    // The edit dialog over the Info tab: it works on a copy of the own team's record, made anew
+    // each time it is shown, and only a saved answer makes the copy the team's record.
+    void LoadTeamEditUI();
+    void OnEditDescEndEdit(const std::string& text);
+    void EditLevelStep(bool up);
+    void EditTypeFlip();
+    void SaveEdit();
+    bool EditShown() const;
+    // The badge chooser: its buttons are made once; a pick changes the edit dialog's copy while
+    // that dialog is shown, else the Create form's record.
+    void LoadChooseBadgeUI();
+    void PickBadge(const std::string& res);
+    bool ChooserShown() const;
+    const ::Team& EditCopy() const { return m_EditCopy; }
+    TeamInfoUIPrefab* InfoTab() const { return _clubInfoUI; }
+
+    UiType GetUiType() const { return _uiType; }
+    bool Waiting() const { return waitTime != 0; }
+    bool NoTeamBarShown() const;
+    bool TeamBarShown() const;
+    TeamChat* ChatTab() const { return _teamChatUI; }
+    TeamJoinUIPrefab* JoinTab() const { return _joinTeamUI; }
+
+private:
+    void InitEvent();
+    void InitNoTeamData(Platform::EventSender, const Platform::EventArgsBase&);
+    void InitTeamData(Platform::EventSender, const Platform::EventArgsBase&);
+    void CreateTeamSuccessHandle(Platform::EventSender, const Platform::EventArgsBase&);
+    void LeaveTeamHandle(Platform::EventSender, const Platform::EventArgsBase&);
+    void RefresTeamHandle(Platform::EventSender, const Platform::EventArgsBase&);
+    void ChangeRecTeamHandle(Platform::EventSender, const Platform::EventArgsBase&);
+    void StopWait();
+    void ShowBars(bool withTeam);
+    void InitData();
+    void InitUI();
+    bool LoadNoNetWorkUI();
+    void RefreshNoNetWorkUI();
+    void PlayLockAni(int idx);
+    void ShowTab(int bar, int idx);
+    void RefreshJoinTeamUI();
+    void ShowTeamList(const std::vector<::Team>& teams);
+    void RefreshTeamInfo();
+    void InitMemberList();
+    void RefreshTeamEditUI();
+    void ShowEditCopy();
+    void Confirm(const std::string& titleKey, const std::string& textKey, const std::string& name,
+                 std::function<void()> yes);
+    void RefreshCreateTeamUI();
+    void ShowCreateRecord();
+
+    TeamMainPanel* uiView = nullptr;
+    TeamChat* _teamChatUI = nullptr;
+    TeamJoinUIPrefab* _joinTeamUI = nullptr;
+    TeamCreateUIPrefab* _createTeamUI = nullptr;
+    TeamInfoUIPrefab* _clubInfoUI = nullptr;
+    NoNetWorkPrefab* _noNetUI = nullptr;
+    int _tabIndex = -1;
+    int _noNetTab = 0;
+    bool _isFirst = true;
+    std::vector<::Player> _players;
+    std::vector<::Team> _recTeams;
+    std::vector<::Team> _secTeams;
+    Platform::Lifetime m_Lifetime; // a confirmation answered after the window closed does nothing
+    ::Player m_MenuMember;
+    ::Team m_EditCopy;
+    class TeamEditUIPrefab* _teamEditUI = nullptr;
+    bool m_EditLoading = false;
+    class TeamChooseBadgeUIPrefab* _chooseBadgeUI = nullptr;
+    bool m_ChooserLoading = false; // the member the menu was opened on
+    bool isrec = true; // the recommended list is shown (false after a search answer)
+    bool _townMainPresenter = false; // the town screen was open when the window opened
+    RoutineHandle waitTime = 0;
+    UiType _uiType = UiType::JoinClub;
+    ::Team m_CreateRecord;        // the Create form's record (kept in the model between windows)
+    std::string m_NameInput;      // the name input's current text
+    std::array<Platform::SceneObjectId, 4> m_Panels{}; // bar 0 tabs 0-1, bar 1 tabs 0-1
+    bool m_Loading[4] = {false, false, false, false};
+};
+} // namespace GameMain::UGUI
+} // namespace Orvik

@@ -1,0 +1,358 @@
+#include "teamserver/TeamServer.h"
+
+#include "net/team/TeamFrame.h"
+#include "platform/core/Log.h"
+
+#include <asio.hpp>
+
+#include <array>
+#include <chrono>
+#include <deque>
+#include <map>
+#include <set>
+#include <thread>
+
+namespace Orvik::TeamServer
+{
+namespace
+{
+class Session;
+} // namespace
+
+struct TeamServer::Impl
+{
+    TeamServerOptions options;
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor{io};
+    std::thread thread;
+    mutable std::mutex mutex; // guards world, sessions and counters
+    TeamWorld world;
+    std::map<int64_t, std::weak_ptr<Session>> online;
+    std::set<std::shared_ptr<Session>> sessions;
+    bool answerLiveTicks = true;
+    size_t logins = 0;
+
+    explicit Impl(TeamServerOptions o) : options(std::move(o)), world(options.rules, options.blockedWords) {}
+    void Accept();
+    void Deliver(const std::vector<Push>& pushes);
+    void Persist();
+    int64_t Now() const
+    {
+        if (options.nowSeconds) return options.nowSeconds();
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+};
+
+namespace
+{
+class Session : public std::enable_shared_from_this<Session>
+{
+public:
+    Session(asio::ip::tcp::socket socket, TeamServer::Impl& server) : m_Socket(std::move(socket)), m_Server(server) {}
+
+    void Start() { Read(); }
+    void Send(uint32_t id, uint64_t sequence, const std::string& body)
+    {
+        MessageWrapper wrapper;
+        wrapper.set_id(id);
+        wrapper.set_sequence(sequence);
+        if (!body.empty()) wrapper.set_body(body);
+        auto frame = TeamWire::EncodeFrame(wrapper.SerializeAsString());
+        if (!frame)
+        {
+            Platform::Log::Error("TeamServer: message {0} is too large to send, dropped", id);
+            return;
+        }
+        asio::post(m_Socket.get_executor(),
+                   [self = shared_from_this(), data = std::move(*frame)]() mutable
+                   {
+                       const bool idle = self->m_Writes.empty();
+                       self->m_Writes.push_back(std::move(data));
+                       if (idle) self->WriteNext();
+                   });
+    }
+    void Close()
+    {
+        asio::error_code ignored;
+        m_Socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+        m_Socket.close(ignored);
+    }
+    int64_t Uid() const { return m_Uid; }
+
+private:
+    void WriteNext()
+    {
+        asio::async_write(m_Socket, asio::buffer(m_Writes.front()),
+                          [self = shared_from_this()](const asio::error_code& error, size_t)
+                          {
+                              if (error)
+                              {
+                                  self->m_Writes.clear();
+                                  return;
+                              }
+                              self->m_Writes.pop_front();
+                              if (!self->m_Writes.empty()) self->WriteNext();
+                          });
+    }
+
+    void Read()
+    {
+        m_Socket.async_read_some(asio::buffer(m_Buffer),
+                                 [self = shared_from_this()](const asio::error_code& error, size_t size)
+                                 {
+                                     if (error)
+                                     {
+                                         self->End();
+                                         return;
+                                     }
+                                     self->m_Reader.Feed(self->m_Buffer.data(), size);
+                                     for (;;)
+                                     {
+                                         const auto result = self->m_Reader.Next();
+                                         if (result == TeamWire::FrameReader::Result::NeedMore) break;
+                                         if (result == TeamWire::FrameReader::Result::BadLength)
+                                         {
+                                             Platform::Log::Warning("TeamServer: frame length {0} is out of range, "
+                                                                    "closing the connection",
+                                                                    self->m_Reader.BadLengthValue());
+                                             self->Close();
+                                             self->End();
+                                             return;
+                                         }
+                                         self->OnFrame(self->m_Reader.Payload());
+                                     }
+                                     self->Read();
+                                 });
+    }
+
+    void End()
+    {
+        std::lock_guard lock(m_Server.mutex);
+        m_Server.sessions.erase(shared_from_this());
+    }
+
+    void OnFrame(const std::string& payload)
+    {
+        MessageWrapper wrapper;
+        if (!wrapper.ParseFromString(payload))
+        {
+            Platform::Log::Warning("TeamServer: a frame of {0} bytes does not decode, dropped", payload.size());
+            return;
+        }
+        const uint32_t id = wrapper.id();
+        if (id == REQ_ACK_LOGIN)
+        {
+            Login(wrapper);
+            return;
+        }
+        if (id == REQ_ACK_LIVE_TICK)
+        {
+            bool answer = false;
+            {
+                std::lock_guard lock(m_Server.mutex);
+                answer = m_Server.answerLiveTicks;
+            }
+            if (answer)
+            {
+                AckLiveTick tick;
+                ReqLiveTick request;
+                if (request.ParseFromString(wrapper.body())) tick.set_timestamp(request.timestamp());
+                Send(id, wrapper.sequence(), tick.SerializeAsString());
+            }
+            return;
+        }
+        if (m_Uid == 0)
+        {
+            Platform::Log::Warning("TeamServer: message {0} before the login, dropped", id);
+            return;
+        }
+        Outcome outcome;
+        {
+            std::lock_guard lock(m_Server.mutex);
+            outcome = m_Server.world.Handle(m_Uid, id, wrapper.body(), m_Server.Now());
+            m_Server.Persist();
+        }
+        if (outcome.answered) Send(id, wrapper.sequence(), outcome.body);
+        m_Server.Deliver(outcome.pushes);
+    }
+
+    void Login(const MessageWrapper& wrapper)
+    {
+        ReqLogin request;
+        AckLogin answer;
+        const bool decoded = request.ParseFromString(wrapper.body());
+        const auto& check = m_Server.options.checkLogin;
+        const bool accepted =
+            decoded && request.uid() != 0 && (check ? check(request.uid(), request.sk()) : !request.sk().empty());
+        std::vector<Push> pushes;
+        if (!accepted)
+        {
+            answer.set_result(EnumMsg::LOGIN_CHECK_ERROR);
+            Platform::Log::Warning("TeamServer: login of {0} refused", decoded ? request.uid() : 0);
+        }
+        else
+        {
+            std::optional<Profile> profile;
+            if (m_Server.options.profileOf) profile = m_Server.options.profileOf(request.uid());
+            std::lock_guard lock(m_Server.mutex);
+            if (profile) m_Server.world.SetProfile(request.uid(), *profile);
+            answer = m_Server.world.Login(request.uid());
+            pushes = m_Server.world.AfterLogin(request.uid());
+            m_Server.Persist();
+            m_Uid = request.uid();
+            m_Server.online[m_Uid] = weak_from_this();
+            ++m_Server.logins;
+        }
+        Send(REQ_ACK_LOGIN, wrapper.sequence(), answer.SerializeAsString());
+        m_Server.Deliver(pushes);
+    }
+
+    asio::ip::tcp::socket m_Socket;
+    TeamServer::Impl& m_Server;
+    std::array<char, 4096> m_Buffer{};
+    TeamWire::FrameReader m_Reader;
+    std::deque<std::string> m_Writes;
+    int64_t m_Uid = 0;
+};
+} // namespace
+
+void TeamServer::Impl::Accept()
+{
+    acceptor.async_accept(
+        [this](const asio::error_code& error, asio::ip::tcp::socket socket)
+        {
+            if (error) return; // stopped
+            asio::error_code ignored;
+            socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+            auto session = std::make_shared<Session>(std::move(socket), *this);
+            {
+                std::lock_guard lock(mutex);
+                sessions.insert(session);
+            }
+            session->Start();
+            Accept();
+        });
+}
+
+void TeamServer::Impl::Deliver(const std::vector<Push>& pushes)
+{
+    for (const Push& push : pushes)
+    {
+        std::shared_ptr<Session> session;
+        {
+            std::lock_guard lock(mutex);
+            auto found = online.find(push.uid);
+            if (found != online.end()) session = found->second.lock();
+        }
+        if (session) session->Send(push.id, 0, push.body);
+    }
+}
+
+void TeamServer::Impl::Persist()
+{
+    if (world.TakeDirty() && options.saveState) options.saveState(world.Save());
+}
+
+TeamServer::TeamServer(TeamServerOptions options) : m_Impl(std::make_unique<Impl>(std::move(options))) {}
+
+TeamServer::~TeamServer()
+{
+    Stop();
+}
+
+bool TeamServer::Start(std::string* error)
+{
+    Impl& impl = *m_Impl;
+    asio::error_code code;
+    const asio::ip::address address = asio::ip::make_address(impl.options.address, code);
+    if (code || !address.is_loopback())
+    {
+        if (error) *error = "the team server serves loopback addresses only, not \"" + impl.options.address + "\"";
+        return false;
+    }
+    if (impl.options.loadState)
+        if (auto bytes = impl.options.loadState(); bytes && !bytes->empty())
+            if (!impl.world.Load(*bytes))
+                Platform::Log::Error("TeamServer: the stored team state does not decode; "
+                                     "starting empty, the stored copy is left as it is");
+    const asio::ip::tcp::endpoint endpoint(address, static_cast<unsigned short>(impl.options.port));
+    impl.acceptor.open(endpoint.protocol(), code);
+    if (!code) impl.acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), code);
+    if (!code) impl.acceptor.bind(endpoint, code);
+    if (!code) impl.acceptor.listen(asio::socket_base::max_listen_connections, code);
+    if (code)
+    {
+        if (error) *error = code.message();
+        return false;
+    }
+    m_Port = impl.acceptor.local_endpoint().port();
+    impl.Accept();
+    impl.thread = std::thread([&impl] { impl.io.run(); });
+    Platform::Log::Info("TeamServer listening on {0}:{1}", impl.options.address, m_Port);
+    return true;
+}
+
+void TeamServer::Stop()
+{
+    Impl& impl = *m_Impl;
+    if (!impl.thread.joinable()) return;
+    asio::post(impl.io,
+               [&impl]
+               {
+                   asio::error_code ignored;
+                   impl.acceptor.close(ignored);
+                   std::set<std::shared_ptr<Session>> sessions;
+                   {
+                       std::lock_guard lock(impl.mutex);
+                       sessions = impl.sessions;
+                   }
+                   for (const auto& session : sessions)
+                       session->Close();
+                   impl.io.stop();
+               });
+    impl.thread.join();
+    std::lock_guard lock(impl.mutex);
+    impl.sessions.clear();
+    impl.online.clear();
+}
+
+bool TeamServer::SeedJson(const std::string& json, std::string* error)
+{
+    std::lock_guard lock(m_Impl->mutex);
+    if (!m_Impl->world.LoadJson(json, error)) return false;
+    m_Impl->Persist();
+    return true;
+}
+
+void TeamServer::WithWorld(const std::function<void(TeamWorld&)>& action)
+{
+    std::lock_guard lock(m_Impl->mutex);
+    action(m_Impl->world);
+    m_Impl->Persist();
+}
+
+void TeamServer::BroadcastMaintain()
+{
+    std::vector<std::shared_ptr<Session>> sessions;
+    {
+        std::lock_guard lock(m_Impl->mutex);
+        for (const auto& [uid, weak] : m_Impl->online)
+            if (auto session = weak.lock()) sessions.push_back(session);
+    }
+    for (const auto& session : sessions)
+        session->Send(NTF_MAINTAIN, 0, {});
+}
+
+void TeamServer::SetAnswerLiveTicks(bool answer)
+{
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->answerLiveTicks = answer;
+}
+
+size_t TeamServer::LoginCount() const
+{
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->logins;
+}
+} // namespace Orvik::TeamServer

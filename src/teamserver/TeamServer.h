@@ -1,0 +1,62 @@
+#pragma once
+// The team server stand-in: the team wire over plain TCP on a loopback address, one I/O
+// thread of its own, the rules of TeamWorld. The game starts it for offline runs on the Basic
+// table's "socket_ip"/"socket_port"; tests start it on a free port. The client code never
+// uses it. It logs message ids, never the session key or payloads.
+
+#include "teamserver/TeamWorld.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace Orvik::TeamServer
+{
+struct TeamServerOptions
+{
+    std::string address = "127.0.0.1"; // only loopback addresses are served
+    int port = 0;                      // 0: a free port, see Port()
+    TeamRules rules;
+    std::vector<std::string> blockedWords; // lower-cased by the word set
+    // Whether a login's id and session key are accepted; the default refuses an empty key.
+    std::function<bool(int64_t uid, const std::string& sessionKey)> checkLogin;
+    // The player's name, look and level from the game server; none keeps what is known.
+    std::function<std::optional<Profile>(int64_t uid)> profileOf;
+    std::function<int64_t()> nowSeconds; // Unix seconds; default the system clock
+    // Where the state lives between runs; none keeps it in memory.
+    std::function<std::optional<std::string>()> loadState;
+    std::function<void(const std::string& bytes)> saveState;
+};
+
+class TeamServer
+{
+public:
+    explicit TeamServer(TeamServerOptions options);
+    ~TeamServer();
+    TeamServer(const TeamServer&) = delete;
+    TeamServer& operator=(const TeamServer&) = delete;
+
+    bool Start(std::string* error = nullptr);
+    void Stop();
+    int Port() const { return m_Port; }
+
+    // Replaces the state with a JSON fixture (the seed of `--team-seed` and of tests).
+    bool SeedJson(const std::string& json, std::string* error = nullptr);
+    // Reads or changes the state under the server's lock.
+    void WithWorld(const std::function<void(TeamWorld&)>& action);
+    // Tells every connected client that the server goes into maintenance.
+    void BroadcastMaintain();
+    // Tests: stop answering keep-alives (the client then reconnects).
+    void SetAnswerLiveTicks(bool answer);
+    size_t LoginCount() const;
+
+    struct Impl; // the sessions reach it
+
+private:
+    std::unique_ptr<Impl> m_Impl;
+    int m_Port = 0;
+};
+} // namespace Orvik::TeamServer

@@ -1,0 +1,262 @@
+// The chat tab: row heights by record kind, rows recycled over a long chat, and every
+// player-written text (names, chat lines, team names) escaped before it reaches a rich label.
+
+#include "team/ui/TeamChat.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/RichText.h"
+#include "player/UserInfoModel.h"
+#include "team/TeamModel.h"
+#include "team/TeamText.h"
+#include "team/ui/TeamChatRows.h"
+#include "team/ui/UIChatLoopScrollView.h"
+#include "ui/UIFixture.h"
+#include "ui/ViewHelp.h"
+#include "ui/list/UILoopScrollView.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik::GameMain::UGUI
+{
+namespace
+{
+const std::string Markup = "<color=red><size=80>BIG</size></color>";
+
+// No tag of the text is read as markup: what the label shows is what was written.
+bool Inert(const std::string& rich)
+{
+    return Platform::RichText::StripTags(rich) == rich;
+}
+
+::Message Chat(uint64_t id, int64_t uid, const std::string& name, const std::string& text)
+{
+    ::Message m;
+    m.set_id(id);
+    m.set_type(::CHAT);
+    m.mutable_sender()->set_uid(uid);
+    m.mutable_sender()->set_name(name);
+    m.mutable_chat()->set_content(text);
+    return m;
+}
+
+::Message Sys(uint64_t id, ::SysMessageType type, const std::string& name, const std::string& op = {})
+{
+    ::Message m;
+    m.set_id(id);
+    m.set_type(::SYS);
+    m.mutable_sender()->set_name(name);
+    m.mutable_sys()->set_type(type);
+    m.mutable_sys()->mutable_operator_()->set_name(op);
+    return m;
+}
+
+::Message Life(uint64_t id, int64_t uid, uint32_t current)
+{
+    ::Message m;
+    m.set_id(id);
+    m.set_type(::LIFE);
+    m.mutable_sender()->set_uid(uid);
+    m.mutable_life()->set_current(current);
+    m.mutable_life()->set_max(5);
+    return m;
+}
+
+TEST(TeamChatRowsTest, RowAndBackgroundHeightsByKind)
+{
+    struct Case
+    {
+        ::MessageType type;
+        float measured, slot, background;
+    };
+    const Case cases[] = {
+        {::CHAT, 30.0f, 30.0f + 68.259995f, 30.0f + 60.26f},
+        {::SYS, 26.0f, 44.0f, 41.0f},
+        {::LIFE, 99.0f, 125.0f, 125.0f},
+        {::APPLY, 0.0f, 125.0f, 125.0f},
+        {static_cast<::MessageType>(9), 40.0f, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        EXPECT_FLOAT_EQ(TeamChatRows::SlotHeight(c.type, c.measured), c.slot);
+        EXPECT_FLOAT_EQ(TeamChatRows::BackgroundHeight(c.type, c.measured), c.background);
+    }
+    EXPECT_EQ(TeamChatRows::SysDk(::KICKED), "Assets/GameMain/UI/UguiSprite/Team/Club_13.png");
+    EXPECT_EQ(TeamChatRows::SysTextKey(::UNDO_MANAGE), "");
+}
+
+TEST(TeamChatRowsTest, SystemLinesShowOnlyTheNamesAndNeverTheirMarkup)
+{
+    struct Case
+    {
+        const char* name;
+        std::string sentence;
+        ::SysMessageType type;
+        std::string sender, op;
+        std::string systemText;
+    };
+    const Case cases[] = {
+        {"joined", "{0} joined the team", ::ENTER, "Ann", "", "Ann joined the team"},
+        {"kicked", "{0} was kicked out by {1}!", ::KICKED, "Bob", "Cy", "Bob was kicked out by Cy!"},
+        {"markup in a name", "{0} left the team", ::LEAVE, Markup, "",
+         TeamText::EscapeRichText(Markup) + " left the team"},
+        {"markup in the operator's name", "{0} out by {1}", ::KICKED, "Dee", Markup,
+         "Dee out by " + TeamText::EscapeRichText(Markup)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const TeamChatRows::SystemLine line = TeamChatRows::ComposeSystemLine(c.sentence, c.type, c.sender, c.op);
+        EXPECT_EQ(line.systemText, c.systemText);
+        EXPECT_TRUE(Inert(line.systemText));
+        // The name label's only tags are the transparent runs around the sentence's own words.
+        const std::string shown = Platform::RichText::StripTags(line.nameText);
+        EXPECT_EQ(shown, Platform::RichText::StripTags(line.systemText));
+    }
+}
+
+class TeamChatTest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIFixture::SetUp();
+        RegisterTeamPanels();
+        UserInfoModel::Instance().Uid = 7;
+        UILoopScrollView::SetTemplateLoader([this](int32_t name, std::function<void(Platform::SceneObject*)> done)
+                                            { help.LoadPrefab(static_cast<UguiIPrefabName>(name), std::move(done)); });
+        TeamModel::Instance().ClearChatData();
+    }
+    void TearDown() override
+    {
+        if (chat != nullptr) chat->Release();
+        TeamChatPool::Instance().Release();
+        UILoopScrollView::SetTemplateLoader(nullptr);
+        TeamModel::DestroyInstance();
+        UserInfoModel::DestroyInstance();
+        UIFixture::TearDown();
+    }
+    TeamChat* OpenChat()
+    {
+        help.LoadPrefab(UguiIPrefabName::TeamChat,
+                        [this](Platform::SceneObject* tab)
+                        {
+                            if (tab == nullptr) return;
+                            tab->SetParent(UI().Object(), false);
+                            chat = tab->GetComponent<TeamChat>();
+                        });
+        for (int i = 0; i < 30 && chat == nullptr; ++i)
+            Frames(1);
+        return chat;
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            Pump();
+            Engine().RunFrames(1);
+        }
+    }
+    std::vector<Platform::SceneObject*> Rows() const
+    {
+        std::vector<Platform::SceneObject*> rows;
+        for (int i = 0; chat != nullptr && i < chat->List()->MaxCount(); ++i)
+            if (Platform::SceneObject* row = chat->List()->GetObjByIndex(i)) rows.push_back(row);
+        return rows;
+    }
+    // Every rich label under the object.
+    static void Labels(Platform::SceneObject* root, std::vector<Platform::RichText*>& out)
+    {
+        if (auto* r = root->GetComponent<Platform::RichText>()) out.push_back(r);
+        for (Platform::SceneObject* child : root->Children())
+            Labels(child, out);
+    }
+
+    ViewHelp help;
+    TeamChat* chat = nullptr;
+};
+
+TEST_F(TeamChatTest, RowsTakeTheHeightsOfTheirRecordsAndAreRecycled)
+{
+    auto& records = TeamModel::Instance().GetChatData();
+    const std::string longLine(400, 'w');
+    for (uint64_t i = 0; i < 40; ++i)
+    {
+        switch (i % 4)
+        {
+        case 0:
+            records.push_back(Chat(i, i % 8 == 0 ? 7 : 8, "Mate", i % 8 == 0 ? "hi" : longLine));
+            break;
+        case 1:
+            records.push_back(Sys(i, ::ENTER, "Mate"));
+            break;
+        case 2:
+            records.push_back(Life(i, 8, 1));
+            break;
+        default:
+            records.push_back(Chat(i, 8, "Mate", "short"));
+        }
+    }
+    ASSERT_NE(OpenChat(), nullptr);
+    chat->InitData(true);
+    Frames(40);
+    UIChatLoopScrollView* list = chat->List();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->HeightCount(), 40);
+    EXPECT_TRUE(list->IsSetUp());
+    EXPECT_EQ(list->MaxCount(), 40);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_FLOAT_EQ(list->GetItemHeight(i), chat->GetChatHeight(records[static_cast<size_t>(i)], true)) << i;
+    EXPECT_FLOAT_EQ(list->GetItemHeight(2), 125.0f) << "a life request";
+    EXPECT_GT(list->GetItemHeight(4), list->GetItemHeight(0)) << "a long line wraps into a taller row";
+    EXPECT_LT(Rows().size(), 40u) << "only rows in view exist";
+    const size_t madeAtFirst = Rows().size();
+    // Scroll from the newest back to the top: rows go back to the pool and come out again.
+    auto* content = list->Object()->FindDeep("Content")->GetComponent<Platform::RectTransform>();
+    for (float y = list->ContentHeight(); y > 0; y -= 50)
+    {
+        content->SetAnchoredPosition({0, y});
+        list->UpdateCheck();
+    }
+    content->SetAnchoredPosition({0, 0});
+    list->UpdateCheck();
+    EXPECT_LE(Rows().size(), madeAtFirst + 2);
+    ASSERT_NE(list->GetObjByIndex(0), nullptr);
+    EXPECT_FLOAT_EQ(list->GetObjByIndex(1)->GetComponent<Platform::RectTransform>()->AnchoredPosition().y,
+                    -list->GetItemHeight(0));
+}
+
+TEST_F(TeamChatTest, PlayerWrittenTextsNeverReachALabelAsMarkup)
+{
+    auto& records = TeamModel::Instance().GetChatData();
+    records.push_back(Chat(1, 8, Markup, Markup));
+    records.push_back(Sys(2, ::KICKED, Markup, Markup));
+    records.push_back(Chat(3, 7, "Me", "<b>mine</b>"));
+    ::Team team;
+    team.set_name(Markup);
+    TeamModel::Instance().SetSelfTeamData(team);
+    ASSERT_NE(OpenChat(), nullptr);
+    chat->InitData(true);
+    Frames(20);
+    std::vector<Platform::RichText*> labels;
+    Labels(chat->Object(), labels);
+    int withMarkupText = 0;
+    for (Platform::RichText* label : labels)
+    {
+        const std::string& source = label->RichSource();
+        if (Platform::RichText::StripTags(source).find("BIG") == std::string::npos &&
+            source.find("mine") == std::string::npos)
+            continue;
+        ++withMarkupText;
+        // Only the system line's own transparent runs are tags; a player's are shown as written.
+        const std::string shown = Platform::RichText::StripTags(source);
+        const bool big = shown.find("BIG") != std::string::npos;
+        EXPECT_NE(shown.find(big ? "size=80" : "b>mine"), std::string::npos)
+            << source << " on " << label->Object()->Name();
+    }
+    EXPECT_GE(withMarkupText, 4) << "the team name, the two chat lines and the system line";
+}
+} // namespace
+} // namespace Orvik::GameMain::UGUI

@@ -1,0 +1,257 @@
+#include "teamserver/TeamWorld.h"
+
+#include <gtest/gtest.h>
+
+using Orvik::TeamServer::Outcome;
+using Orvik::TeamServer::TeamRules;
+using Orvik::TeamServer::TeamWorld;
+
+namespace
+{
+constexpr const char* Seed = R"({
+  "teams": [
+    {"team": {"teamId": 5, "name": "Sunny", "icon": "ClubBadge_01", "open": true, "minLevel": 1}},
+    {"team": {"teamId": 6, "name": "Owls", "icon": "ClubBadge_01", "open": false, "minLevel": 20}}
+  ],
+  "players": [
+    {"uid": "1", "name": "Lead", "level": 30, "teamId": 5, "role": "LEADER"},
+    {"uid": "2", "name": "Co", "level": 25, "teamId": 5, "role": "MANAGER"},
+    {"uid": "3", "name": "Mem", "level": 10, "teamId": 5, "role": "NORMAL"},
+    {"uid": "4", "name": "Free", "level": 22},
+    {"uid": "5", "name": "Low", "level": 2},
+    {"uid": "9", "name": "Owl", "level": 40, "teamId": 6, "role": "LEADER"}
+  ]
+})";
+
+class TeamWorldTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TeamRules rules;
+        rules.capacity = 4;
+        rules.leaderLimit = 1;
+        rules.lifeCountDown = 600;
+        rules.lifeMax = 2;
+        rules.badges = {"ClubBadge_01", "ClubBadge_02"};
+        world = std::make_unique<TeamWorld>(rules, std::vector<std::string>{"badword"});
+        std::string error;
+        ASSERT_TRUE(world->LoadJson(Seed, &error)) << error;
+    }
+    template <class Ack> Ack Call(int64_t uid, uint32_t id, const google::protobuf::Message& request)
+    {
+        last = world->Handle(uid, id, request.SerializeAsString(), now);
+        Ack answer;
+        EXPECT_TRUE(last.answered);
+        EXPECT_TRUE(answer.ParseFromString(last.body));
+        return answer;
+    }
+    uint32_t TeamOf(int64_t uid)
+    {
+        for (const auto& p : world->State().players())
+            if (p.uid() == uid) return p.teamid();
+        return 0;
+    }
+    uint64_t LastRecordId(uint32_t teamId)
+    {
+        for (const auto& t : world->State().teams())
+            if (t.team().teamid() == teamId && t.records_size() > 0) return t.records(t.records_size() - 1).id();
+        return 0;
+    }
+
+    std::unique_ptr<TeamWorld> world;
+    Outcome last;
+    int64_t now = 10'000;
+};
+
+ReqCreateTeam CreateRequest(const std::string& name, const std::string& desc, const std::string& icon)
+{
+    ReqCreateTeam request;
+    request.mutable_team()->set_name(name);
+    request.mutable_team()->set_desc(desc);
+    request.mutable_team()->set_icon(icon);
+    request.mutable_team()->set_open(true);
+    return request;
+}
+} // namespace
+
+TEST_F(TeamWorldTest, CreatingATeamChecksNameDescriptionBadgeAndMembership)
+{
+    struct Case
+    {
+        const char* name;
+        int64_t uid;
+        ReqCreateTeam request;
+        bool created;
+    };
+    const Case cases[] = {
+        {"already in a team", 3, CreateRequest("Fresh", "", "ClubBadge_01"), false},
+        {"name too short", 4, CreateRequest("ab", "", "ClubBadge_01"), false},
+        {"name too long", 4, CreateRequest(std::string(17, 'n'), "", "ClubBadge_01"), false},
+        {"blocked word in the name", 4, CreateRequest("The BadWords", "", "ClubBadge_01"), false},
+        {"blocked word in the description", 4, CreateRequest("Fresh", "so badword", "ClubBadge_01"), false},
+        {"description too long", 4, CreateRequest("Fresh", std::string(121, 'd'), "ClubBadge_01"), false},
+        {"unknown badge", 4, CreateRequest("Fresh", "", "<sprite=1>"), false},
+        {"name taken", 4, CreateRequest("sunny", "", "ClubBadge_01"), false},
+        {"fine", 4, CreateRequest("Fresh", "all welcome", "ClubBadge_02"), true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto answer = Call<AckCreateTeam>(c.uid, REQ_ACK_CREATE_TEAM, c.request);
+        EXPECT_EQ(answer.result() == EnumMsg::SUCCESS, c.created);
+        if (c.created)
+        {
+            EXPECT_EQ(answer.teamid(), 7u); // after the seeded ids
+            EXPECT_EQ(TeamOf(c.uid), 7u);
+        }
+    }
+}
+
+TEST_F(TeamWorldTest, ApplyingChecksTeamLevelKicksAndCapacity)
+{
+    ReqApplyTeam apply;
+    struct Case
+    {
+        const char* name;
+        int64_t uid;
+        uint32_t team;
+        uint32_t result;
+    };
+    const Case cases[] = {
+        {"has a team", 3, 6, EnumMsg::TEAM_APPLY_HAS_TEAM},
+        {"no such team", 4, 99, EnumMsg::TEAM_APPLY_TEAM_NOT_EXIST},
+        {"level below the minimum", 5, 6, EnumMsg::TEAM_APPLY_LEVEL_LACK},
+        {"closed team: waits", 4, 6, EnumMsg::TEAM_APPLY_WAIT_APPROVAL},
+        {"open team: joins", 5, 5, EnumMsg::SUCCESS},
+        {"open team now full", 4, 5, EnumMsg::TEAM_ENTER_FAILED},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        apply.set_teamid(c.team);
+        EXPECT_EQ(Call<AckApplyTeam>(c.uid, REQ_ACK_APPLY_TEAM, apply).result(), c.result);
+    }
+    EXPECT_EQ(TeamOf(5), 5u);
+    // the joiner is put into the team by the pushed enter answer; the members hear the notice
+    bool entered = false;
+    for (const auto& push : last.pushes)
+        entered |= push.id == REQ_ACK_ENTER_TEAM;
+    EXPECT_FALSE(entered); // the last call was refused: nothing pushed
+}
+
+TEST_F(TeamWorldTest, AnApplicationIsDecidedOnceByALeaderOrCoLeader)
+{
+    ReqApplyTeam apply;
+    apply.set_teamid(6);
+    Call<AckApplyTeam>(4, REQ_ACK_APPLY_TEAM, apply);
+    const uint64_t application = LastRecordId(6);
+    ASSERT_NE(application, 0u);
+    ReqApplyOperate decide;
+    decide.set_messageid(application);
+    decide.set_approved(true);
+    EXPECT_EQ(Call<AckApplyOperate>(9, REQ_ACK_APPLY_OPERATE, decide).result(), EnumMsg::SUCCESS);
+    EXPECT_EQ(TeamOf(4), 6u);
+    bool entered = false;
+    for (const auto& push : last.pushes)
+        entered |= push.uid == 4 && push.id == REQ_ACK_ENTER_TEAM;
+    EXPECT_TRUE(entered);
+    EXPECT_EQ(Call<AckApplyOperate>(9, REQ_ACK_APPLY_OPERATE, decide).result(), EnumMsg::UNKNOWN);
+}
+
+TEST_F(TeamWorldTest, RolesDecideWhoManagesWhom)
+{
+    struct Case
+    {
+        const char* name;
+        int64_t actor;
+        int64_t target;
+        ::ManageType type;
+        uint32_t result;
+    };
+    const Case cases[] = {
+        {"member cannot kick", 3, 2, KICK_OUT, EnumMsg::UNKNOWN},
+        {"co-leader cannot appoint", 2, 3, APPOINT_MANAGER, EnumMsg::UNKNOWN},
+        {"co-leader limit reached", 1, 3, APPOINT_MANAGER, EnumMsg::UNKNOWN},
+        {"co-leader cannot kick the leader", 2, 1, KICK_OUT, EnumMsg::UNKNOWN},
+        {"leader demotes", 1, 2, UNDO_MANAGER, EnumMsg::SUCCESS},
+        {"leader appoints", 1, 3, APPOINT_MANAGER, EnumMsg::SUCCESS},
+        {"co-leader kicks a member", 3, 2, KICK_OUT, EnumMsg::SUCCESS},
+        {"someone of another team", 1, 9, KICK_OUT, EnumMsg::UNKNOWN},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ReqManageTeam manage;
+        manage.set_uid(c.target);
+        manage.set_type(c.type);
+        EXPECT_EQ(Call<AckManageTeam>(c.actor, REQ_ACK_MANAGE_TEAM, manage).result(), c.result);
+    }
+    EXPECT_EQ(TeamOf(2), 0u);
+    ReqApplyTeam apply;
+    apply.set_teamid(5);
+    EXPECT_EQ(Call<AckApplyTeam>(2, REQ_ACK_APPLY_TEAM, apply).result(), EnumMsg::TEAM_APPLY_KICKED);
+}
+
+TEST_F(TeamWorldTest, ALifeIsGivenOnceAndRequestsKeepTheirInterval)
+{
+    EXPECT_EQ(Call<AckLife>(3, REQ_ACK_LIFE, ReqLife()).result(), EnumMsg::SUCCESS);
+    const uint64_t ask = LastRecordId(5);
+    EXPECT_EQ(Call<AckLife>(3, REQ_ACK_LIFE, ReqLife()).result(), EnumMsg::TEAM_LIFT_TIME_LIMIT);
+    ReqGiveLife give;
+    give.set_messageid(ask);
+    struct Case
+    {
+        const char* name;
+        int64_t giver;
+        uint32_t result;
+    };
+    const Case cases[] = {
+        {"own request", 3, EnumMsg::UNKNOWN},
+        {"first life", 1, EnumMsg::SUCCESS},
+        {"same giver again", 1, EnumMsg::TEAM_GIVE_LIFE_repeated},
+        {"second life fills it", 2, EnumMsg::SUCCESS},
+        {"not in the team", 9, EnumMsg::UNKNOWN},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Call<AckGiveLife>(c.giver, REQ_ACK_GIVE_LIFE, give).result(), c.result);
+    }
+    EXPECT_EQ(world->LifeBag(3), (std::vector<std::string>{"Lead", "Co"}));
+    // taken out once: the same index twice, or again later, gives nothing more
+    EXPECT_EQ(world->TakeLives(3, {0, 0}).size(), 1u);
+    EXPECT_EQ(world->LifeBag(3), std::vector<std::string>{"Co"});
+    now += 601;
+    EXPECT_EQ(Call<AckLife>(3, REQ_ACK_LIFE, ReqLife()).result(), EnumMsg::SUCCESS);
+}
+
+TEST_F(TeamWorldTest, BlockedChatIsRefusedAndTheLastOneOutClosesTheTeam)
+{
+    ReqSendMessage line;
+    line.set_content("you BADWORD");
+    EXPECT_EQ(Call<AckSendMessage>(3, REQ_ACK_MESSAGE_SEND, line).result(), EnumMsg::UNKNOWN);
+    EXPECT_TRUE(last.pushes.empty());
+    line.set_content("hello <b>team</b>");
+    EXPECT_EQ(Call<AckSendMessage>(3, REQ_ACK_MESSAGE_SEND, line).result(), EnumMsg::SUCCESS);
+    EXPECT_EQ(last.pushes.size(), 3u); // every member, the sender too
+
+    EXPECT_EQ(Call<AckLeaveTeam>(9, REQ_ACK_LEAVE_TEAM, ReqLeaveTeam()).result(), EnumMsg::SUCCESS);
+    ReqDetailTeam detail;
+    detail.set_teamid(6);
+    EXPECT_FALSE(Call<AckDetailTeam>(1, REQ_ACK_DETAIL_TEAM, detail).has_team());
+    EXPECT_EQ(Call<AckLeaveTeam>(9, REQ_ACK_LEAVE_TEAM, ReqLeaveTeam()).result(), EnumMsg::UNKNOWN);
+}
+
+TEST_F(TeamWorldTest, StateSurvivesASaveAndABrokenSeedChangesNothing)
+{
+    TeamRules rules;
+    TeamWorld copy(rules, {});
+    ASSERT_TRUE(copy.Load(world->Save()));
+    EXPECT_EQ(copy.State().SerializeAsString(), world->State().SerializeAsString());
+    std::string error;
+    EXPECT_FALSE(copy.LoadJson(R"({"teams": 3})", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(copy.Load("\xFF\xFF"));
+    EXPECT_EQ(copy.State().players_size(), 6);
+}

@@ -283,6 +283,9 @@ int main(int argc, char** argv)
         Seed("fuzz_team_frame", "bad_length",
              std::string("\x00\x00\x20\x01", 4) + frame(NTF_MAINTAIN, 0, NtfMaintain()));
     }
+    // the chat webhook's media answers the debug uploads read
+    Seed("fuzz_webhook_answer", "ok", R"({"errcode":0,"errmsg":"ok","type":"file","media_id":"M-1","created_at":"1"})");
+    Seed("fuzz_webhook_answer", "refused", R"({"errcode":40001,"errmsg":"invalid key"})");
 
     std::ofstream(g_Out / "stamp") << entries << "\n";
     return 0;

@@ -67,6 +67,7 @@
 #include "shop/ShopConstantsMgr.h"
 #include "shop/ShopConstantsModel.h"
 #include "shop/notices/LocalNoticeComponent.h"
+#include "app/DevToolsComposition.h"
 #include "shop/PurchasePanels.h"
 #include "localserver/ServerModel.h"
 #include "player/sdk/editor/SDKAccount.h"
@@ -132,7 +133,9 @@ struct GameOptions
     int autoplay = 0; // --autoplay N
     Orvik::App::LiveOpsOptions liveOps;
     Orvik::App::CutsceneOptions cutscene;
+    bool debugPanel = false; // --debug-panel
 };
+bool g_DebugPanel = false;
 
 Orvik::Match::LevelEntryOptions g_LevelEntry;
 // "--env NAME" for this run; none keeps the shipped environment ("dev" under --dev).
@@ -227,6 +230,9 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
             if (!error.empty()) return false;
         }
         else if (Orvik::App::ParseTownOption(args, i, options.town))
+        {
+        }
+        else if (Orvik::App::ParseDevToolsOption(args, i, options.debugPanel))
         {
         }
         else if (Orvik::App::ParseLiveOpsOption(args, i, options.liveOps, error))
@@ -441,6 +447,7 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     g_LoginOptions = options.login;
     g_Town = options.town;
     g_AutoPlay = options.autoplay;
+    g_DebugPanel = options.debugPanel;
     Orvik::App::ApplyLiveOpsOptions(options.liveOps);
     if (g_AutoPlay > 0 && (g_Town || g_PanelPreview.Any() || g_LevelEntry.Any()))
     {
@@ -755,6 +762,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // The town camera lives for the process; it finds the town scene's "Main Camera".
         custom.Camera = root.AddComponent<Orvik::CameraComponent>();
         custom.LocalNotice = root.AddComponent<Orvik::LocalNoticeComponent>();
+        Orvik::App::AddDebugger(engine, root, custom, g_DebugPanel);
         if (Platform::EventComponent* events = Orvik::Framework::HasEvent())
             events->Subscribe(Orvik::UserInitFinishEventArgs::EventId,
                               [](Platform::EventSender, const Platform::EventArgsBase&)
@@ -854,6 +862,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     { return engine.Device().reachability != Platform::NetworkReachability::NotReachable; };
     playerSeams.deviceModel = engine.Device().model;
     playerSeams.deviceOs = engine.Device().operatingSystem;
+    Orvik::App::WireDevTools(engine);
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
     g_LevelFlow = std::make_unique<LevelFlowParts>();
     Orvik::Level::LevelServices levelServices;

@@ -10,6 +10,7 @@
 #include "frame/util/AllScreenUtil.h"
 #include "hud/HudViewHelpers.h"
 #include "hud/town/TownHudRules.h"
+#include "level/LevelHelperBridge.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
@@ -104,12 +105,14 @@ void MenuPresenter::Init(const std::any& data)
         bind(uiView->All,
              [this]
              {
+                 Level::LevelHelperBridge::Instance().MatchGameType = Match::MatchSceneType::SelectLevel;
                  if (UGUIComponent* ui = Framework::HasUGUI())
                      ui->OpenUI(UIName::SelectMatchPanel, UIConfig::UILayer::Panel, {}, std::any(this), true);
              });
         bind(uiView->Replay,
              []
              {
+                 Level::LevelHelperBridge::Instance().MatchGameType = Match::MatchSceneType::Replay;
                  if (UGUIComponent* ui = Framework::HasUGUI())
                      ui->OpenUI(UIName::ReplayPanel, UIConfig::UILayer::Panel, {}, {}, true);
              });

@@ -45,8 +45,11 @@ public:
     virtual void WaitForNextFrame(double frameStartSeconds, int targetFrameRate) = 0;
     // A focus change seen by the last PollEvents (window gained or lost input focus).
     virtual bool TakeFocusChange(bool& /*focused*/) { return false; }
-    // Immediate-mode GUI frame around runPasses (window only; Dear ImGui in the SDL backend).
+    // Immediate-mode GUI frame around runPasses (Dear ImGui in the SDL backend: the window, or
+    // headless the software surface of a screenshot frame).
     virtual void DrawGui(const std::function<void()>& /*runPasses*/) {}
+    // Runs once right after the GUI context is made, before its first frame (fonts).
+    virtual void SetGuiSetup(std::function<void()> /*setup*/) {}
     // Opens a web address in the system's browser; false when this backend has no window
     // (the caller logs the address instead).
     virtual bool OpenUrl(const std::string& /*url*/) { return false; }

@@ -185,9 +185,12 @@ public:
     void RequestScreenshot(std::string path, std::function<void(bool ok)> done = {});
     // Where the last frame's screenshot (--screenshot) goes; empty: none at the end.
     void SetEndScreenshotPath(std::string path) { m_Config.screenshotPath = std::move(path); }
-    // Immediate-mode GUI passes (debug windows), run after drawing in a window, in the order
-    // added; never headless. The pass calls ImGui itself. Returns an id for RemoveGuiPass.
+    // Immediate-mode GUI passes (debug windows), run after drawing, in the order added: every
+    // frame in a window, headless only in a screenshot frame (drawn into the software surface,
+    // so the shot shows them). The pass calls ImGui itself. Returns an id for RemoveGuiPass.
     int AddGuiPass(std::function<void()> pass);
+    // Runs once when the GUI context is made, before its first frame (a pass's fonts).
+    void SetGuiSetup(std::function<void()> setup);
     // Draws what one camera sees (no canvas) and copies a rectangle of it (pixels, origin
     // top-left); false without a drawing backend. The frame is drawn again at step 10.
     bool CaptureCamera(Camera& camera, int x, int y, int width, int height, Texture2D& out);

@@ -44,17 +44,8 @@ void Engine::Draw()
     }
 
     RenderDrawList(*renderer, nullptr);
-    for (auto& s : m_Screenshots)
-    {
-        bool ok = renderer->SaveScreenshot(s.path);
-        if (ok)
-            Log::Info("screenshot saved: {0}", s.path);
-        else
-            Log::Error("screenshot {0} could not be saved", s.path);
-        if (s.done) s.done(ok);
-    }
-    m_Screenshots.clear();
-    if (!m_Backend->DrawsEveryFrame()) return;
+    // The GUI passes draw over the scene before any screenshot is taken, so a headless shot
+    // shows the debug windows as a window does.
     if (!m_GuiPasses.empty())
         m_Backend->DrawGui(
             [this]
@@ -73,6 +64,17 @@ void Engine::Draw()
                     }
                 std::erase_if(m_GuiPasses, [](const auto& p) { return !p.second; });
             });
+    for (auto& s : m_Screenshots)
+    {
+        bool ok = renderer->SaveScreenshot(s.path);
+        if (ok)
+            Log::Info("screenshot saved: {0}", s.path);
+        else
+            Log::Error("screenshot {0} could not be saved", s.path);
+        if (s.done) s.done(ok);
+    }
+    m_Screenshots.clear();
+    if (!m_Backend->DrawsEveryFrame()) return;
     m_Backend->Present();
 }
 
@@ -303,6 +305,11 @@ int Engine::AddGuiPass(std::function<void()> pass)
     if (!pass) return 0;
     m_GuiPasses.emplace_back(++m_NextGuiPass, std::move(pass));
     return m_NextGuiPass;
+}
+
+void Engine::SetGuiSetup(std::function<void()> setup)
+{
+    m_Backend->SetGuiSetup(std::move(setup));
 }
 
 void Engine::RemoveGuiPass(int id)

@@ -47,6 +47,13 @@ const CurlLibrary* Curl()
         Bind(so, "curl_multi_perform", lib.multi_perform, ok);
         Bind(so, "curl_multi_info_read", lib.multi_info_read, ok);
         Bind(so, "curl_multi_poll", lib.multi_poll, ok);
+        Bind(so, "curl_mime_init", lib.mime_init, ok);
+        Bind(so, "curl_mime_addpart", lib.mime_addpart, ok);
+        Bind(so, "curl_mime_name", lib.mime_name, ok);
+        Bind(so, "curl_mime_filename", lib.mime_filename, ok);
+        Bind(so, "curl_mime_type", lib.mime_type, ok);
+        Bind(so, "curl_mime_data", lib.mime_data, ok);
+        Bind(so, "curl_mime_free", lib.mime_free, ok);
         if (!ok) return nullptr;
         lib.global_init(CURL_GLOBAL_DEFAULT);
         return &lib;

@@ -29,6 +29,13 @@ struct CurlLibrary
     decltype(&curl_multi_perform) multi_perform = nullptr;
     decltype(&curl_multi_info_read) multi_info_read = nullptr;
     decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_mime_init) mime_init = nullptr;
+    decltype(&curl_mime_addpart) mime_addpart = nullptr;
+    decltype(&curl_mime_name) mime_name = nullptr;
+    decltype(&curl_mime_filename) mime_filename = nullptr;
+    decltype(&curl_mime_type) mime_type = nullptr;
+    decltype(&curl_mime_data) mime_data = nullptr;
+    decltype(&curl_mime_free) mime_free = nullptr;
 };
 
 // The library with curl_global_init done (once per process, thread-safe); null when it

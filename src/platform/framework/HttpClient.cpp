@@ -30,6 +30,7 @@ struct HttpClient::Running
     std::shared_ptr<HttpOperation> operation;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
+    curl_mime* mime = nullptr;
     std::vector<uint8_t> requestBody; // kept alive while curl reads it
     std::vector<uint8_t> responseBody;
     char error[CURL_ERROR_SIZE] = {};
@@ -40,6 +41,7 @@ struct HttpClient::Running
         // Either is set only once the library is open.
         if (headers != nullptr) Curl()->slist_free_all(headers);
         if (easy != nullptr) Curl()->easy_cleanup(easy);
+        if (mime != nullptr) Curl()->mime_free(mime);
     }
 };
 
@@ -60,7 +62,7 @@ namespace
 {
 // Shared set-up of one easy handle; returns the first option error.
 CURLcode Configure(const CurlLibrary& curl, CURL* easy, const HttpRequestSpec& spec, std::vector<uint8_t>& requestBody,
-                   std::vector<uint8_t>& responseBody, curl_slist*& headers, char* errorBuffer)
+                   std::vector<uint8_t>& responseBody, curl_slist*& headers, curl_mime*& mime, char* errorBuffer)
 {
     CURLcode code = CURLE_OK;
     auto set = [&](CURLoption option, auto value)
@@ -79,7 +81,25 @@ CURLcode Configure(const CurlLibrary& curl, CURL* easy, const HttpRequestSpec& s
     set(CURLOPT_WRITEFUNCTION, &WriteBody);
     set(CURLOPT_WRITEDATA, &responseBody);
     if (spec.timeoutSeconds > 0.0f) set(CURLOPT_TIMEOUT_MS, static_cast<long>(spec.timeoutSeconds * 1000.0f));
-    if (spec.post)
+    for (const std::string& line : spec.headers)
+        headers = curl.slist_append(headers, line.c_str());
+    if (!spec.form.empty())
+    {
+        // libcurl writes the boundary and the part headers; the data is copied into the parts.
+        mime = curl.mime_init(easy);
+        for (const HttpFormPart& part : spec.form)
+        {
+            curl_mimepart* p = curl.mime_addpart(mime);
+            if (code == CURLE_OK) code = curl.mime_name(p, part.name.c_str());
+            if (code == CURLE_OK && !part.fileName.empty()) code = curl.mime_filename(p, part.fileName.c_str());
+            if (code == CURLE_OK && !part.contentType.empty()) code = curl.mime_type(p, part.contentType.c_str());
+            if (code == CURLE_OK)
+                code = curl.mime_data(p, reinterpret_cast<const char*>(part.data.data()), part.data.size());
+        }
+        set(CURLOPT_MIMEPOST, mime);
+        if (headers != nullptr) set(CURLOPT_HTTPHEADER, headers);
+    }
+    else if (spec.post)
     {
         requestBody = spec.body;
         set(CURLOPT_POST, 1L);
@@ -90,6 +110,8 @@ CURLcode Configure(const CurlLibrary& curl, CURL* easy, const HttpRequestSpec& s
         headers = curl.slist_append(headers, type.c_str());
         set(CURLOPT_HTTPHEADER, headers);
     }
+    else if (headers != nullptr)
+        set(CURLOPT_HTTPHEADER, headers);
     return code;
 }
 
@@ -138,7 +160,7 @@ std::shared_ptr<HttpOperation> HttpClient::Start(const HttpRequestSpec& spec)
         running->startError = CURLE_FAILED_INIT;
     else
         running->startError = Configure(*curl, running->easy, spec, running->requestBody, running->responseBody,
-                                        running->headers, running->error);
+                                        running->headers, running->mime, running->error);
     if (running->startError == CURLE_OK &&
         curl->multi_add_handle(static_cast<CURLM*>(m_Multi), running->easy) != CURLM_OK)
         running->startError = CURLE_FAILED_INIT;
@@ -263,12 +285,14 @@ std::shared_ptr<HttpOperation> HttpClient::Perform(const HttpRequestSpec& spec)
     std::vector<uint8_t> responseBody;
     curl_slist* headers = nullptr;
     char error[CURL_ERROR_SIZE] = {};
-    CURLcode result = Configure(*curl, easy, spec, requestBody, responseBody, headers, error);
+    curl_mime* mime = nullptr;
+    CURLcode result = Configure(*curl, easy, spec, requestBody, responseBody, headers, mime, error);
     if (result == CURLE_OK) result = curl->easy_perform(easy);
     Finish(*curl, *operation, easy, result, error, operation->m_StatusCode, operation->m_Outcome, operation->m_Error);
     operation->m_Body = std::move(responseBody);
     if (headers != nullptr) curl->slist_free_all(headers);
     curl->easy_cleanup(easy);
+    if (mime != nullptr) curl->mime_free(mime);
     return operation;
 }
 } // namespace Platform

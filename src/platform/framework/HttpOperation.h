@@ -53,6 +53,15 @@ inline Wait WaitFor(std::shared_ptr<HttpOperation> operation)
     return Wait::Until([operation = std::move(operation)] { return operation->IsDone(); });
 }
 
+// One part of a multipart/form-data body; a file part when fileName is set.
+struct HttpFormPart
+{
+    std::string name;
+    std::string fileName;
+    std::string contentType; // none: libcurl's default for the part
+    std::vector<uint8_t> data;
+};
+
 struct HttpRequestSpec
 {
     std::string url;
@@ -60,5 +69,8 @@ struct HttpRequestSpec
     std::vector<uint8_t> body;
     std::string contentType;      // for POST; "application/octet-stream" when empty
     float timeoutSeconds = 30.0f; // real seconds for the whole exchange; 0 means none
+    // Non-empty: a POST of these parts, encoded by libcurl (body and contentType unused).
+    std::vector<HttpFormPart> form;
+    std::vector<std::string> headers; // extra "Name: value" lines
 };
 } // namespace Platform

@@ -1141,7 +1141,7 @@ public:
         if (m_GuiStarted)
         {
             ImGui_ImplSDLRenderer_Shutdown();
-            ImGui_ImplSDL2_Shutdown();
+            if (m_Window) ImGui_ImplSDL2_Shutdown();
             ImGui::DestroyContext();
             m_GuiStarted = false;
         }
@@ -1242,9 +1242,14 @@ public:
         return true;
     }
 
+    void SetGuiSetup(std::function<void()> setup) override
+    {
+        m_GuiSetup = std::move(setup);
+    }
+
     void DrawGui(const std::function<void()>& runPasses) override
     {
-        if (!m_Window || !m_Renderer) return;
+        if (!m_Renderer) return;
 #if !ORVIK_IMGUI_SDLRENDERER
         if (!m_GuiStarted) Log::Warning("this build has no GUI renderer; debug windows are not shown");
         m_GuiStarted = true;
@@ -1256,12 +1261,21 @@ public:
             IMGUI_CHECKVERSION();
             ImGui::CreateContext();
             ImGui::GetIO().IniFilename = nullptr; // no imgui.ini next to the game
-            ImGui_ImplSDL2_InitForSDLRenderer(m_Window);
+            // Headless there is no window to read events from: the software surface alone.
+            if (m_Window) ImGui_ImplSDL2_InitForSDLRenderer(m_Window);
             ImGui_ImplSDLRenderer_Init(m_Renderer);
+            if (m_GuiSetup) m_GuiSetup(); // fonts, before the first frame builds the atlas
             m_GuiStarted = true;
         }
         ImGui_ImplSDLRenderer_NewFrame();
-        ImGui_ImplSDL2_NewFrame();
+        if (m_Window)
+            ImGui_ImplSDL2_NewFrame();
+        else
+        {
+            ImGuiIO& io = ImGui::GetIO();
+            io.DisplaySize = ImVec2(static_cast<float>(m_Size.x), static_cast<float>(m_Size.y));
+            io.DeltaTime = 1.0f / 60.0f; // the headless frame step
+        }
         ImGui::NewFrame();
         runPasses();
         ImGui::Render();
@@ -1334,6 +1348,7 @@ private:
     std::unique_ptr<SdlRenderer> m_Draw;
     std::unique_ptr<SdlAudio> m_Audio;
     NullAudio m_NoAudio;
+    std::function<void()> m_GuiSetup;
 };
 
 } // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The developer level picker: one of the level files "A", "B" or "C" becomes the main level
+// table, and a numbered cell plays that level in the test match scene.
+
+#include "platform/framework/EventComponent.h"
+#include "ui/core/PresenterBase.h"
+
+#include <string>
+
+namespace Orvik
+{
+namespace GameMain::UGUI
+{
+class SelectMatchPanel;
+}
+class UILoopScrollView;
+
+class SelectMatchPanelPresenter final : public PresenterBase
+{
+public:
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnClose() override;
+
+    void LevelAClick() { LevelVariantClick("A"); }
+    void LevelBClick() { LevelVariantClick("B"); }
+    void LevelCClick() { LevelVariantClick("C"); }
+    void LoopScroll(Platform::SceneObject* cell, int idx);
+    void LevelBtnClick(int idx);
+    int ShownCount() const { return m_Shown; }
+    void OnLevelConfigReady(Platform::EventSender sender, const Platform::EventArgsBase& e);
+
+private:
+    void LevelVariantClick(const std::string& suffix);
+    GameMain::UGUI::SelectMatchPanel* uiView = nullptr;
+    UILoopScrollView* m_List = nullptr;
+    int m_Shown = 0;
+    bool m_Loading = false; // a level file was picked and its load has not answered yet
+};
+
+} // namespace Orvik

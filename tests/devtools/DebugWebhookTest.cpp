@@ -1,0 +1,247 @@
+// The chat webhook uploads against a cpp-httplib webhook on 127.0.0.1: the exact JSON bodies,
+// the multipart parts, the answers that end an upload, and that the key stays out of logs.
+
+#include "devtools/DebugWebhook.h"
+
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+namespace
+{
+using namespace Orvik::DebugUpload;
+constexpr const char* Key = "0a1b2c3d-4e5f-6789-abcd-ef0123456789";
+
+struct Seen
+{
+    std::string path;
+    std::string key;
+    std::string type; // the query's "type"
+    std::string contentType;
+    std::string body;
+    std::string userAgent;
+    std::string accept;
+    bool multipart = false;
+    httplib::MultipartFormData media;
+};
+
+class DebugWebhookTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto record = [this](const httplib::Request& req, httplib::Response& res)
+        {
+            Seen s;
+            s.path = req.path;
+            s.key = req.get_param_value("key");
+            s.type = req.get_param_value("type");
+            s.contentType = req.get_header_value("Content-Type");
+            s.body = req.body;
+            s.userAgent = req.get_header_value("User-Agent");
+            s.accept = req.get_header_value("Accept");
+            s.multipart = req.is_multipart_form_data();
+            if (s.multipart) s.media = req.get_file_value("media");
+            std::lock_guard<std::mutex> lock(mutex);
+            seen.push_back(s);
+            res.set_content(s.path.find("upload_media") != std::string::npos ? mediaAnswer : "{\"errcode\":0}",
+                            "application/json");
+        };
+        server.Post("/cgi-bin/webhook/send", record);
+        server.Post("/cgi-bin/webhook/upload_media", record);
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+    void TearDown() override
+    {
+        server.stop();
+        thread.join();
+    }
+    WebhookSettings Settings() const { return {"http://127.0.0.1:" + std::to_string(port), Key}; }
+    std::vector<Seen> Requests()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return seen;
+    }
+
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::mutex mutex;
+    std::vector<Seen> seen;
+    std::string mediaAnswer = R"({"errcode":0,"errmsg":"ok","type":"file","media_id":"M-77","created_at":"1"})";
+    Testing::LogCapture logs;
+};
+
+TEST(DebugWebhookMessages, BodiesAreCompactWithMembersInOrder)
+{
+    EXPECT_EQ(MarkdownMessage("当前玩家UID：42"), R"({"msgtype":"markdown","markdown":{"content":"当前玩家UID：42"}})");
+    EXPECT_EQ(TextMessage(""), R"({"msgtype":"text","text":{"content":""}})") << "an empty clipboard";
+    EXPECT_EQ(TextMessage("a\"b\n"), R"({"msgtype":"text","text":{"content":"a\"b\n"}})");
+    EXPECT_EQ(FileMessage("M-1"), R"({"msgtype":"file","file":{"media_id":"M-1"}})");
+    EXPECT_EQ(ImageMessage("abc"),
+              R"({"msgtype":"image","image":{"base64":"YWJj","md5":"900150983cd24fb0d6963f7d28e17f72"}})");
+    EXPECT_EQ(GetMD5Hash(""), "d41d8cd98f00b204e9800998ecf8427e");
+}
+
+TEST(DebugWebhookMessages, EndpointsAndTheKeyForm)
+{
+    const WebhookSettings s{"https://chat.example", Key};
+    EXPECT_EQ(MessageEndpoint(s), std::string("https://chat.example/cgi-bin/webhook/send?key=") + Key);
+    EXPECT_EQ(MediaEndpoint(s),
+              std::string("https://chat.example/cgi-bin/webhook/upload_media?key=") + Key + "&type=file");
+    EXPECT_EQ(WithoutQuery(MediaEndpoint(s)), "https://chat.example/cgi-bin/webhook/upload_media");
+    struct Case
+    {
+        const char* key;
+        bool ok;
+    };
+    const Case cases[] = {{Key, true},
+                          {"0A1B2C3D-4E5F-6789-ABCD-EF0123456789", true},
+                          {"0a1b2c3d-4e5f-6789-abcd-ef012345678", false},
+                          {"0a1b2c3d-4e5f-6789-abcd-ef0123456789&x=1", false},
+                          {"0a1b2c3d04e5f-6789-abcd-ef0123456789", false},
+                          {"0a1b2c3d-4e5f-6789-abcd-ef012345678g", false},
+                          {"", false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(IsWellFormedKey(c.key), c.ok);
+    }
+}
+
+TEST(DebugWebhookMessages, LogFileNameAndRedaction)
+{
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(LogFileName("dev", 1766896496), "Orvik-Orv-dev-20251228-043456.log");
+    const std::string log = "login sk=abcd1234efgh device 0123456789abcdef0123456789abcdef ok\nshort ab";
+    const std::string out = Redact(log, {"abcd1234efgh", "0123456789abcdef0123456789abcdef", "ab", ""});
+    EXPECT_EQ(out.find("abcd1234efgh"), std::string::npos);
+    EXPECT_EQ(out.find("0123456789abcdef0123456789abcdef"), std::string::npos);
+    EXPECT_NE(out.find(Platform::MaskSecret("abcd1234efgh")), std::string::npos);
+    EXPECT_NE(out.find("short ab"), std::string::npos) << "texts under four characters are left alone";
+}
+
+TEST(DebugWebhookMessages, UploadAnswersThatEndTheUpload)
+{
+    struct Case
+    {
+        const char* answer;
+        bool ok;
+    };
+    const Case cases[] = {
+        {R"({"errcode":0,"media_id":"M1"})", true},
+        {R"({"errcode":40001,"errmsg":"invalid key","media_id":"M1"})", false},
+        {R"({"errcode":0})", false},
+        {"<html>bad gateway</html>", false},
+        {"[1,2]", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.answer);
+        std::string why;
+        const auto file = ParseUploadAnswer(c.answer, why);
+        EXPECT_EQ(file.has_value(), c.ok);
+        EXPECT_EQ(why.empty(), c.ok);
+    }
+}
+
+TEST_F(DebugWebhookTest, MessagePostCarriesTheJsonBody)
+{
+    ASSERT_TRUE(Webhook(Settings()).sendWxMsg(MarkdownMessage("当前玩家UID：42"), 0));
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].path, "/cgi-bin/webhook/send");
+    EXPECT_EQ(requests[0].key, Key);
+    EXPECT_EQ(requests[0].contentType, "application/json");
+    EXPECT_EQ(requests[0].body, R"({"msgtype":"markdown","markdown":{"content":"当前玩家UID：42"}})");
+    EXPECT_TRUE(logs.Contains("企业微信发送结果 : {\"errcode\":0}"));
+}
+
+TEST_F(DebugWebhookTest, LogUploadSendsTheFileThenItsFileMessage)
+{
+    const std::string name = "Orvik-Orv-dev-20261228-043456.log";
+    ASSERT_TRUE(Webhook(Settings()).SendLogFile(name, "[INFO] line one\n[INFO] 删除文件：x\n"));
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].path, "/cgi-bin/webhook/upload_media");
+    EXPECT_EQ(requests[0].type, "file");
+    ASSERT_TRUE(requests[0].multipart);
+    EXPECT_EQ(requests[0].media.name, "media");
+    EXPECT_EQ(requests[0].media.filename, name);
+    EXPECT_EQ(requests[0].media.content_type, "multipart/form-data");
+    EXPECT_EQ(requests[0].media.content, "[INFO] line one\n[INFO] 删除文件：x\n");
+    EXPECT_EQ(requests[1].body, R"({"msgtype":"file","file":{"media_id":"M-77"}})");
+    EXPECT_EQ(requests[1].contentType, "application/json");
+    for (const Platform::LogRecord& r : logs.Records())
+        EXPECT_EQ(r.message.find(Key), std::string::npos) << r.message;
+    EXPECT_TRUE(logs.Contains("Uploading " + name + " to http://127.0.0.1:" + std::to_string(port) +
+                              "/cgi-bin/webhook/upload_media"));
+}
+
+TEST_F(DebugWebhookTest, ReplayUploadOfAnEmptyFilePostsItsFileMessageAsOctets)
+{
+    const std::string path = ::testing::TempDir() + "/20261228101010.txt";
+    std::ofstream(path, std::ios::binary).close();
+    ASSERT_TRUE(Webhook(Settings()).ReplayFileInfo(path));
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].media.filename, "20261228101010.txt");
+    EXPECT_EQ(requests[0].media.content_type, "application/octet-stream");
+    EXPECT_EQ(requests[0].media.content, "") << "a part with a header and no data";
+    EXPECT_EQ(requests[0].userAgent, ReplayUserAgent);
+    EXPECT_EQ(requests[0].accept, ReplayAccept);
+    EXPECT_EQ(requests[1].contentType, "application/octet-stream");
+    EXPECT_EQ(requests[1].body, R"({"msgtype":"file","file":{"media_id":"M-77"}})");
+}
+
+TEST_F(DebugWebhookTest, BadMediaAnswersPostNoFileMessage)
+{
+    for (const char* answer : {R"({"errcode":45009,"errmsg":"api freq out of limit"})", "not json", R"({"errcode":0})"})
+    {
+        SCOPED_TRACE(answer);
+        mediaAnswer = answer;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            seen.clear();
+        }
+        logs.Clear();
+        EXPECT_FALSE(Webhook(Settings()).SendLogFile("a.log", "x"));
+        EXPECT_EQ(Requests().size(), 1u) << "only the upload";
+        EXPECT_TRUE(logs.Contains(Platform::LogLevel::Warning, "Upload log file failed"));
+    }
+}
+
+TEST_F(DebugWebhookTest, WithoutSettingsNothingIsSent)
+{
+    const WebhookSettings cases[] = {{"", ""}, {Settings().baseUrl, ""}, {"", Key}, {Settings().baseUrl, "not-a-key"}};
+    for (const WebhookSettings& s : cases)
+    {
+        logs.Clear();
+        EXPECT_FALSE(Webhook(s).sendWxMsg(TextMessage("x"), 0));
+        EXPECT_TRUE(Webhook(s).WeChatHttpUploadFile("a.log", "x", "media", "multipart/form-data").empty());
+        EXPECT_TRUE(logs.Contains(Platform::LogLevel::Warning, "debug uploads are off"));
+    }
+    EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(DebugWebhookTest, AnUnreachableWebhookFailsWithinItsTimeLimit)
+{
+    server.stop();
+    thread.join();
+    thread = std::thread([] {});
+    EXPECT_FALSE(Webhook(Settings()).sendWxMsg(TextMessage("x"), 0));
+    EXPECT_TRUE(Webhook(Settings()).WeChatHttpUploadFile("a.log", "x", "media", "multipart/form-data").empty());
+    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "Error uploading file"));
+}
+} // namespace

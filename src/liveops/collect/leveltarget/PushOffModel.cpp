@@ -259,6 +259,27 @@ LevelData PushOffModel::GetCureenPushoOffGetCureenProgress(int id) const
     return {};
 }
 
+void PushOffModel::MergeInto(std::vector<SingleArrayItemInfoRef>& merged, const SingleArrayItemInfoRef& cell)
+{
+    for (SingleArrayItemInfoRef& m : merged)
+        if (m.itemId == cell.itemId)
+        {
+            m.num += cell.num;
+            m.second += cell.second;
+            return;
+        }
+    merged.push_back(cell);
+}
+
+std::vector<SingleArrayItemInfoRef> PushOffModel::MergeRewards(const std::vector<const LevelTargetTier*>& tiers)
+{
+    std::vector<SingleArrayItemInfoRef> merged;
+    for (const LevelTargetTier* tier : tiers)
+        for (const SingleArrayItemInfoRef& cell : tier->Reward)
+            MergeInto(merged, cell);
+    return merged;
+}
+
 void PushOffModel::ResetAnimData()
 {
     const std::optional<ActivityLevelDataRef> record = Record(GetActivityId());

@@ -71,6 +71,10 @@ public:
     void ResetAnimData();
     void ResetCold();
     void AddTempCold(int count) { GoldNum += count; }
+    // The rewards of several tiers as one list: equal item ids add their num and second, in
+    // the order the ids first appear.
+    static std::vector<SingleArrayItemInfoRef> MergeRewards(const std::vector<const LevelTargetTier*>& tiers);
+    static void MergeInto(std::vector<SingleArrayItemInfoRef>& merged, const SingleArrayItemInfoRef& cell);
     // The tier thresholds of an id: the running sums of Active_condition.
     std::vector<int32_t> Thresholds(int id) const;
 

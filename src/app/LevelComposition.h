@@ -28,12 +28,20 @@ class InProcessGameServer;
 namespace Orvik::App
 {
 
-// The live events of a level: none is open yet; a won level unlocks the mini-games whose
-// table conditions hold.
+// The live events of a level: the collection events answer for their own; a won level
+// unlocks the mini-games whose table conditions hold.
 class AppLevelLiveEvents final : public Level::ILevelLiveEvents
 {
 public:
     void UnlockMiniGame() override;
+    bool TurnPlateOpen() const override;
+    void TurnPlateCheckNextRound() override;
+    bool TurnPlateCanAddTimes(int passed) const override;
+    void TurnPlateRefreshPassLevel(int incrSpinNum) override;
+    int TodayDayOfYear() const override;
+    int PushOffTargetType() const override;
+    int PushOffIdByTargetType(int type) const override;
+    void PushOffSetCurData(int eventId, int count) override;
 };
 
 // The level screens' seams over the bridge and the player models.

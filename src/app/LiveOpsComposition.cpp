@@ -6,6 +6,8 @@
 #include "frame/time/WallClock.h"
 #include "hud/HudEvents.h"
 #include "hud/town/TownHudHooks.h"
+#include "liveops/collect/CollectInstall.h"
+#include "liveops/collect/CollectSeams.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
@@ -16,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "shop/ShopConstantsMgr.h"
 #include "player/login/LoginServices.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 
@@ -130,6 +133,19 @@ void WireLiveOps(Platform::Engine& engine)
     { ProtocolFacade::ClientRefresh(request, std::move(success), std::move(failed)); };
     ActivitySeams::Install(std::move(seams));
 
+    // The collection events take their models' slots and reach the shop through a seam.
+    Collect::InstallCollectModels();
+    CollectSeams::Current().shopProduct = [](int32_t shopId) -> std::optional<CollectShopProduct>
+    {
+        const ShopConstantsHelp::ShopConstantData* entry =
+            ShopConstantsMgr::HasInstance() ? ShopConstantsMgr::Instance().GetShopConstData(shopId) : nullptr;
+        if (entry == nullptr) return std::nullopt;
+        CollectShopProduct product{entry->id, entry->shopId, {}, entry->googleplayid, entry->appstoreid};
+        if (const SingleArrayItemInfoRefList claims = ShopConstantsMgr::getClaimItem(*entry))
+            product.claimItems = *claims;
+        return product;
+    };
+
     SignSeams sign;
     // The town screen flies a single sign-in reward in from where it was shown.
     sign.playSignAnim = [](Platform::Vector3 pos, float waitTime)
@@ -192,6 +208,8 @@ std::vector<std::string> EventLines()
             {"show_end", UtcText(ActivityHelper::GetEndTime(row.Id, true))},
             {"cycle_end", UtcText(ActivityHelper::GetEndTime(row.Id, false))},
             {"progress", progress ? nlohmann::ordered_json(*progress) : nlohmann::ordered_json(nullptr)}};
+        for (const auto& [name, value] : Collect::EventFigures(row.Id))
+            line[name] = value;
         lines.push_back(line.dump());
     }
     return lines;

@@ -225,7 +225,8 @@ void SendRefreshLevelActivity(const Communication::RefreshLevelActivityRequestBe
                               std::function<void(const Communication::RefreshLevelActivityResponseBean&)> success,
                               std::function<void(int)> failed)
 {
-    if (g_Seams.refreshLevelActivity) return g_Seams.refreshLevelActivity(request, std::move(success), std::move(failed));
+    if (g_Seams.refreshLevelActivity)
+        return g_Seams.refreshLevelActivity(request, std::move(success), std::move(failed));
     ProtocolFacade::RefreshLevelActivity(request, std::move(success), std::move(failed));
 }
 void SendWheelSpin(const Communication::WheelSpinRequestBean& request,

@@ -17,7 +17,7 @@ namespace Orvik
 // One shop entry as the events buy and grant it.
 struct CollectShopProduct
 {
-    int32_t id = 0;     // the product key purchase results carry
+    int32_t id = 0; // the product key purchase results carry
     int32_t shopId = 0;
     std::vector<SingleArrayItemInfoRef> claimItems;
     std::string googleplayid;
@@ -30,10 +30,10 @@ struct CollectSeams
     std::function<void(int32_t itemId, int32_t seconds)> addTempBuff; // pending until ClearTemp
     std::function<void(int32_t itemId, int32_t seconds)> addBuff;
     std::function<void(int32_t itemId, int32_t num)> addItem;
-    std::function<void(int32_t num)> addCoins;     // the wallet
-    std::function<void(int32_t num)> addTempGold;  // coins the reward panel credits later
-    std::function<void()> recountLives;            // SendChangeEnergy(-1)
-    std::function<void()> commitTempBuffs;         // ItemModel.ClearTemp
+    std::function<void(int32_t num)> addCoins;    // the wallet
+    std::function<void(int32_t num)> addTempGold; // coins the reward panel credits later
+    std::function<void()> recountLives;           // SendChangeEnergy(-1)
+    std::function<void()> commitTempBuffs;        // ItemModel.ClearTemp
     // The Item table's Type of an id; none when the table has no row.
     std::function<std::optional<int32_t>(int32_t itemId)> itemType;
     // The shop entry of a shop id; none when the shop has no such entry (the app root hands

@@ -1,8 +1,8 @@
 #pragma once
 // A live-ops world for the collection events: three open Activity rows (level target 1,
-// treasure chain 3, wheel 8; level target 2 switched off), a fixed clock and zone, the saved-state store seeded, and every
-// seam of the events recorded: grants, both settings scopes and the three requests, which
-// wait until the test answers them.
+// treasure chain 3, wheel 8; level target 2 switched off), a fixed clock and zone, the saved-state store seeded, and
+// every seam of the events recorded: grants, both settings scopes and the three requests, which wait until the test
+// answers them.
 
 #include "liveops/collect/CollectSeams.h"
 #include "liveops/frame/ActivityHelper.h"
@@ -91,8 +91,9 @@ protected:
         s.device.set = [this](const std::string& k, const std::optional<std::string>& v) { Set(device, k, v); };
         s.player.get = [this](const std::string& k) { return Get(player, k); };
         s.player.set = [this](const std::string& k, const std::optional<std::string>& v) { Set(player, k, v); };
-        s.refreshLevelActivity = [this](const auto& req, auto ok, auto fail)
-        { refreshes.push_back({req, [ok] { ok({}); }, fail}); };
+        s.refreshLevelActivity = [this](const auto& req, auto ok, auto fail) {
+            refreshes.push_back({req, [ok] { ok({}); }, fail});
+        };
         s.wheelSpin = [this](const auto& req, auto ok, auto fail) { spins.push_back({req, [ok] { ok({}); }, fail}); };
         s.endlessTreasure = [this](const auto& req, auto, auto) { chests.push_back(req); };
     }

@@ -86,9 +86,9 @@ TEST_P(ChainViewTest, UntakenChestsOrTheLastThree)
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ChainViewTest,
                          testing::Values(ViewCase{std::nullopt, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-                                         ViewCase{0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-                                         ViewCase{7, 7, {8, 9, 10}}, ViewCase{8, 8, {8, 9, 10}},
-                                         ViewCase{10, 10, {8, 9, 10}}, ViewCase{4, 4, {5, 6, 7, 8, 9, 10}}));
+                                         ViewCase{0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, ViewCase{7, 7, {8, 9, 10}},
+                                         ViewCase{8, 8, {8, 9, 10}}, ViewCase{10, 10, {8, 9, 10}},
+                                         ViewCase{4, 4, {5, 6, 7, 8, 9, 10}}));
 
 TEST_F(ContinuousBoxModelTest, ProgressNeverMovesBack)
 {

@@ -47,7 +47,8 @@ protected:
     }
     ActivityLevelDataRef Saved(int id = 1)
     {
-        return UserInfoActivity::Instance().GetDataById<ActivityLevelDataRef>(id).value_or(ActivityLevelDataRef{-1, -1, -1});
+        return UserInfoActivity::Instance().GetDataById<ActivityLevelDataRef>(id).value_or(
+            ActivityLevelDataRef{-1, -1, -1});
     }
     PushOffModel model;
 };
@@ -72,13 +73,14 @@ TEST_P(GetRewardsTest, TiersWhoseThresholdLiesAboveRewardAndAtMostCur)
     const RewardCase& c = GetParam();
     EXPECT_EQ(Levels(model.GetRewards(c.id, c.cur, c.reward)), c.levels);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GetRewardsTest,
-    testing::Values(RewardCase{1, 8, 0, {1, 2}}, RewardCase{1, 17, 8, {}}, RewardCase{1, 30, 17, {3}},
-                    RewardCase{1, 8, 7, {2}}, RewardCase{1, 2, 0, {}}, RewardCase{1, 18, 0, {1, 2, 3}},
-                    RewardCase{1, 3, 3, {}}, RewardCase{1, 3, 2, {1}},
-                    // a zero tier shares the threshold below it and is paid with it
-                    RewardCase{2, 4, 0, {1, 2}}, RewardCase{2, 3, 0, {}}, RewardCase{99, 50, 0, {}}));
+INSTANTIATE_TEST_SUITE_P(Cases, GetRewardsTest,
+                         testing::Values(RewardCase{1, 8, 0, {1, 2}}, RewardCase{1, 17, 8, {}},
+                                         RewardCase{1, 30, 17, {3}}, RewardCase{1, 8, 7, {2}}, RewardCase{1, 2, 0, {}},
+                                         RewardCase{1, 18, 0, {1, 2, 3}}, RewardCase{1, 3, 3, {}},
+                                         RewardCase{1, 3, 2, {1}},
+                                         // a zero tier shares the threshold below it and is paid with it
+                                         RewardCase{2, 4, 0, {1, 2}}, RewardCase{2, 3, 0, {}},
+                                         RewardCase{99, 50, 0, {}}));
 
 struct ProgressCase
 {
@@ -136,7 +138,7 @@ TEST_F(PushOffModelTest, RefreshSendsOnceAndPaysThePassedTiersOnce)
     EXPECT_EQ(Saved().RewardNum, 8);
     EXPECT_EQ(grants, (std::vector<Grant>{{"item", 3004, 1}, {"tempBuff", 2001, 1800}}));
     EXPECT_EQ(model.GoldNum, 70); // coins wait for the reward panel
-    refreshes[0].succeed();        // a repeated answer pays nothing more
+    refreshes[0].succeed();       // a repeated answer pays nothing more
     EXPECT_EQ(grants.size(), 2u);
     EXPECT_EQ(model.GoldNum, 70);
     model.ResetCold();

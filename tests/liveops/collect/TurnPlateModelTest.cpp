@@ -83,13 +83,11 @@ TEST_P(WeightedPickTest, FirstSlotWhoseRunningSumReachesR)
 {
     EXPECT_EQ(TurnPlateModel::WeightedPick(GetParam().map, GetParam().r), GetParam().slot);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, WeightedPickTest,
-                         testing::Values(PickCase{{{0, 0}, {1, 5}, {2, 0}, {3, 5}}, 5, 1},
-                                         PickCase{{{0, 0}, {1, 5}, {2, 0}, {3, 5}}, 6, 3},
-                                         PickCase{{{0, 0}, {1, 5}, {2, 0}, {3, 5}}, 1, 1},
-                                         PickCase{{{0, 0}, {1, 5}, {2, 0}, {3, 5}}, 10, 3},
-                                         PickCase{{{0, 0}, {1, 0}}, 1, 0}, PickCase{{}, 1, 0},
-                                         PickCase{{{4, 2}, {6, 1}}, 3, 6}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WeightedPickTest,
+    testing::Values(PickCase{{{0, 0}, {1, 5}, {2, 0}, {3, 5}}, 5, 1}, PickCase{{{0, 0}, {1, 5}, {2, 0}, {3, 5}}, 6, 3},
+                    PickCase{{{0, 0}, {1, 5}, {2, 0}, {3, 5}}, 1, 1}, PickCase{{{0, 0}, {1, 5}, {2, 0}, {3, 5}}, 10, 3},
+                    PickCase{{{0, 0}, {1, 0}}, 1, 0}, PickCase{{}, 1, 0}, PickCase{{{4, 2}, {6, 1}}, 3, 6}));
 
 TEST_F(TurnPlateModelTest, FixedResultsComeFirstOncePerDevice)
 {
@@ -174,10 +172,12 @@ TEST_F(TurnPlateModelTest, WheelDayIsTheWholeLocalDate)
     // a record of the same date is taken; of the same day a year earlier is not
     UserInfoActivity::Instance().SetDataById<WheelRef>(8, WheelRef{20240102, 4, 2, 1, V{1, 0, 2, 0, 0, 0, 0, 0}});
     model.SetUserType();
-    EXPECT_EQ((V{model.PassLevelTimes, model.SpinTotal, model.UseTimes, model.GetRewardCurrentLevel(2)}), (V{4, 2, 1, 2}));
+    EXPECT_EQ((V{model.PassLevelTimes, model.SpinTotal, model.UseTimes, model.GetRewardCurrentLevel(2)}),
+              (V{4, 2, 1, 2}));
     UserInfoActivity::Instance().SetDataById<WheelRef>(8, WheelRef{20230102, 4, 2, 1, V{1, 0, 2, 0, 0, 0, 0, 0}});
     model.SetUserType();
-    EXPECT_EQ((V{model.PassLevelTimes, model.SpinTotal, model.UseTimes, model.GetRewardCurrentLevel(2)}), (V{0, 0, 0, 0}));
+    EXPECT_EQ((V{model.PassLevelTimes, model.SpinTotal, model.UseTimes, model.GetRewardCurrentLevel(2)}),
+              (V{0, 0, 0, 0}));
     EXPECT_EQ(Saved(), (WheelRef{20240102, 0, 0, 0, V(8, 0)}));
 }
 
@@ -237,8 +237,8 @@ TEST_P(SliderByUiTest, StageMarksSitAtZeroHalfAndOne)
     EXPECT_FLOAT_EQ(model.GetSliderEndValueByUI(-1), GetParam().value);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, SliderByUiTest,
-                         testing::Values(UiCase{1, 0, 0.0f}, UiCase{2, 0, 0.5f}, UiCase{1, 1, 0.25f}, UiCase{0, 1, 0.5f},
-                                         UiCase{2, 1, 0.75f}, UiCase{0, 2, 1.0f}));
+                         testing::Values(UiCase{1, 0, 0.0f}, UiCase{2, 0, 0.5f}, UiCase{1, 1, 0.25f},
+                                         UiCase{0, 1, 0.5f}, UiCase{2, 1, 0.75f}, UiCase{0, 2, 1.0f}));
 
 TEST_F(TurnPlateModelTest, SpinChangesTheWheelOnlyWhenAnswered)
 {
@@ -349,7 +349,8 @@ TEST_P(StateTest, StateFromTheCounters)
     EXPECT_EQ(model.GetCurrentState(), GetParam().state);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, StateTest,
-                         testing::Values(StateCase{0, 0, 0, TurnPlateState::None}, StateCase{2, 1, 0, TurnPlateState::HasTime},
+                         testing::Values(StateCase{0, 0, 0, TurnPlateState::None},
+                                         StateCase{2, 1, 0, TurnPlateState::HasTime},
                                          StateCase{3, 3, 0, TurnPlateState::Av}, StateCase{3, 3, 1, TurnPlateState::Av},
                                          StateCase{3, 3, 2, TurnPlateState::Finished},
                                          StateCase{3, 2, 2, TurnPlateState::HasTime}));

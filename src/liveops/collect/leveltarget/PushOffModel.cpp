@@ -28,7 +28,8 @@ std::vector<LevelTargetTier> TableRows()
         return rows;
     }
     for (const DRLevelactivityrewards* r : table->GetAllDataRows())
-        rows.push_back({r->Id(), r->Activity_id(), r->Level(), r->Reward().value_or(std::vector<SingleArrayItemInfoRef>{}), r->Reward_type(), r->Item_type(),
+        rows.push_back({r->Id(), r->Activity_id(), r->Level(),
+                        r->Reward().value_or(std::vector<SingleArrayItemInfoRef>{}), r->Reward_type(), r->Item_type(),
                         r->Active_condition(), r->Resourceid()});
     return rows;
 }
@@ -242,8 +243,7 @@ std::vector<const LevelTargetTier*> PushOffModel::GetRewards(int pushOffOpenId, 
 
 std::vector<const LevelTargetTier*> PushOffModel::UpdateLevel(int id, bool isRemove)
 {
-    if (isRemove)
-        ActivityHelper::RemoveTemp(static_cast<Constant::LevelTargetType>(GeTargetType(id)));
+    if (isRemove) ActivityHelper::RemoveTemp(static_cast<Constant::LevelTargetType>(GeTargetType(id)));
     return GetRewards(id, _curNum, _rewardNum);
 }
 

@@ -34,7 +34,8 @@ std::vector<TreasureChest> TableRows()
         return rows;
     }
     for (const DREventendlesstreasure* r : table->GetAllDataRows())
-        rows.push_back({r->Id(), r->ChestOrder(), r->ChestType(), r->ChestShopId(), r->ActivityId(), r->ChestContent().value_or(std::vector<SingleArrayItemInfoRef>{})});
+        rows.push_back({r->Id(), r->ChestOrder(), r->ChestType(), r->ChestShopId(), r->ActivityId(),
+                        r->ChestContent().value_or(std::vector<SingleArrayItemInfoRef>{})});
     return rows;
 }
 
@@ -119,7 +120,8 @@ std::pair<int, std::vector<TreasureChest>> ContinuousBoxModel::GetContinuousBoxe
         if (c.ChestOrder > record->Index) remaining.push_back(c);
     if (remaining.size() >= 3) return {record->Index, remaining};
     const size_t from = chests->size() > 3 ? chests->size() - 3 : 0;
-    return {record->Index, std::vector<TreasureChest>(chests->begin() + static_cast<std::ptrdiff_t>(from), chests->end())};
+    return {record->Index,
+            std::vector<TreasureChest>(chests->begin() + static_cast<std::ptrdiff_t>(from), chests->end())};
 }
 
 void ContinuousBoxModel::ReflushEndlessTreasure(int level)
@@ -130,7 +132,8 @@ void ContinuousBoxModel::ReflushEndlessTreasure(int level)
         UserInfoActivity::Instance().GetDataById<EndlessTreasureDataRef>(id).value_or(EndlessTreasureDataRef{});
     if (level < record.Index)
     {
-        Platform::Log::Warning("treasure chain {0}: progress {1} is behind the saved {2}; kept", id, level, record.Index);
+        Platform::Log::Warning("treasure chain {0}: progress {1} is behind the saved {2}; kept", id, level,
+                               record.Index);
         return;
     }
     record.Index = level;

@@ -113,8 +113,8 @@ void TurnPlateModel::LoadConfig()
     if (store == nullptr) return;
     if (const auto* t = store->GetDataTable<DRWheelspin>())
         for (const DRWheelspin* r : t->GetAllDataRows())
-            _loaded.spins.push_back(
-                {r->Id(), r->Tag(), r->SpinCount(), r->LevelNums(), r->VideoSpin(), r->LevelLimit(), r->VideoSpinCount()});
+            _loaded.spins.push_back({r->Id(), r->Tag(), r->SpinCount(), r->LevelNums(), r->VideoSpin(), r->LevelLimit(),
+                                     r->VideoSpinCount()});
     if (const auto* t = store->GetDataTable<DRWheelreward>())
         for (const DRWheelreward* r : t->GetAllDataRows())
         {
@@ -147,8 +147,8 @@ void TurnPlateModel::InitLevelStageMap()
         const std::optional<int32_t> total = ToInt(part);
         if (!total || *total <= before)
         {
-            Platform::Log::Error("Wheelspin {0}: LevelNums \"{1}\" is not a rising list; stages stop at \"{2}\"", row->Id,
-                                 row->LevelNums, part);
+            Platform::Log::Error("Wheelspin {0}: LevelNums \"{1}\" is not a rising list; stages stop at \"{2}\"",
+                                 row->Id, row->LevelNums, part);
             break;
         }
         TurnPlatePassLevelStageMap.emplace_back(*total - before, 0);
@@ -494,7 +494,8 @@ TurnPlateModel::WeightMap TurnPlateModel::GetWeightMap() const
     WeightMap map;
     const std::vector<const WheelRewardRow*> group = GetUserReward();
     for (size_t i = 0; i < group.size(); ++i)
-        map.emplace_back(static_cast<int>(i), std::max(group[i]->Weight[GetRewardCurrentLevel(static_cast<int>(i))], 0));
+        map.emplace_back(static_cast<int>(i),
+                         std::max(group[i]->Weight[GetRewardCurrentLevel(static_cast<int>(i))], 0));
     return map;
 }
 

@@ -144,7 +144,10 @@ public:
     void ClearPendingOffer();
     void AddVideoSpin();
     // A purchase result belongs to the offer only when it names the offer's shop id.
-    static bool IsOfferResult(int offerShopId, int resultShopId) { return offerShopId != 0 && offerShopId == resultShopId; }
+    static bool IsOfferResult(int offerShopId, int resultShopId)
+    {
+        return offerShopId != 0 && offerShopId == resultShopId;
+    }
 
     TurnPlateState GetCurrentState();
     int CurrentTimes() const { return SpinTotal - UseTimes; }

@@ -143,6 +143,8 @@ int main(int argc, char** argv)
     // [6, "lAzAwMM=" (a battle pass [12, nil, nil, true]), 3] and [9, nil, 0]
     Seed("fuzz_activity_info", "pass.bin", std::string("\x93\x06\xA8lAzAwMM=\x03", 12));
     Seed("fuzz_activity_info", "empty.bin", std::string("\x93\x09\xC0\x00", 4));
+    // the delivered purchase remarks: [purchase time, shop id, chest order] triples
+    Seed("fuzz_delivered_remarks", "two.json", "[[1700000000123,141,2],[1700000000999,142,4]]");
     if (auto constants = ConstantsHelp::ParseConstantsJson(constantsJson))
         for (const auto& constant : constants->param.value_or(std::vector<ConstantsHelp::ConstantData>{}))
             if (constant.Key() == "label" && constant.value)

@@ -94,6 +94,7 @@ void BM_CollectButtonsPerFrame(benchmark::State& state)
     wheel.SetConfig(WheelConfig());
     wheel.SetUserType();
     ContinuousBoxModel boxes;
+    boxes.SetRows({{1, 1, 0, 0, 3, {}}, {2, 2, 1, 141, 3, {}}, {3, 3, 0, 0, 3, {}}});
     boxes.Initial(nullptr);
     UserInfoActivity::Instance().SetDataById<Communication::EndlessTreasureDataRef>(
         3, Communication::EndlessTreasureDataRef{2});

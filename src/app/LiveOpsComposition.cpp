@@ -7,6 +7,7 @@
 #include "hud/HudEvents.h"
 #include "hud/town/TownHudHooks.h"
 #include "liveops/collect/CollectInstall.h"
+#include "liveops/collect/CollectPanels.h"
 #include "liveops/collect/CollectSeams.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "shop/ShopConstantsMgr.h"
+#include "shop/ads/OrvikAdsManager.h"
 #include "player/login/LoginServices.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 
@@ -140,11 +142,23 @@ void WireLiveOps(Platform::Engine& engine)
         const ShopConstantsHelp::ShopConstantData* entry =
             ShopConstantsMgr::HasInstance() ? ShopConstantsMgr::Instance().GetShopConstData(shopId) : nullptr;
         if (entry == nullptr) return std::nullopt;
-        CollectShopProduct product{entry->id, entry->shopId, {}, entry->googleplayid, entry->appstoreid};
+        CollectShopProduct product{entry->id,
+                                   entry->shopId,
+                                   {},
+                                   entry->googleplayid,
+                                   entry->appstoreid,
+                                   ShopConstantsMgr::Instance().GetCurrencyPriceByShopID(entry->shopId)};
         if (const SingleArrayItemInfoRefList claims = ShopConstantsMgr::getClaimItem(*entry))
             product.claimItems = *claims;
         return product;
     };
+    CollectSeams::Current().showRewardedVideo =
+        [](const std::string& scene, std::function<void()> rewarded, std::function<void()> failed)
+    {
+        OrvikSDK::Runtime::Ad::OrvikAdsManager::Instance().ShowRewardVideoAd(scene, std::move(rewarded),
+                                                                             std::move(failed));
+    };
+    RegisterCollectPanels();
 
     SignSeams sign;
     // The town screen flies a single sign-in reward in from where it was shown.

@@ -20,6 +20,7 @@
 #include "ui/widgets/TipPanelUIPresenter.h"
 #include "shop/ShopConstantsMgr.h"
 #include "liveops/pass/MatchPassMainUIPresenter.h"
+#include "liveops/collect/CollectPanels.h"
 
 #include <nlohmann/json.hpp>
 
@@ -222,12 +223,17 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     if (name == UIName::ErrorCodePanel) return text("message", "error_code_title");
     // The shop screens list the shipped catalogue (and the cached one) without a login; the
     // failure panel takes "title" and "content".
-    if (name == UIName::ShopPanel || name == UIName::IceBagsPanel) ShopConstantsMgr::Instance().OfflineInit();
+    if (name == UIName::ShopPanel || name == UIName::IceBagsPanel || name == UIName::ContinuousBoxesPanel ||
+        name == UIName::TurnPlateShopPanel || name == UIName::GetReMarkPanel)
+        ShopConstantsMgr::Instance().OfflineInit();
     if (name == UIName::PayFailedPanel)
         return std::vector<std::string>{text("title", "Purchase Failed"), text("content", "Please try again.")};
     // The pass screen takes "keys" (45: level 5) and "vip".
     if (name == UIName::MatchPassMainUI)
         PrepareMatchPassPreview(number("keys", 45), data.is_object() && data.value("vip", false));
+    // The collection panels take "spins" and "seed" (the wheel), "collected" (the tier ladder)
+    // and "index" (the chain).
+    PrepareCollectPreview(static_cast<int>(name), number);
     if (name == UIName::MailMainUI && MailModel::Instance().GetMailCount() == 0)
     {
         if (data.is_object() && data.contains("rewards"))

@@ -17,6 +17,9 @@ RED = box(0.8, 0.25, 0.2)
 GOLD = box(0.95, 0.78, 0.2)
 
 
+DARK = box(0.2, 0.15, 0.1)
+
+
 def hidden():
     return {"active": False}
 
@@ -29,7 +32,7 @@ def turn_plate_panel():
     p = "_Panel"
     plate = p + "/_Plate"
     n = [(p, "node", rect(0, 0, 600, 1040)), mask(),
-         (p + "/_Bg", "image", merge(rect(0, 0, 580, 1020), BACK)),
+         (p + "/_Bg", "button", merge(rect(0, 0, 580, 1020), BACK)),
          (p + "/_Title", "text", merge(rect(0, 450, 500, 60), text("Lucky Spin", 40, "Lucky.Spin.Title_1"))),
          (p + "/_Exit", "button", merge(rect(250, 450, 60, 60), RED)),
          (p + "/_Time", "text", merge(rect(0, 395, 400, 36), text("", 24))),
@@ -41,7 +44,7 @@ def turn_plate_panel():
         n += [(s, "image", merge(rect(round(175 * math.sin(a), 1), round(175 * math.cos(a), 1), 104, 104),
                                  box(0.98, 0.95, 0.88))),
               (s + "/_Slot%dIcon" % i, "image", merge(rect(0, 10, 64, 64), box(0.5, 0.6, 0.9))),
-              (s + "/_Slot%dNum" % i, "text", merge(rect(0, -36, 100, 30), text("", 22)))]
+              (s + "/_Slot%dNum" % i, "text", merge(rect(0, -36, 100, 30), text("", 22), DARK))]
     n += [(plate + "/_Circle", "image", merge(rect(0, 0, 90, 90), GOLD)),
           (p + "/_Pointer", "image", merge(rect(0, 355, 36, 56), RED)),
           (p + "/_Progress", "image", merge(rect(0, -215, 420, 28), box(0.2, 0.2, 0.2))),
@@ -64,7 +67,7 @@ def turn_plate_panel():
 def turn_plate_shop_panel():
     p = "_Panel"
     n = [(p, "node", rect(0, 0, 560, 700)), mask(),
-         (p + "/_Bg", "image", merge(rect(0, 0, 540, 680), BACK)),
+         (p + "/_Bg", "button", merge(rect(0, 0, 540, 680), BACK)),
          (p + "/_Title", "text", merge(rect(0, 290, 480, 56), text("Special offer", 36, "Lucky.Spin.Title_3"))),
          (p + "/_Discount", "text", merge(rect(190, 230, 120, 40), text("", 28))),
          (p + "/_wood", "text", merge(rect(0, 230, 300, 40), text("", 24, "Lucky.Spin.Tip2"))),
@@ -84,7 +87,7 @@ def turn_plate_shop_panel():
 def push_off_gift_panel():
     p = "_Panel"
     n = [(p, "node", rect(0, 0, 600, 1040)), mask("_MaskBtn"),
-         (p + "/_Bg", "image", merge(rect(0, 0, 580, 1020), BACK)),
+         (p + "/_Bg", "button", merge(rect(0, 0, 580, 1020), BACK)),
          (p + "/_Title", "text", merge(rect(0, 455, 460, 56), text("", 36))),
          (p + "/_CloseBtn", "button", merge(rect(250, 455, 60, 60), RED)),
          (p + "/_DetailsBtn", "button", merge(rect(-250, 455, 60, 60), box(0.3, 0.5, 0.85))),
@@ -101,8 +104,8 @@ def push_off_gift_panel():
     for k in range(1, 9):
         r = p + "/_Row%d" % k
         n += [(r, "image", merge(rect(0, 250 - 86 * k, 520, 78), FRAME)),
-              (r + "/_Row%dLevel" % k, "text", merge(rect(-210, 0, 70, 60), text("", 30))),
-              (r + "/_Row%dReward" % k, "text", merge(rect(10, 0, 320, 60), text("", 24))),
+              (r + "/_Row%dLevel" % k, "text", merge(rect(-210, 0, 70, 60), text("", 30), DARK)),
+              (r + "/_Row%dReward" % k, "text", merge(rect(10, 0, 320, 60), text("", 24), DARK)),
               (r + "/_Row%dHave" % k, "image", merge(rect(210, 0, 50, 50), GREEN, hidden())),
               (r + "/_Row%dLock" % k, "image", merge(rect(210, 0, 50, 50), GREY, hidden())),
               (r + "/_Row%dCur" % k, "image", merge(rect(210, 0, 50, 50), GOLD, hidden())),
@@ -115,17 +118,17 @@ def push_off_gift_panel():
 def continuous_boxes_panel():
     p = "_Panel"
     n = [(p, "node", rect(0, 0, 600, 1080)), mask(),
-         (p + "/_Bg", "image", merge(rect(0, 0, 580, 1060), BACK)),
+         (p + "/_Bg", "button", merge(rect(0, 0, 580, 1060), BACK)),
          (p + "/_TitleText1", "text", merge(rect(0, 470, 460, 56), text("", 36))),
          (p + "/_TitleText2", "text", merge(rect(0, 470, 460, 56), text("", 36), hidden())),
          (p + "/_CloseBtn", "button", merge(rect(250, 470, 60, 60), RED)),
          (p + "/_Time", "text", merge(rect(0, 415, 400, 36), text("", 24))),
          (p + "/_Des", "text", merge(rect(0, 370, 500, 40), text("", 22))),
-         (p + "/_Parent", "node", rect(0, 300, 560, 10))]
+         (p + "/_Parent", "node", rect(0, 330, 560, 10))]
     for i, y in enumerate([-164.5, -454.5, -744.5, -1020.5]):
         c = p + "/_Parent/_Chest%d" % i
-        n += [(c, "image", merge(rect(0, y, 540, 270), FRAME)),
-              (c + "/_Chest%dCells" % i, "text", merge(rect(-60, 30, 380, 150), text("", 24, wrap=True))),
+        n += [(c, "image", merge(rect(0, y, 540, 250), FRAME)),
+              (c + "/_Chest%dCells" % i, "text", merge(rect(-60, 30, 380, 150), text("", 24, wrap=True), DARK)),
               (c + "/_Chest%dHave" % i, "image", merge(rect(190, -70, 70, 70), GREEN, hidden())),
               (c + "/_Chest%dBuyBtn" % i, "button", merge(rect(150, -80, 200, 76), GREEN)),
               (c + "/_Chest%dBuyBtn/_Chest%dPrice" % (i, i), "text", merge(rect(0, 0, 190, 56), text("", 28))),
@@ -137,7 +140,7 @@ def continuous_boxes_panel():
 def get_remark_panel():
     p = "_Panel"
     n = [(p, "node", rect(0, 0, 560, 620)), mask(),
-         (p + "/_TopFrame", "image", merge(rect(0, 0, 540, 600), BACK)),
+         (p + "/_TopFrame", "button", merge(rect(0, 0, 540, 600), BACK)),
          (p + "/_Title", "text", merge(rect(0, 250, 460, 56), text("", 36, "Event_Notice_0003_3"))),
          (p + "/_Des", "text", merge(rect(0, 190, 480, 44), text("", 24, "Event_Notice_0003_4"))),
          (p + "/_FirstRow", "node", rect(0, 80, 480, 130)),
@@ -148,8 +151,8 @@ def get_remark_panel():
         c = p + "/%s/_Cell%d" % (row, k)
         n += [(c, "image", merge(rect(x, 0, 130, 130), FRAME, hidden())),
               (c + "/_Cell%dIcon" % k, "image", merge(rect(0, 10, 80, 80), box(0.5, 0.6, 0.9))),
-              (c + "/_Cell%dNum" % k, "text", merge(rect(0, -45, 130, 34), text("", 24))),
-              (c + "/_Cell%dTime" % k, "text", merge(rect(0, -45, 130, 34), text("", 22)))]
+              (c + "/_Cell%dNum" % k, "text", merge(rect(0, -45, 130, 34), text("", 24), DARK)),
+              (c + "/_Cell%dTime" % k, "text", merge(rect(0, -45, 130, 34), text("", 22), DARK))]
     n += [(p + "/_ClickBtn", "button", merge(rect(0, -230, 260, 84), GREEN)),
           (p + "/_ClickBtn/_TextInfo", "text", merge(rect(0, 0, 240, 56), text("", 30, "Event_Notice_0003_5")))]
     return build("GetReMarkPanel", "panel", "canvas", n)

@@ -12,6 +12,7 @@
 #include "platform/framework/SettingComponent.h"
 #include "player/ItemModel.h"
 #include "player/UserInfoModel.h"
+#include "ui/widgets/CommonGetRewardPanelPresenter.h"
 
 #include <charconv>
 
@@ -150,6 +151,14 @@ int32_t TopLevel()
 {
     if (g_Seams.topLevel) return g_Seams.topLevel();
     return UserInfoModel::HasInstance() ? UserInfoModel::Instance().TopLevel : 0;
+}
+void ShowRewardedVideo(const std::string& scene, std::function<void()> rewarded, std::function<void()> failed)
+{
+    if (g_Seams.showRewardedVideo) return g_Seams.showRewardedVideo(scene, std::move(rewarded), std::move(failed));
+    const GetRewardSeams& reward = CommonGetRewardPanelPresenter::Seams();
+    if (reward.showRewardVideoAd) return reward.showRewardVideoAd(scene, std::move(rewarded), std::move(failed));
+    Platform::Log::Warning("no rewarded video for \"{0}\": no advert layer", scene);
+    if (failed) failed();
 }
 int64_t NowMs()
 {

@@ -22,6 +22,7 @@ struct CollectShopProduct
     std::vector<SingleArrayItemInfoRef> claimItems;
     std::string googleplayid;
     std::string appstoreid;
+    std::string priceText;
 };
 
 struct CollectSeams
@@ -39,6 +40,9 @@ struct CollectSeams
     // The shop entry of a shop id; none when the shop has no such entry (the app root hands
     // the shop in).
     std::function<std::optional<CollectShopProduct>(int32_t shopId)> shopProduct;
+    // Shows a rewarded video for an advert scene; none: the get-reward panel's advert seam.
+    std::function<void(const std::string& scene, std::function<void()> rewarded, std::function<void()> failed)>
+        showRewardedVideo;
     // The remote value of a function key ("wheel"); empty when unset.
     std::function<std::string(const std::string& key)> remoteValue;
     // The player's top level (UserInfoModel.TopLevel).
@@ -83,6 +87,7 @@ std::string RemoteValue(const std::string& key);
 // The remote values are final (or a test gave its own).
 bool RemoteValueReady();
 int32_t TopLevel();
+void ShowRewardedVideo(const std::string& scene, std::function<void()> rewarded, std::function<void()> failed);
 int64_t NowMs();
 // The local calendar date of a UTC moment as one number, 20261228, and the UTC moments of
 // that date's local midnight and the next.

@@ -21,6 +21,7 @@
 #include "shop/ShopConstantsMgr.h"
 #include "liveops/pass/MatchPassMainUIPresenter.h"
 #include "liveops/collect/CollectPanels.h"
+#include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -234,6 +235,18 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     // The collection panels take "spins" and "seed" (the wheel), "collected" (the tier ladder)
     // and "index" (the chain).
     PrepareCollectPreview(static_cast<int>(name), number);
+    if (name == UIName::TurnPlateShopPanel) return TurnPlateOffer{number("consolation", 30), number("shopId", 151)};
+    if (name == UIName::GetReMarkPanel)
+    {
+        // "shops": the shop ids of the delivered chests (141 and 142 without it).
+        std::vector<Communication::RemarkInfoRef> remarks;
+        const nlohmann::json shops = data.is_object() && data.contains("shops") && data["shops"].is_array()
+                                         ? data["shops"]
+                                         : nlohmann::json::array({141, 142});
+        for (const nlohmann::json& shop : shops)
+            if (shop.is_number_integer()) remarks.push_back({1, 0, 0, 0, shop.get<int32_t>(), 0});
+        return remarks;
+    }
     if (name == UIName::MailMainUI && MailModel::Instance().GetMailCount() == 0)
     {
         if (data.is_object() && data.contains("rewards"))

@@ -23,6 +23,7 @@
 #include "shop/ads/OrvikAdsManager.h"
 #include "player/login/LoginServices.h"
 #include "ui/pop/CheckPanelPopMgr.h"
+#include "ui/widgets/CommonGetRewardPanelPresenter.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -159,6 +160,26 @@ void WireLiveOps(Platform::Engine& engine)
                                                                              std::move(failed));
     };
     RegisterCollectPanels();
+    // The get-reward panel's video doubling (the wheel's among others) through the same adverts.
+    GetRewardSeams reward = CommonGetRewardPanelPresenter::Seams();
+    if (!reward.showRewardVideoAd)
+    {
+        reward.showRewardVideoAd =
+            [](const std::string& scene, std::function<void()> rewarded, std::function<void()> failed)
+        {
+            OrvikSDK::Runtime::Ad::OrvikAdsManager::Instance().ShowRewardVideoAd(scene, std::move(rewarded),
+                                                                                 std::move(failed));
+        };
+    }
+    // The wheel's doubling is paid by its own spin request: the advert alone decides it.
+    auto advertReward = reward.requestAdvertReward;
+    reward.requestAdvertReward = [advertReward](const std::string& scene, std::function<void(bool)> done)
+    {
+        if (scene == "wheel_double_reward") return done(true);
+        if (advertReward) return advertReward(scene, std::move(done));
+        done(false);
+    };
+    CommonGetRewardPanelPresenter::SetSeams(std::move(reward));
 
     SignSeams sign;
     // The town screen flies a single sign-in reward in from where it was shown.
@@ -180,6 +201,12 @@ void WireLiveOps(Platform::Engine& engine)
     // The open-event answer of the built-in checks stays unset until the event models and
     // their panels exist; today it would pop panels that have nothing behind them.
     pop.isInReview = [] { return ActivityHelper::IsInReview; };
+    // The remark panel after a login that delivered chest purchases; the wheel's answers for
+    // its built-in check (which runs once the open-event answer is set).
+    pop.checks[0] = [] { Collect::CheckRemarkPanel(); };
+    pop.turnPlateOpen = [] { return Collect::TurnPlateOpen(); };
+    pop.turnPlateCanAutoPop = [] { return Collect::TurnPlateCanAutoPop(); };
+    pop.turnPlatePassLevelTimes = [] { return Collect::TurnPlatePassLevelTimes(); };
     CheckPanelPopMgr::SetSeams(std::move(pop));
 
     // Every set-up of the town screen runs the refresh exchange.

@@ -7,6 +7,9 @@
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/UserInfoActivity.h"
+#include "frame/core/Framework.h"
+#include "ui/core/PanelConfig.h"
+#include "ui/core/UGUIComponent.h"
 
 #include <memory>
 
@@ -67,10 +70,32 @@ void TurnPlateRefreshPassLevel(int32_t incrSpinNum)
 {
     if (TurnPlateModel* m = Wheel()) m->RefreshPassLevel(incrSpinNum);
 }
+bool TurnPlateCanAutoPop()
+{
+    const TurnPlateModel* m = Wheel();
+    return m && m->CanAutoPopPanel();
+}
+int32_t TurnPlatePassLevelTimes()
+{
+    const TurnPlateModel* m = Wheel();
+    return m ? m->PassLevelTimes : 0;
+}
 int32_t TurnPlateDay()
 {
     return LocalDateNumber(NowMs());
 }
+void CheckRemarkPanel()
+{
+    auto* boxes = ActivityMgr::Instance().GetActivityModelByType<ContinuousBoxModel>(ActivityEnum::ContinuousBox);
+    if (boxes == nullptr) return;
+    const bool show = boxes->isNeedShowRemarkPanel && !boxes->remarkInfoRef.empty();
+    boxes->isNeedShowRemarkPanel = false;
+    if (!show) return;
+    if (UGUIComponent* ui = Framework::HasUGUI())
+        ui->OpenQueuePanel(UIName::GetReMarkPanel, UIConfig::UILayer::Panel, {}, boxes->remarkInfoRef, false,
+                           PanelConfig::TownGroup);
+}
+
 std::vector<std::pair<std::string, int64_t>> EventFigures(int32_t rowId)
 {
     std::vector<std::pair<std::string, int64_t>> figures;

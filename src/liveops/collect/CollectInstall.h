@@ -23,8 +23,14 @@ bool TurnPlateOpen();
 void TurnPlateCheckNextRound();
 bool TurnPlateCanAddTimes(int32_t passed);
 void TurnPlateRefreshPassLevel(int32_t incrSpinNum);
+bool TurnPlateCanAutoPop();
+int32_t TurnPlatePassLevelTimes();
 // The wheel day sent with a level's end: the local date, 20261228.
 int32_t TurnPlateDay();
+
+// The town's first pop-up check: after a login whose answer delivered chest purchases, the
+// remark panel is queued once with what they held.
+void CheckRemarkPanel();
 
 // The developer's event listing: the level-target tiers paid, the wheel's spins of the day
 // and the chest the chain stands at, for the Activity row rowId of that kind.

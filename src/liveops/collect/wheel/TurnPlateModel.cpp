@@ -674,6 +674,7 @@ void TurnPlateModel::GetRewardSendToServer(int index, const std::vector<int>& in
 
 void TurnPlateModel::GetADRewardSendToServer(int index, int level, Done done)
 {
+    Platform::Log::Info("wheel doubling: slot {0} at level {1}", index, level);
     WheelSpinRequestBean request;
     request.Type = 1;
     request.Rewards = Records({GetReward(index, level)});

@@ -158,7 +158,51 @@ def get_remark_panel():
     return build("GetReMarkPanel", "panel", "canvas", n)
 
 
+def button_template(name, size, nodes):
+    layout = build(name, "template", "node", nodes)
+    layout["root"]["rect"] = {"size": size}
+    return layout
+
+
+def push_off_btn():
+    b = "_Btn"
+    return button_template("PushOffBtn", [110, 110], [
+        (b, "button", merge(rect(0, 0, 110, 110), box(0.1, 0.1, 0.1, 0.75))),
+        (b + "/_PushOffTargetItem", "image", merge(rect(-28, 22, 44, 44), box(0.9, 0.5, 0.5))),
+        (b + "/_PushOffGift", "image", merge(rect(28, 22, 44, 44), GOLD)),
+        (b + "/_PushOffSlider", "image",
+         {"rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0, 0.5], "pos": [-48, -14],
+                   "size": [0, 14]}, "color": [0.35, 0.8, 0.35, 1]}),
+        (b + "/_PushOffSliderTxt", "text", merge(rect(0, -14, 100, 20), text("", 16))),
+        (b + "/_PushOffCountTime", "text", merge(rect(0, -40, 108, 22), text("", 15))),
+        (b + "/_PushOffRedPoint", "image", merge(rect(46, 46, 18, 18), RED))])
+
+
+def turn_plate_btn():
+    b = "_TurnPlate"
+    return button_template("TurnPlateBtn", [100, 80], [
+        (b, "button", merge(rect(0, 0, 100, 80), box(0.1, 0.1, 0.1, 0.75))),
+        (b + "/_SpinPassSlider", "image",
+         {"rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0, 0.5], "pos": [-44, 2],
+                   "size": [0, 12]}, "color": [0.35, 0.8, 0.35, 1]}),
+        (b + "/_SpinTime", "text", merge(rect(0, -26, 98, 22), text("", 15))),
+        (b + "/_SpinBtnText", "text", merge(rect(0, 22, 98, 26), text("", 18, "Lucky.Spin.Button_1"))),
+        (b + "/_AvIcon", "image", merge(rect(-36, 22, 22, 22), RED, hidden())),
+        (b + "/_SpinRed", "image", merge(rect(42, 32, 22, 22), RED, hidden())),
+        (b + "/_SpinRed/_SpinNum", "text", merge(rect(0, 0, 22, 22), text("", 15)))])
+
+
+def continuous_boxes_btn():
+    b = "_Btn"
+    return button_template("ContinuousBoxesBtn", [100, 80], [
+        (b, "button", merge(rect(0, 0, 100, 80), box(0.1, 0.1, 0.1, 0.75))),
+        (b + "/_bg1", "image", merge(rect(0, 10, 60, 44), GOLD, hidden())),
+        (b + "/_bg2", "image", merge(rect(0, 10, 60, 44), GOLD)),
+        (b + "/_ContinuousBoxsTimeTxt", "text", merge(rect(0, -26, 98, 22), text("", 15)))])
+
+
 if __name__ == "__main__":
+    write([("Town", push_off_btn()), ("Town", turn_plate_btn()), ("Town", continuous_boxes_btn())])
     write([("TurnPlate", turn_plate_panel()), ("TurnPlate", turn_plate_shop_panel()),
            ("PushOff", push_off_gift_panel()), ("ContinuousBoxes", continuous_boxes_panel()),
            ("GetReMark", get_remark_panel())])

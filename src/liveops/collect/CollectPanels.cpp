@@ -4,6 +4,7 @@
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/mail/HudPanelHelp.h"
+#include "liveops/collect/CollectButtons.h"
 #include "liveops/collect/CollectPanelHelp.h"
 #include "liveops/collect/CollectSeams.h"
 #include "liveops/collect/leveltarget/PushOffModel.h"
@@ -386,6 +387,7 @@ void GetReMarkPanelPresenter::OnClose()
 void RegisterCollectPanels()
 {
     RegisterTurnPlatePanels();
+    Collect::RegisterCollectButtons();
     PresenterRegistry::Register(UIName::PushOffGiftPanel, [] { return std::make_unique<PushOffGiftPanelPresenter>(); });
     PresenterRegistry::Register(UIName::ContinuousBoxesPanel,
                                 [] { return std::make_unique<ContinuousBoxesPanelPresenter>(); });

@@ -88,6 +88,7 @@ private:
     GameMain::UGUI::GetReMarkPanel* uiView = nullptr;
 };
 
+// The panels and the three town buttons.
 void RegisterCollectPanels();
 
 // The preview of a collection panel (a UIName): the shipped rows opened at the run's clock,

@@ -51,5 +51,16 @@ TEST_F(CollectInstallTest, LevelFlowAndListingReachTheInstalledModels)
     EXPECT_EQ(Collect::EventFigures(3), (Figures{{"chest", 2}}));
     EXPECT_EQ(Collect::EventFigures(8), (Figures{{"spins_total", 0}, {"spins_used", 0}, {"video_spins", 0}}));
 }
+TEST_F(CollectInstallTest, RemarkCheckRunsOncePerLogin)
+{
+    Collect::InstallCollectModels();
+    auto* boxes = ActivityMgr::Instance().GetActivityModelByType<ContinuousBoxModel>(ActivityEnum::ContinuousBox);
+    ASSERT_TRUE(boxes);
+    boxes->isNeedShowRemarkPanel = true;
+    boxes->remarkInfoRef = {{1, 10, 1, 2, 141, 3}};
+    Collect::CheckRemarkPanel(); // no screens here: the flag is spent all the same
+    EXPECT_FALSE(boxes->isNeedShowRemarkPanel);
+    EXPECT_EQ(boxes->remarkInfoRef.size(), 1u);
+}
 } // namespace
 } // namespace Orvik::Test

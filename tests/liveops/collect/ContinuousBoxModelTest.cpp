@@ -130,25 +130,29 @@ TEST_P(PaidChestTest, OnlyAPaidResultForTheChestsProductTakesIt)
     EXPECT_FALSE(model.BeginPurchase(chest)); // one purchase at a time
     EXPECT_EQ(model.OnPurchaseResult(GetParam().productKey, GetParam().code), GetParam().taken);
     EXPECT_EQ(model.CurrentIndex(), GetParam().taken ? 2 : 1);
+    EXPECT_TRUE(grants.empty()); // the purchase delivers its goods itself
     if (GetParam().taken)
-        EXPECT_EQ(grants, (std::vector<Grant>{{"item", 3004, 2}, {"buff", 2001, 3600}, {"coins", 1001, 80}}));
-    else
-        EXPECT_TRUE(grants.empty());
+    {
+        ASSERT_EQ(chests.size(), 1u);
+        EXPECT_EQ(chests[0].Index, 2);
+        EXPECT_FALSE(chests[0].Rewards); // nothing for the server to pay twice
+    }
     EXPECT_FALSE(model.OnPurchaseResult(GetParam().productKey, 0)); // a repeated result pays nothing
     EXPECT_EQ(model.CurrentIndex(), GetParam().taken ? 2 : 1);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, PaidChestTest,
-                         testing::Values(PurchaseCase{7141, 0, true}, PurchaseCase{7141, 1, false},
-                                         PurchaseCase{7141, 2, false}, PurchaseCase{7142, 0, false}));
+                         testing::Values(PurchaseCase{141, 0, true}, PurchaseCase{141, 1, false},
+                                         PurchaseCase{141, 2, false}, PurchaseCase{142, 0, false},
+                                         PurchaseCase{7141, 0, false}));
 
 TEST_F(ContinuousBoxModelTest, ResultForAnotherProductLeavesThePurchaseWaiting)
 {
     SetIndex(1);
     const TreasureChest chest = model.GetContinuousBoxesData().second.front();
     model.BeginPurchase(chest);
-    EXPECT_FALSE(model.OnPurchaseResult(7142, 0));
+    EXPECT_FALSE(model.OnPurchaseResult(142, 0));
     EXPECT_TRUE(model.PendingPurchase());
-    EXPECT_TRUE(model.OnPurchaseResult(7141, 0));
+    EXPECT_TRUE(model.OnPurchaseResult(141, 0));
 }
 
 TEST_F(ContinuousBoxModelTest, RemarkTextKeepsItsKeyOrder)

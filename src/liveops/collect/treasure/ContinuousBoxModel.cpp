@@ -175,11 +175,12 @@ void ContinuousBoxModel::RefreshFreeModel(const TreasureChest& chest)
     GrantCells(chest.ChestContent);
 }
 
-void ContinuousBoxModel::Take(const TreasureChest& chest)
+void ContinuousBoxModel::Take(const TreasureChest& chest, bool withContent)
 {
     Communication::EndlessTreasureRequestBean request;
     request.Index = chest.ChestOrder;
-    request.Rewards = Rewards(chest.ChestContent);
+    // A bought chest's goods came with its purchase: the server is not asked to pay them again.
+    if (withContent) request.Rewards = Rewards(chest.ChestContent);
     request.Cycle = 0;
     request.ActivityId = GetActivityId();
     Collect::SendEndlessTreasure(request);
@@ -189,7 +190,7 @@ void ContinuousBoxModel::Take(const TreasureChest& chest)
 bool ContinuousBoxModel::TakeFreeChest(const TreasureChest& chest)
 {
     if (chest.ChestType != 0 || chest.ChestOrder != CurrentIndex() + 1 || _pending) return false;
-    Take(chest);
+    Take(chest, true);
     RefreshFreeModel(chest);
     return true;
 }
@@ -205,7 +206,7 @@ bool ContinuousBoxModel::OnPurchaseResult(int32_t productKey, int code)
 {
     if (!_pending) return false;
     const std::optional<CollectShopProduct> product = Collect::ShopProduct(_pending->ChestShopId);
-    if (!product || product->id != productKey)
+    if (!product || product->shopId != productKey)
     {
         Platform::Log::Warning("purchase result for product {0} is not the chest's; ignored", productKey);
         return false;
@@ -219,8 +220,8 @@ bool ContinuousBoxModel::OnPurchaseResult(int32_t productKey, int code)
         Platform::Log::Warning("treasure chest {0} was taken meanwhile; the result pays nothing", chest.ChestOrder);
         return false;
     }
-    GrantCells(product->claimItems);
-    Take(chest);
+    // The purchase itself delivered the shop item's goods; the chest only moves the chain.
+    Take(chest, false);
     return true;
 }
 

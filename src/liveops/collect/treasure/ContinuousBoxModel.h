@@ -60,8 +60,9 @@ public:
     bool TakeFreeChest(const TreasureChest& chest);
     bool BeginPurchase(const TreasureChest& chest);
     std::optional<TreasureChest> PendingPurchase() const { return _pending; }
-    // A purchase result: code 0 paid, 1 failed, 2 cancelled, other unknown. The chest is taken
-    // only for a paid result whose product key is the pending chest's; true when it was.
+    // A purchase result (the shop id it names; code 0 paid, 1 failed, 2 cancelled, other
+    // unknown). The chest is taken only for a paid result of the pending chest's shop id; the
+    // purchase has delivered the goods itself. True when the chest was taken.
     bool OnPurchaseResult(int32_t productKey, int code);
     // The remark text the purchase carries.
     std::string RemarkJson(const TreasureChest& chest, int64_t reqTimeMs) const;
@@ -70,7 +71,7 @@ public:
     std::vector<Communication::RemarkInfoRef> remarkInfoRef;
 
 private:
-    void Take(const TreasureChest& chest);
+    void Take(const TreasureChest& chest, bool withContent);
     void GrantCells(const std::vector<SingleArrayItemInfoRef>& cells);
     std::vector<TreasureChest>* Chests(int activityId);
 

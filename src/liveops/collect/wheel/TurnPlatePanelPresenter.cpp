@@ -407,7 +407,7 @@ void TurnPlateShopPanelPresenter::Init(const std::any& data)
     m_Offer = *offer;
     const std::optional<CollectShopProduct> product = Collect::ShopProduct(m_Offer.shopId);
     if (!product) Platform::Log::Error("the wheel offer's shop id {0} has no shop entry", m_Offer.shopId);
-    m_ProductKey = product ? product->id : 0;
+    m_ProductKey = product ? product->shopId : 0; // purchase results name the shop id
     std::string goods;
     int32_t coins = 0;
     if (product)

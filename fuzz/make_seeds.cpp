@@ -150,6 +150,8 @@ int main(int argc, char** argv)
          R"("Score":12,"PlayerId":9007199254740993,"DataType":0,"AvatarFrame":null,"Head":"h1","AvatarFont":"5001",)"
          R"("AvatarLogo":null},null]})");
     Seed("fuzz_league_record", "default.json", R"({"Id":-1,"EndTime":0,"State":0,"Level":0,"Ranks":null})");
+    // the delivered purchase remarks: [purchase time, shop id, chest order] triples
+    Seed("fuzz_delivered_remarks", "two.json", "[[1700000000123,141,2],[1700000000999,142,4]]");
     if (auto constants = ConstantsHelp::ParseConstantsJson(constantsJson))
         for (const auto& constant : constants->param.value_or(std::vector<ConstantsHelp::ConstantData>{}))
             if (constant.Key() == "label" && constant.value)

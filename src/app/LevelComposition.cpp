@@ -8,6 +8,7 @@
 #include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
+#include "liveops/collect/CollectInstall.h"
 #include "frame/loading/SceneLoadingUtility.h"
 #include "frame/sound/SoundExtension.h"
 #include "frame/timer/TimerMgr.h"
@@ -583,6 +584,40 @@ void AppLevelLiveEvents::UnlockMiniGame()
     // The mini-games whose table conditions hold become current; none hold until the
     // condition layer answers.
     MiniGameModel::Instance().UnlockMiniGame();
+}
+
+bool AppLevelLiveEvents::TurnPlateOpen() const
+{
+    return Collect::TurnPlateOpen();
+}
+void AppLevelLiveEvents::TurnPlateCheckNextRound()
+{
+    Collect::TurnPlateCheckNextRound();
+}
+bool AppLevelLiveEvents::TurnPlateCanAddTimes(int passed) const
+{
+    return Collect::TurnPlateCanAddTimes(passed);
+}
+void AppLevelLiveEvents::TurnPlateRefreshPassLevel(int incrSpinNum)
+{
+    Collect::TurnPlateRefreshPassLevel(incrSpinNum);
+}
+// The wheel's day travels as the whole local date, not the day of the year.
+int AppLevelLiveEvents::TodayDayOfYear() const
+{
+    return Collect::TurnPlateDay();
+}
+int AppLevelLiveEvents::PushOffTargetType() const
+{
+    return Collect::PushOffTargetType();
+}
+int AppLevelLiveEvents::PushOffIdByTargetType(int type) const
+{
+    return Collect::PushOffIdByTargetType(type);
+}
+void AppLevelLiveEvents::PushOffSetCurData(int eventId, int count)
+{
+    Collect::PushOffSetCurData(eventId, count);
 }
 
 // ---------------------------------------------------------------- panel seams

@@ -46,6 +46,15 @@ public:
     bool MasterChefFinished() const override;
     int MasterChefTargetType() const override;
     void MasterChefSetCurData(int count) override;
+    // The collection events (CollectInstall).
+    bool TurnPlateOpen() const override;
+    void TurnPlateCheckNextRound() override;
+    bool TurnPlateCanAddTimes(int passed) const override;
+    void TurnPlateRefreshPassLevel(int incrSpinNum) override;
+    int TodayDayOfYear() const override;
+    int PushOffTargetType() const override;
+    int PushOffIdByTargetType(int type) const override;
+    void PushOffSetCurData(int eventId, int count) override;
 };
 
 // The level screens' seams over the bridge and the player models.

@@ -8,6 +8,9 @@
 #include "frame/time/WallClock.h"
 #include "hud/HudEvents.h"
 #include "hud/town/TownHudHooks.h"
+#include "liveops/collect/CollectInstall.h"
+#include "liveops/collect/CollectPanels.h"
+#include "liveops/collect/CollectSeams.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
@@ -27,8 +30,11 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "shop/ShopConstantsMgr.h"
+#include "shop/ads/OrvikAdsManager.h"
 #include "player/login/LoginServices.h"
 #include "ui/pop/CheckPanelPopMgr.h"
+#include "ui/widgets/CommonGetRewardPanelPresenter.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -197,6 +203,51 @@ void WireLiveOps(Platform::Engine& engine)
         return std::nullopt;
     };
 
+    // The collection events take their models' slots and reach the shop through a seam.
+    Collect::InstallCollectModels();
+    CollectSeams::Current().shopProduct = [](int32_t shopId) -> std::optional<CollectShopProduct>
+    {
+        const ShopConstantsHelp::ShopConstantData* entry =
+            ShopConstantsMgr::HasInstance() ? ShopConstantsMgr::Instance().GetShopConstData(shopId) : nullptr;
+        if (entry == nullptr) return std::nullopt;
+        CollectShopProduct product{entry->id,
+                                   entry->shopId,
+                                   {},
+                                   entry->googleplayid,
+                                   entry->appstoreid,
+                                   ShopConstantsMgr::Instance().GetCurrencyPriceByShopID(entry->shopId)};
+        if (const SingleArrayItemInfoRefList claims = ShopConstantsMgr::getClaimItem(*entry))
+            product.claimItems = *claims;
+        return product;
+    };
+    CollectSeams::Current().showRewardedVideo =
+        [](const std::string& scene, std::function<void()> rewarded, std::function<void()> failed)
+    {
+        OrvikSDK::Runtime::Ad::OrvikAdsManager::Instance().ShowRewardVideoAd(scene, std::move(rewarded),
+                                                                             std::move(failed));
+    };
+    RegisterCollectPanels();
+    // The get-reward panel's video doubling (the wheel's among others) through the same adverts.
+    GetRewardSeams reward = CommonGetRewardPanelPresenter::Seams();
+    if (!reward.showRewardVideoAd)
+    {
+        reward.showRewardVideoAd =
+            [](const std::string& scene, std::function<void()> rewarded, std::function<void()> failed)
+        {
+            OrvikSDK::Runtime::Ad::OrvikAdsManager::Instance().ShowRewardVideoAd(scene, std::move(rewarded),
+                                                                                 std::move(failed));
+        };
+    }
+    // The wheel's doubling is paid by its own spin request: the advert alone decides it.
+    auto advertReward = reward.requestAdvertReward;
+    reward.requestAdvertReward = [advertReward](const std::string& scene, std::function<void(bool)> done)
+    {
+        if (scene == "wheel_double_reward") return done(true);
+        if (advertReward) return advertReward(scene, std::move(done));
+        done(false);
+    };
+    CommonGetRewardPanelPresenter::SetSeams(std::move(reward));
+
     SignSeams sign;
     // The town screen flies a single sign-in reward in from where it was shown.
     sign.playSignAnim = [](Platform::Vector3 pos, float waitTime)
@@ -223,6 +274,12 @@ void WireLiveOps(Platform::Engine& engine)
     pop.activityOpenId = [](int activityType)
     { return ActivityHelper::GetActivityOpenIdByType(static_cast<ActivityEnum>(activityType)); };
     pop.isInReview = [] { return ActivityHelper::IsInReview; };
+    // The remark panel after a login that delivered chest purchases; the wheel's answers for
+    // its built-in check (which runs once the open-event answer is set).
+    pop.checks[0] = [] { Collect::CheckRemarkPanel(); };
+    pop.turnPlateOpen = [] { return Collect::TurnPlateOpen(); };
+    pop.turnPlateCanAutoPop = [] { return Collect::TurnPlateCanAutoPop(); };
+    pop.turnPlatePassLevelTimes = [] { return Collect::TurnPlatePassLevelTimes(); };
     CheckPanelPopMgr::SetSeams(std::move(pop));
 
     // Every set-up of the town screen runs the refresh exchange.
@@ -265,6 +322,8 @@ std::vector<std::string> EventLines()
             {"show_end", UtcText(ActivityHelper::GetEndTime(row.Id, true))},
             {"cycle_end", UtcText(ActivityHelper::GetEndTime(row.Id, false))},
             {"progress", progress ? nlohmann::ordered_json(*progress) : nlohmann::ordered_json(nullptr)}};
+        for (const auto& [name, value] : Collect::EventFigures(row.Id))
+            line[name] = value;
         lines.push_back(line.dump());
     }
     for (std::string& line : RankedEventLines())

@@ -22,6 +22,8 @@
 #include "ui/widgets/TipPanelUIPresenter.h"
 #include "shop/ShopConstantsMgr.h"
 #include "liveops/pass/MatchPassMainUIPresenter.h"
+#include "liveops/collect/CollectPanels.h"
+#include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -224,7 +226,9 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     if (name == UIName::ErrorCodePanel) return text("message", "error_code_title");
     // The shop screens list the shipped catalogue (and the cached one) without a login; the
     // failure panel takes "title" and "content".
-    if (name == UIName::ShopPanel || name == UIName::IceBagsPanel) ShopConstantsMgr::Instance().OfflineInit();
+    if (name == UIName::ShopPanel || name == UIName::IceBagsPanel || name == UIName::ContinuousBoxesPanel ||
+        name == UIName::TurnPlateShopPanel || name == UIName::GetReMarkPanel)
+        ShopConstantsMgr::Instance().OfflineInit();
     if (name == UIName::PayFailedPanel)
         return std::vector<std::string>{text("title", "Purchase Failed"), text("content", "Please try again.")};
     // The league's ranking panel shows a joined league of sample rows.
@@ -232,6 +236,21 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     // The pass screen takes "keys" (45: level 5) and "vip".
     if (name == UIName::MatchPassMainUI)
         PrepareMatchPassPreview(number("keys", 45), data.is_object() && data.value("vip", false));
+    // The collection panels take "spins" and "seed" (the wheel), "collected" (the tier ladder)
+    // and "index" (the chain).
+    PrepareCollectPreview(static_cast<int>(name), number);
+    if (name == UIName::TurnPlateShopPanel) return TurnPlateOffer{number("consolation", 30), number("shopId", 151)};
+    if (name == UIName::GetReMarkPanel)
+    {
+        // "shops": the shop ids of the delivered chests (141 and 142 without it).
+        std::vector<Communication::RemarkInfoRef> remarks;
+        const nlohmann::json shops = data.is_object() && data.contains("shops") && data["shops"].is_array()
+                                         ? data["shops"]
+                                         : nlohmann::json::array({141, 142});
+        for (const nlohmann::json& shop : shops)
+            if (shop.is_number_integer()) remarks.push_back({1, 0, 0, 0, shop.get<int32_t>(), 0});
+        return remarks;
+    }
     if (name == UIName::MailMainUI && MailModel::Instance().GetMailCount() == 0)
     {
         if (data.is_object() && data.contains("rewards"))

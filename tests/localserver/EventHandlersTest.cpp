@@ -185,6 +185,14 @@ TEST(EndlessTreasureTest, StoresTheIndexAndRefusesAStaleCycle)
     EXPECT_EQ(rig.User().Coin, 5);
 }
 
+TEST(EndlessTreasureTest, AnEarlierChestNeverMovesTheIndexBack)
+{
+    EventRig rig;
+    ASSERT_TRUE(rig.Run("endlessTreasure", Comm::EndlessTreasureRequestBean{{}, {}, 5, {}, 0, 2}).success);
+    ASSERT_TRUE(rig.Run("endlessTreasure", Comm::EndlessTreasureRequestBean{{}, {}, 2, {}, 0, 2}).success);
+    EXPECT_EQ(ServerActivity::GetDataById<Comm::EndlessTreasureDataRef>(rig.model, 2)->Index, 5);
+}
+
 TEST(LeaderboardTest, StoresTheListAndAnswersWithoutOne)
 {
     EventRig rig;

@@ -126,7 +126,8 @@ MessageAnswer C2X_BattlePassReward::Answer(const BattlePassRewardRequestBean& re
     return MessageAnswer::Success(BattlePassRewardResponseBean{});
 }
 
-// A stale event or cycle is refused; the claimed index is stored, also on the first claim.
+// A stale event or cycle is refused; the claimed index is stored, also on the first claim,
+// and the stored index only grows.
 MessageAnswer C2X_EndlessTreasure::Answer(const EndlessTreasureRequestBean& request, MessageContext& context)
 {
     const int32_t open = context.world.OpenActivityId(ActivityEnum::ContinuousBox);
@@ -138,7 +139,8 @@ MessageAnswer C2X_EndlessTreasure::Answer(const EndlessTreasureRequestBean& requ
     EndlessTreasureDataRef record =
         ServerActivity::GetDataById<EndlessTreasureDataRef>(context.model, request.ActivityId)
             .value_or(EndlessTreasureDataRef{});
-    record.Index = request.Index;
+    // A replayed or late request of an earlier chest never reopens chests already taken.
+    record.Index = std::max(record.Index, request.Index);
     ServerActivity::SetDataById(context.model, open, record);
     if (request.Rewards)
         for (const auto& r : *request.Rewards)

@@ -1,0 +1,98 @@
+#pragma once
+// The level-target tier ladder, the treasure chain's chest panel and the purchase-remark
+// panel; the registry of every collection panel; and the developer preview's sample state.
+
+#include "ui/core/PresenterBase.h"
+
+#include "frame/timer/CoreCoroutines.h"
+#include "platform/framework/EventComponent.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orvik
+{
+class PushOffModel;
+class ContinuousBoxModel;
+struct TreasureChest;
+namespace GameMain::UGUI
+{
+class PushOffGiftPanel;
+class ContinuousBoxesPanel;
+class GetReMarkPanel;
+} // namespace GameMain::UGUI
+
+// The ladder of tiers from the highest down, the progress in the tier in progress and the
+// content of a locked tier on a tap. It changes nothing.
+class PushOffGiftPanelPresenter final : public PresenterBase
+{
+public:
+    void MaskClick(Platform::SceneObject* clicked) override;
+    static constexpr int Rows = 8;
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnClose() override;
+    void RowClick(int level);
+    int CurLevel() const { return m_CurLevel; }
+    bool TipShown() const { return m_TipLevel != 0; }
+
+private:
+    GameMain::UGUI::PushOffGiftPanel* uiView = nullptr;
+    PushOffModel* m_Model = nullptr;
+    int m_Id = 0;
+    int m_CurLevel = 0;
+    int m_TipLevel = 0;
+    RoutineHandle m_Clock{};
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+// The chests of the chain: the next one is taken with a tap, a free one at once, a paid one
+// once its own purchase succeeded.
+class ContinuousBoxesPanelPresenter final : public PresenterBase
+{
+public:
+    void MaskClick(Platform::SceneObject* clicked) override;
+    static constexpr int Places = 4;
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnClose() override;
+    void ChestClick(int place);
+    bool CanClick() const { return m_CanClick; }
+
+private:
+    void Fill();
+    void OnBuyShopItem(Platform::EventSender sender, const Platform::EventArgsBase& e);
+
+    GameMain::UGUI::ContinuousBoxesPanel* uiView = nullptr;
+    ContinuousBoxModel* m_Model = nullptr;
+    int m_Index = 0;
+    std::vector<TreasureChest> m_List;
+    bool m_CanClick = true;
+    RoutineHandle m_Clock{};
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+// What the login's purchase remarks delivered, merged by item id; at most six items.
+class GetReMarkPanelPresenter final : public PresenterBase
+{
+public:
+    void MaskClick(Platform::SceneObject* clicked) override;
+    static constexpr int Cells = 6;
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnClose() override;
+
+private:
+    GameMain::UGUI::GetReMarkPanel* uiView = nullptr;
+};
+
+// The panels and the three town buttons.
+void RegisterCollectPanels();
+
+// The preview of a collection panel (a UIName): the shipped rows opened at the run's clock,
+// the models set up, and the sample state `number(key, fallback)` asks for: "spins" (the
+// wheel), "collected" (the level target), "index" (the chain).
+void PrepareCollectPreview(int uiName, const std::function<int(const char*, int)>& number);
+} // namespace Orvik

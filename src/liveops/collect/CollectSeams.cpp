@@ -1,0 +1,255 @@
+#include "liveops/collect/CollectSeams.h"
+
+#include "config/constants/ServerValueControl.h"
+#include "config/datatable/rows/DRItem.h"
+#include "frame/core/Framework.h"
+#include "frame/settings/PlayerSettingComponent.h"
+#include "frame/time/WallClock.h"
+#include "liveops/frame/ActivitySeams.h"
+#include "net/protocol/ProtocolFacade.h"
+#include "platform/core/Log.h"
+#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/SettingComponent.h"
+#include "player/ItemModel.h"
+#include "player/UserInfoModel.h"
+#include "ui/widgets/CommonGetRewardPanelPresenter.h"
+
+#include <charconv>
+
+namespace Orvik
+{
+namespace
+{
+CollectSeams g_Seams;
+
+char FirstDigit(int32_t id)
+{
+    const std::string text = std::to_string(id);
+    return text.empty() ? '\0' : text[0];
+}
+
+// The civil date of a day count since 1970-01-01.
+void CivilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d)
+{
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    d = doy - (153 * mp + 2) / 5 + 1;
+    m = mp < 10 ? mp + 3 : mp - 9;
+    y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+}
+int64_t FloorDiv(int64_t a, int64_t b)
+{
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+int64_t OffsetMs(int64_t utcMs)
+{
+    if (g_Seams.localOffsetSeconds) return g_Seams.localOffsetSeconds(utcMs) * 1000;
+    const int64_t ticks = DateTime::UnixEpochTicks + utcMs * DateTime::TicksPerMillisecond;
+    return WallClock::LocalOffsetTicksAtUtc(ticks) / DateTime::TicksPerMillisecond;
+}
+// The local day (days since the epoch) of a UTC moment.
+int64_t LocalDay(int64_t utcMs)
+{
+    return FloorDiv(utcMs + OffsetMs(utcMs), 86400000);
+}
+// The UTC moment of local midnight starting local day `day`; the offset is taken near it.
+int64_t MidnightOfLocalDay(int64_t day)
+{
+    const int64_t localMs = day * 86400000;
+    int64_t utc = localMs - OffsetMs(localMs);
+    utc = localMs - OffsetMs(utc); // once more with the offset in force at that moment
+    return utc;
+}
+} // namespace
+
+CollectSeams& CollectSeams::Current()
+{
+    return g_Seams;
+}
+void CollectSeams::Reset()
+{
+    g_Seams = {};
+}
+
+namespace Collect
+{
+bool IsTimedItem(int32_t itemId)
+{
+    return itemId > 0 && FirstDigit(itemId) == '2';
+}
+bool IsCountedItem(int32_t itemId)
+{
+    return itemId > 0 && FirstDigit(itemId) == '3';
+}
+
+void AddTempBuff(int32_t itemId, int32_t seconds)
+{
+    if (g_Seams.addTempBuff) return g_Seams.addTempBuff(itemId, seconds);
+    ItemModel::Instance().AddTempBuff(itemId, static_cast<float>(seconds));
+}
+void AddBuff(int32_t itemId, int32_t seconds)
+{
+    if (g_Seams.addBuff) return g_Seams.addBuff(itemId, seconds);
+    ItemModel::Instance().AddBuff(itemId, seconds);
+}
+void AddItem(int32_t itemId, int32_t num)
+{
+    if (g_Seams.addItem) return g_Seams.addItem(itemId, num);
+    ItemModel::Instance().AddItemById(itemId, num);
+}
+void AddCoins(int32_t num)
+{
+    if (g_Seams.addCoins) return g_Seams.addCoins(num);
+    UserInfoModel::Instance().AddResById(1001, num);
+}
+void AddTempGold(int32_t num)
+{
+    if (g_Seams.addTempGold) return g_Seams.addTempGold(num);
+    UserInfoModel::Instance().AddTempGold(num);
+}
+void RecountLives()
+{
+    if (g_Seams.recountLives) return g_Seams.recountLives();
+    UserInfoModel::Instance().SendChangeEnergy(-1);
+}
+void CommitTempBuffs()
+{
+    if (g_Seams.commitTempBuffs) return g_Seams.commitTempBuffs();
+    ItemModel::Instance().ClearTemp();
+}
+std::optional<int32_t> ItemType(int32_t itemId)
+{
+    if (g_Seams.itemType) return g_Seams.itemType(itemId);
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DRItem>() : nullptr;
+    const DRItem* row = table ? table->GetDataRow(itemId) : nullptr;
+    if (row == nullptr) return std::nullopt;
+    return row->Type();
+}
+std::optional<CollectShopProduct> ShopProduct(int32_t shopId)
+{
+    if (g_Seams.shopProduct) return g_Seams.shopProduct(shopId);
+    return std::nullopt;
+}
+std::string RemoteValue(const std::string& key)
+{
+    if (g_Seams.remoteValue) return g_Seams.remoteValue(key);
+    if (!ServerValueControl::HasInstance() || !ServerValueControl::Instance().IsAbTestInitComplete()) return {};
+    const AbTestFuncData* data = ServerValueControl::Instance().GetConfig(key);
+    return data && data->ConstantData.value ? *data->ConstantData.value : std::string();
+}
+bool RemoteValueReady()
+{
+    if (g_Seams.remoteValue) return true;
+    return ServerValueControl::HasInstance() && ServerValueControl::Instance().IsAbTestInitComplete();
+}
+int32_t TopLevel()
+{
+    if (g_Seams.topLevel) return g_Seams.topLevel();
+    return UserInfoModel::HasInstance() ? UserInfoModel::Instance().TopLevel : 0;
+}
+void ShowRewardedVideo(const std::string& scene, std::function<void()> rewarded, std::function<void()> failed)
+{
+    if (g_Seams.showRewardedVideo) return g_Seams.showRewardedVideo(scene, std::move(rewarded), std::move(failed));
+    const GetRewardSeams& reward = CommonGetRewardPanelPresenter::Seams();
+    if (reward.showRewardVideoAd) return reward.showRewardVideoAd(scene, std::move(rewarded), std::move(failed));
+    Platform::Log::Warning("no rewarded video for \"{0}\": no advert layer", scene);
+    if (failed) failed();
+}
+int64_t NowMs()
+{
+    return ActivitySeams::Now();
+}
+
+int32_t LocalDateNumber(int64_t utcMs)
+{
+    int64_t y = 0, m = 0, d = 0;
+    CivilFromDays(LocalDay(utcMs), y, m, d);
+    return static_cast<int32_t>(y * 10000 + m * 100 + d);
+}
+int64_t LocalMidnightMs(int64_t utcMs)
+{
+    return MidnightOfLocalDay(LocalDay(utcMs));
+}
+int64_t NextLocalMidnightMs(int64_t utcMs)
+{
+    return MidnightOfLocalDay(LocalDay(utcMs) + 1);
+}
+
+std::optional<std::string> DeviceGet(const std::string& key)
+{
+    if (g_Seams.device.get) return g_Seams.device.get(key);
+    Platform::SettingComponent* s = Framework::HasSetting();
+    if (s == nullptr || !s->HasSetting(key)) return std::nullopt;
+    return s->GetString(key);
+}
+void DeviceSet(const std::string& key, const std::optional<std::string>& value)
+{
+    if (g_Seams.device.set) return g_Seams.device.set(key, value);
+    Platform::SettingComponent* s = Framework::HasSetting();
+    if (s == nullptr) return;
+    if (value)
+        s->SetString(key, *value);
+    else
+        s->RemoveSetting(key);
+    s->Save();
+}
+std::optional<std::string> PlayerGet(const std::string& key)
+{
+    if (g_Seams.player.get) return g_Seams.player.get(key);
+    PlayerSettingComponent* s = Framework::HasPlayerSetting();
+    if (s == nullptr || !s->HasSetting(key)) return std::nullopt;
+    return s->GetString(key);
+}
+void PlayerSet(const std::string& key, const std::optional<std::string>& value)
+{
+    if (g_Seams.player.set) return g_Seams.player.set(key, value);
+    PlayerSettingComponent* s = Framework::HasPlayerSetting();
+    if (s == nullptr) return;
+    if (value)
+        s->SetString(key, *value);
+    else
+        s->RemoveSetting(key);
+    s->Save();
+}
+std::optional<int64_t> ParseStoredInt(const std::optional<std::string>& text, const std::string& key)
+{
+    if (!text) return std::nullopt;
+    int64_t value = 0;
+    const char* end = text->data() + text->size();
+    const auto [ptr, ec] = std::from_chars(text->data(), end, value);
+    if (ec != std::errc() || ptr != end)
+    {
+        Platform::Log::Error("setting \"{0}\" holds \"{1}\", not a whole number; it is ignored", key, *text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+void SendRefreshLevelActivity(const Communication::RefreshLevelActivityRequestBean& request,
+                              std::function<void(const Communication::RefreshLevelActivityResponseBean&)> success,
+                              std::function<void(int)> failed)
+{
+    if (g_Seams.refreshLevelActivity)
+        return g_Seams.refreshLevelActivity(request, std::move(success), std::move(failed));
+    ProtocolFacade::RefreshLevelActivity(request, std::move(success), std::move(failed));
+}
+void SendWheelSpin(const Communication::WheelSpinRequestBean& request,
+                   std::function<void(const Communication::WheelSpinResponseBean&)> success,
+                   std::function<void(int)> failed)
+{
+    if (g_Seams.wheelSpin) return g_Seams.wheelSpin(request, std::move(success), std::move(failed));
+    ProtocolFacade::WheelSpin(request, std::move(success), std::move(failed));
+}
+void SendEndlessTreasure(const Communication::EndlessTreasureRequestBean& request)
+{
+    auto failed = [](int code) { Platform::Log::Warning("endlessTreasure failed with code {0}", code); };
+    if (g_Seams.endlessTreasure) return g_Seams.endlessTreasure(request, {}, failed);
+    ProtocolFacade::EndlessTreasure(request, {}, failed);
+}
+} // namespace Collect
+} // namespace Orvik

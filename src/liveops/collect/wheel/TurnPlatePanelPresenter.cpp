@@ -1,0 +1,499 @@
+#include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
+
+#include "config/ErrorCodeDesc.h"
+#include "frame/core/Framework.h"
+#include "frame/timer/TimerMgr.h"
+#include "hud/mail/HudPanelHelp.h"
+#include "liveops/collect/CollectPanelHelp.h"
+#include "liveops/collect/CollectSeams.h"
+#include "liveops/collect/wheel/TurnPlateModel.h"
+#include "liveops/frame/ActivityMgr.h"
+#include "platform/core/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/framework/EventComponent.h"
+#include "player/PurchaseEvents.h"
+#include "player/UserInfoModel.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/PresenterRegistry.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIViews.h"
+#include "ui/util/UIHelp.h"
+#include "ui/widgets/CommonGetRewardPanelPresenter.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orvik
+{
+using namespace HudPanels;
+using Communication::RewardRef;
+
+namespace
+{
+constexpr float Turns = 4.0f; // whole turns before the disc settles
+
+TurnPlateModel* Wheel()
+{
+    return ActivityMgr::Instance().GetActivityModelByType<TurnPlateModel>(ActivityEnum::TurnPlate);
+}
+
+void Tip(const std::string& key)
+{
+    if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip(key);
+    Platform::Log::Info("wheel tip: {0}", key);
+}
+
+std::string RewardText(const RewardRef& r)
+{
+    if (r.ItemId == 0) return "-";
+    if (r.Expire > 0) return fmt::format("{0} {1}", r.ItemId, ViewHelp::GetTimeBySecondToHOrM(r.Expire));
+    return fmt::format("{0} x{1}", r.ItemId, r.Num);
+}
+
+SingleArrayItemInfoRef Cell(const RewardRef& r)
+{
+    SingleArrayItemInfoRef c;
+    c.itemId = r.ItemId;
+    c.num = r.Num;
+    c.second = r.Expire;
+    return c;
+}
+
+// Ease out: fast at the press, slow into the stop.
+float EaseOutQuint(float t)
+{
+    const float u = 1.0f - std::clamp(t, 0.0f, 1.0f);
+    return 1.0f - u * u * u * u * u;
+}
+} // namespace
+
+void TurnPlatePanelPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::TurnPlatePanel*>(view);
+}
+
+void TurnPlatePanelPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    PlaySound(OpenSound);
+    m_Model = Wheel();
+    if (uiView == nullptr || m_Model == nullptr)
+    {
+        Platform::Log::Error("the wheel panel has no model; it closes");
+        Close();
+        return;
+    }
+    if (!m_Model->IsSetUp()) m_Model->SetUserType();
+    OnClick(uiView->SpinBtn, [this] { SpinClick(); });
+    OnClick(uiView->Exit, [this] { Exit(); });
+    Fill();
+    std::weak_ptr<bool> alive = m_Alive;
+    m_Clock = TimerMgr::CallInterval(
+        [this, alive]
+        {
+            if (alive.expired()) return;
+            if (m_Model->CheckActivityIsOver())
+            {
+                m_Model->ResetLastDayInfo();
+                FillButton();
+            }
+            SetText(uiView->Time, ViewHelp::GetTimeTextByTimestamp(std::max(m_Model->NowToEndSecond(), 0)));
+        },
+        1.0f, 0, true);
+    SetText(uiView->Time, ViewHelp::GetTimeTextByTimestamp(std::max(m_Model->NowToEndSecond(), 0)));
+}
+
+void TurnPlatePanelPresenter::OnClose()
+{
+    *m_Alive = false;
+    if (m_Disc) TimerMgr::Stop(m_Disc);
+    if (m_Clock) TimerMgr::Stop(m_Clock);
+    m_Disc = m_Clock = 0;
+    if (m_Model != nullptr)
+    {
+        m_Model->LastSliderValueByUI = m_Model->PassLevelTimes;
+        m_Model->RefreshLastSliderValue();
+    }
+    PresenterBase::OnClose();
+    PlaySound(CloseSound);
+}
+
+void TurnPlatePanelPresenter::MaskClick(Platform::SceneObject* clicked)
+{
+    if (!m_Spinning && Collect::TapOutside(uiView ? uiView->Bg : nullptr)) PresenterBase::MaskClick(clicked);
+}
+
+void TurnPlatePanelPresenter::Exit()
+{
+    if (!m_Spinning) Close();
+}
+
+void TurnPlatePanelPresenter::Fill()
+{
+    for (int i = 0; i < TurnPlateModel::SlotCount; ++i)
+        FillSlot(i);
+    // The stage bar: marks at 0, 0.5 and 1.
+    const float v = m_Model->GetSliderEndValueByUI(-1);
+    if (uiView->ProgressFill != nullptr)
+        if (Platform::RectTransform* fill = uiView->ProgressFill->Object()->GetComponent<Platform::RectTransform>())
+            fill->SetSizeDelta({416.0f * v, 24.0f});
+    Platform::SpriteRenderer* marks[] = {uiView->Progress1, uiView->Progress2, uiView->Progress3};
+    for (int k = 0; k < 3; ++k)
+        if (marks[k] != nullptr)
+            marks[k]->SetColor(v >= 0.5f * static_cast<float>(k) && m_Model->PassLevelTimes >= 1
+                                   ? Platform::Color{0.35f, 0.8f, 0.35f, 1.0f}
+                                   : Platform::Color{0.55f, 0.55f, 0.55f, 1.0f});
+    const int need = m_Model->GetNeedPassLevelToNextStage();
+    SetText(uiView->Desc, fmt::format(fmt::runtime(Localized("Lucky.Spin.Tip1")), need));
+    FillButton();
+}
+
+void TurnPlatePanelPresenter::FillSlot(int index)
+{
+    Platform::SpriteRenderer* icons[] = {uiView->Slot0Icon, uiView->Slot1Icon, uiView->Slot2Icon, uiView->Slot3Icon,
+                                         uiView->Slot4Icon, uiView->Slot5Icon, uiView->Slot6Icon, uiView->Slot7Icon};
+    Platform::TextLabel* nums[] = {uiView->Slot0Num, uiView->Slot1Num, uiView->Slot2Num, uiView->Slot3Num,
+                                   uiView->Slot4Num, uiView->Slot5Num, uiView->Slot6Num, uiView->Slot7Num};
+    const int type = m_Model->GetItemType(index);
+    if (type == 1)
+    {
+        if (icons[index]) icons[index]->SetSprite("Assets/GameMain/UI/UguiSprite/TurnPlate/random.png");
+        SetText(nums[index], "x1");
+        return;
+    }
+    if (type == 2)
+    {
+        if (icons[index]) icons[index]->SetSprite("Assets/GameMain/UI/UguiSprite/TurnPlate/gift.png");
+        SetText(nums[index], "");
+        return;
+    }
+    const RewardRef r = m_Model->GetReward(index, -1);
+    if (r.ItemId == 0)
+    {
+        Platform::Log::Error("配置错误 slot {0}    ------>>>> dev", index);
+        return;
+    }
+    if (icons[index]) icons[index]->SetSprite(UIHelp::GetItemImageUrlById(r.ItemId));
+    SetText(nums[index], r.Expire > 0 ? ViewHelp::GetTimeBySecondToHOrM(r.Expire) : "x" + std::to_string(r.Num));
+}
+
+void TurnPlatePanelPresenter::FillButton()
+{
+    const TurnPlateState state = m_Model->GetCurrentState();
+    Show(uiView->AvIcon, state == TurnPlateState::Av);
+    Show(uiView->SpinRed, m_Model->CurrentTimes() >= 1);
+    SetText(uiView->SpinNum, std::to_string(std::max(m_Model->CurrentTimes(), 0)));
+    std::string caption = Localized("Lucky.Spin.Button_1");
+    if (state == TurnPlateState::None) caption = Localized("Level.Button.Play");
+    if (state == TurnPlateState::Finished) caption = Localized("General.Event.Finish");
+    SetText(uiView->SpinBtnText, caption);
+    if (uiView->SpinBtn != nullptr) uiView->SpinBtn->SetInteractable(!m_Spinning && state != TurnPlateState::Finished);
+}
+
+void TurnPlatePanelPresenter::SpinClick()
+{
+    if (m_Spinning || m_Model == nullptr) return;
+    PlaySound(ClickSound);
+    switch (m_Model->GetCurrentState())
+    {
+    case TurnPlateState::HasTime:
+        StartSpin(0);
+        break;
+    case TurnPlateState::Av:
+    {
+        if (Collect::TopLevel() < m_Model->AvLevelLimit())
+        {
+            Tip("Ad.NoAds");
+            break;
+        }
+        m_Spinning = true; // no second press while the video plays
+        FillButton();
+        std::weak_ptr<bool> alive = m_Alive;
+        Collect::ShowRewardedVideo(
+            "wheel_spin",
+            [this, alive]
+            {
+                if (alive.expired()) return;
+                m_Model->AddVideoSpin();
+                m_Spinning = false;
+                StartSpin(1);
+            },
+            [this, alive]
+            {
+                if (alive.expired()) return;
+                m_Spinning = false;
+                FillButton();
+                Tip("Ad.NoAds");
+            });
+        break;
+    }
+    case TurnPlateState::None:
+        // Spins are earned by won levels: off to play.
+        Close();
+        break;
+    case TurnPlateState::Finished:
+        break;
+    }
+}
+
+void TurnPlatePanelPresenter::StartSpin(int getType)
+{
+    m_Spinning = true;
+    m_Answer.reset();
+    m_Companions.clear();
+    m_CompanionLevels.clear();
+    m_Index = m_Model->CalculateProbability();
+    m_LevelAtPress = m_Model->GetRewardCurrentLevel(m_Index);
+    m_Type = m_Model->GetItemType(m_Index);
+    std::weak_ptr<bool> alive = m_Alive;
+    auto done = [this, alive](bool ok)
+    {
+        if (!alive.expired()) m_Answer = ok;
+    };
+    if (m_Type == 1)
+    {
+        if (const auto pair = m_Model->GetTwoRandomReward())
+        {
+            m_Companions = {pair->first, pair->second};
+            for (int c : m_Companions)
+                m_CompanionLevels.push_back(m_Model->GetRewardCurrentLevel(c));
+        }
+        m_Model->GetRewardSendToServer(m_Index, m_Companions, getType, done);
+    }
+    else
+    {
+        if (m_Type == 2 && getType == 0) m_Model->SetPendingOffer(m_Index);
+        m_Model->GetRewardSendToServer(m_Index, getType, std::nullopt, {}, done);
+    }
+    // The disc swings from where it stands to the drawn slot, whole turns on top.
+    m_From = m_Angle;
+    const float target = 45.0f * static_cast<float>(m_Index);
+    float base = std::fmod(m_From, 360.0f);
+    if (base < 0) base += 360.0f;
+    m_To = m_From - base + 360.0f * Turns + target;
+    m_Elapsed = 0.0f;
+    FillButton();
+    m_Disc = TimerMgr::LoopFrames(
+        [this, alive]
+        {
+            if (!alive.expired()) StepDisc();
+        });
+}
+
+void TurnPlatePanelPresenter::StepDisc()
+{
+    m_Elapsed += Platform::Time::DeltaTime();
+    const float t = m_Elapsed / SpinSeconds;
+    m_Angle = m_From + (m_To - m_From) * EaseOutQuint(t);
+    if (uiView->Plate != nullptr) uiView->Plate->Object()->SetLocalEulerAngles({0.0f, 0.0f, m_Angle});
+    if (t < 1.0f) return;
+    m_Angle = m_To;
+    TimerMgr::Stop(m_Disc);
+    m_Disc = 0;
+    Stopped();
+}
+
+void TurnPlatePanelPresenter::Stopped()
+{
+    if (!m_Answer || !*m_Answer)
+    {
+        // The spin was not taken: nothing was paid, so nothing is shown as won.
+        m_Result = "spin failed";
+        Platform::Log::Warning("wheel spin on slot {0} was not answered; nothing paid", m_Index);
+        SetText(uiView->Result, m_Result);
+        Tip("General.Tip.Connection_Lost");
+        m_Spinning = false;
+        Fill();
+        return;
+    }
+    std::vector<SingleArrayItemInfoRef> rewards;
+    bool doubling = false;
+    if (m_Type == 0)
+    {
+        const RewardRef r = m_Model->GetReward(m_Index, m_LevelAtPress);
+        rewards.push_back(Cell(r));
+        doubling = m_Model->GetRewardIsHaveDouble(m_Index, m_LevelAtPress);
+        m_Result = fmt::format("slot {0}: {1}", m_Index, RewardText(r));
+    }
+    else if (m_Type == 1)
+    {
+        m_Result = fmt::format("slot {0}:", m_Index);
+        for (size_t k = 0; k < m_Companions.size(); ++k)
+        {
+            const RewardRef r = m_Model->GetReward(m_Companions[k], m_CompanionLevels[k]);
+            rewards.push_back(Cell(r));
+            doubling = doubling || m_Model->GetRewardIsHaveDouble(m_Companions[k], m_CompanionLevels[k]);
+            m_Result += fmt::format(" {0}", RewardText(r));
+        }
+    }
+    else
+        m_Result = fmt::format("slot {0}: offer", m_Index);
+    Platform::Log::Info("wheel spin: {0}", m_Result);
+    SetText(uiView->Result, m_Result);
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (m_Type == 2)
+    {
+        const std::vector<SingleArrayItemInfoRef> abandon = m_Model->GetAbandonReward(m_Index);
+        const std::vector<std::string> tier = m_Model->GetRewardInfo(m_Index, m_LevelAtPress);
+        TurnPlateOffer offer{abandon.empty() ? 0 : abandon.front().num,
+                             m_Model->GetReward(m_Index, m_LevelAtPress).ItemId};
+        if (abandon.empty())
+            Platform::Log::Error("paid wheel slot {0} has no consolation; the offer shows none", m_Index);
+        if (ui != nullptr) ui->OpenUI(UIName::TurnPlateShopPanel, UIConfig::UILayer::Panel, {}, offer, false);
+        m_Spinning = false;
+        Fill();
+        return;
+    }
+    if (ui == nullptr || rewards.empty())
+    {
+        m_Spinning = false;
+        Fill();
+        return;
+    }
+    GetRewardData data;
+    data.Rewards = rewards;
+    data.Title = "Lucky.Spin.Title_2";
+    data.HasBtn = true;
+    data.HaveVideo = doubling;
+    data.IsFly = true;
+    data.Size = 100;
+    data.AdScene = "wheel_double_reward";
+    std::weak_ptr<bool> alive = m_Alive;
+    TurnPlateModel* model = m_Model;
+    const int index = m_Index, level = m_LevelAtPress;
+    const std::vector<int> companions = m_Companions, levels = m_CompanionLevels;
+    data.PlayVideoAction = [model, index, level, companions, levels](bool rewarded)
+    {
+        if (!rewarded) return;
+        // The doubling pays exactly what was shown: each reward at the tier of the press.
+        if (companions.empty())
+            model->GetADRewardSendToServer(index, level);
+        else
+            for (size_t k = 0; k < companions.size(); ++k)
+                model->GetADRewardSendToServer(companions[k], levels[k]);
+    };
+    data.CloseAction = [this, alive]
+    {
+        if (alive.expired()) return;
+        m_Spinning = false;
+        Fill();
+    };
+    ui->OpenUI(UIName::CommonGetRewardPanel, UIConfig::UILayer::Panel, {}, data, false);
+}
+
+// ---------------------------------------------------------------- the paid offer
+
+void TurnPlateShopPanelPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::TurnPlateShopPanel*>(view);
+}
+
+void TurnPlateShopPanelPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    PlaySound(OpenSound);
+    const TurnPlateOffer* offer = std::any_cast<TurnPlateOffer>(&data);
+    if (offer == nullptr || uiView == nullptr)
+    {
+        Platform::Log::Error("the wheel offer opened without its slot; it closes");
+        Close();
+        return;
+    }
+    m_Offer = *offer;
+    const std::optional<CollectShopProduct> product = Collect::ShopProduct(m_Offer.shopId);
+    if (!product) Platform::Log::Error("the wheel offer's shop id {0} has no shop entry", m_Offer.shopId);
+    m_ProductKey = product ? product->shopId : 0; // purchase results name the shop id
+    std::string goods;
+    int32_t coins = 0;
+    if (product)
+        for (const SingleArrayItemInfoRef& c : product->claimItems)
+        {
+            if (c.itemId == 1001)
+                coins += c.num;
+            else
+                goods += (goods.empty() ? "" : "  ") +
+                         (c.second > 0 ? fmt::format("{0} {1}", c.itemId, ViewHelp::GetTimeBySecondToHOrM(c.second))
+                                       : fmt::format("{0} x{1}", c.itemId, c.num));
+        }
+    SetText(uiView->GoldNum, std::to_string(coins));
+    SetText(uiView->Goods, goods);
+    SetText(uiView->GiveUpGoldTxt, "+" + std::to_string(m_Offer.consolation));
+    SetText(uiView->BuyBtnText, product ? product->priceText : std::string());
+    OnClick(uiView->BuyBtn, [this] { BuyItem(); });
+    OnClick(uiView->BlueBtn, [this] { GiveUpBtnClick(); });
+    if (UIHelp)
+        UIHelp->SubscribeEvent(BuyShopItemEventArgs::EventId, this, &TurnPlateShopPanelPresenter::OnBuyShopItem);
+}
+
+void TurnPlateShopPanelPresenter::OnBuyShopItem(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    const auto& buy = static_cast<const BuyShopItemEventArgs&>(e);
+    BuyOver(buy.id, static_cast<int>(buy.result));
+}
+
+void TurnPlateShopPanelPresenter::MaskClick(Platform::SceneObject* clicked)
+{
+    if (!m_Waiting && Collect::TapOutside(uiView ? uiView->Bg : nullptr)) PresenterBase::MaskClick(clicked);
+}
+
+void TurnPlateShopPanelPresenter::OnClose()
+{
+    *m_Alive = false;
+    PresenterBase::OnClose();
+    PlaySound(CloseSound);
+}
+
+void TurnPlateShopPanelPresenter::BuyItem()
+{
+    if (m_Waiting) return;
+    const std::optional<CollectShopProduct> product = Collect::ShopProduct(m_Offer.shopId);
+    if (!product || !UserInfoModel::HasInstance()) return;
+    if (UserInfoModel::Instance().SendBuyRequestById(product->id, product->shopId, product->googleplayid,
+                                                     product->appstoreid, true, std::nullopt))
+    {
+        m_Waiting = true;
+        Show(uiView->LoadingPanel, true);
+    }
+}
+
+void TurnPlateShopPanelPresenter::BuyOver(int32_t productKey, int code)
+{
+    if (!m_Waiting || !TurnPlateModel::IsOfferResult(m_ProductKey, productKey))
+    {
+        Platform::Log::Info("purchase result for product {0} is not the wheel offer's; ignored", productKey);
+        return;
+    }
+    m_Waiting = false;
+    Show(uiView->LoadingPanel, false);
+    if (code == 0)
+    {
+        if (TurnPlateModel* wheel = Wheel()) wheel->ClearPendingOffer();
+        Close();
+    }
+    else if (code == 1 || code == 2)
+        Tip(code == 1 ? "Shop.Board_3" : "Shop.Board_5");
+}
+
+void TurnPlateShopPanelPresenter::GiveUpBtnClick()
+{
+    if (m_Waiting) return;
+    if (TurnPlateModel* wheel = Wheel())
+    {
+        wheel->ClearPendingOffer();
+        wheel->GetRewardSendToServer(m_Offer.consolation);
+    }
+    Close();
+}
+
+void RegisterTurnPlatePanels()
+{
+    PresenterRegistry::Register(UIName::TurnPlatePanel, [] { return std::make_unique<TurnPlatePanelPresenter>(); });
+    PresenterRegistry::Register(UIName::TurnPlateShopPanel,
+                                [] { return std::make_unique<TurnPlateShopPanelPresenter>(); });
+}
+} // namespace Orvik

@@ -1,0 +1,237 @@
+// The treasure chain: the chain view, progress that never moves back, free and paid chests
+// (bought, cancelled, answered for another product), and the login replay of purchase
+// remarks that pays each remark once across a restart and a repeated login answer.
+
+#include "CollectFixture.h"
+
+#include "liveops/collect/remark/RemarkLedger.h"
+#include "liveops/collect/treasure/ContinuousBoxModel.h"
+#include "player/UserInfoModel.h"
+
+namespace Orvik::Test
+{
+namespace
+{
+using Communication::EndlessTreasureDataRef;
+using Communication::RemarkInfoRef;
+using V = std::vector<int32_t>;
+
+SingleArrayItemInfoRef Cell(const char* text)
+{
+    return SingleArrayItemInfoRef(std::string_view(text));
+}
+
+std::vector<TreasureChest> Rows(int count = 10)
+{
+    std::vector<TreasureChest> rows;
+    for (int order = count; order >= 1; --order) // out of order on purpose
+        rows.push_back({order, order, order % 2 == 0 ? 1 : 0, order % 2 == 0 ? 141 : 0, 3, {Cell("1001,50")}});
+    rows.push_back({100, 1, 0, 0, 4, {Cell("3004,1")}});
+    return rows;
+}
+
+class ContinuousBoxModelTest : public CollectFixture
+{
+protected:
+    void SetUp() override
+    {
+        CollectFixture::SetUp();
+        shop[141] = {7141, 141, {Cell("3004,2"), Cell("2001,0,3600"), Cell("1001,80")}, "gp141", "as141"};
+        shop[142] = {7142, 142, {Cell("3005,1")}, "gp142", "as142"};
+        UserInfoModel::Instance().RemarkInfoRefs.reset();
+        model.SetRows(Rows());
+        model.Initial(nullptr);
+    }
+    void TearDown() override
+    {
+        UserInfoModel::DestroyInstance();
+        CollectFixture::TearDown();
+    }
+    void SetIndex(int index)
+    {
+        UserInfoActivity::Instance().SetDataById<EndlessTreasureDataRef>(3, EndlessTreasureDataRef{index});
+    }
+    V Orders(const std::vector<TreasureChest>& chests)
+    {
+        V out;
+        for (const TreasureChest& c : chests)
+            out.push_back(c.ChestOrder);
+        return out;
+    }
+    void LoginWith(std::vector<RemarkInfoRef> remarks)
+    {
+        std::vector<std::optional<RemarkInfoRef>> list(remarks.begin(), remarks.end());
+        UserInfoModel::Instance().RemarkInfoRefs = list;
+        model.Clear();
+        model.Initial(nullptr);
+    }
+    ContinuousBoxModel model;
+};
+
+struct ViewCase
+{
+    std::optional<int> index;
+    int shownIndex;
+    V orders;
+};
+class ChainViewTest : public ContinuousBoxModelTest, public testing::WithParamInterface<ViewCase>
+{
+};
+TEST_P(ChainViewTest, UntakenChestsOrTheLastThree)
+{
+    if (GetParam().index) SetIndex(*GetParam().index);
+    const auto [index, chests] = model.GetContinuousBoxesData();
+    EXPECT_EQ(index, GetParam().shownIndex);
+    EXPECT_EQ(Orders(chests), GetParam().orders);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, ChainViewTest,
+                         testing::Values(ViewCase{std::nullopt, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                                         ViewCase{0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, ViewCase{7, 7, {8, 9, 10}},
+                                         ViewCase{8, 8, {8, 9, 10}}, ViewCase{10, 10, {8, 9, 10}},
+                                         ViewCase{4, 4, {5, 6, 7, 8, 9, 10}}));
+
+TEST_F(ContinuousBoxModelTest, ProgressNeverMovesBack)
+{
+    model.ReflushEndlessTreasure(5);
+    model.ReflushEndlessTreasure(3);
+    EXPECT_EQ(model.CurrentIndex(), 5);
+    model.ReflushEndlessTreasure(6);
+    EXPECT_EQ(model.CurrentIndex(), 6);
+}
+
+TEST_F(ContinuousBoxModelTest, FreeChestIsTakenInOrderOnly)
+{
+    const std::vector<TreasureChest> chests = model.GetContinuousBoxesData().second;
+    EXPECT_FALSE(model.TakeFreeChest(chests[2])); // chest 3 before 1 and 2
+    ASSERT_TRUE(model.TakeFreeChest(chests[0]));
+    EXPECT_EQ(model.CurrentIndex(), 1);
+    EXPECT_EQ(grants, (std::vector<Grant>{{"coins", 1001, 50}}));
+    ASSERT_EQ(chests.size(), 10u);
+    ASSERT_EQ(this->chests.size(), 1u);
+    EXPECT_EQ((V{this->chests[0].Index, this->chests[0].Cycle, this->chests[0].ActivityId}), (V{1, 0, 3}));
+    EXPECT_FALSE(model.TakeFreeChest(chests[1])); // chest 2 is paid
+}
+
+struct PurchaseCase
+{
+    int32_t productKey;
+    int code;
+    bool taken;
+};
+class PaidChestTest : public ContinuousBoxModelTest, public testing::WithParamInterface<PurchaseCase>
+{
+};
+TEST_P(PaidChestTest, OnlyAPaidResultForTheChestsProductTakesIt)
+{
+    SetIndex(1);
+    const TreasureChest chest = model.GetContinuousBoxesData().second.front();
+    ASSERT_EQ(chest.ChestOrder, 2);
+    ASSERT_TRUE(model.BeginPurchase(chest));
+    EXPECT_FALSE(model.BeginPurchase(chest)); // one purchase at a time
+    EXPECT_EQ(model.OnPurchaseResult(GetParam().productKey, GetParam().code), GetParam().taken);
+    EXPECT_EQ(model.CurrentIndex(), GetParam().taken ? 2 : 1);
+    EXPECT_TRUE(grants.empty()); // the purchase delivers its goods itself
+    if (GetParam().taken)
+    {
+        ASSERT_EQ(chests.size(), 1u);
+        EXPECT_EQ(chests[0].Index, 2);
+        EXPECT_FALSE(chests[0].Rewards); // nothing for the server to pay twice
+    }
+    EXPECT_FALSE(model.OnPurchaseResult(GetParam().productKey, 0)); // a repeated result pays nothing
+    EXPECT_EQ(model.CurrentIndex(), GetParam().taken ? 2 : 1);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, PaidChestTest,
+                         testing::Values(PurchaseCase{141, 0, true}, PurchaseCase{141, 1, false},
+                                         PurchaseCase{141, 2, false}, PurchaseCase{142, 0, false},
+                                         PurchaseCase{7141, 0, false}));
+
+TEST_F(ContinuousBoxModelTest, ResultForAnotherProductLeavesThePurchaseWaiting)
+{
+    SetIndex(1);
+    const TreasureChest chest = model.GetContinuousBoxesData().second.front();
+    model.BeginPurchase(chest);
+    EXPECT_FALSE(model.OnPurchaseResult(142, 0));
+    EXPECT_TRUE(model.PendingPurchase());
+    EXPECT_TRUE(model.OnPurchaseResult(141, 0));
+}
+
+TEST_F(ContinuousBoxModelTest, RemarkTextKeepsItsKeyOrder)
+{
+    const TreasureChest chest = model.GetContinuousBoxesData().second[1];
+    EXPECT_EQ(model.RemarkJson(chest, 1700000000123),
+              R"({"reqTime":1700000000123,"index":2,"scene":1,"shopId":141,"cycle":1,"activityId":3})");
+}
+
+TEST_F(ContinuousBoxModelTest, RemarksArePaidOnceAcrossARepeatedLoginAndARestart)
+{
+    const RemarkInfoRef a{1, 1000, 1, 2, 141, 3};
+    const RemarkInfoRef b{1, 2000, 1, 2, 141, 3}; // the same chest bought again later
+    const RemarkInfoRef other{2, 3000, 1, 4, 142, 3};
+    const RemarkInfoRef stale{1, 4000, 0, 4, 142, 3}; // an earlier cycle
+    LoginWith({a, other, b, stale});
+    EXPECT_EQ(chests.size(), 3u);
+    EXPECT_EQ(model.remarkInfoRef.size(), 3u);
+    EXPECT_TRUE(model.isNeedShowRemarkPanel);
+    EXPECT_EQ(model.CurrentIndex(), 2); // the stale cycle's chest 4 moved nothing
+    EXPECT_EQ((V{chests[0].Index, chests[0].Cycle, chests[2].Cycle}), (V{2, 1, 0}));
+    EXPECT_EQ(grants.size(), 7u);
+
+    grants.clear();
+    chests.clear();
+    LoginWith({a, other, b, stale}); // the server lists them again
+    EXPECT_TRUE(grants.empty());
+    EXPECT_TRUE(chests.empty());
+    EXPECT_TRUE(model.remarkInfoRef.empty());
+
+    // a restart: a fresh model reads the saved set
+    ContinuousBoxModel restarted;
+    restarted.SetRows(Rows());
+    restarted.Initial(nullptr);
+    EXPECT_TRUE(grants.empty());
+}
+
+TEST_F(ContinuousBoxModelTest, RemarkOfAnUnknownShopIsDroppedAndTheRestPaid)
+{
+    LoginWith({{1, 10, 1, 2, 999, 3}, {1, 20, 1, 3, 142, 3}});
+    EXPECT_EQ(grants, (std::vector<Grant>{{"item", 3005, 1}}));
+    EXPECT_EQ(model.CurrentIndex(), 3);
+}
+
+TEST_F(ContinuousBoxModelTest, AnswerWithoutChestRemarksShowsNoPanel)
+{
+    LoginWith({{2, 10, 1, 2, 141, 3}});
+    EXPECT_TRUE(model.isNeedShowRemarkPanel);
+    EXPECT_TRUE(model.remarkInfoRef.empty());
+    EXPECT_TRUE(grants.empty());
+}
+
+struct LedgerCase
+{
+    const char* text;
+    size_t entries;
+};
+class RemarkLedgerTest : public testing::TestWithParam<LedgerCase>
+{
+};
+TEST_P(RemarkLedgerTest, BadStoredTextKeepsWhatIsSound)
+{
+    EXPECT_EQ(RemarkLedger::Decode(GetParam().text).size(), GetParam().entries);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, RemarkLedgerTest,
+                         testing::Values(LedgerCase{"[[1,141,2],[2,141,3]]", 2}, LedgerCase{"", 0},
+                                         LedgerCase{"{\"a\":1}", 0}, LedgerCase{"[[1,141],[2,141,3]]", 1},
+                                         LedgerCase{"[[1,99999999999,2]]", 0}, LedgerCase{"[[1,\"x\",2]]", 0},
+                                         LedgerCase{"[[1,141,2]", 0}));
+
+TEST(RemarkLedgerRoundTrip, EncodeThenDecodeKeepsTheNewestCapacity)
+{
+    std::vector<RemarkLedger::Key> keys;
+    for (int i = 0; i < 300; ++i)
+        keys.emplace_back(i, 141, i % 7);
+    std::vector<RemarkLedger::Key> decoded = RemarkLedger::Decode(RemarkLedger::Encode(keys));
+    ASSERT_EQ(decoded.size(), RemarkLedger::Capacity);
+    EXPECT_EQ(decoded.back(), keys.back());
+    EXPECT_EQ(std::get<0>(decoded.front()), 300 - static_cast<int64_t>(RemarkLedger::Capacity));
+}
+} // namespace
+} // namespace Orvik::Test

@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""Writes the layouts of the collection events' panels (the lucky wheel and its paid offer, the
+level-target tier ladder, the treasure chain, the purchase-remark panel) from their child paths.
+Run from the tree root; the files are committed, this only keeps them consistent."""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layoutkit"))
+from layoutkit import box, build, merge, rect, text, write  # noqa: E402
+
+BACK = box(0.12, 0.16, 0.28, 0.95)
+FRAME = box(0.93, 0.86, 0.7)
+GREEN = box(0.3, 0.72, 0.3)
+GREY = box(0.55, 0.55, 0.55)
+RED = box(0.8, 0.25, 0.2)
+GOLD = box(0.95, 0.78, 0.2)
+
+
+DARK = box(0.2, 0.15, 0.1)
+
+
+def hidden():
+    return {"active": False}
+
+
+def mask(name="_Mask"):
+    return ("_Panel/" + name, "button", merge(rect(0, 0, 1400, 2600), box(0, 0, 0, 0.6)))
+
+
+def turn_plate_panel():
+    p = "_Panel"
+    plate = p + "/_Plate"
+    n = [(p, "node", rect(0, 0, 600, 1040)), mask(),
+         (p + "/_Bg", "button", merge(rect(0, 0, 580, 1020), BACK)),
+         (p + "/_Title", "text", merge(rect(0, 450, 500, 60), text("Lucky Spin", 40, "Lucky.Spin.Title_1"))),
+         (p + "/_Exit", "button", merge(rect(250, 450, 60, 60), RED)),
+         (p + "/_Time", "text", merge(rect(0, 395, 400, 36), text("", 24))),
+         (plate, "node", rect(0, 90, 500, 500)),
+         (plate + "/_Disc", "image", merge(rect(0, 0, 480, 480), FRAME))]
+    for i in range(8):
+        a = math.radians(45 * i)
+        s = plate + "/_Slot%d" % i
+        n += [(s, "image", merge(rect(round(175 * math.sin(a), 1), round(175 * math.cos(a), 1), 104, 104),
+                                 box(0.98, 0.95, 0.88))),
+              (s + "/_Slot%dIcon" % i, "image", merge(rect(0, 10, 64, 64), box(0.5, 0.6, 0.9))),
+              (s + "/_Slot%dNum" % i, "text", merge(rect(0, -36, 100, 30), text("", 22), DARK))]
+    n += [(plate + "/_Circle", "image", merge(rect(0, 0, 90, 90), GOLD)),
+          (p + "/_Pointer", "image", merge(rect(0, 355, 36, 56), RED)),
+          (p + "/_Progress", "image", merge(rect(0, -215, 420, 28), box(0.2, 0.2, 0.2))),
+          (p + "/_Progress/_ProgressFill", "image",
+           {"rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "pos": [0, 0],
+                     "size": [0, 24]}, "color": [0.35, 0.8, 0.35, 1]}),
+          (p + "/_Progress/_Progress1", "image", merge(rect(-210, 0, 34, 34), GREY)),
+          (p + "/_Progress/_Progress2", "image", merge(rect(0, 0, 34, 34), GREY)),
+          (p + "/_Progress/_Progress3", "image", merge(rect(210, 0, 34, 34), GREY)),
+          (p + "/_Desc", "text", merge(rect(0, -265, 520, 40), text("", 22))),
+          (p + "/_SpinBtn", "button", merge(rect(0, -350, 280, 96), GREEN)),
+          (p + "/_SpinBtn/_SpinBtnText", "text", merge(rect(0, 0, 260, 60), text("Spin", 34, "Lucky.Spin.Button_1"))),
+          (p + "/_SpinBtn/_AvIcon", "image", merge(rect(-110, 0, 44, 44), RED, hidden())),
+          (p + "/_SpinBtn/_SpinRed", "image", merge(rect(125, 35, 40, 40), RED)),
+          (p + "/_SpinBtn/_SpinRed/_SpinNum", "text", merge(rect(0, 0, 40, 40), text("", 22))),
+          (p + "/_Result", "text", merge(rect(0, -445, 540, 40), text("", 24)))]
+    return build("TurnPlatePanel", "panel", "canvas", n)
+
+
+def turn_plate_shop_panel():
+    p = "_Panel"
+    n = [(p, "node", rect(0, 0, 560, 700)), mask(),
+         (p + "/_Bg", "button", merge(rect(0, 0, 540, 680), BACK)),
+         (p + "/_Title", "text", merge(rect(0, 290, 480, 56), text("Special offer", 36, "Lucky.Spin.Title_3"))),
+         (p + "/_Discount", "text", merge(rect(190, 230, 120, 40), text("", 28))),
+         (p + "/_wood", "text", merge(rect(0, 230, 300, 40), text("", 24, "Lucky.Spin.Tip2"))),
+         (p + "/_GoldIcon", "image", merge(rect(0, 130, 120, 90), GOLD)),
+         (p + "/_GoldNum", "text", merge(rect(0, 60, 300, 44), text("", 32))),
+         (p + "/_Goods", "text", merge(rect(0, -30, 480, 120), text("", 24, wrap=True))),
+         (p + "/_BuyBtn", "button", merge(rect(0, -170, 300, 90), GREEN)),
+         (p + "/_BuyBtn/_BuyBtnText", "text", merge(rect(0, 0, 280, 60), text("", 32))),
+         (p + "/_BlueBtn", "button", merge(rect(0, -280, 300, 80), box(0.3, 0.5, 0.85))),
+         (p + "/_BlueBtn/_GiveUpBtnTextInfo", "text",
+          merge(rect(-40, 0, 200, 50), text("No thanks", 26, "Lucky.Spin.Button_4"))),
+         (p + "/_BlueBtn/_GiveUpGoldTxt", "text", merge(rect(95, 0, 100, 50), text("", 26))),
+         (p + "/_LoadingPanel", "image", merge(rect(0, 0, 1400, 2600), box(0, 0, 0, 0.5), hidden()))]
+    return build("TurnPlateShopPanel", "panel", "canvas", n)
+
+
+def push_off_gift_panel():
+    p = "_Panel"
+    n = [(p, "node", rect(0, 0, 600, 1040)), mask("_MaskBtn"),
+         (p + "/_Bg", "button", merge(rect(0, 0, 580, 1020), BACK)),
+         (p + "/_Title", "text", merge(rect(0, 455, 460, 56), text("", 36))),
+         (p + "/_CloseBtn", "button", merge(rect(250, 455, 60, 60), RED)),
+         (p + "/_DetailsBtn", "button", merge(rect(-250, 455, 60, 60), box(0.3, 0.5, 0.85))),
+         (p + "/_Time", "text", merge(rect(0, 400, 400, 36), text("", 24))),
+         (p + "/_TargetItem", "image", merge(rect(-220, 330, 70, 70), box(0.9, 0.5, 0.5))),
+         (p + "/_SliderBg", "image", merge(rect(0, 330, 341, 37), box(0.2, 0.2, 0.2))),
+         (p + "/_SliderBg/_Slider", "image",
+          {"rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "pos": [2, 0],
+                    "size": [0, 33]}, "color": [0.35, 0.8, 0.35, 1]}),
+         (p + "/_SliderBg/_SliderTitle", "text", merge(rect(0, 0, 300, 33), text("", 22))),
+         (p + "/_Gift", "image", merge(rect(220, 330, 80, 80), GOLD)),
+         (p + "/_Gift/_Num", "text", merge(rect(0, -36, 120, 30), text("", 22))),
+         (p + "/_Gift/_GiftTime", "text", merge(rect(0, 0, 120, 30), text("", 20)))]
+    for k in range(1, 9):
+        r = p + "/_Row%d" % k
+        n += [(r, "image", merge(rect(0, 250 - 86 * k, 520, 78), FRAME)),
+              (r + "/_Row%dLevel" % k, "text", merge(rect(-210, 0, 70, 60), text("", 30), DARK)),
+              (r + "/_Row%dReward" % k, "text", merge(rect(10, 0, 320, 60), text("", 24), DARK)),
+              (r + "/_Row%dHave" % k, "image", merge(rect(210, 0, 50, 50), GREEN, hidden())),
+              (r + "/_Row%dLock" % k, "image", merge(rect(210, 0, 50, 50), GREY, hidden())),
+              (r + "/_Row%dCur" % k, "image", merge(rect(210, 0, 50, 50), GOLD, hidden())),
+              (r + "/_Row%dBtn" % k, "button", merge(rect(0, 0, 520, 78), box(0, 0, 0, 0)))]
+    n += [(p + "/_TipPanel", "image", merge(rect(0, 0, 440, 160), box(0.1, 0.1, 0.1, 0.92), hidden())),
+          (p + "/_TipPanel/_TipDesTxt", "text", merge(rect(0, 0, 420, 140), text("", 22, wrap=True)))]
+    return build("PushOffGiftPanel", "panel", "canvas", n)
+
+
+def continuous_boxes_panel():
+    p = "_Panel"
+    n = [(p, "node", rect(0, 0, 600, 1080)), mask(),
+         (p + "/_Bg", "button", merge(rect(0, 0, 580, 1060), BACK)),
+         (p + "/_TitleText1", "text", merge(rect(0, 470, 460, 56), text("", 36))),
+         (p + "/_TitleText2", "text", merge(rect(0, 470, 460, 56), text("", 36), hidden())),
+         (p + "/_CloseBtn", "button", merge(rect(250, 470, 60, 60), RED)),
+         (p + "/_Time", "text", merge(rect(0, 415, 400, 36), text("", 24))),
+         (p + "/_Des", "text", merge(rect(0, 370, 500, 40), text("", 22))),
+         (p + "/_Parent", "node", rect(0, 330, 560, 10))]
+    for i, y in enumerate([-164.5, -454.5, -744.5, -1020.5]):
+        c = p + "/_Parent/_Chest%d" % i
+        n += [(c, "image", merge(rect(0, y, 540, 250), FRAME)),
+              (c + "/_Chest%dCells" % i, "text", merge(rect(-60, 30, 380, 150), text("", 24, wrap=True), DARK)),
+              (c + "/_Chest%dHave" % i, "image", merge(rect(190, -70, 70, 70), GREEN, hidden())),
+              (c + "/_Chest%dBuyBtn" % i, "button", merge(rect(150, -80, 200, 76), GREEN)),
+              (c + "/_Chest%dBuyBtn/_Chest%dPrice" % (i, i), "text", merge(rect(0, 0, 190, 56), text("", 28))),
+              (c + "/_Chest%dBuyBtn/_Chest%dLock" % (i, i), "image", merge(rect(-80, 20, 50, 50), GREY))]
+    n += [(p + "/_LoadingPanel", "image", merge(rect(0, 0, 1400, 2600), box(0, 0, 0, 0.5), hidden()))]
+    return build("ContinuousBoxesPanel", "panel", "canvas", n)
+
+
+def get_remark_panel():
+    p = "_Panel"
+    n = [(p, "node", rect(0, 0, 560, 620)), mask(),
+         (p + "/_TopFrame", "button", merge(rect(0, 0, 540, 600), BACK)),
+         (p + "/_Title", "text", merge(rect(0, 250, 460, 56), text("", 36, "Event_Notice_0003_3"))),
+         (p + "/_Des", "text", merge(rect(0, 190, 480, 44), text("", 24, "Event_Notice_0003_4"))),
+         (p + "/_FirstRow", "node", rect(0, 80, 480, 130)),
+         (p + "/_SecondRow", "node", merge(rect(0, -70, 480, 130), hidden()))]
+    for k in range(1, 7):
+        row = "_FirstRow" if k <= 3 else "_SecondRow"
+        x = (-160, 0, 160)[(k - 1) % 3]
+        c = p + "/%s/_Cell%d" % (row, k)
+        n += [(c, "image", merge(rect(x, 0, 130, 130), FRAME, hidden())),
+              (c + "/_Cell%dIcon" % k, "image", merge(rect(0, 10, 80, 80), box(0.5, 0.6, 0.9))),
+              (c + "/_Cell%dNum" % k, "text", merge(rect(0, -45, 130, 34), text("", 24), DARK)),
+              (c + "/_Cell%dTime" % k, "text", merge(rect(0, -45, 130, 34), text("", 22), DARK))]
+    n += [(p + "/_ClickBtn", "button", merge(rect(0, -230, 260, 84), GREEN)),
+          (p + "/_ClickBtn/_TextInfo", "text", merge(rect(0, 0, 240, 56), text("", 30, "Event_Notice_0003_5")))]
+    return build("GetReMarkPanel", "panel", "canvas", n)
+
+
+def button_template(name, size, nodes):
+    layout = build(name, "template", "node", nodes)
+    layout["root"]["rect"] = {"size": size}
+    return layout
+
+
+def push_off_btn():
+    b = "_Btn"
+    return button_template("PushOffBtn", [110, 110], [
+        (b, "button", merge(rect(0, 0, 110, 110), box(0.1, 0.1, 0.1, 0.75))),
+        (b + "/_PushOffTargetItem", "image", merge(rect(-28, 22, 44, 44), box(0.9, 0.5, 0.5))),
+        (b + "/_PushOffGift", "image", merge(rect(28, 22, 44, 44), GOLD)),
+        (b + "/_PushOffSlider", "image",
+         {"rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0, 0.5], "pos": [-48, -14],
+                   "size": [0, 14]}, "color": [0.35, 0.8, 0.35, 1]}),
+        (b + "/_PushOffSliderTxt", "text", merge(rect(0, -14, 100, 20), text("", 16))),
+        (b + "/_PushOffCountTime", "text", merge(rect(0, -40, 108, 22), text("", 15))),
+        (b + "/_PushOffRedPoint", "image", merge(rect(46, 46, 18, 18), RED))])
+
+
+def turn_plate_btn():
+    b = "_TurnPlate"
+    return button_template("TurnPlateBtn", [100, 80], [
+        (b, "button", merge(rect(0, 0, 100, 80), box(0.1, 0.1, 0.1, 0.75))),
+        (b + "/_SpinPassSlider", "image",
+         {"rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0, 0.5], "pos": [-44, 2],
+                   "size": [0, 12]}, "color": [0.35, 0.8, 0.35, 1]}),
+        (b + "/_SpinTime", "text", merge(rect(0, -26, 98, 22), text("", 15))),
+        (b + "/_SpinBtnText", "text", merge(rect(0, 22, 98, 26), text("", 18, "Lucky.Spin.Button_1"))),
+        (b + "/_AvIcon", "image", merge(rect(-36, 22, 22, 22), RED, hidden())),
+        (b + "/_SpinRed", "image", merge(rect(42, 32, 22, 22), RED, hidden())),
+        (b + "/_SpinRed/_SpinNum", "text", merge(rect(0, 0, 22, 22), text("", 15)))])
+
+
+def continuous_boxes_btn():
+    b = "_Btn"
+    return button_template("ContinuousBoxesBtn", [100, 80], [
+        (b, "button", merge(rect(0, 0, 100, 80), box(0.1, 0.1, 0.1, 0.75))),
+        (b + "/_bg1", "image", merge(rect(0, 10, 60, 44), GOLD, hidden())),
+        (b + "/_bg2", "image", merge(rect(0, 10, 60, 44), GOLD)),
+        (b + "/_ContinuousBoxsTimeTxt", "text", merge(rect(0, -26, 98, 22), text("", 15)))])
+
+
+if __name__ == "__main__":
+    write([("Town", push_off_btn()), ("Town", turn_plate_btn()), ("Town", continuous_boxes_btn())])
+    write([("TurnPlate", turn_plate_panel()), ("TurnPlate", turn_plate_shop_panel()),
+           ("PushOff", push_off_gift_panel()), ("ContinuousBoxes", continuous_boxes_panel()),
+           ("GetReMark", get_remark_panel())])

@@ -7,6 +7,7 @@
 // pressed (won: the won panel's claim; lost: the fail chain to its end, no offer taken), the
 // end request, back to the town, then one JSON result line with the player's figures.
 
+#include "app/LiveOpsComposition.h"
 #include "level/panels/PanelSeams.h"
 #include "match/session/runner/LevelRunner.h"
 
@@ -28,9 +29,9 @@ class InProcessGameServer;
 namespace Orvik::App
 {
 
-// The live events of a level: none is open yet; a won level unlocks the mini-games whose
-// table conditions hold.
-class AppLevelLiveEvents final : public Level::ILevelLiveEvents
+// The live events of a level: the frame's flag, counts and fan-outs; a won level unlocks the
+// mini-games whose table conditions hold.
+class AppLevelLiveEvents final : public LiveOpsLevelEvents
 {
 public:
     void UnlockMiniGame() override;

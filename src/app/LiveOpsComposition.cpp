@@ -11,7 +11,9 @@
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/sign/SignManager.h"
 #include "liveops/frame/sign/SignPanelPresenter.h"
+#include "liveops/pass/MatchPassModel.h"
 #include "localserver/TableServerWorld.h"
+#include "match/session/level/LevelConfigModel.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -55,6 +57,32 @@ std::string UtcText(int64_t ms)
                        rest / 1000 % 60);
 }
 } // namespace
+
+bool LiveOpsLevelEvents::IsDouble() const
+{
+    return ActivityHelper::IsDouble;
+}
+
+void LiveOpsLevelEvents::SetIsDouble(bool value)
+{
+    ActivityHelper::IsDouble = value;
+}
+
+void LiveOpsLevelEvents::AddTemp(int targetType, int count)
+{
+    ActivityHelper::AddTemp(static_cast<Constant::LevelTargetType>(targetType), count);
+}
+
+void LiveOpsLevelEvents::EndLevelAddActivityData(Communication::RecordArray<Communication::ActivityDataRef>& list,
+                                                 int state)
+{
+    ActivityMgr::Instance().EndLevelAddActivityData(list, state);
+}
+
+void LiveOpsLevelEvents::EndLevelSuccess(int state)
+{
+    ActivityMgr::Instance().EndLevelSuccess(state);
+}
 
 bool ParseClockText(const std::string& text, int64_t& utcMs, int32_t& offsetSeconds)
 {
@@ -129,6 +157,13 @@ void WireLiveOps(Platform::Engine& engine)
                              std::function<void(int)> failed)
     { ProtocolFacade::ClientRefresh(request, std::move(success), std::move(failed)); };
     ActivitySeams::Install(std::move(seams));
+
+    // A won level earns the pass keys of the difficulty of the level being played.
+    MatchPassModel::CurrentSeams().levelDifficulty = []() -> std::optional<int>
+    {
+        if (const auto detail = LevelConfigModel::GetCurrentGameConfig()) return detail->difficulty;
+        return std::nullopt;
+    };
 
     SignSeams sign;
     // The town screen flies a single sign-in reward in from where it was shown.

@@ -5,6 +5,8 @@
 //                                      zone and advances with the frame clock
 //   --events                           at exit, one JSON line per Activity row
 
+#include "level/LevelSeams.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +19,18 @@ class Engine;
 
 namespace Orvik::App
 {
+// What a level hands the live events: the double-collect flag, the pending collected counts
+// and the end-level fan-outs, all through the live-event frame (ActivityHelper, ActivityMgr).
+class LiveOpsLevelEvents : public Level::ILevelLiveEvents
+{
+public:
+    bool IsDouble() const override;
+    void SetIsDouble(bool value) override;
+    void AddTemp(int targetType, int count) override;
+    void EndLevelAddActivityData(Communication::RecordArray<Communication::ActivityDataRef>& list, int state) override;
+    void EndLevelSuccess(int state) override;
+};
+
 struct LiveOpsOptions
 {
     std::optional<int64_t> clockUtcMs;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "gameserver/ClientRefreshRule.h"
 #include "gameserver/GameServerCodes.h"
 #include "localserver/LocalServerMessage.h"
 #include "localserver/ServerModelJson.h"
@@ -131,6 +132,8 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
         response->OrederId = fmt::format("{0}-{1}-{2}-{3}", context.playerId, order.ShopId, context.nowMs, ++s_Serial);
         return RuleAnswer{0, TypedResponse{response, typeid(Communication::OrderResponseBean)}};
     }
+    else if (method == "clientRefresh")
+        answer = ClientRefresh(request, model, *m_World, context.nowMs);
     else if (method == "payFailed")
         return RuleAnswer{0, TypedResponse{std::make_shared<Communication::PayFailedResponseBean>(),
                                            typeid(Communication::PayFailedResponseBean)}};

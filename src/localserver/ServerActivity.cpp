@@ -23,6 +23,38 @@ void ForEachCurrentEntry(ServerUserInfo& user, const ServerWorld& world, Activit
     }
 }
 
+int64_t CycleStartMs(const ActivityRow& row, int32_t cycle)
+{
+    return row.StartUtcMs + static_cast<int64_t>(row.Period) * 1000 * (static_cast<int64_t>(cycle) - 1);
+}
+
+bool IsRowOpen(const ActivityRow& row, int64_t nowMs)
+{
+    if (row.Switch != 1 || row.Period <= 0) return false;
+    const bool pass = static_cast<ActivityEnum>(row.Type) == ActivityEnum::MatchPass;
+    const int64_t length = static_cast<int64_t>(pass ? row.Period : row.Activity_time) * 1000;
+    const int64_t start = CycleStartMs(row, ActivityCycle(row, nowMs));
+    return start < nowMs && nowMs < start + length;
+}
+
+int32_t OpenRowId(const std::vector<ActivityRow>& rows, ActivityEnum kind, int64_t nowMs)
+{
+    for (const ActivityRow& row : rows)
+        if (static_cast<ActivityEnum>(row.Type) == kind && IsRowOpen(row, nowMs)) return row.Id;
+    return 0;
+}
+
+std::optional<int64_t> PassSecondsLeft(const std::vector<ActivityRow>& rows, int64_t nowMs)
+{
+    for (const ActivityRow& row : rows)
+        if (static_cast<ActivityEnum>(row.Type) == ActivityEnum::MatchPass && IsRowOpen(row, nowMs))
+        {
+            const int64_t end = CycleStartMs(row, ActivityCycle(row, nowMs)) + static_cast<int64_t>(row.Period) * 1000;
+            return (end - nowMs) / 1000;
+        }
+    return std::nullopt;
+}
+
 Communication::BattlePassRef FreshPass()
 {
     Communication::BattlePassRef pass;

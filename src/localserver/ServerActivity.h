@@ -18,6 +18,7 @@ namespace Orvik::LocalServer
 {
 class ServerWorld;
 enum class ActivityEnum : int32_t;
+struct ActivityRow;
 
 struct ServerActivityDecodeError : std::runtime_error
 {
@@ -35,6 +36,17 @@ ActivityInfoRef* getActById(ServerModel& model, int32_t id);
 // them to the current cycle; an entry whose activity is closed loses its data instead.
 void ForEachCurrentEntry(ServerUserInfo& user, const ServerWorld& world, ActivityEnum kind, int64_t nowMs,
                          const std::function<void(ActivityInfoRef&)>& visit);
+
+// The servers' open test of an Activity row at now: switched on, a positive period, and now
+// inside the window of the current cycle, both bounds exclusive. The window is the whole
+// period for the battle pass (it stays open through its season end) and the active part for
+// every other kind. Cycles are the whole-number rule of ActivityCycle.
+bool IsRowOpen(const ActivityRow& row, int64_t nowMs);
+int64_t CycleStartMs(const ActivityRow& row, int32_t cycle);
+// The first open row of the kind in table order; 0 when none.
+int32_t OpenRowId(const std::vector<ActivityRow>& rows, ActivityEnum kind, int64_t nowMs);
+// Whole seconds from now to the end of the open battle pass's cycle; none when none is open.
+std::optional<int64_t> PassSecondsLeft(const std::vector<ActivityRow>& rows, int64_t nowMs);
 
 // The battle pass's levels, and its record before any progress.
 inline constexpr int PassLevels = 81;

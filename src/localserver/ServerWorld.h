@@ -59,8 +59,10 @@ struct ActivityRow
 {
     int32_t Id = 0;
     int32_t Type = 0;
-    int64_t StartUtcMs = 0; // Start_time read as UTC
-    int32_t Period = 0;     // seconds
+    int64_t StartUtcMs = 0;    // Start_time read as UTC
+    int32_t Period = 0;        // seconds
+    int32_t Switch = 0;        // 1: the row may open
+    int32_t Activity_time = 0; // seconds of each cycle the event is active
 };
 struct LevelactivityrewardsRow
 {

@@ -1,5 +1,8 @@
 #include "localserver/TableServerWorld.h"
 
+#include "localserver/ServerActivity.h"
+#include "frame/time/WallClock.h"
+
 #include "config/datatable/rows/DRBasic.h"
 #include "config/datatable/rows/DRDrama.h"
 #include "config/datatable/rows/DRPhoto.h"
@@ -175,7 +178,7 @@ std::vector<ActivityRow> TableServerWorld::Activities() const
                                  r->Start_time());
             continue;
         }
-        rows.push_back({r->Id(), r->Type(), *start, r->Period()});
+        rows.push_back({r->Id(), r->Type(), *start, r->Period(), r->Switch(), r->Activity_time()});
     }
     return rows;
 }
@@ -345,5 +348,27 @@ std::optional<ItemCells> TableServerWorld::ShopClaimItems(int32_t shopId) const
         if (product.shopId == shopId)
             return DataTableExtension::ParseSingleArrayItemInfoRef(product.claimItem).value_or(ItemCells{});
     return std::nullopt;
+}
+// ---------------------------------------------------------------- live events
+bool TableServerWorld::IsActivityOpen(int32_t id, ActivityEnum kind) const
+{
+    const std::optional<ActivityRow> row = Activity(id);
+    return row && static_cast<ActivityEnum>(row->Type) == kind &&
+           ServerActivity::IsRowOpen(*row, WallClock::UnixMillisecondsNow());
+}
+
+int32_t TableServerWorld::OpenActivityId(ActivityEnum kind) const
+{
+    return ServerActivity::OpenRowId(Activities(), kind, WallClock::UnixMillisecondsNow());
+}
+
+std::optional<int64_t> TableServerWorld::BattlePassSecondsLeft(int64_t nowMs) const
+{
+    return ServerActivity::PassSecondsLeft(Activities(), nowMs);
+}
+
+bool TableServerWorld::TurnPlateOpen() const
+{
+    return OpenActivityId(ActivityEnum::TurnPlate) != 0;
 }
 } // namespace Orvik::LocalServer

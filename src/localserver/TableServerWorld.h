@@ -41,6 +41,12 @@ public:
     std::optional<bool> RunningMiniGame() const override;
     std::vector<std::pair<int32_t, int32_t>> TaskUnlockBots(int32_t taskId, int32_t chapter,
                                                             int32_t finishedCount) const override;
+    // The live events open by their rows' switches and windows at the wall clock's now
+    // (ServerActivity::IsRowOpen); a subclass may narrow them by the client's conditions.
+    bool IsActivityOpen(int32_t id, ActivityEnum kind) const override;
+    int32_t OpenActivityId(ActivityEnum kind) const override;
+    std::optional<int64_t> BattlePassSecondsLeft(int64_t nowMs) const override;
+    bool TurnPlateOpen() const override;
 };
 
 // What the level flow of this process says about the level being played. Unset: a server

@@ -1,5 +1,11 @@
 #include "app/LiveOpsComposition.h"
 
+#include "liveops/frame/ActivityHelper.h"
+#include "liveops/frame/ActivityMgr.h"
+#include "liveops/frame/ActivitySeams.h"
+#include "liveops/frame/UserInfoActivity.h"
+#include "liveops/pass/MatchPassMainUIPresenter.h"
+#include "liveops/pass/MatchPassModel.h"
 #include "localserver/TableServerWorld.h"
 
 #include <gtest/gtest.h>
@@ -57,5 +63,71 @@ TEST(LiveOpsOptionsTest, OptionsAndTheirErrors)
     error.clear();
     EXPECT_FALSE(Orvik::App::ParseLiveOpsOption(args, i, options, error));
     EXPECT_TRUE(error.empty());
+}
+
+// A level reaches the live events through the frame: its double flag and pending counts are
+// the helper's, and a won level's end request carries the open pass's keys.
+TEST(LiveOpsLevelEventsTest, ALevelFansOutToTheOpenEvents)
+{
+    using namespace Orvik;
+    const int64_t start = *LocalServer::ParseUtcDateTimeMs("2024-01-01 00:00:00");
+    ActivitySeams seams;
+    seams.nowMs = [start] { return start + 10 * 1000; };
+    seams.condition = [](int) { return true; };
+    ActivitySeams::Install(std::move(seams));
+    ActivityRow pass;
+    pass.Id = 6;
+    pass.Switch = 1;
+    pass.Type = static_cast<int32_t>(ActivityEnum::MatchPass);
+    pass.Start_time = "2024-01-01 00:00:00";
+    pass.Activity_time = 80;
+    pass.Period = 100;
+    ActivityMgr::SetDrActivities({pass});
+    MatchPassModel::CurrentSeams().levelDifficulty = [] { return std::optional<int>(1); };
+    MatchPassModel::CurrentSeams().keysByDifficulty = [] { return std::map<int, int>{{1, 3}}; };
+    InstallMatchPassModel();
+    auto* model = ActivityMgr::Instance().GetActivityModelByType<MatchPassModel>(ActivityEnum::MatchPass);
+    ASSERT_NE(model, nullptr);
+    std::vector<LocalServer::IslandpassRow> rows;
+    for (int32_t level = 1; level <= 81; ++level)
+        rows.push_back({0, level, {}, {}, 10});
+    model->SetIslandpassRows(rows);
+    ActivityMgr::Instance().Init();
+
+    App::LiveOpsLevelEvents events;
+    events.SetIsDouble(true);
+    EXPECT_TRUE(ActivityHelper::IsDouble);
+    EXPECT_TRUE(events.IsDouble());
+    struct Case
+    {
+        const char* name;
+        int state;
+        bool entry;
+    };
+    for (const Case& c : {Case{"won", 0, true}, Case{"lost", 1, false}, Case{"no move left", 2, false}})
+    {
+        SCOPED_TRACE(c.name);
+        Communication::RecordArray<Communication::ActivityDataRef> list;
+        events.EndLevelAddActivityData(list, c.state);
+        ASSERT_EQ(list.has_value() && !list->empty(), c.entry);
+        if (!c.entry) continue;
+        EXPECT_EQ(list->front()->ActivityId, 6);
+        EXPECT_EQ(list->front()->Cycle, 1);
+        EXPECT_EQ(*list->front()->Data, std::vector<int32_t>{6}); // 3 keys, doubled
+    }
+    const auto type = Constant::LevelTargetType::None;
+    const int before = ActivityHelper::HaveTempNumByType(type);
+    events.AddTemp(static_cast<int>(type), 4);
+    events.AddTemp(static_cast<int>(type), 5);
+    EXPECT_EQ(ActivityHelper::HaveTempNumByType(type), before + 9);
+    ActivityHelper::RemoveTemp(type);
+
+    ActivityMgr::Instance().Clear();
+    EXPECT_FALSE(events.IsDouble());
+    MatchPassModel::CurrentSeams() = {};
+    ActivityMgr::DestroyInstance();
+    UserInfoActivity::DestroyInstance();
+    ActivityMgr::ResetDrActivities();
+    ActivitySeams::Reset();
 }
 } // namespace

@@ -1,7 +1,5 @@
 #include "liveops/frame/ActivityHelper.h"
 
-#include "config/constants/ServerValueControl.h"
-#include "frame/condition/ConditionMgr.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
 
@@ -9,25 +7,6 @@ namespace Orvik
 {
 namespace
 {
-bool ConditionHolds(int id)
-{
-    const ActivitySeams& s = ActivitySeams::Current();
-    return s.condition ? s.condition(id) : ConditionMgr::Instance().CheckTableDataCondition(id);
-}
-
-bool GatePasses(const std::string& key)
-{
-    if (key.empty()) return true;
-    const ActivitySeams& s = ActivitySeams::Current();
-    if (s.abGate)
-    {
-        const std::optional<bool> value = s.abGate(key);
-        return !value || *value;
-    }
-    const AbTestFuncData* found = ServerValueControl::Instance().GetConfig(key);
-    return found == nullptr || found->ConstantData.GetBoolValue();
-}
-
 int64_t WindowSeconds(const ActivityRow& row)
 {
     return row.Type == static_cast<int32_t>(ActivityEnum::MatchPass) ? row.Period : row.Activity_time;
@@ -52,7 +31,7 @@ bool ActivityHelper::OpenByRow(const ActivityRow& row, ActivityEnum type, int64_
     // Cheap tests first; the condition and the gate may walk tables.
     if (row.Switch != 1 || !row.Usable) return false;
     if (!ActivityTime::InsideWindow(row, nowMs, WindowSeconds(row))) return false;
-    return ConditionHolds(row.Active_condition) && GatePasses(row.Test_type);
+    return ActivitySeams::ConditionHolds(row.Active_condition) && ActivitySeams::GatePasses(row.Test_type);
 }
 
 bool ActivityHelper::GetActivityOpenById(int id, ActivityEnum type)

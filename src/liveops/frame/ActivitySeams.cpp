@@ -1,5 +1,7 @@
 #include "liveops/frame/ActivitySeams.h"
 
+#include "config/constants/ServerValueControl.h"
+#include "frame/condition/ConditionMgr.h"
 #include "frame/time/WallClock.h"
 
 namespace Orvik
@@ -27,5 +29,23 @@ void ActivitySeams::Reset()
 int64_t ActivitySeams::Now()
 {
     return g_Seams.nowMs ? g_Seams.nowMs() : WallClock::UnixMillisecondsNow();
+}
+
+bool ActivitySeams::ConditionHolds(int conditionListId)
+{
+    return g_Seams.condition ? g_Seams.condition(conditionListId)
+                             : ConditionMgr::Instance().CheckTableDataCondition(conditionListId);
+}
+
+bool ActivitySeams::GatePasses(const std::string& key)
+{
+    if (key.empty()) return true;
+    if (g_Seams.abGate)
+    {
+        const std::optional<bool> value = g_Seams.abGate(key);
+        return !value || *value;
+    }
+    const AbTestFuncData* found = ServerValueControl::Instance().GetConfig(key);
+    return found == nullptr || found->ConstantData.GetBoolValue();
 }
 } // namespace Orvik

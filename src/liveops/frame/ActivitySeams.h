@@ -34,5 +34,9 @@ struct ActivitySeams
     static void Install(ActivitySeams seams);
     static void Reset();
     static int64_t Now();
+    // The slots' answers with the game's own fallbacks: the condition list through
+    // ConditionMgr, and a remote switch that counts as on while it is not configured.
+    static bool ConditionHolds(int conditionListId);
+    static bool GatePasses(const std::string& key);
 };
 } // namespace Orvik

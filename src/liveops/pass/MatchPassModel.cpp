@@ -236,10 +236,8 @@ TipType MatchPassModel::GetTipType(int index, bool free)
 
 bool MatchPassModel::isOpenForKeys()
 {
-    const ActivitySeams& s = ActivitySeams::Current();
-    const std::optional<bool> gate = s.abGate ? s.abGate("pass") : std::nullopt;
-    if (gate && !*gate) return false;
-    return s.condition ? s.condition(PassCondition) : false;
+    // Without a condition slot the table condition decides (an unset slot earned no keys).
+    return ActivitySeams::GatePasses("pass") && ActivitySeams::ConditionHolds(PassCondition);
 }
 
 void MatchPassModel::EndLevelAddData(RecordArray<ActivityDataRef>& activityDataRefs, int gameState)

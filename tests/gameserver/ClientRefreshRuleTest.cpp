@@ -1,0 +1,81 @@
+// "clientRefresh" on the stand-in: one pair per asked entry in its order, whatever the
+// entries name, and the events' own answerers where they registered one.
+
+#include "gameserver/ClientRefreshRule.h"
+#include "gameserver/GameServerCodes.h"
+#include "net/protocol/records/LevelBeans.h"
+#include "net/protocol/records/RaceBeans.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace Orvik;
+using namespace Orvik::GameServer;
+using LocalServer::ActivityEnum;
+
+constexpr int64_t Start = 1704067200000;    // 2024-01-01 00:00:00 UTC
+constexpr int64_t Now = Start + 250 * 1000; // cycle 3 of a 100 s period, inside its 80 s
+
+class RaceWorld final : public LocalServer::ServerWorld
+{
+public:
+    std::vector<LocalServer::ActivityRow> Activities() const override
+    {
+        return {{9, static_cast<int32_t>(ActivityEnum::SailingMatch), Start, 100, 1, 80},
+                {5, static_cast<int32_t>(ActivityEnum::MasterChef), Start, 100, 1, 20}};
+    }
+};
+
+template <class T> TypedRequest Typed(T value)
+{
+    return TypedRequest{std::make_shared<T>(std::move(value)), typeid(T)};
+}
+
+const Communication::ClientRefreshResponseBean& Answer(const RuleAnswer& answer)
+{
+    return static_cast<const Communication::ClientRefreshResponseBean&>(*answer.data.data);
+}
+
+TEST(ClientRefreshRuleTest, EveryAskedEntryGetsItsPairInOrder)
+{
+    ClientRefreshAnswerers().clear();
+    RaceWorld world;
+    LocalServer::ServerModel model;
+    Communication::ClientRefreshRequestBean request;
+    // Running race; the same race of a past cycle; a closed event; a row nobody has; a nil entry.
+    request.Activitys = std::vector<std::optional<Communication::ActivityDataRef>>{
+        Communication::ActivityDataRef{9, 3, std::nullopt}, Communication::ActivityDataRef{9, 2, std::nullopt},
+        Communication::ActivityDataRef{5, 3, std::nullopt}, Communication::ActivityDataRef{77, 1, std::nullopt},
+        std::nullopt};
+    const RuleAnswer answer = ClientRefresh(Typed(request), model, world, Now);
+    ASSERT_EQ(answer.code, 0);
+    EXPECT_EQ(*Answer(answer).Ranks, (std::vector<int32_t>{-1, -1, -1, -1, -1}));
+    EXPECT_EQ(*Answer(answer).Data, (std::vector<int32_t>{0, 1, 1, 1, 1}));
+    EXPECT_EQ(Answer(answer).LifeNum, 0);
+
+    ClientRefreshAnswerers()[ActivityEnum::SailingMatch] = [](const Communication::ActivityDataRef& entry,
+                                                              LocalServer::ServerModel&,
+                                                              const LocalServer::ServerWorld&, int64_t) {
+        return std::pair<int32_t, int32_t>{entry.Cycle * 10, 0};
+    };
+    const RuleAnswer ranked = ClientRefresh(Typed(request), model, world, Now);
+    EXPECT_EQ(*Answer(ranked).Ranks, (std::vector<int32_t>{30, 20, -1, -1, -1}));
+    ClientRefreshAnswerers().clear();
+}
+
+TEST(ClientRefreshRuleTest, AnEmptyAskGetsEmptyArraysAndAnotherRecordIsRefused)
+{
+    RaceWorld world;
+    LocalServer::ServerModel model;
+    for (const TypedRequest& empty : {TypedRequest{}, Typed(Communication::ClientRefreshRequestBean{})})
+    {
+        const RuleAnswer answer = ClientRefresh(empty, model, world, Now);
+        ASSERT_EQ(answer.code, 0);
+        ASSERT_TRUE(Answer(answer).Ranks && Answer(answer).Data);
+        EXPECT_TRUE(Answer(answer).Ranks->empty());
+        EXPECT_TRUE(Answer(answer).Data->empty());
+    }
+    EXPECT_EQ(ClientRefresh(Typed(Communication::EndLevelRequestBean{}), model, world, Now).code, Codes::LogicError);
+}
+} // namespace

@@ -47,6 +47,18 @@ public:
     int32_t OpenActivityId(ActivityEnum kind) const override;
     std::optional<int64_t> BattlePassSecondsLeft(int64_t nowMs) const override;
     bool TurnPlateOpen() const override;
+    // The one-hour match's part of "syncActivityData", from OneHourMatchHooks.
+    std::optional<int32_t> OneHourMatchId() const override;
+    void OnOneHourMatchCount(int32_t count) override;
+};
+
+// The one-hour match of this process: its activity id and its own-score step. Unset: no
+// match takes part in "syncActivityData".
+struct OneHourMatchHooks
+{
+    int32_t matchId = 0;
+    std::function<void(int32_t count)> onCount;
+    static OneHourMatchHooks& Current();
 };
 
 // What the level flow of this process says about the level being played. Unset: a server

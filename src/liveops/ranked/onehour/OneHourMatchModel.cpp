@@ -11,6 +11,7 @@
 #include "liveops/frame/ActivityInfoCodec.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
+#include "liveops/ranked/collect/RankedCollectAnims.h"
 #include "match/session/SessionEvents.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "net/protocol/CommunicationComponent.h"
@@ -464,7 +465,7 @@ void OneHourMatchModel::PlayCollectAnim()
 {
     if (_lastCollect == 0) return;
     CommonAnimData data;
-    data.ImgPath = "Assets/GameMain/Sprites/Item/icon8.png";
+    data.ImgPath = "Assets/GameMain/Sprites/Item/icon2004.png";
     data.LocalScale = 0.5f;
     data.IconSingleCount = 1;
     data.IconDoubleCount = 2;
@@ -473,8 +474,7 @@ void OneHourMatchModel::PlayCollectAnim()
     data.IsDouble = _isDouble;
     _lastCollect = 0;
     if (CurrentSeams().queueCollectAnim) return CurrentSeams().queueCollectAnim(data);
-    if (UGUIComponent* ui = Framework::HasUGUI())
-        ui->OpenQueuePanel(UIName::OneHourMatchAnimPanel, UIConfig::UILayer::Panel, {}, data, false, 1);
+    Ranked::QueueOneHourMatchAnim(data.TextSingleCount, data.IsDouble);
 }
 
 void OneHourMatchModel::OpenOneHourMatchPanel()

@@ -8,6 +8,7 @@
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
+#include "liveops/ranked/collect/RankedCollectAnims.h"
 #include "localserver/ServerActivity.h"
 #include "localserver/ServerModel.h"
 #include "net/protocol/CommunicationComponent.h"
@@ -442,8 +443,34 @@ void SailingMatchModel::PlayCollectAnim()
         if (generation == _loginGeneration) _lastCollect = 0;
     };
     if (CurrentSeams().queueCollectAnim) return CurrentSeams().queueCollectAnim(data, opened);
+    Ranked::QueueSailingRaceAnim(_lastCollect, opened);
+}
+
+std::string SailingMatchModel::CycleOpenKey(int cycle)
+{
+    return "SailingMatchCycleOpen_" + std::to_string(cycle);
+}
+
+void SailingMatchModel::CheckSailingMatchCycleOpen()
+{
+    if (ActivityHelper::GetActivityOpenIdByType(ActivityEnum::SailingMatch) == 0) return;
+    if (GetCureenState() != SailingMatchState::NoStart) return;
+    const std::string key = CycleOpenKey(GetActiivityCycle());
+    PlayerSettingComponent* s = Settings();
+    if (s == nullptr || s->HasSetting(key)) return;
+    const int generation = _loginGeneration;
+    auto opened = [generation, key, this]
+    {
+        if (generation != _loginGeneration) return;
+        if (PlayerSettingComponent* settings = Settings())
+        {
+            settings->SetInt(key, 1);
+            settings->Save();
+        }
+    };
+    if (CurrentSeams().queuePanel) return CurrentSeams().queuePanel(static_cast<int>(UIName::SailingRacePreparePanel), opened);
     if (UGUIComponent* ui = Framework::HasUGUI())
-        ui->OpenQueuePanel(UIName::SailingRaceAnimPanel, UIConfig::UILayer::Panel, opened, data, false, 1);
+        ui->OpenQueuePanel(UIName::SailingRacePreparePanel, UIConfig::UILayer::Panel, opened, {}, false, 1);
 }
 
 // ---- client refresh

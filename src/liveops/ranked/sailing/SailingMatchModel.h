@@ -61,6 +61,7 @@ public:
         std::function<void(const Communication::RewardRef&)> grant; // none: wallet, items, device server
         // The collect animation's queue entry (none: the town pop-up group of the UI).
         std::function<void(const CommonAnimData&, std::function<void()> opened)> queueCollectAnim;
+        std::function<void(int uiName, std::function<void()> opened)> queuePanel; // none: the town group
         std::function<void(int eventId)> publish; // none: queued on the event pool
         std::function<void(const std::string& action, const std::vector<std::pair<std::string, int>>& props)>
             track; // none: analytics "g_sailingMatch"
@@ -112,6 +113,9 @@ public:
 
     void PlayCollectAnim();
     int LastCollect() const { return _lastCollect; }
+    // The town's pop-up check: the join panel once per cycle while no race is joined.
+    void CheckSailingMatchCycleOpen();
+    static std::string CycleOpenKey(int cycle);
 
     void SynchronizeTime();
     void SynchronizeTimeFail();

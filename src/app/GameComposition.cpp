@@ -54,6 +54,8 @@
 #include "match/view/effects/BoardEffectPool.h"
 #include "hud/mail/MailModel.h"
 #include "liveops/pass/MatchPassMainUIPresenter.h"
+#include "liveops/ranked/onehour/OneHourMatchPanels.h"
+#include "liveops/ranked/sailing/SailingRacePanels.h"
 #include "hud/mail/MailSettingPanels.h"
 #include "player/DailyModel.h"
 #include "player/ItemModel.h"
@@ -720,6 +722,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         Orvik::RegisterMailSettingPanels();
         Orvik::RegisterMatchPassPanels();
         Orvik::InstallMatchPassModel();
+        Orvik::InstallSailingRace();
+        Orvik::InstallOneHourMatch();
         Orvik::App::AddAdComponent(root, custom);
         Orvik::RegisterShopPanels();
         WireWidgetSeams(engine);

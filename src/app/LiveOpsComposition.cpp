@@ -12,6 +12,8 @@
 #include "liveops/frame/sign/SignManager.h"
 #include "liveops/frame/sign/SignPanelPresenter.h"
 #include "liveops/pass/MatchPassModel.h"
+#include "liveops/ranked/onehour/OneHourMatchModel.h"
+#include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "localserver/TableServerWorld.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "net/protocol/ProtocolFacade.h"
@@ -82,6 +84,19 @@ void LiveOpsLevelEvents::EndLevelAddActivityData(Communication::RecordArray<Comm
 void LiveOpsLevelEvents::EndLevelSuccess(int state)
 {
     ActivityMgr::Instance().EndLevelSuccess(state);
+}
+
+// The one-hour match's balls ride in a level while its match runs.
+int LiveOpsLevelEvents::OneHourMatchTargetType() const
+{
+    auto* match = ActivityMgr::Instance().GetActivityModelByType<OneHourMatchModel>(ActivityEnum::OneHourMatch);
+    return match == nullptr || match->IsFinish() ? -1 : match->GetCollectTargetType();
+}
+
+void LiveOpsLevelEvents::OneHourMatchSetTargetCount(int count, bool isDouble)
+{
+    if (auto* match = ActivityMgr::Instance().GetActivityModelByType<OneHourMatchModel>(ActivityEnum::OneHourMatch))
+        match->SetTargetCount(count, isDouble);
 }
 
 bool ParseClockText(const std::string& text, int64_t& utcMs, int32_t& offsetSeconds)
@@ -227,6 +242,20 @@ std::vector<std::string> EventLines()
             {"show_end", UtcText(ActivityHelper::GetEndTime(row.Id, true))},
             {"cycle_end", UtcText(ActivityHelper::GetEndTime(row.Id, false))},
             {"progress", progress ? nlohmann::ordered_json(*progress) : nlohmann::ordered_json(nullptr)}};
+        // The race and the one-hour match add their state, score and rank (null: none).
+        if (auto* race = dynamic_cast<SailingMatchModel*>(model))
+        {
+            line["state"] = SailingMatchStateName(race->GetCureenState());
+            line["score"] = race->GetWinStreakData().Score;
+            line["rank"] = race->GetRank() > 0 ? nlohmann::ordered_json(race->GetRank()) : nlohmann::ordered_json(nullptr);
+        }
+        if (auto* match = dynamic_cast<OneHourMatchModel*>(model))
+        {
+            line["state"] = OnHourMatchTypeName(match->GetCurrentState());
+            line["score"] = match->GetCurrentCollect();
+            const int rank = match->GetCurrentRank();
+            line["rank"] = rank > 0 ? nlohmann::ordered_json(rank) : nlohmann::ordered_json(nullptr);
+        }
         lines.push_back(line.dump());
     }
     return lines;

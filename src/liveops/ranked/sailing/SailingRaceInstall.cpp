@@ -3,6 +3,7 @@
 #include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "liveops/ranked/sailing/SailingRaceBtn.h"
 #include "liveops/ranked/sailing/SailingRacePanels.h"
+#include "player/UserInfoModel.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 
@@ -36,5 +37,33 @@ void InstallSailingRace()
         if (SailingMatchModel* race = Race()) race->PlayCollectAnim();
     };
     CheckPanelPopMgr::SetSeams(std::move(pop));
+}
+
+void PrepareSailingRacePreview(const std::vector<int>& scores, bool over)
+{
+    InstallSailingRace();
+    SailingMatchModel* race = Race();
+    if (race == nullptr) return;
+    Communication::WinStreakDataRef record;
+    record.Level = 1;
+    record.Reward = 0;
+    record.Over = over ? 1 : 0;
+    const SailingLevelRow* row = race->GetCurLevelData();
+    record.MaxScore = row != nullptr ? row->Level : 3;
+    Communication::RankDataRef lineup;
+    lineup.Data.emplace();
+    const int64_t uid = UserInfoModel::Instance().Uid;
+    for (size_t i = 0; i < scores.size(); ++i)
+    {
+        Communication::RankUserDataRef r;
+        r.PlayerId = i == 0 ? uid : 1000 + static_cast<int64_t>(i);
+        r.Name = i == 0 ? std::string("Me") : "Racer " + std::to_string(i);
+        r.Score = scores[i];
+        r.UpdateTime = static_cast<int64_t>(i);
+        lineup.Data->push_back(r);
+    }
+    record.Score = scores.empty() ? 0 : scores.front();
+    record.Data = lineup;
+    race->GetWinStreakData() = record;
 }
 } // namespace Orvik

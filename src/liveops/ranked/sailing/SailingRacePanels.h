@@ -115,4 +115,7 @@ private:
 
 // The race model in the event registry, its pop-up checks, its panels and its town button.
 void InstallSailingRace();
+// The panel previews: a race of the first level with these streaks (the player first), over
+// or running.
+void PrepareSailingRacePreview(const std::vector<int>& scores, bool over);
 } // namespace Orvik

@@ -143,6 +143,9 @@ int main(int argc, char** argv)
     // [6, "lAzAwMM=" (a battle pass [12, nil, nil, true]), 3] and [9, nil, 0]
     Seed("fuzz_activity_info", "pass.bin", std::string("\x93\x06\xA8lAzAwMM=\x03", 12));
     Seed("fuzz_activity_info", "empty.bin", std::string("\x93\x09\xC0\x00", 4));
+    Seed("fuzz_race_lineup", "lineup.json",
+         R"([{"Name":"Me","UpdateTime":0,"Score":2,"PlayerId":9007199254740993,"DataType":0,)"
+         R"("AvatarFrame":"5001","Head":"head1","AvatarFont":null,"AvatarLogo":null},{"PlayerId":-4,"Score":0}])");
     if (auto constants = ConstantsHelp::ParseConstantsJson(constantsJson))
         for (const auto& constant : constants->param.value_or(std::vector<ConstantsHelp::ConstantData>{}))
             if (constant.Key() == "label" && constant.value)

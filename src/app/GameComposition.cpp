@@ -8,6 +8,7 @@
 #include "app/LoginComposition.h"
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
+#include "app/RankedComposition.h"
 #include "app/TownEntry.h"
 #include "hud/HudPanels.h"
 #include "app/CutsceneEntry.h"
@@ -54,6 +55,7 @@
 #include "match/view/effects/BoardEffectPool.h"
 #include "hud/mail/MailModel.h"
 #include "liveops/pass/MatchPassMainUIPresenter.h"
+#include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/onehour/OneHourMatchPanels.h"
 #include "liveops/ranked/sailing/SailingRacePanels.h"
 #include "hud/mail/MailSettingPanels.h"
@@ -713,6 +715,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         Orvik::MiniGameModel::Instance().Configure(Orvik::Level::MiniGameDefaultSources());
         models.Register(&Orvik::MiniGameModel::Instance());
         models.Register(&Orvik::MailModel::Instance());
+        models.Register(&Orvik::FullLevel::FullLevelModel::Instance());
         models.Register(&Orvik::NameStyleModel::Instance());
     };
     extensions.addComponents =
@@ -732,6 +735,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
         Orvik::App::WireLoginHost(engine, *g_CommunicationHost, g_LoginOptions);
         Orvik::App::WireLiveOps(engine);
+        Orvik::App::WireRankedEvents();
         // --server URL and --offline reach past the stand-in.
         g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer && g_LoginOptions.server.empty() &&
                                                     !g_LoginOptions.offline);

@@ -21,6 +21,7 @@
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenDefaults.h"
 #include "level/panels/LevelScreenServices.h"
+#include "app/RankedComposition.h"
 #include "localserver/ServerModel.h"
 #include "localserver/TableServerWorld.h"
 #include "match/model/events/MatchGameEventArgs.h"
@@ -536,6 +537,47 @@ void StartRoad()
 } // namespace
 
 // ---------------------------------------------------------------- live events
+bool AppLevelLiveEvents::IslandLeagueHasRound() const
+{
+    return RankedLevel::LeagueHasRound();
+}
+bool AppLevelLiveEvents::IslandLeagueGaming() const
+{
+    return RankedLevel::LeagueGaming();
+}
+int AppLevelLiveEvents::IslandLeagueTopLevel() const
+{
+    return RankedLevel::LeagueTopLevel();
+}
+int AppLevelLiveEvents::IslandLeagueLevelTimes(int difficulty, bool isDouble) const
+{
+    return RankedLevel::LeagueLevelTimes(difficulty, isDouble);
+}
+void AppLevelLiveEvents::IslandLeagueCopyOpenState()
+{
+    RankedLevel::LeagueCopyOpenState();
+}
+bool AppLevelLiveEvents::MasterChefExists() const
+{
+    return RankedLevel::MasterChefExists();
+}
+bool AppLevelLiveEvents::MasterChefOpen() const
+{
+    return RankedLevel::MasterChefOpen();
+}
+bool AppLevelLiveEvents::MasterChefFinished() const
+{
+    return RankedLevel::MasterChefFinished();
+}
+int AppLevelLiveEvents::MasterChefTargetType() const
+{
+    return RankedLevel::MasterChefTargetType();
+}
+void AppLevelLiveEvents::MasterChefSetCurData(int count)
+{
+    RankedLevel::MasterChefSetCurData(count);
+}
+
 void AppLevelLiveEvents::UnlockMiniGame()
 {
     // The mini-games whose table conditions hold become current; none hold until the

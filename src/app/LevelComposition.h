@@ -35,6 +35,17 @@ class AppLevelLiveEvents final : public LiveOpsLevelEvents
 {
 public:
     void UnlockMiniGame() override;
+    // The island league and the weekly leaderboard (RankedComposition).
+    bool IslandLeagueHasRound() const override;
+    bool IslandLeagueGaming() const override;
+    int IslandLeagueTopLevel() const override;
+    int IslandLeagueLevelTimes(int difficulty, bool isDouble) const override;
+    void IslandLeagueCopyOpenState() override;
+    bool MasterChefExists() const override;
+    bool MasterChefOpen() const override;
+    bool MasterChefFinished() const override;
+    int MasterChefTargetType() const override;
+    void MasterChefSetCurData(int count) override;
 };
 
 // The level screens' seams over the bridge and the player models.

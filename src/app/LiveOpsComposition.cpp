@@ -1,5 +1,7 @@
 #include "app/LiveOpsComposition.h"
 
+#include "app/RankedComposition.h"
+
 #include "config/ErrorCodeDesc.h"
 #include "config/constants/ConstantsMgr.h"
 #include "frame/core/Framework.h"
@@ -258,6 +260,8 @@ std::vector<std::string> EventLines()
         }
         lines.push_back(line.dump());
     }
+    for (std::string& line : RankedEventLines())
+        lines.push_back(std::move(line));
     return lines;
 }
 

@@ -19,6 +19,14 @@ public:
     {
         if (PassProgressListener()) PassProgressListener()(numBefore, record);
     }
+    void OnIslandLeagueWin(int64_t uid, int32_t addNum) override
+    {
+        if (LeagueListener().onWin) LeagueListener().onWin(uid, addNum);
+    }
+    std::optional<int32_t> LeagueLevel() const override
+    {
+        return LeagueListener().leagueLevel ? LeagueListener().leagueLevel() : std::nullopt;
+    }
 };
 } // namespace
 
@@ -26,6 +34,12 @@ std::function<void(int32_t, const Communication::BattlePassRef&)>& PassProgressL
 {
     static std::function<void(int32_t, const Communication::BattlePassRef&)> listener;
     return listener;
+}
+
+LeagueListeners& LeagueListener()
+{
+    static LeagueListeners listeners;
+    return listeners;
 }
 
 LocalServerComponent::LocalServerComponent(std::filesystem::path persistentDataPath)

@@ -10,12 +10,21 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Orvik
 {
 // The device server's word to the client's battle-pass model after a won level: the key
 // count before and the updated record (set by the pass subsystem; unset, nobody hears it).
 std::function<void(int32_t numBefore, const Communication::BattlePassRef& record)>& PassProgressListener();
+// The same for the island league: a won level's cups, and the league level being played
+// (none while no league level is played). Set by the league; unset, nothing happens.
+struct LeagueListeners
+{
+    std::function<void(int64_t uid, int32_t addNum)> onWin;
+    std::function<std::optional<int32_t>()> leagueLevel;
+};
+LeagueListeners& LeagueListener();
 
 class LocalServerComponent final : public Platform::Component
 {

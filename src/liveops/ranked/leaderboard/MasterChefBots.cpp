@@ -51,8 +51,9 @@ int BotRandom::Draw(int a, int b)
     m_State ^= m_State << 25;
     m_State ^= m_State >> 27;
     const uint64_t x = m_State * 0x2545F4914F6CDD1Dull;
+    // The span fits 32 bits; the high half of 32 x 32 bits maps into it without a division.
     const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a);
-    return static_cast<int>(a + static_cast<int64_t>(x % span));
+    return static_cast<int>(a + static_cast<int64_t>(((x >> 32) * span) >> 32));
 }
 
 std::vector<int> GetRandomSequence(BotRandom& random, int total, int count)
@@ -75,8 +76,70 @@ std::vector<int> GetRandomSequence(BotRandom& random, int total, int count)
 
 void SortBoard(Board& board, int64_t playerUid)
 {
-    Ranked::SortBoard(board, [](const Communication::LeaderboardUserRef& r) { return r.Score; },
-                      [playerUid](const Communication::LeaderboardUserRef& r) { return r.Uid == playerUid; });
+    // The same order as Ranked::SortBoard, computed on small keys, then one pass of moves.
+    struct Key
+    {
+        int32_t score;
+        bool player;
+        uint16_t index;
+    };
+    const size_t n = board.size();
+    if (n < 2) return;
+    Key keys[64];
+    std::vector<Key> big;
+    Key* k = keys;
+    if (n > 64)
+    {
+        big.resize(n);
+        k = big.data();
+    }
+    for (size_t i = 0; i < n; ++i)
+        k[i] = {board[i].Score, board[i].Uid == playerUid, static_cast<uint16_t>(std::min<size_t>(i, 65535))};
+    if (n > 65535) return Ranked::SortBoard(board, [](const auto& r) { return r.Score; },
+                                            [playerUid](const auto& r) { return r.Uid == playerUid; });
+    // Insertion sort: stable, no allocation, and cheap for fifty keys.
+    auto before = [](const Key& a, const Key& b) { return a.score != b.score ? a.score > b.score : (!a.player && b.player); };
+    bool moved = false;
+    for (size_t i = 1; i < n; ++i)
+    {
+        const Key x = k[i];
+        size_t j = i;
+        while (j > 0 && before(x, k[j - 1]))
+        {
+            k[j] = k[j - 1];
+            --j;
+        }
+        if (j != i) moved = true;
+        k[j] = x;
+    }
+    if (!moved) return;
+    // Position i takes the row that stood at k[i].index: follow each cycle once, in place.
+    uint8_t doneSmall[64] = {};
+    std::vector<uint8_t> doneBig;
+    uint8_t* done = doneSmall;
+    if (n > 64)
+    {
+        doneBig.assign(n, 0);
+        done = doneBig.data();
+    }
+    for (size_t i = 0; i < n; ++i)
+    {
+        if (done[i] || k[i].index == i) continue;
+        Communication::LeaderboardUserRef held = std::move(board[i]);
+        size_t j = i;
+        for (;;)
+        {
+            done[j] = 1;
+            const size_t from = k[j].index;
+            if (from == i)
+            {
+                board[j] = std::move(held);
+                break;
+            }
+            board[j] = std::move(board[from]);
+            j = from;
+        }
+    }
 }
 
 std::optional<int> PlayerRank(const Board& board, int64_t playerUid)
@@ -120,17 +183,15 @@ bool GrowBots(Board& board, const std::vector<BotRow>& bots, int day, int hour, 
     if (!(day > saved.day || (day >= saved.day && hour > saved.hour))) return false;
     const GrowthStep before = saved;
     saved = {day > 6 ? 0 : day, hour};
-    std::optional<Communication::LeaderboardUserRef> own;
-    for (auto it = board.begin(); it != board.end(); ++it)
-        if (it->Uid == playerUid)
-        {
-            own = std::move(*it);
-            board.erase(it);
-            break;
-        }
-    const int n = static_cast<int>(board.size());
-    for (int f = 0; f < n; ++f)
+    // The player's row stays where it is and is skipped: f counts the bots in board order.
+    int n = 0;
+    for (const Communication::LeaderboardUserRef& r : board)
+        if (r.Uid != playerUid) ++n;
+    int f = -1;
+    for (Communication::LeaderboardUserRef& bot : board)
     {
+        if (bot.Uid == playerUid) continue;
+        ++f;
         const int rowIndex = n - 1 - f;
         // A stored board with more bots than the table has rows: those bots keep their scores.
         if (rowIndex >= static_cast<int>(bots.size())) continue;
@@ -147,11 +208,9 @@ bool GrowBots(Board& board, const std::vector<BotRow>& bots, int day, int hour, 
         }
         else if (!(before.day == 0 && before.hour == 0))
             s = static_cast<int64_t>(day - 1) * row.peak + random.Draw(row.peak - 20, row.peak);
-        Communication::LeaderboardUserRef& bot = board[static_cast<size_t>(f)];
         bot.Score = std::max(bot.Score, Clamp32(s));
     }
     if (day > 6) saved = {0, 0};
-    if (own) board.push_back(std::move(*own));
     SortBoard(board, playerUid);
     return true;
 }

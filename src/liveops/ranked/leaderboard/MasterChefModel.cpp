@@ -315,6 +315,13 @@ int MasterChefModel::GetPlayerRank()
     return MasterChef::PlayerRank(board, Ranked::OwnPlayerId()).value_or(NoRank);
 }
 
+int MasterChefModel::RankOnStoredBoard() const
+{
+    const std::optional<Board> stored = StoredBoard();
+    if (!stored) return NoRank;
+    return MasterChef::PlayerRank(*stored, Ranked::OwnPlayerId()).value_or(NoRank);
+}
+
 int MasterChefModel::GetPlayerCollectPlane()
 {
     const int id = GetId();

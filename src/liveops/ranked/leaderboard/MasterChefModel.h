@@ -97,6 +97,8 @@ public:
     bool MasterChefHasFinished();
     void SetCurData(int num);
     int GetPlayerRank();
+    // The rank on the stored board as it is: no growth, no request (listings and tools).
+    int RankOnStoredBoard() const;
     int GetPlayerCollectPlane();
     const MasterChef::Board& GetMasterChefRobots();
     const std::vector<MasterChefReward>* GetLeaderBoardInfoByID(int id) const;

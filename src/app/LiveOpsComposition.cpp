@@ -253,9 +253,10 @@ std::vector<std::string> EventLines()
         }
         if (auto* match = dynamic_cast<OneHourMatchModel*>(model))
         {
-            line["state"] = OnHourMatchTypeName(match->GetCurrentState());
+            const OnHourMatchType state = match->GetCurrentState();
+            line["state"] = OnHourMatchTypeName(state);
             line["score"] = match->GetCurrentCollect();
-            const int rank = match->GetCurrentRank();
+            const int rank = state == OnHourMatchType::Close ? -1 : match->GetCurrentRank();
             line["rank"] = rank > 0 ? nlohmann::ordered_json(rank) : nlohmann::ordered_json(nullptr);
         }
         lines.push_back(line.dump());

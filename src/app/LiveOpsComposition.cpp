@@ -249,7 +249,8 @@ std::vector<std::string> EventLines()
         {
             line["state"] = SailingMatchStateName(race->GetCureenState());
             line["score"] = race->GetWinStreakData().Score;
-            line["rank"] = race->GetRank() > 0 ? nlohmann::ordered_json(race->GetRank()) : nlohmann::ordered_json(nullptr);
+            line["rank"] =
+                race->GetRank() > 0 ? nlohmann::ordered_json(race->GetRank()) : nlohmann::ordered_json(nullptr);
         }
         if (auto* match = dynamic_cast<OneHourMatchModel*>(model))
         {

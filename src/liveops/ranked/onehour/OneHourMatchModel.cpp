@@ -388,8 +388,7 @@ std::pair<std::string, OnHourMatchType> OneHourMatchModel::GetShowText()
                       static_cast<int>(inDay / 60 % 60), static_cast<int>(inDay % 60));
         text = buffer;
     }
-    const OnHourMatchType shown =
-        seconds < 3601 || state == OnHourMatchType::Open ? state : OnHourMatchType::Close;
+    const OnHourMatchType shown = seconds < 3601 || state == OnHourMatchType::Open ? state : OnHourMatchType::Close;
     return {std::move(text), shown};
 }
 
@@ -431,7 +430,8 @@ void OneHourMatchModel::SetNoShowFinishRed()
 bool OneHourMatchModel::IsShowIconRed()
 {
     const OnHourMatchType state = GetCurrentState();
-    return (state == OnHourMatchType::Open && IsCanOpenStart()) || (state == OnHourMatchType::Reward && ShowFinishRed());
+    return (state == OnHourMatchType::Open && IsCanOpenStart()) ||
+           (state == OnHourMatchType::Reward && ShowFinishRed());
 }
 
 bool OneHourMatchModel::IsFirstOpen()
@@ -458,7 +458,8 @@ void OneHourMatchModel::QueuePanel(int uiName, std::function<void()> opened)
 void OneHourMatchModel::OpenStartPanel()
 {
     if (!IsCanOpenStart()) return;
-    QueuePanel(static_cast<int>(UIName::OneHourMatchStart), [this] { GOneHourMatchTrack("openIntroduce", 2, -1, -1, -1); });
+    QueuePanel(static_cast<int>(UIName::OneHourMatchStart),
+               [this] { GOneHourMatchTrack("openIntroduce", 2, -1, -1, -1); });
 }
 
 void OneHourMatchModel::PlayCollectAnim()
@@ -493,7 +494,9 @@ void OneHourMatchModel::SetTargetCount(int count, bool isDouble)
         difficulty = CurrentSeams().levelDifficulty();
     else if (LevelDetailPtr config = LevelConfigModel::CurrentGameConfig())
         difficulty = config->difficulty;
-    const char* key = difficulty == 0 ? "onehourmatch_easy" : difficulty == 1 ? "onehourmatch_normal" : "onehourmatch_hard";
+    const char* key = difficulty == 0   ? "onehourmatch_easy"
+                      : difficulty == 1 ? "onehourmatch_normal"
+                                        : "onehourmatch_hard";
     std::vector<std::pair<std::string, std::string>> rows;
     if (CurrentSeams().basicRows)
         rows = CurrentSeams().basicRows();
@@ -576,7 +579,8 @@ std::vector<OneHourDataRef> OneHourMatchModel::GetDataList()
     if (r.Data)
         for (const auto& row : *r.Data)
             if (row) rows.push_back(*row);
-    std::stable_sort(rows.begin(), rows.end(), [](const OneHourDataRef& a, const OneHourDataRef& b)
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const OneHourDataRef& a, const OneHourDataRef& b)
                      { return a.Score != b.Score ? a.Score > b.Score : a.UpdateTime < b.UpdateTime; });
     return rows;
 }
@@ -612,7 +616,8 @@ void OneHourMatchModel::Initial(const std::vector<ActivityInfoRef>*)
     SubscribeEvent(GameOverEventArgs::EventId, this, &OneHourMatchModel::EndLevel);
     SynchronizeTime();
     const int id = OpenRowId();
-    std::optional<ActivityOneHourMatchRef> record = UserInfoActivity::Instance().GetDataById<ActivityOneHourMatchRef>(id);
+    std::optional<ActivityOneHourMatchRef> record =
+        UserInfoActivity::Instance().GetDataById<ActivityOneHourMatchRef>(id);
     if (record)
     {
         _isFinish = false;
@@ -839,8 +844,9 @@ void OneHourMatchModel::ConfirmReward(int cycle, std::function<void(bool)> done)
         {
             if (generation != _loginGeneration) return;
             --_inFlight;
-            Platform::Log::Warning("oneHourMatch cycle {0}: the rank is not confirmed (code {1}); asked again at the next login",
-                                   cycle, code);
+            Platform::Log::Warning(
+                "oneHourMatch cycle {0}: the rank is not confirmed (code {1}); asked again at the next login", cycle,
+                code);
             if (done) done(false);
         });
 }

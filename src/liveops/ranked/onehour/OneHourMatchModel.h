@@ -54,18 +54,18 @@ public:
 
     struct Seams
     {
-        std::function<int64_t()> serverNowMs;            // none: the last online answer's stamp
+        std::function<int64_t()> serverNowMs;             // none: the last online answer's stamp
         std::function<std::optional<bool>()> matchSwitch; // none: the remote value "oneHour"
         std::function<bool()> networkReachable;           // none: ActivitySeams
         // (key, value) rows of "Basic" in table order; none: the data table.
         std::function<std::vector<std::pair<std::string, std::string>>()> basicRows;
-        std::function<std::optional<int>()> levelDifficulty; // none: the level being played
+        std::function<std::optional<int>()> levelDifficulty;                   // none: the level being played
         std::function<void(const std::vector<SingleArrayItemInfoRef>&)> grant; // none: the player's wallet
         // A town pop-up entry (none: the town group of the UI); opened runs once it is shown.
         std::function<void(int uiName, std::function<void()> opened)> queuePanel;
         std::function<void(const CommonAnimData&)> queueCollectAnim;
         std::function<void(const std::string& key)> showTip; // none: ErrorCodeDesc
-        std::function<void()> closeRankingPanel;            // none: the UI closes OneHourMatchPanel
+        std::function<void()> closeRankingPanel;             // none: the UI closes OneHourMatchPanel
         std::function<void(const std::string& act, const std::vector<std::pair<std::string, int>>& props)> track;
     };
     static Seams& CurrentSeams();

@@ -234,7 +234,9 @@ void OneHourMatchHeartPresenter::OnClose()
         ui->OpenUI(UIName::OneHourMatchPanel, UIConfig::UILayer::Panel,
                    [model]
                    {
-                       if (model) model->GOneHourMatchTrack("openMain", 2, model->GetCurrentRank(), model->GetCurrentCollect(), -1);
+                       if (model)
+                           model->GOneHourMatchTrack("openMain", 2, model->GetCurrentRank(), model->GetCurrentCollect(),
+                                                     -1);
                    });
 }
 
@@ -345,30 +347,30 @@ void OneHourMatchPanelPresenter::FillRows()
         const OneHourDataRef row = _cacheRankList[n];
         std::weak_ptr<bool> alive = m_Alive;
         Platform::RectTransform* parent = uiView->LoopScroll;
-        UIHelp->LoadPrefab(
-            UguiIPrefabName::OneHourMatchItem,
-            [this, alive, parent, row, n, uid](Platform::SceneObject* cell)
-            {
-                if (cell == nullptr) return;
-                if (alive.expired())
-                {
-                    cell->GetEngine().Destroy(cell);
-                    return;
-                }
-                cell->SetParent(parent->Object(), false);
-                m_Rows.push_back(cell);
-                auto* item = cell->GetComponent<GameMain::UGUI::OneHourMatchItemPrefab>();
-                if (item == nullptr) return;
-                const bool mine = row.Uid == uid;
-                Show(item->selected, mine);
-                Show(item->BoxPos, n == 0);
-                SetText(item->index, std::to_string(n + 1));
-                SetText(item->Name, mine ? UserInfoModel::Instance().NickName : row.Name.value_or(""));
-                SetText(item->collect, std::to_string(row.Score));
-                if (item->Name != nullptr)
-                    item->Name->SetColor(mine ? Platform::Color{24 / 255.0f, 98 / 255.0f, 70 / 255.0f, 1}
-                                              : Platform::Color{137 / 255.0f, 39 / 255.0f, 5 / 255.0f, 1});
-            });
+        UIHelp->LoadPrefab(UguiIPrefabName::OneHourMatchItem,
+                           [this, alive, parent, row, n, uid](Platform::SceneObject* cell)
+                           {
+                               if (cell == nullptr) return;
+                               if (alive.expired())
+                               {
+                                   cell->GetEngine().Destroy(cell);
+                                   return;
+                               }
+                               cell->SetParent(parent->Object(), false);
+                               m_Rows.push_back(cell);
+                               auto* item = cell->GetComponent<GameMain::UGUI::OneHourMatchItemPrefab>();
+                               if (item == nullptr) return;
+                               const bool mine = row.Uid == uid;
+                               Show(item->selected, mine);
+                               Show(item->BoxPos, n == 0);
+                               SetText(item->index, std::to_string(n + 1));
+                               SetText(item->Name, mine ? UserInfoModel::Instance().NickName : row.Name.value_or(""));
+                               SetText(item->collect, std::to_string(row.Score));
+                               if (item->Name != nullptr)
+                                   item->Name->SetColor(
+                                       mine ? Platform::Color{24 / 255.0f, 98 / 255.0f, 70 / 255.0f, 1}
+                                            : Platform::Color{137 / 255.0f, 39 / 255.0f, 5 / 255.0f, 1});
+                           });
     }
 }
 
@@ -377,7 +379,8 @@ void OneHourMatchPanelPresenter::ClickBtnClick()
     if (_activity == nullptr || m_Claiming) return;
     m_Claiming = true;
     const int rank = _activity->GetCurrentRank();
-    _activity->GOneHourMatchTrack(rank == 1 ? "clickCliam" : "clickContinue", -1, rank, _activity->GetCurrentCollect(), -1);
+    _activity->GOneHourMatchTrack(rank == 1 ? "clickCliam" : "clickContinue", -1, rank, _activity->GetCurrentCollect(),
+                                  -1);
     if (uiView != nullptr)
     {
         if (uiView->Continue != nullptr) Show(uiView->Continue, false);
@@ -568,8 +571,10 @@ void OneHourMatchBtn::OneHourMatchBtnClick()
         ui->OpenUI(UIName::OneHourMatchStart, UIConfig::UILayer::Panel,
                    [model] { model->GOneHourMatchTrack("openIntroduce", 1, -1, -1, -1); });
     else
-        ui->OpenUI(UIName::OneHourMatchPanel, UIConfig::UILayer::Panel,
-                   [model] { model->GOneHourMatchTrack("openMain", 1, model->GetCurrentRank(), model->GetCurrentCollect(), -1); });
+        ui->OpenUI(
+            UIName::OneHourMatchPanel, UIConfig::UILayer::Panel,
+            [model]
+            { model->GOneHourMatchTrack("openMain", 1, model->GetCurrentRank(), model->GetCurrentCollect(), -1); });
 }
 
 // ---- install
@@ -577,9 +582,12 @@ void OneHourMatchBtn::OneHourMatchBtnClick()
 void InstallOneHourMatch()
 {
     if (Match() == nullptr) ActivityMgr::Instance().InstallModel(std::make_unique<OneHourMatchModel>());
-    PresenterRegistry::Register(UIName::OneHourMatchStart, [] { return std::make_unique<OneHourMatchStartPresenter>(); });
-    PresenterRegistry::Register(UIName::OneHourMatchHeart, [] { return std::make_unique<OneHourMatchHeartPresenter>(); });
-    PresenterRegistry::Register(UIName::OneHourMatchPanel, [] { return std::make_unique<OneHourMatchPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::OneHourMatchStart,
+                                [] { return std::make_unique<OneHourMatchStartPresenter>(); });
+    PresenterRegistry::Register(UIName::OneHourMatchHeart,
+                                [] { return std::make_unique<OneHourMatchHeartPresenter>(); });
+    PresenterRegistry::Register(UIName::OneHourMatchPanel,
+                                [] { return std::make_unique<OneHourMatchPanelPresenter>(); });
     PresenterRegistry::Register(UIName::OneHourMatchRule, [] { return std::make_unique<OneHourMatchRulePresenter>(); });
     Hud::TownHostedButtons::Register("OneHourMatchBtn", [] { return std::make_unique<OneHourMatchBtn>(); });
     PopCheckSeams pop = CheckPanelPopMgr::Seams();

@@ -151,8 +151,8 @@ const std::vector<SailingLevelRow>& SailingMatchModel::LevelRows()
         for (const DRSailingmatch* r : table->GetAllDataRows())
             rows.push_back({r->Id(), r->Period(), r->People(), r->Level(), r->Icon_name(), r->Skin_name(),
                             r->Picresource(), r->Rewards().value_or(std::vector<SingleArrayItemInfoRef>{}),
-                            r->Reward_type(), r->Description_language(), r->Title_language(),
-                            r->Match_tip_language(), r->Match_title_language()});
+                            r->Reward_type(), r->Description_language(), r->Title_language(), r->Match_tip_language(),
+                            r->Match_title_language()});
         _sailingmatch = std::move(rows);
     }
     return *_sailingmatch;
@@ -373,8 +373,9 @@ void SailingMatchModel::Initial(const std::vector<ActivityInfoRef>*)
         std::optional<SailingLineup::Rows> before = SailingLineup::Read(s->GetString(BeforeRankDataKey));
         const size_t racers = GetCurData().size();
         if (before && before->size() != racers)
-            Platform::Log::Error("SailingMatchBeforeRankData holds {0} racers, the race {1}; the boats start from the line",
-                                 before->size(), racers);
+            Platform::Log::Error(
+                "SailingMatchBeforeRankData holds {0} racers, the race {1}; the boats start from the line",
+                before->size(), racers);
         else if (before)
             _beforeRankDataRef = std::move(*before);
     }
@@ -468,7 +469,8 @@ void SailingMatchModel::CheckSailingMatchCycleOpen()
             settings->Save();
         }
     };
-    if (CurrentSeams().queuePanel) return CurrentSeams().queuePanel(static_cast<int>(UIName::SailingRacePreparePanel), opened);
+    if (CurrentSeams().queuePanel)
+        return CurrentSeams().queuePanel(static_cast<int>(UIName::SailingRacePreparePanel), opened);
     if (UGUIComponent* ui = Framework::HasUGUI())
         ui->OpenQueuePanel(UIName::SailingRacePreparePanel, UIConfig::UILayer::Panel, opened, {}, false, 1);
 }
@@ -533,13 +535,13 @@ void SailingMatchModel::WinStreakBegin(std::function<void(bool)> callback)
             _curWinStreakDataRef = *response.Data;
             if (const SailingLevelRow* row = GetCurLevelData())
                 if (static_cast<int>(GetCurData().size()) != row->People)
-                    Platform::Log::Error("winStreakBegin: a line-up of {0} racers for a race of {1}", GetCurData().size(),
-                                         row->People);
+                    Platform::Log::Error("winStreakBegin: a line-up of {0} racers for a race of {1}",
+                                         GetCurData().size(), row->People);
             _rank = 1;
             _beforeRankDataRef.clear();
             Save();
             UserInfoActivity::Instance().updateActivityInfo<WinStreakDataRef>(RaceActivityId, _currentCycle,
-                                                                             _curWinStreakDataRef);
+                                                                              _curWinStreakDataRef);
             LocalServer::ServerModel& server = LocalServer::ServerModel::Instance();
             LocalServer::ServerActivity::setActById(server, RaceActivityId, _currentCycle, _curWinStreakDataRef);
             server.Save(false);
@@ -647,8 +649,8 @@ void SailingMatchModel::WinStreakReward(std::function<void(bool)> callback)
     // A race pays once: nothing to claim after the prize was taken, nor while a claim is out.
     if (_curWinStreakDataRef.Reward != 0 || row == nullptr || _inFlight != 0)
     {
-        Platform::Log::Error("WinStreakReward: no prize to claim (reward {0}, level {1})",
-                             _curWinStreakDataRef.Reward, _curWinStreakDataRef.Level);
+        Platform::Log::Error("WinStreakReward: no prize to claim (reward {0}, level {1})", _curWinStreakDataRef.Reward,
+                             _curWinStreakDataRef.Level);
         if (callback) callback(false);
         return;
     }
@@ -672,7 +674,8 @@ void SailingMatchModel::WinStreakReward(std::function<void(bool)> callback)
                 Grant(cell);
             _beforeRankDataRef.clear();
             RemoveSnapshot();
-            if (response.Lvl < 1) Platform::Log::Error("winStreakReward named race level {0}; level 1 follows", response.Lvl);
+            if (response.Lvl < 1)
+                Platform::Log::Error("winStreakReward named race level {0}; level 1 follows", response.Lvl);
             _curWinStreakDataRef.Level = response.Lvl < 1 ? 1 : response.Lvl;
             _curWinStreakDataRef.Data.reset();
             SynchronizeTime();

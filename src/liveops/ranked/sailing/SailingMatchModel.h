@@ -54,7 +54,7 @@ public:
     // What the model reaches outside itself; an empty slot uses the game's own service.
     struct Seams
     {
-        std::function<int64_t()> serverNowMs;           // none: the last online answer's stamp (0: none yet)
+        std::function<int64_t()> serverNowMs;            // none: the last online answer's stamp (0: none yet)
         std::function<std::optional<bool>()> raceSwitch; // none: the remote value "sailing"
         std::function<bool()> networkReachable;          // none: ActivitySeams
         std::function<bool()> panelReady;                // none: ActivitySeams' panel answer
@@ -62,7 +62,7 @@ public:
         // The collect animation's queue entry (none: the town pop-up group of the UI).
         std::function<void(const CommonAnimData&, std::function<void()> opened)> queueCollectAnim;
         std::function<void(int uiName, std::function<void()> opened)> queuePanel; // none: the town group
-        std::function<void(int eventId)> publish; // none: queued on the event pool
+        std::function<void(int eventId)> publish;                                 // none: queued on the event pool
         std::function<void(const std::string& action, const std::vector<std::pair<std::string, int>>& props)>
             track; // none: analytics "g_sailingMatch"
     };
@@ -149,7 +149,7 @@ private:
     SailingLineup::Rows _beforeRankDataRef;
     int _lastCollect = 0;
     int64_t _serverTime = -1;
-    int _inFlight = 0;          // requests sent and not answered yet
-    int _loginGeneration = 0;   // an answer after a logout belongs to nobody
+    int _inFlight = 0;        // requests sent and not answered yet
+    int _loginGeneration = 0; // an answer after a logout belongs to nobody
 };
 } // namespace Orvik

@@ -47,7 +47,8 @@ void SailingRaceBtn::Subscribe(bool on)
     m_Subscribed = on;
     if (on)
     {
-        events->Subscribe(RefreshSailingRaceBtnStateEventArgs::EventId, this, &SailingRaceBtn::RefreshSailingRaceBtnState);
+        events->Subscribe(RefreshSailingRaceBtnStateEventArgs::EventId, this,
+                          &SailingRaceBtn::RefreshSailingRaceBtnState);
         events->Subscribe(OpenUISuccessEventArgs::EventId, this, &SailingRaceBtn::OpenUguiSuccess);
         events->Subscribe(ClientRefreshEventArgs::EventId, this, &SailingRaceBtn::OnClientRefresh);
     }
@@ -137,7 +138,8 @@ void SailingRaceBtn::RefreshSailingRaceBtnState(Platform::EventSender, const Pla
 void SailingRaceBtn::OpenUguiSuccess(Platform::EventSender, const Platform::EventArgsBase& e)
 {
     const auto& opened = static_cast<const OpenUISuccessEventArgs&>(e);
-    if (m_View != nullptr && (opened.uiName == UIName::SailingRacePanel || opened.uiName == UIName::SailingRacePreparePanel))
+    if (m_View != nullptr &&
+        (opened.uiName == UIName::SailingRacePanel || opened.uiName == UIName::SailingRacePreparePanel))
         Show(m_View->SailingRaceRed, false);
 }
 
@@ -164,14 +166,22 @@ void SailingRaceBtn::ShowSailingRank()
         {
             UGUIComponent* ui = Framework::HasUGUI();
             if (alive.expired() || ui == nullptr || m_View == nullptr) return;
-            const bool finished =
-                m_View->SailingMatchTimeTxt != nullptr && m_View->SailingMatchTimeTxt->Text() == Localized("General.Event.Finish");
+            const bool finished = m_View->SailingMatchTimeTxt != nullptr &&
+                                  m_View->SailingMatchTimeTxt->Text() == Localized("General.Event.Finish");
             if (finished)
-                ui->OpenQueuePanel(UIName::SailingRacePreparePanel, UIConfig::UILayer::Panel,
-                                   [model] { model->Track("OpenEnd", {{"g_sailingmatch_open", 2}}); }, fresh, false, 1);
+                ui->OpenQueuePanel(
+                    UIName::SailingRacePreparePanel, UIConfig::UILayer::Panel,
+                    [model] {
+                        model->Track("OpenEnd", {{"g_sailingmatch_open", 2}});
+                    },
+                    fresh, false, 1);
             else
-                ui->OpenQueuePanel(UIName::SailingRacePanel, UIConfig::UILayer::Panel,
-                                   [model] { model->Track("openMain", {{"g_sailingmatch_open", 2}}); }, fresh, false, 1);
+                ui->OpenQueuePanel(
+                    UIName::SailingRacePanel, UIConfig::UILayer::Panel,
+                    [model] {
+                        model->Track("openMain", {{"g_sailingmatch_open", 2}});
+                    },
+                    fresh, false, 1);
         });
 }
 
@@ -187,8 +197,10 @@ void SailingRaceBtn::SailingRaceBtnClick()
     if (s == SailingMatchState::NoStart || (s == SailingMatchState::Finish && r.Score != r.MaxScore))
     {
         ui->OpenUI(UIName::SailingRacePreparePanel, UIConfig::UILayer::Panel,
-                   [model, s]
-                   { model->Track(s == SailingMatchState::NoStart ? "openIntroduce" : "openEnd", {{"g_sailingmatch_open", 1}}); });
+                   [model, s] {
+                       model->Track(s == SailingMatchState::NoStart ? "openIntroduce" : "openEnd",
+                                    {{"g_sailingmatch_open", 1}});
+                   });
         Show(m_View->SailingRaceRed, false);
         return;
     }
@@ -198,8 +210,12 @@ void SailingRaceBtn::SailingRaceBtnClick()
         {
             if (alive.expired()) return;
             if (UGUIComponent* open = Framework::HasUGUI())
-                open->OpenUI(UIName::SailingRacePanel, UIConfig::UILayer::Panel,
-                             [model] { model->Track("openMain", {{"g_sailingmatch_open", 1}}); }, fresh);
+                open->OpenUI(
+                    UIName::SailingRacePanel, UIConfig::UILayer::Panel,
+                    [model] {
+                        model->Track("openMain", {{"g_sailingmatch_open", 1}});
+                    },
+                    fresh);
         });
 }
 } // namespace Orvik

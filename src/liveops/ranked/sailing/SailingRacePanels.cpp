@@ -153,8 +153,9 @@ void SailingRacePreparePanelPresenter::EndTrack(bool ok)
 void SailingRacePreparePanelPresenter::Track(int code)
 {
     if (_sailingMatchModel == nullptr) return;
-    _sailingMatchModel->Track("closeIntroduce", {{"g_sailingmatch_start", code},
-                                                 {"g_sailingmatch_period", _drSailingmatch ? _drSailingmatch->Period : 0}});
+    _sailingMatchModel->Track(
+        "closeIntroduce",
+        {{"g_sailingmatch_start", code}, {"g_sailingmatch_period", _drSailingmatch ? _drSailingmatch->Period : 0}});
 }
 
 void SailingRacePreparePanelPresenter::CloseBtnClick()
@@ -345,7 +346,8 @@ void SailingRacePanelPresenter::InitList()
     {
         Show(item->First, !alreadyFinished);
         OnClick(item->First, [this] { ShowTip(); });
-        if (_model->GetCureenState() == SailingMatchState::End && leader.nowScore == target) Show(item->YellowBtn, true);
+        if (_model->GetCureenState() == SailingMatchState::End && leader.nowScore == target)
+            Show(item->YellowBtn, true);
     }
     if (leader.mine)
     {
@@ -383,13 +385,12 @@ void SailingRacePanelPresenter::SetItemView(Lane& lane, const std::string& prize
     if (UIHelp)
     {
         UIHelp->LoadSprite(prizePicture, lane.mine ? item->GreenCalimBox : item->YellowCalimBox, {}, true);
-        static const char* const BoatStrings[] = {
-            "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level1.png",
-            "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level1Red.png",
-            "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level2.png",
-            "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level2Red.png",
-            "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level3.png",
-            "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level3Red.png"};
+        static const char* const BoatStrings[] = {"Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level1.png",
+                                                  "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level1Red.png",
+                                                  "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level2.png",
+                                                  "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level2Red.png",
+                                                  "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level3.png",
+                                                  "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level3Red.png"};
         UIHelp->LoadSprite(BoatStrings[SailingLineup::BoatPicture(_curLevelData->Period, lane.mine)], item->boat, {},
                            true);
     }
@@ -493,15 +494,16 @@ void SailingRacePanelPresenter::Reward(bool ok)
         const SailingMatchState s = model->GetCureenState();
         if (s != SailingMatchState::Finish && s != SailingMatchState::Close)
             OpenPanel(UIName::SailingRacePreparePanel, {},
-                      [model] { model->Track("openIntroduce", {{"g_sailingmatch_open", 2}}); });
+                      [model] {
+                          model->Track("openIntroduce", {{"g_sailingmatch_open", 2}});
+                      });
         PublishRefresh();
     };
     std::weak_ptr<bool> alive = m_Alive;
     OpenPanel(UIName::CommonReward, award,
               [this, alive]
               {
-                  if (!alive.expired() && UIHelp)
-                      UIHelp->SetTimeOut([this] { Close(); }, 0.02f);
+                  if (!alive.expired() && UIHelp) UIHelp->SetTimeOut([this] { Close(); }, 0.02f);
               });
 }
 

@@ -98,8 +98,8 @@ protected:
         m.Initial(nullptr);
         bool ok = false;
         m.MatchBeginRequest([&](bool r) { ok = r; });
-        env.Answer("oneHourMatchBegin",
-                   OneHourMatchBeginResponseBean{{}, Group(env.nowMs, {Member(PlayerUid, 0), Member(2, 0), Member(3, 0)})});
+        env.Answer("oneHourMatchBegin", OneHourMatchBeginResponseBean{
+                                            {}, Group(env.nowMs, {Member(PlayerUid, 0), Member(2, 0), Member(3, 0)})});
         ASSERT_TRUE(ok);
     }
 
@@ -108,11 +108,12 @@ protected:
     int64_t serverMs = 0;
     bool switchOn = true;
     int difficulty = 0;
-    std::vector<std::pair<std::string, std::string>> basic = {{"onehourmatch_active", "3600"},
-                                                              {"onehourmatch_easy", "1"},
-                                                              {"onehourmatch_normal", "3"},
-                                                              {"onehourmatch_hard", "5"},
-                                                              {"onehourmatch_reward_one", "1001,500|2001,0,3600|3004,2"}};
+    std::vector<std::pair<std::string, std::string>> basic = {
+        {"onehourmatch_active", "3600"},
+        {"onehourmatch_easy", "1"},
+        {"onehourmatch_normal", "3"},
+        {"onehourmatch_hard", "5"},
+        {"onehourmatch_reward_one", "1001,500|2001,0,3600|3004,2"}};
     std::vector<size_t> grants;
     std::vector<int> queued;
     std::vector<std::pair<int, bool>> anims;
@@ -141,8 +142,8 @@ TEST_F(OneHourMatchModelTest, ACycleOpensAndAStartRunsTheMatchClock)
         int64_t localOffsetSeconds;
         int64_t left;
         T state;
-    } cases[] = {{0, 3600, T::Gaming}, {600, 3000, T::Gaming}, {3600, 0, T::Reward}, {3601, -1, T::Reward},
-                 {-60, -1, T::Close}, {700, 2900, T::Gaming}};
+    } cases[] = {{0, 3600, T::Gaming},  {600, 3000, T::Gaming}, {3600, 0, T::Reward},
+                 {3601, -1, T::Reward}, {-60, -1, T::Close},    {700, 2900, T::Gaming}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.localOffsetSeconds);
@@ -221,14 +222,15 @@ TEST_F(OneHourMatchModelTest, BallsFollowDifficultyFactorAndDouble)
         bool withFactors;
         int collect;
         int sent;
-    } cases[] = {{1, 4, true, true, 12, 24}, {0, 4, false, true, 4, 4}, {2, 2, false, true, 10, 10},
-                 {1, 4, false, false, 4, 4}};
+    } cases[] = {
+        {1, 4, true, true, 12, 24}, {0, 4, false, true, 4, 4}, {2, 2, false, true, 10, 10}, {1, 4, false, false, 4, 4}};
     const auto all = basic;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.collect);
         basic = all;
-        if (!c.withFactors) std::erase_if(basic, [](const auto& kv) { return kv.first.find("onehourmatch_normal") == 0; });
+        if (!c.withFactors)
+            std::erase_if(basic, [](const auto& kv) { return kv.first.find("onehourmatch_normal") == 0; });
         OneHourMatchModel m;
         Start(m);
         difficulty = c.difficulty;

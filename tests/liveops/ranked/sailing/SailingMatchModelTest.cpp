@@ -48,7 +48,8 @@ std::vector<SailingLevelRow> Levels()
         r.Period = period;
         r.People = 5;
         r.Level = 1 + 2 * period; // targets 3, 5, 7
-        r.Rewards = {SingleArrayItemInfoRef(std::string_view("1001,100")), SingleArrayItemInfoRef(std::string_view("2001,0,1800"))};
+        r.Rewards = {SingleArrayItemInfoRef(std::string_view("1001,100")),
+                     SingleArrayItemInfoRef(std::string_view("2001,0,1800"))};
         rows.push_back(r);
     }
     return rows;
@@ -242,7 +243,9 @@ TEST_F(SailingMatchModelTest, CountdownEndsAtZeroAndAClockSetBackCloses)
         int64_t deviceMs;
         int64_t left;
         S state;
-    } cases[] = {{end - 3600 * 1000, 3600, S::Start}, {end, 0, S::Start}, {end + 1000, -1, S::Start},
+    } cases[] = {{end - 3600 * 1000, 3600, S::Start},
+                 {end, 0, S::Start},
+                 {end + 1000, -1, S::Start},
                  {CycleStart(5) + 10 * Hour - 1000, -1, S::Close}};
     for (const Case& c : cases)
     {
@@ -279,8 +282,15 @@ TEST(SailingLineupTest, SnapshotRoundTripsSixtyFourBitIdsExactly)
 TEST(SailingLineupTest, TextsThatAreNotALineUpAreRefused)
 {
     Testing::LogCapture log;
-    const char* texts[] = {"", "not json", "{}", "[1]", R"([{"PlayerId":1.5}])", R"([{"PlayerId":"12"}])",
-                           R"([{"Score":99999999999}])", R"([{"PlayerId":18446744073709551615}])", R"([{"Name":3}])"};
+    const char* texts[] = {"",
+                           "not json",
+                           "{}",
+                           "[1]",
+                           R"([{"PlayerId":1.5}])",
+                           R"([{"PlayerId":"12"}])",
+                           R"([{"Score":99999999999}])",
+                           R"([{"PlayerId":18446744073709551615}])",
+                           R"([{"Name":3}])"};
     for (const char* text : texts)
     {
         SCOPED_TRACE(text);
@@ -297,7 +307,8 @@ TEST(SailingLineupTest, LanesLeaderRankAndBoats)
         int target;
         int score;
         float x;
-    } boats[] = {{5, 0, 0.0f}, {5, 2, 40.0f}, {5, 3, 60.0f}, {5, 5, 300.0f}, {5, 9, 300.0f}, {0, 3, 0.0f}, {5, -1, 0.0f}};
+    } boats[] = {{5, 0, 0.0f},   {5, 2, 40.0f}, {5, 3, 60.0f}, {5, 5, 300.0f},
+                 {5, 9, 300.0f}, {0, 3, 0.0f},  {5, -1, 0.0f}};
     for (const BoatCase& b : boats)
         EXPECT_FLOAT_EQ(SailingLineup::BoatX(0.0f, 100.0f, b.target, b.score), b.x) << b.score;
 

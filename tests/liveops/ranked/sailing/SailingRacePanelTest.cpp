@@ -10,6 +10,12 @@
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
 #include "liveops/ranked/sailing/SailingMatchModel.h"
+#include "liveops/ranked/sailing/SailingRaceBtn.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/core/TemplateRegistry.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/layout/UILayoutLibrary.h"
 #include "player/UserInfoModel.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +63,7 @@ protected:
         SailingMatchModel::Seams& s = SailingMatchModel::CurrentSeams();
         s = {};
         s.serverNowMs = [] { return Now; };
-        s.raceSwitch = [] { return std::optional<bool>(true); };
+        s.raceSwitch = [this] { return std::optional<bool>(switchOn); };
         s.grant = [this](const RewardRef&) { ++grants; };
         s.track = [](const std::string&, const std::vector<std::pair<std::string, int>>&) {};
         InstallSailingRace();
@@ -96,6 +102,7 @@ protected:
 
     SailingMatchModel* race = nullptr;
     int grants = 0;
+    bool switchOn = true;
 };
 
 TEST_F(SailingRacePanelTest, AShortLineUpGetsItsLanesAndTheSnapshotPairsByRacer)
@@ -144,6 +151,56 @@ TEST_F(SailingRacePanelTest, NobodyAboveZeroLeavesTheMarkerWithThePlayer)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Lanes().size(), 5u); // never more lanes than the race has places
     EXPECT_EQ(panel->LeaderLane(), 1);
+}
+
+TEST_F(SailingRacePanelTest, TheTownButtonFollowsTheRaceState)
+{
+    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/SailingRaceBtn.prefab");
+    ASSERT_NE(layout, nullptr);
+    struct Case
+    {
+        const char* name;
+        bool joined;
+        int over;
+        int myScore;
+        bool switchOn;
+        bool shown;
+        bool red;
+        bool openButton;
+        const char* rank;
+    } cases[] = {
+        {"no race in a new cycle", false, 0, 0, true, true, true, false, ""},
+        {"running", true, 0, 1, true, true, false, false, "1"},
+        {"won and over", true, 1, 3, true, true, true, true, "1"},
+        {"switched off", true, 0, 1, false, false, false, false, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        switchOn = c.switchOn;
+        if (c.joined)
+            Race({Racer(Me, c.myScore, 9), Racer(7, 1)}, c.over);
+        else
+        {
+            UserInfoActivity::Instance().SetDataById<WinStreakDataRef>(9,
+                                                                       WinStreakDataRef{1, 0, 1, 1, std::nullopt, 0});
+            race->Initial(nullptr);
+        }
+        Platform::SceneObject* root = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+        ASSERT_TRUE(TemplateRegistry::Instance().Attach(*root, "SailingRaceBtn") != nullptr);
+        auto* view = root->GetComponent<GameMain::UGUI::SailingRaceBtnPrefab>();
+        SailingRaceBtn button;
+        button.Init(root);
+        EXPECT_EQ(button.Shown(), c.shown);
+        if (c.shown)
+        {
+            EXPECT_EQ(button.RedShown(), c.red);
+            EXPECT_EQ(view->SailingRaceOpenBtn->Object()->ActiveSelf(), c.openButton);
+            EXPECT_EQ(view->SailingMatchTime->Object()->ActiveSelf(), !c.openButton);
+            EXPECT_EQ(view->SailingRaceRank->Text(), c.rank);
+        }
+        button.Release();
+    }
 }
 } // namespace
 } // namespace Orvik

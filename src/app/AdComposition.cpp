@@ -63,11 +63,68 @@ void InitAds()
     OrvikSDK::Runtime::Ad::AdAnalytics::Instance().Init(args.serverURL);
 }
 
+namespace
+{
+// The start panel's booster video and the won panel's doubling, through the advert layer.
+void WireLevelVideoOffers(Level::LevelScreenServices& s)
+{
+    s.checkAdvertisementOpen = []
+    {
+        return ViewHelp().CheckAdvertisementOpen("prelevel_video_switch", "prelevel_video_level",
+                                                 "prelevel_video_count", "game_start_open_ad_times");
+    };
+    s.wonVideoOpen = []
+    {
+        return ViewHelp().CheckAdvertisementOpen("level_win_video_switch", "level_win_video_level",
+                                                 "level_win_video_count", "pass_level_open_ad_times");
+    };
+    s.countVideoToday = [](const std::string& key)
+    { ViewHelp::SetRefreshDayValue(key, ViewHelp::GetDayRefreshValue(key, 0) + 1); };
+    s.showWonRewardVideo = [](std::function<void(bool)> done)
+    {
+        auto shared = std::make_shared<std::function<void(bool)>>(std::move(done));
+        OrvikAdsManager::Instance().ShowRewardVideoAd(
+            LevelScene(7),
+            [shared]
+            {
+                if (*shared) (*shared)(true);
+            },
+            [shared]
+            {
+                if (*shared) (*shared)(false);
+            });
+    };
+    // Offer row 7 names the coins to double; the game server grants them only up to what the
+    // last won level booked, once, so the client credits them only after it accepted.
+    s.claimDoubling = [](int base, std::function<void(int)> success, std::function<void()> failed)
+    {
+        AdvertisementComponent* ads = Framework::HasAdvertisementComponent();
+        if (ads == nullptr || base <= 0)
+        {
+            if (failed) failed();
+            return;
+        }
+        std::vector<Communication::RewardRef> rewards{{.ItemId = 1001, .Num = base, .Expire = 0}};
+        ads->RequestAdvertReward(
+            7, "",
+            [base, success, failed](bool ok)
+            {
+                if (ok && success)
+                    success(base);
+                else if (!ok && failed)
+                    failed();
+            },
+            std::move(rewards), true);
+    };
+}
+} // namespace
+
 void WireAdSeams()
 {
     ViewHelpSeams seams;
     seams.hasRewardVideoAd = [] { return OrvikAdsManager::Instance().HasRewardVideoAd(); };
     seams.topLevel = []() -> std::optional<int> { return UserInfoModel::Instance().TopLevel; };
+    seams.isInReview = [] { return ConstantsMgr::HasInstance() && ConstantsMgr::Instance().IsInReview(); };
     ViewHelp::SetSeams(std::move(seams));
 
     Level::LevelScreenServices& s = Level::GetLevelScreenServices();
@@ -96,5 +153,6 @@ void WireAdSeams()
         }
         ads->RequestAdvertReward(row, LevelScene(row), std::move(done), std::nullopt, row != 1);
     };
+    WireLevelVideoOffers(s);
 }
 } // namespace Orvik::App

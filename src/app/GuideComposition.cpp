@@ -24,6 +24,7 @@
 #include "quest/guide/GuideMgr.h"
 #include "quest/guide/GuideScene.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/core/UINameTables.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 #include "town/map/TownEntity.h"
 
@@ -164,6 +165,13 @@ void WireGuides(Platform::Engine& engine, bool levelRun)
         g_ConditionKeys.clear();
     };
     hooks.isInLevel = [] { return UserInfoModel::Instance().isEnterGame; };
+    hooks.currentPanelName = []() -> std::optional<std::string>
+    {
+        UGUIComponent* ui = Framework::HasUGUI();
+        const std::optional<UIName> panel = ui != nullptr ? ui->CurrentPanel() : std::nullopt;
+        if (!panel) return std::nullopt;
+        return UguiIHelp::GetUIEnumToString(*panel);
+    };
     hooks.topLevel = [] { return static_cast<int>(UserInfoModel::Instance().TopLevel); };
     GuideMgr::SetHooks(std::move(hooks));
 

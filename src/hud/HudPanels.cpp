@@ -11,6 +11,8 @@
 #include "player/UserInfoModel.h"
 #include "platform/engine/SceneObject.h"
 #include "quest/tasks/TaskMgr.h"
+#include "quest/tasks/TaskSeams.h"
+#include "hud/mail/TownScreenHooks.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
@@ -44,6 +46,13 @@ void RegisterHudPanels()
     if (!town.redChapterReward) town.redChapterReward = [] { return TaskMgr::GetRedChapterReward(); };
     if (!town.taskRedPointCount) town.taskRedPointCount = [] { return TaskMgr::TaskRedPointCount(); };
     TownHudHooks::Set(std::move(town));
+    // The task panel slides the town screen back in after it closes, when one is open.
+    TaskSeams tasks = TaskSeams::Current();
+    tasks.showTownMainUI = []
+    {
+        if (const auto& screen = GetTownScreenHooks(); screen.showTownMainUI) screen.showTownMainUI();
+    };
+    TaskSeams::Install(std::move(tasks));
     PresenterRegistry::Register(UIName::TownMainUI, [] { return std::make_unique<TownMainUIPresenter>(); });
     RegisterUpdateScreens();
     // The get-reward panel commits into the player models and shows the coins on its copy.

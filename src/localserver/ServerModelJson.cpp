@@ -403,6 +403,7 @@ ojson ToJson(const ServerUserActionInfo& p)
     for (const ServerGiftClaim& claim : p.GiftClaims)
         claims.push_back(ojson{{"Id", claim.Id}, {"Day", claim.Day}});
     if (!claims.empty()) j["GiftClaims"] = std::move(claims);
+    if (p.WinCoinsToDouble != 0) j["WinCoinsToDouble"] = p.WinCoinsToDouble;
     return j;
 }
 
@@ -458,5 +459,6 @@ void FromJson(const json& j, ServerUserActionInfo& p)
                        ReadInt(e, "Id", claim.Id);
                        ReadInt(e, "Day", claim.Day);
                    });
+    ReadInt(j, "WinCoinsToDouble", p.WinCoinsToDouble);
 }
 } // namespace Orvik::LocalServer

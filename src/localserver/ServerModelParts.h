@@ -154,6 +154,9 @@ struct ServerUserActionInfo
     // Added later: older files have neither member and read as empty.
     std::vector<ServerMail> Mails;
     std::vector<ServerGiftClaim> GiftClaims;
+    // The coins of the last won level that one watched video may still double; 0 once
+    // claimed or after any later level end.
+    int32_t WinCoinsToDouble = 0;
     bool operator==(const ServerUserActionInfo&) const = default;
 };
 } // namespace Orvik::LocalServer

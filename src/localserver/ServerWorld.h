@@ -36,7 +36,9 @@ struct TaskRow
 {
     int32_t Id = 0;
     int32_t ChapterID = 0;
-    ItemCells Item; // the cost
+    ItemCells Item;        // the cost
+    int32_t SplitTask = 0; // the chapter's stage the task belongs to
+    int32_t TaskType = 1;  // 1: paid for with its cost (the stage's reward waits for these)
 };
 struct ChapterRow
 {

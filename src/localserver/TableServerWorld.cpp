@@ -90,7 +90,7 @@ std::vector<TaskRow> TableServerWorld::Tasks() const
 {
     std::vector<TaskRow> rows;
     for (const DRTask* r : Rows<DRTask>())
-        rows.push_back({r->Id(), r->ChapterID(), Cells(r->Item())});
+        rows.push_back({r->Id(), r->ChapterID(), Cells(r->Item()), r->SplitTask(), r->TaskType()});
     return rows;
 }
 

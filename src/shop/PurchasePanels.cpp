@@ -3,11 +3,13 @@
 #include "frame/analytics/Analytics.h"
 #include "frame/time/WallClock.h"
 #include "frame/timer/TimerMgr.h"
+#include "hud/HudEvents.h"
 #include "hud/mail/HudPanelHelp.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
+#include "shop/IceGiftBtn.h"
 #include "shop/ShopConstantsMgr.h"
 #include "shop/ShopListRules.h"
 #include "shop/ShopPanelPresenter.h"
@@ -32,6 +34,18 @@ std::function<void()>& PlayTownAnimHook()
     return s_Hook;
 }
 
+void PlayTownAnim()
+{
+    if (PlayTownAnimHook())
+    {
+        PlayTownAnimHook()();
+        return;
+    }
+    // The open town screen answers with its reward fly-in when rewards are pending.
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->Fire(nullptr, PlayTownAnimEventArgs::Create());
+}
+
 void RegisterShopPanels()
 {
     PresenterRegistry::Register(UIName::ShopPanel, [] { return std::make_unique<ShopPanelPresenter>(); });
@@ -41,6 +55,7 @@ void RegisterShopPanels()
     PresenterRegistry::Register(UIName::PurchaseFailedPanel,
                                 [] { return std::make_unique<PurchaseFailedPanelPresenter>(); });
     PresenterRegistry::Register(UIName::IceBagsPanel, [] { return std::make_unique<IceBagsPanelPresenter>(); });
+    RegisterIceGiftBtn();
 }
 
 // ---- confirmation
@@ -68,7 +83,7 @@ void BuyGoldConfirmPanlPresenter::OnClose()
 {
     PresenterBase::OnClose();
     PlaySound(CloseSound);
-    if (m_PlayTownAnim && PlayTownAnimHook()) PlayTownAnimHook()();
+    if (m_PlayTownAnim) PlayTownAnim();
 }
 
 // ---- failure panels
@@ -253,7 +268,7 @@ void IceBagsPanelPresenter::BuyOver(Platform::EventSender, const Platform::Event
     {
     case PayResult::Success:
         if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(this, BuyIceBagsEventArgs::Create());
-        if (PlayTownAnimHook()) PlayTownAnimHook()();
+        PlayTownAnim();
         Close();
         break;
     case PayResult::Failed:

@@ -90,6 +90,8 @@ private:
 
 namespace Orvik
 {
-// Fires the town's reward animation of the pending purchase rewards (the town screen sets it).
+// The town's reward animation of the pending rewards after a purchase or a claimed video:
+// PlayTownAnim runs the hook when one is set (tests), else fires PlayTownAnimEventArgs.
 std::function<void()>& PlayTownAnimHook();
+void PlayTownAnim();
 } // namespace Orvik

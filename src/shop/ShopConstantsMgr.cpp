@@ -3,6 +3,7 @@
 #include "config/constants/ConstantsMgr.h"
 #include "config/constants/RemoteConfigEnvironment.h"
 #include "config/datatable/DataTableExtension.h"
+#include "frame/analytics/Analytics.h"
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
@@ -75,6 +76,8 @@ void ShopConstantsMgr::Init(const RoutineStarter& startRoutine)
 {
     if (_isInit) return;
     _isInit = true;
+    // One step name at both ends, so the reported time runs from this start.
+    Analytics::TrackLoadingServerData(DownloadStep, true, true);
     LoadDefaults();
     const uint64_t generation = ++m_Generation;
     const std::string url = BuildDownloadUrl();
@@ -83,6 +86,7 @@ void ShopConstantsMgr::Init(const RoutineStarter& startRoutine)
     if (!op || !startRoutine)
     {
         Platform::Log::Warning("download shop constants wrong: {0} {1}", url, whyNot);
+        Analytics::TrackLoadingServerData(DownloadStep, false, false);
         Finish(true);
         return;
     }
@@ -102,11 +106,13 @@ void ShopConstantsMgr::OnDownloadDone(const Platform::HttpOperation& op)
     {
         Platform::Log::Debug("Download shop constants success\n{0}", op.Text());
         ShopConstantsModel::Instance().WriteCache(op.Text()); // a bad body is refused, the old cache stays
+        Analytics::TrackLoadingServerData(DownloadStep, true, false);
     }
     else if (op.StatusCode() != 304)
     {
         Platform::Log::Warning("download shop constants wrong: {0} {1}", op.Url(),
                                op.Error().empty() ? fmt::format("HTTP {0}", op.StatusCode()) : op.Error());
+        Analytics::TrackLoadingServerData(DownloadStep, false, false);
     }
     Finish(true);
 }

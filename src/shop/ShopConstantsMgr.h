@@ -30,6 +30,8 @@ class ShopConstantsMgr final : public ModelSingle<ShopConstantsMgr>
 public:
     using ProductMap = std::map<int32_t, ShopConstantsHelp::ShopConstantData>;
     using RoutineStarter = std::function<void(Platform::RoutineStep)>;
+    // The server-data timing step of the download, started and ended under this one name.
+    static constexpr const char* DownloadStep = "g_shop_net_constant";
 
     // Start at login: defaults, then one download attempt run by startRoutine.
     void Init(const RoutineStarter& startRoutine);

@@ -7,6 +7,7 @@
 #include "hud/mail/HudPanelHelp.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
 #include "shop/ShopConstantsMgr.h"
@@ -80,12 +81,30 @@ void ShopPanelPresenter::SetView(ViewBase* view)
     std::stable_sort(allDataRows.begin(), allDataRows.end(),
                      [](const auto& a, const auto& b) { return a.order < b.order; });
     if (UIHelp) UIHelp->SubscribeEvent(BuyShopItemEventArgs::EventId, this, &ShopPanelPresenter::BuyOver);
+    InitScroll();
     BuildList();
     if (uiView != nullptr)
     {
         OnClick(uiView->Close, [this] { BackBtnClick(); });
         Show(uiView->LoadingPanel, false);
     }
+}
+
+// The list scrolls vertically inside "Panel/ItemView": its viewport is "Viewport", its
+// content the entries' parent, which grows with them.
+void ShopPanelPresenter::InitScroll()
+{
+    if (uiView == nullptr || uiView->ItemContent == nullptr || uiView->ItemContent->Object() == nullptr) return;
+    Platform::SceneObject* content = uiView->ItemContent->Object();
+    Platform::SceneObject* viewport = content->Parent();
+    Platform::SceneObject* view = viewport != nullptr ? viewport->Parent() : nullptr;
+    if (view == nullptr) return;
+    m_Scroll = view->GetComponent<Platform::ScrollRect>();
+    if (m_Scroll == nullptr) m_Scroll = view->AddComponent<Platform::ScrollRect>();
+    m_Scroll->SetContent(content->Id());
+    m_Scroll->SetViewport(viewport->Id());
+    m_Scroll->SetHorizontal(false);
+    m_Scroll->SetVertical(true);
 }
 
 void ShopPanelPresenter::Init(const std::any& data)

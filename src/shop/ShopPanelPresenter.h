@@ -14,7 +14,8 @@
 namespace Platform
 {
 class SceneObject;
-}
+class ScrollRect;
+} // namespace Platform
 
 namespace Orvik
 {
@@ -37,6 +38,7 @@ public:
 
     // What the list shows now (tests and the preview read it).
     const std::vector<ShopEntry>& Entries() const { return m_Entries; }
+    Platform::ScrollRect* ListScroll() const { return m_Scroll; }
     bool IsShowAll() const { return isShowAll; }
     void ShowAll();
     int32_t NowBuyId() const { return nowBuyId; }
@@ -44,6 +46,7 @@ public:
 
 private:
     void BuildList();
+    void InitScroll();
     void FillCoin(Platform::SceneObject& copy, const ShopConstantsHelp::ShopConstantData& product);
     void FillPack(Platform::SceneObject& copy, const ShopConstantsHelp::ShopConstantData& product,
                   const ShopEntry& entry);
@@ -53,6 +56,7 @@ private:
     GameMain::UGUI::ShopPanel* uiView = nullptr;
     std::vector<ShopConstantsHelp::ShopConstantData> allDataRows;
     std::vector<ShopEntry> m_Entries;
+    Platform::ScrollRect* m_Scroll = nullptr; // on the list's view; owned by the view's object
     std::vector<Platform::SceneObject*> ItemList;
     bool isShowAll = false;
     std::chrono::steady_clock::time_point start;

@@ -175,3 +175,62 @@ TEST(ItemHandlersTest, RefreshBuffDropsEndedWindowsOnly)
     EXPECT_EQ(rig.Items().SpecialItemList[0].ItemId, 2003);
 }
 } // namespace
+
+namespace
+{
+using namespace Testing;
+
+// The won level's doubling (offer row 7) after a win that booked 40 coins.
+struct DoublingCase
+{
+    const char* name;
+    std::vector<Comm::RewardRef> rewards;
+    bool lostLevelBetween; // a later level ended without a win
+    bool expectSuccess;
+    int32_t expectCoin; // after the win's 40
+};
+
+class DoublingTest : public testing::TestWithParam<DoublingCase>
+{
+};
+
+TEST_P(DoublingTest, OnlyTheLastWinsCoinsAreDoubledOnce)
+{
+    const DoublingCase& c = GetParam();
+    LocalServerRig rig;
+    rig.world.bonusCoin = 40;
+    rig.model.ServerBaseInfoValue->TopLevel = 11;
+    rig.User().Energy = 3;
+    rig.User().UTime = Now;
+    Comm::EndLevelRequestBean won;
+    won.LevelId = 12;
+    won.State = 0;
+    ASSERT_TRUE(rig.Run("endLevel", won).success);
+    ASSERT_EQ(rig.User().Coin, 40);
+    if (c.lostLevelBetween)
+    {
+        Comm::EndLevelRequestBean lost;
+        lost.LevelId = 13;
+        lost.State = 1;
+        ASSERT_TRUE(rig.Run("endLevel", lost).success);
+    }
+    const MessageAnswer answer = rig.Run("advertReward", Comm::AdvertRewardRequestBean{{}, 7, Rewards(c.rewards)});
+    EXPECT_EQ(answer.success, c.expectSuccess);
+    EXPECT_EQ(rig.User().Coin, c.expectCoin);
+    // A granted doubling is spent: a second claim for the same win is refused. A refused
+    // claim spends nothing, so the win's own doubling is still there (unless a later level ended).
+    const bool stillOpen = !c.expectSuccess && !c.lostLevelBetween;
+    EXPECT_EQ(rig.Run("advertReward", Comm::AdvertRewardRequestBean{{}, 7, Rewards({{1001, 40, 0}})}).success,
+              stillOpen);
+    EXPECT_EQ(rig.User().Coin, c.expectCoin + (stillOpen ? 40 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DoublingTest,
+                         testing::Values(DoublingCase{"TheWinsCoins", {{1001, 40, 0}}, false, true, 80},
+                                         DoublingCase{"FewerThanTheWin", {{1001, 25, 0}}, false, true, 65},
+                                         DoublingCase{"MoreThanTheWin", {{1001, 41, 0}}, false, false, 40},
+                                         DoublingCase{"SomethingOtherThanCoins", {{3004, 1, 0}}, false, false, 40},
+                                         DoublingCase{"NoRewardNamed", {}, false, false, 40},
+                                         DoublingCase{"AfterALaterLevelEnded", {{1001, 40, 0}}, true, false, 40}),
+                         [](const testing::TestParamInfo<DoublingCase>& info) { return std::string(info.param.name); });
+} // namespace

@@ -1,5 +1,7 @@
 #include "config/RemoteConfigFixture.h"
 
+#include "frame/analytics/Analytics.h"
+#include "frame/analytics/IAnalyticsSdk.h"
 #include "frame/util/Base64Helper.h"
 #include "shop/RemakeData.h"
 #include "shop/ShopConstantsMgr.h"
@@ -182,6 +184,52 @@ TEST_F(ShopConstantsTest, DownloadAnswersAndTheMapTheyLeave)
         EXPECT_FLOAT_EQ(mgr.GetShopConstData(101)->price, c.expectPrice101);
         EXPECT_EQ(asked, std::vector<std::string>{"prod_101"});
     }
+}
+
+TEST_F(ShopConstantsTest, TheDownloadIsTimedFromItsStartUnderOneStepName)
+{
+    struct Case
+    {
+        const char* name;
+        int status;
+        const char* expectEnd; // none: the download records no end
+    };
+    const Case cases[] = {
+        {"downloaded", 200, "success"},
+        {"not modified", 304, nullptr},
+        {"server error", 500, "fail"},
+    };
+    Serve();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto sdk = std::make_unique<LocalAnalyticsSdk>();
+        LocalAnalyticsSdk* sent = sdk.get();
+        Analytics::Configure({}, std::move(sdk));
+        ShopConstantsMgr::DestroyInstance();
+        ShopConstantsMgr::Instance().CachedShopJson = DefaultsJson;
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Status = c.status;
+            m_Body = Body(Catalogue(8, {Product(101, 3.0f)}));
+        }
+        ShopConstantsMgr::Instance().Init(Starter());
+        Pump();
+        std::vector<std::string> names;
+        std::optional<std::string> end;
+        for (const LocalAnalyticsSdk::Sent& e : sent->events)
+        {
+            if (e.eventName.find("net_constant") == std::string::npos) continue;
+            names.push_back(e.eventName);
+            if (e.properties.contains("g_shop_net_constant_end"))
+                end = e.properties["g_shop_net_constant_end"].get<std::string>();
+        }
+        const size_t expected = c.expectEnd ? 2u : 1u;
+        EXPECT_EQ(names, std::vector<std::string>(expected, "g_shop_net_constant"));
+        EXPECT_EQ(end.has_value(), c.expectEnd != nullptr);
+        if (end && c.expectEnd) EXPECT_EQ(*end, c.expectEnd);
+    }
+    Analytics::ResetForTests();
 }
 
 TEST_F(ShopConstantsTest, AreaCanNotAddQueryParameters)

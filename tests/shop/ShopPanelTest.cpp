@@ -1,5 +1,11 @@
+#include "platform/engine/Button.h"
 #include "platform/engine/Folders.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/framework/EventComponent.h"
+#include "hud/HudEvents.h"
 #include "player/PlayerSeams.h"
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
@@ -7,11 +13,15 @@
 #include "shop/ShopConstantsMgr.h"
 #include "shop/ShopConstantsModel.h"
 #include "shop/ShopPanelPresenter.h"
+#include "support/frame/EventRecorder.h"
 #include "ui/UIFixture.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 namespace
 {
@@ -86,5 +96,97 @@ TEST_F(ShopPanelTest, OnlyTheResultOfItsOwnPurchaseEndsTheWait)
     Pump(); // the shop's own failed result
     EXPECT_FALSE(shop->IsBuying());
     EXPECT_EQ(shop->NowBuyId(), 101);
+}
+TEST_F(ShopPanelTest, TheFullListScrollsInsideItsViewport)
+{
+    ShopPanelPresenter* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::ShopPanel*>(shop->GetView());
+    ASSERT_NE(view, nullptr);
+    Platform::ScrollRect* scroll = shop->ListScroll();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->Content(), view->ItemContent->Object());
+    EXPECT_EQ(scroll->Viewport()->Name(), "Viewport");
+    EXPECT_TRUE(scroll->Vertical());
+    EXPECT_FALSE(scroll->Horizontal());
+    Engine().RunFrames(2); // the content takes the height of its entries
+    auto* content = view->ItemContent->Object()->GetComponent<Platform::RectTransform>();
+    ASSERT_NE(content, nullptr);
+    const float top = content->AnchoredPosition().y;
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    EXPECT_GT(content->AnchoredPosition().y, top) << "eight entries are taller than the viewport";
+    scroll->SetVerticalNormalizedPosition(1.0f);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, top);
+}
+// A press and release at one screen point (bottom-left origin), as a player's tap.
+class TapAt final : public Platform::IInputSource
+{
+public:
+    TapAt(int64_t frame, Platform::Vector2 point) : m_Frame(frame), m_Point(point) {}
+    void Poll(int64_t frame, int, Platform::Input& input) override
+    {
+        if (frame == m_Frame) input.FeedMouseButton(0, true, m_Point);
+        if (frame == m_Frame + 2) input.FeedMouseButton(0, false, m_Point);
+    }
+
+private:
+    int64_t m_Frame;
+    Platform::Vector2 m_Point;
+};
+
+TEST_F(ShopPanelTest, ATapOnABuyButtonBuysAndATapBesideThePanelClosesIt)
+{
+    ShopPanelPresenter* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    Engine().RunFrames(2);
+    auto* view = dynamic_cast<GameMain::UGUI::ShopPanel*>(shop->GetView());
+    Platform::SceneObject* coins = view->ItemContent->Object()->FindDeep("Gold_1"); // shop id 101
+    ASSERT_NE(coins, nullptr);
+    std::vector<Platform::Button*> buttons;
+    coins->GetComponentsInChildren(buttons);
+    ASSERT_FALSE(buttons.empty());
+    std::optional<Platform::Vector2> onBuy;
+    for (float y = 0; y < 1136 && !onBuy; y += 8)
+        for (float x = 0; x < 640 && !onBuy; x += 8)
+            if (buttons.front()->HitTest({x, y})) onBuy = Platform::Vector2{x + 4, y + 4};
+    ASSERT_TRUE(onBuy);
+    Engine().SetInputSource(std::make_unique<TapAt>(Engine().Clock().FrameCount() + 1, *onBuy));
+    Engine().RunFrames(4);
+    EXPECT_TRUE(UI().IsOpenView(UIName::ShopPanel)) << "the press on the button is not the mask's";
+    EXPECT_TRUE(shop->IsBuying());
+    EXPECT_EQ(shop->NowBuyId(), 101);
+    Pump(); // the failed order (no game server here)
+
+    // Above the panel's frame nothing but the mask is hit.
+    Engine().SetInputSource(std::make_unique<TapAt>(Engine().Clock().FrameCount() + 1, Platform::Vector2{5, 1132}));
+    Engine().RunFrames(4);
+    Pump();
+    EXPECT_FALSE(UI().IsOpenView(UIName::ShopPanel));
+    Engine().SetInputSource(nullptr);
+}
+TEST_F(ShopPanelTest, ClosingTheConfirmationPlaysTheTownsRewardFlyInUnlessAskedNotTo)
+{
+    struct Case
+    {
+        const char* name;
+        std::any data;
+        size_t expectFlyIns;
+    };
+    const Case cases[] = {
+        {"no user data", {}, 1},
+        {"true", std::any(true), 1},
+        {"false (the opener plays none)", std::any(false), 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::EventRecorder recorder(Root().Event());
+        recorder.Watch<PlayTownAnimEventArgs>();
+        Open(UIName::BuyGoldConfirmPanl, UIConfig::UILayer::Panel, {}, c.data);
+        ASSERT_TRUE(UI().IsOpenView(UIName::BuyGoldConfirmPanl));
+        UI().CloseUI(UIName::BuyGoldConfirmPanl);
+        Pump(2);
+        EXPECT_EQ(recorder.Count(), c.expectFlyIns);
+    }
 }
 } // namespace

@@ -212,9 +212,10 @@ void PassLevelPanelPresenter::PlayVideo()
         m_Doubling = std::make_unique<PassLevelRules::CoinDoubling>(std::move(services));
         m_Doubling->Start(S().bonusCoin ? S().bonusCoin() : 0);
     };
-    // Until the shop exists the advert bridge has no video: the tip says so.
-    if (S().showRewardVideo)
-        S().showRewardVideo(
+    // Without an advert bridge there is no video: the tip says so.
+    const auto& show = S().showWonRewardVideo ? S().showWonRewardVideo : S().showRewardVideo;
+    if (show)
+        show(
             [rewarded, failed, alive](bool watched)
             {
                 if (alive.expired()) return;

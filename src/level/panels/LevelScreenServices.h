@@ -103,6 +103,8 @@ struct LevelScreenServices
     std::function<std::string(const std::string& key)> constValue; // ConstantsMgr.GetConstValue
     std::function<bool()> wonVideoOpen;                            // the day's and level's video gates of the won panel
     std::function<bool()> hasRewardVideoAd;
+    // The won panel's own video (its ad scene); none: showRewardVideo.
+    std::function<void(std::function<void(bool watched)>)> showWonRewardVideo;
     // The doubling claim (reward row 7): the granted coins, or a failure.
     std::function<void(int base, std::function<void(int granted)> success, std::function<void()> failed)> claimDoubling;
     std::function<void(int coins)> creditCoins;

@@ -83,6 +83,36 @@ MessageAnswer C2X_EnergyBag::Answer(const ExchangeEnergyRequestBean& request, Me
     return MessageAnswer::Success(ExchangeEnergyResponseBean{});
 }
 
+// The offer row of the won level's doubling: the client names the coins, which counts only
+// coins, never more than the last won level booked, and once per win. Anything else is
+// refused and grants nothing. Every other row ignores a reward list the client sends.
+constexpr int32_t WonLevelDoublingOffer = 7;
+
+static MessageAnswer DoubleWonCoins(const AdvertRewardRequestBean& request, MessageContext& context)
+{
+    int64_t asked = 0;
+    for (const auto& reward : request.Rewards.value_or(std::vector<std::optional<RewardRef>>{}))
+    {
+        if (!reward || reward->ItemId != 1001 || reward->Num <= 0)
+        {
+            Platform::Log::Error("C2X_AdvertReward: offer {0} asks for something other than coins; nothing is granted",
+                                 request.Id);
+            return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+        }
+        asked += reward->Num;
+    }
+    ServerUserActionInfo& action = ActionPart(context.model);
+    if (asked <= 0 || asked > action.WinCoinsToDouble)
+    {
+        Platform::Log::Error("C2X_AdvertReward: offer {0} asks to double {1} coins, {2} are open; nothing is granted",
+                             request.Id, asked, action.WinCoinsToDouble);
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    }
+    action.WinCoinsToDouble = 0;
+    AddClamped(UserPart(context.model).Coin, asked);
+    return MessageAnswer::Success(AdvertRewardResponseBean{});
+}
+
 MessageAnswer C2X_AdvertReward::Answer(const AdvertRewardRequestBean& request, MessageContext& context)
 {
     std::optional<RewardvideoRow> row;
@@ -92,6 +122,7 @@ MessageAnswer C2X_AdvertReward::Answer(const AdvertRewardRequestBean& request, M
             row = std::move(r);
             break;
         }
+    if (request.Id == WonLevelDoublingOffer) return DoubleWonCoins(request, context);
     if (!row || row->ServerItem == 0) return MessageAnswer::Success(AdvertRewardResponseBean{});
     ServerModel& model = context.model;
     ServerUserInfo& user = UserPart(model);

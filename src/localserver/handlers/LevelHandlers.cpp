@@ -1,6 +1,7 @@
 #include "localserver/handlers/LevelHandlers.h"
 
 #include "localserver/PassSeason.h"
+#include "localserver/handlers/ProfileHandlers.h"
 
 #include "config/Constant.h"
 #include "localserver/ServerActivity.h"
@@ -117,7 +118,9 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
         if (!league || *league != request.LevelId) BasePart(model).TopLevel = request.LevelId;
         AddClamped(user.TaskCoin, context.world.BonusTaskCoin());
         if (!unlimited) user.Energy = std::min(user.Energy + 1, max);
-        AddClamped(user.Coin, context.world.BonusCoin());
+        const int32_t bonus = context.world.BonusCoin();
+        AddClamped(user.Coin, bonus);
+        ActionPart(model).WinCoinsToDouble = std::max(bonus, 0);
         SetPushData(request.ClearPiece, context);
         SetMatchPassData(request.ActivityData, context);
         SetTurnPlateData(request.Day, request.IncrSpinNum, request.State, context);
@@ -127,6 +130,8 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
     {
         if (!unlimited) user.Energy = std::min(user.Energy + 1, max);
     }
+    // Only the last won level's coins can be doubled.
+    if (request.State != 0 && model.ServerUserActionInfo) model.ServerUserActionInfo->WinCoinsToDouble = 0;
     if (periods >= 0 && user.Energy == max) user.UTime = now;
     return MessageAnswer::Success(EndLevelResponseBean{});
 }

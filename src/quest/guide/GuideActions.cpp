@@ -145,6 +145,22 @@ void TextGuideAction::Do()
     label->SetLayer(Constant::Layer::GuideLayerId);
     auto* textRenderer = label->AddComponent<Platform::TextLabel>();
     textRenderer->SetText(text);
+    textRenderer->SetSortingLayerName("Foreground");
+    textRenderer->SetSortingOrder(101); // over its own backdrop
+    // a world label's font pixels are hundredths of a board unit
+    const Platform::Vector2 pixels = textRenderer->PreferredSize();
+    if (auto* backdrop = bubble->GetComponent<Platform::SpriteRenderer>())
+        backdrop->SetDrawSize(BubbleSize({pixels.x / 100.0f, pixels.y / 100.0f}));
+}
+
+Platform::Vector2 TextGuideAction::BubbleSize(Platform::Vector2 textSize)
+{
+    return {textSize.x + 0.61f, std::min(textSize.y, 1.0f) + 0.38f};
+}
+
+Platform::SceneObject* TextGuideAction::Bubble() const
+{
+    return Resolve(m_Obj);
 }
 
 void TextGuideAction::Place()

@@ -3,11 +3,17 @@
 // restrictions and the event a step sends. The pointer, bubble and pictures are scene
 // objects on the render layer "Guide", so they show above the dark sheet.
 
+#include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"
 #include "quest/guide/GuideData.h"
 #include "quest/guide/GuideList.h"
 
 #include <vector>
+
+namespace Platform
+{
+class SceneObject;
+}
 
 namespace Orvik
 {
@@ -39,6 +45,10 @@ public:
     void Finish() override;
     void Dispose() override {}
     void Update();
+    // The backdrop around a text of that size (board units): a margin of 0.61 across and 0.38
+    // down, the text cut to a height of 1.
+    static Platform::Vector2 BubbleSize(Platform::Vector2 textSize);
+    Platform::SceneObject* Bubble() const;
 
 private:
     void Place();

@@ -448,8 +448,9 @@ void TrackGuide(const std::string& eventName, const GuideMgr& mgr, const char* t
         p["g_tutorial_type"] = type;
         if (hooks.isInLevel && hooks.isInLevel())
             p["g_tutorial_scene"] = "level";
-        else if (hooks.currentPanelName)
-            p["g_tutorial_scene"] = hooks.currentPanelName();
+        else if (const std::optional<std::string> panel =
+                     hooks.currentPanelName ? hooks.currentPanelName() : std::nullopt)
+            p["g_tutorial_scene"] = *panel;
         else
             p["g_tutorial_scene"] = nullptr;
         p["g_tutorial_id"] = mgr.CurrentGuide() ? mgr.CurrentGuide()->GetGuideIndex() : 0;

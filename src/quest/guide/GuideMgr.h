@@ -43,7 +43,7 @@ struct GuideMgrHooks
     std::function<void()> clearConditionTriggers;
     // Analytics context.
     std::function<bool()> isInLevel;
-    std::function<std::string()> currentPanelName;
+    std::function<std::optional<std::string>()> currentPanelName; // none: no panel is open
     std::function<int()> topLevel;
     // Scaled game seconds (none: the engine's clock).
     std::function<double()> now;

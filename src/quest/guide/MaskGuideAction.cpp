@@ -8,9 +8,14 @@
 #include "platform/engine/Tween.h"
 #include "quest/guide/GuideScene.h"
 #include "frame/core/Framework.h"
+#include "frame/guide/GuideRunTime.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Skeleton.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/layout/UILayoutLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -160,6 +165,7 @@ void MaskGuideAction::CreateMaskItem()
         if (!pieces.empty() && _maskGuideData.Enable) DrawDarknessAroundCells(*parent, offsetX, offsetY);
         return;
     }
+    std::vector<HoleRect> holes;
     for (size_t i = 0; i < _maskGuideData.NameMaskGrid.size(); ++i)
     {
         const GuideVector2 pos = i < _maskGuideData.PosMaskGrid.size() ? _maskGuideData.PosMaskGrid[i] : GuideVector2{};
@@ -169,8 +175,70 @@ void MaskGuideAction::CreateMaskItem()
         hole->SetLocalPosition({pos.x, pos.y, 0.0f});
         hole->SetLocalScale({scale.x, scale.y, 0.0f});
         hole->SetLayer(Constant::Layer::GuideLayerId);
-        hole->AddComponent<Platform::SpriteMask>()->SetSprite(GuideScene::SpritePath("Guide/MaskItem"));
+        auto* mask = hole->AddComponent<Platform::SpriteMask>();
+        mask->SetSprite(GuideScene::SpritePath("Guide/MaskItem"));
+        mask->SetEnabled(false); // the drawn darkness below leaves the hole out itself
+        holes.push_back({pos.x, pos.y, std::fabs(scale.x), std::fabs(scale.y)});
     }
+    if (!holes.empty() && _maskGuideData.Enable) DrawDarknessOutside(*parent, holes);
+}
+
+std::vector<MaskGuideAction::HoleRect> MaskGuideAction::DarknessOutside(const std::vector<HoleRect>& holes)
+{
+    // Cut the sheet along every hole edge; each piece of that grid is dark unless a hole
+    // covers it, so any number of overlapping holes show through.
+    std::vector<float> xs{-SheetWidth / 2.0f, SheetWidth / 2.0f}, ys{-SheetHeight / 2.0f, SheetHeight / 2.0f};
+    auto clampX = [](float v) { return std::clamp(v, -SheetWidth / 2.0f, SheetWidth / 2.0f); };
+    auto clampY = [](float v) { return std::clamp(v, -SheetHeight / 2.0f, SheetHeight / 2.0f); };
+    for (const HoleRect& h : holes)
+    {
+        if (!std::isfinite(h.x) || !std::isfinite(h.y) || !std::isfinite(h.w) || !std::isfinite(h.h)) continue;
+        xs.push_back(clampX(h.x - h.w / 2.0f));
+        xs.push_back(clampX(h.x + h.w / 2.0f));
+        ys.push_back(clampY(h.y - h.h / 2.0f));
+        ys.push_back(clampY(h.y + h.h / 2.0f));
+    }
+    for (std::vector<float>* edges : {&xs, &ys})
+    {
+        std::sort(edges->begin(), edges->end());
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    std::vector<HoleRect> dark;
+    for (size_t j = 0; j + 1 < ys.size(); ++j)
+        for (size_t i = 0; i + 1 < xs.size(); ++i)
+        {
+            const float cx = (xs[i] + xs[i + 1]) / 2.0f, cy = (ys[j] + ys[j + 1]) / 2.0f;
+            const bool covered =
+                std::any_of(holes.begin(), holes.end(),
+                            [&](const HoleRect& h)
+                            { return std::fabs(cx - h.x) < h.w / 2.0f && std::fabs(cy - h.y) < h.h / 2.0f; });
+            if (!covered) dark.push_back({cx, cy, xs[i + 1] - xs[i], ys[j + 1] - ys[j]});
+        }
+    return dark;
+}
+
+void MaskGuideAction::DrawDarknessOutside(Platform::SceneObject& parent, const std::vector<HoleRect>& holes)
+{
+    if (Platform::SceneObject* dk = GuideScene::Child(MaskObject(), "MaskDk"))
+        if (auto* sheet = dk->GetComponent<Platform::SpriteRenderer>()) sheet->SetEnabled(false);
+    for (const HoleRect& piece : DarknessOutside(holes))
+        AddDarkPiece(parent, piece.x, piece.y, piece.w, piece.h);
+}
+
+void MaskGuideAction::AddDarkPiece(Platform::SceneObject& parent, float x, float y, float w, float h)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return;
+    Platform::SceneObject* piece = engine->CreateObject("MaskDkPart", &parent);
+    piece->SetLocalPosition({x, y, 0.0f});
+    piece->SetLayer(Constant::Layer::GuideLayerId);
+    auto* r = piece->AddComponent<Platform::SpriteRenderer>();
+    r->SetSprite(GuideScene::SpritePath("Guide/GuideMaskDk"));
+    r->SetDrawSize(Platform::Vector2{w, h});
+    r->SetSortingLayerName("Foreground");
+    r->SetSortingOrder(90);
+    r->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    engine->Tweens().Fade(r, 0.8f, 0.3f).SetEase(Platform::Ease::Linear);
 }
 
 // The engine draws no renderer "outside" a sprite mask, so a cell-hole step draws its
@@ -178,7 +246,6 @@ void MaskGuideAction::CreateMaskItem()
 // the board, in place of the whole sheet.
 void MaskGuideAction::DrawDarknessAroundCells(Platform::SceneObject& parent, float offsetX, float offsetY)
 {
-    Platform::Engine* engine = Platform::Engine::Current();
     if (Platform::SceneObject* dk = GuideScene::Child(MaskObject(), "MaskDk"))
         if (auto* sheet = dk->GetComponent<Platform::SpriteRenderer>()) sheet->SetEnabled(false);
     std::set<int> cut;
@@ -186,19 +253,7 @@ void MaskGuideAction::DrawDarknessAroundCells(Platform::SceneObject& parent, flo
         if (std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1000.0f && std::fabs(p.y) < 1000.0f &&
             OnBoard(static_cast<int>(p.y), static_cast<int>(p.x)))
             cut.insert(ConvertCoordToIndex(static_cast<int>(p.y), static_cast<int>(p.x)));
-    auto dark = [&](float x, float y, float w, float h)
-    {
-        Platform::SceneObject* piece = engine->CreateObject("MaskDkPart", &parent);
-        piece->SetLocalPosition({x, y, 0.0f});
-        piece->SetLayer(Constant::Layer::GuideLayerId);
-        auto* r = piece->AddComponent<Platform::SpriteRenderer>();
-        r->SetSprite(GuideScene::SpritePath("Guide/GuideMaskDk"));
-        r->SetDrawSize(Platform::Vector2{w, h});
-        r->SetSortingLayerName("Foreground");
-        r->SetSortingOrder(90);
-        r->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-        engine->Tweens().Fade(r, 0.8f, 0.3f).SetEase(Platform::Ease::Linear);
-    };
+    auto dark = [&](float x, float y, float w, float h) { AddDarkPiece(parent, x, y, w, h); };
     for (int row = 0; row < BoardRowCount; ++row)
         for (int col = 0; col < BoardColCount; ++col)
             if (cut.count(ConvertCoordToIndex(row, col)) == 0)
@@ -211,14 +266,46 @@ void MaskGuideAction::DrawDarknessAroundCells(Platform::SceneObject& parent, flo
     dark((right + SheetWidth / 2.0f) / 2.0f, offsetY, SheetWidth / 2.0f - right, top - bottom); // right
 }
 
+Platform::SceneObject* MaskGuideAction::UguiParent()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    return engine ? GuideScene::Child(engine->Resolve(g_UguiMask), "ObjNode") : nullptr;
+}
+
+namespace
+{
+constexpr int UguiFollowTag = 1;
+
+// A UI object is one with a canvas above it (or on it).
+bool IsUiObject(const Platform::SceneObject& object)
+{
+    return object.GetComponentInParent<Platform::Canvas>() != nullptr;
+}
+} // namespace
+
 void MaskGuideAction::ShowTop()
 {
     Platform::Engine* engine = Platform::Engine::Current();
     if (engine == nullptr) return;
+    offest = {};
+    if (Platform::Camera* camera = Platform::Camera::Main(*engine))
+        offest = {camera->Object()->Position().x, camera->Object()->Position().y, 0.0f};
+    Platform::SceneObject* copies = UguiParent();
     for (const std::string& name : _maskGuideData.TopObject)
     {
         Platform::SceneObject* object = GuideScene::FindActive(name);
         if (object == nullptr) continue; // absent or inactive: skipped silently
+        if (IsUiObject(*object) && copies != nullptr)
+        {
+            // a copy above the darkness; taps go through it to the source underneath
+            Platform::SceneObject* copy = engine->Instantiate(*object, copies, false);
+            UguiPrefabDo(*copy, *object);
+            copy->SetPosition(object->Position());
+            copy->SetLayerRecursively(Constant::Layer::GuideLayerId);
+            _uguiList.emplace_back(copy->Id(), object->Id());
+            continue;
+        }
+        object->SetPosition(object->Position() - offest);
         std::vector<Platform::SceneObject*> all{object};
         GuideScene::Descendants(object, all);
         for (Platform::SceneObject* o : all)
@@ -227,6 +314,58 @@ void MaskGuideAction::ShowTop()
             o->SetLayer(Constant::Layer::GuideLayerId);
         }
         m_Lifted.push_back(object->Id().Value());
+    }
+    if (!_uguiList.empty()) GuideRunTime::Hub().Register(this, UguiFollowTag, [this] { OnUpdate(); });
+}
+
+void MaskGuideAction::UguiPrefabDo(Platform::SceneObject& copy, const Platform::SceneObject& source)
+{
+    std::vector<Platform::SpriteRenderer*> mine, theirs;
+    copy.GetComponentsInChildren(mine, true);
+    source.GetComponentsInChildren(theirs, true);
+    for (size_t i = 0; i < mine.size(); ++i)
+    {
+        if (i >= theirs.size() || theirs[i]->Sprite().empty()) continue;
+        mine[i]->SetSprite(theirs[i]->Sprite());
+        Platform::Color c = mine[i]->GetColor();
+        c.a = 1.0f;
+        mine[i]->SetColor(c);
+    }
+    std::vector<Platform::Button*> buttons;
+    copy.GetComponentsInChildren(buttons, true);
+    for (Platform::Button* button : buttons)
+        button->SetEnabled(false);
+    std::vector<Platform::RectTransform*> rects;
+    copy.GetComponentsInChildren(rects, true);
+    for (Platform::RectTransform* rect : rects)
+    {
+        Platform::Vector3 p = rect->Object()->LocalPosition();
+        rect->Object()->SetLocalPosition({p.x, p.y, 0.0f});
+    }
+    std::vector<Platform::Animator*> animators;
+    copy.GetComponentsInChildren(animators, true);
+    for (Platform::Animator* animator : animators)
+        animator->SetEnabled(false);
+}
+
+void MaskGuideAction::OnUpdate()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return;
+    for (const auto& [copyId, sourceId] : _uguiList)
+    {
+        Platform::SceneObject* copy = engine->Resolve(copyId);
+        Platform::SceneObject* source = engine->Resolve(sourceId);
+        if (copy == nullptr || source == nullptr) return; // one is gone: wait for the step's end
+        const Platform::Vector3 at{source->Position().x, source->Position().y, 0.0f};
+        if (copy->Position().x != at.x || copy->Position().y != at.y || copy->Position().z != at.z)
+            copy->SetPosition(at);
+        // the copy shows what the source's labels show now
+        std::vector<Platform::TextLabel*> mine, theirs;
+        copy->GetComponentsInChildren(mine, true);
+        source->GetComponentsInChildren(theirs, true);
+        for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i)
+            if (mine[i]->Text() != theirs[i]->Text()) mine[i]->SetText(theirs[i]->Text());
     }
 }
 
@@ -237,7 +376,9 @@ void MaskGuideAction::ReShowTop()
     for (const std::string& name : _maskGuideData.TopObject)
     {
         Platform::SceneObject* object = GuideScene::FindActive(name);
-        if (object == nullptr) continue;
+        if (object == nullptr || IsUiObject(*object)) continue;
+        if (std::find(m_Lifted.begin(), m_Lifted.end(), object->Id().Value()) == m_Lifted.end()) continue;
+        object->SetPosition(object->Position() + offest);
         std::vector<Platform::SceneObject*> all{object};
         GuideScene::Descendants(object, all);
         for (Platform::SceneObject* o : all)
@@ -250,9 +391,20 @@ void MaskGuideAction::ReShowTop()
     m_Lifted.clear();
 }
 
+void MaskGuideAction::ClearUITop()
+{
+    if (_uguiList.empty()) return;
+    GuideRunTime::Hub().UnRegister(this, UguiFollowTag);
+    if (Platform::Engine* engine = Platform::Engine::Current())
+        for (const auto& entry : _uguiList)
+            if (Platform::SceneObject* copy = engine->Resolve(entry.first)) engine->Destroy(copy);
+    _uguiList.clear();
+}
+
 void MaskGuideAction::Finish()
 {
     ReShowTop();
+    ClearUITop();
     Platform::Engine* engine = Platform::Engine::Current();
     Platform::SceneObject* holes = GuideScene::Child(MaskObject(), "MaskPos");
     if (engine == nullptr || holes == nullptr) return;

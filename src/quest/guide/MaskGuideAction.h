@@ -7,6 +7,9 @@
 #include "quest/guide/GuideData.h"
 #include "quest/guide/GuideList.h"
 
+#include "platform/engine/Math.h"
+#include "platform/engine/SceneObjectId.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -39,6 +42,7 @@ public:
     };
 
     explicit MaskGuideAction(const MaskGuideData& data) : _maskGuideData(data) {}
+    ~MaskGuideAction() override { ClearUITop(); } // an aborted step leaves no follower behind
     void Do() override;
     void Finish() override;
     void Dispose() override;
@@ -55,20 +59,44 @@ public:
     static constexpr float SheetWidth = 40.0f;
     static constexpr float SheetHeight = 60.0f;
 
+    // A rectangle of the sheet's plane (centre and size, board units).
+    struct HoleRect
+    {
+        float x = 0, y = 0, w = 0, h = 0;
+    };
+    // The dark pieces that cover the sheet outside the holes (the engine draws nothing
+    // "outside" a sprite mask, so the darkness is drawn around the holes instead).
+    static std::vector<HoleRect> DarknessOutside(const std::vector<HoleRect>& holes);
+
     // The shared dark sheet, when one exists.
     static Platform::SceneObject* MaskObject();
+    // The shared UI layer's node that holds the copies of lifted UI objects, when it exists.
+    static Platform::SceneObject* UguiParent();
+    // The UI copies of this step, in the order they were made (copy, source).
+    const std::vector<std::pair<Platform::SceneObjectId, Platform::SceneObjectId>>& UguiList() const
+    {
+        return _uguiList;
+    }
+    // Keeps each copy on its source and its texts in step with the source's (every frame).
+    void OnUpdate();
 
 private:
     void CreateMask();
     void CreateMaskUgui();
     void CreateMaskItem();
     void DrawDarknessAroundCells(Platform::SceneObject& parent, float offsetX, float offsetY);
+    void DrawDarknessOutside(Platform::SceneObject& parent, const std::vector<HoleRect>& holes);
+    static void AddDarkPiece(Platform::SceneObject& parent, float x, float y, float w, float h);
     void ShowTop();
     void ReShowTop();
+    void UguiPrefabDo(Platform::SceneObject& copy, const Platform::SceneObject& source);
+    void ClearUITop();
 
     MaskGuideData _maskGuideData;
     std::map<uint64_t, int> layMask; // object id -> render layer before lifting
     std::vector<uint64_t> m_Lifted;
+    std::vector<std::pair<Platform::SceneObjectId, Platform::SceneObjectId>> _uguiList;
+    Platform::Vector3 offest;
 };
 
 } // namespace Orvik

@@ -11,12 +11,17 @@
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "frame/sound/SoundExtension.h"
+#include "level/minigame/MiniGameModel.h"
+#include "level/minigame/MiniGameScreenSeams.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/LayoutGroup.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "player/UserInfoModel.h"
@@ -31,8 +36,10 @@
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/core/TemplateRegistry.h"
+#include "ui/core/UIDepth.h"
 #include "ui/generated/UIViews.h"
 #include "ui/layout/UILayoutLibrary.h"
+#include "ui/tween/BezierHelper.h"
 #include "ui/util/UIHelp.h"
 #include "ui/widgets/CommonBoxReward.h"
 
@@ -81,6 +88,38 @@ std::vector<const DRDrama*> AllDramaRows()
     Platform::DataTableComponent* store = Framework::HasDataTable();
     const auto* table = store ? store->GetDataTable<DRDrama>() : nullptr;
     return table ? table->GetAllDataRows() : std::vector<const DRDrama*>();
+}
+
+constexpr const char* ItemController = "Assets/GameMain/UI/Animator/Task/TaskItem.controller";
+constexpr const char* FinishTipController = "Assets/GameMain/UI/Animator/Task/TaskFinishTip.controller";
+constexpr const char* TrailEffect = "Task/Particle/Effect_tuoweibao";
+
+// The animator of a node, given its controller on first use (runs on the frame clock).
+void PlayState(Platform::SceneObject* node, const char* controller, const char* state)
+{
+    if (node == nullptr) return;
+    auto* animator = node->GetOrAddComponent<Platform::Animator>();
+    if (animator->Controller() != controller) animator->SetController(controller);
+    animator->Play(state);
+}
+
+// Copies a template from the panel's layouts under the parent; null when it is missing.
+Platform::SceneObject* BuildTemplate(const std::string& name, Platform::SceneObject* parent)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    const UILayout* layout = UILayoutLibrary::Instance().GetTemplate(name);
+    if (engine == nullptr || layout == nullptr) return nullptr;
+    Platform::SceneObject* item = UILayoutLibrary::Instance().Build(*engine, *layout, parent);
+    if (item != nullptr) TemplateRegistry::Instance().Attach(*item, name);
+    return item;
+}
+
+// Switches the list's own placement on or off (a finished row is taken out by hand).
+void EnableLayout(Platform::SceneObject* content, bool enabled)
+{
+    if (content == nullptr) return;
+    if (auto* group = content->GetComponent<Platform::LayoutGroup>()) group->SetEnabled(enabled);
+    if (auto* fitter = content->GetComponent<Platform::ContentSizeFitter>()) fitter->SetEnabled(enabled);
 }
 
 // The flow's events carry the task row as their sender.
@@ -181,7 +220,32 @@ void TaskPanelPresenter::InitClick()
                 if (!TaskMgr::canClick || !TaskMgr::HasNextChapter() || TaskMgr::CanGetChapterReward()) return;
                 Show(uiView->GiftContent, true);
                 Show(uiView->GiftBtnMask, true);
+                FillGiftPreview();
             });
+}
+
+std::string TaskPanelPresenter::GiftCountText(int itemId, int count)
+{
+    return itemId == 1001 ? std::to_string(count) : "x" + std::to_string(count);
+}
+
+void TaskPanelPresenter::FillGiftPreview()
+{
+    if (uiView == nullptr || uiView->GiftContent == nullptr) return;
+    Platform::SceneObject* box = uiView->GiftContent->Object();
+    // filled once per panel: later taps only show it again
+    if (box->ChildCount() > 0) return;
+    for (const SingleArrayItemInfoRef& cell : TaskMgr::GetChapterAward(TaskMgr::GetChapter()))
+    {
+        Platform::SceneObject* gift = BuildTemplate("TaskGiftItem", box);
+        if (gift == nullptr) return;
+        gift->SetLocalScale({0.85f, 0.85f, 0.85f});
+        gift->SetName("Gift_" + std::to_string(cell.itemId));
+        auto* binder = gift->GetComponent<GameMain::UGUI::TaskGiftItemPrefab>();
+        if (binder == nullptr) continue;
+        SetText(binder->Num, GiftCountText(cell.itemId, cell.num));
+        if (UIHelp) UIHelp->LoadSprite(UIHelp::GetItemImageUrlById(cell.itemId), binder->Icon, {}, false);
+    }
 }
 
 void TaskPanelPresenter::ShowCoins(int coins)
@@ -265,6 +329,20 @@ void TaskPanelPresenter::ClearItems()
         if (engine != nullptr)
             if (Platform::SceneObject* item = engine->Resolve(object)) engine->Destroy(item);
     taskItemList.clear();
+    m_ItemOrder.clear();
+}
+
+Platform::SceneObject* TaskPanelPresenter::ItemRoot(int id) const
+{
+    auto it = taskItemList.find(id);
+    Platform::Engine* engine = Platform::Engine::Current();
+    return it == taskItemList.end() || engine == nullptr ? nullptr : engine->Resolve(it->second);
+}
+
+TaskItemPrefab* TaskPanelPresenter::ItemBinder(int id) const
+{
+    Platform::SceneObject* item = ItemRoot(id);
+    return item != nullptr ? item->GetComponent<TaskItemPrefab>() : nullptr;
 }
 
 void TaskPanelPresenter::InitTaskList()
@@ -275,19 +353,18 @@ void TaskPanelPresenter::InitTaskList()
     Platform::Engine* engine = Platform::Engine::Current();
     if (uiView->TaskContent == nullptr || engine == nullptr) return;
     // the item template comes with the panel's layouts, so the list is built at once
-    const UILayout* layout = UILayoutLibrary::Instance().GetTemplate("TaskItem");
-    if (layout == nullptr) return;
-    Platform::SceneObject* templateObject = UILayoutLibrary::Instance().Build(*engine, *layout, nullptr);
+    Platform::SceneObject* templateObject = BuildTemplate("TaskItem", nullptr);
     if (templateObject == nullptr) return;
-    TemplateRegistry::Instance().Attach(*templateObject, "TaskItem");
+    Platform::SceneObject* content = uiView->TaskContent->Object();
     int position = 0;
     for (const DRTask* task : m_TaskData)
     {
-        Platform::SceneObject* item = engine->Instantiate(*templateObject, uiView->TaskContent->Object(), false);
+        Platform::SceneObject* item = engine->Instantiate(*templateObject, content, false);
         item->SetName(task->Name());
         item->SetLocalScale({1, 1, 1});
         item->SetActive(true);
-        taskItemList.emplace(task->Id(), item->Id());
+        if (taskItemList.emplace(task->Id(), item->Id()).second) m_ItemOrder.push_back(task->Id());
+        EnableLayout(content, true);
         auto* binder = item->GetComponent<TaskItemPrefab>();
         if (binder == nullptr)
             binder = dynamic_cast<TaskItemPrefab*>(TemplateRegistry::Instance().Attach(*item, "TaskItem"));
@@ -296,6 +373,35 @@ void TaskPanelPresenter::InitTaskList()
         if (binder != nullptr) InitTaskItem(*binder, *task, ++position);
     }
     engine->Destroy(templateObject);
+    // the cooking mini-game has its own cell after the tasks
+    m_MiniGameId.reset();
+    if (const std::optional<MiniGameRow> game = MiniGameModel::Instance().GetCurMiniGame())
+        if (Platform::SceneObject* cell = BuildTemplate("MiniGameTaskItem", content))
+        {
+            cell->SetName(game->Name);
+            cell->SetLocalScale({1, 1, 1});
+            cell->SetLocalPosition({0, 0, 0});
+            m_MiniGameId = game->Id;
+            if (taskItemList.emplace(game->Id, cell->Id()).second) m_ItemOrder.push_back(game->Id);
+            EnableLayout(content, true);
+            InitMiniGameItem(*cell);
+        }
+    PlayEnterAnim();
+}
+
+void TaskPanelPresenter::InitMiniGameItem(Platform::SceneObject& item)
+{
+    auto* cell = item.GetComponent<GameMain::UGUI::MiniGameTaskItemPrefab>();
+    const std::optional<MiniGameRow> game = MiniGameModel::Instance().GetCurMiniGame();
+    if (cell == nullptr || !game || !UIHelp) return;
+    Level::FillMiniGameTaskItem(*cell, *game, *UIHelp, [this] { CloseSelf(); });
+}
+
+void TaskPanelPresenter::PlayEnterAnim()
+{
+    int k = 0;
+    for (int id : m_ItemOrder)
+        After(0.1f * float(++k), [this, id] { PlayState(ItemRoot(id), ItemController, "Ani_common_in"); });
 }
 
 void TaskPanelPresenter::InitTaskItem(TaskItemPrefab& item, const DRTask& task, int position)
@@ -325,12 +431,109 @@ void TaskPanelPresenter::InitTaskItem(TaskItemPrefab& item, const DRTask& task, 
     OnClick(item.Task2Click, [this, type] { CatchUpClick(type); });
     if (TaskModel::Instance().AnimPlayFinish(id))
     {
-        // finished while the panel was closed: the check mark shows and the bar advances
-        Show(item.BtnClick, false);
-        Show(item.FinishTip, true);
-        PlaySound(15);
-        After(0.3f * float(position) + 0.1f, [this] { RefreshUI(true); });
+        // finished while the panel was closed: the row plays its finish and leaves the list
+        TaskMgr::canClick = false;
+        Show(item.BtnClick, true);
+        ScheduleFinishAnim(id, position);
     }
+}
+
+void TaskPanelPresenter::ScheduleFinishAnim(int taskId, int position)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    After(0.3f * float(position) + 0.1f,
+          [this, taskId, engine]
+          {
+              TaskItemPrefab* item = ItemBinder(taskId);
+              Platform::SceneObject* button = item != nullptr && item->BtnClick ? item->BtnClick->Object() : nullptr;
+              auto finished = [this, taskId]
+              {
+                  TaskItemPrefab* shown = ItemBinder(taskId);
+                  if (shown == nullptr) return;
+                  Show(shown->FinishTip, true);
+                  if (shown->FinishTip)
+                      PlayState(shown->FinishTip->Object(), FinishTipController, "Ani_common_Btn_finishi");
+                  PlaySound(15);
+              };
+              if (button == nullptr || engine == nullptr)
+              {
+                  After(0.5f, finished);
+                  return;
+              }
+              engine->Tweens().Scale(button, 0.0f, 0.5f).OnComplete(finished);
+              if (auto* image = button->GetComponent<Platform::SpriteRenderer>())
+                  engine->Tweens().Fade(image, 0.0f, 0.5f);
+          });
+    After(0.2f * float(position) + 0.55f,
+          [this, taskId]
+          {
+              if (TaskItemPrefab* item = ItemBinder(taskId))
+                  CreateEffect(item->MarkPos ? item->MarkPos->Object() : nullptr);
+          });
+    After(1.2f,
+          [this, taskId, engine]
+          {
+              TaskItemPrefab* item = ItemBinder(taskId);
+              Platform::SceneObject* row = item != nullptr && item->MomeBg ? item->MomeBg->Object() : nullptr;
+              if (row == nullptr || engine == nullptr)
+              {
+                  After(0.95f, [this, taskId] { PlayFinishAnim(taskId); });
+                  return;
+              }
+              auto& tweens = engine->Tweens();
+              tweens.Scale(row, 1.08f, 0.4f);
+              tweens.Scale(row, 0.0f, 0.2f).SetDelay(0.8f);
+              auto* group = row->GetOrAddComponent<Platform::CanvasGroup>();
+              tweens.To([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, 0.0f, 0.15f)
+                  .SetDelay(0.8f)
+                  .SetTarget(row->Id())
+                  .OnComplete([this, taskId] { PlayFinishAnim(taskId); });
+          });
+}
+
+void TaskPanelPresenter::PlayFinishAnim(int taskId)
+{
+    Platform::SceneObject* root = ItemRoot(taskId);
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (root == nullptr || engine == nullptr) return;
+    TaskItemPrefab* item = root->GetComponent<TaskItemPrefab>();
+    if (item == nullptr) return;
+    if (uiView != nullptr && uiView->AnimRoot != nullptr && item->AnimRoot != nullptr)
+        uiView->AnimRoot->Object()->SetPosition(item->AnimRoot->Object()->Position());
+    RefreshUI(true);
+    EnableLayout(uiView != nullptr && uiView->TaskContent ? uiView->TaskContent->Object() : nullptr, false);
+    engine->DestroyImmediate(root);
+    PlayItemMoveUp();
+    taskItemList.erase(taskId);
+    std::erase(m_ItemOrder, taskId);
+    if (UserInfoModel::Instance().GetBotInList(static_cast<int>(BotType::DramaBot), 1) && !dramaTabGrayed) SetTab(3);
+}
+
+void TaskPanelPresenter::PlayItemMoveUp()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (uiView == nullptr || uiView->TaskContent == nullptr || engine == nullptr) return;
+    std::vector<PrefabBase*> rows;
+    uiView->TaskContent->Object()->GetComponentsInChildren(rows);
+    int i = 0;
+    for (PrefabBase* row : rows)
+    {
+        // only the list's own rows, not the templates nested inside them
+        if (row->Object()->Parent() != uiView->TaskContent->Object()) continue;
+        engine->Tweens()
+            .MoveLocalAxis(row->Object(), 1, MoveY(i), 0.3f * float(i + 1))
+            .SetEase(Platform::Ease::OutCubic);
+        ++i;
+    }
+}
+
+void TaskPanelPresenter::CreateEffect(Platform::SceneObject* anchor)
+{
+    if (anchor == nullptr || !UIHelp) return;
+    int order = 0;
+    if (uiView != nullptr && uiView->GetObject() != nullptr)
+        if (auto* depth = uiView->GetObject()->GetComponent<UIDepth>()) order = depth->order;
+    UIHelp->CreateUIEffect(anchor, TrailEffect, {}, order + 100, 100);
 }
 
 std::optional<int> TaskPanelPresenter::ChooseCatchUpDrama()
@@ -411,20 +614,80 @@ void TaskPanelPresenter::PlayAnim(Platform::EventSender sender, const Platform::
     const int cost = TaskMgr::TaskCoinCost(*task);
     TaskMgr::canClick = false;
     m_FlowTask = task->Id();
+    Platform::Engine* engine = Platform::Engine::Current();
     // five coins land in turn; the last one takes the remainder, so the counter ends at the
     // true count
     const int start = UserInfoModel::Instance().TaskCoin;
     for (int i = 0; i < 5; ++i)
-        After(0.8f + 0.1f * float(i),
-              [this, i, start, cost, task]
-              {
-                  PlaySound(60);
-                  const int landed = i < 4 ? (cost / 5) * (i + 1) : cost;
-                  ShowCoins(start - landed);
-                  if (i < 4) return;
-                  ShowCostButton(task->Id(), false);
-                  After(0.5f, [task] { Fire<TaskItemEventArg>(task, 0); });
-              });
+    {
+        FlyCoin(i, task->Id());
+        After(
+            0.8f + 0.1f * float(i),
+            [this, i, start, cost, task, engine]
+            {
+                PlaySound(60);
+                TaskItemPrefab* item = ItemBinder(task->Id());
+                if (item != nullptr) CreateEffect(item->StartPos ? item->StartPos->Object() : nullptr);
+                Platform::SceneObject* button = item != nullptr && item->BtnClick ? item->BtnClick->Object() : nullptr;
+                if (button != nullptr && engine != nullptr) engine->Tweens().Scale(button, 0.9f, 0.05f);
+                After(0.05f,
+                      [this, i, start, cost, task, engine]
+                      {
+                          const int landed = i < 4 ? (cost / 5) * (i + 1) : cost;
+                          ShowCoins(start - landed);
+                          TaskItemPrefab* shown = ItemBinder(task->Id());
+                          Platform::SceneObject* button =
+                              shown != nullptr && shown->BtnClick ? shown->BtnClick->Object() : nullptr;
+                          if (button != nullptr && engine != nullptr) engine->Tweens().Scale(button, 1.0f, 0.05f);
+                          if (i < 4) return;
+                          After(0.05f,
+                                [this, task, cost, engine]
+                                {
+                                    ShowCostButton(task->Id(), false);
+                                    // the cost floats up from the row and fades out
+                                    TaskItemPrefab* row = ItemBinder(task->Id());
+                                    if (row != nullptr && row->Tips != nullptr && engine != nullptr)
+                                    {
+                                        Platform::SceneObject* tips = row->Tips->Object();
+                                        Show(row->Tips, true);
+                                        row->Tips->SetText("-" + std::to_string(cost));
+                                        engine->Tweens()
+                                            .MoveLocalAxis(tips, 1, tips->LocalPosition().y + 65.0f, 0.5f)
+                                            .SetEase(Platform::Ease::Linear);
+                                        engine->Tweens().Fade(row->Tips, 0.0f, 0.5f).SetEase(Platform::Ease::OutCubic);
+                                    }
+                                    After(0.5f, [task] { Fire<TaskItemEventArg>(task, 0); });
+                                });
+                      });
+            });
+    }
+}
+
+void TaskPanelPresenter::FlyCoin(int index, int taskId)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    TaskItemPrefab* item = ItemBinder(taskId);
+    if (engine == nullptr || uiView == nullptr || uiView->TaskCoin == nullptr || uiView->AnimRoot == nullptr ||
+        item == nullptr || item->gold == nullptr)
+        return;
+    Platform::SceneObject* icon = uiView->TaskCoin->Object();
+    Platform::SceneObject* coin = engine->Instantiate(*icon, uiView->AnimRoot->Object(), false);
+    coin->SetPosition(icon->Position());
+    const Platform::Vector3 from = coin->Position();
+    const Platform::Vector3 to = item->gold->Object()->Position();
+    const Platform::Vector3 middle = (from + to) * 0.5f - Platform::Vector3{4, 0, 0};
+    auto& tweens = engine->Tweens();
+    tweens.Rotate(coin, {0, 1, 0}, 1.0f).SetDelay(0.2f);
+    tweens.Rotate(coin, {0, 0, 360}, 1.0f, true).SetEase(Platform::Ease::InExpo).SetDelay(0.2f);
+    const Platform::SceneObjectId id = coin->Id();
+    tweens.Path(coin, BezierHelper::draw_bezier_curves({from, middle, to}, 0.01f), 0.8f)
+        .SetEase(Platform::Ease::Linear)
+        .SetDelay(0.1f * float(index))
+        .OnComplete(
+            [engine, id]
+            {
+                if (Platform::SceneObject* landed = engine->Resolve(id)) engine->Destroy(landed);
+            });
 }
 
 void TaskPanelPresenter::ItemClick(Platform::EventSender sender, const Platform::EventArgsBase&)
@@ -520,7 +783,11 @@ void TaskPanelPresenter::Close(Platform::EventSender, const Platform::EventArgsB
 void TaskPanelPresenter::CloseSelf()
 {
     if (!TaskMgr::canClick) return;
+    UGUIComponent* ui = Framework::HasUGUI();
+    const bool open = BaseView != nullptr && ui != nullptr && ui->IsOpenView(UIName::TaskPanel);
     PresenterBase::Close();
+    // the town comes back behind the panel (a started cutscene plays there)
+    if (open && TaskSeams::Current().showTownMainUI) TaskSeams::Current().showTownMainUI();
 }
 
 void TaskPanelPresenter::After(float seconds, std::function<void()> action)

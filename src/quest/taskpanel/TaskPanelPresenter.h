@@ -16,6 +16,11 @@
 #include <string>
 #include <vector>
 
+namespace Platform
+{
+class SceneObject;
+}
+
 namespace Orvik
 {
 class DRTask;
@@ -67,11 +72,29 @@ public:
     int ShownTaskCoins() const { return m_ShownCoins; }
     bool IsPlayChapterAnim() const { return _isPlayChapterAnim; }
     static std::string CoinText(int coins);
+    // The local height a list row moves to after a finish: -106 for the first, 174 apart.
+    static float MoveY(int row) { return -106.0f - 174.0f * float(row); }
+    // The number under a chapter-gift cell: coins alone, anything else as "x" and the count.
+    static std::string GiftCountText(int itemId, int count);
+    bool HasMiniGameItem() const { return m_MiniGameId.has_value() && taskItemList.count(*m_MiniGameId) != 0; }
+    size_t ShownItems() const { return taskItemList.size(); }
+    bool HasItem(int id) const { return taskItemList.count(id) != 0; }
+    // The finished task's row leaves the list and the rows below close the gap.
+    void PlayFinishAnim(int taskId);
 
 private:
     void InitEvent();
     void InitClick();
     void InitTaskItem(GameMain::UGUI::TaskItemPrefab& item, const DRTask& task, int position);
+    void InitMiniGameItem(Platform::SceneObject& item);
+    void PlayEnterAnim();
+    void FillGiftPreview();
+    void FlyCoin(int index, int taskId);
+    void CreateEffect(Platform::SceneObject* anchor);
+    void ScheduleFinishAnim(int taskId, int position);
+    void PlayItemMoveUp();
+    Platform::SceneObject* ItemRoot(int id) const;
+    GameMain::UGUI::TaskItemPrefab* ItemBinder(int id) const;
     void PlayGiftAnim(bool isPlay);
     void InitGroupTab();
     void UpdateFuncBtnState(int index);
@@ -88,7 +111,9 @@ private:
     GameMain::UGUI::TaskPanel* uiView = nullptr;
     std::vector<const DRTask*> m_TaskData;
     bool m_Built = false;
-    std::map<int, Platform::SceneObjectId> taskItemList; // task id -> the item's root
+    std::map<int, Platform::SceneObjectId> taskItemList; // task id (or the mini-game row id) -> the item's root
+    std::vector<int> m_ItemOrder;                        // the registry in the order the items were built
+    std::optional<int> m_MiniGameId;                     // the current mini-game's row, when it has a cell
     std::vector<RoutineHandle> m_Timer;
     bool _isPlayChapterAnim = false;
     int m_ShownCoins = 0;

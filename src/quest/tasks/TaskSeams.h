@@ -14,6 +14,8 @@ struct TaskSeams
     std::function<void(const std::string& description, int taskId)> unlockHeadToServer;
     // Plays a finished task's story (script name, task id, story id): the cutscene runner.
     std::function<void(const std::string& storyName, int taskId, int storyId)> playStory;
+    // Slides the town's main screen back in when it is open (the task panel after closing).
+    std::function<void()> showTownMainUI;
 
     // Stand-ins for the request facade (tests, tools); unset: the facade, or a failure when
     // there is no connection component.

@@ -18,6 +18,7 @@
 #include "player/PlayerEvents.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LoginModel.h"
+#include "shop/PurchasePanels.h"
 #include "shop/ads/AdAnalytics.h"
 #include "shop/ads/OrvikAdsClock.h"
 #include "shop/ads/OrvikAdsManager.h"
@@ -129,6 +130,7 @@ void AdvertisementComponent::RequestAdvertReward(int32_t id, const std::string& 
                     if (isFly) user.AddTemp(cell.itemId, cell.num);
                 }
             }
+            if (isFly) PlayTownAnim();
             if (callback) callback(true);
             OrvikAdsTrack::TrackSDK(OrvikAdsTrack::Ad::AdRewardReceive, OrvikAdsTrack::Ad::AdTypeReward, adScene,
                                     OrvikAdsTrack::AdSource, OrvikAdsTrack::AdPrice, OrvikAdsTrack::AdCurrencyCode,

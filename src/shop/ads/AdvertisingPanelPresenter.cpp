@@ -7,6 +7,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
 #include "platform/framework/LocalizationComponent.h"
+#include "shop/ads/AdvertisementBtn.h"
 #include "shop/ads/AdvertisementComponent.h"
 #include "shop/ads/OrvikAdsManager.h"
 #include "shop/ads/OrvikAdsTrack.h"
@@ -37,6 +38,7 @@ std::string Localized(const std::string& key)
 void RegisterAdPanels()
 {
     PresenterRegistry::Register(UIName::AdvertisingPanel, [] { return std::make_unique<AdvertisingPanelPresenter>(); });
+    RegisterAdvertisementBtn();
 }
 
 void AdvertisingPanelPresenter::SetView(ViewBase* view)

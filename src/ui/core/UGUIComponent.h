@@ -18,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,11 @@ public:
 
     // [queries]
     bool IsOpenView(UIName uiName) const { return ViewOpenDic.count(uiName) != 0; }
+    // The panel opened last among those still open; none when every panel is closed.
+    std::optional<UIName> CurrentPanel() const
+    {
+        return m_OpenOrder.empty() ? std::nullopt : std::optional<UIName>(m_OpenOrder.back());
+    }
     PresenterBase* GetUIPresenter(UIName uiName) const;
     // The presenter as T; null when closed or of another class.
     template <class T> T* GetUIPresenter(UIName uiName) const { return dynamic_cast<T*>(GetUIPresenter(uiName)); }

@@ -2,11 +2,14 @@
 
 #include "frame/util/UIEvent.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EventTrigger.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/core/ViewBase.h"
 #include "ui/layout/UILayoutFormat.h"
+
+#include <vector>
 
 namespace Orvik
 {
@@ -22,6 +25,7 @@ UIMask::UIMask(ViewBase& view, ClickAction action) : viewBase(view), m_Action(st
     UIEvent::Add(black)->AddFunction(Platform::EventTriggerType::PointerDown,
                                      [this](Platform::SceneObject* clicked)
                                      {
+                                         if (PressOnOwnControl()) return;
                                          if (m_Action) m_Action(clicked);
                                      });
     auto* image = black->AddComponent<Platform::SpriteRenderer>();
@@ -32,6 +36,24 @@ UIMask::UIMask(ViewBase& view, ClickAction action) : viewBase(view), m_Action(st
     black->AddComponent<Platform::RectTransform>()->Stretch();
     m_Top = top->Id();
     m_Black = black->Id();
+}
+
+// Every element under the pointer hears a press, the mask behind the panel included: a press
+// on one of the panel's own controls (a button, a scroll view) is theirs, not the mask's.
+bool UIMask::PressOnOwnControl() const
+{
+    Platform::SceneObject* top = TopPanel();
+    if (top == nullptr || viewBase.UIObj == nullptr) return false;
+    const Platform::Vector2 pointer = top->GetEngine().GetInput().PointerPosition();
+    std::vector<Platform::EventTrigger*> controls;
+    viewBase.UIObj->GetComponentsInChildren(controls);
+    for (const Platform::EventTrigger* control : controls)
+    {
+        const Platform::SceneObject* o = control->Object();
+        if (o == nullptr || o->IsChildOf(*top) || !control->IsActiveAndEnabled()) continue;
+        if (control->HitTest(pointer)) return true;
+    }
+    return false;
 }
 
 Platform::SceneObject* UIMask::TopPanel() const

@@ -49,6 +49,8 @@ public:
     const std::string& CurrentSprite() const { return currentSprite; }
 
 private:
+    bool PressOnOwnControl() const;
+
     ViewBase& viewBase;
     ClickAction m_Action;
     std::string currentSprite; // the disabled image of "Mask"

@@ -1,6 +1,8 @@
 #include "quest/guide/GuideMgr.h"
 
 #include "config/ConstantKeys.h"
+#include "frame/analytics/Analytics.h"
+#include "frame/analytics/IAnalyticsSdk.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/guide/GuideEvents.h"
 #include "frame/guide/GuideRunTime.h"
@@ -363,5 +365,36 @@ TEST_F(GuideMgrTest, AStepEndedByATapStopsItsSkipTimer)
     EXPECT_FALSE(Mgr().IsGuide()) << "step 2 ends by its own five seconds";
 }
 
+} // namespace
+} // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+TEST_F(GuideMgrTest, GuideAnalyticsNameTheLevelThePanelOnTopOrNothing)
+{
+    struct Case
+    {
+        bool inLevel;
+        std::optional<std::string> panel;
+        AnalyticsProperties want;
+    };
+    const Case cases[] = {{true, "TaskPanel", "level"}, {false, "TaskPanel", "TaskPanel"}, {false, {}, nullptr}};
+    for (const Case& c : cases)
+    {
+        auto sdk = std::make_unique<LocalAnalyticsSdk>();
+        LocalAnalyticsSdk* sent = sdk.get();
+        Analytics::Configure({}, std::move(sdk));
+        GuideMgrHooks hooks = GuideMgr::Hooks();
+        hooks.isInLevel = [&c] { return c.inLevel; };
+        hooks.currentPanelName = [&c] { return c.panel; };
+        GuideMgr::SetHooks(hooks);
+        GuideMgr::Instance().EnterGuideTrack();
+        ASSERT_EQ(sent->events.size(), 1u);
+        EXPECT_EQ(sent->events[0].properties["g_tutorial_scene"], c.want);
+        Analytics::ResetForTests();
+    }
+}
 } // namespace
 } // namespace Orvik

@@ -1,17 +1,22 @@
 #include "frame/guide/GuideRunTime.h"
 #include "match/model/BoardContext.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "quest/guide/GuideActions.h"
 #include "quest/guide/GuideScene.h"
 #include "quest/guide/MaskGuideAction.h"
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
+#include "ui/layout/UILayoutLibrary.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace Orvik
 {
@@ -106,5 +111,123 @@ TEST_F(GuideSceneTest, APointerFollowsItsAnchorAndAMissingAnchorLeavesItInPlace)
     lost.Finish();
 }
 
+} // namespace
+} // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+TEST_F(GuideSceneTest, ALiftedUiObjectGetsACopyAboveTheDarknessThatFollowsItsText)
+{
+    UILayoutLibrary::Instance().SetReader(
+        [](const std::string& path) -> std::optional<std::string>
+        {
+            std::ifstream in(std::filesystem::path(ORVIK_CONTENT_DIR) / path, std::ios::binary);
+            if (!in) return std::nullopt;
+            std::ostringstream s;
+            s << in.rdbuf();
+            return s.str();
+        });
+    Platform::SceneObject* canvas = engine->CreateObject("HudCanvas");
+    canvas->AddComponent<Platform::Canvas>();
+    Platform::SceneObject* score = engine->CreateObject("Score", canvas);
+    score->SetPosition({3.0f, -2.0f, 5.0f});
+    auto* label = score->AddComponent<Platform::TextLabel>();
+    label->SetText("10");
+    score->AddComponent<Platform::Button>();
+
+    MaskGuideData record;
+    record.Enable = true;
+    record.TopObject = {"Score", "NoSuchObject"};
+    MaskGuideAction step(record);
+    step.Do();
+    ASSERT_EQ(step.UguiList().size(), 1u);
+    Platform::SceneObject* copy = engine->Resolve(step.UguiList()[0].first);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Parent(), MaskGuideAction::UguiParent());
+    EXPECT_FALSE(copy->GetComponent<Platform::Button>()->Enabled()) << "taps reach the source";
+    EXPECT_EQ(score->Layer(), 0) << "a UI source keeps its layer";
+
+    label->SetText("25");
+    score->SetPosition({4.0f, -1.0f, 5.0f});
+    engine->RunFrames(1);
+    EXPECT_EQ(copy->GetComponent<Platform::TextLabel>()->Text(), "25");
+    EXPECT_FLOAT_EQ(copy->Position().x, 4.0f);
+    EXPECT_FLOAT_EQ(copy->Position().z, 0.0f);
+
+    step.Finish();
+    engine->RunFrames(1);
+    EXPECT_TRUE(step.UguiList().empty());
+    EXPECT_TRUE(MaskGuideAction::UguiParent()->Children().empty());
+    EXPECT_EQ(label->Text(), "25");
+    step.Dispose();
+    UILayoutLibrary::Instance().SetReader({});
+}
+} // namespace
+} // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+TEST(GuideBubble, TheBackdropFitsTheTextWithAMarginAndTallTextIsCut)
+{
+    const std::pair<Platform::Vector2, Platform::Vector2> cases[] = {
+        {{2.0f, 0.34f}, {2.61f, 0.72f}}, {{3.5f, 1.0f}, {4.11f, 1.38f}}, {{1.0f, 2.4f}, {1.61f, 1.38f}}};
+    for (const auto& [text, want] : cases)
+    {
+        const Platform::Vector2 got = TextGuideAction::BubbleSize(text);
+        EXPECT_NEAR(got.x, want.x, 1e-5f);
+        EXPECT_NEAR(got.y, want.y, 1e-5f);
+    }
+}
+
+TEST_F(GuideSceneTest, ABubbleIsSizedToItsText)
+{
+    TextGuideData record;
+    record.TextContent = "Swap two pieces";
+    TextGuideAction step(record);
+    step.Do();
+    Platform::SceneObject* bubble = step.Bubble();
+    ASSERT_NE(bubble, nullptr);
+    const auto size = bubble->GetComponent<Platform::SpriteRenderer>()->DrawSize();
+    ASSERT_TRUE(size.has_value());
+    EXPECT_GT(size->x, 1.0f); // wider than the template's unit square
+    EXPECT_LT(size->y, 1.0f);
+    step.Finish();
+}
+} // namespace
+} // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+TEST(GuideMaskDarkness, PiecesCoverTheSheetOutsideTheHolesOnly)
+{
+    using Rect = MaskGuideAction::HoleRect;
+    const float sheet = MaskGuideAction::SheetWidth * MaskGuideAction::SheetHeight;
+    struct Case
+    {
+        std::vector<Rect> holes;
+        float holeArea; // of their union, inside the sheet
+    };
+    const Case cases[] = {{{}, 0.0f},
+                          {{{1.0f, 2.0f, 2.0f, 1.0f}}, 2.0f},
+                          {{{0.0f, 0.0f, 2.0f, 2.0f}, {1.0f, 0.0f, 2.0f, 2.0f}}, 6.0f},      // overlapping
+                          {{{MaskGuideAction::SheetWidth / 2.0f, 0.0f, 2.0f, 2.0f}}, 2.0f}}; // half off the sheet
+    for (const Case& c : cases)
+    {
+        float area = 0.0f;
+        for (const Rect& piece : MaskGuideAction::DarknessOutside(c.holes))
+        {
+            area += piece.w * piece.h;
+            for (const Rect& h : c.holes)
+                EXPECT_FALSE(std::fabs(piece.x - h.x) < h.w / 2.0f && std::fabs(piece.y - h.y) < h.h / 2.0f);
+        }
+        EXPECT_NEAR(area, sheet - c.holeArea, 1e-2f);
+    }
+}
 } // namespace
 } // namespace Orvik

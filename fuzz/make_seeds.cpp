@@ -146,6 +146,11 @@ int main(int argc, char** argv)
     Seed("fuzz_race_lineup", "lineup.json",
          R"([{"Name":"Me","UpdateTime":0,"Score":2,"PlayerId":9007199254740993,"DataType":0,)"
          R"("AvatarFrame":"5001","Head":"head1","AvatarFont":null,"AvatarLogo":null},{"PlayerId":-4,"Score":0}])");
+    Seed("fuzz_league_record", "joined.json",
+         R"({"Id":3,"EndTime":1706486400000,"State":0,"Level":10000004,"Ranks":[{"Name":"Ann","UpdateTime":0,)"
+         R"("Score":12,"PlayerId":9007199254740993,"DataType":0,"AvatarFrame":null,"Head":"h1","AvatarFont":"5001",)"
+         R"("AvatarLogo":null},null]})");
+    Seed("fuzz_league_record", "default.json", R"({"Id":-1,"EndTime":0,"State":0,"Level":0,"Ranks":null})");
     if (auto constants = ConstantsHelp::ParseConstantsJson(constantsJson))
         for (const auto& constant : constants->param.value_or(std::vector<ConstantsHelp::ConstantData>{}))
             if (constant.Key() == "label" && constant.value)

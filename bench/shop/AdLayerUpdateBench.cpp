@@ -64,8 +64,7 @@ static void BM_AdLayerUpdateTenSlots(benchmark::State& state)
             manager->Update(0.5f);
             if (manager->Strategy.PendingCount() > 0) web->WaitForActivity(10);
         }
-        if (manager->RewardVideoAd.AllSlots().size() != 10)
-            state.SkipWithError("the strategy did not give ten slots");
+        if (manager->RewardVideoAd.AllSlots().size() != 10) state.SkipWithError("the strategy did not give ten slots");
         for (auto _ : state)
             manager->Update(1.0f / 60.0f);
         state.counters["slots"] = static_cast<double>(manager->RewardVideoAd.AllSlots().size());

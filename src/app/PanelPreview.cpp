@@ -1,5 +1,7 @@
 #include "app/PanelPreview.h"
 
+#include "liveops/ranked/league/FullLevelScreens.h"
+
 #include "frame/core/Framework.h"
 #include "hud/mail/MailModel.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
@@ -242,6 +244,8 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
         return true;
     }
     if (name == UIName::OneHourMatchPanel) PrepareOneHourMatchPreview(scores({12, 30, 8, 21, 0, 5}));
+    // The league's ranking panel shows a joined league of sample rows.
+    if (name == UIName::FullLevelPanel) PrepareFullLevelPreview();
     // The pass screen takes "keys" (45: level 5) and "vip".
     if (name == UIName::MatchPassMainUI)
         PrepareMatchPassPreview(number("keys", 45), data.is_object() && data.value("vip", false));

@@ -1,11 +1,22 @@
 #include "app/RankedComposition.h"
 
+#include "frame/analytics/Analytics.h"
+#include "frame/core/Framework.h"
+#include "hud/town/TownHudHooks.h"
+#include "liveops/ranked/collect/RankedCollectAnims.h"
+#include "platform/core/Log.h"
+#include "player/UserInfoModel.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/pop/CheckPanelPopMgr.h"
 #include "level/panels/LevelScreenServices.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/ranked/RankBoard.h"
 #include "liveops/ranked/RankedServices.h"
 #include "liveops/ranked/league/FullLevelModel.h"
+#include "liveops/ranked/league/FullLevelScreens.h"
+#include "liveops/ranked/leaderboard/MasterChefBtn.h"
+#include "liveops/ranked/leaderboard/MasterChefScreens.h"
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "localserver/LocalServerComponent.h"
 #include "match/session/level/LevelConfigModel.h"
@@ -28,6 +39,77 @@ FullLevelModel& League()
 MasterChefModel* Leaderboard()
 {
     return ActivityMgr::Instance().GetActivityModelByType<MasterChefModel>(ActivityEnum::MasterChef);
+}
+
+void Queue(UIName name, std::any data, std::function<void()> shown = {})
+{
+    if (UGUIComponent* ui = Framework::HasUGUI())
+        ui->OpenQueuePanel(name, UIConfig::UILayer::Panel, std::move(shown), std::move(data), false,
+                           PanelConfig::TownGroup);
+}
+
+int PlayerTopLevel()
+{
+    return UserInfoModel::HasInstance() ? UserInfoModel::Instance().TopLevel : 0;
+}
+
+// An earlier cycle still open on the device raises the result flag; with the flag up, the
+// result panel is queued for players past the leaderboard's one top-level threshold.
+void CheckMasterChefMain()
+{
+    MasterChefModel* m = Leaderboard();
+    const int id = m ? m->GetId() : 0;
+    if (id == 0) return;
+    const MasterChefModel::Seams& s = MasterChefModel::CurrentSeams();
+    const int server = s.serverCycle ? s.serverCycle(id) : 1;
+    const int client = s.clientCycle ? s.clientCycle(id) : 0;
+    if (server < client)
+    {
+        const auto record = s.serverRecord ? s.serverRecord(id) : std::nullopt;
+        if (record && record->Reward == 0)
+        {
+            Platform::Log::Info("have localData");
+            m->SetMainFlag(id, true);
+        }
+        else if (!record)
+            Platform::Log::Info("localData is null");
+    }
+    if (!m->IsMainFlagSet(id)) return;
+    if (!MasterChefModel::PastThreshold(PlayerTopLevel()))
+    {
+        m->SetMainFlag(id, false);
+        return;
+    }
+    const int rank = m->GetPlayerRank();
+    Queue(UIName::MasterChefMain, rank,
+          [id, rank]
+          {
+              MasterChefModel* shown = Leaderboard();
+              if (shown == nullptr) return;
+              shown->SetMainFlag(id, false);
+              try
+              {
+                  AnalyticsProperties p = {{"g_action", "openLeaderboard"},
+                                           {"g_leader_open", 2},
+                                           {"g_leader_ranking", rank},
+                                           {"g_leader_top", shown->GetPlayerCollectPlane()}};
+                  Analytics::Track("g_leaderboard", p);
+              }
+              catch (const std::exception& e)
+              {
+                  Platform::Log::Warning("Track {0}", e.what());
+              }
+          });
+}
+
+void CheckMasterChefAni()
+{
+    MasterChefModel* m = Leaderboard();
+    const int id = m ? m->GetId() : 0;
+    if (id == 0 || m->IsMainFlagSet(id)) return;
+    if (ActivityHelper::HaveTempNumByType(static_cast<Constant::LevelTargetType>(MasterChefModel::CollectTargetType)) == 0)
+        return;
+    Queue(UIName::MasterChefAni, false);
 }
 
 const char* StateName(LevelType s)
@@ -66,6 +148,34 @@ void WireRankedEvents()
     };
     s.leagueDouble = [] { return ActivityHelper::IsDouble; };
     s.enableGuides = [] { GuideMgr::DisableGuide = false; };
+
+    // The league's and the leaderboard's screens.
+    RegisterFullLevelPanels();
+    RegisterMasterChefPanels();
+    Ranked::RegisterRankedCollectPanels();
+    RegisterMasterChefBtn();
+
+    // The town's pop-up checks of the leaderboard's result and pieces and of the league's cups.
+    PopCheckSeams pop = CheckPanelPopMgr::Seams();
+    pop.checks[7] = &CheckMasterChefMain;
+    pop.checks[8] = &CheckMasterChefAni;
+    pop.checks[18] = []
+    {
+        if (League().LastCollectNum > 0) Queue(UIName::FullLevelFlyCup, {});
+    };
+    CheckPanelPopMgr::SetSeams(std::move(pop));
+
+    // The town's Play button follows the league state; every set-up of the town screen (an
+    // entry into the town) ends a league level's "being played" mark.
+    Hud::TownHudHooks town = Hud::TownHudHooks::Current();
+    town.leagueState = [] { return static_cast<int>(League().CurrentState()); };
+    auto refresh = town.activityClientRefresh;
+    town.activityClientRefresh = [refresh]
+    {
+        League().OpenStartLevelState = LevelType::None;
+        if (refresh) refresh();
+    };
+    Hud::TownHudHooks::Set(std::move(town));
 }
 
 std::vector<std::string> RankedEventLines()

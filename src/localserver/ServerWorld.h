@@ -9,6 +9,7 @@
 #include "net/protocol/ProtocolRecords.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,7 +36,9 @@ struct TaskRow
 {
     int32_t Id = 0;
     int32_t ChapterID = 0;
-    ItemCells Item; // the cost
+    ItemCells Item;        // the cost
+    int32_t SplitTask = 0; // the chapter's stage the task belongs to
+    int32_t TaskType = 1;  // 1: paid for with its cost (the stage's reward waits for these)
 };
 struct ChapterRow
 {
@@ -120,6 +123,9 @@ public:
     virtual std::vector<LevelactivityrewardsRow> Levelactivityrewards() const { return {}; }
     virtual std::optional<int32_t> ItemType(int32_t itemId) const { return std::nullopt; } // Item.Type
     virtual std::vector<IslandpassRow> Islandpass() const { return {}; }
+    // Weekleaderboardrewards: the rewards of a rank (a later row of one rank replaces an
+    // earlier); none: the world has no such table and the request's list is taken.
+    virtual std::optional<std::map<int32_t, ItemCells>> LeaderboardRewardsByRank() const { return std::nullopt; }
     // The most keys one won level can bring (the biggest per-difficulty value, doubled);
     // none: keys are taken as sent.
     virtual std::optional<int32_t> PassKeysPerWinMax() const { return std::nullopt; }

@@ -15,6 +15,7 @@
 #include "config/datatable/rows/DRIslandpass.h"
 #include "config/datatable/rows/DRItem.h"
 #include "config/datatable/rows/DRLevelactivityrewards.h"
+#include "config/datatable/rows/DRWeekleaderboardrewards.h"
 #include "config/datatable/rows/DRMapskin.h"
 #include "config/datatable/rows/DRMinigame.h"
 #include "config/datatable/rows/DRRewardvideo.h"
@@ -92,7 +93,7 @@ std::vector<TaskRow> TableServerWorld::Tasks() const
 {
     std::vector<TaskRow> rows;
     for (const DRTask* r : Rows<DRTask>())
-        rows.push_back({r->Id(), r->ChapterID(), Cells(r->Item())});
+        rows.push_back({r->Id(), r->ChapterID(), Cells(r->Item()), r->SplitTask(), r->TaskType()});
     return rows;
 }
 
@@ -198,6 +199,15 @@ std::vector<IslandpassRow> TableServerWorld::Islandpass() const
         rows.push_back(
             {r->Cycle_id(), r->Level(), Cells(r->Free_reward()), Cells(r->Vip_reward()), r->Active_condition()});
     return rows;
+}
+
+std::optional<std::map<int32_t, ItemCells>> TableServerWorld::LeaderboardRewardsByRank() const
+{
+    std::map<int32_t, ItemCells> byRank;
+    for (const DRWeekleaderboardrewards* r : Rows<DRWeekleaderboardrewards>())
+        byRank[r->Ranking()] = Cells(r->Rewards());
+    if (byRank.empty()) return std::nullopt; // no table loaded
+    return byRank;
 }
 
 std::optional<int32_t> TableServerWorld::PassKeysPerWinMax() const

@@ -30,6 +30,7 @@ public:
     std::vector<LevelactivityrewardsRow> Levelactivityrewards() const override;
     std::optional<int32_t> ItemType(int32_t itemId) const override;
     std::vector<IslandpassRow> Islandpass() const override;
+    std::optional<std::map<int32_t, ItemCells>> LeaderboardRewardsByRank() const override;
     std::optional<int32_t> PassKeysPerWinMax() const override;
     // The task coins of a won level: the Basic row "pass_level_star" (0 without a number).
     int32_t BonusTaskCoin() const override;

@@ -53,9 +53,9 @@ void IceGiftBtn::InitUI()
     if (product != nullptr && product->shopSwitch == 1)
     {
         const std::string passed = Analytics::Get("PassLevelTime_" + std::to_string(product->activeCondition));
-        const auto end = IceBagsPanelPresenter::WindowEnd(product->activeCondition, product->time, passed,
-                                                          UserInfoModel::Instance().TopLevel,
-                                                          WallClock::UnixMillisecondsNow());
+        const auto end =
+            IceBagsPanelPresenter::WindowEnd(product->activeCondition, product->time, passed,
+                                             UserInfoModel::Instance().TopLevel, WallClock::UnixMillisecondsNow());
         if (end)
         {
             const bool review = ConstantsMgr::HasInstance() && ConstantsMgr::Instance().IsInReview();

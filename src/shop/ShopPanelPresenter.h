@@ -15,7 +15,7 @@ namespace Platform
 {
 class SceneObject;
 class ScrollRect;
-}
+} // namespace Platform
 
 namespace Orvik
 {

@@ -296,6 +296,7 @@ TEST_F(ABTestTest, WeightSumsPastThirtyTwoBitsAreRefused)
 TEST_F(ABTestTest, PlainHttpIsRefusedInProduction)
 {
     RemoteConfigEnvironment::Current().environmentName = [] { return std::string("pro"); };
+    RemoteConfigEnvironment::Current().serverUrl = [] { return std::string("http://config.example.com"); };
     Testing::LogCapture log;
     bool success = true;
     EventCounter loaded(*m_Events, AbTestLoadFinishEventArgs::EventId);
@@ -307,3 +308,30 @@ TEST_F(ABTestTest, PlainHttpIsRefusedInProduction)
     EXPECT_FALSE(success);
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Refusing an unencrypted request in environment pro"));
 }
+
+namespace Orvik
+{
+namespace
+{
+TEST(RemoteConfigTransport, PlainHttpOnlyToALoopbackHostInPreAndPro)
+{
+    struct Case
+    {
+        const char* env;
+        const char* url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"pro", "https://config.example.com/abTest", true},    {"pro", "http://config.example.com/abTest", false},
+        {"pro", "http://127.0.0.1:8080/abTest", true},         {"pre", "http://localhost/abTest", true},
+        {"pre", "http://127.0.0.1.example.com/abTest", false}, {"dev", "http://config.example.com/abTest", true}};
+    Testing::LogCapture log;
+    for (const Case& c : cases)
+    {
+        RemoteConfigEnvironment::Current().environmentName = [&c] { return std::string(c.env); };
+        EXPECT_EQ(RemoteConfigEnvironment::Current().IsTransportAllowed(c.url), c.allowed) << c.env << " " << c.url;
+    }
+    RemoteConfigEnvironment::Reset();
+}
+} // namespace
+} // namespace Orvik

@@ -204,6 +204,36 @@ TEST(LeaderboardTest, StoresTheListAndAnswersWithoutOne)
     EXPECT_EQ(rig.User().Coin, 9);
 }
 
+TEST(LeaderboardTest, TheRewardIsTheTablesForTheRankOnTheStoredBoardNotTheRequestsList)
+{
+    struct Case
+    {
+        const char* name;
+        int64_t secondUid; // who stands second on the stored board
+        std::vector<Comm::RewardRef> asked;
+        int32_t coins;
+    };
+    const Case cases[] = {{"second place", 0, {{1001, 99999, 0}}, 50},
+                          {"not on the board", 12345, {{1001, 99999, 0}}, 0},
+                          {"continue asks for nothing", 0, {}, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EventRig rig;
+        rig.world.leaderboardRewards = std::map<int32_t, ItemCells>{{1, Cells("1001,100")}, {2, Cells("1001,50")}};
+        const int64_t uid = rig.User().Uid;
+        ASSERT_TRUE(rig.Run("updateLeaderboard",
+                            Comm::UpdateLeaderboardRequestBean{
+                                {}, 5, 4,
+                                Records<Comm::LeaderboardUserRef>(
+                                    {{7, "Ann", 30, {}, {}}, {c.secondUid == 0 ? uid : c.secondUid, "Me", 20, {}, {}}})})
+                        .success);
+        EXPECT_TRUE(rig.Run("leaderboardReward", Comm::LeaderboardRewardRequestBean{{}, 5, 4, Rewards(c.asked), 20})
+                        .success);
+        EXPECT_EQ(rig.User().Coin, c.coins);
+    }
+}
+
 struct WheelCase
 {
     const char* name;

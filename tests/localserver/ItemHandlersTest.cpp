@@ -225,13 +225,12 @@ TEST_P(DoublingTest, OnlyTheLastWinsCoinsAreDoubledOnce)
     EXPECT_EQ(rig.User().Coin, c.expectCoin + (stillOpen ? 40 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DoublingTest,
-    testing::Values(DoublingCase{"TheWinsCoins", {{1001, 40, 0}}, false, true, 80},
-                    DoublingCase{"FewerThanTheWin", {{1001, 25, 0}}, false, true, 65},
-                    DoublingCase{"MoreThanTheWin", {{1001, 41, 0}}, false, false, 40},
-                    DoublingCase{"SomethingOtherThanCoins", {{3004, 1, 0}}, false, false, 40},
-                    DoublingCase{"NoRewardNamed", {}, false, false, 40},
-                    DoublingCase{"AfterALaterLevelEnded", {{1001, 40, 0}}, true, false, 40}),
-    [](const testing::TestParamInfo<DoublingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DoublingTest,
+                         testing::Values(DoublingCase{"TheWinsCoins", {{1001, 40, 0}}, false, true, 80},
+                                         DoublingCase{"FewerThanTheWin", {{1001, 25, 0}}, false, true, 65},
+                                         DoublingCase{"MoreThanTheWin", {{1001, 41, 0}}, false, false, 40},
+                                         DoublingCase{"SomethingOtherThanCoins", {{3004, 1, 0}}, false, false, 40},
+                                         DoublingCase{"NoRewardNamed", {}, false, false, 40},
+                                         DoublingCase{"AfterALaterLevelEnded", {{1001, 40, 0}}, true, false, 40}),
+                         [](const testing::TestParamInfo<DoublingCase>& info) { return std::string(info.param.name); });
 } // namespace

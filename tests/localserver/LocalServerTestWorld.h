@@ -66,6 +66,8 @@ public:
     }
     std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> unlockBots;
     mutable std::vector<std::array<int32_t, 3>> unlockAsked;
+    std::optional<std::map<int32_t, ItemCells>> LeaderboardRewardsByRank() const override { return leaderboardRewards; }
+    std::optional<std::map<int32_t, ItemCells>> leaderboardRewards;
     std::vector<MapskinRow> Mapskins() const override { return {{11, 1}, {12, 1}, {13, 1}, {21, 2}}; }
     std::vector<GoodsRow> Goods() const override
     {

@@ -85,6 +85,14 @@ TEST(ChapterRewardTest, StageThenChapterWithTheTablesRewards)
     rig.User().Energy = 5;
     // The list sent is ignored: the Chapter table names the rewards.
     Comm::ChapterRewardRequestBean stage{{}, 1, 0, Rewards({{1001, 99999, 0}}), 1};
+    // not before the stage's tasks are done
+    rig.model.ServerTaskInfoValue->TaskStatus = {{101, 1}, {102, 0}, {103, 1}};
+    const MessageAnswer early = rig.Run("chapterReward", stage);
+    ASSERT_FALSE(early.success);
+    EXPECT_EQ(early.code, 110);
+    EXPECT_EQ(rig.User().Coin, 0);
+    EXPECT_EQ(rig.model.ServerTaskInfoValue->ChapterSplit, 0);
+    rig.model.ServerTaskInfoValue->TaskStatus = {{101, 1}, {102, 1}, {103, 1}};
     ASSERT_TRUE(rig.Run("chapterReward", stage).success);
     EXPECT_EQ(rig.model.ServerTaskInfoValue->ChapterSplit, 1);
     EXPECT_EQ(rig.model.ServerTaskInfoValue->ChapterId, 1);

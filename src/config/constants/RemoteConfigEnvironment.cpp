@@ -1,6 +1,7 @@
 #include "config/constants/RemoteConfigEnvironment.h"
 
 #include "config/BuiltinDataComponent.h"
+#include "platform/core/AddressPolicy.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -35,7 +36,8 @@ bool RemoteConfigEnvironment::IsTransportAllowed(const std::string& url) const
 {
     const std::string env = EnvironmentName();
     const bool secureEnv = env == AppConfig::EnvProduction || env == AppConfig::EnvPreProduction;
-    if (!secureEnv || url.rfind("https://", 0) == 0) return true;
+    // the same rule as the protocol's: a loopback server may be plain http
+    if (!secureEnv || Platform::IsAddressAllowed(url, env)) return true;
     Platform::Log::Error("Refusing an unencrypted request in environment {0}: {1}", env, url);
     return false;
 }

@@ -35,7 +35,8 @@ struct RemoteConfigEnvironment
     int32_t AppPlatform() const;
     bool IsIOS() const;
     std::string EnvironmentName() const;
-    // Plain http is refused for the pre-production and production environments (one error logged).
+    // Plain http is refused for the pre-production and production environments but to a
+    // loopback host (one error logged).
     bool IsTransportAllowed(const std::string& url) const;
     // Default: the running engine's device identifier (empty without an engine).
     std::string DeviceUniqueIdentifier() const;

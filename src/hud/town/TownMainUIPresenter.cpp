@@ -570,7 +570,9 @@ void TownMainUIPresenter::ChangeEnergyHandle(Platform::EventSender, const Platfo
     auto alive = m_Lifetime.Token();
     const auto startCountdown = [this, alive]
     {
-        TickLivesCountdown();
+        // an ended countdown has already asked for the lives again: a second loop for it
+        // would ask twice a frame, then four times, and so on
+        if (!TickLivesCountdown()) return;
         if (BanlanceCoroutine == 0 && !BalanceIsAdd &&
             LivesRemainingMs(false, NowMs(), BalanceTimeMs, BalanceStartTimeMs) < 0)
             return;
@@ -607,7 +609,7 @@ void TownMainUIPresenter::ChangeEnergyHandle(Platform::EventSender, const Platfo
     startCountdown();
 }
 
-void TownMainUIPresenter::TickLivesCountdown()
+bool TownMainUIPresenter::TickLivesCountdown()
 {
     const int64_t r = LivesRemainingMs(BalanceIsAdd, NowMs(), BalanceTimeMs, BalanceStartTimeMs);
     if (uiView != nullptr && uiView->time != nullptr)
@@ -616,10 +618,11 @@ void TownMainUIPresenter::TickLivesCountdown()
         uiView->time->SetText(text.text);
         uiView->time->SetFontSize(text.fontSize);
     }
-    if (r >= 0) return;
+    if (r >= 0) return true;
     StopLives();
     // A life came back, or the buff ended: the queued lives event rebuilds the display.
     UserInfoModel::Instance().SendChangeEnergy(BalanceIsAdd ? 5 : 6);
+    return false;
 }
 
 void TownMainUIPresenter::RefreshDoubleState()

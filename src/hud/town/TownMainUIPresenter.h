@@ -73,7 +73,7 @@ public:
     bool LivesCountdownRunning() const { return BanlanceCoroutine != 0; }
     GameMain::UGUI::TownMainUI* View() const { return uiView; }
     // Lives text and countdown as they are now (for tests and the screenshot).
-    void TickLivesCountdown();
+    bool TickLivesCountdown(); // false once the countdown has ended
 
 private:
     void InitUI();

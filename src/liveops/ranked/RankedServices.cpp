@@ -11,6 +11,7 @@
 #include "frame/core/Framework.h"
 #include "frame/time/WallClock.h"
 #include "frame/timer/TimerMgr.h"
+#include "level/LevelHelperBridge.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/ranked/league/FullLevelModel.h"
@@ -185,6 +186,7 @@ void InstallFullLevelServices()
         else if (ItemModel::HasInstance())
             ItemModel::Instance().AddItemById(itemId, count);
     };
+    s.openStartLevelPanel = [] { Level::LevelHelperBridge::Instance().OpenStartLevelPanel(Match::LevelHelperType::Level); };
     s.track = [](const std::string& action, int open, int ranking, int cup, int close)
     {
         TrackOne("g_islandleague", {{"g_action", action},

@@ -159,9 +159,39 @@ MessageAnswer C2X_LeaderBoard::Answer(const LeaderboardRequestBean&, MessageCont
     return MessageAnswer::Success(LeaderboardResponseBean{});
 }
 
+// The rewards are the table's for the player's rank on the stored board, not the list the
+// request names; a world without the table keeps the request's list.
 MessageAnswer C2X_LeaderBoardReward::Answer(const LeaderboardRewardRequestBean& request, MessageContext& context)
 {
-    GrantRewards(request.Rewards, false, context);
+    const std::optional<std::map<int32_t, ItemCells>> table = context.world.LeaderboardRewardsByRank();
+    if (!table || !request.Rewards || request.Rewards->empty())
+    {
+        // Continue (no rewards asked for) grants nothing; without the table the list is taken.
+        if (!table) GrantRewards(request.Rewards, false, context);
+        return MessageAnswer::Success(LeaderboardRewardResponseBean{});
+    }
+    const int64_t uid = UserPart(context.model).Uid;
+    int32_t rank = 0;
+    if (const auto board = ServerActivity::GetLeaderBoardData<RecordArray<LeaderboardUserRef>>(context.model);
+        board && *board)
+    {
+        std::vector<LeaderboardUserRef> rows;
+        for (const auto& r : **board)
+            if (r) rows.push_back(*r);
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].Uid == uid)
+            {
+                rank = static_cast<int32_t>(i + 1);
+                break;
+            }
+    }
+    std::vector<RewardRef> grants;
+    if (const auto found = table->find(rank); found != table->end())
+        for (const SingleArrayItemInfoRef& cell : found->second)
+            grants.push_back({cell.itemId, cell.num, cell.second});
+    else
+        Platform::Log::Warning("leaderboardReward: rank {0} on the stored board has no rewards; none granted", rank);
+    GrantRewards(grants, false, context);
     return MessageAnswer::Success(LeaderboardRewardResponseBean{});
 }
 

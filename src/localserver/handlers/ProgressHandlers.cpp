@@ -1,6 +1,7 @@
 #include "localserver/handlers/ProgressHandlers.h"
 
 #include "localserver/ServerTime.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 
@@ -101,7 +102,28 @@ MessageAnswer C2X_ChapterReward::Answer(const ChapterRewardRequestBean& request,
             break;
         }
     if (!reward) return MessageAnswer::Failure(Code(eMessageCode::ConfigError));
-    if (request.Split == request.MaxSplit)
+    // The stage pays only once its own paid tasks are all finished, and the last stage is
+    // the table's, not the one the request names.
+    const std::vector<TaskRow> chapterTasks = context.world.ChapterTasks(task.ChapterId);
+    for (const TaskRow& row : chapterTasks)
+    {
+        if (row.TaskType != 1 || row.SplitTask != task.ChapterSplit) continue;
+        const bool done = std::any_of(task.TaskStatus.begin(), task.TaskStatus.end(),
+                                      [&](const ServerTaskStatus& s) { return s.Id == row.Id && s.Status == 1; });
+        if (!done)
+        {
+            Platform::Log::Error("C2X_ChapterReward error: task {0} of chapter {1} stage {2} is not finished", row.Id,
+                                 task.ChapterId, task.ChapterSplit);
+            return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+        }
+    }
+    int32_t maxSplit = 0;
+    for (const ChapterRow& row : context.world.Chapters())
+        if (row.Chapter == task.ChapterId) maxSplit = std::max(maxSplit, row.Split);
+    if (request.MaxSplit != maxSplit)
+        Platform::Log::Warning("C2X_ChapterReward: the request's last stage {0} is not the table's {1}",
+                               request.MaxSplit, maxSplit);
+    if (task.ChapterSplit >= maxSplit)
     {
         task.ChapterId += 1;
         task.ChapterSplit = 0;

@@ -137,6 +137,26 @@ TEST_F(TownMainUITest, LivesBelowTheMaximumCountDownAndStopWhenFull)
     EXPECT_FALSE(town->LivesCountdownRunning());
 }
 
+TEST_F(TownMainUITest, AnEndedLivesCountdownAsksOnceAFrameNotEverMore)
+{
+    // the screen's clock runs a day ahead of the lives model's: the countdown has ended
+    // but the model has no life to give yet
+    UserInfoModel& user = UserInfoModel::Instance();
+    user.Energy = 2;
+    user.UEnergyTime = now;
+    now += 24 * 3600 * 1000;
+    static int asks = 0;
+    const Platform::EventComponent::FreeHandler count = [](Platform::EventSender, const Platform::EventArgsBase&)
+    { ++asks; };
+    Framework::HasEvent()->Subscribe(ChangeEnergyEventArgs::EventId, count);
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    asks = 0;
+    Frames(20);
+    EXPECT_LE(asks, 25);
+    Framework::HasEvent()->Unsubscribe(ChangeEnergyEventArgs::EventId, count);
+}
+
 TEST_F(TownMainUITest, PastTheLastLevelPlayShowsTheGreyNumberAndStartsNothing)
 {
     levels = 0; // every level done

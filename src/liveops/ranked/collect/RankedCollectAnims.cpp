@@ -11,7 +11,7 @@ namespace
 constexpr int TownGroup = 1;
 }
 
-void QueueSailingRaceAnim(int gain, std::function<void()> onOpened)
+void QueueSailingRaceAnim(int gain, std::function<void()> onOpened, std::function<void()> onFinished)
 {
     if (gain == 0 || !Framework::HasUGUI()) return;
     CommonAnimData data;
@@ -22,6 +22,7 @@ void QueueSailingRaceAnim(int gain, std::function<void()> onOpened)
     data.TextSingleCount = gain;
     data.TextDoubleCount = 2 * gain;
     data.IsDouble = false;
+    data.LastDisappearAction = std::move(onFinished); // the panel closes first, then calls it
     Framework::UGUI().OpenQueuePanel(UIName::SailingRaceAnimPanel, UIConfig::UILayer::Panel, std::move(onOpened), data,
                                    false, TownGroup);
 }

@@ -245,6 +245,12 @@ bool FullLevelModel::CheckIsNeedUpdate()
     return !CheckCanOpenActivity();
 }
 
+void FullLevelModel::CheckOpenWhichPanel()
+{
+    CurrentState();
+    if (CurrentSeams().openStartLevelPanel) CurrentSeams().openStartLevelPanel();
+}
+
 std::pair<bool, int> FullLevelModel::GetCanOpenActivity()
 {
     const int64_t server = ServerNow();
@@ -464,7 +470,8 @@ void FullLevelModel::IslandLeagueGetDataRequest(std::function<void()> done)
         if (done) done();
         return;
     }
-    if (!Reachable() || !CurrentSeams().sendGetData)
+    // Not joined: there is no league to ask about.
+    if (!Reachable() || !CurrentSeams().sendGetData || Id == -1)
     {
         SynchronizeTimeFail();
         if (done) done();

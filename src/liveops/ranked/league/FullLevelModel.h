@@ -95,6 +95,7 @@ public:
         std::function<void()> queueRankingPanel;          // after a passed level
         std::function<void(int itemId, int count)> grant; // none: pending coins / items
         std::function<void(const std::string& action, int open, int ranking, int cup, int close)> track;
+        std::function<void()> openStartLevelPanel; // the level start panel of a normal level helper
     };
     static Seams& CurrentSeams();
 
@@ -118,6 +119,8 @@ public:
     bool CheckCanOpenActivity();
     bool CheckIsNeedUpdate();
     std::pair<bool, int> GetCanOpenActivity();
+    // Recomputes the state and opens the level start panel (the events' Play buttons call it).
+    void CheckOpenWhichPanel();
 
     // Requests
     void IslandLeagueBeginRequest(std::function<void(bool)> done);

@@ -6,6 +6,7 @@
 #include "liveops/frame/UserInfoActivity.h"
 #include "liveops/ranked/leaderboard/MasterChefEvents.h"
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
+#include "liveops/ranked/leaderboard/MasterChefScreens.h"
 #include "player/UserInfoModel.h"
 #include "support/frame/EventRecorder.h"
 #include "support/frame/FrameworkFixture.h"
@@ -166,6 +167,25 @@ TEST(MasterChefBotsTest, RandomSequencesAreDistinctAndBadRowsAreRefused)
     {
         SCOPED_TRACE(row[0]);
         EXPECT_FALSE(MasterChef::ParseBotRow(row[0], row[1], row[2], why).has_value());
+    }
+}
+
+TEST(MasterChefScreensTest, NamesOfNineCharactersOrMoreAreShortenedToEight)
+{
+    struct Case
+    {
+        const char* name;
+        const char* shown;
+    };
+    const Case cases[] = {{"", ""},
+                          {"Abcdefgh", "Abcdefgh"},
+                          {"Abcdefghi", "Abcdefgh..."},
+                          {"厨师厨师厨师厨师", "厨师厨师厨师厨师"},
+                          {"厨师厨师厨师厨师厨", "厨师厨师厨师厨师..."}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GetFirstTenCharacters(c.name), c.shown);
     }
 }
 

@@ -1,0 +1,71 @@
+#pragma once
+// The weekly leaderboard's main panel (the board, the time left, and once the cycle is over
+// the claim of ranks 1 to 10 or the continue of ranks 11 to 50, both ending the season) and
+// its rules panel (the explanation, the countdown and Play). Opened with the player's rank.
+
+#include "net/protocol/records/RankRefs.h"
+#include "ui/core/PresenterBase.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orvik
+{
+namespace GameMain::UGUI
+{
+class MasterChefMain;
+class MasterChefRule;
+} // namespace GameMain::UGUI
+class MasterChefModel;
+
+// A name of fewer than 9 characters whole; a longer one as its first 8 and "...".
+std::string GetFirstTenCharacters(const std::string& name);
+
+class MasterChefMainPresenter final : public PresenterBase
+{
+public:
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void SetMaskType(Defines::UIMaskType) override { UIMaskType = Defines::UIMaskType::Lucency; }
+    void OnClose() override;
+
+    void SetMasterChefTime();
+    void ClaimReward();
+    void Continue();
+    void OpenRule();
+    std::string RowsText() const;
+
+    int m_Rank = 50;
+    int _activityId = 0;
+    bool _isFinished = false;
+    bool canClickClaim = true;
+
+private:
+    void InitUI();
+    void UpdateBottomState();
+
+    GameMain::UGUI::MasterChefMain* uiView = nullptr;
+    MasterChefModel* _masterChefModel = nullptr;
+    std::vector<Communication::LeaderboardUserRef> MasterChefRobot;
+    bool m_Counting = false;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+class MasterChefRulePresenter final : public PresenterBase
+{
+public:
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnClose() override;
+    void SetMasterChefTime();
+    void Play();
+
+    int activeId = 0;
+
+private:
+    GameMain::UGUI::MasterChefRule* uiView = nullptr;
+};
+
+void RegisterMasterChefPanels();
+} // namespace Orvik

@@ -1,0 +1,313 @@
+#include "liveops/ranked/league/FullLevelScreens.h"
+
+#include "hud/mail/HudPanelHelp.h"
+#include "level/LevelHelperBridge.h"
+#include "liveops/ranked/RankBoard.h"
+#include "liveops/ranked/league/FullLevelModel.h"
+#include "match/session/level/LevelConfigModel.h"
+#include "player/UserInfoModel.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/PresenterRegistry.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/effect/CommonEffectTool.h"
+#include "ui/generated/UIViews.h"
+#include "ui/pop/CheckPanelPopMgr.h"
+#include "ui/util/UIUtils.h"
+#include "ui/widgets/CommonGetRewardPanelPresenter.h"
+
+#include <fmt/format.h>
+
+namespace Orvik
+{
+using namespace HudPanels;
+using FullLevel::FullLevelModel;
+using LevelType = FullLevelModel::LevelType;
+
+namespace
+{
+FullLevelModel& Model()
+{
+    return FullLevelModel::Instance();
+}
+
+void OpenPanel(UIName name, UIConfig::UILayer layer, std::any data = {})
+{
+    if (UGUIComponent* ui = Framework::HasUGUI()) ui->OpenUI(name, layer, {}, std::move(data), true);
+}
+} // namespace
+
+std::string FullLevelShowText()
+{
+    const std::optional<int64_t> left = Model().ShowSeconds();
+    return left ? UIUtils::CountdownRule(*left) : Localized("General.Event.Finish");
+}
+
+// ---- start panel
+
+void FullLevelStartPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::FullLevelStart*>(view);
+}
+
+void FullLevelStartPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    m_Joining = false;
+    if (uiView == nullptr) return;
+    SetText(uiView->Title, Localized("Max.Level.Title_1"));
+    SetText(uiView->TopDesc, Localized("Max.Level.Tip_1"));
+    SetText(uiView->BottomDesc, Localized("Max.Level.Tip_2"));
+    SetText(uiView->ContinueText, Localized("General.Button.Continue"));
+    OnClick(uiView->ContinueBtn, [this] { Continue(); });
+}
+
+void FullLevelStartPresenter::Continue()
+{
+    if (m_Joining) return; // one press, one request
+    m_Joining = true;
+    Model().Track("clickContinue", -1, -1, -1, -1);
+    std::weak_ptr<bool> alive = m_Alive;
+    Model().IslandLeagueBeginRequest(
+        [this, alive](bool ok)
+        {
+            if (alive.expired()) return;
+            m_Joining = false;
+            if (ok)
+            {
+                OpenPanel(UIName::FullLevelPanel, UIConfig::UILayer::Panel);
+                Close();
+            }
+            else
+                OpenPanel(UIName::CommonTips, UIConfig::UILayer::Tips, std::string("General.Tip.Connection_Lost"));
+        });
+}
+
+// ---- ranking panel
+
+void FullLevelPanelPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::FullLevelPanel*>(view);
+}
+
+void FullLevelPanelPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    openNum = data.has_value() ? 2 : 1;
+    closeNum = 2;
+    isChange = false;
+    if (uiView != nullptr)
+    {
+        OnClick(uiView->CloseBtn, [this] { CloseBtnClick(); });
+        for (Platform::Button* b : {uiView->GreenClickBtn, uiView->PurpleClickBtn, uiView->RedClickBtn})
+            OnClick(b, [this] { StartLevelPanel(); });
+        SetText(uiView->Time, "");
+    }
+    InitBtn();
+    std::weak_ptr<bool> alive = m_Alive;
+    Model().IslandLeagueGetDataRequest(
+        [this, alive]
+        {
+            if (alive.expired()) return;
+            InitData();
+            InitUI();
+            if (UIHelp) UIHelp->AddIntervalCall([this] { RefreshText(); }, 1.0f, 0, true, true);
+            else RefreshText();
+        });
+}
+
+void FullLevelPanelPresenter::InitData()
+{
+    rank = Model().GetRank();
+    Model().Track("openIslandleague", openNum, rank, Model().CupNum(), -1);
+}
+
+std::string FullLevelPanelPresenter::RowsText() const
+{
+    std::string out;
+    const int64_t own = Ranked::OwnPlayerId();
+    FullLevelModel& m = Model();
+    constexpr int Listed = 28; // the rows that fit; the player's own row is listed wherever it stands
+    for (int i = 0; i < m.RankListCount(); ++i)
+    {
+        if (i >= Listed && (m.GetRankInfo(i) == nullptr || m.GetRankInfo(i)->PlayerId != own)) continue;
+        const Communication::RankUserDataRef* row = m.GetRankInfo(i);
+        if (row == nullptr) continue;
+        const int r = i + 1;
+        std::string reward;
+        if (const auto rewards = m.GetRewardInfo(r); rewards && !rewards->empty())
+            reward = rewards->front().itemId == 1001 ? fmt::format("  {0}", rewards->front().num)
+                                                     : fmt::format("  x{0}", rewards->front().num);
+        const std::string name = row->PlayerId == own && UserInfoModel::HasInstance()
+                                     ? UserInfoModel::Instance().NickName
+                                     : row->Name.value_or("");
+        out += fmt::format("{0}{1}. {2}  {3}{4}\n", row->PlayerId == own ? "> " : "", r, name, row->Score, reward);
+    }
+    return out;
+}
+
+void FullLevelPanelPresenter::InitUI()
+{
+    if (uiView == nullptr) return;
+    SetText(uiView->Rows, RowsText());
+    SetText(uiView->OwnRow, rank > 0 ? fmt::format("{0}. {1}", rank, Model().CupNum()) : std::string());
+    InitBtn();
+}
+
+void FullLevelPanelPresenter::InitBtn()
+{
+    if (uiView == nullptr) return;
+    const LevelDetailPtr config = LevelConfigModel::CurrentGameConfig();
+    const int difficulty = config ? config->difficulty : -1;
+    Show(uiView->GreenContinue, difficulty == 0);
+    Show(uiView->PurpleContinue, difficulty == 1);
+    Show(uiView->RedContinue, difficulty != 0 && difficulty != 1);
+    SetText(uiView->Title, Localized("Max.Level.Title_1"));
+    const std::string round = fmt::format(fmt::runtime(Localized("Max.Level.Round_1")), Model().GetLevelShowUI());
+    for (Platform::TextLabel* t : {uiView->GreenTextInfo, uiView->PurpleTextInfo, uiView->RedTextInfo})
+        SetText(t, round);
+    if (Model().CurrentState() == LevelType::Reward)
+    {
+        Show(uiView->GreenContinue, true);
+        Show(uiView->PurpleContinue, false);
+        Show(uiView->RedContinue, false);
+        SetText(uiView->GreenTextInfo, Localized("General.Botton.Claim"));
+        Show(uiView->CloseBtn, false);
+    }
+}
+
+void FullLevelPanelPresenter::ShowClaimFace()
+{
+    if (uiView == nullptr) return;
+    Show(uiView->GreenContinue, true);
+    Show(uiView->PurpleContinue, false);
+    Show(uiView->RedContinue, false);
+    SetText(uiView->GreenTextInfo, Localized(rank < 11 ? "General.Botton.Claim" : "General.Button.Continue"));
+    Show(uiView->CloseBtn, false);
+}
+
+void FullLevelPanelPresenter::RefreshText()
+{
+    if (uiView != nullptr) SetText(uiView->Time, FullLevelShowText());
+    if (Model().CurrentState() != LevelType::Reward)
+    {
+        isChange = false;
+        return;
+    }
+    if (isChange) return;
+    isChange = true;
+    ShowClaimFace();
+}
+
+void FullLevelPanelPresenter::StartLevelPanel()
+{
+    if (Model().CurrentState() == LevelType::Reward)
+    {
+        Model().Track(rank > 10 ? "clickClliam2" : "clickCliam", -1, rank, Model().CupNum(), -1);
+        std::weak_ptr<bool> alive = m_Alive;
+        Model().IslandLeagueGetDataRequest(
+            [this, alive]
+            {
+                if (!alive.expired()) Claim();
+            });
+        return;
+    }
+    CheckPanelPopMgr::Instance().ChangeState(PanelState::Click);
+    Level::LevelHelperBridge::Instance().OpenStartLevelPanel(Match::LevelHelperType::Level);
+    Model().Track("clickLevelStart", -1, -1, Model().CupNum(), -1);
+}
+
+void FullLevelPanelPresenter::Claim()
+{
+    if (Model().CurrentState() != LevelType::Reward)
+    {
+        OpenPanel(UIName::CommonTips, UIConfig::UILayer::Tips, std::string("error_code_108"));
+        Close();
+        return;
+    }
+    // The model sends one claim at a time and refuses one that is paid; a failed one can be
+    // pressed again.
+    std::weak_ptr<bool> alive = m_Alive;
+    Model().FullLevelEndRequest(
+        [this, alive](int confirmed)
+        {
+            const auto rewards = Model().GetRewardInfo(confirmed);
+            auto afterRewards = []
+            {
+                if (Model().CheckIsNeedUpdate()) OpenPanel(UIName::UpdateLevelPanel, UIConfig::UILayer::Panel);
+            };
+            if (rewards && !rewards->empty())
+            {
+                GetRewardData data;
+                for (const FullLevel::LeagueReward& r : *rewards)
+                {
+                    SingleArrayItemInfoRef cell;
+                    cell.itemId = r.itemId;
+                    cell.num = r.num;
+                    data.Rewards.push_back(cell);
+                }
+                data.Size = 100;
+                data.IsFly = true;
+                data.Title = "Lucky.Spin.Title_2";
+                data.CloseAction = afterRewards;
+                CommonEffectTool::OpenGetRewardPanel(std::move(data), {});
+            }
+            else
+                afterRewards();
+            if (!alive.expired()) Close();
+        });
+}
+
+void FullLevelPanelPresenter::CloseBtnClick()
+{
+    closeNum = 1;
+    Close();
+}
+
+void FullLevelPanelPresenter::OnClose()
+{
+    Model().Track("closeIslandleague", -1, -1, -1, closeNum);
+    m_Alive = std::make_shared<bool>(true); // answers for this opening are dropped
+    PresenterBase::OnClose();
+}
+
+void PrepareFullLevelPreview()
+{
+    FullLevelModel& m = Model();
+    // The preview has no game server: its refresh falls back to the device clock.
+    FullLevelModel::CurrentSeams().networkReachable = [] { return false; };
+    m.InitConfig();
+    Communication::IslandLeagueDataRef d;
+    const auto [open, round] = m.GetCanOpenActivity();
+    d.Id = open ? round : 1;
+    const int64_t now = FullLevelModel::CurrentSeams().deviceUtcSeconds ? FullLevelModel::CurrentSeams().deviceUtcSeconds() : 0;
+    d.EndTime = (now + 3 * 86400) * 1000;
+    std::vector<std::optional<Communication::RankUserDataRef>> rows;
+    const char* names[] = {"Ava", "Noah", "Mia", "Leo", "Ivy", "Eli", "Zoe", "Max", "Uma"};
+    for (int i = 0; i < 9; ++i)
+    {
+        Communication::RankUserDataRef r;
+        r.Name = std::string(names[i]);
+        r.PlayerId = 1000 + i;
+        r.Score = 90 - 9 * i;
+        rows.push_back(r);
+    }
+    Communication::RankUserDataRef own;
+    own.Name = std::string("me");
+    own.PlayerId = Ranked::OwnPlayerId();
+    own.Score = 40;
+    rows.push_back(own);
+    d.Ranks = std::move(rows);
+    m.SetIslandLeagueData(d);
+    m.SetStartTimeData();
+    m.SetFullLevelServerTime(m.StartTime);
+    m.SynchronizeTimeFail();
+}
+
+void RegisterFullLevelPanels()
+{
+    PresenterRegistry::Register(UIName::FullLevelStart, [] { return std::make_unique<FullLevelStartPresenter>(); });
+    PresenterRegistry::Register(UIName::FullLevelPanel, [] { return std::make_unique<FullLevelPanelPresenter>(); });
+}
+} // namespace Orvik

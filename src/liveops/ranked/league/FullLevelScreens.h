@@ -1,0 +1,68 @@
+#pragma once
+// The island league's start panel (joins the open round) and its ranking panel (the rows, the
+// time left, starting league levels and claiming the reward). Both read and drive
+// FullLevelModel; the model sends one claim at a time.
+
+#include "ui/core/PresenterBase.h"
+
+#include <memory>
+#include <string>
+
+namespace Orvik
+{
+namespace GameMain::UGUI
+{
+class FullLevelStart;
+class FullLevelPanel;
+} // namespace GameMain::UGUI
+
+class FullLevelStartPresenter final : public PresenterBase
+{
+public:
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void Continue();
+    bool Joining() const { return m_Joining; }
+
+private:
+    GameMain::UGUI::FullLevelStart* uiView = nullptr;
+    bool m_Joining = false;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+class FullLevelPanelPresenter final : public PresenterBase
+{
+public:
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnClose() override;
+    void MaskClick(Platform::SceneObject*) override {} // a click on the mask does nothing
+
+    void StartLevelPanel();
+    void CloseBtnClick();
+    void RefreshText();
+    std::string RowsText() const;
+
+    int openNum = 1;
+    int closeNum = 2;
+    int rank = -1;
+    bool isChange = false;
+
+private:
+    void InitData();
+    void InitUI();
+    void InitBtn();
+    void ShowClaimFace();
+    void Claim();
+
+    GameMain::UGUI::FullLevelPanel* uiView = nullptr;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+// Registers both presenters (and the league's screens' text rules) with the UI framework.
+void RegisterFullLevelPanels();
+// Developer preview: the league model holding a joined league of ten sample rows.
+void PrepareFullLevelPreview();
+// The time text of the league screens: the seconds left, or the finished text.
+std::string FullLevelShowText();
+} // namespace Orvik

@@ -12,6 +12,7 @@
 #include "platform/engine/Skeleton.h"
 #include "quest/tasks/TaskEvents.h"
 #include "ui/core/UIDepth.h"
+#include "player/PlayerEvents.h"
 #include "player/UserInfoModel.h"
 #include "ui/UIFixture.h"
 #include "ui/generated/UIBinders.h"

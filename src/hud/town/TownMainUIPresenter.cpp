@@ -570,16 +570,17 @@ void TownMainUIPresenter::ChangeEnergyHandle(Platform::EventSender, const Platfo
     auto alive = m_Lifetime.Token();
     const auto startCountdown = [this, alive]
     {
-        // an ended countdown has already asked for the lives again: a second loop for it
-        // would ask twice a frame, then four times, and so on
-        if (!TickLivesCountdown()) return;
+        // Only the frame loop asks the model again once the countdown has ended: asking from
+        // here, inside the lives event, would raise the next event in the same dispatch and
+        // never end when the model has no life to give yet.
+        TickLivesCountdown(false);
         if (BanlanceCoroutine == 0 && !BalanceIsAdd &&
             LivesRemainingMs(false, NowMs(), BalanceTimeMs, BalanceStartTimeMs) < 0)
             return;
         BanlanceCoroutine = TimerMgr::LoopFrames(
             [this, alive]
             {
-                if (!alive.expired()) TickLivesCountdown();
+                if (!alive.expired()) TickLivesCountdown(true);
             });
     };
     if (e.Buff)
@@ -609,7 +610,7 @@ void TownMainUIPresenter::ChangeEnergyHandle(Platform::EventSender, const Platfo
     startCountdown();
 }
 
-bool TownMainUIPresenter::TickLivesCountdown()
+bool TownMainUIPresenter::TickLivesCountdown(bool askWhenEnded)
 {
     const int64_t r = LivesRemainingMs(BalanceIsAdd, NowMs(), BalanceTimeMs, BalanceStartTimeMs);
     if (uiView != nullptr && uiView->time != nullptr)
@@ -619,6 +620,7 @@ bool TownMainUIPresenter::TickLivesCountdown()
         uiView->time->SetFontSize(text.fontSize);
     }
     if (r >= 0) return true;
+    if (!askWhenEnded) return false;
     StopLives();
     // A life came back, or the buff ended: the queued lives event rebuilds the display.
     UserInfoModel::Instance().SendChangeEnergy(BalanceIsAdd ? 5 : 6);

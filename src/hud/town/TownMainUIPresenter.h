@@ -73,7 +73,9 @@ public:
     bool LivesCountdownRunning() const { return BanlanceCoroutine != 0; }
     GameMain::UGUI::TownMainUI* View() const { return uiView; }
     // Lives text and countdown as they are now (for tests and the screenshot).
-    bool TickLivesCountdown(); // false once the countdown has ended
+    // False once the countdown has ended; then, when asked to, stops it and asks the lives
+    // model again (its event rebuilds the display).
+    bool TickLivesCountdown(bool askWhenEnded);
 
 private:
     void InitUI();

@@ -145,6 +145,9 @@ int main(int argc, char** argv)
     // [6, "lAzAwMM=" (a battle pass [12, nil, nil, true]), 3] and [9, nil, 0]
     Seed("fuzz_activity_info", "pass.bin", std::string("\x93\x06\xA8lAzAwMM=\x03", 12));
     Seed("fuzz_activity_info", "empty.bin", std::string("\x93\x09\xC0\x00", 4));
+    Seed("fuzz_race_lineup", "lineup.json",
+         R"([{"Name":"Me","UpdateTime":0,"Score":2,"PlayerId":9007199254740993,"DataType":0,)"
+         R"("AvatarFrame":"5001","Head":"head1","AvatarFont":null,"AvatarLogo":null},{"PlayerId":-4,"Score":0}])");
     Seed("fuzz_league_record", "joined.json",
          R"({"Id":3,"EndTime":1706486400000,"State":0,"Level":10000004,"Ranks":[{"Name":"Ann","UpdateTime":0,)"
          R"("Score":12,"PlayerId":9007199254740993,"DataType":0,"AvatarFrame":null,"Head":"h1","AvatarFont":"5001",)"

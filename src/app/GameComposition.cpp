@@ -58,6 +58,8 @@
 #include "hud/mail/MailModel.h"
 #include "liveops/pass/MatchPassMainUIPresenter.h"
 #include "liveops/ranked/league/FullLevelModel.h"
+#include "liveops/ranked/onehour/OneHourMatchPanels.h"
+#include "liveops/ranked/sailing/SailingRacePanels.h"
 #include "hud/mail/MailSettingPanels.h"
 #include "player/DailyModel.h"
 #include "player/ItemModel.h"
@@ -737,6 +739,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         Orvik::RegisterMailSettingPanels();
         Orvik::RegisterMatchPassPanels();
         Orvik::InstallMatchPassModel();
+        Orvik::InstallSailingRace();
+        Orvik::InstallOneHourMatch();
         Orvik::App::AddAdComponent(root, custom);
         Orvik::RegisterShopPanels();
         WireWidgetSeams(engine);

@@ -24,6 +24,8 @@
 #include "shop/RemakeData.h"
 #include "shop/ShopConstantsMgr.h"
 #include "player/UserInfoModel.h"
+#include "liveops/ranked/onehour/OneHourMatchModel.h"
+#include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "localserver/TableServerWorld.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "net/protocol/ProtocolFacade.h"
@@ -97,6 +99,19 @@ void LiveOpsLevelEvents::EndLevelAddActivityData(Communication::RecordArray<Comm
 void LiveOpsLevelEvents::EndLevelSuccess(int state)
 {
     ActivityMgr::Instance().EndLevelSuccess(state);
+}
+
+// The one-hour match's balls ride in a level while its match runs.
+int LiveOpsLevelEvents::OneHourMatchTargetType() const
+{
+    auto* match = ActivityMgr::Instance().GetActivityModelByType<OneHourMatchModel>(ActivityEnum::OneHourMatch);
+    return match == nullptr || match->IsFinish() ? -1 : match->GetCollectTargetType();
+}
+
+void LiveOpsLevelEvents::OneHourMatchSetTargetCount(int count, bool isDouble)
+{
+    if (auto* match = ActivityMgr::Instance().GetActivityModelByType<OneHourMatchModel>(ActivityEnum::OneHourMatch))
+        match->SetTargetCount(count, isDouble);
 }
 
 bool ParseClockText(const std::string& text, int64_t& utcMs, int32_t& offsetSeconds)
@@ -324,6 +339,22 @@ std::vector<std::string> EventLines()
             {"progress", progress ? nlohmann::ordered_json(*progress) : nlohmann::ordered_json(nullptr)}};
         for (const auto& [name, value] : Collect::EventFigures(row.Id))
             line[name] = value;
+        // The race and the one-hour match add their state, score and rank (null: none).
+        if (auto* race = dynamic_cast<SailingMatchModel*>(model))
+        {
+            line["state"] = SailingMatchStateName(race->GetCureenState());
+            line["score"] = race->GetWinStreakData().Score;
+            line["rank"] =
+                race->GetRank() > 0 ? nlohmann::ordered_json(race->GetRank()) : nlohmann::ordered_json(nullptr);
+        }
+        if (auto* match = dynamic_cast<OneHourMatchModel*>(model))
+        {
+            const OnHourMatchType state = match->GetCurrentState();
+            line["state"] = OnHourMatchTypeName(state);
+            line["score"] = match->GetCurrentCollect();
+            const int rank = state == OnHourMatchType::Close ? -1 : match->GetCurrentRank();
+            line["rank"] = rank > 0 ? nlohmann::ordered_json(rank) : nlohmann::ordered_json(nullptr);
+        }
         lines.push_back(line.dump());
     }
     for (std::string& line : RankedEventLines())

@@ -30,6 +30,8 @@ public:
     void AddTemp(int targetType, int count) override;
     void EndLevelAddActivityData(Communication::RecordArray<Communication::ActivityDataRef>& list, int state) override;
     void EndLevelSuccess(int state) override;
+    int OneHourMatchTargetType() const override;
+    void OneHourMatchSetTargetCount(int count, bool isDouble) override;
 };
 
 struct LiveOpsOptions

@@ -24,6 +24,8 @@
 #include "liveops/pass/MatchPassMainUIPresenter.h"
 #include "liveops/collect/CollectPanels.h"
 #include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
+#include "liveops/ranked/onehour/OneHourMatchPanels.h"
+#include "liveops/ranked/sailing/SailingRacePanels.h"
 
 #include <nlohmann/json.hpp>
 
@@ -231,6 +233,21 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
         ShopConstantsMgr::Instance().OfflineInit();
     if (name == UIName::PayFailedPanel)
         return std::vector<std::string>{text("title", "Purchase Failed"), text("content", "Please try again.")};
+    // The race panel takes "scores" (the player first) and "over"; the one-hour ranking "scores".
+    auto scores = [&data](std::vector<int> fallback)
+    {
+        if (!data.is_object() || !data.contains("scores") || !data["scores"].is_array()) return fallback;
+        std::vector<int> out;
+        for (const nlohmann::json& v : data["scores"])
+            if (v.is_number_integer()) out.push_back(v.get<int>());
+        return out;
+    };
+    if (name == UIName::SailingRacePanel)
+    {
+        PrepareSailingRacePreview(scores({2, 1, 3, 0, 1}), data.is_object() && data.value("over", false));
+        return true;
+    }
+    if (name == UIName::OneHourMatchPanel) PrepareOneHourMatchPreview(scores({12, 30, 8, 21, 0, 5}));
     // The league's ranking panel shows a joined league of sample rows.
     if (name == UIName::FullLevelPanel) PrepareFullLevelPreview();
     // The pass screen takes "keys" (45: level 5) and "vip".

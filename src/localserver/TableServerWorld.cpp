@@ -403,4 +403,22 @@ bool TableServerWorld::TurnPlateOpen() const
 {
     return OpenActivityId(ActivityEnum::TurnPlate) != 0;
 }
+
+OneHourMatchHooks& OneHourMatchHooks::Current()
+{
+    static OneHourMatchHooks hooks;
+    return hooks;
+}
+
+std::optional<int32_t> TableServerWorld::OneHourMatchId() const
+{
+    const OneHourMatchHooks& hooks = OneHourMatchHooks::Current();
+    if (!hooks.onCount || hooks.matchId == 0) return std::nullopt;
+    return hooks.matchId;
+}
+
+void TableServerWorld::OnOneHourMatchCount(int32_t count)
+{
+    if (const auto& onCount = OneHourMatchHooks::Current().onCount) onCount(count);
+}
 } // namespace Orvik::LocalServer

@@ -48,6 +48,9 @@ public:
     int32_t OpenActivityId(ActivityEnum kind) const override;
     std::optional<int64_t> BattlePassSecondsLeft(int64_t nowMs) const override;
     bool TurnPlateOpen() const override;
+    // The one-hour match's part of "syncActivityData", from OneHourMatchHooks.
+    std::optional<int32_t> OneHourMatchId() const override;
+    void OnOneHourMatchCount(int32_t count) override;
     // From LifeBagHooks, which the team server of this process fills.
     bool KeepsLifeBag() const override;
     std::vector<std::string> LifeBagNames(int64_t uid) const override;
@@ -60,6 +63,15 @@ struct LifeBagHooks
     std::function<std::vector<std::string>(int64_t uid)> names;
     std::function<std::vector<std::string>(int64_t uid, const std::vector<int32_t>& indexes)> take;
     static LifeBagHooks& Current();
+};
+
+// The one-hour match of this process: its activity id and its own-score step. Unset: no
+// match takes part in "syncActivityData".
+struct OneHourMatchHooks
+{
+    int32_t matchId = 0;
+    std::function<void(int32_t count)> onCount;
+    static OneHourMatchHooks& Current();
 };
 
 // What the level flow of this process says about the level being played. Unset: a server

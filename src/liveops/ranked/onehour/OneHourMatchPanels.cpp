@@ -1,0 +1,645 @@
+#include "liveops/ranked/onehour/OneHourMatchPanels.h"
+
+#include "config/ErrorCodeDesc.h"
+#include "frame/asset/AssetUtility.h"
+#include "frame/settings/PlayerSettingComponent.h"
+#include "frame/timer/TimerMgr.h"
+#include "hud/mail/HudPanelHelp.h"
+#include "liveops/frame/ActivityMgr.h"
+#include "liveops/frame/ActivitySeams.h"
+#include "liveops/ranked/onehour/OneHourMatchModel.h"
+#include "localserver/TableServerWorld.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "player/ItemModel.h"
+#include "player/UserInfoModel.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/PresenterRegistry.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+#include "ui/pop/CheckPanelPopMgr.h"
+#include "ui/widgets/CommonBoxReward.h"
+#include "ui/widgets/TipPanelUIPresenter.h"
+
+#include <algorithm>
+
+namespace Orvik
+{
+using namespace HudPanels;
+using Communication::OneHourDataRef;
+
+namespace
+{
+OneHourMatchModel* Match()
+{
+    return ActivityMgr::Instance().GetActivityModelByType<OneHourMatchModel>(ActivityEnum::OneHourMatch);
+}
+
+UGUIComponent* Ui()
+{
+    return Framework::HasUGUI();
+}
+
+void Tip(OneHourMatchModel* model, const std::string& key)
+{
+    if (model == nullptr) return;
+    // The model's tip path (a test or the game's error texts).
+    auto seams = OneHourMatchModel::CurrentSeams();
+    if (seams.showTip)
+        seams.showTip(key);
+    else if (ErrorCodeDesc::HasInstance())
+        ErrorCodeDesc::Instance().ShowTip(key);
+}
+
+OneHourMatchBtn* g_Button = nullptr;
+
+// "id,num,seconds" of the lives buff; a text that does not read gives an empty reward.
+Communication::RewardRef LifeReward(const std::string& text)
+{
+    const std::vector<SingleArrayItemInfoRef> cells = OneHourMatchModel::ParseRewards(text);
+    if (cells.empty()) return {};
+    return Communication::RewardRef{cells.front().itemId, cells.front().num, cells.front().second};
+}
+
+std::string HoursOrMinutes(int seconds)
+{
+    if (seconds >= 3600) return std::to_string(seconds / 3600) + "h";
+    return std::to_string(std::max(seconds, 0) / 60) + "m";
+}
+} // namespace
+
+// ---- start panel
+
+void OneHourMatchStartPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::OneHourMatchStart*>(view);
+}
+
+void OneHourMatchStartPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    _oneHourMatchModel = Match();
+    if (uiView != nullptr)
+    {
+        OnClick(uiView->CloseBtn, [this] { Close(); });
+        OnClick(uiView->StartBtn, [this] { StartBtnClick(); });
+        SetText(uiView->Content, Localized("Beach.Volly.Tip_1"));
+        SetText(uiView->Title, Localized("Beach.Volly.Title_1"));
+        SetText(uiView->TextInfo, Localized("Beach.Volly.Button_1"));
+        Show(uiView->StartBtn, true);
+        Show(uiView->Hert, true);
+        Show(uiView->Loading, false);
+    }
+    if (_oneHourMatchModel == nullptr) return;
+    if (UIHelp)
+        UIHelp->AddIntervalCall(
+            [this]
+            {
+                if (uiView != nullptr) SetText(uiView->Time, _oneHourMatchModel->GetShowText().first);
+            },
+            1.0f, -1, true, true);
+    if (PlayerSettingComponent* s = Framework::HasPlayerSetting())
+    {
+        s->SetInt(OneHourMatchModel::StartKey, _oneHourMatchModel->Cycle());
+        s->Save();
+    }
+    if (UGUIComponent* ui = Ui()) ui->RemovePanel(1, UIName::OneHourMatchStart);
+}
+
+void OneHourMatchStartPresenter::StartBtnClick()
+{
+    if (_oneHourMatchModel == nullptr || m_Starting) return;
+    if (uiView != nullptr) Show(uiView->Loading, true);
+    const Communication::RewardRef life = LifeReward(_oneHourMatchModel->GetOneHourMatchActiveLife());
+    const std::string text = _oneHourMatchModel->GetShowText().first;
+    if (uiView != nullptr) SetText(uiView->Time, text);
+    if (text.find(Localized("General.Event.Finish")) != std::string::npos)
+    {
+        Tip(_oneHourMatchModel, "Beach.Volly.Title_2");
+        Close();
+        return;
+    }
+    const ActivitySeams& seams = ActivitySeams::Current();
+    if (seams.networkReachable && !seams.networkReachable())
+    {
+        Tip(_oneHourMatchModel, "Beach.Volly.Tip_4");
+        Close();
+        return;
+    }
+    m_Starting = true;
+    if (UIHelp) m_Wait = UIHelp->SetTimeOut([this] { StartTimedOut(); }, StartWaitSeconds);
+    if (uiView != nullptr)
+    {
+        Show(uiView->StartBtn, false);
+        Show(uiView->Hert, false);
+    }
+    std::weak_ptr<bool> alive = m_Alive;
+    OneHourMatchModel* model = _oneHourMatchModel;
+    model->MatchBeginRequest(
+        [this, alive, model, life](bool ok)
+        {
+            model->GOneHourMatchTrack("clickStart", -1, -1, -1, ok ? 1 : 0);
+            // A start the server took hands over the lives even after the panel gave up
+            // waiting: then it waits its turn in the town's pop-up group.
+            if (ok)
+                if (UGUIComponent* ui = Ui())
+                {
+                    if (!alive.expired() && ui->CanBeOpenPanel())
+                        ui->OpenUI(UIName::OneHourMatchHeart, UIConfig::UILayer::Panel, {}, life);
+                    else
+                        ui->OpenQueuePanel(UIName::OneHourMatchHeart, UIConfig::UILayer::Panel, {}, life, false, 1);
+                }
+            if (alive.expired()) return;
+            m_Starting = false;
+            Close();
+        });
+}
+
+void OneHourMatchStartPresenter::StartTimedOut()
+{
+    m_Wait = 0;
+    Tip(_oneHourMatchModel, "Beach.Volly.Tip_4");
+    Close();
+}
+
+void OneHourMatchStartPresenter::OnClose()
+{
+    m_Alive = std::make_shared<bool>(true);
+    m_Wait = 0;
+    if (OneHourMatchBtn* button = OneHourMatchBtn::Current()) button->IsShowOneHourMatchRed();
+    if (_oneHourMatchModel != nullptr)
+        _oneHourMatchModel->GOneHourMatchTrack(
+            "closeIntroduce", -1, -1, -1, _oneHourMatchModel->GetCurrentState() == OnHourMatchType::Gaming ? 1 : 0);
+    PresenterBase::OnClose();
+}
+
+// ---- lives pop-up
+
+void OneHourMatchHeartPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::OneHourMatchHeart*>(view);
+}
+
+void OneHourMatchHeartPresenter::SetMaskType(Defines::UIMaskType)
+{
+    PresenterBase::SetMaskType(Defines::UIMaskType::Lucency);
+}
+
+int OneHourMatchHeartPresenter::GrantSeconds() const
+{
+    return _oneHourMatchModel != nullptr ? std::max(0, _oneHourMatchModel->GetLeftTime()) : 0;
+}
+
+void OneHourMatchHeartPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    if (const auto* reward = std::any_cast<Communication::RewardRef>(&data)) rewardRef = *reward;
+    _oneHourMatchModel = Match();
+    if (uiView == nullptr) return;
+    SetText(uiView->Title1, Localized("Beach.Volly.Title_1"));
+    SetText(uiView->Title2, Localized("Beach.Volly.APPEN_1"));
+    SetText(uiView->TapTxt, Localized("Beach.Volly.Tip_3"));
+    // The duration the tap grants: the rest of the match, not the table's figure.
+    SetText(uiView->Time, HoursOrMinutes(GrantSeconds()));
+    if (uiView->Mask != nullptr && uiView->Mask->Object() != nullptr)
+        if (auto* button = uiView->Mask->Object()->GetComponent<Platform::Button>())
+            OnClick(button, [this] { PlayGetGiftAnim(); });
+}
+
+void OneHourMatchHeartPresenter::PlayGetGiftAnim()
+{
+    if (m_Granted) return;
+    m_Granted = true;
+    if (rewardRef.ItemId != 0 && ItemModel::HasInstance())
+    {
+        ItemModel::Instance().ClearTemp();
+        ItemModel::Instance().AddBuff(rewardRef.ItemId, GrantSeconds(), false, std::nullopt);
+        if (UserInfoModel::HasInstance()) UserInfoModel::Instance().SendChangeEnergy(-1);
+    }
+    if (UIHelp)
+        UIHelp->SetTimeOut([this] { Close(); }, 10.0f / 60.0f);
+    else
+        Close();
+}
+
+void OneHourMatchHeartPresenter::OnClose()
+{
+    OneHourMatchModel* model = _oneHourMatchModel;
+    PresenterBase::OnClose();
+    if (UGUIComponent* ui = Ui())
+        ui->OpenUI(UIName::OneHourMatchPanel, UIConfig::UILayer::Panel,
+                   [model]
+                   {
+                       if (model)
+                           model->GOneHourMatchTrack("openMain", 2, model->GetCurrentRank(), model->GetCurrentCollect(),
+                                                     -1);
+                   });
+}
+
+// ---- ranking panel
+
+void OneHourMatchPanelPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::OneHourMatchPanel*>(view);
+}
+
+void OneHourMatchPanelPresenter::SetMaskType(Defines::UIMaskType)
+{
+    PresenterBase::SetMaskType(Defines::UIMaskType::ImPenetrable);
+}
+
+bool OneHourMatchPanelPresenter::BottomShown() const
+{
+    return uiView != nullptr && uiView->Bottom != nullptr && uiView->Bottom->Object()->ActiveSelf();
+}
+
+void OneHourMatchPanelPresenter::RefreshText()
+{
+    if (!UIHelp || _activity == nullptr) return;
+    UIHelp->AddIntervalCall(
+        [this]
+        {
+            if (uiView != nullptr) SetText(uiView->Time, _activity->GetShowText().first);
+        },
+        1.0f, -1, true, true);
+}
+
+void OneHourMatchPanelPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    _activity = Match();
+    if (_activity == nullptr)
+    {
+        Platform::Log::Error("OneHourMatchPanel: the event registry holds no one-hour model");
+        return;
+    }
+    const bool reward = _activity->GetCurrentState() == OnHourMatchType::Reward;
+    if (uiView != nullptr)
+    {
+        OnClick(uiView->CloseBtn, [this] { Close(); });
+        OnClick(uiView->InfoBtn, [this] { InfoBtnClick(); });
+        if (uiView->Continue != nullptr) OnClick(uiView->Continue->ClickBtn, [this] { ClickBtnClick(); });
+        Show(uiView->Bottom, reward);
+        // In the Reward state the claim bar is the only way out.
+        Show(uiView->CloseBtn, !reward);
+        Show(uiView->InfoBtn, !reward);
+        SetText(uiView->Title, Localized("Beach.Volly.Title_1"));
+    }
+    RefreshText();
+    if (UIHelp)
+        m_LoadWait = UIHelp->SetTimeOut(
+            [this]
+            {
+                m_LoadWait = 0;
+                Tip(_activity, "Beach.Volly.Tip_4");
+                Close();
+            },
+            LoadWaitSeconds);
+    std::weak_ptr<bool> alive = m_Alive;
+    _activity->OneHourMatchDataRequest(
+        [this, alive]
+        {
+            if (!alive.expired()) Loaded(true);
+        });
+}
+
+void OneHourMatchPanelPresenter::Loaded(bool)
+{
+    if (m_LoadWait != 0) TimerMgr::Stop(m_LoadWait);
+    m_LoadWait = 0;
+    m_Loaded = true;
+    const bool reward = _activity->GetCurrentState() == OnHourMatchType::Reward;
+    if (uiView != nullptr)
+    {
+        Show(uiView->CloseBtn, !reward);
+        Show(uiView->InfoBtn, !reward);
+        if (uiView->Loading != nullptr) Show(uiView->Loading, false);
+        if (uiView->Continue != nullptr)
+            SetText(uiView->Continue->TextInfo,
+                    Localized(_activity->GetCurrentRank() == 1 ? "Beach.Volly.Button_2" : "Beach.Volly.Button_3"));
+        Show(uiView->Bottom, reward);
+    }
+    _cacheRankList = _activity->GetDataList();
+    FillRows();
+    if (_activity->IsFirstOpen() && UIHelp)
+        UIHelp->SetTimeOut(
+            [this]
+            {
+                PropsData props;
+                for (const SingleArrayItemInfoRef& cell : OneHourMatchModel::ParseRewards(_activity->DrReward()))
+                    props.AddProps(cell.itemId, cell.num, cell.second);
+                if (UGUIComponent* ui = Ui()) ui->OpenUI(UIName::TipPanelUI, UIConfig::UILayer::Tips, {}, props);
+            },
+            0.2f);
+}
+
+void OneHourMatchPanelPresenter::FillRows()
+{
+    if (uiView == nullptr || uiView->LoopScroll == nullptr || !UIHelp) return;
+    const int64_t uid = UserInfoModel::Instance().Uid;
+    for (size_t n = 0; n < _cacheRankList.size(); ++n)
+    {
+        const OneHourDataRef row = _cacheRankList[n];
+        std::weak_ptr<bool> alive = m_Alive;
+        Platform::RectTransform* parent = uiView->LoopScroll;
+        UIHelp->LoadPrefab(UguiIPrefabName::OneHourMatchItem,
+                           [this, alive, parent, row, n, uid](Platform::SceneObject* cell)
+                           {
+                               if (cell == nullptr) return;
+                               if (alive.expired())
+                               {
+                                   cell->GetEngine().Destroy(cell);
+                                   return;
+                               }
+                               cell->SetParent(parent->Object(), false);
+                               m_Rows.push_back(cell);
+                               auto* item = cell->GetComponent<GameMain::UGUI::OneHourMatchItemPrefab>();
+                               if (item == nullptr) return;
+                               const bool mine = row.Uid == uid;
+                               Show(item->selected, mine);
+                               Show(item->BoxPos, n == 0);
+                               SetText(item->index, std::to_string(n + 1));
+                               SetText(item->Name, mine ? UserInfoModel::Instance().NickName : row.Name.value_or(""));
+                               SetText(item->collect, std::to_string(row.Score));
+                               if (item->Name != nullptr)
+                                   item->Name->SetColor(
+                                       mine ? Platform::Color{24 / 255.0f, 98 / 255.0f, 70 / 255.0f, 1}
+                                            : Platform::Color{137 / 255.0f, 39 / 255.0f, 5 / 255.0f, 1});
+                           });
+    }
+}
+
+void OneHourMatchPanelPresenter::ClickBtnClick()
+{
+    if (_activity == nullptr || m_Claiming) return;
+    m_Claiming = true;
+    const int rank = _activity->GetCurrentRank();
+    _activity->GOneHourMatchTrack(rank == 1 ? "clickCliam" : "clickContinue", -1, rank, _activity->GetCurrentCollect(),
+                                  -1);
+    if (uiView != nullptr)
+    {
+        if (uiView->Continue != nullptr) Show(uiView->Continue, false);
+        if (uiView->LoadingBottom != nullptr) Show(uiView->LoadingBottom, true);
+    }
+    if (UIHelp)
+        m_ClaimWait = UIHelp->SetTimeOut(
+            [this]
+            {
+                m_ClaimWait = 0;
+                Tip(_activity, "Beach.Volly.Title_2");
+                Close();
+            },
+            ClaimWaitSeconds);
+    std::weak_ptr<bool> alive = m_Alive;
+    OneHourMatchModel* model = _activity;
+    model->OneHourMatchEndRequest(
+        [this, alive, model](bool paid)
+        {
+            // The model has paid (or not) by the server's rank; the panel only shows it.
+            if (paid)
+            {
+                CommonAwardData award;
+                award.RewardList = OneHourMatchModel::ParseRewards(model->DrReward());
+                award.SpinePath = AssetUtility::GetPrefabAsset("MasterChefBox", "MasterChef");
+                award.SkinName = "1";
+                award.SmallScale = {0.2f, 0.2f, 0.2f};
+                award.AnimType = PlayAnimType::SmallToLarge;
+                if (UGUIComponent* ui = Ui()) ui->OpenUI(UIName::CommonReward, UIConfig::UILayer::Panel, {}, award);
+                model->SetNoShowFinishRed();
+            }
+            if (alive.expired()) return;
+            if (UIHelp) UIHelp->ClearTimerIntervalCall();
+            m_ClaimWait = 0;
+            Close();
+        });
+}
+
+void OneHourMatchPanelPresenter::InfoBtnClick()
+{
+    if (UGUIComponent* ui = Ui()) ui->OpenUI(UIName::OneHourMatchRule, UIConfig::UILayer::Panel);
+}
+
+void OneHourMatchPanelPresenter::OnClose()
+{
+    m_Alive = std::make_shared<bool>(true);
+    m_LoadWait = 0;
+    m_ClaimWait = 0;
+    m_Rows.clear();
+    if (OneHourMatchBtn* button = OneHourMatchBtn::Current())
+    {
+        button->IsShowOneHourMatchRed();
+        button->ShowRank();
+    }
+    if (_activity != nullptr) _activity->GOneHourMatchTrack("closeMain", -1, -1, -1, -1);
+    PresenterBase::OnClose();
+}
+
+// ---- rules panel
+
+void OneHourMatchRulePresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::OneHourMatchRule*>(view);
+}
+
+void OneHourMatchRulePresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    if (uiView != nullptr)
+    {
+        SetText(uiView->OneInfo, Localized("Beach.Volly.Guide_1"));
+        SetText(uiView->TwoInfo, Localized("Beach.Volly.Guide_2"));
+        SetText(uiView->ThreeInfo, Localized("Beach.Volly.Guide_3"));
+        SetText(uiView->Info, Localized("Beach.Volly.Tip_2"));
+        SetText(uiView->TapTxt, Localized("Beach.Volly.Tip_3"));
+        SetText(uiView->Title1, Localized("Beach.Volly.Title_1"));
+    }
+    if (OneHourMatchModel* model = Match()) model->GOneHourMatchTrack("openRule", -1, -1, -1, -1);
+}
+
+void OneHourMatchRulePresenter::OnClose()
+{
+    if (OneHourMatchModel* model = Match()) model->GOneHourMatchTrack("closeRule", -1, -1, -1, -1);
+    PresenterBase::OnClose();
+}
+
+// ---- town button
+
+OneHourMatchBtn* OneHourMatchBtn::Current()
+{
+    return g_Button;
+}
+
+OneHourMatchBtn::~OneHourMatchBtn()
+{
+    Release();
+}
+
+bool OneHourMatchBtn::Shown() const
+{
+    return m_View != nullptr && m_View->Object() != nullptr && m_View->Object()->ActiveSelf();
+}
+
+void OneHourMatchBtn::Init(Platform::SceneObject* node)
+{
+    m_View = node != nullptr ? node->GetComponent<GameMain::UGUI::OneHourMatchBtnPrefab>() : nullptr;
+    if (m_View == nullptr) return;
+    m_View->Init();
+    g_Button = this;
+    OnClick(m_View->MatchBtn, [this] { OneHourMatchBtnClick(); });
+    checkOneHourMatchOpen();
+}
+
+void OneHourMatchBtn::Release()
+{
+    m_Alive = std::make_shared<bool>(true);
+    if (m_Countdown != 0) TimerMgr::Stop(m_Countdown);
+    m_Countdown = 0;
+    if (g_Button == this) g_Button = nullptr;
+    m_View = nullptr;
+}
+
+void OneHourMatchBtn::checkOneHourMatchOpen()
+{
+    Show(m_View, true);
+    _model = Match();
+    ShowRank();
+    if (_model == nullptr || !_model->IsOpen())
+    {
+        Show(m_View, false);
+        return;
+    }
+    if (_model->GetCurrentState() == OnHourMatchType::Close) return;
+    _model->SetOpenTime();
+    std::weak_ptr<bool> alive = m_Alive;
+    _model->MatchRankRequest(
+        [this, alive](int rank)
+        {
+            if (!alive.expired() && m_View != nullptr)
+                SetText(m_View->OneHourMatchRank, rank == -1 ? "" : std::to_string(rank));
+        });
+    Show(m_View, _model->IsShowIcon());
+    m_Countdown = TimerMgr::CallInterval(
+        [this, alive]
+        {
+            if (!alive.expired()) Tick();
+        },
+        1.0f, -1, true);
+    Tick();
+    IsShowOneHourMatchRed();
+}
+
+void OneHourMatchBtn::Tick()
+{
+    if (m_View == nullptr || _model == nullptr) return;
+    const auto [text, state] = _model->GetShowText();
+    if (state == OnHourMatchType::Close && Shown())
+    {
+        if (m_Countdown != 0) TimerMgr::Stop(m_Countdown);
+        m_Countdown = 0;
+        Show(m_View, false);
+    }
+    SetText(m_View->OneHourMatchTime, text);
+}
+
+void OneHourMatchBtn::ShowRank()
+{
+    if (m_View == nullptr) return;
+    SetText(m_View->OneHourMatchRank, "");
+    if (_model == nullptr || _model->GetCurrentState() == OnHourMatchType::Close) return;
+    const int rank = _model->GetCurrentRank();
+    if (rank != -1) SetText(m_View->OneHourMatchRank, std::to_string(rank));
+}
+
+void OneHourMatchBtn::IsShowOneHourMatchRed()
+{
+    if (m_View != nullptr && _model != nullptr) Show(m_View->OneHourMatchRed, _model->IsShowIconRed());
+}
+
+void OneHourMatchBtn::OneHourMatchBtnClick()
+{
+    if (_model == nullptr) return;
+    UGUIComponent* ui = Ui();
+    if (ui == nullptr) return;
+    OneHourMatchModel* model = _model;
+    if (model->GetCurrentState() == OnHourMatchType::Open)
+        ui->OpenUI(UIName::OneHourMatchStart, UIConfig::UILayer::Panel,
+                   [model] { model->GOneHourMatchTrack("openIntroduce", 1, -1, -1, -1); });
+    else
+        ui->OpenUI(
+            UIName::OneHourMatchPanel, UIConfig::UILayer::Panel,
+            [model]
+            { model->GOneHourMatchTrack("openMain", 1, model->GetCurrentRank(), model->GetCurrentCollect(), -1); });
+}
+
+// ---- install
+
+void InstallOneHourMatch()
+{
+    if (Match() == nullptr) ActivityMgr::Instance().InstallModel(std::make_unique<OneHourMatchModel>());
+    PresenterRegistry::Register(UIName::OneHourMatchStart,
+                                [] { return std::make_unique<OneHourMatchStartPresenter>(); });
+    PresenterRegistry::Register(UIName::OneHourMatchHeart,
+                                [] { return std::make_unique<OneHourMatchHeartPresenter>(); });
+    PresenterRegistry::Register(UIName::OneHourMatchPanel,
+                                [] { return std::make_unique<OneHourMatchPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::OneHourMatchRule, [] { return std::make_unique<OneHourMatchRulePresenter>(); });
+    Hud::TownHostedButtons::Register("OneHourMatchBtn", [] { return std::make_unique<OneHourMatchBtn>(); });
+    PopCheckSeams pop = CheckPanelPopMgr::Seams();
+    pop.checks[14] = []
+    {
+        OneHourMatchModel* match = Match();
+        if (match == nullptr) return;
+        switch (match->GetCurrentState())
+        {
+        case OnHourMatchType::Open:
+            return match->OpenStartPanel();
+        case OnHourMatchType::Gaming:
+            return match->PlayCollectAnim();
+        case OnHourMatchType::Reward:
+            return match->OpenOneHourMatchPanel();
+        default:
+            return;
+        }
+    };
+    CheckPanelPopMgr::SetSeams(std::move(pop));
+    // The on-device "syncActivityData" re-anchors the match and adds the level's balls.
+    LocalServer::OneHourMatchHooks& hooks = LocalServer::OneHourMatchHooks::Current();
+    hooks.matchId = OneHourMatchModel::MatchActivityId;
+    hooks.onCount = [](int32_t count)
+    {
+        if (OneHourMatchModel* match = Match())
+        {
+            match->SynchronizeTime();
+            match->UpdateSelfCount(count);
+        }
+    };
+}
+
+void PrepareOneHourMatchPreview(const std::vector<int>& scores)
+{
+    InstallOneHourMatch();
+    OneHourMatchModel* match = Match();
+    if (match == nullptr) return;
+    Communication::ActivityOneHourMatchRef record;
+    record.BeginTime = ActivitySeams::Now();
+    record.RankState = 1; // the preview asks the server nothing
+    record.Data.emplace();
+    const int64_t uid = UserInfoModel::Instance().Uid;
+    for (size_t i = 0; i < scores.size(); ++i)
+    {
+        OneHourDataRef r;
+        r.Uid = i == 0 ? uid : 2000 + static_cast<int64_t>(i);
+        r.Name = i == 0 ? std::string("Me") : "Player " + std::to_string(i);
+        r.Score = scores[i];
+        r.UpdateTime = static_cast<int64_t>(i);
+        record.Data->push_back(r);
+    }
+    match->SetOneHourMatchData(record);
+}
+} // namespace Orvik

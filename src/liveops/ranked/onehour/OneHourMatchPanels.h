@@ -1,0 +1,139 @@
+#pragma once
+// The one-hour match's screens: the start panel, the lives pop-up that hands over the timed
+// lives for the rest of the match, the ranking panel with its claim bar, and the rules panel.
+// A late answer after a panel closed finds no panel (a lifetime token); the model still takes
+// it, so a match started or claimed on the server is never lost on the device.
+
+#include "hud/town/TownHudHooks.h"
+#include "net/protocol/records/ItemRefs.h"
+#include "net/protocol/records/RankRefs.h"
+#include "platform/framework/EventComponent.h"
+#include "ui/core/PresenterBase.h"
+
+#include <memory>
+#include <vector>
+
+namespace Orvik
+{
+namespace GameMain::UGUI
+{
+class OneHourMatchStart;
+class OneHourMatchHeart;
+class OneHourMatchPanel;
+class OneHourMatchRule;
+class OneHourMatchBtnPrefab;
+class OneHourMatchItemPrefab;
+} // namespace GameMain::UGUI
+class OneHourMatchModel;
+
+class OneHourMatchStartPresenter final : public PresenterBase
+{
+public:
+    static constexpr float StartWaitSeconds = 10.0f;
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnClose() override;
+    void StartBtnClick();
+    void StartTimedOut();
+    bool Starting() const { return m_Starting; }
+
+private:
+    GameMain::UGUI::OneHourMatchStart* uiView = nullptr;
+    OneHourMatchModel* _oneHourMatchModel = nullptr;
+    bool m_Starting = false;
+    uint64_t m_Wait = 0;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+class OneHourMatchHeartPresenter final : public PresenterBase
+{
+public:
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void SetMaskType(Defines::UIMaskType type) override;
+    void OnClose() override;
+    // The tap: the lives buff for the rest of the match, then the pop-up closes.
+    void PlayGetGiftAnim();
+    // The seconds the pop-up shows and grants: what is left of the match.
+    int GrantSeconds() const;
+
+private:
+    GameMain::UGUI::OneHourMatchHeart* uiView = nullptr;
+    OneHourMatchModel* _oneHourMatchModel = nullptr;
+    Communication::RewardRef rewardRef;
+    bool m_Granted = false;
+};
+
+class OneHourMatchPanelPresenter final : public PresenterBase
+{
+public:
+    static constexpr float LoadWaitSeconds = 10.0f;
+    static constexpr float ClaimWaitSeconds = 5.5f;
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void SetMaskType(Defines::UIMaskType type) override;
+    void MaskClick(Platform::SceneObject*) override {}
+    void OnClose() override;
+    void ClickBtnClick();
+    void InfoBtnClick();
+    // The rows on the list (sorted), and whether the claim bar is up.
+    const std::vector<Communication::OneHourDataRef>& Rows() const { return _cacheRankList; }
+    bool BottomShown() const;
+    bool Loaded() const { return m_Loaded; }
+
+private:
+    void Loaded(bool fresh);
+    void FillRows();
+    void RefreshText();
+
+    GameMain::UGUI::OneHourMatchPanel* uiView = nullptr;
+    OneHourMatchModel* _activity = nullptr;
+    std::vector<Communication::OneHourDataRef> _cacheRankList;
+    std::vector<Platform::SceneObject*> m_Rows;
+    bool m_Loaded = false;
+    bool m_Claiming = false;
+    uint64_t m_LoadWait = 0;
+    uint64_t m_ClaimWait = 0;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+class OneHourMatchRulePresenter final : public PresenterBase
+{
+public:
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnClose() override;
+
+private:
+    GameMain::UGUI::OneHourMatchRule* uiView = nullptr;
+};
+
+// The button in the town's left column: countdown, rank and red point.
+class OneHourMatchBtn final : public Hud::TownHostedButton
+{
+public:
+    ~OneHourMatchBtn() override;
+    void Init(Platform::SceneObject* node) override;
+    void Release() override;
+    void checkOneHourMatchOpen();
+    void ShowRank();
+    void IsShowOneHourMatchRed();
+    void OneHourMatchBtnClick();
+    void Tick();
+    bool Shown() const;
+    // The button of the open town screen, for the panels that refresh it when they close.
+    static OneHourMatchBtn* Current();
+
+private:
+    GameMain::UGUI::OneHourMatchBtnPrefab* m_View = nullptr;
+    OneHourMatchModel* _model = nullptr;
+    uint64_t m_Countdown = 0;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+// The match model in the event registry, its pop-up check, its panels, its button, and its
+// part of the on-device "syncActivityData".
+void InstallOneHourMatch();
+// The panel preview: a group with these scores (the player first), the match running.
+void PrepareOneHourMatchPreview(const std::vector<int>& scores);
+} // namespace Orvik

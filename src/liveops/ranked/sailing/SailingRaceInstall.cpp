@@ -1,0 +1,69 @@
+#include "hud/town/TownHudHooks.h"
+#include "liveops/frame/ActivityMgr.h"
+#include "liveops/ranked/sailing/SailingMatchModel.h"
+#include "liveops/ranked/sailing/SailingRaceBtn.h"
+#include "liveops/ranked/sailing/SailingRacePanels.h"
+#include "player/UserInfoModel.h"
+#include "ui/core/PresenterRegistry.h"
+#include "ui/pop/CheckPanelPopMgr.h"
+
+namespace Orvik
+{
+namespace
+{
+SailingMatchModel* Race()
+{
+    return ActivityMgr::Instance().GetActivityModelByType<SailingMatchModel>(ActivityEnum::SailingMatch);
+}
+} // namespace
+
+void InstallSailingRace()
+{
+    if (Race() == nullptr) ActivityMgr::Instance().InstallModel(std::make_unique<SailingMatchModel>());
+    PresenterRegistry::Register(UIName::SailingRacePanel, [] { return std::make_unique<SailingRacePanelPresenter>(); });
+    PresenterRegistry::Register(UIName::SailingRacePreparePanel,
+                                [] { return std::make_unique<SailingRacePreparePanelPresenter>(); });
+    PresenterRegistry::Register(UIName::SailingRaceGuidePanel,
+                                [] { return std::make_unique<SailingRaceGuidePanelPresenter>(); });
+    Hud::TownHostedButtons::Register("SailingRaceBtn", [] { return std::make_unique<SailingRaceBtn>(); });
+    // The join panel once per cycle, then the streak gain of the last level.
+    PopCheckSeams pop = CheckPanelPopMgr::Seams();
+    pop.checks[15] = []
+    {
+        if (SailingMatchModel* race = Race()) race->CheckSailingMatchCycleOpen();
+    };
+    pop.checks[16] = []
+    {
+        if (SailingMatchModel* race = Race()) race->PlayCollectAnim();
+    };
+    CheckPanelPopMgr::SetSeams(std::move(pop));
+}
+
+void PrepareSailingRacePreview(const std::vector<int>& scores, bool over)
+{
+    InstallSailingRace();
+    SailingMatchModel* race = Race();
+    if (race == nullptr) return;
+    Communication::WinStreakDataRef record;
+    record.Level = 1;
+    record.Reward = 0;
+    record.Over = over ? 1 : 0;
+    const SailingLevelRow* row = race->GetCurLevelData();
+    record.MaxScore = row != nullptr ? row->Level : 3;
+    Communication::RankDataRef lineup;
+    lineup.Data.emplace();
+    const int64_t uid = UserInfoModel::Instance().Uid;
+    for (size_t i = 0; i < scores.size(); ++i)
+    {
+        Communication::RankUserDataRef r;
+        r.PlayerId = i == 0 ? uid : 1000 + static_cast<int64_t>(i);
+        r.Name = i == 0 ? std::string("Me") : "Racer " + std::to_string(i);
+        r.Score = scores[i];
+        r.UpdateTime = static_cast<int64_t>(i);
+        lineup.Data->push_back(r);
+    }
+    record.Score = scores.empty() ? 0 : scores.front();
+    record.Data = lineup;
+    race->GetWinStreakData() = record;
+}
+} // namespace Orvik

@@ -1,0 +1,561 @@
+#include "liveops/ranked/sailing/SailingRacePanels.h"
+
+#include "config/ErrorCodeDesc.h"
+#include "frame/asset/AssetUtility.h"
+#include "frame/settings/PlayerSettingComponent.h"
+#include "frame/timer/TimerMgr.h"
+#include "hud/mail/HudPanelHelp.h"
+#include "liveops/frame/ActivityMgr.h"
+#include "liveops/ranked/sailing/SailingMatchModel.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "player/UserInfoModel.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/PresenterRegistry.h"
+#include "ui/core/TemplateRegistry.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+#include "ui/widgets/CommonBoxReward.h"
+#include "ui/widgets/TipPanelUIPresenter.h"
+
+#include <algorithm>
+
+namespace Orvik
+{
+using namespace HudPanels;
+using GameMain::UGUI::SailingRaceItemPrefab;
+
+namespace
+{
+SailingMatchModel* RaceModel()
+{
+    return ActivityMgr::Instance().GetActivityModelByType<SailingMatchModel>(ActivityEnum::SailingMatch);
+}
+
+void Tip(const std::string& key)
+{
+    if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip(key);
+}
+
+void OpenPanel(UIName name, std::any data = {}, std::function<void()> opened = {})
+{
+    if (UGUIComponent* ui = Framework::HasUGUI())
+        ui->OpenUI(name, UIConfig::UILayer::Panel, std::move(opened), std::move(data));
+}
+
+void PublishRefresh()
+{
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->Fire(nullptr, RefreshSailingRaceBtnStateEventArgs::Create());
+}
+
+float LocalX(Platform::Component* c)
+{
+    return c != nullptr && c->Object() != nullptr ? c->Object()->LocalPosition().x : 0.0f;
+}
+
+void SetLocalX(Platform::Component* c, float x)
+{
+    if (c == nullptr || c->Object() == nullptr) return;
+    Platform::Vector3 p = c->Object()->LocalPosition();
+    c->Object()->SetLocalPosition({x, p.y, 0});
+}
+} // namespace
+
+// ---- join panel
+
+void SailingRacePreparePanelPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::SailingRacePreparePanel*>(view);
+}
+
+void SailingRacePreparePanelPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    _sailingMatchModel = RaceModel();
+    if (_sailingMatchModel == nullptr)
+    {
+        Platform::Log::Error("SailingRacePreparePanel: the event registry holds no race model");
+        return;
+    }
+    _drSailingmatch = _sailingMatchModel->GetCurLevelData();
+    _isStart = _sailingMatchModel->GetCureenState() == SailingMatchState::NoStart;
+    if (uiView != nullptr)
+    {
+        OnClick(uiView->CloseBtn, [this] { CloseBtnClick(); });
+        OnClick(uiView->PlayOnBtn, [this] { PlayOnBtnClick(); });
+        SetText(uiView->btnText, Localized("General.Button.Start"));
+        if (_drSailingmatch != nullptr)
+        {
+            if (!_drSailingmatch->Title_language.empty())
+                SetText(uiView->Title, Localized(_drSailingmatch->Title_language));
+            if (!_drSailingmatch->Description_language.empty())
+                SetText(uiView->Tip, Localized(_drSailingmatch->Description_language));
+            if (!_drSailingmatch->Picresource.empty() && UIHelp)
+                UIHelp->LoadSprite("Assets/GameMain/UI/UguiSprite/CompetitiveStreak/" + _drSailingmatch->Picresource +
+                                       ".png",
+                                   uiView->PrepareImg, {}, true);
+        }
+        Show(uiView->LoadingMask, false);
+        if (!_isStart)
+        {
+            SetText(uiView->Tip, Localized("Sailing.Race.Tip_5_3"));
+            SetText(uiView->btnText, Localized("Settings.Button.Continue"));
+        }
+    }
+    RefreshSailingTime();
+    // The closing form ends the race that ran out on the server at once.
+    if (!_isStart)
+    {
+        std::weak_ptr<bool> alive = m_Alive;
+        _sailingMatchModel->WinStreakEnd(
+            [this, alive](bool ok)
+            {
+                if (!alive.expired()) EndTrack(ok);
+            });
+    }
+}
+
+void SailingRacePreparePanelPresenter::RefreshSailingTime()
+{
+    if (!UIHelp || _sailingMatchModel == nullptr) return;
+    if (cutCoroutine != 0) TimerMgr::Stop(cutCoroutine);
+    cutCoroutine = UIHelp->AddIntervalCall(
+        [this]
+        {
+            const auto [text, state] = _sailingMatchModel->GetShowText();
+            if (uiView != nullptr) SetText(uiView->Time, text);
+            if (text == Localized("General.Event.Finish"))
+            {
+                _isOver = true;
+                if (cutCoroutine != 0) TimerMgr::Stop(cutCoroutine);
+                cutCoroutine = 0;
+            }
+        },
+        1.0f, -1, true, true);
+}
+
+void SailingRacePreparePanelPresenter::EndTrack(bool ok)
+{
+    SailingMatchModel& m = *_sailingMatchModel;
+    const int rank = m.GetRank();
+    const int score = m.GetWinStreakData().Score;
+    if (ok) m.GetWinStreakData().Level = 1;
+    m.Track("result", {{"g_sailingmatch_result", ok ? 2 : 0},
+                       {"g_sailingmatch_period", m.GetWinStreakData().Level},
+                       {"g_sailingmatch_ranking", rank},
+                       {"g_sailingmatch_quality", score}});
+}
+
+void SailingRacePreparePanelPresenter::Track(int code)
+{
+    if (_sailingMatchModel == nullptr) return;
+    _sailingMatchModel->Track(
+        "closeIntroduce",
+        {{"g_sailingmatch_start", code}, {"g_sailingmatch_period", _drSailingmatch ? _drSailingmatch->Period : 0}});
+}
+
+void SailingRacePreparePanelPresenter::CloseBtnClick()
+{
+    if (_isStart && !m_Joining) Track(0);
+    Close();
+}
+
+void SailingRacePreparePanelPresenter::PlayOnBtnClick()
+{
+    if (_sailingMatchModel == nullptr || m_Joining) return;
+    const SailingMatchState state = _sailingMatchModel->GetCureenState();
+    if ((_sailingMatchModel->IsFinish() && state == SailingMatchState::Finish) || state == SailingMatchState::Close)
+        _isOver = true;
+    if (_isOver)
+    {
+        Close();
+        Tip("General.Event.Finish_Pop");
+        return;
+    }
+    if (!_isStart)
+    {
+        Close();
+        return;
+    }
+    m_Joining = true;
+    if (uiView != nullptr)
+    {
+        Show(uiView->PlayOnBtn, false);
+        Show(uiView->LoadingMask, true);
+    }
+    if (UIHelp) m_JoinWait = UIHelp->SetTimeOut([this] { JoinTimedOut(); }, JoinWaitSeconds);
+    std::weak_ptr<bool> alive = m_Alive;
+    _sailingMatchModel->WinStreakBegin(
+        [this, alive](bool ok)
+        {
+            if (!alive.expired()) Begin(ok);
+        });
+}
+
+// The wait ran out: the panel says so and closes. The answer, when it comes, is still the
+// model's (the race joined on the server shows on the town button), but it opens nothing.
+void SailingRacePreparePanelPresenter::JoinTimedOut()
+{
+    m_JoinWait = 0;
+    Track(0);
+    Tip("Sailing.Race.Tip_4");
+    Close();
+}
+
+void SailingRacePreparePanelPresenter::Begin(bool ok)
+{
+    m_Joining = false;
+    if (m_JoinWait != 0) TimerMgr::Stop(m_JoinWait);
+    m_JoinWait = 0;
+    if (uiView != nullptr) Show(uiView->LoadingMask, false);
+    if (!ok)
+    {
+        Close();
+        Track(0);
+        Tip("Sailing.Race.Tip_4");
+        return;
+    }
+    Track(1);
+    std::weak_ptr<bool> alive = m_Alive;
+    SailingMatchModel* model = _sailingMatchModel;
+    OpenPanel(UIName::SailingRacePanel, true,
+              [this, alive, model]
+              {
+                  model->Track("openMain", {{"g_sailingmatch_open", 2}});
+                  if (!alive.expired()) Close();
+              });
+}
+
+void SailingRacePreparePanelPresenter::OnClose()
+{
+    m_Alive = std::make_shared<bool>(true);
+    if (m_JoinWait != 0) TimerMgr::Stop(m_JoinWait);
+    m_JoinWait = 0;
+    cutCoroutine = 0;
+    const bool closingForm = !_isStart && _sailingMatchModel != nullptr;
+    PresenterBase::OnClose();
+    if (closingForm) _sailingMatchModel->Track("closeEnd");
+}
+
+// ---- race panel
+
+void SailingRacePanelPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::SailingRacePanel*>(view);
+}
+
+bool SailingRacePanelPresenter::Fresh() const
+{
+    const bool* fresh = std::any_cast<bool>(&userData);
+    return fresh != nullptr && *fresh;
+}
+
+void SailingRacePanelPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    _model = RaceModel();
+    if (_model == nullptr)
+    {
+        Platform::Log::Error("SailingRacePanel: the event registry holds no race model");
+        return;
+    }
+    _curLevelData = _model->GetCurLevelData();
+    if (uiView != nullptr)
+    {
+        OnClick(uiView->DetailsBtn, [this] { DetailsBtnClick(); });
+        OnClick(uiView->Exit, [this] { ExitClick(); });
+    }
+    const Communication::WinStreakDataRef& cur = _model->GetWinStreakData();
+    m_PrizePicture = "Assets/GameMain/Sprites/Item/goldBox.png";
+    if (_curLevelData != nullptr && uiView != nullptr)
+    {
+        SetText(uiView->Title, Localized(_curLevelData->Match_title_language));
+        if (cur.Over == 1)
+            SetText(uiView->TextMatchTip,
+                    Localized(cur.Score == cur.MaxScore ? "Sailing.Race.Tip_5_1" : "Sailing.Race.Tip_5_2"));
+        else
+            SetText(uiView->TextMatchTip, Localized(_curLevelData->Match_tip_language));
+    }
+    if (UIHelp)
+        UIHelp->AddIntervalCall(
+            [this]
+            {
+                if (!_isOpenEnd && uiView != nullptr) SetText(uiView->Time, _model->GetShowText().first);
+            },
+            1.0f, -1, true, true);
+    InitList();
+    // The prize tip shows by itself once per race level, cycle and player.
+    if (PlayerSettingComponent* s = Framework::HasPlayerSetting())
+    {
+        const std::string key = "SailingMatchShowTip_" + std::to_string(cur.Level) + "_" +
+                                std::to_string(_model->GetActiivityCycle()) + "_" +
+                                std::to_string(UserInfoModel::Instance().Uid);
+        if (!s->HasSetting(key))
+        {
+            s->SetInt(key, 0);
+            s->Save();
+            if (UIHelp) UIHelp->SetTimeOut([this] { ShowTip(); }, 0.2f);
+        }
+    }
+    SendEnd();
+}
+
+void SailingRacePanelPresenter::InitList()
+{
+    m_Lanes.clear();
+    m_Leader = -1;
+    m_ClaimShown = false;
+    if (_curLevelData == nullptr) return;
+    const SailingLineup::Rows now = _model->GetCurData();
+    const SailingLineup::Rows& before = _model->GetBeforeData();
+    // No more lanes than racers: a short line-up shows what it has.
+    const size_t lanes = std::min<size_t>(static_cast<size_t>(std::max(_curLevelData->People, 0)), now.size());
+    if (lanes != now.size() || static_cast<int>(now.size()) != _curLevelData->People)
+        Platform::Log::Warning("SailingRacePanel: {0} racers for a race of {1}", now.size(), _curLevelData->People);
+    const int64_t uid = UserInfoModel::Instance().Uid;
+    for (size_t i = 0; i < lanes; ++i)
+    {
+        Lane lane;
+        lane.playerId = now[i].PlayerId;
+        lane.nowScore = now[i].Score;
+        // The snapshot row of the same racer, by id; a racer new to it starts on the line.
+        const Communication::RankUserDataRef* was = SailingLineup::FindById(before, now[i].PlayerId);
+        lane.beforeScore = was != nullptr ? was->Score : 0;
+        lane.mine = now[i].PlayerId == uid;
+        m_Lanes.push_back(lane);
+    }
+    const SailingLineup::Rows shown(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(lanes));
+    m_Leader = SailingLineup::LeaderIndex(shown);
+    if (m_Leader < 0)
+        for (size_t i = 0; i < m_Lanes.size(); ++i)
+            if (m_Lanes[i].mine) m_Leader = static_cast<int>(i);
+    for (Lane& lane : m_Lanes)
+        SetItemView(lane, m_PrizePicture);
+    _model->SetBeforeStreakData();
+    if (m_Leader < 0) return;
+    const Lane& leader = m_Lanes[static_cast<size_t>(m_Leader)];
+    const int target = _curLevelData->Level;
+    SailingRaceItemPrefab* item = leader.item;
+    const bool alreadyFinished = leader.beforeScore == leader.nowScore && leader.nowScore == target;
+    if (item != nullptr)
+    {
+        Show(item->First, !alreadyFinished);
+        OnClick(item->First, [this] { ShowTip(); });
+        if (_model->GetCureenState() == SailingMatchState::End && leader.nowScore == target)
+            Show(item->YellowBtn, true);
+    }
+    if (leader.mine)
+    {
+        if (item != nullptr) Show(item->YellowBtn, false);
+        m_ClaimShown = _model->GetWinStreakData().Score >= target;
+        if (item != nullptr) Show(item->GreenBtn, m_ClaimShown);
+    }
+}
+
+void SailingRacePanelPresenter::SetItemView(Lane& lane, const std::string& prizePicture)
+{
+    const int target = _curLevelData->Level;
+    if (uiView == nullptr || uiView->RaceItem == nullptr || uiView->Content == nullptr) return;
+    Platform::Engine& engine = uiView->Content->Object()->GetEngine();
+    Platform::SceneObject* copy = engine.Instantiate(*uiView->RaceItem->Object(), uiView->Content->Object(), false);
+    copy->SetActive(true);
+    m_Copies.push_back(copy);
+    auto* item = dynamic_cast<SailingRaceItemPrefab*>(TemplateRegistry::Instance().Attach(*copy, "SailingRaceItem"));
+    if (item == nullptr) item = copy->GetComponent<SailingRaceItemPrefab>();
+    if (item == nullptr) return;
+    item->Init();
+    lane.item = item;
+    Show(item->WaterFlow, false);
+    SetText(item->TextInfo, Localized("General.Botton.Claim"));
+    const float startX = LocalX(item->StartPosition);
+    const float endX = LocalX(item->EndPosition);
+    lane.fromX = SailingLineup::BoatX(startX, endX, target, lane.beforeScore);
+    lane.toX = SailingLineup::BoatX(startX, endX, target, lane.nowScore);
+    // The boat stands where the racer now is; a racer that moved shows its wake.
+    SetLocalX(item->Move, lane.toX);
+    if (lane.beforeScore != lane.nowScore) Show(item->WaterFlow, true);
+    for (const Communication::RankUserDataRef& r : _model->GetCurData())
+        if (r.PlayerId == lane.playerId)
+            SetText(item->Name, lane.mine ? UserInfoModel::Instance().NickName : r.Name.value_or(""));
+    if (UIHelp)
+    {
+        UIHelp->LoadSprite(prizePicture, lane.mine ? item->GreenCalimBox : item->YellowCalimBox, {}, true);
+        static const char* const BoatStrings[] = {"Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level1.png",
+                                                  "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level1Red.png",
+                                                  "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level2.png",
+                                                  "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level2Red.png",
+                                                  "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level3.png",
+                                                  "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Level3Red.png"};
+        UIHelp->LoadSprite(BoatStrings[SailingLineup::BoatPicture(_curLevelData->Period, lane.mine)], item->boat, {},
+                           true);
+    }
+    if (lane.mine) OnClick(item->ClickBtn, [this] { GetReward(); });
+    Show(item->Tip, lane.nowScore != 0);
+    SetText(item->TipNum, std::to_string(lane.nowScore));
+}
+
+void SailingRacePanelPresenter::SendEnd()
+{
+    const Communication::WinStreakDataRef& cur = _model->GetWinStreakData();
+    if (cur.Over != 1 || cur.Score == cur.MaxScore || !Fresh()) return;
+    const int rank = _model->GetRank();
+    const int score = cur.Score;
+    const int level = cur.Level;
+    std::weak_ptr<bool> alive = m_Alive;
+    SailingMatchModel* model = _model;
+    model->WinStreakEnd(
+        [this, alive, model, rank, score, level](bool ok)
+        {
+            model->Track("result", {{"g_sailingmatch_result", ok ? 2 : 0},
+                                    {"g_sailingmatch_period", level},
+                                    {"g_sailingmatch_ranking", rank},
+                                    {"g_sailingmatch_quality", score}});
+            if (!alive.expired()) _isOpenEnd = ok;
+        });
+}
+
+void SailingRacePanelPresenter::ShowTip()
+{
+    if (_curLevelData == nullptr) return;
+    PropsData props;
+    for (const SingleArrayItemInfoRef& cell : _curLevelData->Rewards)
+        props.AddProps(cell.itemId, cell.num, cell.second);
+    const int n = static_cast<int>(_curLevelData->Rewards.size());
+    props.IsGrid = n > 4;
+    props.Content = "Sailing.Race.Tip_3";
+    props.Width = 300;
+    const int m = n > 4 ? n / 2 : n;
+    props.ItemSpace = m < 4 ? 20.0f : 10.0f;
+    if (UGUIComponent* ui = Framework::HasUGUI()) ui->OpenUI(UIName::TipPanelUI, UIConfig::UILayer::Tips, {}, props);
+    if (UIHelp)
+        UIHelp->SetTimeOut(
+            []
+            {
+                if (UGUIComponent* ui = Framework::HasUGUI()) ui->Close(UIName::TipPanelUI);
+            },
+            3.0f);
+}
+
+void SailingRacePanelPresenter::GetReward()
+{
+    if (_model == nullptr || m_Claiming) return;
+    const Communication::WinStreakDataRef& cur = _model->GetWinStreakData();
+    const int period = _curLevelData ? _curLevelData->Period : 0;
+    if (!Fresh())
+    {
+        // Standings not fresh: the claim waits for a view of the server's.
+        _model->Track("result", {{"g_sailingmatch_result", 0},
+                                 {"g_sailingmatch_period", period},
+                                 {"g_sailingmatch_ranking", _model->GetRank()},
+                                 {"g_sailingmatch_quality", cur.Score}});
+        Close();
+        Tip("Sailing.Race.Tip_7");
+        return;
+    }
+    m_Claiming = true;
+    if (uiView != nullptr && uiView->Loading != nullptr) Show(uiView->Loading, true);
+    std::weak_ptr<bool> alive = m_Alive;
+    _model->WinStreakReward(
+        [this, alive](bool ok)
+        {
+            if (!alive.expired()) Reward(ok);
+        });
+}
+
+void SailingRacePanelPresenter::Reward(bool ok)
+{
+    m_Claiming = false;
+    const int period = _curLevelData ? _curLevelData->Period : 0;
+    _model->Track("result", {{"g_sailingmatch_result", ok ? 1 : 0},
+                             {"g_sailingmatch_period", period},
+                             {"g_sailingmatch_ranking", _model->GetRank()},
+                             {"g_sailingmatch_quality", _model->GetWinStreakData().Score}});
+    if (uiView != nullptr && uiView->Loading != nullptr) Show(uiView->Loading, false);
+    if (!ok)
+    {
+        Tip("Sailing.Race.Tip_7");
+        Close();
+        return;
+    }
+    CommonAwardData award;
+    if (_curLevelData != nullptr) award.RewardList = _curLevelData->Rewards;
+    award.SpinePath = AssetUtility::GetPrefabAsset("MasterChefBox", "MasterChef");
+    award.SkinName = "1";
+    award.SmallScale = {0.2f, 0.2f, 0.2f};
+    award.AnimType = PlayAnimType::SmallToLarge;
+    SailingMatchModel* model = _model;
+    award.CloseAction = [model]
+    {
+        const SailingMatchState s = model->GetCureenState();
+        if (s != SailingMatchState::Finish && s != SailingMatchState::Close)
+            OpenPanel(UIName::SailingRacePreparePanel, {},
+                      [model] {
+                          model->Track("openIntroduce", {{"g_sailingmatch_open", 2}});
+                      });
+        PublishRefresh();
+    };
+    std::weak_ptr<bool> alive = m_Alive;
+    OpenPanel(UIName::CommonReward, award,
+              [this, alive]
+              {
+                  if (!alive.expired() && UIHelp) UIHelp->SetTimeOut([this] { Close(); }, 0.02f);
+              });
+}
+
+void SailingRacePanelPresenter::DetailsBtnClick()
+{
+    SailingMatchModel* model = _model;
+    OpenPanel(UIName::SailingRaceGuidePanel, {},
+              [model]
+              {
+                  if (model) model->Track("openRule");
+              });
+}
+
+void SailingRacePanelPresenter::ExitClick()
+{
+    Close();
+}
+
+void SailingRacePanelPresenter::OnClose()
+{
+    m_Alive = std::make_shared<bool>(true);
+    m_Lanes.clear();
+    PresenterBase::OnClose();
+    if (_model) _model->Track("closeMain");
+    PublishRefresh();
+}
+
+// ---- rules panel
+
+void SailingRaceGuidePanelPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::SailingRaceGuidePanel*>(view);
+}
+
+void SailingRaceGuidePanelPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    if (uiView == nullptr) return;
+    OnClick(uiView->CloseBtn, [this] { Close(); });
+    SetText(uiView->title, Localized("Sailing.Race.Title_1"));
+    SetText(uiView->titleSG, Localized("Sailing.Race.Title_1"));
+    SetText(uiView->Text1, Localized("Sailing.Race.Guide_4"));
+    SetText(uiView->Text2, Localized("Sailing.Race.Guide_3"));
+    SetText(uiView->Text3, Localized("Sailing.Race.Guide_2"));
+    SetText(uiView->Text, Localized("Task.Guide4"));
+    SetText(uiView->Desc, Localized("Sailing.Race.Guide_5"));
+}
+
+void SailingRaceGuidePanelPresenter::OnClose()
+{
+    PresenterBase::OnClose();
+    if (SailingMatchModel* model = RaceModel()) model->Track("closeRule");
+}
+} // namespace Orvik

@@ -1,0 +1,121 @@
+#pragma once
+// The race's screens: the join panel (join, or close a race whose time ran out), the race
+// panel (one lane per racer, the leader's marker, the claim) and the rules panel. Each closes
+// with its work: a late answer after a close finds no panel (a lifetime token).
+
+#include "ui/core/PresenterBase.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orvik
+{
+namespace GameMain::UGUI
+{
+class SailingRacePreparePanel;
+class SailingRacePanel;
+class SailingRaceGuidePanel;
+class SailingRaceItemPrefab;
+} // namespace GameMain::UGUI
+class SailingMatchModel;
+struct SailingLevelRow;
+
+class SailingRacePreparePanelPresenter final : public PresenterBase
+{
+public:
+    static constexpr float JoinWaitSeconds = 8.0f;
+
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnClose() override;
+
+    void CloseBtnClick();
+    void PlayOnBtnClick();
+    // The 8-second wait for the join answer ran out (the timer's body).
+    void JoinTimedOut();
+    bool IsStart() const { return _isStart; }
+    bool Joining() const { return m_Joining; }
+
+private:
+    void Begin(bool ok);
+    void EndTrack(bool ok);
+    void Track(int code);
+    void RefreshSailingTime();
+
+    GameMain::UGUI::SailingRacePreparePanel* uiView = nullptr;
+    SailingMatchModel* _sailingMatchModel = nullptr;
+    const SailingLevelRow* _drSailingmatch = nullptr;
+    bool _isStart = false;
+    bool _isOver = false;
+    bool m_Joining = false;
+    uint64_t cutCoroutine = 0;
+    uint64_t m_JoinWait = 0;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+class SailingRacePanelPresenter final : public PresenterBase
+{
+public:
+    // One lane as the panel laid it out (for tests and the developer's view).
+    struct Lane
+    {
+        int64_t playerId = 0;
+        int beforeScore = 0;
+        int nowScore = 0;
+        float fromX = 0;
+        float toX = 0;
+        bool mine = false;
+        GameMain::UGUI::SailingRaceItemPrefab* item = nullptr;
+    };
+
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnClose() override;
+
+    void GetReward();
+    void DetailsBtnClick();
+    void ExitClick();
+    const std::vector<Lane>& Lanes() const { return m_Lanes; }
+    int LeaderLane() const { return m_Leader; }
+    bool ClaimShown() const { return m_ClaimShown; }
+    bool Claiming() const { return m_Claiming; }
+
+private:
+    void InitList();
+    void SetItemView(Lane& lane, const std::string& prizePicture);
+    void Reward(bool ok);
+    void SendEnd();
+    void ShowTip();
+    bool Fresh() const;
+
+    GameMain::UGUI::SailingRacePanel* uiView = nullptr;
+    SailingMatchModel* _model = nullptr;
+    const SailingLevelRow* _curLevelData = nullptr;
+    std::vector<Lane> m_Lanes;
+    std::vector<Platform::SceneObject*> m_Copies;
+    int m_Leader = -1;
+    bool m_ClaimShown = false;
+    bool m_Claiming = false;
+    bool _isOpenEnd = false;
+    std::string m_PrizePicture;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+class SailingRaceGuidePanelPresenter final : public PresenterBase
+{
+public:
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnClose() override;
+
+private:
+    GameMain::UGUI::SailingRaceGuidePanel* uiView = nullptr;
+};
+
+// The race model in the event registry, its pop-up checks, its panels and its town button.
+void InstallSailingRace();
+// The panel previews: a race of the first level with these streaks (the player first), over
+// or running.
+void PrepareSailingRacePreview(const std::vector<int>& scores, bool over);
+} // namespace Orvik

@@ -1,0 +1,206 @@
+// The race panel over the shipped layouts: lanes for the racers the line-up holds (never
+// more), the snapshot paired with the racers by id, the leader, and the claim refused while
+// the standings are not fresh.
+
+#include "liveops/ranked/sailing/SailingRacePanels.h"
+
+#include "../../../ui/UIFixture.h"
+#include "liveops/frame/ActivityHelper.h"
+#include "liveops/frame/ActivityMgr.h"
+#include "liveops/frame/ActivitySeams.h"
+#include "liveops/frame/UserInfoActivity.h"
+#include "liveops/ranked/sailing/SailingMatchModel.h"
+#include "liveops/ranked/sailing/SailingRaceBtn.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/core/TemplateRegistry.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/layout/UILayoutLibrary.h"
+#include "player/UserInfoModel.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik
+{
+namespace
+{
+using namespace Communication;
+constexpr int64_t Me = 9007199254740993;
+const int64_t Now = 1704067200000 + 4LL * 259200000 + 36000000; // ten hours into cycle 5
+
+RankUserDataRef Racer(int64_t id, int score, int64_t time = 0)
+{
+    RankUserDataRef r;
+    r.PlayerId = id;
+    r.Score = score;
+    r.UpdateTime = time;
+    r.Name = "r" + std::to_string(id % 100);
+    return r;
+}
+
+class SailingRacePanelTest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIFixture::SetUp();
+        PlayerSetting().SetPlayerId(501);
+        UserInfoModel::Instance().Uid = Me;
+        ActivitySeams seams;
+        seams.nowMs = [] { return Now; };
+        seams.condition = [](int) { return true; };
+        ActivitySeams::Install(std::move(seams));
+        ActivityRow row;
+        row.Id = 9;
+        row.Switch = 1;
+        row.Type = static_cast<int32_t>(ActivityEnum::SailingMatch);
+        row.Start_time = "2024-01-01 00:00:00";
+        row.Activity_time = 216000;
+        row.Period = 259200;
+        ActivityMgr::SetDrActivities({row});
+        ActivityHelper::InitData();
+        UserInfoActivity::Instance().Init();
+        SailingMatchModel::Seams& s = SailingMatchModel::CurrentSeams();
+        s = {};
+        s.serverNowMs = [] { return Now; };
+        s.raceSwitch = [this] { return std::optional<bool>(switchOn); };
+        s.grant = [this](const RewardRef&) { ++grants; };
+        s.track = [](const std::string&, const std::vector<std::pair<std::string, int>>&) {};
+        InstallSailingRace();
+        race = ActivityMgr::Instance().GetActivityModelByType<SailingMatchModel>(ActivityEnum::SailingMatch);
+        ASSERT_NE(race, nullptr);
+        SailingLevelRow level;
+        level.Period = 1;
+        level.People = 5;
+        level.Level = 3;
+        level.Rewards = {SingleArrayItemInfoRef(std::string_view("1001,100"))};
+        race->SetLevelRows({level});
+    }
+    void TearDown() override
+    {
+        SailingMatchModel::CurrentSeams() = {};
+        UserInfoActivity::Instance().Clear();
+        ActivitySeams::Reset();
+        UIFixture::TearDown();
+    }
+    void Race(std::vector<RankUserDataRef> rows, int over)
+    {
+        WinStreakDataRef r{1, 0, 0, over, RankDataRef{}, 3};
+        r.Data->Data.emplace();
+        for (const RankUserDataRef& row : rows)
+        {
+            if (row.PlayerId == Me) r.Score = row.Score;
+            r.Data->Data->push_back(row);
+        }
+        UserInfoActivity::Instance().SetDataById<WinStreakDataRef>(9, r);
+        race->Initial(nullptr);
+    }
+    SailingRacePanelPresenter* Panel()
+    {
+        return UI().GetUIPresenter<SailingRacePanelPresenter>(UIName::SailingRacePanel);
+    }
+
+    SailingMatchModel* race = nullptr;
+    int grants = 0;
+    bool switchOn = true;
+};
+
+TEST_F(SailingRacePanelTest, AShortLineUpGetsItsLanesAndTheSnapshotPairsByRacer)
+{
+    Race({Racer(Me, 2, 5), Racer(7, 3, 9), Racer(8, 0)}, 0);
+    // The last showing, in another order and with a racer who left.
+    PlayerSetting().SetString(SailingMatchModel::BeforeRankDataKey,
+                              SailingLineup::Write({Racer(8, 0), Racer(7, 1), Racer(Me, 1)}));
+    race->Initial(nullptr);
+    Open(UIName::SailingRacePanel, UIConfig::UILayer::Panel, {}, true);
+    SailingRacePanelPresenter* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    const auto& lanes = panel->Lanes();
+    ASSERT_EQ(lanes.size(), 3u);
+    EXPECT_EQ(lanes[1].playerId, 7);
+    EXPECT_EQ(lanes[1].beforeScore, 1);
+    EXPECT_EQ(lanes[1].nowScore, 3);
+    EXPECT_GT(lanes[1].toX, lanes[1].fromX);
+    EXPECT_TRUE(lanes[0].mine);
+    EXPECT_EQ(panel->LeaderLane(), 1);
+    EXPECT_FALSE(panel->ClaimShown());
+    // The shown line-up is the next opening's start.
+    EXPECT_EQ(race->GetBeforeData().size(), 3u);
+}
+
+TEST_F(SailingRacePanelTest, TheLeadingPlayerClaimsOnlyWithFreshStandings)
+{
+    Race({Racer(Me, 3, 9), Racer(7, 3, 5), Racer(8, 1)}, 1);
+    Open(UIName::SailingRacePanel, UIConfig::UILayer::Panel, {}, false);
+    SailingRacePanelPresenter* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->LeaderLane(), 0); // equal streaks: the later scorer leads
+    EXPECT_TRUE(panel->ClaimShown());
+    panel->GetReward();
+    Settle();
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_EQ(grants, 0);
+    EXPECT_EQ(race->GetWinStreakData().Reward, 0);
+}
+
+TEST_F(SailingRacePanelTest, NobodyAboveZeroLeavesTheMarkerWithThePlayer)
+{
+    Race({Racer(7, 0), Racer(Me, 0), Racer(8, 0), Racer(9, 0), Racer(10, 0), Racer(11, 0)}, 0);
+    Open(UIName::SailingRacePanel, UIConfig::UILayer::Panel, {}, true);
+    SailingRacePanelPresenter* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Lanes().size(), 5u); // never more lanes than the race has places
+    EXPECT_EQ(panel->LeaderLane(), 1);
+}
+
+TEST_F(SailingRacePanelTest, TheTownButtonFollowsTheRaceState)
+{
+    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/SailingRaceBtn.prefab");
+    ASSERT_NE(layout, nullptr);
+    struct Case
+    {
+        const char* name;
+        bool joined;
+        int over;
+        int myScore;
+        bool switchOn;
+        bool shown;
+        bool red;
+        bool openButton;
+        const char* rank;
+    } cases[] = {
+        {"no race in a new cycle", false, 0, 0, true, true, true, false, ""},
+        {"running", true, 0, 1, true, true, false, false, "1"},
+        {"won and over", true, 1, 3, true, true, true, true, "1"},
+        {"switched off", true, 0, 1, false, false, false, false, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        switchOn = c.switchOn;
+        if (c.joined)
+            Race({Racer(Me, c.myScore, 9), Racer(7, 1)}, c.over);
+        else
+        {
+            UserInfoActivity::Instance().SetDataById<WinStreakDataRef>(9,
+                                                                       WinStreakDataRef{1, 0, 1, 1, std::nullopt, 0});
+            race->Initial(nullptr);
+        }
+        Platform::SceneObject* root = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+        ASSERT_TRUE(TemplateRegistry::Instance().Attach(*root, "SailingRaceBtn") != nullptr);
+        auto* view = root->GetComponent<GameMain::UGUI::SailingRaceBtnPrefab>();
+        SailingRaceBtn button;
+        button.Init(root);
+        EXPECT_EQ(button.Shown(), c.shown);
+        if (c.shown)
+        {
+            EXPECT_EQ(button.RedShown(), c.red);
+            EXPECT_EQ(view->SailingRaceOpenBtn->Object()->ActiveSelf(), c.openButton);
+            EXPECT_EQ(view->SailingMatchTime->Object()->ActiveSelf(), !c.openButton);
+            EXPECT_EQ(view->SailingRaceRank->Text(), c.rank);
+        }
+        button.Release();
+    }
+}
+} // namespace
+} // namespace Orvik

@@ -48,6 +48,35 @@ namespace Orvik::App
 namespace
 {
 LiveOpsOptions g_Options;
+bool g_EventsPrinted = false;
+
+void PrintEventLines()
+{
+    g_EventsPrinted = true;
+    for (const std::string& line : EventLines())
+        std::fprintf(stdout, "%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// Prints the --events lines in the run's last frame, while the tables and the models are
+// still loaded: at exit the framework has unloaded them and every row would read closed.
+class EventsAtLastFrame final : public Platform::Component
+{
+public:
+    explicit EventsAtLastFrame(Platform::Engine& engine) : m_Engine(engine) {}
+
+protected:
+    void LateUpdate() override
+    {
+        if (g_EventsPrinted || !g_Options.events) return;
+        const int64_t maxFrames = m_Engine.Config().maxFrames;
+        if (m_Engine.IsQuitRequested() || (maxFrames > 0 && m_Engine.Clock().FrameCount() >= maxFrames))
+            PrintEventLines();
+    }
+
+private:
+    Platform::Engine& m_Engine;
+};
 
 bool Two(const std::string& t, size_t at, int& out)
 {
@@ -160,6 +189,7 @@ bool ParseLiveOpsOption(const std::vector<std::string>& args, size_t& i, LiveOps
 void ApplyLiveOpsOptions(const LiveOpsOptions& options)
 {
     g_Options = options;
+    g_EventsPrinted = false;
     if (!options.clockUtcMs) return;
     const int64_t startMs = *options.clockUtcMs;
     const int64_t offsetTicks = static_cast<int64_t>(options.clockOffsetSeconds) * DateTime::TicksPerSecond;
@@ -188,6 +218,12 @@ void WireLiveOps(Platform::Engine& engine)
                              std::function<void(int)> failed)
     { ProtocolFacade::ClientRefresh(request, std::move(success), std::move(failed)); };
     ActivitySeams::Install(std::move(seams));
+    if (g_Options.events)
+    {
+        Platform::SceneObject* printer = engine.CreateObject("EventsAtLastFrame");
+        engine.MarkPersistent(printer);
+        printer->AddComponent<EventsAtLastFrame>(engine);
+    }
 
     // The VIP pass is product 127 of the shop, bought through the account layer's chain.
     MatchPassBuyUIPresenter::Seams& buy = MatchPassBuyUIPresenter::CurrentSeams();
@@ -364,9 +400,8 @@ std::vector<std::string> EventLines()
 
 void PrintEventsAtExit()
 {
-    if (!g_Options.events) return;
-    for (const std::string& line : EventLines())
-        std::fprintf(stdout, "%s\n", line.c_str());
-    std::fflush(stdout);
+    // A quit asked for after the last frame's late update: print what is left.
+    if (!g_Options.events || g_EventsPrinted) return;
+    PrintEventLines();
 }
 } // namespace Orvik::App

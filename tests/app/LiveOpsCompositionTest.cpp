@@ -167,3 +167,53 @@ TEST(LiveOpsLevelEventsTest, ALevelFansOutToTheOpenEvents)
     ActivitySeams::Reset();
 }
 } // namespace
+
+namespace
+{
+// The event listing reads the rows while they are loaded: a row inside its window whose
+// condition holds lists as open, with its cycle and the pass's keys as progress.
+TEST(LiveOpsEventLinesTest, ARowInsideItsWindowListsAsOpen)
+{
+    using namespace Orvik;
+    const int64_t start = *LocalServer::ParseUtcDateTimeMs("2024-01-01 00:00:00");
+    struct Case
+    {
+        const char* name;
+        int64_t atMs;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"inside the first window", start + 10 * 1000, "\"id\":6,\"kind\":\"MatchPass\",\"open\":true,\"cycle\":1,"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ActivitySeams seams;
+        seams.nowMs = [at = c.atMs] { return at; };
+        seams.condition = [](int) { return true; };
+        ActivitySeams::Install(std::move(seams));
+        ActivityRow pass;
+        pass.Id = 6;
+        pass.Switch = 1;
+        pass.Type = static_cast<int32_t>(ActivityEnum::MatchPass);
+        pass.Start_time = "2024-01-01 00:00:00";
+        pass.Activity_time = 80;
+        pass.Period = 100;
+        ActivityMgr::SetDrActivities({pass});
+        InstallMatchPassModel();
+        ActivityMgr::Instance().Init();
+        const std::vector<std::string> lines = App::EventLines();
+        // The pass row's line; the ranked events add lines of their own.
+        std::string row;
+        for (const std::string& line : lines)
+            if (line.rfind("{\"id\":6,", 0) == 0) row = line;
+        EXPECT_NE(row.find(c.expect), std::string::npos) << row;
+
+        ActivityMgr::Instance().Clear();
+        ActivityMgr::DestroyInstance();
+        UserInfoActivity::DestroyInstance();
+        ActivityMgr::ResetDrActivities();
+        ActivitySeams::Reset();
+    }
+}
+} // namespace

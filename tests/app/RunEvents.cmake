@@ -22,3 +22,8 @@ foreach(expect
     message(FATAL_ERROR "missing ${expect}:\n${out}")
   endif()
 endforeach()
+# The lines are read while the tables are loaded: no condition lookup fails on the way out.
+string(FIND "${out}${err}" "配置不存在" missing)
+if(NOT missing LESS 0)
+  message(FATAL_ERROR "a condition lookup failed while the events were listed:\n${err}")
+endif()

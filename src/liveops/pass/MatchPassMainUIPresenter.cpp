@@ -10,11 +10,13 @@
 #include "liveops/pass/MatchPassBuyUIPresenter.h"
 #include "liveops/pass/MatchPassEvents.h"
 #include "liveops/pass/MatchPassFinishUIPresenter.h"
+#include "liveops/pass/MatchPassLevelUp.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "liveops/pass/MatchPassTrack.h"
 #include "localserver/LocalServerComponent.h"
 #include "localserver/ServerActivity.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
@@ -97,6 +99,7 @@ void MatchPassMainUIPresenter::Init(const std::any& data)
     else
         m_FirstRow = MatchPassTrack::OpeningFirstRow(*_matchPassModel);
     Refresh();
+    LevelUpAni();
     SetFinishTime();
     std::weak_ptr<bool> alive = m_Alive;
     TimeCoroutine = TimerMgr::CallInterval(
@@ -112,6 +115,11 @@ void MatchPassMainUIPresenter::OnClose()
 {
     if (TimeCoroutine != 0) TimerMgr::Stop(TimeCoroutine);
     TimeCoroutine = 0;
+    // Closing stops the level-up chain; the keys count as seen below, so it is not replayed.
+    for (RoutineHandle handle : m_CoroutineList) TimerMgr::Stop(handle);
+    m_CoroutineList.clear();
+    for (Platform::Tween& tween : m_Tweens) tween.Kill();
+    m_Tweens.clear();
     m_Alive = std::make_shared<bool>(true); // answers of claims still under way find no panel
     if (_matchPassModel != nullptr) _matchPassModel->SaveLastCollect(_matchPassModel->GetBattlePassCollect());
     PresenterBase::OnClose();
@@ -163,6 +171,101 @@ void MatchPassMainUIPresenter::Refresh()
     if (uiView->PageUp) uiView->PageUp->SetInteractable(m_FirstRow > 0);
     if (uiView->PageDown)
         uiView->PageDown->SetInteractable(m_FirstRow < MatchPassTrack::TrackRows - MatchPassTrack::RowsPerPage);
+}
+
+void MatchPassMainUIPresenter::LevelUpAni()
+{
+    if (uiView == nullptr || _matchPassModel == nullptr || !m_CoroutineList.empty()) return;
+    MatchPassModel& m = *_matchPassModel;
+    MatchPassLevelUpInput in;
+    in.keysSeen = m.GetLastCollect();
+    in.keysNow = m.GetBattlePassCollect();
+    in.levelSeen = m.GetBattleLastProgress(0);
+    in.levelNow = m.GetBattleProgress(0);
+    in.lastNum = m.GetBattleLastNum(0);
+    in.lastTotal = m.GetBattleLastTotalNum(0);
+    in.curNum = m.GetBattleCurNum(0);
+    in.curTotal = m.GetBattleCurTotalNum(0);
+    in.vip = m.GetBattlePassIsVIP();
+    in.acrossCycle = m.AcrossCycle();
+    in.levelNum = [&m](int n) { return m.GetBattleLevelNum(n, 0); };
+    const MatchPassLevelUpPlan plan = PlanMatchPassLevelUp(in);
+    // Without fills the panel already shows the current state.
+    if (plan.fills.empty()) return;
+
+    const bool vip = in.vip;
+    auto shown = [vip](int level)
+    {
+        return std::to_string(std::min(PassLevelRule::ShownLevel(level),
+                                       vip ? PassLevelRule::MaxLevel - 1 : PassLevelRule::FreeLevels - 1));
+    };
+    auto setSlider = [this](float value)
+    {
+        if (uiView != nullptr && uiView->SliderProgress != nullptr && uiView->SliderProgress->Object() != nullptr)
+            uiView->SliderProgress->Object()->SetLocalScale({std::clamp(value, 0.0f, 1.0f), 1.0f, 1.0f});
+    };
+    // The panel starts from what the player last saw.
+    setSlider(plan.fills.front().sliderFrom);
+    SetText(uiView->Num, shown(in.levelSeen));
+    SetText(uiView->percentProgress, std::to_string(plan.fills.front().textFrom) + "/" +
+                                         std::to_string(plan.fills.front().textTotal));
+    Platform::Engine* engine = Platform::Engine::Current();
+    std::weak_ptr<bool> alive = m_Alive;
+    for (const MatchPassLevelUpPlan::Fill& fill : plan.fills)
+    {
+        m_CoroutineList.push_back(TimerMgr::SetTimeout(
+            [this, alive, engine, fill, setSlider]
+            {
+                if (alive.expired() || uiView == nullptr) return;
+                const std::string total = "/" + std::to_string(fill.textTotal);
+                if (engine == nullptr)
+                {
+                    SetText(uiView->percentProgress, std::to_string(fill.textTo) + total);
+                    return;
+                }
+                m_Tweens.push_back(engine->Tweens()
+                                       .Float(static_cast<float>(fill.textFrom), static_cast<float>(fill.textTo), 0.6f,
+                                              [this, alive, total](float v)
+                                              {
+                                                  if (alive.expired() || uiView == nullptr) return;
+                                                  SetText(uiView->percentProgress,
+                                                          std::to_string(static_cast<int64_t>(v + 0.5f)) + total);
+                                              })
+                                       .SetEase(Platform::Ease::Linear));
+                m_Tweens.push_back(engine->Tweens()
+                                       .Float(fill.sliderFrom, fill.sliderTo, 0.6f,
+                                              [setSlider, alive](float v)
+                                              {
+                                                  if (!alive.expired()) setSlider(v);
+                                              })
+                                       .SetDelay(0.3f)
+                                       .SetEase(Platform::Ease::Linear));
+            },
+            fill.start));
+        m_CoroutineList.push_back(TimerMgr::SetTimeout(
+            [this, alive, fill, shown, setSlider]
+            {
+                if (alive.expired() || uiView == nullptr) return;
+                setSlider(fill.sliderTo);
+                SetText(uiView->percentProgress, std::to_string(fill.textTo) + "/" + std::to_string(fill.textTotal));
+                SetText(uiView->Num, shown(fill.numAfter));
+            },
+            fill.start + 0.9f));
+    }
+    // The chain's end: the final state, the page of the new level, the keys counted as seen.
+    const float end = std::max(plan.fills.back().start + 0.9f, plan.barAt);
+    m_CoroutineList.push_back(TimerMgr::SetTimeout(
+        [this, alive]
+        {
+            if (alive.expired() || _matchPassModel == nullptr) return;
+            for (Platform::Tween& tween : m_Tweens) tween.Kill();
+            m_Tweens.clear();
+            m_CoroutineList.clear();
+            m_FirstRow = MatchPassTrack::OpeningFirstRow(*_matchPassModel);
+            _matchPassModel->SaveLastCollect(_matchPassModel->GetBattlePassCollect());
+            Refresh();
+        },
+        end + 0.01f));
 }
 
 void MatchPassMainUIPresenter::Page(int step)

@@ -5,9 +5,11 @@
 // and the row is redrawn from the model's answer, so a refused claim stays claimable.
 
 #include "frame/timer/TimerMgr.h"
+#include "platform/engine/Tween.h"
 #include "ui/core/PresenterBase.h"
 
 #include <memory>
+#include <vector>
 
 namespace Orvik
 {
@@ -30,6 +32,9 @@ public:
     void Page(int step);
     int FirstRow() const { return m_FirstRow; }
     bool IsClaiming() const { return m_Claiming; }
+    // The bar filling level by level from the keys last seen to the keys now; once per opening.
+    void LevelUpAni();
+    bool IsAnimating() const { return !m_CoroutineList.empty(); }
 
 private:
     GameMain::UGUI::MatchPassMainUI* uiView = nullptr;
@@ -38,6 +43,8 @@ private:
     int m_FirstRow = 0;
     bool m_Claiming = false;
     RoutineHandle TimeCoroutine = 0;
+    std::vector<RoutineHandle> m_CoroutineList;
+    std::vector<Platform::Tween> m_Tweens;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layoutkit"))
-from layoutkit import box, build, full, merge, rect, text, write  # noqa: E402
+from layoutkit import box, build, full, merge, rect, sprite, text, write  # noqa: E402
 
 
 def frame(p, w, h):
@@ -137,12 +137,16 @@ def master_chef_rule():
     return build("MasterChefRule", "panel", "canvas", n)
 
 
-def collect_anim(name):
+def collect_anim(name, badge=False):
     # The common collect animation widget carries the icons, the counts and the doubling badge.
     n = [
         ("Panel", "node", full()),
         ("Panel/_CommonMainGetAnim", "template", {"template": "CommonMainGetAnim", "rect": {"size": [120, 120]}}),
     ]
+    if badge:
+        # The leaderboard's own doubling badge, shown while a doubled gain flies in.
+        n.append(("Panel/_DoubleImage", "image",
+                  merge(rect(171, 223, 90, 60), sprite("CommonIcons/TownDouble.png"), {"active": False})))
     return build(name, "panel", "canvas", n)
 
 
@@ -152,7 +156,7 @@ def main():
            ("MasterChef", master_chef_main()), ("MasterChef", master_chef_rule()),
            ("CompetitiveStreak", collect_anim("SailingRaceAnimPanel")),
            ("OneHourMatch", collect_anim("OneHourMatchAnimPanel")),
-           ("MasterChef", collect_anim("MasterChefAni")),
+           ("MasterChef", collect_anim("MasterChefAni", badge=True)),
            ("FullLevel", collect_anim("FullLevelFlyCup"))])
 
 

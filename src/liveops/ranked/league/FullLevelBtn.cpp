@@ -3,6 +3,7 @@
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/mail/HudPanelHelp.h"
+#include "hud/town/TownMainUIPresenter.h"
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/league/FullLevelScreens.h"
 #include "platform/engine/Button.h"
@@ -11,6 +12,7 @@
 #include "ui/core/UGUIComponent.h"
 #include "ui/core/UIEvents.h"
 #include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
 
 namespace Orvik
 {
@@ -25,6 +27,12 @@ FullLevelBtn* g_Current = nullptr;
 FullLevelModel& Model()
 {
     return FullLevelModel::Instance();
+}
+
+Hud::TownMainUIPresenter* Town()
+{
+    UGUIComponent* ui = Framework::HasUGUI();
+    return ui ? ui->GetUIPresenter<Hud::TownMainUIPresenter>(UIName::TownMainUI) : nullptr;
 }
 } // namespace
 
@@ -88,8 +96,12 @@ void FullLevelBtn::CheckFullLevelBtn()
 void FullLevelBtn::RestoreBtn()
 {
     StopTimer();
+    const bool wasShown = m_Shown;
     m_Shown = m_TimeShown = m_ClaimShown = false;
     Draw();
+    // The town's own Play faces come back in place of the league button.
+    if (wasShown)
+        if (Hud::TownMainUIPresenter* town = Town()) town->CheckBtnPlay();
 }
 
 void FullLevelBtn::PlayFullLevelBtnAnim()
@@ -164,6 +176,11 @@ void FullLevelBtn::Draw()
 {
     if (m_Node == nullptr) return;
     m_Node->SetActive(m_Shown);
+    // The league button stands in place of the town's Play faces.
+    if (m_Shown)
+        if (Hud::TownMainUIPresenter* town = Town())
+            if (GameMain::UGUI::TownMainUI* view = town->View())
+                for (Platform::SpriteRenderer* face : {view->Green, view->Red, view->Purple}) Show(face, false);
     auto* prefab = m_Node->GetComponent<GameMain::UGUI::FullLevelBtnPrefab>();
     if (prefab == nullptr) return;
     Show(prefab->FullLevelTimeBg, m_TimeShown);

@@ -134,11 +134,15 @@ TEST_F(FullLevelBtnTest, TheIntroPlaysOnceAndLandsOnTheButton)
     EXPECT_FALSE(m.CheckFullLevelStart());
     EXPECT_EQ(m.CurrentState(), LevelType::Open);
 
+    intro->isClickExit = true; // as after a first tap: another does nothing
     intro->Exit();
-    EXPECT_TRUE(intro->isClickExit);
+    EXPECT_FALSE(button.Shown());
+    EXPECT_TRUE(Framework::UGUI().IsOpenView(UIName::FullLevelStartAnim));
+
+    intro->isClickExit = false;
+    intro->Exit();
     EXPECT_TRUE(button.Shown());
     EXPECT_TRUE(button.TimerRunning());
-    intro->Exit(); // a second tap does nothing
     Settle();
     EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::FullLevelStartAnim));
     button.Release();

@@ -13,6 +13,7 @@
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/ranked/RankBoard.h"
 #include "liveops/ranked/RankedServices.h"
+#include "liveops/ranked/league/FullLevelBtn.h"
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/league/FullLevelScreens.h"
 #include "liveops/ranked/leaderboard/MasterChefBtn.h"
@@ -102,6 +103,25 @@ void CheckMasterChefMain()
           });
 }
 
+void CheckMasterChefRule()
+{
+    MasterChefModel* m = Leaderboard();
+    if (m == nullptr || !m->CheckMasterChefRule()) return;
+    Queue(UIName::MasterChefRule, false,
+          []
+          {
+              try
+              {
+                  AnalyticsProperties p = {{"g_action", "openRule"}, {"g_leader_open", 2}};
+                  Analytics::Track("g_leaderboard", p);
+              }
+              catch (const std::exception& e)
+              {
+                  Platform::Log::Warning("Track {0}", e.what());
+              }
+          });
+}
+
 void CheckMasterChefAni()
 {
     MasterChefModel* m = Leaderboard();
@@ -154,11 +174,17 @@ void WireRankedEvents()
     RegisterMasterChefPanels();
     Ranked::RegisterRankedCollectPanels();
     RegisterMasterChefBtn();
+    RegisterFullLevelBtn();
 
     // The town's pop-up checks of the leaderboard's result and pieces and of the league's cups.
     PopCheckSeams pop = CheckPanelPopMgr::Seams();
+    pop.checks[6] = &CheckMasterChefRule;
     pop.checks[7] = &CheckMasterChefMain;
     pop.checks[8] = &CheckMasterChefAni;
+    pop.checks[17] = []
+    {
+        if (League().CheckFullLevelStart()) Queue(UIName::FullLevelStartAnim, {});
+    };
     pop.checks[18] = []
     {
         if (League().LastCollectNum > 0) Queue(UIName::FullLevelFlyCup, {});

@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layoutkit"))
-from layoutkit import box, build, full, merge, rect, text, write  # noqa: E402
+from layoutkit import box, build, full, merge, rect, sprite, text, write  # noqa: E402
 
 
 def frame(p, w, h):
@@ -59,6 +59,37 @@ def full_level_panel():
     return build("FullLevelPanel", "panel", "canvas", n)
 
 
+def full_level_start_anim():
+    # The intro: a picture of the league button that flies to the town's league button.
+    p = "Panel"
+    n = [
+        (p, "node", full()),
+        (p + "/Mask", "image", merge(full(), box(0, 0, 0, 0.55))),
+        (p + "/_Btn", "image", merge(rect(0, 80, 200, 100), box(0.95, 0.75, 0.25))),
+        (p + "/_Desc", "text", merge(rect(0, -60, 480, 120), text("", 28, key="Max.Level.Tip_3"))),
+        (p + "/_Exit", "button", merge(full(), box(0, 0, 0, 0))),
+        (p + "/_ExitDesc", "text", merge(rect(0, -220, 420, 50), text("", 24, key="General.Tip.Tap_to_Continue"))),
+    ]
+    return build("FullLevelStartAnim", "panel", "canvas", n)
+
+
+def full_level_btn():
+    # The town's league button: the time face while a round runs, the claim face when it ends.
+    n = [
+        ("_FullLevelBtnBg", "image", merge(rect(0, 0, 120, 60), box(0.95, 0.75, 0.25))),
+        ("_FullLevelIcon", "image", merge(rect(-40, 0, 40, 40), box(0.85, 0.6, 0.15))),
+        ("_FullLevelBtnText", "text", merge(rect(12, 8, 80, 28), text("", 16, key="Max.Level.Title_1"))),
+        ("_FullLevelTimeBg", "image", merge(rect(0, -24, 110, 22), box(0.2, 0.2, 0.25, 0.8))),
+        ("_FullLevelTimeBg/_FullLevelTimeTxt", "text", merge(rect(0, 0, 106, 20), text("", 14))),
+        ("_FullLevelRewardBtn", "button", merge(rect(0, -24, 110, 26), box(0.35, 0.75, 0.3), {"active": False})),
+        ("_FullLevelRewardBtn/_FullLevelRewardText", "text", merge(rect(0, 0, 106, 22), text("", 14, key="General.Event.Finish"))),
+        ("_FullLevelBtnEffect", "node", rect(0, 0, 120, 60)),
+    ]
+    layout = build("FullLevelBtn", "template", "node", n)
+    layout["root"]["rect"] = {"size": [120, 60]}
+    return layout
+
+
 def master_chef_main():
     p = "_Panel"
     n = frame(p, 580, 1000) + [
@@ -106,21 +137,26 @@ def master_chef_rule():
     return build("MasterChefRule", "panel", "canvas", n)
 
 
-def collect_anim(name):
+def collect_anim(name, badge=False):
     # The common collect animation widget carries the icons, the counts and the doubling badge.
     n = [
         ("Panel", "node", full()),
         ("Panel/_CommonMainGetAnim", "template", {"template": "CommonMainGetAnim", "rect": {"size": [120, 120]}}),
     ]
+    if badge:
+        # The leaderboard's own doubling badge, shown while a doubled gain flies in.
+        n.append(("Panel/_DoubleImage", "image",
+                  merge(rect(171, 223, 90, 60), sprite("CommonIcons/TownDouble.png"), {"active": False})))
     return build(name, "panel", "canvas", n)
 
 
 def main():
     write([("FullLevel", full_level_start()), ("FullLevel", full_level_panel()),
+           ("FullLevel", full_level_start_anim()), ("Town", full_level_btn()),
            ("MasterChef", master_chef_main()), ("MasterChef", master_chef_rule()),
            ("CompetitiveStreak", collect_anim("SailingRaceAnimPanel")),
            ("OneHourMatch", collect_anim("OneHourMatchAnimPanel")),
-           ("MasterChef", collect_anim("MasterChefAni")),
+           ("MasterChef", collect_anim("MasterChefAni", badge=True)),
            ("FullLevel", collect_anim("FullLevelFlyCup"))])
 
 

@@ -52,6 +52,7 @@ public:
         local.x += StartOffsetRight;
         o->SetLocalPosition(local);
         anim->ImgSp = anim->ImgPath;
+        if (m_Which == UIName::MasterChefAni) ShowDoubleBadge(anim->IsDouble, *anim);
         anim->EndPos = button->Position();
         std::function<void()> after = std::move(anim->LastDisappearAction);
         std::weak_ptr<bool> alive = m_Alive;
@@ -73,6 +74,25 @@ public:
     }
 
 private:
+    // The leaderboard's badge stands beside the gain while it is doubled and goes when the first
+    // piece lands.
+    void ShowDoubleBadge(bool shown, CommonAnimData& anim)
+    {
+        auto* v = dynamic_cast<GameMain::UGUI::MasterChefAni*>(BaseView);
+        if (v == nullptr || v->DoubleImage == nullptr || v->DoubleImage->Object() == nullptr) return;
+        Platform::SceneObject* badge = v->DoubleImage->Object();
+        badge->SetLocalPosition(Platform::Vector3{171.0f, 223.0f, 0.0f});
+        badge->SetActive(shown);
+        if (!shown) return;
+        std::function<void()> first = std::move(anim.FirstDisappearAction);
+        std::weak_ptr<bool> alive = m_Alive;
+        anim.FirstDisappearAction = [badge, alive, first]
+        {
+            if (!alive.expired()) badge->SetActive(false);
+            if (first) first();
+        };
+    }
+
     static std::optional<CommonAnimData> LeaderboardData()
     {
         const int count = ActivityHelper::HaveTempNumByType(static_cast<Board>(MasterChefModel::CollectTargetType));

@@ -67,7 +67,7 @@ void MasterChefBtn::CheckMasterChef()
     if (m_Node) m_Node->SetActive(true);
     const int id = m->GetId();
     PlayerSettingComponent* settings = Framework::HasPlayerSetting();
-    const std::string seen = "MasterChef_Rule_" + std::to_string(id);
+    const std::string seen = MasterChefModel::RuleKey(id);
     m_Red = settings && !settings->HasSetting(seen);
     if (settings && m_Red)
     {

@@ -99,6 +99,13 @@ bool MasterChefModel::IsMainFlagSet(int id) const
     return id != 0 && settings && settings->GetBool(MainKey(id), false);
 }
 
+bool MasterChefModel::CheckMasterChefRule() const
+{
+    const int id = GetId();
+    PlayerSettingComponent* settings = Settings();
+    return id != 0 && settings && !settings->HasSetting(RuleKey(id)) && !IsMainFlagSet(id);
+}
+
 void MasterChefModel::SetMainFlag(int id, bool value)
 {
     if (PlayerSettingComponent* settings = Settings())

@@ -110,6 +110,10 @@ public:
     void ResetSeasonData();
     int RequestCycle();
     bool IsMainFlagSet(int id) const;
+    // The rules panel's pop-up check: an open leaderboard the player has not met yet (its
+    // button writes the marker when first shown) and no result waiting.
+    bool CheckMasterChefRule() const;
+    static std::string RuleKey(int id) { return "MasterChef_Rule_" + std::to_string(id); }
     void SetMainFlag(int id, bool value);
 
     void UpdateMasterBoardRequest(int ActivityId, int Cycle, const MasterChef::Board& Boards,

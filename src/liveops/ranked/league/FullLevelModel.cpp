@@ -376,6 +376,19 @@ bool FullLevelModel::IsFinish()
     return GetCurrentTime() == -1 || (d && d->State == 1);
 }
 
+bool FullLevelModel::CheckFullLevelStart()
+{
+    return CheckCanOpenActivity() && !IntroSeen();
+}
+
+void FullLevelModel::MarkIntroSeen()
+{
+    Platform::SettingComponent* store = Framework::HasSetting();
+    if (store == nullptr) return;
+    store->SetBool(_IslandLeagueStart, true);
+    store->Save();
+}
+
 bool FullLevelModel::AlreadyPlayStartAnim()
 {
     const LevelType s = CurrentState();

@@ -148,6 +148,9 @@ public:
     void SetFullLevelLocalTime(int64_t v);
     bool IsFinish();
     bool AlreadyPlayStartAnim();
+    // The intro's pop-up check: a round can be joined and the intro has not played on this device.
+    bool CheckFullLevelStart();
+    void MarkIntroSeen();
     void ClearLastInfo()
     {
         LastCollectNum = 0;

@@ -3,6 +3,7 @@
 #include "hud/mail/HudPanelHelp.h"
 #include "level/LevelHelperBridge.h"
 #include "liveops/ranked/RankBoard.h"
+#include "liveops/ranked/league/FullLevelBtn.h"
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "player/UserInfoModel.h"
@@ -81,6 +82,36 @@ void FullLevelStartPresenter::Continue()
             else
                 OpenPanel(UIName::CommonTips, UIConfig::UILayer::Tips, std::string("General.Tip.Connection_Lost"));
         });
+}
+
+// ---- intro
+
+void FullLevelStartAnimPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::FullLevelStartAnim*>(view);
+}
+
+void FullLevelStartAnimPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    isClickExit = false;
+    if (uiView != nullptr)
+    {
+        OnClick(uiView->Exit, [this] { Exit(); });
+        SetText(uiView->Desc, Localized("Max.Level.Tip_3"));
+        SetText(uiView->ExitDesc, Localized("General.Tip.Tap_to_Continue"));
+    }
+    // Written as it opens, so a closed app does not replay it.
+    Model().MarkIntroSeen();
+}
+
+void FullLevelStartAnimPresenter::Exit()
+{
+    if (isClickExit) return; // once only
+    isClickExit = true;
+    if (FullLevelBtn* button = FullLevelBtn::Current()) button->PlayFullLevelBtnAnim();
+    Close();
 }
 
 // ---- ranking panel
@@ -308,6 +339,7 @@ void PrepareFullLevelPreview()
 void RegisterFullLevelPanels()
 {
     PresenterRegistry::Register(UIName::FullLevelStart, [] { return std::make_unique<FullLevelStartPresenter>(); });
+    PresenterRegistry::Register(UIName::FullLevelStartAnim, [] { return std::make_unique<FullLevelStartAnimPresenter>(); });
     PresenterRegistry::Register(UIName::FullLevelPanel, [] { return std::make_unique<FullLevelPanelPresenter>(); });
 }
 } // namespace Orvik

@@ -13,6 +13,7 @@ namespace Orvik
 namespace GameMain::UGUI
 {
 class FullLevelStart;
+class FullLevelStartAnim;
 class FullLevelPanel;
 } // namespace GameMain::UGUI
 
@@ -28,6 +29,21 @@ private:
     GameMain::UGUI::FullLevelStart* uiView = nullptr;
     bool m_Joining = false;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+// The intro that plays once per device: it marks itself seen as it opens; the first tap (on
+// the mask or the exit button) lands it on the town's league button and closes it.
+class FullLevelStartAnimPresenter final : public PresenterBase
+{
+public:
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void MaskClick(Platform::SceneObject*) override { Exit(); }
+    void Exit();
+    bool isClickExit = false;
+
+private:
+    GameMain::UGUI::FullLevelStartAnim* uiView = nullptr;
 };
 
 class FullLevelPanelPresenter final : public PresenterBase

@@ -286,6 +286,30 @@ TEST_F(MasterChefModelTest, NothingOpenCountsNothing)
     EXPECT_FALSE(ClientRecord().has_value());
 }
 
+TEST_F(MasterChefModelTest, TheRulesPopUpOnlyForAnOpenLeaderboardNotMetAndWithoutAResult)
+{
+    struct Case
+    {
+        const char* name;
+        bool open, met, result, due;
+    };
+    const Case cases[] = {
+        {"first meeting", true, false, false, true},
+        {"already met", true, true, false, false},
+        {"result waiting", true, false, true, false},
+        {"nothing open", false, false, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PlayerSetting().RemoveSetting(MasterChefModel::RuleKey(OpenId));
+        model->SetMainFlag(OpenId, c.result);
+        if (c.met) PlayerSetting().SetInt(MasterChefModel::RuleKey(OpenId), 0);
+        open = c.open;
+        EXPECT_EQ(model->CheckMasterChefRule(), c.due);
+    }
+}
+
 TEST_F(MasterChefModelTest, WonLevelsAddUpAndTheRankIsPublishedFromTheUpdatedBoard)
 {
     Testing::EventRecorder recorder(Framework::Event());

@@ -1,0 +1,206 @@
+#include "liveops/ranked/league/FullLevelBtn.h"
+
+#include "frame/core/Framework.h"
+#include "frame/timer/TimerMgr.h"
+#include "hud/mail/HudPanelHelp.h"
+#include "hud/town/TownMainUIPresenter.h"
+#include "liveops/ranked/league/FullLevelModel.h"
+#include "liveops/ranked/league/FullLevelScreens.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Render.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/core/UIEvents.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+
+namespace Orvik
+{
+using namespace HudPanels;
+using FullLevel::FullLevelModel;
+using LevelType = FullLevelModel::LevelType;
+
+namespace
+{
+FullLevelBtn* g_Current = nullptr;
+
+FullLevelModel& Model()
+{
+    return FullLevelModel::Instance();
+}
+
+Hud::TownMainUIPresenter* Town()
+{
+    UGUIComponent* ui = Framework::HasUGUI();
+    return ui ? ui->GetUIPresenter<Hud::TownMainUIPresenter>(UIName::TownMainUI) : nullptr;
+}
+} // namespace
+
+FullLevelBtn* FullLevelBtn::Current()
+{
+    return g_Current;
+}
+
+FullLevelBtn::~FullLevelBtn()
+{
+    Release();
+}
+
+void FullLevelBtn::Init(Platform::SceneObject* node)
+{
+    m_Node = node;
+    g_Current = this;
+    StopTimer();
+    if (!m_Subscribed)
+        if (Platform::EventComponent* events = Framework::HasEvent())
+        {
+            events->Subscribe(OpenUISuccessEventArgs::EventId, this, &FullLevelBtn::OnOpenUI);
+            m_Subscribed = true;
+        }
+    if (node != nullptr)
+        if (auto* prefab = node->GetComponent<GameMain::UGUI::FullLevelBtnPrefab>())
+            OnClick(prefab->FullLevelRewardBtn, [this] { ClaimClick(); });
+    CheckFullLevelBtn();
+}
+
+void FullLevelBtn::OnOpenUI(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (e.Id() != OpenUISuccessEventArgs::EventId) return;
+    if (static_cast<const OpenUISuccessEventArgs&>(e).uiName == UIName::TownMainUI) CheckFullLevelBtn();
+}
+
+void FullLevelBtn::CheckFullLevelBtn()
+{
+    switch (Model().CurrentState())
+    {
+    case LevelType::Open:
+    case LevelType::Gaming:
+    case LevelType::Reward:
+        if (!Model().AlreadyPlayStartAnim())
+        {
+            // The intro is still to come: it shows the button when it lands.
+            StopTimer();
+            m_Shown = false;
+            Draw();
+        }
+        else
+            CheckFullLevelOpen();
+        return;
+    case LevelType::None:
+    case LevelType::Finish:
+        RestoreBtn();
+        return;
+    }
+}
+
+void FullLevelBtn::RestoreBtn()
+{
+    StopTimer();
+    const bool wasShown = m_Shown;
+    m_Shown = m_TimeShown = m_ClaimShown = false;
+    Draw();
+    // The town's own Play faces come back in place of the league button.
+    if (wasShown)
+        if (Hud::TownMainUIPresenter* town = Town()) town->CheckBtnPlay();
+}
+
+void FullLevelBtn::PlayFullLevelBtnAnim()
+{
+    m_Shown = true;
+    CheckFullLevelOpen();
+}
+
+void FullLevelBtn::CheckFullLevelOpen()
+{
+    RefreshFullLevelState();
+    StopTimer(); // one timer: a re-check replaces it
+    SetFullLevelTime();
+    if (Model().CurrentState() != LevelType::Finish)
+        m_Timer = TimerMgr::CallInterval([this] { SetFullLevelTime(); }, 1.0f, 0, true);
+}
+
+void FullLevelBtn::RefreshFullLevelState()
+{
+    switch (Model().CurrentState())
+    {
+    case LevelType::Open:
+        m_Shown = Model().AlreadyPlayStartAnim();
+        m_TimeShown = m_ClaimShown = false;
+        break;
+    case LevelType::Gaming:
+        m_Shown = m_TimeShown = true;
+        m_ClaimShown = false;
+        break;
+    case LevelType::Reward:
+        m_Shown = m_ClaimShown = true;
+        m_TimeShown = false;
+        break;
+    case LevelType::None:
+    case LevelType::Finish:
+        m_Shown = m_TimeShown = m_ClaimShown = false;
+        break;
+    }
+    Draw();
+}
+
+void FullLevelBtn::SetFullLevelTime()
+{
+    const std::string text = FullLevelShowText();
+    if (!Model().IsFinish())
+    {
+        RefreshFullLevelState();
+        m_TimeText = text;
+    }
+    else
+    {
+        m_TimeText = Localized("General.Event.Finish");
+        RefreshFullLevelState();
+        if (Model().CurrentState() == LevelType::Finish) StopTimer();
+    }
+    Draw();
+}
+
+void FullLevelBtn::ClaimClick()
+{
+    if (UGUIComponent* ui = Framework::HasUGUI())
+        ui->OpenUI(UIName::FullLevelPanel, UIConfig::UILayer::Panel, {}, {}, true);
+}
+
+void FullLevelBtn::StopTimer()
+{
+    if (m_Timer != 0) TimerMgr::Stop(m_Timer);
+    m_Timer = 0;
+}
+
+void FullLevelBtn::Draw()
+{
+    if (m_Node == nullptr) return;
+    m_Node->SetActive(m_Shown);
+    // The league button stands in place of the town's Play faces.
+    if (m_Shown)
+        if (Hud::TownMainUIPresenter* town = Town())
+            if (GameMain::UGUI::TownMainUI* view = town->View())
+                for (Platform::SpriteRenderer* face : {view->Green, view->Red, view->Purple}) Show(face, false);
+    auto* prefab = m_Node->GetComponent<GameMain::UGUI::FullLevelBtnPrefab>();
+    if (prefab == nullptr) return;
+    Show(prefab->FullLevelTimeBg, m_TimeShown);
+    SetText(prefab->FullLevelTimeTxt, m_TimeText);
+    Show(prefab->FullLevelRewardBtn, m_ClaimShown);
+    SetText(prefab->FullLevelRewardText, Localized("General.Event.Finish"));
+}
+
+void FullLevelBtn::Release()
+{
+    StopTimer();
+    if (m_Subscribed)
+        if (Platform::EventComponent* events = Framework::HasEvent())
+            events->Unsubscribe(OpenUISuccessEventArgs::EventId, this, &FullLevelBtn::OnOpenUI);
+    m_Subscribed = false;
+    if (g_Current == this) g_Current = nullptr;
+}
+
+void RegisterFullLevelBtn()
+{
+    Hud::TownHostedButtons::Register("FullLevelBtn", [] { return std::make_unique<FullLevelBtn>(); });
+}
+} // namespace Orvik

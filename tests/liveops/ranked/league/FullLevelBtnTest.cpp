@@ -1,0 +1,151 @@
+// The league's town button faces by state, and the intro that plays once and lands on the button.
+
+#include "../../../ui/UIFixture.h"
+#include "liveops/ranked/league/FullLevelBtn.h"
+#include "liveops/ranked/league/FullLevelModel.h"
+#include "liveops/ranked/league/FullLevelScreens.h"
+#include "player/UserInfoModel.h"
+#include "ui/core/UGUIComponent.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik
+{
+namespace
+{
+using FullLevel::FullLevelModel;
+using LevelType = FullLevelModel::LevelType;
+constexpr int64_t Start = 1704067200;
+constexpr int64_t Day = 86400;
+
+class FullLevelBtnTest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIFixture::SetUp();
+        PlayerSetting().SetPlayerId(5);
+        UserInfoModel::Instance().Uid = 42;
+        RegisterFullLevelPanels();
+        FullLevelModel::Seams& s = FullLevelModel::CurrentSeams();
+        s = {};
+        s.deviceUtcSeconds = [this] { return now; };
+        s.serverSeconds = [this] { return now; };
+        s.networkReachable = [] { return true; };
+        s.playerTopLevel = [this] { return top; };
+        s.configsCount = [] { return 100; };
+        s.tables = []
+        {
+            FullLevel::LeagueTables t;
+            t.rounds = {{1, Start, Start + 28 * Day}};
+            t.rankRewards = {{1, {{1001, 500}}}};
+            return t;
+        };
+        s.sendGetData = [](const auto&, auto, auto failed) { failed(-1); };
+        FullLevelModel::DestroyInstance();
+    }
+    void TearDown() override
+    {
+        FullLevelModel::DestroyInstance();
+        FullLevelModel::CurrentSeams() = {};
+        UserInfoModel::DestroyInstance();
+        UIFixture::TearDown();
+    }
+    // A joined round (id 1) or none (-1); endDays 0: no end yet.
+    void Login(int id, int endDays, int state)
+    {
+        Communication::IslandLeagueDataRef d;
+        d.Id = id;
+        d.State = state;
+        d.EndTime = endDays == 0 ? 0 : (Start + endDays * Day) * 1000;
+        Communication::RankUserDataRef me;
+        me.PlayerId = 42;
+        me.Score = 10;
+        d.Ranks = std::vector<std::optional<Communication::RankUserDataRef>>{me};
+        std::optional<Communication::IslandLeagueDataRef> record = d;
+        FullLevelModel::Instance().OnLoginGetRankInfo(record);
+    }
+
+    int64_t now = Start + Day;
+    int top = 101;
+};
+
+TEST_F(FullLevelBtnTest, FacesFollowTheLeagueState)
+{
+    struct Case
+    {
+        const char* name;
+        int top, id, endDays, recordState;
+        bool introSeen;
+        int64_t now;
+        LevelType state;
+        bool shown, time, claim, timer;
+    };
+    const Case cases[] = {
+        {"open, intro to come", 101, -1, 0, 0, false, Start + Day, LevelType::Open, false, false, false, false},
+        {"open, intro seen", 101, -1, 0, 0, true, Start + Day, LevelType::Open, true, false, false, true},
+        {"gaming", 101, 1, 28, 0, false, Start + Day, LevelType::Gaming, true, true, false, true},
+        {"reward", 101, 1, 28, 0, true, Start + 29 * Day, LevelType::Reward, true, false, true, true},
+        {"finish", 101, 1, 28, 1, true, Start + 2 * Day, LevelType::Finish, false, false, false, false},
+        {"levels left", 50, -1, 0, 0, false, Start + Day, LevelType::None, false, false, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FullLevelModel::DestroyInstance();
+        Framework::Setting().RemoveSetting(FullLevelModel::_IslandLeagueStart);
+        if (c.introSeen) Framework::Setting().SetBool(FullLevelModel::_IslandLeagueStart, true);
+        top = c.top;
+        now = c.now;
+        Login(c.id, c.endDays, c.recordState);
+        ASSERT_EQ(FullLevelModel::Instance().CurrentState(), c.state);
+        FullLevelBtn button;
+        button.Init(nullptr);
+        EXPECT_EQ(button.Shown(), c.shown);
+        EXPECT_EQ(button.TimeShown(), c.time);
+        EXPECT_EQ(button.ClaimShown(), c.claim);
+        EXPECT_EQ(button.TimerRunning(), c.timer);
+        if (c.time) EXPECT_NE(button.TimeText(), "General.Event.Finish");
+        if (c.claim) EXPECT_EQ(button.TimeText(), "General.Event.Finish");
+        // A re-check (the town screen opening again) keeps one timer, never adds one.
+        button.CheckFullLevelBtn();
+        EXPECT_EQ(button.TimerRunning(), c.timer);
+        button.Release();
+        EXPECT_FALSE(button.TimerRunning());
+        EXPECT_EQ(FullLevelBtn::Current(), nullptr);
+    }
+}
+
+TEST_F(FullLevelBtnTest, TheIntroPlaysOnceAndLandsOnTheButton)
+{
+    Framework::Setting().RemoveSetting(FullLevelModel::_IslandLeagueStart);
+    Login(-1, 0, 0);
+    FullLevelModel& m = FullLevelModel::Instance();
+    ASSERT_TRUE(m.CheckFullLevelStart());
+    FullLevelBtn button;
+    button.Init(nullptr);
+    EXPECT_FALSE(button.Shown());
+
+    Open(UIName::FullLevelStartAnim);
+    auto* intro = Framework::UGUI().GetUIPresenter<FullLevelStartAnimPresenter>(UIName::FullLevelStartAnim);
+    ASSERT_NE(intro, nullptr);
+    // Marked as soon as it opens: the pop-up check does not queue it again.
+    EXPECT_TRUE(Framework::Setting().HasSetting(FullLevelModel::_IslandLeagueStart));
+    EXPECT_FALSE(m.CheckFullLevelStart());
+    EXPECT_EQ(m.CurrentState(), LevelType::Open);
+
+    intro->isClickExit = true; // as after a first tap: another does nothing
+    intro->Exit();
+    EXPECT_FALSE(button.Shown());
+    EXPECT_TRUE(Framework::UGUI().IsOpenView(UIName::FullLevelStartAnim));
+
+    intro->isClickExit = false;
+    intro->Exit();
+    EXPECT_TRUE(button.Shown());
+    EXPECT_TRUE(button.TimerRunning());
+    Settle();
+    EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::FullLevelStartAnim));
+    button.Release();
+}
+} // namespace
+} // namespace Orvik

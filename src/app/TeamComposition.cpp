@@ -4,6 +4,7 @@
 #include "frame/core/ModelComponent.h"
 #include "gameserver/GameServerStore.h"
 #include "gameserver/OpenGameServer.h"
+#include "gameserver/StoredItemCharge.h"
 #include "hud/town/TownHudHooks.h"
 #include "localserver/TableServerWorld.h"
 #include "platform/core/Log.h"
@@ -12,6 +13,7 @@
 #include "team/SensitiveFilter.h"
 #include "team/TeamModel.h"
 #include "team/TeamServerRequest.h"
+#include "team/ui/TeamFormRules.h"
 #include "team/protocol/CustomNetworkComponent.h"
 #include "teamserver/TeamServer.h"
 #include "ui/util/UIHelp.h"
@@ -107,6 +109,30 @@ void EnsureServer()
             if (!account) return g_TrustUnknownAccounts;
             return account->sk == key;
         };
+        // The price of a new team is taken from the player's stored balance here, so a client
+        // that skips its own check still pays; a short balance makes no team.
+        const Orvik::DRTeamconfig* cost =
+            TeamModel::Instance().GetClubConfigByType(TeamModel::TeamConfig::CreateCost);
+        const std::optional<TeamFormRules::Price> price =
+            cost != nullptr ? TeamFormRules::ParsePrice(cost->Value()) : std::nullopt;
+        if (price)
+            options.chargeCreate = [store, charge = *price](int64_t uid)
+            {
+                switch (GameServer::ChargeStoredItem(*store, uid, charge.itemId, charge.amount))
+                {
+                case GameServer::ChargeResult::Charged:
+                    return true;
+                case GameServer::ChargeResult::Short:
+                    return false;
+                case GameServer::ChargeResult::Failed:
+                    break;
+                }
+                // a player the stand-in never registered (--offline) pays on the device only
+                return g_TrustUnknownAccounts && !store->FindAccountByUid(uid);
+            };
+        else
+            Platform::Log::Error("Team server: Teamconfig \"team_create_cost\" is not \"item,amount\"; "
+                                 "the server charges nothing for a team");
     }
     else
     {

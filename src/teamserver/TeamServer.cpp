@@ -32,7 +32,10 @@ struct TeamServer::Impl
     bool answerLiveTicks = true;
     size_t logins = 0;
 
-    explicit Impl(TeamServerOptions o) : options(std::move(o)), world(options.rules, options.blockedWords) {}
+    explicit Impl(TeamServerOptions o) : options(std::move(o)), world(options.rules, options.blockedWords)
+    {
+        world.SetCreateCharge(options.chargeCreate);
+    }
     void Accept();
     void Deliver(const std::vector<Push>& pushes);
     void Persist();

@@ -26,6 +26,9 @@ struct TeamServerOptions
     // The player's name, look and level from the game server; none keeps what is known.
     std::function<std::optional<Profile>(int64_t uid)> profileOf;
     std::function<int64_t()> nowSeconds; // Unix seconds; default the system clock
+    // Takes the price of a new team at the game server (called under the server's lock, on its
+    // I/O thread); false refuses the creation. None: teams are free.
+    std::function<bool(int64_t uid)> chargeCreate;
     // Where the state lives between runs; none keeps it in memory.
     std::function<std::optional<std::string>()> loadState;
     std::function<void(const std::string& bytes)> saveState;

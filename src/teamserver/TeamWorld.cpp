@@ -1,4 +1,5 @@
 #include "teamserver/TeamWorld.h"
+#include "platform/core/Log.h"
 
 #include <google/protobuf/util/json_util.h>
 
@@ -413,6 +414,12 @@ uint32_t TeamWorld::Create(StoredPlayer& player, const ReqCreateTeam& request, O
     if (!TextAllowed(wanted.desc(), m_Rules.descMaxBytes) || !BadgeAllowed(wanted.icon())) return 0;
     for (const StoredTeam& other : m_World.teams())
         if (Lower(other.team().name()) == Lower(wanted.name())) return 0;
+    // Charged last, so a refused request costs nothing; a member's second request stops above.
+    if (m_CreateCharge && !m_CreateCharge(player.uid()))
+    {
+        Platform::Log::Info("Team server: player {0} cannot pay for a team; none is created", player.uid());
+        return 0;
+    }
     StoredTeam* team = m_World.add_teams();
     ::Team* record = team->mutable_team();
     record->set_teamid(m_World.nextteamid());

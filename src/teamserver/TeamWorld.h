@@ -11,6 +11,7 @@
 #include "teamserver/proto/teamstate.pb.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +80,10 @@ public:
     std::vector<std::string> LifeBag(int64_t uid) const;
     std::vector<std::string> TakeLives(int64_t uid, const std::vector<int32_t>& indexes);
 
+    // Takes the price of a new team from the player's balance at the game server, once every
+    // other check has passed; false (short, or no such player) makes no team. None: free.
+    void SetCreateCharge(std::function<bool(int64_t uid)> charge) { m_CreateCharge = std::move(charge); }
+
 private:
     TeamServerState::StoredPlayer* FindPlayer(int64_t uid);
     const TeamServerState::StoredPlayer* FindPlayer(int64_t uid) const;
@@ -112,5 +117,6 @@ private:
     TeamWire::SensitiveWordSet m_Words;
     TeamServerState::World m_World;
     bool m_Dirty = false;
+    std::function<bool(int64_t uid)> m_CreateCharge;
 };
 } // namespace Orvik::TeamServer

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using Orvik::TeamServer::Outcome;
 using Orvik::TeamServer::TeamRules;
 using Orvik::TeamServer::TeamWorld;
@@ -106,6 +108,45 @@ TEST_F(TeamWorldTest, CreatingATeamChecksNameDescriptionBadgeAndMembership)
             EXPECT_EQ(TeamOf(c.uid), 7u);
         }
     }
+}
+
+TEST_F(TeamWorldTest, CreatingChargesThePriceOnceAndOnlyForATeamMade)
+{
+    std::map<int64_t, int> balance{{4, 150}, {5, 40}}; // price 100
+    std::vector<int64_t> charged;
+    world->SetCreateCharge(
+        [&](int64_t uid)
+        {
+            charged.push_back(uid);
+            if (balance[uid] < 100) return false;
+            balance[uid] -= 100;
+            return true;
+        });
+    struct Case
+    {
+        const char* name;
+        int64_t uid;
+        ReqCreateTeam request;
+        bool created;
+        std::vector<int64_t> chargedSoFar;
+    };
+    const Case cases[] = {
+        {"refused by the rules: never asked to pay", 4, CreateRequest("ab", "", "ClubBadge_01"), false, {}},
+        {"short balance: no team", 5, CreateRequest("Poor", "", "ClubBadge_01"), false, {5}},
+        {"paid", 4, CreateRequest("Fresh", "", "ClubBadge_01"), true, {5, 4}},
+        {"the same request again: in a team, no second charge", 4, CreateRequest("Fresh2", "", "ClubBadge_01"),
+         false, {5, 4}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto answer = Call<AckCreateTeam>(c.uid, REQ_ACK_CREATE_TEAM, c.request);
+        EXPECT_EQ(answer.result() == EnumMsg::SUCCESS, c.created);
+        EXPECT_EQ(charged, c.chargedSoFar);
+    }
+    EXPECT_EQ(balance[4], 50);
+    EXPECT_EQ(balance[5], 40);
+    EXPECT_EQ(TeamOf(5), 0u);
 }
 
 TEST_F(TeamWorldTest, ApplyingChecksTeamLevelKicksAndCapacity)

@@ -3,6 +3,9 @@
 #include "config/ErrorCodeDesc.h"
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
+#include "frame/guide/GuideRunTime.h"
+#include "platform/engine/Input.h"
+#include "ui/util/TransformationUtil.h"
 #include "hud/HudViewHelpers.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
@@ -57,6 +60,8 @@ void Bind(Platform::Button* button, std::function<void()> action)
     button->RemoveAllListeners();
     button->AddListener(std::move(action));
 }
+
+constexpr int MenuOutsideTag = 1; // the member menu's press-outside check
 
 const UguiIPrefabName TabTemplates[4] = {UguiIPrefabName::TeamJoinUI, UguiIPrefabName::TeamCreateUI,
                                          UguiIPrefabName::TeamChat, UguiIPrefabName::TeamInfoUI};
@@ -395,6 +400,7 @@ void TeamMainPanelPresenter::ShowTeamList(const std::vector<::Team>& teams)
             SetText(item->Count, std::to_string(team.num()) + "/" + std::to_string(team.maxnum()));
             SetText(item->JoinTxt, Localized("Team.Button.Join"));
             Bind(item->JoinBtn, [this, team] { JoinFromCell(team); });
+            Bind(item->moveBg, [this, team] { ViewTeam(team); });
         });
     list->ShowList(static_cast<int>(teams.size()));
 }
@@ -432,6 +438,166 @@ void TeamMainPanelPresenter::JoinFromCell(const ::Team& team)
     // A closed team is told, and asked all the same: its leader decides.
     if (!team.open()) ErrorCodeDesc::Instance().ShowTip("Team.Pop_7");
     model.ApplyTeam(team.teamid(), nullptr, nullptr);
+}
+
+bool TeamMainPanelPresenter::OtherInfoShown() const
+{
+    return _clubInfoUI1 != nullptr && _clubInfoUI1->Object()->ActiveSelf();
+}
+
+void TeamMainPanelPresenter::ViewTeam(const ::Team& listed)
+{
+    const bool fromRec = isrec;
+    TeamModel::Instance().TeamDetail(
+        static_cast<int32_t>(listed.teamid()),
+        [this, fromRec, alive = m_Lifetime.Token()](const AckDetailTeam& answer)
+        {
+            if (!alive.expired()) ShowOtherTeam(answer, fromRec);
+        },
+        nullptr);
+}
+
+void TeamMainPanelPresenter::ShowOtherTeam(const AckDetailTeam& answer, bool fromRec)
+{
+    std::vector<::Player> players(answer.players().begin(), answer.players().end());
+    (fromRec ? _recPlayers : _secPlayer) = players;
+    m_OtherTeam = answer.team();
+    const int64_t capacity = TeamModel::Instance().ConfigNumber(TeamModel::TeamConfig::CapacityLimit, -1);
+    if (capacity >= 0) m_OtherTeam.set_maxnum(static_cast<int32_t>(capacity));
+    if (_createTeamUI != nullptr) _createTeamUI->Object()->SetActive(false);
+    if (_joinTeamUI != nullptr) _joinTeamUI->Object()->SetActive(false);
+    _uiType = UiType::ClubInfoO;
+    const int count = static_cast<int>(players.size());
+    if (_clubInfoUI1 != nullptr)
+    {
+        _clubInfoUI1->Object()->SetActive(true);
+        RefreshClueInfo(_clubInfoUI1, m_OtherTeam, count);
+    }
+    else if (!m_OtherLoading && uiView != nullptr && UIHelp)
+    {
+        m_OtherLoading = true;
+        Platform::SceneObject* point = FindChildByName(uiView->GetObject(), "_ClubInfoUIPoint");
+        if (point == nullptr) point = uiView->GetObject();
+        const Platform::SceneObjectId pointId = point->Id();
+        UIHelp->LoadPrefab(UguiIPrefabName::TeamInfoUI,
+                           [this, pointId, count](Platform::SceneObject* panel)
+                           {
+                               m_OtherLoading = false;
+                               Platform::Engine* e = Platform::Engine::Current();
+                               Platform::SceneObject* under = e ? e->Resolve(pointId) : nullptr;
+                               if (panel == nullptr || under == nullptr) return;
+                               panel->SetParent(under, false);
+                               if (auto* rect = panel->GetComponent<Platform::RectTransform>())
+                               {
+                                   rect->SetAnchorMin({0, 0});
+                                   rect->SetAnchorMax({1, 1});
+                                   rect->SetSizeDelta({0, 0});
+                                   rect->SetAnchoredPosition({0, 0});
+                               }
+                               _clubInfoUI1 = panel->GetComponent<TeamInfoUIPrefab>();
+                               // Left before the load finished: the view stays hidden.
+                               panel->SetActive(_uiType == UiType::ClubInfoO);
+                               RefreshClueInfo(_clubInfoUI1, m_OtherTeam, count);
+                           });
+    }
+    // The tabs' bar and bottom go at once, not waiting for the load.
+    if (uiView != nullptr)
+    {
+        Show(uiView->BottomBg, false);
+        Show(uiView->FuncBtnList, false);
+    }
+}
+
+void TeamMainPanelPresenter::RefreshClueInfo(TeamInfoUIPrefab* view, const ::Team& team, int count)
+{
+    if (view == nullptr) return;
+    TeamModel::Instance().GTeamTrack("viewTeam", static_cast<int32_t>(team.teamid()), -1);
+    Show(view->Mask, true);
+    SetRich(view->TopName, TeamText::EscapeRichText(team.name()));
+    if (UIHelp && !team.icon().empty())
+        UIHelp->LoadSprite("Assets/GameMain/Sprites/ClubBadge/" + team.icon() + ".png", view->TopBadge, {}, true);
+    Bind(view->ExitBtn, [this] { ExitBtnClick(); });
+    SetRich(view->Description, TeamText::EscapeRichText(team.desc()));
+    SetText(view->CapacityTxt, Localized("Team.Names.Members"));
+    SetText(view->TeamTypeTxt, Localized("Team.Names.team_type"));
+    SetText(view->TeamScoreTxt, Localized("Team.Names.Score"));
+    SetText(view->RequiredLevelTxt, Localized("Team.Names.Required_Level"));
+    SetText(view->WeeklyHelpsTxt, Localized("Team.Names.Weekly_helps"));
+    SetText(view->Capacity, std::to_string(team.num()) + "/" + std::to_string(team.maxnum()));
+    SetText(view->TeamType, Localized(team.open() ? "Team.Option.Open" : "Team.Option.Closed"));
+    SetText(view->TeamScore, std::to_string(team.leveltotal()));
+    const int32_t level = static_cast<int32_t>(team.minlevel());
+    SetText(view->RequiredLevel, std::to_string(level < 0 ? 0 : level));
+    SetText(view->WeeklyHelps, std::to_string(team.helpstotal()));
+    if (view->LeaveBtn != nullptr)
+    {
+        SetText(view->LeaveBtn->TextInfo, Localized("Team.Button.Leave"));
+        Show(view->LeaveBtn, false);
+    }
+    if (view->JoinBtn != nullptr)
+    {
+        Show(view->JoinBtn, true);
+        SetText(view->JoinBtn->TextInfo, Localized("Team.Button.Join"));
+        Bind(view->JoinBtn->ClickBtn, [this, team] { JoinFromInfo(team); });
+    }
+    Show(view->TipPanel, false);
+    InitLoopScrollOther(view, count);
+}
+
+void TeamMainPanelPresenter::JoinFromInfo(const ::Team& team)
+{
+    const std::string refusal =
+        TeamFormRules::JoinRefusal(UserInfoModel::Instance().TopLevel, team.minlevel(), team.num(), team.maxnum());
+    if (!refusal.empty()) return ErrorCodeDesc::Instance().ShowTip(refusal);
+    if (!team.open()) ErrorCodeDesc::Instance().ShowTip("Team.Pop_7");
+    TeamModel::Instance().ApplyTeam(team.teamid(), nullptr, nullptr);
+}
+
+void TeamMainPanelPresenter::InitLoopScrollOther(TeamInfoUIPrefab* view, int count)
+{
+    if (view == nullptr || view->LoopScroll == nullptr) return;
+    Platform::SceneObject* listObject = view->LoopScroll->Object();
+    auto* scroll = listObject->GetComponent<Platform::ScrollRect>();
+    if (scroll == nullptr) scroll = listObject->AddComponent<Platform::ScrollRect>();
+    if (view->content != nullptr) scroll->SetContent(view->content->Object()->Id());
+    auto* list = listObject->GetComponent<UILoopScrollView>();
+    if (list == nullptr)
+    {
+        list = listObject->AddComponent<UILoopScrollView>();
+        list->m_Direction = e_Direction::Vertical;
+        list->m_Row = 1;
+        list->CellPrefabName = static_cast<int32_t>(UguiIPrefabName::TeamMemberItem);
+        list->m_CellInit = [](Platform::SceneObject* cell)
+        {
+            if (cell != nullptr && cell->GetComponent<TeamMemberItemPrefab>() == nullptr)
+                TemplateRegistry::Instance().Attach(*cell, "TeamMemberItem");
+        };
+    }
+    list->Init(
+        [this](Platform::SceneObject* cell, int n)
+        {
+            std::vector<::Player>& members = isrec ? _recPlayers : _secPlayer;
+            TeamModel::ReSortMembers(members);
+            auto* item = cell != nullptr ? cell->GetComponent<TeamMemberItemPrefab>() : nullptr;
+            if (item == nullptr || n < 1 || n > static_cast<int>(members.size())) return;
+            const ::Player& member = members[static_cast<size_t>(n - 1)];
+            SetText(item->Rank, std::to_string(n));
+            if (item->Ranking != nullptr) Show(item->Ranking, n < 4);
+            SetRich(item->MemberName, TeamText::EscapeRichText(member.name()));
+            if (auto* head = dynamic_cast<CommonNameHead*>(item->CommonNameHead))
+                head->SetNameStyleData(TeamText::EscapeRichText(member.name()), 110.0f, member.head(),
+                                       member.avatarfont(), member.avatarframe(), member.avatarlogo());
+            Show(item->Leader, member.role() != ::NORMAL);
+            SetText(item->LeaderNick,
+                    Localized(member.role() == ::LEADER ? "Team.Name.Leader" : "Team.Name.Co-leader"));
+            SetText(item->HelpTxt, Localized("Team.Names.Helps"));
+            SetText(item->HelpCount, std::to_string(member.helps()));
+            SetText(item->LevelTxt, Localized("Team.Names.level"));
+            SetText(item->LevelNum, std::to_string(member.level()));
+            // Another team's members are only shown.
+            if (item->moveBg != nullptr) item->moveBg->RemoveAllListeners();
+        });
+    list->ShowList(count);
 }
 
 void TeamMainPanelPresenter::RefreshTeamInfo()
@@ -737,6 +903,36 @@ void TeamMainPanelPresenter::MemberTap(int rank)
     Show(_clubInfoUI->UpBtn, menu.up);
     Show(_clubInfoUI->DownBtn, menu.down);
     Show(_clubInfoUI->KickBtn, menu.kick);
+    // One check at a time closes the menu at a press outside it.
+    GuideRunTime::Hub().UnRegister(this, MenuOutsideTag);
+    GuideRunTime::Hub().Register(this, MenuOutsideTag,
+                                 [this]
+                                 {
+                                     Platform::Engine* engine = Platform::Engine::Current();
+                                     if (!MemberMenuShown() || engine == nullptr)
+                                         return GuideRunTime::Hub().UnRegister(this, MenuOutsideTag);
+                                     const Platform::Input& input = engine->GetInput();
+                                     if (input.PointerDown()) MenuPointerDown(input.PointerPosition());
+                                 });
+}
+
+bool TeamMainPanelPresenter::MenuPointerDown(Platform::Vector2 screen)
+{
+    if (!MemberMenuShown()) return false;
+    const Platform::RectTransform* box =
+        _clubInfoUI->TipItem != nullptr ? _clubInfoUI->TipItem->Object()->GetComponent<Platform::RectTransform>()
+                                        : nullptr;
+    Platform::Vector2 local;
+    UGUIComponent* ui = Framework::HasUGUI();
+    const Platform::Camera* camera = ui != nullptr ? ui->WindowCamera() : nullptr;
+    if (box != nullptr && TransformationUtil::ScreenPointToLocalPointInRectangle(*box, screen, local, camera))
+    {
+        const Platform::Rect r = box->GetRect();
+        if (local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y && local.y <= r.y + r.height) return false;
+    }
+    Show(_clubInfoUI->TipPanel, false);
+    GuideRunTime::Hub().UnRegister(this, MenuOutsideTag);
+    return true;
 }
 
 void TeamMainPanelPresenter::Confirm(const std::string& titleKey, const std::string& textKey, const std::string& name,
@@ -997,6 +1193,7 @@ void TeamMainPanelPresenter::RefresTeamHandle(Platform::EventSender, const Platf
     model.SetTeamMembers(e.Players);
     _players = e.Players;
     TeamModel::ReSortMembers(_players);
+    if (OtherInfoShown()) _clubInfoUI1->Object()->SetActive(false);
     const int64_t uid = UserInfoModel::Instance().Uid;
     bool listed = false;
     for (const ::Player& p : e.Players)
@@ -1028,6 +1225,7 @@ void TeamMainPanelPresenter::ChangeRecTeamHandle(Platform::EventSender, const Pl
 void TeamMainPanelPresenter::ExitBtnClick()
 {
     if (_uiType != UiType::ClubInfoO || TeamModel::Instance().JoinClub()) return Close();
+    if (_clubInfoUI1 != nullptr) _clubInfoUI1->Object()->SetActive(false);
     ShowBars(false);
     if (uiView != nullptr) Show(uiView->BottomBg, true);
     if (_tabIndex == 1) ToggleChangeBack(1);
@@ -1037,6 +1235,7 @@ void TeamMainPanelPresenter::ExitBtnClick()
 void TeamMainPanelPresenter::OnClose()
 {
     StopWait();
+    GuideRunTime::Hub().UnRegister(this, MenuOutsideTag);
     if (_teamChatUI != nullptr) _teamChatUI->Release();
     _teamChatUI = nullptr;
     TeamChatPool::Instance().Release();

@@ -11,6 +11,7 @@
 #include "frame/timer/CoreCoroutines.h"
 #include "platform/core/Lifetime.h"
 #include "platform/engine/SceneObjectId.h"
+#include "platform/engine/Math.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
 
@@ -79,6 +80,14 @@ public:
     void SearchBtnClick();
     void JoinFromCell(const ::Team& team);
     bool ShowsSearch() const { return !isrec; }
+    // Another team's read-only info view over the tabs (a tap on a listed team's cell), and
+    // asking to join from it.
+    void ViewTeam(const ::Team& team);
+    void JoinFromInfo(const ::Team& team);
+    // The detail answer of a viewed team (its cell came from the recommended list or not).
+    void ShowOtherTeam(const AckDetailTeam& answer, bool fromRecommended);
+    TeamInfoUIPrefab* OtherInfoView() const { return _clubInfoUI1; }
+    bool OtherInfoShown() const;
     // The Info tab: a tap on a member's cell (its 1-based rank), the menu's three actions, leaving.
     void MemberTap(int rank);
     void MakeCoLeader();
@@ -86,6 +95,9 @@ public:
     void KickOut();
     void LeaveBtnClick();
     bool MemberMenuShown() const;
+    // A pointer press at a screen point while the member menu shows: outside the menu's box it
+    // closes the menu (true). The menu's per-frame check calls it with the primary pointer.
+    bool MenuPointerDown(Platform::Vector2 screen);
     // The edit dialog over the Info tab: it works on a copy of the own team's record, made anew
     // each time it is shown, and only a saved answer makes the copy the team's record.
     void LoadTeamEditUI();
@@ -128,6 +140,8 @@ private:
     void RefreshJoinTeamUI();
     void ShowTeamList(const std::vector<::Team>& teams);
     void RefreshTeamInfo();
+    void RefreshClueInfo(TeamInfoUIPrefab* view, const ::Team& team, int count);
+    void InitLoopScrollOther(TeamInfoUIPrefab* view, int count);
     void InitMemberList();
     void RefreshTeamEditUI();
     void ShowEditCopy();
@@ -141,6 +155,11 @@ private:
     TeamJoinUIPrefab* _joinTeamUI = nullptr;
     TeamCreateUIPrefab* _createTeamUI = nullptr;
     TeamInfoUIPrefab* _clubInfoUI = nullptr;
+    TeamInfoUIPrefab* _clubInfoUI1 = nullptr; // another team's info view, once created
+    bool m_OtherLoading = false;
+    ::Team m_OtherTeam;                     // the team the info view shows
+    std::vector<::Player> _recPlayers;      // its members, viewed from the recommended list
+    std::vector<::Player> _secPlayer;       // from the searched list
     NoNetWorkPrefab* _noNetUI = nullptr;
     int _tabIndex = -1;
     int _noNetTab = 0;

@@ -10,6 +10,7 @@
 #include "team/TeamModel.h"
 #include "team/ui/TeamChat.h"
 #include "ui/UIFixture.h"
+#include "frame/guide/GuideRunTime.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/list/UILoopScrollView.h"
@@ -196,6 +197,59 @@ TEST_F(TeamMainPanelTest, TheJoinTabRefusesLocallyWhatTheServerWouldRefuse)
     EXPECT_EQ(tips, (std::vector<std::string>{"Team.Pop_2", "Team.Pop_5", "Team.Pop_6"}));
     EXPECT_FALSE(window->ShowsSearch()) << "a refused search keeps the recommended list";
 }
+TEST_F(TeamMainPanelTest, AnotherTeamsInfoViewIsReadOnlyAndItsExitRestoresTheJoinTab)
+{
+    UserInfoModel::Instance().TopLevel = 50;
+    TeamMainPanelPresenter* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    FireNow(NoTeamEventArgs::Create());
+    Frames(5);
+    ASSERT_NE(window->JoinTab(), nullptr);
+    AckDetailTeam answer;
+    ::Team* team = answer.mutable_team();
+    team->set_teamid(9);
+    team->set_name("<b>Crew</b>");
+    team->set_num(2);
+    team->set_maxnum(99); // no Teamconfig in this fixture: the server's capacity stays
+    team->set_minlevel(-4);
+    team->set_open(false);
+    for (const auto& [uid, role] : std::vector<std::pair<int64_t, ::Role>>{{7, ::NORMAL}, {8, ::LEADER}})
+    {
+        ::Player* p = answer.add_players();
+        p->set_uid(uid);
+        p->set_role(role);
+    }
+    window->ShowOtherTeam(answer, true);
+    EXPECT_EQ(window->GetUiType(), TeamMainPanelPresenter::UiType::ClubInfoO);
+    EXPECT_FALSE(window->NoTeamBarShown()) << "the bar goes at once, before the view loads";
+    Frames(5);
+    TeamInfoUIPrefab* view = window->OtherInfoView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view, window->InfoTab()) << "a second instance of the Info template";
+    EXPECT_TRUE(window->OtherInfoShown());
+    EXPECT_FALSE(window->JoinTab()->Object()->ActiveSelf());
+    EXPECT_EQ(view->Capacity->Text(), "2/99");
+    EXPECT_EQ(view->RequiredLevel->Text(), "0") << "a level below zero shows as 0";
+    EXPECT_FALSE(view->LeaveBtn->Object()->ActiveSelf());
+    EXPECT_TRUE(view->JoinBtn->Object()->ActiveSelf());
+    EXPECT_EQ(view->TopName->Text().find("<b>"), std::string::npos) << "markup in a name is never applied";
+    window->MemberTap(1);
+    EXPECT_FALSE(window->MemberMenuShown()) << "another team's members have no menu";
+    team->set_minlevel(0);
+    window->JoinFromInfo(*team);
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.front(), "Team.Pop_7") << "a closed team is told and asked all the same";
+    window->ExitBtnClick();
+    EXPECT_TRUE(UI().IsOpenView(UIName::TeamMainPanel)) << "without a team the exit goes back to the tabs";
+    EXPECT_FALSE(window->OtherInfoShown());
+    EXPECT_TRUE(window->NoTeamBarShown());
+    EXPECT_EQ(window->GetUiType(), TeamMainPanelPresenter::UiType::JoinClub);
+    EXPECT_TRUE(window->JoinTab()->Object()->ActiveSelf());
+    window->ShowOtherTeam(answer, true);
+    Frames(2);
+    EXPECT_EQ(window->OtherInfoView(), view) << "made once per window";
+    EXPECT_TRUE(window->OtherInfoShown());
+}
 TEST_F(TeamMainPanelTest, TheInfoTabOpensTheMemberMenuByRole)
 {
     UserInfoModel::Instance().Uid = 2; // a co-leader
@@ -240,6 +294,12 @@ TEST_F(TeamMainPanelTest, TheInfoTabOpensTheMemberMenuByRole)
     window->MakeCoLeader();
     EXPECT_EQ(tips.back(), "Team.Tip.Co-leader_limit 3");
     EXPECT_TRUE(window->MemberMenuShown());
+    // A press far outside the menu's box closes it, and its check goes with it.
+    EXPECT_TRUE(window->MenuPointerDown({-5000.0f, -5000.0f}));
+    EXPECT_FALSE(window->MemberMenuShown());
+    EXPECT_FALSE(window->MenuPointerDown({-5000.0f, -5000.0f})) << "nothing to close";
+    Frames(1);
+    EXPECT_FALSE(GuideRunTime::Hub().IsRegistered(window, 1));
 }
 TEST_F(TeamMainPanelTest, TheEditDialogKeepsABlockedDescriptionAndWorksOnACopy)
 {

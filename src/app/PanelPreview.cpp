@@ -256,6 +256,8 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     // The collection panels take "spins" and "seed" (the wheel), "collected" (the tier ladder)
     // and "index" (the chain).
     PrepareCollectPreview(static_cast<int>(name), number);
+    // The level-target animation starts at its progress step ("collected", "paid").
+    if (name == UIName::PushOffAnimPanel) return true;
     if (name == UIName::TurnPlateShopPanel) return TurnPlateOffer{number("consolation", 30), number("shopId", 151)};
     if (name == UIName::GetReMarkPanel)
     {

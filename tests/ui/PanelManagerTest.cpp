@@ -204,10 +204,10 @@ TEST_F(PanelManagerTest, TheOpenAnimationScalesTheArtAndEndsAtOne)
 TEST_F(PanelManagerTest, StubPanelsShowTheirNameAndData)
 {
     // A panel whose screen is not built (the error panel has its own now).
-    Open(UIName::PushOffAnimPanel, Layer::Tips, {}, std::string("code 42"));
-    Platform::SceneObject* root = Instance(UIName::PushOffAnimPanel);
+    Open(UIName::OneHourMatchRewardPanel, Layer::Tips, {}, std::string("code 42"));
+    Platform::SceneObject* root = Instance(UIName::OneHourMatchRewardPanel);
     ASSERT_NE(root->Find("Panel/_StubTitle"), nullptr);
-    EXPECT_EQ(root->Find("Panel/_StubTitle")->GetComponent<Platform::TextLabel>()->Text(), "PushOffAnimPanel");
+    EXPECT_EQ(root->Find("Panel/_StubTitle")->GetComponent<Platform::TextLabel>()->Text(), "OneHourMatchRewardPanel");
     EXPECT_EQ(root->Find("Panel/_StubData")->GetComponent<Platform::TextLabel>()->Text(), "code 42");
 }
 } // namespace

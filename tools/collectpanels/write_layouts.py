@@ -115,6 +115,54 @@ def push_off_gift_panel():
     return build("PushOffGiftPanel", "panel", "canvas", n)
 
 
+def push_off_details_panel():
+    p = "_Panel"
+    n = [(p, "node", rect(0, 0, 600, 980)), mask("_MaskBtn"),
+         (p + "/_TopFrame", "button", merge(rect(0, 0, 580, 960), BACK)),
+         (p + "/_Title", "text", merge(rect(0, 425, 460, 56), text("", 36))),
+         (p + "/_CloseBtn", "button", merge(rect(250, 425, 60, 60), RED)),
+         (p + "/_Time", "text", merge(rect(20, 370, 360, 36), text("", 24))),
+         (p + "/_Pointer", "image", merge(rect(-170, 370, 36, 36), GOLD)),
+         (p + "/_Layout1", "image", merge(rect(0, 180, 520, 300), FRAME)),
+         (p + "/_Layout1/_GrandPrize", "text", merge(rect(0, 100, 480, 44), text("", 28), DARK)),
+         (p + "/_Layout1/_GoldNum", "text", merge(rect(0, 40, 300, 50), text("", 36), DARK)),
+         (p + "/_Layout2", "image", merge(rect(0, 180, 520, 300), box(0.85, 0.9, 0.95), hidden())),
+         (p + "/_Layout2/_GrandPrize2", "text", merge(rect(0, 100, 480, 44), text("", 28), DARK)),
+         (p + "/_Layout2/_GoldNum2", "text", merge(rect(0, 40, 300, 50), text("", 36), DARK)),
+         (p + "/_Des", "text", merge(rect(0, -120, 520, 200), text("", 24, wrap=True))),
+         (p + "/_PlayOnBtn", "button", merge(rect(0, -360, 300, 96), GREEN)),
+         (p + "/_PlayOnBtn/_PlayOnText", "text", merge(rect(0, 0, 280, 60), text("Play", 34, "Level.Button.Play"))),
+         (p + "/_GrayBtn", "button", merge(rect(0, -360, 300, 96), GREY, hidden())),
+         (p + "/_GrayBtn/_GrayText", "text", merge(rect(0, 0, 280, 60), text("Play", 34, "Level.Button.Play")))]
+    return build("PushOffDetailsPanel", "panel", "canvas", n)
+
+
+def push_off_anim_panel():
+    p = "_Panel"
+    item = p + "/_PushOffItem"
+    n = [(p, "node", rect(0, 0, 1400, 2600)),
+         (p + "/_Mask", "image", merge(rect(0, 0, 1400, 2600), box(0, 0, 0, 0))),
+         (p + "/_Parent", "node", rect(0, 0, 10, 10)),
+         (p + "/_CenterPos", "node", rect(0, 60, 10, 10)),
+         (p + "/_AnimPos", "node", rect(0, 0, 10, 10)),
+         (p + "/_RewardParent", "node", rect(0, -40, 560, 300)),
+         (p + "/_RewardParent/_RewardList", "text", merge(rect(0, 0, 560, 300), text("", 28, wrap=True))),
+         (item, "node", merge(rect(0, 0, 80, 80), hidden())),
+         (item + "/_Effect", "image", merge(rect(0, 0, 100, 100), box(1, 0.95, 0.6, 0.5), hidden())),
+         (item + "/_Gift", "image", merge(rect(0, 0, 80, 80), GOLD)),
+         (item + "/_GiftItem", "image", merge(rect(0, 0, 80, 80), box(0.5, 0.6, 0.9))),
+         (item + "/_GiftItem/_Limit", "image", merge(rect(0, -30, 70, 20), RED, hidden())),
+         (item + "/_GiftItem/_Num", "text", merge(rect(0, -30, 100, 26), text("", 20))),
+         (item + "/_GiftItem/_GiftTime", "text", merge(rect(0, -30, 100, 26), text("", 18))),
+         (p + "/_TargetNum", "text", merge(rect(0, 160, 300, 50), text("", 36), hidden())),
+         (p + "/_DoubleImage", "image", merge(rect(150, -10, 60, 40), GOLD, hidden())),
+         (p + "/_DoubleNum", "text", merge(rect(0, 110, 300, 44), text("", 32), hidden())),
+         (p + "/_Char", "text", merge(rect(0, 330, 600, 60), text("", 32, "Event_Guide_0001_1"), hidden())),
+         (p + "/_Tip", "text", merge(rect(0, -420, 600, 44), text("", 26, "Event_Guide_0002_1"), hidden())),
+         (p + "/_MaskBtn", "button", merge(rect(0, 0, 1400, 2600), box(0, 0, 0, 0), hidden()))]
+    return build("PushOffAnimPanel", "panel", "canvas", n)
+
+
 def continuous_boxes_panel():
     p = "_Panel"
     n = [(p, "node", rect(0, 0, 600, 1080)), mask(),
@@ -204,5 +252,6 @@ def continuous_boxes_btn():
 if __name__ == "__main__":
     write([("Town", push_off_btn()), ("Town", turn_plate_btn()), ("Town", continuous_boxes_btn())])
     write([("TurnPlate", turn_plate_panel()), ("TurnPlate", turn_plate_shop_panel()),
-           ("PushOff", push_off_gift_panel()), ("ContinuousBoxes", continuous_boxes_panel()),
+           ("PushOff", push_off_gift_panel()), ("PushOff", push_off_details_panel()),
+           ("PushOff", push_off_anim_panel()), ("ContinuousBoxes", continuous_boxes_panel()),
            ("GetReMark", get_remark_panel())])

@@ -1,10 +1,13 @@
 #include "liveops/collect/CollectPanels.h"
 
 #include "config/ErrorCodeDesc.h"
+#include "config/datatable/rows/DRLevelactivity.h"
+#include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/mail/HudPanelHelp.h"
 #include "liveops/collect/CollectButtons.h"
+#include "liveops/collect/CollectEvents.h"
 #include "liveops/collect/CollectPanelHelp.h"
 #include "liveops/collect/CollectSeams.h"
 #include "liveops/collect/leveltarget/PushOffModel.h"
@@ -15,7 +18,13 @@
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
+#include "liveops/ranked/league/FullLevelModel.h"
+#include "match/session/level/LevelConfigModel.h"
+#include "platform/framework/DataTableComponent.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
@@ -23,6 +32,7 @@
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIName.h"
 #include "ui/generated/UIViews.h"
+#include "ui/pop/CheckPanelPopMgr.h"
 #include "ui/util/UIHelp.h"
 
 #include <fmt/format.h>
@@ -193,6 +203,467 @@ void PushOffGiftPanelPresenter::OnClose()
     if (m_Clock) TimerMgr::Stop(m_Clock);
     PresenterBase::OnClose();
     PlaySound(CloseSound);
+}
+
+// ---------------------------------------------------------------- level-target rules
+
+namespace
+{
+constexpr const char* GiftSpine = "Assets/GameMain/Prefabs/Task/GIftSpine.prefab";
+}
+
+void PushOffDetailsPanelPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::PushOffDetailsPanel*>(view);
+}
+
+void PushOffDetailsPanelPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    PlaySound(OpenSound);
+    auto* model = Model<PushOffModel>(ActivityEnum::PushOff);
+    activeId = ActivityHelper::GetActivityOpenIdByType(ActivityEnum::PushOff);
+    if (uiView == nullptr || model == nullptr || activeId == 0)
+    {
+        Platform::Log::Info("no level-target event is open; the rules panel closes");
+        Close();
+        return;
+    }
+    OnClick(uiView->CloseBtn, [this] { Close(); });
+    OnClick(uiView->MaskBtn, [this] { Close(); });
+    OnClick(uiView->PlayOnBtn, [this] { PlayOnBtnClick(); });
+    OnClick(uiView->GrayBtn, [this] { PlayOnBtnClick(); });
+    const DRLevelactivity* row = nullptr;
+    if (Platform::DataTableComponent* store = Framework::HasDataTable())
+        if (const auto* table = store->GetDataTable<DRLevelactivity>()) row = table->GetDataRow(activeId);
+    if (row != nullptr)
+    {
+        SetText(uiView->Title, Localized(row->Title()));
+        SetText(uiView->Des, Localized(row->Statement()));
+    }
+    else
+        Platform::Log::Error("no Levelactivity row {0}; the rules panel shows no text", activeId);
+    SetText(uiView->PlayOnText, Localized("Level.Button.Play"));
+    SetText(uiView->GrayText, Localized("Level.Button.Play"));
+    SetText(uiView->GrandPrize, Localized("Event_Notice_0002_5"));
+    SetText(uiView->GrandPrize2, Localized("Event_Notice_0002_5"));
+    std::vector<LevelTargetTier> tiers = model->GetAllRewardsById(activeId);
+    std::stable_sort(tiers.begin(), tiers.end(), [](const auto& a, const auto& b) { return a.Level < b.Level; });
+    if (!tiers.empty())
+        for (const SingleArrayItemInfoRef& c : tiers.back().Reward)
+            if (c.itemId == PushOffModel::CoinId)
+            {
+                SetText(uiView->GoldNum, std::to_string(c.num));
+                SetText(uiView->GoldNum2, std::to_string(c.num));
+                break;
+            }
+    const bool allDone = LevelConfigModel::CheckLevelIsEnd();
+    Show(uiView->PlayOnBtn, !allDone);
+    Show(uiView->GrayBtn, allDone);
+    const int layout = row != nullptr ? row->Layout() : 0;
+    Show(uiView->Layout1, layout == 0);
+    Show(uiView->Layout2, layout == 1);
+    const int64_t end = ActivityHelper::GetEndTime(activeId, false);
+    std::weak_ptr<bool> alive = m_Alive;
+    auto tick = [this, alive, end]
+    {
+        if (alive.expired() || !*alive.lock()) return;
+        const int s = SecondsTo(end);
+        if (s < 0) return Close();
+        SetText(uiView->Time, ViewHelp::GetTimeTextByTimestamp(s));
+    };
+    tick();
+    m_Clock = TimerMgr::CallInterval(tick, 1.0f, 0, true);
+    try
+    {
+        AnalyticsProperties p = nlohmann::json{{"g_open_rule", activeId}};
+        Analytics::Track("g_levelactivity_open", p);
+    }
+    catch (const std::exception& e)
+    {
+        Platform::Log::Warning("Track {0}", e.what());
+    }
+}
+
+void PushOffDetailsPanelPresenter::PlayOnBtnClick()
+{
+    PlaySound(ClickSound);
+    if (LevelConfigModel::CheckLevelIsEnd())
+    {
+        Tip("Level.Full.Tip");
+        return;
+    }
+    CheckPanelPopMgr::Instance().ChangeState(PanelState::Click);
+    FullLevel::FullLevelModel::Instance().CheckOpenWhichPanel();
+    if (UGUIComponent* ui = Framework::HasUGUI())
+        if (ui->IsOpenView(UIName::PushOffGiftPanel)) ui->CloseUI(UIName::PushOffGiftPanel);
+    Close();
+}
+
+void PushOffDetailsPanelPresenter::OnClose()
+{
+    *m_Alive = false;
+    if (m_Clock) TimerMgr::Stop(m_Clock);
+    PresenterBase::OnClose();
+    PlaySound(CloseSound);
+}
+
+// ---------------------------------------------------------------- level-target animation
+
+void PushOffAnimPanelPresenter::SetView(ViewBase* view)
+{
+    PresenterBase::SetView(view);
+    uiView = dynamic_cast<GameMain::UGUI::PushOffAnimPanel*>(view);
+}
+
+bool PushOffAnimPanelPresenter::AwaitingTap() const
+{
+    return uiView != nullptr && uiView->MaskBtn != nullptr && uiView->MaskBtn->Object()->ActiveSelf() &&
+           static_cast<bool>(m_OnTap);
+}
+
+void PushOffAnimPanelPresenter::After(float seconds, std::function<void()> step)
+{
+    std::weak_ptr<bool> alive = m_Alive;
+    m_Steps.push_back(TimerMgr::SetTimeout(
+        [alive, step = std::move(step)]
+        {
+            if (auto a = alive.lock(); a && *a) step();
+        },
+        seconds));
+}
+
+void PushOffAnimPanelPresenter::Slider(int cur, int target, int max, float time)
+{
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->FireNow(this, RefreshPushOffSliderEventArgs::Create(cur, target, max, time));
+}
+
+void PushOffAnimPanelPresenter::Gift(const LevelTargetTier* tier, bool anim, float delay)
+{
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->FireNow(this, RefreshPushOffGiftEventArgs::Create(tier, anim, delay));
+}
+
+void PushOffAnimPanelPresenter::Init(const std::any& data)
+{
+    PresenterBase::Init(data);
+    if (const bool* first = std::any_cast<bool>(&data)) IsFirst = *first;
+    _pushOffModel = Model<PushOffModel>(ActivityEnum::PushOff);
+    _activityId = ActivityHelper::GetActivityOpenIdByType(ActivityEnum::PushOff);
+    if (uiView == nullptr || _pushOffModel == nullptr || _activityId == 0)
+    {
+        // The event closed between queuing and showing: nothing to play; what was held is committed.
+        Platform::Log::Info("no level-target event is open; the collection panel closes");
+        Close();
+        return;
+    }
+    OnClick(uiView->MaskBtn, [this] { MaskBtnClick(); });
+    Show(uiView->MaskBtn, false);
+    Show(uiView->PushOffItem, false);
+    SetText(uiView->Char, Localized("Event_Guide_0001_1"));
+    SetText(uiView->Tip, Localized("Event_Guide_0002_1"));
+    if (IsFirst)
+        After(0.1f, [this] { ReflushLevelPushOffView(); });
+    else
+        PlayGetTargetAnim();
+}
+
+void PushOffAnimPanelPresenter::PlayGetTargetAnim()
+{
+    m_Stage = Stage::FlyIn;
+    const auto type = static_cast<Constant::LevelTargetType>(_pushOffModel->GeTargetType(_activityId));
+    const int count = ActivityHelper::HaveTempNumByType(type);
+    const bool doubled = ActivityHelper::IsDouble;
+    Show(uiView->TargetNum, true);
+    SetText(uiView->TargetNum, "X" + std::to_string(doubled ? count / 2 : count));
+    if (!doubled)
+    {
+        After(0.5f + 1.0f / 3.0f, [this] { TargetFlyTo(); });
+        return;
+    }
+    // The badge travels to the count and the full count replaces the half.
+    After(0.5f, [this] { Show(uiView->DoubleImage, true); });
+    After(0.5f + 8.0f / 9.0f,
+          [this, count]
+          {
+              Show(uiView->DoubleImage, false);
+              Show(uiView->DoubleNum, true);
+              SetText(uiView->DoubleNum, "X" + std::to_string(count));
+              SetText(uiView->TargetNum, "");
+          });
+    After(0.5f + 52.0f / 45.0f, [this] { TargetFlyTo(); });
+}
+
+void PushOffAnimPanelPresenter::TargetFlyTo()
+{
+    After(0.6f + 1.0f / 15.0f,
+          [this]
+          {
+              Show(uiView->TargetNum, false);
+              Show(uiView->DoubleNum, false);
+              ReflushLevelPushOffView();
+          });
+}
+
+void PushOffAnimPanelPresenter::RefreshGiftItem(const LevelTargetTier* tier)
+{
+    if (tier == nullptr) return; // the caller closes
+    const bool box = tier->Reward_type == 3;
+    Show(uiView->Gift, box);
+    Show(uiView->GiftItem, !box && tier->Reward_type >= 1 && tier->Reward_type <= 6 && tier->Reward_type != 4);
+    if (box || tier->Reward.empty()) return;
+    const SingleArrayItemInfoRef& first = tier->Reward.front();
+    const bool timed = tier->Reward_type != 1 && first.second >= 1;
+    Show(uiView->Limit, timed);
+    SetText(uiView->Num, tier->Reward_type == 1 ? std::to_string(first.num) : timed ? "" : "X" + std::to_string(first.num));
+    SetText(uiView->GiftTime, timed ? ViewHelp::GetTimeBySecondToHOrM(first.second) : "");
+}
+
+void PushOffAnimPanelPresenter::ReflushLevelPushOffView()
+{
+    m_Stage = Stage::Progress;
+    const LevelData before = _pushOffModel->GetCureenPushoOffGetCureenProgress(_activityId);
+    RefreshGiftItem(before.Levelactivityrewards);
+    _curReward = before.Levelactivityrewards;
+    const std::vector<const LevelTargetTier*> reached = _pushOffModel->UpdateLevel(_activityId, true);
+    _pushOffModel->ResetAnimData();
+    const LevelData after = _pushOffModel->GetCureenPushoOffGetCureenProgress(_activityId);
+    if (_curReward == nullptr || reached.empty())
+    {
+        if (_curReward == nullptr)
+            Platform::Log::Info("every tier of level-target {0} was granted; the collection panel closes", _activityId);
+        Slider(before.curProgress, after.curProgress, after.maxValue, 0.2f);
+        After(0.2f, [this] { Close(); });
+        return;
+    }
+    if (reached.size() == 1)
+    {
+        const LevelTargetTier* t = reached.front();
+        _curReward = t;
+        Slider(before.curProgress, t->Active_condition, t->Active_condition, 0.2f);
+        After(0.2f,
+              [this, t]
+              {
+                  if (Platform::EventComponent* events = Framework::HasEvent())
+                      events->FireNow(this, PushOffGiftPopUpEventArgs::Create(true));
+                  if (t->Reward_type == 3)
+                  {
+                      _isGiftOrBox = true;
+                      OpenGiftBoxRewardPanel();
+                  }
+                  else
+                      PlayGetGiftItem();
+              });
+        return;
+    }
+    const size_t k = reached.size();
+    for (size_t i = 0; i < k; ++i)
+    {
+        const LevelTargetTier* t = reached[i];
+        const LevelTargetTier* next = i + 1 < k ? reached[i + 1] : nullptr;
+        const int from = i == 0 ? before.curProgress : 0;
+        After(1.3f * static_cast<float>(i),
+              [this, t, next, from]
+              {
+                  Slider(from, t->Active_condition, t->Active_condition, 1.0f);
+                  if (next != nullptr) Gift(next, true, 0.9f);
+              });
+    }
+    const float tail = 1.3f * static_cast<float>(k);
+    const LevelTargetTier* now = after.Levelactivityrewards;
+    const int cur = after.curProgress, max = after.maxValue;
+    After(tail, [this, now] { Gift(now, true, 0.0f); });
+    After(tail + 0.3f, [this, cur, max] { Slider(0, cur, max, 1.0f); });
+    After(tail + 1.3f, [this, reached] { OpenRewardPanel(reached); });
+}
+
+void PushOffAnimPanelPresenter::PlayGetGiftItem()
+{
+    m_Stage = Stage::SingleGift;
+    Show(uiView->PushOffItem, true);
+    Show(uiView->Effect, true);
+    After(19.0f / 30.0f,
+          [this]
+          {
+              Show(uiView->Char, true);
+              Show(uiView->Tip, true);
+              m_OnTap = [this]
+              {
+                  Show(uiView->Tip, false);
+                  After(31.0f / 30.0f,
+                        [this]
+                        {
+                            // The first reward decides the counter it lands on and what is committed.
+                            Show(uiView->PushOffItem, false);
+                            Show(uiView->Char, false);
+                            const int32_t id = _curReward->Reward.empty() ? 0 : _curReward->Reward.front().itemId;
+                            if (id == 2001)
+                            {
+                                Collect::CommitTempBuffs();
+                                Collect::RecountLives();
+                            }
+                            else if (id == PushOffModel::CoinId)
+                                _pushOffModel->ResetCold();
+                            else
+                                Collect::CommitTempBuffs();
+                            std::weak_ptr<bool> alive = m_Alive;
+                            m_Steps.push_back(TimerMgr::WaitFrames(
+                                [this, alive]
+                                {
+                                    if (auto a = alive.lock(); a && *a) GiftReset();
+                                },
+                                4));
+                        });
+              };
+              Show(uiView->MaskBtn, true);
+          });
+}
+
+void PushOffAnimPanelPresenter::GiftReset()
+{
+    const LevelData now = _pushOffModel->GetCureenPushoOffGetCureenProgress(_activityId);
+    Slider(0, 0, now.maxValue, 0.0f);
+    Gift(now.Levelactivityrewards, false, 0.9f);
+    if (now.Levelactivityrewards == nullptr) return Close();
+    RefreshGiftItem(now.Levelactivityrewards);
+    Show(uiView->PushOffItem, true);
+    const float back = 2.0f / 15 + 0.1f + 2.0f / 15 + 0.1f + 4.0f / 15 + 0.4f + 1.0f / 6 + 1.0f / 6;
+    const int cur = now.curProgress, max = now.maxValue;
+    After(back,
+          [this, cur, max]
+          {
+              Show(uiView->PushOffItem, false);
+              Slider(0, cur, max, 0.2f);
+              After(0.2f, [this] { Close(); });
+          });
+}
+
+void PushOffAnimPanelPresenter::OpenGiftBoxRewardPanel()
+{
+    m_Stage = Stage::Box;
+    m_awardList = _curReward->Reward; // a box lists its entries as they are
+    const size_t n = m_awardList.size();
+    if (n < 2 || n > 8)
+    {
+        // Slot layouts exist for 2 to 8 rewards: other counts come out as the plain list.
+        Platform::Log::Warning("gift box of tier {0} has {1} rewards; shown as a plain list", _curReward->Level, n);
+        _isGiftOrBox = false;
+        After(0.2f, [this] { ShowRewards(0.2f); });
+        return;
+    }
+    // The box idles 2 s, opens, and the items come out of it.
+    std::vector<Platform::SkeletonAnimation*> skeletons;
+    if (uiView->AnimPos != nullptr)
+    {
+        Platform::SceneObject* pos = uiView->AnimPos->Object();
+        Platform::SceneObject* gift = pos->GetEngine().CreateObject("Gift", pos);
+        gift->SetLayer(pos->Layer());
+        gift->SetLocalPosition({0.0f, 150.0f, 0.0f});
+        for (const char* part : {"Back", "Front"})
+        {
+            auto* skeleton = pos->GetEngine().CreateObject(part, gift)->AddComponent<Platform::SkeletonAnimation>();
+            skeleton->SetDataAsset(GiftSpine);
+            skeleton->Initialize();
+            skeleton->SetAnimation(0, "idle", true);
+            skeletons.push_back(skeleton);
+        }
+        skeletons.back()->AddEventHandler(
+            [](Platform::TrackEntry&, const Platform::AnimationEventInfo& e)
+            {
+                if (e.name == "lizi_play") Platform::Log::Debug("level-target box opens");
+            });
+    }
+    After(0.2f,
+          [this]
+          {
+              Show(uiView->Char, true);
+              Show(uiView->Tip, true);
+          });
+    After(2.0f,
+          [this, skeletons]
+          {
+              for (Platform::SkeletonAnimation* s : skeletons)
+                  s->SetAnimation(0, "open", false);
+              ShowRewards(0.7f);
+          });
+}
+
+void PushOffAnimPanelPresenter::OpenRewardPanel(const std::vector<const LevelTargetTier*>& tiers)
+{
+    m_Stage = Stage::Several;
+    m_awardList = PushOffModel::MergeRewards(tiers);
+    After(0.2f,
+          [this]
+          {
+              Show(uiView->Char, true);
+              Show(uiView->Tip, true);
+              ShowRewards(0.2f);
+          });
+}
+
+void PushOffAnimPanelPresenter::ShowRewards(float baseDelay)
+{
+    SetText(uiView->RewardList, CellsText(m_awardList));
+    const float enter = baseDelay + 0.05f * static_cast<float>(m_awardList.empty() ? 0 : m_awardList.size() - 1);
+    After(enter,
+          [this]
+          {
+              m_OnTap = [this]
+              {
+                  m_Stage = Stage::Claim;
+                  Show(uiView->Char, false);
+                  Show(uiView->Tip, false);
+                  const size_t n = m_awardList.size();
+                  for (size_t i = 0; i < n; ++i)
+                      if (m_awardList[i].itemId == PushOffModel::CoinId)
+                          After(0.6f * static_cast<float>(i) + 17.0f / 30.0f, [this] { _pushOffModel->ResetCold(); });
+                  const float last = n == 0 ? 0.0f : 0.6f * static_cast<float>(n - 1) + 17.0f / 30.0f + 1.0f / 15.0f;
+                  After(last,
+                        [this]
+                        {
+                            Commit();
+                            const LevelData now = _pushOffModel->GetCureenPushoOffGetCureenProgress(_activityId);
+                            if (_isGiftOrBox) Slider(0, now.curProgress, now.maxValue, 0.3f);
+                            Gift(now.Levelactivityrewards, false, 0.9f);
+                            After(0.2f, [this] { Close(); });
+                        });
+              };
+              Show(uiView->MaskBtn, true);
+          });
+}
+
+void PushOffAnimPanelPresenter::MaskBtnClick()
+{
+    if (!m_OnTap) return;
+    Show(uiView->MaskBtn, false);
+    std::function<void()> tap = std::move(m_OnTap);
+    m_OnTap = {};
+    tap();
+}
+
+void PushOffAnimPanelPresenter::Commit()
+{
+    if (m_Committed) return;
+    m_Committed = true;
+    if (_pushOffModel != nullptr) _pushOffModel->ResetCold();
+    Collect::CommitTempBuffs();
+    Collect::RecountLives();
+}
+
+void PushOffAnimPanelPresenter::OnClose()
+{
+    *m_Alive = false;
+    for (RoutineHandle h : m_Steps)
+        if (h) TimerMgr::Stop(h);
+    m_Steps.clear();
+    // Whatever the model held back reaches the player even when the panel ends early.
+    if (_pushOffModel != nullptr && _activityId != 0) Commit();
+    m_Stage = Stage::Closing;
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->FireNow(this, PushOffGiftPopUpEventArgs::Create(false));
+    PresenterBase::OnClose();
 }
 
 // ---------------------------------------------------------------- treasure chain
@@ -389,6 +860,9 @@ void RegisterCollectPanels()
     RegisterTurnPlatePanels();
     Collect::RegisterCollectButtons();
     PresenterRegistry::Register(UIName::PushOffGiftPanel, [] { return std::make_unique<PushOffGiftPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::PushOffDetailsPanel,
+                                [] { return std::make_unique<PushOffDetailsPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::PushOffAnimPanel, [] { return std::make_unique<PushOffAnimPanelPresenter>(); });
     PresenterRegistry::Register(UIName::ContinuousBoxesPanel,
                                 [] { return std::make_unique<ContinuousBoxesPanelPresenter>(); });
     PresenterRegistry::Register(UIName::GetReMarkPanel, [] { return std::make_unique<GetReMarkPanelPresenter>(); });
@@ -397,7 +871,9 @@ void RegisterCollectPanels()
 void PrepareCollectPreview(int uiName, const std::function<int(const char*, int)>& number)
 {
     const UIName name = static_cast<UIName>(uiName);
-    if (name != UIName::TurnPlatePanel && name != UIName::PushOffGiftPanel && name != UIName::ContinuousBoxesPanel &&
+    const bool pushOffPanel =
+        name == UIName::PushOffGiftPanel || name == UIName::PushOffDetailsPanel || name == UIName::PushOffAnimPanel;
+    if (name != UIName::TurnPlatePanel && !pushOffPanel && name != UIName::ContinuousBoxesPanel &&
         name != UIName::GetReMarkPanel)
         return;
     // The shipped rows open as their windows say, whatever the player's level.
@@ -420,15 +896,19 @@ void PrepareCollectPreview(int uiName, const std::function<int(const char*, int)
             { return Collect::IsTimedItem(id) ? 2 : 1; };
             wheel->SetSeed(static_cast<uint32_t>(number("seed", 1)));
         }
-    if (name == UIName::PushOffGiftPanel)
+    if (pushOffPanel)
         if (auto* pushOff = Model<PushOffModel>(ActivityEnum::PushOff))
         {
             pushOff->Initial(nullptr);
             const int id = ActivityHelper::GetActivityOpenIdByType(ActivityEnum::PushOff);
             const int n = std::max(number("collected", 37), 0);
+            // The collection animation plays a refresh that paid every tier up to n.
+            const int paid = name == UIName::PushOffAnimPanel ? std::max(number("paid", 0), 0) : n;
+            UserInfoActivity::Instance().SetDataById<Communication::ActivityLevelDataRef>(
+                id, Communication::ActivityLevelDataRef{0, n, paid});
+            pushOff->ResetAnimData();
             UserInfoActivity::Instance().SetDataById<Communication::ActivityLevelDataRef>(
                 id, Communication::ActivityLevelDataRef{0, n, n});
-            pushOff->ResetAnimData();
         }
     if (name == UIName::ContinuousBoxesPanel)
         if (auto* boxes = Model<ContinuousBoxModel>(ActivityEnum::ContinuousBox))

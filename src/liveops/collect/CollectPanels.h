@@ -4,6 +4,7 @@
 
 #include "ui/core/PresenterBase.h"
 
+#include "config/datatable/SingleArrayItemRef.h"
 #include "frame/timer/CoreCoroutines.h"
 #include "platform/framework/EventComponent.h"
 
@@ -17,9 +18,12 @@ namespace Orvik
 class PushOffModel;
 class ContinuousBoxModel;
 struct TreasureChest;
+struct LevelTargetTier;
 namespace GameMain::UGUI
 {
 class PushOffGiftPanel;
+class PushOffDetailsPanel;
+class PushOffAnimPanel;
 class ContinuousBoxesPanel;
 class GetReMarkPanel;
 } // namespace GameMain::UGUI
@@ -45,6 +49,78 @@ private:
     int m_CurLevel = 0;
     int m_TipLevel = 0;
     RoutineHandle m_Clock{};
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+// The rules of the level-target event: the grand prize (the coins of the last tier), the time
+// left and a way into the next level. It changes nothing.
+class PushOffDetailsPanelPresenter final : public PresenterBase
+{
+public:
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnClose() override;
+    void PlayOnBtnClick();
+
+private:
+    GameMain::UGUI::PushOffDetailsPanel* uiView = nullptr;
+    int activeId = 0;
+    RoutineHandle m_Clock{};
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+// Plays out what the last won levels collected: the pieces fly in, the bar moves, and the
+// tiers reached are presented and collected with a tap. The grant was made by the model's
+// refresh; the panel only commits what the model held back, and a close at any point still
+// commits it so nothing held is lost.
+class PushOffAnimPanelPresenter final : public PresenterBase
+{
+public:
+    enum class Stage
+    {
+        Start,
+        FlyIn,
+        Progress,
+        SingleGift,
+        Box,
+        Several,
+        Claim,
+        Closing
+    };
+    void SetView(ViewBase* view) override;
+    void Init(const std::any& data) override;
+    void OnClose() override;
+    void MaskBtnClick();
+    Stage CurrentStage() const { return m_Stage; }
+    const std::vector<SingleArrayItemInfoRef>& Awards() const { return m_awardList; }
+    bool AwaitingTap() const;
+
+private:
+    void PlayGetTargetAnim();
+    void TargetFlyTo();
+    void ReflushLevelPushOffView();
+    void RefreshGiftItem(const LevelTargetTier* tier);
+    void PlayGetGiftItem();
+    void GiftReset();
+    void OpenGiftBoxRewardPanel();
+    void OpenRewardPanel(const std::vector<const LevelTargetTier*>& tiers);
+    void ShowRewards(float baseDelay);
+    void Commit();
+    void After(float seconds, std::function<void()> step);
+    void Slider(int cur, int target, int max, float time);
+    void Gift(const LevelTargetTier* tier, bool anim, float delay);
+
+    GameMain::UGUI::PushOffAnimPanel* uiView = nullptr;
+    PushOffModel* _pushOffModel = nullptr;
+    int _activityId = 0;
+    bool IsFirst = false;
+    Stage m_Stage = Stage::Start;
+    const LevelTargetTier* _curReward = nullptr;
+    std::vector<SingleArrayItemInfoRef> m_awardList;
+    bool _isGiftOrBox = false;
+    bool m_Committed = false;
+    std::function<void()> m_OnTap;
+    std::vector<RoutineHandle> m_Steps;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

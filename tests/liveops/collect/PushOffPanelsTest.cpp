@@ -1,0 +1,214 @@
+// The level-target rules panel and collection animation over the headless interface: the
+// grand prize, the paths through reached tiers, and the held coins committed exactly once.
+
+#include "../../ui/UIFixture.h"
+#include "CollectFixture.h"
+
+#include "frame/core/Framework.h"
+#include "frame/timer/TimerMgr.h"
+#include "liveops/collect/CollectInstall.h"
+#include "liveops/collect/CollectPanels.h"
+#include "liveops/collect/leveltarget/PushOffModel.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIViews.h"
+
+namespace Orvik::Test
+{
+namespace
+{
+using Communication::ActivityLevelDataRef;
+using Stage = PushOffAnimPanelPresenter::Stage;
+
+SingleArrayItemInfoRef Cell(const char* text)
+{
+    return SingleArrayItemInfoRef(std::string_view(text));
+}
+
+// The collection world without a test body of its own, set up inside the interface fixture.
+struct World : CollectFixture
+{
+    void TestBody() override {}
+    using CollectFixture::SetUp;
+    using CollectFixture::TearDown;
+    using CollectFixture::Utc;
+    using CollectFixture::grants;
+    using CollectFixture::now;
+};
+
+class PushOffPanelsTest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIFixture::SetUp();
+        world.SetUp();
+        Collect::InstallCollectModels();
+        RegisterCollectPanels();
+        model = ActivityMgr::Instance().GetActivityModelByType<PushOffModel>(ActivityEnum::PushOff);
+        ASSERT_NE(model, nullptr);
+    }
+    void TearDown() override
+    {
+        ActivityMgr::DestroyInstance();
+        world.TearDown();
+        UIFixture::TearDown();
+    }
+    // Tiers of activity 1 (thresholds 3, 8, 18); `last` is the top tier's reward.
+    void Tiers(const char* last = "1001,300", int secondType = 1)
+    {
+        model->SetRows({{1, 1, 1, {Cell("1001,50")}, 1, 4, 3, 0},
+                        {2, 1, 2, {Cell("3004,1"), Cell("1001,20")}, secondType, 4, 5, 0},
+                        {3, 1, 3, {Cell(last), Cell("1001,5")}, 1, 4, 10, 0}});
+        model->Initial(nullptr);
+    }
+    // A refresh paid the tiers from `paid` up to `cur`; the model holds `held` coins back.
+    void Paid(int paid, int cur, int held)
+    {
+        auto& store = UserInfoActivity::Instance();
+        store.SetDataById<ActivityLevelDataRef>(1, ActivityLevelDataRef{0, cur, paid});
+        model->ResetAnimData();
+        store.SetDataById<ActivityLevelDataRef>(1, ActivityLevelDataRef{0, cur, cur});
+        model->GoldNum = held;
+    }
+    PushOffAnimPanelPresenter* Anim()
+    {
+        return Framework::UGUI().GetUIPresenter<PushOffAnimPanelPresenter>(UIName::PushOffAnimPanel);
+    }
+    void Run(float seconds)
+    {
+        for (float t = 0; t < seconds; t += 1.0f / 30)
+        {
+            TimerMgr::Tick(1.0 / 30);
+            EngineFrames(1);
+        }
+    }
+    int Coins() const
+    {
+        int n = 0;
+        for (const Grant& g : world.grants)
+            if (g.kind == "coins") n += g.amount;
+        return n;
+    }
+    World world;
+    PushOffModel* model = nullptr;
+};
+
+TEST_F(PushOffPanelsTest, TheRulesPanelShowsTheCoinsOfTheLastTier)
+{
+    struct Case
+    {
+        const char* last;
+        std::string gold;
+    };
+    for (const Case& c : {Case{"1001,300", "300"}, Case{"3004,2", "5"}})
+    {
+        SCOPED_TRACE(c.last);
+        Tiers(c.last);
+        Open(UIName::PushOffDetailsPanel);
+        auto* view = dynamic_cast<GameMain::UGUI::PushOffDetailsPanel*>(
+            Framework::UGUI().GetUIPresenter<PushOffDetailsPanelPresenter>(UIName::PushOffDetailsPanel)->BaseView);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GoldNum->Text(), c.gold);
+        EXPECT_EQ(view->GoldNum2->Text(), c.gold);
+        Framework::UGUI().CloseUI(UIName::PushOffDetailsPanel);
+        Settle();
+    }
+}
+
+TEST_F(PushOffPanelsTest, TheRulesPanelClosesWhenItsTimeRunsOut)
+{
+    Tiers();
+    Open(UIName::PushOffDetailsPanel);
+    Run(1.5f);
+    EXPECT_TRUE(Framework::UGUI().IsOpenView(UIName::PushOffDetailsPanel));
+    world.now = World::Utc("2024-01-07 23:50:00"); // the row's window ended at 23:46:40
+    Run(1.5f);
+    EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::PushOffDetailsPanel));
+}
+
+TEST_F(PushOffPanelsTest, TheAnimationPlaysEachPathAndCommitsTheHeldCoinsOnce)
+{
+    struct Case
+    {
+        const char* name;
+        int paid, cur;
+        Stage awaiting; // Stage::Closing: no tap is awaited
+        std::vector<std::pair<int32_t, int32_t>> awards;
+    };
+    const std::vector<Case> cases = {
+        {"no tier", 0, 2, Stage::Closing, {}},
+        {"one plain tier", 0, 4, Stage::SingleGift, {}},
+        {"three tiers merged", 0, 18, Stage::Several, {{1001, 375}, {3004, 1}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        world.grants.clear();
+        Tiers();
+        Paid(c.paid, c.cur, 40);
+        Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, true);
+        ASSERT_NE(Anim(), nullptr);
+        Run(7.0f);
+        if (c.awaiting == Stage::Closing)
+        {
+            EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::PushOffAnimPanel));
+            EXPECT_EQ(Coins(), 40) << "the held coins reach the player even without a tier";
+            continue;
+        }
+        ASSERT_TRUE(Anim()->AwaitingTap());
+        EXPECT_EQ(Anim()->CurrentStage(), c.awaiting);
+        std::vector<std::pair<int32_t, int32_t>> awards;
+        for (const SingleArrayItemInfoRef& a : Anim()->Awards())
+            awards.push_back({a.itemId, a.num});
+        EXPECT_EQ(awards, c.awards);
+        EXPECT_EQ(Coins(), 0) << "nothing lands before the tap";
+        Anim()->MaskBtnClick();
+        Anim()->MaskBtnClick(); // a second tap is ignored
+        Run(8.0f);
+        EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::PushOffAnimPanel));
+        EXPECT_EQ(Coins(), 40) << "landed once";
+    }
+}
+
+TEST_F(PushOffPanelsTest, ABoxOpensWithItsEntriesUnmergedAndWithoutASlotLayoutAsAPlainList)
+{
+    struct Case
+    {
+        std::vector<SingleArrayItemInfoRef> rewards;
+        float readyBy;
+    };
+    for (const Case& c : {Case{{Cell("3004,1")}, 1.0f}, Case{{Cell("1001,5"), Cell("1001,7")}, 3.5f}})
+    {
+        SCOPED_TRACE(c.rewards.size());
+        model->SetRows({{1, 1, 1, c.rewards, 3, 4, 3, 7}, {2, 1, 2, {Cell("1001,5")}, 1, 4, 5, 0}});
+        model->Initial(nullptr);
+        Paid(0, 3, 12);
+        Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, true);
+        ASSERT_NE(Anim(), nullptr);
+        Run(c.readyBy);
+        EXPECT_EQ(Anim()->CurrentStage(), Stage::Box);
+        EXPECT_TRUE(Anim()->AwaitingTap());
+        EXPECT_EQ(Anim()->Awards().size(), c.rewards.size());
+        Anim()->MaskBtnClick();
+        Run(3.0f);
+        EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::PushOffAnimPanel));
+        EXPECT_EQ(Coins(), 12);
+        world.grants.clear();
+    }
+}
+
+TEST_F(PushOffPanelsTest, ClosingMidwayStillCommitsWhatWasHeld)
+{
+    Tiers();
+    Paid(0, 18, 25);
+    Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, true);
+    Run(1.0f);
+    Framework::UGUI().CloseUI(UIName::PushOffAnimPanel);
+    Settle();
+    Run(0.5f);
+    EXPECT_EQ(Coins(), 25);
+    EXPECT_EQ(model->GoldNum, 0);
+}
+} // namespace
+} // namespace Orvik::Test

@@ -98,6 +98,20 @@ TEST_F(ViewHelpTest, TimeTexts)
     EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(3600), "1" + Root().Localization().GetString("System.Time.H"));
 }
 
+TEST_F(ViewHelpTest, CountdownsFillTheNumbersPlaceOfTheirUnits)
+{
+    Root().Localization().AddRawString("System.Time.D", "{0}d");
+    Root().Localization().AddRawString("System.Time.H", "{0}h");
+    Root().Localization().AddRawString("System.Time.M", "{0}m");
+    Root().Localization().AddRawString("System.Time.Days", "{0} days");
+    Root().Localization().AddRawString("Team.Tip.ago", "ago");
+    const std::pair<int64_t, const char*> countdowns[] = {{90061, "1d 1h"}, {172800, "2 days"}, {3725, "01:02:05"}};
+    for (const auto& [seconds, text] : countdowns)
+        EXPECT_EQ(UIUtils::CountdownRule(seconds), text) << seconds;
+    EXPECT_EQ(UIUtils::ChatTime(365 * 86400), "365 days  ago");
+    EXPECT_EQ(UIUtils::ChatTime(3725), "1h 2m ago");
+}
+
 TEST_F(ViewHelpTest, LoadPrefabAttachesTheTemplateClass)
 {
     ViewHelp help;

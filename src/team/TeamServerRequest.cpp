@@ -63,24 +63,28 @@ void TeamServerRequest::ShowTip(const std::string& key) const
     if (m_Sources.showTip) m_Sources.showTip(key);
 }
 
+// The pushes and replies the channel hands to this request; wiring and unwiring walk the same list.
+std::array<std::pair<uint32_t, Network::MessageCallback>, 7> TeamServerRequest::Pushes()
+{
+    return {{
+        {NTF_MESSAGE, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::GetMessage>(this)},
+        {NTF_MESSAGE_STATUS, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::ChangeMessage>(this)},
+        {NTF_RECOMMEND_TEAM, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::RecommendTeam>(this)},
+        {REQ_ACK_ENTER_TEAM, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::NtfEnterTeam>(this)},
+        {REQ_ACK_DETAIL_TEAM, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::NtfDetailTeam>(this)},
+        {REQ_ACK_MESSAGE_SEND, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::GetMessage>(this)},
+        {NTF_MAINTAIN, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::Maintain>(this)},
+    }};
+}
+
 void TeamServerRequest::RegisterPushes(Network::CustomNetworkComponent& channel)
 {
     channel.SubscribeConnected(
         Network::ConnectionCallback::Of<TeamServerRequest, &TeamServerRequest::InstanceOnOnConnectedEvent>(this));
     channel.SubscribeDisconnected(
         Network::ConnectionCallback::Of<TeamServerRequest, &TeamServerRequest::InstanceOnOnDisconnectedEvent>(this));
-    channel.Register(NTF_MESSAGE, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::GetMessage>(this));
-    channel.Register(NTF_MESSAGE_STATUS,
-                     MessageCallback::Of<TeamServerRequest, &TeamServerRequest::ChangeMessage>(this));
-    channel.Register(NTF_RECOMMEND_TEAM,
-                     MessageCallback::Of<TeamServerRequest, &TeamServerRequest::RecommendTeam>(this));
-    channel.Register(REQ_ACK_ENTER_TEAM,
-                     MessageCallback::Of<TeamServerRequest, &TeamServerRequest::NtfEnterTeam>(this));
-    channel.Register(REQ_ACK_DETAIL_TEAM,
-                     MessageCallback::Of<TeamServerRequest, &TeamServerRequest::NtfDetailTeam>(this));
-    channel.Register(REQ_ACK_MESSAGE_SEND,
-                     MessageCallback::Of<TeamServerRequest, &TeamServerRequest::GetMessage>(this));
-    channel.Register(NTF_MAINTAIN, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::Maintain>(this));
+    for (auto& [id, callback] : Pushes())
+        channel.Register(id, std::move(callback));
 }
 
 void TeamServerRequest::UnregisterPushes(Network::CustomNetworkComponent& channel)
@@ -89,18 +93,8 @@ void TeamServerRequest::UnregisterPushes(Network::CustomNetworkComponent& channe
         Network::ConnectionCallback::Of<TeamServerRequest, &TeamServerRequest::InstanceOnOnConnectedEvent>(this));
     channel.UnsubscribeDisconnected(
         Network::ConnectionCallback::Of<TeamServerRequest, &TeamServerRequest::InstanceOnOnDisconnectedEvent>(this));
-    channel.Unregister(NTF_MESSAGE, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::GetMessage>(this));
-    channel.Unregister(NTF_MESSAGE_STATUS,
-                       MessageCallback::Of<TeamServerRequest, &TeamServerRequest::ChangeMessage>(this));
-    channel.Unregister(NTF_RECOMMEND_TEAM,
-                       MessageCallback::Of<TeamServerRequest, &TeamServerRequest::RecommendTeam>(this));
-    channel.Unregister(REQ_ACK_ENTER_TEAM,
-                       MessageCallback::Of<TeamServerRequest, &TeamServerRequest::NtfEnterTeam>(this));
-    channel.Unregister(REQ_ACK_DETAIL_TEAM,
-                       MessageCallback::Of<TeamServerRequest, &TeamServerRequest::NtfDetailTeam>(this));
-    channel.Unregister(REQ_ACK_MESSAGE_SEND,
-                       MessageCallback::Of<TeamServerRequest, &TeamServerRequest::GetMessage>(this));
-    channel.Unregister(NTF_MAINTAIN, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::Maintain>(this));
+    for (const auto& [id, callback] : Pushes())
+        channel.Unregister(id, callback);
 }
 
 void TeamServerRequest::Connect()

@@ -70,6 +70,15 @@ protected:
         return UI().GetUIPresenter<TeamMainPanelPresenter>(UIName::TeamMainPanel);
     }
     void FireNow(Platform::EventArgsPtr e) { Root().Event().Fire(nullptr, std::move(e)); }
+    // The window after a login answer saying the player has no team, settled.
+    TeamMainPanelPresenter* OpenWithoutTeam()
+    {
+        TeamMainPanelPresenter* window = OpenWindow();
+        if (window == nullptr) return nullptr;
+        FireNow(NoTeamEventArgs::Create());
+        Frames(5);
+        return window;
+    }
 
     ViewHelp help;
     bool network = true;
@@ -142,10 +151,8 @@ TEST_F(TeamMainPanelTest, OfflineTheStoredTeamDecidesTheBarAndNothingWaits)
 TEST_F(TeamMainPanelTest, TheCreateFormStepsItsLevelAndKeepsItsRecordInTheModel)
 {
     UserInfoModel::Instance().TopLevel = 120;
-    TeamMainPanelPresenter* window = OpenWindow();
+    TeamMainPanelPresenter* window = OpenWithoutTeam();
     ASSERT_NE(window, nullptr);
-    FireNow(NoTeamEventArgs::Create());
-    Frames(5);
     window->ToggleChangeBack(1);
     Frames(5);
     ASSERT_NE(window->CreateTab(), nullptr);
@@ -178,10 +185,8 @@ TEST_F(TeamMainPanelTest, TheCreateFormStepsItsLevelAndKeepsItsRecordInTheModel)
 TEST_F(TeamMainPanelTest, TheJoinTabRefusesLocallyWhatTheServerWouldRefuse)
 {
     UserInfoModel::Instance().TopLevel = 5;
-    TeamMainPanelPresenter* window = OpenWindow();
+    TeamMainPanelPresenter* window = OpenWithoutTeam();
     ASSERT_NE(window, nullptr);
-    FireNow(NoTeamEventArgs::Create());
-    Frames(5);
     window->SearchText = "ab";
     window->SearchBtnClick();
     ::Team high;
@@ -200,10 +205,8 @@ TEST_F(TeamMainPanelTest, TheJoinTabRefusesLocallyWhatTheServerWouldRefuse)
 TEST_F(TeamMainPanelTest, AnotherTeamsInfoViewIsReadOnlyAndItsExitRestoresTheJoinTab)
 {
     UserInfoModel::Instance().TopLevel = 50;
-    TeamMainPanelPresenter* window = OpenWindow();
+    TeamMainPanelPresenter* window = OpenWithoutTeam();
     ASSERT_NE(window, nullptr);
-    FireNow(NoTeamEventArgs::Create());
-    Frames(5);
     ASSERT_NE(window->JoinTab(), nullptr);
     AckDetailTeam answer;
     ::Team* team = answer.mutable_team();

@@ -105,10 +105,7 @@ TEST(LiveOpsLevelEventsTest, ALevelFansOutToTheOpenEvents)
 {
     using namespace Orvik;
     const int64_t start = *LocalServer::ParseUtcDateTimeMs("2024-01-01 00:00:00");
-    ActivitySeams seams;
-    seams.nowMs = [start] { return start + 10 * 1000; };
-    seams.condition = [](int) { return true; };
-    ActivitySeams::Install(std::move(seams));
+    Testing::InstallPassSeams([start] { return start + 10 * 1000; });
     ActivityMgr::SetDrActivities({Testing::PassActivityRow()});
     MatchPassModel::CurrentSeams().levelDifficulty = [] { return std::optional<int>(1); };
     MatchPassModel::CurrentSeams().keysByDifficulty = [] { return std::map<int, int>{{1, 3}}; };
@@ -182,10 +179,7 @@ TEST(LiveOpsEventLinesTest, ARowInsideItsWindowListsAsOpen)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        ActivitySeams seams;
-        seams.nowMs = [at = c.atMs] { return at; };
-        seams.condition = [](int) { return true; };
-        ActivitySeams::Install(std::move(seams));
+        Testing::InstallPassSeams([at = c.atMs] { return at; });
         ActivityMgr::SetDrActivities({Testing::PassActivityRow()});
         InstallMatchPassModel();
         ActivityMgr::Instance().Init();

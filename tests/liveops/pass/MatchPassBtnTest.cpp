@@ -37,10 +37,7 @@ protected:
     void SetUp() override
     {
         UIFixture::SetUp();
-        ActivitySeams seams;
-        seams.nowMs = [this] { return now; };
-        seams.condition = [](int) { return true; };
-        ActivitySeams::Install(std::move(seams));
+        Testing::InstallPassSeams([this] { return now; });
         MatchPassModel::CurrentSeams().publish = [](int) {};
         LocalServer::ServerModel::Instance().ServerUserInfoValue.emplace();
         InstallMatchPassModel();

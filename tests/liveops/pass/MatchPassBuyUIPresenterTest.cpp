@@ -32,10 +32,7 @@ protected:
     void SetUp() override
     {
         UIFixture::SetUp();
-        ActivitySeams seams;
-        seams.nowMs = [] { return Start + 10 * 1000; };
-        seams.condition = [](int) { return true; };
-        ActivitySeams::Install(std::move(seams));
+        Testing::InstallPassSeams([] { return Start + 10 * 1000; });
         MatchPassModel::CurrentSeams().publish = [](int) {};
         ActivityMgr::SetDrActivities({Testing::PassActivityRow()});
         RegisterMatchPassPanels();

@@ -40,10 +40,7 @@ protected:
     void SetUp() override
     {
         UIFixture::SetUp();
-        ActivitySeams seams;
-        seams.nowMs = [this] { return now; };
-        seams.condition = [](int) { return true; };
-        ActivitySeams::Install(std::move(seams));
+        Testing::InstallPassSeams([this] { return now; });
         MatchPassModel::Seams& s = MatchPassModel::CurrentSeams();
         s.publish = [](int) {};
         s.grant = [](const Communication::RewardRef&) {};

@@ -234,12 +234,12 @@ void TeamServerRequest::ShowErrorCode(uint32_t result)
 
 namespace
 {
-// The usual answer: the error tip, then the callback only on result 0.
+// An answer shows its error tip, then reaches the callback: on any result, or only on result 0.
 template <class Ack>
-std::function<void(const MessagePtr&)> OnResultZero(TeamServerRequest* client, const char* warning,
-                                                    TeamSuccess<Ack> success)
+std::function<void(const MessagePtr&)> OnAnswer(TeamServerRequest* client, const char* warning,
+                                                TeamSuccess<Ack> success, bool anyResult)
 {
-    return [client, warning, success = std::move(success)](const MessagePtr& message)
+    return [client, warning, success = std::move(success), anyResult](const MessagePtr& message)
     {
         const Ack* answer = As<Ack>(message);
         if (answer == nullptr)
@@ -248,8 +248,16 @@ std::function<void(const MessagePtr&)> OnResultZero(TeamServerRequest* client, c
             return;
         }
         client->ShowErrorCode(answer->result());
-        if (answer->result() == EnumMsg::SUCCESS && success) success(*answer);
+        if ((anyResult || answer->result() == EnumMsg::SUCCESS) && success) success(*answer);
     };
+}
+
+// The usual answer: the error tip, then the callback only on result 0.
+template <class Ack>
+std::function<void(const MessagePtr&)> OnResultZero(TeamServerRequest* client, const char* warning,
+                                                    TeamSuccess<Ack> success)
+{
+    return OnAnswer<Ack>(client, warning, std::move(success), false);
 }
 
 // The answer goes to the caller whatever its result; the caller reads it.
@@ -257,17 +265,7 @@ template <class Ack>
 std::function<void(const MessagePtr&)> OnAnyResult(TeamServerRequest* client, const char* warning,
                                                    TeamSuccess<Ack> success)
 {
-    return [client, warning, success = std::move(success)](const MessagePtr& message)
-    {
-        const Ack* answer = As<Ack>(message);
-        if (answer == nullptr)
-        {
-            Platform::Log::Warning("{0}", warning);
-            return;
-        }
-        client->ShowErrorCode(answer->result());
-        if (success) success(*answer);
-    };
+    return OnAnswer<Ack>(client, warning, std::move(success), true);
 }
 } // namespace
 

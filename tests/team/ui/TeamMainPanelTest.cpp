@@ -79,6 +79,17 @@ protected:
         Frames(5);
         return window;
     }
+    // The window of a player in a team, moved to the team's info tab, settled.
+    TeamMainPanelPresenter* OpenOnTeamInfo()
+    {
+        TeamMainPanelPresenter* window = OpenWindow();
+        if (window == nullptr) return nullptr;
+        FireNow(TeamChatDataRefreshEventArgs::Create());
+        Frames(5);
+        window->ToggleChangeBack1(1);
+        Frames(5);
+        return window;
+    }
 
     ViewHelp help;
     bool network = true;
@@ -267,12 +278,8 @@ TEST_F(TeamMainPanelTest, TheInfoTabOpensTheMemberMenuByRole)
     TeamModel::Instance().SetTeamMembers({player(1, ::LEADER), player(2, ::MANAGER), player(3, ::MANAGER),
                                           player(4, ::NORMAL), player(5, ::MANAGER)});
     TeamModel::Instance().SetJoinClub(true);
-    TeamMainPanelPresenter* window = OpenWindow();
+    TeamMainPanelPresenter* window = OpenOnTeamInfo();
     ASSERT_NE(window, nullptr);
-    FireNow(TeamChatDataRefreshEventArgs::Create());
-    Frames(5);
-    window->ToggleChangeBack1(1);
-    Frames(5);
     ASSERT_NE(window->InfoTab(), nullptr);
     TeamInfoUIPrefab* info = window->InfoTab();
     EXPECT_TRUE(info->JoinBtn->Object()->ActiveSelf()) << "a co-leader may edit the team";
@@ -319,12 +326,8 @@ TEST_F(TeamMainPanelTest, TheEditDialogKeepsABlockedDescriptionAndWorksOnACopy)
     own.set_name("Crew");
     own.set_desc("old");
     TeamModel::Instance().SetSelfTeamData(own);
-    TeamMainPanelPresenter* window = OpenWindow();
+    TeamMainPanelPresenter* window = OpenOnTeamInfo();
     ASSERT_NE(window, nullptr);
-    FireNow(TeamChatDataRefreshEventArgs::Create());
-    Frames(5);
-    window->ToggleChangeBack1(1);
-    Frames(5);
     window->LoadTeamEditUI();
     Frames(5);
     ASSERT_TRUE(window->EditShown());

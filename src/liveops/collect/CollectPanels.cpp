@@ -69,6 +69,7 @@ int SecondsTo(int64_t endMs)
     const int64_t left = endMs - ActivitySeams::Now();
     return static_cast<int>(left >= 0 ? left / 1000 : -((-left + 999) / 1000));
 }
+
 // Ticks once a second towards endMs while the panel lives: show gets the seconds left, and
 // close runs instead once the end has passed.
 RoutineHandle StartCountdown(std::weak_ptr<bool> alive, int64_t endMs, std::function<void(int)> show,

@@ -63,24 +63,28 @@ void TeamServerRequest::ShowTip(const std::string& key) const
     if (m_Sources.showTip) m_Sources.showTip(key);
 }
 
+// The pushes and replies the channel hands to this request; wiring and unwiring walk the same list.
+std::array<std::pair<uint32_t, Network::MessageCallback>, 7> TeamServerRequest::Pushes()
+{
+    return {{
+        {NTF_MESSAGE, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::GetMessage>(this)},
+        {NTF_MESSAGE_STATUS, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::ChangeMessage>(this)},
+        {NTF_RECOMMEND_TEAM, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::RecommendTeam>(this)},
+        {REQ_ACK_ENTER_TEAM, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::NtfEnterTeam>(this)},
+        {REQ_ACK_DETAIL_TEAM, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::NtfDetailTeam>(this)},
+        {REQ_ACK_MESSAGE_SEND, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::GetMessage>(this)},
+        {NTF_MAINTAIN, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::Maintain>(this)},
+    }};
+}
+
 void TeamServerRequest::RegisterPushes(Network::CustomNetworkComponent& channel)
 {
     channel.SubscribeConnected(
         Network::ConnectionCallback::Of<TeamServerRequest, &TeamServerRequest::InstanceOnOnConnectedEvent>(this));
     channel.SubscribeDisconnected(
         Network::ConnectionCallback::Of<TeamServerRequest, &TeamServerRequest::InstanceOnOnDisconnectedEvent>(this));
-    channel.Register(NTF_MESSAGE, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::GetMessage>(this));
-    channel.Register(NTF_MESSAGE_STATUS,
-                     MessageCallback::Of<TeamServerRequest, &TeamServerRequest::ChangeMessage>(this));
-    channel.Register(NTF_RECOMMEND_TEAM,
-                     MessageCallback::Of<TeamServerRequest, &TeamServerRequest::RecommendTeam>(this));
-    channel.Register(REQ_ACK_ENTER_TEAM,
-                     MessageCallback::Of<TeamServerRequest, &TeamServerRequest::NtfEnterTeam>(this));
-    channel.Register(REQ_ACK_DETAIL_TEAM,
-                     MessageCallback::Of<TeamServerRequest, &TeamServerRequest::NtfDetailTeam>(this));
-    channel.Register(REQ_ACK_MESSAGE_SEND,
-                     MessageCallback::Of<TeamServerRequest, &TeamServerRequest::GetMessage>(this));
-    channel.Register(NTF_MAINTAIN, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::Maintain>(this));
+    for (auto& [id, callback] : Pushes())
+        channel.Register(id, std::move(callback));
 }
 
 void TeamServerRequest::UnregisterPushes(Network::CustomNetworkComponent& channel)
@@ -89,18 +93,8 @@ void TeamServerRequest::UnregisterPushes(Network::CustomNetworkComponent& channe
         Network::ConnectionCallback::Of<TeamServerRequest, &TeamServerRequest::InstanceOnOnConnectedEvent>(this));
     channel.UnsubscribeDisconnected(
         Network::ConnectionCallback::Of<TeamServerRequest, &TeamServerRequest::InstanceOnOnDisconnectedEvent>(this));
-    channel.Unregister(NTF_MESSAGE, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::GetMessage>(this));
-    channel.Unregister(NTF_MESSAGE_STATUS,
-                       MessageCallback::Of<TeamServerRequest, &TeamServerRequest::ChangeMessage>(this));
-    channel.Unregister(NTF_RECOMMEND_TEAM,
-                       MessageCallback::Of<TeamServerRequest, &TeamServerRequest::RecommendTeam>(this));
-    channel.Unregister(REQ_ACK_ENTER_TEAM,
-                       MessageCallback::Of<TeamServerRequest, &TeamServerRequest::NtfEnterTeam>(this));
-    channel.Unregister(REQ_ACK_DETAIL_TEAM,
-                       MessageCallback::Of<TeamServerRequest, &TeamServerRequest::NtfDetailTeam>(this));
-    channel.Unregister(REQ_ACK_MESSAGE_SEND,
-                       MessageCallback::Of<TeamServerRequest, &TeamServerRequest::GetMessage>(this));
-    channel.Unregister(NTF_MAINTAIN, MessageCallback::Of<TeamServerRequest, &TeamServerRequest::Maintain>(this));
+    for (const auto& [id, callback] : Pushes())
+        channel.Unregister(id, callback);
 }
 
 void TeamServerRequest::Connect()
@@ -240,12 +234,12 @@ void TeamServerRequest::ShowErrorCode(uint32_t result)
 
 namespace
 {
-// The usual answer: the error tip, then the callback only on result 0.
+// An answer shows its error tip, then reaches the callback: on any result, or only on result 0.
 template <class Ack>
-std::function<void(const MessagePtr&)> OnResultZero(TeamServerRequest* client, const char* warning,
-                                                    TeamSuccess<Ack> success)
+std::function<void(const MessagePtr&)> OnAnswer(TeamServerRequest* client, const char* warning,
+                                                TeamSuccess<Ack> success, bool anyResult)
 {
-    return [client, warning, success = std::move(success)](const MessagePtr& message)
+    return [client, warning, success = std::move(success), anyResult](const MessagePtr& message)
     {
         const Ack* answer = As<Ack>(message);
         if (answer == nullptr)
@@ -254,8 +248,16 @@ std::function<void(const MessagePtr&)> OnResultZero(TeamServerRequest* client, c
             return;
         }
         client->ShowErrorCode(answer->result());
-        if (answer->result() == EnumMsg::SUCCESS && success) success(*answer);
+        if ((anyResult || answer->result() == EnumMsg::SUCCESS) && success) success(*answer);
     };
+}
+
+// The usual answer: the error tip, then the callback only on result 0.
+template <class Ack>
+std::function<void(const MessagePtr&)> OnResultZero(TeamServerRequest* client, const char* warning,
+                                                    TeamSuccess<Ack> success)
+{
+    return OnAnswer<Ack>(client, warning, std::move(success), false);
 }
 
 // The answer goes to the caller whatever its result; the caller reads it.
@@ -263,17 +265,7 @@ template <class Ack>
 std::function<void(const MessagePtr&)> OnAnyResult(TeamServerRequest* client, const char* warning,
                                                    TeamSuccess<Ack> success)
 {
-    return [client, warning, success = std::move(success)](const MessagePtr& message)
-    {
-        const Ack* answer = As<Ack>(message);
-        if (answer == nullptr)
-        {
-            Platform::Log::Warning("{0}", warning);
-            return;
-        }
-        client->ShowErrorCode(answer->result());
-        if (success) success(*answer);
-    };
+    return OnAnswer<Ack>(client, warning, std::move(success), true);
 }
 } // namespace
 

@@ -13,9 +13,11 @@
 #include "team/ConnectState.h"
 #include "team/protocol/CustomNetworkComponent.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace Orvik
 {
@@ -80,6 +82,7 @@ private:
     void NtfEnterTeam(const Network::MessagePtr& message);
     void NtfDetailTeam(const Network::MessagePtr& message);
     void Maintain(const Network::MessagePtr& message);
+    std::array<std::pair<uint32_t, Network::MessageCallback>, 7> Pushes();
     void RegisterPushes(Network::CustomNetworkComponent& channel);
     void UnregisterPushes(Network::CustomNetworkComponent& channel);
     bool Refuse(const TeamFailure& failed) const;

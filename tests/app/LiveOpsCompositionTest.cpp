@@ -9,6 +9,7 @@
 #include "localserver/TableServerWorld.h"
 #include "frame/time/WallClock.h"
 #include "platform/engine/Time.h"
+#include "../liveops/pass/PassActivityRow.h"
 
 #include <gtest/gtest.h>
 
@@ -104,18 +105,8 @@ TEST(LiveOpsLevelEventsTest, ALevelFansOutToTheOpenEvents)
 {
     using namespace Orvik;
     const int64_t start = *LocalServer::ParseUtcDateTimeMs("2024-01-01 00:00:00");
-    ActivitySeams seams;
-    seams.nowMs = [start] { return start + 10 * 1000; };
-    seams.condition = [](int) { return true; };
-    ActivitySeams::Install(std::move(seams));
-    ActivityRow pass;
-    pass.Id = 6;
-    pass.Switch = 1;
-    pass.Type = static_cast<int32_t>(ActivityEnum::MatchPass);
-    pass.Start_time = "2024-01-01 00:00:00";
-    pass.Activity_time = 80;
-    pass.Period = 100;
-    ActivityMgr::SetDrActivities({pass});
+    Testing::InstallPassSeams([start] { return start + 10 * 1000; });
+    ActivityMgr::SetDrActivities({Testing::PassActivityRow()});
     MatchPassModel::CurrentSeams().levelDifficulty = [] { return std::optional<int>(1); };
     MatchPassModel::CurrentSeams().keysByDifficulty = [] { return std::map<int, int>{{1, 3}}; };
     InstallMatchPassModel();
@@ -188,18 +179,8 @@ TEST(LiveOpsEventLinesTest, ARowInsideItsWindowListsAsOpen)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        ActivitySeams seams;
-        seams.nowMs = [at = c.atMs] { return at; };
-        seams.condition = [](int) { return true; };
-        ActivitySeams::Install(std::move(seams));
-        ActivityRow pass;
-        pass.Id = 6;
-        pass.Switch = 1;
-        pass.Type = static_cast<int32_t>(ActivityEnum::MatchPass);
-        pass.Start_time = "2024-01-01 00:00:00";
-        pass.Activity_time = 80;
-        pass.Period = 100;
-        ActivityMgr::SetDrActivities({pass});
+        Testing::InstallPassSeams([at = c.atMs] { return at; });
+        ActivityMgr::SetDrActivities({Testing::PassActivityRow()});
         InstallMatchPassModel();
         ActivityMgr::Instance().Init();
         const std::vector<std::string> lines = App::EventLines();

@@ -38,6 +38,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace Orvik
 {
@@ -76,6 +78,22 @@ int SecondsTo(int64_t endMs)
 {
     const int64_t left = endMs - ActivitySeams::Now();
     return static_cast<int>(left >= 0 ? left / 1000 : -((-left + 999) / 1000));
+}
+
+// Ticks once a second towards endMs while the panel lives: show gets the seconds left, and
+// close runs instead once the end has passed.
+RoutineHandle StartCountdown(std::weak_ptr<bool> alive, int64_t endMs, std::function<void(int)> show,
+                             std::function<void()> close)
+{
+    auto tick = [alive = std::move(alive), endMs, show = std::move(show), close = std::move(close)]
+    {
+        if (alive.expired()) return;
+        const int s = SecondsTo(endMs);
+        if (s < 0) return close();
+        show(s);
+    };
+    tick();
+    return TimerMgr::CallInterval(tick, 1.0f, 0, true);
 }
 } // namespace
 
@@ -159,16 +177,9 @@ void PushOffGiftPanelPresenter::Init(const std::any& data)
         OnClick(buttons[r], [this, level] { RowClick(level); });
     }
     const int64_t end = ActivityHelper::GetEndTime(m_Id, false);
-    std::weak_ptr<bool> alive = m_Alive;
-    auto tick = [this, alive, end]
-    {
-        if (alive.expired()) return;
-        const int s = SecondsTo(end);
-        if (s < 0) return Close();
-        SetText(uiView->Time, ViewHelp::GetTimeTextByTimestamp(s));
-    };
-    tick();
-    m_Clock = TimerMgr::CallInterval(tick, 1.0f, 0, true);
+    m_Clock = StartCountdown(
+        m_Alive, end, [this](int s) { SetText(uiView->Time, ViewHelp::GetTimeTextByTimestamp(s)); },
+        [this] { Close(); });
 }
 
 void PushOffGiftPanelPresenter::RowClick(int level)
@@ -696,16 +707,9 @@ void ContinuousBoxesPanelPresenter::Init(const std::any& data)
     SetText(uiView->Des, Localized("Event_Notice_0003_2"));
     Fill();
     const int64_t end = ActivityHelper::GetEndTime(id, false);
-    std::weak_ptr<bool> alive = m_Alive;
-    auto tick = [this, alive, end]
-    {
-        if (alive.expired()) return;
-        const int s = SecondsTo(end);
-        if (s < 0) return Close();
-        SetText(uiView->Time, ViewHelp::GetTimeTextByTimestamp(s));
-    };
-    tick();
-    m_Clock = TimerMgr::CallInterval(tick, 1.0f, 0, true);
+    m_Clock = StartCountdown(
+        m_Alive, end, [this](int s) { SetText(uiView->Time, ViewHelp::GetTimeTextByTimestamp(s)); },
+        [this] { Close(); });
 }
 
 void ContinuousBoxesPanelPresenter::Fill()

@@ -65,6 +65,25 @@ constexpr int MenuOutsideTag = 1; // the member menu's press-outside check
 
 const UguiIPrefabName TabTemplates[4] = {UguiIPrefabName::TeamJoinUI, UguiIPrefabName::TeamCreateUI,
                                          UguiIPrefabName::TeamChat, UguiIPrefabName::TeamInfoUI};
+
+// Steps a team record's join level; stepping past the top shows the cap tip.
+void StepMinLevel(::Team& team, bool up)
+{
+    if (!up)
+    {
+        team.set_minlevel(TeamFormRules::LevelDown(team.minlevel()));
+        return;
+    }
+    const TeamFormRules::LevelUpResult r = TeamFormRules::LevelUp(team.minlevel(), UserInfoModel::Instance().TopLevel);
+    team.set_minlevel(r.level);
+    if (r.reachedTop)
+    {
+        TipInfo info;
+        info.tipKey = "Team.Pop_9";
+        info.tipValue = static_cast<int32_t>(r.level);
+        ErrorCodeDesc::Instance().ShowTip("Team.Pop_9", info);
+    }
+}
 } // namespace
 
 void TeamMainPanelPresenter::SetView(ViewBase* view)
@@ -731,21 +750,7 @@ void TeamMainPanelPresenter::OnEditDescEndEdit(const std::string& text)
 
 void TeamMainPanelPresenter::EditLevelStep(bool up)
 {
-    if (!up)
-        m_EditCopy.set_minlevel(TeamFormRules::LevelDown(m_EditCopy.minlevel()));
-    else
-    {
-        const TeamFormRules::LevelUpResult r =
-            TeamFormRules::LevelUp(m_EditCopy.minlevel(), UserInfoModel::Instance().TopLevel);
-        m_EditCopy.set_minlevel(r.level);
-        if (r.reachedTop)
-        {
-            TipInfo info;
-            info.tipKey = "Team.Pop_9";
-            info.tipValue = static_cast<int32_t>(r.level);
-            ErrorCodeDesc::Instance().ShowTip("Team.Pop_9", info);
-        }
-    }
+    StepMinLevel(m_EditCopy, up);
     ShowEditCopy();
 }
 
@@ -1085,21 +1090,7 @@ void TeamMainPanelPresenter::OnDescEndEdit(const std::string& text)
 
 void TeamMainPanelPresenter::LevelStep(bool up)
 {
-    if (!up)
-        m_CreateRecord.set_minlevel(TeamFormRules::LevelDown(m_CreateRecord.minlevel()));
-    else
-    {
-        const TeamFormRules::LevelUpResult r =
-            TeamFormRules::LevelUp(m_CreateRecord.minlevel(), UserInfoModel::Instance().TopLevel);
-        m_CreateRecord.set_minlevel(r.level);
-        if (r.reachedTop)
-        {
-            TipInfo info;
-            info.tipKey = "Team.Pop_9";
-            info.tipValue = static_cast<int32_t>(r.level);
-            ErrorCodeDesc::Instance().ShowTip("Team.Pop_9", info);
-        }
-    }
+    StepMinLevel(m_CreateRecord, up);
     ShowCreateRecord();
 }
 

@@ -5,6 +5,7 @@
 #include "liveops/pass/MatchPassBtn.h"
 
 #include "../../ui/UIFixture.h"
+#include "PassActivityRow.h"
 #include "hud/mail/HudPanelHelp.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
@@ -36,10 +37,7 @@ protected:
     void SetUp() override
     {
         UIFixture::SetUp();
-        ActivitySeams seams;
-        seams.nowMs = [this] { return now; };
-        seams.condition = [](int) { return true; };
-        ActivitySeams::Install(std::move(seams));
+        Testing::InstallPassSeams([this] { return now; });
         MatchPassModel::CurrentSeams().publish = [](int) {};
         LocalServer::ServerModel::Instance().ServerUserInfoValue.emplace();
         InstallMatchPassModel();
@@ -71,14 +69,7 @@ protected:
     }
     void Login(int switchOn, BattlePassRef record)
     {
-        ActivityRow pass;
-        pass.Id = 6;
-        pass.Switch = switchOn;
-        pass.Type = static_cast<int32_t>(ActivityEnum::MatchPass);
-        pass.Start_time = "2024-01-01 00:00:00";
-        pass.Activity_time = 80;
-        pass.Period = 100;
-        ActivityMgr::SetDrActivities({pass});
+        ActivityMgr::SetDrActivities({Testing::PassActivityRow(switchOn)});
         ActivityMgr::Instance().Init();
         model->UpdateBattlePassServerInfo(record);
     }

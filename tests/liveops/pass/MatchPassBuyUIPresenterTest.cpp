@@ -5,6 +5,7 @@
 #include "liveops/pass/MatchPassBuyUIPresenter.h"
 
 #include "../../ui/UIFixture.h"
+#include "PassActivityRow.h"
 #include "frame/timer/TimerMgr.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
@@ -31,19 +32,9 @@ protected:
     void SetUp() override
     {
         UIFixture::SetUp();
-        ActivitySeams seams;
-        seams.nowMs = [] { return Start + 10 * 1000; };
-        seams.condition = [](int) { return true; };
-        ActivitySeams::Install(std::move(seams));
+        Testing::InstallPassSeams([] { return Start + 10 * 1000; });
         MatchPassModel::CurrentSeams().publish = [](int) {};
-        ActivityRow pass;
-        pass.Id = 6;
-        pass.Switch = 1;
-        pass.Type = static_cast<int32_t>(ActivityEnum::MatchPass);
-        pass.Start_time = "2024-01-01 00:00:00";
-        pass.Activity_time = 80;
-        pass.Period = 100;
-        ActivityMgr::SetDrActivities({pass});
+        ActivityMgr::SetDrActivities({Testing::PassActivityRow()});
         RegisterMatchPassPanels();
         InstallMatchPassModel();
         ActivityMgr::Instance().Init();

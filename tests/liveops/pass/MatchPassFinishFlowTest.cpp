@@ -5,6 +5,7 @@
 #include "liveops/pass/MatchPassFinishUIPresenter.h"
 
 #include "../../ui/UIFixture.h"
+#include "PassActivityRow.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
@@ -39,24 +40,14 @@ protected:
     void SetUp() override
     {
         UIFixture::SetUp();
-        ActivitySeams seams;
-        seams.nowMs = [this] { return now; };
-        seams.condition = [](int) { return true; };
-        ActivitySeams::Install(std::move(seams));
+        Testing::InstallPassSeams([this] { return now; });
         MatchPassModel::Seams& s = MatchPassModel::CurrentSeams();
         s.publish = [](int) {};
         s.grant = [](const Communication::RewardRef&) {};
         s.afterGrants = [] {};
         s.sendEnd = [this](const Communication::BattlePassEndRequestBean&, std::function<void(int)> done)
         { done(answer); };
-        ActivityRow pass;
-        pass.Id = 6;
-        pass.Switch = 1;
-        pass.Type = static_cast<int32_t>(ActivityEnum::MatchPass);
-        pass.Start_time = "2024-01-01 00:00:00";
-        pass.Activity_time = 80;
-        pass.Period = 100;
-        ActivityMgr::SetDrActivities({pass});
+        ActivityMgr::SetDrActivities({Testing::PassActivityRow()});
         RegisterMatchPassPanels();
         InstallMatchPassModel();
         model = ActivityMgr::Instance().GetActivityModelByType<MatchPassModel>(ActivityEnum::MatchPass);

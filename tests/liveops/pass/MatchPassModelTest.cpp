@@ -15,6 +15,7 @@
 #include "localserver/TableServerWorld.h"
 #include "localserver/eMessageCode.h"
 #include "player/UserInfoModel.h"
+#include "PassActivityRow.h"
 
 #include <gtest/gtest.h>
 
@@ -99,14 +100,7 @@ protected:
         seams.condition = [this](int id) { return id != 39 || conditionMet; };
         seams.abGate = [this](const std::string&) { return gate; };
         ActivitySeams::Install(std::move(seams));
-        ActivityRow pass;
-        pass.Id = 6;
-        pass.Switch = 1;
-        pass.Type = static_cast<int32_t>(ActivityEnum::MatchPass);
-        pass.Start_time = "2024-01-01 00:00:00";
-        pass.Activity_time = 80;
-        pass.Period = 100;
-        ActivityMgr::SetDrActivities({pass});
+        ActivityMgr::SetDrActivities({Testing::PassActivityRow()});
         ActivityHelper::InitData();
         UserInfoActivity::Instance().Init();
 

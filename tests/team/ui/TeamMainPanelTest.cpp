@@ -70,6 +70,26 @@ protected:
         return UI().GetUIPresenter<TeamMainPanelPresenter>(UIName::TeamMainPanel);
     }
     void FireNow(Platform::EventArgsPtr e) { Root().Event().Fire(nullptr, std::move(e)); }
+    // The window after a login answer saying the player has no team, settled.
+    TeamMainPanelPresenter* OpenWithoutTeam()
+    {
+        TeamMainPanelPresenter* window = OpenWindow();
+        if (window == nullptr) return nullptr;
+        FireNow(NoTeamEventArgs::Create());
+        Frames(5);
+        return window;
+    }
+    // The window of a player in a team, moved to the team's info tab, settled.
+    TeamMainPanelPresenter* OpenOnTeamInfo()
+    {
+        TeamMainPanelPresenter* window = OpenWindow();
+        if (window == nullptr) return nullptr;
+        FireNow(TeamChatDataRefreshEventArgs::Create());
+        Frames(5);
+        window->ToggleChangeBack1(1);
+        Frames(5);
+        return window;
+    }
 
     ViewHelp help;
     bool network = true;
@@ -142,10 +162,8 @@ TEST_F(TeamMainPanelTest, OfflineTheStoredTeamDecidesTheBarAndNothingWaits)
 TEST_F(TeamMainPanelTest, TheCreateFormStepsItsLevelAndKeepsItsRecordInTheModel)
 {
     UserInfoModel::Instance().TopLevel = 120;
-    TeamMainPanelPresenter* window = OpenWindow();
+    TeamMainPanelPresenter* window = OpenWithoutTeam();
     ASSERT_NE(window, nullptr);
-    FireNow(NoTeamEventArgs::Create());
-    Frames(5);
     window->ToggleChangeBack(1);
     Frames(5);
     ASSERT_NE(window->CreateTab(), nullptr);
@@ -178,10 +196,8 @@ TEST_F(TeamMainPanelTest, TheCreateFormStepsItsLevelAndKeepsItsRecordInTheModel)
 TEST_F(TeamMainPanelTest, TheJoinTabRefusesLocallyWhatTheServerWouldRefuse)
 {
     UserInfoModel::Instance().TopLevel = 5;
-    TeamMainPanelPresenter* window = OpenWindow();
+    TeamMainPanelPresenter* window = OpenWithoutTeam();
     ASSERT_NE(window, nullptr);
-    FireNow(NoTeamEventArgs::Create());
-    Frames(5);
     window->SearchText = "ab";
     window->SearchBtnClick();
     ::Team high;
@@ -200,10 +216,8 @@ TEST_F(TeamMainPanelTest, TheJoinTabRefusesLocallyWhatTheServerWouldRefuse)
 TEST_F(TeamMainPanelTest, AnotherTeamsInfoViewIsReadOnlyAndItsExitRestoresTheJoinTab)
 {
     UserInfoModel::Instance().TopLevel = 50;
-    TeamMainPanelPresenter* window = OpenWindow();
+    TeamMainPanelPresenter* window = OpenWithoutTeam();
     ASSERT_NE(window, nullptr);
-    FireNow(NoTeamEventArgs::Create());
-    Frames(5);
     ASSERT_NE(window->JoinTab(), nullptr);
     AckDetailTeam answer;
     ::Team* team = answer.mutable_team();
@@ -264,12 +278,8 @@ TEST_F(TeamMainPanelTest, TheInfoTabOpensTheMemberMenuByRole)
     TeamModel::Instance().SetTeamMembers({player(1, ::LEADER), player(2, ::MANAGER), player(3, ::MANAGER),
                                           player(4, ::NORMAL), player(5, ::MANAGER)});
     TeamModel::Instance().SetJoinClub(true);
-    TeamMainPanelPresenter* window = OpenWindow();
+    TeamMainPanelPresenter* window = OpenOnTeamInfo();
     ASSERT_NE(window, nullptr);
-    FireNow(TeamChatDataRefreshEventArgs::Create());
-    Frames(5);
-    window->ToggleChangeBack1(1);
-    Frames(5);
     ASSERT_NE(window->InfoTab(), nullptr);
     TeamInfoUIPrefab* info = window->InfoTab();
     EXPECT_TRUE(info->JoinBtn->Object()->ActiveSelf()) << "a co-leader may edit the team";
@@ -316,12 +326,8 @@ TEST_F(TeamMainPanelTest, TheEditDialogKeepsABlockedDescriptionAndWorksOnACopy)
     own.set_name("Crew");
     own.set_desc("old");
     TeamModel::Instance().SetSelfTeamData(own);
-    TeamMainPanelPresenter* window = OpenWindow();
+    TeamMainPanelPresenter* window = OpenOnTeamInfo();
     ASSERT_NE(window, nullptr);
-    FireNow(TeamChatDataRefreshEventArgs::Create());
-    Frames(5);
-    window->ToggleChangeBack1(1);
-    Frames(5);
     window->LoadTeamEditUI();
     Frames(5);
     ASSERT_TRUE(window->EditShown());

@@ -10,9 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     OrvikFuzz::QuietLog();
     using namespace Orvik;
-    const nlohmann::json j =
-        nlohmann::json::parse(reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size, nullptr,
-                              false);
+    const nlohmann::json j = nlohmann::json::parse(reinterpret_cast<const char*>(data),
+                                                   reinterpret_cast<const char*>(data) + size, nullptr, false);
     if (j.is_discarded()) return 0;
     std::string why;
     const auto record = FullLevel::LeagueRecordFromJson(j, why);

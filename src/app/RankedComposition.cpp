@@ -127,7 +127,8 @@ void CheckMasterChefAni()
     MasterChefModel* m = Leaderboard();
     const int id = m ? m->GetId() : 0;
     if (id == 0 || m->IsMainFlagSet(id)) return;
-    if (ActivityHelper::HaveTempNumByType(static_cast<Constant::LevelTargetType>(MasterChefModel::CollectTargetType)) == 0)
+    if (ActivityHelper::HaveTempNumByType(static_cast<Constant::LevelTargetType>(MasterChefModel::CollectTargetType)) ==
+        0)
         return;
     Queue(UIName::MasterChefAni, false);
 }
@@ -136,11 +137,16 @@ const char* StateName(LevelType s)
 {
     switch (s)
     {
-    case LevelType::None: return "None";
-    case LevelType::Open: return "Open";
-    case LevelType::Gaming: return "Gaming";
-    case LevelType::Reward: return "Reward";
-    case LevelType::Finish: return "Finish";
+    case LevelType::None:
+        return "None";
+    case LevelType::Open:
+        return "Open";
+    case LevelType::Gaming:
+        return "Gaming";
+    case LevelType::Reward:
+        return "Reward";
+    case LevelType::Finish:
+        return "Finish";
     }
     return "None";
 }
@@ -210,25 +216,29 @@ std::vector<std::string> RankedEventLines()
     FullLevelModel& league = League();
     const LevelType state = league.CurrentState();
     const std::optional<int64_t> left = league.ShowSeconds();
-    nlohmann::ordered_json l = {{"event", "island_league"},
-                                {"id", league.Id},
-                                {"state", StateName(state)},
-                                {"level", league.TopLevel()},
-                                {"score", league.GetCupNum()},
-                                {"rank", league.GetRank()},
-                                {"seconds_left", left ? nlohmann::ordered_json(*left) : nlohmann::ordered_json(nullptr)}};
+    nlohmann::ordered_json l = {
+        {"event", "island_league"},
+        {"id", league.Id},
+        {"state", StateName(state)},
+        {"level", league.TopLevel()},
+        {"score", league.GetCupNum()},
+        {"rank", league.GetRank()},
+        {"seconds_left", left ? nlohmann::ordered_json(*left) : nlohmann::ordered_json(nullptr)}};
     lines.push_back(l.dump());
     if (MasterChefModel* board = Leaderboard())
     {
         const int id = board->GetId();
         const bool finished = board->MasterChefHasFinished();
-        const char* phase = id == 0 ? "Closed" : finished ? "Finished" : board->IsMainFlagSet(id) ? "Result" : "Running";
-        nlohmann::ordered_json b = {{"event", "weekly_leaderboard"},
-                                    {"id", id},
-                                    {"state", phase},
-                                    {"score", board->GetPlayerCollectPlane()},
-                                    {"rank", id == 0 ? nlohmann::ordered_json(nullptr)
-                                                     : nlohmann::ordered_json(board->RankOnStoredBoard())}};
+        const char* phase = id == 0                    ? "Closed"
+                            : finished                 ? "Finished"
+                            : board->IsMainFlagSet(id) ? "Result"
+                                                       : "Running";
+        nlohmann::ordered_json b = {
+            {"event", "weekly_leaderboard"},
+            {"id", id},
+            {"state", phase},
+            {"score", board->GetPlayerCollectPlane()},
+            {"rank", id == 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(board->RankOnStoredBoard())}};
         lines.push_back(b.dump());
     }
     return lines;

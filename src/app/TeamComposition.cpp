@@ -111,8 +111,7 @@ void EnsureServer()
         };
         // The price of a new team is taken from the player's stored balance here, so a client
         // that skips its own check still pays; a short balance makes no team.
-        const Orvik::DRTeamconfig* cost =
-            TeamModel::Instance().GetClubConfigByType(TeamModel::TeamConfig::CreateCost);
+        const Orvik::DRTeamconfig* cost = TeamModel::Instance().GetClubConfigByType(TeamModel::TeamConfig::CreateCost);
         const std::optional<TeamFormRules::Price> price =
             cost != nullptr ? TeamFormRules::ParsePrice(cost->Value()) : std::nullopt;
         if (price)

@@ -94,9 +94,9 @@ void WireTeamScreens()
     if (Platform::EventComponent* events = Framework::HasEvent())
     {
         events->Subscribe(MsgGetPlayerInfoEventArgs::EventId, &FillBag);
-        for (int id : {RefreshTeamBadgeEventArgs::EventId, CreateTeamEventArgs::EventId, LeaveTeamEventArgs::EventId,
-                       KickOutEventArgs::EventId, RefreshHelpRedEventArgs::EventId,
-                       RefreshTeamChatUIEventArgs::EventId})
+        for (int id :
+             {RefreshTeamBadgeEventArgs::EventId, CreateTeamEventArgs::EventId, LeaveTeamEventArgs::EventId,
+              KickOutEventArgs::EventId, RefreshHelpRedEventArgs::EventId, RefreshTeamChatUIEventArgs::EventId})
             events->Subscribe(id, &RefreshClub);
     }
 }

@@ -230,14 +230,17 @@ TEST(LeaderboardTest, TheRewardIsTheTablesForTheRankOnTheStoredBoardNotTheReques
         EventRig rig;
         rig.world.leaderboardRewards = std::map<int32_t, ItemCells>{{1, Cells("1001,100")}, {2, Cells("1001,50")}};
         const int64_t uid = rig.User().Uid;
-        ASSERT_TRUE(rig.Run("updateLeaderboard",
-                            Comm::UpdateLeaderboardRequestBean{
-                                {}, 5, 4,
-                                Records<Comm::LeaderboardUserRef>(
-                                    {{7, "Ann", 30, {}, {}}, {c.secondUid == 0 ? uid : c.secondUid, "Me", 20, {}, {}}})})
-                        .success);
-        EXPECT_TRUE(rig.Run("leaderboardReward", Comm::LeaderboardRewardRequestBean{{}, 5, 4, Rewards(c.asked), 20})
-                        .success);
+        ASSERT_TRUE(
+            rig.Run("updateLeaderboard",
+                    Comm::UpdateLeaderboardRequestBean{
+                        {},
+                        5,
+                        4,
+                        Records<Comm::LeaderboardUserRef>(
+                            {{7, "Ann", 30, {}, {}}, {c.secondUid == 0 ? uid : c.secondUid, "Me", 20, {}, {}}})})
+                .success);
+        EXPECT_TRUE(
+            rig.Run("leaderboardReward", Comm::LeaderboardRewardRequestBean{{}, 5, 4, Rewards(c.asked), 20}).success);
         EXPECT_EQ(rig.User().Coin, c.coins);
     }
 }

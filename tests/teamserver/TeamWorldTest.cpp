@@ -134,8 +134,11 @@ TEST_F(TeamWorldTest, CreatingChargesThePriceOnceAndOnlyForATeamMade)
         {"refused by the rules: never asked to pay", 4, CreateRequest("ab", "", "ClubBadge_01"), false, {}},
         {"short balance: no team", 5, CreateRequest("Poor", "", "ClubBadge_01"), false, {5}},
         {"paid", 4, CreateRequest("Fresh", "", "ClubBadge_01"), true, {5, 4}},
-        {"the same request again: in a team, no second charge", 4, CreateRequest("Fresh2", "", "ClubBadge_01"),
-         false, {5, 4}},
+        {"the same request again: in a team, no second charge",
+         4,
+         CreateRequest("Fresh2", "", "ClubBadge_01"),
+         false,
+         {5, 4}},
     };
     for (const Case& c : cases)
     {

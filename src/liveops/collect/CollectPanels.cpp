@@ -428,7 +428,9 @@ void PushOffAnimPanelPresenter::RefreshGiftItem(const LevelTargetTier* tier)
     const SingleArrayItemInfoRef& first = tier->Reward.front();
     const bool timed = tier->Reward_type != 1 && first.second >= 1;
     Show(uiView->Limit, timed);
-    SetText(uiView->Num, tier->Reward_type == 1 ? std::to_string(first.num) : timed ? "" : "X" + std::to_string(first.num));
+    SetText(uiView->Num, tier->Reward_type == 1 ? std::to_string(first.num)
+                         : timed                ? ""
+                                                : "X" + std::to_string(first.num));
     SetText(uiView->GiftTime, timed ? ViewHelp::GetTimeBySecondToHOrM(first.second) : "");
 }
 

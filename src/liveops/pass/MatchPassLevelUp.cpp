@@ -123,8 +123,7 @@ MatchPassLevelUpPlan PlanMatchPassLevelUp(const MatchPassLevelUpInput& in)
         }
         else
         {
-            if (in.vip)
-                plan.numFinal = std::min(l0 + done, l1);
+            if (in.vip) plan.numFinal = std::min(l0 + done, l1);
             if (!in.vip && l1 > 29)
             {
                 plan.sliderFinal = 1;

@@ -116,9 +116,11 @@ void MatchPassMainUIPresenter::OnClose()
     if (TimeCoroutine != 0) TimerMgr::Stop(TimeCoroutine);
     TimeCoroutine = 0;
     // Closing stops the level-up chain; the keys count as seen below, so it is not replayed.
-    for (RoutineHandle handle : m_CoroutineList) TimerMgr::Stop(handle);
+    for (RoutineHandle handle : m_CoroutineList)
+        TimerMgr::Stop(handle);
     m_CoroutineList.clear();
-    for (Platform::Tween& tween : m_Tweens) tween.Kill();
+    for (Platform::Tween& tween : m_Tweens)
+        tween.Kill();
     m_Tweens.clear();
     m_Alive = std::make_shared<bool>(true); // answers of claims still under way find no panel
     if (_matchPassModel != nullptr) _matchPassModel->SaveLastCollect(_matchPassModel->GetBattlePassCollect());
@@ -207,8 +209,8 @@ void MatchPassMainUIPresenter::LevelUpAni()
     // The panel starts from what the player last saw.
     setSlider(plan.fills.front().sliderFrom);
     SetText(uiView->Num, shown(in.levelSeen));
-    SetText(uiView->percentProgress, std::to_string(plan.fills.front().textFrom) + "/" +
-                                         std::to_string(plan.fills.front().textTotal));
+    SetText(uiView->percentProgress,
+            std::to_string(plan.fills.front().textFrom) + "/" + std::to_string(plan.fills.front().textTotal));
     Platform::Engine* engine = Platform::Engine::Current();
     std::weak_ptr<bool> alive = m_Alive;
     for (const MatchPassLevelUpPlan::Fill& fill : plan.fills)
@@ -258,7 +260,8 @@ void MatchPassMainUIPresenter::LevelUpAni()
         [this, alive]
         {
             if (alive.expired() || _matchPassModel == nullptr) return;
-            for (Platform::Tween& tween : m_Tweens) tween.Kill();
+            for (Platform::Tween& tween : m_Tweens)
+                tween.Kill();
             m_Tweens.clear();
             m_CoroutineList.clear();
             m_FirstRow = MatchPassTrack::OpeningFirstRow(*_matchPassModel);

@@ -11,8 +11,8 @@ namespace Orvik::Ranked
 {
 struct CountdownAnchor
 {
-    int64_t SecondsLeft = 0;  // at the synchronisation
-    int64_t DeviceUtcAt = 0;  // Unix seconds (UTC) of the synchronisation
+    int64_t SecondsLeft = 0; // at the synchronisation
+    int64_t DeviceUtcAt = 0; // Unix seconds (UTC) of the synchronisation
 
     // Seconds left at nowUtc: -1 once past the end (0 at the very end); none while the clock
     // stands before the anchor.

@@ -113,8 +113,8 @@ MasterChefModel::Tables LeaderboardTables()
     for (const DRWeekleaderboardai* r : Rows<DRWeekleaderboardai>())
     {
         std::string why;
-        if (const std::optional<MasterChef::BotRow> row = MasterChef::ParseBotRow(r->Ai_initial(), r->Ai_change(),
-                                                                                  r->Ai_peak(), why))
+        if (const std::optional<MasterChef::BotRow> row =
+                MasterChef::ParseBotRow(r->Ai_initial(), r->Ai_change(), r->Ai_peak(), why))
             t.bots.push_back(*row);
         else
             Platform::Log::Error("Weekleaderboardai row {0}: {1}; the bot is left out", r->Id(), why);
@@ -161,8 +161,10 @@ void InstallFullLevelServices()
     s.configsCount = [] { return LevelConfigModel::ConfigsCount(); };
     s.nickName = &NickName;
     s.tables = &LeagueTables;
-    s.sendBegin = [](auto ok, auto failed)
-    { ProtocolFacade::IslandLeagueBegin(Communication::IslandLeagueBeginRequestBean{}, std::move(ok), std::move(failed)); };
+    s.sendBegin = [](auto ok, auto failed) {
+        ProtocolFacade::IslandLeagueBegin(Communication::IslandLeagueBeginRequestBean{}, std::move(ok),
+                                          std::move(failed));
+    };
     s.sendGetData = [](const auto& request, auto ok, auto failed)
     { ProtocolFacade::IslandLeagueGetData(request, std::move(ok), std::move(failed)); };
     s.sendEnd = [](const auto& request, auto ok, auto failed)
@@ -186,7 +188,8 @@ void InstallFullLevelServices()
         else if (ItemModel::HasInstance())
             ItemModel::Instance().AddItemById(itemId, count);
     };
-    s.openStartLevelPanel = [] { Level::LevelHelperBridge::Instance().OpenStartLevelPanel(Match::LevelHelperType::Level); };
+    s.openStartLevelPanel = []
+    { Level::LevelHelperBridge::Instance().OpenStartLevelPanel(Match::LevelHelperType::Level); };
     s.track = [](const std::string& action, int open, int ranking, int cup, int close)
     {
         TrackOne("g_islandleague", {{"g_action", action},
@@ -282,8 +285,9 @@ void InstallMasterChefServices()
     };
     s.tables = &LeaderboardTables;
     s.nickName = &NickName;
-    s.track = [](const std::string& eventName, const std::string& key, const std::string& value)
-    { TrackOne(eventName, {{key, value}}); };
+    s.track = [](const std::string& eventName, const std::string& key, const std::string& value) {
+        TrackOne(eventName, {{key, value}});
+    };
     s.startTimer = [](float seconds, std::function<void()> action)
     { return static_cast<uint64_t>(TimerMgr::SetTimeout(std::move(action), seconds)); };
     s.stopTimer = [](uint64_t handle) { TimerMgr::Stop(handle); };

@@ -44,16 +44,14 @@ EnergyBagModel::Sources Defaults()
     s.getEnergyBag = [](std::function<void(std::vector<std::string>)> done)
     {
         ProtocolFacade::GetEnergyBag(
-            {}, [done](const Communication::GetEnergyBagResponseBean& answer) { done(Copy(answer.Name)); },
-            [](int) {});
+            {}, [done](const Communication::GetEnergyBagResponseBean& answer) { done(Copy(answer.Name)); }, [](int) {});
     };
     s.exchangeEnergy = [](std::vector<int32_t> index, std::function<void()> done, std::function<void()> failed)
     {
         Communication::ExchangeEnergyRequestBean request;
         request.Index = std::move(index);
         ProtocolFacade::ExchangeEnergy(
-            request, [done](const Communication::ExchangeEnergyResponseBean&) { done(); },
-            [failed](int) { failed(); });
+            request, [done](const Communication::ExchangeEnergyResponseBean&) { done(); }, [failed](int) { failed(); });
     };
     return s;
 }
@@ -146,23 +144,24 @@ void EnergyBagModel::UseLife()
     if (count < 0) return;
     m_Claiming = true;
     const uint64_t generation = m_Generation;
-    m_Sources.exchangeEnergy(std::vector<int32_t>(static_cast<size_t>(count), 0),
-                             [this, count, generation]
-                             {
-                                 if (generation != m_Generation) return;
-                                 m_Claiming = false;
-                                 if (!_nameList) return;
-                                 const int32_t taken = std::min(count, GetLiftCount());
-                                 _nameList->erase(_nameList->begin(), _nameList->begin() + taken);
-                                 const int32_t before = m_Sources.energy();
-                                 Track(before, before + taken, taken, GetLiftCount());
-                                 if (taken > 0) m_Sources.addLives(taken);
-                             },
-                             [this, generation]
-                             {
-                                 // A refused claim leaves the bag as it was; the next press tries again.
-                                 if (generation == m_Generation) m_Claiming = false;
-                             });
+    m_Sources.exchangeEnergy(
+        std::vector<int32_t>(static_cast<size_t>(count), 0),
+        [this, count, generation]
+        {
+            if (generation != m_Generation) return;
+            m_Claiming = false;
+            if (!_nameList) return;
+            const int32_t taken = std::min(count, GetLiftCount());
+            _nameList->erase(_nameList->begin(), _nameList->begin() + taken);
+            const int32_t before = m_Sources.energy();
+            Track(before, before + taken, taken, GetLiftCount());
+            if (taken > 0) m_Sources.addLives(taken);
+        },
+        [this, generation]
+        {
+            // A refused claim leaves the bag as it was; the next press tries again.
+            if (generation == m_Generation) m_Claiming = false;
+        });
 }
 
 void EnergyBagModel::Track(int32_t before, int32_t after, int32_t useCount, int32_t leftCount)

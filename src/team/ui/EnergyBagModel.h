@@ -59,7 +59,7 @@ private:
 
     std::optional<std::vector<std::string>> _nameList;
     int64_t _requestTime = 0;
-    bool m_Claiming = false; // a claim is out: a second press must not claim the same lives again
+    bool m_Claiming = false;   // a claim is out: a second press must not claim the same lives again
     uint64_t m_Generation = 0; // Reset makes answers of an earlier player stale
     Sources m_Sources;
 };

@@ -63,8 +63,8 @@ void SenderName(CommonNameStylePrefab* widget, const ::Message& record, bool own
     if (own)
         style->SetUserData(110.0f);
     else
-        style->SetNameStyleData(TeamText::EscapeRichText(record.sender().name()), 110.0f,
-                                record.sender().avatarfont(), std::string());
+        style->SetNameStyleData(TeamText::EscapeRichText(record.sender().name()), 110.0f, record.sender().avatarfont(),
+                                std::string());
     Show(widget, true);
 }
 
@@ -241,8 +241,7 @@ void TeamChatItem::SetData(const ::Message& record, float height, int n)
     {
         Platform::RectTransform* body = own ? Self : Other;
         if (body == nullptr) break;
-        pool.GetPrefab(own ? UguiIPrefabName::TeamChatHelpSelf : UguiIPrefabName::TeamChatOtherHelp,
-                       body->Object(),
+        pool.GetPrefab(own ? UguiIPrefabName::TeamChatHelpSelf : UguiIPrefabName::TeamChatOtherHelp, body->Object(),
                        [alive](PrefabBase* base)
                        {
                            const ::Message& m = *alive;
@@ -283,27 +282,28 @@ void TeamChatItem::SetData(const ::Message& record, float height, int n)
     }
     case ::APPLY:
         if (Request == nullptr) break;
-        pool.GetPrefab(UguiIPrefabName::TeamChatRequest, Request->Object(),
-                       [alive](PrefabBase* base)
-                       {
-                           auto* part = dynamic_cast<TeamChatRequestPrefab*>(base);
-                           if (part == nullptr) return;
-                           const uint64_t id = alive->id();
-                           SenderName(part->RequestName, *alive, false);
-                           SetText(part->RequestHelpTipText, Localized("Team.Tip.join_team"));
-                           SetText(part->RequestConfirmText, Localized("General.Button.Yes"));
-                           SetText(part->RquestCancelText, Localized("General.Button.No"));
-                           if (part->ConfirmBtn != nullptr)
-                           {
-                               part->ConfirmBtn->RemoveAllListeners();
-                               part->ConfirmBtn->AddListener([id] { TeamModel::Instance().ApplyOperateTeam(id, true); });
-                           }
-                           if (part->CancelBtn != nullptr)
-                           {
-                               part->CancelBtn->RemoveAllListeners();
-                               part->CancelBtn->AddListener([id] { TeamModel::Instance().ApplyOperateTeam(id, false); });
-                           }
-                       });
+        pool.GetPrefab(
+            UguiIPrefabName::TeamChatRequest, Request->Object(),
+            [alive](PrefabBase* base)
+            {
+                auto* part = dynamic_cast<TeamChatRequestPrefab*>(base);
+                if (part == nullptr) return;
+                const uint64_t id = alive->id();
+                SenderName(part->RequestName, *alive, false);
+                SetText(part->RequestHelpTipText, Localized("Team.Tip.join_team"));
+                SetText(part->RequestConfirmText, Localized("General.Button.Yes"));
+                SetText(part->RquestCancelText, Localized("General.Button.No"));
+                if (part->ConfirmBtn != nullptr)
+                {
+                    part->ConfirmBtn->RemoveAllListeners();
+                    part->ConfirmBtn->AddListener([id] { TeamModel::Instance().ApplyOperateTeam(id, true); });
+                }
+                if (part->CancelBtn != nullptr)
+                {
+                    part->CancelBtn->RemoveAllListeners();
+                    part->CancelBtn->AddListener([id] { TeamModel::Instance().ApplyOperateTeam(id, false); });
+                }
+            });
         head();
         break;
     default:
@@ -601,8 +601,7 @@ void TeamChat::RequestBtnClick()
     if (TeamModel::Instance().GetLastRequestTime() >= 1) return ErrorCodeDesc::Instance().ShowTip("Team.Pop_16");
     TeamModel::Instance().GTeamTrack("requestLives", -1, -1);
     TeamModel::Instance().Life();
-    if (Platform::EventComponent* events = Framework::HasEvent())
-        events->Fire(this, RefreshHelpRedEventArgs::Create());
+    if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(this, RefreshHelpRedEventArgs::Create());
 }
 
 void TeamChat::MessageBtnClick()

@@ -35,8 +35,7 @@ class TeamChatPool
 public:
     static TeamChatPool& Instance();
     // Hands a part of the template, placed under parent, to callback (a new one when none is idle).
-    void GetPrefab(UguiIPrefabName name, Platform::SceneObject* parent,
-                   std::function<void(PrefabBase*)> callback);
+    void GetPrefab(UguiIPrefabName name, Platform::SceneObject* parent, std::function<void(PrefabBase*)> callback);
     void EnqueuePrefab(UguiIPrefabName name, PrefabBase* part);
     void Release();
     size_t IdleCount(UguiIPrefabName name) const;

@@ -121,12 +121,12 @@ void TeamMainPanelPresenter::Init(const std::any& data)
                 if (WaitStep) WaitStep();
             },
             10.0f,
-                                       [this]
-                                       {
-                                           waitTime = 0;
-                                           ErrorCodeDesc::Instance().ShowTip("General.Tip.Connection_Lost");
-                                           Close();
-                                       });
+            [this]
+            {
+                waitTime = 0;
+                ErrorCodeDesc::Instance().ShowTip("General.Tip.Connection_Lost");
+                Close();
+            });
     }
     else
     {
@@ -150,8 +150,8 @@ void TeamMainPanelPresenter::Init(const std::any& data)
         SetText(uiView->RoleTitle, Localized("Team.Button.Create"));
         SetText(uiView->ChatTitle, Localized("Team.Button.Chat"));
         SetText(uiView->InfoTitle, Localized("Team.Tip.Info"));
-        for (Platform::TextLabel* locked : {uiView->DramaTitle, uiView->PhotoTitle, uiView->Drama1Title,
-                                            uiView->Photo1Title})
+        for (Platform::TextLabel* locked :
+             {uiView->DramaTitle, uiView->PhotoTitle, uiView->Drama1Title, uiView->Photo1Title})
             SetText(locked, "");
     }
 }
@@ -259,8 +259,8 @@ void TeamMainPanelPresenter::ShowTab(int bar, int idx)
                            }
                            m_Panels[static_cast<size_t>(slot)] = panel->Id();
                            // The tab chosen last is the one that shows.
-                           const int shown = _uiType == UiType::Chat        ? 2
-                                             : _uiType == UiType::ClubInfoS ? 3
+                           const int shown = _uiType == UiType::Chat         ? 2
+                                             : _uiType == UiType::ClubInfoS  ? 3
                                              : _uiType == UiType::CreateClub ? 1
                                                                              : 0;
                            panel->SetActive(shown == slot);
@@ -899,9 +899,9 @@ void TeamMainPanelPresenter::MemberTap(int rank)
     if (_clubInfoUI == nullptr || rank < 1 || rank > static_cast<int>(_players.size())) return;
     const ::Player& member = _players[static_cast<size_t>(rank - 1)];
     TeamModel& model = TeamModel::Instance();
-    const TeamFormRules::MemberMenu menu =
-        TeamFormRules::MemberMenuFor(model.JoinClub(), static_cast<int32_t>(model.GetSelfRole()),
-                                     static_cast<int32_t>(member.role()), member.uid() == UserInfoModel::Instance().Uid);
+    const TeamFormRules::MemberMenu menu = TeamFormRules::MemberMenuFor(
+        model.JoinClub(), static_cast<int32_t>(model.GetSelfRole()), static_cast<int32_t>(member.role()),
+        member.uid() == UserInfoModel::Instance().Uid);
     if (!menu.open) return;
     m_MenuMember = member;
     Show(_clubInfoUI->TipPanel, true);
@@ -924,9 +924,9 @@ void TeamMainPanelPresenter::MemberTap(int rank)
 bool TeamMainPanelPresenter::MenuPointerDown(Platform::Vector2 screen)
 {
     if (!MemberMenuShown()) return false;
-    const Platform::RectTransform* box =
-        _clubInfoUI->TipItem != nullptr ? _clubInfoUI->TipItem->Object()->GetComponent<Platform::RectTransform>()
-                                        : nullptr;
+    const Platform::RectTransform* box = _clubInfoUI->TipItem != nullptr
+                                             ? _clubInfoUI->TipItem->Object()->GetComponent<Platform::RectTransform>()
+                                             : nullptr;
     Platform::Vector2 local;
     UGUIComponent* ui = Framework::HasUGUI();
     const Platform::Camera* camera = ui != nullptr ? ui->WindowCamera() : nullptr;
@@ -948,7 +948,8 @@ void TeamMainPanelPresenter::Confirm(const std::string& titleKey, const std::str
         text.replace(at, 3, TeamText::EscapeRichText(name));
     if (UGUIComponent* ui = Framework::HasUGUI())
         ui->OpenUI(UIName::CommonPopWindow, UIConfig::UILayer::Panel, {},
-                   std::any(PopWindowInfo(Localized(titleKey), text, "", 2, nullptr, std::move(yes), [] {}, true)));
+                   std::any(PopWindowInfo(
+                       Localized(titleKey), text, "", 2, nullptr, std::move(yes), [] {}, true)));
 }
 
 void TeamMainPanelPresenter::MakeCoLeader()
@@ -1191,7 +1192,8 @@ void TeamMainPanelPresenter::RefresTeamHandle(Platform::EventSender, const Platf
         listed = listed || p.uid() == uid;
     if (!e.Kick || listed)
     {
-        if (_uiType == UiType::JoinClub) ToggleChangeBack1(0);
+        if (_uiType == UiType::JoinClub)
+            ToggleChangeBack1(0);
         else if (_uiType == UiType::ClubInfoS)
         {
             RefreshTeamInfo();
@@ -1202,8 +1204,7 @@ void TeamMainPanelPresenter::RefresTeamHandle(Platform::EventSender, const Platf
     // Removed from the team: back to the Join tab.
     _tabIndex = -1;
     ShowBars(false);
-    if (Platform::EventComponent* events = Framework::HasEvent())
-        events->Fire(this, RefreshHelpRedEventArgs::Create());
+    if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(this, RefreshHelpRedEventArgs::Create());
     ToggleChangeBack(0);
     if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(this, KickOutEventArgs::Create());
 }
@@ -1219,8 +1220,10 @@ void TeamMainPanelPresenter::ExitBtnClick()
     if (_clubInfoUI1 != nullptr) _clubInfoUI1->Object()->SetActive(false);
     ShowBars(false);
     if (uiView != nullptr) Show(uiView->BottomBg, true);
-    if (_tabIndex == 1) ToggleChangeBack(1);
-    else if (_tabIndex == 0) ToggleChangeBack(0);
+    if (_tabIndex == 1)
+        ToggleChangeBack(1);
+    else if (_tabIndex == 0)
+        ToggleChangeBack(0);
 }
 
 void TeamMainPanelPresenter::OnClose()

@@ -157,9 +157,9 @@ private:
     TeamInfoUIPrefab* _clubInfoUI = nullptr;
     TeamInfoUIPrefab* _clubInfoUI1 = nullptr; // another team's info view, once created
     bool m_OtherLoading = false;
-    ::Team m_OtherTeam;                     // the team the info view shows
-    std::vector<::Player> _recPlayers;      // its members, viewed from the recommended list
-    std::vector<::Player> _secPlayer;       // from the searched list
+    ::Team m_OtherTeam;                // the team the info view shows
+    std::vector<::Player> _recPlayers; // its members, viewed from the recommended list
+    std::vector<::Player> _secPlayer;  // from the searched list
     NoNetWorkPrefab* _noNetUI = nullptr;
     int _tabIndex = -1;
     int _noNetTab = 0;
@@ -173,13 +173,13 @@ private:
     class TeamEditUIPrefab* _teamEditUI = nullptr;
     bool m_EditLoading = false;
     class TeamChooseBadgeUIPrefab* _chooseBadgeUI = nullptr;
-    bool m_ChooserLoading = false; // the member the menu was opened on
-    bool isrec = true; // the recommended list is shown (false after a search answer)
+    bool m_ChooserLoading = false;   // the member the menu was opened on
+    bool isrec = true;               // the recommended list is shown (false after a search answer)
     bool _townMainPresenter = false; // the town screen was open when the window opened
     RoutineHandle waitTime = 0;
     UiType _uiType = UiType::JoinClub;
-    ::Team m_CreateRecord;        // the Create form's record (kept in the model between windows)
-    std::string m_NameInput;      // the name input's current text
+    ::Team m_CreateRecord;                             // the Create form's record (kept in the model between windows)
+    std::string m_NameInput;                           // the name input's current text
     std::array<Platform::SceneObjectId, 4> m_Panels{}; // bar 0 tabs 0-1, bar 1 tabs 0-1
     bool m_Loading[4] = {false, false, false, false};
 };

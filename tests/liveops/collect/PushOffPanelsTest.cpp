@@ -29,11 +29,11 @@ SingleArrayItemInfoRef Cell(const char* text)
 struct World : CollectFixture
 {
     void TestBody() override {}
+    using CollectFixture::grants;
+    using CollectFixture::now;
     using CollectFixture::SetUp;
     using CollectFixture::TearDown;
     using CollectFixture::Utc;
-    using CollectFixture::grants;
-    using CollectFixture::now;
 };
 
 class PushOffPanelsTest : public Testing::UIFixture

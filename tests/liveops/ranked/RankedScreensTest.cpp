@@ -78,10 +78,7 @@ protected:
         UserInfoModel::DestroyInstance();
         UIFixture::TearDown();
     }
-    template <class P> P* Presenter(UIName name)
-    {
-        return Framework::UGUI().GetUIPresenter<P>(name);
-    }
+    template <class P> P* Presenter(UIName name) { return Framework::UGUI().GetUIPresenter<P>(name); }
 
     int64_t now = Start + 86400;
     int ends = 0;

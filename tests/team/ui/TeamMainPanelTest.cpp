@@ -275,8 +275,8 @@ TEST_F(TeamMainPanelTest, TheInfoTabOpensTheMemberMenuByRole)
         p.set_role(role);
         return p;
     };
-    TeamModel::Instance().SetTeamMembers({player(1, ::LEADER), player(2, ::MANAGER), player(3, ::MANAGER),
-                                          player(4, ::NORMAL), player(5, ::MANAGER)});
+    TeamModel::Instance().SetTeamMembers(
+        {player(1, ::LEADER), player(2, ::MANAGER), player(3, ::MANAGER), player(4, ::NORMAL), player(5, ::MANAGER)});
     TeamModel::Instance().SetJoinClub(true);
     TeamMainPanelPresenter* window = OpenOnTeamInfo();
     ASSERT_NE(window, nullptr);

@@ -98,11 +98,10 @@ TEST_F(UIChatLoopScrollViewTest, RowsOfTheirOwnHeightsAreInViewUntilWhollyOutsid
         std::set<int> shown;
     };
     const Case cases[] = {
-        {0, {0, 1}},     // the third row's top is at -150, below a 120 high view
-        {30, {0, 1, 2}}, // from 30 on it touches the bottom edge
+        {0, {0, 1}},      // the third row's top is at -150, below a 120 high view
+        {30, {0, 1, 2}},  // from 30 on it touches the bottom edge
         {100, {0, 1, 2}}, // the first row's bottom is exactly at the top
-        {101, {1, 2}},
-        {151, {2}},
+        {101, {1, 2}},    {151, {2}},
     };
     for (const Case& c : cases)
     {

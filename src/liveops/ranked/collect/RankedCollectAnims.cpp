@@ -24,7 +24,7 @@ void QueueSailingRaceAnim(int gain, std::function<void()> onOpened, std::functio
     data.IsDouble = false;
     data.LastDisappearAction = std::move(onFinished); // the panel closes first, then calls it
     Framework::UGUI().OpenQueuePanel(UIName::SailingRaceAnimPanel, UIConfig::UILayer::Panel, std::move(onOpened), data,
-                                   false, TownGroup);
+                                     false, TownGroup);
 }
 
 void QueueOneHourMatchAnim(int balls, bool isDouble)
@@ -39,6 +39,6 @@ void QueueOneHourMatchAnim(int balls, bool isDouble)
     data.TextDoubleCount = 2 * balls;
     data.IsDouble = isDouble;
     Framework::UGUI().OpenQueuePanel(UIName::OneHourMatchAnimPanel, UIConfig::UILayer::Panel, {}, data, false,
-                                   TownGroup);
+                                     TownGroup);
 }
 } // namespace Orvik::Ranked

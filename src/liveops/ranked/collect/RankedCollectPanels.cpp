@@ -44,7 +44,8 @@ public:
         if (m_Which == UIName::FullLevelFlyCup) anim = CupData();
         Platform::SceneObject* button = TownButton();
         CommonMainGetAnim* widget = Widget();
-        if (!anim || button == nullptr || !button->ActiveInHierarchy() || widget == nullptr || widget->Object() == nullptr)
+        if (!anim || button == nullptr || !button->ActiveInHierarchy() || widget == nullptr ||
+            widget->Object() == nullptr)
             return Close();
         Platform::SceneObject* o = widget->Object();
         o->SetPosition(button->Position());
@@ -131,11 +132,20 @@ private:
         PrefabBase* b = nullptr;
         switch (m_Which)
         {
-        case UIName::SailingRaceAnimPanel: b = view->SailingRaceBtn; break;
-        case UIName::OneHourMatchAnimPanel: b = view->OneHourMatchBtn; break;
-        case UIName::MasterChefAni: b = view->MasterChefBtn; break;
-        case UIName::FullLevelFlyCup: b = view->FullLevelBtn; break;
-        default: break;
+        case UIName::SailingRaceAnimPanel:
+            b = view->SailingRaceBtn;
+            break;
+        case UIName::OneHourMatchAnimPanel:
+            b = view->OneHourMatchBtn;
+            break;
+        case UIName::MasterChefAni:
+            b = view->MasterChefBtn;
+            break;
+        case UIName::FullLevelFlyCup:
+            b = view->FullLevelBtn;
+            break;
+        default:
+            break;
         }
         return b ? b->Object() : nullptr;
     }

@@ -20,7 +20,8 @@ bool ParseRange(const std::string& text, int& lo, int& hi)
 {
     const size_t dash = text.find('-', 1); // a leading minus belongs to the first number
     if (dash == std::string::npos) return false;
-    return ParseInt(std::string_view(text).substr(0, dash), lo) && ParseInt(std::string_view(text).substr(dash + 1), hi);
+    return ParseInt(std::string_view(text).substr(0, dash), lo) &&
+           ParseInt(std::string_view(text).substr(dash + 1), hi);
 }
 
 int Clamp32(int64_t v)
@@ -95,10 +96,12 @@ void SortBoard(Board& board, int64_t playerUid)
     }
     for (size_t i = 0; i < n; ++i)
         k[i] = {board[i].Score, board[i].Uid == playerUid, static_cast<uint16_t>(std::min<size_t>(i, 65535))};
-    if (n > 65535) return Ranked::SortBoard(board, [](const auto& r) { return r.Score; },
-                                            [playerUid](const auto& r) { return r.Uid == playerUid; });
+    if (n > 65535)
+        return Ranked::SortBoard(
+            board, [](const auto& r) { return r.Score; }, [playerUid](const auto& r) { return r.Uid == playerUid; });
     // Insertion sort: stable, no allocation, and cheap for fifty keys.
-    auto before = [](const Key& a, const Key& b) { return a.score != b.score ? a.score > b.score : (!a.player && b.player); };
+    auto before = [](const Key& a, const Key& b)
+    { return a.score != b.score ? a.score > b.score : (!a.player && b.player); };
     bool moved = false;
     for (size_t i = 1; i < n; ++i)
     {
@@ -144,7 +147,8 @@ void SortBoard(Board& board, int64_t playerUid)
 
 std::optional<int> PlayerRank(const Board& board, int64_t playerUid)
 {
-    return Ranked::RankOf(board, [playerUid](const Communication::LeaderboardUserRef& r) { return r.Uid == playerUid; });
+    return Ranked::RankOf(board,
+                          [playerUid](const Communication::LeaderboardUserRef& r) { return r.Uid == playerUid; });
 }
 
 Board InitBots(const std::vector<BotRow>& bots, const std::vector<std::string>& names, const BotPlayer& player,
@@ -162,8 +166,10 @@ Board InitBots(const std::vector<BotRow>& bots, const std::vector<std::string>& 
         Communication::LeaderboardUserRef r;
         r.Uid = static_cast<int64_t>(i);
         // A names table shorter than the bots repeats its names rather than leaving bots nameless.
-        if (!drawn.empty()) r.Name = *pool[static_cast<size_t>(drawn[i % drawn.size()])];
-        else r.Name = std::string("Chef");
+        if (!drawn.empty())
+            r.Name = *pool[static_cast<size_t>(drawn[i % drawn.size()])];
+        else
+            r.Name = std::string("Chef");
         r.Score = random.Draw(bots[i].initialLo, bots[i].initialHi);
         if (random.Draw(0, 10) < 2 && player.fontItemId != 0) r.AvatarFont = std::to_string(player.fontItemId);
         if (random.Draw(0, 10) < 2 && player.badgeItemId != 0) r.AvatarLogo = std::to_string(player.badgeItemId);

@@ -68,6 +68,6 @@ struct GrowthStep
 
 // Grows every bot to its target for (day, hour) when that is past the saved step, and sorts;
 // saved is moved on. False when no step was due (nothing changed).
-bool GrowBots(Board& board, const std::vector<BotRow>& bots, int day, int hour, GrowthStep& saved,
-              int64_t playerUid, BotRandom& random);
+bool GrowBots(Board& board, const std::vector<BotRow>& bots, int day, int hour, GrowthStep& saved, int64_t playerUid,
+              BotRandom& random);
 } // namespace Orvik::MasterChef

@@ -129,8 +129,7 @@ void MasterChefBtn::Draw()
 {
     m_Text = m_Time + "  #" + m_Rank;
     if (m_Node == nullptr) return;
-    if (auto* prefab = m_Node->GetComponent<GameMain::UGUI::MasterChefBtnPrefab>())
-        SetText(prefab->StubLabel, m_Text);
+    if (auto* prefab = m_Node->GetComponent<GameMain::UGUI::MasterChefBtnPrefab>()) SetText(prefab->StubLabel, m_Text);
 }
 
 void MasterChefBtn::Click()

@@ -406,17 +406,16 @@ void MasterChefModel::SetMasterChefTimer()
     const int64_t end = CurrentSeams().endTimeMs ? CurrentSeams().endTimeMs(id) : now;
     const float seconds = static_cast<float>(std::max<int64_t>(0, end - now)) / 1000.0f;
     const int generation = m_Generation;
-    MasterChefCoroutine = CurrentSeams().startTimer(seconds,
-                                                    [this, id, generation]
-                                                    {
-                                                        if (generation != m_Generation) return;
-                                                        MasterChefCoroutine = 0;
-                                                        const int64_t n = CurrentSeams().nowMs ? CurrentSeams().nowMs() : 0;
-                                                        const int64_t e = CurrentSeams().endTimeMs
-                                                                              ? CurrentSeams().endTimeMs(id)
-                                                                              : n;
-                                                        if ((e - n) / 1000 <= 0) SetMainFlag(id, true);
-                                                    });
+    MasterChefCoroutine =
+        CurrentSeams().startTimer(seconds,
+                                  [this, id, generation]
+                                  {
+                                      if (generation != m_Generation) return;
+                                      MasterChefCoroutine = 0;
+                                      const int64_t n = CurrentSeams().nowMs ? CurrentSeams().nowMs() : 0;
+                                      const int64_t e = CurrentSeams().endTimeMs ? CurrentSeams().endTimeMs(id) : n;
+                                      if ((e - n) / 1000 <= 0) SetMainFlag(id, true);
+                                  });
 }
 
 // ---- uid map

@@ -40,8 +40,8 @@ public:
 
     struct Tables
     {
-        std::vector<MasterChef::BotRow> bots;   // table order; unreadable rows dropped with a log
-        std::vector<std::string> names;         // EnglishNames
+        std::vector<MasterChef::BotRow> bots;                 // table order; unreadable rows dropped with a log
+        std::vector<std::string> names;                       // EnglishNames
         std::map<int, std::vector<MasterChefReward>> rewards; // Ranking -> Rewards
     };
 
@@ -68,7 +68,8 @@ public:
                            std::function<void(int)>)>
             sendReward;
         std::function<void(const Communication::LeaderboardRequestBean&,
-                           std::function<void(const Communication::LeaderboardResponseBean&)>, std::function<void(int)>)>
+                           std::function<void(const Communication::LeaderboardResponseBean&)>,
+                           std::function<void(int)>)>
             sendLeaderboard;
         std::function<void(const Communication::RewardRef&)> grant;
         std::function<Tables()> tables;

@@ -180,18 +180,20 @@ void MasterChefMainPresenter::ClaimReward()
     std::weak_ptr<bool> alive = m_Alive;
     MasterChefModel* model = _masterChefModel;
     const int rank = m_Rank;
-    model->LeaderboardRewardRequest(
-        _activityId, model->RequestCycle(),
-        rewards ? std::optional<std::vector<MasterChefReward>>(*rewards) : std::nullopt, collected,
-        [this, alive, model, rank, boxType, collected](bool ok)
-        {
-            if (!ok) return;
-            Track({{"g_action", "claimReward"}, {"g_leader_ranking", rank}, {"g_leader_type", boxType},
-                   {"g_leader_top", collected}});
-            // The season ends here; ResetSeasonData publishes the reset once.
-            model->ResetSeasonData();
-            if (!alive.expired()) Close();
-        });
+    model->LeaderboardRewardRequest(_activityId, model->RequestCycle(),
+                                    rewards ? std::optional<std::vector<MasterChefReward>>(*rewards) : std::nullopt,
+                                    collected,
+                                    [this, alive, model, rank, boxType, collected](bool ok)
+                                    {
+                                        if (!ok) return;
+                                        Track({{"g_action", "claimReward"},
+                                               {"g_leader_ranking", rank},
+                                               {"g_leader_type", boxType},
+                                               {"g_leader_top", collected}});
+                                        // The season ends here; ResetSeasonData publishes the reset once.
+                                        model->ResetSeasonData();
+                                        if (!alive.expired()) Close();
+                                    });
 }
 
 void MasterChefMainPresenter::Continue()
@@ -211,7 +213,9 @@ void MasterChefMainPresenter::OpenRule()
 {
     if (UGUIComponent* ui = Framework::HasUGUI())
         ui->OpenUI(UIName::MasterChefRule, UIConfig::UILayer::Panel,
-                   [] { Track({{"g_action", "openRule"}, {"g_leader_open", 1}}); });
+                   [] {
+                       Track({{"g_action", "openRule"}, {"g_leader_open", 1}});
+                   });
     Close();
 }
 

@@ -180,7 +180,8 @@ void FullLevelBtn::Draw()
     if (m_Shown)
         if (Hud::TownMainUIPresenter* town = Town())
             if (GameMain::UGUI::TownMainUI* view = town->View())
-                for (Platform::SpriteRenderer* face : {view->Green, view->Red, view->Purple}) Show(face, false);
+                for (Platform::SpriteRenderer* face : {view->Green, view->Red, view->Purple})
+                    Show(face, false);
     auto* prefab = m_Node->GetComponent<GameMain::UGUI::FullLevelBtnPrefab>();
     if (prefab == nullptr) return;
     Show(prefab->FullLevelTimeBg, m_TimeShown);

@@ -412,10 +412,11 @@ int FullLevelModel::GetRank()
     if (AllRankInfo.empty()) return -1;
     const int64_t own = Ranked::OwnPlayerId();
     // Ties among other players keep their order; the player after them.
-    Ranked::SortBoard(AllRankInfo, [](const RankUserDataRef& r) { return r.Score; },
-                      [own](const RankUserDataRef& r) { return r.PlayerId == own; });
-    if (const std::optional<int> r = Ranked::RankOf(AllRankInfo, [own](const RankUserDataRef& x)
-                                                    { return x.PlayerId == own; }))
+    Ranked::SortBoard(
+        AllRankInfo, [](const RankUserDataRef& r) { return r.Score; },
+        [own](const RankUserDataRef& r) { return r.PlayerId == own; });
+    if (const std::optional<int> r =
+            Ranked::RankOf(AllRankInfo, [own](const RankUserDataRef& x) { return x.PlayerId == own; }))
         Rank = *r;
     return Rank;
 }

@@ -74,10 +74,10 @@ public:
         std::function<int64_t()> deviceUtcSeconds;
         std::function<int64_t()> serverSeconds; // the last response's time stamp / 1000; 0 before one
         std::function<bool()> networkReachable;
-        std::function<int()> playerTopLevel;    // UserInfoModel.TopLevel
-        std::function<int()> configsCount;      // authored level definitions
+        std::function<int()> playerTopLevel; // UserInfoModel.TopLevel
+        std::function<int()> configsCount;   // authored level definitions
         std::function<std::string()> nickName;
-        std::function<LeagueTables()> tables;   // none: the data tables
+        std::function<LeagueTables()> tables; // none: the data tables
         // Requests: exactly one of the two callbacks is called, on the main thread.
         std::function<void(std::function<void(const Communication::IslandLeagueBeginResponseBean&)>,
                            std::function<void(int)>)>

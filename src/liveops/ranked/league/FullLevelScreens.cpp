@@ -143,8 +143,10 @@ void FullLevelPanelPresenter::Init(const std::any& data)
             if (alive.expired()) return;
             InitData();
             InitUI();
-            if (UIHelp) UIHelp->AddIntervalCall([this] { RefreshText(); }, 1.0f, 0, true, true);
-            else RefreshText();
+            if (UIHelp)
+                UIHelp->AddIntervalCall([this] { RefreshText(); }, 1.0f, 0, true, true);
+            else
+                RefreshText();
         });
 }
 
@@ -312,7 +314,8 @@ void PrepareFullLevelPreview()
     Communication::IslandLeagueDataRef d;
     const auto [open, round] = m.GetCanOpenActivity();
     d.Id = open ? round : 1;
-    const int64_t now = FullLevelModel::CurrentSeams().deviceUtcSeconds ? FullLevelModel::CurrentSeams().deviceUtcSeconds() : 0;
+    const int64_t now =
+        FullLevelModel::CurrentSeams().deviceUtcSeconds ? FullLevelModel::CurrentSeams().deviceUtcSeconds() : 0;
     d.EndTime = (now + 3 * 86400) * 1000;
     std::vector<std::optional<Communication::RankUserDataRef>> rows;
     const char* names[] = {"Ava", "Noah", "Mia", "Leo", "Ivy", "Eli", "Zoe", "Max", "Uma"};
@@ -339,7 +342,8 @@ void PrepareFullLevelPreview()
 void RegisterFullLevelPanels()
 {
     PresenterRegistry::Register(UIName::FullLevelStart, [] { return std::make_unique<FullLevelStartPresenter>(); });
-    PresenterRegistry::Register(UIName::FullLevelStartAnim, [] { return std::make_unique<FullLevelStartAnimPresenter>(); });
+    PresenterRegistry::Register(UIName::FullLevelStartAnim,
+                                [] { return std::make_unique<FullLevelStartAnimPresenter>(); });
     PresenterRegistry::Register(UIName::FullLevelPanel, [] { return std::make_unique<FullLevelPanelPresenter>(); });
 }
 } // namespace Orvik

@@ -64,8 +64,11 @@ json LeagueRecordToJson(const IslandLeagueDataRef& record)
             ranks.push_back(std::move(row));
         }
     }
-    return json{{"Id", record.Id},       {"EndTime", record.EndTime}, {"Ranks", std::move(ranks)},
-                {"State", record.State}, {"Level", record.Level}};
+    return json{{"Id", record.Id},
+                {"EndTime", record.EndTime},
+                {"Ranks", std::move(ranks)},
+                {"State", record.State},
+                {"Level", record.Level}};
 }
 
 std::optional<IslandLeagueDataRef> LeagueRecordFromJson(const json& j, std::string& why)

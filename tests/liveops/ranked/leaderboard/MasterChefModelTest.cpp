@@ -97,12 +97,9 @@ TEST(MasterChefBotsTest, BotsGrowToTheTargetOfTheCurrentHourOnlyOnceAndNeverDown
         MasterChef::GrowthStep after;
     };
     const Case cases[] = {
-        {"cycle start", {0, 0}, 0, 0, false, {0, 0}},
-        {"first hour", {0, 0}, 0, 1, true, {0, 1}},
-        {"same hour again", {0, 5}, 0, 5, false, {0, 5}},
-        {"next day", {0, 5}, 1, 2, true, {1, 2}},
-        {"days skipped", {1, 2}, 4, 7, true, {4, 7}},
-        {"the last day ends", {6, 23}, 7, 0, true, {0, 0}},
+        {"cycle start", {0, 0}, 0, 0, false, {0, 0}},     {"first hour", {0, 0}, 0, 1, true, {0, 1}},
+        {"same hour again", {0, 5}, 0, 5, false, {0, 5}}, {"next day", {0, 5}, 1, 2, true, {1, 2}},
+        {"days skipped", {1, 2}, 4, 7, true, {4, 7}},     {"the last day ends", {6, 23}, 7, 0, true, {0, 0}},
     };
     for (const Case& c : cases)
     {
@@ -220,9 +217,12 @@ protected:
         s.sendReward = [this](const auto& request, auto ok, auto failed)
         {
             rewardRequests.push_back(request);
-            if (rewardAnswer == 0) ok();
-            else if (rewardAnswer > 0) failed(rewardAnswer);
-            else pendingOk = std::move(ok);
+            if (rewardAnswer == 0)
+                ok();
+            else if (rewardAnswer > 0)
+                failed(rewardAnswer);
+            else
+                pendingOk = std::move(ok);
         };
         s.grant = [this](const Communication::RewardRef& r) { granted.push_back(r); };
         s.tables = []

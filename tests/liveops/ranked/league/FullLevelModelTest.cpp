@@ -19,8 +19,8 @@ using Communication::IslandLeagueDataRef;
 using Communication::RankUserDataRef;
 using LevelType = FullLevelModel::LevelType;
 
-constexpr int64_t Own = 7000000000123; // past 32 bits on purpose
-constexpr int64_t RoundStart = 1704067200;        // 2024-01-01 00:00:00 UTC
+constexpr int64_t Own = 7000000000123;     // past 32 bits on purpose
+constexpr int64_t RoundStart = 1704067200; // 2024-01-01 00:00:00 UTC
 constexpr int64_t RoundEnd = RoundStart + 28 * 86400;
 constexpr int64_t Day = 86400;
 
@@ -102,10 +102,7 @@ protected:
         FrameworkFixture::TearDown();
     }
     static FullLevelModel& Model() { return FullLevelModel::Instance(); }
-    void Login(std::optional<IslandLeagueDataRef> record)
-    {
-        Model().OnLoginGetRankInfo(record);
-    }
+    void Login(std::optional<IslandLeagueDataRef> record) { Model().OnLoginGetRankInfo(record); }
     // A process restart: the model is built again and reads the store.
     void Restart()
     {
@@ -382,8 +379,9 @@ TEST(LeagueRecordJsonTest, RoundTripsExactlyAndRejectsBadValues)
     const nlohmann::json j = LeagueRecordToJson(d);
     EXPECT_EQ(LeagueRecordFromJson(nlohmann::json::parse(j.dump()), why), d);
 
-    const char* bad[] = {R"([1,2])", R"({"Id":"1"})", R"({"Id":4294967296})", R"({"Ranks":{}})",
-                         R"({"Ranks":[1]})", R"({"Ranks":[{"Name":3}]})", R"({"EndTime":1.5})"};
+    const char* bad[] = {R"([1,2])",          R"({"Id":"1"})",    R"({"Id":4294967296})",
+                         R"({"Ranks":{}})",   R"({"Ranks":[1]})", R"({"Ranks":[{"Name":3}]})",
+                         R"({"EndTime":1.5})"};
     for (const char* text : bad)
     {
         SCOPED_TRACE(text);

@@ -24,6 +24,7 @@
 #include "shop/RemakeData.h"
 #include "shop/ShopConstantsMgr.h"
 #include "player/UserInfoModel.h"
+#include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/onehour/OneHourMatchModel.h"
 #include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "localserver/TableServerWorld.h"
@@ -256,6 +257,7 @@ void WireLiveOps(Platform::Engine& engine)
 
     // The collection events take their models' slots and reach the shop through a seam.
     Collect::InstallCollectModels();
+    CollectSeams::Current().openLevelStart = [] { FullLevel::FullLevelModel::Instance().CheckOpenWhichPanel(); };
     CollectSeams::Current().shopProduct = [](int32_t shopId) -> std::optional<CollectShopProduct>
     {
         const ShopConstantsHelp::ShopConstantData* entry =

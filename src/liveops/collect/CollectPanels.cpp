@@ -18,7 +18,6 @@
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
-#include "liveops/ranked/league/FullLevelModel.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/core/Log.h"
@@ -306,7 +305,8 @@ void PushOffDetailsPanelPresenter::PlayOnBtnClick()
         return;
     }
     CheckPanelPopMgr::Instance().ChangeState(PanelState::Click);
-    FullLevel::FullLevelModel::Instance().CheckOpenWhichPanel();
+    // the league decides which start panel a level opens with; it sits beside this event
+    if (CollectSeams::Current().openLevelStart) CollectSeams::Current().openLevelStart();
     if (UGUIComponent* ui = Framework::HasUGUI())
         if (ui->IsOpenView(UIName::PushOffGiftPanel)) ui->CloseUI(UIName::PushOffGiftPanel);
     Close();

@@ -27,6 +27,8 @@ struct CollectShopProduct
 
 struct CollectSeams
 {
+    // Opens the level start the league's panel choice names (the app fills it).
+    std::function<void()> openLevelStart;
     // Grants. none: ItemModel and UserInfoModel.
     std::function<void(int32_t itemId, int32_t seconds)> addTempBuff; // pending until ClearTemp
     std::function<void(int32_t itemId, int32_t seconds)> addBuff;

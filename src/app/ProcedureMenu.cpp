@@ -273,6 +273,8 @@ void ProcedureMenu::OnLevelConfigLoaded(TaskResult result, const std::string& me
         if (!Options.headless) ErrorCodeDesc::Instance().ToString("login");
         const bool pressed = m_ClickPlay;
         LoginStateOff();
+        // this runs inside the failed processor's own completion: it must outlive the call
+        m_RetiredLoadProcessor = std::move(m_LoadProcessor);
         m_LoadProcessor = std::make_unique<LoadProcessor>();
         if (Options.reportLogin && pressed) return Report(result, message);
         if (Options.headless && pressed)

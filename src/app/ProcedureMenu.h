@@ -80,6 +80,8 @@ private:
     bool m_AutoLoginSuccess = false; // the automatic login succeeded before any press
     bool m_Reported = false;
     std::unique_ptr<LoadProcessor> m_LoadProcessor;
+    // a failed load that is still unwinding its completion: replaced, not yet destroyed
+    std::unique_ptr<LoadProcessor> m_RetiredLoadProcessor;
     Platform::SceneObjectId m_Bg{};
 };
 } // namespace Orvik

@@ -167,25 +167,24 @@ bool TeamTcpClient::Send(std::string payload)
                    const bool idle = impl->writes.empty();
                    impl->writes.push_back(std::move(data));
                    if (!idle) return;
+                   // The pending write holds the writer; the writer only looks itself up, so a
+                   // write the closing context never completes frees it instead of leaking a cycle.
                    auto writeNext = std::make_shared<std::function<void()>>();
-                   *writeNext = [this, impl, writeNext]
+                   std::weak_ptr<std::function<void()>> weakWriter = writeNext;
+                   *writeNext = [this, impl, weakWriter]
                    {
+                       std::shared_ptr<std::function<void()>> writer = weakWriter.lock();
+                       if (!writer) return;
                        asio::async_write(impl->socket, asio::buffer(impl->writes.front()),
-                                         [this, impl, writeNext](const asio::error_code& error, size_t)
+                                         [this, impl, writer](const asio::error_code& error, size_t)
                                          {
                                              if (error)
                                              {
                                                  impl->writes.clear();
-                                                 *writeNext = nullptr;
                                                  return; // the read side reports the end
                                              }
                                              impl->writes.pop_front();
-                                             if (impl->writes.empty())
-                                             {
-                                                 *writeNext = nullptr;
-                                                 return;
-                                             }
-                                             (*writeNext)();
+                                             if (!impl->writes.empty()) (*writer)();
                                          });
                    };
                    (*writeNext)();

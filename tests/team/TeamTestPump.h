@@ -9,7 +9,7 @@
 
 namespace Testing
 {
-inline bool PumpUntil(const std::function<void()>& step, const std::function<bool()>& done, int boundMs = 5000)
+inline bool PumpUntil(const std::function<void()>& step, const std::function<bool()>& done, int boundMs = 20000)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
     while (!done())

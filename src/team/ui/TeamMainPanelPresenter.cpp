@@ -84,6 +84,30 @@ void StepMinLevel(::Team& team, bool up)
         ErrorCodeDesc::Instance().ShowTip("Team.Pop_9", info);
     }
 }
+
+// The vertical one-column recycling list on a scroll view, made once: its cells are copies of
+// the template, each given the template's binder once.
+template <class Binder>
+UILoopScrollView* VerticalLoopList(Platform::SceneObject* view, Platform::RectTransform* content,
+                                   UguiIPrefabName prefab, const char* templateName)
+{
+    auto* scroll = view->GetComponent<Platform::ScrollRect>();
+    if (scroll == nullptr) scroll = view->AddComponent<Platform::ScrollRect>();
+    if (content != nullptr) scroll->SetContent(content->Object()->Id());
+    auto* list = view->GetComponent<UILoopScrollView>();
+    if (list != nullptr) return list;
+    list = view->AddComponent<UILoopScrollView>();
+    list->m_Direction = e_Direction::Vertical;
+    list->m_Row = 1;
+    list->CellPrefabName = static_cast<int32_t>(prefab);
+    list->m_CellInit = [templateName](Platform::SceneObject* cell)
+    {
+        if (cell != nullptr && cell->GetComponent<Binder>() == nullptr)
+            TemplateRegistry::Instance().Attach(*cell, templateName);
+    };
+    return list;
+}
+
 } // namespace
 
 void TeamMainPanelPresenter::SetView(ViewBase* view)
@@ -390,23 +414,7 @@ void TeamMainPanelPresenter::ShowTeamList(const std::vector<::Team>& teams)
 {
     if (_joinTeamUI == nullptr || _joinTeamUI->LoopScroll == nullptr) return;
     Platform::SceneObject* view = _joinTeamUI->LoopScroll->Object();
-    auto* scroll = view->GetComponent<Platform::ScrollRect>();
-    if (scroll == nullptr) scroll = view->AddComponent<Platform::ScrollRect>();
-    if (_joinTeamUI->content != nullptr) scroll->SetContent(_joinTeamUI->content->Object()->Id());
-    auto* list = view->GetComponent<UILoopScrollView>();
-    if (list == nullptr)
-    {
-        list = view->AddComponent<UILoopScrollView>();
-        list->m_Direction = e_Direction::Vertical;
-        list->m_Row = 1;
-        list->CellPrefabName = static_cast<int32_t>(UguiIPrefabName::TeamItem);
-        // Copies of the cell template get their binder once.
-        list->m_CellInit = [](Platform::SceneObject* cell)
-        {
-            if (cell != nullptr && cell->GetComponent<TeamItemPrefab>() == nullptr)
-                TemplateRegistry::Instance().Attach(*cell, "TeamItem");
-        };
-    }
+    auto* list = VerticalLoopList<TeamItemPrefab>(view, _joinTeamUI->content, UguiIPrefabName::TeamItem, "TeamItem");
     list->Init(
         [this](Platform::SceneObject* cell, int n)
         {
@@ -576,22 +584,8 @@ void TeamMainPanelPresenter::InitLoopScrollOther(TeamInfoUIPrefab* view, int cou
 {
     if (view == nullptr || view->LoopScroll == nullptr) return;
     Platform::SceneObject* listObject = view->LoopScroll->Object();
-    auto* scroll = listObject->GetComponent<Platform::ScrollRect>();
-    if (scroll == nullptr) scroll = listObject->AddComponent<Platform::ScrollRect>();
-    if (view->content != nullptr) scroll->SetContent(view->content->Object()->Id());
-    auto* list = listObject->GetComponent<UILoopScrollView>();
-    if (list == nullptr)
-    {
-        list = listObject->AddComponent<UILoopScrollView>();
-        list->m_Direction = e_Direction::Vertical;
-        list->m_Row = 1;
-        list->CellPrefabName = static_cast<int32_t>(UguiIPrefabName::TeamMemberItem);
-        list->m_CellInit = [](Platform::SceneObject* cell)
-        {
-            if (cell != nullptr && cell->GetComponent<TeamMemberItemPrefab>() == nullptr)
-                TemplateRegistry::Instance().Attach(*cell, "TeamMemberItem");
-        };
-    }
+    auto* list = VerticalLoopList<TeamMemberItemPrefab>(listObject, view->content, UguiIPrefabName::TeamMemberItem,
+                                                        "TeamMemberItem");
     list->Init(
         [this](Platform::SceneObject* cell, int n)
         {
@@ -849,22 +843,8 @@ void TeamMainPanelPresenter::InitMemberList()
     if (_clubInfoUI == nullptr || _clubInfoUI->LoopScroll == nullptr) return;
     _players = TeamModel::Instance().GetTeamMembers();
     Platform::SceneObject* view = _clubInfoUI->LoopScroll->Object();
-    auto* scroll = view->GetComponent<Platform::ScrollRect>();
-    if (scroll == nullptr) scroll = view->AddComponent<Platform::ScrollRect>();
-    if (_clubInfoUI->content != nullptr) scroll->SetContent(_clubInfoUI->content->Object()->Id());
-    auto* list = view->GetComponent<UILoopScrollView>();
-    if (list == nullptr)
-    {
-        list = view->AddComponent<UILoopScrollView>();
-        list->m_Direction = e_Direction::Vertical;
-        list->m_Row = 1;
-        list->CellPrefabName = static_cast<int32_t>(UguiIPrefabName::TeamMemberItem);
-        list->m_CellInit = [](Platform::SceneObject* cell)
-        {
-            if (cell != nullptr && cell->GetComponent<TeamMemberItemPrefab>() == nullptr)
-                TemplateRegistry::Instance().Attach(*cell, "TeamMemberItem");
-        };
-    }
+    auto* list = VerticalLoopList<TeamMemberItemPrefab>(view, _clubInfoUI->content, UguiIPrefabName::TeamMemberItem,
+                                                        "TeamMemberItem");
     list->Init(
         [this](Platform::SceneObject* cell, int n)
         {

@@ -221,3 +221,38 @@ TEST_F(MatchPassMainUITest, ClosingMidChainStopsItAndTheNextOpeningDoesNotReplay
 }
 } // namespace
 } // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+// The developer preview opens the pass screens in a running season: the row opens whatever
+// the player's level, and a clock outside every window is moved into the first one.
+TEST_F(MatchPassMainUITest, ThePreviewOpensTheStartPanelInARunningSeason)
+{
+    struct Case
+    {
+        const char* name;
+        int64_t clock;
+        int64_t previewClock;
+    };
+    for (const Case& c : {Case{"inside a window", Start + 10 * 1000, Start + 10 * 1000},
+                          Case{"on a window's bound", Start, Start + 40 * 1000}})
+    {
+        SCOPED_TRACE(c.name);
+        ActivitySeams::Current().nowMs = [t = c.clock] { return t; };
+        ActivitySeams::Current().condition = [](int) { return false; }; // a player below the unlock
+        ActivityHelper::InitData();
+        ASSERT_EQ(ActivityHelper::GetActivityOpenIdByType(ActivityEnum::MatchPass), 0);
+        PrepareMatchPassPreview(45, false);
+        EXPECT_EQ(ActivityHelper::GetActivityOpenIdByType(ActivityEnum::MatchPass), 6);
+        EXPECT_EQ(ActivitySeams::Now(), c.previewClock);
+        Open(UIName::MatchPassStartUI);
+        Run(10);
+        EXPECT_TRUE(UI().IsOpenView(UIName::MatchPassStartUI));
+        UI().CloseUI(UIName::MatchPassStartUI);
+        Settle();
+    }
+}
+} // namespace
+} // namespace Orvik

@@ -256,3 +256,21 @@ TEST_F(MatchPassMainUITest, ThePreviewOpensTheStartPanelInARunningSeason)
 }
 } // namespace
 } // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+// The model's season check ends itself once the model is gone; the model's teardown calls
+// nothing outside it.
+TEST_F(MatchPassMainUITest, TheSeasonCheckStopsItselfOnceTheModelIsGone)
+{
+    Run(2);
+    const size_t running = TimerMgr::Host().Count();
+    ActivityMgr::DestroyInstance();
+    model = nullptr;
+    Run(2);
+    EXPECT_EQ(TimerMgr::Host().Count(), running - 1);
+}
+} // namespace
+} // namespace Orvik

@@ -34,11 +34,6 @@ constexpr float BarDelay = 0.5f;
 constexpr float RowFillTime = 0.1f;
 constexpr float ScrollTime = 0.6f;
 
-void ShowNode(Platform::Component* c, bool shown)
-{
-    if (c != nullptr && c->Object() != nullptr) c->Object()->SetActive(shown);
-}
-
 // A stand-in particle object under parent, drawn on the "Window" layer above the panel.
 Platform::SceneObject* MakeEffect(Platform::Engine& engine, const char* name, Platform::SceneObject* parent,
                                   float scale, int order)
@@ -220,8 +215,8 @@ void MatchPassMainUIPresenter::BarAni(int lastProgress, int curProgress, bool is
     };
     if (MatchSmallPrefab* old = rowAt(lastProgress))
     {
-        ShowNode(old->bar1, true);
-        ShowNode(old->bar2, true);
+        Show(old->bar1, true);
+        Show(old->bar2, true);
         for (auto [bar, state] : {std::pair{old->bar1, Bar1Disappear}, std::pair{old->bar2, Bar2Disappear}})
         {
             if (bar == nullptr) continue;
@@ -240,7 +235,7 @@ void MatchPassMainUIPresenter::BarAni(int lastProgress, int curProgress, bool is
     }
     if (isfinish)
         if (Platform::SceneObject* cell = LaidOutCell(MatchPassTrack::BankCell))
-            if (auto* bank = cell->GetComponent<MatchBigPrefab>()) ShowNode(bank->SliderProgress, true);
+            if (auto* bank = cell->GetComponent<MatchBigPrefab>()) Show(bank->SliderProgress, true);
     std::weak_ptr<bool> alive = m_Alive;
     m_CoroutineList.push_back(TimerMgr::SetTimeout(
         [this, alive, lastProgress, curProgress, rowAt]
@@ -268,8 +263,8 @@ void MatchPassMainUIPresenter::BarAni(int lastProgress, int curProgress, bool is
                                     const int marker = std::min(curProgress, MatchPassTrack::TrackRows - 1);
                                     MatchSmallPrefab* row = rowAt(marker);
                                     if (row == nullptr) return;
-                                    ShowNode(row->bar1, true);
-                                    ShowNode(row->bar2, true);
+                                    Show(row->bar1, true);
+                                    Show(row->bar2, true);
                                     if (row->bar1) PlayState(row->bar1->Object(), BarController, Bar1Appear);
                                     if (row->bar2) PlayState(row->bar2->Object(), BarController, Bar2Appear);
                                     model.SaveLastCollect(model.GetBattlePassCollect());
@@ -277,9 +272,9 @@ void MatchPassMainUIPresenter::BarAni(int lastProgress, int curProgress, bool is
                                     for (int o = lastProgress; o < curProgress; ++o)
                                         if (MatchSmallPrefab* reached = rowAt(o))
                                         {
-                                            ShowNode(reached->claiml, running && model.CanReceiveReward(o, true));
+                                            Show(reached->claiml, running && model.CanReceiveReward(o, true));
                                             if (model.GetBattlePassIsVIP())
-                                                ShowNode(reached->claimr,
+                                                Show(reached->claimr,
                                                          running && o > 0 && model.CanReceiveReward(o, false));
                                         }
                                 });

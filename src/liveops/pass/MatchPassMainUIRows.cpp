@@ -45,11 +45,6 @@ const char* TemplateOf(int32_t kind)
     }
 }
 
-void ShowNode(Platform::Component* c, bool shown)
-{
-    if (c != nullptr && c->Object() != nullptr) c->Object()->SetActive(shown);
-}
-
 std::string CellText(const MatchPassTrack::Cell& cell)
 {
     return MatchPassTrack::RewardText(cell.reward);
@@ -107,7 +102,7 @@ Platform::SceneObject* MatchPassMainUIPresenter::LaidOutCell(int cell) const
     return m_List != nullptr ? m_List->GetItemByIndex(cell) : nullptr;
 }
 
-void MatchPassMainUIPresenter::BindCell(Platform::SceneObject* cell, int32_t kind, int index)
+void MatchPassMainUIPresenter::BindCell(Platform::SceneObject* cell, int32_t /*kind*/, int index)
 {
     if (cell == nullptr || _matchPassModel == nullptr) return;
     const int at = index - 1; // the list counts from 1
@@ -121,7 +116,6 @@ void MatchPassMainUIPresenter::BindCell(Platform::SceneObject* cell, int32_t kin
     }
     else if (auto* row = cell->GetComponent<MatchSmallPrefab>())
         BindRow(*row, at - 1);
-    (void)kind;
 }
 
 void MatchPassMainUIPresenter::BindTop(MatchTopPrefab& top)
@@ -129,8 +123,8 @@ void MatchPassMainUIPresenter::BindTop(MatchTopPrefab& top)
     const bool vip = _matchPassModel->GetBattlePassIsVIP();
     SetText(top.FreeText, Localized("battle_pass_9"));
     SetText(top.MatchPassText, Localized("battle_pass_10"));
-    ShowNode(top.HaveMatch, vip);
-    ShowNode(top.MatchPassText, !vip);
+    Show(top.HaveMatch, vip);
+    Show(top.MatchPassText, !vip);
     OnClick(top.MatchPassBtn,
             []
             {
@@ -148,8 +142,8 @@ void MatchPassMainUIPresenter::BindRow(MatchSmallPrefab& r, int o)
     const MatchPassTrack::Row row = MatchPassTrack::RowAt(m, o, seen);
     SetText(r.claimlTex, Localized("Task.Botton.Claim"));
     SetText(r.claimrTex, Localized("Task.Botton.Claim"));
-    ShowNode(r.bar1, o == seen);
-    ShowNode(r.bar2, o == seen);
+    Show(r.bar1, o == seen);
+    Show(r.bar2, o == seen);
     SetText(r.Num, row.label);
     SetText(r.numl, CellText(row.free));
     SetText(r.numr, o == 0 ? std::string() : CellText(row.vip));
@@ -160,16 +154,16 @@ void MatchPassMainUIPresenter::BindRow(MatchSmallPrefab& r, int o)
                                   static_cast<float>(std::max(m.GetBattleLevelNum(o, 0), 1))
                             : 0.0f);
     const bool running = !acrossCycle;
-    ShowNode(r.claiml, running && reached && row.free.claimable);
-    ShowNode(r.Checkl, running && reached && !m.CanReceiveReward(o, true));
-    ShowNode(r.claimr, running && reached && o > 0 && row.vip.claimable);
-    ShowNode(r.Checkr, running && reached && o > 0 && vip && !m.CanReceiveReward(o, false));
-    ShowNode(r.NumBg1, !reached);
+    Show(r.claiml, running && reached && row.free.claimable);
+    Show(r.Checkl, running && reached && !m.CanReceiveReward(o, true));
+    Show(r.claimr, running && reached && o > 0 && row.vip.claimable);
+    Show(r.Checkr, running && reached && o > 0 && vip && !m.CanReceiveReward(o, false));
+    Show(r.NumBg1, !reached);
     if (r.NumBtn != nullptr) r.NumBtn->SetInteractable(!reached);
     // Row 0 gives its VIP side to the pass's own picture.
-    ShowNode(r.Zero, o == 0);
-    ShowNode(r.Energy, o == 0);
-    ShowNode(r.Lock, o > 0 && !vip);
+    Show(r.Zero, o == 0);
+    Show(r.Energy, o == 0);
+    Show(r.Lock, o > 0 && !vip);
     OnClick(r.claiml, [this, o] { Claim(o, true); });
     OnClick(r.claimr, [this, o] { Claim(o, false); });
     OnClick(r.Left, [this, o] { Claim(o, true); });
@@ -180,10 +174,10 @@ void MatchPassMainUIPresenter::BindBank(MatchBigPrefab& b)
 {
     MatchPassModel& m = *_matchPassModel;
     const bool vip = m.GetBattlePassIsVIP();
-    ShowNode(b.SliderProgress, m.GetBattleLastProgress(0) > PassLevelRule::FreeLevels - 1);
-    ShowNode(b.Lockb, !vip);
-    ShowNode(b.vip, vip);
-    ShowNode(b.noVip, !vip);
+    Show(b.SliderProgress, m.GetBattleLastProgress(0) > PassLevelRule::FreeLevels - 1);
+    Show(b.Lockb, !vip);
+    Show(b.vip, vip);
+    Show(b.noVip, !vip);
     SetText(b.BigBoxTitle, Localized("battle_pass_14"));
     SetText(b.Description, Localized("battle_pass_12"));
     SetText(b.Description1, Localized("battle_pass_11"));

@@ -24,6 +24,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
+#include "platform/engine/Tween.h"
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
@@ -681,10 +682,34 @@ void PushOffAnimPanelPresenter::OnClose()
 
 // ---------------------------------------------------------------- treasure chain
 
+namespace
+{
+constexpr int UnlockSound = 62;
+constexpr float TickAt = 0.13333334f;
+constexpr float UnlockAt = 0.4f;
+constexpr float SlideEnd = 1.98333334f;
+
+Platform::SceneObject* ObjectOf(Platform::Component* c)
+{
+    return c != nullptr ? c->Object() : nullptr;
+}
+} // namespace
+
 void ContinuousBoxesPanelPresenter::SetView(ViewBase* view)
 {
     PresenterBase::SetView(view);
     uiView = dynamic_cast<GameMain::UGUI::ContinuousBoxesPanel*>(view);
+}
+
+void ContinuousBoxesPanelPresenter::After(float seconds, std::function<void()> step)
+{
+    std::weak_ptr<bool> alive = m_Alive;
+    m_Steps.push_back(TimerMgr::SetTimeout(
+        [alive, step = std::move(step)]
+        {
+            if (auto a = alive.lock(); a && *a) step();
+        },
+        seconds));
 }
 
 void ContinuousBoxesPanelPresenter::Init(const std::any& data)
@@ -703,15 +728,61 @@ void ContinuousBoxesPanelPresenter::Init(const std::any& data)
     Platform::Button* buttons[Places] = {v.Chest0BuyBtn, v.Chest1BuyBtn, v.Chest2BuyBtn, v.Chest3BuyBtn};
     for (int p = 0; p < Places; ++p)
         OnClick(buttons[p], [this, p] { ChestClick(p); });
+    Platform::SpriteRenderer* rows[Places] = {v.Chest0, v.Chest1, v.Chest2, v.Chest3};
+    for (Platform::SpriteRenderer* row : rows)
+        m_Places.push_back(row != nullptr ? row->Object()->LocalPosition() : Platform::Vector3{});
     if (UIHelp)
         UIHelp->SubscribeEvent(BuyShopItemEventArgs::EventId, this, &ContinuousBoxesPanelPresenter::OnBuyShopItem);
     SetText(uiView->TitleText1, Localized("Event_Notice_0003_9"));
     SetText(uiView->Des, Localized("Event_Notice_0003_2"));
     Fill();
+    // The visible rows come in one after another.
+    for (int p = 0; p < 3; ++p)
+        After(0.2f * static_cast<float>(p) + 0.2f,
+              [this, p, rows]
+              {
+                  Platform::SceneObject* row = ObjectOf(rows[p]);
+                  if (row == nullptr || !row->ActiveSelf()) return;
+                  auto* animator = row->GetOrAddComponent<Platform::Animator>();
+                  if (animator->Controller() != RowAsset) animator->SetController(RowAsset);
+                  animator->Play("Ani_common_in");
+              });
     const int64_t end = ActivityHelper::GetEndTime(id, false);
     m_Clock = StartCountdown(
         m_Alive, end, [this](int s) { SetText(uiView->Time, ViewHelp::GetTimeTextByTimestamp(s)); },
         [this] { Close(); });
+}
+
+Platform::SkeletonAnimation* ContinuousBoxesPanelPresenter::LockSkeleton(int place) const
+{
+    if (uiView == nullptr || place < 0 || place >= Places) return nullptr;
+    GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+    Platform::SpriteRenderer* lock[Places] = {v.Chest0Lock, v.Chest1Lock, v.Chest2Lock, v.Chest3Lock};
+    Platform::SceneObject* o = ObjectOf(lock[place]);
+    return o != nullptr ? o->GetComponent<Platform::SkeletonAnimation>() : nullptr;
+}
+
+bool ContinuousBoxesPanelPresenter::LockShown(int place) const
+{
+    if (uiView == nullptr || place < 0 || place >= Places) return false;
+    GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+    Platform::SpriteRenderer* lock[Places] = {v.Chest0Lock, v.Chest1Lock, v.Chest2Lock, v.Chest3Lock};
+    Platform::SceneObject* o = ObjectOf(lock[place]);
+    return o != nullptr && o->ActiveSelf();
+}
+
+void ContinuousBoxesPanelPresenter::ResetLock(int place)
+{
+    GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+    Platform::SpriteRenderer* lock[Places] = {v.Chest0Lock, v.Chest1Lock, v.Chest2Lock, v.Chest3Lock};
+    Platform::SceneObject* o = ObjectOf(lock[place]);
+    if (o == nullptr) return;
+    // The lock stands still on the first frame of "shake" until the chest before it is taken.
+    auto* skeleton = o->GetOrAddComponent<Platform::SkeletonAnimation>();
+    if (skeleton->DataAsset() != LockAsset) skeleton->SetDataAsset(LockAsset);
+    skeleton->Initialize();
+    skeleton->ClearTracks();
+    if (Platform::TrackEntry* shake = skeleton->SetAnimation(0, "shake", false)) shake->SetTimeScale(0.0f);
 }
 
 void ContinuousBoxesPanelPresenter::Fill()
@@ -730,11 +801,19 @@ void ContinuousBoxesPanelPresenter::Fill()
     {
         // Three places show; the fourth waits hidden below.
         const bool filled = p < static_cast<int>(m_List.size()) && p < 3;
+        if (Platform::SceneObject* row = ObjectOf(rows[p]))
+        {
+            if (p < static_cast<int>(m_Places.size())) row->SetLocalPosition(m_Places[static_cast<size_t>(p)]);
+            row->SetLocalScale({1.0f, 1.0f, 1.0f});
+        }
         Show(rows[p], filled);
         if (!filled) continue;
         const TreasureChest& chest = m_List[static_cast<size_t>(p)];
         const bool taken = m_Index >= chest.ChestOrder;
         SetText(cells[p], CellsText(chest.ChestContent));
+        ResetLock(p);
+        if (Platform::SceneObject* b = ObjectOf(buy[p])) b->SetLocalScale({1.0f, 1.0f, 1.0f});
+        if (Platform::SceneObject* h = ObjectOf(have[p])) h->SetLocalScale({1.0f, 1.0f, 1.0f});
         Show(have[p], taken);
         Show(buy[p], !taken);
         Show(lock[p], m_Index + 1 < chest.ChestOrder);
@@ -753,15 +832,22 @@ void ContinuousBoxesPanelPresenter::ChestClick(int place)
     if (!m_CanClick || place >= static_cast<int>(m_List.size())) return;
     PlaySound(ClickSound);
     const TreasureChest chest = m_List[static_cast<size_t>(place)];
-    if (chest.ChestOrder != m_Index + 1)
+    // A chest counts as open only once its lock is gone, so one still breaking is locked.
+    if (LockShown(place) || chest.ChestOrder > m_Index + 1)
     {
-        if (chest.ChestOrder > m_Index + 1) Tip("Event_Notice_0003_1");
+        Tip("Event_Notice_0003_1");
         return;
     }
+    if (chest.ChestOrder != m_Index + 1) return;
     if (chest.ChestType == 0)
     {
-        if (m_Model->TakeFreeChest(chest)) Platform::Log::Info("treasure chest {0} taken", chest.ChestOrder);
-        Fill();
+        if (m_Model->TakeFreeChest(chest))
+        {
+            Platform::Log::Info("treasure chest {0} taken", chest.ChestOrder);
+            Claim(place);
+        }
+        else
+            Fill();
         return;
     }
     const std::optional<CollectShopProduct> product = Collect::ShopProduct(chest.ChestShopId);
@@ -779,15 +865,94 @@ void ContinuousBoxesPanelPresenter::ChestClick(int place)
     }
 }
 
+void ContinuousBoxesPanelPresenter::Claim(int place)
+{
+    m_CanClick = false;
+    m_Index = m_List[static_cast<size_t>(place)].ChestOrder;
+    // The column slides while at least three chests are left after this one.
+    const auto [index, after] = m_Model->GetContinuousBoxesData();
+    const auto untaken = std::count_if(after.begin(), after.end(),
+                                       [index = index](const TreasureChest& c) { return c.ChestOrder > index; });
+    m_Sliding = untaken >= 3;
+    GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+    Platform::SpriteRenderer* rows[Places] = {v.Chest0, v.Chest1, v.Chest2, v.Chest3};
+    Platform::SpriteRenderer* have[Places] = {v.Chest0Have, v.Chest1Have, v.Chest2Have, v.Chest3Have};
+    Platform::Button* buy[Places] = {v.Chest0BuyBtn, v.Chest1BuyBtn, v.Chest2BuyBtn, v.Chest3BuyBtn};
+    Platform::TweenManager& tweens = uiView->UIObj->GetEngine().Tweens();
+    if (Platform::SceneObject* b = ObjectOf(buy[place])) tweens.Scale(b, 0.0f, TickAt);
+    After(TickAt,
+          [this, place, have, buy]
+          {
+              Show(buy[place], false);
+              Show(have[place], true);
+              if (Platform::SceneObject* h = ObjectOf(have[place]))
+              {
+                  h->SetLocalScale({0.0f, 0.0f, 0.0f});
+                  h->GetEngine().Tweens().Scale(h, 1.0f, 0.25f).SetEase(Platform::Ease::InBack);
+              }
+              if (!m_Sliding) m_CanClick = true;
+          });
+    const int next = place + 1;
+    const bool hasNext = next < 3 && next < static_cast<int>(m_List.size());
+    if (hasNext) After(UnlockAt, [this, next] { PlayUnLockAnim(next); });
+    if (!m_Sliding)
+    {
+        // Nothing moves; without a lock to break the rows are read again once the tick is in.
+        if (!hasNext) After(TickAt + 0.25f, [this] { Fill(); });
+        return;
+    }
+    if (Platform::SceneObject* taken = ObjectOf(rows[place]))
+        tweens.Scale(taken, 0.0f, 1.0f / 3.0f).SetDelay(0.5f + TickAt);
+    for (int k = place + 1; k < 3; ++k)
+        if (Platform::SceneObject* row = ObjectOf(rows[k]))
+            tweens.MoveLocal(row, m_Places[static_cast<size_t>(k - 1)], 0.4f)
+                .SetEase(Platform::Ease::InOutSine)
+                .SetDelay(1.25f + TickAt);
+    After(SlideEnd,
+          [this]
+          {
+              m_Sliding = false;
+              Fill();
+              m_CanClick = true;
+          });
+}
+
+void ContinuousBoxesPanelPresenter::PlayUnLockAnim(int place)
+{
+    Platform::SkeletonAnimation* skeleton = LockSkeleton(place);
+    if (skeleton == nullptr || !LockShown(place)) return;
+    PlaySound(UnlockSound);
+    Platform::TrackEntry* shake = skeleton->GetCurrent(0);
+    if (shake == nullptr || shake->AnimationName() != "shake") shake = skeleton->SetAnimation(0, "shake", false);
+    if (shake != nullptr) shake->SetTimeScale(1.0f);
+    Platform::TrackEntry* open = skeleton->AddAnimation(0, "open", false);
+    if (open == nullptr) return;
+    std::weak_ptr<bool> alive = m_Alive;
+    open->Complete = [this, alive, place](Platform::TrackEntry&)
+    {
+        if (auto a = alive.lock(); !a || !*a) return;
+        GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+        Platform::SpriteRenderer* lock[Places] = {v.Chest0Lock, v.Chest1Lock, v.Chest2Lock, v.Chest3Lock};
+        Show(lock[place], false);
+        if (!m_Sliding) Fill();
+    };
+}
+
 void ContinuousBoxesPanelPresenter::OnBuyShopItem(Platform::EventSender, const Platform::EventArgsBase& e)
 {
     const auto& buy = static_cast<const BuyShopItemEventArgs&>(e);
-    if (!m_Model->PendingPurchase()) return;
+    const std::optional<TreasureChest> pending = m_Model->PendingPurchase();
+    if (!pending) return;
     const int code = static_cast<int>(buy.result);
     const bool taken = m_Model->OnPurchaseResult(buy.id, code);
     if (m_Model->PendingPurchase()) return; // another product's result: still waiting
-    m_CanClick = true;
     Show(uiView->LoadingPanel, false);
+    if (taken)
+    {
+        for (size_t p = 0; p < m_List.size() && p < 3; ++p)
+            if (m_List[p].ChestOrder == pending->ChestOrder) return Claim(static_cast<int>(p));
+    }
+    m_CanClick = true;
     if (!taken && code == 1) Tip("Shop.Board_3");
     if (!taken && code == 2) Tip("Shop.Board_5");
     Fill();
@@ -802,6 +967,9 @@ void ContinuousBoxesPanelPresenter::OnClose()
 {
     *m_Alive = false;
     if (m_Clock) TimerMgr::Stop(m_Clock);
+    for (RoutineHandle h : m_Steps)
+        if (h) TimerMgr::Stop(h);
+    m_Steps.clear();
     PresenterBase::OnClose();
     PlaySound(CloseSound);
 }

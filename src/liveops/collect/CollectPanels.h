@@ -6,12 +6,18 @@
 
 #include "config/datatable/SingleArrayItemRef.h"
 #include "frame/timer/CoreCoroutines.h"
+#include "platform/engine/Math.h"
 #include "platform/framework/EventComponent.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace Platform
+{
+class SkeletonAnimation;
+}
 
 namespace Orvik
 {
@@ -125,20 +131,31 @@ private:
 };
 
 // The chests of the chain: the next one is taken with a tap, a free one at once, a paid one
-// once its own purchase succeeded.
+// once its own purchase succeeded. A take ticks the chest, breaks the next chest's lock
+// ("shake", then "open") and, while enough chests remain, slides the column up by one. The
+// next chest opens to a tap only once its lock has finished and is hidden.
 class ContinuousBoxesPanelPresenter final : public PresenterBase
 {
 public:
     void MaskClick(Platform::SceneObject* clicked) override;
     static constexpr int Places = 4;
+    static constexpr const char* LockAsset = "Assets/GameMain/Prefabs/ContinuousBoxes/EndlessTreasureLock.prefab";
+    static constexpr const char* RowAsset = "Assets/GameMain/Prefabs/ContinuousBoxes/EndlessTreasureItem.prefab";
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
     void OnClose() override;
     void ChestClick(int place);
     bool CanClick() const { return m_CanClick; }
+    // The lock of a place: shown or not, and its skeleton (none before the place was filled).
+    bool LockShown(int place) const;
+    Platform::SkeletonAnimation* LockSkeleton(int place) const;
 
 private:
     void Fill();
+    void ResetLock(int place);
+    void Claim(int place);
+    void PlayUnLockAnim(int place);
+    void After(float seconds, std::function<void()> step);
     void OnBuyShopItem(Platform::EventSender sender, const Platform::EventArgsBase& e);
 
     GameMain::UGUI::ContinuousBoxesPanel* uiView = nullptr;
@@ -146,6 +163,9 @@ private:
     int m_Index = 0;
     std::vector<TreasureChest> m_List;
     bool m_CanClick = true;
+    bool m_Sliding = false;
+    std::vector<Platform::Vector3> m_Places; // the rows' resting places
+    std::vector<RoutineHandle> m_Steps;
     RoutineHandle m_Clock{};
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };

@@ -9,10 +9,14 @@
 #include "liveops/collect/CollectInstall.h"
 #include "liveops/collect/CollectPanels.h"
 #include "liveops/collect/treasure/ContinuousBoxModel.h"
+#include "liveops/collect/wheel/TurnPlateModel.h"
+#include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
+
+#include <cmath>
 
 namespace Orvik::Test
 {
@@ -28,6 +32,8 @@ struct World : CollectFixture
     void TestBody() override {}
     using CollectFixture::chests;
     using CollectFixture::grants;
+    using CollectFixture::itemTypes;
+    using CollectFixture::spins;
     using CollectFixture::now;
     using CollectFixture::SetUp;
     using CollectFixture::TearDown;
@@ -157,6 +163,140 @@ TEST_F(ChestPanelTest, TheNextChestStaysLockedWhileItsLockIsStillBreaking)
     EXPECT_FALSE(panel->LockShown(2));
     panel->ChestClick(2);
     EXPECT_EQ(box->CurrentIndex(), 5);
+}
+// ---------------------------------------------------------------- the wheel panel
+
+WheelRewardRow Slot(int type, const char* tier, int weight)
+{
+    WheelRewardRow r;
+    r.Tag = "1";
+    r.Type = type;
+    for (int i = 0; i < 3; ++i)
+        r.Tier[static_cast<size_t>(i)] = tier, r.Weight[static_cast<size_t>(i)] = weight;
+    return r;
+}
+
+class WheelPanelTest : public CollectScreensTest
+{
+protected:
+    void Wheel(int fixedSlot)
+    {
+        world.itemTypes = {{1001, 1}, {3004, 1}, {1002, 1}};
+        model = ActivityMgr::Instance().GetActivityModelByType<TurnPlateModel>(ActivityEnum::TurnPlate);
+        ASSERT_NE(model, nullptr);
+        TurnPlateModel::Config c;
+        c.spins = {{1, "normal", 3, "2,5,9", 1, 10, 2}};
+        for (int i = 0; i < TurnPlateModel::SlotCount; ++i)
+            c.rewards.push_back(Slot(0, i % 2 == 0 ? "1001,50" : "3004,1", 1));
+        c.fixedResults = {fixedSlot};
+        model->SetConfig(c);
+        model->Initial(nullptr);
+        model->SetUserType();
+        model->SpinTotal = 2;
+        Open(UIName::TurnPlatePanel);
+        panel = Framework::UGUI().GetUIPresenter<TurnPlatePanelPresenter>(UIName::TurnPlatePanel);
+        ASSERT_NE(panel, nullptr);
+        view = dynamic_cast<GameMain::UGUI::TurnPlatePanel*>(panel->BaseView);
+        ASSERT_NE(view, nullptr);
+    }
+    Platform::Animator* AnimatorOf(Platform::Component* c)
+    {
+        return c != nullptr ? c->Object()->GetComponent<Platform::Animator>() : nullptr;
+    }
+    std::vector<Platform::Animator*> LitLamps()
+    {
+        std::vector<Platform::Animator*> lit;
+        if (Platform::SceneObject* light = view->UIObj->FindDeep("_Light"))
+            for (Platform::SceneObject* lamp : light->Children())
+                if (auto* a = lamp->GetComponent<Platform::Animator>(); a && a->Enabled() && lamp->ActiveSelf())
+                    lit.push_back(a);
+        return lit;
+    }
+    bool RewardShown() { return Framework::UGUI().IsOpenView(UIName::CommonGetRewardPanel); }
+    TurnPlateModel* model = nullptr;
+    TurnPlatePanelPresenter* panel = nullptr;
+    GameMain::UGUI::TurnPlatePanel* view = nullptr;
+};
+
+TEST(TurnPlateCurve, RunsThroughItsKeysAndSettlesOnTheSlot)
+{
+    EXPECT_FLOAT_EQ(TurnPlatePanelPresenter::TurnCurve(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(TurnPlatePanelPresenter::TurnCurve(0.35f), 0.767f);
+    EXPECT_FLOAT_EQ(TurnPlatePanelPresenter::TurnCurve(1.0f), 1.0f);
+    // Rising past the middle key, then settling back with a few degrees of overshoot.
+    float last = 0.0f;
+    for (int i = 1; i <= 100; ++i)
+    {
+        const float v = TurnPlatePanelPresenter::TurnCurve(static_cast<float>(i) / 100.0f);
+        if (i <= 70) EXPECT_GE(v, last) << i;
+        EXPECT_LE(v, 1.005f) << i;
+        last = v;
+    }
+}
+
+TEST_F(WheelPanelTest, TheDiscStopsOnTheDrawnSlotAndOnlyThenShowsTheReward)
+{
+    Wheel(3);
+    Run(0.5f);
+    ASSERT_FALSE(LitLamps().empty()) << "the lamps play at rest";
+    EXPECT_EQ(LitLamps().front()->CurrentState().name, "An_TurnPlate_Light");
+    panel->SpinClick();
+    ASSERT_TRUE(panel->Busy());
+    ASSERT_EQ(panel->DrawnSlot(), 3);
+    ASSERT_NE(AnimatorOf(view->Pointer), nullptr);
+    EXPECT_EQ(AnimatorOf(view->Pointer)->CurrentState().name, "An_TurnPlate_Pointer");
+    ASSERT_EQ(world.spins.size(), 1u);
+    world.spins[0].succeed(); // answered long before the disc stops
+    float peakBack = 0.0f;
+    Run(0.25f, [&] { peakBack = std::max(peakBack, panel->DiscAngle()); });
+    EXPECT_GT(peakBack, 0.0f) << "a short swing back first";
+    EXPECT_LE(peakBack, 6.7f);
+    Run(1.95f); // 2.2 s into the spin
+    EXPECT_TRUE(panel->FastPhase());
+    EXPECT_FLOAT_EQ(panel->LightSpeed(), 0.1f);
+    ASSERT_FALSE(LitLamps().empty());
+    EXPECT_FLOAT_EQ(LitLamps().front()->Speed(), 2.0f);
+    Run(0.2f);
+    EXPECT_FALSE(panel->FastPhase());
+    Run(1.25f); // 3.65 s
+    EXPECT_FALSE(RewardShown()) << "the reward waits for the disc";
+    EXPECT_TRUE(panel->Spinning());
+    Run(0.2f);
+    Settle();
+    ASSERT_TRUE(RewardShown());
+    const float rest = panel->RestAngle();
+    EXPECT_GE(rest, 45.0f * 3 - 360 - 15);
+    EXPECT_LE(rest, 45.0f * 3 - 360 + 14);
+    EXPECT_NEAR(std::remainder(panel->DiscAngle() - rest, 360.0f), 0.0f, 0.01f);
+    Run(0.1f);
+    EXPECT_TRUE(LitLamps().empty()) << "dark while the reward panel shows";
+
+    Framework::UGUI().CloseUI(UIName::CommonGetRewardPanel);
+    Settle();
+    EXPECT_FALSE(panel->Spinning());
+    EXPECT_TRUE(panel->Busy()) << "the slot refills first";
+    Run(1.1f);
+    ASSERT_NE(AnimatorOf(view->Slot3), nullptr);
+    EXPECT_EQ(AnimatorOf(view->Slot3)->CurrentState().name, "An_TurnPlate_Reward");
+    EXPECT_FLOAT_EQ(AnimatorOf(view->Slot3)->Speed(), 0.8f);
+    Run(0.3f);
+    EXPECT_FALSE(panel->Busy());
+    EXPECT_FALSE(LitLamps().empty());
+}
+
+TEST_F(WheelPanelTest, AFailedSpinStillTurnsButShowsNoReward)
+{
+    Wheel(2);
+    panel->SpinClick();
+    ASSERT_EQ(world.spins.size(), 1u);
+    world.spins[0].fail(-1);
+    panel->SpinClick(); // a second press while the disc turns is ignored
+    EXPECT_EQ(world.spins.size(), 1u);
+    Run(3.9f);
+    Settle();
+    EXPECT_FALSE(RewardShown());
+    EXPECT_FALSE(panel->Busy());
+    EXPECT_EQ(panel->ResultText(), "spin failed");
 }
 } // namespace
 } // namespace Orvik::Test

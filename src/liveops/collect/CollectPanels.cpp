@@ -220,7 +220,6 @@ void PushOffGiftPanelPresenter::OnClose()
 
 namespace
 {
-constexpr const char* GiftSpine = "Assets/GameMain/Prefabs/Task/GIftSpine.prefab";
 }
 
 void PushOffDetailsPanelPresenter::SetView(ViewBase* view)
@@ -361,7 +360,7 @@ void PushOffAnimPanelPresenter::Gift(const LevelTargetTier* tier, bool anim, flo
 void PushOffAnimPanelPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
-    if (const bool* first = std::any_cast<bool>(&data)) IsFirst = *first;
+    if (const bool* first = std::any_cast<bool>(&data)) _data.IsFirst = *first;
     _pushOffModel = Model<PushOffModel>(ActivityEnum::PushOff);
     _activityId = ActivityHelper::GetActivityOpenIdByType(ActivityEnum::PushOff);
     if (uiView == nullptr || _pushOffModel == nullptr || _activityId == 0)
@@ -371,15 +370,54 @@ void PushOffAnimPanelPresenter::Init(const std::any& data)
         Close();
         return;
     }
+    GetTownPosition();
     OnClick(uiView->MaskBtn, [this] { MaskBtnClick(); });
     Show(uiView->MaskBtn, false);
+    if (uiView->PushOffItem != nullptr) uiView->PushOffItem->Object()->SetPosition(_data.GiftPosition);
     Show(uiView->PushOffItem, false);
     SetText(uiView->Char, Localized("Event_Guide_0001_1"));
     SetText(uiView->Tip, Localized("Event_Guide_0002_1"));
-    if (IsFirst)
+    if (_data.IsFirst)
         After(0.1f, [this] { ReflushLevelPushOffView(); });
     else
         PlayGetTargetAnim();
+}
+
+void PushOffAnimPanelPresenter::GetTownPosition()
+{
+    // The flights start and land on the town's buttons; without the town screen they stay at zero.
+    const auto at = [](TownPoint point) { return Collect::TownPosition(point).value_or(Platform::Vector3{}); };
+    _data.TargetItemPosition = at(TownPoint::TargetItem);
+    _data.GiftPosition = at(TownPoint::Gift);
+    _data.PlayBtnPosition = at(TownPoint::PlayBtn);
+    _data.GoldBtnPosition = at(TownPoint::GoldBtn);
+    _data.BalanceBtnPosition = at(TownPoint::BalanceBtn);
+}
+
+Platform::Vector3 PushOffAnimPanelPresenter::Destination(int32_t itemId) const
+{
+    if (itemId == 2001) return _data.BalanceBtnPosition;
+    if (itemId == PushOffModel::CoinId) return _data.GoldBtnPosition;
+    return _data.PlayBtnPosition;
+}
+
+std::string PushOffAnimPanelPresenter::ChooseBoxSkin(int32_t resourceId) const
+{
+    const std::optional<std::string> skin = Collect::BoxSkin(resourceId);
+    if (!skin || skin->empty())
+    {
+        Platform::Log::Error("gift box resource {0} names no skin; the box shows its default skin", resourceId);
+        return "default";
+    }
+    Platform::Engine* engine = Platform::Engine::Current();
+    const Platform::AssetManifestEntry* entry = engine != nullptr ? engine->Manifest().Find(GiftSpine) : nullptr;
+    if (entry != nullptr && std::find(entry->skins.begin(), entry->skins.end(), *skin) == entry->skins.end())
+    {
+        Platform::Log::Error("gift box resource {0} names the unknown skin \"{1}\"; the box shows its default skin",
+                             resourceId, *skin);
+        return "default";
+    }
+    return *skin;
 }
 
 void PushOffAnimPanelPresenter::PlayGetTargetAnim()
@@ -390,6 +428,20 @@ void PushOffAnimPanelPresenter::PlayGetTargetAnim()
     const bool doubled = ActivityHelper::IsDouble;
     Show(uiView->TargetNum, true);
     SetText(uiView->TargetNum, "X" + std::to_string(doubled ? count / 2 : count));
+    if (uiView->TargetNum != nullptr && uiView->Parent != nullptr)
+    {
+        // The collected pieces pop up in the middle before they fly to the button.
+        Platform::SceneObject* icon = uiView->TargetNum->Object();
+        icon->SetPosition(uiView->Parent->Object()->Position());
+        icon->SetLocalScale({0.0f, 0.0f, 0.0f});
+        Platform::TweenManager& tweens = icon->GetEngine().Tweens();
+        Platform::Tween pop = tweens.Sequence();
+        pop.Append(tweens.Scale(icon, 1.2f, 2.0f / 15.0f));
+        pop.AppendInterval(1.0f / 30.0f);
+        pop.Append(tweens.Scale(icon, 0.9f, 0.1f));
+        pop.Append(tweens.Scale(icon, 1.05f, 0.1f));
+        pop.Append(tweens.Scale(icon, 1.0f, 2.0f / 15.0f));
+    }
     if (!doubled)
     {
         After(0.5f + 1.0f / 3.0f, [this] { TargetFlyTo(); });
@@ -410,6 +462,13 @@ void PushOffAnimPanelPresenter::PlayGetTargetAnim()
 
 void PushOffAnimPanelPresenter::TargetFlyTo()
 {
+    if (uiView->TargetNum != nullptr)
+    {
+        Platform::SceneObject* icon = uiView->TargetNum->Object();
+        Platform::TweenManager& tweens = icon->GetEngine().Tweens();
+        tweens.Move(icon, _data.TargetItemPosition, 0.6f).SetEase(Platform::Ease::InBack);
+        tweens.Scale(icon, 0.42f, 0.6f);
+    }
     After(0.6f + 1.0f / 15.0f,
           [this]
           {
@@ -498,6 +557,17 @@ void PushOffAnimPanelPresenter::PlayGetGiftItem()
     m_Stage = Stage::SingleGift;
     Show(uiView->PushOffItem, true);
     Show(uiView->Effect, true);
+    if (uiView->PushOffItem != nullptr && uiView->CenterPos != nullptr)
+    {
+        // The gift leaves the button for the middle of the screen.
+        Platform::SceneObject* item = uiView->PushOffItem->Object();
+        Platform::TweenManager& tweens = item->GetEngine().Tweens();
+        tweens.Move(item, uiView->CenterPos->Object()->Position(), 7.0f / 15.0f).SetEase(Platform::Ease::InBack);
+        Platform::Tween grow = tweens.Sequence();
+        grow.Append(tweens.Scale(item, 3.0f, 7.0f / 15.0f).SetEase(Platform::Ease::OutSine));
+        grow.Append(tweens.Scale(item, Platform::Vector3{3.2f, 2.8f, 1.0f}, 1.0f / 15.0f).SetEase(Platform::Ease::Linear));
+        grow.Append(tweens.Scale(item, 3.0f, 0.1f).SetEase(Platform::Ease::Linear));
+    }
     After(19.0f / 30.0f,
           [this]
           {
@@ -506,6 +576,17 @@ void PushOffAnimPanelPresenter::PlayGetGiftItem()
               m_OnTap = [this]
               {
                   Show(uiView->Tip, false);
+                  if (uiView->PushOffItem != nullptr)
+                  {
+                      // Off to the counter its first reward feeds.
+                      Platform::SceneObject* item = uiView->PushOffItem->Object();
+                      Platform::TweenManager& tweens = item->GetEngine().Tweens();
+                      const int32_t first = _curReward->Reward.empty() ? 0 : _curReward->Reward.front().itemId;
+                      tweens.Move(item, Destination(first), 31.0f / 30.0f - 1.0f / 3.0f)
+                          .SetEase(Platform::Ease::InBack)
+                          .SetDelay(1.0f / 3.0f);
+                      tweens.Scale(item, 1.5f, 31.0f / 30.0f - 0.5f).SetDelay(0.5f);
+                  }
                   After(31.0f / 30.0f,
                         [this]
                         {
@@ -543,6 +624,26 @@ void PushOffAnimPanelPresenter::GiftReset()
     if (now.Levelactivityrewards == nullptr) return Close();
     RefreshGiftItem(now.Levelactivityrewards);
     Show(uiView->PushOffItem, true);
+    if (uiView->PushOffItem != nullptr && uiView->CenterPos != nullptr)
+    {
+        // The next tier's gift comes out in the middle and drops back into the button.
+        Platform::SceneObject* item = uiView->PushOffItem->Object();
+        item->SetPosition(uiView->CenterPos->Object()->Position());
+        Platform::TweenManager& tweens = item->GetEngine().Tweens();
+        const Platform::Vector3 gift = _data.GiftPosition;
+        Platform::Tween back = tweens.Sequence();
+        back.Append(tweens.Scale(item, 3.0f, 2.0f / 15.0f));
+        back.Append(tweens.Scale(item, 2.7f, 0.1f));
+        back.Append(tweens.Scale(item, 2.8f, 2.0f / 15.0f));
+        back.Append(tweens.Scale(item, 3.0f, 0.1f));
+        back.Append(tweens.Scale(item, 3.0f, 4.0f / 15.0f));
+        back.Append(tweens.Move(item, {gift.x, gift.y + 0.5f, gift.z}, 0.4f).SetEase(Platform::Ease::InBack));
+        back.Join(tweens.Scale(item, 1.0f, 0.4f));
+        back.Append(tweens.Move(item, {gift.x, gift.y - 0.1f, gift.z}, 1.0f / 6.0f).SetEase(Platform::Ease::Linear));
+        back.Join(tweens.Scale(item, Platform::Vector3{1.05f, 0.82f, 1.0f}, 1.0f / 6.0f));
+        back.Append(tweens.Move(item, gift, 1.0f / 6.0f).SetEase(Platform::Ease::Linear));
+        back.Join(tweens.Scale(item, 1.0f, 1.0f / 6.0f));
+    }
     const float back = 2.0f / 15 + 0.1f + 2.0f / 15 + 0.1f + 4.0f / 15 + 0.4f + 1.0f / 6 + 1.0f / 6;
     const int cur = now.curProgress, max = now.maxValue;
     After(back,
@@ -567,7 +668,8 @@ void PushOffAnimPanelPresenter::OpenGiftBoxRewardPanel()
         After(0.2f, [this] { ShowRewards(0.2f); });
         return;
     }
-    // The box idles 2 s, opens, and the items come out of it.
+    // The box idles 2 s, opens, and the items come out of it; its look is the tier's resource.
+    m_BoxSkin = ChooseBoxSkin(_curReward->Resourceid);
     std::vector<Platform::SkeletonAnimation*> skeletons;
     if (uiView->AnimPos != nullptr)
     {
@@ -579,6 +681,7 @@ void PushOffAnimPanelPresenter::OpenGiftBoxRewardPanel()
         {
             auto* skeleton = pos->GetEngine().CreateObject(part, gift)->AddComponent<Platform::SkeletonAnimation>();
             skeleton->SetDataAsset(GiftSpine);
+            skeleton->SetInitialSkinName(m_BoxSkin);
             skeleton->Initialize();
             skeleton->SetAnimation(0, "idle", true);
             skeletons.push_back(skeleton);

@@ -75,6 +75,18 @@ private:
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
+// Where the collection animation's flights start and land: points of the open town screen,
+// read when the panel opens (zero when that screen is not open).
+struct PushOffAnimData
+{
+    Platform::Vector3 TargetItemPosition;
+    Platform::Vector3 GiftPosition;
+    Platform::Vector3 PlayBtnPosition;
+    Platform::Vector3 GoldBtnPosition;
+    Platform::Vector3 BalanceBtnPosition;
+    bool IsFirst = false;
+};
+
 // Plays out what the last won levels collected: the pieces fly in, the bar moves, and the
 // tiers reached are presented and collected with a tap. The grant was made by the model's
 // refresh; the panel only commits what the model held back, and a close at any point still
@@ -100,8 +112,15 @@ public:
     Stage CurrentStage() const { return m_Stage; }
     const std::vector<SingleArrayItemInfoRef>& Awards() const { return m_awardList; }
     bool AwaitingTap() const;
+    const PushOffAnimData& Data() const { return _data; }
+    // The skin the gift box's skeletons took (empty before a box opened).
+    const std::string& BoxSkin() const { return m_BoxSkin; }
+    static constexpr const char* GiftSpine = "Assets/GameMain/Prefabs/Task/GIftSpine.prefab";
 
 private:
+    void GetTownPosition();
+    std::string ChooseBoxSkin(int32_t resourceId) const;
+    Platform::Vector3 Destination(int32_t itemId) const;
     void PlayGetTargetAnim();
     void TargetFlyTo();
     void ReflushLevelPushOffView();
@@ -119,7 +138,8 @@ private:
     GameMain::UGUI::PushOffAnimPanel* uiView = nullptr;
     PushOffModel* _pushOffModel = nullptr;
     int _activityId = 0;
-    bool IsFirst = false;
+    PushOffAnimData _data;
+    std::string m_BoxSkin;
     Stage m_Stage = Stage::Start;
     const LevelTargetTier* _curReward = nullptr;
     std::vector<SingleArrayItemInfoRef> m_awardList;

@@ -497,12 +497,11 @@ void TurnPlatePanelPresenter::RefreshReward(int index)
 
 // ---------------------------------------------------------------- lamps and stage marks
 
-std::vector<Platform::SceneObject*> TurnPlatePanelPresenter::Lamps() const
+const std::vector<Platform::SceneObject*>& TurnPlatePanelPresenter::Lamps() const
 {
-    std::vector<Platform::SceneObject*> lamps;
+    static const std::vector<Platform::SceneObject*> none;
     Platform::SceneObject* light = uiView != nullptr && uiView->UIObj != nullptr ? uiView->UIObj->FindDeep("_Light") : nullptr;
-    if (light == nullptr) return lamps;
-    return light->Children();
+    return light != nullptr ? light->Children() : none;
 }
 
 void TurnPlatePanelPresenter::InitLights()
@@ -516,7 +515,7 @@ void TurnPlatePanelPresenter::InitLights()
 
 void TurnPlatePanelPresenter::UpdateLight()
 {
-    const std::vector<Platform::SceneObject*> lamps = Lamps();
+    const std::vector<Platform::SceneObject*>& lamps = Lamps();
     UGUIComponent* ui = Framework::HasUGUI();
     if (ui != nullptr && ui->IsOpenView(UIName::CommonGetRewardPanel))
     {
@@ -549,7 +548,7 @@ void TurnPlatePanelPresenter::PlayLightAnim()
     }
     else if (Platform::Engine* engine = Platform::Engine::Current())
         even = engine->Random().Range(0, 2) == 0;
-    const std::vector<Platform::SceneObject*> lamps = Lamps();
+    const std::vector<Platform::SceneObject*>& lamps = Lamps();
     for (size_t i = 0; i < lamps.size(); ++i)
     {
         Platform::Animator* animator = StateAnimator(lamps[i]);

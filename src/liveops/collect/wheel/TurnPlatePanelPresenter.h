@@ -74,7 +74,7 @@ private:
     void PlaySliderIconAnim(float v);
     void After(float seconds, std::function<void()> step);
     void OnPanelClosed(Platform::EventSender sender, const Platform::EventArgsBase& e);
-    std::vector<Platform::SceneObject*> Lamps() const;
+    const std::vector<Platform::SceneObject*>& Lamps() const;
 
     GameMain::UGUI::TurnPlatePanel* uiView = nullptr;
     TurnPlateModel* m_Model = nullptr;

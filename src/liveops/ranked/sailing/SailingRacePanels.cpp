@@ -7,6 +7,7 @@
 #include "hud/mail/HudPanelHelp.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/ranked/sailing/SailingMatchModel.h"
+#include "liveops/ranked/sailing/SailingRaceLaneAnim.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -54,13 +55,6 @@ void PublishRefresh()
 float LocalX(Platform::Component* c)
 {
     return c != nullptr && c->Object() != nullptr ? c->Object()->LocalPosition().x : 0.0f;
-}
-
-void SetLocalX(Platform::Component* c, float x)
-{
-    if (c == nullptr || c->Object() == nullptr) return;
-    Platform::Vector3 p = c->Object()->LocalPosition();
-    c->Object()->SetLocalPosition({x, p.y, 0});
 }
 } // namespace
 
@@ -376,9 +370,14 @@ void SailingRacePanelPresenter::SetItemView(Lane& lane, const std::string& prize
     const float endX = LocalX(item->EndPosition);
     lane.fromX = SailingLineup::BoatX(startX, endX, target, lane.beforeScore);
     lane.toX = SailingLineup::BoatX(startX, endX, target, lane.nowScore);
-    // The boat stands where the racer now is; a racer that moved shows its wake.
-    SetLocalX(item->Move, lane.toX);
-    if (lane.beforeScore != lane.nowScore) Show(item->WaterFlow, true);
+    SailingRaceLaneAnim::Course course;
+    course.fromX = lane.fromX;
+    course.toX = lane.toX;
+    course.endX = endX;
+    course.parkX = SailingLineup::BoatX(startX, endX, target, target);
+    course.moved = lane.beforeScore != lane.nowScore;
+    course.finishes = target > 0 && lane.nowScore >= target;
+    lane.sail = SailingRaceLaneAnim::Sail(*item, course);
     for (const Communication::RankUserDataRef& r : _model->GetCurData())
         if (r.PlayerId == lane.playerId)
             SetText(item->Name, lane.mine ? UserInfoModel::Instance().NickName : r.Name.value_or(""));
@@ -525,6 +524,8 @@ void SailingRacePanelPresenter::ExitClick()
 void SailingRacePanelPresenter::OnClose()
 {
     m_Alive = std::make_shared<bool>(true);
+    for (Lane& lane : m_Lanes)
+        lane.sail.Kill();
     m_Lanes.clear();
     PresenterBase::OnClose();
     if (_model) _model->Track("closeMain");

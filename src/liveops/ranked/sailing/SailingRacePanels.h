@@ -3,6 +3,7 @@
 // panel (one lane per racer, the leader's marker, the claim) and the rules panel. Each closes
 // with its work: a late answer after a close finds no panel (a lifetime token).
 
+#include "platform/engine/Tween.h"
 #include "ui/core/PresenterBase.h"
 
 #include <memory>
@@ -67,6 +68,7 @@ public:
         float toX = 0;
         bool mine = false;
         GameMain::UGUI::SailingRaceItemPrefab* item = nullptr;
+        Platform::Tween sail; // invalid when the boat stayed where it was
     };
 
     void SetView(ViewBase* view) override;

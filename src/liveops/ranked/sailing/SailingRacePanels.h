@@ -4,6 +4,7 @@
 // with its work: a late answer after a close finds no panel (a lifetime token).
 
 #include "platform/engine/Tween.h"
+#include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
 
 #include <memory>
@@ -82,9 +83,13 @@ public:
     int LeaderLane() const { return m_Leader; }
     bool ClaimShown() const { return m_ClaimShown; }
     bool Claiming() const { return m_Claiming; }
+    // The prize tip's own close is pending (it shows by itself once per level and cycle).
+    bool TipClosePending() const { return _timeOut != 0; }
 
 private:
     void InitList();
+    void CloseTip();
+    void CloseUI(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void SetItemView(Lane& lane, const std::string& prizePicture);
     void Reward(bool ok);
     void SendEnd();
@@ -100,6 +105,7 @@ private:
     bool m_ClaimShown = false;
     bool m_Claiming = false;
     bool _isOpenEnd = false;
+    uint64_t _timeOut = 0; // the prize tip's pending close
     std::string m_PrizePicture;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };

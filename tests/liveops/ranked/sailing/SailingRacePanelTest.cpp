@@ -12,6 +12,7 @@
 #include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "liveops/ranked/sailing/SailingRaceBtn.h"
 #include "liveops/ranked/sailing/SailingRaceLaneAnim.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/Skeleton.h"
@@ -76,6 +77,7 @@ protected:
         level.Period = 1;
         level.People = 5;
         level.Level = 3;
+        level.Skin_name = "boat_1";
         level.Rewards = {SingleArrayItemInfoRef(std::string_view("1001,100"))};
         race->SetLevelRows({level});
     }
@@ -194,6 +196,36 @@ TEST_F(SailingRacePanelTest, BoatsSailFromTheLastShowingToTheirPlacesOnTheFrameC
     EXPECT_FALSE(finish(0)->Enabled());
 }
 
+TEST_F(SailingRacePanelTest, ThePrizeTipShowsOnceAndAnEarlierCloseCancelsItsOwnClose)
+{
+    Race({Racer(Me, 1, 5), Racer(7, 2, 9)}, 0);
+    Open(UIName::SailingRacePanel, UIConfig::UILayer::Panel, {}, true);
+    SailingRacePanelPresenter* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->TipClosePending());
+    EXPECT_FALSE(UI().IsOpenView(UIName::TipPanelUI));
+    Pump(14); // 0.2 s
+    Settle();
+    EXPECT_TRUE(UI().IsOpenView(UIName::TipPanelUI));
+    // The player closes it; a tip opened again from the leader's marker is not cut short.
+    UI().Close(UIName::TipPanelUI);
+    Pump(2);
+    EXPECT_FALSE(panel->TipClosePending());
+    ASSERT_GE(panel->LeaderLane(), 0);
+    panel->Lanes()[static_cast<size_t>(panel->LeaderLane())].item->First->Press();
+    Settle();
+    Pump(60 * 4);
+    EXPECT_TRUE(UI().IsOpenView(UIName::TipPanelUI));
+    UI().Close(UIName::TipPanelUI);
+    Pump(2);
+    UI().Close(UIName::SailingRacePanel);
+    Pump(2);
+    // The second opening in the same level and cycle shows no tip by itself.
+    Open(UIName::SailingRacePanel, UIConfig::UILayer::Panel, {}, true);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_FALSE(Panel()->TipClosePending());
+}
+
 TEST_F(SailingRacePanelTest, TheLeadingPlayerClaimsOnlyWithFreshStandings)
 {
     Race({Racer(Me, 3, 9), Racer(7, 3, 5), Racer(8, 1)}, 1);
@@ -264,6 +296,9 @@ TEST_F(SailingRacePanelTest, TheTownButtonFollowsTheRaceState)
             EXPECT_EQ(view->SailingRaceOpenBtn->Object()->ActiveSelf(), c.openButton);
             EXPECT_EQ(view->SailingMatchTime->Object()->ActiveSelf(), !c.openButton);
             EXPECT_EQ(view->SailingRaceRank->Text(), c.rank);
+            auto* boat = view->SailingRaceSG->Object()->GetComponent<Platform::SkeletonAnimation>();
+            ASSERT_NE(boat, nullptr);
+            EXPECT_EQ(boat->Skin(), "boat_1");
         }
         button.Release();
     }

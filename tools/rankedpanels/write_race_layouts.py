@@ -233,8 +233,12 @@ def one_hour_panel():
         (p + "/_Top/_CloseBtn/Image", "image", merge(ui("CommonIcons/SysIcon13.png"), rect(0, 0, 36, 36))),
         (p + "/_Top/_InfoBtn", "button", merge(ui("CommonIcons/Level_Crab_1.png"), rect(-280, 50, 60, 60))),
     ] + clock(p + "/_Top", 0, -60) + [
-        (p + "/_LoopScroll", "node", merge(rect(0, -60, 600, 760),
-                                           {"layout": {"type": "vertical", "spacing": 4, "childAlignment": "UpperCenter"}})),
+        # The recycling list: a viewport stretched over the panel body (its bottom edge makes
+        # room for the claim bar) and the content the rows are placed in from the top.
+        (p + "/_LoopScroll", "node", {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pos": [0, -70],
+                                               "size": [-20, -260]}}),
+        (p + "/_LoopScroll/Content", "node", {"rect": {"anchorMin": [0, 1], "anchorMax": [1, 1],
+                                                       "pivot": [0, 1], "size": [0, 0]}}),
         (p + "/_Loading", "template", merge({"template": "Loading"}, rect(0, -60, 120, 120))),
         (p + "/_Bottom", "image", merge(ui("OneHourMatch/BottomDk.png"), rect(0, -440, 620, 120), hidden())),
         (p + "/_Bottom/_Continue", "template", merge({"template": "GreenBtnNoFH_128"}, rect(0, 0, 260, 80))),

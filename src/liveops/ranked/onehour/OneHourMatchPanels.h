@@ -25,6 +25,7 @@ class OneHourMatchBtnPrefab;
 class OneHourMatchItemPrefab;
 } // namespace GameMain::UGUI
 class OneHourMatchModel;
+class UILoopScrollView;
 
 class OneHourMatchStartPresenter final : public PresenterBase
 {
@@ -69,6 +70,17 @@ class OneHourMatchPanelPresenter final : public PresenterBase
 public:
     static constexpr float LoadWaitSeconds = 10.0f;
     static constexpr float ClaimWaitSeconds = 5.5f;
+    static constexpr float RowSlideSeconds = 0.1f; // row n slides in over n times this
+    static constexpr float TipDelaySeconds = 0.2f;
+    static constexpr float TipSeconds = 3.0f;
+    static constexpr float ScrollTopSeconds = 0.5f;
+    static constexpr float RewardDelaySeconds = 0.2f;
+    enum class UiType : int32_t
+    {
+        Normal = 0,
+        Select = 1, // the player's row
+    };
+
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
     void SetMaskType(Defines::UIMaskType type) override;
@@ -80,20 +92,35 @@ public:
     const std::vector<Communication::OneHourDataRef>& Rows() const { return _cacheRankList; }
     bool BottomShown() const;
     bool Loaded() const { return m_Loaded; }
+    // The recycling list (null before the rows arrived).
+    UILoopScrollView* List() const { return m_List; }
+    bool TipClosePending() const { return _timeOut != 0; }
 
 private:
     void Loaded(bool fresh);
-    void FillRows();
+    void InitBottom();
     void RefreshText();
+    void InitLoopScroll();
+    void LoopScroll(Platform::SceneObject* cell, int n);
+    void PlayItemAnim(Platform::SceneObject* cell, int n, bool play);
+    void ShowBox(Platform::SceneObject* cell, int n, bool init);
+    void ShowTip(Platform::SceneObject* cell);
+    void OpenTip();
+    void CloseUI(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void ShowClaimedReward(bool panelOpen);
 
     GameMain::UGUI::OneHourMatchPanel* uiView = nullptr;
     OneHourMatchModel* _activity = nullptr;
     std::vector<Communication::OneHourDataRef> _cacheRankList;
-    std::vector<Platform::SceneObject*> m_Rows;
+    UILoopScrollView* m_List = nullptr; // on the LoopScroll node; lives with the panel
+    bool _initAnim = false;
+    float _changeHeight = 0.0f; // the list's bottom offset before the claim bar moved it
+    bool m_BottomMoved = false;
     bool m_Loaded = false;
     bool m_Claiming = false;
     uint64_t m_LoadWait = 0;
     uint64_t m_ClaimWait = 0;
+    uint64_t _timeOut = 0; // the reward tip's pending close
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

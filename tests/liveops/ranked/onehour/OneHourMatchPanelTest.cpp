@@ -10,11 +10,15 @@
 #include "liveops/frame/UserInfoActivity.h"
 #include "liveops/ranked/onehour/OneHourMatchModel.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/generated/UIBinders.h"
 #include "player/UserInfoModel.h"
 #include "ui/generated/UIViews.h"
+#include "ui/ViewHelp.h"
+#include "ui/list/UILoopScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +36,9 @@ protected:
     void SetUp() override
     {
         UIFixture::SetUp();
+        UILoopScrollView::SetTemplateLoader(
+            [this](int32_t prefab, std::function<void(Platform::SceneObject*)> done)
+            { listTemplates.LoadPrefab(static_cast<UguiIPrefabName>(prefab), std::move(done)); });
         PlayerSetting().SetPlayerId(501);
         UserInfoModel::Instance().Uid = Me;
         ActivitySeams seams;
@@ -78,13 +85,52 @@ protected:
     void TearDown() override
     {
         OneHourMatchModel::CurrentSeams() = {};
+        UILoopScrollView::SetTemplateLoader(nullptr);
         UserInfoActivity::Instance().Clear();
         ActivitySeams::Reset();
         UIFixture::TearDown();
     }
 
+    // A group of n players, scores falling with the place; the player at place mine (1-based).
+    void Group(int n, int mine)
+    {
+        ActivityOneHourMatchRef record = match->OneHourMatchData();
+        record.Data.emplace();
+        for (int i = 1; i <= n; ++i)
+        {
+            OneHourDataRef r;
+            r.Uid = i == mine ? Me : 1000 + i;
+            r.Name = "p" + std::to_string(i);
+            r.Score = 500 - i;
+            record.Data->push_back(r);
+        }
+        match->SetOneHourMatchData(record);
+    }
+    OneHourMatchPanelPresenter* OpenRanking()
+    {
+        Open(UIName::OneHourMatchPanel);
+        Pump(3); // the row template arrives
+        return UI().GetUIPresenter<OneHourMatchPanelPresenter>(UIName::OneHourMatchPanel);
+    }
+    static GameMain::UGUI::OneHourMatchItemPrefab* Row(UILoopScrollView& list, int index)
+    {
+        Platform::SceneObject* cell = list.GetObjByIndex(index);
+        return cell != nullptr ? cell->GetComponent<GameMain::UGUI::OneHourMatchItemPrefab>() : nullptr;
+    }
+    static Platform::RectTransform* ListContent(OneHourMatchPanelPresenter* panel)
+    {
+        auto* view = dynamic_cast<GameMain::UGUI::OneHourMatchPanel*>(panel->BaseView);
+        Platform::SceneObject* content = view != nullptr ? view->LoopScroll->Object()->Find("Content") : nullptr;
+        return content != nullptr ? content->GetComponent<Platform::RectTransform>() : nullptr;
+    }
+    static float SlideX(GameMain::UGUI::OneHourMatchItemPrefab* row)
+    {
+        return row->moveBg->Object()->GetComponent<Platform::RectTransform>()->AnchoredPosition().x;
+    }
+
     OneHourMatchModel* match = nullptr;
     int64_t now = 0;
+    ViewHelp listTemplates;
 };
 
 TEST_F(OneHourMatchPanelTest, TheLivesPopUpShowsAndGrantsTheRestOfTheMatch)
@@ -115,6 +161,77 @@ TEST_F(OneHourMatchPanelTest, TheRewardStateOffersOnlyTheClaimBar)
     ASSERT_EQ(panel->Rows().size(), 3u);
     EXPECT_EQ(panel->Rows()[1].Uid, Me);
     EXPECT_EQ(view->Continue->TextInfo->Text(), "Beach.Volly.Button_3");
+    // The last rows end above the claim bar, and nothing slides in.
+    Pump(3);
+    auto* list = view->LoopScroll;
+    const float bottom = list->AnchoredPosition().y - list->SizeDelta().y * list->Pivot().y;
+    EXPECT_FLOAT_EQ(bottom, view->Bottom->Object()->GetComponent<Platform::RectTransform>()->Size().y);
+    ASSERT_NE(panel->List(), nullptr);
+    ASSERT_NE(Row(*panel->List(), 2), nullptr);
+    EXPECT_FLOAT_EQ(SlideX(Row(*panel->List(), 2)), 0.0f);
+}
+
+TEST_F(OneHourMatchPanelTest, ALongGroupIsARecyclingListWhoseRowsSlideInOnTheFirstFill)
+{
+    Group(40, 5);
+    OneHourMatchPanelPresenter* panel = OpenRanking();
+    ASSERT_NE(panel, nullptr);
+    UILoopScrollView* list = panel->List();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->IsShown());
+    EXPECT_EQ(list->MaxCount(), 40);
+    const int lent = list->MaxIndex() - list->MinIndex() + 1;
+    EXPECT_GT(lent, 5);
+    EXPECT_LT(lent, 20) << "only the rows in view get an object";
+    auto* first = Row(*list, 0);
+    auto* third = Row(*list, 2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(first->index->Text(), "1");
+    EXPECT_TRUE(first->BoxPos->Object()->ActiveSelf());
+    EXPECT_FALSE(third->BoxPos->Object()->ActiveSelf());
+    const Platform::Color select{24 / 255.0f, 98 / 255.0f, 70 / 255.0f, 1.0f};
+    EXPECT_EQ(Row(*list, 4)->collect->GetColor(), select) << "the player's row";
+    EXPECT_NE(Row(*list, 3)->collect->GetColor(), select);
+    // Row n slides in from the right over n x 0.1 s.
+    EXPECT_GT(SlideX(first), 0.0f);
+    Engine().RunFrames(7);
+    EXPECT_FLOAT_EQ(SlideX(first), 0.0f);
+    EXPECT_GT(SlideX(third), 0.0f);
+    Engine().RunFrames(13);
+    EXPECT_FLOAT_EQ(SlideX(third), 0.0f);
+
+    // Scrolled to the end: the top rows' objects serve the bottom rows, which do not slide.
+    Platform::RectTransform* content = ListContent(panel);
+    ASSERT_NE(content, nullptr);
+    content->SetAnchoredPosition({0.0f, list->CellHeight() * 40});
+    list->UpdateCheck();
+    EXPECT_EQ(list->GetObjByIndex(0), nullptr);
+    auto* last = Row(*list, 39);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->index->Text(), "40");
+    EXPECT_FLOAT_EQ(SlideX(last), 0.0f);
+    EXPECT_LE(list->MaxIndex() - list->MinIndex() + 1, lent + 1);
+}
+
+TEST_F(OneHourMatchPanelTest, TheFirstOpeningInACyclePointsTheRewardTipAtTheBoxForThreeSeconds)
+{
+    Group(8, 2);
+    OneHourMatchPanelPresenter* panel = OpenRanking();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->TipClosePending());
+    Pump(12);
+    Settle();
+    EXPECT_TRUE(UI().IsOpenView(UIName::TipPanelUI));
+    Pump(60 * 3);
+    Settle();
+    EXPECT_FALSE(UI().IsOpenView(UIName::TipPanelUI));
+    EXPECT_FALSE(panel->TipClosePending());
+    UI().Close(UIName::OneHourMatchPanel);
+    Pump(2);
+    panel = OpenRanking();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->TipClosePending()) << "once per cycle";
 }
 } // namespace
 } // namespace Orvik

@@ -7,6 +7,8 @@
 #include "hud/town/TownHudHooks.h"
 #include "net/protocol/records/ItemRefs.h"
 #include "net/protocol/records/RankRefs.h"
+#include "platform/engine/SceneObjectId.h"
+#include "platform/engine/Tween.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
 
@@ -49,20 +51,43 @@ private:
 class OneHourMatchHeartPresenter final : public PresenterBase
 {
 public:
+    static constexpr const char* _patticalUrl = "Effect_TurnPlate_Slider/Effect_TurnPlate_Slider";
+    static constexpr const char* _tailing = "Effect_shouji_common/Effect_shouji_common";
+    static constexpr float Title2Delay = 0.6f;   // seconds after opening
+    static constexpr float ParticleDelay = 0.9f; // seconds after opening
+    static constexpr float FadeSeconds = 0.2f;   // each of the three fades
+    static constexpr float FlySeconds = 0.8f;    // the lives icon to the town's lives
+    static constexpr float FlyScale = 0.4f;
+    static constexpr int CloseFrames = 10; // after the landing
+
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
     void SetMaskType(Defines::UIMaskType type) override;
     void OnClose() override;
-    // The tap: the lives buff for the rest of the match, then the pop-up closes.
+    // The tap: the texts fade, the lives icon flies to the town's lives, and on landing the
+    // lives buff is granted for the rest of the match; the pop-up then closes.
     void PlayGetGiftAnim();
     // The seconds the pop-up shows and grants: what is left of the match.
     int GrantSeconds() const;
+    bool Granted() const { return m_Granted; }
+    const Platform::Vector3& BalanceBtnPosition() const { return _balanceBtnPosition; }
+    // Effects made under the pop-up (the sparkle and the landing burst).
+    const std::vector<Platform::SceneObjectId>& Effects() const { return m_Effects; }
 
 private:
+    void Landed();
+    void Grant();
+    int RootOrder() const;
+
     GameMain::UGUI::OneHourMatchHeart* uiView = nullptr;
     OneHourMatchModel* _oneHourMatchModel = nullptr;
     Communication::RewardRef rewardRef;
+    Platform::Vector3 _balanceBtnPosition{0, 0, 0};
+    std::vector<Platform::SceneObjectId> m_Effects;
+    Platform::Tween m_Gift;
+    bool m_Tapped = false;
     bool m_Granted = false;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
 class OneHourMatchPanelPresenter final : public PresenterBase

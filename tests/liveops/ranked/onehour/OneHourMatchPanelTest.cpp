@@ -17,6 +17,7 @@
 #include "ui/generated/UIBinders.h"
 #include "player/UserInfoModel.h"
 #include "ui/generated/UIViews.h"
+#include "frame/util/UIEvent.h"
 #include "ui/ViewHelp.h"
 #include "ui/list/UILoopScrollView.h"
 
@@ -142,7 +143,53 @@ TEST_F(OneHourMatchPanelTest, TheLivesPopUpShowsAndGrantsTheRestOfTheMatch)
     EXPECT_EQ(heart->GrantSeconds(), 1800);
     auto* view = dynamic_cast<GameMain::UGUI::OneHourMatchHeart*>(heart->BaseView);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->Time->Text(), "30m");
+    EXPECT_EQ(view->Time->Text(), ViewHelp::GetTimeBySecondToHOrM(1800));
+}
+
+TEST_F(OneHourMatchPanelTest, TheTapFadesTheTextsAndFliesTheLivesHomeBeforeGranting)
+{
+    now = Begin + 30 * 60 * 1000;
+    Open(UIName::OneHourMatchHeart, UIConfig::UILayer::Panel, {}, RewardRef{2001, 1, 3600});
+    auto* heart = UI().GetUIPresenter<OneHourMatchHeartPresenter>(UIName::OneHourMatchHeart);
+    ASSERT_NE(heart, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::OneHourMatchHeart*>(heart->BaseView);
+    ASSERT_NE(view, nullptr);
+    auto* tap = view->Mask->Object()->GetComponent<UIEvent>();
+    ASSERT_NE(tap, nullptr) << "the mask takes the tap";
+    EXPECT_EQ(tap->ActionCount(), 1u);
+    // Both clocks move together: the screen's timers and the engine's tweens.
+    auto frames = [this](int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            Pump();
+            Engine().RunFrames(1);
+        }
+    };
+    frames(57); // the sparkle comes at 0.9 s
+    EXPECT_EQ(heart->Effects().size(), 1u);
+    EXPECT_EQ(heart->BalanceBtnPosition(), (Platform::Vector3{0, 0, 0})) << "no town screen: the origin";
+    Platform::SceneObject* hert = view->Hert->Object();
+    const Platform::Vector3 start = hert->Position();
+    heart->PlayGetGiftAnim();
+    EXPECT_FALSE(view->Title1->Object()->ActiveSelf());
+    frames(13); // 0.2 s: the time has faded, the tap text is fading
+    EXPECT_NEAR(view->Time->GetColor().a, 0.0f, 0.01f);
+    EXPECT_GT(view->TapTxt->GetColor().a, 0.0f);
+    EXPECT_EQ(hert->Position(), start) << "the icon waits for the fades";
+    frames(36); // 0.8 s: half way through the flight
+    EXPECT_FALSE(heart->Granted()) << "the lives land first";
+    EXPECT_LT(hert->LocalScale().x, 1.0f);
+    EXPECT_GT(hert->LocalScale().x, 0.4f);
+    frames(30); // landed at 1.2 s
+    EXPECT_TRUE(heart->Granted());
+    EXPECT_NEAR(hert->Position().x, 0.0f, 0.01f);
+    EXPECT_NEAR(hert->LocalScale().x, 0.4f, 0.01f);
+    frames(12);
+    Settle();
+    EXPECT_EQ(UI().GetUIPresenter<OneHourMatchHeartPresenter>(UIName::OneHourMatchHeart), nullptr);
+    EXPECT_NE(UI().GetUIPresenter<OneHourMatchPanelPresenter>(UIName::OneHourMatchPanel), nullptr)
+        << "the ranking follows";
 }
 
 TEST_F(OneHourMatchPanelTest, TheRewardStateOffersOnlyTheClaimBar)

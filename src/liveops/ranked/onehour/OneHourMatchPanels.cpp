@@ -211,7 +211,7 @@ void OneHourMatchHeartPresenter::Init(const std::any& data)
             if (auto* view = dynamic_cast<GameMain::UGUI::TownMainUI*>(town->GetView());
                 view != nullptr && view->balanceIcon != nullptr)
                 _balanceBtnPosition = view->balanceIcon->Object()->Position();
-    if (uiView == nullptr) return;
+    if (uiView == nullptr || !UIHelp) return;
     if (uiView->Hert != nullptr) UIHelp->LoadSprite("Assets/GameMain/Sprites/Item/icon5.png", uiView->Hert, {}, true);
     SetText(uiView->Title1, Localized("Beach.Volly.Title_1"));
     SetText(uiView->Title2, Localized("Beach.Volly.APPEN_1"));

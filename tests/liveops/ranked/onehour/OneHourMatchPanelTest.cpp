@@ -18,6 +18,7 @@
 #include "player/UserInfoModel.h"
 #include "ui/generated/UIViews.h"
 #include "frame/util/UIEvent.h"
+#include "net/protocol/ProtocolTestRig.h"
 #include "ui/ViewHelp.h"
 #include "ui/list/UILoopScrollView.h"
 
@@ -279,6 +280,88 @@ TEST_F(OneHourMatchPanelTest, TheFirstOpeningInACyclePointsTheRewardTipAtTheBoxF
     panel = OpenRanking();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->TipClosePending()) << "once per cycle";
+}
+// The game's request path on a hand-answered transport, over the fixture's own framework.
+struct ServerLine
+{
+    ServerLine()
+    {
+        ProtocolFacade::Initialize();
+        CommunicationSettings settings;
+        settings.buildInfo = Testing::LoopbackBuildInfo("http://127.0.0.1:9/");
+        settings.env = "test";
+        settings.branch = "main";
+        settings.appVersion = "1.2.3";
+        settings.persistentDataPath = dataDir;
+        comm = std::make_unique<CommunicationComponent>(settings, manual, &events, nullptr);
+        CommunicationHooks hooks;
+        hooks.isOnlineMode = [] { return true; };
+        hooks.playerId = [] { return int64_t{501}; };
+        hooks.language = [] { return std::string("en"); };
+        comm->SetHooks(hooks);
+        comm->Start();
+    }
+    ~ServerLine()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    template <class Response> void Answer(const std::string& method, const Response& response)
+    {
+        const size_t last = manual.posts.size() - 1;
+        auto plain = CommunicationConvertor::DecryptRequest(manual.posts.at(last).body);
+        Testing::LoopbackScript script;
+        msgpack::sbuffer buffer;
+        msgpack::pack(buffer, response);
+        script.answerData[method] = std::string(buffer.data(), buffer.size());
+        const auto answer = Testing::LoopbackGameServer::Answer(ProtocolEnvelope::DecodeRequest(plain.value()).value(), script);
+        comm->OnPostSucceeded(manual.posts.at(last).serialId,
+                              CommunicationConvertor::EncryptResponse(ProtocolEnvelope::EncodeResponse(answer).value())
+                                  .value());
+        events.Update(0.016f, 0.016f);
+        comm->Update();
+    }
+    std::filesystem::path dataDir = Testing::UniqueTempPath("onehour-claim");
+    Platform::EventComponent events;
+    Testing::ManualTransport manual;
+    std::unique_ptr<CommunicationComponent> comm;
+};
+
+TEST_F(OneHourMatchPanelTest, ARankOneClaimScrollsToTheTopBeforeTheChestFliesFromTheFirstBox)
+{
+    ServerLine server;
+    CustomComponents custom;
+    custom.UGUI = &UI();
+    custom.PlayerSetting = &PlayerSetting();
+    custom.Communication = server.comm.get();
+    Framework::InitCustomComponents(custom);
+    int grants = 0;
+    OneHourMatchModel::CurrentSeams().grant = [&grants](const std::vector<SingleArrayItemInfoRef>&) { ++grants; };
+    // The stored list has the player 15th; the server confirms first place.
+    Group(30, 15);
+    now = Begin + 3700 * 1000;
+    ASSERT_EQ(match->GetCurrentState(), OnHourMatchType::Reward);
+    OneHourMatchPanelPresenter* panel = OpenRanking();
+    ASSERT_NE(panel, nullptr);
+    UILoopScrollView* list = panel->List();
+    ASSERT_NE(list, nullptr);
+    Platform::RectTransform* content = ListContent(panel);
+    const float opened = content->AnchoredPosition().y;
+    EXPECT_GT(opened, 0.0f) << "the list opens at the player's place";
+    panel->ClickBtnClick();
+    server.Answer("oneHourMatchEnd", OneHourMatchEndResponseBean{});
+    server.Answer("oneHourMatchRank", OneHourMatchRankResponseBean{{}, 1});
+    EXPECT_EQ(grants, 1) << "the model pays";
+    Engine().RunFrames(15); // half the scroll
+    EXPECT_GT(content->AnchoredPosition().y, 0.0f);
+    EXPECT_LT(content->AnchoredPosition().y, opened);
+    EXPECT_FALSE(UI().IsOpenView(UIName::CommonReward));
+    Engine().RunFrames(20);
+    EXPECT_NEAR(content->AnchoredPosition().y, 0.0f, 0.5f) << "scrolled to the first row";
+    Pump(13); // 0.2 s
+    Settle();
+    EXPECT_TRUE(UI().IsOpenView(UIName::CommonReward));
+    EXPECT_EQ(UI().GetUIPresenter<OneHourMatchPanelPresenter>(UIName::OneHourMatchPanel), nullptr);
 }
 } // namespace
 } // namespace Orvik

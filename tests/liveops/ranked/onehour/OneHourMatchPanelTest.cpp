@@ -362,6 +362,8 @@ TEST_F(OneHourMatchPanelTest, ARankOneClaimScrollsToTheTopBeforeTheChestFliesFro
     Settle();
     EXPECT_TRUE(UI().IsOpenView(UIName::CommonReward));
     EXPECT_EQ(UI().GetUIPresenter<OneHourMatchPanelPresenter>(UIName::OneHourMatchPanel), nullptr);
+    custom.Communication = nullptr; // the line goes before the fixture
+    Framework::InitCustomComponents(custom);
 }
 } // namespace
 } // namespace Orvik

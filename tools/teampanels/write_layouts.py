@@ -49,11 +49,14 @@ def tab_bar(name, tabs, locks):
             (t + "/_%sBtn/_%sMark" % (tab, tab), "image", merge(rect(0, 0, 150, 100), hidden())),
             (t + "/_%sBtn/_%sRed" % (tab, tab), "image",
              merge(rect(55, 35, 24, 24), ui("CommonIcons/Common_RedPoint.png"), hidden())),
-            (t + "/_%sBtn/_%sIcon" % (tab, tab), "image", merge(rect(0, 12, 56, 56), box(0.9, 0.8, 0.4))),
+            # The icon rests at the middle and rises when its tab is chosen.
+            (t + "/_%sBtn/_%sIcon" % (tab, tab), "image", merge(rect(0, 0, 56, 56), box(0.9, 0.8, 0.4))),
             (t + "/_%sBtn/_%sTitle" % (tab, tab), "text", merge(rect(0, -30, 140, 30), text("", 20))),
         ]
     for i, lock in enumerate(locks):
         n.append((base + "/" + tabs[2 + i] + "/_" + lock, "image", merge(rect(0, 0, 48, 48), box(0.3, 0.3, 0.3, 0.8))))
+        # The shine skeleton over the lock (its art is the window's).
+        n.append((base + "/" + tabs[2 + i] + "/_" + lock + "/LockSpine", "node", rect(0, 0, 48, 48)))
     return n
 
 

@@ -6,8 +6,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/engine/ui/RichText.h"
 #include "player/UserInfoModel.h"
+#include "team/TeamEvents.h"
 #include "team/TeamModel.h"
 #include "team/TeamText.h"
 #include "team/ui/TeamChatRows.h"
@@ -174,9 +176,120 @@ protected:
             Labels(child, out);
     }
 
+    // A chat of short lines, shown and settled.
+    void ShowShortLines(int count)
+    {
+        auto& records = TeamModel::Instance().GetChatData();
+        for (int i = 0; i < count; ++i)
+            records.push_back(Chat(static_cast<uint64_t>(i + 1), 8, "Mate", "line " + std::to_string(i)));
+        ASSERT_NE(OpenChat(), nullptr);
+        chat->InitData(true);
+        Frames(60);
+    }
+    void Fire(Platform::EventArgsPtr e) { Root().Event().Fire(nullptr, std::move(e)); }
+    // The model took record idx out of the list and tells the tab.
+    void Remove(int idx)
+    {
+        auto& records = TeamModel::Instance().GetChatData();
+        records.erase(records.begin() + idx);
+        Fire(DeleteTeamChatEventArgs::Create(idx));
+    }
+    std::string State(int idx) const
+    {
+        Platform::SceneObject* row = chat->List()->GetObjByIndex(idx);
+        auto* animator = row != nullptr ? row->GetComponent<Platform::Animator>() : nullptr;
+        return animator != nullptr ? animator->CurrentState().name : std::string("no row");
+    }
+    float RowY(int idx) const
+    {
+        Platform::SceneObject* row = chat->List()->GetObjByIndex(idx);
+        return row != nullptr ? row->GetComponent<Platform::RectTransform>()->AnchoredPosition().y : 1.0f;
+    }
+    int ModelCount() const { return static_cast<int>(TeamModel::Instance().GetChatData().size()); }
+
     ViewHelp help;
     TeamChat* chat = nullptr;
 };
+
+TEST_F(TeamChatTest, ANewRecordAppearsAndTheOthersStand)
+{
+    ShowShortLines(4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(State(i), "An_TeamChatltem_Normal") << i;
+    TeamModel::Instance().GetChatData().push_back(Chat(9, 8, "Mate", "new"));
+    Fire(TeamChatNewMessageEventArgs::Create(TeamModel::Instance().GetChatData().back()));
+    Frames(2);
+    EXPECT_EQ(State(4), "An_TeamChatltem_Appear");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(State(i), "An_TeamChatltem_Normal") << i;
+    Platform::SceneObject* anim = chat->List()->GetObjByIndex(4)->FindDeep("Anim");
+    EXPECT_LT(anim->LocalScale().y, 1.0f) << "the new row grows in";
+    Frames(60);
+    EXPECT_FLOAT_EQ(anim->LocalScale().y, 1.0f);
+}
+
+TEST_F(TeamChatTest, ARemovedRowClosesAndThenTheRowsBelowSlideUpOneAfterAnother)
+{
+    ShowShortLines(5);
+    const float h = chat->List()->GetItemHeight(1);
+    Remove(1);
+    Frames(2);
+    EXPECT_EQ(State(1), "An_TeamChatltem_Close");
+    EXPECT_EQ(chat->List()->HeightCount(), 5) << "the rows wait for the close";
+    int frames = 0;
+    while (chat->List()->HeightCount() != 4 && frames < 120)
+    {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_GE(frames, 13) << "the close clip runs first (0.25 s)";
+    ASSERT_EQ(chat->List()->HeightCount(), ModelCount());
+    const float slot1 = -chat->List()->GetIndexHeight(1), slot2 = -chat->List()->GetIndexHeight(2);
+    EXPECT_NEAR(RowY(1), slot1 - h, 1e-3f) << "the next row starts where it was";
+    EXPECT_NEAR(RowY(2), slot2 - h, 1e-3f);
+    EXPECT_FLOAT_EQ(RowY(0), 0.0f) << "rows above stay";
+    Frames(12); // 0.2 s: the first has started rising, the second waits 0.1 s more
+    EXPECT_GT(RowY(1) - (slot1 - h), RowY(2) - (slot2 - h));
+    Frames(60);
+    EXPECT_NEAR(RowY(1), slot1, 1e-3f);
+    EXPECT_NEAR(RowY(2), slot2, 1e-3f);
+    EXPECT_EQ(State(1), "An_TeamChatltem_Normal") << "the recycled row stands again";
+}
+
+TEST_F(TeamChatTest, ARemovalStillClosingIsFinishedBeforeTheNextChange)
+{
+    ShowShortLines(6);
+    Remove(1);
+    Frames(2);
+    ASSERT_EQ(State(1), "An_TeamChatltem_Close");
+    Remove(2); // the next removal arrives while the first row closes
+    Frames(2);
+    EXPECT_EQ(chat->List()->HeightCount(), ModelCount() + 1) << "only the second still closes";
+    TeamModel::Instance().GetChatData().push_back(Chat(20, 8, "Mate", "late"));
+    Fire(TeamChatNewMessageEventArgs::Create(TeamModel::Instance().GetChatData().back()));
+    Frames(60);
+    EXPECT_EQ(chat->List()->HeightCount(), ModelCount()) << "one height per record, none lost twice";
+    EXPECT_EQ(chat->List()->MaxCount(), ModelCount());
+    for (int i = 0; i < ModelCount(); ++i)
+        EXPECT_FLOAT_EQ(chat->List()->GetItemHeight(i),
+                        chat->GetChatHeight(TeamModel::Instance().GetChatData()[static_cast<size_t>(i)], true));
+}
+
+TEST_F(TeamChatTest, ARowOutOfViewGoesAtOnceAndAClosedTabWaitsForNothing)
+{
+    ShowShortLines(40);
+    ASSERT_EQ(chat->List()->GetObjByIndex(0), nullptr) << "the list shows the newest";
+    Remove(0);
+    Frames(2);
+    EXPECT_EQ(chat->List()->HeightCount(), 39);
+    Remove(37);
+    Frames(2);
+    ASSERT_EQ(State(37), "An_TeamChatltem_Close");
+    chat->Release();
+    Frames(60);
+    EXPECT_EQ(chat->List()->HeightCount(), 39) << "a released tab finishes no removal";
+    chat = nullptr;
+}
 
 TEST_F(TeamChatTest, RowsTakeTheHeightsOfTheirRecordsAndAreRecycled)
 {

@@ -15,6 +15,10 @@
 #include "ui/ViewHelp.h"
 #include "ui/generated/UIViews.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 namespace Orvik::GameMain::UGUI
 {
 namespace
@@ -275,6 +279,87 @@ float TeamMainPanelPresenter::OverlayHeight()
 {
     const Platform::Vector2Int s = Screen();
     return AllScreenUtil::GetUIHeight(s.x, s.y) - TopInset();
+}
+
+Platform::SceneObject* TeamMainPanelPresenter::PanelOf(int slot) const
+{
+    return slot >= 0 && slot < 4 ? Resolve(m_Panels[static_cast<size_t>(slot)]) : nullptr;
+}
+
+void TeamMainPanelPresenter::SlideBetween(int bar, int idx)
+{
+    const int chosen = bar * 2 + idx, other = bar * 2 + (1 - idx);
+    if (_tabIndex == idx) return;
+    if (idx == 0)
+    {
+        if (_tabIndex == -1)
+            SlideTab(chosen, "An_RToL");
+        else if (SceneObject* left = PanelOf(other))
+        {
+            left->SetActive(true);
+            PlayMoveBg(left, "An_LToR");
+            SlideTab(chosen, "An_LToR0");
+        }
+        return;
+    }
+    if (SceneObject* left = PanelOf(other))
+    {
+        left->SetActive(true);
+        PlayMoveBg(left, "An_RToL0");
+        SlideTab(chosen, "An_RToL");
+    }
+}
+
+void TeamMainPanelPresenter::SlideTab(int slot, const char* state)
+{
+    if (SceneObject* panel = PanelOf(slot))
+        PlayMoveBg(panel, state);
+    else if (m_Loading[slot])
+        m_PendingSlide[slot] = state;
+}
+
+void TeamMainPanelPresenter::PlayMoveBg(SceneObject* panel, const char* state)
+{
+    struct Pose
+    {
+        std::string_view state;
+        float from, to;
+    };
+    // Entering states end in place; leaving ones end a window's width away.
+    static constexpr Pose Poses[] = {
+        {"An_RToL", 640.0f, 0.0f}, {"An_RToL0", 0.0f, -640.0f}, {"An_LToR", 0.0f, 640.0f}, {"An_LToR0", -640.0f, 0.0f}};
+    SceneObject* moveBg = panel != nullptr ? panel->FindDeep("_MoveBg") : nullptr;
+    if (moveBg == nullptr) return;
+    auto* animator = moveBg->GetOrAddComponent<Platform::Animator>();
+    if (animator->Controller() != MoveBgController) animator->SetController(MoveBgController);
+    animator->SetEnabled(true);
+    animator->Play(state, 0, 0.0f);
+    auto* rect = moveBg->GetComponent<Platform::RectTransform>();
+    const auto pose = std::find_if(std::begin(Poses), std::end(Poses), [state](const Pose& p) { return p.state == state; });
+    if (rect == nullptr || pose == std::end(Poses)) return;
+    const SceneObjectId id = moveBg->Id(), panelId = panel->Id();
+    Platform::TweenManager& tweens = moveBg->GetEngine().Tweens();
+    tweens.Kill(id); // a slide under way gives way to the new one
+    const float y = rect->AnchoredPosition().y;
+    rect->SetAnchoredPosition({pose->from, y});
+    const bool leaves = pose->to != 0.0f;
+    const auto place = [id](float x)
+    {
+        if (SceneObject* node = Resolve(id))
+            if (auto* r = node->GetComponent<Platform::RectTransform>())
+                r->SetAnchoredPosition({x, r->AnchoredPosition().y});
+    };
+    tweens.Float(pose->from, pose->to, animator->CurrentState().length, place)
+        .SetEase(leaves ? Platform::Ease::InQuad : Platform::Ease::OutQuad)
+        .SetTarget(id)
+        .OnComplete(
+            [leaves, panelId, place]
+            {
+                if (!leaves) return;
+                // Out of sight: hidden, and back in place for its next showing.
+                place(0.0f);
+                if (SceneObject* left = Resolve(panelId)) left->SetActive(false);
+            });
 }
 
 void TeamMainPanelPresenter::PlaceOverlay(SceneObject* panel, bool fullHeight)

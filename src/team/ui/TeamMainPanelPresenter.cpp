@@ -298,6 +298,9 @@ void TeamMainPanelPresenter::ShowTab(int bar, int idx)
                            if (slot == 0 && shown == 0) RefreshJoinTeamUI();
                            if (slot == 1 && shown == 1) RefreshCreateTeamUI();
                            if (slot == 3 && shown == 3) RefreshTeamInfo();
+                           // A slide asked for while the panel loaded plays now.
+                           if (m_PendingSlide[slot] != nullptr && shown == slot) PlayMoveBg(panel, m_PendingSlide[slot]);
+                           m_PendingSlide[slot] = nullptr;
                        });
 }
 
@@ -313,6 +316,7 @@ void TeamMainPanelPresenter::ToggleChangeBack(int idx)
     ShowTab(0, idx);
     if (idx == 0) RefreshJoinTeamUI();
     if (idx == 1) RefreshCreateTeamUI();
+    SlideBetween(0, idx);
     _tabIndex = idx;
 }
 
@@ -326,6 +330,7 @@ void TeamMainPanelPresenter::ToggleChangeBack1(int idx)
     ShowTab(1, idx);
     if (idx == 0 && _teamChatUI != nullptr) _teamChatUI->InitData(false);
     if (idx == 1) RefreshTeamInfo();
+    SlideBetween(1, idx);
     _tabIndex = idx;
 }
 
@@ -1173,11 +1178,19 @@ void TeamMainPanelPresenter::RefresTeamHandle(Platform::EventSender, const Platf
         }
         return;
     }
-    // Removed from the team: back to the Join tab.
+    // Removed from the team: back to the Join tab, the team's tab sliding away.
     _tabIndex = -1;
     ShowBars(false);
     if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(this, RefreshHelpRedEventArgs::Create());
+    Platform::SceneObject* leaving = nullptr;
+    for (int slot : {2, 3})
+        if (Platform::SceneObject* panel = PanelOf(slot); panel != nullptr && panel->ActiveSelf()) leaving = panel;
     ToggleChangeBack(0);
+    if (leaving != nullptr)
+    {
+        leaving->SetActive(true);
+        PlayMoveBg(leaving, "An_RToL0");
+    }
     if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(this, KickOutEventArgs::Create());
 }
 

@@ -169,6 +169,12 @@ private:
     // An overlay's height: the interface height less the top inset on tall screens.
     static float OverlayHeight();
     static void PlaceOverlay(Platform::SceneObject* panel, bool fullHeight);
+    // Tab slides: the chosen tab's panel slides in, the one left (shown again) slides away and
+    // is hidden once out of sight. A panel still loading plays its slide when it arrives.
+    void SlideBetween(int bar, int idx);
+    void SlideTab(int slot, const char* state);
+    void PlayMoveBg(Platform::SceneObject* panel, const char* state);
+    Platform::SceneObject* PanelOf(int slot) const;
     void ShowTab(int bar, int idx);
     void RefreshJoinTeamUI();
     void ShowTeamList(const std::vector<::Team>& teams);
@@ -219,6 +225,7 @@ private:
     std::string m_NameInput;                           // the name input's current text
     std::array<Platform::SceneObjectId, 4> m_Panels{}; // bar 0 tabs 0-1, bar 1 tabs 0-1
     bool m_Loading[4] = {false, false, false, false};
+    const char* m_PendingSlide[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 } // namespace GameMain::UGUI
 } // namespace Orvik

@@ -117,6 +117,18 @@ protected:
         return node->GetComponent<Platform::RectTransform>()->AnchoredPosition().y;
     }
 
+    // The slide state of a tab panel's moving background, and where it is.
+    static std::string Slide(SceneObject* panel)
+    {
+        SceneObject* moveBg = panel->FindDeep("_MoveBg");
+        auto* animator = moveBg->GetComponent<Platform::Animator>();
+        return animator != nullptr ? animator->CurrentState().name : std::string("none");
+    }
+    static float SlideX(SceneObject* panel)
+    {
+        return panel->FindDeep("_MoveBg")->GetComponent<Platform::RectTransform>()->AnchoredPosition().x;
+    }
+
     ViewHelp help;
     bool network = true;
     std::vector<std::string> tips;
@@ -197,6 +209,77 @@ TEST_F(TeamMainPanelLookTest, ACreatedTeamOpensItsChatTabStill)
     const TabLook chat = Look(v.ChatIcon, v.ChatTitle, v.ChatBg, v.ChatBtn);
     ExpectChosen(chat, "a new team starts on a still chat tab");
     EXPECT_FALSE(chat.animating);
+}
+
+TEST_F(TeamMainPanelLookTest, TabsSlideInAndTheTabLeftSlidesAwayThenHides)
+{
+    TeamMainPanelPresenter* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    Fire(NoTeamEventArgs::Create());
+    Frames(30);
+    ASSERT_NE(window->JoinTab(), nullptr);
+    SceneObject* join = window->JoinTab()->Object();
+    EXPECT_EQ(Slide(join), "An_RToL") << "the first tab slides in from the right";
+    EXPECT_FLOAT_EQ(SlideX(join), 0.0f);
+
+    window->ToggleChangeBack(1);
+    Frames(5);
+    ASSERT_NE(window->CreateTab(), nullptr);
+    SceneObject* create = window->CreateTab()->Object();
+    EXPECT_EQ(Slide(join), "An_RToL0");
+    EXPECT_EQ(Slide(create), "An_RToL");
+    EXPECT_TRUE(join->ActiveSelf()) << "Join is shown while it slides away";
+    EXPECT_LT(SlideX(join), 0.0f);
+    EXPECT_GT(SlideX(create), 0.0f);
+    Frames(30);
+    EXPECT_FALSE(join->ActiveSelf()) << "out of sight, Join hides";
+    EXPECT_FLOAT_EQ(SlideX(join), 0.0f) << "and waits in place for its next showing";
+    EXPECT_FLOAT_EQ(SlideX(create), 0.0f);
+
+    window->ToggleChangeBack(0);
+    EXPECT_EQ(Slide(create), "An_LToR");
+    EXPECT_EQ(Slide(join), "An_LToR0");
+    window->ToggleChangeBack(1); // back again before the slide ended: the new slides win
+    Frames(30);
+    EXPECT_TRUE(create->ActiveSelf());
+    EXPECT_FALSE(join->ActiveSelf());
+    EXPECT_FLOAT_EQ(SlideX(create), 0.0f);
+    window->ToggleChangeBack(1);
+    EXPECT_EQ(Slide(create), "An_RToL") << "the tab shown again does not slide";
+    EXPECT_FALSE(join->ActiveSelf());
+}
+
+TEST_F(TeamMainPanelLookTest, TheTeamBarSlidesItsTabsAndARemovedPlayersTabSlidesAway)
+{
+    UserInfoModel::Instance().Uid = 7;
+    TeamMainPanelPresenter* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    TeamModel::Instance().SetJoinClub(true);
+    Fire(TeamChatDataRefreshEventArgs::Create());
+    Frames(30);
+    ASSERT_NE(window->ChatTab(), nullptr);
+    SceneObject* chat = window->ChatTab()->Object();
+    EXPECT_EQ(Slide(chat), "An_RToL");
+    window->ToggleChangeBack1(1);
+    Frames(30);
+    ASSERT_NE(window->InfoTab(), nullptr);
+    SceneObject* info = window->InfoTab()->Object();
+    EXPECT_EQ(Slide(chat), "An_RToL0");
+    EXPECT_EQ(Slide(info), "An_RToL");
+    EXPECT_FALSE(chat->ActiveSelf());
+
+    ::Player other;
+    other.set_uid(8);
+    TeamModel::Instance().SetJoinClub(false);
+    Fire(RefreshTeamEventArgs::Create(::Team(), {other}, true));
+    Frames(3);
+    EXPECT_EQ(Slide(info), "An_RToL0") << "the removed player's tab slides away";
+    EXPECT_TRUE(window->NoTeamBarShown());
+    Frames(30);
+    EXPECT_FALSE(info->ActiveSelf());
+    ASSERT_NE(window->JoinTab(), nullptr);
+    EXPECT_TRUE(window->JoinTab()->Object()->ActiveSelf());
+    EXPECT_EQ(Slide(window->JoinTab()->Object()), "An_RToL");
 }
 
 TEST_F(TeamMainPanelLookTest, TheNoNetworkPanelPopsInAtTheInterfaceHeight)

@@ -221,7 +221,33 @@ void TeamChatItem::SetData(const ::Message& record, float height, int n)
     m_Record = record;
     const bool own = TeamChatRows::IsSender(record, Uid());
     auto alive = std::make_shared<::Message>(record);
-    TeamChatPool& pool = TeamChatPool::Instance();
+    // A part that arrives after the row was filled again (its template was still loading)
+    // belongs to an earlier record: it goes back to the pool instead of into the row.
+    const uint32_t fill = ++m_Fill;
+    struct FreshParts
+    {
+        Platform::SceneObjectId row;
+        uint32_t fill;
+        void GetPrefab(UguiIPrefabName name, Platform::SceneObject* parent,
+                       std::function<void(PrefabBase*)> callback) const
+        {
+            TeamChatPool::Instance().GetPrefab(
+                name, parent,
+                [row = row, fill = fill, name, callback = std::move(callback)](PrefabBase* part)
+                {
+                    const Platform::Engine* e = Platform::Engine::Current();
+                    Platform::SceneObject* rowObject = e != nullptr ? e->Resolve(row) : nullptr;
+                    auto* item = rowObject != nullptr ? rowObject->GetComponent<TeamChatItem>() : nullptr;
+                    if (item == nullptr || item->m_Fill != fill)
+                    {
+                        TeamChatPool::Instance().EnqueuePrefab(name, part);
+                        return;
+                    }
+                    if (callback) callback(part);
+                });
+        }
+    };
+    const FreshParts pool{Object()->Id(), fill};
     const auto head = [this, &pool, alive, own]
     {
         if (Head == nullptr) return;

@@ -63,6 +63,7 @@ public:
 
 private:
     ::Message m_Record;
+    uint32_t m_Fill = 0; // counts fillings: parts asked for by an earlier one are stale
 };
 
 class TeamChat final : public TeamChatPrefab

@@ -211,6 +211,35 @@ protected:
     TeamChat* chat = nullptr;
 };
 
+TEST_F(TeamChatTest, APartStillLoadingWhenItsRowIsFilledAgainNeverShowsTwice)
+{
+    auto& records = TeamModel::Instance().GetChatData();
+    records.push_back(Chat(1, 200, "Bo", "hi all"));
+    records.push_back(Sys(2, ::ENTER, "Bo"));
+    ASSERT_NE(OpenChat(), nullptr);
+    chat->InitData(true);
+    for (int i = 0; i < 30 && Rows().empty(); ++i)
+        Frames(1);
+    ASSERT_EQ(Rows().size(), 2u);
+    chat->InitData(false); // the tab shown again before the parts' templates arrived
+    Frames(30);
+    const auto shownParts = [](Platform::SceneObject* row, const std::string& name)
+    {
+        int n = 0;
+        for (Platform::SceneObject* container : row->FindDeep("Anim")->Children())
+            for (Platform::SceneObject* part : container->Children())
+                if (part->ActiveSelf() && part->Name() == name) ++n;
+        return n;
+    };
+    Platform::SceneObject* line = chat->List()->GetObjByIndex(0);
+    Platform::SceneObject* notice = chat->List()->GetObjByIndex(1);
+    EXPECT_EQ(shownParts(line, "TeamChatOther"), 1);
+    EXPECT_EQ(shownParts(line, "TeamChatHead"), 1);
+    EXPECT_EQ(shownParts(notice, "TeamChatSystem"), 1);
+    EXPECT_EQ(shownParts(notice, "TeamChatOther") + shownParts(notice, "TeamChatHead"), 0);
+    EXPECT_GE(TeamChatPool::Instance().IdleCount(UguiIPrefabName::TeamChatOther), 1u) << "the late part went idle";
+}
+
 TEST_F(TeamChatTest, ANewRecordAppearsAndTheOthersStand)
 {
     ShowShortLines(4);

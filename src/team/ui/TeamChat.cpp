@@ -201,16 +201,25 @@ void TeamChatItem::Init()
 
 void TeamChatItem::Reset()
 {
+    std::vector<Platform::SceneObject*> copied;
     for (Platform::RectTransform* container : {Head, Self, Other, Request, System})
     {
         if (container == nullptr) continue;
         for (Platform::SceneObject* child : container->Object()->Children())
         {
-            if (!child->ActiveSelf()) continue;
             auto* part = child->GetComponent<PrefabBase>();
-            if (part == nullptr) continue;
-            TeamChatPool::Instance().EnqueuePrefab(part->GetUguiIPrefabName(), part);
+            // A row made as a copy of a filled row carries copies of its parts without their
+            // class: they belong to no pool and would show the other row's record.
+            if (part == nullptr)
+                copied.push_back(child);
+            else if (child->ActiveSelf())
+                TeamChatPool::Instance().EnqueuePrefab(part->GetUguiIPrefabName(), part);
         }
+    }
+    for (Platform::SceneObject* copy : copied)
+    {
+        copy->SetActive(false);
+        GetEngine().Destroy(copy);
     }
     PlayRowState(Object(), NormalState);
 }

@@ -3,6 +3,7 @@
 
 #include "team/ui/TeamChat.h"
 
+#include "frame/asset/AssetCaches.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
@@ -16,6 +17,7 @@
 #include "team/ui/UIChatLoopScrollView.h"
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
+#include "ui/core/UINameTables.h"
 #include "ui/list/UILoopScrollView.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +240,34 @@ TEST_F(TeamChatTest, APartStillLoadingWhenItsRowIsFilledAgainNeverShowsTwice)
     EXPECT_EQ(shownParts(notice, "TeamChatSystem"), 1);
     EXPECT_EQ(shownParts(notice, "TeamChatOther") + shownParts(notice, "TeamChatHead"), 0);
     EXPECT_GE(TeamChatPool::Instance().IdleCount(UguiIPrefabName::TeamChatOther), 1u) << "the late part went idle";
+}
+
+TEST_F(TeamChatTest, ARowCopiedFromAFilledRowShowsOnlyItsOwnRecord)
+{
+    // With the parts' templates at hand (as the window preloads them) the first row is filled
+    // before the second is copied from it.
+    for (UguiIPrefabName name : {UguiIPrefabName::TeamChatItem, UguiIPrefabName::TeamChatHead,
+                                 UguiIPrefabName::TeamChatOther, UguiIPrefabName::TeamChatSystem})
+        GameObjectCacheManager::Instance().AddGameObject(*UIPrefabNameGen::GetPath(name), nullptr);
+    auto& records = TeamModel::Instance().GetChatData();
+    records.push_back(Chat(1, 200, "Bo", "hi all"));
+    records.push_back(Sys(2, ::ENTER, "Bo"));
+    ASSERT_NE(OpenChat(), nullptr);
+    chat->InitData(true);
+    Frames(30);
+    GameObjectCacheManager::Instance().Clear();
+    std::vector<Platform::RichText*> labels;
+    Labels(chat->Object(), labels);
+    int lines = 0;
+    for (Platform::RichText* label : labels)
+        if (label->Object()->ActiveInHierarchy() && label->RichSource() == "hi all" &&
+            label->Object()->Name() != "_SelfChatText ")
+            ++lines;
+    EXPECT_EQ(lines, 1) << "the chat line shows once, not again in the system line's row";
+    Platform::SceneObject* notice = chat->List()->GetObjByIndex(1);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->FindDeep("_Other")->ChildCount() + notice->FindDeep("_Head")->ChildCount(), 0u)
+        << "the copies went away";
 }
 
 TEST_F(TeamChatTest, ANewRecordAppearsAndTheOthersStand)

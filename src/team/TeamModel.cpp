@@ -410,7 +410,8 @@ void TeamModel::SetRequestTime(uint64_t lastLifeTime)
     // A time past any real clock would overflow as milliseconds: it counts as "long ago".
     constexpr uint64_t Latest = static_cast<uint64_t>(std::numeric_limits<int64_t>::max() / 1000);
     const int64_t seconds = lastLifeTime > Latest ? 0 : static_cast<int64_t>(lastLifeTime);
-    if (lastLifeTime > Latest) Platform::Log::Error("TeamModel: last life request time {0} is out of range", lastLifeTime);
+    if (lastLifeTime > Latest)
+        Platform::Log::Error("TeamModel: last life request time {0} is out of range", lastLifeTime);
     if (m_LifeClock.setRequestTime)
         m_LifeClock.setRequestTime(seconds * 1000);
     else

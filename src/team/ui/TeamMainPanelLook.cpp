@@ -72,8 +72,9 @@ Platform::Vector2Int Screen()
 {
     if (TeamMainPanelPresenter::ScreenPixels) return TeamMainPanelPresenter::ScreenPixels();
     const Platform::Engine* engine = Platform::Engine::Current();
-    return engine != nullptr ? engine->ScreenSize()
-                             : Platform::Vector2Int{AllScreenUtil::DefaultScreenWidth, AllScreenUtil::DefaultScreenHeight};
+    return engine != nullptr
+               ? engine->ScreenSize()
+               : Platform::Vector2Int{AllScreenUtil::DefaultScreenWidth, AllScreenUtil::DefaultScreenHeight};
 }
 
 bool TallScreen()
@@ -335,7 +336,8 @@ void TeamMainPanelPresenter::PlayMoveBg(SceneObject* panel, const char* state)
     animator->SetEnabled(true);
     animator->Play(state, 0, 0.0f);
     auto* rect = moveBg->GetComponent<Platform::RectTransform>();
-    const auto pose = std::find_if(std::begin(Poses), std::end(Poses), [state](const Pose& p) { return p.state == state; });
+    const auto pose =
+        std::find_if(std::begin(Poses), std::end(Poses), [state](const Pose& p) { return p.state == state; });
     if (rect == nullptr || pose == std::end(Poses)) return;
     const SceneObjectId id = moveBg->Id(), panelId = panel->Id();
     Platform::TweenManager& tweens = moveBg->GetEngine().Tweens();

@@ -299,7 +299,8 @@ void TeamMainPanelPresenter::ShowTab(int bar, int idx)
                            if (slot == 1 && shown == 1) RefreshCreateTeamUI();
                            if (slot == 3 && shown == 3) RefreshTeamInfo();
                            // A slide asked for while the panel loaded plays now.
-                           if (m_PendingSlide[slot] != nullptr && shown == slot) PlayMoveBg(panel, m_PendingSlide[slot]);
+                           if (m_PendingSlide[slot] != nullptr && shown == slot)
+                               PlayMoveBg(panel, m_PendingSlide[slot]);
                            m_PendingSlide[slot] = nullptr;
                        });
 }

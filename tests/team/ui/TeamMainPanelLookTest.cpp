@@ -201,8 +201,9 @@ TEST_F(TeamMainPanelLookTest, ACreatedTeamOpensItsChatTabStill)
     ExpectChosen(Look(v.InfoIcon, v.InfoTitle, v.InfoBg, v.InfoBtn), "Info chosen");
     ExpectResting(Look(v.ChatIcon, v.ChatTitle, v.ChatBg, v.ChatBtn), "Chat left");
     window->ToggleChangeBack1(3);
-    EXPECT_EQ(v.Lock4->Object()->FindDeep("LockSpine")->GetComponent<Platform::SkeletonAnimation>()->CurrentAnimationName(0),
-              "saoguang");
+    EXPECT_EQ(
+        v.Lock4->Object()->FindDeep("LockSpine")->GetComponent<Platform::SkeletonAnimation>()->CurrentAnimationName(0),
+        "saoguang");
 
     Fire(CreateTeamEventArgs::Create(::Team()));
     Frames(5);

@@ -368,8 +368,13 @@ def team_create_ui():
     return build("TeamCreateUI", "template", "node", n)
 
 
+def pop(nodes):
+    """The dialogs pop in on their first child: the mask and the body sit under one node."""
+    return [("Pop", "node", full())] + [("Pop/" + p, k, v) for p, k, v in nodes]
+
+
 def team_choose_badge_ui():
-    return build("TeamChooseBadgeUI", "template", "node", [
+    return build("TeamChooseBadgeUI", "template", "node", pop([
         ("_Mask", "button", merge(full(), box(0, 0, 0, 0.5))),
         ("Panel", "node", rect(0, 0, 560, 560)),
         ("Panel/_TopFrame", "image", merge(rect(0, 250, 560, 80), ui("CommonFrames/SysFrame3.png"))),
@@ -381,7 +386,7 @@ def team_choose_badge_ui():
                                                                  "cellSize": [90, 90], "constraint": "columns",
                                                                  "constraintCount": 5}})),
         ("Panel/_MainFrame/_Content/_BadgeIcon", "button", merge(rect(0, 0, 90, 90), img(BADGE), hidden())),
-    ])
+    ]))
 
 
 def team_edit_ui():
@@ -396,7 +401,7 @@ def team_edit_ui():
     ]
     n += [("Panel/_MainFrame/_EditClubInfo/" + p, k, v) for p, k, v in edit_form("")]
     n.append(("Panel/_MainFrame/_SaveBtn", "template", merge({"template": "GreenBtnNoFH_128"}, rect(0, -210, 256, 80))))
-    return build("TeamEditUI", "template", "node", n)
+    return build("TeamEditUI", "template", "node", pop(n))
 
 
 def tab(layout):

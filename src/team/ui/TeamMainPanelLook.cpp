@@ -227,7 +227,15 @@ void TeamMainPanelPresenter::LockedTab(int bar, int idx)
         {
             auto* skeleton = spine->GetOrAddComponent<Platform::SkeletonAnimation>();
             if (skeleton->DataAsset() != LockSkeleton) skeleton->SetDataAsset(LockSkeleton);
+            skeleton->SetEnabled(true);
             PlayLockAni(skeleton);
+            // The shine shows only while it plays.
+            if (Platform::TrackEntry* entry = skeleton->GetCurrent(0))
+                entry->Complete = [id = spine->Id()](Platform::TrackEntry&)
+                {
+                    if (SceneObject* node = Resolve(id))
+                        if (auto* shine = node->GetComponent<Platform::SkeletonAnimation>()) shine->SetEnabled(false);
+                };
         }
     ErrorCodeDesc::Instance().ShowTip("Team.Pop_1");
     _tabIndex = idx;

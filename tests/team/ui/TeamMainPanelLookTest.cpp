@@ -182,10 +182,15 @@ TEST_F(TeamMainPanelLookTest, ALockedTabShinesItsLockAndChangesNoLook)
     EXPECT_EQ(v.Lock1->Object()->FindDeep("LockSpine")->GetComponent<Platform::SkeletonAnimation>(), nullptr)
         << "only the pressed lock shines";
 
+    EXPECT_TRUE(skeleton->Enabled());
     // Pressed again while shining: the shine starts over.
     Frames(20);
     window->ToggleChangeBack(3);
     EXPECT_FLOAT_EQ(skeleton->GetCurrent(0)->TrackTime(), 0.0f);
+    Frames(60);
+    EXPECT_FALSE(skeleton->Enabled()) << "the shine shows only while it plays";
+    window->ToggleChangeBack(3);
+    EXPECT_TRUE(skeleton->Enabled());
 }
 
 TEST_F(TeamMainPanelLookTest, ACreatedTeamOpensItsChatTabStill)
@@ -308,6 +313,47 @@ TEST_F(TeamMainPanelLookTest, TheNoNetworkPanelPopsInAtTheInterfaceHeight)
     const auto* rect = point->Child(0)->GetComponent<Platform::RectTransform>();
     EXPECT_FLOAT_EQ(rect->SizeDelta().x, 640.0f);
     EXPECT_FLOAT_EQ(rect->SizeDelta().y, 1136.0f) << "the interface height of the headless screen";
+}
+
+TEST_F(TeamMainPanelLookTest, TheBadgeChooserPopsInEachTimeItShows)
+{
+    TeamMainPanelPresenter* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    Fire(NoTeamEventArgs::Create());
+    Frames(5);
+    window->ToggleChangeBack(1);
+    Frames(5);
+    // The scale the chooser's body goes through while it shows.
+    const auto popIn = [&](float& low, float& high)
+    {
+        low = 2.0f;
+        high = 0.0f;
+        window->LoadChooseBadgeUI();
+        SceneObject* point = window->View()->ChooseBadgeUIPoint->Object();
+        for (int i = 0; i < 30; ++i)
+        {
+            if (point->ChildCount() > 0 && point->Child(0)->ChildCount() > 0)
+            {
+                const float x = point->Child(0)->Child(0)->LocalScale().x;
+                low = std::min(low, x);
+                high = std::max(high, x);
+            }
+            Frames(1);
+        }
+        ASSERT_TRUE(window->ChooserShown());
+        EXPECT_EQ(point->Child(0)->Child(0)->Name(), "Pop") << "the mask and the body pop in together";
+        EXPECT_FLOAT_EQ(point->Child(0)->Child(0)->LocalScale().x, 1.0f);
+    };
+    for (int showing = 0; showing < 2; ++showing)
+    {
+        SCOPED_TRACE(showing);
+        float low = 0.0f, high = 0.0f;
+        popIn(low, high);
+        EXPECT_GT(high, 1.01f);
+        EXPECT_LT(low, 0.995f);
+        window->PickBadge("ClubBadge_02"); // a pick hides it
+        ASSERT_FALSE(window->ChooserShown());
+    }
 }
 
 TEST_F(TeamMainPanelLookTest, OnlyTallScreensMoveTheTabAreaBelowTheNotch)

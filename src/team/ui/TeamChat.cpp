@@ -417,7 +417,8 @@ void TeamChatItem::PlayUp(float height, float delay)
                        r->SetAnchoredPosition({r->AnchoredPosition().x, y});
                })
         .SetDelay(delay)
-        .SetEase(Platform::Ease::OutBack);
+        .SetEase(Platform::Ease::OutBack)
+        .SetTarget(id); // the list ends it when it places the row elsewhere
 }
 
 void TeamChatItem::DisappearAnim(std::function<void()> onFinish)

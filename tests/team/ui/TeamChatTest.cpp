@@ -315,6 +315,39 @@ TEST_F(TeamChatTest, ARemovedRowClosesAndThenTheRowsBelowSlideUpOneAfterAnother)
     EXPECT_EQ(State(1), "An_TeamChatltem_Normal") << "the recycled row stands again";
 }
 
+TEST_F(TeamChatTest, RowsScrolledAwayWhileSlidingUpEndAtTheirNewPlaces)
+{
+    ShowShortLines(40);
+    UIChatLoopScrollView* list = chat->List();
+    int first = -1;
+    for (int i = 0; i < 40 && first == -1; ++i)
+        if (list->GetObjByIndex(i) != nullptr) first = i;
+    ASSERT_GE(first, 0);
+    Remove(first + 1); // a row near the top of the view: every row below it slides up
+    for (int i = 0; i < 120 && list->HeightCount() != 39; ++i)
+        Frames(1);
+    ASSERT_EQ(list->HeightCount(), 39);
+    // While the rows still slide, the player scrolls up: they are placed for other records.
+    auto* content = list->Object()->FindDeep("Content")->GetComponent<Platform::RectTransform>();
+    for (int step = 0; step < 6; ++step)
+    {
+        content->SetAnchoredPosition({0, content->AnchoredPosition().y - 60.0f});
+        list->UpdateCheck();
+        Frames(1);
+    }
+    Frames(240);
+    int checked = 0;
+    for (int i = 0; i < 39; ++i)
+        if (Platform::SceneObject* row = list->GetObjByIndex(i))
+        {
+            EXPECT_NEAR(row->GetComponent<Platform::RectTransform>()->AnchoredPosition().y, -list->GetIndexHeight(i),
+                        1e-3f)
+                << i;
+            ++checked;
+        }
+    EXPECT_GT(checked, 3);
+}
+
 TEST_F(TeamChatTest, ARemovalStillClosingIsFinishedBeforeTheNextChange)
 {
     ShowShortLines(6);

@@ -161,6 +161,7 @@ void MatchPassMainUIPresenter::BindRow(MatchSmallPrefab& r, int o)
     Show(r.NumBg1, !reached);
     if (r.NumBtn != nullptr) r.NumBtn->SetInteractable(!reached);
     // Row 0 gives its VIP side to the pass's own picture.
+    Show(r.Num, o != 0);
     Show(r.Zero, o == 0);
     Show(r.Energy, o == 0);
     Show(r.Lock, o > 0 && !vip);

@@ -143,6 +143,15 @@ TEST_F(MatchPassMainUITest, TheTrackOpensOnTheRowLastSeenWithTheBarsOnIt)
     EXPECT_FALSE(Active(reached->claimr)); // no pass
     EXPECT_TRUE(Active(reached->Lock));
     EXPECT_EQ(reached->Num->Text(), "2");
+    // Row 0 gives its number and its VIP side to the pass's own pictures.
+    MatchSmallPrefab* first = Row(panel, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Active(first->Zero));
+    EXPECT_TRUE(Active(first->Energy));
+    EXPECT_FALSE(Active(first->Num));
+    EXPECT_FALSE(Active(first->Lock));
+    EXPECT_FALSE(Active(first->claimr));
+    EXPECT_TRUE(Active(first->claiml));
 }
 
 TEST_F(MatchPassMainUITest, ALevelUpFlashesTheBadgeMovesTheBarsWithTheListAndShowsTheNewClaims)

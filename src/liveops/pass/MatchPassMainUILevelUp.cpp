@@ -275,7 +275,7 @@ void MatchPassMainUIPresenter::BarAni(int lastProgress, int curProgress, bool is
                                             Show(reached->claiml, running && model.CanReceiveReward(o, true));
                                             if (model.GetBattlePassIsVIP())
                                                 Show(reached->claimr,
-                                                         running && o > 0 && model.CanReceiveReward(o, false));
+                                                     running && o > 0 && model.CanReceiveReward(o, false));
                                         }
                                 });
         },
@@ -332,22 +332,22 @@ void MatchPassMainUIPresenter::CoinPlayAnimator()
                         Platform::SceneObject* holder = engine->Resolve(holderId);
                         // Without the bank row in view the coin waits where it rose until the panel closes.
                         if (bank == nullptr || bank->GoldIcon == nullptr || holder == nullptr) return;
-                        m_CoinTweens.push_back(
-                            engine->Tweens()
-                                .Move(holder, bank->GoldIcon->Object()->Position(), 1.0f)
-                                .SetEase(Platform::Ease::InSine)
-                                .OnComplete(
-                                    [this, alive, engine, holderId, coinId, order]
-                                    {
-                                        if (alive.expired()) return;
-                                        if (Platform::SceneObject* c = engine->Resolve(coinId)) engine->Destroy(c);
-                                        Platform::SceneObject* h = engine->Resolve(holderId);
-                                        if (h == nullptr) return;
-                                        MakeEffect(*engine, CoinBoom, h, 70.0f, order);
-                                        PlaySound(CoinArriveSound);
-                                        engine->Destroy(h, 1.0f);
-                                        std::erase(m_Coins, holderId);
-                                    }));
+                        m_CoinTweens.push_back(engine->Tweens()
+                                                   .Move(holder, bank->GoldIcon->Object()->Position(), 1.0f)
+                                                   .SetEase(Platform::Ease::InSine)
+                                                   .OnComplete(
+                                                       [this, alive, engine, holderId, coinId, order]
+                                                       {
+                                                           if (alive.expired()) return;
+                                                           if (Platform::SceneObject* c = engine->Resolve(coinId))
+                                                               engine->Destroy(c);
+                                                           Platform::SceneObject* h = engine->Resolve(holderId);
+                                                           if (h == nullptr) return;
+                                                           MakeEffect(*engine, CoinBoom, h, 70.0f, order);
+                                                           PlaySound(CoinArriveSound);
+                                                           engine->Destroy(h, 1.0f);
+                                                           std::erase(m_Coins, holderId);
+                                                       }));
                     }));
     }
 }

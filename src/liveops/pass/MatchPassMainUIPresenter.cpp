@@ -143,7 +143,8 @@ void MatchPassMainUIPresenter::Claim(int rowIndex, bool free)
 {
     if (_matchPassModel == nullptr || m_Claiming) return;
     if (rowIndex < 0 || rowIndex >= MatchPassTrack::TrackRows) return;
-    const MatchPassTrack::Row row = MatchPassTrack::RowAt(*_matchPassModel, rowIndex, _matchPassModel->GetBattleProgress(0));
+    const MatchPassTrack::Row row =
+        MatchPassTrack::RowAt(*_matchPassModel, rowIndex, _matchPassModel->GetBattleProgress(0));
     if (!(free ? row.free.claimable : row.vip.claimable)) return;
     PlaySound(ClickSound);
     m_Claiming = true;

@@ -148,11 +148,10 @@ void MatchPassMainUIPresenter::BindRow(MatchSmallPrefab& r, int o)
     SetText(r.numl, CellText(row.free));
     SetText(r.numr, o == 0 ? std::string() : CellText(row.vip));
     const bool reached = o < seen;
-    SetFill(r.SliderFg, reached ? 1.0f
-                        : o == seen
-                            ? static_cast<float>(std::max<int64_t>(m.GetBattleCurNum(0), 0)) /
-                                  static_cast<float>(std::max(m.GetBattleLevelNum(o, 0), 1))
-                            : 0.0f);
+    SetFill(r.SliderFg, reached     ? 1.0f
+                        : o == seen ? static_cast<float>(std::max<int64_t>(m.GetBattleCurNum(0), 0)) /
+                                          static_cast<float>(std::max(m.GetBattleLevelNum(o, 0), 1))
+                                    : 0.0f);
     const bool running = !acrossCycle;
     Show(r.claiml, running && reached && row.free.claimable);
     Show(r.Checkl, running && reached && !m.CanReceiveReward(o, true));
@@ -188,8 +187,7 @@ void MatchPassMainUIPresenter::BindBank(MatchBigPrefab& b)
         SetText(b.percentProgress, std::to_string(gold) + "/" + std::to_string(BankCap));
         if (b.BankFill != nullptr && b.BankFill->Object() != nullptr)
             b.BankFill->Object()->SetLocalScale(
-                {std::clamp(static_cast<float>(gold) / static_cast<float>(BankCap), 0.0f, 1.0f), 1.0f,
-                 1.0f});
+                {std::clamp(static_cast<float>(gold) / static_cast<float>(BankCap), 0.0f, 1.0f), 1.0f, 1.0f});
     }
 }
 } // namespace Orvik

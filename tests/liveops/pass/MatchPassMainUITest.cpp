@@ -59,8 +59,11 @@ protected:
         model = ActivityMgr::Instance().GetActivityModelByType<MatchPassModel>(ActivityEnum::MatchPass);
         std::vector<LocalServer::IslandpassRow> rows;
         for (int32_t level = 1; level <= 81; ++level)
-            rows.push_back({0, level, {SingleArrayItemInfoRef(std::string_view("3001,2"))},
-                            {SingleArrayItemInfoRef(std::string_view("3002,1"))}, 10});
+            rows.push_back({0,
+                            level,
+                            {SingleArrayItemInfoRef(std::string_view("3001,2"))},
+                            {SingleArrayItemInfoRef(std::string_view("3002,1"))},
+                            10});
         model->SetIslandpassRows(rows);
         ActivityMgr::Instance().Init();
     }
@@ -85,10 +88,7 @@ protected:
         model->UpdateBattlePassServerInfo(record);
         model->SaveLastCollect(seen);
     }
-    MatchPassMainUIPresenter* Panel()
-    {
-        return UI().GetUIPresenter<MatchPassMainUIPresenter>(UIName::MatchPassMainUI);
-    }
+    MatchPassMainUIPresenter* Panel() { return UI().GetUIPresenter<MatchPassMainUIPresenter>(UIName::MatchPassMainUI); }
     // Opens the panel and runs until its list has been laid out.
     MatchPassMainUIPresenter& OpenPanel()
     {

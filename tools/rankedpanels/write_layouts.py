@@ -24,6 +24,67 @@ def green_button(path, x, y, label_key, w=260):
     ]
 
 
+def hidden():
+    return {"active": False}
+
+
+def loop_list(path, x, y, w, h):
+    # A recycling list: the scroll view and its content, rows hung from the top.
+    return [
+        (path, "node", rect(x, y, w, h)),
+        (path + "/_content", "node", {"rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1],
+                                                "size": [0, 0]}}),
+    ]
+
+
+def row_root(layout):
+    layout["root"]["rect"] = {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "size": [540, 114]}
+    return layout
+
+
+def full_level_item():
+    # One league ranking row; the bar slides in on its own.
+    b = "_moveBg"
+    n = [
+        (b, "image", merge(rect(0, 0, 530, 108), box(1, 1, 1, 0))),
+        (b + "/_baro", "image", merge(full(), sprite("MasterChef/MasterChef6_4.png"))),
+        (b + "/_selected", "image", merge(full(), box(0.4, 0.9, 0.4, 0.35), hidden())),
+        (b + "/_icon", "image", merge(rect(-220, 0, 64, 64), sprite("FullLevel/First.png"), hidden())),
+        (b + "/_index", "text", merge(rect(-220, 0, 70, 56), text("", 45, color=[0.54, 0.15, 0.02, 1]))),
+        (b + "/_GreenIndex", "text", merge(rect(-220, 0, 70, 56), text("", 45, color=[0.09, 0.27, 0.15, 1]), hidden())),
+        (b + "/_CommonNameStyle", "template", merge({"template": "CommonNameStyle"}, rect(-60, 0, 200, 60))),
+        (b + "/_Name", "text", merge(rect(-60, 0, 200, 40), text("", 24, align="left"), hidden())),
+        (b + "/_target", "image", merge(rect(90, 0, 44, 44), sprite("CommonIcons/smallCup.png"))),
+        (b + "/_collect", "text", merge(rect(150, 0, 70, 40), text("0", 26))),
+        (b + "/_OneReward", "node", merge(rect(225, 0, 90, 80), hidden())),
+        (b + "/_OneReward/_OneRewardIcon", "image", merge(rect(0, 10, 50, 50), {"sprite": "Assets/GameMain/Sprites/Item/Gold.png"})),
+        (b + "/_OneReward/_OneRewardNum", "text", merge(rect(0, -25, 90, 28), text("", 20))),
+        (b + "/_TwoReward", "node", merge(rect(225, 0, 90, 80), hidden())),
+        (b + "/_TwoReward/_TwoRewardIcon", "image", merge(rect(0, 10, 50, 50), box(0.9, 0.8, 0.5))),
+        (b + "/_TwoReward/_TwoRewardNum", "text", merge(rect(0, -25, 90, 28), text("", 20))),
+        (b + "/_Anim", "node", rect(0, 0, 530, 108)),
+    ]
+    return row_root(build("FullLevelItem", "template", "node", n))
+
+
+def chef_item():
+    # One weekly leaderboard row (ranks 4 to 50).
+    b = "_moveBg"
+    n = [
+        (b, "button", merge(rect(0, 0, 530, 108), box(1, 1, 1, 0))),
+        (b + "/_baro", "image", merge(full(), sprite("MasterChef/MasterChef6_4.png"))),
+        (b + "/_bars", "image", merge(full(), sprite("MasterChef/MasterChef6_5.png"), hidden())),
+        (b + "/_selected", "image", merge(full(), box(0.4, 0.9, 0.4, 0.35), hidden())),
+        (b + "/_index", "text", merge(rect(-220, 0, 70, 56), text("", 40, color=[0.54, 0.15, 0.02, 1]))),
+        (b + "/_CommonNameStyle", "template", merge({"template": "CommonNameStyle"}, rect(-70, 0, 160, 60))),
+        (b + "/_Name", "text", merge(rect(-70, 0, 160, 40), text("", 24, align="left"), hidden())),
+        (b + "/Target", "image", merge(rect(80, 0, 44, 44), {"sprite": "Assets/GameMain/Sprites/Item/icon24.png"})),
+        (b + "/_collect", "text", merge(rect(140, 0, 70, 40), text("0", 26))),
+        (b + "/_GiftBtn", "button", merge(rect(220, 0, 70, 70), {"sprite": "Assets/GameMain/Sprites/Item/woodBox.png"})),
+    ]
+    return row_root(build("ChefItem", "template", "node", n))
+
+
 def full_level_start():
     p = "_Panel"
     n = frame(p, 520, 560) + [
@@ -45,8 +106,9 @@ def full_level_panel():
         (p + "/_Top/_CloseBtn", "button", merge(rect(240, 20, 60, 60), box(0.85, 0.3, 0.25))),
         (p + "/_Top/_Time", "text", merge(rect(0, -40, 300, 36), text("", 24))),
         (p + "/_Top/_Pointer", "image", merge(rect(-170, -40, 30, 30), box(0.4, 0.3, 0.2))),
-        (p + "/_Rows", "text", merge(rect(-240, 20, 500, 640), text("", 20, align="left", wrap=True))),
-        (p + "/_OwnRow", "text", merge(rect(0, -330, 500, 40), text("", 24, color=[0.09, 0.27, 0.15, 1]))),
+    ] + loop_list(p + "/_LoopScroll", 0, 0, 540, 660) + [
+        # The player's own row, pinned over the list's lower edge while it is out of view.
+        (p + "/_BottomItem", "template", merge({"template": "FullLevelItem"}, rect(0, -273, 540, 114), hidden())),
         (p + "/_Bottom", "node", rect(0, -400, 560, 100)),
     ]
     for colour, rgb in (("Green", (0.35, 0.75, 0.3)), ("Purple", (0.6, 0.4, 0.8)), ("Red", (0.85, 0.35, 0.3))):
@@ -110,8 +172,8 @@ def master_chef_main():
             (q + "/_GiftBtn%d" % i, "button", merge(rect(0, 40, 60, 60), box(0.9, 0.7, 0.2))),
         ]
     n += [
-        (p + "/_Rows", "text", merge(rect(-250, -130, 520, 520), text("", 18, align="left", wrap=True))),
-        (p + "/_OwnRow", "text", merge(rect(0, -420, 520, 40), text("", 24, color=[0.09, 0.38, 0.27, 1]))),
+    ] + loop_list(p + "/_ChefItemLoop", 0, -170, 540, 570) + [
+        (p + "/_ChefItemBottom", "template", merge({"template": "ChefItem"}, rect(0, -398, 540, 114), hidden())),
         (p + "/_Bottom", "image", merge(rect(0, -460, 580, 90), box(0.85, 0.75, 0.55), {"active": False})),
         (p + "/_Bottom/_ClaimBtn", "button", merge(rect(0, 0, 260, 70), box(0.35, 0.75, 0.3))),
         (p + "/_Bottom/_ClaimBtn/_ClaimText", "text", merge(rect(0, 0, 240, 60), text("", 28, key="General.Botton.Claim"))),
@@ -151,7 +213,7 @@ def collect_anim(name, badge=False):
 
 
 def main():
-    write([("FullLevel", full_level_start()), ("FullLevel", full_level_panel()),
+    write([("FullLevel", full_level_item()), ("MasterChef", chef_item()), ("FullLevel", full_level_start()), ("FullLevel", full_level_panel()),
            ("FullLevel", full_level_start_anim()), ("Town", full_level_btn()),
            ("MasterChef", master_chef_main()), ("MasterChef", master_chef_rule()),
            ("CompetitiveStreak", collect_anim("SailingRaceAnimPanel")),

@@ -7,14 +7,20 @@
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/ranked/RankBoard.h"
+#include "liveops/ranked/RankedRows.h"
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "platform/core/Log.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObject.h"
+#include "player/widgets/IdentityWidgets.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/list/UILoopScrollView.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 
 #include <fmt/format.h>
@@ -34,6 +40,10 @@ int64_t SecondsLeft(int id)
 {
     return (ActivityHelper::GetEndTime(id, false) - WallClock::UnixMillisecondsNow()) / 1000;
 }
+
+// Name and score colours of the player's row and of the others.
+const Platform::Color OwnColor{24 / 255.0f, 98 / 255.0f, 70 / 255.0f, 1.0f};
+const Platform::Color OtherColor{137 / 255.0f, 39 / 255.0f, 5 / 255.0f, 1.0f};
 
 void Track(const nlohmann::json& properties)
 {
@@ -90,21 +100,115 @@ void MasterChefMainPresenter::Init(const std::any& data)
     InitUI();
 }
 
-std::string MasterChefMainPresenter::RowsText() const
+UILoopScrollView* MasterChefMainPresenter::List() const
 {
-    std::string out;
-    const int64_t own = Ranked::OwnPlayerId();
-    // The list shows ranks 4 to 25 and the player's own row wherever it stands.
-    constexpr size_t Listed = 25;
-    for (size_t i = 3; i < MasterChefRobot.size(); ++i)
+    if (uiView == nullptr) return nullptr;
+    return Ranked::RankingList(uiView->ChefItemLoop, uiView->content, UguiIPrefabName::ChefItem, "ChefItem",
+                               [](Platform::SceneObject& cell)
+                               { return cell.GetComponent<GameMain::UGUI::ChefItemPrefab>() != nullptr; });
+}
+
+void MasterChefMainPresenter::LoopScroll(Platform::SceneObject* cell, int idx)
+{
+    auto* item = cell != nullptr ? cell->GetComponent<GameMain::UGUI::ChefItemPrefab>() : nullptr;
+    const size_t at = static_cast<size_t>(idx + 2);
+    if (item == nullptr || idx < 1 || at >= MasterChefRobot.size()) return;
+    const Communication::LeaderboardUserRef& row = MasterChefRobot[at];
+    const int rank = idx + 3;
+    const bool own = row.Uid == Ranked::OwnPlayerId();
+    SetText(item->Name, GetFirstTenCharacters(row.Name.value_or("")));
+    Show(item->Name, false);
+    if (auto* nameStyle = dynamic_cast<GameMain::UGUI::CommonNameStyle*>(item->CommonNameStyle))
     {
-        if (i >= Listed && MasterChefRobot[i].Uid != own) continue;
-        const Communication::LeaderboardUserRef& r = MasterChefRobot[i];
-        const int rank = static_cast<int>(i + 1);
-        out += fmt::format("{0}{1}. {2}  {3}{4}\n", r.Uid == own ? "> " : "", rank,
-                           GetFirstTenCharacters(r.Name.value_or("")), r.Score, rank <= 10 ? "  [gift]" : "");
+        if (own)
+            nameStyle->SetUserData(160.0f);
+        else
+            nameStyle->SetNameStyleData(GetFirstTenCharacters(row.Name.value_or("")), 160.0f,
+                                        row.AvatarFont.value_or(""), row.AvatarLogo.value_or(""));
     }
-    return out;
+    if (own && uiView != nullptr) Show(uiView->ChefItemBottom, false);
+    SetText(item->index, std::to_string(rank));
+    Show(item->selected, rank == m_Rank);
+    for (Platform::TextLabel* label : {item->Name, item->collect})
+        if (label != nullptr) label->SetColor(own ? OwnColor : OtherColor);
+    Show(item->bars, own);
+    Show(item->baro, !own);
+    SetText(item->collect, std::to_string(row.Score));
+    Show(item->GiftBtn, idx < 8);
+    if (item->GiftBtn != nullptr) item->GiftBtn->RemoveAllListeners();
+}
+
+void MasterChefMainPresenter::SetChefItemBottomState()
+{
+    if (uiView == nullptr || uiView->ChefItemBottom == nullptr) return;
+    GameMain::UGUI::ChefItemPrefab* item = uiView->ChefItemBottom;
+    Show(item, m_Rank > 9);
+    Show(item->selected, true);
+    SetText(item->index, std::to_string(m_Rank));
+    // The board row of the rank; the last row when the player has none (rank 50).
+    const size_t at = static_cast<size_t>(std::max(1, m_Rank) - 1);
+    const int score = at < MasterChefRobot.size() ? MasterChefRobot[at].Score
+                      : MasterChefRobot.empty()   ? 0
+                                                  : MasterChefRobot.back().Score;
+    SetText(item->collect, std::to_string(score));
+    if (auto* nameStyle = dynamic_cast<GameMain::UGUI::CommonNameStyle*>(item->CommonNameStyle))
+        nameStyle->SetUserData(160.0f);
+    Show(item->Name, false);
+    for (Platform::TextLabel* label : {item->Name, item->collect})
+        if (label != nullptr) label->SetColor(OwnColor);
+    Show(item->baro, false);
+    Show(item->bars, true);
+    Show(item->GiftBtn, m_Rank < 11);
+    if (item->GiftBtn != nullptr) item->GiftBtn->RemoveAllListeners(); // a tap on it does nothing
+    OnClick(item->moveBg, [this] { BottomClick(); });
+}
+
+bool MasterChefMainPresenter::PinnedShown() const
+{
+    return uiView != nullptr && uiView->ChefItemBottom != nullptr && uiView->ChefItemBottom->Object()->ActiveSelf();
+}
+
+void MasterChefMainPresenter::OnListMoved()
+{
+    if (uiView == nullptr || m_Rank <= 9) return;
+    const UILoopScrollView* list = List();
+    if (list == nullptr || !list->IsShown()) return;
+    if (const std::optional<bool> wanted = Ranked::PinnedRowWanted(*list, m_Rank - 3))
+        Show(uiView->ChefItemBottom, *wanted);
+}
+
+void MasterChefMainPresenter::BottomClick()
+{
+    if (UILoopScrollView* list = List()) list->MoveToIndex(m_Rank - 3, AnimType::Bottom, 0.6f, Platform::Ease::Linear, 0.0f);
+}
+
+void MasterChefMainPresenter::PlayItemAni()
+{
+    UILoopScrollView* list = List();
+    if (list == nullptr || uiView == nullptr) return;
+    std::vector<Platform::SceneObject*> bars;
+    if (uiView->content != nullptr)
+        for (Platform::SceneObject* child : uiView->content->Object()->Children())
+            if (child->ActiveSelf())
+                if (auto* item = child->GetComponent<GameMain::UGUI::ChefItemPrefab>(); item && item->moveBg)
+                    bars.push_back(item->moveBg->Object());
+    for (size_t k = 0; k < bars.size(); ++k)
+        Ranked::SlideIn(bars[k], 0.2f, static_cast<float>(k) * 0.1f);
+    if (!PinnedShown() || uiView->ChefItemBottom->moveBg == nullptr) return;
+    const float last = bars.empty() ? 0.0f : static_cast<float>(bars.size() - 1) * 0.1f;
+    Platform::Tween t = Ranked::SlideIn(uiView->ChefItemBottom->moveBg->Object(), 0.2f, last);
+    if (!t.IsValid()) return;
+    // When the pinned row lands every row stands in place.
+    std::weak_ptr<bool> alive = m_Alive;
+    t.OnComplete(
+        [this, alive]
+        {
+            if (alive.expired() || uiView == nullptr || uiView->content == nullptr) return;
+            for (Platform::SceneObject* child : uiView->content->Object()->Children())
+                if (auto* item = child->GetComponent<GameMain::UGUI::ChefItemPrefab>(); item && item->moveBg)
+                    if (auto* rect = item->moveBg->Object()->GetComponent<Platform::RectTransform>())
+                        rect->SetAnchoredPosition({0.0f, rect->AnchoredPosition().y});
+        });
 }
 
 void MasterChefMainPresenter::InitUI()
@@ -121,17 +225,14 @@ void MasterChefMainPresenter::InitUI()
         SetText(collects[i], has ? std::to_string(MasterChefRobot[i].Score) : std::string());
         Show(frames[i], static_cast<int>(i + 1) == m_Rank);
     }
-    SetText(uiView->Rows, RowsText());
-    // The pinned own row: from rank 10 on; its score is the board row of the rank.
-    const bool pinned = m_Rank > 9;
-    Show(uiView->OwnRow, pinned);
-    if (pinned)
+    // The pinned own row first: a row fill of the player's own row hides it again.
+    SetChefItemBottomState();
+    if (UILoopScrollView* list = List())
     {
-        const size_t at = static_cast<size_t>(m_Rank - 1);
-        const int score = at < MasterChefRobot.size() ? MasterChefRobot[at].Score
-                          : MasterChefRobot.empty()   ? 0
-                                                      : MasterChefRobot.back().Score;
-        SetText(uiView->OwnRow, fmt::format("{0}. {1}", m_Rank, score));
+        list->Init([this](Platform::SceneObject* cell, int idx) { LoopScroll(cell, idx); });
+        list->ScrollMoveListener([this](Platform::Vector2) { OnListMoved(); });
+        list->RegisterShowListFinish([this] { PlayItemAni(); });
+        list->ShowList(std::max(0, static_cast<int>(MasterChefRobot.size()) - 3));
     }
     if (!m_Counting && UIHelp)
     {

@@ -16,8 +16,10 @@ namespace GameMain::UGUI
 {
 class MasterChefMain;
 class MasterChefRule;
+class ChefItemPrefab;
 } // namespace GameMain::UGUI
 class MasterChefModel;
+class UILoopScrollView;
 
 // A name of fewer than 9 characters whole; a longer one as its first 8 and "...".
 std::string GetFirstTenCharacters(const std::string& name);
@@ -34,7 +36,18 @@ public:
     void ClaimReward();
     void Continue();
     void OpenRule();
-    std::string RowsText() const;
+
+    // Row fill of the list: cell idx (from 1) shows rank idx + 3.
+    void LoopScroll(Platform::SceneObject* cell, int idx);
+    // The pinned own row: its face, and whether it shows as the list moves.
+    void SetChefItemBottomState();
+    void OnListMoved();
+    // A tap on the pinned row scrolls the player's row to the list's lower edge.
+    void BottomClick();
+    // The rows' bars slide in once the list has shown.
+    void PlayItemAni();
+    UILoopScrollView* List() const;
+    bool PinnedShown() const;
 
     int m_Rank = 50;
     int _activityId = 0;

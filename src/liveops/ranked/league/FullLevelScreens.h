@@ -15,7 +15,9 @@ namespace GameMain::UGUI
 class FullLevelStart;
 class FullLevelStartAnim;
 class FullLevelPanel;
+class FullLevelItemPrefab;
 } // namespace GameMain::UGUI
+class UILoopScrollView;
 
 class FullLevelStartPresenter final : public PresenterBase
 {
@@ -57,19 +59,34 @@ public:
     void StartLevelPanel();
     void CloseBtnClick();
     void RefreshText();
-    std::string RowsText() const;
+
+    // Row fill of the list (idx counts from 1), and the row drawing it shares with the
+    // pinned own row.
+    void LoopScroll(Platform::SceneObject* cell, int idx);
+    void InitRankItem(GameMain::UGUI::FullLevelItemPrefab* item, int r);
+    // The list moved: the rows stop sliding in, and the pinned own row follows the list.
+    void OnListMoved();
+    // The list has shown its rows: the pinned own row is tested once more and slides in.
+    void OnListShown();
+    UILoopScrollView* List() const;
+    bool PinnedShown() const;
 
     int openNum = 1;
     int closeNum = 2;
     int rank = -1;
     bool isChange = false;
+    bool initAnim = true;
+    int index = 0;
+    bool isFirstOpenBottomUI = false;
 
 private:
     void InitData();
     void InitUI();
+    void InitBottomUI();
     void InitBtn();
     void ShowClaimFace();
     void Claim();
+    void ShowBottom(bool shown);
 
     GameMain::UGUI::FullLevelPanel* uiView = nullptr;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

@@ -342,6 +342,7 @@ void MasterChefRulePresenter::Init(const std::any& data)
     PlaySound(OpenSound);
     MasterChefModel* model = Registered();
     activeId = model ? model->GetId() : 0;
+    if (model != nullptr) model->RuleShown(activeId);
     if (uiView != nullptr)
     {
         OnClick(uiView->CloseBtn,

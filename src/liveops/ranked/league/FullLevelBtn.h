@@ -17,6 +17,7 @@ public:
     ~FullLevelBtn() override;
     void Init(Platform::SceneObject* node) override;
     void Release() override;
+    bool HoldsPlaySlot() const override { return m_Shown; }
 
     void CheckFullLevelBtn();
     void RestoreBtn();

@@ -4,8 +4,14 @@
 #include "liveops/ranked/league/FullLevelBtn.h"
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/league/FullLevelScreens.h"
+#include "hud/HudPanels.h"
+#include "hud/town/TownHudHooks.h"
+#include "hud/town/TownMainUIPresenter.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
 #include "player/UserInfoModel.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIViews.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +152,42 @@ TEST_F(FullLevelBtnTest, TheIntroPlaysOnceAndLandsOnTheButton)
     Settle();
     EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::FullLevelStartAnim));
     button.Release();
+}
+TEST_F(FullLevelBtnTest, TheTownsPlayRestyleLeavesAShownLeagueButtonInPlace)
+{
+    Framework::Setting().SetBool(FullLevelModel::_IslandLeagueStart, true);
+    Login(1, 28, 0);
+    ASSERT_EQ(FullLevelModel::Instance().CurrentState(), LevelType::Gaming);
+    Hud::RegisterHudPanels();
+    RegisterFullLevelBtn();
+    Hud::TownHudHooks hooks;
+    hooks.levelCount = [] { return 100; };
+    Hud::TownHudHooks::Set(hooks);
+    UserInfoModel::Instance().TopLevel = 101;
+    Open(UIName::TownMainUI, UIConfig::UILayer::UI, {}, std::any(false));
+    auto* town = Framework::UGUI().GetUIPresenter<Hud::TownMainUIPresenter>(UIName::TownMainUI);
+    ASSERT_TRUE(town != nullptr && town->View() != nullptr);
+    GameMain::UGUI::TownMainUI* view = town->View();
+    auto shown = [](auto* c) { return c != nullptr && c->Object()->ActiveSelf(); };
+    ASSERT_NE(FullLevelBtn::Current(), nullptr);
+    // The button's own check and the town's restyle, in both orders.
+    for (int round = 0; round < 2; ++round)
+    {
+        if (round == 0)
+            town->CheckBtnPlay();
+        else
+        {
+            town->CheckBtnPlay();
+            FullLevelBtn::Current()->CheckFullLevelBtn();
+        }
+        EXPECT_TRUE(shown(view->FullLevelBtn)) << round;
+        EXPECT_FALSE(shown(view->Green) || shown(view->Red) || shown(view->Purple)) << round;
+    }
+    // Once the button gives the place back, the restyle shows the Play faces again.
+    FullLevelBtn::Current()->RestoreBtn();
+    town->CheckBtnPlay();
+    EXPECT_FALSE(shown(view->FullLevelBtn));
+    Hud::TownHudHooks::Set({});
 }
 } // namespace
 } // namespace Orvik

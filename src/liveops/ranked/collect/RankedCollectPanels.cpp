@@ -6,6 +6,7 @@
 #include "hud/town/TownMainUIPresenter.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/ranked/collect/RankedCollectAnims.h"
+#include "liveops/ranked/league/FullLevelBtn.h"
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "ui/core/PresenterRegistry.h"
@@ -120,6 +121,11 @@ private:
         d.IconSingleCount = d.TextSingleCount = m.IsDouble ? m.LastCollectNum / 2 : m.LastCollectNum;
         d.IconDoubleCount = d.TextDoubleCount = m.LastCollectNum;
         m.ClearLastInfo(); // shown once
+        // The first cup to land bounces the league button.
+        d.FirstDisappearAction = []
+        {
+            if (FullLevelBtn* button = FullLevelBtn::Current()) button->PlayCupBounce();
+        };
         return d;
     }
 

@@ -1,6 +1,8 @@
 #include "liveops/ranked/league/FullLevelScreens.h"
 
+#include "frame/timer/TimerMgr.h"
 #include "hud/mail/HudPanelHelp.h"
+#include "hud/town/TownMainUIPresenter.h"
 #include "level/LevelHelperBridge.h"
 #include "config/datatable/DataTableUtility.h"
 #include "config/datatable/rows/DRItem.h"
@@ -10,7 +12,11 @@
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "player/NameStyleModel.h"
 #include "player/UserInfoModel.h"
 #include "player/widgets/IdentityWidgets.h"
@@ -113,6 +119,8 @@ void FullLevelStartAnimPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
     isClickExit = false;
+    landed = false;
+    PlayPanelState("An_FullLevelStart");
     if (uiView != nullptr)
     {
         OnClick(uiView->Exit, [this] { Exit(); });
@@ -123,12 +131,70 @@ void FullLevelStartAnimPresenter::Init(const std::any& data)
     Model().MarkIntroSeen();
 }
 
+void FullLevelStartAnimPresenter::PlayPanelState(const char* state)
+{
+    Platform::SceneObject* panel = uiView && uiView->UIObj ? uiView->UIObj->FindDeep("Panel") : nullptr;
+    if (panel == nullptr) return;
+    auto* animator = panel->GetOrAddComponent<Platform::Animator>();
+    if (animator->Controller() != AnimatorController) animator->SetController(AnimatorController);
+    animator->Play(state, 0, 0.0f);
+    animator->SetSpeed(1.0f);
+}
+
 void FullLevelStartAnimPresenter::Exit()
 {
     if (isClickExit) return; // once only
     isClickExit = true;
+    PlayPanelState("An_FullLevelEnd");
+    Platform::Engine* engine = Platform::Engine::Current();
+    Platform::SceneObject* btn = uiView && uiView->Btn ? uiView->Btn->Object() : nullptr;
+    if (engine == nullptr || btn == nullptr) return Land();
+    Platform::TweenManager& tweens = engine->Tweens();
+    if (Platform::SceneObject* mask = uiView->UIObj ? uiView->UIObj->FindDeep("Mask") : nullptr)
+        if (auto* image = mask->GetComponent<Platform::SpriteRenderer>()) tweens.Fade(image, 0.0f, 0.2f);
+    // Through a point above and to the right, down onto the town's league button.
+    const Platform::Vector3 p = btn->Position();
+    FullLevelBtn* target = FullLevelBtn::Current();
+    Platform::Vector3 end = p;
+    if (target != nullptr && target->Node() != nullptr)
+        end = target->Node()->Position();
+    else if (Hud::TownMainUIPresenter* town = Framework::HasUGUI()
+                                                  ? Framework::UGUI().GetUIPresenter<Hud::TownMainUIPresenter>(UIName::TownMainUI)
+                                                  : nullptr)
+        end = town->GetFullLevelPos();
+    const Platform::SceneObjectId id = btn->Id();
+    m_Flight = tweens.Sequence();
+    m_Flight.Append(tweens.Path(btn, {p + Platform::Vector3{0.8f, 0.7f, 0.0f}, end}, 1.3f,
+                                Platform::TweenManager::PathType::CatmullRom)
+                        .SetEase(Platform::Ease::InBack));
+    m_Flight.Join(tweens.Scale(btn, 0.6f, 1.3f).SetEase(Platform::Ease::InBack));
+    m_Flight.SetTarget(id);
+    std::weak_ptr<bool> alive = m_Alive;
+    m_Flight.OnComplete(
+        [this, alive]
+        {
+            // On the next frame, once the picture has come to rest on the button.
+            TimerMgr::NextFrame(
+                [this, alive]
+                {
+                    if (!alive.expired()) Land();
+                });
+        });
+}
+
+void FullLevelStartAnimPresenter::Land()
+{
+    if (landed) return;
+    landed = true;
     if (FullLevelBtn* button = FullLevelBtn::Current()) button->PlayFullLevelBtnAnim();
     Close();
+}
+
+void FullLevelStartAnimPresenter::OnClose()
+{
+    if (m_Flight.IsValid()) m_Flight.Kill();
+    m_Alive = std::make_shared<bool>(true);
+    PresenterBase::OnClose();
 }
 
 // ---- ranking panel

@@ -3,6 +3,7 @@
 // time left, starting league levels and claiming the reward). Both read and drive
 // FullLevelModel; the model sends one claim at a time.
 
+#include "platform/engine/Tween.h"
 #include "ui/core/PresenterBase.h"
 
 #include <memory>
@@ -41,11 +42,20 @@ public:
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
     void MaskClick(Platform::SceneObject*) override { Exit(); }
+    void OnClose() override;
     void Exit();
     bool isClickExit = false;
+    bool landed = false;
+    bool Flying() const { return m_Flight.IsValid(); }
+    static constexpr const char* AnimatorController = "Assets/GameMain/UI/Animator/FullLevel/FullLevelStartAnim.controller";
 
 private:
+    void PlayPanelState(const char* state);
+    void Land();
+
     GameMain::UGUI::FullLevelStartAnim* uiView = nullptr;
+    Platform::Tween m_Flight;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
 class FullLevelPanelPresenter final : public PresenterBase

@@ -72,6 +72,16 @@ protected:
         FullLevelModel::Instance().OnLoginGetRankInfo(record);
     }
 
+    // Frames of the frame clock (tweens and timers), 1/60 s each.
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            Pump();
+            Engine().RunFrames(1);
+        }
+    }
+
     int64_t now = Start + Day;
     int top = 101;
 };
@@ -128,8 +138,10 @@ TEST_F(FullLevelBtnTest, TheIntroPlaysOnceAndLandsOnTheButton)
     Login(-1, 0, 0);
     FullLevelModel& m = FullLevelModel::Instance();
     ASSERT_TRUE(m.CheckFullLevelStart());
+    Platform::SceneObject* node = Engine().CreateObject("FullLevelBtn");
+    node->SetPosition({300, -500, 0});
     FullLevelBtn button;
-    button.Init(nullptr);
+    button.Init(node);
     EXPECT_FALSE(button.Shown());
 
     Open(UIName::FullLevelStartAnim);
@@ -147,12 +159,41 @@ TEST_F(FullLevelBtnTest, TheIntroPlaysOnceAndLandsOnTheButton)
 
     intro->isClickExit = false;
     intro->Exit();
-    EXPECT_TRUE(button.Shown());
-    EXPECT_TRUE(button.TimerRunning());
+    // The picture flies onto the button in 1.3 s; the button shows once it has landed.
+    EXPECT_TRUE(intro->Flying());
+    EXPECT_FALSE(button.Shown());
+    Frames(30);
+    EXPECT_TRUE(Framework::UGUI().IsOpenView(UIName::FullLevelStartAnim));
+    EXPECT_FALSE(button.Shown());
+    Frames(60);
     Settle();
     EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::FullLevelStartAnim));
+    EXPECT_TRUE(button.Shown());
+    // Then the button squashes and settles in 0.8 s before its time face starts.
+    EXPECT_TRUE(button.Bouncing());
+    EXPECT_FALSE(button.TimerRunning());
+    Frames(60);
+    EXPECT_FALSE(button.Bouncing());
+    EXPECT_TRUE(button.TimerRunning());
+    EXPECT_NEAR(node->LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(node->LocalScale().y, 1.0f, 1e-4f);
     button.Release();
 }
+TEST_F(FullLevelBtnTest, LandedCupsBounceTheButtonBackToItsSize)
+{
+    Framework::Setting().SetBool(FullLevelModel::_IslandLeagueStart, true);
+    Login(1, 28, 0);
+    Platform::SceneObject* node = Engine().CreateObject("FullLevelBtn");
+    FullLevelBtn button;
+    button.Init(node);
+    button.PlayCupBounce();
+    Frames(4); // 0.066 s: past the first squeeze to 0.85
+    EXPECT_LT(node->LocalScale().x, 0.95f);
+    Frames(60);
+    EXPECT_NEAR(node->LocalScale().x, 1.0f, 1e-4f);
+    button.Release();
+}
+
 TEST_F(FullLevelBtnTest, TheTownsPlayRestyleLeavesAShownLeagueButtonInPlace)
 {
     Framework::Setting().SetBool(FullLevelModel::_IslandLeagueStart, true);

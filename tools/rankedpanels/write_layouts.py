@@ -152,9 +152,64 @@ def full_level_btn():
     return layout
 
 
+def grid(rows_fixed=False):
+    return {"layout": {"type": "grid", "cellSize": [90, 90], "spacing": [6, 6], "constraint": "columns",
+                       "constraintCount": 1}}
+
+
+def master_chef_tips(p):
+    # The podium tips (one per gift), the row tip with its two arrows, and the tip entry template.
+    n = []
+    for i, x in ((1, 0), (2, -180), (3, 180)):
+        q = p + "/_TipItem%d" % i
+        n += [
+            (q, "image", merge(rect(x, 130, 200, 200), sprite("CommonIcons/tip_panel.png"), hidden())),
+            (q + "/_TipList%d" % i, "node", merge(rect(0, 0, 190, 190), grid())),
+        ]
+    t = p + "/_TipPanel"
+    n += [
+        (t, "node", merge(full(), hidden())),
+        (t + "/_Center", "node", rect(0, 0, 10, 10)),
+        (t + "/_Tip", "image", merge(rect(150, 0, 300, 130), sprite("CommonIcons/tip_panel.png"))),
+        (t + "/_Tip/_TipItemTop", "image", merge(rect(70, 70, 30, 20), sprite("CommonIcons/tip_triangle.png"))),
+        (t + "/_Tip/_TipItemBottom", "image", merge(rect(70, -70, 30, 20), sprite("CommonIcons/tip_triangle.png"), hidden())),
+        (t + "/_Tip/_TipList", "node", merge(rect(0, 0, 290, 110), {"layout": {"type": "horizontal", "spacing": 6}})),
+        (p + "/_TipItem", "template", merge({"template": "TipItem"}, rect(0, 0, 90, 90), hidden())),
+    ]
+    return n
+
+
+def master_chef_box(root):
+    # Where the reward box lands and its slot groups of 2 to 8 rewards, the box template, the
+    # speech line and the full-screen collect button.
+    r = root + "/_rewardContent"
+    n = [(r, "node", merge(full(), {}))]
+    for count in range(2, 9):
+        g = r + "/_type%d" % count
+        n.append((g, "node", rect(0, -60, 560, 240)))
+        per_row = 4 if count > 4 else count
+        for k in range(1, count + 1):
+            row, col = divmod(k - 1, per_row)
+            in_row = min(per_row, count - row * per_row)
+            x = (col - (in_row - 1) / 2.0) * 120
+            n.append((g + "/_pos%d%d" % (count, k), "node", rect(x, 60 - row * 120, 100, 100)))
+    n += [
+        (root + "/_rewardBoxPos", "node", rect(0, 200, 10, 10)),
+        (root + "/_Char", "text", merge(rect(0, 380, 500, 80), text("", 28, key="Event_Guide_0001_1"), hidden())),
+        (root + "/_MaskBtn", "button", merge(full(), box(0, 0, 0, 0), hidden())),
+        (root + "/_MasterChefBox", "node", merge(rect(0, 0, 300, 300), hidden())),
+        (root + "/_MasterChefBox/Back", "image", merge(rect(0, 0, 280, 280), {"sprite": "Assets/GameMain/Sprites/Item/goldBox.png"})),
+        (root + "/_MasterChefBox/Front", "node", rect(0, 0, 280, 280)),
+        (root + "/_MasterChefBox/GiftParent", "node", rect(0, 0, 10, 10)),
+        (root + "/_MasterChefBox/EffectPos", "node", rect(0, 60, 10, 10)),
+    ]
+    return n
+
+
 def master_chef_main():
     p = "_Panel"
     n = frame(p, 580, 1000) + [
+        (p + "/_CloseTip", "button", merge(full(), box(0, 0, 0, 0))),
         (p + "/_Top", "node", rect(0, 450, 580, 100)),
         (p + "/_Top/_Title", "text", merge(rect(0, 10, 400, 60), text("", 34, key="Event_Notice_0004_1"))),
         (p + "/_Top/_CloseBtn", "button", merge(rect(250, 20, 60, 60), box(0.85, 0.3, 0.25))),
@@ -180,7 +235,7 @@ def master_chef_main():
         (p + "/_Bottom/_ContinueBtn", "button", merge(rect(0, 0, 260, 70), box(0.35, 0.75, 0.3))),
         (p + "/_Bottom/_ContinueBtn/_ContinueText", "text",
          merge(rect(0, 0, 240, 60), text("", 28, key="General.Button.Continue"))),
-    ]
+    ] + master_chef_tips(p) + master_chef_box("")
     return build("MasterChefMain", "panel", "canvas", n)
 
 

@@ -12,11 +12,18 @@
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "platform/core/Log.h"
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRItem.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/SceneObject.h"
 #include "player/widgets/IdentityWidgets.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
+#include "ui/core/StaticData.h"
+#include "ui/core/TemplateRegistry.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -39,6 +46,16 @@ MasterChefModel* Registered()
 int64_t SecondsLeft(int id)
 {
     return (ActivityHelper::GetEndTime(id, false) - WallClock::UnixMillisecondsNow()) / 1000;
+}
+
+constexpr int TipSound = 10;
+const auto& BoxSprites = StaticData::CommonBoxSprites; // closed and open: gold, silver, purple, wooden
+
+// The sprite of a button's own image, when it has one.
+void SetSprite(Platform::SceneObject* o, const char* path)
+{
+    if (o == nullptr) return;
+    if (auto* image = o->GetComponent<Platform::SpriteRenderer>()) image->SetSprite(path);
 }
 
 // Name and score colours of the player's row and of the others.
@@ -90,10 +107,25 @@ void MasterChefMainPresenter::Init(const std::any& data)
     _activityId = _masterChefModel ? _masterChefModel->GetId() : 0;
     if (_masterChefModel) MasterChefRobot = _masterChefModel->GetMasterChefRobots();
     _isFinished = _masterChefModel && _masterChefModel->IsMainFlagSet(_activityId);
+    lastIndex = lastRank = 0;
+    _showTip = {};
+    _tipItemPrefabs.clear();
     if (uiView != nullptr)
     {
         OnClick(uiView->CloseBtn, [this] { Close(); });
         OnClick(uiView->InfoBtn, [this] { OpenRule(); });
+        OnClick(uiView->CloseTip, [this] { CloseTip(); });
+        Platform::Button* gifts[] = {uiView->GiftBtn1, uiView->GiftBtn2, uiView->GiftBtn3};
+        for (int r = 1; r <= 3; ++r)
+        {
+            OnClick(gifts[r - 1],
+                    [this, r]
+                    {
+                        PlaySound(TipSound);
+                        GiftBtnClick(r);
+                    });
+            if (gifts[r - 1] != nullptr) SetSprite(gifts[r - 1]->Object(), BoxSprites[2 * (r - 1)]);
+        }
         OnClick(uiView->ClaimBtn, [this] { ClaimReward(); });
         OnClick(uiView->ContinueBtn, [this] { Continue(); });
     }
@@ -135,7 +167,17 @@ void MasterChefMainPresenter::LoopScroll(Platform::SceneObject* cell, int idx)
     Show(item->baro, !own);
     SetText(item->collect, std::to_string(row.Score));
     Show(item->GiftBtn, idx < 8);
-    if (item->GiftBtn != nullptr) item->GiftBtn->RemoveAllListeners();
+    if (item->GiftBtn != nullptr)
+    {
+        item->GiftBtn->RemoveAllListeners();
+        if (idx < 8)
+        {
+            Platform::Button* gift = item->GiftBtn;
+            gift->AddListener([this, rank, gift] { OnClickGiftBtn(rank, gift->Object()->Position()); });
+        }
+        if (item->GiftBtn->Object() != nullptr) SetSprite(item->GiftBtn->Object(), BoxSprites[6]);
+    }
+    CloseTip(); // a tip that is showing goes as the list moves
 }
 
 void MasterChefMainPresenter::SetChefItemBottomState()
@@ -209,6 +251,143 @@ void MasterChefMainPresenter::PlayItemAni()
                     if (auto* rect = item->moveBg->Object()->GetComponent<Platform::RectTransform>())
                         rect->SetAnchoredPosition({0.0f, rect->AnchoredPosition().y});
         });
+}
+
+// ---- gift tips
+
+Platform::SceneObject* MasterChefMainPresenter::ShownTip() const
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    Platform::SceneObject* tip = engine ? engine->Resolve(_showTip) : nullptr;
+    return tip != nullptr && tip->ActiveSelf() ? tip : nullptr;
+}
+
+void MasterChefMainPresenter::CloseTip()
+{
+    if (Platform::SceneObject* tip = ShownTip()) tip->SetActive(false);
+    _showTip = {};
+}
+
+void MasterChefMainPresenter::RefreshTipItem(GameMain::UGUI::TipItemPrefab& item, const MasterChefReward& reward)
+{
+    const std::string id = std::to_string(reward.itemId);
+    auto icon = [&item, &reward]
+    {
+        if (const DRItem* row = DataTableUtility::GetItemById(reward.itemId); row && item.Icon)
+            item.Icon->SetSprite("Assets/GameMain/Sprites/Item/" + row->Icon() + ".png");
+    };
+    if (reward.itemId == 1001)
+    {
+        if (item.Icon != nullptr) item.Icon->SetSprite("Assets/GameMain/Sprites/Item/Gold.png");
+        SetText(item.GoldNum, std::to_string(reward.num));
+        SetText(item.Num, "");
+    }
+    else if (id[0] == '3')
+    {
+        icon();
+        SetText(item.GoldNum, "");
+        SetText(item.Num, "X" + std::to_string(reward.num));
+    }
+    else if (id[0] == '2')
+    {
+        icon();
+        SetText(item.GoldNum, ViewHelp::GetTimeBySecondToHOrM(reward.second));
+        SetText(item.Num, "");
+    }
+    // any other id leaves the entry as it was
+}
+
+namespace
+{
+// A new tip entry from the panel's template, named after the item.
+GameMain::UGUI::TipItemPrefab* NewTipEntry(GameMain::UGUI::TipItemPrefab* tmpl, Platform::SceneObject* parent,
+                                           int itemId)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr || tmpl == nullptr || parent == nullptr) return nullptr;
+    Platform::SceneObject* copy = engine->Instantiate(*tmpl->Object(), parent);
+    copy->SetName(std::to_string(itemId));
+    copy->SetLocalScale({1, 1, 1});
+    copy->SetActive(true);
+    // Copies carry the objects, not the binder: bind the copy as its own template.
+    if (copy->GetComponent<GameMain::UGUI::TipItemPrefab>() == nullptr)
+        TemplateRegistry::Instance().Attach(*copy, "TipItem");
+    return copy->GetComponent<GameMain::UGUI::TipItemPrefab>();
+}
+
+void ClickBoxTrack(int tipRank, int ownRank)
+{
+    Track({{"g_action", "clickReward"}, {"g_leader_type", std::min(tipRank, 4)}, {"g_leader_ranking", ownRank}});
+}
+} // namespace
+
+void MasterChefMainPresenter::GiftBtnClick(int r)
+{
+    if (uiView == nullptr || r < 1 || r > 3 || _masterChefModel == nullptr) return;
+    Platform::SpriteRenderer* tips[] = {uiView->TipItem1, uiView->TipItem2, uiView->TipItem3};
+    Platform::RectTransform* lists[] = {uiView->TipList1, uiView->TipList2, uiView->TipList3};
+    Platform::SceneObject* tip = tips[r - 1] ? tips[r - 1]->Object() : nullptr;
+    if (tip == nullptr) return;
+    if (r == lastRank && ShownTip() == tip) return CloseTip();
+    lastRank = r;
+    CloseTip();
+    ClickBoxTrack(r, m_Rank);
+    const std::vector<MasterChefReward>* rewards = _masterChefModel->GetLeaderBoardInfoByID(r);
+    const size_t count = rewards ? rewards->size() : 0;
+    for (Platform::RectTransform* list : lists)
+        if (list != nullptr)
+            if (auto* grid = list->Object()->GetComponent<Platform::GridLayoutGroup>())
+                grid->constraintCount = count < 5 ? 1 : 2;
+    Platform::RectTransform* list = lists[r - 1];
+    if (list != nullptr && list->Object()->ChildCount() == 0 && rewards != nullptr)
+        for (const MasterChefReward& reward : *rewards)
+            if (auto* entry = NewTipEntry(uiView->TipItem, list->Object(), reward.itemId)) RefreshTipItem(*entry, reward);
+    tip->SetActive(true);
+    _showTip = tip->Id();
+    lastIndex = 0;
+}
+
+void MasterChefMainPresenter::OnClickGiftBtn(int r, Platform::Vector3 p)
+{
+    if (uiView == nullptr || uiView->TipPanel == nullptr || _masterChefModel == nullptr) return;
+    Platform::SceneObject* panel = uiView->TipPanel->Object();
+    if (r == lastIndex && ShownTip() == panel) return CloseTip();
+    lastIndex = r;
+    ClickBoxTrack(r, m_Rank);
+    CloseTip();
+    const std::vector<MasterChefReward>* rewards = _masterChefModel->GetLeaderBoardInfoByID(r);
+    const size_t count = rewards ? rewards->size() : 0;
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine != nullptr && uiView->TipList != nullptr)
+    {
+        for (size_t i = _tipItemPrefabs.size(); i < count; ++i)
+            if (auto* entry = NewTipEntry(uiView->TipItem, uiView->TipList->Object(), (*rewards)[i].itemId))
+                _tipItemPrefabs.push_back(entry->Object()->Id());
+        for (size_t i = 0; i < _tipItemPrefabs.size(); ++i)
+        {
+            Platform::SceneObject* o = engine->Resolve(_tipItemPrefabs[i]);
+            if (o == nullptr) continue;
+            o->SetActive(i < count);
+            if (i >= count) continue;
+            o->SetName(std::to_string((*rewards)[i].itemId));
+            if (auto* entry = o->GetComponent<GameMain::UGUI::TipItemPrefab>()) RefreshTipItem(*entry, (*rewards)[i]);
+        }
+    }
+    // Below the gift when it stands above the middle, above it otherwise.
+    const float centerY = uiView->Center ? uiView->Center->Object()->Position().y : 0.0f;
+    const bool above = p.y > centerY;
+    Show(uiView->TipItemTop, above);
+    Show(uiView->TipItemBottom, !above);
+    if (uiView->Tip != nullptr)
+    {
+        Platform::Vector3 at = uiView->Tip->Object()->Position();
+        at.y = above ? p.y - 1.5f : p.y + 1.5f;
+        uiView->Tip->Object()->SetPosition(at);
+    }
+    panel->SetActive(true);
+    _showTip = panel->Id();
+    PlaySound(TipSound);
+    lastRank = 0;
 }
 
 void MasterChefMainPresenter::InitUI()

@@ -3,7 +3,10 @@
 // the claim of ranks 1 to 10 or the continue of ranks 11 to 50, both ending the season) and
 // its rules panel (the explanation, the countdown and Play). Opened with the player's rank.
 
+#include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "net/protocol/records/RankRefs.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/SceneObjectId.h"
 #include "ui/core/PresenterBase.h"
 
 #include <memory>
@@ -17,6 +20,7 @@ namespace GameMain::UGUI
 class MasterChefMain;
 class MasterChefRule;
 class ChefItemPrefab;
+class TipItemPrefab;
 } // namespace GameMain::UGUI
 class MasterChefModel;
 class UILoopScrollView;
@@ -49,6 +53,17 @@ public:
     UILoopScrollView* List() const;
     bool PinnedShown() const;
 
+    // Gift tips: a tap on a podium gift (ranks 1 to 3) or a row's gift (ranks 4 to 10, at the
+    // button's world position) shows that rank's rewards; the same gift again hides it.
+    void GiftBtnClick(int r);
+    void OnClickGiftBtn(int r, Platform::Vector3 p);
+    void CloseTip();
+    // The tip showing now, or null.
+    Platform::SceneObject* ShownTip() const;
+    static void RefreshTipItem(GameMain::UGUI::TipItemPrefab& item, const MasterChefReward& reward);
+    int lastIndex = 0;
+    int lastRank = 0;
+
     int m_Rank = 50;
     int _activityId = 0;
     bool _isFinished = false;
@@ -61,6 +76,8 @@ private:
     GameMain::UGUI::MasterChefMain* uiView = nullptr;
     MasterChefModel* _masterChefModel = nullptr;
     std::vector<Communication::LeaderboardUserRef> MasterChefRobot;
+    Platform::SceneObjectId _showTip;
+    std::vector<Platform::SceneObjectId> _tipItemPrefabs; // the row tip's entries
     bool m_Counting = false;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };

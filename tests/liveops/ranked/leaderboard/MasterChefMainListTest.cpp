@@ -9,6 +9,7 @@
 #include "liveops/ranked/leaderboard/MasterChefScreens.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/SceneObject.h"
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
@@ -62,6 +63,10 @@ protected:
                 t.bots.push_back({10 + i, 20 + i, 2, 6, 60 + i});
             for (int i = 0; i < 60; ++i)
                 t.names.push_back("name" + std::to_string(i));
+            t.rewards = {{1, {{1001, 100, 0}, {3004, 2, 0}, {2001, 0, 3600}}},
+                         {2, {{1001, 80, 0}, {3001, 1, 0}, {3002, 1, 0}, {3003, 1, 0}, {3004, 1, 0}}},
+                         {4, {{1001, 50, 0}, {3001, 1, 0}, {3002, 1, 0}}},
+                         {5, {{1001, 20, 0}}}};
             return t;
         };
         s.nickName = [] { return std::string("me"); };
@@ -156,6 +161,71 @@ TEST_F(MasterChefMainListTest, GiftsStopAtRankTenAndAPodiumRankPinsNothing)
         const int r = std::stoi(item->index->Text());
         EXPECT_EQ(Shown(item->GiftBtn), r <= 10) << r;
     }
+}
+TEST_F(MasterChefMainListTest, APodiumGiftTogglesItsTipAndAnotherGiftMovesTheSingleTip)
+{
+    MasterChefMainPresenter* panel = OpenMain(20);
+    ASSERT_NE(panel, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::MasterChefMain*>(panel->BaseView);
+    ASSERT_TRUE(view->GiftBtn1 && view->GiftBtn2 && view->TipItem1 && view->TipItem2 && view->TipList1 &&
+                view->TipList2 && view->CloseTip);
+    view->GiftBtn1->Press();
+    ASSERT_EQ(panel->ShownTip(), view->TipItem1->Object());
+    ASSERT_EQ(view->TipList1->Object()->ChildCount(), 3);
+    ASSERT_NE(view->TipList1->Object()->Children()[0]->GetComponent<GameMain::UGUI::TipItemPrefab>(), nullptr);
+    auto entry = [](Platform::RectTransform* list, int i)
+    { return list->Object()->Children()[static_cast<size_t>(i)]->GetComponent<GameMain::UGUI::TipItemPrefab>(); };
+    EXPECT_EQ(view->TipList1->Object()->Children()[0]->Name(), "1001");
+    EXPECT_EQ(entry(view->TipList1, 0)->GoldNum->Text(), "100"); // coins: the count
+    EXPECT_EQ(entry(view->TipList1, 1)->Num->Text(), "X2");      // an item: "X" and the count
+    EXPECT_EQ(entry(view->TipList1, 1)->GoldNum->Text(), "");
+    EXPECT_NE(entry(view->TipList1, 2)->GoldNum->Text(), "");    // a timed buff: its duration
+    EXPECT_EQ(entry(view->TipList1, 2)->Num->Text(), "");
+    EXPECT_EQ(view->TipList1->Object()->GetComponent<Platform::GridLayoutGroup>()->constraintCount, 1);
+    view->GiftBtn1->Press(); // the same gift again: hidden
+    EXPECT_EQ(panel->ShownTip(), nullptr);
+    EXPECT_FALSE(Shown(view->TipItem1));
+    view->GiftBtn1->Press();
+    view->GiftBtn2->Press(); // another gift: the one tip moves
+    EXPECT_FALSE(Shown(view->TipItem1));
+    EXPECT_EQ(panel->ShownTip(), view->TipItem2->Object());
+    EXPECT_EQ(view->TipList2->Object()->GetComponent<Platform::GridLayoutGroup>()->constraintCount, 2);
+    view->CloseTip->Press();
+    EXPECT_EQ(panel->ShownTip(), nullptr);
+}
+
+TEST_F(MasterChefMainListTest, ARowTipShowsOnlyItsOwnRewardsAndSitsBelowAGiftInTheUpperHalf)
+{
+    MasterChefMainPresenter* panel = OpenMain(20);
+    ASSERT_NE(panel, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::MasterChefMain*>(panel->BaseView);
+    auto shownEntries = [&]
+    {
+        int n = 0;
+        for (Platform::SceneObject* c : view->TipList->Object()->Children())
+            n += c->ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    const float centerY = view->Center->Object()->Position().y;
+    panel->OnClickGiftBtn(4, {0, centerY + 100, 0});
+    ASSERT_EQ(panel->ShownTip(), view->TipPanel->Object());
+    EXPECT_EQ(shownEntries(), 3);
+    EXPECT_TRUE(Shown(view->TipItemTop));
+    EXPECT_FALSE(Shown(view->TipItemBottom));
+    EXPECT_NEAR(view->Tip->Object()->Position().y, centerY + 100 - 1.5f, 1e-3f);
+    panel->OnClickGiftBtn(5, {0, centerY - 100, 0}); // fewer rewards after more
+    EXPECT_EQ(panel->ShownTip(), view->TipPanel->Object());
+    EXPECT_EQ(shownEntries(), 1);
+    EXPECT_FALSE(Shown(view->TipItemTop));
+    EXPECT_TRUE(Shown(view->TipItemBottom));
+    EXPECT_NEAR(view->Tip->Object()->Position().y, centerY - 100 + 1.5f, 1e-3f);
+    panel->OnClickGiftBtn(5, {0, centerY - 100, 0}); // the same gift again: hidden
+    EXPECT_EQ(panel->ShownTip(), nullptr);
+    // A row's own gift button opens the tip of its rank.
+    for (GameMain::UGUI::ChefItemPrefab* item : Cells(view))
+        if (item->index->Text() == "4") item->GiftBtn->Press();
+    EXPECT_EQ(panel->ShownTip(), view->TipPanel->Object());
+    EXPECT_EQ(panel->lastIndex, 4);
 }
 } // namespace
 } // namespace Orvik

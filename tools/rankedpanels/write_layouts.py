@@ -198,7 +198,7 @@ def master_chef_box(root):
         (root + "/_Char", "text", merge(rect(0, 380, 500, 80), text("", 28, key="Event_Guide_0001_1"), hidden())),
         (root + "/_MaskBtn", "button", merge(full(), box(0, 0, 0, 0), hidden())),
         (root + "/_MasterChefBox", "node", merge(rect(0, 0, 300, 300), hidden())),
-        (root + "/_MasterChefBox/Back", "image", merge(rect(0, 0, 280, 280), {"sprite": "Assets/GameMain/Sprites/Item/goldBox.png"})),
+        (root + "/_MasterChefBox/Back", "node", rect(0, 0, 280, 280)),
         (root + "/_MasterChefBox/Front", "node", rect(0, 0, 280, 280)),
         (root + "/_MasterChefBox/GiftParent", "node", rect(0, 0, 10, 10)),
         (root + "/_MasterChefBox/EffectPos", "node", rect(0, 60, 10, 10)),

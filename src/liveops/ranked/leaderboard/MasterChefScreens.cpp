@@ -4,6 +4,7 @@
 #include "frame/analytics/Analytics.h"
 #include "frame/time/WallClock.h"
 #include "hud/mail/HudPanelHelp.h"
+#include "hud/town/TownMainUIPresenter.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/ranked/RankBoard.h"
@@ -107,6 +108,16 @@ void MasterChefMainPresenter::Init(const std::any& data)
     _activityId = _masterChefModel ? _masterChefModel->GetId() : 0;
     if (_masterChefModel) MasterChefRobot = _masterChefModel->GetMasterChefRobots();
     _isFinished = _masterChefModel && _masterChefModel->IsMainFlagSet(_activityId);
+    m_Claimed = m_SeasonEnded = false;
+    PlayBtnPosition = GoldBtnPosition = BalanceBtnPosition = {};
+    if (UGUIComponent* ui = Framework::HasUGUI())
+        if (auto* town = ui->GetUIPresenter<Hud::TownMainUIPresenter>(UIName::TownMainUI); town && town->View())
+        {
+            GameMain::UGUI::TownMainUI* v = town->View();
+            if (v->levelNumGreen) PlayBtnPosition = v->levelNumGreen->Object()->Position();
+            if (v->balanceIcon) BalanceBtnPosition = v->balanceIcon->Object()->Position();
+            if (v->GoldBtn && v->GoldBtn->GoldIcon) GoldBtnPosition = v->GoldBtn->GoldIcon->Object()->Position();
+        }
     lastIndex = lastRank = 0;
     _showTip = {};
     _tipItemPrefabs.clear();
@@ -115,6 +126,9 @@ void MasterChefMainPresenter::Init(const std::any& data)
         OnClick(uiView->CloseBtn, [this] { Close(); });
         OnClick(uiView->InfoBtn, [this] { OpenRule(); });
         OnClick(uiView->CloseTip, [this] { CloseTip(); });
+        OnClick(uiView->MaskBtn, [this] { PlayGetGiftAnim(); });
+        Show(uiView->MaskBtn, false);
+        Show(uiView->MasterChefBox, false);
         Platform::Button* gifts[] = {uiView->GiftBtn1, uiView->GiftBtn2, uiView->GiftBtn3};
         for (int r = 1; r <= 3; ++r)
         {
@@ -453,27 +467,63 @@ void MasterChefMainPresenter::ClaimReward()
 {
     if (!canClickClaim || _masterChefModel == nullptr || _activityId == 0) return;
     canClickClaim = false; // once per opening: a failed claim leaves the panel as it is
+    UILoopScrollView* list = List();
+    if (list != nullptr) list->Disable();
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (m_Rank < 4 || engine == nullptr || uiView == nullptr || uiView->content == nullptr) return SendClaim();
+    // Rows are 114 high: the player's row comes to the top first.
+    Platform::RectTransform* content = uiView->content;
+    const float end = static_cast<float>(m_Rank) * 114.0f - 456.0f;
+    std::weak_ptr<bool> alive = m_Alive;
+    Keep(engine->Tweens()
+             .To([content] { return content->AnchoredPosition().y; },
+                 [content](float y) { content->SetAnchoredPosition({content->AnchoredPosition().x, y}); }, end, 0.5f)
+             .SetTarget(content->Object()->Id())
+             .OnComplete(
+                 [this, alive]
+                 {
+                     if (!alive.expired()) SendClaim();
+                 }));
+}
+
+void MasterChefMainPresenter::SendClaim()
+{
     PlaySound(ClickSound);
-    const std::vector<MasterChefReward>* rewards = _masterChefModel->GetLeaderBoardInfoByID(m_Rank);
+    const std::vector<MasterChefReward>* found = _masterChefModel->GetLeaderBoardInfoByID(m_Rank);
+    const std::vector<MasterChefReward> rewards = found ? *found : std::vector<MasterChefReward>{};
     const int boxType = std::min(m_Rank, 4);
     const int collected = _masterChefModel->GetPlayerCollectPlane();
     std::weak_ptr<bool> alive = m_Alive;
     MasterChefModel* model = _masterChefModel;
     const int rank = m_Rank;
-    model->LeaderboardRewardRequest(_activityId, model->RequestCycle(),
-                                    rewards ? std::optional<std::vector<MasterChefReward>>(*rewards) : std::nullopt,
-                                    collected,
-                                    [this, alive, model, rank, boxType, collected](bool ok)
-                                    {
-                                        if (!ok) return;
-                                        Track({{"g_action", "claimReward"},
-                                               {"g_leader_ranking", rank},
-                                               {"g_leader_type", boxType},
-                                               {"g_leader_top", collected}});
-                                        // The season ends here; ResetSeasonData publishes the reset once.
-                                        model->ResetSeasonData();
-                                        if (!alive.expired()) Close();
-                                    });
+    model->LeaderboardRewardRequest(
+        _activityId, model->RequestCycle(),
+        found ? std::optional<std::vector<MasterChefReward>>(rewards) : std::nullopt, collected,
+        [this, alive, model, rank, boxType, collected, rewards](bool ok)
+        {
+            if (!ok) return;
+            Track({{"g_action", "claimReward"},
+                   {"g_leader_ranking", rank},
+                   {"g_leader_type", boxType},
+                   {"g_leader_top", collected}});
+            if (alive.expired())
+            {
+                // The panel went before the answer: the season still ends, once.
+                model->ResetSeasonData();
+                return;
+            }
+            m_Claimed = true;
+            if (UILoopScrollView* list = List()) list->Enable();
+            PlayRewardAni(rank, rewards);
+        });
+}
+
+void MasterChefMainPresenter::EndSeason()
+{
+    if (!m_Claimed || m_SeasonEnded || _masterChefModel == nullptr) return;
+    m_SeasonEnded = true;
+    // ResetSeasonData publishes the season's reset once.
+    _masterChefModel->ResetSeasonData();
 }
 
 void MasterChefMainPresenter::Continue()
@@ -501,6 +551,13 @@ void MasterChefMainPresenter::OpenRule()
 
 void MasterChefMainPresenter::OnClose()
 {
+    for (Platform::Tween& t : m_Tweens)
+        if (t.IsValid()) t.Kill();
+    m_Tweens.clear();
+    EndSeason(); // a claimed season ends even when the panel goes before the collect tap
+    m_Claimed = m_SeasonEnded = false;
+    _list.clear();
+    _rewardBox = {};
     PlaySound(CloseSound);
     m_Counting = false;
     m_Alive = std::make_shared<bool>(true);

@@ -7,6 +7,7 @@
 #include "net/protocol/records/RankRefs.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"
+#include "platform/engine/Tween.h"
 #include "ui/core/PresenterBase.h"
 
 #include <memory>
@@ -64,6 +65,17 @@ public:
     int lastIndex = 0;
     int lastRank = 0;
 
+    // The claimed rank's reward box: it flies from that rank's gift to the middle, bounces,
+    // opens and lays out its rewards; a tap then flies them to the town's counters, ends the
+    // season and closes the panel.
+    void PlayRewardAni(int r, const std::vector<MasterChefReward>& rewards);
+    void PlayGetGiftAnim();
+    Platform::SceneObject* RewardBox() const;
+    const std::vector<Platform::SceneObjectId>& RewardObjects() const { return _list; }
+    bool SeasonEnded() const { return m_SeasonEnded; }
+    // The box's skeletons (skins "0" to "3", animations "fly", "idle", "open").
+    static constexpr const char* BoxSkeleton = "Assets/GameMain/Prefabs/MasterChef/MasterChefBox.prefab";
+
     int m_Rank = 50;
     int _activityId = 0;
     bool _isFinished = false;
@@ -72,12 +84,26 @@ public:
 private:
     void InitUI();
     void UpdateBottomState();
+    void SendClaim();
+    Platform::Vector3 GetStartFlyPos(int r);
+    void OpenBox(std::vector<MasterChefReward> rewards);
+    void PlayEnterAnim();
+    void EndSeason();
+    Platform::Tween Keep(Platform::Tween t);
 
     GameMain::UGUI::MasterChefMain* uiView = nullptr;
     MasterChefModel* _masterChefModel = nullptr;
     std::vector<Communication::LeaderboardUserRef> MasterChefRobot;
     Platform::SceneObjectId _showTip;
     std::vector<Platform::SceneObjectId> _tipItemPrefabs; // the row tip's entries
+    Platform::SceneObjectId _rewardBox;
+    std::vector<Platform::SceneObjectId> _list; // the reward objects in the box
+    size_t m_Loading = 0;
+    bool m_Claimed = false; // the claim succeeded: the season ends once, also on an early close
+    bool m_SeasonEnded = false;
+    std::vector<Platform::Tween> m_Tweens; // stopped on close
+    // Where the rewards fly: the town's level number, lives and coins.
+    Platform::Vector3 PlayBtnPosition, GoldBtnPosition, BalanceBtnPosition;
     bool m_Counting = false;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };

@@ -11,6 +11,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
 #include "ui/generated/UIBinders.h"
@@ -56,6 +57,17 @@ protected:
         s.storedBoard = [this] { return stored; };
         s.storeBoard = [this](const MasterChef::Board& b) { stored = b; };
         s.sendUpdate = [](const auto&, auto ok, auto) { ok(); };
+        s.sendReward = [this](const auto&, auto ok, auto failed)
+        {
+            ++rewardRequests;
+            if (rewardFails)
+                failed(500);
+            else
+                ok();
+        };
+        s.serverRecord = [this](int) { return serverRecord; };
+        s.setServerRecord = [this](int, const Communication::LeaderboardActivityDataRef& r) { serverRecord = r; };
+        s.grant = [this](const Communication::RewardRef& r) { granted.push_back(r.ItemId); };
         s.tables = []
         {
             MasterChefModel::Tables t;
@@ -98,7 +110,20 @@ protected:
         return out;
     }
 
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            Pump();
+            Engine().RunFrames(1);
+        }
+    }
+
     ViewHelp help;
+    int rewardRequests = 0;
+    bool rewardFails = false;
+    std::optional<Communication::LeaderboardActivityDataRef> serverRecord;
+    std::vector<int> granted;
     std::optional<MasterChef::Board> stored;
     MasterChefModel* chef = nullptr;
 };
@@ -226,6 +251,78 @@ TEST_F(MasterChefMainListTest, ARowTipShowsOnlyItsOwnRewardsAndSitsBelowAGiftInT
         if (item->index->Text() == "4") item->GiftBtn->Press();
     EXPECT_EQ(panel->ShownTip(), view->TipPanel->Object());
     EXPECT_EQ(panel->lastIndex, 4);
+}
+TEST_F(MasterChefMainListTest, AClaimOpensTheRewardBoxAndTheCollectTapEndsTheSeasonOnce)
+{
+    chef->SetMainFlag(OpenId, true); // the cycle is over: the result bar
+    MasterChefMainPresenter* panel = OpenMain(4);
+    ASSERT_NE(panel, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::MasterChefMain*>(panel->BaseView);
+    ASSERT_TRUE(Shown(view->ClaimBtn));
+    view->ClaimBtn->Press();
+    view->ClaimBtn->Press(); // once per opening
+    EXPECT_EQ(rewardRequests, 0) << "the player's row scrolls to the top first";
+    Frames(40);
+    EXPECT_EQ(rewardRequests, 1);
+    Platform::SceneObject* box = panel->RewardBox();
+    ASSERT_NE(box, nullptr);
+    auto* front = box->FindDeep("Front")->GetComponent<Platform::SkeletonAnimation>();
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->Skin(), "0"); // ranks from 4: the wooden box
+    EXPECT_FALSE(Shown(view->MaskBtn));
+    Frames(60 * 6); // flight, bounce, opening and the rewards laid out
+    EXPECT_TRUE(Shown(view->MaskBtn));
+    ASSERT_EQ(panel->RewardObjects().size(), 3u);
+    Platform::SceneObject* first = Engine().Resolve(panel->RewardObjects()[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Name(), "1001");
+    Platform::SceneObject* slot = view->UIObj->FindDeep("_pos31");
+    EXPECT_NEAR(first->Position().x, slot->Position().x, 0.5f);
+    EXPECT_NEAR(first->Position().y, slot->Position().y, 0.5f);
+    EXPECT_FALSE(panel->SeasonEnded());
+    EXPECT_TRUE(Framework::UGUI().IsOpenView(UIName::MasterChefMain));
+
+    view->MaskBtn->Press();
+    Frames(60);
+    Settle();
+    EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::MasterChefMain));
+    ASSERT_TRUE(serverRecord.has_value());
+    EXPECT_EQ(serverRecord->Reward, 1); // the season ended on the device
+    EXPECT_EQ(rewardRequests, 1);
+}
+
+TEST_F(MasterChefMainListTest, AFailedClaimShowsNoBoxAndIsSpentForThisOpening)
+{
+    chef->SetMainFlag(OpenId, true);
+    rewardFails = true;
+    MasterChefMainPresenter* panel = OpenMain(2);
+    ASSERT_NE(panel, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::MasterChefMain*>(panel->BaseView);
+    view->ClaimBtn->Press(); // a podium rank: no scroll
+    EXPECT_EQ(rewardRequests, 1);
+    Frames(60);
+    EXPECT_EQ(panel->RewardBox(), nullptr);
+    EXPECT_FALSE(panel->canClickClaim);
+    view->ClaimBtn->Press();
+    EXPECT_EQ(rewardRequests, 1);
+    EXPECT_TRUE(Framework::UGUI().IsOpenView(UIName::MasterChefMain));
+    EXPECT_FALSE(serverRecord.has_value());
+}
+
+TEST_F(MasterChefMainListTest, ClosingBeforeTheCollectTapStillEndsTheClaimedSeason)
+{
+    chef->SetMainFlag(OpenId, true);
+    MasterChefMainPresenter* panel = OpenMain(1);
+    ASSERT_NE(panel, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::MasterChefMain*>(panel->BaseView);
+    view->ClaimBtn->Press();
+    Frames(10);
+    ASSERT_NE(panel->RewardBox(), nullptr);
+    EXPECT_EQ(panel->RewardBox()->FindDeep("Back")->GetComponent<Platform::SkeletonAnimation>()->Skin(), "1");
+    Framework::UGUI().CloseUI(UIName::MasterChefMain);
+    Settle();
+    ASSERT_TRUE(serverRecord.has_value());
+    EXPECT_EQ(serverRecord->Reward, 1);
 }
 } // namespace
 } // namespace Orvik

@@ -422,9 +422,23 @@ void MasterChefMainPresenter::InitUI()
     SetChefItemBottomState();
     if (UILoopScrollView* list = List())
     {
-        list->Init([this](Platform::SceneObject* cell, int idx) { LoopScroll(cell, idx); });
-        list->ScrollMoveListener([this](Platform::Vector2) { OnListMoved(); });
-        list->RegisterShowListFinish([this] { PlayItemAni(); });
+        // The template may arrive after the panel has closed: its calls then belong to nobody.
+        std::weak_ptr<bool> alive = m_Alive;
+        list->Init(
+            [this, alive](Platform::SceneObject* cell, int idx)
+            {
+                if (!alive.expired()) LoopScroll(cell, idx);
+            });
+        list->ScrollMoveListener(
+            [this, alive](Platform::Vector2)
+            {
+                if (!alive.expired()) OnListMoved();
+            });
+        list->RegisterShowListFinish(
+            [this, alive]
+            {
+                if (!alive.expired()) PlayItemAni();
+            });
         list->ShowList(std::max(0, static_cast<int>(MasterChefRobot.size()) - 3));
     }
     if (!m_Counting && UIHelp)

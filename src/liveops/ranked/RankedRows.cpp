@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "ui/core/TemplateRegistry.h"
@@ -64,5 +65,13 @@ Platform::Tween SlideIn(Platform::SceneObject* bar, float duration, float delay)
         .SetEase(Platform::Ease::Linear)
         .SetDelay(delay)
         .SetTarget(id);
+}
+void DrawAbove(Platform::SceneObject* root, int order)
+{
+    if (root == nullptr) return;
+    std::vector<Platform::Renderer*> renderers;
+    root->GetComponentsInChildren(renderers, true);
+    for (Platform::Renderer* r : renderers)
+        if (r->SortingOrder() < order) r->SetSortingOrder(order);
 }
 } // namespace Orvik::Ranked

@@ -38,4 +38,8 @@ std::optional<bool> PinnedRowWanted(const UILoopScrollView& list, int index);
 // The row bar slides in from the right: it is put at anchored x = its width + 20 at once and
 // moves to world x 0 in `duration` (linear) after `delay`. An invalid tween without a bar.
 Platform::Tween SlideIn(Platform::SceneObject* bar, float duration, float delay = 0.0f);
+
+// Draws everything under `root` (hidden parts included) at least at sorting order `order`:
+// the pinned row, tips and the reward box stand over list cells made after them.
+void DrawAbove(Platform::SceneObject* root, int order = 1);
 } // namespace Orvik::Ranked

@@ -6,6 +6,7 @@
 #include "config/datatable/rows/DRItem.h"
 #include "frame/analytics/Analytics.h"
 #include "hud/mail/HudPanelHelp.h"
+#include "liveops/ranked/RankedRows.h"
 #include "liveops/ranked/leaderboard/MasterChefScreens.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -249,6 +250,7 @@ void MasterChefMainPresenter::OpenBox(std::vector<MasterChefReward> rewards)
                                            o->SetPosition(at->Position());
                                        o->SetLocalScale({0, 0, 0});
                                        o->SetName(std::to_string(reward.itemId));
+                                       Ranked::DrawAbove(o, 3);
                                        if (auto* cell = o->GetComponent<GameMain::UGUI::RewardItemPrefab>())
                                            InitRewardItem(*cell, reward);
                                        _list[static_cast<size_t>(i)] = o->Id();

@@ -127,6 +127,12 @@ void MasterChefMainPresenter::Init(const std::any& data)
         OnClick(uiView->InfoBtn, [this] { OpenRule(); });
         OnClick(uiView->CloseTip, [this] { CloseTip(); });
         OnClick(uiView->MaskBtn, [this] { PlayGetGiftAnim(); });
+        // Over the list's cells, which are made later.
+        if (uiView->ChefItemBottom != nullptr) Ranked::DrawAbove(uiView->ChefItemBottom->Object());
+        for (Platform::Component* over : std::initializer_list<Platform::Component*>{
+                 uiView->TipPanel, uiView->TipItem1, uiView->TipItem2, uiView->TipItem3, uiView->MaskBtn,
+                 uiView->MasterChefBox, uiView->Char})
+            if (over != nullptr) Ranked::DrawAbove(over->Object(), 2);
         Show(uiView->MaskBtn, false);
         Show(uiView->MasterChefBox, false);
         Platform::Button* gifts[] = {uiView->GiftBtn1, uiView->GiftBtn2, uiView->GiftBtn3};
@@ -191,7 +197,8 @@ void MasterChefMainPresenter::LoopScroll(Platform::SceneObject* cell, int idx)
         }
         if (item->GiftBtn->Object() != nullptr) SetSprite(item->GiftBtn->Object(), BoxSprites[6]);
     }
-    CloseTip(); // a tip that is showing goes as the list moves
+    OnClick(item->moveBg, [this] { CloseTip(); }); // a press on the list hides the tip
+    CloseTip();                                    // and so does the list moving on
 }
 
 void MasterChefMainPresenter::SetChefItemBottomState()
@@ -235,6 +242,7 @@ void MasterChefMainPresenter::OnListMoved()
 
 void MasterChefMainPresenter::BottomClick()
 {
+    CloseTip();
     if (UILoopScrollView* list = List()) list->MoveToIndex(m_Rank - 3, AnimType::Bottom, 0.6f, Platform::Ease::Linear, 0.0f);
 }
 
@@ -323,6 +331,7 @@ GameMain::UGUI::TipItemPrefab* NewTipEntry(GameMain::UGUI::TipItemPrefab* tmpl, 
     copy->SetName(std::to_string(itemId));
     copy->SetLocalScale({1, 1, 1});
     copy->SetActive(true);
+    Ranked::DrawAbove(copy, 2);
     // Copies carry the objects, not the binder: bind the copy as its own template.
     if (copy->GetComponent<GameMain::UGUI::TipItemPrefab>() == nullptr)
         TemplateRegistry::Instance().Attach(*copy, "TipItem");
@@ -408,6 +417,7 @@ void MasterChefMainPresenter::InitUI()
 {
     if (uiView == nullptr) return;
     SetText(uiView->Title, Localized("Event_Notice_0004_1"));
+    SetText(uiView->Char, Localized("Event_Guide_0001_1"));
     Platform::TextLabel* names[] = {uiView->name1, uiView->name2, uiView->name3};
     Platform::TextLabel* collects[] = {uiView->collect1, uiView->collect2, uiView->collect3};
     Platform::SpriteRenderer* frames[] = {uiView->xz1, uiView->xz2, uiView->xz3};

@@ -215,6 +215,7 @@ void FullLevelPanelPresenter::Init(const std::any& data)
     if (uiView != nullptr)
     {
         Show(uiView->BottomItem, false);
+        if (uiView->BottomItem != nullptr) Ranked::DrawAbove(uiView->BottomItem->Object());
         OnClick(uiView->CloseBtn, [this] { CloseBtnClick(); });
         for (Platform::Button* b : {uiView->GreenClickBtn, uiView->PurpleClickBtn, uiView->RedClickBtn})
             OnClick(b, [this] { StartLevelPanel(); });

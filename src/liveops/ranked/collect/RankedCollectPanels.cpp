@@ -50,9 +50,14 @@ public:
             return Close();
         Platform::SceneObject* o = widget->Object();
         o->SetPosition(button->Position());
-        Platform::Vector3 local = o->LocalPosition();
-        local.x += StartOffsetRight;
-        o->SetLocalPosition(local);
+        if (m_Which == UIName::FullLevelFlyCup)
+            o->SetPosition(button->Position() - Platform::Vector3{1.8f, 0.0f, 0.0f}); // the cups start left of it
+        else
+        {
+            Platform::Vector3 local = o->LocalPosition();
+            local.x += StartOffsetRight;
+            o->SetLocalPosition(local);
+        }
         anim->ImgSp = anim->ImgPath;
         if (m_Which == UIName::MasterChefAni) ShowDoubleBadge(anim->IsDouble, *anim);
         anim->EndPos = button->Position();

@@ -46,6 +46,12 @@ def turn_plate_panel():
               (s + "/_Slot%dIcon" % i, "image", merge(rect(0, 10, 64, 64), box(0.5, 0.6, 0.9))),
               (s + "/_Slot%dNum" % i, "text", merge(rect(0, -36, 100, 30), text("", 22), DARK))]
     n += [(plate + "/_Circle", "image", merge(rect(0, 0, 90, 90), GOLD)),
+          (p + "/_Light", "node", rect(0, 90, 540, 540))]
+    for i in range(16):
+        a = math.radians(22.5 * i)
+        n += [(p + "/_Light/_Lamp%d" % i, "image",
+               merge(rect(round(258 * math.sin(a), 1), round(258 * math.cos(a), 1), 18, 18), box(1, 0.9, 0.4)))]
+    n += [
           (p + "/_Pointer", "image", merge(rect(0, 355, 36, 56), RED)),
           (p + "/_Progress", "image", merge(rect(0, -215, 420, 28), box(0.2, 0.2, 0.2))),
           (p + "/_Progress/_ProgressFill", "image",

@@ -24,6 +24,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
+#include "platform/engine/Tween.h"
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
@@ -219,7 +220,6 @@ void PushOffGiftPanelPresenter::OnClose()
 
 namespace
 {
-constexpr const char* GiftSpine = "Assets/GameMain/Prefabs/Task/GIftSpine.prefab";
 }
 
 void PushOffDetailsPanelPresenter::SetView(ViewBase* view)
@@ -360,7 +360,7 @@ void PushOffAnimPanelPresenter::Gift(const LevelTargetTier* tier, bool anim, flo
 void PushOffAnimPanelPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
-    if (const bool* first = std::any_cast<bool>(&data)) IsFirst = *first;
+    if (const bool* first = std::any_cast<bool>(&data)) _data.IsFirst = *first;
     _pushOffModel = Model<PushOffModel>(ActivityEnum::PushOff);
     _activityId = ActivityHelper::GetActivityOpenIdByType(ActivityEnum::PushOff);
     if (uiView == nullptr || _pushOffModel == nullptr || _activityId == 0)
@@ -370,15 +370,54 @@ void PushOffAnimPanelPresenter::Init(const std::any& data)
         Close();
         return;
     }
+    GetTownPosition();
     OnClick(uiView->MaskBtn, [this] { MaskBtnClick(); });
     Show(uiView->MaskBtn, false);
+    if (uiView->PushOffItem != nullptr) uiView->PushOffItem->Object()->SetPosition(_data.GiftPosition);
     Show(uiView->PushOffItem, false);
     SetText(uiView->Char, Localized("Event_Guide_0001_1"));
     SetText(uiView->Tip, Localized("Event_Guide_0002_1"));
-    if (IsFirst)
+    if (_data.IsFirst)
         After(0.1f, [this] { ReflushLevelPushOffView(); });
     else
         PlayGetTargetAnim();
+}
+
+void PushOffAnimPanelPresenter::GetTownPosition()
+{
+    // The flights start and land on the town's buttons; without the town screen they stay at zero.
+    const auto at = [](TownPoint point) { return Collect::TownPosition(point).value_or(Platform::Vector3{}); };
+    _data.TargetItemPosition = at(TownPoint::TargetItem);
+    _data.GiftPosition = at(TownPoint::Gift);
+    _data.PlayBtnPosition = at(TownPoint::PlayBtn);
+    _data.GoldBtnPosition = at(TownPoint::GoldBtn);
+    _data.BalanceBtnPosition = at(TownPoint::BalanceBtn);
+}
+
+Platform::Vector3 PushOffAnimPanelPresenter::Destination(int32_t itemId) const
+{
+    if (itemId == 2001) return _data.BalanceBtnPosition;
+    if (itemId == PushOffModel::CoinId) return _data.GoldBtnPosition;
+    return _data.PlayBtnPosition;
+}
+
+std::string PushOffAnimPanelPresenter::ChooseBoxSkin(int32_t resourceId) const
+{
+    const std::optional<std::string> skin = Collect::BoxSkin(resourceId);
+    if (!skin || skin->empty())
+    {
+        Platform::Log::Error("gift box resource {0} names no skin; the box shows its default skin", resourceId);
+        return "default";
+    }
+    Platform::Engine* engine = Platform::Engine::Current();
+    const Platform::AssetManifestEntry* entry = engine != nullptr ? engine->Manifest().Find(GiftSpine) : nullptr;
+    if (entry != nullptr && std::find(entry->skins.begin(), entry->skins.end(), *skin) == entry->skins.end())
+    {
+        Platform::Log::Error("gift box resource {0} names the unknown skin \"{1}\"; the box shows its default skin",
+                             resourceId, *skin);
+        return "default";
+    }
+    return *skin;
 }
 
 void PushOffAnimPanelPresenter::PlayGetTargetAnim()
@@ -389,6 +428,20 @@ void PushOffAnimPanelPresenter::PlayGetTargetAnim()
     const bool doubled = ActivityHelper::IsDouble;
     Show(uiView->TargetNum, true);
     SetText(uiView->TargetNum, "X" + std::to_string(doubled ? count / 2 : count));
+    if (uiView->TargetNum != nullptr && uiView->Parent != nullptr)
+    {
+        // The collected pieces pop up in the middle before they fly to the button.
+        Platform::SceneObject* icon = uiView->TargetNum->Object();
+        icon->SetPosition(uiView->Parent->Object()->Position());
+        icon->SetLocalScale({0.0f, 0.0f, 0.0f});
+        Platform::TweenManager& tweens = icon->GetEngine().Tweens();
+        Platform::Tween pop = tweens.Sequence();
+        pop.Append(tweens.Scale(icon, 1.2f, 2.0f / 15.0f));
+        pop.AppendInterval(1.0f / 30.0f);
+        pop.Append(tweens.Scale(icon, 0.9f, 0.1f));
+        pop.Append(tweens.Scale(icon, 1.05f, 0.1f));
+        pop.Append(tweens.Scale(icon, 1.0f, 2.0f / 15.0f));
+    }
     if (!doubled)
     {
         After(0.5f + 1.0f / 3.0f, [this] { TargetFlyTo(); });
@@ -409,6 +462,13 @@ void PushOffAnimPanelPresenter::PlayGetTargetAnim()
 
 void PushOffAnimPanelPresenter::TargetFlyTo()
 {
+    if (uiView->TargetNum != nullptr)
+    {
+        Platform::SceneObject* icon = uiView->TargetNum->Object();
+        Platform::TweenManager& tweens = icon->GetEngine().Tweens();
+        tweens.Move(icon, _data.TargetItemPosition, 0.6f).SetEase(Platform::Ease::InBack);
+        tweens.Scale(icon, 0.42f, 0.6f);
+    }
     After(0.6f + 1.0f / 15.0f,
           [this]
           {
@@ -497,6 +557,18 @@ void PushOffAnimPanelPresenter::PlayGetGiftItem()
     m_Stage = Stage::SingleGift;
     Show(uiView->PushOffItem, true);
     Show(uiView->Effect, true);
+    if (uiView->PushOffItem != nullptr && uiView->CenterPos != nullptr)
+    {
+        // The gift leaves the button for the middle of the screen.
+        Platform::SceneObject* item = uiView->PushOffItem->Object();
+        Platform::TweenManager& tweens = item->GetEngine().Tweens();
+        tweens.Move(item, uiView->CenterPos->Object()->Position(), 7.0f / 15.0f).SetEase(Platform::Ease::InBack);
+        Platform::Tween grow = tweens.Sequence();
+        grow.Append(tweens.Scale(item, 3.0f, 7.0f / 15.0f).SetEase(Platform::Ease::OutSine));
+        grow.Append(
+            tweens.Scale(item, Platform::Vector3{3.2f, 2.8f, 1.0f}, 1.0f / 15.0f).SetEase(Platform::Ease::Linear));
+        grow.Append(tweens.Scale(item, 3.0f, 0.1f).SetEase(Platform::Ease::Linear));
+    }
     After(19.0f / 30.0f,
           [this]
           {
@@ -505,6 +577,17 @@ void PushOffAnimPanelPresenter::PlayGetGiftItem()
               m_OnTap = [this]
               {
                   Show(uiView->Tip, false);
+                  if (uiView->PushOffItem != nullptr)
+                  {
+                      // Off to the counter its first reward feeds.
+                      Platform::SceneObject* item = uiView->PushOffItem->Object();
+                      Platform::TweenManager& tweens = item->GetEngine().Tweens();
+                      const int32_t first = _curReward->Reward.empty() ? 0 : _curReward->Reward.front().itemId;
+                      tweens.Move(item, Destination(first), 31.0f / 30.0f - 1.0f / 3.0f)
+                          .SetEase(Platform::Ease::InBack)
+                          .SetDelay(1.0f / 3.0f);
+                      tweens.Scale(item, 1.5f, 31.0f / 30.0f - 0.5f).SetDelay(0.5f);
+                  }
                   After(31.0f / 30.0f,
                         [this]
                         {
@@ -542,6 +625,26 @@ void PushOffAnimPanelPresenter::GiftReset()
     if (now.Levelactivityrewards == nullptr) return Close();
     RefreshGiftItem(now.Levelactivityrewards);
     Show(uiView->PushOffItem, true);
+    if (uiView->PushOffItem != nullptr && uiView->CenterPos != nullptr)
+    {
+        // The next tier's gift comes out in the middle and drops back into the button.
+        Platform::SceneObject* item = uiView->PushOffItem->Object();
+        item->SetPosition(uiView->CenterPos->Object()->Position());
+        Platform::TweenManager& tweens = item->GetEngine().Tweens();
+        const Platform::Vector3 gift = _data.GiftPosition;
+        Platform::Tween back = tweens.Sequence();
+        back.Append(tweens.Scale(item, 3.0f, 2.0f / 15.0f));
+        back.Append(tweens.Scale(item, 2.7f, 0.1f));
+        back.Append(tweens.Scale(item, 2.8f, 2.0f / 15.0f));
+        back.Append(tweens.Scale(item, 3.0f, 0.1f));
+        back.Append(tweens.Scale(item, 3.0f, 4.0f / 15.0f));
+        back.Append(tweens.Move(item, {gift.x, gift.y + 0.5f, gift.z}, 0.4f).SetEase(Platform::Ease::InBack));
+        back.Join(tweens.Scale(item, 1.0f, 0.4f));
+        back.Append(tweens.Move(item, {gift.x, gift.y - 0.1f, gift.z}, 1.0f / 6.0f).SetEase(Platform::Ease::Linear));
+        back.Join(tweens.Scale(item, Platform::Vector3{1.05f, 0.82f, 1.0f}, 1.0f / 6.0f));
+        back.Append(tweens.Move(item, gift, 1.0f / 6.0f).SetEase(Platform::Ease::Linear));
+        back.Join(tweens.Scale(item, 1.0f, 1.0f / 6.0f));
+    }
     const float back = 2.0f / 15 + 0.1f + 2.0f / 15 + 0.1f + 4.0f / 15 + 0.4f + 1.0f / 6 + 1.0f / 6;
     const int cur = now.curProgress, max = now.maxValue;
     After(back,
@@ -566,7 +669,8 @@ void PushOffAnimPanelPresenter::OpenGiftBoxRewardPanel()
         After(0.2f, [this] { ShowRewards(0.2f); });
         return;
     }
-    // The box idles 2 s, opens, and the items come out of it.
+    // The box idles 2 s, opens, and the items come out of it; its look is the tier's resource.
+    m_BoxSkin = ChooseBoxSkin(_curReward->Resourceid);
     std::vector<Platform::SkeletonAnimation*> skeletons;
     if (uiView->AnimPos != nullptr)
     {
@@ -578,6 +682,7 @@ void PushOffAnimPanelPresenter::OpenGiftBoxRewardPanel()
         {
             auto* skeleton = pos->GetEngine().CreateObject(part, gift)->AddComponent<Platform::SkeletonAnimation>();
             skeleton->SetDataAsset(GiftSpine);
+            skeleton->SetInitialSkinName(m_BoxSkin);
             skeleton->Initialize();
             skeleton->SetAnimation(0, "idle", true);
             skeletons.push_back(skeleton);
@@ -681,10 +786,34 @@ void PushOffAnimPanelPresenter::OnClose()
 
 // ---------------------------------------------------------------- treasure chain
 
+namespace
+{
+constexpr int UnlockSound = 62;
+constexpr float TickAt = 0.13333334f;
+constexpr float UnlockAt = 0.4f;
+constexpr float SlideEnd = 1.98333334f;
+
+Platform::SceneObject* ObjectOf(Platform::Component* c)
+{
+    return c != nullptr ? c->Object() : nullptr;
+}
+} // namespace
+
 void ContinuousBoxesPanelPresenter::SetView(ViewBase* view)
 {
     PresenterBase::SetView(view);
     uiView = dynamic_cast<GameMain::UGUI::ContinuousBoxesPanel*>(view);
+}
+
+void ContinuousBoxesPanelPresenter::After(float seconds, std::function<void()> step)
+{
+    std::weak_ptr<bool> alive = m_Alive;
+    m_Steps.push_back(TimerMgr::SetTimeout(
+        [alive, step = std::move(step)]
+        {
+            if (auto a = alive.lock(); a && *a) step();
+        },
+        seconds));
 }
 
 void ContinuousBoxesPanelPresenter::Init(const std::any& data)
@@ -703,15 +832,61 @@ void ContinuousBoxesPanelPresenter::Init(const std::any& data)
     Platform::Button* buttons[Places] = {v.Chest0BuyBtn, v.Chest1BuyBtn, v.Chest2BuyBtn, v.Chest3BuyBtn};
     for (int p = 0; p < Places; ++p)
         OnClick(buttons[p], [this, p] { ChestClick(p); });
+    Platform::SpriteRenderer* rows[Places] = {v.Chest0, v.Chest1, v.Chest2, v.Chest3};
+    for (Platform::SpriteRenderer* row : rows)
+        m_Places.push_back(row != nullptr ? row->Object()->LocalPosition() : Platform::Vector3{});
     if (UIHelp)
         UIHelp->SubscribeEvent(BuyShopItemEventArgs::EventId, this, &ContinuousBoxesPanelPresenter::OnBuyShopItem);
     SetText(uiView->TitleText1, Localized("Event_Notice_0003_9"));
     SetText(uiView->Des, Localized("Event_Notice_0003_2"));
     Fill();
+    // The visible rows come in one after another.
+    for (int p = 0; p < 3; ++p)
+        After(0.2f * static_cast<float>(p) + 0.2f,
+              [this, p, rows]
+              {
+                  Platform::SceneObject* row = ObjectOf(rows[p]);
+                  if (row == nullptr || !row->ActiveSelf()) return;
+                  auto* animator = row->GetOrAddComponent<Platform::Animator>();
+                  if (animator->Controller() != RowAsset) animator->SetController(RowAsset);
+                  animator->Play("Ani_common_in");
+              });
     const int64_t end = ActivityHelper::GetEndTime(id, false);
     m_Clock = StartCountdown(
         m_Alive, end, [this](int s) { SetText(uiView->Time, ViewHelp::GetTimeTextByTimestamp(s)); },
         [this] { Close(); });
+}
+
+Platform::SkeletonAnimation* ContinuousBoxesPanelPresenter::LockSkeleton(int place) const
+{
+    if (uiView == nullptr || place < 0 || place >= Places) return nullptr;
+    GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+    Platform::SpriteRenderer* lock[Places] = {v.Chest0Lock, v.Chest1Lock, v.Chest2Lock, v.Chest3Lock};
+    Platform::SceneObject* o = ObjectOf(lock[place]);
+    return o != nullptr ? o->GetComponent<Platform::SkeletonAnimation>() : nullptr;
+}
+
+bool ContinuousBoxesPanelPresenter::LockShown(int place) const
+{
+    if (uiView == nullptr || place < 0 || place >= Places) return false;
+    GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+    Platform::SpriteRenderer* lock[Places] = {v.Chest0Lock, v.Chest1Lock, v.Chest2Lock, v.Chest3Lock};
+    Platform::SceneObject* o = ObjectOf(lock[place]);
+    return o != nullptr && o->ActiveSelf();
+}
+
+void ContinuousBoxesPanelPresenter::ResetLock(int place)
+{
+    GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+    Platform::SpriteRenderer* lock[Places] = {v.Chest0Lock, v.Chest1Lock, v.Chest2Lock, v.Chest3Lock};
+    Platform::SceneObject* o = ObjectOf(lock[place]);
+    if (o == nullptr) return;
+    // The lock stands still on the first frame of "shake" until the chest before it is taken.
+    auto* skeleton = o->GetOrAddComponent<Platform::SkeletonAnimation>();
+    if (skeleton->DataAsset() != LockAsset) skeleton->SetDataAsset(LockAsset);
+    skeleton->Initialize();
+    skeleton->ClearTracks();
+    if (Platform::TrackEntry* shake = skeleton->SetAnimation(0, "shake", false)) shake->SetTimeScale(0.0f);
 }
 
 void ContinuousBoxesPanelPresenter::Fill()
@@ -730,11 +905,19 @@ void ContinuousBoxesPanelPresenter::Fill()
     {
         // Three places show; the fourth waits hidden below.
         const bool filled = p < static_cast<int>(m_List.size()) && p < 3;
+        if (Platform::SceneObject* row = ObjectOf(rows[p]))
+        {
+            if (p < static_cast<int>(m_Places.size())) row->SetLocalPosition(m_Places[static_cast<size_t>(p)]);
+            row->SetLocalScale({1.0f, 1.0f, 1.0f});
+        }
         Show(rows[p], filled);
         if (!filled) continue;
         const TreasureChest& chest = m_List[static_cast<size_t>(p)];
         const bool taken = m_Index >= chest.ChestOrder;
         SetText(cells[p], CellsText(chest.ChestContent));
+        ResetLock(p);
+        if (Platform::SceneObject* b = ObjectOf(buy[p])) b->SetLocalScale({1.0f, 1.0f, 1.0f});
+        if (Platform::SceneObject* h = ObjectOf(have[p])) h->SetLocalScale({1.0f, 1.0f, 1.0f});
         Show(have[p], taken);
         Show(buy[p], !taken);
         Show(lock[p], m_Index + 1 < chest.ChestOrder);
@@ -753,15 +936,22 @@ void ContinuousBoxesPanelPresenter::ChestClick(int place)
     if (!m_CanClick || place >= static_cast<int>(m_List.size())) return;
     PlaySound(ClickSound);
     const TreasureChest chest = m_List[static_cast<size_t>(place)];
-    if (chest.ChestOrder != m_Index + 1)
+    // A chest counts as open only once its lock is gone, so one still breaking is locked.
+    if (LockShown(place) || chest.ChestOrder > m_Index + 1)
     {
-        if (chest.ChestOrder > m_Index + 1) Tip("Event_Notice_0003_1");
+        Tip("Event_Notice_0003_1");
         return;
     }
+    if (chest.ChestOrder != m_Index + 1) return;
     if (chest.ChestType == 0)
     {
-        if (m_Model->TakeFreeChest(chest)) Platform::Log::Info("treasure chest {0} taken", chest.ChestOrder);
-        Fill();
+        if (m_Model->TakeFreeChest(chest))
+        {
+            Platform::Log::Info("treasure chest {0} taken", chest.ChestOrder);
+            Claim(place);
+        }
+        else
+            Fill();
         return;
     }
     const std::optional<CollectShopProduct> product = Collect::ShopProduct(chest.ChestShopId);
@@ -779,15 +969,94 @@ void ContinuousBoxesPanelPresenter::ChestClick(int place)
     }
 }
 
+void ContinuousBoxesPanelPresenter::Claim(int place)
+{
+    m_CanClick = false;
+    m_Index = m_List[static_cast<size_t>(place)].ChestOrder;
+    // The column slides while at least three chests are left after this one.
+    const auto [index, after] = m_Model->GetContinuousBoxesData();
+    const auto untaken = std::count_if(after.begin(), after.end(),
+                                       [index = index](const TreasureChest& c) { return c.ChestOrder > index; });
+    m_Sliding = untaken >= 3;
+    GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+    Platform::SpriteRenderer* rows[Places] = {v.Chest0, v.Chest1, v.Chest2, v.Chest3};
+    Platform::SpriteRenderer* have[Places] = {v.Chest0Have, v.Chest1Have, v.Chest2Have, v.Chest3Have};
+    Platform::Button* buy[Places] = {v.Chest0BuyBtn, v.Chest1BuyBtn, v.Chest2BuyBtn, v.Chest3BuyBtn};
+    Platform::TweenManager& tweens = uiView->UIObj->GetEngine().Tweens();
+    if (Platform::SceneObject* b = ObjectOf(buy[place])) tweens.Scale(b, 0.0f, TickAt);
+    After(TickAt,
+          [this, place, have, buy]
+          {
+              Show(buy[place], false);
+              Show(have[place], true);
+              if (Platform::SceneObject* h = ObjectOf(have[place]))
+              {
+                  h->SetLocalScale({0.0f, 0.0f, 0.0f});
+                  h->GetEngine().Tweens().Scale(h, 1.0f, 0.25f).SetEase(Platform::Ease::InBack);
+              }
+              if (!m_Sliding) m_CanClick = true;
+          });
+    const int next = place + 1;
+    const bool hasNext = next < 3 && next < static_cast<int>(m_List.size());
+    if (hasNext) After(UnlockAt, [this, next] { PlayUnLockAnim(next); });
+    if (!m_Sliding)
+    {
+        // Nothing moves; without a lock to break the rows are read again once the tick is in.
+        if (!hasNext) After(TickAt + 0.25f, [this] { Fill(); });
+        return;
+    }
+    if (Platform::SceneObject* taken = ObjectOf(rows[place]))
+        tweens.Scale(taken, 0.0f, 1.0f / 3.0f).SetDelay(0.5f + TickAt);
+    for (int k = place + 1; k < 3; ++k)
+        if (Platform::SceneObject* row = ObjectOf(rows[k]))
+            tweens.MoveLocal(row, m_Places[static_cast<size_t>(k - 1)], 0.4f)
+                .SetEase(Platform::Ease::InOutSine)
+                .SetDelay(1.25f + TickAt);
+    After(SlideEnd,
+          [this]
+          {
+              m_Sliding = false;
+              Fill();
+              m_CanClick = true;
+          });
+}
+
+void ContinuousBoxesPanelPresenter::PlayUnLockAnim(int place)
+{
+    Platform::SkeletonAnimation* skeleton = LockSkeleton(place);
+    if (skeleton == nullptr || !LockShown(place)) return;
+    PlaySound(UnlockSound);
+    Platform::TrackEntry* shake = skeleton->GetCurrent(0);
+    if (shake == nullptr || shake->AnimationName() != "shake") shake = skeleton->SetAnimation(0, "shake", false);
+    if (shake != nullptr) shake->SetTimeScale(1.0f);
+    Platform::TrackEntry* open = skeleton->AddAnimation(0, "open", false);
+    if (open == nullptr) return;
+    std::weak_ptr<bool> alive = m_Alive;
+    open->Complete = [this, alive, place](Platform::TrackEntry&)
+    {
+        if (auto a = alive.lock(); !a || !*a) return;
+        GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+        Platform::SpriteRenderer* lock[Places] = {v.Chest0Lock, v.Chest1Lock, v.Chest2Lock, v.Chest3Lock};
+        Show(lock[place], false);
+        if (!m_Sliding) Fill();
+    };
+}
+
 void ContinuousBoxesPanelPresenter::OnBuyShopItem(Platform::EventSender, const Platform::EventArgsBase& e)
 {
     const auto& buy = static_cast<const BuyShopItemEventArgs&>(e);
-    if (!m_Model->PendingPurchase()) return;
+    const std::optional<TreasureChest> pending = m_Model->PendingPurchase();
+    if (!pending) return;
     const int code = static_cast<int>(buy.result);
     const bool taken = m_Model->OnPurchaseResult(buy.id, code);
     if (m_Model->PendingPurchase()) return; // another product's result: still waiting
-    m_CanClick = true;
     Show(uiView->LoadingPanel, false);
+    if (taken)
+    {
+        for (size_t p = 0; p < m_List.size() && p < 3; ++p)
+            if (m_List[p].ChestOrder == pending->ChestOrder) return Claim(static_cast<int>(p));
+    }
+    m_CanClick = true;
     if (!taken && code == 1) Tip("Shop.Board_3");
     if (!taken && code == 2) Tip("Shop.Board_5");
     Fill();
@@ -802,6 +1071,9 @@ void ContinuousBoxesPanelPresenter::OnClose()
 {
     *m_Alive = false;
     if (m_Clock) TimerMgr::Stop(m_Clock);
+    for (RoutineHandle h : m_Steps)
+        if (h) TimerMgr::Stop(h);
+    m_Steps.clear();
     PresenterBase::OnClose();
     PlaySound(CloseSound);
 }

@@ -6,12 +6,18 @@
 
 #include "config/datatable/SingleArrayItemRef.h"
 #include "frame/timer/CoreCoroutines.h"
+#include "platform/engine/Math.h"
 #include "platform/framework/EventComponent.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace Platform
+{
+class SkeletonAnimation;
+}
 
 namespace Orvik
 {
@@ -69,6 +75,18 @@ private:
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
+// Where the collection animation's flights start and land: points of the open town screen,
+// read when the panel opens (zero when that screen is not open).
+struct PushOffAnimData
+{
+    Platform::Vector3 TargetItemPosition;
+    Platform::Vector3 GiftPosition;
+    Platform::Vector3 PlayBtnPosition;
+    Platform::Vector3 GoldBtnPosition;
+    Platform::Vector3 BalanceBtnPosition;
+    bool IsFirst = false;
+};
+
 // Plays out what the last won levels collected: the pieces fly in, the bar moves, and the
 // tiers reached are presented and collected with a tap. The grant was made by the model's
 // refresh; the panel only commits what the model held back, and a close at any point still
@@ -94,8 +112,15 @@ public:
     Stage CurrentStage() const { return m_Stage; }
     const std::vector<SingleArrayItemInfoRef>& Awards() const { return m_awardList; }
     bool AwaitingTap() const;
+    const PushOffAnimData& Data() const { return _data; }
+    // The skin the gift box's skeletons took (empty before a box opened).
+    const std::string& BoxSkin() const { return m_BoxSkin; }
+    static constexpr const char* GiftSpine = "Assets/GameMain/Prefabs/Task/GIftSpine.prefab";
 
 private:
+    void GetTownPosition();
+    std::string ChooseBoxSkin(int32_t resourceId) const;
+    Platform::Vector3 Destination(int32_t itemId) const;
     void PlayGetTargetAnim();
     void TargetFlyTo();
     void ReflushLevelPushOffView();
@@ -113,7 +138,8 @@ private:
     GameMain::UGUI::PushOffAnimPanel* uiView = nullptr;
     PushOffModel* _pushOffModel = nullptr;
     int _activityId = 0;
-    bool IsFirst = false;
+    PushOffAnimData _data;
+    std::string m_BoxSkin;
     Stage m_Stage = Stage::Start;
     const LevelTargetTier* _curReward = nullptr;
     std::vector<SingleArrayItemInfoRef> m_awardList;
@@ -125,20 +151,31 @@ private:
 };
 
 // The chests of the chain: the next one is taken with a tap, a free one at once, a paid one
-// once its own purchase succeeded.
+// once its own purchase succeeded. A take ticks the chest, breaks the next chest's lock
+// ("shake", then "open") and, while enough chests remain, slides the column up by one. The
+// next chest opens to a tap only once its lock has finished and is hidden.
 class ContinuousBoxesPanelPresenter final : public PresenterBase
 {
 public:
     void MaskClick(Platform::SceneObject* clicked) override;
     static constexpr int Places = 4;
+    static constexpr const char* LockAsset = "Assets/GameMain/Prefabs/ContinuousBoxes/EndlessTreasureLock.prefab";
+    static constexpr const char* RowAsset = "Assets/GameMain/Prefabs/ContinuousBoxes/EndlessTreasureItem.prefab";
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
     void OnClose() override;
     void ChestClick(int place);
     bool CanClick() const { return m_CanClick; }
+    // The lock of a place: shown or not, and its skeleton (none before the place was filled).
+    bool LockShown(int place) const;
+    Platform::SkeletonAnimation* LockSkeleton(int place) const;
 
 private:
     void Fill();
+    void ResetLock(int place);
+    void Claim(int place);
+    void PlayUnLockAnim(int place);
+    void After(float seconds, std::function<void()> step);
     void OnBuyShopItem(Platform::EventSender sender, const Platform::EventArgsBase& e);
 
     GameMain::UGUI::ContinuousBoxesPanel* uiView = nullptr;
@@ -146,6 +183,9 @@ private:
     int m_Index = 0;
     std::vector<TreasureChest> m_List;
     bool m_CanClick = true;
+    bool m_Sliding = false;
+    std::vector<Platform::Vector3> m_Places; // the rows' resting places
+    std::vector<RoutineHandle> m_Steps;
     RoutineHandle m_Clock{};
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };

@@ -2,6 +2,7 @@
 
 #include "config/constants/ServerValueControl.h"
 #include "config/datatable/rows/DRItem.h"
+#include "config/datatable/rows/DRUniversalresource.h"
 #include "frame/core/Framework.h"
 #include "frame/settings/PlayerSettingComponent.h"
 #include "frame/time/WallClock.h"
@@ -12,6 +13,10 @@
 #include "platform/framework/SettingComponent.h"
 #include "player/ItemModel.h"
 #include "player/UserInfoModel.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIViews.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
 
 #include <charconv>
@@ -129,6 +134,45 @@ std::optional<int32_t> ItemType(int32_t itemId)
     const DRItem* row = table ? table->GetDataRow(itemId) : nullptr;
     if (row == nullptr) return std::nullopt;
     return row->Type();
+}
+std::optional<Platform::Vector3> TownPosition(TownPoint point)
+{
+    if (g_Seams.townPosition) return g_Seams.townPosition(point);
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (ui == nullptr || !ui->IsOpenView(UIName::TownMainUI)) return std::nullopt;
+    PresenterBase* presenter = ui->GetUIPresenter(UIName::TownMainUI);
+    auto* town = presenter != nullptr ? dynamic_cast<GameMain::UGUI::TownMainUI*>(presenter->GetView()) : nullptr;
+    if (town == nullptr || town->UIObj == nullptr) return std::nullopt;
+    Platform::SceneObject* node = nullptr;
+    switch (point)
+    {
+    case TownPoint::TargetItem:
+        node = town->UIObj->FindDeep("_PushOffTargetItem");
+        break;
+    case TownPoint::Gift:
+        node = town->UIObj->FindDeep("_PushOffGift");
+        break;
+    case TownPoint::PlayBtn:
+        node = town->levelNumGreen != nullptr ? town->levelNumGreen->Object() : nullptr;
+        break;
+    case TownPoint::GoldBtn:
+        if (Platform::SceneObject* gold = town->UIObj->FindDeep("_GoldBtn")) node = gold->FindDeep("_GoldIcon");
+        break;
+    case TownPoint::BalanceBtn:
+        node = town->balanceIcon != nullptr ? town->balanceIcon->Object() : nullptr;
+        break;
+    }
+    if (node == nullptr) return std::nullopt;
+    return node->Position();
+}
+std::optional<std::string> BoxSkin(int32_t resourceId)
+{
+    if (g_Seams.boxSkin) return g_Seams.boxSkin(resourceId);
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DRUniversalresource>() : nullptr;
+    const DRUniversalresource* row = table ? table->GetDataRow(resourceId) : nullptr;
+    if (row == nullptr) return std::nullopt;
+    return row->Spinesource();
 }
 std::optional<CollectShopProduct> ShopProduct(int32_t shopId)
 {

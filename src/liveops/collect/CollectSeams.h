@@ -5,6 +5,7 @@
 
 #include "config/datatable/SingleArrayItemRef.h"
 #include "net/protocol/ProtocolRecords.h"
+#include "platform/engine/Math.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,16 @@ struct CollectShopProduct
     std::string googleplayid;
     std::string appstoreid;
     std::string priceText;
+};
+
+// Points of the open town screen that collected pieces and rewards fly to or from.
+enum class TownPoint
+{
+    TargetItem, // the target-piece icon on the level-target button
+    Gift,       // the gift image on the level-target button
+    PlayBtn,    // the level number on the play button
+    GoldBtn,    // the coin counter's icon
+    BalanceBtn, // the lives counter's icon
 };
 
 struct CollectSeams
@@ -49,6 +60,12 @@ struct CollectSeams
     std::function<std::string(const std::string& key)> remoteValue;
     // The player's top level (UserInfoModel.TopLevel).
     std::function<int32_t()> topLevel;
+    // The world position of a point of the town screen; none when that screen is not open (or
+    // has no such point). none: the open TownMainUI's nodes.
+    std::function<std::optional<Platform::Vector3>(TownPoint point)> townPosition;
+    // The skeleton skin of a gift-box resource (its Universalresource row's Spinesource); none
+    // when the table has no such row. none: the data table.
+    std::function<std::optional<std::string>(int32_t resourceId)> boxSkin;
     // The local clock's offset from UTC at a UTC moment, in seconds; none: WallClock.
     std::function<int64_t(int64_t utcMs)> localOffsetSeconds;
 
@@ -89,6 +106,8 @@ std::string RemoteValue(const std::string& key);
 // The remote values are final (or a test gave its own).
 bool RemoteValueReady();
 int32_t TopLevel();
+std::optional<Platform::Vector3> TownPosition(TownPoint point);
+std::optional<std::string> BoxSkin(int32_t resourceId);
 void ShowRewardedVideo(const std::string& scene, std::function<void()> rewarded, std::function<void()> failed);
 int64_t NowMs();
 // The local calendar date of a UTC moment as one number, 20261228, and the UTC moments of

@@ -10,8 +10,11 @@
 #include "liveops/collect/CollectPanels.h"
 #include "liveops/collect/leveltarget/PushOffModel.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
+
+#include <cmath>
 
 namespace Orvik::Test
 {
@@ -82,6 +85,46 @@ protected:
             TimerMgr::Tick(1.0 / 30);
             EngineFrames(1);
         }
+    }
+    // Timers and engine frames (tweens, skeletons) at 1/60 s; `each` runs after every frame.
+    void Play(float seconds, const std::function<void()>& each = {})
+    {
+        for (float t = 0; t < seconds; t += 1.0f / 60)
+        {
+            TimerMgr::Tick(1.0 / 60);
+            Engine().RunFrames(1);
+            EngineFrames(1);
+            if (each) each();
+        }
+    }
+    // The town's points at fixed places.
+    void Town()
+    {
+        CollectSeams::Current().townPosition = [](TownPoint p) -> std::optional<Platform::Vector3>
+        {
+            switch (p)
+            {
+            case TownPoint::TargetItem:
+                return Platform::Vector3{250, 800, 0};
+            case TownPoint::Gift:
+                return Platform::Vector3{300, 800, 0};
+            case TownPoint::PlayBtn:
+                return Platform::Vector3{0, -900, 0};
+            case TownPoint::GoldBtn:
+                return Platform::Vector3{-300, 1000, 0};
+            case TownPoint::BalanceBtn:
+                return Platform::Vector3{-100, 1000, 0};
+            }
+            return std::nullopt;
+        };
+    }
+    GameMain::UGUI::PushOffAnimPanel* AnimView()
+    {
+        return Anim() != nullptr ? dynamic_cast<GameMain::UGUI::PushOffAnimPanel*>(Anim()->BaseView) : nullptr;
+    }
+    static float Distance(Platform::Vector3 a, Platform::Vector3 b)
+    {
+        return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
     }
     int Coins() const
     {
@@ -209,6 +252,96 @@ TEST_F(PushOffPanelsTest, ClosingMidwayStillCommitsWhatWasHeld)
     Run(0.5f);
     EXPECT_EQ(Coins(), 25);
     EXPECT_EQ(model->GoldNum, 0);
+}
+TEST_F(PushOffPanelsTest, AGiftLeavesTheTownButtonAndLandsOnTheCounterOfItsFirstReward)
+{
+    struct Case
+    {
+        const char* first;
+        Platform::Vector3 lands;
+    };
+    for (const Case& c :
+         {Case{"1001,50", {-300, 1000, 0}}, Case{"2001,0,1800", {-100, 1000, 0}}, Case{"3004,1", {0, -900, 0}}})
+    {
+        SCOPED_TRACE(c.first);
+        Town();
+        model->SetRows({{1, 1, 1, {Cell(c.first)}, 2, 4, 3, 0}, {2, 1, 2, {Cell("1001,20")}, 1, 4, 5, 0}});
+        model->Initial(nullptr);
+        Paid(0, 4, 0);
+        Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, true);
+        ASSERT_NE(AnimView(), nullptr);
+        Platform::SceneObject* item = AnimView()->PushOffItem->Object();
+        const Platform::Vector3 gift{300, 800, 0};
+        EXPECT_LT(Distance(item->Position(), gift), 0.01f) << "it starts on the button's gift";
+        EXPECT_LT(Distance(Anim()->Data().GoldBtnPosition, {-300, 1000, 0}), 0.01f);
+        Play(1.5f);
+        ASSERT_TRUE(Anim()->AwaitingTap());
+        EXPECT_LT(Distance(item->Position(), AnimView()->CenterPos->Object()->Position()), 0.01f);
+        Anim()->MaskBtnClick();
+        float nearest = 1e9f;
+        Play(1.06f, [&] { nearest = std::min(nearest, Distance(item->Position(), c.lands)); });
+        EXPECT_LT(nearest, 2.0f) << "it lands on its counter";
+        nearest = 1e9f;
+        Play(1.8f,
+             [&]
+             {
+                 if (AnimView() != nullptr) nearest = std::min(nearest, Distance(item->Position(), gift));
+             });
+        EXPECT_LT(nearest, 2.0f) << "the next gift drops back into the button";
+        Play(0.5f);
+        EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::PushOffAnimPanel));
+    }
+}
+
+TEST_F(PushOffPanelsTest, TheCollectedPiecesFlyIntoTheButtonsTargetIcon)
+{
+    Town();
+    Tiers();
+    Paid(0, 2, 0);
+    Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, false);
+    ASSERT_NE(AnimView(), nullptr);
+    Platform::SceneObject* icon = AnimView()->TargetNum->Object();
+    const Platform::Vector3 target{250, 800, 0};
+    EXPECT_GT(Distance(icon->Position(), target), 100.0f);
+    float nearest = 1e9f;
+    Play(1.5f,
+         [&]
+         {
+             if (AnimView() != nullptr) nearest = std::min(nearest, Distance(icon->Position(), target));
+         });
+    EXPECT_LT(nearest, 2.0f);
+}
+
+TEST_F(PushOffPanelsTest, AGiftBoxWearsTheSkinOfItsResourceOrTheDefaultOne)
+{
+    struct Case
+    {
+        std::optional<std::string> skin;
+        std::string worn;
+    };
+    for (const Case& c : {Case{"giftbox_4", "giftbox_4"}, Case{"no_such_skin", "default"},
+                          Case{std::nullopt, "default"}, Case{"", "default"}})
+    {
+        SCOPED_TRACE(c.skin.value_or("(no row)"));
+        CollectSeams::Current().boxSkin = [&c](int32_t id) -> std::optional<std::string>
+        { return id == 7 ? c.skin : std::nullopt; };
+        model->SetRows(
+            {{1, 1, 1, {Cell("1001,5"), Cell("3004,1")}, 3, 4, 3, 7}, {2, 1, 2, {Cell("1001,5")}, 1, 4, 5, 0}});
+        model->Initial(nullptr);
+        Paid(0, 3, 0);
+        Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, true);
+        ASSERT_NE(AnimView(), nullptr);
+        Play(0.6f);
+        ASSERT_EQ(Anim()->CurrentStage(), Stage::Box);
+        EXPECT_EQ(Anim()->BoxSkin(), c.worn);
+        std::vector<Platform::SkeletonAnimation*> skeletons;
+        AnimView()->AnimPos->Object()->GetComponentsInChildren(skeletons);
+        ASSERT_EQ(skeletons.size(), 2u);
+        for (Platform::SkeletonAnimation* s : skeletons)
+            EXPECT_EQ(s->Skin(), c.worn);
+        Framework::UGUI().CloseUI(UIName::PushOffAnimPanel);
+        Settle();
+    }
 }
 } // namespace
 } // namespace Orvik::Test

@@ -9,13 +9,16 @@
 #include "liveops/collect/wheel/TurnPlateModel.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/EventComponent.h"
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
+#include "ui/core/UIEvents.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
 #include "ui/util/UIHelp.h"
@@ -33,8 +36,6 @@ using Communication::RewardRef;
 
 namespace
 {
-constexpr float Turns = 4.0f; // whole turns before the disc settles
-
 TurnPlateModel* Wheel()
 {
     return ActivityMgr::Instance().GetActivityModelByType<TurnPlateModel>(ActivityEnum::TurnPlate);
@@ -62,18 +63,57 @@ SingleArrayItemInfoRef Cell(const RewardRef& r)
     return c;
 }
 
-// Ease out: fast at the press, slow into the stop.
-float EaseOutQuint(float t)
+constexpr const char* PointerState = "An_TurnPlate_Pointer";
+constexpr const char* LightState = "An_TurnPlate_Light";
+constexpr const char* RewardState = "An_TurnPlate_Reward";
+constexpr const char* SliderIconState = "An_TurnPlate_SliderIcon";
+constexpr const char* ButtonState = "An_TurnPlate_Button";
+
+// The node's animator on the wheel's controller.
+Platform::Animator* StateAnimator(Platform::SceneObject* node)
 {
-    const float u = 1.0f - std::clamp(t, 0.0f, 1.0f);
-    return 1.0f - u * u * u * u * u;
+    auto* animator = node->GetOrAddComponent<Platform::Animator>();
+    if (animator->Controller() != TurnPlatePanelPresenter::AnimAsset)
+        animator->SetController(TurnPlatePanelPresenter::AnimAsset);
+    return animator;
 }
 } // namespace
+
+// The main phase's ease: a curve through (0, 0), (0.35, 0.767) and (1, 1) with the slopes
+// 2.57, 1.31 and 0 there (cubic Hermite between the keys).
+float TurnPlatePanelPresenter::TurnCurve(float t)
+{
+    struct Key
+    {
+        float t, v, slope;
+    };
+    static constexpr Key keys[] = {{0.0f, 0.0f, 2.57f}, {0.35f, 0.767f, 1.31f}, {1.0f, 1.0f, 0.0f}};
+    t = std::clamp(t, 0.0f, 1.0f);
+    const size_t k = t < keys[1].t ? 0 : 1;
+    const Key& a = keys[k];
+    const Key& b = keys[k + 1];
+    const float d = b.t - a.t;
+    const float s = (t - a.t) / d;
+    const float s2 = s * s, s3 = s2 * s;
+    return (2 * s3 - 3 * s2 + 1) * a.v + (s3 - 2 * s2 + s) * d * a.slope + (-2 * s3 + 3 * s2) * b.v +
+           (s3 - s2) * d * b.slope;
+}
 
 void TurnPlatePanelPresenter::SetView(ViewBase* view)
 {
     PresenterBase::SetView(view);
     uiView = dynamic_cast<GameMain::UGUI::TurnPlatePanel*>(view);
+}
+
+void TurnPlatePanelPresenter::After(float seconds, std::function<void()> step)
+{
+    std::weak_ptr<bool> alive = m_Alive;
+    m_Steps.push_back(TimerMgr::SetTimeout(
+        [alive, step = std::move(step)]
+        {
+            if (auto a = alive.lock(); a && *a) step();
+        },
+        seconds));
 }
 
 void TurnPlatePanelPresenter::Init(const std::any& data)
@@ -91,7 +131,15 @@ void TurnPlatePanelPresenter::Init(const std::any& data)
     OnClick(uiView->SpinBtn, [this] { SpinClick(); });
     OnClick(uiView->Exit, [this] { Exit(); });
     Fill();
+    InitLights();
+    InitStageBar();
+    if (UIHelp) UIHelp->SubscribeEvent(UGUICloseEventArgs::EventId, this, &TurnPlatePanelPresenter::OnPanelClosed);
     std::weak_ptr<bool> alive = m_Alive;
+    m_Lights = TimerMgr::LoopFrames(
+        [this, alive]
+        {
+            if (!alive.expired()) UpdateLight();
+        });
     m_Clock = TimerMgr::CallInterval(
         [this, alive]
         {
@@ -110,9 +158,13 @@ void TurnPlatePanelPresenter::Init(const std::any& data)
 void TurnPlatePanelPresenter::OnClose()
 {
     *m_Alive = false;
-    if (m_Disc) TimerMgr::Stop(m_Disc);
+    m_Seq.Kill();
+    for (RoutineHandle h : m_Steps)
+        if (h) TimerMgr::Stop(h);
+    m_Steps.clear();
+    if (m_Lights) TimerMgr::Stop(m_Lights);
     if (m_Clock) TimerMgr::Stop(m_Clock);
-    m_Disc = m_Clock = 0;
+    m_Lights = m_Clock = 0;
     if (m_Model != nullptr)
     {
         m_Model->LastSliderValueByUI = m_Model->PassLevelTimes;
@@ -124,12 +176,12 @@ void TurnPlatePanelPresenter::OnClose()
 
 void TurnPlatePanelPresenter::MaskClick(Platform::SceneObject* clicked)
 {
-    if (!m_Spinning && Collect::TapOutside(uiView ? uiView->Bg : nullptr)) PresenterBase::MaskClick(clicked);
+    if (!Busy() && Collect::TapOutside(uiView ? uiView->Bg : nullptr)) PresenterBase::MaskClick(clicked);
 }
 
 void TurnPlatePanelPresenter::Exit()
 {
-    if (!m_Spinning) Close();
+    if (!Busy()) Close();
 }
 
 void TurnPlatePanelPresenter::Fill()
@@ -191,12 +243,12 @@ void TurnPlatePanelPresenter::FillButton()
     if (state == TurnPlateState::None) caption = Localized("Level.Button.Play");
     if (state == TurnPlateState::Finished) caption = Localized("General.Event.Finish");
     SetText(uiView->SpinBtnText, caption);
-    if (uiView->SpinBtn != nullptr) uiView->SpinBtn->SetInteractable(!m_Spinning && state != TurnPlateState::Finished);
+    if (uiView->SpinBtn != nullptr) uiView->SpinBtn->SetInteractable(!Busy() && state != TurnPlateState::Finished);
 }
 
 void TurnPlatePanelPresenter::SpinClick()
 {
-    if (m_Spinning || m_Model == nullptr) return;
+    if (Busy() || m_Model == nullptr) return;
     PlaySound(ClickSound);
     switch (m_Model->GetCurrentState())
     {
@@ -243,12 +295,17 @@ void TurnPlatePanelPresenter::SpinClick()
 void TurnPlatePanelPresenter::StartSpin(int getType)
 {
     m_Spinning = true;
+    m_Fast = true;
     m_Answer.reset();
     m_Companions.clear();
     m_CompanionLevels.clear();
     m_Index = m_Model->CalculateProbability();
     m_LevelAtPress = m_Model->GetRewardCurrentLevel(m_Index);
     m_Type = m_Model->GetItemType(m_Index);
+    // The disc stops a little off the slot's middle, never on its edge.
+    Platform::Engine& engine = uiView->UIObj->GetEngine();
+    const int offset = engine.Random().Range(-15, 15);
+    const float angle = 45.0f * static_cast<float>(m_Index) - 360.0f + static_cast<float>(offset);
     std::weak_ptr<bool> alive = m_Alive;
     auto done = [this, alive](bool ok)
     {
@@ -269,36 +326,52 @@ void TurnPlatePanelPresenter::StartSpin(int getType)
         if (m_Type == 2 && getType == 0) m_Model->SetPendingOffer(m_Index);
         m_Model->GetRewardSendToServer(m_Index, getType, std::nullopt, {}, done);
     }
-    // The disc swings from where it stands to the drawn slot, whole turns on top.
-    m_From = m_Angle;
-    const float target = 45.0f * static_cast<float>(m_Index);
-    float base = std::fmod(m_From, 360.0f);
-    if (base < 0) base += 360.0f;
-    m_To = m_From - base + 360.0f * Turns + target;
-    m_Elapsed = 0.0f;
+    m_LightSpeed = 0.1f;
+    if (uiView->Pointer != nullptr)
+    {
+        Platform::Animator* pointer = StateAnimator(uiView->Pointer->Object());
+        pointer->SetEnabled(true);
+        pointer->Play(PointerState);
+    }
     FillButton();
-    m_Disc = TimerMgr::LoopFrames(
-        [this, alive]
+    // A short swing back, then the turn to the drawn slot through whole turns.
+    Platform::TweenManager& tweens = engine.Tweens();
+    const auto setAngle = [this, alive](float z)
+    {
+        if (alive.expired()) return;
+        m_Angle = z;
+        if (uiView->Plate != nullptr) uiView->Plate->Object()->SetLocalEulerAngles({0.0f, 0.0f, z});
+    };
+    const float back = m_Rotate + 6.661f;
+    float from = std::fmod(back, 360.0f);
+    if (from < 0.0f) from += 360.0f;
+    m_Seq.Kill();
+    m_Seq = tweens.Sequence();
+    m_Seq.Append(tweens.Float(m_Rotate, back, 0.267f, setAngle).SetEase(Platform::Ease::OutQuad));
+    m_Seq.Append(tweens.Float(from, angle - 1800.0f, SpinSeconds - 0.267f, setAngle)
+                     .SetEase(std::function<float(float)>(&TurnPlatePanelPresenter::TurnCurve)));
+    m_Seq.InsertCallback(FastSeconds,
+                         [this, alive]
+                         {
+                             if (alive.expired()) return;
+                             m_LightSpeed = 0.5f;
+                             for (Platform::SceneObject* lamp : Lamps())
+                                 StateAnimator(lamp)->SetSpeed(1.0f);
+                             m_Fast = false;
+                         });
+    m_Seq.OnComplete(
+        [this, alive, angle]
         {
-            if (!alive.expired()) StepDisc();
+            if (alive.expired()) return;
+            m_Rotate = angle;
+            Stopped();
         });
-}
-
-void TurnPlatePanelPresenter::StepDisc()
-{
-    m_Elapsed += Platform::Time::DeltaTime();
-    const float t = m_Elapsed / SpinSeconds;
-    m_Angle = m_From + (m_To - m_From) * EaseOutQuint(t);
-    if (uiView->Plate != nullptr) uiView->Plate->Object()->SetLocalEulerAngles({0.0f, 0.0f, m_Angle});
-    if (t < 1.0f) return;
-    m_Angle = m_To;
-    TimerMgr::Stop(m_Disc);
-    m_Disc = 0;
-    Stopped();
 }
 
 void TurnPlatePanelPresenter::Stopped()
 {
+    m_Fast = false;
+    m_LightSpeed = 0.5f;
     if (!m_Answer || !*m_Answer)
     {
         // The spin was not taken: nothing was paid, so nothing is shown as won.
@@ -334,21 +407,24 @@ void TurnPlatePanelPresenter::Stopped()
         m_Result = fmt::format("slot {0}: offer", m_Index);
     Platform::Log::Info("wheel spin: {0}", m_Result);
     SetText(uiView->Result, m_Result);
-    UGUIComponent* ui = Framework::HasUGUI();
     if (m_Type == 2)
     {
         const std::vector<SingleArrayItemInfoRef> abandon = m_Model->GetAbandonReward(m_Index);
-        const std::vector<std::string> tier = m_Model->GetRewardInfo(m_Index, m_LevelAtPress);
         TurnPlateOffer offer{abandon.empty() ? 0 : abandon.front().num,
                              m_Model->GetReward(m_Index, m_LevelAtPress).ItemId};
         if (abandon.empty())
             Platform::Log::Error("paid wheel slot {0} has no consolation; the offer shows none", m_Index);
-        if (ui != nullptr) ui->OpenUI(UIName::TurnPlateShopPanel, UIConfig::UILayer::Panel, {}, offer, false);
-        m_Spinning = false;
-        Fill();
+        After(0.2f,
+              [this, offer]
+              {
+                  if (UGUIComponent* ui = Framework::HasUGUI())
+                      ui->OpenUI(UIName::TurnPlateShopPanel, UIConfig::UILayer::Panel, {}, offer, false);
+                  m_Spinning = false;
+                  Fill();
+              });
         return;
     }
-    if (ui == nullptr || rewards.empty())
+    if (Framework::HasUGUI() == nullptr || rewards.empty())
     {
         m_Spinning = false;
         Fill();
@@ -376,13 +452,178 @@ void TurnPlatePanelPresenter::Stopped()
             for (size_t k = 0; k < companions.size(); ++k)
                 model->GetADRewardSendToServer(companions[k], levels[k]);
     };
-    data.CloseAction = [this, alive]
+    data.CloseAction = [this, alive, index, companions]
     {
         if (alive.expired()) return;
         m_Spinning = false;
-        Fill();
+        FillButton();
+        RefreshReward(index);
+        for (int c : companions)
+            RefreshReward(c);
     };
-    ui->OpenUI(UIName::CommonGetRewardPanel, UIConfig::UILayer::Panel, {}, data, false);
+    // A random slot first shows where its two companions are.
+    After(m_Type == 1 ? 1.6f : 0.0f,
+          [data = std::move(data)]
+          {
+              if (UGUIComponent* ui = Framework::HasUGUI())
+                  ui->OpenUI(UIName::CommonGetRewardPanel, UIConfig::UILayer::Panel, {}, data, false);
+          });
+}
+
+void TurnPlatePanelPresenter::RefreshReward(int index)
+{
+    if (index < 0 || index >= TurnPlateModel::SlotCount) return;
+    ++m_Refreshing;
+    if (uiView->SpinBtn != nullptr) uiView->SpinBtn->SetInteractable(false);
+    Platform::SpriteRenderer* slots[] = {uiView->Slot0, uiView->Slot1, uiView->Slot2, uiView->Slot3,
+                                         uiView->Slot4, uiView->Slot5, uiView->Slot6, uiView->Slot7};
+    After(1.0f,
+          [this, index, slots]
+          {
+              FillSlot(index);
+              if (slots[index] == nullptr) return;
+              Platform::Animator* animator = StateAnimator(slots[index]->Object());
+              animator->SetEnabled(true);
+              animator->SetSpeed(0.8f);
+              animator->Play(RewardState);
+          });
+    After(1.3f,
+          [this]
+          {
+              --m_Refreshing;
+              FillButton();
+          });
+}
+
+// ---------------------------------------------------------------- lamps and stage marks
+
+const std::vector<Platform::SceneObject*>& TurnPlatePanelPresenter::Lamps() const
+{
+    static const std::vector<Platform::SceneObject*> none;
+    Platform::SceneObject* light =
+        uiView != nullptr && uiView->UIObj != nullptr ? uiView->UIObj->FindDeep("_Light") : nullptr;
+    return light != nullptr ? light->Children() : none;
+}
+
+void TurnPlatePanelPresenter::InitLights()
+{
+    m_LightSpeed = 0.5f;
+    m_LightTime = 0.0f;
+    m_RandomGroup = 0;
+    for (Platform::SceneObject* lamp : Lamps())
+        StateAnimator(lamp)->SetEnabled(false);
+}
+
+void TurnPlatePanelPresenter::UpdateLight()
+{
+    const std::vector<Platform::SceneObject*>& lamps = Lamps();
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (ui != nullptr && ui->IsOpenView(UIName::CommonGetRewardPanel))
+    {
+        // Dark while the reward panel covers the wheel.
+        for (Platform::SceneObject* lamp : lamps)
+        {
+            StateAnimator(lamp)->SetEnabled(false);
+            lamp->SetActive(false);
+        }
+        return;
+    }
+    for (Platform::SceneObject* lamp : lamps)
+        if (!lamp->ActiveSelf()) lamp->SetActive(true);
+    m_LightTime += 0.02f; // per frame, whatever its length
+    if (m_LightTime < m_LightSpeed) return;
+    if (m_RandomGroup >= 2) m_RandomGroup = 0;
+    PlayLightAnim();
+    m_LightTime = 0.0f;
+    ++m_RandomGroup;
+}
+
+void TurnPlatePanelPresenter::PlayLightAnim()
+{
+    bool even = true;
+    float speed = 1.0f;
+    if (m_Spinning && m_Fast)
+    {
+        even = m_RandomGroup == 0;
+        speed = 2.0f;
+    }
+    else if (Platform::Engine* engine = Platform::Engine::Current())
+        even = engine->Random().Range(0, 2) == 0;
+    const std::vector<Platform::SceneObject*>& lamps = Lamps();
+    for (size_t i = 0; i < lamps.size(); ++i)
+    {
+        Platform::Animator* animator = StateAnimator(lamps[i]);
+        const bool inGroup = (i % 2 == 0) == even;
+        animator->SetEnabled(inGroup);
+        if (!inGroup) continue;
+        animator->SetSpeed(speed);
+        animator->Play(LightState, -1, 0.0f);
+    }
+}
+
+void TurnPlatePanelPresenter::InitStageBar()
+{
+    const float end = m_Model->GetSliderEndValueByUI(-1);
+    if (m_Model->LastSliderValueByUI == m_Model->PassLevelTimes)
+    {
+        PlaySliderIconAnim(end);
+        return;
+    }
+    const float last = m_Model->GetSliderEndValueByUI(m_Model->LastSliderValueByUI);
+    std::weak_ptr<bool> alive = m_Alive;
+    uiView->UIObj->GetEngine()
+        .Tweens()
+        .Float(last, end, 0.2f,
+               [this, alive, last](float w)
+               {
+                   if (alive.expired()) return;
+                   if (last == 0.0f && !m_MarkPlayed[0])
+                   {
+                       m_MarkPlayed[0] = true;
+                       PlaySliderIconAnim(0.0f);
+                   }
+                   else if (w >= 0.5f && last < 0.5f && !m_MarkPlayed[1])
+                   {
+                       m_MarkPlayed[1] = true;
+                       PlaySliderIconAnim(0.5f);
+                   }
+                   else if (w >= 1.0f && last < 1.0f && !m_MarkPlayed[2])
+                   {
+                       m_MarkPlayed[2] = true;
+                       PlaySliderIconAnim(1.0f);
+                   }
+               })
+        .OnComplete(
+            [this, alive]
+            {
+                if (!alive.expired()) m_Model->RefreshLastSliderValue();
+            });
+    if (last > 0.0f) PlaySliderIconAnim(last < 0.5f ? 0.0f : last < 1.0f ? 0.5f : 1.0f);
+}
+
+void TurnPlatePanelPresenter::PlaySliderIconAnim(float v)
+{
+    if (m_Model->PassLevelTimes < 1) return;
+    const int mark = v < 0.5f ? 0 : v < 1.0f ? 1 : 2;
+    if (m_Model->GetCurrentStageState(mark) == 1) return; // shown before
+    if (v != 0.0f && v != 0.5f && v != 1.0f) return;
+    Platform::SpriteRenderer* marks[] = {uiView->Progress1, uiView->Progress2, uiView->Progress3};
+    if (marks[mark] == nullptr) return;
+    StateAnimator(marks[mark]->Object())->Play(SliderIconState);
+    // The spark reaches the spin button half a second later.
+    After(0.5f,
+          [this]
+          {
+              if (uiView->SpinBtn != nullptr) StateAnimator(uiView->SpinBtn->Object())->Play(ButtonState);
+          });
+}
+
+void TurnPlatePanelPresenter::OnPanelClosed(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    const auto& closed = static_cast<const UGUICloseEventArgs&>(e);
+    if (closed.uiName != UIName::TurnPlateShopPanel || m_Model == nullptr) return;
+    for (int i = 0; i < TurnPlateModel::SlotCount; ++i)
+        if (m_Model->GetItemType(i) == 2) return RefreshReward(i);
 }
 
 // ---------------------------------------------------------------- the paid offer

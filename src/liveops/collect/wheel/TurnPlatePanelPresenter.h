@@ -1,20 +1,28 @@
 #pragma once
 // The lucky wheel's panel and its paid offer. A spin is drawn and sent at the press; the disc
-// turns on the frame clock for SpinSeconds and stops on the drawn slot; only then, and only
-// when the spin's answer arrived, does the reward panel show what was paid (a failed spin
-// shows a tip and pays nothing). A reward is offered for doubling by video at the tier it was
-// shown at. A paid slot opens the offer, which counts only the purchase result of its own
+// swings back, turns five to seven times on the frame clock and stops on the drawn slot
+// (SpinSeconds); only at the end of that turn, and only when the spin's answer arrived, does
+// the reward panel show what was paid (a failed spin shows a tip and pays nothing). The
+// pointer, lamps, slots, stage marks and spin button play the wheel animator's states. A reward is offered for doubling
+// by video at the tier it was shown at. A paid slot opens the offer, which counts only the purchase result of its own
 // product.
 
 #include "ui/core/PresenterBase.h"
 
 #include "frame/timer/CoreCoroutines.h"
+#include "platform/engine/Tween.h"
 #include "platform/framework/EventComponent.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Platform
+{
+class SceneObject;
+}
 
 namespace Orvik
 {
@@ -29,6 +37,8 @@ class TurnPlatePanelPresenter final : public PresenterBase
 {
 public:
     static constexpr float SpinSeconds = 3.767f;
+    static constexpr float FastSeconds = 2.3f; // the lamps race until then
+    static constexpr const char* AnimAsset = "Assets/GameMain/Prefabs/TurnPlate/TurnPlateAnim.prefab";
 
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
@@ -38,7 +48,16 @@ public:
     void SpinClick();
     void Exit();
     bool Spinning() const { return m_Spinning; }
+    // From a press until the reward panel closed, and while a slot refills.
+    bool Busy() const { return m_Spinning || m_Refreshing > 0; }
+    bool FastPhase() const { return m_Fast; }
     float DiscAngle() const { return m_Angle; }
+    int DrawnSlot() const { return m_Index; }
+    // The disc's resting angle after the last spin: 45 x slot - 360 + a small offset.
+    float RestAngle() const { return m_Rotate; }
+    float LightSpeed() const { return m_LightSpeed; }
+    // The eased turn of the disc's main phase, 0 to 1.
+    static float TurnCurve(float t);
     const std::string& ResultText() const { return m_Result; }
 
 private:
@@ -46,16 +65,30 @@ private:
     void FillSlot(int index);
     void FillButton();
     void StartSpin(int getType);
-    void StepDisc();
     void Stopped();
+    void RefreshReward(int index);
+    void InitLights();
+    void UpdateLight();
+    void PlayLightAnim();
+    void InitStageBar();
+    void PlaySliderIconAnim(float v);
+    void After(float seconds, std::function<void()> step);
+    void OnPanelClosed(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    const std::vector<Platform::SceneObject*>& Lamps() const;
 
     GameMain::UGUI::TurnPlatePanel* uiView = nullptr;
     TurnPlateModel* m_Model = nullptr;
     bool m_Spinning = false;
+    bool m_Fast = false;
+    int m_Refreshing = 0;
     float m_Angle = 0.0f;
-    float m_From = 0.0f;
-    float m_To = 0.0f;
-    float m_Elapsed = 0.0f;
+    float m_Rotate = 0.0f;
+    float m_LightSpeed = 0.5f;
+    float m_LightTime = 0.0f;
+    int m_RandomGroup = 0;
+    bool m_MarkPlayed[3] = {false, false, false};
+    Platform::Tween m_Seq;
+    std::vector<RoutineHandle> m_Steps;
     int m_Index = 0;
     int m_LevelAtPress = 0;
     int m_Type = 0;
@@ -63,7 +96,7 @@ private:
     std::vector<int> m_CompanionLevels;
     std::optional<bool> m_Answer;
     std::string m_Result;
-    RoutineHandle m_Disc{};
+    RoutineHandle m_Lights{};
     RoutineHandle m_Clock{};
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };

@@ -1,7 +1,6 @@
 #include "liveops/ranked/onehour/OneHourMatchPanels.h"
 
 #include "config/ErrorCodeDesc.h"
-#include "frame/asset/AssetUtility.h"
 #include "frame/settings/PlayerSettingComponent.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/mail/HudPanelHelp.h"
@@ -10,7 +9,14 @@
 #include "liveops/ranked/onehour/OneHourMatchModel.h"
 #include "localserver/TableServerWorld.h"
 #include "platform/core/Log.h"
+#include "frame/asset/AssetCaches.h"
+#include "frame/util/UIEvent.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/Skeleton.h"
+#include "platform/engine/ui/RichText.h"
+#include "ui/core/UIDepth.h"
 #include "platform/engine/SceneObject.h"
 #include "player/ItemModel.h"
 #include "player/UserInfoModel.h"
@@ -20,8 +26,6 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/pop/CheckPanelPopMgr.h"
-#include "ui/widgets/CommonBoxReward.h"
-#include "ui/widgets/TipPanelUIPresenter.h"
 
 #include <algorithm>
 
@@ -61,12 +65,6 @@ Communication::RewardRef LifeReward(const std::string& text)
     const std::vector<SingleArrayItemInfoRef> cells = OneHourMatchModel::ParseRewards(text);
     if (cells.empty()) return {};
     return Communication::RewardRef{cells.front().itemId, cells.front().num, cells.front().second};
-}
-
-std::string HoursOrMinutes(int seconds)
-{
-    if (seconds >= 3600) return std::to_string(seconds / 3600) + "h";
-    return std::to_string(std::max(seconds, 0) / 60) + "m";
 }
 } // namespace
 
@@ -194,40 +192,151 @@ int OneHourMatchHeartPresenter::GrantSeconds() const
     return _oneHourMatchModel != nullptr ? std::max(0, _oneHourMatchModel->GetLeftTime()) : 0;
 }
 
+int OneHourMatchHeartPresenter::RootOrder() const
+{
+    Platform::SceneObject* root = BaseView != nullptr ? BaseView->GetObject() : nullptr;
+    const UIDepth* depth = root != nullptr ? root->GetComponent<UIDepth>() : nullptr;
+    return depth != nullptr ? depth->order : 0;
+}
+
 void OneHourMatchHeartPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
     if (const auto* reward = std::any_cast<Communication::RewardRef>(&data)) rewardRef = *reward;
     _oneHourMatchModel = Match();
-    if (uiView == nullptr) return;
+    // The town's lives icon; without the town screen the icon flies to the origin.
+    _balanceBtnPosition = {0, 0, 0};
+    if (UGUIComponent* ui = Ui())
+        if (PresenterBase* town = ui->GetUIPresenter(UIName::TownMainUI))
+            if (auto* view = dynamic_cast<GameMain::UGUI::TownMainUI*>(town->GetView());
+                view != nullptr && view->balanceIcon != nullptr)
+                _balanceBtnPosition = view->balanceIcon->Object()->Position();
+    if (uiView == nullptr || !UIHelp) return;
+    if (uiView->Hert != nullptr) UIHelp->LoadSprite("Assets/GameMain/Sprites/Item/icon5.png", uiView->Hert, {}, true);
     SetText(uiView->Title1, Localized("Beach.Volly.Title_1"));
     SetText(uiView->Title2, Localized("Beach.Volly.APPEN_1"));
     SetText(uiView->TapTxt, Localized("Beach.Volly.Tip_3"));
     // The duration the tap grants: the rest of the match, not the table's figure.
-    SetText(uiView->Time, HoursOrMinutes(GrantSeconds()));
+    SetText(uiView->Time, ViewHelp::GetTimeBySecondToHOrM(GrantSeconds()));
+    auto* title1 = dynamic_cast<Platform::RichText*>(uiView->Title1);
+    auto* title2 = dynamic_cast<Platform::RichText*>(uiView->Title2);
+    ViewHelp::PlayTextAnimInit(title1);
+    ViewHelp::PlayTextAnimInit(title2);
+    ViewHelp::PlayTextAnim(title1);
+    const int order = RootOrder();
+    if (uiView->Hert != nullptr)
+    {
+        UIDepth* depth = uiView->Hert->Object()->GetOrAddComponent<UIDepth>();
+        depth->order = order + 3;
+        depth->Apply();
+    }
+    UIHelp->SetTimeOut([title2] { ViewHelp::PlayTextAnim(title2); }, Title2Delay);
+    std::weak_ptr<bool> alive = m_Alive;
+    UIHelp->SetTimeOut(
+        [this, alive, order]
+        {
+            if (alive.expired() || uiView == nullptr || uiView->HertPoint == nullptr) return;
+            UIHelp->CreateUIEffect(
+                uiView->HertPoint->Object(), std::string("TurnPlate/") + _patticalUrl,
+                [this, alive](Platform::SceneObject* effect)
+                {
+                    if (!alive.expired() && effect != nullptr) m_Effects.push_back(effect->Id());
+                },
+                order + 2, 200);
+        },
+        ParticleDelay);
+    // The pop-up's own mask takes the tap (a press, not a click).
     if (uiView->Mask != nullptr && uiView->Mask->Object() != nullptr)
-        if (auto* button = uiView->Mask->Object()->GetComponent<Platform::Button>())
-            OnClick(button, [this] { PlayGetGiftAnim(); });
+        UIEvent::Add(uiView->Mask->Object())
+            ->AddFunction(Platform::EventTriggerType::PointerDown,
+                          [this, alive](Platform::SceneObject*)
+                          {
+                              if (!alive.expired()) PlayGetGiftAnim();
+                          });
 }
 
 void OneHourMatchHeartPresenter::PlayGetGiftAnim()
 {
-    if (m_Granted) return;
-    m_Granted = true;
-    if (rewardRef.ItemId != 0 && ItemModel::HasInstance())
+    if (m_Tapped) return;
+    m_Tapped = true;
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (uiView == nullptr || uiView->Hert == nullptr || engine == nullptr)
     {
-        ItemModel::Instance().ClearTemp();
-        ItemModel::Instance().AddBuff(rewardRef.ItemId, GrantSeconds(), false, std::nullopt);
-        if (UserInfoModel::HasInstance()) UserInfoModel::Instance().SendChangeEnergy(-1);
+        Landed();
+        return;
     }
+    Show(uiView->Title1, false);
+    Show(uiView->Title2, false);
+    if (Platform::SceneObject* root = BaseView->GetObject())
+        if (auto* animator = root->GetComponent<Platform::Animator>()) animator->SetEnabled(false);
+    Platform::TweenManager& tweens = engine->Tweens();
+    Platform::SceneObject* hert = uiView->Hert->Object();
+    Platform::Tween fly = tweens.Move(hert, _balanceBtnPosition, FlySeconds).SetEase(Platform::Ease::InBack);
+    std::weak_ptr<bool> alive = m_Alive;
+    fly.OnComplete(
+        [this, alive]
+        {
+            if (!alive.expired()) Landed();
+        });
+    m_Gift = tweens.Sequence();
+    if (uiView->Time != nullptr) m_Gift.Append(tweens.Fade(uiView->Time, 0.0f, FadeSeconds));
+    if (uiView->TapTxt != nullptr) m_Gift.Append(tweens.Fade(uiView->TapTxt, 0.0f, FadeSeconds));
+    const float flyAt = 2 * FadeSeconds;
+    if (uiView->Mask != nullptr) m_Gift.Insert(flyAt, tweens.Fade(uiView->Mask, 0.0f, FadeSeconds));
+    m_Gift.Insert(flyAt, fly);
+    m_Gift.Insert(flyAt, tweens.Scale(hert, FlyScale, FlySeconds).SetEase(Platform::Ease::Linear));
+}
+
+// The icon arrived: a burst where it landed, the lives buff, and the pop-up closes 10 frames on.
+void OneHourMatchHeartPresenter::Landed()
+{
+    if (uiView != nullptr && uiView->HertPoint != nullptr)
+        if (Platform::Asset* burst = GameObjectCacheManager::Instance().GetParticle(_tailing); burst != nullptr)
+        {
+            Platform::SceneObject* point = uiView->HertPoint->Object();
+            Platform::SceneObject* effect = point->GetEngine().CreateObject("Effect_shouji_common", point);
+            effect->AddComponent<Platform::ParticleSystem>();
+            effect->SetPosition(_balanceBtnPosition);
+            effect->SetLocalScale({100.0f, 100.0f, 100.0f});
+            effect->SetLayerRecursively(std::max(0, Platform::Layers::NameToLayer("Window")));
+            UIDepth* depth = effect->GetOrAddComponent<UIDepth>();
+            depth->isUI = false;
+            depth->order = RootOrder() + 1;
+            m_Effects.push_back(effect->Id());
+        }
+    Grant();
+    std::weak_ptr<bool> alive = m_Alive;
     if (UIHelp)
-        UIHelp->SetTimeOut([this] { Close(); }, 10.0f / 60.0f);
+        UIHelp->SetTimeOut(
+            [this, alive]
+            {
+                if (!alive.expired()) Close();
+            },
+            static_cast<float>(CloseFrames) / 60.0f);
     else
         Close();
 }
 
+void OneHourMatchHeartPresenter::Grant()
+{
+    if (m_Granted) return;
+    m_Granted = true;
+    if (rewardRef.ItemId == 0 || !ItemModel::HasInstance()) return;
+    ItemModel::Instance().ClearTemp();
+    ItemModel::Instance().AddBuff(rewardRef.ItemId, GrantSeconds(), false, std::nullopt);
+    if (UserInfoModel::HasInstance()) UserInfoModel::Instance().SendChangeEnergy(-1);
+}
+
 void OneHourMatchHeartPresenter::OnClose()
 {
+    // A tap whose flight was cut short still hands over the lives.
+    if (m_Tapped) Grant();
+    m_Alive = std::make_shared<bool>(true);
+    m_Gift.Kill();
+    if (Platform::Engine* engine = Platform::Engine::Current())
+        for (Platform::SceneObjectId id : m_Effects)
+            if (Platform::SceneObject* effect = engine->Resolve(id)) engine->Destroy(effect);
+    m_Effects.clear();
     OneHourMatchModel* model = _oneHourMatchModel;
     PresenterBase::OnClose();
     if (UGUIComponent* ui = Ui())
@@ -238,205 +347,6 @@ void OneHourMatchHeartPresenter::OnClose()
                            model->GOneHourMatchTrack("openMain", 2, model->GetCurrentRank(), model->GetCurrentCollect(),
                                                      -1);
                    });
-}
-
-// ---- ranking panel
-
-void OneHourMatchPanelPresenter::SetView(ViewBase* view)
-{
-    PresenterBase::SetView(view);
-    uiView = dynamic_cast<GameMain::UGUI::OneHourMatchPanel*>(view);
-}
-
-void OneHourMatchPanelPresenter::SetMaskType(Defines::UIMaskType)
-{
-    PresenterBase::SetMaskType(Defines::UIMaskType::ImPenetrable);
-}
-
-bool OneHourMatchPanelPresenter::BottomShown() const
-{
-    return uiView != nullptr && uiView->Bottom != nullptr && uiView->Bottom->Object()->ActiveSelf();
-}
-
-void OneHourMatchPanelPresenter::RefreshText()
-{
-    if (!UIHelp || _activity == nullptr) return;
-    UIHelp->AddIntervalCall(
-        [this]
-        {
-            if (uiView != nullptr) SetText(uiView->Time, _activity->GetShowText().first);
-        },
-        1.0f, -1, true, true);
-}
-
-void OneHourMatchPanelPresenter::Init(const std::any& data)
-{
-    PresenterBase::Init(data);
-    _activity = Match();
-    if (_activity == nullptr)
-    {
-        Platform::Log::Error("OneHourMatchPanel: the event registry holds no one-hour model");
-        return;
-    }
-    const bool reward = _activity->GetCurrentState() == OnHourMatchType::Reward;
-    if (uiView != nullptr)
-    {
-        OnClick(uiView->CloseBtn, [this] { Close(); });
-        OnClick(uiView->InfoBtn, [this] { InfoBtnClick(); });
-        if (uiView->Continue != nullptr) OnClick(uiView->Continue->ClickBtn, [this] { ClickBtnClick(); });
-        Show(uiView->Bottom, reward);
-        // In the Reward state the claim bar is the only way out.
-        Show(uiView->CloseBtn, !reward);
-        Show(uiView->InfoBtn, !reward);
-        SetText(uiView->Title, Localized("Beach.Volly.Title_1"));
-    }
-    RefreshText();
-    if (UIHelp)
-        m_LoadWait = UIHelp->SetTimeOut(
-            [this]
-            {
-                m_LoadWait = 0;
-                Tip(_activity, "Beach.Volly.Tip_4");
-                Close();
-            },
-            LoadWaitSeconds);
-    std::weak_ptr<bool> alive = m_Alive;
-    _activity->OneHourMatchDataRequest(
-        [this, alive]
-        {
-            if (!alive.expired()) Loaded(true);
-        });
-}
-
-void OneHourMatchPanelPresenter::Loaded(bool)
-{
-    if (m_LoadWait != 0) TimerMgr::Stop(m_LoadWait);
-    m_LoadWait = 0;
-    m_Loaded = true;
-    const bool reward = _activity->GetCurrentState() == OnHourMatchType::Reward;
-    if (uiView != nullptr)
-    {
-        Show(uiView->CloseBtn, !reward);
-        Show(uiView->InfoBtn, !reward);
-        if (uiView->Loading != nullptr) Show(uiView->Loading, false);
-        if (uiView->Continue != nullptr)
-            SetText(uiView->Continue->TextInfo,
-                    Localized(_activity->GetCurrentRank() == 1 ? "Beach.Volly.Button_2" : "Beach.Volly.Button_3"));
-        Show(uiView->Bottom, reward);
-    }
-    _cacheRankList = _activity->GetDataList();
-    FillRows();
-    if (_activity->IsFirstOpen() && UIHelp)
-        UIHelp->SetTimeOut(
-            [this]
-            {
-                PropsData props;
-                for (const SingleArrayItemInfoRef& cell : OneHourMatchModel::ParseRewards(_activity->DrReward()))
-                    props.AddProps(cell.itemId, cell.num, cell.second);
-                if (UGUIComponent* ui = Ui()) ui->OpenUI(UIName::TipPanelUI, UIConfig::UILayer::Tips, {}, props);
-            },
-            0.2f);
-}
-
-void OneHourMatchPanelPresenter::FillRows()
-{
-    if (uiView == nullptr || uiView->LoopScroll == nullptr || !UIHelp) return;
-    const int64_t uid = UserInfoModel::Instance().Uid;
-    for (size_t n = 0; n < _cacheRankList.size(); ++n)
-    {
-        const OneHourDataRef row = _cacheRankList[n];
-        std::weak_ptr<bool> alive = m_Alive;
-        Platform::RectTransform* parent = uiView->LoopScroll;
-        UIHelp->LoadPrefab(UguiIPrefabName::OneHourMatchItem,
-                           [this, alive, parent, row, n, uid](Platform::SceneObject* cell)
-                           {
-                               if (cell == nullptr) return;
-                               if (alive.expired())
-                               {
-                                   cell->GetEngine().Destroy(cell);
-                                   return;
-                               }
-                               cell->SetParent(parent->Object(), false);
-                               m_Rows.push_back(cell);
-                               auto* item = cell->GetComponent<GameMain::UGUI::OneHourMatchItemPrefab>();
-                               if (item == nullptr) return;
-                               const bool mine = row.Uid == uid;
-                               Show(item->selected, mine);
-                               Show(item->BoxPos, n == 0);
-                               SetText(item->index, std::to_string(n + 1));
-                               SetText(item->Name, mine ? UserInfoModel::Instance().NickName : row.Name.value_or(""));
-                               SetText(item->collect, std::to_string(row.Score));
-                               if (item->Name != nullptr)
-                                   item->Name->SetColor(
-                                       mine ? Platform::Color{24 / 255.0f, 98 / 255.0f, 70 / 255.0f, 1}
-                                            : Platform::Color{137 / 255.0f, 39 / 255.0f, 5 / 255.0f, 1});
-                           });
-    }
-}
-
-void OneHourMatchPanelPresenter::ClickBtnClick()
-{
-    if (_activity == nullptr || m_Claiming) return;
-    m_Claiming = true;
-    const int rank = _activity->GetCurrentRank();
-    _activity->GOneHourMatchTrack(rank == 1 ? "clickCliam" : "clickContinue", -1, rank, _activity->GetCurrentCollect(),
-                                  -1);
-    if (uiView != nullptr)
-    {
-        if (uiView->Continue != nullptr) Show(uiView->Continue, false);
-        if (uiView->LoadingBottom != nullptr) Show(uiView->LoadingBottom, true);
-    }
-    if (UIHelp)
-        m_ClaimWait = UIHelp->SetTimeOut(
-            [this]
-            {
-                m_ClaimWait = 0;
-                Tip(_activity, "Beach.Volly.Title_2");
-                Close();
-            },
-            ClaimWaitSeconds);
-    std::weak_ptr<bool> alive = m_Alive;
-    OneHourMatchModel* model = _activity;
-    model->OneHourMatchEndRequest(
-        [this, alive, model](bool paid)
-        {
-            // The model has paid (or not) by the server's rank; the panel only shows it.
-            if (paid)
-            {
-                CommonAwardData award;
-                award.RewardList = OneHourMatchModel::ParseRewards(model->DrReward());
-                award.SpinePath = AssetUtility::GetPrefabAsset("MasterChefBox", "MasterChef");
-                award.SkinName = "1";
-                award.SmallScale = {0.2f, 0.2f, 0.2f};
-                award.AnimType = PlayAnimType::SmallToLarge;
-                if (UGUIComponent* ui = Ui()) ui->OpenUI(UIName::CommonReward, UIConfig::UILayer::Panel, {}, award);
-                model->SetNoShowFinishRed();
-            }
-            if (alive.expired()) return;
-            if (UIHelp) UIHelp->ClearTimerIntervalCall();
-            m_ClaimWait = 0;
-            Close();
-        });
-}
-
-void OneHourMatchPanelPresenter::InfoBtnClick()
-{
-    if (UGUIComponent* ui = Ui()) ui->OpenUI(UIName::OneHourMatchRule, UIConfig::UILayer::Panel);
-}
-
-void OneHourMatchPanelPresenter::OnClose()
-{
-    m_Alive = std::make_shared<bool>(true);
-    m_LoadWait = 0;
-    m_ClaimWait = 0;
-    m_Rows.clear();
-    if (OneHourMatchBtn* button = OneHourMatchBtn::Current())
-    {
-        button->IsShowOneHourMatchRed();
-        button->ShowRank();
-    }
-    if (_activity != nullptr) _activity->GOneHourMatchTrack("closeMain", -1, -1, -1, -1);
-    PresenterBase::OnClose();
 }
 
 // ---- rules panel

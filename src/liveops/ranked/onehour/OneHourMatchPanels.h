@@ -7,6 +7,8 @@
 #include "hud/town/TownHudHooks.h"
 #include "net/protocol/records/ItemRefs.h"
 #include "net/protocol/records/RankRefs.h"
+#include "platform/engine/SceneObjectId.h"
+#include "platform/engine/Tween.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
 
@@ -25,6 +27,7 @@ class OneHourMatchBtnPrefab;
 class OneHourMatchItemPrefab;
 } // namespace GameMain::UGUI
 class OneHourMatchModel;
+class UILoopScrollView;
 
 class OneHourMatchStartPresenter final : public PresenterBase
 {
@@ -48,20 +51,43 @@ private:
 class OneHourMatchHeartPresenter final : public PresenterBase
 {
 public:
+    static constexpr const char* _patticalUrl = "Effect_TurnPlate_Slider/Effect_TurnPlate_Slider";
+    static constexpr const char* _tailing = "Effect_shouji_common/Effect_shouji_common";
+    static constexpr float Title2Delay = 0.6f;   // seconds after opening
+    static constexpr float ParticleDelay = 0.9f; // seconds after opening
+    static constexpr float FadeSeconds = 0.2f;   // each of the three fades
+    static constexpr float FlySeconds = 0.8f;    // the lives icon to the town's lives
+    static constexpr float FlyScale = 0.4f;
+    static constexpr int CloseFrames = 10; // after the landing
+
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
     void SetMaskType(Defines::UIMaskType type) override;
     void OnClose() override;
-    // The tap: the lives buff for the rest of the match, then the pop-up closes.
+    // The tap: the texts fade, the lives icon flies to the town's lives, and on landing the
+    // lives buff is granted for the rest of the match; the pop-up then closes.
     void PlayGetGiftAnim();
     // The seconds the pop-up shows and grants: what is left of the match.
     int GrantSeconds() const;
+    bool Granted() const { return m_Granted; }
+    const Platform::Vector3& BalanceBtnPosition() const { return _balanceBtnPosition; }
+    // Effects made under the pop-up (the sparkle and the landing burst).
+    const std::vector<Platform::SceneObjectId>& Effects() const { return m_Effects; }
 
 private:
+    void Landed();
+    void Grant();
+    int RootOrder() const;
+
     GameMain::UGUI::OneHourMatchHeart* uiView = nullptr;
     OneHourMatchModel* _oneHourMatchModel = nullptr;
     Communication::RewardRef rewardRef;
+    Platform::Vector3 _balanceBtnPosition{0, 0, 0};
+    std::vector<Platform::SceneObjectId> m_Effects;
+    Platform::Tween m_Gift;
+    bool m_Tapped = false;
     bool m_Granted = false;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
 class OneHourMatchPanelPresenter final : public PresenterBase
@@ -69,6 +95,17 @@ class OneHourMatchPanelPresenter final : public PresenterBase
 public:
     static constexpr float LoadWaitSeconds = 10.0f;
     static constexpr float ClaimWaitSeconds = 5.5f;
+    static constexpr float RowSlideSeconds = 0.1f; // row n slides in over n times this
+    static constexpr float TipDelaySeconds = 0.2f;
+    static constexpr float TipSeconds = 3.0f;
+    static constexpr float ScrollTopSeconds = 0.5f;
+    static constexpr float RewardDelaySeconds = 0.2f;
+    enum class UiType : int32_t
+    {
+        Normal = 0,
+        Select = 1, // the player's row
+    };
+
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
     void SetMaskType(Defines::UIMaskType type) override;
@@ -80,20 +117,35 @@ public:
     const std::vector<Communication::OneHourDataRef>& Rows() const { return _cacheRankList; }
     bool BottomShown() const;
     bool Loaded() const { return m_Loaded; }
+    // The recycling list (null before the rows arrived).
+    UILoopScrollView* List() const { return m_List; }
+    bool TipClosePending() const { return _timeOut != 0; }
 
 private:
     void Loaded(bool fresh);
-    void FillRows();
+    void InitBottom();
     void RefreshText();
+    void InitLoopScroll();
+    void LoopScroll(Platform::SceneObject* cell, int n);
+    void PlayItemAnim(Platform::SceneObject* cell, int n, bool play);
+    void ShowBox(Platform::SceneObject* cell, int n, bool init);
+    void ShowTip(Platform::SceneObject* cell);
+    void OpenTip();
+    void CloseUI(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void ShowClaimedReward(bool panelOpen);
 
     GameMain::UGUI::OneHourMatchPanel* uiView = nullptr;
     OneHourMatchModel* _activity = nullptr;
     std::vector<Communication::OneHourDataRef> _cacheRankList;
-    std::vector<Platform::SceneObject*> m_Rows;
+    UILoopScrollView* m_List = nullptr; // on the LoopScroll node; lives with the panel
+    bool _initAnim = false;
+    float _changeHeight = 0.0f; // the list's bottom offset before the claim bar moved it
+    bool m_BottomMoved = false;
     bool m_Loaded = false;
     bool m_Claiming = false;
     uint64_t m_LoadWait = 0;
     uint64_t m_ClaimWait = 0;
+    uint64_t _timeOut = 0; // the reward tip's pending close
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

@@ -8,6 +8,7 @@
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/core/UIEvents.h"
 #include "ui/generated/UIBinders.h"
@@ -103,7 +104,20 @@ void SailingRaceBtn::CheckSailingRaceBtn()
         1.0f, -1, true);
     Tick();
     if (s == SailingMatchState::NoStart) SetText(m_View->SailingRaceRank, "");
+    ShowBoatSkin();
     OnClick(m_View->Btn, [this] { SailingRaceBtnClick(); });
+}
+
+// The button's boat wears the skin of the current race level.
+void SailingRaceBtn::ShowBoatSkin()
+{
+    const SailingLevelRow* row = _sailingMatchModel->GetCurLevelData();
+    if (row == nullptr || m_View->SailingRaceSG == nullptr) return;
+    Platform::SceneObject* node = m_View->SailingRaceSG->Object();
+    auto* skeleton = node->GetOrAddComponent<Platform::SkeletonAnimation>();
+    if (skeleton->DataAsset().empty()) skeleton->SetDataAsset(BoatSkeleton);
+    skeleton->SetInitialSkinName(row->Skin_name);
+    skeleton->Initialize();
 }
 
 void SailingRaceBtn::Tick()

@@ -19,6 +19,9 @@ class SailingMatchModel;
 class SailingRaceBtn final : public Hud::TownHostedButton
 {
 public:
+    // The boat skeleton on the button; its skins are named by the race levels' Skin_name.
+    static constexpr const char* BoatSkeleton = "Assets/GameMain/Prefabs/SailingRace/SailingRaceBtn.prefab";
+
     ~SailingRaceBtn() override;
     void Init(Platform::SceneObject* node) override;
     void Release() override;
@@ -37,6 +40,7 @@ public:
 
 private:
     void ShowClaimable();
+    void ShowBoatSkin();
     void Subscribe(bool on);
 
     GameMain::UGUI::SailingRaceBtnPrefab* m_View = nullptr;

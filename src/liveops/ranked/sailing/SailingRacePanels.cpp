@@ -7,14 +7,19 @@
 #include "hud/mail/HudPanelHelp.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/ranked/sailing/SailingMatchModel.h"
+#include "liveops/ranked/sailing/SailingRaceLaneAnim.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/RichText.h"
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/core/UIEvents.h"
+#include "ui/effect/CommonEffectTool.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/widgets/CommonBoxReward.h"
@@ -54,13 +59,6 @@ void PublishRefresh()
 float LocalX(Platform::Component* c)
 {
     return c != nullptr && c->Object() != nullptr ? c->Object()->LocalPosition().x : 0.0f;
-}
-
-void SetLocalX(Platform::Component* c, float x)
-{
-    if (c == nullptr || c->Object() == nullptr) return;
-    Platform::Vector3 p = c->Object()->LocalPosition();
-    c->Object()->SetLocalPosition({x, p.y, 0});
 }
 } // namespace
 
@@ -299,9 +297,21 @@ void SailingRacePanelPresenter::Init(const std::any& data)
         {
             s->SetInt(key, 0);
             s->Save();
-            if (UIHelp) UIHelp->SetTimeOut([this] { ShowTip(); }, 0.2f);
+            if (UIHelp)
+            {
+                UIHelp->SetTimeOut([this] { ShowTip(); }, 0.2f);
+                _timeOut = UIHelp->SetTimeOut(
+                    [this]
+                    {
+                        _timeOut = 0;
+                        CloseTip();
+                    },
+                    3.2f);
+            }
         }
     }
+    // A tip closed by any other means cancels its pending close, so a later tip stays.
+    if (UIHelp) UIHelp->SubscribeEvent(UGUICloseEventArgs::EventId, this, &SailingRacePanelPresenter::CloseUI);
     SendEnd();
 }
 
@@ -376,9 +386,14 @@ void SailingRacePanelPresenter::SetItemView(Lane& lane, const std::string& prize
     const float endX = LocalX(item->EndPosition);
     lane.fromX = SailingLineup::BoatX(startX, endX, target, lane.beforeScore);
     lane.toX = SailingLineup::BoatX(startX, endX, target, lane.nowScore);
-    // The boat stands where the racer now is; a racer that moved shows its wake.
-    SetLocalX(item->Move, lane.toX);
-    if (lane.beforeScore != lane.nowScore) Show(item->WaterFlow, true);
+    SailingRaceLaneAnim::Course course;
+    course.fromX = lane.fromX;
+    course.toX = lane.toX;
+    course.endX = endX;
+    course.parkX = SailingLineup::BoatX(startX, endX, target, target);
+    course.moved = lane.beforeScore != lane.nowScore;
+    course.finishes = target > 0 && lane.nowScore >= target;
+    lane.sail = SailingRaceLaneAnim::Sail(*item, course);
     for (const Communication::RankUserDataRef& r : _model->GetCurData())
         if (r.PlayerId == lane.playerId)
             SetText(item->Name, lane.mine ? UserInfoModel::Instance().NickName : r.Name.value_or(""));
@@ -426,19 +441,32 @@ void SailingRacePanelPresenter::ShowTip()
     for (const SingleArrayItemInfoRef& cell : _curLevelData->Rewards)
         props.AddProps(cell.itemId, cell.num, cell.second);
     const int n = static_cast<int>(_curLevelData->Rewards.size());
-    props.IsGrid = n > 4;
+    const bool grid = n > 4;
+    props.edge = Edge::Right;
+    props.IsGrid = grid;
+    if (m_Leader >= 0 && m_Lanes[static_cast<size_t>(m_Leader)].item != nullptr)
+        if (Platform::Button* first = m_Lanes[static_cast<size_t>(m_Leader)].item->First)
+            props.TargetPos = props.centerPos = first->Object()->Position();
     props.Content = "Sailing.Race.Tip_3";
+    props.Offset = {0, grid ? -150.0f : -110.0f, 0};
+    props.BottomOffset = {0, grid ? 220.0f : 180.0f, 0};
     props.Width = 300;
-    const int m = n > 4 ? n / 2 : n;
+    props.PinOffset = -40;
+    const int m = grid ? n / 2 : n;
     props.ItemSpace = m < 4 ? 20.0f : 10.0f;
     if (UGUIComponent* ui = Framework::HasUGUI()) ui->OpenUI(UIName::TipPanelUI, UIConfig::UILayer::Tips, {}, props);
-    if (UIHelp)
-        UIHelp->SetTimeOut(
-            []
-            {
-                if (UGUIComponent* ui = Framework::HasUGUI()) ui->Close(UIName::TipPanelUI);
-            },
-            3.0f);
+}
+
+void SailingRacePanelPresenter::CloseTip()
+{
+    if (UGUIComponent* ui = Framework::HasUGUI()) ui->Close(UIName::TipPanelUI);
+}
+
+void SailingRacePanelPresenter::CloseUI(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (static_cast<const UGUICloseEventArgs&>(e).uiName != UIName::TipPanelUI || _timeOut == 0) return;
+    TimerMgr::Stop(_timeOut);
+    _timeOut = 0;
 }
 
 void SailingRacePanelPresenter::GetReward()
@@ -488,6 +516,10 @@ void SailingRacePanelPresenter::Reward(bool ok)
     award.SkinName = "1";
     award.SmallScale = {0.2f, 0.2f, 0.2f};
     award.AnimType = PlayAnimType::SmallToLarge;
+    // The chest lands on the player's own prize box.
+    for (const Lane& lane : m_Lanes)
+        if (lane.mine && lane.item != nullptr && lane.item->GreenCalimBox != nullptr)
+            award.TargetPos = lane.item->GreenCalimBox->Object()->Position();
     SailingMatchModel* model = _model;
     award.CloseAction = [model]
     {
@@ -525,6 +557,9 @@ void SailingRacePanelPresenter::ExitClick()
 void SailingRacePanelPresenter::OnClose()
 {
     m_Alive = std::make_shared<bool>(true);
+    _timeOut = 0; // released with the screen's timers
+    for (Lane& lane : m_Lanes)
+        lane.sail.Kill();
     m_Lanes.clear();
     PresenterBase::OnClose();
     if (_model) _model->Track("closeMain");
@@ -546,6 +581,7 @@ void SailingRaceGuidePanelPresenter::Init(const std::any& data)
     OnClick(uiView->CloseBtn, [this] { Close(); });
     SetText(uiView->title, Localized("Sailing.Race.Title_1"));
     SetText(uiView->titleSG, Localized("Sailing.Race.Title_1"));
+    CommonEffectTool::PlayTextShiny(dynamic_cast<Platform::RichText*>(uiView->titleSG));
     SetText(uiView->Text1, Localized("Sailing.Race.Guide_4"));
     SetText(uiView->Text2, Localized("Sailing.Race.Guide_3"));
     SetText(uiView->Text3, Localized("Sailing.Race.Guide_2"));

@@ -3,6 +3,8 @@
 // panel (one lane per racer, the leader's marker, the claim) and the rules panel. Each closes
 // with its work: a late answer after a close finds no panel (a lifetime token).
 
+#include "platform/engine/Tween.h"
+#include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
 
 #include <memory>
@@ -67,6 +69,7 @@ public:
         float toX = 0;
         bool mine = false;
         GameMain::UGUI::SailingRaceItemPrefab* item = nullptr;
+        Platform::Tween sail; // invalid when the boat stayed where it was
     };
 
     void SetView(ViewBase* view) override;
@@ -80,9 +83,13 @@ public:
     int LeaderLane() const { return m_Leader; }
     bool ClaimShown() const { return m_ClaimShown; }
     bool Claiming() const { return m_Claiming; }
+    // The prize tip's own close is pending (it shows by itself once per level and cycle).
+    bool TipClosePending() const { return _timeOut != 0; }
 
 private:
     void InitList();
+    void CloseTip();
+    void CloseUI(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void SetItemView(Lane& lane, const std::string& prizePicture);
     void Reward(bool ok);
     void SendEnd();
@@ -98,6 +105,7 @@ private:
     bool m_ClaimShown = false;
     bool m_Claiming = false;
     bool _isOpenEnd = false;
+    uint64_t _timeOut = 0; // the prize tip's pending close
     std::string m_PrizePicture;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };

@@ -11,7 +11,11 @@
 #include "liveops/frame/UserInfoActivity.h"
 #include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "liveops/ranked/sailing/SailingRaceBtn.h"
+#include "liveops/ranked/sailing/SailingRaceLaneAnim.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/generated/UIBinders.h"
@@ -73,6 +77,7 @@ protected:
         level.Period = 1;
         level.People = 5;
         level.Level = 3;
+        level.Skin_name = "boat_1";
         level.Rewards = {SingleArrayItemInfoRef(std::string_view("1001,100"))};
         race->SetLevelRows({level});
     }
@@ -126,6 +131,99 @@ TEST_F(SailingRacePanelTest, AShortLineUpGetsItsLanesAndTheSnapshotPairsByRacer)
     EXPECT_FALSE(panel->ClaimShown());
     // The shown line-up is the next opening's start.
     EXPECT_EQ(race->GetBeforeData().size(), 3u);
+}
+
+TEST_F(SailingRacePanelTest, BoatsSailFromTheLastShowingToTheirPlacesOnTheFrameClock)
+{
+    namespace Anim = SailingRaceLaneAnim;
+    Race({Racer(Me, 2, 5), Racer(7, 3, 9), Racer(8, 1)}, 0);
+    PlayerSetting().SetString(SailingMatchModel::BeforeRankDataKey,
+                              SailingLineup::Write({Racer(Me, 1), Racer(7, 1), Racer(8, 1)}));
+    race->Initial(nullptr);
+    Open(UIName::SailingRacePanel, UIConfig::UILayer::Panel, {}, true);
+    SailingRacePanelPresenter* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    const auto& lanes = panel->Lanes();
+    ASSERT_EQ(lanes.size(), 3u);
+    for (const auto& lane : lanes)
+        ASSERT_NE(lane.item, nullptr);
+    auto x = [&](size_t i) { return lanes[i].item->Move->Object()->LocalPosition().x; };
+    auto boat = [&](size_t i) { return lanes[i].item->Move->Object()->GetComponent<Platform::Animator>(); };
+    auto finish = [&](size_t i) { return lanes[i].item->Object()->GetComponent<Platform::Animator>(); };
+    auto wake = [&](size_t i) { return lanes[i].item->WaterFlow->Object()->ActiveSelf(); };
+    const float endX = lanes[1].item->EndPosition->Object()->LocalPosition().x;
+    EXPECT_FLOAT_EQ(lanes[1].toX, endX + 200.0f) << "a finished boat parks past the line";
+    for (size_t i = 0; i < lanes.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(x(i), lanes[i].fromX);
+        ASSERT_NE(boat(i), nullptr);
+        EXPECT_EQ(boat(i)->CurrentState().name, Anim::BoatSlowState);
+        EXPECT_GE(boat(i)->Speed(), 0.9f);
+        EXPECT_LE(boat(i)->Speed(), 1.0f);
+        ASSERT_NE(finish(i), nullptr);
+        EXPECT_FALSE(finish(i)->Enabled());
+        EXPECT_FALSE(wake(i));
+    }
+    // A lane that moved has its claim groups waiting where finished boats park.
+    EXPECT_FLOAT_EQ(lanes[0].item->GreenBtn->Object()->LocalPosition().x, endX + 200.0f);
+    EXPECT_FLOAT_EQ(lanes[1].item->YellowBtn->Object()->LocalPosition().x, endX + 200.0f);
+
+    Engine().RunFrames(6); // still inside the wait
+    EXPECT_FLOAT_EQ(x(0), lanes[0].fromX);
+    EXPECT_FALSE(wake(0));
+
+    Engine().RunFrames(36); // 0.7 s: half the way
+    EXPECT_NEAR(x(0), (lanes[0].fromX + lanes[0].toX) / 2, 1.0f);
+    EXPECT_EQ(boat(0)->CurrentState().name, Anim::BoatState);
+    EXPECT_FLOAT_EQ(boat(0)->Speed(), 1.0f);
+    EXPECT_TRUE(wake(0));
+    EXPECT_FLOAT_EQ(x(2), lanes[2].fromX) << "an unchanged streak stays";
+    EXPECT_EQ(boat(2)->CurrentState().name, Anim::BoatSlowState);
+    EXPECT_FALSE(wake(2));
+
+    Engine().RunFrames(40); // past 1.2 s
+    for (size_t i = 0; i < lanes.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(x(i), lanes[i].toX);
+        EXPECT_EQ(boat(i)->CurrentState().name, Anim::BoatSlowState);
+    }
+    // Only the boat that reached the target played the finish, once, when it crossed the line.
+    EXPECT_TRUE(finish(1)->Enabled());
+    EXPECT_EQ(finish(1)->CurrentState().name, Anim::LaneState);
+    EXPECT_GT(finish(1)->CurrentState().normalizedTime, 0.5f) << "not restarted on later steps";
+    EXPECT_FALSE(finish(0)->Enabled());
+}
+
+TEST_F(SailingRacePanelTest, ThePrizeTipShowsOnceAndAnEarlierCloseCancelsItsOwnClose)
+{
+    Race({Racer(Me, 1, 5), Racer(7, 2, 9)}, 0);
+    Open(UIName::SailingRacePanel, UIConfig::UILayer::Panel, {}, true);
+    SailingRacePanelPresenter* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->TipClosePending());
+    EXPECT_FALSE(UI().IsOpenView(UIName::TipPanelUI));
+    Pump(14); // 0.2 s
+    Settle();
+    EXPECT_TRUE(UI().IsOpenView(UIName::TipPanelUI));
+    // The player closes it; a tip opened again from the leader's marker is not cut short.
+    UI().Close(UIName::TipPanelUI);
+    Pump(2);
+    EXPECT_FALSE(panel->TipClosePending());
+    ASSERT_GE(panel->LeaderLane(), 0);
+    panel->Lanes()[static_cast<size_t>(panel->LeaderLane())].item->First->Press();
+    Settle();
+    Pump(60 * 4);
+    EXPECT_TRUE(UI().IsOpenView(UIName::TipPanelUI));
+    UI().Close(UIName::TipPanelUI);
+    Pump(2);
+    UI().Close(UIName::SailingRacePanel);
+    Pump(2);
+    // The second opening in the same level and cycle shows no tip by itself.
+    Open(UIName::SailingRacePanel, UIConfig::UILayer::Panel, {}, true);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_FALSE(Panel()->TipClosePending());
 }
 
 TEST_F(SailingRacePanelTest, TheLeadingPlayerClaimsOnlyWithFreshStandings)
@@ -198,6 +296,9 @@ TEST_F(SailingRacePanelTest, TheTownButtonFollowsTheRaceState)
             EXPECT_EQ(view->SailingRaceOpenBtn->Object()->ActiveSelf(), c.openButton);
             EXPECT_EQ(view->SailingMatchTime->Object()->ActiveSelf(), !c.openButton);
             EXPECT_EQ(view->SailingRaceRank->Text(), c.rank);
+            auto* boat = view->SailingRaceSG->Object()->GetComponent<Platform::SkeletonAnimation>();
+            ASSERT_NE(boat, nullptr);
+            EXPECT_EQ(boat->Skin(), "boat_1");
         }
         button.Release();
     }

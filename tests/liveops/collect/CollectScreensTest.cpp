@@ -1,0 +1,302 @@
+// The wheel and chest screens over the headless interface, on the frame clock: the manifest's
+// states played in order, the result and the next chest gated on their end.
+
+#include "../../ui/UIFixture.h"
+#include "CollectFixture.h"
+
+#include "frame/core/Framework.h"
+#include "frame/timer/TimerMgr.h"
+#include "liveops/collect/CollectInstall.h"
+#include "liveops/collect/CollectPanels.h"
+#include "liveops/collect/treasure/ContinuousBoxModel.h"
+#include "liveops/collect/wheel/TurnPlateModel.h"
+#include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIViews.h"
+
+#include <cmath>
+
+namespace Orvik::Test
+{
+namespace
+{
+SingleArrayItemInfoRef Cell(const char* text)
+{
+    return SingleArrayItemInfoRef(std::string_view(text));
+}
+
+struct World : CollectFixture
+{
+    void TestBody() override {}
+    using CollectFixture::chests;
+    using CollectFixture::grants;
+    using CollectFixture::itemTypes;
+    using CollectFixture::now;
+    using CollectFixture::SetUp;
+    using CollectFixture::spins;
+    using CollectFixture::TearDown;
+};
+
+class CollectScreensTest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIFixture::SetUp();
+        world.SetUp();
+        Collect::InstallCollectModels();
+        RegisterCollectPanels();
+    }
+    void TearDown() override
+    {
+        ActivityMgr::DestroyInstance();
+        world.TearDown();
+        UIFixture::TearDown();
+    }
+    // One frame of the timers and of the engine (tweens, skeletons, animators).
+    void Frame()
+    {
+        TimerMgr::Tick(1.0 / 60);
+        Engine().RunFrames(1);
+        EngineFrames(1);
+    }
+    void Run(float seconds, const std::function<void()>& each = {})
+    {
+        for (float t = 0; t < seconds; t += 1.0f / 60)
+        {
+            Frame();
+            if (each) each();
+        }
+    }
+    World world;
+};
+
+// ---------------------------------------------------------------- the chest panel
+
+class ChestPanelTest : public CollectScreensTest
+{
+protected:
+    void Chain(int count, int index)
+    {
+        box = ActivityMgr::Instance().GetActivityModelByType<ContinuousBoxModel>(ActivityEnum::ContinuousBox);
+        ASSERT_NE(box, nullptr);
+        std::vector<TreasureChest> rows;
+        for (int order = 1; order <= count; ++order)
+            rows.push_back({order, order, 0, 0, 3, {Cell("1001,50")}});
+        box->SetRows(rows);
+        box->Initial(nullptr);
+        UserInfoActivity::Instance().SetDataById<Communication::EndlessTreasureDataRef>(
+            3, Communication::EndlessTreasureDataRef{index});
+        Open(UIName::ContinuousBoxesPanel);
+        panel = Framework::UGUI().GetUIPresenter<ContinuousBoxesPanelPresenter>(UIName::ContinuousBoxesPanel);
+        ASSERT_NE(panel, nullptr);
+    }
+    // The lock's animations while it shows, each once in the order they played.
+    std::vector<std::string> WatchLock(int place, float seconds)
+    {
+        std::vector<std::string> seen;
+        Run(seconds,
+            [&]
+            {
+                Platform::SkeletonAnimation* s = panel->LockSkeleton(place);
+                if (s == nullptr || !panel->LockShown(place)) return;
+                const Platform::TrackEntry* e = s->GetCurrent(0);
+                if (e == nullptr || e->TimeScale() == 0.0f) return; // standing still
+                if (seen.empty() || seen.back() != e->AnimationName()) seen.push_back(e->AnimationName());
+            });
+        return seen;
+    }
+    ContinuousBoxModel* box = nullptr;
+    ContinuousBoxesPanelPresenter* panel = nullptr;
+};
+
+TEST_F(ChestPanelTest, ALockStandsStillUntilTheChestBeforeItIsTaken)
+{
+    Chain(5, 0);
+    Run(1.0f);
+    for (int place : {1, 2})
+    {
+        SCOPED_TRACE(place);
+        ASSERT_TRUE(panel->LockShown(place));
+        const Platform::TrackEntry* e = panel->LockSkeleton(place)->GetCurrent(0);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->AnimationName(), "shake");
+        EXPECT_EQ(e->TimeScale(), 0.0f);
+        EXPECT_EQ(e->TrackTime(), 0.0f);
+    }
+    EXPECT_FALSE(panel->LockShown(0));
+}
+
+TEST_F(ChestPanelTest, TakingAChestBreaksTheNextLockAndSlidesTheColumnBeforeTheNextTap)
+{
+    Chain(5, 0);
+    Run(0.8f);
+    panel->ChestClick(0);
+    EXPECT_EQ(box->CurrentIndex(), 1);
+    EXPECT_FALSE(panel->CanClick());
+    EXPECT_EQ(WatchLock(1, 1.9f), (std::vector<std::string>{"shake", "open"}));
+    EXPECT_FALSE(panel->LockShown(1)) << "the lock hides when \"open\" ends";
+    EXPECT_FALSE(panel->CanClick()) << "the column is still sliding";
+    Run(0.2f);
+    ASSERT_TRUE(panel->CanClick());
+    // The column moved up: the next chest is at the top, open.
+    panel->ChestClick(0);
+    EXPECT_EQ(box->CurrentIndex(), 2);
+}
+
+TEST_F(ChestPanelTest, TheNextChestStaysLockedWhileItsLockIsStillBreaking)
+{
+    Chain(5, 3); // the last three show: 3 taken, 4 next, 5 locked
+    Run(0.8f);
+    panel->ChestClick(1);
+    EXPECT_EQ(box->CurrentIndex(), 4);
+    Run(0.2f);
+    ASSERT_TRUE(panel->CanClick()) << "nothing slides with fewer than four chests";
+    Run(0.4f); // "shake" plays on the last chest's lock
+    ASSERT_TRUE(panel->LockShown(2));
+    panel->ChestClick(2);
+    EXPECT_EQ(box->CurrentIndex(), 4) << "a lock still playing keeps its chest shut";
+    EXPECT_EQ(panel->LockSkeleton(2)->CurrentAnimationName(), "shake");
+    Run(1.2f);
+    EXPECT_FALSE(panel->LockShown(2));
+    panel->ChestClick(2);
+    EXPECT_EQ(box->CurrentIndex(), 5);
+}
+// ---------------------------------------------------------------- the wheel panel
+
+WheelRewardRow Slot(int type, const char* tier, int weight)
+{
+    WheelRewardRow r;
+    r.Tag = "1";
+    r.Type = type;
+    for (int i = 0; i < 3; ++i)
+        r.Tier[static_cast<size_t>(i)] = tier, r.Weight[static_cast<size_t>(i)] = weight;
+    return r;
+}
+
+class WheelPanelTest : public CollectScreensTest
+{
+protected:
+    void Wheel(int fixedSlot)
+    {
+        world.itemTypes = {{1001, 1}, {3004, 1}, {1002, 1}};
+        model = ActivityMgr::Instance().GetActivityModelByType<TurnPlateModel>(ActivityEnum::TurnPlate);
+        ASSERT_NE(model, nullptr);
+        TurnPlateModel::Config c;
+        c.spins = {{1, "normal", 3, "2,5,9", 1, 10, 2}};
+        for (int i = 0; i < TurnPlateModel::SlotCount; ++i)
+            c.rewards.push_back(Slot(0, i % 2 == 0 ? "1001,50" : "3004,1", 1));
+        c.fixedResults = {fixedSlot};
+        model->SetConfig(c);
+        model->Initial(nullptr);
+        model->SetUserType();
+        model->SpinTotal = 2;
+        Open(UIName::TurnPlatePanel);
+        panel = Framework::UGUI().GetUIPresenter<TurnPlatePanelPresenter>(UIName::TurnPlatePanel);
+        ASSERT_NE(panel, nullptr);
+        view = dynamic_cast<GameMain::UGUI::TurnPlatePanel*>(panel->BaseView);
+        ASSERT_NE(view, nullptr);
+    }
+    Platform::Animator* AnimatorOf(Platform::Component* c)
+    {
+        return c != nullptr ? c->Object()->GetComponent<Platform::Animator>() : nullptr;
+    }
+    std::vector<Platform::Animator*> LitLamps()
+    {
+        std::vector<Platform::Animator*> lit;
+        if (Platform::SceneObject* light = view->UIObj->FindDeep("_Light"))
+            for (Platform::SceneObject* lamp : light->Children())
+                if (auto* a = lamp->GetComponent<Platform::Animator>(); a && a->Enabled() && lamp->ActiveSelf())
+                    lit.push_back(a);
+        return lit;
+    }
+    bool RewardShown() { return Framework::UGUI().IsOpenView(UIName::CommonGetRewardPanel); }
+    TurnPlateModel* model = nullptr;
+    TurnPlatePanelPresenter* panel = nullptr;
+    GameMain::UGUI::TurnPlatePanel* view = nullptr;
+};
+
+TEST(TurnPlateCurve, RunsThroughItsKeysAndSettlesOnTheSlot)
+{
+    EXPECT_FLOAT_EQ(TurnPlatePanelPresenter::TurnCurve(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(TurnPlatePanelPresenter::TurnCurve(0.35f), 0.767f);
+    EXPECT_FLOAT_EQ(TurnPlatePanelPresenter::TurnCurve(1.0f), 1.0f);
+    // Rising past the middle key, then settling back with a few degrees of overshoot.
+    float last = 0.0f;
+    for (int i = 1; i <= 100; ++i)
+    {
+        const float v = TurnPlatePanelPresenter::TurnCurve(static_cast<float>(i) / 100.0f);
+        if (i <= 70) EXPECT_GE(v, last) << i;
+        EXPECT_LE(v, 1.005f) << i;
+        last = v;
+    }
+}
+
+TEST_F(WheelPanelTest, TheDiscStopsOnTheDrawnSlotAndOnlyThenShowsTheReward)
+{
+    Wheel(3);
+    Run(0.5f);
+    ASSERT_FALSE(LitLamps().empty()) << "the lamps play at rest";
+    EXPECT_EQ(LitLamps().front()->CurrentState().name, "An_TurnPlate_Light");
+    panel->SpinClick();
+    ASSERT_TRUE(panel->Busy());
+    ASSERT_EQ(panel->DrawnSlot(), 3);
+    ASSERT_NE(AnimatorOf(view->Pointer), nullptr);
+    EXPECT_EQ(AnimatorOf(view->Pointer)->CurrentState().name, "An_TurnPlate_Pointer");
+    ASSERT_EQ(world.spins.size(), 1u);
+    world.spins[0].succeed(); // answered long before the disc stops
+    float peakBack = 0.0f;
+    Run(0.25f, [&] { peakBack = std::max(peakBack, panel->DiscAngle()); });
+    EXPECT_GT(peakBack, 0.0f) << "a short swing back first";
+    EXPECT_LE(peakBack, 6.7f);
+    Run(1.95f); // 2.2 s into the spin
+    EXPECT_TRUE(panel->FastPhase());
+    EXPECT_FLOAT_EQ(panel->LightSpeed(), 0.1f);
+    ASSERT_FALSE(LitLamps().empty());
+    EXPECT_FLOAT_EQ(LitLamps().front()->Speed(), 2.0f);
+    Run(0.2f);
+    EXPECT_FALSE(panel->FastPhase());
+    Run(1.25f); // 3.65 s
+    EXPECT_FALSE(RewardShown()) << "the reward waits for the disc";
+    EXPECT_TRUE(panel->Spinning());
+    Run(0.2f);
+    Settle();
+    ASSERT_TRUE(RewardShown());
+    const float rest = panel->RestAngle();
+    EXPECT_GE(rest, 45.0f * 3 - 360 - 15);
+    EXPECT_LE(rest, 45.0f * 3 - 360 + 14);
+    EXPECT_NEAR(std::remainder(panel->DiscAngle() - rest, 360.0f), 0.0f, 0.01f);
+    Run(0.1f);
+    EXPECT_TRUE(LitLamps().empty()) << "dark while the reward panel shows";
+
+    Framework::UGUI().CloseUI(UIName::CommonGetRewardPanel);
+    Settle();
+    EXPECT_FALSE(panel->Spinning());
+    EXPECT_TRUE(panel->Busy()) << "the slot refills first";
+    Run(1.1f);
+    ASSERT_NE(AnimatorOf(view->Slot3), nullptr);
+    EXPECT_EQ(AnimatorOf(view->Slot3)->CurrentState().name, "An_TurnPlate_Reward");
+    EXPECT_FLOAT_EQ(AnimatorOf(view->Slot3)->Speed(), 0.8f);
+    Run(0.3f);
+    EXPECT_FALSE(panel->Busy());
+    EXPECT_FALSE(LitLamps().empty());
+}
+
+TEST_F(WheelPanelTest, AFailedSpinStillTurnsButShowsNoReward)
+{
+    Wheel(2);
+    panel->SpinClick();
+    ASSERT_EQ(world.spins.size(), 1u);
+    world.spins[0].fail(-1);
+    panel->SpinClick(); // a second press while the disc turns is ignored
+    EXPECT_EQ(world.spins.size(), 1u);
+    Run(3.9f);
+    Settle();
+    EXPECT_FALSE(RewardShown());
+    EXPECT_FALSE(panel->Busy());
+    EXPECT_EQ(panel->ResultText(), "spin failed");
+}
+} // namespace
+} // namespace Orvik::Test

@@ -10,9 +10,8 @@
 
 namespace Orvik::Ranked
 {
-UILoopScrollView* RankingList(Platform::RectTransform* scroll, Platform::RectTransform* content,
-                              UguiIPrefabName prefab, const char* binder,
-                              std::function<bool(Platform::SceneObject&)> hasBinder)
+UILoopScrollView* RankingList(Platform::RectTransform* scroll, Platform::RectTransform* content, UguiIPrefabName prefab,
+                              const char* binder, std::function<bool(Platform::SceneObject&)> hasBinder)
 {
     if (scroll == nullptr || scroll->Object() == nullptr) return nullptr;
     Platform::SceneObject* view = scroll->Object();
@@ -47,7 +46,8 @@ Platform::Tween SlideIn(Platform::SceneObject* bar, float duration, float delay)
     rect->SetAnchoredPosition({rect->Size().x + 20.0f, rect->AnchoredPosition().y});
     const Platform::SceneObjectId id = bar->Id();
     return engine->Tweens()
-        .To([engine, id]
+        .To(
+            [engine, id]
             {
                 Platform::SceneObject* o = engine->Resolve(id);
                 return o ? o->Position().x : 0.0f;

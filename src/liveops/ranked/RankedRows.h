@@ -26,9 +26,8 @@ namespace Orvik::Ranked
 // The vertical one-column recycling list on `scroll`, made once (later calls hand back the
 // same list); its cells are copies of `prefab`, each given its binder `binder` once.
 // `hasBinder` tells a cell that already carries it (copies of the template do).
-UILoopScrollView* RankingList(Platform::RectTransform* scroll, Platform::RectTransform* content,
-                              UguiIPrefabName prefab, const char* binder,
-                              std::function<bool(Platform::SceneObject&)> hasBinder);
+UILoopScrollView* RankingList(Platform::RectTransform* scroll, Platform::RectTransform* content, UguiIPrefabName prefab,
+                              const char* binder, std::function<bool(Platform::SceneObject&)> hasBinder);
 
 // Whether the pinned own row is to show for the 0-based list index `index`: while the list's
 // lower edge stands above that row. Nothing (leave the row as it is) while the content is

@@ -132,7 +132,8 @@ void MasterChefMainPresenter::PlayRewardAni(int r, const std::vector<MasterChefR
     box->SetLocalScale({0.3f, 0.3f, 0.3f});
     const Platform::Vector3 start = GetStartFlyPos(r);
     box->SetPosition(start);
-    const Platform::Vector3 end = uiView->rewardBoxPos ? uiView->rewardBoxPos->Object()->Position() : Platform::Vector3{};
+    const Platform::Vector3 end =
+        uiView->rewardBoxPos ? uiView->rewardBoxPos->Object()->Position() : Platform::Vector3{};
     Platform::Vector3 control = (start + end) * 0.5f;
     if (r == 2) control.x -= 2.0f;
     if (r == 3) control.x += 2.0f;
@@ -209,7 +210,8 @@ void MasterChefMainPresenter::OpenBox(std::vector<MasterChefReward> rewards)
         [this, alive]
         {
             if (alive.expired()) return;
-            if (Platform::SkeletonAnimation* front = BoxPart(RewardBox(), "Front")) front->SetAnimation(0, "idle", true);
+            if (Platform::SkeletonAnimation* front = BoxPart(RewardBox(), "Front"))
+                front->SetAnimation(0, "idle", true);
         });
     open.AppendInterval(0.7f);
     open.AppendCallback(
@@ -339,7 +341,7 @@ void MasterChefMainPresenter::PlayGetGiftAnim()
         Platform::SceneObject* o = engine->Resolve(_list[k]);
         if (o == nullptr) continue;
         const std::string name = o->Name();
-        const Platform::Vector3 to = name == "2001" ? BalanceBtnPosition
+        const Platform::Vector3 to = name == "2001"   ? BalanceBtnPosition
                                      : name == "1001" ? GoldBtnPosition
                                                       : PlayBtnPosition;
         const Platform::SceneObjectId id = o->Id();
@@ -352,7 +354,8 @@ void MasterChefMainPresenter::PlayGetGiftAnim()
                      {
                          if (Platform::SceneObject* x = engine->Resolve(id)) x->SetLocalScale({0, 0, 0});
                          PlaySound(LandSound);
-                         if (name == "2001" && UserInfoModel::HasInstance()) UserInfoModel::Instance().SendChangeEnergy(-1);
+                         if (name == "2001" && UserInfoModel::HasInstance())
+                             UserInfoModel::Instance().SendChangeEnergy(-1);
                          arrived();
                      }));
     }

@@ -243,7 +243,8 @@ void MasterChefMainPresenter::OnListMoved()
 void MasterChefMainPresenter::BottomClick()
 {
     CloseTip();
-    if (UILoopScrollView* list = List()) list->MoveToIndex(m_Rank - 3, AnimType::Bottom, 0.6f, Platform::Ease::Linear, 0.0f);
+    if (UILoopScrollView* list = List())
+        list->MoveToIndex(m_Rank - 3, AnimType::Bottom, 0.6f, Platform::Ease::Linear, 0.0f);
 }
 
 void MasterChefMainPresenter::PlayItemAni()
@@ -364,7 +365,8 @@ void MasterChefMainPresenter::GiftBtnClick(int r)
     Platform::RectTransform* list = lists[r - 1];
     if (list != nullptr && list->Object()->ChildCount() == 0 && rewards != nullptr)
         for (const MasterChefReward& reward : *rewards)
-            if (auto* entry = NewTipEntry(uiView->TipItem, list->Object(), reward.itemId)) RefreshTipItem(*entry, reward);
+            if (auto* entry = NewTipEntry(uiView->TipItem, list->Object(), reward.itemId))
+                RefreshTipItem(*entry, reward);
     tip->SetActive(true);
     _showTip = tip->Id();
     lastIndex = 0;
@@ -501,7 +503,10 @@ void MasterChefMainPresenter::ClaimReward()
     std::weak_ptr<bool> alive = m_Alive;
     Keep(engine->Tweens()
              .To([content] { return content->AnchoredPosition().y; },
-                 [content](float y) { content->SetAnchoredPosition({content->AnchoredPosition().x, y}); }, end, 0.5f)
+                 [content](float y) {
+                     content->SetAnchoredPosition({content->AnchoredPosition().x, y});
+                 },
+                 end, 0.5f)
              .SetTarget(content->Object()->Id())
              .OnComplete(
                  [this, alive]
@@ -520,26 +525,26 @@ void MasterChefMainPresenter::SendClaim()
     std::weak_ptr<bool> alive = m_Alive;
     MasterChefModel* model = _masterChefModel;
     const int rank = m_Rank;
-    model->LeaderboardRewardRequest(
-        _activityId, model->RequestCycle(),
-        found ? std::optional<std::vector<MasterChefReward>>(rewards) : std::nullopt, collected,
-        [this, alive, model, rank, boxType, collected, rewards](bool ok)
-        {
-            if (!ok) return;
-            Track({{"g_action", "claimReward"},
-                   {"g_leader_ranking", rank},
-                   {"g_leader_type", boxType},
-                   {"g_leader_top", collected}});
-            if (alive.expired())
-            {
-                // The panel went before the answer: the season still ends, once.
-                model->ResetSeasonData();
-                return;
-            }
-            m_Claimed = true;
-            if (UILoopScrollView* list = List()) list->Enable();
-            PlayRewardAni(rank, rewards);
-        });
+    model->LeaderboardRewardRequest(_activityId, model->RequestCycle(),
+                                    found ? std::optional<std::vector<MasterChefReward>>(rewards) : std::nullopt,
+                                    collected,
+                                    [this, alive, model, rank, boxType, collected, rewards](bool ok)
+                                    {
+                                        if (!ok) return;
+                                        Track({{"g_action", "claimReward"},
+                                               {"g_leader_ranking", rank},
+                                               {"g_leader_type", boxType},
+                                               {"g_leader_top", collected}});
+                                        if (alive.expired())
+                                        {
+                                            // The panel went before the answer: the season still ends, once.
+                                            model->ResetSeasonData();
+                                            return;
+                                        }
+                                        m_Claimed = true;
+                                        if (UILoopScrollView* list = List()) list->Enable();
+                                        PlayRewardAni(rank, rewards);
+                                    });
 }
 
 void MasterChefMainPresenter::EndSeason()

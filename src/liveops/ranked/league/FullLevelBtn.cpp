@@ -140,8 +140,8 @@ void FullLevelBtn::PlayFullLevelBtnAnim()
     if (auto* prefab = m_Node->GetComponent<GameMain::UGUI::FullLevelBtnPrefab>(); prefab && prefab->FullLevelBtnEffect)
     {
         ShowEffect(true);
-        m_Help.CreateUIEffect(prefab->FullLevelBtnEffect->Object(), "FullLevel/Effect_FullLevel_Button/Effect_FullLevel_Button",
-                              {}, -1, 100);
+        m_Help.CreateUIEffect(prefab->FullLevelBtnEffect->Object(),
+                              "FullLevel/Effect_FullLevel_Button/Effect_FullLevel_Button", {}, -1, 100);
     }
 }
 
@@ -151,7 +151,8 @@ void FullLevelBtn::PlayCupBounce()
     if (engine == nullptr || m_Node == nullptr) return;
     Platform::TweenManager& tweens = engine->Tweens();
     Platform::Tween bounce = tweens.Sequence();
-    const std::pair<float, float> steps[] = {{0.85f, 0.06f}, {1.1f, 0.12f}, {0.9f, 0.18f}, {1.05f, 0.24f}, {1.0f, 0.3f}};
+    const std::pair<float, float> steps[] = {
+        {0.85f, 0.06f}, {1.1f, 0.12f}, {0.9f, 0.18f}, {1.05f, 0.24f}, {1.0f, 0.3f}};
     for (const auto& [scale, seconds] : steps)
         bounce.Append(tweens.Scale(m_Node, scale, seconds));
     bounce.SetTarget(m_Node->Id());
@@ -169,7 +170,8 @@ void FullLevelBtn::SetAnimator(bool enabled)
 void FullLevelBtn::ShowEffect(bool shown)
 {
     if (m_Node == nullptr) return;
-    if (auto* prefab = m_Node->GetComponent<GameMain::UGUI::FullLevelBtnPrefab>()) Show(prefab->FullLevelBtnEffect, shown);
+    if (auto* prefab = m_Node->GetComponent<GameMain::UGUI::FullLevelBtnPrefab>())
+        Show(prefab->FullLevelBtnEffect, shown);
 }
 
 void FullLevelBtn::CheckFullLevelOpen()

@@ -158,14 +158,15 @@ void FullLevelStartAnimPresenter::Exit()
     Platform::Vector3 end = p;
     if (target != nullptr && target->Node() != nullptr)
         end = target->Node()->Position();
-    else if (Hud::TownMainUIPresenter* town = Framework::HasUGUI()
-                                                  ? Framework::UGUI().GetUIPresenter<Hud::TownMainUIPresenter>(UIName::TownMainUI)
-                                                  : nullptr)
+    else if (Hud::TownMainUIPresenter* town =
+                 Framework::HasUGUI() ? Framework::UGUI().GetUIPresenter<Hud::TownMainUIPresenter>(UIName::TownMainUI)
+                                      : nullptr)
         end = town->GetFullLevelPos();
     const Platform::SceneObjectId id = btn->Id();
     m_Flight = tweens.Sequence();
-    m_Flight.Append(tweens.Path(btn, {p + Platform::Vector3{0.8f, 0.7f, 0.0f}, end}, 1.3f,
-                                Platform::TweenManager::PathType::CatmullRom)
+    m_Flight.Append(tweens
+                        .Path(btn, {p + Platform::Vector3{0.8f, 0.7f, 0.0f}, end}, 1.3f,
+                              Platform::TweenManager::PathType::CatmullRom)
                         .SetEase(Platform::Ease::InBack));
     m_Flight.Join(tweens.Scale(btn, 0.6f, 1.3f).SetEase(Platform::Ease::InBack));
     m_Flight.SetTarget(id);

@@ -47,7 +47,8 @@ public:
     bool isClickExit = false;
     bool landed = false;
     bool Flying() const { return m_Flight.IsValid(); }
-    static constexpr const char* AnimatorController = "Assets/GameMain/UI/Animator/FullLevel/FullLevelStartAnim.controller";
+    static constexpr const char* AnimatorController =
+        "Assets/GameMain/UI/Animator/FullLevel/FullLevelStartAnim.controller";
 
 private:
     void PlayPanelState(const char* state);

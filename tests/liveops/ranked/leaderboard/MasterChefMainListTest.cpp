@@ -204,7 +204,7 @@ TEST_F(MasterChefMainListTest, APodiumGiftTogglesItsTipAndAnotherGiftMovesTheSin
     EXPECT_EQ(entry(view->TipList1, 0)->GoldNum->Text(), "100"); // coins: the count
     EXPECT_EQ(entry(view->TipList1, 1)->Num->Text(), "X2");      // an item: "X" and the count
     EXPECT_EQ(entry(view->TipList1, 1)->GoldNum->Text(), "");
-    EXPECT_NE(entry(view->TipList1, 2)->GoldNum->Text(), "");    // a timed buff: its duration
+    EXPECT_NE(entry(view->TipList1, 2)->GoldNum->Text(), ""); // a timed buff: its duration
     EXPECT_EQ(entry(view->TipList1, 2)->Num->Text(), "");
     EXPECT_EQ(view->TipList1->Object()->GetComponent<Platform::GridLayoutGroup>()->constraintCount, 1);
     view->GiftBtn1->Press(); // the same gift again: hidden

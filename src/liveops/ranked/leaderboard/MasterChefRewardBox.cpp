@@ -244,7 +244,9 @@ void MasterChefMainPresenter::OpenBox(std::vector<MasterChefReward> rewards)
                 UIHelp->LoadPrefab(UguiIPrefabName::RewardItem,
                                    [this, alive, i, reward, slotId, parentId](Platform::SceneObject* o)
                                    {
-                                       if (alive.expired() || o == nullptr) return;
+                                       if (o == nullptr) return;
+                                       if (alive.expired())
+                                           return o->GetEngine().Destroy(o); // the panel went meanwhile
                                        Platform::Engine* eng = Platform::Engine::Current();
                                        Platform::SceneObject* gift = eng ? eng->Resolve(parentId) : nullptr;
                                        if (gift != nullptr) o->SetParent(gift, false);

@@ -586,6 +586,8 @@ void MasterChefMainPresenter::OnClose()
     EndSeason(); // a claimed season ends even when the panel goes before the collect tap
     m_Claimed = m_SeasonEnded = false;
     _list.clear();
+    // The box copy and its rewards go with this opening (a kept view opens without them).
+    if (Platform::SceneObject* box = RewardBox()) box->GetEngine().Destroy(box);
     _rewardBox = {};
     PlaySound(CloseSound);
     m_Counting = false;

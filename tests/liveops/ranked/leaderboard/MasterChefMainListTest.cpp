@@ -319,10 +319,13 @@ TEST_F(MasterChefMainListTest, ClosingBeforeTheCollectTapStillEndsTheClaimedSeas
     Frames(10);
     ASSERT_NE(panel->RewardBox(), nullptr);
     EXPECT_EQ(panel->RewardBox()->FindDeep("Back")->GetComponent<Platform::SkeletonAnimation>()->Skin(), "1");
+    const Platform::SceneObjectId box = panel->RewardBox()->Id();
     Framework::UGUI().CloseUI(UIName::MasterChefMain);
     Settle();
+    Frames(2);
     ASSERT_TRUE(serverRecord.has_value());
     EXPECT_EQ(serverRecord->Reward, 1);
+    EXPECT_EQ(Engine().Resolve(box), nullptr) << "the box goes with the opening";
 }
 } // namespace
 } // namespace Orvik

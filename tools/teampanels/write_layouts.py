@@ -24,6 +24,11 @@ def hidden():
     return {"active": False}
 
 
+def left_fill():
+    """A bar's fill: the whole bar, scaled sideways from its left edge."""
+    return {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0.5], "size": [0, 0]}}
+
+
 def top_bg(base):
     """The header of every tab: back button, badge and team name."""
     return [
@@ -177,7 +182,7 @@ def help_self():
         ("_Life", "node", rect(40, -80, 400, 50, 0.5, 1)),
         ("_Life/Image", "image", merge(rect(-180, 0, 40, 40), ui("Team/Club_07.png"))),
         ("_Life/_HelpSlider", "image", merge(rect(20, 0, 300, 30), ui("Team/Club_04.png"))),
-        ("_Life/_HelpSlider/GameObject", "node", full()),
+        ("_Life/_HelpSlider/GameObject", "node", left_fill()),
         ("_Life/_HelpSlider/GameObject/Image (2)", "image", merge(full(), ui("Team/Club_20.png"))),
         ("_Life/_HelpSlider/_HelpSliderText", "text", merge(full(), text("0/0", 20))),
         ("Name", "node", rect(40, -25, 400, 30, 0.5, 1)),
@@ -196,7 +201,7 @@ def other_help():
         ("_Life", "node", rect(-40, -80, 400, 50, 0.5, 1)),
         ("_Life/Image", "image", merge(rect(-180, 0, 40, 40), ui("Team/Club_07.png"))),
         ("_Life/_HelpSlider", "image", merge(rect(-10, 0, 220, 30), ui("Team/Club_04.png"))),
-        ("_Life/_HelpSlider/GameObject", "node", full()),
+        ("_Life/_HelpSlider/GameObject", "node", left_fill()),
         ("_Life/_HelpSlider/GameObject/Image (2)", "image", merge(full(), ui("Team/Club_20.png"))),
         ("_Life/_HelpSlider/_SliderText", "text", merge(full(), text("0/0", 20))),
         ("_Life/_HelpBtn", "button", merge(rect(150, 0, 100, 50), ui("CommonBtns/noframe50%green_btn.png"))),

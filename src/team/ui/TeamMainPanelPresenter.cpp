@@ -420,6 +420,8 @@ void TeamMainPanelPresenter::ShowTeamList(const std::vector<::Team>& teams)
             auto* item = cell != nullptr ? cell->GetComponent<TeamItemPrefab>() : nullptr;
             if (item == nullptr || n < 1 || n > static_cast<int>(shown.size())) return;
             const ::Team team = shown[static_cast<size_t>(n - 1)];
+            if (UIHelp && !team.icon().empty())
+                UIHelp->LoadSprite("Assets/GameMain/Sprites/ClubBadge/" + team.icon() + ".png", item->Badge, {}, true);
             SetRich(item->ClubName, TeamText::EscapeRichText(team.name()));
             SetText(item->MembersTxt, Localized("Team.Names.Members"));
             SetText(item->Count, std::to_string(team.num()) + "/" + std::to_string(team.maxnum()));

@@ -11,6 +11,9 @@
 #include "team/ui/TeamChat.h"
 #include "ui/UIFixture.h"
 #include "frame/guide/GuideRunTime.h"
+#include "frame/asset/AssetCaches.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/list/UILoopScrollView.h"
@@ -345,6 +348,37 @@ TEST_F(TeamMainPanelTest, TheEditDialogKeepsABlockedDescriptionAndWorksOnACopy)
     Frames(2);
     EXPECT_EQ(window->EditCopy().desc(), "old") << "an unanswered save is dropped; a new copy each time";
     SensitiveFilter::Reset();
+}
+} // namespace
+} // namespace Orvik::GameMain::UGUI
+
+namespace Orvik::GameMain::UGUI
+{
+namespace
+{
+TEST_F(TeamMainPanelTest, ARecommendedTeamsCellWearsItsTeamsBadge)
+{
+    const std::string url = "Assets/GameMain/Sprites/ClubBadge/ClubBadge_05.png";
+    SpriteCacheManager::Instance().AddSprite(url, nullptr);
+    auto push = std::make_shared<::NtfRecommendTeam>();
+    ::Team* team = push->add_list();
+    team->set_teamid(3);
+    team->set_name("Crew");
+    team->set_icon("ClubBadge_05");
+    TeamModel::Instance().Initial();
+    FireNow(NtfRecommendTeamEventArgs::Create(push));
+    Frames(1);
+    ASSERT_EQ(TeamModel::Instance().GetRecTeams().size(), 1u);
+    TeamMainPanelPresenter* window = OpenWithoutTeam();
+    ASSERT_NE(window, nullptr);
+    Frames(10);
+    ASSERT_NE(window->JoinTab(), nullptr);
+    Platform::SceneObject* badge = window->JoinTab()->Object()->FindDeep("_Badge");
+    ASSERT_NE(badge, nullptr) << "the team's cell is listed";
+    auto* image = badge->GetComponent<Platform::SpriteRenderer>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Sprite(), url);
+    SpriteCacheManager::Instance().UnLoadAssetByName(url);
 }
 } // namespace
 } // namespace Orvik::GameMain::UGUI

@@ -540,4 +540,37 @@ TEST_F(TeamChatTest, AGivenLifeCountsOnTheRequestGrantsTheRewardAndFillsTheBar)
     LocalServer::ServerModel::Instance() = LocalServer::ServerModel();
     ErrorCodeDesc::Instance().SetPanels({});
 }
+
+TEST_F(TeamChatTest, EveryPartOfARowLiesWithinTheRow)
+{
+    auto& records = TeamModel::Instance().GetChatData();
+    records.push_back(Chat(1, 8, "Bo", "hi all"));
+    records.push_back(Chat(2, 7, "Me", "hello"));
+    records.push_back(Sys(3, ::ENTER, "Bo"));
+    records.push_back(Life(4, 8, 1));
+    ASSERT_NE(OpenChat(), nullptr);
+    chat->InitData(true);
+    Frames(30);
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        Platform::SceneObject* row = chat->List()->GetObjByIndex(i);
+        ASSERT_NE(row, nullptr);
+        const auto corners = row->GetComponent<Platform::RectTransform>()->WorldCorners();
+        const float top = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        int parts = 0;
+        for (Platform::SceneObject* container : row->FindDeep("Anim")->Children())
+            for (Platform::SceneObject* part : container->Children())
+            {
+                if (!part->ActiveSelf()) continue;
+                ++parts;
+                for (Platform::SceneObject* child : part->Children())
+                    if (auto* rect = child->GetComponent<Platform::RectTransform>();
+                        rect != nullptr && child->ActiveSelf())
+                        for (const Platform::Vector3& c : rect->WorldCorners())
+                            EXPECT_LE(c.y, top + 0.01f) << part->Name() << "/" << child->Name() << " above its row";
+            }
+        EXPECT_GE(parts, 1);
+    }
+}
 } // namespace Orvik::GameMain::UGUI

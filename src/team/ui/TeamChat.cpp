@@ -357,7 +357,8 @@ void TeamChatItem::SetData(const ::Message& record, float height, int n)
                        [alive](PrefabBase* base)
                        {
                            const ::Message& m = *alive;
-                           const std::string tip = Localized("Team.Tip.asking_lives");
+                           const std::string tip =
+                               TeamChatRows::FillOne(Localized("Team.Tip.asking_lives"), std::string());
                            if (auto* self = dynamic_cast<TeamChatHelpSelfPrefab*>(base))
                            {
                                SenderName(self->Name, m, true);
@@ -402,7 +403,8 @@ void TeamChatItem::SetData(const ::Message& record, float height, int n)
                 if (part == nullptr) return;
                 const uint64_t id = alive->id();
                 SenderName(part->RequestName, *alive, false);
-                SetText(part->RequestHelpTipText, Localized("Team.Tip.join_team"));
+                SetText(part->RequestHelpTipText,
+                        TeamChatRows::FillOne(Localized("Team.Tip.join_team"), std::string()));
                 SetText(part->RequestConfirmText, Localized("General.Button.Yes"));
                 SetText(part->RquestCancelText, Localized("General.Button.No"));
                 if (part->ConfirmBtn != nullptr)

@@ -127,6 +127,14 @@ TEST(TeamChatRowsTest, SystemLinesShowOnlyTheNamesAndNeverTheirMarkup)
     }
 }
 
+TEST(TeamChatRowsTest, ALifeOrApplicationSentenceHasItsPlaceFilled)
+{
+    EXPECT_EQ(TeamChatRows::FillOne("{0}I need lives!", ""), "I need lives!");
+    EXPECT_EQ(TeamChatRows::FillOne("{0}I want to join your team.", ""), "I want to join your team.");
+    EXPECT_EQ(TeamChatRows::FillOne("{0} and {0}", "{0}"), "{0} and {0}") << "a value is never filled again";
+    EXPECT_EQ(TeamChatRows::FillOne("no place", "x"), "no place");
+}
+
 class TeamChatTest : public Testing::UIFixture
 {
 protected:

@@ -431,13 +431,9 @@ void TeamChatItem::HelpBtnClick(const std::shared_ptr<::Message>& record, Platfo
     if (!record) return;
     if (HasGiven(*record, Uid())) return ErrorCodeDesc::Instance().ShowTip("Team.Pop_13");
     // The life counts once, on the server's word; the row's buttons and count redraw when its
-    // status push replaces the record.
-    std::weak_ptr<::Message> held = record;
-    TeamModel::Instance().GiveLife(record->id(),
-                                   [held, part]
-                                   {
-                                       if (std::shared_ptr<::Message> m = held.lock()) LifeGiven(*m, part);
-                                   });
+    // status push replaces the record. The answer holds the record: the push may refill the row
+    // first, and the gift still counts and pays.
+    TeamModel::Instance().GiveLife(record->id(), [record, part] { LifeGiven(*record, part); });
 }
 
 void TeamChatItem::LifeGiven(::Message& record, Platform::SceneObjectId part)
@@ -463,7 +459,9 @@ void TeamChatItem::LifeGiven(::Message& record, Platform::SceneObjectId part)
     const Platform::Engine* engine = Platform::Engine::Current();
     Platform::SceneObject* object = engine != nullptr ? engine->Resolve(part) : nullptr;
     auto* help = object != nullptr ? object->GetComponent<TeamChatOtherHelpPrefab>() : nullptr;
-    if (help == nullptr) return; // the row went away before the answer
+    // The row may have gone, or been lent to another record, before the answer.
+    const auto* shown = help != nullptr ? object->GetComponentInParent<TeamChatItem>() : nullptr;
+    if (shown == nullptr || !object->ActiveInHierarchy() || shown->Record().id() != record.id()) return;
     if (Platform::SceneObject* fill = LifeFill(help->HelpSlider))
         fill->GetEngine().Tweens().Scale(fill, {std::clamp(LifeFraction(record), 0.0f, 1.0f), 1.0f, 1.0f}, 0.2f);
     if (reward.empty() || help->HelpBtn == nullptr) return;

@@ -540,11 +540,24 @@ TEST_F(TeamChatTest, AGivenLifeCountsOnTheRequestGrantsTheRewardAndFillsTheBar)
     Frames(20);
     EXPECT_NEAR(Fill(part), 0.4f, 1e-4f) << "the bar fills to 2 of 5";
 
+    // An answer that comes after the row was lent to another record still pays, and leaves
+    // that record's bar alone.
+    ::Message other = Life(1, 8, 1);
+    other.set_id(99);
+    TeamModel::Instance().GetChatData()[0] = other;
+    Fire(UpdateTeamChatEventArgs::Create(0));
+    Frames(2);
+    ::Message late = Life(1, 8, 3);
+    TeamChatItem::LifeGiven(late, part->Id());
+    EXPECT_EQ(UserInfoModel::Instance().Coin, 120);
+    Frames(20);
+    EXPECT_NEAR(Fill(part), 0.2f, 1e-4f) << "the other record keeps its own bar";
+
     // Once given, either button only tells, and nothing is asked of the server.
     auto held = std::make_shared<::Message>(request);
     TeamChatItem::HelpBtnClick(held, part->Id());
     EXPECT_EQ(tips, (std::vector<std::string>{"Team.Pop_13"}));
-    EXPECT_EQ(UserInfoModel::Instance().Coin, 110);
+    EXPECT_EQ(UserInfoModel::Instance().Coin, 120);
     LocalServer::ServerModel::Instance() = LocalServer::ServerModel();
     ErrorCodeDesc::Instance().SetPanels({});
 }

@@ -23,6 +23,7 @@
 #include "team/ui/UIChatLoopScrollView.h"
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
+#include "ui/widgets/ItemCommon.h"
 #include "ui/core/UINameTables.h"
 #include "ui/list/UILoopScrollView.h"
 
@@ -539,6 +540,7 @@ TEST_F(TeamChatTest, AGivenLifeCountsOnTheRequestGrantsTheRewardAndFillsTheBar)
     EXPECT_EQ(LocalServer::ServerModel::Instance().ServerUserInfoValue->Coin, 110) << "and the on-device copy";
     Frames(20);
     EXPECT_NEAR(Fill(part), 0.4f, 1e-4f) << "the bar fills to 2 of 5";
+    EXPECT_NE(part->GetComponentInChildren<ItemCommon>(), nullptr) << "the reward rises over the button";
 
     // An answer that comes after the row was lent to another record still pays, and leaves
     // that record's bar alone.

@@ -5,6 +5,7 @@
 #include "team/protocol/CustomNetworkComponent.h"
 #include "hud/town/TownMainUIPresenter.h"
 #include "level/panels/LevelScreenServices.h"
+#include "liveops/frame/ActivitySeams.h"
 #include "platform/framework/EventComponent.h"
 #include "player/PlayerEvents.h"
 #include "player/login/LoginServices.h"
@@ -80,6 +81,9 @@ void WireTeamScreens()
     Level::LevelScreenServices& level = Level::GetLevelScreenServices();
     level.lifeBagCount = [] { return static_cast<int>(EnergyBag::EnergyBagModel::Instance().GetLiftCount()); };
     level.useLifeBag = [] { EnergyBag::EnergyBagModel::Instance().UseLife(); };
+    // The live events' refresh reports the lives waiting; a different count asks for the bag.
+    ActivitySeams::Current().lifeBag = [](int lifeNum)
+    { EnergyBag::EnergyBagModel::Instance().UpdateData(static_cast<int32_t>(lifeNum)); };
 
     // A logout drops the previous player's bag.
     LoginServices services = LoginServices::Current();

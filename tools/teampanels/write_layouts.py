@@ -24,6 +24,11 @@ def hidden():
     return {"active": False}
 
 
+def left_fill():
+    """A bar's fill: the whole bar, scaled sideways from its left edge."""
+    return {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0.5], "size": [0, 0]}}
+
+
 def top_bg(base):
     """The header of every tab: back button, badge and team name."""
     return [
@@ -141,21 +146,33 @@ def team_chat():
 def team_chat_item():
     n = [
         ("Anim", "node", merge(full(), {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}})),
-        ("Anim/_Head", "node", rect(0, 0, 640, 10, 0.5, 1)),
-        ("Anim/_Self", "node", rect(0, 0, 640, 10, 0.5, 1)),
-        ("Anim/_Other", "node", rect(0, 0, 640, 10, 0.5, 1)),
-        ("Anim/_Request", "node", rect(0, 0, 640, 10, 0.5, 1)),
-        ("Anim/_System", "node", rect(0, 0, 640, 10, 0.5, 1)),
+        ("Anim/_Head", "node", row_top()),
+        ("Anim/_Self", "node", row_top()),
+        ("Anim/_Other", "node", row_top()),
+        ("Anim/_Request", "node", row_top()),
+        ("Anim/_System", "node", row_top()),
     ]
     layout = build("TeamChatItem", "template", "node", n)
     layout["root"]["rect"] = {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "size": [640, 125]}
     return layout
 
 
+def row_top():
+    """A row's part container: the row's width, hung from the row's top edge."""
+    return {"rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 10]}}
+
+
+def part(layout):
+    """A chat part hangs from its container's top, so its children placed from the top edge sit
+    inside the row (placed at (0, 0) by the part pool)."""
+    layout["root"]["rect"] = {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "size": [640, 125]}
+    return layout
+
+
 def head():
     return build("TeamChatHead", "template", "node", [
-        ("_SelfHead", "template", merge({"template": "CommonHeadFrame"}, rect(260, -45, 80, 80))),
-        ("_OtherHead", "template", merge({"template": "CommonHeadFrame"}, rect(-260, -45, 80, 80))),
+        ("_SelfHead", "template", merge({"template": "CommonHeadFrame"}, rect(260, -45, 80, 80, 0.5, 1))),
+        ("_OtherHead", "template", merge({"template": "CommonHeadFrame"}, rect(-260, -45, 80, 80, 0.5, 1))),
     ])
 
 
@@ -177,7 +194,7 @@ def help_self():
         ("_Life", "node", rect(40, -80, 400, 50, 0.5, 1)),
         ("_Life/Image", "image", merge(rect(-180, 0, 40, 40), ui("Team/Club_07.png"))),
         ("_Life/_HelpSlider", "image", merge(rect(20, 0, 300, 30), ui("Team/Club_04.png"))),
-        ("_Life/_HelpSlider/GameObject", "node", full()),
+        ("_Life/_HelpSlider/GameObject", "node", left_fill()),
         ("_Life/_HelpSlider/GameObject/Image (2)", "image", merge(full(), ui("Team/Club_20.png"))),
         ("_Life/_HelpSlider/_HelpSliderText", "text", merge(full(), text("0/0", 20))),
         ("Name", "node", rect(40, -25, 400, 30, 0.5, 1)),
@@ -196,7 +213,7 @@ def other_help():
         ("_Life", "node", rect(-40, -80, 400, 50, 0.5, 1)),
         ("_Life/Image", "image", merge(rect(-180, 0, 40, 40), ui("Team/Club_07.png"))),
         ("_Life/_HelpSlider", "image", merge(rect(-10, 0, 220, 30), ui("Team/Club_04.png"))),
-        ("_Life/_HelpSlider/GameObject", "node", full()),
+        ("_Life/_HelpSlider/GameObject", "node", left_fill()),
         ("_Life/_HelpSlider/GameObject/Image (2)", "image", merge(full(), ui("Team/Club_20.png"))),
         ("_Life/_HelpSlider/_SliderText", "text", merge(full(), text("0/0", 20))),
         ("_Life/_HelpBtn", "button", merge(rect(150, 0, 100, 50), ui("CommonBtns/noframe50%green_btn.png"))),
@@ -412,9 +429,9 @@ def tab(layout):
 
 def main():
     layouts = [("Team", team_main_panel()), ("Team", tab(no_net_work())), ("Team", tab(team_chat())),
-               ("Team", team_chat_item()), ("Team", head()), ("Team", chat_bubble("TeamChatSelf", True)),
-               ("Team", chat_bubble("TeamChatOther", False)), ("Team", help_self()), ("Team", other_help()),
-               ("Team", request()), ("Team", system()), ("Team", tab(team_join_ui())), ("Team", team_item()),
+               ("Team", team_chat_item()), ("Team", part(head())), ("Team", part(chat_bubble("TeamChatSelf", True))),
+               ("Team", part(chat_bubble("TeamChatOther", False))), ("Team", part(help_self())),
+               ("Team", part(other_help())), ("Team", part(request())), ("Team", part(system())), ("Team", tab(team_join_ui())), ("Team", team_item()),
                ("Team", tab(team_info_ui())), ("Team", team_member_item()), ("Team", team_edit_info()),
                ("Team", tab(team_create_ui())), ("Team", team_choose_badge_ui()), ("Team", team_edit_ui())]
     write(layouts)

@@ -1,10 +1,12 @@
 #include "team/ui/TeamChat.h"
 
 #include "config/ErrorCodeDesc.h"
+#include "config/TextSplit.h"
 #include "frame/core/Framework.h"
 #include "frame/time/WallClock.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/HudViewHelpers.h"
+#include "localserver/ServerModel.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
@@ -26,8 +28,11 @@
 #include "ui/ViewHelp.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/util/UIUtils.h"
+#include "ui/widgets/ItemCommon.h"
 
 #include <algorithm>
+#include <charconv>
+#include <memory>
 #include <string_view>
 
 namespace Orvik::GameMain::UGUI
@@ -85,6 +90,31 @@ bool HasGiven(const ::Message& record, int64_t uid)
 int64_t NowSeconds()
 {
     return WallClock::UnixMillisecondsNow() / 1000;
+}
+
+bool ParseInt(const std::string& text, int32_t& out)
+{
+    const char* end = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+float LifeFraction(const ::Message& record)
+{
+    const uint32_t max = record.life().max();
+    return max == 0 ? 0.0f : static_cast<float>(record.life().current()) / static_cast<float>(max);
+}
+
+// The bar's fill sits under "GameObject", pivoted on its left edge, and is scaled sideways.
+Platform::SceneObject* LifeFill(Platform::SpriteRenderer* slider)
+{
+    return slider != nullptr ? slider->Object()->Find("GameObject") : nullptr;
+}
+
+void SetLifeFill(Platform::SpriteRenderer* slider, float fraction)
+{
+    if (Platform::SceneObject* fill = LifeFill(slider))
+        fill->SetLocalScale({std::clamp(fraction, 0.0f, 1.0f), 1.0f, 1.0f});
 }
 } // namespace
 
@@ -327,36 +357,37 @@ void TeamChatItem::SetData(const ::Message& record, float height, int n)
                        [alive](PrefabBase* base)
                        {
                            const ::Message& m = *alive;
-                           const std::string tip = Localized("Team.Tip.asking_lives");
+                           const std::string tip =
+                               TeamChatRows::FillOne(Localized("Team.Tip.asking_lives"), std::string());
                            if (auto* self = dynamic_cast<TeamChatHelpSelfPrefab*>(base))
                            {
                                SenderName(self->Name, m, true);
+                               SetLifeFill(self->HelpSlider, LifeFraction(m));
                                SetText(self->HelpSliderText, Progress(m));
                                SetRich(self->HelpTipText, TeamText::EscapeRichText(tip));
                            }
                            else if (auto* other = dynamic_cast<TeamChatOtherHelpPrefab*>(base))
                            {
-                               const uint64_t id = m.id();
                                const bool given = HasGiven(m, Uid());
                                SenderName(other->Name, m, false);
+                               SetLifeFill(other->HelpSlider, LifeFraction(m));
                                SetText(other->SliderText, Progress(m));
                                SetRich(other->HelpTipText, TeamText::EscapeRichText(tip));
                                SetText(other->HelpText, Localized("Team.Button.Help"));
+                               if (other->NoHelp != nullptr)
+                                   SetText(other->NoHelp->TextInfo, Localized("Team.Button.Help"));
                                Show(other->HelpBtn, !given);
                                Show(other->NoHelp, given);
-                               if (other->HelpBtn != nullptr)
-                               {
-                                   other->HelpBtn->RemoveAllListeners();
-                                   other->HelpBtn->AddListener(
-                                       [id, given]
-                                       {
-                                           if (given) return ErrorCodeDesc::Instance().ShowTip("Team.Pop_13");
-                                           // The life counts once, on the server's word; the row
-                                           // redraws when its status push replaces the record.
-                                           TeamModel::Instance().GiveLife(
-                                               id, [] { TeamModel::Instance().GTeamTrack("sendLives", -1, -1); });
-                                       });
-                               }
+                               // Both buttons do the same: the grey one only tells that this life was given.
+                               const Platform::SceneObjectId partId = other->Object()->Id();
+                               const auto click = [alive, partId] { TeamChatItem::HelpBtnClick(alive, partId); };
+                               for (Platform::Button* button :
+                                    {other->HelpBtn, other->NoHelp != nullptr ? other->NoHelp->ClickBtn : nullptr})
+                                   if (button != nullptr)
+                                   {
+                                       button->RemoveAllListeners();
+                                       button->AddListener(click);
+                                   }
                            }
                        });
         head();
@@ -372,7 +403,8 @@ void TeamChatItem::SetData(const ::Message& record, float height, int n)
                 if (part == nullptr) return;
                 const uint64_t id = alive->id();
                 SenderName(part->RequestName, *alive, false);
-                SetText(part->RequestHelpTipText, Localized("Team.Tip.join_team"));
+                SetText(part->RequestHelpTipText,
+                        TeamChatRows::FillOne(Localized("Team.Tip.join_team"), std::string()));
                 SetText(part->RequestConfirmText, Localized("General.Button.Yes"));
                 SetText(part->RquestCancelText, Localized("General.Button.No"));
                 if (part->ConfirmBtn != nullptr)
@@ -392,6 +424,65 @@ void TeamChatItem::SetData(const ::Message& record, float height, int n)
         break;
     }
     (void)n;
+}
+
+void TeamChatItem::HelpBtnClick(const std::shared_ptr<::Message>& record, Platform::SceneObjectId part)
+{
+    if (!record) return;
+    if (HasGiven(*record, Uid())) return ErrorCodeDesc::Instance().ShowTip("Team.Pop_13");
+    // The life counts once, on the server's word; the row's buttons and count redraw when its
+    // status push replaces the record. The answer holds the record: the push may refill the row
+    // first, and the gift still counts and pays.
+    TeamModel::Instance().GiveLife(record->id(), [record, part] { LifeGiven(*record, part); });
+}
+
+void TeamChatItem::LifeGiven(::Message& record, Platform::SceneObjectId part)
+{
+    TeamModel& model = TeamModel::Instance();
+    model.GTeamTrack("sendLives", -1, -1);
+    record.mutable_life()->set_current(record.life().current() + 1);
+    model.SetSelfHelpCount();
+    if (!HasGiven(record, Uid())) record.mutable_life()->add_uids(Uid());
+    const Orvik::DRTeamconfig* row = model.GetClubConfigByType(TeamModel::TeamConfig::LifeReward);
+    const std::string reward = row != nullptr ? row->Value() : std::string();
+    if (!reward.empty())
+    {
+        LocalServer::ServerModel::Instance().AddItem(std::string_view(reward), WallClock::UnixMillisecondsNow());
+        const std::vector<std::string> pieces = SplitConfigText(reward, ',');
+        int32_t itemId = 0, count = 0;
+        if (pieces.size() >= 2 && ParseInt(pieces[0], itemId) && ParseInt(pieces[1], count))
+        {
+            UserInfoModel::Instance().GetCoinTrack(itemId, 12, count);
+            UserInfoModel::Instance().ResAddById(itemId, count);
+        }
+    }
+    const Platform::Engine* engine = Platform::Engine::Current();
+    Platform::SceneObject* object = engine != nullptr ? engine->Resolve(part) : nullptr;
+    auto* help = object != nullptr ? object->GetComponent<TeamChatOtherHelpPrefab>() : nullptr;
+    // The row may have gone, or been lent to another record, before the answer.
+    const auto* shown = help != nullptr ? object->GetComponentInParent<TeamChatItem>() : nullptr;
+    if (shown == nullptr || !object->ActiveInHierarchy() || shown->Record().id() != record.id()) return;
+    if (Platform::SceneObject* fill = LifeFill(help->HelpSlider))
+        fill->GetEngine().Tweens().Scale(fill, {std::clamp(LifeFraction(record), 0.0f, 1.0f), 1.0f, 1.0f}, 0.2f);
+    if (reward.empty() || help->HelpBtn == nullptr) return;
+    const Platform::SceneObjectId button = help->HelpBtn->Object()->Id();
+    static ViewHelp loader;
+    loader.LoadPrefab(UguiIPrefabName::ItemCommon,
+                      [reward, button](Platform::SceneObject* cell)
+                      {
+                          if (cell == nullptr) return;
+                          Platform::Engine* e = Platform::Engine::Current();
+                          Platform::SceneObject* target = e != nullptr ? e->Resolve(button) : nullptr;
+                          auto* item = cell->GetComponent<ItemCommon>();
+                          if (target == nullptr || item == nullptr)
+                          {
+                              cell->GetEngine().Destroy(cell);
+                              return;
+                          }
+                          cell->SetParent(target->Parent(), false);
+                          item->InitItem(reward, true);
+                          item->PlayUpAnim(target);
+                      });
 }
 
 void TeamChatItem::Appear()

@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace Platform
@@ -60,6 +61,12 @@ public:
     // Plays the close state and calls onFinish once its clip has run (at once without a controller).
     void DisappearAnim(std::function<void()> onFinish);
     const ::Message& Record() const { return m_Record; }
+
+    // The help button of another member's life request (part: its TeamChatOtherHelp part).
+    static void HelpBtnClick(const std::shared_ptr<::Message>& record, Platform::SceneObjectId part);
+    // The server took the life: the request counts it and the player, the player's own helps
+    // grow, the team's reward is granted and rises over the button while the bar fills.
+    static void LifeGiven(::Message& record, Platform::SceneObjectId part);
 
 private:
     ::Message m_Record;

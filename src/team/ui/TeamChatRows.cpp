@@ -138,4 +138,11 @@ std::string AgeText(int64_t nowSeconds, uint64_t timestamp)
     const int64_t age = nowSeconds - static_cast<int64_t>(timestamp);
     return age < 1 ? std::string() : UIUtils::ChatTime(age);
 }
+
+std::string FillOne(std::string sentence, const std::string& value)
+{
+    for (size_t at = sentence.find("{0}"); at != std::string::npos; at = sentence.find("{0}", at + value.size()))
+        sentence.replace(at, 3, value);
+    return sentence;
+}
 } // namespace Orvik::TeamChatRows

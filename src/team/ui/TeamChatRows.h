@@ -32,6 +32,9 @@ SystemLine ComposeSystemLine(const std::string& sentence, ::SysMessageType type,
 // The text the measuring label gets for a record (escaped where a player wrote it).
 std::string MeasureText(const ::Message& record, const std::string& sentence);
 bool IsSender(const ::Message& record, int64_t uid);
+// A sentence with one place ("{0}") filled: the life and application rows fill it with nothing,
+// as their names stand beside them.
+std::string FillOne(std::string sentence, const std::string& value);
 // "" under a second old, else the chat age text.
 std::string AgeText(int64_t nowSeconds, uint64_t timestamp);
 } // namespace Orvik::TeamChatRows

@@ -9,6 +9,7 @@
 #include "hud/HudViewHelpers.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
@@ -420,6 +421,8 @@ void TeamMainPanelPresenter::ShowTeamList(const std::vector<::Team>& teams)
             auto* item = cell != nullptr ? cell->GetComponent<TeamItemPrefab>() : nullptr;
             if (item == nullptr || n < 1 || n > static_cast<int>(shown.size())) return;
             const ::Team team = shown[static_cast<size_t>(n - 1)];
+            if (UIHelp && !team.icon().empty())
+                UIHelp->LoadSprite("Assets/GameMain/Sprites/ClubBadge/" + team.icon() + ".png", item->Badge, {}, true);
             SetRich(item->ClubName, TeamText::EscapeRichText(team.name()));
             SetText(item->MembersTxt, Localized("Team.Names.Members"));
             SetText(item->Count, std::to_string(team.num()) + "/" + std::to_string(team.maxnum()));
@@ -572,6 +575,27 @@ void TeamMainPanelPresenter::JoinFromInfo(const ::Team& team)
     TeamModel::Instance().ApplyTeam(team.teamid(), nullptr, nullptr);
 }
 
+const TeamMainPanelPresenter::TeamMemberUI& TeamMainPanelPresenter::ItemUI(ItemUiType type)
+{
+    static const TeamMemberUI select{"Assets/GameMain/UI/UguiSprite/Team/Club_33.png",
+                                     {27.0f / 255.0f, 71.0f / 255.0f, 5.0f / 255.0f, 1.0f},
+                                     "Assets/GameMain/UI/UguiSprite/Team/Club_39.png"};
+    static const TeamMemberUI normal{"Assets/GameMain/UI/UguiSprite/Team/Club_32.png",
+                                     {137.0f / 255.0f, 39.0f / 255.0f, 5.0f / 255.0f, 1.0f},
+                                     "Assets/GameMain/UI/UguiSprite/Team/Club_05.png"};
+    return type == ItemUiType::Select ? select : normal;
+}
+
+void TeamMainPanelPresenter::ShowRankIcon(Platform::SpriteRenderer* image, int rank)
+{
+    if (image == nullptr) return;
+    Show(image, rank < 4);
+    static const char* const medals[] = {"Assets/GameMain/UI/UguiSprite/Team/Club_34.png",
+                                         "Assets/GameMain/UI/UguiSprite/Team/Club_35.png",
+                                         "Assets/GameMain/UI/UguiSprite/Team/Club_36.png"};
+    if (rank >= 1 && rank <= 3) image->SetSprite(medals[rank - 1]);
+}
+
 void TeamMainPanelPresenter::InitLoopScrollOther(TeamInfoUIPrefab* view, int count)
 {
     if (view == nullptr || view->LoopScroll == nullptr) return;
@@ -587,7 +611,7 @@ void TeamMainPanelPresenter::InitLoopScrollOther(TeamInfoUIPrefab* view, int cou
             if (item == nullptr || n < 1 || n > static_cast<int>(members.size())) return;
             const ::Player& member = members[static_cast<size_t>(n - 1)];
             SetText(item->Rank, std::to_string(n));
-            if (item->Ranking != nullptr) Show(item->Ranking, n < 4);
+            ShowRankIcon(item->Ranking, n);
             SetRich(item->MemberName, TeamText::EscapeRichText(member.name()));
             if (auto* head = dynamic_cast<CommonNameHead*>(item->CommonNameHead))
                 head->SetNameStyleData(TeamText::EscapeRichText(member.name()), 110.0f, member.head(),
@@ -850,7 +874,7 @@ void TeamMainPanelPresenter::InitMemberList()
             if (item == nullptr || n < 1 || n > static_cast<int>(_players.size())) return;
             const ::Player& member = _players[static_cast<size_t>(n - 1)];
             SetText(item->Rank, std::to_string(n));
-            if (item->Ranking != nullptr) Show(item->Ranking, n < 4);
+            ShowRankIcon(item->Ranking, n);
             SetRich(item->MemberName, TeamText::EscapeRichText(member.name()));
             if (auto* head = dynamic_cast<CommonNameHead*>(item->CommonNameHead))
                 head->SetNameStyleData(TeamText::EscapeRichText(member.name()), 110.0f, member.head(),
@@ -862,6 +886,19 @@ void TeamMainPanelPresenter::InitMemberList()
             SetText(item->HelpCount, std::to_string(member.helps()));
             SetText(item->LevelTxt, Localized("Team.Names.level"));
             SetText(item->LevelNum, std::to_string(member.level()));
+            // The player's own cell stands out: its pictures, its colours, and its help and
+            // level labels in their own green.
+            const bool own = member.uid() == UserInfoModel::Instance().Uid;
+            const TeamMemberUI& look = ItemUI(own ? ItemUiType::Select : ItemUiType::Normal);
+            if (item->Frame != nullptr) item->Frame->SetSprite(look.TextDk);
+            if (item->moveBg != nullptr)
+                if (auto* image = item->moveBg->Object()->GetComponent<Platform::SpriteRenderer>())
+                    image->SetSprite(look.Dk);
+            for (Platform::TextLabel* label : {item->LeaderNick, item->HelpCount, item->HelpTxt, item->LevelTxt})
+                if (label != nullptr) label->SetColor(look.FontColor);
+            if (own)
+                for (Platform::TextLabel* label : {item->HelpTxt, item->LevelTxt})
+                    if (label != nullptr) label->SetColor(speColor);
             Bind(item->moveBg, [this, n] { MemberTap(n); });
         });
     list->ShowList(TeamModel::Instance().GetTeamMemberCount());

@@ -24,7 +24,8 @@
 namespace Platform
 {
 class SkeletonAnimation;
-}
+class SpriteRenderer;
+} // namespace Platform
 
 namespace Orvik
 {
@@ -66,6 +67,24 @@ public:
     static constexpr const char* LockSkeleton = "Assets/GameMain/Prefabs/Team/TeamLock.prefab";
     static constexpr const char* SelectTab = "Assets/GameMain/UI/UguiSprite/Team/Club_41.png";
     static constexpr const char* NoSelectTab = "Assets/GameMain/UI/UguiSprite/Team/Club_29.png";
+
+    // The look of a member cell: the player's own (Select) and any other member's (Normal).
+    enum class ItemUiType : int32_t
+    {
+        Normal = 0,
+        Select = 1,
+    };
+    struct TeamMemberUI
+    {
+        std::string Dk;            // the cell's background
+        Platform::Color FontColor; // its texts
+        std::string TextDk;        // the frame of its help count
+    };
+    static const TeamMemberUI& ItemUI(ItemUiType type);
+    // The player's own help and level labels.
+    static constexpr Platform::Color speColor{62.0f / 255.0f, 106.0f / 255.0f, 40.0f / 255.0f, 1.0f};
+    // The medal of ranks 1 to 3; any later rank hides the image.
+    static void ShowRankIcon(Platform::SpriteRenderer* image, int rank);
 
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;

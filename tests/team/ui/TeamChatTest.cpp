@@ -3,13 +3,19 @@
 
 #include "team/ui/TeamChat.h"
 
+#include "config/ErrorCodeDesc.h"
+#include "config/datatable/DataRowRegistry.h"
 #include "frame/asset/AssetCaches.h"
+#include "localserver/ServerModel.h"
+#include "platform/framework/DataTableComponent.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/ui/RichText.h"
 #include "player/UserInfoModel.h"
+#include "player/widgets/IdentityWidgets.h"
 #include "team/TeamEvents.h"
 #include "team/TeamModel.h"
 #include "team/TeamText.h"
@@ -17,6 +23,7 @@
 #include "team/ui/UIChatLoopScrollView.h"
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
+#include "ui/widgets/ItemCommon.h"
 #include "ui/core/UINameTables.h"
 #include "ui/list/UILoopScrollView.h"
 
@@ -119,6 +126,14 @@ TEST(TeamChatRowsTest, SystemLinesShowOnlyTheNamesAndNeverTheirMarkup)
         const std::string shown = Platform::RichText::StripTags(line.nameText);
         EXPECT_EQ(shown, Platform::RichText::StripTags(line.systemText));
     }
+}
+
+TEST(TeamChatRowsTest, ALifeOrApplicationSentenceHasItsPlaceFilled)
+{
+    EXPECT_EQ(TeamChatRows::FillOne("{0}I need lives!", ""), "I need lives!");
+    EXPECT_EQ(TeamChatRows::FillOne("{0}I want to join your team.", ""), "I want to join your team.");
+    EXPECT_EQ(TeamChatRows::FillOne("{0} and {0}", "{0}"), "{0} and {0}") << "a value is never filled again";
+    EXPECT_EQ(TeamChatRows::FillOne("no place", "x"), "no place");
 }
 
 class TeamChatTest : public Testing::UIFixture
@@ -464,4 +479,121 @@ TEST_F(TeamChatTest, PlayerWrittenTextsNeverReachALabelAsMarkup)
     EXPECT_GE(withMarkupText, 4) << "the team name, the two chat lines and the system line";
 }
 } // namespace
+
+namespace
+{
+Platform::SceneObject* Part(Platform::SceneObject* row, const std::string& name)
+{
+    if (row == nullptr) return nullptr;
+    for (Platform::SceneObject* container : row->FindDeep("Anim")->Children())
+        for (Platform::SceneObject* part : container->Children())
+            if (part->ActiveSelf() && part->Name() == name) return part;
+    return nullptr;
+}
+
+float Fill(Platform::SceneObject* part)
+{
+    Platform::SceneObject* fill = part != nullptr ? part->FindDeep("GameObject") : nullptr;
+    return fill != nullptr ? fill->LocalScale().x : -1.0f;
+}
+} // namespace
+
+TEST_F(TeamChatTest, AGivenLifeCountsOnTheRequestGrantsTheRewardAndFillsTheBar)
+{
+    RegisterDataRowClasses();
+    auto* table = Root().DataTable().CreateDataTable("Orvik.DRTeamconfig");
+    ASSERT_NE(table, nullptr);
+    std::string error;
+    ASSERT_TRUE(Root().DataTable().ParseData(table, "Teamconfig.txt", "\t8\tteam_chat_lift_reward\t1001,10\t\n", error))
+        << error;
+    std::vector<std::string> tips;
+    ErrorCodeDescPanels panels;
+    panels.openCommonTips = [&tips](const std::string& key, const std::optional<TipInfo>&) { tips.push_back(key); };
+    ErrorCodeDesc::Instance().SetPanels(std::move(panels));
+    LocalServer::ServerModel::Instance().ServerUserInfoValue.emplace();
+    LocalServer::ServerModel::Instance().ServerUserInfoValue->Coin = 100;
+    UserInfoModel::Instance().Coin = 100;
+    ::Player self;
+    self.set_uid(7);
+    self.set_helps(3);
+    TeamModel::Instance().SetTeamMembers({self});
+
+    ::Message request = Life(1, 8, 1);
+    TeamModel::Instance().GetChatData().push_back(request);
+    ASSERT_NE(OpenChat(), nullptr);
+    chat->InitData(true);
+    Frames(30);
+    Platform::SceneObject* part = Part(chat->List()->GetObjByIndex(0), "TeamChatOtherHelp");
+    ASSERT_NE(part, nullptr);
+    EXPECT_FLOAT_EQ(Fill(part), 0.2f) << "the bar shows 1 of 5";
+    auto* help = part->GetComponent<TeamChatOtherHelpPrefab>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->HelpBtn->Object()->ActiveSelf());
+    EXPECT_FALSE(help->NoHelp->Object()->ActiveSelf());
+
+    TeamChatItem::LifeGiven(request, part->Id());
+    EXPECT_EQ(request.life().current(), 2u);
+    ASSERT_EQ(request.life().uids_size(), 1);
+    EXPECT_EQ(request.life().uids(0), 7);
+    EXPECT_EQ(TeamModel::Instance().GetTeamMembers().front().helps(), 4u);
+    EXPECT_EQ(UserInfoModel::Instance().Coin, 110) << "the team's reward for a given life";
+    EXPECT_EQ(LocalServer::ServerModel::Instance().ServerUserInfoValue->Coin, 110) << "and the on-device copy";
+    Frames(20);
+    EXPECT_NEAR(Fill(part), 0.4f, 1e-4f) << "the bar fills to 2 of 5";
+    EXPECT_NE(part->GetComponentInChildren<ItemCommon>(), nullptr) << "the reward rises over the button";
+
+    // An answer that comes after the row was lent to another record still pays, and leaves
+    // that record's bar alone.
+    ::Message other = Life(1, 8, 1);
+    other.set_id(99);
+    TeamModel::Instance().GetChatData()[0] = other;
+    Fire(UpdateTeamChatEventArgs::Create(0));
+    Frames(2);
+    ::Message late = Life(1, 8, 3);
+    TeamChatItem::LifeGiven(late, part->Id());
+    EXPECT_EQ(UserInfoModel::Instance().Coin, 120);
+    Frames(20);
+    EXPECT_NEAR(Fill(part), 0.2f, 1e-4f) << "the other record keeps its own bar";
+
+    // Once given, either button only tells, and nothing is asked of the server.
+    auto held = std::make_shared<::Message>(request);
+    TeamChatItem::HelpBtnClick(held, part->Id());
+    EXPECT_EQ(tips, (std::vector<std::string>{"Team.Pop_13"}));
+    EXPECT_EQ(UserInfoModel::Instance().Coin, 120);
+    LocalServer::ServerModel::Instance() = LocalServer::ServerModel();
+    ErrorCodeDesc::Instance().SetPanels({});
+}
+
+TEST_F(TeamChatTest, EveryPartOfARowLiesWithinTheRow)
+{
+    auto& records = TeamModel::Instance().GetChatData();
+    records.push_back(Chat(1, 8, "Bo", "hi all"));
+    records.push_back(Chat(2, 7, "Me", "hello"));
+    records.push_back(Sys(3, ::ENTER, "Bo"));
+    records.push_back(Life(4, 8, 1));
+    ASSERT_NE(OpenChat(), nullptr);
+    chat->InitData(true);
+    Frames(30);
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        Platform::SceneObject* row = chat->List()->GetObjByIndex(i);
+        ASSERT_NE(row, nullptr);
+        const auto corners = row->GetComponent<Platform::RectTransform>()->WorldCorners();
+        const float top = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        int parts = 0;
+        for (Platform::SceneObject* container : row->FindDeep("Anim")->Children())
+            for (Platform::SceneObject* part : container->Children())
+            {
+                if (!part->ActiveSelf()) continue;
+                ++parts;
+                for (Platform::SceneObject* child : part->Children())
+                    if (auto* rect = child->GetComponent<Platform::RectTransform>();
+                        rect != nullptr && child->ActiveSelf())
+                        for (const Platform::Vector3& c : rect->WorldCorners())
+                            EXPECT_LE(c.y, top + 0.01f) << part->Name() << "/" << child->Name() << " above its row";
+            }
+        EXPECT_GE(parts, 1);
+    }
+}
 } // namespace Orvik::GameMain::UGUI

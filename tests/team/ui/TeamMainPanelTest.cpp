@@ -11,6 +11,10 @@
 #include "team/ui/TeamChat.h"
 #include "ui/UIFixture.h"
 #include "frame/guide/GuideRunTime.h"
+#include "frame/asset/AssetCaches.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/list/UILoopScrollView.h"
@@ -345,6 +349,84 @@ TEST_F(TeamMainPanelTest, TheEditDialogKeepsABlockedDescriptionAndWorksOnACopy)
     Frames(2);
     EXPECT_EQ(window->EditCopy().desc(), "old") << "an unanswered save is dropped; a new copy each time";
     SensitiveFilter::Reset();
+}
+} // namespace
+} // namespace Orvik::GameMain::UGUI
+
+namespace Orvik::GameMain::UGUI
+{
+namespace
+{
+TEST_F(TeamMainPanelTest, ARecommendedTeamsCellWearsItsTeamsBadge)
+{
+    const std::string url = "Assets/GameMain/Sprites/ClubBadge/ClubBadge_05.png";
+    SpriteCacheManager::Instance().AddSprite(url, nullptr);
+    auto push = std::make_shared<::NtfRecommendTeam>();
+    ::Team* team = push->add_list();
+    team->set_teamid(3);
+    team->set_name("Crew");
+    team->set_icon("ClubBadge_05");
+    TeamModel::Instance().Initial();
+    FireNow(NtfRecommendTeamEventArgs::Create(push));
+    Frames(1);
+    ASSERT_EQ(TeamModel::Instance().GetRecTeams().size(), 1u);
+    TeamMainPanelPresenter* window = OpenWithoutTeam();
+    ASSERT_NE(window, nullptr);
+    Frames(10);
+    ASSERT_NE(window->JoinTab(), nullptr);
+    Platform::SceneObject* badge = window->JoinTab()->Object()->FindDeep("_Badge");
+    ASSERT_NE(badge, nullptr) << "the team's cell is listed";
+    auto* image = badge->GetComponent<Platform::SpriteRenderer>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Sprite(), url);
+    SpriteCacheManager::Instance().UnLoadAssetByName(url);
+}
+
+TEST_F(TeamMainPanelTest, MemberCellsShowMedalsAndThePlayersOwnCellStandsOut)
+{
+    UserInfoModel::Instance().Uid = 2;
+    std::vector<::Player> members;
+    for (int64_t uid = 1; uid <= 4; ++uid)
+    {
+        ::Player p;
+        p.set_uid(uid);
+        p.set_role(uid == 1 ? ::LEADER : ::NORMAL);
+        p.set_helps(static_cast<uint32_t>(10 - uid)); // ranked by helps: uid 1 first
+        members.push_back(p);
+    }
+    TeamModel::Instance().SetTeamMembers(members);
+    TeamModel::Instance().SetJoinClub(true);
+    TeamMainPanelPresenter* window = OpenOnTeamInfo();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->InfoTab(), nullptr);
+    Frames(5);
+    std::vector<TeamMemberItemPrefab*> cells;
+    std::function<void(Platform::SceneObject*)> walk = [&](Platform::SceneObject* o)
+    {
+        if (auto* cell = o->GetComponent<TeamMemberItemPrefab>(); cell != nullptr && o->ActiveSelf())
+            cells.push_back(cell);
+        for (Platform::SceneObject* child : o->Children())
+            walk(child);
+    };
+    walk(window->InfoTab()->Object());
+    ASSERT_EQ(cells.size(), 4u);
+    const auto& members_ = TeamModel::Instance().GetTeamMembers();
+    for (TeamMemberItemPrefab* cell : cells)
+    {
+        const int rank = std::stoi(cell->Rank->Text());
+        SCOPED_TRACE(rank);
+        const bool own = members_[static_cast<size_t>(rank - 1)].uid() == 2;
+        const auto& look = TeamMainPanelPresenter::ItemUI(own ? TeamMainPanelPresenter::ItemUiType::Select
+                                                              : TeamMainPanelPresenter::ItemUiType::Normal);
+        EXPECT_EQ(cell->Ranking->Object()->ActiveSelf(), rank < 4);
+        if (rank <= 3)
+            EXPECT_EQ(cell->Ranking->Sprite(),
+                      "Assets/GameMain/UI/UguiSprite/Team/Club_3" + std::to_string(3 + rank) + ".png");
+        EXPECT_EQ(cell->Frame->Sprite(), look.TextDk);
+        EXPECT_EQ(cell->moveBg->Object()->GetComponent<Platform::SpriteRenderer>()->Sprite(), look.Dk);
+        EXPECT_FLOAT_EQ(cell->HelpCount->GetColor().r, look.FontColor.r);
+        EXPECT_FLOAT_EQ(cell->LevelTxt->GetColor().g, own ? TeamMainPanelPresenter::speColor.g : look.FontColor.g);
+    }
 }
 } // namespace
 } // namespace Orvik::GameMain::UGUI

@@ -210,7 +210,7 @@ def one_hour_item():
         ("_moveBg/RankIcon", "image", merge(ui("MasterChef/MasterChef4.png"), rect(-240, 0, 56, 56))),
         ("_moveBg/RankIcon/_index", "text", merge(text("1", 26), full())),
         ("_moveBg/_Name", "text", merge(text("", 24, align="left"), rect(-80, 0, 200, 40))),
-        ("_moveBg/_CommonNameStyle", "node", rect(-80, 0, 200, 40)),
+        ("_moveBg/_CommonNameStyle", "template", merge({"template": "CommonNameStyle"}, rect(-80, 0, 200, 40))),
         ("_moveBg/_baro", "image", merge(ui("MasterChef/MasterChef6_4.png"), rect(120, 0, 140, 40))),
         ("_moveBg/_baro/Target", "image", merge(img(ITEM + "icon8.png"), rect(-60, 0, 36, 36))),
         ("_moveBg/_baro/_collect", "text", merge(text("0", 24), rect(10, 0, 100, 40))),

@@ -15,6 +15,7 @@
 #include "platform/engine/ui/RichText.h"
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
+#include "ui/core/SafeAssetName.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/core/UGUIComponent.h"
@@ -92,7 +93,7 @@ void SailingRacePreparePanelPresenter::Init(const std::any& data)
                 SetText(uiView->Title, Localized(_drSailingmatch->Title_language));
             if (!_drSailingmatch->Description_language.empty())
                 SetText(uiView->Tip, Localized(_drSailingmatch->Description_language));
-            if (!_drSailingmatch->Picresource.empty() && UIHelp)
+            if (IsSafeAssetName(_drSailingmatch->Picresource) && UIHelp)
                 UIHelp->LoadSprite("Assets/GameMain/UI/UguiSprite/CompetitiveStreak/" + _drSailingmatch->Picresource +
                                        ".png",
                                    uiView->PrepareImg, {}, true);
@@ -269,7 +270,7 @@ void SailingRacePanelPresenter::Init(const std::any& data)
         OnClick(uiView->Exit, [this] { ExitClick(); });
     }
     const Communication::WinStreakDataRef& cur = _model->GetWinStreakData();
-    m_PrizePicture = "Assets/GameMain/Sprites/Item/goldBox.png";
+    InitPrizeBox();
     if (_curLevelData != nullptr && uiView != nullptr)
     {
         SetText(uiView->Title, Localized(_curLevelData->Match_title_language));
@@ -313,6 +314,30 @@ void SailingRacePanelPresenter::Init(const std::any& data)
     // A tip closed by any other means cancels its pending close, so a later tip stays.
     if (UIHelp) UIHelp->SubscribeEvent(UGUICloseEventArgs::EventId, this, &SailingRacePanelPresenter::CloseUI);
     SendEnd();
+}
+
+// The prize box of the race level comes from its resource row; a level without one (or with a
+// picture name that is not a plain name) keeps the layout's gold box and the chest's own skin.
+void SailingRacePanelPresenter::InitPrizeBox()
+{
+    m_PrizePicture = DefaultPrizePicture;
+    m_PrizeSkin.clear();
+    _drUniversalresource.reset();
+    if (_curLevelData == nullptr) return;
+    _drUniversalresource = SailingMatchModel::GetUniversalresource(_curLevelData->Reward_type);
+    if (!_drUniversalresource)
+    {
+        Platform::Log::Error("SailingRacePanel: no prize resource {0} for race level {1}", _curLevelData->Reward_type,
+                             _curLevelData->Period);
+        return;
+    }
+    if (IsSafeAssetName(_drUniversalresource->Picresource))
+        m_PrizePicture = "Assets/GameMain/Sprites/Item/" + _drUniversalresource->Picresource + ".png";
+    else
+        Platform::Log::Error("SailingRacePanel: prize picture \"{0}\" is not a plain name",
+                             _drUniversalresource->Picresource);
+    m_PrizeSkin = _drUniversalresource->Spinesource;
+    if (UIHelp && uiView != nullptr && uiView->Box != nullptr) UIHelp->LoadSprite(m_PrizePicture, uiView->Box, {}, true);
 }
 
 void SailingRacePanelPresenter::InitList()
@@ -513,7 +538,7 @@ void SailingRacePanelPresenter::Reward(bool ok)
     CommonAwardData award;
     if (_curLevelData != nullptr) award.RewardList = _curLevelData->Rewards;
     award.SpinePath = AssetUtility::GetPrefabAsset("MasterChefBox", "MasterChef");
-    award.SkinName = "1";
+    award.SkinName = m_PrizeSkin;
     award.SmallScale = {0.2f, 0.2f, 0.2f};
     award.AnimType = PlayAnimType::SmallToLarge;
     // The chest lands on the player's own prize box.

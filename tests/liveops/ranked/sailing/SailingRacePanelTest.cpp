@@ -19,6 +19,7 @@
 #include "platform/engine/SceneObject.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
 #include "ui/layout/UILayoutLibrary.h"
 #include "player/UserInfoModel.h"
 
@@ -194,6 +195,54 @@ TEST_F(SailingRacePanelTest, BoatsSailFromTheLastShowingToTheirPlacesOnTheFrameC
     EXPECT_EQ(finish(1)->CurrentState().name, Anim::LaneState);
     EXPECT_GT(finish(1)->CurrentState().normalizedTime, 0.5f) << "not restarted on later steps";
     EXPECT_FALSE(finish(0)->Enabled());
+}
+
+TEST_F(SailingRacePanelTest, ThePrizeBoxIsTheRaceLevelsResourceAndAMissingOrUnsafeOneKeepsTheGoldBox)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<SailingPrizeResource> resource;
+        std::string picture;
+        std::string skin;
+    };
+    const std::string gold = SailingRacePanelPresenter::DefaultPrizePicture;
+    const Case cases[] = {
+        {"table row", SailingPrizeResource{"universal_2", "giftbox_1"}, "Assets/GameMain/Sprites/Item/universal_2.png",
+         "giftbox_1"},
+        {"no row", std::nullopt, gold, ""},
+        {"unsafe picture", SailingPrizeResource{"../../x", "giftbox_4"}, gold, "giftbox_4"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<int32_t> asked;
+        SailingMatchModel::CurrentSeams().universalResource = [&](int32_t id)
+        {
+            asked.push_back(id);
+            return c.resource;
+        };
+        SailingLevelRow level = race->LevelRows().front();
+        level.Reward_type = 2;
+        race->SetLevelRows({level});
+        Race({Racer(Me, 1, 5), Racer(7, 2, 9), Racer(8, 0)}, 0);
+        Open(UIName::SailingRacePanel, UIConfig::UILayer::Panel, {}, true);
+        SailingRacePanelPresenter* panel = Panel();
+        ASSERT_NE(panel, nullptr);
+        Pump(3);
+        EXPECT_EQ(asked, std::vector<int32_t>{2});
+        EXPECT_EQ(panel->PrizePicture(), c.picture);
+        EXPECT_EQ(panel->PrizeSkin(), c.skin);
+        auto* view = dynamic_cast<GameMain::UGUI::SailingRacePanel*>(panel->BaseView);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Box->Sprite(), c.picture);
+        const auto& lanes = panel->Lanes();
+        ASSERT_EQ(lanes.size(), 3u);
+        EXPECT_EQ(lanes[0].item->GreenCalimBox->Sprite(), c.picture) << "the player's claim box";
+        EXPECT_EQ(lanes[1].item->YellowCalimBox->Sprite(), c.picture) << "a rival's prize box";
+        UI().Close(UIName::SailingRacePanel);
+        Pump(2);
+    }
 }
 
 TEST_F(SailingRacePanelTest, ThePrizeTipShowsOnceAndAnEarlierCloseCancelsItsOwnClose)

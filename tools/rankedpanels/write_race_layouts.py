@@ -94,8 +94,8 @@ def race_item():
         ("HeadItem/_HeadIcon", "image", merge(img("Assets/GameMain/Sprites/SmallRole/storynpc_nan_002_icon.png"), full())),
         ("HeadItem/_nameBg", "image", merge(ui("CompetitiveStreak/nameBg.png"), rect(0, -38, 90, 22))),
         ("HeadItem/_Name", "text", merge(text("", 16), rect(0, -38, 90, 22))),
-        ("HeadItem/_CommonHeadFrame", "node", full()),
-        ("HeadItem/_CommonNameStyle", "node", rect(0, -38, 90, 22)),
+        ("HeadItem/_CommonHeadFrame", "template", merge({"template": "CommonHeadFrame"}, full())),
+        ("HeadItem/_CommonNameStyle", "template", merge({"template": "CommonNameStyle"}, rect(0, -38, 90, 22))),
         ("_StartPosition", "node", rect(-200, 0, 4, 60)),
         # A finished boat parks 200 units past the finish; the claim groups wait there.
         ("_EndPosition", "node", rect(40, 0, 4, 60)),
@@ -125,11 +125,15 @@ def race_panel():
     p = "Panel"
     n = [
         (p, "node", full()),
-        (p + "/_Water", "image", merge(ui("CommonIcons/Common_white.png"), box(0.25, 0.55, 0.8), full())),
-        (p + "/Wave", "image", merge(ui("CompetitiveStreak/Wave.png"), rect(0, 300, 640, 40))),
+        # The water has a drawing order of its own over the panel, which the engine stand-in
+        # places from the panel's centre: it stays centred, and the beach lies below it.
+        (p + "/_Water", "image", merge(ui("CommonIcons/Common_white.png"), box(0.25, 0.55, 0.8), rect(0, 0, 640, 720))),
+        (p + "/Wave", "image", merge(ui("CompetitiveStreak/Wave.png"), rect(0, -380, 640, 40))),
         (p + "/Bottom", "image", merge(ui("CommonIcons/Common_white.png"), box(0.9, 0.8, 0.55), rect(0, -480, 640, 180))),
-        (p + "/Sandbeach", "image", merge(ui("CompetitiveStreak/BottomBg.png"), rect(0, -400, 640, 60))),
-        (p + "/_Content", "node", merge(rect(0, -40, 600, 560),
+        (p + "/Sandbeach", "image", merge(ui("CompetitiveStreak/BottomBg.png"), rect(0, -420, 640, 60))),
+        # The lanes sail on the water: its drawing order (above the backdrop, under the upper
+        # layer) is theirs.
+        (p + "/_Water/_Content", "node", merge(rect(0, -40, 600, 560),
                                         {"layout": {"type": "vertical", "spacing": 8, "childAlignment": "UpperCenter"}})),
         (p + "/Prefab", "node", hidden()),
         (p + "/Prefab/_RaceItem", "template", merge({"template": "SailingRaceItem"}, rect(0, 0, 600, 100))),

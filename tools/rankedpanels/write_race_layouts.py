@@ -228,7 +228,9 @@ def one_hour_item():
 def one_hour_panel():
     p = "_Panel"
     n = [
-        (p, "node", rect(0, 0, 620, 1000)),
+        # Stretched over the screen's height (1000 of 1136 units), so that a notch can push
+        # its top edge down.
+        (p, "node", {"rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pos": [0, 0], "size": [620, -136]}}),
         (p + "/Bg", "image", merge(ui("OneHourMatch/DK.png"), box(0.2, 0.3, 0.5, 0.96), full())),
         (p + "/_Top", "node", rect(0, 420, 620, 160)),
         (p + "/_Top/Banner", "image", merge(ui("OneHourMatch/Banner.png"), rect(0, 10, 600, 120))),

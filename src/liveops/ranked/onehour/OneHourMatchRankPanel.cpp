@@ -158,6 +158,8 @@ void OneHourMatchPanelPresenter::Init(const std::any& data)
             },
             LoadWaitSeconds);
     }
+    // Below a screen notch.
+    AutoScreen();
     std::weak_ptr<bool> alive = m_Alive;
     _activity->OneHourMatchDataRequest(
         [this, alive]

@@ -250,8 +250,9 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     if (name == UIName::OneHourMatchPanel) PrepareOneHourMatchPreview(scores({12, 30, 8, 21, 0, 5}));
     // The league's ranking panel shows a joined league of sample rows.
     if (name == UIName::FullLevelPanel) PrepareFullLevelPreview();
-    // The pass screen takes "keys" (45: level 5) and "vip".
-    if (name == UIName::MatchPassMainUI)
+    // The pass screen takes "keys" (45: level 5) and "vip"; it and the season start panel
+    // open in a season that is running.
+    if (name == UIName::MatchPassMainUI || name == UIName::MatchPassStartUI)
         PrepareMatchPassPreview(number("keys", 45), data.is_object() && data.value("vip", false));
     // The collection panels take "spins" and "seed" (the wheel), "collected" (the tier ladder)
     // and "index" (the chain).

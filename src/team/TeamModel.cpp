@@ -13,6 +13,7 @@
 #include "team/TeamEvents.h"
 
 #include <algorithm>
+#include <limits>
 #include <charconv>
 #include <exception>
 
@@ -404,12 +405,17 @@ void TeamModel::RemoveScrapTeam(int32_t teamId)
     if (found != _recTeam.end()) _recTeam.erase(found);
 }
 
-void TeamModel::SetRequestTime(int64_t lastLifeTime)
+void TeamModel::SetRequestTime(uint64_t lastLifeTime)
 {
+    // A time past any real clock would overflow as milliseconds: it counts as "long ago".
+    constexpr uint64_t Latest = static_cast<uint64_t>(std::numeric_limits<int64_t>::max() / 1000);
+    const int64_t seconds = lastLifeTime > Latest ? 0 : static_cast<int64_t>(lastLifeTime);
+    if (lastLifeTime > Latest)
+        Platform::Log::Error("TeamModel: last life request time {0} is out of range", lastLifeTime);
     if (m_LifeClock.setRequestTime)
-        m_LifeClock.setRequestTime(lastLifeTime);
+        m_LifeClock.setRequestTime(seconds * 1000);
     else
-        m_LastLifeTime = lastLifeTime;
+        m_LastLifeTime = seconds;
 }
 
 void TeamModel::UpdateRequestTime()
@@ -521,7 +527,7 @@ void TeamModel::LoginTeamHandle(Platform::EventSender, const Platform::EventArgs
             _selfTeamData = answer.team();
             SetTeamMembers({answer.players().begin(), answer.players().end()});
             _chatData.assign(answer.records().begin(), answer.records().end());
-            SetRequestTime(static_cast<int64_t>(answer.lastlifetime()));
+            SetRequestTime(answer.lastlifetime());
             Fire(Orvik::TeamChatDataRefreshEventArgs::Create());
         },
         [] {});

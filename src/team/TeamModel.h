@@ -42,12 +42,13 @@ public:
     static constexpr float ChatStepSeconds = 0.4f;
 
     // The bag of lives keeps the time of the last life request; until it is wired the model
-    // keeps the value itself. All in Unix seconds.
+    // keeps the value itself. The enter-team answer carries it in Unix seconds (the team
+    // server's unit); the bag takes Unix milliseconds and answers in seconds.
     struct LifeClock
     {
-        std::function<void(int64_t lastLifeTime)> setRequestTime; // from the enter-team answer
-        std::function<void()> updateRequestTime;                  // a request was accepted: now
-        std::function<int64_t()> getLastRequestTime;
+        std::function<void(int64_t lastLifeTimeMs)> setRequestTime; // from the enter-team answer
+        std::function<void()> updateRequestTime;                    // a request was accepted: now
+        std::function<int64_t()> getLastRequestTime;                // Unix seconds
     };
     // What the model reads of the player and the world; defaults read the user model, the name
     // styles, the condition registry and the clock.
@@ -154,7 +155,8 @@ private:
     void Fire(Platform::EventArgsPtr e);
     int64_t NowSeconds() const;
     void UpdateRequestTime();
-    void SetRequestTime(int64_t lastLifeTime);
+    // lastLifeTime: Unix seconds, as the enter-team answer carries it.
+    void SetRequestTime(uint64_t lastLifeTime);
 
     bool _hasJoinClub = false;
     int32_t _nameLimit = 3;

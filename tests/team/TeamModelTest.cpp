@@ -5,6 +5,7 @@
 #include "team/TeamClientFixture.h"
 #include "team/TeamEvents.h"
 #include "team/TeamText.h"
+#include "team/ui/EnergyBagModel.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,52 @@ TEST_F(TeamModelTest, LifeCountdownAndLogoutReset)
     model.Initial();
     EXPECT_EQ(model.GetSelfTeamData().icon(), "ClubBadge_01");
     EXPECT_TRUE(model.GetSelfTeamData().open());
+}
+
+TEST_F(TeamModelTest, TheLastLifeRequestOfTheEnterAnswerKeepsItsCountdownInTheBag)
+{
+    // The team server counts in Unix seconds; the bag of lives keeps milliseconds. A time no
+    // clock can reach counts as no request.
+    struct Case
+    {
+        std::string sent;
+        int64_t handedMs, bagSeconds;
+    };
+    const Case cases[] = {{std::to_string(now - 10), (now - 10) * 1000, now - 10}, {"18446744073709551615", 0, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.sent);
+        StartServer();
+        std::string seed = Testing::TeamSeed;
+        const std::string ann = R"("name": "Ann",)";
+        seed.replace(seed.find(ann), ann.size(), ann + R"( "lastLifeTime": ")" + c.sent + R"(",)");
+        ASSERT_TRUE(server->SeedJson(seed, nullptr));
+        events->Watch<Orvik::TeamChatDataRefreshEventArgs>();
+        using Orvik::EnergyBag::EnergyBagModel;
+        EnergyBagModel& bag = EnergyBagModel::Instance();
+        EnergyBagModel::Sources sources;
+        sources.nowMs = [this] { return now * 1000; };
+        bag.SetSources(std::move(sources));
+        bag.Reset();
+        std::vector<int64_t> handed;
+        TeamModel& model = TeamModel::Instance();
+        model.SetLifeClock({[&](int64_t ms)
+                            {
+                                handed.push_back(ms);
+                                bag.SetRequestTime(ms);
+                            },
+                            [&] { bag.UpdateRequestTime(); }, [&] { return bag.GetLastRequestTime(); }});
+        ASSERT_TRUE(ConnectAndLogin());
+        ASSERT_TRUE(StepUntil([&] { return !events->All<Orvik::TeamChatDataRefreshEventArgs>().empty(); }));
+        EXPECT_EQ(handed, (std::vector<int64_t>{c.handedMs}));
+        EXPECT_EQ(bag.GetLastRequestTime(), c.bagSeconds);
+        if (c.bagSeconds != 0)
+            EXPECT_EQ(model.GetLastRequestTime(), -10) << "no Teamconfig table here: the countdown adds 0 s";
+        model.SetLifeClock({});
+        EnergyBagModel::DestroyInstance();
+        TeamModel::Instance().DisConnect();
+        events->Clear();
+    }
 }
 
 TEST_F(TeamModelTest, ARefusedChatLineIsNotReportedSentAndARefusedLeaveKeepsTheChat)

@@ -24,6 +24,67 @@ def green_button(path, x, y, label_key, w=260):
     ]
 
 
+def hidden():
+    return {"active": False}
+
+
+def loop_list(path, x, y, w, h):
+    # A recycling list: the scroll view and its content, rows hung from the top.
+    return [
+        (path, "node", rect(x, y, w, h)),
+        (path + "/_content", "node", {"rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1],
+                                                "size": [0, 0]}}),
+    ]
+
+
+def row_root(layout):
+    layout["root"]["rect"] = {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "size": [540, 114]}
+    return layout
+
+
+def full_level_item():
+    # One league ranking row; the bar slides in on its own.
+    b = "_moveBg"
+    n = [
+        (b, "image", merge(rect(0, 0, 530, 108), box(1, 1, 1, 0))),
+        (b + "/_baro", "image", merge(full(), sprite("MasterChef/MasterChef6_4.png"))),
+        (b + "/_selected", "image", merge(full(), box(0.4, 0.9, 0.4, 0.35), hidden())),
+        (b + "/_icon", "image", merge(rect(-220, 0, 64, 64), sprite("FullLevel/First.png"), hidden())),
+        (b + "/_index", "text", merge(rect(-220, 0, 70, 56), text("", 45, color=[0.54, 0.15, 0.02, 1]))),
+        (b + "/_GreenIndex", "text", merge(rect(-220, 0, 70, 56), text("", 45, color=[0.09, 0.27, 0.15, 1]), hidden())),
+        (b + "/_CommonNameStyle", "template", merge({"template": "CommonNameStyle"}, rect(-60, 0, 200, 60))),
+        (b + "/_Name", "text", merge(rect(-60, 0, 200, 40), text("", 24, align="left"), hidden())),
+        (b + "/_target", "image", merge(rect(90, 0, 44, 44), sprite("CommonIcons/smallCup.png"))),
+        (b + "/_collect", "text", merge(rect(150, 0, 70, 40), text("0", 26))),
+        (b + "/_OneReward", "node", merge(rect(225, 0, 90, 80), hidden())),
+        (b + "/_OneReward/_OneRewardIcon", "image", merge(rect(0, 10, 50, 50), {"sprite": "Assets/GameMain/Sprites/Item/Gold.png"})),
+        (b + "/_OneReward/_OneRewardNum", "text", merge(rect(0, -25, 90, 28), text("", 20))),
+        (b + "/_TwoReward", "node", merge(rect(225, 0, 90, 80), hidden())),
+        (b + "/_TwoReward/_TwoRewardIcon", "image", merge(rect(0, 10, 50, 50), box(0.9, 0.8, 0.5))),
+        (b + "/_TwoReward/_TwoRewardNum", "text", merge(rect(0, -25, 90, 28), text("", 20))),
+        (b + "/_Anim", "node", rect(0, 0, 530, 108)),
+    ]
+    return row_root(build("FullLevelItem", "template", "node", n))
+
+
+def chef_item():
+    # One weekly leaderboard row (ranks 4 to 50).
+    b = "_moveBg"
+    n = [
+        (b, "button", merge(rect(0, 0, 530, 108), box(1, 1, 1, 0))),
+        (b + "/_baro", "image", merge(full(), sprite("MasterChef/MasterChef6_4.png"))),
+        (b + "/_bars", "image", merge(full(), sprite("MasterChef/MasterChef6_5.png"), hidden())),
+        (b + "/_selected", "image", merge(full(), box(0.4, 0.9, 0.4, 0.35), hidden())),
+        (b + "/_index", "text", merge(rect(-220, 0, 70, 56), text("", 40, color=[0.54, 0.15, 0.02, 1]))),
+        (b + "/_CommonNameStyle", "template", merge({"template": "CommonNameStyle"}, rect(-70, 0, 160, 60))),
+        (b + "/_Name", "text", merge(rect(-70, 0, 160, 40), text("", 24, align="left"), hidden())),
+        (b + "/Target", "image", merge(rect(80, 0, 44, 44), {"sprite": "Assets/GameMain/Sprites/Item/icon24.png"})),
+        (b + "/_collect", "text", merge(rect(140, 0, 70, 40), text("0", 26))),
+        (b + "/_GiftBtn", "button", merge(rect(220, 0, 70, 70), {"sprite": "Assets/GameMain/Sprites/Item/woodBox.png"})),
+    ]
+    return row_root(build("ChefItem", "template", "node", n))
+
+
 def full_level_start():
     p = "_Panel"
     n = frame(p, 520, 560) + [
@@ -45,8 +106,9 @@ def full_level_panel():
         (p + "/_Top/_CloseBtn", "button", merge(rect(240, 20, 60, 60), box(0.85, 0.3, 0.25))),
         (p + "/_Top/_Time", "text", merge(rect(0, -40, 300, 36), text("", 24))),
         (p + "/_Top/_Pointer", "image", merge(rect(-170, -40, 30, 30), box(0.4, 0.3, 0.2))),
-        (p + "/_Rows", "text", merge(rect(-240, 20, 500, 640), text("", 20, align="left", wrap=True))),
-        (p + "/_OwnRow", "text", merge(rect(0, -330, 500, 40), text("", 24, color=[0.09, 0.27, 0.15, 1]))),
+    ] + loop_list(p + "/_LoopScroll", 0, 0, 540, 660) + [
+        # The player's own row, pinned over the list's lower edge while it is out of view.
+        (p + "/_BottomItem", "template", merge({"template": "FullLevelItem"}, rect(0, -273, 540, 114), hidden())),
         (p + "/_Bottom", "node", rect(0, -400, 560, 100)),
     ]
     for colour, rgb in (("Green", (0.35, 0.75, 0.3)), ("Purple", (0.6, 0.4, 0.8)), ("Red", (0.85, 0.35, 0.3))):
@@ -90,9 +152,64 @@ def full_level_btn():
     return layout
 
 
+def grid(rows_fixed=False):
+    return {"layout": {"type": "grid", "cellSize": [90, 90], "spacing": [6, 6], "constraint": "columns",
+                       "constraintCount": 1}}
+
+
+def master_chef_tips(p):
+    # The podium tips (one per gift), the row tip with its two arrows, and the tip entry template.
+    n = []
+    for i, x in ((1, 0), (2, -180), (3, 180)):
+        q = p + "/_TipItem%d" % i
+        n += [
+            (q, "image", merge(rect(x, 130, 200, 200), sprite("CommonIcons/tip_panel.png"), hidden())),
+            (q + "/_TipList%d" % i, "node", merge(rect(0, 0, 190, 190), grid())),
+        ]
+    t = p + "/_TipPanel"
+    n += [
+        (t, "node", merge(full(), hidden())),
+        (t + "/_Center", "node", rect(0, 0, 10, 10)),
+        (t + "/_Tip", "image", merge(rect(150, 0, 300, 130), sprite("CommonIcons/tip_panel.png"))),
+        (t + "/_Tip/_TipItemTop", "image", merge(rect(70, 70, 30, 20), sprite("CommonIcons/tip_triangle.png"))),
+        (t + "/_Tip/_TipItemBottom", "image", merge(rect(70, -70, 30, 20), sprite("CommonIcons/tip_triangle.png"), hidden())),
+        (t + "/_Tip/_TipList", "node", merge(rect(0, 0, 290, 110), {"layout": {"type": "horizontal", "spacing": 6}})),
+        (p + "/_TipItem", "template", merge({"template": "TipItem"}, rect(0, 0, 90, 90), hidden())),
+    ]
+    return n
+
+
+def master_chef_box(root):
+    # Where the reward box lands and its slot groups of 2 to 8 rewards, the box template, the
+    # speech line and the full-screen collect button.
+    r = root + "/_rewardContent"
+    n = [(r, "node", merge(full(), {}))]
+    for count in range(2, 9):
+        g = r + "/_type%d" % count
+        n.append((g, "node", rect(0, -60, 560, 240)))
+        per_row = 4 if count > 4 else count
+        for k in range(1, count + 1):
+            row, col = divmod(k - 1, per_row)
+            in_row = min(per_row, count - row * per_row)
+            x = (col - (in_row - 1) / 2.0) * 120
+            n.append((g + "/_pos%d%d" % (count, k), "node", rect(x, 60 - row * 120, 100, 100)))
+    n += [
+        (root + "/_rewardBoxPos", "node", rect(0, 200, 10, 10)),
+        (root + "/_Char", "text", merge(rect(0, 380, 500, 80), text("", 28, key="Event_Guide_0001_1"), hidden())),
+        (root + "/_MaskBtn", "button", merge(full(), box(0, 0, 0, 0), hidden())),
+        (root + "/_MasterChefBox", "node", merge(rect(0, 0, 300, 300), hidden())),
+        (root + "/_MasterChefBox/Back", "node", rect(0, 0, 280, 280)),
+        (root + "/_MasterChefBox/Front", "node", rect(0, 0, 280, 280)),
+        (root + "/_MasterChefBox/GiftParent", "node", rect(0, 0, 10, 10)),
+        (root + "/_MasterChefBox/EffectPos", "node", rect(0, 60, 10, 10)),
+    ]
+    return n
+
+
 def master_chef_main():
     p = "_Panel"
     n = frame(p, 580, 1000) + [
+        (p + "/_CloseTip", "button", merge(full(), box(0, 0, 0, 0))),
         (p + "/_Top", "node", rect(0, 450, 580, 100)),
         (p + "/_Top/_Title", "text", merge(rect(0, 10, 400, 60), text("", 34, key="Event_Notice_0004_1"))),
         (p + "/_Top/_CloseBtn", "button", merge(rect(250, 20, 60, 60), box(0.85, 0.3, 0.25))),
@@ -110,15 +227,15 @@ def master_chef_main():
             (q + "/_GiftBtn%d" % i, "button", merge(rect(0, 40, 60, 60), box(0.9, 0.7, 0.2))),
         ]
     n += [
-        (p + "/_Rows", "text", merge(rect(-250, -130, 520, 520), text("", 18, align="left", wrap=True))),
-        (p + "/_OwnRow", "text", merge(rect(0, -420, 520, 40), text("", 24, color=[0.09, 0.38, 0.27, 1]))),
+    ] + loop_list(p + "/_ChefItemLoop", 0, -170, 540, 570) + [
+        (p + "/_ChefItemBottom", "template", merge({"template": "ChefItem"}, rect(0, -398, 540, 114), hidden())),
         (p + "/_Bottom", "image", merge(rect(0, -460, 580, 90), box(0.85, 0.75, 0.55), {"active": False})),
         (p + "/_Bottom/_ClaimBtn", "button", merge(rect(0, 0, 260, 70), box(0.35, 0.75, 0.3))),
         (p + "/_Bottom/_ClaimBtn/_ClaimText", "text", merge(rect(0, 0, 240, 60), text("", 28, key="General.Botton.Claim"))),
         (p + "/_Bottom/_ContinueBtn", "button", merge(rect(0, 0, 260, 70), box(0.35, 0.75, 0.3))),
         (p + "/_Bottom/_ContinueBtn/_ContinueText", "text",
          merge(rect(0, 0, 240, 60), text("", 28, key="General.Button.Continue"))),
-    ]
+    ] + master_chef_tips(p) + master_chef_box("")
     return build("MasterChefMain", "panel", "canvas", n)
 
 
@@ -151,7 +268,7 @@ def collect_anim(name, badge=False):
 
 
 def main():
-    write([("FullLevel", full_level_start()), ("FullLevel", full_level_panel()),
+    write([("FullLevel", full_level_item()), ("MasterChef", chef_item()), ("FullLevel", full_level_start()), ("FullLevel", full_level_panel()),
            ("FullLevel", full_level_start_anim()), ("Town", full_level_btn()),
            ("MasterChef", master_chef_main()), ("MasterChef", master_chef_rule()),
            ("CompetitiveStreak", collect_anim("SailingRaceAnimPanel")),

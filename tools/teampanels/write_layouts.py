@@ -49,11 +49,14 @@ def tab_bar(name, tabs, locks):
             (t + "/_%sBtn/_%sMark" % (tab, tab), "image", merge(rect(0, 0, 150, 100), hidden())),
             (t + "/_%sBtn/_%sRed" % (tab, tab), "image",
              merge(rect(55, 35, 24, 24), ui("CommonIcons/Common_RedPoint.png"), hidden())),
-            (t + "/_%sBtn/_%sIcon" % (tab, tab), "image", merge(rect(0, 12, 56, 56), box(0.9, 0.8, 0.4))),
+            # The icon rests at the middle and rises when its tab is chosen.
+            (t + "/_%sBtn/_%sIcon" % (tab, tab), "image", merge(rect(0, 0, 56, 56), box(0.9, 0.8, 0.4))),
             (t + "/_%sBtn/_%sTitle" % (tab, tab), "text", merge(rect(0, -30, 140, 30), text("", 20))),
         ]
     for i, lock in enumerate(locks):
         n.append((base + "/" + tabs[2 + i] + "/_" + lock, "image", merge(rect(0, 0, 48, 48), box(0.3, 0.3, 0.3, 0.8))))
+        # The shine skeleton over the lock (its art is the window's).
+        n.append((base + "/" + tabs[2 + i] + "/_" + lock + "/LockSpine", "node", rect(0, 0, 48, 48)))
     return n
 
 
@@ -365,8 +368,13 @@ def team_create_ui():
     return build("TeamCreateUI", "template", "node", n)
 
 
+def pop(nodes):
+    """The dialogs pop in on their first child: the mask and the body sit under one node."""
+    return [("Pop", "node", full())] + [("Pop/" + p, k, v) for p, k, v in nodes]
+
+
 def team_choose_badge_ui():
-    return build("TeamChooseBadgeUI", "template", "node", [
+    return build("TeamChooseBadgeUI", "template", "node", pop([
         ("_Mask", "button", merge(full(), box(0, 0, 0, 0.5))),
         ("Panel", "node", rect(0, 0, 560, 560)),
         ("Panel/_TopFrame", "image", merge(rect(0, 250, 560, 80), ui("CommonFrames/SysFrame3.png"))),
@@ -378,7 +386,7 @@ def team_choose_badge_ui():
                                                                  "cellSize": [90, 90], "constraint": "columns",
                                                                  "constraintCount": 5}})),
         ("Panel/_MainFrame/_Content/_BadgeIcon", "button", merge(rect(0, 0, 90, 90), img(BADGE), hidden())),
-    ])
+    ]))
 
 
 def team_edit_ui():
@@ -393,7 +401,7 @@ def team_edit_ui():
     ]
     n += [("Panel/_MainFrame/_EditClubInfo/" + p, k, v) for p, k, v in edit_form("")]
     n.append(("Panel/_MainFrame/_SaveBtn", "template", merge({"template": "GreenBtnNoFH_128"}, rect(0, -210, 256, 80))))
-    return build("TeamEditUI", "template", "node", n)
+    return build("TeamEditUI", "template", "node", pop(n))
 
 
 def tab(layout):

@@ -57,6 +57,8 @@ public:
     virtual void Init(Platform::SceneObject* node) = 0;
     // When the screen closes: drops subscriptions and timers.
     virtual void Release() {}
+    // Whether it stands in place of the Play button now (the town's restyling keeps it there).
+    virtual bool HoldsPlaySlot() const { return false; }
 };
 
 class TownHostedButtons

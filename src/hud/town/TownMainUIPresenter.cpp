@@ -345,6 +345,14 @@ void TownMainUIPresenter::CheckBtnPlay()
     Show(uiView->levelNumGreen, !pastLast);
     Show(uiView->levelNumGray, pastLast);
     if (pastLast && uiView->Green != nullptr) UIGrayed::SetUIGray(uiView->Green);
+    // A hosted button standing in place of Play keeps its place, whichever of the two ran last.
+    for (const auto& [slot, button] : m_Hosted)
+        if (button != nullptr && button->HoldsPlaySlot())
+        {
+            Show(uiView->FullLevelBtn, true);
+            for (Platform::SpriteRenderer* face : {uiView->Green, uiView->Red, uiView->Purple})
+                Show(face, false);
+        }
 }
 
 Platform::Vector3 TownMainUIPresenter::GetFullLevelPos() const

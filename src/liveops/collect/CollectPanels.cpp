@@ -565,7 +565,8 @@ void PushOffAnimPanelPresenter::PlayGetGiftItem()
         tweens.Move(item, uiView->CenterPos->Object()->Position(), 7.0f / 15.0f).SetEase(Platform::Ease::InBack);
         Platform::Tween grow = tweens.Sequence();
         grow.Append(tweens.Scale(item, 3.0f, 7.0f / 15.0f).SetEase(Platform::Ease::OutSine));
-        grow.Append(tweens.Scale(item, Platform::Vector3{3.2f, 2.8f, 1.0f}, 1.0f / 15.0f).SetEase(Platform::Ease::Linear));
+        grow.Append(
+            tweens.Scale(item, Platform::Vector3{3.2f, 2.8f, 1.0f}, 1.0f / 15.0f).SetEase(Platform::Ease::Linear));
         grow.Append(tweens.Scale(item, 3.0f, 0.1f).SetEase(Platform::Ease::Linear));
     }
     After(19.0f / 30.0f,

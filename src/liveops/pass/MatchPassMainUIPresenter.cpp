@@ -3,6 +3,7 @@
 #include "hud/mail/HudPanelHelp.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
+#include "liveops/frame/ActivityRow.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/pass/MatchPassAnimPresenter.h"
 #include "liveops/pass/MatchPassBtn.h"
@@ -10,7 +11,6 @@
 #include "liveops/pass/MatchPassBuyUIPresenter.h"
 #include "liveops/pass/MatchPassEvents.h"
 #include "liveops/pass/MatchPassFinishUIPresenter.h"
-#include "liveops/pass/MatchPassLevelUp.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "liveops/pass/MatchPassTrack.h"
 #include "localserver/LocalServerComponent.h"
@@ -22,41 +22,13 @@
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
+#include "ui/list/UILoopScrollViewEX.h"
 
-#include <array>
+#include <algorithm>
 
 namespace Orvik
 {
 using namespace HudPanels;
-
-namespace
-{
-struct RowView
-{
-    Platform::TextLabel* level;
-    Platform::Button* free;
-    Platform::TextLabel* freeTxt;
-    Platform::Button* vip;
-    Platform::TextLabel* vipTxt;
-};
-
-std::array<RowView, MatchPassTrack::RowsPerPage> Rows(GameMain::UGUI::MatchPassMainUI& v)
-{
-    return {RowView{v.Item1Level, v.Item1Free, v.Item1FreeTxt, v.Item1Vip, v.Item1VipTxt},
-            RowView{v.Item2Level, v.Item2Free, v.Item2FreeTxt, v.Item2Vip, v.Item2VipTxt},
-            RowView{v.Item3Level, v.Item3Free, v.Item3FreeTxt, v.Item3Vip, v.Item3VipTxt},
-            RowView{v.Item4Level, v.Item4Free, v.Item4FreeTxt, v.Item4Vip, v.Item4VipTxt},
-            RowView{v.Item5Level, v.Item5Free, v.Item5FreeTxt, v.Item5Vip, v.Item5VipTxt}};
-}
-
-std::string CellText(const MatchPassTrack::Cell& cell)
-{
-    std::string text = MatchPassTrack::RewardText(cell.reward);
-    if (cell.tip == TipType::FreeClaimed || cell.tip == TipType::VipClaimed) return text + " (OK)";
-    if (cell.claimable) return text + " (!)";
-    return text;
-}
-} // namespace
 
 void MatchPassMainUIPresenter::SetView(ViewBase* view)
 {
@@ -79,27 +51,25 @@ void MatchPassMainUIPresenter::Init(const std::any& data)
                     if (UGUIComponent* ui = Framework::HasUGUI())
                         ui->OpenUI(UIName::MatchPassBuyUI, UIConfig::UILayer::Panel, {}, std::any(), true);
                 });
+        OnClick(uiView->InfoBtn,
+                []
+                {
+                    if (UGUIComponent* ui = Framework::HasUGUI())
+                        ui->OpenUI(UIName::MatchPassGuideUI, UIConfig::UILayer::Panel, {}, std::any(), true);
+                });
         OnClick(uiView->SliderBtn,
                 []
                 {
                     if (UGUIComponent* ui = Framework::HasUGUI())
                         ui->OpenUI(UIName::MatchPassGuideUI, UIConfig::UILayer::Panel, {}, std::any(), true);
                 });
-        OnClick(uiView->PageUp, [this] { Page(-MatchPassTrack::RowsPerPage); });
-        OnClick(uiView->PageDown, [this] { Page(MatchPassTrack::RowsPerPage); });
-        const auto rows = Rows(*uiView);
-        for (int i = 0; i < MatchPassTrack::RowsPerPage; ++i)
-        {
-            OnClick(rows[static_cast<size_t>(i)].free, [this, i] { Claim(m_FirstRow + i, true); });
-            OnClick(rows[static_cast<size_t>(i)].vip, [this, i] { Claim(m_FirstRow + i, false); });
-        }
     }
     if (_matchPassModel == nullptr)
         Platform::Log::Error("MatchPassMainUI: the event registry holds no battle-pass model; the track stays empty");
-    else
-        m_FirstRow = MatchPassTrack::OpeningFirstRow(*_matchPassModel);
     Refresh();
-    LevelUpAni();
+    // The level-up waits for the list's first layout; without a list it starts at once.
+    InitLoopScrollEx();
+    if (m_List == nullptr) OnListShown();
     SetFinishTime();
     std::weak_ptr<bool> alive = m_Alive;
     TimeCoroutine = TimerMgr::CallInterval(
@@ -122,6 +92,12 @@ void MatchPassMainUIPresenter::OnClose()
     for (Platform::Tween& tween : m_Tweens)
         tween.Kill();
     m_Tweens.clear();
+    for (Platform::Tween& tween : m_CoinTweens)
+        tween.Kill();
+    m_CoinTweens.clear();
+    m_Coins.clear(); // the holders go with the panel's objects
+    m_List = nullptr;
+    m_ListShown = false;
     m_Alive = std::make_shared<bool>(true); // answers of claims still under way find no panel
     if (_matchPassModel != nullptr) _matchPassModel->SaveLastCollect(_matchPassModel->GetBattlePassCollect());
     PresenterBase::OnClose();
@@ -160,131 +136,16 @@ void MatchPassMainUIPresenter::Refresh()
     SetText(uiView->BankTxt,
             bank ? Localized("battle_pass_14") + ": " + std::to_string(std::max(m.GetBattleGoldNum(0), 0)) : "");
     Show(uiView->Activate, !vip);
-    const std::vector<MatchPassTrack::Row> page = MatchPassTrack::Page(m, m_FirstRow);
-    const auto rows = Rows(*uiView);
-    for (size_t i = 0; i < rows.size() && i < page.size(); ++i)
-    {
-        SetText(rows[i].level, page[i].label);
-        SetText(rows[i].freeTxt, CellText(page[i].free));
-        SetText(rows[i].vipTxt, CellText(page[i].vip));
-        if (rows[i].free) rows[i].free->SetInteractable(page[i].free.claimable && !m_Claiming);
-        if (rows[i].vip) rows[i].vip->SetInteractable(page[i].vip.claimable && !m_Claiming);
-    }
-    if (uiView->PageUp) uiView->PageUp->SetInteractable(m_FirstRow > 0);
-    if (uiView->PageDown)
-        uiView->PageDown->SetInteractable(m_FirstRow < MatchPassTrack::TrackRows - MatchPassTrack::RowsPerPage);
-}
-
-void MatchPassMainUIPresenter::LevelUpAni()
-{
-    if (uiView == nullptr || _matchPassModel == nullptr || !m_CoroutineList.empty()) return;
-    MatchPassModel& m = *_matchPassModel;
-    MatchPassLevelUpInput in;
-    in.keysSeen = m.GetLastCollect();
-    in.keysNow = m.GetBattlePassCollect();
-    in.levelSeen = m.GetBattleLastProgress(0);
-    in.levelNow = m.GetBattleProgress(0);
-    in.lastNum = m.GetBattleLastNum(0);
-    in.lastTotal = m.GetBattleLastTotalNum(0);
-    in.curNum = m.GetBattleCurNum(0);
-    in.curTotal = m.GetBattleCurTotalNum(0);
-    in.vip = m.GetBattlePassIsVIP();
-    in.acrossCycle = m.AcrossCycle();
-    in.levelNum = [&m](int n) { return m.GetBattleLevelNum(n, 0); };
-    const MatchPassLevelUpPlan plan = PlanMatchPassLevelUp(in);
-    // Without fills the panel already shows the current state.
-    if (plan.fills.empty()) return;
-
-    const bool vip = in.vip;
-    auto shown = [vip](int level)
-    {
-        return std::to_string(std::min(PassLevelRule::ShownLevel(level),
-                                       vip ? PassLevelRule::MaxLevel - 1 : PassLevelRule::FreeLevels - 1));
-    };
-    auto setSlider = [this](float value)
-    {
-        if (uiView != nullptr && uiView->SliderProgress != nullptr && uiView->SliderProgress->Object() != nullptr)
-            uiView->SliderProgress->Object()->SetLocalScale({std::clamp(value, 0.0f, 1.0f), 1.0f, 1.0f});
-    };
-    // The panel starts from what the player last saw.
-    setSlider(plan.fills.front().sliderFrom);
-    SetText(uiView->Num, shown(in.levelSeen));
-    SetText(uiView->percentProgress,
-            std::to_string(plan.fills.front().textFrom) + "/" + std::to_string(plan.fills.front().textTotal));
-    Platform::Engine* engine = Platform::Engine::Current();
-    std::weak_ptr<bool> alive = m_Alive;
-    for (const MatchPassLevelUpPlan::Fill& fill : plan.fills)
-    {
-        m_CoroutineList.push_back(TimerMgr::SetTimeout(
-            [this, alive, engine, fill, setSlider]
-            {
-                if (alive.expired() || uiView == nullptr) return;
-                const std::string total = "/" + std::to_string(fill.textTotal);
-                if (engine == nullptr)
-                {
-                    SetText(uiView->percentProgress, std::to_string(fill.textTo) + total);
-                    return;
-                }
-                m_Tweens.push_back(engine->Tweens()
-                                       .Float(static_cast<float>(fill.textFrom), static_cast<float>(fill.textTo), 0.6f,
-                                              [this, alive, total](float v)
-                                              {
-                                                  if (alive.expired() || uiView == nullptr) return;
-                                                  SetText(uiView->percentProgress,
-                                                          std::to_string(static_cast<int64_t>(v + 0.5f)) + total);
-                                              })
-                                       .SetEase(Platform::Ease::Linear));
-                m_Tweens.push_back(engine->Tweens()
-                                       .Float(fill.sliderFrom, fill.sliderTo, 0.6f,
-                                              [setSlider, alive](float v)
-                                              {
-                                                  if (!alive.expired()) setSlider(v);
-                                              })
-                                       .SetDelay(0.3f)
-                                       .SetEase(Platform::Ease::Linear));
-            },
-            fill.start));
-        m_CoroutineList.push_back(TimerMgr::SetTimeout(
-            [this, alive, fill, shown, setSlider]
-            {
-                if (alive.expired() || uiView == nullptr) return;
-                setSlider(fill.sliderTo);
-                SetText(uiView->percentProgress, std::to_string(fill.textTo) + "/" + std::to_string(fill.textTotal));
-                SetText(uiView->Num, shown(fill.numAfter));
-            },
-            fill.start + 0.9f));
-    }
-    // The chain's end: the final state, the page of the new level, the keys counted as seen.
-    const float end = std::max(plan.fills.back().start + 0.9f, plan.barAt);
-    m_CoroutineList.push_back(TimerMgr::SetTimeout(
-        [this, alive]
-        {
-            if (alive.expired() || _matchPassModel == nullptr) return;
-            for (Platform::Tween& tween : m_Tweens)
-                tween.Kill();
-            m_Tweens.clear();
-            m_CoroutineList.clear();
-            m_FirstRow = MatchPassTrack::OpeningFirstRow(*_matchPassModel);
-            _matchPassModel->SaveLastCollect(_matchPassModel->GetBattlePassCollect());
-            Refresh();
-        },
-        end + 0.01f));
-}
-
-void MatchPassMainUIPresenter::Page(int step)
-{
-    m_FirstRow = MatchPassTrack::ClampFirstRow(m_FirstRow + step);
-    Refresh();
+    if (m_List != nullptr && m_ListShown) m_List->UpdateList();
 }
 
 void MatchPassMainUIPresenter::Claim(int rowIndex, bool free)
 {
     if (_matchPassModel == nullptr || m_Claiming) return;
-    const std::vector<MatchPassTrack::Row> page = MatchPassTrack::Page(*_matchPassModel, rowIndex);
-    const MatchPassTrack::Row* row = nullptr;
-    for (const MatchPassTrack::Row& r : page)
-        if (r.index == rowIndex) row = &r;
-    if (row == nullptr || !(free ? row->free.claimable : row->vip.claimable)) return;
+    if (rowIndex < 0 || rowIndex >= MatchPassTrack::TrackRows) return;
+    const MatchPassTrack::Row row =
+        MatchPassTrack::RowAt(*_matchPassModel, rowIndex, _matchPassModel->GetBattleProgress(0));
+    if (!(free ? row.free.claimable : row.vip.claimable)) return;
     PlaySound(ClickSound);
     m_Claiming = true;
     Refresh();
@@ -331,10 +192,34 @@ void InstallMatchPassModel()
     ActivityMgr::Instance().InstallModel(std::make_unique<MatchPassModel>());
 }
 
+void PrepareMatchPassSeasonPreview()
+{
+    // A preview has no player: the pass row opens by its window alone. When the run's clock
+    // lies outside every window, the live events' clock stands in the middle of the first one.
+    ActivitySeams::Current().condition = [](int) { return true; };
+    ActivityHelper::InitData();
+    if (ActivityHelper::GetActivityOpenIdByType(ActivityEnum::MatchPass) != 0) return;
+    for (const ActivityRow& row : ActivityHelper::Rows())
+    {
+        if (row.Type != static_cast<int32_t>(ActivityEnum::MatchPass) || !row.Usable || row.Activity_time <= 0)
+            continue;
+        const int64_t fixed = row.StartUtcMs + int64_t{row.Activity_time} * 500;
+        ActivitySeams::Current().nowMs = [fixed] { return fixed; };
+        ActivityHelper::InitData();
+        if (ActivityHelper::GetActivityOpenIdByType(ActivityEnum::MatchPass) != 0)
+        {
+            Platform::Log::Info("MatchPass preview: the live events' clock stands at {0} ms, inside row {1}", fixed,
+                                row.Id);
+            return;
+        }
+    }
+    Platform::Log::Warning("MatchPass preview: no pass row can open; the panels show a closed season");
+}
+
 void PrepareMatchPassPreview(int keys, bool vip)
 {
     InstallMatchPassModel();
-    ActivityHelper::InitData();
+    PrepareMatchPassSeasonPreview();
     auto* model = ActivityMgr::Instance().GetActivityModelByType<MatchPassModel>(ActivityEnum::MatchPass);
     if (model == nullptr) return;
     Communication::BattlePassRef record = LocalServer::ServerActivity::FreshPass();

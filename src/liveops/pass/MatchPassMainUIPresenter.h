@@ -1,27 +1,58 @@
 #pragma once
 // The season screen of the battle pass: title, the countdown to the key window's end, the
-// key progress of the current level, the bank figure, and a paged track of the 31 reward
-// rows whose reached, unpaid rewards are claimed with a tap. A claim is sent once per tap
-// and the row is redrawn from the model's answer, so a refused claim stays claimable.
+// key progress of the current level, the bank figure, and the reward track, one recycling
+// list of a header, the 31 reward rows and the bank row. Reached, unpaid rewards are claimed
+// with a tap; a claim is sent once per tap and the row is redrawn from the model's answer, so
+// a refused claim stays claimable. Once the list is first laid out the level-up plays: the bar
+// fills level by level, each finished level flashes, the marker bars move down the track
+// with the list following them, and a VIP owner past the free track sees coins fly to the bank.
+//
+// Sources: MatchPassMainUIPresenter.cpp (opening, countdown, claims), MatchPassMainUIRows.cpp
+// (the list and its rows), MatchPassMainUILevelUp.cpp (the level-up sequence).
 
 #include "frame/timer/TimerMgr.h"
+#include "platform/engine/SceneObjectId.h"
 #include "platform/engine/Tween.h"
 #include "ui/core/PresenterBase.h"
 
 #include <memory>
 #include <vector>
 
+namespace Platform
+{
+class SceneObject;
+}
 namespace Orvik
 {
 namespace GameMain::UGUI
 {
 class MatchPassMainUI;
-}
+class MatchSmallPrefab;
+class MatchBigPrefab;
+class MatchTopPrefab;
+} // namespace GameMain::UGUI
 class MatchPassModel;
+class UILoopScrollViewEX;
 
 class MatchPassMainUIPresenter final : public PresenterBase
 {
 public:
+    // Effect and animator assets the level-up uses (manifest entries in content).
+    static constexpr const char* LevelEffect = "BattlePass/Effect_pass_level/Effect_pass_level";
+    static constexpr const char* CoinEffect = "Effect_Coin/Effect_Coin";
+    static constexpr const char* CoinTrail = "CoinTail/Effect_jinbi_tuowei";
+    static constexpr const char* CoinBoom = "CoinTail/Effect_jinbi_tuoweishouji";
+    static constexpr const char* LevelController = "Assets/GameMain/UI/Animator/MatchPass/MatchPassLevel.controller";
+    static constexpr const char* LevelState = "Ani_yaoshi_shengji";
+    static constexpr const char* BarController = "Assets/GameMain/UI/Animator/MatchPass/MatchPassItemBar.controller";
+    static constexpr const char* Bar1Disappear = "Ani_MatchPassItem_SmallBox_bar01_disappera";
+    static constexpr const char* Bar2Disappear = "Ani_MatchPassItem_SmallBox_bar02_disappear";
+    static constexpr const char* Bar1Appear = "Ani_MatchPassItem_SmallBox_bar01_appear";
+    static constexpr const char* Bar2Appear = "Ani_MatchPassItem_SmallBox_bar02_appear";
+    static constexpr int CoinSound = 68;
+    static constexpr int CoinArriveSound = 160;
+    static constexpr int CoinsPerLevel = 5;
+
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
     void OnClose() override;
@@ -29,22 +60,47 @@ public:
     void Refresh();
     void SetFinishTime();
     void Claim(int rowIndex, bool free);
-    void Page(int step);
-    int FirstRow() const { return m_FirstRow; }
     bool IsClaiming() const { return m_Claiming; }
     // The bar filling level by level from the keys last seen to the keys now; once per opening.
     void LevelUpAni();
     bool IsAnimating() const { return !m_CoroutineList.empty(); }
+    // The marker bars leave row lastProgress, the rows fill, the list scrolls to the new level
+    // and the bars appear on its row; isfinish also shows the bank row's fill.
+    void BarAni(int lastProgress, int curProgress, bool isfinish);
+    // Five coins rise from the bank icon of the progress bar and fly into the bank row.
+    void CoinPlayAnimator();
+
+    // The track list (null before Init or without its node) and a laid-out cell (null when
+    // scrolled out or not laid out yet).
+    UILoopScrollViewEX* TrackList() const { return m_List; }
+    Platform::SceneObject* LaidOutCell(int cell) const;
+    bool IsListShown() const { return m_ListShown; }
+    // The holders of coins still flying or waiting (tests read them).
+    const std::vector<Platform::SceneObjectId>& FlyingCoins() const { return m_Coins; }
 
 private:
+    void InitLoopScrollEx();
+    void BindCell(Platform::SceneObject* cell, int32_t kind, int index);
+    void BindTop(GameMain::UGUI::MatchTopPrefab& top);
+    void BindRow(GameMain::UGUI::MatchSmallPrefab& row, int o);
+    void BindBank(GameMain::UGUI::MatchBigPrefab& bank);
+    void OnListShown();
+    void PlayLevelFlash(bool coins);
+    void PlayState(Platform::SceneObject* node, const char* controller, const char* state);
+    void AddTween(Platform::Tween tween) { m_Tweens.push_back(std::move(tween)); }
+    int DepthOrder() const;
+
     GameMain::UGUI::MatchPassMainUI* uiView = nullptr;
     MatchPassModel* _matchPassModel = nullptr;
     int activityId = 0;
-    int m_FirstRow = 0;
     bool m_Claiming = false;
+    bool m_ListShown = false;
+    UILoopScrollViewEX* m_List = nullptr; // a component of the panel's list node; dies with the panel
     RoutineHandle TimeCoroutine = 0;
     std::vector<RoutineHandle> m_CoroutineList;
     std::vector<Platform::Tween> m_Tweens;
+    std::vector<Platform::Tween> m_CoinTweens; // outlive the chain's end; stopped at close
+    std::vector<Platform::SceneObjectId> m_Coins;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
@@ -52,6 +108,10 @@ private:
 void RegisterMatchPassPanels();
 // Hands the pass model to the event registry; before ActivityMgr::Init.
 void InstallMatchPassModel();
-// Developer preview: the pass model in the registry holding a record of that many keys.
+// Developer preview: the pass model in the registry holding a record of that many keys, in
+// an open season (PrepareMatchPassSeasonPreview).
 void PrepareMatchPassPreview(int keys, bool vip);
+// Developer preview: the pass row opens whatever the player's level, and when the run's clock
+// lies outside every season the live events' clock is fixed inside the first one.
+void PrepareMatchPassSeasonPreview();
 } // namespace Orvik

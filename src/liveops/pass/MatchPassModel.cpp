@@ -40,7 +40,8 @@ template <class Event> void FireAtOnce(void* sender)
 
 MatchPassModel::~MatchPassModel()
 {
-    StopSeasonChecks();
+    // No call into the timer host here: at process exit it may already be gone.
+    m_SeasonAlive.reset();
 }
 
 void MatchPassModel::SetSetting(const char* key, int32_t value)
@@ -99,12 +100,19 @@ void MatchPassModel::StartSeasonChecks()
 {
     StopSeasonChecks();
     if (GetId() == 0) return;
+    auto handle = std::make_shared<RoutineHandle>(0);
     m_SeasonTimer = TimerMgr::LoopFrames(
-        [this]
+        [this, alive = std::weak_ptr<char>(m_SeasonAlive), handle]
         {
+            if (alive.expired())
+            {
+                TimerMgr::Stop(*handle); // the model is gone
+                return;
+            }
             CheckSeason(ActivitySeams::Now());
             if (isFinished && isShowFinished) StopSeasonChecks();
         });
+    *handle = m_SeasonTimer;
 }
 
 void MatchPassModel::StopSeasonChecks()

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -169,5 +170,9 @@ private:
     int _collectCount = 0;
     int _loginGeneration = 0; // an answer after a logout belongs to nobody
     RoutineHandle m_SeasonTimer = 0;
+    // The season check holds a token, not the model: a model torn down with the process's
+    // statics (after the timer host) must not call into the host, so the destructor only
+    // ends the token and the check stops itself on its next frame.
+    std::shared_ptr<char> m_SeasonAlive = std::make_shared<char>(0);
 };
 } // namespace Orvik

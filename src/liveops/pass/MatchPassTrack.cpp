@@ -20,26 +20,35 @@ int OpeningFirstRow(MatchPassModel& model)
     return ClampFirstRow(std::max(reached - 1, 0));
 }
 
+Row RowAt(MatchPassModel& model, int index, int reachedLevel)
+{
+    // Old-season rewards are paid by the season end only, never by a tap.
+    const bool running = !model.AcrossCycle();
+    const int reached = std::min(reachedLevel, model.GetBattleProgress(0));
+    Row row;
+    row.index = index;
+    row.label = std::to_string(PassLevelRule::ShownLevel(index + 1));
+    row.free.reward = model.GetLvAward(index, true, 0);
+    row.free.tip = model.GetTipType(index, true);
+    row.free.claimable = running && index < reached && model.CanReceiveReward(index, true) && !row.free.reward.empty();
+    row.vip.reward = model.GetLvAward(index, false, 0);
+    row.vip.tip = model.GetTipType(index, false);
+    row.vip.claimable = running && index < reached && model.CanReceiveReward(index, false) && !row.vip.reward.empty();
+    return row;
+}
+
 std::vector<Row> Page(MatchPassModel& model, int firstRow)
 {
     std::vector<Row> rows;
     const int reached = model.GetBattleProgress(0);
-    // Old-season rewards are paid by the season end only, never by a tap.
-    const bool running = !model.AcrossCycle();
     for (int i = ClampFirstRow(firstRow); i < ClampFirstRow(firstRow) + RowsPerPage; ++i)
-    {
-        Row row;
-        row.index = i;
-        row.label = std::to_string(PassLevelRule::ShownLevel(i + 1));
-        row.free.reward = model.GetLvAward(i, true, 0);
-        row.free.tip = model.GetTipType(i, true);
-        row.free.claimable = running && i < reached && model.CanReceiveReward(i, true) && !row.free.reward.empty();
-        row.vip.reward = model.GetLvAward(i, false, 0);
-        row.vip.tip = model.GetTipType(i, false);
-        row.vip.claimable = running && i < reached && model.CanReceiveReward(i, false) && !row.vip.reward.empty();
-        rows.push_back(std::move(row));
-    }
+        rows.push_back(RowAt(model, i, reached));
     return rows;
+}
+
+int OpeningCell(int level)
+{
+    return level <= TrackRows - 1 ? std::max(level, 0) + 1 : BankCell;
 }
 
 std::string RewardText(const LocalServer::ItemCells& reward)

@@ -10,6 +10,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
+#include "platform/engine/Tween.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "player/UserInfoModel.h"
@@ -26,6 +28,7 @@
 #include "ui/util/UIUtils.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace Orvik::GameMain::UGUI
 {
@@ -153,19 +156,72 @@ size_t TeamChatPool::IdleCount(UguiIPrefabName name) const
 
 // ---- row ----
 
+namespace
+{
+constexpr const char* NormalState = "An_TeamChatltem_Normal";
+constexpr const char* AppearState = "An_TeamChatltem_Appear";
+constexpr const char* CloseState = "An_TeamChatltem_Close";
+
+// The stand-in animator keeps states but moves nothing: the pose of a row state is tweened on
+// the row's "Anim" child beside it (appear grows in, close shrinks away, normal stands).
+void RowPose(Platform::SceneObject* row, const char* state, float seconds)
+{
+    Platform::SceneObject* anim = row != nullptr ? row->FindDeep("Anim") : nullptr;
+    if (anim == nullptr) return;
+    Platform::TweenManager& tweens = anim->GetEngine().Tweens();
+    tweens.Kill(anim->Id());
+    if (std::string_view(state) == NormalState || seconds <= 0.0f)
+    {
+        anim->SetLocalScale(Platform::Vector3::One());
+        return;
+    }
+    const bool appear = std::string_view(state) == AppearState;
+    anim->SetLocalScale(appear ? Platform::Vector3{0.0f, 0.0f, 1.0f} : Platform::Vector3::One());
+    tweens.Scale(anim, appear ? Platform::Vector3::One() : Platform::Vector3{1.0f, 0.0f, 1.0f}, seconds)
+        .SetEase(appear ? Platform::Ease::OutBack : Platform::Ease::InQuad);
+}
+
+float PlayRowState(Platform::SceneObject* row, const char* state)
+{
+    auto* animator = row != nullptr ? row->GetComponent<Platform::Animator>() : nullptr;
+    if (animator == nullptr) return 0.0f;
+    animator->Play(state, 0, 0.0f);
+    const float length = animator->CurrentState().length;
+    RowPose(row, state, length);
+    return length;
+}
+} // namespace
+
+void TeamChatItem::Init()
+{
+    TeamChatItemPrefab::Init();
+    auto* animator = Object()->GetOrAddComponent<Platform::Animator>();
+    if (animator->Controller() != Controller) animator->SetController(Controller);
+}
+
 void TeamChatItem::Reset()
 {
+    std::vector<Platform::SceneObject*> copied;
     for (Platform::RectTransform* container : {Head, Self, Other, Request, System})
     {
         if (container == nullptr) continue;
         for (Platform::SceneObject* child : container->Object()->Children())
         {
-            if (!child->ActiveSelf()) continue;
             auto* part = child->GetComponent<PrefabBase>();
-            if (part == nullptr) continue;
-            TeamChatPool::Instance().EnqueuePrefab(part->GetUguiIPrefabName(), part);
+            // A row made as a copy of a filled row carries copies of its parts without their
+            // class: they belong to no pool and would show the other row's record.
+            if (part == nullptr)
+                copied.push_back(child);
+            else if (child->ActiveSelf())
+                TeamChatPool::Instance().EnqueuePrefab(part->GetUguiIPrefabName(), part);
         }
     }
+    for (Platform::SceneObject* copy : copied)
+    {
+        copy->SetActive(false);
+        GetEngine().Destroy(copy);
+    }
+    PlayRowState(Object(), NormalState);
 }
 
 void TeamChatItem::SetData(const ::Message& record, float height, int n)
@@ -174,7 +230,33 @@ void TeamChatItem::SetData(const ::Message& record, float height, int n)
     m_Record = record;
     const bool own = TeamChatRows::IsSender(record, Uid());
     auto alive = std::make_shared<::Message>(record);
-    TeamChatPool& pool = TeamChatPool::Instance();
+    // A part that arrives after the row was filled again (its template was still loading)
+    // belongs to an earlier record: it goes back to the pool instead of into the row.
+    const uint32_t fill = ++m_Fill;
+    struct FreshParts
+    {
+        Platform::SceneObjectId row;
+        uint32_t fill;
+        void GetPrefab(UguiIPrefabName name, Platform::SceneObject* parent,
+                       std::function<void(PrefabBase*)> callback) const
+        {
+            TeamChatPool::Instance().GetPrefab(
+                name, parent,
+                [row = row, fill = fill, name, callback = std::move(callback)](PrefabBase* part)
+                {
+                    const Platform::Engine* e = Platform::Engine::Current();
+                    Platform::SceneObject* rowObject = e != nullptr ? e->Resolve(row) : nullptr;
+                    auto* item = rowObject != nullptr ? rowObject->GetComponent<TeamChatItem>() : nullptr;
+                    if (item == nullptr || item->m_Fill != fill)
+                    {
+                        TeamChatPool::Instance().EnqueuePrefab(name, part);
+                        return;
+                    }
+                    if (callback) callback(part);
+                });
+        }
+    };
+    const FreshParts pool{Object()->Id(), fill};
     const auto head = [this, &pool, alive, own]
     {
         if (Head == nullptr) return;
@@ -312,7 +394,10 @@ void TeamChatItem::SetData(const ::Message& record, float height, int n)
     (void)n;
 }
 
-void TeamChatItem::Appear() {}
+void TeamChatItem::Appear()
+{
+    PlayRowState(Object(), AppearState);
+}
 
 void TeamChatItem::PlayUp(float height, float delay)
 {
@@ -332,13 +417,38 @@ void TeamChatItem::PlayUp(float height, float delay)
                        r->SetAnchoredPosition({r->AnchoredPosition().x, y});
                })
         .SetDelay(delay)
-        .SetEase(Platform::Ease::OutBack);
+        .SetEase(Platform::Ease::OutBack)
+        .SetTarget(id); // the list ends it when it places the row elsewhere
 }
 
 void TeamChatItem::DisappearAnim(std::function<void()> onFinish)
 {
-    // No close clip in the stand-in art: the row goes at once.
-    if (onFinish) onFinish();
+    auto* animator = Object()->GetComponent<Platform::Animator>();
+    if (animator == nullptr || !uiHelp)
+    {
+        if (onFinish) onFinish();
+        return;
+    }
+    PlayRowState(Object(), CloseState);
+    // The clip's length is read once the state runs, on the next frame.
+    const Platform::SceneObjectId id = Object()->Id();
+    uiHelp->SetTimeOut(
+        [this, id, onFinish = std::move(onFinish)]() mutable
+        {
+            float length = 0.0f;
+            const Platform::Engine* e = Platform::Engine::Current();
+            Platform::SceneObject* row = e != nullptr ? e->Resolve(id) : nullptr;
+            if (auto* a = row != nullptr ? row->GetComponent<Platform::Animator>() : nullptr)
+                for (const Platform::AnimationInfo& clip : a->GetCurrentClips(0))
+                    if (clip.name == CloseState) length = clip.duration;
+            if (length <= 0.0f || !uiHelp)
+            {
+                if (onFinish) onFinish();
+                return;
+            }
+            uiHelp->SetTimeOut(std::move(onFinish), length);
+        },
+        0.0f);
 }
 
 // ---- tab ----
@@ -368,6 +478,8 @@ void TeamChat::Init()
 
 void TeamChat::Release()
 {
+    m_Lifetime.Reset();
+    m_PendingClose = nullptr;
     if (_timer != 0) TimerMgr::Stop(_timer);
     _timer = 0;
     if (uiHelp)
@@ -437,6 +549,7 @@ float TeamChat::GetChatHeight(const ::Message& record, bool slot)
 void TeamChat::RefreshListData()
 {
     if (m_List == nullptr) return;
+    FlushClose();
     m_List->ClearHeight();
     for (const ::Message& record : TeamModel::Instance().GetChatData())
         m_List->AddHeight(GetChatHeight(record, true));
@@ -508,6 +621,7 @@ void TeamChat::ClearAnim()
 void TeamChat::AddNewMessage(Platform::EventSender, const Platform::EventArgsBase& e)
 {
     if (e.Id() != TeamChatNewMessageEventArgs::EventId || m_List == nullptr) return;
+    FlushClose();
     const int count = static_cast<int>(TeamModel::Instance().GetChatData().size());
     _animItemData = {0.0f, count, true, false};
     m_List->SetMovementType(UIChatLoopScrollView::MovementType::Clamped);
@@ -520,18 +634,57 @@ void TeamChat::AddNewMessage(Platform::EventSender, const Platform::EventArgsBas
 void TeamChat::DeleteChatItem(Platform::EventSender, const Platform::EventArgsBase& e)
 {
     if (e.Id() != DeleteTeamChatEventArgs::EventId || m_List == nullptr) return;
+    FlushClose();
     _deleteIdx = static_cast<const DeleteTeamChatEventArgs&>(e).Index;
     m_List->SetMovementType(UIChatLoopScrollView::MovementType::Clamped);
-    const int count = static_cast<int>(TeamModel::Instance().GetChatData().size());
     const int idx = _deleteIdx;
-    const float h = m_List->GetItemHeight(idx);
+    Platform::SceneObject* cell = m_List->GetObjByIndex(idx);
+    if (auto* row = cell != nullptr ? cell->GetComponent<TeamChatItem>() : nullptr)
+    {
+        // The row closes first; then the rows below slide up into its place.
+        const uint32_t seq = ++m_CloseSeq;
+        m_PendingClose = [this, idx]
+        {
+            const float h = m_List->GetItemHeight(idx);
+            _animItemData = {h, idx, false, true};
+            _lastPos = m_List->GetCurrentHeight();
+            if (m_List->GetCurrentHeight() > m_List->GetIndexHeight(idx) + h) _lastPos -= h;
+            RemoveDeletedHeight(idx);
+            m_List->ShowList(static_cast<int>(TeamModel::Instance().GetChatData().size()));
+            ClearAnim();
+        };
+        row->DisappearAnim(
+            [this, seq, alive = m_Lifetime.Token()]
+            {
+                if (!alive.expired()) FinishClose(seq);
+            });
+        return;
+    }
     _lastPos = m_List->GetCurrentHeight();
     // Rows above the removed one stay where they were on screen.
-    if (m_List->GetIndexHeight(idx) < _lastPos) _lastPos = std::max(0.0f, _lastPos - h);
-    if (m_List->GetObjByIndex(idx) != nullptr) _animItemData = {h, idx, false, true};
-    m_List->RemoveItemHeight(idx);
-    m_List->ShowList(count);
-    if (_animItemData.isMoveAnim) ClearAnim();
+    if (m_List->GetIndexHeight(idx) < _lastPos) _lastPos = std::max(0.0f, _lastPos - m_List->GetItemHeight(idx));
+    RemoveDeletedHeight(idx);
+    m_List->ShowList(static_cast<int>(TeamModel::Instance().GetChatData().size()));
+}
+
+void TeamChat::RemoveDeletedHeight(int idx)
+{
+    if (m_List == nullptr) return;
+    if (m_List->HeightCount() > static_cast<int>(TeamModel::Instance().GetChatData().size()))
+        m_List->RemoveItemHeight(idx);
+}
+
+void TeamChat::FinishClose(uint32_t seq)
+{
+    if (seq != m_CloseSeq || !m_PendingClose || m_List == nullptr) return;
+    std::function<void()> rest = std::move(m_PendingClose);
+    m_PendingClose = nullptr;
+    rest();
+}
+
+void TeamChat::FlushClose()
+{
+    FinishClose(m_CloseSeq);
 }
 
 void TeamChat::UpdateChatItem(Platform::EventSender, const Platform::EventArgsBase& e)

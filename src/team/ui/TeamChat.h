@@ -7,6 +7,7 @@
 
 #include "frame/timer/CoreCoroutines.h"
 #include "net/team/TeamMessages.h"
+#include "platform/core/Lifetime.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/generated/UIBinders.h"
@@ -47,16 +48,22 @@ private:
 class TeamChatItem final : public TeamChatItemPrefab
 {
 public:
+    static constexpr const char* Controller = "Assets/GameMain/UI/Animator/Team/TeamChatItem.controller";
+    // Binds the containers and gives the row its animation controller (once; a pooled row is
+    // initialised each time it is taken).
+    void Init() override;
     // Fills the row for record number n (1-based); height sizes the part's background.
     void SetData(const ::Message& record, float height, int n);
     void Reset();
     void Appear();
     void PlayUp(float height, float delay);
+    // Plays the close state and calls onFinish once its clip has run (at once without a controller).
     void DisappearAnim(std::function<void()> onFinish);
     const ::Message& Record() const { return m_Record; }
 
 private:
     ::Message m_Record;
+    uint32_t m_Fill = 0; // counts fillings: parts asked for by an earlier one are stale
 };
 
 class TeamChat final : public TeamChatPrefab
@@ -89,6 +96,12 @@ private:
     void UpdateChatItem(Platform::EventSender, const Platform::EventArgsBase&);
     void InitChatData(Platform::EventSender, const Platform::EventArgsBase&);
     float Measure(Platform::TextLabel* label, const std::string& text);
+    // The height cache loses the removed record's entry unless a rebuild has measured the list
+    // again meanwhile (the cache then holds one entry per record already).
+    void RemoveDeletedHeight(int idx);
+    // A removal whose row is still closing is finished at once before the next change of the list.
+    void FinishClose(uint32_t seq);
+    void FlushClose();
 
     struct ChatAnimItemData
     {
@@ -103,6 +116,9 @@ private:
     ChatAnimItemData _animItemData;
     RoutineHandle _timer = 0;
     bool m_Subscribed = false;
+    std::function<void()> m_PendingClose; // the rest of a removal whose row is closing
+    uint32_t m_CloseSeq = 0;
+    Platform::Lifetime m_Lifetime; // a close wait that ends after Release does nothing
 };
 
 // Registers the hand-written team templates and the window's presenter.

@@ -123,6 +123,7 @@ void TeamMainPanelPresenter::Init(const std::any& data)
     _townMainPresenter = TownScreenOpen && TownScreenOpen();
     PresenterBase::Init(data);
     InitEvent();
+    ResizeTopUI();
     if (uiView != nullptr)
     {
         Bind(uiView->JoinBtn, [this] { ToggleChangeBack(0); });
@@ -274,13 +275,7 @@ void TeamMainPanelPresenter::ShowTab(int bar, int idx)
                            Platform::SceneObject* under = e ? e->Resolve(contentId) : nullptr;
                            if (panel == nullptr || under == nullptr) return;
                            panel->SetParent(under, false);
-                           if (auto* rect = panel->GetComponent<Platform::RectTransform>())
-                           {
-                               rect->SetAnchorMin({0, 0});
-                               rect->SetAnchorMax({1, 1});
-                               rect->SetSizeDelta({0, 0});
-                               rect->SetAnchoredPosition({0, 0});
-                           }
+                           PlaceTabPanel(panel);
                            m_Panels[static_cast<size_t>(slot)] = panel->Id();
                            // The tab chosen last is the one that shows.
                            const int shown = _uiType == UiType::Chat         ? 2
@@ -303,39 +298,40 @@ void TeamMainPanelPresenter::ShowTab(int bar, int idx)
                            if (slot == 0 && shown == 0) RefreshJoinTeamUI();
                            if (slot == 1 && shown == 1) RefreshCreateTeamUI();
                            if (slot == 3 && shown == 3) RefreshTeamInfo();
+                           // A slide asked for while the panel loaded plays now.
+                           if (m_PendingSlide[slot] != nullptr && shown == slot)
+                               PlayMoveBg(panel, m_PendingSlide[slot]);
+                           m_PendingSlide[slot] = nullptr;
                        });
 }
 
 void TeamMainPanelPresenter::ToggleChangeBack(int idx)
 {
     _noNetTab = idx;
-    if (idx >= 2) return PlayLockAni(idx);
+    if (idx >= 2) return LockedTab(0, idx);
     const bool online = LoadNoNetWorkUI();
+    PlayTabAnim(idx);
     _uiType = idx == 0 ? UiType::JoinClub : UiType::CreateClub;
     if (!online) return;
     TeamModel::Instance().GTeamTrack(idx == 0 ? "clickJoin" : "clickCreate", -1, -1);
     ShowTab(0, idx);
     if (idx == 0) RefreshJoinTeamUI();
     if (idx == 1) RefreshCreateTeamUI();
+    SlideBetween(0, idx);
     _tabIndex = idx;
 }
 
 void TeamMainPanelPresenter::ToggleChangeBack1(int idx)
 {
-    if (idx >= 2) return PlayLockAni(idx);
+    if (idx >= 2) return LockedTab(1, idx);
     _uiType = idx == 0 ? UiType::Chat : UiType::ClubInfoS;
+    PlayTabAnim1(idx);
     if (!LoadNoNetWorkUI()) return;
     TeamModel::Instance().GTeamTrack(idx == 0 ? "clickChat" : "clickInfo", -1, -1);
     ShowTab(1, idx);
     if (idx == 0 && _teamChatUI != nullptr) _teamChatUI->InitData(false);
     if (idx == 1) RefreshTeamInfo();
-    _tabIndex = idx;
-}
-
-void TeamMainPanelPresenter::PlayLockAni(int idx)
-{
-    // The lock's shine plays on its art; the tab stays where it was.
-    ErrorCodeDesc::Instance().ShowTip("Team.Pop_1");
+    SlideBetween(1, idx);
     _tabIndex = idx;
 }
 
@@ -362,6 +358,8 @@ bool TeamMainPanelPresenter::LoadNoNetWorkUI()
                            Platform::Engine* e = Platform::Engine::Current();
                            if (panel == nullptr || e == nullptr) return;
                            if (Platform::SceneObject* under = e->Resolve(pointId)) panel->SetParent(under, false);
+                           PlaceOverlay(panel, true);
+                           PlayOpenAnim(panel);
                            _noNetUI = panel->GetComponent<NoNetWorkPrefab>();
                            RefreshNoNetWorkUI();
                        });
@@ -514,13 +512,7 @@ void TeamMainPanelPresenter::ShowOtherTeam(const AckDetailTeam& answer, bool fro
                                Platform::SceneObject* under = e ? e->Resolve(pointId) : nullptr;
                                if (panel == nullptr || under == nullptr) return;
                                panel->SetParent(under, false);
-                               if (auto* rect = panel->GetComponent<Platform::RectTransform>())
-                               {
-                                   rect->SetAnchorMin({0, 0});
-                                   rect->SetAnchorMax({1, 1});
-                                   rect->SetSizeDelta({0, 0});
-                                   rect->SetAnchoredPosition({0, 0});
-                               }
+                               PlaceTabPanel(panel);
                                _clubInfoUI1 = panel->GetComponent<TeamInfoUIPrefab>();
                                // Left before the load finished: the view stays hidden.
                                panel->SetActive(_uiType == UiType::ClubInfoO);
@@ -675,6 +667,7 @@ void TeamMainPanelPresenter::LoadTeamEditUI()
     if (_teamEditUI != nullptr)
     {
         _teamEditUI->Object()->SetActive(true);
+        PlayOpenAnim(_teamEditUI->Object());
         return RefreshTeamEditUI();
     }
     if (m_EditLoading || uiView == nullptr || !UIHelp) return;
@@ -688,6 +681,8 @@ void TeamMainPanelPresenter::LoadTeamEditUI()
                            Platform::Engine* e = Platform::Engine::Current();
                            if (panel == nullptr || e == nullptr) return;
                            if (Platform::SceneObject* under = e->Resolve(pointId)) panel->SetParent(under, false);
+                           PlaceOverlay(panel, false);
+                           PlayOpenAnim(panel);
                            _teamEditUI = panel->GetComponent<TeamEditUIPrefab>();
                            RefreshTeamEditUI();
                        });
@@ -782,6 +777,7 @@ void TeamMainPanelPresenter::LoadChooseBadgeUI()
     if (_chooseBadgeUI != nullptr)
     {
         _chooseBadgeUI->Object()->SetActive(true);
+        PlayOpenAnim(_chooseBadgeUI->Object());
         return;
     }
     if (m_ChooserLoading || uiView == nullptr || !UIHelp) return;
@@ -796,6 +792,8 @@ void TeamMainPanelPresenter::LoadChooseBadgeUI()
             Platform::Engine* e = Platform::Engine::Current();
             if (panel == nullptr || e == nullptr) return;
             if (Platform::SceneObject* under = e->Resolve(pointId)) panel->SetParent(under, false);
+            PlaceOverlay(panel, false);
+            PlayOpenAnim(panel);
             _chooseBadgeUI = panel->GetComponent<TeamChooseBadgeUIPrefab>();
             if (_chooseBadgeUI == nullptr) return;
             SetText(_chooseBadgeUI->Title, Localized("Team.Title.Team.Badge"));
@@ -1181,11 +1179,19 @@ void TeamMainPanelPresenter::RefresTeamHandle(Platform::EventSender, const Platf
         }
         return;
     }
-    // Removed from the team: back to the Join tab.
+    // Removed from the team: back to the Join tab, the team's tab sliding away.
     _tabIndex = -1;
     ShowBars(false);
     if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(this, RefreshHelpRedEventArgs::Create());
+    Platform::SceneObject* leaving = nullptr;
+    for (int slot : {2, 3})
+        if (Platform::SceneObject* panel = PanelOf(slot); panel != nullptr && panel->ActiveSelf()) leaving = panel;
     ToggleChangeBack(0);
+    if (leaving != nullptr)
+    {
+        leaving->SetActive(true);
+        PlayMoveBg(leaving, "An_RToL0");
+    }
     if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(this, KickOutEventArgs::Create());
 }
 

@@ -21,6 +21,11 @@
 #include <functional>
 #include <vector>
 
+namespace Platform
+{
+class SkeletonAnimation;
+}
+
 namespace Orvik
 {
 namespace GameMain::UGUI
@@ -52,6 +57,15 @@ public:
     // Runs each frame of the wait for the login answer (a headless run gives the team channel's
     // I/O time there, since its frames outrun the clock).
     static inline std::function<void()> WaitStep;
+    // The screen in pixels (the engine's by default; tests give a tall one).
+    static inline std::function<Platform::Vector2Int()> ScreenPixels;
+
+    // Controllers and skeletons the window's look plays (manifest entries of the team art).
+    static constexpr const char* TabController = "Assets/GameMain/UI/Animator/Team/TeamTab.controller";
+    static constexpr const char* MoveBgController = "Assets/GameMain/UI/Animator/Team/TeamMoveBg.controller";
+    static constexpr const char* LockSkeleton = "Assets/GameMain/Prefabs/Team/TeamLock.prefab";
+    static constexpr const char* SelectTab = "Assets/GameMain/UI/UguiSprite/Team/Club_41.png";
+    static constexpr const char* NoSelectTab = "Assets/GameMain/UI/UguiSprite/Team/Club_29.png";
 
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
@@ -114,6 +128,19 @@ public:
     const ::Team& EditCopy() const { return m_EditCopy; }
     TeamInfoUIPrefab* InfoTab() const { return _clubInfoUI; }
 
+    // The look of the chosen tab of each bar; the first drawing after opening (or after a team
+    // was created) puts tab 0 still, without its animations.
+    void PlayTabAnim(int i);
+    void PlayTabAnim1(int i);
+    // The shine over a locked tab.
+    static void PlayLockAni(Platform::SkeletonAnimation* skeleton);
+    // The pop-in of the no-network panel, the badge chooser and the edit dialog (on the object's
+    // first child).
+    static void PlayOpenAnim(Platform::SceneObject* panel);
+    // Tall screens: the tab area and the two overlay points move below the notch.
+    void ResizeTopUI();
+    TeamMainPanel* View() const { return uiView; }
+
     UiType GetUiType() const { return _uiType; }
     bool Waiting() const { return waitTime != 0; }
     bool NoTeamBarShown() const;
@@ -135,7 +162,19 @@ private:
     void InitUI();
     bool LoadNoNetWorkUI();
     void RefreshNoNetWorkUI();
-    void PlayLockAni(int idx);
+    void LockedTab(int bar, int idx);
+    void InitTabAnim(int bar);
+    void PlayBarTabAnim(int bar, int i);
+    void PlaceTabPanel(Platform::SceneObject* panel) const;
+    // An overlay's height: the interface height less the top inset on tall screens.
+    static float OverlayHeight();
+    static void PlaceOverlay(Platform::SceneObject* panel, bool fullHeight);
+    // Tab slides: the chosen tab's panel slides in, the one left (shown again) slides away and
+    // is hidden once out of sight. A panel still loading plays its slide when it arrives.
+    void SlideBetween(int bar, int idx);
+    void SlideTab(int slot, const char* state);
+    void PlayMoveBg(Platform::SceneObject* panel, const char* state);
+    Platform::SceneObject* PanelOf(int slot) const;
     void ShowTab(int bar, int idx);
     void RefreshJoinTeamUI();
     void ShowTeamList(const std::vector<::Team>& teams);
@@ -163,7 +202,11 @@ private:
     NoNetWorkPrefab* _noNetUI = nullptr;
     int _tabIndex = -1;
     int _noNetTab = 0;
-    bool _isFirst = true;
+    bool _isFirst = true; // shared by both bars
+    // The look of each bar: icon animators (tabs 0-3) then title animators, tab backgrounds, tab buttons.
+    std::array<Platform::SceneObjectId, 8> _tabAnimator{}, _tabAnimator1{};
+    std::array<Platform::SceneObjectId, 4> _tabBgs{}, _tabBgs1{};
+    std::array<Platform::SceneObjectId, 4> _showBg{}, _showBg1{};
     std::vector<::Player> _players;
     std::vector<::Team> _recTeams;
     std::vector<::Team> _secTeams;
@@ -182,6 +225,7 @@ private:
     std::string m_NameInput;                           // the name input's current text
     std::array<Platform::SceneObjectId, 4> m_Panels{}; // bar 0 tabs 0-1, bar 1 tabs 0-1
     bool m_Loading[4] = {false, false, false, false};
+    const char* m_PendingSlide[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 } // namespace GameMain::UGUI
 } // namespace Orvik

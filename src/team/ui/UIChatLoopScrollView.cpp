@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Tween.h"
 #include "platform/engine/ui/ScrollRect.h"
 
 #include <algorithm>
@@ -124,8 +125,15 @@ void UIChatLoopScrollView::Lend(CellInfo& cell, int index)
     if (obj == nullptr) obj = GetPoolsObj();
     if (obj == nullptr) return;
     cell.obj = obj->Id();
-    Place(*obj, cell.pos, index);
+    PlaceCell(*obj, cell.pos, index);
     if (m_FuncCallBackFunc) m_FuncCallBackFunc(obj, index + 1);
+}
+
+void UIChatLoopScrollView::PlaceCell(SceneObject& cell, Vector3 pos, int index)
+{
+    // A slide still running from the cell's last place would pull it away from its new one.
+    GetEngine().Tweens().Kill(cell.Id());
+    Place(cell, pos, index);
 }
 
 void UIChatLoopScrollView::ShowList(int count)
@@ -203,7 +211,7 @@ void UIChatLoopScrollView::UpdateCheck()
             obj = GetPoolsObj();
             if (obj == nullptr) continue;
             cell.obj = obj->Id();
-            Place(*obj, cell.pos, static_cast<int>(i));
+            PlaceCell(*obj, cell.pos, static_cast<int>(i));
             if (m_FuncCallBackFunc) m_FuncCallBackFunc(obj, static_cast<int>(i) + 1);
             if (_updateActionCallback) _updateActionCallback();
         }

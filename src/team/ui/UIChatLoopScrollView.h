@@ -90,6 +90,7 @@ protected:
 private:
     void SetData();
     bool IsOutRange(int index, Platform::Vector3 pos) const;
+    void PlaceCell(Platform::SceneObject& cell, Platform::Vector3 pos, int index);
     void Lend(CellInfo& cell, int index);
 
     FillCallBack m_FuncCallBackFunc;

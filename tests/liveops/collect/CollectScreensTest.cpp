@@ -33,9 +33,9 @@ struct World : CollectFixture
     using CollectFixture::chests;
     using CollectFixture::grants;
     using CollectFixture::itemTypes;
-    using CollectFixture::spins;
     using CollectFixture::now;
     using CollectFixture::SetUp;
+    using CollectFixture::spins;
     using CollectFixture::TearDown;
 };
 

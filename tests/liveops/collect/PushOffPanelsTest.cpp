@@ -104,11 +104,16 @@ protected:
         {
             switch (p)
             {
-            case TownPoint::TargetItem: return Platform::Vector3{250, 800, 0};
-            case TownPoint::Gift: return Platform::Vector3{300, 800, 0};
-            case TownPoint::PlayBtn: return Platform::Vector3{0, -900, 0};
-            case TownPoint::GoldBtn: return Platform::Vector3{-300, 1000, 0};
-            case TownPoint::BalanceBtn: return Platform::Vector3{-100, 1000, 0};
+            case TownPoint::TargetItem:
+                return Platform::Vector3{250, 800, 0};
+            case TownPoint::Gift:
+                return Platform::Vector3{300, 800, 0};
+            case TownPoint::PlayBtn:
+                return Platform::Vector3{0, -900, 0};
+            case TownPoint::GoldBtn:
+                return Platform::Vector3{-300, 1000, 0};
+            case TownPoint::BalanceBtn:
+                return Platform::Vector3{-100, 1000, 0};
             }
             return std::nullopt;
         };
@@ -255,8 +260,8 @@ TEST_F(PushOffPanelsTest, AGiftLeavesTheTownButtonAndLandsOnTheCounterOfItsFirst
         const char* first;
         Platform::Vector3 lands;
     };
-    for (const Case& c : {Case{"1001,50", {-300, 1000, 0}}, Case{"2001,0,1800", {-100, 1000, 0}},
-                          Case{"3004,1", {0, -900, 0}}})
+    for (const Case& c :
+         {Case{"1001,50", {-300, 1000, 0}}, Case{"2001,0,1800", {-100, 1000, 0}}, Case{"3004,1", {0, -900, 0}}})
     {
         SCOPED_TRACE(c.first);
         Town();
@@ -314,13 +319,14 @@ TEST_F(PushOffPanelsTest, AGiftBoxWearsTheSkinOfItsResourceOrTheDefaultOne)
         std::optional<std::string> skin;
         std::string worn;
     };
-    for (const Case& c : {Case{"giftbox_4", "giftbox_4"}, Case{"no_such_skin", "default"}, Case{std::nullopt, "default"},
-                          Case{"", "default"}})
+    for (const Case& c : {Case{"giftbox_4", "giftbox_4"}, Case{"no_such_skin", "default"},
+                          Case{std::nullopt, "default"}, Case{"", "default"}})
     {
         SCOPED_TRACE(c.skin.value_or("(no row)"));
         CollectSeams::Current().boxSkin = [&c](int32_t id) -> std::optional<std::string>
         { return id == 7 ? c.skin : std::nullopt; };
-        model->SetRows({{1, 1, 1, {Cell("1001,5"), Cell("3004,1")}, 3, 4, 3, 7}, {2, 1, 2, {Cell("1001,5")}, 1, 4, 5, 0}});
+        model->SetRows(
+            {{1, 1, 1, {Cell("1001,5"), Cell("3004,1")}, 3, 4, 3, 7}, {2, 1, 2, {Cell("1001,5")}, 1, 4, 5, 0}});
         model->Initial(nullptr);
         Paid(0, 3, 0);
         Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, true);

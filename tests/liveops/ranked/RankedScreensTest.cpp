@@ -9,7 +9,11 @@
 #include "ui/core/UGUIComponent.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/RectTransform.h"
+#include "ui/ViewHelp.h"
+#include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/list/UILoopScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,8 @@ protected:
         UserInfoModel::Instance().Uid = 42;
         RegisterFullLevelPanels();
         RegisterMasterChefPanels();
+        UILoopScrollView::SetTemplateLoader([this](int32_t name, std::function<void(Platform::SceneObject*)> done)
+                                            { help.LoadPrefab(static_cast<UguiIPrefabName>(name), std::move(done)); });
         FullLevelModel::Seams& s = FullLevelModel::CurrentSeams();
         s = {};
         s.deviceUtcSeconds = [this] { return now; };
@@ -73,6 +79,7 @@ protected:
     }
     void TearDown() override
     {
+        UILoopScrollView::SetTemplateLoader(nullptr);
         FullLevelModel::DestroyInstance();
         FullLevelModel::CurrentSeams() = {};
         UserInfoModel::DestroyInstance();
@@ -80,6 +87,25 @@ protected:
     }
     template <class P> P* Presenter(UIName name) { return Framework::UGUI().GetUIPresenter<P>(name); }
 
+    // The visible cells of a list, by the rank text they show.
+    template <class Item> std::vector<Item*> Cells(Platform::RectTransform* content)
+    {
+        std::vector<Item*> out;
+        if (content == nullptr) return out;
+        for (Platform::SceneObject* child : content->Object()->Children())
+            if (child->ActiveSelf())
+                if (auto* item = child->GetComponent<Item>()) out.push_back(item);
+        return out;
+    }
+
+    // The list templates arrive through the resource loads.
+    void Loads()
+    {
+        for (int i = 0; i < 4; ++i)
+            Pump();
+    }
+
+    ViewHelp help;
     int64_t now = Start + 86400;
     int ends = 0;
     std::vector<std::pair<int, int>> granted;
@@ -91,8 +117,11 @@ TEST_F(RankedScreensTest, TheRankingPanelListsTheRowsAndClaimsOnceWhenTheTimeIsU
     auto* panel = Presenter<FullLevelPanelPresenter>(UIName::FullLevelPanel);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->rank, 2);
-    EXPECT_NE(panel->RowsText().find("> 2."), std::string::npos);
     auto* view = dynamic_cast<GameMain::UGUI::FullLevelPanel*>(panel->BaseView);
+    Loads();
+    const auto cells = Cells<GameMain::UGUI::FullLevelItemPrefab>(view->content);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_TRUE(Shown(cells[1]->selected)); // the player's row
     EXPECT_TRUE(Shown(view->CloseBtn));
 
     now = Start + 28 * 86400 + 5; // time up: the claim face
@@ -123,10 +152,94 @@ TEST_F(RankedScreensTest, TheLeaderboardResultOffersClaimToTheTopTenAndContinueB
         auto* view = dynamic_cast<GameMain::UGUI::MasterChefMain*>(panel->BaseView);
         EXPECT_EQ(Shown(view->ClaimBtn), c.claim);
         EXPECT_EQ(Shown(view->ContinueBtn), !c.claim);
-        EXPECT_EQ(Shown(view->OwnRow), c.rank > 9);
+        EXPECT_EQ(Shown(view->ChefItemBottom), c.rank > 9);
         Framework::UGUI().CloseUI(UIName::MasterChefMain);
         Settle();
     }
+}
+TEST_F(RankedScreensTest, TheRankingListDrawsMedalsNumbersRewardsAndPinsTheOwnRowWhileItIsOutOfView)
+{
+    // Thirty rows; the player twentieth.
+    Communication::IslandLeagueDataRef d;
+    d.Id = 1;
+    d.EndTime = (Start + 28 * 86400) * 1000;
+    std::vector<std::optional<Communication::RankUserDataRef>> rows;
+    for (int i = 0; i < 30; ++i)
+    {
+        Communication::RankUserDataRef r;
+        r.PlayerId = i == 19 ? 42 : 100 + i;
+        r.Name = "p" + std::to_string(i);
+        r.Score = 300 - i;
+        rows.push_back(r);
+    }
+    d.Ranks = rows;
+    std::optional<Communication::IslandLeagueDataRef> record = d;
+    FullLevelModel::DestroyInstance();
+    FullLevelModel::Instance().OnLoginGetRankInfo(record);
+
+    Open(UIName::FullLevelPanel);
+    auto* panel = Presenter<FullLevelPanelPresenter>(UIName::FullLevelPanel);
+    ASSERT_NE(panel, nullptr);
+    Loads();
+    ASSERT_EQ(panel->rank, 20);
+    auto* view = dynamic_cast<GameMain::UGUI::FullLevelPanel*>(panel->BaseView);
+    UILoopScrollView* list = panel->List();
+    ASSERT_TRUE(list != nullptr && list->IsShown());
+    EXPECT_EQ(list->MaxCount(), 30);
+    const auto cells = Cells<GameMain::UGUI::FullLevelItemPrefab>(view->content);
+    ASSERT_GE(cells.size(), 3u);
+    ASSERT_LT(cells.size(), 30u) << "only the rows in view are made";
+    EXPECT_TRUE(Shown(cells[0]->icon));
+    EXPECT_FALSE(Shown(cells[0]->index));
+    EXPECT_TRUE(Shown(cells[0]->OneReward)); // coins: the plain count
+    EXPECT_EQ(cells[0]->OneRewardNum->Text(), "500");
+    EXPECT_TRUE(Shown(cells[1]->TwoReward)); // another item: "x" and the count
+    EXPECT_EQ(cells[1]->TwoRewardNum->Text(), "x2");
+    EXPECT_FALSE(Shown(cells[2]->OneReward) || Shown(cells[2]->TwoReward));
+    // The own row is below the view: pinned, filled with the player's rank.
+    EXPECT_TRUE(panel->PinnedShown());
+    EXPECT_TRUE(Shown(view->BottomItem->GreenIndex));
+    EXPECT_FALSE(Shown(view->BottomItem->index));
+    EXPECT_EQ(view->BottomItem->GreenIndex->Text(), "20");
+    EXPECT_EQ(view->BottomItem->GreenIndex->FontSize(), 40);
+
+    // Scrolled so that the own row is in view: the pinned row goes; pulled past the top: left as is.
+    auto* contentRect = view->content;
+    contentRect->SetAnchoredPosition({0, 20 * list->CellHeight()});
+    list->ScrollRectListener({0, 0});
+    EXPECT_FALSE(panel->initAnim);
+    EXPECT_FALSE(panel->PinnedShown());
+    contentRect->SetAnchoredPosition({0, -30});
+    list->ScrollRectListener({0, 0});
+    EXPECT_FALSE(panel->PinnedShown());
+    contentRect->SetAnchoredPosition({0, 0});
+    list->ScrollRectListener({0, 0});
+    EXPECT_TRUE(panel->PinnedShown());
+
+    // Rank 9 and 10 rows: the number at size 45 and 40.
+    GameMain::UGUI::FullLevelItemPrefab* row = view->BottomItem;
+    panel->InitRankItem(row, 9);
+    EXPECT_EQ(row->index->FontSize(), 45);
+    EXPECT_TRUE(Shown(row->index));
+    panel->InitRankItem(row, 10);
+    EXPECT_EQ(row->index->FontSize(), 40);
+    EXPECT_FALSE(Shown(row->icon));
+}
+
+TEST_F(RankedScreensTest, TheRankingRowsSlideInFromTheRight)
+{
+    Open(UIName::FullLevelPanel);
+    auto* panel = Presenter<FullLevelPanelPresenter>(UIName::FullLevelPanel);
+    ASSERT_NE(panel, nullptr);
+    Loads();
+    auto* view = dynamic_cast<GameMain::UGUI::FullLevelPanel*>(panel->BaseView);
+    const auto cells = Cells<GameMain::UGUI::FullLevelItemPrefab>(view->content);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(panel->index, 2);
+    Platform::SceneObject* bar = cells[1]->moveBg->Object();
+    EXPECT_GT(bar->Position().x, 100.0f);
+    Engine().RunFrames(120);
+    EXPECT_NEAR(bar->Position().x, 0.0f, 0.01f);
 }
 } // namespace
 } // namespace Orvik

@@ -3,17 +3,21 @@
 
 #include "team/ui/TeamChat.h"
 
+#include "frame/asset/AssetCaches.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/engine/ui/RichText.h"
 #include "player/UserInfoModel.h"
+#include "team/TeamEvents.h"
 #include "team/TeamModel.h"
 #include "team/TeamText.h"
 #include "team/ui/TeamChatRows.h"
 #include "team/ui/UIChatLoopScrollView.h"
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
+#include "ui/core/UINameTables.h"
 #include "ui/list/UILoopScrollView.h"
 
 #include <gtest/gtest.h>
@@ -174,9 +178,210 @@ protected:
             Labels(child, out);
     }
 
+    // A chat of short lines, shown and settled.
+    void ShowShortLines(int count)
+    {
+        auto& records = TeamModel::Instance().GetChatData();
+        for (int i = 0; i < count; ++i)
+            records.push_back(Chat(static_cast<uint64_t>(i + 1), 8, "Mate", "line " + std::to_string(i)));
+        ASSERT_NE(OpenChat(), nullptr);
+        chat->InitData(true);
+        Frames(60);
+    }
+    void Fire(Platform::EventArgsPtr e) { Root().Event().Fire(nullptr, std::move(e)); }
+    // The model took record idx out of the list and tells the tab.
+    void Remove(int idx)
+    {
+        auto& records = TeamModel::Instance().GetChatData();
+        records.erase(records.begin() + idx);
+        Fire(DeleteTeamChatEventArgs::Create(idx));
+    }
+    std::string State(int idx) const
+    {
+        Platform::SceneObject* row = chat->List()->GetObjByIndex(idx);
+        auto* animator = row != nullptr ? row->GetComponent<Platform::Animator>() : nullptr;
+        return animator != nullptr ? animator->CurrentState().name : std::string("no row");
+    }
+    float RowY(int idx) const
+    {
+        Platform::SceneObject* row = chat->List()->GetObjByIndex(idx);
+        return row != nullptr ? row->GetComponent<Platform::RectTransform>()->AnchoredPosition().y : 1.0f;
+    }
+    int ModelCount() const { return static_cast<int>(TeamModel::Instance().GetChatData().size()); }
+
     ViewHelp help;
     TeamChat* chat = nullptr;
 };
+
+TEST_F(TeamChatTest, APartStillLoadingWhenItsRowIsFilledAgainNeverShowsTwice)
+{
+    auto& records = TeamModel::Instance().GetChatData();
+    records.push_back(Chat(1, 200, "Bo", "hi all"));
+    records.push_back(Sys(2, ::ENTER, "Bo"));
+    ASSERT_NE(OpenChat(), nullptr);
+    chat->InitData(true);
+    for (int i = 0; i < 30 && Rows().empty(); ++i)
+        Frames(1);
+    ASSERT_EQ(Rows().size(), 2u);
+    chat->InitData(false); // the tab shown again before the parts' templates arrived
+    Frames(30);
+    const auto shownParts = [](Platform::SceneObject* row, const std::string& name)
+    {
+        int n = 0;
+        for (Platform::SceneObject* container : row->FindDeep("Anim")->Children())
+            for (Platform::SceneObject* part : container->Children())
+                if (part->ActiveSelf() && part->Name() == name) ++n;
+        return n;
+    };
+    Platform::SceneObject* line = chat->List()->GetObjByIndex(0);
+    Platform::SceneObject* notice = chat->List()->GetObjByIndex(1);
+    EXPECT_EQ(shownParts(line, "TeamChatOther"), 1);
+    EXPECT_EQ(shownParts(line, "TeamChatHead"), 1);
+    EXPECT_EQ(shownParts(notice, "TeamChatSystem"), 1);
+    EXPECT_EQ(shownParts(notice, "TeamChatOther") + shownParts(notice, "TeamChatHead"), 0);
+    EXPECT_GE(TeamChatPool::Instance().IdleCount(UguiIPrefabName::TeamChatOther), 1u) << "the late part went idle";
+}
+
+TEST_F(TeamChatTest, ARowCopiedFromAFilledRowShowsOnlyItsOwnRecord)
+{
+    // With the parts' templates at hand (as the window preloads them) the first row is filled
+    // before the second is copied from it.
+    for (UguiIPrefabName name : {UguiIPrefabName::TeamChatItem, UguiIPrefabName::TeamChatHead,
+                                 UguiIPrefabName::TeamChatOther, UguiIPrefabName::TeamChatSystem})
+        GameObjectCacheManager::Instance().AddGameObject(*UIPrefabNameGen::GetPath(name), nullptr);
+    auto& records = TeamModel::Instance().GetChatData();
+    records.push_back(Chat(1, 200, "Bo", "hi all"));
+    records.push_back(Sys(2, ::ENTER, "Bo"));
+    ASSERT_NE(OpenChat(), nullptr);
+    chat->InitData(true);
+    Frames(30);
+    GameObjectCacheManager::Instance().Clear();
+    std::vector<Platform::RichText*> labels;
+    Labels(chat->Object(), labels);
+    int lines = 0;
+    for (Platform::RichText* label : labels)
+        if (label->Object()->ActiveInHierarchy() && label->RichSource() == "hi all" &&
+            label->Object()->Name() != "_SelfChatText ")
+            ++lines;
+    EXPECT_EQ(lines, 1) << "the chat line shows once, not again in the system line's row";
+    Platform::SceneObject* notice = chat->List()->GetObjByIndex(1);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->FindDeep("_Other")->ChildCount() + notice->FindDeep("_Head")->ChildCount(), 0u)
+        << "the copies went away";
+}
+
+TEST_F(TeamChatTest, ANewRecordAppearsAndTheOthersStand)
+{
+    ShowShortLines(4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(State(i), "An_TeamChatltem_Normal") << i;
+    TeamModel::Instance().GetChatData().push_back(Chat(9, 8, "Mate", "new"));
+    Fire(TeamChatNewMessageEventArgs::Create(TeamModel::Instance().GetChatData().back()));
+    Frames(2);
+    EXPECT_EQ(State(4), "An_TeamChatltem_Appear");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(State(i), "An_TeamChatltem_Normal") << i;
+    Platform::SceneObject* anim = chat->List()->GetObjByIndex(4)->FindDeep("Anim");
+    EXPECT_LT(anim->LocalScale().y, 1.0f) << "the new row grows in";
+    Frames(60);
+    EXPECT_FLOAT_EQ(anim->LocalScale().y, 1.0f);
+}
+
+TEST_F(TeamChatTest, ARemovedRowClosesAndThenTheRowsBelowSlideUpOneAfterAnother)
+{
+    ShowShortLines(5);
+    const float h = chat->List()->GetItemHeight(1);
+    Remove(1);
+    Frames(2);
+    EXPECT_EQ(State(1), "An_TeamChatltem_Close");
+    EXPECT_EQ(chat->List()->HeightCount(), 5) << "the rows wait for the close";
+    int frames = 0;
+    while (chat->List()->HeightCount() != 4 && frames < 120)
+    {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_GE(frames, 13) << "the close clip runs first (0.25 s)";
+    ASSERT_EQ(chat->List()->HeightCount(), ModelCount());
+    const float slot1 = -chat->List()->GetIndexHeight(1), slot2 = -chat->List()->GetIndexHeight(2);
+    EXPECT_NEAR(RowY(1), slot1 - h, 1e-3f) << "the next row starts where it was";
+    EXPECT_NEAR(RowY(2), slot2 - h, 1e-3f);
+    EXPECT_FLOAT_EQ(RowY(0), 0.0f) << "rows above stay";
+    Frames(12); // 0.2 s: the first has started rising, the second waits 0.1 s more
+    EXPECT_GT(RowY(1) - (slot1 - h), RowY(2) - (slot2 - h));
+    Frames(60);
+    EXPECT_NEAR(RowY(1), slot1, 1e-3f);
+    EXPECT_NEAR(RowY(2), slot2, 1e-3f);
+    EXPECT_EQ(State(1), "An_TeamChatltem_Normal") << "the recycled row stands again";
+}
+
+TEST_F(TeamChatTest, RowsScrolledAwayWhileSlidingUpEndAtTheirNewPlaces)
+{
+    ShowShortLines(40);
+    UIChatLoopScrollView* list = chat->List();
+    int first = -1;
+    for (int i = 0; i < 40 && first == -1; ++i)
+        if (list->GetObjByIndex(i) != nullptr) first = i;
+    ASSERT_GE(first, 0);
+    Remove(first + 1); // a row near the top of the view: every row below it slides up
+    for (int i = 0; i < 120 && list->HeightCount() != 39; ++i)
+        Frames(1);
+    ASSERT_EQ(list->HeightCount(), 39);
+    // While the rows still slide, the player scrolls up: they are placed for other records.
+    auto* content = list->Object()->FindDeep("Content")->GetComponent<Platform::RectTransform>();
+    for (int step = 0; step < 6; ++step)
+    {
+        content->SetAnchoredPosition({0, content->AnchoredPosition().y - 60.0f});
+        list->UpdateCheck();
+        Frames(1);
+    }
+    Frames(240);
+    int checked = 0;
+    for (int i = 0; i < 39; ++i)
+        if (Platform::SceneObject* row = list->GetObjByIndex(i))
+        {
+            EXPECT_NEAR(row->GetComponent<Platform::RectTransform>()->AnchoredPosition().y, -list->GetIndexHeight(i),
+                        1e-3f)
+                << i;
+            ++checked;
+        }
+    EXPECT_GT(checked, 3);
+}
+
+TEST_F(TeamChatTest, ARemovalStillClosingIsFinishedBeforeTheNextChange)
+{
+    ShowShortLines(6);
+    Remove(1);
+    Frames(2);
+    ASSERT_EQ(State(1), "An_TeamChatltem_Close");
+    Remove(2); // the next removal arrives while the first row closes
+    Frames(2);
+    EXPECT_EQ(chat->List()->HeightCount(), ModelCount() + 1) << "only the second still closes";
+    TeamModel::Instance().GetChatData().push_back(Chat(20, 8, "Mate", "late"));
+    Fire(TeamChatNewMessageEventArgs::Create(TeamModel::Instance().GetChatData().back()));
+    Frames(60);
+    EXPECT_EQ(chat->List()->HeightCount(), ModelCount()) << "one height per record, none lost twice";
+    EXPECT_EQ(chat->List()->MaxCount(), ModelCount());
+    for (int i = 0; i < ModelCount(); ++i)
+        EXPECT_FLOAT_EQ(chat->List()->GetItemHeight(i),
+                        chat->GetChatHeight(TeamModel::Instance().GetChatData()[static_cast<size_t>(i)], true));
+}
+
+TEST_F(TeamChatTest, ARowOutOfViewGoesAtOnceAndAClosedTabWaitsForNothing)
+{
+    ShowShortLines(40);
+    ASSERT_EQ(chat->List()->GetObjByIndex(0), nullptr) << "the list shows the newest";
+    Remove(0);
+    Frames(2);
+    EXPECT_EQ(chat->List()->HeightCount(), 39);
+    Remove(37);
+    Frames(2);
+    ASSERT_EQ(State(37), "An_TeamChatltem_Close");
+    chat->Release();
+    Frames(60);
+    EXPECT_EQ(chat->List()->HeightCount(), 39) << "a released tab finishes no removal";
+    chat = nullptr;
+}
 
 TEST_F(TeamChatTest, RowsTakeTheHeightsOfTheirRecordsAndAreRecycled)
 {

@@ -500,7 +500,8 @@ void TurnPlatePanelPresenter::RefreshReward(int index)
 const std::vector<Platform::SceneObject*>& TurnPlatePanelPresenter::Lamps() const
 {
     static const std::vector<Platform::SceneObject*> none;
-    Platform::SceneObject* light = uiView != nullptr && uiView->UIObj != nullptr ? uiView->UIObj->FindDeep("_Light") : nullptr;
+    Platform::SceneObject* light =
+        uiView != nullptr && uiView->UIObj != nullptr ? uiView->UIObj->FindDeep("_Light") : nullptr;
     return light != nullptr ? light->Children() : none;
 }
 

@@ -3,8 +3,8 @@
 // swings back, turns five to seven times on the frame clock and stops on the drawn slot
 // (SpinSeconds); only at the end of that turn, and only when the spin's answer arrived, does
 // the reward panel show what was paid (a failed spin shows a tip and pays nothing). The
-// pointer, lamps, slots, stage marks and spin button play the wheel animator's states. A reward is offered for doubling by video at the tier it was
-// shown at. A paid slot opens the offer, which counts only the purchase result of its own
+// pointer, lamps, slots, stage marks and spin button play the wheel animator's states. A reward is offered for doubling
+// by video at the tier it was shown at. A paid slot opens the offer, which counts only the purchase result of its own
 // product.
 
 #include "ui/core/PresenterBase.h"

@@ -6,6 +6,7 @@
 #include "hud/town/TownMainUIPresenter.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/ranked/collect/RankedCollectAnims.h"
+#include "liveops/ranked/league/FullLevelBtn.h"
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "ui/core/PresenterRegistry.h"
@@ -49,9 +50,14 @@ public:
             return Close();
         Platform::SceneObject* o = widget->Object();
         o->SetPosition(button->Position());
-        Platform::Vector3 local = o->LocalPosition();
-        local.x += StartOffsetRight;
-        o->SetLocalPosition(local);
+        if (m_Which == UIName::FullLevelFlyCup)
+            o->SetPosition(button->Position() - Platform::Vector3{1.8f, 0.0f, 0.0f}); // the cups start left of it
+        else
+        {
+            Platform::Vector3 local = o->LocalPosition();
+            local.x += StartOffsetRight;
+            o->SetLocalPosition(local);
+        }
         anim->ImgSp = anim->ImgPath;
         if (m_Which == UIName::MasterChefAni) ShowDoubleBadge(anim->IsDouble, *anim);
         anim->EndPos = button->Position();
@@ -120,6 +126,11 @@ private:
         d.IconSingleCount = d.TextSingleCount = m.IsDouble ? m.LastCollectNum / 2 : m.LastCollectNum;
         d.IconDoubleCount = d.TextDoubleCount = m.LastCollectNum;
         m.ClearLastInfo(); // shown once
+        // The first cup to land bounces the league button.
+        d.FirstDisappearAction = []
+        {
+            if (FullLevelBtn* button = FullLevelBtn::Current()) button->PlayCupBounce();
+        };
         return d;
     }
 

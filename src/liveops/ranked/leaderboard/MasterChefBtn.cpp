@@ -66,14 +66,7 @@ void MasterChefBtn::CheckMasterChef()
         }
     if (m_Node) m_Node->SetActive(true);
     const int id = m->GetId();
-    PlayerSettingComponent* settings = Framework::HasPlayerSetting();
-    const std::string seen = MasterChefModel::RuleKey(id);
-    m_Red = settings && !settings->HasSetting(seen);
-    if (settings && m_Red)
-    {
-        settings->SetInt(seen, 0);
-        settings->Save();
-    }
+    m_Red = m->MarkRuleMet(id);
     if (m->MasterChefHasFinished())
     {
         m_Time = Localized("General.Event.Finish");

@@ -103,7 +103,18 @@ bool MasterChefModel::CheckMasterChefRule() const
 {
     const int id = GetId();
     PlayerSettingComponent* settings = Settings();
-    return id != 0 && settings && !settings->HasSetting(RuleKey(id)) && !IsMainFlagSet(id);
+    if (id == 0 || settings == nullptr || IsMainFlagSet(id) || m_RuleShown.count(id) != 0) return false;
+    return !settings->HasSetting(RuleKey(id)) || m_RuleMetNow.count(id) != 0;
+}
+
+bool MasterChefModel::MarkRuleMet(int id)
+{
+    PlayerSettingComponent* settings = Settings();
+    if (id == 0 || settings == nullptr || settings->HasSetting(RuleKey(id))) return false;
+    settings->SetInt(RuleKey(id), 0);
+    settings->Save();
+    m_RuleMetNow.insert(id);
+    return true;
 }
 
 void MasterChefModel::SetMainFlag(int id, bool value)
@@ -177,6 +188,8 @@ void MasterChefModel::Clear()
     MasterChefCoroutine = 0;
     m_Claiming = false;
     ++m_Generation; // an answer after a logout belongs to nobody
+    m_RuleMetNow.clear();
+    m_RuleShown.clear();
 }
 
 // ---- queries

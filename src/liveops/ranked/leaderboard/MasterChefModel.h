@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,8 +113,15 @@ public:
     int RequestCycle();
     bool IsMainFlagSet(int id) const;
     // The rules panel's pop-up check: an open leaderboard the player has not met yet (its
-    // button writes the marker when first shown) and no result waiting.
+    // button writes the marker when first shown) and no result waiting. A marker the button
+    // wrote in this run still lets the panel pop until it has shown, so the order of the town
+    // screen's layout and the pop-up checks does not matter.
     bool CheckMasterChefRule() const;
+    // The button's first showing: writes the marker; answers whether the player had not met
+    // this leaderboard before.
+    bool MarkRuleMet(int id);
+    // The rules panel has shown for this leaderboard.
+    void RuleShown(int id) { m_RuleShown.insert(id); }
     static std::string RuleKey(int id) { return "MasterChef_Rule_" + std::to_string(id); }
     void SetMainFlag(int id, bool value);
 
@@ -155,5 +163,7 @@ private:
     bool m_Seeded = false;
     bool m_Claiming = false;
     int m_Generation = 0;
+    std::set<int> m_RuleMetNow; // markers written in this run
+    std::set<int> m_RuleShown;  // rules panels shown in this run
 };
 } // namespace Orvik

@@ -7,6 +7,8 @@
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/league/FullLevelScreens.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Render.h"
 #include "ui/core/UGUIComponent.h"
@@ -82,9 +84,14 @@ void FullLevelBtn::CheckFullLevelBtn()
             StopTimer();
             m_Shown = false;
             Draw();
+            SetAnimator(true);
         }
-        else
+        else if (!m_Bounce.IsValid()) // a landing bounce starts the time face when it ends
+        {
             CheckFullLevelOpen();
+            SetAnimator(false);
+            ShowEffect(false);
+        }
         return;
     case LevelType::None:
     case LevelType::Finish:
@@ -107,7 +114,64 @@ void FullLevelBtn::RestoreBtn()
 void FullLevelBtn::PlayFullLevelBtnAnim()
 {
     m_Shown = true;
-    CheckFullLevelOpen();
+    Draw(); // shown, the Play faces hidden
+    SetAnimator(false);
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr || m_Node == nullptr)
+    {
+        CheckFullLevelOpen();
+        return;
+    }
+    if (m_Bounce.IsValid()) m_Bounce.Kill();
+    Platform::TweenManager& tweens = engine->Tweens();
+    m_Bounce = tweens.Sequence();
+    for (const Platform::Vector3 step : {Platform::Vector3{0.95f, 0.85f, 1}, Platform::Vector3{0.9f, 1.05f, 1},
+                                         Platform::Vector3{0.95f, 0.85f, 1}, Platform::Vector3{1, 1, 1}})
+        m_Bounce.Append(tweens.Scale(m_Node, step, 0.2f).SetEase(Platform::Ease::Linear));
+    m_Bounce.OnComplete(
+        [this]
+        {
+            m_Bounce = {};
+            CheckFullLevelOpen();
+            SetAnimator(true);
+        });
+    m_Bounce.SetTarget(m_Node->Id());
+    // The landing sparkle under the effect holder, just below the town screen.
+    if (auto* prefab = m_Node->GetComponent<GameMain::UGUI::FullLevelBtnPrefab>(); prefab && prefab->FullLevelBtnEffect)
+    {
+        ShowEffect(true);
+        m_Help.CreateUIEffect(prefab->FullLevelBtnEffect->Object(),
+                              "FullLevel/Effect_FullLevel_Button/Effect_FullLevel_Button", {}, -1, 100);
+    }
+}
+
+void FullLevelBtn::PlayCupBounce()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr || m_Node == nullptr) return;
+    Platform::TweenManager& tweens = engine->Tweens();
+    Platform::Tween bounce = tweens.Sequence();
+    const std::pair<float, float> steps[] = {
+        {0.85f, 0.06f}, {1.1f, 0.12f}, {0.9f, 0.18f}, {1.05f, 0.24f}, {1.0f, 0.3f}};
+    for (const auto& [scale, seconds] : steps)
+        bounce.Append(tweens.Scale(m_Node, scale, seconds));
+    bounce.SetTarget(m_Node->Id());
+}
+
+void FullLevelBtn::SetAnimator(bool enabled)
+{
+    if (m_Node == nullptr) return;
+    auto* animator = m_Node->GetOrAddComponent<Platform::Animator>();
+    if (animator == nullptr) return;
+    if (animator->Controller() != AnimatorController) animator->SetController(AnimatorController);
+    animator->SetEnabled(enabled);
+}
+
+void FullLevelBtn::ShowEffect(bool shown)
+{
+    if (m_Node == nullptr) return;
+    if (auto* prefab = m_Node->GetComponent<GameMain::UGUI::FullLevelBtnPrefab>())
+        Show(prefab->FullLevelBtnEffect, shown);
 }
 
 void FullLevelBtn::CheckFullLevelOpen()
@@ -193,6 +257,8 @@ void FullLevelBtn::Draw()
 void FullLevelBtn::Release()
 {
     StopTimer();
+    if (m_Bounce.IsValid()) m_Bounce.Kill();
+    m_Bounce = {};
     if (m_Subscribed)
         if (Platform::EventComponent* events = Framework::HasEvent())
             events->Unsubscribe(OpenUISuccessEventArgs::EventId, this, &FullLevelBtn::OnOpenUI);

@@ -5,7 +5,9 @@
 
 #include "frame/timer/CoreCoroutines.h"
 #include "hud/town/TownHudHooks.h"
+#include "platform/engine/Tween.h"
 #include "platform/framework/EventComponent.h"
+#include "ui/ViewHelp.h"
 
 #include <string>
 
@@ -17,10 +19,15 @@ public:
     ~FullLevelBtn() override;
     void Init(Platform::SceneObject* node) override;
     void Release() override;
+    bool HoldsPlaySlot() const override { return m_Shown; }
 
     void CheckFullLevelBtn();
     void RestoreBtn();
+    // After the intro has landed: the button squashes and settles in 0.8 s, then its time face
+    // starts.
     void PlayFullLevelBtnAnim();
+    // The cups of a won league level have landed: a short bounce.
+    void PlayCupBounce();
     void SetFullLevelTime();
     void ClaimClick();
 
@@ -29,6 +36,10 @@ public:
     bool ClaimShown() const { return m_ClaimShown; }
     bool TimerRunning() const { return m_Timer != 0; }
     const std::string& TimeText() const { return m_TimeText; }
+    bool Bouncing() const { return m_Bounce.IsValid(); }
+    Platform::SceneObject* Node() const { return m_Node; }
+    // The button's own animator (idle while the intro is still to come).
+    static constexpr const char* AnimatorController = "Assets/GameMain/UI/Animator/Town/FullLevelBtn.controller";
 
     // The button on the town screen now, for the intro that flies into it; null when none.
     static FullLevelBtn* Current();
@@ -39,6 +50,8 @@ private:
     void RefreshFullLevelState();
     void StopTimer();
     void Draw();
+    void SetAnimator(bool enabled);
+    void ShowEffect(bool shown);
 
     Platform::SceneObject* m_Node = nullptr;
     RoutineHandle m_Timer = 0;
@@ -47,6 +60,8 @@ private:
     bool m_TimeShown = false;
     bool m_ClaimShown = false;
     std::string m_TimeText;
+    Platform::Tween m_Bounce;
+    ViewHelp m_Help;
 };
 
 void RegisterFullLevelBtn();

@@ -1,17 +1,32 @@
 #include "liveops/ranked/league/FullLevelScreens.h"
 
+#include "frame/timer/TimerMgr.h"
 #include "hud/mail/HudPanelHelp.h"
+#include "hud/town/TownMainUIPresenter.h"
 #include "level/LevelHelperBridge.h"
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRItem.h"
 #include "liveops/ranked/RankBoard.h"
+#include "liveops/ranked/RankedRows.h"
 #include "liveops/ranked/league/FullLevelBtn.h"
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "match/session/level/LevelConfigModel.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
+#include "player/NameStyleModel.h"
 #include "player/UserInfoModel.h"
+#include "player/widgets/IdentityWidgets.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/effect/CommonEffectTool.h"
+#include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/list/UILoopScrollView.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 #include "ui/util/UIUtils.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
@@ -30,6 +45,14 @@ FullLevelModel& Model()
 {
     return FullLevelModel::Instance();
 }
+
+const Platform::Color GreenColor{24 / 255.0f, 70 / 255.0f, 38 / 255.0f, 1.0f};
+const Platform::Color NormalColor{137 / 255.0f, 39 / 255.0f, 5 / 255.0f, 1.0f};
+constexpr const char* GreenBgPath = "Assets/GameMain/UI/UguiSprite/MasterChef/MasterChef6_5.png";
+constexpr const char* NormalBgPath = "Assets/GameMain/UI/UguiSprite/MasterChef/MasterChef6_4.png";
+constexpr const char* RankIcon[3] = {"Assets/GameMain/UI/UguiSprite/FullLevel/First.png",
+                                     "Assets/GameMain/UI/UguiSprite/FullLevel/Second.png",
+                                     "Assets/GameMain/UI/UguiSprite/FullLevel/Third.png"};
 
 void OpenPanel(UIName name, UIConfig::UILayer layer, std::any data = {})
 {
@@ -96,6 +119,8 @@ void FullLevelStartAnimPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
     isClickExit = false;
+    landed = false;
+    PlayPanelState("An_FullLevelStart");
     if (uiView != nullptr)
     {
         OnClick(uiView->Exit, [this] { Exit(); });
@@ -106,12 +131,71 @@ void FullLevelStartAnimPresenter::Init(const std::any& data)
     Model().MarkIntroSeen();
 }
 
+void FullLevelStartAnimPresenter::PlayPanelState(const char* state)
+{
+    Platform::SceneObject* panel = uiView && uiView->UIObj ? uiView->UIObj->FindDeep("Panel") : nullptr;
+    if (panel == nullptr) return;
+    auto* animator = panel->GetOrAddComponent<Platform::Animator>();
+    if (animator->Controller() != AnimatorController) animator->SetController(AnimatorController);
+    animator->Play(state, 0, 0.0f);
+    animator->SetSpeed(1.0f);
+}
+
 void FullLevelStartAnimPresenter::Exit()
 {
     if (isClickExit) return; // once only
     isClickExit = true;
+    PlayPanelState("An_FullLevelEnd");
+    Platform::Engine* engine = Platform::Engine::Current();
+    Platform::SceneObject* btn = uiView && uiView->Btn ? uiView->Btn->Object() : nullptr;
+    if (engine == nullptr || btn == nullptr) return Land();
+    Platform::TweenManager& tweens = engine->Tweens();
+    if (Platform::SceneObject* mask = uiView->UIObj ? uiView->UIObj->FindDeep("Mask") : nullptr)
+        if (auto* image = mask->GetComponent<Platform::SpriteRenderer>()) tweens.Fade(image, 0.0f, 0.2f);
+    // Through a point above and to the right, down onto the town's league button.
+    const Platform::Vector3 p = btn->Position();
+    FullLevelBtn* target = FullLevelBtn::Current();
+    Platform::Vector3 end = p;
+    if (target != nullptr && target->Node() != nullptr)
+        end = target->Node()->Position();
+    else if (Hud::TownMainUIPresenter* town =
+                 Framework::HasUGUI() ? Framework::UGUI().GetUIPresenter<Hud::TownMainUIPresenter>(UIName::TownMainUI)
+                                      : nullptr)
+        end = town->GetFullLevelPos();
+    const Platform::SceneObjectId id = btn->Id();
+    m_Flight = tweens.Sequence();
+    m_Flight.Append(tweens
+                        .Path(btn, {p + Platform::Vector3{0.8f, 0.7f, 0.0f}, end}, 1.3f,
+                              Platform::TweenManager::PathType::CatmullRom)
+                        .SetEase(Platform::Ease::InBack));
+    m_Flight.Join(tweens.Scale(btn, 0.6f, 1.3f).SetEase(Platform::Ease::InBack));
+    m_Flight.SetTarget(id);
+    std::weak_ptr<bool> alive = m_Alive;
+    m_Flight.OnComplete(
+        [this, alive]
+        {
+            // On the next frame, once the picture has come to rest on the button.
+            TimerMgr::NextFrame(
+                [this, alive]
+                {
+                    if (!alive.expired()) Land();
+                });
+        });
+}
+
+void FullLevelStartAnimPresenter::Land()
+{
+    if (landed) return;
+    landed = true;
     if (FullLevelBtn* button = FullLevelBtn::Current()) button->PlayFullLevelBtnAnim();
     Close();
+}
+
+void FullLevelStartAnimPresenter::OnClose()
+{
+    if (m_Flight.IsValid()) m_Flight.Kill();
+    m_Alive = std::make_shared<bool>(true);
+    PresenterBase::OnClose();
 }
 
 // ---- ranking panel
@@ -128,8 +212,11 @@ void FullLevelPanelPresenter::Init(const std::any& data)
     openNum = data.has_value() ? 2 : 1;
     closeNum = 2;
     isChange = false;
+    isFirstOpenBottomUI = false;
     if (uiView != nullptr)
     {
+        Show(uiView->BottomItem, false);
+        if (uiView->BottomItem != nullptr) Ranked::DrawAbove(uiView->BottomItem->Object());
         OnClick(uiView->CloseBtn, [this] { CloseBtnClick(); });
         for (Platform::Button* b : {uiView->GreenClickBtn, uiView->PurpleClickBtn, uiView->RedClickBtn})
             OnClick(b, [this] { StartLevelPanel(); });
@@ -152,40 +239,169 @@ void FullLevelPanelPresenter::Init(const std::any& data)
 
 void FullLevelPanelPresenter::InitData()
 {
+    index = 0;
+    initAnim = true;
     rank = Model().GetRank();
     Model().Track("openIslandleague", openNum, rank, Model().CupNum(), -1);
 }
 
-std::string FullLevelPanelPresenter::RowsText() const
+UILoopScrollView* FullLevelPanelPresenter::List() const
 {
-    std::string out;
-    const int64_t own = Ranked::OwnPlayerId();
-    FullLevelModel& m = Model();
-    constexpr int Listed = 28; // the rows that fit; the player's own row is listed wherever it stands
-    for (int i = 0; i < m.RankListCount(); ++i)
-    {
-        if (i >= Listed && (m.GetRankInfo(i) == nullptr || m.GetRankInfo(i)->PlayerId != own)) continue;
-        const Communication::RankUserDataRef* row = m.GetRankInfo(i);
-        if (row == nullptr) continue;
-        const int r = i + 1;
-        std::string reward;
-        if (const auto rewards = m.GetRewardInfo(r); rewards && !rewards->empty())
-            reward = rewards->front().itemId == 1001 ? fmt::format("  {0}", rewards->front().num)
-                                                     : fmt::format("  x{0}", rewards->front().num);
-        const std::string name = row->PlayerId == own && UserInfoModel::HasInstance()
-                                     ? UserInfoModel::Instance().NickName
-                                     : row->Name.value_or("");
-        out += fmt::format("{0}{1}. {2}  {3}{4}\n", row->PlayerId == own ? "> " : "", r, name, row->Score, reward);
-    }
-    return out;
+    if (uiView == nullptr) return nullptr;
+    return Ranked::RankingList(uiView->LoopScroll, uiView->content, UguiIPrefabName::FullLevelItem, "FullLevelItem",
+                               [](Platform::SceneObject& cell)
+                               { return cell.GetComponent<GameMain::UGUI::FullLevelItemPrefab>() != nullptr; });
 }
 
 void FullLevelPanelPresenter::InitUI()
 {
     if (uiView == nullptr) return;
-    SetText(uiView->Rows, RowsText());
-    SetText(uiView->OwnRow, rank > 0 ? fmt::format("{0}. {1}", rank, Model().CupNum()) : std::string());
+    if (UILoopScrollView* list = List())
+    {
+        // The template may arrive after the panel has closed: its calls then belong to nobody.
+        std::weak_ptr<bool> alive = m_Alive;
+        list->Init(
+            [this, alive](Platform::SceneObject* cell, int idx)
+            {
+                if (!alive.expired()) LoopScroll(cell, idx);
+            });
+        list->ScrollMoveListener(
+            [this, alive](Platform::Vector2)
+            {
+                if (!alive.expired()) OnListMoved();
+            });
+        list->RegisterShowListFinish(
+            [this, alive]
+            {
+                if (!alive.expired()) OnListShown();
+            });
+        list->ShowList(Model().RankListCount());
+    }
+    InitBottomUI();
     InitBtn();
+}
+
+void FullLevelPanelPresenter::LoopScroll(Platform::SceneObject* cell, int idx)
+{
+    auto* item = cell != nullptr ? cell->GetComponent<GameMain::UGUI::FullLevelItemPrefab>() : nullptr;
+    if (item == nullptr) return;
+    InitRankItem(item, idx);
+    if (!initAnim || item->moveBg == nullptr) return;
+    ++index;
+    Ranked::SlideIn(item->moveBg->Object(), static_cast<float>(idx) * 0.1f);
+}
+
+void FullLevelPanelPresenter::InitRankItem(GameMain::UGUI::FullLevelItemPrefab* item, int r)
+{
+    if (item == nullptr) return;
+    FullLevelModel& m = Model();
+    const auto rewards = m.GetRewardInfo(r);
+    const Communication::RankUserDataRef* row = m.GetRankInfo(r - 1);
+    if (row == nullptr)
+    {
+        Platform::Log::Info("{0}没有排行数据  ------->>>dev", r);
+        return;
+    }
+    const bool own = row->PlayerId == Ranked::OwnPlayerId();
+    SetText(item->Name, row->Name.value_or(""));
+    Show(item->selected, own);
+    Show(item->icon, r < 4);
+    const int indexSize = r > 9 ? 40 : 45;
+    auto* nameStyle = dynamic_cast<GameMain::UGUI::CommonNameStyle*>(item->CommonNameStyle);
+    const Platform::Color text = own ? GreenColor : NormalColor;
+    for (Platform::TextLabel* label : {item->Name, item->collect})
+        if (label != nullptr) label->SetColor(text);
+    if (item->baro != nullptr) item->baro->SetSprite(own ? GreenBgPath : NormalBgPath);
+    if (own)
+    {
+        if (nameStyle != nullptr) nameStyle->SetUserData(190.0f);
+        Show(item->GreenIndex, r > 3);
+        if (item->GreenIndex != nullptr) item->GreenIndex->SetFontSize(indexSize);
+        if (UserInfoModel::HasInstance()) SetText(item->Name, UserInfoModel::Instance().NickName);
+        Show(item->index, false);
+    }
+    else
+    {
+        Show(item->GreenIndex, false);
+        Show(item->index, true);
+        if (nameStyle != nullptr)
+            nameStyle->SetNameStyleData(NameStyleModel::RankUserDataRefToNameStyleStruct(*row, 190.0f));
+    }
+    Show(item->Name, false); // the name-style widget shows the name
+    if (r >= 1 && r <= 3)
+    {
+        if (item->icon != nullptr) item->icon->SetSprite(RankIcon[r - 1]);
+        Show(item->index, false);
+    }
+    else if (!own)
+    {
+        Show(item->index, true);
+        if (item->index != nullptr) item->index->SetFontSize(indexSize);
+    }
+    SetText(item->index, std::to_string(r));
+    SetText(item->GreenIndex, std::to_string(r));
+    SetText(item->collect, std::to_string(row->Score));
+    if (!rewards || rewards->empty())
+    {
+        Show(item->OneReward, false);
+        Show(item->TwoReward, false);
+        return;
+    }
+    const FullLevel::LeagueReward& first = rewards->front(); // only the first cell is shown
+    const bool coins = first.itemId == 1001;
+    Show(item->OneReward, coins);
+    Show(item->TwoReward, !coins);
+    if (coins)
+    {
+        if (item->OneRewardIcon != nullptr) item->OneRewardIcon->SetSprite("Assets/GameMain/Sprites/Item/Gold.png");
+        SetText(item->OneRewardNum, std::to_string(first.num));
+    }
+    else
+    {
+        if (const DRItem* info = DataTableUtility::GetItemById(first.itemId); info && item->TwoRewardIcon)
+            item->TwoRewardIcon->SetSprite(fmt::format("Assets/GameMain/Sprites/Item/{0}.png", info->Icon()));
+        SetText(item->TwoRewardNum, fmt::format("x{0}", first.num));
+    }
+}
+
+void FullLevelPanelPresenter::InitBottomUI()
+{
+    if (uiView == nullptr || uiView->BottomItem == nullptr) return;
+    isFirstOpenBottomUI = true;
+    InitRankItem(uiView->BottomItem, rank);
+}
+
+bool FullLevelPanelPresenter::PinnedShown() const
+{
+    return uiView != nullptr && uiView->BottomItem != nullptr && uiView->BottomItem->Object()->ActiveSelf();
+}
+
+void FullLevelPanelPresenter::ShowBottom(bool shown)
+{
+    if (uiView == nullptr || uiView->BottomItem == nullptr) return;
+    // Without an own row on the board there is nothing to pin.
+    if (rank < 1 || Model().GetRankInfo(rank - 1) == nullptr) shown = false;
+    if (shown && !isFirstOpenBottomUI) InitBottomUI();
+    Show(uiView->BottomItem, shown);
+}
+
+void FullLevelPanelPresenter::OnListMoved()
+{
+    initAnim = false;
+    const UILoopScrollView* list = List();
+    if (list == nullptr || !list->IsShown()) return;
+    if (const std::optional<bool> wanted = Ranked::PinnedRowWanted(*list, rank)) ShowBottom(*wanted);
+}
+
+void FullLevelPanelPresenter::OnListShown()
+{
+    const UILoopScrollView* list = List();
+    if (list == nullptr) return;
+    const std::optional<bool> wanted = Ranked::PinnedRowWanted(*list, rank - 1);
+    if (!wanted) return;
+    ShowBottom(*wanted);
+    if (*wanted && PinnedShown() && uiView->BottomItem->moveBg != nullptr)
+        Ranked::SlideIn(uiView->BottomItem->moveBg->Object(), static_cast<float>(index) * 0.1f);
 }
 
 void FullLevelPanelPresenter::InitBtn()

@@ -3,6 +3,7 @@
 // time left, starting league levels and claiming the reward). Both read and drive
 // FullLevelModel; the model sends one claim at a time.
 
+#include "platform/engine/Tween.h"
 #include "ui/core/PresenterBase.h"
 
 #include <memory>
@@ -15,7 +16,9 @@ namespace GameMain::UGUI
 class FullLevelStart;
 class FullLevelStartAnim;
 class FullLevelPanel;
+class FullLevelItemPrefab;
 } // namespace GameMain::UGUI
+class UILoopScrollView;
 
 class FullLevelStartPresenter final : public PresenterBase
 {
@@ -39,11 +42,21 @@ public:
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
     void MaskClick(Platform::SceneObject*) override { Exit(); }
+    void OnClose() override;
     void Exit();
     bool isClickExit = false;
+    bool landed = false;
+    bool Flying() const { return m_Flight.IsValid(); }
+    static constexpr const char* AnimatorController =
+        "Assets/GameMain/UI/Animator/FullLevel/FullLevelStartAnim.controller";
 
 private:
+    void PlayPanelState(const char* state);
+    void Land();
+
     GameMain::UGUI::FullLevelStartAnim* uiView = nullptr;
+    Platform::Tween m_Flight;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
 class FullLevelPanelPresenter final : public PresenterBase
@@ -57,19 +70,34 @@ public:
     void StartLevelPanel();
     void CloseBtnClick();
     void RefreshText();
-    std::string RowsText() const;
+
+    // Row fill of the list (idx counts from 1), and the row drawing it shares with the
+    // pinned own row.
+    void LoopScroll(Platform::SceneObject* cell, int idx);
+    void InitRankItem(GameMain::UGUI::FullLevelItemPrefab* item, int r);
+    // The list moved: the rows stop sliding in, and the pinned own row follows the list.
+    void OnListMoved();
+    // The list has shown its rows: the pinned own row is tested once more and slides in.
+    void OnListShown();
+    UILoopScrollView* List() const;
+    bool PinnedShown() const;
 
     int openNum = 1;
     int closeNum = 2;
     int rank = -1;
     bool isChange = false;
+    bool initAnim = true;
+    int index = 0;
+    bool isFirstOpenBottomUI = false;
 
 private:
     void InitData();
     void InitUI();
+    void InitBottomUI();
     void InitBtn();
     void ShowClaimFace();
     void Claim();
+    void ShowBottom(bool shown);
 
     GameMain::UGUI::FullLevelPanel* uiView = nullptr;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

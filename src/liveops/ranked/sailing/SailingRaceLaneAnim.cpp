@@ -48,9 +48,9 @@ Platform::Tween Sail(GameMain::UGUI::SailingRaceItemPrefab& lane, const Course& 
     // Objects are named by id: the lane may be gone when a callback runs.
     const Platform::SceneObjectId moveId = move->Id();
     const Platform::SceneObjectId laneId = lane.Object()->Id();
-    const Platform::SceneObjectId waterId =
-        lane.WaterFlow != nullptr && lane.WaterFlow->Object() != nullptr ? lane.WaterFlow->Object()->Id()
-                                                                         : Platform::SceneObjectId{};
+    const Platform::SceneObjectId waterId = lane.WaterFlow != nullptr && lane.WaterFlow->Object() != nullptr
+                                                ? lane.WaterFlow->Object()->Id()
+                                                : Platform::SceneObjectId{};
     auto finished = std::make_shared<bool>(false);
     const float line = course.endX - FinishMargin;
     const bool finishes = course.finishes;

@@ -21,8 +21,8 @@ inline constexpr const char* LaneController = "Assets/GameMain/UI/Animator/Saili
 inline constexpr const char* BoatState = "Boat";          // under sail
 inline constexpr const char* BoatSlowState = "Boat_slow"; // bobbing in place
 inline constexpr const char* LaneState = "SailingRaceItem";
-inline constexpr float SailDelay = 0.2f;    // seconds before the boat sets off
-inline constexpr float SailSeconds = 1.0f;  // the whole way, in-out sine
+inline constexpr float SailDelay = 0.2f;     // seconds before the boat sets off
+inline constexpr float SailSeconds = 1.0f;   // the whole way, in-out sine
 inline constexpr float FinishMargin = 20.0f; // the finish plays this far before the line
 
 struct Course

@@ -310,6 +310,29 @@ TEST_F(MasterChefModelTest, TheRulesPopUpOnlyForAnOpenLeaderboardNotMetAndWithou
     }
 }
 
+TEST_F(MasterChefModelTest, TheRulesPopUpShowsOnceWhicheverComesFirstTheButtonOrTheCheck)
+{
+    for (const bool buttonFirst : {false, true})
+    {
+        SCOPED_TRACE(buttonFirst ? "the town screen laid out before the pop-up checks" : "the checks first");
+        PlayerSetting().RemoveSetting(MasterChefModel::RuleKey(OpenId));
+        model = std::make_unique<MasterChefModel>();
+        model->Initial(nullptr);
+        if (buttonFirst) EXPECT_TRUE(model->MarkRuleMet(OpenId)) << "the red point of a first meeting";
+        EXPECT_TRUE(model->CheckMasterChefRule());
+        if (!buttonFirst) EXPECT_TRUE(model->MarkRuleMet(OpenId));
+        EXPECT_TRUE(PlayerSetting().HasSetting(MasterChefModel::RuleKey(OpenId)));
+        EXPECT_FALSE(model->MarkRuleMet(OpenId)) << "a later layout shows no red point";
+        EXPECT_TRUE(model->CheckMasterChefRule()) << "not shown yet: the next town entry offers it";
+        model->RuleShown(OpenId);
+        EXPECT_FALSE(model->CheckMasterChefRule());
+        // After a restart the stored marker alone decides.
+        model = std::make_unique<MasterChefModel>();
+        model->Initial(nullptr);
+        EXPECT_FALSE(model->CheckMasterChefRule());
+    }
+}
+
 TEST_F(MasterChefModelTest, WonLevelsAddUpAndTheRankIsPublishedFromTheUpdatedBoard)
 {
     Testing::EventRecorder recorder(Framework::Event());

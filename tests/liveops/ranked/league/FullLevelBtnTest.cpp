@@ -4,8 +4,14 @@
 #include "liveops/ranked/league/FullLevelBtn.h"
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/league/FullLevelScreens.h"
+#include "hud/HudPanels.h"
+#include "hud/town/TownHudHooks.h"
+#include "hud/town/TownMainUIPresenter.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
 #include "player/UserInfoModel.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIViews.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +72,16 @@ protected:
         FullLevelModel::Instance().OnLoginGetRankInfo(record);
     }
 
+    // Frames of the frame clock (tweens and timers), 1/60 s each.
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            Pump();
+            Engine().RunFrames(1);
+        }
+    }
+
     int64_t now = Start + Day;
     int top = 101;
 };
@@ -122,8 +138,10 @@ TEST_F(FullLevelBtnTest, TheIntroPlaysOnceAndLandsOnTheButton)
     Login(-1, 0, 0);
     FullLevelModel& m = FullLevelModel::Instance();
     ASSERT_TRUE(m.CheckFullLevelStart());
+    Platform::SceneObject* node = Engine().CreateObject("FullLevelBtn");
+    node->SetPosition({300, -500, 0});
     FullLevelBtn button;
-    button.Init(nullptr);
+    button.Init(node);
     EXPECT_FALSE(button.Shown());
 
     Open(UIName::FullLevelStartAnim);
@@ -141,11 +159,76 @@ TEST_F(FullLevelBtnTest, TheIntroPlaysOnceAndLandsOnTheButton)
 
     intro->isClickExit = false;
     intro->Exit();
-    EXPECT_TRUE(button.Shown());
-    EXPECT_TRUE(button.TimerRunning());
+    // The picture flies onto the button in 1.3 s; the button shows once it has landed.
+    EXPECT_TRUE(intro->Flying());
+    EXPECT_FALSE(button.Shown());
+    Frames(30);
+    EXPECT_TRUE(Framework::UGUI().IsOpenView(UIName::FullLevelStartAnim));
+    EXPECT_FALSE(button.Shown());
+    Frames(60);
     Settle();
     EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::FullLevelStartAnim));
+    EXPECT_TRUE(button.Shown());
+    // Then the button squashes and settles in 0.8 s before its time face starts.
+    EXPECT_TRUE(button.Bouncing());
+    EXPECT_FALSE(button.TimerRunning());
+    Frames(60);
+    EXPECT_FALSE(button.Bouncing());
+    EXPECT_TRUE(button.TimerRunning());
+    EXPECT_NEAR(node->LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(node->LocalScale().y, 1.0f, 1e-4f);
     button.Release();
+}
+TEST_F(FullLevelBtnTest, LandedCupsBounceTheButtonBackToItsSize)
+{
+    Framework::Setting().SetBool(FullLevelModel::_IslandLeagueStart, true);
+    Login(1, 28, 0);
+    Platform::SceneObject* node = Engine().CreateObject("FullLevelBtn");
+    FullLevelBtn button;
+    button.Init(node);
+    button.PlayCupBounce();
+    Frames(4); // 0.066 s: past the first squeeze to 0.85
+    EXPECT_LT(node->LocalScale().x, 0.95f);
+    Frames(60);
+    EXPECT_NEAR(node->LocalScale().x, 1.0f, 1e-4f);
+    button.Release();
+}
+
+TEST_F(FullLevelBtnTest, TheTownsPlayRestyleLeavesAShownLeagueButtonInPlace)
+{
+    Framework::Setting().SetBool(FullLevelModel::_IslandLeagueStart, true);
+    Login(1, 28, 0);
+    ASSERT_EQ(FullLevelModel::Instance().CurrentState(), LevelType::Gaming);
+    Hud::RegisterHudPanels();
+    RegisterFullLevelBtn();
+    Hud::TownHudHooks hooks;
+    hooks.levelCount = [] { return 100; };
+    Hud::TownHudHooks::Set(hooks);
+    UserInfoModel::Instance().TopLevel = 101;
+    Open(UIName::TownMainUI, UIConfig::UILayer::UI, {}, std::any(false));
+    auto* town = Framework::UGUI().GetUIPresenter<Hud::TownMainUIPresenter>(UIName::TownMainUI);
+    ASSERT_TRUE(town != nullptr && town->View() != nullptr);
+    GameMain::UGUI::TownMainUI* view = town->View();
+    auto shown = [](auto* c) { return c != nullptr && c->Object()->ActiveSelf(); };
+    ASSERT_NE(FullLevelBtn::Current(), nullptr);
+    // The button's own check and the town's restyle, in both orders.
+    for (int round = 0; round < 2; ++round)
+    {
+        if (round == 0)
+            town->CheckBtnPlay();
+        else
+        {
+            town->CheckBtnPlay();
+            FullLevelBtn::Current()->CheckFullLevelBtn();
+        }
+        EXPECT_TRUE(shown(view->FullLevelBtn)) << round;
+        EXPECT_FALSE(shown(view->Green) || shown(view->Red) || shown(view->Purple)) << round;
+    }
+    // Once the button gives the place back, the restyle shows the Play faces again.
+    FullLevelBtn::Current()->RestoreBtn();
+    town->CheckBtnPlay();
+    EXPECT_FALSE(shown(view->FullLevelBtn));
+    Hud::TownHudHooks::Set({});
 }
 } // namespace
 } // namespace Orvik

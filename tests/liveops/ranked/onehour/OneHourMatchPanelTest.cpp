@@ -372,10 +372,11 @@ struct ServerLine
         msgpack::sbuffer buffer;
         msgpack::pack(buffer, response);
         script.answerData[method] = std::string(buffer.data(), buffer.size());
-        const auto answer = Testing::LoopbackGameServer::Answer(ProtocolEnvelope::DecodeRequest(plain.value()).value(), script);
-        comm->OnPostSucceeded(manual.posts.at(last).serialId,
-                              CommunicationConvertor::EncryptResponse(ProtocolEnvelope::EncodeResponse(answer).value())
-                                  .value());
+        const auto answer =
+            Testing::LoopbackGameServer::Answer(ProtocolEnvelope::DecodeRequest(plain.value()).value(), script);
+        comm->OnPostSucceeded(
+            manual.posts.at(last).serialId,
+            CommunicationConvertor::EncryptResponse(ProtocolEnvelope::EncodeResponse(answer).value()).value());
         events.Update(0.016f, 0.016f);
         comm->Update();
     }

@@ -1,0 +1,77 @@
+#include "liveops/ranked/RankedRows.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "ui/core/TemplateRegistry.h"
+#include "ui/list/UILoopScrollView.h"
+
+namespace Orvik::Ranked
+{
+UILoopScrollView* RankingList(Platform::RectTransform* scroll, Platform::RectTransform* content, UguiIPrefabName prefab,
+                              const char* binder, std::function<bool(Platform::SceneObject&)> hasBinder)
+{
+    if (scroll == nullptr || scroll->Object() == nullptr) return nullptr;
+    Platform::SceneObject* view = scroll->Object();
+    auto* scrollRect = view->GetComponent<Platform::ScrollRect>();
+    if (scrollRect == nullptr) scrollRect = view->AddComponent<Platform::ScrollRect>();
+    if (content != nullptr) scrollRect->SetContent(content->Object()->Id());
+    if (auto* list = view->GetComponent<UILoopScrollView>()) return list;
+    auto* list = view->AddComponent<UILoopScrollView>();
+    list->m_Direction = e_Direction::Vertical;
+    list->m_Row = 1;
+    list->m_Spacing = 0.0f;
+    list->m_IsShowArrow = false;
+    list->CellPrefabName = static_cast<int32_t>(prefab);
+    list->m_CellInit = [binder, hasBinder = std::move(hasBinder)](Platform::SceneObject* cell)
+    {
+        if (cell != nullptr && !(hasBinder && hasBinder(*cell))) TemplateRegistry::Instance().Attach(*cell, binder);
+    };
+    return list;
+}
+
+std::optional<bool> PinnedRowWanted(const UILoopScrollView& list, int index)
+{
+    if (list.GetCurrentHeight() < 0.0f) return std::nullopt;
+    return list.GetCurMovePos(AnimType::Bottom) < list.GetIndexPos(index, AnimType::Bottom);
+}
+
+Platform::Tween SlideIn(Platform::SceneObject* bar, float duration, float delay)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    auto* rect = bar ? bar->GetComponent<Platform::RectTransform>() : nullptr;
+    if (engine == nullptr || rect == nullptr) return {};
+    rect->SetAnchoredPosition({rect->Size().x + 20.0f, rect->AnchoredPosition().y});
+    const Platform::SceneObjectId id = bar->Id();
+    return engine->Tweens()
+        .To(
+            [engine, id]
+            {
+                Platform::SceneObject* o = engine->Resolve(id);
+                return o ? o->Position().x : 0.0f;
+            },
+            [engine, id](float x)
+            {
+                if (Platform::SceneObject* o = engine->Resolve(id))
+                {
+                    Platform::Vector3 p = o->Position();
+                    p.x = x;
+                    o->SetPosition(p);
+                }
+            },
+            0.0f, duration)
+        .SetEase(Platform::Ease::Linear)
+        .SetDelay(delay)
+        .SetTarget(id);
+}
+void DrawAbove(Platform::SceneObject* root, int order)
+{
+    if (root == nullptr) return;
+    std::vector<Platform::Renderer*> renderers;
+    root->GetComponentsInChildren(renderers, true);
+    for (Platform::Renderer* r : renderers)
+        if (r->SortingOrder() < order) r->SetSortingOrder(order);
+}
+} // namespace Orvik::Ranked

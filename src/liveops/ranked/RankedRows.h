@@ -1,0 +1,44 @@
+#pragma once
+// What the league's and the leaderboard's ranking panels share about their rows: the
+// recycling list on the panel's scroll node, the bar that slides in from the right, and when
+// the player's own row is pinned over the list's lower edge.
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Tween.h"
+#include "ui/generated/UguiIPrefabName.h"
+
+#include <functional>
+#include <optional>
+
+namespace Platform
+{
+class RectTransform;
+class SceneObject;
+} // namespace Platform
+
+namespace Orvik
+{
+class UILoopScrollView;
+}
+
+namespace Orvik::Ranked
+{
+// The vertical one-column recycling list on `scroll`, made once (later calls hand back the
+// same list); its cells are copies of `prefab`, each given its binder `binder` once.
+// `hasBinder` tells a cell that already carries it (copies of the template do).
+UILoopScrollView* RankingList(Platform::RectTransform* scroll, Platform::RectTransform* content, UguiIPrefabName prefab,
+                              const char* binder, std::function<bool(Platform::SceneObject&)> hasBinder);
+
+// Whether the pinned own row is to show for the 0-based list index `index`: while the list's
+// lower edge stands above that row. Nothing (leave the row as it is) while the content is
+// pulled down past its top.
+std::optional<bool> PinnedRowWanted(const UILoopScrollView& list, int index);
+
+// The row bar slides in from the right: it is put at anchored x = its width + 20 at once and
+// moves to world x 0 in `duration` (linear) after `delay`. An invalid tween without a bar.
+Platform::Tween SlideIn(Platform::SceneObject* bar, float duration, float delay = 0.0f);
+
+// Draws everything under `root` (hidden parts included) at least at sorting order `order`:
+// the pinned row, tips and the reward box stand over list cells made after them.
+void DrawAbove(Platform::SceneObject* root, int order = 1);
+} // namespace Orvik::Ranked

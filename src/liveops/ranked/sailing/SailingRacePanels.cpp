@@ -425,7 +425,8 @@ void SailingRacePanelPresenter::InitPrizeBox()
         Platform::Log::Error("SailingRacePanel: prize picture \"{0}\" is not a plain name",
                              _drUniversalresource->Picresource);
     m_PrizeSkin = _drUniversalresource->Spinesource;
-    if (UIHelp && uiView != nullptr && uiView->Box != nullptr) UIHelp->LoadSprite(m_PrizePicture, uiView->Box, {}, true);
+    if (UIHelp && uiView != nullptr && uiView->Box != nullptr)
+        UIHelp->LoadSprite(m_PrizePicture, uiView->Box, {}, true);
 }
 
 void SailingRacePanelPresenter::InitList()

@@ -286,8 +286,7 @@ TEST_F(SailingRacePanelTest, LanesShowEachRacersHeadNameStyleAndFrameAndKeepThei
     };
     const std::string npc = "Assets/GameMain/Sprites/SmallRole/storynpc_nan_002_icon.png";
     for (const Case& c : {Case{0, "Captain", "Assets/GameMain/Sprites/Avatar/head1.png", 0},
-                          Case{1, "r7", "Assets/GameMain/Sprites/SmallRole/npc_two.png", 6001},
-                          Case{2, "r8", npc, 0}})
+                          Case{1, "r7", "Assets/GameMain/Sprites/SmallRole/npc_two.png", 6001}, Case{2, "r8", npc, 0}})
     {
         SCOPED_TRACE(c.lane);
         auto* item = lanes[c.lane].item;

@@ -15,8 +15,10 @@
 #include "liveops/pass/MatchPassTrack.h"
 #include "localserver/LocalServerComponent.h"
 #include "localserver/ServerActivity.h"
+#include "frame/guide/GuideEvents.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
@@ -64,6 +66,10 @@ void MatchPassMainUIPresenter::Init(const std::any& data)
                         ui->OpenUI(UIName::MatchPassGuideUI, UIConfig::UILayer::Panel, {}, std::any(), true);
                 });
     }
+    if (uiView != nullptr && uiView->PassItemContent != nullptr)
+        origPos = uiView->PassItemContent->AnchoredPosition().y;
+    if (UIHelp != nullptr)
+        UIHelp->SubscribeEvent(BattlePassGuideEventArgs::EventId, this, &MatchPassMainUIPresenter::BattlePassGuide);
     if (_matchPassModel == nullptr)
         Platform::Log::Error("MatchPassMainUI: the event registry holds no battle-pass model; the track stays empty");
     Refresh();
@@ -81,8 +87,16 @@ void MatchPassMainUIPresenter::Init(const std::any& data)
     PresenterBase::Init(data);
 }
 
+void MatchPassMainUIPresenter::BattlePassGuide(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    if (uiView == nullptr || uiView->PassItemContent == nullptr) return;
+    const Platform::Vector2 at = uiView->PassItemContent->AnchoredPosition();
+    uiView->PassItemContent->SetAnchoredPosition({at.x, origPos});
+}
+
 void MatchPassMainUIPresenter::OnClose()
 {
+    CloseTips();
     if (TimeCoroutine != 0) TimerMgr::Stop(TimeCoroutine);
     TimeCoroutine = 0;
     // Closing stops the level-up chain; the keys count as seen below, so it is not replayed.
@@ -143,7 +157,8 @@ void MatchPassMainUIPresenter::Claim(int rowIndex, bool free)
 {
     if (_matchPassModel == nullptr || m_Claiming) return;
     if (rowIndex < 0 || rowIndex >= MatchPassTrack::TrackRows) return;
-    const MatchPassTrack::Row row = MatchPassTrack::RowAt(*_matchPassModel, rowIndex, _matchPassModel->GetBattleProgress(0));
+    const MatchPassTrack::Row row =
+        MatchPassTrack::RowAt(*_matchPassModel, rowIndex, _matchPassModel->GetBattleProgress(0));
     if (!(free ? row.free.claimable : row.vip.claimable)) return;
     PlaySound(ClickSound);
     m_Claiming = true;

@@ -47,12 +47,7 @@ void MatchPassMainUIPresenter::Init(const std::any& data)
         OnClick(uiView->CloseBtn, [this] { Close(); });
         SetText(uiView->Title, Localized("battle_pass_10"));
         SetText(uiView->ActiveTxt, Localized("battle_pass_13"));
-        OnClick(uiView->Activate,
-                []
-                {
-                    if (UGUIComponent* ui = Framework::HasUGUI())
-                        ui->OpenUI(UIName::MatchPassBuyUI, UIConfig::UILayer::Panel, {}, std::any(), true);
-                });
+        OnClick(uiView->Activate, [this] { OpenBuyPanel(); });
         OnClick(uiView->InfoBtn,
                 []
                 {
@@ -77,6 +72,9 @@ void MatchPassMainUIPresenter::Init(const std::any& data)
     InitLoopScrollEx();
     if (m_List == nullptr) OnListShown();
     SetFinishTime();
+    // The town button resets its slider once per opening, on the next frame.
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->Fire(this, ResetMatchPassSliderEventArgs::Create());
     std::weak_ptr<bool> alive = m_Alive;
     TimeCoroutine = TimerMgr::CallInterval(
         [this, alive]
@@ -85,6 +83,22 @@ void MatchPassMainUIPresenter::Init(const std::any& data)
         },
         1.0f, 0, true);
     PresenterBase::Init(data);
+}
+
+void MatchPassMainUIPresenter::OpenBuyPanel()
+{
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (ui == nullptr) return;
+    const int id = activityId;
+    ui->OpenUI(
+        UIName::MatchPassBuyUI, UIConfig::UILayer::Panel,
+        [id]
+        {
+            if (auto* m = ActivityMgr::Instance().GetActivityModelByType<MatchPassModel>(ActivityEnum::MatchPass))
+                m->Track("g_pass_pay_window",
+                         {{"g_pass_id", ActivityHelper::GetCycleById(id)}, {"g_pass_jump_from", 1}});
+        },
+        std::any(), true);
 }
 
 void MatchPassMainUIPresenter::BattlePassGuide(Platform::EventSender, const Platform::EventArgsBase&)
@@ -120,6 +134,11 @@ void MatchPassMainUIPresenter::OnClose()
 void MatchPassMainUIPresenter::SetFinishTime()
 {
     if (uiView == nullptr || _matchPassModel == nullptr) return;
+    if (_matchPassModel->GetMatchPassShowState())
+    {
+        SetText(uiView->Time, Localized("General.Event.Finish"));
+        return;
+    }
     const int64_t left = (ActivityHelper::GetEndTime(activityId, true) - ActivitySeams::Now()) / 1000;
     if (activityId == 0 || left <= 0)
         SetText(uiView->Time, Localized("General.Event.Finish"));

@@ -115,6 +115,8 @@ private:
     // Plays the lock's skeleton animation once on track 0; "open" hides the lock when it ends.
     static void PlayLock(Platform::Component* lock, const char* animation);
     void TapVip(GameMain::UGUI::MatchSmallPrefab& row, int o);
+    // The purchase panel, tracked once it has opened.
+    void OpenBuyPanel();
     void TapFree(GameMain::UGUI::MatchSmallPrefab& row, int o);
     void TapNumber(GameMain::UGUI::MatchSmallPrefab& row, int o);
     void TapTip(Platform::Component* anchor, const LocalServer::ItemCells& rewards, TipType tipType, bool isFree,

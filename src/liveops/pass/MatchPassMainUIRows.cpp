@@ -130,12 +130,7 @@ void MatchPassMainUIPresenter::BindTop(MatchTopPrefab& top)
     SetText(top.MatchPassText, Localized("battle_pass_10"));
     Show(top.HaveMatch, vip);
     Show(top.MatchPassText, !vip);
-    OnClick(top.MatchPassBtn,
-            []
-            {
-                if (UGUIComponent* ui = Framework::HasUGUI())
-                    ui->OpenUI(UIName::MatchPassBuyUI, UIConfig::UILayer::Panel, {}, std::any(), true);
-            });
+    OnClick(top.MatchPassBtn, [this] { OpenBuyPanel(); });
 }
 
 void MatchPassMainUIPresenter::BindRow(MatchSmallPrefab& r, int o)
@@ -182,8 +177,7 @@ void MatchPassMainUIPresenter::TapVip(MatchSmallPrefab& r, int o)
     MatchPassModel& m = *_matchPassModel;
     if (o == 0)
     {
-        if (UGUIComponent* ui = Framework::HasUGUI())
-            ui->OpenUI(UIName::MatchPassBuyUI, UIConfig::UILayer::Panel, {}, std::any(), true);
+        OpenBuyPanel();
         return;
     }
     const MatchPassTrack::Row row = MatchPassTrack::RowAt(m, o, m.GetBattleLastProgress(0));

@@ -15,6 +15,7 @@
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
+#include "liveops/pass/MatchPassEvents.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "liveops/pass/MatchPassTrack.h"
 #include "localserver/ServerActivity.h"
@@ -463,6 +464,33 @@ TEST_F(MatchPassMainUITest, TheTutorialsPassStepPutsTheBottomAreaBack)
     Root().Event().FireNow(nullptr, BattlePassGuideEventArgs::Create());
     EXPECT_FLOAT_EQ(view->PassItemContent->AnchoredPosition().y, orig);
     EXPECT_FLOAT_EQ(view->PassItemContent->AnchoredPosition().x, 12.0f);
+}
+TEST_F(MatchPassMainUITest, OpeningResetsTheTownSliderOnceAndEveryPurchaseEntryIsTracked)
+{
+    std::vector<std::string> tracked;
+    MatchPassModel::CurrentSeams().track = [&](const std::string& name, const AnalyticsProperties& properties)
+    {
+        if (name != "g_pass_pay_window") return;
+        tracked.push_back(name);
+        EXPECT_EQ(properties.at("g_pass_jump_from").get<int>(), 1);
+    };
+    struct Counter
+    {
+        int n = 0;
+        void On(Platform::EventSender, const Platform::EventArgsBase&) { ++n; }
+    } resets;
+    Root().Event().Subscribe(ResetMatchPassSliderEventArgs::EventId, &resets, &Counter::On);
+    Record(25, 25);
+    MatchPassMainUIPresenter& panel = OpenPanel();
+    Run(2);
+    EXPECT_EQ(resets.n, 1);
+    View(panel)->Activate->Press();
+    Settle();
+    ASSERT_TRUE(UI().IsOpenView(UIName::MatchPassBuyUI));
+    EXPECT_EQ(tracked.size(), 1u);
+    UI().CloseUI(UIName::MatchPassBuyUI);
+    Settle();
+    Root().Event().Unsubscribe(ResetMatchPassSliderEventArgs::EventId, &resets, &Counter::On);
 }
 } // namespace
 } // namespace Orvik

@@ -19,6 +19,8 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "ui/generated/UIBinders.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
@@ -83,6 +85,32 @@ void MatchPassMainUIPresenter::Init(const std::any& data)
         },
         1.0f, 0, true);
     PresenterBase::Init(data);
+}
+
+void MatchPassMainUIPresenter::PlayCheckAni(Platform::Component* mark)
+{
+    if (mark == nullptr || mark->Object() == nullptr) return;
+    Platform::SceneObject* node = mark->Object();
+    auto* group = node->GetOrAddComponent<Platform::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    node->SetActive(true);
+    node->SetLocalScale({0.0f, 0.0f, 0.0f});
+    Platform::TweenManager& tweens = node->GetEngine().Tweens();
+    const Platform::SceneObjectId id = node->Id();
+    Platform::Engine* engine = &node->GetEngine();
+    Platform::Tween fade = tweens.Float(0.0f, 1.0f, 0.05f,
+                                        [engine, id](float a)
+                                        {
+                                            if (Platform::SceneObject* o = engine->Resolve(id))
+                                                if (auto* g = o->GetComponent<Platform::CanvasGroup>()) g->SetAlpha(a);
+                                        });
+    fade.SetTarget(id);
+    Platform::Tween pop = tweens.Sequence();
+    pop.Append(tweens.Scale(node, CheckPopScale, 1.0f / 15.0f).SetEase(Platform::Ease::InSine))
+        .Join(fade)
+        .Append(tweens.Scale(node, 1.0f, 0.1f).SetEase(Platform::Ease::Linear))
+        .SetTarget(id);
+    AddTween(pop);
 }
 
 void MatchPassMainUIPresenter::OpenBuyPanel()
@@ -184,16 +212,21 @@ void MatchPassMainUIPresenter::Claim(int rowIndex, bool free)
     Refresh();
     const std::vector<int32_t> level{rowIndex + 1};
     std::weak_ptr<bool> alive = m_Alive;
-    _matchPassModel->BattlePassReward(activityId, ActivityHelper::GetCycleById(activityId), 0,
-                                      free ? std::optional(level) : std::nullopt,
-                                      free ? std::nullopt : std::optional(level),
-                                      [this, alive](bool ok)
-                                      {
-                                          if (alive.expired()) return;
-                                          m_Claiming = false;
-                                          if (!ok) Platform::Log::Warning("MatchPassMainUI: the claim was not paid");
-                                          Refresh();
-                                      });
+    _matchPassModel->BattlePassReward(
+        activityId, ActivityHelper::GetCycleById(activityId), 0, free ? std::optional(level) : std::nullopt,
+        free ? std::nullopt : std::optional(level),
+        [this, alive, rowIndex, free](bool ok)
+        {
+            if (alive.expired()) return;
+            m_Claiming = false;
+            if (!ok) Platform::Log::Warning("MatchPassMainUI: the claim was not paid");
+            Refresh();
+            if (!ok) return;
+            // The paid row's claimed mark pops in.
+            Platform::SceneObject* cell = LaidOutCell(rowIndex + 1);
+            auto* r = cell != nullptr ? cell->GetComponent<GameMain::UGUI::MatchSmallPrefab>() : nullptr;
+            if (r != nullptr) PlayCheckAni(free ? r->Checkl : r->Checkr);
+        });
 }
 
 void RegisterMatchPassPanels()

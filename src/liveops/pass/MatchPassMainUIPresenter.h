@@ -115,6 +115,9 @@ private:
     // Plays the lock's skeleton animation once on track 0; "open" hides the lock when it ends.
     static void PlayLock(Platform::Component* lock, const char* animation);
     void TapVip(GameMain::UGUI::MatchSmallPrefab& row, int o);
+    // The claimed mark pops in: it fades in while it grows, then settles at full size.
+    static constexpr float CheckPopScale = 0.7202f;
+    void PlayCheckAni(Platform::Component* mark);
     // The purchase panel, tracked once it has opened.
     void OpenBuyPanel();
     void TapFree(GameMain::UGUI::MatchSmallPrefab& row, int o);

@@ -24,6 +24,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "ui/ViewHelp.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -491,6 +492,35 @@ TEST_F(MatchPassMainUITest, OpeningResetsTheTownSliderOnceAndEveryPurchaseEntryI
     UI().CloseUI(UIName::MatchPassBuyUI);
     Settle();
     Root().Event().Unsubscribe(ResetMatchPassSliderEventArgs::EventId, &resets, &Counter::On);
+}
+TEST_F(MatchPassMainUITest, APaidClaimPopsTheClaimedMarkAndARefusedOneLeavesTheButton)
+{
+    int answer = 0;
+    MatchPassModel::CurrentSeams().sendReward = [&](const Communication::BattlePassRewardRequestBean&,
+                                                    std::function<void(int)> done) { done(answer); };
+    MatchPassModel::CurrentSeams().grant = [](const Communication::RewardRef&) {};
+    MatchPassModel::CurrentSeams().afterGrants = [] {};
+    Record(25, 25);
+    MatchPassMainUIPresenter& panel = OpenPanel();
+    MatchSmallPrefab* refused = Row(panel, 1);
+    ASSERT_NE(refused, nullptr);
+    answer = 110;
+    refused->claiml->Press();
+    Run(1);
+    EXPECT_TRUE(Active(refused->claiml));
+    EXPECT_FALSE(Active(refused->Checkl));
+    answer = 0;
+    MatchSmallPrefab* paid = Row(panel, 2);
+    ASSERT_NE(paid, nullptr);
+    paid->claiml->Press();
+    EXPECT_FALSE(Active(paid->claiml));
+    ASSERT_TRUE(Active(paid->Checkl));
+    Platform::SceneObject* mark = paid->Checkl->Object();
+    EXPECT_FLOAT_EQ(mark->LocalScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(mark->GetComponent<Platform::CanvasGroup>()->Alpha(), 0.0f);
+    Run(20);
+    EXPECT_FLOAT_EQ(mark->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(mark->GetComponent<Platform::CanvasGroup>()->Alpha(), 1.0f);
 }
 } // namespace
 } // namespace Orvik

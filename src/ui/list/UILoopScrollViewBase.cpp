@@ -35,6 +35,26 @@ bool UILoopScrollViewBase::FindContent(const char* listName)
     return true;
 }
 
+namespace
+{
+// A rect places its children from its pivot and size once, when they are set; after the
+// template's pivot or anchors change, its parts are placed again, parents first, as a fresh
+// copy's are when it wakes. Without this the template (itself one of the cells) draws its
+// parts shifted against every copy.
+void PlaceParts(SceneObject& cell)
+{
+    std::vector<SceneObject*> stack(cell.Children().rbegin(), cell.Children().rend());
+    while (!stack.empty())
+    {
+        SceneObject* part = stack.back();
+        stack.pop_back();
+        if (auto* rect = part->GetComponent<RectTransform>()) rect->Apply();
+        for (auto it = part->Children().rbegin(); it != part->Children().rend(); ++it)
+            stack.push_back(*it);
+    }
+}
+} // namespace
+
 void UILoopScrollViewBase::AdoptTemplate(SceneObject& cell, SceneObject& content)
 {
     cell.SetParent(&content, false);
@@ -43,6 +63,7 @@ void UILoopScrollViewBase::AdoptTemplate(SceneObject& cell, SceneObject& content
         rect->SetAnchorMin({0, 1});
         rect->SetAnchorMax({0, 1});
         rect->SetPivot({0, 1});
+        PlaceParts(cell);
     }
 }
 
@@ -53,6 +74,7 @@ bool UILoopScrollViewBase::PrepareTemplate(SceneObject& cell, Vector2& size) con
     rect->SetPivot({0, 1});
     CheckAnchor(*rect);
     rect->SetAnchoredPosition({0, 0});
+    PlaceParts(cell);
     size = rect->Size();
     return true;
 }

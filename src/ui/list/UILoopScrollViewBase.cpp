@@ -5,6 +5,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/ScrollRect.h"
 
 namespace Orvik
@@ -32,6 +33,8 @@ bool UILoopScrollViewBase::FindContent(const char* listName)
         return false;
     }
     m_Content = m_ScrollRect->Content()->Id();
+    // Rows lent just past the edges stay hidden, and untouchable, outside the viewport.
+    if (SceneObject* viewport = m_ScrollRect->Viewport()) viewport->GetOrAddComponent<Platform::RectMask2D>();
     return true;
 }
 

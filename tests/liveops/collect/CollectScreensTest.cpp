@@ -55,10 +55,11 @@ protected:
         world.TearDown();
         UIFixture::TearDown();
     }
-    // One frame of the timers and of the engine (tweens, skeletons, animators).
+    // One frame of the framework (asset loads, timers) and of the engine (tweens, skeletons,
+    // animators).
     void Frame()
     {
-        TimerMgr::Tick(1.0 / 60);
+        Pump();
         Engine().RunFrames(1);
         EngineFrames(1);
     }
@@ -179,7 +180,7 @@ WheelRewardRow Slot(int type, const char* tier, int weight)
 class WheelPanelTest : public CollectScreensTest
 {
 protected:
-    void Wheel(int fixedSlot)
+    void Wheel(int fixedSlot, int randomSlot = -1)
     {
         world.itemTypes = {{1001, 1}, {3004, 1}, {1002, 1}};
         model = ActivityMgr::Instance().GetActivityModelByType<TurnPlateModel>(ActivityEnum::TurnPlate);
@@ -187,7 +188,7 @@ protected:
         TurnPlateModel::Config c;
         c.spins = {{1, "normal", 3, "2,5,9", 1, 10, 2}};
         for (int i = 0; i < TurnPlateModel::SlotCount; ++i)
-            c.rewards.push_back(Slot(0, i % 2 == 0 ? "1001,50" : "3004,1", 1));
+            c.rewards.push_back(i == randomSlot ? Slot(1, "1", 1) : Slot(0, i % 2 == 0 ? "1001,50" : "3004,1", 1));
         c.fixedResults = {fixedSlot};
         model->SetConfig(c);
         model->Initial(nullptr);
@@ -213,6 +214,18 @@ protected:
         return lit;
     }
     bool RewardShown() { return Framework::UGUI().IsOpenView(UIName::CommonGetRewardPanel); }
+    Platform::SceneObject* SlotIcon(int i)
+    {
+        return view->UIObj->FindDeep("_Slot" + std::to_string(i) + "Icon");
+    }
+    // The effect of that name under the object, if one is there.
+    static Platform::SceneObject* EffectUnder(Platform::SceneObject* o, const std::string& name)
+    {
+        if (o == nullptr) return nullptr;
+        for (Platform::SceneObject* child : o->Children())
+            if (child->Name() == name && !child->IsDestroyRequested()) return child;
+        return nullptr;
+    }
     TurnPlateModel* model = nullptr;
     TurnPlatePanelPresenter* panel = nullptr;
     GameMain::UGUI::TurnPlatePanel* view = nullptr;
@@ -282,6 +295,49 @@ TEST_F(WheelPanelTest, TheDiscStopsOnTheDrawnSlotAndOnlyThenShowsTheReward)
     Run(0.3f);
     EXPECT_FALSE(panel->Busy());
     EXPECT_FALSE(LitLamps().empty());
+}
+
+TEST_F(WheelPanelTest, ARandomSlotRisesToTheCentreAndCastsABeamToEachCompanionBeforeItsRewardShows)
+{
+    Wheel(4, 4);
+    panel->SpinClick();
+    ASSERT_EQ(world.spins.size(), 1u);
+    world.spins[0].succeed();
+    Run(3.8f);
+    Settle();
+    Platform::SceneObject* copy = panel->RandomCopy();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(view->Slot4->Object()->ActiveSelf()) << "the slot hides behind its copy";
+    Platform::SceneObject* icon = copy->Find("_Slot4Icon");
+    ASSERT_NE(icon, nullptr);
+    const Platform::Vector3 centre = view->Circle->Object()->Position();
+    Run(0.82f);
+    EXPECT_LT(Platform::Vector3::Distance(icon->Position(), centre), 0.01f) << "the icon stands on the disc's centre";
+    EXPECT_NEAR(icon->LocalScale().x, 2.0f, 0.01f);
+    EXPECT_NE(EffectUnder(icon, TurnPlatePanelPresenter::BeamEffect), nullptr);
+    std::vector<int> companions;
+    for (int i = 0; i < TurnPlateModel::SlotCount; ++i)
+        if (i != 4) companions.push_back(i);
+    Run(0.25f);
+    int hit = 0;
+    for (int c : companions)
+        if (EffectUnder(SlotIcon(c), TurnPlatePanelPresenter::BeamHitEffect) != nullptr) ++hit;
+    EXPECT_EQ(hit, 2) << "each of the two companions lights up as its beam arrives";
+    EXPECT_FALSE(RewardShown());
+    Run(0.6f);
+    EXPECT_EQ(EffectUnder(icon, TurnPlatePanelPresenter::BeamEffect), nullptr) << "the beams go after 0.7 s";
+    Run(0.2f);
+    EXPECT_LT(icon->GetComponent<Platform::SpriteRenderer>()->GetColor().a, 0.01f) << "the copy has faded";
+    Settle();
+    ASSERT_TRUE(RewardShown()) << "1.6 s after the stop";
+    Framework::UGUI().CloseUI(UIName::CommonGetRewardPanel);
+    Settle();
+    Run(1.4f);
+    EXPECT_TRUE(view->Slot4->Object()->ActiveSelf()) << "refilled";
+    EXPECT_TRUE(SlotIcon(4)->ActiveSelf());
+    for (int c : companions)
+        EXPECT_TRUE(SlotIcon(c)->ActiveSelf()) << c;
+    EXPECT_FALSE(panel->Busy());
 }
 
 TEST_F(WheelPanelTest, AFailedSpinStillTurnsButShowsNoReward)

@@ -18,6 +18,7 @@
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
+#include "ui/core/UIDepth.h"
 #include "ui/core/UIEvents.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
@@ -76,6 +77,31 @@ Platform::Animator* StateAnimator(Platform::SceneObject* node)
     if (animator->Controller() != TurnPlatePanelPresenter::AnimAsset)
         animator->SetController(TurnPlatePanelPresenter::AnimAsset);
     return animator;
+}
+Platform::SceneObject* SlotObject(GameMain::UGUI::TurnPlatePanel& v, int i)
+{
+    Platform::SpriteRenderer* slots[] = {v.Slot0, v.Slot1, v.Slot2, v.Slot3, v.Slot4, v.Slot5, v.Slot6, v.Slot7};
+    return i >= 0 && i < 8 && slots[i] != nullptr ? slots[i]->Object() : nullptr;
+}
+
+Platform::SceneObject* SlotIconObject(GameMain::UGUI::TurnPlatePanel& v, int i)
+{
+    Platform::SpriteRenderer* icons[] = {v.Slot0Icon, v.Slot1Icon, v.Slot2Icon, v.Slot3Icon,
+                                         v.Slot4Icon, v.Slot5Icon, v.Slot6Icon, v.Slot7Icon};
+    return i >= 0 && i < 8 && icons[i] != nullptr ? icons[i]->Object() : nullptr;
+}
+
+Platform::SceneObject* SlotNumObject(GameMain::UGUI::TurnPlatePanel& v, int i)
+{
+    Platform::TextLabel* nums[] = {v.Slot0Num, v.Slot1Num, v.Slot2Num, v.Slot3Num,
+                                   v.Slot4Num, v.Slot5Num, v.Slot6Num, v.Slot7Num};
+    return i >= 0 && i < 8 && nums[i] != nullptr ? nums[i]->Object() : nullptr;
+}
+
+int RootOrder(Platform::SceneObject* root)
+{
+    const UIDepth* depth = root != nullptr ? root->GetComponent<UIDepth>() : nullptr;
+    return depth != nullptr ? depth->order : 0;
 }
 } // namespace
 
@@ -159,6 +185,7 @@ void TurnPlatePanelPresenter::OnClose()
 {
     *m_Alive = false;
     m_Seq.Kill();
+    m_RandomSeq.Kill();
     for (RoutineHandle h : m_Steps)
         if (h) TimerMgr::Stop(h);
     m_Steps.clear();
@@ -300,11 +327,13 @@ void TurnPlatePanelPresenter::StartSpin(int getType)
     m_Companions.clear();
     m_CompanionLevels.clear();
     m_Index = m_Model->CalculateProbability();
+    m_RandomSeq.Kill();
     m_LevelAtPress = m_Model->GetRewardCurrentLevel(m_Index);
     m_Type = m_Model->GetItemType(m_Index);
     // The disc stops a little off the slot's middle, never on its edge.
     Platform::Engine& engine = uiView->UIObj->GetEngine();
     const int offset = engine.Random().Range(-15, 15);
+    m_Offset = offset;
     const float angle = 45.0f * static_cast<float>(m_Index) - 360.0f + static_cast<float>(offset);
     std::weak_ptr<bool> alive = m_Alive;
     auto done = [this, alive](bool ok)
@@ -421,6 +450,7 @@ void TurnPlatePanelPresenter::Stopped()
                       ui->OpenUI(UIName::TurnPlateShopPanel, UIConfig::UILayer::Panel, {}, offer, false);
                   m_Spinning = false;
                   Fill();
+                  ShowSlotView(m_Index, false);
               });
         return;
     }
@@ -438,6 +468,16 @@ void TurnPlatePanelPresenter::Stopped()
     data.IsFly = true;
     data.Size = 100;
     data.AdScene = "wheel_double_reward";
+    // The reward rises from the slot it was won on (a random slot's from the middle of the
+    // screen) and its panel opens onto the disc's centre.
+    if (uiView->Circle != nullptr) data.EndPos = uiView->Circle->Object()->Position();
+    if (m_Type == 0)
+    {
+        if (Platform::SceneObject* icon = SlotIconObject(*uiView, m_Index)) data.StartPos = icon->Position();
+        ShowSlotView(m_Index, false);
+    }
+    else
+        PlayRandomRewardAnim();
     std::weak_ptr<bool> alive = m_Alive;
     TurnPlateModel* model = m_Model;
     const int index = m_Index, level = m_LevelAtPress;
@@ -463,10 +503,17 @@ void TurnPlatePanelPresenter::Stopped()
     };
     // A random slot first shows where its two companions are.
     After(m_Type == 1 ? 1.6f : 0.0f,
-          [data = std::move(data)]
+          [this, companions, data = std::move(data)]
           {
               if (UGUIComponent* ui = Framework::HasUGUI())
                   ui->OpenUI(UIName::CommonGetRewardPanel, UIConfig::UILayer::Panel, {}, data, false);
+              if (!companions.empty())
+                  After(0.2f,
+                        [this, companions]
+                        {
+                            for (int c : companions)
+                                ShowSlotView(c, false);
+                        });
           });
 }
 
@@ -477,10 +524,18 @@ void TurnPlatePanelPresenter::RefreshReward(int index)
     if (uiView->SpinBtn != nullptr) uiView->SpinBtn->SetInteractable(false);
     Platform::SpriteRenderer* slots[] = {uiView->Slot0, uiView->Slot1, uiView->Slot2, uiView->Slot3,
                                          uiView->Slot4, uiView->Slot5, uiView->Slot6, uiView->Slot7};
+    Show(slots[index], true);
+    Effect(slots[index] != nullptr ? slots[index]->Object() : nullptr,
+           "TurnPlate/Effect_TurnPlate_Reward/Effect_TurnPlate_Reward", 100.0f, 2.0f,
+           [](Platform::SceneObject* effect)
+           {
+               if (auto* animator = effect->GetComponent<Platform::Animator>()) animator->SetSpeed(0.8f);
+           });
     After(1.0f,
           [this, index, slots]
           {
               FillSlot(index);
+              ShowSlotView(index, true);
               if (slots[index] == nullptr) return;
               Platform::Animator* animator = StateAnimator(slots[index]->Object());
               animator->SetEnabled(true);
@@ -493,6 +548,112 @@ void TurnPlatePanelPresenter::RefreshReward(int index)
               --m_Refreshing;
               FillButton();
           });
+}
+
+// ---------------------------------------------------------------- the random slot
+
+Platform::SceneObject* TurnPlatePanelPresenter::RandomCopy() const
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    return engine != nullptr && m_RandomCopy ? engine->Resolve(m_RandomCopy) : nullptr;
+}
+
+void TurnPlatePanelPresenter::ShowSlotView(int index, bool shown)
+{
+    if (uiView == nullptr || index < 0 || index >= TurnPlateModel::SlotCount) return;
+    if (Platform::SceneObject* icon = SlotIconObject(*uiView, index)) icon->SetActive(shown);
+    if (Platform::SceneObject* num = SlotNumObject(*uiView, index)) num->SetActive(shown);
+}
+
+void TurnPlatePanelPresenter::Effect(Platform::SceneObject* anchor, const char* name, float scale, float lifetime,
+                                     std::function<void(Platform::SceneObject*)> placed)
+{
+    if (anchor == nullptr || UIHelp == nullptr) return;
+    std::weak_ptr<bool> alive = m_Alive;
+    UIHelp->CreateUIEffect(
+        anchor, name,
+        [alive, scale, lifetime, placed = std::move(placed)](Platform::SceneObject* effect)
+        {
+            if (effect == nullptr) return;
+            effect->SetLocalScale({scale, scale, scale});
+            if (lifetime > 0.0f) effect->GetEngine().Destroy(effect, lifetime);
+            if (!alive.expired() && placed) placed(effect);
+        },
+        RootOrder(BaseView != nullptr ? BaseView->GetObject() : nullptr) + 1, 1);
+}
+
+// A copy of the random slot rises to the centre of the disc and casts a beam to each of its
+// two companions; the slot itself is hidden until it is refilled.
+void TurnPlatePanelPresenter::PlayRandomRewardAnim()
+{
+    Platform::SceneObject* slot = SlotObject(*uiView, m_Index);
+    if (slot == nullptr || slot->Parent() == nullptr) return;
+    Platform::Engine& engine = slot->GetEngine();
+    if (Platform::SceneObject* old = RandomCopy()) engine.Destroy(old);
+    Platform::SceneObject* copy = engine.Instantiate(*slot, slot->Parent(), false);
+    m_RandomCopy = copy->Id();
+    slot->SetActive(false);
+    std::vector<Platform::Animator*> animators;
+    copy->GetComponentsInChildren(animators, true);
+    for (Platform::Animator* a : animators)
+        a->SetEnabled(false);
+    const std::string n = std::to_string(m_Index);
+    if (Platform::SceneObject* num = copy->Find("_Slot" + n + "Num")) num->SetActive(false);
+    Platform::SceneObject* icon = copy->Find("_Slot" + n + "Icon");
+    if (icon == nullptr) return;
+    UIDepth* depth = icon->GetOrAddComponent<UIDepth>();
+    depth->order = RootOrder(BaseView != nullptr ? BaseView->GetObject() : nullptr) + 2;
+    icon->SetRotation(Platform::Quaternion::Identity()); // upright whatever the disc's angle
+    const Platform::Vector3 centre =
+        uiView->Circle != nullptr ? uiView->Circle->Object()->Position() : copy->Parent()->Position();
+    Platform::TweenManager& tweens = engine.Tweens();
+    std::weak_ptr<bool> alive = m_Alive;
+    const std::vector<int> companions = m_Companions;
+    m_RandomSeq.Kill();
+    m_RandomSeq = tweens.Sequence();
+    m_RandomSeq.Append(tweens.MoveLocalAxis(icon, 1, 25.0f, 0.1f).SetEase(Platform::Ease::Linear));
+    m_RandomSeq.Append(tweens.Move(icon, {centre.x, centre.y - 0.5f, centre.z}, 0.16f).SetEase(Platform::Ease::InBack));
+    m_RandomSeq.Append(tweens.Move(icon, centre, 0.25f).SetEase(Platform::Ease::InBack));
+    m_RandomSeq.Insert(0.1f, tweens.Scale(icon, 1.5f, 0.16f).SetEase(Platform::Ease::InExpo));
+    m_RandomSeq.Insert(0.51f, tweens.Scale(icon, 2.5f, 0.2f).SetEase(Platform::Ease::OutExpo));
+    m_RandomSeq.Insert(0.717f, tweens.Scale(icon, 2.0f, 0.08f).SetEase(Platform::Ease::InQuint));
+    m_RandomSeq.OnComplete(
+        [this, alive, companions]
+        {
+            if (alive.expired()) return;
+            for (int c : companions)
+                DrawBeam(c);
+        });
+}
+
+void TurnPlatePanelPresenter::DrawBeam(int companion)
+{
+    Platform::SceneObject* copy = RandomCopy();
+    if (copy == nullptr || companion < 0 || companion >= TurnPlateModel::SlotCount) return;
+    const std::string n = std::to_string(m_Index);
+    Platform::SceneObject* icon = copy->Find("_Slot" + n + "Icon");
+    Platform::SceneObject* target = SlotIconObject(*uiView, companion);
+    const float plate = uiView->Plate != nullptr ? uiView->Plate->Object()->EulerAngles().z : 0.0f;
+    // Slot c stands 45 x c degrees round the disc: the beam points from the centre at it.
+    const float towards = plate - 45.0f * static_cast<float>(companion) - 180.0f;
+    std::weak_ptr<bool> alive = m_Alive;
+    Effect(icon != nullptr ? icon : copy, BeamEffect, 0.0f, 0.7f,
+           [this, alive, target, towards](Platform::SceneObject* beam)
+           {
+               beam->SetEulerAngles({0.0f, 0.0f, towards});
+               beam->GetEngine()
+                   .Tweens()
+                   .Scale(beam, Platform::Vector3{-100.0f, 40.0f, 100.0f}, 0.2f)
+                   .SetEase(Platform::Ease::InBack)
+                   .OnComplete(
+                       [this, alive, target]
+                       {
+                           if (!alive.expired() && target != nullptr) Effect(target, BeamHitEffect, 100.0f, 0.6f);
+                       });
+           });
+    if (icon != nullptr)
+        if (auto* sprite = icon->GetComponent<Platform::SpriteRenderer>())
+            copy->GetEngine().Tweens().Fade(sprite, 0.0f, 0.3f).SetDelay(0.7f);
 }
 
 // ---------------------------------------------------------------- lamps and stage marks

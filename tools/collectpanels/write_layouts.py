@@ -182,7 +182,9 @@ def continuous_boxes_panel():
     for i, y in enumerate([-164.5, -454.5, -744.5, -1020.5]):
         c = p + "/_Parent/_Chest%d" % i
         n += [(c, "image", merge(rect(0, y, 540, 250), FRAME)),
-              (c + "/_Chest%dCells" % i, "text", merge(rect(-60, 30, 380, 150), text("", 24, wrap=True), DARK)),
+              (c + "/_Chest%dCur" % i, "image", merge(rect(-195, 15, 130, 130), box(0.75, 0.55, 0.3))),
+              (c + "/_Chest%dFront" % i, "image", merge(rect(-195, 15, 130, 130), box(0.75, 0.55, 0.3), hidden())),
+              (c + "/_Chest%dCells" % i, "text", merge(rect(40, 30, 300, 150), text("", 24, wrap=True), DARK)),
               (c + "/_Chest%dHave" % i, "image", merge(rect(190, -70, 70, 70), GREEN, hidden())),
               (c + "/_Chest%dBuyBtn" % i, "button", merge(rect(150, -80, 200, 76), GREEN)),
               (c + "/_Chest%dBuyBtn/_Chest%dPrice" % (i, i), "text", merge(rect(0, 0, 190, 56), text("", 28))),

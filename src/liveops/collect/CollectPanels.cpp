@@ -836,8 +836,25 @@ void ContinuousBoxesPanelPresenter::Init(const std::any& data)
         m_Places.push_back(row != nullptr ? row->Object()->LocalPosition() : Platform::Vector3{});
     if (UIHelp)
         UIHelp->SubscribeEvent(BuyShopItemEventArgs::EventId, this, &ContinuousBoxesPanelPresenter::OnBuyShopItem);
-    SetText(uiView->TitleText1, Localized("Event_Notice_0003_9"));
-    SetText(uiView->Des, Localized("Event_Notice_0003_2"));
+    if (std::optional<CollectChestArt> art = Collect::ChestArt(id))
+        m_Art = std::move(*art);
+    else
+    {
+        Platform::Log::Error("treasure chain {0} has no art row; the panel shows the default chests", id);
+        m_Art.chests[0] = "EndlessTreasure_Chest_1st";
+        m_Art.chests[1] = "EndlessTreasure_Chest_2nd";
+        m_Art.chests[2] = "EndlessTreasure_Chest_3rd";
+        m_Art.slogan = "Event_Notice_0003_2";
+    }
+    // The title line of the activity's layout.
+    const bool second = m_Art.layout == 1;
+    Show(uiView->TitleText1, !second);
+    Show(uiView->TitleText2, second);
+    if (second)
+        SetText(uiView->TitleText2, Localized("Event_Notice_0003_8"));
+    else
+        SetText(uiView->TitleText1, Localized("Event_Notice_0003_9"));
+    SetText(uiView->Des, Localized(m_Art.slogan));
     Fill();
     // The visible rows come in one after another.
     for (int p = 0; p < 3; ++p)
@@ -888,6 +905,52 @@ void ContinuousBoxesPanelPresenter::ResetLock(int place)
     if (Platform::TrackEntry* shake = skeleton->SetAnimation(0, "shake", false)) shake->SetTimeScale(0.0f);
 }
 
+std::string ContinuousBoxesPanelPresenter::ChestPicture(int place) const
+{
+    return fmt::format("Assets/GameMain/UI/UguiSprite/ContinuousBoxes/{0}.png", m_Art.chests[((place % 3) + 3) % 3]);
+}
+
+void ContinuousBoxesPanelPresenter::FillRow(int p, const TreasureChest& chest)
+{
+    GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+    Platform::SpriteRenderer* rows[Places] = {v.Chest0, v.Chest1, v.Chest2, v.Chest3};
+    Platform::SpriteRenderer* cur[Places] = {v.Chest0Cur, v.Chest1Cur, v.Chest2Cur, v.Chest3Cur};
+    Platform::SpriteRenderer* front[Places] = {v.Chest0Front, v.Chest1Front, v.Chest2Front, v.Chest3Front};
+    Platform::TextLabel* cells[Places] = {v.Chest0Cells, v.Chest1Cells, v.Chest2Cells, v.Chest3Cells};
+    Platform::SpriteRenderer* have[Places] = {v.Chest0Have, v.Chest1Have, v.Chest2Have, v.Chest3Have};
+    Platform::Button* buy[Places] = {v.Chest0BuyBtn, v.Chest1BuyBtn, v.Chest2BuyBtn, v.Chest3BuyBtn};
+    Platform::TextLabel* price[Places] = {v.Chest0Price, v.Chest1Price, v.Chest2Price, v.Chest3Price};
+    Platform::SpriteRenderer* lock[Places] = {v.Chest0Lock, v.Chest1Lock, v.Chest2Lock, v.Chest3Lock};
+    if (Platform::SceneObject* row = ObjectOf(rows[p]))
+    {
+        if (p < static_cast<int>(m_Places.size())) row->SetLocalPosition(m_Places[static_cast<size_t>(p)]);
+        row->SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+    // Each place has its own chest picture; the one of the place above waits behind it.
+    if (cur[p] != nullptr) cur[p]->SetSprite(ChestPicture(p));
+    if (front[p] != nullptr)
+    {
+        front[p]->SetSprite(ChestPicture(p + 2));
+        front[p]->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    }
+    Show(front[p], false);
+    const bool taken = m_Index >= chest.ChestOrder;
+    SetText(cells[p], CellsText(chest.ChestContent));
+    ResetLock(p);
+    if (Platform::SceneObject* b = ObjectOf(buy[p])) b->SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (Platform::SceneObject* h = ObjectOf(have[p])) h->SetLocalScale({1.0f, 1.0f, 1.0f});
+    Show(have[p], taken);
+    Show(buy[p], !taken);
+    Show(lock[p], m_Index + 1 < chest.ChestOrder);
+    std::string text = Localized("Level.Button.Free");
+    if (chest.ChestType != 0)
+    {
+        const std::optional<CollectShopProduct> product = Collect::ShopProduct(chest.ChestShopId);
+        text = product ? product->priceText : std::string("?");
+    }
+    SetText(price[p], text);
+}
+
 void ContinuousBoxesPanelPresenter::Fill()
 {
     auto [index, chests] = m_Model->GetContinuousBoxesData();
@@ -895,38 +958,12 @@ void ContinuousBoxesPanelPresenter::Fill()
     m_List = std::move(chests);
     GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
     Platform::SpriteRenderer* rows[Places] = {v.Chest0, v.Chest1, v.Chest2, v.Chest3};
-    Platform::TextLabel* cells[Places] = {v.Chest0Cells, v.Chest1Cells, v.Chest2Cells, v.Chest3Cells};
-    Platform::SpriteRenderer* have[Places] = {v.Chest0Have, v.Chest1Have, v.Chest2Have, v.Chest3Have};
-    Platform::Button* buy[Places] = {v.Chest0BuyBtn, v.Chest1BuyBtn, v.Chest2BuyBtn, v.Chest3BuyBtn};
-    Platform::TextLabel* price[Places] = {v.Chest0Price, v.Chest1Price, v.Chest2Price, v.Chest3Price};
-    Platform::SpriteRenderer* lock[Places] = {v.Chest0Lock, v.Chest1Lock, v.Chest2Lock, v.Chest3Lock};
     for (int p = 0; p < Places; ++p)
     {
-        // Three places show; the fourth waits hidden below.
-        const bool filled = p < static_cast<int>(m_List.size()) && p < 3;
-        if (Platform::SceneObject* row = ObjectOf(rows[p]))
-        {
-            if (p < static_cast<int>(m_Places.size())) row->SetLocalPosition(m_Places[static_cast<size_t>(p)]);
-            row->SetLocalScale({1.0f, 1.0f, 1.0f});
-        }
-        Show(rows[p], filled);
-        if (!filled) continue;
-        const TreasureChest& chest = m_List[static_cast<size_t>(p)];
-        const bool taken = m_Index >= chest.ChestOrder;
-        SetText(cells[p], CellsText(chest.ChestContent));
-        ResetLock(p);
-        if (Platform::SceneObject* b = ObjectOf(buy[p])) b->SetLocalScale({1.0f, 1.0f, 1.0f});
-        if (Platform::SceneObject* h = ObjectOf(have[p])) h->SetLocalScale({1.0f, 1.0f, 1.0f});
-        Show(have[p], taken);
-        Show(buy[p], !taken);
-        Show(lock[p], m_Index + 1 < chest.ChestOrder);
-        std::string text = Localized("Level.Button.Free");
-        if (chest.ChestType != 0)
-        {
-            const std::optional<CollectShopProduct> product = Collect::ShopProduct(chest.ChestShopId);
-            text = product ? product->priceText : std::string("?");
-        }
-        SetText(price[p], text);
+        // Three places show; the fourth waits filled and hidden below, ready to slide in.
+        const bool filled = p < static_cast<int>(m_List.size());
+        if (filled) FillRow(p, m_List[static_cast<size_t>(p)]);
+        Show(rows[p], filled && p < 3);
     }
 }
 
@@ -1006,11 +1043,44 @@ void ContinuousBoxesPanelPresenter::Claim(int place)
     }
     if (Platform::SceneObject* taken = ObjectOf(rows[place]))
         tweens.Scale(taken, 0.0f, 1.0f / 3.0f).SetDelay(0.5f + TickAt);
-    for (int k = place + 1; k < 3; ++k)
-        if (Platform::SceneObject* row = ObjectOf(rows[k]))
-            tweens.MoveLocal(row, m_Places[static_cast<size_t>(k - 1)], 0.4f)
+    Platform::SpriteRenderer* cur[Places] = {v.Chest0Cur, v.Chest1Cur, v.Chest2Cur, v.Chest3Cur};
+    Platform::SpriteRenderer* front[Places] = {v.Chest0Front, v.Chest1Front, v.Chest2Front, v.Chest3Front};
+    std::weak_ptr<bool> alive = m_Alive;
+    for (int k = place + 1; k < Places && k < static_cast<int>(m_List.size()); ++k)
+    {
+        Platform::SceneObject* row = ObjectOf(rows[k]);
+        if (row == nullptr) continue;
+        Show(rows[k], true);
+        // Each chest moving up takes on the picture of the place it moves to.
+        if (Platform::SpriteRenderer* f = front[k])
+        {
+            Show(f, true);
+            f->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+            tweens.Fade(f, 1.0f, 0.75f)
                 .SetEase(Platform::Ease::InOutSine)
-                .SetDelay(1.25f + TickAt);
+                .SetDelay(0.5f + TickAt)
+                .OnComplete(
+                    [this, alive, k, c = cur[k], f]
+                    {
+                        if (auto a = alive.lock(); !a || !*a) return;
+                        if (c != nullptr) c->SetSprite(f->Sprite());
+                        Show(f, false);
+                        f->SetSprite(ChestPicture(k + 1));
+                    });
+        }
+        tweens.MoveLocal(row, m_Places[static_cast<size_t>(k - 1)], 0.4f)
+            .SetEase(Platform::Ease::InOutSine)
+            .SetDelay(1.25f + TickAt);
+        if (k == 3)
+        {
+            // The row from below grows in as it arrives.
+            row->SetLocalScale({0.0f, 0.0f, 0.0f});
+            Platform::Tween grow = tweens.Sequence();
+            grow.AppendInterval(1.25f + TickAt);
+            grow.Append(tweens.Scale(row, 1.01f, 0.4f).SetEase(Platform::Ease::InOutSine));
+            grow.Append(tweens.Scale(row, 1.0f, 0.2f).SetEase(Platform::Ease::InOutSine));
+        }
+    }
     After(SlideEnd,
           [this]
           {
@@ -1044,21 +1114,32 @@ void ContinuousBoxesPanelPresenter::PlayUnLockAnim(int place)
 void ContinuousBoxesPanelPresenter::OnBuyShopItem(Platform::EventSender, const Platform::EventArgsBase& e)
 {
     const auto& buy = static_cast<const BuyShopItemEventArgs&>(e);
+    BuyOver(buy.id, static_cast<int>(buy.result));
+}
+
+void ContinuousBoxesPanelPresenter::BuyOver(int32_t productKey, int code)
+{
     const std::optional<TreasureChest> pending = m_Model->PendingPurchase();
     if (!pending) return;
-    const int code = static_cast<int>(buy.result);
-    const bool taken = m_Model->OnPurchaseResult(buy.id, code);
+    // The chest is taken (and paid) at once, so a panel closed in the next second loses nothing;
+    // the screen answers a second later.
+    const bool taken = m_Model->OnPurchaseResult(productKey, code);
     if (m_Model->PendingPurchase()) return; // another product's result: still waiting
-    Show(uiView->LoadingPanel, false);
-    if (taken)
-    {
-        for (size_t p = 0; p < m_List.size() && p < 3; ++p)
-            if (m_List[p].ChestOrder == pending->ChestOrder) return Claim(static_cast<int>(p));
-    }
-    m_CanClick = true;
-    if (!taken && code == 1) Tip("Shop.Board_3");
-    if (!taken && code == 2) Tip("Shop.Board_5");
-    Fill();
+    const int32_t order = pending->ChestOrder;
+    After(1.0f,
+          [this, taken, code, order]
+          {
+              Show(uiView->LoadingPanel, false);
+              if (taken)
+              {
+                  for (size_t p = 0; p < m_List.size() && p < 3; ++p)
+                      if (m_List[p].ChestOrder == order) return Claim(static_cast<int>(p));
+              }
+              m_CanClick = true;
+              if (!taken && code == 1) Tip("Shop.Board_3");
+              if (!taken && code == 2) Tip("Shop.Board_5");
+              Fill();
+          });
 }
 
 void ContinuousBoxesPanelPresenter::MaskClick(Platform::SceneObject* clicked)

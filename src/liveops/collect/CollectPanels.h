@@ -5,6 +5,7 @@
 #include "ui/core/PresenterBase.h"
 
 #include "config/datatable/SingleArrayItemRef.h"
+#include "liveops/collect/CollectSeams.h"
 #include "frame/timer/CoreCoroutines.h"
 #include "platform/engine/Math.h"
 #include "platform/framework/EventComponent.h"
@@ -169,9 +170,13 @@ public:
     // The lock of a place: shown or not, and its skeleton (none before the place was filled).
     bool LockShown(int place) const;
     Platform::SkeletonAnimation* LockSkeleton(int place) const;
+    // A purchase result (the product key; 0 paid, 1 failed, 2 cancelled, other unknown).
+    void BuyOver(int32_t productKey, int code);
 
 private:
     void Fill();
+    void FillRow(int place, const TreasureChest& chest);
+    std::string ChestPicture(int place) const;
     void ResetLock(int place);
     void Claim(int place);
     void PlayUnLockAnim(int place);
@@ -180,6 +185,7 @@ private:
 
     GameMain::UGUI::ContinuousBoxesPanel* uiView = nullptr;
     ContinuousBoxModel* m_Model = nullptr;
+    CollectChestArt m_Art;
     int m_Index = 0;
     std::vector<TreasureChest> m_List;
     bool m_CanClick = true;

@@ -8,6 +8,7 @@
 #include "frame/timer/TimerMgr.h"
 #include "liveops/collect/CollectInstall.h"
 #include "liveops/collect/CollectPanels.h"
+#include "liveops/collect/CollectSeams.h"
 #include "liveops/collect/treasure/ContinuousBoxModel.h"
 #include "liveops/collect/wheel/TurnPlateModel.h"
 #include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
@@ -31,6 +32,7 @@ struct World : CollectFixture
 {
     void TestBody() override {}
     using CollectFixture::chests;
+    using CollectFixture::shop;
     using CollectFixture::grants;
     using CollectFixture::itemTypes;
     using CollectFixture::spins;
@@ -79,13 +81,19 @@ protected:
 class ChestPanelTest : public CollectScreensTest
 {
 protected:
-    void Chain(int count, int index)
+    void Chain(int count, int index, int paidOrder = 0, int layout = 0)
     {
+        CollectChestArt art;
+        art.layout = layout;
+        art.chests[0] = "chest_a", art.chests[1] = "chest_b", art.chests[2] = "chest_c";
+        art.slogan = "Event_Notice_0003_1";
+        CollectSeams::Current().chestArt = [art](int32_t) { return std::optional<CollectChestArt>(art); };
+        world.shop[141] = CollectShopProduct{141, 141, {Cell("1001,500")}, "g141", "a141", "$1.99"};
         box = ActivityMgr::Instance().GetActivityModelByType<ContinuousBoxModel>(ActivityEnum::ContinuousBox);
         ASSERT_NE(box, nullptr);
         std::vector<TreasureChest> rows;
         for (int order = 1; order <= count; ++order)
-            rows.push_back({order, order, 0, 0, 3, {Cell("1001,50")}});
+            rows.push_back({order, order, order == paidOrder ? 1 : 0, order == paidOrder ? 141 : 0, 3, {Cell("1001,50")}});
         box->SetRows(rows);
         box->Initial(nullptr);
         UserInfoActivity::Instance().SetDataById<Communication::EndlessTreasureDataRef>(
@@ -108,6 +116,14 @@ protected:
                 if (seen.empty() || seen.back() != e->AnimationName()) seen.push_back(e->AnimationName());
             });
         return seen;
+    }
+    GameMain::UGUI::ContinuousBoxesPanel* View()
+    {
+        return dynamic_cast<GameMain::UGUI::ContinuousBoxesPanel*>(panel->BaseView);
+    }
+    static std::string Picture(const char* name)
+    {
+        return std::string("Assets/GameMain/UI/UguiSprite/ContinuousBoxes/") + name + ".png";
     }
     ContinuousBoxModel* box = nullptr;
     ContinuousBoxesPanelPresenter* panel = nullptr;
@@ -145,6 +161,61 @@ TEST_F(ChestPanelTest, TakingAChestBreaksTheNextLockAndSlidesTheColumnBeforeTheN
     // The column moved up: the next chest is at the top, open.
     panel->ChestClick(0);
     EXPECT_EQ(box->CurrentIndex(), 2);
+}
+
+TEST_F(ChestPanelTest, ChestsMovingUpCrossFadeToThePictureOfTheirNewPlaceAndTheFourthGrowsIn)
+{
+    Chain(5, 0);
+    auto& v = *View();
+    EXPECT_EQ(v.Chest0Cur->Sprite(), Picture("chest_a"));
+    EXPECT_EQ(v.Chest1Cur->Sprite(), Picture("chest_b"));
+    EXPECT_EQ(v.Chest2Cur->Sprite(), Picture("chest_c"));
+    EXPECT_EQ(v.Chest1Front->Sprite(), Picture("chest_a")) << "the picture of the place above waits behind";
+    EXPECT_FALSE(v.Chest1Front->Object()->ActiveSelf());
+    EXPECT_FALSE(v.Chest3->Object()->ActiveSelf()) << "the fourth row waits hidden";
+    EXPECT_TRUE(v.TitleText1->Object()->ActiveSelf());
+    EXPECT_FALSE(v.TitleText2->Object()->ActiveSelf());
+    Run(0.8f);
+    panel->ChestClick(0);
+    Run(1.0f); // halfway through the fade
+    EXPECT_TRUE(v.Chest1Front->Object()->ActiveSelf());
+    const float a = v.Chest1Front->GetColor().a;
+    EXPECT_GT(a, 0.2f);
+    EXPECT_LT(a, 0.8f);
+    EXPECT_TRUE(v.Chest3->Object()->ActiveSelf());
+    EXPECT_NEAR(v.Chest3->Object()->LocalScale().x, 0.0f, 0.001f) << "it grows in only as it arrives";
+    Run(0.45f); // 1.45 s: the fade is over
+    EXPECT_EQ(v.Chest1Cur->Sprite(), Picture("chest_a"));
+    EXPECT_EQ(v.Chest3Cur->Sprite(), Picture("chest_c"));
+    EXPECT_FALSE(v.Chest1Front->Object()->ActiveSelf());
+    Run(0.4f); // 1.85 s
+    EXPECT_GT(v.Chest3->Object()->LocalScale().x, 0.9f);
+    Run(0.3f);
+    ASSERT_TRUE(panel->CanClick());
+    EXPECT_EQ(v.Chest0Cur->Sprite(), Picture("chest_a")) << "each place keeps its own picture";
+}
+
+TEST_F(ChestPanelTest, APurchaseResultIsShownOneSecondAfterItArrivesAndAnotherProductsIsIgnored)
+{
+    Chain(3, 0, 1, 1);
+    auto& v = *View();
+    EXPECT_TRUE(v.TitleText2->Object()->ActiveSelf()) << "the second layout's title";
+    EXPECT_FALSE(v.TitleText1->Object()->ActiveSelf());
+    Run(0.8f);
+    ASSERT_TRUE(box->BeginPurchase(box->GetContinuousBoxesData().second.front()));
+    v.LoadingPanel->Object()->SetActive(true);
+    panel->BuyOver(142, 0);
+    EXPECT_TRUE(box->PendingPurchase()) << "another product's result";
+    panel->BuyOver(141, 0);
+    EXPECT_EQ(box->CurrentIndex(), 1) << "taken at once";
+    Run(0.9f);
+    EXPECT_TRUE(v.LoadingPanel->Object()->ActiveSelf());
+    EXPECT_FALSE(v.Chest0Have->Object()->ActiveSelf());
+    Run(0.15f);
+    EXPECT_FALSE(v.LoadingPanel->Object()->ActiveSelf());
+    Run(0.3f);
+    EXPECT_TRUE(v.Chest0Have->Object()->ActiveSelf()) << "ticked after the second's wait";
+    EXPECT_EQ(box->CurrentIndex(), 1);
 }
 
 TEST_F(ChestPanelTest, TheNextChestStaysLockedWhileItsLockIsStillBreaking)

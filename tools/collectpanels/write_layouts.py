@@ -151,8 +151,15 @@ def push_off_anim_panel():
          (p + "/_Parent", "node", rect(0, 0, 10, 10)),
          (p + "/_CenterPos", "node", rect(0, 60, 10, 10)),
          (p + "/_AnimPos", "node", rect(0, 0, 10, 10)),
-         (p + "/_RewardParent", "node", rect(0, -40, 560, 300)),
-         (p + "/_RewardParent/_RewardList", "text", merge(rect(0, 0, 560, 300), text("", 28, wrap=True))),
+         (p + "/_RewardParent", "node", rect(0, -40, 560, 300))]
+    for k in range(1, 9):
+        r = p + "/_RewardParent/_Reward%d" % k
+        n += [(r, "image", merge(rect(0, 0, 120, 120), FRAME, hidden())),
+              (r + "/_Reward%dIcon" % k, "image", merge(rect(0, 10, 80, 80), box(0.5, 0.6, 0.9))),
+              (r + "/_Reward%dTime" % k, "image", merge(rect(-40, 40, 30, 30), box(0.4, 0.7, 0.95), hidden())),
+              (r + "/_Reward%dNum" % k, "text", merge(rect(0, -42, 120, 30), text("", 24), DARK, hidden())),
+              (r + "/_Reward%dGoldNum" % k, "text", merge(rect(0, -42, 120, 30), text("", 24), DARK, hidden()))]
+    n += [
          (item, "node", merge(rect(0, 0, 80, 80), hidden())),
          (item + "/_Effect", "image", merge(rect(0, 0, 100, 100), box(1, 0.95, 0.6, 0.5), hidden())),
          (item + "/_Gift", "image", merge(rect(0, 0, 80, 80), GOLD)),

@@ -28,6 +28,7 @@
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
+#include "ui/core/UIDepth.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIName.h"
@@ -677,6 +678,8 @@ void PushOffAnimPanelPresenter::OpenGiftBoxRewardPanel()
         Platform::SceneObject* gift = pos->GetEngine().CreateObject("Gift", pos);
         gift->SetLayer(pos->Layer());
         gift->SetLocalPosition({0.0f, 150.0f, 0.0f});
+        m_Gift = gift->Id();
+        m_BoxPosition = pos->GetEngine().CreateObject("EffectPos", gift)->Position();
         for (const char* part : {"Back", "Front"})
         {
             auto* skeleton = pos->GetEngine().CreateObject(part, gift)->AddComponent<Platform::SkeletonAnimation>();
@@ -720,10 +723,110 @@ void PushOffAnimPanelPresenter::OpenRewardPanel(const std::vector<const LevelTar
           });
 }
 
+Platform::SceneObject* PushOffAnimPanelPresenter::RewardNode(int slot, const char* part) const
+{
+    if (uiView == nullptr || uiView->UIObj == nullptr) return nullptr;
+    return uiView->UIObj->FindDeep(fmt::format("_Reward{0}{1}", slot + 1, part));
+}
+
+// The place of reward i of n: rows of up to four, centred on the reward parent.
+Platform::Vector3 PushOffAnimPanelPresenter::RewardPlace(size_t i, size_t n)
+{
+    constexpr size_t PerRow = 4;
+    constexpr float Step = 140.0f;
+    const size_t rows = (n + PerRow - 1) / PerRow;
+    const size_t row = i / PerRow;
+    const size_t inRow = row + 1 < rows ? PerRow : n - row * PerRow;
+    const float x = (static_cast<float>(i % PerRow) - 0.5f * static_cast<float>(inRow - 1)) * Step;
+    const float y = (0.5f * static_cast<float>(rows - 1) - static_cast<float>(row)) * Step;
+    return {x, y, 0.0f};
+}
+
+void PushOffAnimPanelPresenter::FillRewardItem(int slot, const SingleArrayItemInfoRef& reward)
+{
+    Platform::SceneObject* item = RewardNode(slot, "");
+    if (item == nullptr) return;
+    item->SetName(std::to_string(reward.itemId));
+    const auto sprite = [](Platform::SceneObject* o)
+    { return o != nullptr ? o->GetComponent<Platform::SpriteRenderer>() : nullptr; };
+    const auto label = [](Platform::SceneObject* o) { return o != nullptr ? o->GetComponent<Platform::TextLabel>() : nullptr; };
+    // The item's own name changed: its parts are read through the panel's root.
+    Platform::SceneObject* icon = item->Find(fmt::format("_Reward{0}Icon", slot + 1));
+    Platform::SceneObject* time = item->Find(fmt::format("_Reward{0}Time", slot + 1));
+    Platform::SceneObject* num = item->Find(fmt::format("_Reward{0}Num", slot + 1));
+    Platform::SceneObject* gold = item->Find(fmt::format("_Reward{0}GoldNum", slot + 1));
+    if (Platform::SpriteRenderer* i = sprite(icon)) i->SetSprite(UIHelp::GetItemImageUrlById(reward.itemId));
+    const bool timed = std::to_string(reward.itemId).front() == '2';
+    if (num != nullptr) num->SetActive(false);
+    if (gold != nullptr) gold->SetActive(false);
+    if (time != nullptr) time->SetActive(false);
+    if (reward.itemId == PushOffModel::CoinId)
+    {
+        if (gold != nullptr) gold->SetActive(true);
+        SetText(label(gold), std::to_string(reward.num));
+    }
+    else if (timed)
+    {
+        if (gold != nullptr) gold->SetActive(true);
+        SetText(label(gold), ViewHelp::GetTimeBySecondToHOrM(reward.second));
+        if (time != nullptr) time->SetActive(reward.itemId == 2001);
+    }
+    else
+    {
+        if (num != nullptr) num->SetActive(true);
+        SetText(label(num), "X" + std::to_string(reward.num));
+    }
+}
+
+Platform::SceneObject* PushOffAnimPanelPresenter::RewardItem(size_t i) const
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    return engine != nullptr && i < m_RewardItems.size() ? engine->Resolve(m_RewardItems[i]) : nullptr;
+}
+
 void PushOffAnimPanelPresenter::ShowRewards(float baseDelay)
 {
-    SetText(uiView->RewardList, CellsText(m_awardList));
-    const float enter = baseDelay + 0.05f * static_cast<float>(m_awardList.empty() ? 0 : m_awardList.size() - 1);
+    size_t n = m_awardList.size();
+    if (n > RewardSlots)
+    {
+        Platform::Log::Error("level-target {0} shows {1} rewards; only the first {2} have a place", _activityId, n,
+                             RewardSlots);
+        n = RewardSlots;
+    }
+    // Each reward comes out of the box (or the middle of the screen) to its own place.
+    const Platform::Vector3 root = m_BoxPosition.value_or(Platform::Vector3{});
+    m_RewardItems.clear();
+    for (int k = 0; k < static_cast<int>(RewardSlots); ++k)
+        if (Platform::SceneObject* item = RewardNode(k, "")) item->SetActive(false);
+    for (size_t i = 0; i < n; ++i)
+    {
+        Platform::SceneObject* item = RewardNode(static_cast<int>(i), "");
+        if (item == nullptr) continue;
+        FillRewardItem(static_cast<int>(i), m_awardList[i]);
+        item->SetActive(true);
+        item->SetLocalPosition(RewardPlace(i, n));
+        const Platform::Vector3 end = item->Position();
+        item->SetPosition(root);
+        item->SetLocalScale({0.0f, 0.0f, 0.0f});
+        m_RewardItems.push_back(item->Id());
+        const Platform::SceneObjectId id = item->Id();
+        After(baseDelay + 0.05f * static_cast<float>(i),
+              [id, end]
+              {
+                  Platform::Engine* engine = Platform::Engine::Current();
+                  Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr;
+                  if (o == nullptr) return;
+                  o->SetLocalScale({0.5f, 0.5f, 0.5f});
+                  auto* animator = o->GetOrAddComponent<Platform::Animator>();
+                  if (animator->Controller() != RewardItemAsset) animator->SetController(RewardItemAsset);
+                  animator->SetEnabled(true);
+                  animator->Play("Ani_GiftItem_appear");
+                  Platform::TweenManager& tweens = o->GetEngine().Tweens();
+                  tweens.Move(o, end, 0.5f).SetEase(Platform::Ease::OutBack);
+                  tweens.Scale(o, 0.8f, 0.5f);
+              });
+    }
+    const float enter = baseDelay + 0.05f * static_cast<float>(n == 0 ? 0 : n - 1);
     After(enter,
           [this]
           {
@@ -732,11 +835,46 @@ void PushOffAnimPanelPresenter::ShowRewards(float baseDelay)
                   m_Stage = Stage::Claim;
                   Show(uiView->Char, false);
                   Show(uiView->Tip, false);
-                  const size_t n = m_awardList.size();
-                  for (size_t i = 0; i < n; ++i)
-                      if (m_awardList[i].itemId == PushOffModel::CoinId)
-                          After(0.6f * static_cast<float>(i) + 17.0f / 30.0f, [this] { _pushOffModel->ResetCold(); });
-                  const float last = n == 0 ? 0.0f : 0.6f * static_cast<float>(n - 1) + 17.0f / 30.0f + 1.0f / 15.0f;
+                  if (Platform::SceneObject* gift = m_Gift ? uiView->UIObj->GetEngine().Resolve(m_Gift) : nullptr)
+                      for (const char* part : {"Back", "EffectPos", "Front"})
+                          if (Platform::SceneObject* o = gift->Find(part)) o->SetActive(false);
+                  if (uiView->Mask != nullptr)
+                      uiView->UIObj->GetEngine().Tweens().Fade(uiView->Mask, 0.0f, 0.2f);
+                  // One after another, each reward flies to the counter it feeds.
+                  const size_t count = m_RewardItems.size();
+                  for (size_t i = 0; i < count; ++i)
+                  {
+                      const float start = 0.6f * static_cast<float>(i);
+                      const int32_t itemId = i < m_awardList.size() ? m_awardList[i].itemId : 0;
+                      const Platform::Vector3 to = Destination(itemId);
+                      const Platform::SceneObjectId id = m_RewardItems[i];
+                      After(start,
+                            [id, to]
+                            {
+                                Platform::Engine* engine = Platform::Engine::Current();
+                                Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr;
+                                if (o == nullptr) return;
+                                if (auto* animator = o->GetComponent<Platform::Animator>()) animator->SetEnabled(false);
+                                Platform::TweenManager& tweens = o->GetEngine().Tweens();
+                                tweens.Move(o, to, 0.6f).SetEase(Platform::Ease::InBack);
+                                tweens.Scale(o, 0.6f, 17.0f / 30.0f);
+                            });
+                      After(start + 17.0f / 30.0f,
+                            [this, id, itemId, to]
+                            {
+                                Burst(to);
+                                if (itemId == PushOffModel::CoinId) _pushOffModel->ResetCold();
+                                After(1.0f / 15.0f,
+                                      [id]
+                                      {
+                                          Platform::Engine* engine = Platform::Engine::Current();
+                                          if (Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr)
+                                              o->GetEngine().Tweens().Scale(o, 0.0f, 0.01f);
+                                      });
+                            });
+                  }
+                  const float last =
+                      count == 0 ? 0.0f : 0.6f * static_cast<float>(count - 1) + 17.0f / 30.0f + 1.0f / 15.0f;
                   After(last,
                         [this]
                         {
@@ -749,6 +887,23 @@ void PushOffAnimPanelPresenter::ShowRewards(float baseDelay)
               };
               Show(uiView->MaskBtn, true);
           });
+}
+
+// A burst where a reward landed, sorted just above the panel.
+void PushOffAnimPanelPresenter::Burst(Platform::Vector3 at)
+{
+    if (UIHelp == nullptr || uiView == nullptr || uiView->Parent == nullptr) return;
+    Platform::SceneObject* root = BaseView != nullptr ? BaseView->GetObject() : nullptr;
+    const UIDepth* depth = root != nullptr ? root->GetComponent<UIDepth>() : nullptr;
+    UIHelp->CreateUIEffect(
+        uiView->Parent->Object(), "Effect_shouji_common/Effect_shouji_common",
+        [at](Platform::SceneObject* effect)
+        {
+            if (effect == nullptr) return;
+            effect->SetPosition(at);
+            effect->GetEngine().Destroy(effect, 1.0f);
+        },
+        (depth != nullptr ? depth->order : 0) + 1, 100);
 }
 
 void PushOffAnimPanelPresenter::MaskBtnClick()

@@ -32,6 +32,7 @@
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIName.h"
+#include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 #include "ui/util/UIHelp.h"
@@ -943,6 +944,22 @@ void PushOffAnimPanelPresenter::OnClose()
 namespace
 {
 constexpr int UnlockSound = 62;
+
+// One "g_event_EndlessTreasure" event; a tracking failure is logged and the panel goes on.
+void TrackChest(const char* action, nlohmann::json more)
+{
+    try
+    {
+        AnalyticsProperties p = nlohmann::json{{"g_action", action}};
+        for (auto it = more.begin(); it != more.end(); ++it)
+            p[it.key()] = it.value();
+        Analytics::Track("g_event_EndlessTreasure", p);
+    }
+    catch (const std::exception& e)
+    {
+        Platform::Log::Warning("Track {0}", e.what());
+    }
+}
 constexpr float TickAt = 0.13333334f;
 constexpr float UnlockAt = 0.4f;
 constexpr float SlideEnd = 1.98333334f;
@@ -981,6 +998,7 @@ void ContinuousBoxesPanelPresenter::Init(const std::any& data)
         Close();
         return;
     }
+    m_ActivityId = id;
     OnClick(uiView->CloseBtn, [this] { Close(); });
     GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
     Platform::Button* buttons[Places] = {v.Chest0BuyBtn, v.Chest1BuyBtn, v.Chest2BuyBtn, v.Chest3BuyBtn};
@@ -1026,6 +1044,7 @@ void ContinuousBoxesPanelPresenter::Init(const std::any& data)
     m_Clock = StartCountdown(
         m_Alive, end, [this](int s) { SetText(uiView->Time, ViewHelp::GetTimeTextByTimestamp(s)); },
         [this] { Close(); });
+    TrackChest("enterMain", {{"g_skin_type", id}});
 }
 
 Platform::SkeletonAnimation* ContinuousBoxesPanelPresenter::LockSkeleton(int place) const
@@ -1139,6 +1158,7 @@ void ContinuousBoxesPanelPresenter::ChestClick(int place)
         if (m_Model->TakeFreeChest(chest))
         {
             Platform::Log::Info("treasure chest {0} taken", chest.ChestOrder);
+            TrackChest("clickProductFree", {{"g_skin_type", m_ActivityId}, {"g_chestID", chest.Id}});
             Claim(place);
         }
         else
@@ -1149,11 +1169,14 @@ void ContinuousBoxesPanelPresenter::ChestClick(int place)
     if (!product || !UserInfoModel::HasInstance() || !m_Model->BeginPurchase(chest)) return;
     m_CanClick = false;
     Show(uiView->LoadingPanel, true);
+    TrackChest("clickProduct", {{"g_skin_type", m_ActivityId}, {"g_chestID", chest.Id}});
     if (!UserInfoModel::Instance().SendBuyRequestById(product->id, product->shopId, product->googleplayid,
                                                       product->appstoreid, false,
                                                       m_Model->RemarkJson(chest, ActivitySeams::Now())))
     {
-        m_Model->OnPurchaseResult(product->id, 1);
+        // Results name the shop id: the purchase that never started is dropped by it, so the
+        // chest can be bought again.
+        m_Model->OnPurchaseResult(product->shopId, 1);
         m_CanClick = true;
         Show(uiView->LoadingPanel, false);
         Tip("Shop.Board_5");
@@ -1183,7 +1206,17 @@ void ContinuousBoxesPanelPresenter::Claim(int place)
               if (Platform::SceneObject* h = ObjectOf(have[place]))
               {
                   h->SetLocalScale({0.0f, 0.0f, 0.0f});
-                  h->GetEngine().Tweens().Scale(h, 1.0f, 0.25f).SetEase(Platform::Ease::InBack);
+                  std::weak_ptr<bool> alive = m_Alive;
+                  const std::vector<SingleArrayItemInfoRef> cells = m_List[static_cast<size_t>(place)].ChestContent;
+                  h->GetEngine()
+                      .Tweens()
+                      .Scale(h, 1.0f, 0.25f)
+                      .SetEase(Platform::Ease::InBack)
+                      .OnComplete(
+                          [this, alive, cells]
+                          {
+                              if (auto a = alive.lock(); a && *a) FlyReward(cells);
+                          });
               }
               if (!m_Sliding) m_CanClick = true;
           });
@@ -1245,6 +1278,72 @@ void ContinuousBoxesPanelPresenter::Claim(int place)
           });
 }
 
+// Each content cell of a taken chest pops up around the slogan, rises and fades.
+void ContinuousBoxesPanelPresenter::FlyReward(const std::vector<SingleArrayItemInfoRef>& cells)
+{
+    if (UIHelp == nullptr || uiView == nullptr || uiView->Des == nullptr) return;
+    Platform::SceneObject* des = uiView->Des->Object();
+    if (des->Parent() == nullptr) return;
+    const Platform::SceneObjectId parent = des->Parent()->Id();
+    const Platform::Vector3 origin = des->LocalPosition();
+    const size_t n = cells.size();
+    std::weak_ptr<bool> alive = m_Alive;
+    for (size_t k = 0; k < n; ++k)
+    {
+        const SingleArrayItemInfoRef cell = cells[k];
+        UIHelp->LoadPrefab(
+            UguiIPrefabName::FlyGift,
+            [this, alive, parent, origin, n, k, cell](Platform::SceneObject* gift)
+            {
+                if (gift == nullptr) return;
+                Platform::Engine& engine = gift->GetEngine();
+                Platform::SceneObject* holder = engine.Resolve(parent);
+                if (alive.expired() || holder == nullptr)
+                {
+                    engine.Destroy(gift);
+                    return;
+                }
+                gift->SetParent(holder, false);
+                gift->SetName("FlyGift");
+                auto* fly = gift->GetComponent<GameMain::UGUI::FlyGiftPrefab>();
+                if (fly != nullptr)
+                {
+                    if (fly->Icon != nullptr) fly->Icon->SetSprite(UIHelp::GetEndlessTreasureItemUrlById(cell.itemId));
+                    const bool timed = cell.second >= 1 && cell.itemId != 2001;
+                    Show(fly->Time, timed);
+                    const std::string text = timed || cell.itemId == 2001 ? "" : "+" + std::to_string(cell.num);
+                    SetText(fly->Num, text);
+                    SetText(fly->NumOutLine, text);
+                }
+                Platform::Vector3 at = origin;
+                if (n > 1)
+                {
+                    at.x += k % 2 == 0 ? -50.0f : 50.0f;
+                    at.y += 100.0f * static_cast<float>(k / 2);
+                }
+                gift->SetLocalPosition(at);
+                gift->SetLocalScale({0.0f, 0.0f, 0.0f});
+                gift->SetAsFirstSibling();
+                Platform::TweenManager& tweens = engine.Tweens();
+                Platform::Tween seq = tweens.Sequence();
+                if (n > 1) seq.AppendInterval(0.2f * static_cast<float>(k));
+                seq.Append(tweens.Scale(gift, 1.2f, 0.13333334f));
+                seq.Append(tweens.Scale(gift, 0.9f, 0.1f));
+                seq.Append(tweens.Scale(gift, 1.05f, 0.1f));
+                seq.Append(tweens.Scale(gift, 1.0f, 0.13333334f));
+                seq.Append(tweens.MoveLocalAxis(gift, 1, at.y + 100.0f, 0.5f).SetEase(Platform::Ease::OutQuad));
+                if (fly != nullptr && fly->Icon != nullptr)
+                    seq.Join(tweens.Fade(fly->Icon, 0.0f, 0.2f).SetDelay(0.3f));
+                const Platform::SceneObjectId id = gift->Id();
+                seq.OnComplete(
+                    [&engine, id]
+                    {
+                        if (Platform::SceneObject* o = engine.Resolve(id)) engine.Destroy(o);
+                    });
+            });
+    }
+}
+
 void ContinuousBoxesPanelPresenter::PlayUnLockAnim(int place)
 {
     Platform::SkeletonAnimation* skeleton = LockSkeleton(place);
@@ -1281,6 +1380,13 @@ void ContinuousBoxesPanelPresenter::BuyOver(int32_t productKey, int code)
     const bool taken = m_Model->OnPurchaseResult(productKey, code);
     if (m_Model->PendingPurchase()) return; // another product's result: still waiting
     const int32_t order = pending->ChestOrder;
+    if (taken)
+    {
+        Analytics::TrackGameEventPerDay("custom_money_change", "buy_endlesstreasure", "1");
+        TrackChest("buySuccess", {{"g_chestID", pending->Id}});
+    }
+    else if (code == 1 || code == 2)
+        TrackChest("buyFail", {{"g_chestID", pending->Id}});
     After(1.0f,
           [this, taken, code, order]
           {
@@ -1309,6 +1415,7 @@ void ContinuousBoxesPanelPresenter::OnClose()
     for (RoutineHandle h : m_Steps)
         if (h) TimerMgr::Stop(h);
     m_Steps.clear();
+    if (m_ActivityId != 0) TrackChest("closeMain", {{"g_skin_type", m_ActivityId}});
     PresenterBase::OnClose();
     PlaySound(CloseSound);
 }

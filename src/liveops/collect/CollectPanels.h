@@ -193,12 +193,14 @@ private:
     void ResetLock(int place);
     void Claim(int place);
     void PlayUnLockAnim(int place);
+    void FlyReward(const std::vector<SingleArrayItemInfoRef>& cells);
     void After(float seconds, std::function<void()> step);
     void OnBuyShopItem(Platform::EventSender sender, const Platform::EventArgsBase& e);
 
     GameMain::UGUI::ContinuousBoxesPanel* uiView = nullptr;
     ContinuousBoxModel* m_Model = nullptr;
     CollectChestArt m_Art;
+    int m_ActivityId = 0;
     int m_Index = 0;
     std::vector<TreasureChest> m_List;
     bool m_CanClick = true;

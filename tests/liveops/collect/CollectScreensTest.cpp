@@ -4,6 +4,7 @@
 #include "../../ui/UIFixture.h"
 #include "CollectFixture.h"
 
+#include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "liveops/collect/CollectInstall.h"
@@ -75,6 +76,16 @@ protected:
     }
     World world;
 };
+
+// The actions of one analytics event, with the named property of each (-99 when absent).
+std::vector<std::pair<std::string, int>> Actions(const LocalAnalyticsSdk& sdk, const char* event, const char* prop)
+{
+    std::vector<std::pair<std::string, int>> seen;
+    for (const LocalAnalyticsSdk::Sent& e : sdk.events)
+        if (e.eventName == event)
+            seen.push_back({e.properties.value("g_action", std::string()), e.properties.value(prop, -99)});
+    return seen;
+}
 
 // ---------------------------------------------------------------- the chest panel
 
@@ -216,6 +227,55 @@ TEST_F(ChestPanelTest, APurchaseResultIsShownOneSecondAfterItArrivesAndAnotherPr
     Run(0.3f);
     EXPECT_TRUE(v.Chest0Have->Object()->ActiveSelf()) << "ticked after the second's wait";
     EXPECT_EQ(box->CurrentIndex(), 1);
+}
+
+TEST_F(ChestPanelTest, ThePanelReportsItsOpeningTakesPurchasesAndClose)
+{
+    auto sdk = std::make_unique<LocalAnalyticsSdk>();
+    LocalAnalyticsSdk* sent = sdk.get();
+    Analytics::Configure({}, std::move(sdk));
+    Chain(3, 0, 2);
+    Run(0.8f);
+    panel->ChestClick(0);
+    Run(2.0f);
+    ASSERT_TRUE(box->BeginPurchase(box->GetContinuousBoxesData().second[1]));
+    panel->BuyOver(141, 2);
+    ASSERT_TRUE(box->BeginPurchase(box->GetContinuousBoxesData().second[1]));
+    panel->BuyOver(141, 0);
+    Run(1.5f);
+    Framework::UGUI().CloseUI(UIName::ContinuousBoxesPanel);
+    Settle();
+    EXPECT_EQ(Actions(*sent, "g_event_EndlessTreasure", "g_chestID"),
+              (std::vector<std::pair<std::string, int>>{
+                  {"enterMain", -99}, {"clickProductFree", 1}, {"buyFail", 2}, {"buySuccess", 2}, {"closeMain", -99}}));
+    EXPECT_EQ(Actions(*sent, "g_event_EndlessTreasure", "g_skin_type").front().second, 3);
+    Analytics::ResetForTests();
+}
+
+TEST_F(ChestPanelTest, ATakenChestsContentPopsUpAtTheSloganRisesAndGoes)
+{
+    Chain(3, 0);
+    Run(0.8f);
+    Platform::SceneObject* des = View()->Des->Object();
+    const auto gifts = [&]
+    {
+        std::vector<Platform::SceneObject*> found;
+        for (Platform::SceneObject* c : des->Parent()->Children())
+            if (c->Name() == "FlyGift" && !c->IsDestroyRequested()) found.push_back(c);
+        return found;
+    };
+    panel->ChestClick(0);
+    Run(0.3f);
+    EXPECT_TRUE(gifts().empty()) << "the content comes out once the tick is in";
+    Run(0.2f);
+    ASSERT_EQ(gifts().size(), 1u);
+    Platform::SceneObject* gift = gifts().front();
+    EXPECT_NEAR(gift->LocalPosition().x, des->LocalPosition().x, 0.01f) << "one cell: no side offset";
+    EXPECT_EQ(des->Parent()->Children().front(), gift) << "behind the rest";
+    Run(0.9f);
+    EXPECT_GT(gift->LocalPosition().y, des->LocalPosition().y + 50.0f) << "it rises";
+    Run(0.4f);
+    EXPECT_TRUE(gifts().empty());
 }
 
 TEST_F(ChestPanelTest, TheNextChestStaysLockedWhileItsLockIsStillBreaking)
@@ -409,6 +469,41 @@ TEST_F(WheelPanelTest, ARandomSlotRisesToTheCentreAndCastsABeamToEachCompanionBe
     for (int c : companions)
         EXPECT_TRUE(SlotIcon(c)->ActiveSelf()) << c;
     EXPECT_FALSE(panel->Busy());
+}
+
+TEST_F(WheelPanelTest, WithoutASpinLeftTheButtonOpensTheNextLevelAndClosesTheWheel)
+{
+    int starts = 0;
+    CollectSeams::Current().openLevelStart = [&] { ++starts; };
+    Wheel(0);
+    model->SpinTotal = 0; // more spins are earned by won levels
+    ASSERT_EQ(model->GetCurrentState(), TurnPlateState::None);
+    panel->SpinClick();
+    Settle();
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(world.spins.empty());
+    EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::TurnPlatePanel));
+}
+
+TEST_F(WheelPanelTest, TheWheelReportsItsOpeningSpinAndClose)
+{
+    auto sdk = std::make_unique<LocalAnalyticsSdk>();
+    LocalAnalyticsSdk* sent = sdk.get();
+    Analytics::Configure({}, std::move(sdk));
+    Wheel(5);
+    panel->SpinClick();
+    world.spins[0].succeed();
+    Run(3.9f);
+    Settle();
+    Framework::UGUI().CloseUI(UIName::CommonGetRewardPanel);
+    Settle();
+    Run(1.4f);
+    Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+    Settle();
+    EXPECT_EQ(Actions(*sent, "g_wheel", "g_wheel_spin_result_id"),
+              (std::vector<std::pair<std::string, int>>{{"enterMain", -99}, {"clickSpin", 5}, {"closeMain", -99}}));
+    EXPECT_EQ(Actions(*sent, "g_wheel", "g_wheel_spin_count")[1].second, 0) << "the count before the answer";
+    Analytics::ResetForTests();
 }
 
 TEST_F(WheelPanelTest, AFailedSpinStillTurnsButShowsNoReward)

@@ -1,6 +1,7 @@
 #include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
 
 #include "config/ErrorCodeDesc.h"
+#include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/mail/HudPanelHelp.h"
@@ -8,6 +9,7 @@
 #include "liveops/collect/CollectSeams.h"
 #include "liveops/collect/wheel/TurnPlateModel.h"
 #include "liveops/frame/ActivityMgr.h"
+#include "match/session/level/LevelConfigModel.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -98,6 +100,22 @@ Platform::SceneObject* SlotNumObject(GameMain::UGUI::TurnPlatePanel& v, int i)
     return i >= 0 && i < 8 && nums[i] != nullptr ? nums[i]->Object() : nullptr;
 }
 
+// One "g_wheel" event; a tracking failure is logged and the panel goes on.
+void TrackWheel(const char* action, nlohmann::json more = nlohmann::json::object())
+{
+    try
+    {
+        AnalyticsProperties p = nlohmann::json{{"g_action", action}};
+        for (auto it = more.begin(); it != more.end(); ++it)
+            p[it.key()] = it.value();
+        Analytics::Track("g_wheel", p);
+    }
+    catch (const std::exception& e)
+    {
+        Platform::Log::Warning("Track {0}", e.what());
+    }
+}
+
 int RootOrder(Platform::SceneObject* root)
 {
     const UIDepth* depth = root != nullptr ? root->GetComponent<UIDepth>() : nullptr;
@@ -159,6 +177,7 @@ void TurnPlatePanelPresenter::Init(const std::any& data)
     Fill();
     InitLights();
     InitStageBar();
+    TrackWheel("enterMain", {{"g_wheel_progress", m_Model->ProgressCount(-1)}});
     if (UIHelp) UIHelp->SubscribeEvent(UGUICloseEventArgs::EventId, this, &TurnPlatePanelPresenter::OnPanelClosed);
     std::weak_ptr<bool> alive = m_Alive;
     m_Lights = TimerMgr::LoopFrames(
@@ -192,6 +211,7 @@ void TurnPlatePanelPresenter::OnClose()
     if (m_Lights) TimerMgr::Stop(m_Lights);
     if (m_Clock) TimerMgr::Stop(m_Clock);
     m_Lights = m_Clock = 0;
+    TrackWheel("closeMain");
     if (m_Model != nullptr)
     {
         m_Model->LastSliderValueByUI = m_Model->PassLevelTimes;
@@ -311,7 +331,13 @@ void TurnPlatePanelPresenter::SpinClick()
         break;
     }
     case TurnPlateState::None:
-        // Spins are earned by won levels: off to play.
+        // Spins are earned by won levels: off to play, unless every level has been played.
+        if (LevelConfigModel::CheckLevelIsEnd())
+        {
+            Tip("Level.Full.Tip");
+            break;
+        }
+        if (CollectSeams::Current().openLevelStart) CollectSeams::Current().openLevelStart();
         Close();
         break;
     case TurnPlateState::Finished:
@@ -330,6 +356,10 @@ void TurnPlatePanelPresenter::StartSpin(int getType)
     m_RandomSeq.Kill();
     m_LevelAtPress = m_Model->GetRewardCurrentLevel(m_Index);
     m_Type = m_Model->GetItemType(m_Index);
+    TrackWheel(getType == 0 ? "clickSpin" : "clickADSpin", {{"g_wheel_progress", m_Model->ProgressCount(-1)},
+                                                          {"g_wheel_spin_count", m_Model->UseTimes},
+                                                          {"g_wheel_spin_result_id", m_Index},
+                                                          {"g_wheel_spin_result_tier", m_LevelAtPress}});
     // The disc stops a little off the slot's middle, never on its edge.
     Platform::Engine& engine = uiView->UIObj->GetEngine();
     const int offset = engine.Random().Range(-15, 15);
@@ -482,9 +512,20 @@ void TurnPlatePanelPresenter::Stopped()
     TurnPlateModel* model = m_Model;
     const int index = m_Index, level = m_LevelAtPress;
     const std::vector<int> companions = m_Companions, levels = m_CompanionLevels;
+    data.ClickVideoAction = [index, companions]
+    {
+        if (companions.empty())
+            TrackWheel("clickADDouble", {{"g_wheel_spin_result_id", index}, {"g_wheel_spin_result_tier", -1}});
+        else
+            TrackWheel("clickADDouble");
+    };
     data.PlayVideoAction = [model, index, level, companions, levels](bool rewarded)
     {
         if (!rewarded) return;
+        if (companions.empty())
+            TrackWheel("videoReward", {{"g_wheel_spin_result_id", index}, {"g_wheel_spin_result_tier", level}});
+        else
+            TrackWheel("videoReward");
         // The doubling pays exactly what was shown: each reward at the tier of the press.
         if (companions.empty())
             model->GetADRewardSendToServer(index, level);
@@ -852,6 +893,7 @@ void TurnPlateShopPanelPresenter::OnClose()
 void TurnPlateShopPanelPresenter::BuyItem()
 {
     if (m_Waiting) return;
+    TrackWheel("clickBuy");
     const std::optional<CollectShopProduct> product = Collect::ShopProduct(m_Offer.shopId);
     if (!product || !UserInfoModel::HasInstance()) return;
     if (UserInfoModel::Instance().SendBuyRequestById(product->id, product->shopId, product->googleplayid,
@@ -883,6 +925,7 @@ void TurnPlateShopPanelPresenter::BuyOver(int32_t productKey, int code)
 void TurnPlateShopPanelPresenter::GiveUpBtnClick()
 {
     if (m_Waiting) return;
+    TrackWheel("clickGiveUp");
     if (TurnPlateModel* wheel = Wheel())
     {
         wheel->ClearPendingOffer();

@@ -1380,6 +1380,7 @@ void ContinuousBoxesPanelPresenter::BuyOver(int32_t productKey, int code)
     const bool taken = m_Model->OnPurchaseResult(productKey, code);
     if (m_Model->PendingPurchase()) return; // another product's result: still waiting
     const int32_t order = pending->ChestOrder;
+    const int32_t shopId = pending->ChestShopId;
     if (taken)
     {
         Analytics::TrackGameEventPerDay("custom_money_change", "buy_endlesstreasure", "1");
@@ -1388,11 +1389,18 @@ void ContinuousBoxesPanelPresenter::BuyOver(int32_t productKey, int code)
     else if (code == 1 || code == 2)
         TrackChest("buyFail", {{"g_chestID", pending->Id}});
     After(1.0f,
-          [this, taken, code, order]
+          [this, taken, code, order, shopId]
           {
               Show(uiView->LoadingPanel, false);
               if (taken)
               {
+                  // The in-level props the purchase brought, for the screens that show them.
+                  std::vector<int32_t> props;
+                  if (const std::optional<CollectShopProduct> product = Collect::ShopProduct(shopId))
+                      for (const SingleArrayItemInfoRef& c : product->claimItems)
+                          if (c.itemId >= 3004 && c.itemId <= 3007) props.push_back(c.itemId);
+                  if (Platform::EventComponent* events = Framework::HasEvent())
+                      events->Fire(this, PropBuySucceseEventArgs::Create(std::move(props)));
                   for (size_t p = 0; p < m_List.size() && p < 3; ++p)
                       if (m_List[p].ChestOrder == order) return Claim(static_cast<int>(p));
               }

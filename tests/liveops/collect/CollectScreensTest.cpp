@@ -5,6 +5,7 @@
 #include "CollectFixture.h"
 
 #include "frame/analytics/Analytics.h"
+#include "hud/HudEvents.h"
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "liveops/collect/CollectInstall.h"
@@ -14,6 +15,7 @@
 #include "liveops/collect/wheel/TurnPlateModel.h"
 #include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
 #include "platform/engine/SceneObject.h"
+#include "player/PurchaseEvents.h"
 #include "platform/engine/Skeleton.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
@@ -206,9 +208,18 @@ TEST_F(ChestPanelTest, ChestsMovingUpCrossFadeToThePictureOfTheirNewPlaceAndTheF
     EXPECT_EQ(v.Chest0Cur->Sprite(), Picture("chest_a")) << "each place keeps its own picture";
 }
 
+std::vector<std::vector<int32_t>> g_propsBought;
+void OnPropsBought(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    g_propsBought.push_back(static_cast<const PropBuySucceseEventArgs&>(e).GoodsIds);
+}
+
 TEST_F(ChestPanelTest, APurchaseResultIsShownOneSecondAfterItArrivesAndAnotherProductsIsIgnored)
 {
+    g_propsBought.clear();
+    Framework::HasEvent()->Subscribe(PropBuySucceseEventArgs::EventId, &OnPropsBought);
     Chain(3, 0, 1, 1);
+    world.shop[141].claimItems = {Cell("3006,1"), Cell("1001,500"), Cell("3004,2"), Cell("3008,1")};
     auto& v = *View();
     EXPECT_TRUE(v.TitleText2->Object()->ActiveSelf()) << "the second layout's title";
     EXPECT_FALSE(v.TitleText1->Object()->ActiveSelf());
@@ -227,6 +238,8 @@ TEST_F(ChestPanelTest, APurchaseResultIsShownOneSecondAfterItArrivesAndAnotherPr
     Run(0.3f);
     EXPECT_TRUE(v.Chest0Have->Object()->ActiveSelf()) << "ticked after the second's wait";
     EXPECT_EQ(box->CurrentIndex(), 1);
+    EXPECT_EQ(g_propsBought, (std::vector<std::vector<int32_t>>{{3006, 3004}})) << "the in-level props, in order";
+    Framework::HasEvent()->Unsubscribe(PropBuySucceseEventArgs::EventId, &OnPropsBought);
 }
 
 TEST_F(ChestPanelTest, ThePanelReportsItsOpeningTakesPurchasesAndClose)
@@ -504,6 +517,25 @@ TEST_F(WheelPanelTest, TheWheelReportsItsOpeningSpinAndClose)
               (std::vector<std::pair<std::string, int>>{{"enterMain", -99}, {"clickSpin", 5}, {"closeMain", -99}}));
     EXPECT_EQ(Actions(*sent, "g_wheel", "g_wheel_spin_count")[1].second, 0) << "the count before the answer";
     Analytics::ResetForTests();
+}
+
+int g_townAnims = 0;
+void OnTownAnim(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    ++g_townAnims;
+}
+
+TEST_F(WheelPanelTest, ClosingTheWheelAsksTheTownToFlyInWhatItPaid)
+{
+    g_townAnims = 0;
+    Framework::HasEvent()->Subscribe(PlayTownAnimEventArgs::EventId, &OnTownAnim);
+    Wheel(1);
+    Run(0.1f);
+    EXPECT_EQ(g_townAnims, 0);
+    Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+    Run(0.1f);
+    EXPECT_EQ(g_townAnims, 1);
+    Framework::HasEvent()->Unsubscribe(PlayTownAnimEventArgs::EventId, &OnTownAnim);
 }
 
 TEST_F(WheelPanelTest, AFailedSpinStillTurnsButShowsNoReward)

@@ -4,7 +4,9 @@
 #include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
+#include "hud/HudEvents.h"
 #include "hud/mail/HudPanelHelp.h"
+#include "hud/town/TownMainUIPresenter.h"
 #include "liveops/collect/CollectPanelHelp.h"
 #include "liveops/collect/CollectSeams.h"
 #include "liveops/collect/wheel/TurnPlateModel.h"
@@ -116,6 +118,14 @@ void TrackWheel(const char* action, nlohmann::json more = nlohmann::json::object
     }
 }
 
+// The town's main screen when it is open (its HUD slides out while the wheel shows).
+Hud::TownMainUIPresenter* Town()
+{
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (ui == nullptr || !ui->IsOpenView(UIName::TownMainUI)) return nullptr;
+    return dynamic_cast<Hud::TownMainUIPresenter*>(ui->GetUIPresenter(UIName::TownMainUI));
+}
+
 int RootOrder(Platform::SceneObject* root)
 {
     const UIDepth* depth = root != nullptr ? root->GetComponent<UIDepth>() : nullptr;
@@ -172,6 +182,7 @@ void TurnPlatePanelPresenter::Init(const std::any& data)
         return;
     }
     if (!m_Model->IsSetUp()) m_Model->SetUserType();
+    if (Hud::TownMainUIPresenter* town = Town()) town->HideTownMainUI();
     OnClick(uiView->SpinBtn, [this] { SpinClick(); });
     OnClick(uiView->Exit, [this] { Exit(); });
     Fill();
@@ -219,6 +230,10 @@ void TurnPlatePanelPresenter::OnClose()
     }
     PresenterBase::OnClose();
     PlaySound(CloseSound);
+    if (m_Model == nullptr) return;
+    if (Hud::TownMainUIPresenter* town = Town()) town->ShowTownMainUI();
+    // The town flies in whatever the wheel paid.
+    if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(this, PlayTownAnimEventArgs::Create());
 }
 
 void TurnPlatePanelPresenter::MaskClick(Platform::SceneObject* clicked)

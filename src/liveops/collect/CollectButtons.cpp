@@ -1,5 +1,6 @@
 #include "liveops/collect/CollectButtons.h"
 
+#include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/mail/HudPanelHelp.h"
@@ -13,7 +14,10 @@
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Tween.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
@@ -133,8 +137,16 @@ public:
         const bool open = wheel != nullptr && prefab != nullptr && wheel->GetTurnPlateOpen();
         node->SetActive(open);
         if (!open) return;
+        // The stage bar moves from where the last won level left it to now; reading the end can
+        // complete the stage.
+        const int before = wheel->LastSliderValueByTown;
+        if (before < 1) Width(prefab->SpinPassSlider, 88.0f, 0.0f, 12.0f);
+        const float last = wheel->GetSliderEndValueByTown(before);
         const float value = wheel->GetSliderEndValueByTown(-1);
-        Width(prefab->SpinPassSlider, 88.0f, value, 12.0f);
+        if (before == wheel->PassLevelTimes)
+            Width(prefab->SpinPassSlider, 88.0f, value, 12.0f);
+        else
+            AnimateStageBar(prefab->SpinPassSlider, last, value, wheel->ProgressCount(-1));
         const TurnPlateState state = wheel->GetCurrentState();
         Show(prefab->AvIcon, state == TurnPlateState::Av);
         Show(prefab->SpinRed, wheel->CurrentTimes() >= 1);
@@ -142,6 +154,52 @@ public:
         StartCountdown(node, wheel->MaxActivityTime, prefab->SpinTime);
         OnClick(prefab->TurnPlate, [] { Open(UIName::TurnPlatePanel); });
     }
+    void Release() override
+    {
+        m_Bar.Kill();
+        CountdownButton::Release();
+    }
+    static constexpr float BarSeconds = 2.0f;
+    static constexpr const char* FullEffect = "Effect_TurnPlate_Btn";
+
+private:
+    void AnimateStageBar(Platform::SpriteRenderer* bar, float last, float end, int progress)
+    {
+        if (bar == nullptr) return;
+        try
+        {
+            AnalyticsProperties p =
+                nlohmann::json{{"g_action", "addProgress"}, {"g_wheel_progress", progress}};
+            Analytics::Track("g_wheel", p);
+        }
+        catch (const std::exception& e)
+        {
+            Platform::Log::Warning("Track {0}", e.what());
+        }
+        Platform::Engine& engine = bar->Object()->GetEngine();
+        const Platform::SceneObjectId id = bar->Object()->Id();
+        std::weak_ptr<bool> alive = m_Alive;
+        m_Bar = engine.Tweens().Float(last, end, BarSeconds,
+                                      [&engine, id](float v)
+                                      {
+                                          if (Platform::SceneObject* o = engine.Resolve(id))
+                                              Width(o->GetComponent<Platform::SpriteRenderer>(), 88.0f, v, 12.0f);
+                                      });
+        m_Bar.OnComplete(
+            [&engine, id, alive, last, end]
+            {
+                Platform::SceneObject* o = engine.Resolve(id);
+                if (alive.expired() || o == nullptr || end < 1.0f || last >= 1.0f) return;
+                // A stage just filled: the bar flashes.
+                Platform::SceneObject* effect = engine.CreateObject(FullEffect, o);
+                effect->AddComponent<Platform::ParticleSystem>();
+                effect->SetLocalScale({80.0f, 80.0f, 80.0f});
+                effect->SetLayerRecursively(std::max(0, Platform::Layers::NameToLayer("Window")));
+                engine.Destroy(effect, 1.0f);
+            });
+    }
+
+    Platform::Tween m_Bar;
 };
 
 class ContinuousBoxesBtn final : public CountdownButton

@@ -19,6 +19,11 @@
 #include "platform/engine/Skeleton.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
+#include "platform/engine/RectTransform.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/layout/UILayoutLibrary.h"
+#include "ui/core/TemplateRegistry.h"
+#include "hud/town/TownHudHooks.h"
 
 #include <cmath>
 
@@ -536,6 +541,49 @@ TEST_F(WheelPanelTest, ClosingTheWheelAsksTheTownToFlyInWhatItPaid)
     Run(0.1f);
     EXPECT_EQ(g_townAnims, 1);
     Framework::HasEvent()->Unsubscribe(PlayTownAnimEventArgs::EventId, &OnTownAnim);
+}
+
+TEST_F(WheelPanelTest, TheTownButtonsStageBarMovesFromTheLastWonLevelToNowAndFlashesWhenAStageFills)
+{
+    struct Case
+    {
+        int before, passed;
+        float from, to;
+        bool flash;
+    };
+    for (const Case& c : {Case{0, 1, 0.0f, 0.5f, false}, Case{1, 2, 0.5f, 1.0f, true}, Case{1, 1, 0.5f, 0.5f, false}})
+    {
+        SCOPED_TRACE(c.passed);
+        Wheel(0);
+        Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+        Settle();
+        model->PassLevelTimes = c.passed;
+        model->LastSliderValueByTown = c.before;
+        const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/TurnPlateBtn.prefab");
+        ASSERT_NE(layout, nullptr);
+        Platform::SceneObject* node = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+        auto* prefab = dynamic_cast<GameMain::UGUI::TurnPlateBtnPrefab*>(TemplateRegistry::Instance().Attach(*node, "TurnPlateBtn"));
+        ASSERT_NE(prefab, nullptr);
+        std::unique_ptr<Hud::TownHostedButton> button = Hud::TownHostedButtons::Create("TurnPlateBtn");
+        ASSERT_NE(button, nullptr);
+        button->Init(node);
+        const auto width = [&] { return prefab->SpinPassSlider->Object()->GetComponent<Platform::RectTransform>()->SizeDelta().x; };
+        Run(0.02f);
+        EXPECT_NEAR(width(), 88.0f * (c.from == c.to ? c.to : c.from), 3.0f);
+        Run(1.0f);
+        if (c.from != c.to)
+        {
+            EXPECT_GT(width(), 88.0f * c.from + 3.0f);
+            EXPECT_LT(width(), 88.0f * c.to - 3.0f);
+        }
+        Run(1.1f);
+        EXPECT_NEAR(width(), 88.0f * c.to, 0.01f);
+        EXPECT_EQ(prefab->SpinPassSlider->Object()->Find("Effect_TurnPlate_Btn") != nullptr, c.flash);
+        button->Release();
+        Engine().Destroy(node);
+        ActivityMgr::DestroyInstance();
+        Collect::InstallCollectModels();
+    }
 }
 
 TEST_F(WheelPanelTest, AFailedSpinStillTurnsButShowsNoReward)

@@ -1179,7 +1179,7 @@ void ContinuousBoxesPanelPresenter::ChestClick(int place)
         m_Model->OnPurchaseResult(product->shopId, 1);
         m_CanClick = true;
         Show(uiView->LoadingPanel, false);
-        Tip("Shop.Board_5");
+        Collect::ErrorBox(Localized("Shop.Board_5"), Localized("Shop.Board_6"));
     }
 }
 
@@ -1405,8 +1405,8 @@ void ContinuousBoxesPanelPresenter::BuyOver(int32_t productKey, int code)
                       if (m_List[p].ChestOrder == order) return Claim(static_cast<int>(p));
               }
               m_CanClick = true;
-              if (!taken && code == 1) Tip("Shop.Board_3");
-              if (!taken && code == 2) Tip("Shop.Board_5");
+              if (!taken && code == 1) Collect::ErrorBox(Localized("Shop.Board_3"), Localized("Shop.Board_4"));
+              if (!taken && code == 2) Collect::ErrorBox(Localized("Shop.Board_5"), Localized("Shop.Board_6"));
               Fill();
           });
 }

@@ -1,5 +1,6 @@
 #include "liveops/collect/CollectSeams.h"
 
+#include "config/ErrorCodeDesc.h"
 #include "config/constants/ServerValueControl.h"
 #include "config/datatable/rows/DREventendlesstreasureassets.h"
 #include "config/datatable/rows/DRItem.h"
@@ -16,6 +17,7 @@
 #include "player/UserInfoModel.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/core/PopWindowInfo.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
@@ -196,6 +198,14 @@ std::optional<CollectChestArt> ChestArt(int32_t activityId)
     art.chests[2] = found->Chest3();
     art.slogan = found->Slogan();
     return art;
+}
+void ErrorBox(const std::string& title, const std::string& content)
+{
+    Platform::Log::Info("message box: {0} / {1}", title, content);
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (ui == nullptr) return;
+    PopWindowInfo info(title, content, ErrorCodeDesc::ErrorIconPath, 1, {}, {}, {}, true);
+    ui->OpenUI(UIName::CommonPopWindow, UIConfig::UILayer::Panel, {}, std::any(info), true);
 }
 std::optional<CollectShopProduct> ShopProduct(int32_t shopId)
 {

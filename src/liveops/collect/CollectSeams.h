@@ -120,6 +120,8 @@ int32_t TopLevel();
 std::optional<Platform::Vector3> TownPosition(TownPoint point);
 std::optional<std::string> BoxSkin(int32_t resourceId);
 std::optional<CollectChestArt> ChestArt(int32_t activityId);
+// The common message box with the error icon and one button (texts as given).
+void ErrorBox(const std::string& title, const std::string& content);
 void ShowRewardedVideo(const std::string& scene, std::function<void()> rewarded, std::function<void()> failed);
 int64_t NowMs();
 // The local calendar date of a UTC moment as one number, 20261228, and the UTC moments of

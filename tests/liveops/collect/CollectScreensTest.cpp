@@ -258,6 +258,11 @@ TEST_F(ChestPanelTest, ThePanelReportsItsOpeningTakesPurchasesAndClose)
     Run(2.0f);
     ASSERT_TRUE(box->BeginPurchase(box->GetContinuousBoxesData().second[1]));
     panel->BuyOver(141, 2);
+    Run(1.1f);
+    Settle();
+    EXPECT_TRUE(Framework::UGUI().IsOpenView(UIName::CommonPopWindow)) << "the cancelled purchase's message box";
+    Framework::UGUI().CloseUI(UIName::CommonPopWindow);
+    Settle();
     ASSERT_TRUE(box->BeginPurchase(box->GetContinuousBoxesData().second[1]));
     panel->BuyOver(141, 0);
     Run(1.5f);

@@ -921,20 +921,35 @@ void TurnPlateShopPanelPresenter::BuyItem()
 
 void TurnPlateShopPanelPresenter::BuyOver(int32_t productKey, int code)
 {
-    if (!m_Waiting || !TurnPlateModel::IsOfferResult(m_ProductKey, productKey))
+    if (!m_Waiting || m_Answered || !TurnPlateModel::IsOfferResult(m_ProductKey, productKey))
     {
         Platform::Log::Info("purchase result for product {0} is not the wheel offer's; ignored", productKey);
         return;
     }
-    m_Waiting = false;
-    Show(uiView->LoadingPanel, false);
+    m_Answered = true;
+    // A paid offer is no longer pending from this moment; the screen answers a second later.
     if (code == 0)
-    {
         if (TurnPlateModel* wheel = Wheel()) wheel->ClearPendingOffer();
-        Close();
-    }
-    else if (code == 1 || code == 2)
-        Tip(code == 1 ? "Shop.Board_3" : "Shop.Board_5");
+    std::weak_ptr<bool> alive = m_Alive;
+    TimerMgr::SetTimeout(
+        [this, alive, code]
+        {
+            if (auto a = alive.lock(); !a || !*a) return;
+            m_Waiting = false;
+            m_Answered = false;
+            Show(uiView->LoadingPanel, false);
+            if (code == 0)
+            {
+                if (UGUIComponent* ui = Framework::HasUGUI())
+                    ui->OpenUI(UIName::BuyGoldConfirmPanl, UIConfig::UILayer::Panel, {}, false, true);
+                Close();
+            }
+            else if (code == 1)
+                Collect::ErrorBox("Purchase Failed!", "Your account wasn't charged!");
+            else if (code == 2)
+                Collect::ErrorBox("Purchase Cancelled!", "Purchase has been cancelled!");
+        },
+        1.0f);
 }
 
 void TurnPlateShopPanelPresenter::GiveUpBtnClick()

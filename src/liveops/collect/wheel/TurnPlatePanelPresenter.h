@@ -143,6 +143,7 @@ private:
     TurnPlateOffer m_Offer;
     int32_t m_ProductKey = 0;
     bool m_Waiting = false;
+    bool m_Answered = false; // the result came; the screen answers a second later
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

@@ -5,6 +5,7 @@
 #include "frame/timer/TimerMgr.h"
 #include "hud/mail/HudPanelHelp.h"
 #include "hud/town/TownHudHooks.h"
+#include "liveops/collect/CollectEvents.h"
 #include "liveops/collect/CollectSeams.h"
 #include "liveops/collect/leveltarget/PushOffModel.h"
 #include "liveops/collect/treasure/ContinuousBoxModel.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Tween.h"
+#include "platform/framework/EventComponent.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
@@ -25,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace Orvik::Collect
@@ -107,7 +110,7 @@ public:
         node->SetActive(true);
         Show(prefab->PushOffRedPoint, !PlayerHas(fmt::format("Active_{0}", id)));
         Width(prefab->PushOffSlider, 96.0f,
-              progress.maxValue > 0 ? 0.9f * progress.curProgress / progress.maxValue : 0.0f, 14.0f);
+              progress.maxValue > 0 ? 0.95f * progress.curProgress / progress.maxValue : 0.0f, 14.0f);
         SetText(prefab->PushOffSliderTxt, fmt::format("{0}/{1}", progress.curProgress, progress.maxValue));
         StartCountdown(node, ActivityHelper::GetEndTime(id, false), prefab->PushOffCountTime);
         // The pieces collected since the last report go out now; the grant follows the answer.
@@ -120,9 +123,112 @@ public:
                         UserInfoActivity::Instance().GetDataById<Communication::ActivityLevelDataRef>(id);
                     Open(record && record->CurNum != 0 ? UIName::PushOffGiftPanel : UIName::PushOffDetailsPanel);
                 });
+        // The collection animation moves this button's bar and gift.
+        m_Prefab = prefab;
+        if (Platform::EventComponent* events = Framework::HasEvent())
+        {
+            events->Subscribe(RefreshPushOffSliderEventArgs::EventId, this, &PushOffBtn::RefreshPushOffSlider);
+            events->Subscribe(RefreshPushOffGiftEventArgs::EventId, this, &PushOffBtn::RefreshPushOffGift);
+            events->Subscribe(PushOffGiftPopUpEventArgs::EventId, this, &PushOffBtn::PushOffGiftAnim);
+        }
     }
+    void Release() override
+    {
+        if (m_Prefab != nullptr)
+            if (Platform::EventComponent* events = Framework::HasEvent())
+            {
+                events->Unsubscribe(RefreshPushOffSliderEventArgs::EventId, this, &PushOffBtn::RefreshPushOffSlider);
+                events->Unsubscribe(RefreshPushOffGiftEventArgs::EventId, this, &PushOffBtn::RefreshPushOffGift);
+                events->Unsubscribe(PushOffGiftPopUpEventArgs::EventId, this, &PushOffBtn::PushOffGiftAnim);
+            }
+        m_Prefab = nullptr;
+        m_Bar.Kill();
+        m_Count.Kill();
+        m_GiftSeq.Kill();
+        CountdownButton::Release();
+    }
+    // The tier the gift was last drawn for (none before an animation drew one).
+    const LevelTargetTier* DrawnTier() const { return m_Tier; }
 
 private:
+    void RefreshPushOffSlider(Platform::EventSender, const Platform::EventArgsBase& e)
+    {
+        const auto& a = static_cast<const RefreshPushOffSliderEventArgs&>(e);
+        if (m_Prefab == nullptr || m_Prefab->PushOffSlider == nullptr || a.MaxProgress <= 0) return;
+        const float max = static_cast<float>(a.MaxProgress);
+        const float start = static_cast<float>(a.CurProgress) * 0.95f / max;
+        const float end = a.TargetProgress == a.MaxProgress ? 1.0f : static_cast<float>(a.TargetProgress) * 0.95f / max;
+        Platform::SpriteRenderer* bar = m_Prefab->PushOffSlider;
+        Platform::TextLabel* text = m_Prefab->PushOffSliderTxt;
+        if (start == 0.0f) Width(bar, 96.0f, 0.0f, 14.0f);
+        Platform::TweenManager& tweens = bar->Object()->GetEngine().Tweens();
+        m_Bar.Kill();
+        m_Count.Kill();
+        std::weak_ptr<bool> alive = m_Alive;
+        m_Bar = tweens.Float(start, end, a.AnimTime,
+                             [alive, bar](float v)
+                             {
+                                 if (!alive.expired()) Width(bar, 96.0f, v, 14.0f);
+                             });
+        const int maxCount = a.MaxProgress;
+        m_Count = tweens.Float(static_cast<float>(a.CurProgress), static_cast<float>(a.TargetProgress), a.AnimTime,
+                               [alive, text, maxCount](float v)
+                               {
+                                   if (!alive.expired())
+                                       SetText(text, fmt::format("{0}/{1}", static_cast<int>(std::lround(v)), maxCount));
+                               });
+        m_Count.SetEase(Platform::Ease::Linear);
+    }
+    void RefreshPushOffGift(Platform::EventSender, const Platform::EventArgsBase& e)
+    {
+        const auto& a = static_cast<const RefreshPushOffGiftEventArgs&>(e);
+        if (m_Prefab == nullptr || m_Prefab->PushOffGift == nullptr) return;
+        const LevelTargetTier* tier = a.Levelactivityrewards;
+        if (!a.IsAnim)
+        {
+            m_Tier = tier;
+            return;
+        }
+        // The gift shrinks away, the next tier's gift is drawn, and it grows back.
+        Platform::SceneObject* gift = m_Prefab->PushOffGift->Object();
+        Platform::TweenManager& tweens = gift->GetEngine().Tweens();
+        std::weak_ptr<bool> alive = m_Alive;
+        m_GiftSeq.Kill();
+        m_GiftSeq = tweens.Sequence();
+        m_GiftSeq.AppendInterval(a.TimeDelay);
+        m_GiftSeq.Append(tweens.Scale(gift, 0.66f, 0.2f));
+        m_GiftSeq.Append(tweens.Scale(gift, 0.0f, 0.3f));
+        m_GiftSeq.AppendCallback(
+            [this, alive, tier]
+            {
+                if (!alive.expired()) m_Tier = tier;
+            });
+        m_GiftSeq.Append(tweens.Scale(gift, 0.66f, 0.2f));
+        m_GiftSeq.Append(tweens.Scale(gift, 0.6f, 0.2f));
+        m_GiftSeq.SetEase(Platform::Ease::InSine);
+    }
+    void PushOffGiftAnim(Platform::EventSender, const Platform::EventArgsBase& e)
+    {
+        const auto& a = static_cast<const PushOffGiftPopUpEventArgs&>(e);
+        if (m_Prefab == nullptr || m_Prefab->PushOffGift == nullptr) return;
+        Platform::SpriteRenderer* gift = m_Prefab->PushOffGift;
+        Platform::Color c = gift->GetColor();
+        // While the animation carries the gift the button's own one fades out.
+        if (!a.IsStart || !gift->Object()->ActiveInHierarchy())
+        {
+            c.a = a.IsStart ? 0.0f : 1.0f;
+            gift->SetColor(c);
+            return;
+        }
+        gift->Object()->GetEngine().Tweens().Fade(gift, 0.0f, 0.2f);
+    }
+
+    GameMain::UGUI::PushOffBtnPrefab* m_Prefab = nullptr;
+    const LevelTargetTier* m_Tier = nullptr;
+    Platform::Tween m_Bar;
+    Platform::Tween m_Count;
+    Platform::Tween m_GiftSeq;
+
     static bool PlayerHas(const std::string& key) { return PlayerGet(key).has_value(); }
 };
 

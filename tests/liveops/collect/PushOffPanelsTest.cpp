@@ -13,6 +13,13 @@
 #include "platform/engine/Skeleton.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/RectTransform.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/layout/UILayoutLibrary.h"
+#include "ui/core/TemplateRegistry.h"
+#include "liveops/collect/CollectEvents.h"
+#include "hud/town/TownHudHooks.h"
 
 #include <cmath>
 
@@ -340,6 +347,46 @@ TEST_F(PushOffPanelsTest, EachMergedRewardComesOutToItsOwnPlaceAndFliesFromThere
     Play(1.0f);
     EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::PushOffAnimPanel));
     EXPECT_EQ(Coins(), coinsWhenPropLeft) << "landed once";
+}
+
+TEST_F(PushOffPanelsTest, TheTownButtonsBarAndGiftFollowTheCollectionAnimation)
+{
+    Tiers();
+    Paid(0, 2, 0);
+    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/PushOffBtn.prefab");
+    ASSERT_NE(layout, nullptr);
+    Platform::SceneObject* node = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+    auto* prefab = dynamic_cast<GameMain::UGUI::PushOffBtnPrefab*>(TemplateRegistry::Instance().Attach(*node, "PushOffBtn"));
+    ASSERT_NE(prefab, nullptr);
+    std::unique_ptr<Hud::TownHostedButton> button = Hud::TownHostedButtons::Create("PushOffBtn");
+    ASSERT_NE(button, nullptr);
+    button->Init(node);
+    ASSERT_TRUE(node->ActiveSelf());
+    const auto width = [&] { return prefab->PushOffSlider->Object()->GetComponent<Platform::RectTransform>()->SizeDelta().x; };
+    Platform::EventComponent& events = *Framework::HasEvent();
+    events.FireNow(nullptr, RefreshPushOffSliderEventArgs::Create(2, 3, 3, 1.0f));
+    Play(0.5f);
+    EXPECT_GT(width(), 96.0f * 0.95f * 2 / 3);
+    EXPECT_LT(width(), 96.0f);
+    Play(0.55f);
+    EXPECT_NEAR(width(), 96.0f, 0.01f) << "a full tier fills the whole bar";
+    EXPECT_EQ(prefab->PushOffSliderTxt->Text(), "3/3");
+    events.FireNow(nullptr, PushOffGiftPopUpEventArgs::Create(true));
+    Play(0.25f);
+    EXPECT_NEAR(prefab->PushOffGift->GetColor().a, 0.0f, 0.01f) << "the animation carries the gift";
+    events.FireNow(nullptr, PushOffGiftPopUpEventArgs::Create(false));
+    EXPECT_EQ(prefab->PushOffGift->GetColor().a, 1.0f);
+    Platform::SceneObject* gift = prefab->PushOffGift->Object();
+    events.FireNow(nullptr, RefreshPushOffGiftEventArgs::Create(nullptr, true, 0.1f));
+    float smallest = 1.0f;
+    Play(1.1f, [&] { smallest = std::min(smallest, gift->LocalScale().x); });
+    EXPECT_LT(smallest, 0.01f) << "it shrinks away before the next tier's gift grows back";
+    EXPECT_NEAR(gift->LocalScale().x, 0.6f, 0.01f);
+    button->Release();
+    events.FireNow(nullptr, RefreshPushOffSliderEventArgs::Create(0, 1, 3, 0.1f));
+    Play(0.2f);
+    EXPECT_NEAR(width(), 96.0f, 0.01f) << "a released button no longer listens";
+    Engine().Destroy(node);
 }
 
 TEST_F(PushOffPanelsTest, TheCollectedPiecesFlyIntoTheButtonsTargetIcon)

@@ -253,15 +253,21 @@ public:
             Width(prefab->SpinPassSlider, 88.0f, value, 12.0f);
         else
             AnimateStageBar(prefab->SpinPassSlider, last, value, wheel->ProgressCount(-1));
-        const TurnPlateState state = wheel->GetCurrentState();
-        Show(prefab->AvIcon, state == TurnPlateState::Av);
-        Show(prefab->SpinRed, wheel->CurrentTimes() >= 1);
-        SetText(prefab->SpinNum, std::to_string(std::max(wheel->CurrentTimes(), 0)));
+        m_Prefab = prefab;
+        m_Wheel = wheel;
+        RefreshTurnPlateView();
         StartCountdown(node, wheel->MaxActivityTime, prefab->SpinTime);
         OnClick(prefab->TurnPlate, [] { Open(UIName::TurnPlatePanel); });
+        // Each answered spin changes what the button shows.
+        if (Platform::EventComponent* events = Framework::HasEvent())
+            events->Subscribe(RefreshTurnPlateEventArgs::EventId, this, &TurnPlateBtn::OnRefresh);
     }
     void Release() override
     {
+        if (m_Prefab != nullptr)
+            if (Platform::EventComponent* events = Framework::HasEvent())
+                events->Unsubscribe(RefreshTurnPlateEventArgs::EventId, this, &TurnPlateBtn::OnRefresh);
+        m_Prefab = nullptr;
         m_Bar.Kill();
         CountdownButton::Release();
     }
@@ -269,6 +275,19 @@ public:
     static constexpr const char* FullEffect = "Effect_TurnPlate_Btn";
 
 private:
+    void OnRefresh(Platform::EventSender, const Platform::EventArgsBase&)
+    {
+        if (m_Prefab == nullptr || m_Wheel == nullptr) return;
+        if (!m_Bar.IsValid()) Width(m_Prefab->SpinPassSlider, 88.0f, m_Wheel->GetSliderEndValueByTown(-1), 12.0f);
+        RefreshTurnPlateView();
+    }
+    void RefreshTurnPlateView()
+    {
+        const TurnPlateState state = m_Wheel->GetCurrentState();
+        Show(m_Prefab->AvIcon, state == TurnPlateState::Av);
+        Show(m_Prefab->SpinRed, m_Wheel->CurrentTimes() >= 1);
+        SetText(m_Prefab->SpinNum, std::to_string(std::max(m_Wheel->CurrentTimes(), 0)));
+    }
     void AnimateStageBar(Platform::SpriteRenderer* bar, float last, float end, int progress)
     {
         if (bar == nullptr) return;
@@ -306,6 +325,8 @@ private:
     }
 
     Platform::Tween m_Bar;
+    GameMain::UGUI::TurnPlateBtnPrefab* m_Prefab = nullptr;
+    TurnPlateModel* m_Wheel = nullptr;
 };
 
 class ContinuousBoxesBtn final : public CountdownButton

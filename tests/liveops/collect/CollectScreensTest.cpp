@@ -591,6 +591,18 @@ TEST_F(WheelPanelTest, TheTownButtonsStageBarMovesFromTheLastWonLevelToNowAndFla
     }
 }
 
+TEST_F(WheelPanelTest, TheSpinsBadgeFollowsTheAnswerWhileTheDiscTurns)
+{
+    Wheel(2);
+    EXPECT_EQ(view->SpinNum->Text(), "2");
+    panel->SpinClick();
+    EXPECT_EQ(view->SpinNum->Text(), "2") << "nothing is counted before the answer";
+    world.spins[0].succeed();
+    Run(0.1f);
+    EXPECT_TRUE(panel->Spinning());
+    EXPECT_EQ(view->SpinNum->Text(), "1");
+}
+
 TEST_F(WheelPanelTest, AFailedSpinStillTurnsButShowsNoReward)
 {
     Wheel(2);

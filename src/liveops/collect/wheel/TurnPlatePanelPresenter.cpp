@@ -7,6 +7,7 @@
 #include "hud/HudEvents.h"
 #include "hud/mail/HudPanelHelp.h"
 #include "hud/town/TownMainUIPresenter.h"
+#include "liveops/collect/CollectEvents.h"
 #include "liveops/collect/CollectPanelHelp.h"
 #include "liveops/collect/CollectSeams.h"
 #include "liveops/collect/wheel/TurnPlateModel.h"
@@ -189,7 +190,11 @@ void TurnPlatePanelPresenter::Init(const std::any& data)
     InitLights();
     InitStageBar();
     TrackWheel("enterMain", {{"g_wheel_progress", m_Model->ProgressCount(-1)}});
-    if (UIHelp) UIHelp->SubscribeEvent(UGUICloseEventArgs::EventId, this, &TurnPlatePanelPresenter::OnPanelClosed);
+    if (UIHelp)
+    {
+        UIHelp->SubscribeEvent(UGUICloseEventArgs::EventId, this, &TurnPlatePanelPresenter::OnPanelClosed);
+        UIHelp->SubscribeEvent(RefreshTurnPlateEventArgs::EventId, this, &TurnPlatePanelPresenter::RefreshView);
+    }
     std::weak_ptr<bool> alive = m_Alive;
     m_Lights = TimerMgr::LoopFrames(
         [this, alive]
@@ -832,6 +837,12 @@ void TurnPlatePanelPresenter::PlaySliderIconAnim(float v)
           {
               if (uiView->SpinBtn != nullptr) StateAnimator(uiView->SpinBtn->Object())->Play(ButtonState);
           });
+}
+
+// A spin's answer changed the counts: the button shows what can be done now.
+void TurnPlatePanelPresenter::RefreshView(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    if (uiView != nullptr && m_Model != nullptr) FillButton();
 }
 
 void TurnPlatePanelPresenter::OnPanelClosed(Platform::EventSender, const Platform::EventArgsBase& e)

@@ -85,6 +85,7 @@ private:
     void PlaySliderIconAnim(float v);
     void After(float seconds, std::function<void()> step);
     void OnPanelClosed(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void RefreshView(Platform::EventSender sender, const Platform::EventArgsBase& e);
     const std::vector<Platform::SceneObject*>& Lamps() const;
 
     GameMain::UGUI::TurnPlatePanel* uiView = nullptr;

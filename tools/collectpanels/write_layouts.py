@@ -66,6 +66,9 @@ def turn_plate_panel():
           (p + "/_SpinBtn/_AvIcon", "image", merge(rect(-110, 0, 44, 44), RED, hidden())),
           (p + "/_SpinBtn/_SpinRed", "image", merge(rect(125, 35, 40, 40), RED)),
           (p + "/_SpinBtn/_SpinRed/_SpinNum", "text", merge(rect(0, 0, 40, 40), text("", 22))),
+          (p + "/_GraySpinBtn", "button", merge(rect(0, -350, 280, 96), GREY, hidden())),
+          (p + "/_GraySpinBtn/_SpinBtnTextGray", "text",
+           merge(rect(0, 0, 260, 60), text("Spin", 34, "Lucky.Spin.Button_1"))),
           (p + "/_Result", "text", merge(rect(0, -445, 540, 40), text("", 24)))]
     return build("TurnPlatePanel", "panel", "canvas", n)
 

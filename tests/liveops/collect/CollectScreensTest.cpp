@@ -14,6 +14,7 @@
 #include "liveops/collect/treasure/ContinuousBoxModel.h"
 #include "liveops/collect/wheel/TurnPlateModel.h"
 #include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
 #include "player/PurchaseEvents.h"
 #include "platform/engine/Skeleton.h"
@@ -41,6 +42,7 @@ struct World : CollectFixture
     void TestBody() override {}
     using CollectFixture::chests;
     using CollectFixture::shop;
+    using CollectFixture::player;
     using CollectFixture::grants;
     using CollectFixture::itemTypes;
     using CollectFixture::spins;
@@ -601,6 +603,42 @@ TEST_F(WheelPanelTest, TheSpinsBadgeFollowsTheAnswerWhileTheDiscTurns)
     Run(0.1f);
     EXPECT_TRUE(panel->Spinning());
     EXPECT_EQ(view->SpinNum->Text(), "1");
+}
+
+TEST_F(WheelPanelTest, OnceTheNormalSpinsAreUsedTheButtonOffersAVideoOrGreysAndGivesUpTheDaysVideos)
+{
+    struct Case
+    {
+        int topLevel;
+        bool video, grey;
+        int avTimes;
+    };
+    for (const Case& c : {Case{12, true, false, 0}, Case{5, false, true, 2}})
+    {
+        SCOPED_TRACE(c.topLevel);
+        CollectSeams::Current().topLevel = [c] { return c.topLevel; };
+        Wheel(0);
+        Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+        Settle();
+        model->SpinTotal = model->UseTimes = 3; // every normal spin of the day used
+        model->AvTimes = 0;
+        world.player.clear();
+        Open(UIName::TurnPlatePanel);
+        panel = Framework::UGUI().GetUIPresenter<TurnPlatePanelPresenter>(UIName::TurnPlatePanel);
+        ASSERT_NE(panel, nullptr);
+        view = dynamic_cast<GameMain::UGUI::TurnPlatePanel*>(panel->BaseView);
+        EXPECT_EQ(view->AvIcon->Object()->ActiveSelf(), c.video);
+        EXPECT_EQ(view->GraySpinBtn->Object()->ActiveSelf(), c.grey);
+        EXPECT_FALSE(view->SpinRed->Object()->ActiveSelf());
+        EXPECT_EQ(model->AvTimes, c.avTimes);
+        const std::string key = std::string(TurnPlateModel::VideoKey) + std::to_string(model->Today);
+        EXPECT_EQ(world.player.count(key) != 0, c.grey) << "the forfeit is stored";
+        if (c.grey) EXPECT_FALSE(model->GetTurnPlateOpen()) << "the wheel stays closed for the day";
+        Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+        Settle();
+        ActivityMgr::DestroyInstance();
+        Collect::InstallCollectModels();
+    }
 }
 
 TEST_F(WheelPanelTest, AFailedSpinStillTurnsButShowsNoReward)

@@ -186,6 +186,8 @@ void TurnPlatePanelPresenter::Init(const std::any& data)
     if (Hud::TownMainUIPresenter* town = Town()) town->HideTownMainUI();
     OnClick(uiView->SpinBtn, [this] { SpinClick(); });
     OnClick(uiView->Exit, [this] { Exit(); });
+    Show(uiView->AvIcon, false);
+    Show(uiView->GraySpinBtn, false);
     Fill();
     InitLights();
     InitStageBar();
@@ -303,13 +305,33 @@ void TurnPlatePanelPresenter::FillSlot(int index)
 void TurnPlatePanelPresenter::FillButton()
 {
     const TurnPlateState state = m_Model->GetCurrentState();
-    Show(uiView->AvIcon, state == TurnPlateState::Av);
-    Show(uiView->SpinRed, m_Model->CurrentTimes() >= 1);
-    SetText(uiView->SpinNum, std::to_string(std::max(m_Model->CurrentTimes(), 0)));
     std::string caption = Localized("Lucky.Spin.Button_1");
-    if (state == TurnPlateState::None) caption = Localized("Level.Button.Play");
+    const bool left = m_Model->CurrentTimes() >= 1;
+    Show(uiView->SpinRed, left);
+    SetText(uiView->SpinNum, std::to_string(std::max(m_Model->CurrentTimes(), 0)));
+    if (!left)
+    {
+        if (m_Model->UseTimes < m_Model->MaxNormalCanUseTimes())
+            caption = Localized("Level.Button.Play"); // more spins are earned by won levels
+        else
+        {
+            Platform::Log::Info("用户分层为 {0} ------>>>>>dev", m_Model->userType);
+            const bool video = m_Model->CanGetTimesByVideo() == 1;
+            if (video && Collect::TopLevel() < m_Model->AvLevelLimit())
+            {
+                // Below the level limit the day's video spins are given up.
+                Show(uiView->GraySpinBtn, true);
+                if (m_Model->AvTimes < m_Model->MaxAvCanUseTimes()) m_Model->ForfeitVideoSpins();
+            }
+            else if (video && m_Model->AvTimes < m_Model->MaxAvCanUseTimes())
+                Show(uiView->AvIcon, true);
+            else
+                Show(uiView->GraySpinBtn, true);
+        }
+    }
     if (state == TurnPlateState::Finished) caption = Localized("General.Event.Finish");
     SetText(uiView->SpinBtnText, caption);
+    SetText(uiView->SpinBtnTextGray, caption);
     if (uiView->SpinBtn != nullptr) uiView->SpinBtn->SetInteractable(!Busy() && state != TurnPlateState::Finished);
 }
 

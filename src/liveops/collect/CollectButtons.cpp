@@ -340,6 +340,17 @@ public:
         node->SetActive(id != 0 && prefab != nullptr);
         if (id == 0 || prefab == nullptr) return;
         OnClick(prefab->Btn, [] { Open(UIName::ContinuousBoxesPanel); });
+        // The face and the countdown come with the activity's art row.
+        const std::optional<CollectChestArt> art = ChestArt(id);
+        if (!art)
+        {
+            Platform::Log::Error("treasure chain {0} has no art row; its button shows no face", id);
+            Show(prefab->bg1, false);
+            Show(prefab->bg2, false);
+            return;
+        }
+        Show(prefab->bg1, art->layout == 1);
+        Show(prefab->bg2, art->layout == 0);
         StartCountdown(node, ActivityHelper::GetEndTime(id, false), prefab->ContinuousBoxsTimeTxt);
     }
 };

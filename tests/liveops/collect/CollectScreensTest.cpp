@@ -303,6 +303,34 @@ TEST_F(ChestPanelTest, ATakenChestsContentPopsUpAtTheSloganRisesAndGoes)
     EXPECT_TRUE(gifts().empty());
 }
 
+TEST_F(ChestPanelTest, TheTownButtonWearsTheFaceOfItsActivitysLayout)
+{
+    for (int layoutNo : {0, 1, -1})
+    {
+        SCOPED_TRACE(layoutNo);
+        Chain(3, 0, 0, layoutNo);
+        if (layoutNo < 0) CollectSeams::Current().chestArt = [](int32_t) { return std::optional<CollectChestArt>(); };
+        const UILayout* layout =
+            UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/ContinuousBoxesBtn.prefab");
+        ASSERT_NE(layout, nullptr);
+        Platform::SceneObject* node = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+        auto* prefab = dynamic_cast<GameMain::UGUI::ContinuousBoxesBtnPrefab*>(
+            TemplateRegistry::Instance().Attach(*node, "ContinuousBoxesBtn"));
+        ASSERT_NE(prefab, nullptr);
+        std::unique_ptr<Hud::TownHostedButton> button = Hud::TownHostedButtons::Create("ContinuousBoxesBtn");
+        ASSERT_NE(button, nullptr);
+        button->Init(node);
+        EXPECT_TRUE(node->ActiveSelf());
+        EXPECT_EQ(prefab->bg1->Object()->ActiveSelf(), layoutNo == 1);
+        EXPECT_EQ(prefab->bg2->Object()->ActiveSelf(), layoutNo == 0);
+        EXPECT_EQ(prefab->ContinuousBoxsTimeTxt->Text().empty(), layoutNo < 0) << "no art row: no countdown";
+        button->Release();
+        Engine().Destroy(node);
+        Framework::UGUI().CloseUI(UIName::ContinuousBoxesPanel);
+        Settle();
+    }
+}
+
 TEST_F(ChestPanelTest, TheNextChestStaysLockedWhileItsLockIsStillBreaking)
 {
     Chain(5, 3); // the last three show: 3 taken, 4 next, 5 locked

@@ -1145,6 +1145,7 @@ void ContinuousBoxesPanelPresenter::ChestClick(int place)
 {
     if (!m_CanClick || place >= static_cast<int>(m_List.size())) return;
     PlaySound(ClickSound);
+    ClearEffects();
     const TreasureChest chest = m_List[static_cast<size_t>(place)];
     // A chest counts as open only once its lock is gone, so one still breaking is locked.
     if (LockShown(place) || chest.ChestOrder > m_Index + 1)
@@ -1213,16 +1214,32 @@ void ContinuousBoxesPanelPresenter::Claim(int place)
                       .Scale(h, 1.0f, 0.25f)
                       .SetEase(Platform::Ease::InBack)
                       .OnComplete(
-                          [this, alive, cells]
+                          [this, alive, cells, place]
                           {
-                              if (auto a = alive.lock(); a && *a) FlyReward(cells);
+                              if (auto a = alive.lock(); !a || !*a) return;
+                              GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+                              Platform::SpriteRenderer* haves[Places] = {v.Chest0Have, v.Chest1Have, v.Chest2Have,
+                                                                         v.Chest3Have};
+                              Platform::SpriteRenderer* rowsNow[Places] = {v.Chest0, v.Chest1, v.Chest2, v.Chest3};
+                              if (Platform::SceneObject* tick = ObjectOf(haves[place]))
+                                  Burst(tick->Position(), ObjectOf(rowsNow[place]), -1);
+                              FlyReward(cells);
                           });
               }
               if (!m_Sliding) m_CanClick = true;
           });
     const int next = place + 1;
     const bool hasNext = next < 3 && next < static_cast<int>(m_List.size());
-    if (hasNext) After(UnlockAt, [this, next] { PlayUnLockAnim(next); });
+    if (hasNext)
+        After(UnlockAt,
+              [this, next, buy]
+              {
+                  GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+                  Platform::SpriteRenderer* locks[Places] = {v.Chest0Lock, v.Chest1Lock, v.Chest2Lock, v.Chest3Lock};
+                  if (Platform::SceneObject* lock = ObjectOf(locks[next]))
+                      Burst(lock->Position(), ObjectOf(buy[next]), 2);
+                  PlayUnLockAnim(next);
+              });
     if (!m_Sliding)
     {
         // Nothing moves; without a lock to break the rows are read again once the tick is in.
@@ -1323,6 +1340,7 @@ void ContinuousBoxesPanelPresenter::FlyReward(const std::vector<SingleArrayItemI
                 }
                 gift->SetLocalPosition(at);
                 gift->SetLocalScale({0.0f, 0.0f, 0.0f});
+                if (fly != nullptr && fly->Icon != nullptr) Burst(fly->Icon->Object()->Position(), holder, 0);
                 gift->SetAsFirstSibling();
                 Platform::TweenManager& tweens = engine.Tweens();
                 Platform::Tween seq = tweens.Sequence();
@@ -1342,6 +1360,35 @@ void ContinuousBoxesPanelPresenter::FlyReward(const std::vector<SingleArrayItemI
                     });
             });
     }
+}
+
+// A burst of the collect effect at a world point, under parent (the panel when none), sorted
+// just above the panel; kept until the next tap on a chest.
+void ContinuousBoxesPanelPresenter::Burst(Platform::Vector3 at, Platform::SceneObject* parent, int childIndex)
+{
+    Platform::SceneObject* root = BaseView != nullptr ? BaseView->GetObject() : nullptr;
+    if (parent == nullptr) parent = root;
+    if (parent == nullptr) return;
+    Platform::Engine& engine = parent->GetEngine();
+    Platform::SceneObject* effect = engine.CreateObject("Effect_shouji_common", parent);
+    effect->AddComponent<Platform::ParticleSystem>();
+    UIDepth* depth = effect->GetOrAddComponent<UIDepth>();
+    depth->isUI = false;
+    const UIDepth* rootDepth = root != nullptr ? root->GetComponent<UIDepth>() : nullptr;
+    depth->order = (rootDepth != nullptr ? rootDepth->order : 0) + 1;
+    effect->SetLocalScale({1.0f, 1.0f, 1.0f});
+    effect->SetPosition(at);
+    effect->SetLayerRecursively(std::max(0, Platform::Layers::NameToLayer("Window")));
+    if (childIndex != -1) effect->SetSiblingIndex(childIndex);
+    m_HitEffects.push_back(effect->Id());
+}
+
+void ContinuousBoxesPanelPresenter::ClearEffects()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    for (Platform::SceneObjectId id : m_HitEffects)
+        if (Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr) engine->Destroy(o);
+    m_HitEffects.clear();
 }
 
 void ContinuousBoxesPanelPresenter::PlayUnLockAnim(int place)

@@ -194,12 +194,15 @@ private:
     void Claim(int place);
     void PlayUnLockAnim(int place);
     void FlyReward(const std::vector<SingleArrayItemInfoRef>& cells);
+    void Burst(Platform::Vector3 at, Platform::SceneObject* parent, int childIndex);
+    void ClearEffects();
     void After(float seconds, std::function<void()> step);
     void OnBuyShopItem(Platform::EventSender sender, const Platform::EventArgsBase& e);
 
     GameMain::UGUI::ContinuousBoxesPanel* uiView = nullptr;
     ContinuousBoxModel* m_Model = nullptr;
     CollectChestArt m_Art;
+    std::vector<Platform::SceneObjectId> m_HitEffects;
     int m_ActivityId = 0;
     int m_Index = 0;
     std::vector<TreasureChest> m_List;

@@ -301,6 +301,17 @@ TEST_F(ChestPanelTest, ATakenChestsContentPopsUpAtTheSloganRisesAndGoes)
     EXPECT_GT(gift->LocalPosition().y, des->LocalPosition().y + 50.0f) << "it rises";
     Run(0.4f);
     EXPECT_TRUE(gifts().empty());
+    // Bursts where the tick landed, at the next lock and behind the gift, until the next tap.
+    Platform::SceneObject* atTick = View()->Chest0->Object()->Find("Effect_shouji_common");
+    ASSERT_NE(atTick, nullptr);
+    const auto& buyChildren = View()->Chest1BuyBtn->Object()->Children();
+    ASSERT_GT(buyChildren.size(), 2u);
+    EXPECT_EQ(buyChildren[2]->Name(), "Effect_shouji_common");
+    Platform::SceneObject* atLock = buyChildren[2];
+    Run(1.0f);
+    panel->ChestClick(1);
+    EXPECT_TRUE(atTick->IsDestroyRequested());
+    EXPECT_TRUE(atLock->IsDestroyRequested());
 }
 
 TEST_F(ChestPanelTest, TheTownButtonWearsTheFaceOfItsActivitysLayout)

@@ -680,6 +680,29 @@ TEST_F(WheelPanelTest, OnceTheNormalSpinsAreUsedTheButtonOffersAVideoOrGreysAndG
     }
 }
 
+TEST_F(WheelPanelTest, AStageMarkReachedSinceTheLastOpeningGlowsAndSendsASparkToTheSpinButton)
+{
+    Wheel(0);
+    Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+    Settle();
+    model->PassLevelTimes = 1;
+    model->LastSliderValueByUI = 0;
+    Open(UIName::TurnPlatePanel);
+    panel = Framework::UGUI().GetUIPresenter<TurnPlatePanelPresenter>(UIName::TurnPlatePanel);
+    ASSERT_NE(panel, nullptr);
+    view = dynamic_cast<GameMain::UGUI::TurnPlatePanel*>(panel->BaseView);
+    Run(0.1f);
+    ASSERT_NE(AnimatorOf(view->Progress1), nullptr);
+    EXPECT_EQ(AnimatorOf(view->Progress1)->CurrentState().name, "An_TurnPlate_SliderIcon");
+    EXPECT_NE(EffectUnder(view->Progress1->Object(), TurnPlatePanelPresenter::SliderEffect), nullptr);
+    Platform::SceneObject* spark = EffectUnder(view->Progress1->Object(), TurnPlatePanelPresenter::SliderIconEffect);
+    ASSERT_NE(spark, nullptr);
+    Run(0.55f);
+    EXPECT_LT(Platform::Vector3::Distance(spark->Position(), view->SpinBtn->Object()->Position()), 0.01f);
+    ASSERT_NE(AnimatorOf(view->SpinBtn), nullptr);
+    EXPECT_EQ(AnimatorOf(view->SpinBtn)->CurrentState().name, "An_TurnPlate_Button");
+}
+
 TEST_F(WheelPanelTest, AFailedSpinStillTurnsButShowsNoReward)
 {
     Wheel(2);

@@ -852,13 +852,32 @@ void TurnPlatePanelPresenter::PlaySliderIconAnim(float v)
     if (v != 0.0f && v != 0.5f && v != 1.0f) return;
     Platform::SpriteRenderer* marks[] = {uiView->Progress1, uiView->Progress2, uiView->Progress3};
     if (marks[mark] == nullptr) return;
-    StateAnimator(marks[mark]->Object())->Play(SliderIconState);
-    // The spark reaches the spin button half a second later.
-    After(0.5f,
-          [this]
-          {
-              if (uiView->SpinBtn != nullptr) StateAnimator(uiView->SpinBtn->Object())->Play(ButtonState);
-          });
+    Platform::Animator* markAnimator = StateAnimator(marks[mark]->Object());
+    markAnimator->SetEnabled(true);
+    markAnimator->Play(SliderIconState);
+    // The mark glows and a spark flies from it to the spin button, which then bounces.
+    Effect(marks[mark]->Object(), SliderEffect, 100.0f, 0.0f);
+    std::weak_ptr<bool> alive = m_Alive;
+    Effect(marks[mark]->Object(), SliderIconEffect, 70.0f, 0.0f,
+           [this, alive](Platform::SceneObject* spark)
+           {
+               if (alive.expired() || uiView->SpinBtn == nullptr) return;
+               const Platform::Vector3 from = spark->Position();
+               const Platform::Vector3 to = uiView->SpinBtn->Object()->Position();
+               spark->GetEngine()
+                   .Tweens()
+                   .Path(spark, {from, {from.x + 1.1f, from.y - 0.5f, from.z}, to}, 0.5f,
+                         Platform::TweenManager::PathType::CatmullRom)
+                   .SetEase(Platform::Ease::Linear)
+                   .OnComplete(
+                       [this, alive]
+                       {
+                           if (alive.expired() || uiView->SpinBtn == nullptr) return;
+                           Platform::Animator* button = StateAnimator(uiView->SpinBtn->Object());
+                           button->SetEnabled(true);
+                           button->Play(ButtonState);
+                       });
+           });
 }
 
 // A spin's answer changed the counts: the button shows what can be done now.

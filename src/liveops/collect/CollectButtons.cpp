@@ -171,12 +171,13 @@ private:
                                  if (!alive.expired()) Width(bar, 96.0f, v, 14.0f);
                              });
         const int maxCount = a.MaxProgress;
-        m_Count = tweens.Float(static_cast<float>(a.CurProgress), static_cast<float>(a.TargetProgress), a.AnimTime,
-                               [alive, text, maxCount](float v)
-                               {
-                                   if (!alive.expired())
-                                       SetText(text, fmt::format("{0}/{1}", static_cast<int>(std::lround(v)), maxCount));
-                               });
+        m_Count =
+            tweens.Float(static_cast<float>(a.CurProgress), static_cast<float>(a.TargetProgress), a.AnimTime,
+                         [alive, text, maxCount](float v)
+                         {
+                             if (!alive.expired())
+                                 SetText(text, fmt::format("{0}/{1}", static_cast<int>(std::lround(v)), maxCount));
+                         });
         m_Count.SetEase(Platform::Ease::Linear);
     }
     void RefreshPushOffGift(Platform::EventSender, const Platform::EventArgsBase& e)
@@ -293,8 +294,7 @@ private:
         if (bar == nullptr) return;
         try
         {
-            AnalyticsProperties p =
-                nlohmann::json{{"g_action", "addProgress"}, {"g_wheel_progress", progress}};
+            AnalyticsProperties p = nlohmann::json{{"g_action", "addProgress"}, {"g_wheel_progress", progress}};
             Analytics::Track("g_wheel", p);
         }
         catch (const std::exception& e)

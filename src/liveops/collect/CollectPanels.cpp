@@ -751,7 +751,8 @@ void PushOffAnimPanelPresenter::FillRewardItem(int slot, const SingleArrayItemIn
     item->SetName(std::to_string(reward.itemId));
     const auto sprite = [](Platform::SceneObject* o)
     { return o != nullptr ? o->GetComponent<Platform::SpriteRenderer>() : nullptr; };
-    const auto label = [](Platform::SceneObject* o) { return o != nullptr ? o->GetComponent<Platform::TextLabel>() : nullptr; };
+    const auto label = [](Platform::SceneObject* o)
+    { return o != nullptr ? o->GetComponent<Platform::TextLabel>() : nullptr; };
     // The item's own name changed: its parts are read through the panel's root.
     Platform::SceneObject* icon = item->Find(fmt::format("_Reward{0}Icon", slot + 1));
     Platform::SceneObject* time = item->Find(fmt::format("_Reward{0}Time", slot + 1));
@@ -840,8 +841,7 @@ void PushOffAnimPanelPresenter::ShowRewards(float baseDelay)
                   if (Platform::SceneObject* gift = m_Gift ? uiView->UIObj->GetEngine().Resolve(m_Gift) : nullptr)
                       for (const char* part : {"Back", "EffectPos", "Front"})
                           if (Platform::SceneObject* o = gift->Find(part)) o->SetActive(false);
-                  if (uiView->Mask != nullptr)
-                      uiView->UIObj->GetEngine().Tweens().Fade(uiView->Mask, 0.0f, 0.2f);
+                  if (uiView->Mask != nullptr) uiView->UIObj->GetEngine().Tweens().Fade(uiView->Mask, 0.0f, 0.2f);
                   // One after another, each reward flies to the counter it feeds.
                   const size_t count = m_RewardItems.size();
                   for (size_t i = 0; i < count; ++i)
@@ -870,7 +870,8 @@ void PushOffAnimPanelPresenter::ShowRewards(float baseDelay)
                                       [id]
                                       {
                                           Platform::Engine* engine = Platform::Engine::Current();
-                                          if (Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr)
+                                          if (Platform::SceneObject* o =
+                                                  engine != nullptr ? engine->Resolve(id) : nullptr)
                                               o->GetEngine().Tweens().Scale(o, 0.0f, 0.01f);
                                       });
                             });
@@ -1351,8 +1352,7 @@ void ContinuousBoxesPanelPresenter::FlyReward(const std::vector<SingleArrayItemI
                 seq.Append(tweens.Scale(gift, 1.05f, 0.1f));
                 seq.Append(tweens.Scale(gift, 1.0f, 0.13333334f));
                 seq.Append(tweens.MoveLocalAxis(gift, 1, at.y + 100.0f, 0.5f).SetEase(Platform::Ease::OutQuad));
-                if (fly != nullptr && fly->Icon != nullptr)
-                    seq.Join(tweens.Fade(fly->Icon, 0.0f, 0.2f).SetDelay(0.3f));
+                if (fly != nullptr && fly->Icon != nullptr) seq.Join(tweens.Fade(fly->Icon, 0.0f, 0.2f).SetDelay(0.3f));
                 const Platform::SceneObjectId id = gift->Id();
                 seq.OnComplete(
                     [&engine, id]

@@ -41,12 +41,12 @@ struct World : CollectFixture
 {
     void TestBody() override {}
     using CollectFixture::chests;
-    using CollectFixture::shop;
-    using CollectFixture::player;
     using CollectFixture::grants;
     using CollectFixture::itemTypes;
     using CollectFixture::now;
+    using CollectFixture::player;
     using CollectFixture::SetUp;
+    using CollectFixture::shop;
     using CollectFixture::spins;
     using CollectFixture::TearDown;
 };
@@ -113,7 +113,8 @@ protected:
         ASSERT_NE(box, nullptr);
         std::vector<TreasureChest> rows;
         for (int order = 1; order <= count; ++order)
-            rows.push_back({order, order, order == paidOrder ? 1 : 0, order == paidOrder ? 141 : 0, 3, {Cell("1001,50")}});
+            rows.push_back(
+                {order, order, order == paidOrder ? 1 : 0, order == paidOrder ? 141 : 0, 3, {Cell("1001,50")}});
         box->SetRows(rows);
         box->Initial(nullptr);
         UserInfoActivity::Instance().SetDataById<Communication::EndlessTreasureDataRef>(
@@ -409,10 +410,7 @@ protected:
         return lit;
     }
     bool RewardShown() { return Framework::UGUI().IsOpenView(UIName::CommonGetRewardPanel); }
-    Platform::SceneObject* SlotIcon(int i)
-    {
-        return view->UIObj->FindDeep("_Slot" + std::to_string(i) + "Icon");
-    }
+    Platform::SceneObject* SlotIcon(int i) { return view->UIObj->FindDeep("_Slot" + std::to_string(i) + "Icon"); }
     // The effect of that name under the object, if one is there.
     static Platform::SceneObject* EffectUnder(Platform::SceneObject* o, const std::string& name)
     {
@@ -608,12 +606,14 @@ TEST_F(WheelPanelTest, TheTownButtonsStageBarMovesFromTheLastWonLevelToNowAndFla
         const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/TurnPlateBtn.prefab");
         ASSERT_NE(layout, nullptr);
         Platform::SceneObject* node = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
-        auto* prefab = dynamic_cast<GameMain::UGUI::TurnPlateBtnPrefab*>(TemplateRegistry::Instance().Attach(*node, "TurnPlateBtn"));
+        auto* prefab = dynamic_cast<GameMain::UGUI::TurnPlateBtnPrefab*>(
+            TemplateRegistry::Instance().Attach(*node, "TurnPlateBtn"));
         ASSERT_NE(prefab, nullptr);
         std::unique_ptr<Hud::TownHostedButton> button = Hud::TownHostedButtons::Create("TurnPlateBtn");
         ASSERT_NE(button, nullptr);
         button->Init(node);
-        const auto width = [&] { return prefab->SpinPassSlider->Object()->GetComponent<Platform::RectTransform>()->SizeDelta().x; };
+        const auto width = [&]
+        { return prefab->SpinPassSlider->Object()->GetComponent<Platform::RectTransform>()->SizeDelta().x; };
         Run(0.02f);
         EXPECT_NEAR(width(), 88.0f * (c.from == c.to ? c.to : c.from), 3.0f);
         Run(1.0f);

@@ -361,13 +361,15 @@ TEST_F(PushOffPanelsTest, TheTownButtonsBarAndGiftFollowTheCollectionAnimation)
     const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/PushOffBtn.prefab");
     ASSERT_NE(layout, nullptr);
     Platform::SceneObject* node = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
-    auto* prefab = dynamic_cast<GameMain::UGUI::PushOffBtnPrefab*>(TemplateRegistry::Instance().Attach(*node, "PushOffBtn"));
+    auto* prefab =
+        dynamic_cast<GameMain::UGUI::PushOffBtnPrefab*>(TemplateRegistry::Instance().Attach(*node, "PushOffBtn"));
     ASSERT_NE(prefab, nullptr);
     std::unique_ptr<Hud::TownHostedButton> button = Hud::TownHostedButtons::Create("PushOffBtn");
     ASSERT_NE(button, nullptr);
     button->Init(node);
     ASSERT_TRUE(node->ActiveSelf());
-    const auto width = [&] { return prefab->PushOffSlider->Object()->GetComponent<Platform::RectTransform>()->SizeDelta().x; };
+    const auto width = [&]
+    { return prefab->PushOffSlider->Object()->GetComponent<Platform::RectTransform>()->SizeDelta().x; };
     Platform::EventComponent& events = *Framework::HasEvent();
     events.FireNow(nullptr, RefreshPushOffSliderEventArgs::Create(2, 3, 3, 1.0f));
     Play(0.5f);

@@ -399,9 +399,9 @@ void TurnPlatePanelPresenter::StartSpin(int getType)
     m_LevelAtPress = m_Model->GetRewardCurrentLevel(m_Index);
     m_Type = m_Model->GetItemType(m_Index);
     TrackWheel(getType == 0 ? "clickSpin" : "clickADSpin", {{"g_wheel_progress", m_Model->ProgressCount(-1)},
-                                                          {"g_wheel_spin_count", m_Model->UseTimes},
-                                                          {"g_wheel_spin_result_id", m_Index},
-                                                          {"g_wheel_spin_result_tier", m_LevelAtPress}});
+                                                            {"g_wheel_spin_count", m_Model->UseTimes},
+                                                            {"g_wheel_spin_result_id", m_Index},
+                                                            {"g_wheel_spin_result_tier", m_LevelAtPress}});
     // The disc stops a little off the slot's middle, never on its edge.
     Platform::Engine& engine = uiView->UIObj->GetEngine();
     const int offset = engine.Random().Range(-15, 15);

@@ -66,8 +66,7 @@ public:
     static constexpr const char* BeamEffect = "TurnPlate/Effect_Light_line/Effect_Light_line";
     static constexpr const char* BeamHitEffect = "TurnPlate/Effect_Light_line_fg/Effect_Light_line_fg";
     static constexpr const char* SliderEffect = "TurnPlate/Effect_TurnPlate_Slider/Effect_TurnPlate_Slider";
-    static constexpr const char* SliderIconEffect =
-        "TurnPlate/Effect_TurnPlate_SliderIcon/Effect_TurnPlate_SliderIcon";
+    static constexpr const char* SliderIconEffect = "TurnPlate/Effect_TurnPlate_SliderIcon/Effect_TurnPlate_SliderIcon";
 
 private:
     void Fill();

@@ -224,6 +224,8 @@ def master_chef_main():
             (q + "/_xz%d" % i, "image", merge(rect(0, 0, 176, 176), box(1, 1, 0.4, 0.5), {"active": False})),
             (q + "/_name%d" % i, "text", merge(rect(0, -40, 160, 30), text("", 20))),
             (q + "/_collect%d" % i, "text", merge(rect(0, -70, 160, 30), text("0", 22))),
+            (q + "/_icon%d" % i, "image",
+             merge(rect(-62, -70, 30, 30), {"sprite": "Assets/GameMain/Sprites/Item/icon24.png"})),
             (q + "/_GiftBtn%d" % i, "button", merge(rect(0, 40, 60, 60), box(0.9, 0.7, 0.2))),
         ]
     n += [

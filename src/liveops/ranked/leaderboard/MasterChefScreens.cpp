@@ -25,6 +25,8 @@
 #include "platform/engine/SceneObject.h"
 #include "player/widgets/IdentityWidgets.h"
 #include "ui/ViewHelp.h"
+#include "ui/util/UIExtend.h"
+#include "platform/engine/ui/RichText.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/StaticData.h"
 #include "ui/core/TemplateRegistry.h"
@@ -154,6 +156,7 @@ void MasterChefMainPresenter::Init(const std::any& data)
         OnClick(uiView->ContinueBtn, [this] { Continue(); });
     }
     InitUI();
+    AutoScreen(); // the top below a notch
 }
 
 UILoopScrollView* MasterChefMainPresenter::List() const
@@ -529,7 +532,9 @@ void MasterChefMainPresenter::InitUI()
 {
     if (uiView == nullptr) return;
     SetText(uiView->Title, Localized("Event_Notice_0004_1"));
+    UIExtend::Instance().SetTextGradient(dynamic_cast<Platform::RichText*>(uiView->Title), GradientType::Title);
     SetText(uiView->Char, Localized("Event_Guide_0001_1"));
+    ViewHelp::PlayTextAnimInit(dynamic_cast<Platform::RichText*>(uiView->Char)); // plays when the box opens
     Platform::TextLabel* names[] = {uiView->name1, uiView->name2, uiView->name3};
     Platform::TextLabel* collects[] = {uiView->collect1, uiView->collect2, uiView->collect3};
     for (size_t i = 0; i < 3; ++i)

@@ -4,9 +4,12 @@
 #include "../../../ui/UIFixture.h"
 #include "frame/asset/AssetCaches.h"
 #include "frame/asset/AssetUtility.h"
+#include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
+#include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
 #include "liveops/ranked/RankedRows.h"
+#include "liveops/ranked/leaderboard/MasterChefBtn.h"
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "liveops/ranked/leaderboard/MasterChefScreens.h"
 #include "platform/engine/Button.h"
@@ -533,6 +536,57 @@ TEST_F(MasterChefMainListTest, ADragFromThePinnedRowClosesTheTipAndMovesTheListO
     EXPECT_NEAR(moved, 120.0f / scale, 2.0f) << "the list follows the pointer, not twice over";
     EXPECT_TRUE(panel->PinnedCatchesInput()) << "the row takes taps again once the drag ended";
     EXPECT_TRUE(view->ChefItemBottom->moveBg->Interactable());
+}
+
+TEST_F(MasterChefMainListTest, TheTownButtonShowsTitleRankTimeAndTheFirstSightRedPointAndOpensTheBoard)
+{
+    UserInfoModel::Instance().TopLevel = 40;
+    ActivityRow row; // the event's row, open all week
+    row.Id = OpenId;
+    row.Switch = 1;
+    row.Type = static_cast<int32_t>(ActivityEnum::MasterChef);
+    row.Start_time = "2024-01-01 00:00:00";
+    row.Activity_time = 7 * 86400;
+    row.Period = 7 * 86400;
+    ActivitySeams seams;
+    seams.condition = [](int) { return true; };
+    ActivitySeams::Install(std::move(seams));
+    ActivityTime::Prepare(row);
+    ActivityMgr::SetDrActivities({row});
+    ActivityHelper::InitData();
+    struct Rows
+    {
+        ~Rows()
+        {
+            ActivityMgr::ResetDrActivities();
+            ActivitySeams::Reset();
+        }
+    } rows;
+    Platform::SceneObject* node = nullptr;
+    help.LoadPrefab(UguiIPrefabName::MasterChefBtn, [&](Platform::SceneObject* o) { node = o; });
+    for (int i = 0; i < 4 && node == nullptr; ++i)
+        Pump();
+    ASSERT_NE(node, nullptr);
+    auto* face = node->GetComponent<GameMain::UGUI::MasterChefBtnPrefab>();
+    ASSERT_TRUE(face && face->MasterChef && face->MasterChefNum && face->MasterChefTime && face->RankTitle &&
+                face->MasterChefPoint && face->planeStart && face->planePos);
+    {
+        MasterChefBtn button;
+        button.Init(node);
+        EXPECT_EQ(face->MasterChefNum->Text(), std::to_string(chef->GetPlayerRank()));
+        EXPECT_FALSE(face->MasterChefTime->Text().empty());
+        EXPECT_FALSE(face->RankTitle->Text().empty());
+        EXPECT_TRUE(Shown(face->MasterChefPoint)) << "the first sight of this event";
+        face->MasterChef->Press();
+        Settle();
+        EXPECT_TRUE(Framework::UGUI().IsOpenView(UIName::MasterChefMain));
+        EXPECT_FALSE(Shown(face->MasterChefPoint));
+        button.Release();
+    }
+    MasterChefBtn again;
+    again.Init(node);
+    EXPECT_FALSE(Shown(face->MasterChefPoint)) << "seen before";
+    again.Release();
 }
 } // namespace
 } // namespace Orvik

@@ -17,7 +17,6 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
-#include "platform/engine/ui/RichText.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/tween/BezierHelper.h"
@@ -231,7 +230,6 @@ void MasterChefMainPresenter::OpenBox(std::vector<MasterChefReward> rewards)
             {
                 uiView->Char->Object()->SetLocalScale({1, 1, 1});
                 Show(uiView->Char, true);
-                ViewHelp::PlayTextAnim(dynamic_cast<Platform::RichText*>(uiView->Char));
             }
             for (const char* part : {"Back", "Front"})
                 if (Platform::SkeletonAnimation* s = BoxPart(RewardBox(), part)) s->SetAnimation(0, "open", false);

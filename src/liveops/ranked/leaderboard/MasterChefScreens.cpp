@@ -534,7 +534,6 @@ void MasterChefMainPresenter::InitUI()
     SetText(uiView->Title, Localized("Event_Notice_0004_1"));
     UIExtend::Instance().SetTextGradient(dynamic_cast<Platform::RichText*>(uiView->Title), GradientType::Title);
     SetText(uiView->Char, Localized("Event_Guide_0001_1"));
-    ViewHelp::PlayTextAnimInit(dynamic_cast<Platform::RichText*>(uiView->Char)); // plays when the box opens
     Platform::TextLabel* names[] = {uiView->name1, uiView->name2, uiView->name3};
     Platform::TextLabel* collects[] = {uiView->collect1, uiView->collect2, uiView->collect3};
     for (size_t i = 0; i < 3; ++i)

@@ -152,6 +152,25 @@ def full_level_btn():
     return layout
 
 
+def master_chef_btn():
+    # The leaderboard's town button: its title, the player's rank, the time left with a clock,
+    # the red point, and where the collected pieces start and land.
+    n = [
+        ("_MasterChef", "button", merge(full(), box(0.55, 0.35, 0.75))),
+        ("_RankTitle", "text", merge(rect(0, 26, 96, 22), text("", 14, key="Event_Notice_0004_3"))),
+        ("_MasterChefNum", "text", merge(rect(0, 2, 96, 28), text("", 22))),
+        ("_MasterChefClock", "template", merge({"template": "Clock"}, rect(-36, -26, 22, 22))),
+        ("_MasterChefTime", "text", merge(rect(10, -26, 76, 20), text("", 13))),
+        ("_MasterChefPoint", "image",
+         merge(rect(42, 32, 20, 20), {"sprite": "Assets/GameMain/UI/UguiSprite/CommonIcons/commonRed.png"}, hidden())),
+        ("_planeStart", "node", rect(-120, 0, 10, 10)),
+        ("_planePos", "node", rect(0, 2, 10, 10)),
+    ]
+    layout = build("MasterChefBtn", "template", "node", n)
+    layout["root"]["rect"] = {"size": [100, 80]}
+    return layout
+
+
 def grid(rows_fixed=False):
     return {"layout": {"type": "grid", "cellSize": [90, 90], "spacing": [6, 6], "constraint": "columns",
                        "constraintCount": 1}}
@@ -224,6 +243,8 @@ def master_chef_main():
             (q + "/_xz%d" % i, "image", merge(rect(0, 0, 176, 176), box(1, 1, 0.4, 0.5), {"active": False})),
             (q + "/_name%d" % i, "text", merge(rect(0, -40, 160, 30), text("", 20))),
             (q + "/_collect%d" % i, "text", merge(rect(0, -70, 160, 30), text("0", 22))),
+            (q + "/_icon%d" % i, "image",
+             merge(rect(-62, -70, 30, 30), {"sprite": "Assets/GameMain/Sprites/Item/icon24.png"})),
             (q + "/_GiftBtn%d" % i, "button", merge(rect(0, 40, 60, 60), box(0.9, 0.7, 0.2))),
         ]
     n += [
@@ -269,7 +290,7 @@ def collect_anim(name, badge=False):
 
 def main():
     write([("FullLevel", full_level_item()), ("MasterChef", chef_item()), ("FullLevel", full_level_start()), ("FullLevel", full_level_panel()),
-           ("FullLevel", full_level_start_anim()), ("Town", full_level_btn()),
+           ("FullLevel", full_level_start_anim()), ("Town", full_level_btn()), ("Town", master_chef_btn()),
            ("MasterChef", master_chef_main()), ("MasterChef", master_chef_rule()),
            ("CompetitiveStreak", collect_anim("SailingRaceAnimPanel")),
            ("OneHourMatch", collect_anim("OneHourMatchAnimPanel")),

@@ -74,4 +74,41 @@ void DrawAbove(Platform::SceneObject* root, int order)
     for (Platform::Renderer* r : renderers)
         if (r->SortingOrder() < order) r->SetSortingOrder(order);
 }
+
+namespace
+{
+// The laid-out values a lift starts from.
+class LaidOutEdges final : public Platform::Clonable<LaidOutEdges>
+{
+public:
+    std::optional<float> bottom, y;
+};
+
+LaidOutEdges& Edges(Platform::RectTransform& rect)
+{
+    return *rect.Object()->GetOrAddComponent<LaidOutEdges>();
+}
+} // namespace
+
+float OffsetMinY(const Platform::RectTransform& rect)
+{
+    return rect.AnchoredPosition().y - rect.SizeDelta().y * rect.Pivot().y;
+}
+
+void LiftLowerEdge(Platform::RectTransform& rect, float lift)
+{
+    LaidOutEdges& edges = Edges(rect);
+    if (!edges.bottom) edges.bottom = OffsetMinY(rect);
+    const float by = *edges.bottom + lift - OffsetMinY(rect);
+    const Platform::Vector2 size = rect.SizeDelta(), at = rect.AnchoredPosition();
+    rect.SetSizeDelta({size.x, size.y - by});
+    rect.SetAnchoredPosition({at.x, at.y + by * (1.0f - rect.Pivot().y)});
+}
+
+void LiftAnchoredY(Platform::RectTransform& rect, float lift)
+{
+    LaidOutEdges& edges = Edges(rect);
+    if (!edges.y) edges.y = rect.AnchoredPosition().y;
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, *edges.y + lift});
+}
 } // namespace Orvik::Ranked

@@ -41,4 +41,12 @@ Platform::Tween SlideIn(Platform::SceneObject* bar, float duration, float delay 
 // Draws everything under `root` (hidden parts included) at least at sorting order `order`:
 // the pinned row, tips and the reward box stand over list cells made after them.
 void DrawAbove(Platform::SceneObject* root, int order = 1);
+
+// The rect's lower edge as its offset from the anchors' lower edge.
+float OffsetMinY(const Platform::RectTransform& rect);
+// Puts the lower edge `lift` above where it was laid out, the upper edge staying (the first
+// call records the laid-out edge on the object, so a kept view lifts from the same place).
+void LiftLowerEdge(Platform::RectTransform& rect, float lift);
+// Puts the rect `lift` above its laid-out anchored y (recorded the same way).
+void LiftAnchoredY(Platform::RectTransform& rect, float lift);
 } // namespace Orvik::Ranked

@@ -1,5 +1,6 @@
 #include "liveops/ranked/leaderboard/MasterChefBtn.h"
 
+#include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/settings/PlayerSettingComponent.h"
 #include "frame/time/WallClock.h"
@@ -10,6 +11,7 @@
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/ranked/leaderboard/MasterChefEvents.h"
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
 #include "player/UserInfoModel.h"
@@ -28,6 +30,19 @@ MasterChefModel* Model()
     return ActivityMgr::Instance().GetActivityModelByType<MasterChefModel>(ActivityEnum::MasterChef);
 }
 
+void Track(const nlohmann::json& properties)
+{
+    try
+    {
+        AnalyticsProperties p = properties;
+        Analytics::Track("g_leaderboard", p);
+    }
+    catch (const std::exception& e)
+    {
+        Platform::Log::Warning("Track {0}", e.what());
+    }
+}
+
 int TopLevel()
 {
     return UserInfoModel::HasInstance() ? UserInfoModel::Instance().TopLevel : 0;
@@ -43,7 +58,10 @@ void MasterChefBtn::Init(Platform::SceneObject* node)
 {
     m_Node = node;
     if (node == nullptr) return;
-    auto* button = node->GetOrAddComponent<Platform::Button>();
+    // The face's own button when the template has one; the node itself otherwise.
+    auto* prefab = node->GetComponent<GameMain::UGUI::MasterChefBtnPrefab>();
+    Platform::Button* button =
+        prefab && prefab->MasterChef ? prefab->MasterChef : node->GetOrAddComponent<Platform::Button>();
     button->RemoveAllListeners();
     button->AddListener([this] { Click(); });
     CheckMasterChef();
@@ -122,7 +140,12 @@ void MasterChefBtn::Draw()
 {
     m_Text = m_Time + "  #" + m_Rank;
     if (m_Node == nullptr) return;
-    if (auto* prefab = m_Node->GetComponent<GameMain::UGUI::MasterChefBtnPrefab>()) SetText(prefab->StubLabel, m_Text);
+    auto* prefab = m_Node->GetComponent<GameMain::UGUI::MasterChefBtnPrefab>();
+    if (prefab == nullptr) return;
+    SetText(prefab->RankTitle, Localized("Event_Notice_0004_3"));
+    SetText(prefab->MasterChefNum, m_Rank);
+    SetText(prefab->MasterChefTime, m_Time);
+    Show(prefab->MasterChefPoint, m_Red);
 }
 
 void MasterChefBtn::Click()
@@ -130,11 +153,29 @@ void MasterChefBtn::Click()
     MasterChefModel* m = Model();
     UGUIComponent* ui = Framework::HasUGUI();
     if (m == nullptr || ui == nullptr) return;
+    const int rank = m->GetPlayerRank();
     if (MasterChefModel::PastThreshold(TopLevel()))
-        ui->OpenUI(UIName::MasterChefMain, UIConfig::UILayer::Panel, {}, m->GetPlayerRank(), true);
+    {
+        const int top = m->GetPlayerCollectPlane();
+        ui->OpenUI(
+            UIName::MasterChefMain, UIConfig::UILayer::Panel,
+            [rank, top] {
+                Track({{"g_action", "openLeaderboard"},
+                       {"g_leader_open", 1},
+                       {"g_leader_ranking", rank},
+                       {"g_leader_top", top}});
+            },
+            rank, true);
+    }
     else if (!m->MasterChefHasFinished())
-        ui->OpenUI(UIName::MasterChefRule, UIConfig::UILayer::Panel, {}, {}, true);
+        ui->OpenUI(
+            UIName::MasterChefRule, UIConfig::UILayer::Panel,
+            [] {
+                Track({{"g_action", "openRule"}, {"g_leader_open", 1}});
+            },
+            {}, true);
     m_Red = false;
+    Draw();
 }
 
 void MasterChefBtn::RefreshMasterChefRank(Platform::EventSender, const Platform::EventArgsBase& e)

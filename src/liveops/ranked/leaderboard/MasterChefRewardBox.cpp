@@ -117,6 +117,14 @@ Platform::Vector3 MasterChefMainPresenter::GetStartFlyPos(int r)
     return uiView->GiftBtn3 ? uiView->GiftBtn3->Object()->Position() : Platform::Vector3{};
 }
 
+Platform::Vector3 MasterChefMainPresenter::BoxLandingPos() const
+{
+    Platform::Vector3 end =
+        uiView && uiView->rewardBoxPos ? uiView->rewardBoxPos->Object()->Position() : Platform::Vector3{};
+    end.z += 100.0f; // forward, in front of the panel
+    return end;
+}
+
 void MasterChefMainPresenter::PlayRewardAni(int r, const std::vector<MasterChefReward>& rewards)
 {
     Platform::Engine* engine = Platform::Engine::Current();
@@ -132,8 +140,7 @@ void MasterChefMainPresenter::PlayRewardAni(int r, const std::vector<MasterChefR
     box->SetLocalScale({0.3f, 0.3f, 0.3f});
     const Platform::Vector3 start = GetStartFlyPos(r);
     box->SetPosition(start);
-    const Platform::Vector3 end =
-        uiView->rewardBoxPos ? uiView->rewardBoxPos->Object()->Position() : Platform::Vector3{};
+    const Platform::Vector3 end = BoxLandingPos();
     Platform::Vector3 control = (start + end) * 0.5f;
     if (r == 2) control.x -= 2.0f;
     if (r == 3) control.x += 2.0f;
@@ -141,6 +148,7 @@ void MasterChefMainPresenter::PlayRewardAni(int r, const std::vector<MasterChefR
     std::vector<Platform::Vector3> path = BezierHelper::draw_bezier_curves({start, control, end}, 0.1f);
     if (path.empty()) path.push_back(end);
 
+    if (Platform::SceneObject* effect = SelectEffect()) effect->SetActive(false);
     if (uiView->Panel != nullptr)
         if (auto* group = uiView->Panel->Object()->GetOrAddComponent<Platform::CanvasGroup>())
             Keep(tweens.Float(group->Alpha(), 0.0f, 0.1f, [group](float a) { group->SetAlpha(a); }));

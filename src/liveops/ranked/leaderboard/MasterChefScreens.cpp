@@ -2,6 +2,7 @@
 
 #include "config/ErrorCodeDesc.h"
 #include "frame/analytics/Analytics.h"
+#include "frame/asset/AssetCaches.h"
 #include "frame/time/WallClock.h"
 #include "hud/mail/HudPanelHelp.h"
 #include "hud/town/TownMainUIPresenter.h"
@@ -18,13 +19,18 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/ui/DragHandler.h"
 #include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/SceneObject.h"
 #include "player/widgets/IdentityWidgets.h"
 #include "ui/ViewHelp.h"
+#include "ui/util/UIExtend.h"
+#include "platform/engine/ui/RichText.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/StaticData.h"
 #include "ui/core/TemplateRegistry.h"
+#include "ui/core/UIDepth.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -150,6 +156,7 @@ void MasterChefMainPresenter::Init(const std::any& data)
         OnClick(uiView->ContinueBtn, [this] { Continue(); });
     }
     InitUI();
+    AutoScreen(); // the top below a notch
 }
 
 UILoopScrollView* MasterChefMainPresenter::List() const
@@ -196,6 +203,15 @@ void MasterChefMainPresenter::LoopScroll(Platform::SceneObject* cell, int idx)
             gift->AddListener([this, rank, gift] { OnClickGiftBtn(rank, gift->Object()->Position()); });
         }
         if (item->GiftBtn->Object() != nullptr) SetSprite(item->GiftBtn->Object(), BoxSprites[6]);
+        // While the result bar shows, a drag from a gift stays with it: a still nested view on
+        // the gift owns that press, so the list lets it be.
+        if (Platform::SceneObject* giftObject = item->GiftBtn->Object())
+        {
+            auto* swallow = giftObject->GetOrAddComponent<Platform::ScrollRect>();
+            swallow->SetHorizontal(false);
+            swallow->SetVertical(false);
+            swallow->SetEnabled(_isFinished);
+        }
     }
     OnClick(item->moveBg, [this] { CloseTip(); }); // a press on the list hides the tip
     CloseTip();                                    // and so does the list moving on
@@ -224,6 +240,103 @@ void MasterChefMainPresenter::SetChefItemBottomState()
     Show(item->GiftBtn, m_Rank < 11);
     if (item->GiftBtn != nullptr) item->GiftBtn->RemoveAllListeners(); // a tap on it does nothing
     OnClick(item->moveBg, [this] { BottomClick(); });
+    m_PinnedPassing = false;
+    if (item->moveBg != nullptr)
+    {
+        item->moveBg->SetInteractable(true);
+        item->moveBg->ClearEntries();
+        std::weak_ptr<bool> alive = m_Alive;
+        for (Platform::EventTriggerType type : {Platform::EventTriggerType::BeginDrag, Platform::EventTriggerType::Drag,
+                                                Platform::EventTriggerType::EndDrag})
+            item->moveBg->AddEntry(type,
+                                   [this, alive, type](const Platform::PointerEventData& data)
+                                   {
+                                       if (!alive.expired()) PinnedDrag(type, data);
+                                   });
+    }
+}
+
+void MasterChefMainPresenter::PinnedDrag(Platform::EventTriggerType type, const Platform::PointerEventData& data)
+{
+    UILoopScrollView* list = List();
+    auto* scroll = list != nullptr ? list->Object()->GetComponent<Platform::ScrollRect>() : nullptr;
+    if (type == Platform::EventTriggerType::BeginDrag)
+    {
+        CloseTip();
+        m_PinnedPassing = true;
+        if (uiView != nullptr && uiView->ChefItemBottom != nullptr && uiView->ChefItemBottom->moveBg != nullptr)
+            uiView->ChefItemBottom->moveBg->SetInteractable(false);
+        // The list tells when its drag ends, once per panel.
+        if (scroll != nullptr && !m_ListEndWired)
+        {
+            m_ListEndWired = true;
+            std::weak_ptr<bool> token = m_PinnedToken;
+            scroll->AddEntry(Platform::EventTriggerType::EndDrag,
+                             [this, token](const Platform::PointerEventData&)
+                             {
+                                 if (!token.expired()) EndPinnedPass();
+                             });
+        }
+    }
+    // A press inside the list's own rectangle is the list's already; from outside it is handed on.
+    if (scroll != nullptr && scroll->IsActiveAndEnabled() && !scroll->HitTest(data.pressPosition))
+        Platform::ExecuteEvents::ExecuteHierarchy(scroll->Object(), type, data);
+    if (type == Platform::EventTriggerType::EndDrag) EndPinnedPass();
+}
+
+void MasterChefMainPresenter::EndPinnedPass()
+{
+    if (!m_PinnedPassing) return;
+    m_PinnedPassing = false;
+    if (uiView != nullptr && uiView->ChefItemBottom != nullptr && uiView->ChefItemBottom->moveBg != nullptr)
+        uiView->ChefItemBottom->moveBg->SetInteractable(true);
+}
+
+void MasterChefMainPresenter::LiftList(bool barShown)
+{
+    if (uiView == nullptr) return;
+    const float lift = barShown ? ResultBarLift : 0.0f;
+    if (uiView->ChefItemLoop != nullptr) Ranked::LiftLowerEdge(*uiView->ChefItemLoop, lift);
+    // The pinned row keeps to the list's lower edge.
+    if (uiView->ChefItemBottom != nullptr)
+        if (auto* rect = uiView->ChefItemBottom->Object()->GetComponent<Platform::RectTransform>())
+            Ranked::LiftAnchoredY(*rect, lift);
+}
+
+Platform::SceneObject* MasterChefMainPresenter::SelectEffect() const
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    return engine != nullptr ? engine->Resolve(_effSelectIns) : nullptr;
+}
+
+void MasterChefMainPresenter::SetPlayerState()
+{
+    if (uiView == nullptr) return;
+    Platform::SpriteRenderer* frames[] = {uiView->xz1, uiView->xz2, uiView->xz3};
+    Platform::SpriteRenderer* icons[] = {uiView->icon1, uiView->icon2, uiView->icon3};
+    for (Platform::SpriteRenderer* frame : frames)
+        Show(frame, false);
+    const bool podium = m_Rank >= 1 && m_Rank <= 3;
+    if (podium) Show(frames[m_Rank - 1], true);
+    Platform::SceneObject* effect = SelectEffect();
+    if (effect == nullptr)
+    {
+        if (GameObjectCacheManager::Instance().GetParticle(SelectParticle) == nullptr || uiView->UIObj == nullptr)
+            return;
+        effect = uiView->UIObj->GetEngine().CreateObject("Effect_MasterChef", uiView->UIObj);
+        effect->AddComponent<Platform::ParticleSystem>();
+        _effSelectIns = effect->Id();
+    }
+    Platform::SceneObject* under = podium && icons[m_Rank - 1] != nullptr ? icons[m_Rank - 1]->Object() : nullptr;
+    if (under != nullptr) effect->SetParent(under, false);
+    effect->SetActive(under != nullptr);
+    effect->SetLocalScale({50.0f, 50.0f, 50.0f});
+    effect->SetLocalPosition({0, 0, 0});
+    const UIDepth* root = uiView->UIObj ? uiView->UIObj->GetComponent<UIDepth>() : nullptr;
+    auto* depth = effect->GetOrAddComponent<UIDepth>();
+    depth->isUI = false;
+    depth->order = (root != nullptr ? root->order : 0) + 1;
+    effect->SetLayerRecursively(std::max(0, Platform::Layers::NameToLayer("Window")));
 }
 
 bool MasterChefMainPresenter::PinnedShown() const
@@ -419,17 +532,19 @@ void MasterChefMainPresenter::InitUI()
 {
     if (uiView == nullptr) return;
     SetText(uiView->Title, Localized("Event_Notice_0004_1"));
+    UIExtend::Instance().SetTextGradient(dynamic_cast<Platform::RichText*>(uiView->Title), GradientType::Title);
     SetText(uiView->Char, Localized("Event_Guide_0001_1"));
     Platform::TextLabel* names[] = {uiView->name1, uiView->name2, uiView->name3};
     Platform::TextLabel* collects[] = {uiView->collect1, uiView->collect2, uiView->collect3};
-    Platform::SpriteRenderer* frames[] = {uiView->xz1, uiView->xz2, uiView->xz3};
     for (size_t i = 0; i < 3; ++i)
     {
         const bool has = i < MasterChefRobot.size();
         SetText(names[i], has ? GetFirstTenCharacters(MasterChefRobot[i].Name.value_or("")) : std::string());
         SetText(collects[i], has ? std::to_string(MasterChefRobot[i].Score) : std::string());
-        Show(frames[i], static_cast<int>(i + 1) == m_Rank);
     }
+    SetPlayerState();
+    // The lower edge first: the list measures its view when it shows.
+    LiftList(_isFinished);
     // The pinned own row first: a row fill of the player's own row hides it again.
     SetChefItemBottomState();
     if (UILoopScrollView* list = List())
@@ -584,6 +699,9 @@ void MasterChefMainPresenter::OnClose()
         if (t.IsValid()) t.Kill();
     m_Tweens.clear();
     EndSeason(); // a claimed season ends even when the panel goes before the collect tap
+    if (Platform::SceneObject* effect = SelectEffect()) effect->GetEngine().Destroy(effect);
+    _effSelectIns = {};
+    EndPinnedPass();
     m_Claimed = m_SeasonEnded = false;
     _list.clear();
     // The box copy and its rewards go with this opening (a kept view opens without them).

@@ -5,12 +5,14 @@
 
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "net/protocol/records/RankRefs.h"
+#include "platform/engine/EventTrigger.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/engine/Tween.h"
 #include "ui/core/PresenterBase.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,20 @@ public:
     void PlayItemAni();
     UILoopScrollView* List() const;
     bool PinnedShown() const;
+    // A drag that starts on the pinned row closes any tip and goes to the list; the row takes
+    // no taps until a drag on the list ends.
+    void PinnedDrag(Platform::EventTriggerType type, const Platform::PointerEventData& data);
+    bool PinnedCatchesInput() const { return !m_PinnedPassing; }
+
+    // The glow under the player's podium place (hidden from rank 4); null when the effect is
+    // not loaded.
+    void SetPlayerState();
+    Platform::SceneObject* SelectEffect() const;
+    static constexpr const char* SelectParticle = "Effect_MasterChef_Partical/Effect_MasterChef";
+    // Where the reward box lands: the landing point, 100 forward.
+    Platform::Vector3 BoxLandingPos() const;
+    // The list's lower edge stands this much higher while the result bar shows.
+    static constexpr float ResultBarLift = 164.0f;
 
     // Gift tips: a tap on a podium gift (ranks 1 to 3) or a row's gift (ranks 4 to 10, at the
     // button's world position) shows that rank's rewards; the same gift again hides it.
@@ -90,6 +106,8 @@ private:
     void PlayEnterAnim();
     void EndSeason();
     Platform::Tween Keep(Platform::Tween t);
+    void LiftList(bool barShown);
+    void EndPinnedPass();
 
     GameMain::UGUI::MasterChefMain* uiView = nullptr;
     MasterChefModel* _masterChefModel = nullptr;
@@ -105,6 +123,10 @@ private:
     // Where the rewards fly: the town's level number, lives and coins.
     Platform::Vector3 PlayBtnPosition, GoldBtnPosition, BalanceBtnPosition;
     bool m_Counting = false;
+    Platform::SceneObjectId _effSelectIns;
+    bool m_PinnedPassing = false;
+    bool m_ListEndWired = false;
+    std::shared_ptr<bool> m_PinnedToken = std::make_shared<bool>(true); // lives with the presenter
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

@@ -2,23 +2,33 @@
 // list, gift boxes on ranks 4 to 10 only, and the player's pinned row.
 
 #include "../../../ui/UIFixture.h"
+#include "frame/asset/AssetCaches.h"
+#include "frame/asset/AssetUtility.h"
+#include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
+#include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
 #include "liveops/ranked/RankedRows.h"
+#include "liveops/ranked/leaderboard/MasterChefBtn.h"
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "liveops/ranked/leaderboard/MasterChefScreens.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
+#include "ui/core/UIDepth.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/list/UILoopScrollView.h"
 
 #include <gtest/gtest.h>
+
+#include <deque>
 
 namespace Orvik
 {
@@ -31,6 +41,39 @@ template <class T> bool Shown(T* c)
 {
     return c != nullptr && c->Object() != nullptr && c->Object()->ActiveSelf();
 }
+
+// A pointer that takes one step per frame: press, moves, release.
+class StepPointer final : public Platform::IInputSource
+{
+public:
+    enum Kind
+    {
+        Up,
+        Down,
+        Move,
+    };
+    void Drag(Platform::Vector2 from, Platform::Vector2 to, int steps = 6)
+    {
+        m_Steps.push_back({Down, from});
+        for (int i = 1; i <= steps; ++i)
+            m_Steps.push_back({Move, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps))});
+        m_Steps.push_back({Up, to});
+    }
+    size_t Left() const { return m_Steps.size(); }
+    void Poll(int64_t, int, Platform::Input& input) override
+    {
+        if (m_Steps.empty()) return;
+        const auto [kind, at] = m_Steps.front();
+        m_Steps.pop_front();
+        if (kind == Move)
+            input.FeedMouseMove(at);
+        else
+            input.FeedMouseButton(0, kind == Down, at);
+    }
+
+private:
+    std::deque<std::pair<Kind, Platform::Vector2>> m_Steps;
+};
 
 class MasterChefMainListTest : public Testing::UIFixture
 {
@@ -90,6 +133,8 @@ protected:
     }
     void TearDown() override
     {
+        GameObjectCacheManager::Instance().RemoveGameObject(
+            AssetUtility::GetParticleAsset(MasterChefMainPresenter::SelectParticle));
         UILoopScrollView::SetTemplateLoader(nullptr);
         UIFixture::TearDown();
         MasterChefModel::CurrentSeams() = {};
@@ -117,6 +162,36 @@ protected:
             Pump();
             Engine().RunFrames(1);
         }
+    }
+
+    // The screen pixel over an object of the panel's canvas.
+    Platform::Vector2 ScreenOf(Platform::SceneObject* o)
+    {
+        const auto* canvas = o->GetComponentInParent<Platform::Canvas>();
+        const Platform::Vector3 local = canvas->Object()->InverseTransformPoint(o->Position());
+        const float scale = canvas->ScaleFactor();
+        const Platform::Vector2Int size = Engine().ScreenSize();
+        return {local.x * scale + size.x * 0.5f, local.y * scale + size.y * 0.5f};
+    }
+    // Drags upwards by `pixels` from the object and answers how far the list's content moved.
+    float DragUpFrom(Platform::SceneObject* from, GameMain::UGUI::MasterChefMain* view, float pixels)
+    {
+        auto pointer = std::make_unique<StepPointer>();
+        StepPointer* p = pointer.get();
+        Engine().SetInputSource(std::move(pointer));
+        const float before = view->content->AnchoredPosition().y;
+        const Platform::Vector2 at = ScreenOf(from);
+        p->Drag(at, {at.x, at.y + pixels});
+        while (p->Left() > 0)
+            Engine().RunFrames(1);
+        Engine().RunFrames(2);
+        return view->content->AnchoredPosition().y - before;
+    }
+    void CacheSelectEffect()
+    {
+        static Platform::Asset effect("effect", Platform::AssetKind::Object, {}, {});
+        GameObjectCacheManager::Instance().AddGameObject(
+            AssetUtility::GetParticleAsset(MasterChefMainPresenter::SelectParticle), &effect);
     }
 
     ViewHelp help;
@@ -326,6 +401,192 @@ TEST_F(MasterChefMainListTest, ClosingBeforeTheCollectTapStillEndsTheClaimedSeas
     ASSERT_TRUE(serverRecord.has_value());
     EXPECT_EQ(serverRecord->Reward, 1);
     EXPECT_EQ(Engine().Resolve(box), nullptr) << "the box goes with the opening";
+}
+
+TEST_F(MasterChefMainListTest, TheGlowSitsUnderThePlayersPodiumPlaceOnly)
+{
+    CacheSelectEffect();
+    struct Case
+    {
+        int rank;
+        int place; // 0: no podium place
+    };
+    for (const Case c : {Case{1, 1}, Case{3, 3}, Case{4, 0}, Case{30, 0}})
+    {
+        MasterChefMainPresenter* panel = OpenMain(c.rank);
+        ASSERT_NE(panel, nullptr);
+        auto* view = dynamic_cast<GameMain::UGUI::MasterChefMain*>(panel->BaseView);
+        Platform::SpriteRenderer* frames[] = {view->xz1, view->xz2, view->xz3};
+        Platform::SpriteRenderer* icons[] = {view->icon1, view->icon2, view->icon3};
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(Shown(frames[i - 1]), i == c.place) << c.rank;
+        Platform::SceneObject* glow = panel->SelectEffect();
+        ASSERT_NE(glow, nullptr) << c.rank;
+        EXPECT_EQ(glow->ActiveSelf(), c.place != 0) << c.rank;
+        if (c.place != 0)
+        {
+            EXPECT_EQ(glow->Parent(), icons[c.place - 1]->Object());
+            EXPECT_FLOAT_EQ(glow->LocalScale().x, 50.0f);
+            const auto* root = view->UIObj->GetComponent<UIDepth>();
+            EXPECT_EQ(glow->GetComponent<UIDepth>()->order, (root ? root->order : 0) + 1);
+            EXPECT_FALSE(glow->GetComponent<UIDepth>()->isUI);
+            EXPECT_EQ(glow->Layer(), Platform::Layers::NameToLayer("Window"));
+        }
+        const Platform::SceneObjectId id = glow->Id();
+        Framework::UGUI().CloseUI(UIName::MasterChefMain);
+        Settle();
+        Frames(2);
+        EXPECT_EQ(Engine().Resolve(id), nullptr) << "the glow goes with the opening";
+    }
+}
+
+TEST_F(MasterChefMainListTest, TheBoxFliesWithoutTheGlowAndLandsOneHundredForward)
+{
+    CacheSelectEffect();
+    chef->SetMainFlag(OpenId, true);
+    MasterChefMainPresenter* panel = OpenMain(2);
+    ASSERT_NE(panel, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::MasterChefMain*>(panel->BaseView);
+    ASSERT_NE(panel->SelectEffect(), nullptr);
+    EXPECT_TRUE(panel->SelectEffect()->ActiveSelf());
+    const Platform::Vector3 landing = view->rewardBoxPos->Object()->Position();
+    EXPECT_NEAR(panel->BoxLandingPos().z, landing.z + 100.0f, 1e-3f);
+    EXPECT_NEAR(panel->BoxLandingPos().x, landing.x, 1e-3f);
+    view->ClaimBtn->Press();
+    Frames(2);
+    EXPECT_FALSE(panel->SelectEffect()->ActiveSelf());
+    Frames(150); // the flight and the bounce
+    ASSERT_NE(panel->RewardBox(), nullptr);
+    EXPECT_NEAR(panel->RewardBox()->Position().y, landing.y - 0.15f, 1e-2f) << "the bounce ends just below";
+}
+
+TEST_F(MasterChefMainListTest, TheResultBarLiftsTheListsLowerEdgeAndTheLiftDoesNotPileUp)
+{
+    MasterChefMainPresenter* panel = OpenMain(20);
+    ASSERT_NE(panel, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::MasterChefMain*>(panel->BaseView);
+    const float laidOut = Ranked::OffsetMinY(*view->ChefItemLoop);
+    const float top = laidOut + view->ChefItemLoop->SizeDelta().y;
+    Framework::UGUI().CloseUI(UIName::MasterChefMain);
+    Settle();
+    chef->SetMainFlag(OpenId, true);
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        panel = OpenMain(20);
+        view = dynamic_cast<GameMain::UGUI::MasterChefMain*>(panel->BaseView);
+        ASSERT_TRUE(Shown(view->Bottom));
+        EXPECT_NEAR(Ranked::OffsetMinY(*view->ChefItemLoop), laidOut + 164.0f, 1e-3f) << opening;
+        EXPECT_NEAR(Ranked::OffsetMinY(*view->ChefItemLoop) + view->ChefItemLoop->SizeDelta().y, top, 1e-3f)
+            << "the upper edge stays";
+        Framework::UGUI().CloseUI(UIName::MasterChefMain);
+        Settle();
+    }
+    chef->SetMainFlag(OpenId, false);
+    panel = OpenMain(20);
+    view = dynamic_cast<GameMain::UGUI::MasterChefMain*>(panel->BaseView);
+    EXPECT_NEAR(Ranked::OffsetMinY(*view->ChefItemLoop), laidOut, 1e-3f);
+}
+
+TEST_F(MasterChefMainListTest, ADragFromARowGiftMovesTheListOnlyWhileTheResultBarIsAway)
+{
+    struct Case
+    {
+        bool finished;
+        bool moves;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}})
+    {
+        chef->SetMainFlag(OpenId, c.finished);
+        MasterChefMainPresenter* panel = OpenMain(30);
+        ASSERT_NE(panel, nullptr);
+        auto* view = dynamic_cast<GameMain::UGUI::MasterChefMain*>(panel->BaseView);
+        Engine().RunFrames(40); // the rows slide in
+        GameMain::UGUI::ChefItemPrefab* row = nullptr;
+        for (GameMain::UGUI::ChefItemPrefab* item : Cells(view))
+            if (item->index->Text() == "5") row = item;
+        ASSERT_NE(row, nullptr);
+        view->content->SetAnchoredPosition({0, 0});
+        const float moved = DragUpFrom(row->GiftBtn->Object(), view, 120.0f);
+        if (c.moves)
+            EXPECT_GT(moved, 50.0f);
+        else
+            EXPECT_NEAR(moved, 0.0f, 1e-3f);
+        EXPECT_EQ(panel->ShownTip(), nullptr) << "a drag is no tap";
+        // From the row's body the list always moves.
+        view->content->SetAnchoredPosition({0, 0});
+        Platform::SceneObject* body = row->moveBg->Object();
+        EXPECT_GT(DragUpFrom(body, view, 120.0f), 50.0f) << c.finished;
+        Framework::UGUI().CloseUI(UIName::MasterChefMain);
+        Settle();
+    }
+}
+
+TEST_F(MasterChefMainListTest, ADragFromThePinnedRowClosesTheTipAndMovesTheListOnce)
+{
+    MasterChefMainPresenter* panel = OpenMain(40);
+    ASSERT_NE(panel, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::MasterChefMain*>(panel->BaseView);
+    Engine().RunFrames(60);
+    ASSERT_TRUE(panel->PinnedShown());
+    view->GiftBtn1->Press();
+    ASSERT_NE(panel->ShownTip(), nullptr);
+    const float scale = view->ChefItemLoop->Object()->GetComponentInParent<Platform::Canvas>()->ScaleFactor();
+    const float moved = DragUpFrom(view->ChefItemBottom->moveBg->Object(), view, 120.0f);
+    EXPECT_EQ(panel->ShownTip(), nullptr);
+    EXPECT_NEAR(moved, 120.0f / scale, 2.0f) << "the list follows the pointer, not twice over";
+    EXPECT_TRUE(panel->PinnedCatchesInput()) << "the row takes taps again once the drag ended";
+    EXPECT_TRUE(view->ChefItemBottom->moveBg->Interactable());
+}
+
+TEST_F(MasterChefMainListTest, TheTownButtonShowsTitleRankTimeAndTheFirstSightRedPointAndOpensTheBoard)
+{
+    UserInfoModel::Instance().TopLevel = 40;
+    ActivityRow row; // the event's row, open all week
+    row.Id = OpenId;
+    row.Switch = 1;
+    row.Type = static_cast<int32_t>(ActivityEnum::MasterChef);
+    row.Start_time = "2024-01-01 00:00:00";
+    row.Activity_time = 7 * 86400;
+    row.Period = 7 * 86400;
+    ActivitySeams seams;
+    seams.condition = [](int) { return true; };
+    ActivitySeams::Install(std::move(seams));
+    ActivityTime::Prepare(row);
+    ActivityMgr::SetDrActivities({row});
+    ActivityHelper::InitData();
+    struct Rows
+    {
+        ~Rows()
+        {
+            ActivityMgr::ResetDrActivities();
+            ActivitySeams::Reset();
+        }
+    } rows;
+    Platform::SceneObject* node = nullptr;
+    help.LoadPrefab(UguiIPrefabName::MasterChefBtn, [&](Platform::SceneObject* o) { node = o; });
+    for (int i = 0; i < 4 && node == nullptr; ++i)
+        Pump();
+    ASSERT_NE(node, nullptr);
+    auto* face = node->GetComponent<GameMain::UGUI::MasterChefBtnPrefab>();
+    ASSERT_TRUE(face && face->MasterChef && face->MasterChefNum && face->MasterChefTime && face->RankTitle &&
+                face->MasterChefPoint && face->planeStart && face->planePos);
+    {
+        MasterChefBtn button;
+        button.Init(node);
+        EXPECT_EQ(face->MasterChefNum->Text(), std::to_string(chef->GetPlayerRank()));
+        EXPECT_FALSE(face->MasterChefTime->Text().empty());
+        EXPECT_FALSE(face->RankTitle->Text().empty());
+        EXPECT_TRUE(Shown(face->MasterChefPoint)) << "the first sight of this event";
+        face->MasterChef->Press();
+        Settle();
+        EXPECT_TRUE(Framework::UGUI().IsOpenView(UIName::MasterChefMain));
+        EXPECT_FALSE(Shown(face->MasterChefPoint));
+        button.Release();
+    }
+    MasterChefBtn again;
+    again.Init(node);
+    EXPECT_FALSE(Shown(face->MasterChefPoint)) << "seen before";
+    again.Release();
 }
 } // namespace
 } // namespace Orvik

@@ -146,7 +146,8 @@ void MasterChefMainPresenter::PlayRewardAni(int r, const std::vector<MasterChefR
     if (r == 3) control.x += 2.0f;
     if (r >= 4) control.y += start.y > end.y ? 4.0f : -4.0f;
     std::vector<Platform::Vector3> path = BezierHelper::draw_bezier_curves({start, control, end}, 0.1f);
-    if (path.empty()) path.push_back(end);
+    // The sampler's float steps stop short of the curve's end: the box lands on its point.
+    path.push_back(end);
 
     if (Platform::SceneObject* effect = SelectEffect()) effect->SetActive(false);
     if (uiView->Panel != nullptr)

@@ -458,6 +458,7 @@ TEST_F(MasterChefMainListTest, TheBoxFliesWithoutTheGlowAndLandsOneHundredForwar
     Frames(150); // the flight and the bounce
     ASSERT_NE(panel->RewardBox(), nullptr);
     EXPECT_NEAR(panel->RewardBox()->Position().y, landing.y - 0.15f, 1e-2f) << "the bounce ends just below";
+    EXPECT_NEAR(panel->RewardBox()->Position().x, landing.x, 1e-2f) << "the flight ends on the landing point";
 }
 
 TEST_F(MasterChefMainListTest, TheResultBarLiftsTheListsLowerEdgeAndTheLiftDoesNotPileUp)

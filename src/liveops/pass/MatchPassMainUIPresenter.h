@@ -97,7 +97,7 @@ public:
     void SetFlyGiftData(GameMain::UGUI::FlyGiftPrefab& gift, const SingleArrayItemInfoRef& reward);
     // The burst at a point under parent (the panel when none), at sibling index unless -1.
     Platform::SceneObject* Create(Platform::Vector2 position, Platform::SceneObject* parent, int index);
-    // Gifts still flying (tests read them).
+    // The gifts flown since the panel opened (tests read them; gone ones no longer resolve).
     const std::vector<Platform::SceneObjectId>& FlyingGifts() const { return m_Gifts; }
 
     // A reward tip at a world point: the list form (isBox) or the text of its kind, opening

@@ -1,6 +1,7 @@
 #include "liveops/pass/MatchPassMainUIPresenter.h"
 
 #include "hud/mail/HudPanelHelp.h"
+#include "hud/town/TownHudRules.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivityRow.h"
@@ -19,7 +20,11 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/RichText.h"
+#include "ui/effect/CommonEffectTool.h"
+#include "ui/util/UIUtils.h"
 #include "ui/generated/UIBinders.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/ViewHelp.h"
@@ -48,6 +53,16 @@ void MatchPassMainUIPresenter::Init(const std::any& data)
     {
         OnClick(uiView->CloseBtn, [this] { Close(); });
         SetText(uiView->Title, Localized("battle_pass_10"));
+        SetText(uiView->TitleSG, Localized("battle_pass_10"));
+        CommonEffectTool::PlayTextShiny(dynamic_cast<Platform::RichText*>(uiView->TitleSG));
+        PlaceTopButtons();
+        // The clock's hand is drawn by the clock itself.
+        if (uiView->Pointer != nullptr) uiView->Pointer->SetSprite("");
+        // Tips sort above the panel and its effects.
+        if (uiView->TipPanel != nullptr) GiveOwnDepth(uiView->TipPanel->Object(), DepthOrder() + TipDepth);
+        Show(uiView->TopTitlePoint, false);
+        if (UIHelp != nullptr && uiView->TopEffPoint != nullptr)
+            UIHelp->CreateUIEffect(uiView->TopEffPoint->Object(), TitleEffect, {}, DepthOrder() + 1, 80);
         SetText(uiView->ActiveTxt, Localized("battle_pass_13"));
         OnClick(uiView->Activate, [this] { OpenBuyPanel(); });
         OnClick(uiView->InfoBtn,
@@ -78,12 +93,12 @@ void MatchPassMainUIPresenter::Init(const std::any& data)
     if (Platform::EventComponent* events = Framework::HasEvent())
         events->Fire(this, ResetMatchPassSliderEventArgs::Create());
     std::weak_ptr<bool> alive = m_Alive;
-    TimeCoroutine = TimerMgr::CallInterval(
-        [this, alive]
-        {
-            if (!alive.expired()) SetFinishTime();
-        },
-        1.0f, 0, true);
+    if (!m_CountdownOver) // SetFinishTime may have found the season over already
+        TimeCoroutine = TimerMgr::LoopFrames(
+            [this, alive]
+            {
+                if (!alive.expired()) SetFinishTime();
+            });
     PresenterBase::Init(data);
 }
 
@@ -152,6 +167,8 @@ void MatchPassMainUIPresenter::OnClose()
         tween.Kill();
     m_CoinTweens.clear();
     m_Coins.clear(); // the holders go with the panel's objects
+    m_Gifts.clear();
+    m_CountdownOver = false;
     m_List = nullptr;
     m_ListShown = false;
     m_Alive = std::make_shared<bool>(true); // answers of claims still under way find no panel
@@ -167,11 +184,35 @@ void MatchPassMainUIPresenter::SetFinishTime()
         SetText(uiView->Time, Localized("General.Event.Finish"));
         return;
     }
-    const int64_t left = (ActivityHelper::GetEndTime(activityId, true) - ActivitySeams::Now()) / 1000;
-    if (activityId == 0 || left <= 0)
-        SetText(uiView->Time, Localized("General.Event.Finish"));
-    else
-        SetText(uiView->Time, ViewHelp::GetTimeBySecondToHOrM(static_cast<int>(std::min<int64_t>(left, INT32_MAX))));
+    const int64_t leftMs = ActivityHelper::GetEndTime(activityId, true) - ActivitySeams::Now();
+    if (activityId != 0 && leftMs >= 0)
+    {
+        SetText(uiView->Time, UIUtils::CountdownRule(leftMs / 1000));
+        return;
+    }
+    // Past the end (or no season open): the countdown is over for this opening.
+    if (activityId != 0)
+    {
+        m_CountdownOver = true;
+        if (TimeCoroutine != 0) TimerMgr::Stop(TimeCoroutine);
+        TimeCoroutine = 0;
+    }
+    SetText(uiView->Time, Localized("General.Event.Finish"));
+}
+
+void MatchPassMainUIPresenter::PlaceTopButtons()
+{
+    if (uiView == nullptr || uiView->TopUI == nullptr || uiView->TopBtn == nullptr) return;
+    const Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return;
+    const Platform::Vector2Int screen = engine->ScreenSize();
+    const std::optional<Hud::ScreenPoint> point =
+        Hud::TallTopBarScreenPoint(screen.x, screen.y, uiView->TopUI->Object()->LocalPosition().x);
+    if (!point) return;
+    UGUIComponent* ui = Framework::HasUGUI();
+    const Platform::Camera* camera = ui != nullptr ? ui->UICamera() : nullptr;
+    if (camera == nullptr) return; // no UI camera: the layout's place stays
+    uiView->TopBtn->Object()->SetPosition(camera->ScreenToWorldPoint({point->x, point->y, 0.0f}));
 }
 
 void MatchPassMainUIPresenter::Refresh()
@@ -215,17 +256,20 @@ void MatchPassMainUIPresenter::Claim(int rowIndex, bool free)
     _matchPassModel->BattlePassReward(
         activityId, ActivityHelper::GetCycleById(activityId), 0, free ? std::optional(level) : std::nullopt,
         free ? std::nullopt : std::optional(level),
-        [this, alive, rowIndex, free](bool ok)
+        [this, alive, rowIndex, free, rewards = free ? row.free.reward : row.vip.reward](bool ok)
         {
             if (alive.expired()) return;
             m_Claiming = false;
             if (!ok) Platform::Log::Warning("MatchPassMainUI: the claim was not paid");
             Refresh();
             if (!ok) return;
-            // The paid row's claimed mark pops in.
+            // The paid rewards fly out of their cell and its claimed mark pops in.
             Platform::SceneObject* cell = LaidOutCell(rowIndex + 1);
             auto* r = cell != nullptr ? cell->GetComponent<GameMain::UGUI::MatchSmallPrefab>() : nullptr;
-            if (r != nullptr) PlayCheckAni(free ? r->Checkl : r->Checkr);
+            if (r == nullptr) return;
+            Platform::Component* point = free ? static_cast<Platform::Component*>(r->FlyLeft) : r->FlyRight;
+            if (point != nullptr) FlyReward(rewards, point->Object());
+            PlayCheckAni(free ? r->Checkl : r->Checkr);
         });
 }
 

@@ -25,6 +25,8 @@ namespace Platform
 {
 class Component;
 class SceneObject;
+class SpriteRenderer;
+class TextLabel;
 } // namespace Platform
 namespace Orvik
 {
@@ -34,6 +36,7 @@ class MatchPassMainUI;
 class MatchSmallPrefab;
 class MatchBigPrefab;
 class MatchTopPrefab;
+class FlyGiftPrefab;
 } // namespace GameMain::UGUI
 class MatchPassModel;
 class UILoopScrollViewEX;
@@ -59,6 +62,10 @@ public:
     // The VIP locks' skeleton ("open" after a purchase, "shake" on a tap of a locked reward).
     static constexpr const char* LockAsset = "Assets/GameMain/UI/Spine/MatchPass/PassLock_SkeletonData.asset";
     static constexpr int UnlockSound = 62;
+    static constexpr const char* TitleEffect = "BattlePass/Effect_pass_star/Effect_pass_star";
+    static constexpr int TipDepth = 3; // the tip layer's order above the panel's
+    // The burst under a flying reward.
+    static constexpr const char* HitEffect = "Effect_shouji_common/Effect_shouji_common";
 
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
@@ -83,6 +90,16 @@ public:
     // Five coins rise from the bank icon of the progress bar and fly into the bank row.
     void CoinPlayAnimator();
 
+    // A paid claim's rewards pop out of flyTransform: one gift at its place, several around it
+    // (left, right, a row higher every two), each with the burst at its icon; then they rise
+    // and fade. A gift whose template does not load is not shown.
+    void FlyReward(const LocalServer::ItemCells& rewards, Platform::SceneObject* flyTransform);
+    void SetFlyGiftData(GameMain::UGUI::FlyGiftPrefab& gift, const SingleArrayItemInfoRef& reward);
+    // The burst at a point under parent (the panel when none), at sibling index unless -1.
+    Platform::SceneObject* Create(Platform::Vector2 position, Platform::SceneObject* parent, int index);
+    // The gifts flown since the panel opened (tests read them; gone ones no longer resolve).
+    const std::vector<Platform::SceneObjectId>& FlyingGifts() const { return m_Gifts; }
+
     // A reward tip at a world point: the list form (isBox) or the text of its kind, opening
     // downward when isTop, on the free (left) or VIP (right) side; a VIP row's lock shakes for a
     // player without the pass. None while a tutorial runs; it stays until the next press.
@@ -105,6 +122,8 @@ public:
 
 private:
     void InitLoopScrollEx();
+    // On a tall screen the info and close buttons move below the notch.
+    void PlaceTopButtons();
     void BindCell(Platform::SceneObject* cell, int32_t kind, int index);
     void BindTop(GameMain::UGUI::MatchTopPrefab& top);
     void BindRow(GameMain::UGUI::MatchSmallPrefab& row, int o);
@@ -125,6 +144,25 @@ private:
     void TapTip(Platform::Component* anchor, const LocalServer::ItemCells& rewards, TipType tipType, bool isFree,
                 GameMain::UGUI::MatchSmallPrefab* passItem);
     void RefreshTipItem(Platform::SceneObject& cell, const SingleArrayItemInfoRef& reward);
+    // The nodes of one reward side of a row: icon, count, duration, clock and timed-item mark.
+    struct RewardNodes
+    {
+        Platform::SpriteRenderer* icon = nullptr;
+        Platform::TextLabel* num = nullptr;
+        Platform::TextLabel* time = nullptr;
+        Platform::Component* clock = nullptr;
+        Platform::Component* mark = nullptr;
+    };
+    static constexpr float NameWidth = 140.0f;
+    void ResetItem(GameMain::UGUI::MatchSmallPrefab& row);
+    // A side's first reward (or the level's own picture) on its icon, count or duration.
+    void FillSide(const RewardNodes& nodes, const LocalServer::ItemCells& reward, const std::string& picture);
+    // The VIP side: a head frame, name style or badge in its holder (false: no icon), else as
+    // a free side.
+    bool FillVip(GameMain::UGUI::MatchSmallPrefab& row, const LocalServer::ItemCells& reward,
+                 const std::string& picture);
+    // A canvas of its own over the panel's, at that order.
+    static void GiveOwnDepth(Platform::SceneObject* object, int order);
     void AddTween(Platform::Tween tween) { m_Tweens.push_back(std::move(tween)); }
     int DepthOrder() const;
 
@@ -134,12 +172,14 @@ private:
     float origPos = 0.0f; // the bottom area's anchored y at opening
     bool m_Claiming = false;
     bool m_ListShown = false;
+    bool m_CountdownOver = false;         // the season's end passed while open: the timer is stopped
     UILoopScrollViewEX* m_List = nullptr; // a component of the panel's list node; dies with the panel
     RoutineHandle TimeCoroutine = 0;
     std::vector<RoutineHandle> m_CoroutineList;
     std::vector<Platform::Tween> m_Tweens;
     std::vector<Platform::Tween> m_CoinTweens; // outlive the chain's end; stopped at close
     std::vector<Platform::SceneObjectId> m_Coins;
+    std::vector<Platform::SceneObjectId> m_Gifts;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

@@ -6,7 +6,17 @@
 #include "liveops/pass/MatchPassMainUIPresenter.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "liveops/pass/MatchPassTrack.h"
+#include "config/datatable/rows/DRIslandpass.h"
+#include "config/datatable/rows/DRUniversalresource.h"
+#include "frame/asset/AssetUtility.h"
+#include "frame/core/Framework.h"
 #include "platform/core/Log.h"
+#include "platform/framework/DataTableComponent.h"
+#include "player/NameStyleModel.h"
+#include "player/UserInfoModel.h"
+#include "player/widgets/IdentityWidgets.h"
+#include "ui/ViewHelp.h"
+#include "ui/widgets/ItemCommon.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
@@ -47,9 +57,42 @@ const char* TemplateOf(int32_t kind)
     }
 }
 
-std::string CellText(const MatchPassTrack::Cell& cell)
+constexpr int32_t TimedItem = 2001;  // shown by its duration under a clock
+constexpr int32_t CoinReward = 1001; // shown by its bare amount
+constexpr float TwoRewardScale = 1.3f;
+
+void ShowNode(Platform::Component* c, bool on)
 {
-    return MatchPassTrack::RewardText(cell.reward);
+    if (c != nullptr && c->Object() != nullptr) c->Object()->SetActive(on);
+}
+
+void PlaceIcon(Platform::Component* icon, float scale, float up)
+{
+    if (icon == nullptr || icon->Object() == nullptr) return;
+    icon->Object()->SetLocalScale({scale, scale, 1.0f});
+    icon->Object()->SetLocalPosition({0.0f, up, 0.0f});
+}
+
+// The dedicated picture a level may have instead of its reward's own icon: the Universalresource
+// row named by the level's resource id. A missing table, row or picture gives the empty path.
+std::string LevelPicture(int o, bool free)
+{
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* levels = store != nullptr ? store->GetDataTable<DRIslandpass>() : nullptr;
+    if (levels == nullptr) return {};
+    int32_t resid = 0;
+    for (const DRIslandpass* r : levels->GetAllDataRows())
+        if (r->Cycle_id() == 0 && r->Level() == o + 1) resid = free ? r->Free_resid() : r->Vip_resid();
+    if (resid == 0) return {};
+    const auto* pictures = store->GetDataTable<DRUniversalresource>();
+    const DRUniversalresource* row = pictures != nullptr ? pictures->GetDataRow(resid) : nullptr;
+    if (row == nullptr || row->Picresource().empty())
+    {
+        Platform::Log::Warning("MatchPassMainUI: level {0} names picture {1}, which has no Universalresource row",
+                               o + 1, resid);
+        return {};
+    }
+    return AssetUtility::GetItemSpriteAsset(row->Picresource());
 }
 
 void SetFill(Platform::Component* fill, float value)
@@ -145,8 +188,23 @@ void MatchPassMainUIPresenter::BindRow(MatchSmallPrefab& r, int o)
     Show(r.bar1, o == seen);
     Show(r.bar2, o == seen);
     SetText(r.Num, row.label);
-    SetText(r.numl, CellText(row.free));
-    SetText(r.numr, o == 0 ? std::string() : CellText(row.vip));
+    ResetItem(r);
+    FillSide({r.iconl, r.numl, r.timel, r.Clockl, r.wxl}, row.free.reward, LevelPicture(o, true));
+    bool vipIcon = false;
+    if (o > 0) vipIcon = FillVip(r, row.vip.reward, LevelPicture(o, false));
+    ShowNode(r.iconr, vipIcon);
+    // A side of two rewards shows its first one larger.
+    auto scaleSide = [](Platform::Component* icon, size_t count)
+    {
+        if (icon == nullptr || icon->Object() == nullptr) return;
+        const float scale = count >= 2 ? TwoRewardScale : 1.0f;
+        icon->Object()->SetLocalScale({scale, scale, 1.0f});
+    };
+    if (o > 0)
+    {
+        scaleSide(r.iconl, row.free.reward.size());
+        scaleSide(r.iconr, row.vip.reward.size());
+    }
     const bool reached = o < seen;
     SetFill(r.SliderFg, reached     ? 1.0f
                         : o == seen ? static_cast<float>(std::max<int64_t>(m.GetBattleCurNum(0), 0)) /
@@ -169,6 +227,99 @@ void MatchPassMainUIPresenter::BindRow(MatchSmallPrefab& r, int o)
     OnClick(r.Left, [this, &r, o] { TapFree(r, o); });
     OnClick(r.NumBtn, [this, &r, o] { TapNumber(r, o); });
     OnClick(r.Right, [this, &r, o] { TapVip(r, o); });
+}
+
+void MatchPassMainUIPresenter::ResetItem(MatchSmallPrefab& r)
+{
+    for (Platform::Component* c :
+         {static_cast<Platform::Component*>(r.wxl), static_cast<Platform::Component*>(r.wxr),
+          static_cast<Platform::Component*>(r.timel), static_cast<Platform::Component*>(r.timer),
+          static_cast<Platform::Component*>(r.numl), static_cast<Platform::Component*>(r.numr),
+          static_cast<Platform::Component*>(r.Clockl), static_cast<Platform::Component*>(r.Clockr),
+          static_cast<Platform::Component*>(r.Zero), static_cast<Platform::Component*>(r.Energy),
+          static_cast<Platform::Component*>(r.HeadFrameGB), static_cast<Platform::Component*>(r.NameStyleGB),
+          static_cast<Platform::Component*>(r.BadgeGB)})
+        ShowNode(c, false);
+    PlaceIcon(r.iconl, 1.0f, 0.0f);
+    PlaceIcon(r.iconr, 1.0f, 0.0f);
+}
+
+void MatchPassMainUIPresenter::FillSide(const RewardNodes& n, const LocalServer::ItemCells& reward,
+                                        const std::string& picture)
+{
+    auto icon = [this, &n](const std::string& url)
+    {
+        if (!url.empty() && n.icon != nullptr && UIHelp != nullptr) UIHelp->LoadSprite(url, n.icon, nullptr, false);
+    };
+    if (!picture.empty())
+    {
+        icon(picture);
+        SetText(n.num, "");
+        PlaceIcon(n.icon, 1.0f, 0.0f);
+        return;
+    }
+    if (reward.empty()) return; // a level without a reward here shows the template's picture
+    const SingleArrayItemInfoRef& first = reward.front();
+    icon(ItemCommon::ItemImageUrl(first.itemId));
+    if (first.itemId == TimedItem)
+    {
+        ShowNode(n.time, true);
+        ShowNode(n.clock, true);
+        SetText(n.time, ViewHelp::GetTimeBySecondToHOrM(first.second));
+        PlaceIcon(n.icon, 0.9f, 20.0f);
+    }
+    else if (first.itemId == CoinReward)
+    {
+        ShowNode(n.num, true);
+        SetText(n.num, std::to_string(first.num));
+        PlaceIcon(n.icon, 1.0f, 0.0f);
+    }
+    else if (first.second < 1)
+    {
+        ShowNode(n.num, true);
+        SetText(n.num, "X" + std::to_string(first.num));
+        PlaceIcon(n.icon, 1.0f, 0.0f);
+    }
+    else
+    {
+        PlaceIcon(n.icon, 0.9f, 20.0f);
+        ShowNode(n.time, true);
+        ShowNode(n.clock, true);
+        ShowNode(n.mark, true);
+        SetText(n.time, ViewHelp::GetTimeBySecondToHOrM(first.second));
+    }
+}
+
+bool MatchPassMainUIPresenter::FillVip(MatchSmallPrefab& r, const LocalServer::ItemCells& reward,
+                                       const std::string& picture)
+{
+    if (picture.empty() && !reward.empty())
+    {
+        const int32_t item = reward.front().itemId;
+        if (item >= 5000 && item <= 5999)
+        {
+            ShowNode(r.HeadFrameGB, true);
+            if (auto* frame = dynamic_cast<GameMain::UGUI::CommonHeadFrame*>(r.CommonHeadFrame))
+                frame->SetHead(NameStyleModel::Instance().GetUserHead(), item);
+            return false;
+        }
+        if (item >= 6000 && item <= 6999)
+        {
+            ShowNode(r.NameStyleGB, true);
+            if (auto* style = dynamic_cast<GameMain::UGUI::CommonNameStyle*>(r.CommonNameStyle))
+                style->SetNameStyleData(UserInfoModel::Instance().NickName, NameWidth, item, 0);
+            return false;
+        }
+        if (item >= 7000 && item <= 7999)
+        {
+            ShowNode(r.BadgeGB, true);
+            if (auto* badge = dynamic_cast<GameMain::UGUI::CommonNameBadge*>(r.CommonNameBadge))
+                badge->SetBadgeDataByItemId(item);
+            return false;
+        }
+    }
+    FillSide({r.iconr, r.numr, r.timer, r.Clockr, r.wxr}, reward, picture);
+    return true;
 }
 
 void MatchPassMainUIPresenter::TapVip(MatchSmallPrefab& r, int o)

@@ -25,13 +25,19 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/Render.h"
 #include "ui/ViewHelp.h"
+#include "ui/core/UIDepth.h"
+#include "ui/util/UIUtils.h"
+#include "ui/widgets/ItemCommon.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/list/UILoopScrollView.h"
 #include "ui/list/UILoopScrollViewEX.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Orvik
 {
@@ -521,6 +527,175 @@ TEST_F(MatchPassMainUITest, APaidClaimPopsTheClaimedMarkAndARefusedOneLeavesTheB
     Run(20);
     EXPECT_FLOAT_EQ(mark->LocalScale().x, 1.0f);
     EXPECT_FLOAT_EQ(mark->GetComponent<Platform::CanvasGroup>()->Alpha(), 1.0f);
+}
+} // namespace
+} // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+// Each reward side draws its first reward: a count, a duration under a clock, a coin amount, a
+// timed item's mark, a style in its holder; a side of two rewards shows its icon larger.
+TEST_F(MatchPassMainUITest, RewardRowsDrawTheirRewardsByKind)
+{
+    auto cells = [](std::initializer_list<const char*> texts)
+    {
+        LocalServer::ItemCells out;
+        for (const char* t : texts)
+            out.push_back(SingleArrayItemInfoRef(std::string_view(t)));
+        return out;
+    };
+    std::vector<LocalServer::IslandpassRow> rows;
+    for (int32_t level = 1; level <= 81; ++level)
+        rows.push_back({0, level, cells({"3001,2"}), cells({"3002,1"}), 10});
+    rows[1].Free_reward = cells({"2001,0,1800"});
+    rows[2].Free_reward = cells({"1001,50"});
+    rows[3].Free_reward = cells({"3005,1,3600"});
+    rows[4].Free_reward = cells({"3001,2", "1001,50"});
+    rows[1].Vip_reward = cells({"6001,1"});
+    model->SetIslandpassRows(rows);
+    Record(0, 0);
+    MatchPassMainUIPresenter& panel = OpenPanel();
+    struct Case
+    {
+        int row;
+        const char* num; // empty: the count is hidden
+        bool timed;      // duration and clock shown
+        bool mark;       // the timed-item mark
+        float up;        // the icon's lift
+        float scale;     // the free icon's scale
+    };
+    for (const Case& c : {Case{0, "X2", false, false, 0.0f, 1.0f}, Case{1, "", true, false, 20.0f, 1.0f},
+                          Case{2, "50", false, false, 0.0f, 1.0f}, Case{3, "", true, true, 20.0f, 1.0f},
+                          Case{4, "X2", false, false, 0.0f, 1.3f}})
+    {
+        SCOPED_TRACE(c.row);
+        MatchSmallPrefab* r = Row(panel, c.row);
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(Active(r->iconl));
+        EXPECT_EQ(Active(r->numl), c.num[0] != '\0');
+        if (c.num[0] != '\0') EXPECT_EQ(r->numl->Text(), c.num);
+        EXPECT_EQ(Active(r->timel), c.timed);
+        EXPECT_EQ(Active(r->Clockl), c.timed);
+        EXPECT_EQ(Active(r->wxl), c.mark);
+        if (c.timed) EXPECT_EQ(r->timel->Text(), ViewHelp::GetTimeBySecondToHOrM(c.row == 1 ? 1800 : 3600));
+        EXPECT_FLOAT_EQ(r->iconl->Object()->LocalPosition().y, c.up);
+        EXPECT_FLOAT_EQ(r->iconl->Object()->LocalScale().x, c.scale);
+        const std::string icon = ItemCommon::ItemImageUrl(rows[static_cast<size_t>(c.row)].Free_reward.front().itemId);
+        if (!icon.empty() && c.row != 2) EXPECT_EQ(r->iconl->Sprite(), icon);
+    }
+    // Row 0's VIP side is the pass's picture; a name style shows in its holder, not as an icon.
+    MatchSmallPrefab* first = Row(panel, 0);
+    EXPECT_FALSE(Active(first->iconr));
+    MatchSmallPrefab* styled = Row(panel, 1);
+    EXPECT_TRUE(Active(styled->NameStyleGB));
+    EXPECT_FALSE(Active(styled->iconr));
+    MatchSmallPrefab* plain = Row(panel, 2);
+    EXPECT_TRUE(Active(plain->iconr));
+    EXPECT_FALSE(Active(plain->NameStyleGB));
+    EXPECT_EQ(plain->numr->Text(), "X1");
+}
+
+// A paid claim of several rewards pops them around the cell's fly point, one after another,
+// each with its burst; they rise, fade and go. A single reward pops on the panel at the point.
+TEST_F(MatchPassMainUITest, APaidClaimFliesItsRewardsOutOfTheCell)
+{
+    MatchPassModel::CurrentSeams().sendReward = [](const Communication::BattlePassRewardRequestBean&,
+                                                   std::function<void(int)> done) { done(0); };
+    MatchPassModel::CurrentSeams().grant = [](const Communication::RewardRef&) {};
+    MatchPassModel::CurrentSeams().afterGrants = [] {};
+    std::vector<LocalServer::IslandpassRow> rows;
+    for (int32_t level = 1; level <= 81; ++level)
+        rows.push_back({0,
+                        level,
+                        {SingleArrayItemInfoRef(std::string_view("3001,2"))},
+                        {SingleArrayItemInfoRef(std::string_view("3002,1"))},
+                        10});
+    rows[2].Free_reward = {SingleArrayItemInfoRef(std::string_view("3001,2")),
+                           SingleArrayItemInfoRef(std::string_view("1001,50")),
+                           SingleArrayItemInfoRef(std::string_view("2001,0,1800"))};
+    model->SetIslandpassRows(rows);
+    Record(25, 25);
+    MatchPassMainUIPresenter& panel = OpenPanel();
+    MatchSmallPrefab* several = Row(panel, 2);
+    ASSERT_NE(several, nullptr);
+    several->claiml->Press();
+    Run(2);
+    Platform::SceneObject* point = several->FlyLeft->Object();
+    std::vector<Platform::SceneObject*> gifts;
+    int bursts = 0;
+    for (Platform::SceneObject* child : point->Children())
+    {
+        if (child->Name() == "FlyGift") gifts.push_back(child);
+        bursts += child->Name() == MatchPassMainUIPresenter::HitEffect;
+    }
+    ASSERT_EQ(gifts.size(), 3u);
+    EXPECT_EQ(bursts, 3);
+    std::vector<std::pair<float, float>> places;
+    for (Platform::SceneObject* gift : gifts)
+        places.emplace_back(gift->LocalPosition().x, gift->LocalPosition().y);
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<std::pair<float, float>>{{-50.0f, 0.0f}, {-50.0f, 100.0f}, {50.0f, 0.0f}}));
+    for (Platform::SceneObject* gift : gifts)
+    {
+        auto* fly = gift->GetComponent<GameMain::UGUI::FlyGiftPrefab>();
+        ASSERT_NE(fly, nullptr);
+        EXPECT_TRUE(Active(fly->Icon));
+        EXPECT_EQ(gift->GetComponent<UIDepth>() != nullptr ? gift->GetComponent<UIDepth>()->order : -1,
+                  panel.GetView()->UIObj->GetComponent<UIDepth>()->order + 3);
+    }
+    EXPECT_EQ(panel.FlyingGifts().size(), 3u);
+
+    MatchSmallPrefab* single = Row(panel, 1);
+    ASSERT_NE(single, nullptr);
+    single->claiml->Press();
+    Run(2);
+    Platform::SceneObject* root = panel.GetView()->UIObj;
+    Platform::SceneObject* lone = nullptr;
+    for (Platform::SceneObject* child : root->Children())
+        if (child->Name() == "FlyGift") lone = child;
+    ASSERT_NE(lone, nullptr);
+    const Platform::Vector3 at = single->FlyLeft->Object()->Position();
+    EXPECT_NEAR(lone->Position().x, at.x, 0.01f);
+    auto* fly = lone->GetComponent<GameMain::UGUI::FlyGiftPrefab>();
+    ASSERT_NE(fly, nullptr);
+    EXPECT_EQ(fly->Num->Text(), "X2");
+
+    Run(3 * 60);
+    for (Platform::SceneObject* child : point->Children())
+        EXPECT_NE(child->Name(), "FlyGift");
+    for (Platform::SceneObject* child : root->Children())
+        EXPECT_NE(child->Name(), "FlyGift");
+}
+
+// The title's twin shimmers, the title stars play, the tip layer sorts above the panel, and
+// the countdown follows the clock every frame until the season's end.
+TEST_F(MatchPassMainUITest, TheTitleTipLayerAndCountdownAtOpening)
+{
+    Record(25, 25);
+    MatchPassMainUIPresenter& panel = OpenPanel();
+    GameMain::UGUI::MatchPassMainUI* view = View(panel);
+    EXPECT_EQ(view->TitleSG->Text(), HudPanels::Localized("battle_pass_10"));
+    EXPECT_FALSE(Active(view->TopTitlePoint));
+    EXPECT_NE(view->TopEffPoint->Object()->FindDeep(MatchPassMainUIPresenter::TitleEffect), nullptr);
+    const int order = view->UIObj->GetComponent<UIDepth>()->order;
+    auto* tipDepth = view->TipPanel->Object()->GetComponent<UIDepth>();
+    ASSERT_NE(tipDepth, nullptr);
+    EXPECT_EQ(tipDepth->order, order + MatchPassMainUIPresenter::TipDepth);
+    EXPECT_NE(view->TipPanel->Object()->GetComponent<Platform::Canvas>(), nullptr);
+    EXPECT_EQ(view->Pointer->Sprite(), "");
+
+    // 80 seconds open from the start; the clock stands 10 s in.
+    EXPECT_EQ(view->Time->Text(), UIUtils::CountdownRule(70));
+    ActivitySeams::Current().nowMs = [] { return Start + 45 * 1000; };
+    Run(1);
+    EXPECT_EQ(view->Time->Text(), UIUtils::CountdownRule(35));
+    ActivitySeams::Current().nowMs = [] { return Start + 81 * 1000; };
+    Run(1);
+    EXPECT_EQ(view->Time->Text(), HudPanels::Localized("General.Event.Finish"));
+    Run(2);
+    EXPECT_EQ(view->Time->Text(), HudPanels::Localized("General.Event.Finish"));
 }
 } // namespace
 } // namespace Orvik

@@ -304,6 +304,13 @@ void StartPanelPreview(const PanelPreviewOptions& options)
 {
     UGUIComponent* ui = Framework::HasUGUI();
     if (ui == nullptr || !options.Any()) return;
+    // A preview that logged in first opens from the start menu, whose login text would
+    // show through the panel: the preview replaces the menu.
+    if (ui->IsOpenView(UIName::Menu))
+    {
+        Platform::Log::Info("Panel preview: the start menu closes");
+        ui->CloseUI(UIName::Menu);
+    }
     if (!options.queued)
     {
         const UIName name = options.panels.front();

@@ -45,7 +45,10 @@ RuleAnswer ClientRefresh(const TypedRequest& request, LocalServer::ServerModel& 
         response->Ranks->push_back(pair.first);
         response->Data->push_back(pair.second);
     }
-    response->LifeNum = 0;
+    // The lives waiting in the player's team bag, read where "getEnergyBag" reads them, so the
+    // client refreshes its bag when a team mate sent one; none where no team server keeps bags.
+    if (world.KeepsLifeBag() && model.ServerUserInfoValue)
+        response->LifeNum = static_cast<int32_t>(world.LifeBagNames(model.ServerUserInfoValue->Uid).size());
     return {0, TypedResponse{response, typeid(Communication::ClientRefreshResponseBean)}};
 }
 } // namespace Orvik::GameServer

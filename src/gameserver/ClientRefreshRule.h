@@ -3,7 +3,8 @@
 // about, in its order, so the client never pairs an answer with a model that did not ask.
 // A kind with no answerer of its own ranks nothing (rank -1, which the client ignores) and
 // reports in data whether the entry's round is over (1: its row closed or a later cycle).
-// LifeNum is the lives waiting in the team life bag, which this server does not keep (0).
+// LifeNum is the lives waiting in the player's team life bag, where the world keeps one (the
+// team server of the same process); 0 where it keeps none.
 
 #include "gameserver/GameServerRules.h"
 #include "localserver/ServerModel.h"

@@ -27,6 +27,19 @@ public:
     }
 };
 
+// A world beside a team server: the bag of player 42 holds two lives.
+class BagWorld final : public LocalServer::ServerWorld
+{
+public:
+    bool keeps = true;
+    bool KeepsLifeBag() const override { return keeps; }
+    std::vector<std::string> LifeBagNames(int64_t uid) const override
+    {
+        if (uid == 42) return {"Ann", "Bo"};
+        return {};
+    }
+};
+
 template <class T> TypedRequest Typed(T value)
 {
     return TypedRequest{std::make_shared<T>(std::move(value)), typeid(T)};
@@ -77,5 +90,30 @@ TEST(ClientRefreshRuleTest, AnEmptyAskGetsEmptyArraysAndAnotherRecordIsRefused)
         EXPECT_TRUE(Answer(answer).Data->empty());
     }
     EXPECT_EQ(ClientRefresh(Typed(Communication::EndLevelRequestBean{}), model, world, Now).code, Codes::LogicError);
+}
+TEST(ClientRefreshRuleTest, TheLifeCountIsThePlayersBagWhereTheWorldKeepsOne)
+{
+    struct Case
+    {
+        const char* what;
+        bool keeps;
+        std::optional<int64_t> uid;
+        int32_t lives;
+    };
+    for (const Case& c : {Case{"two lives wait", true, 42, 2}, Case{"an empty bag", true, 7, 0},
+                          Case{"no bag beside this server", false, 42, 0}, Case{"no user part", true, std::nullopt, 0}})
+    {
+        BagWorld world;
+        world.keeps = c.keeps;
+        LocalServer::ServerModel model;
+        if (c.uid)
+        {
+            model.ServerUserInfoValue.emplace();
+            model.ServerUserInfoValue->Uid = *c.uid;
+        }
+        const RuleAnswer answer = ClientRefresh(Typed(Communication::ClientRefreshRequestBean{}), model, world, Now);
+        ASSERT_EQ(answer.code, 0) << c.what;
+        EXPECT_EQ(Answer(answer).LifeNum, c.lives) << c.what;
+    }
 }
 } // namespace

@@ -128,6 +128,29 @@ TEST_F(IdentityWidgetsTest, AWideNameIsLimitedTheShadowAlwaysTakesTheWidth)
     }
 }
 
+// The labels wrap at their rectangle: a short name keeps the whole room it is given, so its
+// drawn glyphs (wider than the measured estimate) stay on one line.
+TEST_F(IdentityWidgetsTest, AShortNameKeepsTheRoomItIsGiven)
+{
+    struct Case
+    {
+        std::string name;
+        std::string styleId;
+    };
+    for (const Case& c : {Case{"Bo", ""}, Case{"Bobby", ""}, Case{"Bo", "6001"}})
+    {
+        CommonNameStyle* style = Make<CommonNameStyle>(UguiIPrefabName::CommonNameStyle);
+        ASSERT_NE(style, nullptr);
+        style->SetNameStyleData(c.name, 110.0f, c.styleId, "");
+        Platform::CanvasUpdateRegistry::WillRenderCanvases();
+        ASSERT_LT(style->NameNormal->PreferredSize().x, 110.0f) << c.name;
+        for (Platform::TextLabel* label : {style->NameNormal, style->NameVip})
+            EXPECT_EQ(label->Object()->GetComponent<Platform::RectTransform>()->SizeDelta().x, 110.0f)
+                << c.name << " " << c.styleId;
+        EXPECT_EQ(style->NameNormalLayoutElement->preferredWidth, -1.0f) << c.name;
+    }
+}
+
 TEST_F(IdentityWidgetsTest, ANameStyleIdWithoutARowShowsThePlainName)
 {
     CommonNameStyle* style = Make<CommonNameStyle>(UguiIPrefabName::CommonNameStyle);

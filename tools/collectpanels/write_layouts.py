@@ -66,6 +66,9 @@ def turn_plate_panel():
           (p + "/_SpinBtn/_AvIcon", "image", merge(rect(-110, 0, 44, 44), RED, hidden())),
           (p + "/_SpinBtn/_SpinRed", "image", merge(rect(125, 35, 40, 40), RED)),
           (p + "/_SpinBtn/_SpinRed/_SpinNum", "text", merge(rect(0, 0, 40, 40), text("", 22))),
+          (p + "/_GraySpinBtn", "button", merge(rect(0, -350, 280, 96), GREY, hidden())),
+          (p + "/_GraySpinBtn/_SpinBtnTextGray", "text",
+           merge(rect(0, 0, 260, 60), text("Spin", 34, "Lucky.Spin.Button_1"))),
           (p + "/_Result", "text", merge(rect(0, -445, 540, 40), text("", 24)))]
     return build("TurnPlatePanel", "panel", "canvas", n)
 
@@ -151,8 +154,15 @@ def push_off_anim_panel():
          (p + "/_Parent", "node", rect(0, 0, 10, 10)),
          (p + "/_CenterPos", "node", rect(0, 60, 10, 10)),
          (p + "/_AnimPos", "node", rect(0, 0, 10, 10)),
-         (p + "/_RewardParent", "node", rect(0, -40, 560, 300)),
-         (p + "/_RewardParent/_RewardList", "text", merge(rect(0, 0, 560, 300), text("", 28, wrap=True))),
+         (p + "/_RewardParent", "node", rect(0, -40, 560, 300))]
+    for k in range(1, 9):
+        r = p + "/_RewardParent/_Reward%d" % k
+        n += [(r, "image", merge(rect(0, 0, 120, 120), FRAME, hidden())),
+              (r + "/_Reward%dIcon" % k, "image", merge(rect(0, 10, 80, 80), box(0.5, 0.6, 0.9))),
+              (r + "/_Reward%dTime" % k, "image", merge(rect(-40, 40, 30, 30), box(0.4, 0.7, 0.95), hidden())),
+              (r + "/_Reward%dNum" % k, "text", merge(rect(0, -42, 120, 30), text("", 24), DARK, hidden())),
+              (r + "/_Reward%dGoldNum" % k, "text", merge(rect(0, -42, 120, 30), text("", 24), DARK, hidden()))]
+    n += [
          (item, "node", merge(rect(0, 0, 80, 80), hidden())),
          (item + "/_Effect", "image", merge(rect(0, 0, 100, 100), box(1, 0.95, 0.6, 0.5), hidden())),
          (item + "/_Gift", "image", merge(rect(0, 0, 80, 80), GOLD)),
@@ -182,7 +192,9 @@ def continuous_boxes_panel():
     for i, y in enumerate([-164.5, -454.5, -744.5, -1020.5]):
         c = p + "/_Parent/_Chest%d" % i
         n += [(c, "image", merge(rect(0, y, 540, 250), FRAME)),
-              (c + "/_Chest%dCells" % i, "text", merge(rect(-60, 30, 380, 150), text("", 24, wrap=True), DARK)),
+              (c + "/_Chest%dCur" % i, "image", merge(rect(-195, 15, 130, 130), box(0.75, 0.55, 0.3))),
+              (c + "/_Chest%dFront" % i, "image", merge(rect(-195, 15, 130, 130), box(0.75, 0.55, 0.3), hidden())),
+              (c + "/_Chest%dCells" % i, "text", merge(rect(40, 30, 300, 150), text("", 24, wrap=True), DARK)),
               (c + "/_Chest%dHave" % i, "image", merge(rect(190, -70, 70, 70), GREEN, hidden())),
               (c + "/_Chest%dBuyBtn" % i, "button", merge(rect(150, -80, 200, 76), GREEN)),
               (c + "/_Chest%dBuyBtn/_Chest%dPrice" % (i, i), "text", merge(rect(0, 0, 190, 56), text("", 28))),

@@ -94,8 +94,8 @@ def race_item():
         ("HeadItem/_HeadIcon", "image", merge(img("Assets/GameMain/Sprites/SmallRole/storynpc_nan_002_icon.png"), full())),
         ("HeadItem/_nameBg", "image", merge(ui("CompetitiveStreak/nameBg.png"), rect(0, -38, 90, 22))),
         ("HeadItem/_Name", "text", merge(text("", 16), rect(0, -38, 90, 22))),
-        ("HeadItem/_CommonHeadFrame", "node", full()),
-        ("HeadItem/_CommonNameStyle", "node", rect(0, -38, 90, 22)),
+        ("HeadItem/_CommonHeadFrame", "template", merge({"template": "CommonHeadFrame"}, full())),
+        ("HeadItem/_CommonNameStyle", "template", merge({"template": "CommonNameStyle"}, rect(0, -38, 90, 22))),
         ("_StartPosition", "node", rect(-200, 0, 4, 60)),
         # A finished boat parks 200 units past the finish; the claim groups wait there.
         ("_EndPosition", "node", rect(40, 0, 4, 60)),
@@ -125,11 +125,15 @@ def race_panel():
     p = "Panel"
     n = [
         (p, "node", full()),
-        (p + "/_Water", "image", merge(ui("CommonIcons/Common_white.png"), box(0.25, 0.55, 0.8), full())),
-        (p + "/Wave", "image", merge(ui("CompetitiveStreak/Wave.png"), rect(0, 300, 640, 40))),
+        # The water has a drawing order of its own over the panel, which the engine stand-in
+        # places from the panel's centre: it stays centred, and the beach lies below it.
+        (p + "/_Water", "image", merge(ui("CommonIcons/Common_white.png"), box(0.25, 0.55, 0.8), rect(0, 0, 640, 720))),
+        (p + "/Wave", "image", merge(ui("CompetitiveStreak/Wave.png"), rect(0, -380, 640, 40))),
         (p + "/Bottom", "image", merge(ui("CommonIcons/Common_white.png"), box(0.9, 0.8, 0.55), rect(0, -480, 640, 180))),
-        (p + "/Sandbeach", "image", merge(ui("CompetitiveStreak/BottomBg.png"), rect(0, -400, 640, 60))),
-        (p + "/_Content", "node", merge(rect(0, -40, 600, 560),
+        (p + "/Sandbeach", "image", merge(ui("CompetitiveStreak/BottomBg.png"), rect(0, -420, 640, 60))),
+        # The lanes sail on the water: its drawing order (above the backdrop, under the upper
+        # layer) is theirs.
+        (p + "/_Water/_Content", "node", merge(rect(0, -40, 600, 560),
                                         {"layout": {"type": "vertical", "spacing": 8, "childAlignment": "UpperCenter"}})),
         (p + "/Prefab", "node", hidden()),
         (p + "/Prefab/_RaceItem", "template", merge({"template": "SailingRaceItem"}, rect(0, 0, 600, 100))),
@@ -210,7 +214,7 @@ def one_hour_item():
         ("_moveBg/RankIcon", "image", merge(ui("MasterChef/MasterChef4.png"), rect(-240, 0, 56, 56))),
         ("_moveBg/RankIcon/_index", "text", merge(text("1", 26), full())),
         ("_moveBg/_Name", "text", merge(text("", 24, align="left"), rect(-80, 0, 200, 40))),
-        ("_moveBg/_CommonNameStyle", "node", rect(-80, 0, 200, 40)),
+        ("_moveBg/_CommonNameStyle", "template", merge({"template": "CommonNameStyle"}, rect(-80, 0, 200, 40))),
         ("_moveBg/_baro", "image", merge(ui("MasterChef/MasterChef6_4.png"), rect(120, 0, 140, 40))),
         ("_moveBg/_baro/Target", "image", merge(img(ITEM + "icon8.png"), rect(-60, 0, 36, 36))),
         ("_moveBg/_baro/_collect", "text", merge(text("0", 24), rect(10, 0, 100, 40))),
@@ -224,7 +228,9 @@ def one_hour_item():
 def one_hour_panel():
     p = "_Panel"
     n = [
-        (p, "node", rect(0, 0, 620, 1000)),
+        # Stretched over the screen's height (1000 of 1136 units), so that a notch can push
+        # its top edge down.
+        (p, "node", {"rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pos": [0, 0], "size": [620, -136]}}),
         (p + "/Bg", "image", merge(ui("OneHourMatch/DK.png"), box(0.2, 0.3, 0.5, 0.96), full())),
         (p + "/_Top", "node", rect(0, 420, 620, 160)),
         (p + "/_Top/Banner", "image", merge(ui("OneHourMatch/Banner.png"), rect(0, 10, 600, 120))),

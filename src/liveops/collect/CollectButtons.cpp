@@ -1,9 +1,11 @@
 #include "liveops/collect/CollectButtons.h"
 
+#include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/mail/HudPanelHelp.h"
 #include "hud/town/TownHudHooks.h"
+#include "liveops/collect/CollectEvents.h"
 #include "liveops/collect/CollectSeams.h"
 #include "liveops/collect/leveltarget/PushOffModel.h"
 #include "liveops/collect/treasure/ContinuousBoxModel.h"
@@ -13,7 +15,11 @@
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Tween.h"
+#include "platform/framework/EventComponent.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
@@ -21,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace Orvik::Collect
@@ -103,7 +110,7 @@ public:
         node->SetActive(true);
         Show(prefab->PushOffRedPoint, !PlayerHas(fmt::format("Active_{0}", id)));
         Width(prefab->PushOffSlider, 96.0f,
-              progress.maxValue > 0 ? 0.9f * progress.curProgress / progress.maxValue : 0.0f, 14.0f);
+              progress.maxValue > 0 ? 0.95f * progress.curProgress / progress.maxValue : 0.0f, 14.0f);
         SetText(prefab->PushOffSliderTxt, fmt::format("{0}/{1}", progress.curProgress, progress.maxValue));
         StartCountdown(node, ActivityHelper::GetEndTime(id, false), prefab->PushOffCountTime);
         // The pieces collected since the last report go out now; the grant follows the answer.
@@ -116,9 +123,113 @@ public:
                         UserInfoActivity::Instance().GetDataById<Communication::ActivityLevelDataRef>(id);
                     Open(record && record->CurNum != 0 ? UIName::PushOffGiftPanel : UIName::PushOffDetailsPanel);
                 });
+        // The collection animation moves this button's bar and gift.
+        m_Prefab = prefab;
+        if (Platform::EventComponent* events = Framework::HasEvent())
+        {
+            events->Subscribe(RefreshPushOffSliderEventArgs::EventId, this, &PushOffBtn::RefreshPushOffSlider);
+            events->Subscribe(RefreshPushOffGiftEventArgs::EventId, this, &PushOffBtn::RefreshPushOffGift);
+            events->Subscribe(PushOffGiftPopUpEventArgs::EventId, this, &PushOffBtn::PushOffGiftAnim);
+        }
     }
+    void Release() override
+    {
+        if (m_Prefab != nullptr)
+            if (Platform::EventComponent* events = Framework::HasEvent())
+            {
+                events->Unsubscribe(RefreshPushOffSliderEventArgs::EventId, this, &PushOffBtn::RefreshPushOffSlider);
+                events->Unsubscribe(RefreshPushOffGiftEventArgs::EventId, this, &PushOffBtn::RefreshPushOffGift);
+                events->Unsubscribe(PushOffGiftPopUpEventArgs::EventId, this, &PushOffBtn::PushOffGiftAnim);
+            }
+        m_Prefab = nullptr;
+        m_Bar.Kill();
+        m_Count.Kill();
+        m_GiftSeq.Kill();
+        CountdownButton::Release();
+    }
+    // The tier the gift was last drawn for (none before an animation drew one).
+    const LevelTargetTier* DrawnTier() const { return m_Tier; }
 
 private:
+    void RefreshPushOffSlider(Platform::EventSender, const Platform::EventArgsBase& e)
+    {
+        const auto& a = static_cast<const RefreshPushOffSliderEventArgs&>(e);
+        if (m_Prefab == nullptr || m_Prefab->PushOffSlider == nullptr || a.MaxProgress <= 0) return;
+        const float max = static_cast<float>(a.MaxProgress);
+        const float start = static_cast<float>(a.CurProgress) * 0.95f / max;
+        const float end = a.TargetProgress == a.MaxProgress ? 1.0f : static_cast<float>(a.TargetProgress) * 0.95f / max;
+        Platform::SpriteRenderer* bar = m_Prefab->PushOffSlider;
+        Platform::TextLabel* text = m_Prefab->PushOffSliderTxt;
+        if (start == 0.0f) Width(bar, 96.0f, 0.0f, 14.0f);
+        Platform::TweenManager& tweens = bar->Object()->GetEngine().Tweens();
+        m_Bar.Kill();
+        m_Count.Kill();
+        std::weak_ptr<bool> alive = m_Alive;
+        m_Bar = tweens.Float(start, end, a.AnimTime,
+                             [alive, bar](float v)
+                             {
+                                 if (!alive.expired()) Width(bar, 96.0f, v, 14.0f);
+                             });
+        const int maxCount = a.MaxProgress;
+        m_Count =
+            tweens.Float(static_cast<float>(a.CurProgress), static_cast<float>(a.TargetProgress), a.AnimTime,
+                         [alive, text, maxCount](float v)
+                         {
+                             if (!alive.expired())
+                                 SetText(text, fmt::format("{0}/{1}", static_cast<int>(std::lround(v)), maxCount));
+                         });
+        m_Count.SetEase(Platform::Ease::Linear);
+    }
+    void RefreshPushOffGift(Platform::EventSender, const Platform::EventArgsBase& e)
+    {
+        const auto& a = static_cast<const RefreshPushOffGiftEventArgs&>(e);
+        if (m_Prefab == nullptr || m_Prefab->PushOffGift == nullptr) return;
+        const LevelTargetTier* tier = a.Levelactivityrewards;
+        if (!a.IsAnim)
+        {
+            m_Tier = tier;
+            return;
+        }
+        // The gift shrinks away, the next tier's gift is drawn, and it grows back.
+        Platform::SceneObject* gift = m_Prefab->PushOffGift->Object();
+        Platform::TweenManager& tweens = gift->GetEngine().Tweens();
+        std::weak_ptr<bool> alive = m_Alive;
+        m_GiftSeq.Kill();
+        m_GiftSeq = tweens.Sequence();
+        m_GiftSeq.AppendInterval(a.TimeDelay);
+        m_GiftSeq.Append(tweens.Scale(gift, 0.66f, 0.2f));
+        m_GiftSeq.Append(tweens.Scale(gift, 0.0f, 0.3f));
+        m_GiftSeq.AppendCallback(
+            [this, alive, tier]
+            {
+                if (!alive.expired()) m_Tier = tier;
+            });
+        m_GiftSeq.Append(tweens.Scale(gift, 0.66f, 0.2f));
+        m_GiftSeq.Append(tweens.Scale(gift, 0.6f, 0.2f));
+        m_GiftSeq.SetEase(Platform::Ease::InSine);
+    }
+    void PushOffGiftAnim(Platform::EventSender, const Platform::EventArgsBase& e)
+    {
+        const auto& a = static_cast<const PushOffGiftPopUpEventArgs&>(e);
+        if (m_Prefab == nullptr || m_Prefab->PushOffGift == nullptr) return;
+        Platform::SpriteRenderer* gift = m_Prefab->PushOffGift;
+        Platform::Color c = gift->GetColor();
+        // While the animation carries the gift the button's own one fades out.
+        if (!a.IsStart || !gift->Object()->ActiveInHierarchy())
+        {
+            c.a = a.IsStart ? 0.0f : 1.0f;
+            gift->SetColor(c);
+            return;
+        }
+        gift->Object()->GetEngine().Tweens().Fade(gift, 0.0f, 0.2f);
+    }
+
+    GameMain::UGUI::PushOffBtnPrefab* m_Prefab = nullptr;
+    const LevelTargetTier* m_Tier = nullptr;
+    Platform::Tween m_Bar;
+    Platform::Tween m_Count;
+    Platform::Tween m_GiftSeq;
+
     static bool PlayerHas(const std::string& key) { return PlayerGet(key).has_value(); }
 };
 
@@ -133,15 +244,89 @@ public:
         const bool open = wheel != nullptr && prefab != nullptr && wheel->GetTurnPlateOpen();
         node->SetActive(open);
         if (!open) return;
+        // The stage bar moves from where the last won level left it to now; reading the end can
+        // complete the stage.
+        const int before = wheel->LastSliderValueByTown;
+        if (before < 1) Width(prefab->SpinPassSlider, 88.0f, 0.0f, 12.0f);
+        const float last = wheel->GetSliderEndValueByTown(before);
         const float value = wheel->GetSliderEndValueByTown(-1);
-        Width(prefab->SpinPassSlider, 88.0f, value, 12.0f);
-        const TurnPlateState state = wheel->GetCurrentState();
-        Show(prefab->AvIcon, state == TurnPlateState::Av);
-        Show(prefab->SpinRed, wheel->CurrentTimes() >= 1);
-        SetText(prefab->SpinNum, std::to_string(std::max(wheel->CurrentTimes(), 0)));
+        if (before == wheel->PassLevelTimes)
+            Width(prefab->SpinPassSlider, 88.0f, value, 12.0f);
+        else
+            AnimateStageBar(prefab->SpinPassSlider, last, value, wheel->ProgressCount(-1));
+        m_Prefab = prefab;
+        m_Wheel = wheel;
+        RefreshTurnPlateView();
         StartCountdown(node, wheel->MaxActivityTime, prefab->SpinTime);
         OnClick(prefab->TurnPlate, [] { Open(UIName::TurnPlatePanel); });
+        // Each answered spin changes what the button shows.
+        if (Platform::EventComponent* events = Framework::HasEvent())
+            events->Subscribe(RefreshTurnPlateEventArgs::EventId, this, &TurnPlateBtn::OnRefresh);
     }
+    void Release() override
+    {
+        if (m_Prefab != nullptr)
+            if (Platform::EventComponent* events = Framework::HasEvent())
+                events->Unsubscribe(RefreshTurnPlateEventArgs::EventId, this, &TurnPlateBtn::OnRefresh);
+        m_Prefab = nullptr;
+        m_Bar.Kill();
+        CountdownButton::Release();
+    }
+    static constexpr float BarSeconds = 2.0f;
+    static constexpr const char* FullEffect = "Effect_TurnPlate_Btn";
+
+private:
+    void OnRefresh(Platform::EventSender, const Platform::EventArgsBase&)
+    {
+        if (m_Prefab == nullptr || m_Wheel == nullptr) return;
+        if (!m_Bar.IsValid()) Width(m_Prefab->SpinPassSlider, 88.0f, m_Wheel->GetSliderEndValueByTown(-1), 12.0f);
+        RefreshTurnPlateView();
+    }
+    void RefreshTurnPlateView()
+    {
+        const TurnPlateState state = m_Wheel->GetCurrentState();
+        Show(m_Prefab->AvIcon, state == TurnPlateState::Av);
+        Show(m_Prefab->SpinRed, m_Wheel->CurrentTimes() >= 1);
+        SetText(m_Prefab->SpinNum, std::to_string(std::max(m_Wheel->CurrentTimes(), 0)));
+    }
+    void AnimateStageBar(Platform::SpriteRenderer* bar, float last, float end, int progress)
+    {
+        if (bar == nullptr) return;
+        try
+        {
+            AnalyticsProperties p = nlohmann::json{{"g_action", "addProgress"}, {"g_wheel_progress", progress}};
+            Analytics::Track("g_wheel", p);
+        }
+        catch (const std::exception& e)
+        {
+            Platform::Log::Warning("Track {0}", e.what());
+        }
+        Platform::Engine& engine = bar->Object()->GetEngine();
+        const Platform::SceneObjectId id = bar->Object()->Id();
+        std::weak_ptr<bool> alive = m_Alive;
+        m_Bar = engine.Tweens().Float(last, end, BarSeconds,
+                                      [&engine, id](float v)
+                                      {
+                                          if (Platform::SceneObject* o = engine.Resolve(id))
+                                              Width(o->GetComponent<Platform::SpriteRenderer>(), 88.0f, v, 12.0f);
+                                      });
+        m_Bar.OnComplete(
+            [&engine, id, alive, last, end]
+            {
+                Platform::SceneObject* o = engine.Resolve(id);
+                if (alive.expired() || o == nullptr || end < 1.0f || last >= 1.0f) return;
+                // A stage just filled: the bar flashes.
+                Platform::SceneObject* effect = engine.CreateObject(FullEffect, o);
+                effect->AddComponent<Platform::ParticleSystem>();
+                effect->SetLocalScale({80.0f, 80.0f, 80.0f});
+                effect->SetLayerRecursively(std::max(0, Platform::Layers::NameToLayer("Window")));
+                engine.Destroy(effect, 1.0f);
+            });
+    }
+
+    Platform::Tween m_Bar;
+    GameMain::UGUI::TurnPlateBtnPrefab* m_Prefab = nullptr;
+    TurnPlateModel* m_Wheel = nullptr;
 };
 
 class ContinuousBoxesBtn final : public CountdownButton
@@ -155,6 +340,17 @@ public:
         node->SetActive(id != 0 && prefab != nullptr);
         if (id == 0 || prefab == nullptr) return;
         OnClick(prefab->Btn, [] { Open(UIName::ContinuousBoxesPanel); });
+        // The face and the countdown come with the activity's art row.
+        const std::optional<CollectChestArt> art = ChestArt(id);
+        if (!art)
+        {
+            Platform::Log::Error("treasure chain {0} has no art row; its button shows no face", id);
+            Show(prefab->bg1, false);
+            Show(prefab->bg2, false);
+            return;
+        }
+        Show(prefab->bg1, art->layout == 1);
+        Show(prefab->bg2, art->layout == 0);
         StartCountdown(node, ActivityHelper::GetEndTime(id, false), prefab->ContinuousBoxsTimeTxt);
     }
 };

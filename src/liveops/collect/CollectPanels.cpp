@@ -28,9 +28,11 @@
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
+#include "ui/core/UIDepth.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIName.h"
+#include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 #include "ui/util/UIHelp.h"
@@ -678,6 +680,8 @@ void PushOffAnimPanelPresenter::OpenGiftBoxRewardPanel()
         Platform::SceneObject* gift = pos->GetEngine().CreateObject("Gift", pos);
         gift->SetLayer(pos->Layer());
         gift->SetLocalPosition({0.0f, 150.0f, 0.0f});
+        m_Gift = gift->Id();
+        m_BoxPosition = pos->GetEngine().CreateObject("EffectPos", gift)->Position();
         for (const char* part : {"Back", "Front"})
         {
             auto* skeleton = pos->GetEngine().CreateObject(part, gift)->AddComponent<Platform::SkeletonAnimation>();
@@ -721,10 +725,111 @@ void PushOffAnimPanelPresenter::OpenRewardPanel(const std::vector<const LevelTar
           });
 }
 
+Platform::SceneObject* PushOffAnimPanelPresenter::RewardNode(int slot, const char* part) const
+{
+    if (uiView == nullptr || uiView->UIObj == nullptr) return nullptr;
+    return uiView->UIObj->FindDeep(fmt::format("_Reward{0}{1}", slot + 1, part));
+}
+
+// The place of reward i of n: rows of up to four, centred on the reward parent.
+Platform::Vector3 PushOffAnimPanelPresenter::RewardPlace(size_t i, size_t n)
+{
+    constexpr size_t PerRow = 4;
+    constexpr float Step = 140.0f;
+    const size_t rows = (n + PerRow - 1) / PerRow;
+    const size_t row = i / PerRow;
+    const size_t inRow = row + 1 < rows ? PerRow : n - row * PerRow;
+    const float x = (static_cast<float>(i % PerRow) - 0.5f * static_cast<float>(inRow - 1)) * Step;
+    const float y = (0.5f * static_cast<float>(rows - 1) - static_cast<float>(row)) * Step;
+    return {x, y, 0.0f};
+}
+
+void PushOffAnimPanelPresenter::FillRewardItem(int slot, const SingleArrayItemInfoRef& reward)
+{
+    Platform::SceneObject* item = RewardNode(slot, "");
+    if (item == nullptr) return;
+    item->SetName(std::to_string(reward.itemId));
+    const auto sprite = [](Platform::SceneObject* o)
+    { return o != nullptr ? o->GetComponent<Platform::SpriteRenderer>() : nullptr; };
+    const auto label = [](Platform::SceneObject* o)
+    { return o != nullptr ? o->GetComponent<Platform::TextLabel>() : nullptr; };
+    // The item's own name changed: its parts are read through the panel's root.
+    Platform::SceneObject* icon = item->Find(fmt::format("_Reward{0}Icon", slot + 1));
+    Platform::SceneObject* time = item->Find(fmt::format("_Reward{0}Time", slot + 1));
+    Platform::SceneObject* num = item->Find(fmt::format("_Reward{0}Num", slot + 1));
+    Platform::SceneObject* gold = item->Find(fmt::format("_Reward{0}GoldNum", slot + 1));
+    if (Platform::SpriteRenderer* i = sprite(icon)) i->SetSprite(UIHelp::GetItemImageUrlById(reward.itemId));
+    const bool timed = std::to_string(reward.itemId).front() == '2';
+    if (num != nullptr) num->SetActive(false);
+    if (gold != nullptr) gold->SetActive(false);
+    if (time != nullptr) time->SetActive(false);
+    if (reward.itemId == PushOffModel::CoinId)
+    {
+        if (gold != nullptr) gold->SetActive(true);
+        SetText(label(gold), std::to_string(reward.num));
+    }
+    else if (timed)
+    {
+        if (gold != nullptr) gold->SetActive(true);
+        SetText(label(gold), ViewHelp::GetTimeBySecondToHOrM(reward.second));
+        if (time != nullptr) time->SetActive(reward.itemId == 2001);
+    }
+    else
+    {
+        if (num != nullptr) num->SetActive(true);
+        SetText(label(num), "X" + std::to_string(reward.num));
+    }
+}
+
+Platform::SceneObject* PushOffAnimPanelPresenter::RewardItem(size_t i) const
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    return engine != nullptr && i < m_RewardItems.size() ? engine->Resolve(m_RewardItems[i]) : nullptr;
+}
+
 void PushOffAnimPanelPresenter::ShowRewards(float baseDelay)
 {
-    SetText(uiView->RewardList, CellsText(m_awardList));
-    const float enter = baseDelay + 0.05f * static_cast<float>(m_awardList.empty() ? 0 : m_awardList.size() - 1);
+    size_t n = m_awardList.size();
+    if (n > RewardSlots)
+    {
+        Platform::Log::Error("level-target {0} shows {1} rewards; only the first {2} have a place", _activityId, n,
+                             RewardSlots);
+        n = RewardSlots;
+    }
+    // Each reward comes out of the box (or the middle of the screen) to its own place.
+    const Platform::Vector3 root = m_BoxPosition.value_or(Platform::Vector3{});
+    m_RewardItems.clear();
+    for (int k = 0; k < static_cast<int>(RewardSlots); ++k)
+        if (Platform::SceneObject* item = RewardNode(k, "")) item->SetActive(false);
+    for (size_t i = 0; i < n; ++i)
+    {
+        Platform::SceneObject* item = RewardNode(static_cast<int>(i), "");
+        if (item == nullptr) continue;
+        FillRewardItem(static_cast<int>(i), m_awardList[i]);
+        item->SetActive(true);
+        item->SetLocalPosition(RewardPlace(i, n));
+        const Platform::Vector3 end = item->Position();
+        item->SetPosition(root);
+        item->SetLocalScale({0.0f, 0.0f, 0.0f});
+        m_RewardItems.push_back(item->Id());
+        const Platform::SceneObjectId id = item->Id();
+        After(baseDelay + 0.05f * static_cast<float>(i),
+              [id, end]
+              {
+                  Platform::Engine* engine = Platform::Engine::Current();
+                  Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr;
+                  if (o == nullptr) return;
+                  o->SetLocalScale({0.5f, 0.5f, 0.5f});
+                  auto* animator = o->GetOrAddComponent<Platform::Animator>();
+                  if (animator->Controller() != RewardItemAsset) animator->SetController(RewardItemAsset);
+                  animator->SetEnabled(true);
+                  animator->Play("Ani_GiftItem_appear");
+                  Platform::TweenManager& tweens = o->GetEngine().Tweens();
+                  tweens.Move(o, end, 0.5f).SetEase(Platform::Ease::OutBack);
+                  tweens.Scale(o, 0.8f, 0.5f);
+              });
+    }
+    const float enter = baseDelay + 0.05f * static_cast<float>(n == 0 ? 0 : n - 1);
     After(enter,
           [this]
           {
@@ -733,11 +838,46 @@ void PushOffAnimPanelPresenter::ShowRewards(float baseDelay)
                   m_Stage = Stage::Claim;
                   Show(uiView->Char, false);
                   Show(uiView->Tip, false);
-                  const size_t n = m_awardList.size();
-                  for (size_t i = 0; i < n; ++i)
-                      if (m_awardList[i].itemId == PushOffModel::CoinId)
-                          After(0.6f * static_cast<float>(i) + 17.0f / 30.0f, [this] { _pushOffModel->ResetCold(); });
-                  const float last = n == 0 ? 0.0f : 0.6f * static_cast<float>(n - 1) + 17.0f / 30.0f + 1.0f / 15.0f;
+                  if (Platform::SceneObject* gift = m_Gift ? uiView->UIObj->GetEngine().Resolve(m_Gift) : nullptr)
+                      for (const char* part : {"Back", "EffectPos", "Front"})
+                          if (Platform::SceneObject* o = gift->Find(part)) o->SetActive(false);
+                  if (uiView->Mask != nullptr) uiView->UIObj->GetEngine().Tweens().Fade(uiView->Mask, 0.0f, 0.2f);
+                  // One after another, each reward flies to the counter it feeds.
+                  const size_t count = m_RewardItems.size();
+                  for (size_t i = 0; i < count; ++i)
+                  {
+                      const float start = 0.6f * static_cast<float>(i);
+                      const int32_t itemId = i < m_awardList.size() ? m_awardList[i].itemId : 0;
+                      const Platform::Vector3 to = Destination(itemId);
+                      const Platform::SceneObjectId id = m_RewardItems[i];
+                      After(start,
+                            [id, to]
+                            {
+                                Platform::Engine* engine = Platform::Engine::Current();
+                                Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr;
+                                if (o == nullptr) return;
+                                if (auto* animator = o->GetComponent<Platform::Animator>()) animator->SetEnabled(false);
+                                Platform::TweenManager& tweens = o->GetEngine().Tweens();
+                                tweens.Move(o, to, 0.6f).SetEase(Platform::Ease::InBack);
+                                tweens.Scale(o, 0.6f, 17.0f / 30.0f);
+                            });
+                      After(start + 17.0f / 30.0f,
+                            [this, id, itemId, to]
+                            {
+                                Burst(to);
+                                if (itemId == PushOffModel::CoinId) _pushOffModel->ResetCold();
+                                After(1.0f / 15.0f,
+                                      [id]
+                                      {
+                                          Platform::Engine* engine = Platform::Engine::Current();
+                                          if (Platform::SceneObject* o =
+                                                  engine != nullptr ? engine->Resolve(id) : nullptr)
+                                              o->GetEngine().Tweens().Scale(o, 0.0f, 0.01f);
+                                      });
+                            });
+                  }
+                  const float last =
+                      count == 0 ? 0.0f : 0.6f * static_cast<float>(count - 1) + 17.0f / 30.0f + 1.0f / 15.0f;
                   After(last,
                         [this]
                         {
@@ -750,6 +890,23 @@ void PushOffAnimPanelPresenter::ShowRewards(float baseDelay)
               };
               Show(uiView->MaskBtn, true);
           });
+}
+
+// A burst where a reward landed, sorted just above the panel.
+void PushOffAnimPanelPresenter::Burst(Platform::Vector3 at)
+{
+    if (UIHelp == nullptr || uiView == nullptr || uiView->Parent == nullptr) return;
+    Platform::SceneObject* root = BaseView != nullptr ? BaseView->GetObject() : nullptr;
+    const UIDepth* depth = root != nullptr ? root->GetComponent<UIDepth>() : nullptr;
+    UIHelp->CreateUIEffect(
+        uiView->Parent->Object(), "Effect_shouji_common/Effect_shouji_common",
+        [at](Platform::SceneObject* effect)
+        {
+            if (effect == nullptr) return;
+            effect->SetPosition(at);
+            effect->GetEngine().Destroy(effect, 1.0f);
+        },
+        (depth != nullptr ? depth->order : 0) + 1, 100);
 }
 
 void PushOffAnimPanelPresenter::MaskBtnClick()
@@ -789,6 +946,22 @@ void PushOffAnimPanelPresenter::OnClose()
 namespace
 {
 constexpr int UnlockSound = 62;
+
+// One "g_event_EndlessTreasure" event; a tracking failure is logged and the panel goes on.
+void TrackChest(const char* action, nlohmann::json more)
+{
+    try
+    {
+        AnalyticsProperties p = nlohmann::json{{"g_action", action}};
+        for (auto it = more.begin(); it != more.end(); ++it)
+            p[it.key()] = it.value();
+        Analytics::Track("g_event_EndlessTreasure", p);
+    }
+    catch (const std::exception& e)
+    {
+        Platform::Log::Warning("Track {0}", e.what());
+    }
+}
 constexpr float TickAt = 0.13333334f;
 constexpr float UnlockAt = 0.4f;
 constexpr float SlideEnd = 1.98333334f;
@@ -827,6 +1000,7 @@ void ContinuousBoxesPanelPresenter::Init(const std::any& data)
         Close();
         return;
     }
+    m_ActivityId = id;
     OnClick(uiView->CloseBtn, [this] { Close(); });
     GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
     Platform::Button* buttons[Places] = {v.Chest0BuyBtn, v.Chest1BuyBtn, v.Chest2BuyBtn, v.Chest3BuyBtn};
@@ -837,8 +1011,25 @@ void ContinuousBoxesPanelPresenter::Init(const std::any& data)
         m_Places.push_back(row != nullptr ? row->Object()->LocalPosition() : Platform::Vector3{});
     if (UIHelp)
         UIHelp->SubscribeEvent(BuyShopItemEventArgs::EventId, this, &ContinuousBoxesPanelPresenter::OnBuyShopItem);
-    SetText(uiView->TitleText1, Localized("Event_Notice_0003_9"));
-    SetText(uiView->Des, Localized("Event_Notice_0003_2"));
+    if (std::optional<CollectChestArt> art = Collect::ChestArt(id))
+        m_Art = std::move(*art);
+    else
+    {
+        Platform::Log::Error("treasure chain {0} has no art row; the panel shows the default chests", id);
+        m_Art.chests[0] = "EndlessTreasure_Chest_1st";
+        m_Art.chests[1] = "EndlessTreasure_Chest_2nd";
+        m_Art.chests[2] = "EndlessTreasure_Chest_3rd";
+        m_Art.slogan = "Event_Notice_0003_2";
+    }
+    // The title line of the activity's layout.
+    const bool second = m_Art.layout == 1;
+    Show(uiView->TitleText1, !second);
+    Show(uiView->TitleText2, second);
+    if (second)
+        SetText(uiView->TitleText2, Localized("Event_Notice_0003_8"));
+    else
+        SetText(uiView->TitleText1, Localized("Event_Notice_0003_9"));
+    SetText(uiView->Des, Localized(m_Art.slogan));
     Fill();
     // The visible rows come in one after another.
     for (int p = 0; p < 3; ++p)
@@ -855,6 +1046,7 @@ void ContinuousBoxesPanelPresenter::Init(const std::any& data)
     m_Clock = StartCountdown(
         m_Alive, end, [this](int s) { SetText(uiView->Time, ViewHelp::GetTimeTextByTimestamp(s)); },
         [this] { Close(); });
+    TrackChest("enterMain", {{"g_skin_type", id}});
 }
 
 Platform::SkeletonAnimation* ContinuousBoxesPanelPresenter::LockSkeleton(int place) const
@@ -889,6 +1081,52 @@ void ContinuousBoxesPanelPresenter::ResetLock(int place)
     if (Platform::TrackEntry* shake = skeleton->SetAnimation(0, "shake", false)) shake->SetTimeScale(0.0f);
 }
 
+std::string ContinuousBoxesPanelPresenter::ChestPicture(int place) const
+{
+    return fmt::format("Assets/GameMain/UI/UguiSprite/ContinuousBoxes/{0}.png", m_Art.chests[((place % 3) + 3) % 3]);
+}
+
+void ContinuousBoxesPanelPresenter::FillRow(int p, const TreasureChest& chest)
+{
+    GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+    Platform::SpriteRenderer* rows[Places] = {v.Chest0, v.Chest1, v.Chest2, v.Chest3};
+    Platform::SpriteRenderer* cur[Places] = {v.Chest0Cur, v.Chest1Cur, v.Chest2Cur, v.Chest3Cur};
+    Platform::SpriteRenderer* front[Places] = {v.Chest0Front, v.Chest1Front, v.Chest2Front, v.Chest3Front};
+    Platform::TextLabel* cells[Places] = {v.Chest0Cells, v.Chest1Cells, v.Chest2Cells, v.Chest3Cells};
+    Platform::SpriteRenderer* have[Places] = {v.Chest0Have, v.Chest1Have, v.Chest2Have, v.Chest3Have};
+    Platform::Button* buy[Places] = {v.Chest0BuyBtn, v.Chest1BuyBtn, v.Chest2BuyBtn, v.Chest3BuyBtn};
+    Platform::TextLabel* price[Places] = {v.Chest0Price, v.Chest1Price, v.Chest2Price, v.Chest3Price};
+    Platform::SpriteRenderer* lock[Places] = {v.Chest0Lock, v.Chest1Lock, v.Chest2Lock, v.Chest3Lock};
+    if (Platform::SceneObject* row = ObjectOf(rows[p]))
+    {
+        if (p < static_cast<int>(m_Places.size())) row->SetLocalPosition(m_Places[static_cast<size_t>(p)]);
+        row->SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+    // Each place has its own chest picture; the one of the place above waits behind it.
+    if (cur[p] != nullptr) cur[p]->SetSprite(ChestPicture(p));
+    if (front[p] != nullptr)
+    {
+        front[p]->SetSprite(ChestPicture(p + 2));
+        front[p]->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    }
+    Show(front[p], false);
+    const bool taken = m_Index >= chest.ChestOrder;
+    SetText(cells[p], CellsText(chest.ChestContent));
+    ResetLock(p);
+    if (Platform::SceneObject* b = ObjectOf(buy[p])) b->SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (Platform::SceneObject* h = ObjectOf(have[p])) h->SetLocalScale({1.0f, 1.0f, 1.0f});
+    Show(have[p], taken);
+    Show(buy[p], !taken);
+    Show(lock[p], m_Index + 1 < chest.ChestOrder);
+    std::string text = Localized("Level.Button.Free");
+    if (chest.ChestType != 0)
+    {
+        const std::optional<CollectShopProduct> product = Collect::ShopProduct(chest.ChestShopId);
+        text = product ? product->priceText : std::string("?");
+    }
+    SetText(price[p], text);
+}
+
 void ContinuousBoxesPanelPresenter::Fill()
 {
     auto [index, chests] = m_Model->GetContinuousBoxesData();
@@ -896,38 +1134,12 @@ void ContinuousBoxesPanelPresenter::Fill()
     m_List = std::move(chests);
     GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
     Platform::SpriteRenderer* rows[Places] = {v.Chest0, v.Chest1, v.Chest2, v.Chest3};
-    Platform::TextLabel* cells[Places] = {v.Chest0Cells, v.Chest1Cells, v.Chest2Cells, v.Chest3Cells};
-    Platform::SpriteRenderer* have[Places] = {v.Chest0Have, v.Chest1Have, v.Chest2Have, v.Chest3Have};
-    Platform::Button* buy[Places] = {v.Chest0BuyBtn, v.Chest1BuyBtn, v.Chest2BuyBtn, v.Chest3BuyBtn};
-    Platform::TextLabel* price[Places] = {v.Chest0Price, v.Chest1Price, v.Chest2Price, v.Chest3Price};
-    Platform::SpriteRenderer* lock[Places] = {v.Chest0Lock, v.Chest1Lock, v.Chest2Lock, v.Chest3Lock};
     for (int p = 0; p < Places; ++p)
     {
-        // Three places show; the fourth waits hidden below.
-        const bool filled = p < static_cast<int>(m_List.size()) && p < 3;
-        if (Platform::SceneObject* row = ObjectOf(rows[p]))
-        {
-            if (p < static_cast<int>(m_Places.size())) row->SetLocalPosition(m_Places[static_cast<size_t>(p)]);
-            row->SetLocalScale({1.0f, 1.0f, 1.0f});
-        }
-        Show(rows[p], filled);
-        if (!filled) continue;
-        const TreasureChest& chest = m_List[static_cast<size_t>(p)];
-        const bool taken = m_Index >= chest.ChestOrder;
-        SetText(cells[p], CellsText(chest.ChestContent));
-        ResetLock(p);
-        if (Platform::SceneObject* b = ObjectOf(buy[p])) b->SetLocalScale({1.0f, 1.0f, 1.0f});
-        if (Platform::SceneObject* h = ObjectOf(have[p])) h->SetLocalScale({1.0f, 1.0f, 1.0f});
-        Show(have[p], taken);
-        Show(buy[p], !taken);
-        Show(lock[p], m_Index + 1 < chest.ChestOrder);
-        std::string text = Localized("Level.Button.Free");
-        if (chest.ChestType != 0)
-        {
-            const std::optional<CollectShopProduct> product = Collect::ShopProduct(chest.ChestShopId);
-            text = product ? product->priceText : std::string("?");
-        }
-        SetText(price[p], text);
+        // Three places show; the fourth waits filled and hidden below, ready to slide in.
+        const bool filled = p < static_cast<int>(m_List.size());
+        if (filled) FillRow(p, m_List[static_cast<size_t>(p)]);
+        Show(rows[p], filled && p < 3);
     }
 }
 
@@ -935,6 +1147,7 @@ void ContinuousBoxesPanelPresenter::ChestClick(int place)
 {
     if (!m_CanClick || place >= static_cast<int>(m_List.size())) return;
     PlaySound(ClickSound);
+    ClearEffects();
     const TreasureChest chest = m_List[static_cast<size_t>(place)];
     // A chest counts as open only once its lock is gone, so one still breaking is locked.
     if (LockShown(place) || chest.ChestOrder > m_Index + 1)
@@ -948,6 +1161,7 @@ void ContinuousBoxesPanelPresenter::ChestClick(int place)
         if (m_Model->TakeFreeChest(chest))
         {
             Platform::Log::Info("treasure chest {0} taken", chest.ChestOrder);
+            TrackChest("clickProductFree", {{"g_skin_type", m_ActivityId}, {"g_chestID", chest.Id}});
             Claim(place);
         }
         else
@@ -958,14 +1172,17 @@ void ContinuousBoxesPanelPresenter::ChestClick(int place)
     if (!product || !UserInfoModel::HasInstance() || !m_Model->BeginPurchase(chest)) return;
     m_CanClick = false;
     Show(uiView->LoadingPanel, true);
+    TrackChest("clickProduct", {{"g_skin_type", m_ActivityId}, {"g_chestID", chest.Id}});
     if (!UserInfoModel::Instance().SendBuyRequestById(product->id, product->shopId, product->googleplayid,
                                                       product->appstoreid, false,
                                                       m_Model->RemarkJson(chest, ActivitySeams::Now())))
     {
-        m_Model->OnPurchaseResult(product->id, 1);
+        // Results name the shop id: the purchase that never started is dropped by it, so the
+        // chest can be bought again.
+        m_Model->OnPurchaseResult(product->shopId, 1);
         m_CanClick = true;
         Show(uiView->LoadingPanel, false);
-        Tip("Shop.Board_5");
+        Collect::ErrorBox(Localized("Shop.Board_5"), Localized("Shop.Board_6"));
     }
 }
 
@@ -992,13 +1209,39 @@ void ContinuousBoxesPanelPresenter::Claim(int place)
               if (Platform::SceneObject* h = ObjectOf(have[place]))
               {
                   h->SetLocalScale({0.0f, 0.0f, 0.0f});
-                  h->GetEngine().Tweens().Scale(h, 1.0f, 0.25f).SetEase(Platform::Ease::InBack);
+                  std::weak_ptr<bool> alive = m_Alive;
+                  const std::vector<SingleArrayItemInfoRef> cells = m_List[static_cast<size_t>(place)].ChestContent;
+                  h->GetEngine()
+                      .Tweens()
+                      .Scale(h, 1.0f, 0.25f)
+                      .SetEase(Platform::Ease::InBack)
+                      .OnComplete(
+                          [this, alive, cells, place]
+                          {
+                              if (auto a = alive.lock(); !a || !*a) return;
+                              GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+                              Platform::SpriteRenderer* haves[Places] = {v.Chest0Have, v.Chest1Have, v.Chest2Have,
+                                                                         v.Chest3Have};
+                              Platform::SpriteRenderer* rowsNow[Places] = {v.Chest0, v.Chest1, v.Chest2, v.Chest3};
+                              if (Platform::SceneObject* tick = ObjectOf(haves[place]))
+                                  Burst(tick->Position(), ObjectOf(rowsNow[place]), -1);
+                              FlyReward(cells);
+                          });
               }
               if (!m_Sliding) m_CanClick = true;
           });
     const int next = place + 1;
     const bool hasNext = next < 3 && next < static_cast<int>(m_List.size());
-    if (hasNext) After(UnlockAt, [this, next] { PlayUnLockAnim(next); });
+    if (hasNext)
+        After(UnlockAt,
+              [this, next, buy]
+              {
+                  GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+                  Platform::SpriteRenderer* locks[Places] = {v.Chest0Lock, v.Chest1Lock, v.Chest2Lock, v.Chest3Lock};
+                  if (Platform::SceneObject* lock = ObjectOf(locks[next]))
+                      Burst(lock->Position(), ObjectOf(buy[next]), 2);
+                  PlayUnLockAnim(next);
+              });
     if (!m_Sliding)
     {
         // Nothing moves; without a lock to break the rows are read again once the tick is in.
@@ -1007,11 +1250,44 @@ void ContinuousBoxesPanelPresenter::Claim(int place)
     }
     if (Platform::SceneObject* taken = ObjectOf(rows[place]))
         tweens.Scale(taken, 0.0f, 1.0f / 3.0f).SetDelay(0.5f + TickAt);
-    for (int k = place + 1; k < 3; ++k)
-        if (Platform::SceneObject* row = ObjectOf(rows[k]))
-            tweens.MoveLocal(row, m_Places[static_cast<size_t>(k - 1)], 0.4f)
+    Platform::SpriteRenderer* cur[Places] = {v.Chest0Cur, v.Chest1Cur, v.Chest2Cur, v.Chest3Cur};
+    Platform::SpriteRenderer* front[Places] = {v.Chest0Front, v.Chest1Front, v.Chest2Front, v.Chest3Front};
+    std::weak_ptr<bool> alive = m_Alive;
+    for (int k = place + 1; k < Places && k < static_cast<int>(m_List.size()); ++k)
+    {
+        Platform::SceneObject* row = ObjectOf(rows[k]);
+        if (row == nullptr) continue;
+        Show(rows[k], true);
+        // Each chest moving up takes on the picture of the place it moves to.
+        if (Platform::SpriteRenderer* f = front[k])
+        {
+            Show(f, true);
+            f->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+            tweens.Fade(f, 1.0f, 0.75f)
                 .SetEase(Platform::Ease::InOutSine)
-                .SetDelay(1.25f + TickAt);
+                .SetDelay(0.5f + TickAt)
+                .OnComplete(
+                    [this, alive, k, c = cur[k], f]
+                    {
+                        if (auto a = alive.lock(); !a || !*a) return;
+                        if (c != nullptr) c->SetSprite(f->Sprite());
+                        Show(f, false);
+                        f->SetSprite(ChestPicture(k + 1));
+                    });
+        }
+        tweens.MoveLocal(row, m_Places[static_cast<size_t>(k - 1)], 0.4f)
+            .SetEase(Platform::Ease::InOutSine)
+            .SetDelay(1.25f + TickAt);
+        if (k == 3)
+        {
+            // The row from below grows in as it arrives.
+            row->SetLocalScale({0.0f, 0.0f, 0.0f});
+            Platform::Tween grow = tweens.Sequence();
+            grow.AppendInterval(1.25f + TickAt);
+            grow.Append(tweens.Scale(row, 1.01f, 0.4f).SetEase(Platform::Ease::InOutSine));
+            grow.Append(tweens.Scale(row, 1.0f, 0.2f).SetEase(Platform::Ease::InOutSine));
+        }
+    }
     After(SlideEnd,
           [this]
           {
@@ -1019,6 +1295,101 @@ void ContinuousBoxesPanelPresenter::Claim(int place)
               Fill();
               m_CanClick = true;
           });
+}
+
+// Each content cell of a taken chest pops up around the slogan, rises and fades.
+void ContinuousBoxesPanelPresenter::FlyReward(const std::vector<SingleArrayItemInfoRef>& cells)
+{
+    if (UIHelp == nullptr || uiView == nullptr || uiView->Des == nullptr) return;
+    Platform::SceneObject* des = uiView->Des->Object();
+    if (des->Parent() == nullptr) return;
+    const Platform::SceneObjectId parent = des->Parent()->Id();
+    const Platform::Vector3 origin = des->LocalPosition();
+    const size_t n = cells.size();
+    std::weak_ptr<bool> alive = m_Alive;
+    for (size_t k = 0; k < n; ++k)
+    {
+        const SingleArrayItemInfoRef cell = cells[k];
+        UIHelp->LoadPrefab(
+            UguiIPrefabName::FlyGift,
+            [this, alive, parent, origin, n, k, cell](Platform::SceneObject* gift)
+            {
+                if (gift == nullptr) return;
+                Platform::Engine& engine = gift->GetEngine();
+                Platform::SceneObject* holder = engine.Resolve(parent);
+                if (alive.expired() || holder == nullptr)
+                {
+                    engine.Destroy(gift);
+                    return;
+                }
+                gift->SetParent(holder, false);
+                gift->SetName("FlyGift");
+                auto* fly = gift->GetComponent<GameMain::UGUI::FlyGiftPrefab>();
+                if (fly != nullptr)
+                {
+                    if (fly->Icon != nullptr) fly->Icon->SetSprite(UIHelp::GetEndlessTreasureItemUrlById(cell.itemId));
+                    const bool timed = cell.second >= 1 && cell.itemId != 2001;
+                    Show(fly->Time, timed);
+                    const std::string text = timed || cell.itemId == 2001 ? "" : "+" + std::to_string(cell.num);
+                    SetText(fly->Num, text);
+                    SetText(fly->NumOutLine, text);
+                }
+                Platform::Vector3 at = origin;
+                if (n > 1)
+                {
+                    at.x += k % 2 == 0 ? -50.0f : 50.0f;
+                    at.y += 100.0f * static_cast<float>(k / 2);
+                }
+                gift->SetLocalPosition(at);
+                gift->SetLocalScale({0.0f, 0.0f, 0.0f});
+                if (fly != nullptr && fly->Icon != nullptr) Burst(fly->Icon->Object()->Position(), holder, 0);
+                gift->SetAsFirstSibling();
+                Platform::TweenManager& tweens = engine.Tweens();
+                Platform::Tween seq = tweens.Sequence();
+                if (n > 1) seq.AppendInterval(0.2f * static_cast<float>(k));
+                seq.Append(tweens.Scale(gift, 1.2f, 0.13333334f));
+                seq.Append(tweens.Scale(gift, 0.9f, 0.1f));
+                seq.Append(tweens.Scale(gift, 1.05f, 0.1f));
+                seq.Append(tweens.Scale(gift, 1.0f, 0.13333334f));
+                seq.Append(tweens.MoveLocalAxis(gift, 1, at.y + 100.0f, 0.5f).SetEase(Platform::Ease::OutQuad));
+                if (fly != nullptr && fly->Icon != nullptr) seq.Join(tweens.Fade(fly->Icon, 0.0f, 0.2f).SetDelay(0.3f));
+                const Platform::SceneObjectId id = gift->Id();
+                seq.OnComplete(
+                    [&engine, id]
+                    {
+                        if (Platform::SceneObject* o = engine.Resolve(id)) engine.Destroy(o);
+                    });
+            });
+    }
+}
+
+// A burst of the collect effect at a world point, under parent (the panel when none), sorted
+// just above the panel; kept until the next tap on a chest.
+void ContinuousBoxesPanelPresenter::Burst(Platform::Vector3 at, Platform::SceneObject* parent, int childIndex)
+{
+    Platform::SceneObject* root = BaseView != nullptr ? BaseView->GetObject() : nullptr;
+    if (parent == nullptr) parent = root;
+    if (parent == nullptr) return;
+    Platform::Engine& engine = parent->GetEngine();
+    Platform::SceneObject* effect = engine.CreateObject("Effect_shouji_common", parent);
+    effect->AddComponent<Platform::ParticleSystem>();
+    UIDepth* depth = effect->GetOrAddComponent<UIDepth>();
+    depth->isUI = false;
+    const UIDepth* rootDepth = root != nullptr ? root->GetComponent<UIDepth>() : nullptr;
+    depth->order = (rootDepth != nullptr ? rootDepth->order : 0) + 1;
+    effect->SetLocalScale({1.0f, 1.0f, 1.0f});
+    effect->SetPosition(at);
+    effect->SetLayerRecursively(std::max(0, Platform::Layers::NameToLayer("Window")));
+    if (childIndex != -1) effect->SetSiblingIndex(childIndex);
+    m_HitEffects.push_back(effect->Id());
+}
+
+void ContinuousBoxesPanelPresenter::ClearEffects()
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    for (Platform::SceneObjectId id : m_HitEffects)
+        if (Platform::SceneObject* o = engine != nullptr ? engine->Resolve(id) : nullptr) engine->Destroy(o);
+    m_HitEffects.clear();
 }
 
 void ContinuousBoxesPanelPresenter::PlayUnLockAnim(int place)
@@ -1045,21 +1416,47 @@ void ContinuousBoxesPanelPresenter::PlayUnLockAnim(int place)
 void ContinuousBoxesPanelPresenter::OnBuyShopItem(Platform::EventSender, const Platform::EventArgsBase& e)
 {
     const auto& buy = static_cast<const BuyShopItemEventArgs&>(e);
+    BuyOver(buy.id, static_cast<int>(buy.result));
+}
+
+void ContinuousBoxesPanelPresenter::BuyOver(int32_t productKey, int code)
+{
     const std::optional<TreasureChest> pending = m_Model->PendingPurchase();
     if (!pending) return;
-    const int code = static_cast<int>(buy.result);
-    const bool taken = m_Model->OnPurchaseResult(buy.id, code);
+    // The chest is taken (and paid) at once, so a panel closed in the next second loses nothing;
+    // the screen answers a second later.
+    const bool taken = m_Model->OnPurchaseResult(productKey, code);
     if (m_Model->PendingPurchase()) return; // another product's result: still waiting
-    Show(uiView->LoadingPanel, false);
+    const int32_t order = pending->ChestOrder;
+    const int32_t shopId = pending->ChestShopId;
     if (taken)
     {
-        for (size_t p = 0; p < m_List.size() && p < 3; ++p)
-            if (m_List[p].ChestOrder == pending->ChestOrder) return Claim(static_cast<int>(p));
+        Analytics::TrackGameEventPerDay("custom_money_change", "buy_endlesstreasure", "1");
+        TrackChest("buySuccess", {{"g_chestID", pending->Id}});
     }
-    m_CanClick = true;
-    if (!taken && code == 1) Tip("Shop.Board_3");
-    if (!taken && code == 2) Tip("Shop.Board_5");
-    Fill();
+    else if (code == 1 || code == 2)
+        TrackChest("buyFail", {{"g_chestID", pending->Id}});
+    After(1.0f,
+          [this, taken, code, order, shopId]
+          {
+              Show(uiView->LoadingPanel, false);
+              if (taken)
+              {
+                  // The in-level props the purchase brought, for the screens that show them.
+                  std::vector<int32_t> props;
+                  if (const std::optional<CollectShopProduct> product = Collect::ShopProduct(shopId))
+                      for (const SingleArrayItemInfoRef& c : product->claimItems)
+                          if (c.itemId >= 3004 && c.itemId <= 3007) props.push_back(c.itemId);
+                  if (Platform::EventComponent* events = Framework::HasEvent())
+                      events->Fire(this, PropBuySucceseEventArgs::Create(std::move(props)));
+                  for (size_t p = 0; p < m_List.size() && p < 3; ++p)
+                      if (m_List[p].ChestOrder == order) return Claim(static_cast<int>(p));
+              }
+              m_CanClick = true;
+              if (!taken && code == 1) Collect::ErrorBox(Localized("Shop.Board_3"), Localized("Shop.Board_4"));
+              if (!taken && code == 2) Collect::ErrorBox(Localized("Shop.Board_5"), Localized("Shop.Board_6"));
+              Fill();
+          });
 }
 
 void ContinuousBoxesPanelPresenter::MaskClick(Platform::SceneObject* clicked)
@@ -1074,6 +1471,7 @@ void ContinuousBoxesPanelPresenter::OnClose()
     for (RoutineHandle h : m_Steps)
         if (h) TimerMgr::Stop(h);
     m_Steps.clear();
+    if (m_ActivityId != 0) TrackChest("closeMain", {{"g_skin_type", m_ActivityId}});
     PresenterBase::OnClose();
     PlaySound(CloseSound);
 }

@@ -5,12 +5,15 @@
 #include "ui/core/PresenterBase.h"
 
 #include "config/datatable/SingleArrayItemRef.h"
+#include "liveops/collect/CollectSeams.h"
 #include "frame/timer/CoreCoroutines.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +119,11 @@ public:
     // The skin the gift box's skeletons took (empty before a box opened).
     const std::string& BoxSkin() const { return m_BoxSkin; }
     static constexpr const char* GiftSpine = "Assets/GameMain/Prefabs/Task/GIftSpine.prefab";
+    static constexpr const char* RewardItemAsset = "Assets/GameMain/Prefabs/PushOff/RewardItem.prefab";
+    static constexpr size_t RewardSlots = 8;
+    // The object of reward i of the list shown (none before the rewards came out).
+    Platform::SceneObject* RewardItem(size_t i) const;
+    static Platform::Vector3 RewardPlace(size_t i, size_t n);
 
 private:
     void GetTownPosition();
@@ -130,6 +138,9 @@ private:
     void OpenGiftBoxRewardPanel();
     void OpenRewardPanel(const std::vector<const LevelTargetTier*>& tiers);
     void ShowRewards(float baseDelay);
+    Platform::SceneObject* RewardNode(int slot, const char* part) const;
+    void FillRewardItem(int slot, const SingleArrayItemInfoRef& reward);
+    void Burst(Platform::Vector3 at);
     void Commit();
     void After(float seconds, std::function<void()> step);
     void Slider(int cur, int target, int max, float time);
@@ -143,6 +154,9 @@ private:
     Stage m_Stage = Stage::Start;
     const LevelTargetTier* _curReward = nullptr;
     std::vector<SingleArrayItemInfoRef> m_awardList;
+    std::vector<Platform::SceneObjectId> m_RewardItems;
+    std::optional<Platform::Vector3> m_BoxPosition; // where a box's rewards come out
+    Platform::SceneObjectId m_Gift{};
     bool _isGiftOrBox = false;
     bool m_Committed = false;
     std::function<void()> m_OnTap;
@@ -169,17 +183,27 @@ public:
     // The lock of a place: shown or not, and its skeleton (none before the place was filled).
     bool LockShown(int place) const;
     Platform::SkeletonAnimation* LockSkeleton(int place) const;
+    // A purchase result (the product key; 0 paid, 1 failed, 2 cancelled, other unknown).
+    void BuyOver(int32_t productKey, int code);
 
 private:
     void Fill();
+    void FillRow(int place, const TreasureChest& chest);
+    std::string ChestPicture(int place) const;
     void ResetLock(int place);
     void Claim(int place);
     void PlayUnLockAnim(int place);
+    void FlyReward(const std::vector<SingleArrayItemInfoRef>& cells);
+    void Burst(Platform::Vector3 at, Platform::SceneObject* parent, int childIndex);
+    void ClearEffects();
     void After(float seconds, std::function<void()> step);
     void OnBuyShopItem(Platform::EventSender sender, const Platform::EventArgsBase& e);
 
     GameMain::UGUI::ContinuousBoxesPanel* uiView = nullptr;
     ContinuousBoxModel* m_Model = nullptr;
+    CollectChestArt m_Art;
+    std::vector<Platform::SceneObjectId> m_HitEffects;
+    int m_ActivityId = 0;
     int m_Index = 0;
     std::vector<TreasureChest> m_List;
     bool m_CanClick = true;

@@ -1,6 +1,8 @@
 #include "liveops/collect/CollectSeams.h"
 
+#include "config/ErrorCodeDesc.h"
 #include "config/constants/ServerValueControl.h"
+#include "config/datatable/rows/DREventendlesstreasureassets.h"
 #include "config/datatable/rows/DRItem.h"
 #include "config/datatable/rows/DRUniversalresource.h"
 #include "frame/core/Framework.h"
@@ -15,6 +17,7 @@
 #include "player/UserInfoModel.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/core/PopWindowInfo.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
@@ -173,6 +176,36 @@ std::optional<std::string> BoxSkin(int32_t resourceId)
     const DRUniversalresource* row = table ? table->GetDataRow(resourceId) : nullptr;
     if (row == nullptr) return std::nullopt;
     return row->Spinesource();
+}
+std::optional<CollectChestArt> ChestArt(int32_t activityId)
+{
+    if (g_Seams.chestArt) return g_Seams.chestArt(activityId);
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DREventendlesstreasureassets>() : nullptr;
+    if (table == nullptr) return std::nullopt;
+    const DREventendlesstreasureassets* found = nullptr;
+    for (const DREventendlesstreasureassets* row : table->GetAllDataRows())
+        if (row->ActivityID() == activityId)
+        {
+            found = row;
+            break;
+        }
+    if (found == nullptr) return std::nullopt;
+    CollectChestArt art;
+    art.layout = found->Layout();
+    art.chests[0] = found->Chest1();
+    art.chests[1] = found->Chest2();
+    art.chests[2] = found->Chest3();
+    art.slogan = found->Slogan();
+    return art;
+}
+void ErrorBox(const std::string& title, const std::string& content)
+{
+    Platform::Log::Info("message box: {0} / {1}", title, content);
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (ui == nullptr) return;
+    PopWindowInfo info(title, content, ErrorCodeDesc::ErrorIconPath, 1, {}, {}, {}, true);
+    ui->OpenUI(UIName::CommonPopWindow, UIConfig::UILayer::Panel, {}, std::any(info), true);
 }
 std::optional<CollectShopProduct> ShopProduct(int32_t shopId)
 {

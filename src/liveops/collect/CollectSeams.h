@@ -26,6 +26,14 @@ struct CollectShopProduct
     std::string priceText;
 };
 
+// The treasure chain's art of one activity (its Eventendlesstreasureassets row).
+struct CollectChestArt
+{
+    int32_t layout = 0;
+    std::string chests[3]; // the sprite names of the three chest pictures, by place mod 3
+    std::string slogan;    // a localisation key
+};
+
 // Points of the open town screen that collected pieces and rewards fly to or from.
 enum class TownPoint
 {
@@ -66,6 +74,9 @@ struct CollectSeams
     // The skeleton skin of a gift-box resource (its Universalresource row's Spinesource); none
     // when the table has no such row. none: the data table.
     std::function<std::optional<std::string>(int32_t resourceId)> boxSkin;
+    // The treasure chain's art row of an activity; none when the table has none. none: the
+    // data table (the first row of that activity).
+    std::function<std::optional<CollectChestArt>(int32_t activityId)> chestArt;
     // The local clock's offset from UTC at a UTC moment, in seconds; none: WallClock.
     std::function<int64_t(int64_t utcMs)> localOffsetSeconds;
 
@@ -108,6 +119,9 @@ bool RemoteValueReady();
 int32_t TopLevel();
 std::optional<Platform::Vector3> TownPosition(TownPoint point);
 std::optional<std::string> BoxSkin(int32_t resourceId);
+std::optional<CollectChestArt> ChestArt(int32_t activityId);
+// The common message box with the error icon and one button (texts as given).
+void ErrorBox(const std::string& title, const std::string& content);
 void ShowRewardedVideo(const std::string& scene, std::function<void()> rewarded, std::function<void()> failed);
 int64_t NowMs();
 // The local calendar date of a UTC moment as one number, 20261228, and the UTC moments of

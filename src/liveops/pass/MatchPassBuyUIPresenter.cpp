@@ -233,7 +233,7 @@ void MatchPassBuyUIPresenter::OnPaid()
     }
     Close();
     if (ui != nullptr)
-        if (auto* main = ui->GetUIPresenter<MatchPassMainUIPresenter>(UIName::MatchPassMainUI)) main->Refresh();
+        if (auto* main = ui->GetUIPresenter<MatchPassMainUIPresenter>(UIName::MatchPassMainUI)) main->RefreshVipState();
 }
 
 void MatchPassBuyUIPresenter::CloseBtnClick()

@@ -217,9 +217,10 @@ void MatchPassMainUIPresenter::BarAni(int lastProgress, int curProgress, bool is
     {
         Show(old->bar1, true);
         Show(old->bar2, true);
-        for (auto [bar, state] : {std::pair{old->bar1, Bar1Disappear}, std::pair{old->bar2, Bar2Disappear}})
+        for (const auto& [bar, leaving] : {std::pair{old->bar1, Bar1Disappear}, std::pair{old->bar2, Bar2Disappear}})
         {
             if (bar == nullptr) continue;
+            const char* state = leaving; // a lambda cannot capture a structured binding in C++20
             Platform::SceneObject* node = bar->Object();
             PlayState(node, BarController, state);
             // The stand-in clip draws nothing: the bar goes when its leaving clip ends.

@@ -15,8 +15,12 @@
 #include "liveops/pass/MatchPassTrack.h"
 #include "localserver/LocalServerComponent.h"
 #include "localserver/ServerActivity.h"
+#include "frame/guide/GuideEvents.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "ui/generated/UIBinders.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
@@ -45,12 +49,7 @@ void MatchPassMainUIPresenter::Init(const std::any& data)
         OnClick(uiView->CloseBtn, [this] { Close(); });
         SetText(uiView->Title, Localized("battle_pass_10"));
         SetText(uiView->ActiveTxt, Localized("battle_pass_13"));
-        OnClick(uiView->Activate,
-                []
-                {
-                    if (UGUIComponent* ui = Framework::HasUGUI())
-                        ui->OpenUI(UIName::MatchPassBuyUI, UIConfig::UILayer::Panel, {}, std::any(), true);
-                });
+        OnClick(uiView->Activate, [this] { OpenBuyPanel(); });
         OnClick(uiView->InfoBtn,
                 []
                 {
@@ -64,6 +63,10 @@ void MatchPassMainUIPresenter::Init(const std::any& data)
                         ui->OpenUI(UIName::MatchPassGuideUI, UIConfig::UILayer::Panel, {}, std::any(), true);
                 });
     }
+    if (uiView != nullptr && uiView->PassItemContent != nullptr)
+        origPos = uiView->PassItemContent->AnchoredPosition().y;
+    if (UIHelp != nullptr)
+        UIHelp->SubscribeEvent(BattlePassGuideEventArgs::EventId, this, &MatchPassMainUIPresenter::BattlePassGuide);
     if (_matchPassModel == nullptr)
         Platform::Log::Error("MatchPassMainUI: the event registry holds no battle-pass model; the track stays empty");
     Refresh();
@@ -71,6 +74,9 @@ void MatchPassMainUIPresenter::Init(const std::any& data)
     InitLoopScrollEx();
     if (m_List == nullptr) OnListShown();
     SetFinishTime();
+    // The town button resets its slider once per opening, on the next frame.
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->Fire(this, ResetMatchPassSliderEventArgs::Create());
     std::weak_ptr<bool> alive = m_Alive;
     TimeCoroutine = TimerMgr::CallInterval(
         [this, alive]
@@ -81,8 +87,58 @@ void MatchPassMainUIPresenter::Init(const std::any& data)
     PresenterBase::Init(data);
 }
 
+void MatchPassMainUIPresenter::PlayCheckAni(Platform::Component* mark)
+{
+    if (mark == nullptr || mark->Object() == nullptr) return;
+    Platform::SceneObject* node = mark->Object();
+    auto* group = node->GetOrAddComponent<Platform::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    node->SetActive(true);
+    node->SetLocalScale({0.0f, 0.0f, 0.0f});
+    Platform::TweenManager& tweens = node->GetEngine().Tweens();
+    const Platform::SceneObjectId id = node->Id();
+    Platform::Engine* engine = &node->GetEngine();
+    Platform::Tween fade = tweens.Float(0.0f, 1.0f, 0.05f,
+                                        [engine, id](float a)
+                                        {
+                                            if (Platform::SceneObject* o = engine->Resolve(id))
+                                                if (auto* g = o->GetComponent<Platform::CanvasGroup>()) g->SetAlpha(a);
+                                        });
+    fade.SetTarget(id);
+    Platform::Tween pop = tweens.Sequence();
+    pop.Append(tweens.Scale(node, CheckPopScale, 1.0f / 15.0f).SetEase(Platform::Ease::InSine))
+        .Join(fade)
+        .Append(tweens.Scale(node, 1.0f, 0.1f).SetEase(Platform::Ease::Linear))
+        .SetTarget(id);
+    AddTween(pop);
+}
+
+void MatchPassMainUIPresenter::OpenBuyPanel()
+{
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (ui == nullptr) return;
+    const int id = activityId;
+    ui->OpenUI(
+        UIName::MatchPassBuyUI, UIConfig::UILayer::Panel,
+        [id]
+        {
+            if (auto* m = ActivityMgr::Instance().GetActivityModelByType<MatchPassModel>(ActivityEnum::MatchPass))
+                m->Track("g_pass_pay_window",
+                         {{"g_pass_id", ActivityHelper::GetCycleById(id)}, {"g_pass_jump_from", 1}});
+        },
+        std::any(), true);
+}
+
+void MatchPassMainUIPresenter::BattlePassGuide(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    if (uiView == nullptr || uiView->PassItemContent == nullptr) return;
+    const Platform::Vector2 at = uiView->PassItemContent->AnchoredPosition();
+    uiView->PassItemContent->SetAnchoredPosition({at.x, origPos});
+}
+
 void MatchPassMainUIPresenter::OnClose()
 {
+    CloseTips();
     if (TimeCoroutine != 0) TimerMgr::Stop(TimeCoroutine);
     TimeCoroutine = 0;
     // Closing stops the level-up chain; the keys count as seen below, so it is not replayed.
@@ -106,6 +162,11 @@ void MatchPassMainUIPresenter::OnClose()
 void MatchPassMainUIPresenter::SetFinishTime()
 {
     if (uiView == nullptr || _matchPassModel == nullptr) return;
+    if (_matchPassModel->GetMatchPassShowState())
+    {
+        SetText(uiView->Time, Localized("General.Event.Finish"));
+        return;
+    }
     const int64_t left = (ActivityHelper::GetEndTime(activityId, true) - ActivitySeams::Now()) / 1000;
     if (activityId == 0 || left <= 0)
         SetText(uiView->Time, Localized("General.Event.Finish"));
@@ -151,16 +212,21 @@ void MatchPassMainUIPresenter::Claim(int rowIndex, bool free)
     Refresh();
     const std::vector<int32_t> level{rowIndex + 1};
     std::weak_ptr<bool> alive = m_Alive;
-    _matchPassModel->BattlePassReward(activityId, ActivityHelper::GetCycleById(activityId), 0,
-                                      free ? std::optional(level) : std::nullopt,
-                                      free ? std::nullopt : std::optional(level),
-                                      [this, alive](bool ok)
-                                      {
-                                          if (alive.expired()) return;
-                                          m_Claiming = false;
-                                          if (!ok) Platform::Log::Warning("MatchPassMainUI: the claim was not paid");
-                                          Refresh();
-                                      });
+    _matchPassModel->BattlePassReward(
+        activityId, ActivityHelper::GetCycleById(activityId), 0, free ? std::optional(level) : std::nullopt,
+        free ? std::nullopt : std::optional(level),
+        [this, alive, rowIndex, free](bool ok)
+        {
+            if (alive.expired()) return;
+            m_Claiming = false;
+            if (!ok) Platform::Log::Warning("MatchPassMainUI: the claim was not paid");
+            Refresh();
+            if (!ok) return;
+            // The paid row's claimed mark pops in.
+            Platform::SceneObject* cell = LaidOutCell(rowIndex + 1);
+            auto* r = cell != nullptr ? cell->GetComponent<GameMain::UGUI::MatchSmallPrefab>() : nullptr;
+            if (r != nullptr) PlayCheckAni(free ? r->Checkl : r->Checkr);
+        });
 }
 
 void RegisterMatchPassPanels()

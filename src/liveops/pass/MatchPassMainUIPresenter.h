@@ -11,8 +11,11 @@
 // (the list and its rows), MatchPassMainUILevelUp.cpp (the level-up sequence).
 
 #include "frame/timer/TimerMgr.h"
+#include "liveops/pass/MatchPassModel.h"
+#include "localserver/ServerWorld.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/engine/Tween.h"
+#include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
 
 #include <memory>
@@ -20,8 +23,9 @@
 
 namespace Platform
 {
+class Component;
 class SceneObject;
-}
+} // namespace Platform
 namespace Orvik
 {
 namespace GameMain::UGUI
@@ -52,12 +56,21 @@ public:
     static constexpr int CoinSound = 68;
     static constexpr int CoinArriveSound = 160;
     static constexpr int CoinsPerLevel = 5;
+    // The VIP locks' skeleton ("open" after a purchase, "shake" on a tap of a locked reward).
+    static constexpr const char* LockAsset = "Assets/GameMain/UI/Spine/MatchPass/PassLock_SkeletonData.asset";
+    static constexpr int UnlockSound = 62;
 
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
     void OnClose() override;
 
     void Refresh();
+    // After a VIP purchase while the panel is open: the header, the laid-out rows' VIP claims
+    // and locks (they play "open" and go), the bank lock and, at the first bank level, the
+    // progress bar; rows scrolled in later are bound with the new state.
+    void RefreshVipState();
+    // The tutorial's pass step puts the bottom area back where it stood at opening.
+    void BattlePassGuide(Platform::EventSender sender, const Platform::EventArgsBase& args);
     void SetFinishTime();
     void Claim(int rowIndex, bool free);
     bool IsClaiming() const { return m_Claiming; }
@@ -69,6 +82,18 @@ public:
     void BarAni(int lastProgress, int curProgress, bool isfinish);
     // Five coins rise from the bank icon of the progress bar and fly into the bank row.
     void CoinPlayAnimator();
+
+    // A reward tip at a world point: the list form (isBox) or the text of its kind, opening
+    // downward when isTop, on the free (left) or VIP (right) side; a VIP row's lock shakes for a
+    // player without the pass. None while a tutorial runs; it stays until the next press.
+    void ShowTip(Platform::Vector3 point, const LocalServer::ItemCells& rewards, TipType tipType, bool isBox,
+                 bool isTop, bool isFree, GameMain::UGUI::MatchSmallPrefab* passItem);
+    // Whether a world point lies above the tip layer's centre line.
+    bool AboveCentre(Platform::Vector3 point) const;
+    void CloseTips();
+    bool IsTipShown() const;
+    // Localisation key of a tip kind; empty for the kinds without a text.
+    static const char* TipText(TipType tipType);
 
     // The track list (null before Init or without its node) and a laid-out cell (null when
     // scrolled out or not laid out yet).
@@ -87,12 +112,26 @@ private:
     void OnListShown();
     void PlayLevelFlash(bool coins);
     void PlayState(Platform::SceneObject* node, const char* controller, const char* state);
+    // Plays the lock's skeleton animation once on track 0; "open" hides the lock when it ends.
+    static void PlayLock(Platform::Component* lock, const char* animation);
+    void TapVip(GameMain::UGUI::MatchSmallPrefab& row, int o);
+    // The claimed mark pops in: it fades in while it grows, then settles at full size.
+    static constexpr float CheckPopScale = 0.7202f;
+    void PlayCheckAni(Platform::Component* mark);
+    // The purchase panel, tracked once it has opened.
+    void OpenBuyPanel();
+    void TapFree(GameMain::UGUI::MatchSmallPrefab& row, int o);
+    void TapNumber(GameMain::UGUI::MatchSmallPrefab& row, int o);
+    void TapTip(Platform::Component* anchor, const LocalServer::ItemCells& rewards, TipType tipType, bool isFree,
+                GameMain::UGUI::MatchSmallPrefab* passItem);
+    void RefreshTipItem(Platform::SceneObject& cell, const SingleArrayItemInfoRef& reward);
     void AddTween(Platform::Tween tween) { m_Tweens.push_back(std::move(tween)); }
     int DepthOrder() const;
 
     GameMain::UGUI::MatchPassMainUI* uiView = nullptr;
     MatchPassModel* _matchPassModel = nullptr;
     int activityId = 0;
+    float origPos = 0.0f; // the bottom area's anchored y at opening
     bool m_Claiming = false;
     bool m_ListShown = false;
     UILoopScrollViewEX* m_List = nullptr; // a component of the panel's list node; dies with the panel

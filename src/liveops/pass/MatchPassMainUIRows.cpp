@@ -10,7 +10,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "quest/guide/GuideMgr.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
@@ -86,7 +88,10 @@ void MatchPassMainUIPresenter::InitLoopScrollEx()
             if (!alive.expired()) BindCell(cell, kind, index);
         });
     const int level = _matchPassModel != nullptr ? _matchPassModel->GetBattleLastProgress(0) : 0;
-    m_List->InitScrollToIdx(MatchPassTrack::OpeningCell(level));
+    // A running tutorial opens the track at row 0, with no tips.
+    const bool guide = GuideMgr::Instance().IsGuide();
+    if (guide && uiView->TipPanel != nullptr) Show(uiView->TipPanel, false);
+    m_List->InitScrollToIdx(guide ? MatchPassTrack::HeaderCell + 1 : MatchPassTrack::OpeningCell(level));
     m_List->RegisterShowListFinish(
         [this, alive]
         {
@@ -125,12 +130,7 @@ void MatchPassMainUIPresenter::BindTop(MatchTopPrefab& top)
     SetText(top.MatchPassText, Localized("battle_pass_10"));
     Show(top.HaveMatch, vip);
     Show(top.MatchPassText, !vip);
-    OnClick(top.MatchPassBtn,
-            []
-            {
-                if (UGUIComponent* ui = Framework::HasUGUI())
-                    ui->OpenUI(UIName::MatchPassBuyUI, UIConfig::UILayer::Panel, {}, std::any(), true);
-            });
+    OnClick(top.MatchPassBtn, [this] { OpenBuyPanel(); });
 }
 
 void MatchPassMainUIPresenter::BindRow(MatchSmallPrefab& r, int o)
@@ -166,8 +166,127 @@ void MatchPassMainUIPresenter::BindRow(MatchSmallPrefab& r, int o)
     Show(r.Lock, o > 0 && !vip);
     OnClick(r.claiml, [this, o] { Claim(o, true); });
     OnClick(r.claimr, [this, o] { Claim(o, false); });
-    OnClick(r.Left, [this, o] { Claim(o, true); });
-    OnClick(r.Right, [this, o] { Claim(o, false); });
+    OnClick(r.Left, [this, &r, o] { TapFree(r, o); });
+    OnClick(r.NumBtn, [this, &r, o] { TapNumber(r, o); });
+    OnClick(r.Right, [this, &r, o] { TapVip(r, o); });
+}
+
+void MatchPassMainUIPresenter::TapVip(MatchSmallPrefab& r, int o)
+{
+    if (_matchPassModel == nullptr) return;
+    MatchPassModel& m = *_matchPassModel;
+    if (o == 0)
+    {
+        OpenBuyPanel();
+        return;
+    }
+    const MatchPassTrack::Row row = MatchPassTrack::RowAt(m, o, m.GetBattleLastProgress(0));
+    const bool reached = o < m.GetBattleLastProgress(0);
+    if (row.vip.reward.size() <= 1 && reached && m.CanReceiveReward(o, false))
+    {
+        Claim(o, false);
+        return;
+    }
+    // A locked reward: the lock shakes for a player without the pass.
+    const bool checked = r.Checkr != nullptr && r.Checkr->Object() != nullptr && r.Checkr->Object()->ActiveSelf();
+    const TipType kind = !reached  ? TipType::VipNoClaimAndNoAchieved
+                         : checked ? TipType::VipClaimed
+                                   : TipType::VipNoClaimAndAchieved;
+    TapTip(r.Right, row.vip.reward, kind, false, &r);
+}
+
+void MatchPassMainUIPresenter::TapFree(MatchSmallPrefab& r, int o)
+{
+    if (_matchPassModel == nullptr) return;
+    MatchPassModel& m = *_matchPassModel;
+    const MatchPassTrack::Row row = MatchPassTrack::RowAt(m, o, m.GetBattleLastProgress(0));
+    const bool reached = o < m.GetBattleLastProgress(0);
+    if (row.free.reward.size() <= 1 && reached && m.CanReceiveReward(o, true))
+    {
+        Claim(o, true);
+        return;
+    }
+    const bool checked = r.Checkl != nullptr && r.Checkl->Object() != nullptr && r.Checkl->Object()->ActiveSelf();
+    TapTip(r.Left, row.free.reward, checked ? TipType::FreeClaimed : TipType::FreeNoClaim, true, nullptr);
+}
+
+void MatchPassMainUIPresenter::TapNumber(MatchSmallPrefab& r, int o)
+{
+    if (_matchPassModel == nullptr || o < _matchPassModel->GetBattleLastProgress(0)) return;
+    auto worldOf = [](Platform::Component* c)
+    { return c != nullptr && c->Object() != nullptr ? c->Object()->Position() : Platform::Vector3{}; };
+    const Platform::Vector3 bottom = worldOf(r.NumTipBottom), top = worldOf(r.NumTipTop);
+    Platform::Vector3 point{};
+    if (r.NumTipBottom != nullptr && !AboveCentre(bottom))
+        point = bottom;
+    else if (r.NumTipTop != nullptr && AboveCentre(top) && AboveCentre(bottom))
+        point = top;
+    ShowTip(point, {}, TipType::SmallBarUnFill, false, AboveCentre(point), true, nullptr);
+}
+
+void MatchPassMainUIPresenter::TapTip(Platform::Component* anchor, const LocalServer::ItemCells& rewards,
+                                      TipType tipType, bool isFree, MatchSmallPrefab* passItem)
+{
+    if (anchor == nullptr || anchor->Object() == nullptr) return;
+    const Platform::Vector3 point = anchor->Object()->Position();
+    ShowTip(point, rewards, tipType, rewards.size() >= 2, AboveCentre(point), isFree, passItem);
+}
+
+void MatchPassMainUIPresenter::PlayLock(Platform::Component* lock, const char* animation)
+{
+    if (lock == nullptr || lock->Object() == nullptr) return;
+    Platform::SceneObject* node = lock->Object();
+    auto* skeleton = node->GetOrAddComponent<Platform::SkeletonAnimation>();
+    if (skeleton->DataAsset() != LockAsset) skeleton->SetDataAsset(LockAsset);
+    Platform::TrackEntry* entry = skeleton->SetAnimation(0, animation, false);
+    if (entry == nullptr) return;
+    entry->SetTimeScale(1.0f);
+    if (std::string_view(animation) != "open") return;
+    const Platform::SceneObjectId id = node->Id();
+    Platform::Engine* engine = &node->GetEngine();
+    entry->Complete = [engine, id](Platform::TrackEntry&)
+    {
+        if (Platform::SceneObject* o = engine->Resolve(id)) o->SetActive(false);
+    };
+}
+
+void MatchPassMainUIPresenter::RefreshVipState()
+{
+    if (_matchPassModel == nullptr || m_List == nullptr) return;
+    MatchPassModel& m = *_matchPassModel;
+    const int seen = m.GetBattleLastProgress(0);
+    if (Platform::SceneObject* cell = LaidOutCell(MatchPassTrack::HeaderCell))
+        if (auto* top = cell->GetComponent<MatchTopPrefab>())
+        {
+            Show(top->HaveMatch, true);
+            Show(top->MatchPassText, false);
+        }
+    for (int o = 0; o < MatchPassTrack::TrackRows; ++o)
+    {
+        PlaySound(UnlockSound); // the repeats of one frame sound once
+        Platform::SceneObject* cell = LaidOutCell(o + 1);
+        auto* r = cell != nullptr ? cell->GetComponent<MatchSmallPrefab>() : nullptr;
+        if (r == nullptr) continue;
+        if (o < seen && !m.AcrossCycle()) Show(r->claimr, o > 0 && m.CanReceiveReward(o, false));
+        if (o > 0 && r->Lock != nullptr && r->Lock->Object() != nullptr && r->Lock->Object()->ActiveSelf())
+            PlayLock(r->Lock, "open");
+    }
+    if (Platform::SceneObject* cell = LaidOutCell(MatchPassTrack::BankCell))
+        if (auto* bank = cell->GetComponent<MatchBigPrefab>())
+            if (bank->Lockb != nullptr && bank->Lockb->Object() != nullptr && bank->Lockb->Object()->ActiveSelf())
+                PlayLock(bank->Lockb, "open");
+    if (m.GetBattleProgress(0) != PassLevelRule::FreeLevels || uiView == nullptr) return;
+    if (uiView->SliderProgress != nullptr && uiView->SliderProgress->Object() != nullptr)
+        uiView->SliderProgress->Object()->SetLocalScale({0.0f, 1.0f, 1.0f});
+    SetText(uiView->percentProgress, "0/" + std::to_string(m.GetBattleCurTotalNum(0)));
+    Show(uiView->pare, false);
+    Show(uiView->Money, true);
+    if (Platform::SceneObject* cell = LaidOutCell(MatchPassTrack::BankCell))
+        if (auto* bank = cell->GetComponent<MatchBigPrefab>())
+        {
+            Show(bank->vip, true);
+            Show(bank->noVip, false);
+        }
 }
 
 void MatchPassMainUIPresenter::BindBank(MatchBigPrefab& b)
@@ -181,6 +300,15 @@ void MatchPassMainUIPresenter::BindBank(MatchBigPrefab& b)
     SetText(b.BigBoxTitle, Localized("battle_pass_14"));
     SetText(b.Description, Localized("battle_pass_12"));
     SetText(b.Description1, Localized("battle_pass_11"));
+    OnClick(b.BigBoxBtn,
+            [this, &b]
+            {
+                if (_matchPassModel == nullptr || _matchPassModel->GetBattlePassIsVIP()) return;
+                PlayLock(b.Lockb, "shake");
+                if (b.BigBoxTip == nullptr || b.BigBoxTip->Object() == nullptr) return;
+                const Platform::Vector3 point = b.BigBoxTip->Object()->Position();
+                ShowTip(point, {}, TipType::BigBoxUnlock, false, AboveCentre(point), false, nullptr);
+            });
     if (vip && m.GetBattleProgress(0) > PassLevelRule::FreeLevels - 1)
     {
         const int32_t gold = std::max(m.GetBattleGoldNum(0), 0);

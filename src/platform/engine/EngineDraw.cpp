@@ -3,6 +3,7 @@
 #include "platform/engine/EngineGuard.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/RectMask2D.h"
 
 #include "platform/core/Check.h"
 #include "platform/core/Log.h"
@@ -217,6 +218,20 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
                     item.wrapWidth = std::max(0.0f, rt->GetRect().width * div(scale.x, cs.x) * factor);
             }
             item.size = {pixels.x * div(scale.x, cs.x) * factor, pixels.y * div(scale.y, cs.y) * factor};
+            // Rectangle masks above the element clip it; wholly masked sprites are left out.
+            if (RectMask2D::LiveCount() > 0 &&
+                RectMask2D::ScreenClip(o, co, factor, {screenW, screenH}, item.clipMin, item.clipMax))
+            {
+                if (item.clipMax.x <= item.clipMin.x || item.clipMax.y <= item.clipMin.y) continue;
+                if (item.kind == DrawItem::Kind::Sprite)
+                {
+                    const float reach = 0.5f * std::sqrt(item.size.x * item.size.x + item.size.y * item.size.y);
+                    if (item.center.x + reach < item.clipMin.x || item.center.x - reach > item.clipMax.x ||
+                        item.center.y + reach < item.clipMin.y || item.center.y - reach > item.clipMax.y)
+                        continue;
+                }
+                item.clipped = true;
+            }
             key.group = cameraCount + 1;
             key.canvasOrder = canvas->SortingOrder();
             key.item = m_DrawList.size();

@@ -6,6 +6,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/RectMask2D.h"
 
 #include <cmath>
 
@@ -42,6 +43,8 @@ bool EventTrigger::HitTest(Vector2 screen) const
         if (camera == nullptr) return false;
         world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
     }
+    // A point outside a rectangle mask above the element does not reach it.
+    if (RectMask2D::LiveCount() > 0 && !RectMask2D::Passes(*object, world)) return false;
     const Vector3 p = object->InverseTransformPoint(world);
     const Rect r = rect->GetRect();
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;

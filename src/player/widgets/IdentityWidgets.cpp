@@ -306,15 +306,17 @@ void CommonNameStyle::UpdateCurve()
     if (shown != nullptr)
     {
         const float width = shown->PreferredSize().x;
-        const float fitted = std::min(width, nameTextWidth);
         if (width > nameTextWidth)
         {
             if (NameNormalLayoutElement != nullptr) NameNormalLayoutElement->preferredWidth = nameTextWidth;
             if (NameVipLayoutElement != nullptr) NameVipLayoutElement->preferredWidth = nameTextWidth;
         }
+        // The labels wrap at their rectangle, and the measured width is only an estimate of the
+        // drawn glyphs: a rectangle cut to it broke short names into a letter a line. They take
+        // the whole room the caller gives the name (centred text draws in the same place).
         for (Platform::TextLabel* label : {NameNormal, NameVip})
             if (auto* rect = label->Object()->GetComponent<Platform::RectTransform>())
-                rect->SetSizeDelta({fitted, rect->SizeDelta().y});
+                rect->SetSizeDelta({nameTextWidth, rect->SizeDelta().y});
         auto* shadow = NameVipSG->Object()->GetComponent<Platform::RectTransform>();
         auto* vip = NameVip->Object()->GetComponent<Platform::RectTransform>();
         if (shadow != nullptr && vip != nullptr) shadow->SetSizeDelta({nameTextWidth, vip->SizeDelta().y});

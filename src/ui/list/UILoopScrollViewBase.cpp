@@ -5,6 +5,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/ScrollRect.h"
 
 namespace Orvik
@@ -32,8 +33,30 @@ bool UILoopScrollViewBase::FindContent(const char* listName)
         return false;
     }
     m_Content = m_ScrollRect->Content()->Id();
+    // Rows lent just past the edges stay hidden, and untouchable, outside the viewport.
+    if (SceneObject* viewport = m_ScrollRect->Viewport()) viewport->GetOrAddComponent<Platform::RectMask2D>();
     return true;
 }
+
+namespace
+{
+// A rect places its children from its pivot and size once, when they are set; after the
+// template's pivot or anchors change, its parts are placed again, parents first, as a fresh
+// copy's are when it wakes. Without this the template (itself one of the cells) draws its
+// parts shifted against every copy.
+void PlaceParts(SceneObject& cell)
+{
+    std::vector<SceneObject*> stack(cell.Children().rbegin(), cell.Children().rend());
+    while (!stack.empty())
+    {
+        SceneObject* part = stack.back();
+        stack.pop_back();
+        if (auto* rect = part->GetComponent<RectTransform>()) rect->Apply();
+        for (auto it = part->Children().rbegin(); it != part->Children().rend(); ++it)
+            stack.push_back(*it);
+    }
+}
+} // namespace
 
 void UILoopScrollViewBase::AdoptTemplate(SceneObject& cell, SceneObject& content)
 {
@@ -43,6 +66,7 @@ void UILoopScrollViewBase::AdoptTemplate(SceneObject& cell, SceneObject& content
         rect->SetAnchorMin({0, 1});
         rect->SetAnchorMax({0, 1});
         rect->SetPivot({0, 1});
+        PlaceParts(cell);
     }
 }
 
@@ -53,6 +77,7 @@ bool UILoopScrollViewBase::PrepareTemplate(SceneObject& cell, Vector2& size) con
     rect->SetPivot({0, 1});
     CheckAnchor(*rect);
     rect->SetAnchoredPosition({0, 0});
+    PlaceParts(cell);
     size = rect->Size();
     return true;
 }

@@ -4,17 +4,27 @@
 #include "../../ui/UIFixture.h"
 #include "CollectFixture.h"
 
+#include "frame/analytics/Analytics.h"
+#include "hud/HudEvents.h"
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "liveops/collect/CollectInstall.h"
 #include "liveops/collect/CollectPanels.h"
+#include "liveops/collect/CollectSeams.h"
 #include "liveops/collect/treasure/ContinuousBoxModel.h"
 #include "liveops/collect/wheel/TurnPlateModel.h"
 #include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
+#include "player/PurchaseEvents.h"
 #include "platform/engine/Skeleton.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
+#include "platform/engine/RectTransform.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/layout/UILayoutLibrary.h"
+#include "ui/core/TemplateRegistry.h"
+#include "hud/town/TownHudHooks.h"
 
 #include <cmath>
 
@@ -34,7 +44,9 @@ struct World : CollectFixture
     using CollectFixture::grants;
     using CollectFixture::itemTypes;
     using CollectFixture::now;
+    using CollectFixture::player;
     using CollectFixture::SetUp;
+    using CollectFixture::shop;
     using CollectFixture::spins;
     using CollectFixture::TearDown;
 };
@@ -55,10 +67,11 @@ protected:
         world.TearDown();
         UIFixture::TearDown();
     }
-    // One frame of the timers and of the engine (tweens, skeletons, animators).
+    // One frame of the framework (asset loads, timers) and of the engine (tweens, skeletons,
+    // animators).
     void Frame()
     {
-        TimerMgr::Tick(1.0 / 60);
+        Pump();
         Engine().RunFrames(1);
         EngineFrames(1);
     }
@@ -73,18 +86,35 @@ protected:
     World world;
 };
 
+// The actions of one analytics event, with the named property of each (-99 when absent).
+std::vector<std::pair<std::string, int>> Actions(const LocalAnalyticsSdk& sdk, const char* event, const char* prop)
+{
+    std::vector<std::pair<std::string, int>> seen;
+    for (const LocalAnalyticsSdk::Sent& e : sdk.events)
+        if (e.eventName == event)
+            seen.push_back({e.properties.value("g_action", std::string()), e.properties.value(prop, -99)});
+    return seen;
+}
+
 // ---------------------------------------------------------------- the chest panel
 
 class ChestPanelTest : public CollectScreensTest
 {
 protected:
-    void Chain(int count, int index)
+    void Chain(int count, int index, int paidOrder = 0, int layout = 0)
     {
+        CollectChestArt art;
+        art.layout = layout;
+        art.chests[0] = "chest_a", art.chests[1] = "chest_b", art.chests[2] = "chest_c";
+        art.slogan = "Event_Notice_0003_1";
+        CollectSeams::Current().chestArt = [art](int32_t) { return std::optional<CollectChestArt>(art); };
+        world.shop[141] = CollectShopProduct{141, 141, {Cell("1001,500")}, "g141", "a141", "$1.99"};
         box = ActivityMgr::Instance().GetActivityModelByType<ContinuousBoxModel>(ActivityEnum::ContinuousBox);
         ASSERT_NE(box, nullptr);
         std::vector<TreasureChest> rows;
         for (int order = 1; order <= count; ++order)
-            rows.push_back({order, order, 0, 0, 3, {Cell("1001,50")}});
+            rows.push_back(
+                {order, order, order == paidOrder ? 1 : 0, order == paidOrder ? 141 : 0, 3, {Cell("1001,50")}});
         box->SetRows(rows);
         box->Initial(nullptr);
         UserInfoActivity::Instance().SetDataById<Communication::EndlessTreasureDataRef>(
@@ -107,6 +137,14 @@ protected:
                 if (seen.empty() || seen.back() != e->AnimationName()) seen.push_back(e->AnimationName());
             });
         return seen;
+    }
+    GameMain::UGUI::ContinuousBoxesPanel* View()
+    {
+        return dynamic_cast<GameMain::UGUI::ContinuousBoxesPanel*>(panel->BaseView);
+    }
+    static std::string Picture(const char* name)
+    {
+        return std::string("Assets/GameMain/UI/UguiSprite/ContinuousBoxes/") + name + ".png";
     }
     ContinuousBoxModel* box = nullptr;
     ContinuousBoxesPanelPresenter* panel = nullptr;
@@ -146,6 +184,165 @@ TEST_F(ChestPanelTest, TakingAChestBreaksTheNextLockAndSlidesTheColumnBeforeTheN
     EXPECT_EQ(box->CurrentIndex(), 2);
 }
 
+TEST_F(ChestPanelTest, ChestsMovingUpCrossFadeToThePictureOfTheirNewPlaceAndTheFourthGrowsIn)
+{
+    Chain(5, 0);
+    auto& v = *View();
+    EXPECT_EQ(v.Chest0Cur->Sprite(), Picture("chest_a"));
+    EXPECT_EQ(v.Chest1Cur->Sprite(), Picture("chest_b"));
+    EXPECT_EQ(v.Chest2Cur->Sprite(), Picture("chest_c"));
+    EXPECT_EQ(v.Chest1Front->Sprite(), Picture("chest_a")) << "the picture of the place above waits behind";
+    EXPECT_FALSE(v.Chest1Front->Object()->ActiveSelf());
+    EXPECT_FALSE(v.Chest3->Object()->ActiveSelf()) << "the fourth row waits hidden";
+    EXPECT_TRUE(v.TitleText1->Object()->ActiveSelf());
+    EXPECT_FALSE(v.TitleText2->Object()->ActiveSelf());
+    Run(0.8f);
+    panel->ChestClick(0);
+    Run(1.0f); // halfway through the fade
+    EXPECT_TRUE(v.Chest1Front->Object()->ActiveSelf());
+    const float a = v.Chest1Front->GetColor().a;
+    EXPECT_GT(a, 0.2f);
+    EXPECT_LT(a, 0.8f);
+    EXPECT_TRUE(v.Chest3->Object()->ActiveSelf());
+    EXPECT_NEAR(v.Chest3->Object()->LocalScale().x, 0.0f, 0.001f) << "it grows in only as it arrives";
+    Run(0.45f); // 1.45 s: the fade is over
+    EXPECT_EQ(v.Chest1Cur->Sprite(), Picture("chest_a"));
+    EXPECT_EQ(v.Chest3Cur->Sprite(), Picture("chest_c"));
+    EXPECT_FALSE(v.Chest1Front->Object()->ActiveSelf());
+    Run(0.4f); // 1.85 s
+    EXPECT_GT(v.Chest3->Object()->LocalScale().x, 0.9f);
+    Run(0.3f);
+    ASSERT_TRUE(panel->CanClick());
+    EXPECT_EQ(v.Chest0Cur->Sprite(), Picture("chest_a")) << "each place keeps its own picture";
+}
+
+std::vector<std::vector<int32_t>> g_propsBought;
+void OnPropsBought(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    g_propsBought.push_back(static_cast<const PropBuySucceseEventArgs&>(e).GoodsIds);
+}
+
+TEST_F(ChestPanelTest, APurchaseResultIsShownOneSecondAfterItArrivesAndAnotherProductsIsIgnored)
+{
+    g_propsBought.clear();
+    Framework::HasEvent()->Subscribe(PropBuySucceseEventArgs::EventId, &OnPropsBought);
+    Chain(3, 0, 1, 1);
+    world.shop[141].claimItems = {Cell("3006,1"), Cell("1001,500"), Cell("3004,2"), Cell("3008,1")};
+    auto& v = *View();
+    EXPECT_TRUE(v.TitleText2->Object()->ActiveSelf()) << "the second layout's title";
+    EXPECT_FALSE(v.TitleText1->Object()->ActiveSelf());
+    Run(0.8f);
+    ASSERT_TRUE(box->BeginPurchase(box->GetContinuousBoxesData().second.front()));
+    v.LoadingPanel->Object()->SetActive(true);
+    panel->BuyOver(142, 0);
+    EXPECT_TRUE(box->PendingPurchase()) << "another product's result";
+    panel->BuyOver(141, 0);
+    EXPECT_EQ(box->CurrentIndex(), 1) << "taken at once";
+    Run(0.9f);
+    EXPECT_TRUE(v.LoadingPanel->Object()->ActiveSelf());
+    EXPECT_FALSE(v.Chest0Have->Object()->ActiveSelf());
+    Run(0.15f);
+    EXPECT_FALSE(v.LoadingPanel->Object()->ActiveSelf());
+    Run(0.3f);
+    EXPECT_TRUE(v.Chest0Have->Object()->ActiveSelf()) << "ticked after the second's wait";
+    EXPECT_EQ(box->CurrentIndex(), 1);
+    EXPECT_EQ(g_propsBought, (std::vector<std::vector<int32_t>>{{3006, 3004}})) << "the in-level props, in order";
+    Framework::HasEvent()->Unsubscribe(PropBuySucceseEventArgs::EventId, &OnPropsBought);
+}
+
+TEST_F(ChestPanelTest, ThePanelReportsItsOpeningTakesPurchasesAndClose)
+{
+    auto sdk = std::make_unique<LocalAnalyticsSdk>();
+    LocalAnalyticsSdk* sent = sdk.get();
+    Analytics::Configure({}, std::move(sdk));
+    Chain(3, 0, 2);
+    Run(0.8f);
+    panel->ChestClick(0);
+    Run(2.0f);
+    ASSERT_TRUE(box->BeginPurchase(box->GetContinuousBoxesData().second[1]));
+    panel->BuyOver(141, 2);
+    Run(1.1f);
+    Settle();
+    EXPECT_TRUE(Framework::UGUI().IsOpenView(UIName::CommonPopWindow)) << "the cancelled purchase's message box";
+    Framework::UGUI().CloseUI(UIName::CommonPopWindow);
+    Settle();
+    ASSERT_TRUE(box->BeginPurchase(box->GetContinuousBoxesData().second[1]));
+    panel->BuyOver(141, 0);
+    Run(1.5f);
+    Framework::UGUI().CloseUI(UIName::ContinuousBoxesPanel);
+    Settle();
+    EXPECT_EQ(Actions(*sent, "g_event_EndlessTreasure", "g_chestID"),
+              (std::vector<std::pair<std::string, int>>{
+                  {"enterMain", -99}, {"clickProductFree", 1}, {"buyFail", 2}, {"buySuccess", 2}, {"closeMain", -99}}));
+    EXPECT_EQ(Actions(*sent, "g_event_EndlessTreasure", "g_skin_type").front().second, 3);
+    Analytics::ResetForTests();
+}
+
+TEST_F(ChestPanelTest, ATakenChestsContentPopsUpAtTheSloganRisesAndGoes)
+{
+    Chain(3, 0);
+    Run(0.8f);
+    Platform::SceneObject* des = View()->Des->Object();
+    const auto gifts = [&]
+    {
+        std::vector<Platform::SceneObject*> found;
+        for (Platform::SceneObject* c : des->Parent()->Children())
+            if (c->Name() == "FlyGift" && !c->IsDestroyRequested()) found.push_back(c);
+        return found;
+    };
+    panel->ChestClick(0);
+    Run(0.3f);
+    EXPECT_TRUE(gifts().empty()) << "the content comes out once the tick is in";
+    Run(0.2f);
+    ASSERT_EQ(gifts().size(), 1u);
+    Platform::SceneObject* gift = gifts().front();
+    EXPECT_NEAR(gift->LocalPosition().x, des->LocalPosition().x, 0.01f) << "one cell: no side offset";
+    EXPECT_EQ(des->Parent()->Children().front(), gift) << "behind the rest";
+    Run(0.9f);
+    EXPECT_GT(gift->LocalPosition().y, des->LocalPosition().y + 50.0f) << "it rises";
+    Run(0.4f);
+    EXPECT_TRUE(gifts().empty());
+    // Bursts where the tick landed, at the next lock and behind the gift, until the next tap.
+    Platform::SceneObject* atTick = View()->Chest0->Object()->Find("Effect_shouji_common");
+    ASSERT_NE(atTick, nullptr);
+    const auto& buyChildren = View()->Chest1BuyBtn->Object()->Children();
+    ASSERT_GT(buyChildren.size(), 2u);
+    EXPECT_EQ(buyChildren[2]->Name(), "Effect_shouji_common");
+    Platform::SceneObject* atLock = buyChildren[2];
+    Run(1.0f);
+    panel->ChestClick(1);
+    EXPECT_TRUE(atTick->IsDestroyRequested());
+    EXPECT_TRUE(atLock->IsDestroyRequested());
+}
+
+TEST_F(ChestPanelTest, TheTownButtonWearsTheFaceOfItsActivitysLayout)
+{
+    for (int layoutNo : {0, 1, -1})
+    {
+        SCOPED_TRACE(layoutNo);
+        Chain(3, 0, 0, layoutNo);
+        if (layoutNo < 0) CollectSeams::Current().chestArt = [](int32_t) { return std::optional<CollectChestArt>(); };
+        const UILayout* layout =
+            UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/ContinuousBoxesBtn.prefab");
+        ASSERT_NE(layout, nullptr);
+        Platform::SceneObject* node = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+        auto* prefab = dynamic_cast<GameMain::UGUI::ContinuousBoxesBtnPrefab*>(
+            TemplateRegistry::Instance().Attach(*node, "ContinuousBoxesBtn"));
+        ASSERT_NE(prefab, nullptr);
+        std::unique_ptr<Hud::TownHostedButton> button = Hud::TownHostedButtons::Create("ContinuousBoxesBtn");
+        ASSERT_NE(button, nullptr);
+        button->Init(node);
+        EXPECT_TRUE(node->ActiveSelf());
+        EXPECT_EQ(prefab->bg1->Object()->ActiveSelf(), layoutNo == 1);
+        EXPECT_EQ(prefab->bg2->Object()->ActiveSelf(), layoutNo == 0);
+        EXPECT_EQ(prefab->ContinuousBoxsTimeTxt->Text().empty(), layoutNo < 0) << "no art row: no countdown";
+        button->Release();
+        Engine().Destroy(node);
+        Framework::UGUI().CloseUI(UIName::ContinuousBoxesPanel);
+        Settle();
+    }
+}
+
 TEST_F(ChestPanelTest, TheNextChestStaysLockedWhileItsLockIsStillBreaking)
 {
     Chain(5, 3); // the last three show: 3 taken, 4 next, 5 locked
@@ -179,7 +376,7 @@ WheelRewardRow Slot(int type, const char* tier, int weight)
 class WheelPanelTest : public CollectScreensTest
 {
 protected:
-    void Wheel(int fixedSlot)
+    void Wheel(int fixedSlot, int randomSlot = -1)
     {
         world.itemTypes = {{1001, 1}, {3004, 1}, {1002, 1}};
         model = ActivityMgr::Instance().GetActivityModelByType<TurnPlateModel>(ActivityEnum::TurnPlate);
@@ -187,7 +384,7 @@ protected:
         TurnPlateModel::Config c;
         c.spins = {{1, "normal", 3, "2,5,9", 1, 10, 2}};
         for (int i = 0; i < TurnPlateModel::SlotCount; ++i)
-            c.rewards.push_back(Slot(0, i % 2 == 0 ? "1001,50" : "3004,1", 1));
+            c.rewards.push_back(i == randomSlot ? Slot(1, "1", 1) : Slot(0, i % 2 == 0 ? "1001,50" : "3004,1", 1));
         c.fixedResults = {fixedSlot};
         model->SetConfig(c);
         model->Initial(nullptr);
@@ -213,6 +410,15 @@ protected:
         return lit;
     }
     bool RewardShown() { return Framework::UGUI().IsOpenView(UIName::CommonGetRewardPanel); }
+    Platform::SceneObject* SlotIcon(int i) { return view->UIObj->FindDeep("_Slot" + std::to_string(i) + "Icon"); }
+    // The effect of that name under the object, if one is there.
+    static Platform::SceneObject* EffectUnder(Platform::SceneObject* o, const std::string& name)
+    {
+        if (o == nullptr) return nullptr;
+        for (Platform::SceneObject* child : o->Children())
+            if (child->Name() == name && !child->IsDestroyRequested()) return child;
+        return nullptr;
+    }
     TurnPlateModel* model = nullptr;
     TurnPlatePanelPresenter* panel = nullptr;
     GameMain::UGUI::TurnPlatePanel* view = nullptr;
@@ -282,6 +488,219 @@ TEST_F(WheelPanelTest, TheDiscStopsOnTheDrawnSlotAndOnlyThenShowsTheReward)
     Run(0.3f);
     EXPECT_FALSE(panel->Busy());
     EXPECT_FALSE(LitLamps().empty());
+}
+
+TEST_F(WheelPanelTest, ARandomSlotRisesToTheCentreAndCastsABeamToEachCompanionBeforeItsRewardShows)
+{
+    Wheel(4, 4);
+    panel->SpinClick();
+    ASSERT_EQ(world.spins.size(), 1u);
+    world.spins[0].succeed();
+    Run(3.8f);
+    Settle();
+    Platform::SceneObject* copy = panel->RandomCopy();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(view->Slot4->Object()->ActiveSelf()) << "the slot hides behind its copy";
+    Platform::SceneObject* icon = copy->Find("_Slot4Icon");
+    ASSERT_NE(icon, nullptr);
+    const Platform::Vector3 centre = view->Circle->Object()->Position();
+    Run(0.82f);
+    EXPECT_LT(Platform::Vector3::Distance(icon->Position(), centre), 0.01f) << "the icon stands on the disc's centre";
+    EXPECT_NEAR(icon->LocalScale().x, 2.0f, 0.01f);
+    EXPECT_NE(EffectUnder(icon, TurnPlatePanelPresenter::BeamEffect), nullptr);
+    std::vector<int> companions;
+    for (int i = 0; i < TurnPlateModel::SlotCount; ++i)
+        if (i != 4) companions.push_back(i);
+    Run(0.25f);
+    int hit = 0;
+    for (int c : companions)
+        if (EffectUnder(SlotIcon(c), TurnPlatePanelPresenter::BeamHitEffect) != nullptr) ++hit;
+    EXPECT_EQ(hit, 2) << "each of the two companions lights up as its beam arrives";
+    EXPECT_FALSE(RewardShown());
+    Run(0.6f);
+    EXPECT_EQ(EffectUnder(icon, TurnPlatePanelPresenter::BeamEffect), nullptr) << "the beams go after 0.7 s";
+    Run(0.2f);
+    EXPECT_LT(icon->GetComponent<Platform::SpriteRenderer>()->GetColor().a, 0.01f) << "the copy has faded";
+    Settle();
+    ASSERT_TRUE(RewardShown()) << "1.6 s after the stop";
+    Framework::UGUI().CloseUI(UIName::CommonGetRewardPanel);
+    Settle();
+    Run(1.4f);
+    EXPECT_TRUE(view->Slot4->Object()->ActiveSelf()) << "refilled";
+    EXPECT_TRUE(SlotIcon(4)->ActiveSelf());
+    for (int c : companions)
+        EXPECT_TRUE(SlotIcon(c)->ActiveSelf()) << c;
+    EXPECT_FALSE(panel->Busy());
+}
+
+TEST_F(WheelPanelTest, WithoutASpinLeftTheButtonOpensTheNextLevelAndClosesTheWheel)
+{
+    int starts = 0;
+    CollectSeams::Current().openLevelStart = [&] { ++starts; };
+    Wheel(0);
+    model->SpinTotal = 0; // more spins are earned by won levels
+    ASSERT_EQ(model->GetCurrentState(), TurnPlateState::None);
+    panel->SpinClick();
+    Settle();
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(world.spins.empty());
+    EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::TurnPlatePanel));
+}
+
+TEST_F(WheelPanelTest, TheWheelReportsItsOpeningSpinAndClose)
+{
+    auto sdk = std::make_unique<LocalAnalyticsSdk>();
+    LocalAnalyticsSdk* sent = sdk.get();
+    Analytics::Configure({}, std::move(sdk));
+    Wheel(5);
+    panel->SpinClick();
+    world.spins[0].succeed();
+    Run(3.9f);
+    Settle();
+    Framework::UGUI().CloseUI(UIName::CommonGetRewardPanel);
+    Settle();
+    Run(1.4f);
+    Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+    Settle();
+    EXPECT_EQ(Actions(*sent, "g_wheel", "g_wheel_spin_result_id"),
+              (std::vector<std::pair<std::string, int>>{{"enterMain", -99}, {"clickSpin", 5}, {"closeMain", -99}}));
+    EXPECT_EQ(Actions(*sent, "g_wheel", "g_wheel_spin_count")[1].second, 0) << "the count before the answer";
+    Analytics::ResetForTests();
+}
+
+int g_townAnims = 0;
+void OnTownAnim(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    ++g_townAnims;
+}
+
+TEST_F(WheelPanelTest, ClosingTheWheelAsksTheTownToFlyInWhatItPaid)
+{
+    g_townAnims = 0;
+    Framework::HasEvent()->Subscribe(PlayTownAnimEventArgs::EventId, &OnTownAnim);
+    Wheel(1);
+    Run(0.1f);
+    EXPECT_EQ(g_townAnims, 0);
+    Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+    Run(0.1f);
+    EXPECT_EQ(g_townAnims, 1);
+    Framework::HasEvent()->Unsubscribe(PlayTownAnimEventArgs::EventId, &OnTownAnim);
+}
+
+TEST_F(WheelPanelTest, TheTownButtonsStageBarMovesFromTheLastWonLevelToNowAndFlashesWhenAStageFills)
+{
+    struct Case
+    {
+        int before, passed;
+        float from, to;
+        bool flash;
+    };
+    for (const Case& c : {Case{0, 1, 0.0f, 0.5f, false}, Case{1, 2, 0.5f, 1.0f, true}, Case{1, 1, 0.5f, 0.5f, false}})
+    {
+        SCOPED_TRACE(c.passed);
+        Wheel(0);
+        Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+        Settle();
+        model->PassLevelTimes = c.passed;
+        model->LastSliderValueByTown = c.before;
+        const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/TurnPlateBtn.prefab");
+        ASSERT_NE(layout, nullptr);
+        Platform::SceneObject* node = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+        auto* prefab = dynamic_cast<GameMain::UGUI::TurnPlateBtnPrefab*>(
+            TemplateRegistry::Instance().Attach(*node, "TurnPlateBtn"));
+        ASSERT_NE(prefab, nullptr);
+        std::unique_ptr<Hud::TownHostedButton> button = Hud::TownHostedButtons::Create("TurnPlateBtn");
+        ASSERT_NE(button, nullptr);
+        button->Init(node);
+        const auto width = [&]
+        { return prefab->SpinPassSlider->Object()->GetComponent<Platform::RectTransform>()->SizeDelta().x; };
+        Run(0.02f);
+        EXPECT_NEAR(width(), 88.0f * (c.from == c.to ? c.to : c.from), 3.0f);
+        Run(1.0f);
+        if (c.from != c.to)
+        {
+            EXPECT_GT(width(), 88.0f * c.from + 3.0f);
+            EXPECT_LT(width(), 88.0f * c.to - 3.0f);
+        }
+        Run(1.1f);
+        EXPECT_NEAR(width(), 88.0f * c.to, 0.01f);
+        EXPECT_EQ(prefab->SpinPassSlider->Object()->Find("Effect_TurnPlate_Btn") != nullptr, c.flash);
+        button->Release();
+        Engine().Destroy(node);
+        ActivityMgr::DestroyInstance();
+        Collect::InstallCollectModels();
+    }
+}
+
+TEST_F(WheelPanelTest, TheSpinsBadgeFollowsTheAnswerWhileTheDiscTurns)
+{
+    Wheel(2);
+    EXPECT_EQ(view->SpinNum->Text(), "2");
+    panel->SpinClick();
+    EXPECT_EQ(view->SpinNum->Text(), "2") << "nothing is counted before the answer";
+    world.spins[0].succeed();
+    Run(0.1f);
+    EXPECT_TRUE(panel->Spinning());
+    EXPECT_EQ(view->SpinNum->Text(), "1");
+}
+
+TEST_F(WheelPanelTest, OnceTheNormalSpinsAreUsedTheButtonOffersAVideoOrGreysAndGivesUpTheDaysVideos)
+{
+    struct Case
+    {
+        int topLevel;
+        bool video, grey;
+        int avTimes;
+    };
+    for (const Case& c : {Case{12, true, false, 0}, Case{5, false, true, 2}})
+    {
+        SCOPED_TRACE(c.topLevel);
+        CollectSeams::Current().topLevel = [c] { return c.topLevel; };
+        Wheel(0);
+        Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+        Settle();
+        model->SpinTotal = model->UseTimes = 3; // every normal spin of the day used
+        model->AvTimes = 0;
+        world.player.clear();
+        Open(UIName::TurnPlatePanel);
+        panel = Framework::UGUI().GetUIPresenter<TurnPlatePanelPresenter>(UIName::TurnPlatePanel);
+        ASSERT_NE(panel, nullptr);
+        view = dynamic_cast<GameMain::UGUI::TurnPlatePanel*>(panel->BaseView);
+        EXPECT_EQ(view->AvIcon->Object()->ActiveSelf(), c.video);
+        EXPECT_EQ(view->GraySpinBtn->Object()->ActiveSelf(), c.grey);
+        EXPECT_FALSE(view->SpinRed->Object()->ActiveSelf());
+        EXPECT_EQ(model->AvTimes, c.avTimes);
+        const std::string key = std::string(TurnPlateModel::VideoKey) + std::to_string(model->Today);
+        EXPECT_EQ(world.player.count(key) != 0, c.grey) << "the forfeit is stored";
+        if (c.grey) EXPECT_FALSE(model->GetTurnPlateOpen()) << "the wheel stays closed for the day";
+        Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+        Settle();
+        ActivityMgr::DestroyInstance();
+        Collect::InstallCollectModels();
+    }
+}
+
+TEST_F(WheelPanelTest, AStageMarkReachedSinceTheLastOpeningGlowsAndSendsASparkToTheSpinButton)
+{
+    Wheel(0);
+    Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+    Settle();
+    model->PassLevelTimes = 1;
+    model->LastSliderValueByUI = 0;
+    Open(UIName::TurnPlatePanel);
+    panel = Framework::UGUI().GetUIPresenter<TurnPlatePanelPresenter>(UIName::TurnPlatePanel);
+    ASSERT_NE(panel, nullptr);
+    view = dynamic_cast<GameMain::UGUI::TurnPlatePanel*>(panel->BaseView);
+    Run(0.1f);
+    ASSERT_NE(AnimatorOf(view->Progress1), nullptr);
+    EXPECT_EQ(AnimatorOf(view->Progress1)->CurrentState().name, "An_TurnPlate_SliderIcon");
+    EXPECT_NE(EffectUnder(view->Progress1->Object(), TurnPlatePanelPresenter::SliderEffect), nullptr);
+    Platform::SceneObject* spark = EffectUnder(view->Progress1->Object(), TurnPlatePanelPresenter::SliderIconEffect);
+    ASSERT_NE(spark, nullptr);
+    Run(0.55f);
+    EXPECT_LT(Platform::Vector3::Distance(spark->Position(), view->SpinBtn->Object()->Position()), 0.01f);
+    ASSERT_NE(AnimatorOf(view->SpinBtn), nullptr);
+    EXPECT_EQ(AnimatorOf(view->SpinBtn)->CurrentState().name, "An_TurnPlate_Button");
 }
 
 TEST_F(WheelPanelTest, AFailedSpinStillTurnsButShowsNoReward)

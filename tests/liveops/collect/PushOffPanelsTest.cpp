@@ -13,6 +13,13 @@
 #include "platform/engine/Skeleton.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/RectTransform.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/layout/UILayoutLibrary.h"
+#include "ui/core/TemplateRegistry.h"
+#include "liveops/collect/CollectEvents.h"
+#include "hud/town/TownHudHooks.h"
 
 #include <cmath>
 
@@ -291,6 +298,102 @@ TEST_F(PushOffPanelsTest, AGiftLeavesTheTownButtonAndLandsOnTheCounterOfItsFirst
         Play(0.5f);
         EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::PushOffAnimPanel));
     }
+}
+
+TEST(PushOffRewardPlaces, RowsOfUpToFourCentredOnTheList)
+{
+    using P = PushOffAnimPanelPresenter;
+    EXPECT_EQ(P::RewardPlace(0, 1).x, 0.0f);
+    EXPECT_EQ(P::RewardPlace(0, 1).y, 0.0f);
+    EXPECT_EQ(P::RewardPlace(0, 2).x, -70.0f);
+    EXPECT_EQ(P::RewardPlace(1, 2).x, 70.0f);
+    // Six: four above, two below, each row centred.
+    EXPECT_EQ(P::RewardPlace(3, 6).x, 210.0f);
+    EXPECT_EQ(P::RewardPlace(3, 6).y, 70.0f);
+    EXPECT_EQ(P::RewardPlace(4, 6).x, -70.0f);
+    EXPECT_EQ(P::RewardPlace(4, 6).y, -70.0f);
+}
+
+TEST_F(PushOffPanelsTest, EachMergedRewardComesOutToItsOwnPlaceAndFliesFromThereToItsCounter)
+{
+    Town();
+    Tiers();
+    Paid(0, 18, 40);
+    Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, true);
+    ASSERT_NE(Anim(), nullptr);
+    Play(7.0f);
+    ASSERT_TRUE(Anim()->AwaitingTap());
+    ASSERT_EQ(Anim()->Awards().size(), 2u);
+    Platform::SceneObject* coins = Anim()->RewardItem(0);
+    Platform::SceneObject* prop = Anim()->RewardItem(1);
+    ASSERT_NE(coins, nullptr);
+    ASSERT_NE(prop, nullptr);
+    EXPECT_EQ(coins->Name(), "1001");
+    EXPECT_EQ(prop->Name(), "3004");
+    EXPECT_TRUE(coins->ActiveInHierarchy());
+    EXPECT_GT(Distance(coins->Position(), prop->Position()), 100.0f) << "each has a place of its own";
+    EXPECT_NEAR(coins->LocalScale().x, 0.8f, 0.01f);
+    ASSERT_NE(coins->GetComponent<Platform::Animator>(), nullptr);
+    EXPECT_EQ(coins->GetComponent<Platform::Animator>()->CurrentState().name, "Ani_GiftItem_appear");
+    EXPECT_FALSE(AnimView()->UIObj->FindDeep("_Reward3")->ActiveSelf()) << "no object for a reward not won";
+    const Platform::Vector3 gold{-300, 1000, 0}, play{0, -900, 0};
+    Anim()->MaskBtnClick();
+    float nearGold = 1e9f, nearPlay = 1e9f;
+    int coinsWhenPropLeft = -1;
+    const Platform::Vector3 propStart = prop->Position();
+    Play(0.5f, [&] { nearGold = std::min(nearGold, Distance(coins->Position(), gold)); });
+    EXPECT_LT(Distance(prop->Position(), propStart), 0.01f) << "the next waits its turn";
+    Play(0.12f, [&] { nearGold = std::min(nearGold, Distance(coins->Position(), gold)); });
+    EXPECT_LT(nearGold, 1.0f) << "the coins land on the coin counter";
+    EXPECT_EQ(Coins(), 40) << "credited as they land";
+    coinsWhenPropLeft = Coins();
+    Play(0.7f, [&] { nearPlay = std::min(nearPlay, Distance(prop->Position(), play)); });
+    EXPECT_LT(nearPlay, 1.0f) << "the prop lands on the play button";
+    Play(1.0f);
+    EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::PushOffAnimPanel));
+    EXPECT_EQ(Coins(), coinsWhenPropLeft) << "landed once";
+}
+
+TEST_F(PushOffPanelsTest, TheTownButtonsBarAndGiftFollowTheCollectionAnimation)
+{
+    Tiers();
+    Paid(0, 2, 0);
+    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/PushOffBtn.prefab");
+    ASSERT_NE(layout, nullptr);
+    Platform::SceneObject* node = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+    auto* prefab =
+        dynamic_cast<GameMain::UGUI::PushOffBtnPrefab*>(TemplateRegistry::Instance().Attach(*node, "PushOffBtn"));
+    ASSERT_NE(prefab, nullptr);
+    std::unique_ptr<Hud::TownHostedButton> button = Hud::TownHostedButtons::Create("PushOffBtn");
+    ASSERT_NE(button, nullptr);
+    button->Init(node);
+    ASSERT_TRUE(node->ActiveSelf());
+    const auto width = [&]
+    { return prefab->PushOffSlider->Object()->GetComponent<Platform::RectTransform>()->SizeDelta().x; };
+    Platform::EventComponent& events = *Framework::HasEvent();
+    events.FireNow(nullptr, RefreshPushOffSliderEventArgs::Create(2, 3, 3, 1.0f));
+    Play(0.5f);
+    EXPECT_GT(width(), 96.0f * 0.95f * 2 / 3);
+    EXPECT_LT(width(), 96.0f);
+    Play(0.55f);
+    EXPECT_NEAR(width(), 96.0f, 0.01f) << "a full tier fills the whole bar";
+    EXPECT_EQ(prefab->PushOffSliderTxt->Text(), "3/3");
+    events.FireNow(nullptr, PushOffGiftPopUpEventArgs::Create(true));
+    Play(0.25f);
+    EXPECT_NEAR(prefab->PushOffGift->GetColor().a, 0.0f, 0.01f) << "the animation carries the gift";
+    events.FireNow(nullptr, PushOffGiftPopUpEventArgs::Create(false));
+    EXPECT_EQ(prefab->PushOffGift->GetColor().a, 1.0f);
+    Platform::SceneObject* gift = prefab->PushOffGift->Object();
+    events.FireNow(nullptr, RefreshPushOffGiftEventArgs::Create(nullptr, true, 0.1f));
+    float smallest = 1.0f;
+    Play(1.1f, [&] { smallest = std::min(smallest, gift->LocalScale().x); });
+    EXPECT_LT(smallest, 0.01f) << "it shrinks away before the next tier's gift grows back";
+    EXPECT_NEAR(gift->LocalScale().x, 0.6f, 0.01f);
+    button->Release();
+    events.FireNow(nullptr, RefreshPushOffSliderEventArgs::Create(0, 1, 3, 0.1f));
+    Play(0.2f);
+    EXPECT_NEAR(width(), 96.0f, 0.01f) << "a released button no longer listens";
+    Engine().Destroy(node);
 }
 
 TEST_F(PushOffPanelsTest, TheCollectedPiecesFlyIntoTheButtonsTargetIcon)

@@ -7,11 +7,15 @@
 
 #include "../../ui/UIFixture.h"
 #include "PassActivityRow.h"
+#include "frame/guide/GuideEvents.h"
+#include "hud/mail/HudPanelHelp.h"
+#include "platform/engine/Input.h"
 #include "frame/timer/TimerMgr.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
+#include "liveops/pass/MatchPassEvents.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "liveops/pass/MatchPassTrack.h"
 #include "localserver/ServerActivity.h"
@@ -20,6 +24,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "ui/ViewHelp.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -280,6 +285,242 @@ TEST_F(MatchPassMainUITest, TheSeasonCheckStopsItselfOnceTheModelIsGone)
     model = nullptr;
     Run(2);
     EXPECT_EQ(TimerMgr::Host().Count(), running - 1);
+}
+} // namespace
+} // namespace Orvik
+
+namespace Orvik
+{
+namespace
+{
+using GameMain::UGUI::MatchBigPrefab;
+using GameMain::UGUI::MatchTopPrefab;
+
+std::string PlayingOn(Platform::Component* c)
+{
+    auto* skeleton =
+        c != nullptr && c->Object() != nullptr ? c->Object()->GetComponent<Platform::SkeletonAnimation>() : nullptr;
+    return skeleton != nullptr ? skeleton->CurrentAnimationName(0) : std::string();
+}
+
+// Presses the primary pointer on one frame.
+class PressAt final : public Platform::IInputSource
+{
+public:
+    explicit PressAt(int64_t frame) : m_Frame(frame) {}
+    void Poll(int64_t frame, int, Platform::Input& input) override
+    {
+        if (frame == m_Frame) input.FeedMouseButton(0, true, {5, 5});
+        if (frame == m_Frame + 1) input.FeedMouseButton(0, false, {5, 5});
+    }
+
+private:
+    int64_t m_Frame;
+};
+
+// A purchase while the screen is open: the laid-out locks open and go, reached rows offer
+// their VIP claims, and nothing is drawn again.
+TEST_F(MatchPassMainUITest, AVipPurchaseOpensTheLaidOutLocksAndOffersTheVipClaims)
+{
+    Record(25, 25); // level 3: rows 0 to 2 reached
+    MatchPassMainUIPresenter& panel = OpenPanel();
+    MatchSmallPrefab* reached = Row(panel, 2);
+    MatchSmallPrefab* unreached = Row(panel, 3);
+    MatchSmallPrefab* first = Row(panel, 0);
+    ASSERT_TRUE(reached != nullptr && unreached != nullptr && first != nullptr);
+    ASSERT_TRUE(Active(reached->Lock));
+    Record(25, 25, true); // the purchase has made the record a VIP one
+    panel.TrackList()->MoveToIndex(0, AnimType::Top, 0.0f, Platform::Ease::Linear, 0.0f, nullptr);
+    Run(1);
+    Platform::SceneObject* header = panel.LaidOutCell(MatchPassTrack::HeaderCell);
+    ASSERT_NE(header, nullptr);
+    ASSERT_EQ(reached, Row(panel, 2)) << "the rows in view stay as they were bound";
+    panel.RefreshVipState();
+    auto* top = header->GetComponent<MatchTopPrefab>();
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(Active(top->HaveMatch));
+    EXPECT_FALSE(Active(top->MatchPassText));
+    EXPECT_TRUE(Active(reached->claimr));
+    EXPECT_FALSE(Active(unreached->claimr));
+    EXPECT_FALSE(Active(first->claimr)) << "row 0's VIP side is the pass's own picture";
+    for (MatchSmallPrefab* row : {reached, unreached})
+    {
+        EXPECT_TRUE(Active(row->Lock));
+        EXPECT_EQ(PlayingOn(row->Lock), "open");
+        EXPECT_EQ(row->Lock->Object()->GetComponent<Platform::SkeletonAnimation>()->DataAsset(),
+                  MatchPassMainUIPresenter::LockAsset);
+    }
+    Run(60);
+    EXPECT_FALSE(Active(reached->Lock));
+    EXPECT_FALSE(Active(unreached->Lock));
+    GameMain::UGUI::MatchPassMainUI* view = View(panel);
+    EXPECT_TRUE(Active(view->pare)) << "below the bank levels the badge stays";
+}
+
+TEST_F(MatchPassMainUITest, AVipPurchaseAtTheFirstBankLevelTurnsTheBarToTheBank)
+{
+    Record(305, 305); // level 31, free: the list opens on the bank row
+    MatchPassMainUIPresenter& panel = OpenPanel();
+    Platform::SceneObject* cell = panel.LaidOutCell(MatchPassTrack::BankCell);
+    ASSERT_NE(cell, nullptr);
+    auto* bank = cell->GetComponent<MatchBigPrefab>();
+    ASSERT_NE(bank, nullptr);
+    ASSERT_TRUE(Active(bank->Lockb));
+    ASSERT_TRUE(Active(bank->noVip));
+    Record(305, 305, true);
+    panel.RefreshVipState();
+    GameMain::UGUI::MatchPassMainUI* view = View(panel);
+    EXPECT_EQ(view->percentProgress->Text(), "0/" + std::to_string(model->GetBattleCurTotalNum(0)));
+    EXPECT_FLOAT_EQ(view->SliderProgress->Object()->LocalScale().x, 0.0f);
+    EXPECT_FALSE(Active(view->pare));
+    EXPECT_TRUE(Active(view->Money));
+    EXPECT_TRUE(Active(bank->vip));
+    EXPECT_FALSE(Active(bank->noVip));
+    EXPECT_EQ(PlayingOn(bank->Lockb), "open");
+    Run(60);
+    EXPECT_FALSE(Active(bank->Lockb));
+}
+
+TEST_F(MatchPassMainUITest, ATapOnALockedRewardShowsItsTipAndShakesTheLockUntilTheNextPress)
+{
+    Record(25, 25); // level 3, free
+    MatchPassMainUIPresenter& panel = OpenPanel();
+    GameMain::UGUI::MatchPassMainUI* view = View(panel);
+    ASSERT_NE(view->TipPanel, nullptr);
+    EXPECT_FALSE(panel.IsTipShown());
+    struct Case
+    {
+        const char* name;
+        int row;
+        const char* text;
+    };
+    for (const Case& c : {Case{"reached", 2, "battle_tips_5"}, Case{"not reached", 4, "battle_tips_4"}})
+    {
+        SCOPED_TRACE(c.name);
+        MatchSmallPrefab* row = Row(panel, c.row);
+        ASSERT_NE(row, nullptr);
+        row->Right->Press();
+        EXPECT_TRUE(panel.IsTipShown());
+        EXPECT_TRUE(Active(view->TipDes));
+        EXPECT_FALSE(Active(view->TipItem));
+        EXPECT_EQ(view->TipDesTxt->Text(), HudPanels::Localized(c.text));
+        EXPECT_EQ(PlayingOn(row->Lock), "shake");
+        // The VIP side points from the right.
+        EXPECT_FALSE(Active(view->TipDesTopl) || Active(view->TipDesBottoml));
+        EXPECT_TRUE(Active(view->TipDesTopr) || Active(view->TipDesBottomr));
+    }
+    const int64_t now = Engine().Clock().FrameCount();
+    Engine().SetInputSource(std::make_unique<PressAt>(now + 2));
+    Run(1);
+    EXPECT_TRUE(panel.IsTipShown()) << "the tip stays until a press";
+    Run(3);
+    EXPECT_FALSE(panel.IsTipShown());
+    EXPECT_EQ(model->GetLastCollect(), 25);
+    Engine().SetInputSource(nullptr);
+}
+
+TEST_F(MatchPassMainUITest, ASideOfTwoRewardsShowsTheListTipInsteadOfClaiming)
+{
+    std::vector<LocalServer::IslandpassRow> rows;
+    for (int32_t level = 1; level <= 81; ++level)
+        rows.push_back(
+            {0,
+             level,
+             {SingleArrayItemInfoRef(std::string_view("3001,2")), SingleArrayItemInfoRef(std::string_view("1001,50"))},
+             {SingleArrayItemInfoRef(std::string_view("3002,1"))},
+             10});
+    model->SetIslandpassRows(rows);
+    Record(25, 25);
+    MatchPassMainUIPresenter& panel = OpenPanel();
+    MatchSmallPrefab* row = Row(panel, 1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Active(row->claiml));
+    row->Left->Press();
+    EXPECT_FALSE(panel.IsClaiming()) << "a cell of two rewards explains them";
+    EXPECT_TRUE(model->CanReceiveReward(1, true));
+    GameMain::UGUI::MatchPassMainUI* view = View(panel);
+    EXPECT_TRUE(Active(view->TipItem));
+    EXPECT_FALSE(Active(view->TipDes));
+    Platform::SceneObject* list = view->TipList->Object();
+    ASSERT_EQ(list->ChildCount(), 3) << "reward, separator, reward";
+    auto* firstCell = dynamic_cast<GameMain::UGUI::TipItemPrefab*>(list->Children()[0]->GetComponent<PrefabBase>());
+    auto* coinCell = dynamic_cast<GameMain::UGUI::TipItemPrefab*>(list->Children()[2]->GetComponent<PrefabBase>());
+    ASSERT_TRUE(firstCell != nullptr && coinCell != nullptr);
+    EXPECT_EQ(firstCell->Num->Text(), "X2");
+    EXPECT_EQ(coinCell->GoldNum->Text(), "50");
+    EXPECT_FLOAT_EQ(list->Children()[0]->LocalScale().x, 0.875f);
+    // The free side points from the left.
+    EXPECT_TRUE(Active(view->TipItemTopl) || Active(view->TipItemBottoml));
+    EXPECT_FALSE(Active(view->TipItemTopr) || Active(view->TipItemBottomr));
+}
+
+TEST_F(MatchPassMainUITest, TheTutorialsPassStepPutsTheBottomAreaBack)
+{
+    Record(25, 25);
+    MatchPassMainUIPresenter& panel = OpenPanel();
+    GameMain::UGUI::MatchPassMainUI* view = View(panel);
+    ASSERT_NE(view->PassItemContent, nullptr);
+    const float orig = view->PassItemContent->AnchoredPosition().y;
+    view->PassItemContent->SetAnchoredPosition({12.0f, orig + 300.0f});
+    Root().Event().FireNow(nullptr, BattlePassGuideEventArgs::Create());
+    EXPECT_FLOAT_EQ(view->PassItemContent->AnchoredPosition().y, orig);
+    EXPECT_FLOAT_EQ(view->PassItemContent->AnchoredPosition().x, 12.0f);
+}
+TEST_F(MatchPassMainUITest, OpeningResetsTheTownSliderOnceAndEveryPurchaseEntryIsTracked)
+{
+    std::vector<std::string> tracked;
+    MatchPassModel::CurrentSeams().track = [&](const std::string& name, const AnalyticsProperties& properties)
+    {
+        if (name != "g_pass_pay_window") return;
+        tracked.push_back(name);
+        EXPECT_EQ(properties.at("g_pass_jump_from").get<int>(), 1);
+    };
+    struct Counter
+    {
+        int n = 0;
+        void On(Platform::EventSender, const Platform::EventArgsBase&) { ++n; }
+    } resets;
+    Root().Event().Subscribe(ResetMatchPassSliderEventArgs::EventId, &resets, &Counter::On);
+    Record(25, 25);
+    MatchPassMainUIPresenter& panel = OpenPanel();
+    Run(2);
+    EXPECT_EQ(resets.n, 1);
+    View(panel)->Activate->Press();
+    Settle();
+    ASSERT_TRUE(UI().IsOpenView(UIName::MatchPassBuyUI));
+    EXPECT_EQ(tracked.size(), 1u);
+    UI().CloseUI(UIName::MatchPassBuyUI);
+    Settle();
+    Root().Event().Unsubscribe(ResetMatchPassSliderEventArgs::EventId, &resets, &Counter::On);
+}
+TEST_F(MatchPassMainUITest, APaidClaimPopsTheClaimedMarkAndARefusedOneLeavesTheButton)
+{
+    int answer = 0;
+    MatchPassModel::CurrentSeams().sendReward = [&](const Communication::BattlePassRewardRequestBean&,
+                                                    std::function<void(int)> done) { done(answer); };
+    MatchPassModel::CurrentSeams().grant = [](const Communication::RewardRef&) {};
+    MatchPassModel::CurrentSeams().afterGrants = [] {};
+    Record(25, 25);
+    MatchPassMainUIPresenter& panel = OpenPanel();
+    MatchSmallPrefab* refused = Row(panel, 1);
+    ASSERT_NE(refused, nullptr);
+    answer = 110;
+    refused->claiml->Press();
+    Run(1);
+    EXPECT_TRUE(Active(refused->claiml));
+    EXPECT_FALSE(Active(refused->Checkl));
+    answer = 0;
+    MatchSmallPrefab* paid = Row(panel, 2);
+    ASSERT_NE(paid, nullptr);
+    paid->claiml->Press();
+    EXPECT_FALSE(Active(paid->claiml));
+    ASSERT_TRUE(Active(paid->Checkl));
+    Platform::SceneObject* mark = paid->Checkl->Object();
+    EXPECT_FLOAT_EQ(mark->LocalScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(mark->GetComponent<Platform::CanvasGroup>()->Alpha(), 0.0f);
+    Run(20);
+    EXPECT_FLOAT_EQ(mark->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(mark->GetComponent<Platform::CanvasGroup>()->Alpha(), 1.0f);
 }
 } // namespace
 } // namespace Orvik

@@ -132,4 +132,56 @@ TEST_F(UILoopScrollViewEXTest, InitAfterResetLoadsTheTemplatesAgain)
     list->ShowList();
     EXPECT_NE(list->GetItemByIndex(0), nullptr);
 }
+
+TEST_F(UILoopScrollViewEXTest, TheTemplateCellDrawsItsPartsWhereEveryCopyDoes)
+{
+    // A template laid out around its centre, as loaded layouts often are; the list turns it
+    // to its top left and keeps it as the first cell.
+    for (int i = 0; i < 3; ++i)
+        list->AddLoopItem(A);
+    list->Init([](SceneObject*, int32_t, int) {});
+    ASSERT_EQ(pending.size(), 1u);
+    SceneObject* cell = engine->CreateObject("Template");
+    cell->AddComponent<RectTransform>()->SetSizeDelta({300, 40});
+    SceneObject* icon = engine->CreateObject("Icon", cell);
+    auto* iconRect = icon->AddComponent<RectTransform>();
+    iconRect->SetAnchorMin({0, 1});
+    iconRect->SetAnchorMax({0, 1});
+    iconRect->SetPivot({0, 1});
+    iconRect->SetAnchoredPosition({10, -5});
+    iconRect->SetSizeDelta({20, 20});
+    SceneObject* badge = engine->CreateObject("Badge", icon);
+    badge->AddComponent<RectTransform>()->SetSizeDelta({4, 4});
+    SceneObject* hidden = engine->CreateObject("Hidden", cell);
+    hidden->AddComponent<RectTransform>()->SetSizeDelta({8, 8});
+    hidden->SetActive(false);
+    auto done = std::move(pending.front().second);
+    pending.clear();
+    done(cell);
+    list->ShowList();
+    SceneObject* first = list->GetItemByIndex(0);
+    SceneObject* second = list->GetItemByIndex(1);
+    ASSERT_EQ(first, cell) << "the template serves as the first cell";
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, cell);
+    struct Part
+    {
+        const char* name;
+        Platform::Vector3 expected;
+    };
+    // Icon: 10 in and 5 down from the top left; its badge at the icon's centre; the hidden part
+    // at the centre of the 300 x 40 row.
+    const Part parts[] = {{"Icon", {10, -5, 0}}, {"Hidden", {150, -20, 0}}};
+    for (SceneObject* row : {first, second})
+        for (const Part& part : parts)
+        {
+            SCOPED_TRACE(std::string(row == cell ? "template " : "copy ") + part.name);
+            SceneObject* found = nullptr;
+            for (SceneObject* child : row->Children())
+                if (child->Name() == part.name) found = child;
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->LocalPosition(), part.expected);
+        }
+    EXPECT_EQ(badge->LocalPosition(), (Platform::Vector3{10, -10, 0}));
+}
 } // namespace

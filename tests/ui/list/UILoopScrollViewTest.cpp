@@ -4,6 +4,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
@@ -365,5 +366,35 @@ TEST_F(UILoopScrollViewTest, ResetCompDestroysLentObjectsButKeepsTheTemplate)
     EXPECT_NE(engine->Resolve(templ), nullptr);
     EXPECT_FALSE(list->IsSetUp());
     EXPECT_EQ(scroll->ListenerCount(), 0);
+}
+
+TEST_F(UILoopScrollViewTest, RowsLentPastTheViewportAreClippedToIt)
+{
+    // The view is its own viewport here; a set viewport takes the mask instead.
+    InitWithTemplate();
+    list->ShowList(20);
+    ASSERT_NE(view->GetComponent<Platform::RectMask2D>(), nullptr);
+    contentRect->SetAnchoredPosition({0, 50});
+    engine->RunFrames(1);
+    // Item 4 spans 350..450 below the view's top: its lower half lies past the 400 high view.
+    SceneObject* row = list->GetObjByIndex(4);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(Platform::RectMask2D::Passes(*row, view->TransformPoint({0, -175, 0})));
+    EXPECT_FALSE(Platform::RectMask2D::Passes(*row, view->TransformPoint({0, -225, 0})));
+
+    SceneObject* other = engine->CreateObject("OtherList", view->Parent());
+    other->AddComponent<RectTransform>()->SetSizeDelta({300, 400});
+    auto* otherScroll = other->AddComponent<Platform::ScrollRect>();
+    SceneObject* viewport = engine->CreateObject("Viewport", other);
+    viewport->AddComponent<RectTransform>()->Stretch();
+    SceneObject* otherContent = engine->CreateObject("Content", viewport);
+    otherContent->AddComponent<RectTransform>();
+    otherScroll->SetContent(otherContent->Id());
+    otherScroll->SetViewport(viewport->Id());
+    auto* otherList = other->AddComponent<UILoopScrollView>();
+    otherList->m_CellGameObject = MakeTemplate(otherContent)->Id();
+    otherList->Init([](SceneObject*, int) {});
+    EXPECT_NE(viewport->GetComponent<Platform::RectMask2D>(), nullptr);
+    EXPECT_EQ(other->GetComponent<Platform::RectMask2D>(), nullptr);
 }
 } // namespace

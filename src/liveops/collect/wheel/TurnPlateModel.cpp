@@ -739,6 +739,12 @@ void TurnPlateModel::AddVideoSpin()
     Collect::PlayerSet(VideoKey + std::to_string(Today), std::to_string(AvTimes));
 }
 
+void TurnPlateModel::ForfeitVideoSpins()
+{
+    AvTimes = MaxAvCanUseTimes();
+    Collect::PlayerSet(VideoKey + std::to_string(Today), std::to_string(AvTimes));
+}
+
 TurnPlateState TurnPlateModel::GetCurrentState()
 {
     TurnPlateState state = TurnPlateState::None;

@@ -143,6 +143,9 @@ public:
     void SetPendingOffer(int index);
     void ClearPendingOffer();
     void AddVideoSpin();
+    // The day's video spins are given up (the player is below their level limit once the
+    // normal spins are used): stored, so the wheel stays closed for the rest of the day.
+    void ForfeitVideoSpins();
     // A purchase result belongs to the offer only when it names the offer's shop id.
     static bool IsOfferResult(int offerShopId, int resultShopId)
     {

@@ -1,13 +1,18 @@
 #include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
 
 #include "config/ErrorCodeDesc.h"
+#include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
+#include "hud/HudEvents.h"
 #include "hud/mail/HudPanelHelp.h"
+#include "hud/town/TownMainUIPresenter.h"
+#include "liveops/collect/CollectEvents.h"
 #include "liveops/collect/CollectPanelHelp.h"
 #include "liveops/collect/CollectSeams.h"
 #include "liveops/collect/wheel/TurnPlateModel.h"
 #include "liveops/frame/ActivityMgr.h"
+#include "match/session/level/LevelConfigModel.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -18,6 +23,7 @@
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
+#include "ui/core/UIDepth.h"
 #include "ui/core/UIEvents.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
@@ -77,6 +83,55 @@ Platform::Animator* StateAnimator(Platform::SceneObject* node)
         animator->SetController(TurnPlatePanelPresenter::AnimAsset);
     return animator;
 }
+Platform::SceneObject* SlotObject(GameMain::UGUI::TurnPlatePanel& v, int i)
+{
+    Platform::SpriteRenderer* slots[] = {v.Slot0, v.Slot1, v.Slot2, v.Slot3, v.Slot4, v.Slot5, v.Slot6, v.Slot7};
+    return i >= 0 && i < 8 && slots[i] != nullptr ? slots[i]->Object() : nullptr;
+}
+
+Platform::SceneObject* SlotIconObject(GameMain::UGUI::TurnPlatePanel& v, int i)
+{
+    Platform::SpriteRenderer* icons[] = {v.Slot0Icon, v.Slot1Icon, v.Slot2Icon, v.Slot3Icon,
+                                         v.Slot4Icon, v.Slot5Icon, v.Slot6Icon, v.Slot7Icon};
+    return i >= 0 && i < 8 && icons[i] != nullptr ? icons[i]->Object() : nullptr;
+}
+
+Platform::SceneObject* SlotNumObject(GameMain::UGUI::TurnPlatePanel& v, int i)
+{
+    Platform::TextLabel* nums[] = {v.Slot0Num, v.Slot1Num, v.Slot2Num, v.Slot3Num,
+                                   v.Slot4Num, v.Slot5Num, v.Slot6Num, v.Slot7Num};
+    return i >= 0 && i < 8 && nums[i] != nullptr ? nums[i]->Object() : nullptr;
+}
+
+// One "g_wheel" event; a tracking failure is logged and the panel goes on.
+void TrackWheel(const char* action, nlohmann::json more = nlohmann::json::object())
+{
+    try
+    {
+        AnalyticsProperties p = nlohmann::json{{"g_action", action}};
+        for (auto it = more.begin(); it != more.end(); ++it)
+            p[it.key()] = it.value();
+        Analytics::Track("g_wheel", p);
+    }
+    catch (const std::exception& e)
+    {
+        Platform::Log::Warning("Track {0}", e.what());
+    }
+}
+
+// The town's main screen when it is open (its HUD slides out while the wheel shows).
+Hud::TownMainUIPresenter* Town()
+{
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (ui == nullptr || !ui->IsOpenView(UIName::TownMainUI)) return nullptr;
+    return dynamic_cast<Hud::TownMainUIPresenter*>(ui->GetUIPresenter(UIName::TownMainUI));
+}
+
+int RootOrder(Platform::SceneObject* root)
+{
+    const UIDepth* depth = root != nullptr ? root->GetComponent<UIDepth>() : nullptr;
+    return depth != nullptr ? depth->order : 0;
+}
 } // namespace
 
 // The main phase's ease: a curve through (0, 0), (0.35, 0.767) and (1, 1) with the slopes
@@ -128,12 +183,20 @@ void TurnPlatePanelPresenter::Init(const std::any& data)
         return;
     }
     if (!m_Model->IsSetUp()) m_Model->SetUserType();
+    if (Hud::TownMainUIPresenter* town = Town()) town->HideTownMainUI();
     OnClick(uiView->SpinBtn, [this] { SpinClick(); });
     OnClick(uiView->Exit, [this] { Exit(); });
+    Show(uiView->AvIcon, false);
+    Show(uiView->GraySpinBtn, false);
     Fill();
     InitLights();
     InitStageBar();
-    if (UIHelp) UIHelp->SubscribeEvent(UGUICloseEventArgs::EventId, this, &TurnPlatePanelPresenter::OnPanelClosed);
+    TrackWheel("enterMain", {{"g_wheel_progress", m_Model->ProgressCount(-1)}});
+    if (UIHelp)
+    {
+        UIHelp->SubscribeEvent(UGUICloseEventArgs::EventId, this, &TurnPlatePanelPresenter::OnPanelClosed);
+        UIHelp->SubscribeEvent(RefreshTurnPlateEventArgs::EventId, this, &TurnPlatePanelPresenter::RefreshView);
+    }
     std::weak_ptr<bool> alive = m_Alive;
     m_Lights = TimerMgr::LoopFrames(
         [this, alive]
@@ -159,12 +222,14 @@ void TurnPlatePanelPresenter::OnClose()
 {
     *m_Alive = false;
     m_Seq.Kill();
+    m_RandomSeq.Kill();
     for (RoutineHandle h : m_Steps)
         if (h) TimerMgr::Stop(h);
     m_Steps.clear();
     if (m_Lights) TimerMgr::Stop(m_Lights);
     if (m_Clock) TimerMgr::Stop(m_Clock);
     m_Lights = m_Clock = 0;
+    TrackWheel("closeMain");
     if (m_Model != nullptr)
     {
         m_Model->LastSliderValueByUI = m_Model->PassLevelTimes;
@@ -172,6 +237,10 @@ void TurnPlatePanelPresenter::OnClose()
     }
     PresenterBase::OnClose();
     PlaySound(CloseSound);
+    if (m_Model == nullptr) return;
+    if (Hud::TownMainUIPresenter* town = Town()) town->ShowTownMainUI();
+    // The town flies in whatever the wheel paid.
+    if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(this, PlayTownAnimEventArgs::Create());
 }
 
 void TurnPlatePanelPresenter::MaskClick(Platform::SceneObject* clicked)
@@ -236,13 +305,33 @@ void TurnPlatePanelPresenter::FillSlot(int index)
 void TurnPlatePanelPresenter::FillButton()
 {
     const TurnPlateState state = m_Model->GetCurrentState();
-    Show(uiView->AvIcon, state == TurnPlateState::Av);
-    Show(uiView->SpinRed, m_Model->CurrentTimes() >= 1);
-    SetText(uiView->SpinNum, std::to_string(std::max(m_Model->CurrentTimes(), 0)));
     std::string caption = Localized("Lucky.Spin.Button_1");
-    if (state == TurnPlateState::None) caption = Localized("Level.Button.Play");
+    const bool left = m_Model->CurrentTimes() >= 1;
+    Show(uiView->SpinRed, left);
+    SetText(uiView->SpinNum, std::to_string(std::max(m_Model->CurrentTimes(), 0)));
+    if (!left)
+    {
+        if (m_Model->UseTimes < m_Model->MaxNormalCanUseTimes())
+            caption = Localized("Level.Button.Play"); // more spins are earned by won levels
+        else
+        {
+            Platform::Log::Info("用户分层为 {0} ------>>>>>dev", m_Model->userType);
+            const bool video = m_Model->CanGetTimesByVideo() == 1;
+            if (video && Collect::TopLevel() < m_Model->AvLevelLimit())
+            {
+                // Below the level limit the day's video spins are given up.
+                Show(uiView->GraySpinBtn, true);
+                if (m_Model->AvTimes < m_Model->MaxAvCanUseTimes()) m_Model->ForfeitVideoSpins();
+            }
+            else if (video && m_Model->AvTimes < m_Model->MaxAvCanUseTimes())
+                Show(uiView->AvIcon, true);
+            else
+                Show(uiView->GraySpinBtn, true);
+        }
+    }
     if (state == TurnPlateState::Finished) caption = Localized("General.Event.Finish");
     SetText(uiView->SpinBtnText, caption);
+    SetText(uiView->SpinBtnTextGray, caption);
     if (uiView->SpinBtn != nullptr) uiView->SpinBtn->SetInteractable(!Busy() && state != TurnPlateState::Finished);
 }
 
@@ -284,7 +373,13 @@ void TurnPlatePanelPresenter::SpinClick()
         break;
     }
     case TurnPlateState::None:
-        // Spins are earned by won levels: off to play.
+        // Spins are earned by won levels: off to play, unless every level has been played.
+        if (LevelConfigModel::CheckLevelIsEnd())
+        {
+            Tip("Level.Full.Tip");
+            break;
+        }
+        if (CollectSeams::Current().openLevelStart) CollectSeams::Current().openLevelStart();
         Close();
         break;
     case TurnPlateState::Finished:
@@ -300,11 +395,17 @@ void TurnPlatePanelPresenter::StartSpin(int getType)
     m_Companions.clear();
     m_CompanionLevels.clear();
     m_Index = m_Model->CalculateProbability();
+    m_RandomSeq.Kill();
     m_LevelAtPress = m_Model->GetRewardCurrentLevel(m_Index);
     m_Type = m_Model->GetItemType(m_Index);
+    TrackWheel(getType == 0 ? "clickSpin" : "clickADSpin", {{"g_wheel_progress", m_Model->ProgressCount(-1)},
+                                                            {"g_wheel_spin_count", m_Model->UseTimes},
+                                                            {"g_wheel_spin_result_id", m_Index},
+                                                            {"g_wheel_spin_result_tier", m_LevelAtPress}});
     // The disc stops a little off the slot's middle, never on its edge.
     Platform::Engine& engine = uiView->UIObj->GetEngine();
     const int offset = engine.Random().Range(-15, 15);
+    m_Offset = offset;
     const float angle = 45.0f * static_cast<float>(m_Index) - 360.0f + static_cast<float>(offset);
     std::weak_ptr<bool> alive = m_Alive;
     auto done = [this, alive](bool ok)
@@ -421,6 +522,7 @@ void TurnPlatePanelPresenter::Stopped()
                       ui->OpenUI(UIName::TurnPlateShopPanel, UIConfig::UILayer::Panel, {}, offer, false);
                   m_Spinning = false;
                   Fill();
+                  ShowSlotView(m_Index, false);
               });
         return;
     }
@@ -438,13 +540,34 @@ void TurnPlatePanelPresenter::Stopped()
     data.IsFly = true;
     data.Size = 100;
     data.AdScene = "wheel_double_reward";
+    // The reward rises from the slot it was won on (a random slot's from the middle of the
+    // screen) and its panel opens onto the disc's centre.
+    if (uiView->Circle != nullptr) data.EndPos = uiView->Circle->Object()->Position();
+    if (m_Type == 0)
+    {
+        if (Platform::SceneObject* icon = SlotIconObject(*uiView, m_Index)) data.StartPos = icon->Position();
+        ShowSlotView(m_Index, false);
+    }
+    else
+        PlayRandomRewardAnim();
     std::weak_ptr<bool> alive = m_Alive;
     TurnPlateModel* model = m_Model;
     const int index = m_Index, level = m_LevelAtPress;
     const std::vector<int> companions = m_Companions, levels = m_CompanionLevels;
+    data.ClickVideoAction = [index, companions]
+    {
+        if (companions.empty())
+            TrackWheel("clickADDouble", {{"g_wheel_spin_result_id", index}, {"g_wheel_spin_result_tier", -1}});
+        else
+            TrackWheel("clickADDouble");
+    };
     data.PlayVideoAction = [model, index, level, companions, levels](bool rewarded)
     {
         if (!rewarded) return;
+        if (companions.empty())
+            TrackWheel("videoReward", {{"g_wheel_spin_result_id", index}, {"g_wheel_spin_result_tier", level}});
+        else
+            TrackWheel("videoReward");
         // The doubling pays exactly what was shown: each reward at the tier of the press.
         if (companions.empty())
             model->GetADRewardSendToServer(index, level);
@@ -463,10 +586,17 @@ void TurnPlatePanelPresenter::Stopped()
     };
     // A random slot first shows where its two companions are.
     After(m_Type == 1 ? 1.6f : 0.0f,
-          [data = std::move(data)]
+          [this, companions, data = std::move(data)]
           {
               if (UGUIComponent* ui = Framework::HasUGUI())
                   ui->OpenUI(UIName::CommonGetRewardPanel, UIConfig::UILayer::Panel, {}, data, false);
+              if (!companions.empty())
+                  After(0.2f,
+                        [this, companions]
+                        {
+                            for (int c : companions)
+                                ShowSlotView(c, false);
+                        });
           });
 }
 
@@ -477,10 +607,18 @@ void TurnPlatePanelPresenter::RefreshReward(int index)
     if (uiView->SpinBtn != nullptr) uiView->SpinBtn->SetInteractable(false);
     Platform::SpriteRenderer* slots[] = {uiView->Slot0, uiView->Slot1, uiView->Slot2, uiView->Slot3,
                                          uiView->Slot4, uiView->Slot5, uiView->Slot6, uiView->Slot7};
+    Show(slots[index], true);
+    Effect(slots[index] != nullptr ? slots[index]->Object() : nullptr,
+           "TurnPlate/Effect_TurnPlate_Reward/Effect_TurnPlate_Reward", 100.0f, 2.0f,
+           [](Platform::SceneObject* effect)
+           {
+               if (auto* animator = effect->GetComponent<Platform::Animator>()) animator->SetSpeed(0.8f);
+           });
     After(1.0f,
           [this, index, slots]
           {
               FillSlot(index);
+              ShowSlotView(index, true);
               if (slots[index] == nullptr) return;
               Platform::Animator* animator = StateAnimator(slots[index]->Object());
               animator->SetEnabled(true);
@@ -493,6 +631,112 @@ void TurnPlatePanelPresenter::RefreshReward(int index)
               --m_Refreshing;
               FillButton();
           });
+}
+
+// ---------------------------------------------------------------- the random slot
+
+Platform::SceneObject* TurnPlatePanelPresenter::RandomCopy() const
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    return engine != nullptr && m_RandomCopy ? engine->Resolve(m_RandomCopy) : nullptr;
+}
+
+void TurnPlatePanelPresenter::ShowSlotView(int index, bool shown)
+{
+    if (uiView == nullptr || index < 0 || index >= TurnPlateModel::SlotCount) return;
+    if (Platform::SceneObject* icon = SlotIconObject(*uiView, index)) icon->SetActive(shown);
+    if (Platform::SceneObject* num = SlotNumObject(*uiView, index)) num->SetActive(shown);
+}
+
+void TurnPlatePanelPresenter::Effect(Platform::SceneObject* anchor, const char* name, float scale, float lifetime,
+                                     std::function<void(Platform::SceneObject*)> placed)
+{
+    if (anchor == nullptr || UIHelp == nullptr) return;
+    std::weak_ptr<bool> alive = m_Alive;
+    UIHelp->CreateUIEffect(
+        anchor, name,
+        [alive, scale, lifetime, placed = std::move(placed)](Platform::SceneObject* effect)
+        {
+            if (effect == nullptr) return;
+            effect->SetLocalScale({scale, scale, scale});
+            if (lifetime > 0.0f) effect->GetEngine().Destroy(effect, lifetime);
+            if (!alive.expired() && placed) placed(effect);
+        },
+        RootOrder(BaseView != nullptr ? BaseView->GetObject() : nullptr) + 1, 1);
+}
+
+// A copy of the random slot rises to the centre of the disc and casts a beam to each of its
+// two companions; the slot itself is hidden until it is refilled.
+void TurnPlatePanelPresenter::PlayRandomRewardAnim()
+{
+    Platform::SceneObject* slot = SlotObject(*uiView, m_Index);
+    if (slot == nullptr || slot->Parent() == nullptr) return;
+    Platform::Engine& engine = slot->GetEngine();
+    if (Platform::SceneObject* old = RandomCopy()) engine.Destroy(old);
+    Platform::SceneObject* copy = engine.Instantiate(*slot, slot->Parent(), false);
+    m_RandomCopy = copy->Id();
+    slot->SetActive(false);
+    std::vector<Platform::Animator*> animators;
+    copy->GetComponentsInChildren(animators, true);
+    for (Platform::Animator* a : animators)
+        a->SetEnabled(false);
+    const std::string n = std::to_string(m_Index);
+    if (Platform::SceneObject* num = copy->Find("_Slot" + n + "Num")) num->SetActive(false);
+    Platform::SceneObject* icon = copy->Find("_Slot" + n + "Icon");
+    if (icon == nullptr) return;
+    UIDepth* depth = icon->GetOrAddComponent<UIDepth>();
+    depth->order = RootOrder(BaseView != nullptr ? BaseView->GetObject() : nullptr) + 2;
+    icon->SetRotation(Platform::Quaternion::Identity()); // upright whatever the disc's angle
+    const Platform::Vector3 centre =
+        uiView->Circle != nullptr ? uiView->Circle->Object()->Position() : copy->Parent()->Position();
+    Platform::TweenManager& tweens = engine.Tweens();
+    std::weak_ptr<bool> alive = m_Alive;
+    const std::vector<int> companions = m_Companions;
+    m_RandomSeq.Kill();
+    m_RandomSeq = tweens.Sequence();
+    m_RandomSeq.Append(tweens.MoveLocalAxis(icon, 1, 25.0f, 0.1f).SetEase(Platform::Ease::Linear));
+    m_RandomSeq.Append(tweens.Move(icon, {centre.x, centre.y - 0.5f, centre.z}, 0.16f).SetEase(Platform::Ease::InBack));
+    m_RandomSeq.Append(tweens.Move(icon, centre, 0.25f).SetEase(Platform::Ease::InBack));
+    m_RandomSeq.Insert(0.1f, tweens.Scale(icon, 1.5f, 0.16f).SetEase(Platform::Ease::InExpo));
+    m_RandomSeq.Insert(0.51f, tweens.Scale(icon, 2.5f, 0.2f).SetEase(Platform::Ease::OutExpo));
+    m_RandomSeq.Insert(0.717f, tweens.Scale(icon, 2.0f, 0.08f).SetEase(Platform::Ease::InQuint));
+    m_RandomSeq.OnComplete(
+        [this, alive, companions]
+        {
+            if (alive.expired()) return;
+            for (int c : companions)
+                DrawBeam(c);
+        });
+}
+
+void TurnPlatePanelPresenter::DrawBeam(int companion)
+{
+    Platform::SceneObject* copy = RandomCopy();
+    if (copy == nullptr || companion < 0 || companion >= TurnPlateModel::SlotCount) return;
+    const std::string n = std::to_string(m_Index);
+    Platform::SceneObject* icon = copy->Find("_Slot" + n + "Icon");
+    Platform::SceneObject* target = SlotIconObject(*uiView, companion);
+    const float plate = uiView->Plate != nullptr ? uiView->Plate->Object()->EulerAngles().z : 0.0f;
+    // Slot c stands 45 x c degrees round the disc: the beam points from the centre at it.
+    const float towards = plate - 45.0f * static_cast<float>(companion) - 180.0f;
+    std::weak_ptr<bool> alive = m_Alive;
+    Effect(icon != nullptr ? icon : copy, BeamEffect, 0.0f, 0.7f,
+           [this, alive, target, towards](Platform::SceneObject* beam)
+           {
+               beam->SetEulerAngles({0.0f, 0.0f, towards});
+               beam->GetEngine()
+                   .Tweens()
+                   .Scale(beam, Platform::Vector3{-100.0f, 40.0f, 100.0f}, 0.2f)
+                   .SetEase(Platform::Ease::InBack)
+                   .OnComplete(
+                       [this, alive, target]
+                       {
+                           if (!alive.expired() && target != nullptr) Effect(target, BeamHitEffect, 100.0f, 0.6f);
+                       });
+           });
+    if (icon != nullptr)
+        if (auto* sprite = icon->GetComponent<Platform::SpriteRenderer>())
+            copy->GetEngine().Tweens().Fade(sprite, 0.0f, 0.3f).SetDelay(0.7f);
 }
 
 // ---------------------------------------------------------------- lamps and stage marks
@@ -609,13 +853,38 @@ void TurnPlatePanelPresenter::PlaySliderIconAnim(float v)
     if (v != 0.0f && v != 0.5f && v != 1.0f) return;
     Platform::SpriteRenderer* marks[] = {uiView->Progress1, uiView->Progress2, uiView->Progress3};
     if (marks[mark] == nullptr) return;
-    StateAnimator(marks[mark]->Object())->Play(SliderIconState);
-    // The spark reaches the spin button half a second later.
-    After(0.5f,
-          [this]
-          {
-              if (uiView->SpinBtn != nullptr) StateAnimator(uiView->SpinBtn->Object())->Play(ButtonState);
-          });
+    Platform::Animator* markAnimator = StateAnimator(marks[mark]->Object());
+    markAnimator->SetEnabled(true);
+    markAnimator->Play(SliderIconState);
+    // The mark glows and a spark flies from it to the spin button, which then bounces.
+    Effect(marks[mark]->Object(), SliderEffect, 100.0f, 0.0f);
+    std::weak_ptr<bool> alive = m_Alive;
+    Effect(marks[mark]->Object(), SliderIconEffect, 70.0f, 0.0f,
+           [this, alive](Platform::SceneObject* spark)
+           {
+               if (alive.expired() || uiView->SpinBtn == nullptr) return;
+               const Platform::Vector3 from = spark->Position();
+               const Platform::Vector3 to = uiView->SpinBtn->Object()->Position();
+               spark->GetEngine()
+                   .Tweens()
+                   .Path(spark, {from, {from.x + 1.1f, from.y - 0.5f, from.z}, to}, 0.5f,
+                         Platform::TweenManager::PathType::CatmullRom)
+                   .SetEase(Platform::Ease::Linear)
+                   .OnComplete(
+                       [this, alive]
+                       {
+                           if (alive.expired() || uiView->SpinBtn == nullptr) return;
+                           Platform::Animator* button = StateAnimator(uiView->SpinBtn->Object());
+                           button->SetEnabled(true);
+                           button->Play(ButtonState);
+                       });
+           });
+}
+
+// A spin's answer changed the counts: the button shows what can be done now.
+void TurnPlatePanelPresenter::RefreshView(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    if (uiView != nullptr && m_Model != nullptr) FillButton();
 }
 
 void TurnPlatePanelPresenter::OnPanelClosed(Platform::EventSender, const Platform::EventArgsBase& e)
@@ -692,6 +961,7 @@ void TurnPlateShopPanelPresenter::OnClose()
 void TurnPlateShopPanelPresenter::BuyItem()
 {
     if (m_Waiting) return;
+    TrackWheel("clickBuy");
     const std::optional<CollectShopProduct> product = Collect::ShopProduct(m_Offer.shopId);
     if (!product || !UserInfoModel::HasInstance()) return;
     if (UserInfoModel::Instance().SendBuyRequestById(product->id, product->shopId, product->googleplayid,
@@ -704,25 +974,41 @@ void TurnPlateShopPanelPresenter::BuyItem()
 
 void TurnPlateShopPanelPresenter::BuyOver(int32_t productKey, int code)
 {
-    if (!m_Waiting || !TurnPlateModel::IsOfferResult(m_ProductKey, productKey))
+    if (!m_Waiting || m_Answered || !TurnPlateModel::IsOfferResult(m_ProductKey, productKey))
     {
         Platform::Log::Info("purchase result for product {0} is not the wheel offer's; ignored", productKey);
         return;
     }
-    m_Waiting = false;
-    Show(uiView->LoadingPanel, false);
+    m_Answered = true;
+    // A paid offer is no longer pending from this moment; the screen answers a second later.
     if (code == 0)
-    {
         if (TurnPlateModel* wheel = Wheel()) wheel->ClearPendingOffer();
-        Close();
-    }
-    else if (code == 1 || code == 2)
-        Tip(code == 1 ? "Shop.Board_3" : "Shop.Board_5");
+    std::weak_ptr<bool> alive = m_Alive;
+    TimerMgr::SetTimeout(
+        [this, alive, code]
+        {
+            if (auto a = alive.lock(); !a || !*a) return;
+            m_Waiting = false;
+            m_Answered = false;
+            Show(uiView->LoadingPanel, false);
+            if (code == 0)
+            {
+                if (UGUIComponent* ui = Framework::HasUGUI())
+                    ui->OpenUI(UIName::BuyGoldConfirmPanl, UIConfig::UILayer::Panel, {}, false, true);
+                Close();
+            }
+            else if (code == 1)
+                Collect::ErrorBox("Purchase Failed!", "Your account wasn't charged!");
+            else if (code == 2)
+                Collect::ErrorBox("Purchase Cancelled!", "Purchase has been cancelled!");
+        },
+        1.0f);
 }
 
 void TurnPlateShopPanelPresenter::GiveUpBtnClick()
 {
     if (m_Waiting) return;
+    TrackWheel("clickGiveUp");
     if (TurnPlateModel* wheel = Wheel())
     {
         wheel->ClearPendingOffer();

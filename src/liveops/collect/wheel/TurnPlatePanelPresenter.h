@@ -10,6 +10,7 @@
 #include "ui/core/PresenterBase.h"
 
 #include "frame/timer/CoreCoroutines.h"
+#include "platform/engine/SceneObjectId.h"
 #include "platform/engine/Tween.h"
 #include "platform/framework/EventComponent.h"
 
@@ -59,6 +60,13 @@ public:
     // The eased turn of the disc's main phase, 0 to 1.
     static float TurnCurve(float t);
     const std::string& ResultText() const { return m_Result; }
+    // The copy of a random slot's icon that rises to the centre and casts the beams to its two
+    // companions (none before a random slot was hit).
+    Platform::SceneObject* RandomCopy() const;
+    static constexpr const char* BeamEffect = "TurnPlate/Effect_Light_line/Effect_Light_line";
+    static constexpr const char* BeamHitEffect = "TurnPlate/Effect_Light_line_fg/Effect_Light_line_fg";
+    static constexpr const char* SliderEffect = "TurnPlate/Effect_TurnPlate_Slider/Effect_TurnPlate_Slider";
+    static constexpr const char* SliderIconEffect = "TurnPlate/Effect_TurnPlate_SliderIcon/Effect_TurnPlate_SliderIcon";
 
 private:
     void Fill();
@@ -67,6 +75,11 @@ private:
     void StartSpin(int getType);
     void Stopped();
     void RefreshReward(int index);
+    void PlayRandomRewardAnim();
+    void DrawBeam(int companion);
+    void ShowSlotView(int index, bool shown);
+    void Effect(Platform::SceneObject* anchor, const char* name, float scale, float lifetime,
+                std::function<void(Platform::SceneObject*)> placed = {});
     void InitLights();
     void UpdateLight();
     void PlayLightAnim();
@@ -74,6 +87,7 @@ private:
     void PlaySliderIconAnim(float v);
     void After(float seconds, std::function<void()> step);
     void OnPanelClosed(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void RefreshView(Platform::EventSender sender, const Platform::EventArgsBase& e);
     const std::vector<Platform::SceneObject*>& Lamps() const;
 
     GameMain::UGUI::TurnPlatePanel* uiView = nullptr;
@@ -88,8 +102,11 @@ private:
     int m_RandomGroup = 0;
     bool m_MarkPlayed[3] = {false, false, false};
     Platform::Tween m_Seq;
+    Platform::Tween m_RandomSeq;
+    Platform::SceneObjectId m_RandomCopy{};
     std::vector<RoutineHandle> m_Steps;
     int m_Index = 0;
+    int m_Offset = 0;
     int m_LevelAtPress = 0;
     int m_Type = 0;
     std::vector<int> m_Companions;
@@ -129,6 +146,7 @@ private:
     TurnPlateOffer m_Offer;
     int32_t m_ProductKey = 0;
     bool m_Waiting = false;
+    bool m_Answered = false; // the result came; the screen answers a second later
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

@@ -100,6 +100,7 @@ public:
     static constexpr float TipSeconds = 3.0f;
     static constexpr float ScrollTopSeconds = 0.5f;
     static constexpr float RewardDelaySeconds = 0.2f;
+    static constexpr float NameWidth = 160.0f; // of the name-style widget on a row
     enum class UiType : int32_t
     {
         Normal = 0,
@@ -129,6 +130,8 @@ private:
     void LoopScroll(Platform::SceneObject* cell, int n);
     void PlayItemAnim(Platform::SceneObject* cell, int n, bool play);
     void ShowBox(Platform::SceneObject* cell, int n, bool init);
+    void ShowNameStyle(GameMain::UGUI::OneHourMatchItemPrefab& item, const Communication::OneHourDataRef& row,
+                       bool mine, const Platform::Color& color);
     void ShowTip(Platform::SceneObject* cell);
     void OpenTip();
     void CloseUI(Platform::EventSender sender, const Platform::EventArgsBase& e);

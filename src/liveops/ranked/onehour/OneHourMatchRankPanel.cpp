@@ -17,6 +17,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "player/UserInfoModel.h"
+#include "player/widgets/IdentityWidgets.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/core/UGUIComponent.h"
@@ -157,6 +158,8 @@ void OneHourMatchPanelPresenter::Init(const std::any& data)
             },
             LoadWaitSeconds);
     }
+    // Below a screen notch.
+    AutoScreen();
     std::weak_ptr<bool> alive = m_Alive;
     _activity->OneHourMatchDataRequest(
         [this, alive]
@@ -240,7 +243,9 @@ void OneHourMatchPanelPresenter::InitLoopScroll()
             _initAnim = false;
             OpenTip();
         });
-    if (_activity->GetCurrentState() == OnHourMatchType::Reward) m_List->InitScrollToIdx(_activity->GetCurrentRank());
+    // The rank counts from 1 and the list's rows from 0: the player's own row is centred.
+    if (_activity->GetCurrentState() == OnHourMatchType::Reward)
+        m_List->InitScrollToIdx(std::max(_activity->GetCurrentRank() - 1, 0));
     const auto& data = _activity->OneHourMatchData().Data;
     m_List->ShowList(data ? static_cast<int>(data->size()) : 0);
 }
@@ -266,6 +271,7 @@ void OneHourMatchPanelPresenter::LoopScroll(Platform::SceneObject* cell, int n)
     if (item->collect != nullptr) item->collect->SetColor(style.FontColor);
     if (item->Name != nullptr) item->Name->SetColor(style.FontColor);
     SetText(item->Name, mine ? UserInfoModel::Instance().NickName : row.Name.value_or(""));
+    ShowNameStyle(*item, row, mine, style.FontColor);
     SetText(item->collect, std::to_string(row.Score));
     if (item->BoxPos != nullptr) item->BoxPos->RemoveAllListeners();
     if (Platform::RectTransform* bg = RectOf(item->moveBg))
@@ -276,6 +282,25 @@ void OneHourMatchPanelPresenter::LoopScroll(Platform::SceneObject* cell, int n)
     }
     PlayItemAnim(cell, n, _initAnim);
     ShowBox(cell, n, false);
+}
+
+// The name-style widget shows the name (with its style and badge) in place of the plain text.
+void OneHourMatchPanelPresenter::ShowNameStyle(OneHourMatchItemPrefab& item, const OneHourDataRef& row, bool mine,
+                                               const Platform::Color& color)
+{
+    auto* nameStyle = dynamic_cast<GameMain::UGUI::CommonNameStyle*>(item.CommonNameStyle);
+    if (nameStyle == nullptr) return; // the plain name stays
+    if (nameStyle->NameNormal != nullptr) nameStyle->NameNormal->SetColor(color);
+    Show(item.Name, false);
+    Show(item.CommonNameStyle, true);
+    if (mine)
+    {
+        nameStyle->SetUserData(NameWidth);
+        return;
+    }
+    nameStyle->SetNameStyleData(row.Name.value_or(""), NameWidth, row.AvatarFont.value_or(""), std::string());
+    if (GameMain::UGUI::CommonNameBadge* badge = nameStyle->Badge())
+        badge->SetBadgeDataByItemId(row.AvatarLogo.value_or(""));
 }
 
 // Rows arrive one after another on the first fill only: row n slides in over n x 0.1 s.

@@ -2,6 +2,7 @@
 
 #include "config/constants/ServerValueControl.h"
 #include "config/datatable/rows/DRSailingmatch.h"
+#include "config/datatable/rows/DRUniversalresource.h"
 #include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/settings/PlayerSettingComponent.h"
@@ -156,6 +157,16 @@ const std::vector<SailingLevelRow>& SailingMatchModel::LevelRows()
         _sailingmatch = std::move(rows);
     }
     return *_sailingmatch;
+}
+
+std::optional<SailingPrizeResource> SailingMatchModel::GetUniversalresource(int32_t id)
+{
+    if (CurrentSeams().universalResource) return CurrentSeams().universalResource(id);
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DRUniversalresource>() : nullptr;
+    const DRUniversalresource* row = table ? table->GetDataRow(id) : nullptr;
+    if (row == nullptr) return std::nullopt;
+    return SailingPrizeResource{row->Picresource(), row->Spinesource()};
 }
 
 // ---- clocks

@@ -43,6 +43,13 @@ struct SailingLevelRow
     std::string Match_title_language;
 };
 
+// The prize box of a race level: its picture and chest skin (a row of "Universalresource").
+struct SailingPrizeResource
+{
+    std::string Picresource;
+    std::string Spinesource;
+};
+
 class SailingMatchModel final : public ActivityBase
 {
 public:
@@ -65,6 +72,8 @@ public:
         std::function<void(int eventId)> publish;                                 // none: queued on the event pool
         std::function<void(const std::string& action, const std::vector<std::pair<std::string, int>>& props)>
             track; // none: analytics "g_sailingMatch"
+        // The prize box row of a resource id (none: the "Universalresource" table).
+        std::function<std::optional<SailingPrizeResource>(int32_t id)> universalResource;
     };
     static Seams& CurrentSeams();
 
@@ -86,6 +95,9 @@ public:
     // Level rows: tests may hand them in; otherwise read from "Sailingmatch" once loaded.
     void SetLevelRows(std::vector<SailingLevelRow> rows);
     const std::vector<SailingLevelRow>& LevelRows();
+
+    // The prize box of the row's Reward_type; none when the table has no such row.
+    static std::optional<SailingPrizeResource> GetUniversalresource(int32_t id);
 
     SailingMatchState GetCureenState();
     const SailingLevelRow* GetCurLevelData();

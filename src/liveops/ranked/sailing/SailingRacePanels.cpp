@@ -1,6 +1,8 @@
 #include "liveops/ranked/sailing/SailingRacePanels.h"
 
 #include "config/ErrorCodeDesc.h"
+#include "config/datatable/rows/DRHeads.h"
+#include "config/datatable/rows/DRNamestyle.h"
 #include "frame/asset/AssetUtility.h"
 #include "frame/settings/PlayerSettingComponent.h"
 #include "frame/timer/TimerMgr.h"
@@ -11,12 +13,19 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/RichText.h"
+#include "platform/framework/DataTableComponent.h"
+#include "player/NameStyleModel.h"
 #include "player/UserInfoModel.h"
+#include "player/widgets/IdentityWidgets.h"
 #include "ui/ViewHelp.h"
+#include "ui/core/SafeAssetName.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/TemplateRegistry.h"
+#include "ui/core/UIDepth.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/core/UIEvents.h"
 #include "ui/effect/CommonEffectTool.h"
@@ -26,6 +35,7 @@
 #include "ui/widgets/TipPanelUIPresenter.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Orvik
 {
@@ -60,6 +70,80 @@ float LocalX(Platform::Component* c)
 {
     return c != nullptr && c->Object() != nullptr ? c->Object()->LocalPosition().x : 0.0f;
 }
+
+// The head picture of a racer's head id: the first Heads row of that head; none without one
+// (the template's picture stays) or for a name that is not plain.
+std::string HeadPicture(const std::string& head)
+{
+    if (!IsSafeAssetName(head)) return {};
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DRHeads>() : nullptr;
+    if (table == nullptr) return {};
+    for (const DRHeads* row : table->GetAllDataRows())
+    {
+        if (row->Head() != head) continue;
+        if (row->Description().empty()) return "Assets/GameMain/Sprites/Avatar/" + head + ".png";
+        if (!IsSafeAssetName(row->Description())) return {};
+        return "Assets/GameMain/Sprites/SmallRole/" + row->Description() + ".png";
+    }
+    return {};
+}
+
+// The player's own lane shows the player's name, head, frame and name style; they are kept on
+// the record's row, so the next opening's snapshot carries them too.
+void FillOwnRow(Communication::RankUserDataRef& row)
+{
+    const UserInfoModel& user = UserInfoModel::Instance();
+    const NameStyleModel& styles = NameStyleModel::Instance();
+    row.Name = user.NickName;
+    row.Head = user.Head;
+    const DRNamestyle* frame = styles.GetFrameDRNamestyle();
+    row.AvatarFrame = frame != nullptr ? std::to_string(frame->ItemId()) : std::string();
+    const DRNamestyle* font = styles.GetNameStyleDRNamestyle();
+    row.AvatarFont = font != nullptr ? std::to_string(font->ItemId()) : std::string();
+}
+
+// The identity widgets are made at their own size: scaled down to the slot the lane gives them.
+void FitToSlot(Platform::Component* widget, Platform::Component* natural)
+{
+    if (widget == nullptr || natural == nullptr) return;
+    auto* slot = widget->Object()->GetComponent<Platform::RectTransform>();
+    auto* own = natural->Object()->GetComponent<Platform::RectTransform>();
+    if (slot == nullptr || own == nullptr || own->Size().x <= 0.0f || own->Size().y <= 0.0f) return;
+    const float fit = std::min({1.0f, slot->Size().x / own->Size().x, slot->Size().y / own->Size().y});
+    widget->Object()->SetLocalScale({fit, fit, 1.0f});
+}
+
+int32_t ItemIdOf(const std::optional<std::string>& text)
+{
+    int32_t value = 0;
+    if (!text || text->empty()) return 0;
+    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+    return ec == std::errc() && end == text->data() + text->size() ? value : 0;
+}
+
+// Gives a node a drawing order of its own: as a canvas of its own (ui) over the panel's, or as
+// the sorting order of the renderers under it.
+void SetDepth(Platform::Component* node, int order, bool ui)
+{
+    if (node == nullptr || node->Object() == nullptr) return;
+    Platform::SceneObject* object = node->Object();
+    if (ui && object->GetComponent<Platform::Canvas>() == nullptr)
+    {
+        auto* canvas = object->AddComponent<Platform::Canvas>();
+        if (Platform::SceneObject* parent = object->Parent())
+            if (const auto* outer = parent->GetComponentInParent<Platform::Canvas>())
+            {
+                canvas->SetRenderMode(outer->RenderMode());
+                canvas->SetReferenceResolution(outer->ReferenceResolution());
+                canvas->SetMatchWidthOrHeight(outer->MatchWidthOrHeight());
+            }
+    }
+    auto* depth = object->GetOrAddComponent<UIDepth>();
+    depth->isUI = ui;
+    depth->order = order;
+    depth->Apply();
+}
 } // namespace
 
 // ---- join panel
@@ -92,7 +176,7 @@ void SailingRacePreparePanelPresenter::Init(const std::any& data)
                 SetText(uiView->Title, Localized(_drSailingmatch->Title_language));
             if (!_drSailingmatch->Description_language.empty())
                 SetText(uiView->Tip, Localized(_drSailingmatch->Description_language));
-            if (!_drSailingmatch->Picresource.empty() && UIHelp)
+            if (IsSafeAssetName(_drSailingmatch->Picresource) && UIHelp)
                 UIHelp->LoadSprite("Assets/GameMain/UI/UguiSprite/CompetitiveStreak/" + _drSailingmatch->Picresource +
                                        ".png",
                                    uiView->PrepareImg, {}, true);
@@ -267,9 +351,14 @@ void SailingRacePanelPresenter::Init(const std::any& data)
     {
         OnClick(uiView->DetailsBtn, [this] { DetailsBtnClick(); });
         OnClick(uiView->Exit, [this] { ExitClick(); });
+        if (Platform::SceneObject* root = uiView->GetObject())
+            if (const auto* depth = root->GetComponent<UIDepth>()) _order = depth->order;
+        // The water (with the lanes) above the panel's backdrop, the upper layer above both.
+        SetDepth(uiView->Water, _order + 1, true);
+        SetDepth(uiView->UpObj, _order + 2, true);
     }
     const Communication::WinStreakDataRef& cur = _model->GetWinStreakData();
-    m_PrizePicture = "Assets/GameMain/Sprites/Item/goldBox.png";
+    InitPrizeBox();
     if (_curLevelData != nullptr && uiView != nullptr)
     {
         SetText(uiView->Title, Localized(_curLevelData->Match_title_language));
@@ -313,6 +402,31 @@ void SailingRacePanelPresenter::Init(const std::any& data)
     // A tip closed by any other means cancels its pending close, so a later tip stays.
     if (UIHelp) UIHelp->SubscribeEvent(UGUICloseEventArgs::EventId, this, &SailingRacePanelPresenter::CloseUI);
     SendEnd();
+}
+
+// The prize box of the race level comes from its resource row; a level without one (or with a
+// picture name that is not a plain name) keeps the layout's gold box and the chest's own skin.
+void SailingRacePanelPresenter::InitPrizeBox()
+{
+    m_PrizePicture = DefaultPrizePicture;
+    m_PrizeSkin.clear();
+    _drUniversalresource.reset();
+    if (_curLevelData == nullptr) return;
+    _drUniversalresource = SailingMatchModel::GetUniversalresource(_curLevelData->Reward_type);
+    if (!_drUniversalresource)
+    {
+        Platform::Log::Error("SailingRacePanel: no prize resource {0} for race level {1}", _curLevelData->Reward_type,
+                             _curLevelData->Period);
+        return;
+    }
+    if (IsSafeAssetName(_drUniversalresource->Picresource))
+        m_PrizePicture = "Assets/GameMain/Sprites/Item/" + _drUniversalresource->Picresource + ".png";
+    else
+        Platform::Log::Error("SailingRacePanel: prize picture \"{0}\" is not a plain name",
+                             _drUniversalresource->Picresource);
+    m_PrizeSkin = _drUniversalresource->Spinesource;
+    if (UIHelp && uiView != nullptr && uiView->Box != nullptr)
+        UIHelp->LoadSprite(m_PrizePicture, uiView->Box, {}, true);
 }
 
 void SailingRacePanelPresenter::InitList()
@@ -394,9 +508,10 @@ void SailingRacePanelPresenter::SetItemView(Lane& lane, const std::string& prize
     course.moved = lane.beforeScore != lane.nowScore;
     course.finishes = target > 0 && lane.nowScore >= target;
     lane.sail = SailingRaceLaneAnim::Sail(*item, course);
-    for (const Communication::RankUserDataRef& r : _model->GetCurData())
-        if (r.PlayerId == lane.playerId)
-            SetText(item->Name, lane.mine ? UserInfoModel::Instance().NickName : r.Name.value_or(""));
+    SetDepth(item->IdleWater, _order + 1, false);
+    SetDepth(item->WaterFlow, _order + 1, false);
+    SetDepth(item->boat, _order + 4, false);
+    ShowRacer(*item, lane);
     if (UIHelp)
     {
         UIHelp->LoadSprite(prizePicture, lane.mine ? item->GreenCalimBox : item->YellowCalimBox, {}, true);
@@ -412,6 +527,46 @@ void SailingRacePanelPresenter::SetItemView(Lane& lane, const std::string& prize
     if (lane.mine) OnClick(item->ClickBtn, [this] { GetReward(); });
     Show(item->Tip, lane.nowScore != 0);
     SetText(item->TipNum, std::to_string(lane.nowScore));
+}
+
+// Who sails the lane: head picture, name, and the name style and head frame of the racer.
+void SailingRacePanelPresenter::ShowRacer(SailingRaceItemPrefab& item, const Lane& lane)
+{
+    Communication::WinStreakDataRef& cur = _model->GetWinStreakData();
+    Communication::RankUserDataRef* row = nullptr;
+    if (cur.Data && cur.Data->Data)
+        for (auto& r : *cur.Data->Data)
+            if (r && r->PlayerId == lane.playerId)
+            {
+                row = &*r;
+                break;
+            }
+    if (row == nullptr) return;
+    if (lane.mine) FillOwnRow(*row);
+    const std::string head = HeadPicture(row->Head.value_or(""));
+    if (!head.empty() && UIHelp) UIHelp->LoadSprite(head, item.HeadIcon, {}, true);
+    SetText(item.Name, row->Name.value_or(""));
+    // A framed racer's name and its backdrop draw above the boats. They take renderer orders
+    // inside the water's canvas: the engine stand-in draws a canvas's contents from the screen
+    // centre, so a canvas of their own would move them off their lane.
+    if (NameStyleModel::GetIsNameStyleFrameItem(ItemIdOf(row->AvatarFrame)))
+    {
+        SetDepth(item.CommonNameStyle, _order + 7, false);
+        SetDepth(item.nameBg, _order + 6, false);
+    }
+    sNameStyleStruct info = NameStyleModel::RankUserDataRefToNameStyleStruct(*row, NameWidth);
+    info.badgeId.clear();
+    if (auto* style = dynamic_cast<GameMain::UGUI::CommonNameStyle*>(item.CommonNameStyle))
+    {
+        Show(item.Name, false); // the widget draws the name
+        FitToSlot(style, style->NameStyleGB);
+        style->SetNameStyleData(info);
+    }
+    if (auto* frame = dynamic_cast<GameMain::UGUI::CommonHeadFrame*>(item.CommonHeadFrame))
+    {
+        FitToSlot(frame, frame->HeadFrame);
+        frame->SetNameStyleData(info);
+    }
 }
 
 void SailingRacePanelPresenter::SendEnd()
@@ -513,7 +668,7 @@ void SailingRacePanelPresenter::Reward(bool ok)
     CommonAwardData award;
     if (_curLevelData != nullptr) award.RewardList = _curLevelData->Rewards;
     award.SpinePath = AssetUtility::GetPrefabAsset("MasterChefBox", "MasterChef");
-    award.SkinName = "1";
+    award.SkinName = m_PrizeSkin;
     award.SmallScale = {0.2f, 0.2f, 0.2f};
     award.AnimType = PlayAnimType::SmallToLarge;
     // The chest lands on the player's own prize box.

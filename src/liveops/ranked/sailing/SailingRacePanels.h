@@ -3,6 +3,7 @@
 // panel (one lane per racer, the leader's marker, the claim) and the rules panel. Each closes
 // with its work: a late answer after a close finds no panel (a lifetime token).
 
+#include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "platform/engine/Tween.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
@@ -85,12 +86,18 @@ public:
     bool Claiming() const { return m_Claiming; }
     // The prize tip's own close is pending (it shows by itself once per level and cycle).
     bool TipClosePending() const { return _timeOut != 0; }
+    static constexpr float NameWidth = 100.0f; // of a lane's name-style widget
+    static constexpr const char* DefaultPrizePicture = "Assets/GameMain/Sprites/Item/goldBox.png";
+    const std::string& PrizePicture() const { return m_PrizePicture; }
+    const std::string& PrizeSkin() const { return m_PrizeSkin; }
 
 private:
+    void InitPrizeBox();
     void InitList();
     void CloseTip();
     void CloseUI(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void SetItemView(Lane& lane, const std::string& prizePicture);
+    void ShowRacer(GameMain::UGUI::SailingRaceItemPrefab& item, const Lane& lane);
     void Reward(bool ok);
     void SendEnd();
     void ShowTip();
@@ -106,7 +113,10 @@ private:
     bool m_Claiming = false;
     bool _isOpenEnd = false;
     uint64_t _timeOut = 0; // the prize tip's pending close
+    std::optional<SailingPrizeResource> _drUniversalresource;
+    int _order = 0; // the panel's drawing order
     std::string m_PrizePicture;
+    std::string m_PrizeSkin; // the chest's skin; empty: its own
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

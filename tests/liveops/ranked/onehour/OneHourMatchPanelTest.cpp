@@ -16,6 +16,7 @@
 #include "platform/engine/SceneObject.h"
 #include "ui/generated/UIBinders.h"
 #include "player/UserInfoModel.h"
+#include "player/widgets/IdentityWidgets.h"
 #include "ui/generated/UIViews.h"
 #include "frame/util/UIEvent.h"
 #include "net/protocol/ProtocolTestRig.h"
@@ -281,6 +282,63 @@ TEST_F(OneHourMatchPanelTest, TheFirstOpeningInACyclePointsTheRewardTipAtTheBoxF
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->TipClosePending()) << "once per cycle";
 }
+TEST_F(OneHourMatchPanelTest, TheRewardStateOpensWithThePlayersOwnRowInTheMiddle)
+{
+    Group(30, 15);
+    now = Begin + 3700 * 1000;
+    ASSERT_EQ(match->GetCurrentState(), OnHourMatchType::Reward);
+    ASSERT_EQ(match->GetCurrentRank(), 15);
+    OneHourMatchPanelPresenter* panel = OpenRanking();
+    ASSERT_NE(panel, nullptr);
+    UILoopScrollView* list = panel->List();
+    ASSERT_NE(list, nullptr);
+    Platform::RectTransform* content = ListContent(panel);
+    ASSERT_NE(content, nullptr);
+    // Row 15 is the 0-based index 14; centring index 15 would show the next player's row.
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, list->GetIndexPos(14, AnimType::Middle));
+    EXPECT_NE(content->AnchoredPosition().y, list->GetIndexPos(15, AnimType::Middle));
+    auto* mine = Row(*list, 14);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->index->Text(), "15");
+}
+
+TEST_F(OneHourMatchPanelTest, RowsShowTheNameInTheNameStyleWidgetWithTheRowsStyleAndBadge)
+{
+    GameMain::UGUI::RegisterIdentityWidgets();
+    UserInfoModel::Instance().NickName = "Me myself";
+    Group(4, 2);
+    ActivityOneHourMatchRef record = match->OneHourMatchData();
+    (*record.Data)[0]->AvatarFont = "6001";
+    (*record.Data)[0]->AvatarLogo = "7001";
+    match->SetOneHourMatchData(record);
+    OneHourMatchPanelPresenter* panel = OpenRanking();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->List(), nullptr);
+    Engine().RunFrames(2);
+    const Platform::Color normal{137 / 255.0f, 39 / 255.0f, 5 / 255.0f, 1.0f};
+    const Platform::Color select{24 / 255.0f, 98 / 255.0f, 70 / 255.0f, 1.0f};
+    struct Case
+    {
+        int index;
+        const char* name;
+        int32_t style;
+        const Platform::Color* color;
+    };
+    for (const Case& c : {Case{0, "p1", 6001, &normal}, Case{1, "Me myself", 0, &select}, Case{2, "p3", 0, &normal}})
+    {
+        auto* row = Row(*panel->List(), c.index);
+        ASSERT_NE(row, nullptr) << c.index;
+        auto* nameStyle = dynamic_cast<GameMain::UGUI::CommonNameStyle*>(row->CommonNameStyle);
+        ASSERT_NE(nameStyle, nullptr) << "the row carries the name-style widget";
+        EXPECT_FALSE(row->Name->Object()->ActiveSelf()) << "the plain name hides";
+        EXPECT_TRUE(nameStyle->Object()->ActiveSelf());
+        EXPECT_EQ(nameStyle->NameNormal->Text(), c.name) << c.index;
+        EXPECT_EQ(nameStyle->NameNormal->GetColor(), *c.color) << c.index;
+        EXPECT_FLOAT_EQ(nameStyle->nameTextWidth, OneHourMatchPanelPresenter::NameWidth);
+        if (c.style != 0) EXPECT_EQ(nameStyle->cutNameStyleItemId, c.style) << c.index;
+    }
+}
+
 // The game's request path on a hand-answered transport, over the fixture's own framework.
 struct ServerLine
 {

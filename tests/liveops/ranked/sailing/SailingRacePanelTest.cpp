@@ -19,8 +19,13 @@
 #include "platform/engine/SceneObject.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
 #include "ui/layout/UILayoutLibrary.h"
+#include "config/datatable/DataRowRegistry.h"
+#include "platform/framework/DataTableComponent.h"
 #include "player/UserInfoModel.h"
+#include "player/widgets/IdentityWidgets.h"
+#include "ui/core/UIDepth.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +199,123 @@ TEST_F(SailingRacePanelTest, BoatsSailFromTheLastShowingToTheirPlacesOnTheFrameC
     EXPECT_EQ(finish(1)->CurrentState().name, Anim::LaneState);
     EXPECT_GT(finish(1)->CurrentState().normalizedTime, 0.5f) << "not restarted on later steps";
     EXPECT_FALSE(finish(0)->Enabled());
+}
+
+TEST_F(SailingRacePanelTest, ThePrizeBoxIsTheRaceLevelsResourceAndAMissingOrUnsafeOneKeepsTheGoldBox)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<SailingPrizeResource> resource;
+        std::string picture;
+        std::string skin;
+    };
+    const std::string gold = SailingRacePanelPresenter::DefaultPrizePicture;
+    const Case cases[] = {
+        {"table row", SailingPrizeResource{"universal_2", "giftbox_1"}, "Assets/GameMain/Sprites/Item/universal_2.png",
+         "giftbox_1"},
+        {"no row", std::nullopt, gold, ""},
+        {"unsafe picture", SailingPrizeResource{"../../x", "giftbox_4"}, gold, "giftbox_4"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<int32_t> asked;
+        SailingMatchModel::CurrentSeams().universalResource = [&](int32_t id)
+        {
+            asked.push_back(id);
+            return c.resource;
+        };
+        SailingLevelRow level = race->LevelRows().front();
+        level.Reward_type = 2;
+        race->SetLevelRows({level});
+        Race({Racer(Me, 1, 5), Racer(7, 2, 9), Racer(8, 0)}, 0);
+        Open(UIName::SailingRacePanel, UIConfig::UILayer::Panel, {}, true);
+        SailingRacePanelPresenter* panel = Panel();
+        ASSERT_NE(panel, nullptr);
+        Pump(3);
+        EXPECT_EQ(asked, std::vector<int32_t>{2});
+        EXPECT_EQ(panel->PrizePicture(), c.picture);
+        EXPECT_EQ(panel->PrizeSkin(), c.skin);
+        auto* view = dynamic_cast<GameMain::UGUI::SailingRacePanel*>(panel->BaseView);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Box->Sprite(), c.picture);
+        const auto& lanes = panel->Lanes();
+        ASSERT_EQ(lanes.size(), 3u);
+        EXPECT_EQ(lanes[0].item->GreenCalimBox->Sprite(), c.picture) << "the player's claim box";
+        EXPECT_EQ(lanes[1].item->YellowCalimBox->Sprite(), c.picture) << "a rival's prize box";
+        UI().Close(UIName::SailingRacePanel);
+        Pump(2);
+    }
+}
+
+TEST_F(SailingRacePanelTest, LanesShowEachRacersHeadNameStyleAndFrameAndKeepTheirDrawingOrders)
+{
+    GameMain::UGUI::RegisterIdentityWidgets();
+    RegisterDataRowClasses();
+    auto* heads = Root().DataTable().CreateDataTable("Orvik.DRHeads");
+    std::string error;
+    ASSERT_TRUE(Root().DataTable().ParseData(heads, "Heads.txt",
+                                             "\t1\thead1\tHead 1\t\t\n\t2\thead2\tHead 2\tnpc_two\t\n", error))
+        << error;
+    UserInfoModel::Instance().NickName = "Captain";
+    UserInfoModel::Instance().Head = "head1";
+    RankUserDataRef rival = Racer(7, 2, 9);
+    rival.Head = "head2";
+    rival.AvatarFrame = "5001";
+    rival.AvatarFont = "6001";
+    RankUserDataRef stranger = Racer(8, 0);
+    stranger.Head = "../head1";
+    Race({Racer(Me, 1, 5), rival, stranger}, 0);
+    Open(UIName::SailingRacePanel, UIConfig::UILayer::Panel, {}, true);
+    SailingRacePanelPresenter* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    Pump(3);
+    const auto& lanes = panel->Lanes();
+    ASSERT_EQ(lanes.size(), 3u);
+    // The player's lane shows the player, and the record's row says so.
+    const auto& own = *(*race->GetWinStreakData().Data->Data)[0];
+    EXPECT_EQ(own.Name.value_or(""), "Captain");
+    EXPECT_EQ(own.Head.value_or(""), "head1");
+    struct Case
+    {
+        size_t lane;
+        const char* name;
+        std::string head;
+        int32_t style;
+    };
+    const std::string npc = "Assets/GameMain/Sprites/SmallRole/storynpc_nan_002_icon.png";
+    for (const Case& c : {Case{0, "Captain", "Assets/GameMain/Sprites/Avatar/head1.png", 0},
+                          Case{1, "r7", "Assets/GameMain/Sprites/SmallRole/npc_two.png", 6001}, Case{2, "r8", npc, 0}})
+    {
+        SCOPED_TRACE(c.lane);
+        auto* item = lanes[c.lane].item;
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->HeadIcon->Sprite(), c.head);
+        auto* style = dynamic_cast<GameMain::UGUI::CommonNameStyle*>(item->CommonNameStyle);
+        ASSERT_NE(style, nullptr) << "the lane carries the name-style widget";
+        EXPECT_EQ(style->NameNormal->Text(), c.name);
+        EXPECT_EQ(style->cutNameStyleItemId, c.style);
+        EXPECT_FALSE(item->Name->Object()->ActiveSelf());
+        ASSERT_NE(dynamic_cast<GameMain::UGUI::CommonHeadFrame*>(item->CommonHeadFrame), nullptr);
+    }
+    // Drawing orders over the panel's own: water 1, upper layer 2, boats 4, a framed name 6 and 7.
+    auto* view = dynamic_cast<GameMain::UGUI::SailingRacePanel*>(panel->BaseView);
+    ASSERT_NE(view, nullptr);
+    const int order = view->GetObject()->GetComponent<UIDepth>()->order;
+    auto canvasOrder = [](Platform::Component* c)
+    {
+        const auto* canvas = c->Object()->GetComponent<Platform::Canvas>();
+        return canvas != nullptr ? canvas->SortingOrder() : -1;
+    };
+    EXPECT_EQ(canvasOrder(view->Water), order + 1);
+    EXPECT_EQ(canvasOrder(view->UpObj), order + 2);
+    EXPECT_EQ(lanes[0].item->boat->SortingOrder(), order + 4);
+    EXPECT_EQ(lanes[0].item->IdleWater->Object()->GetComponent<UIDepth>()->order, order + 1);
+    EXPECT_EQ(lanes[1].item->nameBg->SortingOrder(), order + 6);
+    auto* framedName = dynamic_cast<GameMain::UGUI::CommonNameStyle*>(lanes[1].item->CommonNameStyle);
+    EXPECT_EQ(framedName->NameNormal->SortingOrder(), order + 7);
+    EXPECT_EQ(lanes[0].item->nameBg->SortingOrder(), 0) << "an unframed name keeps the lane's order";
 }
 
 TEST_F(SailingRacePanelTest, ThePrizeTipShowsOnceAndAnEarlierCloseCancelsItsOwnClose)

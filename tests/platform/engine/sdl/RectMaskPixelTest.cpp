@@ -1,0 +1,109 @@
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/sdl/SdlBackend.h"
+#include "platform/engine/ui/RectMask2D.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+using namespace Platform;
+
+namespace
+{
+// A missing sprite whose name has no number draws as a box filling its whole rectangle.
+const char* const Box = "Assets/GameMain/Sprites/Missing/splash.png";
+
+class RectMaskPixelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        EngineConfig config;
+        config.headless = true;
+        engine = std::make_unique<Engine>(config, MakeSdlBackend(config));
+        ASSERT_TRUE(engine->Initialize());
+        ASSERT_NE(engine->Renderer(), nullptr);
+        canvas = engine->CreateObject("Canvas");
+        canvas->AddComponent<Canvas>(); // 640x1136 headless screen: one pixel per unit
+    }
+    void TearDown() override { engine.reset(); }
+
+    SceneObject* Element(const char* name, SceneObject* parent, Vector2 size, Vector2 pos, bool box)
+    {
+        SceneObject* o = engine->CreateObject(name, parent);
+        auto* r = o->AddComponent<RectTransform>();
+        r->SetSizeDelta(size);
+        r->SetAnchoredPosition(pos);
+        if (box) o->AddComponent<SpriteRenderer>()->SetSprite(Box);
+        return o;
+    }
+    // Whether something covers the clear colour at screen pixel (x, y), top-left origin.
+    bool Painted(int x, int y)
+    {
+        std::vector<uint8_t> px;
+        EXPECT_TRUE(engine->Renderer()->ReadPixels(x, y, 1, 1, px));
+        if (px.size() < 4) return false;
+        return std::abs(px[0] - clear[0]) > 3 || std::abs(px[1] - clear[1]) > 3 || std::abs(px[2] - clear[2]) > 3;
+    }
+    void Draw()
+    {
+        engine->DrawFrameTo(*engine->Renderer());
+        if (clear.empty())
+        {
+            // Nothing is drawn in the bottom-left corner.
+            std::vector<uint8_t> px;
+            ASSERT_TRUE(engine->Renderer()->ReadPixels(2, 1130, 1, 1, px));
+            clear.assign(px.begin(), px.begin() + 3);
+        }
+    }
+
+    std::unique_ptr<Engine> engine;
+    SceneObject* canvas = nullptr;
+    std::vector<int> clear;
+};
+
+TEST_F(RectMaskPixelTest, AChildHalfOutsideAMaskedParentIsDrawnOnlyInside)
+{
+    // The mask spans screen y 468..668; the row canvas y 50..250, screen y 318..518.
+    SceneObject* viewport = Element("Viewport", canvas, {200, 200}, {0, 0}, false);
+    viewport->AddComponent<RectMask2D>();
+    Element("Row", viewport, {200, 200}, {0, 150}, true);
+    Draw();
+    EXPECT_TRUE(Painted(320, 490)) << "inside the mask";
+    EXPECT_TRUE(Painted(320, 470));
+    EXPECT_FALSE(Painted(320, 460)) << "just past the mask's top";
+    EXPECT_FALSE(Painted(320, 400)) << "the half outside";
+    EXPECT_FALSE(Painted(320, 530)) << "below the row";
+
+    // Switched off, the mask lets the whole row through.
+    viewport->GetComponent<RectMask2D>()->SetEnabled(false);
+    Draw();
+    EXPECT_TRUE(Painted(320, 400));
+}
+
+TEST_F(RectMaskPixelTest, NestedMasksIntersect)
+{
+    // Outer: screen x 220..420, y 468..668. Inner, moved right: x 320..520. Child covers both.
+    SceneObject* outer = Element("Outer", canvas, {200, 200}, {0, 0}, false);
+    outer->AddComponent<RectMask2D>();
+    SceneObject* inner = Element("Inner", outer, {200, 200}, {100, 0}, false);
+    inner->AddComponent<RectMask2D>();
+    Element("Child", inner, {400, 400}, {0, 0}, true);
+    Draw();
+    EXPECT_TRUE(Painted(370, 568)) << "inside both";
+    EXPECT_FALSE(Painted(300, 568)) << "inside the outer mask only";
+    EXPECT_FALSE(Painted(450, 568)) << "inside the inner mask only";
+    EXPECT_FALSE(Painted(370, 450)) << "above both";
+
+    // A child wholly outside the masks is not drawn at all.
+    Element("Gone", inner, {50, 50}, {0, 300}, true);
+    Draw();
+    EXPECT_FALSE(Painted(420, 268));
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/RichText.h"
 #include "ui/UIFixture.h"
@@ -23,6 +24,22 @@ protected:
     }
     std::optional<UILayout> m_Layout;
 };
+
+TEST_F(UILayoutBuildTest, AnInputTakesItsLimitAndShowsItsTextAndPlaceholderOnItsChildren)
+{
+    Platform::SceneObject* box = Build(R"({"format": 1, "kind": "template", "name": "Box", "root": {"name": "Box",
+        "kind": "image", "input": {"characterLimit": 3, "placeholder": "_Hint", "text": "Text"},
+        "children": [{"name": "_Hint", "kind": "text", "text": "Name"}, {"name": "Text", "kind": "text"}]}})");
+    ASSERT_NE(box, nullptr);
+    auto* field = box->GetComponent<Platform::InputField>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->CharacterLimit(), 3);
+    field->SetText("abcd");
+    EXPECT_EQ(box->Find("Text")->GetComponent<Platform::TextLabel>()->Text(), "abc");
+    EXPECT_FALSE(box->Find("_Hint")->ActiveSelf());
+    field->SetText("");
+    EXPECT_TRUE(box->Find("_Hint")->ActiveSelf());
+}
 
 TEST_F(UILayoutBuildTest, AGroupWithAFitterPlacesItsChildrenAndSizesItself)
 {

@@ -124,6 +124,18 @@ TEST(UILayoutFormatTest, RefusesMalformedLayoutsWithTheReason)
         {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "children": [{"name": "t",
             "kind": "template", "template": "X", "layout": {"type": "vertical"}}]}})",
          "takes no layout group"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "kind": "text",
+            "input": {"characterLimit": 5}}})",
+         "an input is an image"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "kind": "image",
+            "input": {"placeholder": "P"}, "children": [{"name": "P"}]}})",
+         "is not a text child"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "kind": "image",
+            "input": {"characterLimit": -1}}})",
+         "characterLimit"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "kind": "image",
+            "input": {"maxLength": 3}}})",
+         "unknown input field"},
     };
     for (const auto& [text, reason] : cases)
     {

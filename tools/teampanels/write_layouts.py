@@ -20,6 +20,15 @@ def ui(path):
     return img(UI + path)
 
 
+def field(limit, placeholder=None):
+    """A text input on an image: typing shows on its "Text" child."""
+    spec = {"characterLimit": limit}
+    if placeholder:
+        spec["placeholder"] = placeholder
+    spec["text"] = "Text"
+    return {"input": spec}
+
+
 def hidden():
     return {"active": False}
 
@@ -137,7 +146,7 @@ def team_chat():
     n += [
         ("_SystemText", "text", merge(rect(0, 0, 460, 30), text("", 22, wrap=True), hidden())),
         ("_SelfChatText ", "text", merge(rect(0, 0, 380, 30), text("", 24, wrap=True, align="left"), hidden())),
-        ("_InputIp", "image", merge(rect(0, 0, 600, 60, 0.5, 0), box(1, 1, 1, 0.9), hidden())),
+        ("_InputIp", "image", merge(rect(0, 0, 600, 60, 0.5, 0), box(1, 1, 1, 0.9), hidden(), field(100))),
         ("_InputIp/Text", "text", merge(full(), text("", 24, align="left"))),
     ]
     return build("TeamChat", "template", "node", [(p, k, v) for p, k, v in n])
@@ -253,8 +262,10 @@ def team_join_ui():
         (b + "/_LoopScroll/_content", "node", {"rect": {"anchorMin": [0, 1], "anchorMax": [1, 1],
                                                         "pivot": [0, 1], "size": [0, 0]}}),
         (b + "/_LoopScroll/_Loading", "template", merge({"template": "Loading"}, rect(0, 0, 100, 100), hidden())),
-        (b + "/_NameSearchInput", "image", merge(rect(-80, -150, 400, 60, 0.5, 1), box(1, 1, 1, 0.9))),
+        (b + "/_NameSearchInput", "image",
+         merge(rect(-80, -150, 400, 60, 0.5, 1), box(1, 1, 1, 0.9), field(16, "_NameSearchPlaceholder"))),
         (b + "/_NameSearchInput/_NameSearchPlaceholder", "text", merge(full(), text("", 22, align="left"))),
+        (b + "/_NameSearchInput/Text", "text", merge(full(), text("", 22, align="left"))),
         (b + "/_NameSearchInput/_CancleBtn", "button", merge(rect(180, 0, 40, 40), ui("CommonIcons/SysIcon13.png"))),
         (b + "/_SearchBtn", "template", merge({"template": "GreenBtnNoFH_96"}, rect(210, -150, 160, 64, 0.5, 1))),
     ]
@@ -351,10 +362,12 @@ def edit_form(prefix):
         (b + "/_BadgeIcon", "image", merge(rect(0, 150, 70, 70), img(BADGE))),
         (b + "/_ChangeBadgeIconBtn", "template", merge({"template": "GreenBtnNoFH_83"}, rect(180, 150, 150, 56))),
         (b + "/_ClubName", "text", merge(rect(80, 80, 300, 40), text("", 22), hidden())),
-        (b + "/_NameInput", "image", merge(rect(80, 80, 320, 50), box(1, 1, 1))),
+        (b + "/_NameInput", "image", merge(rect(80, 80, 320, 50), box(1, 1, 1), field(16, "_PlaceholderName"))),
         (b + "/_NameInput/_PlaceholderName", "text", merge(full(), text("", 20, align="left"))),
-        (b + "/_DescInput", "image", merge(rect(80, 10, 320, 80), box(1, 1, 1))),
+        (b + "/_NameInput/Text", "text", merge(full(), text("", 20, align="left"))),
+        (b + "/_DescInput", "image", merge(rect(80, 10, 320, 80), box(1, 1, 1), field(100, "_PlaceholderDesc"))),
         (b + "/_DescInput/_PlaceholderDesc", "text", merge(full(), text("", 20, align="left", wrap=True))),
+        (b + "/_DescInput/Text", "text", merge(full(), text("", 20, align="left", wrap=True))),
         (b + "/_TypeLBtn", "button", merge(rect(0, -90, 40, 40), ui("CommonIcons/SysIcon14.png"))),
         (b + "/_TypeStateTxt", "text", merge(rect(90, -90, 140, 30), text("", 20))),
         (b + "/_TypeRBtn", "button", merge(rect(180, -90, 40, 40), ui("CommonIcons/SysIcon14.png"))),

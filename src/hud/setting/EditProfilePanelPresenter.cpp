@@ -14,6 +14,7 @@
 #include "player/NameStyleModel.h"
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
+#include "ui/core/InputBind.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/util/UIExtend.h"
@@ -96,6 +97,9 @@ void EditProfilePanelPresenter::Init(const std::any& data)
         if (uiView->GrayBtn != nullptr) SetText(uiView->GrayBtn->TextInfo, Localized("Settings.Button.Continue"));
         SetText(uiView->youname, Localized("Setting.Board_1"));
         SetText(uiView->Title, Localized("Settings.Title_1"));
+        BindInput(
+            uiView->InputName, [this](const std::string& text) { UserNameChanged(text); },
+            [this](const std::string&) { EndEditEvent(); });
     }
     ShowName();
     BuildGrid();
@@ -104,7 +108,10 @@ void EditProfilePanelPresenter::Init(const std::any& data)
 void EditProfilePanelPresenter::ShowName()
 {
     if (uiView == nullptr) return;
-    if (uiView->InputName != nullptr)
+    // The field shows the filtered text (its label follows); a layout without a field only the label.
+    if (Platform::InputField* field = InputFieldOf(uiView->InputName))
+        field->SetTextWithoutNotify(m_Form.Text());
+    else if (uiView->InputName != nullptr)
         if (Platform::SceneObject* text = uiView->InputName->Object()->Find("Text"))
             if (auto* label = text->GetComponent<Platform::TextLabel>()) label->SetText(m_Form.Text());
     Show(uiView->SetBtn, m_Form.SetShown());

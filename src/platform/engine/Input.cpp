@@ -58,6 +58,7 @@ void Input::BeginFrame()
     for (int i = 0; i < MouseButtons; ++i)
         m_Down[i] = m_Up[i] = false;
     m_Wheel = {};
+    m_TextEvents.clear();
     std::erase_if(m_Touches,
                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : m_Touches)
@@ -100,6 +101,22 @@ void Input::FeedTouch(int32_t fingerId, TouchPhase phase, Vector2 position)
     // A touch that began this frame stays "began" when it also moves in the same frame.
     if (it->phase == TouchPhase::Began && phase == TouchPhase::Moved) return;
     it->phase = phase;
+}
+
+void Input::FeedText(std::string utf8)
+{
+    if (utf8.empty()) return;
+    TextInputEvent e;
+    e.text = std::move(utf8);
+    m_TextEvents.push_back(std::move(e));
+}
+
+void Input::FeedKey(KeyCode key)
+{
+    TextInputEvent e;
+    e.isKey = true;
+    e.key = key;
+    m_TextEvents.push_back(std::move(e));
 }
 
 void Input::Clear()
@@ -153,6 +170,32 @@ int ScriptedInputSource::LoadText(std::string_view text)
             e.type = Event::Type::Move;
         else if (type == "up")
             e.type = Event::Type::Up;
+        else if (type == "text")
+        {
+            auto t = j.find("text");
+            if (t == j.end() || !t->is_string())
+            {
+                Log::Error("input script line {0} has no text; skipped", lineNo);
+                continue;
+            }
+            e.type = Event::Type::Text;
+            e.text = t->get<std::string>();
+        }
+        else if (type == "key")
+        {
+            auto k = j.find("key");
+            const std::string key = (k != j.end() && k->is_string()) ? k->get<std::string>() : std::string();
+            if (key == "backspace")
+                e.key = KeyCode::Backspace;
+            else if (key == "enter")
+                e.key = KeyCode::Return;
+            else
+            {
+                Log::Error("input script line {0} has unknown key \"{1}\"; skipped", lineNo, key);
+                continue;
+            }
+            e.type = Event::Type::Key;
+        }
         else
         {
             Log::Error("input script line {0} has unknown type \"{1}\"; skipped", lineNo, type);
@@ -192,6 +235,12 @@ void ScriptedInputSource::Poll(int64_t frame, int screenHeight, Input& input)
         case Event::Type::Up:
             input.FeedMouseButton(0, false, p);
             input.FeedTouch(0, TouchPhase::Ended, p);
+            break;
+        case Event::Type::Text:
+            input.FeedText(e.text);
+            break;
+        case Event::Type::Key:
+            input.FeedKey(e.key);
             break;
         }
     }

@@ -24,6 +24,21 @@ enum class TouchPhase : int32_t
     Canceled = 4,
 };
 
+// Editing keys a focused text field takes.
+enum class KeyCode : int32_t
+{
+    Backspace = 0,
+    Return = 1,
+};
+
+// One piece of typing of this frame: UTF-8 text, or an editing key.
+struct TextInputEvent
+{
+    bool isKey = false;
+    KeyCode key = KeyCode::Backspace;
+    std::string text;
+};
+
 struct Touch
 {
     int32_t fingerId = 0;
@@ -54,13 +69,22 @@ public:
     bool PointerHeld() const;
     Vector2 PointerPosition() const;
 
+    // Typing of this frame, in order.
+    const std::vector<TextInputEvent>& TextEvents() const { return m_TextEvents; }
+    // The text field that takes the typing (an owner token; null when none). The window
+    // backend turns the system's text input on while a field holds it.
+    const void* TextFocus() const { return m_TextFocus; }
+    void SetTextFocus(const void* owner) { m_TextFocus = owner; }
+
     // Feeding, by backends and input sources only. BeginFrame ends last frame's
-    // edges (down/up, ended touches) and turns began/moved touches stationary.
+    // edges (down/up, ended touches, typing) and turns began/moved touches stationary.
     void BeginFrame();
     void FeedMouseButton(int button, bool down, Vector2 position);
     void FeedMouseMove(Vector2 position);
     void FeedWheel(Vector2 delta);
     void FeedTouch(int32_t fingerId, TouchPhase phase, Vector2 position);
+    void FeedText(std::string utf8);
+    void FeedKey(KeyCode key);
     void Clear();
 
 private:
@@ -70,6 +94,8 @@ private:
     Vector2 m_MousePosition;
     Vector2 m_Wheel;
     std::vector<Touch> m_Touches;
+    std::vector<TextInputEvent> m_TextEvents;
+    const void* m_TextFocus = nullptr; // borrowed token; the field clears it when it goes
 };
 
 // A source of input polled at step 1 of each frame.
@@ -83,7 +109,9 @@ public:
 
 // Replays pointer events by frame number from JSON lines
 // {"frame":N,"type":"down|move|up","x":X,"y":Y}. Each event drives the left mouse button
-// and touch finger 0 together. Broken lines are logged and skipped.
+// and touch finger 0 together. {"frame":N,"type":"text","text":"..."} types UTF-8 text into
+// the focused field and {"frame":N,"type":"key","key":"backspace|enter"} presses an editing
+// key. Broken lines are logged and skipped.
 class ScriptedInputSource final : public IInputSource
 {
 public:
@@ -95,9 +123,13 @@ public:
             Down = 0,
             Move = 1,
             Up = 2,
+            Text = 3,
+            Key = 4,
         } type = Type::Down;
         float x = 0.0f;
         float y = 0.0f;
+        std::string text;                 // Text
+        KeyCode key = KeyCode::Backspace; // Key
     };
 
     bool LoadFile(const std::string& path);

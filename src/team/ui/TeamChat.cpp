@@ -19,6 +19,7 @@
 #include "player/UserInfoModel.h"
 #include "player/widgets/IdentityWidgets.h"
 #include "team/SensitiveFilter.h"
+#include "ui/core/InputBind.h"
 #include "team/TeamEvents.h"
 #include "team/TeamModel.h"
 #include "team/TeamText.h"
@@ -596,6 +597,10 @@ void TeamChat::InitData(bool isInit)
         bind(RequestClickBtn, [this] { RequestBtnClick(); });
         bind(NoRequestClickBtn, [this] { RequestBtnClick(); });
         bind(MessageBtn, [this] { MessageBtnClick(); });
+        // The send box: its text follows the typing, and the end of an edit sends the line.
+        BindInput(
+            InputIp, [this](const std::string& text) { InputText = text; },
+            [this](const std::string& text) { EndEditor(text); });
         if (uiHelp)
         {
             uiHelp->SubscribeEvent(TeamChatNewMessageEventArgs::EventId, this, &TeamChat::AddNewMessage);
@@ -859,6 +864,12 @@ void TeamChat::EndEditor(const std::string& text)
     if (SensitiveFilter::HasSensitive(text)) return ErrorCodeDesc::Instance().ShowTip("Team.Pop_14");
     TeamModel::Instance().GTeamTrack("sendMessage", -1, -1);
     // The box empties only when the server took the line; a refused line stays to be edited.
-    TeamModel::Instance().MessageSend(text, [this](const ::Message&) { InputText.clear(); });
+    TeamModel::Instance().MessageSend(text,
+                                      [this, alive = m_Lifetime.Token()](const ::Message&)
+                                      {
+                                          if (alive.expired()) return; // the chat went away first
+                                          InputText.clear();
+                                          SetInputText(InputIp, "");
+                                      });
 }
 } // namespace Orvik::GameMain::UGUI

@@ -24,6 +24,7 @@
 #include "team/ui/TeamFormRules.h"
 #include "ui/ViewHelp.h"
 #include "player/widgets/IdentityWidgets.h"
+#include "ui/core/InputBind.h"
 #include "ui/core/PopWindowInfo.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/TemplateRegistry.h"
@@ -391,6 +392,9 @@ void TeamMainPanelPresenter::RefreshJoinTeamUI()
     if (_joinTeamUI == nullptr) return;
     SetText(_joinTeamUI->Title, Localized("Team.Title.Join"));
     SetText(_joinTeamUI->NameSearchPlaceholder, Localized("Team.Tip.Name"));
+    SetInputText(_joinTeamUI->NameSearchInput, SearchText);
+    BindInput(
+        _joinTeamUI->NameSearchInput, [this](const std::string& text) { SearchText = text; }, nullptr);
     Bind(_joinTeamUI->ExitBtn, [this] { ExitBtnClick(); });
     if (_joinTeamUI->SearchBtn != nullptr)
     {
@@ -402,6 +406,7 @@ void TeamMainPanelPresenter::RefreshJoinTeamUI()
          {
              if (SearchText.empty()) return;
              SearchText.clear();
+             if (_joinTeamUI != nullptr) SetInputText(_joinTeamUI->NameSearchInput, "");
              RefreshJoinTeamUI();
          });
     isrec = true;
@@ -728,6 +733,8 @@ void TeamMainPanelPresenter::RefreshTeamEditUI()
     Show(ui->NameInput, false);
     SetRich(ui->ClubName, TeamText::EscapeRichText(m_EditCopy.name()));
     SetRich(ui->PlaceholderDesc, TeamText::EscapeRichText(m_EditCopy.desc()));
+    SetInputText(ui->DescInput, m_EditCopy.desc());
+    BindInput(ui->DescInput, nullptr, [this](const std::string& text) { OnEditDescEndEdit(text); });
     Bind(ui->LevelLBtn, [this] { EditLevelStep(false); });
     Bind(ui->LevelRBtn, [this] { EditLevelStep(true); });
     Bind(ui->TypeLBtn, [this] { EditTypeFlip(); });
@@ -1062,6 +1069,13 @@ void TeamMainPanelPresenter::RefreshCreateTeamUI()
     SetText(ui->LevelTxt, Localized("Team.Names.Required_Level"));
     SetText(ui->PlaceholderName, Localized("Team.Entry.team_name"));
     SetText(ui->PlaceholderDesc, Localized("Team.Entry.team_description"));
+    // The inputs start from the record's (empty) texts; the name's typing is kept for the length test.
+    SetInputText(ui->NameInput, m_CreateRecord.name());
+    SetInputText(ui->DescInput, m_CreateRecord.desc());
+    BindInput(
+        ui->NameInput, [this](const std::string& text) { m_NameInput = text; },
+        [this](const std::string& text) { OnNameEndEdit(text); });
+    BindInput(ui->DescInput, nullptr, [this](const std::string& text) { OnDescEndEdit(text); });
     SetText(ui->PlayOnTxt, Localized("Team.Button.Create"));
     const Orvik::DRTeamconfig* cost = TeamModel::Instance().GetClubConfigByType(TeamModel::TeamConfig::CreateCost);
     const std::optional<TeamFormRules::Price> price = cost ? TeamFormRules::ParsePrice(cost->Value()) : std::nullopt;

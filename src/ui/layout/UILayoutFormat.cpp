@@ -167,6 +167,37 @@ bool ReadElement(const Json& json, UILayoutElementSpec& element, std::string& er
     return true;
 }
 
+bool ReadInput(const Json& json, UILayoutInputSpec& input, std::string& error)
+{
+    std::string unknown;
+    if (!json.is_object()) return error = "\"input\" is not an object", false;
+    if (!KnownKeys(json, {"characterLimit", "placeholder", "text"}, unknown))
+        return error = "unknown input field \"" + unknown + "\"", false;
+    if (auto limit = json.find("characterLimit"); limit != json.end())
+    {
+        if (!limit->is_number_integer() || limit->get<int>() < 0 || limit->get<int>() > 100000)
+            return error = "input \"characterLimit\" is not a whole number from 0 to 100000", false;
+        input.characterLimit = limit->get<int>();
+    }
+    if (!ReadString(json, "placeholder", input.placeholder, error) || !ReadString(json, "text", input.text, error))
+        return error = "input " + error, false;
+    return true;
+}
+
+// The children an input names exist and are texts.
+bool CheckInputChildren(const UILayoutNode& node, std::string& error)
+{
+    for (const std::string* name : {&node.input->placeholder, &node.input->text})
+    {
+        if (name->empty()) continue;
+        bool found = false;
+        for (const UILayoutNode& child : node.children)
+            if (child.name == *name) found = child.kind == UILayoutKind::Text;
+        if (!found) return error = "input child \"" + *name + "\" is not a text child", false;
+    }
+    return true;
+}
+
 bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, int depth, std::string& error)
 {
     if (depth > 64)
@@ -179,9 +210,10 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
         error = where + ": a node is not an object";
         return false;
     }
-    static const std::set<std::string> known = {"name", "kind",        "active",   "rect",   "color",    "sprite",
-                                                "text", "textKey",     "fontSize", "align",  "template", "children",
-                                                "wrap", "minFontSize", "layout",   "fitter", "element",  "fixedSprite"};
+    static const std::set<std::string> known = {"name",     "kind",     "active",      "rect",        "color",
+                                                "sprite",   "text",     "textKey",     "fontSize",    "align",
+                                                "template", "children", "wrap",        "minFontSize", "layout",
+                                                "fitter",   "element",  "fixedSprite", "input"};
     for (const auto& [key, value] : json.items())
         if (!known.count(key))
         {
@@ -315,6 +347,7 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
         {"layout", [&](const Json& j, std::string& e) { return ReadLayoutGroup(j, node.layoutGroup.emplace(), e); }},
         {"fitter", [&](const Json& j, std::string& e) { return ReadFitter(j, node.fitter.emplace(), e); }},
         {"element", [&](const Json& j, std::string& e) { return ReadElement(j, node.element.emplace(), e); }},
+        {"input", [&](const Json& j, std::string& e) { return ReadInput(j, node.input.emplace(), e); }},
     };
     for (const auto& [key, read] : parts)
         if (auto part = json.find(key); part != json.end() && !read(*part, error))
@@ -325,6 +358,11 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
     if ((node.layoutGroup || node.fitter) && (node.kind == UILayoutKind::Canvas || node.kind == UILayoutKind::Template))
     {
         error = at + ": a canvas or template instance takes no layout group or fitter";
+        return false;
+    }
+    if (node.input && node.kind != UILayoutKind::Image)
+    {
+        error = at + ": an input is an image";
         return false;
     }
     if ((node.kind == UILayoutKind::Template) != !node.templateName.empty())
@@ -356,6 +394,11 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
             }
             node.children.push_back(std::move(parsed));
         }
+    }
+    if (node.input && !CheckInputChildren(node, error))
+    {
+        error = at + ": " + error;
+        return false;
     }
     return true;
 }

@@ -61,6 +61,15 @@ struct UILayoutElementSpec
     bool ignoreLayout = false;
 };
 
+// A text input on an image: the typing shows on the named child text, the named placeholder
+// child shows while the text is empty (both direct children; empty names none).
+struct UILayoutInputSpec
+{
+    int characterLimit = 0; // characters at most; 0 takes any number
+    std::string placeholder;
+    std::string text;
+};
+
 struct UILayoutNode
 {
     std::string name;
@@ -84,6 +93,7 @@ struct UILayoutNode
     std::optional<UILayoutGroupSpec> layoutGroup;
     std::optional<UILayoutFitterSpec> fitter;
     std::optional<UILayoutElementSpec> element;
+    std::optional<UILayoutInputSpec> input; // images only
     std::vector<UILayoutNode> children;
 
     // A node whose name starts with "_" is bound to a field of the generated class.

@@ -1,5 +1,6 @@
 #include "ui/layout/UILayoutLibrary.h"
 
+#include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/RichText.h"
 
@@ -37,6 +38,15 @@ Platform::ContentSizeFitter::FitMode FitOf(const std::string& mode)
 {
     using Fit = Platform::ContentSizeFitter::FitMode;
     return mode == "min" ? Fit::MinSize : mode == "preferred" ? Fit::PreferredSize : Fit::Unconstrained;
+}
+
+// A text input on a built image: its limit, and the children that show the text and the placeholder.
+void AddInputField(Platform::SceneObject& object, const UILayoutInputSpec& spec)
+{
+    auto* field = object.AddComponent<Platform::InputField>();
+    field->SetCharacterLimit(spec.characterLimit);
+    field->SetTextComponent(spec.text);
+    field->SetPlaceholder(spec.placeholder);
 }
 
 // The layout components of a node: the group, the fitter and the element's own sizes.
@@ -204,6 +214,7 @@ Platform::SceneObject* UILayoutLibrary::BuildNode(Platform::Engine& engine, cons
     AddLayoutParts(*object, node);
     for (const UILayoutNode& child : node.children)
         BuildNode(engine, child, object, depth);
+    if (node.input) AddInputField(*object, *node.input);
     if (!node.active) object->SetActive(false);
     return object;
 }

@@ -16,6 +16,9 @@
 #include "platform/engine/ui/RichText.h"
 #include "player/UserInfoModel.h"
 #include "player/widgets/IdentityWidgets.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/ui/InputField.h"
+#include "team/SensitiveFilter.h"
 #include "team/TeamEvents.h"
 #include "team/TeamModel.h"
 #include "team/TeamText.h"
@@ -23,6 +26,7 @@
 #include "team/ui/UIChatLoopScrollView.h"
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
+#include "ui/core/InputBind.h"
 #include "ui/widgets/ItemCommon.h"
 #include "ui/core/UINameTables.h"
 #include "ui/list/UILoopScrollView.h"
@@ -596,4 +600,47 @@ TEST_F(TeamChatTest, EveryPartOfARowLiesWithinTheRow)
         EXPECT_GE(parts, 1);
     }
 }
+} // namespace Orvik::GameMain::UGUI
+
+namespace Orvik::GameMain::UGUI
+{
+namespace
+{
+TEST_F(TeamChatTest, TheSendBoxTakesTypingAndEnterEndsTheEditIntoTheChat)
+{
+    ASSERT_NE(OpenChat(), nullptr);
+    chat->InitData(true);
+    chat->MessageBtnClick();
+    Frames(1);
+    Platform::InputField* box = InputFieldOf(chat->InputIp);
+    ASSERT_NE(box, nullptr);
+    EXPECT_GT(box->CharacterLimit(), 0);
+    std::vector<std::string> tips;
+    ErrorCodeDescPanels panels;
+    panels.openCommonTips = [&tips](const std::string& key, const std::optional<TipInfo>&) { tips.push_back(key); };
+    ErrorCodeDesc::Instance().SetPanels(std::move(panels));
+    SensitiveFilter::AddSensitiveWord("badword");
+    box->ActivateInputField();
+    // Typed as an input script types it: text pieces, a backspace and Enter.
+    const int64_t f = Engine().Clock().FrameCount();
+    std::string script;
+    for (const auto& [at, event] :
+         std::vector<std::pair<int64_t, std::string>>{{1, R"("type":"text","text":"a badwordx")"},
+                                                      {2, R"("type":"key","key":"backspace")"},
+                                                      {3, R"("type":"key","key":"enter")"},
+                                                      {4, R"("type":"text","text":"late")"}})
+        script += "{\"frame\":" + std::to_string(f + at) + "," + event + "}\n";
+    auto source = std::make_unique<Platform::ScriptedInputSource>();
+    ASSERT_EQ(source->LoadText(script), 4);
+    Engine().SetInputSource(std::move(source));
+    Frames(5);
+    EXPECT_EQ(chat->InputText, "a badword");
+    EXPECT_EQ(box->Text(), "a badword");
+    EXPECT_FALSE(box->IsFocused());
+    // The end of the edit reached the chat: the blocked line was refused and stays in the box.
+    EXPECT_EQ(tips, (std::vector<std::string>{"Team.Pop_14"}));
+    SensitiveFilter::Reset();
+    ErrorCodeDesc::Instance().SetPanels({});
+}
+} // namespace
 } // namespace Orvik::GameMain::UGUI

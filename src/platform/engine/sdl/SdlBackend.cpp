@@ -1175,18 +1175,33 @@ public:
     void PollEvents(Input& input, bool& quitRequested) override
     {
         if (!m_Window) return;
+        SyncTextInput(input);
         SDL_Event e;
         const float h = static_cast<float>(m_Size.y);
         const float w = static_cast<float>(m_Size.x);
         while (SDL_PollEvent(&e))
         {
+            bool guiTypes = false;
 #if ORVIK_IMGUI_SDLRENDERER
-            if (m_GuiStarted) ImGui_ImplSDL2_ProcessEvent(&e);
+            if (m_GuiStarted)
+            {
+                ImGui_ImplSDL2_ProcessEvent(&e);
+                guiTypes = ImGui::GetIO().WantTextInput; // a debug window's text box has the keys
+            }
 #endif
             switch (e.type)
             {
             case SDL_QUIT:
                 quitRequested = true;
+                break;
+            case SDL_TEXTINPUT:
+                if (!guiTypes) input.FeedText(e.text.text);
+                break;
+            case SDL_KEYDOWN:
+                if (guiTypes) break;
+                if (e.key.keysym.sym == SDLK_BACKSPACE) input.FeedKey(KeyCode::Backspace);
+                if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                    input.FeedKey(KeyCode::Return);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -1232,6 +1247,22 @@ public:
                 break;
             }
         }
+    }
+
+    // The system's text input (and its on-screen keyboard or composition window) is on while a
+    // field has the typing focus. Desktop SDL starts with it on; what was on before stays on.
+    void SyncTextInput(const Input& input)
+    {
+        const bool wanted = input.TextFocus() != nullptr;
+        if (wanted == m_TextInputOwned) return;
+        if (wanted)
+        {
+            m_TextInputWasOn = SDL_IsTextInputActive() == SDL_TRUE;
+            if (!m_TextInputWasOn) SDL_StartTextInput();
+        }
+        else if (!m_TextInputWasOn)
+            SDL_StopTextInput();
+        m_TextInputOwned = wanted;
     }
 
     bool TakeFocusChange(bool& focused) override
@@ -1339,6 +1370,8 @@ private:
     bool m_VideoStarted = false;
     bool m_GuiStarted = false;
     bool m_FocusChanged = false;
+    bool m_TextInputOwned = false; // a field has the typing focus and text input is on for it
+    bool m_TextInputWasOn = false; // text input was already on when the field took the focus
     bool m_Focused = true;
     const AssetPathResolver* m_Assets = nullptr;
     Vector2Int m_Size = HeadlessBackend::ScreenPixels;

@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlaceholderShape.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/InputField.h"
 #include "support/TempPath.h"
 #include "platform/engine/sdl/SdlBackend.h"
 
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -258,4 +261,40 @@ TEST(SdlBackendTest, PlaceholderShapesKeepTheirColourTurnAndFade)
     for (size_t i = 0; i + 3 < row.size(); i += 4)
         if (row[i] > 240 && row[i + 1] > 240 && row[i + 2] > 240) ++light;
     EXPECT_GT(light, 2);
+}
+
+TEST(SdlBackendTest, AWindowFeedsTypingAndItsKeysToTheFocusedField)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    EngineConfig config;
+    config.headless = false;
+    config.dataDir = Testing::UniqueTempPath("orvik-engine-sdl-typing-").string(); // never the player's own folder
+    Engine engine(config, MakeSdlBackend(config));
+    if (!engine.Initialize()) GTEST_SKIP() << "no window on this machine";
+    SceneObject* canvas = engine.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    SceneObject* box = engine.CreateObject("Box", canvas);
+    box->AddComponent<RectTransform>();
+    auto* field = box->AddComponent<InputField>();
+    std::string ended;
+    field->AddEndEditListener([&](const std::string& text) { ended = text; });
+    field->ActivateInputField();
+    const auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); };
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof(text.text.text), "%s", "h\xC3\xA9!");
+    push(text);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_BACKSPACE;
+    push(key);
+    engine.RunFrames(1);
+    EXPECT_EQ(field->Text(), "h\xC3\xA9");
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    key.key.keysym.sym = SDLK_RETURN;
+    push(key);
+    engine.RunFrames(1);
+    EXPECT_EQ(ended, "h\xC3\xA9");
+    EXPECT_FALSE(field->IsFocused());
 }

@@ -1,0 +1,85 @@
+#pragma once
+// A one-line text input. A tap on it takes the typing focus; a tap elsewhere or Enter gives it
+// up and ends the edit. While focused it takes the frame's typing from Input: UTF-8 text is
+// appended up to the character limit (characters, not bytes; a character that does not fit
+// is left out whole), Backspace removes the last character. The text label (if set) shows the
+// text; the placeholder object is active only while the text is empty.
+// Value-changed listeners run with the new text whenever it changes; end-edit listeners run
+// with the text when the focus is given up (tap elsewhere, Enter, another field or
+// DeactivateInputField). Disabling or destroying the field drops the focus without events.
+
+#include "platform/engine/EventTrigger.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform
+{
+
+class InputField : public Clonable<InputField, EventTrigger>
+{
+public:
+    using Listener = std::function<void(const std::string& text)>;
+
+    InputField() = default;
+    // Copies keep the settings, text and child paths; listeners and focus stay behind.
+    InputField(const InputField& other);
+    ~InputField() override;
+
+    const std::string& Text() const { return m_Text; }
+    // Keeps only whole, well-formed characters up to the limit; notifies when the text changed.
+    void SetText(std::string_view text);
+    void SetTextWithoutNotify(std::string_view text);
+
+    // Characters at most; 0 takes any number.
+    int CharacterLimit() const { return m_CharacterLimit; }
+    void SetCharacterLimit(int limit);
+
+    // The descendant whose text label shows the text, and the placeholder object, by path
+    // from this object ("Text"); found when needed, so a copy finds its own and either may go
+    // first. Empty names none.
+    void SetTextComponent(std::string labelPath);
+    void SetPlaceholder(std::string placeholderPath);
+
+    bool Interactable() const { return m_Interactable; }
+    void SetInteractable(bool on) { m_Interactable = on; }
+    bool IsFocused() const { return m_Focused; }
+    // Takes the focus (from any other field) as a tap does.
+    void ActivateInputField();
+    // Gives the focus up and ends the edit.
+    void DeactivateInputField();
+
+    void AddValueChangedListener(Listener listener) { m_ValueChanged.push_back(std::move(listener)); }
+    void AddEndEditListener(Listener listener) { m_EndEdit.push_back(std::move(listener)); }
+    void RemoveAllListeners();
+
+    // Characters (code points) of well-formed UTF-8; malformed bytes are not counted.
+    static size_t CountCharacters(std::string_view utf8);
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnNotify(EventTriggerType type, const PointerEventData& data) override;
+
+private:
+    // Appends whole characters of text while the limit allows; true when anything was added.
+    bool Append(std::string_view text);
+    bool RemoveLastCharacter();
+    void Changed();
+    void Refresh();
+    void DropFocus();
+
+    std::string m_Text;
+    int m_CharacterLimit = 0;
+    std::string m_LabelPath;
+    std::string m_PlaceholderPath;
+    std::vector<Listener> m_ValueChanged;
+    std::vector<Listener> m_EndEdit;
+    bool m_Interactable = true;
+    bool m_Focused = false;
+};
+
+} // namespace Platform

@@ -365,7 +365,7 @@ def edit_form(prefix):
         (b + "/_NameInput", "image", merge(rect(80, 80, 320, 50), box(1, 1, 1), field(16, "_PlaceholderName"))),
         (b + "/_NameInput/_PlaceholderName", "text", merge(full(), text("", 20, align="left"))),
         (b + "/_NameInput/Text", "text", merge(full(), text("", 20, align="left"))),
-        (b + "/_DescInput", "image", merge(rect(80, 10, 320, 80), box(1, 1, 1), field(100, "_PlaceholderDesc"))),
+        (b + "/_DescInput", "image", merge(rect(80, 10, 320, 80), box(1, 1, 1), field(120, "_PlaceholderDesc"))),
         (b + "/_DescInput/_PlaceholderDesc", "text", merge(full(), text("", 20, align="left", wrap=True))),
         (b + "/_DescInput/Text", "text", merge(full(), text("", 20, align="left", wrap=True))),
         (b + "/_TypeLBtn", "button", merge(rect(0, -90, 40, 40), ui("CommonIcons/SysIcon14.png"))),

@@ -197,6 +197,8 @@ std::optional<CollectChestArt> ChestArt(int32_t activityId)
     art.chests[1] = found->Chest2();
     art.chests[2] = found->Chest3();
     art.slogan = found->Slogan();
+    art.title = found->Title();
+    art.background = found->Background();
     return art;
 }
 void ErrorBox(const std::string& title, const std::string& content)

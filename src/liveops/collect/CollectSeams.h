@@ -32,6 +32,8 @@ struct CollectChestArt
     int32_t layout = 0;
     std::string chests[3]; // the sprite names of the three chest pictures, by place mod 3
     std::string slogan;    // a localisation key
+    std::string title;     // the sprite names of the title and background pictures
+    std::string background;
 };
 
 // Points of the open town screen that collected pieces and rewards fly to or from.

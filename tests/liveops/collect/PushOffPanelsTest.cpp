@@ -20,6 +20,10 @@
 #include "ui/core/TemplateRegistry.h"
 #include "liveops/collect/CollectEvents.h"
 #include "hud/town/TownHudHooks.h"
+#include "config/Constant.h"
+#include "liveops/frame/ActivityHelper.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 
@@ -403,7 +407,7 @@ TEST_F(PushOffPanelsTest, TheCollectedPiecesFlyIntoTheButtonsTargetIcon)
     Paid(0, 2, 0);
     Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, false);
     ASSERT_NE(AnimView(), nullptr);
-    Platform::SceneObject* icon = AnimView()->TargetNum->Object();
+    Platform::SceneObject* icon = AnimView()->TargetItem->Object();
     const Platform::Vector3 target{250, 800, 0};
     EXPECT_GT(Distance(icon->Position(), target), 100.0f);
     float nearest = 1e9f;
@@ -413,6 +417,69 @@ TEST_F(PushOffPanelsTest, TheCollectedPiecesFlyIntoTheButtonsTargetIcon)
              if (AnimView() != nullptr) nearest = std::min(nearest, Distance(icon->Position(), target));
          });
     EXPECT_LT(nearest, 2.0f);
+}
+
+TEST_F(PushOffPanelsTest, TheFlyingPiecesWearTheTargetsIconAndADoublingBurstsOnTheCount)
+{
+    Town();
+    Tiers();
+    Paid(0, 2, 0);
+    const auto type = static_cast<Constant::LevelTargetType>(model->GeTargetType(1));
+    ActivityHelper::AddTemp(type, 7);
+    ActivityHelper::IsDouble = true;
+    Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, false);
+    ASSERT_NE(AnimView(), nullptr);
+    auto* view = AnimView();
+    EXPECT_TRUE(view->TargetItem->Object()->ActiveSelf());
+    EXPECT_EQ(view->TargetItem->Sprite(),
+              fmt::format("Assets/GameMain/MatchRuntime/Sprites/{0}.png", Constant::GetTargetImg(type)));
+    EXPECT_EQ(view->TargetNum->Text(), "X3") << "half of seven while doubled";
+    const auto bursts = [&](float scale)
+    {
+        int n = 0;
+        for (Platform::SceneObject* c : view->Parent->Object()->Children())
+            if (c->GetComponent<Platform::ParticleSystem>() != nullptr && std::abs(c->LocalScale().x - scale) < 0.01f)
+                ++n;
+        return n;
+    };
+    Play(0.5f + 8.0f / 9.0f - 0.05f);
+    EXPECT_EQ(bursts(150), 0);
+    Play(0.1f);
+    EXPECT_EQ(bursts(150), 1) << "the badge bursts on the count";
+    EXPECT_EQ(view->DoubleNum->Text(), "X7");
+    EXPECT_EQ(view->TargetNum->Text(), "");
+    Play(52.0f / 45.0f - 8.0f / 9.0f + 0.65f);
+    EXPECT_EQ(bursts(100), 1) << "and again where the pieces land";
+    ActivityHelper::IsDouble = false;
+    ActivityHelper::RemoveTemp(type);
+}
+
+TEST_F(PushOffPanelsTest, ABoxsRewardsLandOnTheSlotsOfTheLayoutForTheirCount)
+{
+    for (size_t count : {2u, 4u, 7u})
+    {
+        SCOPED_TRACE(count);
+        std::vector<SingleArrayItemInfoRef> rewards;
+        for (size_t i = 0; i < count; ++i)
+            rewards.push_back(Cell(fmt::format("{0},1", 3001 + i).c_str()));
+        model->SetRows({{1, 1, 1, rewards, 3, 4, 3, 7}, {2, 1, 2, {Cell("1001,5")}, 1, 4, 5, 0}});
+        model->Initial(nullptr);
+        Paid(0, 3, 0);
+        Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, true);
+        ASSERT_NE(AnimView(), nullptr);
+        Play(4.5f);
+        ASSERT_TRUE(Anim()->AwaitingTap());
+        for (size_t i = 0; i < count; ++i)
+        {
+            Platform::SceneObject* item = Anim()->RewardItem(i);
+            Platform::SceneObject* slot = AnimView()->UIObj->FindDeep(fmt::format("_pos{0}{1}", count, i + 1));
+            ASSERT_NE(item, nullptr);
+            ASSERT_NE(slot, nullptr);
+            EXPECT_LT(Distance(item->Position(), slot->Position()), 0.01f) << "reward " << i;
+        }
+        Framework::UGUI().CloseUI(UIName::PushOffAnimPanel);
+        Settle();
+    }
 }
 
 TEST_F(PushOffPanelsTest, AGiftBoxWearsTheSkinOfItsResourceOrTheDefaultOne)

@@ -76,6 +76,9 @@ struct CollectSeams
     // The skeleton skin of a gift-box resource (its Universalresource row's Spinesource); none
     // when the table has no such row. none: the data table.
     std::function<std::optional<std::string>(int32_t resourceId)> boxSkin;
+    // The item picture of a reward resource (its Universalresource row's Picresource); none
+    // when the table has no such row. none: the data table.
+    std::function<std::optional<std::string>(int32_t resourceId)> giftPicture;
     // The treasure chain's art row of an activity; none when the table has none. none: the
     // data table (the first row of that activity).
     std::function<std::optional<CollectChestArt>(int32_t activityId)> chestArt;
@@ -121,6 +124,7 @@ bool RemoteValueReady();
 int32_t TopLevel();
 std::optional<Platform::Vector3> TownPosition(TownPoint point);
 std::optional<std::string> BoxSkin(int32_t resourceId);
+std::optional<std::string> GiftPicture(int32_t resourceId);
 std::optional<CollectChestArt> ChestArt(int32_t activityId);
 // The common message box with the error icon and one button (texts as given).
 void ErrorBox(const std::string& title, const std::string& content);

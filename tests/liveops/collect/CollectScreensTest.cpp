@@ -26,6 +26,8 @@
 #include "ui/core/TemplateRegistry.h"
 #include "hud/town/TownHudHooks.h"
 #include "ui/ViewHelp.h"
+#include "hud/mail/HudPanelHelp.h"
+#include "ui/core/PanelConfig.h"
 #include "ui/util/UIHelp.h"
 
 #include <algorithm>
@@ -757,6 +759,58 @@ TEST_F(WheelPanelTest, TheOffersGoodsAreSortedIntoTilesOnTwoRows)
         Framework::UGUI().CloseUI(UIName::TurnPlateShopPanel);
         Settle();
     }
+}
+
+TEST_F(WheelPanelTest, AtTheDaysEndTheTownButtonShowsTheFinishedViewThenCountsDownANewDay)
+{
+    Wheel(0);
+    Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+    Settle();
+    const int64_t end = model->MaxActivityTime;
+    world.now = end - 2500; // two and a half seconds before the wheel day ends
+    Framework::UGUI().AddQueuePanelData(1, PanelInfo(
+                                               UIName::TurnPlatePanel, [] {}, 1));
+    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/TurnPlateBtn.prefab");
+    ASSERT_NE(layout, nullptr);
+    Platform::SceneObject* node = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+    auto* prefab =
+        dynamic_cast<GameMain::UGUI::TurnPlateBtnPrefab*>(TemplateRegistry::Instance().Attach(*node, "TurnPlateBtn"));
+    ASSERT_NE(prefab, nullptr);
+    std::unique_ptr<Hud::TownHostedButton> button = Hud::TownHostedButtons::Create("TurnPlateBtn");
+    button->Init(node);
+    ASSERT_TRUE(node->ActiveSelf());
+    EXPECT_EQ(prefab->SpinTime->Text(), ViewHelp::GetTimeTextByTimestamp(2));
+    EXPECT_TRUE(prefab->SpinBtn->Object()->ActiveSelf() || prefab->SpinRed->Object()->ActiveSelf());
+    const auto queued = [&]
+    {
+        const std::vector<PanelInfo>* q = Framework::UGUI().QueueOf(1);
+        return q != nullptr &&
+               std::any_of(q->begin(), q->end(),
+                           [](const PanelInfo& p) { return p.ComponentName == UIName::TurnPlatePanel; });
+    };
+    EXPECT_TRUE(queued());
+    const int today = model->Today;
+    // The end arrives: the finished line, nothing else, and the wheel leaves the pop-up queue.
+    world.now = end;
+    Run(1.05f);
+    EXPECT_EQ(prefab->SpinTime->Text(), HudPanels::Localized("General.Event.Finish"));
+    EXPECT_TRUE(prefab->SpinTimes->Object()->ActiveSelf());
+    EXPECT_FALSE(prefab->SpinBtn->Object()->ActiveSelf());
+    EXPECT_FALSE(prefab->SpinRed->Object()->ActiveSelf());
+    EXPECT_FALSE(prefab->SpinPassSlider->Object()->ActiveSelf());
+    EXPECT_FALSE(queued());
+    EXPECT_EQ(model->Today, today);
+    // Past it a new day starts, and its countdown runs on in the finished view.
+    world.now = end + 1000;
+    Run(1.0f);
+    EXPECT_NE(model->Today, today) << "a new wheel day";
+    EXPECT_GT(model->MaxActivityTime, end);
+    world.now = end + 2000;
+    Run(1.0f);
+    EXPECT_EQ(prefab->SpinTime->Text(), ViewHelp::GetTimeTextByTimestamp(model->NowToEndSecond()));
+    EXPECT_FALSE(prefab->SpinPassSlider->Object()->ActiveSelf()) << "the rest waits for the town to be built again";
+    button->Release();
+    Engine().Destroy(node);
 }
 
 TEST_F(WheelPanelTest, TheSpinsBadgeFollowsTheAnswerWhileTheDiscTurns)

@@ -51,25 +51,28 @@ def turn_plate_panel():
         a = math.radians(22.5 * i)
         n += [(p + "/_Light/_Lamp%d" % i, "image",
                merge(rect(round(258 * math.sin(a), 1), round(258 * math.cos(a), 1), 18, 18), box(1, 0.9, 0.4)))]
+    # The bottom area rests at y -509 and slides up there from below when the panel opens.
+    b = p + "/_Bottom"
     n += [
           (p + "/_Pointer", "image", merge(rect(0, 355, 36, 56), RED)),
-          (p + "/_Progress", "image", merge(rect(0, -215, 420, 28), box(0.2, 0.2, 0.2))),
-          (p + "/_Progress/_ProgressFill", "image",
+          (b, "node", rect(0, -809, 560, 10)),
+          (b + "/_Progress", "image", merge(rect(0, 294, 420, 28), box(0.2, 0.2, 0.2))),
+          (b + "/_Progress/_ProgressFill", "image",
            {"rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "pos": [0, 0],
                      "size": [0, 24]}, "color": [0.35, 0.8, 0.35, 1]}),
-          (p + "/_Progress/_Progress1", "image", merge(rect(-210, 0, 34, 34), GREY)),
-          (p + "/_Progress/_Progress2", "image", merge(rect(0, 0, 34, 34), GREY)),
-          (p + "/_Progress/_Progress3", "image", merge(rect(210, 0, 34, 34), GREY)),
-          (p + "/_Desc", "text", merge(rect(0, -265, 520, 40), text("", 22))),
-          (p + "/_SpinBtn", "button", merge(rect(0, -350, 280, 96), GREEN)),
-          (p + "/_SpinBtn/_SpinBtnText", "text", merge(rect(0, 0, 260, 60), text("Spin", 34, "Lucky.Spin.Button_1"))),
-          (p + "/_SpinBtn/_AvIcon", "image", merge(rect(-110, 0, 44, 44), RED, hidden())),
-          (p + "/_SpinBtn/_SpinRed", "image", merge(rect(125, 35, 40, 40), RED)),
-          (p + "/_SpinBtn/_SpinRed/_SpinNum", "text", merge(rect(0, 0, 40, 40), text("", 22))),
-          (p + "/_GraySpinBtn", "button", merge(rect(0, -350, 280, 96), GREY, hidden())),
-          (p + "/_GraySpinBtn/_SpinBtnTextGray", "text",
+          (b + "/_Progress/_Progress1", "image", merge(rect(-210, 0, 34, 34), GREY)),
+          (b + "/_Progress/_Progress2", "image", merge(rect(0, 0, 34, 34), GREY)),
+          (b + "/_Progress/_Progress3", "image", merge(rect(210, 0, 34, 34), GREY)),
+          (b + "/_Desc", "text", merge(rect(0, 244, 520, 40), text("", 22))),
+          (b + "/_SpinBtn", "button", merge(rect(0, 159, 280, 96), GREEN)),
+          (b + "/_SpinBtn/_SpinBtnText", "text", merge(rect(0, 0, 260, 60), text("Spin", 34, "Lucky.Spin.Button_1"))),
+          (b + "/_SpinBtn/_AvIcon", "image", merge(rect(-110, 0, 44, 44), RED, hidden())),
+          (b + "/_SpinBtn/_SpinRed", "image", merge(rect(125, 35, 40, 40), RED)),
+          (b + "/_SpinBtn/_SpinRed/_SpinNum", "text", merge(rect(0, 0, 40, 40), text("", 22))),
+          (b + "/_GraySpinBtn", "button", merge(rect(0, 159, 280, 96), GREY, hidden())),
+          (b + "/_GraySpinBtn/_SpinBtnTextGray", "text",
            merge(rect(0, 0, 260, 60), text("Spin", 34, "Lucky.Spin.Button_1"))),
-          (p + "/_Result", "text", merge(rect(0, -445, 540, 40), text("", 24)))]
+          (b + "/_Result", "text", merge(rect(0, 64, 540, 40), text("", 24)))]
     return build("TurnPlatePanel", "panel", "canvas", n)
 
 
@@ -82,10 +85,22 @@ def turn_plate_shop_panel():
          (p + "/_wood", "text", merge(rect(0, 230, 300, 40), text("", 24, "Lucky.Spin.Tip2"))),
          (p + "/_GoldIcon", "image", merge(rect(0, 130, 120, 90), GOLD)),
          (p + "/_GoldNum", "text", merge(rect(0, 60, 300, 44), text("", 32))),
-         (p + "/_Goods", "text", merge(rect(0, -30, 480, 120), text("", 24, wrap=True))),
-         (p + "/_BuyBtn", "button", merge(rect(0, -170, 300, 90), GREEN)),
+         (p + "/_UpParent", "node", rect(0, 0, 500, 90)),
+         (p + "/_BottomParent", "node", rect(0, -95, 500, 90)),
+         # The tiles wait outside the rows until they are placed.
+         (p + "/_Tiles", "node", merge(rect(0, 0, 10, 10), hidden())),
+         (p + "/_Tiles/_BalanceItem", "image", merge(rect(0, 0, 110, 86), FRAME)),
+         (p + "/_Tiles/_BalanceItem/_BalanceIcon", "image", merge(rect(0, 10, 56, 56), RED)),
+         (p + "/_Tiles/_BalanceItem/_BalanceText", "text", merge(rect(0, -30, 110, 26), text("", 20), DARK)),
+         (p + "/_Tiles/_PropParent", "image", merge(rect(0, 0, 250, 86), FRAME)),
+         (p + "/_Tiles/_PropParent/_PropContent", "node", rect(0, 0, 250, 86)),
+         (p + "/_Tiles/_PropBuffParent", "image", merge(rect(0, 0, 250, 86), FRAME)),
+         (p + "/_Tiles/_PropBuffParent/_Pointer", "image", merge(rect(-105, 25, 26, 26), box(0.4, 0.7, 0.95))),
+         (p + "/_Tiles/_PropBuffParent/_PropBuffTime", "text", merge(rect(-60, 25, 80, 26), text("", 20), DARK)),
+         (p + "/_Tiles/_PropBuffParent/_PropBuffContent", "node", rect(30, -8, 190, 70)),
+         (p + "/_BuyBtn", "button", merge(rect(0, -185, 300, 80), GREEN)),
          (p + "/_BuyBtn/_BuyBtnText", "text", merge(rect(0, 0, 280, 60), text("", 32))),
-         (p + "/_BlueBtn", "button", merge(rect(0, -280, 300, 80), box(0.3, 0.5, 0.85))),
+         (p + "/_BlueBtn", "button", merge(rect(0, -280, 300, 76), box(0.3, 0.5, 0.85))),
          (p + "/_BlueBtn/_GiveUpBtnTextInfo", "text",
           merge(rect(-40, 0, 200, 50), text("No thanks", 26, "Lucky.Spin.Button_4"))),
          (p + "/_BlueBtn/_GiveUpGoldTxt", "text", merge(rect(95, 0, 100, 50), text("", 26))),
@@ -146,6 +161,10 @@ def push_off_details_panel():
     return build("PushOffDetailsPanel", "panel", "canvas", n)
 
 
+# Rows of slots of each gift-box layout, keyed by its reward count.
+SLOT_ROWS = {2: [2], 3: [3], 4: [2, 2], 5: [3, 2], 6: [3, 3], 7: [4, 3], 8: [4, 4]}
+
+
 def push_off_anim_panel():
     p = "_Panel"
     item = p + "/_PushOffItem"
@@ -154,7 +173,19 @@ def push_off_anim_panel():
          (p + "/_Parent", "node", rect(0, 0, 10, 10)),
          (p + "/_CenterPos", "node", rect(0, 60, 10, 10)),
          (p + "/_AnimPos", "node", rect(0, 0, 10, 10)),
-         (p + "/_RewardParent", "node", rect(0, -40, 560, 300))]
+         (p + "/_RewardParent", "node", rect(0, -40, 560, 300)),
+         (p + "/_rewardContent", "node", rect(0, -40, 560, 300))]
+    # A gift box's rewards land on the slots of the layout for their count (two to eight).
+    for count, rows in SLOT_ROWS.items():
+        t = p + "/_rewardContent/_type%d" % count
+        n += [(t, "node", rect(0, 0, 560, 300))]
+        slot = 0
+        for r, across in enumerate(rows):
+            for c in range(across):
+                slot += 1
+                x = (c - 0.5 * (across - 1)) * 140
+                y = (0.5 * (len(rows) - 1) - r) * 140
+                n += [(t + "/_pos%d%d" % (count, slot), "node", rect(x, y, 10, 10))]
     for k in range(1, 9):
         r = p + "/_RewardParent/_Reward%d" % k
         n += [(r, "image", merge(rect(0, 0, 120, 120), FRAME, hidden())),
@@ -170,9 +201,12 @@ def push_off_anim_panel():
          (item + "/_GiftItem/_Limit", "image", merge(rect(0, -30, 70, 20), RED, hidden())),
          (item + "/_GiftItem/_Num", "text", merge(rect(0, -30, 100, 26), text("", 20))),
          (item + "/_GiftItem/_GiftTime", "text", merge(rect(0, -30, 100, 26), text("", 18))),
-         (p + "/_TargetNum", "text", merge(rect(0, 160, 300, 50), text("", 36), hidden())),
+         (p + "/_Parent/_TargetItem", "image", merge(rect(0, 0, 90, 90), box(0.9, 0.5, 0.5), hidden())),
+         (p + "/_Parent/_TargetItem/_TargetEffect", "image",
+          merge(rect(0, 0, 130, 130), box(1, 0.95, 0.6, 0.5), hidden())),
+         (p + "/_Parent/_TargetItem/_TargetNum", "text", merge(rect(0, -60, 300, 50), text("", 36))),
+         (p + "/_Parent/_TargetItem/_DoubleNum", "text", merge(rect(0, -60, 300, 44), text("", 32), hidden())),
          (p + "/_DoubleImage", "image", merge(rect(150, -10, 60, 40), GOLD, hidden())),
-         (p + "/_DoubleNum", "text", merge(rect(0, 110, 300, 44), text("", 32), hidden())),
          (p + "/_Char", "text", merge(rect(0, 330, 600, 60), text("", 32, "Event_Guide_0001_1"), hidden())),
          (p + "/_Tip", "text", merge(rect(0, -420, 600, 44), text("", 26, "Event_Guide_0002_1"), hidden())),
          (p + "/_MaskBtn", "button", merge(rect(0, 0, 1400, 2600), box(0, 0, 0, 0), hidden()))]
@@ -182,7 +216,9 @@ def push_off_anim_panel():
 def continuous_boxes_panel():
     p = "_Panel"
     n = [(p, "node", rect(0, 0, 600, 1080)), mask(),
-         (p + "/_Bg", "button", merge(rect(0, 0, 580, 1060), BACK)),
+         (p + "/_Frame", "button", merge(rect(0, 0, 580, 1060), BACK)),
+         (p + "/_Bg", "image", merge(rect(0, 384, 560, 200), box(1, 1, 1, 1), hidden())),
+         (p + "/_Title", "image", merge(rect(-2, 457, 420, 90), box(1, 1, 1, 1), hidden())),
          (p + "/_TitleText1", "text", merge(rect(0, 470, 460, 56), text("", 36))),
          (p + "/_TitleText2", "text", merge(rect(0, 470, 460, 56), text("", 36), hidden())),
          (p + "/_CloseBtn", "button", merge(rect(250, 470, 60, 60), RED)),
@@ -194,13 +230,29 @@ def continuous_boxes_panel():
         n += [(c, "image", merge(rect(0, y, 540, 250), FRAME)),
               (c + "/_Chest%dCur" % i, "image", merge(rect(-195, 15, 130, 130), box(0.75, 0.55, 0.3))),
               (c + "/_Chest%dFront" % i, "image", merge(rect(-195, 15, 130, 130), box(0.75, 0.55, 0.3), hidden())),
-              (c + "/_Chest%dCells" % i, "text", merge(rect(40, 30, 300, 150), text("", 24, wrap=True), DARK)),
+              (c + "/_Chest%dGiftList" % i, "node", rect(40, 30, 300, 150)),
               (c + "/_Chest%dHave" % i, "image", merge(rect(190, -70, 70, 70), GREEN, hidden())),
               (c + "/_Chest%dBuyBtn" % i, "button", merge(rect(150, -80, 200, 76), GREEN)),
               (c + "/_Chest%dBuyBtn/_Chest%dPrice" % (i, i), "text", merge(rect(0, 0, 190, 56), text("", 28))),
               (c + "/_Chest%dBuyBtn/_Chest%dLock" % (i, i), "image", merge(rect(-80, 20, 50, 50), GREY))]
     n += [(p + "/_LoadingPanel", "image", merge(rect(0, 0, 1400, 2600), box(0, 0, 0, 0.5), hidden()))]
     return build("ContinuousBoxesPanel", "panel", "canvas", n)
+
+
+def turn_plate_prop_item():
+    return button_template("TurnPlatePropItem", [60, 70], [
+        ("_Icon", "image", merge(rect(0, 8, 50, 50), box(0.5, 0.6, 0.9))),
+        ("_Num", "text", merge(rect(0, -26, 60, 22), text("", 18), DARK)),
+        ("_infinite", "text", merge(rect(0, -26, 60, 22), text("∞", 18), DARK, hidden()))])
+
+
+def end_less_treasure_gift_item():
+    return button_template("EndLessTreasureGiftItem", [96, 96], [
+        ("_Icon", "image", merge(rect(0, 8, 70, 70), box(0.5, 0.6, 0.9))),
+        ("_Time", "image", merge(rect(-32, 32, 28, 28), box(0.4, 0.7, 0.95), hidden())),
+        ("_Num", "text", merge(rect(0, -38, 96, 28), text("", 22), DARK)),
+        ("_GoldNum", "text", merge(rect(0, -38, 96, 28), text("", 22), DARK)),
+        ("_TimeNum", "text", merge(rect(0, -38, 96, 28), text("", 20), DARK))])
 
 
 def get_remark_panel():
@@ -235,7 +287,16 @@ def push_off_btn():
     return button_template("PushOffBtn", [110, 110], [
         (b, "button", merge(rect(0, 0, 110, 110), box(0.1, 0.1, 0.1, 0.75))),
         (b + "/_PushOffTargetItem", "image", merge(rect(-28, 22, 44, 44), box(0.9, 0.5, 0.5))),
-        (b + "/_PushOffGift", "image", merge(rect(28, 22, 44, 44), GOLD)),
+        (b + "/_PushOffCurReward", "node", rect(28, 22, 44, 44)),
+        (b + "/_PushOffCurReward/_PushOffGift", "image", merge(rect(0, 0, 44, 44), GOLD)),
+        (b + "/_PushOffCurReward/_PushOffGiftItem", "image", merge(rect(0, 0, 44, 44), FRAME, hidden())),
+        (b + "/_PushOffCurReward/_PushOffGiftItem/_PushOffIcon", "image",
+         merge(rect(0, 2, 36, 36), box(0.5, 0.6, 0.9))),
+        (b + "/_PushOffCurReward/_PushOffGiftItem/_PushOffLimit", "image",
+         merge(rect(0, -16, 40, 12), RED, hidden())),
+        (b + "/_PushOffCurReward/_PushOffGiftItem/_PushOffNum", "text", merge(rect(0, -16, 44, 16), text("", 13))),
+        (b + "/_PushOffCurReward/_PushOffGiftItem/_PushOffTime", "text",
+         merge(rect(0, -16, 44, 16), text("", 12))),
         (b + "/_PushOffSlider", "image",
          {"rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0, 0.5], "pos": [-48, -14],
                    "size": [0, 14]}, "color": [0.35, 0.8, 0.35, 1]}),
@@ -251,8 +312,12 @@ def turn_plate_btn():
         (b + "/_SpinPassSlider", "image",
          {"rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0, 0.5], "pos": [-44, 2],
                    "size": [0, 12]}, "color": [0.35, 0.8, 0.35, 1]}),
-        (b + "/_SpinTime", "text", merge(rect(0, -26, 98, 22), text("", 15))),
-        (b + "/_SpinBtnText", "text", merge(rect(0, 22, 98, 26), text("", 18, "Lucky.Spin.Button_1"))),
+        (b + "/_SpinTimes", "image", merge(rect(0, -26, 98, 22), box(0, 0, 0, 0.4))),
+        (b + "/_SpinTimes/_SpinTime", "text", merge(rect(0, 0, 98, 22), text("", 15))),
+        (b + "/_Spin", "node", rect(0, 22, 98, 26)),
+        (b + "/_Spin/_SpinBtn", "button", merge(rect(0, 0, 98, 26), GREEN, hidden())),
+        (b + "/_Spin/_SpinBtn/_SpinBtnText", "text",
+         merge(rect(0, 0, 98, 26), text("", 18, "Lucky.Spin.Button_1"))),
         (b + "/_AvIcon", "image", merge(rect(-36, 22, 22, 22), RED, hidden())),
         (b + "/_SpinRed", "image", merge(rect(42, 32, 22, 22), RED, hidden())),
         (b + "/_SpinRed/_SpinNum", "text", merge(rect(0, 0, 22, 22), text("", 15)))])
@@ -272,4 +337,5 @@ if __name__ == "__main__":
     write([("TurnPlate", turn_plate_panel()), ("TurnPlate", turn_plate_shop_panel()),
            ("PushOff", push_off_gift_panel()), ("PushOff", push_off_details_panel()),
            ("PushOff", push_off_anim_panel()), ("ContinuousBoxes", continuous_boxes_panel()),
+           ("ContinuousBoxes", end_less_treasure_gift_item()), ("TurnPlate", turn_plate_prop_item()),
            ("GetReMark", get_remark_panel())])

@@ -3,6 +3,7 @@
 #include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
+#include "hud/HudEvents.h"
 #include "hud/mail/HudPanelHelp.h"
 #include "hud/town/TownHudHooks.h"
 #include "liveops/collect/CollectEvents.h"
@@ -23,6 +24,7 @@
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
+#include "ui/util/UIHelp.h"
 
 #include <fmt/format.h>
 
@@ -108,6 +110,9 @@ public:
         const LevelData progress = model->GetCureenPushoOffGetCureenProgress(id);
         if (progress.Levelactivityrewards == nullptr) return; // every tier granted
         node->SetActive(true);
+        m_Node = node;
+        m_Prefab = prefab;
+        RefreshPushGift(progress.Levelactivityrewards);
         Show(prefab->PushOffRedPoint, !PlayerHas(fmt::format("Active_{0}", id)));
         Width(prefab->PushOffSlider, 96.0f,
               progress.maxValue > 0 ? 0.95f * progress.curProgress / progress.maxValue : 0.0f, 14.0f);
@@ -187,11 +192,12 @@ private:
         const LevelTargetTier* tier = a.Levelactivityrewards;
         if (!a.IsAnim)
         {
-            m_Tier = tier;
+            RefreshPushGift(tier);
             return;
         }
-        // The gift shrinks away, the next tier's gift is drawn, and it grows back.
-        Platform::SceneObject* gift = m_Prefab->PushOffGift->Object();
+        // The reward shrinks away, the next tier's reward is drawn, and it grows back.
+        Platform::SceneObject* gift = m_Prefab->PushOffCurReward != nullptr ? m_Prefab->PushOffCurReward->Object()
+                                                                            : m_Prefab->PushOffGift->Object();
         Platform::TweenManager& tweens = gift->GetEngine().Tweens();
         std::weak_ptr<bool> alive = m_Alive;
         m_GiftSeq.Kill();
@@ -202,7 +208,7 @@ private:
         m_GiftSeq.AppendCallback(
             [this, alive, tier]
             {
-                if (!alive.expired()) m_Tier = tier;
+                if (!alive.expired()) RefreshPushGift(tier);
             });
         m_GiftSeq.Append(tweens.Scale(gift, 0.66f, 0.2f));
         m_GiftSeq.Append(tweens.Scale(gift, 0.6f, 0.2f));
@@ -224,7 +230,67 @@ private:
         gift->Object()->GetEngine().Tweens().Fade(gift, 0.0f, 0.2f);
     }
 
+    // The tier's reward on the button: a gift picture, or the item face with its amount or time.
+    void RefreshPushGift(const LevelTargetTier* tier)
+    {
+        m_Tier = tier;
+        if (m_Prefab == nullptr) return;
+        if (tier == nullptr)
+        {
+            // Every tier is paid: the button goes and the town re-lays its column.
+            if (m_Node != nullptr) m_Node->SetActive(false);
+            if (Platform::EventComponent* events = Framework::HasEvent())
+                events->FireNow(this, ResetActivityBtnEventArgs::Create());
+            return;
+        }
+        const auto picture = [tier]
+        {
+            const std::optional<std::string> name =
+                tier->Resourceid != 0 ? GiftPicture(tier->Resourceid) : std::optional<std::string>{};
+            if (!name || name->empty()) return std::string();
+            return fmt::format("Assets/GameMain/Sprites/Item/{0}.png", *name);
+        };
+        const SingleArrayItemInfoRef* first = tier->Reward.empty() ? nullptr : &tier->Reward.front();
+        switch (tier->Reward_type)
+        {
+        case 1:
+            Show(m_Prefab->PushOffGift, false);
+            Show(m_Prefab->PushOffGiftItem, true);
+            if (m_Prefab->PushOffIcon != nullptr) m_Prefab->PushOffIcon->SetSprite(picture());
+            Show(m_Prefab->PushOffLimit, false);
+            SetText(m_Prefab->PushOffNum, first != nullptr ? std::to_string(first->num) : "");
+            SetText(m_Prefab->PushOffTime, "");
+            break;
+        case 2:
+        case 5:
+        case 6:
+        {
+            Show(m_Prefab->PushOffGift, false);
+            Show(m_Prefab->PushOffGiftItem, true);
+            if (m_Prefab->PushOffIcon != nullptr)
+            {
+                if (first != nullptr) m_Prefab->PushOffIcon->SetSprite(UIHelp::GetItemImageUrlById(first->itemId));
+                m_Prefab->PushOffIcon->Object()->SetLocalPosition(tier->Reward_type == 5 ? Platform::Vector3{4, 3, 0}
+                                                                                         : Platform::Vector3{});
+            }
+            const bool timed = first != nullptr && first->second >= 1;
+            Show(m_Prefab->PushOffLimit, timed);
+            SetText(m_Prefab->PushOffNum, first == nullptr || timed ? "" : "X" + std::to_string(first->num));
+            SetText(m_Prefab->PushOffTime, timed ? ViewHelp::GetTimeBySecondToHOrM(first->second) : "");
+            break;
+        }
+        case 3:
+            if (m_Prefab->PushOffGift != nullptr) m_Prefab->PushOffGift->SetSprite(picture());
+            Show(m_Prefab->PushOffGift, true);
+            Show(m_Prefab->PushOffGiftItem, false);
+            break;
+        default:
+            break; // other kinds keep the face they have
+        }
+    }
+
     GameMain::UGUI::PushOffBtnPrefab* m_Prefab = nullptr;
+    Platform::SceneObject* m_Node = nullptr;
     const LevelTargetTier* m_Tier = nullptr;
     Platform::Tween m_Bar;
     Platform::Tween m_Count;
@@ -243,7 +309,15 @@ public:
         auto* wheel = ActivityMgr::Instance().GetActivityModelByType<TurnPlateModel>(ActivityEnum::TurnPlate);
         const bool open = wheel != nullptr && prefab != nullptr && wheel->GetTurnPlateOpen();
         node->SetActive(open);
+        if (prefab != nullptr)
+        {
+            Show(prefab->AvIcon, false);
+            Show(prefab->SpinRed, false);
+            Show(prefab->SpinBtn, false);
+            Show(prefab->SpinTimes, false);
+        }
         if (!open) return;
+        SetText(prefab->SpinTime, ViewHelp::GetTimeTextByTimestamp(std::max(wheel->NowToEndSecond(), 0)));
         // The stage bar moves from where the last won level left it to now; reading the end can
         // complete the stage.
         const int before = wheel->LastSliderValueByTown;
@@ -256,9 +330,11 @@ public:
             AnimateStageBar(prefab->SpinPassSlider, last, value, wheel->ProgressCount(-1));
         m_Prefab = prefab;
         m_Wheel = wheel;
-        RefreshTurnPlateView();
-        StartCountdown(node, wheel->MaxActivityTime, prefab->SpinTime);
+        RefreshTurnPlateView(value);
+        StartWheelCountdown();
+        SetText(prefab->SpinBtnText, Localized("Lucky.Spin.Button_1"));
         OnClick(prefab->TurnPlate, [] { Open(UIName::TurnPlatePanel); });
+        OnClick(prefab->SpinBtn, [] { Open(UIName::TurnPlatePanel); });
         // Each answered spin changes what the button shows.
         if (Platform::EventComponent* events = Framework::HasEvent())
             events->Subscribe(RefreshTurnPlateEventArgs::EventId, this, &TurnPlateBtn::OnRefresh);
@@ -279,15 +355,75 @@ private:
     void OnRefresh(Platform::EventSender, const Platform::EventArgsBase&)
     {
         if (m_Prefab == nullptr || m_Wheel == nullptr) return;
-        if (!m_Bar.IsValid()) Width(m_Prefab->SpinPassSlider, 88.0f, m_Wheel->GetSliderEndValueByTown(-1), 12.0f);
-        RefreshTurnPlateView();
+        RefreshTurnPlateView(-1.0f);
     }
-    void RefreshTurnPlateView()
+    // What the button shows in each state of the wheel; what a state does not name stays.
+    void RefreshTurnPlateView(float value)
     {
         const TurnPlateState state = m_Wheel->GetCurrentState();
-        Show(m_Prefab->AvIcon, state == TurnPlateState::Av);
-        Show(m_Prefab->SpinRed, m_Wheel->CurrentTimes() >= 1);
+        if (value <= 0.0f)
+        {
+            value = m_Wheel->GetSliderEndValueByTown(-1);
+            if (!m_Bar.IsValid()) Width(m_Prefab->SpinPassSlider, 88.0f, value, 12.0f);
+        }
+        switch (state)
+        {
+        case TurnPlateState::None:
+            Show(m_Prefab->AvIcon, false);
+            Show(m_Prefab->SpinRed, false);
+            Show(m_Prefab->SpinBtn, false);
+            Show(m_Prefab->SpinTimes, true);
+            break;
+        case TurnPlateState::HasTime:
+            Show(m_Prefab->SpinRed, true);
+            Show(m_Prefab->SpinBtn, value >= 1.0f);
+            if (value < 1.0f) Show(m_Prefab->SpinTimes, true);
+            break;
+        case TurnPlateState::Av:
+            Show(m_Prefab->SpinPassSlider, false);
+            Show(m_Prefab->AvIcon, true);
+            Show(m_Prefab->SpinTimes, false);
+            Show(m_Prefab->SpinBtn, true);
+            break;
+        case TurnPlateState::Finished:
+            ResetTurnPlateView();
+            if (m_Clock) TimerMgr::Stop(m_Clock);
+            m_Clock = 0;
+            break;
+        }
         SetText(m_Prefab->SpinNum, std::to_string(std::max(m_Wheel->CurrentTimes(), 0)));
+        if (m_Wheel->CurrentTimes() < 1) Show(m_Prefab->SpinRed, false);
+    }
+    // The day is over: only the finished line shows, and the wheel no longer pops up by itself.
+    void ResetTurnPlateView()
+    {
+        SetText(m_Prefab->SpinTime, Localized("General.Event.Finish"));
+        Show(m_Prefab->SpinTimes, true);
+        Show(m_Prefab->SpinPassSlider, false);
+        Show(m_Prefab->AvIcon, false);
+        Show(m_Prefab->SpinRed, false);
+        Show(m_Prefab->SpinBtn, false);
+        if (UGUIComponent* ui = Framework::HasUGUI()) ui->RemovePanel(1, UIName::TurnPlatePanel);
+    }
+    // Every second: the time left; at the end the finished view, and past it a new wheel day,
+    // whose countdown then runs on in the finished view.
+    void StartWheelCountdown()
+    {
+        std::weak_ptr<bool> alive = m_Alive;
+        auto tick = [this, alive]
+        {
+            if (alive.expired() || m_Prefab == nullptr || m_Wheel == nullptr) return;
+            const int s = m_Wheel->NowToEndSecond();
+            if (s <= 0)
+            {
+                ResetTurnPlateView();
+                if (s < 0) m_Wheel->ResetLastDayInfo();
+                return;
+            }
+            SetText(m_Prefab->SpinTime, ViewHelp::GetTimeTextByTimestamp(s));
+        };
+        tick();
+        if (*m_Alive) m_Clock = TimerMgr::CallInterval(tick, 1.0f, 0, true);
     }
     void AnimateStageBar(Platform::SpriteRenderer* bar, float last, float end, int progress)
     {

@@ -34,6 +34,9 @@
 #include "ui/generated/UIName.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/layout/UILayoutLibrary.h"
+#include "ui/core/TemplateRegistry.h"
+#include "ui/core/UINameTables.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 #include "ui/util/UIHelp.h"
 
@@ -422,18 +425,30 @@ std::string PushOffAnimPanelPresenter::ChooseBoxSkin(int32_t resourceId) const
     return *skin;
 }
 
+Platform::SceneObject* PushOffAnimPanelPresenter::TargetIcon() const
+{
+    if (uiView == nullptr) return nullptr;
+    if (uiView->TargetItem != nullptr) return uiView->TargetItem->Object();
+    return uiView->TargetNum != nullptr ? uiView->TargetNum->Object() : nullptr;
+}
+
 void PushOffAnimPanelPresenter::PlayGetTargetAnim()
 {
     m_Stage = Stage::FlyIn;
     const auto type = static_cast<Constant::LevelTargetType>(_pushOffModel->GeTargetType(_activityId));
     const int count = ActivityHelper::HaveTempNumByType(type);
     const bool doubled = ActivityHelper::IsDouble;
+    if (uiView->TargetItem != nullptr)
+        uiView->TargetItem->SetSprite(
+            fmt::format("Assets/GameMain/MatchRuntime/Sprites/{0}.png", Constant::GetTargetImg(type)));
+    Show(uiView->TargetItem, true);
+    Show(uiView->TargetEffect, true);
     Show(uiView->TargetNum, true);
+    Show(uiView->DoubleNum, false);
     SetText(uiView->TargetNum, "X" + std::to_string(doubled ? count / 2 : count));
-    if (uiView->TargetNum != nullptr && uiView->Parent != nullptr)
+    if (Platform::SceneObject* icon = TargetIcon(); icon != nullptr && uiView->Parent != nullptr)
     {
         // The collected pieces pop up in the middle before they fly to the button.
-        Platform::SceneObject* icon = uiView->TargetNum->Object();
         icon->SetPosition(uiView->Parent->Object()->Position());
         icon->SetLocalScale({0.0f, 0.0f, 0.0f});
         Platform::TweenManager& tweens = icon->GetEngine().Tweens();
@@ -443,18 +458,20 @@ void PushOffAnimPanelPresenter::PlayGetTargetAnim()
         pop.Append(tweens.Scale(icon, 0.9f, 0.1f));
         pop.Append(tweens.Scale(icon, 1.05f, 0.1f));
         pop.Append(tweens.Scale(icon, 1.0f, 2.0f / 15.0f));
+        if (uiView->Mask != nullptr) tweens.Fade(uiView->Mask, 0.7f, 2.0f / 15.0f).SetDelay(1.0f / 30.0f);
     }
     if (!doubled)
     {
         After(0.5f + 1.0f / 3.0f, [this] { TargetFlyTo(); });
         return;
     }
-    // The badge travels to the count and the full count replaces the half.
-    After(0.5f, [this] { Show(uiView->DoubleImage, true); });
+    After(0.5f, [this] { PlayDoubleEffect(); });
     After(0.5f + 8.0f / 9.0f,
           [this, count]
           {
+              // The badge reaches the count: a burst there, and the full count replaces the half.
               Show(uiView->DoubleImage, false);
+              if (uiView->TargetNum != nullptr) Burst(uiView->TargetNum->Object()->Position(), 150, 3);
               Show(uiView->DoubleNum, true);
               SetText(uiView->DoubleNum, "X" + std::to_string(count));
               SetText(uiView->TargetNum, "");
@@ -462,18 +479,50 @@ void PushOffAnimPanelPresenter::PlayGetTargetAnim()
     After(0.5f + 52.0f / 45.0f, [this] { TargetFlyTo(); });
 }
 
+void PushOffAnimPanelPresenter::PlayDoubleEffect()
+{
+    Show(uiView->DoubleImage, true);
+    if (uiView->DoubleImage == nullptr) return;
+    Platform::SceneObject* badge = uiView->DoubleImage->Object();
+    badge->SetLocalPosition({150.0f, -10.0f, 0.0f});
+    Platform::TweenManager& tweens = badge->GetEngine().Tweens();
+    Platform::Color c = uiView->DoubleImage->GetColor();
+    c.a = 0.0f;
+    uiView->DoubleImage->SetColor(c);
+    tweens.Scale(badge, Platform::Vector3{1.05f, 0.83f, 1.0f}, 2.0f / 15.0f).SetEase(Platform::Ease::Linear);
+    tweens.Fade(uiView->DoubleImage, 1.0f, 2.0f / 9.0f);
+    const Platform::Vector3 from = badge->Position();
+    const Platform::Vector3 to =
+        uiView->TargetNum != nullptr ? uiView->TargetNum->Object()->Position() : Platform::Vector3{};
+    tweens.Path(badge, {from, {from.x - 0.05f, from.y + 1.0f, from.z}, to}, 16.0f / 45.0f)
+        .SetEase(Platform::Ease::Linear)
+        .SetDelay(2.0f / 3.0f);
+    if (Platform::SceneObject* icon = TargetIcon())
+    {
+        // The icon squashes as the badge lands on it.
+        Platform::Tween squash = tweens.Sequence();
+        squash.AppendInterval(14.0f / 15.0f);
+        squash.Append(
+            tweens.Scale(icon, Platform::Vector3{1.1f, 0.9f, 1.0f}, 4.0f / 45.0f).SetEase(Platform::Ease::Linear));
+        squash.Append(tweens.Scale(icon, 1.0f, 1.0f / 15.0f));
+    }
+}
+
 void PushOffAnimPanelPresenter::TargetFlyTo()
 {
-    if (uiView->TargetNum != nullptr)
+    if (Platform::SceneObject* icon = TargetIcon())
     {
-        Platform::SceneObject* icon = uiView->TargetNum->Object();
         Platform::TweenManager& tweens = icon->GetEngine().Tweens();
         tweens.Move(icon, _data.TargetItemPosition, 0.6f).SetEase(Platform::Ease::InBack);
         tweens.Scale(icon, 0.42f, 0.6f);
+        if (uiView->Mask != nullptr) tweens.Fade(uiView->Mask, 0.0f, 1.0f / 6.0f).SetDelay(1.0f / 30.0f);
+        if (uiView->TargetEffect != nullptr) tweens.Scale(uiView->TargetEffect->Object(), 0.0f, 0.4f);
     }
+    After(0.6f, [this] { Burst(_data.TargetItemPosition); });
     After(0.6f + 1.0f / 15.0f,
           [this]
           {
+              Show(uiView->TargetItem, false);
               Show(uiView->TargetNum, false);
               Show(uiView->DoubleNum, false);
               ReflushLevelPushOffView();
@@ -781,6 +830,12 @@ void PushOffAnimPanelPresenter::FillRewardItem(int slot, const SingleArrayItemIn
     }
 }
 
+Platform::SceneObject* PushOffAnimPanelPresenter::BoxSlot(size_t i, size_t n) const
+{
+    if (uiView == nullptr || uiView->UIObj == nullptr || n < 2 || n > RewardSlots || i >= n) return nullptr;
+    return uiView->UIObj->FindDeep(fmt::format("_pos{0}{1}", n, i + 1));
+}
+
 Platform::SceneObject* PushOffAnimPanelPresenter::RewardItem(size_t i) const
 {
     Platform::Engine* engine = Platform::Engine::Current();
@@ -808,6 +863,8 @@ void PushOffAnimPanelPresenter::ShowRewards(float baseDelay)
         FillRewardItem(static_cast<int>(i), m_awardList[i]);
         item->SetActive(true);
         item->SetLocalPosition(RewardPlace(i, n));
+        // Out of a box, each reward takes its slot of the box's layout for this many rewards.
+        if (Platform::SceneObject* slot = m_BoxPosition ? BoxSlot(i, n) : nullptr) item->SetPosition(slot->Position());
         const Platform::Vector3 end = item->Position();
         item->SetPosition(root);
         item->SetLocalScale({0.0f, 0.0f, 0.0f});
@@ -892,21 +949,25 @@ void PushOffAnimPanelPresenter::ShowRewards(float baseDelay)
           });
 }
 
-// A burst where a reward landed, sorted just above the panel.
-void PushOffAnimPanelPresenter::Burst(Platform::Vector3 at)
+// A burst at a world point under the panel's effect parent, sorted `above` over the panel; it
+// is made at once so the flights and their bursts stay on the same frame.
+void PushOffAnimPanelPresenter::Burst(Platform::Vector3 at, int scale, int above)
 {
-    if (UIHelp == nullptr || uiView == nullptr || uiView->Parent == nullptr) return;
+    if (uiView == nullptr || uiView->Parent == nullptr) return;
+    Platform::SceneObject* parent = uiView->Parent->Object();
     Platform::SceneObject* root = BaseView != nullptr ? BaseView->GetObject() : nullptr;
-    const UIDepth* depth = root != nullptr ? root->GetComponent<UIDepth>() : nullptr;
-    UIHelp->CreateUIEffect(
-        uiView->Parent->Object(), "Effect_shouji_common/Effect_shouji_common",
-        [at](Platform::SceneObject* effect)
-        {
-            if (effect == nullptr) return;
-            effect->SetPosition(at);
-            effect->GetEngine().Destroy(effect, 1.0f);
-        },
-        (depth != nullptr ? depth->order : 0) + 1, 100);
+    const UIDepth* rootDepth = root != nullptr ? root->GetComponent<UIDepth>() : nullptr;
+    Platform::Engine& engine = parent->GetEngine();
+    Platform::SceneObject* effect = engine.CreateObject("Effect_shouji_common", parent);
+    effect->AddComponent<Platform::ParticleSystem>();
+    UIDepth* depth = effect->GetOrAddComponent<UIDepth>();
+    depth->isUI = false;
+    depth->order = (rootDepth != nullptr ? rootDepth->order : 0) + above;
+    const float s = static_cast<float>(scale);
+    effect->SetLocalScale({s, s, s});
+    effect->SetPosition(at);
+    effect->SetLayerRecursively(std::max(0, Platform::Layers::NameToLayer("Window")));
+    engine.Destroy(effect, 1.0f);
 }
 
 void PushOffAnimPanelPresenter::MaskBtnClick()
@@ -1021,8 +1082,19 @@ void ContinuousBoxesPanelPresenter::Init(const std::any& data)
         m_Art.chests[2] = "EndlessTreasure_Chest_3rd";
         m_Art.slogan = "Event_Notice_0003_2";
     }
-    // The title line of the activity's layout.
+    // The activity's background and title pictures, placed by its layout.
     const bool second = m_Art.layout == 1;
+    const auto picture = [](Platform::SpriteRenderer* image, const std::string& name, Platform::Vector3 at)
+    {
+        if (image == nullptr) return;
+        Show(image, !name.empty());
+        if (name.empty()) return;
+        image->SetSprite(fmt::format("Assets/GameMain/UI/UguiSprite/ContinuousBoxes/{0}.png", name));
+        image->Object()->SetLocalPosition(at);
+    };
+    picture(uiView->Bg, m_Art.background, second ? Platform::Vector3{0, 443, 0} : Platform::Vector3{0, 384, 0});
+    picture(uiView->Title, m_Art.title, second ? Platform::Vector3{-2, 450, 0} : Platform::Vector3{-2, 457, 0});
+    // The title line of the activity's layout.
     Show(uiView->TitleText1, !second);
     Show(uiView->TitleText2, second);
     if (second)
@@ -1092,7 +1164,7 @@ void ContinuousBoxesPanelPresenter::FillRow(int p, const TreasureChest& chest)
     Platform::SpriteRenderer* rows[Places] = {v.Chest0, v.Chest1, v.Chest2, v.Chest3};
     Platform::SpriteRenderer* cur[Places] = {v.Chest0Cur, v.Chest1Cur, v.Chest2Cur, v.Chest3Cur};
     Platform::SpriteRenderer* front[Places] = {v.Chest0Front, v.Chest1Front, v.Chest2Front, v.Chest3Front};
-    Platform::TextLabel* cells[Places] = {v.Chest0Cells, v.Chest1Cells, v.Chest2Cells, v.Chest3Cells};
+    Platform::RectTransform* lists[Places] = {v.Chest0GiftList, v.Chest1GiftList, v.Chest2GiftList, v.Chest3GiftList};
     Platform::SpriteRenderer* have[Places] = {v.Chest0Have, v.Chest1Have, v.Chest2Have, v.Chest3Have};
     Platform::Button* buy[Places] = {v.Chest0BuyBtn, v.Chest1BuyBtn, v.Chest2BuyBtn, v.Chest3BuyBtn};
     Platform::TextLabel* price[Places] = {v.Chest0Price, v.Chest1Price, v.Chest2Price, v.Chest3Price};
@@ -1111,7 +1183,7 @@ void ContinuousBoxesPanelPresenter::FillRow(int p, const TreasureChest& chest)
     }
     Show(front[p], false);
     const bool taken = m_Index >= chest.ChestOrder;
-    SetText(cells[p], CellsText(chest.ChestContent));
+    if (lists[p] != nullptr) FillCells(lists[p]->Object(), chest.ChestContent);
     ResetLock(p);
     if (Platform::SceneObject* b = ObjectOf(buy[p])) b->SetLocalScale({1.0f, 1.0f, 1.0f});
     if (Platform::SceneObject* h = ObjectOf(have[p])) h->SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -1125,6 +1197,69 @@ void ContinuousBoxesPanelPresenter::FillRow(int p, const TreasureChest& chest)
         text = product ? product->priceText : std::string("?");
     }
     SetText(price[p], text);
+}
+
+// One content cell per reward of the chest, made afresh under the row's list.
+void ContinuousBoxesPanelPresenter::FillCells(Platform::SceneObject* list,
+                                              const std::vector<SingleArrayItemInfoRef>& cells)
+{
+    Platform::Engine& engine = list->GetEngine();
+    for (Platform::SceneObject* old : std::vector<Platform::SceneObject*>(list->Children()))
+    {
+        // Off the list at once: the row is refilled before the end of the frame removes it.
+        old->SetActive(false);
+        old->SetParent(nullptr, false);
+        engine.Destroy(old);
+    }
+    const std::optional<std::string> path = UIPrefabNameGen::GetPath(UguiIPrefabName::EndLessTreasureGiftItem);
+    const UILayout* layout = path ? UILayoutLibrary::Instance().Get(*path) : nullptr;
+    if (layout == nullptr)
+    {
+        Platform::Log::Error("the chest content cell template is missing; the chest shows no contents");
+        return;
+    }
+    constexpr size_t PerRow = 3;
+    constexpr float Step = 100.0f;
+    const size_t n = cells.size();
+    const size_t rows = (n + PerRow - 1) / PerRow;
+    for (size_t k = 0; k < n; ++k)
+    {
+        const SingleArrayItemInfoRef& cell = cells[k];
+        Platform::SceneObject* copy = UILayoutLibrary::Instance().Build(engine, *layout, list);
+        TemplateRegistry::Instance().Attach(*copy, "EndLessTreasureGiftItem");
+        copy->SetName("Cell" + std::to_string(k));
+        copy->SetLayerRecursively(list->Layer());
+        const size_t row = k / PerRow;
+        const size_t across = row + 1 < rows ? PerRow : n - row * PerRow;
+        copy->SetLocalPosition({(static_cast<float>(k % PerRow) - 0.5f * static_cast<float>(across - 1)) * Step,
+                                (0.5f * static_cast<float>(rows - 1) - static_cast<float>(row)) * Step, 0.0f});
+        copy->SetLocalScale({1.0f, 1.0f, 1.0f});
+        auto* item = copy->GetComponent<GameMain::UGUI::EndLessTreasureGiftItemPrefab>();
+        if (item == nullptr) continue;
+        Show(item->Time, cell.second >= 1 && cell.itemId != 2001);
+        SetText(item->TimeNum, "");
+        if (item->Icon != nullptr)
+            item->Icon->SetSprite(cell.itemId == 1001 ? std::string("Assets/GameMain/Sprites/Item/Gold.png")
+                                                      : UIHelp::GetItemImageUrlById(cell.itemId));
+        // The texts follow the kind of item its first digit names.
+        const char first = std::to_string(cell.itemId).front();
+        if (first == '2')
+        {
+            SetText(item->Num, "");
+            SetText(item->TimeNum, ViewHelp::GetTimeBySecondToHOrM(cell.second));
+            SetText(item->GoldNum, "");
+        }
+        else if (first == '3')
+        {
+            SetText(item->Num, "X" + std::to_string(cell.num));
+            SetText(item->GoldNum, "");
+        }
+        else if (cell.itemId == 1001)
+        {
+            SetText(item->Num, "");
+            SetText(item->GoldNum, std::to_string(cell.num));
+        }
+    }
 }
 
 void ContinuousBoxesPanelPresenter::Fill()
@@ -1461,7 +1596,7 @@ void ContinuousBoxesPanelPresenter::BuyOver(int32_t productKey, int code)
 
 void ContinuousBoxesPanelPresenter::MaskClick(Platform::SceneObject* clicked)
 {
-    if (m_CanClick && Collect::TapOutside(uiView ? uiView->Bg : nullptr)) PresenterBase::MaskClick(clicked);
+    if (m_CanClick && Collect::TapOutside(uiView ? uiView->Frame : nullptr)) PresenterBase::MaskClick(clicked);
 }
 
 void ContinuousBoxesPanelPresenter::OnClose()

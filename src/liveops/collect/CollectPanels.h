@@ -124,6 +124,8 @@ public:
     // The object of reward i of the list shown (none before the rewards came out).
     Platform::SceneObject* RewardItem(size_t i) const;
     static Platform::Vector3 RewardPlace(size_t i, size_t n);
+    // Slot i of the gift box's layout for n rewards (none outside two to eight).
+    Platform::SceneObject* BoxSlot(size_t i, size_t n) const;
 
 private:
     void GetTownPosition();
@@ -140,7 +142,9 @@ private:
     void ShowRewards(float baseDelay);
     Platform::SceneObject* RewardNode(int slot, const char* part) const;
     void FillRewardItem(int slot, const SingleArrayItemInfoRef& reward);
-    void Burst(Platform::Vector3 at);
+    void Burst(Platform::Vector3 at, int scale = 100, int above = 1);
+    void PlayDoubleEffect();
+    Platform::SceneObject* TargetIcon() const;
     void Commit();
     void After(float seconds, std::function<void()> step);
     void Slider(int cur, int target, int max, float time);
@@ -189,6 +193,7 @@ public:
 private:
     void Fill();
     void FillRow(int place, const TreasureChest& chest);
+    void FillCells(Platform::SceneObject* list, const std::vector<SingleArrayItemInfoRef>& cells);
     std::string ChestPicture(int place) const;
     void ResetLock(int place);
     void Claim(int place);

@@ -177,6 +177,15 @@ std::optional<std::string> BoxSkin(int32_t resourceId)
     if (row == nullptr) return std::nullopt;
     return row->Spinesource();
 }
+std::optional<std::string> GiftPicture(int32_t resourceId)
+{
+    if (g_Seams.giftPicture) return g_Seams.giftPicture(resourceId);
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DRUniversalresource>() : nullptr;
+    const DRUniversalresource* row = table ? table->GetDataRow(resourceId) : nullptr;
+    if (row == nullptr) return std::nullopt;
+    return row->Picresource();
+}
 std::optional<CollectChestArt> ChestArt(int32_t activityId)
 {
     if (g_Seams.chestArt) return g_Seams.chestArt(activityId);
@@ -197,6 +206,8 @@ std::optional<CollectChestArt> ChestArt(int32_t activityId)
     art.chests[1] = found->Chest2();
     art.chests[2] = found->Chest3();
     art.slogan = found->Slogan();
+    art.title = found->Title();
+    art.background = found->Background();
     return art;
 }
 void ErrorBox(const std::string& title, const std::string& content)

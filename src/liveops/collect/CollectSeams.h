@@ -32,6 +32,8 @@ struct CollectChestArt
     int32_t layout = 0;
     std::string chests[3]; // the sprite names of the three chest pictures, by place mod 3
     std::string slogan;    // a localisation key
+    std::string title;     // the sprite names of the title and background pictures
+    std::string background;
 };
 
 // Points of the open town screen that collected pieces and rewards fly to or from.
@@ -74,6 +76,9 @@ struct CollectSeams
     // The skeleton skin of a gift-box resource (its Universalresource row's Spinesource); none
     // when the table has no such row. none: the data table.
     std::function<std::optional<std::string>(int32_t resourceId)> boxSkin;
+    // The item picture of a reward resource (its Universalresource row's Picresource); none
+    // when the table has no such row. none: the data table.
+    std::function<std::optional<std::string>(int32_t resourceId)> giftPicture;
     // The treasure chain's art row of an activity; none when the table has none. none: the
     // data table (the first row of that activity).
     std::function<std::optional<CollectChestArt>(int32_t activityId)> chestArt;
@@ -119,6 +124,7 @@ bool RemoteValueReady();
 int32_t TopLevel();
 std::optional<Platform::Vector3> TownPosition(TownPoint point);
 std::optional<std::string> BoxSkin(int32_t resourceId);
+std::optional<std::string> GiftPicture(int32_t resourceId);
 std::optional<CollectChestArt> ChestArt(int32_t activityId);
 // The common message box with the error icon and one button (texts as given).
 void ErrorBox(const std::string& title, const std::string& content);

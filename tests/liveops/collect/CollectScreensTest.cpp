@@ -25,7 +25,12 @@
 #include "ui/layout/UILayoutLibrary.h"
 #include "ui/core/TemplateRegistry.h"
 #include "hud/town/TownHudHooks.h"
+#include "ui/ViewHelp.h"
+#include "hud/mail/HudPanelHelp.h"
+#include "ui/core/PanelConfig.h"
+#include "ui/util/UIHelp.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvik::Test
@@ -107,14 +112,17 @@ protected:
         art.layout = layout;
         art.chests[0] = "chest_a", art.chests[1] = "chest_b", art.chests[2] = "chest_c";
         art.slogan = "Event_Notice_0003_1";
+        art.title = "title_a", art.background = "bg_a";
         CollectSeams::Current().chestArt = [art](int32_t) { return std::optional<CollectChestArt>(art); };
         world.shop[141] = CollectShopProduct{141, 141, {Cell("1001,500")}, "g141", "a141", "$1.99"};
         box = ActivityMgr::Instance().GetActivityModelByType<ContinuousBoxModel>(ActivityEnum::ContinuousBox);
         ASSERT_NE(box, nullptr);
         std::vector<TreasureChest> rows;
         for (int order = 1; order <= count; ++order)
-            rows.push_back(
-                {order, order, order == paidOrder ? 1 : 0, order == paidOrder ? 141 : 0, 3, {Cell("1001,50")}});
+            rows.push_back({order, order, order == paidOrder ? 1 : 0, order == paidOrder ? 141 : 0, 3,
+                            order == 1 && !firstContent.empty()
+                                ? firstContent
+                                : std::vector<SingleArrayItemInfoRef>{Cell("1001,50")}});
         box->SetRows(rows);
         box->Initial(nullptr);
         UserInfoActivity::Instance().SetDataById<Communication::EndlessTreasureDataRef>(
@@ -148,7 +156,50 @@ protected:
     }
     ContinuousBoxModel* box = nullptr;
     ContinuousBoxesPanelPresenter* panel = nullptr;
+    std::vector<SingleArrayItemInfoRef> firstContent; // the first chest's cells when set
 };
+
+TEST_F(ChestPanelTest, EachRewardOfAChestHasACellOfItsOwnAndTheActivitysPicturesShow)
+{
+    firstContent = {Cell("1001,50"), Cell("3004,2"), Cell("2001,0,1800"), Cell("2002,0,7200")};
+    Chain(5, 0);
+    auto& v = *View();
+    const auto& cells = v.Chest0GiftList->Object()->Children();
+    ASSERT_EQ(cells.size(), 4u);
+    struct Want
+    {
+        std::string icon, num, gold, time;
+        bool badge;
+    };
+    const Want want[] = {{"Assets/GameMain/Sprites/Item/Gold.png", "", "50", "", false},
+                         {UIHelp::GetItemImageUrlById(3004), "X2", "", "", false},
+                         {UIHelp::GetItemImageUrlById(2001), "", "", ViewHelp::GetTimeBySecondToHOrM(1800), false},
+                         {UIHelp::GetItemImageUrlById(2002), "", "", ViewHelp::GetTimeBySecondToHOrM(7200), true}};
+    for (size_t k = 0; k < 4; ++k)
+    {
+        SCOPED_TRACE(k);
+        auto* cell = cells[k]->GetComponent<GameMain::UGUI::EndLessTreasureGiftItemPrefab>();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->Icon->Sprite(), want[k].icon);
+        EXPECT_EQ(cell->Num->Text(), want[k].num);
+        EXPECT_EQ(cell->GoldNum->Text(), want[k].gold);
+        EXPECT_EQ(cell->TimeNum->Text(), want[k].time);
+        EXPECT_EQ(cell->Time->Object()->ActiveSelf(), want[k].badge);
+    }
+    EXPECT_GT(std::abs(cells[0]->Position().x - cells[1]->Position().x), 50.0f) << "side by side";
+    EXPECT_EQ(v.Chest1GiftList->Object()->Children().size(), 1u);
+    EXPECT_EQ(v.Bg->Sprite(), Picture("bg_a"));
+    EXPECT_EQ(v.Title->Sprite(), Picture("title_a"));
+    EXPECT_TRUE(v.Bg->Object()->ActiveSelf());
+    EXPECT_EQ(v.Bg->Object()->LocalPosition().y, 384.0f);
+    EXPECT_EQ(v.Title->Object()->LocalPosition().x, -2.0f);
+    // Taking the chest moves the column up: each row is filled afresh, with no stale cells left behind.
+    Run(0.8f);
+    panel->ChestClick(0);
+    Run(2.5f);
+    Settle();
+    EXPECT_EQ(v.Chest0GiftList->Object()->Children().size(), 1u);
+}
 
 TEST_F(ChestPanelTest, ALockStandsStillUntilTheChestBeforeItIsTaken)
 {
@@ -630,6 +681,136 @@ TEST_F(WheelPanelTest, TheTownButtonsStageBarMovesFromTheLastWonLevelToNowAndFla
         ActivityMgr::DestroyInstance();
         Collect::InstallCollectModels();
     }
+}
+
+TEST_F(WheelPanelTest, TheBottomAreaSlidesUpIntoPlaceAsThePanelOpens)
+{
+    Wheel(0);
+    ASSERT_NE(view->Bottom, nullptr);
+    Platform::SceneObject* bottom = view->Bottom->Object();
+    EXPECT_LT(bottom->LocalPosition().y, TurnPlatePanelPresenter::BottomY - 100.0f) << "it starts below";
+    Run(0.2f);
+    EXPECT_GT(bottom->LocalPosition().y, TurnPlatePanelPresenter::BottomY - 300.0f);
+    Run(0.3f);
+    EXPECT_NEAR(bottom->LocalPosition().y, TurnPlatePanelPresenter::BottomY, 0.01f);
+    EXPECT_EQ(view->SpinBtn->Object()->Parent(), bottom) << "the spin button rides with it";
+}
+
+TEST_F(WheelPanelTest, TheOffersGoodsAreSortedIntoTilesOnTwoRows)
+{
+    struct Case
+    {
+        std::vector<SingleArrayItemInfoRef> claim;
+        std::vector<std::string> up, low; // the tiles of each row, left to right
+        size_t props, buffs;
+    };
+    const Case cases[] = {
+        {{Cell("1001,500"), Cell("2001,0,3600"), Cell("3004,1"), Cell("3006,2"), Cell("2002,0,1800")},
+         {"_BalanceItem", "_PropParent"},
+         {"_PropBuffParent"},
+         2,
+         1},
+        {{Cell("1001,500"), Cell("3004,3")}, {"_PropParent"}, {}, 1, 0},
+        {{Cell("1001,500"), Cell("2001,0,3600"), Cell("3004,3")}, {"_PropParent"}, {"_BalanceItem"}, 1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.claim.size());
+        world.shop[151] = CollectShopProduct{151, 151, c.claim, "g151", "a151", "$0.99"};
+        Open(UIName::TurnPlateShopPanel, UIConfig::UILayer::Panel, {}, std::any(TurnPlateOffer{300, 151}));
+        auto* presenter = Framework::UGUI().GetUIPresenter<TurnPlateShopPanelPresenter>(UIName::TurnPlateShopPanel);
+        ASSERT_NE(presenter, nullptr);
+        auto* offer = dynamic_cast<GameMain::UGUI::TurnPlateShopPanel*>(presenter->BaseView);
+        ASSERT_NE(offer, nullptr);
+        const auto names = [](Platform::SceneObject* row)
+        {
+            std::vector<std::string> out;
+            for (Platform::SceneObject* tile : row->Children())
+                out.push_back(tile->Name());
+            return out;
+        };
+        EXPECT_EQ(names(offer->UpParent->Object()), c.up);
+        EXPECT_EQ(names(offer->BottomParent->Object()), c.low);
+        EXPECT_EQ(offer->BottomParent->Object()->ActiveSelf(), !c.low.empty()) << "an empty lower row hides";
+        EXPECT_EQ(offer->GoldNum->Text(), "500");
+        EXPECT_EQ(offer->GiveUpGoldTxt->Text(), "+300");
+        const auto& props = offer->PropContent->Object()->Children();
+        ASSERT_EQ(props.size(), c.props);
+        if (c.props == 1) EXPECT_EQ(props[0]->LocalPosition().x, 0.0f) << "a single good sits at the origin";
+        auto* good = props[0]->GetComponent<GameMain::UGUI::TurnPlatePropItemPrefab>();
+        ASSERT_NE(good, nullptr);
+        EXPECT_EQ(good->Icon->Sprite(), UIHelp::GetItemImageUrlById(3004));
+        EXPECT_EQ(good->Num->Text(), c.props == 1 ? "x3" : "x1");
+        EXPECT_FALSE(good->infinite->Object()->ActiveSelf());
+        ASSERT_EQ(offer->PropBuffContent->Object()->Children().size(), c.buffs);
+        if (c.buffs == 1)
+        {
+            auto* buff = offer->PropBuffContent->Object()
+                             ->Children()[0]
+                             ->GetComponent<GameMain::UGUI::TurnPlatePropItemPrefab>();
+            ASSERT_NE(buff, nullptr);
+            EXPECT_TRUE(buff->infinite->Object()->ActiveSelf());
+            EXPECT_FALSE(buff->Num->Object()->ActiveSelf());
+            EXPECT_EQ(offer->PropBuffTime->Text(), ViewHelp::GetTimeBySecondToHOrM(1800));
+        }
+        if (std::find(c.up.begin(), c.up.end(), "_BalanceItem") != c.up.end() ||
+            std::find(c.low.begin(), c.low.end(), "_BalanceItem") != c.low.end())
+            EXPECT_EQ(offer->BalanceText->Text(), ViewHelp::GetTimeBySecondToHOrM(3600));
+        Framework::UGUI().CloseUI(UIName::TurnPlateShopPanel);
+        Settle();
+    }
+}
+
+TEST_F(WheelPanelTest, AtTheDaysEndTheTownButtonShowsTheFinishedViewThenCountsDownANewDay)
+{
+    Wheel(0);
+    Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+    Settle();
+    const int64_t end = model->MaxActivityTime;
+    world.now = end - 2500; // two and a half seconds before the wheel day ends
+    Framework::UGUI().AddQueuePanelData(1, PanelInfo(
+                                               UIName::TurnPlatePanel, [] {}, 1));
+    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/TurnPlateBtn.prefab");
+    ASSERT_NE(layout, nullptr);
+    Platform::SceneObject* node = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+    auto* prefab =
+        dynamic_cast<GameMain::UGUI::TurnPlateBtnPrefab*>(TemplateRegistry::Instance().Attach(*node, "TurnPlateBtn"));
+    ASSERT_NE(prefab, nullptr);
+    std::unique_ptr<Hud::TownHostedButton> button = Hud::TownHostedButtons::Create("TurnPlateBtn");
+    button->Init(node);
+    ASSERT_TRUE(node->ActiveSelf());
+    EXPECT_EQ(prefab->SpinTime->Text(), ViewHelp::GetTimeTextByTimestamp(2));
+    EXPECT_TRUE(prefab->SpinBtn->Object()->ActiveSelf() || prefab->SpinRed->Object()->ActiveSelf());
+    const auto queued = [&]
+    {
+        const std::vector<PanelInfo>* q = Framework::UGUI().QueueOf(1);
+        return q != nullptr &&
+               std::any_of(q->begin(), q->end(),
+                           [](const PanelInfo& p) { return p.ComponentName == UIName::TurnPlatePanel; });
+    };
+    EXPECT_TRUE(queued());
+    const int today = model->Today;
+    // The end arrives: the finished line, nothing else, and the wheel leaves the pop-up queue.
+    world.now = end;
+    Run(1.05f);
+    EXPECT_EQ(prefab->SpinTime->Text(), HudPanels::Localized("General.Event.Finish"));
+    EXPECT_TRUE(prefab->SpinTimes->Object()->ActiveSelf());
+    EXPECT_FALSE(prefab->SpinBtn->Object()->ActiveSelf());
+    EXPECT_FALSE(prefab->SpinRed->Object()->ActiveSelf());
+    EXPECT_FALSE(prefab->SpinPassSlider->Object()->ActiveSelf());
+    EXPECT_FALSE(queued());
+    EXPECT_EQ(model->Today, today);
+    // Past it a new day starts, and its countdown runs on in the finished view.
+    world.now = end + 1000;
+    Run(1.0f);
+    EXPECT_NE(model->Today, today) << "a new wheel day";
+    EXPECT_GT(model->MaxActivityTime, end);
+    world.now = end + 2000;
+    Run(1.0f);
+    EXPECT_EQ(prefab->SpinTime->Text(), ViewHelp::GetTimeTextByTimestamp(model->NowToEndSecond()));
+    EXPECT_FALSE(prefab->SpinPassSlider->Object()->ActiveSelf()) << "the rest waits for the town to be built again";
+    button->Release();
+    Engine().Destroy(node);
 }
 
 TEST_F(WheelPanelTest, TheSpinsBadgeFollowsTheAnswerWhileTheDiscTurns)

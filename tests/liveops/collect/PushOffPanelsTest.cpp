@@ -20,6 +20,12 @@
 #include "ui/core/TemplateRegistry.h"
 #include "liveops/collect/CollectEvents.h"
 #include "hud/town/TownHudHooks.h"
+#include "config/Constant.h"
+#include "liveops/frame/ActivityHelper.h"
+#include "ui/ViewHelp.h"
+#include "ui/util/UIHelp.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 
@@ -383,7 +389,7 @@ TEST_F(PushOffPanelsTest, TheTownButtonsBarAndGiftFollowTheCollectionAnimation)
     EXPECT_NEAR(prefab->PushOffGift->GetColor().a, 0.0f, 0.01f) << "the animation carries the gift";
     events.FireNow(nullptr, PushOffGiftPopUpEventArgs::Create(false));
     EXPECT_EQ(prefab->PushOffGift->GetColor().a, 1.0f);
-    Platform::SceneObject* gift = prefab->PushOffGift->Object();
+    Platform::SceneObject* gift = prefab->PushOffCurReward->Object();
     events.FireNow(nullptr, RefreshPushOffGiftEventArgs::Create(nullptr, true, 0.1f));
     float smallest = 1.0f;
     Play(1.1f, [&] { smallest = std::min(smallest, gift->LocalScale().x); });
@@ -396,6 +402,58 @@ TEST_F(PushOffPanelsTest, TheTownButtonsBarAndGiftFollowTheCollectionAnimation)
     Engine().Destroy(node);
 }
 
+TEST_F(PushOffPanelsTest, TheTownButtonDrawsEachNewTiersRewardByItsKind)
+{
+    CollectSeams::Current().giftPicture = [](int32_t id) -> std::optional<std::string>
+    { return id == 7 ? std::optional<std::string>("gift_7") : std::nullopt; };
+    model->SetRows({{1, 1, 1, {Cell("1001,50")}, 1, 4, 3, 7},
+                    {2, 1, 2, {Cell("2002,0,7200")}, 5, 4, 5, 0},
+                    {3, 1, 3, {Cell("3004,2")}, 2, 4, 8, 0},
+                    {4, 1, 4, {Cell("1001,5"), Cell("3004,1")}, 3, 4, 10, 7}});
+    model->Initial(nullptr);
+    Paid(0, 0, 0);
+    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/PushOffBtn.prefab");
+    ASSERT_NE(layout, nullptr);
+    Platform::SceneObject* node = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+    auto* prefab =
+        dynamic_cast<GameMain::UGUI::PushOffBtnPrefab*>(TemplateRegistry::Instance().Attach(*node, "PushOffBtn"));
+    ASSERT_NE(prefab, nullptr);
+    std::unique_ptr<Hud::TownHostedButton> button = Hud::TownHostedButtons::Create("PushOffBtn");
+    button->Init(node);
+    ASSERT_TRUE(node->ActiveSelf());
+    const std::string gift7 = "Assets/GameMain/Sprites/Item/gift_7.png";
+    // The first tier is drawn when the button is built: coins by their resource picture.
+    EXPECT_FALSE(prefab->PushOffGift->Object()->ActiveSelf());
+    EXPECT_TRUE(prefab->PushOffGiftItem->Object()->ActiveSelf());
+    EXPECT_EQ(prefab->PushOffIcon->Sprite(), gift7);
+    EXPECT_EQ(prefab->PushOffNum->Text(), "50");
+    const std::vector<LevelTargetTier>& tiers = model->GetAllRewardsById(1);
+    ASSERT_EQ(tiers.size(), 4u);
+    Platform::EventComponent& events = *Framework::HasEvent();
+    events.FireNow(nullptr, RefreshPushOffGiftEventArgs::Create(&tiers[1], false, 0.0f));
+    EXPECT_TRUE(prefab->PushOffLimit->Object()->ActiveSelf()) << "a timed buff";
+    EXPECT_EQ(prefab->PushOffNum->Text(), "");
+    EXPECT_EQ(prefab->PushOffTime->Text(), ViewHelp::GetTimeBySecondToHOrM(7200));
+    EXPECT_EQ(prefab->PushOffIcon->Object()->LocalPosition().x, 4.0f);
+    events.FireNow(nullptr, RefreshPushOffGiftEventArgs::Create(&tiers[2], false, 0.0f));
+    EXPECT_FALSE(prefab->PushOffLimit->Object()->ActiveSelf());
+    EXPECT_EQ(prefab->PushOffNum->Text(), "X2");
+    EXPECT_EQ(prefab->PushOffIcon->Sprite(), UIHelp::GetItemImageUrlById(3004));
+    EXPECT_EQ(prefab->PushOffIcon->Object()->LocalPosition().x, 0.0f);
+    // Animated, the new face appears only once the old one has shrunk away.
+    events.FireNow(nullptr, RefreshPushOffGiftEventArgs::Create(&tiers[3], true, 0.1f));
+    Play(0.2f);
+    EXPECT_FALSE(prefab->PushOffGift->Object()->ActiveSelf());
+    Play(0.5f);
+    EXPECT_TRUE(prefab->PushOffGift->Object()->ActiveSelf()) << "a gift box shows its picture";
+    EXPECT_EQ(prefab->PushOffGift->Sprite(), gift7);
+    EXPECT_FALSE(prefab->PushOffGiftItem->Object()->ActiveSelf());
+    events.FireNow(nullptr, RefreshPushOffGiftEventArgs::Create(nullptr, false, 0.0f));
+    EXPECT_FALSE(node->ActiveSelf()) << "no tier left: the button goes";
+    button->Release();
+    Engine().Destroy(node);
+}
+
 TEST_F(PushOffPanelsTest, TheCollectedPiecesFlyIntoTheButtonsTargetIcon)
 {
     Town();
@@ -403,7 +461,7 @@ TEST_F(PushOffPanelsTest, TheCollectedPiecesFlyIntoTheButtonsTargetIcon)
     Paid(0, 2, 0);
     Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, false);
     ASSERT_NE(AnimView(), nullptr);
-    Platform::SceneObject* icon = AnimView()->TargetNum->Object();
+    Platform::SceneObject* icon = AnimView()->TargetItem->Object();
     const Platform::Vector3 target{250, 800, 0};
     EXPECT_GT(Distance(icon->Position(), target), 100.0f);
     float nearest = 1e9f;
@@ -413,6 +471,69 @@ TEST_F(PushOffPanelsTest, TheCollectedPiecesFlyIntoTheButtonsTargetIcon)
              if (AnimView() != nullptr) nearest = std::min(nearest, Distance(icon->Position(), target));
          });
     EXPECT_LT(nearest, 2.0f);
+}
+
+TEST_F(PushOffPanelsTest, TheFlyingPiecesWearTheTargetsIconAndADoublingBurstsOnTheCount)
+{
+    Town();
+    Tiers();
+    Paid(0, 2, 0);
+    const auto type = static_cast<Constant::LevelTargetType>(model->GeTargetType(1));
+    ActivityHelper::AddTemp(type, 7);
+    ActivityHelper::IsDouble = true;
+    Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, false);
+    ASSERT_NE(AnimView(), nullptr);
+    auto* view = AnimView();
+    EXPECT_TRUE(view->TargetItem->Object()->ActiveSelf());
+    EXPECT_EQ(view->TargetItem->Sprite(),
+              fmt::format("Assets/GameMain/MatchRuntime/Sprites/{0}.png", Constant::GetTargetImg(type)));
+    EXPECT_EQ(view->TargetNum->Text(), "X3") << "half of seven while doubled";
+    const auto bursts = [&](float scale)
+    {
+        int n = 0;
+        for (Platform::SceneObject* c : view->Parent->Object()->Children())
+            if (c->GetComponent<Platform::ParticleSystem>() != nullptr && std::abs(c->LocalScale().x - scale) < 0.01f)
+                ++n;
+        return n;
+    };
+    Play(0.5f + 8.0f / 9.0f - 0.05f);
+    EXPECT_EQ(bursts(150), 0);
+    Play(0.1f);
+    EXPECT_EQ(bursts(150), 1) << "the badge bursts on the count";
+    EXPECT_EQ(view->DoubleNum->Text(), "X7");
+    EXPECT_EQ(view->TargetNum->Text(), "");
+    Play(52.0f / 45.0f - 8.0f / 9.0f + 0.65f);
+    EXPECT_EQ(bursts(100), 1) << "and again where the pieces land";
+    ActivityHelper::IsDouble = false;
+    ActivityHelper::RemoveTemp(type);
+}
+
+TEST_F(PushOffPanelsTest, ABoxsRewardsLandOnTheSlotsOfTheLayoutForTheirCount)
+{
+    for (size_t count : {2u, 4u, 7u})
+    {
+        SCOPED_TRACE(count);
+        std::vector<SingleArrayItemInfoRef> rewards;
+        for (size_t i = 0; i < count; ++i)
+            rewards.push_back(Cell(fmt::format("{0},1", 3001 + i).c_str()));
+        model->SetRows({{1, 1, 1, rewards, 3, 4, 3, 7}, {2, 1, 2, {Cell("1001,5")}, 1, 4, 5, 0}});
+        model->Initial(nullptr);
+        Paid(0, 3, 0);
+        Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, true);
+        ASSERT_NE(AnimView(), nullptr);
+        Play(4.5f);
+        ASSERT_TRUE(Anim()->AwaitingTap());
+        for (size_t i = 0; i < count; ++i)
+        {
+            Platform::SceneObject* item = Anim()->RewardItem(i);
+            Platform::SceneObject* slot = AnimView()->UIObj->FindDeep(fmt::format("_pos{0}{1}", count, i + 1));
+            ASSERT_NE(item, nullptr);
+            ASSERT_NE(slot, nullptr);
+            EXPECT_LT(Distance(item->Position(), slot->Position()), 0.01f) << "reward " << i;
+        }
+        Framework::UGUI().CloseUI(UIName::PushOffAnimPanel);
+        Settle();
+    }
 }
 
 TEST_F(PushOffPanelsTest, AGiftBoxWearsTheSkinOfItsResourceOrTheDefaultOne)

@@ -25,6 +25,11 @@
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/UIDepth.h"
 #include "ui/core/UIEvents.h"
+#include "ui/core/TemplateRegistry.h"
+#include "ui/core/UINameTables.h"
+#include "ui/layout/UILayoutLibrary.h"
+#include "ui/generated/UIBinders.h"
+#include "platform/engine/RectTransform.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
 #include "ui/util/UIHelp.h"
@@ -191,6 +196,13 @@ void TurnPlatePanelPresenter::Init(const std::any& data)
     Fill();
     InitLights();
     InitStageBar();
+    // The bottom area with the spin button slides up into place.
+    if (uiView->Bottom != nullptr)
+        uiView->Bottom->Object()
+            ->GetEngine()
+            .Tweens()
+            .MoveLocalAxis(uiView->Bottom->Object(), 1, BottomY, 0.45f)
+            .SetEase(Platform::Ease::InOutBack);
     TrackWheel("enterMain", {{"g_wheel_progress", m_Model->ProgressCount(-1)}});
     if (UIHelp)
     {
@@ -863,12 +875,15 @@ void TurnPlatePanelPresenter::PlaySliderIconAnim(float v)
            [this, alive](Platform::SceneObject* spark)
            {
                if (alive.expired() || uiView->SpinBtn == nullptr) return;
-               const Platform::Vector3 from = spark->Position();
-               const Platform::Vector3 to = uiView->SpinBtn->Object()->Position();
+               // In the mark's own space: the bottom area may still be sliding, carrying both.
+               Platform::SceneObject* mark = spark->Parent();
+               if (mark == nullptr) return;
+               const Platform::Vector3 from = spark->LocalPosition();
+               const Platform::Vector3 to = mark->InverseTransformPoint(uiView->SpinBtn->Object()->Position());
                spark->GetEngine()
                    .Tweens()
                    .Path(spark, {from, {from.x + 1.1f, from.y - 0.5f, from.z}, to}, 0.5f,
-                         Platform::TweenManager::PathType::CatmullRom)
+                         Platform::TweenManager::PathType::CatmullRom, true)
                    .SetEase(Platform::Ease::Linear)
                    .OnComplete(
                        [this, alive]
@@ -918,26 +933,150 @@ void TurnPlateShopPanelPresenter::Init(const std::any& data)
     const std::optional<CollectShopProduct> product = Collect::ShopProduct(m_Offer.shopId);
     if (!product) Platform::Log::Error("the wheel offer's shop id {0} has no shop entry", m_Offer.shopId);
     m_ProductKey = product ? product->shopId : 0; // purchase results name the shop id
-    std::string goods;
     int32_t coins = 0;
     if (product)
         for (const SingleArrayItemInfoRef& c : product->claimItems)
-        {
-            if (c.itemId == 1001)
-                coins += c.num;
-            else
-                goods += (goods.empty() ? "" : "  ") +
-                         (c.second > 0 ? fmt::format("{0} {1}", c.itemId, ViewHelp::GetTimeBySecondToHOrM(c.second))
-                                       : fmt::format("{0} x{1}", c.itemId, c.num));
-        }
+            if (c.itemId == 1001) coins += c.num;
     SetText(uiView->GoldNum, std::to_string(coins));
-    SetText(uiView->Goods, goods);
+    PlaceGoods(product ? product->claimItems : std::vector<SingleArrayItemInfoRef>{});
     SetText(uiView->GiveUpGoldTxt, "+" + std::to_string(m_Offer.consolation));
     SetText(uiView->BuyBtnText, product ? product->priceText : std::string());
     OnClick(uiView->BuyBtn, [this] { BuyItem(); });
     OnClick(uiView->BlueBtn, [this] { GiveUpBtnClick(); });
     if (UIHelp)
         UIHelp->SubscribeEvent(BuyShopItemEventArgs::EventId, this, &TurnPlateShopPanelPresenter::OnBuyShopItem);
+}
+
+namespace
+{
+constexpr float TileGap = 10.0f;
+constexpr float GoodWidth = 60.0f, GoodHeight = 70.0f;
+
+float WidthOf(const Platform::SceneObject* o)
+{
+    const auto* rt = o != nullptr ? o->GetComponent<Platform::RectTransform>() : nullptr;
+    return rt != nullptr ? rt->SizeDelta().x : 0.0f;
+}
+
+// The row's tiles side by side, centred, in the order they were placed.
+void ArrangeRow(Platform::SceneObject* row)
+{
+    if (row == nullptr) return;
+    float total = 0.0f;
+    for (const Platform::SceneObject* tile : row->Children())
+        total += WidthOf(tile) + (total > 0.0f ? TileGap : 0.0f);
+    float x = -0.5f * total;
+    for (Platform::SceneObject* tile : row->Children())
+    {
+        const float w = WidthOf(tile);
+        tile->SetLocalPosition({x + 0.5f * w, 0.0f, 0.0f});
+        x += w + TileGap;
+    }
+}
+} // namespace
+
+// A good of the offer: its item's picture, and its count or the endless mark of a timed good.
+void TurnPlateShopPanelPresenter::AddGood(Platform::SceneObject* parent, const SingleArrayItemInfoRef& cell)
+{
+    if (parent == nullptr) return;
+    const std::optional<std::string> path = UIPrefabNameGen::GetPath(UguiIPrefabName::TurnPlatePropItem);
+    const UILayout* layout = path ? UILayoutLibrary::Instance().Get(*path) : nullptr;
+    if (layout == nullptr)
+    {
+        Platform::Log::Error("the wheel offer's good template is missing; good {0} is not shown", cell.itemId);
+        return;
+    }
+    Platform::SceneObject* copy = UILayoutLibrary::Instance().Build(parent->GetEngine(), *layout, parent);
+    TemplateRegistry::Instance().Attach(*copy, "TurnPlatePropItem");
+    copy->SetName(std::to_string(cell.itemId));
+    copy->SetLayerRecursively(parent->Layer());
+    copy->SetLocalScale({1.0f, 1.0f, 1.0f});
+    auto* good = copy->GetComponent<GameMain::UGUI::TurnPlatePropItemPrefab>();
+    if (good == nullptr) return;
+    if (good->Icon != nullptr) good->Icon->SetSprite(UIHelp::GetItemImageUrlById(cell.itemId));
+    SetText(good->Num, "x" + std::to_string(cell.num));
+    Show(good->Num, cell.second == 0);
+    Show(good->infinite, cell.second > 0);
+}
+
+// The goods tiles: the lives buff, the ordinary items and the timed buffs, placed into the two rows.
+void TurnPlateShopPanelPresenter::PlaceGoods(const std::vector<SingleArrayItemInfoRef>& claim)
+{
+    _propList.clear();
+    _buffList.clear();
+    _balanceItem.reset();
+    _buffTime = 0;
+    for (const SingleArrayItemInfoRef& c : claim)
+    {
+        if (c.itemId == 1001) continue;
+        if (c.itemId == 2001)
+            _balanceItem = c;
+        else if (c.itemId < 2000 || c.itemId > 2999)
+            _propList.push_back(c);
+        else
+        {
+            _buffList.push_back(c);
+            _buffTime = c.second; // the last buff's time is the tile's
+        }
+    }
+    Platform::SceneObject* up = uiView->UpParent != nullptr ? uiView->UpParent->Object() : nullptr;
+    Platform::SceneObject* low = uiView->BottomParent != nullptr ? uiView->BottomParent->Object() : nullptr;
+    const auto place = [](Platform::Component* tile, Platform::SceneObject* row)
+    {
+        if (tile == nullptr || row == nullptr) return;
+        tile->Object()->SetParent(row, false);
+        tile->Object()->SetAsLastSibling();
+    };
+    if (_balanceItem)
+    {
+        SetText(uiView->BalanceText, ViewHelp::GetTimeBySecondToHOrM(_balanceItem->second));
+        place(uiView->BalanceItem, _buffList.empty() ? low : up);
+    }
+    if (_buffTime != 0)
+    {
+        SetText(uiView->PropBuffTime, ViewHelp::GetTimeBySecondToHOrM(_buffTime));
+        place(uiView->PropBuffParent, low);
+    }
+    place(uiView->PropParent, up);
+    if (Platform::SceneObject* content = uiView->PropContent != nullptr ? uiView->PropContent->Object() : nullptr)
+    {
+        const size_t n = _propList.size();
+        // One good sits in the middle; more follow the grid, tighter when the upper row is shared.
+        const bool shared = _balanceItem && !_buffList.empty();
+        const float padding = shared ? 5.0f : 40.0f, spacing = shared ? 0.0f : 50.0f;
+        const float width = WidthOf(content);
+        const int across = std::max(1, static_cast<int>((width - padding + spacing) / (GoodWidth + spacing) + 0.001f));
+        for (size_t i = 0; i < n; ++i)
+        {
+            AddGood(content, _propList[i]);
+            Platform::SceneObject* good = content->Children().empty() ? nullptr : content->Children().back();
+            if (good == nullptr) continue;
+            if (n == 1)
+            {
+                good->SetLocalPosition({0.0f, 0.0f, 0.0f});
+                continue;
+            }
+            const int col = static_cast<int>(i) % across, row = static_cast<int>(i) / across;
+            good->SetLocalPosition({-0.5f * width + padding + 0.5f * GoodWidth + col * (GoodWidth + spacing),
+                                    -row * (GoodHeight + TileGap), 0.0f});
+        }
+    }
+    if (!_buffList.empty())
+    {
+        place(uiView->PropBuffParent, low);
+        if (Platform::SceneObject* content =
+                uiView->PropBuffContent != nullptr ? uiView->PropBuffContent->Object() : nullptr)
+            for (size_t i = 0; i < _buffList.size(); ++i)
+            {
+                AddGood(content, _buffList[i]);
+                if (!content->Children().empty())
+                    content->Children().back()->SetLocalPosition(
+                        {-0.5f * WidthOf(content) + 0.5f * GoodWidth + static_cast<float>(i) * GoodWidth, 0.0f, 0.0f});
+            }
+    }
+    ArrangeRow(up);
+    ArrangeRow(low);
+    if (low != nullptr) low->SetActive(!low->Children().empty());
 }
 
 void TurnPlateShopPanelPresenter::OnBuyShopItem(Platform::EventSender, const Platform::EventArgsBase& e)

@@ -9,6 +9,7 @@
 
 #include "ui/core/PresenterBase.h"
 
+#include "config/datatable/SingleArrayItemRef.h"
 #include "frame/timer/CoreCoroutines.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/engine/Tween.h"
@@ -37,6 +38,7 @@ class TurnPlateShopPanel;
 class TurnPlatePanelPresenter final : public PresenterBase
 {
 public:
+    static constexpr float BottomY = -509.0f; // where the bottom area rests
     static constexpr float SpinSeconds = 3.767f;
     static constexpr float FastSeconds = 2.3f; // the lamps race until then
     static constexpr const char* AnimAsset = "Assets/GameMain/Prefabs/TurnPlate/TurnPlateAnim.prefab";
@@ -141,6 +143,12 @@ public:
 
 private:
     void OnBuyShopItem(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void PlaceGoods(const std::vector<SingleArrayItemInfoRef>& claim);
+    void AddGood(Platform::SceneObject* parent, const SingleArrayItemInfoRef& cell);
+
+    std::vector<SingleArrayItemInfoRef> _propList, _buffList;
+    std::optional<SingleArrayItemInfoRef> _balanceItem;
+    int32_t _buffTime = 0;
 
     GameMain::UGUI::TurnPlateShopPanel* uiView = nullptr;
     TurnPlateOffer m_Offer;

@@ -34,22 +34,7 @@ constexpr float GiftStagger = 0.2f;
 
 void MatchPassMainUIPresenter::GiveOwnDepth(Platform::SceneObject* object, int order)
 {
-    if (object == nullptr) return;
-    if (object->GetComponent<Platform::Canvas>() == nullptr)
-    {
-        auto* canvas = object->AddComponent<Platform::Canvas>();
-        if (Platform::SceneObject* parent = object->Parent())
-            if (const auto* outer = parent->GetComponentInParent<Platform::Canvas>())
-            {
-                canvas->SetRenderMode(outer->RenderMode());
-                canvas->SetReferenceResolution(outer->ReferenceResolution());
-                canvas->SetMatchWidthOrHeight(outer->MatchWidthOrHeight());
-            }
-    }
-    auto* depth = object->GetOrAddComponent<UIDepth>();
-    depth->isUI = true;
-    depth->order = order;
-    depth->Apply();
+    UIDepth::GiveOwnOrder(object, order);
 }
 
 void MatchPassMainUIPresenter::SetFlyGiftData(GameMain::UGUI::FlyGiftPrefab& gift, const SingleArrayItemInfoRef& reward)

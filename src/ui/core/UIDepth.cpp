@@ -31,4 +31,24 @@ void UIDepth::Apply()
         r->SetSortingOrder(order);
     }
 }
+
+void UIDepth::GiveOwnOrder(Platform::SceneObject* object, int order, bool ui)
+{
+    if (object == nullptr) return;
+    if (ui && object->GetComponent<Platform::Canvas>() == nullptr)
+    {
+        auto* canvas = object->AddComponent<Platform::Canvas>();
+        if (Platform::SceneObject* parent = object->Parent())
+            if (const auto* outer = parent->GetComponentInParent<Platform::Canvas>())
+            {
+                canvas->SetRenderMode(outer->RenderMode());
+                canvas->SetReferenceResolution(outer->ReferenceResolution());
+                canvas->SetMatchWidthOrHeight(outer->MatchWidthOrHeight());
+            }
+    }
+    auto* depth = object->GetOrAddComponent<UIDepth>();
+    depth->isUI = ui;
+    depth->order = order;
+    depth->Apply();
+}
 } // namespace Orvik

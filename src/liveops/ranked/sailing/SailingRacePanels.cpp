@@ -126,23 +126,7 @@ int32_t ItemIdOf(const std::optional<std::string>& text)
 // the sorting order of the renderers under it.
 void SetDepth(Platform::Component* node, int order, bool ui)
 {
-    if (node == nullptr || node->Object() == nullptr) return;
-    Platform::SceneObject* object = node->Object();
-    if (ui && object->GetComponent<Platform::Canvas>() == nullptr)
-    {
-        auto* canvas = object->AddComponent<Platform::Canvas>();
-        if (Platform::SceneObject* parent = object->Parent())
-            if (const auto* outer = parent->GetComponentInParent<Platform::Canvas>())
-            {
-                canvas->SetRenderMode(outer->RenderMode());
-                canvas->SetReferenceResolution(outer->ReferenceResolution());
-                canvas->SetMatchWidthOrHeight(outer->MatchWidthOrHeight());
-            }
-    }
-    auto* depth = object->GetOrAddComponent<UIDepth>();
-    depth->isUI = ui;
-    depth->order = order;
-    depth->Apply();
+    if (node != nullptr) UIDepth::GiveOwnOrder(node->Object(), order, ui);
 }
 } // namespace
 

@@ -275,17 +275,30 @@ def master_chef_rule():
     return build("MasterChefRule", "panel", "canvas", n)
 
 
-def collect_anim(name, badge=False):
-    # The common collect animation widget carries the icons, the counts and the doubling badge.
+def collect_anim(name):
+    # The common collect animation widget carries the icons and the counts.
     n = [
         ("Panel", "node", full()),
         ("Panel/_CommonMainGetAnim", "template", {"template": "CommonMainGetAnim", "rect": {"size": [120, 120]}}),
     ]
-    if badge:
-        # The leaderboard's own doubling badge, shown while a doubled gain flies in.
-        n.append(("Panel/_DoubleImage", "image",
-                  merge(rect(171, 223, 90, 60), sprite("CommonIcons/TownDouble.png"), {"active": False})))
     return build(name, "panel", "canvas", n)
+
+
+def master_chef_ani():
+    # The leaderboard's pieces fly on their own: the item (its burst holder, the icon with the
+    # count and the doubled count) and the doubling badge.
+    n = [
+        ("Panel", "node", full()),
+        ("Panel/_MastePlane", "node", rect(0, 0, 120, 120)),
+        ("Panel/_MastePlane/_Effect", "node", rect(0, 0, 10, 10)),
+        ("Panel/_MastePlane/_UI", "node", rect(0, 0, 120, 120)),
+        ("Panel/_MastePlane/_UI/_Icon", "image", merge(rect(0, 0, 100, 100), {"sprite": "Assets/GameMain/Sprites/Item/icon24.png"})),
+        ("Panel/_MastePlane/_UI/_Num", "text", merge(rect(0, -60, 120, 40), text("", 30))),
+        ("Panel/_MastePlane/_UI/_DoubleNum", "text", merge(rect(0, -60, 120, 40), text("", 30))),
+        ("Panel/_DoubleImage", "image",
+         merge(rect(171, 223, 90, 60), sprite("CommonIcons/TownDouble.png"), {"active": False})),
+    ]
+    return build("MasterChefAni", "panel", "canvas", n)
 
 
 def main():
@@ -294,7 +307,7 @@ def main():
            ("MasterChef", master_chef_main()), ("MasterChef", master_chef_rule()),
            ("CompetitiveStreak", collect_anim("SailingRaceAnimPanel")),
            ("OneHourMatch", collect_anim("OneHourMatchAnimPanel")),
-           ("MasterChef", collect_anim("MasterChefAni", badge=True)),
+           ("MasterChef", master_chef_ani()),
            ("FullLevel", collect_anim("FullLevelFlyCup"))])
 
 

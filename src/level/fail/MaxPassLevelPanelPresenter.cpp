@@ -84,6 +84,12 @@ void MaxPassLevelPanelPresenter::InitView()
     const std::string cupKey = PassLevelRules::LeagueCupKey(difficulty);
     const std::string cups = cupKey.empty() || !S().basicValue ? std::string() : S().basicValue(cupKey);
     SetText(uiView->CupNum, PassLevelRules::CupText(cups, S().leagueDouble && S().leagueDouble()));
+    // The cup the character holds glows; the character's holder carries it while no character
+    // skeleton ships.
+    if (UIHelp != nullptr && uiView->Star != nullptr)
+        UIHelp->CreateUIEffect(
+            uiView->Star->Object(), "FullLevel/Effect_FullLevel_Cup/Effect_FullLevel_Cup",
+            [](Platform::SceneObject*) {}, 1, 100);
     const PassLevelRules::Dress dress = PassLevelRules::DressFor(difficulty);
     const int extra =
         dress.BasicKey.empty() || !S().basicValue ? 0 : PassLevelRules::ExtraCoins(S().basicValue(dress.BasicKey));

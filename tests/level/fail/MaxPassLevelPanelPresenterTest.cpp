@@ -90,6 +90,20 @@ TEST_F(MaxPassLevelPanelPresenterTest, ShowsCoinsAndCupsOfThePlayedPoolLevelAndL
     EXPECT_EQ(std::count(log.begin(), log.end(), "town"), 1);
 }
 
+TEST_F(MaxPassLevelPanelPresenterTest, TheCupGlowsUnderTheCharacterHolder)
+{
+    MaxPassLevelPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* v = View(panel);
+    ASSERT_TRUE(v != nullptr && v->Star != nullptr);
+    for (int i = 0; i < 5; ++i)
+    {
+        EngineFrames(1);
+        Pump();
+    }
+    EXPECT_GE(v->Star->Object()->ChildCount(), 1);
+}
+
 TEST_F(MaxPassLevelPanelPresenterTest, CupTextFollowsDifficultyAndDoubling)
 {
     struct Case

@@ -1,15 +1,28 @@
-// The collect panels: one presenter for the four, told apart by the panel they drive. Each
-// flies its gain from beside its town button into it with the common collect animation and
-// closes when the animation ends; without the town screen or its button it closes at once.
+// The collect panels. The race, one-hour and league-cup panels share one presenter, told apart
+// by the panel they drive: each flies its gain from beside its town button into it with the
+// common collect animation and closes when the animation ends; without the town screen or its
+// button it closes at once. The leaderboard's pieces have a flight of their own.
 
 #include "frame/core/Framework.h"
 #include "hud/town/TownMainUIPresenter.h"
 #include "liveops/frame/ActivityHelper.h"
+#include "liveops/frame/ActivityMgr.h"
+#include "liveops/ranked/sailing/SailingMatchModel.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Skeleton.h"
 #include "liveops/ranked/collect/RankedCollectAnims.h"
 #include "liveops/ranked/league/FullLevelBtn.h"
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "ui/core/PresenterRegistry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/core/UIDepth.h"
+#include "ui/tween/BezierHelper.h"
+#include "platform/engine/Tween.h"
+#include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -41,7 +54,6 @@ public:
         PresenterBase::Init(data);
         std::optional<CommonAnimData> anim;
         if (const CommonAnimData* given = std::any_cast<CommonAnimData>(&data)) anim = *given;
-        if (m_Which == UIName::MasterChefAni) anim = LeaderboardData();
         if (m_Which == UIName::FullLevelFlyCup) anim = CupData();
         Platform::SceneObject* button = TownButton();
         CommonMainGetAnim* widget = Widget();
@@ -59,8 +71,8 @@ public:
             o->SetLocalPosition(local);
         }
         anim->ImgSp = anim->ImgPath;
-        if (m_Which == UIName::MasterChefAni) ShowDoubleBadge(anim->IsDouble, *anim);
         anim->EndPos = button->Position();
+        if (m_Which != UIName::FullLevelFlyCup) PlayTouchOnFirstArrival(*anim);
         std::function<void()> after = std::move(anim->LastDisappearAction);
         std::weak_ptr<bool> alive = m_Alive;
         anim->LastDisappearAction = [this, alive, after]
@@ -73,46 +85,57 @@ public:
 
     void OnClose() override
     {
-        // The leaderboard's pieces are shown once, however the panel closed.
-        if (m_Which == UIName::MasterChefAni)
-            ActivityHelper::RemoveTemp(static_cast<Board>(MasterChefModel::CollectTargetType));
         m_Alive = std::make_shared<bool>(true);
         PresenterBase::OnClose();
     }
 
 private:
-    // The leaderboard's badge stands beside the gain while it is doubled and goes when the first
-    // piece lands.
-    void ShowDoubleBadge(bool shown, CommonAnimData& anim)
+    // The first arrival makes the button's skeleton play "touch" once, then "idle" once; the
+    // race's boat takes on the current level's skin in between.
+    void PlayTouchOnFirstArrival(CommonAnimData& anim)
     {
-        auto* v = dynamic_cast<GameMain::UGUI::MasterChefAni*>(BaseView);
-        if (v == nullptr || v->DoubleImage == nullptr || v->DoubleImage->Object() == nullptr) return;
-        Platform::SceneObject* badge = v->DoubleImage->Object();
-        badge->SetLocalPosition(Platform::Vector3{171.0f, 223.0f, 0.0f});
-        badge->SetActive(shown);
-        if (!shown) return;
+        Platform::SceneObject* holder = SkeletonHolder();
+        if (holder == nullptr) return;
         std::function<void()> first = std::move(anim.FirstDisappearAction);
         std::weak_ptr<bool> alive = m_Alive;
-        anim.FirstDisappearAction = [badge, alive, first]
+        const bool race = m_Which == UIName::SailingRaceAnimPanel;
+        Platform::SceneObjectId id = holder->Id();
+        Platform::Engine* engine = &holder->GetEngine();
+        anim.FirstDisappearAction = [id, engine, race, first]
         {
-            if (!alive.expired()) badge->SetActive(false);
             if (first) first();
+            Platform::SceneObject* node = engine->Resolve(id);
+            auto* skeleton = node ? node->GetComponent<Platform::SkeletonAnimation>() : nullptr;
+            if (skeleton == nullptr) return;
+            skeleton->Initialize();
+            skeleton->SetAnimation(0, "touch", false);
+            auto handler = std::make_shared<int>(0);
+            *handler = skeleton->AddCompleteHandler(
+                [skeleton, race, handler](Platform::TrackEntry&)
+                {
+                    skeleton->RemoveHandler(*handler);
+                    if (race)
+                        if (auto* m = ActivityMgr::Instance().GetActivityModelByType<SailingMatchModel>(
+                                ActivityEnum::SailingMatch))
+                            if (const SailingLevelRow* row = m->GetCurLevelData())
+                                skeleton->SetInitialSkinName(row->Skin_name);
+                    skeleton->Initialize();
+                    skeleton->SetAnimation(0, "idle", false);
+                });
         };
     }
 
-    static std::optional<CommonAnimData> LeaderboardData()
+    Platform::SceneObject* SkeletonHolder() const
     {
-        const int count = ActivityHelper::HaveTempNumByType(static_cast<Board>(MasterChefModel::CollectTargetType));
-        if (count == 0) return std::nullopt;
-        CommonAnimData d;
-        d.ImgPath = "Assets/GameMain/Sprites/Item/icon24.png";
-        d.LocalScale = 0.6f;
-        d.IsDouble = ActivityHelper::IsDouble;
-        d.IconSingleCount = 1;
-        d.IconDoubleCount = 2;
-        d.TextSingleCount = d.IsDouble ? count / 2 : count; // the count is already doubled
-        d.TextDoubleCount = count;
-        return d;
+        UGUIComponent* ui = Framework::HasUGUI();
+        auto* town = ui ? ui->GetUIPresenter<Hud::TownMainUIPresenter>(UIName::TownMainUI) : nullptr;
+        GameMain::UGUI::TownMainUI* view = town ? town->View() : nullptr;
+        if (view == nullptr) return nullptr;
+        Platform::RectTransform* r = nullptr;
+        if (m_Which == UIName::SailingRaceAnimPanel && view->SailingRaceBtn) r = view->SailingRaceBtn->SailingRaceSG;
+        if (m_Which == UIName::OneHourMatchAnimPanel && view->OneHourMatchBtn)
+            r = view->OneHourMatchBtn->OneHourMatchAnim;
+        return r ? r->Object() : nullptr;
     }
 
     static std::optional<CommonAnimData> CupData()
@@ -149,9 +172,6 @@ private:
         case UIName::OneHourMatchAnimPanel:
             b = view->OneHourMatchBtn;
             break;
-        case UIName::MasterChefAni:
-            b = view->MasterChefBtn;
-            break;
         case UIName::FullLevelFlyCup:
             b = view->FullLevelBtn;
             break;
@@ -166,7 +186,6 @@ private:
         GameMain::UGUI::CommonMainGetAnimPrefab* w = nullptr;
         if (auto* v = dynamic_cast<GameMain::UGUI::SailingRaceAnimPanel*>(BaseView)) w = v->CommonMainGetAnim;
         if (auto* v = dynamic_cast<GameMain::UGUI::OneHourMatchAnimPanel*>(BaseView)) w = v->CommonMainGetAnim;
-        if (auto* v = dynamic_cast<GameMain::UGUI::MasterChefAni*>(BaseView)) w = v->CommonMainGetAnim;
         if (auto* v = dynamic_cast<GameMain::UGUI::FullLevelFlyCup*>(BaseView)) w = v->CommonMainGetAnim;
         return dynamic_cast<CommonMainGetAnim*>(w);
     }
@@ -174,12 +193,246 @@ private:
     UIName m_Which;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
+
+Platform::SceneObject* ObjectOf(Platform::Component* c)
+{
+    return c != nullptr ? c->Object() : nullptr;
+}
+
+// The leaderboard's pieces: the item pops at the button's start point (doubled gains first
+// show the badge merging the half count into the full one), then flies along a raised curve
+// into the button and bursts there.
+class MasterChefAniPresenter final : public PresenterBase
+{
+public:
+    void SetMaskType(Defines::UIMaskType) override { UIMaskType = Defines::UIMaskType::Lucency; }
+    void MaskClick(Platform::SceneObject*) override {} // plays to its end
+
+    void Init(const std::any& data) override
+    {
+        PresenterBase::Init(data);
+        uiView = dynamic_cast<GameMain::UGUI::MasterChefAni*>(BaseView);
+        SetTargetPos();
+        InitUI();
+    }
+
+    void OnClose() override
+    {
+        // The pieces are shown once, however the panel closed.
+        ActivityHelper::RemoveTemp(static_cast<Board>(MasterChefModel::CollectTargetType));
+        for (Platform::Tween& t : m_Tweens)
+            if (t.IsValid()) t.Kill();
+        m_Tweens.clear();
+        m_Alive = std::make_shared<bool>(true);
+        PresenterBase::OnClose();
+        uiView = nullptr;
+    }
+
+private:
+    void SetTargetPos()
+    {
+        _targetPos = nullptr;
+        UGUIComponent* ui = Framework::HasUGUI();
+        auto* town = ui ? ui->GetUIPresenter<Hud::TownMainUIPresenter>(UIName::TownMainUI) : nullptr;
+        GameMain::UGUI::TownMainUI* view = town ? town->View() : nullptr;
+        GameMain::UGUI::MasterChefBtnPrefab* btn = view ? view->MasterChefBtn : nullptr;
+        if (btn == nullptr || btn->planePos == nullptr || btn->planeStart == nullptr) return;
+        _targetPos = btn->planePos->Object();
+        _startPos = btn->planeStart->Object()->Position();
+    }
+
+    int Order() const
+    {
+        Platform::SceneObject* root = BaseView != nullptr ? BaseView->GetObject() : nullptr;
+        const UIDepth* depth = root != nullptr ? root->GetComponent<UIDepth>() : nullptr;
+        return depth != nullptr ? depth->order : 0;
+    }
+
+    void InitUI()
+    {
+        Platform::SceneObject* item = uiView ? ObjectOf(uiView->MastePlane) : nullptr;
+        Platform::SceneObject* ui = uiView ? ObjectOf(uiView->UI) : nullptr;
+        Platform::SceneObject* effect = uiView ? ObjectOf(uiView->Effect) : nullptr;
+        Platform::SceneObject* icon = uiView ? ObjectOf(uiView->Icon) : nullptr;
+        // Without the town's button there is nowhere to fly to.
+        if (_targetPos == nullptr || item == nullptr || ui == nullptr || effect == nullptr || icon == nullptr)
+            return Close();
+        item->SetPosition(_startPos);
+        item->SetActive(true);
+        effect->SetActive(true);
+        ui->SetLocalScale({0.6f, 0.6f, 0.6f});
+        effect->SetLocalScale({1.0f, 1.0f, 1.0f});
+        uiView->Icon->SetSprite("Assets/GameMain/Sprites/Item/icon24.png");
+        m_Count = ActivityHelper::HaveTempNumByType(static_cast<Board>(MasterChefModel::CollectTargetType));
+        if (ActivityHelper::IsDouble) return PlayDoubleEffect();
+        SetLabel(uiView->Num, "X" + std::to_string(m_Count));
+        SetLabel(uiView->DoubleNum, "");
+        Platform::TweenManager& tweens = item->GetEngine().Tweens();
+        Platform::Tween pop = tweens.Sequence();
+        pop.Append(tweens.Scale(icon, 1.0f, 2.0f / 15.0f).SetEase(Platform::Ease::Linear));
+        pop.Append(tweens.Scale(effect, 50.0f, 2.0f / 15.0f).SetEase(Platform::Ease::Linear));
+        m_Tweens.push_back(pop);
+        TargetFlyTo();
+    }
+
+    void PlayDoubleEffect()
+    {
+        Platform::SceneObject* item = ObjectOf(uiView->MastePlane);
+        Platform::SceneObject* effect = ObjectOf(uiView->Effect);
+        Platform::SceneObject* icon = ObjectOf(uiView->Icon);
+        Platform::SceneObject* badge = ObjectOf(uiView->DoubleImage);
+        Platform::TweenManager& tweens = item->GetEngine().Tweens();
+        SetLabel(uiView->Num, "X" + std::to_string(m_Count / 2));
+        SetLabel(uiView->DoubleNum, "");
+
+        Platform::Tween pulse = tweens.Sequence();
+        pulse.Append(tweens.Scale(icon, 1.1f, 2.0f / 15.0f).SetEase(Platform::Ease::Linear));
+        pulse.Append(tweens.Scale(effect, 50.0f, 2.0f / 15.0f).SetEase(Platform::Ease::Linear));
+        pulse.Append(tweens.Scale(icon, 1.0f, 2.0f / 15.0f).SetEase(Platform::Ease::Linear));
+        m_Tweens.push_back(pulse);
+
+        std::weak_ptr<bool> alive = m_Alive;
+        if (badge != nullptr)
+        {
+            badge->SetLocalPosition({171.0f, 223.0f, 0.0f});
+            badge->SetActive(true);
+            Platform::Color c = uiView->DoubleImage->GetColor();
+            c.a = 0.0f;
+            uiView->DoubleImage->SetColor(c);
+            Platform::Tween merge = tweens.Sequence();
+            merge.Insert(0.0f, tweens.Scale(badge, Platform::Vector3{1.05f, 0.83f, 1.0f}, 2.0f / 15.0f)
+                                   .SetEase(Platform::Ease::Linear));
+            merge.Insert(0.0f, tweens.Fade(uiView->DoubleImage, 1.0f, 2.0f / 9.0f).SetEase(Platform::Ease::Linear));
+            merge.InsertCallback(
+                2.0f / 9.0f,
+                [this, alive, badge]
+                {
+                    if (auto a = alive.lock(); !a || !*a || uiView == nullptr) return;
+                    const Platform::Vector3 from = badge->Position();
+                    Platform::SceneObject* num = ObjectOf(uiView->Num);
+                    const Platform::Vector3 to = num != nullptr ? num->Position() : from;
+                    m_Tweens.push_back(
+                        badge->GetEngine()
+                            .Tweens()
+                            .Path(badge, {from, from + Platform::Vector3{-0.05f, 1.0f, 0.0f}, to}, 16.0f / 45.0f)
+                            .SetEase(Platform::Ease::OutQuint));
+                });
+            merge.InsertCallback(28.0f / 45.0f,
+                                 [this, alive, badge]
+                                 {
+                                     if (auto a = alive.lock(); !a || !*a || uiView == nullptr) return;
+                                     badge->SetActive(false);
+                                     CreateEffect(ObjectOf(uiView->DoubleNum), 150.0f, 3);
+                                     SetLabel(uiView->DoubleNum, "X" + std::to_string(m_Count));
+                                     SetLabel(uiView->Num, "");
+                                 });
+            m_Tweens.push_back(merge);
+        }
+
+        Platform::Tween squash = tweens.Sequence();
+        squash.AppendInterval(2.0f / 3.0f);
+        squash.Append(
+            tweens.Scale(item, Platform::Vector3{1.1f, 0.9f, 1.0f}, 4.0f / 45.0f).SetEase(Platform::Ease::Linear));
+        squash.Append(tweens.Scale(item, 1.0f, 1.0f / 15.0f).SetEase(Platform::Ease::Linear));
+        squash.AppendInterval(1.0f / 15.0f);
+        squash.AppendCallback(
+            [this, alive]
+            {
+                if (auto a = alive.lock(); a && *a && uiView != nullptr) TargetFlyTo();
+            });
+        m_Tweens.push_back(squash);
+    }
+
+    void TargetFlyTo()
+    {
+        Platform::SceneObject* item = ObjectOf(uiView->MastePlane);
+        Platform::SceneObject* ui = ObjectOf(uiView->UI);
+        const Platform::Vector3 target = _targetPos->Position();
+        Platform::Vector3 control = (_startPos + target) * 0.5f;
+        control.y += 3.0f;
+        auto flat = [](Platform::Vector3 v) { return Platform::Vector3{v.x, v.y, 0.0f}; };
+        std::vector<Platform::Vector3> points =
+            BezierHelper::draw_bezier_curves({flat(_startPos), flat(control), flat(target)}, 0.1f);
+        Platform::TweenManager& tweens = item->GetEngine().Tweens();
+        std::weak_ptr<bool> alive = m_Alive;
+        // One 4.2 timeline eased as a whole: 3 along the samples at even speed, then 1.2 of the
+        // item growing back; the landing comes when the path part ends.
+        std::vector<float> lengths{0.0f};
+        for (size_t i = 1; i < points.size(); ++i)
+        {
+            const Platform::Vector3 d = points[i] - points[i - 1];
+            lengths.push_back(lengths.back() + std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z));
+        }
+        const float grownFrom = ui != nullptr ? ui->LocalScale().x : 1.0f;
+        auto landed = std::make_shared<bool>(false);
+        Platform::Tween fly =
+            tweens.Float(0.0f, 4.2f, 4.2f,
+                         [this, alive, points, lengths, grownFrom, landed](float u)
+                         {
+                             if (auto a = alive.lock(); !a || !*a || uiView == nullptr || *landed) return;
+                             Platform::SceneObject* it = ObjectOf(uiView->MastePlane);
+                             if (Platform::SceneObject* g = ObjectOf(uiView->UI); g != nullptr && u > 3.0f)
+                             {
+                                 const float k = grownFrom + (1.0f - grownFrom) * std::min(1.0f, (u - 3.0f) / 1.2f);
+                                 g->SetLocalScale({k, k, k});
+                             }
+                             if (u < 3.0f)
+                             {
+                                 const float at = lengths.back() * u / 3.0f;
+                                 size_t i = 1;
+                                 while (i + 1 < points.size() && lengths[i] < at)
+                                     ++i;
+                                 const float span = i < points.size() ? lengths[i] - lengths[i - 1] : 0.0f;
+                                 const float f = span > 0.0f ? (at - lengths[i - 1]) / span : 1.0f;
+                                 if (i < points.size())
+                                     it->SetPosition(points[i - 1] + (points[i] - points[i - 1]) * f);
+                                 return;
+                             }
+                             *landed = true;
+                             it->SetActive(false);
+                             if (Platform::SceneObject* e = ObjectOf(uiView->Effect)) e->SetActive(false);
+                             it->SetPosition(_targetPos->Position());
+                             CreateEffect(_targetPos, 100.0f, 6);
+                             Close();
+                         });
+        fly.SetEase(Platform::Ease::OutQuint);
+        m_Tweens.push_back(fly);
+    }
+
+    // A burst under the parent, sorted `offset` above the panel; it goes by itself.
+    void CreateEffect(Platform::SceneObject* parent, float scale, int offset)
+    {
+        if (UIHelp == nullptr || parent == nullptr) return;
+        UIHelp->CreateUIEffect(
+            parent, "Effect_shouji_common/Effect_shouji_common",
+            [scale](Platform::SceneObject* effect)
+            {
+                if (effect == nullptr) return;
+                effect->SetLocalPosition({0.0f, 0.0f, 0.0f});
+                effect->SetLocalScale({scale, scale, scale});
+                effect->GetEngine().Destroy(effect, 1.0f);
+            },
+            Order() + offset, static_cast<int>(scale));
+    }
+
+    static void SetLabel(Platform::TextLabel* label, std::string text)
+    {
+        if (label != nullptr) label->SetText(std::move(text));
+    }
+
+    GameMain::UGUI::MasterChefAni* uiView = nullptr;
+    Platform::SceneObject* _targetPos = nullptr;
+    Platform::Vector3 _startPos{};
+    int m_Count = 0;
+    std::vector<Platform::Tween> m_Tweens;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
 } // namespace
 
 void RegisterRankedCollectPanels()
 {
-    for (UIName which :
-         {UIName::SailingRaceAnimPanel, UIName::OneHourMatchAnimPanel, UIName::MasterChefAni, UIName::FullLevelFlyCup})
+    for (UIName which : {UIName::SailingRaceAnimPanel, UIName::OneHourMatchAnimPanel, UIName::FullLevelFlyCup})
         PresenterRegistry::Register(which, [which] { return std::make_unique<RankedCollectPresenter>(which); });
+    PresenterRegistry::Register(UIName::MasterChefAni, [] { return std::make_unique<MasterChefAniPresenter>(); });
 }
 } // namespace Orvik::Ranked

@@ -488,10 +488,11 @@ private:
     {
         TTF_Font* font = Font(HasNonAscii(text) ? "cjk" : family, size);
         if (!font) return nullptr;
-        // Wrapped only when the one line would not fit.
+        // Wrapped only when the one line would not fit, by the glyphs and by the layout estimate.
         int wrap = 0, w = 0, h = 0;
         TextLibrary& ttf = TextLib();
-        if (wrapWidth >= 1.0f && ttf.SizeUTF8(font, text.c_str(), &w, &h) == 0 && static_cast<float>(w) > wrapWidth)
+        if (wrapWidth >= 1.0f && ttf.SizeUTF8(font, text.c_str(), &w, &h) == 0 && static_cast<float>(w) > wrapWidth &&
+            !OneLineByLayout(text, size, wrapWidth))
             wrap = static_cast<int>(wrapWidth);
         std::string key = family + "#" + std::to_string(size) + "#" + std::to_string(wrap) + "#" +
                           std::to_string(static_cast<int>(alignment)) + "#" +
@@ -765,6 +766,13 @@ private:
         m_Placeholders.clear();
     }
 
+    // Layouts are made with the engine's text estimate: a line it fits in the width keeps to one
+    // line even where the font's glyphs run wider (DrawText squeezes it into the width).
+    static bool OneLineByLayout(const std::string& text, int size, float width)
+    {
+        return text.find('\n') == std::string::npos && MeasureTextLayout(text, size).x <= width;
+    }
+
     void DrawText(const DrawItem& item)
     {
         if (!item.text) return;
@@ -777,6 +785,8 @@ private:
                  SDL_Color{ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), 255});
         if (!t) return;
         float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
+        if (item.wrapWidth >= 1.0f && w > item.wrapWidth && OneLineByLayout(*item.text, size, item.wrapWidth))
+            w = item.wrapWidth;
         float x = item.center.x - w * 0.5f;
         if (item.alignment == TextAlignment::Left) x = item.center.x;
         if (item.alignment == TextAlignment::Right) x = item.center.x - w;

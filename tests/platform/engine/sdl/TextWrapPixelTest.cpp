@@ -47,25 +47,33 @@ protected:
     std::vector<int> clear;
 };
 
-// A 120x24 label at the screen centre (x 260..380, y 556..580), 18 pixel text.
-TEST_F(TextWrapPixelTest, ALineTheLayoutFitsStaysOneLineInsideItsRectangle)
+// A 120 wide label at the screen centre (x 260..380), 18 pixel text.
+TEST_F(TextWrapPixelTest, ALineKeptOnOneLineStaysInsideItsRectangle)
 {
     struct Case
     {
         const char* text;
+        float height;
         bool wraps;
     };
-    // The first runs wider in the font than the layout estimate counts; the second does not
-    // fit by either and wraps below its rectangle as before.
-    for (const Case& c : {Case{"1139d 9h ago", false}, Case{"one two three four five six", true}})
+    const Case cases[] = {
+        // Fits by the layout estimate, though the glyphs run wider.
+        {"1139d 9h ago", 24, false},
+        // A little too wide for a rectangle one line high (a chat age).
+        {"1139d 9h  ago", 24, false},
+        // The same in a rectangle two lines high wraps into it.
+        {"1139d 9h  ago", 60, true},
+        // Far too wide: wraps as before.
+        {"one two three four five six", 24, true},
+    };
+    for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.text) + " in a rectangle " + std::to_string(c.height) + " high");
         SceneObject* o = engine->CreateObject("Label", canvas);
-        o->AddComponent<RectTransform>()->SetSizeDelta({120, 24});
+        o->AddComponent<RectTransform>()->SetSizeDelta({120, c.height});
         auto* label = o->AddComponent<TextLabel>();
         label->SetFontSize(18);
         label->SetText(c.text);
-        ASSERT_EQ(label->PreferredSize().x <= 120.0f, !c.wraps);
         engine->DrawFrameTo(*engine->Renderer());
         if (clear.empty())
         {
@@ -73,8 +81,9 @@ TEST_F(TextWrapPixelTest, ALineTheLayoutFitsStaysOneLineInsideItsRectangle)
             ASSERT_TRUE(engine->Renderer()->ReadPixels(2, 1130, 1, 1, px));
             clear.assign(px.begin(), px.begin() + 3);
         }
-        EXPECT_TRUE(Painted(260, 556, 380, 580));
-        EXPECT_EQ(Painted(200, 582, 440, 620), c.wraps) << "a second line below the rectangle";
+        EXPECT_TRUE(Painted(260, 556, 380, 580)) << "the line itself";
+        // One line is 22 pixels high around y 568; a second one reaches past y 580.
+        EXPECT_EQ(Painted(200, 582, 440, 620), c.wraps) << "a second line below";
         if (!c.wraps)
         {
             EXPECT_FALSE(Painted(200, 540, 259, 596)) << "left of the rectangle";

@@ -215,7 +215,10 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
                 item.center = {screenW * 0.5f + local.x * factor, screenH * 0.5f - local.y * factor};
                 // UI text wraps at the width of its rectangle, as UI labels do by default.
                 if (rt && item.kind == DrawItem::Kind::Text)
+                {
                     item.wrapWidth = std::max(0.0f, rt->GetRect().width * div(scale.x, cs.x) * factor);
+                    item.boxHeight = std::max(0.0f, rt->GetRect().height * div(scale.y, cs.y) * factor);
+                }
             }
             item.size = {pixels.x * div(scale.x, cs.x) * factor, pixels.y * div(scale.y, cs.y) * factor};
             // Rectangle masks above the element clip it; wholly masked sprites are left out.

@@ -333,6 +333,7 @@ struct DrawItem
     Vector2 size;                       // pixels; negative means flipped; text: font size in y
     float rotationDegrees = 0.0f;       // clockwise on screen
     float wrapWidth = 0.0f;             // text on a laid-out element: lines wrap at this width (pixels)
+    float boxHeight = 0.0f;             // text on a laid-out element: its rectangle's height (pixels)
     bool clipped = false;               // drawn only inside the clip rectangle (a mask)
     Vector2 clipMin, clipMax;           // the clip rectangle, pixels, top-left origin
     Color color;

@@ -5,7 +5,6 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/ScrollRect.h"
 
 namespace Orvik
@@ -33,8 +32,7 @@ bool UILoopScrollViewBase::FindContent(const char* listName)
         return false;
     }
     m_Content = m_ScrollRect->Content()->Id();
-    // Rows lent just past the edges stay hidden, and untouchable, outside the viewport.
-    if (SceneObject* viewport = m_ScrollRect->Viewport()) viewport->GetOrAddComponent<Platform::RectMask2D>();
+    // Rows lent just past the edges stay hidden, and untouchable: the scroll view masks its viewport.
     return true;
 }
 

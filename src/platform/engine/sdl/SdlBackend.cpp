@@ -436,6 +436,7 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0;
         int h = 0;
+        bool wrapped = false;
     };
 
     const Image& Load(const std::string& assetPath)
@@ -484,14 +485,16 @@ private:
     // The text in one colour (white by default), its texture in the drawing surface's own
     // format, so it is blitted without any conversion or colour modulation.
     const TextTexture* Text(const std::string& text, const std::string& family, int size, float wrapWidth = 0.0f,
-                            TextAlignment alignment = TextAlignment::Center, SDL_Color colour = {255, 255, 255, 255})
+                            TextAlignment alignment = TextAlignment::Center, SDL_Color colour = {255, 255, 255, 255},
+                            float boxHeight = 0.0f)
     {
         TTF_Font* font = Font(HasNonAscii(text) ? "cjk" : family, size);
         if (!font) return nullptr;
-        // Wrapped only when the one line would not fit.
+        // Wrapped only when the one line would not fit, by the glyphs and by the layout estimate.
         int wrap = 0, w = 0, h = 0;
         TextLibrary& ttf = TextLib();
-        if (wrapWidth >= 1.0f && ttf.SizeUTF8(font, text.c_str(), &w, &h) == 0 && static_cast<float>(w) > wrapWidth)
+        if (wrapWidth >= 1.0f && ttf.SizeUTF8(font, text.c_str(), &w, &h) == 0 && static_cast<float>(w) > wrapWidth &&
+            !KeptOnOneLine(text, size, wrapWidth, boxHeight, static_cast<float>(w)))
             wrap = static_cast<int>(wrapWidth);
         std::string key = family + "#" + std::to_string(size) + "#" + std::to_string(wrap) + "#" +
                           std::to_string(static_cast<int>(alignment)) + "#" +
@@ -518,6 +521,7 @@ private:
         t.texture = SDL_CreateTextureFromSurface(m_Renderer, s);
         t.w = s->w;
         t.h = s->h;
+        t.wrapped = wrap > 0;
         SDL_FreeSurface(s);
         if (!t.texture) return nullptr;
         return &m_TextCache.emplace(key, t).first->second;
@@ -765,6 +769,18 @@ private:
         m_Placeholders.clear();
     }
 
+    // Layouts are made with the engine's text estimate: a line it fits in the width keeps to one
+    // line even where the font's glyphs run wider. So does a line a little too wide for a
+    // rectangle only one line high, whose second line would fall outside it. DrawText squeezes
+    // such a line into the width.
+    static bool KeptOnOneLine(const std::string& text, int size, float width, float boxHeight, float glyphWidth)
+    {
+        if (text.find('\n') != std::string::npos) return false;
+        if (MeasureTextLayout(text, size).x <= width) return true;
+        const float lineHeight = MeasureTextLayout({}, size).y;
+        return boxHeight > 0.0f && boxHeight < 2.0f * lineHeight && glyphWidth <= 1.25f * width;
+    }
+
     void DrawText(const DrawItem& item)
     {
         if (!item.text) return;
@@ -774,9 +790,10 @@ private:
         if (a == 0) return; // nothing of it would show
         const TextTexture* t =
             Text(*item.text, item.font ? *item.font : std::string("sans"), size, item.wrapWidth, item.alignment,
-                 SDL_Color{ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), 255});
+                 SDL_Color{ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), 255}, item.boxHeight);
         if (!t) return;
         float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
+        if (!t->wrapped && item.wrapWidth >= 1.0f && w > item.wrapWidth) w = item.wrapWidth;
         float x = item.center.x - w * 0.5f;
         if (item.alignment == TextAlignment::Left) x = item.center.x;
         if (item.alignment == TextAlignment::Right) x = item.center.x - w;

@@ -5,6 +5,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/RectMask2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,6 +127,27 @@ void ScrollRect::SetContent(SceneObjectId content)
 {
     m_Content = content;
     RecordPosition();
+    MaskViewport();
+}
+
+void ScrollRect::SetViewport(SceneObjectId viewport)
+{
+    m_Viewport = viewport;
+    if (Content() != nullptr) MaskViewport();
+}
+
+// One mask, on the current viewport: a mask this view put on a former one (often the view
+// itself, before its viewport was named) goes, and a mask already there is kept as it is.
+void ScrollRect::MaskViewport()
+{
+    SceneObject* view = Viewport();
+    if (view == nullptr || view->Id() == m_AddedMask.object) return;
+    if (SceneObject* former = GetEngine().Resolve(m_AddedMask.object))
+        if (RectMask2D* mask = former->GetComponent<RectMask2D>()) former->RemoveComponent(mask);
+    m_AddedMask.object = {};
+    if (view->GetComponent<RectMask2D>() != nullptr) return;
+    view->AddComponent<RectMask2D>();
+    m_AddedMask.object = view->Id();
 }
 
 void ScrollRect::AddListener(Listener listener)

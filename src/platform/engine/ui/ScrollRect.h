@@ -9,6 +9,9 @@
 // one; this view ignores it, and the nested view may hand the drag to this one through
 // ExecuteEvents or the virtual drag handlers. Movement is clamped to the content's bounds
 // and stops with the pointer (no inertia), so headless runs move exactly like a window.
+//
+// The viewport clips: once the content is set, the viewport (or the scroll view itself when
+// it has none) carries a RectMask2D, so rows outside it are neither drawn nor tapped.
 
 #include "platform/engine/EventTrigger.h"
 #include "platform/engine/Math.h"
@@ -34,7 +37,7 @@ public:
     void SetContent(SceneObjectId content);
     // The viewport; the scroll view's own object when none is set.
     SceneObject* Viewport() const;
-    void SetViewport(SceneObjectId viewport) { m_Viewport = viewport; }
+    void SetViewport(SceneObjectId viewport);
     RectTransform* ContentRect() const;
     RectTransform* ViewportRect() const;
 
@@ -82,6 +85,20 @@ private:
     void MoveContentBy(Vector2 delta, bool clamp);
     bool PressInsideNestedView(Vector2 screen) const;
     void RecordPosition();
+    void MaskViewport();
+
+    // The object this view put a mask on; a copy of the view has put none.
+    struct AddedMask
+    {
+        SceneObjectId object;
+        AddedMask() = default;
+        AddedMask(const AddedMask&) {}
+        AddedMask& operator=(const AddedMask&)
+        {
+            object = {};
+            return *this;
+        }
+    };
 
     std::vector<Listener> m_Listeners;
     SceneObjectId m_Content;
@@ -94,6 +111,7 @@ private:
     Vector2 m_LastPointer;
     Vector3 m_LastContentPosition;
     bool m_HasLastPosition = false;
+    AddedMask m_AddedMask;
 };
 
 } // namespace Platform

@@ -1,8 +1,10 @@
 #include "UiFixture.h"
 
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/ScrollRect.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace Platform;
 
@@ -100,5 +102,52 @@ TEST_F(ScrollRectTest, NestedViewHandsItsDragToTheOuterView)
     engine->RunFrames(Drag({320, 568}, {220, 568}) - Frame());
     EXPECT_NEAR(outerContent->AnchoredPosition().x, -100.0f, 1e-3);
     EXPECT_NEAR(innerContent->AnchoredPosition().y, 0.0f, 1e-3);
+}
+} // namespace
+
+namespace
+{
+using Platform::RectMask2D;
+
+TEST_F(ScrollRectTest, TheViewportClipsAndAMaskThisViewPutOnAFormerOneGoes)
+{
+    Build();
+    // No viewport named: each view clips to its own rectangle.
+    ASSERT_NE(outer->Object()->GetComponent<RectMask2D>(), nullptr);
+    ASSERT_NE(inner->Object()->GetComponent<RectMask2D>(), nullptr);
+    // Content past the outer view's right edge is neither drawn nor tapped.
+    SceneObject* row = outerContent->Object();
+    EXPECT_TRUE(RectMask2D::Passes(*row, outer->Object()->TransformPoint({190, 0, 0})));
+    EXPECT_FALSE(RectMask2D::Passes(*row, outer->Object()->TransformPoint({210, 0, 0})));
+
+    // Naming a viewport after the content moves the view's own mask there.
+    RectTransform* viewport = Element("Viewport", outer->Object(), {300, 400});
+    outer->SetViewport(viewport->Object()->Id());
+    EXPECT_EQ(outer->Object()->GetComponent<RectMask2D>(), nullptr);
+    EXPECT_NE(viewport->Object()->GetComponent<RectMask2D>(), nullptr);
+
+    // A mask the viewport had before stays when the view moves on.
+    RectTransform* own = Element("OwnMask", outer->Object(), {200, 400});
+    RectMask2D* kept = own->Object()->AddComponent<RectMask2D>();
+    outer->SetViewport(own->Object()->Id());
+    outer->SetViewport(viewport->Object()->Id());
+    EXPECT_EQ(own->Object()->GetComponent<RectMask2D>(), kept);
+    outer->SetContent(outerContent->Object()->Id());
+    std::vector<RectMask2D*> masks;
+    viewport->Object()->GetComponents(masks);
+    EXPECT_EQ(masks.size(), 1u) << "setting the content again adds no second mask";
+}
+
+TEST_F(ScrollRectTest, ACopiedViewLeavesTheOriginalsMaskAlone)
+{
+    Build();
+    RectTransform* viewport = Element("Viewport", outer->Object(), {300, 400});
+    outer->SetViewport(viewport->Object()->Id());
+    SceneObject* copy = engine->Instantiate(*outer->Object(), canvas);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<ScrollRect>();
+    copied->SetViewport(copy->Id());
+    EXPECT_NE(viewport->Object()->GetComponent<RectMask2D>(), nullptr);
+    EXPECT_NE(copy->GetComponent<RectMask2D>(), nullptr);
 }
 } // namespace

@@ -1,0 +1,95 @@
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/sdl/SdlBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Platform;
+
+namespace
+{
+class TextWrapPixelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        EngineConfig config;
+        config.headless = true;
+        engine = std::make_unique<Engine>(config, MakeSdlBackend(config));
+        ASSERT_TRUE(engine->Initialize());
+        ASSERT_NE(engine->Renderer(), nullptr);
+        canvas = engine->CreateObject("Canvas");
+        canvas->AddComponent<Canvas>(); // 640x1136 headless screen: one pixel per unit
+    }
+    void TearDown() override { engine.reset(); }
+
+    // Whether anything covers the clear colour in the screen rectangle x0..x1, y0..y1.
+    bool Painted(int x0, int y0, int x1, int y1)
+    {
+        std::vector<uint8_t> px;
+        EXPECT_TRUE(engine->Renderer()->ReadPixels(x0, y0, x1 - x0, y1 - y0, px));
+        for (size_t i = 0; i + 3 < px.size(); i += 4)
+            if (std::abs(px[i] - clear[0]) > 3 || std::abs(px[i + 1] - clear[1]) > 3 ||
+                std::abs(px[i + 2] - clear[2]) > 3)
+                return true;
+        return false;
+    }
+
+    std::unique_ptr<Engine> engine;
+    SceneObject* canvas = nullptr;
+    std::vector<int> clear;
+};
+
+// A 120 wide label at the screen centre (x 260..380), 18 pixel text.
+TEST_F(TextWrapPixelTest, ALineKeptOnOneLineStaysInsideItsRectangle)
+{
+    struct Case
+    {
+        const char* text;
+        float height;
+        bool wraps;
+    };
+    const Case cases[] = {
+        // Fits by the layout estimate, though the glyphs run wider.
+        {"1139d 9h ago", 24, false},
+        // A little too wide for a rectangle one line high (a chat age).
+        {"1139d 9h  ago", 24, false},
+        // The same in a rectangle two lines high wraps into it.
+        {"1139d 9h  ago", 60, true},
+        // Far too wide: wraps as before.
+        {"one two three four five six", 24, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.text) + " in a rectangle " + std::to_string(c.height) + " high");
+        SceneObject* o = engine->CreateObject("Label", canvas);
+        o->AddComponent<RectTransform>()->SetSizeDelta({120, c.height});
+        auto* label = o->AddComponent<TextLabel>();
+        label->SetFontSize(18);
+        label->SetText(c.text);
+        engine->DrawFrameTo(*engine->Renderer());
+        if (clear.empty())
+        {
+            std::vector<uint8_t> px;
+            ASSERT_TRUE(engine->Renderer()->ReadPixels(2, 1130, 1, 1, px));
+            clear.assign(px.begin(), px.begin() + 3);
+        }
+        EXPECT_TRUE(Painted(260, 556, 380, 580)) << "the line itself";
+        // One line is 22 pixels high around y 568; a second one reaches past y 580.
+        EXPECT_EQ(Painted(200, 582, 440, 620), c.wraps) << "a second line below";
+        if (!c.wraps)
+        {
+            EXPECT_FALSE(Painted(200, 540, 259, 596)) << "left of the rectangle";
+            EXPECT_FALSE(Painted(381, 540, 440, 596)) << "right of the rectangle";
+        }
+        engine->DestroyImmediate(o);
+    }
+}
+} // namespace

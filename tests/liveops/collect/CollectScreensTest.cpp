@@ -349,9 +349,12 @@ TEST_F(ChestPanelTest, ATakenChestsContentPopsUpAtTheSloganRisesAndGoes)
     Platform::SceneObject* gift = gifts().front();
     EXPECT_NEAR(gift->LocalPosition().x, des->LocalPosition().x, 0.01f) << "one cell: no side offset";
     EXPECT_EQ(des->Parent()->Children().front(), gift) << "behind the rest";
-    Run(0.9f);
+    const Platform::SceneObjectId giftId = gift->Id();
+    Run(0.5f);
+    gift = Engine().Resolve(giftId);
+    ASSERT_NE(gift, nullptr) << "still rising";
     EXPECT_GT(gift->LocalPosition().y, des->LocalPosition().y + 50.0f) << "it rises";
-    Run(0.4f);
+    Run(0.8f);
     EXPECT_TRUE(gifts().empty());
     // Bursts where the tick landed, at the next lock and behind the gift, until the next tap.
     Platform::SceneObject* atTick = View()->Chest0->Object()->Find("Effect_shouji_common");

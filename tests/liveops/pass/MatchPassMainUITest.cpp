@@ -3,6 +3,7 @@
 // scrolls and reveals the new claims; a VIP owner past the free track sees the coins fly into
 // the bank; closing stops the chain and counts the keys as seen.
 
+#include "frame/guide/GuideRunTime.h"
 #include "liveops/pass/MatchPassMainUIPresenter.h"
 
 #include "../../ui/UIFixture.h"
@@ -118,6 +119,8 @@ protected:
         {
             Pump(1);
             Engine().RunFrames(1);
+            // The per-frame hub the game's framework steps (a second step in a frame is harmless).
+            GuideRunTime::Hub().Tick();
         }
     }
     MatchSmallPrefab* Row(MatchPassMainUIPresenter& panel, int o)
@@ -313,15 +316,16 @@ std::string PlayingOn(Platform::Component* c)
 class PressAt final : public Platform::IInputSource
 {
 public:
-    explicit PressAt(int64_t frame) : m_Frame(frame) {}
+    PressAt(int64_t frame, Platform::Vector2 at) : m_Frame(frame), m_At(at) {}
     void Poll(int64_t frame, int, Platform::Input& input) override
     {
-        if (frame == m_Frame) input.FeedMouseButton(0, true, {5, 5});
-        if (frame == m_Frame + 1) input.FeedMouseButton(0, false, {5, 5});
+        if (frame == m_Frame) input.FeedMouseButton(0, true, m_At);
+        if (frame == m_Frame + 1) input.FeedMouseButton(0, false, m_At);
     }
 
 private:
     int64_t m_Frame;
+    Platform::Vector2 m_At;
 };
 
 // A purchase while the screen is open: the laid-out locks open and go, reached rows offer
@@ -416,10 +420,12 @@ TEST_F(MatchPassMainUITest, ATapOnALockedRewardShowsItsTipAndShakesTheLockUntilT
         EXPECT_TRUE(Active(view->TipDesTopr) || Active(view->TipDesBottomr));
     }
     const int64_t now = Engine().Clock().FrameCount();
-    Engine().SetInputSource(std::make_unique<PressAt>(now + 2));
+    // A press on the panel's own header, not on its mask (a press there closes the panel).
+    Engine().SetInputSource(std::make_unique<PressAt>(now + 2, Platform::Vector2{320, 250}));
     Run(1);
     EXPECT_TRUE(panel.IsTipShown()) << "the tip stays until a press";
     Run(3);
+    ASSERT_EQ(Panel(), &panel) << "the press closed the panel, not only its tip";
     EXPECT_FALSE(panel.IsTipShown());
     EXPECT_EQ(model->GetLastCollect(), 25);
     Engine().SetInputSource(nullptr);

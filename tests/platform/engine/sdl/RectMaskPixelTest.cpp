@@ -3,6 +3,8 @@
 #include "platform/engine/sdl/SdlBackend.h"
 #include "platform/engine/ui/RectMask2D.h"
 
+#include "HeadlessScreenTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,22 +18,10 @@ namespace
 // A missing sprite whose name has no number draws as a box filling its whole rectangle.
 const char* const Box = "Assets/GameMain/Sprites/Missing/splash.png";
 
-class RectMaskPixelTest : public ::testing::Test
+class RectMaskPixelTest : public Platform::Test::HeadlessScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        EngineConfig config;
-        config.headless = true;
-        engine = std::make_unique<Engine>(config, MakeSdlBackend(config));
-        ASSERT_TRUE(engine->Initialize());
-        ASSERT_NE(engine->Renderer(), nullptr);
-        canvas = engine->CreateObject("Canvas");
-        canvas->AddComponent<Canvas>(); // 640x1136 headless screen: one pixel per unit
-    }
-    void TearDown() override { engine.reset(); }
+    using HeadlessScreenTest::Painted;
 
     SceneObject* Element(const char* name, SceneObject* parent, Vector2 size, Vector2 pos, bool box)
     {
@@ -43,13 +33,7 @@ protected:
         return o;
     }
     // Whether something covers the clear colour at screen pixel (x, y), top-left origin.
-    bool Painted(int x, int y)
-    {
-        std::vector<uint8_t> px;
-        EXPECT_TRUE(engine->Renderer()->ReadPixels(x, y, 1, 1, px));
-        if (px.size() < 4) return false;
-        return std::abs(px[0] - clear[0]) > 3 || std::abs(px[1] - clear[1]) > 3 || std::abs(px[2] - clear[2]) > 3;
-    }
+    bool Painted(int x, int y) { return Painted(x, y, x + 1, y + 1); }
     void Draw()
     {
         engine->DrawFrameTo(*engine->Renderer());
@@ -61,10 +45,6 @@ protected:
             clear.assign(px.begin(), px.begin() + 3);
         }
     }
-
-    std::unique_ptr<Engine> engine;
-    SceneObject* canvas = nullptr;
-    std::vector<int> clear;
 };
 
 TEST_F(RectMaskPixelTest, AChildHalfOutsideAMaskedParentIsDrawnOnlyInside)

@@ -2,6 +2,8 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/sdl/SdlBackend.h"
 
+#include "HeadlessScreenTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,38 +15,8 @@ using namespace Platform;
 
 namespace
 {
-class TextWrapPixelTest : public ::testing::Test
+class TextWrapPixelTest : public Platform::Test::HeadlessScreenTest
 {
-protected:
-    void SetUp() override
-    {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        EngineConfig config;
-        config.headless = true;
-        engine = std::make_unique<Engine>(config, MakeSdlBackend(config));
-        ASSERT_TRUE(engine->Initialize());
-        ASSERT_NE(engine->Renderer(), nullptr);
-        canvas = engine->CreateObject("Canvas");
-        canvas->AddComponent<Canvas>(); // 640x1136 headless screen: one pixel per unit
-    }
-    void TearDown() override { engine.reset(); }
-
-    // Whether anything covers the clear colour in the screen rectangle x0..x1, y0..y1.
-    bool Painted(int x0, int y0, int x1, int y1)
-    {
-        std::vector<uint8_t> px;
-        EXPECT_TRUE(engine->Renderer()->ReadPixels(x0, y0, x1 - x0, y1 - y0, px));
-        for (size_t i = 0; i + 3 < px.size(); i += 4)
-            if (std::abs(px[i] - clear[0]) > 3 || std::abs(px[i + 1] - clear[1]) > 3 ||
-                std::abs(px[i + 2] - clear[2]) > 3)
-                return true;
-        return false;
-    }
-
-    std::unique_ptr<Engine> engine;
-    SceneObject* canvas = nullptr;
-    std::vector<int> clear;
 };
 
 // A 120 wide label at the screen centre (x 260..380), 18 pixel text.

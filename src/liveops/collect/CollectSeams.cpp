@@ -168,21 +168,23 @@ std::optional<Platform::Vector3> TownPosition(TownPoint point)
     if (node == nullptr) return std::nullopt;
     return node->Position();
 }
+static const DRUniversalresource* UniversalRow(int32_t resourceId)
+{
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DRUniversalresource>() : nullptr;
+    return table ? table->GetDataRow(resourceId) : nullptr;
+}
 std::optional<std::string> BoxSkin(int32_t resourceId)
 {
     if (g_Seams.boxSkin) return g_Seams.boxSkin(resourceId);
-    Platform::DataTableComponent* store = Framework::HasDataTable();
-    const auto* table = store ? store->GetDataTable<DRUniversalresource>() : nullptr;
-    const DRUniversalresource* row = table ? table->GetDataRow(resourceId) : nullptr;
+    const DRUniversalresource* row = UniversalRow(resourceId);
     if (row == nullptr) return std::nullopt;
     return row->Spinesource();
 }
 std::optional<std::string> GiftPicture(int32_t resourceId)
 {
     if (g_Seams.giftPicture) return g_Seams.giftPicture(resourceId);
-    Platform::DataTableComponent* store = Framework::HasDataTable();
-    const auto* table = store ? store->GetDataTable<DRUniversalresource>() : nullptr;
-    const DRUniversalresource* row = table ? table->GetDataRow(resourceId) : nullptr;
+    const DRUniversalresource* row = UniversalRow(resourceId);
     if (row == nullptr) return std::nullopt;
     return row->Picresource();
 }

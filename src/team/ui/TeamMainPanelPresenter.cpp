@@ -601,6 +601,26 @@ void TeamMainPanelPresenter::ShowRankIcon(Platform::SpriteRenderer* image, int r
     if (rank >= 1 && rank <= 3) image->SetSprite(medals[rank - 1]);
 }
 
+namespace
+{
+// What every member cell shows, in the own team's list and in another team's.
+void FillMemberCell(TeamMemberItemPrefab& item, const ::Player& member, int n)
+{
+    SetText(item.Rank, std::to_string(n));
+    TeamMainPanelPresenter::ShowRankIcon(item.Ranking, n);
+    SetRich(item.MemberName, TeamText::EscapeRichText(member.name()));
+    if (auto* head = dynamic_cast<CommonNameHead*>(item.CommonNameHead))
+        head->SetNameStyleData(TeamText::EscapeRichText(member.name()), 110.0f, member.head(), member.avatarfont(),
+                               member.avatarframe(), member.avatarlogo());
+    Show(item.Leader, member.role() != ::NORMAL);
+    SetText(item.LeaderNick, Localized(member.role() == ::LEADER ? "Team.Name.Leader" : "Team.Name.Co-leader"));
+    SetText(item.HelpTxt, Localized("Team.Names.Helps"));
+    SetText(item.HelpCount, std::to_string(member.helps()));
+    SetText(item.LevelTxt, Localized("Team.Names.level"));
+    SetText(item.LevelNum, std::to_string(member.level()));
+}
+} // namespace
+
 void TeamMainPanelPresenter::InitLoopScrollOther(TeamInfoUIPrefab* view, int count)
 {
     if (view == nullptr || view->LoopScroll == nullptr) return;
@@ -615,19 +635,7 @@ void TeamMainPanelPresenter::InitLoopScrollOther(TeamInfoUIPrefab* view, int cou
             auto* item = cell != nullptr ? cell->GetComponent<TeamMemberItemPrefab>() : nullptr;
             if (item == nullptr || n < 1 || n > static_cast<int>(members.size())) return;
             const ::Player& member = members[static_cast<size_t>(n - 1)];
-            SetText(item->Rank, std::to_string(n));
-            ShowRankIcon(item->Ranking, n);
-            SetRich(item->MemberName, TeamText::EscapeRichText(member.name()));
-            if (auto* head = dynamic_cast<CommonNameHead*>(item->CommonNameHead))
-                head->SetNameStyleData(TeamText::EscapeRichText(member.name()), 110.0f, member.head(),
-                                       member.avatarfont(), member.avatarframe(), member.avatarlogo());
-            Show(item->Leader, member.role() != ::NORMAL);
-            SetText(item->LeaderNick,
-                    Localized(member.role() == ::LEADER ? "Team.Name.Leader" : "Team.Name.Co-leader"));
-            SetText(item->HelpTxt, Localized("Team.Names.Helps"));
-            SetText(item->HelpCount, std::to_string(member.helps()));
-            SetText(item->LevelTxt, Localized("Team.Names.level"));
-            SetText(item->LevelNum, std::to_string(member.level()));
+            FillMemberCell(*item, member, n);
             // Another team's members are only shown.
             if (item->moveBg != nullptr) item->moveBg->RemoveAllListeners();
         });
@@ -880,19 +888,7 @@ void TeamMainPanelPresenter::InitMemberList()
             auto* item = cell != nullptr ? cell->GetComponent<TeamMemberItemPrefab>() : nullptr;
             if (item == nullptr || n < 1 || n > static_cast<int>(_players.size())) return;
             const ::Player& member = _players[static_cast<size_t>(n - 1)];
-            SetText(item->Rank, std::to_string(n));
-            ShowRankIcon(item->Ranking, n);
-            SetRich(item->MemberName, TeamText::EscapeRichText(member.name()));
-            if (auto* head = dynamic_cast<CommonNameHead*>(item->CommonNameHead))
-                head->SetNameStyleData(TeamText::EscapeRichText(member.name()), 110.0f, member.head(),
-                                       member.avatarfont(), member.avatarframe(), member.avatarlogo());
-            Show(item->Leader, member.role() != ::NORMAL);
-            SetText(item->LeaderNick,
-                    Localized(member.role() == ::LEADER ? "Team.Name.Leader" : "Team.Name.Co-leader"));
-            SetText(item->HelpTxt, Localized("Team.Names.Helps"));
-            SetText(item->HelpCount, std::to_string(member.helps()));
-            SetText(item->LevelTxt, Localized("Team.Names.level"));
-            SetText(item->LevelNum, std::to_string(member.level()));
+            FillMemberCell(*item, member, n);
             // The player's own cell stands out: its pictures, its colours, and its help and
             // level labels in their own green.
             const bool own = member.uid() == UserInfoModel::Instance().Uid;

@@ -94,7 +94,15 @@ Asset* ResourceComponent::GetLoadedAsset(const std::string& assetName) const
 void ResourceComponent::UnloadAsset(const Asset* asset)
 {
     CHECK_OR_RETURN_VOID(asset != nullptr, "Asset is invalid.");
-    UnloadAsset(asset->Name());
+    // Matched by identity, never read: a holder may keep a pointer to an asset already let go
+    // (every asset goes at shutdown while widgets still release theirs).
+    for (auto it = m_Loaded.begin(); it != m_Loaded.end(); ++it)
+    {
+        if (it->second.asset.get() != asset) continue;
+        if (--it->second.references <= 0) m_Loaded.erase(it);
+        return;
+    }
+    Log::Warning("Can not unload an asset which is not loaded.");
 }
 
 void ResourceComponent::UnloadAsset(const std::string& assetName)

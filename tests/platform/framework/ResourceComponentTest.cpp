@@ -140,6 +140,20 @@ TEST_F(ResourceComponentTest, UnloadFreesWithTheLastLoad)
     EXPECT_EQ(resources.LoadedAssetCount(), 0);
 }
 
+// Widgets release their sprites after shutdown has let every asset go: their stale pointers
+// are not read.
+TEST_F(ResourceComponentTest, AnAssetReleasedAfterShutdownIsNotRead)
+{
+    Result result;
+    resources.LoadAsset("Assets/GameMain/DataTables/Item.bytes", Callbacks(result));
+    resources.Update(0, 0);
+    ASSERT_NE(result.last, nullptr);
+    const Asset* stale = result.last;
+    resources.Shutdown();
+    resources.UnloadAsset(stale);
+    EXPECT_EQ(resources.LoadedAssetCount(), 0);
+}
+
 TEST_F(ResourceComponentTest, UpdateChainAgainstLocalFiles)
 {
     // A version list naming one shipped and one missing resource.

@@ -11,6 +11,7 @@
 #include "match/session/SessionSeams.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/sdl/SdlBackend.h"
+#include "platform/core/SeamAudit.h"
 
 #include <cstdio>
 #include <optional>
@@ -52,6 +53,8 @@ int main(int argc, char** argv)
             engine.GetFolders().persistentData.string()); // leaves <data>/Replay/<stamp>.txt
     }
     Orvik::App::Compose(engine, settings);
+    // Every seam the composition root should have filled; asserting builds stop on a gap.
+    Platform::SeamAudit::Check("start-up");
     int code = engine.Run();
     // A headless run is read by scripts: a start-up that stopped on an error is a failure.
     if (config->headless) code = Orvik::StartupFailure::HeadlessExitCode(code, stderr);

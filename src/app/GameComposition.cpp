@@ -569,7 +569,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
     Orvik::App::RegisterCGScene(engine);
-    Orvik::Town::InstallTownScene();
+    Orvik::Town::InstallTownScene(Orvik::App::MakeTownSceneHooks());
     Orvik::Quest::InstallQuestServices();
     Drama::InstallCutsceneServices();
     if (g_LevelEntry.MiniGame() && !RoadRun(engine))

@@ -4,6 +4,7 @@
 // run.
 
 #include "platform/framework/ProcedureComponent.h"
+#include "town/TownScene.h"
 
 #include <functional>
 #include <memory>
@@ -25,4 +26,7 @@ void AddTownProcedure(std::vector<std::unique_ptr<Platform::ProcedureBase>>& pro
 // Waits for the three map records, then asks for the town scene; when a record fails the
 // game stays in the start menu and says why.
 void EnterTownWhenMapReady();
+// What the town asks of the layers above it: the cutscene layer's chat bubble, the skins the
+// device's server keeps, and the town main screen's slide.
+Town::TownSceneHooks MakeTownSceneHooks();
 } // namespace Orvik::App

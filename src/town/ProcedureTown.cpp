@@ -135,6 +135,7 @@ void ProcedureTown::OnUpdate(ProcedureOwner& fsm, float elapsed, float realElaps
         startGame = false;
         ChangeState<ProcedureChangeScene>(fsm);
     }
+    FindPathThread::Instance().Advance(elapsed);
     FindPathThread::Instance().Update();
     BigMapRoot::Instance().Tick(elapsed);
 }

@@ -4,6 +4,7 @@
 #include "config/datatable/rows/DRRole.h"
 #include "config/datatable/rows/DRTask.h"
 #include "frame/core/Framework.h"
+#include "frame/hotupdate/UpdateManager.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EventTrigger.h"
@@ -11,7 +12,9 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/LocalizationComponent.h"
+#include "player/UserInfoModel.h"
 #include "town/camera/CameraComponent.h"
 #include "town/entity/EntityFurniture.h"
 #include "town/entity/EntityRole.h"
@@ -23,16 +26,22 @@
 #include "town/furniture/FurnitureChangeLogic.h"
 #include "town/furniture/FurnitureChangeUIPresenter.h"
 #include "town/map/BigMapRoot.h"
+#include "town/map/PlaceholderEntities.h"
 #include "town/map/TownEntity.h"
 #include "town/npc/ActorMove.h"
 #include "town/npc/NpcWorld.h"
 #include "town/path/FindPathThread.h"
 #include "town/path/PathRoot.h"
+#include "ui/core/UGUIComponent.h"
+
+#include <random>
 
 namespace Orvik::Town
 {
 namespace
 {
+TownSceneHooks g_Hooks;
+
 int RandomRange(int lo, int hi)
 {
     return hi <= lo ? lo : lo + TownSeams::Random(hi - lo + 1);
@@ -101,6 +110,10 @@ public:
     Platform::SceneObject* EntityGo() const override { return m_Entity.EntityGo(); }
     int32_t RoleId() const override { return m_RoleId; }
     void Reset(bool newBornPoint) override { m_Entity.Reset(newBornPoint); }
+    void RefreshExportRoleData(const ExportRoleData& data) override
+    {
+        m_Entity.RefreshExportRoleData(data.roleDefaultPos, data.roleDefaultAngle);
+    }
     std::optional<Platform::Vector3> ModelPosition() const override
     {
         Platform::SceneObject* plane = m_Entity.Model2dGo();
@@ -204,6 +217,7 @@ NpcWorld MakeNpcWorld()
         Platform::LocalizationComponent* text = Framework::HasLocalization();
         return text != nullptr ? text->GetString(key) : key;
     };
+    world.getChatDlg = g_Hooks.chatBubble;
     world.random = RandomRange;
     return world;
 }
@@ -239,6 +253,109 @@ bool PointerOverInterface()
     return false;
 }
 
+// The town camera may be moved: the town main screen is the only open panel, or the
+// cutscene preview screen is open.
+bool PanelsAllowCamera()
+{
+    UGUIComponent* ui = Framework::HasUGUI();
+    return ui != nullptr && ((ui->IsOpenView(UIName::TownMainUI) && ui->GetOpenUICount() == 1) ||
+                             ui->IsOpenView(UIName::DramaPreviewUI));
+}
+
+bool PanelLayerBusy()
+{
+    UGUIComponent* ui = Framework::HasUGUI();
+    return ui != nullptr && ui->GetOpenUICount(UIConfig::UILayer::Panel) > 0;
+}
+
+int32_t TownRandom(int32_t count)
+{
+    static std::mt19937 generator(std::random_device{}());
+    return int32_t(std::uniform_int_distribution<int32_t>(0, count - 1)(generator));
+}
+
+void ListTownTables(std::vector<Platform::SeamSlot>& out)
+{
+    const TownEntityFactory& f = TownEntityFactory::Current();
+    SEAM_SLOT(out, "TownEntityFactory", f, makeTile);
+    SEAM_SLOT(out, "TownEntityFactory", f, makeFurniture);
+    SEAM_SLOT(out, "TownEntityFactory", f, makeWall);
+    SEAM_SLOT(out, "TownEntityFactory", f, makeRole);
+    SEAM_SLOT(out, "TownEntityFactory", f, onEnterMap);
+    SEAM_SLOT(out, "TownEntityFactory", f, onExitMap);
+    const TownSeams& t = TownSeams::Current();
+    SEAM_SLOT(out, "TownSeams", t, isTaskFinished);
+    SEAM_SLOT(out, "TownSeams", t, chapterId);
+    SEAM_SLOT(out, "TownSeams", t, downloadComplete);
+    SEAM_SLOT(out, "TownSeams", t, random);
+    SEAM_SLOT(out, "TownSeams", t, isCameraVisible);
+    SEAM_SLOT(out, "TownSeams", t, isAssetReady);
+    SEAM_SLOT(out, "TownSeams", t, isGuide);
+    SEAM_SLOT(out, "TownSeams", t, reportEnterServer);
+    const CameraComponent::Seams& c = CameraComponent::CurrentSeams();
+    SEAM_SLOT(out, "CameraComponent::Seams", c, pointerOverUi);
+    SEAM_SLOT(out, "CameraComponent::Seams", c, panelsAllowControl);
+    SEAM_SLOT(out, "CameraComponent::Seams", c, panelLayerBusy);
+    const FurnitureChangeLogic::Seams& s = FurnitureChangeLogic::CurrentSeams();
+    SEAM_SLOT(out, "FurnitureChangeLogic::Seams", s, skinList);
+    SEAM_SLOT(out, "FurnitureChangeLogic::Seams", s, cinemaRunning);
+    SEAM_SLOT(out, "FurnitureChangeLogic::Seams", s, pointerOverUi);
+    SEAM_SLOT(out, "FurnitureChangeLogic::Seams", s, roofHidden);
+    SEAM_SLOT(out, "FurnitureChangeLogic::Seams", s, furnitureInWD);
+    SEAM_SLOT(out, "FurnitureChangeLogic::Seams", s, mainUiOpera);
+    out.push_back({"TownAssets", "loader", TownAssets::HasLoader()});
+    out.push_back({"TownTaskCondition", "check", TownTaskCondition::IsSet()});
+    out.push_back({"DramaHelper", "furnitureGoLookup", DramaHelper::HasFurnitureGoLookup()});
+    out.push_back({"DramaHelper", "pictureChangeDecoder", DramaHelper::HasPictureChangeDecoder()});
+}
+
+// Filled at each entry into the town.
+void ListEntryTables(std::vector<Platform::SeamSlot>& out)
+{
+    const NpcWorld& n = NpcWorld::Current();
+    SEAM_SLOT(out, "NpcWorld", n, cinemaRunning);
+    SEAM_SLOT(out, "NpcWorld", n, firstEnterMap);
+    SEAM_SLOT(out, "NpcWorld", n, clearFirstEnterMap);
+    SEAM_SLOT(out, "NpcWorld", n, haveWaittingNpc);
+    SEAM_SLOT(out, "NpcWorld", n, destroyEntityNpc);
+    SEAM_SLOT(out, "NpcWorld", n, caleDestroyRoomPoint);
+    SEAM_SLOT(out, "NpcWorld", n, randomDestroyRoomPoint);
+    SEAM_SLOT(out, "NpcWorld", n, getPathPointByNpc);
+    SEAM_SLOT(out, "NpcWorld", n, getBornPointByNpcId);
+    SEAM_SLOT(out, "NpcWorld", n, bornRoomId);
+    SEAM_SLOT(out, "NpcWorld", n, releaseRoomPoint);
+    SEAM_SLOT(out, "NpcWorld", n, calePointInRoof);
+    SEAM_SLOT(out, "NpcWorld", n, getRoofHideState);
+    SEAM_SLOT(out, "NpcWorld", n, isCameraVisible);
+    SEAM_SLOT(out, "NpcWorld", n, findWay);
+    SEAM_SLOT(out, "NpcWorld", n, animatorPlay);
+    SEAM_SLOT(out, "NpcWorld", n, getChatDlg);
+    SEAM_SLOT(out, "NpcWorld", n, languageValue);
+    SEAM_SLOT(out, "NpcWorld", n, random);
+    const EntityWorld& e = EntityWorld::Current();
+    SEAM_SLOT(out, "EntityWorld", e, addTreeObject);
+    SEAM_SLOT(out, "EntityWorld", e, getEntityWdMutual);
+    SEAM_SLOT(out, "EntityWorld", e, leadingActorV3);
+    SEAM_SLOT(out, "EntityWorld", e, getBornPointByNpcId);
+    SEAM_SLOT(out, "EntityWorld", e, random);
+}
+
+// The camera is held over the town's tile diamond.
+void HoldCameraOverMap()
+{
+    CameraComponent* camera = Framework::HasCamera();
+    if (camera == nullptr) return;
+    const MapTileData& tiles = BigMapRoot::Instance().MapInfoData().TileData;
+    CameraMapArea area;
+    area.origin = TownTileLayout::Origin;
+    area.cellSize = TownTileLayout::CellSize;
+    area.minX = tiles.TileMapMinX;
+    area.maxX = tiles.TileMapMaxX;
+    area.minY = tiles.TileMapMinY;
+    area.maxY = tiles.TileMapMaxY;
+    camera->SetMapArea(area);
+}
+
 RoutineHandle g_Pump = 0;
 const int g_PathOwner = 0; // identity of this wiring on the path hub
 
@@ -253,6 +370,12 @@ void EnterMap()
                                  ~(1u << furnitureHideLayer));
     NpcWorld::Set(MakeNpcWorld());
     EntityWorld::Set(MakeEntityWorld());
+    Platform::SeamAudit::Register("town entry", ListEntryTables);
+    Platform::SeamAudit::Check("town entry");
+    HoldCameraOverMap();
+    // The fixed frame clock of a run without a window waits for the path worker's passes.
+    if (Platform::Engine* engine = Platform::Engine::Current())
+        FindPathThread::Instance().SetLockstep(engine->IsHeadless());
     FindPathThreadDefine::OnActionFindPathCallBack().Remove(&g_PathOwner);
     FindPathThreadDefine::OnActionFindPathTimeMoveCallBack().Remove(&g_PathOwner);
     FindPathThreadDefine::OnActionFindPathCallBack().Add(&g_PathOwner, OnPathResult);
@@ -278,9 +401,13 @@ void ExitMap()
 }
 } // namespace
 
-void InstallTownScene()
+void InstallTownScene(TownSceneHooks hooks)
 {
+    g_Hooks = std::move(hooks);
     TownEntityFactory factory;
+    factory.makeTile =
+        Platform::StandIn("TownEntityFactory.makeTile", "no tile art: the tile map is drawn cell by cell",
+                          [](const MapInfo& info) { return MakePlaceholderTile(info); });
     factory.makeFurniture = [](const MapFurnitureData& data, EntityLoadedCallback loaded)
     { return std::make_unique<FurnitureEntity>(data, std::move(loaded)); };
     factory.makeWall = [](const MapWallData& data, EntityLoadedCallback loaded)
@@ -290,18 +417,38 @@ void InstallTownScene()
     factory.onEnterMap = EnterMap;
     factory.onExitMap = ExitMap;
     TownEntityFactory::Install(std::move(factory));
+    TownAssets::SetLoader(Platform::StandIn("TownAssets.loader",
+                                            "no town art: each template is a labelled placeholder shape",
+                                            [](const std::string& path, int priority, TownAssets::Done done)
+                                            { TownAssets::LoadPlaceholder(path, priority, std::move(done)); }));
+    TownSeams town = TownSeams::Current();
+    town.downloadComplete = [] { return UpdateManager::Instance().IsComplete(); };
+    town.random = TownRandom;
+    town.isCameraVisible = [](Platform::Vector3 world)
+    {
+        CameraComponent* camera = Framework::HasCamera();
+        return camera != nullptr && camera->IsCameraVisible(world);
+    };
+    town.isAssetReady = [](const std::string& path) { return UpdateManager::IsAssetReady(path); };
+    town.reportEnterServer = [] { UserInfoModel::Instance().ReportEnterServer(); };
+    TownSeams::Install(std::move(town));
     TownTaskCondition::Set(TaskCondition);
     DramaHelper::SetFurnitureGoLookup([](int id) { return BigMapRoot::Instance().GetFurnitureGo(id); });
     CameraComponent::Seams camera;
     camera.pointerOverUi = PointerOverInterface;
+    camera.panelsAllowControl = PanelsAllowCamera;
+    camera.panelLayerBusy = PanelLayerBusy;
     CameraComponent::SetSeams(std::move(camera));
     FurnitureChangeLogic::Seams skins;
     skins.pointerOverUi = PointerOverInterface;
     skins.cinemaRunning = [] { return CinemaRunStateNow::IsPlaying(); };
     skins.roofHidden = [] { return BigMapRoot::Instance().GetRoofHideState(); };
     skins.furnitureInWD = [](int id) { return BigMapRoot::CaleFurnitureInWD(id); };
+    skins.skinList = g_Hooks.skinList;
+    skins.mainUiOpera = g_Hooks.townHud;
     FurnitureChangeLogic::SetSeams(std::move(skins));
     FurnitureChangeUIPresenter::Register();
+    Platform::SeamAudit::Register("town", ListTownTables);
 }
 
 } // namespace Orvik::Town

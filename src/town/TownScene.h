@@ -2,9 +2,27 @@
 // Puts the town's scene half in place: the furniture, wall and character entities in the map
 // root's factory, what the entities and the characters' behaviour read of the map root, the
 // camera and the path worker, the task condition, and the skin feature's enter and leave.
-// Called once by the composition root.
+// Called once by the composition root, with what only the layers above the town can give.
+// Every table it fills is on the seam check list; the tables filled on each entry into the
+// town are checked there.
+
+#include "town/npc/NpcWorld.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace Orvik::Town
 {
-void InstallTownScene();
+struct TownSceneHooks
+{
+    // A chat bubble over a townsperson, delivered later (the cutscene layer's bubble).
+    std::function<void(std::function<void(std::unique_ptr<IChatBubble>)> onBubble)> chatBubble;
+    // The player's skins as the device's server keeps them: (skin id, status), 1 equipped.
+    std::function<std::vector<std::pair<int, int>>()> skinList;
+    // Slides the town's main screen out (false) or back in (true).
+    std::function<void(bool show)> townHud;
+};
+
+void InstallTownScene(TownSceneHooks hooks);
 } // namespace Orvik::Town

@@ -22,6 +22,11 @@ void CameraComponent::SetSeams(Seams seams)
     g_Seams = std::move(seams);
 }
 
+const CameraComponent::Seams& CameraComponent::CurrentSeams()
+{
+    return g_Seams;
+}
+
 float CaleCameraDefaultSize(Platform::Vector2Int screen)
 {
     const float aspect = screen.y > 0 ? float(screen.x) / float(screen.y) : 0.5625f;
@@ -141,6 +146,51 @@ CameraLimit CameraComponent::SceneIntertiaYLimit() const
     return {l.first * 0.95f, l.second * 0.95f};
 }
 
+float CameraComponent::HalfWidth(float size) const
+{
+    const Platform::Camera* camera = MainCamera();
+    const float aspect = camera != nullptr ? camera->Aspect() : 0.0f;
+    return size * std::max(0.5f, aspect);
+}
+
+void CameraComponent::SetMapArea(const CameraMapArea& area)
+{
+    _mapArea = area;
+    if (area.Empty()) return;
+    const float hw = area.cellSize.x / 2.0f, hh = area.cellSize.y / 2.0f;
+    // The diamond's four corners: (minX, minY) lowest, (maxX, maxY) highest,
+    // (minX, maxY) leftmost, (maxX, minY) rightmost.
+    _fMinXWorldValue = area.origin.x + float(area.minX - area.maxY) * hw;
+    _fMaxXWorldValue = area.origin.x + float(area.maxX - area.minY) * hw;
+    _fMinYWorldValue = area.origin.y + float(area.minX + area.minY) * hh;
+    _fMaxYWorldValue = area.origin.y + float(area.maxX + area.maxY) * hh;
+}
+
+Platform::Vector3 CameraComponent::ClampView(Platform::Vector3 position, float size) const
+{
+    Platform::Vector3 p = position;
+    const auto fit = [](float value, float lo, float hi)
+    { return lo <= hi ? std::clamp(value, lo, hi) : (lo + hi) / 2; };
+    const float w = HalfWidth(size);
+    if (!_mapArea.Empty() && _mapArea.cellSize.x > 0.0f && _mapArea.cellSize.y > 0.0f)
+    {
+        // Into cell space, onto the diamond, and back. The centre keeps half the view's reach
+        // in cells from the diamond's sides, so at most a corner of the view shows past them
+        // and the outermost cells can still be looked at.
+        const float hw = _mapArea.cellSize.x / 2.0f, hh = _mapArea.cellSize.y / 2.0f;
+        const float inset = (w / hw + size / hh) / 4.0f;
+        const float u = (p.x - _mapArea.origin.x) / hw;
+        const float v = (p.y - _mapArea.origin.y) / hh;
+        const float cx = fit((u + v) / 2.0f, float(_mapArea.minX) + inset, float(_mapArea.maxX) - inset);
+        const float cy = fit((v - u) / 2.0f, float(_mapArea.minY) + inset, float(_mapArea.maxY) - inset);
+        p.x = _mapArea.origin.x + (cx - cy) * hw;
+        p.y = _mapArea.origin.y + (cx + cy) * hh;
+    }
+    p.x = fit(p.x, _fMinXWorldValue + w, _fMaxXWorldValue - w);
+    p.y = fit(p.y, _fMinYWorldValue + size, _fMaxYWorldValue - size);
+    return p;
+}
+
 bool CameraComponent::IsCameraVisible(Platform::Vector3 world) const
 {
     const Platform::Camera* camera = MainCamera();
@@ -232,7 +282,15 @@ void CameraComponent::Update()
 
 void CameraComponent::LateUpdate()
 {
-    if (_bCameraOperate && _curStateBase != nullptr) _curStateBase->LateUpdate();
+    if (!_bCameraOperate || _curStateBase == nullptr) return;
+    _curStateBase->LateUpdate();
+    // Whatever the state did (a glide, a spring-back, a zoom), the view ends on the map.
+    if (Platform::Camera* camera = MainCamera())
+    {
+        const Platform::Vector3 p = camera->Object()->Position();
+        const Platform::Vector3 held = ClampView(p, camera->OrthographicSize());
+        if (!(held == p)) camera->Object()->SetPosition(held);
+    }
 }
 
 void CameraComponent::CameraStateChangeAction(Platform::EventSender, const Platform::EventArgsBase& e)

@@ -31,6 +31,16 @@ struct CameraLimit
     float second = 0.0f;
 };
 
+// The town's walkable map: an isometric diamond of tile cells minX <= x < maxX,
+// minY <= y < maxY, cell (x, y)'s corner at origin + ((x - y) * w / 2, (x + y) * h / 2).
+struct CameraMapArea
+{
+    Platform::Vector3 origin;
+    Platform::Vector3 cellSize{1.0f, 0.5f, 1.0f};
+    int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool Empty() const { return maxX <= minX || maxY <= minY; }
+};
+
 class CameraComponent final : public Platform::Component
 {
 public:
@@ -46,6 +56,7 @@ public:
         std::function<bool()> panelLayerBusy;
     };
     static void SetSeams(Seams seams);
+    static const Seams& CurrentSeams();
 
     CameraComponent();
     ~CameraComponent() override;
@@ -60,6 +71,15 @@ public:
     CameraLimit SceneIntertiaXLimit() const;
     CameraLimit SceneIntertiaYLimit() const;
     bool IsCameraVisible(Platform::Vector3 world) const;
+    // The map the camera is held over: the world rectangle becomes the diamond's bounding box,
+    // and the view's centre stays on the diamond.
+    void SetMapArea(const CameraMapArea& area);
+    // Where a camera at position with this orthographic size may stand: its centre on the map,
+    // its view inside the world rectangle (centred on an axis where the view is wider).
+    Platform::Vector3 ClampView(Platform::Vector3 position, float size) const;
+    // Half the view's width for an orthographic size: the screen's shape, and never less than
+    // half the size (the narrowest phone the town is laid out for).
+    float HalfWidth(float size) const;
     bool IsPointerOverGameobject() const;
 
     eCameraOperate CurrentState() const { return _curCameraState; }
@@ -113,6 +133,7 @@ private:
     Platform::EventComponent* _events = nullptr;
     std::vector<Platform::Touch> _touches;
     Platform::Vector2 _lastMouse;
+    CameraMapArea _mapArea;
 };
 
 // The default orthographic size for a screen: 4.6153846 / min(width / height, 0.5625).

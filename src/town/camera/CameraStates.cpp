@@ -71,9 +71,9 @@ void CameraStateBase::MoveCamera(Vector3 position)
 
 void CameraStateBase::MoveClamped(Vector3 target)
 {
-    const CameraLimit x = _owner.SceneXlimit();
-    const CameraLimit y = _owner.SceneYlimit();
-    MoveCamera({ClampTo(target.x, x.first, x.second), ClampTo(target.y, y.second, y.first), CameraPosition().z});
+    const Platform::Camera* camera = Cam();
+    const Vector3 held = _owner.ClampView(target, camera != nullptr ? camera->OrthographicSize() : 0.0f);
+    MoveCamera({held.x, held.y, CameraPosition().z});
 }
 
 void CameraStateBase::DragStep(Vector2 screen, Vector3& last, Vector3& direction)

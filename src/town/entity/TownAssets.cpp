@@ -60,6 +60,11 @@ void TownAssets::Instantiate(const std::string& assetPath, int priority, Done do
         g_Loader(assetPath, priority, std::move(done));
         return;
     }
+    LoadPlaceholder(assetPath, priority, std::move(done));
+}
+
+void TownAssets::LoadPlaceholder(const std::string& assetPath, int, Done done)
+{
     Platform::Engine* engine = Platform::Engine::Current();
     if (engine == nullptr)
     {
@@ -78,6 +83,16 @@ void TownAssets::Instantiate(const std::string& assetPath, int priority, Done do
 void TownAssets::SetLoader(Loader loader)
 {
     g_Loader = std::move(loader);
+}
+
+bool TownAssets::HasLoader()
+{
+    return static_cast<bool>(g_Loader);
+}
+
+bool TownTaskCondition::IsSet()
+{
+    return static_cast<bool>(g_TaskCheck);
 }
 
 bool TownTaskCondition::Check(int taskId)

@@ -25,6 +25,9 @@ public:
     static void Instantiate(const std::string& assetPath, int priority, Done done);
     // Empty restores the placeholder loader.
     static void SetLoader(Loader loader);
+    static bool HasLoader();
+    // The placeholder loader: builds the placeholder in a later frame.
+    static void LoadPlaceholder(const std::string& assetPath, int priority, Done done);
     // The placeholder for a path, built now (tests and the default loader).
     static Platform::SceneObject* BuildPlaceholder(const std::string& assetPath);
 };
@@ -37,6 +40,7 @@ class TownTaskCondition
 public:
     static bool Check(int taskId);
     static void Set(std::function<bool(int taskId)> check);
+    static bool IsSet();
 };
 
 } // namespace Orvik

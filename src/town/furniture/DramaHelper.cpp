@@ -212,6 +212,16 @@ void DramaHelper::SkinCheck(int furnitureId, int skinIndex, int skinId, bool pla
                               {});
 }
 
+bool DramaHelper::HasPictureChangeDecoder()
+{
+    return static_cast<bool>(g_PictureChange);
+}
+
+bool DramaHelper::HasFurnitureGoLookup()
+{
+    return static_cast<bool>(g_FurnitureGo);
+}
+
 void DramaHelper::SetPictureChangeDecoder(PictureChangeDecoder decoder)
 {
     g_PictureChange = std::move(decoder);

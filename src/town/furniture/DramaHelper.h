@@ -35,6 +35,8 @@ public:
     // installs it); none: the script has none or does not decode.
     using PictureChangeDecoder = std::function<std::optional<FurniturePictureChange>(const std::vector<uint8_t>&)>;
     static void SetPictureChangeDecoder(PictureChangeDecoder decoder);
+    static bool HasPictureChangeDecoder();
+    static bool HasFurnitureGoLookup();
     // Plays the appearance of a pictured furniture's Normal look in a skin (skin index from 0).
     static void PlayPictureSkin(int furnitureId, int skinIndex, Platform::SceneObject* normal,
                                 const FurniturePictureChange& change);

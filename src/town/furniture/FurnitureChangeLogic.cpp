@@ -67,6 +67,11 @@ void FurnitureChangeLogic::SetSeams(Seams seams)
     g_Seams = std::move(seams);
 }
 
+const FurnitureChangeLogic::Seams& FurnitureChangeLogic::CurrentSeams()
+{
+    return g_Seams;
+}
+
 FurnitureChangeLogic::~FurnitureChangeLogic()
 {
     Exit();

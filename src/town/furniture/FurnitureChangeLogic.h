@@ -58,6 +58,7 @@ public:
         std::function<void(bool show)> mainUiOpera;         // slides the town HUD in or out
     };
     static void SetSeams(Seams seams);
+    static const Seams& CurrentSeams();
 
     void Init();
     void Exit();

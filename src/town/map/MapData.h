@@ -49,8 +49,9 @@ struct MapTileData
     int32_t TileMapMaxX = 0;
     int32_t TileMapMinY = 0;
     int32_t TileMapMaxY = 0;
-    int32_t Width() const { return TileMapMaxX > TileMapMinX ? TileMapMaxX - TileMapMinX : 0; }
-    int32_t Height() const { return TileMapMaxY > TileMapMinY ? TileMapMaxY - TileMapMinY : 0; }
+    // Wide, so bounds from a file cannot overflow.
+    int64_t Width() const { return TileMapMaxX > TileMapMinX ? int64_t(TileMapMaxX) - TileMapMinX : 0; }
+    int64_t Height() const { return TileMapMaxY > TileMapMinY ? int64_t(TileMapMaxY) - TileMapMinY : 0; }
     bool Contains(int32_t x, int32_t y) const
     {
         return x >= TileMapMinX && x < TileMapMaxX && y >= TileMapMinY && y < TileMapMaxY;

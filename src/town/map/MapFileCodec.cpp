@@ -225,19 +225,18 @@ MapDecodeResult<MapInfo> DecodeMapInfo(const std::string& bytes)
                                                });
                                        });
                                if (auto* e = At(a, 2))
-                                   info.TileData =
-                                       ReadRecord<MapTileData>(*e, "MapTileData",
-                                                               [](MapTileData& t, const msgpack::object_array& r)
-                                                               {
-                                                                   if (auto* e = At(r, 0))
-                                                                       t.TileMapMinX = ReadInt32(*e, "TileMapMinX");
-                                                                   if (auto* e = At(r, 1))
-                                                                       t.TileMapMaxX = ReadInt32(*e, "TileMapMaxX");
-                                                                   if (auto* e = At(r, 2))
-                                                                       t.TileMapMinY = ReadInt32(*e, "TileMapMinY");
-                                                                   if (auto* e = At(r, 3))
-                                                                       t.TileMapMaxY = ReadInt32(*e, "TileMapMaxY");
-                                                               });
+                                   info.TileData = ReadRecord<MapTileData>(
+                                       *e, "MapTileData",
+                                       [](MapTileData& t, const msgpack::object_array& r)
+                                       {
+                                           if (auto* e = At(r, 0)) t.TileMapMinX = ReadInt32(*e, "TileMapMinX");
+                                           if (auto* e = At(r, 1)) t.TileMapMaxX = ReadInt32(*e, "TileMapMaxX");
+                                           if (auto* e = At(r, 2)) t.TileMapMinY = ReadInt32(*e, "TileMapMinY");
+                                           if (auto* e = At(r, 3)) t.TileMapMaxY = ReadInt32(*e, "TileMapMaxY");
+                                           if (t.Width() > MaxGridLength || t.Height() > MaxGridLength)
+                                               Fail(fmt::format("MapTileData: tile bounds {0} by {1} pass {2}",
+                                                                t.Width(), t.Height(), MaxGridLength));
+                                       });
                            });
                    });
 }

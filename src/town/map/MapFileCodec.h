@@ -3,7 +3,8 @@
 // its fields by position (extra elements skipped, missing ones at their defaults), floats
 // always as float 32, integers in their shortest form. Map files may be downloaded, so the
 // readers refuse what the game cannot use safely: a two-dimensional array whose element
-// count is not the product of its two lengths, or whose lengths pass MaxGridLength.
+// count is not the product of its two lengths, or whose lengths pass MaxGridLength, and tile
+// bounds wider or taller than MaxGridLength cells (the town builds one tile per cell).
 
 #include "town/map/MapData.h"
 
@@ -22,7 +23,8 @@ template <class T> struct MapDecodeResult
 
 namespace MapFileCodec
 {
-// Either length of a two-dimensional array; the shipped grid is 40 by 30.
+// Either length of a two-dimensional array, and either side of the tile bounds; the shipped
+// grid is 40 by 30.
 constexpr int32_t MaxGridLength = 1024;
 
 MapDecodeResult<MapInfo> DecodeMapInfo(const std::string& bytes);

@@ -4,6 +4,7 @@
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -11,6 +12,7 @@
 #include "platform/framework/EventComponent.h"
 #include "town/map/BigMapRoot.h"
 #include "town/map/MapDefine.h"
+#include "town/map/MapFileCodec.h"
 #include "town/map/TownEvents.h"
 
 namespace Orvik::Town
@@ -77,6 +79,11 @@ public:
         m_Hidden = false;
         Show();
     }
+    void RefreshExportRoleData(const ExportRoleData& data) override
+    {
+        m_Look.position = data.roleDefaultPos;
+        if (SceneObject* o = Go()) o->SetPosition(data.roleDefaultPos);
+    }
     std::optional<Platform::Vector3> ModelPosition() const override
     {
         if (SceneObject* o = Go()) return o->Position();
@@ -133,6 +140,13 @@ public:
         if (Go() != nullptr) return;
         Platform::Engine* engine = Platform::Engine::Current();
         if (engine == nullptr) return;
+        if (m_Tiles.Width() > MapFileCodec::MaxGridLength || m_Tiles.Height() > MapFileCodec::MaxGridLength)
+        {
+            // One tile per cell: bounds this large would hold the town's build for minutes.
+            Platform::Log::Error("The tile map is {0} by {1} cells, more than {2}; the town is built without it",
+                                 m_Tiles.Width(), m_Tiles.Height(), MapFileCodec::MaxGridLength);
+            return;
+        }
         SceneObject* root = engine->CreateObject("TileMap");
         root->SetPosition(TownTileLayout::Origin);
         auto* grid = root->AddComponent<Platform::Grid>();

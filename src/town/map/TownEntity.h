@@ -64,7 +64,8 @@ public:
     // Shows the character again and restarts its behaviour: from a new appearing point when
     // true, from where it stands when false.
     virtual void Reset(bool newBornPoint) = 0;
-    virtual void RefreshExportRoleData(const ExportRoleData& data) {}
+    // Places the character at the record's default position and angle (a cutscene took it).
+    virtual void RefreshExportRoleData(const ExportRoleData& data) = 0;
     // Where the character stands on the map, when its model exists.
     virtual std::optional<Platform::Vector3> ModelPosition() const { return std::nullopt; }
     // The character entity behind this one (cutscenes move and animate it); none for stand-ins.
@@ -105,8 +106,6 @@ struct TownSeams
     std::function<bool()> isGuide;
     // The town main screen has opened after an entry (the player reports it to the server).
     std::function<void()> reportEnterServer;
-    // Sync the player's data and log out (the logout button, the sync-error pop-up).
-    std::function<void()> syncAndLogout;
 
     static void Install(TownSeams seams);
     static const TownSeams& Current();

@@ -1,5 +1,7 @@
 #include "town/path/FindPathThread.h"
 
+#include <algorithm>
+
 namespace Orvik::Town
 {
 
@@ -38,9 +40,17 @@ FindPathThread& FindPathThread::Instance()
 
 FindPathThread::~FindPathThread()
 {
+    Stop();
+    if (m_Thread.joinable()) m_Thread.join();
+}
+
+void FindPathThread::Stop()
+{
+    // Under the lock, so the worker cannot miss the stop between its check and its wait.
+    std::lock_guard lock(m_WakeMutex);
     m_Running = false;
     m_Wake.notify_all();
-    if (m_Thread.joinable()) m_Thread.join();
+    m_PassDone.notify_all();
 }
 
 void FindPathThread::OnStart()
@@ -78,8 +88,7 @@ void FindPathThread::OnActionPause(bool pause)
 void FindPathThread::OnAbort()
 {
     if (!m_Thread.joinable()) return;
-    m_Running = false;
-    m_Wake.notify_all();
+    Stop();
     m_Thread.join(); // the grid may be rebuilt or freed once this returns
     m_Thread = std::thread();
     ++m_Epoch;
@@ -109,8 +118,30 @@ void FindPathThread::Run()
             }
         }
         std::unique_lock lock(m_WakeMutex);
-        m_Wake.wait_for(lock, m_PassInterval, [this] { return !m_Running.load(); });
+        ++m_PassesRun;
+        m_PassDone.notify_all();
+        // The rest after a pass is frame time, not wall time: a wall-clock sleep left every
+        // character but the first waiting for its path while a fast clock ran on.
+        m_Wake.wait(lock, [this]
+                    { return !m_Running.load() || m_PassInterval.count() == 0 || m_PassesGranted > m_PassesRun; });
     }
+}
+
+void FindPathThread::Advance(float seconds)
+{
+    if (!m_Thread.joinable() || m_PassInterval.count() == 0) return;
+    std::unique_lock lock(m_WakeMutex);
+    const float interval = static_cast<float>(m_PassInterval.count()) / 1000.0f;
+    m_Clock += std::max(seconds, 0.0f);
+    const auto due = static_cast<uint64_t>(m_Clock / interval);
+    m_Clock -= static_cast<float>(due) * interval;
+    // No credit piles up while the worker is behind: at most the passes of this frame.
+    m_PassesGranted = std::max(m_PassesGranted, m_PassesRun) + due;
+    m_Wake.notify_one();
+    if (!m_Lockstep || due == 0) return;
+    // Bounded: a worker that does not answer never stops the frame for long.
+    m_PassDone.wait_for(lock, std::chrono::seconds(2),
+                        [this] { return m_PassesRun >= m_PassesGranted || !m_Running.load(); });
 }
 
 void FindPathThread::Update()

@@ -116,6 +116,11 @@ public:
     void OnActionPause(bool pause);
     // Stops the worker, waits for it to leave its loop, empties both queues, unsubscribes.
     void OnAbort();
+    // Once per frame, before Update: the frame's time. The worker rests one pass interval of
+    // frame time after every pass, so a clock that runs faster than the wall (the fixed
+    // headless clock) does not outrun it. In lockstep the frame waits for the passes due.
+    void Advance(float seconds);
+    void SetLockstep(bool lockstep) { m_Lockstep = lockstep; }
     // Once per frame: hands out at most one result.
     void Update();
 
@@ -129,6 +134,7 @@ public:
 private:
     FindPathThread() = default;
     void Run();
+    void Stop();
 
     struct Result
     {
@@ -144,7 +150,14 @@ private:
     std::atomic<uint32_t> m_Epoch = 0; // raised by every pause; older results are stale
     std::mutex m_WakeMutex;
     std::condition_variable m_Wake;
+    std::condition_variable m_PassDone;
     std::chrono::milliseconds m_PassInterval{20};
+    // Passes granted by frame time and passes run, under m_WakeMutex; an interval of 0 runs
+    // passes without waiting for frames.
+    uint64_t m_PassesGranted = 0;
+    uint64_t m_PassesRun = 0;
+    float m_Clock = 0.0f;
+    bool m_Lockstep = false;
 };
 
 } // namespace Orvik::Town

@@ -26,6 +26,7 @@ struct FakeWorld
         Platform::SceneObject* EntityGo() const override { return nullptr; }
         int32_t RoleId() const override { return role; }
         void Reset(bool newPoint) override { world.resets[role] = newPoint; }
+        void RefreshExportRoleData(const ExportRoleData&) override {}
         FakeWorld& world;
         std::string name;
         EntityLoadedCallback loaded;

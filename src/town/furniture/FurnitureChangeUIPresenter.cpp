@@ -16,6 +16,7 @@
 #include "town/furniture/FurnitureChangeLogic.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
+#include "ui/core/TemplateRegistry.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
@@ -34,6 +35,19 @@ Platform::SceneObject* PulsedPart(int furnitureId)
     Platform::SceneObject* furniture = DramaHelper::GetFurnitureGoById(furnitureId);
     Platform::SceneObject* part = DramaHelper::FindChildByName(furniture, "Normal");
     return part != nullptr ? part : DramaHelper::FindChildByName(furniture, "Normal_Sprite");
+}
+
+// A copy of the slot template gets a binder of its own, bound to the copy's buttons: without
+// it the listeners went to the template's buttons, destroyed below, and no slot could be chosen.
+GameMain::UGUI::FurnitureChangeItemPrefab* SlotBinder(Platform::SceneObject& slot)
+{
+    if (auto* binder = slot.GetComponent<GameMain::UGUI::FurnitureChangeItemPrefab>())
+    {
+        binder->Init();
+        return binder;
+    }
+    return dynamic_cast<GameMain::UGUI::FurnitureChangeItemPrefab*>(
+        TemplateRegistry::Instance().Attach(slot, "FurnitureChangeItem"));
 }
 
 bool UnderBreakBk(const Platform::SceneObject* o)
@@ -139,7 +153,7 @@ void FurnitureChangeUIPresenter::BuildSlots(Platform::SceneObject* templateObjec
         slot->SetLocalScale({1, 1, 1});
         slot->SetLocalPosition({-150.0f + 150.0f * float(i), 0.0f, 0.0f});
         slot->SetActive(true);
-        if (auto* binder = slot->GetComponent<GameMain::UGUI::FurnitureChangeItemPrefab>())
+        if (auto* binder = SlotBinder(*slot))
         {
             const int index = static_cast<int>(i);
             if (binder->Img != nullptr) binder->Img->AddListener([this, index] { SelectSlot(index); });

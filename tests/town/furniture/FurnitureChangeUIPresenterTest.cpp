@@ -4,6 +4,8 @@
 #include "town/TownSceneFixture.h"
 
 #include "frame/core/Singleton.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "town/furniture/FurnitureChangeUIPresenter.h"
 #include "ui/core/UGUIComponent.h"
@@ -77,6 +79,34 @@ protected:
             [](int) {}, defaultSkin, closeShown);
         Settle();
     }
+    // A press and release at the centre of a control of the panel, as a finger gives it.
+    void Tap(const std::string& path)
+    {
+        Frame(40); // past the slide-in
+        Platform::SceneObject* root =
+            m_UI->GetUIPresenter<Orvik::FurnitureChangeUIPresenter>(Orvik::UIName::FurnitureChangeUI) != nullptr
+                ? PanelRoot()
+                : nullptr;
+        ASSERT_NE(root, nullptr);
+        Platform::SceneObject* node = root->Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        const auto* rect = node->GetComponent<Platform::RectTransform>();
+        const auto* canvas = node->GetComponentInParent<Platform::Canvas>();
+        ASSERT_TRUE(rect != nullptr && canvas != nullptr) << path;
+        const Platform::Rect r = rect->GetRect();
+        const Platform::Vector3 world = node->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+        const Platform::Vector3 local = canvas->Object()->InverseTransformPoint(world);
+        const Platform::Vector2Int size = Engine().ScreenSize();
+        const float x = local.x * canvas->ScaleFactor() + size.x * 0.5f;
+        const float y = size.y - (local.y * canvas->ScaleFactor() + size.y * 0.5f); // from the top
+        Script(Event(Engine(), 1, "down", x, y) + Event(Engine(), 3, "up", x, y));
+        Frame(5);
+    }
+    Platform::SceneObject* PanelRoot()
+    {
+        Platform::SceneObject* layer = m_UI->LayerRoot(Orvik::UIConfig::UILayer::UI);
+        return layer != nullptr ? layer->FindDeep("FurnitureChangeUI") : nullptr;
+    }
     struct Call
     {
         int furniture, value, skin;
@@ -105,6 +135,19 @@ TEST_F(FurnitureChangeUIPresenterTest, OpensOnTheEquippedSkinAndHandsBackTheChoi
     EXPECT_EQ(confirmed.back(), (Call{21, 0, 2101}));
     EXPECT_TRUE(panel->Closing());
     EXPECT_FALSE(panel->ChangeUI(22, {}, 0)); // a closing panel refuses a switch
+}
+
+// The player's road: the second slot tapped, then the confirm button.
+TEST_F(FurnitureChangeUIPresenterTest, ATappedSlotIsChosenAndTheTappedConfirmHandsItBack)
+{
+    ShowFor(21, 0);
+    ASSERT_TRUE(panel->SlotsBuilt());
+    Tap("_Node/Bottom/_Content/1/_Toggle/_Img");
+    ASSERT_EQ(previewed.size(), 2u);
+    EXPECT_EQ(previewed.back(), (Call{21, 2, 2102}));
+    Tap("_Node/Bottom/_BtnCheck");
+    ASSERT_EQ(confirmed.size(), 1u);
+    EXPECT_EQ(confirmed.back(), (Call{21, 1, 2102}));
 }
 
 TEST_F(FurnitureChangeUIPresenterTest, ASwitchShowsTheOtherFurnituresSlots)

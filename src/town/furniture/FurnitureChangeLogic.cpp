@@ -20,6 +20,9 @@
 #include "town/map/TownEvents.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/core/UIEvents.h"
+#include "ui/layout/UILayoutFormat.h"
+
+#include <algorithm>
 
 #include <charconv>
 #include <set>
@@ -96,8 +99,12 @@ void FurnitureFingerUI::Create()
     Platform::SceneObject* node = engine->CreateObject("Node", root);
     Platform::SceneObject* finger = engine->CreateObject("Finger", node);
     auto* fill = finger->AddComponent<Platform::SpriteRenderer>();
-    fill->SetSprite("Assets/GameMain/UI/Drama/FurnitureFingerUI.png");
-    fill->SetDrawSize(Platform::Vector2{0.8f, 0.8f}); // units: 80 pixels
+    // No ring art in this build: a plain bar that grows with the hold (a missing picture
+    // would be drawn as a box labelled with its file name).
+    fill->SetSprite(PlainSprite);
+    fill->SetColor({1.0f, 0.85f, 0.25f, 0.9f});
+    fill->SetDrawSize(Platform::Vector2{0.8f, 0.16f}); // units: 80 by 16 pixels
+    finger->SetLocalScale({0.0f, 1.0f, 1.0f});
     _root = root->Id();
     _node = node->Id();
     Hide();
@@ -118,6 +125,7 @@ void FurnitureFingerUI::OnShow(Platform::Vector2 screen)
             Platform::Canvas::ScaleFactorFor({float(size.x), float(size.y)}, Platform::Canvas::DefaultReference, 0.0f);
         node->SetLocalPosition({(screen.x - size.x / 2.0f) / scale, (screen.y - size.y / 2.0f) / scale, 0.0f});
     }
+    SetValue(0.0f);
 }
 
 void FurnitureFingerUI::SetValue(float fraction)
@@ -125,8 +133,11 @@ void FurnitureFingerUI::SetValue(float fraction)
     _value = fraction;
     if (Platform::SceneObject* node = LiveObject(_node))
         if (Platform::SceneObject* finger = node->Find("Finger"))
+        {
             if (auto* fill = finger->GetComponent<Platform::SpriteRenderer>())
                 fill->SetMaterialFloat("_FillAmount", fraction);
+            finger->SetLocalScale({std::clamp(fraction, 0.0f, 1.0f), 1.0f, 1.0f});
+        }
 }
 
 void FurnitureFingerUI::Hide()

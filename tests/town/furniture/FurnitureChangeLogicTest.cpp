@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace Testing
 {
 namespace
@@ -79,6 +81,13 @@ TEST_F(FurnitureChangeLogicTest, TheFingerWidgetIsDrawnOnlyWhileShown)
     ASSERT_NE(fill, nullptr);
     ASSERT_TRUE(fill->DrawSize());
     EXPECT_LT(fill->DrawSize()->x, 2.0f) << "units, not pixels";
+    // Drawn from a picture that exists: a missing one is a box labelled with its file name,
+    // which flashed "FurnitureFingerUI" under the player's finger.
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ORVIK_CONTENT_DIR) / fill->Sprite())) << fill->Sprite();
+    // The hold shows without a fill shader: the bar grows with it.
+    const float empty = node->Find("Finger")->LocalScale().x;
+    finger.SetValue(0.5f);
+    EXPECT_LT(empty, node->Find("Finger")->LocalScale().x);
     finger.Hide();
     EXPECT_FALSE(node->ActiveSelf());
     finger.Destroy();

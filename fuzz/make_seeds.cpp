@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/framework/SettingComponent.h"
 #include "town/furniture/FurnitureSpineActionData.h"
+#include "town/map/MapFileCodec.h"
 
 #include <nlohmann/json.hpp>
 
@@ -192,6 +193,12 @@ int main(int argc, char** argv)
     // the town map files as the map compiler wrote them
     const fs::path map = generated / "Assets/GameMain/Map/Config";
     Seed("fuzz_map_info", "MapInfo.bytes", ReadAll(map / "MapInfo.bytes"));
+    {
+        // tile bounds past the cap, and wide enough to overflow a 32-bit width
+        Orvik::Town::MapInfo huge;
+        huge.TileData = {INT32_MIN, INT32_MAX, 0, 30};
+        Seed("fuzz_map_info", "HugeTileBounds.bytes", Orvik::Town::MapFileCodec::EncodeMapInfo(huge));
+    }
     Seed("fuzz_map_grid", "MapGrid.bytes", ReadAll(map / "MapGrid.bytes"));
     Seed("fuzz_room_point", "RoomPoint.bytes", ReadAll(map / "RoomPoint.bytes"));
     // cutscene scripts as the cutscene compiler wrote them, with the decoder fixtures

@@ -92,6 +92,60 @@ TEST_F(CameraComponentTest, ZoomIsFrozenWhileTheViewReachesPastABound)
     }
 }
 
+// Over the town's tile diamond a drag as far as it goes, at the smallest and the largest
+// zoom, leaves the view's centre on the map and the view inside the diamond's bounding box:
+// the fixed world rectangle let the view leave the tiles altogether.
+TEST_F(CameraComponentTest, ADragAsFarAsItGoesStaysOverTheMap)
+{
+    Orvik::CameraMapArea area;
+    area.origin = {-4, -34, 0};
+    area.cellSize = {2.6f, 1.3f, 1};
+    area.maxX = 40;
+    area.maxY = 30;
+    CameraComp().SetMapArea(area);
+    const float hw = 1.3f, hh = 0.65f;
+    struct Case
+    {
+        const char* name;
+        float size;
+        float fromX, fromY, toX, toY; // finger, pixels from the top left
+    } cases[] = {
+        {"up and left, near", CameraComp().fMinCameraSize(), 600, 100, 40, 1100},
+        {"down and right, near", CameraComp().fMinCameraSize(), 40, 1100, 600, 100},
+        {"up and left, far", CameraComp().fMaxCameraSize() - 0.01f, 600, 100, 40, 1100},
+        {"down and right, far", CameraComp().fMaxCameraSize() - 0.01f, 40, 1100, 600, 100},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EnableTouch();
+        Place({-4, -11, -10}, c.size); // the diamond's middle
+        for (int drag = 0; drag < 6; ++drag)
+        {
+            std::string s = Event(Engine(), 1, "down", c.fromX, c.fromY);
+            for (int step = 1; step <= 10; ++step)
+                s += Event(Engine(), 1 + step, "move", c.fromX + (c.toX - c.fromX) * step / 10.0f,
+                           c.fromY + (c.toY - c.fromY) * step / 10.0f);
+            s += Event(Engine(), 12, "up", c.toX, c.toY);
+            Script(s);
+            Frame(60);
+        }
+        const Vector3 p = CameraObject().Position();
+        const float size = MainCam().OrthographicSize();
+        // In cell units the centre lies on the diamond.
+        const float u = (p.x + 4) / hw, v = (p.y + 34) / hh;
+        EXPECT_GE((u + v) / 2, 0.0f);
+        EXPECT_LE((u + v) / 2, 40.0f);
+        EXPECT_GE((v - u) / 2, 0.0f);
+        EXPECT_LE((v - u) / 2, 30.0f);
+        // The view inside the box of the diamond's corners.
+        EXPECT_GE(p.y - size, -34.0f - 1e-3f);
+        EXPECT_LE(p.y + size, -34.0f + 70 * hh + 1e-3f);
+        EXPECT_GE(p.x - 0.5f * size, -4.0f - 30 * hw - 1e-3f);
+        EXPECT_LE(p.x + 0.5f * size, -4.0f + 40 * hw + 1e-3f);
+    }
+}
+
 TEST_F(CameraComponentTest, WheelZoomStaysInsideTheRange)
 {
     EnableTouch();

@@ -207,6 +207,34 @@ TEST(MapFileCodecTest, RefusesMalformedFiles)
     }
 }
 
+// The town builds one tile per cell: a file whose tile bounds pass the cap is refused (it held
+// the town's build for ever), also when the subtraction would overflow.
+TEST(MapFileCodecTest, RefusesTileBoundsPastTheCap)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t minX, maxX, minY, maxY;
+        bool read;
+    } cases[] = {
+        {"the shipped map", 0, 40, 0, 30, true},
+        {"at the cap", 0, MapFileCodec::MaxGridLength, -5, MapFileCodec::MaxGridLength - 5, true},
+        {"one past in x", 0, MapFileCodec::MaxGridLength + 1, 0, 1, false},
+        {"one past in y", 0, 1, -1, MapFileCodec::MaxGridLength, false},
+        {"the whole integer range", INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, false},
+        {"empty bounds", 5, 5, 3, 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MapInfo info;
+        info.TileData = {c.minX, c.maxX, c.minY, c.maxY};
+        const auto read = MapFileCodec::DecodeMapInfo(MapFileCodec::EncodeMapInfo(info));
+        EXPECT_EQ(bool(read), c.read) << read.error;
+        if (!c.read) EXPECT_NE(read.error.find("tile bounds"), std::string::npos) << read.error;
+    }
+}
+
 TEST(MapFileCodecTest, ReadsAnimationInfo)
 {
     const auto info = MapFileCodec::DecodeAnimationInfo(R"({"AnimationInfoMap":{"idle":0,"walk":1}})");

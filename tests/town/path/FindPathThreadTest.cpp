@@ -68,6 +68,27 @@ TEST_F(FindPathThreadTest, HandsOutOneResultPerFrameInOrder)
     EXPECT_EQ(delivered, (std::vector<std::pair<int32_t, bool>>{{2, true}, {3, true}, {4, true}}));
 }
 
+// The worker rests a pass interval of frame time, not of wall time: frames of a fast clock
+// (the headless one runs many frames per wall-clock pass) still get one pass per interval,
+// so every waiting character gets its path. In lockstep each frame waits for its passes.
+TEST_F(FindPathThreadTest, PassesFollowTheFrameClock)
+{
+    worker().SetPassInterval(20ms);
+    worker().SetLockstep(true);
+    worker().OnStart();
+    for (int32_t id = 1; id <= 9; ++id)
+        Request(id);
+    // 9 requests, one per pass, a pass per 20 ms of frames: 12 frames of 1/60 s do 10 passes.
+    for (int frame = 0; frame < 12; ++frame)
+    {
+        worker().Advance(1.0f / 60.0f);
+        worker().Update();
+    }
+    worker().SetLockstep(false);
+    EXPECT_EQ(delivered.size(), 9u);
+    EXPECT_EQ(worker().PendingRequests(), 0u);
+}
+
 TEST_F(FindPathThreadTest, PauseUnderLoadEmptiesBothQueuesAndDropsNewRequests)
 {
     worker().OnStart();

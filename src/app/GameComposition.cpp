@@ -569,6 +569,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
     Orvik::App::RegisterCGScene(engine);
+    Orvik::App::WireComic();
     Orvik::Town::InstallTownScene();
     Orvik::Quest::InstallQuestServices();
     Drama::InstallCutsceneServices();

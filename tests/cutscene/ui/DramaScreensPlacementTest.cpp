@@ -3,6 +3,7 @@
 // button; before the main screen opens, on a canvas of their own.
 
 #include "cutscene/format/DialogActionData.h"
+#include "cutscene/runner/DramaHelper.h"
 #include "cutscene/ui/DramaScreens.h"
 #include "PanelFixture.h"
 #include "platform/engine/Render.h"
@@ -76,6 +77,17 @@ TEST_F(DramaScreensPlacementTest, WithoutTheMainScreenTheScreensHaveACanvasOfThe
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->RenderMode(), Platform::CanvasRenderMode::ScreenSpaceCamera);
     EXPECT_EQ(root->Layer(), Platform::Layers::NameToLayer("UI"));
+}
+TEST_F(DramaScreensPlacementTest, ADialogueWithoutLinesLeavesNoDialogueOpen)
+{
+    Open(Orvik::UIName::DramaMainUI);
+    Drama::DialogTextEventData empty;
+    Drama::DramaHelper& helper = Drama::DramaHelper::Instance();
+    helper.ResetForPlay();
+    helper.ShowNpcDialogUI(empty);
+    EXPECT_FALSE(helper.HasDialog()); // the next dialogue opens instead of waiting for this one
+    EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Error, "without lines"));
+    helper.ResetForPlay();
 }
 } // namespace
 } // namespace Testing

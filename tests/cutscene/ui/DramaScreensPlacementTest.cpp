@@ -22,6 +22,7 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
+        Drama::DramaHelper::Instance().ResetForPlay(); // the history borrows each test's lines
         Orvik::DramaScreens::Instance().Install(true);
         Drama::DialogTextItemData l;
         l.DialogDes = "Drama.Story_101.1";
@@ -31,6 +32,7 @@ protected:
     void TearDown() override
     {
         Orvik::DramaScreens::Instance().Uninstall();
+        Drama::DramaHelper::Instance().ResetForPlay();
         PanelFixture::TearDown();
     }
     Platform::SceneObject* DialogRoot() const { return m_Engine->Find("DramaDialogUI(Clone)"); }

@@ -6,18 +6,25 @@
 #include "cutscene/comic/ProcedureCG.h"
 #include "cutscene/runner/CinemaRunRoot.h"
 #include "cutscene/runner/CinemaRunRootDriver.h"
+#include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
+#include "frame/loading/SceneLoadingUtility.h"
 #include "frame/procedure/StartupFailure.h"
+#include "frame/settings/PlayerSettingComponent.h"
 #include "frame/timer/TimerMgr.h"
+#include "level/LevelHelperBridge.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "player/UserInfoModel.h"
 #include "player/login/LoginServices.h"
 #include "town/ProcedureTown.h"
 #include "town/furniture/DramaHelper.h"
 #include "town/map/BigMapRoot.h"
+#include "ui/core/UGUIComponent.h"
 
 #include <nlohmann/json.hpp>
 
@@ -95,6 +102,53 @@ void RegisterCGScene(Platform::Engine& engine)
                                     lens->SetOrthographicSize(DramaHelper::CaleCameraDefaultSize());
                                     lens->SetBackgroundColor({0, 0, 0, 1});
                                 });
+}
+
+void WireComic()
+{
+    ProcedureCG::Seams seams;
+    seams.openSkipUI = [](std::function<void()> skip)
+    {
+        if (UGUIComponent* ui = Framework::HasUGUI())
+            ui->OpenUI(UIName::SkipUI, UIConfig::UILayer::UI, {}, std::any(std::move(skip)));
+    };
+    seams.closeSkipUI = []
+    {
+        if (UGUIComponent* ui = Framework::HasUGUI()) ui->CloseUI(UIName::SkipUI);
+    };
+    seams.loadingToMatch = []
+    {
+        // The curtain loads the current level through the level helper; a first run has none
+        // yet, and the first level is the player's next normal one.
+        Level::LevelHelperBridge& bridge = Level::LevelHelperBridge::Instance();
+        if (bridge.Current() == nullptr) bridge.Start(Match::LevelHelperType::Level);
+        bridge.MatchGameType = Match::MatchSceneType::Game;
+        SceneLoadingUtility::LoadingToMatch();
+    };
+    seams.sendEnterGame = []
+    {
+        Level::LevelHelperBridge& bridge = Level::LevelHelperBridge::Instance();
+        if (bridge.Current() == nullptr) bridge.Start(Match::LevelHelperType::Level);
+        bridge.SendEnterGameToService(&bridge, false, nullptr);
+    };
+    seams.reportEnterServer = [] { UserInfoModel::Instance().ReportEnterServer(); };
+    seams.markComicShown = []
+    {
+        PlayerSettingComponent* settings = Framework::HasPlayerSetting();
+        if (settings == nullptr)
+        {
+            Platform::Log::Error("Comic: no player settings; \"Setting.CG\" is not stored");
+            return;
+        }
+        settings->SetBool("Setting.CG", false);
+        // Stored at once: a player who quits during the comic does not see it again.
+        if (!settings->Save()) Platform::Log::Error("Comic: \"Setting.CG\" could not be saved");
+    };
+    // The start menu here keeps no preload batch of its own: its assets go with its scene.
+    seams.releaseMenuAssets = Platform::StandIn("ProcedureCG.Seams.releaseMenuAssets",
+                                                "the start menu's assets are released with its scene", [] {});
+    seams.track = [](const std::string& name, nlohmann::json& properties) { Analytics::Track(name, properties); };
+    ProcedureCG::SetSeams(std::move(seams));
 }
 
 void AddCutsceneProcedures(std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)

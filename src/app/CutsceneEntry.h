@@ -28,6 +28,8 @@ struct CutsceneOptions
 bool ParseCutsceneOption(const std::vector<std::string>& args, size_t& i, CutsceneOptions& options, std::string& error);
 // The comic's scene "CG" (its camera).
 void RegisterCGScene(Platform::Engine& engine);
+// The opening comic's seams: skip screen, curtain, first level, settings, analytics.
+void WireComic();
 void AddCutsceneProcedures(std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures);
 // The runner, the helper and --cutscene. Call after the login is wired.
 void WireCutscene(Platform::Engine& engine, const CutsceneOptions& options);

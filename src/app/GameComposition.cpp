@@ -88,6 +88,7 @@
 #include "level/SessionLevelHelper.h"
 #include "level/UGUILevelScreens.h"
 #include "app/GuideComposition.h"
+#include "app/QuestComposition.h"
 #include "player/login/LoginServices.h"
 #include "player/sdk/SDKAccount.h"
 #include "player/widgets/IdentityWidgets.h"
@@ -569,8 +570,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
     Orvik::App::RegisterCGScene(engine);
+    Orvik::App::WireComic();
     Orvik::Town::InstallTownScene(Orvik::App::MakeTownSceneHooks());
     Orvik::Quest::InstallQuestServices();
+    Orvik::App::WireQuestSeams();
     Drama::InstallCutsceneServices();
     if (g_LevelEntry.MiniGame() && !RoadRun(engine))
         Orvik::ProcedureMenu::DeveloperEntry = []

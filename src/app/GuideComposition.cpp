@@ -17,6 +17,8 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/framework/ResourceComponent.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LoginServices.h"
 #include "quest/guide/GuideFinishMgr.h"
@@ -24,6 +26,7 @@
 #include "quest/guide/GuideMgr.h"
 #include "quest/guide/GuideScene.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/core/UIEvents.h"
 #include "ui/core/UINameTables.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 #include "town/map/TownEntity.h"
@@ -44,6 +47,16 @@ namespace
 {
 // Condition triggers the guides added, so a clear removes exactly those.
 std::vector<std::pair<ConditionEnum, std::shared_ptr<const ConditionArgs>>> g_ConditionKeys;
+
+// The one watcher of opened panels (the module component's first-entry watch).
+std::function<void(const std::string&)> g_PanelWatch;
+
+void OnPanelOpened(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (e.Id() != OpenUISuccessEventArgs::EventId || !g_PanelWatch) return;
+    auto watch = g_PanelWatch; // the watcher may stop itself while it runs
+    watch(UguiIHelp::GetUIEnumToString(static_cast<const OpenUISuccessEventArgs&>(e).uiName));
+}
 
 void OnGuideStart(Platform::EventSender, const Platform::EventArgsBase&)
 {
@@ -173,6 +186,22 @@ void WireGuides(Platform::Engine& engine, bool levelRun)
         return UguiIHelp::GetUIEnumToString(*panel);
     };
     hooks.topLevel = [] { return static_cast<int>(UserInfoModel::Instance().TopLevel); };
+    hooks.remoteValue = [](const std::string& key) -> std::optional<std::string>
+    {
+        if (!ServerValueControl::HasInstance()) return std::nullopt;
+        const AbTestFuncData* data = ServerValueControl::Instance().GetConfig(key);
+        if (data == nullptr) return std::nullopt;
+        return data->ConstantData.value;
+    };
+    hooks.readAsset = [](const std::string& path) -> std::optional<std::string>
+    {
+        Platform::ResourceComponent* resources = Framework::HasResource();
+        if (resources == nullptr || path.empty()) return std::nullopt;
+        std::string bytes;
+        if (!resources->Resolver().ReadBytes(path, bytes)) return std::nullopt;
+        return bytes;
+    };
+    hooks.now = [] { return Platform::Time::TimeSinceStart(); };
     GuideMgr::SetHooks(std::move(hooks));
 
 #ifdef ORVIK_GUIDES_HEAR_DRAMA
@@ -219,6 +248,16 @@ void WireGuides(Platform::Engine& engine, bool levelRun)
 
     // The town's main screen opening for the first time reaches the guides as their event.
     ModuleHooks module = ModuleHooks::Current();
+    module.watchOpenedPanels = [](std::function<void(const std::string&)> watch) -> std::function<void()>
+    {
+        Platform::EventComponent* events = Framework::HasEvent();
+        if (events == nullptr) return {};
+        g_PanelWatch = std::move(watch);
+        if (!events->Check(OpenUISuccessEventArgs::EventId, &OnPanelOpened))
+            events->Subscribe(OpenUISuccessEventArgs::EventId, &OnPanelOpened);
+        // Stopped from inside the handler: only the watcher goes; the subscription stays.
+        return [] { g_PanelWatch = nullptr; };
+    };
     module.fireTownFirstEnter = []
     {
         if (Platform::EventComponent* events = Framework::HasEvent())
@@ -247,6 +286,10 @@ void UnwireGuides()
     }
     g_Started = false;
     g_Engine = nullptr;
+    g_PanelWatch = nullptr;
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        if (events->Check(OpenUISuccessEventArgs::EventId, &OnPanelOpened))
+            events->Unsubscribe(OpenUISuccessEventArgs::EventId, &OnPanelOpened);
     GuideMgr::ResetForTests();
     GuideMgr::SetHooks({});
     GuideEvent::SetHooks({});

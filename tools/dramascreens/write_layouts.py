@@ -119,6 +119,13 @@ def drama_list():
     ])
 
 
+def filling(layout):
+    # A full-screen template fills the canvas it is built under, so its children anchor to the
+    # screen's edges (the dialogue box at the bottom, the tap area over the whole screen).
+    layout["root"].update(full())
+    return layout
+
+
 def dialog_ui():
     nodes = [
         ("BkImage", "button", merge(full(), box(0, 0, 0, 0.01))),
@@ -133,27 +140,28 @@ def dialog_ui():
         nodes.append(("Bottom/%d/TextName%d" % (n, n), "text", merge(rect(0, 0, 170, 40), text("", 24))))
     nodes += [
         ("Bottom/Mask", "node", rect(0, 10, 480, 200)),
-        ("Bottom/Mask/TextDialog", "text", merge(rect(0, 0, 480, 200), text("", 26, wrap=True))),
+        # Dark ink on the light box: the default white would not read.
+        ("Bottom/Mask/TextDialog", "text", merge(rect(0, 0, 480, 200), text("", 26, wrap=True), box(0.2, 0.14, 0.1))),
         ("Sprite", "image", merge(rect(0, 500, 240, 240), {"active": False})),
     ]
-    return build("DramaDialogUI", "template", "node", nodes)
+    return filling(build("DramaDialogUI", "template", "node", nodes))
 
 
 def loading_ui():
-    return build("DramaLoadingUI", "template", "node", [
+    return filling(build("DramaLoadingUI", "template", "node", [
         ("DK", "image", merge(full(), box(0, 0, 0, 0))),
         ("BkImage", "image", merge(rect(0, 0, 5000, 5000), box(0, 0, 0, 1), {"active": False})),
         ("TipText", "text", merge(rect(0, 0, 480, 80), text("", 28, wrap=True))),
-    ])
+    ]))
 
 
 def picture_ui():
-    return build("DramaPictureUI", "template", "node", [
+    return filling(build("DramaPictureUI", "template", "node", [
         ("Mask", "image", merge(full(), box(0, 0, 0, 0.7))),
         ("Photo", "image", rect(0, 80, 400, 400)),
         ("BtnGet", "button", merge(rect(0, -240, 220, 80), box(0.3, 0.7, 0.3))),
         ("BtnGet/Text", "text", merge(rect(0, 0, 200, 60), text("Claim", 30, key="General.Botton.Claim"))),
-    ])
+    ]))
 
 
 def chat_dlg():
@@ -161,8 +169,8 @@ def chat_dlg():
         ("Node", "node", rect(0, 0, 300, 100)),
         ("Node/DK", "image", merge(rect(0, 0, 300, 100), box(1, 1, 1, 0.95))),
         ("Node/horm", "image", merge(rect(0, -56, 24, 16), box(1, 1, 1, 0.95))),
-        ("Node/Text", "text", merge(rect(0, 0, 260, 80), text("", 22, wrap=True))),
-        ("Node/TextSingle", "text", merge(rect(0, 0, 260, 40), text("", 22))),
+        ("Node/Text", "text", merge(rect(0, 0, 260, 80), text("", 22, wrap=True), box(0.2, 0.14, 0.1))),
+        ("Node/TextSingle", "text", merge(rect(0, 0, 260, 40), text("", 22), box(0.2, 0.14, 0.1))),
     ])
 
 

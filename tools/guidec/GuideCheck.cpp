@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -150,6 +152,117 @@ void CheckGuideData(const std::string& file, const Orvik::GuideData& data, const
     }
 }
 
+int GuideLine(const std::string& text, int guideId)
+{
+    const std::string wanted = std::to_string(guideId);
+    size_t at = 0;
+    while ((at = text.find("\"GuideItemIdx\"", at)) != std::string::npos)
+    {
+        size_t value = text.find(':', at);
+        at += 14;
+        if (value == std::string::npos) break;
+        value = text.find_first_not_of(" \t", value + 1);
+        if (value != std::string::npos && text.compare(value, wanted.size(), wanted) == 0 &&
+            (value + wanted.size() >= text.size() ||
+             !std::isdigit(static_cast<unsigned char>(text[value + wanted.size()]))))
+            return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(value), '\n'));
+    }
+    return 1;
+}
+
+std::set<int> ReadTableIds(const std::string& path, std::vector<std::string>& errors)
+{
+    std::set<int> ids;
+    std::ifstream in(path);
+    if (!in)
+    {
+        errors.push_back(path + ": the table source is missing");
+        return ids;
+    }
+    std::string line;
+    while (std::getline(in, line))
+    {
+        if (line.empty() || line[0] == '#') continue;
+        std::stringstream cells(line);
+        std::string first, id;
+        std::getline(cells, first, '\t');
+        std::getline(cells, id, '\t');
+        try
+        {
+            ids.insert(std::stoi(id));
+        }
+        catch (const std::exception&)
+        {
+        }
+    }
+    return ids;
+}
+
+void CheckStartable(const std::vector<GuideFile>& files, const std::set<int>& taskIds, std::vector<std::string>& errors)
+{
+    // The moment a trigger fires: its event and argument text. The town's first entry is the
+    // main screen's first opening, so the two keys name one moment.
+    auto moment = [](const Orvik::GuideTriggerData& t)
+    {
+        std::string args;
+        for (const std::string& a : t.Args)
+            args += a + "|";
+        if (t.ConditionType == 7 || (t.ConditionType == 1 && args == "TownMainUI|")) return std::string("town entry");
+        return std::to_string(t.ConditionType) + ":" + args;
+    };
+    std::map<std::string, std::string> starts; // moment and gates -> the first guide there
+    for (const GuideFile& f : files)
+    {
+        if (f.data == nullptr) continue;
+        for (const Orvik::GuideListItemData& guide : f.data->GuideDataItems)
+        {
+            const std::string where = f.name + ":" + std::to_string(GuideLine(f.text, guide.GuideItemIdx)) +
+                                      ": guide " + std::to_string(guide.GuideItemIdx);
+            bool inLevel = false, conditions = false;
+            std::string gates;
+            for (const Orvik::GuideTriggerData& t : guide.guideTriggerData)
+            {
+                if (t.TriggerType == 1)
+                {
+                    inLevel = inLevel || t.ConditionType == 2;
+                    continue;
+                }
+                conditions = true;
+                gates += std::to_string(t.ConditionType) + "(";
+                for (const std::string& a : t.Args)
+                    gates += a + ",";
+                gates += ")";
+                if (t.ConditionType == 2 && !taskIds.empty())
+                {
+                    int task = -1;
+                    try
+                    {
+                        task = t.Args.empty() ? -1 : std::stoi(t.Args.back());
+                    }
+                    catch (const std::exception&)
+                    {
+                    }
+                    if (taskIds.count(task) == 0)
+                        errors.push_back(where + ": it waits on task " + (t.Args.empty() ? "(none)" : t.Args.back()) +
+                                         ", which does not exist");
+                }
+            }
+            if (conditions && !inLevel)
+                errors.push_back(where + ": its condition records hold only inside a normal level, and no level "
+                                         "start triggers it, so it can never start");
+            for (const Orvik::GuideTriggerData& t : guide.guideTriggerData)
+            {
+                if (t.TriggerType != 1) continue;
+                const std::string key = moment(t) + " " + gates;
+                const auto [it, fresh] = starts.emplace(key, where);
+                if (!fresh)
+                    errors.push_back(where + ": it starts at the same moment as " + it->second +
+                                     " (no guide starts while another's step shows)");
+            }
+        }
+    }
+}
+
 void CheckTextKeys(const std::string& file, const Orvik::GuideData& data, const std::string& dictionaryPath,
                    std::vector<std::string>& errors)
 {
@@ -161,13 +274,36 @@ void CheckTextKeys(const std::string& file, const Orvik::GuideData& data, const 
         return;
     }
     std::string line;
+    std::set<std::string> untranslated;
+    size_t languages = 0;
     while (std::getline(in, line))
-        if (!line.empty() && line[0] != '#') keys.insert(line.substr(0, line.find('\t')));
+    {
+        if (line.empty()) continue;
+        std::vector<std::string> cells;
+        std::stringstream split(line);
+        for (std::string cell; std::getline(split, cell, '\t');)
+            cells.push_back(cell);
+        if (line[0] == '#')
+        {
+            languages = cells.size() > 1 ? cells.size() - 1 : 0; // "# key, English, ..."
+            continue;
+        }
+        keys.insert(cells.front());
+        for (size_t i = 1; i <= languages; ++i)
+            if (i >= cells.size() || cells[i].empty()) untranslated.insert(cells.front());
+    }
     for (const Orvik::GuideListItemData& guide : data.GuideDataItems)
         for (const Orvik::GuideDataItem& step : guide.GuideListDataItems)
-            if (Orvik::HasText(step.GuideText.TextContent) && keys.count(*step.GuideText.TextContent) == 0)
-                errors.push_back(file + ": guide " + std::to_string(guide.GuideItemIdx) + ": text key \"" +
-                                 *step.GuideText.TextContent + "\" is not in the dictionary");
+        {
+            if (!Orvik::HasText(step.GuideText.TextContent)) continue;
+            const std::string& key = *step.GuideText.TextContent;
+            if (keys.count(key) == 0)
+                errors.push_back(file + ": guide " + std::to_string(guide.GuideItemIdx) + ": text key \"" + key +
+                                 "\" is not in the dictionary");
+            else if (untranslated.count(key) != 0)
+                errors.push_back(file + ": guide " + std::to_string(guide.GuideItemIdx) + ": text key \"" + key +
+                                 "\" has no text in every language");
+        }
 }
 
 } // namespace GuideCheck

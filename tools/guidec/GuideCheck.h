@@ -27,7 +27,27 @@ Layouts ReadLayouts(const std::string& folder, std::vector<std::string>& errors)
 void CheckGuideData(const std::string& file, const Orvik::GuideData& data, const Layouts& layouts,
                     std::vector<std::string>& errors);
 
-// Every bubble's text key is a row of the dictionary source (tab-separated, key first).
+// Guides that can never start: condition records outside a level guide (they hold only inside
+// a normal level), a task condition naming no task of `taskIds` (empty: not checked), and two
+// guides of the joined list starting at the same moment. `text` is the file's source, for the
+// line of each guide named in a refusal.
+struct GuideFile
+{
+    std::string name;
+    std::string text;
+    const Orvik::GuideData* data = nullptr;
+};
+void CheckStartable(const std::vector<GuideFile>& files, const std::set<int>& taskIds,
+                    std::vector<std::string>& errors);
+
+// The ids of a data table source (tab-separated, the id in the second column).
+std::set<int> ReadTableIds(const std::string& path, std::vector<std::string>& errors);
+
+// The line of a guide's "GuideItemIdx" in its file (1 when not found).
+int GuideLine(const std::string& text, int guideId);
+
+// Every bubble's text key is a row of the dictionary source (tab-separated, key first) with a
+// text in every language column.
 void CheckTextKeys(const std::string& file, const Orvik::GuideData& data, const std::string& dictionaryPath,
                    std::vector<std::string>& errors);
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -41,7 +42,7 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    std::string in, layoutsDir, out, templatesDir, dictionary;
+    std::string in, layoutsDir, out, templatesDir, dictionary, tasks;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string a = argv[i];
@@ -55,11 +56,13 @@ int main(int argc, char** argv)
             templatesDir = argv[i + 1];
         else if (a == "--dictionary")
             dictionary = argv[i + 1];
+        else if (a == "--tasks")
+            tasks = argv[i + 1];
     }
     if (in.empty() || layoutsDir.empty() || out.empty())
     {
-        std::fprintf(stderr,
-                     "usage: guidec --in DIR --layouts DIR --out DIR [--templates DIR] [--dictionary keys.tsv]\n");
+        std::fprintf(stderr, "usage: guidec --in DIR --layouts DIR --out DIR [--templates DIR] [--dictionary keys.tsv] "
+                             "[--tasks Task.txt]\n");
         return 2;
     }
     std::vector<std::string> errors;
@@ -85,6 +88,8 @@ int main(int argc, char** argv)
 
     std::vector<std::pair<std::string, std::string>> outputs{{"GuideAb.json", abText}};
     std::set<int> allIds;
+    std::vector<std::unique_ptr<Orvik::GuideData>> read; // kept for the checks across files
+    std::vector<GuideCheck::GuideFile> files;
     for (const std::string& name : named)
     {
         std::string text;
@@ -105,7 +110,11 @@ int main(int argc, char** argv)
             if (!allIds.insert(g.GuideItemIdx).second)
                 errors.push_back(file + ": guide " + std::to_string(g.GuideItemIdx) + " is also in another file");
         outputs.emplace_back("Guide/" + file, text);
+        read.push_back(std::make_unique<Orvik::GuideData>(*data));
+        files.push_back({file, text, read.back().get()});
     }
+    const std::set<int> taskIds = tasks.empty() ? std::set<int>{} : GuideCheck::ReadTableIds(tasks, errors);
+    GuideCheck::CheckStartable(files, taskIds, errors);
     // The guide templates in the UI layout format, with the children the guide code reaches.
     if (!templatesDir.empty())
     {

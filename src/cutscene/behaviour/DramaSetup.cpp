@@ -20,14 +20,17 @@
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
 #include "platform/framework/SoundComponent.h"
+#include "ui/core/UGUIComponent.h"
 #include "town/entity/EntityFurniture.h"
 #include "town/entity/EntityRole.h"
 #include "town/furniture/DramaHelper.h"
+#include "town/furniture/FurnitureChangeUIPresenter.h"
 #include "town/furniture/FurnitureChangeLogic.h"
 #include "town/map/BigMapRoot.h"
 #include "town/path/PathRoot.h"
 
 #include <map>
+#include <memory>
 
 namespace Orvik
 {
@@ -35,6 +38,9 @@ using namespace Town;
 
 namespace
 {
+// Seconds the play waits for the skin panel to show before it takes the first skin.
+constexpr float SkinPanelWait = 3.0f;
+
 // The map's tables hold wrappers; the character and furniture entities sit behind them.
 EntityRole* Role(int configId)
 {
@@ -200,6 +206,25 @@ void InstallTownDramaWorld(bool headless)
             found.push_back(engine->Resolve(id));
         return found;
     };
+    w.playFurnitureEffect = [](Platform::SceneObject* at, const std::vector<std::string>& names, float lifetime)
+    {
+        Platform::Engine* engine = Platform::Engine::Current();
+        if (engine == nullptr || at == nullptr) return;
+        for (const std::string& name : names)
+        {
+            if (name.empty() || AssetUtility::GetSceneEffectPrefab(name).empty()) continue;
+            Platform::SceneObject* effect = engine->CreateObject("Effect|" + name);
+            effect->SetPosition(at->Position());
+            // The born and die effects go by themselves once played.
+            TimerMgr::SetTimeout(
+                [id = effect->Id()]
+                {
+                    Platform::Engine* e = Platform::Engine::Current();
+                    if (Platform::SceneObject* o = e != nullptr ? e->Resolve(id) : nullptr) e->Destroy(o);
+                },
+                lifetime);
+        }
+    };
     w.playSound = [](const std::string& clip)
     {
         Platform::SoundComponent* sound = Framework::HasSound();
@@ -240,6 +265,46 @@ void InstallTownDramaWorld(bool headless)
                 if (r != nullptr) ids.push_back(r->Id());
         return ids;
     };
+    w.openSkinPanel = [](int id, std::function<void(int, int, int)> confirm, std::function<void(int, int, int)> preview)
+    {
+        UGUIComponent* ui = Framework::HasUGUI();
+        if (ui == nullptr) return false;
+        // One answer: the panel's confirm, or the first skin when the panel never opens (the
+        // play is paused for it and nothing else would resume it).
+        auto answered = std::make_shared<bool>(false);
+        auto once = [answered, confirm](int f, int index, int skin)
+        {
+            if (*answered) return;
+            *answered = true;
+            if (confirm) confirm(f, index, skin);
+        };
+        auto show = [id, once, preview]
+        {
+            UGUIComponent* u = Framework::HasUGUI();
+            auto* panel =
+                u != nullptr ? u->GetUIPresenter<FurnitureChangeUIPresenter>(UIName::FurnitureChangeUI) : nullptr;
+            if (panel != nullptr) panel->Show(id, once, preview, nullptr, 0, false);
+        };
+        if (ui->IsOpenView(UIName::FurnitureChangeUI))
+            show();
+        else
+            ui->OpenUI(UIName::FurnitureChangeUI, UIConfig::UILayer::UI, show);
+        TimerMgr::SetTimeout(
+            [id, answered, once]
+            {
+                UGUIComponent* u = Framework::HasUGUI();
+                if (*answered || (u != nullptr && u->IsOpenView(UIName::FurnitureChangeUI))) return;
+                Platform::Log::Error("Cutscene: the skin panel of furniture {0} did not open; the first skin is taken",
+                                     id);
+                const std::vector<const DRMapskin*>* rows = DramaHelper::GetDramaSkinData(id);
+                const int first =
+                    rows != nullptr && !rows->empty() && rows->front() != nullptr ? rows->front()->Id() : -1;
+                once(id, 0, first);
+            },
+            SkinPanelWait);
+        return true;
+    };
+    Drama::DramaWorld::RegisterSeams();
 }
 
 void InstallCutscene(bool headless, const std::filesystem::path& dataFolder, bool developerMode)

@@ -1,8 +1,9 @@
 #pragma once
 // What the cutscene behaviours need of the town that the cutscene helper does not offer:
 // actors and their objects, effects, sounds, furniture loading, rooms and the path grid.
-// Slots the town fills at start-up (TownDramaWorld); an unfilled slot finds nothing and does
-// nothing, so a behaviour without a town is silent rather than broken. Main thread only.
+// Slots the town fills at start-up (InstallTownDramaWorld), each listed for the start-up seam
+// check; a behaviour meeting an unfilled slot (a test world) finds nothing and does nothing.
+// Main thread only.
 
 #include "platform/engine/Math.h"
 
@@ -74,13 +75,13 @@ struct DramaWorld
     std::function<bool(int furnitureId, std::function<void(int, int, int)> confirm,
                        std::function<void(int, int, int)> preview)>
         openSkinPanel;
-    // A photo row's picture; none: no such row.
-    std::function<std::optional<std::string>(int photoId)> photoSpine;
 
     // Headless runs choose the first skin instead of opening the skin panel.
     bool headless = false;
 
     static DramaWorld& Instance();
+    // Lists every slot of the process's world for the seam check.
+    static void RegisterSeams();
 };
 
 } // namespace Drama

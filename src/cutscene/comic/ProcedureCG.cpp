@@ -1,18 +1,13 @@
 #include "cutscene/comic/ProcedureCG.h"
 
-#include "frame/analytics/Analytics.h"
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
-#include "frame/loading/SceneLoadingUtility.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
-#include "frame/settings/PlayerSettingComponent.h"
-#include "level/LevelHelperBridge.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
-#include "player/UserInfoModel.h"
-#include "ui/core/UGUIComponent.h"
 
 namespace Orvik
 {
@@ -38,12 +33,18 @@ void SetAlpha(Platform::SceneObjectId id, float alpha)
     if (Platform::SpriteRenderer* sr = RendererOf(id)) sr->SetColor({1, 1, 1, alpha});
 }
 
+// Runs a seam slot; an empty one was listed by the seam check, so here it only logs.
+template <class F, class... A> void Call(const F& slot, const char* name, A&&... args)
+{
+    if (slot)
+        slot(std::forward<A>(args)...);
+    else
+        Platform::Log::Error("ProcedureCG: seam {0} is empty; skipped", name);
+}
+
 void Track(const std::string& name, nlohmann::json& properties)
 {
-    if (g_Seams.track)
-        g_Seams.track(name, properties);
-    else
-        Analytics::Track(name, properties);
+    Call(g_Seams.track, "track", name, properties);
 }
 
 std::string PictureSprite(int index)
@@ -55,6 +56,23 @@ std::string PictureSprite(int index)
 void ProcedureCG::SetSeams(Seams seams)
 {
     g_Seams = std::move(seams);
+    Platform::SeamAudit::Register("ProcedureCG.Seams",
+                                  [](std::vector<Platform::SeamSlot>& out)
+                                  {
+                                      SEAM_SLOT(out, "ProcedureCG.Seams", g_Seams, openSkipUI);
+                                      SEAM_SLOT(out, "ProcedureCG.Seams", g_Seams, closeSkipUI);
+                                      SEAM_SLOT(out, "ProcedureCG.Seams", g_Seams, loadingToMatch);
+                                      SEAM_SLOT(out, "ProcedureCG.Seams", g_Seams, sendEnterGame);
+                                      SEAM_SLOT(out, "ProcedureCG.Seams", g_Seams, reportEnterServer);
+                                      SEAM_SLOT(out, "ProcedureCG.Seams", g_Seams, markComicShown);
+                                      SEAM_SLOT(out, "ProcedureCG.Seams", g_Seams, releaseMenuAssets);
+                                      SEAM_SLOT(out, "ProcedureCG.Seams", g_Seams, track);
+                                  });
+}
+
+const ProcedureCG::Seams& ProcedureCG::CurrentSeams()
+{
+    return g_Seams;
 }
 
 void ProcedureCG::OnEnter(ProcedureOwner& fsm)
@@ -72,16 +90,14 @@ void ProcedureCG::Enter()
     // again instead of skipping picture 0.
     frame = 0.0f;
     m_CurtainStarted = false;
+    m_Skipped = false;
     m_Fades.clear();
     Platform::Log::Info("进入CG ---->>>>dev");
     m_StartDic = {{"g_cg_start", 1}};
     nlohmann::json start = m_StartDic;
     Track("g_cg_play", start);
     m_EndDic = {{"g_cg_end", 1}};
-    if (g_Seams.markComicShown)
-        g_Seams.markComicShown();
-    else if (PlayerSettingComponent* settings = Framework::HasPlayerSetting())
-        settings->SetBool("Setting.CG", false);
+    Call(g_Seams.markComicShown, "markComicShown");
 
     if (Platform::Engine* engine = Platform::Engine::Current())
     {
@@ -100,17 +116,12 @@ void ProcedureCG::Enter()
         [this]
         {
             m_SkipTimer = 0;
-            if (g_Seams.openSkipUI)
-                g_Seams.openSkipUI(this);
-            else if (UGUIComponent* ui = Framework::HasUGUI())
-                ui->OpenUI(UIName::SkipUI, UIConfig::UILayer::UI, {}, this);
+            if (m_CurtainStarted) return;
+            Call(g_Seams.openSkipUI, "openSkipUI", [this] { Skip(); });
         },
         SkipDelaySeconds);
     ChangePicture();
-    if (g_Seams.reportEnterServer)
-        g_Seams.reportEnterServer();
-    else
-        UserInfoModel::Instance().ReportEnterServer();
+    Call(g_Seams.reportEnterServer, "reportEnterServer");
 }
 
 void ProcedureCG::OnUpdate(ProcedureOwner& fsm, float elapsed, float realElapsed)
@@ -129,7 +140,8 @@ void ProcedureCG::OnUpdate(ProcedureOwner& fsm, float elapsed, float realElapsed
 void ProcedureCG::Tick(float elapsed)
 {
     StepFades(elapsed);
-    if (startGame || isPlayEnd) return;
+    // A skip hands over to the curtain: no further picture, no closing fade.
+    if (startGame || isPlayEnd || m_Skipped) return;
     if (frame >= PictureSeconds)
     {
         if (index == MaxIndex)
@@ -242,6 +254,7 @@ void ProcedureCG::ClosingFade()
 void ProcedureCG::Skip()
 {
     if (m_CurtainStarted) return;
+    m_Skipped = true;
     m_CurtainStarted = true;
     StartCurtain();
 }
@@ -249,17 +262,7 @@ void ProcedureCG::Skip()
 void ProcedureCG::StartCurtain()
 {
     Platform::Log::Debug("Comic: the level curtain");
-    if (g_Seams.loadingToMatch)
-    {
-        g_Seams.loadingToMatch();
-        return;
-    }
-    // The curtain loads the current level through the level helper; a first run has none yet.
-    Level::LevelHelperBridge& bridge = Level::LevelHelperBridge::Instance();
-    if (bridge.Current() == nullptr) bridge.Start(Match::LevelHelperType::Level);
-    // The first level is the player's next normal one.
-    bridge.MatchGameType = Match::MatchSceneType::Game;
-    SceneLoadingUtility::LoadingToMatch();
+    Call(g_Seams.loadingToMatch, "loadingToMatch");
 }
 
 void ProcedureCG::StartFade(Fade fade)
@@ -324,22 +327,12 @@ void ProcedureCG::Leave(bool isShutdown)
     Root = {};
     EndObj = {};
     m_Fades.clear();
-    if (g_Seams.releaseMenuAssets) g_Seams.releaseMenuAssets();
+    Call(g_Seams.releaseMenuAssets, "releaseMenuAssets");
     if (m_SkipTimer != 0) TimerMgr::Stop(m_SkipTimer);
     m_SkipTimer = 0;
-    if (g_Seams.closeSkipUI)
-        g_Seams.closeSkipUI();
-    else if (UGUIComponent* ui = Framework::HasUGUI())
-        ui->CloseUI(UIName::SkipUI);
+    Call(g_Seams.closeSkipUI, "closeSkipUI");
     if (isShutdown) return; // the process ends; no level starts
-    if (g_Seams.sendEnterGame)
-    {
-        g_Seams.sendEnterGame();
-        return;
-    }
-    Level::LevelHelperBridge& bridge = Level::LevelHelperBridge::Instance();
-    if (bridge.Current() == nullptr) bridge.Start(Match::LevelHelperType::Level);
-    bridge.SendEnterGameToService(this, false, nullptr);
+    Call(g_Seams.sendEnterGame, "sendEnterGame");
 }
 
 std::string ProcedureCG::ShownSprite() const

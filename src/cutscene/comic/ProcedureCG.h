@@ -21,19 +21,22 @@ namespace Orvik
 class ProcedureCG final : public ProcedureBase
 {
 public:
-    // What the comic does to the rest of the game; each unset member does the game's own.
+    // What the comic does to the rest of the game, filled by the composition root. An empty
+    // slot is listed by the seam check and does nothing here but log an error.
     struct Seams
     {
-        std::function<void(ProcedureCG*)> openSkipUI; // SkipUI on the UI layer, the procedure as data
+        // SkipUI on the UI layer; its button calls the given skip.
+        std::function<void(std::function<void()> skip)> openSkipUI;
         std::function<void()> closeSkipUI;
-        std::function<void()> loadingToMatch; // SceneLoadingUtility.LoadingToMatch
+        std::function<void()> loadingToMatch; // the level curtain into the first level
         std::function<void()> sendEnterGame;  // the begin-level request of the first level
         std::function<void()> reportEnterServer;
-        std::function<void()> markComicShown; // "Setting.CG" = false
+        std::function<void()> markComicShown; // "Setting.CG" = false, stored
         std::function<void()> releaseMenuAssets;
         std::function<void(const std::string&, nlohmann::json&)> track;
     };
     static void SetSeams(Seams seams);
+    static const Seams& CurrentSeams();
 
     static constexpr int MaxIndex = 4;
     static constexpr float PictureSeconds = 3.0f;
@@ -49,8 +52,9 @@ public:
     void Tick(float elapsed);
     // A shutdown sends no begin-level request.
     void Leave(bool isShutdown = false);
-    // The skip screen's button: the curtain at once; "g_cg_end" stays 1.
+    // The skip screen's button: the curtain at once, no further picture; "g_cg_end" stays 1.
     void Skip();
+    bool Skipped() const { return m_Skipped; }
 
     int Index() const { return index; }
     bool IsPlayEnd() const { return isPlayEnd; }
@@ -98,6 +102,7 @@ private:
     bool isPlayEnd = false;
     bool m_Subscribed = false;
     bool m_CurtainStarted = false;
+    bool m_Skipped = false;
     RoutineHandle m_SkipTimer = 0;
     std::vector<Fade> m_Fades;
 };

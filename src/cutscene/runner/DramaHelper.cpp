@@ -108,8 +108,10 @@ void DramaHelper::ClosePictureUI()
 
 void DramaHelper::ShowNpcDialogUI(const DialogTextEventData& data)
 {
-    if (m_Screens) m_Screens->ShowNpcDialogUI(data);
+    // Set first: a dialogue the screen counts as read at once (no lines) clears it again, and
+    // a flag left set would hold every later dialogue back for a close that never comes.
     hasDialog = true;
+    if (m_Screens) m_Screens->ShowNpcDialogUI(data);
 }
 
 void DramaHelper::HideNpcDialogUI()

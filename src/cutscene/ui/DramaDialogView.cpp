@@ -35,6 +35,7 @@ DramaDialogView::DramaDialogView(Platform::Engine& engine, Platform::SceneObject
     Platform::SceneObject* root = library.Build(engine, *layout, parent);
     if (root == nullptr) return;
     root->SetName(std::string(TemplateName) + "(Clone)");
+    if (parent != nullptr) root->SetLayerRecursively(parent->Layer());
     m_Root = root->Id();
     if (Platform::SceneObject* text = root->Find("Bottom/Mask/TextDialog")) m_Text = text->Id();
     for (int n = 1; n <= 4; ++n)

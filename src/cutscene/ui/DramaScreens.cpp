@@ -18,8 +18,13 @@
 #include "platform/engine/Time.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LocalizationComponent.h"
+#include "ui/core/PresenterBase.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/core/UIDepth.h"
+#include "ui/core/ViewBase.h"
 #include "ui/layout/UILayoutLibrary.h"
+
+#include <algorithm>
 
 namespace Orvik
 {
@@ -35,7 +40,8 @@ Platform::SceneObject* BuildTemplate(Platform::Engine& engine, const char* name,
         return nullptr;
     }
     Platform::SceneObject* root = UILayoutLibrary::Instance().Build(engine, *layout, parent);
-    if (root != nullptr) root->SetName(std::string(name) + "(Clone)");
+    if (root == nullptr) return nullptr;
+    root->SetName(std::string(name) + "(Clone)");
     return root;
 }
 
@@ -109,6 +115,8 @@ void DramaScreens::Uninstall()
     Destroy(m_LoadingRoot);
     Destroy(m_PictureRoot);
     m_Chats.clear();
+    Destroy(m_Host);
+    m_Host = {};
     m_Now = 0.0;
     m_Installed = false;
 }
@@ -116,7 +124,43 @@ void DramaScreens::Uninstall()
 Platform::SceneObject* DramaScreens::Parent() const
 {
     UGUIComponent* ui = Framework::HasUGUI();
-    return ui != nullptr ? ui->LayerRoot(UIConfig::UILayer::UI) : nullptr;
+    if (ui == nullptr) return nullptr;
+    // The screens draw on the cutscene's main screen: its canvas, camera and order, so they
+    // show on screen and stay under the skip button raised above it.
+    if (PresenterBase* main = ui->GetUIPresenter(UIName::DramaMainUI))
+        if (ViewBase* view = main->GetView(); view != nullptr && view->GetObject() != nullptr)
+        {
+            Platform::SceneObject* panel = view->GetObject()->Find("Panel");
+            return panel != nullptr ? panel : view->GetObject();
+        }
+    // Before the main screen opens (or without it): a canvas of their own on the UI layer.
+    Platform::Engine* engine = Platform::Engine::Current();
+    Platform::SceneObject* layer = ui->LayerRoot(UIConfig::UILayer::UI);
+    if (engine == nullptr || layer == nullptr) return nullptr;
+    if (Platform::SceneObject* host = engine->Resolve(m_Host); host != nullptr && !host->IsDestroyRequested())
+        return host;
+    Platform::SceneObject* host = engine->CreateObject("DramaScreens", layer);
+    host->AddComponent<Platform::RectTransform>();
+    auto* canvas = host->AddComponent<Platform::Canvas>();
+    canvas->SetRenderMode(Platform::CanvasRenderMode::ScreenSpaceCamera);
+    ui->SetUISuitableScreen(host);
+    Platform::Camera* camera = ui->UICamera();
+    host->SetLayerRecursively(std::max(0, Platform::Layers::NameToLayer("UI")));
+    auto* depth = host->AddComponent<UIDepth>();
+    depth->isUI = true;
+    depth->order = ui->MaxLayer(UIConfig::UILayer::UI) + UGUIComponent::UILayerInterval / 2;
+    depth->worldCamera = camera;
+    canvas->SetSortingOrder(depth->order);
+    m_Host = host->Id();
+    return host;
+}
+
+Platform::SceneObject* DramaScreens::Adopt(Platform::SceneObject* root) const
+{
+    if (root == nullptr) return nullptr;
+    // A template built under a canvas takes its drawing layer, so the canvas camera sees it.
+    if (root->Parent() != nullptr) root->SetLayerRecursively(root->Parent()->Layer());
+    return root;
 }
 
 void DramaScreens::OpenBgUI(const Drama::DramaLoadingEventData& data)
@@ -148,7 +192,7 @@ void DramaScreens::ShowDramaLoadingUI(const Drama::DramaLoadingEventData& data)
     m_Loading = std::make_unique<DramaLoadingUI>(spec);
     m_LoadingStart = m_Now;
     if (Platform::Engine* engine = Platform::Engine::Current())
-        if (Platform::SceneObject* root = BuildTemplate(*engine, "DramaLoadingUI", Parent()))
+        if (Platform::SceneObject* root = Adopt(BuildTemplate(*engine, "DramaLoadingUI", Parent())))
         {
             m_LoadingRoot = root->Id();
             if (Platform::SceneObject* tip = root->Find("TipText"))
@@ -203,7 +247,8 @@ void DramaScreens::OpenPictureUI(const Drama::GiveItemEventData& data)
     }
     m_PictureOpened = m_Now;
     Platform::Engine* engine = Platform::Engine::Current();
-    Platform::SceneObject* root = engine != nullptr ? BuildTemplate(*engine, "DramaPictureUI", Parent()) : nullptr;
+    Platform::SceneObject* root =
+        engine != nullptr ? Adopt(BuildTemplate(*engine, "DramaPictureUI", Parent())) : nullptr;
     if (root == nullptr)
     {
         Drama::DramaHelper::Instance().DramaContinue();
@@ -254,6 +299,7 @@ void DramaScreens::ShowNpcDialogUI(const Drama::DialogTextEventData& data)
         if (Platform::Engine* engine = Platform::Engine::Current())
             m_DialogView = std::make_unique<DramaDialogView>(*engine, Parent());
         if (m_DialogView == nullptr) return;
+        Adopt(m_DialogView->Root());
         m_Dialog = std::make_unique<DramaDialogUI>(*m_DialogView, Drama::DramaHelper::Instance());
         m_Dialog->SetAutoRead(m_Headless);
         m_DialogView->SetTapHandler(
@@ -277,6 +323,7 @@ void DramaScreens::GetChatDlg(std::function<void(Drama::ChatDlgUI*)> callback)
     if (engine == nullptr) return;
     auto chat = std::make_unique<Drama::ChatDlgUI>(*engine, Parent());
     if (!chat->IsAlive()) return;
+    Adopt(chat->Root());
     Drama::ChatDlgUI* raw = chat.get();
     m_Chats.push_back(std::move(chat));
     if (callback) callback(raw);

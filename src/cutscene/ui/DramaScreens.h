@@ -56,6 +56,7 @@ public:
 private:
     static constexpr int StepTag = 0;
     Platform::SceneObject* Parent() const;
+    Platform::SceneObject* Adopt(Platform::SceneObject* root) const;
     void EnsureStep();
     void TickLoading(double now);
 
@@ -70,6 +71,7 @@ private:
     Platform::SceneObjectId m_PictureRoot;
     double m_PictureOpened = 0.0;
     std::vector<std::unique_ptr<Drama::ChatDlgUI>> m_Chats;
+    mutable Platform::SceneObjectId m_Host; // the own canvas, made on first need
 };
 
 } // namespace Orvik

@@ -215,6 +215,12 @@ void TownMainUIPresenter::Init(const std::any& data)
             if (alive.expired()) return;
             m_LockTimer = 0;
             isCanClick = true;
+            // The task panel due after a cutscene opens once taps are taken.
+            if (m_TaskPanelAfterDrama)
+            {
+                m_TaskPanelAfterDrama = false;
+                BtnTask();
+            }
         },
         1.0f);
     PlaceTopBar();
@@ -777,7 +783,12 @@ void TownMainUIPresenter::TaskPanelPop()
     const bool condition = g_Hooks.checkTableCondition && g_Hooks.checkTableCondition(22);
     if (changed && condition)
     {
-        BtnTask();
+        // Back from a cutscene the screen is set up anew with its click lock closed; the task
+        // panel (its finish animation, bar and chapter reward) then waits for the lock.
+        if (!isCanClick && user.isEnterDrama && m_LockTimer != 0)
+            m_TaskPanelAfterDrama = true;
+        else
+            BtnTask();
         user.isEnterDrama = false;
     }
     else if (user.isEnterDrama)

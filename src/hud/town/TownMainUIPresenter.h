@@ -119,6 +119,7 @@ private:
     int64_t DoubleStartTimeMs = 0;
     RoutineHandle DoubleTimeCoroutine = 0;
     RoutineHandle m_LockTimer = 0;
+    bool m_TaskPanelAfterDrama = false;
     int m_SignFlying = 0; // landings the sign-in fly-in still waits for
     std::vector<std::pair<std::string, std::unique_ptr<TownHostedButton>>> m_Hosted;
     Platform::Lifetime m_Lifetime;

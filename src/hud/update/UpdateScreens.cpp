@@ -24,7 +24,9 @@
 
 #include <fmt/format.h>
 
+#include <any>
 #include <cmath>
+#include <functional>
 #include <exception>
 
 namespace Orvik::Hud
@@ -235,7 +237,11 @@ void SkipUIPresenter::Skip()
 {
     if (m_Skipped) return; // one hand-over into the first level
     m_Skipped = true;
-    SceneLoadingUtility::LoadingToMatch();
+    // The comic opens this screen with its own skip, which prepares the first level first.
+    if (const auto* skip = std::any_cast<std::function<void()>>(&userData); skip != nullptr && *skip)
+        (*skip)();
+    else
+        SceneLoadingUtility::LoadingToMatch();
     Close();
 }
 

@@ -1,5 +1,7 @@
 #include "quest/conditions/DramaPlayingConditionBase.h"
 
+#include "platform/core/SeamAudit.h"
+
 namespace Orvik
 {
 namespace
@@ -14,6 +16,11 @@ std::function<int()>& Current()
 void DramaPlayingConditionBase::SetCurrentStory(std::function<int()> currentStoryId)
 {
     Current() = std::move(currentStoryId);
+    Platform::SeamAudit::Register(
+        "DramaPlayingConditionBase",
+        [](std::vector<Platform::SeamSlot>& out) {
+            out.push_back({"DramaPlayingConditionBase", "currentStory", static_cast<bool>(Current())});
+        });
 }
 
 int DramaPlayingConditionBase::CurrentStory()

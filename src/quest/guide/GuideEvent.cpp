@@ -1,5 +1,7 @@
 #include "quest/guide/GuideEvent.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "config/abtest/AbTestData.h"
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
@@ -229,6 +231,8 @@ void GuideEvent::Dispose()
 void GuideEvent::SetHooks(GuideEventHooks hooks)
 {
     HookSlot() = std::move(hooks);
+    Platform::SeamAudit::Register("GuideEventHooks", [](std::vector<Platform::SeamSlot>& out)
+                                  { SEAM_SLOT(out, "GuideEventHooks", HookSlot(), isDramaEnd); });
 }
 
 const GuideEventHooks& GuideEvent::Hooks()

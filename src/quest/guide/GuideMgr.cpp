@@ -1,5 +1,7 @@
 #include "quest/guide/GuideMgr.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "config/ConstantKeys.h"
 #include "config/abtest/AbTestData.h"
 #include "config/constants/ConstantsEvents.h"
@@ -89,6 +91,23 @@ void GuideMgr::ResetForTests()
 void GuideMgr::SetHooks(GuideMgrHooks hooks)
 {
     HookSlot() = std::move(hooks);
+    Platform::SeamAudit::Register("GuideMgrHooks",
+                                  [](std::vector<Platform::SeamSlot>& out)
+                                  {
+                                      const GuideMgrHooks& h = HookSlot();
+                                      SEAM_SLOT(out, "GuideMgrHooks", h, isInReview);
+                                      SEAM_SLOT(out, "GuideMgrHooks", h, remoteValue);
+                                      SEAM_SLOT(out, "GuideMgrHooks", h, readAsset);
+                                      SEAM_SLOT(out, "GuideMgrHooks", h, isNormalLevel);
+                                      SEAM_SLOT(out, "GuideMgrHooks", h, hasConditionKind);
+                                      SEAM_SLOT(out, "GuideMgrHooks", h, checkCondition);
+                                      SEAM_SLOT(out, "GuideMgrHooks", h, addConditionTrigger);
+                                      SEAM_SLOT(out, "GuideMgrHooks", h, clearConditionTriggers);
+                                      SEAM_SLOT(out, "GuideMgrHooks", h, isInLevel);
+                                      SEAM_SLOT(out, "GuideMgrHooks", h, currentPanelName);
+                                      SEAM_SLOT(out, "GuideMgrHooks", h, topLevel);
+                                      SEAM_SLOT(out, "GuideMgrHooks", h, now);
+                                  });
 }
 
 const GuideMgrHooks& GuideMgr::Hooks()

@@ -27,7 +27,8 @@ namespace Orvik
 
 class GuideList;
 
-// What the manager asks of the rest of the game; each unfilled hook answers the safe way.
+// What the manager asks of the rest of the game, filled by the composition root and listed for
+// the start-up seam check; in tests an unfilled hook answers the safe way.
 struct GuideMgrHooks
 {
     std::function<bool()> isInReview;                                                  // none: not in review

@@ -183,12 +183,14 @@ void TaskModel::SendFinish(int taskId)
         Platform::Log::Warning("finishTask {0} failed with code {1}", taskId, code);
         Fire<TaskFinishEventArg>(false, taskId);
     };
-    if (const auto& send = TaskSeams::Current().sendFinish)
-        return send(
-            request, [this, taskId] { OnFinishSuccess(taskId); }, failed);
-    if (Framework::HasCommunication() == nullptr) return failed(-1);
-    Communication::ProtocolFacade::FinishTask(
-        request, [this, taskId](const Communication::FinishTaskResponseBean&) { OnFinishSuccess(taskId); }, failed);
+    const auto& send = TaskSeams::Current().sendFinish;
+    if (!send)
+    {
+        Platform::Log::Error("finishTask {0}: no request sender (seam TaskSeams.sendFinish)", taskId);
+        return failed(-1);
+    }
+    send(
+        request, [this, taskId] { OnFinishSuccess(taskId); }, failed);
 }
 
 void TaskModel::OnFinishSuccess(int taskId)
@@ -271,13 +273,14 @@ void TaskModel::ChapterReward(int chapterId)
         Platform::Log::Warning("chapterReward {0} failed with code {1}", chapterId, code);
         Fire<ChapterRewardEventArgs>(false, rewards);
     };
-    if (const auto& send = TaskSeams::Current().sendChapterReward)
-        return send(
-            request, [this, rewards] { OnChapterRewardSuccess(rewards); }, failed);
-    if (Framework::HasCommunication() == nullptr) return failed(-1);
-    Communication::ProtocolFacade::ChapterReward(
-        request, [this, rewards](const Communication::ChapterRewardResponseBean&) { OnChapterRewardSuccess(rewards); },
-        failed);
+    const auto& send = TaskSeams::Current().sendChapterReward;
+    if (!send)
+    {
+        Platform::Log::Error("chapterReward {0}: no request sender (seam TaskSeams.sendChapterReward)", chapterId);
+        return failed(-1);
+    }
+    send(
+        request, [this, rewards] { OnChapterRewardSuccess(rewards); }, failed);
 }
 
 void TaskModel::OnChapterRewardSuccess(const SingleArrayItemInfoRefList& rewards)

@@ -1,5 +1,6 @@
 #pragma once
-// What the task model asks of the layers above it. Unfilled members do nothing.
+// What the task model asks of the layers above it, filled by the composition root and listed
+// for the start-up seam check. An unfilled request sender fails the request.
 
 #include "net/protocol/records/TaskBeans.h"
 
@@ -17,8 +18,7 @@ struct TaskSeams
     // Slides the town's main screen back in when it is open (the task panel after closing).
     std::function<void()> showTownMainUI;
 
-    // Stand-ins for the request facade (tests, tools); unset: the facade, or a failure when
-    // there is no connection component.
+    // The requests (the request facade in the game; tests answer them themselves).
     using Done = std::function<void()>;
     using Failed = std::function<void(int code)>;
     std::function<void(const Communication::FinishTaskRequestBean&, Done, Failed)> sendFinish;

@@ -1,5 +1,6 @@
 #include "cutscene/comic/ProcedureCG.h"
 
+#include "platform/core/SeamAudit.h"
 #include "support/frame/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,11 @@ protected:
     {
         FrameworkFixture::SetUp();
         ProcedureCG::Seams seams;
-        seams.openSkipUI = [this](ProcedureCG*) { Note("skip shown"); };
+        seams.openSkipUI = [this](std::function<void()> skip)
+        {
+            Note("skip shown");
+            m_SkipButton = std::move(skip);
+        };
         seams.closeSkipUI = [this] { Note("skip closed"); };
         seams.loadingToMatch = [this] { Note("curtain"); };
         seams.sendEnterGame = [this] { Note("begin level"); };
@@ -28,6 +33,7 @@ protected:
     void TearDown() override
     {
         ProcedureCG::SetSeams({});
+        Platform::SeamAudit::Clear();
         FrameworkFixture::TearDown();
     }
     void Note(const std::string& what) { m_Notes.push_back({m_Time, what}); }
@@ -57,6 +63,7 @@ protected:
     }
 
     float m_Time = 0.0f;
+    std::function<void()> m_SkipButton;
     std::vector<std::pair<float, std::string>> m_Notes;
     std::vector<std::pair<float, int>> m_IndexAt;
 };
@@ -106,6 +113,41 @@ TEST_F(ProcedureCGTest, SkippingKeepsTheEndFlagAndStartsTheCurtainOnce)
         curtains += w == "curtain" ? 1 : 0;
     EXPECT_EQ(curtains, 1);
     EXPECT_GE(TimeOf("g_cg_play {\"g_cg_end\":1}"), 0.0f);
+}
+
+TEST_F(ProcedureCGTest, TheSkipButtonStopsThePicturesWhileTheCurtainLoads)
+{
+    ProcedureCG cg;
+    cg.Enter();
+    Run(cg, 2.5f);
+    ASSERT_TRUE(m_SkipButton);
+    m_SkipButton(); // the skip screen's press
+    const int shown = cg.Index();
+    Run(cg, 20.0f); // a slow curtain: the comic's own end would have come meanwhile
+    EXPECT_TRUE(cg.Skipped());
+    EXPECT_EQ(cg.Index(), shown);
+    EXPECT_FALSE(cg.IsPlayEnd());
+    cg.Leave();
+    int curtains = 0;
+    for (const auto& [t, w] : m_Notes)
+        curtains += w == "curtain" ? 1 : 0;
+    EXPECT_EQ(curtains, 1);
+    EXPECT_GE(TimeOf("g_cg_play {\"g_cg_end\":1}"), 0.0f);
+    EXPECT_LT(TimeOf("g_cg_play {\"g_cg_end\":0}"), 0.0f);
+}
+
+TEST_F(ProcedureCGTest, EverySeamIsListedAndAnEmptyOneIsNamed)
+{
+    ProcedureCG::SetSeams({});
+    const std::vector<Platform::SeamSlot> empty = Platform::SeamAudit::Empty();
+    EXPECT_EQ(empty.size(), 8u);
+    for (const Platform::SeamSlot& slot : empty)
+        EXPECT_EQ(slot.table, "ProcedureCG.Seams");
+    // An empty table only logs: the comic still runs without crashing.
+    ProcedureCG cg;
+    cg.Enter();
+    Run(cg, 3.0f);
+    cg.Leave();
 }
 
 TEST_F(ProcedureCGTest, ASecondEntryStartsAgainAtPictureZero)

@@ -192,6 +192,34 @@ TEST_F(TownMainUITest, TheTaskButtonNeverLeavesTheLockClosed)
     EXPECT_EQ(levelStarts, 1);
 }
 
+TEST_F(TownMainUITest, AfterACutsceneTheTaskPanelOpensOnceTheLockOpens)
+{
+    struct Case
+    {
+        bool enterDrama;
+        bool condition;
+        size_t taskPanels;
+    };
+    const Case cases[] = {{true, true, 1u}, {true, false, 0u}, {false, true, 0u}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "drama " << c.enterDrama << " condition " << c.condition);
+        opened.clear();
+        condition22 = c.condition;
+        UserInfoModel& user = UserInfoModel::Instance();
+        user.isEnterDrama = c.enterDrama;
+        user.isEnterGame = user.isEnterGame1 = false;
+        TownMainUIPresenter* town = OpenTown();
+        ASSERT_NE(town, nullptr);
+        if (c.condition) EXPECT_FALSE(user.isEnterDrama);
+        Frames(130); // the lock, then the screen's slide out
+        EXPECT_EQ(Count(UIName::TaskPanel), c.taskPanels);
+        EXPECT_TRUE(TownMainUIPresenter::isCanClick);
+        UI().CloseUI(UIName::TownMainUI);
+        Frames(2);
+    }
+}
+
 TEST_F(TownMainUITest, SlidingTwiceRunsTheActionOnce)
 {
     TownMainUIPresenter* town = OpenTown();

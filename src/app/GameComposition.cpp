@@ -9,6 +9,8 @@
 #include "app/LoginComposition.h"
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
+#include "app/HudWiring.h"
+#include "platform/core/SeamAudit.h"
 #include "app/TeamComposition.h"
 #include "app/RankedComposition.h"
 #include "app/TownEntry.h"
@@ -870,6 +872,15 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     playerSeams.deviceModel = engine.Device().model;
     playerSeams.deviceOs = engine.Device().operatingSystem;
     Orvik::App::WireDevTools(engine);
+    // The HUD's seams read the components and models above it, made with the start scene;
+    // their check runs once those are in place.
+    extensions.registerModels =
+        [&engine, registerModels = std::move(extensions.registerModels)](Orvik::ModelComponent& models)
+    {
+        if (registerModels) registerModels(models);
+        Orvik::App::WireHud(engine);
+        Platform::SeamAudit::Check("start scene");
+    };
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
     g_LevelFlow = std::make_unique<LevelFlowParts>();
     Orvik::Level::LevelServices levelServices;
@@ -883,7 +894,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     // The normal levels' helper and the cooking mini-game's.
     Orvik::Level::LevelHelperPool::Instance().Configure(levelServices, Orvik::Level::MiniGameFactories());
     g_Engine = &engine;
-    if (!engine.IsHeadless()) g_MusicSliderPass = engine.AddGuiPass(DrawMusicSlider);
+    // The music slider is the Windows player's alone: elsewhere it was a dark strip over the
+    // top-left corner that took the taps meant for back buttons.
+    if (!engine.IsHeadless() && engine.Device().platform == Platform::RuntimePlatform::WindowsPlayer)
+        g_MusicSliderPass = engine.AddGuiPass(DrawMusicSlider);
 }
 
 void SetInProcessGameServer(bool enabled)

@@ -56,4 +56,16 @@ public:
     void Clear() override {}
 };
 
+// A double-collect buff was granted: the town screen shows its badge and countdown again.
+class RefreshDoubleStateEventArgs final : public Platform::EventArgsBase
+{
+public:
+    static inline const int EventId = Platform::NextEventTypeId();
+    int Id() const override { return EventId; }
+    static Platform::Pooled<RefreshDoubleStateEventArgs> Create()
+    {
+        return Platform::ReferencePool::Take<RefreshDoubleStateEventArgs>();
+    }
+    void Clear() override {}
+};
 } // namespace Orvik

@@ -1,5 +1,6 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/UIFixture.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace Orvik
@@ -239,6 +241,45 @@ TEST_F(CommonGetRewardPanelTest, WithoutDataThePanelClosesAtOnce)
     Frames(3);
     EXPECT_FALSE(UI().IsOpenView(UIName::CommonGetRewardPanel));
     EXPECT_TRUE(Logs().Contains("CommonGetRewardPanel opened without GetRewardData"));
+}
+// Nine rewards make three rows: the grid shrinks so that no reward covers the Claim button
+// or the title, for every count up to nine.
+TEST_F(CommonGetRewardPanelTest, ManyRewardsLeaveTheClaimButtonAndTitleClear)
+{
+    struct Box
+    {
+        float left, bottom, right, top;
+    };
+    const auto boxOf = [](const Platform::SceneObject& o)
+    {
+        const auto c = o.GetComponent<Platform::RectTransform>()->WorldCorners();
+        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    const auto overlaps = [](const Box& a, const Box& b)
+    {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+               std::min(a.top, b.top) > std::max(a.bottom, b.bottom);
+    };
+    for (size_t count : {2u, 6u, 7u, 9u})
+    {
+        CommonGetRewardPanelPresenter* panel = Open(std::vector<int32_t>(count, 3004), true, false);
+        ASSERT_NE(panel, nullptr);
+        Frames(40); // the cells have grown to their shown size
+        auto* view = View(panel);
+        const Box claim = boxOf(*view->Claim->ClickBtn->Object());
+        const Box title = boxOf(*view->Title->Object());
+        size_t cells = 0;
+        for (Platform::SceneObject* cell : view->Content->Object()->Children())
+        {
+            if (!cell->ActiveSelf()) continue;
+            ++cells;
+            EXPECT_FALSE(overlaps(boxOf(*cell), claim)) << count << " rewards: a cell covers Claim";
+            EXPECT_FALSE(overlaps(boxOf(*cell), title)) << count << " rewards: a cell covers the title";
+        }
+        EXPECT_EQ(cells, count);
+        UI().CloseUI(UIName::CommonGetRewardPanel);
+        Frames(5);
+    }
 }
 } // namespace
 } // namespace Orvik

@@ -125,5 +125,30 @@ TEST_F(TipPanelTest, TheBoxFitsItsRowUnlessADescriptionKeepsItsWidth)
         Settle();
     }
 }
+// Many items on one row, aimed near either edge: the box stays inside the screen.
+TEST_F(TipPanelTest, AManyItemTipStaysOnTheScreen)
+{
+    for (const float targetX : {-250.0f, 0.0f, 250.0f})
+    {
+        PropsData data;
+        for (int i = 0; i < 14; ++i)
+            data.AddProps(3004 + i % 4, 1, 0);
+        data.TargetPos = {targetX, 0, 0};
+        TipPanelUIPresenter* tip = Open(data);
+        ASSERT_NE(tip, nullptr);
+        TipPanelUI* view = View();
+        const auto* canvas = view->UIObj->GetComponent<Platform::Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        const float half = Engine().ScreenSize().x / canvas->ScaleFactor() * 0.5f;
+        const auto corners = view->Tip->Object()->GetComponent<Platform::RectTransform>()->WorldCorners();
+        const float left = view->UIObj->InverseTransformPoint(corners[0]).x;
+        const float right = view->UIObj->InverseTransformPoint(corners[2]).x;
+        EXPECT_GE(left, -half) << "aimed at " << targetX;
+        EXPECT_LE(right, half) << "aimed at " << targetX;
+        EXPECT_GT(right - left, 200.0f) << "the box still shows its row";
+        UI().CloseUI(UIName::TipPanelUI);
+        Pump(3);
+    }
+}
 } // namespace
 } // namespace Orvik

@@ -14,12 +14,35 @@
 
 namespace Testing
 {
+namespace
+{
+// The headless backend with a screen of any size.
+class SizedBackend final : public Platform::IBackend
+{
+public:
+    explicit SizedBackend(Platform::Vector2Int size) : m_Size(size) {}
+    bool Initialize(const Platform::BackendSetup&) override { return true; }
+    void Shutdown() override {}
+    Platform::Vector2Int ScreenSize() const override { return m_Size; }
+    void PollEvents(Platform::Input&, bool&) override {}
+    Platform::IRenderer* Renderer() override { return nullptr; }
+    Platform::IAudio& Audio() override { return m_Audio; }
+    bool DrawsEveryFrame() const override { return false; }
+    void Present() override {}
+    void WaitForNextFrame(double, int) override {}
+
+private:
+    Platform::Vector2Int m_Size;
+    Platform::NullAudio m_Audio;
+};
+} // namespace
+
 void UIFixture::SetUp()
 {
     FrameworkFixture::SetUp();
     Platform::EngineConfig config;
     config.headless = true;
-    m_Engine = std::make_unique<Platform::Engine>(config);
+    m_Engine = std::make_unique<Platform::Engine>(config, std::make_unique<SizedBackend>(screenSize));
     ASSERT_TRUE(m_Engine->Initialize());
     Orvik::UILayoutLibrary::Instance().SetReader(
         [](const std::string& path) -> std::optional<std::string>

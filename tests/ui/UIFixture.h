@@ -29,6 +29,8 @@ protected:
               std::function<void()> callBack = {}, std::any data = {});
     void Settle(int maxFrames = 10);
     void EngineFrames(int n);
+    // The headless screen is 640x1136; a fixture may ask for another size before SetUp.
+    Platform::Vector2Int screenSize = Platform::HeadlessBackend::ScreenPixels;
 
 private:
     std::unique_ptr<Platform::Engine> m_Engine;

@@ -1,4 +1,5 @@
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/LayoutGroup.h"
@@ -81,6 +82,41 @@ TEST_F(UILayoutBuildTest, TextNodesTakeWrappingAndBestFit)
     EXPECT_LT(text->FontSize(), 20);
     EXPECT_LE(text->LineCount() * 1.2f * text->FontSize(), 50.0f);
     EXPECT_LE(text->BoundsMax().x, 30.0f + 1e-3f);
+}
+// A template instance that names no size is as large as its template (the error panel's
+// Continue button was 100 wide and broke its caption inside the word); one that names a size
+// keeps it.
+TEST_F(UILayoutBuildTest, ATemplateInstanceWithoutASizeTakesItsTemplatesSize)
+{
+    struct Case
+    {
+        const char* layout;
+        const char* node;
+        float width, height;
+    };
+    const Case cases[] = {
+        {"Assets/GameMain/UI/UguiGen/Common/ErrorCodePanel.prefab", "_ContinueBtn", 256, 80},
+        {"Assets/GameMain/UI/UguiGen/Setting/SettingPanel.prefab", "_MusicBtn", 192, 80},
+        {"Assets/GameMain/UI/UguiGen/Mail/MailMainUI.prefab", "_Claim", 166, 80},
+        {"Assets/GameMain/UI/UguiGen/Town/TownMainUI.prefab", "_GoldBtn", 160, 60},
+    };
+    for (const Case& c : cases)
+    {
+        const UILayout* layout = UILayoutLibrary::Instance().Get(c.layout);
+        ASSERT_NE(layout, nullptr) << c.layout;
+        Platform::SceneObject* root = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+        ASSERT_NE(root, nullptr);
+        Platform::SceneObject* node = root->FindDeep(c.node);
+        ASSERT_NE(node, nullptr) << c.node;
+        const Platform::Vector2 size = node->GetComponent<Platform::RectTransform>()->SizeDelta();
+        EXPECT_FLOAT_EQ(size.x, c.width) << c.layout << " " << c.node;
+        EXPECT_FLOAT_EQ(size.y, c.height) << c.layout << " " << c.node;
+    }
+    const UILayout* error = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Common/ErrorCodePanel.prefab");
+    Platform::SceneObject* panel = UILayoutLibrary::Instance().Build(Engine(), *error, nullptr);
+    auto* caption = panel->FindDeep("_ContinueBtn")->FindDeep("_TextInfo")->GetComponent<Platform::TextLabel>();
+    caption->SetText("Continue");
+    EXPECT_LE(caption->PreferredSize().x, 256.0f) << "the caption fits on one line";
 }
 } // namespace
 } // namespace Orvik

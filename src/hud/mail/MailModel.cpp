@@ -1,5 +1,6 @@
 #include "hud/mail/MailModel.h"
 
+#include "platform/core/SeamAudit.h"
 #include "frame/analytics/Analytics.h"
 #include "frame/analytics/AnalyticsGuard.h"
 #include "frame/core/Framework.h"
@@ -55,6 +56,14 @@ void MailModel::SetDetailSink(std::function<void(const std::vector<Communication
 void MailModel::SetGrantSeams(GrantSeams seams)
 {
     Seams() = std::move(seams);
+}
+
+void MailModel::ListGrantSeams(std::vector<Platform::SeamSlot>& out)
+{
+    const char* t = "MailModel::GrantSeams";
+    SEAM_SLOT(out, t, Seams(), passSecondsLeft);
+    SEAM_SLOT(out, t, Seams(), onDoubleBuff);
+    SEAM_SLOT(out, t, Seams(), onPassVip);
 }
 
 void MailModel::SetReadSender(

@@ -18,7 +18,8 @@
 namespace Platform
 {
 class EventComponent;
-}
+struct SeamSlot;
+} // namespace Platform
 
 namespace Orvik
 {
@@ -78,6 +79,7 @@ public:
         std::function<void()> onPassVip;
     };
     static void SetGrantSeams(GrantSeams seams);
+    static void ListGrantSeams(std::vector<Platform::SeamSlot>& out); // for the seam check
     // Replaces the "mailRead" request (tests): answer(true) is a success.
     static void
     SetReadSender(std::function<void(const Communication::MailReadRequestBean&, std::function<void(bool)>)> send);

@@ -1,5 +1,6 @@
 #include "hud/menu/MenuPresenter.h"
 
+#include "platform/core/SeamAudit.h"
 #include "config/datatable/rows/DRLoadingtips.h"
 #include "frame/analytics/Analytics.h"
 #include "frame/asset/AssetUtility.h"
@@ -52,6 +53,17 @@ void MenuHooks::Set(MenuHooks hooks)
 const MenuHooks& MenuHooks::Current()
 {
     return g_MenuHooks;
+}
+
+void MenuHooks::List(std::vector<Platform::SeamSlot>& out)
+{
+    const char* t = "MenuHooks";
+    SEAM_SLOT(out, t, g_MenuHooks, developerMode);
+    SEAM_SLOT(out, t, g_MenuHooks, thirdPartyLogin);
+    SEAM_SLOT(out, t, g_MenuHooks, thirdPartyPress);
+    SEAM_SLOT(out, t, g_MenuHooks, preloadProgress);
+    SEAM_SLOT(out, t, g_MenuHooks, openTestLevel);
+    SEAM_SLOT(out, t, g_MenuHooks, randomTip);
 }
 
 void MenuPresenter::SetView(ViewBase* view)

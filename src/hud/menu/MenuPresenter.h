@@ -15,6 +15,11 @@
 #include <string>
 #include <vector>
 
+namespace Platform
+{
+struct SeamSlot;
+}
+
 namespace Orvik::GameMain::UGUI
 {
 class Menu;
@@ -34,6 +39,8 @@ struct MenuHooks
 
     static void Set(MenuHooks hooks);
     static const MenuHooks& Current();
+    // For the seam check; Play is the start menu's own, filled when the menu opens.
+    static void List(std::vector<Platform::SeamSlot>& out);
 };
 
 class MenuPresenter final : public PresenterBase

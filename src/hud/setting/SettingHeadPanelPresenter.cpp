@@ -57,6 +57,11 @@ void SettingHeadPanelPresenter::SetClipboard(std::function<void(const std::strin
     Clipboard() = std::move(clipboard);
 }
 
+bool SettingHeadPanelPresenter::HasClipboard()
+{
+    return static_cast<bool>(Clipboard());
+}
+
 void SettingHeadPanelPresenter::SetView(ViewBase* view)
 {
     PresenterBase::SetView(view);

@@ -36,6 +36,7 @@ public:
     // Where the copy button puts the player code: the system clipboard when the app sets one
     // (the SDL window), else the copy is logged (headless).
     static void SetClipboard(std::function<void(const std::string&)> clipboard);
+    static bool HasClipboard(); // for the seam check
 
 private:
     void InitScreen();

@@ -16,7 +16,8 @@
 namespace Platform
 {
 class SceneObject;
-}
+struct SeamSlot;
+} // namespace Platform
 
 namespace Orvik::Hud
 {
@@ -45,6 +46,8 @@ struct TownHudHooks
 
     static void Set(TownHudHooks hooks);
     static const TownHudHooks& Current();
+    // The seam check's list of the slots above.
+    static void List(std::vector<Platform::SeamSlot>& out);
 };
 
 // A button hosted in one of the two town columns (or over Play). The feature that owns it

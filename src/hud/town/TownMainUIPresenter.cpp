@@ -18,6 +18,7 @@
 #include "level/LevelHelperBridge.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
@@ -110,6 +111,29 @@ void TownHudHooks::Set(TownHudHooks hooks)
 const TownHudHooks& TownHudHooks::Current()
 {
     return g_Hooks;
+}
+
+void TownHudHooks::List(std::vector<Platform::SeamSlot>& out)
+{
+    const char* t = "TownHudHooks";
+    SEAM_SLOT(out, t, g_Hooks, checkTableCondition);
+    SEAM_SLOT(out, t, g_Hooks, redChapterReward);
+    SEAM_SLOT(out, t, g_Hooks, taskRedPointCount);
+    SEAM_SLOT(out, t, g_Hooks, settingRedPoint);
+    SEAM_SLOT(out, t, g_Hooks, leagueState);
+    SEAM_SLOT(out, t, g_Hooks, trackLeagueClick);
+    SEAM_SLOT(out, t, g_Hooks, dramaPreview);
+    SEAM_SLOT(out, t, g_Hooks, clubFeatureOn);
+    SEAM_SLOT(out, t, g_Hooks, teamOpen);
+    SEAM_SLOT(out, t, g_Hooks, joinClub);
+    SEAM_SLOT(out, t, g_Hooks, teamLastRequestTime);
+    SEAM_SLOT(out, t, g_Hooks, selfTeamIcon);
+    SEAM_SLOT(out, t, g_Hooks, activityClientRefresh);
+    SEAM_SLOT(out, t, g_Hooks, initSensitive);
+    SEAM_SLOT(out, t, g_Hooks, openLevelStart);
+    SEAM_SLOT(out, t, g_Hooks, nowMs);
+    SEAM_SLOT(out, t, g_Hooks, levelCount);
+    SEAM_SLOT(out, t, g_Hooks, openUI);
 }
 
 void TownHostedButtons::Register(const std::string& className, Factory factory)
@@ -207,6 +231,7 @@ void TownMainUIPresenter::Init(const std::any& data)
         UIHelp->SubscribeEvent(PlaySignAnimEventArgs::EventId, this, &TownMainUIPresenter::SignPlayAnimator);
         UIHelp->SubscribeEvent(OpenUISuccessEventArgs::EventId, this, &TownMainUIPresenter::OpenUguiSuccess);
         UIHelp->SubscribeEvent(ResetActivityBtnEventArgs::EventId, this, &TownMainUIPresenter::OnResetActivityBtn);
+        UIHelp->SubscribeEvent(RefreshDoubleStateEventArgs::EventId, this, &TownMainUIPresenter::OnRefreshDoubleState);
     }
     auto alive = m_Lifetime.Token();
     m_LockTimer = TimerMgr::SetTimeout(
@@ -639,6 +664,11 @@ bool TownMainUIPresenter::TickLivesCountdown(bool askWhenEnded)
     // A life came back, or the buff ended: the queued lives event rebuilds the display.
     UserInfoModel::Instance().SendChangeEnergy(BalanceIsAdd ? 5 : 6);
     return false;
+}
+
+void TownMainUIPresenter::OnRefreshDoubleState(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    RefreshDoubleState();
 }
 
 void TownMainUIPresenter::RefreshDoubleState()

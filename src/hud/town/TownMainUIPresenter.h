@@ -90,6 +90,7 @@ private:
     void WriteGold(int64_t n);
     void WriteTaskCoin(int64_t n);
     void RefreshDoubleState();
+    void OnRefreshDoubleState(Platform::EventSender, const Platform::EventArgsBase&);
     void StopLives();
     void StopDouble();
     void OpenPanel(UIName name, bool animate, std::any data);

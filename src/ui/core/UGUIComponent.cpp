@@ -1,5 +1,6 @@
 #include "ui/core/UGUIComponent.h"
 
+#include "platform/core/SeamAudit.h"
 #include "frame/asset/AssetCaches.h"
 #include "frame/core/Framework.h"
 #include "frame/hotupdate/UpdateManager.h"
@@ -76,6 +77,16 @@ void UGUIComponent::SetSeams(UGUISeams seams)
 {
     g_Seams = std::move(seams);
 }
+void UGUIComponent::ListSeams(std::vector<Platform::SeamSlot>& out)
+{
+    const char* t = "UGUISeams";
+    SEAM_SLOT(out, t, g_Seams, isEnterGame);
+    SEAM_SLOT(out, t, g_Seams, isAssetReady);
+    SEAM_SLOT(out, t, g_Seams, matchPassSprites);
+    SEAM_SLOT(out, t, g_Seams, taskSprites);
+    SEAM_SLOT(out, t, g_Seams, isEditorResourceMode);
+}
+
 const UGUISeams& UGUIComponent::Seams()
 {
     return g_Seams;

@@ -26,6 +26,7 @@
 namespace Platform
 {
 class Camera;
+struct SeamSlot;
 class SceneObject;
 } // namespace Platform
 
@@ -56,6 +57,7 @@ public:
 
     static void SetSeams(UGUISeams seams);
     static const UGUISeams& Seams();
+    static void ListSeams(std::vector<Platform::SeamSlot>& out); // for the seam check
 
     // Start-up: state, subscriptions, cameras and layer roots (Start runs it; tests may too).
     void Setup();

@@ -38,8 +38,26 @@ UIMask::UIMask(ViewBase& view, ClickAction action) : viewBase(view), m_Action(st
     m_Black = black->Id();
 }
 
+namespace
+{
+// Whether a screen point (pixels, origin bottom-left) lies on a drawn rectangle of a canvas.
+bool OnRect(const Platform::SceneObject& o, Platform::Vector2 screen)
+{
+    const auto* rect = o.GetComponent<Platform::RectTransform>();
+    const auto* canvas = o.GetComponentInParent<Platform::Canvas>();
+    if (rect == nullptr || canvas == nullptr || canvas->ScaleFactor() <= 0.0f) return false;
+    const Platform::Vector2Int size = o.GetEngine().ScreenSize();
+    const float scale = canvas->ScaleFactor();
+    const Platform::Vector3 local{(screen.x - size.x * 0.5f) / scale, (screen.y - size.y * 0.5f) / scale, 0.0f};
+    const Platform::Vector3 p = o.InverseTransformPoint(canvas->Object()->TransformPoint(local));
+    const Platform::Rect r = rect->GetRect();
+    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
+} // namespace
+
 // Every element under the pointer hears a press, the mask behind the panel included: a press
-// on one of the panel's own controls (a button, a scroll view) is theirs, not the mask's.
+// on the panel itself (one of its controls, or any of its visible pictures: the window's own
+// background) is the panel's, not the mask's, so only a press beside the window closes it.
 bool UIMask::PressOnOwnControl() const
 {
     Platform::SceneObject* top = TopPanel();
@@ -52,6 +70,14 @@ bool UIMask::PressOnOwnControl() const
         const Platform::SceneObject* o = control->Object();
         if (o == nullptr || o->IsChildOf(*top) || !control->IsActiveAndEnabled()) continue;
         if (control->HitTest(pointer)) return true;
+    }
+    std::vector<Platform::SpriteRenderer*> pictures;
+    viewBase.UIObj->GetComponentsInChildren(pictures);
+    for (const Platform::SpriteRenderer* picture : pictures)
+    {
+        const Platform::SceneObject* o = picture->Object();
+        if (o == nullptr || o->IsChildOf(*top) || !picture->IsActiveAndEnabled()) continue;
+        if (picture->GetColor().a > 0.01f && OnRect(*o, pointer)) return true;
     }
     return false;
 }
@@ -78,8 +104,11 @@ Platform::SceneObject* UIMask::InitBasicProperty()
     top->SetParent(viewBase.UIObj, false);
     top->SetAsFirstSibling();
     const Platform::Vector2Int screen = top->GetEngine().ScreenSize();
-    // The screen in pixels, as the mask has always been sized; the canvas scale only grows it.
-    const Platform::Vector2 size{static_cast<float>(screen.x), static_cast<float>(screen.y)};
+    // The whole screen in canvas units: a window smaller than the reference scales the canvas
+    // down, and pixels as units would leave its edges uncovered.
+    const Platform::Canvas* canvas = viewBase.UIObj->GetComponentInParent<Platform::Canvas>();
+    const float scale = canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
+    const Platform::Vector2 size{static_cast<float>(screen.x) / scale, static_cast<float>(screen.y) / scale};
     if (auto* rect = top->GetComponent<Platform::RectTransform>())
     {
         rect->SetAnchoredPosition({0, 0});

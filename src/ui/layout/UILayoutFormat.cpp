@@ -267,6 +267,7 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
                                                                         {"pivot", &node.pivot},
                                                                         {"pos", &node.position},
                                                                         {"size", &node.size}};
+        node.sizeGiven = rect->contains("size");
         for (const auto& [key, value] : rect->items())
         {
             bool matched = false;

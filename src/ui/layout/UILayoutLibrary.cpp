@@ -204,8 +204,14 @@ Platform::SceneObject* UILayoutLibrary::BuildNode(Platform::Engine& engine, cons
         if (inner == nullptr)
             Platform::Log::Error("UI layout: template {0} of {1} is missing", node.templateName, node.name);
         else
+        {
+            // An instance that names no size of its own is as large as its template.
+            if (!node.sizeGiven && inner->root.sizeGiven)
+                if (auto* rect = object->GetComponent<Platform::RectTransform>())
+                    rect->SetSizeDelta(V(inner->root.size));
             for (const UILayoutNode& child : inner->root.children)
                 BuildNode(engine, child, object, depth + 1);
+        }
         break;
     }
     default:

@@ -8,6 +8,7 @@
 #include "frame/time/DateTime.h"
 #include "frame/time/WallClock.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
@@ -71,6 +72,27 @@ void CheckPanelPopMgr::SetSeams(PopCheckSeams seams)
 const PopCheckSeams& CheckPanelPopMgr::Seams()
 {
     return g_Seams;
+}
+
+void CheckPanelPopMgr::ListSeams(std::vector<Platform::SeamSlot>& out)
+{
+    const char* t = "PopCheckSeams";
+    for (int i = 0; i < PopCheckSeams::CheckCount; ++i)
+        if (i != 2 && i != 3 && i != 5 && i != 13)
+            out.push_back(
+                {t, std::string("checks.") + PopCheckSeams::CheckNames()[i], static_cast<bool>(g_Seams.checks[i])});
+    SEAM_SLOT(out, t, g_Seams, isGuide);
+    SEAM_SLOT(out, t, g_Seams, isInReview);
+    SEAM_SLOT(out, t, g_Seams, activityOpenId);
+    SEAM_SLOT(out, t, g_Seams, turnPlateOpen);
+    SEAM_SLOT(out, t, g_Seams, turnPlateCanAutoPop);
+    SEAM_SLOT(out, t, g_Seams, turnPlatePassLevelTimes);
+    SEAM_SLOT(out, t, g_Seams, turnPlatePrepare);
+    SEAM_SLOT(out, t, g_Seams, checkCondition);
+    SEAM_SLOT(out, t, g_Seams, topLevel);
+    SEAM_SLOT(out, t, g_Seams, advertRow2Count);
+    SEAM_SLOT(out, t, g_Seams, advertRow2Show);
+    SEAM_SLOT(out, t, g_Seams, backFromLevelOrDrama);
 }
 
 std::string CheckPanelPopMgr::TurnPlateDayKey(int dateNumber)

@@ -12,6 +12,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace Platform
+{
+struct SeamSlot;
+}
 
 namespace Orvik
 {
@@ -57,6 +63,8 @@ class CheckPanelPopMgr final : public Singleton<CheckPanelPopMgr>
 public:
     static void SetSeams(PopCheckSeams seams);
     static const PopCheckSeams& Seams();
+    // For the seam check: every slot but the checks that run a built-in one when left empty.
+    static void ListSeams(std::vector<Platform::SeamSlot>& out);
 
     void CheckOneGroupIsNeedPop(std::any data);
     void PopPanel(int group);

@@ -26,6 +26,30 @@ namespace Orvik
 {
 namespace
 {
+// The grid's cells grow to 1.5 times their cell while shown. More rows than fit between the
+// title and the buttons shrink the whole grid, so the rewards never cover Claim.
+void FitRewardRows(GameMain::UGUI::CommonGetRewardPanel& view, size_t count)
+{
+    if (view.Content == nullptr || view.TitleParent == nullptr || view.Btns == nullptr) return;
+    const auto* grid = view.Content->Object()->GetComponent<Platform::GridLayoutGroup>();
+    const Platform::Vector2 cell = grid != nullptr ? grid->cellSize : Platform::Vector2{120.0f, 120.0f};
+    const Platform::Vector2 gap = grid != nullptr ? grid->spacing : Platform::Vector2{60.0f, 60.0f};
+    const float width = view.Content->SizeDelta().x;
+    const size_t columns = std::max<size_t>(1, static_cast<size_t>((width + gap.x) / (cell.x + gap.x)));
+    const size_t rows = (count + columns - 1) / columns;
+    // The grid's rows, every one inside the content (a grid taller than its rectangle would
+    // run past its lower edge); half a cell more for the grown cells.
+    const float needed = static_cast<float>(rows) * (cell.y + gap.y) - gap.y;
+    if (needed > view.Content->SizeDelta().y) view.Content->SetSizeDelta({width, needed});
+    const float shown = needed + cell.y * 0.5f;
+    const float centre = view.Content->AnchoredPosition().y;
+    const float top = view.TitleParent->AnchoredPosition().y - view.TitleParent->SizeDelta().y / 2.0f;
+    const float bottom = view.Btns->AnchoredPosition().y + view.Btns->SizeDelta().y / 2.0f;
+    const float room = 2.0f * std::min(top - centre, centre - bottom);
+    const float scale = shown > room && room > 0.0f ? room / shown : 1.0f;
+    view.Content->Object()->SetLocalScale({scale, scale, 1.0f});
+}
+
 GetRewardSeams g_Seams;
 
 void Show(Platform::Component* c, bool on)
@@ -158,6 +182,7 @@ void CommonGetRewardPanelPresenter::Init(const std::any& data)
         grid = made;
     }
     grid->SetEnabled(!single);
+    if (!single) FitRewardRows(*uiView, _data.Rewards.size());
     for (const SingleArrayItemInfoRef& reward : _data.Rewards)
     {
         Platform::SceneObject* cell = engine.Instantiate(*cellTemplate, content);

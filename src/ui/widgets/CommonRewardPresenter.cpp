@@ -1,5 +1,6 @@
 #include "ui/widgets/CommonRewardPresenter.h"
 
+#include "platform/core/SeamAudit.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
@@ -29,6 +30,17 @@ void Show(Platform::Component* c, bool on)
 void CommonRewardPresenter::SetSeams(RewardWindowSeams seams)
 {
     g_Seams = std::move(seams);
+}
+
+void CommonRewardPresenter::ListSeams(std::vector<Platform::SeamSlot>& out)
+{
+    const char* t = "RewardWindowSeams";
+    SEAM_SLOT(out, t, g_Seams, coin);
+    SEAM_SLOT(out, t, g_Seams, energy);
+    SEAM_SLOT(out, t, g_Seams, topLevel);
+    SEAM_SLOT(out, t, g_Seams, difficulty);
+    SEAM_SLOT(out, t, g_Seams, fullLevelState);
+    SEAM_SLOT(out, t, g_Seams, showTownMainUI);
 }
 
 std::string CommonRewardPresenter::CoinText(int64_t coins, bool& autoSize)

@@ -9,6 +9,12 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
+
+namespace Platform
+{
+struct SeamSlot;
+}
 
 namespace Orvik
 {
@@ -41,6 +47,7 @@ class CommonRewardPresenter final : public PresenterBase
 {
 public:
     static void SetSeams(RewardWindowSeams seams);
+    static void ListSeams(std::vector<Platform::SeamSlot>& out); // for the seam check
     // The coin text: decimal below 100000000, else "100M+"; auto-sized from 10000 to 99999999.
     static std::string CoinText(int64_t coins, bool& autoSize);
 

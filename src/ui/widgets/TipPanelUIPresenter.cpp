@@ -18,6 +18,9 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+#include <utility>
+
 namespace Orvik
 {
 using GameMain::UGUI::TipPanelItemPrefab;
@@ -171,7 +174,49 @@ void TipPanelUIPresenter::ShowTips(Platform::SceneObject* firstCell)
             view->TipItemTop->Object()->SetLocalPosition({100, p.y, 0});
         }
     }
+    if (rect != nullptr) KeepOnScreen(*view, *rect);
+    arrowsTo(_propsData.TargetPos.x);
     if (m_Watcher == 0) m_Watcher = TimerMgr::LoopFrames([this] { Update(); });
+}
+
+// A long row would run off the screen: the box shrinks to the screen's width (less a margin)
+// and then slides sideways inside it; the arrows stay on the target.
+void TipPanelUIPresenter::KeepOnScreen(GameMain::UGUI::TipPanelUI& view, Platform::RectTransform& rect)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr || view.UIObj == nullptr) return;
+    Platform::SceneObject* box = rect.Object();
+    // The rebuild sizes the box to its rows; it also puts the box back on its anchors, so the
+    // placement above is kept across it.
+    const Platform::Vector3 placed = box->Position();
+    Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    box->SetPosition(placed);
+    const auto* canvas = view.UIObj->GetComponent<Platform::Canvas>();
+    const float factor = canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
+    const float half = static_cast<float>(engine->ScreenSize().x) / factor * 0.5f - ScreenMargin;
+    const auto span = [&]
+    {
+        const auto corners = rect.WorldCorners();
+        return std::pair{view.UIObj->InverseTransformPoint(corners[0]).x,
+                         view.UIObj->InverseTransformPoint(corners[2]).x};
+    };
+    auto [left, right] = span();
+    if (right - left > 2.0f * half && right > left)
+    {
+        const float s = 2.0f * half / (right - left);
+        const Platform::Vector3 scale = box->LocalScale();
+        box->SetLocalScale({scale.x * s, scale.y * s, scale.z});
+        std::tie(left, right) = span();
+    }
+    float shift = 0.0f;
+    if (left < -half)
+        shift = -half - left;
+    else if (right > half)
+        shift = half - right;
+    if (shift == 0.0f) return;
+    const Platform::Vector3 from = view.UIObj->TransformPoint({0, 0, 0});
+    const Platform::Vector3 to = view.UIObj->TransformPoint({shift, 0, 0});
+    box->SetPosition(box->Position() + (to - from));
 }
 
 void TipPanelUIPresenter::Update()

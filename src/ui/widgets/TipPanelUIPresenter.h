@@ -9,13 +9,19 @@
 #include <string>
 #include <vector>
 
+namespace Platform
+{
+class RectTransform;
+}
+
 namespace Orvik
 {
 class SingleArrayItemInfoRef;
 namespace GameMain::UGUI
 {
 class TipPanelItemPrefab;
-}
+class TipPanelUI;
+} // namespace GameMain::UGUI
 
 class PropsItem
 {
@@ -77,6 +83,9 @@ public:
     const std::vector<Platform::SceneObject*>& Cells() const { return m_Cells; }
 
 private:
+    static constexpr float ScreenMargin = 10.0f; // canvas units kept free at each side
+    void KeepOnScreen(GameMain::UGUI::TipPanelUI& view, Platform::RectTransform& rect);
+
     PropsData _propsData;
     std::vector<Platform::SceneObject*> m_Cells; // live while the panel is open
     uint64_t m_Watcher = 0;

@@ -5,7 +5,11 @@
 
 #include "../../ui/UIFixture.h"
 #include "frame/settings/PlayerSettingComponent.h"
+#include "platform/engine/EventTrigger.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
 #include "player/UserInfoModel.h"
 #include "player/login/SDKLoginManager.h"
 #include "ui/generated/UIBinders.h"
@@ -85,5 +89,51 @@ TEST_F(SettingHeadPanelTest, TheNotificationSwitchIsStoredAndShownFromTheStore)
     presenter->NotificationBtnClick();
     EXPECT_TRUE(PlayerSetting().GetBool("Setting.NotificationVolume", false));
     EXPECT_TRUE(Active(View()->NotificationBtn->noIcon));
+}
+// Taps on the real screen: one on an empty part of the window keeps it open, one beside the
+// window (on the mask) closes it.
+TEST_F(SettingHeadPanelTest, AnEmptyTapInsideTheWindowKeepsItOpenAndATapBesideItCloses)
+{
+    class Taps final : public Platform::IInputSource
+    {
+    public:
+        void Poll(int64_t, int, Platform::Input& input) override
+        {
+            if (step == 1) input.FeedMouseButton(0, true, point);
+            if (step == 2) input.FeedMouseButton(0, false, point);
+            if (step > 0) step = (step + 1) % 3;
+        }
+        int step = 0; // 1: press next frame, 2: release next frame
+        Platform::Vector2 point;
+    };
+    Open(UIName::SettingHeadPanel);
+    auto* view = View();
+    ASSERT_NE(view, nullptr);
+    auto* taps = new Taps;
+    Engine().SetInputSource(std::unique_ptr<Platform::IInputSource>(taps));
+    Engine().RunFrames(40);
+    // A point just inside the lower left corner of the window's frame, on no control.
+    Platform::SceneObject* frame = view->UIObj->FindDeep("_MainFrame");
+    ASSERT_NE(frame, nullptr);
+    const auto corners = frame->GetComponent<Platform::RectTransform>()->WorldCorners();
+    const auto* canvas = view->UIObj->GetComponentInParent<Platform::Canvas>();
+    const Platform::Vector3 local =
+        canvas->Object()->InverseTransformPoint({corners[0].x + 12.0f, corners[0].y + 12.0f, 0.0f});
+    const Platform::Vector2Int size = Engine().ScreenSize();
+    const Platform::Vector2 inside{size.x * 0.5f + local.x * canvas->ScaleFactor(),
+                                   size.y * 0.5f + local.y * canvas->ScaleFactor()};
+    std::vector<Platform::EventTrigger*> controls;
+    view->UIObj->GetComponentsInChildren(controls);
+    for (Platform::EventTrigger* control : controls)
+        if (control->Object()->Name() != "Black") ASSERT_FALSE(control->HitTest(inside)) << control->Object()->Name();
+    taps->point = inside;
+    taps->step = 1;
+    Engine().RunFrames(5);
+    EXPECT_TRUE(UI().IsOpenView(UIName::SettingHeadPanel)) << "an empty part of the window is the window's";
+    taps->point = {4.0f, 4.0f};
+    taps->step = 1;
+    Engine().RunFrames(5);
+    Pump(2);
+    EXPECT_FALSE(UI().IsOpenView(UIName::SettingHeadPanel)) << "the mask beside the window closes it";
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "hud/town/TownMainUIPresenter.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
@@ -384,6 +385,81 @@ TEST_F(TownMainUITest, TheFlyInPanelClosesAfterEveryPieceLanded)
     Frames(300);
     EXPECT_EQ(town->View()->GoldBtn->goldNum->Text(), "500");
     EXPECT_FALSE(UI().IsOpenView(UIName::TownMainAnim));
+}
+struct Rect2
+{
+    float left, bottom, right, top;
+    bool Covers(const Rect2& o) const
+    {
+        const float w = std::min(right, o.right) - std::max(left, o.left);
+        const float h = std::min(top, o.top) - std::max(bottom, o.bottom);
+        return w > 0.5f && h > 0.5f;
+    }
+    bool Inside(const Rect2& o) const
+    {
+        return left >= o.left - 0.5f && right <= o.right + 0.5f && bottom >= o.bottom - 0.5f && top <= o.top + 0.5f;
+    }
+};
+
+Rect2 RectOf(const Platform::SceneObject& o)
+{
+    const auto corners = o.GetComponent<Platform::RectTransform>()->WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+std::string PathOf(const Platform::SceneObject* o)
+{
+    std::string path;
+    for (; o != nullptr; o = o->Parent())
+        path = "/" + o->Name() + path;
+    return path;
+}
+
+// Every event button of both columns shown, with or without the two large ones (which
+// freeze the columns where they stand): no tappable button covers another or a counter,
+// and every one lies on the screen.
+TEST_F(TownMainUITest, NoTownButtonCoversAnotherAndAllAreOnTheScreen)
+{
+    const char* const slots[] = {"_TurnPlateBtn",     "_OneHourMatchBtn",    "_ResourceUpdateBtn",
+                                 "_AdvertisementBtn", "_SailingRaceBtn",     "_MatchPassBtn",
+                                 "_IceGiftBtn",       "_ContinuousBoxesBtn", "_MailBtn"};
+    for (const bool large : {false, true})
+    {
+        TownMainUIPresenter* town = OpenTown();
+        ASSERT_NE(town, nullptr);
+        Platform::SceneObject* root = town->View()->UIObj;
+        for (const char* slot : slots)
+        {
+            Platform::SceneObject* node = root->FindDeep(slot);
+            ASSERT_NE(node, nullptr) << slot;
+            node->SetActive(true);
+        }
+        for (const char* slot : {"_PushOffBtn", "_MasterChefBtn"})
+            root->FindDeep(slot)->SetActive(large);
+        town->SetActiveBtnPos();
+        Frames(65);
+        const Rect2 screen = RectOf(*root->FindDeep("_Panel"));
+        std::vector<Platform::Button*> buttons;
+        root->GetComponentsInChildren(buttons);
+        std::vector<Platform::Button*> shown;
+        for (Platform::Button* b : buttons)
+            if (b->Object()->ActiveInHierarchy() && b->Interactable()) shown.push_back(b);
+        ASSERT_GE(shown.size(), 15u);
+        for (size_t i = 0; i < shown.size(); ++i)
+        {
+            const Platform::SceneObject* a = shown[i]->Object();
+            EXPECT_TRUE(RectOf(*a).Inside(screen)) << PathOf(a) << " large " << large;
+            for (size_t j = i + 1; j < shown.size(); ++j)
+            {
+                const Platform::SceneObject* b = shown[j]->Object();
+                if (a->IsChildOf(*b) || b->IsChildOf(*a)) continue; // a button's own badge button
+                EXPECT_FALSE(RectOf(*a).Covers(RectOf(*b))) << PathOf(a) << " and " << PathOf(b) << " large " << large;
+            }
+        }
+        UI().CloseUI(UIName::TownMainUI);
+        Pump();
+        Frames(2);
+    }
 }
 } // namespace
 } // namespace Orvik::Hud

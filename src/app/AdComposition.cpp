@@ -6,6 +6,8 @@
 #include "frame/core/Framework.h"
 #include "level/panels/LevelScreenServices.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
+#include "shop/ads/AdvertisementBtn.h"
 #include "platform/engine/SceneObject.h"
 #include "player/UserInfoModel.h"
 #include "shop/ads/AdAnalytics.h"
@@ -43,6 +45,16 @@ void AddAdComponent(Platform::SceneObject& root, CustomComponents& custom)
     RegisterAdPanels();
 }
 
+namespace
+{
+bool g_AdsOffline = false;
+}
+
+void SetAdsOffline(bool offline)
+{
+    g_AdsOffline = offline;
+}
+
 void InitAds()
 {
     const RemoteConfigEnvironment& env = RemoteConfigEnvironment::Current();
@@ -55,6 +67,7 @@ void InitAds()
     args.serverURL = UrlOrigin(env.ProtocolUrl());
     args.version = std::to_string(env.ProtocolVersionNum());
     args.area = env.Area();
+    args.offline = g_AdsOffline;
     args.trackAdAction = [](int32_t type, int32_t source, int32_t group, int32_t advert, float cacheTime)
     { OrvikSDK::Runtime::Ad::AdAnalytics::Instance().Track(type, source, group, advert, cacheTime); };
     OrvikAdsManager::Instance().Init(args);
@@ -121,6 +134,19 @@ void WireLevelVideoOffers(Level::LevelScreenServices& s)
 
 void WireAdSeams()
 {
+    // The town's advert button asks the ad layer itself.
+    AdvertisementBtn::SetSources(AdvertisementBtn::GameSources());
+    Platform::SeamAudit::Register("AdvertisementBtnSources",
+                                  [](std::vector<Platform::SeamSlot>& out)
+                                  {
+                                      const AdvertisementBtnSources& s = AdvertisementBtn::CurrentSources();
+                                      const char* t = "AdvertisementBtnSources";
+                                      SEAM_SLOT(out, t, s, checkOpen);
+                                      SEAM_SLOT(out, t, s, showRewardVideo);
+                                      SEAM_SLOT(out, t, s, subscribeHasRewardVideoAd);
+                                      SEAM_SLOT(out, t, s, unsubscribeHasRewardVideoAd);
+                                      SEAM_SLOT(out, t, s, claim);
+                                  });
     ViewHelpSeams seams;
     seams.hasRewardVideoAd = [] { return OrvikAdsManager::Instance().HasRewardVideoAd(); };
     seams.topLevel = []() -> std::optional<int> { return UserInfoModel::Instance().TopLevel; };

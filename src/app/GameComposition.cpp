@@ -450,6 +450,7 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     g_EnvOverride = options.env;
     g_PanelPreview = options.panelPreview;
     g_LoginOptions = options.login;
+    Orvik::App::SetAdsOffline(g_LoginOptions.offline);
     g_Town = options.town;
     g_AutoPlay = options.autoplay;
     g_DebugPanel = options.debugPanel;

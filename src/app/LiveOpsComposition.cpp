@@ -3,6 +3,8 @@
 #include "app/RankedComposition.h"
 
 #include "config/ErrorCodeDesc.h"
+#include "config/constants/ServerValueControl.h"
+#include "frame/condition/ConditionMgr.h"
 #include "config/constants/ConstantsMgr.h"
 #include "frame/core/Framework.h"
 #include "frame/time/WallClock.h"
@@ -31,10 +33,14 @@
 #include "match/session/level/LevelConfigModel.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "shop/ShopConstantsMgr.h"
+#include "shop/ads/OrvikAdsClock.h"
 #include "shop/ads/OrvikAdsManager.h"
+#include "player/login/SyncManager.h"
+#include "team/protocol/CustomNetworkComponent.h"
 #include "player/login/LoginServices.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
@@ -205,9 +211,129 @@ void ApplyLiveOpsOptions(const LiveOpsOptions& options)
     Platform::Log::Info("wall clock fixed at {0} UTC, zone {1} s", UtcText(startMs), options.clockOffsetSeconds);
 }
 
+void WireClocks()
+{
+    OrvikSDK::Runtime::Ad::OrvikAdsClock::SetSource([] { return WallClock::UnixMillisecondsNow() / 1000; });
+    CustomNetworkComponent::SetClock([] { return WallClock::UtcNow().Ticks; });
+    Hud::TownHudHooks town = Hud::TownHudHooks::Current();
+    town.nowMs = [] { return WallClock::UnixMillisecondsNow(); };
+    Hud::TownHudHooks::Set(std::move(town));
+}
+
+namespace
+{
+// The check list of the live-event tables this file fills (the start-up check reads it).
+void RegisterLiveOpsSeamChecks()
+{
+    using Platform::SeamAudit;
+    using Platform::SeamSlot;
+    SeamAudit::Register("ActivitySeams",
+                        [](std::vector<SeamSlot>& out)
+                        {
+                            const ActivitySeams& s = ActivitySeams::Current();
+                            SEAM_SLOT(out, "ActivitySeams", s, nowMs);
+                            SEAM_SLOT(out, "ActivitySeams", s, condition);
+                            SEAM_SLOT(out, "ActivitySeams", s, abGate);
+                            SEAM_SLOT(out, "ActivitySeams", s, panelReady);
+                            SEAM_SLOT(out, "ActivitySeams", s, networkReachable);
+                            SEAM_SLOT(out, "ActivitySeams", s, clientRefresh);
+                            SEAM_SLOT(out, "ActivitySeams", s, lifeBag);
+                        });
+    SeamAudit::Register("MatchPassModel::Seams",
+                        [](std::vector<SeamSlot>& out)
+                        {
+                            const MatchPassModel::Seams& s = MatchPassModel::CurrentSeams();
+                            const char* t = "MatchPassModel::Seams";
+                            SEAM_SLOT(out, t, s, sendReward);
+                            SEAM_SLOT(out, t, s, sendEnd);
+                            SEAM_SLOT(out, t, s, grant);
+                            SEAM_SLOT(out, t, s, afterGrants);
+                            SEAM_SLOT(out, t, s, levelDifficulty);
+                            SEAM_SLOT(out, t, s, keysByDifficulty);
+                            SEAM_SLOT(out, t, s, publish);
+                            SEAM_SLOT(out, t, s, track);
+                            SEAM_SLOT(out, t, s, trackPerDay);
+                        });
+    SeamAudit::Register("MatchPassBuyUIPresenter::Seams",
+                        [](std::vector<SeamSlot>& out)
+                        {
+                            const MatchPassBuyUIPresenter::Seams& s = MatchPassBuyUIPresenter::CurrentSeams();
+                            const char* t = "MatchPassBuyUIPresenter::Seams";
+                            SEAM_SLOT(out, t, s, sync);
+                            SEAM_SLOT(out, t, s, buy);
+                            SEAM_SLOT(out, t, s, price);
+                        });
+    SeamAudit::Register("SignSeams",
+                        [](std::vector<SeamSlot>& out)
+                        {
+                            const SignSeams& s = SignSeams::Current();
+                            const char* t = "SignSeams";
+                            SEAM_SLOT(out, t, s, sendSign);
+                            SEAM_SLOT(out, t, s, queuePanel);
+                            SEAM_SLOT(out, t, s, playSignAnim);
+                            SEAM_SLOT(out, t, s, openCommonReward);
+                            SEAM_SLOT(out, t, s, showTip);
+                            SEAM_SLOT(out, t, s, track);
+                            SEAM_SLOT(out, t, s, trackPerDay);
+                        });
+    SeamAudit::Register("CollectSeams",
+                        [](std::vector<SeamSlot>& out)
+                        {
+                            const CollectSeams& s = CollectSeams::Current();
+                            const char* t = "CollectSeams";
+                            SEAM_SLOT(out, t, s, openLevelStart);
+                            SEAM_SLOT(out, t, s, addTempBuff);
+                            SEAM_SLOT(out, t, s, addBuff);
+                            SEAM_SLOT(out, t, s, addItem);
+                            SEAM_SLOT(out, t, s, addCoins);
+                            SEAM_SLOT(out, t, s, addTempGold);
+                            SEAM_SLOT(out, t, s, recountLives);
+                            SEAM_SLOT(out, t, s, commitTempBuffs);
+                            SEAM_SLOT(out, t, s, itemType);
+                            SEAM_SLOT(out, t, s, shopProduct);
+                            SEAM_SLOT(out, t, s, showRewardedVideo);
+                            SEAM_SLOT(out, t, s, remoteValue);
+                            SEAM_SLOT(out, t, s, remoteValueReady);
+                            SEAM_SLOT(out, t, s, topLevel);
+                            SEAM_SLOT(out, t, s, townPosition);
+                            SEAM_SLOT(out, t, s, boxSkin);
+                            SEAM_SLOT(out, t, s, giftPicture);
+                            SEAM_SLOT(out, t, s, chestArt);
+                            SEAM_SLOT(out, t, s, localOffsetSeconds);
+                            SEAM_SLOT(out, t, s, device.get);
+                            SEAM_SLOT(out, t, s, device.set);
+                            SEAM_SLOT(out, t, s, player.get);
+                            SEAM_SLOT(out, t, s, player.set);
+                            SEAM_SLOT(out, t, s, refreshLevelActivity);
+                            SEAM_SLOT(out, t, s, wheelSpin);
+                            SEAM_SLOT(out, t, s, endlessTreasure);
+                        });
+    SeamAudit::Register(
+        "Clocks",
+        [](std::vector<SeamSlot>& out)
+        {
+            out.push_back({"OrvikAdsClock", "source", OrvikSDK::Runtime::Ad::OrvikAdsClock::HasSource()});
+            out.push_back({"CustomNetworkComponent", "clock", CustomNetworkComponent::HasClock()});
+        });
+}
+} // namespace
+
 void WireLiveOps(Platform::Engine& engine)
 {
+    WireClocks();
     ActivitySeams seams;
+    seams.nowMs = [] { return WallClock::UnixMillisecondsNow(); };
+    seams.condition = [](int conditionListId)
+    { return ConditionMgr::Instance().CheckTableDataCondition(conditionListId); };
+    seams.abGate = [](const std::string& key) -> std::optional<bool>
+    {
+        if (!ServerValueControl::HasInstance()) return std::nullopt;
+        const AbTestFuncData* found = ServerValueControl::Instance().GetConfig(key);
+        if (found == nullptr) return std::nullopt;
+        return found->ConstantData.GetBoolValue();
+    };
+    seams.panelReady = Platform::StandIn("ActivitySeams.panelReady", "every event panel ships with the desktop build",
+                                         [](int) { return true; });
     const Platform::RuntimePlatform platform = engine.Device().platform;
     seams.platform = platform == Platform::RuntimePlatform::Android        ? "android"
                      : platform == Platform::RuntimePlatform::IPhonePlayer ? "ios"
@@ -228,6 +354,8 @@ void WireLiveOps(Platform::Engine& engine)
 
     // The VIP pass is product 127 of the shop, bought through the account layer's chain.
     MatchPassBuyUIPresenter::Seams& buy = MatchPassBuyUIPresenter::CurrentSeams();
+    buy.sync = [](std::function<void()> success, std::function<void(int)> failed)
+    { SyncManager::Instance().ProtocolSync(std::move(success), std::move(failed)); };
     buy.price = [] { return ShopConstantsMgr::Instance().GetCurrencyPriceByShopID(MatchPassBuyUIPresenter::SHOP_ID); };
     buy.buy = [](int64_t reqTimeMs, int32_t cycle, int32_t activityId)
     {
@@ -249,6 +377,7 @@ void WireLiveOps(Platform::Engine& engine)
     };
 
     // A won level earns the pass keys of the difficulty of the level being played.
+    MatchPassModel::CurrentSeams() = MatchPassModel::GameSeams();
     MatchPassModel::CurrentSeams().levelDifficulty = []() -> std::optional<int>
     {
         if (const auto detail = LevelConfigModel::GetCurrentGameConfig()) return detail->difficulty;
@@ -257,6 +386,7 @@ void WireLiveOps(Platform::Engine& engine)
 
     // The collection events take their models' slots and reach the shop through a seam.
     Collect::InstallCollectModels();
+    CollectSeams::Current() = CollectSeams::Game();
     CollectSeams::Current().openLevelStart = [] { FullLevel::FullLevelModel::Instance().CheckOpenWhichPanel(); };
     CollectSeams::Current().shopProduct = [](int32_t shopId) -> std::optional<CollectShopProduct>
     {
@@ -301,7 +431,7 @@ void WireLiveOps(Platform::Engine& engine)
     };
     CommonGetRewardPanelPresenter::SetSeams(std::move(reward));
 
-    SignSeams sign;
+    SignSeams sign = SignSeams::Game();
     // The town screen flies a single sign-in reward in from where it was shown.
     sign.playSignAnim = [](Platform::Vector3 pos, float waitTime)
     {
@@ -354,6 +484,7 @@ void WireLiveOps(Platform::Engine& engine)
         ActivityMgr::Instance().Clear();
     };
     LoginServices::Install(std::move(services));
+    RegisterLiveOpsSeamChecks();
 }
 
 std::vector<std::string> EventLines()

@@ -48,6 +48,9 @@ bool ParseLiveOpsOption(const std::vector<std::string>& args, size_t& i, LiveOps
 bool ParseClockText(const std::string& text, int64_t& utcMs, int32_t& offsetSeconds);
 
 void ApplyLiveOpsOptions(const LiveOpsOptions& options);
+// The clocks outside the frame (the advert layer's, the team channel's, the town screen's
+// countdowns) read the frame's wall clock, so --clock reaches them too.
+void WireClocks();
 void WireLiveOps(Platform::Engine& engine);
 // The --events lines, one per platform row of the Activity table.
 std::vector<std::string> EventLines();

@@ -8,6 +8,7 @@
 #include "hud/town/TownHudHooks.h"
 #include "localserver/TableServerWorld.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/SceneObject.h"
 #include "player/UserInfoModel.h"
 #include "team/SensitiveFilter.h"
@@ -220,6 +221,35 @@ void InstallTeam(Platform::SceneObject& root, CustomComponents& custom, const st
     Hud::TownHudHooks town = Hud::TownHudHooks::Current();
     town.initSensitive = [] { SensitiveFilter::AddTableWords(); };
     Hud::TownHudHooks::Set(std::move(town));
+
+    // The team client's and the team model's sources (their own defaults read the player).
+    Platform::SeamAudit::Register("TeamServerRequest::Sources",
+                                  [](std::vector<Platform::SeamSlot>& out)
+                                  {
+                                      const TeamServerRequest::Sources& s =
+                                          TeamServerRequest::Instance().CurrentSources();
+                                      const char* t = "TeamServerRequest::Sources";
+                                      SEAM_SLOT(out, t, s, uid);
+                                      SEAM_SLOT(out, t, s, sessionKey);
+                                      SEAM_SLOT(out, t, s, address);
+                                      SEAM_SLOT(out, t, s, port);
+                                      SEAM_SLOT(out, t, s, showTip);
+                                      SEAM_SLOT(out, t, s, channel);
+                                      SEAM_SLOT(out, t, s, beforeConnect);
+                                  });
+    Platform::SeamAudit::Register("TeamModel::Sources",
+                                  [](std::vector<Platform::SeamSlot>& out)
+                                  {
+                                      const TeamModel::Sources& s = TeamModel::Instance().CurrentSources();
+                                      const char* t = "TeamModel::Sources";
+                                      SEAM_SLOT(out, t, s, uid);
+                                      SEAM_SLOT(out, t, s, nickName);
+                                      SEAM_SLOT(out, t, s, head);
+                                      SEAM_SLOT(out, t, s, topLevel);
+                                      SEAM_SLOT(out, t, s, nameStyleItemId);
+                                      SEAM_SLOT(out, t, s, open);
+                                      SEAM_SLOT(out, t, s, nowSeconds);
+                                  });
 }
 
 void ShutdownTeam()

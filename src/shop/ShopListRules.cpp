@@ -3,6 +3,7 @@
 #include "frame/time/DateTime.h"
 #include "frame/time/WallClock.h"
 #include "platform/core/Log.h"
+#include "ui/util/UIUtils.h"
 
 #include <fmt/format.h>
 
@@ -156,6 +157,11 @@ std::optional<int64_t> LimitedWindowEnd(const ShopConstantsHelp::ShopConstantDat
 std::string CoinCounterText(int64_t coins)
 {
     return coins >= 100000000 ? std::string("100M+") : std::to_string(coins);
+}
+
+std::string LimitedCountdownText(int64_t seconds)
+{
+    return UIUtils::CountdownRule(seconds);
 }
 
 std::string CountdownText(int64_t seconds, bool shortBelowHour)

@@ -56,4 +56,7 @@ std::optional<int64_t> LimitedWindowEnd(const ShopConstantsHelp::ShopConstantDat
 std::string CoinCounterText(int64_t coins);
 // "HH:MM:SS" of whole seconds (at least two digits each); "MM:SS" below an hour when short.
 std::string CountdownText(int64_t seconds, bool shortBelowHour);
+// A time-limited pack's countdown: days (and hours) from one day on, "HH:mm:ss" below; a
+// window that ends years ahead would otherwise read as thousands of hours.
+std::string LimitedCountdownText(int64_t seconds);
 } // namespace Orvik

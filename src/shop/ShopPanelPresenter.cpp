@@ -259,7 +259,7 @@ void ShopPanelPresenter::FillPack(Platform::SceneObject& copy, const ShopConstan
         Wire(item->BuyBtn, price, buy);
         SetText(item->Des, Localized(product.description));
         const int64_t left = std::max<int64_t>(0, (entry.endMs - WallClock::UnixMillisecondsNow()) / 1000);
-        SetText(item->Time, CountdownText(left, false));
+        SetText(item->Time, LimitedCountdownText(left));
         if (cells)
             for (const auto& cell : *cells)
             {

@@ -1,8 +1,8 @@
 #pragma once
 // The game's blocked-word test for texts players write for other players (chat lines, team
-// names and descriptions). The town screen fills it from the Sensitivewordenglish table each
-// time it opens (adding a word twice changes nothing); the team server checks the same texts
-// again on its side. Main thread only.
+// names and descriptions). The team model fills it from the Sensitivewordenglish table when it
+// starts at login, the town screen again each time it opens (adding a word twice changes
+// nothing); the team server checks the same texts again on its side. Main thread only.
 
 #include "net/team/SensitiveWordSet.h"
 

@@ -1,5 +1,7 @@
 #include "team/TeamModel.h"
 
+#include "team/SensitiveFilter.h"
+
 #include "config/datatable/rows/DRNamestyle.h"
 #include "frame/analytics/Analytics.h"
 #include "frame/condition/ConditionMgr.h"
@@ -93,6 +95,9 @@ void TeamModel::Initial()
         events->Subscribe(Orvik::TeamSysChangeEventArgs::EventId, this, &TeamModel::TeamSysChangeHandle);
         m_Subscribed = true;
     }
+    // The blocked words are there for every road to a chat line or a team form, not only after
+    // the town screen opened.
+    SensitiveFilter::AddTableWords();
     _selfTeamData.Clear();
     _selfTeamData.set_icon("ClubBadge_01");
     _selfTeamData.set_open(true);

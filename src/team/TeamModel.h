@@ -64,6 +64,7 @@ public:
     };
     void SetLifeClock(LifeClock clock);
     void SetSources(Sources sources);
+    const Sources& CurrentSources() const { return m_Sources; }
 
     // ---- IModelBase ----
     void Initial() override;

@@ -143,6 +143,8 @@ void TeamServerRequest::DisConnect()
         channel->Disconnect();
     }
     m_Wired = false;
+    m_BeatWaiting = false;
+    ++m_BeatGeneration;
     if (m_KeepAlive != 0)
     {
         TimerMgr::Stop(m_KeepAlive);
@@ -190,14 +192,30 @@ void TeamServerRequest::InstanceOnOnConnectedEvent()
 
 void TeamServerRequest::LiveTickBeat()
 {
+    // One beat at a time: a beat counts as missed only once its answer failed to come within
+    // the channel's time-out, so beats on a fast frame clock cannot outrun the answers.
+    if (m_BeatWaiting) return;
+    Network::CustomNetworkComponent* channel = Channel();
+    if (channel == nullptr) return;
     ++currentTick;
-    RequestLiveTick([this](const AckLiveTick&) { currentTick = 0; });
-    if (currentTick > 2)
-    {
-        currentTick = 0;
-        DisConnect(); // stops this timer; Connect starts the next, first beat one interval on
-        Connect();
-    }
+    m_BeatWaiting = true;
+    const int generation = m_BeatGeneration;
+    ReqLiveTick request;
+    request.set_timestamp(static_cast<uint64_t>(WallClock::UtcNow().Ticks));
+    channel->Request(request,
+                     [this, generation](const MessagePtr& message)
+                     {
+                         if (generation != m_BeatGeneration) return; // a beat of an earlier connection
+                         m_BeatWaiting = false;
+                         if (As<AckLiveTick>(message) != nullptr)
+                             currentTick = 0;
+                         else if (currentTick > 2)
+                         {
+                             currentTick = 0;
+                             DisConnect(); // stops the beat; Connect starts the next one interval on
+                             Connect();
+                         }
+                     });
 }
 
 void TeamServerRequest::RequestLiveTick(TeamSuccess<AckLiveTick> success)

@@ -42,6 +42,7 @@ public:
         std::function<void()> beforeConnect;                       // the offline game starts its own team server here
     };
     void SetSources(Sources sources);
+    const Sources& CurrentSources() const { return m_Sources; }
 
     void Connect();
     void DisConnect();
@@ -88,7 +89,9 @@ private:
     bool Refuse(const TeamFailure& failed) const;
     void ShowTip(const std::string& key) const;
 
-    int32_t currentTick = 0;
+    int32_t currentTick = 0; // beats sent since the last answered one
+    bool m_BeatWaiting = false;
+    int m_BeatGeneration = 0; // a new connection ignores the answers to the old one's beats
     RoutineHandle m_KeepAlive = 0;
     ConnectState _connectState = ConnectState::DisConnect;
     Sources m_Sources;

@@ -281,7 +281,16 @@ void TeamWorld::RemoveMember(StoredPlayer& player)
 
 bool TeamWorld::TextAllowed(const std::string& text, size_t maxBytes) const
 {
-    return text.size() <= maxBytes && !m_Words.HasSensitive(text);
+    return text.size() <= maxBytes && text.find('\0') == std::string::npos && !m_Words.HasSensitive(text);
+}
+
+// The client's own rule for a team name: ASCII letters, digits and spaces. Anything else
+// (markup, NUL, tabs, line breaks) would reach every member's screen as the team's name.
+bool TeamWorld::NameCharactersAllowed(const std::string& name)
+{
+    for (const unsigned char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ')) return false;
+    return true;
 }
 
 bool TeamWorld::BadgeAllowed(const std::string& icon) const
@@ -410,7 +419,9 @@ uint32_t TeamWorld::Create(StoredPlayer& player, const ReqCreateTeam& request, O
 {
     const ::Team& wanted = request.team();
     if (player.teamid() != 0) return 0;
-    if (wanted.name().size() < m_Rules.nameMinBytes || !TextAllowed(wanted.name(), m_Rules.nameMaxBytes)) return 0;
+    if (wanted.name().size() < m_Rules.nameMinBytes || !NameCharactersAllowed(wanted.name()) ||
+        !TextAllowed(wanted.name(), m_Rules.nameMaxBytes))
+        return 0;
     if (!TextAllowed(wanted.desc(), m_Rules.descMaxBytes) || !BadgeAllowed(wanted.icon())) return 0;
     for (const StoredTeam& other : m_World.teams())
         if (Lower(other.team().name()) == Lower(wanted.name())) return 0;

@@ -100,6 +100,7 @@ private:
     void Join(Outcome& out, TeamServerState::StoredTeam& team, TeamServerState::StoredPlayer& player, int64_t now);
     void RemoveMember(TeamServerState::StoredPlayer& player);
     bool TextAllowed(const std::string& text, size_t maxBytes) const;
+    static bool NameCharactersAllowed(const std::string& name);
     bool BadgeAllowed(const std::string& icon) const;
 
     uint32_t Create(TeamServerState::StoredPlayer& player, const ReqCreateTeam& request, Outcome& out, int64_t now);

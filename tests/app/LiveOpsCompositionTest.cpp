@@ -11,6 +11,9 @@
 #include "platform/engine/Time.h"
 #include "../liveops/pass/PassActivityRow.h"
 
+#include "shop/ads/OrvikAdsClock.h"
+#include "team/protocol/CustomNetworkComponent.h"
+#include "hud/town/TownHudHooks.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -97,6 +100,29 @@ TEST(LiveOpsOptionsTest, TheClockOptionFixesTheMomentAndTheZoneOfBothClocks)
     Platform::WallClock::SetOverride({});
     Platform::WallClock::SetOffsetOverride(std::nullopt);
     Orvik::WallClock::ResetSource();
+}
+
+TEST(LiveOpsOptionsTest, TheClockOptionReachesTheAdvertLayerTheTeamChannelAndTheTownCountdowns)
+{
+    int64_t utc = 0;
+    int32_t offset = 0;
+    ASSERT_TRUE(Orvik::App::ParseClockText("2030-06-01T12:00:00+02:00", utc, offset));
+    Orvik::App::LiveOpsOptions options;
+    options.clockUtcMs = utc;
+    options.clockOffsetSeconds = offset;
+    Orvik::App::ApplyLiveOpsOptions(options);
+    Orvik::App::WireClocks();
+    EXPECT_EQ(OrvikSDK::Runtime::Ad::OrvikAdsClock::NowSeconds(), utc / 1000);
+    ASSERT_TRUE(Orvik::Hud::TownHudHooks::Current().nowMs);
+    EXPECT_EQ(Orvik::Hud::TownHudHooks::Current().nowMs(), utc);
+    EXPECT_TRUE(Orvik::CustomNetworkComponent::HasClock());
+    Orvik::App::ApplyLiveOpsOptions({});
+    Platform::WallClock::SetOverride({});
+    Platform::WallClock::SetOffsetOverride(std::nullopt);
+    Orvik::WallClock::ResetSource();
+    OrvikSDK::Runtime::Ad::OrvikAdsClock::SetSource({});
+    Orvik::CustomNetworkComponent::SetClock({});
+    Orvik::Hud::TownHudHooks::Set({});
 }
 
 // A level reaches the live events through the frame: its double flag and pending counts are

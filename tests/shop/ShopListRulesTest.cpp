@@ -4,6 +4,8 @@
 #include "frame/time/WallClock.h"
 #include "support/LogCapture.h"
 
+#include "ui/util/UIUtils.h"
+
 #include <gtest/gtest.h>
 
 using namespace Orvik;
@@ -153,6 +155,14 @@ TEST(ShopListRulesTest, CounterAndCountdownTexts)
         {59, false, "00:00:59"}, {-5, false, "00:00:00"}, {100 * 3600 + 61, false, "100:01:01"}};
     for (const auto& [seconds, shortForm, expect] : cases)
         EXPECT_EQ(CountdownText(seconds, shortForm), expect) << seconds;
+    // A time-limited pack counts whole days from one day on, never thousands of hours.
+    EXPECT_EQ(LimitedCountdownText(86399), "23:59:59");
+    for (const int64_t seconds : {int64_t{86400}, int64_t{26389} * 3600 + 23 * 60 + 59, int64_t{3} * 86400 + 7200})
+    {
+        const std::string text = LimitedCountdownText(seconds);
+        EXPECT_EQ(text, UIUtils::CountdownRule(seconds)) << seconds;
+        EXPECT_EQ(text.find(':'), std::string::npos) << text;
+    }
 }
 
 TEST(ShopListRulesTest, TheIceBagWindowNeedsAWinPastItsLevel)

@@ -1,5 +1,7 @@
 #include "team/TeamModel.h"
 
+#include "config/datatable/DataRowRegistry.h"
+
 #include "frame/timer/TimerMgr.h"
 #include "team/SensitiveFilter.h"
 #include "team/TeamClientFixture.h"
@@ -256,6 +258,20 @@ TEST(TeamTextTest, MarkupInPlayerTextIsNeverReadAsTags)
     EXPECT_EQ(Orvik::TeamText::EscapeRichText("<color=red>x</color>"), "<\xE2\x80\x8B"
                                                                        "color=red>x<\xE2\x80\x8B/color>");
     EXPECT_EQ(Orvik::TeamText::EscapeRichText("plain"), "plain");
+}
+
+TEST_F(TeamModelTest, TheBlockedWordsAreThereOnceTheTeamModelStarts)
+{
+    SensitiveFilter::Reset();
+    Orvik::RegisterDataRowClasses();
+    auto* table = Root().DataTable().CreateDataTable("Orvik.DRSensitivewordenglish");
+    ASSERT_NE(table, nullptr);
+    std::string error;
+    ASSERT_TRUE(Root().DataTable().ParseData(table, "Sensitivewordenglish.txt", "\t1\tbadword\n", error)) << error;
+    EXPECT_FALSE(SensitiveFilter::HasSensitive("a badword here"));
+    TeamModel::Instance().Initial(); // the login's start of the models, no town screen opened
+    EXPECT_TRUE(SensitiveFilter::HasSensitive("a badword here"));
+    SensitiveFilter::Reset();
 }
 
 TEST(SensitiveFilterTest, TheGameFilterFindsWordsAtEveryOffset)

@@ -22,6 +22,15 @@ protected:
         events->Watch<Orvik::NtfRecommendTeamEventArgs>();
     }
 };
+// The channel's time-outs on a clock the test moves, for the test's length.
+struct ChannelClock
+{
+    explicit ChannelClock(int64_t& ticks)
+    {
+        Orvik::CustomNetworkComponent::SetClock([&ticks] { return ticks; });
+    }
+    ~ChannelClock() { Orvik::CustomNetworkComponent::SetClock({}); }
+};
 } // namespace
 
 TEST_F(TeamServerRequestTest, ALoginNamingATeamLoadsItIntoTheModel)
@@ -97,20 +106,28 @@ TEST_F(TeamServerRequestTest, RequestsBeforeTheLoginAnswerAreRefusedAtOnce)
 
 TEST_F(TeamServerRequestTest, TheThirdBeatWithoutAnAnswerReconnects)
 {
+    // Each beat's wait runs out at once.
+    int64_t ticks = 0;
+    const ChannelClock clock(ticks);
     StartServer();
     ASSERT_TRUE(ConnectAndLogin());
     server->SetAnswerLiveTicks(false);
     TeamServerRequest& client = TeamServerRequest::Instance();
     constexpr int FramesPerBeat = 161; // 8/3 s at 60 frames a second, and one more
-    for (int beat = 1; beat <= 2; ++beat)
+    auto beat = [&]
     {
         for (int i = 0; i < FramesPerBeat; ++i)
             Step();
-        EXPECT_EQ(client.CurrentTick(), beat);
+        ticks += Orvik::CustomNetworkComponent::MaxMessageTimeout + 1;
+        Step();
+    };
+    for (int missed = 1; missed <= 2; ++missed)
+    {
+        beat();
+        EXPECT_EQ(client.CurrentTick(), missed);
     }
     EXPECT_EQ(server->LoginCount(), 1u);
-    for (int i = 0; i < FramesPerBeat; ++i)
-        Step();
+    beat();
     EXPECT_EQ(client.CurrentTick(), 0);
     ASSERT_TRUE(
         StepUntil([&] { return server->LoginCount() == 2 && client.GetConnectState() == ConnectState::Connect; }));
@@ -118,12 +135,29 @@ TEST_F(TeamServerRequestTest, TheThirdBeatWithoutAnAnswerReconnects)
 
     // answered beats reset the count, so misses never add up to a reconnection
     server->SetAnswerLiveTicks(true);
-    for (int i = 0; i < FramesPerBeat * 4; ++i)
+    for (int i = 0; i < 4; ++i)
     {
-        Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        for (int f = 0; f < FramesPerBeat; ++f)
+            Step();
+        ASSERT_TRUE(StepUntil([&] { return client.CurrentTick() == 0; }));
     }
     EXPECT_EQ(server->LoginCount(), 2u);
+}
+
+TEST_F(TeamServerRequestTest, BeatsOnAFastFrameClockWaitForTheirAnswerInsteadOfReconnecting)
+{
+    // Frames far faster than the wire: many beat intervals pass before any answer could come.
+    int64_t ticks = 0;
+    const ChannelClock clock(ticks);
+    StartServer();
+    ASSERT_TRUE(ConnectAndLogin());
+    server->SetAnswerLiveTicks(false);
+    TeamServerRequest& client = TeamServerRequest::Instance();
+    for (int i = 0; i < 161 * 6; ++i)
+        Step();
+    EXPECT_EQ(client.CurrentTick(), 1); // the first beat still waits for its answer
+    EXPECT_EQ(server->LoginCount(), 1u);
+    EXPECT_EQ(client.GetConnectState(), ConnectState::Connect);
 }
 
 TEST_F(TeamServerRequestTest, TheMaintenancePushReconnectsAtOnce)

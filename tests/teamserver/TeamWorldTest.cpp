@@ -95,7 +95,14 @@ TEST_F(TeamWorldTest, CreatingATeamChecksNameDescriptionBadgeAndMembership)
         {"description too long", 4, CreateRequest("Fresh", std::string(121, 'd'), "ClubBadge_01"), false},
         {"unknown badge", 4, CreateRequest("Fresh", "", "<sprite=1>"), false},
         {"name taken", 4, CreateRequest("sunny", "", "ClubBadge_01"), false},
-        {"fine", 4, CreateRequest("Fresh", "all welcome", "ClubBadge_02"), true},
+        {"markup in the name", 4, CreateRequest("<b>Fresh</b>", "", "ClubBadge_01"), false},
+        {"a NUL in the name", 4, CreateRequest(std::string("Fre\0sh", 6), "", "ClubBadge_01"), false},
+        {"a tab in the name", 4, CreateRequest("Fre\tsh", "", "ClubBadge_01"), false},
+        {"a line break in the name", 4, CreateRequest("Fre\nsh", "", "ClubBadge_01"), false},
+        {"an underscore in the name", 4, CreateRequest("Fre_sh", "", "ClubBadge_01"), false},
+        {"letters beyond ASCII", 4, CreateRequest("Fr\xC3\xA9sh", "", "ClubBadge_01"), false},
+        {"a NUL in the description", 4, CreateRequest("Fresh", std::string("a\0b", 3), "ClubBadge_01"), false},
+        {"fine", 4, CreateRequest("Fresh 2", "all welcome", "ClubBadge_02"), true},
     };
     for (const Case& c : cases)
     {

@@ -1696,8 +1696,11 @@ void PrepareCollectPreview(int uiName, const std::function<int(const char*, int)
         {
             // Without the remote values the first shipped user tag stands in.
             if (Collect::RemoteValue("wheel").empty())
+            {
                 CollectSeams::Current().remoteValue = [](const std::string& key)
                 { return key == "wheel" ? std::string("normal") : std::string(); };
+                CollectSeams::Current().remoteValueReady = [] { return true; };
+            }
             wheel->SetUserType();
             wheel->SpinTotal = std::max(number("spins", 2), 0);
             // No login in a preview: its spins are answered on the device in the next frame.

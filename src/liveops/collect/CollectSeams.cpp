@@ -94,53 +94,84 @@ bool IsCountedItem(int32_t itemId)
     return itemId > 0 && FirstDigit(itemId) == '3';
 }
 
+static void GameAddTempBuff(int32_t itemId, int32_t seconds)
+{
+    ItemModel::Instance().AddTempBuff(itemId, static_cast<float>(seconds));
+}
 void AddTempBuff(int32_t itemId, int32_t seconds)
 {
     if (g_Seams.addTempBuff) return g_Seams.addTempBuff(itemId, seconds);
-    ItemModel::Instance().AddTempBuff(itemId, static_cast<float>(seconds));
+    return GameAddTempBuff(itemId, seconds);
+}
+static void GameAddBuff(int32_t itemId, int32_t seconds)
+{
+    ItemModel::Instance().AddBuff(itemId, seconds);
 }
 void AddBuff(int32_t itemId, int32_t seconds)
 {
     if (g_Seams.addBuff) return g_Seams.addBuff(itemId, seconds);
-    ItemModel::Instance().AddBuff(itemId, seconds);
+    return GameAddBuff(itemId, seconds);
+}
+static void GameAddItem(int32_t itemId, int32_t num)
+{
+    ItemModel::Instance().AddItemById(itemId, num);
 }
 void AddItem(int32_t itemId, int32_t num)
 {
     if (g_Seams.addItem) return g_Seams.addItem(itemId, num);
-    ItemModel::Instance().AddItemById(itemId, num);
+    return GameAddItem(itemId, num);
+}
+static void GameAddCoins(int32_t num)
+{
+    UserInfoModel::Instance().AddResById(1001, num);
 }
 void AddCoins(int32_t num)
 {
     if (g_Seams.addCoins) return g_Seams.addCoins(num);
-    UserInfoModel::Instance().AddResById(1001, num);
+    return GameAddCoins(num);
+}
+static void GameAddTempGold(int32_t num)
+{
+    UserInfoModel::Instance().AddTempGold(num);
 }
 void AddTempGold(int32_t num)
 {
     if (g_Seams.addTempGold) return g_Seams.addTempGold(num);
-    UserInfoModel::Instance().AddTempGold(num);
+    return GameAddTempGold(num);
+}
+static void GameRecountLives()
+{
+    UserInfoModel::Instance().SendChangeEnergy(-1);
 }
 void RecountLives()
 {
     if (g_Seams.recountLives) return g_Seams.recountLives();
-    UserInfoModel::Instance().SendChangeEnergy(-1);
+    return GameRecountLives();
+}
+static void GameCommitTempBuffs()
+{
+    ItemModel::Instance().ClearTemp();
 }
 void CommitTempBuffs()
 {
     if (g_Seams.commitTempBuffs) return g_Seams.commitTempBuffs();
-    ItemModel::Instance().ClearTemp();
+    return GameCommitTempBuffs();
 }
-std::optional<int32_t> ItemType(int32_t itemId)
+static std::optional<int32_t> GameItemType(int32_t itemId)
 {
-    if (g_Seams.itemType) return g_Seams.itemType(itemId);
     Platform::DataTableComponent* store = Framework::HasDataTable();
     const auto* table = store ? store->GetDataTable<DRItem>() : nullptr;
     const DRItem* row = table ? table->GetDataRow(itemId) : nullptr;
     if (row == nullptr) return std::nullopt;
     return row->Type();
 }
-std::optional<Platform::Vector3> TownPosition(TownPoint point)
+std::optional<int32_t> ItemType(int32_t itemId)
 {
-    if (g_Seams.townPosition) return g_Seams.townPosition(point);
+    if (g_Seams.itemType) return g_Seams.itemType(itemId);
+    return GameItemType(itemId);
+}
+static std::optional<Platform::Vector3> GameTownPosition(TownPoint point)
+{
     UGUIComponent* ui = Framework::HasUGUI();
     if (ui == nullptr || !ui->IsOpenView(UIName::TownMainUI)) return std::nullopt;
     PresenterBase* presenter = ui->GetUIPresenter(UIName::TownMainUI);
@@ -168,29 +199,41 @@ std::optional<Platform::Vector3> TownPosition(TownPoint point)
     if (node == nullptr) return std::nullopt;
     return node->Position();
 }
+std::optional<Platform::Vector3> TownPosition(TownPoint point)
+{
+    if (g_Seams.townPosition) return g_Seams.townPosition(point);
+    return GameTownPosition(point);
+}
 static const DRUniversalresource* UniversalRow(int32_t resourceId)
 {
     Platform::DataTableComponent* store = Framework::HasDataTable();
     const auto* table = store ? store->GetDataTable<DRUniversalresource>() : nullptr;
     return table ? table->GetDataRow(resourceId) : nullptr;
 }
-std::optional<std::string> BoxSkin(int32_t resourceId)
+static std::optional<std::string> GameBoxSkin(int32_t resourceId)
 {
-    if (g_Seams.boxSkin) return g_Seams.boxSkin(resourceId);
     const DRUniversalresource* row = UniversalRow(resourceId);
     if (row == nullptr) return std::nullopt;
     return row->Spinesource();
 }
-std::optional<std::string> GiftPicture(int32_t resourceId)
+std::optional<std::string> BoxSkin(int32_t resourceId)
 {
-    if (g_Seams.giftPicture) return g_Seams.giftPicture(resourceId);
+    if (g_Seams.boxSkin) return g_Seams.boxSkin(resourceId);
+    return GameBoxSkin(resourceId);
+}
+static std::optional<std::string> GameGiftPicture(int32_t resourceId)
+{
     const DRUniversalresource* row = UniversalRow(resourceId);
     if (row == nullptr) return std::nullopt;
     return row->Picresource();
 }
-std::optional<CollectChestArt> ChestArt(int32_t activityId)
+std::optional<std::string> GiftPicture(int32_t resourceId)
 {
-    if (g_Seams.chestArt) return g_Seams.chestArt(activityId);
+    if (g_Seams.giftPicture) return g_Seams.giftPicture(resourceId);
+    return GameGiftPicture(resourceId);
+}
+static std::optional<CollectChestArt> GameChestArt(int32_t activityId)
+{
     Platform::DataTableComponent* store = Framework::HasDataTable();
     const auto* table = store ? store->GetDataTable<DREventendlesstreasureassets>() : nullptr;
     if (table == nullptr) return std::nullopt;
@@ -212,6 +255,11 @@ std::optional<CollectChestArt> ChestArt(int32_t activityId)
     art.background = found->Background();
     return art;
 }
+std::optional<CollectChestArt> ChestArt(int32_t activityId)
+{
+    if (g_Seams.chestArt) return g_Seams.chestArt(activityId);
+    return GameChestArt(activityId);
+}
 void ErrorBox(const std::string& title, const std::string& content)
 {
     Platform::Log::Info("message box: {0} / {1}", title, content);
@@ -220,27 +268,40 @@ void ErrorBox(const std::string& title, const std::string& content)
     PopWindowInfo info(title, content, ErrorCodeDesc::ErrorIconPath, 1, {}, {}, {}, true);
     ui->OpenUI(UIName::CommonPopWindow, UIConfig::UILayer::Panel, {}, std::any(info), true);
 }
+static std::optional<CollectShopProduct> GameShopProduct(int32_t shopId)
+{
+    return std::nullopt;
+}
 std::optional<CollectShopProduct> ShopProduct(int32_t shopId)
 {
     if (g_Seams.shopProduct) return g_Seams.shopProduct(shopId);
-    return std::nullopt;
+    return GameShopProduct(shopId);
 }
-std::string RemoteValue(const std::string& key)
+static std::string GameRemoteValue(const std::string& key)
 {
-    if (g_Seams.remoteValue) return g_Seams.remoteValue(key);
     if (!ServerValueControl::HasInstance() || !ServerValueControl::Instance().IsAbTestInitComplete()) return {};
     const AbTestFuncData* data = ServerValueControl::Instance().GetConfig(key);
     return data && data->ConstantData.value ? *data->ConstantData.value : std::string();
 }
+std::string RemoteValue(const std::string& key)
+{
+    if (g_Seams.remoteValue) return g_Seams.remoteValue(key);
+    return GameRemoteValue(key);
+}
 bool RemoteValueReady()
 {
+    if (g_Seams.remoteValueReady) return g_Seams.remoteValueReady();
     if (g_Seams.remoteValue) return true;
     return ServerValueControl::HasInstance() && ServerValueControl::Instance().IsAbTestInitComplete();
+}
+static int32_t GameTopLevel()
+{
+    return UserInfoModel::HasInstance() ? UserInfoModel::Instance().TopLevel : 0;
 }
 int32_t TopLevel()
 {
     if (g_Seams.topLevel) return g_Seams.topLevel();
-    return UserInfoModel::HasInstance() ? UserInfoModel::Instance().TopLevel : 0;
+    return GameTopLevel();
 }
 void ShowRewardedVideo(const std::string& scene, std::function<void()> rewarded, std::function<void()> failed)
 {
@@ -270,34 +331,45 @@ int64_t NextLocalMidnightMs(int64_t utcMs)
     return MidnightOfLocalDay(LocalDay(utcMs) + 1);
 }
 
-std::optional<std::string> DeviceGet(const std::string& key)
+static std::optional<std::string> GameDeviceGet(const std::string& key)
 {
-    if (g_Seams.device.get) return g_Seams.device.get(key);
     Platform::SettingComponent* s = Framework::HasSetting();
     if (s == nullptr || !s->HasSetting(key)) return std::nullopt;
     return s->GetString(key);
+}
+std::optional<std::string> DeviceGet(const std::string& key)
+{
+    if (g_Seams.device.get) return g_Seams.device.get(key);
+    return GameDeviceGet(key);
+}
+static void GameDeviceSet(const std::string& key, const std::optional<std::string>& value)
+{
+    Platform::SettingComponent* s = Framework::HasSetting();
+    if (s == nullptr) return;
+    if (value)
+        s->SetString(key, *value);
+    else
+        s->RemoveSetting(key);
+    s->Save();
 }
 void DeviceSet(const std::string& key, const std::optional<std::string>& value)
 {
     if (g_Seams.device.set) return g_Seams.device.set(key, value);
-    Platform::SettingComponent* s = Framework::HasSetting();
-    if (s == nullptr) return;
-    if (value)
-        s->SetString(key, *value);
-    else
-        s->RemoveSetting(key);
-    s->Save();
+    return GameDeviceSet(key, value);
 }
-std::optional<std::string> PlayerGet(const std::string& key)
+static std::optional<std::string> GamePlayerGet(const std::string& key)
 {
-    if (g_Seams.player.get) return g_Seams.player.get(key);
     PlayerSettingComponent* s = Framework::HasPlayerSetting();
     if (s == nullptr || !s->HasSetting(key)) return std::nullopt;
     return s->GetString(key);
 }
-void PlayerSet(const std::string& key, const std::optional<std::string>& value)
+std::optional<std::string> PlayerGet(const std::string& key)
 {
-    if (g_Seams.player.set) return g_Seams.player.set(key, value);
+    if (g_Seams.player.get) return g_Seams.player.get(key);
+    return GamePlayerGet(key);
+}
+static void GamePlayerSet(const std::string& key, const std::optional<std::string>& value)
+{
     PlayerSettingComponent* s = Framework::HasPlayerSetting();
     if (s == nullptr) return;
     if (value)
@@ -305,6 +377,11 @@ void PlayerSet(const std::string& key, const std::optional<std::string>& value)
     else
         s->RemoveSetting(key);
     s->Save();
+}
+void PlayerSet(const std::string& key, const std::optional<std::string>& value)
+{
+    if (g_Seams.player.set) return g_Seams.player.set(key, value);
+    return GamePlayerSet(key, value);
 }
 std::optional<int64_t> ParseStoredInt(const std::optional<std::string>& text, const std::string& key)
 {
@@ -342,4 +419,41 @@ void SendEndlessTreasure(const Communication::EndlessTreasureRequestBean& reques
     ProtocolFacade::EndlessTreasure(request, {}, failed);
 }
 } // namespace Collect
+
+CollectSeams CollectSeams::Game()
+{
+    using namespace Collect;
+    CollectSeams s;
+    s.addTempBuff = GameAddTempBuff;
+    s.addBuff = GameAddBuff;
+    s.addItem = GameAddItem;
+    s.addCoins = GameAddCoins;
+    s.addTempGold = GameAddTempGold;
+    s.recountLives = GameRecountLives;
+    s.commitTempBuffs = GameCommitTempBuffs;
+    s.itemType = GameItemType;
+    s.remoteValue = GameRemoteValue;
+    s.remoteValueReady = []
+    { return ServerValueControl::HasInstance() && ServerValueControl::Instance().IsAbTestInitComplete(); };
+    s.topLevel = GameTopLevel;
+    s.townPosition = GameTownPosition;
+    s.boxSkin = GameBoxSkin;
+    s.giftPicture = GameGiftPicture;
+    s.chestArt = GameChestArt;
+    s.localOffsetSeconds = [](int64_t utcMs)
+    {
+        const int64_t ticks = DateTime::UnixEpochTicks + utcMs * DateTime::TicksPerMillisecond;
+        return WallClock::LocalOffsetTicksAtUtc(ticks) / DateTime::TicksPerSecond;
+    };
+    s.device = {GameDeviceGet, GameDeviceSet};
+    s.player = {GamePlayerGet, GamePlayerSet};
+    s.refreshLevelActivity =
+        [](const Communication::RefreshLevelActivityRequestBean& request, auto success, auto failed)
+    { ProtocolFacade::RefreshLevelActivity(request, std::move(success), std::move(failed)); };
+    s.wheelSpin = [](const Communication::WheelSpinRequestBean& request, auto success, auto failed)
+    { ProtocolFacade::WheelSpin(request, std::move(success), std::move(failed)); };
+    s.endlessTreasure = [](const Communication::EndlessTreasureRequestBean& request, auto success, auto failed)
+    { ProtocolFacade::EndlessTreasure(request, std::move(success), std::move(failed)); };
+    return s;
+}
 } // namespace Orvik

@@ -1,7 +1,7 @@
 #pragma once
 // What the collection events reach outside themselves: the player's items and wallet, the
-// item and shop tables, the two settings scopes and their three server requests. Every slot
-// left empty uses the game's own service; tests fill them to watch what an event grants.
+// item and shop tables, the two settings scopes and their three server requests. The app root
+// fills every slot (from Game()); tests fill them to watch what an event grants.
 
 #include "config/datatable/SingleArrayItemRef.h"
 #include "net/protocol/ProtocolRecords.h"
@@ -66,8 +66,10 @@ struct CollectSeams
     // Shows a rewarded video for an advert scene; none: the get-reward panel's advert seam.
     std::function<void(const std::string& scene, std::function<void()> rewarded, std::function<void()> failed)>
         showRewardedVideo;
-    // The remote value of a function key ("wheel"); empty when unset.
+    // The remote value of a function key ("wheel"); empty when unset. Ready: the remote values
+    // are final (none with remoteValue set: a test's own values, final at once).
     std::function<std::string(const std::string& key)> remoteValue;
+    std::function<bool()> remoteValueReady;
     // The player's top level (UserInfoModel.TopLevel).
     std::function<int32_t()> topLevel;
     // The world position of a point of the town screen; none when that screen is not open (or
@@ -102,6 +104,9 @@ struct CollectSeams
     Sender<Communication::WheelSpinRequestBean, Communication::WheelSpinResponseBean> wheelSpin;
     Sender<Communication::EndlessTreasureRequestBean, Communication::EndlessTreasureResponseBean> endlessTreasure;
 
+    // Every slot but the shop's, the level start's and the advert's filled with the game's own
+    // services (the app root starts from it).
+    static CollectSeams Game();
     static CollectSeams& Current();
     static void Reset();
 };

@@ -64,7 +64,10 @@ void Prepare(ActivityRow& row)
 
 int32_t CycleAt(const ActivityRow& row, int64_t tMs)
 {
-    return row.Usable ? LocalServer::ActivityCycle(ServerForm(row), tMs) : 0;
+    // Before the row's start no cycle runs: cycle 0, never a negative one that would open
+    // the event and read an unplayed cycle's records.
+    if (!row.Usable || tMs <= row.StartUtcMs) return 0;
+    return LocalServer::ActivityCycle(ServerForm(row), tMs);
 }
 
 int64_t CycleStartMs(const ActivityRow& row, int32_t cycle)
@@ -75,7 +78,9 @@ int64_t CycleStartMs(const ActivityRow& row, int32_t cycle)
 bool InsideWindow(const ActivityRow& row, int64_t tMs, int64_t lengthSeconds)
 {
     if (!row.Usable) return false;
-    const int64_t start = CycleStartMs(row, CycleAt(row, tMs));
+    const int32_t cycle = CycleAt(row, tMs);
+    if (cycle < 1) return false;
+    const int64_t start = CycleStartMs(row, cycle);
     return start < tMs && tMs < start + lengthSeconds * 1000;
 }
 } // namespace ActivityTime

@@ -1,7 +1,7 @@
 #pragma once
 // What the live-event frame reads outside itself: the clock, the table conditions, the
 // remote A/B gates, the device's network and downloads, the refresh request and the team
-// life bag. The app root fills the slots; an empty slot gives the quiet answer noted.
+// life bag. The app root fills every slot; an empty slot (a test's table) gives the answer noted.
 
 #include "net/protocol/ProtocolRecords.h"
 
@@ -28,7 +28,6 @@ struct ActivitySeams
                        std::function<void(int code)> failed)>
         clientRefresh;
     std::function<void(int lifeNum)> lifeBag; // EnergyBagModel.UpdateData
-    std::function<bool(int itemId)> buffActive;
 
     static ActivitySeams& Current();
     static void Install(ActivitySeams seams);

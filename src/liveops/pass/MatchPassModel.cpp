@@ -6,6 +6,7 @@
 #include "frame/core/Framework.h"
 #include "frame/settings/PlayerSettingComponent.h"
 #include "liveops/frame/ActivityHelper.h"
+#include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/pass/MatchPassEvents.h"
 #include "localserver/ServerActivity.h"
@@ -36,7 +37,90 @@ template <class Event> void FireAtOnce(void* sender)
 {
     if (Platform::EventComponent* events = Framework::HasEvent()) events->FireNow(sender, Event::Create());
 }
+
+// The game's own services behind the seams.
+void GameSendReward(const BattlePassRewardRequestBean& request, std::function<void(int)> done)
+{
+    ProtocolFacade::BattlePassReward(
+        request, [done](const BattlePassRewardResponseBean&) { done(0); },
+        [done](int code) { done(code == 0 ? -1 : code); });
+}
+void GameSendEnd(const BattlePassEndRequestBean& request, std::function<void(int)> done)
+{
+    ProtocolFacade::BattlePassEnd(
+        request, [done](const BattlePassEndResponseBean&) { done(0); },
+        [done](int code) { done(code == 0 ? -1 : code); });
+}
+void GameGrant(const RewardRef& r)
+{
+    if ((r.ItemId >= 2000 && r.ItemId <= 2999) || LocalServer::IsNameStyleItem(r.ItemId))
+        ItemModel::Instance().AddBuff(r.ItemId, std::max(r.Expire, 0));
+    else if (r.ItemId == 1001)
+        UserInfoModel::Instance().AddResById(1001, r.Num);
+    else
+        ItemModel::Instance().AddItemById(r.ItemId, r.Num);
+}
+void GameAfterGrants()
+{
+    UserInfoModel::Instance().SendChangeEnergy(-1);
+}
+std::map<int, int> GameKeysByDifficulty()
+{
+    std::map<int, int> keys;
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DRBasic>() : nullptr;
+    if (!table) return keys;
+    const std::pair<const char*, int> names[] = {
+        {"pass_level_battle_easy", 0}, {"pass_level_battle_normal", 1}, {"pass_level_battle_hard", 2}};
+    for (const DRBasic* r : table->GetAllDataRows())
+        for (const auto& [key, difficulty] : names)
+            if (r->Key() == key)
+            {
+                int value = 0;
+                const std::string& text = r->Value();
+                const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+                if (ec != std::errc() || end != text.data() + text.size() || value < 0)
+                    Platform::Log::Error("Basic {0}: \"{1}\" is no key count; a level of that difficulty earns 0", key,
+                                         text);
+                else
+                    keys[difficulty] = value;
+            }
+    return keys;
+}
+void GamePublish(void* sender, int eventId)
+{
+    if (eventId == MatchPassLvUpEventArgs::EventId) FireAtOnce<MatchPassLvUpEventArgs>(sender);
+    if (eventId == RefreshMatchPassUnClaimedNumEventArgs::EventId)
+        FireAtOnce<RefreshMatchPassUnClaimedNumEventArgs>(sender);
+}
+void GameTrack(const std::string& name, const AnalyticsProperties& properties)
+{
+    AnalyticsProperties copy = properties;
+    Analytics::Track(name, copy);
+}
+void GameTrackPerDay(const std::string& key, const std::string& value)
+{
+    Analytics::TrackGameEventPerDay("custom_active", key, value);
+}
 } // namespace
+
+MatchPassModel::Seams MatchPassModel::GameSeams()
+{
+    Seams s;
+    s.sendReward = GameSendReward;
+    s.sendEnd = GameSendEnd;
+    s.grant = GameGrant;
+    s.afterGrants = GameAfterGrants;
+    s.keysByDifficulty = GameKeysByDifficulty;
+    s.publish = [](int eventId)
+    {
+        MatchPassModel* model = ActivityMgr::Instance().GetActivityModelByType<MatchPassModel>(ActivityEnum::MatchPass);
+        GamePublish(model, eventId);
+    };
+    s.track = GameTrack;
+    s.trackPerDay = GameTrackPerDay;
+    return s;
+}
 
 MatchPassModel::~MatchPassModel()
 {
@@ -68,10 +152,7 @@ void MatchPassModel::Track(const std::string& name, const AnalyticsProperties& p
         if (CurrentSeams().track)
             CurrentSeams().track(name, properties);
         else
-        {
-            AnalyticsProperties copy = properties;
-            Analytics::Track(name, copy);
-        }
+            GameTrack(name, properties);
     }
     catch (const std::exception& e)
     {
@@ -86,7 +167,7 @@ void MatchPassModel::TrackPerDay(const std::string& key)
         if (CurrentSeams().trackPerDay)
             CurrentSeams().trackPerDay(key, "1");
         else
-            Analytics::TrackGameEventPerDay("custom_active", key, "1");
+            GameTrackPerDay(key, "1");
     }
     catch (const std::exception& e)
     {
@@ -308,27 +389,10 @@ int MatchPassModel::GetUnClaimedNum()
 std::map<int, int> MatchPassModel::GetBattleCollectByDif()
 {
     if (collectDif) return *collectDif;
-    if (CurrentSeams().keysByDifficulty) return *(collectDif = CurrentSeams().keysByDifficulty());
-    std::map<int, int> keys;
-    Platform::DataTableComponent* store = Framework::HasDataTable();
-    const auto* table = store ? store->GetDataTable<DRBasic>() : nullptr;
-    if (!table) return keys; // not cached: read again once the table is there
-    const std::pair<const char*, int> names[] = {
-        {"pass_level_battle_easy", 0}, {"pass_level_battle_normal", 1}, {"pass_level_battle_hard", 2}};
-    for (const DRBasic* r : table->GetAllDataRows())
-        for (const auto& [key, difficulty] : names)
-            if (r->Key() == key)
-            {
-                int value = 0;
-                const std::string& text = r->Value();
-                const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-                if (ec != std::errc() || end != text.data() + text.size() || value < 0)
-                    Platform::Log::Error("Basic {0}: \"{1}\" is no key count; a level of that difficulty earns 0", key,
-                                         text);
-                else
-                    keys[difficulty] = value;
-            }
-    collectDif = keys;
+    // An empty answer (the table not loaded yet) is asked again next time.
+    std::map<int, int> keys =
+        CurrentSeams().keysByDifficulty ? CurrentSeams().keysByDifficulty() : GameKeysByDifficulty();
+    if (!keys.empty()) collectDif = keys;
     return keys;
 }
 
@@ -442,9 +506,7 @@ void MatchPassModel::ResetMatchPassData()
 void MatchPassModel::Publish(int eventId)
 {
     if (CurrentSeams().publish) return CurrentSeams().publish(eventId);
-    if (eventId == MatchPassLvUpEventArgs::EventId) FireAtOnce<MatchPassLvUpEventArgs>(this);
-    if (eventId == RefreshMatchPassUnClaimedNumEventArgs::EventId)
-        FireAtOnce<RefreshMatchPassUnClaimedNumEventArgs>(this);
+    GamePublish(this, eventId);
 }
 
 void MatchPassModel::Grant(const std::vector<RewardRef>& rewards)
@@ -453,17 +515,13 @@ void MatchPassModel::Grant(const std::vector<RewardRef>& rewards)
     {
         if (CurrentSeams().grant)
             CurrentSeams().grant(r);
-        else if ((r.ItemId >= 2000 && r.ItemId <= 2999) || LocalServer::IsNameStyleItem(r.ItemId))
-            ItemModel::Instance().AddBuff(r.ItemId, std::max(r.Expire, 0));
-        else if (r.ItemId == 1001)
-            UserInfoModel::Instance().AddResById(1001, r.Num);
         else
-            ItemModel::Instance().AddItemById(r.ItemId, r.Num);
+            GameGrant(r);
     }
     if (CurrentSeams().afterGrants)
         CurrentSeams().afterGrants();
     else if (!CurrentSeams().grant)
-        UserInfoModel::Instance().SendChangeEnergy(-1);
+        GameAfterGrants();
 }
 
 void MatchPassModel::BattlePassReward(int activityId, int cycle, int rewardCycle,
@@ -516,9 +574,7 @@ void MatchPassModel::BattlePassReward(int activityId, int cycle, int rewardCycle
         if (callback) callback(true);
     };
     if (CurrentSeams().sendReward) return CurrentSeams().sendReward(request, done);
-    ProtocolFacade::BattlePassReward(
-        request, [done](const BattlePassRewardResponseBean&) { done(0); },
-        [done](int code) { done(code == 0 ? -1 : code); });
+    GameSendReward(request, done);
 }
 
 PassSeason::SeasonEndClaim MatchPassModel::SeasonEndList(int cycle)
@@ -566,9 +622,7 @@ void MatchPassModel::BattlePass(int activityId, int cycle, std::function<void(bo
         if (callback) callback(true);
     };
     if (CurrentSeams().sendEnd) return CurrentSeams().sendEnd(request, done);
-    ProtocolFacade::BattlePassEnd(
-        request, [done](const BattlePassEndResponseBean&) { done(0); },
-        [done](int code) { done(code == 0 ? -1 : code); });
+    GameSendEnd(request, done);
 }
 
 void MatchPassModel::OnBuyShopItem(Platform::EventSender, const Platform::EventArgsBase& e)

@@ -38,7 +38,7 @@ public:
     static constexpr int VipShopId = 127;
     static constexpr int32_t GoldNumn = 5000;
 
-    // What the model reaches outside itself; empty slots use the game's own services.
+    // What the model reaches outside itself; the app root fills every slot (GameSeams).
     struct Seams
     {
         // code 0: paid; otherwise the server's code (a transport failure included).
@@ -54,6 +54,8 @@ public:
         std::function<void(const std::string& key, const std::string& value)> trackPerDay; // "custom_active"
     };
     static Seams& CurrentSeams();
+    // Every slot but levelDifficulty filled with the game's own services (the app root's start).
+    static Seams GameSeams();
 
     MatchPassModel() = default;
     ~MatchPassModel() override;

@@ -58,7 +58,10 @@ void CheckMatchPassFinishUI()
           {
               const int open = ActivityHelper::GetActivityOpenIdByType(ActivityEnum::MatchPass);
               if (PlayerSettingComponent* settings = Framework::HasPlayerSetting())
+              {
                   settings->SetBool(MatchPassCycleOpenKey(open), true);
+                  settings->Save();
+              }
               if (MatchPassModel* m = PassModel())
                   m->Track("g_pass_window",
                            {{"g_pass_window_type", 1}, {"g_pass_id", ActivityHelper::GetCycleById(open)}});

@@ -138,7 +138,12 @@ void CheckMatchPassStartUI()
             UIName::MatchPassStartUI, UIConfig::UILayer::Panel,
             [key]
             {
-                if (PlayerSettingComponent* s = Framework::HasPlayerSetting()) s->SetBool(key, false);
+                // Saved at once: an unsaved flag would announce the season again at every launch.
+                if (PlayerSettingComponent* s = Framework::HasPlayerSetting())
+                {
+                    s->SetBool(key, false);
+                    s->Save();
+                }
             },
             std::any(), false, PanelConfig::TownGroup);
 }

@@ -25,6 +25,8 @@
 #include "platform/core/Log.h"
 #include "platform/framework/DataTableComponent.h"
 #include "player/ItemModel.h"
+#include "config/datatable/rows/DRNamestyle.h"
+#include "player/NameStyleModel.h"
 #include "player/UserInfoModel.h"
 #include "ui/core/UGUIComponent.h"
 
@@ -285,6 +287,17 @@ void InstallMasterChefServices()
     };
     s.tables = &LeaderboardTables;
     s.nickName = &NickName;
+    // The player's own name style and badge ride with their row on the board.
+    s.nameStyleFontId = []
+    {
+        const DRNamestyle* row = NameStyleModel::Instance().GetNameStyleDRNamestyle();
+        return row != nullptr ? static_cast<int>(row->ItemId()) : 0;
+    };
+    s.nameStyleBadgeId = []
+    {
+        const DRNamestyle* row = NameStyleModel::Instance().getNameTagDRNamestyle();
+        return row != nullptr ? static_cast<int>(row->ItemId()) : 0;
+    };
     s.track = [](const std::string& eventName, const std::string& key, const std::string& value) {
         TrackOne(eventName, {{key, value}});
     };

@@ -53,6 +53,27 @@ void AdvertisementBtn::SetSources(AdvertisementBtnSources sources)
     Sources() = std::move(sources);
 }
 
+const AdvertisementBtnSources& AdvertisementBtn::CurrentSources()
+{
+    return Sources();
+}
+
+AdvertisementBtnSources AdvertisementBtn::GameSources()
+{
+    AdvertisementBtnSources s;
+    s.checkOpen = GameCheckOpen;
+    s.showRewardVideo = [](const std::string& adScene, std::function<void()> onRewarded, std::function<void()> onFailed)
+    { OrvikAdsManager::Instance().ShowRewardVideoAd(adScene, std::move(onRewarded), std::move(onFailed)); };
+    s.subscribeHasRewardVideoAd = [](std::function<void(bool)> handler)
+    { return OrvikAdsManager::Instance().SubscribeHasRewardVideoAd(std::move(handler)); };
+    s.unsubscribeHasRewardVideoAd = [](int token)
+    {
+        if (OrvikAdsManager::HasInstance()) OrvikAdsManager::Instance().UnsubscribeHasRewardVideoAd(token);
+    };
+    s.claim = GameClaim;
+    return s;
+}
+
 AdvertisementBtn::AdvertisementBtn() = default;
 
 AdvertisementBtn::~AdvertisementBtn()

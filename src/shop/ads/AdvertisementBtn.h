@@ -18,7 +18,7 @@ namespace GameMain::UGUI
 class AdvertisementBtnPrefab;
 }
 
-// What the button asks of the ad layer; each unfilled slot reaches the game's own.
+// What the button asks of the ad layer; the app root fills every slot (GameSources).
 struct AdvertisementBtnSources
 {
     std::function<bool()> checkOpen; // the "video_open" triple and today's "town_main_ad_times"
@@ -37,6 +37,9 @@ public:
     static constexpr int ClaimedOffer = 4; // the offer the watched video claims
 
     static void SetSources(AdvertisementBtnSources sources);
+    static const AdvertisementBtnSources& CurrentSources();
+    // The ad layer's own answers for every slot (the app root installs them).
+    static AdvertisementBtnSources GameSources();
 
     AdvertisementBtn();
     ~AdvertisementBtn() override;

@@ -50,6 +50,11 @@ void OrvikAdsClock::SetSource(std::function<int64_t()> source)
     Source() = std::move(source);
 }
 
+bool OrvikAdsClock::HasSource()
+{
+    return static_cast<bool>(Source());
+}
+
 std::string OrvikAdsClock::UtcDay(int64_t seconds)
 {
     std::tm tm{};

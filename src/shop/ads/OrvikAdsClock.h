@@ -14,6 +14,7 @@ public:
     static int64_t NowSeconds();
     // A source for tests; an empty one goes back to the system clock.
     static void SetSource(std::function<int64_t()> source);
+    static bool HasSource();
     static std::string UtcDay(int64_t seconds);                         // "yyyy-MM-dd +00:00"
     static std::string UtcHour(int64_t seconds);                        // "yyyy-MM-dd HH:00:00 +00:00"
     static std::string LocalDate(int64_t seconds, const char* pattern); // strftime pattern

@@ -150,6 +150,7 @@ void OrvikAdsManager::Init(const InitArgs& args)
     API::OrvikSDKRewardVideo::Instance().Init(_rewardVideoListener.get());
     Strategy.OnDownloadComplete.push_back([this] { OnDownloadComplete(); });
     Strategy.Init(args.serverURL, args.area, args.version, "1", GetPlatformCode(), args.packageName, true);
+    Strategy.SetOffline(args.offline);
 }
 
 void OrvikAdsManager::StartUpdate(const std::string& uid, const std::string& area)

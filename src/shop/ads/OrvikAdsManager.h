@@ -29,6 +29,7 @@ public:
         std::string version;
         std::string area;
         std::string packageName = "com.orvik.town";
+        bool offline = false; // no game server: the strategy is the stored or shipped copy
     };
 
     OrvikAdsManager();

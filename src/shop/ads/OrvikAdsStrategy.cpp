@@ -3,6 +3,7 @@
 #include "config/constants/ConstantsMgr.h"
 #include "config/constants/RemoteConfigEnvironment.h"
 #include "frame/core/Framework.h"
+#include "platform/core/Log.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/WebRequestComponent.h"
@@ -108,6 +109,11 @@ void OrvikAdsStrategy::StartAttempt()
         }
         return;
     }
+    if (_offline)
+    {
+        ParseAndApply(false, "");
+        return;
+    }
     const std::string url = BuildUrl();
     Platform::WebRequestComponent* web = Orvik::Framework::HasWebRequest();
     const bool allowed = Orvik::RemoteConfigEnvironment::Current().IsTransportAllowed(url);
@@ -204,12 +210,39 @@ void OrvikAdsStrategy::ParseAndApply(bool success, const std::string& body)
     if (!strategy) strategy = _strategy;
     if (!strategy)
     {
+        // A stored copy that does not decode is dropped for the shipped file, so rewarded
+        // adverts do not stay off behind a broken save.
+        ::Platform::Log::Error("the stored advert strategy does not decode; the shipped one is used");
+        if (Platform::SettingComponent* prefs = Orvik::Framework::HasSetting();
+            prefs != nullptr && prefs->HasSetting(StrategyCacheResponse))
+        {
+            prefs->RemoveSetting(StrategyCacheResponse);
+            prefs->Save();
+        }
+        _cacheResponse.reset();
+        strategy = ShippedStrategy();
+    }
+    if (!strategy)
+    {
         OrvikSDKLog::W("OrvikAdsStrategy parse strategy failed {0}", body);
         return;
     }
     Apply(*strategy);
     if (success) _isForceRequest = false;
     RaiseComplete();
+}
+
+std::optional<OrvikAdsStrategyData_V2::Strategy> OrvikAdsStrategy::ShippedStrategy()
+{
+    const std::optional<std::string> shipped = ReadShipped(AdStrategyAndroidPath);
+    if (!shipped) return std::nullopt;
+    std::string error;
+    std::optional<OrvikAdsStrategyData_V2::Strategy> strategy = OrvikAdsStrategyData_V2::ParseStrategy(*shipped, error);
+    if (strategy)
+        _cacheResponse = *shipped;
+    else
+        OrvikSDKLog::W("OrvikAdsStrategy: the shipped strategy does not decode. {0}", error);
+    return strategy;
 }
 
 void OrvikAdsStrategy::Apply(const OrvikAdsStrategyData_V2::Strategy& strategy)

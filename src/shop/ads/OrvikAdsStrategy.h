@@ -39,6 +39,8 @@ public:
     void SetElapsedTime(float seconds) { _elapsedTime = seconds; }
     // The game server's address is known for sure only once the player is logged in.
     void SetServerURL(const std::string& serverURL) { _serverURL = serverURL; }
+    // Offline (no game server is reached): no download; the stored copy or the shipped file.
+    void SetOffline(bool offline) { _offline = offline; }
 
     std::vector<std::function<void()>> OnDownloadComplete;
     OrvikAdsStrategyConfig& RewardAdsStrategyConfig() { return _rewardAdsStrategyConfig; }
@@ -54,6 +56,7 @@ private:
     void StartAttempt();
     void OnResponse(const Platform::HttpOperation& op);
     void ParseAndApply(bool success, const std::string& body);
+    std::optional<OrvikAdsStrategyData_V2::Strategy> ShippedStrategy();
     void Apply(const OrvikAdsStrategyData_V2::Strategy& strategy);
     void RaiseComplete();
 
@@ -69,6 +72,7 @@ private:
     std::optional<OrvikAdsStrategyData_V2::Strategy> _strategy;
     float _elapsedTime = UpdateInterval;
     bool _startUpdate = false;
+    bool _offline = false;
     OrvikAdsStrategyConfig _rewardAdsStrategyConfig;
     OrvikAdsStrategyConfig _interstitialAdsStrategyConfig;
     std::vector<std::shared_ptr<Platform::HttpOperation>> m_Pending;

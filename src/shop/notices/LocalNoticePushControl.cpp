@@ -50,7 +50,10 @@ void ParseTimeOfDay(const std::string& text, int& hour, int& minute)
 
 int32_t SecondsBetween(const DateTime& from, const DateTime& to)
 {
-    const int64_t seconds = (to.Ticks - from.Ticks) / DateTime::TicksPerSecond;
+    // Rounded up: a reminder may come a part of a second late, never early.
+    const int64_t ticks = to.Ticks - from.Ticks;
+    const int64_t seconds = ticks > 0 ? (ticks + DateTime::TicksPerSecond - 1) / DateTime::TicksPerSecond
+                                      : ticks / DateTime::TicksPerSecond;
     return static_cast<int32_t>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX));
 }
 
@@ -203,7 +206,7 @@ int32_t LocalNoticePushControl::CaleNoticeFireTime(const NoticeRow& config) cons
     {
         const int64_t t = m_Sources.fullTimeMs();
         if (t < 1000) return -1;
-        seconds = static_cast<int32_t>(std::min<int64_t>(t / 1000, INT32_MAX));
+        seconds = static_cast<int32_t>(std::min<int64_t>((t + 999) / 1000, INT32_MAX)); // never before full
         break;
     }
     case eLocalNoticeCondition::WeekTimer:

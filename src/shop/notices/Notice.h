@@ -95,6 +95,6 @@ public:
     virtual void CancelAllScheduledNotifications() = 0;
     virtual void DismissAllDisplayedNotifications() = 0;
     // The intent data of the notification that opened the app, if any.
-    virtual std::optional<std::string> OpeningIntent() { return std::nullopt; }
+    virtual std::optional<std::string> OpeningIntent() = 0;
 };
 } // namespace Orvik

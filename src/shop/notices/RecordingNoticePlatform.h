@@ -7,6 +7,7 @@
 #include "shop/notices/Notice.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     void DismissNotification(int32_t) override {}
     void CancelAllScheduledNotifications() override;
     void DismissAllDisplayedNotifications() override {}
+    // A desktop reminder is only recorded, never tapped: no run is opened by one.
+    std::optional<std::string> OpeningIntent() override { return std::nullopt; }
 
     const std::vector<Scheduled>& Schedule() const { return m_Scheduled; }
     const std::vector<std::string>& Channels() const { return m_Channels; }

@@ -38,6 +38,11 @@ void CustomNetworkComponent::SetClock(std::function<int64_t()> utcTicks)
     ClockSlot() = std::move(utcTicks);
 }
 
+bool CustomNetworkComponent::HasClock()
+{
+    return static_cast<bool>(ClockSlot());
+}
+
 CustomNetworkComponent::CustomNetworkComponent()
 {
     m_Status = Status::Disconnected;

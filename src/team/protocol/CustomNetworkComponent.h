@@ -116,6 +116,7 @@ public:
     uint64_t LastSequence() const { return _sequence; }
     // UTC ticks of 100 ns since 0001-01-01; the wall clock unless a test sets its own.
     static void SetClock(std::function<int64_t()> utcTicks);
+    static bool HasClock();
 
 protected:
     void Update() override { Step(); }

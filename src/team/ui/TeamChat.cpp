@@ -58,6 +58,24 @@ void SetRich(Platform::TextLabel* label, const std::string& rich)
         label->SetText(Platform::RichText::StripTags(rich));
 }
 
+// A chat line wraps at its place's width and grows down from the place's top, so a long line
+// stays inside its bubble (which the row's measured height sizes) instead of spreading above it.
+void SetChatLine(Platform::TextLabel* label, const std::string& rich)
+{
+    SetRich(label, rich);
+    auto* text = dynamic_cast<Platform::RichText*>(label);
+    auto* rect = label != nullptr ? label->Object()->GetComponent<Platform::RectTransform>() : nullptr;
+    if (text == nullptr || rect == nullptr) return;
+    text->SetEnableWordWrapping(true);
+    text->ForceMeshUpdate(true);
+    const float line = Platform::MeasureTextLayout("Ag", text->FontSize()).y;
+    const float height = line * static_cast<float>(std::max(1, text->LineCount()));
+    const float top = rect->AnchoredPosition().y + rect->SizeDelta().y * (1.0f - rect->Pivot().y);
+    rect->SetPivot({rect->Pivot().x, 1.0f});
+    rect->SetSizeDelta({rect->SizeDelta().x, height});
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, top});
+}
+
 void SetHeight(Platform::SpriteRenderer* image, float height)
 {
     if (image == nullptr) return;
@@ -335,14 +353,14 @@ void TeamChatItem::SetData(const ::Message& record, float height, int n)
                            if (auto* self = dynamic_cast<TeamChatSelfPrefab*>(base))
                            {
                                SenderName(self->ChatName, m, true);
-                               SetRich(self->ChatText, chat);
+                               SetChatLine(self->ChatText, chat);
                                SetHeight(self->ChatDk, height);
                                SetText(self->TimeText, age);
                            }
                            else if (auto* other = dynamic_cast<TeamChatOtherPrefab*>(base))
                            {
                                SenderName(other->ChatName, m, own);
-                               SetRich(other->ChatText, chat);
+                               SetChatLine(other->ChatText, chat);
                                SetHeight(other->ChatDk, height);
                                SetText(other->TimeText, age);
                            }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Orvik
 {
 namespace
@@ -73,16 +75,17 @@ TEST_F(ActivityHelperTest, CyclesAndWindowsAroundTheBoundaries)
         bool passOpen; // the 100 s window
     };
     const Case cases[] = {
-        {-50 * Sec, 0, true, true},      // cycles repeat backwards before the start
-        {-100 * Sec, -1, false, false},  // exactly at a cycle start: closed
-        {-100 * Sec + 1, 0, true, true}, // one millisecond into cycle 0
-        {0, 0, false, false},            // the start itself still belongs to cycle 0
-        {1, 1, true, true},              // first millisecond of cycle 1
-        {80 * Sec - 1, 1, true, true},   // last millisecond of the active part
-        {80 * Sec, 1, false, true},      // active part over; the pass stays open
-        {100 * Sec - 1, 1, false, true}, //
-        {100 * Sec, 1, false, false},    // cycle end exactly: still cycle 1, closed
-        {100 * Sec + 1, 2, true, true},  //
+        {-50 * Sec, 0, false, false},      // before the start nothing is open and no cycle runs
+        {-100 * Sec, 0, false, false},     //
+        {-100 * Sec + 1, 0, false, false}, //
+        {-30 * Day, 0, false, false},      // a clock far behind the rows gives no negative cycle
+        {0, 0, false, false},              // the start itself still belongs to cycle 0
+        {1, 1, true, true},                // first millisecond of cycle 1
+        {80 * Sec - 1, 1, true, true},     // last millisecond of the active part
+        {80 * Sec, 1, false, true},        // active part over; the pass stays open
+        {100 * Sec - 1, 1, false, true},   //
+        {100 * Sec, 1, false, false},      // cycle end exactly: still cycle 1, closed
+        {100 * Sec + 1, 2, true, true},    //
     };
     for (const Case& c : cases)
     {
@@ -113,7 +116,8 @@ TEST_F(ActivityHelperTest, LateCyclesAreNumberedExactlyOnBothSides)
     for (const Case& c : cases)
     {
         Load({Row(1, ActivityEnum::PushOff, 3600, c.period)});
-        EXPECT_EQ(ActivityHelper::GetCycleByTimeId(Start + c.at, 1), c.cycle) << c.at;
+        // Before the start the client runs no cycle at all; the server's arithmetic goes on.
+        EXPECT_EQ(ActivityHelper::GetCycleByTimeId(Start + c.at, 1), std::max(c.cycle, 0)) << c.at;
         EXPECT_EQ(LocalServer::ActivityCycle({1, 1, Start, c.period}, Start + c.at), c.cycle) << c.at;
     }
 }

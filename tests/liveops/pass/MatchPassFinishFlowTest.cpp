@@ -22,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 namespace Orvik
 {
 namespace
@@ -150,6 +154,11 @@ TEST_F(MatchPassFinishFlowTest, AnEndedSeasonIsNotEndedAgainAndTheNewSeasonIsAnn
         }
         return shown;
     };
+    // The settings on disk, so a launch can be read back.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("orvik-pass-start-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(file);
+    Root().Setting().SetFilePath(file);
     ASSERT_TRUE(pop(&CheckMatchPassFinishUI, UIName::MatchPassFinishUI));
     Panel()->Continue();
     Pump(2);
@@ -160,6 +169,10 @@ TEST_F(MatchPassFinishFlowTest, AnEndedSeasonIsNotEndedAgainAndTheNewSeasonIsAnn
     UI().CloseUI(UIName::MatchPassStartUI);
     Settle();
     EXPECT_FALSE(pop(&CheckMatchPassStartUI, UIName::MatchPassStartUI)); // announced once
+    ASSERT_TRUE(Root().Setting().Load());                                // the next launch reads what was saved
+    EXPECT_FALSE(pop(&CheckMatchPassStartUI, UIName::MatchPassStartUI)) << "announced again after a launch";
+    Root().Setting().SetFilePath({});
+    std::filesystem::remove(file);
 
     // With less than a second left in the cycle the start panel closes at its first refresh.
     now = Start + 200 * 1000 - 500;

@@ -155,6 +155,47 @@ TEST_F(StrategyTest, UnreachableServerUsesTheStoredCopy)
     EXPECT_EQ(ShowDay(), 5);
 }
 
+TEST_F(StrategyTest, OfflineAsksNoServerAndUsesTheStoredCopyOrTheShippedFile)
+{
+    for (const bool stored : {true, false})
+    {
+        SCOPED_TRACE(stored);
+        m_Settings->RemoveAllSettings();
+        if (stored) m_Settings->SetString(OrvikAdsStrategy::StrategyCacheResponse, GoodB);
+        strategy = OrvikAdsStrategy();
+        completed = 0;
+        strategy.OnDownloadComplete.push_back([this] { ++completed; });
+        strategy.Init("http://127.0.0.1:" + std::to_string(port), "EU", "10002", "1", "0", "p", true);
+        strategy.SetOffline(true);
+        strategy.StartUpdate("42", "EU");
+        Answer(200, GoodA);
+        Attempt(0.0f);
+        EXPECT_EQ(LastQuery(), "") << "no request goes out";
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(ShowDay(), stored ? 5 : 1);
+    }
+}
+
+TEST_F(StrategyTest, ACorruptStoredCopyGivesWayToTheShippedFile)
+{
+    for (const int serverStatus : {500, 200})
+    {
+        SCOPED_TRACE(serverStatus);
+        m_Settings->RemoveAllSettings();
+        m_Settings->SetString(OrvikAdsStrategy::StrategyCacheResponse, "{\"adver\":[{broken");
+        strategy = OrvikAdsStrategy();
+        completed = 0;
+        strategy.OnDownloadComplete.push_back([this] { ++completed; });
+        strategy.Init("http://127.0.0.1:" + std::to_string(port), "EU", "10002", "1", "0", "p", true);
+        strategy.StartUpdate("42", "EU");
+        Answer(serverStatus, serverStatus == 200 ? "{not json" : "");
+        Attempt(0.0f);
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(ShowDay(), 1) << "the shipped strategy keeps rewarded adverts on";
+        EXPECT_FALSE(m_Settings->HasSetting(OrvikAdsStrategy::StrategyCacheResponse));
+    }
+}
+
 TEST_F(StrategyTest, AnEqualAnswerDoesNotRewriteTheStoreAndUnknownTypesAreSkipped)
 {
     Answer(200, GoodA);

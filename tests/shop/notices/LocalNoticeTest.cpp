@@ -93,6 +93,18 @@ TEST(LocalNoticeTest, WeekTimerFireTimesIncludingPastWeekdays)
     }
 }
 
+TEST(LocalNoticeTest, RemindersNeverComeBeforeTheirMoment)
+{
+    for (const int64_t fraction : {int64_t{1}, DateTime::TicksPerSecond / 2, DateTime::TicksPerSecond - 1})
+    {
+        SCOPED_TRACE(fraction);
+        const DateTime now = Local(28, 10).AddTicks(fraction);
+        const int32_t seconds = LocalNoticePushControl::WeekTimerSeconds(Row(3, 3, 0, 1, "20"), now);
+        EXPECT_GE(now.AddSeconds(seconds).Ticks, Local(28, 20).Ticks);
+        EXPECT_LT(now.AddSeconds(seconds).Ticks, Local(28, 20).Ticks + DateTime::TicksPerSecond);
+    }
+}
+
 TEST(LocalNoticeTest, ABadWeekdayOrTimeNeverCrashesTheScheduler)
 {
     for (int32_t date : {0, -1, 8, 100, INT32_MIN, INT32_MAX})
@@ -127,7 +139,7 @@ TEST(LocalNoticeTest, APassSchedulesEachConditionOnItsChannelWithItsIntent)
     EXPECT_EQ(s[0].notice.DeliveryTime, Local(29, 10));
     EXPECT_EQ(s[1].channelId, "Local_Notice2");
     EXPECT_EQ(s[1].notice.IntentData, "1");
-    EXPECT_EQ(s[1].notice.DeliveryTime, Local(28, 10).AddSeconds(90));
+    EXPECT_EQ(s[1].notice.DeliveryTime, Local(28, 10).AddSeconds(91)) << "90.5 s to full: never before";
     EXPECT_EQ(s[2].notice.IntentData, "4|monday");
     EXPECT_EQ(s[2].notice.DeliveryTime, Local(28, 20));
     EXPECT_EQ(s[2].notice.SmallIcon, "icon_0");

@@ -644,3 +644,58 @@ TEST_F(TeamChatTest, TheSendBoxTakesTypingAndEnterEndsTheEditIntoTheChat)
 }
 } // namespace
 } // namespace Orvik::GameMain::UGUI
+
+namespace Orvik::GameMain::UGUI
+{
+namespace
+{
+TEST_F(TeamChatTest, LongLinesStayInsideTheirBubbleAndTheScreen)
+{
+    std::string sentence;
+    for (int i = 0; i < 30; ++i)
+        sentence += "sentence ";
+    auto& records = TeamModel::Instance().GetChatData();
+    records.push_back(Chat(1, 8, "Bo", sentence));
+    records.push_back(Chat(2, 7, "Me", std::string(300, 'w')));
+    records.push_back(Chat(3, 8, "Bo", std::string(300, 'm')));
+    records.push_back(Chat(4, 7, "Me", sentence));
+    ASSERT_NE(OpenChat(), nullptr);
+    chat->InitData(true);
+    Frames(30);
+    int checked = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        Platform::SceneObject* row = chat->List()->GetObjByIndex(i);
+        if (row == nullptr) continue; // scrolled out of view
+        ++checked;
+        Platform::SceneObject* text = nullptr;
+        Platform::SceneObject* bubble = nullptr;
+        for (Platform::SceneObject* container : row->FindDeep("Anim")->Children())
+            for (Platform::SceneObject* part : container->Children())
+                if (part->ActiveSelf())
+                {
+                    if (Platform::SceneObject* t = part->FindDeep("_ChatText ")) text = t;
+                    if (Platform::SceneObject* b = part->FindDeep("_ChatDk")) bubble = b;
+                }
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(bubble, nullptr);
+        auto* label = text->GetComponent<Platform::RichText>();
+        ASSERT_NE(label, nullptr);
+        label->ForceMeshUpdate(true);
+        const Platform::Vector3 low = text->TransformPoint({label->BoundsMin().x, label->BoundsMin().y, 0.0f});
+        const Platform::Vector3 high = text->TransformPoint({label->BoundsMax().x, label->BoundsMax().y, 0.0f});
+        const auto box = bubble->GetComponent<Platform::RectTransform>()->WorldCorners();
+        const float left = std::min({box[0].x, box[1].x, box[2].x, box[3].x});
+        const float right = std::max({box[0].x, box[1].x, box[2].x, box[3].x});
+        const float bottom = std::min({box[0].y, box[1].y, box[2].y, box[3].y});
+        const float top = std::max({box[0].y, box[1].y, box[2].y, box[3].y});
+        EXPECT_GE(low.x, left - 0.5f);
+        EXPECT_LE(high.x, right + 0.5f);
+        EXPECT_GE(low.y, bottom - 0.5f);
+        EXPECT_LE(high.y, top + 0.5f);
+    }
+    EXPECT_GE(checked, 2);
+}
+} // namespace
+} // namespace Orvik::GameMain::UGUI

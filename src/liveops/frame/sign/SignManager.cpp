@@ -16,6 +16,7 @@
 #include "player/DailyModel.h"
 #include "player/UserInfoModel.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/widgets/CommonBoxReward.h"
 #include "ui/generated/UIName.h"
 
 #include <charconv>
@@ -51,6 +52,37 @@ bool IsDateText(const std::string& text)
     return LocalServer::LocalMidnightMs(text).has_value();
 }
 } // namespace
+
+SignSeams SignSeams::Game()
+{
+    SignSeams s;
+    s.sendSign = [](const Communication::SignRequestBean& request, std::function<void()> success,
+                    std::function<void(int)> failed)
+    {
+        ProtocolFacade::Sign(
+            request, [success = std::move(success)](const Communication::SignResponseBean&) { success(); },
+            std::move(failed));
+    };
+    s.queuePanel = [](std::any userData, std::function<void()> shown)
+    {
+        if (UGUIComponent* ui = Framework::HasUGUI())
+            ui->OpenQueuePanel(UIName::SignPanel, UIConfig::UILayer::Panel, std::move(shown), std::move(userData),
+                               false, 1);
+    };
+    s.openCommonReward = [](const CommonAwardData& data)
+    {
+        if (UGUIComponent* ui = Framework::HasUGUI())
+            ui->OpenUI(UIName::CommonReward, UIConfig::UILayer::Panel, {}, std::any(data), true);
+    };
+    s.track = [](const std::string& event, const AnalyticsProperties& properties)
+    {
+        AnalyticsProperties copy = properties;
+        Analytics::Track(event, copy);
+    };
+    s.trackPerDay = [](const std::string& name, const std::string& key, const std::string& value)
+    { Analytics::TrackGameEventPerDay(name, key, value); };
+    return s;
+}
 
 SignSeams& SignSeams::Current()
 {
@@ -119,14 +151,31 @@ void SignManager::Sign()
     in.showSignTime = daily.showSignTime;
     const SignRules::Show show = SignRules::Decide(in);
     if (show == SignRules::Show::No) return;
-    SignAnalytics::Track(show == SignRules::Show::Again ? "OpenSign2" : "OpenSign1", in.topLevel);
-    daily.showSignLevel = in.topLevel;
-    daily.showSignTime = in.today;
-    DailyModel::Instance().updateData();
+    // Marked shown only once it opened: the one-pop-up-a-visit rule may drop it from the queue,
+    // and then the next visit offers it again.
+    auto shown = [again = show == SignRules::Show::Again, level = in.topLevel, today = in.today]
+    {
+        SignAnalytics::Track(again ? "OpenSign2" : "OpenSign1", level);
+        DailyData& data = DailyModel::Instance().getData();
+        data.showSignLevel = level;
+        data.showSignTime = today;
+        DailyModel::Instance().updateData();
+    };
     if (g_Seams.queuePanel)
-        g_Seams.queuePanel(std::any(this));
+        g_Seams.queuePanel(std::any(this), std::move(shown));
     else if (UGUIComponent* ui = Framework::HasUGUI())
-        ui->OpenQueuePanel(UIName::SignPanel, UIConfig::UILayer::Panel, {}, std::any(this), false, 1);
+        ui->OpenQueuePanel(UIName::SignPanel, UIConfig::UILayer::Panel, std::move(shown), std::any(this), false, 1);
+}
+
+void SignManager::OpenSignPanel()
+{
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (ui == nullptr)
+    {
+        Platform::Log::Error("the sign-in panel cannot open: no interface");
+        return;
+    }
+    ui->OpenUI(UIName::SignPanel, UIConfig::UILayer::Panel, {}, std::any(this), false);
 }
 
 double SignManager::SecondsToRefresh(int64_t nowUtcMs)

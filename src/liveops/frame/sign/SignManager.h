@@ -23,20 +23,23 @@ namespace Communication
 struct SignRequestBean;
 }
 
-// What the sign-in reaches outside the live-event frame; empty slots take the game's own
-// services (request, queue, analytics) or, for the fly-in, log and do nothing.
+// What the sign-in reaches outside the live-event frame; the app root fills every slot.
 struct SignSeams
 {
     std::function<void(const Communication::SignRequestBean&, std::function<void()> success,
                        std::function<void(int code)> failed)>
         sendSign;
-    std::function<void(std::any userData)> queuePanel;
+    // Queues the panel in the town's pop-up group; `shown` runs once it actually opened.
+    std::function<void(std::any userData, std::function<void()> shown)> queuePanel;
     std::function<void(Platform::Vector3 pos, float waitTime)> playSignAnim; // PlaySignAnimEventArgs
     std::function<void(const CommonAwardData& data)> openCommonReward;
     std::function<void(const std::string& textKey)> showTip;                                    // a failed claim
     std::function<void(const std::string& event, const AnalyticsProperties& properties)> track; // none: Analytics
     std::function<void(const std::string& name, const std::string& key, const std::string& value)> trackPerDay;
 
+    // The game's request, queue, reward window and analytics; the fly-in and the tip are the
+    // app root's.
+    static SignSeams Game();
     static SignSeams& Current();
     static void Install(SignSeams seams);
     static void Reset();
@@ -47,6 +50,8 @@ class SignManager final : public Singleton<SignManager>
 public:
     void CheckSign();
     void Sign();
+    // Opens the sign-in panel now (the town's sign-in button), whatever the pop-up rules say.
+    void OpenSignPanel();
     void DayRefresh();
     bool TimerPending() const { return DayRefreshTimes.has_value(); }
     // Seconds until one second past the next local midnight.

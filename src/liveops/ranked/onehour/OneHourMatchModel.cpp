@@ -9,6 +9,7 @@
 #include "frame/timer/TimerMgr.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityInfoCodec.h"
+#include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
 #include "liveops/ranked/collect/RankedCollectAnims.h"
@@ -86,6 +87,105 @@ OneHourMatchModel::Seams& OneHourMatchModel::CurrentSeams()
     return seams;
 }
 
+// The game's own services behind the seams; an empty slot (a test's table) takes these.
+const OneHourMatchModel::Seams& OneHourMatchModel::GameSeams()
+{
+    static const Seams game = []
+    {
+        Seams g;
+        g.serverNowMs = []() -> int64_t
+        {
+            CommunicationComponent* comm = Framework::HasCommunication();
+            return comm ? comm->ServerTimeStamp() : 0;
+        };
+        g.matchSwitch = []() -> std::optional<bool>
+        {
+            if (!ServerValueControl::HasInstance()) return false;
+            const AbTestFuncData* config = ServerValueControl::Instance().GetConfig("oneHour");
+            return config != nullptr && config->ConstantData.GetBoolValue();
+        };
+        g.networkReachable = []
+        {
+            const ActivitySeams& a = ActivitySeams::Current();
+            return !a.networkReachable || a.networkReachable();
+        };
+        g.basicRows = []
+        {
+            std::vector<std::pair<std::string, std::string>> rows;
+            if (Platform::DataTableComponent* store = Framework::HasDataTable())
+                if (const auto* table = store->GetDataTable<DRBasic>())
+                    for (const DRBasic* r : table->GetAllDataRows())
+                        rows.emplace_back(r->Key(), r->Value());
+            return rows;
+        };
+        g.levelDifficulty = []() -> std::optional<int>
+        {
+            if (LevelDetailPtr config = LevelConfigModel::CurrentGameConfig()) return config->difficulty;
+            return std::nullopt;
+        };
+        g.grant = [](const std::vector<SingleArrayItemInfoRef>& cells)
+        {
+            if (!UserInfoModel::HasInstance()) return;
+            UserInfoModel::Instance().AddResByItemInfoRef(cells);
+            for (const SingleArrayItemInfoRef& c : cells)
+            {
+                if (c.itemId >= 2000 && c.itemId <= 2999)
+                    ItemModel::Instance().GetItemTrack(c.itemId, 15, 15, c.second, 0);
+                else if (c.itemId == 1001)
+                    UserInfoModel::Instance().GetCoinTrack(c.itemId, 13, c.num);
+                else
+                    ItemModel::Instance().GetItemTrack(c.itemId, 15, 15, c.num, 0);
+            }
+        };
+        g.queuePanel = [](int uiName, std::function<void()> opened)
+        {
+            UGUIComponent* ui = Framework::HasUGUI();
+            if (ui == nullptr) return;
+            std::any data;
+            if (uiName == static_cast<int>(UIName::OneHourMatchPanel))
+                data = ActivityMgr::Instance().GetActivityModelByType<OneHourMatchModel>(ActivityEnum::OneHourMatch);
+            ui->OpenQueuePanel(static_cast<UIName>(uiName), UIConfig::UILayer::Panel, std::move(opened), data, false,
+                               1);
+        };
+        g.queueCollectAnim = [](const CommonAnimData& data)
+        { Ranked::QueueOneHourMatchAnim(data.TextSingleCount, data.IsDouble); };
+        g.showTip = [](const std::string& key)
+        {
+            if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip(key);
+        };
+        g.closeRankingPanel = []
+        {
+            if (UGUIComponent* ui = Framework::HasUGUI()) ui->Close(UIName::OneHourMatchPanel);
+        };
+        g.track = [](const std::string& act, const std::vector<std::pair<std::string, int>>& props)
+        {
+            try
+            {
+                AnalyticsProperties properties = {{"g_action", act}};
+                for (const auto& [name, value] : props)
+                    properties[name] = value;
+                Analytics::Track("g_onehourMatch", properties);
+            }
+            catch (const std::exception& e)
+            {
+                Platform::Log::Warning("Track {0}", e.what());
+            }
+        };
+        return g;
+    }();
+    return game;
+}
+
+namespace
+{
+// The slot of the installed table, or the game's own when the table leaves it empty.
+template <class F> const F& Use(F OneHourMatchModel::Seams::*slot)
+{
+    const F& installed = OneHourMatchModel::CurrentSeams().*slot;
+    return installed ? installed : OneHourMatchModel::GameSeams().*slot;
+}
+} // namespace
+
 int OneHourMatchModel::MainUIEnum() const
 {
     return static_cast<int>(UIName::OneHourMatchPanel);
@@ -108,23 +208,17 @@ void OneHourMatchModel::SetSettingInt(const char* key, int value)
 
 bool OneHourMatchModel::SwitchOn() const
 {
-    if (CurrentSeams().matchSwitch) return CurrentSeams().matchSwitch().value_or(false);
-    if (!ServerValueControl::HasInstance()) return false;
-    const AbTestFuncData* config = ServerValueControl::Instance().GetConfig("oneHour");
-    return config != nullptr && config->ConstantData.GetBoolValue();
+    return Use(&Seams::matchSwitch)().value_or(false);
 }
 
 bool OneHourMatchModel::Reachable() const
 {
-    if (CurrentSeams().networkReachable) return CurrentSeams().networkReachable();
-    const ActivitySeams& s = ActivitySeams::Current();
-    return !s.networkReachable || s.networkReachable();
+    return Use(&Seams::networkReachable)();
 }
 
 void OneHourMatchModel::ShowTip(const std::string& key)
 {
-    if (CurrentSeams().showTip) return CurrentSeams().showTip(key);
-    if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip(key);
+    Use (&Seams::showTip)(key);
 }
 
 int OneHourMatchModel::OpenRowId() const
@@ -136,17 +230,8 @@ int OneHourMatchModel::OpenRowId() const
 
 std::optional<std::string> OneHourMatchModel::BasicValue(const std::string& key)
 {
-    if (CurrentSeams().basicRows)
-    {
-        for (const auto& [k, v] : CurrentSeams().basicRows())
-            if (k == key) return v;
-        return std::nullopt;
-    }
-    Platform::DataTableComponent* store = Framework::HasDataTable();
-    const auto* table = store ? store->GetDataTable<DRBasic>() : nullptr;
-    if (table)
-        for (const DRBasic* r : table->GetAllDataRows())
-            if (r->Key() == key) return r->Value();
+    for (const auto& [k, v] : Use (&Seams::basicRows)())
+        if (k == key) return v;
     return std::nullopt;
 }
 
@@ -302,9 +387,7 @@ int64_t OneHourMatchModel::GetServerUtcTime()
 
 int64_t OneHourMatchModel::GetServerTime() const
 {
-    if (CurrentSeams().serverNowMs) return CurrentSeams().serverNowMs() / 1000;
-    CommunicationComponent* comm = Framework::HasCommunication();
-    return comm ? comm->ServerTimeStamp() / 1000 : 0;
+    return Use(&Seams::serverNowMs)() / 1000;
 }
 
 int64_t OneHourMatchModel::LocalNow()
@@ -324,10 +407,20 @@ int OneHourMatchModel::GetCycle()
 
 void OneHourMatchModel::SynchronizeTime()
 {
-    const int64_t server = GetServerTime();
+    int64_t server = GetServerTime();
     if (server == 0) return SynchronizeTimeFail();
+    const int64_t now = LocalNow();
+    // A stamp no newer than the last sync's means no answer came since: it has aged by the
+    // device time passed, or each level end would wind the countdown back up.
+    if (server == _syncedServerTime && _syncedLocalTime >= 0 && now >= _syncedLocalTime)
+        server += now - _syncedLocalTime;
+    else
+    {
+        _syncedServerTime = server;
+        _syncedLocalTime = now;
+    }
     _countdown = DrCountDown() + OneHourMatchServerTime() - server;
-    _localLastRequestTime = LocalNow();
+    _localLastRequestTime = now;
 }
 
 void OneHourMatchModel::SynchronizeTimeFail()
@@ -447,12 +540,12 @@ bool OneHourMatchModel::IsFirstOpen()
 void OneHourMatchModel::QueuePanel(int uiName, std::function<void()> opened)
 {
     if (CurrentSeams().queuePanel) return CurrentSeams().queuePanel(uiName, std::move(opened));
-    if (UGUIComponent* ui = Framework::HasUGUI())
-    {
-        std::any data;
-        if (uiName == static_cast<int>(UIName::OneHourMatchPanel)) data = this;
-        ui->OpenQueuePanel(static_cast<UIName>(uiName), UIConfig::UILayer::Panel, std::move(opened), data, false, 1);
-    }
+    // This model, not the registry's, rides with the ranking panel.
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (ui == nullptr) return;
+    std::any data;
+    if (uiName == static_cast<int>(UIName::OneHourMatchPanel)) data = this;
+    ui->OpenQueuePanel(static_cast<UIName>(uiName), UIConfig::UILayer::Panel, std::move(opened), data, false, 1);
 }
 
 void OneHourMatchModel::OpenStartPanel()
@@ -474,8 +567,7 @@ void OneHourMatchModel::PlayCollectAnim()
     data.TextDoubleCount = 2 * _lastCollect;
     data.IsDouble = _isDouble;
     _lastCollect = 0;
-    if (CurrentSeams().queueCollectAnim) return CurrentSeams().queueCollectAnim(data);
-    Ranked::QueueOneHourMatchAnim(data.TextSingleCount, data.IsDouble);
+    Use (&Seams::queueCollectAnim)(data);
 }
 
 void OneHourMatchModel::OpenOneHourMatchPanel()
@@ -490,20 +582,11 @@ void OneHourMatchModel::OpenOneHourMatchPanel()
 void OneHourMatchModel::SetTargetCount(int count, bool isDouble)
 {
     std::optional<int> difficulty;
-    if (CurrentSeams().levelDifficulty)
-        difficulty = CurrentSeams().levelDifficulty();
-    else if (LevelDetailPtr config = LevelConfigModel::CurrentGameConfig())
-        difficulty = config->difficulty;
+    difficulty = Use(&Seams::levelDifficulty)();
     const char* key = difficulty == 0   ? "onehourmatch_easy"
                       : difficulty == 1 ? "onehourmatch_normal"
                                         : "onehourmatch_hard";
-    std::vector<std::pair<std::string, std::string>> rows;
-    if (CurrentSeams().basicRows)
-        rows = CurrentSeams().basicRows();
-    else if (Platform::DataTableComponent* store = Framework::HasDataTable())
-        if (const auto* table = store->GetDataTable<DRBasic>())
-            for (const DRBasic* r : table->GetAllDataRows())
-                rows.emplace_back(r->Key(), r->Value());
+    const std::vector<std::pair<std::string, std::string>> rows = Use(&Seams::basicRows)();
     for (const auto& [k, v] : rows)
         if (k.find(key) != std::string::npos)
         {
@@ -644,6 +727,8 @@ void OneHourMatchModel::Clear()
     _serverTime = -1;
     _localOpenTime = -1;
     _localLastRequestTime = -1;
+    _syncedServerTime = -1;
+    _syncedLocalTime = -1;
     _countdown = 0;
     _currentCycle = 0;
     _lastCollect = 0;
@@ -768,10 +853,7 @@ void OneHourMatchModel::OneHourMatchEndRequest(std::function<void(bool)> action)
     {
         SynchronizeTimeFail();
         ShowTip("Beach.Volly.Title_2");
-        if (CurrentSeams().closeRankingPanel)
-            CurrentSeams().closeRankingPanel();
-        else if (UGUIComponent* ui = Framework::HasUGUI())
-            ui->Close(UIName::OneHourMatchPanel);
+        Use (&Seams::closeRankingPanel)();
     };
     if (!Reachable() || _inFlight != 0) return refuse();
     const int cycle = Cycle(); // the match's own cycle, before the claim lets it follow the window
@@ -821,21 +903,7 @@ void OneHourMatchModel::ConfirmReward(int cycle, std::function<void(bool)> done)
             if (first)
             {
                 const std::vector<SingleArrayItemInfoRef> cells = ParseRewards(DrReward());
-                if (CurrentSeams().grant)
-                    CurrentSeams().grant(cells);
-                else if (UserInfoModel::HasInstance())
-                {
-                    UserInfoModel::Instance().AddResByItemInfoRef(cells);
-                    for (const SingleArrayItemInfoRef& c : cells)
-                    {
-                        if (c.itemId >= 2000 && c.itemId <= 2999)
-                            ItemModel::Instance().GetItemTrack(c.itemId, 15, 15, c.second, 0);
-                        else if (c.itemId == 1001)
-                            UserInfoModel::Instance().GetCoinTrack(c.itemId, 13, c.num);
-                        else
-                            ItemModel::Instance().GetItemTrack(c.itemId, 15, 15, c.num, 0);
-                    }
-                }
+                Use (&Seams::grant)(cells);
                 Platform::Log::Info("oneHourMatch rank 1 reward granted for cycle {0}", cycle);
             }
             if (done) done(first);
@@ -878,17 +946,6 @@ void OneHourMatchModel::GOneHourMatchTrack(const std::string& act, int opneMain,
     if (rank != -1) props.emplace_back("g_onehourmatch_ranking", rank);
     if (collect != -1) props.emplace_back("g_onehourmatch_ball", collect);
     if (start != -1) props.emplace_back("g_onehourmatch_start", start);
-    if (CurrentSeams().track) return CurrentSeams().track(act, props);
-    try
-    {
-        AnalyticsProperties properties = {{"g_action", act}};
-        for (const auto& [name, value] : props)
-            properties[name] = value;
-        Analytics::Track("g_onehourMatch", properties);
-    }
-    catch (const std::exception& e)
-    {
-        Platform::Log::Warning("Track {0}", e.what());
-    }
+    Use (&Seams::track)(act, props);
 }
 } // namespace Orvik

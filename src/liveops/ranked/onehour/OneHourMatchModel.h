@@ -69,6 +69,8 @@ public:
         std::function<void(const std::string& act, const std::vector<std::pair<std::string, int>>& props)> track;
     };
     static Seams& CurrentSeams();
+    // Every slot filled with the game's own services (the app root installs a copy).
+    static const Seams& GameSeams();
 
     // ActivityBase
     void Initial(const std::vector<Communication::ActivityInfoRef>* data) override;
@@ -161,6 +163,8 @@ private:
     int64_t _serverTime = -1;
     int64_t _localOpenTime = -1;
     int64_t _localLastRequestTime = -1;
+    int64_t _syncedServerTime = -1; // the stamp of the last sync and the device time it was taken
+    int64_t _syncedLocalTime = -1;
     int64_t _drCountdown = -1;
     std::string _reward;
     int64_t _countdown = 0;

@@ -78,6 +78,99 @@ SailingMatchModel::Seams& SailingMatchModel::CurrentSeams()
     return seams;
 }
 
+// The game's own services behind the seams; an empty slot (a test's table) takes these.
+const SailingMatchModel::Seams& SailingMatchModel::GameSeams()
+{
+    static const Seams game = []
+    {
+        Seams g;
+        g.serverNowMs = []() -> int64_t
+        {
+            CommunicationComponent* comm = Framework::HasCommunication();
+            return comm ? comm->ServerTimeStamp() : 0;
+        };
+        g.raceSwitch = []() -> std::optional<bool>
+        {
+            if (!ServerValueControl::HasInstance()) return false;
+            const AbTestFuncData* config = ServerValueControl::Instance().GetConfig("sailing");
+            return config != nullptr && config->ConstantData.GetBoolValue();
+        };
+        g.networkReachable = []
+        {
+            const ActivitySeams& a = ActivitySeams::Current();
+            return !a.networkReachable || a.networkReachable();
+        };
+        g.panelReady = []
+        {
+            const ActivitySeams& a = ActivitySeams::Current();
+            return !a.panelReady || a.panelReady(static_cast<int>(UIName::SailingRacePanel));
+        };
+        g.grant = [](const RewardRef& reward)
+        {
+            SingleArrayItemInfoRef cell;
+            cell.itemId = reward.ItemId;
+            cell.num = reward.Num;
+            cell.second = reward.Expire;
+            LocalServer::ServerModel::Instance().AddItem(cell, ActivitySeams::Now());
+            UserInfoModel& user = UserInfoModel::Instance();
+            ItemModel& items = ItemModel::Instance();
+            user.AddResById(cell.itemId, cell.num);
+            items.AddItemById(cell.itemId, cell.num);
+            if (cell.second != 0) items.AddBuff(cell.itemId, cell.second);
+            items.GetItemTrack(cell.itemId, 16, 16, cell.num, -1);
+            user.GetCoinTrack(cell.itemId, 14, cell.num);
+        };
+        g.queueCollectAnim = [](const CommonAnimData& data, std::function<void()> opened)
+        { Ranked::QueueSailingRaceAnim(data.TextSingleCount, std::move(opened)); };
+        g.queuePanel = [](int uiName, std::function<void()> opened)
+        {
+            if (UGUIComponent* ui = Framework::HasUGUI())
+                ui->OpenQueuePanel(static_cast<UIName>(uiName), UIConfig::UILayer::Panel, std::move(opened), {}, false,
+                                   1);
+        };
+        g.publish = [](int eventId)
+        {
+            Platform::EventComponent* events = Framework::HasEvent();
+            if (events && eventId == RefreshSailingRaceBtnStateEventArgs::EventId)
+                events->Fire(nullptr, RefreshSailingRaceBtnStateEventArgs::Create());
+        };
+        g.track = [](const std::string& action, const std::vector<std::pair<std::string, int>>& props)
+        {
+            try
+            {
+                AnalyticsProperties properties = {{"g_action", action}};
+                for (const auto& [name, value] : props)
+                    properties[name] = value;
+                Analytics::Track("g_sailingMatch", properties);
+            }
+            catch (const std::exception& e)
+            {
+                Platform::Log::Warning("Track {0}", e.what());
+            }
+        };
+        g.universalResource = [](int32_t id) -> std::optional<SailingPrizeResource>
+        {
+            Platform::DataTableComponent* store = Framework::HasDataTable();
+            const auto* table = store ? store->GetDataTable<DRUniversalresource>() : nullptr;
+            const DRUniversalresource* row = table ? table->GetDataRow(id) : nullptr;
+            if (row == nullptr) return std::nullopt;
+            return SailingPrizeResource{row->Picresource(), row->Spinesource()};
+        };
+        return g;
+    }();
+    return game;
+}
+
+namespace
+{
+// The slot of the installed table, or the game's own when the table leaves it empty.
+template <class F> const F& Use(F SailingMatchModel::Seams::*slot)
+{
+    const F& installed = SailingMatchModel::CurrentSeams().*slot;
+    return installed ? installed : SailingMatchModel::GameSeams().*slot;
+}
+} // namespace
+
 WinStreakDataRef SailingMatchModel::NeverJoined()
 {
     WinStreakDataRef r;
@@ -96,9 +189,7 @@ int SailingMatchModel::MainUIEnum() const
 
 bool SailingMatchModel::GetUIReady() const
 {
-    if (CurrentSeams().panelReady) return CurrentSeams().panelReady();
-    const ActivitySeams& s = ActivitySeams::Current();
-    return !s.panelReady || s.panelReady(MainUIEnum());
+    return Use(&Seams::panelReady)();
 }
 
 const ActivityRow* SailingMatchModel::Row() const
@@ -113,24 +204,17 @@ int64_t SailingMatchModel::DeviceSeconds()
 
 int64_t SailingMatchModel::GetServerTime() const
 {
-    if (CurrentSeams().serverNowMs) return CurrentSeams().serverNowMs() / 1000;
-    CommunicationComponent* comm = Framework::HasCommunication();
-    return comm ? comm->ServerTimeStamp() / 1000 : 0;
+    return Use(&Seams::serverNowMs)() / 1000;
 }
 
 bool SailingMatchModel::RaceSwitchOn() const
 {
-    if (CurrentSeams().raceSwitch) return CurrentSeams().raceSwitch().value_or(false);
-    if (!ServerValueControl::HasInstance()) return false;
-    const AbTestFuncData* config = ServerValueControl::Instance().GetConfig("sailing");
-    return config != nullptr && config->ConstantData.GetBoolValue();
+    return Use(&Seams::raceSwitch)().value_or(false);
 }
 
 bool SailingMatchModel::Reachable() const
 {
-    if (CurrentSeams().networkReachable) return CurrentSeams().networkReachable();
-    const ActivitySeams& s = ActivitySeams::Current();
-    return !s.networkReachable || s.networkReachable();
+    return Use(&Seams::networkReachable)();
 }
 
 // ---- level rows
@@ -161,12 +245,7 @@ const std::vector<SailingLevelRow>& SailingMatchModel::LevelRows()
 
 std::optional<SailingPrizeResource> SailingMatchModel::GetUniversalresource(int32_t id)
 {
-    if (CurrentSeams().universalResource) return CurrentSeams().universalResource(id);
-    Platform::DataTableComponent* store = Framework::HasDataTable();
-    const auto* table = store ? store->GetDataTable<DRUniversalresource>() : nullptr;
-    const DRUniversalresource* row = table ? table->GetDataRow(id) : nullptr;
-    if (row == nullptr) return std::nullopt;
-    return SailingPrizeResource{row->Picresource(), row->Spinesource()};
+    return Use(&Seams::universalResource)(id);
 }
 
 // ---- clocks
@@ -454,8 +533,7 @@ void SailingMatchModel::PlayCollectAnim()
     {
         if (generation == _loginGeneration) _lastCollect = 0;
     };
-    if (CurrentSeams().queueCollectAnim) return CurrentSeams().queueCollectAnim(data, opened);
-    Ranked::QueueSailingRaceAnim(_lastCollect, opened);
+    Use (&Seams::queueCollectAnim)(data, opened);
 }
 
 std::string SailingMatchModel::CycleOpenKey(int cycle)
@@ -480,10 +558,7 @@ void SailingMatchModel::CheckSailingMatchCycleOpen()
             settings->Save();
         }
     };
-    if (CurrentSeams().queuePanel)
-        return CurrentSeams().queuePanel(static_cast<int>(UIName::SailingRacePreparePanel), opened);
-    if (UGUIComponent* ui = Framework::HasUGUI())
-        ui->OpenQueuePanel(UIName::SailingRacePreparePanel, UIConfig::UILayer::Panel, opened, {}, false, 1);
+    Use (&Seams::queuePanel)(static_cast<int>(UIName::SailingRacePreparePanel), opened);
 }
 
 // ---- client refresh
@@ -706,15 +781,7 @@ void SailingMatchModel::WinStreakReward(std::function<void(bool)> callback)
 
 void SailingMatchModel::Grant(const SingleArrayItemInfoRef& cell)
 {
-    if (CurrentSeams().grant) return CurrentSeams().grant(RewardRef{cell.itemId, cell.num, cell.second});
-    LocalServer::ServerModel::Instance().AddItem(cell, ActivitySeams::Now());
-    UserInfoModel& user = UserInfoModel::Instance();
-    ItemModel& items = ItemModel::Instance();
-    user.AddResById(cell.itemId, cell.num);
-    items.AddItemById(cell.itemId, cell.num);
-    if (cell.second != 0) items.AddBuff(cell.itemId, cell.second);
-    items.GetItemTrack(cell.itemId, 16, 16, cell.num, -1);
-    user.GetCoinTrack(cell.itemId, 14, cell.num);
+    Use (&Seams::grant)(RewardRef{cell.itemId, cell.num, cell.second});
 }
 
 void SailingMatchModel::Publish(int eventId)
@@ -727,17 +794,6 @@ void SailingMatchModel::Publish(int eventId)
 
 void SailingMatchModel::Track(const std::string& action, const std::vector<std::pair<std::string, int>>& props)
 {
-    if (CurrentSeams().track) return CurrentSeams().track(action, props);
-    try
-    {
-        AnalyticsProperties properties = {{"g_action", action}};
-        for (const auto& [name, value] : props)
-            properties[name] = value;
-        Analytics::Track("g_sailingMatch", properties);
-    }
-    catch (const std::exception& e)
-    {
-        Platform::Log::Warning("Track {0}", e.what());
-    }
+    Use (&Seams::track)(action, props);
 }
 } // namespace Orvik

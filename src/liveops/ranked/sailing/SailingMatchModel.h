@@ -76,6 +76,8 @@ public:
         std::function<std::optional<SailingPrizeResource>(int32_t id)> universalResource;
     };
     static Seams& CurrentSeams();
+    // Every slot filled with the game's own services (the app root installs a copy).
+    static const Seams& GameSeams();
 
     // ActivityBase
     void Initial(const std::vector<Communication::ActivityInfoRef>* data) override;

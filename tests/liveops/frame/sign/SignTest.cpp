@@ -104,7 +104,14 @@ protected:
         RegisterSignPanel();
         SetClock("2024-03-04 10:00:00");
         SignSeams seams;
-        seams.queuePanel = [this](std::any) { ++queued; };
+        seams.queuePanel = [this](std::any, std::function<void()> shown)
+        {
+            ++queued;
+            if (queueShows)
+                shown();
+            else
+                dropped.push_back(std::move(shown));
+        };
         seams.track = [this](const std::string& event, const AnalyticsProperties& p) { tracks.push_back(p); };
         seams.trackPerDay = [](const std::string&, const std::string&, const std::string&) {};
         seams.sendSign =
@@ -155,6 +162,8 @@ protected:
 
     int64_t now = 0;
     int queued = 0;
+    bool queueShows = true; // false: the town's queue keeps the panel back
+    std::vector<std::function<void()>> dropped;
     std::vector<AnalyticsProperties> tracks;
     std::vector<Communication::SignRequestBean> requests;
     std::function<void()> success;
@@ -196,6 +205,34 @@ TEST_F(SignFixture, DayAndCountAcrossMidnightAndAMissedDay)
     EXPECT_EQ(panel->day, 4);
     for (int r = 1; r <= 7; ++r)
         EXPECT_EQ(panel->DayShownClaimed(r), r <= 3) << r;
+}
+
+TEST_F(SignFixture, APanelTheQueueNeverShowedIsOfferedAgainAndOnlyAShownOneCounts)
+{
+    SetClock("2024-03-05 09:00:00");
+    queueShows = false;
+    SignManager::Instance().Sign();
+    EXPECT_EQ(queued, 1);
+    EXPECT_TRUE(tracks.empty());
+    EXPECT_FALSE(DailyModel::Instance().getData().showSignTime.has_value());
+    SignManager::Instance().Sign(); // the next town visit
+    EXPECT_EQ(queued, 2);
+    ASSERT_EQ(dropped.size(), 2u);
+    dropped.back()(); // this time it opened
+    EXPECT_EQ(DailyModel::Instance().getData().showSignTime, std::optional<std::string>("2024/03/05"));
+    ASSERT_EQ(tracks.size(), 1u);
+    SignManager::Instance().Sign();
+    EXPECT_EQ(queued, 2) << "shown today: not queued again";
+}
+
+TEST_F(SignFixture, TheSignInButtonOpensThePanelWhateverThePopUpRules)
+{
+    UserInfoModel::Instance().SetSignTime("2024/03/04"); // claimed today: no pop-up
+    SignManager::Instance().Sign();
+    EXPECT_EQ(queued, 0);
+    SignManager::Instance().OpenSignPanel();
+    Settle();
+    EXPECT_TRUE(UI().IsOpenView(UIName::SignPanel));
 }
 
 TEST_F(SignFixture, AClaimPaysOnlyAfterSuccessAndOncePerPress)

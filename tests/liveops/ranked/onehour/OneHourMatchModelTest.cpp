@@ -186,6 +186,40 @@ TEST_F(OneHourMatchModelTest, TheCountdownCarriesAcrossARestartOnEitherClock)
     }
 }
 
+TEST_F(OneHourMatchModelTest, LevelEndsWithoutAnOnlineAnswerOnlyRunTheCountdownDown)
+{
+    Start(model);
+    const int64_t begin = env.nowMs;
+    // The server's stamp stays that of the begin answer; levels end every ten minutes.
+    for (int level = 1; level <= 3; ++level)
+    {
+        SCOPED_TRACE(level);
+        env.nowMs = begin + level * 600 * 1000;
+        model.AfterLevelEnd();
+        EXPECT_EQ(model.GetCurrentTime(), 3600 - level * 600);
+    }
+    serverMs = env.nowMs + 60 * 1000; // a fresh answer a minute ahead of the device
+    model.AfterLevelEnd();
+    EXPECT_EQ(model.GetCurrentTime(), 3600 - 1800 - 60);
+}
+
+TEST_F(OneHourMatchModelTest, AClockBeforeTheRowsStartOpensNothingAndOffersNoClaim)
+{
+    for (const int64_t before : {int64_t{3600} * 1000, Day / 2, 3 * Day, 40 * Day})
+    {
+        SCOPED_TRACE(before);
+        At(T0 - before);
+        OneHourMatchModel early;
+        early.Initial(nullptr);
+        EXPECT_EQ(early.GetCurrentState(), T::Close);
+        EXPECT_FALSE(early.IsCanOpenStart());
+        EXPECT_FALSE(early.IsShowIconRed());
+        early.Clear();
+    }
+    EXPECT_TRUE(queued.empty());
+    EXPECT_TRUE(grants.empty());
+}
+
 TEST_F(OneHourMatchModelTest, StatesFromSwitchRowAndStoredCycle)
 {
     struct Case

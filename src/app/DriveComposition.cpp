@@ -40,10 +40,30 @@ void OnPanelClosed(Platform::EventSender, const Platform::EventArgsBase& e)
     g_Engine->Dump().PanelEvent(*g_Engine, "close", UguiIHelp::GetUIEnumToString(name));
 }
 
+// Subscribes the dump's panel lines once the framework's events are up (after the first frames).
+class PanelWatch final : public Platform::IInputSource
+{
+public:
+    void Poll(int64_t, int, Platform::Input&) override
+    {
+        if (m_Subscribed) return;
+        Platform::EventComponent* events = Framework::HasEvent();
+        if (events == nullptr) return;
+        events->Subscribe(OpenUISuccessEventArgs::EventId, &OnPanelOpened);
+        events->Subscribe(UGUICloseEventArgs::EventId, &OnPanelClosed);
+        m_Subscribed = true;
+    }
+
+private:
+    bool m_Subscribed = false;
+};
+
 // The board of the player's level flow, while one is up.
 Match::MatchThreeGame* PlayerBoard()
 {
-    auto* procedure = dynamic_cast<Match::ProcedureGame*>(Framework::Procedure().CurrentProcedure());
+    Platform::ProcedureComponent* procedures = Framework::HasProcedure();
+    auto* procedure =
+        procedures != nullptr ? dynamic_cast<Match::ProcedureGame*>(procedures->CurrentProcedure()) : nullptr;
     return procedure != nullptr ? procedure->CurrentGame() : nullptr;
 }
 
@@ -132,12 +152,7 @@ void WireDrive(Platform::Engine& engine)
     if (g_Wired) return;
     g_Wired = true;
     g_Engine = &engine;
-    if (engine.Dump().IsOpen())
-        if (Platform::EventComponent* events = Framework::HasEvent())
-        {
-            events->Subscribe(OpenUISuccessEventArgs::EventId, &OnPanelOpened);
-            events->Subscribe(UGUICloseEventArgs::EventId, &OnPanelClosed);
-        }
+    if (engine.Dump().IsOpen()) engine.AddInputSource(std::make_unique<PanelWatch>());
     if (g_BotBoard) engine.AddInputSource(std::make_unique<BoardBotInput>(engine));
 }
 } // namespace Orvik::App

@@ -17,6 +17,6 @@ namespace Orvik::App
 // "--bot-board"; true when args[i] is one of the options here.
 bool ParseDriveOption(const std::vector<std::string>& args, size_t& i);
 bool BotBoard();
-// Once the framework's events exist: panel open and close lines, and the board bot's input.
+// Panel open and close lines into --ui-dump, and the board bot's input.
 void WireDrive(Platform::Engine& engine);
 } // namespace Orvik::App

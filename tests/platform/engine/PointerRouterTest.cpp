@@ -65,7 +65,7 @@ bool Saw(const Probe& p, T type)
 
 class PointerRouterTest : public EngineTest
 {
-protected:
+public: // the cases' builders use them
     void SetUp() override
     {
         EngineTest::SetUp();

@@ -1,3 +1,4 @@
+#include "app/DriveComposition.h"
 #include "app/LiveOpsComposition.h"
 #include "app/TeamScreensComposition.h"
 #include "app/GameComposition.h"
@@ -238,6 +239,9 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
         {
         }
         else if (Orvik::App::ParseDevToolsOption(args, i, options.debugPanel))
+        {
+        }
+        else if (Orvik::App::ParseDriveOption(args, i))
         {
         }
         else if (Orvik::App::ParseLiveOpsOption(args, i, options.liveOps, error))
@@ -642,7 +646,9 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         Orvik::App::AddCutsceneProcedures(procedures);
         Orvik::Match::LevelProcedureHooks hooks;
         hooks.entry = g_LevelEntry;
-        hooks.headless = engine.IsHeadless();
+        // --bot-board plays the level flow's boards through the pointer, as in a window.
+        const bool botBoard = Orvik::App::BotBoard() && !RoadRun(engine);
+        hooks.headless = engine.IsHeadless() && !botBoard;
         // A level phase that cannot play its level ends a headless run; the road reports it.
         hooks.quit = [&engine](int code)
         {
@@ -660,17 +666,19 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // The primary pointer (first touch or left mouse button) as a board cell: screen to
         // world with the main camera, into the local space of the board object "Game", then
         // the nearest cell centre. Headless runs keep the bot's pointer.
-        if (!engine.IsHeadless())
+        if (!engine.IsHeadless() || botBoard)
             hooks.feedPointer = [&engine](Orvik::Match::SessionPointer& pointer)
             {
                 const Platform::Input& input = engine.GetInput();
-                pointer.down = input.PointerDown();
-                pointer.up = input.PointerUp();
+                // A press that began on the HUD or a panel is theirs, not the board's.
+                const bool overUi = engine.Pointer().PressOverUi();
+                pointer.down = input.PointerDown() && !overUi;
+                pointer.up = input.PointerUp() && !overUi;
                 pointer.realTime = Platform::Time::RealtimeSinceStartup();
                 pointer.cell.reset();
                 Platform::Camera* camera = Platform::Camera::Main(engine);
                 Platform::SceneObject* board = engine.Find("Game");
-                if (camera != nullptr && board != nullptr)
+                if (camera != nullptr && board != nullptr && !overUi)
                 {
                     const Platform::Vector2 screen = input.PointerPosition();
                     const Platform::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 10.0f});
@@ -773,6 +781,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         custom.Camera = root.AddComponent<Orvik::CameraComponent>();
         custom.LocalNotice = root.AddComponent<Orvik::LocalNoticeComponent>();
         Orvik::App::AddDebugger(engine, root, custom, g_DebugPanel);
+        Orvik::App::WireDrive(engine);
         if (Platform::EventComponent* events = Orvik::Framework::HasEvent())
             events->Subscribe(Orvik::UserInitFinishEventArgs::EventId,
                               [](Platform::EventSender, const Platform::EventArgsBase&)

@@ -1,3 +1,4 @@
+#include "app/DriveComposition.h"
 #include "app/GuideComposition.h"
 
 #include "config/constants/ConstantsMgr.h"
@@ -265,7 +266,8 @@ void WireGuides(Platform::Engine& engine, bool levelRun)
     };
     ModuleHooks::Install(std::move(module));
 
-    g_Headless = engine.IsHeadless();
+    // --bot-board leaves the guides' taps to the input script, as a player's.
+    g_Headless = engine.IsHeadless() && !BotBoard();
     g_Engine = levelRun ? &engine : nullptr;
     g_GuideShotTaken = false;
     g_Wired = true;

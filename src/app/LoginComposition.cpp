@@ -1,3 +1,4 @@
+#include "app/DriveComposition.h"
 #include "app/LoginComposition.h"
 
 #include "app/CommunicationHost.h"
@@ -107,6 +108,7 @@ void WireLogin(Platform::Engine& engine, const LoginOptions& options)
 {
     MenuOptions menu;
     menu.headless = engine.IsHeadless();
+    menu.playByTap = BotBoard();
     menu.reportLogin = options.report && engine.IsHeadless();
     menu.quit = [&engine](int) { engine.RequestQuit(); };
     ProcedureMenu::Options = menu;

@@ -210,7 +210,7 @@ void ProcedureMenu::OnLoginComplete(TaskResult result, const std::string& messag
     if (!pressed)
     {
         // The automatic login has an outcome; the script presses Play on the next frame.
-        if (Options.headless && !m_PlayDue)
+        if (Options.headless && !Options.playByTap && !m_PlayDue)
         {
             m_PlayDue = true;
             m_PlayAtFrame = Platform::Time::FrameCount() + 1;
@@ -240,7 +240,7 @@ void ProcedureMenu::OnLoginComplete(TaskResult result, const std::string& messag
             ++m_FailedPlays;
             if (Options.reportLogin) return Report(result, message);
             // The script keeps pressing Play, waiting longer each time (1 s up to 30 s).
-            if (Options.headless)
+            if (Options.headless && !Options.playByTap)
             {
                 m_PlayDue = true;
                 m_PlayAtFrame = Platform::Time::FrameCount() + 60 * std::min(30, 1 << std::min(m_FailedPlays - 1, 5));
@@ -277,7 +277,7 @@ void ProcedureMenu::OnLevelConfigLoaded(TaskResult result, const std::string& me
         m_RetiredLoadProcessor = std::move(m_LoadProcessor);
         m_LoadProcessor = std::make_unique<LoadProcessor>();
         if (Options.reportLogin && pressed) return Report(result, message);
-        if (Options.headless && pressed)
+        if (Options.headless && !Options.playByTap && pressed)
         {
             m_PlayDue = true;
             m_PlayAtFrame = Platform::Time::FrameCount() + 60;

@@ -28,6 +28,7 @@ class MenuPresenter;
 struct MenuOptions
 {
     bool headless = false;
+    bool playByTap = false;   // --bot-board: Play waits for the script's tap, headless too
     bool reportLogin = false; // --login: print one JSON line with the result and end the run
     std::function<void(int code)> quit;
     // The login the menu drives: the login manager when empty (tests put a stand-in here).

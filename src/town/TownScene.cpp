@@ -233,24 +233,12 @@ EntityWorld MakeEntityWorld()
     return world;
 }
 
-// The pointer is over a live control of a screen canvas (a button or another pointer
-// target), which takes the touch instead of the town.
+// The touch began on an interface element (a button, a panel, its mask), which takes it
+// instead of the town.
 bool PointerOverInterface()
 {
     Platform::Engine* engine = Platform::Engine::Current();
-    if (engine == nullptr) return false;
-    const Platform::Input& input = engine->GetInput();
-    const Platform::Vector2 at = input.TouchCount() > 0 ? input.GetTouch(0).position : input.MousePosition();
-    static std::vector<Platform::EventTrigger*> targets;
-    targets.clear();
-    engine->FindComponentsOfType(targets, false);
-    for (Platform::EventTrigger* target : targets)
-    {
-        if (!target->IsActiveAndEnabled() || target->Object()->GetComponentInParent<Platform::Canvas>() == nullptr)
-            continue;
-        if (Platform::CanvasGroup::AcceptsPointer(*target->Object()) && target->HitTest(at)) return true;
-    }
-    return false;
+    return engine != nullptr && engine->Pointer().PressOverUi();
 }
 
 // The town camera may be moved: the town main screen is the only open panel, or the

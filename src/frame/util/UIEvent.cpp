@@ -23,6 +23,14 @@ void UIEvent::OnNotify(Platform::EventTriggerType kind, const Platform::PointerE
     action(Object());
 }
 
+uint32_t UIEvent::HandledKinds() const
+{
+    uint32_t kinds = 0;
+    for (const auto& [kind, action] : m_KeyActions)
+        if (action) kinds |= KindBit(kind);
+    return kinds;
+}
+
 void UIEvent::OnDestroy()
 {
     for (auto& [kind, action] : m_KeyActions)

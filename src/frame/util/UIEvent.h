@@ -32,6 +32,8 @@ public:
 
 protected:
     void OnNotify(Platform::EventTriggerType kind, const Platform::PointerEventData& data) override;
+    // The kinds with a callback: a tap on a row with a click callback still lets its list scroll.
+    uint32_t HandledKinds() const override;
     void OnDestroy() override;
 
 private:

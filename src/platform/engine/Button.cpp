@@ -112,7 +112,6 @@ void Button::ApplyTint(bool instant)
 
 void Button::Update()
 {
-    EventTrigger::Update();
     if (!m_Fading || IsDestroyed()) return;
     m_FadeElapsed += Time::UnscaledDeltaTime();
     const float t = m_FadeElapsed >= m_Colors.fadeDuration ? 1.0f : m_FadeElapsed / m_Colors.fadeDuration;

@@ -1,7 +1,8 @@
 #pragma once
-// A clickable interface element with a colour-tint transition. It reads the pointer like
-// any EventTrigger (it is one); a click inside calls the listeners, in the order they were
-// added, while the button is interactable. The tint of the current state (normal, pointer
+// A clickable interface element with a colour-tint transition. The pointer reaches it as
+// any EventTrigger (it is one; it takes enter, exit, down, up and click, so drags over it go
+// on to a scroll view above); a click calls the listeners, in the order they were added,
+// while the button is interactable. The tint of the current state (normal, pointer
 // over, pressed, selected, disabled) times the colour multiplier becomes the colour of the
 // object's SpriteRenderer, faded over fadeDuration seconds of unscaled time.
 // GraphicRaycaster marks a canvas whose elements take pointer input.
@@ -70,6 +71,7 @@ public:
 
 protected:
     void OnNotify(EventTriggerType type, const PointerEventData& data) override;
+    uint32_t HandledKinds() const override { return PressKinds; }
     void OnEnable() override { ApplyTint(true); }
     void Update() override;
 

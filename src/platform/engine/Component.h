@@ -63,6 +63,7 @@ protected:
 
 private:
     friend class Engine;
+    friend class PointerRouter;
     friend class SceneObject;
     SceneObject* m_Object = nullptr; // the owning object; set when attached
     uint64_t m_Serial = 0;           // creation order

@@ -106,8 +106,10 @@ bool Engine::Initialize()
     if (!m_Config.inputScript.empty())
     {
         auto script = std::make_unique<ScriptedInputSource>();
+        script->SetEngine(this);
         if (script->LoadFile(m_Config.inputScript)) m_InputSource = std::move(script);
     }
+    if (!m_Config.uiDumpPath.empty()) m_UiDump.Open(m_Config.uiDumpPath);
 
     m_Scenes.push_back(SceneInfo{SceneHandle{++m_NextSceneId}, PersistentSceneName, {}});
     m_PersistentScene = m_Scenes.back().handle;
@@ -127,7 +129,8 @@ int Engine::Run()
     {
     }
     Shutdown();
-    return 0;
+    // A scripted run whose required step could not be done failed.
+    return m_InputSource && m_InputSource->Failed() ? 1 : 0;
 }
 
 void Engine::RunFrames(int n)
@@ -201,12 +204,15 @@ bool Engine::Tick()
                 Guarded("OnApplicationFocus", *c, [&] { c->OnApplicationFocus(focused); });
     m_Screen = m_Backend->ScreenSize();
     if (m_InputSource) m_InputSource->Poll(m_Clock.FrameCount() + 1, m_Screen.y, m_Input);
+    for (auto& source : m_ExtraSources)
+        source->Poll(m_Clock.FrameCount() + 1, m_Screen.y, m_Input);
 
     // 2. Clock.
     m_Clock.Advance(now - m_FrameStart);
     m_FrameStart = now;
 
     RunStarts();                                                       // 3
+    m_Pointer.Route();                                                 // 3b
     RunUpdates(false);                                                 // 4
     RunRoutines(false);                                                // 5
     m_Tweens.Update(m_Clock.DeltaTime(), m_Clock.UnscaledDeltaTime()); // 6
@@ -222,7 +228,8 @@ bool Engine::Tick()
     bool last = (m_Config.maxFrames > 0 && m_Clock.FrameCount() >= m_Config.maxFrames) || m_QuitRequested;
     if (last && !m_Config.screenshotPath.empty()) m_Screenshots.push_back({m_Config.screenshotPath, {}});
     CanvasUpdateRegistry::WillRenderCanvases();
-    Draw(); // 10
+    m_UiDump.Flush(*this); // laid out as drawn
+    Draw();                // 10
     RunRoutines(true);
     m_Backend->Audio().Update(m_Clock.UnscaledDeltaTime());
 
@@ -310,6 +317,7 @@ void Engine::CompactComponents()
     std::erase_if(m_Components, gone);
     std::erase_if(m_PendingStart, gone);
     std::erase_if(m_Renderers, [](Platform::Renderer* r) { return r == nullptr || r->IsDestroyed(); });
+    std::erase_if(m_Triggers, [](EventTrigger* t) { return t == nullptr || t->IsDestroyed(); });
     std::erase_if(m_Skeletons, [](SkeletonAnimation* s) { return s == nullptr || s->IsDestroyed(); });
     std::erase_if(m_Animators, [](Animator* a) { return a == nullptr || a->IsDestroyed(); });
     m_ComponentsDirty = false;

@@ -11,6 +11,7 @@
 //
 // One frame (Tick), the same on both backends:
 //   1 input (backend events, then the scripted source)  2 clock  3 Start of new behaviours
+//   3b the pointer routed to the one interface element under it (PointerRouter)
 //   4 Update in creation order  5 routines in start order  6 tweens, skeletons, animators, physics
 //   7 main-thread queue  8 LateUpdate  9 destroyed objects removed
 //   10 drawing (headless only when a screenshot is due), then end-of-frame waits.
@@ -30,6 +31,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/PointerRouter.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/Routine.h"
@@ -37,6 +39,7 @@
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Tween.h"
+#include "platform/engine/UiDump.h"
 
 #include <functional>
 #include <memory>
@@ -93,6 +96,13 @@ public:
     FrameClock& Clock() { return m_Clock; }
     const FrameClock& Clock() const { return m_Clock; }
     Input& GetInput() { return m_Input; }
+    // The pointer's way to interface elements (one element per tap) and what it is over.
+    PointerRouter& Pointer() { return m_Pointer; }
+    const PointerRouter& Pointer() const { return m_Pointer; }
+    // The --ui-dump file (closed, writing nothing, without the option).
+    UiDump& Dump() { return m_UiDump; }
+    // Every EventTrigger, in creation order (destroyed ones stay until the frame's end).
+    const std::vector<EventTrigger*>& Triggers() const { return m_Triggers; }
     PlayerPrefs& Prefs() { return m_Prefs; }
     const Folders& GetFolders() const { return m_Folders; }
     const AssetPathResolver& Assets() const { return m_Assets; }
@@ -115,6 +125,12 @@ public:
     bool IsHeadless() const { return m_Config.headless; }
     // Replaces the input source (tests); null removes it.
     void SetInputSource(std::unique_ptr<IInputSource> source) { m_InputSource = std::move(source); }
+    // One more source, polled after the script each frame (a stand-in player such as the
+    // board bot feeds the pointer as a player would).
+    void AddInputSource(std::unique_ptr<IInputSource> source)
+    {
+        if (source) m_ExtraSources.push_back(std::move(source));
+    }
 
     // [objects]
     // A root of the active scene (or of the scene being built), or a child of parent.
@@ -214,6 +230,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class PointerRouter;
     struct Slot
     {
         std::unique_ptr<SceneObject> object;
@@ -256,12 +273,14 @@ private:
     void RunMainThreadQueue();
     void RunDestroys();
     void Draw();
+    void RunGuiPasses();
     void RenderDrawList(IRenderer& target, const Camera* only);
     void CompactComponents();
 
     EngineConfig m_Config;
     std::unique_ptr<IBackend> m_Backend;
     std::unique_ptr<IInputSource> m_InputSource;
+    std::vector<std::unique_ptr<IInputSource>> m_ExtraSources;
     FrameClock m_Clock;
     Input m_Input;
     PlayerPrefs m_Prefs;
@@ -296,6 +315,9 @@ private:
     void RunPhysics();
     bool ColliderAlive(const BoxCollider* c, SceneObjectId object) const;
     std::vector<Platform::Renderer*> m_Renderers; // creation order; compacted with m_Components
+    std::vector<EventTrigger*> m_Triggers;        // creation order; compacted with m_Components
+    PointerRouter m_Pointer{*this};
+    UiDump m_UiDump;
     std::vector<std::unique_ptr<Component>> m_RetiredComponents;
     std::vector<std::unique_ptr<SceneObject>> m_RetiredObjects;
     int m_SuppressLifecycle = 0; // while Instantiate builds a copy

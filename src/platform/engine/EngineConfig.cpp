@@ -7,7 +7,8 @@ namespace Platform
 
 const char* EngineConfig::Usage()
 {
-    return "orvik [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--dev] [--input FILE] "
+    return "orvik [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--dev] [--input FILE] [--ui-dump "
+           "FILE] "
            "[game options]";
 }
 
@@ -63,6 +64,10 @@ std::optional<EngineConfig> EngineConfig::Parse(const std::vector<std::string>& 
         else if (a == "--input")
         {
             if (!value(c.inputScript)) return std::nullopt;
+        }
+        else if (a == "--ui-dump")
+        {
+            if (!value(c.uiDumpPath)) return std::nullopt;
         }
         else
             c.passThrough.push_back(a);

@@ -5,7 +5,8 @@
 //   --screenshot FILE.png draw the last frame and save it
 //   --data-dir DIR        persistent-data folder
 //   --dev                 developer mode (the editor flag)
-//   --input FILE          scripted pointer events (JSON lines)
+//   --input FILE          scripted pointer events and steps (JSON lines)
+//   --ui-dump FILE        the tappable nodes at panel changes and when the script asks (JSON lines)
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,7 @@ struct EngineConfig
     std::string dataDir;
     bool developerMode = false;
     std::string inputScript;
+    std::string uiDumpPath;
     std::vector<std::string> passThrough; // options for the game, in order (values included)
     std::string startSceneName = "Launcher";
     int targetFrameRate = 60;

@@ -31,7 +31,13 @@ void Engine::RequestScreenshot(std::string path, std::function<void(bool ok)> do
 void Engine::Draw()
 {
     bool screenshot = !m_Screenshots.empty();
-    if (!m_Backend->DrawsEveryFrame() && !screenshot) return;
+    // Headless, scripted input drives the debug windows frame by frame, drawn or not.
+    const bool scriptedGui = !m_GuiPasses.empty() && (m_InputSource || !m_ExtraSources.empty());
+    if (!m_Backend->DrawsEveryFrame() && !screenshot)
+    {
+        if (scriptedGui && m_Backend->Renderer() != nullptr) m_Backend->DrawGui([this] { RunGuiPasses(); });
+        return;
+    }
     IRenderer* renderer = m_Backend->Renderer();
     if (!renderer)
     {
@@ -47,24 +53,7 @@ void Engine::Draw()
     RenderDrawList(*renderer, nullptr);
     // The GUI passes draw over the scene before any screenshot is taken, so a headless shot
     // shows the debug windows as a window does.
-    if (!m_GuiPasses.empty())
-        m_Backend->DrawGui(
-            [this]
-            {
-                for (size_t i = 0; i < m_GuiPasses.size(); ++i)
-                    if (m_GuiPasses[i].second)
-                    {
-                        try
-                        {
-                            m_GuiPasses[i].second();
-                        }
-                        catch (const std::exception& e)
-                        {
-                            Log::Error("a GUI pass failed: {0}", e.what());
-                        }
-                    }
-                std::erase_if(m_GuiPasses, [](const auto& p) { return !p.second; });
-            });
+    if (!m_GuiPasses.empty()) m_Backend->DrawGui([this] { RunGuiPasses(); });
     for (auto& s : m_Screenshots)
     {
         bool ok = renderer->SaveScreenshot(s.path);
@@ -77,6 +66,23 @@ void Engine::Draw()
     m_Screenshots.clear();
     if (!m_Backend->DrawsEveryFrame()) return;
     m_Backend->Present();
+}
+
+void Engine::RunGuiPasses()
+{
+    for (size_t i = 0; i < m_GuiPasses.size(); ++i)
+        if (m_GuiPasses[i].second)
+        {
+            try
+            {
+                m_GuiPasses[i].second();
+            }
+            catch (const std::exception& e)
+            {
+                Log::Error("a GUI pass failed: {0}", e.what());
+            }
+        }
+    std::erase_if(m_GuiPasses, [](const auto& p) { return !p.second; });
 }
 
 // World renderers are drawn once per enabled camera that sees their layer, cameras by

@@ -297,6 +297,7 @@ void Engine::OnComponentAttached(Component& c)
     c.m_Serial = ++m_NextComponentSerial;
     m_Components.push_back(&c);
     if (auto* r = dynamic_cast<Platform::Renderer*>(&c)) m_Renderers.push_back(r);
+    if (auto* t = dynamic_cast<EventTrigger*>(&c)) m_Triggers.push_back(t);
     if (m_SuppressLifecycle == 0 && c.m_Object->m_ActiveInHierarchy) AwakeComponent(c);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-// Pointer notifications of one interface element. Each frame (its per-frame step) it reads
-// the primary pointer and hit-tests the element's RectTransform: enter and exit when the
-// pointer crosses the rectangle, down and potential drag when it goes down inside, begin
-// drag, drag and end drag when it moves while held, up and click (up inside after a down
-// inside), scroll with the wheel over it. Drop, selection, move, submit and cancel come from
-// no device here; Notify sends any kind.
-// Entries configured on the element run first, then the OnNotify hook. Under a canvas group
-// that is not interactable or does not block raycasts the element gets no pointer events.
+// Pointer notifications of one interface element. The engine's PointerRouter finds the one
+// element under the pointer each frame and sends the notifications to it (or to its nearest
+// ancestor that handles the kind): enter and exit, down and potential drag, begin drag, drag
+// and end drag while held, up and click, scroll with the wheel. Drop, selection, move,
+// submit and cancel come from no device here; Notify sends any kind.
+// Entries configured on the element run first, then the OnNotify hook. An element handles
+// the kinds it has entries for and the kinds its class takes (HandledKinds; every kind
+// unless a class says less, as a bare trigger takes them all).
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -17,7 +17,9 @@
 
 namespace Platform
 {
+class Engine;
 class RectTransform;
+class SceneObject;
 
 enum class EventTriggerType : int32_t
 {
@@ -40,6 +42,11 @@ enum class EventTriggerType : int32_t
     Cancel = 16,
 };
 inline constexpr int EventTriggerTypeCount = 17;
+// One kind as a flag of a kind set.
+constexpr uint32_t EventKindBit(EventTriggerType type)
+{
+    return 1u << static_cast<int>(type);
+}
 
 struct PointerEventData
 {
@@ -64,13 +71,28 @@ public:
     void ClearEntries() { m_Entries.clear(); }
     // Runs the entries of the kind, then OnNotify.
     void Notify(EventTriggerType type, const PointerEventData& data);
-    // Whether the screen point lies inside the element's rectangle.
+    // Whether the screen point lies inside the element's rectangle (within its masks).
     bool HitTest(Vector2 screen) const;
+    static bool HitTestObject(Engine& engine, const SceneObject& object, Vector2 screen);
+    // Whether the element takes a kind: an entry of that kind, or its class takes it.
+    bool Handles(EventTriggerType type) const
+    {
+        return HasEntry(type) || (HandledKinds() >> static_cast<int>(type) & 1u) != 0;
+    }
+    bool HasEntry(EventTriggerType type) const;
+
+    static constexpr uint32_t KindBit(EventTriggerType type) { return EventKindBit(type); }
+    static constexpr uint32_t AllKinds = (1u << EventTriggerTypeCount) - 1u;
+    // The press and click kinds a button-like element takes.
+    static constexpr uint32_t PressKinds =
+        EventKindBit(EventTriggerType::PointerEnter) | EventKindBit(EventTriggerType::PointerExit) |
+        EventKindBit(EventTriggerType::PointerDown) | EventKindBit(EventTriggerType::PointerUp) |
+        EventKindBit(EventTriggerType::PointerClick);
 
 protected:
     virtual void OnNotify(EventTriggerType /*type*/, const PointerEventData& /*data*/) {}
-    void Update() override;
-    void OnDisable() override;
+    // The kinds OnNotify takes, as KindBit flags.
+    virtual uint32_t HandledKinds() const { return AllKinds; }
 
 private:
     struct Configured
@@ -79,11 +101,6 @@ private:
         Entry entry;
     };
     std::vector<Configured> m_Entries;
-    bool m_Inside = false;
-    bool m_Pressed = false;
-    bool m_Dragging = false;
-    Vector2 m_LastPosition;
-    Vector2 m_PressPosition;
 };
 
 } // namespace Platform

@@ -1,7 +1,9 @@
 #include "platform/engine/Input.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Folders.h"
+#include "platform/engine/UiDump.h"
 
 #include <nlohmann/json.hpp>
 
@@ -124,6 +126,101 @@ void Input::Clear()
     *this = Input{};
 }
 
+namespace
+{
+bool ParseKey(const nlohmann::json& j, KeyCode& out)
+{
+    auto k = j.find("key");
+    const std::string key = (k != j.end() && k->is_string()) ? k->get<std::string>() : std::string();
+    if (key == "backspace")
+        out = KeyCode::Backspace;
+    else if (key == "enter")
+        out = KeyCode::Return;
+    else
+        return false;
+    return true;
+}
+
+// A whole number of frames at a key, when given; false when it is there but wrong.
+bool Frames(const nlohmann::json& j, const char* key, int64_t& out, std::string& error)
+{
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > 10'000'000)
+    {
+        error = std::string("\"") + key + "\" needs a whole number of frames";
+        return false;
+    }
+    out = it->get<int64_t>();
+    return true;
+}
+
+bool ParseStep(const nlohmann::json& j, ScriptedInputSource::Step& step, std::string& error)
+{
+    using Kind = ScriptedInputSource::Step::Kind;
+    auto node = [&](const char* key, Kind kind)
+    {
+        auto it = j.find(key);
+        if (it == j.end()) return false;
+        step.kind = kind;
+        if (it->is_string()) step.node = it->get<std::string>();
+        return true;
+    };
+    if (node("tap", Kind::Tap) || node("wait", Kind::Wait) || node("longpress", Kind::LongPress))
+    {
+        if (step.node.empty())
+        {
+            error = "a step names no node";
+            return false;
+        }
+    }
+    else if (j.contains("dump"))
+        step.kind = Kind::Dump;
+    else if (auto t = j.find("type"); t != j.end() && t->is_string() && *t == "text")
+    {
+        auto text = j.find("text");
+        if (text == j.end() || !text->is_string())
+        {
+            error = "a text step has no text";
+            return false;
+        }
+        step.kind = Kind::Text;
+        step.text = text->get<std::string>();
+    }
+    else if (t != j.end() && t->is_string() && *t == "key")
+    {
+        step.kind = Kind::Key;
+        if (!ParseKey(j, step.key))
+        {
+            error = "a key step has an unknown key";
+            return false;
+        }
+    }
+    else
+    {
+        error = "neither a frame event nor a step (tap, wait, longpress, text, key, dump)";
+        return false;
+    }
+    if (!Frames(j, "within", step.within, error) || !Frames(j, "frames", step.frames, error) ||
+        !Frames(j, "delay", step.delay, error))
+        return false;
+    if (auto o = j.find("optional"); o != j.end()) step.optional = o->is_boolean() && o->get<bool>();
+    return true;
+}
+
+void Press(Input& input, Vector2 p)
+{
+    input.FeedMouseButton(0, true, p);
+    input.FeedTouch(0, TouchPhase::Began, p);
+}
+
+void Release(Input& input, Vector2 p)
+{
+    input.FeedMouseButton(0, false, p);
+    input.FeedTouch(0, TouchPhase::Ended, p);
+}
+} // namespace
+
 bool ScriptedInputSource::LoadFile(const std::string& path)
 {
     std::string text;
@@ -140,6 +237,11 @@ int ScriptedInputSource::LoadText(std::string_view text)
 {
     m_Events.clear();
     m_Next = 0;
+    m_Steps.clear();
+    m_Step = 0;
+    m_StepStart = -1;
+    m_ReleaseAt = -1;
+    m_Failed = false;
     size_t lineNo = 0;
     size_t pos = 0;
     while (pos <= text.size())
@@ -155,6 +257,21 @@ int ScriptedInputSource::LoadText(std::string_view text)
             line.remove_prefix(1);
         if (line.empty() || line.front() == '#') continue;
         auto j = nlohmann::json::parse(line, nullptr, false);
+        if (!j.is_discarded() && j.is_object() && !j.contains("frame"))
+        {
+            Step step;
+            std::string error;
+            if (ParseStep(j, step, error))
+            {
+                step.line = lineNo;
+                step.source = std::string(line);
+                m_Steps.push_back(std::move(step));
+            }
+            else
+                Log::Error("input script line {0}: {1}; skipped", lineNo, error);
+            if (end >= text.size()) break;
+            continue;
+        }
         if (j.is_discarded() || !j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer() ||
             !j.contains("type") || !j["type"].is_string())
         {
@@ -183,19 +300,15 @@ int ScriptedInputSource::LoadText(std::string_view text)
         }
         else if (type == "key")
         {
-            auto k = j.find("key");
-            const std::string key = (k != j.end() && k->is_string()) ? k->get<std::string>() : std::string();
-            if (key == "backspace")
-                e.key = KeyCode::Backspace;
-            else if (key == "enter")
-                e.key = KeyCode::Return;
-            else
+            if (!ParseKey(j, e.key))
             {
-                Log::Error("input script line {0} has unknown key \"{1}\"; skipped", lineNo, key);
+                Log::Error("input script line {0} has an unknown key; skipped", lineNo);
                 continue;
             }
             e.type = Event::Type::Key;
         }
+        else if (type == "dump")
+            e.type = Event::Type::Dump;
         else
         {
             Log::Error("input script line {0} has unknown type \"{1}\"; skipped", lineNo, type);
@@ -242,8 +355,103 @@ void ScriptedInputSource::Poll(int64_t frame, int screenHeight, Input& input)
         case Event::Type::Key:
             input.FeedKey(e.key);
             break;
+        case Event::Type::Dump:
+            if (m_Engine != nullptr) m_Engine->Dump().Request("script");
+            break;
         }
     }
+    RunSteps(frame, screenHeight, input);
+}
+
+void ScriptedInputSource::EndStep(int64_t frame)
+{
+    ++m_Step;
+    m_StepStart = frame + 1;
+    m_ReleaseAt = -1;
+}
+
+void ScriptedInputSource::RunSteps(int64_t frame, int screenHeight, Input& input)
+{
+    if (m_Step >= m_Steps.size() || m_Failed) return;
+    const Step& step = m_Steps[m_Step];
+    if (m_StepStart < 0) m_StepStart = frame;
+    // A press of this step is held: let it go when due.
+    if (m_ReleaseAt >= 0)
+    {
+        if (frame < m_ReleaseAt) return;
+        Release(input, m_PressAt);
+        EndStep(frame);
+        return;
+    }
+    const int64_t waited = frame - m_StepStart;
+    if (waited < step.delay) return;
+    using Kind = Step::Kind;
+    switch (step.kind)
+    {
+    case Kind::Text:
+        input.FeedText(step.text);
+        EndStep(frame);
+        return;
+    case Kind::Key:
+        input.FeedKey(step.key);
+        EndStep(frame);
+        return;
+    case Kind::Dump:
+        if (m_Engine != nullptr) m_Engine->Dump().Request("script");
+        EndStep(frame);
+        return;
+    default:
+        break;
+    }
+    if (m_Engine == nullptr)
+    {
+        Log::Error("input script line {0}: steps need the engine; the step is dropped", step.line);
+        m_Failed = !step.optional;
+        EndStep(frame);
+        return;
+    }
+    std::optional<UiNode> found = step.kind == Kind::Tap ? UiInspect::FindTappable(*m_Engine, step.node)
+                                                         : UiInspect::FindShown(*m_Engine, step.node);
+    const float w = static_cast<float>(m_Engine->ScreenSize().x), h = static_cast<float>(screenHeight);
+    const bool onScreen =
+        found && found->centre.x >= 0.0f && found->centre.y >= 0.0f && found->centre.x < w && found->centre.y < h;
+    bool ready = false;
+    if (step.kind == Kind::Tap)
+        ready = found && onScreen && found->Reachable();
+    else if (step.kind == Kind::LongPress)
+        ready = found && onScreen && (found->hit == nullptr || found->hit == found->object);
+    else
+        ready = found.has_value();
+    if (ready)
+    {
+        if (step.kind == Kind::Wait)
+        {
+            EndStep(frame);
+            return;
+        }
+        m_PressAt = found->centre;
+        Press(input, m_PressAt);
+        m_ReleaseAt = frame + (step.kind == Kind::Tap ? 2 : std::max<int64_t>(step.frames, 1));
+        return;
+    }
+    if (waited - step.delay < step.within) return;
+    const char* why = !found ? "is not shown" : !onScreen ? "lies off the screen" : "cannot be tapped there";
+    std::string detail;
+    if (found && found->hit != nullptr && found->hit != found->object)
+        detail = "; a tap there reaches " + found->hit->Path();
+    else if (found && !found->interactable)
+        detail = "; it is not interactable";
+    if (step.optional)
+    {
+        Log::Warning("input script line {0}: optional step {1} skipped: \"{2}\" {3} after {4} frames{5}", step.line,
+                     step.source, step.node, why, step.within, detail);
+        EndStep(frame);
+        return;
+    }
+    Log::Error("input script line {0}: step {1} timed out: \"{2}\" {3} after {4} frames{5}", step.line, step.source,
+               step.node, why, step.within, detail);
+    m_Failed = true;
+    m_Engine->RequestQuit();
 }
 
 } // namespace Platform

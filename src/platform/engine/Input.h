@@ -14,6 +14,7 @@
 
 namespace Platform
 {
+class Engine;
 
 enum class TouchPhase : int32_t
 {
@@ -105,16 +106,52 @@ public:
     virtual ~IInputSource() = default;
     // frame: the frame being begun (1 for the first); screenHeight turns y round.
     virtual void Poll(int64_t frame, int screenHeight, Input& input) = 0;
+    // A required step of the script could not be done: the run ends with status 1.
+    virtual bool Failed() const { return false; }
 };
 
 // Replays pointer events by frame number from JSON lines
 // {"frame":N,"type":"down|move|up","x":X,"y":Y}. Each event drives the left mouse button
 // and touch finger 0 together. {"frame":N,"type":"text","text":"..."} types UTF-8 text into
-// the focused field and {"frame":N,"type":"key","key":"backspace|enter"} presses an editing
-// key. Broken lines are logged and skipped.
+// the focused field, {"frame":N,"type":"key","key":"backspace|enter"} presses an editing
+// key and {"frame":N,"type":"dump"} lists the tappable nodes into --ui-dump.
+// Lines without a frame are steps, run one after another beside the frame events:
+//   {"tap":"<node>","within":N}   waits up to N frames (600) until the node is shown, can be
+//                                 tapped and a tap at its centre reaches it; then down there,
+//                                 up two frames later
+//   {"wait":"<node>","within":N}  waits until the node (any active object) is shown
+//   {"longpress":"<node>","frames":N}  holds the pointer N frames (60) on the node, an
+//                                 interface node or a world object by scene path
+//   {"type":"text","text":"..."}, {"type":"key","key":"..."}, {"dump":true}
+// Nodes are named as UiInspect finds them (path, path suffix, "text:..."). Any step takes
+// "optional":true (a step that times out is skipped) and "delay":N (frames to let pass
+// before it starts). A required step that times out is an error naming it, and ends the run.
+// Broken lines are logged and skipped.
 class ScriptedInputSource final : public IInputSource
 {
 public:
+    struct Step
+    {
+        enum class Kind : int32_t
+        {
+            Tap = 0,
+            Wait = 1,
+            LongPress = 2,
+            Text = 3,
+            Key = 4,
+            Dump = 5,
+        } kind = Kind::Wait;
+        std::string node;
+        int64_t within = 600;
+        int64_t frames = 60; // LongPress: frames held
+        int64_t delay = 0;
+        bool optional = false;
+        std::string text;                 // Text
+        KeyCode key = KeyCode::Backspace; // Key
+        size_t line = 0;
+        std::string source; // the line as written, for the log
+    };
+
     struct Event
     {
         int64_t frame = 0;
@@ -125,6 +162,7 @@ public:
             Up = 2,
             Text = 3,
             Key = 4,
+            Dump = 5,
         } type = Type::Down;
         float x = 0.0f;
         float y = 0.0f;
@@ -136,11 +174,27 @@ public:
     // Returns the number of events read.
     int LoadText(std::string_view text);
     void Poll(int64_t frame, int screenHeight, Input& input) override;
+    bool Failed() const override { return m_Failed; }
     const std::vector<Event>& Events() const { return m_Events; }
+    const std::vector<Step>& Steps() const { return m_Steps; }
+    // Steps done (or skipped) so far.
+    size_t StepsDone() const { return m_Step; }
+    // The engine whose nodes the steps look for (the engine that polls the source).
+    void SetEngine(Engine* engine) { m_Engine = engine; }
 
 private:
+    void RunSteps(int64_t frame, int screenHeight, Input& input);
+    void EndStep(int64_t frame);
+
     std::vector<Event> m_Events; // sorted by frame, file order kept within a frame
     size_t m_Next = 0;
+    std::vector<Step> m_Steps; // file order
+    size_t m_Step = 0;
+    int64_t m_StepStart = -1; // first frame of the current step
+    int64_t m_ReleaseAt = -1; // a press of the current step is held until this frame
+    Vector2 m_PressAt;        // bottom-left origin
+    bool m_Failed = false;
+    Engine* m_Engine = nullptr;
 };
 
 } // namespace Platform

@@ -124,9 +124,14 @@ public:
     void SetFlipY(bool f) { m_FlipY = f; }
     SpriteMaskInteraction MaskInteraction() const { return m_Mask; }
     void SetMaskInteraction(SpriteMaskInteraction m) { m_Mask = m; }
+    // Under a screen canvas: whether the image takes the pointer (and so hides what lies
+    // below it from the pointer), as interface images do unless told otherwise.
+    bool RaycastTarget() const { return m_RaycastTarget; }
+    void SetRaycastTarget(bool on) { m_RaycastTarget = on; }
 
 private:
     std::string m_Sprite;
+    bool m_RaycastTarget = true;
     Color m_Color = Color::White();
     std::optional<Vector2> m_Size;
     bool m_FlipX = false;

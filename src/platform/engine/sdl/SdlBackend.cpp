@@ -1191,6 +1191,7 @@ public:
 
     void PollEvents(Input& input, bool& quitRequested) override
     {
+        m_Input = &input; // the debug windows read the frame's pointer from it
         if (!m_Window) return;
         SyncTextInput(input);
         SDL_Event e;
@@ -1324,6 +1325,7 @@ public:
             io.DisplaySize = ImVec2(static_cast<float>(m_Size.x), static_cast<float>(m_Size.y));
             io.DeltaTime = 1.0f / 60.0f; // the headless frame step
         }
+        FeedGuiPointer();
         ImGui::NewFrame();
         runPasses();
         ImGui::Render();
@@ -1386,6 +1388,26 @@ private:
     bool m_Started = false;
     bool m_VideoStarted = false;
     bool m_GuiStarted = false;
+    const Input* m_Input = nullptr; // the engine's, for the frame being drawn
+
+#if ORVIK_IMGUI_SDLRENDERER
+    // The debug windows take the engine's pointer, so scripted input (or the board bot)
+    // reaches them as the mouse does, headless too; in a window the engine's pointer is the
+    // mouse's own.
+    void FeedGuiPointer()
+    {
+        if (m_Input == nullptr) return;
+        ImGuiIO& io = ImGui::GetIO();
+        const Vector2 p = m_Input->PointerPosition();
+        io.MousePos = ImVec2(p.x, static_cast<float>(m_Size.y) - p.y);
+        io.MouseDown[0] = io.MouseDown[0] || m_Input->PointerHeld() || m_Input->PointerDown();
+        if (!m_Window)
+        {
+            io.MouseWheel += m_Input->MouseScrollDelta().y;
+            io.MouseWheelH += m_Input->MouseScrollDelta().x;
+        }
+    }
+#endif
     bool m_FocusChanged = false;
     bool m_TextInputOwned = false; // a field has the typing focus and text input is on for it
     bool m_TextInputWasOn = false; // text input was already on when the field took the focus

@@ -30,4 +30,28 @@ bool CanvasGroup::AcceptsPointer(const SceneObject& object)
     return true;
 }
 
+bool CanvasGroup::BlocksRaycastsAt(const SceneObject& object)
+{
+    for (const SceneObject* o = &object; o; o = o->Parent())
+    {
+        const CanvasGroup* group = o->GetComponent<CanvasGroup>();
+        if (group == nullptr || !group->Enabled()) continue;
+        if (!group->m_BlocksRaycasts) return false;
+        if (group->m_IgnoreParentGroups) break;
+    }
+    return true;
+}
+
+bool CanvasGroup::InteractableAt(const SceneObject& object)
+{
+    for (const SceneObject* o = &object; o; o = o->Parent())
+    {
+        const CanvasGroup* group = o->GetComponent<CanvasGroup>();
+        if (group == nullptr || !group->Enabled()) continue;
+        if (!group->m_Interactable) return false;
+        if (group->m_IgnoreParentGroups) break;
+    }
+    return true;
+}
+
 } // namespace Platform

@@ -37,6 +37,11 @@ public:
     static float EffectiveAlpha(const SceneObject& object);
     // False when a group on the object or above it turns pointer input off.
     static bool AcceptsPointer(const SceneObject& object);
+    // False when a group on the object or above it lets the pointer through to what lies below.
+    static bool BlocksRaycastsAt(const SceneObject& object);
+    // False when a group on the object or above it is not interactable (the pointer stops
+    // there but reaches nobody).
+    static bool InteractableAt(const SceneObject& object);
 
 private:
     static inline int s_Live = 0;

@@ -192,7 +192,6 @@ void InputField::Start()
 void InputField::Update()
 {
     const bool wasFocused = m_Focused;
-    EventTrigger::Update();
     if (IsDestroyed() || !m_Focused) return;
     Input& input = GetEngine().GetInput();
     if (input.TextFocus() != this)
@@ -225,7 +224,6 @@ void InputField::Update()
 
 void InputField::OnDisable()
 {
-    EventTrigger::OnDisable();
     DropFocus();
 }
 

@@ -63,6 +63,7 @@ protected:
     void Update() override;
     void OnDisable() override;
     void OnNotify(EventTriggerType type, const PointerEventData& data) override;
+    uint32_t HandledKinds() const override { return PressKinds; }
 
 private:
     // Appends whole characters of text while the limit allows; true when anything was added.

@@ -76,6 +76,12 @@ public:
 
 protected:
     void OnNotify(EventTriggerType type, const PointerEventData& data) override;
+    // The press (for nested views), the drags and the wheel; clicks stay with the rows.
+    uint32_t HandledKinds() const override
+    {
+        return KindBit(EventTriggerType::PointerDown) | KindBit(EventTriggerType::BeginDrag) |
+               KindBit(EventTriggerType::Drag) | KindBit(EventTriggerType::EndDrag) | KindBit(EventTriggerType::Scroll);
+    }
     void LateUpdate() override { NotifyIfMoved(); }
 
 private:

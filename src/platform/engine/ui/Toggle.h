@@ -46,6 +46,7 @@ public:
 
 protected:
     void OnNotify(EventTriggerType type, const PointerEventData& data) override;
+    uint32_t HandledKinds() const override { return PressKinds; }
 
 private:
     friend class ToggleGroup;

@@ -1,0 +1,158 @@
+#include "app/DriveComposition.h"
+
+#include "frame/core/Framework.h"
+#include "match/session/MatchThreeGame.h"
+#include "match/session/operation/SessionPointer.h"
+#include "match/session/procedure/LevelProcedures.h"
+#include "match/session/runner/LevelBot.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/ProcedureComponent.h"
+#include "ui/core/UIEvents.h"
+#include "ui/core/UINameTables.h"
+
+#include <memory>
+#include <optional>
+
+namespace Orvik::App
+{
+namespace
+{
+bool g_BotBoard = false;
+Platform::Engine* g_Engine = nullptr; // borrowed: the engine outlives the wiring
+bool g_Wired = false;
+
+void OnPanelOpened(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (g_Engine == nullptr || e.Id() != OpenUISuccessEventArgs::EventId) return;
+    const UIName name = static_cast<const OpenUISuccessEventArgs&>(e).uiName;
+    g_Engine->Dump().PanelEvent(*g_Engine, "open", UguiIHelp::GetUIEnumToString(name));
+}
+
+void OnPanelClosed(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (g_Engine == nullptr || e.Id() != UGUICloseEventArgs::EventId) return;
+    const UIName name = static_cast<const UGUICloseEventArgs&>(e).uiName;
+    g_Engine->Dump().PanelEvent(*g_Engine, "close", UguiIHelp::GetUIEnumToString(name));
+}
+
+// Subscribes the dump's panel lines once the framework's events are up (after the first frames).
+class PanelWatch final : public Platform::IInputSource
+{
+public:
+    void Poll(int64_t, int, Platform::Input&) override
+    {
+        if (m_Subscribed) return;
+        Platform::EventComponent* events = Framework::HasEvent();
+        if (events == nullptr) return;
+        events->Subscribe(OpenUISuccessEventArgs::EventId, &OnPanelOpened);
+        events->Subscribe(UGUICloseEventArgs::EventId, &OnPanelClosed);
+        m_Subscribed = true;
+    }
+
+private:
+    bool m_Subscribed = false;
+};
+
+// The board of the player's level flow, while one is up.
+Match::MatchThreeGame* PlayerBoard()
+{
+    Platform::ProcedureComponent* procedures = Framework::HasProcedure();
+    auto* procedure =
+        procedures != nullptr ? dynamic_cast<Match::ProcedureGame*>(procedures->CurrentProcedure()) : nullptr;
+    return procedure != nullptr ? procedure->CurrentGame() : nullptr;
+}
+
+// The same bot as the headless runs; its gestures on the session's pointer are turned into
+// pointer presses, moves and releases at the cells' places on the screen, so the board takes
+// them through the player's input (and a panel over the board takes them instead).
+class BoardBotInput final : public Platform::IInputSource
+{
+public:
+    explicit BoardBotInput(Platform::Engine& engine) : m_Engine(engine) {}
+
+    void Poll(int64_t, int screenHeight, Platform::Input& input) override
+    {
+        Match::MatchThreeGame* game = PlayerBoard();
+        if (game != m_Game)
+        {
+            m_Game = game;
+            m_Bot = std::make_unique<Match::LevelBot>(++m_Boards);
+        }
+        if (game == nullptr || game->GameOver() || game->CurrentPeriodName() != "IdlePeriod") return;
+        Match::SessionPointer& pointer = game->Pointer();
+        const Match::SessionPointer kept = pointer;
+        m_Bot->Step(*game);
+        const Match::SessionPointer wanted = pointer;
+        pointer = kept; // the board hears the move through the engine's input only
+        if (!wanted.cell) return;
+        const std::optional<Platform::Vector2> at = CellOnScreen(*wanted.cell);
+        if (!at)
+        {
+            Platform::Log::Warning("--bot-board: the board is not on the screen; no move made");
+            return;
+        }
+        (void)screenHeight;
+        if (wanted.down)
+        {
+            input.FeedMouseButton(0, true, *at);
+            input.FeedTouch(0, Platform::TouchPhase::Began, *at);
+        }
+        else if (wanted.up)
+        {
+            input.FeedMouseButton(0, false, *at);
+            input.FeedTouch(0, Platform::TouchPhase::Ended, *at);
+        }
+        else
+        {
+            input.FeedMouseMove(*at);
+            if (input.GetMouseButton(0)) input.FeedTouch(0, Platform::TouchPhase::Moved, *at);
+        }
+    }
+
+private:
+    // A cell's centre in screen pixels (origin bottom-left): the board's cell layout in the
+    // local space of "Game", through the main camera.
+    std::optional<Platform::Vector2> CellOnScreen(Match::Int2 cell) const
+    {
+        Platform::Camera* camera = Platform::Camera::Main(m_Engine);
+        Platform::SceneObject* board = m_Engine.Find("Game");
+        if (camera == nullptr || board == nullptr) return std::nullopt;
+        const float x = Match::BoardContext::GetViewOffsetX() - 4.0f + static_cast<float>(cell.y);
+        const float y = Match::BoardContext::GetViewOffsetY() + 5.0f - static_cast<float>(cell.x);
+        const Platform::Vector3 screen = camera->WorldToScreenPoint(board->TransformPoint({x, y, 0.0f}));
+        return Platform::Vector2{screen.x, screen.y};
+    }
+
+    Platform::Engine& m_Engine;
+    Match::MatchThreeGame* m_Game = nullptr;
+    std::unique_ptr<Match::LevelBot> m_Bot;
+    uint32_t m_Boards = 0;
+};
+} // namespace
+
+bool ParseDriveOption(const std::vector<std::string>& args, size_t& i)
+{
+    if (args[i] != "--bot-board") return false;
+    g_BotBoard = true;
+    return true;
+}
+
+bool BotBoard()
+{
+    return g_BotBoard;
+}
+
+void WireDrive(Platform::Engine& engine)
+{
+    if (g_Wired) return;
+    g_Wired = true;
+    g_Engine = &engine;
+    if (engine.Dump().IsOpen()) engine.AddInputSource(std::make_unique<PanelWatch>());
+    if (g_BotBoard) engine.AddInputSource(std::make_unique<BoardBotInput>(engine));
+}
+} // namespace Orvik::App

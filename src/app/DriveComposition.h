@@ -1,0 +1,22 @@
+#pragma once
+// Driving the game from outside as a player does: panel changes into the --ui-dump file, and
+// --bot-board, a stand-in player for the boards of the level flow that drags the pieces
+// through the engine's pointer (the rest of the screens stay the input script's).
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Platform
+{
+class Engine;
+}
+
+namespace Orvik::App
+{
+// "--bot-board"; true when args[i] is one of the options here.
+bool ParseDriveOption(const std::vector<std::string>& args, size_t& i);
+bool BotBoard();
+// Panel open and close lines into --ui-dump, and the board bot's input.
+void WireDrive(Platform::Engine& engine);
+} // namespace Orvik::App

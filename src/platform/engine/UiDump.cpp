@@ -1,0 +1,300 @@
+#include "platform/engine/UiDump.h"
+
+#include "platform/core/Log.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PointerRouter.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/RectMask2D.h"
+#include "platform/engine/ui/Toggle.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace Platform
+{
+namespace
+{
+constexpr std::string_view TextPrefix = "text:";
+
+bool Live(const Component* c)
+{
+    return c != nullptr && !c->IsDestroyed() && c->IsActiveAndEnabled();
+}
+
+const Canvas* ScreenCanvas(const SceneObject& object)
+{
+    const Canvas* canvas = object.GetComponentInParent<Canvas>();
+    return canvas != nullptr && canvas->RenderMode() != CanvasRenderMode::WorldSpace ? canvas : nullptr;
+}
+
+// The rectangle on the screen (top-left origin), cut to the masks above it.
+bool ScreenRect(Engine& engine, const SceneObject& object, Rect& out)
+{
+    const RectTransform* rt = object.GetComponent<RectTransform>();
+    const Canvas* canvas = ScreenCanvas(object);
+    if (rt == nullptr || canvas == nullptr) return false;
+    const SceneObject& co = *canvas->Object();
+    const float factor = canvas->ScaleFactor();
+    const Vector2 screen{static_cast<float>(engine.ScreenSize().x), static_cast<float>(engine.ScreenSize().y)};
+    Vector2 lo, hi;
+    bool first = true;
+    for (const Vector3& corner : rt->WorldCorners())
+    {
+        const Vector3 local = co.InverseTransformPoint(corner);
+        const Vector2 p{screen.x * 0.5f + local.x * factor, screen.y * 0.5f - local.y * factor};
+        lo = first ? p : Vector2{std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = first ? p : Vector2{std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        first = false;
+    }
+    Vector2 clipMin, clipMax;
+    if (RectMask2D::LiveCount() > 0 && RectMask2D::ScreenClip(object, co, factor, screen, clipMin, clipMax))
+    {
+        lo = {std::max(lo.x, clipMin.x), std::max(lo.y, clipMin.y)};
+        hi = {std::min(hi.x, clipMax.x), std::min(hi.y, clipMax.y)};
+    }
+    out = {lo.x, lo.y, std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)};
+    return true;
+}
+
+std::string VisibleText(const SceneObject& object)
+{
+    std::vector<TextLabel*> labels;
+    if (auto* own = object.GetComponent<TextLabel>(); Live(own)) labels.push_back(own);
+    object.GetComponentsInChildren(labels);
+    std::string text;
+    std::unordered_set<const TextLabel*> seen;
+    for (const TextLabel* l : labels)
+    {
+        if (!Live(l) || l->Text().empty() || !seen.insert(l).second) continue;
+        if (!text.empty()) text += " | ";
+        text += l->Text();
+    }
+    return text;
+}
+
+bool HasLabel(const SceneObject& object, std::string_view text, bool exact)
+{
+    std::vector<TextLabel*> labels;
+    object.GetComponentsInChildren(labels);
+    if (auto* own = object.GetComponent<TextLabel>()) labels.push_back(own);
+    for (const TextLabel* l : labels)
+    {
+        if (!Live(l)) continue;
+        if (exact ? l->Text() == text : l->Text().find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool TakesTaps(const SceneObject& object, bool& interactable)
+{
+    bool takes = false;
+    interactable = CanvasGroup::LiveCount() == 0 || CanvasGroup::InteractableAt(object);
+    for (const auto& c : object.Components())
+    {
+        const auto* t = dynamic_cast<const EventTrigger*>(c.get());
+        if (!Live(t) || !(t->Handles(EventTriggerType::PointerClick) || t->Handles(EventTriggerType::PointerDown)))
+            continue;
+        takes = true;
+        if (const auto* b = dynamic_cast<const Button*>(t); b && !b->Interactable()) interactable = false;
+        if (const auto* g = dynamic_cast<const Toggle*>(t); g && !g->Interactable()) interactable = false;
+    }
+    return takes;
+}
+
+UiNode Describe(Engine& engine, SceneObject& object, const Rect& rect, bool interactable)
+{
+    UiNode node;
+    node.object = &object;
+    node.path = object.Path();
+    node.text = VisibleText(object);
+    node.screen = rect;
+    node.interactable = interactable;
+    const float h = static_cast<float>(engine.ScreenSize().y);
+    node.centre = {rect.x + rect.width * 0.5f, h - (rect.y + rect.height * 0.5f)};
+    node.hit = rect.width > 0.0f && rect.height > 0.0f ? engine.Pointer().TapTargetAt(node.centre) : nullptr;
+    return node;
+}
+
+// The best of several matches: one a tap reaches, else the one made last.
+std::optional<UiNode> Best(std::vector<UiNode>& matches)
+{
+    if (matches.empty()) return std::nullopt;
+    for (auto it = matches.rbegin(); it != matches.rend(); ++it)
+        if (it->Reachable()) return *it;
+    return matches.back();
+}
+
+// `last` is the name's last segment: only objects of that name have their path built.
+void FindObjects(SceneObject& root, std::string_view name, std::string_view last, std::vector<SceneObject*>& out)
+{
+    if (!root.ActiveInHierarchy()) return;
+    if (root.Name() == last && UiInspect::PathMatches(root.Path(), name)) out.push_back(&root);
+    for (SceneObject* child : root.Children())
+        FindObjects(*child, name, last, out);
+}
+} // namespace
+
+bool UiInspect::PathMatches(std::string_view path, std::string_view name)
+{
+    if (name.empty()) return false;
+    if (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    if (path.size() < name.size() || path.substr(path.size() - name.size()) != name) return false;
+    return path.size() == name.size() || path[path.size() - name.size() - 1] == '/';
+}
+
+namespace
+{
+struct Candidate
+{
+    SceneObject* object;
+    Rect rect;
+    bool interactable;
+};
+
+std::vector<Candidate> Candidates(Engine& engine)
+{
+    std::vector<Candidate> out;
+    std::unordered_set<const SceneObject*> seen;
+    for (EventTrigger* t : engine.Triggers())
+    {
+        if (!Live(t)) continue;
+        SceneObject& o = *t->Object();
+        if (!seen.insert(&o).second) continue;
+        bool interactable = false;
+        Rect rect;
+        if (!TakesTaps(o, interactable) || !ScreenRect(engine, o, rect)) continue;
+        out.push_back({&o, rect, interactable});
+    }
+    return out;
+}
+} // namespace
+
+std::vector<UiNode> UiInspect::TappableNodes(Engine& engine)
+{
+    std::vector<UiNode> nodes;
+    for (const Candidate& c : Candidates(engine))
+        nodes.push_back(Describe(engine, *c.object, c.rect, c.interactable));
+    return nodes;
+}
+
+std::optional<UiNode> UiInspect::FindTappable(Engine& engine, std::string_view name)
+{
+    // Matched first, described after: only the matches are hit-tested.
+    const std::vector<Candidate> candidates = Candidates(engine);
+    std::vector<UiNode> matches;
+    const bool byText = name.substr(0, TextPrefix.size()) == TextPrefix;
+    const std::string_view text = byText ? name.substr(TextPrefix.size()) : std::string_view{};
+    const size_t slash = name.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    for (int exact = 1; exact >= 0 && matches.empty(); --exact)
+    {
+        for (const Candidate& c : candidates)
+        {
+            const bool match = byText ? HasLabel(*c.object, text, exact == 1)
+                                      : c.object->Name() == last && PathMatches(c.object->Path(), name);
+            if (match) matches.push_back(Describe(engine, *c.object, c.rect, c.interactable));
+        }
+        if (!byText) break;
+    }
+    return Best(matches);
+}
+
+std::optional<UiNode> UiInspect::FindShown(Engine& engine, std::string_view name)
+{
+    if (auto tappable = FindTappable(engine, name)) return tappable;
+    const bool byText = name.substr(0, TextPrefix.size()) == TextPrefix;
+    std::vector<SceneObject*> objects;
+    if (byText)
+    {
+        std::vector<TextLabel*> labels;
+        engine.FindComponentsOfType(labels);
+        for (TextLabel* l : labels)
+            if (Live(l) && l->Text() == name.substr(TextPrefix.size())) objects.push_back(l->Object());
+    }
+    else
+    {
+        const size_t slash = name.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+        for (const std::string& scene : engine.LoadedSceneNames())
+            if (const SceneInfo* info = engine.GetScene(engine.FindScene(scene)))
+                for (SceneObject* root : info->roots)
+                    FindObjects(*root, name, last, objects);
+        if (const SceneInfo* persistent = engine.GetScene(engine.PersistentScene()))
+            for (SceneObject* root : persistent->roots)
+                FindObjects(*root, name, last, objects);
+    }
+    std::vector<UiNode> matches;
+    for (SceneObject* o : objects)
+    {
+        Rect rect;
+        if (ScreenRect(engine, *o, rect))
+        {
+            matches.push_back(Describe(engine, *o, rect, CanvasGroup::InteractableAt(*o)));
+            continue;
+        }
+        if (ScreenCanvas(*o) != nullptr) continue; // an interface object without a rectangle
+        const Camera* camera = Camera::Main(engine);
+        if (camera == nullptr) continue;
+        const Vector3 p = camera->WorldToScreenPoint(o->Position());
+        UiNode node;
+        node.object = o;
+        node.path = o->Path();
+        node.centre = {p.x, p.y};
+        node.screen = {p.x, static_cast<float>(engine.ScreenSize().y) - p.y, 0.0f, 0.0f};
+        node.interactable = true;
+        matches.push_back(std::move(node));
+    }
+    if (matches.empty()) return std::nullopt;
+    return matches.back();
+}
+
+bool UiDump::Open(const std::string& path)
+{
+    m_Out.open(path, std::ios::out | std::ios::trunc);
+    if (!m_Out)
+    {
+        Log::Error("--ui-dump {0} cannot be written", path);
+        return false;
+    }
+    return true;
+}
+
+void UiDump::PanelEvent(Engine& engine, std::string_view event, std::string_view panel)
+{
+    if (!m_Out.is_open()) return;
+    nlohmann::json line = {{"frame", engine.Clock().FrameCount()}, {"event", event}, {"panel", panel}};
+    m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    Request(std::string(event) + " " + std::string(panel));
+}
+
+void UiDump::Flush(Engine& engine)
+{
+    if (m_Pending.empty() || !m_Out.is_open()) return;
+    const std::vector<UiNode> nodes = UiInspect::TappableNodes(engine);
+    for (const std::string& reason : m_Pending)
+        for (const UiNode& n : nodes)
+        {
+            nlohmann::json line = {{"frame", engine.Clock().FrameCount()},
+                                   {"event", "node"},
+                                   {"reason", reason},
+                                   {"path", n.path},
+                                   {"text", n.text},
+                                   {"rect",
+                                    {std::lround(n.screen.x), std::lround(n.screen.y), std::lround(n.screen.width),
+                                     std::lround(n.screen.height)}},
+                                   {"interactable", n.interactable},
+                                   {"hit", n.hit != nullptr ? n.hit->Path() : std::string()}};
+            m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        }
+    m_Out.flush();
+    m_Pending.clear();
+}
+
+} // namespace Platform

@@ -1,0 +1,80 @@
+#pragma once
+// What a player can tap, as seen from outside: the interface nodes that take a tap, found by
+// name, and the JSON lines of --ui-dump.
+//
+// A tappable node is an active object under a screen canvas with a rectangle and an enabled
+// EventTrigger that takes clicks or presses. A node is named by its scene path
+// ("TownMainUI/_Panel/_BottomUI/_PlayBtn"), by a path suffix at a name boundary ("_PlayBtn",
+// "_BottomUI/_PlayBtn"), or by its visible text ("text:Play": a label on the node or below
+// it reads so). Among several matches the one a tap at its centre reaches wins, the one made
+// last first. A name that matches no interface node may name a world object by its scene
+// path: its position through the main camera is where a tap lands.
+//
+// Dump lines (one JSON object a line, file order = time order):
+//   {"frame":N,"event":"open"|"close","panel":"TownMainUI"}     a panel opened or closed
+//   {"frame":N,"event":"node","reason":R,"path":P,"text":T,"rect":[x,y,w,h],
+//    "interactable":B,"hit":H}                                   one per tappable node
+// R is "open <panel>", "close <panel>" or "script"; rect is in screen pixels with the origin
+// at the top-left (as on a screenshot); H is the path of the node a tap at the rectangle's
+// centre reaches (PointerRouter::TapTargetAt), "" when it reaches nothing.
+
+#include "platform/engine/Math.h"
+#include "platform/engine/RectTransform.h"
+
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform
+{
+class Engine;
+class SceneObject;
+
+struct UiNode
+{
+    SceneObject* object = nullptr;
+    std::string path;
+    std::string text; // visible label texts of the node and below, " | " between
+    Rect screen;      // pixels, origin top-left
+    Vector2 centre;   // pixels, origin bottom-left (as the input takes them)
+    bool interactable = false;
+    SceneObject* hit = nullptr; // what a tap at the centre reaches
+    bool Reachable() const { return interactable && hit == object; }
+};
+
+namespace UiInspect
+{
+// Every tappable node, in creation order of their triggers.
+std::vector<UiNode> TappableNodes(Engine& engine);
+// The tappable node a name means (see above); none when no node matches.
+std::optional<UiNode> FindTappable(Engine& engine, std::string_view name);
+// Any active object a name means: a tappable node first, else an active object by scene path
+// or path suffix (an interface object or a world object), else an active label with the text.
+// Its point is its rectangle's centre, or for a world object its position on the screen.
+std::optional<UiNode> FindShown(Engine& engine, std::string_view name);
+// Whether a path ends with the suffix at a name boundary.
+bool PathMatches(std::string_view path, std::string_view name);
+} // namespace UiInspect
+
+// The --ui-dump file. Panel events are written at once; node lists at the end of the frame
+// they are asked for (after the frame's layout, before drawing), so rectangles are the drawn ones.
+class UiDump
+{
+public:
+    bool Open(const std::string& path);
+    bool IsOpen() const { return m_Out.is_open(); }
+    void PanelEvent(Engine& engine, std::string_view event, std::string_view panel);
+    // Lists the tappable nodes at the end of this frame, with the reason.
+    void Request(std::string reason) { m_Pending.push_back(std::move(reason)); }
+    // The engine calls this at the end of each frame.
+    void Flush(Engine& engine);
+
+private:
+    std::ofstream m_Out;
+    std::vector<std::string> m_Pending;
+};
+
+} // namespace Platform

@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Runs one journey: the game headless on a fresh data folder, driven by taps on named nodes
+(--input steps), boards played by --bot-board, then checks from outside.
+
+A journey is a JSON file beside its steps files; its runs share one data folder, one after
+another (a restart is a second run), and the checks read the last run's dump and screenshot:
+  {"runs": [{"steps": "first_hour.jsonl", input steps (see ScriptedInputSource)
+             "frames": 9000,              the frame limit of the run
+             "args": ["--fake-pay", "success"],   more options, if any
+             "expect_exit": 0}],
+   "checks": [
+     {"panel_opened": "TownMainUI"},      a panel open line in the UI dump
+     {"node_reached": "_PlayBtn"},        a dumped node (path suffix) a tap at its centre reaches
+     {"log": "Procedure enter ProcedureGame"},   a line of the run's output
+     {"server": "SELECT count(*) FROM answered WHERE method = 'beginLevel'", "at_least": 1},
+     {"screenshot_not_blank": true}],
+   "known_fault": "why a check fails today (the test is marked to fail until it is mended)"}
+Each failing check prints one line; the exit status is 0 only when all pass.
+"""
+
+import argparse
+import json
+import os
+import shutil
+import sqlite3
+import struct
+import subprocess
+import sys
+import zlib
+
+
+def png_colours(path, limit=2):
+    """How many different colours the PNG holds, counting up to `limit` (RGB or RGBA, 8-bit)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
+    pos, idat, width, height, channels = 8, b"", 0, 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            if depth != 8 or colour not in (2, 6):
+                raise ValueError("only 8-bit RGB or RGBA")
+            channels = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    previous = bytearray(stride)
+    seen = set()
+    for y in range(height):
+        row = raw[y * (stride + 1):(y + 1) * (stride + 1)]
+        kind, line = row[0], bytearray(row[1:])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = previous[i]
+            c = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+        for x in range(0, stride, channels * 7):  # a sample of the pixels is enough
+            seen.add(bytes(line[x:x + 3]))
+            if len(seen) >= limit:
+                return len(seen)
+        previous = line
+    return len(seen)
+
+
+def read_dump(path):
+    lines = []
+    if not os.path.exists(path):
+        return lines
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            try:
+                lines.append(json.loads(line))
+            except ValueError:
+                pass
+    return lines
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--orvik", required=True)
+    parser.add_argument("--journey", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--timeout", type=int, default=280)
+    args = parser.parse_args()
+
+    with open(args.journey, encoding="utf-8") as f:
+        journey = json.load(f)
+    here = os.path.dirname(os.path.abspath(args.journey))
+    shutil.rmtree(args.work, ignore_errors=True)
+    os.makedirs(args.work)
+    data = os.path.join(args.work, "data")
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    failures = []
+    out = ""
+    for number, run in enumerate(journey["runs"], 1):
+        dump = os.path.join(args.work, "ui-dump-{0}.jsonl".format(number))
+        shot = os.path.join(args.work, "last-{0}.png".format(number))
+        command = [args.orvik, "--headless", "--data-dir", data, "--frames", str(run.get("frames", 6000)),
+                   "--input", os.path.join(here, run["steps"]), "--ui-dump", dump, "--bot-board",
+                   "--screenshot", shot] + run.get("args", [])
+        print("run {0}:".format(number), " ".join(command))
+        try:
+            done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=args.timeout,
+                                  env=env)
+            code, out = done.returncode, done.stdout + done.stderr
+        except subprocess.TimeoutExpired as e:
+            code = "timeout"
+            out = "".join(x.decode("utf-8", "replace") if isinstance(x, bytes) else (x or "")
+                          for x in (e.stdout, e.stderr))
+        with open(os.path.join(args.work, "run-{0}.log".format(number)), "w", encoding="utf-8") as f:
+            f.write(out)
+        if code != run.get("expect_exit", 0):
+            steps = [l for l in out.splitlines() if "input script line" in l or "[ERROR]" in l]
+            failures.append("run {0}: exit status {1}, not {2}{3}".format(
+                number, code, run.get("expect_exit", 0), "".join("\n    " + l for l in steps[-4:])))
+            break
+    lines = read_dump(dump)
+    for check in journey.get("checks", []):
+        if "panel_opened" in check:
+            name = check["panel_opened"]
+            if not any(l.get("event") == "open" and l.get("panel") == name for l in lines):
+                opened = [l["panel"] for l in lines if l.get("event") == "open"]
+                failures.append("panel {0} never opened (opened: {1})".format(name, ", ".join(opened) or "none"))
+        elif "node_reached" in check:
+            name = check["node_reached"]
+            nodes = [l for l in lines if l.get("event") == "node" and
+                     (l["path"] == name or l["path"].endswith("/" + name))]
+            if not any(l["hit"] == l["path"] and l["interactable"] for l in nodes):
+                failures.append("node {0} was never shown where a tap reaches it{1}".format(
+                    name, " (a tap there reaches {0})".format(nodes[-1]["hit"] or "nothing") if nodes else ""))
+        elif "log" in check:
+            if check["log"] not in out:
+                failures.append("the run never logged \"{0}\"".format(check["log"]))
+        elif "server" in check:
+            db = os.path.join(data, "GameServer", "GameServer.db")
+            try:
+                connection = sqlite3.connect("file:{0}?mode=ro".format(db), uri=True)
+                value = connection.execute(check["server"]).fetchone()[0]
+                connection.close()
+            except (sqlite3.Error, TypeError) as e:
+                value = None
+                failures.append("the server's store {0} cannot be read: {1}".format(db, e))
+            if value is not None and value < check.get("at_least", 1):
+                failures.append("the server stored {0} for \"{1}\", at least {2} wanted".format(
+                    value, check["server"], check.get("at_least", 1)))
+        elif "screenshot_not_blank" in check:
+            if not os.path.exists(shot):
+                failures.append("no screenshot was saved")
+            elif png_colours(shot) < 2:
+                failures.append("the screenshot {0} is one colour".format(shot))
+    if failures:
+        if journey.get("known_fault"):
+            print("known fault:", journey["known_fault"])
+        for failure in failures:
+            print("FAILED:", failure)
+        print("the runs' output is in", args.work)
+        return 1
+    print("journey passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,155 @@
+#include "EngineFixture.h"
+
+#include "platform/engine/Button.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/UiDump.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace Platform;
+using Testing::EngineTest;
+
+namespace
+{
+// A panel "Shop" on a canvas: "_Panel/_BuyBtn" (labelled "Buy") at the centre and
+// "_Panel/_CloseBtn" at the top; a later full-screen "Cover" can be laid over them.
+class InputStepsTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        SceneObject* canvas = engine->CreateObject("Shop");
+        canvas->AddComponent<Canvas>();
+        SceneObject* panel = engine->CreateObject("_Panel", canvas);
+        panel->AddComponent<RectTransform>()->SetSizeDelta({640, 1136});
+        buy = MakeButton(panel, "_BuyBtn", {0, 0}, "Buy", buys);
+        MakeButton(panel, "_CloseBtn", {0, 400}, "Close", closes);
+    }
+    SceneObject* MakeButton(SceneObject* parent, const char* name, Vector2 at, const char* label, int& clicks)
+    {
+        SceneObject* o = engine->CreateObject(name, parent);
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->SetSizeDelta({200, 80});
+        rt->SetAnchoredPosition(at);
+        o->AddComponent<SpriteRenderer>()->SetSprite("Assets/test/button.png");
+        o->AddComponent<Button>()->AddListener([&clicks] { ++clicks; });
+        SceneObject* text = engine->CreateObject("Label", o);
+        text->AddComponent<RectTransform>();
+        text->AddComponent<TextLabel>()->SetText(label);
+        return o;
+    }
+    void Cover()
+    {
+        SceneObject* cover = engine->CreateObject("Cover");
+        cover->AddComponent<Canvas>()->SetSortingOrder(5);
+        SceneObject* image = engine->CreateObject("Black", cover);
+        image->AddComponent<RectTransform>()->SetSizeDelta({640, 1136});
+        image->AddComponent<SpriteRenderer>()->SetSprite("Assets/test/black.png");
+    }
+    ScriptedInputSource* Script(const std::string& text)
+    {
+        auto source = std::make_unique<ScriptedInputSource>();
+        source->SetEngine(engine.get());
+        source->LoadText(text);
+        ScriptedInputSource* raw = source.get();
+        engine->SetInputSource(std::move(source));
+        return raw;
+    }
+    int buys = 0;
+    int closes = 0;
+    SceneObject* buy = nullptr;
+};
+
+TEST_F(InputStepsTest, NodesAreNamedByPathSuffixOrText)
+{
+    const struct
+    {
+        const char* name;
+        const char* expected; // path, or "" for none
+    } cases[] = {
+        {"Shop/_Panel/_BuyBtn", "Shop/_Panel/_BuyBtn"},
+        {"_Panel/_BuyBtn", "Shop/_Panel/_BuyBtn"},
+        {"_BuyBtn", "Shop/_Panel/_BuyBtn"},
+        {"BuyBtn", ""}, // a suffix counts at a name boundary only
+        {"text:Close", "Shop/_Panel/_CloseBtn"},
+        {"text:Clo", "Shop/_Panel/_CloseBtn"}, // no exact label: a label holding the text
+        {"text:Sell", ""},
+    };
+    engine->RunFrames(1);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto node = UiInspect::FindTappable(*engine, c.name);
+        EXPECT_EQ(node ? node->path : std::string(), c.expected);
+    }
+}
+
+TEST_F(InputStepsTest, StepsTapInOrderAndTextIsTyped)
+{
+    ScriptedInputSource* script = Script("{\"tap\":\"_BuyBtn\"}\n{\"tap\":\"text:Close\"}\n{\"tap\":\"_BuyBtn\"}\n");
+    engine->RunFrames(30);
+    EXPECT_EQ(buys, 2);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(script->StepsDone(), 3u);
+    EXPECT_FALSE(script->Failed());
+}
+
+TEST_F(InputStepsTest, ACoveredNodeIsWaitedForThenSkippedOrFailed)
+{
+    Cover();
+    // Optional: skipped after its frames, and the next step still runs (and times out too).
+    ScriptedInputSource* script =
+        Script("{\"tap\":\"_BuyBtn\",\"within\":5,\"optional\":true}\n{\"tap\":\"_CloseBtn\",\"within\":5}\n");
+    engine->RunFrames(30);
+    EXPECT_EQ(buys, 0);
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(script->StepsDone(), 1u);
+    EXPECT_TRUE(script->Failed());
+    EXPECT_TRUE(engine->IsQuitRequested());
+}
+
+TEST_F(InputStepsTest, TheDumpSaysWhatATapAtEachNodeReaches)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "orvik-ui-dump-test.jsonl";
+    ASSERT_TRUE(engine->Dump().Open(file.string()));
+    Script("{\"dump\":true}\n");
+    engine->RunFrames(3);
+    Cover();
+    engine->Dump().PanelEvent(*engine, "open", "Cover");
+    engine->RunFrames(2);
+    std::ifstream in(file);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    std::vector<std::string> seen;
+    for (const auto& l : lines)
+    {
+        if (l["event"] == "node")
+            seen.push_back(l["reason"].get<std::string>() + " " + l["path"].get<std::string>() + " -> " +
+                           l["hit"].get<std::string>());
+        else
+            seen.push_back(l["event"].get<std::string>() + " " + l["panel"].get<std::string>());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "script Shop/_Panel/_BuyBtn -> Shop/_Panel/_BuyBtn",
+                        "script Shop/_Panel/_CloseBtn -> Shop/_Panel/_CloseBtn",
+                        "open Cover",
+                        "open Cover Shop/_Panel/_BuyBtn -> Cover/Black",
+                        "open Cover Shop/_Panel/_CloseBtn -> Cover/Black",
+                    }));
+    // The rectangle is in screen pixels from the top-left: Buy sits at the centre.
+    EXPECT_EQ(lines[0]["rect"], nlohmann::json::array({220, 528, 200, 80}));
+    EXPECT_EQ(lines[0]["text"], "Buy");
+    std::filesystem::remove(file);
+}
+
+} // namespace

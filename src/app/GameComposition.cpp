@@ -348,8 +348,6 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
     hooks.preloadLevelConfigs = [&engine]
     {
         LevelConfigServices services;
-        // The local and remote level-file variants; the loader and the ready event follow.
-        LevelFrameServices::AddFrameServices(services);
         // The "Reload" button of the developer level scene reads the test level from here.
         LevelFrameServices::AddTestFileReader(services, engine.GetFolders().persistentData);
         services.LoadAsset = [](const std::string& assetPath, LevelConfigServices::LoadSuccess success,

@@ -84,21 +84,24 @@ TEST_F(SessionLevelHelperTest, PiecesCollectedOnTheBoardReachTheEvents)
     using Orvik::Constant::LevelTargetType;
     live.pushOffType = static_cast<int>(LevelTargetType::BaseRed);
     live.chefOpen = true;
-    live.chefType = static_cast<int>(LevelTargetType::ExploderRow);
+    const LevelTargetType rankGoal =
+        Orvik::Match::BoardContext::ChangeExploderTypeToLevelTargetType(ExploderType::Plane);
+    ASSERT_NE(rankGoal, LevelTargetType::None);
+    live.chefType = static_cast<int>(rankGoal);
     live.oneHourType = static_cast<int>(LevelTargetType::ExploderMagnet);
     Orvik::LevelDetailDefinition level;
     Orvik::Match::BoardServices services;
     services.host = session.get();
     Orvik::Match::BoardContext board(level, services);
     board.ActivityTarget = LevelTargetType::BaseRed;
-    board.RankTarget = LevelTargetType::ExploderRow;
+    board.RankTarget = rankGoal;
     session->OpenGameUI(board);
     for (int num : {4, 2})
         board.CheckCollectActivityTargetChess(
             nullptr, *Orvik::ActivityCollectEventArgs::Create(0, num, BoardColorType::Red, &board));
     board.CheckCollectActivityTargetChess(nullptr,
                                           *Orvik::ActivityCollectEventArgs::Create(0, 9, BoardColorType::Blue, &board));
-    board.CheckCollectRankTargetChess(nullptr, *Orvik::RankCollectEventArgs::Create(0, 3, ExploderType::Row, &board));
+    board.CheckCollectRankTargetChess(nullptr, *Orvik::RankCollectEventArgs::Create(0, 3, ExploderType::Plane, &board));
     board.CheckCollectLimitActivityTargetChess(nullptr, *Orvik::LimitActivityCollectEventArgs::Create(0, 5));
 
     session->QuitAndSuccessGame(0, 0, [] {});

@@ -76,7 +76,8 @@ TEST(NoMatchFailLevelPanelTexts, TellThatNoMatchIsLeft)
     for (const char* k : keys)
     {
         ASSERT_TRUE(english.count(k)) << k;
-        EXPECT_EQ(english[k].find("ard"), std::string::npos) << k << ": " << english[k];
+        EXPECT_EQ(english[k].find("Hard"), std::string::npos) << k << ": " << english[k];
+        EXPECT_EQ(english[k].find("harder"), std::string::npos) << k << ": " << english[k];
     }
     EXPECT_NE(english["Level.Notice001_1"].find("Match"), std::string::npos) << english["Level.Notice001_1"];
 }

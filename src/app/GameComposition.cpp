@@ -7,6 +7,8 @@
 #include "app/CommunicationHost.h"
 #include "app/DevPropBar.h"
 #include "app/LevelComposition.h"
+#include "app/LevelSeamList.h"
+#include "platform/core/SeamAudit.h"
 #include "app/LoginComposition.h"
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
@@ -385,6 +387,7 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
         services.IsGameScene = []
         { return Orvik::Level::LevelHelperBridge::Instance().MatchGameType == Orvik::Match::MatchSceneType::Game; };
         services.TopLevel = [] { return Orvik::UserInfoModel::Instance().TopLevel; };
+        Orvik::App::FillLevelConfigLeague(services);
         services.ReadLevelPatchCache = [] { return LevelPatchModel::Instance().ReadCache(); };
         services.GetLevelPatchVersion = [] { return LevelPatchManager::Instance().GetLevelPatchVersion(); };
         LevelConfigModel::SetServices(std::move(services));
@@ -745,6 +748,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         Orvik::App::RegisterTeamModel(models);
         models.Register(&Orvik::FullLevel::FullLevelModel::Instance());
         models.Register(&Orvik::NameStyleModel::Instance());
+        // The level's tables are complete once the components and the models are in: the
+        // framework's set-up is checked as the composition was.
+        Orvik::App::RegisterLevelSeamLists();
+        Platform::SeamAudit::Check("framework set-up");
     };
     extensions.addComponents =
         [](Platform::Engine& engine, Platform::SceneObject& root, Orvik::CustomComponents& custom)

@@ -1,6 +1,7 @@
 #include "app/LevelComposition.h"
 
 #include "app/LevelRoadPanels.h"
+#include "app/LevelSeamList.h"
 #include "config/ErrorCodeDesc.h"
 #include "config/constants/ConstantsMgr.h"
 #include "config/datatable/rows/DRGoods.h"
@@ -22,6 +23,7 @@
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenDefaults.h"
 #include "level/panels/LevelScreenServices.h"
+#include "level/panels/start/CrabModel.h"
 #include "app/RankedComposition.h"
 #include "localserver/ServerModel.h"
 #include "localserver/TableServerWorld.h"
@@ -136,6 +138,7 @@ void FillPanelServices()
             });
     };
     panels.openBuyCoinPanel = [] { Bridge().OpenBuyCoinPanel(); };
+    panels.buySuccessSelect = &Level::PublishBuySuccessSelect;
 }
 
 // "g_level_setting": the action and the quit flag, and on closing whether music and sound play.
@@ -365,6 +368,7 @@ void FillFailSeams()
         if (Platform::EventComponent* events = Events()) events->Fire(nullptr, RefreshMatchGameEventArgs::Create());
     };
     seams.SetLevelADState = [](int value) { Bridge().SetLevelADState(value != 0); };
+    FillFailChainOffers(seams);
     Level::FailPanelSeams::Set(std::move(seams));
 }
 
@@ -579,6 +583,23 @@ void AppLevelLiveEvents::MasterChefSetCurData(int count)
     RankedLevel::MasterChefSetCurData(count);
 }
 
+bool AppLevelLiveEvents::GetCrabOpen() const
+{
+    return Level::CrabModel::Instance().GetCrabOpen();
+}
+int AppLevelLiveEvents::CrabNum() const
+{
+    return Level::CrabModel::Instance().CrabNum();
+}
+void AppLevelLiveEvents::CrabStartLevel()
+{
+    Level::CrabModel::Instance().StartLevel();
+}
+void AppLevelLiveEvents::CrabPassLevel()
+{
+    Level::CrabModel::Instance().PassLevel();
+}
+
 void AppLevelLiveEvents::UnlockMiniGame()
 {
     // The mini-games whose table conditions hold become current; none hold until the
@@ -737,6 +758,7 @@ void WireLevelFlow(Platform::Engine&)
         return helper->GetHelperType() == Match::LevelHelperType::Cooking;
     };
     FillPanelServices();
+    FillLevelScreenStore();
     FillScreenServices();
     FillFailSeams();
     FillMiniGameSeams();

@@ -35,6 +35,11 @@ class AppLevelLiveEvents final : public LiveOpsLevelEvents
 {
 public:
     void UnlockMiniGame() override;
+    // The win streak (CrabModel).
+    bool GetCrabOpen() const override;
+    int CrabNum() const override;
+    void CrabStartLevel() override;
+    void CrabPassLevel() override;
     // The island league and the weekly leaderboard (RankedComposition).
     bool IslandLeagueHasRound() const override;
     bool IslandLeagueGaming() const override;

@@ -7,6 +7,7 @@
 #include "frame/procedure/UpdateProcedures.h"
 #include "hud/menu/MenuPresenter.h"
 #include "hud/town/TownHudRules.h"
+#include "level/LevelHelperBridge.h"
 #include "player/UserInfoModel.h"
 #include "ui/core/UGUIComponent.h"
 #include "player/login/LoadProcessor.h"
@@ -187,6 +188,8 @@ void ProcedureMenu::PressPlay()
     Platform::Log::Info("Start menu: Play");
     m_PlayPressed = true;
     m_ClickPlay = true;
+    // Play leads to real levels: the start panels in the town then ask the server.
+    Level::LevelHelperBridge::Instance().MatchGameType = Match::MatchSceneType::Game;
     Analytics::TrackLoadingClickPlay(1, true, "");
     if (Hud::MenuPresenter* panel = MenuPanel()) panel->SetLoginState(true);
     // Completes at once when the login is done already, else retries or restarts it.

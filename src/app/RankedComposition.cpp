@@ -332,6 +332,14 @@ bool LeagueGaming()
 {
     return League().OpenStartLevelState == LevelType::Gaming;
 }
+bool LeagueCurrentGaming()
+{
+    return League().CurrentState() == LevelType::Gaming;
+}
+int LeagueLevel()
+{
+    return League().Level();
+}
 int LeagueTopLevel()
 {
     return League().TopLevel();

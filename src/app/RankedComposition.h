@@ -18,6 +18,8 @@ namespace RankedLevel
 {
 bool LeagueHasRound();
 bool LeagueGaming();
+bool LeagueCurrentGaming(); // the current state (not the start state) is Gaming
+int LeagueLevel();          // the league's level number, 1-based
 int LeagueTopLevel();
 int LeagueLevelTimes(int difficulty, bool isDouble);
 void LeagueCopyOpenState();

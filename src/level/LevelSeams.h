@@ -1,9 +1,10 @@
 #pragma once
-// What the level helpers need of the rest of the game, as small interfaces with quiet
-// defaults: the player models, the game server, the screens, the live events, the data
-// tables and the analytics facade. The app fills them with the real models; until a
-// neighbour lands its default answers like a game with no live event open, no screen and
-// no table row. Everything here is called on the main thread.
+// What the level helpers need of the rest of the game, as small interfaces: the player
+// models, the game server, the screens, the live events, the data tables and the analytics
+// facade. The app fills them with the real models. The screens and the live events have no
+// defaults (their Null classes answer like no screen and no event open, for tests and
+// tools); the other parts still answer like a game with no table row. Everything here is
+// called on the main thread.
 
 #include "config/Constant.h"
 #include "match/model/Int2.h"
@@ -85,71 +86,129 @@ class ILevelScreens
 {
 public:
     virtual ~ILevelScreens() = default;
-    virtual void OpenUI(const std::string& uiName, const std::string& layer, std::any data) {}
-    virtual bool IsGameViewOpen() const { return false; }
-    virtual void PlayPassLevelAnimation() {}
-    virtual void StopHeadAnimation() {}
+    virtual void OpenUI(const std::string& uiName, const std::string& layer, std::any data) = 0;
+    virtual bool IsGameViewOpen() const = 0;
+    virtual void PlayPassLevelAnimation() = 0;
+    virtual void StopHeadAnimation() = 0;
     // The HUD's screen position of a goal icon.
-    virtual Match::Vector3 GetTargetPos(Constant::LevelTargetType type) const { return {}; }
-    virtual void LoadingToMatch() {}
-    virtual void LoadingToTown() {}
-    virtual void PlayUISound(int id) {}
+    virtual Match::Vector3 GetTargetPos(Constant::LevelTargetType type) const = 0;
+    virtual void LoadingToMatch() = 0;
+    virtual void LoadingToTown() = 0;
+    virtual void PlayUISound(int id) = 0;
     // After `seconds`; without a timer the action runs at once.
-    virtual void SetTimeout(float seconds, std::function<void()> action)
+    virtual void SetTimeout(float seconds, std::function<void()> action) = 0;
+    virtual std::string LocalizedText(const std::string& key) const = 0;
+    virtual void BuildBoardBG(Platform::SceneObject* parent, bool islandLeague) = 0;
+    // Tutorial questions: a guide with a current step; whether it lets the cell be tapped.
+    virtual bool HasGuideStep() const = 0;
+    virtual bool GuideAllowsCell(const Match::Int2& cell) const = 0;
+};
+
+// No screens (tests, headless tools): nothing opens, timeouts run at once, keys read as texts.
+class NullLevelScreens : public ILevelScreens
+{
+public:
+    void OpenUI(const std::string& uiName, const std::string& layer, std::any data) override {}
+    bool IsGameViewOpen() const override { return false; }
+    void PlayPassLevelAnimation() override {}
+    void StopHeadAnimation() override {}
+    Match::Vector3 GetTargetPos(Constant::LevelTargetType type) const override { return {}; }
+    void LoadingToMatch() override {}
+    void LoadingToTown() override {}
+    void PlayUISound(int id) override {}
+    void SetTimeout(float seconds, std::function<void()> action) override
     {
         if (action) action();
     }
-    virtual std::string LocalizedText(const std::string& key) const { return key; }
-    virtual void BuildBoardBG(Platform::SceneObject* parent, bool islandLeague) {}
-    // Tutorial questions: a guide with a current step; whether it lets the cell be tapped.
-    virtual bool HasGuideStep() const { return false; }
-    virtual bool GuideAllowsCell(const Match::Int2& cell) const { return false; }
+    std::string LocalizedText(const std::string& key) const override { return key; }
+    void BuildBoardBG(Platform::SceneObject* parent, bool islandLeague) override {}
+    bool HasGuideStep() const override { return false; }
+    bool GuideAllowsCell(const Match::Int2& cell) const override { return false; }
 };
 
-// The live events and the win streak: what they add to a level. Defaults: nothing open.
+// The live events and the win streak: what they add to a level.
 class ILevelLiveEvents
 {
 public:
     virtual ~ILevelLiveEvents() = default;
     // The level's doubling flag (item 2005).
-    virtual bool IsDouble() const { return m_IsDouble; }
-    virtual void SetIsDouble(bool value) { m_IsDouble = value; }
+    virtual bool IsDouble() const = 0;
+    virtual void SetIsDouble(bool value) = 0;
     // Win streak.
-    virtual bool GetCrabOpen() const { return false; }
-    virtual int CrabNum() const { return 0; }
-    virtual void CrabStartLevel() {}
-    virtual void CrabPassLevel() {}
+    virtual bool GetCrabOpen() const = 0;
+    virtual int CrabNum() const = 0;
+    virtual void CrabStartLevel() = 0;
+    virtual void CrabPassLevel() = 0;
     // Island league: a round exists; one of its levels is being played; its top level.
-    virtual bool IslandLeagueHasRound() const { return false; }
-    virtual bool IslandLeagueGaming() const { return false; }
-    virtual int IslandLeagueTopLevel() const { return 0; }
-    virtual int IslandLeagueLevelTimes(int difficulty, bool isDouble) const { return 0; }
-    virtual void IslandLeagueCopyOpenState() {}
+    virtual bool IslandLeagueHasRound() const = 0;
+    virtual bool IslandLeagueGaming() const = 0;
+    virtual int IslandLeagueTopLevel() const = 0;
+    virtual int IslandLeagueLevelTimes(int difficulty, bool isDouble) const = 0;
+    virtual void IslandLeagueCopyOpenState() = 0;
     // Lucky wheel.
-    virtual bool TurnPlateOpen() const { return false; }
-    virtual void TurnPlateCheckNextRound() {}
-    virtual bool TurnPlateCanAddTimes(int passed) const { return false; }
-    virtual void TurnPlateRefreshPassLevel(int incrSpinNum) {}
-    virtual int TodayDayOfYear() const { return 1; }
+    virtual bool TurnPlateOpen() const = 0;
+    virtual void TurnPlateCheckNextRound() = 0;
+    virtual bool TurnPlateCanAddTimes(int passed) const = 0;
+    virtual void TurnPlateRefreshPassLevel(int incrSpinNum) = 0;
+    virtual int TodayDayOfYear() const = 0;
     // Collection event (goal kind -1 when none).
-    virtual int PushOffTargetType() const { return -1; }
-    virtual int PushOffIdByTargetType(int type) const { return 0; }
-    virtual void PushOffSetCurData(int eventId, int count) {}
+    virtual int PushOffTargetType() const = 0;
+    virtual int PushOffIdByTargetType(int type) const = 0;
+    virtual void PushOffSetCurData(int eventId, int count) = 0;
     // Leaderboard.
-    virtual bool MasterChefExists() const { return false; }
-    virtual bool MasterChefOpen() const { return false; }
-    virtual bool MasterChefFinished() const { return false; }
-    virtual int MasterChefTargetType() const { return -1; }
-    virtual void MasterChefSetCurData(int count) {}
+    virtual bool MasterChefExists() const = 0;
+    virtual bool MasterChefOpen() const = 0;
+    virtual bool MasterChefFinished() const = 0;
+    virtual int MasterChefTargetType() const = 0;
+    virtual void MasterChefSetCurData(int count) = 0;
     // One-hour match.
-    virtual int OneHourMatchTargetType() const { return -1; } // -1: none or finished
-    virtual void OneHourMatchSetTargetCount(int count, bool isDouble) {}
+    virtual int OneHourMatchTargetType() const = 0; // -1: none or finished
+    virtual void OneHourMatchSetTargetCount(int count, bool isDouble) = 0;
     // The pending tally of collected pieces that the event screens show.
-    virtual void AddTemp(int targetType, int count) {}
+    virtual void AddTemp(int targetType, int count) = 0;
     // Every open live event adds its records to the end request, and takes the result.
-    virtual void EndLevelAddActivityData(Communication::RecordArray<Communication::ActivityDataRef>& list, int state) {}
-    virtual void EndLevelSuccess(int state) {}
-    virtual void UnlockMiniGame() {}
+    virtual void EndLevelAddActivityData(Communication::RecordArray<Communication::ActivityDataRef>& list,
+                                         int state) = 0;
+    virtual void EndLevelSuccess(int state) = 0;
+    virtual void UnlockMiniGame() = 0;
+};
+
+// No live event open and no win streak (tests, tools).
+class NullLevelLiveEvents : public ILevelLiveEvents
+{
+public:
+    bool IsDouble() const override { return m_IsDouble; }
+    void SetIsDouble(bool value) override { m_IsDouble = value; }
+    bool GetCrabOpen() const override { return false; }
+    int CrabNum() const override { return 0; }
+    void CrabStartLevel() override {}
+    void CrabPassLevel() override {}
+    bool IslandLeagueHasRound() const override { return false; }
+    bool IslandLeagueGaming() const override { return false; }
+    int IslandLeagueTopLevel() const override { return 0; }
+    int IslandLeagueLevelTimes(int difficulty, bool isDouble) const override { return 0; }
+    void IslandLeagueCopyOpenState() override {}
+    bool TurnPlateOpen() const override { return false; }
+    void TurnPlateCheckNextRound() override {}
+    bool TurnPlateCanAddTimes(int passed) const override { return false; }
+    void TurnPlateRefreshPassLevel(int incrSpinNum) override {}
+    int TodayDayOfYear() const override { return 1; }
+    int PushOffTargetType() const override { return -1; }
+    int PushOffIdByTargetType(int type) const override { return 0; }
+    void PushOffSetCurData(int eventId, int count) override {}
+    bool MasterChefExists() const override { return false; }
+    bool MasterChefOpen() const override { return false; }
+    bool MasterChefFinished() const override { return false; }
+    int MasterChefTargetType() const override { return -1; }
+    void MasterChefSetCurData(int count) override {}
+    int OneHourMatchTargetType() const override { return -1; } // -1: none or finished
+    void OneHourMatchSetTargetCount(int count, bool isDouble) override {}
+    void AddTemp(int targetType, int count) override {}
+    void EndLevelAddActivityData(Communication::RecordArray<Communication::ActivityDataRef>& list, int state) override
+    {
+    }
+    void EndLevelSuccess(int state) override {}
+    void UnlockMiniGame() override {}
 
 private:
     bool m_IsDouble = false;

@@ -1,10 +1,13 @@
 #include "level/SessionLevelHelper.h"
 
 #include "config/datatable/rows/DRBasic.h"
+#include "config/datatable/rows/DRGoods.h"
+#include "frame/sound/SoundExtension.h"
 #include "frame/core/Framework.h"
 #include "match/model/BoardContext.h"
 #include "platform/core/Log.h"
 #include "platform/framework/DataTableComponent.h"
+#include "platform/framework/SoundComponent.h"
 #include "ui/core/UGUIComponent.h"
 
 #include <charconv>
@@ -124,6 +127,12 @@ void SessionLevelHelper::Move(int index1, int index2)
     if (Helper()) Level::LevelHelperBridge::Instance().Move(index1, index2);
 }
 
+void SessionLevelHelper::AddFailedCount()
+{
+    Match::LevelHelperBridge::AddFailedCount();
+    if (Helper()) Level::LevelHelperBridge::Instance().AddFailedCount();
+}
+
 bool SessionLevelHelper::CheckCanEnterFirstProps()
 {
     if (!Helper()) return Match::LevelHelperBridge::CheckCanEnterFirstProps();
@@ -196,6 +205,63 @@ bool SessionLevelHelper::ScreenAnswersBonus() const
     if (HelperType == Match::LevelHelperType::Cooking) return false;
     const UGUIComponent* ui = Framework::HasUGUI();
     return ui != nullptr && ui->IsOpenView(UIName::GameView);
+}
+
+void SessionLevelHelper::AddActivityChess(Constant::LevelTargetType key, int num)
+{
+    Match::LevelHelperBridge::AddActivityChess(key, num);
+    if (LevelHelperBase* helper = Helper()) helper->ActivityChessMap[key] += num;
+}
+
+void SessionLevelHelper::AddRankChess(Constant::LevelTargetType key, int num)
+{
+    Match::LevelHelperBridge::AddRankChess(key, num);
+    if (LevelHelperBase* helper = Helper()) helper->RankChessMap[key] += num;
+}
+
+void SessionLevelHelper::AddLimitActivityChess(Constant::LevelTargetType key, int num)
+{
+    Match::LevelHelperBridge::AddLimitActivityChess(key, num);
+    if (LevelHelperBase* helper = Helper()) helper->LimitActivityChessMap[key] += num;
+}
+
+int SessionLevelHelper::TryAgainCountNoAD() const
+{
+    return Helper() ? Level::LevelHelperBridge::Instance().TryAgainCountNoAD() : 0;
+}
+
+std::vector<Match::GoodsGiftRow> SessionLevelHelper::GetGoodsRows() const
+{
+    std::vector<Match::GoodsGiftRow> rows;
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DRGoods>() : nullptr;
+    if (table == nullptr) return rows;
+    for (const DRGoods* row : table->GetAllDataRows())
+    {
+        Match::GoodsGiftRow gift;
+        gift.Type = row->Type();
+        if (row->Item())
+            for (const SingleArrayItemInfoRef& item : *row->Item())
+                gift.Item.emplace_back(item.itemId, item.num);
+        rows.push_back(std::move(gift));
+    }
+    return rows;
+}
+
+Match::Vector3 SessionLevelHelper::GetTargetUIPos(Constant::LevelTargetType type) const
+{
+    return Helper() ? Level::LevelHelperBridge::Instance().GetTargetUIPos(type) : Match::Vector3{};
+}
+
+void SessionLevelHelper::StopAllSounds()
+{
+    // The "Sound" group only: the music plays on into the won panel.
+    if (Platform::SoundComponent* sound = Framework::HasSound()) sound->StopAllLoadedSounds("Sound");
+}
+
+void SessionLevelHelper::PlaySound(int soundId)
+{
+    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlaySound(*sound, soundId);
 }
 
 int PassLevelStar()

@@ -36,6 +36,7 @@ public:
     bool IsGuideState() const override;
     bool IsTileCanClick(const Match::Int2& cell) const override;
     void Move(int index1, int index2) override;
+    void AddFailedCount() override;
     bool CheckCanEnterFirstProps() override;
     void ReBackItem(const std::vector<Constant::ExploderType>& types) override;
     void UsePropItem(const std::vector<int>& props, uint64_t requestId) override;
@@ -48,6 +49,17 @@ public:
     int GetFirstBuffNum() const override;
     int GetPassLevelStar() const override;
     bool ScreenAnswersBonus() const override;
+    // The pieces of the live events go to the current helper's counts, which the level's
+    // end reports to the level-target event, the weekly leaderboard and the one-hour match.
+    void AddActivityChess(Constant::LevelTargetType key, int num) override;
+    void AddRankChess(Constant::LevelTargetType key, int num) override;
+    void AddLimitActivityChess(Constant::LevelTargetType key, int num) override;
+    int TryAgainCountNoAD() const override;
+    // The goods rows (type and items) the continue gifts are chosen from.
+    std::vector<Match::GoodsGiftRow> GetGoodsRows() const override;
+    Match::Vector3 GetTargetUIPos(Constant::LevelTargetType type) const override;
+    void StopAllSounds() override;
+    void PlaySound(int soundId) override;
 
 private:
     LevelHelperBase* Helper() const { return Level::LevelHelperBridge::Instance().Current(); }

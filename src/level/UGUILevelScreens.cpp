@@ -5,6 +5,8 @@
 #include "frame/sound/SoundExtension.h"
 #include "frame/timer/TimerMgr.h"
 #include "level/minigame/MiniGameViewPresenter.h"
+#include "level/panels/hud/GameViewPresenter.h"
+#include "match/session/LevelHelperBridge.h"
 #include "platform/core/Log.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "ui/core/UGUIComponent.h"
@@ -74,7 +76,33 @@ Match::Vector3 UGUILevelScreens::GetTargetPos(Constant::LevelTargetType type) co
 {
     const UGUIComponent* ui = Framework::HasUGUI();
     if (ui && ui->IsOpenView(UIName::MiniGameView)) return MiniGameViewPresenter::GetTargetPos(type);
+    // The level HUD's goal icons, where the collected pieces fly.
+    if (ui && ui->IsOpenView(UIName::GameView))
+    {
+        const GameViewTargets::Position at = GameViewPresenter::GetTargetPos(type);
+        return {at[0], at[1], at[2]};
+    }
     return {};
+}
+
+void UGUILevelScreens::PlayPassLevelAnimation()
+{
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (auto* hud = ui ? ui->GetUIPresenter<GameViewPresenter>(UIName::GameView) : nullptr)
+        hud->PlayPassLevelAnimation();
+}
+
+void UGUILevelScreens::StopHeadAnimation()
+{
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (auto* hud = ui ? ui->GetUIPresenter<GameViewPresenter>(UIName::GameView) : nullptr) hud->FreezeHead();
+}
+
+void UGUILevelScreens::BuildBoardBG(Platform::SceneObject* parent, bool)
+{
+    // The board draws its background through the builder the composition registered, which
+    // reads the island league's state itself.
+    Match::LevelHelperBridge::BuildBoardBG(parent);
 }
 
 } // namespace Orvik::Level

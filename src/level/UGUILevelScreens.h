@@ -18,8 +18,12 @@ public:
     void PlayUISound(int id) override;
     void SetTimeout(float seconds, std::function<void()> action) override;
     std::string LocalizedText(const std::string& key) const override;
-    // The open mini-game HUD's goal icons; (0, 0, 0) otherwise.
+    // The open HUD's goal icons (the level's or the mini-game's); (0, 0, 0) otherwise.
     Match::Vector3 GetTargetPos(Constant::LevelTargetType type) const override;
+    // The HUD's bars leave at the win; the waiter's head stops.
+    void PlayPassLevelAnimation() override;
+    void StopHeadAnimation() override;
+    void BuildBoardBG(Platform::SceneObject* parent, bool islandLeague) override;
     bool HasGuideStep() const override { return GuideStep && GuideStep(); }
     bool GuideAllowsCell(const Match::Int2& cell) const override { return !GuideCell || GuideCell(cell); }
 

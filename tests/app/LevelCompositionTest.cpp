@@ -3,6 +3,7 @@
 #include "level/LevelHelperBridge.h"
 #include "level/LevelHelperPool.h"
 #include "level/minigame/MiniGameModel.h"
+#include "level/panels/start/CrabModel.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,31 @@ TEST(LevelLiveEvents, AWonLevelUnlocksOnlyTheMiniGamesWhoseConditionsHold)
         EXPECT_EQ(sent, holds ? std::vector<int>{1} : std::vector<int>{}) << holds;
     }
     MiniGameModel::DestroyInstance();
+}
+// The level helpers' win streak is the crab model's: open by its rule, a started level
+// stores 0 until it is won, each won level counts one.
+TEST(LevelLiveEvents, TheWinStreakIsTheCrabModels)
+{
+    Level::CrabModel& crab = Level::CrabModel::Instance();
+    crab.Clear();
+    std::vector<int> stored;
+    Level::CrabModel::Hooks hooks;
+    hooks.winBuff = [] { return std::optional<bool>(true); };
+    hooks.checkTableCondition = [](int id) { return id == 28; };
+    hooks.readStored = [&stored] { return stored.empty() ? 0 : stored.back(); };
+    hooks.writeStored = [&stored](int n) { stored.push_back(n); };
+    crab.SetHooks(std::move(hooks));
+    crab.Init();
+    AppLevelLiveEvents live;
+    EXPECT_TRUE(live.GetCrabOpen());
+    live.CrabStartLevel();
+    live.CrabPassLevel();
+    live.CrabStartLevel();
+    live.CrabPassLevel();
+    EXPECT_EQ(live.CrabNum(), 2);
+    EXPECT_EQ(stored, (std::vector<int>{0, 1, 0, 2}));
+    crab.SetHooks({});
+    crab.Clear();
 }
 } // namespace
 } // namespace Orvik::App

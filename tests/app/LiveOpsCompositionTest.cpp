@@ -1,3 +1,4 @@
+#include "app/LevelComposition.h"
 #include "app/LiveOpsComposition.h"
 
 #include "liveops/frame/ActivityHelper.h"
@@ -144,7 +145,7 @@ TEST(LiveOpsLevelEventsTest, ALevelFansOutToTheOpenEvents)
     model->SetIslandpassRows(rows);
     ActivityMgr::Instance().Init();
 
-    App::LiveOpsLevelEvents events;
+    App::AppLevelLiveEvents events;
     events.SetIsDouble(true);
     EXPECT_TRUE(ActivityHelper::IsDouble);
     EXPECT_TRUE(events.IsDouble());

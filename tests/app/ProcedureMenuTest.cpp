@@ -8,6 +8,7 @@
 #include "frame/analytics/IAnalyticsSdk.h"
 #include "frame/time/WallClock.h"
 #include "hud/menu/MenuPresenter.h"
+#include "level/LevelHelperBridge.h"
 #include "match/session/level/LevelConfigReadyEventArgs.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LoginModel.h"
@@ -132,6 +133,20 @@ TEST_F(ProcedureMenuTest, ASuccessfulAutomaticLoginStartsTheLevelConfigurationAt
     EXPECT_EQ(manualLogins, 1);
     EXPECT_EQ(loads, 1) << "a finished load is not run again";
     EXPECT_EQ(entered, (std::vector<bool>{true})) << "the scene is chosen in the press's own call";
+}
+
+TEST_F(ProcedureMenuTest, PlayMakesTheLevelsThatFollowRealOnes)
+{
+    // A returning player reaches the town without the comic: the start panel's Play there
+    // must send a begin request, not open the developer scene.
+    Level::LevelHelperBridge::Instance().MatchGameType = Match::MatchSceneType::None;
+    Enter();
+    loginResult(TaskResult::Success, {});
+    Pump(3);
+    EXPECT_EQ(Level::LevelHelperBridge::Instance().MatchGameType, Match::MatchSceneType::None);
+    Press();
+    EXPECT_EQ(Level::LevelHelperBridge::Instance().MatchGameType, Match::MatchSceneType::Game);
+    Level::LevelHelperBridge::DestroyInstance();
 }
 
 TEST_F(ProcedureMenuTest, AFailedLoadIsRunAgainByTheNextPress)

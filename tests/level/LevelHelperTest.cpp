@@ -300,7 +300,7 @@ TEST_F(LevelHelperTest, ADuplicateSubscriptionIsRefusedAndLogged)
     EXPECT_EQ(events.Count(Orvik::GameStartEventArgs::EventId), 0);
 }
 
-class StreakEvents final : public ILevelLiveEvents
+class StreakEvents final : public NullLevelLiveEvents
 {
 public:
     bool open = false;

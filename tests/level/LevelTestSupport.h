@@ -118,7 +118,7 @@ private:
     }
 };
 
-class FakeScreens final : public Orvik::Level::ILevelScreens
+class FakeScreens final : public Orvik::Level::NullLevelScreens
 {
 public:
     std::vector<std::string> opened;
@@ -138,6 +138,28 @@ public:
     {
         return key == "error_code_200264" ? "code {0}" : key;
     }
+};
+
+// No event open unless a test opens one; what the level's end reports is kept.
+class FakeLiveEvents final : public Orvik::Level::NullLevelLiveEvents
+{
+public:
+    int pushOffType = -1;                     // the level-target event's goal kind
+    bool chefOpen = false;                    // the weekly leaderboard
+    int chefType = -1;                        // its goal kind
+    int oneHourType = -1;                     // the one-hour match's goal kind
+    std::vector<std::pair<int, int>> pushOff; // (event id, count)
+    std::vector<int> chef;
+    std::vector<int> oneHour;
+    int PushOffTargetType() const override { return pushOffType; }
+    int PushOffIdByTargetType(int type) const override { return type == pushOffType ? 1 : 0; }
+    void PushOffSetCurData(int eventId, int count) override { pushOff.emplace_back(eventId, count); }
+    bool MasterChefExists() const override { return chefOpen; }
+    bool MasterChefOpen() const override { return chefOpen; }
+    int MasterChefTargetType() const override { return chefType; }
+    void MasterChefSetCurData(int count) override { chef.push_back(count); }
+    int OneHourMatchTargetType() const override { return oneHourType; }
+    void OneHourMatchSetTargetCount(int count, bool) override { oneHour.push_back(count); }
 };
 
 class FakeTables final : public Orvik::Level::ILevelTables
@@ -217,7 +239,7 @@ protected:
     FakeServer server;
     FakePlayer player;
     FakeScreens screens;
-    Orvik::Level::ILevelLiveEvents live;
+    FakeLiveEvents live;
     FakeTables tables;
     FakeAnalytics analytics;
     FixedClock clock;

@@ -1,6 +1,8 @@
 #include "level/SessionLevelHelper.h"
 
 #include "level/LevelTestSupport.h"
+#include "match/model/BoardContext.h"
+#include "match/model/events/CollectEvents.h"
 #include "match/session/SessionEvents.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "support/frame/EventRecorder.h"
@@ -70,6 +72,50 @@ TEST_F(SessionLevelHelperTest, APropAnswerCarriesTheBoardsRequestId)
     EXPECT_EQ(answers[0]->RequestId, 7u);
     EXPECT_FALSE(answers[1]->isUseSuccess);
     EXPECT_EQ(answers[1]->RequestId, 47u);
+}
+
+// Pieces the board collects for the live events reach the level's end: the level-target
+// event's pieces go into the won request and to the event, the leaderboard's and the
+// one-hour match's to theirs.
+TEST_F(SessionLevelHelperTest, PiecesCollectedOnTheBoardReachTheEvents)
+{
+    using Orvik::Constant::BoardColorType;
+    using Orvik::Constant::ExploderType;
+    using Orvik::Constant::LevelTargetType;
+    live.pushOffType = static_cast<int>(LevelTargetType::BaseRed);
+    live.chefOpen = true;
+    const LevelTargetType rankGoal =
+        Orvik::Match::BoardContext::ChangeExploderTypeToLevelTargetType(ExploderType::Plane);
+    ASSERT_NE(rankGoal, LevelTargetType::None);
+    live.chefType = static_cast<int>(rankGoal);
+    live.oneHourType = static_cast<int>(LevelTargetType::ExploderMagnet);
+    Orvik::LevelDetailDefinition level;
+    Orvik::Match::BoardServices services;
+    services.host = session.get();
+    Orvik::Match::BoardContext board(level, services);
+    board.ActivityTarget = LevelTargetType::BaseRed;
+    board.RankTarget = rankGoal;
+    session->OpenGameUI(board);
+    for (int num : {4, 2})
+        board.CheckCollectActivityTargetChess(
+            nullptr, *Orvik::ActivityCollectEventArgs::Create(0, num, BoardColorType::Red, &board));
+    board.CheckCollectActivityTargetChess(nullptr,
+                                          *Orvik::ActivityCollectEventArgs::Create(0, 9, BoardColorType::Blue, &board));
+    board.CheckCollectRankTargetChess(nullptr, *Orvik::RankCollectEventArgs::Create(0, 3, ExploderType::Plane, &board));
+    board.CheckCollectLimitActivityTargetChess(nullptr, *Orvik::LimitActivityCollectEventArgs::Create(0, 5));
+
+    session->QuitAndSuccessGame(0, 0, [] {});
+    ASSERT_EQ(server.ends.size(), 1u);
+    const auto& end = server.ends[0];
+    ASSERT_TRUE(end.ClearPiece.has_value());
+    ASSERT_EQ(end.ClearPiece->size(), 1u);
+    ASSERT_TRUE((*end.ClearPiece)[0].has_value());
+    EXPECT_EQ((*end.ClearPiece)[0]->Id, static_cast<int>(LevelTargetType::BaseRed));
+    EXPECT_EQ((*end.ClearPiece)[0]->Num, 6);
+    EXPECT_EQ(end.PegTop, 3);
+    EXPECT_EQ(live.pushOff, (std::vector<std::pair<int, int>>{{1, 6}}));
+    EXPECT_EQ(live.chef, (std::vector<int>{3}));
+    EXPECT_EQ(live.oneHour, (std::vector<int>{5}));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/LayoutGroup.h"
 #include "ui/core/StaticData.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
@@ -134,6 +135,16 @@ void AddStepPanelPresenter::InitClickEvent()
              });
 }
 
+namespace
+{
+// The row's cells take their places at once, so the first frame shows them apart.
+void LayOut(Platform::Component* row)
+{
+    if (auto* rect = row != nullptr ? row->Object()->GetComponent<Platform::RectTransform>() : nullptr)
+        Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+}
+} // namespace
+
 void AddStepPanelPresenter::InitStaticUI()
 {
     FailPanels::PlaySound(6);
@@ -183,6 +194,7 @@ void AddStepPanelPresenter::SetConditionItem()
         if (Platform::SceneObject* icon = cell->FindDeep("_Icon"); icon != nullptr && seams.GoalIcon)
             if (auto* image = icon->GetComponent<Platform::SpriteRenderer>()) image->SetSprite(seams.GoalIcon(type));
     }
+    LayOut(uiView->TargetContent);
 }
 
 void AddStepPanelPresenter::InitGift()
@@ -228,6 +240,7 @@ void AddStepPanelPresenter::InitDynamicUI()
 {
     if (uiView == nullptr) return;
     InitGift();
+    LayOut(uiView->AddContent);
     Show(uiView->Advertising, isShowAdvertising);
     if (!isShowAdvertising && uiView->PlayOnBtn != nullptr)
     {

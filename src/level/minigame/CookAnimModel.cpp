@@ -38,7 +38,7 @@ float DistanceBetween(const Match::Vector3& a, const Match::Vector3& b)
 } // namespace
 
 CookAnimModel::CookAnimModel(std::shared_ptr<ICookStage> stage, IconPos iconPos)
-    : m_Stage(stage ? std::move(stage) : std::make_shared<ICookStage>()), m_IconPos(std::move(iconPos))
+    : m_Stage(stage ? std::move(stage) : std::make_shared<NullCookStage>()), m_IconPos(std::move(iconPos))
 {
 }
 

@@ -66,27 +66,44 @@ class ICookStage
 {
 public:
     virtual ~ICookStage() = default;
-    virtual bool Build() { return true; }
-    virtual bool IsBuilt() const { return true; }
+    virtual bool Build() = 0;
+    virtual bool IsBuilt() const = 0;
     // Trail from the HUD icon (world position) to the pipeline's top, 1/3 s out-sine.
     virtual void FlyTrail(LevelTargetType type, const Match::Vector3& from, const Match::Vector3& to,
-                          std::function<void()> done)
-    {
-        done();
-    }
-    virtual void PlayPipeline(LevelTargetType type) {}
-    virtual void PourCream(LevelTargetType type, const Match::Vector3& at) {}
-    virtual void After(float seconds, std::function<void()> action) { action(); }
+                          std::function<void()> done) = 0;
+    virtual void PlayPipeline(LevelTargetType type) = 0;
+    virtual void PourCream(LevelTargetType type, const Match::Vector3& at) = 0;
+    virtual void After(float seconds, std::function<void()> action) = 0;
     // Squash-and-stretch rise of the counter cake, ending on `sprite`; the cook first walks
     // to `cookTo` when given and then plays "make".
     virtual void CakeStep(LevelTargetType type, const std::string& sprite, std::optional<Match::Vector3> cookTo,
-                          bool playCook, std::function<void()> done)
+                          bool playCook, std::function<void()> done) = 0;
+    virtual Match::Vector3 CookPosition() const = 0;
+    // The counter cake flies to the order box, then the check mark shows.
+    virtual void CakeFly(LevelTargetType type, std::function<void()> done) = 0;
+};
+
+// A kitchen that draws nothing: every timed part ends at once.
+class NullCookStage : public ICookStage
+{
+public:
+    bool Build() override { return true; }
+    bool IsBuilt() const override { return true; }
+    void FlyTrail(LevelTargetType type, const Match::Vector3& from, const Match::Vector3& to,
+                  std::function<void()> done) override
     {
         done();
     }
-    virtual Match::Vector3 CookPosition() const { return {}; }
-    // The counter cake flies to the order box, then the check mark shows.
-    virtual void CakeFly(LevelTargetType type, std::function<void()> done) { done(); }
+    void PlayPipeline(LevelTargetType type) override {}
+    void PourCream(LevelTargetType type, const Match::Vector3& at) override {}
+    void After(float seconds, std::function<void()> action) override { action(); }
+    void CakeStep(LevelTargetType type, const std::string& sprite, std::optional<Match::Vector3> cookTo, bool playCook,
+                  std::function<void()> done) override
+    {
+        done();
+    }
+    Match::Vector3 CookPosition() const override { return {}; }
+    void CakeFly(LevelTargetType type, std::function<void()> done) override { done(); }
 };
 
 class CookAnimModel final : public MiniGameAniModelBase

@@ -2,6 +2,7 @@
 
 #include "config/constants/ServerValueControl.h"
 #include "config/datatable/rows/DRMinigame.h"
+#include "frame/condition/ConditionMgr.h"
 #include "frame/core/Framework.h"
 #include "localserver/ServerModel.h"
 #include "net/protocol/ProtocolFacade.h"
@@ -30,7 +31,7 @@ MiniGameSources MiniGameDefaultSources()
         if (!config) return std::nullopt;
         return config->ConstantData.GetBoolValue();
     };
-    sources.checkCondition = [](int) { return false; };
+    sources.checkCondition = [](int id) { return ConditionMgr::Instance().CheckTableDataCondition(id); };
     sources.send = [](const Communication::MiniGameRequestBean& request, std::function<void()> success,
                       std::function<void(int)> failed)
     {

@@ -50,6 +50,11 @@ void MiniGameCreate::SetStageFactory(StageFactory factory)
     StageSlot() = std::move(factory);
 }
 
+bool MiniGameCreate::HasStageFactory()
+{
+    return static_cast<bool>(StageSlot());
+}
+
 // ---- base
 
 bool MiniGameLevelHelperBase::IsGame() const

@@ -25,8 +25,9 @@ public:
     using StageFactory = std::function<std::shared_ptr<ICookStage>()>;
     static std::unique_ptr<MiniGameAniModelBase> CreateMiniGameAniModelByType(MiniGameType type,
                                                                               CookAnimModel::IconPos iconPos = nullptr);
-    // The stage the cooking model draws on (the app's kitchen); none: a stage that draws nothing.
+    // The stage the cooking model draws on (the app's kitchen).
     static void SetStageFactory(StageFactory factory);
+    static bool HasStageFactory();
 };
 
 class MiniGameLevelHelperBase : public LevelHelperBase

@@ -70,6 +70,7 @@ public:
     static void DestroyInstance();
 
     void Configure(MiniGameSources sources) { m_Sources = std::move(sources); }
+    const MiniGameSources& Sources() const { return m_Sources; }
     // Set by the developer command that opens the cooking start panel.
     bool cookModel = false;
 

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Render.h"
 #include "platform/framework/SoundComponent.h"
@@ -133,15 +134,25 @@ void MiniGameViewPresenter::InitTargets()
                                    UIHelp->LoadSprite(path->second.IconPath, item->Icon, {}, false);
                                }
                                targetMap[type] = item;
-                               if (item->Icon)
-                               {
-                                   // The kitchen's trails start from the icon, a little in front of the board.
-                                   const Platform::Vector3 at = item->Icon->Object()->Position();
-                                   m_Rules.SetIconPos(type, {at.x, at.y, 10.0f});
-                               }
+                               PlaceCells();
                                ShowCell(type);
                            });
     }
+}
+
+void MiniGameViewPresenter::PlaceCells()
+{
+    // The row lays the cells out side by side; each arrival moves the ones before it.
+    if (uiView && uiView->ItemContent)
+        if (auto* rect = uiView->ItemContent->Object()->GetComponent<Platform::RectTransform>())
+            Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    for (const auto& [type, item] : targetMap)
+        if (item && item->Icon)
+        {
+            // The kitchen's trails start from the icon, a little in front of the board.
+            const Platform::Vector3 at = item->Icon->Object()->Position();
+            m_Rules.SetIconPos(type, {at.x, at.y, 10.0f});
+        }
 }
 
 void MiniGameViewPresenter::InitEvent()

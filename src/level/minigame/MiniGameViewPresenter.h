@@ -56,6 +56,7 @@ private:
     void InitBtnUI();
     void InitClick();
     void InitTargets();
+    void PlaceCells(); // lays the goal cells out and takes their icons' positions
     void InitEvent();
     void OnUpdateTargets(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void OnCloseView(Platform::EventSender sender, const Platform::EventArgsBase& e);

@@ -1,5 +1,7 @@
 #include "level/panels/LevelPanelServices.h"
 
+#include "level/LevelEvents.h"
+
 #include "level/fail/MaxPassLevelPanelPresenter.h"
 #include "level/fail/PassLevelPanelPresenter.h"
 #include "level/fail/PassMiniGamePresenter.h"
@@ -14,6 +16,7 @@
 #include "level/panels/start/CrabPanelPresenter.h"
 #include "frame/core/Framework.h"
 #include "frame/sound/SoundExtension.h"
+#include "platform/framework/EventComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/core/PresenterRegistry.h"
@@ -25,6 +28,12 @@ LevelPanelServices& GetLevelPanelServices()
 {
     static LevelPanelServices services;
     return services;
+}
+
+void PublishBuySuccessSelect(int itemId)
+{
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->FireNow(nullptr, BuySuccessSelectEventArgs::Create(itemId));
 }
 
 namespace LevelPanels

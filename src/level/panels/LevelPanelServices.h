@@ -25,6 +25,8 @@ struct LevelPanelServices
 };
 
 LevelPanelServices& GetLevelPanelServices();
+// Publishes BuySuccessSelectEventArgs at once (the screens' answer to a bought booster).
+void PublishBuySuccessSelect(int itemId);
 
 // Helpers of the level screens.
 namespace LevelPanels

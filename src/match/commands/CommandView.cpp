@@ -5,7 +5,7 @@ namespace Orvik::Match
 
 namespace
 {
-IBoardCommandView s_NullView;
+NullBoardCommandView s_NullView;
 IBoardCommandView* s_View = &s_NullView;
 int s_NextHandle = 0;
 } // namespace

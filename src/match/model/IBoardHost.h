@@ -1,8 +1,8 @@
 #pragma once
 // What the board needs of the layers above it (level helpers, tutorials, the replay
 // record, the match utility's view hooks, the clock and the unseeded random). The level
-// session implements it and passes it in; NullBoardHost answers like a plain level
-// with no helper, no tutorial and no replay (tests, tools).
+// session implements every answer and passes it in; NullBoardHost answers like a plain
+// level with no helper, no tutorial and no replay (tests, tools).
 
 #include "config/Constant.h"
 #include "match/model/presentation/Vector3.h"
@@ -49,38 +49,66 @@ public:
     virtual ~IBoardHost() = default;
 
     // Level helpers
-    virtual LevelHelperType GetLevelHelpType() const { return LevelHelperType::Level; }
-    virtual void AddActivityChess(Constant::LevelTargetType key, int num) {}
-    virtual void AddRankChess(Constant::LevelTargetType key, int num) {}
-    virtual void AddLimitActivityChess(Constant::LevelTargetType key, int num) {}
-    virtual int TryAgainCountNoAD() const { return 0; }
-    virtual int GetPropsDicCount() const { return 0; }
-    virtual int GetFirstBuffNum() const { return 0; }
-    virtual std::vector<GoodsGiftRow> GetGoodsRows() const { return {}; }
-    virtual void AddStepNumPropItem(int num, int propId) {}
+    virtual LevelHelperType GetLevelHelpType() const = 0;
+    // Event pieces collected on the board, by the goal kind of the level-target event, the
+    // weekly leaderboard and the one-hour match; the level's end reports them.
+    virtual void AddActivityChess(Constant::LevelTargetType key, int num) = 0;
+    virtual void AddRankChess(Constant::LevelTargetType key, int num) = 0;
+    virtual void AddLimitActivityChess(Constant::LevelTargetType key, int num) = 0;
+    virtual int TryAgainCountNoAD() const = 0;
+    virtual int GetPropsDicCount() const = 0;
+    virtual int GetFirstBuffNum() const = 0;
+    virtual std::vector<GoodsGiftRow> GetGoodsRows() const = 0;
+    virtual void AddStepNumPropItem(int num, int propId) = 0;
     // The gift list of min(num, 5); empty when none.
-    virtual std::vector<int> GetAddStepGiftByNum(int num) const { return {}; }
-    virtual Vector3 GetTargetUIPos(Constant::LevelTargetType type) const { return {}; }
+    virtual std::vector<int> GetAddStepGiftByNum(int num) const = 0;
+    virtual Vector3 GetTargetUIPos(Constant::LevelTargetType type) const = 0;
+    // The level's analytics of swaps: a move made (two cells), a swap refused.
+    virtual void Move(int index1, int index2) = 0;
+    virtual void AddFailedCount() = 0;
 
     // Tutorials
-    virtual bool IsGuide() const { return false; }
+    virtual bool IsGuide() const = 0;
 
     // Replay record
-    virtual bool IsReplayMode() const { return false; }
-    virtual void InitRecord(const LevelDetailDefinition& level, int seed) {}
-    virtual void ClearReplayDiagnostics() {}
+    virtual bool IsReplayMode() const = 0;
+    virtual void InitRecord(const LevelDetailDefinition& level, int seed) = 0;
+    virtual void ClearReplayDiagnostics() = 0;
 
     // Match utility hooks (replace those of an earlier board)
-    virtual void SetIdleHooks(BoardIdleHooks hooks) {}
+    virtual void SetIdleHooks(BoardIdleHooks hooks) = 0;
 
     // Millisecond tick count used to draw a fresh seed for a level without one.
-    virtual int32_t TickCountMs() const { return 0; }
+    virtual int32_t TickCountMs() const = 0;
     // The engine's unseeded generator (visual variety only; never game logic).
-    virtual int UnseededRange(int minInclusive, int maxExclusive) { return minInclusive; }
+    virtual int UnseededRange(int minInclusive, int maxExclusive) = 0;
 };
 
-class NullBoardHost final : public IBoardHost
+// The quiet answers of a plain level with no helper, no tutorial and no replay (tests,
+// tools). No production host derives from it.
+class NullBoardHost : public IBoardHost
 {
+public:
+    LevelHelperType GetLevelHelpType() const override { return LevelHelperType::Level; }
+    void AddActivityChess(Constant::LevelTargetType, int) override {}
+    void AddRankChess(Constant::LevelTargetType, int) override {}
+    void AddLimitActivityChess(Constant::LevelTargetType, int) override {}
+    int TryAgainCountNoAD() const override { return 0; }
+    int GetPropsDicCount() const override { return 0; }
+    int GetFirstBuffNum() const override { return 0; }
+    std::vector<GoodsGiftRow> GetGoodsRows() const override { return {}; }
+    void AddStepNumPropItem(int, int) override {}
+    std::vector<int> GetAddStepGiftByNum(int) const override { return {}; }
+    Vector3 GetTargetUIPos(Constant::LevelTargetType) const override { return {}; }
+    void Move(int, int) override {}
+    void AddFailedCount() override {}
+    bool IsGuide() const override { return false; }
+    bool IsReplayMode() const override { return false; }
+    void InitRecord(const LevelDetailDefinition&, int) override {}
+    void ClearReplayDiagnostics() override {}
+    void SetIdleHooks(BoardIdleHooks) override {}
+    int32_t TickCountMs() const override { return 0; }
+    int UnseededRange(int minInclusive, int) override { return minInclusive; }
 };
 
 } // namespace Orvik::Match

@@ -1,5 +1,6 @@
 #include "match/session/LevelHelperBridge.h"
 
+#include "match/session/level/MatchUtility.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "platform/core/Log.h"
 
@@ -26,6 +27,16 @@ void LevelHelperBridge::SetBoardBgBuilder(BoardBgBuilder builder)
 void LevelHelperBridge::BuildBoardBG(Platform::SceneObject* bgRoot)
 {
     if (BgBuilder()) BgBuilder()(bgRoot);
+}
+
+void LevelHelperBridge::ClearReplayDiagnostics()
+{
+    MatchUtility::Instance().Clear();
+}
+
+void LevelHelperBridge::SetIdleHooks(BoardIdleHooks hooks)
+{
+    MatchUtility::Instance().RegBoardHooks(std::move(hooks));
 }
 
 void LevelHelperBridge::QuitAndSuccessGame(int gameState, int coin, const std::function<void()>& successAction)

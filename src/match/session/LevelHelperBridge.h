@@ -92,8 +92,10 @@ public:
     // ---- moves, boosters and props
     virtual bool IsGuideState() const { return false; }
     virtual bool IsTileCanClick(const Int2& cell) const { return true; }
-    virtual void Move(int index1, int index2) { ++MoveCount; }
-    int MoveCount = 0; // moves made in this level
+    void Move(int index1, int index2) override { ++MoveCount; }
+    void AddFailedCount() override { ++FailedSwapCount; }
+    int FailedSwapCount = 0; // swaps refused in this level
+    int MoveCount = 0;       // moves made in this level
     virtual bool CheckCanEnterFirstProps();
     std::vector<Constant::ExploderType> GetPropExploderType() const;
     static std::optional<Constant::ExploderType> ChangeExploderIdToType(int propId);
@@ -157,6 +159,23 @@ public:
         return it == m_AddStepGifts.end() ? std::vector<int>{} : it->second;
     }
     int UnseededRange(int minInclusive, int maxExclusive) override;
+    // Without a level flow the pieces of the live events are only counted here.
+    void AddActivityChess(Constant::LevelTargetType key, int num) override { m_Collected[0][key] += num; }
+    void AddRankChess(Constant::LevelTargetType key, int num) override { m_Collected[1][key] += num; }
+    void AddLimitActivityChess(Constant::LevelTargetType key, int num) override { m_Collected[2][key] += num; }
+    // A developer level has no try-again count and no goods table: no continue gifts.
+    int TryAgainCountNoAD() const override { return 0; }
+    std::vector<GoodsGiftRow> GetGoodsRows() const override { return {}; }
+    // No HUD: the goal icons sit at the origin.
+    Vector3 GetTargetUIPos(Constant::LevelTargetType type) const override { return {}; }
+    void ClearReplayDiagnostics() override;
+    void SetIdleHooks(BoardIdleHooks hooks) override;
+    // Pieces counted by the bridge itself: 0 level-target event, 1 leaderboard, 2 one-hour match.
+    int Collected(int event, Constant::LevelTargetType key) const
+    {
+        auto it = m_Collected[event].find(key);
+        return it == m_Collected[event].end() ? 0 : it->second;
+    }
 
     // ---- what a headless run reads back
     LevelOutcome Outcome() const { return m_Outcome; }
@@ -174,6 +193,7 @@ protected:
     ReplayExecutor& m_Replay;
     std::map<int, std::vector<int>> m_AddStepGifts; // try-again count -> gift prop ids
     std::map<Constant::LevelTargetType, int> m_RemainingGoals;
+    std::map<Constant::LevelTargetType, int> m_Collected[3];
 
 private:
     LevelOutcome m_Outcome = LevelOutcome::None;

@@ -9,7 +9,10 @@
 #include "match/view/ViewAssets.h"
 #include "match/view/effects/BoardEffect.h"
 #include "match/view/effects/BoardEffectPool.h"
+#include "frame/core/Framework.h"
+#include "frame/sound/SoundExtension.h"
 #include "platform/engine/Engine.h"
+#include "platform/framework/SoundComponent.h"
 
 #include <cmath>
 
@@ -28,10 +31,11 @@ BoardCommandView::~BoardCommandView()
         EndRocket(m_Rockets.begin()->first);
 }
 
-int BoardCommandView::PlaySound(int soundId, float, bool)
+int BoardCommandView::PlaySound(int soundId, float volume, bool loop)
 {
-    ViewAssets::PlaySound(soundId);
-    return 0;
+    // The handle is the sound's serial id, so a looping sound can be stopped.
+    Platform::SoundComponent* sound = Framework::HasSound();
+    return sound != nullptr ? SoundExtension::PlaySound(*sound, soundId, volume, loop) : 0;
 }
 
 void BoardCommandView::PlayLinearSquareSwapEffect(const Vector3& position, float seconds, int dRow, int dCol)

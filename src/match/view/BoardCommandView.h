@@ -7,6 +7,7 @@
 #include "platform/engine/SceneObjectId.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace Platform
@@ -83,6 +84,20 @@ public:
     void OreFlyStart(int handle, const Vector3& position, const Vector3& end, int row, int col, float seconds) override;
     void FadeBoard(float alpha) override;
     void HideBoard() override;
+    // Sounds, the swap and donut particles, the magnet pair's mask and the hint frames
+    // (BoardCommandViewHints.cpp).
+    void StopSound(int handle) override;
+    void PlaySwapParticle(const Vector3& position, bool turned) override;
+    void MagnetMaskShow(int handle) override;
+    void MagnetMaskFadeOut(int handle) override;
+    void FlyDonut(int cell, const Vector3& endPos) override;
+    void PlayDonutPlateParticle(int cell) override;
+    void ShowTipsFrame(int handle, const char* effect, const Vector3& position, float angle) override;
+    void HideTipsFrame(int handle) override;
+    void StopBoardAnimators() override;
+    // The swaps' analytics go to the level's host.
+    void Move(int index1, int index2) override;
+    void AddFailedCount() override;
 
 private:
     struct Moving
@@ -122,6 +137,14 @@ private:
     std::map<int, Moving> m_Moving;
     std::map<int, FlyingPlane> m_Planes;
     std::map<int, Rocket> m_Rockets;
+    // Hint frames and magnet masks by handle: the object and the pool path it came from.
+    struct Pooled
+    {
+        Platform::SceneObjectId object;
+        std::string path;
+    };
+    std::map<int, Pooled> m_TipsFrames;
+    std::map<int, Platform::SceneObjectId> m_Masks;
 };
 
 } // namespace Orvik::Match

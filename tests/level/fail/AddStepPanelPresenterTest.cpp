@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Orvik::Level
 {
 namespace
@@ -149,6 +151,26 @@ TEST_F(AddStepPanelPresenterTest, TokensAndGoalCells)
         UI().Close(UIName::AddStepPanel);
         Settle();
     }
+}
+
+// The shipped panel shows every remaining goal side by side, the two tokens apart, and one
+// captioned buy button: the use-owned button of the template stays hidden.
+TEST_F(AddStepPanelPresenterTest, EveryGoalHasItsPlaceAndTheOneButtonBuys)
+{
+    tryAgainCount = 2; // no video: the buy button stands alone in the middle
+    FailPanelSeams::Set(Seams());
+    auto* view = OpenPanel(1);
+    ASSERT_NE(view, nullptr);
+    Settle(); // the layout runs late in the frame
+    Platform::SceneObject* goals = view->TargetContent->Object();
+    ASSERT_EQ(goals->ChildCount(), 2);
+    EXPECT_GT(std::abs(goals->Child(0)->Position().x - goals->Child(1)->Position().x), 0.01f);
+    Platform::SceneObject* tokens = view->AddContent->Object();
+    ASSERT_EQ(tokens->ChildCount(), 2);
+    EXPECT_GT(std::abs(tokens->Child(0)->Position().x - tokens->Child(1)->Position().x), 0.01f);
+    EXPECT_FALSE(Shown(view->PlayBtn));
+    EXPECT_TRUE(Shown(view->PlayOnBtn));
+    EXPECT_FALSE(view->PlayOnTxt->Text().empty());
 }
 
 TEST_F(AddStepPanelPresenterTest, PackOfferGrantsOnlyForItsOwnPurchase)

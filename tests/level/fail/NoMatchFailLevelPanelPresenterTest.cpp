@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
 namespace Orvik::Level
 {
 namespace
@@ -52,6 +57,30 @@ protected:
     std::vector<std::string> log;
     std::vector<std::function<void()>> pending;
 };
+
+// The shipped dictionary's texts of the panel say that no match is left, not that the level
+// is a hard one (the start panel's tip).
+TEST(NoMatchFailLevelPanelTexts, TellThatNoMatchIsLeft)
+{
+    std::ifstream in(std::filesystem::path(ORVIK_CONTENT_DIR) / "i18n" / "keys.tsv");
+    ASSERT_TRUE(in.good());
+    std::map<std::string, std::string> english;
+    for (std::string line; std::getline(in, line);)
+    {
+        const size_t key = line.find('\t');
+        if (key == std::string::npos) continue;
+        const size_t text = line.find('\t', key + 1);
+        english[line.substr(0, key)] = line.substr(key + 1, text - key - 1);
+    }
+    const char* keys[] = {"Level.Notice001_1", "Level.Notice001_2", "Level.Notice001_3"};
+    for (const char* k : keys)
+    {
+        ASSERT_TRUE(english.count(k)) << k;
+        EXPECT_EQ(english[k].find("Hard"), std::string::npos) << k << ": " << english[k];
+        EXPECT_EQ(english[k].find("harder"), std::string::npos) << k << ": " << english[k];
+    }
+    EXPECT_NE(english["Level.Notice001_1"].find("Match"), std::string::npos) << english["Level.Notice001_1"];
+}
 
 TEST_F(NoMatchFailLevelPanelPresenterTest, ButtonsAndWhereEachLeads)
 {

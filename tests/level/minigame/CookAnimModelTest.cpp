@@ -9,6 +9,7 @@ namespace
 using Orvik::CookAnimModel;
 using Orvik::ICookStage;
 using Orvik::MiniGameProgress;
+using Orvik::NullCookStage;
 using Orvik::Constant::LevelTargetType;
 using Orvik::Match::Vector3;
 
@@ -17,7 +18,7 @@ constexpr LevelTargetType Yellow = LevelTargetType::BaseYellow;
 constexpr LevelTargetType Blue = LevelTargetType::BaseBlue;
 
 // Holds every timed step until the test ends it, and writes what happened.
-class HeldStage final : public ICookStage
+class HeldStage final : public NullCookStage
 {
 public:
     struct Step

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Orvik::Level
 {
 namespace
@@ -145,6 +147,22 @@ TEST_F(MiniGamePresentersTest, TheHudCountsCakesAndForgetsItsIconsWhenClosed)
     EXPECT_FALSE(UI().IsOpenView(UIName::MiniGameView));
     EXPECT_FLOAT_EQ(MiniGameViewPresenter::GetTargetPos(LevelTargetType::BaseRed).z, 0.0f);
 }
+TEST_F(MiniGamePresentersTest, TheThreeCakeCountersStandSideBySide)
+{
+    LevelDetailDefinition level;
+    Match::BoardContext board(level);
+    Open(UIName::MiniGameView, UIConfig::UILayer::UI, {}, &board);
+    Pump(); // the goal cells' template arrives
+    const float red = MiniGameViewPresenter::GetTargetPos(LevelTargetType::BaseRed).x;
+    const float yellow = MiniGameViewPresenter::GetTargetPos(LevelTargetType::BaseYellow).x;
+    const float blue = MiniGameViewPresenter::GetTargetPos(LevelTargetType::BaseBlue).x;
+    // Each counter has its own place, a cell's width or more from the next.
+    const float xs[] = {red, yellow, blue};
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j)
+            EXPECT_GT(std::abs(xs[i] - xs[j]), 0.5f) << i << " " << j << ": " << xs[i] << " " << xs[j];
+}
+
 TEST_F(MiniGamePresentersTest, TheDrawerPausesOnOpeningAndTracksOnlyItsClosingAndNotDuringAGuide)
 {
     bool guide = false;

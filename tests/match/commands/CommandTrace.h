@@ -44,7 +44,7 @@ private:
 };
 
 // Records what the commands ask of the board effects and sounds.
-class RecordingCommandView final : public Orvik::Match::IBoardCommandView
+class RecordingCommandView final : public Orvik::Match::NullBoardCommandView
 {
 public:
     RecordingCommandView() { Orvik::Match::CommandView::Install(this); }

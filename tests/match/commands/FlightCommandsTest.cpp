@@ -17,7 +17,7 @@ namespace
 {
 
 // A level screen whose red goal icon stands at a fixed point.
-class IconHost final : public IBoardHost
+class IconHost final : public NullBoardHost
 {
 public:
     Vector3 GetTargetUIPos(LevelTargetType type) const override { return icon; }

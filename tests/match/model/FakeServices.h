@@ -12,7 +12,7 @@
 namespace Testing
 {
 
-class FakeHost final : public Orvik::Match::IBoardHost
+class FakeHost final : public Orvik::Match::NullBoardHost
 {
 public:
     Orvik::Match::LevelHelperType GetLevelHelpType() const override { return helperType; }

@@ -238,7 +238,7 @@ TEST_F(FlightViewTest, APlainPieceReachesItsIconAndGoesBackToThePool)
 
 // ---- Goal objects of blocker commands, drawn and headless ----
 
-class GoalIconHost final : public IBoardHost
+class GoalIconHost final : public NullBoardHost
 {
 public:
     Vector3 GetTargetUIPos(Constant::LevelTargetType) const override { return {2.0f, 9.0f, 0.0f}; }

@@ -5,7 +5,11 @@
 #include "config/datatable/DataTableUtility.h"
 #include "frame/core/Framework.h"
 #include "frame/core/Singleton.h"
+#include "level/LevelHelperBridge.h"
+#include "level/LevelHelperPool.h"
+#include "level/UGUILevelScreens.h"
 #include "level/minigame/MiniGameModel.h"
+#include "level/panels/LevelPanelServices.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
@@ -15,6 +19,7 @@
 #include "platform/engine/ui/Toggle.h"
 #include "player/UserInfoModel.h"
 #include "quest/support/QuestFixture.h"
+#include "quest/taskpanel/TaskFailUIPresenter.h"
 #include "quest/taskpanel/TaskPanelPresenter.h"
 #include "quest/tasks/TaskMgr.h"
 #include "quest/tasks/TaskModel.h"
@@ -127,6 +132,35 @@ template <class T> bool Active(T* widget)
 template <class T> T* Binder(Platform::SceneObject* parent, int i)
 {
     return parent->Child(i)->GetComponent<T>();
+}
+
+// The pop-up of a task whose stars are short: its Play opens the level's start panel over
+// the town and closes itself, once (it used to end the game).
+TEST_F(TaskPanelViewTest, PlayOnTheStarsShortPopUpOpensTheStartPanel)
+{
+    Login(1, 0, {});
+    Level::UGUILevelScreens screens;
+    Level::NullLevelLiveEvents live;
+    Level::LevelServices services;
+    services.screens = &screens;
+    services.liveEvents = &live;
+    Level::LevelHelperPool::Instance().Configure(services, Level::LevelHelperPool::DefaultFactories());
+    Level::RegisterLevelPanels();
+    ui->OpenUI(UIName::TaskFailUI, UIConfig::UILayer::Panel);
+    Frames(10);
+    auto* presenter = ui->GetUIPresenter<TaskFailUIPresenter>(UIName::TaskFailUI);
+    ASSERT_NE(presenter, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::TaskFailUI*>(presenter->GetView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Active(view->BtnContinue));
+    view->BtnContinue->Press();
+    Frames(30);
+    EXPECT_FALSE(ui->IsOpenView(UIName::TaskFailUI));
+    EXPECT_TRUE(ui->IsOpenView(UIName::GameStartPanel));
+    ui->CloseUI(UIName::GameStartPanel);
+    Frames(10);
+    Level::LevelHelperBridge::DestroyInstance();
+    Level::LevelHelperPool::DestroyInstance();
 }
 
 TEST_F(TaskPanelViewTest, TheCurrentMiniGameHasItsCellAfterTheTasks)

@@ -22,6 +22,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/EventComponent.h"
@@ -102,6 +103,13 @@ void GameViewPresenter::Init(const std::any& data)
              {static_cast<Platform::Component*>(uiView->QuitBtn), static_cast<Platform::Component*>(uiView->SoundBtn),
               static_cast<Platform::Component*>(uiView->MusicBtn)})
             Show(c, flag);
+    };
+    // The drawer's buttons slide in and out by the screen's own animator.
+    hooks.playAnimation = [this](const std::string& state)
+    {
+        Platform::SceneObject* screen = uiView != nullptr ? uiView->GetObject() : nullptr;
+        if (auto* animator = screen != nullptr ? screen->GetComponent<Platform::Animator>() : nullptr)
+            animator->Play(state);
     };
     hooks.pauseBoard = [this] { GameViewBoardEvents::FirePause(context); };
     hooks.resumeBoard = [this] { GameViewBoardEvents::FireResume(context); };
@@ -601,8 +609,8 @@ void GameViewPresenter::SkipBonus()
 {
     if (context != nullptr) context->ClearStep();
     UpdateStep();
+    // The board has counted the skipped show into its total already: that total is paid.
     m_Bonus.Skip();
-    if (context != nullptr && m_IsPassComplete) context->BonusRewardCoinNum = m_Bonus.BonusRewardCoinNum();
     const LevelScreenServices& s = GetLevelScreenServices();
     if (s.stopMusic) s.stopMusic();
     if (uiView == nullptr) return;

@@ -29,6 +29,7 @@ public:
 
     static CrabModel& Instance();
     void SetHooks(Hooks hooks) { m_Hooks = std::move(hooks); }
+    const Hooks& GetHooks() const { return m_Hooks; }
 
     int CrabNum() const { return GetCrabOpen() ? crabNum : 0; }
     bool GetCrabOpen() const;

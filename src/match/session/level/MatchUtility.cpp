@@ -60,6 +60,11 @@ void MatchUtility::SetReplayPlayingQuery(std::function<bool()> isReplaying)
     ReplayPlaying() = std::move(isReplaying);
 }
 
+bool MatchUtility::HasReplayPlayingQuery()
+{
+    return static_cast<bool>(ReplayPlaying());
+}
+
 std::string MatchUtility::FilePath()
 {
     return Joined("Stack.json");

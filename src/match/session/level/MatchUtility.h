@@ -95,6 +95,7 @@ public:
     // The persistent data folder and whether a replay is playing come from the app.
     static void SetPersistentDataPath(std::string folder);
     static void SetReplayPlayingQuery(std::function<bool()> isReplaying);
+    static bool HasReplayPlayingQuery();
     static std::string FilePath();
     static std::string ReplayFilePath();
 

@@ -194,6 +194,20 @@ TEST_F(GameViewPresenterTest, BonusCoinsCountEveryCoinAndASkipSettlesTheTotal)
     EXPECT_EQ(View(hud)->MovesNum->Text(), "0");
 }
 
+// A tap skips the show: the board counts the coins of the moves and specials left into its
+// total first, and the skip shows that total; it never falls back to the coins landed so far.
+TEST_F(GameViewPresenterTest, ASkipPaysWhatTheBoardCountedForTheShowLeft)
+{
+    GameViewPresenter* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    Publish(PlayBonusAnimationEventArgs::Create());
+    EXPECT_EQ(board->BonusRewardCoinNum, 10);
+    board->BonusRewardCoinNum += 290; // the bonus period's count of the skipped show
+    Publish(SkipBonusAnimationEventArgs::Create());
+    EXPECT_EQ(board->BonusRewardCoinNum, 300);
+    EXPECT_EQ(View(hud)->tarCoinNum->Text(), "300");
+}
+
 TEST_F(GameViewPresenterTest, AGuidedBoosterHidesItsBadgeAndOnlyReportsTheTap)
 {
     GameViewPresenter* hud = OpenHud();

@@ -8,6 +8,7 @@ namespace Platform
 const char* EngineConfig::Usage()
 {
     return "orvik [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--dev] [--input FILE] "
+           "[--show-asset-names] [--stats FILE] "
            "[game options]";
 }
 
@@ -59,6 +60,12 @@ std::optional<EngineConfig> EngineConfig::Parse(const std::vector<std::string>& 
         else if (a == "--data-dir")
         {
             if (!value(c.dataDir)) return std::nullopt;
+        }
+        else if (a == "--show-asset-names")
+            c.showAssetNames = true;
+        else if (a == "--stats")
+        {
+            if (!value(c.statsPath)) return std::nullopt;
         }
         else if (a == "--input")
         {

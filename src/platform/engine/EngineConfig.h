@@ -6,6 +6,8 @@
 //   --data-dir DIR        persistent-data folder
 //   --dev                 developer mode (the editor flag)
 //   --input FILE          scripted pointer events (JSON lines)
+//   --show-asset-names    missing images show their asset name (also with --dev)
+//   --stats FILE          one JSON object at exit: frames, images drawn as placeholders
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +25,8 @@ struct EngineConfig
     std::string dataDir;
     bool developerMode = false;
     std::string inputScript;
+    bool showAssetNames = false;
+    std::string statsPath;
     std::vector<std::string> passThrough; // options for the game, in order (values included)
     std::string startSceneName = "Launcher";
     int targetFrameRate = 60;

@@ -31,7 +31,10 @@ void Engine::RequestScreenshot(std::string path, std::function<void(bool ok)> do
 void Engine::Draw()
 {
     bool screenshot = !m_Screenshots.empty();
-    if (!m_Backend->DrawsEveryFrame() && !screenshot) return;
+    // Counting for --stats: headless draws every half second, so the count sees what a player
+    // would have seen.
+    const bool counted = !m_Config.statsPath.empty() && m_Clock.FrameCount() % 30 == 0;
+    if (!m_Backend->DrawsEveryFrame() && !screenshot && !counted) return;
     IRenderer* renderer = m_Backend->Renderer();
     if (!renderer)
     {

@@ -871,8 +871,8 @@ private:
     }
 
     // The size a text is drawn at in a box `width` wide: a line that stays one line shrinks
-    // until it fits; text that wraps shrinks until its longest word fits, so Latin lines only
-    // ever break at spaces ("Continue", "HK$1.99" stay whole). Remembered per text and box.
+    // until it fits; text that wraps shrinks until its longest word fits, so Latin lines
+    // break at spaces ("Continue", "HK$1.99" stay whole). Remembered per text and box.
     int FittedSize(const std::string& text, const std::string& family, int size, float width, float boxHeight)
     {
         if (width < 1.0f) return size;
@@ -906,8 +906,10 @@ private:
                     start = end + 1;
                 }
             }
+            // Shrunk to at most three fifths; a word still too wide for that breaks, as it must.
             if (widest > width)
-                fitted = std::max(std::min(size, 6), static_cast<int>(std::floor(size * width / widest)));
+                fitted = std::max(std::max(std::min(size, 6), static_cast<int>(std::ceil(size * 0.6f))),
+                                  static_cast<int>(std::floor(size * width / widest)));
         }
         if (m_Fitted.size() > 4096) m_Fitted.clear();
         m_Fitted.emplace(m_FitKey, fitted);

@@ -1,11 +1,12 @@
 # Runs one journey of the game headless with --stats and fails when any image was drawn as a
-# placeholder (no art found), naming each.
+# placeholder (no art found), naming each. The last frame is saved too: a run that saves no
+# picture leaves some screens unbuilt.
 #   cmake -DORVIK=<game> -DJOURNEY="--town" -DFRAMES=600 -DOUT=<dir> -P JourneyCheck.cmake
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 separate_arguments(journey UNIX_COMMAND "${JOURNEY}")
 execute_process(COMMAND "${ORVIK}" --headless --frames ${FRAMES} ${journey} --data-dir "${OUT}/data"
-                        --stats "${OUT}/stats.json"
+                        --stats "${OUT}/stats.json" --screenshot "${OUT}/last.png"
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 if(NOT EXISTS "${OUT}/stats.json")
   message(FATAL_ERROR "the journey \"${JOURNEY}\" wrote no stats (exit ${rc})")

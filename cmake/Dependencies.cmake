@@ -12,6 +12,8 @@ find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+# cairo draws the art at build time (tools/artgen); the game itself never links it.
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 
 # msgpack-cxx is header-only; the package does not bring Boost.
 add_library(orvik_msgpack INTERFACE)

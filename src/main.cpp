@@ -28,7 +28,7 @@ int main(int argc, char** argv)
         return 2;
     }
     // Headless runs still draw a frame for --screenshot, through the SDL software surface.
-    const bool needsSdl = !config->headless || !config->screenshotPath.empty();
+    const bool needsSdl = !config->headless || !config->screenshotPath.empty() || !config->statsPath.empty();
     Platform::Engine engine(*config, needsSdl ? Platform::MakeSdlBackend(*config) : nullptr);
     // Headless developer runs of a level file or a replay print their result line and end.
     // The content roots are set up by Initialize (the start scene stays empty here). With

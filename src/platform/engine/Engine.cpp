@@ -171,6 +171,7 @@ void Engine::Shutdown()
     m_RetiredComponents.clear();
     m_RetiredObjects.clear();
     m_Backend->Audio().StopAll();
+    if (!m_Config.statsPath.empty()) WriteStats();
     m_Backend->Shutdown();
     if (m_Folders.persistentIsTemporary)
     {
@@ -179,6 +180,27 @@ void Engine::Shutdown()
     }
     m_DataFolderLock.Release(); // every save of this run is done
     s_Current = previous;
+}
+
+void Engine::WriteStats()
+{
+    std::vector<std::string> names;
+    if (IRenderer* renderer = m_Backend->Renderer()) names = renderer->PlaceholderNames();
+    std::string json = "{\"frames\": " + std::to_string(m_Clock.FrameCount()) +
+                       ", \"placeholders\": " + std::to_string(names.size()) + ", \"placeholderNames\": [";
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        json += i ? ", \"" : "\"";
+        for (char c : names[i])
+            if (c == '"' || c == '\\')
+                json += std::string("\\") + c;
+            else if (static_cast<unsigned char>(c) >= 0x20)
+                json += c;
+        json += '"';
+    }
+    json += "]}\n";
+    if (!WriteFileAtomic(m_Config.statsPath, json))
+        Log::Error("the stats could not be written to {0}", m_Config.statsPath);
 }
 
 // [frame steps] -------------------------------------------------------------------------------

@@ -85,6 +85,8 @@ public:
     int Run();
     // Quit notice to every component, then every object destroyed; idempotent.
     void Shutdown();
+    // --stats: the frame count and the images drawn as placeholders, one JSON object.
+    void WriteStats();
     void RequestQuit() { m_QuitRequested = true; }
     bool IsQuitRequested() const { return m_QuitRequested; }
     bool IsInitialized() const { return m_Initialized; }

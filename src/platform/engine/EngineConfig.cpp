@@ -7,8 +7,8 @@ namespace Platform
 
 const char* EngineConfig::Usage()
 {
-    return "orvik [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--dev] [--input FILE] [--ui-dump "
-           "FILE] "
+    return "orvik [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--dev] [--input FILE] "
+           "[--ui-dump FILE] [--show-asset-names] [--stats FILE] "
            "[game options]";
 }
 
@@ -60,6 +60,12 @@ std::optional<EngineConfig> EngineConfig::Parse(const std::vector<std::string>& 
         else if (a == "--data-dir")
         {
             if (!value(c.dataDir)) return std::nullopt;
+        }
+        else if (a == "--show-asset-names")
+            c.showAssetNames = true;
+        else if (a == "--stats")
+        {
+            if (!value(c.statsPath)) return std::nullopt;
         }
         else if (a == "--input")
         {

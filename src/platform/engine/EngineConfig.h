@@ -7,6 +7,8 @@
 //   --dev                 developer mode (the editor flag)
 //   --input FILE          scripted pointer events and steps (JSON lines)
 //   --ui-dump FILE        the tappable nodes at panel changes and when the script asks (JSON lines)
+//   --show-asset-names    missing images show their asset name (also with --dev)
+//   --stats FILE          one JSON object at exit: frames, images drawn as placeholders
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +27,8 @@ struct EngineConfig
     bool developerMode = false;
     std::string inputScript;
     std::string uiDumpPath;
+    bool showAssetNames = false;
+    std::string statsPath;
     std::vector<std::string> passThrough; // options for the game, in order (values included)
     std::string startSceneName = "Launcher";
     int targetFrameRate = 60;

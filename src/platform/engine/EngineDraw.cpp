@@ -33,7 +33,10 @@ void Engine::Draw()
     bool screenshot = !m_Screenshots.empty();
     // Headless, scripted input drives the debug windows frame by frame, drawn or not.
     const bool scriptedGui = !m_GuiPasses.empty() && (m_InputSource || !m_ExtraSources.empty());
-    if (!m_Backend->DrawsEveryFrame() && !screenshot)
+    // Counting for --stats: headless draws every half second, so the count sees what a player
+    // would have seen.
+    const bool counted = !m_Config.statsPath.empty() && m_Clock.FrameCount() % 30 == 0;
+    if (!m_Backend->DrawsEveryFrame() && !screenshot && !counted)
     {
         if (scriptedGui && m_Backend->Renderer() != nullptr) m_Backend->DrawGui([this] { RunGuiPasses(); });
         return;

@@ -107,7 +107,7 @@ enum class SpriteMaskInteraction : int32_t
 };
 
 // A sprite by asset path. A missing image draws as a placeholder (colour from a hash of the
-// path, base name as label), 100x100 pixels unless a draw size is set.
+// path; its base name as label only in developer runs), 100x100 pixels unless a draw size is set.
 class SpriteRenderer : public Clonable<SpriteRenderer, Renderer>
 {
 public:
@@ -364,6 +364,8 @@ public:
     {
         return false;
     }
+    // Images drawn as placeholders so far (no art found), each once, in the order first drawn.
+    virtual std::vector<std::string> PlaceholderNames() const { return {}; }
 };
 
 // A 32-bit colour picture made at run time (screen captures).

@@ -1,6 +1,7 @@
 #include "platform/engine/sdl/SdlBackend.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/ArtInfo.h"
 #include "platform/engine/PlaceholderShape.h"
 #include "platform/engine/Time.h"
 
@@ -281,8 +282,8 @@ SoundLibrary* SoundLib()
 class SdlRenderer final : public IRenderer
 {
 public:
-    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, const AssetPathResolver* assets)
-        : m_Renderer(renderer), m_Target(target), m_Assets(assets)
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, const AssetPathResolver* assets, bool labels)
+        : m_Renderer(renderer), m_Target(target), m_Assets(assets), m_Labels(labels)
     {
         DescribePlaceholder(m_None, std::string());
     }
@@ -302,7 +303,8 @@ public:
     {
         const Image& image = Load(assetPath);
         if (!image.texture) return std::nullopt;
-        return Vector2{static_cast<float>(image.w), static_cast<float>(image.h)};
+        return Vector2{static_cast<float>(image.w) / image.info.density,
+                       static_cast<float>(image.h) / image.info.density};
     }
 
     Vector2 MeasureText(const std::string& text, const std::string& font, int pixelSize) override
@@ -409,12 +411,19 @@ public:
         return SDL_RenderReadPixels(m_Renderer, &rect, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
     }
 
+    std::vector<std::string> PlaceholderNames() const override
+    {
+        return m_Missing;
+    }
+
 private:
     struct Image
     {
         SDL_Texture* texture = nullptr; // null: missing, drawn as a placeholder
         int w = 0;
         int h = 0;
+        ArtInfo info;         // density and nine-slice insets from the art build
+        bool counted = false; // a placeholder already listed for --stats
         // A placeholder's look, worked out once from the path: the colour of its hash, the
         // file's base name as the label, and the shape that name picks.
         Uint8 r = 0, g = 0, b = 0;
@@ -439,12 +448,50 @@ private:
         bool wrapped = false;
     };
 
+    // Where the art of an asset is: the path itself for an image; for a template, skeleton or
+    // other non-image asset its picture beside it ("X.prefab" -> "X.png"); a particle burst
+    // without a picture of its own takes the shared one.
+    std::optional<std::filesystem::path> ResolveArt(const std::string& assetPath, std::string& artPath)
+    {
+        artPath = assetPath;
+        if (!m_Assets) return std::nullopt;
+        const std::filesystem::path p(assetPath);
+        const std::string ext = p.extension().string();
+        if (ext != ".png" && ext != ".jpg")
+        {
+            std::filesystem::path png = p;
+            png.replace_extension(".png");
+            artPath = png.generic_string();
+        }
+        if (auto file = m_Assets->Resolve(artPath)) return file;
+        if (assetPath.rfind("Particles/", 0) == 0)
+        {
+            artPath = "Particles/Burst.png";
+            return m_Assets->Resolve(artPath);
+        }
+        return std::nullopt;
+    }
+
+    const ArtInfo& InfoOf(const std::string& artPath)
+    {
+        if (!m_InfoRead)
+        {
+            m_InfoRead = true;
+            std::string text;
+            if (m_Assets && m_Assets->ReadBytes("ArtInfo.txt", text)) m_Info = ParseArtInfo(text, "ArtInfo.txt");
+        }
+        static const ArtInfo plain;
+        auto it = m_Info.find(artPath);
+        return it != m_Info.end() ? it->second : plain;
+    }
+
     const Image& Load(const std::string& assetPath)
     {
         auto it = m_Textures.find(assetPath);
         if (it != m_Textures.end()) return it->second;
         Image image;
-        auto file = m_Assets ? m_Assets->Resolve(assetPath) : std::nullopt;
+        std::string artPath;
+        auto file = ResolveArt(assetPath, artPath);
         if (file)
         {
             ImageLibrary* img = StartImages();
@@ -453,6 +500,9 @@ private:
                 image.texture = SDL_CreateTextureFromSurface(m_Renderer, s);
                 image.w = s->w;
                 image.h = s->h;
+                image.info = InfoOf(artPath);
+                // Art is drawn sharper than it shows: smooth its scaling.
+                if (image.texture) SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
                 SDL_FreeSurface(s);
             }
             else
@@ -541,6 +591,7 @@ private:
         const Image& image = item.asset ? Load(*item.asset) : m_None;
         if (image.texture)
         {
+            if (ToByte(item.color.a) == 0) return; // faded out: nothing of it would show
             int flip = (item.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
             if (flip == 0 && item.rotationDegrees == 0.0f)
                 if (SDL_Texture* sized = Resized(image, static_cast<int>(w), static_cast<int>(h)))
@@ -553,15 +604,20 @@ private:
                  dst, item.rotationDegrees, flip);
             return;
         }
-        // Placeholder: a colour from the path's hash, framed, with the file's base name.
+        // Placeholder: a colour from the path's hash, framed; the file's base name only when asked.
         Uint8 a = ToByte(item.color.a);
         if (a == 0) return; // nothing of it would show
+        if (item.asset && !image.counted)
+        {
+            const_cast<Image&>(image).counted = true;
+            m_Missing.push_back(*item.asset);
+        }
         const Uint8 r = image.r, g = image.g, b = image.b;
         const std::string& label = image.label;
         const Uint8 fr = static_cast<Uint8>(r * item.color.r), fg = static_cast<Uint8>(g * item.color.g),
                     fb = static_cast<Uint8>(b * item.color.b);
         const PlaceholderLook& look = image.look;
-        const bool labelled = !label.empty() && w >= 8 && h >= 8;
+        const bool labelled = m_Labels && !label.empty() && w >= 8 && h >= 8;
         if (look.shape >= 0)
         {
             const Uint8 sr = static_cast<Uint8>(look.r * item.color.r), sg = static_cast<Uint8>(look.g * item.color.g),
@@ -728,7 +784,7 @@ private:
             return nullptr;
         const std::tuple<SDL_Texture*, int, int> key{image.texture, w, h};
         if (auto it = m_Resized.find(key); it != m_Resized.end()) return it->second;
-        if (m_Resized.size() >= 256) ClearResized();
+        if (m_Resized.size() >= 1024) ClearResized();
         SDL_Texture* sized = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
         SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
         if (sized == nullptr || SDL_SetRenderTarget(m_Renderer, sized) != 0)
@@ -745,14 +801,47 @@ private:
         SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_NONE); // the texels as they are
         SDL_SetTextureColorMod(image.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(image.texture, 255);
-        const SDL_Rect all{0, 0, w, h};
-        SDL_RenderCopy(m_Renderer, image.texture, nullptr, &all);
+        if (image.info.Sliced())
+            CopySliced(image, w, h);
+        else
+        {
+            const SDL_Rect all{0, 0, w, h};
+            SDL_RenderCopy(m_Renderer, image.texture, nullptr, &all);
+        }
         SDL_SetTextureBlendMode(image.texture, mode);
         SDL_SetRenderTarget(m_Renderer, previous);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         SDL_SetTextureBlendMode(sized, mode);
         m_Resized.emplace(key, sized);
         return sized;
+    }
+
+    // A nine-slice frame into a w x h target: the corners keep their size (at the screen's
+    // scale, shrunk when the frame is smaller than two corners), edges and middle stretch.
+    void CopySliced(const Image& image, int w, int h)
+    {
+        const ArtInfo& in = image.info;
+        const float d = in.density;
+        const int src[4] = {static_cast<int>(in.left * d), static_cast<int>(in.top * d), static_cast<int>(in.right * d),
+                            static_cast<int>(in.bottom * d)};
+        float scale = m_Screen.y > 0 ? static_cast<float>(m_Screen.y) / 1136.0f : 1.0f;
+        if ((in.left + in.right) * scale > w) scale = w / (in.left + in.right);
+        if ((in.top + in.bottom) * scale > h) scale = std::min(scale, h / (in.top + in.bottom));
+        const int dst[4] = {
+            static_cast<int>(std::lround(in.left * scale)), static_cast<int>(std::lround(in.top * scale)),
+            static_cast<int>(std::lround(in.right * scale)), static_cast<int>(std::lround(in.bottom * scale))};
+        const int sx[4] = {0, src[0], image.w - src[2], image.w};
+        const int sy[4] = {0, src[1], image.h - src[3], image.h};
+        const int dx[4] = {0, dst[0], w - dst[2], w};
+        const int dy[4] = {0, dst[1], h - dst[3], h};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+            {
+                const SDL_Rect from{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+                const SDL_Rect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+                if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0)
+                    SDL_RenderCopy(m_Renderer, image.texture, &from, &to);
+            }
     }
 
     void ClearResized()
@@ -781,6 +870,52 @@ private:
         return boxHeight > 0.0f && boxHeight < 2.0f * lineHeight && glyphWidth <= 1.25f * width;
     }
 
+    // The size a text is drawn at in a box `width` wide: a line that stays one line shrinks
+    // until it fits; text that wraps shrinks until its longest word fits, so Latin lines
+    // break at spaces ("Continue", "HK$1.99" stay whole). Remembered per text and box.
+    int FittedSize(const std::string& text, const std::string& family, int size, float width, float boxHeight)
+    {
+        if (width < 1.0f) return size;
+        m_FitKey.assign(text);
+        const int fields[] = {size, static_cast<int>(width), static_cast<int>(boxHeight)};
+        m_FitKey.append(reinterpret_cast<const char*>(fields), sizeof fields);
+        m_FitKey.append(family);
+        if (auto it = m_Fitted.find(m_FitKey); it != m_Fitted.end()) return it->second;
+        int fitted = size;
+        TTF_Font* font = Font(HasNonAscii(text) ? "cjk" : family, size);
+        int w = 0, h = 0;
+        TextLibrary& ttf = TextLib();
+        if (font && ttf.SizeUTF8(font, text.c_str(), &w, &h) == 0 && static_cast<float>(w) > width)
+        {
+            float widest = static_cast<float>(w);
+            // CJK text may break between any two characters; only a line kept whole must shrink.
+            if (!KeptOnOneLine(text, size, width, boxHeight, static_cast<float>(w)) && !HasNonAscii(text))
+            {
+                widest = 0.0f;
+                size_t start = 0;
+                while (start <= text.size())
+                {
+                    size_t end = text.find_first_of(" \n", start);
+                    if (end == std::string::npos) end = text.size();
+                    if (end > start)
+                    {
+                        const std::string word = text.substr(start, end - start);
+                        if (ttf.SizeUTF8(font, word.c_str(), &w, &h) == 0)
+                            widest = std::max(widest, static_cast<float>(w));
+                    }
+                    start = end + 1;
+                }
+            }
+            // Shrunk to at most three fifths; a word still too wide for that breaks, as it must.
+            if (widest > width)
+                fitted = std::max(std::max(std::min(size, 6), static_cast<int>(std::ceil(size * 0.6f))),
+                                  static_cast<int>(std::floor(size * width / widest)));
+        }
+        if (m_Fitted.size() > 4096) m_Fitted.clear();
+        m_Fitted.emplace(m_FitKey, fitted);
+        return fitted;
+    }
+
     void DrawText(const DrawItem& item)
     {
         if (!item.text) return;
@@ -788,8 +923,10 @@ private:
         if (size < 4) return;
         const Uint8 a = ToByte(item.color.a);
         if (a == 0) return; // nothing of it would show
+        const std::string& family = item.font ? *item.font : m_Sans;
+        size = FittedSize(*item.text, family, size, item.wrapWidth, item.boxHeight);
         const TextTexture* t =
-            Text(*item.text, item.font ? *item.font : std::string("sans"), size, item.wrapWidth, item.alignment,
+            Text(*item.text, family, size, item.wrapWidth, item.alignment,
                  SDL_Color{ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), 255}, item.boxHeight);
         if (!t) return;
         float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
@@ -889,6 +1026,13 @@ private:
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<SDL_FPoint> m_Edge;
     const AssetPathResolver* m_Assets;
+    bool m_Labels = false; // placeholders show their asset name (developer runs)
+    const std::string m_Sans = "sans";
+    std::string m_FitKey;                          // scratch for FittedSize's key
+    std::unordered_map<std::string, int> m_Fitted; // font size by text, size and box
+    bool m_InfoRead = false;                       // ArtInfo.txt is read on the first image
+    ArtInfoMap m_Info;                             // by art path
+    std::vector<std::string> m_Missing;            // assets drawn as placeholders, each once
     Vector2Int m_Screen;
     Image m_None;
     std::map<std::string, Image, std::less<>> m_Textures;
@@ -914,6 +1058,13 @@ public:
         AudioHandle handle = m_Silent.Play(assetPath, params); // handles and volumes kept either way
         if (!Open()) return handle;
         auto file = m_Assets ? m_Assets->Resolve(assetPath) : std::nullopt;
+        if (!file && m_Assets)
+        {
+            // The build synthesises WAV where the tables' folders name OGG.
+            std::filesystem::path wav(assetPath);
+            wav.replace_extension(".wav");
+            file = m_Assets->Resolve(wav.generic_string());
+        }
         if (!file)
         {
             WarnOnce(assetPath, "is missing; nothing is heard");
@@ -1100,6 +1251,7 @@ private:
 class SdlBackend final : public IBackend
 {
 public:
+    explicit SdlBackend(bool labels) : m_Labels(labels) {}
     ~SdlBackend() override { Shutdown(); }
 
     bool Initialize(const BackendSetup& setup) override
@@ -1145,8 +1297,9 @@ public:
             }
             m_VideoStarted = true;
         }
-        if (m_Renderer) m_Draw = std::make_unique<SdlRenderer>(m_Renderer, m_Surface, m_Assets);
-        m_Audio = std::make_unique<SdlAudio>(m_Assets);
+        if (m_Renderer) m_Draw = std::make_unique<SdlRenderer>(m_Renderer, m_Surface, m_Assets, m_Labels);
+        // Headless runs stay silent: no sound device is ever opened.
+        if (!m_Headless) m_Audio = std::make_unique<SdlAudio>(m_Assets);
         return true;
     }
 
@@ -1385,6 +1538,7 @@ public:
 
 private:
     bool m_Headless = true;
+    bool m_Labels = false;
     bool m_Started = false;
     bool m_VideoStarted = false;
     bool m_GuiStarted = false;
@@ -1439,9 +1593,9 @@ bool SetSdlCallLog(IRenderer* renderer, std::vector<SdlDrawCall>* log)
     return true;
 }
 
-std::unique_ptr<IBackend> MakeSdlBackend(const EngineConfig& /*config*/)
+std::unique_ptr<IBackend> MakeSdlBackend(const EngineConfig& config)
 {
-    return std::make_unique<SdlBackend>();
+    return std::make_unique<SdlBackend>(config.developerMode || config.showAssetNames);
 }
 
 } // namespace Platform

@@ -207,6 +207,7 @@ TEST(SdlBackendTest, PlaceholderShapesKeepTheirColourTurnAndFade)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     EngineConfig config;
     config.headless = true;
+    config.showAssetNames = true; // the label is drawn only when asked for
     Engine engine(config, MakeSdlBackend(config));
     ASSERT_TRUE(engine.Initialize());
     ASSERT_NE(engine.Renderer(), nullptr);
@@ -247,7 +248,7 @@ TEST(SdlBackendTest, PlaceholderShapesKeepTheirColourTurnAndFade)
     // A name without a number is a box that fills its whole rectangle.
     const Rgb box = PlaceholderPixel(renderer, "Assets/GameMain/Sprites/Missing/splash.png", 0, white, 45, 45);
     EXPECT_FALSE(near(box, 0, 0, 0));
-    // The label is drawn on the shape: light pixels in its middle row.
+    // With asset names asked for, the label is drawn on the shape: light pixels in its middle row.
     renderer.BeginFrame({640, 1136}, Color::Black());
     DrawItem item;
     item.asset = &asset;

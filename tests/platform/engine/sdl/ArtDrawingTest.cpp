@@ -1,0 +1,120 @@
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/sdl/SdlBackend.h"
+#include "support/TempPath.h"
+
+#include "HeadlessScreenTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace Platform;
+namespace fs = std::filesystem;
+
+namespace
+{
+class ArtDrawingTest : public Platform::Test::HeadlessScreenTest
+{
+protected:
+    // Draws one sprite of 100 x 100 pixels at the centre and returns the distinct colours of
+    // the middle row across it.
+    std::set<uint32_t> DrawSprite(const std::string& asset)
+    {
+        IRenderer& r = *engine->Renderer();
+        r.BeginFrame({640, 1136}, Color::Black());
+        DrawItem item;
+        item.asset = &asset;
+        item.center = {320, 568};
+        item.size = {100, 100};
+        item.color = Color::White();
+        r.Draw(item);
+        r.EndFrame();
+        std::vector<uint8_t> px;
+        EXPECT_TRUE(r.ReadPixels(275, 560, 90, 16, px));
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i + 3 < px.size(); i += 4)
+            colours.insert(static_cast<uint32_t>(px[i]) << 16 | px[i + 1] << 8 | px[i + 2]);
+        return colours;
+    }
+};
+
+TEST_F(ArtDrawingTest, AMissingImageIsAnUnlabelledPlaceholderListedOnce)
+{
+    const std::string missing = "Assets/GameMain/Sprites/Missing/level_green_btn.png";
+    const std::set<uint32_t> colours = DrawSprite(missing);
+    EXPECT_EQ(colours.size(), 1u) << "one flat colour: no asset name printed over it";
+    DrawSprite(missing);
+    EXPECT_EQ(engine->Renderer()->PlaceholderNames(), std::vector<std::string>{missing});
+}
+
+TEST_F(ArtDrawingTest, AnImageTheArtBuildDrewIsDrawnAndNotCounted)
+{
+    // The art build draws the pieces into the build's content folder.
+    const std::set<uint32_t> colours = DrawSprite("Assets/GameMain/MatchRuntime/Sprites/Base_1.png");
+    EXPECT_GT(colours.size(), 8u) << "a shaded gem, not a flat box";
+    EXPECT_TRUE(engine->Renderer()->PlaceholderNames().empty());
+    const auto size = engine->Renderer()->ImageSize("Assets/GameMain/MatchRuntime/Sprites/Base_1.png");
+    ASSERT_TRUE(size.has_value());
+    EXPECT_FLOAT_EQ(size->x, 100.0f) << "drawn sharper, sized as the placeholder it replaces";
+}
+
+TEST_F(ArtDrawingTest, ACaptionNeverBreaksInsideAWord)
+{
+    // "Continue" is wider than its 70-pixel box two lines high: it shrinks instead of
+    // breaking into "Continu" and "e".
+    SceneObject* o = engine->CreateObject("Label", canvas);
+    o->AddComponent<RectTransform>()->SetSizeDelta({70, 60});
+    auto* label = o->AddComponent<TextLabel>();
+    label->SetFontSize(24);
+    label->SetText("Continue");
+    engine->DrawFrameTo(*engine->Renderer());
+    std::vector<uint8_t> px;
+    ASSERT_TRUE(engine->Renderer()->ReadPixels(2, 1130, 1, 1, px));
+    clear.assign(px.begin(), px.begin() + 3);
+    EXPECT_TRUE(Painted(285, 556, 355, 580)) << "the word itself";
+    EXPECT_FALSE(Painted(200, 584, 440, 620)) << "no second line";
+    EXPECT_FALSE(Painted(200, 540, 283, 596)) << "left of the box";
+    EXPECT_FALSE(Painted(357, 540, 440, 596)) << "right of the box";
+}
+
+TEST(ArtStatsTest, StatsCountFramesAndImagesDrawnAsPlaceholders)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const fs::path stats = Testing::UniqueTempPath("orvik-art-stats-") / "stats.json";
+    EngineConfig config;
+    config.headless = true;
+    config.maxFrames = 31;
+    config.statsPath = stats.string();
+    {
+        Engine engine(config, MakeSdlBackend(config));
+        engine.RegisterSceneBuilder("Launcher",
+                                    [](Engine& e, SceneHandle)
+                                    {
+                                        SceneObject* cam = e.CreateObject("Main Camera");
+                                        cam->SetTag("MainCamera");
+                                        cam->SetLocalPosition({0, 0, -10});
+                                        cam->AddComponent<Camera>();
+                                        e.CreateObject("Missing")->AddComponent<SpriteRenderer>()->SetSprite(
+                                            "Assets/GameMain/Sprites/Missing/a.png");
+                                        e.CreateObject("Piece")->AddComponent<SpriteRenderer>()->SetSprite(
+                                            "Assets/GameMain/MatchRuntime/Sprites/Base_2.png");
+                                    });
+        EXPECT_EQ(engine.Run(), 0);
+    }
+    std::ifstream in(stats);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(
+        text.str(),
+        "{\"frames\": 31, \"placeholders\": 1, \"placeholderNames\": [\"Assets/GameMain/Sprites/Missing/a.png\"]}\n");
+    fs::remove_all(stats.parent_path());
+}
+} // namespace

@@ -1,0 +1,22 @@
+# Runs one journey of the game headless with --stats and fails when any image was drawn as a
+# placeholder (no art found), naming each. The last frame is saved too: a run that saves no
+# picture leaves some screens unbuilt.
+#   cmake -DORVIK=<game> -DJOURNEY="--town" -DFRAMES=600 -DOUT=<dir> -P JourneyCheck.cmake
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}")
+separate_arguments(journey UNIX_COMMAND "${JOURNEY}")
+execute_process(COMMAND "${ORVIK}" --headless --frames ${FRAMES} ${journey} --data-dir "${OUT}/data"
+                        --stats "${OUT}/stats.json" --screenshot "${OUT}/last.png"
+                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(NOT EXISTS "${OUT}/stats.json")
+  message(FATAL_ERROR "the journey \"${JOURNEY}\" wrote no stats (exit ${rc})")
+endif()
+file(READ "${OUT}/stats.json" stats)
+string(JSON frames GET "${stats}" frames)
+string(JSON count GET "${stats}" placeholders)
+string(JSON names GET "${stats}" placeholderNames)
+if(NOT count EQUAL 0)
+  message(FATAL_ERROR "the journey \"${JOURNEY}\" drew ${count} images without art: ${names}")
+endif()
+message(STATUS "the journey \"${JOURNEY}\": ${frames} frames, no placeholders")
+file(REMOVE_RECURSE "${OUT}")

@@ -1,0 +1,948 @@
+#include "Paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace ArtGen
+{
+namespace
+{
+constexpr double Pi = 3.14159265358979323846;
+
+void SetColor(cairo_t* cr, const Rgba& c)
+{
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
+
+std::string Str(const nlohmann::json& p, const char* key, const std::string& fallback)
+{
+    auto it = p.find(key);
+    return it != p.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+double Num(const nlohmann::json& p, const char* key, double fallback)
+{
+    auto it = p.find(key);
+    return it != p.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+bool Flag(const nlohmann::json& p, const char* key, bool fallback = false)
+{
+    auto it = p.find(key);
+    return it != p.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r)
+{
+    r = std::max(0.0, std::min({r, w / 2, h / 2}));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -Pi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, Pi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, Pi / 2, Pi);
+    cairo_arc(cr, x + r, y + r, r, Pi, 3 * Pi / 2);
+    cairo_close_path(cr);
+}
+
+// The outline points of a shape of radius r about (cx, cy); a circle gives none.
+std::vector<std::pair<double, double>> ShapePoints(const std::string& shape, double cx, double cy, double r)
+{
+    std::vector<std::pair<double, double>> pts;
+    auto ring = [&](int n, double turn, double rx, double ry)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            const double a = turn + 2 * Pi * i / n;
+            pts.emplace_back(cx + rx * std::cos(a), cy + ry * std::sin(a));
+        }
+    };
+    if (shape == "square")
+        ring(4, Pi / 4, r * 1.22, r * 1.22);
+    else if (shape == "diamond")
+        ring(4, -Pi / 2, r * 0.95, r * 1.12);
+    else if (shape == "hex")
+        ring(6, 0, r * 1.08, r * 1.0);
+    else if (shape == "triangle")
+    {
+        ring(3, -Pi / 2, r * 1.2, r * 1.2);
+        for (auto& p : pts)
+            p.second += r * 0.18;
+    }
+    else if (shape == "star")
+        for (int i = 0; i < 10; ++i)
+        {
+            const double a = -Pi / 2 + Pi * i / 5, rr = i % 2 ? r * 0.55 : r * 1.15;
+            pts.emplace_back(cx + rr * std::cos(a), cy + rr * std::sin(a));
+        }
+    else if (shape == "pentagon")
+        ring(5, -Pi / 2, r * 1.1, r * 1.1);
+    else if (shape == "octagon")
+        ring(8, Pi / 8, r * 1.05, r * 1.05);
+    return pts;
+}
+
+void PolyPath(cairo_t* cr, const std::vector<std::pair<double, double>>& pts)
+{
+    cairo_new_path(cr);
+    for (size_t i = 0; i < pts.size(); ++i)
+        (i ? cairo_line_to : cairo_move_to)(cr, pts[i].first, pts[i].second);
+    cairo_close_path(cr);
+}
+
+void ShapePath(cairo_t* cr, const std::string& shape, double cx, double cy, double r)
+{
+    if (shape == "drop")
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, cy - r * 1.2);
+        cairo_curve_to(cr, cx + r * 0.5, cy - r * 0.5, cx + r, cy, cx + r, cy + r * 0.3);
+        cairo_arc(cr, cx, cy + r * 0.3, r, 0, Pi);
+        cairo_curve_to(cr, cx - r, cy, cx - r * 0.5, cy - r * 0.5, cx, cy - r * 1.2);
+        cairo_close_path(cr);
+        return;
+    }
+    if (shape == "heart")
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, cy + r * 1.05);
+        cairo_curve_to(cr, cx - r * 1.5, cy - r * 0.1, cx - r * 0.8, cy - r * 1.25, cx, cy - r * 0.45);
+        cairo_curve_to(cr, cx + r * 0.8, cy - r * 1.25, cx + r * 1.5, cy - r * 0.1, cx, cy + r * 1.05);
+        cairo_close_path(cr);
+        return;
+    }
+    const auto pts = ShapePoints(shape, cx, cy, r);
+    if (pts.empty())
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+        return;
+    }
+    PolyPath(cr, pts);
+}
+
+void Shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
+void Glyph(cairo_t* cr, const Style& style, const std::string& text, double cx, double cy, double size)
+{
+    // Cairo's simple text path does no shaping: the emoji presentation selector (U+FE0F) would
+    // be drawn as a glyph of its own and spoil the measure, so it is left out.
+    std::string glyph;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text.compare(i, 3, "\xEF\xB8\x8F") == 0)
+        {
+            i += 2;
+            continue;
+        }
+        glyph += text[i];
+    }
+    if (glyph.empty()) return;
+    cairo_save(cr);
+    cairo_select_font_face(cr, style.emojiFont.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, glyph.c_str(), &e);
+    // Scaled so the drawn glyph fills the size asked for, whatever the font's bearings.
+    const double s = e.width > 0 && e.height > 0 ? size / std::max(e.width, e.height) : 1.0;
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, s, s);
+    cairo_move_to(cr, -e.x_bearing - e.width / 2, -e.y_bearing - e.height / 2);
+    cairo_show_text(cr, glyph.c_str());
+    cairo_restore(cr);
+}
+
+// Text centred on (cx, cy), shrunk to maxWidth, with a dark outline.
+void Words(cairo_t* cr, const Style& style, const std::string& text, double cx, double cy, double size, double maxWidth,
+           const Rgba& fill, const Rgba& edge, double edgeWidth)
+{
+    if (text.empty()) return;
+    cairo_save(cr);
+    cairo_select_font_face(cr, style.textFont.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    if (maxWidth > 0 && e.width > maxWidth)
+    {
+        cairo_set_font_size(cr, size * maxWidth / e.width);
+        cairo_text_extents(cr, text.c_str(), &e);
+    }
+    cairo_move_to(cr, cx - e.x_bearing - e.width / 2, cy - e.y_bearing - e.height / 2);
+    cairo_text_path(cr, text.c_str());
+    if (edgeWidth > 0)
+    {
+        SetColor(cr, edge);
+        cairo_set_line_width(cr, edgeWidth);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+    SetColor(cr, fill);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void VerticalGradient(cairo_t* cr, double y0, double y1, const Rgba& top, const Rgba& bottom)
+{
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, top.a);
+    cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);
+}
+
+// [gems] --------------------------------------------------------------------------------------
+
+void GemBody(cairo_t* cr, const Style& style, const std::string& shape, const Rgba& c, double cx, double cy, double r)
+{
+    // Body: lit from the top left.
+    ShapePath(cr, shape, cx, cy, r);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.45, r * 0.1, cx, cy, r * 1.3);
+    const Rgba hi = c.Lighter(0.45), lo = c.Darker(0.35);
+    cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.55, c.r, c.g, c.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    // Facets: an inner table of the same shape joined to the rim.
+    const auto outer = ShapePoints(shape, cx, cy - r * 0.04, r * 0.92);
+    const auto inner = ShapePoints(shape, cx, cy - r * 0.08, r * 0.5);
+    if (!outer.empty())
+    {
+        for (size_t i = 0; i < outer.size(); ++i)
+        {
+            const size_t j = (i + 1) % outer.size();
+            cairo_new_path(cr);
+            cairo_move_to(cr, outer[i].first, outer[i].second);
+            cairo_line_to(cr, outer[j].first, outer[j].second);
+            cairo_line_to(cr, inner[j].first, inner[j].second);
+            cairo_line_to(cr, inner[i].first, inner[i].second);
+            cairo_close_path(cr);
+            // Facets facing up-left catch light, the others fall into shade.
+            const double mx = (outer[i].first + outer[j].first) / 2 - cx,
+                         my = (outer[i].second + outer[j].second) / 2 - cy;
+            const double lit = (-mx - my) / (std::hypot(mx, my) + 1e-6);
+            cairo_set_source_rgba(cr, lit > 0 ? 1 : 0, lit > 0 ? 1 : 0, lit > 0 ? 1 : 0, std::fabs(lit) * 0.22);
+            cairo_fill(cr);
+        }
+        PolyPath(cr, inner);
+        SetColor(cr, c.Lighter(0.25).WithAlpha(0.85));
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    else
+    {
+        // A round gem: a cut ring instead of flat facets.
+        cairo_arc(cr, cx, cy, r * 0.55, 0, 2 * Pi);
+        SetColor(cr, c.Lighter(0.2).WithAlpha(0.7));
+        cairo_fill(cr);
+    }
+    // Shine.
+    cairo_save(cr);
+    cairo_translate(cr, cx - r * 0.32, cy - r * 0.42);
+    cairo_rotate(cr, -0.6);
+    cairo_scale(cr, r * 0.26, r * 0.12);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+bool PaintGem(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const double r = std::min(p.w, p.h) * Num(p.params, "scale", 0.36);
+    if (Flag(p.params, "glow"))
+    {
+        // A hint: a soft ring of light around the piece's shape, never a piece itself.
+        const std::string shape = Str(p.params, "shape", "circle");
+        for (int i = 3; i >= 1; --i)
+        {
+            ShapePath(cr, shape, p.w / 2, p.h / 2, r * 1.08);
+            cairo_set_source_rgba(cr, 1, 0.97, 0.7, 0.18 * (4 - i));
+            cairo_set_line_width(cr, r * 0.12 * i);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+        }
+        return true;
+    }
+    Shadow(cr, p.w / 2, p.h / 2 + r * 0.95, r * 0.9, r * 0.22, 0.35);
+    GemBody(cr, style, Str(p.params, "shape", "circle"), style.Color(Str(p.params, "color", "red")), p.w / 2, p.h / 2,
+            r);
+    return true;
+}
+
+// [specials] ----------------------------------------------------------------------------------
+
+void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, double head)
+{
+    const double a = std::atan2(y1 - y0, x1 - x0);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x1 + std::cos(a) * head * 0.4, y1 + std::sin(a) * head * 0.4);
+    cairo_line_to(cr, x1 + std::cos(a + 2.5) * head, y1 + std::sin(a + 2.5) * head);
+    cairo_line_to(cr, x1 + std::cos(a - 2.5) * head, y1 + std::sin(a - 2.5) * head);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+bool PaintSpecial(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
+{
+    const std::string kind = Str(p.params, "kind", "bomb");
+    const double cx = p.w / 2, cy = p.h / 2, r = std::min(p.w, p.h) * 0.36;
+    const Rgba c = style.Color(Str(p.params, "color", "orange"));
+    Shadow(cr, cx, cy + r * 0.95, r * 0.9, r * 0.22, 0.35);
+    if (kind == "row" || kind == "col")
+    {
+        GemBody(cr, style, "circle", c, cx, cy, r);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        if (kind == "col") cairo_rotate(cr, Pi / 2);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+        cairo_set_line_width(cr, r * 0.16);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        Arrow(cr, -r * 0.1, 0, r * 0.75, 0, r * 0.35);
+        Arrow(cr, r * 0.1, 0, -r * 0.75, 0, r * 0.35);
+        cairo_restore(cr);
+    }
+    else if (kind == "bomb")
+    {
+        cairo_arc(cr, cx, cy + r * 0.1, r * 0.9, 0, 2 * Pi);
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.2, r * 0.05, cx, cy, r);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.55, 0.55, 0.65);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.1, 0.1, 0.16);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth);
+        cairo_stroke(cr);
+        cairo_set_line_width(cr, r * 0.12);
+        cairo_set_source_rgb(cr, 0.55, 0.4, 0.25);
+        cairo_move_to(cr, cx + r * 0.4, cy - r * 0.6);
+        cairo_curve_to(cr, cx + r * 0.6, cy - r * 1.0, cx + r * 0.9, cy - r * 0.9, cx + r * 0.95, cy - r * 1.1);
+        cairo_stroke(cr);
+        Glyph(cr, style, "\u2728", cx + r * 0.95, cy - r * 1.1, r * 0.6);
+        Shadow(cr, cx - r * 0.3, cy - r * 0.25, r * 0.25, r * 0.15, 0.0);
+        cairo_arc(cr, cx - r * 0.35, cy - r * 0.25, r * 0.16, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+        cairo_fill(cr);
+    }
+    else if (kind == "rainbow")
+    {
+        static const char* bands[] = {"red", "orange", "yellow", "green", "blue", "purple"};
+        for (int i = 0; i < 6; ++i)
+        {
+            cairo_move_to(cr, cx, cy);
+            cairo_arc(cr, cx, cy, r, 2 * Pi * i / 6, 2 * Pi * (i + 1) / 6);
+            cairo_close_path(cr);
+            SetColor(cr, style.Color(bands[i]));
+            cairo_fill(cr);
+        }
+        cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth);
+        cairo_stroke(cr);
+        cairo_arc(cr, cx, cy, r * 0.42, 0, 2 * Pi);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        Glyph(cr, style, "\u2B50", cx, cy, r * 0.6);
+    }
+    else if (kind == "plane")
+    {
+        GemBody(cr, style, "circle", c, cx, cy, r);
+        Glyph(cr, style, "\u2708\uFE0F", cx, cy, r * 1.2);
+    }
+    else if (kind == "square")
+    {
+        GemBody(cr, style, "square", c, cx, cy, r * 0.85);
+        Glyph(cr, style, "\U0001F4A5", cx, cy, r * 0.9);
+    }
+    else
+    {
+        error = "special kind \"" + kind + "\" is not drawn (row, col, bomb, rainbow, plane, square)";
+        return false;
+    }
+    return true;
+}
+
+// [board] -------------------------------------------------------------------------------------
+
+void Cracks(cairo_t* cr, double cx, double cy, double r, int count)
+{
+    cairo_set_source_rgba(cr, 0.1, 0.08, 0.05, 0.75);
+    cairo_set_line_width(cr, std::max(1.5, r * 0.05));
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (int i = 0; i < count; ++i)
+    {
+        const double a = 0.7 + i * 2.1;
+        double x = cx + std::cos(a) * r * 0.1, y = cy + std::sin(a) * r * 0.1;
+        cairo_move_to(cr, x, y);
+        for (int k = 1; k <= 3; ++k)
+        {
+            const double aa = a + (k % 2 ? 0.35 : -0.3);
+            x += std::cos(aa) * r * 0.3;
+            y += std::sin(aa) * r * 0.3;
+            cairo_line_to(cr, x, y);
+        }
+        cairo_stroke(cr);
+    }
+}
+
+bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
+{
+    const std::string material = Str(p.params, "material", "crate");
+    const int damage = static_cast<int>(Num(p.params, "damage", p.number > 0 ? p.number - 1 : 0));
+    const double x = p.w * 0.1, y = p.h * 0.1, w = p.w * 0.8, h = p.h * 0.8, cx = p.w / 2, cy = p.h / 2;
+    const Rgba c = style.Color(Str(p.params, "color", material == "ice" ? "ice" : "wood"));
+    if (material == "crate" || material == "stone" || material == "cookie")
+    {
+        RoundRect(cr, x, y, w, h, material == "cookie" ? w * 0.45 : w * 0.12);
+        VerticalGradient(cr, y, y + h, c.Lighter(0.2), c.Darker(0.25));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth);
+        cairo_stroke(cr);
+        if (material == "crate")
+        {
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+            cairo_set_line_width(cr, w * 0.06);
+            cairo_move_to(cr, x + w * 0.12, y + h * 0.12);
+            cairo_line_to(cr, x + w * 0.88, y + h * 0.88);
+            cairo_move_to(cr, x + w * 0.88, y + h * 0.12);
+            cairo_line_to(cr, x + w * 0.12, y + h * 0.88);
+            cairo_stroke(cr);
+            RoundRect(cr, x + w * 0.08, y + h * 0.08, w * 0.84, h * 0.84, w * 0.08);
+            cairo_set_line_width(cr, w * 0.04);
+            cairo_stroke(cr);
+        }
+        else if (material == "cookie")
+            for (int i = 0; i < 5; ++i)
+            {
+                cairo_arc(cr, cx + std::cos(i * 1.3) * w * 0.25, cy + std::sin(i * 1.9) * h * 0.22, w * 0.05, 0,
+                          2 * Pi);
+                cairo_set_source_rgb(cr, 0.3, 0.18, 0.1);
+                cairo_fill(cr);
+            }
+        Cracks(cr, cx, cy, w / 2, damage);
+    }
+    else if (material == "ice")
+    {
+        RoundRect(cr, x, y, w, h, w * 0.18);
+        VerticalGradient(cr, y, y + h, c.Lighter(0.5).WithAlpha(0.75), c.WithAlpha(0.6));
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+        cairo_move_to(cr, x + w * 0.2, y + h * 0.35);
+        cairo_line_to(cr, x + w * 0.35, y + h * 0.2);
+        cairo_move_to(cr, x + w * 0.2, y + h * 0.55);
+        cairo_line_to(cr, x + w * 0.55, y + h * 0.2);
+        cairo_stroke(cr);
+        Cracks(cr, cx, cy, w / 2, damage);
+    }
+    else if (material == "chain")
+    {
+        cairo_set_line_width(cr, w * 0.09);
+        for (int i = 0; i < 2; ++i)
+        {
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_rotate(cr, i ? Pi / 4 : -Pi / 4);
+            for (int k = -2; k <= 2; ++k)
+            {
+                cairo_save(cr);
+                cairo_translate(cr, k * w * 0.2, 0);
+                cairo_scale(cr, w * 0.13, w * 0.08);
+                cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+                cairo_restore(cr);
+                SetColor(cr, style.Color("steel"));
+                cairo_stroke(cr);
+            }
+            cairo_restore(cr);
+        }
+    }
+    else if (material == "patch")
+    {
+        // A floor layer: a soft rounded patch under the pieces.
+        RoundRect(cr, p.w * 0.03, p.h * 0.03, p.w * 0.94, p.h * 0.94, p.w * 0.2);
+        SetColor(cr, c.WithAlpha(Num(p.params, "alpha", 0.85) - damage * 0.15));
+        cairo_fill_preserve(cr);
+        SetColor(cr, c.Darker(0.3).WithAlpha(0.8));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        const std::string glyph = Str(p.params, "glyph", "");
+        if (!glyph.empty()) Glyph(cr, style, glyph, cx, cy, p.w * 0.35);
+    }
+    else
+    {
+        error = "blocker material \"" + material + "\" is not drawn (crate, stone, cookie, ice, chain, patch)";
+        return false;
+    }
+    const std::string glyph = Str(p.params, "glyph", "");
+    if (!glyph.empty() && material != "patch") Glyph(cr, style, glyph, cx, cy, p.w * 0.42);
+    return true;
+}
+
+bool PaintTile(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const bool odd = p.number % 2 == 1;
+    const Rgba c = style.Color(Str(p.params, odd ? "color" : "altColor", Str(p.params, "color", "board")));
+    const double inset = Num(p.params, "inset", 1.5);
+    RoundRect(cr, inset, inset, p.w - 2 * inset, p.h - 2 * inset, style.Radius("tile", 8));
+    VerticalGradient(cr, 0, p.h, c.Lighter(0.08), c.Darker(0.06));
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    return true;
+}
+
+// [frames and icons] --------------------------------------------------------------------------
+
+bool PaintFrame(cairo_t* cr, const Style& style, const Picture& p, Insets& insets, std::string&)
+{
+    const std::string look = Str(p.params, "look", "button");
+    const Rgba c = style.Color(Str(p.params, "color", "blue"));
+    const double r = std::min({Num(p.params, "radius", style.Radius(look, 20)), p.w / 2, p.h / 2});
+    const double sh = Flag(p.params, "shadow", look == "button") ? style.shadowOffset : 0;
+    const double ow = style.outlineWidth, x = ow / 2, y = ow / 2, w = p.w - ow, h = p.h - ow - sh;
+    if (sh > 0)
+    {
+        RoundRect(cr, x, y + sh, w, h, r);
+        cairo_set_source_rgba(cr, 0, 0, 0, style.shadowAlpha);
+        cairo_fill(cr);
+    }
+    RoundRect(cr, x, y, w, h, r);
+    if (look == "button")
+        VerticalGradient(cr, y, y + h, c.Lighter(0.3), c.Darker(0.15));
+    else if (look == "panel")
+        VerticalGradient(cr, y, y + h, style.Color(Str(p.params, "fill", "cream")),
+                         style.Color(Str(p.params, "fill", "cream")).Darker(0.06));
+    else
+        SetColor(cr, c.WithAlpha(Num(p.params, "alpha", 1)));
+    cairo_fill_preserve(cr);
+    SetColor(cr, look == "panel" ? c : style.outline.WithAlpha(Num(p.params, "edgeAlpha", 1)));
+    cairo_set_line_width(cr, look == "panel" ? ow * 2 : ow);
+    cairo_stroke(cr);
+    if (look == "panel")
+    {
+        // A light rim inside the border.
+        RoundRect(cr, x + ow * 1.5, y + ow * 1.5, w - ow * 3, h - ow * 3, std::max(0.0, r - ow * 1.5));
+        SetColor(cr, style.Color(Str(p.params, "fill", "cream")).Lighter(0.3).WithAlpha(0.8));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    if (look == "button")
+    {
+        // The gloss along the top.
+        RoundRect(cr, x + r * 0.35, y + h * 0.08, w - r * 0.7, h * 0.3, r * 0.6);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+        cairo_fill(cr);
+    }
+    const double edge = r + ow + 2;
+    insets = {edge, edge, edge, edge + sh};
+    return true;
+}
+
+bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const double cx = p.w / 2, cy = p.h / 2, s = std::min(p.w, p.h);
+    const std::string badge = Str(p.params, "badge", "");
+    if (!badge.empty())
+    {
+        const Rgba c = style.Color(badge);
+        cairo_arc(cr, cx, cy, s * 0.45, 0, 2 * Pi);
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx - s * 0.15, cy - s * 0.2, s * 0.05, cx, cy, s * 0.5);
+        const Rgba hi = c.Lighter(0.4), lo = c.Darker(0.25);
+        cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth);
+        cairo_stroke(cr);
+    }
+    const std::string symbol = Str(p.params, "symbol", "");
+    const double g = s * Num(p.params, "glyphScale", badge.empty() ? 0.82 : 0.55);
+    if (!symbol.empty())
+    {
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            if (pass == 0)
+            {
+                SetColor(cr, style.outline);
+                cairo_set_line_width(cr, g * 0.26);
+            }
+            else
+            {
+                SetColor(cr, style.Color(Str(p.params, "ink", "white")));
+                cairo_set_line_width(cr, g * 0.14);
+            }
+            const double h = g / 2;
+            if (symbol == "close")
+            {
+                cairo_move_to(cr, cx - h * 0.7, cy - h * 0.7);
+                cairo_line_to(cr, cx + h * 0.7, cy + h * 0.7);
+                cairo_move_to(cr, cx + h * 0.7, cy - h * 0.7);
+                cairo_line_to(cr, cx - h * 0.7, cy + h * 0.7);
+            }
+            else if (symbol == "back")
+            {
+                cairo_move_to(cr, cx + h * 0.3, cy - h * 0.75);
+                cairo_line_to(cr, cx - h * 0.45, cy);
+                cairo_line_to(cr, cx + h * 0.3, cy + h * 0.75);
+            }
+            else if (symbol == "next")
+            {
+                cairo_move_to(cr, cx - h * 0.3, cy - h * 0.75);
+                cairo_line_to(cr, cx + h * 0.45, cy);
+                cairo_line_to(cr, cx - h * 0.3, cy + h * 0.75);
+            }
+            else if (symbol == "plus")
+            {
+                cairo_move_to(cr, cx - h * 0.7, cy);
+                cairo_line_to(cr, cx + h * 0.7, cy);
+                cairo_move_to(cr, cx, cy - h * 0.7);
+                cairo_line_to(cr, cx, cy + h * 0.7);
+            }
+            else if (symbol == "check")
+            {
+                cairo_move_to(cr, cx - h * 0.7, cy);
+                cairo_line_to(cr, cx - h * 0.15, cy + h * 0.55);
+                cairo_line_to(cr, cx + h * 0.75, cy - h * 0.6);
+            }
+            else if (symbol == "dot")
+            {
+                cairo_arc(cr, cx, cy, h * 0.35, 0, 2 * Pi);
+                cairo_close_path(cr);
+            }
+            cairo_stroke(cr);
+        }
+    }
+    Glyph(cr, style, Str(p.params, "glyph", ""), cx, cy, g);
+    const std::string label = Str(p.params, "label", "");
+    if (!label.empty()) Words(cr, style, label, cx, cy + s * 0.3, s * 0.22, s * 0.9, {1, 1, 1, 1}, style.outline, 3);
+    return true;
+}
+
+bool PaintToggle(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const bool on = Flag(p.params, "on", true);
+    const double h = p.h * 0.7, w = p.w * 0.9, x = (p.w - w) / 2, y = (p.h - h) / 2;
+    RoundRect(cr, x, y, w, h, h / 2);
+    SetColor(cr, style.Color(on ? "green" : "grey"));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+    const double kx = on ? x + w - h / 2 : x + h / 2;
+    cairo_arc(cr, kx, p.h / 2, h * 0.4, 0, 2 * Pi);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_stroke(cr);
+    return true;
+}
+
+// [town] --------------------------------------------------------------------------------------
+
+void Diamond(cairo_t* cr, double cx, double cy, double w, double h)
+{
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, cy - h / 2);
+    cairo_line_to(cr, cx + w / 2, cy);
+    cairo_line_to(cr, cx, cy + h / 2);
+    cairo_line_to(cr, cx - w / 2, cy);
+    cairo_close_path(cr);
+}
+
+bool PaintGround(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const Rgba c = style.Color(Str(p.params, "color", "grass"));
+    const double shade = (p.number % 3) * 0.04;
+    Diamond(cr, p.w / 2, p.h / 2, p.w, p.h);
+    VerticalGradient(cr, 0, p.h, c.Lighter(0.08 + shade), c.Darker(0.08));
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.08);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    if (Flag(p.params, "tufts", true))
+    {
+        cairo_set_source_rgba(cr, c.Darker(0.25).r, c.Darker(0.25).g, c.Darker(0.25).b, 0.6);
+        cairo_set_line_width(cr, 1.5);
+        for (int i = 0; i < 6; ++i)
+        {
+            const double tx = p.w * (0.3 + 0.4 * std::fmod(i * 0.618 + p.number * 0.13, 1.0));
+            const double ty = p.h * (0.35 + 0.3 * std::fmod(i * 0.414 + p.number * 0.29, 1.0));
+            cairo_move_to(cr, tx - 3, ty + 2);
+            cairo_line_to(cr, tx - 1, ty - 3);
+            cairo_move_to(cr, tx + 1, ty + 2);
+            cairo_line_to(cr, tx + 3, ty - 3);
+            cairo_stroke(cr);
+        }
+    }
+    return true;
+}
+
+bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const bool broken = Flag(p.params, "broken");
+    const double s = std::min(p.w, p.h);
+    const std::string base = Str(p.params, "base", "");
+    if (!base.empty())
+    {
+        Diamond(cr, p.w / 2, p.h * 0.78, p.w * 0.95, p.h * 0.4);
+        SetColor(cr, style.Color(base).WithAlpha(0.9));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.Color(base).Darker(0.3));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    if (Flag(p.params, "shadow", true)) Shadow(cr, p.w / 2, p.h * 0.86, p.w * 0.36, p.h * 0.08, 0.45);
+    cairo_push_group(cr);
+    const double lift = Num(p.params, "lift", 0.42);
+    Glyph(cr, style, Str(p.params, "glyph", "\U0001F4E6"), p.w / 2, p.h * (0.9 - lift),
+          s * Num(p.params, "glyphScale", 0.72));
+    cairo_pattern_t* art = cairo_pop_group(cr);
+    if (broken)
+    {
+        // Broken: faded to dust grey, tipped over, with cracks and cobwebs of dust.
+        cairo_save(cr);
+        cairo_translate(cr, p.w / 2, p.h * 0.6);
+        cairo_rotate(cr, 0.12);
+        cairo_translate(cr, -p.w / 2, -p.h * 0.6);
+        cairo_set_source(cr, art);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
+        cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+        cairo_mask(cr, art);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_set_source_rgba(cr, 0.55, 0.5, 0.45, 0.35);
+        cairo_mask(cr, art);
+        Cracks(cr, p.w / 2, p.h * 0.5, s * 0.4, 3);
+    }
+    else
+    {
+        cairo_set_source(cr, art);
+        cairo_paint(cr);
+        if (Flag(p.params, "sparkle")) Glyph(cr, style, "\u2728", p.w * 0.8, p.h * 0.2, s * 0.2);
+    }
+    cairo_pattern_destroy(art);
+    return true;
+}
+
+bool PaintBackdrop(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    VerticalGradient(cr, 0, p.h, style.Color(Str(p.params, "top", "sky")),
+                     style.Color(Str(p.params, "bottom", "skyLow")));
+    cairo_paint(cr);
+    if (Flag(p.params, "clouds", true))
+        for (int i = 0; i < 5; ++i)
+        {
+            const double x = p.w * std::fmod(0.15 + i * 0.37, 1.0), y = p.h * (0.08 + 0.09 * (i % 3));
+            for (int k = 0; k < 3; ++k)
+            {
+                cairo_arc(cr, x + (k - 1) * p.w * 0.05, y - (k == 1 ? p.h * 0.012 : 0), p.w * 0.05, 0, 2 * Pi);
+                cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+                cairo_fill(cr);
+            }
+        }
+    const std::string hills = Str(p.params, "hills", "");
+    if (!hills.empty())
+    {
+        const Rgba c = style.Color(hills);
+        for (int layer = 0; layer < 2; ++layer)
+        {
+            const double base = p.h * (layer ? 0.82 : 0.74);
+            cairo_move_to(cr, 0, p.h);
+            cairo_line_to(cr, 0, base);
+            for (int i = 0; i <= 8; ++i)
+                cairo_line_to(cr, p.w * i / 8.0, base - p.h * 0.05 * std::sin(i * 1.3 + layer * 2.0));
+            cairo_line_to(cr, p.w, p.h);
+            cairo_close_path(cr);
+            SetColor(cr, layer ? c : c.Lighter(0.25));
+            cairo_fill(cr);
+        }
+    }
+    const std::string glyphs = Str(p.params, "glyphs", "");
+    if (!glyphs.empty())
+        Glyph(cr, style, glyphs, p.w / 2, p.h * Num(p.params, "glyphsAt", 0.6),
+              p.w * Num(p.params, "glyphsScale", 0.5));
+    return true;
+}
+
+bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& insets, std::string& error)
+{
+    // A comic panel: the backdrop, its actors, a frame and a caption.
+    RoundRect(cr, 4, 4, p.w - 8, p.h - 8, 18);
+    cairo_save(cr);
+    cairo_clip(cr);
+    PaintBackdrop(cr, style, p, insets, error);
+    if (auto actors = p.params.find("actors"); actors != p.params.end() && actors->is_array())
+        for (const auto& a : *actors)
+            if (a.is_array() && a.size() == 4 && a[0].is_string() && a[1].is_number() && a[2].is_number() &&
+                a[3].is_number())
+                Glyph(cr, style, a[0].get<std::string>(), p.w * a[1].get<double>(), p.h * a[2].get<double>(),
+                      p.w * a[3].get<double>());
+    cairo_restore(cr);
+    RoundRect(cr, 4, 4, p.w - 8, p.h - 8, 18);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    const std::string caption = Str(p.params, "text", "");
+    if (!caption.empty())
+    {
+        RoundRect(cr, p.w * 0.08, p.h * 0.82, p.w * 0.84, p.h * 0.12, 14);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.92);
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        Words(cr, style, caption, p.w / 2, p.h * 0.88, p.h * 0.055, p.w * 0.78, style.outline, {0, 0, 0, 0}, 0);
+    }
+    return true;
+}
+
+bool PaintPortrait(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const double cx = p.w / 2, cy = p.h / 2, r = std::min(p.w, p.h) * 0.46;
+    const Rgba c = style.Color(Str(p.params, "color", "blue"));
+    cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+    VerticalGradient(cr, cy - r, cy + r, c.Lighter(0.4), c);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    Glyph(cr, style, Str(p.params, "glyph", "\U0001F642"), cx, cy + r * 0.12, r * 1.55);
+    cairo_restore(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, r * 0.1);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+    return true;
+}
+
+bool PaintLogo(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const std::string text = Str(p.params, "text", "Orvik");
+    Glyph(cr, style, Str(p.params, "glyph", ""), p.w * 0.5, p.h * 0.28, p.h * 0.42);
+    cairo_save(cr);
+    cairo_select_font_face(cr, style.textFont.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, p.h * 0.42);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    const double scale = e.width > p.w * 0.9 ? p.w * 0.9 / e.width : 1.0;
+    cairo_translate(cr, p.w / 2, p.h * 0.68);
+    cairo_scale(cr, scale, scale);
+    cairo_move_to(cr, -e.x_bearing - e.width / 2, -e.y_bearing - e.height / 2);
+    cairo_text_path(cr, text.c_str());
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, p.h * 0.09);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, p.h * 0.045);
+    cairo_stroke_preserve(cr);
+    VerticalGradient(cr, -e.height / 2, e.height / 2, style.Color("yellow"), style.Color("orange"));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    return true;
+}
+
+bool PaintBurst(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const double cx = p.w / 2, cy = p.h / 2, r = std::min(p.w, p.h) / 2;
+    const Rgba c = style.Color(Str(p.params, "color", "white"));
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 0.3, c.r, c.g, c.b, 0.6);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, g);
+    for (int i = 0; i < 8; ++i)
+    {
+        const double a = i * Pi / 4, rr = i % 2 ? r * 0.55 : r;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + std::cos(a - 0.15) * rr * 0.3, cy + std::sin(a - 0.15) * rr * 0.3);
+        cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+        cairo_line_to(cr, cx + std::cos(a + 0.15) * rr * 0.3, cy + std::sin(a + 0.15) * rr * 0.3);
+        cairo_close_path(cr);
+    }
+    cairo_arc(cr, cx, cy, r * 0.3, 0, 2 * Pi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    return true;
+}
+
+bool PaintPlain(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    SetColor(cr, style.Color(Str(p.params, "color", "white")));
+    cairo_paint(cr);
+    return true;
+}
+
+bool PaintBar(cairo_t* cr, const Style& style, const Picture& p, Insets& insets, std::string&)
+{
+    const Rgba c = style.Color(Str(p.params, "color", "green"));
+    const double r = p.h / 2;
+    RoundRect(cr, 1, 1, p.w - 2, p.h - 2, r);
+    VerticalGradient(cr, 0, p.h, c.Lighter(0.35), c.Darker(0.1));
+    cairo_fill(cr);
+    RoundRect(cr, r * 0.5, p.h * 0.15, p.w - r, p.h * 0.25, p.h * 0.12);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+    cairo_fill(cr);
+    insets = {r + 1, r + 1, r + 1, r + 1};
+    return true;
+}
+} // namespace
+
+bool Paint(cairo_t* cr, const Style& style, const Picture& picture, Insets& insets, std::string& error)
+{
+    using Painter = bool (*)(cairo_t*, const Style&, const Picture&, Insets&, std::string&);
+    static const std::map<std::string, Painter> painters = {
+        {"gem", PaintGem},       {"special", PaintSpecial},   {"blocker", PaintBlocker}, {"tile", PaintTile},
+        {"frame", PaintFrame},   {"icon", PaintIcon},         {"toggle", PaintToggle},   {"ground", PaintGround},
+        {"object", PaintObject}, {"backdrop", PaintBackdrop}, {"picture", PaintPicture}, {"portrait", PaintPortrait},
+        {"logo", PaintLogo},     {"burst", PaintBurst},       {"plain", PaintPlain},     {"bar", PaintBar},
+    };
+    insets = {0, 0, 0, 0};
+    const std::string kind = Str(picture.params, "draw", "");
+    auto it = painters.find(kind);
+    if (it == painters.end())
+    {
+        error = "no painter \"" + kind + "\"";
+        return false;
+    }
+    return it->second(cr, style, picture, insets, error);
+}
+
+} // namespace ArtGen

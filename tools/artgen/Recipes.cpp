@@ -1,0 +1,91 @@
+#include "Recipes.h"
+
+namespace ArtGen
+{
+
+std::vector<std::string> ExpandRange(const std::string& pattern)
+{
+    const size_t open = pattern.find('{'), dots = pattern.find("..", open), close = pattern.find('}', open);
+    if (open == std::string::npos || dots == std::string::npos || close == std::string::npos || dots > close)
+        return {pattern};
+    const std::string from = pattern.substr(open + 1, dots - open - 1), to = pattern.substr(dots + 2, close - dots - 2);
+    if (from.empty() || to.empty() || from.size() > 6 || to.size() > 6 ||
+        from.find_first_not_of("0123456789") != std::string::npos ||
+        to.find_first_not_of("0123456789") != std::string::npos)
+        return {pattern};
+    const int a = std::stoi(from), b = std::stoi(to);
+    const size_t width = from.size() > 1 && from[0] == '0' ? from.size() : 0;
+    std::vector<std::string> out;
+    for (int n = a; n <= b && out.size() < 10000; ++n)
+    {
+        std::string digits = std::to_string(n);
+        if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+        for (std::string& rest : ExpandRange(pattern.substr(close + 1)))
+            out.push_back(pattern.substr(0, open) + digits + rest);
+    }
+    return out;
+}
+
+bool ReadRecipes(const nlohmann::json& j, const std::string& source, Recipes& recipes, std::string& error)
+{
+    if (!j.is_object())
+    {
+        error = source + ": not an object";
+        return false;
+    }
+    if (auto names = j.find("names"); names != j.end())
+    {
+        if (!names->is_array())
+        {
+            error = source + ": \"names\" is not a list";
+            return false;
+        }
+        for (const auto& n : *names)
+        {
+            if (!n.is_string())
+            {
+                error = source + ": a name is not a text";
+                return false;
+            }
+            for (std::string& e : ExpandRange(n.get<std::string>()))
+                recipes.names.push_back(std::move(e));
+        }
+    }
+    auto rules = j.find("rules");
+    if (rules == j.end()) return true;
+    if (!rules->is_array())
+    {
+        error = source + ": \"rules\" is not a list";
+        return false;
+    }
+    for (size_t i = 0; i < rules->size(); ++i)
+    {
+        const auto& r = (*rules)[i];
+        const std::string where = source + " rule " + std::to_string(i + 1);
+        if (!r.is_object() || !r.contains("match") || !r["match"].is_string() || !r.contains("draw") ||
+            !r["draw"].is_string())
+        {
+            error = where + ": needs \"match\" and \"draw\" texts";
+            return false;
+        }
+        Rule rule;
+        rule.source = where;
+        try
+        {
+            rule.match = std::regex(r["match"].get<std::string>(), std::regex::ECMAScript);
+            if (r.contains("used") && r["used"].is_string())
+                rule.used = std::regex(r["used"].get<std::string>(), std::regex::ECMAScript | std::regex::icase);
+        }
+        catch (const std::regex_error& e)
+        {
+            error = where + ": bad pattern (" + e.what() + ")";
+            return false;
+        }
+        rule.params = r;
+        rule.fallback = r.value("fallback", false);
+        recipes.rules.push_back(std::move(rule));
+    }
+    return true;
+}
+
+} // namespace ArtGen

@@ -1,0 +1,42 @@
+#pragma once
+// Recipe files (content/art/<family>.json): the names a family draws that no layout names
+// (built by code), and rules that match asset paths to a painter and its parameters.
+//   {"names": ["Assets/.../Base_{1..6}.png"],
+//    "rules": [{"match": "regex", "size": [w, h], "draw": "gem", ..., "pick": [{...}], "first": 1}]}
+// A rule's first group is the picture's caption; the first number in it (or in the path)
+// picks the variant pick[(n - first) mod count]. Rules marked "fallback" give a family look
+// to names that have no rule of their own; the check lists those. "used" matches the names of
+// the layout nodes that show the image ("_CloseBtn", "Bg", ...).
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace ArtGen
+{
+
+struct Rule
+{
+    std::string source; // file and index, for messages
+    std::regex match;
+    std::optional<std::regex> used; // "used": the layout nodes showing the image must match
+    nlohmann::json params;
+    bool fallback = false;
+};
+
+struct Recipes
+{
+    std::vector<Rule> rules;        // in file order, then rule order
+    std::vector<std::string> names; // from every file's "names", ranges expanded
+};
+
+// Reads one recipe file's JSON into recipes; false (with the reason) when it is malformed.
+bool ReadRecipes(const nlohmann::json& j, const std::string& source, Recipes& recipes, std::string& error);
+
+// "A{1..3}B" -> A1B, A2B, A3B (one range; zero-padded when the first bound is, "{01..12}").
+std::vector<std::string> ExpandRange(const std::string& pattern);
+
+} // namespace ArtGen

@@ -4,6 +4,7 @@
 
 #include "app/AnalyticsBuildSettings.h"
 #include "app/CommunicationHost.h"
+#include "app/CoreSeams.h"
 #include "app/DevPropBar.h"
 #include "app/LevelComposition.h"
 #include "app/LoginComposition.h"
@@ -102,6 +103,7 @@
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/Time.h"
@@ -605,6 +607,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     analytics.prefs = &engine.Prefs();
     analytics.gameEventSink = [](const std::string& name, const std::string& key, const std::string& value)
     { Orvik::SDKAccount::Instance().TrackGameEvent(name, key, value); };
+    Orvik::App::FillAnalyticsEnvironment(analytics);
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
 
     Orvik::App::WireLogin(engine, g_LoginOptions);
@@ -629,6 +632,9 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::App::WireCutscene(engine, g_Cutscene);
 
     Orvik::AppExtensions extensions;
+    extensions.configureFramework = Platform::StandIn("AppExtensions.configureFramework",
+                                                      "the desktop framework root needs nothing beyond its settings",
+                                                      [](Platform::FrameworkRoot&) {});
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
     {
         procedures.push_back(std::make_unique<Orvik::ProcedureMenu>());
@@ -771,6 +777,9 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
             events->Subscribe(Orvik::UserInitFinishEventArgs::EventId,
                               [](Platform::EventSender, const Platform::EventArgsBase&)
                               { Orvik::UserInfoModel::Instance().SettlePendingOrders(); });
+        // The tables filled with the framework's own components are complete here.
+        Orvik::App::WireCoreComponentSeams();
+        Platform::SeamAudit::Check("framework components");
     };
     Orvik::GameMain::UGUI::RegisterIdentityWidgets();
     {
@@ -867,6 +876,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     playerSeams.deviceModel = engine.Device().model;
     playerSeams.deviceOs = engine.Device().operatingSystem;
     Orvik::App::WireDevTools(engine);
+    Orvik::App::WireCoreSeams(engine, settings.gameVersion);
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
     g_LevelFlow = std::make_unique<LevelFlowParts>();
     Orvik::Level::LevelServices levelServices;

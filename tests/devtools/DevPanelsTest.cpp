@@ -13,6 +13,8 @@
 #include "support/TempPath.h"
 #include "support/frame/EventRecorder.h"
 #include "ui/UIFixture.h"
+#include "ui/generated/UIViews.h"
+#include "ui/list/UILoopScrollView.h"
 
 #include <fstream>
 #include <iterator>
@@ -36,7 +38,7 @@ protected:
             std::filesystem::copy_file(std::filesystem::path(DEVTOOLS_FIXTURES) / "Replay" / name,
                                        folder / "Replay" / name);
         ReplayPanelPresenter::Services services;
-        services.dataFolder = folder;
+        services.dataFolder = [this] { return folder; };
         services.upload = [this](const std::string& path) { uploads.push_back(path); };
         services.showTip = [this](const std::string& message) { tips.push_back(message); };
         ReplayPanelPresenter::SetServices(std::move(services));
@@ -148,6 +150,24 @@ TEST_F(ReplayPanelTest, NoReplayFolderGivesAnEmptyList)
     EXPECT_TRUE(panel->fileNameList.empty());
 }
 
+// The data folder is known only once the engine runs, after the services were set: the
+// panel reads it at each opening, and without one it lists nothing (not the working folder).
+TEST_F(ReplayPanelTest, ReadsTheDataFolderWhenItOpens)
+{
+    const std::filesystem::path real = folder;
+    folder.clear();
+    ReplayPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->fileNameList.empty());
+    EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Error, "no data folder"));
+    UI().CloseUI(UIName::ReplayPanel);
+    Pump();
+    folder = real;
+    panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->fileNameList.size(), 2u);
+}
+
 class SelectMatchPanelTest : public Testing::UIFixture
 {
 protected:
@@ -211,5 +231,35 @@ TEST_F(SelectMatchPanelTest, PickingAVariantShowsItsLevelsAndALaterPickReplacesT
     ASSERT_EQ(events.CountOf<Orvik::ChangeSceneEventArgs>(), 1);
     EXPECT_EQ(events.All<Orvik::ChangeSceneEventArgs>()[0]->SceneId, Orvik::ChangeSceneEventArgs::ChangeSceneId::Match);
     EXPECT_FALSE(UI().IsOpenView(UIName::SelectMatchPanel));
+}
+} // namespace
+
+namespace
+{
+// The level picker's cells: each shows the number of the level it starts.
+TEST_F(SelectMatchPanelTest, EachCellShowsTheNumberOfItsLevel)
+{
+    Open(UIName::SelectMatchPanel);
+    auto* panel = UI().GetUIPresenter<SelectMatchPanelPresenter>(UIName::SelectMatchPanel);
+    ASSERT_NE(panel, nullptr);
+    panel->LevelAClick();
+    AnswerLoads();
+    ASSERT_GT(panel->ShownCount(), 3);
+    Platform::SceneObject* node = Engine().Find("_LoopScrollView");
+    ASSERT_NE(node, nullptr);
+    auto* list = node->GetComponent<Orvik::UILoopScrollView>();
+    ASSERT_NE(list, nullptr);
+    int checked = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        Platform::SceneObject* cell = list->GetObjByIndex(i);
+        if (cell == nullptr) continue;
+        auto* button = cell->GetComponent<Orvik::GameMain::UGUI::YellowBtnNoFH_63Prefab>();
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->TextInfo, nullptr);
+        EXPECT_EQ(button->TextInfo->Text(), std::to_string(i + 1)) << "cell " << i;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3);
 }
 } // namespace

@@ -60,8 +60,8 @@ void ListLocalServerHooks(std::vector<Platform::SeamSlot>& out)
     slot("LocalServerListeners", "serverRefresh", static_cast<bool>(ServerRefreshListener()));
     SEAM_SLOT(out, "LeagueListeners", LeagueListener(), onWin);
     SEAM_SLOT(out, "LeagueListeners", LeagueListener(), leagueLevel);
-    SEAM_SLOT(out, "LifeBagHooks", LocalServer::LifeBagHooks::Current(), names);
-    SEAM_SLOT(out, "LifeBagHooks", LocalServer::LifeBagHooks::Current(), take);
+    // LifeBagHooks is not listed: set, it says a team server runs in this process (--server
+    // or a team server that did not start leave it unset, and the bag is answered as absent).
     SEAM_SLOT(out, "OneHourMatchHooks", LocalServer::OneHourMatchHooks::Current(), onCount);
     SEAM_SLOT(out, "RunningLevelHooks", LocalServer::RunningLevelHooks::Current(), bonusCoin);
     SEAM_SLOT(out, "RunningLevelHooks", LocalServer::RunningLevelHooks::Current(), miniGame);

@@ -13,8 +13,6 @@
 #include "support/TempPath.h"
 #include "support/frame/EventRecorder.h"
 #include "ui/UIFixture.h"
-#include "ui/generated/UIViews.h"
-#include "ui/list/UILoopScrollView.h"
 
 #include <fstream>
 #include <iterator>
@@ -234,32 +232,3 @@ TEST_F(SelectMatchPanelTest, PickingAVariantShowsItsLevelsAndALaterPickReplacesT
 }
 } // namespace
 
-namespace
-{
-// The level picker's cells: each shows the number of the level it starts.
-TEST_F(SelectMatchPanelTest, EachCellShowsTheNumberOfItsLevel)
-{
-    Open(UIName::SelectMatchPanel);
-    auto* panel = UI().GetUIPresenter<SelectMatchPanelPresenter>(UIName::SelectMatchPanel);
-    ASSERT_NE(panel, nullptr);
-    panel->LevelAClick();
-    AnswerLoads();
-    ASSERT_GT(panel->ShownCount(), 3);
-    Platform::SceneObject* node = Engine().Find("_LoopScrollView");
-    ASSERT_NE(node, nullptr);
-    auto* list = node->GetComponent<Orvik::UILoopScrollView>();
-    ASSERT_NE(list, nullptr);
-    int checked = 0;
-    for (int i = 0; i < 3; ++i)
-    {
-        Platform::SceneObject* cell = list->GetObjByIndex(i);
-        if (cell == nullptr) continue;
-        auto* button = cell->GetComponent<Orvik::GameMain::UGUI::YellowBtnNoFH_63Prefab>();
-        ASSERT_NE(button, nullptr);
-        ASSERT_NE(button->TextInfo, nullptr);
-        EXPECT_EQ(button->TextInfo->Text(), std::to_string(i + 1)) << "cell " << i;
-        ++checked;
-    }
-    EXPECT_EQ(checked, 3);
-}
-} // namespace

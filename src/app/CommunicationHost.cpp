@@ -1,5 +1,7 @@
 #include "app/CommunicationHost.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "frame/core/Framework.h"
 #include "gameserver/OpenGameServer.h"
 #include "platform/core/Log.h"
@@ -13,6 +15,7 @@ CommunicationHost::~CommunicationHost()
 
 void CommunicationHost::OnDestroy()
 {
+    Platform::SeamAudit::Unregister("CommunicationHooks");
     if (m_Communication && Framework::HasCommunication() == m_Communication.get())
     {
         CustomComponents parts = Framework::Custom();
@@ -105,6 +108,17 @@ void CommunicationHost::SetHooks(CommunicationHooks hooks)
 {
     m_Hooks = std::move(hooks);
     if (m_Communication) m_Communication->SetHooks(m_Hooks);
+    Platform::SeamAudit::Register("CommunicationHooks",
+                                  [this](std::vector<Platform::SeamSlot>& out)
+                                  {
+                                      SEAM_SLOT(out, "CommunicationHooks", m_Hooks, isOnlineMode);
+                                      SEAM_SLOT(out, "CommunicationHooks", m_Hooks, playerId);
+                                      SEAM_SLOT(out, "CommunicationHooks", m_Hooks, language);
+                                      SEAM_SLOT(out, "CommunicationHooks", m_Hooks, syncStart);
+                                      SEAM_SLOT(out, "CommunicationHooks", m_Hooks, protocolSync);
+                                      SEAM_SLOT(out, "CommunicationHooks", m_Hooks, showError);
+                                      SEAM_SLOT(out, "CommunicationHooks", m_Hooks, track);
+                                  });
 }
 
 void CommunicationHost::Update()

@@ -16,8 +16,10 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/framework/BaseComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "player/PlayerSeams.h"
+#include "player/UserInfoModel.h"
 #include "player/login/LoginModel.h"
 #include "player/sdk/SDKAccount.h"
 #include "shop/ads/OrvikAdsManager.h"
@@ -146,6 +148,15 @@ void AddDebugger(Platform::Engine& engine, Platform::SceneObject& root, CustomCo
     g_Engine = &engine;
     g_Debugger = root.AddComponent<DebuggerComponent>();
     custom.DebuggerComponent = g_Debugger;
+    DebuggerComponent::Sources sources;
+    sources.env = []() -> std::optional<std::string>
+    {
+        const BuiltinDataComponent* builtin = Framework::HasBuiltinData();
+        if (builtin == nullptr || !builtin->GetAppConfig()) return std::nullopt;
+        return builtin->GetAppConfig()->env.value_or("");
+    };
+    sources.white = [] { return UserInfoModel::Instance().White; };
+    g_Debugger->SetSources(std::move(sources));
     if (openAtStart) g_Debugger->OpenAtStart();
     g_Debugger->AddWindow(std::make_unique<ChangeLanguageDebuggerWindow>(
         []
@@ -190,6 +201,10 @@ void WireDevTools(Platform::Engine& engine)
         engine.Prefs().Save();
     };
     seams.quit = [&engine] { engine.RequestQuit(); };
+    seams.setGameSpeed = [](float speed)
+    {
+        if (Platform::BaseComponent* base = Framework::HasBase()) base->SetGameSpeed(speed);
+    };
     seams.unbindPlatform = [](int32_t type) { SDKAccount::Instance().UnbindPlatform(type); };
     seams.logoutAccount = [] { SDKAccount::Instance().Logout(); };
     seams.notifyRewardVideoAdStatus = [](bool on)
@@ -209,7 +224,7 @@ void WireDevTools(Platform::Engine& engine)
     SROptions::SetSeams(std::move(seams));
 
     ReplayPanelPresenter::Services panel;
-    panel.dataFolder = engine.GetFolders().persistentData;
+    panel.dataFolder = [&engine] { return engine.GetFolders().persistentData; };
     panel.upload = [](const std::string& path)
     {
         if (DebugUpload::Webhook(DebugUpload::ReadWebhookSettings()).ReplayFileInfo(path))

@@ -5,6 +5,7 @@
 
 #include "app/AnalyticsBuildSettings.h"
 #include "app/CommunicationHost.h"
+#include "app/CoreSeams.h"
 #include "app/DevPropBar.h"
 #include "app/LevelComposition.h"
 #include "app/LevelSeamList.h"
@@ -108,6 +109,7 @@
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/Time.h"
@@ -618,6 +620,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     analytics.prefs = &engine.Prefs();
     analytics.gameEventSink = [](const std::string& name, const std::string& key, const std::string& value)
     { Orvik::SDKAccount::Instance().TrackGameEvent(name, key, value); };
+    Orvik::App::FillAnalyticsEnvironment(analytics);
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
 
     Orvik::App::WireLogin(engine, g_LoginOptions);
@@ -642,6 +645,9 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::App::WireCutscene(engine, g_Cutscene);
 
     Orvik::AppExtensions extensions;
+    extensions.configureFramework = Platform::StandIn("AppExtensions.configureFramework",
+                                                      "the desktop framework root needs nothing beyond its settings",
+                                                      [](Platform::FrameworkRoot&) {});
     extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
     {
         procedures.push_back(std::make_unique<Orvik::ProcedureMenu>());
@@ -793,6 +799,9 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
             events->Subscribe(Orvik::UserInitFinishEventArgs::EventId,
                               [](Platform::EventSender, const Platform::EventArgsBase&)
                               { Orvik::UserInfoModel::Instance().SettlePendingOrders(); });
+        // The tables filled with the framework's own components are complete here.
+        Orvik::App::WireCoreComponentSeams();
+        Platform::SeamAudit::Check("framework components");
     };
     Orvik::GameMain::UGUI::RegisterIdentityWidgets();
     {
@@ -889,6 +898,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     playerSeams.deviceModel = engine.Device().model;
     playerSeams.deviceOs = engine.Device().operatingSystem;
     Orvik::App::WireDevTools(engine);
+    Orvik::App::WireCoreSeams(engine, settings.gameVersion);
     // The HUD's seams read the components and models above it, made with the start scene;
     // their check runs once those are in place.
     extensions.registerModels =

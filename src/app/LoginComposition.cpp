@@ -2,6 +2,12 @@
 #include "app/LoginComposition.h"
 
 #include "app/CommunicationHost.h"
+#include "app/CoreSeams.h"
+#include "config/ErrorCodeDesc.h"
+#include "frame/analytics/Analytics.h"
+#include "level/minigame/MiniGameModel.h"
+#include "net/protocol/ProtocolLanguage.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "app/ProcedureMenu.h"
 #include "config/abtest/ABTestMgr.h"
 #include "config/constants/ConstantsEvents.h"
@@ -117,6 +123,16 @@ void WireLogin(Platform::Engine& engine, const LoginOptions& options)
     Channels::Editor::SDKAccount::SetFakePay(Channels::Editor::SDKAccount::ParseFakePay(options.fakePay));
     LoginServices services = LoginServices::Current();
     services.offline = options.offline;
+    // The game's own entry after login; the developer roads replace it.
+    services.enterGame = &ProcedureMenu::EnterGameScene;
+    services.isMobilePlatform = [] { return RemoteConfigEnvironment::Current().AppPlatform() != 3; };
+    services.showPopup = [](const std::string& titleKey, const std::string& contentKey)
+    {
+        const auto localize = [](const std::string& key)
+        { return Framework::HasLocalization() ? Framework::Localization().GetString(key) : key; };
+        CoreScreens::OpenMessageBox(localize(titleKey), localize(contentKey), std::string(), nullptr);
+    };
+    services.player.isMiniGameAbTestOpen = [] { return MiniGameModel::Instance().GetAbTestIsOpen(); };
     services.isDeveloperMode = [&engine] { return engine.IsDeveloperMode(); };
     services.deviceUniqueIdentifier = [&engine] { return engine.Device().uniqueIdentifier; };
     services.config.constantsOfflineInit = []
@@ -232,6 +248,19 @@ void WireLoginHost(Platform::Engine& engine, CommunicationHost& host, const Logi
     { SyncManager::Instance().SyncStart(std::move(ready), [fail] { fail(0); }); };
     hooks.protocolSync = [](std::function<void()> ok, std::function<void(int)> fail)
     { SyncManager::Instance().ProtocolSync(std::move(ok), std::move(fail)); };
+    // Every request head carries the code of the language the player reads.
+    hooks.language = []
+    {
+        const Platform::LocalizationComponent* localization = Framework::HasLocalization();
+        return localization ? ProtocolLanguageCode(localization->GetLanguage()) : std::string();
+    };
+    hooks.showError = [](int code) { ErrorCodeDesc::Instance().ToString(code); };
+    hooks.track = [](const std::string& eventName, const std::string& key, const std::string& value)
+    {
+        AnalyticsProperties properties = AnalyticsProperties::object();
+        properties[key] = value;
+        Analytics::Track(eventName, properties);
+    };
     host.SetHooks(std::move(hooks));
     LoginServices& services = LoginServices::Current();
     // The downloads run as routines on the host's object, which lives as long as the game.

@@ -3,6 +3,7 @@
 #include "config/ErrorCodeDesc.h"
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
+#include "frame/procedure/StartupFailure.h"
 #include "frame/procedure/StartupProcedures.h"
 #include "frame/procedure/UpdateProcedures.h"
 #include "hud/menu/MenuPresenter.h"
@@ -22,6 +23,7 @@
 #include "platform/framework/ProcedureComponent.h"
 #include "platform/framework/WebRequestComponent.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -240,8 +242,8 @@ void ProcedureMenu::OnLoginComplete(TaskResult result, const std::string& messag
             // In a window the player sees why; headless the script presses again.
             if (!Options.headless) ErrorCodeDesc::Instance().ToString("login");
             LoginStateOff();
-            ++m_FailedPlays;
             if (Options.reportLogin) return Report(result, message);
+            if (GiveUpHeadless(message)) return;
             // The script keeps pressing Play, waiting longer each time (1 s up to 30 s).
             if (Options.headless && !Options.playByTap)
             {
@@ -255,6 +257,19 @@ void ProcedureMenu::OnLoginComplete(TaskResult result, const std::string& messag
     // press normally finds it loaded.
     if (m_LoadProcessor && m_LoadProcessor->IsCompleted) return ChooseScene();
     StartLevelConfig();
+}
+
+bool ProcedureMenu::GiveUpHeadless(const std::string& message)
+{
+    ++m_FailedPlays;
+    if (!Options.headless || m_FailedPlays < HeadlessPlayAttempts) return false;
+    // A script has nobody to see the error: after the last press the run ends with status 1.
+    Platform::Log::Error("Start menu: the login did not succeed after {0} presses of Play ({1}); the run ends",
+                         m_FailedPlays, message);
+    StartupFailure::Record(fmt::format("the login did not succeed after {0} presses of Play", m_FailedPlays));
+    m_PlayDue = false;
+    if (Options.quit) Options.quit(1);
+    return true;
 }
 
 void ProcedureMenu::StartLevelConfig()
@@ -280,6 +295,7 @@ void ProcedureMenu::OnLevelConfigLoaded(TaskResult result, const std::string& me
         m_RetiredLoadProcessor = std::move(m_LoadProcessor);
         m_LoadProcessor = std::make_unique<LoadProcessor>();
         if (Options.reportLogin && pressed) return Report(result, message);
+        if (pressed && GiveUpHeadless(message)) return;
         if (Options.headless && !Options.playByTap && pressed)
         {
             m_PlayDue = true;
@@ -303,28 +319,31 @@ void ProcedureMenu::ChooseScene()
     if (s.enterGame)
         s.enterGame(needComic);
     else
-    {
-        // The town and the opening comic come with their subsystems; until the procedure of the
-        // scene is registered the menu stays, instead of asking every frame for a scene that
-        // nobody can enter.
-        const Platform::ProcedureComponent* procedures = Framework::HasProcedure();
-        const auto registered = [procedures](const char* procedure)
-        {
-            return procedures != nullptr && procedures->Machine() != nullptr &&
-                   procedures->Machine()->GetState(procedure) != nullptr;
-        };
-        // The comic plugs in by registering its phase; a build without it goes to the town.
-        const bool comic = needComic && registered("ProcedureCG");
-        if (needComic && !comic) Platform::Log::Info("Start menu: the opening comic is not in this build; to the town");
-        const char* procedure = comic ? "ProcedureCG" : "ProcedureTown";
-        if (registered(procedure))
-            Framework::Event().Fire(nullptr,
-                                    ChangeSceneEventArgs::Create(comic ? ChangeSceneEventArgs::ChangeSceneId::CG
-                                                                       : ChangeSceneEventArgs::ChangeSceneId::Town));
-        else
-            Platform::Log::Info("Start menu: logged in; {0} is not in this build, so the menu stays", procedure);
-    }
+        Platform::Log::Error("Start menu: LoginServices.enterGame is empty; the menu stays");
     if (Options.reportLogin) Report(TaskResult::Success, std::string());
+}
+
+void ProcedureMenu::EnterGameScene(bool needComic)
+{
+    // The town and the opening comic come with their subsystems; until the procedure of the
+    // scene is registered the menu stays, instead of asking every frame for a scene that
+    // nobody can enter.
+    const Platform::ProcedureComponent* procedures = Framework::HasProcedure();
+    const auto registered = [procedures](const char* procedure)
+    {
+        return procedures != nullptr && procedures->Machine() != nullptr &&
+               procedures->Machine()->GetState(procedure) != nullptr;
+    };
+    // The comic plugs in by registering its phase; a build without it goes to the town.
+    const bool comic = needComic && registered("ProcedureCG");
+    if (needComic && !comic) Platform::Log::Info("Start menu: the opening comic is not in this build; to the town");
+    const char* procedure = comic ? "ProcedureCG" : "ProcedureTown";
+    if (registered(procedure))
+        Framework::Event().Fire(nullptr,
+                                ChangeSceneEventArgs::Create(comic ? ChangeSceneEventArgs::ChangeSceneId::CG
+                                                                   : ChangeSceneEventArgs::ChangeSceneId::Town));
+    else
+        Platform::Log::Info("Start menu: logged in; {0} is not in this build, so the menu stays", procedure);
 }
 
 void ProcedureMenu::Report(TaskResult result, const std::string& message)

@@ -45,6 +45,11 @@ public:
     // Developer entry (--level / --replay in a window): runs once when the menu is entered.
     static inline std::function<void()> DeveloperEntry;
     static inline MenuOptions Options;
+    // A headless run presses Play this often before it gives a failed login up.
+    static constexpr int HeadlessPlayAttempts = 4;
+    // The game's own entry after login: the comic or the town, by a queued scene change (the
+    // scene whose procedure is not registered is not asked for, and the menu stays).
+    static void EnterGameScene(bool needComic);
 
     // The --login line: {"result","message","playerId","mode","frames"}.
     static std::string LoginReportLine(TaskResult result, const std::string& message, int64_t playerId, bool online,
@@ -78,6 +83,7 @@ private:
     bool m_PlayDue = false;     // the script presses Play on a later frame
     int64_t m_PlayAtFrame = 0;
     int m_FailedPlays = 0;
+    bool GiveUpHeadless(const std::string& message);
     bool m_AutoLoginSuccess = false; // the automatic login succeeded before any press
     bool m_Reported = false;
     std::unique_ptr<LoadProcessor> m_LoadProcessor;

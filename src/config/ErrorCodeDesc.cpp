@@ -1,11 +1,30 @@
 #include "config/ErrorCodeDesc.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
 #include "platform/framework/LocalizationComponent.h"
 
 namespace Orvik
 {
+void ErrorCodeDesc::SetPanels(ErrorCodeDescPanels panels)
+{
+    m_Panels = std::move(panels);
+    Platform::SeamAudit::Register("ErrorCodeDescPanels",
+                                  [](std::vector<Platform::SeamSlot>& out)
+                                  {
+                                      if (!HasInstance()) return;
+                                      const ErrorCodeDescPanels& p = Instance().m_Panels;
+                                      SEAM_SLOT(out, "ErrorCodeDescPanels", p, openErrorCodePanel);
+                                      SEAM_SLOT(out, "ErrorCodeDescPanels", p, openMessageBox);
+                                      SEAM_SLOT(out, "ErrorCodeDescPanels", p, openSyncErrorBox);
+                                      SEAM_SLOT(out, "ErrorCodeDescPanels", p, isCommonTipsOpen);
+                                      SEAM_SLOT(out, "ErrorCodeDescPanels", p, closeCommonTips);
+                                      SEAM_SLOT(out, "ErrorCodeDescPanels", p, openCommonTips);
+                                      SEAM_SLOT(out, "ErrorCodeDescPanels", p, fireLogout);
+                                  });
+}
 
 std::string ErrorCodeDesc::Localize(const std::string& key)
 {

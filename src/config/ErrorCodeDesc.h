@@ -1,7 +1,8 @@
 #pragma once
 // Turns error codes into player-facing text ("error_code_" + code in the dictionary), logs
-// them and shows them; shows short tips. The panels belong to the UI layer above this one,
-// which installs the openers below at start-up; without them only the log line is written.
+// them and shows them; shows short tips. The panels belong to the UI layer above this one:
+// the composition root installs every opener below at start-up (the start-up seam check
+// names one left empty).
 
 #include "frame/core/Singleton.h"
 
@@ -44,7 +45,8 @@ class ErrorCodeDesc final : public Singleton<ErrorCodeDesc>
 public:
     static constexpr const char* ErrorIconPath = "Assets/GameMain/UI/UguiSprite/CommonIcons/error.png";
 
-    void SetPanels(ErrorCodeDescPanels panels) { m_Panels = std::move(panels); }
+    void SetPanels(ErrorCodeDescPanels panels);
+    const ErrorCodeDescPanels& Panels() const { return m_Panels; }
     // The error pop-up alone (its layer fills it whether or not the other panels are set).
     void SetErrorCodePanelOpener(std::function<void(const std::string& text)> open)
     {

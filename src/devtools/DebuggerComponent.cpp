@@ -1,5 +1,7 @@
 #include "devtools/DebuggerComponent.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "config/BuiltinDataComponent.h"
 #include "devtools/ChangeLanguageDebuggerWindow.h"
 #include "devtools/SROptionsTable.h"
@@ -24,7 +26,22 @@ ImFont* s_CjkFont = nullptr; // in the GUI's atlas; the default font stays first
 
 // The console listens from the moment the component exists, so the start-up lines are kept.
 DebuggerComponent::DebuggerComponent() : m_Console(std::make_unique<LogConsole>()) {}
-DebuggerComponent::~DebuggerComponent() = default;
+DebuggerComponent::~DebuggerComponent()
+{
+    if (m_Listed) Platform::SeamAudit::Unregister("DebuggerComponent::Sources");
+}
+
+void DebuggerComponent::SetSources(Sources sources)
+{
+    m_Sources = std::move(sources);
+    m_Listed = true;
+    Platform::SeamAudit::Register("DebuggerComponent::Sources",
+                                  [this](std::vector<Platform::SeamSlot>& out)
+                                  {
+                                      SEAM_SLOT(out, "DebuggerComponent::Sources", m_Sources, env);
+                                      SEAM_SLOT(out, "DebuggerComponent::Sources", m_Sources, white);
+                                  });
+}
 DebuggerComponent::DebuggerComponent(const DebuggerComponent& other)
     : Platform::Clonable<DebuggerComponent>(other), m_Sources(other.m_Sources)
 {

@@ -26,18 +26,19 @@ class ChangeLanguageDebuggerWindow;
 class DebuggerComponent final : public Platform::Clonable<DebuggerComponent>
 {
 public:
-    // What the rule reads; unfilled: the app configuration and the user model.
+    // What the rule reads (the app configuration and the user model); the composition root
+    // fills both.
     struct Sources
     {
         std::function<std::optional<std::string>()> env; // none: no app configuration
-        std::function<int()> white;
+        std::function<int()> white;                      // the user model's white-list flag
     };
 
     DebuggerComponent();
     ~DebuggerComponent() override;
     DebuggerComponent(const DebuggerComponent&);
 
-    void SetSources(Sources sources) { m_Sources = std::move(sources); }
+    void SetSources(Sources sources);
     // --debug-panel: the developer's own request from the command line of a developer build.
     void OpenAtStart() { m_OpenAtStart = true; }
 
@@ -66,6 +67,7 @@ private:
     void DrawOptionPanel();
 
     Sources m_Sources;
+    bool m_Listed = false; // this component's sources are on the seam check list
     DebugHoldDetector m_Hold;
     std::unique_ptr<LogConsole> m_Console;
     std::vector<std::unique_ptr<ChangeLanguageDebuggerWindow>> m_Windows;

@@ -1,5 +1,7 @@
 #include "devtools/ReplayPanelPresenter.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/util/LocalCacheUtility.h"
@@ -28,6 +30,13 @@ ReplayPanelPresenter::Services s_Services;
 void ReplayPanelPresenter::SetServices(Services services)
 {
     s_Services = std::move(services);
+    Platform::SeamAudit::Register("ReplayPanelPresenter::Services",
+                                  [](std::vector<Platform::SeamSlot>& out)
+                                  {
+                                      SEAM_SLOT(out, "ReplayPanelPresenter::Services", s_Services, dataFolder);
+                                      SEAM_SLOT(out, "ReplayPanelPresenter::Services", s_Services, upload);
+                                      SEAM_SLOT(out, "ReplayPanelPresenter::Services", s_Services, showTip);
+                                  });
 }
 
 ReplayPanelPresenter::Services& ReplayPanelPresenter::GetServices()
@@ -61,7 +70,14 @@ void ReplayPanelPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
     if (uiView != nullptr && uiView->CloseBtn != nullptr) OnClick(uiView->CloseBtn->ClickBtn, [this] { Close(); });
-    ListReplayFiles(s_Services.dataFolder, fileNameList, filePathList);
+    fileNameList.clear();
+    filePathList.clear();
+    const std::filesystem::path dataFolder = s_Services.dataFolder ? s_Services.dataFolder() : std::filesystem::path();
+    // An empty folder would list "Replay" under the working directory.
+    if (dataFolder.empty())
+        Platform::Log::Error("ReplayPanel: no data folder; no replay is listed");
+    else
+        ListReplayFiles(dataFolder, fileNameList, filePathList);
     m_List = MakeDevPanelList(uiView != nullptr ? uiView->LoopScrollView : nullptr,
                               static_cast<int32_t>(UguiIPrefabName::BlueBtnNoFH_64),
                               [this](Platform::SceneObject* cell, int idx) { LoopScroll(cell, idx); });

@@ -25,7 +25,9 @@ public:
 
     struct Services
     {
-        std::filesystem::path dataFolder;
+        // The data folder as the running engine has it (read at each opening: it is known
+        // only once the engine has started).
+        std::function<std::filesystem::path()> dataFolder;
         std::function<void(const std::string& path)> upload;     // the long press
         std::function<void(const std::string& message)> showTip; // none: logged only
     };

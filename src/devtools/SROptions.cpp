@@ -1,5 +1,7 @@
 #include "devtools/SROptions.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "config/ConstantKeys.h"
 #include "config/abtest/ABTestMgr.h"
 #include "frame/core/Framework.h"
@@ -111,6 +113,29 @@ void SROptions::DestroyForTests()
 void SROptions::SetSeams(SROptionsSeams seams)
 {
     s_Seams = std::move(seams);
+    Platform::SeamAudit::Register("SROptionsSeams",
+                                  [](std::vector<Platform::SeamSlot>& out)
+                                  {
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, sendGm);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, setClipboard);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, clipboard);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, dataFolder);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, deleteAllPrefs);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, hasPref);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, setPrefInt);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, deletePref);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, quit);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, setGameSpeed);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, unbindPlatform);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, logoutAccount);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, notifyRewardVideoAdStatus);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, openReplayPanel);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, postMarkdown);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, postText);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, uploadLogFile);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, postScreenshot);
+                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, uploadReplayFile);
+                                  });
 }
 
 SROptionsSeams& SROptions::Seams()

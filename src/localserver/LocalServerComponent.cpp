@@ -7,6 +7,10 @@
 #include "frame/time/WallClock.h"
 #include "localserver/ServerModel.h"
 #include "localserver/handlers/GetUserInfo.h"
+#include "config/ConstantKeys.h"
+#include "frame/analytics/Analytics.h"
+#include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 namespace Orvik
 {
@@ -27,7 +31,41 @@ public:
     {
         return LeagueListener().leagueLevel ? LeagueListener().leagueLevel() : std::nullopt;
     }
+    void OnPaySumChanged(double diff) override
+    {
+        try
+        {
+            AnalyticsProperties properties = AnalyticsProperties::object();
+            properties["g_userBuyDiff"] = diff;
+            Analytics::Track(Constant::BuriedPoint::UserBuy, properties);
+        }
+        catch (const std::exception& e)
+        {
+            Platform::Log::Warning("Track {0}", e.what());
+        }
+    }
+    void OnServerRefresh(const Communication::InitResponseBean& init) override
+    {
+        if (ServerRefreshListener()) ServerRefreshListener()(init);
+    }
 };
+
+// The device server's reach into the client's models, listed with the component.
+void ListLocalServerHooks(std::vector<Platform::SeamSlot>& out)
+{
+    const auto slot = [&out](const char* table, const char* name, bool filled) {
+        out.push_back(Platform::SeamSlot{table, name, filled});
+    };
+    slot("LocalServerListeners", "passProgress", static_cast<bool>(PassProgressListener()));
+    slot("LocalServerListeners", "serverRefresh", static_cast<bool>(ServerRefreshListener()));
+    SEAM_SLOT(out, "LeagueListeners", LeagueListener(), onWin);
+    SEAM_SLOT(out, "LeagueListeners", LeagueListener(), leagueLevel);
+    // LifeBagHooks is not listed: set, it says a team server runs in this process (--server
+    // or a team server that did not start leave it unset, and the bag is answered as absent).
+    SEAM_SLOT(out, "OneHourMatchHooks", LocalServer::OneHourMatchHooks::Current(), onCount);
+    SEAM_SLOT(out, "RunningLevelHooks", LocalServer::RunningLevelHooks::Current(), bonusCoin);
+    SEAM_SLOT(out, "RunningLevelHooks", LocalServer::RunningLevelHooks::Current(), miniGame);
+}
 } // namespace
 
 std::function<void(int32_t, const Communication::BattlePassRef&)>& PassProgressListener()
@@ -42,15 +80,23 @@ LeagueListeners& LeagueListener()
     return listeners;
 }
 
+std::function<void(const Communication::InitResponseBean&)>& ServerRefreshListener()
+{
+    static std::function<void(const Communication::InitResponseBean&)> listener;
+    return listener;
+}
+
 LocalServerComponent::LocalServerComponent(std::filesystem::path persistentDataPath)
     : m_PersistentDataPath(std::move(persistentDataPath)), m_World(std::make_unique<DeviceServerWorld>()),
       _messageControl(std::make_unique<LocalServer::LocalServerMessageControl>(
           LocalServer::ServerModel::Instance(), *m_World, [] { return WallClock::UnixMillisecondsNow(); }))
 {
+    Platform::SeamAudit::Register("LocalServerListeners", &ListLocalServerHooks);
 }
 
 LocalServerComponent::~LocalServerComponent()
 {
+    Platform::SeamAudit::Unregister("LocalServerListeners");
     OnDestroy();
 }
 

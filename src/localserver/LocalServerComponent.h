@@ -25,6 +25,9 @@ struct LeagueListeners
     std::function<std::optional<int32_t>()> leagueLevel;
 };
 LeagueListeners& LeagueListener();
+// The client's models that take their parts of an online "init" copied into the state (the
+// bag of lives, the labels, the live-event frame's cached data). Set by the composition root.
+std::function<void(const Communication::InitResponseBean& init)>& ServerRefreshListener();
 
 class LocalServerComponent final : public Platform::Component
 {

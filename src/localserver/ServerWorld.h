@@ -101,76 +101,73 @@ public:
     virtual ~ServerWorld() = default;
 
     // ---- tables, rows in table order
-    virtual std::vector<TaskRow> Tasks() const { return {}; }
-    virtual std::vector<ChapterRow> Chapters() const { return {}; }
+    virtual std::vector<TaskRow> Tasks() const = 0;
+    virtual std::vector<ChapterRow> Chapters() const = 0;
     // The new-content markers a finished task brings, (kind, id) with kind 0 role, 1 picture,
     // 2 cutscene, 3 unwatched cutscene: computed from the tables, never taken from the request.
     // finishedCount counts the chapter's finished tasks with this one.
     virtual std::vector<std::pair<int32_t, int32_t>> TaskUnlockBots(int32_t taskId, int32_t chapter,
-                                                                    int32_t finishedCount) const
-    {
-        return {};
-    }
-    virtual std::vector<std::string> HeadTexts() const { return {}; }     // Heads.Head
-    virtual std::vector<HeadUnlockRow> HeadUnlocks() const { return {}; } // Heads.Head, Heads.Unlock
-    virtual std::vector<MapskinRow> Mapskins() const { return {}; }
-    virtual std::vector<GoodsRow> Goods() const { return {}; }
-    virtual std::vector<RewardvideoRow> Rewardvideos() const { return {}; } // of this platform
-    virtual std::optional<ItemCells> GiftReward(int32_t id) const { return std::nullopt; }
-    virtual std::optional<ItemCells> SignRewards(int32_t day) const { return std::nullopt; } // Sign.Rewards
-    virtual std::vector<std::string> BlockedWords() const { return {}; } // Sensitivewordenglish.English
-    virtual std::vector<ActivityRow> Activities() const { return {}; }   // of this platform
-    virtual std::vector<LevelactivityrewardsRow> Levelactivityrewards() const { return {}; }
-    virtual std::optional<int32_t> ItemType(int32_t itemId) const { return std::nullopt; } // Item.Type
-    virtual std::vector<IslandpassRow> Islandpass() const { return {}; }
+                                                                    int32_t finishedCount) const = 0;
+    virtual std::vector<std::string> HeadTexts() const = 0;     // Heads.Head
+    virtual std::vector<HeadUnlockRow> HeadUnlocks() const = 0; // Heads.Head, Heads.Unlock
+    virtual std::vector<MapskinRow> Mapskins() const = 0;
+    virtual std::vector<GoodsRow> Goods() const = 0;
+    virtual std::vector<RewardvideoRow> Rewardvideos() const = 0; // of this platform
+    virtual std::optional<ItemCells> GiftReward(int32_t id) const = 0;
+    virtual std::optional<ItemCells> SignRewards(int32_t day) const = 0; // Sign.Rewards
+    virtual std::vector<std::string> BlockedWords() const = 0;           // Sensitivewordenglish.English
+    virtual std::vector<ActivityRow> Activities() const = 0;             // of this platform
+    virtual std::vector<LevelactivityrewardsRow> Levelactivityrewards() const = 0;
+    virtual std::optional<int32_t> ItemType(int32_t itemId) const = 0; // Item.Type
+    virtual std::vector<IslandpassRow> Islandpass() const = 0;
     // Weekleaderboardrewards: the rewards of a rank (a later row of one rank replaces an
     // earlier); none: the world has no such table and the request's list is taken.
-    virtual std::optional<std::map<int32_t, ItemCells>> LeaderboardRewardsByRank() const { return std::nullopt; }
+    virtual std::optional<std::map<int32_t, ItemCells>> LeaderboardRewardsByRank() const = 0;
     // The most keys one won level can bring (the biggest per-difficulty value, doubled);
     // none: keys are taken as sent.
-    virtual std::optional<int32_t> PassKeysPerWinMax() const { return std::nullopt; }
+    virtual std::optional<int32_t> PassKeysPerWinMax() const = 0;
     // The claim list (item id, count, seconds) of a shop order; none for an unknown shop id.
-    virtual std::optional<ItemCells> ShopClaimItems(int32_t shopId) const { return std::nullopt; }
+    virtual std::optional<ItemCells> ShopClaimItems(int32_t shopId) const = 0;
     // The shop id of a product row id (the id an order carries); none for an unknown row.
-    virtual std::optional<int32_t> ShopIdOfProductRow(int32_t rowId) const { return std::nullopt; }
+    virtual std::optional<int32_t> ShopIdOfProductRow(int32_t rowId) const = 0;
 
-    // ---- the bag of lives team mates filled, kept by the team server; default: no bag here
-    virtual bool KeepsLifeBag() const { return false; }
-    virtual std::vector<std::string> LifeBagNames(int64_t uid) const { return {}; }
+    // ---- the bag of lives team mates filled, kept by the team server
+    virtual bool KeepsLifeBag() const = 0;
+    virtual std::vector<std::string> LifeBagNames(int64_t uid) const = 0;
     // Takes the lives at these indexes out of the bag, each once; the givers of those taken.
-    virtual std::vector<std::string> TakeLives(int64_t uid, const std::vector<int32_t>& indexes) { return {}; }
+    virtual std::vector<std::string> TakeLives(int64_t uid, const std::vector<int32_t>& indexes) = 0;
 
-    // ---- live events (the live-event frame); defaults: nothing open
-    virtual bool IsActivityOpen(int32_t id, ActivityEnum kind) const { return false; }
-    virtual int32_t OpenActivityId(ActivityEnum kind) const { return 0; }
+    // ---- live events (the live-event frame)
+    virtual bool IsActivityOpen(int32_t id, ActivityEnum kind) const = 0;
+    virtual int32_t OpenActivityId(ActivityEnum kind) const = 0;
     // Whole seconds from now to the end of the open battle pass's current period; none when
     // no pass is open.
-    virtual std::optional<int64_t> BattlePassSecondsLeft(int64_t nowMs) const { return std::nullopt; }
-    virtual bool TurnPlateOpen() const { return false; }
+    virtual std::optional<int64_t> BattlePassSecondsLeft(int64_t nowMs) const = 0;
+    virtual bool TurnPlateOpen() const = 0;
     // The client's battle-pass model after a won level: count before, the updated record.
-    virtual void OnBattlePassProgress(int32_t numBefore, const Communication::BattlePassRef& record) {}
+    virtual void OnBattlePassProgress(int32_t numBefore, const Communication::BattlePassRef& record) = 0;
     // The client's league model after a won level.
-    virtual void OnIslandLeagueWin(int64_t uid, int32_t addNum) {}
+    virtual void OnIslandLeagueWin(int64_t uid, int32_t addNum) = 0;
     // The client's one-hour-match model: its id, and a score reported for it.
-    virtual std::optional<int32_t> OneHourMatchId() const { return std::nullopt; }
-    virtual void OnOneHourMatchCount(int32_t count) {}
+    virtual std::optional<int32_t> OneHourMatchId() const = 0;
+    virtual void OnOneHourMatchCount(int32_t count) = 0;
 
     // ---- the client's models around an online "init" copied into the state
     // The pay sum grew or shrank by diff since the stored state (analytics "g_userBuy").
-    virtual void OnPaySumChanged(double diff) {}
+    virtual void OnPaySumChanged(double diff) = 0;
     // Life bag, labels and the live-event frame's cached "init" data.
-    virtual void OnServerRefresh(const Communication::InitResponseBean& init) {}
+    virtual void OnServerRefresh(const Communication::InitResponseBean& init) = 0;
 
     // ---- the running level (level bridge, mini-game and league models)
-    virtual bool IsMiniGameLevel(int32_t levelId) const { return false; }
+    virtual bool IsMiniGameLevel(int32_t levelId) const = 0;
     // The coins of the mini-game whose level is levelId (its reward of item 1001); 0 without one.
-    virtual int32_t MiniGameCoinReward(int32_t levelId) const { return 0; }
+    virtual int32_t MiniGameCoinReward(int32_t levelId) const = 0;
     // Whether the level this process plays now is a mini-game's; none when it cannot tell
     // (a server in another process). Mini-game and main level ids share one number space.
-    virtual std::optional<bool> RunningMiniGame() const { return std::nullopt; }
-    virtual std::optional<int32_t> LeagueLevel() const { return std::nullopt; }
-    virtual int32_t BonusCoin() const { return 0; }
-    virtual int32_t BonusTaskCoin() const { return 0; }
+    virtual std::optional<bool> RunningMiniGame() const = 0;
+    virtual std::optional<int32_t> LeagueLevel() const = 0;
+    virtual int32_t BonusCoin() const = 0;
+    virtual int32_t BonusTaskCoin() const = 0;
 
     // ---- derived from the rows above
     std::vector<TaskRow> ChapterTasks(int32_t chapter) const;
@@ -180,6 +177,55 @@ public:
     // Cycle number of an activity row at now: milliseconds since its start over its period,
     // rounded up in whole numbers; 0 for an unknown row.
     int32_t CycleById(int32_t id, int64_t nowMs) const;
+};
+
+// The quiet answers of a world with no tables, no events and no client models (tests and
+// tools); no production world derives from it.
+class NullServerWorld : public ServerWorld
+{
+public:
+    std::vector<TaskRow> Tasks() const override { return {}; }
+    std::vector<ChapterRow> Chapters() const override { return {}; }
+    std::vector<std::pair<int32_t, int32_t>> TaskUnlockBots(int32_t taskId, int32_t chapter,
+                                                            int32_t finishedCount) const override
+    {
+        return {};
+    }
+    std::vector<std::string> HeadTexts() const override { return {}; }
+    std::vector<HeadUnlockRow> HeadUnlocks() const override { return {}; }
+    std::vector<MapskinRow> Mapskins() const override { return {}; }
+    std::vector<GoodsRow> Goods() const override { return {}; }
+    std::vector<RewardvideoRow> Rewardvideos() const override { return {}; }
+    std::optional<ItemCells> GiftReward(int32_t id) const override { return std::nullopt; }
+    std::optional<ItemCells> SignRewards(int32_t day) const override { return std::nullopt; }
+    std::vector<std::string> BlockedWords() const override { return {}; }
+    std::vector<ActivityRow> Activities() const override { return {}; }
+    std::vector<LevelactivityrewardsRow> Levelactivityrewards() const override { return {}; }
+    std::optional<int32_t> ItemType(int32_t itemId) const override { return std::nullopt; }
+    std::vector<IslandpassRow> Islandpass() const override { return {}; }
+    std::optional<std::map<int32_t, ItemCells>> LeaderboardRewardsByRank() const override { return std::nullopt; }
+    std::optional<int32_t> PassKeysPerWinMax() const override { return std::nullopt; }
+    std::optional<ItemCells> ShopClaimItems(int32_t shopId) const override { return std::nullopt; }
+    std::optional<int32_t> ShopIdOfProductRow(int32_t rowId) const override { return std::nullopt; }
+    bool KeepsLifeBag() const override { return false; }
+    std::vector<std::string> LifeBagNames(int64_t uid) const override { return {}; }
+    std::vector<std::string> TakeLives(int64_t uid, const std::vector<int32_t>& indexes) override { return {}; }
+    bool IsActivityOpen(int32_t id, ActivityEnum kind) const override { return false; }
+    int32_t OpenActivityId(ActivityEnum kind) const override { return 0; }
+    std::optional<int64_t> BattlePassSecondsLeft(int64_t nowMs) const override { return std::nullopt; }
+    bool TurnPlateOpen() const override { return false; }
+    void OnBattlePassProgress(int32_t numBefore, const Communication::BattlePassRef& record) override {}
+    void OnIslandLeagueWin(int64_t uid, int32_t addNum) override {}
+    std::optional<int32_t> OneHourMatchId() const override { return std::nullopt; }
+    void OnOneHourMatchCount(int32_t count) override {}
+    void OnPaySumChanged(double diff) override {}
+    void OnServerRefresh(const Communication::InitResponseBean& init) override {}
+    bool IsMiniGameLevel(int32_t levelId) const override { return false; }
+    int32_t MiniGameCoinReward(int32_t levelId) const override { return 0; }
+    std::optional<bool> RunningMiniGame() const override { return std::nullopt; }
+    std::optional<int32_t> LeagueLevel() const override { return std::nullopt; }
+    int32_t BonusCoin() const override { return 0; }
+    int32_t BonusTaskCoin() const override { return 0; }
 };
 
 int32_t ActivityCycle(const ActivityRow& row, int64_t nowMs);

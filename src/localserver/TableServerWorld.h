@@ -55,6 +55,13 @@ public:
     bool KeepsLifeBag() const override;
     std::vector<std::string> LifeBagNames(int64_t uid) const override;
     std::vector<std::string> TakeLives(int64_t uid, const std::vector<int32_t>& indexes) override;
+    // The tables alone have no client models beside them (the game server's world): the
+    // notices for them go nowhere and no league level is played. The device's world says more.
+    void OnBattlePassProgress(int32_t, const Communication::BattlePassRef&) override {}
+    void OnIslandLeagueWin(int64_t, int32_t) override {}
+    void OnPaySumChanged(double) override {}
+    void OnServerRefresh(const Communication::InitResponseBean&) override {}
+    std::optional<int32_t> LeagueLevel() const override { return std::nullopt; }
 };
 
 // The bag of lives the team server of this process keeps. Unset: no bag beside this server.

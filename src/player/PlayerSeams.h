@@ -1,8 +1,8 @@
 #pragma once
 // What the player models need of layers above them or not yet built: the account SDK, the
 // login model, the re-login chain, panels, the local offline server's state, the shop
-// list, the battle pass, analytics facts. The app root (and the login, SDK and local-server
-// layers) fill the slots; an empty slot makes its step do nothing or fail cleanly.
+// list, the battle pass, analytics facts. The composition root fills every slot (the start-up
+// seam check names one left empty); the readers still step over an empty one safely.
 
 #include "config/constants/ConstantsHelp.h"
 #include "player/PurchaseEvents.h"

@@ -1,5 +1,7 @@
 #include "player/UserInfoModel.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "config/Constant.h"
 #include "config/constants/ConstantsMgr.h"
 #include "config/datatable/rows/DRGiftreward.h"
@@ -97,9 +99,58 @@ void TrackWarning(const std::exception& exception)
 }
 } // namespace
 
+namespace
+{
+void ListPlayerSeams(const PlayerSeams& seams, std::vector<Platform::SeamSlot>& out)
+{
+    SEAM_SLOT(out, "PlayerSeams", seams, enterServer);
+    SEAM_SLOT(out, "PlayerSeams", seams, pay);
+    SEAM_SLOT(out, "PlayerSeams", seams, getUserSource);
+    SEAM_SLOT(out, "PlayerSeams", seams, installAdCountHook);
+    SEAM_SLOT(out, "PlayerSeams", seams, isNetworkReachable);
+    SEAM_SLOT(out, "PlayerSeams", seams, isOnlineMode);
+    SEAM_SLOT(out, "PlayerSeams", seams, loginIp);
+    SEAM_SLOT(out, "PlayerSeams", seams, environment);
+    SEAM_SLOT(out, "PlayerSeams", seams, isDeveloperMode);
+    SEAM_SLOT(out, "PlayerSeams", seams, gameServerId);
+    SEAM_SLOT(out, "PlayerSeams", seams, languageName);
+    SEAM_SLOT(out, "PlayerSeams", seams, setCrashReportUserId);
+    SEAM_SLOT(out, "PlayerSeams", seams, setDebugLogLevel);
+    SEAM_SLOT(out, "PlayerSeams", seams, syncStart);
+    SEAM_SLOT(out, "PlayerSeams", seams, openPanel);
+    SEAM_SLOT(out, "PlayerSeams", seams, gmProtocol);
+    SEAM_SLOT(out, "PlayerSeams", seams, serverModelPlayerId);
+    SEAM_SLOT(out, "PlayerSeams", seams, serverOrderComplete);
+    SEAM_SLOT(out, "PlayerSeams", seams, serverSetVideoCount);
+    SEAM_SLOT(out, "PlayerSeams", seams, serverSetPaySum);
+    SEAM_SLOT(out, "PlayerSeams", seams, serverSave);
+    SEAM_SLOT(out, "PlayerSeams", seams, orderPending);
+    SEAM_SLOT(out, "PlayerSeams", seams, orderDeliver);
+    SEAM_SLOT(out, "PlayerSeams", seams, orderClosed);
+    SEAM_SLOT(out, "PlayerSeams", seams, pendingOrders);
+    SEAM_SLOT(out, "PlayerSeams", seams, restorePayment);
+    SEAM_SLOT(out, "PlayerSeams", seams, findShopProduct);
+    SEAM_SLOT(out, "PlayerSeams", seams, currentShops);
+    SEAM_SLOT(out, "PlayerSeams", seams, battlePassEndMs);
+    SEAM_SLOT(out, "PlayerSeams", seams, currentLevelId);
+    SEAM_SLOT(out, "PlayerSeams", seams, currentLevelHistoryId);
+    SEAM_SLOT(out, "PlayerSeams", seams, currentLevelDifficulty);
+    SEAM_SLOT(out, "PlayerSeams", seams, initWinStreak);
+    SEAM_SLOT(out, "PlayerSeams", seams, headIconPath);
+}
+} // namespace
+
 PlayerSeams& GetPlayerSeams()
 {
     static PlayerSeams seams;
+    // Listed once, at the table's first use: every slot is the composition root's to fill.
+    static const bool listed = []
+    {
+        Platform::SeamAudit::Register("PlayerSeams",
+                                      [](std::vector<Platform::SeamSlot>& out) { ListPlayerSeams(seams, out); });
+        return true;
+    }();
+    (void)listed;
     return seams;
 }
 

@@ -49,6 +49,9 @@ TEST(DictionaryContentTest, DefaultAndBuiltinParseInEnglishAndChinese)
         EXPECT_NE(localization.GetString("Item.Title.1001"), "Item.Title.1001");
         EXPECT_NE(localization.GetString("error_code_108"), "error_code_108");
         EXPECT_NE(localization.GetString("error_code_100"), "error_code_100");
+        // The codes the error panel meets on the level and purchase roads have texts.
+        for (const char* key : {"error_code_5", "error_code_500", "error_code_110", "error_code_113"})
+            EXPECT_NE(localization.GetString(key), key);
     }
     EventComponent events;
     ResourceComponent resources(events);

@@ -36,7 +36,7 @@ protected:
             std::filesystem::copy_file(std::filesystem::path(DEVTOOLS_FIXTURES) / "Replay" / name,
                                        folder / "Replay" / name);
         ReplayPanelPresenter::Services services;
-        services.dataFolder = folder;
+        services.dataFolder = [this] { return folder; };
         services.upload = [this](const std::string& path) { uploads.push_back(path); };
         services.showTip = [this](const std::string& message) { tips.push_back(message); };
         ReplayPanelPresenter::SetServices(std::move(services));
@@ -148,6 +148,24 @@ TEST_F(ReplayPanelTest, NoReplayFolderGivesAnEmptyList)
     EXPECT_TRUE(panel->fileNameList.empty());
 }
 
+// The data folder is known only once the engine runs, after the services were set: the
+// panel reads it at each opening, and without one it lists nothing (not the working folder).
+TEST_F(ReplayPanelTest, ReadsTheDataFolderWhenItOpens)
+{
+    const std::filesystem::path real = folder;
+    folder.clear();
+    ReplayPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->fileNameList.empty());
+    EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Error, "no data folder"));
+    UI().CloseUI(UIName::ReplayPanel);
+    Pump();
+    folder = real;
+    panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->fileNameList.size(), 2u);
+}
+
 class SelectMatchPanelTest : public Testing::UIFixture
 {
 protected:
@@ -213,3 +231,4 @@ TEST_F(SelectMatchPanelTest, PickingAVariantShowsItsLevelsAndALaterPickReplacesT
     EXPECT_FALSE(UI().IsOpenView(UIName::SelectMatchPanel));
 }
 } // namespace
+

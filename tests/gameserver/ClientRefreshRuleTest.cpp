@@ -17,7 +17,7 @@ using LocalServer::ActivityEnum;
 constexpr int64_t Start = 1704067200000;    // 2024-01-01 00:00:00 UTC
 constexpr int64_t Now = Start + 250 * 1000; // cycle 3 of a 100 s period, inside its 80 s
 
-class RaceWorld final : public LocalServer::ServerWorld
+class RaceWorld final : public LocalServer::NullServerWorld
 {
 public:
     std::vector<LocalServer::ActivityRow> Activities() const override
@@ -28,7 +28,7 @@ public:
 };
 
 // A world beside a team server: the bag of player 42 holds two lives.
-class BagWorld final : public LocalServer::ServerWorld
+class BagWorld final : public LocalServer::NullServerWorld
 {
 public:
     bool keeps = true;

@@ -38,7 +38,7 @@ constexpr int64_t Now = 1767268800000;
 constexpr int64_t Second = 1000;
 constexpr int64_t Hour = 3600 * Second;
 
-class TestWorld : public ServerWorld
+class TestWorld : public NullServerWorld
 {
 public:
     std::vector<TaskRow> Tasks() const override

@@ -43,7 +43,7 @@ struct OfflineAnswers
         return *std::static_pointer_cast<const InitResponseBean>(answer->data.data);
     }
 
-    LocalServerRules rules{std::make_unique<Orvik::LocalServer::ServerWorld>()};
+    LocalServerRules rules{std::make_unique<Orvik::LocalServer::NullServerWorld>()};
     std::string state;
 
 private:

@@ -1,5 +1,7 @@
 #include "config/constants/RemoteConfigEnvironment.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "config/BuiltinDataComponent.h"
 #include "platform/core/AddressPolicy.h"
 #include "platform/core/Log.h"
@@ -10,6 +12,26 @@ namespace Orvik
 RemoteConfigEnvironment& RemoteConfigEnvironment::Current()
 {
     static RemoteConfigEnvironment s_Environment;
+    // Listed at first use; every provider is the composition root's to fill.
+    static const bool listed = []
+    {
+        Platform::SeamAudit::Register("RemoteConfigEnvironment",
+                                      [](std::vector<Platform::SeamSlot>& out)
+                                      {
+                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment, protocolUrl);
+                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment, serverUrl);
+                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment, protocolVersionNum);
+                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment, uid);
+                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment, area);
+                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment, appPlatform);
+                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment, isIOS);
+                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment,
+                                                    deviceUniqueIdentifier);
+                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment, environmentName);
+                                      });
+        return true;
+    }();
+    (void)listed;
     return s_Environment;
 }
 
@@ -18,15 +40,25 @@ void RemoteConfigEnvironment::Reset()
     Current() = RemoteConfigEnvironment();
 }
 
+std::string RemoteConfigEnvironment::BuildServerUrl()
+{
+    return BuiltinDataComponent::ServerUrlOf(BuiltinDataComponent::Shared());
+}
+
 std::string RemoteConfigEnvironment::ServerUrl() const
 {
     if (serverUrl) return serverUrl();
-    return BuiltinDataComponent::ServerUrlOf(BuiltinDataComponent::Shared());
+    return BuildServerUrl();
 }
 
 std::string RemoteConfigEnvironment::EnvironmentName() const
 {
     if (environmentName) return environmentName();
+    return AppConfigEnvironment();
+}
+
+std::string RemoteConfigEnvironment::AppConfigEnvironment()
+{
     const BuiltinDataComponent* data = BuiltinDataComponent::Shared();
     if (data == nullptr || !data->GetAppConfig()) return {};
     return data->GetAppConfig()->env.value_or("");
@@ -53,7 +85,11 @@ const Platform::DeviceInfo* Device()
 
 int32_t RemoteConfigEnvironment::AppPlatform() const
 {
-    if (appPlatform) return appPlatform();
+    return appPlatform ? appPlatform() : DeviceAppPlatform();
+}
+
+int32_t RemoteConfigEnvironment::DeviceAppPlatform()
+{
     const Platform::DeviceInfo* device = Device();
     if (device == nullptr) return 3;
     if (device->platform == Platform::RuntimePlatform::IPhonePlayer) return 1;
@@ -63,14 +99,22 @@ int32_t RemoteConfigEnvironment::AppPlatform() const
 
 bool RemoteConfigEnvironment::IsIOS() const
 {
-    if (isIOS) return isIOS();
+    return isIOS ? isIOS() : DeviceIsIOS();
+}
+
+bool RemoteConfigEnvironment::DeviceIsIOS()
+{
     const Platform::DeviceInfo* device = Device();
     return device != nullptr && device->platform == Platform::RuntimePlatform::IPhonePlayer;
 }
 
 std::string RemoteConfigEnvironment::DeviceUniqueIdentifier() const
 {
-    if (deviceUniqueIdentifier) return deviceUniqueIdentifier();
+    return deviceUniqueIdentifier ? deviceUniqueIdentifier() : DeviceIdentifier();
+}
+
+std::string RemoteConfigEnvironment::DeviceIdentifier()
+{
     const Platform::DeviceInfo* device = Device();
     return device ? device->uniqueIdentifier : std::string();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the remote configuration needs to know about the player, the build and the
-// game-server channel. The channel and the player layers sit above this one, so they
-// fill these providers in once at start-up; until then the defaults below apply
-// (server address from the build information, uid 0, platform 3 "other").
+// game-server channel. The channel and the player layers sit above this one, so the
+// composition root fills every provider once at start-up (the start-up seam check names one
+// left empty); the named readers below are the game's own answers it may assign.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +21,14 @@ struct RemoteConfigEnvironment
     std::function<bool()> isIOS;
     std::function<std::string()> deviceUniqueIdentifier;
     std::function<std::string()> environmentName; // "test", "dev", "qa", "pre", "pro"; default: the app configuration
+
+    // The game's own answers: the build information's server address, the running engine's
+    // device, the app configuration's environment.
+    static std::string BuildServerUrl();
+    static int32_t DeviceAppPlatform();
+    static bool DeviceIsIOS();
+    static std::string DeviceIdentifier();
+    static std::string AppConfigEnvironment();
 
     static RemoteConfigEnvironment& Current();
     // Restores the defaults (tests).

@@ -18,6 +18,7 @@
 #include "config/datatable/rows/DRSystem.h"
 #include "config/datatable/rows/DRTask.h"
 #include "frame/asset/AssetUtility.h"
+#include "platform/core/SeamAudit.h"
 #include "frame/core/Framework.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/DataTableComponent.h"
@@ -71,19 +72,29 @@ template <typename T> const T* FirstById(int id)
 {
     return First<T>([id](const T& row) { return row.Id() == id; });
 }
+
+void ListProviders(std::vector<Platform::SeamSlot>& out)
+{
+    out.push_back({"DataTableUtility", "chapterSplit", static_cast<bool>(ChapterSplit())});
+    out.push_back({"DataTableUtility", "topLevel", static_cast<bool>(TopLevel())});
+    out.push_back({"DataTableUtility", "random", static_cast<bool>(RandomInt())});
+}
 } // namespace
 
 void DataTableUtility::SetChapterSplitProvider(std::function<int()> provider)
 {
     ChapterSplit() = std::move(provider);
+    Platform::SeamAudit::Register("DataTableUtility", &ListProviders);
 }
 void DataTableUtility::SetTopLevelProvider(std::function<int()> provider)
 {
     TopLevel() = std::move(provider);
+    Platform::SeamAudit::Register("DataTableUtility", &ListProviders);
 }
 void DataTableUtility::SetRandomProvider(std::function<int(int)> provider)
 {
     RandomInt() = std::move(provider);
+    Platform::SeamAudit::Register("DataTableUtility", &ListProviders);
 }
 
 std::vector<const DRTask*> DataTableUtility::GetChapterTaskByChapterId(int chapterid)

@@ -1,5 +1,7 @@
 #include "frame/analytics/Analytics.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "frame/analytics/AnalyticsGuard.h"
 #include "frame/time/TimeUtils.h"
 #include "frame/time/WallClock.h"
@@ -34,6 +36,14 @@ void Analytics::Configure(AnalyticsEnvironment environment, std::unique_ptr<IAna
 {
     S().env = std::move(environment);
     if (sdk) S().sdk = std::move(sdk);
+    Platform::SeamAudit::Register("AnalyticsEnvironment",
+                                  [](std::vector<Platform::SeamSlot>& out)
+                                  {
+                                      SEAM_SLOT(out, "AnalyticsEnvironment", S().env, currentResourceVersion);
+                                      SEAM_SLOT(out, "AnalyticsEnvironment", S().env, playerId);
+                                      SEAM_SLOT(out, "AnalyticsEnvironment", S().env, gameEventSink);
+                                      SEAM_SLOT(out, "AnalyticsEnvironment", S().env, dynamicSuperProperties);
+                                  });
 }
 
 IAnalyticsSdk& Analytics::Sdk()

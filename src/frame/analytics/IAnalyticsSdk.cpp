@@ -19,8 +19,12 @@ void LocalAnalyticsSdk::Track(const std::string& eventName, const AnalyticsPrope
 {
     AnalyticsProperties all = superProperties;
     if (m_Dynamic)
-        for (const auto& [k, v] : m_Dynamic().items())
+    {
+        // Kept in a named value: items() of a temporary would outlive the properties it walks.
+        const AnalyticsProperties dynamic = m_Dynamic();
+        for (const auto& [k, v] : dynamic.items())
             all[k] = v;
+    }
     for (const auto& [k, v] : properties.items())
         all[k] = v;
     Platform::Log::Debug("Analytics event {0} {1}", eventName, all.dump());

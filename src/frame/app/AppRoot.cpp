@@ -1,5 +1,7 @@
 #include "frame/app/AppRoot.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "frame/analytics/AnalyticsComponent.h"
 #include "frame/core/LoadingComponent.h"
 #include "frame/loading/SceneLoadingUtility.h"
@@ -161,6 +163,14 @@ void BuildStartScene(Platform::Engine& engine, const Platform::FrameworkSettings
 
 void AppRoot::Install(Platform::Engine& engine, Platform::FrameworkSettings settings, AppExtensions extensions)
 {
+    Platform::SeamAudit::Register("AppExtensions",
+                                  [extensions](std::vector<Platform::SeamSlot>& out)
+                                  {
+                                      SEAM_SLOT(out, "AppExtensions", extensions, addProcedures);
+                                      SEAM_SLOT(out, "AppExtensions", extensions, addComponents);
+                                      SEAM_SLOT(out, "AppExtensions", extensions, registerModels);
+                                      SEAM_SLOT(out, "AppExtensions", extensions, configureFramework);
+                                  });
     engine.RegisterSceneBuilder(engine.Config().startSceneName,
                                 [settings, extensions](Platform::Engine& e, Platform::SceneHandle)
                                 { BuildStartScene(e, settings, extensions); });
@@ -175,6 +185,7 @@ void AppRoot::Uninstall()
 {
     // Everything that holds timers or assets goes before the timer host, so no static
     // destructor has work left at exit: every singleton of every layer, newest first.
+    Platform::SeamAudit::Unregister("AppExtensions");
     SceneLoadingUtility::Reset();
     SingletonRegistry::DestroyAll();
     TimerMgr::DestroyHost();

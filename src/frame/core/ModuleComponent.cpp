@@ -1,5 +1,7 @@
 #include "frame/core/ModuleComponent.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "platform/core/Log.h"
@@ -13,9 +15,25 @@ ModuleHooks g_Hooks;
 constexpr Platform::LogColor kMagenta{255, 0, 255, 255};
 } // namespace
 
+namespace
+{
+void ListModuleHooks(std::vector<Platform::SeamSlot>& out)
+{
+    SEAM_SLOT(out, "ModuleHooks", g_Hooks, conditionInit);
+    SEAM_SLOT(out, "ModuleHooks", g_Hooks, userLabelInit);
+    SEAM_SLOT(out, "ModuleHooks", g_Hooks, watchOpenedPanels);
+    SEAM_SLOT(out, "ModuleHooks", g_Hooks, fireTownFirstEnter);
+    SEAM_SLOT(out, "ModuleHooks", g_Hooks, registerConsoleCommand);
+    SEAM_SLOT(out, "ModuleHooks", g_Hooks, cinemaRunState);
+    SEAM_SLOT(out, "ModuleHooks", g_Hooks, logAbTests);
+    SEAM_SLOT(out, "ModuleHooks", g_Hooks, logUserLabels);
+}
+} // namespace
+
 void ModuleHooks::Install(ModuleHooks hooks)
 {
     g_Hooks = std::move(hooks);
+    Platform::SeamAudit::Register("ModuleHooks", &ListModuleHooks);
 }
 const ModuleHooks& ModuleHooks::Current()
 {

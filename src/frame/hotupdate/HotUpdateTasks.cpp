@@ -1,5 +1,7 @@
 #include "frame/hotupdate/HotUpdateTasks.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/hotupdate/UpdateManager.h"
@@ -73,9 +75,19 @@ void DeleteIfPresent(const fs::path& path)
 }
 } // namespace
 
+namespace
+{
+void ListHotUpdateEnvironment(std::vector<Platform::SeamSlot>& out)
+{
+    SEAM_SLOT(out, "HotUpdateEnvironment", g_Env, builtinAppConfigJson);
+    SEAM_SLOT(out, "HotUpdateEnvironment", g_Env, checkTableDataCondition);
+}
+} // namespace
+
 void HotUpdateEnvironment::Install(HotUpdateEnvironment environment)
 {
     g_Env = std::move(environment);
+    Platform::SeamAudit::Register("HotUpdateEnvironment", &ListHotUpdateEnvironment);
 }
 const HotUpdateEnvironment& HotUpdateEnvironment::Current()
 {

@@ -1,5 +1,7 @@
 #include "frame/loading/SceneLoadingUtility.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "frame/analytics/Analytics.h"
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
@@ -130,9 +132,27 @@ public:
 const SceneLoadingUtility::Tip SceneLoadingUtility::Tips[4] = {
     {"Level.Title.1", "tip1"}, {"Level.Title.3", "tip2"}, {"Level.Title.4", "tip3"}, {"Level.Title.2", "tip4"}};
 
+namespace
+{
+void ListSceneLoadingHooks(std::vector<Platform::SeamSlot>& out)
+{
+    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, openMask);
+    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, closeMask);
+    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, touchDisable);
+    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, touchEnable);
+    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, levelCurtainDifficulty);
+    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, townCurtainDifficulty);
+    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, loadLevelAssets);
+    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, preloadQueuedPanels);
+    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, townPreloadPaths);
+    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, localize);
+}
+} // namespace
+
 void SceneLoadingHooks::Install(SceneLoadingHooks hooks)
 {
     g_Hooks = std::move(hooks);
+    Platform::SeamAudit::Register("SceneLoadingHooks", &ListSceneLoadingHooks);
 }
 const SceneLoadingHooks& SceneLoadingHooks::Current()
 {

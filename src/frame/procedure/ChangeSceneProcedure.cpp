@@ -1,5 +1,7 @@
 #include "frame/procedure/ChangeSceneProcedure.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "frame/sound/SoundExtension.h"
@@ -23,9 +25,20 @@ const ProcedureChangeScene::SceneEntry kScenes[] = {
 };
 } // namespace
 
+namespace
+{
+void ListSceneChangeHooks(std::vector<Platform::SeamSlot>& out)
+{
+    SEAM_SLOT(out, "SceneChangeHooks", g_Hooks, clearLastSceneWindow);
+    SEAM_SLOT(out, "SceneChangeHooks", g_Hooks, resetQueueData);
+    SEAM_SLOT(out, "SceneChangeHooks", g_Hooks, resetLastSceneGroup);
+}
+} // namespace
+
 void SceneChangeHooks::Install(SceneChangeHooks hooks)
 {
     g_Hooks = std::move(hooks);
+    Platform::SeamAudit::Register("SceneChangeHooks", &ListSceneChangeHooks);
 }
 const SceneChangeHooks& SceneChangeHooks::Current()
 {

@@ -156,12 +156,17 @@ void ProcedureLaunch::OnEnter(ProcedureOwner& fsm)
     if (Platform::Engine* current = Platform::Engine::Current()) current->Tweens().SetCapacity(1250, 50);
 }
 
+std::string ProcedureLaunch::DeviceLanguageCode()
+{
+    return DefaultSdkCode();
+}
+
 void ProcedureLaunch::InitLanguageSettings()
 {
     Platform::LocalizationComponent* localization = Framework::HasLocalization();
     Platform::SettingComponent* settings = Framework::HasSetting();
     const StartupHooks& hooks = StartupHooks::Current();
-    const std::string code = hooks.systemLanguageCode ? hooks.systemLanguageCode() : DefaultSdkCode();
+    const std::string code = hooks.systemLanguageCode ? hooks.systemLanguageCode() : DeviceLanguageCode();
     Language language = static_cast<Language>(LanguageFromSdkCode(code));
     if (localization) localization->SetLanguage(language);
     Platform::Log::Info(kMagenta, "默认读取的系语言：{0}", Platform::LanguageName(language));

@@ -22,6 +22,9 @@ public:
     // Device language code to language value ("es" Spanish ... anything else English).
     static int32_t LanguageFromSdkCode(const std::string& code);
     static std::string VariantOf(int32_t language);
+    // The device language as a language code, read from the engine's device (the account SDK's
+    // answer on this desktop).
+    static std::string DeviceLanguageCode();
 
 protected:
     void OnEnter(ProcedureOwner& fsm) override;

@@ -1,5 +1,7 @@
 #include "frame/procedure/UpdateProcedures.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "frame/analytics/Analytics.h"
 #include "frame/hotupdate/UpdateManager.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
@@ -26,9 +28,21 @@ void ShowError(const char* code)
 }
 } // namespace
 
+namespace
+{
+void ListUpdateUiHooks(std::vector<Platform::SeamSlot>& out)
+{
+    SEAM_SLOT(out, "UpdateUiHooks", g_Hooks, showErrorCode);
+    SEAM_SLOT(out, "UpdateUiHooks", g_Hooks, closeMenuPanel);
+    SEAM_SLOT(out, "UpdateUiHooks", g_Hooks, openUpdatePanel);
+    SEAM_SLOT(out, "UpdateUiHooks", g_Hooks, closeUpdatePanel);
+}
+} // namespace
+
 void UpdateUiHooks::Install(UpdateUiHooks hooks)
 {
     g_Hooks = std::move(hooks);
+    Platform::SeamAudit::Register("UpdateUiHooks", &ListUpdateUiHooks);
 }
 const UpdateUiHooks& UpdateUiHooks::Current()
 {

@@ -1,5 +1,7 @@
 #include "frame/sound/SoundExtension.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "frame/sound/CustomSoundComponent.h"
@@ -30,9 +32,20 @@ Platform::SoundGroup* CheckGroup(Platform::SoundComponent& sound, const std::str
 }
 } // namespace
 
+namespace
+{
+void ListSoundTables(std::vector<Platform::SeamSlot>& out)
+{
+    SEAM_SLOT(out, "SoundTables", g_Tables, music);
+    SEAM_SLOT(out, "SoundTables", g_Tables, sound);
+    SEAM_SLOT(out, "SoundTables", g_Tables, uiSound);
+}
+} // namespace
+
 void SoundTables::Install(SoundTables tables)
 {
     g_Tables = std::move(tables);
+    Platform::SeamAudit::Register("SoundTables", &ListSoundTables);
 }
 const SoundTables& SoundTables::Current()
 {

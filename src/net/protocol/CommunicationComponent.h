@@ -36,7 +36,8 @@ class SettingComponent;
 
 namespace Orvik
 {
-// What the component needs of the layers above it; every member may be left empty.
+// What the component needs of the layers above it. The composition root fills every member
+// (the start-up seam check names one left empty); a test may leave one empty.
 struct CommunicationHooks
 {
     std::function<bool()> isOnlineMode;    // the login model's mode; empty: online

@@ -1,9 +1,9 @@
 #pragma once
 // What the login needs of its neighbours, as hooks the composition fills: the player models,
 // the local offline server, the publisher account SDK and the configuration managers.
-// An unfilled hook takes the default written beside it; no default reports a step as done
-// that did not happen. Installed once (the game's composition, or a test), read on the main
-// thread only.
+// The composition root fills every hook (the start-up seam check names one left empty); the
+// answer written beside a hook is what the login does when a test leaves it empty, and none
+// reports a step as done that did not happen. Installed once, read on the main thread only.
 
 #include "net/protocol/records/LoginBeans.h"
 
@@ -89,6 +89,9 @@ struct LoginServices
 
     static LoginServices& Current();
     static void Install(LoginServices services);
+    // Puts every hook on the start-up seam check; the composition root calls it once the
+    // layers that fill hooks with the framework's components have run.
+    static void AddToSeamCheck();
     static void Reset();
 };
 } // namespace Orvik

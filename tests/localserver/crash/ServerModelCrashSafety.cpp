@@ -25,7 +25,7 @@ namespace
 {
 [[noreturn]] void Writer(const fs::path& file)
 {
-    Orvik::LocalServer::ServerWorld world;
+    Orvik::LocalServer::NullServerWorld world;
     ServerModel model;
     model.SetFilePath(file);
     model.Initial(world);
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
         int status = 0;
         waitpid(pid, &status, 0);
         if (!fs::exists(file)) continue;
-        Orvik::LocalServer::ServerWorld world;
+        Orvik::LocalServer::NullServerWorld world;
         ServerModel model;
         model.SetFilePath(file);
         model.Initial(world);

@@ -1,0 +1,17 @@
+# A headless level road whose login cannot succeed (a game server nobody answers) gives up
+# after its presses of Play and ends with status 1, instead of pressing for ever.
+file(REMOVE_RECURSE "${DATA}")
+set(args --headless --level 1 --server http://127.0.0.1:9/ --data-dir "${DATA}")
+execute_process(COMMAND "${ORVIK}" ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 100)
+set(log "${out}${err}")
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "orvik exited with ${rc}, not 1:\n${log}")
+endif()
+if(NOT log MATCHES "the login did not succeed after 4 presses of Play")
+  message(FATAL_ERROR "no give-up line:\n${log}")
+endif()
+string(REGEX MATCHALL "Start menu: Play" presses "${log}")
+list(LENGTH presses count)
+if(count GREATER 4)
+  message(FATAL_ERROR "${count} presses of Play, not 4:\n${log}")
+endif()

@@ -33,7 +33,7 @@ ItemCells Cells(const char* text)
 }
 
 // Every kind of row once, and every live event open.
-struct FuzzWorld : ServerWorld
+struct FuzzWorld : NullServerWorld
 {
     std::vector<TaskRow> Tasks() const override { return {{101, 1, Cells("1002,5")}, {201, 2, Cells("1001,10")}}; }
     std::vector<ChapterRow> Chapters() const override

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fs::remove(folder / "ServerModel.json.bad", ec);
     if (!Platform::WriteFileAtomic(file, std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
 
-    Orvik::LocalServer::ServerWorld world;
+    Orvik::LocalServer::NullServerWorld world;
     ServerModel model;
     model.SetFilePath(file);
     model.Initial(world);

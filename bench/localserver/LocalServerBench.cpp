@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using namespace Orvik;
 using namespace Orvik::LocalServer;
 
-struct BenchWorld : ServerWorld
+struct BenchWorld : NullServerWorld
 {
     std::vector<TaskRow> Tasks() const override { return {{101, 1, {}}, {102, 1, {}}, {103, 1, {}}}; }
     std::vector<ActivityRow> Activities() const override { return {{1, 1, 0, 604800}, {3, 4, 0, 604800}}; }

@@ -231,4 +231,3 @@ TEST_F(SelectMatchPanelTest, PickingAVariantShowsItsLevelsAndALaterPickReplacesT
     EXPECT_FALSE(UI().IsOpenView(UIName::SelectMatchPanel));
 }
 } // namespace
-

@@ -190,6 +190,13 @@ int main(int argc, char** argv)
     for (const auto& file : Files(content / "Assets/GameMain/ScriptsObj", ".asset"))
         Seed("fuzz_text_gradient_preset", file.filename().string(), ReadAll(file));
 
+    // the art build's image notes: the first lines as drawn, and a few bad ones
+    {
+        const std::string notes = ReadAll(generated / "ArtInfo.txt");
+        Seed("fuzz_art_info", "ArtInfo.txt", notes.substr(0, 16 * 1024));
+        Seed("fuzz_art_info", "bad.txt", "x.png 0 -1 nan 99999 2\n\n only-a-path\n");
+    }
+
     // the town map files as the map compiler wrote them
     const fs::path map = generated / "Assets/GameMain/Map/Config";
     Seed("fuzz_map_info", "MapInfo.bytes", ReadAll(map / "MapInfo.bytes"));

@@ -151,7 +151,9 @@ void FillPlayerSeams(const std::string& gameVersion)
     };
     seams.currentLevelDifficulty = [] { return LevelConfigModel::GetDifficultyByGameType(); };
     seams.initWinStreak = [] { Level::CrabModel::Instance().Init(); };
-    seams.headIconPath = [](const std::string& head) { return SettingModel::Instance().GetHeadIconName(head); };
+    // A row without a head (bots, fresh players) shows the frame alone.
+    seams.headIconPath = [](const std::string& head)
+    { return head.empty() ? std::string() : SettingModel::Instance().GetHeadIconName(head); };
     seams.appVersion = gameVersion;
 }
 

@@ -344,6 +344,8 @@ void WireLiveOps(Platform::Engine& engine)
                              std::function<void(const Communication::ClientRefreshResponseBean&)> success,
                              std::function<void(int)> failed)
     { ProtocolFacade::ClientRefresh(request, std::move(success), std::move(failed)); };
+    // The bag of lives is the team screens' (wired earlier in Compose); keep what they filled.
+    seams.lifeBag = ActivitySeams::Current().lifeBag;
     ActivitySeams::Install(std::move(seams));
     if (g_Options.events)
     {

@@ -72,6 +72,9 @@ SceneObject* PointerRouter::RaycastAt(Vector2 screen) const
     {
         auto* sprite = dynamic_cast<SpriteRenderer*>(r);
         if (!Live(sprite) || sprite->Sprite().empty() || !sprite->RaycastTarget()) continue;
+        // An invisible picture is no part of what the player sees; a trigger on it still
+        // takes its taps (a mask, a loading blocker), below.
+        if (sprite->GetColor().a <= 0.01f) continue;
         SceneObject* o = sprite->Object();
         if (ScreenCanvas(*o) == nullptr || o->GetComponent<RectTransform>() == nullptr) continue;
         if (const RawImage* raw = o->GetComponent<RawImage>(); raw != nullptr && !raw->RaycastTarget()) continue;
@@ -80,7 +83,12 @@ SceneObject* PointerRouter::RaycastAt(Vector2 screen) const
     for (EventTrigger* t : m_Engine.m_Triggers)
     {
         if (!Live(t) || t->Object()->GetComponent<RectTransform>() == nullptr) continue;
-        consider(t->Object(), nullptr, *t);
+        // A trigger on a drawn picture sorts as the picture does (a mask's trigger sits on its
+        // image, which is drawn behind the panel's content).
+        if (const auto* picture = t->Object()->GetComponent<SpriteRenderer>(); Live(picture))
+            consider(t->Object(), picture, *picture);
+        else
+            consider(t->Object(), nullptr, *t);
     }
     return best;
 }

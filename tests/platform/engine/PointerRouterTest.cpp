@@ -164,6 +164,10 @@ TEST_F(PointerRouterTest, WhatBlocksAndWhatLetsThrough)
          [](PointerRouterTest& t, SceneObject* c) {
              t.MakeImage("Backdrop", c, {600, 600}, -1);
          }},
+        {"a mask made later, its trigger on a picture drawn below, does not block", 1,
+         [](PointerRouterTest& t, SceneObject* c) {
+             t.MakeImage("Black", c, {640, 1136}, -1)->AddComponent<Probe>();
+         }},
         {"a trigger with no picture made later blocks", 0,
          [](PointerRouterTest& t, SceneObject* c) {
              t.MakeRect("TapArea", c, {640, 1136})->AddComponent<Probe>();

@@ -24,6 +24,9 @@ struct TeamServer::Impl
     TeamServerOptions options;
     asio::io_context io;
     asio::ip::tcp::acceptor acceptor{io};
+    asio::steady_timer acceptRetry{io};
+    std::chrono::milliseconds acceptBackoff{0};
+    size_t acceptFailures = 0;
     std::thread thread;
     mutable std::mutex mutex; // guards world, sessions and counters
     TeamWorld world;
@@ -54,7 +57,19 @@ class Session : public std::enable_shared_from_this<Session>
 public:
     Session(asio::ip::tcp::socket socket, TeamServer::Impl& server) : m_Socket(std::move(socket)), m_Server(server) {}
 
-    void Start() { Read(); }
+    void Start()
+    {
+        m_LoginTimer.expires_after(m_Server.options.loginDeadline);
+        m_LoginTimer.async_wait(
+            [weak = weak_from_this()](const asio::error_code& error)
+            {
+                auto self = weak.lock();
+                if (error || !self || self->m_Uid != 0) return;
+                Platform::Log::Warning("TeamServer: a connection did not log in in time, closing it");
+                self->Close();
+            });
+        Read();
+    }
     void Send(uint32_t id, uint64_t sequence, const std::string& body)
     {
         MessageWrapper wrapper;
@@ -70,13 +85,25 @@ public:
         asio::post(m_Socket.get_executor(),
                    [self = shared_from_this(), data = std::move(*frame)]() mutable
                    {
+                       if (self->m_Closed) return;
+                       if (self->m_QueuedBytes + data.size() > self->m_Server.options.maxQueuedBytes)
+                       {
+                           Platform::Log::Warning("TeamServer: a connection leaves {0} bytes of answers unread, "
+                                                  "closing it",
+                                                  self->m_QueuedBytes);
+                           self->Close();
+                           return;
+                       }
                        const bool idle = self->m_Writes.empty();
+                       self->m_QueuedBytes += data.size();
                        self->m_Writes.push_back(std::move(data));
                        if (idle) self->WriteNext();
                    });
     }
     void Close()
     {
+        m_Closed = true;
+        m_LoginTimer.cancel(); // the queue goes with the failed write that the close ends
         asio::error_code ignored;
         m_Socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
         m_Socket.close(ignored);
@@ -89,11 +116,13 @@ private:
         asio::async_write(m_Socket, asio::buffer(m_Writes.front()),
                           [self = shared_from_this()](const asio::error_code& error, size_t)
                           {
-                              if (error)
+                              if (error || self->m_Writes.empty())
                               {
                                   self->m_Writes.clear();
+                                  self->m_QueuedBytes = 0;
                                   return;
                               }
+                              self->m_QueuedBytes -= self->m_Writes.front().size();
                               self->m_Writes.pop_front();
                               if (!self->m_Writes.empty()) self->WriteNext();
                           });
@@ -124,6 +153,11 @@ private:
                                              return;
                                          }
                                          self->OnFrame(self->m_Reader.Payload());
+                                         if (self->m_Closed)
+                                         {
+                                             self->End();
+                                             return;
+                                         }
                                      }
                                      self->Read();
                                  });
@@ -149,6 +183,20 @@ private:
             Login(wrapper);
             return;
         }
+        if (m_Uid == 0)
+        {
+            // Nothing but the login is answered before it, so an anonymous peer cannot fill the
+            // queue; a peer that keeps trying is closed.
+            if (++m_FramesBeforeLogin > m_Server.options.maxFramesBeforeLogin)
+            {
+                Platform::Log::Warning("TeamServer: {0} messages before the login, closing the connection",
+                                       m_FramesBeforeLogin);
+                Close();
+            }
+            else
+                Platform::Log::Warning("TeamServer: message {0} before the login, dropped", id);
+            return;
+        }
         if (id == REQ_ACK_LIVE_TICK)
         {
             bool answer = false;
@@ -163,11 +211,6 @@ private:
                 if (request.ParseFromString(wrapper.body())) tick.set_timestamp(request.timestamp());
                 Send(id, wrapper.sequence(), tick.SerializeAsString());
             }
-            return;
-        }
-        if (m_Uid == 0)
-        {
-            Platform::Log::Warning("TeamServer: message {0} before the login, dropped", id);
             return;
         }
         Outcome outcome;
@@ -216,6 +259,10 @@ private:
     std::array<char, 4096> m_Buffer{};
     TeamWire::FrameReader m_Reader;
     std::deque<std::string> m_Writes;
+    size_t m_QueuedBytes = 0;
+    bool m_Closed = false;
+    int m_FramesBeforeLogin = 0;
+    asio::steady_timer m_LoginTimer{m_Socket.get_executor()};
     int64_t m_Uid = 0;
 };
 } // namespace
@@ -225,7 +272,28 @@ void TeamServer::Impl::Accept()
     acceptor.async_accept(
         [this](const asio::error_code& error, asio::ip::tcp::socket socket)
         {
-            if (error) return; // stopped
+            if (error == asio::error::operation_aborted || !acceptor.is_open()) return; // stopped
+            if (error)
+            {
+                // A full descriptor table or a peer gone before the accept: wait a little and go
+                // on, so the listener never stops for good.
+                acceptBackoff = std::min(std::max(acceptBackoff * 2, std::chrono::milliseconds(20)),
+                                         std::chrono::milliseconds(1000));
+                {
+                    std::lock_guard lock(mutex);
+                    ++acceptFailures;
+                }
+                Platform::Log::Warning("TeamServer: accept failed ({0}); trying again in {1} ms", error.message(),
+                                       acceptBackoff.count());
+                acceptRetry.expires_after(acceptBackoff);
+                acceptRetry.async_wait(
+                    [this](const asio::error_code& waited)
+                    {
+                        if (!waited && acceptor.is_open()) Accept();
+                    });
+                return;
+            }
+            acceptBackoff = std::chrono::milliseconds(0);
             asio::error_code ignored;
             socket.set_option(asio::ip::tcp::no_delay(true), ignored);
             auto session = std::make_shared<Session>(std::move(socket), *this);
@@ -305,6 +373,7 @@ void TeamServer::Stop()
                {
                    asio::error_code ignored;
                    impl.acceptor.close(ignored);
+                   impl.acceptRetry.cancel();
                    std::set<std::shared_ptr<Session>> sessions;
                    {
                        std::lock_guard lock(impl.mutex);
@@ -351,6 +420,18 @@ void TeamServer::SetAnswerLiveTicks(bool answer)
 {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->answerLiveTicks = answer;
+}
+
+size_t TeamServer::SessionCount() const
+{
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->sessions.size();
+}
+
+size_t TeamServer::AcceptFailures() const
+{
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->acceptFailures;
 }
 
 size_t TeamServer::LoginCount() const

@@ -6,6 +6,7 @@
 
 #include "teamserver/TeamWorld.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +33,12 @@ struct TeamServerOptions
     // Where the state lives between runs; none keeps it in memory.
     std::function<std::optional<std::string>()> loadState;
     std::function<void(const std::string& bytes)> saveState;
+    // A connection whose unsent answers pass this many bytes does not read: it is closed.
+    size_t maxQueuedBytes = 1u << 20;
+    // A connection that has not logged in by then is closed, so idle sockets cannot pile up.
+    std::chrono::milliseconds loginDeadline{20000};
+    // Messages other than the login that are dropped before the connection is closed.
+    int maxFramesBeforeLogin = 8;
 };
 
 class TeamServer
@@ -55,6 +62,9 @@ public:
     // Tests: stop answering keep-alives (the client then reconnects).
     void SetAnswerLiveTicks(bool answer);
     size_t LoginCount() const;
+    size_t SessionCount() const;
+    // Accepts that failed (a full descriptor table and other passing errors); the loop goes on.
+    size_t AcceptFailures() const;
 
     struct Impl; // the sessions reach it
 

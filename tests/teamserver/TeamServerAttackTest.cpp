@@ -1,0 +1,295 @@
+// The team server under hostile peers: each attack comes from a small client of its own, and a
+// well-behaved client is served meanwhile.
+#include "teamserver/TeamServer.h"
+
+#include "net/team/TeamFrame.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <vector>
+
+using Orvik::TeamServer::TeamServer;
+using Orvik::TeamServer::TeamServerOptions;
+
+namespace
+{
+// A blocking TCP client speaking the team wire by hand.
+class RawClient
+{
+public:
+    explicit RawClient(int port)
+    {
+        m_Fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (m_Fd < 0) return;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(m_Fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        {
+            ::close(m_Fd);
+            m_Fd = -1;
+        }
+    }
+    ~RawClient()
+    {
+        if (m_Fd >= 0) ::close(m_Fd);
+    }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool Ok() const { return m_Fd >= 0; }
+    // Keeps the kernel's receive buffer small, so a client that does not read backs up fast.
+    void SmallReceiveBuffer()
+    {
+        int size = 4096;
+        ::setsockopt(m_Fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    }
+
+    bool SendMessage(uint32_t id, uint64_t sequence, const std::string& body)
+    {
+        ::MessageWrapper wrapper;
+        wrapper.set_id(id);
+        wrapper.set_sequence(sequence);
+        if (!body.empty()) wrapper.set_body(body);
+        auto frame = Orvik::TeamWire::EncodeFrame(wrapper.SerializeAsString());
+        return frame && SendRaw(*frame);
+    }
+    bool SendRaw(const std::string& bytes)
+    {
+        size_t sent = 0;
+        while (sent < bytes.size())
+        {
+            const ssize_t n = ::send(m_Fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            {
+                pollfd p{m_Fd, POLLOUT, 0};
+                if (::poll(&p, 1, 2000) <= 0) return false; // the server does not read at all
+                continue;
+            }
+            if (n <= 0) return false;
+            sent += static_cast<size_t>(n);
+        }
+        return true;
+    }
+    bool Login(int64_t uid, uint64_t sequence = 1)
+    {
+        ::ReqLogin login;
+        login.set_uid(uid);
+        login.set_sk("key");
+        if (!SendMessage(::REQ_ACK_LOGIN, sequence, login.SerializeAsString())) return false;
+        auto answer = Receive(std::chrono::seconds(10));
+        return answer && answer->id() == ::REQ_ACK_LOGIN;
+    }
+    // The next message with a sequence (pushes skipped), or none on time-out or close.
+    std::optional<::MessageWrapper> Receive(std::chrono::milliseconds within)
+    {
+        const auto end = std::chrono::steady_clock::now() + within;
+        for (;;)
+        {
+            while (m_Reader.Next() == Orvik::TeamWire::FrameReader::Result::Frame)
+            {
+                ::MessageWrapper wrapper;
+                if (wrapper.ParseFromString(m_Reader.Payload()) && wrapper.sequence() != 0) return wrapper;
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return std::nullopt;
+            pollfd p{m_Fd, POLLIN, 0};
+            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+            char buffer[4096];
+            const ssize_t n = ::recv(m_Fd, buffer, sizeof buffer, 0);
+            if (n <= 0) return std::nullopt;
+            m_Reader.Feed(buffer, static_cast<size_t>(n));
+        }
+    }
+    bool Tick(uint64_t sequence)
+    {
+        ::ReqLiveTick tick;
+        tick.set_timestamp(sequence);
+        if (!SendMessage(::REQ_ACK_LIVE_TICK, sequence, tick.SerializeAsString())) return false;
+        auto answer = Receive(std::chrono::seconds(10));
+        return answer && answer->id() == ::REQ_ACK_LIVE_TICK && answer->sequence() == sequence;
+    }
+    // True once the server has closed this connection (end of stream or reset).
+    bool ClosedByPeer(std::chrono::milliseconds within)
+    {
+        const auto end = std::chrono::steady_clock::now() + within;
+        char buffer[65536];
+        while (std::chrono::steady_clock::now() < end)
+        {
+            pollfd p{m_Fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0) continue;
+            const ssize_t n = ::recv(m_Fd, buffer, sizeof buffer, 0);
+            if (n <= 0) return true;
+        }
+        return false;
+    }
+
+private:
+    int m_Fd = -1;
+    Orvik::TeamWire::FrameReader m_Reader;
+};
+
+TeamServerOptions Options()
+{
+    TeamServerOptions options;
+    options.checkLogin = [](int64_t uid, const std::string& key) { return uid > 0 && key == "key"; };
+    return options;
+}
+
+template <class Predicate>
+bool WaitFor(Predicate predicate, std::chrono::milliseconds within = std::chrono::seconds(10))
+{
+    const auto end = std::chrono::steady_clock::now() + within;
+    while (std::chrono::steady_clock::now() < end)
+    {
+        if (predicate()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return predicate();
+}
+} // namespace
+
+TEST(TeamServerAttackTest, NothingButTheLoginIsAnsweredBeforeIt)
+{
+    Testing::LogCapture logs;
+    TeamServer server(Options());
+    ASSERT_TRUE(server.Start());
+    RawClient anonymous(server.Port());
+    ASSERT_TRUE(anonymous.Ok());
+    ::ReqLiveTick tick;
+    ASSERT_TRUE(anonymous.SendMessage(::REQ_ACK_LIVE_TICK, 1, tick.SerializeAsString()));
+    EXPECT_FALSE(anonymous.Receive(std::chrono::milliseconds(300))) << "a live tick was answered before the login";
+    // A peer that goes on without logging in is closed; the login itself is still answered.
+    for (uint64_t i = 2; i < 40; ++i)
+        if (!anonymous.SendMessage(::REQ_ACK_LIVE_TICK, i, tick.SerializeAsString())) break;
+    EXPECT_TRUE(anonymous.ClosedByPeer(std::chrono::seconds(5)));
+
+    RawClient player(server.Port());
+    ASSERT_TRUE(player.Login(7));
+    EXPECT_TRUE(player.Tick(2));
+}
+
+TEST(TeamServerAttackTest, AConnectionThatNeverLogsInIsClosedAtTheDeadline)
+{
+    Testing::LogCapture logs;
+    TeamServerOptions options = Options();
+    options.loginDeadline = std::chrono::milliseconds(200);
+    TeamServer server(options);
+    ASSERT_TRUE(server.Start());
+    RawClient idle(server.Port());
+    ASSERT_TRUE(idle.Ok());
+    EXPECT_TRUE(idle.ClosedByPeer(std::chrono::seconds(5)));
+    EXPECT_TRUE(WaitFor([&] { return server.SessionCount() == 0; }));
+    RawClient player(server.Port());
+    ASSERT_TRUE(player.Login(3));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400)); // past the deadline: logged in, kept
+    EXPECT_TRUE(player.Tick(2));
+}
+
+TEST(TeamServerAttackTest, AReaderThatDoesNotReadIsClosedWhileOthersAreServed)
+{
+    Testing::LogCapture logs;
+    TeamServerOptions options = Options();
+    options.maxQueuedBytes = 64 * 1024;
+    TeamServer server(options);
+    ASSERT_TRUE(server.Start());
+    RawClient player(server.Port());
+    ASSERT_TRUE(player.Login(1));
+
+    RawClient flood(server.Port());
+    flood.SmallReceiveBuffer();
+    ASSERT_TRUE(flood.Login(2));
+    // Ticks without ever reading the answers, until the server closes it (the send fails).
+    ::ReqLiveTick tick;
+    const std::string body = tick.SerializeAsString();
+    bool refused = false;
+    for (uint64_t i = 2; i < 2000000 && !refused; ++i)
+    {
+        if (!flood.SendMessage(::REQ_ACK_LIVE_TICK, i, body))
+            refused = true;
+        else if (i % 1000 == 0 && server.SessionCount() < 2)
+            refused = true;
+        if (i % 5000 == 0) EXPECT_TRUE(player.Tick(i)) << "the good client was not served during the flood";
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(WaitFor([&] { return server.SessionCount() == 1; })) << "the non-reader was not closed";
+    EXPECT_TRUE(player.Tick(3000000));
+}
+
+TEST(TeamServerAttackTest, TheListenerOutlivesAFullDescriptorTable)
+{
+    // The server runs in a child process with a small descriptor table; the crowd comes from here.
+    int portPipe[2];
+    int donePipe[2];
+    ASSERT_EQ(::pipe(portPipe), 0);
+    ASSERT_EQ(::pipe(donePipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        ::close(portPipe[0]);
+        ::close(donePipe[1]);
+        int code = 0;
+        {
+            Testing::LogCapture logs;
+            TeamServer server(Options());
+            const int highest = ::dup(0);
+            ::close(highest);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(highest + 48);
+            if (::setrlimit(RLIMIT_NOFILE, &limit) != 0 || !server.Start()) ::_exit(10);
+            const int port = server.Port();
+            if (::write(portPipe[1], &port, sizeof port) != sizeof port) ::_exit(11);
+            char byte = 0;
+            while (::read(donePipe[0], &byte, 1) > 0)
+            {
+            }
+            code = server.AcceptFailures() > 0 ? 0 : 1;
+        }
+        ::_exit(code);
+    }
+    ::close(portPipe[1]);
+    ::close(donePipe[0]);
+    int port = 0;
+    ASSERT_EQ(::read(portPipe[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+    ::close(portPipe[0]);
+    {
+        RawClient player(port);
+        ASSERT_TRUE(player.Login(1));
+        for (int round = 0; round < 4; ++round)
+        {
+            std::vector<std::unique_ptr<RawClient>> crowd;
+            for (int i = 0; i < 100; ++i)
+                crowd.push_back(std::make_unique<RawClient>(port));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            EXPECT_TRUE(player.Tick(10 + round)) << "the logged-in client went unserved with the table full";
+        }
+        // The crowds are gone: a new client is accepted and answered.
+        RawClient late(port);
+        ASSERT_TRUE(late.Ok());
+        EXPECT_TRUE(late.Login(2)) << "no client was accepted after the descriptors came back";
+        EXPECT_TRUE(late.Tick(5));
+    }
+    ::close(donePipe[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the server saw no failed accept: the attack did not reach it";
+}

@@ -1,18 +1,243 @@
 #include "server/LoopbackHttpServer.h"
 
+#include "net/protocol/CommunicationConvertor.h"
+#include "platform/core/Log.h"
+
 #include <httplib.h>
+#include <msgpack.hpp>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 
 namespace Orvik::Server
 {
-LoopbackHttpServer::LoopbackHttpServer(GameServer::GameServer& server)
-    : m_Server(server), m_Http(std::make_unique<httplib::Server>())
+namespace
 {
-    m_Http->set_payload_max_length(GameServer::GameServer::MaxBodyBytes);
+using Clock = std::chrono::steady_clock;
+
+int MillisecondsLeft(Clock::time_point until)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+    return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 1 << 30));
+}
+
+bool WaitFor(int fd, short events, int milliseconds)
+{
+    pollfd p{fd, events, 0};
+    int result = 0;
+    do
+        result = ::poll(&p, 1, milliseconds);
+    while (result < 0 && errno == EINTR);
+    return result > 0 && (p.revents & (events | POLLHUP | POLLERR)) != 0;
+}
+
+void AddressOf(int fd, bool peer, std::string& ip, int& port)
+{
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    const int result = peer ? ::getpeername(fd, reinterpret_cast<sockaddr*>(&address), &size)
+                            : ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    ip.clear();
+    port = 0;
+    if (result != 0) return;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET)
+    {
+        const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
+        ::inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text);
+        port = ntohs(v4->sin_port);
+    }
+    else if (address.ss_family == AF_INET6)
+    {
+        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&address);
+        ::inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text);
+        port = ntohs(v6->sin6_port);
+    }
+    ip = text;
+}
+
+// A socket stream whose reads of one request end at a deadline, however slowly the bytes come.
+class DeadlineStream final : public httplib::Stream
+{
+public:
+    DeadlineStream(int fd, const HttpLimits& limits) : m_Fd(fd), m_Limits(limits) {}
+
+    void BeginRequest() { m_Deadline = Clock::now() + m_Limits.requestTime; }
+    bool Expired() const { return m_Expired; }
+
+    bool is_readable() const override { return m_Read < m_Size || WaitFor(m_Fd, POLLIN, ReadWait()); }
+    bool is_writable() const override { return WaitFor(m_Fd, POLLOUT, static_cast<int>(m_Limits.readPause.count())); }
+    ssize_t read(char* ptr, size_t size) override
+    {
+        if (m_Read == m_Size)
+        {
+            const int wait = ReadWait();
+            if (wait == 0 || !WaitFor(m_Fd, POLLIN, wait))
+            {
+                if (Clock::now() >= m_Deadline) m_Expired = true;
+                return -1;
+            }
+            ssize_t got = 0;
+            do
+                got = ::recv(m_Fd, m_Buffer, sizeof m_Buffer, 0);
+            while (got < 0 && errno == EINTR);
+            if (got <= 0) return got;
+            m_Read = 0;
+            m_Size = static_cast<size_t>(got);
+        }
+        const size_t n = std::min(size, m_Size - m_Read);
+        std::copy_n(m_Buffer + m_Read, n, ptr);
+        m_Read += n;
+        return static_cast<ssize_t>(n);
+    }
+    ssize_t write(const char* ptr, size_t size) override
+    {
+        if (!is_writable()) return -1;
+        ssize_t sent = 0;
+        do
+            sent = ::send(m_Fd, ptr, size, MSG_NOSIGNAL);
+        while (sent < 0 && errno == EINTR);
+        return sent;
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(m_Fd, true, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(m_Fd, false, ip, port); }
+    socket_t socket() const override { return m_Fd; }
+
+private:
+    int ReadWait() const
+    {
+        return std::min(MillisecondsLeft(m_Deadline), static_cast<int>(m_Limits.readPause.count()));
+    }
+
+    int m_Fd;
+    const HttpLimits& m_Limits;
+    Clock::time_point m_Deadline = Clock::now();
+    bool m_Expired = false;
+    char m_Buffer[4096];
+    size_t m_Read = 0;
+    size_t m_Size = 0;
+};
+
+// cpp-httplib's server with its connection loop replaced: a time limit on each request's
+// headers and body, and a cap on the connections of one address.
+class GuardedServer final : public httplib::Server
+{
+public:
+    explicit GuardedServer(const HttpLimits& limits) : m_Limits(limits)
+    {
+        new_task_queue = [workers = limits.workers] { return new httplib::ThreadPool(workers); };
+    }
+
+private:
+    bool process_and_close_socket(socket_t sock) override
+    {
+        std::string address;
+        int port = 0;
+        AddressOf(sock, true, address, port);
+        bool ret = false;
+        if (Enter(address))
+        {
+            DeadlineStream stream(sock, m_Limits);
+            for (size_t left = m_Limits.keepAliveRequests; left > 0 && WaitForRequest(sock); --left)
+            {
+                stream.BeginRequest();
+                bool closed = false;
+                ret = process_request(stream, left == 1, closed, nullptr);
+                if (stream.Expired())
+                    Platform::Log::Warning("orvik-server: a request from {0} did not arrive within {1} ms, "
+                                           "closing the connection",
+                                           address, m_Limits.requestTime.count());
+                if (!ret || closed || stream.Expired()) break;
+            }
+            Leave(address);
+        }
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+        return ret;
+    }
+
+    // Waits for the next request of a kept-alive connection, no longer than the idle limit.
+    bool WaitForRequest(int sock) const
+    {
+        const auto until = Clock::now() + m_Limits.keepAliveIdle;
+        while (svr_sock_ != INVALID_SOCKET)
+        {
+            const int left = MillisecondsLeft(until);
+            if (left == 0) return false;
+            pollfd p{sock, POLLIN, 0};
+            const int result = ::poll(&p, 1, std::min(left, 100));
+            if (result > 0) return (p.revents & POLLIN) != 0 || (p.revents & (POLLHUP | POLLERR)) == 0;
+            if (result < 0 && errno != EINTR) return false;
+        }
+        return false;
+    }
+
+    bool Enter(const std::string& address)
+    {
+        std::lock_guard lock(m_Mutex);
+        size_t& open = m_Open[address];
+        if (open >= m_Limits.connectionsPerAddress)
+        {
+            Platform::Log::Warning("orvik-server: {0} already holds {1} connections; refusing another", address, open);
+            if (open == 0) m_Open.erase(address);
+            return false;
+        }
+        ++open;
+        return true;
+    }
+    void Leave(const std::string& address)
+    {
+        std::lock_guard lock(m_Mutex);
+        auto found = m_Open.find(address);
+        if (found != m_Open.end() && --found->second == 0) m_Open.erase(found);
+    }
+
+    const HttpLimits& m_Limits;
+    std::mutex m_Mutex;
+    std::map<std::string, size_t> m_Open;
+};
+
+bool EndsWith(const std::string& text, std::string_view suffix)
+{
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+} // namespace
+
+LoopbackHttpServer::LoopbackHttpServer(GameServer::GameServer& server, HttpLimits limits)
+    : m_Server(server), m_Limits(limits), m_Http(std::make_unique<GuardedServer>(m_Limits))
+{
+    m_Http->set_payload_max_length(std::min(m_Limits.maxBodyBytes, GameServer::GameServer::MaxBodyBytes));
     m_Http->set_tcp_nodelay(true); // small answers go out at once, not after the peer's delayed ack
     auto handle = [this](const httplib::Request& req, httplib::Response& res)
     {
+        const bool post = req.method == "POST";
+        if (post && (EndsWith(req.path, "/regist") || EndsWith(req.path, "/orvikRegist")) &&
+            !TakeRegistration(req.remote_addr))
+        {
+            Platform::Log::Warning("orvik-server: too many registrations from {0}, refused", req.remote_addr);
+            res.status = 429;
+            res.set_content(R"({"result":0,"message":"too many registrations from this address; try again later"})",
+                            "application/json");
+            return;
+        }
+        // Every body takes a byte at least, so only a longer batch can carry too many.
+        if (post && EndsWith(req.path, "/protocol") && req.body.size() > m_Limits.maxBatchBodies)
+            if (const auto count = BodyCount(req.body); count && *count > m_Limits.maxBatchBodies)
+            {
+                Platform::Log::Warning("orvik-server: a batch of {0} bodies from {1} refused (at most {2})", *count,
+                                       req.remote_addr, m_Limits.maxBatchBodies);
+                res.status = 413;
+                res.set_content("too many bodies in one batch", "text/plain");
+                return;
+            }
         GameServer::HttpExchange exchange;
-        exchange.post = req.method == "POST";
+        exchange.post = post;
         exchange.target = req.target;
         exchange.body = req.body;
         exchange.origin = "http://127.0.0.1:" + std::to_string(m_Port);
@@ -31,6 +256,43 @@ LoopbackHttpServer::LoopbackHttpServer(GameServer::GameServer& server)
 LoopbackHttpServer::~LoopbackHttpServer()
 {
     Stop();
+}
+
+bool LoopbackHttpServer::TakeRegistration(const std::string& address)
+{
+    const auto now = std::chrono::steady_clock::now();
+    const double burst = std::max(1.0, m_Limits.registrationsPerMinute);
+    std::lock_guard lock(m_BucketMutex);
+    auto [found, added] = m_Buckets.try_emplace(address, Bucket{burst, now});
+    Bucket& bucket = found->second;
+    const double minutes = std::chrono::duration<double>(now - bucket.filled).count() / 60.0;
+    bucket.tokens = std::min(burst, bucket.tokens + minutes * m_Limits.registrationsPerMinute);
+    bucket.filled = now;
+    if (m_Buckets.size() > 4096) // forget full buckets so the table stays small
+        for (auto it = m_Buckets.begin(); it != m_Buckets.end();)
+            it = (it != found && it->second.tokens >= burst) ? m_Buckets.erase(it) : std::next(it);
+    if (bucket.tokens < 1.0) return false;
+    bucket.tokens -= 1.0;
+    return true;
+}
+
+std::optional<size_t> LoopbackHttpServer::BodyCount(const std::string& body)
+{
+    const std::optional<std::string> plain = CommunicationConvertor::DecryptRequest(body);
+    if (!plain) return std::nullopt;
+    try
+    {
+        const msgpack::object_handle handle = msgpack::unpack(plain->data(), plain->size());
+        const msgpack::object& root = handle.get();
+        if (root.type != msgpack::type::ARRAY || root.via.array.size < 2) return std::nullopt;
+        const msgpack::object& bodies = root.via.array.ptr[1];
+        if (bodies.type != msgpack::type::ARRAY) return std::nullopt;
+        return bodies.via.array.size;
+    }
+    catch (const std::exception&)
+    {
+        return std::nullopt; // the stand-in answers what does not decode
+    }
 }
 
 bool LoopbackHttpServer::Bind(int port)

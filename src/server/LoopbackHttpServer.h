@@ -1,11 +1,19 @@
 #pragma once
-// The stand-in behind an HTTP server on 127.0.0.1 only. Requests are handled one at a time
-// (the store has one connection); the listening thread is the server's own.
+// The stand-in behind an HTTP server on 127.0.0.1 only. Requests reach the stand-in one at a
+// time (the store has one connection); the listening thread is the server's own. Each
+// connection's headers and body must arrive within a time limit, each address holds a few
+// connections at most and registers a few accounts a minute, and a batch carries a bounded
+// number of bodies, so no single peer can hold the others up.
 
 #include "gameserver/GameServer.h"
 
+#include <chrono>
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 
 namespace httplib
@@ -15,10 +23,24 @@ class Server;
 
 namespace Orvik::Server
 {
+struct HttpLimits
+{
+    std::chrono::milliseconds requestTime{10000}; // the whole of a request's headers and body
+    std::chrono::milliseconds readPause{5000};    // the longest silence within a request
+    std::chrono::seconds keepAliveIdle{5};        // an idle kept-alive connection is closed after it
+    size_t keepAliveRequests = 100;
+    size_t maxBodyBytes = 2u << 20;
+    size_t maxBatchBodies = 1024;
+    size_t workers = 32;                // connections served at once
+    size_t connectionsPerAddress = 8;   // below `workers`, so one address never takes them all
+    double registrationsPerMinute = 30; // per address; the same number may come at once
+};
+
 class LoopbackHttpServer
 {
 public:
-    explicit LoopbackHttpServer(GameServer::GameServer& server); // borrowed, outlives this
+    // The stand-in is borrowed and outlives this.
+    explicit LoopbackHttpServer(GameServer::GameServer& server, HttpLimits limits = {});
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
@@ -32,10 +54,24 @@ public:
     void Listen();
     void Stop();
 
+    const HttpLimits& Limits() const { return m_Limits; }
+
 private:
+    struct Bucket
+    {
+        double tokens = 0;
+        std::chrono::steady_clock::time_point filled;
+    };
+    bool TakeRegistration(const std::string& address);
+    // How many bodies a protocol batch carries; none when it does not decode.
+    static std::optional<size_t> BodyCount(const std::string& body);
+
     GameServer::GameServer& m_Server;
+    HttpLimits m_Limits;
     std::unique_ptr<httplib::Server> m_Http;
-    std::mutex m_Mutex;
+    std::mutex m_Mutex; // one request in the stand-in at a time
+    std::mutex m_BucketMutex;
+    std::map<std::string, Bucket> m_Buckets;
     std::thread m_Thread;
     int m_Port = 0;
 };

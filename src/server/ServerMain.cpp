@@ -16,8 +16,8 @@ namespace
 {
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: orvik-server --serve PORT --data-dir DIR [--env test|dev|qa|pre|pro] [--tables DIR]\n");
+    std::fprintf(stderr, "usage: orvik-server --serve PORT --data-dir DIR [--env test|dev|qa|pre|pro] [--tables DIR]\n"
+                         "                    [--registrations-per-minute N]\n");
     return 2;
 }
 } // namespace
@@ -26,6 +26,7 @@ int ServerMain(int argc, char** argv)
 {
     int port = -1;
     GameServer::OpenSettings settings;
+    HttpLimits limits;
     settings.tablesFolder = ORVIK_DEFAULT_TABLES_DIR;
     for (int i = 1; i < argc; ++i)
     {
@@ -44,6 +45,13 @@ int ServerMain(int argc, char** argv)
             settings.env = argv[++i];
         else if (arg == "--tables" && hasValue)
             settings.tablesFolder = argv[++i];
+        else if (arg == "--registrations-per-minute" && hasValue)
+        {
+            char* end = nullptr;
+            const double value = std::strtod(argv[++i], &end);
+            if (end == nullptr || *end != '\0' || !(value >= 1 && value <= 1e6)) return Usage();
+            limits.registrationsPerMinute = value;
+        }
         else
             return Usage();
     }
@@ -65,7 +73,7 @@ int ServerMain(int argc, char** argv)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    LoopbackHttpServer http(*server);
+    LoopbackHttpServer http(*server, limits);
     if (!http.Bind(port))
     {
         Platform::Log::Error("orvik-server: cannot listen on 127.0.0.1:{0}", port);

@@ -1,0 +1,247 @@
+// orvik-server's HTTP layer under hostile peers, each from a loopback address of its own
+// (127.0.0.2 and up), while a well-behaved client on 127.0.0.1 is served.
+#include "gameserver/GameServerClient.h"
+#include "gameserver/OpenGameServer.h"
+#include "net/protocol/CommunicationConvertor.h"
+#include "net/protocol/ProtocolEnvelope.h"
+#include "net/protocol/ProtocolFacade.h"
+#include "server/LoopbackHttpServer.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+using namespace Orvik::GameServer;
+using Orvik::Server::HttpLimits;
+using Orvik::Server::LoopbackHttpServer;
+
+namespace
+{
+// A plain TCP connection from a chosen loopback address.
+class RawConnection
+{
+public:
+    RawConnection(const char* from, int port)
+    {
+        m_Fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        ::inet_pton(AF_INET, from, &local.sin_addr);
+        sockaddr_in remote{};
+        remote.sin_family = AF_INET;
+        remote.sin_port = htons(static_cast<uint16_t>(port));
+        remote.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (m_Fd < 0 || ::bind(m_Fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+            ::connect(m_Fd, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0)
+        {
+            if (m_Fd >= 0) ::close(m_Fd);
+            m_Fd = -1;
+        }
+    }
+    ~RawConnection()
+    {
+        if (m_Fd >= 0) ::close(m_Fd);
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool Ok() const { return m_Fd >= 0; }
+    bool Send(const std::string& bytes) { return ::send(m_Fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+    // Everything until the server closes, or none when it is still open after `within`.
+    std::optional<std::string> ReadToClose(std::chrono::milliseconds within)
+    {
+        std::string all;
+        const auto end = std::chrono::steady_clock::now() + within;
+        while (std::chrono::steady_clock::now() < end)
+        {
+            pollfd p{m_Fd, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            char buffer[4096];
+            const ssize_t n = ::recv(m_Fd, buffer, sizeof buffer, 0);
+            if (n <= 0) return all;
+            all.append(buffer, static_cast<size_t>(n));
+        }
+        return std::nullopt;
+    }
+
+private:
+    int m_Fd = -1;
+};
+
+std::string Post(const std::string& path, const std::string& type, const std::string& body)
+{
+    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: " + type +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+int StatusOf(const std::string& reply)
+{
+    return reply.size() > 12 && reply.compare(0, 9, "HTTP/1.1 ") == 0 ? std::atoi(reply.c_str() + 9) : 0;
+}
+
+std::string Batch(size_t bodies)
+{
+    Orvik::ProtocolFacade::Initialize();
+    Orvik::ProtocolRequest request;
+    request.Head.emplace();
+    request.Head->SessionKey = "whatever";
+    request.BodyList.emplace();
+    for (size_t i = 0; i < bodies; ++i)
+        request.BodyList->push_back({std::string("init"), static_cast<int32_t>(i + 1), {}, 1});
+    return Orvik::CommunicationConvertor::EncryptConvert(Orvik::ProtocolEnvelope::EncodeRequest(request).value())
+        .value();
+}
+
+struct Rig
+{
+    explicit Rig(HttpLimits limits = {})
+    {
+        OpenSettings settings;
+        settings.dataFolder = folder.path;
+        settings.env = "test";
+        server = OpenGameServer(settings);
+        http = std::make_unique<LoopbackHttpServer>(*server, limits);
+        bound = http->Bind(0);
+        http->Start();
+    }
+    // A well-behaved client on 127.0.0.1: served within a second.
+    bool Served()
+    {
+        httplib::Client client("127.0.0.1", http->Port());
+        client.set_connection_timeout(1);
+        client.set_read_timeout(1);
+        const auto reply = client.Get("/config/constant");
+        return reply && reply->status == 304;
+    }
+    Testing::LogCapture logs;
+    Testing::TempFolder folder;
+    std::unique_ptr<GameServer> server;
+    std::unique_ptr<LoopbackHttpServer> http;
+    bool bound = false;
+};
+} // namespace
+
+TEST(ServerAttackTest, HeadersThatNeverEndAreCutOffAndOthersAreServed)
+{
+    HttpLimits limits;
+    limits.requestTime = std::chrono::milliseconds(800);
+    limits.workers = 8;
+    limits.connectionsPerAddress = 4;
+    Rig rig(limits);
+    ASSERT_TRUE(rig.bound);
+    // Many more slow connections than the server has workers, one header byte at a time.
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 20; ++i)
+    {
+        const std::string from = "127.0.0." + std::to_string(2 + i % 5);
+        slow.push_back(std::make_unique<RawConnection>(from.c_str(), rig.http->Port()));
+        ASSERT_TRUE(slow.back()->Ok());
+        slow.back()->Send("G");
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int beat = 0; beat < 6; ++beat)
+    {
+        for (auto& connection : slow)
+            connection->Send("E");
+        EXPECT_TRUE(rig.Served()) << "beat " << beat;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    // Every slow connection is closed, long before its headers could have ended.
+    for (auto& connection : slow)
+        EXPECT_TRUE(connection->ReadToClose(std::chrono::seconds(3)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+}
+
+TEST(ServerAttackTest, OneAddressHoldsAFewConnectionsAtMost)
+{
+    HttpLimits limits;
+    limits.connectionsPerAddress = 3;
+    Rig rig(limits);
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < 3; ++i)
+    {
+        held.push_back(std::make_unique<RawConnection>("127.0.0.9", rig.http->Port()));
+        held.back()->Send("GET /");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    RawConnection extra("127.0.0.9", rig.http->Port());
+    ASSERT_TRUE(extra.Ok());
+    const auto reply = extra.ReadToClose(std::chrono::seconds(3));
+    ASSERT_TRUE(reply) << "a fourth connection of one address was kept open";
+    EXPECT_TRUE(reply->empty());
+    EXPECT_TRUE(rig.Served());
+}
+
+TEST(ServerAttackTest, OversizedBodiesAndBatchesAreRefusedWithTheirCode)
+{
+    HttpLimits limits;
+    limits.maxBatchBodies = 64;
+    Rig rig(limits);
+    struct Case
+    {
+        const char* name;
+        std::string request;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"a body above the size cap", Post("/protocol?uid=1", "application/octet-stream", std::string(3u << 20, 'x')),
+         413},
+        {"a batch of many bodies", Post("/protocol?uid=1", "application/octet-stream", Batch(100000)), 413},
+        {"a batch at the cap", Post("/protocol?uid=1", "application/octet-stream", Batch(64)), 200},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RawConnection connection("127.0.0.3", rig.http->Port());
+        ASSERT_TRUE(connection.Ok());
+        std::thread writer([&] { connection.Send(c.request); });
+        const auto reply = connection.ReadToClose(std::chrono::seconds(20));
+        writer.join();
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(StatusOf(*reply), c.status);
+        EXPECT_TRUE(rig.Served());
+    }
+}
+
+TEST(ServerAttackTest, RegistrationsArePacedPerAddress)
+{
+    HttpLimits limits;
+    limits.registrationsPerMinute = 5;
+    Rig rig(limits);
+    int accepted = 0;
+    int refused = 0;
+    for (int i = 0; i < 40; ++i)
+    {
+        RawConnection connection("127.0.0.4", rig.http->Port());
+        connection.Send(
+            Post("/regist", "application/x-www-form-urlencoded", Testing::RegisterForm("flood-" + std::to_string(i))));
+        const auto reply = connection.ReadToClose(std::chrono::seconds(5));
+        ASSERT_TRUE(reply);
+        if (StatusOf(*reply) == 200) ++accepted;
+        if (StatusOf(*reply) == 429)
+        {
+            ++refused;
+            EXPECT_NE(reply->find("\"result\":0"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(accepted, 5);
+    EXPECT_EQ(refused, 35);
+    // Another address registers as before.
+    httplib::Client client("127.0.0.1", rig.http->Port());
+    const auto reply =
+        client.Post("/regist", Testing::RegisterForm("someone-else"), "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_TRUE(rig.Served());
+}

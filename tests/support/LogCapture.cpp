@@ -5,7 +5,12 @@ namespace Testing
 LogCapture::LogCapture(bool silenceConsole) : m_Silenced(silenceConsole)
 {
     if (m_Silenced) Platform::Log::SetConsoleEnabled(false);
-    m_SinkId = Platform::Log::AddSink([this](const Platform::LogRecord& r) { m_Records.push_back(r); });
+    m_SinkId = Platform::Log::AddSink(
+        [this](const Platform::LogRecord& r)
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Records.push_back(r);
+        });
 }
 
 LogCapture::~LogCapture()

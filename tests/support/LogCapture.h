@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
 private:
     int m_SinkId = 0;
     bool m_Silenced = false;
+    std::mutex m_Mutex; // sinks run on the thread that logs
     std::vector<Platform::LogRecord> m_Records;
 };
 } // namespace Testing

@@ -225,11 +225,16 @@ HttpReply GameServer::Register(const std::string& body)
 
     const int64_t now = Now();
     GameServerStore::Transaction transaction(*m_Store);
+    // Only a secret this server handed out gives its account back: a device id or an SDK user
+    // id is no secret, so it always gets an account of its own with a new random secret.
     std::optional<Account> account = m_Store->FindAccountBySk(key);
+    if (account && account->device == account->sk) account.reset();
     const bool isNew = !account;
     if (isNew)
     {
-        account = m_Store->CreateAccount(key);
+        const std::string secret = NewUniqueKey();
+        if (secret.empty()) return fail("the account could not be stored");
+        account = m_Store->CreateAccount(secret, key);
         RuleContext context{account ? account->uid : 0, account ? account->playerId : 0, now, m_Settings.env};
         if (!account || !m_Store->SaveState(account->playerId, m_Rules->NewPlayerState(context)))
             return fail("the account could not be stored");

@@ -4,6 +4,8 @@
 
 #include "gameserver/SqliteLibrary.h"
 
+#include <sys/stat.h>
+
 #include <memory>
 
 namespace Orvik::GameServer
@@ -37,7 +39,8 @@ CREATE TABLE IF NOT EXISTS account (
   sk TEXT NOT NULL UNIQUE,
   player_id INTEGER NOT NULL UNIQUE,
   unique_key TEXT NOT NULL DEFAULT '',
-  sequence INTEGER NOT NULL DEFAULT 0);
+  sequence INTEGER NOT NULL DEFAULT 0,
+  device TEXT NOT NULL DEFAULT '');
 CREATE TABLE IF NOT EXISTS player_state (
   player_id INTEGER PRIMARY KEY,
   state TEXT NOT NULL);
@@ -77,10 +80,12 @@ bool GameServerStore::Open(const std::string& path, std::string* error)
         return false;
     }
     m_Db = db;
+    // The accounts' secrets are in it: the owner's only. SQLite gives its WAL the same mode.
+    if (path != ":memory:" && !path.empty()) ::chmod(path.c_str(), 0600);
     Sqlite()->busy_timeout(m_Db, 2000);
     // WAL with NORMAL sync: a commit survives a crash of the process; a power cut may lose the
     // last commits but never leaves a half-written one.
-    if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;") || !Exec(Schema))
+    if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;") || !Exec(Schema) || !AddDeviceColumn())
     {
         if (error) *error = Sqlite()->errmsg(m_Db);
         Sqlite()->close(m_Db);
@@ -88,6 +93,16 @@ bool GameServerStore::Open(const std::string& path, std::string* error)
         return false;
     }
     return true;
+}
+
+bool GameServerStore::AddDeviceColumn()
+{
+    // Stores made before account secrets: their key was the registered text itself.
+    Statement statement(Prepare("SELECT COUNT(*) FROM pragma_table_info('account') WHERE name = 'device';"));
+    if (!statement || Sqlite()->step(statement.get()) != SQLITE_ROW) return false;
+    if (Sqlite()->column_int(statement.get(), 0) > 0) return true;
+    return Exec("ALTER TABLE account ADD COLUMN device TEXT NOT NULL DEFAULT '';"
+                "UPDATE account SET device = sk;");
 }
 
 bool GameServerStore::Exec(const char* sql)
@@ -139,12 +154,13 @@ std::optional<Account> GameServerStore::ReadAccount(sqlite3_stmt* statement)
     account.playerId = Sqlite()->column_int64(statement, 2);
     account.uniqueKey = ColumnText(statement, 3);
     account.sequence = Sqlite()->column_int(statement, 4);
+    account.device = ColumnText(statement, 5);
     return account;
 }
 
 std::optional<Account> GameServerStore::FindAccountBySk(const std::string& sk)
 {
-    Statement statement(Prepare("SELECT uid, sk, player_id, unique_key, sequence FROM account WHERE sk = ?1;"));
+    Statement statement(Prepare("SELECT uid, sk, player_id, unique_key, sequence, device FROM account WHERE sk = ?1;"));
     if (!statement) return std::nullopt;
     BindText(statement.get(), 1, sk);
     return ReadAccount(statement.get());
@@ -152,18 +168,20 @@ std::optional<Account> GameServerStore::FindAccountBySk(const std::string& sk)
 
 std::optional<Account> GameServerStore::FindAccountByUid(int64_t uid)
 {
-    Statement statement(Prepare("SELECT uid, sk, player_id, unique_key, sequence FROM account WHERE uid = ?1;"));
+    Statement statement(
+        Prepare("SELECT uid, sk, player_id, unique_key, sequence, device FROM account WHERE uid = ?1;"));
     if (!statement) return std::nullopt;
     Sqlite()->bind_int64(statement.get(), 1, uid);
     return ReadAccount(statement.get());
 }
 
-std::optional<Account> GameServerStore::CreateAccount(const std::string& sk)
+std::optional<Account> GameServerStore::CreateAccount(const std::string& sk, const std::string& device)
 {
-    Statement insert(Prepare("INSERT INTO account (sk, player_id) "
-                             "VALUES (?1, (SELECT COALESCE(MAX(uid), 0) + 1 FROM account) + ?2);"));
+    Statement insert(Prepare("INSERT INTO account (sk, player_id, device) "
+                             "VALUES (?1, (SELECT COALESCE(MAX(uid), 0) + 1 FROM account) + ?2, ?3);"));
     if (!insert) return std::nullopt;
     BindText(insert.get(), 1, sk);
+    BindText(insert.get(), 3, device.empty() ? sk : device);
     Sqlite()->bind_int64(insert.get(), 2, PlayerIdOffset);
     if (Sqlite()->step(insert.get()) != SQLITE_DONE)
     {

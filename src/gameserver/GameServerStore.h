@@ -18,7 +18,8 @@ struct Account
 {
     int64_t uid = 0;
     int64_t playerId = 0;
-    std::string sk;
+    std::string sk;        // the account secret the server handed out at registration
+    std::string device;    // the key the registration sent; accounts made before secrets: sk
     std::string uniqueKey; // empty before the first login
     int32_t sequence = 0;  // the highest request sequence answered
 };
@@ -63,7 +64,8 @@ public:
     // Each false/none on a database error (logged).
     std::optional<Account> FindAccountBySk(const std::string& sk);
     std::optional<Account> FindAccountByUid(int64_t uid);
-    std::optional<Account> CreateAccount(const std::string& sk);
+    // device: the key the registration sent; empty for the same text as sk.
+    std::optional<Account> CreateAccount(const std::string& sk, const std::string& device = {});
     bool SetSession(int64_t uid, const std::string& uniqueKey);
     bool SetSequence(int64_t uid, int32_t sequence);
 
@@ -81,6 +83,7 @@ public:
 
 private:
     bool Exec(const char* sql);
+    bool AddDeviceColumn();
     sqlite3_stmt* Prepare(const char* sql);
     std::optional<Account> ReadAccount(sqlite3_stmt* statement);
 

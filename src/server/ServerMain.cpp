@@ -5,6 +5,7 @@
 #include "server/LoopbackHttpServer.h"
 
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -57,6 +58,11 @@ int ServerMain(int argc, char** argv)
     }
     if (port < 0 || settings.dataFolder.empty()) return Usage();
 
+    // The database holds every account's secret: a folder made here is the owner's only.
+    std::error_code made;
+    if (std::filesystem::create_directories(settings.dataFolder, made))
+        std::filesystem::permissions(settings.dataFolder, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, made);
     std::string error;
     std::unique_ptr<GameServer::GameServer> server = GameServer::OpenGameServer(settings, &error);
     if (!server)

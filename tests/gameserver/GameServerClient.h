@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,13 +64,18 @@ public:
         Orvik::ProtocolFacade::Initialize();
     }
 
+    // Sends the secret an earlier registration of the same key got, as a device does that still
+    // holds its account, and the key itself otherwise.
     nlohmann::json Register(const std::string& key)
     {
-        auto reply = m_Server.Handle({true, "/regist", RegisterForm(key), "https://game.example.invalid:443"});
+        const auto known = Secrets().find(key);
+        const std::string sent = known != Secrets().end() ? known->second : key;
+        auto reply = m_Server.Handle({true, "/regist", RegisterForm(sent), "https://game.example.invalid:443"});
         nlohmann::json answer = nlohmann::json::parse(reply.body, nullptr, false);
         if (answer.value("result", 0) == 1)
         {
-            sk = key;
+            sk = answer["sk"].get<std::string>();
+            Secrets()[key] = sk;
             uid = answer["uid"].get<int64_t>();
             playerId = answer["playerId"].get<int64_t>();
         }
@@ -169,7 +175,15 @@ public:
     std::string uniqueKey;
     int sequence = 0;
 
+    // Forgets every secret: the next registration of any key sends the key itself.
+    static void ForgetSecrets() { Secrets().clear(); }
+
 private:
+    static std::map<std::string, std::string>& Secrets()
+    {
+        static std::map<std::string, std::string> secrets;
+        return secrets;
+    }
     Orvik::GameServer::GameServer& m_Server;
 };
 

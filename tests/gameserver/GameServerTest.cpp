@@ -32,6 +32,7 @@ TEST(GameServerTest, RegistrationCreatesTheAccountOnceAndFindsItAgain)
 {
     auto server = MemoryServer();
     GameServerClient client(*server);
+    GameServerClient::ForgetSecrets();
     auto first = client.Register("device-1");
     auto again = client.Register("device-1");
     auto other = client.Register("device-2");
@@ -42,7 +43,45 @@ TEST(GameServerTest, RegistrationCreatesTheAccountOnceAndFindsItAgain)
     EXPECT_EQ(first["playerId"], again["playerId"]);
     EXPECT_NE(first["uid"], other["uid"]);
     EXPECT_EQ(first["ancTs"], T0);
-    EXPECT_EQ(first["sk"], "device-1");
+    // The account's key is a random secret of the server's, not the text the device sent.
+    EXPECT_NE(first["sk"], "device-1");
+    EXPECT_EQ(first["sk"].get<std::string>().size(), 32u);
+    EXPECT_EQ(first["sk"], again["sk"]);
+}
+
+TEST(GameServerTest, ADeviceIdAloneNeverHandsOutAnExistingAccount)
+{
+    auto server = MemoryServer();
+    GameServerClient owner(*server);
+    GameServerClient::ForgetSecrets();
+    auto first = owner.Register("device-1");
+    ASSERT_EQ(first["result"], 1);
+    ASSERT_EQ(owner.Login(), 0);
+    // Whoever knows only the device id gets a new account of its own, never the owner's.
+    GameServerClient::ForgetSecrets();
+    GameServerClient thief(*server);
+    auto taken = thief.Register("device-1");
+    ASSERT_EQ(taken["result"], 1);
+    EXPECT_TRUE(taken["isNew"].get<bool>());
+    EXPECT_NE(taken["uid"], first["uid"]);
+    EXPECT_NE(taken["sk"], first["sk"]);
+    // Nor does the device id log in to the owner's account.
+    thief.uid = first["uid"].get<int64_t>();
+    thief.sk = "device-1";
+    EXPECT_EQ(thief.Login(), Codes::DamagedData);
+    EXPECT_EQ(owner.Login(), 0);
+}
+
+TEST(GameServerTest, AStoreMadeBeforeSecretsKeepsItsAccountsButNeverHandsThemOut)
+{
+    auto server = MemoryServer();
+    const auto legacy = server->Store().CreateAccount("device-9"); // its key is the device id
+    ASSERT_TRUE(legacy);
+    GameServerClient::ForgetSecrets();
+    GameServerClient client(*server);
+    auto answer = client.Register("device-9");
+    EXPECT_TRUE(answer["isNew"].get<bool>());
+    EXPECT_NE(answer["uid"].get<int64_t>(), legacy->uid);
 }
 
 TEST(GameServerTest, RegistrationRefusesFormsItCannotRead)

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,6 +88,7 @@ int PortOf(const std::string& line)
 TEST(ServerProgramTest, ServesOnLoopbackLogsEachAnswerAndKeepsItsData)
 {
     Testing::TempFolder folder;
+    std::string secret; // the account key the first run handed out
     for (bool first : {true, false})
     {
         SCOPED_TRACE(first ? "first run" : "second run");
@@ -94,11 +96,14 @@ TEST(ServerProgramTest, ServesOnLoopbackLogsEachAnswerAndKeepsItsData)
         const int port = PortOf(server.ReadLine());
         ASSERT_GT(port, 0);
         httplib::Client client("127.0.0.1", port);
-        auto reply = client.Post("/regist", Testing::RegisterForm("device-1"), "application/x-www-form-urlencoded");
+        auto reply = client.Post("/regist", Testing::RegisterForm(first ? "device-1" : secret),
+                                 "application/x-www-form-urlencoded");
         ASSERT_TRUE(reply);
         auto answer = nlohmann::json::parse(reply->body);
         EXPECT_EQ(answer["result"], 1);
         EXPECT_EQ(answer["isNew"].get<bool>(), first);
+        if (first) secret = answer["sk"].get<std::string>();
+        EXPECT_EQ(answer["sk"], secret);
         EXPECT_NE(server.ReadLine().find("regist 200"), std::string::npos);
         {
             // The program answers the protocol on its own: nothing else in its process has
@@ -108,7 +113,7 @@ TEST(ServerProgramTest, ServesOnLoopbackLogsEachAnswerAndKeepsItsData)
             login.Head.emplace();
             login.Head->ClientVersion = 10002;
             login.Head->ClientOS = 2;
-            login.Head->SessionKey = "device-1";
+            login.Head->SessionKey = secret;
             login.Head->Platform = "GooglePlay";
             login.BodyList.emplace();
             login.BodyList->push_back({std::string("login"), 0, {}, 1});
@@ -133,5 +138,13 @@ TEST(ServerProgramTest, ServesOnLoopbackLogsEachAnswerAndKeepsItsData)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     EXPECT_TRUE(std::filesystem::exists(folder.path / "GameServer.db"));
+    // The folder it made and the database of the accounts' secrets are the owner's only.
+    struct stat st
+    {
+    };
+    ASSERT_EQ(::stat(folder.path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat((folder.path / "GameServer.db").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 } // namespace

@@ -93,6 +93,10 @@ DeviceInfo DeviceInfo::Detect(const std::filesystem::path& folder, bool develope
     std::string stored;
     if (ReadWholeFile(file, stored))
     {
+        // Files of older builds were readable by others; the identifier is the device's own.
+        std::error_code ec;
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::replace, ec);
         while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r'))
             stored.pop_back();
         if (IsHexId(stored))
@@ -103,7 +107,7 @@ DeviceInfo DeviceInfo::Detect(const std::filesystem::path& folder, bool develope
     if (d.uniqueIdentifier.empty())
     {
         d.uniqueIdentifier = NewId();
-        WriteFileAtomic(file, d.uniqueIdentifier + "\n");
+        WriteFileAtomic(file, d.uniqueIdentifier + "\n", nullptr, 0600);
     }
     return d;
 }

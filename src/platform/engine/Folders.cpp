@@ -78,7 +78,9 @@ Folders Folders::Make(const std::string& dataDir, bool headless)
         f.persistentData = fs::path(home) / ".local" / "share" / "orvik";
     else
         f.persistentData = fs::current_path(ec) / "orvik-data";
-    fs::create_directories(f.persistentData, ec);
+    // Made for the owner only: it holds the account's key and the player's saves.
+    if (fs::create_directories(f.persistentData, ec))
+        fs::permissions(f.persistentData, fs::perms::owner_all, fs::perm_options::replace, ec);
     if (ec) Log::Error("cannot create data folder {0}: {1}", f.persistentData.string(), ec.message());
     f.temporaryCache = f.persistentData / "cache";
     return f;

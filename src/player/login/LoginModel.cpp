@@ -105,6 +105,16 @@ std::optional<std::vector<LoginModel::Cache>> LoginModel::ParseCacheText(std::st
             error = "entry " + std::to_string(list.size()) + " is not a login cache entry";
             return std::nullopt;
         }
+        entry.Key = entry.Sk;
+        if (const auto key = element.find("Key"); key != element.end())
+        {
+            if (!key->is_string())
+            {
+                error = "entry " + std::to_string(list.size()) + " has a key that is not text";
+                return std::nullopt;
+            }
+            entry.Key = key->get<std::string>();
+        }
         list.push_back(std::move(entry));
     }
     return list;
@@ -121,6 +131,7 @@ std::string LoginModel::SerializeCache(const std::vector<Cache>& list)
         e["PlayerId"] = entry.PlayerId;
         e["Env"] = entry.Env;
         e["UserType"] = entry.UserType;
+        if (entry.Key != entry.Sk) e["Key"] = entry.Key;
         root.push_back(std::move(e));
     }
     return "\xEF\xBB\xBF" + root.dump();
@@ -151,7 +162,7 @@ bool LoginModel::HasCache(const std::string& requestSk, int32_t requestUserType)
     const std::string current = CurrentEnv();
     return std::any_of(_loginCacheList.begin(), _loginCacheList.end(),
                        [&](const Cache& c)
-                       { return c.Sk == requestSk && c.UserType == requestUserType && c.Env == current; });
+                       { return c.Key == requestSk && c.UserType == requestUserType && c.Env == current; });
 }
 
 bool LoginModel::UpdateCurrentPlayer(const std::string& requestSk, int32_t requestUserType)
@@ -159,7 +170,7 @@ bool LoginModel::UpdateCurrentPlayer(const std::string& requestSk, int32_t reque
     const std::string current = CurrentEnv();
     for (const Cache& c : _loginCacheList)
     {
-        if (c.Sk != requestSk || c.UserType != requestUserType || c.Env != current) continue;
+        if (c.Key != requestSk || c.UserType != requestUserType || c.Env != current) continue;
         uid = c.Uid;
         sk = c.Sk;
         playerId = c.PlayerId;
@@ -171,14 +182,15 @@ bool LoginModel::UpdateCurrentPlayer(const std::string& requestSk, int32_t reque
     return false;
 }
 
-bool LoginModel::AddToCache(int64_t requestUid, const std::string& requestSk, int64_t requestPlayerId)
+bool LoginModel::AddToCache(int64_t requestUid, const std::string& requestSk, int64_t requestPlayerId,
+                            const std::string& requestKey)
 {
     uid = requestUid;
     sk = requestSk;
     playerId = requestPlayerId;
     env = CurrentEnv();
     userType = userTypeSDK;
-    const Cache entry{uid, sk, playerId, env, userType};
+    const Cache entry{uid, sk, playerId, env, userType, requestKey.empty() ? sk : requestKey};
     if (std::find(_loginCacheList.begin(), _loginCacheList.end(), entry) != _loginCacheList.end()) return true;
     _loginCacheList.insert(_loginCacheList.begin(), entry);
     std::string error;

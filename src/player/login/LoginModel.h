@@ -32,6 +32,10 @@ public:
         int64_t PlayerId = 0;
         std::string Env;
         int32_t UserType = 0;
+        // The key registration sent (device id or SDK user id). The server answers an account
+        // secret of its own, so lookups go by this; entries written without it sent the same
+        // text as they hold in Sk.
+        std::string Key;
         bool operator==(const Cache&) const = default;
     };
 
@@ -63,7 +67,9 @@ public:
 
     bool HasCache(const std::string& requestSk, int32_t requestUserType) const;
     bool UpdateCurrentPlayer(const std::string& requestSk, int32_t requestUserType);
-    bool AddToCache(int64_t requestUid, const std::string& requestSk, int64_t requestPlayerId);
+    // requestKey: what the registration sent; empty for the same text as requestSk.
+    bool AddToCache(int64_t requestUid, const std::string& requestSk, int64_t requestPlayerId,
+                    const std::string& requestKey = {});
     void ClearCurrentPlayerCache();
     // The opening comic has not been shown to this player ("Setting.CG" missing).
     bool GetIsNeedCG() const;

@@ -246,7 +246,7 @@ void ServerRegisterTaskBase::OnAnswer(const std::vector<uint8_t>& body)
         const LoginServices& s = LoginServices::Current();
         if (s.player.setNeedCG) s.player.setNeedCG(answer->isNew);
         LoginModel& model = LoginModel::Instance();
-        model.AddToCache(answer->uid, answer->sk, answer->playerId);
+        model.AddToCache(answer->uid, answer->sk, answer->playerId, m_Exchange.SentKey());
         model.ip = answer->ip;
         SetTrackData(answer->playerId);
         if (answer->isNew && model.userTypeSDK == SDKLoginManager::FacebookCode &&

@@ -111,6 +111,7 @@ bool RegisterExchange::Send(const LoginRegisterParam& param, Answer answer, Fail
     Platform::WebForm form;
     form.AddField("info", param.ToFormInfo());
     m_SerialId = web->AddWebRequest(url, form, this);
+    m_SentKey = param.sk;
     return true;
 }
 

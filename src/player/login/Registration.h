@@ -71,6 +71,8 @@ public:
     void Cancel();
     bool IsPending() const { return m_SerialId != 0; }
     int SerialId() const { return m_SerialId; }
+    // The key of the last registration sent; the login cache finds the account by it.
+    const std::string& SentKey() const { return m_SentKey; }
 
 private:
     void OnSuccess(Platform::EventSender sender, const Platform::EventArgsBase& e);
@@ -78,6 +80,7 @@ private:
     void Unsubscribe();
 
     int m_SerialId = 0;
+    std::string m_SentKey;
     bool m_Subscribed = false;
     Answer m_Answer;
     Failure m_Failure;

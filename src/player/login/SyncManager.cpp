@@ -192,7 +192,7 @@ private:
             if (s.player.setNeedCG) s.player.setNeedCG(answer->isNew);
             Platform::Log::Info("是否需要cg{0}->>>>>>>>>dev", answer->isNew);
             LoginModel& model = LoginModel::Instance();
-            model.AddToCache(answer->uid, answer->sk, answer->playerId);
+            model.AddToCache(answer->uid, answer->sk, answer->playerId, m_Exchange.SentKey());
             model.ip = answer->ip;
             Complete();
         }

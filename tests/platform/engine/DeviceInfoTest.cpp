@@ -2,7 +2,14 @@
 
 #include "platform/engine/DeviceInfo.h"
 
+#include "support/TempPath.h"
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -33,3 +40,22 @@ TEST(DeviceInfoTest, LanguageFromLocale)
         EXPECT_EQ(Platform::LanguageFromLocale(c.locale), c.language) << c.locale;
 }
 } // namespace
+
+TEST(DeviceInfoTest, TheIdentifierFileIsTheOwnersOnly)
+{
+    const auto folder = Testing::UniqueTempPath("device_id");
+    std::filesystem::create_directories(folder);
+    struct stat st
+    {
+    };
+    // Made new, and an older build's file left readable by others.
+    const auto first = Platform::DeviceInfo::Detect(folder, false);
+    ASSERT_EQ(::stat((folder / "DeviceId.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ::chmod((folder / "DeviceId.txt").c_str(), 0644);
+    const auto again = Platform::DeviceInfo::Detect(folder, false);
+    EXPECT_EQ(again.uniqueIdentifier, first.uniqueIdentifier);
+    ASSERT_EQ(::stat((folder / "DeviceId.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    std::filesystem::remove_all(folder);
+}

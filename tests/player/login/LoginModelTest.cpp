@@ -154,3 +154,18 @@ TEST_F(LoginModelTest, CacheTextThatIsNoListOfEntriesIsRefused)
         EXPECT_EQ(LoginModel::ParseCacheText(text, error).has_value(), ok);
     }
 }
+
+TEST_F(LoginModelTest, TheServersSecretIsFoundAgainByTheKeyThatWasSent)
+{
+    LoginModel& model = LoginModel::Instance();
+    ASSERT_TRUE(model.AddToCache(1001, "0123456789abcdef0123456789abcdef", 77, "device-1"));
+    EXPECT_NE(ReadFile(LoginModel::FilePath()).find("\"Key\":\"device-1\""), std::string::npos);
+    // After a restart the device id finds the account and the secret is what the login sends.
+    model.Clear();
+    model.Initial();
+    ASSERT_TRUE(model.HasCache("device-1", 0));
+    ASSERT_TRUE(model.UpdateCurrentPlayer("device-1", 0));
+    EXPECT_EQ(model.sk, "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(model.uid, 1001);
+    EXPECT_FALSE(model.HasCache("0123456789abcdef0123456789abcdef", 0));
+}

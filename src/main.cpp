@@ -11,15 +11,54 @@
 #include "match/session/SessionSeams.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/sdl/SdlBackend.h"
+#include "platform/core/SaveFailures.h"
 #include "platform/core/SeamAudit.h"
 
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
+
+namespace
+{
+// The developer paths stay off in a player's run: the debug panel needs --dev, and --dev is
+// never a production run. Empty when the flags go together.
+std::string DeveloperFlagsRefusal(int argc, char** argv)
+{
+    bool dev = false;
+    bool panel = false;
+    bool pro = false;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string_view arg = argv[i];
+        dev = dev || arg == "--dev";
+        panel = panel || arg == "--debug-panel";
+        if (arg == "--env" && i + 1 < argc) pro = std::string_view(argv[i + 1]) == "pro";
+    }
+    if (panel && !dev) return "--debug-panel opens the developer panel and needs --dev";
+    if (dev && pro) return "--dev cannot be combined with --env pro: the developer paths are off in \"pro\"";
+    return {};
+}
+
+// A run that could not store what it did ends as a failure, whatever else went right.
+int SaveFailureExitCode(int code)
+{
+    const auto failed = Platform::SaveFailures::First();
+    if (!failed) return code;
+    std::fprintf(stderr, "orvik: %zu saves failed; the first: %s: %s\n", Platform::SaveFailures::Count(),
+                 failed->path.c_str(), failed->reason.c_str());
+    return code == 0 ? 1 : code;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
-    std::string error;
+    std::string error = DeveloperFlagsRefusal(argc, argv);
+    if (!error.empty())
+    {
+        std::fprintf(stderr, "orvik: %s\n", error.c_str());
+        return 2;
+    }
     auto config = Platform::EngineConfig::Parse(argc, argv, error);
     Platform::FrameworkSettings settings;
     if (!config || !Orvik::App::ParseOptions(*config, settings, error))
@@ -41,7 +80,7 @@ int main(int argc, char** argv)
     {
         if (!engine.Initialize()) return 1; // the data folder is another game's
         Orvik::Match::SetSessionClipManifest(&engine.Manifest());
-        return Orvik::Match::RunHeadlessLevelEntry(
+        return SaveFailureExitCode(Orvik::Match::RunHeadlessLevelEntry(
             Orvik::App::LevelEntry(),
             [&engine](const std::string& path) -> std::optional<std::string>
             {
@@ -50,7 +89,7 @@ int main(int argc, char** argv)
                 return bytes;
             },
             stdout,
-            engine.GetFolders().persistentData.string()); // leaves <data>/Replay/<stamp>.txt
+            engine.GetFolders().persistentData.string())); // leaves <data>/Replay/<stamp>.txt
     }
     Orvik::App::Compose(engine, settings);
     // Every seam the composition root should have filled; asserting builds stop on a gap.
@@ -60,6 +99,7 @@ int main(int argc, char** argv)
     if (config->headless) code = Orvik::StartupFailure::HeadlessExitCode(code, stderr);
     // The level road's refusal (begin request refused, no lives) ends the run with 1.
     if (road && code == 0) code = Orvik::App::LevelRoadExitCode();
+    code = SaveFailureExitCode(code);
     Orvik::App::Decompose();
     return code;
 }

@@ -31,6 +31,7 @@
 #include "match/session/SessionEvents.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "platform/core/Log.h"
+#include "platform/core/SaveFailures.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/SoundComponent.h"
@@ -394,7 +395,15 @@ void FinishRoad(int exitCode, const char* why)
     g_Road->done = true;
     g_Road->exitCode = exitCode;
     Platform::Log::Info("level road: ends: {0}", why);
-    if (g_Road->board)
+    if (const auto failed = Platform::SaveFailures::First(); failed && g_Road->board)
+    {
+        // The player's figures are only what the models hold: nothing claims them as stored.
+        std::fprintf(
+            stderr, "orvik: level %d was played but %zu saves failed (the first: %s: %s); its result is not stored\n",
+            g_Road->board->levelId, Platform::SaveFailures::Count(), failed->path.c_str(), failed->reason.c_str());
+        g_Road->exitCode = 1;
+    }
+    else if (g_Road->board)
     {
         const UserInfoModel& user = UserInfoModel::Instance();
         RoadFigures figures{user.Energy, user.Coin, user.TopLevel};

@@ -1,6 +1,7 @@
 #include "platform/engine/Folders.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/SaveFailures.h"
 
 #include <fmt/format.h>
 
@@ -202,6 +203,7 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* 
 {
     auto fail = [&](std::string why)
     {
+        SaveFailures::Report(path.string(), why, error != nullptr);
         if (error != nullptr)
             *error = std::move(why);
         else

@@ -1,5 +1,6 @@
 #include "player/sdk/editor/SDKAccount.h"
 
+#include "config/constants/RemoteConfigEnvironment.h"
 #include "frame/util/Base64Helper.h"
 #include "platform/core/Log.h"
 
@@ -108,6 +109,13 @@ void SDKAccount::Pay(const std::string&, const std::string&, int32_t, const std:
         Log::Info("SDKAccount: fake payment of {0} for order {1} answers {2}", productId, cpOrderId,
                   static_cast<int32_t>(*fake));
         if (payCallback) payCallback(*fake, productId, cpOrderId, "");
+        return;
+    }
+    if (m_DeveloperMode && Orvik::RemoteConfigEnvironment::Current().EnvironmentName() == "pro")
+    {
+        // A production run pays through a store only; the test payments never grant there.
+        Log::Warning("SDKAccount: Pay refused for {0}: test payments are off in \"pro\"", productId);
+        if (payCallback) payCallback(Interface::PayResult::Failed, productId, cpOrderId, NoStoreMessage);
         return;
     }
     if (!m_DeveloperMode)

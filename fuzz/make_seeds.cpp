@@ -6,6 +6,7 @@
 
 #include "net/team/TeamFrame.h"
 #include "net/team/TeamMessages.h"
+#include "teamserver/TeamWorld.h"
 #include "config/constants/ConstantsHelp.h"
 #include "frame/util/Base64Helper.h"
 #include "match/session/level/LevelDataCodec.h"
@@ -177,8 +178,31 @@ int main(int argc, char** argv)
         // Localization/<Language>/Dictionaries/Default.xml; the built-in one holds English
         const bool localized = file.parent_path().filename() == "Dictionaries";
         const std::string language = localized ? file.parent_path().parent_path().filename().string() : "English";
-        if (text.size() > 64 * 1024) continue;
-        Seed("fuzz_xml", language + "-" + file.stem().string(), language + "\n" + text);
+        // Big documents make slow runs: they seed their head (a few entries) with their closing
+        // tags, which parses as the whole would; the small ones go whole.
+        if (text.size() <= 8 * 1024) Seed("fuzz_xml", language + "-" + file.stem().string(), language + "\n" + text);
+        std::vector<std::string> lines;
+        for (size_t at = 0; at < text.size();)
+        {
+            const size_t end = std::min(text.find('\n', at), text.size());
+            lines.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        if (lines.size() <= 24) continue;
+        std::string head;
+        for (size_t i = 0; i < 16; ++i)
+            head += lines[i] + "\n";
+        std::vector<std::string> closing;
+        for (size_t i = lines.size(); i-- > 16;)
+        {
+            const size_t first = lines[i].find_first_not_of(" \t\r");
+            if (first == std::string::npos) continue;
+            if (lines[i].compare(first, 2, "</") != 0) break;
+            closing.insert(closing.begin(), lines[i]);
+        }
+        for (const auto& line : closing)
+            head += line + "\n";
+        Seed("fuzz_xml", language + "-" + file.stem().string() + "-head", language + "\n" + head);
     }
 
     // UI layouts and text gradient presets as shipped
@@ -249,6 +273,10 @@ int main(int argc, char** argv)
     // the local server's state files of its tests
     for (const auto& file : Files(content.parent_path() / "tests/localserver/fixtures", ".json"))
         Seed("fuzz_server_model", file.filename().string(), ReadAll(file));
+    // small ones, each about one part, so a short run reaches every part's reading
+    Seed("fuzz_server_model", "empty.json", "{}");
+    Seed("fuzz_server_model", "base.json", R"({"ServerBaseInfo":{"TopLevel":3}})");
+    Seed("fuzz_server_model", "user.json", R"({"ServerUserInfo":{"Energy":5,"Coin":100}})");
 
     // a settings file of every value kind, as the store saves it
     {
@@ -262,6 +290,14 @@ int main(int argc, char** argv)
         settings.SetString("Setting.Language", "English");
         settings.SetObject("Setting.Labels", nlohmann::json{{"a", 1}});
         if (settings.Save()) Seed("fuzz_settings", "Settings.json", ReadAll(path));
+        // one value of each kind alone: short inputs that a short run mutates fast
+        Platform::SettingComponent one;
+        one.SetFilePath(path);
+        one.SetInt("Setting.Level", 3);
+        if (one.Save()) Seed("fuzz_settings", "one-int.json", ReadAll(path));
+        one.RemoveAllSettings();
+        one.SetString("Setting.Language", "English");
+        if (one.Save()) Seed("fuzz_settings", "one-text.json", ReadAll(path));
         std::error_code ec;
         fs::remove(path, ec);
     }
@@ -302,6 +338,68 @@ int main(int argc, char** argv)
         Seed("fuzz_team_frame", "bad_length",
              std::string("\x00\x00\x20\x01", 4) + frame(NTF_MAINTAIN, 0, NtfMaintain()));
     }
+    // the team server's side: one client's stream, the rules' request runs, the stored state
+    // and the seed fixture
+    {
+        auto frame = [](uint32_t id, uint64_t sequence, const google::protobuf::Message& body)
+        {
+            MessageWrapper wrapper;
+            wrapper.set_id(id);
+            wrapper.set_sequence(sequence);
+            wrapper.set_body(body.SerializeAsString());
+            return *Orvik::TeamWire::EncodeFrame(wrapper.SerializeAsString());
+        };
+        ReqLogin login;
+        login.set_uid(7);
+        login.set_sk("key");
+        ReqCreateTeam create;
+        create.mutable_team()->set_name("Bakers");
+        ReqSendMessage chat;
+        chat.set_content("hello");
+        const std::string loggedIn = frame(REQ_ACK_LOGIN, 1, login);
+        Seed("fuzz_team_server_stream", "login", loggedIn);
+        Seed("fuzz_team_server_stream", "create_and_chat",
+             loggedIn + frame(REQ_ACK_CREATE_TEAM, 2, create) + frame(REQ_ACK_MESSAGE_SEND, 3, chat) +
+                 frame(REQ_ACK_LIVE_TICK, 4, ReqLiveTick()));
+        Seed("fuzz_team_server_stream", "before_login", frame(REQ_ACK_LIVE_TICK, 1, ReqLiveTick()) + loggedIn);
+        Seed("fuzz_team_server_stream", "bad_length", loggedIn + std::string("\x00\x00\x20\x01", 4));
+
+        auto request = [](uint8_t uid, uint8_t kind, const google::protobuf::Message& body)
+        {
+            const std::string bytes = body.SerializeAsString();
+            return std::string{static_cast<char>(uid), static_cast<char>(kind), static_cast<char>(bytes.size() >> 8),
+                               static_cast<char>(bytes.size() & 0xFF)} +
+                   bytes;
+        };
+        // kinds as the target lists them: 2 create, 4 enter, 10 chat, 12 search, 7 life, 5 give
+        ReqSearchTeam search;
+        Seed("fuzz_team_world", "create_chat_search",
+             request(0, 2, create) + request(0, 4, ReqEnterTeam()) + request(0, 10, chat) + request(1, 12, search));
+        Seed("fuzz_team_world", "lives",
+             request(0, 2, create) + request(1, 7, ReqLife()) + request(0, 5, ReqGiveLife()));
+
+        const std::string seedJson = R"({"teams": [{"team": {"teamId": 3, "name": "Kept"}}],)"
+                                     R"( "players": [{"uid": "8", "teamId": 3, "role": "LEADER"}]})";
+        Seed("fuzz_team_state", "seed.json", "\x01" + seedJson);
+        Orvik::TeamServer::TeamWorld world(Orvik::TeamServer::TeamRules{}, {});
+        std::string error;
+        if (world.LoadJson(seedJson, &error)) Seed("fuzz_team_state", "state.bin", "\x00" + world.Save());
+    }
+    // the registration and level-patch answers (the first byte picks which)
+    Seed("fuzz_login_answers", "registered",
+         "\x00"
+         R"({"result":1,"message":"","sk":"0123456789abcdef0123456789abcdef","uid":1,"isNew":true,)"
+         R"("playerId":100001,"ip":"127.0.0.1","ancTs":1800000000000})");
+    Seed("fuzz_login_answers", "refused",
+         "\x00"
+         R"({"result":0,"message":"too many registrations"})");
+    Seed("fuzz_login_answers", "patch",
+         "\x01"
+         R"({"result":1,"url":"http://127.0.0.1:1/levelPatch/10002/3","rv":3,"md5":"00ff"})");
+    // the engine's preference file
+    Seed("fuzz_player_prefs", "PlayerPrefs.json", R"({"fuzz.text":"a","fuzz.number":3,"volume":0.5})");
+    Seed("fuzz_player_prefs", "broken.json", "{\"a\":");
+
     // the chat webhook's media answers the debug uploads read
     Seed("fuzz_webhook_answer", "ok", R"({"errcode":0,"errmsg":"ok","type":"file","media_id":"M-1","created_at":"1"})");
     Seed("fuzz_webhook_answer", "refused", R"({"errcode":40001,"errmsg":"invalid key"})");

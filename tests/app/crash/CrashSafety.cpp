@@ -1,11 +1,22 @@
 // Kills the game with SIGKILL at random moments of runs that save (the start-up chain
-// saves the settings store and the player preferences several times, a level run saves
-// its replay), all on one data folder, and after every kill reads each stored file back
-// with the game's own readers. Any file that no longer reads fails the run.
+// saves the settings store and the player preferences several times, a level of the level
+// road is booked on the game server and on the device), all on one data folder, and after
+// every kill reads each stored file back with the game's own readers. Any file that no
+// longer reads fails the run.
 //
-//   crash_safety <orvik> <data dir> <kills> [seed]
+// With --ledger it also reads the game server's database and the device's state after every
+// kill: the database opens and every player's state reads, no answered request and no coin
+// the server booked is ever lost, the coins never change without the answer that granted
+// them (a replay grants nothing twice), and the device never lacks coins the server holds
+// after a run that ended by itself. --env ENV runs the game in that environment (a player's
+// installation runs "pro"); --purchase SCRIPT adds runs that buy a coin pack in the town by
+// the pointer script, paid by the fake store.
+//
+//   crash_safety <orvik> <data dir> <kills> [seed] [--ledger] [--env ENV] [--purchase SCRIPT]
 
+#include "gameserver/GameServerStore.h"
 #include "match/session/replay/ReplayExecutor.h"
+#include "player/login/LoginModel.h"
 #include "platform/core/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/framework/SettingComponent.h"
@@ -17,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>
@@ -138,12 +150,108 @@ std::vector<std::string> CheckFolder(const fs::path& data, const fs::path& scrat
                 problems.push_back(path.string() + ": the replay does not load: " + error);
             replay.Clear();
         }
+        else if (name == "LoginCache.dat")
+        {
+            std::string text = ReadAll(path);
+            if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+            std::string error;
+            if (!Orvik::LoginModel::ParseCacheText(text, error))
+                problems.push_back(path.string() + ": the login cache does not read: " + error);
+        }
         else if (name.ends_with(".broken") || name.ends_with(".bad"))
         {
             problems.push_back(path.string() + ": the game found a broken file");
         }
     }
     return problems;
+}
+// What the game server and the device hold of the player's coins after a run.
+struct Ledger
+{
+    bool read = false;       // false: no database yet (a run killed before it made one)
+    int64_t answers = 0;     // answered requests of every player
+    int64_t serverCoin = 0;  // the coins of every player on the server
+    int64_t deviceCoin = -1; // the on-device server's, -1 when it has no state yet
+};
+
+int64_t CoinOf(const nlohmann::json& userInfo)
+{
+    const auto coin = userInfo.find("Coin");
+    return coin != userInfo.end() && coin->is_number_integer() ? coin->get<int64_t>() : 0;
+}
+
+// Reads the database (a copy: the reader must not change what the next run finds) and the
+// device's state; the problems go to `problems`.
+Ledger ReadLedger(const fs::path& data, const fs::path& scratch, std::vector<std::string>& problems)
+{
+    Ledger ledger;
+    std::error_code ec;
+    const fs::path db = data / "GameServer" / "GameServer.db";
+    if (!fs::exists(db, ec)) return ledger;
+    const fs::path copy = scratch / "ledger";
+    fs::remove_all(copy, ec);
+    fs::create_directories(copy, ec);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (fs::exists(db.string() + suffix, ec))
+            fs::copy_file(db.string() + suffix, (copy / "GameServer.db").string() + suffix,
+                          fs::copy_options::overwrite_existing, ec);
+    Orvik::GameServer::GameServerStore store;
+    std::string error;
+    if (!store.Open((copy / "GameServer.db").string(), &error))
+    {
+        problems.push_back(db.string() + ": the server database does not open: " + error);
+        return ledger;
+    }
+    ledger.read = true;
+    ledger.answers = store.CountAnswers();
+    for (int64_t uid = 1;; ++uid)
+    {
+        const auto account = store.FindAccountByUid(uid);
+        if (!account) break;
+        const auto state = store.LoadState(account->playerId);
+        if (!state) continue; // registered, its state not yet made
+        const nlohmann::json json = nlohmann::json::parse(*state, nullptr, false);
+        if (!json.is_object() || !json.contains("ServerUserInfo") || !json["ServerUserInfo"].is_object())
+        {
+            problems.push_back(db.string() + ": the state of player " + std::to_string(account->playerId) +
+                               " does not read");
+            continue;
+        }
+        ledger.serverCoin += CoinOf(json["ServerUserInfo"]);
+        const fs::path device = data / "Account" / std::to_string(account->playerId) / "ServerModel.json";
+        if (!fs::exists(device, ec)) continue;
+        const nlohmann::json model = nlohmann::json::parse(ReadAll(device), nullptr, false);
+        const nlohmann::json user =
+            model.is_object() && model.contains("ServerUserInfo") && model["ServerUserInfo"].is_string()
+                ? nlohmann::json::parse(model["ServerUserInfo"].get<std::string>(), nullptr, false)
+                : nlohmann::json();
+        if (!user.is_object())
+        {
+            problems.push_back(device.string() + ": the device's state does not read");
+            continue;
+        }
+        ledger.deviceCoin = std::max<int64_t>(0, ledger.deviceCoin) + CoinOf(user);
+    }
+    fs::remove_all(copy, ec);
+    return ledger;
+}
+
+// No grant lost, none doubled, between two readings (see the head of the file).
+void CompareLedgers(const Ledger& before, const Ledger& after, bool finished, std::vector<std::string>& problems)
+{
+    if (!after.read) return;
+    if (before.read && after.answers < before.answers)
+        problems.push_back("answered requests were lost: " + std::to_string(before.answers) + " became " +
+                           std::to_string(after.answers));
+    if (before.read && after.serverCoin < before.serverCoin)
+        problems.push_back("coins the server booked were lost: " + std::to_string(before.serverCoin) + " became " +
+                           std::to_string(after.serverCoin));
+    if (before.read && after.serverCoin != before.serverCoin && after.answers == before.answers)
+        problems.push_back("the server's coins changed from " + std::to_string(before.serverCoin) + " to " +
+                           std::to_string(after.serverCoin) + " without an answered request");
+    if (finished && after.deviceCoin >= 0 && after.deviceCoin < after.serverCoin)
+        problems.push_back("after a whole run the device holds " + std::to_string(after.deviceCoin) +
+                           " coins, fewer than the server's " + std::to_string(after.serverCoin));
 }
 } // namespace
 
@@ -157,7 +265,28 @@ int main(int argc, char** argv)
     const std::string orvik = argv[1];
     const fs::path data = argv[2];
     const int kills = std::stoi(argv[3]);
-    const unsigned seed = argc > 4 ? static_cast<unsigned>(std::stoul(argv[4])) : std::random_device{}();
+    std::optional<unsigned> givenSeed;
+    bool ledgerCheck = false;
+    std::string env;
+    std::string purchaseScript;
+    for (int i = 4; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        if (arg == "--ledger")
+            ledgerCheck = true;
+        else if (arg == "--env" && i + 1 < argc)
+            env = argv[++i];
+        else if (arg == "--purchase" && i + 1 < argc)
+            purchaseScript = argv[++i];
+        else if (!givenSeed && !arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos)
+            givenSeed = static_cast<unsigned>(std::stoul(arg));
+        else
+        {
+            std::fprintf(stderr, "crash_safety: unknown argument %s\n", arg.c_str());
+            return 2;
+        }
+    }
+    const unsigned seed = givenSeed ? *givenSeed : std::random_device{}();
     Platform::Log::SetConsoleEnabled(false);
     std::error_code ec;
     fs::remove_all(data, ec);
@@ -165,16 +294,26 @@ int main(int argc, char** argv)
     const fs::path scratch = data.string() + "-check";
 
     const std::string dataArg = data.string();
-    auto startup = [&](int frames) {
-        return std::vector<std::string>{"--headless", "--frames", std::to_string(frames), "--data-dir", dataArg};
+    auto withEnv = [&](std::vector<std::string> args)
+    {
+        if (!env.empty()) args.insert(args.end(), {"--env", env});
+        return args;
     };
-    auto level = [&](int id) {
-        return std::vector<std::string>{"--headless", "--level", std::to_string(id), "--data-dir", dataArg};
+    auto startup = [&](int frames) {
+        return withEnv({"--headless", "--frames", std::to_string(frames), "--data-dir", dataArg});
+    };
+    auto level = [&](int id) { return withEnv({"--headless", "--level", std::to_string(id), "--data-dir", dataArg}); };
+    auto purchase = [&]
+    {
+        return withEnv({"--headless", "--frames", "480", "--data-dir", dataArg, "--town", "--fake-pay", "success",
+                        "--input", purchaseScript});
     };
     // how long each kind of run takes here, so the kills fall inside the runs
     const auto startupTime = RunToEnd(orvik, startup(900));
     const auto levelTime = RunToEnd(orvik, level(3));
-    if (!startupTime || !levelTime)
+    const auto purchaseTime =
+        purchaseScript.empty() ? std::optional<std::chrono::microseconds>() : RunToEnd(orvik, purchase());
+    if (!startupTime || !levelTime || (!purchaseScript.empty() && !purchaseTime))
     {
         std::fprintf(stderr, "a whole run of the game fails without any kill\n");
         return 1;
@@ -183,12 +322,16 @@ int main(int argc, char** argv)
     std::mt19937 random(seed);
     int landed = 0;
     int failures = 0;
+    std::vector<std::string> ledgerProblems;
+    Ledger ledger = ledgerCheck ? ReadLedger(data, scratch, ledgerProblems) : Ledger{};
+    const int kinds = purchaseScript.empty() ? 3 : 4;
     for (int i = 0; i < kills; ++i)
     {
-        const bool isLevel = i % 3 == 2;
-        const auto length = isLevel ? *levelTime : *startupTime;
+        const bool isLevel = i % kinds == 2;
+        const bool isPurchase = i % kinds == 3;
+        const auto length = isPurchase ? *purchaseTime : isLevel ? *levelTime : *startupTime;
         std::uniform_int_distribution<long> when(0, std::max<long>(1, length.count()));
-        const auto args = isLevel ? level(1 + static_cast<int>(random() % 20)) : startup(900);
+        const auto args = isPurchase ? purchase() : isLevel ? level(1 + static_cast<int>(random() % 20)) : startup(900);
         const RunEnd end = KillAfter(Start(orvik, args), std::chrono::microseconds(when(random)));
         if (end == RunEnd::Killed) ++landed;
         if (end == RunEnd::Failed)
@@ -197,7 +340,14 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "run %d ended with a failure before its kill\n", i + 1);
             ++failures;
         }
-        for (const auto& problem : CheckFolder(data, scratch))
+        std::vector<std::string> problems = CheckFolder(data, scratch);
+        if (ledgerCheck)
+        {
+            const Ledger now = ReadLedger(data, scratch, problems);
+            CompareLedgers(ledger, now, end == RunEnd::Finished, problems);
+            if (now.read) ledger = now;
+        }
+        for (const auto& problem : problems)
         {
             std::fprintf(stderr, "kill %d: %s\n", i + 1, problem.c_str());
             ++failures;
@@ -205,6 +355,10 @@ int main(int argc, char** argv)
     }
     fs::remove_all(scratch, ec);
     std::printf("crash safety: %d runs, %d killed mid-run, %d problems (seed %u)\n", kills, landed, failures, seed);
+    if (ledgerCheck)
+        std::printf("ledger: %lld answered requests, %lld coins on the server, %lld on the device\n",
+                    static_cast<long long>(ledger.answers), static_cast<long long>(ledger.serverCoin),
+                    static_cast<long long>(ledger.deviceCoin));
     if (landed == 0)
     {
         std::fprintf(stderr, "no run was killed while it ran; the check proves nothing\n");

@@ -74,13 +74,14 @@ Layouts ReadLayouts(const std::string& folder, std::vector<std::string>& errors)
     return out;
 }
 
-void CheckGuideData(const std::string& file, const Orvik::GuideData& data, const Layouts& layouts,
-                    std::vector<std::string>& errors)
+void CheckGuideData(const std::string& file, const std::string& text, const Orvik::GuideData& data,
+                    const Layouts& layouts, std::vector<std::string>& errors)
 {
     std::set<int> ids;
     for (const Orvik::GuideListItemData& guide : data.GuideDataItems)
     {
-        const std::string where = file + ": guide " + std::to_string(guide.GuideItemIdx);
+        const std::string where = file + ":" + std::to_string(GuideLine(text, guide.GuideItemIdx)) + ": guide " +
+                                  std::to_string(guide.GuideItemIdx);
         if (!ids.insert(guide.GuideItemIdx).second) errors.push_back(where + ": the id is used twice");
         for (const Orvik::GuideTriggerData& t : guide.guideTriggerData)
         {
@@ -263,46 +264,20 @@ void CheckStartable(const std::vector<GuideFile>& files, const std::set<int>& ta
     }
 }
 
-void CheckTextKeys(const std::string& file, const Orvik::GuideData& data, const std::string& dictionaryPath,
-                   std::vector<std::string>& errors)
+void CheckTextKeys(const std::string& file, const std::string& text, const Orvik::GuideData& data,
+                   const ContentCheck::Dictionary& dictionary, std::vector<std::string>& errors)
 {
-    std::set<std::string> keys;
-    std::ifstream in(dictionaryPath);
-    if (!in)
-    {
-        errors.push_back(dictionaryPath + ": the dictionary source is missing");
-        return;
-    }
-    std::string line;
-    std::set<std::string> untranslated;
-    size_t languages = 0;
-    while (std::getline(in, line))
-    {
-        if (line.empty()) continue;
-        std::vector<std::string> cells;
-        std::stringstream split(line);
-        for (std::string cell; std::getline(split, cell, '\t');)
-            cells.push_back(cell);
-        if (line[0] == '#')
-        {
-            languages = cells.size() > 1 ? cells.size() - 1 : 0; // "# key, English, ..."
-            continue;
-        }
-        keys.insert(cells.front());
-        for (size_t i = 1; i <= languages; ++i)
-            if (i >= cells.size() || cells[i].empty()) untranslated.insert(cells.front());
-    }
+    if (!dictionary.loaded) return;
     for (const Orvik::GuideListItemData& guide : data.GuideDataItems)
         for (const Orvik::GuideDataItem& step : guide.GuideListDataItems)
         {
             if (!Orvik::HasText(step.GuideText.TextContent)) continue;
-            const std::string& key = *step.GuideText.TextContent;
-            if (keys.count(key) == 0)
-                errors.push_back(file + ": guide " + std::to_string(guide.GuideItemIdx) + ": text key \"" + key +
-                                 "\" is not in the dictionary");
-            else if (untranslated.count(key) != 0)
-                errors.push_back(file + ": guide " + std::to_string(guide.GuideItemIdx) + ": text key \"" + key +
-                                 "\" has no text in every language");
+            const std::string problem = ContentCheck::KeyProblem(dictionary, *step.GuideText.TextContent);
+            if (!problem.empty())
+                errors.push_back(file + ":" +
+                                 std::to_string(ContentCheck::LineOf(text, "TextContent",
+                                                                     "\"" + *step.GuideText.TextContent + "\"")) +
+                                 ": guide " + std::to_string(guide.GuideItemIdx) + ": " + problem);
         }
 }
 

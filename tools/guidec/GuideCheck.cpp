@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -136,6 +137,20 @@ void CheckGuideData(const std::string& file, const std::string& text, const Orvi
                 if (!OnBoard(c.x, c.y)) errors.push_back(at + ": CanClickPos cell off the board");
             for (const Orvik::GuideInt2& c : step.GuideBoard.ShowPos)
                 if (!OnBoard(c.x, c.y)) errors.push_back(at + ": ShowPos cell off the board");
+            // A guided swap: two neighbouring cells, both open in the mask, the pointer on one.
+            const auto& swap = step.GuideBoard.CanClickPos;
+            if (swap.size() == 2 && std::abs(swap[0].x - swap[1].x) + std::abs(swap[0].y - swap[1].y) != 1)
+                errors.push_back(at + ": the CanClickPos cells are not neighbours, so no swap can be made");
+            for (const Orvik::GuideInt2& c : step.GuideBoard.ShowPos)
+                if (!swap.empty() && std::none_of(swap.begin(), swap.end(),
+                                                  [&](const Orvik::GuideInt2& s) { return s.x == c.x && s.y == c.y; }))
+                    errors.push_back(at + ": ShowPos points at a cell the player cannot tap");
+            if (step.GuideMask.NameMaskGrid.empty() && !step.GuideMask.PosMaskGrid.empty())
+                for (const Orvik::GuideInt2& c : swap)
+                    if (std::none_of(step.GuideMask.PosMaskGrid.begin(), step.GuideMask.PosMaskGrid.end(),
+                                     [&](const Orvik::GuideVector2& m)
+                                     { return static_cast<int>(m.x) == c.x && static_cast<int>(m.y) == c.y; }))
+                        errors.push_back(at + ": CanClickPos cell is under the mask, so it cannot be tapped");
             if (step.GuideMask.NameMaskGrid.empty())
                 for (const Orvik::GuideVector2& p : step.GuideMask.PosMaskGrid)
                     if (!OnBoard(static_cast<int>(p.x), static_cast<int>(p.y)))

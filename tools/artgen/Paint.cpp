@@ -168,11 +168,12 @@ void Glyph(cairo_t* cr, const Style& style, const std::string& text, double cx, 
 
 // Text centred on (cx, cy), shrunk to maxWidth, with a dark outline.
 void Words(cairo_t* cr, const Style& style, const std::string& text, double cx, double cy, double size, double maxWidth,
-           const Rgba& fill, const Rgba& edge, double edgeWidth)
+           const Rgba& fill, const Rgba& edge, double edgeWidth, const std::string& font = {})
 {
     if (text.empty()) return;
     cairo_save(cr);
-    cairo_select_font_face(cr, style.textFont.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_select_font_face(cr, (font.empty() ? style.textFont : font).c_str(), CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
@@ -827,7 +828,16 @@ bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& ins
         SetColor(cr, style.outline);
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
-        Words(cr, style, caption, p.w / 2, p.h * 0.88, p.h * 0.055, p.w * 0.78, style.outline, {0, 0, 0, 0}, 0);
+        // A second line in Chinese: the picture is drawn once for every language.
+        const std::string second = Str(p.params, "text2", "");
+        if (second.empty())
+            Words(cr, style, caption, p.w / 2, p.h * 0.88, p.h * 0.055, p.w * 0.78, style.outline, {0, 0, 0, 0}, 0);
+        else
+        {
+            Words(cr, style, caption, p.w / 2, p.h * 0.855, p.h * 0.04, p.w * 0.78, style.outline, {0, 0, 0, 0}, 0);
+            Words(cr, style, second, p.w / 2, p.h * 0.905, p.h * 0.036, p.w * 0.78, style.outline, {0, 0, 0, 0}, 0,
+                  style.cjkFont);
+        }
     }
     return true;
 }

@@ -28,6 +28,7 @@ struct Style
     double shadowAlpha = 0.3;
     std::string textFont = "DejaVu Sans";
     std::string emojiFont = "Noto Color Emoji";
+    std::string cjkFont = "Noto Sans CJK SC"; // the second caption line of bilingual pictures
     double density = 2;
 
     // A palette name or "#rrggbb"; unknown names are magenta and logged, so they stand out.

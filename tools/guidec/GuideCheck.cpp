@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -74,13 +75,14 @@ Layouts ReadLayouts(const std::string& folder, std::vector<std::string>& errors)
     return out;
 }
 
-void CheckGuideData(const std::string& file, const Orvik::GuideData& data, const Layouts& layouts,
-                    std::vector<std::string>& errors)
+void CheckGuideData(const std::string& file, const std::string& text, const Orvik::GuideData& data,
+                    const Layouts& layouts, std::vector<std::string>& errors)
 {
     std::set<int> ids;
     for (const Orvik::GuideListItemData& guide : data.GuideDataItems)
     {
-        const std::string where = file + ": guide " + std::to_string(guide.GuideItemIdx);
+        const std::string where = file + ":" + std::to_string(GuideLine(text, guide.GuideItemIdx)) + ": guide " +
+                                  std::to_string(guide.GuideItemIdx);
         if (!ids.insert(guide.GuideItemIdx).second) errors.push_back(where + ": the id is used twice");
         for (const Orvik::GuideTriggerData& t : guide.guideTriggerData)
         {
@@ -135,6 +137,20 @@ void CheckGuideData(const std::string& file, const Orvik::GuideData& data, const
                 if (!OnBoard(c.x, c.y)) errors.push_back(at + ": CanClickPos cell off the board");
             for (const Orvik::GuideInt2& c : step.GuideBoard.ShowPos)
                 if (!OnBoard(c.x, c.y)) errors.push_back(at + ": ShowPos cell off the board");
+            // A guided swap: two neighbouring cells, both open in the mask, the pointer on one.
+            const auto& swap = step.GuideBoard.CanClickPos;
+            if (swap.size() == 2 && std::abs(swap[0].x - swap[1].x) + std::abs(swap[0].y - swap[1].y) != 1)
+                errors.push_back(at + ": the CanClickPos cells are not neighbours, so no swap can be made");
+            for (const Orvik::GuideInt2& c : step.GuideBoard.ShowPos)
+                if (!swap.empty() && std::none_of(swap.begin(), swap.end(),
+                                                  [&](const Orvik::GuideInt2& s) { return s.x == c.x && s.y == c.y; }))
+                    errors.push_back(at + ": ShowPos points at a cell the player cannot tap");
+            if (step.GuideMask.NameMaskGrid.empty() && !step.GuideMask.PosMaskGrid.empty())
+                for (const Orvik::GuideInt2& c : swap)
+                    if (std::none_of(step.GuideMask.PosMaskGrid.begin(), step.GuideMask.PosMaskGrid.end(),
+                                     [&](const Orvik::GuideVector2& m)
+                                     { return static_cast<int>(m.x) == c.x && static_cast<int>(m.y) == c.y; }))
+                        errors.push_back(at + ": CanClickPos cell is under the mask, so it cannot be tapped");
             if (step.GuideMask.NameMaskGrid.empty())
                 for (const Orvik::GuideVector2& p : step.GuideMask.PosMaskGrid)
                     if (!OnBoard(static_cast<int>(p.x), static_cast<int>(p.y)))
@@ -263,46 +279,20 @@ void CheckStartable(const std::vector<GuideFile>& files, const std::set<int>& ta
     }
 }
 
-void CheckTextKeys(const std::string& file, const Orvik::GuideData& data, const std::string& dictionaryPath,
-                   std::vector<std::string>& errors)
+void CheckTextKeys(const std::string& file, const std::string& text, const Orvik::GuideData& data,
+                   const ContentCheck::Dictionary& dictionary, std::vector<std::string>& errors)
 {
-    std::set<std::string> keys;
-    std::ifstream in(dictionaryPath);
-    if (!in)
-    {
-        errors.push_back(dictionaryPath + ": the dictionary source is missing");
-        return;
-    }
-    std::string line;
-    std::set<std::string> untranslated;
-    size_t languages = 0;
-    while (std::getline(in, line))
-    {
-        if (line.empty()) continue;
-        std::vector<std::string> cells;
-        std::stringstream split(line);
-        for (std::string cell; std::getline(split, cell, '\t');)
-            cells.push_back(cell);
-        if (line[0] == '#')
-        {
-            languages = cells.size() > 1 ? cells.size() - 1 : 0; // "# key, English, ..."
-            continue;
-        }
-        keys.insert(cells.front());
-        for (size_t i = 1; i <= languages; ++i)
-            if (i >= cells.size() || cells[i].empty()) untranslated.insert(cells.front());
-    }
+    if (!dictionary.loaded) return;
     for (const Orvik::GuideListItemData& guide : data.GuideDataItems)
         for (const Orvik::GuideDataItem& step : guide.GuideListDataItems)
         {
             if (!Orvik::HasText(step.GuideText.TextContent)) continue;
-            const std::string& key = *step.GuideText.TextContent;
-            if (keys.count(key) == 0)
-                errors.push_back(file + ": guide " + std::to_string(guide.GuideItemIdx) + ": text key \"" + key +
-                                 "\" is not in the dictionary");
-            else if (untranslated.count(key) != 0)
-                errors.push_back(file + ": guide " + std::to_string(guide.GuideItemIdx) + ": text key \"" + key +
-                                 "\" has no text in every language");
+            const std::string problem = ContentCheck::KeyProblem(dictionary, *step.GuideText.TextContent);
+            if (!problem.empty())
+                errors.push_back(file + ":" +
+                                 std::to_string(ContentCheck::LineOf(text, "TextContent",
+                                                                     "\"" + *step.GuideText.TextContent + "\"")) +
+                                 ": guide " + std::to_string(guide.GuideItemIdx) + ": " + problem);
         }
 }
 

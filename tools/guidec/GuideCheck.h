@@ -3,6 +3,7 @@
 // cleanly, panel texts name a panel, node paths exist in the UI layouts, board cells lie
 // on the 9 by 11 board, event ids are 1 to 9 and finish rules are known.
 
+#include "ContentCheck.h"
 #include "quest/guide/GuideData.h"
 
 #include <map>
@@ -23,9 +24,10 @@ struct Layouts
 // Reads every layout under `folder` (".prefab" files of the UI layout format).
 Layouts ReadLayouts(const std::string& folder, std::vector<std::string>& errors);
 
-// Problems of one guide file (`file` names it in the messages).
-void CheckGuideData(const std::string& file, const Orvik::GuideData& data, const Layouts& layouts,
-                    std::vector<std::string>& errors);
+// Problems of one guide file (`file` names it in the messages, `text` is its source, for the
+// line of each guide named).
+void CheckGuideData(const std::string& file, const std::string& text, const Orvik::GuideData& data,
+                    const Layouts& layouts, std::vector<std::string>& errors);
 
 // Guides that can never start: condition records outside a level guide (they hold only inside
 // a normal level), a task condition naming no task of `taskIds` (empty: not checked), and two
@@ -46,9 +48,8 @@ std::set<int> ReadTableIds(const std::string& path, std::vector<std::string>& er
 // The line of a guide's "GuideItemIdx" in its file (1 when not found).
 int GuideLine(const std::string& text, int guideId);
 
-// Every bubble's text key is a row of the dictionary source (tab-separated, key first) with a
-// text in every language column.
-void CheckTextKeys(const std::string& file, const Orvik::GuideData& data, const std::string& dictionaryPath,
-                   std::vector<std::string>& errors);
+// Every bubble's text key is a row of the dictionary with a text in every language column.
+void CheckTextKeys(const std::string& file, const std::string& text, const Orvik::GuideData& data,
+                   const ContentCheck::Dictionary& dictionary, std::vector<std::string>& errors);
 
 } // namespace GuideCheck

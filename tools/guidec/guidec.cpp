@@ -42,7 +42,7 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    std::string in, layoutsDir, out, templatesDir, dictionary, tasks;
+    std::string in, layoutsDir, out, templatesDir, dictionary, tasks, tables, drama, map;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string a = argv[i];
@@ -58,30 +58,40 @@ int main(int argc, char** argv)
             dictionary = argv[i + 1];
         else if (a == "--tasks")
             tasks = argv[i + 1];
+        else if (a == "--tables")
+            tables = argv[i + 1];
+        else if (a == "--drama")
+            drama = argv[i + 1];
+        else if (a == "--map")
+            map = argv[i + 1];
     }
     if (in.empty() || layoutsDir.empty() || out.empty())
     {
         std::fprintf(stderr, "usage: guidec --in DIR --layouts DIR --out DIR [--templates DIR] [--dictionary keys.tsv] "
-                             "[--tasks Task.txt]\n");
+                             "[--tasks Task.txt] [--tables DIR --drama DIR --map MapInfo.json]\n");
         return 2;
     }
     std::vector<std::string> errors;
+    ContentCheck::Dictionary words;
+    if (!dictionary.empty()) words = ContentCheck::ReadDictionary(dictionary, errors);
     const GuideCheck::Layouts layouts = GuideCheck::ReadLayouts(layoutsDir, errors);
 
     std::string abText;
-    if (!ReadFile(std::filesystem::path(in) / "GuideAb.json", abText)) errors.push_back("GuideAb.json is missing");
+    if (!ReadFile(std::filesystem::path(in) / "GuideAb.json", abText))
+        errors.push_back("GuideAb.json:1: the guide selection is missing");
     std::vector<std::string> notes;
     const auto ab = Orvik::GuideJson::ReadGuideAb(abText, notes);
     for (const std::string& n : notes)
-        errors.push_back("GuideAb.json: " + n);
+        errors.push_back("GuideAb.json:1: " + n);
     std::set<std::string> named;
     if (ab)
         for (const auto& group : ab->JsonItemList)
         {
-            if (!group.Type) errors.push_back("GuideAb.json: a group has no Type");
+            if (!group.Type) errors.push_back("GuideAb.json:1: a group has no Type");
             for (const std::string& name : group.GuideName)
             {
-                if (!Orvik::GuideJson::IsGuideAssetName(name)) errors.push_back("GuideAb.json: bad file name " + name);
+                if (!Orvik::GuideJson::IsGuideAssetName(name))
+                    errors.push_back("GuideAb.json:1: bad file name " + name);
                 named.insert(name);
             }
         }
@@ -96,25 +106,47 @@ int main(int argc, char** argv)
         const std::string file = name + ".json";
         if (!ReadFile(std::filesystem::path(in) / file, text))
         {
-            errors.push_back(file + ": named by GuideAb.json but missing");
+            errors.push_back(file + ":1: named by GuideAb.json but missing");
             continue;
         }
         std::vector<std::string> problems;
         const auto data = Orvik::GuideJson::ReadGuideData(text, problems);
         for (const std::string& p : problems)
-            errors.push_back(file + ": " + p);
+            errors.push_back(file + ":1: " + p);
         if (!data) continue;
-        GuideCheck::CheckGuideData(file, *data, layouts, errors);
-        if (!dictionary.empty()) GuideCheck::CheckTextKeys(file, *data, dictionary, errors);
+        GuideCheck::CheckGuideData(file, text, *data, layouts, errors);
+        GuideCheck::CheckTextKeys(file, text, *data, words, errors);
         for (const auto& g : data->GuideDataItems)
             if (!allIds.insert(g.GuideItemIdx).second)
-                errors.push_back(file + ": guide " + std::to_string(g.GuideItemIdx) + " is also in another file");
+                errors.push_back(file + ":" + std::to_string(GuideCheck::GuideLine(text, g.GuideItemIdx)) + ": guide " +
+                                 std::to_string(g.GuideItemIdx) + " is also in another file");
         outputs.emplace_back("Guide/" + file, text);
         read.push_back(std::make_unique<Orvik::GuideData>(*data));
         files.push_back({file, text, read.back().get()});
     }
     const std::set<int> taskIds = tasks.empty() ? std::set<int>{} : GuideCheck::ReadTableIds(tasks, errors);
     GuideCheck::CheckStartable(files, taskIds, errors);
+    // The stories, tasks and their texts, when the tables are given.
+    if (!tables.empty())
+    {
+        const std::filesystem::path t(tables);
+        ContentCheck::Sources sources;
+        sources.tasks = ContentCheck::ReadTable(tasks.empty() ? (t / "Task.txt").string() : tasks, errors);
+        sources.stories = ContentCheck::ReadTable((t / "Story.txt").string(), errors);
+        sources.roles = ContentCheck::ReadTable((t / "Role.txt").string(), errors);
+        sources.chapters = ContentCheck::ReadTable((t / "Chapter.txt").string(), errors);
+        sources.levelEvents = ContentCheck::ReadTable((t / "Levelactivity.txt").string(), errors);
+        sources.roleInfo = ContentCheck::ReadTable((t / "Roletaskinfo.txt").string(), errors);
+        sources.dramaDir = drama;
+        if (!map.empty())
+        {
+            const size_t before = errors.size();
+            sources.furniture = ContentCheck::ReadMapFurniture(map, errors);
+            sources.mapLoaded = errors.size() == before;
+        }
+        sources.dictionary = words;
+        ContentCheck::CheckContent(sources, errors);
+    }
     // The guide templates in the UI layout format, with the children the guide code reaches.
     if (!templatesDir.empty())
     {
@@ -125,20 +157,20 @@ int main(int argc, char** argv)
             const std::string file = std::string(name) + ".prefab";
             if (!ReadFile(std::filesystem::path(templatesDir) / file, text))
             {
-                errors.push_back(file + ": the guide template is missing");
+                errors.push_back(file + ":1: the guide template is missing");
                 continue;
             }
             const auto layout = Orvik::ParseUILayout(text, error);
             if (!layout)
             {
-                errors.push_back(file + ": " + error);
+                errors.push_back(file + ":1: " + error);
                 continue;
             }
             bool found = false;
             const std::string wantedPath = child; // clang 14 cannot capture a structured binding
             Orvik::ForEachUILayoutNode(layout->root, [&](const Orvik::UILayoutNode&, const std::string& path)
                                        { found = found || path == wantedPath; });
-            if (!found) errors.push_back(file + ": no node " + child);
+            if (!found) errors.push_back(file + ":1: no node " + child);
         }
     }
     if (!errors.empty())

@@ -395,6 +395,7 @@ void GuideMgr::DoGuide(const GuideListItemData& guide)
 void GuideMgr::OnGuideListEnded(GuideList& list)
 {
     if (&list != m_CurrentGuide.get()) return;
+    Platform::Log::Info("Guide {0} ends", m_CurrentIndex);
     if (_isLoop) return; // a loop is not recorded and waits for the next level end or restart
     SaveTrigger(m_CurrentIndex);
     m_CurrentIndex = -1;

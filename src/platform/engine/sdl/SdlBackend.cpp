@@ -68,6 +68,23 @@ bool HasNonAscii(const std::string& text)
     return false;
 }
 
+// Whether a run holds CJK characters (from U+2E80 on, with the full-width forms): lines may
+// break between any two of them, so such a run never has to shrink to fit whole.
+bool BreaksAnywhere(const std::string& run)
+{
+    for (size_t i = 0; i < run.size(); ++i)
+    {
+        const auto c = static_cast<unsigned char>(run[i]);
+        if (c >= 0xE0 && i + 2 < run.size())
+        {
+            const uint32_t cp = (c & 0x0Fu) << 12 | (static_cast<unsigned char>(run[i + 1]) & 0x3Fu) << 6 |
+                                (static_cast<unsigned char>(run[i + 2]) & 0x3Fu);
+            if (c >= 0xF0 || cp >= 0x2E80) return true;
+        }
+    }
+    return false;
+}
+
 uint32_t Fnv1a(const std::string& s)
 {
     uint32_t h = 2166136261u;
@@ -888,8 +905,9 @@ private:
         if (font && ttf.SizeUTF8(font, text.c_str(), &w, &h) == 0 && static_cast<float>(w) > width)
         {
             float widest = static_cast<float>(w);
-            // CJK text may break between any two characters; only a line kept whole must shrink.
-            if (!KeptOnOneLine(text, size, width, boxHeight, static_cast<float>(w)) && !HasNonAscii(text))
+            // CJK runs may break between any two characters; only a line kept whole, or a word of
+            // another script, must shrink to fit.
+            if (!KeptOnOneLine(text, size, width, boxHeight, static_cast<float>(w)))
             {
                 widest = 0.0f;
                 size_t start = 0;
@@ -900,6 +918,11 @@ private:
                     if (end > start)
                     {
                         const std::string word = text.substr(start, end - start);
+                        if (BreaksAnywhere(word))
+                        {
+                            start = end + 1;
+                            continue;
+                        }
                         if (ttf.SizeUTF8(font, word.c_str(), &w, &h) == 0)
                             widest = std::max(widest, static_cast<float>(w));
                     }
@@ -907,13 +930,30 @@ private:
                 }
             }
             // Shrunk to at most three fifths; a word still too wide for that breaks, as it must.
-            if (widest > width)
-                fitted = std::max(std::max(std::min(size, 6), static_cast<int>(std::ceil(size * 0.6f))),
-                                  static_cast<int>(std::floor(size * width / widest)));
+            const int smallest = std::max(std::min(size, 6), static_cast<int>(std::ceil(size * 0.6f)));
+            if (widest > width) fitted = std::max(smallest, static_cast<int>(std::floor(size * width / widest)));
+            // Wrapped lines that would run below a box of several lines shrink into it as well.
+            const float lineHeight = MeasureTextLayout({}, size).y;
+            if (boxHeight >= 2.0f * lineHeight && !KeptOnOneLine(text, size, width, boxHeight, static_cast<float>(w)))
+                while (fitted > smallest && WrappedHeight(text, family, fitted, width) > boxHeight)
+                    --fitted;
         }
         if (m_Fitted.size() > 4096) m_Fitted.clear();
         m_Fitted.emplace(m_FitKey, fitted);
         return fitted;
+    }
+
+    // The height of `text` wrapped at `width` (0 when it cannot be measured).
+    int WrappedHeight(const std::string& text, const std::string& family, int size, float width)
+    {
+        TTF_Font* font = Font(HasNonAscii(text) ? "cjk" : family, size);
+        if (!font) return 0;
+        SDL_Surface* s = TextLib().RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                              static_cast<Uint32>(width));
+        if (!s) return 0;
+        const int h = s->h;
+        SDL_FreeSurface(s);
+        return h;
     }
 
     void DrawText(const DrawItem& item)

@@ -4,6 +4,7 @@
 #include "platform/engine/ArtInfo.h"
 #include "platform/engine/PlaceholderShape.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/sdl/SoftwareBlend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -295,6 +296,8 @@ public:
             SDL_DestroyTexture(t.texture);
         ClearResized();
         ClearPlaceholderCache();
+        for (auto& [t, p] : m_Pixels)
+            SDL_FreeSurface(p.surface);
         for (auto& [k, f] : m_Fonts)
             if (f) TextLib().CloseFont(f);
     }
@@ -503,7 +506,7 @@ private:
                 image.info = InfoOf(artPath);
                 // Art is drawn sharper than it shows: smooth its scaling.
                 if (image.texture) SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
-                SDL_FreeSurface(s);
+                KeepPixels(image.texture, s);
             }
             else
                 Log::Warning("image {0} cannot be read ({1}); a placeholder is drawn", assetPath,
@@ -572,7 +575,7 @@ private:
         t.w = s->w;
         t.h = s->h;
         t.wrapped = wrap > 0;
-        SDL_FreeSurface(s);
+        KeepPixels(t.texture, s);
         if (!t.texture) return nullptr;
         return &m_TextCache.emplace(key, t).first->second;
     }
@@ -580,7 +583,7 @@ private:
     void ClearTextCache()
     {
         for (auto& [k, t] : m_TextCache)
-            SDL_DestroyTexture(t.texture);
+            Destroy(t.texture);
         m_TextCache.clear();
     }
 
@@ -767,6 +770,7 @@ private:
         if (label)
             DrawLabel(*label, middle, static_cast<float>(shape < 0 ? boxW : shapeW),
                       static_cast<float>(shape < 0 ? boxH : shapeH), 255);
+        ReadBackPixels(texture, made.w, made.h);
         SDL_SetRenderTarget(m_Renderer, previous);
         m_Log = log;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -809,6 +813,7 @@ private:
             SDL_RenderCopy(m_Renderer, image.texture, nullptr, &all);
         }
         SDL_SetTextureBlendMode(image.texture, mode);
+        ReadBackPixels(sized, w, h);
         SDL_SetRenderTarget(m_Renderer, previous);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         SDL_SetTextureBlendMode(sized, mode);
@@ -847,14 +852,14 @@ private:
     void ClearResized()
     {
         for (auto& [k, t] : m_Resized)
-            if (t) SDL_DestroyTexture(t);
+            if (t) Destroy(t);
         m_Resized.clear();
     }
 
     void ClearPlaceholderCache()
     {
         for (auto& [k, p] : m_Placeholders)
-            if (p.texture) SDL_DestroyTexture(p.texture);
+            if (p.texture) Destroy(p.texture);
         m_Placeholders.clear();
     }
 
@@ -940,6 +945,13 @@ private:
 
     void Copy(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst, double angle, int flip)
     {
+        if (angle == 0.0 && flip == SDL_FLIP_NONE && BlendDirect(texture, r, g, b, a, dst))
+        {
+            if (m_Log)
+                m_Log->push_back(
+                    {SdlDrawCall::Op::Copy, texture, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, angle, flip, {}});
+            return;
+        }
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
         if (angle == 0.0 && flip == SDL_FLIP_NONE)
@@ -964,6 +976,8 @@ private:
     void Clip(const SDL_Rect* rect)
     {
         SDL_RenderSetClipRect(m_Renderer, rect);
+        m_Clipped = rect != nullptr;
+        if (rect) m_ClipRect = {rect->x, rect->y, rect->w, rect->h};
         if (m_Log)
             m_Log->push_back({SdlDrawCall::Op::Clip,
                               nullptr,
@@ -1007,6 +1021,120 @@ private:
         }
     }
 
+    // The software target keeps a copy of each cached texture's texels, in the target's own
+    // format: a tinted or faded copy of one is blended here, not in SDL's generic blitter.
+    struct Pixels
+    {
+        SDL_Surface* surface = nullptr; // RGBA32
+        bool uniform = false;           // every texel the same: drawn as a fill at any size
+        bool opaque = false;            // every texel opaque: blending is copying
+        uint32_t texel = 0;
+    };
+
+    void KeepPixels(SDL_Texture* texture, SDL_Surface* s)
+    {
+        if (!texture || !m_Target || s->format->format != SDL_PIXELFORMAT_RGBA32)
+        {
+            SDL_Surface* converted = texture && m_Target ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+            SDL_FreeSurface(s);
+            if (!converted) return;
+            s = converted;
+        }
+        Pixels p;
+        p.surface = s;
+        const auto* first = static_cast<const uint32_t*>(s->pixels);
+        p.texel = s->w > 0 && s->h > 0 ? *first : 0;
+        p.uniform = s->w > 0 && s->h > 0;
+        uint32_t alpha = 0xFFu;
+        for (int y = 0; y < s->h; ++y)
+        {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x)
+            {
+                p.uniform = p.uniform && row[x] == p.texel;
+                alpha &= row[x] >> 24;
+            }
+        }
+        p.opaque = alpha == 0xFFu;
+        if (auto it = m_Pixels.find(texture); it != m_Pixels.end()) SDL_FreeSurface(it->second.surface);
+        m_Pixels[texture] = p;
+    }
+
+    // The texels of the render target `texture` just drawn, kept as KeepPixels does.
+    void ReadBackPixels(SDL_Texture* texture, int w, int h)
+    {
+        if (!m_Target) return;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (s && SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0)
+            KeepPixels(texture, s);
+        else if (s)
+            SDL_FreeSurface(s);
+    }
+
+    void Destroy(SDL_Texture* texture)
+    {
+        if (auto it = m_Pixels.find(texture); it != m_Pixels.end())
+        {
+            SDL_FreeSurface(it->second.surface);
+            m_Pixels.erase(it);
+        }
+        SDL_DestroyTexture(texture);
+    }
+
+    // An unturned copy blended straight onto the software target: a uniform texture as a fill
+    // at any size, any other at its own size. False where SDL must draw it.
+    bool BlendDirect(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst)
+    {
+        if (!m_Target || SDL_BYTEORDER != SDL_LIL_ENDIAN) return false; // texels read as words
+        auto it = m_Pixels.find(texture);
+        if (it == m_Pixels.end()) return false;
+        const Pixels& p = it->second;
+        // Whole pixels as SDL's software renderer takes them: cut toward zero.
+        const PixelRect rect{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                             static_cast<int>(dst.h)};
+        if (!p.uniform && (rect.w != p.surface->w || rect.h != p.surface->h)) return false;
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &mode);
+        if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE) return false;
+        const PixelRect area = ClipPixelRect(rect, m_Clipped ? &m_ClipRect : nullptr, m_Target->w, m_Target->h);
+        if (area.w <= 0) return true; // nothing of it on the target
+        SDL_RenderFlush(m_Renderer);  // what SDL holds is drawn first, in order
+        if (SDL_MUSTLOCK(m_Target)) SDL_LockSurface(m_Target);
+        const PixelBuffer target{static_cast<uint8_t*>(m_Target->pixels), m_Target->w, m_Target->h, m_Target->pitch};
+        if (p.uniform)
+        {
+            const uint32_t t = p.texel;
+            const auto scale = [](uint32_t c, Uint8 m) { return static_cast<uint8_t>((c * m + 127) / 255); };
+            const uint8_t fr = scale(t & 0xFF, r), fg = scale((t >> 8) & 0xFF, g), fb = scale((t >> 16) & 0xFF, b),
+                          fa = scale(t >> 24, a);
+            if (mode == SDL_BLENDMODE_NONE)
+                BlendFill(target, area, fr, fg, fb, 255), FixAlpha(area, fa);
+            else
+                BlendFill(target, area, fr, fg, fb, fa);
+        }
+        else
+        {
+            const PixelBuffer source{static_cast<uint8_t*>(p.surface->pixels), p.surface->w, p.surface->h,
+                                     p.surface->pitch};
+            const bool blend = mode == SDL_BLENDMODE_BLEND && !(p.opaque && a == 255);
+            BlendCopy(target, area, source, rect.x, rect.y, r, g, b, a, blend);
+        }
+        if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
+        return true;
+    }
+
+    // An unblended fill leaves the fill's own alpha in the target, as a plain copy would.
+    void FixAlpha(const PixelRect& area, uint8_t a)
+    {
+        if (a == 255) return;
+        for (int row = 0; row < area.h; ++row)
+        {
+            auto* px = static_cast<uint8_t*>(m_Target->pixels) + (area.y + row) * m_Target->pitch + area.x * 4;
+            for (int i = 0; i < area.w; ++i)
+                px[i * 4 + 3] = a;
+        }
+    }
+
 public:
     SDL_Renderer* Sdl() const
     {
@@ -1040,6 +1168,9 @@ private:
     std::map<std::tuple<SDL_Texture*, int, int>, SDL_Texture*> m_Resized; // image drawn at a size
     std::unordered_map<std::string, Placeholder> m_Placeholders;          // by look, see PlaceholderImage
     std::string m_Key; // scratch for the placeholder key, kept to avoid allocating per sprite
+    std::unordered_map<SDL_Texture*, Pixels> m_Pixels; // software target only, see KeepPixels
+    bool m_Clipped = false;
+    PixelRect m_ClipRect;
     bool m_NoPlaceholderImages = false;
     std::map<std::string, TTF_Font*> m_Fonts;
     std::map<std::string, std::string> m_FontFiles;

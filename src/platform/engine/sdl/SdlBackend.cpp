@@ -319,8 +319,90 @@ public:
         return {static_cast<float>(text.size()) * pixelSize * 0.5f, static_cast<float>(pixelSize)};
     }
 
+    // On the software target a frame the same as the last one (same clear colour, same items
+    // in the same order) is not drawn again: the target still holds it. The items are held
+    // back while they match the last frame's and drawn from the first that differs.
     void BeginFrame(Vector2Int screen, Color clear) override
     {
+        std::swap(m_Last, m_Frame);
+        m_FrameCount = 0;
+        m_Matching = m_Target != nullptr && m_Log == nullptr && m_LastValid && screen == m_Screen && clear == m_Clear;
+        m_Clear = clear;
+        m_Screen = screen;
+        m_LastValid = false;
+        if (!m_Matching) StartFrame();
+    }
+
+    void Draw(const DrawItem& item) override
+    {
+        if (m_Target && m_Log == nullptr) Remember(item);
+        if (m_Matching)
+        {
+            if (m_FrameCount <= m_Last.size() && m_Frame[m_FrameCount - 1] == m_Last[m_FrameCount - 1]) return;
+            Diverge();
+            return;
+        }
+        DrawNow(item);
+    }
+
+    void EndFrame() override
+    {
+        if (m_Matching && m_FrameCount != m_Last.size()) Diverge();
+        m_LastValid = m_Target != nullptr && m_Log == nullptr;
+#if SDL_VERSION_ATLEAST(2, 0, 10)
+        SDL_RenderFlush(m_Renderer);
+#endif
+    }
+
+private:
+    // A drawing item with its texts held, to be compared with the next frame's.
+    struct HeldItem
+    {
+        DrawItem item;
+        std::string asset, text, font;
+        bool hasAsset = false, hasText = false, hasFont = false;
+        bool operator==(const HeldItem& o) const
+        {
+            const DrawItem &a = item, &b = o.item;
+            return a.kind == b.kind && a.center == b.center && a.size == b.size &&
+                   a.rotationDegrees == b.rotationDegrees && a.wrapWidth == b.wrapWidth && a.boxHeight == b.boxHeight &&
+                   a.clipped == b.clipped && a.clipMin == b.clipMin && a.clipMax == b.clipMax && a.color == b.color &&
+                   a.alignment == b.alignment && hasAsset == o.hasAsset && hasText == o.hasText &&
+                   hasFont == o.hasFont && asset == o.asset && text == o.text && font == o.font;
+        }
+    };
+
+    void Remember(const DrawItem& item)
+    {
+        if (m_FrameCount == m_Frame.size()) m_Frame.emplace_back();
+        HeldItem& held = m_Frame[m_FrameCount++];
+        held.item = item;
+        held.hasAsset = item.asset != nullptr, held.hasText = item.text != nullptr, held.hasFont = item.font != nullptr;
+        held.asset.assign(item.asset ? *item.asset : std::string_view());
+        held.text.assign(item.text ? *item.text : std::string_view());
+        held.font.assign(item.font ? *item.font : std::string_view());
+        held.item.asset = held.item.text = held.item.font = nullptr;
+    }
+
+    // The frame differs from the last: drawn from the start, the items held back included.
+    void Diverge()
+    {
+        m_Matching = false;
+        StartFrame();
+        for (size_t i = 0; i < m_FrameCount; ++i)
+        {
+            HeldItem& held = m_Frame[i];
+            DrawItem item = held.item;
+            item.asset = held.hasAsset ? &held.asset : nullptr;
+            item.text = held.hasText ? &held.text : nullptr;
+            item.font = held.hasFont ? &held.font : nullptr;
+            DrawNow(item);
+        }
+    }
+
+    void StartFrame()
+    {
+        const Color clear = m_Clear;
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(m_Renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
         SDL_RenderClear(m_Renderer);
@@ -336,12 +418,11 @@ public:
                               0.0,
                               0,
                               {}});
-        m_Screen = screen;
         if (m_TextCache.size() > 512) ClearTextCache();
         if (m_Placeholders.size() > 1024) ClearPlaceholderCache();
     }
 
-    void Draw(const DrawItem& item) override
+    void DrawNow(const DrawItem& item)
     {
         if (item.clipped)
         {
@@ -358,13 +439,7 @@ public:
         if (item.clipped) Clip(nullptr);
     }
 
-    void EndFrame() override
-    {
-#if SDL_VERSION_ATLEAST(2, 0, 10)
-        SDL_RenderFlush(m_Renderer);
-#endif
-    }
-
+public:
     bool SaveScreenshot(const std::string& path) override
     {
         std::error_code ec;
@@ -954,10 +1029,13 @@ private:
         }
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
+        const bool faded = a < 255 && ModeOf(texture) == SDL_BLENDMODE_NONE;
+        if (faded) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         if (angle == 0.0 && flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(m_Renderer, texture, nullptr, &dst);
         else
             SDL_RenderCopyExF(m_Renderer, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (faded) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         if (m_Log)
             m_Log->push_back(
                 {SdlDrawCall::Op::Copy, texture, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, angle, flip, {}});
@@ -1035,7 +1113,8 @@ private:
     {
         if (!texture || !m_Target || s->format->format != SDL_PIXELFORMAT_RGBA32)
         {
-            SDL_Surface* converted = texture && m_Target ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+            SDL_Surface* converted =
+                texture && m_Target ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
             SDL_FreeSurface(s);
             if (!converted) return;
             s = converted;
@@ -1081,11 +1160,22 @@ private:
         SDL_DestroyTexture(texture);
     }
 
+    // A picture without an alpha channel is copied as it is; faded, it is blended like any
+    // other (a dim mask made of a plain white picture dims what lies below, it does not
+    // replace it).
+    static SDL_BlendMode ModeOf(SDL_Texture* texture)
+    {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &mode);
+        return mode;
+    }
+
     // An unturned copy blended straight onto the software target: a uniform texture as a fill
     // at any size, any other at its own size. False where SDL must draw it.
     bool BlendDirect(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst)
     {
         if (!m_Target || SDL_BYTEORDER != SDL_LIL_ENDIAN) return false; // texels read as words
+        if (SDL_GetRenderTarget(m_Renderer) != nullptr) return false;   // drawing into a cached image
         auto it = m_Pixels.find(texture);
         if (it == m_Pixels.end()) return false;
         const Pixels& p = it->second;
@@ -1093,9 +1183,9 @@ private:
         const PixelRect rect{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                              static_cast<int>(dst.h)};
         if (!p.uniform && (rect.w != p.surface->w || rect.h != p.surface->h)) return false;
-        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-        SDL_GetTextureBlendMode(texture, &mode);
+        SDL_BlendMode mode = ModeOf(texture);
         if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE) return false;
+        if (a < 255) mode = SDL_BLENDMODE_BLEND;
         const PixelRect area = ClipPixelRect(rect, m_Clipped ? &m_ClipRect : nullptr, m_Target->w, m_Target->h);
         if (area.w <= 0) return true; // nothing of it on the target
         SDL_RenderFlush(m_Renderer);  // what SDL holds is drawn first, in order
@@ -1169,6 +1259,11 @@ private:
     std::unordered_map<std::string, Placeholder> m_Placeholders;          // by look, see PlaceholderImage
     std::string m_Key; // scratch for the placeholder key, kept to avoid allocating per sprite
     std::unordered_map<SDL_Texture*, Pixels> m_Pixels; // software target only, see KeepPixels
+    std::vector<HeldItem> m_Frame, m_Last;             // this frame's items and the last's, see BeginFrame
+    size_t m_FrameCount = 0;
+    bool m_Matching = false;  // every item so far as in the last frame, none drawn yet
+    bool m_LastValid = false; // the target holds the whole last frame
+    Color m_Clear;
     bool m_Clipped = false;
     PixelRect m_ClipRect;
     bool m_NoPlaceholderImages = false;

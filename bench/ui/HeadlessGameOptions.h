@@ -1,6 +1,7 @@
 #pragma once
 // The game's options for a headless run on a fresh data folder in the temp directory, with
-// only errors logged, as the interface benchmarks start it.
+// only errors logged, as the interface benchmarks start it: a first run goes to the comic and
+// the first level, so it starts in the town past them.
 
 #include "app/GameComposition.h"
 #include "platform/core/Log.h"
@@ -28,7 +29,7 @@ inline HeadlessGameOptions FreshHeadlessGameOptions(const std::string& dataDirNa
     std::string error;
     HeadlessGameOptions options;
     options.config =
-        Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", dataDir}, error);
+        Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", dataDir, "--town"}, error);
     Orvik::App::ParseOptions(*options.config, options.settings, error);
     return options;
 }

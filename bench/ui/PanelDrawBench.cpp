@@ -1,8 +1,14 @@
 // A town frame with three panels open (message box, get-reward panel, chest reward window)
-// drawn at 640x1136 by the engine's software renderer, against plain SDL drawing one textured
-// sprite per item the engine draws (same sizes, rotations, flips, tints and clips; each
-// sprite's texture made beforehand at its size). Each iteration draws the frame both ways,
-// side by side. Reported: both times and their ratio (target: at most 1.25).
+// drawn at 640x1136 by the engine's software renderer, beside plain SDL:
+//  - Engine/Changed: the whole frame drawn again, as after any change (the clear colour
+//    alternates, so nothing of the last frame can be kept);
+//  - Engine/Still: the same frame again, nothing moved;
+//  - PlainSdl/Sprites: one textured sprite per item the engine draws (same sizes, rotations,
+//    flips, tints and clips; each sprite's texture made beforehand at its size, a disc in the
+//    item's colour, not the game's art);
+//  - PlainSdl/BakedMask: the floor for one dim mask, a full-screen texture with its alpha
+//    baked into the pixels.
+// Time is wall time, CPU the thread's CPU time. The game is started once per process.
 
 #include "HeadlessGameOptions.h"
 #include "app/GameComposition.h"
@@ -21,8 +27,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace
 {
@@ -41,24 +50,36 @@ std::vector<Orvik::SingleArrayItemInfoRef> Rewards(int count)
     return list;
 }
 
-void BM_ThreePanelsEngineVsPlainSprites(benchmark::State& state)
+struct PanelScene
+{
+    std::optional<Platform::Engine> engine;
+    std::optional<Bench::RecordingRenderer> recorder;
+    std::optional<Bench::SpriteTextures> textures;
+    SDL_Renderer* sdl = nullptr;
+    std::string error;
+};
+
+PanelScene* g_Scene = nullptr;
+
+std::string OpenThreePanels(PanelScene& scene)
 {
     Bench::HeadlessGameOptions options = Bench::FreshHeadlessGameOptions("orvik-ui-draw-bench");
-    Platform::Engine engine(*options.config, Platform::MakeSdlBackend(*options.config));
+    scene.engine.emplace(*options.config, Platform::MakeSdlBackend(*options.config));
+    Platform::Engine& engine = *scene.engine;
     Orvik::App::Compose(engine, options.settings);
-    const int before = Orvik::ProcedureMenu::EnterCount;
     if (!engine.Initialize() || !engine.Renderer() || !Platform::SdlRendererOf(engine.Renderer()))
+        return "no SDL software renderer";
+    const auto townOpen = []
     {
-        state.SkipWithError("no SDL software renderer");
-        Orvik::App::Decompose();
-        return;
-    }
-    for (int frame = 0; frame < 600 && Orvik::ProcedureMenu::EnterCount == before; ++frame)
+        Orvik::UGUIComponent* ui = Orvik::Framework::HasUGUI();
+        return ui != nullptr && ui->IsOpenView(Orvik::UIName::TownMainUI);
+    };
+    for (int frame = 0; frame < 1800 && !townOpen(); ++frame)
         engine.Tick();
-    // The start menu goes on to the town by itself; the panels open over the town screen.
-    for (int frame = 0; frame < 900 && !Orvik::Framework::UGUI().IsOpenView(Orvik::UIName::TownMainUI); ++frame)
-        engine.Tick();
+    if (!townOpen()) return "the town screen did not open";
     Orvik::UGUIComponent& ui = Orvik::Framework::UGUI();
+    for (int frame = 0; frame < 300; ++frame)
+        engine.Tick(); // the town's own openings are over
     ui.OpenUI(Orvik::UIName::CommonPopWindow, Orvik::UIConfig::UILayer::Panel, {},
               Orvik::PopWindowInfo("Title", "A message over the town", "", 1, {}, {}, {}, false), false);
     Orvik::GetRewardData reward;
@@ -77,27 +98,158 @@ void BM_ThreePanelsEngineVsPlainSprites(benchmark::State& state)
     const int open = static_cast<int>(ui.IsOpenView(Orvik::UIName::CommonPopWindow)) +
                      static_cast<int>(ui.IsOpenView(Orvik::UIName::CommonGetRewardPanel)) +
                      static_cast<int>(ui.IsOpenView(Orvik::UIName::CommonReward));
-    if (open != 3)
-    {
-        state.SkipWithError("the three panels did not open");
-        engine.Shutdown();
-        Orvik::App::Decompose();
-        return;
-    }
-
-    Bench::RecordingRenderer recorder(*engine.Renderer());
-    engine.DrawFrameTo(recorder); // the items of the frame, and the engine's caches warm
-    SDL_Renderer* sdl = Platform::SdlRendererOf(engine.Renderer());
-    {
-        Bench::SpriteTextures textures(sdl);
-        for (Bench::PlainSprite& s : recorder.items)
-            s.texture = textures.Of(s.dst.w, s.dst.h, s.r, s.g, s.b);
-        Bench::TimeEngineAgainstPlain(state, engine, sdl, recorder);
-    }
-    engine.Shutdown();
-    Orvik::App::Decompose();
+    if (open != 3) return "the three panels did not open (" + std::to_string(open) + " did)";
+    scene.recorder.emplace(*engine.Renderer());
+    engine.DrawFrameTo(*scene.recorder); // the items of the frame, and the engine's caches warm
+    scene.sdl = Platform::SdlRendererOf(engine.Renderer());
+    scene.textures.emplace(scene.sdl);
+    for (Bench::PlainSprite& s : scene.recorder->items)
+        s.texture = scene.textures->Of(s.dst.w, s.dst.h, s.r, s.g, s.b);
+    return {};
 }
-BENCHMARK(BM_ThreePanelsEngineVsPlainSprites)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+PanelScene* Scene(benchmark::State& state)
+{
+    if (g_Scene == nullptr)
+    {
+        g_Scene = new PanelScene;
+        g_Scene->error = OpenThreePanels(*g_Scene);
+    }
+    if (!g_Scene->error.empty())
+    {
+        state.SkipWithError(g_Scene->error.c_str());
+        return nullptr;
+    }
+    return g_Scene;
+}
+
+// Hands the frame on with the clear colour alternating, so each frame differs from the last.
+class ChangingFrame final : public Platform::IRenderer
+{
+public:
+    explicit ChangingFrame(Platform::IRenderer& inner) : m_Inner(inner) {}
+    std::optional<Platform::Vector2> ImageSize(const std::string& p) override { return m_Inner.ImageSize(p); }
+    Platform::Vector2 MeasureText(const std::string& t, const std::string& f, int s) override
+    {
+        return m_Inner.MeasureText(t, f, s);
+    }
+    void BeginFrame(Platform::Vector2Int screen, Platform::Color clear) override
+    {
+        m_Odd = !m_Odd;
+        if (m_Odd) clear.r = clear.r > 0.5f ? clear.r - 1.0f / 255.0f : clear.r + 1.0f / 255.0f;
+        m_Inner.BeginFrame(screen, clear);
+    }
+    void Draw(const Platform::DrawItem& item) override { m_Inner.Draw(item); }
+    void EndFrame() override { m_Inner.EndFrame(); }
+    bool SaveScreenshot(const std::string& path) override { return m_Inner.SaveScreenshot(path); }
+
+private:
+    Platform::IRenderer& m_Inner;
+    bool m_Odd = false;
+};
+
+void Counters(benchmark::State& state, const PanelScene& scene)
+{
+    state.counters["items"] = static_cast<double>(scene.recorder->items.size());
+}
+
+void BM_ThreePanels_Engine_Changed(benchmark::State& state)
+{
+    PanelScene* scene = Scene(state);
+    if (scene == nullptr) return;
+    ChangingFrame changing(*scene->engine->Renderer());
+    for (auto _ : state)
+        scene->engine->DrawFrameTo(changing);
+    Counters(state, *scene);
+}
+
+void BM_ThreePanels_Engine_Still(benchmark::State& state)
+{
+    PanelScene* scene = Scene(state);
+    if (scene == nullptr) return;
+    scene->engine->DrawFrameTo(*scene->engine->Renderer());
+    for (auto _ : state)
+        scene->engine->DrawFrameTo(*scene->engine->Renderer());
+    Counters(state, *scene);
+}
+
+void BM_ThreePanels_PlainSdl_Sprites(benchmark::State& state)
+{
+    PanelScene* scene = Scene(state);
+    if (scene == nullptr) return;
+    for (auto _ : state)
+        Bench::PlainDraw(scene->sdl, *scene->recorder);
+    Counters(state, *scene);
+    state.SetLabel("discs in the items' colours, not the game's art");
+}
+
+// The dim mask as a plain SDL program would draw it at its cheapest: its alpha baked into a
+// full-screen texture, blended without any colour or alpha modulation.
+void BM_DimMask_PlainSdl_Baked(benchmark::State& state)
+{
+    PanelScene* scene = Scene(state);
+    if (scene == nullptr) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(scene->sdl, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 178));
+    SDL_Texture* mask = SDL_CreateTextureFromSurface(scene->sdl, s);
+    SDL_FreeSurface(s);
+    SDL_SetTextureBlendMode(mask, SDL_BLENDMODE_BLEND);
+    for (auto _ : state)
+    {
+        SDL_RenderCopy(scene->sdl, mask, nullptr, nullptr);
+        SDL_RenderFlush(scene->sdl);
+    }
+    SDL_DestroyTexture(mask);
+}
+
+BENCHMARK(BM_ThreePanels_Engine_Changed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThreePanels_Engine_Still)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThreePanels_PlainSdl_Sprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DimMask_PlainSdl_Baked)->Unit(benchmark::kMicrosecond);
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // --screenshot=FILE: the three panels' frame saved as a PNG, to compare looks between builds.
+    std::string screenshot;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--screenshot=", 0) == 0)
+        {
+            screenshot = std::string(argv[i]).substr(13);
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
+    if (!screenshot.empty())
+    {
+        PanelScene scene;
+        g_Scene = &scene;
+        scene.error = OpenThreePanels(scene);
+        bool saved = false;
+        if (scene.error.empty())
+        {
+            scene.engine->DrawFrameTo(*scene.engine->Renderer());
+            saved = scene.engine->Renderer()->SaveScreenshot(screenshot);
+        }
+        std::fprintf(stderr, "%s\n", saved ? ("saved " + screenshot).c_str() : ("not saved: " + scene.error).c_str());
+        scene.textures.reset();
+        if (scene.error.empty()) scene.engine->Shutdown();
+        Orvik::App::Decompose();
+        g_Scene = nullptr;
+        return saved ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_Scene != nullptr)
+    {
+        g_Scene->textures.reset();
+        if (g_Scene->engine && g_Scene->error.empty()) g_Scene->engine->Shutdown();
+        Orvik::App::Decompose();
+        delete g_Scene;
+    }
+    return 0;
+}

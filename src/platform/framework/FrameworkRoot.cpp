@@ -106,6 +106,7 @@ void FrameworkRoot::Update(float elapsed, float realElapsed)
     m_Sound->Update(elapsed, realElapsed);
     m_Procedure->Update(elapsed, realElapsed);
     m_Fsm->Update(elapsed, realElapsed);
+    m_Setting->Update(elapsed, realElapsed); // last: the frame's saves make one write
 }
 
 void FrameworkRoot::Shutdown()

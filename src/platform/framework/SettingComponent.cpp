@@ -109,6 +109,33 @@ nlohmann::json SettingComponent::GetObject(const std::string& name, nlohmann::js
 bool SettingComponent::Save()
 {
     if (m_FilePath.empty()) return true;
+    m_Dirty = true;
+    // Within a frame the saves only mark the store: it is written once, at the frame's end.
+    if (m_Coalescing) return true;
+    return Flush();
+}
+
+void SettingComponent::Update(float, float)
+{
+    m_Coalescing = true;
+    if (m_Dirty) Flush();
+}
+
+void SettingComponent::Shutdown()
+{
+    if (m_Dirty) Flush();
+    m_Coalescing = false;
+}
+
+SettingComponent::~SettingComponent()
+{
+    if (m_Dirty) Flush();
+}
+
+bool SettingComponent::Flush()
+{
+    m_Dirty = false;
+    if (m_FilePath.empty()) return true;
     // An ordered document keeps the file stable between saves; the type of each
     // number is kept by its form: integers beyond 32 bits read back as int64.
     nlohmann::ordered_json document = nlohmann::ordered_json::object();
@@ -135,17 +162,22 @@ bool SettingComponent::Save()
         Log::Warning("Settings hold text that is not UTF-8 ({0}); it is saved with replacement characters.", ex.what());
         text = file.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
+    // The same text as the file holds: nothing to write (nor to wait for).
+    std::error_code ec;
+    if (text == m_Written && std::filesystem::exists(m_FilePath, ec)) return true;
     if (!FileUtility::WriteTextAtomic(m_FilePath, text))
     {
         Log::Error("Save settings to '{0}' failure.", m_FilePath.string());
         return false;
     }
+    m_Written = std::move(text);
     return true;
 }
 
 bool SettingComponent::Load()
 {
     m_Values.clear();
+    m_Written.clear();
     if (m_FilePath.empty()) return true;
     std::error_code ec;
     if (!std::filesystem::exists(m_FilePath, ec)) return true; // first launch
@@ -194,6 +226,7 @@ bool SettingComponent::Load()
         else
             Log::Warning("Setting '{0}' has an unknown value kind and is skipped.", name);
     }
+    m_Written = std::move(*text);
     return true;
 }
 } // namespace Platform

@@ -1,8 +1,10 @@
 #pragma once
 // The device-wide settings store: named bool, int, int64, float and text values, and
 // objects kept as their JSON text. Setters change memory only; Save writes the whole
-// store to its file (temporary file, then rename). Load runs at start; a broken file
-// is logged, kept beside as "<file>.bad", and the store starts empty.
+// store to its file (temporary file, then rename): at once until the frames run, then at
+// the end of the frame, so the saves of one frame make one write (Shutdown writes what is
+// left). A save of what the file already holds writes nothing. Load runs at start; a
+// broken file is logged, kept beside as "<file>.bad", and the store starts empty.
 
 #include "platform/framework/FrameworkComponent.h"
 
@@ -24,6 +26,9 @@ public:
     static constexpr const char* DefaultFileName = "Settings.json";
 
     SettingComponent() = default;
+    ~SettingComponent() override;
+    void Update(float elapsed, float realElapsed) override;
+    void Shutdown() override;
 
     // The file of the store; Load reads it, Save writes it. Empty: a store kept in memory only.
     void SetFilePath(std::filesystem::path path) { m_FilePath = std::move(path); }
@@ -61,7 +66,12 @@ private:
     using Value = std::variant<bool, int32_t, int64_t, float, std::string>;
     std::optional<double> Number(const std::string& name) const;
 
+    bool Flush();
+
     std::map<std::string, Value> m_Values;
     std::filesystem::path m_FilePath;
+    std::string m_Written;     // the file's text as last read or written
+    bool m_Dirty = false;      // saved since the last write
+    bool m_Coalescing = false; // frames run: saves are written at the frame's end
 };
 } // namespace Platform

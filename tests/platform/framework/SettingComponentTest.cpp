@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 #include <limits>
 
 namespace
@@ -166,3 +167,73 @@ TEST_F(SettingComponentTest, TextThatIsNotUtf8StillSaves)
     EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
 }
 } // namespace
+
+namespace
+{
+ino_t Inode(const fs::path& p)
+{
+    struct stat st
+    {
+    };
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+int ReadInt(const fs::path& file, const std::string& name)
+{
+    SettingComponent read;
+    read.SetFilePath(file);
+    EXPECT_TRUE(read.Load());
+    return read.GetInt(name, -1);
+}
+} // namespace
+
+TEST_F(SettingComponentTest, ASaveOfWhatTheFileHoldsWritesNothing)
+{
+    {
+        SettingComponent settings;
+        settings.SetFilePath(file);
+        settings.SetInt("regionVersion", 3);
+        ASSERT_TRUE(settings.Save());
+    }
+    const ino_t written = Inode(file);
+    ASSERT_NE(written, 0u);
+    SettingComponent settings;
+    settings.SetFilePath(file);
+    ASSERT_TRUE(settings.Load());
+    ASSERT_TRUE(settings.Save()); // the start of a run: nothing changed
+    EXPECT_EQ(Inode(file), written);
+    settings.SetInt("regionVersion", 4);
+    ASSERT_TRUE(settings.Save());
+    EXPECT_NE(Inode(file), written); // a change is written (a new file renamed over the old)
+    EXPECT_EQ(ReadInt(file, "regionVersion"), 4);
+    fs::remove(file);
+    ASSERT_TRUE(settings.Save()); // a file gone is written again
+    EXPECT_EQ(ReadInt(file, "regionVersion"), 4);
+}
+
+TEST_F(SettingComponentTest, OnceFramesRunTheSavesOfAFrameMakeOneWriteAtItsEnd)
+{
+    SettingComponent settings;
+    settings.SetFilePath(file);
+    settings.SetInt("n", 1);
+    ASSERT_TRUE(settings.Save()); // before the first frame: at once
+    EXPECT_EQ(ReadInt(file, "n"), 1);
+    settings.Update(0.016f, 0.016f);
+    const ino_t before = Inode(file);
+    for (int n = 2; n <= 5; ++n)
+    {
+        settings.SetInt("n", n);
+        ASSERT_TRUE(settings.Save());
+    }
+    EXPECT_EQ(Inode(file), before); // not yet written
+    EXPECT_EQ(ReadInt(file, "n"), 1);
+    settings.Update(0.016f, 0.016f);
+    EXPECT_EQ(ReadInt(file, "n"), 5);
+    const ino_t once = Inode(file);
+    settings.Update(0.016f, 0.016f); // a frame without saves writes nothing
+    EXPECT_EQ(Inode(file), once);
+    settings.SetInt("n", 6);
+    ASSERT_TRUE(settings.Save());
+    settings.Shutdown(); // what is left is written on the way out
+    EXPECT_EQ(ReadInt(file, "n"), 6);
+}

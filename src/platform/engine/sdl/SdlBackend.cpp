@@ -4,6 +4,7 @@
 #include "platform/engine/ArtInfo.h"
 #include "platform/engine/PlaceholderShape.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/sdl/SoftwareBlend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -312,6 +313,8 @@ public:
             SDL_DestroyTexture(t.texture);
         ClearResized();
         ClearPlaceholderCache();
+        for (auto& [t, p] : m_Pixels)
+            SDL_FreeSurface(p.surface);
         for (auto& [k, f] : m_Fonts)
             if (f) TextLib().CloseFont(f);
     }
@@ -333,8 +336,90 @@ public:
         return {static_cast<float>(text.size()) * pixelSize * 0.5f, static_cast<float>(pixelSize)};
     }
 
+    // On the software target a frame the same as the last one (same clear colour, same items
+    // in the same order) is not drawn again: the target still holds it. The items are held
+    // back while they match the last frame's and drawn from the first that differs.
     void BeginFrame(Vector2Int screen, Color clear) override
     {
+        std::swap(m_Last, m_Frame);
+        m_FrameCount = 0;
+        m_Matching = m_Target != nullptr && m_Log == nullptr && m_LastValid && screen == m_Screen && clear == m_Clear;
+        m_Clear = clear;
+        m_Screen = screen;
+        m_LastValid = false;
+        if (!m_Matching) StartFrame();
+    }
+
+    void Draw(const DrawItem& item) override
+    {
+        if (m_Target && m_Log == nullptr) Remember(item);
+        if (m_Matching)
+        {
+            if (m_FrameCount <= m_Last.size() && m_Frame[m_FrameCount - 1] == m_Last[m_FrameCount - 1]) return;
+            Diverge();
+            return;
+        }
+        DrawNow(item);
+    }
+
+    void EndFrame() override
+    {
+        if (m_Matching && m_FrameCount != m_Last.size()) Diverge();
+        m_LastValid = m_Target != nullptr && m_Log == nullptr;
+#if SDL_VERSION_ATLEAST(2, 0, 10)
+        SDL_RenderFlush(m_Renderer);
+#endif
+    }
+
+private:
+    // A drawing item with its texts held, to be compared with the next frame's.
+    struct HeldItem
+    {
+        DrawItem item;
+        std::string asset, text, font;
+        bool hasAsset = false, hasText = false, hasFont = false;
+        bool operator==(const HeldItem& o) const
+        {
+            const DrawItem &a = item, &b = o.item;
+            return a.kind == b.kind && a.center == b.center && a.size == b.size &&
+                   a.rotationDegrees == b.rotationDegrees && a.wrapWidth == b.wrapWidth && a.boxHeight == b.boxHeight &&
+                   a.clipped == b.clipped && a.clipMin == b.clipMin && a.clipMax == b.clipMax && a.color == b.color &&
+                   a.alignment == b.alignment && hasAsset == o.hasAsset && hasText == o.hasText &&
+                   hasFont == o.hasFont && asset == o.asset && text == o.text && font == o.font;
+        }
+    };
+
+    void Remember(const DrawItem& item)
+    {
+        if (m_FrameCount == m_Frame.size()) m_Frame.emplace_back();
+        HeldItem& held = m_Frame[m_FrameCount++];
+        held.item = item;
+        held.hasAsset = item.asset != nullptr, held.hasText = item.text != nullptr, held.hasFont = item.font != nullptr;
+        held.asset.assign(item.asset ? *item.asset : std::string_view());
+        held.text.assign(item.text ? *item.text : std::string_view());
+        held.font.assign(item.font ? *item.font : std::string_view());
+        held.item.asset = held.item.text = held.item.font = nullptr;
+    }
+
+    // The frame differs from the last: drawn from the start, the items held back included.
+    void Diverge()
+    {
+        m_Matching = false;
+        StartFrame();
+        for (size_t i = 0; i < m_FrameCount; ++i)
+        {
+            HeldItem& held = m_Frame[i];
+            DrawItem item = held.item;
+            item.asset = held.hasAsset ? &held.asset : nullptr;
+            item.text = held.hasText ? &held.text : nullptr;
+            item.font = held.hasFont ? &held.font : nullptr;
+            DrawNow(item);
+        }
+    }
+
+    void StartFrame()
+    {
+        const Color clear = m_Clear;
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(m_Renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
         SDL_RenderClear(m_Renderer);
@@ -350,12 +435,11 @@ public:
                               0.0,
                               0,
                               {}});
-        m_Screen = screen;
         if (m_TextCache.size() > 512) ClearTextCache();
         if (m_Placeholders.size() > 1024) ClearPlaceholderCache();
     }
 
-    void Draw(const DrawItem& item) override
+    void DrawNow(const DrawItem& item)
     {
         if (item.clipped)
         {
@@ -372,13 +456,7 @@ public:
         if (item.clipped) Clip(nullptr);
     }
 
-    void EndFrame() override
-    {
-#if SDL_VERSION_ATLEAST(2, 0, 10)
-        SDL_RenderFlush(m_Renderer);
-#endif
-    }
-
+public:
     bool SaveScreenshot(const std::string& path) override
     {
         std::error_code ec;
@@ -520,7 +598,7 @@ private:
                 image.info = InfoOf(artPath);
                 // Art is drawn sharper than it shows: smooth its scaling.
                 if (image.texture) SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
-                SDL_FreeSurface(s);
+                KeepPixels(image.texture, s);
             }
             else
                 Log::Warning("image {0} cannot be read ({1}); a placeholder is drawn", assetPath,
@@ -589,7 +667,7 @@ private:
         t.w = s->w;
         t.h = s->h;
         t.wrapped = wrap > 0;
-        SDL_FreeSurface(s);
+        KeepPixels(t.texture, s);
         if (!t.texture) return nullptr;
         return &m_TextCache.emplace(key, t).first->second;
     }
@@ -597,7 +675,7 @@ private:
     void ClearTextCache()
     {
         for (auto& [k, t] : m_TextCache)
-            SDL_DestroyTexture(t.texture);
+            Destroy(t.texture);
         m_TextCache.clear();
     }
 
@@ -784,6 +862,7 @@ private:
         if (label)
             DrawLabel(*label, middle, static_cast<float>(shape < 0 ? boxW : shapeW),
                       static_cast<float>(shape < 0 ? boxH : shapeH), 255);
+        ReadBackPixels(texture, made.w, made.h);
         SDL_SetRenderTarget(m_Renderer, previous);
         m_Log = log;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -826,6 +905,7 @@ private:
             SDL_RenderCopy(m_Renderer, image.texture, nullptr, &all);
         }
         SDL_SetTextureBlendMode(image.texture, mode);
+        ReadBackPixels(sized, w, h);
         SDL_SetRenderTarget(m_Renderer, previous);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         SDL_SetTextureBlendMode(sized, mode);
@@ -864,14 +944,14 @@ private:
     void ClearResized()
     {
         for (auto& [k, t] : m_Resized)
-            if (t) SDL_DestroyTexture(t);
+            if (t) Destroy(t);
         m_Resized.clear();
     }
 
     void ClearPlaceholderCache()
     {
         for (auto& [k, p] : m_Placeholders)
-            if (p.texture) SDL_DestroyTexture(p.texture);
+            if (p.texture) Destroy(p.texture);
         m_Placeholders.clear();
     }
 
@@ -980,12 +1060,22 @@ private:
 
     void Copy(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst, double angle, int flip)
     {
+        if (angle == 0.0 && flip == SDL_FLIP_NONE && BlendDirect(texture, r, g, b, a, dst))
+        {
+            if (m_Log)
+                m_Log->push_back(
+                    {SdlDrawCall::Op::Copy, texture, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, angle, flip, {}});
+            return;
+        }
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
+        const bool faded = a < 255 && ModeOf(texture) == SDL_BLENDMODE_NONE;
+        if (faded) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         if (angle == 0.0 && flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(m_Renderer, texture, nullptr, &dst);
         else
             SDL_RenderCopyExF(m_Renderer, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (faded) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         if (m_Log)
             m_Log->push_back(
                 {SdlDrawCall::Op::Copy, texture, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, angle, flip, {}});
@@ -1004,6 +1094,8 @@ private:
     void Clip(const SDL_Rect* rect)
     {
         SDL_RenderSetClipRect(m_Renderer, rect);
+        m_Clipped = rect != nullptr;
+        if (rect) m_ClipRect = {rect->x, rect->y, rect->w, rect->h};
         if (m_Log)
             m_Log->push_back({SdlDrawCall::Op::Clip,
                               nullptr,
@@ -1047,6 +1139,132 @@ private:
         }
     }
 
+    // The software target keeps a copy of each cached texture's texels, in the target's own
+    // format: a tinted or faded copy of one is blended here, not in SDL's generic blitter.
+    struct Pixels
+    {
+        SDL_Surface* surface = nullptr; // RGBA32
+        bool uniform = false;           // every texel the same: drawn as a fill at any size
+        bool opaque = false;            // every texel opaque: blending is copying
+        uint32_t texel = 0;
+    };
+
+    void KeepPixels(SDL_Texture* texture, SDL_Surface* s)
+    {
+        if (!texture || !m_Target || s->format->format != SDL_PIXELFORMAT_RGBA32)
+        {
+            SDL_Surface* converted =
+                texture && m_Target ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+            SDL_FreeSurface(s);
+            if (!converted) return;
+            s = converted;
+        }
+        Pixels p;
+        p.surface = s;
+        const auto* first = static_cast<const uint32_t*>(s->pixels);
+        p.texel = s->w > 0 && s->h > 0 ? *first : 0;
+        p.uniform = s->w > 0 && s->h > 0;
+        uint32_t alpha = 0xFFu;
+        for (int y = 0; y < s->h; ++y)
+        {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x)
+            {
+                p.uniform = p.uniform && row[x] == p.texel;
+                alpha &= row[x] >> 24;
+            }
+        }
+        p.opaque = alpha == 0xFFu;
+        if (auto it = m_Pixels.find(texture); it != m_Pixels.end()) SDL_FreeSurface(it->second.surface);
+        m_Pixels[texture] = p;
+    }
+
+    // The texels of the render target `texture` just drawn, kept as KeepPixels does.
+    void ReadBackPixels(SDL_Texture* texture, int w, int h)
+    {
+        if (!m_Target) return;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (s && SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0)
+            KeepPixels(texture, s);
+        else if (s)
+            SDL_FreeSurface(s);
+    }
+
+    void Destroy(SDL_Texture* texture)
+    {
+        if (auto it = m_Pixels.find(texture); it != m_Pixels.end())
+        {
+            SDL_FreeSurface(it->second.surface);
+            m_Pixels.erase(it);
+        }
+        SDL_DestroyTexture(texture);
+    }
+
+    // A picture without an alpha channel is copied as it is; faded, it is blended like any
+    // other (a dim mask made of a plain white picture dims what lies below, it does not
+    // replace it).
+    static SDL_BlendMode ModeOf(SDL_Texture* texture)
+    {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &mode);
+        return mode;
+    }
+
+    // An unturned copy blended straight onto the software target: a uniform texture as a fill
+    // at any size, any other at its own size. False where SDL must draw it.
+    bool BlendDirect(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst)
+    {
+        if (!m_Target || SDL_BYTEORDER != SDL_LIL_ENDIAN) return false; // texels read as words
+        if (SDL_GetRenderTarget(m_Renderer) != nullptr) return false;   // drawing into a cached image
+        auto it = m_Pixels.find(texture);
+        if (it == m_Pixels.end()) return false;
+        const Pixels& p = it->second;
+        // Whole pixels as SDL's software renderer takes them: cut toward zero.
+        const PixelRect rect{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                             static_cast<int>(dst.h)};
+        if (!p.uniform && (rect.w != p.surface->w || rect.h != p.surface->h)) return false;
+        SDL_BlendMode mode = ModeOf(texture);
+        if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE) return false;
+        if (a < 255) mode = SDL_BLENDMODE_BLEND;
+        const PixelRect area = ClipPixelRect(rect, m_Clipped ? &m_ClipRect : nullptr, m_Target->w, m_Target->h);
+        if (area.w <= 0) return true; // nothing of it on the target
+        SDL_RenderFlush(m_Renderer);  // what SDL holds is drawn first, in order
+        if (SDL_MUSTLOCK(m_Target)) SDL_LockSurface(m_Target);
+        const PixelBuffer target{static_cast<uint8_t*>(m_Target->pixels), m_Target->w, m_Target->h, m_Target->pitch};
+        if (p.uniform)
+        {
+            const uint32_t t = p.texel;
+            const auto scale = [](uint32_t c, Uint8 m) { return static_cast<uint8_t>((c * m + 127) / 255); };
+            const uint8_t fr = scale(t & 0xFF, r), fg = scale((t >> 8) & 0xFF, g), fb = scale((t >> 16) & 0xFF, b),
+                          fa = scale(t >> 24, a);
+            if (mode == SDL_BLENDMODE_NONE)
+                BlendFill(target, area, fr, fg, fb, 255), FixAlpha(area, fa);
+            else
+                BlendFill(target, area, fr, fg, fb, fa);
+        }
+        else
+        {
+            const PixelBuffer source{static_cast<uint8_t*>(p.surface->pixels), p.surface->w, p.surface->h,
+                                     p.surface->pitch};
+            const bool blend = mode == SDL_BLENDMODE_BLEND && !(p.opaque && a == 255);
+            BlendCopy(target, area, source, rect.x, rect.y, r, g, b, a, blend);
+        }
+        if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
+        return true;
+    }
+
+    // An unblended fill leaves the fill's own alpha in the target, as a plain copy would.
+    void FixAlpha(const PixelRect& area, uint8_t a)
+    {
+        if (a == 255) return;
+        for (int row = 0; row < area.h; ++row)
+        {
+            auto* px = static_cast<uint8_t*>(m_Target->pixels) + (area.y + row) * m_Target->pitch + area.x * 4;
+            for (int i = 0; i < area.w; ++i)
+                px[i * 4 + 3] = a;
+        }
+    }
+
 public:
     SDL_Renderer* Sdl() const
     {
@@ -1080,6 +1298,14 @@ private:
     std::map<std::tuple<SDL_Texture*, int, int>, SDL_Texture*> m_Resized; // image drawn at a size
     std::unordered_map<std::string, Placeholder> m_Placeholders;          // by look, see PlaceholderImage
     std::string m_Key; // scratch for the placeholder key, kept to avoid allocating per sprite
+    std::unordered_map<SDL_Texture*, Pixels> m_Pixels; // software target only, see KeepPixels
+    std::vector<HeldItem> m_Frame, m_Last;             // this frame's items and the last's, see BeginFrame
+    size_t m_FrameCount = 0;
+    bool m_Matching = false;  // every item so far as in the last frame, none drawn yet
+    bool m_LastValid = false; // the target holds the whole last frame
+    Color m_Clear;
+    bool m_Clipped = false;
+    PixelRect m_ClipRect;
     bool m_NoPlaceholderImages = false;
     std::map<std::string, TTF_Font*> m_Fonts;
     std::map<std::string, std::string> m_FontFiles;

@@ -1,0 +1,182 @@
+#include "platform/engine/sdl/SoftwareBlend.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace Platform
+{
+namespace
+{
+// x / 255 rounded, for x up to 255 * 255.
+inline uint32_t Div255(uint32_t x)
+{
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+uint32_t* Row(const PixelBuffer& b, int y)
+{
+    return reinterpret_cast<uint32_t*>(b.pixels + static_cast<std::ptrdiff_t>(y) * b.pitch);
+}
+
+// One pixel: the texel t tinted by mod (r, g, b, a as bytes of a word), then over (or instead
+// of) the target pixel o.
+inline uint32_t BlendPixel(uint32_t t, uint32_t o, const uint32_t mod[4], bool modulated, bool blend)
+{
+    uint32_t c[4] = {t & 0xFF, (t >> 8) & 0xFF, (t >> 16) & 0xFF, t >> 24};
+    if (modulated)
+        for (int k = 0; k < 4; ++k)
+            c[k] = Div255(c[k] * mod[k]);
+    if (!blend) return c[0] | (c[1] << 8) | (c[2] << 16) | (c[3] << 24);
+    const uint32_t sa = c[3], ia = 255u - sa;
+    c[3] = 255u; // the target's alpha: srcA + dstA * (1 - srcA)
+    uint32_t out = 0;
+    for (int k = 0; k < 4; ++k)
+        out |= Div255(c[k] * sa + ((o >> (8 * k)) & 0xFF) * ia) << (8 * k);
+    return out;
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+// Four pixels at once in 16-bit lanes (SSE2 has 16-bit multiplies): the same sums as
+// BlendPixel, lane by lane.
+typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+typedef uint16_t Lanes16 __attribute__((vector_size(32)));
+constexpr bool Vectors = true;
+
+inline Lanes16 Div255(Lanes16 x)
+{
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+inline void Blend4(const uint32_t* src, uint32_t* dst, Lanes16 mod, bool modulated, bool blend)
+{
+    Bytes16 sb, db;
+    std::memcpy(&sb, src, 16);
+    Lanes16 s = __builtin_convertvector(sb, Lanes16);
+    if (modulated) s = Div255(s * mod);
+    if (!blend)
+    {
+        const Bytes16 out = __builtin_convertvector(s, Bytes16);
+        std::memcpy(dst, &out, 16);
+        return;
+    }
+    std::memcpy(&db, dst, 16);
+    const Lanes16 d = __builtin_convertvector(db, Lanes16);
+    const Lanes16 alphaOf = {3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15};
+    const Lanes16 alphaLane = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+    const Lanes16 sa = __builtin_shuffle(s, alphaOf);
+    s = (s & ~alphaLane) | (alphaLane & 255);
+    const Bytes16 out = __builtin_convertvector(Div255(s * sa + d * (255 - sa)), Bytes16);
+    std::memcpy(dst, &out, 16);
+}
+
+inline void Fill4(uint32_t* dst, Lanes16 premultiplied, uint16_t ia)
+{
+    Bytes16 db;
+    std::memcpy(&db, dst, 16);
+    const Lanes16 d = __builtin_convertvector(db, Lanes16);
+    const Bytes16 out = __builtin_convertvector(Div255(d * ia + premultiplied), Bytes16);
+    std::memcpy(dst, &out, 16);
+}
+#else
+constexpr bool Vectors = false;
+#endif
+} // namespace
+
+PixelRect ClipPixelRect(PixelRect rect, const PixelRect* clip, int width, int height)
+{
+    int x0 = std::max(rect.x, 0), y0 = std::max(rect.y, 0);
+    int x1 = std::min(rect.x + rect.w, width), y1 = std::min(rect.y + rect.h, height);
+    if (clip)
+    {
+        x0 = std::max(x0, clip->x), y0 = std::max(y0, clip->y);
+        x1 = std::min(x1, clip->x + clip->w), y1 = std::min(y1, clip->y + clip->h);
+    }
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void BlendFill(const PixelBuffer& target, const PixelRect& area, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
+{
+    if (area.w <= 0 || area.h <= 0 || a == 0) return;
+    const uint32_t ia = 255u - a;
+    const uint32_t premultiplied[4] = {r * static_cast<uint32_t>(a), g * static_cast<uint32_t>(a),
+                                       b * static_cast<uint32_t>(a), 255u * a};
+    const uint32_t solid = r | (g << 8) | (b << 16) | (255u << 24);
+    for (int row = 0; row < area.h; ++row)
+    {
+        uint32_t* p = Row(target, area.y + row) + area.x;
+        if (a == 255)
+        {
+            std::fill(p, p + area.w, solid);
+            continue;
+        }
+        int i = 0;
+#if defined(__GNUC__) && !defined(__clang__)
+        Lanes16 c;
+        for (int k = 0; k < 16; ++k)
+            c[k] = static_cast<uint16_t>(premultiplied[k % 4]);
+        for (; i + 4 <= area.w; i += 4)
+            Fill4(p + i, c, static_cast<uint16_t>(ia));
+#endif
+        for (; i < area.w; ++i)
+        {
+            uint32_t out = 0;
+            for (int k = 0; k < 4; ++k)
+                out |= Div255(((p[i] >> (8 * k)) & 0xFF) * ia + premultiplied[k]) << (8 * k);
+            p[i] = out;
+        }
+    }
+}
+
+void BlendCopy(const PixelBuffer& target, const PixelRect& area, const PixelBuffer& source, int x, int y, uint8_t r,
+               uint8_t g, uint8_t b, uint8_t a, bool blend)
+{
+    if (area.w <= 0 || area.h <= 0) return;
+    if (blend && a == 0) return;
+    const bool modulated = r != 255 || g != 255 || b != 255 || a != 255;
+    const uint32_t mod[4] = {r, g, b, a};
+#if defined(__GNUC__) && !defined(__clang__)
+    const Lanes16 mods = {r, g, b, a, r, g, b, a, r, g, b, a, r, g, b, a};
+#endif
+    for (int row = 0; row < area.h; ++row)
+    {
+        const int sy = area.y + row - y;
+        if (sy < 0 || sy >= source.h) continue;
+        const int sx0 = area.x - x;
+        const int from = std::max(0, -sx0), to = std::min(area.w, source.w - sx0);
+        if (to <= from) continue;
+        uint32_t* d = Row(target, area.y + row) + area.x;
+        const uint32_t* s = Row(source, sy) + sx0;
+        if (!modulated && !blend)
+        {
+            std::memcpy(d + from, s + from, static_cast<size_t>(to - from) * 4);
+            continue;
+        }
+        int i = from;
+        if (Vectors)
+        {
+#if defined(__GNUC__) && !defined(__clang__)
+            for (; i + 4 <= to; i += 4)
+            {
+                if (blend && a == 255)
+                {
+                    // Runs of clear texels leave the target as it is; opaque ones are copied.
+                    if (((s[i] | s[i + 1] | s[i + 2] | s[i + 3]) >> 24) == 0) continue;
+                    if (!modulated && ((s[i] & s[i + 1] & s[i + 2] & s[i + 3]) >> 24) == 0xFF)
+                    {
+                        std::memcpy(d + i, s + i, 16);
+                        continue;
+                    }
+                }
+                Blend4(s + i, d + i, mods, modulated, blend);
+            }
+#endif
+        }
+        for (; i < to; ++i)
+            d[i] = BlendPixel(s[i], d[i], mod, modulated, blend);
+    }
+}
+} // namespace Platform

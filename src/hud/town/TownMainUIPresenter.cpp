@@ -25,6 +25,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/framework/LocalizationComponent.h"
@@ -216,7 +217,7 @@ void TownMainUIPresenter::SetView(ViewBase* view)
 void TownMainUIPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
-    isCanClick = false;
+    SetClickLock(true);
     if (UIHelp)
     {
         UIHelp->SubscribeEvent(ChangeEnergyEventArgs::EventId, this, &TownMainUIPresenter::ChangeEnergyHandle);
@@ -239,7 +240,7 @@ void TownMainUIPresenter::Init(const std::any& data)
         {
             if (alive.expired()) return;
             m_LockTimer = 0;
-            isCanClick = true;
+            SetClickLock(false);
             // The task panel due after a cutscene opens once taps are taken.
             if (m_TaskPanelAfterDrama)
             {
@@ -359,6 +360,16 @@ void TownMainUIPresenter::InitUI()
     for (Platform::TextLabel* label :
          {uiView->levelNumGreen, uiView->levelNumPurple, uiView->levelNumRed, uiView->levelNumGray})
         SetText(label, level);
+}
+
+void TownMainUIPresenter::SetClickLock(bool locked)
+{
+    isCanClick = !locked;
+    // The lock shows on the screen: its buttons are not interactable while it is closed, so a
+    // tap in that second is seen to do nothing instead of being silently dropped.
+    if (uiView == nullptr || uiView->GetObject() == nullptr) return;
+    if (Platform::SceneObject* panel = uiView->GetObject()->Find("_Panel"); panel != nullptr)
+        panel->GetOrAddComponent<Platform::CanvasGroup>()->SetInteractable(!locked);
 }
 
 void TownMainUIPresenter::CheckBtnPlay()
@@ -482,6 +493,7 @@ void TownMainUIPresenter::BtnPlay()
     switch (ChoosePlayAction(in))
     {
     case PlayAction::Locked:
+        Platform::Log::Info("Play waits for the click lock");
         return;
     case PlayAction::LeagueStart:
         if (g_Hooks.trackLeagueClick) g_Hooks.trackLeagueClick();
@@ -503,12 +515,16 @@ void TownMainUIPresenter::BtnTask()
 {
     if (!isCanClick) return;
     if (UGUIComponent* ui = Framework::HasUGUI(); ui != nullptr && !ui->CanBeOpenPanel()) return;
-    isCanClick = false;
+    SetClickLock(true);
     auto alive = m_Lifetime.Token();
     auto open = [this, alive]
     {
-        isCanClick = true;
-        if (alive.expired()) return;
+        if (alive.expired())
+        {
+            isCanClick = true;
+            return;
+        }
+        SetClickLock(false);
         Platform::Log::Info("Open UI TaskPanel ---------------dev");
         OpenPanel(UIName::TaskPanel, false, std::any(this));
         TimerMgr::SetTimeout(

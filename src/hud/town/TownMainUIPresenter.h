@@ -80,6 +80,8 @@ public:
 private:
     void InitUI();
     void InitClick();
+    // Closes or opens the click lock (isCanClick) and shows it on the screen's buttons.
+    void SetClickLock(bool locked);
     void InitRed();
     void CheckTeamOpen();
     void InitSensitive();

@@ -1,7 +1,5 @@
 #include "gameserver/LocalServerRules.h"
 
-#include <fmt/format.h>
-
 #include "gameserver/ClientRefreshRule.h"
 #include "gameserver/GameServerCodes.h"
 #include "localserver/LocalServerMessage.h"
@@ -122,21 +120,33 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
         answer = Mail(method, request, model);
     else if (method == "order")
     {
-        // An order id per request; what a paid order grants is the server's product list's.
+        // The stand-in has no store of its own: the order stands for the store's receipt, so
+        // its goods (the server's product list's) are granted and booked with it; a failed or
+        // cancelled payment takes them back ("payFailed").
         if (request.type != typeid(Communication::OrderRequestBean) || !request.data)
             return RuleAnswer{Codes::LogicError, {}};
         const auto& order = static_cast<const Communication::OrderRequestBean&>(*request.data);
         if (order.ShopId <= 0) return RuleAnswer{Codes::LogicError, {}};
-        static int64_t s_Serial = 0;
+        const std::optional<std::string> id = model.BookOrder(order.ShopId, *m_World, context.nowMs, context.playerId);
+        if (!id) return RuleAnswer{Codes::ConfigError, {}};
         auto response = std::make_shared<Communication::OrderResponseBean>();
-        response->OrederId = fmt::format("{0}-{1}-{2}-{3}", context.playerId, order.ShopId, context.nowMs, ++s_Serial);
-        return RuleAnswer{0, TypedResponse{response, typeid(Communication::OrderResponseBean)}};
+        response->OrederId = *id;
+        answer = RuleAnswer{0, TypedResponse{response, typeid(Communication::OrderResponseBean)}};
     }
     else if (method == "clientRefresh")
         answer = ClientRefresh(request, model, *m_World, context.nowMs);
     else if (method == "payFailed")
-        return RuleAnswer{0, TypedResponse{std::make_shared<Communication::PayFailedResponseBean>(),
-                                           typeid(Communication::PayFailedResponseBean)}};
+    {
+        // Each booked order is taken back once; a repeat or an unknown id changes nothing.
+        if (request.type != typeid(Communication::PayFailedRequestBean) || !request.data)
+            return RuleAnswer{Codes::LogicError, {}};
+        const auto& failed = static_cast<const Communication::PayFailedRequestBean&>(*request.data);
+        if (!model.RefundOrder(failed.OrderId.value_or(""), *m_World, context.nowMs))
+            Platform::Log::Info("Game server: payFailed for order {0}, not open; nothing taken back",
+                                failed.OrderId.value_or(""));
+        answer = RuleAnswer{0, TypedResponse{std::make_shared<Communication::PayFailedResponseBean>(),
+                                             typeid(Communication::PayFailedResponseBean)}};
+    }
     else if (LocalServer::HasMessageHandler(method))
     {
         LocalServer::MessageContext messageContext{model, *m_World, context.nowMs};

@@ -184,10 +184,20 @@ void ServerModel::Initial(const ServerWorld& world)
             {
                 if (!entry.is_object()) continue;
                 PayOrder order;
-                order.ShopId = entry.value("ShopId", 0);
-                order.IsAddTemp = entry.value("IsAddTemp", false);
-                order.StoreProductId = entry.value("StoreProductId", std::string());
-                order.Granted = entry.value("Granted", false);
+                try
+                {
+                    order.ShopId = entry.value("ShopId", 0);
+                    order.IsAddTemp = entry.value("IsAddTemp", false);
+                    order.StoreProductId = entry.value("StoreProductId", std::string());
+                    order.Granted = entry.value("Granted", false);
+                    order.ServerHeld = entry.value("ServerHeld", false);
+                }
+                catch (const std::exception& e)
+                {
+                    // Kept as pending: a paid order is settled again rather than lost.
+                    Log::Error("ServerModel: paid order {0} does not read ({1}); it stays pending", id, e.what());
+                    order.Granted = false;
+                }
                 m_PayOrders.emplace(id, order);
             }
     }
@@ -249,7 +259,8 @@ bool ServerModel::Save(bool bServerRefresh)
             list[id] = {{"ShopId", order.ShopId},
                         {"IsAddTemp", order.IsAddTemp},
                         {"StoreProductId", order.StoreProductId},
-                        {"Granted", order.Granted}};
+                        {"Granted", order.Granted},
+                        {"ServerHeld", order.ServerHeld}};
         file[PayOrdersKey] = list.dump(-1, ' ', false, ojson::error_handler_t::replace);
     }
     if (!m_LastChange.empty())
@@ -393,6 +404,9 @@ void ServerModel::RefreshServerModel(const Communication::InitResponseBean& init
         ServerUserActionInfo->PaySum = init.UserAction->PaySum;
         ServerUserActionInfo->VideoCount = init.UserAction->VideoCount;
     }
+    // The game server booked every open order with its goods: this answer holds them.
+    for (auto& [id, order] : m_PayOrders)
+        if (!order.Granted) order.ServerHeld = true;
     world.OnServerRefresh(init);
     Save(true);
 }

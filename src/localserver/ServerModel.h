@@ -91,16 +91,28 @@ public:
         bool IsAddTemp = false;
         std::string StoreProductId;
         bool Granted = false;
+        // The game server booked it with the order, and an "init" answer since holds its
+        // goods: delivering it shows nothing again.
+        bool ServerHeld = false;
     };
     // Records a pending order and saves; false when the save failed (the store is not asked).
     bool BeginOrder(const std::string& orderId, const PayOrder& order);
     // The server's goods of a pending order, granted, marked and saved at once; none for an
     // order not pending (unknown, closed or granted before) or a product the server lacks.
+    // Empty for an order whose goods an "init" answer already brought.
     std::optional<std::vector<SingleArrayItemInfoRef>> DeliverOrder(const std::string& orderId, ServerWorld& world,
                                                                     int64_t nowMs);
     // A failed or cancelled payment: the pending order goes.
     void CloseOrder(const std::string& orderId);
     const std::map<std::string, PayOrder>& PayOrders() const { return m_PayOrders; }
+    // ---- the game server's ledger of shop orders (kept in the user action part)
+    // Books an order of a product row id: the server's goods are granted, the open pass's
+    // record made VIP when they hold the premium pass, and the order recorded, in this one
+    // change of the state. None for a row the server does not sell.
+    std::optional<std::string> BookOrder(int32_t productRowId, ServerWorld& world, int64_t nowMs, int64_t playerId);
+    // Takes the goods of a booked order back once (a failed or cancelled payment); false for
+    // an order this state never booked or took back before.
+    bool RefundOrder(const std::string& orderId, ServerWorld& world, int64_t nowMs);
     // Reports a pay sum of the answer that differs from the stored one.
     void PayMark(const Communication::InitResponseBean& data, ServerWorld& world) const;
 

@@ -404,6 +404,15 @@ ojson ToJson(const ServerUserActionInfo& p)
         claims.push_back(ojson{{"Id", claim.Id}, {"Day", claim.Day}});
     if (!claims.empty()) j["GiftClaims"] = std::move(claims);
     if (p.WinCoinsToDouble != 0) j["WinCoinsToDouble"] = p.WinCoinsToDouble;
+    ojson orders = ojson::array();
+    for (const ServerPaidOrder& o : p.PaidOrders)
+        orders.push_back(ojson{
+            {"Id", o.Id}, {"ShopId", o.ShopId}, {"TimeMs", o.TimeMs}, {"SetVip", o.SetVip}, {"Refunded", o.Refunded}});
+    if (!orders.empty()) j["PaidOrders"] = std::move(orders);
+    ojson chests = ojson::array();
+    for (const ServerPaidChest& c : p.PaidChests)
+        chests.push_back(ojson{{"ActivityId", c.ActivityId}, {"Cycle", c.Cycle}, {"Index", c.Index}});
+    if (!chests.empty()) j["PaidChests"] = std::move(chests);
     return j;
 }
 
@@ -460,5 +469,32 @@ void FromJson(const json& j, ServerUserActionInfo& p)
                        ReadInt(e, "Day", claim.Day);
                    });
     ReadInt(j, "WinCoinsToDouble", p.WinCoinsToDouble);
+    auto flag = [](const json& e, const char* key, bool& out)
+    {
+        if (const json* v = Member(e, key))
+        {
+            if (!v->is_boolean()) Bad(key, "not a flag");
+            out = v->get<bool>();
+        }
+    };
+    ReadRecordList(j, "PaidOrders", p.PaidOrders,
+                   [&flag](const json& e, ServerPaidOrder& order)
+                   {
+                       std::optional<std::string> id;
+                       ReadText(e, "Id", id);
+                       if (!id || id->empty()) Bad("PaidOrders", "an order without an id");
+                       order.Id = *id;
+                       ReadInt(e, "ShopId", order.ShopId);
+                       ReadInt(e, "TimeMs", order.TimeMs);
+                       flag(e, "SetVip", order.SetVip);
+                       flag(e, "Refunded", order.Refunded);
+                   });
+    ReadRecordList(j, "PaidChests", p.PaidChests,
+                   [](const json& e, ServerPaidChest& chest)
+                   {
+                       ReadInt(e, "ActivityId", chest.ActivityId);
+                       ReadInt(e, "Cycle", chest.Cycle);
+                       ReadInt(e, "Index", chest.Index);
+                   });
 }
 } // namespace Orvik::LocalServer

@@ -147,6 +147,28 @@ struct ServerGiftClaim
     bool operator==(const ServerGiftClaim&) const = default;
 };
 
+// A shop order this server booked: its goods were granted when it was made, and a failed or
+// cancelled payment takes them back once.
+struct ServerPaidOrder
+{
+    std::string Id;
+    int32_t ShopId = 0;
+    int64_t TimeMs = 0;
+    bool SetVip = false;   // the grant made the open pass's record VIP
+    bool Refunded = false; // taken back after a failed or cancelled payment
+    bool operator==(const ServerPaidOrder&) const = default;
+};
+
+// A chest of a live event this server paid (its activity, cycle and index), so a repeated
+// claim pays nothing.
+struct ServerPaidChest
+{
+    int32_t ActivityId = 0;
+    int32_t Cycle = 0;
+    int32_t Index = 0;
+    bool operator==(const ServerPaidChest&) const = default;
+};
+
 struct ServerUserActionInfo
 {
     double PaySum = 0.0;
@@ -157,6 +179,8 @@ struct ServerUserActionInfo
     // The coins of the last won level that one watched video may still double; 0 once
     // claimed or after any later level end.
     int32_t WinCoinsToDouble = 0;
+    std::vector<ServerPaidOrder> PaidOrders;
+    std::vector<ServerPaidChest> PaidChests;
     bool operator==(const ServerUserActionInfo&) const = default;
 };
 } // namespace Orvik::LocalServer

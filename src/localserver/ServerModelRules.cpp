@@ -1,9 +1,12 @@
 // The state rules of ServerModel: the lives maximum and the grants of every item kind.
 
 #include "config/datatable/SingleArrayItemRef.h"
+#include "localserver/ServerActivity.h"
 #include "localserver/ServerModel.h"
 #include "localserver/ServerWorld.h"
 #include "platform/core/Log.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
@@ -240,6 +243,13 @@ std::optional<ItemCells> ServerModel::DeliverOrder(const std::string& orderId, S
 {
     auto it = m_PayOrders.find(orderId);
     if (it == m_PayOrders.end() || it->second.Granted) return std::nullopt;
+    if (it->second.ServerHeld)
+    {
+        it->second.Granted = true;
+        if (Save(false)) return ItemCells{};
+        it->second.Granted = false;
+        return std::nullopt;
+    }
     const std::optional<ItemCells> claims = world.ShopClaimItems(it->second.ShopId);
     if (!claims || !ServerUserInfoValue)
     {
@@ -299,5 +309,96 @@ void ServerModel::PayMark(const Communication::InitResponseBean& data, ServerWor
     const double answer = data.UserAction->PaySum;
     if (stored->PaySum == answer) return;
     world.OnPaySumChanged(answer - stored->PaySum);
+}
+
+std::optional<std::string> ServerModel::BookOrder(int32_t productRowId, ServerWorld& world, int64_t nowMs,
+                                                  int64_t playerId)
+{
+    const std::optional<int32_t> shopId = world.ShopIdOfProductRow(productRowId);
+    const std::optional<ItemCells> claims = shopId ? world.ShopClaimItems(*shopId) : std::nullopt;
+    if (!claims || !ServerUserInfoValue || !ServerItemInfoValue) return std::nullopt;
+    if (!ServerUserActionInfo) ServerUserActionInfo.emplace();
+    std::vector<ServerPaidOrder>& orders = ServerUserActionInfo->PaidOrders;
+    ServerPaidOrder order;
+    // Unique within the player: the count of booked orders only grows.
+    order.Id = fmt::format("{0}-{1}-{2}-{3}", playerId, *shopId, nowMs, orders.size() + 1);
+    order.ShopId = *shopId;
+    order.TimeMs = nowMs;
+    ApplyOrderClaims(*claims, world, nowMs);
+    const bool premium = std::any_of(claims->begin(), claims->end(),
+                                     [](const SingleArrayItemInfoRef& c) { return c.itemId == MaxEnergyItem; });
+    const int32_t pass = world.OpenActivityId(ActivityEnum::MatchPass);
+    if (premium && pass != 0)
+    {
+        Communication::BattlePassRef record = ServerActivity::FreshPass();
+        try
+        {
+            if (auto stored = ServerActivity::GetDataById<Communication::BattlePassRef>(*this, pass)) record = *stored;
+        }
+        catch (const ServerActivityDecodeError& e)
+        {
+            Platform::Log::Error("ServerModel: the pass record of {0} does not read ({1}); a fresh one is made VIP",
+                                 pass, e.what());
+        }
+        if (!record.Vip)
+        {
+            record.Vip = true;
+            order.SetVip = true;
+            ServerActivity::SetDataById(*this, pass, record);
+        }
+    }
+    orders.push_back(order);
+    return order.Id;
+}
+
+bool ServerModel::RefundOrder(const std::string& orderId, ServerWorld& world, int64_t nowMs)
+{
+    if (!ServerUserActionInfo || !ServerUserInfoValue || !ServerItemInfoValue) return false;
+    std::vector<ServerPaidOrder>& orders = ServerUserActionInfo->PaidOrders;
+    auto order = std::find_if(orders.begin(), orders.end(), [&](const ServerPaidOrder& o) { return o.Id == orderId; });
+    if (order == orders.end() || order->Refunded) return false;
+    order->Refunded = true;
+    const ItemCells claims = world.ShopClaimItems(order->ShopId).value_or(ItemCells{});
+    // What was spent since stays spent: each balance goes down to 0 at most.
+    for (const SingleArrayItemInfoRef& claim : claims)
+    {
+        if (claim.itemId >= 2000 && claim.itemId <= 2999)
+        {
+            for (ServerSpecialItem& item : ServerItemInfoValue->SpecialItemList)
+                if (item.ItemId == claim.itemId && item.BuffDataRefs && !item.BuffDataRefs->empty())
+                {
+                    // The same length the grant gave (the premium pass runs to the pass's end).
+                    const int64_t seconds =
+                        claim.itemId == MaxEnergyItem
+                            ? world.BattlePassSecondsLeft(order->TimeMs).value_or(static_cast<int64_t>(claim.second))
+                            : claim.second;
+                    BuffDataRef& last = item.BuffDataRefs->front();
+                    last.EndTime = std::max(std::max(last.BeginTime, nowMs), last.EndTime - seconds * 1000);
+                }
+        }
+        else if (claim.itemId == 1001)
+            ServerUserInfoValue->Coin = std::max(0, ServerUserInfoValue->Coin - std::max(0, claim.num));
+        else if (claim.itemId != 1005)
+            for (ServerCommonItem& item : ServerItemInfoValue->CommonItemList)
+                if (item.ItemId == claim.itemId) item.Num = std::max(0, item.Num - std::max(0, claim.num));
+    }
+    const int32_t pass = world.OpenActivityId(ActivityEnum::MatchPass);
+    if (order->SetVip && pass != 0)
+    {
+        try
+        {
+            if (auto record = ServerActivity::GetDataById<Communication::BattlePassRef>(*this, pass))
+            {
+                record->Vip = false;
+                ServerActivity::SetDataById(*this, pass, *record);
+            }
+        }
+        catch (const ServerActivityDecodeError& e)
+        {
+            Platform::Log::Error("ServerModel: the pass record of {0} does not read ({1}); its VIP flag stays", pass,
+                                 e.what());
+        }
+    }
+    return true;
 }
 } // namespace Orvik::LocalServer

@@ -174,6 +174,7 @@ void UserInfoModel::ClearShop()
     tempProRefs.clear();
     buyPropRefss.clear();
     _orderForms.clear();
+    _buying.clear();
 }
 
 void UserInfoModel::ClearModel()

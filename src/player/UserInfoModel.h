@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -134,7 +135,8 @@ public:
         signDay = 0;
     }
 
-    // Purchases.
+    // Purchases. One order at a time per product: a tap while its purchase is under way makes
+    // no other order and answers true (that purchase's result is the one that comes).
     bool SendBuyRequestById(int32_t id, int32_t shopId, const std::string& googlePlayId, const std::string& appStoreId,
                             bool isAddTemp, std::optional<std::string> json);
     void SendOrderRequest(int32_t id, int32_t shopId, const std::string& googlePlayId, const std::string& appStoreId,
@@ -157,6 +159,7 @@ public:
     void ClearShop();
 
     const std::map<std::string, ShopData>& OrderForms() const { return _orderForms; }
+    bool IsBuying(int32_t shopId) const { return _buying.count(shopId) != 0; }
     const std::vector<Communication::PropRef>& BuyPropRefss() const { return buyPropRefss; }
 
 private:
@@ -165,6 +168,8 @@ private:
     void GrantGiftReward(int32_t id);
     void AddShopCells(const std::vector<SingleArrayItemInfoRef>& cells);
     void AddTempShopCells(const std::vector<SingleArrayItemInfoRef>& cells);
+    // The purchase of shopId is over: it may be bought again, and its result goes out.
+    void EndBuy(int32_t shopId, PayResult result);
 
     int64_t _lastReportedPlayerID = 0;
     std::vector<Communication::PropRef> tempProRefs;
@@ -174,5 +179,6 @@ private:
     std::string signTime;
     int32_t signDay = 0;
     int64_t _orderSerial = 0;
+    std::set<int32_t> _buying; // products whose purchase is under way
 };
 } // namespace Orvik

@@ -87,18 +87,25 @@ bool UserInfoModel::SendBuyRequestById(int32_t id, int32_t shopId, const std::st
                                        const std::string& appStoreId, bool isAddTemp, std::optional<std::string> json)
 {
     PlayerSeams& seams = GetPlayerSeams();
+    if (_buying.count(shopId) != 0)
+    {
+        Platform::Log::Info("Product {0} is being bought already; no other order is made", shopId);
+        return true;
+    }
     if (seams.isNetworkReachable && !seams.isNetworkReachable())
     {
         if (seams.openPanel) seams.openPanel(UINamePurchaseFailed, {});
         return false;
     }
+    _buying.insert(shopId);
     if (!seams.isOnlineMode || seams.isOnlineMode())
     {
         SendOrderRequest(id, shopId, googlePlayId, appStoreId, isAddTemp, std::move(json));
         return true;
     }
-    auto failed = [&seams]
+    auto failed = [this, shopId, &seams]
     {
+        _buying.erase(shopId);
         if (seams.openPanel) seams.openPanel(UINamePayFailed, {"Shop.Board_7", "Shop.Board_8"});
     };
     if (!seams.syncStart)
@@ -127,12 +134,12 @@ void UserInfoModel::SendOrderRequest(int32_t id, int32_t shopId, const std::stri
             if (seams.orderPending && !seams.orderPending({orderId, shopId, isAddTemp, std::string()}))
             {
                 _orderForms.erase(orderId);
-                Fire<BuyShopItemEventArgs>(this, shopId, PayResult::Failed);
+                EndBuy(shopId, PayResult::Failed);
                 return;
             }
             BuyCallBack(PayResult::Success, std::string(), orderId, std::string());
         };
-        auto failed = [this, shopId] { Fire<BuyShopItemEventArgs>(this, shopId, PayResult::Failed); };
+        auto failed = [this, shopId] { EndBuy(shopId, PayResult::Failed); };
         if (seams.gmProtocol)
             seams.gmProtocol("payTest", {std::to_string(id)}, success, failed);
         else
@@ -141,7 +148,7 @@ void UserInfoModel::SendOrderRequest(int32_t id, int32_t shopId, const std::stri
     }
     if (Framework::HasCommunication() == nullptr)
     {
-        Fire<BuyShopItemEventArgs>(this, shopId, PayResult::Failed);
+        EndBuy(shopId, PayResult::Failed);
         return;
     }
     Communication::OrderRequestBean request;
@@ -155,7 +162,7 @@ void UserInfoModel::SendOrderRequest(int32_t id, int32_t shopId, const std::stri
             {
                 // No order id: no payment can be matched to it later.
                 Platform::Log::Info(Red, "Order answered without an order id for product {0}", id);
-                Fire<BuyShopItemEventArgs>(this, shopId, PayResult::Failed);
+                EndBuy(shopId, PayResult::Failed);
                 return;
             }
             PlayerSeams& seams = GetPlayerSeams();
@@ -176,7 +183,7 @@ void UserInfoModel::SendOrderRequest(int32_t id, int32_t shopId, const std::stri
             {
                 Platform::Log::Error("Order {0} could not be recorded on the device; the store is not asked", orderId);
                 _orderForms.erase(orderId);
-                Fire<BuyShopItemEventArgs>(this, shopId, PayResult::Failed);
+                EndBuy(shopId, PayResult::Failed);
                 return;
             }
             PayCallback callback = [this](PayResult result, const std::string& productId, const std::string& cpOrderId,
@@ -190,7 +197,7 @@ void UserInfoModel::SendOrderRequest(int32_t id, int32_t shopId, const std::stri
             }
             seams.pay(order, callback);
         },
-        [this, shopId](int) { Fire<BuyShopItemEventArgs>(this, shopId, PayResult::Failed); });
+        [this, shopId](int) { EndBuy(shopId, PayResult::Failed); });
 }
 
 void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productId, const std::string& cpOrderId,
@@ -219,7 +226,7 @@ void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productI
         Platform::Log::Error(
             "Payment of order {0} succeeded but product {1} is not in the shop list; the order is kept", cpOrderId,
             order.ShopId);
-        Fire<BuyShopItemEventArgs>(this, order.ShopId, PayResult::Unknown);
+        EndBuy(order.ShopId, PayResult::Unknown);
         return;
     }
     PlayerSeams& seams = GetPlayerSeams();
@@ -233,17 +240,19 @@ void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productI
             Platform::Log::Warning("Order {0} was not delivered (granted before or unknown); nothing granted",
                                    cpOrderId);
             _orderForms.erase(entry);
+            EndBuy(order.ShopId, PayResult::Unknown); // the waiting cover lifts
             return;
         }
     }
     _orderForms.erase(entry);
-    if (payResult == PayResult::Failed) SendPayFailedRequest(cpOrderId, nullptr);
+    // The server booked the order's goods with it: a payment that did not happen takes them back.
+    if (payResult == PayResult::Failed || payResult == PayResult::Canceled) SendPayFailedRequest(cpOrderId, nullptr);
     if ((payResult == PayResult::Failed || payResult == PayResult::Canceled) && seams.orderClosed)
         seams.orderClosed(cpOrderId);
     if (payResult != PayResult::Success)
     {
         TrackShop("buyFail", isEnterGame, product, std::nullopt);
-        Fire<BuyShopItemEventArgs>(this, order.ShopId, payResult);
+        EndBuy(order.ShopId, payResult);
         return;
     }
     SaveBuyShop(product->shopId);
@@ -260,7 +269,7 @@ void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productI
         TrackShop("buySuccess", isEnterGame, product, Coin);
         if (order.IsAddTemp) AddTempShop(order.ShopId);
     }
-    Fire<BuyShopItemEventArgs>(this, order.ShopId, PayResult::Success);
+    EndBuy(order.ShopId, PayResult::Success);
     SendChangeEnergy(-1);
     if (order.ShopId == IceBagShopId)
     {
@@ -275,6 +284,12 @@ void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productI
             if (item.itemId >= 3004 && item.itemId <= 3007) props.push_back(item.itemId);
     Fire<PropBuySucceseEventArgs>(this, std::move(props));
     Fire<ResChangeEventArg>(this, static_cast<int32_t>(ItemDefine::ResType::GoldId), 0, 0);
+}
+
+void UserInfoModel::EndBuy(int32_t shopId, PayResult result)
+{
+    _buying.erase(shopId);
+    Fire<BuyShopItemEventArgs>(this, shopId, result);
 }
 
 void UserInfoModel::SendPayFailedRequest(const std::string& orderId, std::function<void(bool)> callback)

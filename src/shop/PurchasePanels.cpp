@@ -238,6 +238,7 @@ void IceBagsPanelPresenter::Step()
 
 void IceBagsPanelPresenter::BuyBtnClick()
 {
+    if (m_Buying) return; // one order per tap sequence: the first tap's result is awaited
     PlaySound(ClickSound);
     const ShopConstantsHelp::ShopConstantData* row = ShopConstantsMgr::Instance().GetShopConstData(IceBagShopId);
     if (row == nullptr) return;

@@ -307,6 +307,7 @@ void ShopPanelPresenter::FillPack(Platform::SceneObject& copy, const ShopConstan
 
 void ShopPanelPresenter::BuyShop(int32_t shopId)
 {
+    if (m_Buying) return; // the first tap's purchase covers the buttons until its result
     const ShopConstantsHelp::ShopConstantData* product = ShopConstantsMgr::Instance().GetShopConstData(shopId);
     if (product == nullptr) return;
     nowBuyId = shopId;

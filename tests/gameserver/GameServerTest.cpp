@@ -317,6 +317,48 @@ TEST(GameServerTest, EveryOrderGetsItsOwnIdAndABadProductIsRefused)
     EXPECT_EQ(client.Call("payFailed", Typed(failed)).first, 0);
 }
 
+bool HoldsTimedItem(const Orvik::Communication::InitResponseBean& init, int32_t id)
+{
+    if (!init.TimeBuff) return false;
+    for (const auto& buff : *init.TimeBuff)
+        if (buff && buff->Id == id && buff->BuffData && !buff->BuffData->empty()) return true;
+    return false;
+}
+
+// The server books an order's goods with it: the next "init" holds them, a replay of the
+// request pays nothing more, and a failed payment takes them back once.
+TEST(GameServerTest, AnOrderIsGrantedByTheServerOnceAndKeptAtTheNextInit)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    const int32_t coins = client.Init().User->Coin;
+    Orvik::Communication::OrderRequestBean order;
+    order.ShopId = 9; // the VIP pass: 500 coins and the lives-cap item
+    const auto first = client.Call("order", Typed(order));
+    ASSERT_EQ(first.first, 0);
+    const int seq = client.sequence;
+    const auto replay = client.Call("order", Typed(order), seq);
+    ASSERT_EQ(replay.first, 0);
+    const auto* a = static_cast<const Orvik::Communication::OrderResponseBean*>(first.second.data.get());
+    const auto* b = static_cast<const Orvik::Communication::OrderResponseBean*>(replay.second.data.get());
+    ASSERT_TRUE(a && b && a->OrederId && b->OrederId);
+    EXPECT_EQ(*a->OrederId, *b->OrederId) << "a replay is answered with the same order";
+
+    ASSERT_EQ(client.Login(), 0); // the next start
+    Orvik::Communication::InitResponseBean init = client.Init();
+    EXPECT_EQ(init.User->Coin, coins + 500);
+    EXPECT_TRUE(HoldsTimedItem(init, 2006));
+
+    Orvik::Communication::PayFailedRequestBean failed;
+    failed.OrderId = *a->OrederId;
+    EXPECT_EQ(client.Call("payFailed", Typed(failed)).first, 0);
+    EXPECT_EQ(client.Call("payFailed", Typed(failed)).first, 0);
+    init = client.Init();
+    EXPECT_EQ(init.User->Coin, coins) << "taken back once";
+}
+
 TEST(GameServerTest, TheMailboxIsTheServersOwnAndAReadGrantsItsRecordOnce)
 {
     namespace Comm = Orvik::Communication;

@@ -154,6 +154,18 @@ TEST(BattlePassRewardOnceTest, ASecondClaimOfALevelPaysNothing)
     EXPECT_EQ(rig.Count(3001), -1);
 }
 
+TEST(BattlePassRewardOnceTest, TaskCoinsAndDiamondsGoToTheBalances)
+{
+    EventRig rig;
+    rig.world.passRows[1].Free_reward = Cells("1002,7|1003,2");
+    ServerActivity::SetDataById(rig.model, 3, Comm::BattlePassRef{15, {}, {}, false});
+    ASSERT_TRUE(rig.Run("battlePassReward", Comm::BattlePassRewardRequestBean{{}, 3, 4, 0, V{2}, {}, {}}).success);
+    EXPECT_EQ(rig.User().TaskCoin, 7);
+    EXPECT_EQ(rig.User().Diamond, 2);
+    EXPECT_EQ(rig.Count(1002), -1);
+    EXPECT_EQ(rig.Count(1003), -1);
+}
+
 TEST(BattlePassRewardOnceTest, AnUnreadableRecordIsRefusedNotACrash)
 {
     EventRig rig;
@@ -183,6 +195,21 @@ TEST(EndlessTreasureTest, StoresTheIndexAndRefusesAStaleCycle)
     ASSERT_FALSE(stale.success);
     EXPECT_EQ(stale.code, 110);
     EXPECT_EQ(rig.User().Coin, 5);
+}
+
+TEST(EndlessTreasureTest, AChestIsPaidOnceWhateverTheDeviceRemembers)
+{
+    EventRig rig;
+    const Comm::EndlessTreasureRequestBean chest{{}, {}, 3, Rewards({{1001, 40, 0}}), 0, 2};
+    ASSERT_TRUE(rig.Run("endlessTreasure", chest).success);
+    const MessageAnswer again = rig.Run("endlessTreasure", chest); // a damaged delivered set sends it again
+    EXPECT_FALSE(again.success);
+    EXPECT_EQ(again.code, 110);
+    EXPECT_EQ(rig.User().Coin, 40);
+    // Another chest is paid.
+    ASSERT_TRUE(
+        rig.Run("endlessTreasure", Comm::EndlessTreasureRequestBean{{}, {}, 4, Rewards({{1001, 1, 0}}), 0, 2}).success);
+    EXPECT_EQ(rig.User().Coin, 41);
 }
 
 TEST(EndlessTreasureTest, AnEarlierChestNeverMovesTheIndexBack)

@@ -2,6 +2,7 @@
 // the change log, and the copy from an online "init".
 
 #include "LocalServerTestWorld.h"
+#include "localserver/ServerActivity.h"
 #include "localserver/ServerModelJson.h"
 #include "platform/engine/Folders.h"
 #include "support/LogCapture.h"
@@ -58,6 +59,13 @@ struct OrderWorld : TestWorld
     std::optional<ItemCells> ShopClaimItems(int32_t shopId) const override
     {
         if (shopId == 114) return Cells("1001,500|3004,1");
+        if (shopId == 127) return Cells("2006,0,3600|1001,500");
+        return std::nullopt;
+    }
+    std::optional<int32_t> ShopIdOfProductRow(int32_t rowId) const override
+    {
+        if (rowId == 7) return 114;
+        if (rowId == 9) return 127;
         return std::nullopt;
     }
 };
@@ -99,6 +107,66 @@ TEST_F(ServerModelFileTest, APaidOrderIsGrantedOnceAcrossARestart)
     ASSERT_EQ(again.PayOrders().size(), 1u);
     EXPECT_TRUE(again.PayOrders().at("o-1").Granted);
     EXPECT_FALSE(again.DeliverOrder("o-1", shop, Now).has_value());
+}
+
+TEST_F(ServerModelFileTest, AnOrderTheServersAnswerAlreadyHoldsIsMarkedAndShowsNothingAgain)
+{
+    OrderWorld shop;
+    ServerModel model;
+    model.SetFilePath(file);
+    model.Initial(shop);
+    ASSERT_TRUE(model.BeginOrder("o-1", {114, false, "prod_114", false}));
+    Orvik::Communication::InitResponseBean init;
+    init.User.emplace();
+    init.User->Coin = 500; // the game server booked the order's coins with it
+    model.RefreshServerModel(init, shop, Now);
+    EXPECT_TRUE(model.PayOrders().at("o-1").ServerHeld);
+
+    ServerModel again;
+    again.SetFilePath(file);
+    again.Initial(shop);
+    const auto shown = again.DeliverOrder("o-1", shop, Now);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_TRUE(shown->empty()) << "nothing is granted twice";
+    EXPECT_EQ(again.ServerUserInfoValue->Coin, 500);
+    EXPECT_TRUE(again.PayOrders().at("o-1").Granted);
+    EXPECT_FALSE(again.DeliverOrder("o-1", shop, Now).has_value());
+}
+
+TEST_F(ServerModelFileTest, ABookedOrderGrantsTheServersGoodsAndATakeBackHappensOnce)
+{
+    OrderWorld shop;
+    shop.open = {3};
+    ServerModel model;
+    model.SetFilePath(file);
+    model.Initial(shop);
+    ServerActivity::InitLocalServerActivities(model, shop, Now);
+    model.ServerUserInfoValue->Coin = 100;
+    const auto unsold = model.BookOrder(99, shop, Now, 7);
+    EXPECT_FALSE(unsold.has_value());
+    const auto pass = model.BookOrder(9, shop, Now, 7);
+    const auto coins = model.BookOrder(7, shop, Now, 7);
+    ASSERT_TRUE(pass && coins);
+    EXPECT_NE(*pass, *coins);
+    EXPECT_EQ(model.ServerUserInfoValue->Coin, 1100);
+    EXPECT_EQ(model.FindItemCount(3004), 1);
+    EXPECT_TRUE(model.GetSpecialItemByID(2006, Now).has_value());
+    const auto record = ServerActivity::GetDataById<Orvik::Communication::BattlePassRef>(model, 3);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->Vip);
+
+    // The ledger survives a restart with the rest of the state.
+    model.Save(false);
+    ServerModel again;
+    again.SetFilePath(file);
+    again.Initial(shop);
+    ASSERT_EQ(again.ServerUserActionInfo->PaidOrders.size(), 2u);
+    EXPECT_TRUE(again.RefundOrder(*pass, shop, Now));
+    EXPECT_FALSE(again.RefundOrder(*pass, shop, Now)) << "a second take-back changes nothing";
+    EXPECT_FALSE(again.RefundOrder("never-booked", shop, Now));
+    EXPECT_EQ(again.ServerUserInfoValue->Coin, 600);
+    EXPECT_FALSE(again.GetSpecialItemByID(2006, Now + 1000).has_value());
+    EXPECT_FALSE(ServerActivity::GetDataById<Orvik::Communication::BattlePassRef>(again, 3)->Vip);
 }
 
 TEST_F(ServerModelFileTest, AnUnsoldProductOrADamagedOrderListGrantsNothing)

@@ -175,7 +175,7 @@ TEST_P(PaymentFailureTest, NothingIsGranted)
 
 INSTANTIATE_TEST_SUITE_P(Table, PaymentFailureTest,
                          ::testing::Values(FailureCase{"Failed", PayResult::Failed, true},
-                                           FailureCase{"Canceled", PayResult::Canceled, false},
+                                           FailureCase{"Canceled", PayResult::Canceled, true},
                                            FailureCase{"Unknown", PayResult::Unknown, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -260,10 +260,32 @@ TEST_F(PurchaseTest, TheTestPaymentNeedsADeveloperRun)
     StartPurchase(9001, 120); // not a developer run: a real order
     EXPECT_EQ(gmCalls, 0);
     EXPECT_EQ(orders.size(), 1u);
+    pay(PayResult::Canceled, "as.offer", "o-1", ""); // that purchase ends before the next
     seams.isDeveloperMode = [] { return true; };
     EXPECT_TRUE(user.SendBuyRequestById(9001, 120, "gp", "as", false, std::nullopt));
     EXPECT_EQ(gmCalls, 1);
     EXPECT_EQ(user.Coin, 500);
+}
+
+TEST_F(PurchaseTest, QuickTapsOnOneProductMakeOneOrderUntilItsResult)
+{
+    shop = {Product(9001, 120, {Claim(1001, 500)}), Product(9002, 121, {Claim(1001, 10)})};
+    StartPurchase(9001, 120);
+    const size_t posts = rig->manual.posts.size();
+    EXPECT_TRUE(user.SendBuyRequestById(9001, 120, "gp.offer", "as.offer", false, std::nullopt));
+    EXPECT_TRUE(user.SendBuyRequestById(9001, 120, "gp.offer", "as.offer", false, std::nullopt));
+    rig->Frame();
+    EXPECT_EQ(rig->manual.posts.size(), posts) << "no second order while the first is under way";
+    EXPECT_EQ(orders.size(), 1u);
+    EXPECT_TRUE(user.IsBuying(120));
+    EXPECT_FALSE(user.IsBuying(121));
+    pay(PayResult::Success, "as.offer", "o-1", "");
+    Dispatch();
+    EXPECT_EQ(user.Coin, 500);
+    EXPECT_FALSE(user.IsBuying(120));
+    ASSERT_EQ(recorder->All<BuyShopItemEventArgs>().size(), 1u);
+    StartPurchase(9001, 120, false, "o-2"); // once over, it can be bought again
+    EXPECT_EQ(orders.size(), 2u);
 }
 
 struct SaveBuyCase

@@ -2,6 +2,7 @@
 
 #include "localserver/PassSeason.h"
 #include "localserver/ServerActivity.h"
+#include "localserver/handlers/ProfileHandlers.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -28,6 +29,10 @@ void GrantRewards(const std::vector<RewardRef>& rewards, bool nameStyleTimed, Me
             context.model.AddSpecialItem(r->ItemId, WindowFromNow(context.nowMs, r->Expire), context.nowMs);
         else if (r->ItemId == 1001)
             AddClamped(user.Coin, r->Num);
+        else if (r->ItemId == 1002)
+            AddClamped(user.TaskCoin, r->Num); // task coins and diamonds are balances, not items
+        else if (r->ItemId == 1003)
+            AddClamped(user.Diamond, r->Num);
         else
             context.model.AddCommonItem({r->ItemId, r->Num});
     }
@@ -139,9 +144,17 @@ MessageAnswer C2X_EndlessTreasure::Answer(const EndlessTreasureRequestBean& requ
     EndlessTreasureDataRef record =
         ServerActivity::GetDataById<EndlessTreasureDataRef>(context.model, request.ActivityId)
             .value_or(EndlessTreasureDataRef{});
+    // A chest is paid once, whatever the device remembers of its deliveries.
+    const bool pays = request.Rewards && std::any_of(request.Rewards->begin(), request.Rewards->end(),
+                                                     [](const auto& r) { return r.has_value(); });
+    std::vector<ServerPaidChest>& paid = ActionPart(context.model).PaidChests;
+    const ServerPaidChest chest{request.ActivityId, request.Cycle, request.Index};
+    if (pays && std::find(paid.begin(), paid.end(), chest) != paid.end())
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
     // A replayed or late request of an earlier chest never reopens chests already taken.
     record.Index = std::max(record.Index, request.Index);
     ServerActivity::SetDataById(context.model, open, record);
+    if (pays) paid.push_back(chest);
     if (request.Rewards)
         for (const auto& r : *request.Rewards)
         {

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace
 {
@@ -41,10 +42,13 @@ std::string Form(const std::string& sk)
     return form;
 }
 
-int64_t RegisteredUid(GameServer::GameServer& server, const std::string& sk)
+// The account and the secret the server hands back: a device id gets a new account, the
+// secret gets its own account again.
+std::pair<int64_t, std::string> Registered(GameServer::GameServer& server, const std::string& sk)
 {
     auto answer = nlohmann::json::parse(server.Handle({true, "/regist", Form(sk), ""}).body, nullptr, false);
-    return answer.is_object() && answer.value("result", 0) == 1 ? answer.value("uid", int64_t(0)) : 0;
+    if (!answer.is_object() || answer.value("result", 0) != 1) return {0, ""};
+    return {answer.value("uid", int64_t(0)), answer.value("sk", std::string())};
 }
 
 Player& TheServer()
@@ -58,7 +62,7 @@ Player& TheServer()
         settings.inMemory = true;
         settings.env = "test";
         p.server = GameServer::OpenGameServer(settings);
-        p.uid = RegisteredUid(*p.server, p.sk);
+        std::tie(p.uid, p.sk) = Registered(*p.server, p.sk);
         ProtocolRequest login;
         login.Head.emplace();
         login.Head->SessionKey = p.sk;
@@ -114,6 +118,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         server.Handle({data[0] % 2 == 0, payload, payload, ""});
         break;
     }
-    if (RegisteredUid(server, player.sk) != player.uid) std::abort();
+    if (Registered(server, player.sk).first != player.uid) std::abort();
     return 0;
 }

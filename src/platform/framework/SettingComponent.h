@@ -31,7 +31,12 @@ public:
     void Shutdown() override;
 
     // The file of the store; Load reads it, Save writes it. Empty: a store kept in memory only.
-    void SetFilePath(std::filesystem::path path) { m_FilePath = std::move(path); }
+    // A new file holds nothing this store wrote: the next save writes it.
+    void SetFilePath(std::filesystem::path path)
+    {
+        m_FilePath = std::move(path);
+        m_Written.clear();
+    }
     const std::filesystem::path& FilePath() const { return m_FilePath; }
     bool Load();
     bool Save();

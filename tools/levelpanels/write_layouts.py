@@ -23,7 +23,8 @@ def game_view():
     n += [
         ("_Panel/_BottomUI/_settingbg", "image", merge(rect(220, 0, 90, 90), box(0.9, 0.7, 0.4))),
         ("_Panel/_BottomUI/_settingbg/_Setting", "button", merge(rect(0, 0, 80, 80), box(0.6, 0.6, 0.7))),
-        ("_Panel/_BottomUI/_settingbg/_Setting/_setingRotate", "image", rect(0, 0, 60, 60)),
+        ("_Panel/_BottomUI/_settingbg/_Setting/_setingRotate", "image",
+         merge(rect(0, 0, 60, 60), sprite("CommonIcons/SysIcon12.png"))),
         ("_Panel/_yanhua", "node", rect(0, 200, 100, 100)),
         ("_Panel/_Shape", "image", merge({"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}},
                                          box(0, 0, 0, 0.5), {"active": False})),

@@ -22,6 +22,7 @@ struct BackendSetup
 {
     bool headless = true;
     const AssetPathResolver* assets = nullptr; // the engine's; outlives the backend's use
+    Vector2Int screen{0, 0};                   // headless screen size (0: ScreenPixels)
 };
 
 class IBackend

@@ -89,6 +89,7 @@ bool Engine::Initialize()
     BackendSetup setup;
     setup.headless = m_Config.headless;
     setup.assets = &m_Assets;
+    setup.screen = {m_Config.screenWidth, m_Config.screenHeight};
     if (!m_Backend->Initialize(setup))
     {
         if (!m_Config.headless)

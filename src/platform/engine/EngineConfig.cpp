@@ -8,7 +8,7 @@ namespace Platform
 const char* EngineConfig::Usage()
 {
     return "orvik [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--dev] [--input FILE] "
-           "[--ui-dump FILE] [--show-asset-names] [--stats FILE] "
+           "[--ui-dump FILE] [--show-asset-names] [--stats FILE] [--size WxH] "
            "[game options]";
 }
 
@@ -74,6 +74,24 @@ std::optional<EngineConfig> EngineConfig::Parse(const std::vector<std::string>& 
         else if (a == "--ui-dump")
         {
             if (!value(c.uiDumpPath)) return std::nullopt;
+        }
+        else if (a == "--size")
+        {
+            std::string v;
+            if (!value(v)) return std::nullopt;
+            const size_t x = v.find('x');
+            int w = 0, h = 0;
+            const auto [pw, ew] = std::from_chars(v.data(), v.data() + (x == std::string::npos ? 0 : x), w);
+            const auto [ph, eh] = x == std::string::npos ? std::from_chars_result{v.data(), std::errc::invalid_argument}
+                                                         : std::from_chars(v.data() + x + 1, v.data() + v.size(), h);
+            if (x == std::string::npos || ew != std::errc() || eh != std::errc() || pw != v.data() + x ||
+                ph != v.data() + v.size() || w < 160 || h < 160 || w > 4096 || h > 4096)
+            {
+                error = "--size needs a screen like 540x960 (160 to 4096 pixels a side), not \"" + v + "\"";
+                return std::nullopt;
+            }
+            c.screenWidth = w;
+            c.screenHeight = h;
         }
         else
             c.passThrough.push_back(a);

@@ -111,6 +111,22 @@ TEST(EngineConfigTest, ParsesEngineOptionsAndPassesTheRestThrough)
     }
 }
 
+TEST(EngineConfigTest, SizeSetsTheHeadlessScreen)
+{
+    std::string error;
+    auto c = EngineConfig::Parse({"--size", "540x960"}, error);
+    ASSERT_TRUE(c) << error;
+    EXPECT_EQ(c->screenWidth, 540);
+    EXPECT_EQ(c->screenHeight, 960);
+    for (const char* bad : {"540", "540x", "x960", "540x960x2", "0x960", "100x100", "540x99999", "a540x960"})
+    {
+        SCOPED_TRACE(bad);
+        error.clear();
+        EXPECT_FALSE(EngineConfig::Parse({"--size", bad}, error));
+        EXPECT_NE(error.find("--size"), std::string::npos);
+    }
+}
+
 TEST(EngineRunTest, FrameLimitStopsTheRun)
 {
     EngineConfig c;

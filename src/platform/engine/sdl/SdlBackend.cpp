@@ -1532,7 +1532,7 @@ public:
             // effect instead of being turned into one.
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
             // No window: a software surface drawn only when a screenshot is due.
-            m_Size = HeadlessBackend::ScreenPixels;
+            m_Size = setup.screen.x > 0 && setup.screen.y > 0 ? setup.screen : HeadlessBackend::ScreenPixels;
             m_Surface = SDL_CreateRGBSurfaceWithFormat(0, m_Size.x, m_Size.y, 32, SDL_PIXELFORMAT_RGBA32);
             m_Renderer = m_Surface ? SDL_CreateSoftwareRenderer(m_Surface) : nullptr;
             if (!m_Renderer) Log::Error("the headless drawing surface failed: {0}", SDL_GetError());

@@ -25,6 +25,22 @@ TEST(SdlBackendTest, WindowSizeFollowsTheScreenHeight)
     EXPECT_EQ(DesktopWindowSize(0), (Vector2Int{540, 960}));
 }
 
+TEST(SdlBackendTest, TheHeadlessScreenTakesTheAskedSize)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{0, 0}})
+    {
+        EngineConfig config;
+        config.headless = true;
+        config.screenWidth = size.x;
+        config.screenHeight = size.y;
+        Engine engine(config, MakeSdlBackend(config));
+        ASSERT_TRUE(engine.Initialize());
+        EXPECT_EQ(engine.ScreenSize(), size.x > 0 ? size : (Vector2Int{640, 1136}));
+    }
+}
+
 TEST(SdlBackendTest, FontsAreFoundThroughFontconfig)
 {
     EXPECT_FALSE(FindFontFile("sans").empty());

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Writes the contact sheet: one PNG with a screenshot of the start menu, the town, a level, a
+story and every panel (the layouts of kind "panel", each opened with --panel), at each screen
+size in English and in Chinese. The game runs headless with --size and --screenshot, each shot
+on a fresh data folder whose stored language setting picks the language.
+
+  contact-sheet.py --orvik build/orvik --tile build/tools/contact-sheet/contact_sheet_tile
+                   --layouts content/Assets/GameMain/UI/UguiGen --work DIR --out sheet.png
+                   [--sizes 540x960,640x1136] [--languages en,zh] [--only menu,town,...] [--jobs 3]
+
+A shot whose run fails is shown as a grey "missing" box and listed on standard error; the
+exit status is 1 when any did.
+"""
+
+import argparse
+import concurrent.futures
+import glob
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+LOCALES = {"en": "en_US.UTF-8", "zh": "zh_CN.UTF-8"}
+LANGUAGES = {"en": "English", "zh": "ChineseSimplified"}
+
+# The start menu's Play, the opening comic, then level 1's first frames with its guide.
+LEVEL_STEPS = [
+    {"tap": "Menu/Panel/_Play", "within": 3000},
+    {"wait": "SkipUI/Panel/_Arrow", "within": 1800, "optional": True},
+    {"wait": "Game", "within": 6000},
+]
+
+# name -> (game options, frames); the screenshot is the last frame. The start menu is shown as
+# its panel: a new player's menu scene moves on to the comic before it draws.
+SCENES = {
+    "menu": (["--panel", "Menu"], 420),
+    "town": (["--town"], 700),
+    "level": (["--input", "{steps}"], 1350),
+    "story": (["--cutscene", "Story_101"], 1120),
+}
+
+
+def panel_names(layouts):
+    names = []
+    for path in glob.glob(os.path.join(layouts, "**", "*.prefab"), recursive=True):
+        try:
+            with open(path, encoding="utf-8") as f:
+                layout = json.load(f)
+        except (OSError, ValueError):
+            continue
+        if layout.get("kind") == "panel" and isinstance(layout.get("name"), str):
+            names.append(layout["name"])
+    return sorted(set(names))
+
+
+def shoot(orvik, work, name, options, frames, size, language):
+    tag = "{0}-{1}-{2}".format(language, size, name)
+    data = os.path.join(work, "data", tag)
+    shutil.rmtree(data, ignore_errors=True)
+    # The stored language setting, as a player's choice in the settings, wins over the device's.
+    os.makedirs(data)
+    with open(os.path.join(data, "Settings.json"), "w", encoding="utf-8") as f:
+        json.dump({"version": 1, "values": {"Setting.Language": LANGUAGES[language]}}, f)
+    shot = os.path.join(work, "shots", tag + ".png")
+    if os.path.exists(shot):
+        os.remove(shot)
+    command = [orvik, "--headless", "--size", size, "--frames", str(frames), "--data-dir", data,
+               "--screenshot", shot] + options
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", LANG=LOCALES[language],
+               LC_ALL=LOCALES[language], LC_MESSAGES=LOCALES[language])
+    try:
+        done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=240, env=env)
+        log = done.stdout + done.stderr
+    except subprocess.TimeoutExpired:
+        log = "timed out"
+    with open(os.path.join(work, "logs", tag + ".log"), "w", encoding="utf-8") as f:
+        f.write(" ".join(command) + "\n" + log)
+    return tag, shot, os.path.exists(shot)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--orvik", required=True)
+    parser.add_argument("--tile", required=True)
+    parser.add_argument("--layouts", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--sizes", default="540x960,640x1136")
+    parser.add_argument("--languages", default="en,zh")
+    parser.add_argument("--only", default="", help="shots to take (scene or panel names); all when empty")
+    parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--width", type=int, default=150)
+    args = parser.parse_args()
+
+    for folder in ("data", "shots", "logs"):
+        os.makedirs(os.path.join(args.work, folder), exist_ok=True)
+    steps = os.path.join(args.work, "level.jsonl")
+    with open(steps, "w", encoding="utf-8") as f:
+        f.write("\n".join(json.dumps(s) for s in LEVEL_STEPS) + "\n")
+
+    shots = [(name, [o.replace("{steps}", steps) for o in options], frames)
+             for name, (options, frames) in SCENES.items()]
+    shots += [(name, ["--panel", name], 420) for name in panel_names(args.layouts) if name != "Menu"]
+    if args.only:
+        wanted = set(args.only.split(","))
+        shots = [s for s in shots if s[0] in wanted]
+    jobs = [(name, options, frames, size, language) for language in args.languages.split(",")
+            for size in args.sizes.split(",") for name, options, frames in shots]
+    failed = []
+    results = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        futures = [pool.submit(shoot, args.orvik, args.work, *job) for job in jobs]
+        for future in concurrent.futures.as_completed(futures):
+            tag, shot, ok = future.result()
+            results[tag] = shot
+            if not ok:
+                failed.append(tag)
+    # Each shot's variants side by side, four shots a row.
+    entries = []
+    for name, _, _ in shots:
+        for language in args.languages.split(","):
+            for size in args.sizes.split(","):
+                tag = "{0}-{1}-{2}".format(language, size, name)
+                entries.append("{0} {1} {2}={3}".format(name, language, size, results[tag]))
+    columns = len(args.sizes.split(",")) * len(args.languages.split(",")) * 4
+    done = subprocess.run([args.tile, "--out", args.out, "--columns", str(columns), "--width", str(args.width)]
+                          + entries)
+    for tag in sorted(failed):
+        print("contact-sheet: no screenshot for", tag, "(see", os.path.join(args.work, "logs", tag + ".log") + ")",
+              file=sys.stderr)
+    print("contact-sheet: {0} shots, {1} missing, written to {2}".format(len(jobs), len(failed), args.out))
+    return 1 if failed or done.returncode != 0 else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

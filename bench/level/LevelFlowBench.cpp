@@ -1,70 +1,98 @@
 // Two costs of the level flow:
-// - one whole level through the road, as `orvik --headless --level N` plays it: the start-up
-//   chain, the login, the start panel's Play, the begin request, the level played by the bot,
-//   the panels, the end request and the way back to the town (target: at least 10 levels a
-//   second on one core; levels 1 to 20 in turn, one data folder);
+// - one whole level through the road, as `orvik --headless --data-dir D --level N` plays it,
+//   a process a level: the start-up chain, the login, the start panel's Play, the begin
+//   request, the level played by the bot, the panels, the end request and the way back to the
+//   town (target: at least 10 levels a second on one core, wall time; levels 1 to 20 in
+//   turn, one data folder);
 // - one frame of the mini-game HUD's upkeep without drawing: three cake cells advanced and a
 //   goal icon position read (target: at most 100 us a frame).
 
-#include "app/GameComposition.h"
-#include "app/LevelComposition.h"
 #include "level/minigame/MiniGameViewRules.h"
-#include "platform/core/Log.h"
-#include "platform/engine/Engine.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace
 {
 using Orvik::Constant::LevelTargetType;
 
-// Plays one level road to its end; false when it did not end within the frames given.
+// One `orvik --headless --data-dir D --level N` run, as a script starts it; false when it
+// could not be started or did not end well.
 bool PlayRoad(const std::string& dataDir, int level)
 {
-    std::string error;
-    auto config = Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", dataDir, "--level",
-                                                                         std::to_string(level), "--frames", "40000"},
-                                                error);
-    Platform::FrameworkSettings settings;
-    if (!config || !Orvik::App::ParseOptions(*config, settings, error)) return false;
-    Platform::Engine engine(*config);
-    Orvik::App::Compose(engine, settings);
-    const int code = engine.Run();
-    const bool ok = code == 0 && Orvik::App::LevelRoadExitCode() == 0;
-    Orvik::App::Decompose();
-    return ok;
+    const std::string number = std::to_string(level);
+    const char* argv[] = {ORVIK_GAME_EXECUTABLE, "--headless", "--data-dir", dataDir.c_str(), "--level",
+                          number.c_str(),        "--frames",   "40000",      nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+double ChildrenCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Whole levels, one process each (the game is composed once a process), levels 1 to 20 in
+// turn on one data folder. Time is wall time; cpu_ms_per_level the CPU of the runs, with the
+// first and the last fifth of the runs apart so a cost growing run by run shows.
 void BM_LevelRoadWholeLevel(benchmark::State& state)
 {
-    Platform::Log::SetLevel(Platform::LogLevel::Error);
+    using Clock = std::chrono::steady_clock;
     const std::string dataDir = (std::filesystem::temp_directory_path() / "orvik-level-road-bench").string();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
-    // Levels print their line on standard output; the bench's own table stays readable.
-    std::fflush(stdout);
-    const int saved = dup(STDOUT_FILENO);
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) dup2(null, STDOUT_FILENO);
     int level = 0;
     int failed = 0;
+    std::vector<double> cpu;
     for (auto _ : state)
+    {
+        const double before = ChildrenCpuSeconds();
+        const auto start = Clock::now();
         if (!PlayRoad(dataDir, 1 + level++ % 20)) ++failed;
-    std::fflush(stdout);
-    if (saved >= 0) dup2(saved, STDOUT_FILENO), close(saved);
-    if (null >= 0) close(null);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        cpu.push_back(ChildrenCpuSeconds() - before);
+    }
+    double all = 0, first = 0, last = 0;
+    const size_t fifth = std::max<size_t>(1, cpu.size() / 5);
+    for (size_t i = 0; i < cpu.size(); ++i)
+    {
+        all += cpu[i];
+        if (i < fifth) first += cpu[i];
+        if (i + fifth >= cpu.size()) last += cpu[i];
+    }
     state.SetItemsProcessed(state.iterations());
+    state.counters["cpu_ms_per_level"] = all * 1e3 / static_cast<double>(cpu.size());
+    state.counters["cpu_ms_first_fifth"] = first * 1e3 / static_cast<double>(fifth);
+    state.counters["cpu_ms_last_fifth"] = last * 1e3 / static_cast<double>(fifth);
     state.counters["failed"] = failed;
     if (failed > 0) state.SkipWithError("a level road did not reach the town");
 }
-BENCHMARK(BM_LevelRoadWholeLevel)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_LevelRoadWholeLevel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void BM_MiniGameHudUpkeepFrame(benchmark::State& state)
 {

@@ -1,6 +1,8 @@
 // A record of about 180 bytes through the whole protocol path (facade, batch, envelope,
 // cipher, answer decoding and the caller's callback) over an in-process transport, beside the
-// bare work underneath it: msgpack-cxx packing and unpacking with AES-192-ECB both ways.
+// bare work underneath it on the same bytes: the request packed by msgpack-cxx and sealed with
+// AES-192-ECB, and the very answer the round trip receives opened and unpacked (as a generic
+// MessagePack object: the floor skips the typed conversion, so it measures a little less).
 
 #include "frame/core/Framework.h"
 #include "net/protocol/CommunicationComponent.h"
@@ -29,6 +31,17 @@ UpdateLeaderboardRequestBean MakeRequest()
     return request;
 }
 
+// The server's answer to one such request, sealed once: the client's half of the work is measured.
+std::string SealedAnswer()
+{
+    ProtocolResponse answer;
+    answer.Head = ProtocolResponseHead{CommunicationTime::UnixTimeNowMilliseconds(), 0, std::string("u"), 1, 1};
+    answer.BodyList = std::vector<std::optional<ProtocolResponseBody>>{ProtocolResponseBody{
+        std::string("updateLeaderboard"), 0,
+        TypedResponse{std::make_shared<UpdateLeaderboardResponseBean>(), typeid(UpdateLeaderboardResponseBean)}}};
+    return CommunicationConvertor::EncryptResponse(ProtocolEnvelope::EncodeResponse(answer).value()).value();
+}
+
 class InProcessTransport final : public IProtocolTransport
 {
 public:
@@ -55,15 +68,7 @@ void ProtocolRoundTrip(benchmark::State& state)
     custom.Communication = &comm;
     Framework::InitCustomComponents(custom);
     const UpdateLeaderboardRequestBean request = MakeRequest();
-
-    // The server's answer to one such request, sealed once: the client's half of the work is measured.
-    ProtocolResponse answer;
-    answer.Head = ProtocolResponseHead{CommunicationTime::UnixTimeNowMilliseconds(), 0, std::string("u"), 1, 1};
-    answer.BodyList = std::vector<std::optional<ProtocolResponseBody>>{ProtocolResponseBody{
-        std::string("updateLeaderboard"), 0,
-        TypedResponse{std::make_shared<UpdateLeaderboardResponseBean>(), typeid(UpdateLeaderboardResponseBean)}}};
-    const std::string sealed =
-        CommunicationConvertor::EncryptResponse(ProtocolEnvelope::EncodeResponse(answer).value()).value();
+    const std::string sealed = SealedAnswer();
 
     int answered = 0;
     for (auto _ : state)
@@ -75,31 +80,37 @@ void ProtocolRoundTrip(benchmark::State& state)
     }
     if (answered != state.iterations()) state.SkipWithError("an answer went missing");
     state.counters["request_bytes"] = static_cast<double>(transport.last.size());
+    state.counters["answer_bytes"] = static_cast<double>(sealed.size());
     Framework::Uninstall();
 }
 BENCHMARK(ProtocolRoundTrip);
 
 void PlainMsgpackAndAes(benchmark::State& state)
 {
-    // The same record packed and sealed on the way out, opened and unpacked on the way back.
+    // The same record packed and sealed on the way out; the same sealed answer the round trip
+    // decodes opened and unpacked on the way back.
     const UpdateLeaderboardRequestBean request = MakeRequest();
-    const std::string key = ProtocolKeys::AES_ENCRYPT_KEY;
+    const std::string sealedAnswer = SealedAnswer();
+    if (!CommunicationConvertor::DecryptConvert(sealedAnswer))
+    {
+        state.SkipWithError("the answer does not open");
+        return;
+    }
     msgpack::sbuffer probe;
     msgpack::pack(probe, request);
-    const std::string sealedBack =
-        CommunicationConvertor::AESEncrypt(std::string_view(probe.data(), probe.size()), key).value();
     for (auto _ : state)
     {
         msgpack::sbuffer buffer;
         msgpack::pack(buffer, request);
-        auto sealed = CommunicationConvertor::AESEncrypt(std::string_view(buffer.data(), buffer.size()), key);
+        auto sealed = CommunicationConvertor::EncryptConvert(std::string_view(buffer.data(), buffer.size()));
         benchmark::DoNotOptimize(sealed);
-        auto plain = CommunicationConvertor::AESDecrypt(sealedBack, key);
+        auto plain = CommunicationConvertor::DecryptConvert(sealedAnswer);
         msgpack::object_handle handle = msgpack::unpack(plain->data(), plain->size());
-        UpdateLeaderboardRequestBean back = handle.get().as<UpdateLeaderboardRequestBean>();
-        benchmark::DoNotOptimize(back);
+        benchmark::DoNotOptimize(handle.get());
     }
     state.counters["record_bytes"] = static_cast<double>(probe.size());
+    state.counters["answer_bytes"] = static_cast<double>(sealedAnswer.size());
+    state.SetLabel("no typed conversion of the answer");
 }
 BENCHMARK(PlainMsgpackAndAes);
 } // namespace

@@ -14,6 +14,7 @@ void Component::SetEnabled(bool enabled)
 {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
+    if (m_Object) m_Object->GetEngine().NoteActivityChanged();
     if (m_Object && !m_Destroyed) m_Object->GetEngine().OnComponentEnabledChanged(*this);
 }
 

@@ -266,6 +266,10 @@ bool Engine::Tick()
 void Engine::RunStarts()
 {
     if (m_PendingStart.empty()) return;
+    // Those left waiting are inactive or disabled: until something is turned on or off, or
+    // another joins them, none of them can start.
+    if (m_StartsCheckedAt == m_ActivityEpoch) return;
+    m_StartsCheckedAt = m_ActivityEpoch;
     // Components added during a Start are started in the same pass.
     for (size_t i = 0; i < m_PendingStart.size(); ++i)
     {

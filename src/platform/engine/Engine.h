@@ -222,6 +222,9 @@ public:
     void OnComponentRemoved(Component& component);
     void OnActiveChanged(SceneObject& object, bool nowActive);
     void OnComponentEnabledChanged(Component& component);
+    // Any object or component turned on or off: the components waiting for their Start are
+    // looked at again only after such a change.
+    void NoteActivityChanged() { ++m_ActivityEpoch; }
     void RegisterSkeleton(Component* animated); // SkeletonAnimation or Animator
     void RegisterCollider(BoxCollider* collider);
     void UnregisterCollider(BoxCollider* collider);
@@ -301,6 +304,8 @@ private:
     size_t m_LiveObjects = 0;
     std::vector<Component*> m_Components;        // creation order; null when removed (compacted)
     std::vector<Component*> m_PendingStart;      // awoken, Start owed
+    uint64_t m_ActivityEpoch = 1;                // see NoteActivityChanged
+    uint64_t m_StartsCheckedAt = 0;              // the epoch of the last pass over m_PendingStart
     std::vector<SkeletonAnimation*> m_Skeletons; // creation order; null when gone
     std::vector<Animator*> m_Animators;          // creation order; null when gone
     std::vector<BoxCollider*> m_Colliders;       // creation order; null when gone

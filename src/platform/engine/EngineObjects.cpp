@@ -321,10 +321,14 @@ void Engine::EnableChanged(Component& c)
         {
             c.m_QueuedForStart = true;
             m_PendingStart.push_back(&c);
+            NoteActivityChanged();
         }
         else if (!c.m_Started && c.m_QueuedForStart &&
                  std::find(m_PendingStart.begin(), m_PendingStart.end(), &c) == m_PendingStart.end())
+        {
             m_PendingStart.push_back(&c);
+            NoteActivityChanged();
+        }
     }
     else if (!should && c.m_EnabledCalled)
     {

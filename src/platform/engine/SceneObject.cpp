@@ -174,6 +174,7 @@ void SceneObject::PropagateActive(bool parentActiveInHierarchy)
     bool now = parentActiveInHierarchy && m_ActiveSelf;
     if (now == m_ActiveInHierarchy) return;
     m_ActiveInHierarchy = now;
+    m_Engine->NoteActivityChanged();
     if (!m_Template) m_Engine->OnActiveChanged(*this, now);
     // Children may be reparented or destroyed from a callback; walk a copy of the list.
     if (m_Children.empty()) return;

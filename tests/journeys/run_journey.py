@@ -12,6 +12,7 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"panel_opened": "TownMainUI"},      a panel open line in the UI dump
      {"node_reached": "_PlayBtn"},        a dumped node (path suffix) a tap at its centre reaches
      {"log": "Procedure enter ProcedureGame"},   a line of the run's output
+     {"log_order": ["A", "B"]},           each text in the run's output, after the one before it
      {"server": "SELECT count(*) FROM answered WHERE method = 'beginLevel'", "at_least": 1},
      {"screenshot_not_blank": true},
      {"no_button_covered": "TownMainUI"}],  in every dump, no interactable node of the panel
@@ -147,6 +148,15 @@ def main():
         elif "log" in check:
             if check["log"] not in out:
                 failures.append("the run never logged \"{0}\"".format(check["log"]))
+        elif "log_order" in check:
+            at = 0
+            for text in check["log_order"]:
+                found = out.find(text, at)
+                if found < 0:
+                    failures.append("the run never logged \"{0}\"{1}".format(
+                        text, " after what came before it" if at else ""))
+                    break
+                at = found + len(text)
         elif "server" in check:
             db = os.path.join(data, "GameServer", "GameServer.db")
             try:

@@ -4,6 +4,8 @@
 #include "match/session/MatchThreeGame.h"
 #include "match/session/operation/SessionPointer.h"
 #include "match/session/procedure/LevelProcedures.h"
+#include "match/model/BoardContext.h"
+#include "match/model/rules/SwapItemLogic.h"
 #include "match/session/runner/LevelBot.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -15,7 +17,9 @@
 #include "ui/core/UIEvents.h"
 #include "ui/core/UINameTables.h"
 
+#include <charconv>
 #include <memory>
+#include <utility>
 #include <optional>
 
 namespace Orvik::App
@@ -23,6 +27,7 @@ namespace Orvik::App
 namespace
 {
 bool g_BotBoard = false;
+int g_LoseBoard = 0;                  // the board of the run (1 for the first) played to be lost; 0: none
 Platform::Engine* g_Engine = nullptr; // borrowed: the engine outlives the wiring
 bool g_Wired = false;
 
@@ -58,6 +63,68 @@ private:
     bool m_Subscribed = false;
 };
 
+// A player who spends the moves and gets nowhere, so the fail chain can be walked: each move is
+// the plain three-match lying highest on the board (the fewest cascades below it), a special
+// only when nothing plain is left.
+class LosingBot
+{
+public:
+    void Step(Match::MatchThreeGame& game)
+    {
+        Match::SessionPointer& p = game.Pointer();
+        if (m_Phase == 0)
+        {
+            if (game.Context().isTouchDisable || !Choose(game.Context())) return;
+            p.down = true;
+            p.cell = m_From;
+            m_Phase = 1;
+        }
+        else if (m_Phase == 1)
+        {
+            p.cell = m_To;
+            m_Phase = 2;
+        }
+        else
+        {
+            p.up = true;
+            p.cell = m_To;
+            m_Phase = 0;
+        }
+    }
+
+private:
+    bool Choose(Match::BoardContext& board)
+    {
+        using Match::SwapItemLogic::SwapResult;
+        int best = -1;
+        for (int r = 0; r < Match::BoardRows; ++r)
+            for (int c = 0; c < Match::BoardCols; ++c)
+                for (const auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}})
+                {
+                    const int r2 = r + dr, c2 = c + dc;
+                    if (!board.IsTileEnable(r, c) || !Match::BoardContext::IsCoordInRange(r2, c2) ||
+                        !board.IsTileEnable(r2, c2) || !board.CanBeSwap(r, c) || !board.CanBeSwapTarget(r2, c2) ||
+                        !Match::SwapItemLogic::CheckSwapItemValid(board, r, c, r2, c2))
+                        continue;
+                    const auto outcome = Match::SwapItemLogic::CheckSwapCauseMatch(board, r, c, r2, c2);
+                    if (outcome.result == SwapResult::Failed) continue;
+                    const bool plain =
+                        outcome.result == SwapResult::ThreeMatch && outcome.match1 <= 3 && outcome.match2 <= 3;
+                    // Plain moves first, then the highest row (row 0 is the top).
+                    const int score = (plain ? 1000 : 0) + (Match::BoardRows - r2);
+                    if (score <= best) continue;
+                    best = score;
+                    m_From = Match::Int2(r, c);
+                    m_To = Match::Int2(r2, c2);
+                }
+        return best >= 0;
+    }
+
+    int m_Phase = 0;
+    Match::Int2 m_From;
+    Match::Int2 m_To;
+};
+
 // The board of the player's level flow, while one is up.
 Match::MatchThreeGame* PlayerBoard()
 {
@@ -78,15 +145,30 @@ public:
     void Poll(int64_t, int screenHeight, Platform::Input& input) override
     {
         Match::MatchThreeGame* game = PlayerBoard();
-        if (game != m_Game)
+        // A retried level may build its board where the lost one was: an ended board that
+        // plays again is a new board too.
+        const bool over = game != nullptr && game->GameOver();
+        const bool replayed = game != nullptr && game == m_Game && m_WasOver && !over;
+        m_WasOver = over;
+        if (game != m_Game || replayed)
         {
             m_Game = game;
-            m_Bot = std::make_unique<Match::LevelBot>(++m_Boards);
+            if (game != nullptr) ++m_Boards;
+            m_Bot = std::make_unique<Match::LevelBot>(m_Boards);
+            m_Loser.reset();
+            if (game != nullptr && m_Boards == static_cast<uint32_t>(g_LoseBoard))
+            {
+                Platform::Log::Info("--bot-board: board {0} is played to be lost", m_Boards);
+                m_Loser = std::make_unique<LosingBot>();
+            }
         }
         if (game == nullptr || game->GameOver() || game->CurrentPeriodName() != "IdlePeriod") return;
         Match::SessionPointer& pointer = game->Pointer();
         const Match::SessionPointer kept = pointer;
-        m_Bot->Step(*game);
+        if (m_Loser)
+            m_Loser->Step(*game);
+        else
+            m_Bot->Step(*game);
         const Match::SessionPointer wanted = pointer;
         pointer = kept; // the board hears the move through the engine's input only
         if (!wanted.cell) return;
@@ -131,14 +213,35 @@ private:
     Platform::Engine& m_Engine;
     Match::MatchThreeGame* m_Game = nullptr;
     std::unique_ptr<Match::LevelBot> m_Bot;
+    std::unique_ptr<LosingBot> m_Loser;
+    bool m_WasOver = false;
     uint32_t m_Boards = 0;
 };
 } // namespace
 
-bool ParseDriveOption(const std::vector<std::string>& args, size_t& i)
+bool ParseDriveOption(const std::vector<std::string>& args, size_t& i, std::string& error)
 {
-    if (args[i] != "--bot-board") return false;
+    if (args[i] == "--bot-board")
+    {
+        g_BotBoard = true;
+        return true;
+    }
+    if (args[i] != "--bot-board-lose") return false;
+    int board = 0;
+    if (i + 1 < args.size())
+    {
+        const std::string& v = args[i + 1];
+        const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), board);
+        if (ec != std::errc() || end != v.data() + v.size()) board = 0;
+    }
+    if (board < 1)
+    {
+        error = "--bot-board-lose needs the number of the board to lose (1 for the first)";
+        return true;
+    }
+    ++i;
     g_BotBoard = true;
+    g_LoseBoard = board;
     return true;
 }
 

@@ -245,8 +245,9 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
         else if (Orvik::App::ParseDevToolsOption(args, i, options.debugPanel))
         {
         }
-        else if (Orvik::App::ParseDriveOption(args, i))
+        else if (Orvik::App::ParseDriveOption(args, i, error))
         {
+            if (!error.empty()) return false;
         }
         else if (Orvik::App::ParseLiveOpsOption(args, i, options.liveOps, error))
         {

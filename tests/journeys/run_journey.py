@@ -12,8 +12,11 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"panel_opened": "TownMainUI"},      a panel open line in the UI dump
      {"node_reached": "_PlayBtn"},        a dumped node (path suffix) a tap at its centre reaches
      {"log": "Procedure enter ProcedureGame"},   a line of the run's output
+     {"log_order": ["A", "B"]},           each text in the run's output, after the one before it
      {"server": "SELECT count(*) FROM answered WHERE method = 'beginLevel'", "at_least": 1},
-     {"screenshot_not_blank": true}],
+     {"screenshot_not_blank": true},
+     {"no_button_covered": "TownMainUI"}],  in every dump, no interactable node of the panel
+                                          has a tap at its centre reach another of its nodes
    "known_fault": "why a check fails today (the test is marked to fail until it is mended)"}
 Each failing check prints one line; the exit status is 0 only when all pass.
 """
@@ -145,6 +148,15 @@ def main():
         elif "log" in check:
             if check["log"] not in out:
                 failures.append("the run never logged \"{0}\"".format(check["log"]))
+        elif "log_order" in check:
+            at = 0
+            for text in check["log_order"]:
+                found = out.find(text, at)
+                if found < 0:
+                    failures.append("the run never logged \"{0}\"{1}".format(
+                        text, " after what came before it" if at else ""))
+                    break
+                at = found + len(text)
         elif "server" in check:
             db = os.path.join(data, "GameServer", "GameServer.db")
             try:
@@ -157,6 +169,20 @@ def main():
             if value is not None and value < check.get("at_least", 1):
                 failures.append("the server stored {0} for \"{1}\", at least {2} wanted".format(
                     value, check["server"], check.get("at_least", 1)))
+        elif "no_button_covered" in check:
+            panel = "/" + check["no_button_covered"] + "/"
+            covered = set()
+            for l in lines:
+                if l.get("event") != "node" or panel not in l["path"] or not l["interactable"]:
+                    continue
+                path, hit = l["path"], l["hit"]
+                # Another panel over it (a pop-up) is not the panel's own fault.
+                if panel in hit and hit != path and not hit.startswith(path + "/") and \
+                        not path.startswith(hit + "/"):
+                    covered.add((path.split(panel, 1)[1], hit.split(panel, 1)[1]))
+            for path, hit in sorted(covered):
+                failures.append("{0}: a tap at the centre of {1} reaches {2}".format(
+                    check["no_button_covered"], path, hit))
         elif "screenshot_not_blank" in check:
             if not os.path.exists(shot):
                 failures.append("no screenshot was saved")

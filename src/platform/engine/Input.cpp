@@ -202,9 +202,19 @@ bool ParseStep(const nlohmann::json& j, ScriptedInputSource::Step& step, std::st
         return false;
     }
     if (!Frames(j, "within", step.within, error) || !Frames(j, "frames", step.frames, error) ||
-        !Frames(j, "delay", step.delay, error))
+        !Frames(j, "delay", step.delay, error) || !Frames(j, "settle", step.settle, error))
         return false;
     if (auto o = j.find("optional"); o != j.end()) step.optional = o->is_boolean() && o->get<bool>();
+    if (auto c = j.find("clearing"); c != j.end())
+    {
+        if (!c->is_array())
+        {
+            error = "\"clearing\" needs a list of nodes";
+            return false;
+        }
+        for (const auto& name : *c)
+            if (name.is_string() && !name.get<std::string>().empty()) step.clearing.push_back(name.get<std::string>());
+    }
     return true;
 }
 
@@ -240,6 +250,9 @@ int ScriptedInputSource::LoadText(std::string_view text)
     m_Steps.clear();
     m_Step = 0;
     m_StepStart = -1;
+    m_ReadyFrames = 0;
+    m_ClearFrames = 0;
+    m_Clearing = false;
     m_ReleaseAt = -1;
     m_Failed = false;
     size_t lineNo = 0;
@@ -368,6 +381,9 @@ void ScriptedInputSource::EndStep(int64_t frame)
     ++m_Step;
     m_StepStart = frame + 1;
     m_ReleaseAt = -1;
+    m_ReadyFrames = 0;
+    m_ClearFrames = 0;
+    m_Clearing = false;
 }
 
 void ScriptedInputSource::RunSteps(int64_t frame, int screenHeight, Input& input)
@@ -380,7 +396,11 @@ void ScriptedInputSource::RunSteps(int64_t frame, int screenHeight, Input& input
     {
         if (frame < m_ReleaseAt) return;
         Release(input, m_PressAt);
-        EndStep(frame);
+        m_ReleaseAt = -1;
+        // A tap that cleared something out of the way: the step itself still waits.
+        if (!m_Clearing) return EndStep(frame);
+        m_Clearing = false;
+        m_ClearFrames = 0;
         return;
     }
     const int64_t waited = frame - m_StepStart;
@@ -417,7 +437,12 @@ void ScriptedInputSource::RunSteps(int64_t frame, int screenHeight, Input& input
         found && found->centre.x >= 0.0f && found->centre.y >= 0.0f && found->centre.x < w && found->centre.y < h;
     bool ready = false;
     if (step.kind == Kind::Tap)
-        ready = found && onScreen && found->Reachable();
+    {
+        // Reachable for a few frames running, as a player's eye needs: a pop-up chain leaves
+        // the screen bare for a frame between two panels.
+        m_ReadyFrames = found && onScreen && found->Reachable() ? m_ReadyFrames + 1 : 0;
+        ready = m_ReadyFrames > step.settle;
+    }
     else if (step.kind == Kind::LongPress)
         ready = found && onScreen && (found->hit == nullptr || found->hit == found->object);
     else
@@ -433,6 +458,31 @@ void ScriptedInputSource::RunSteps(int64_t frame, int screenHeight, Input& input
         Press(input, m_PressAt);
         m_ReleaseAt = frame + (step.kind == Kind::Tap ? 2 : std::max<int64_t>(step.frames, 1));
         return;
+    }
+    // While the step waits, a node it names as clearing (a pop-up's close button) that stays
+    // reachable is tapped, as a player clears the screen on the way.
+    if (!step.clearing.empty())
+    {
+        std::optional<UiNode> clear;
+        for (const std::string& name : step.clearing)
+        {
+            std::optional<UiNode> c = UiInspect::FindTappable(*m_Engine, name);
+            if (c && c->Reachable() && c->centre.x >= 0.0f && c->centre.y >= 0.0f && c->centre.x < w && c->centre.y < h)
+            {
+                clear = std::move(c);
+                break;
+            }
+        }
+        m_ClearFrames = clear ? m_ClearFrames + 1 : 0;
+        if (clear && m_ClearFrames > step.settle)
+        {
+            Log::Info("input script line {0}: {1} is tapped on the way", step.line, clear->path);
+            m_PressAt = clear->centre;
+            Press(input, m_PressAt);
+            m_ReleaseAt = frame + 2;
+            m_Clearing = true;
+            return;
+        }
     }
     if (waited - step.delay < step.within) return;
     const char* why = !found ? "is not shown" : !onScreen ? "lies off the screen" : "cannot be tapped there";

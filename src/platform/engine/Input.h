@@ -117,16 +117,17 @@ public:
 // key and {"frame":N,"type":"dump"} lists the tappable nodes into --ui-dump.
 // Lines without a frame are steps, run one after another beside the frame events:
 //   {"tap":"<node>","within":N}   waits up to N frames (600) until the node is shown, can be
-//                                 tapped and a tap at its centre reaches it; then down there,
-//                                 up two frames later
+//                                 tapped and a tap at its centre reaches it, for "settle"
+//                                 frames running (10); then down there, up two frames later
 //   {"wait":"<node>","within":N}  waits until the node (any active object) is shown
 //   {"longpress":"<node>","frames":N}  holds the pointer N frames (60) on the node, an
 //                                 interface node or a world object by scene path
 //   {"type":"text","text":"..."}, {"type":"key","key":"..."}, {"dump":true}
 // Nodes are named as UiInspect finds them (path, path suffix, "text:..."). Any step takes
-// "optional":true (a step that times out is skipped) and "delay":N (frames to let pass
-// before it starts). A required step that times out is an error naming it, and ends the run.
-// Broken lines are logged and skipped.
+// "optional":true (a step that times out is skipped), "delay":N (frames to let pass
+// before it starts) and "clearing":["<node>",...] (while it waits, any of these that stays
+// reachable is tapped: the close buttons of pop-ups that may come on the way). A required step that times out is an
+// error naming it, and ends the run. Broken lines are logged and skipped.
 class ScriptedInputSource final : public IInputSource
 {
 public:
@@ -145,6 +146,8 @@ public:
         int64_t within = 600;
         int64_t frames = 60; // LongPress: frames held
         int64_t delay = 0;
+        int64_t settle = 10;               // Tap: frames the node stays reachable before the press
+        std::vector<std::string> clearing; // nodes tapped whenever reachable while the step waits
         bool optional = false;
         std::string text;                 // Text
         KeyCode key = KeyCode::Backspace; // Key
@@ -190,9 +193,12 @@ private:
     size_t m_Next = 0;
     std::vector<Step> m_Steps; // file order
     size_t m_Step = 0;
-    int64_t m_StepStart = -1; // first frame of the current step
-    int64_t m_ReleaseAt = -1; // a press of the current step is held until this frame
-    Vector2 m_PressAt;        // bottom-left origin
+    int64_t m_StepStart = -1;  // first frame of the current step
+    int64_t m_ReleaseAt = -1;  // a press of the current step is held until this frame
+    int64_t m_ReadyFrames = 0; // frames running the current tap's node has been reachable
+    int64_t m_ClearFrames = 0; // the same for the first reachable of its clearing nodes
+    bool m_Clearing = false;   // the press held is a clearing tap, not the step's own
+    Vector2 m_PressAt;         // bottom-left origin
     bool m_Failed = false;
     Engine* m_Engine = nullptr;
 };

@@ -217,10 +217,11 @@ void ActionControl::OnActionFindPathCallBack(int roleId, const std::optional<std
         Release(_curRoomPoint);
         _curRoomPoint = _targetRoomPoint;
         const float moveSpeed = speed == 0.0f && _role != nullptr ? _role->MoveSpeed() : speed;
-        _actorMove = CharacterMove::SetRoleMove(
+        ActorMove* mover = CharacterMove::SetRoleMove(
             model, rotate, *points, [this] { PlayAnimation(strWalkAnimationName); }, [this] { OnWalkEnd(); },
             moveSpeed);
-        if (_actorMove != nullptr) _actorMove->Start();
+        _actorMoveOf = mover != nullptr ? model->Id() : Platform::SceneObjectId{};
+        if (mover != nullptr) mover->Start();
         return;
     }
     if (CinemaRunning()) return;
@@ -249,14 +250,15 @@ void ActionControl::OnActionFindPathTimeMoveCallBack(int roleId, const std::vect
     }
     Release(_curRoomPoint);
     _curRoomPoint = _targetRoomPoint;
-    _actorMove = CharacterMove::SetRoleMoveByTime(
+    ActorMove* mover = CharacterMove::SetRoleMoveByTime(
         model, rotate, points, [this] { PlayAnimation(strWalkAnimationName); }, [this] { OnWalkEnd(); }, durations);
-    if (_actorMove != nullptr) _actorMove->StartByTime();
+    _actorMoveOf = mover != nullptr ? model->Id() : Platform::SceneObjectId{};
+    if (mover != nullptr) mover->StartByTime();
 }
 
 void ActionControl::OnWalkEnd()
 {
-    _actorMove = nullptr;
+    _actorMoveOf = {};
     if (CinemaRunning())
     {
         PlayAnimation(strIdleAnimationName);
@@ -299,11 +301,8 @@ void ActionControl::ActionStop()
 
 void ActionControl::Destroy()
 {
-    if (_actorMove != nullptr)
-    {
-        _actorMove->Break();
-        _actorMove = nullptr;
-    }
+    if (ActorMove* mover = CharacterMove::FindActor(_actorMoveOf)) mover->Break();
+    _actorMoveOf = {};
 }
 
 void ActionControl::WdShowHandler()

@@ -4,6 +4,7 @@
 // more than five actions a character that is not a lead gives way to one waiting in the
 // roster. Cutscenes freeze it and may walk it along a path with fixed timing.
 
+#include "platform/engine/SceneObjectId.h"
 #include "platform/engine/Math.h"
 #include "town/npc/ActionChoice.h"
 #include "town/npc/Actions.h"
@@ -99,7 +100,9 @@ private:
     std::unique_ptr<ActionBase> _curActionBase;
     int _nExecuteCount = 0;
     int _nMaxExecuteCount = 5;
-    ActorMove* _actorMove = nullptr;
+    // The moved object, not its mover: leaving the town forgets every mover, so a kept pointer
+    // would dangle; the mover is looked up again when it is to be stopped.
+    Platform::SceneObjectId _actorMoveOf;
 };
 
 } // namespace Orvik

@@ -249,6 +249,13 @@ ActorMove* CharacterMove::GetActor(const Platform::SceneObject* obj)
     return it != MoveRole().end() ? it->second.get() : nullptr;
 }
 
+ActorMove* CharacterMove::FindActor(Platform::SceneObjectId id)
+{
+    if (!id) return nullptr;
+    auto it = MoveRole().find(id);
+    return it != MoveRole().end() ? it->second.get() : nullptr;
+}
+
 void CharacterMove::ClearMoveActor()
 {
     for (auto& [id, mover] : MoveRole())

@@ -104,6 +104,8 @@ public:
                                         std::vector<Platform::Vector3> points, ActorMove::Callback startAc,
                                         ActorMove::Callback endAc, std::vector<float> durations);
     static ActorMove* GetActor(const Platform::SceneObject* obj);
+    // The mover of the object with this id, if one is recorded (none for the none id).
+    static ActorMove* FindActor(Platform::SceneObjectId id);
     // Breaks every recorded mover, then forgets them all.
     static void ClearMoveActor();
 

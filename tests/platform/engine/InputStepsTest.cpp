@@ -96,7 +96,7 @@ TEST_F(InputStepsTest, NodesAreNamedByPathSuffixOrText)
 TEST_F(InputStepsTest, StepsTapInOrderAndTextIsTyped)
 {
     ScriptedInputSource* script = Script("{\"tap\":\"_BuyBtn\"}\n{\"tap\":\"text:Close\"}\n{\"tap\":\"_BuyBtn\"}\n");
-    engine->RunFrames(30);
+    engine->RunFrames(60);
     EXPECT_EQ(buys, 2);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(script->StepsDone(), 3u);
@@ -115,6 +115,44 @@ TEST_F(InputStepsTest, ACoveredNodeIsWaitedForThenSkippedOrFailed)
     EXPECT_EQ(script->StepsDone(), 1u);
     EXPECT_TRUE(script->Failed());
     EXPECT_TRUE(engine->IsQuitRequested());
+}
+
+TEST_F(InputStepsTest, ATapWaitsUntilItsNodeStaysReachable)
+{
+    // A pop-up chain bares the button for a frame between two panels: no tap then.
+    Cover();
+    ScriptedInputSource* script = Script("{\"tap\":\"_BuyBtn\",\"settle\":5}\n");
+    engine->RunFrames(3);
+    SceneObject* cover = engine->Find("Cover");
+    ASSERT_NE(cover, nullptr);
+    cover->SetActive(false);
+    engine->RunFrames(1);
+    cover->SetActive(true);
+    engine->RunFrames(10);
+    EXPECT_EQ(buys, 0);
+    cover->SetActive(false);
+    engine->RunFrames(5);
+    EXPECT_EQ(buys, 0); // reachable, but not yet for its five frames running
+    engine->RunFrames(5);
+    EXPECT_EQ(buys, 1);
+    EXPECT_EQ(script->StepsDone(), 1u);
+}
+
+TEST_F(InputStepsTest, AWaitingStepTapsWhatItClearsOutOfTheWay)
+{
+    // A pop-up with its own close button covers Buy; the step closes it, then taps Buy.
+    Cover();
+    SceneObject* cover = engine->Find("Cover");
+    ASSERT_NE(cover, nullptr);
+    int shut = 0;
+    SceneObject* close = MakeButton(cover, "_Shut", {0, -300}, "Shut", shut);
+    close->GetComponent<Button>()->AddListener([cover] { cover->SetActive(false); });
+    ScriptedInputSource* script = Script("{\"tap\":\"_BuyBtn\",\"within\":100,\"clearing\":[\"_Gone\",\"_Shut\"]}\n");
+    engine->RunFrames(60);
+    EXPECT_EQ(shut, 1);
+    EXPECT_EQ(buys, 1);
+    EXPECT_EQ(script->StepsDone(), 1u);
+    EXPECT_FALSE(script->Failed());
 }
 
 TEST_F(InputStepsTest, TheDumpSaysWhatATapAtEachNodeReaches)

@@ -2,6 +2,7 @@
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/OpenGameServer.h"
 #include "gameserver/GameServerClient.h"
+#include "localserver/WonLevelBonus.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST(GameServerTest, LoginNeedsTheRegisteredKeyAndLaterBatchesItsUniqueKey)
     EXPECT_EQ(client.Call("init", Typed(Orvik::Communication::InitRequestBean{})).first, Codes::BadSession);
 }
 
-TEST(GameServerTest, LevelsMoveTheServersOwnStateAndIgnoreTheClientsCoins)
+TEST(GameServerTest, LevelsMoveTheServersOwnStateAndCapTheClientsCoins)
 {
     auto server = MemoryServer();
     GameServerClient client(*server);
@@ -107,7 +108,9 @@ TEST(GameServerTest, LevelsMoveTheServersOwnStateAndIgnoreTheClientsCoins)
     auto after = client.Init();
     EXPECT_EQ(after.BaseInfo->TopLevel, 2);
     EXPECT_EQ(after.User->Energy, MaxEnergy - 1);
-    EXPECT_EQ(after.User->Coin, 0); // not the 100000 the client claimed
+    // Not the 100000 claimed each time: at most what each won level's table allows.
+    EXPECT_GT(after.User->Coin, 0);
+    EXPECT_LE(after.User->Coin, 2 * Orvik::LocalServer::WonLevelBonusMax({2, 100}));
 }
 
 TEST(GameServerTest, LevelRequestsItCannotApplyAreRefusedWithTheirCode)
@@ -122,7 +125,7 @@ TEST(GameServerTest, LevelRequestsItCannotApplyAreRefusedWithTheirCode)
     };
     const Case cases[] = {
         {"a level ahead", {}, 3, {}, Codes::LevelMismatch},
-        {"an older level", {{"levelUpdate", {"4"}}}, 2, {}, Codes::LevelMismatch},
+        {"an older level", {{"levelUpdate", {"6"}}}, 5, {}, Codes::LevelMismatch}, // 1 and 2: mini-games too
         {"a booster not held", {}, 1, {3001}, Codes::PropNotEnough},
         {"one held, two listed", {{"addItem", {"3001", "1"}}}, 1, {3001, 3001}, Codes::PropNotEnough},
         {"two held, two listed", {{"addItem", {"3001", "2"}}}, 1, {3001, 3001}, 0},

@@ -31,7 +31,7 @@ struct ServerUserInfo
     std::shared_ptr<BotRef> Bot;
     std::optional<std::vector<ActivityInfoRef>> Activities;
     std::optional<std::string> LeaderBoards;
-    // Kept absent; nothing sets it.
+    // The island league round; only the game server sets it.
     std::optional<Communication::IslandLeagueDataRef> IslandLeagueDataRef;
 };
 

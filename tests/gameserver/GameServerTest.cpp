@@ -246,14 +246,14 @@ TEST(GameServerTest, ATestPaymentOfAShopProductGrantsTheServersProductList)
     EXPECT_EQ(client.Gm("payTest", {"999"}), Codes::ConfigError);
 }
 
-TEST(GameServerTest, MethodsWithoutARuleGetACodeAndChangeNothing)
+TEST(GameServerTest, AMethodThisServerSellsNothingForGetsACodeAndChangesNothing)
 {
     auto server = MemoryServer();
     GameServerClient client(*server);
     client.Register("device-1");
     ASSERT_EQ(client.Login(), 0);
     const int64_t answers = server->Store().CountAnswers();
-    EXPECT_EQ(client.Call("giftCode", Typed(Orvik::Communication::GiftCodeRequestBean{})).first, Codes::UnknownMethod);
+    EXPECT_EQ(client.Call("giftCode", Typed(Orvik::Communication::GiftCodeRequestBean{})).first, Codes::ConfigError);
     EXPECT_EQ(server->Store().CountAnswers(), answers);
 }
 

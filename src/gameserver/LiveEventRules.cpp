@@ -1,6 +1,7 @@
 #include "gameserver/LiveEventRules.h"
 
 #include "gameserver/GameServerCodes.h"
+#include "gameserver/GameServerStore.h"
 #include "localserver/ServerActivity.h"
 #include "platform/core/Log.h"
 
@@ -13,6 +14,8 @@ using namespace Communication;
 using LocalServer::ActivityEnum;
 using LocalServer::ServerModel;
 using LocalServer::ServerWorld;
+
+static_assert(RivalIdLast < GameServerStore::FirstUid, "a rival id must never be a player's");
 
 namespace
 {

@@ -388,6 +388,7 @@ ojson ToJson(const ServerSignInfo& p)
     ojson j;
     j["Day"] = p.Day;
     j["SignTime"] = Text(p.SignTime);
+    if (p.UnreadSignTime) j["UnreadSignTime"] = *p.UnreadSignTime;
     return j;
 }
 
@@ -396,6 +397,7 @@ void FromJson(const json& j, ServerSignInfo& p)
     Object(j, "ServerSignInfo");
     ReadInt(j, "Day", p.Day);
     ReadText(j, "SignTime", p.SignTime);
+    ReadText(j, "UnreadSignTime", p.UnreadSignTime);
 }
 
 ojson ToJson(const ServerUserActionInfo& p)

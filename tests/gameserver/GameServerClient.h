@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,11 +114,13 @@ public:
         return response.BodyList->front()->ReturnCode;
     }
 
-    // One body with the next sequence number (or the one given); its code and answer.
-    std::pair<int, Orvik::TypedResponse> Call(const std::string& method, Orvik::TypedRequest data, int seq = -1)
+    // One body with the next sequence number (or the one given, any number); its code and answer.
+    std::pair<int, Orvik::TypedResponse> Call(const std::string& method, Orvik::TypedRequest data,
+                                              std::optional<int> given = std::nullopt)
     {
-        if (seq >= 0)
-            sequence = std::max(sequence, seq);
+        int seq = 0;
+        if (given)
+            seq = *given, sequence = std::max(sequence, seq);
         else
             seq = ++sequence;
         Orvik::ProtocolRequest request;
@@ -138,14 +141,14 @@ public:
         return *std::static_pointer_cast<const Orvik::Communication::InitResponseBean>(data.data);
     }
 
-    int Begin(int level, std::vector<int32_t> items = {}, int seq = -1)
+    int Begin(int level, std::vector<int32_t> items = {}, std::optional<int> seq = std::nullopt)
     {
         Orvik::Communication::BeginLevelRequestBean begin;
         begin.LevelId = level;
         begin.Items = std::move(items);
         return Call("beginLevel", Typed(begin), seq).first;
     }
-    int End(int level, int state, int seq = -1)
+    int End(int level, int state, std::optional<int> seq = std::nullopt)
     {
         Orvik::Communication::EndLevelRequestBean end;
         end.LevelId = level;

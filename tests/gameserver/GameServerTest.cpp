@@ -190,6 +190,35 @@ TEST(GameServerTest, AReplayedRequestIsAnsweredAgainButAppliedOnce)
     EXPECT_GE(client.sequence, seq);
 }
 
+// Every number but 0 is matched to its answer, the highest and the negative ones too.
+TEST(GameServerTest, AReplayIsAppliedOnceWhateverItsNumber)
+{
+    for (const int seq : {2147483647, -5, -2147483647 - 1})
+    {
+        SCOPED_TRACE(seq);
+        auto server = MemoryServer();
+        GameServerClient client(*server);
+        client.Register("device-1");
+        ASSERT_EQ(client.Login(), 0);
+        ASSERT_EQ(client.Gm("addItem", {"3001", "2"}), 0);
+        EXPECT_EQ(client.Begin(1, {3001}, seq), 0);
+        EXPECT_EQ(client.Begin(1, {3001}, seq), 0);
+        EXPECT_EQ(Testing::PropCount(client.Init(), 3001), 1);
+    }
+}
+
+TEST(GameServerTest, PlayersGetIdsAboveEveryBotsId)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    EXPECT_GE(client.uid, GameServerStore::FirstUid);
+    EXPECT_GT(client.playerId, client.uid);
+    GameServerClient other(*server);
+    other.Register("device-2");
+    EXPECT_EQ(other.uid, client.uid + 1);
+}
+
 TEST(GameServerTest, GmIsRefusedInProductionAndAnsweredElsewhere)
 {
     struct Case

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,14 +60,20 @@ inline std::string RegisterForm(const std::string& sk)
 class GameServerClient
 {
 public:
-    explicit GameServerClient(Orvik::GameServer::GameServer& server) : m_Server(server)
+    using Transport = std::function<Orvik::GameServer::HttpReply(const Orvik::GameServer::HttpExchange&)>;
+    explicit GameServerClient(Orvik::GameServer::GameServer& server)
+        : GameServerClient(Transport([&server](const Orvik::GameServer::HttpExchange& e) { return server.Handle(e); }))
+    {
+    }
+    // Any way to the server: its entry called directly, or HTTP to a server program.
+    explicit GameServerClient(Transport transport) : m_Server(std::move(transport))
     {
         Orvik::ProtocolFacade::Initialize();
     }
 
     nlohmann::json Register(const std::string& key)
     {
-        auto reply = m_Server.Handle({true, "/regist", RegisterForm(key), "https://game.example.invalid:443"});
+        auto reply = m_Server({true, "/regist", RegisterForm(key), "https://game.example.invalid:443"});
         nlohmann::json answer = nlohmann::json::parse(reply.body, nullptr, false);
         if (answer.value("result", 0) == 1)
         {
@@ -80,9 +87,9 @@ public:
     Orvik::ProtocolResponse Post(const Orvik::ProtocolRequest& request)
     {
         auto bytes = Orvik::ProtocolEnvelope::EncodeRequest(request).value();
-        auto reply = m_Server.Handle({true, "/protocol?uid=" + std::to_string(uid),
-                                      Orvik::CommunicationConvertor::EncryptConvert(bytes).value(),
-                                      "https://game.example.invalid:443"});
+        auto reply = m_Server({true, "/protocol?uid=" + std::to_string(uid),
+                               Orvik::CommunicationConvertor::EncryptConvert(bytes).value(),
+                               "https://game.example.invalid:443"});
         auto plain = Orvik::CommunicationConvertor::DecryptConvert(reply.body);
         return Orvik::ProtocolEnvelope::DecodeResponse(plain.value_or("")).value_or(Orvik::ProtocolResponse{});
     }
@@ -173,7 +180,7 @@ public:
     int sequence = 0;
 
 private:
-    Orvik::GameServer::GameServer& m_Server;
+    Transport m_Server;
 };
 
 inline int32_t PropCount(const Orvik::Communication::InitResponseBean& init, int32_t id)

@@ -5,6 +5,7 @@
 //         [--resource-mode editor|package|updatable] [--input FILE] [--level ID|FILE] [--replay FILE]
 //         [--mini-level ID] [--env test|dev|qa|pre|pro]
 
+#include "app/AutoPlay.h"
 #include "app/GameComposition.h"
 #include "app/LevelComposition.h"
 #include "frame/procedure/StartupFailure.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
     // The level road's refusal (begin request refused, no lives) ends the run with 1.
     if (road && code == 0) code = Orvik::App::LevelRoadExitCode();
     code = SaveFailureExitCode(code);
+    if (code == 0) code = Orvik::App::AutoPlayExitCode();
     Orvik::App::Decompose();
     return code;
 }

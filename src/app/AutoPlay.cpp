@@ -13,6 +13,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/framework/EventComponent.h"
 #include "player/UserInfoModel.h"
+#include "player/login/LoginModel.h"
+#include "player/login/SyncManager.h"
 #include "quest/tasks/TaskEvents.h"
 #include "quest/tasks/TaskMgr.h"
 #include "quest/tasks/TaskModel.h"
@@ -27,6 +29,8 @@ namespace Orvik::App
 {
 namespace
 {
+int g_ExitCode = 0;
+
 void Print(const nlohmann::ordered_json& line)
 {
     std::fprintf(stdout, "%s\n", line.dump().c_str());
@@ -88,6 +92,7 @@ private:
         WaitTask,
         WaitChapter,
         Done,
+        WaitServer,
     };
 
     void Step()
@@ -104,7 +109,7 @@ private:
             FinishNext();
             break;
         case Phase::Done:
-            Finish();
+            AskServer();
             break;
         default:
             break;
@@ -149,9 +154,7 @@ private:
         Communication::EndLevelRequestBean request;
         request.LevelId = level;
         request.State = 0;
-        request.Coin = result.bonusCoins;
-        // The servers of this process book the coins the board counted.
-        LocalServer::ReportWonLevelBonus(result.bonusCoins);
+        request.Coin = result.bonusCoins; // the servers check it against the level's table
         m_Phase = Phase::WaitLevelAnswer;
         Communication::ProtocolFacade::EndLevel(
             request, [this](const Communication::EndLevelResponseBean&) { EndLevel(true); },
@@ -209,6 +212,7 @@ private:
                {"chapter", model.m_ChapterId},
                {"split", model._mSplitId},
                {"taskCoins", UserInfoModel::Instance().TaskCoin}});
+        if (finish.isSuccess && task) m_ShownTasks.push_back({m_Task, task->ChapterID()});
         // a refused finish would be asked again for ever: stop looking in this town visit
         m_Phase = finish.isSuccess ? Phase::Town : Phase::Level;
     }
@@ -228,7 +232,72 @@ private:
                {"rewards", cells},
                {"nextChapter", TaskModel::Instance().m_ChapterId},
                {"nextSplit", TaskModel::Instance()._mSplitId}});
+        if (reward.isSuccess) m_ShownChapters.push_back({m_Chapter, m_Split});
         m_Phase = reward.isSuccess ? Phase::Town : Phase::Level;
+    }
+
+    // Against a game server the run ends with what it answers: the cached requests are sent,
+    // then its "init" is compared with what this run showed as done.
+    void AskServer()
+    {
+        const LoginModel* login = LoginModel::HasInstance() ? &LoginModel::Instance() : nullptr;
+        if (Framework::HasCommunication() == nullptr || login == nullptr || !login->IsOnlineMode())
+        {
+            Finish();
+            return;
+        }
+        m_Phase = Phase::WaitServer;
+        SyncManager::Instance().ProtocolSync(
+            [this]
+            {
+                Communication::ProtocolFacade::Init(
+                    Communication::InitRequestBean{},
+                    [this](const Communication::InitResponseBean& init) { CompareWithServer(init); },
+                    [this](int code) { ServerUnreadable("init", code); });
+            },
+            [this](int code) { ServerUnreadable("sync", code); });
+    }
+
+    void ServerUnreadable(const char* step, int code)
+    {
+        Print({{"autoplay", "server"}, {"step", step}, {"code", code}, {"agrees", false}});
+        g_ExitCode = 1;
+        Finish();
+    }
+
+    void CompareWithServer(const Communication::InitResponseBean& init)
+    {
+        const UserInfoModel& user = UserInfoModel::Instance();
+        const int32_t coins = init.User ? init.User->Coin : 0;
+        const int32_t taskCoins = init.User ? init.User->TaskCoin : 0;
+        const int32_t chapter = init.Chapter ? init.Chapter->ChapterId : 0;
+        const int32_t split = init.Chapter ? init.Chapter->Split : 0;
+        auto taskHeld = [&](int32_t id, int32_t taskChapter)
+        {
+            if (chapter > taskChapter) return true;
+            if (chapter < taskChapter || !init.Chapter || !init.Chapter->TaskStatus) return false;
+            for (const auto& status : *init.Chapter->TaskStatus)
+                if (status && status->Id == id && status->Status == 1) return true;
+            return false;
+        };
+        nlohmann::ordered_json refused = nlohmann::ordered_json::array();
+        for (const auto& [id, taskChapter] : m_ShownTasks)
+            if (!taskHeld(id, taskChapter)) refused.push_back({{"task", id}});
+        for (const auto& [shownChapter, shownSplit] : m_ShownChapters)
+            if (chapter < shownChapter || (chapter == shownChapter && split <= shownSplit))
+                refused.push_back({{"chapter", shownChapter}, {"split", shownSplit}});
+        const bool agrees = refused.empty() && coins == user.Coin && taskCoins == user.TaskCoin;
+        Print({{"autoplay", "server"},
+               {"coins", coins},
+               {"deviceCoins", user.Coin},
+               {"taskCoins", taskCoins},
+               {"deviceTaskCoins", user.TaskCoin},
+               {"chapter", chapter},
+               {"split", split},
+               {"refused", refused},
+               {"agrees", agrees}});
+        if (!agrees) g_ExitCode = 1;
+        Finish();
     }
 
     void Finish()
@@ -252,6 +321,8 @@ private:
     int m_Chapter = 0;
     int m_Split = 0;
     nlohmann::ordered_json m_LastLevel;
+    std::vector<std::pair<int32_t, int32_t>> m_ShownTasks;    // (task, its chapter) shown as finished
+    std::vector<std::pair<int32_t, int32_t>> m_ShownChapters; // (chapter, split) shown as claimed
 };
 
 std::unique_ptr<AutoPlayRun> g_Run;
@@ -275,6 +346,11 @@ bool ParseAutoPlayOption(const std::vector<std::string>& args, size_t& i, int& l
     }
     levels = value;
     return true;
+}
+
+int AutoPlayExitCode()
+{
+    return g_ExitCode;
 }
 
 void StartAutoPlay(Platform::Engine& engine, int levels)

@@ -328,8 +328,9 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
 GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now)
 {
     const std::string method = body.Method.value_or("");
-    // A replay of an answered request gets the same answer and changes nothing.
-    if (body.Sequence > 0)
+    // A replay of an answered request gets the same answer and changes nothing: every number
+    // but 0 (an unnumbered request) is one, negative ones included.
+    if (body.Sequence != 0)
     {
         if (std::optional<StoredAnswer> stored = m_Store->FindAnswer(account.playerId, body.Sequence))
         {
@@ -360,8 +361,8 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
     if (answer->code != 0) return {answer->code, {}}; // a refusal changes nothing
     const std::optional<std::string> data = ProtocolEnvelope::EncodeResponseData(method, answer->data);
     if (!data || !m_Store->SaveState(account.playerId, state)) return {Codes::LogicError, {}};
-    if (body.Sequence > 0 && (!m_Store->SaveAnswer(account.playerId, body.Sequence, {method, 0, *data}) ||
-                              !m_Store->SetSequence(account.uid, body.Sequence)))
+    if (body.Sequence != 0 && (!m_Store->SaveAnswer(account.playerId, body.Sequence, {method, 0, *data}) ||
+                               !m_Store->SetSequence(account.uid, body.Sequence)))
         return {Codes::LogicError, {}};
     if (!transaction.Commit()) return {Codes::LogicError, {}};
     return {0, std::move(answer->data)};

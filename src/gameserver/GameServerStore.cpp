@@ -177,12 +177,15 @@ std::optional<Account> GameServerStore::FindAccountByUid(int64_t uid)
 
 std::optional<Account> GameServerStore::CreateAccount(const std::string& sk, const std::string& device)
 {
-    Statement insert(Prepare("INSERT INTO account (sk, player_id, device) "
-                             "VALUES (?1, (SELECT COALESCE(MAX(uid), 0) + 1 FROM account) + ?2, ?3);"));
+    // Ids start above every bot and rival of the boards, so no player shares an id with one.
+    Statement insert(
+        Prepare("INSERT INTO account (uid, sk, player_id, device) "
+                "SELECT n, ?1, n + ?2, ?4 FROM (SELECT MAX(COALESCE(MAX(uid), 0) + 1, ?3) AS n FROM account);"));
     if (!insert) return std::nullopt;
     BindText(insert.get(), 1, sk);
-    BindText(insert.get(), 3, device.empty() ? sk : device);
+    BindText(insert.get(), 4, device.empty() ? sk : device);
     Sqlite()->bind_int64(insert.get(), 2, PlayerIdOffset);
+    Sqlite()->bind_int64(insert.get(), 3, FirstUid);
     if (Sqlite()->step(insert.get()) != SQLITE_DONE)
     {
         Platform::Log::Error("Game server store: {0}", Sqlite()->errmsg(m_Db));

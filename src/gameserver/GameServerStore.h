@@ -35,6 +35,9 @@ struct StoredAnswer
 class GameServerStore
 {
 public:
+    // The first uid handed out: every bot and rival id of the boards lies below it.
+    static constexpr int64_t FirstUid = 100'001;
+
     GameServerStore() = default;
     ~GameServerStore();
     GameServerStore(const GameServerStore&) = delete;

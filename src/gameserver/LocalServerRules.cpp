@@ -2,6 +2,7 @@
 
 #include "gameserver/ClientRefreshRule.h"
 #include "gameserver/GameServerCodes.h"
+#include "gameserver/LiveEventRules.h"
 #include "localserver/LocalServerMessage.h"
 #include "localserver/ServerModelJson.h"
 #include "localserver/ServerModelKeys.h"
@@ -147,6 +148,8 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
         answer = RuleAnswer{0, TypedResponse{std::make_shared<Communication::PayFailedResponseBean>(),
                                              typeid(Communication::PayFailedResponseBean)}};
     }
+    else if (std::optional<RuleAnswer> event = HandleLiveEvent(method, request, model, *m_World, context))
+        answer = std::move(*event);
     else if (LocalServer::HasMessageHandler(method))
     {
         LocalServer::MessageContext messageContext{model, *m_World, context.nowMs};

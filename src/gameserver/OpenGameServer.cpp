@@ -7,6 +7,9 @@
 #include "config/datatable/DataTableExtension.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Folders.h"
+#include "match/session/level/LevelDataCodec.h"
+
+#include <algorithm>
 
 namespace Orvik::GameServer
 {
@@ -37,6 +40,24 @@ public:
             if (product.id == rowId) return product.shopId;
         return std::nullopt;
     }
+    // The level file beside the tables, read like the game reads it: by place, the last
+    // level beyond the end.
+    std::optional<std::vector<LevelConfigDefinition>> levels;
+    std::optional<LocalServer::LevelBonusFacts> WonLevelFacts(int32_t levelId) const override
+    {
+        if (!tables) return TableServerWorld::WonLevelFacts(levelId);
+        if (!levels || levels->empty() || levelId < 1) return std::nullopt;
+        const size_t place = std::min(static_cast<size_t>(levelId - 1), levels->size() - 1);
+        const LevelConfigDefinition& entry = (*levels)[place];
+        if (!entry.detailRaw) return std::nullopt;
+        const auto detail = LevelDataCodec::DecodeLevelDetail(*entry.detailRaw);
+        if (!detail.Ok())
+        {
+            Platform::Log::Error("Game server: level {0} does not decode: {1}", levelId, detail.error);
+            return std::nullopt;
+        }
+        return LocalServer::LevelBonusFacts{(*detail.value)->difficulty, (*detail.value)->numStep};
+    }
 };
 } // namespace
 
@@ -62,6 +83,20 @@ std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::st
         if (world->tables->Load(settings.tablesFolder) == 0)
             Platform::Log::Warning("Game server: no tables under {0}; rows read as empty",
                                    settings.tablesFolder.string());
+        std::string levelBytes;
+        const std::filesystem::path levelFile =
+            settings.levelFile.empty() ? std::filesystem::path(ORVIK_BUILT_LEVEL_FILE) : settings.levelFile;
+        if (Platform::ReadWholeFile(levelFile, levelBytes))
+        {
+            auto decoded = LevelDataCodec::DecodeLevelFile(levelBytes);
+            if (decoded.Ok())
+                world->levels = std::move(*decoded.value);
+            else
+                Platform::Log::Error("Game server: {0} does not decode ({1}); no level bonus is booked",
+                                     levelFile.string(), decoded.error);
+        }
+        else
+            Platform::Log::Warning("Game server: no level file {0}; no level bonus is booked", levelFile.string());
         const auto shopFile = settings.tablesFolder / ".." / "Assets" / "GameMain" / "Configs" / "Shop.json";
         std::string text;
         if (Platform::ReadWholeFile(shopFile, text))

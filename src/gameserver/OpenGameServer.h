@@ -20,6 +20,9 @@ struct OpenSettings
     // The text tables (content/tables), read when the process has no tables of its own
     // loaded; empty: the tables the game has loaded.
     std::filesystem::path tablesFolder;
+    // The compiled main level file the won levels' bonus is checked against, read with the
+    // text tables; empty: the one the build writes.
+    std::filesystem::path levelFile;
     std::string env = "pro";
     bool inMemory = false; // a store that lives with the server (tests, benches)
 };

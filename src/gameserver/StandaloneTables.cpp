@@ -23,7 +23,15 @@ constexpr const char* RuleTables[] = {"Task",
                                       "Activity",
                                       "Levelactivityrewards",
                                       "Item",
-                                      "Sensitivewordenglish"};
+                                      "Sensitivewordenglish",
+                                      "Basic",
+                                      "Sign",
+                                      "Islandpass",
+                                      "Weekleaderboardrewards",
+                                      "Minigame",
+                                      "Drama",
+                                      "Photo",
+                                      "Roletaskinfo"};
 } // namespace
 
 StandaloneTables::StandaloneTables() : m_Tables(std::make_unique<Platform::DataTableComponent>()) {}

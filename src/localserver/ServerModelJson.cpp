@@ -1,5 +1,6 @@
 #include "localserver/ServerModelJson.h"
 
+#include "localserver/ServerActivity.h"
 #include "platform/core/Log.h"
 
 #include <fmt/format.h>
@@ -198,7 +199,9 @@ ojson ToJson(const ServerUserInfo& p)
     else
         j["Activities"] = nullptr;
     j["LeaderBoards"] = Text(p.LeaderBoards);
-    j["IslandLeagueDataRef"] = nullptr;
+    // The league round the game server keeps, as the event records are kept (Base64 MessagePack).
+    j["IslandLeagueDataRef"] =
+        p.IslandLeagueDataRef ? ojson(ServerActivity::Encode(*p.IslandLeagueDataRef)) : ojson(nullptr);
     return j;
 }
 
@@ -230,6 +233,18 @@ void FromJson(const json& j, ServerUserInfo& p)
                        ReadInt(e, "Cycle", r.Cycle);
                    });
     ReadText(j, "LeaderBoards", p.LeaderBoards);
+    std::optional<std::string> league;
+    ReadText(j, "IslandLeagueDataRef", league);
+    p.IslandLeagueDataRef.reset();
+    if (league) try
+        {
+            p.IslandLeagueDataRef = ServerActivity::Decode<Communication::IslandLeagueDataRef>(*league);
+        }
+        catch (const ServerActivityDecodeError& e)
+        {
+            Platform::Log::Error("ServerUserInfo: the stored league round does not read ({0}); it starts afresh",
+                                 e.what());
+        }
 }
 
 // ---------------------------------------------------------------- base
@@ -373,6 +388,7 @@ ojson ToJson(const ServerSignInfo& p)
     ojson j;
     j["Day"] = p.Day;
     j["SignTime"] = Text(p.SignTime);
+    if (p.UnreadSignTime) j["UnreadSignTime"] = *p.UnreadSignTime;
     return j;
 }
 
@@ -381,6 +397,7 @@ void FromJson(const json& j, ServerSignInfo& p)
     Object(j, "ServerSignInfo");
     ReadInt(j, "Day", p.Day);
     ReadText(j, "SignTime", p.SignTime);
+    ReadText(j, "UnreadSignTime", p.UnreadSignTime);
 }
 
 ojson ToJson(const ServerUserActionInfo& p)

@@ -31,7 +31,7 @@ struct ServerUserInfo
     std::shared_ptr<BotRef> Bot;
     std::optional<std::vector<ActivityInfoRef>> Activities;
     std::optional<std::string> LeaderBoards;
-    // Kept absent; nothing sets it.
+    // The island league round; only the game server sets it.
     std::optional<Communication::IslandLeagueDataRef> IslandLeagueDataRef;
 };
 
@@ -108,7 +108,8 @@ struct ServerMiniGameInfo
 struct ServerSignInfo
 {
     int32_t Day = 0;
-    std::optional<std::string> SignTime; // local date "yyyy/MM/dd" of the last sign-in
+    std::optional<std::string> SignTime;       // local date "yyyy/MM/dd" of the last sign-in
+    std::optional<std::string> UnreadSignTime; // a stored date that did not read, kept aside
     bool operator==(const ServerSignInfo& o) const
     {
         return Day == o.Day && SignTime.value_or("") == o.SignTime.value_or("");

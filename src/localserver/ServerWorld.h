@@ -6,6 +6,7 @@
 // and no live event were open.
 
 #include "config/datatable/SingleArrayItemRef.h"
+#include "localserver/WonLevelBonus.h"
 #include "net/protocol/ProtocolRecords.h"
 
 #include <cstdint>
@@ -166,8 +167,13 @@ public:
     // (a server in another process). Mini-game and main level ids share one number space.
     virtual std::optional<bool> RunningMiniGame() const = 0;
     virtual std::optional<int32_t> LeagueLevel() const = 0;
+    // The bonus coins this process's board counted for the won level (0 when unknown); the
+    // request's own count is what the rules book, checked against WonLevelFacts.
     virtual int32_t BonusCoin() const = 0;
     virtual int32_t BonusTaskCoin() const = 0;
+    // The difficulty and moves of a main level as the level table gives them (the table's
+    // last level beyond its end); none when no table is read.
+    virtual std::optional<LevelBonusFacts> WonLevelFacts(int32_t levelId) const = 0;
 
     // ---- derived from the rows above
     std::vector<TaskRow> ChapterTasks(int32_t chapter) const;
@@ -226,6 +232,7 @@ public:
     std::optional<int32_t> LeagueLevel() const override { return std::nullopt; }
     int32_t BonusCoin() const override { return 0; }
     int32_t BonusTaskCoin() const override { return 0; }
+    std::optional<LevelBonusFacts> WonLevelFacts(int32_t levelId) const override { return std::nullopt; }
 };
 
 int32_t ActivityCycle(const ActivityRow& row, int64_t nowMs);

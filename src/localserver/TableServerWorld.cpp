@@ -29,6 +29,7 @@
 #include "platform/framework/ResourceComponent.h"
 #include "platform/core/Log.h"
 #include "platform/framework/DataTableComponent.h"
+#include "match/session/level/LevelConfigModel.h"
 
 #include <algorithm>
 #include <charconv>
@@ -291,6 +292,13 @@ int32_t TableServerWorld::BonusCoin() const
     if (const std::optional<int32_t> reported = TakeWonLevelBonus()) return *reported;
     const RunningLevelHooks& hooks = RunningLevelHooks::Current();
     return hooks.bonusCoin ? std::max(hooks.bonusCoin(), 0) : 0;
+}
+std::optional<LevelBonusFacts> TableServerWorld::WonLevelFacts(int32_t levelId) const
+{
+    if (levelId < 1 || LevelConfigModel::ConfigsCount() == 0) return std::nullopt;
+    const LevelDetailPtr detail = LevelConfigModel::GetCurrentGameConfig(levelId - 1);
+    if (!detail) return std::nullopt;
+    return LevelBonusFacts{detail->difficulty, detail->numStep};
 }
 std::optional<bool> TableServerWorld::RunningMiniGame() const
 {

@@ -39,6 +39,8 @@ public:
     int32_t MiniGameCoinReward(int32_t levelId) const override;
     // From RunningLevelHooks, which the level flow of this process fills.
     int32_t BonusCoin() const override;
+    // From the game's loaded level table (the level this process plays at that place).
+    std::optional<LevelBonusFacts> WonLevelFacts(int32_t levelId) const override;
     std::optional<bool> RunningMiniGame() const override;
     std::vector<std::pair<int32_t, int32_t>> TaskUnlockBots(int32_t taskId, int32_t chapter,
                                                             int32_t finishedCount) const override;

@@ -15,8 +15,10 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +61,13 @@ inline std::string RegisterForm(const std::string& sk)
 class GameServerClient
 {
 public:
-    explicit GameServerClient(Orvik::GameServer::GameServer& server) : m_Server(server)
+    using Transport = std::function<Orvik::GameServer::HttpReply(const Orvik::GameServer::HttpExchange&)>;
+    explicit GameServerClient(Orvik::GameServer::GameServer& server)
+        : GameServerClient(Transport([&server](const Orvik::GameServer::HttpExchange& e) { return server.Handle(e); }))
+    {
+    }
+    // Any way to the server: its entry called directly, or HTTP to a server program.
+    explicit GameServerClient(Transport transport) : m_Server(std::move(transport))
     {
         Orvik::ProtocolFacade::Initialize();
     }
@@ -70,7 +78,7 @@ public:
     {
         const auto known = Secrets().find(key);
         const std::string sent = known != Secrets().end() ? known->second : key;
-        auto reply = m_Server.Handle({true, "/regist", RegisterForm(sent), "https://game.example.invalid:443"});
+        auto reply = m_Server({true, "/regist", RegisterForm(sent), "https://game.example.invalid:443"});
         nlohmann::json answer = nlohmann::json::parse(reply.body, nullptr, false);
         if (answer.value("result", 0) == 1)
         {
@@ -85,9 +93,9 @@ public:
     Orvik::ProtocolResponse Post(const Orvik::ProtocolRequest& request)
     {
         auto bytes = Orvik::ProtocolEnvelope::EncodeRequest(request).value();
-        auto reply = m_Server.Handle({true, "/protocol?uid=" + std::to_string(uid),
-                                      Orvik::CommunicationConvertor::EncryptConvert(bytes).value(),
-                                      "https://game.example.invalid:443"});
+        auto reply = m_Server({true, "/protocol?uid=" + std::to_string(uid),
+                               Orvik::CommunicationConvertor::EncryptConvert(bytes).value(),
+                               "https://game.example.invalid:443"});
         auto plain = Orvik::CommunicationConvertor::DecryptConvert(reply.body);
         return Orvik::ProtocolEnvelope::DecodeResponse(plain.value_or("")).value_or(Orvik::ProtocolResponse{});
     }
@@ -119,11 +127,13 @@ public:
         return response.BodyList->front()->ReturnCode;
     }
 
-    // One body with the next sequence number (or the one given); its code and answer.
-    std::pair<int, Orvik::TypedResponse> Call(const std::string& method, Orvik::TypedRequest data, int seq = -1)
+    // One body with the next sequence number (or the one given, any number); its code and answer.
+    std::pair<int, Orvik::TypedResponse> Call(const std::string& method, Orvik::TypedRequest data,
+                                              std::optional<int> given = std::nullopt)
     {
-        if (seq >= 0)
-            sequence = std::max(sequence, seq);
+        int seq = 0;
+        if (given)
+            seq = *given, sequence = std::max(sequence, seq);
         else
             seq = ++sequence;
         Orvik::ProtocolRequest request;
@@ -144,14 +154,14 @@ public:
         return *std::static_pointer_cast<const Orvik::Communication::InitResponseBean>(data.data);
     }
 
-    int Begin(int level, std::vector<int32_t> items = {}, int seq = -1)
+    int Begin(int level, std::vector<int32_t> items = {}, std::optional<int> seq = std::nullopt)
     {
         Orvik::Communication::BeginLevelRequestBean begin;
         begin.LevelId = level;
         begin.Items = std::move(items);
         return Call("beginLevel", Typed(begin), seq).first;
     }
-    int End(int level, int state, int seq = -1)
+    int End(int level, int state, std::optional<int> seq = std::nullopt)
     {
         Orvik::Communication::EndLevelRequestBean end;
         end.LevelId = level;
@@ -184,7 +194,7 @@ private:
         static std::map<std::string, std::string> secrets;
         return secrets;
     }
-    Orvik::GameServer::GameServer& m_Server;
+    Transport m_Server;
 };
 
 inline int32_t PropCount(const Orvik::Communication::InitResponseBean& init, int32_t id)

@@ -2,6 +2,7 @@
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/OpenGameServer.h"
 #include "gameserver/GameServerClient.h"
+#include "localserver/WonLevelBonus.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ TEST(GameServerTest, LoginNeedsTheRegisteredKeyAndLaterBatchesItsUniqueKey)
     EXPECT_EQ(client.Call("init", Typed(Orvik::Communication::InitRequestBean{})).first, Codes::BadSession);
 }
 
-TEST(GameServerTest, LevelsMoveTheServersOwnStateAndIgnoreTheClientsCoins)
+TEST(GameServerTest, LevelsMoveTheServersOwnStateAndCapTheClientsCoins)
 {
     auto server = MemoryServer();
     GameServerClient client(*server);
@@ -146,7 +147,9 @@ TEST(GameServerTest, LevelsMoveTheServersOwnStateAndIgnoreTheClientsCoins)
     auto after = client.Init();
     EXPECT_EQ(after.BaseInfo->TopLevel, 2);
     EXPECT_EQ(after.User->Energy, MaxEnergy - 1);
-    EXPECT_EQ(after.User->Coin, 0); // not the 100000 the client claimed
+    // Not the 100000 claimed each time: at most what each won level's table allows.
+    EXPECT_GT(after.User->Coin, 0);
+    EXPECT_LE(after.User->Coin, 2 * Orvik::LocalServer::WonLevelBonusMax({2, 100}));
 }
 
 TEST(GameServerTest, LevelRequestsItCannotApplyAreRefusedWithTheirCode)
@@ -161,7 +164,7 @@ TEST(GameServerTest, LevelRequestsItCannotApplyAreRefusedWithTheirCode)
     };
     const Case cases[] = {
         {"a level ahead", {}, 3, {}, Codes::LevelMismatch},
-        {"an older level", {{"levelUpdate", {"4"}}}, 2, {}, Codes::LevelMismatch},
+        {"an older level", {{"levelUpdate", {"6"}}}, 5, {}, Codes::LevelMismatch}, // 1 and 2: mini-games too
         {"a booster not held", {}, 1, {3001}, Codes::PropNotEnough},
         {"one held, two listed", {{"addItem", {"3001", "1"}}}, 1, {3001, 3001}, Codes::PropNotEnough},
         {"two held, two listed", {{"addItem", {"3001", "2"}}}, 1, {3001, 3001}, 0},
@@ -226,6 +229,35 @@ TEST(GameServerTest, AReplayedRequestIsAnsweredAgainButAppliedOnce)
     EXPECT_GE(client.sequence, seq);
 }
 
+// Every number but 0 is matched to its answer, the highest and the negative ones too.
+TEST(GameServerTest, AReplayIsAppliedOnceWhateverItsNumber)
+{
+    for (const int seq : {2147483647, -5, -2147483647 - 1})
+    {
+        SCOPED_TRACE(seq);
+        auto server = MemoryServer();
+        GameServerClient client(*server);
+        client.Register("device-1");
+        ASSERT_EQ(client.Login(), 0);
+        ASSERT_EQ(client.Gm("addItem", {"3001", "2"}), 0);
+        EXPECT_EQ(client.Begin(1, {3001}, seq), 0);
+        EXPECT_EQ(client.Begin(1, {3001}, seq), 0);
+        EXPECT_EQ(Testing::PropCount(client.Init(), 3001), 1);
+    }
+}
+
+TEST(GameServerTest, PlayersGetIdsAboveEveryBotsId)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    EXPECT_GE(client.uid, GameServerStore::FirstUid);
+    EXPECT_GT(client.playerId, client.uid);
+    GameServerClient other(*server);
+    other.Register("device-2");
+    EXPECT_EQ(other.uid, client.uid + 1);
+}
+
 TEST(GameServerTest, GmIsRefusedInProductionAndAnsweredElsewhere)
 {
     struct Case
@@ -282,14 +314,14 @@ TEST(GameServerTest, ATestPaymentOfAShopProductGrantsTheServersProductList)
     EXPECT_EQ(client.Gm("payTest", {"999"}), Codes::ConfigError);
 }
 
-TEST(GameServerTest, MethodsWithoutARuleGetACodeAndChangeNothing)
+TEST(GameServerTest, AMethodThisServerSellsNothingForGetsACodeAndChangesNothing)
 {
     auto server = MemoryServer();
     GameServerClient client(*server);
     client.Register("device-1");
     ASSERT_EQ(client.Login(), 0);
     const int64_t answers = server->Store().CountAnswers();
-    EXPECT_EQ(client.Call("giftCode", Typed(Orvik::Communication::GiftCodeRequestBean{})).first, Codes::UnknownMethod);
+    EXPECT_EQ(client.Call("giftCode", Typed(Orvik::Communication::GiftCodeRequestBean{})).first, Codes::ConfigError);
     EXPECT_EQ(server->Store().CountAnswers(), answers);
 }
 

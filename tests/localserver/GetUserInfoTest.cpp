@@ -2,7 +2,9 @@
 
 #include "LocalServerTestWorld.h"
 #include "localserver/ServerActivity.h"
+#include "localserver/ServerModelJson.h"
 #include "localserver/ServerTime.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -75,13 +77,22 @@ TEST(GetUserInfoTest, BuiltFromTheState)
     EXPECT_TRUE(rig.Items().SpecialItemList[1].BuffDataRefs); // given an empty array
 }
 
-TEST(GetUserInfoTest, UnreadableSignDateAnswersLogicError)
+// One bad date does not stop the login: the sign-in starts afresh and the text is kept aside.
+TEST(GetUserInfoTest, AnUnreadableSignDateStartsTheSignInAfreshAndTheLoginGoesOn)
 {
     LocalServerRig rig;
     rig.model.ServerSignInfoValue->SignTime = "05.03.2024";
+    rig.model.ServerSignInfoValue->Day = 4;
+    Testing::LogCapture log;
     const MessageAnswer answer = rig.Run("init", Comm::InitRequestBean{});
-    ASSERT_FALSE(answer.success);
-    EXPECT_EQ(answer.code, 110);
+    ASSERT_TRUE(answer.success);
+    EXPECT_EQ(Init(answer).SignInfo->SignTime, 0);
+    EXPECT_EQ(Init(answer).SignInfo->Day, 0); // the part's default
+    EXPECT_TRUE(log.Contains("is not yyyy/MM/dd"));
+    EXPECT_EQ(rig.model.ServerSignInfoValue->UnreadSignTime, std::optional<std::string>("05.03.2024"));
+    EXPECT_FALSE(rig.model.ServerSignInfoValue->SignTime.has_value());
+    const nlohmann::ordered_json stored = ToJson(*rig.model.ServerSignInfoValue);
+    EXPECT_EQ(stored["UnreadSignTime"], "05.03.2024");
 }
 
 TEST(ServerActivityTest, CyclesAndEntries)

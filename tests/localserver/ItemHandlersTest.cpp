@@ -205,6 +205,7 @@ TEST_P(DoublingTest, OnlyTheLastWinsCoinsAreDoubledOnce)
     Comm::EndLevelRequestBean won;
     won.LevelId = 12;
     won.State = 0;
+    won.Coin = 40;
     ASSERT_TRUE(rig.Run("endLevel", won).success);
     ASSERT_EQ(rig.User().Coin, 40);
     if (c.lostLevelBetween)

@@ -136,7 +136,7 @@ TEST_P(EndLevelTest, AnswersAndChangesTheState)
     Comm::EndLevelRequestBean request;
     request.LevelId = c.levelId;
     request.State = c.state;
-    request.Coin = 999; // never read for a normal level
+    request.Coin = 40; // the client's count, within what the level's table allows
     const MessageAnswer answer = rig.Run("endLevel", request);
     EXPECT_EQ(answer.success, c.expectCode < 0);
     if (!answer.success) EXPECT_EQ(answer.code, c.expectCode);
@@ -182,6 +182,53 @@ class SharedLevelIdTest : public testing::TestWithParam<SharedIdCase>
 {
 };
 
+struct BonusCase
+{
+    const char* name;
+    int32_t claimed;
+    std::optional<LevelBonusFacts> facts;
+    int32_t expectCoin;
+};
+
+class WonLevelBonusTest : public testing::TestWithParam<BonusCase>
+{
+};
+
+// Both servers book the request's count against the level's own table: no more than its
+// difficulty's base and the coins of every special the bonus phase can set off.
+TEST_P(WonLevelBonusTest, TheClaimIsBookedWithinWhatTheLevelAllows)
+{
+    const BonusCase& c = GetParam();
+    LocalServerRig rig;
+    rig.world.levelFacts = c.facts;
+    rig.world.bonusCoin = 7; // this process's board count only warns
+    rig.model.ServerBaseInfoValue->TopLevel = 11;
+    rig.User().Energy = 3;
+    rig.User().UTime = Now;
+    Comm::EndLevelRequestBean won;
+    won.LevelId = 12;
+    won.State = 0;
+    won.Coin = c.claimed;
+    ASSERT_TRUE(rig.Run("endLevel", won).success);
+    EXPECT_EQ(rig.User().Coin, c.expectCoin);
+    EXPECT_EQ(rig.model.ServerBaseInfoValue->TopLevel, 12) << "the level is won whatever its bonus";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WonLevelBonusTest,
+                         testing::Values(BonusCase{"AsCounted", 64, LevelBonusFacts{0, 20}, 64},
+                                         BonusCase{"EasyAtMost", 100000, LevelBonusFacts{0, 20}, 855},
+                                         BonusCase{"HardAtMost", 100000, LevelBonusFacts{2, 30}, 150 + 179 * 5},
+                                         BonusCase{"Negative", -5, LevelBonusFacts{0, 20}, 0},
+                                         BonusCase{"NoTable", 64, std::nullopt, 0}),
+                         [](const testing::TestParamInfo<BonusCase>& info) { return std::string(info.param.name); });
+
+TEST(WonLevelBonusRuleTest, TheMaximumGrowsWithDifficultyAndMoves)
+{
+    EXPECT_EQ(WonLevelBonusMax({0, 0}), 10 + 149 * 5);
+    EXPECT_EQ(WonLevelBonusMax({1, 10}), 100 + 159 * 5);
+    EXPECT_EQ(WonLevelBonusMax({9, -4}), WonLevelBonusMax({2, 0})) << "out-of-range facts are clamped";
+}
+
 TEST_P(SharedLevelIdTest, BeginAndEndBookTheRightRoad)
 {
     const SharedIdCase& c = GetParam();
@@ -210,7 +257,7 @@ TEST_P(SharedLevelIdTest, BeginAndEndBookTheRightRoad)
     else
     {
         EXPECT_EQ(rig.model.ServerBaseInfoValue->TopLevel, c.levelId);
-        EXPECT_EQ(rig.User().Coin, 40); // the bridge's bonus, not the request's amount
+        EXPECT_EQ(rig.User().Coin, 30); // the request's count, within the level's maximum
     }
 }
 

@@ -131,6 +131,7 @@ public:
     std::optional<bool> RunningMiniGame() const override { return runningMiniGame; }
     std::optional<int32_t> LeagueLevel() const override { return league; }
     int32_t BonusCoin() const override { return bonusCoin; }
+    std::optional<LevelBonusFacts> WonLevelFacts(int32_t) const override { return levelFacts; }
     int32_t BonusTaskCoin() const override { return bonusTaskCoin; }
     std::vector<std::string> BlockedWords() const override { return blockedWords; }
 
@@ -162,6 +163,8 @@ public:
     std::optional<int32_t> oneHourMatch;
     std::optional<int32_t> league;
     int32_t bonusCoin = 0;
+    // Easy, 20 moves: at most 10 + (20 + 50 + 99) * 5 = 855 bonus coins.
+    std::optional<LevelBonusFacts> levelFacts = LevelBonusFacts{0, 20};
     int32_t bonusTaskCoin = 0;
     std::vector<int32_t> miniGameLevels = {9001};
     int32_t miniGameCoins = 50;          // the coin reward of every mini-game above

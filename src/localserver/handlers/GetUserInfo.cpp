@@ -1,5 +1,7 @@
 #include "localserver/handlers/GetUserInfo.h"
 
+#include "platform/core/Log.h"
+
 #include "localserver/ServerActivity.h"
 #include "localserver/ServerTime.h"
 
@@ -74,15 +76,25 @@ InitResponseBean BuildInitResponse(MessageContext& context)
     for (const ServerTaskStatus& s : task.TaskStatus)
         chapter.TaskStatus->push_back(StatusRef{s.Id, s.Status});
     init.Chapter = std::move(chapter);
-    const ServerSignInfo& sign = *model.ServerSignInfoValue;
+    ServerSignInfo& sign = *model.ServerSignInfoValue;
     SignInfoRef signInfo;
-    signInfo.Day = sign.Day;
     if (sign.SignTime && !sign.SignTime->empty())
     {
         const std::optional<int64_t> midnight = LocalMidnightMs(*sign.SignTime);
-        if (!midnight) throw std::runtime_error("the sign-in date \"" + *sign.SignTime + "\" is not yyyy/MM/dd");
-        signInfo.SignTime = *midnight;
+        if (midnight)
+            signInfo.SignTime = *midnight;
+        else
+        {
+            // One bad date must not stop the login: the sign-in starts from no last day, and
+            // the text is kept aside in the part.
+            Platform::Log::Error("the sign-in date \"{0}\" is not yyyy/MM/dd; the sign-in starts afresh",
+                                 *sign.SignTime);
+            sign.UnreadSignTime = sign.SignTime;
+            sign.SignTime.reset();
+            sign.Day = 0;
+        }
     }
+    signInfo.Day = sign.Day;
     init.SignInfo = signInfo;
     return init;
 }

@@ -1,5 +1,7 @@
 #include "localserver/handlers/LevelHandlers.h"
 
+#include "localserver/WonLevelBonus.h"
+
 #include "localserver/PassSeason.h"
 #include "localserver/handlers/ProfileHandlers.h"
 
@@ -118,7 +120,13 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
         if (!league || *league != request.LevelId) BasePart(model).TopLevel = request.LevelId;
         AddClamped(user.TaskCoin, context.world.BonusTaskCoin());
         if (!unlimited) user.Energy = std::min(user.Energy + 1, max);
-        const int32_t bonus = context.world.BonusCoin();
+        // Both servers book the client's count, checked against the level's table.
+        const int32_t bonus =
+            WonLevelBonus(request.LevelId, request.Coin, context.world.WonLevelFacts(request.LevelId));
+        const int32_t counted = context.world.BonusCoin();
+        if (counted != 0 && counted != request.Coin)
+            Platform::Log::Warning("endLevel: level {0} sends {1} bonus coins, the board here counted {2}",
+                                   request.LevelId, request.Coin, counted);
         AddClamped(user.Coin, bonus);
         ActionPart(model).WinCoinsToDouble = std::max(bonus, 0);
         SetPushData(request.ClearPiece, context);

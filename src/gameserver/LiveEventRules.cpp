@@ -1,0 +1,323 @@
+#include "gameserver/LiveEventRules.h"
+
+#include "gameserver/GameServerCodes.h"
+#include "gameserver/GameServerStore.h"
+#include "localserver/ServerActivity.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Orvik::GameServer
+{
+using namespace Communication;
+using LocalServer::ActivityEnum;
+using LocalServer::ServerModel;
+using LocalServer::ServerWorld;
+
+static_assert(RivalIdLast < GameServerStore::FirstUid, "a rival id must never be a player's");
+
+namespace
+{
+constexpr int32_t RivalCount = 4;
+constexpr int32_t ScoreMax = 1000;                         // far above any score a round can reach
+constexpr int64_t RivalStepMs = 15LL * 60 * 1000;          // a rival wins one level every quarter hour
+constexpr int64_t LeagueLengthMs = 7LL * 24 * 3600 * 1000; // one league round
+constexpr std::array<const char*, RivalCount> RivalNames = {"Mira", "Tobin", "Kestrel", "Ansel"};
+
+template <class T> const T* As(const TypedRequest& request)
+{
+    return request.type == typeid(T) && request.data ? static_cast<const T*>(request.data.get()) : nullptr;
+}
+
+template <class T> RuleAnswer Answer(T record)
+{
+    return {0, TypedResponse{std::make_shared<T>(std::move(record)), typeid(T)}};
+}
+
+RuleAnswer Refused()
+{
+    return {Codes::LogicError, {}};
+}
+
+// A rival's score: seeded by the round, it grows with the time since the round began.
+int32_t RivalScore(int32_t rival, int64_t beginMs, int64_t nowMs)
+{
+    const int64_t steps = std::max<int64_t>(0, nowMs - beginMs) / (RivalStepMs + rival * 60'000);
+    return static_cast<int32_t>(std::min<int64_t>(steps, ScoreMax));
+}
+
+int64_t RivalId(int32_t rival)
+{
+    return RivalIdFirst + rival;
+}
+
+// The ranking rows of a round: the player and the rivals, best score first (the player
+// before a rival of the same score).
+std::vector<RankUserDataRef> RankRows(const ServerModel& model, int32_t playerScore, int64_t beginMs, int64_t nowMs)
+{
+    std::vector<RankUserDataRef> rows;
+    RankUserDataRef self;
+    self.PlayerId = model.ServerBaseInfoValue ? model.ServerBaseInfoValue->PlayerId : 0;
+    self.Name = model.ServerBaseInfoValue ? model.ServerBaseInfoValue->NickName : std::nullopt;
+    self.Head = model.ServerBaseInfoValue ? model.ServerBaseInfoValue->Head : std::nullopt;
+    self.Score = playerScore;
+    self.UpdateTime = nowMs;
+    rows.push_back(self);
+    for (int32_t i = 0; i < RivalCount; ++i)
+    {
+        RankUserDataRef rival;
+        rival.PlayerId = RivalId(i);
+        rival.Name = RivalNames[static_cast<size_t>(i)];
+        rival.Head = "head" + std::to_string(i + 1);
+        rival.Score = RivalScore(i, beginMs, nowMs);
+        rival.UpdateTime = nowMs;
+        rival.DataType = 1;
+        rows.push_back(rival);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const RankUserDataRef& a, const RankUserDataRef& b) { return a.Score > b.Score; });
+    return rows;
+}
+
+int32_t RankOf(const std::vector<RankUserDataRef>& rows, int64_t playerId)
+{
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].PlayerId == playerId) return static_cast<int32_t>(i + 1);
+    return 0;
+}
+
+RecordArray<RankUserDataRef> Records(const std::vector<RankUserDataRef>& rows)
+{
+    return std::vector<std::optional<RankUserDataRef>>(rows.begin(), rows.end());
+}
+
+template <class T> std::optional<T> Stored(ServerModel& model, int32_t id)
+{
+    try
+    {
+        return LocalServer::ServerActivity::GetDataById<T>(model, id);
+    }
+    catch (const LocalServer::ServerActivityDecodeError& e)
+    {
+        Platform::Log::Error("Game server: the record of event {0} does not read ({1}); it starts afresh", id,
+                             e.what());
+        return std::nullopt;
+    }
+}
+
+bool OpenRound(const ServerWorld& world, int32_t id, int32_t cycle, ActivityEnum kind, int64_t nowMs)
+{
+    return id != 0 && world.IsActivityOpen(id, kind) && cycle == world.CycleById(id, nowMs);
+}
+
+int64_t PlayerIdOf(const ServerModel& model)
+{
+    return model.ServerBaseInfoValue ? model.ServerBaseInfoValue->PlayerId : 0;
+}
+
+// ---- the sailing race: one record per round; the score only grows; the reward once.
+RuleAnswer Race(const std::string& method, const TypedRequest& request, ServerModel& model, ServerWorld& world,
+                int64_t now)
+{
+    auto rank = [&](WinStreakDataRef& record)
+    {
+        const int64_t begin = record.Data ? record.Data->BeginTime : now;
+        RankDataRef data;
+        data.BeginTime = begin;
+        data.Time = now;
+        data.Data = Records(RankRows(model, record.Score, begin, now));
+        record.Data = std::move(data);
+    };
+    if (const auto* begin = As<WinStreakBeginRequestBean>(request); begin && method == "winStreakBegin")
+    {
+        if (!OpenRound(world, begin->Id, begin->Cycle, ActivityEnum::SailingMatch, now)) return Refused();
+        std::optional<WinStreakDataRef> record = Stored<WinStreakDataRef>(model, begin->Id);
+        const bool sameRound =
+            record && record->Data && world.CycleById(begin->Id, record->Data->BeginTime) == begin->Cycle;
+        if (!sameRound || record->Over == 1)
+        {
+            record = WinStreakDataRef{};
+            record->Level = std::max(1, begin->Lvl);
+            record->Reward = 1; // nothing to claim yet
+        }
+        rank(*record);
+        LocalServer::ServerActivity::setActById(model, begin->Id, begin->Cycle, *record);
+        return Answer(WinStreakBeginResponseBean{{}, record});
+    }
+    if (const auto* get = As<WinStreakUsersGetRequestBean>(request); get && method == "winStreakUsersGet")
+    {
+        std::optional<WinStreakDataRef> record = Stored<WinStreakDataRef>(model, get->ActivityId);
+        if (!record) return Refused();
+        record->Score = std::clamp(get->Score, record->Score, ScoreMax);
+        record->MaxScore = std::max(record->MaxScore, std::clamp(get->MaxScore, 0, ScoreMax));
+        rank(*record);
+        // The first to the round's goal wins it; a round won is over and its reward waits.
+        if (record->MaxScore > 0 && record->Over == 0 && record->Score >= record->MaxScore &&
+            RankOf(RankRows(model, record->Score, record->Data->BeginTime, now), PlayerIdOf(model)) == 1)
+        {
+            record->Over = 1;
+            record->Reward = 0;
+        }
+        LocalServer::ServerActivity::SetDataById(model, get->ActivityId, *record);
+        return Answer(WinStreakUsersGetResponseBean{{}, record});
+    }
+    if (const auto* reward = As<WinStreakRewardRequestBean>(request); reward && method == "winStreakReward")
+    {
+        std::optional<WinStreakDataRef> record = Stored<WinStreakDataRef>(model, reward->Id);
+        if (!record || record->Reward != 0) return Refused(); // not won, or paid before
+        record->Reward = 1;
+        record->Level += 1;
+        LocalServer::ServerActivity::SetDataById(model, reward->Id, *record);
+        return Answer(WinStreakRewardResponseBean{{}, record->Level});
+    }
+    if (const auto* end = As<WinStreakEndRequestBean>(request); end && method == "winStreakEnd")
+    {
+        if (std::optional<WinStreakDataRef> record = Stored<WinStreakDataRef>(model, end->Id))
+        {
+            record->Over = 1;
+            LocalServer::ServerActivity::SetDataById(model, end->Id, *record);
+        }
+        return Answer(WinStreakEndResponseBean{});
+    }
+    return Refused();
+}
+
+// ---- the one-hour match: joined once per round, ranked by the score the level ends report.
+RuleAnswer OneHour(const std::string& method, const TypedRequest& request, ServerModel& model, ServerWorld& world,
+                   int64_t now)
+{
+    struct Ids
+    {
+        int32_t id = 0;
+        int32_t cycle = 0;
+    } ids;
+    if (const auto* r = As<OneHourMatchBeginRequestBean>(request))
+        ids = {r->Id, r->Cycle};
+    else if (const auto* r = As<OneHourMatchDataRequestBean>(request))
+        ids = {r->Id, r->Cycle};
+    else if (const auto* r = As<OneHourMatchRankRequestBean>(request))
+        ids = {r->Id, r->Cycle};
+    else if (const auto* r = As<OneHourMatchEndRequestBean>(request))
+        ids = {r->Id, r->Cycle};
+    else
+        return Refused();
+    std::optional<ActivityOneHourMatchRef> record = Stored<ActivityOneHourMatchRef>(model, ids.id);
+    const bool joined = record && record->BeginTime > 0 && world.CycleById(ids.id, record->BeginTime) == ids.cycle;
+    auto score = [&]
+    {
+        if (!record || !record->Data) return 0;
+        for (const auto& row : *record->Data)
+            if (row && row->Uid == PlayerIdOf(model)) return row->Score;
+        return 0;
+    };
+    auto table = [&](int32_t playerScore)
+    {
+        std::vector<std::optional<OneHourDataRef>> rows;
+        for (const RankUserDataRef& row : RankRows(model, playerScore, record->BeginTime, now))
+        {
+            OneHourDataRef out;
+            out.Uid = row.PlayerId;
+            out.Name = row.Name;
+            out.Head = row.Head;
+            out.Score = row.Score;
+            out.UpdateTime = row.UpdateTime;
+            out.DataType = row.DataType;
+            rows.push_back(out);
+        }
+        record->Data = std::move(rows);
+    };
+    if (method == "oneHourMatchBegin")
+    {
+        if (!OpenRound(world, ids.id, ids.cycle, ActivityEnum::OneHourMatch, now)) return Refused();
+        if (!joined)
+        {
+            record = ActivityOneHourMatchRef{};
+            record->BeginTime = now;
+        }
+        table(score());
+        LocalServer::ServerActivity::setActById(model, ids.id, ids.cycle, *record);
+        return Answer(OneHourMatchBeginResponseBean{{}, record});
+    }
+    if (!joined) return Refused();
+    table(score());
+    LocalServer::ServerActivity::SetDataById(model, ids.id, *record);
+    if (method == "oneHourMatchData") return Answer(OneHourMatchDataResponseBean{{}, record});
+    const std::vector<RankUserDataRef> rows = RankRows(model, score(), record->BeginTime, now);
+    if (method == "oneHourMatchRank") return Answer(OneHourMatchRankResponseBean{{}, RankOf(rows, PlayerIdOf(model))});
+    if (record->RewardState != 0) return Refused(); // ended before
+    record->RewardState = 1;
+    LocalServer::ServerActivity::SetDataById(model, ids.id, *record);
+    return Answer(OneHourMatchEndResponseBean{});
+}
+
+// ---- the island league: one round at a time in the user part; the rank is the server's.
+RuleAnswer League(const std::string& method, const TypedRequest& request, ServerModel& model, int64_t now)
+{
+    LocalServer::ServerUserInfo& user = *model.ServerUserInfoValue;
+    std::optional<IslandLeagueDataRef>& league = user.IslandLeagueDataRef;
+    auto rank = [&]
+    {
+        const int64_t begin = league->EndTime - LeagueLengthMs;
+        league->Ranks = Records(RankRows(model, league->Level, begin, now));
+    };
+    if (method == "islandLeagueBegin")
+    {
+        if (!league || league->State != 0 || now >= league->EndTime)
+        {
+            const int32_t id = league ? league->Id + 1 : 1;
+            league = IslandLeagueDataRef{};
+            league->Id = id;
+            league->EndTime = now + LeagueLengthMs;
+        }
+        rank();
+        return Answer(IslandLeagueBeginResponseBean{{}, league});
+    }
+    if (const auto* get = As<IslandLeagueGetDataRequestBean>(request); get && method == "islandLeagueGetData")
+    {
+        if (!league || league->Id != get->Id) return Refused();
+        rank();
+        return Answer(IslandLeagueGetDataResponseBean{{}, league});
+    }
+    if (const auto* end = As<IslandLeagueEndRequestBean>(request); end && method == "islandLeagueEnd")
+    {
+        if (!league || league->Id != end->Id || league->State != 0) return Refused();
+        rank();
+        league->State = 1;
+        const auto rows = RankRows(model, league->Level, league->EndTime - LeagueLengthMs, now);
+        return Answer(IslandLeagueEndResponseBean{{}, RankOf(rows, PlayerIdOf(model))});
+    }
+    return Refused();
+}
+} // namespace
+
+std::optional<RuleAnswer> HandleLiveEvent(const std::string& method, const TypedRequest& request, ServerModel& model,
+                                          ServerWorld& world, const RuleContext& context)
+{
+    const int64_t now = context.nowMs;
+    if (method.rfind("winStreak", 0) == 0) return Race(method, request, model, world, now);
+    if (method.rfind("oneHourMatch", 0) == 0) return OneHour(method, request, model, world, now);
+    if (method.rfind("islandLeague", 0) == 0) return League(method, request, model, now);
+    if (method == "abTest")
+    {
+        // The assignment asked for is the one given: the stand-in runs no experiments.
+        const auto* ab = As<AbTestRequestBean>(request);
+        if (ab == nullptr) return Refused();
+        AbTestResponseBean answer;
+        answer.RegionId = ab->RegionId;
+        answer.Groups = ab->Groups;
+        answer.AbTestIds = ab->AbTestIds;
+        return Answer(std::move(answer));
+    }
+    // Nothing newer than what the client ships.
+    if (method == "constantConfig") return Answer(ConstantConfigResponseBean{});
+    if (method == "shopConfig") return Answer(ShopConfigResponseBean{});
+    if (method == "guideComplete") return Answer(GuideCompleteResponseBean{});
+    // No gift codes, no paid videos and no chapter unlocks for sale on this server.
+    if (method == "giftCode" || method == "vbChapterReward" || method == "unlockChapter")
+        return RuleAnswer{Codes::ConfigError, {}};
+    // Names and heads change through "setting", which checks them; this form changes nothing.
+    if (method == "updateBaseInfo") return Answer(UpdateBaseInfoResponseBean{});
+    return std::nullopt;
+}
+} // namespace Orvik::GameServer

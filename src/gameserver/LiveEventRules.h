@@ -1,0 +1,24 @@
+#pragma once
+// The stand-in's rules of the live events only a server can run (the sailing race, the
+// one-hour match and the island league) and of the other methods the client may send that
+// hold nothing of the player's to change on this server. One rule set, in the player's state,
+// shared by the in-process server and orvik-server.
+
+#include "gameserver/GameServerRules.h"
+#include "localserver/ServerModel.h"
+#include "localserver/ServerWorld.h"
+
+#include <optional>
+#include <string>
+
+namespace Orvik::GameServer
+{
+// None: not one of these methods.
+std::optional<RuleAnswer> HandleLiveEvent(const std::string& method, const TypedRequest& request,
+                                          LocalServer::ServerModel& model, LocalServer::ServerWorld& world,
+                                          const RuleContext& context);
+
+// Rivals of the rankings: their ids lie below every player id the servers hand out.
+constexpr int64_t RivalIdFirst = 1;
+constexpr int64_t RivalIdLast = 99'999;
+} // namespace Orvik::GameServer

@@ -1,0 +1,48 @@
+#include "localserver/WonLevelBonus.h"
+
+#include "config/Constant.h"
+#include "match/model/BoardGeometry.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Orvik::LocalServer
+{
+namespace
+{
+// Moves bought on the losing screen come on top of the level's own.
+constexpr int32_t BoughtMovesAllowance = 50;
+} // namespace
+
+int32_t WonLevelBonusMax(const LevelBonusFacts& facts)
+{
+    using Constant::PassLeveLRewardType;
+    const int32_t difficulty = std::clamp(facts.difficulty, 0, 2);
+    const int32_t base = Constant::GetRewardCoinNum(static_cast<PassLeveLRewardType>(difficulty));
+    int32_t richest = 0;
+    for (PassLeveLRewardType kind : {PassLeveLRewardType::PlaneExploder, PassLeveLRewardType::RowColExploder,
+                                     PassLeveLRewardType::SquareExploder, PassLeveLRewardType::MagnetExploder})
+        richest = std::max(richest, Constant::GetRewardCoinNum(kind));
+    const int64_t specials =
+        static_cast<int64_t>(std::clamp(facts.numStep, 0, 10000)) + BoughtMovesAllowance + Match::BoardCellCount;
+    return static_cast<int32_t>(std::min<int64_t>(base + specials * richest, std::numeric_limits<int32_t>::max()));
+}
+
+int32_t WonLevelBonus(int32_t levelId, int32_t claimed, const std::optional<LevelBonusFacts>& facts)
+{
+    if (!facts)
+    {
+        if (claimed > 0)
+            Platform::Log::Error("endLevel: no level table holds level {0}; its {1} bonus coins are not booked",
+                                 levelId, claimed);
+        return 0;
+    }
+    const int32_t max = WonLevelBonusMax(*facts);
+    const int32_t booked = std::clamp(claimed, 0, max);
+    if (booked != claimed)
+        Platform::Log::Warning("endLevel: level {0} asks for {1} bonus coins, at most {2} can be won; {3} booked",
+                               levelId, claimed, max, booked);
+    return booked;
+}
+} // namespace Orvik::LocalServer

@@ -1,0 +1,22 @@
+#pragma once
+// The one rule both game servers book a won level's bonus coins by: the client's count, at
+// most what the level's own table allows. The bonus is the difficulty's base and, in the
+// bonus phase, the coins of each special that explodes: one per move left and one per board
+// cell at most, each at the richest exploder's coins.
+
+#include <cstdint>
+#include <optional>
+
+namespace Orvik::LocalServer
+{
+struct LevelBonusFacts
+{
+    int32_t difficulty = 0; // 0 easy, 1 normal, 2 hard
+    int32_t numStep = 0;    // the moves the level gives
+};
+
+int32_t WonLevelBonusMax(const LevelBonusFacts& facts);
+// The coins a won level books: claimed within 0 and the level's maximum; 0 for a level whose
+// table the server cannot read.
+int32_t WonLevelBonus(int32_t levelId, int32_t claimed, const std::optional<LevelBonusFacts>& facts);
+} // namespace Orvik::LocalServer

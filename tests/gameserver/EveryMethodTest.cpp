@@ -1,0 +1,126 @@
+// Every method the client can send is answered by the stand-in's rules: none is unknown.
+
+#include "gameserver/GameServerClient.h"
+#include "gameserver/GameServerCodes.h"
+#include "gameserver/LiveEventRules.h"
+#include "gameserver/OpenGameServer.h"
+#include "net/protocol/ProtocolMethodList.h"
+#include "net/protocol/ProtocolRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace Orvik::GameServer;
+using Testing::GameServerClient;
+using Testing::Typed;
+
+struct Method
+{
+    const char* name;
+    Orvik::TypedRequest request;
+};
+
+std::vector<Method> ClientMethods()
+{
+    std::vector<Method> methods;
+#define ORVIK_METHOD(Op, Name, SendType, Local)                                                                        \
+    methods.push_back({Name, Typed(Orvik::Communication::Op##RequestBean{})});
+    ORVIK_PROTOCOL_METHODS(ORVIK_METHOD)
+#undef ORVIK_METHOD
+    return methods;
+}
+
+TEST(EveryMethodTest, NoMethodTheClientSendsIsUnknownToTheServer)
+{
+    OpenSettings settings;
+    settings.inMemory = true;
+    settings.env = "test";
+    settings.tablesFolder = std::filesystem::path(ORVIK_CONTENT_DIR) / "tables";
+    auto server = OpenGameServer(settings);
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    std::vector<std::string> unknown;
+    for (const Method& method : ClientMethods())
+    {
+        if (std::string(method.name) == "login") continue; // the batch of its own, above
+        if (client.Call(method.name, method.request).first == Codes::UnknownMethod) unknown.push_back(method.name);
+    }
+    EXPECT_TRUE(unknown.empty()) << testing::PrintToString(unknown);
+}
+} // namespace
+
+namespace
+{
+using namespace Orvik::Communication;
+
+class LiveEventRulesTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        OpenSettings settings;
+        settings.inMemory = true;
+        settings.env = "test";
+        settings.tablesFolder = std::filesystem::path(ORVIK_CONTENT_DIR) / "tables";
+        server = OpenGameServer(settings);
+        server->clock = [this] { return now; };
+        client = std::make_unique<GameServerClient>(*server);
+        client->Register("device-1");
+        ASSERT_EQ(client->Login(), 0);
+    }
+    template <class Response> std::pair<int, const Response*> Call(const std::string& method, Orvik::TypedRequest r)
+    {
+        last = client->Call(method, std::move(r));
+        return {last.first, static_cast<const Response*>(last.second.data.get())};
+    }
+
+    int64_t now = 1'800'000'000'000;
+    std::unique_ptr<GameServer> server;
+    std::unique_ptr<GameServerClient> client;
+    std::pair<int, Orvik::TypedResponse> last;
+};
+
+// The league is joined, ranked against rivals whose ids no player id reaches, and ended once.
+TEST_F(LiveEventRulesTest, TheLeagueIsJoinedRankedAndEndedOnce)
+{
+    const auto [code, begun] =
+        Call<IslandLeagueBeginResponseBean>("islandLeagueBegin", Typed(IslandLeagueBeginRequestBean{}));
+    ASSERT_EQ(code, 0);
+    ASSERT_TRUE(begun && begun->Data && begun->Data->Ranks);
+    const int32_t id = begun->Data->Id;
+    EXPECT_EQ(begun->Data->EndTime, now + 7LL * 24 * 3600 * 1000);
+    for (const auto& row : *begun->Data->Ranks)
+        if (row && row->PlayerId != client->playerId)
+        {
+            EXPECT_GE(row->PlayerId, RivalIdFirst);
+            EXPECT_LE(row->PlayerId, RivalIdLast);
+        }
+    EXPECT_GT(client->playerId, RivalIdLast);
+    now += 3600 * 1000;
+    EXPECT_EQ(
+        Call<IslandLeagueGetDataResponseBean>("islandLeagueGetData", Typed(IslandLeagueGetDataRequestBean{{}, id}))
+            .first,
+        0);
+    EXPECT_NE(
+        Call<IslandLeagueGetDataResponseBean>("islandLeagueGetData", Typed(IslandLeagueGetDataRequestBean{{}, id + 1}))
+            .first,
+        0);
+    const auto [endCode, ended] =
+        Call<IslandLeagueEndResponseBean>("islandLeagueEnd", Typed(IslandLeagueEndRequestBean{{}, id, 1}));
+    ASSERT_EQ(endCode, 0);
+    EXPECT_GE(ended->Rank, 1); // the server's rank, not the request's
+    EXPECT_EQ(Call<IslandLeagueEndResponseBean>("islandLeagueEnd", Typed(IslandLeagueEndRequestBean{{}, id, 1})).first,
+              Codes::LogicError);
+}
+
+TEST_F(LiveEventRulesTest, AClosedOrStaleRoundIsNotJoined)
+{
+    EXPECT_EQ(client->Call("winStreakBegin", Typed(WinStreakBeginRequestBean{{}, 9, 1, 1})).first, Codes::LogicError);
+    EXPECT_EQ(client->Call("oneHourMatchBegin", Typed(OneHourMatchBeginRequestBean{{}, 7, 1})).first,
+              Codes::LogicError);
+    EXPECT_EQ(client->Call("winStreakReward", Typed(WinStreakRewardRequestBean{})).first, Codes::LogicError);
+    EXPECT_EQ(client->Call("oneHourMatchEnd", Typed(OneHourMatchEndRequestBean{{}, 7, 1, 0})).first, Codes::LogicError);
+}
+} // namespace

@@ -269,6 +269,12 @@ void CheckStartable(const std::vector<GuideFile>& files, const std::set<int>& ta
             for (const Orvik::GuideTriggerData& t : guide.guideTriggerData)
             {
                 if (t.TriggerType != 1) continue;
+                // The first-entry event is announced only when the process's first scene change
+                // goes to the town: never in the run where a new player watched the comic.
+                if (t.ConditionType == 7)
+                    errors.push_back(where + ": it starts on the town's first entry, which a new player who "
+                                             "watched the opening comic never gets; start it on the main "
+                                             "screen's opening");
                 const std::string key = moment(t) + " " + gates;
                 const auto [it, fresh] = starts.emplace(key, where);
                 if (!fresh)

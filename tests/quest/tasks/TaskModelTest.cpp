@@ -99,13 +99,13 @@ TEST_F(TaskModelTest, ASuccessfulFinishPaysMarksAndPublishesOnce)
     Model().SendFinish(103);
     EXPECT_EQ(Model().m_TaskStatus, Ids({101, 102, 103}));
     EXPECT_EQ(Model().Tasks, Ids({103}));
-    EXPECT_EQ(User().TaskCoin, 25);
+    EXPECT_EQ(User().TaskCoin, 20);
     EXPECT_EQ(User().Coin, 400);
     EXPECT_TRUE(User().GetBotInList(static_cast<int>(BotType::DramaBot), 2));
     EXPECT_TRUE(User().GetBotInList(static_cast<int>(BotType::TriviaBot), 2));
     // a repeated answer changes nothing
     Model().SendFinish(103);
-    EXPECT_EQ(User().TaskCoin, 25);
+    EXPECT_EQ(User().TaskCoin, 20);
     Pump();
     const auto finished = events.All<TaskFinishEventArg>();
     ASSERT_EQ(finished.size(), 1u);

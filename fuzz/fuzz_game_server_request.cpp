@@ -1,7 +1,7 @@
 // What the game-server stand-in reads from a client: the registration form, protocol batches
 // (decoded, then run through the rules on a registered player's state), the A/B request and
 // the addresses and queries. The first byte picks the address, the rest is the payload.
-// Afterwards the store must still be whole: the registered player is found again.
+// Afterwards the store must still be whole: the registered player is found again by its secret.
 
 #include "frame/util/Base64Helper.h"
 #include "gameserver/GameServer.h"
@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <tuple>
 
 namespace
 {
@@ -26,7 +25,7 @@ using namespace Orvik;
 struct Player
 {
     std::unique_ptr<GameServer::GameServer> server;
-    std::string sk = "fuzz-player";
+    std::string sk; // the account's secret
     int64_t uid = 0;
     std::string uniqueKey;
 };
@@ -42,13 +41,13 @@ std::string Form(const std::string& sk)
     return form;
 }
 
-// The account and the secret the server hands back: a device id gets a new account, the
-// secret gets its own account again.
-std::pair<int64_t, std::string> Registered(GameServer::GameServer& server, const std::string& sk)
+// The account's id; `secret` (when given) gets the key the server answered.
+int64_t RegisteredUid(GameServer::GameServer& server, const std::string& sk, std::string* secret = nullptr)
 {
     auto answer = nlohmann::json::parse(server.Handle({true, "/regist", Form(sk), ""}).body, nullptr, false);
-    if (!answer.is_object() || answer.value("result", 0) != 1) return {0, ""};
-    return {answer.value("uid", int64_t(0)), answer.value("sk", std::string())};
+    if (!answer.is_object() || answer.value("result", 0) != 1) return 0;
+    if (secret) *secret = answer.value("sk", std::string());
+    return answer.value("uid", int64_t(0));
 }
 
 Player& TheServer()
@@ -62,7 +61,8 @@ Player& TheServer()
         settings.inMemory = true;
         settings.env = "test";
         p.server = GameServer::OpenGameServer(settings);
-        std::tie(p.uid, p.sk) = Registered(*p.server, p.sk);
+        // The device's key registers; the secret answered is the account's key from then on.
+        p.uid = RegisteredUid(*p.server, "fuzz-player", &p.sk);
         ProtocolRequest login;
         login.Head.emplace();
         login.Head->SessionKey = p.sk;
@@ -118,6 +118,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         server.Handle({data[0] % 2 == 0, payload, payload, ""});
         break;
     }
-    if (Registered(server, player.sk).first != player.uid) std::abort();
+    if (RegisteredUid(server, player.sk) != player.uid) std::abort();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -23,15 +24,57 @@
 
 namespace
 {
+// poll and recv, again after a signal (libFuzzer's time-out check interrupts them).
+int Poll(int fd, int milliseconds)
+{
+    pollfd p{fd, POLLIN, 0};
+    int result = 0;
+    do
+        result = ::poll(&p, 1, milliseconds);
+    while (result < 0 && errno == EINTR);
+    return result;
+}
+
+ssize_t Receive(int fd, char* buffer, size_t size)
+{
+    ssize_t n = 0;
+    do
+        n = ::recv(fd, buffer, size, 0);
+    while (n < 0 && errno == EINTR);
+    return n;
+}
+
 int Connect(int port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    // Each connection from another loopback address: thousands of runs a second leave their
+    // closed connections in TIME_WAIT, which would use up the local ports of one address.
+    static uint32_t next = 0;
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl((127u << 24) | (1u << 16) | (next++ % 65534 + 1));
+    ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-        OrvikFuzz::Fail("the team server does not accept");
+    int connected = fd < 0 ? -1 : ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    if (connected != 0 && errno == EINTR)
+    {
+        // the connection goes on after the signal; it is made once the socket is writable
+        pollfd p{fd, POLLOUT, 0};
+        while (::poll(&p, 1, 5000) < 0 && errno == EINTR)
+        {
+        }
+        int error = 0;
+        socklen_t length = sizeof error;
+        connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0 ? 0 : -1;
+    }
+    if (connected != 0) OrvikFuzz::Fail("the team server does not accept");
+    // Closed with a reset, so the closed connections of thousands of runs a second do not
+    // wait in TIME_WAIT.
+    const linger reset{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     return fd;
 }
 
@@ -40,6 +83,7 @@ void SendAll(int fd, const char* data, size_t size)
     while (size > 0)
     {
         const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return; // closed by the server: that is its answer to a broken stream
         data += n;
         size -= static_cast<size_t>(n);
@@ -52,9 +96,8 @@ bool DrainToClose(int fd, int milliseconds)
     char buffer[65536];
     for (;;)
     {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, milliseconds) <= 0) return false;
-        if (::recv(fd, buffer, sizeof buffer, 0) <= 0) return true;
+        if (Poll(fd, milliseconds) <= 0) return false;
+        if (Receive(fd, buffer, sizeof buffer) <= 0) return true;
     }
 }
 
@@ -81,9 +124,8 @@ bool AnswersALoggedInTick(int port)
     char buffer[4096];
     while (!ticked)
     {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 5000) <= 0) break;
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (Poll(fd, 5000) <= 0) break;
+        const ssize_t n = Receive(fd, buffer, sizeof buffer);
         if (n <= 0) break;
         reader.Feed(buffer, static_cast<size_t>(n));
         while (reader.Next() == Orvik::TeamWire::FrameReader::Result::Frame)
@@ -114,7 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const int fd = Connect(server->Port());
     SendAll(fd, reinterpret_cast<const char*>(data), size);
-    ::shutdown(fd, SHUT_WR);
+    // Bytes of 0xFF end whatever frame the input left open and then read as a length above
+    // the limit: the server closes the stream once it has read all of the input.
+    static const std::string end(Orvik::TeamWire::MaxMessageSize + 2 * Orvik::TeamWire::FrameHeaderSize, '\xFF');
+    SendAll(fd, end.data(), end.size());
     const bool closed = DrainToClose(fd, 10000);
     ::close(fd);
     if (!closed) OrvikFuzz::Fail("the server kept a finished stream open");

@@ -92,7 +92,7 @@ BENCHMARK(BM_MatchDetectionFullBoard);
 
 // The same pass with the check-point list a real level builds: it only grows during the
 // level and reaches 400 to 1,100 entries, most of them repeats of the cells where pieces
-// land. Arg 1 leaves purple at no check point, so no point can end the walk early.
+// land. Arg 1 leaves purple at no check point: only the check points' own cells let the walk stop early.
 void BM_MatchDetectionLongCheckPointList(benchmark::State& state)
 {
     Bench b;
@@ -110,7 +110,7 @@ void BM_MatchDetectionLongCheckPointList(benchmark::State& state)
         MatchSnapshot snap;
         MatchSystem::TakeSnapshot(board, snap);
         ColorEqualMaps maps;
-        MatchSystem::BuildColorEqualMaps(snap, board.MatchCheckPoints, maps);
+        MatchSystem::BuildColorEqualMaps(snap, board.MatchCheckPoints, maps, board.MatchCheckPointCells());
         MatchGroupMap groupMap;
         MatchGroupType groupType;
         int groupId = 0;

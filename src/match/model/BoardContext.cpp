@@ -157,7 +157,7 @@ void BoardContext::InitData()
         ProducerFallingItemList[index].clear();
     }
 
-    MatchCheckPoints.clear();
+    ClearMatchCheckPoints();
     FallingColumns.clear();
     FallingColumnStarts.Clear();
     FallingColumnCoordMap.Clear();

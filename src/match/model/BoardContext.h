@@ -356,6 +356,21 @@ public:
     void AddMatchCheckPoint(int index)
     {
         MatchCheckPoints.push_back(index);
+        if (static_cast<unsigned>(index) < static_cast<unsigned>(BoardCellCount))
+            m_CheckPointCells[static_cast<size_t>(index) >> 6] |= uint64_t{1} << (index & 63);
+        ++m_CheckPointCellsCount;
+    }
+    // Every cell in MatchCheckPoints as a bit (cells 0..127), or null where the list was
+    // changed other than by AddMatchCheckPoint since the last reset.
+    const uint64_t* MatchCheckPointCells() const
+    {
+        return m_CheckPointCellsCount == MatchCheckPoints.size() ? m_CheckPointCells.data() : nullptr;
+    }
+    void ClearMatchCheckPoints()
+    {
+        MatchCheckPoints.clear();
+        m_CheckPointCells = {};
+        m_CheckPointCellsCount = 0;
     }
     void SetBlockerStatusChange(int index)
     {
@@ -610,6 +625,8 @@ public:
     bool IsClickChess = true;
     bool isCanClickProp = false;
     std::vector<int> MatchCheckPoints;
+    std::array<uint64_t, 2> m_CheckPointCells{}; // see MatchCheckPointCells
+    size_t m_CheckPointCellsCount = 0;
     std::array<std::vector<int>, BoardCellCount> StepCountList;
     OrderedSet<int> ProducerCounterMap;
     std::array<std::vector<std::shared_ptr<ItemData>>, BoardCellCount> ProducerFallingItemList; // first in line first

@@ -565,7 +565,8 @@ bool CheckBoardBlockMatchQuick(BoardContext& context, int row, int col, BoardCol
     return CheckQuickPatterns(context, row, col, color, false);
 }
 
-bool BuildColorEqualMaps(const MatchSnapshot& snap, const std::vector<int>& checkPoints, ColorEqualMaps& maps)
+bool BuildColorEqualMaps(const MatchSnapshot& snap, const std::vector<int>& checkPoints, ColorEqualMaps& maps,
+                         const uint64_t* pointCells)
 {
     // The list only grows during a level (hundreds of points, most of them repeats), so each
     // point is only tested against the cells of the colours not examined yet, and the walk
@@ -577,6 +578,8 @@ bool BuildColorEqualMaps(const MatchSnapshot& snap, const std::vector<int>& chec
             pending[0] |= snap.colorCells[c][0];
             pending[1] |= snap.colorCells[c][1];
         }
+    // Cells at no check point are never reached.
+    if (pointCells) pending[0] &= pointCells[0], pending[1] &= pointCells[1];
     bool any = false;
     for (int point : checkPoints)
     {
@@ -605,7 +608,9 @@ bool Update(BoardContext& context)
     MatchSnapshot snap;
     TakeSnapshot(context, snap);
     ColorEqualMaps maps;
-    if (!BuildColorEqualMaps(snap, context.MatchCheckPoints, maps) || !AnyShapePossible(snap, maps)) return false;
+    if (!BuildColorEqualMaps(snap, context.MatchCheckPoints, maps, context.MatchCheckPointCells()) ||
+        !AnyShapePossible(snap, maps))
+        return false;
 
     MatchGroupMap groupMap;
     MatchGroupType groupType;

@@ -100,7 +100,10 @@ namespace MatchSystem
 void TakeSnapshot(BoardContext& context, MatchSnapshot& snapshot);
 // The colours found at the check points and their colour-equal sets; false when no check
 // point holds a piece that can match.
-bool BuildColorEqualMaps(const MatchSnapshot& snapshot, const std::vector<int>& checkPoints, ColorEqualMaps& maps);
+// pointCells: every cell of checkPoints as a bit, when known (BoardContext::MatchCheckPointCells):
+// a colour at none of them is not waited for, so the walk can stop early.
+bool BuildColorEqualMaps(const MatchSnapshot& snapshot, const std::vector<int>& checkPoints, ColorEqualMaps& maps,
+                         const uint64_t* pointCells = nullptr);
 // The colour-equal set of a colour from a snapshot (same cells as GetColorEqualMap).
 CellSet GetColorEqualMap(const MatchSnapshot& snapshot, Constant::BoardColorType color);
 bool CalcExploderMatch(const MatchSnapshot& snapshot, const ColorEqualMaps& colorEqualMaps,

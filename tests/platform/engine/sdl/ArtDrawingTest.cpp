@@ -65,6 +65,32 @@ TEST_F(ArtDrawingTest, AnImageTheArtBuildDrewIsDrawnAndNotCounted)
     EXPECT_FLOAT_EQ(size->x, 100.0f) << "drawn sharper, sized as the placeholder it replaces";
 }
 
+TEST_F(ArtDrawingTest, AFadedPictureWithoutAlphaDimsWhatLiesBelow)
+{
+    // The plain white picture the dim masks are made of has no alpha channel; tinted black at
+    // half alpha over the whole screen, it darkens the screen to half, at any size.
+    const std::string white = "Assets/GameMain/UI/UguiSprite/CommonIcons/Common_white.png";
+    IRenderer& r = *engine->Renderer();
+    for (float side : {640.0f, 300.0f})
+    {
+        SCOPED_TRACE(side);
+        r.BeginFrame({640, 1136}, Color{0.8f, 0.4f, 0.2f, 1.0f});
+        DrawItem item;
+        item.asset = &white;
+        item.center = {320, 568};
+        item.size = {side, side};
+        item.color = Color{0, 0, 0, 0.5f};
+        r.Draw(item);
+        r.EndFrame();
+        std::vector<uint8_t> px;
+        ASSERT_TRUE(r.ReadPixels(320, 568, 1, 1, px));
+        EXPECT_NEAR(px[0], 102, 2);
+        EXPECT_NEAR(px[1], 51, 2);
+        EXPECT_NEAR(px[2], 25, 2);
+    }
+    EXPECT_TRUE(engine->Renderer()->PlaceholderNames().empty());
+}
+
 TEST_F(ArtDrawingTest, ACaptionNeverBreaksInsideAWord)
 {
     // "Continue" is wider than its 70-pixel box two lines high: it shrinks instead of

@@ -1,5 +1,7 @@
 #include "localserver/LocalServerComponent.h"
 
+#include "player/UserInfoModel.h"
+
 #include "localserver/handlers/ProfileHandlers.h"
 
 #include "frame/core/Framework.h"
@@ -197,5 +199,8 @@ void LocalServerComponent::RememberMails(const std::vector<Communication::MailRe
 void LocalServerComponent::RefreshFromServer(const Communication::InitResponseBean& init)
 {
     LocalServer::ServerModel::Instance().RefreshServerModel(init, *m_World, WallClock::UnixMillisecondsNow());
+    // The server's answer is on the device now: every order still open is asked of the store
+    // again, at every start, until it is settled.
+    if (UserInfoModel::HasInstance()) UserInfoModel::Instance().SettlePendingOrders();
 }
 } // namespace Orvik

@@ -307,7 +307,7 @@ void ShopPanelPresenter::FillPack(Platform::SceneObject& copy, const ShopConstan
 
 void ShopPanelPresenter::BuyShop(int32_t shopId)
 {
-    if (m_Buying) return; // the first tap's purchase covers the buttons until its result
+    if (m_Buying || m_Covered) return; // the first tap's purchase covers the buttons until its result
     const ShopConstantsHelp::ShopConstantData* product = ShopConstantsMgr::Instance().GetShopConstData(shopId);
     if (product == nullptr) return;
     nowBuyId = shopId;
@@ -316,6 +316,7 @@ void ShopPanelPresenter::BuyShop(int32_t shopId)
                                                      std::nullopt))
     {
         m_Buying = true;
+        m_Covered = true;
         if (uiView != nullptr) Show(uiView->LoadingPanel, true);
     }
     TrackShop(
@@ -340,6 +341,7 @@ void ShopPanelPresenter::BuyOver(Platform::EventSender, const Platform::EventArg
 
 void ShopPanelPresenter::ShowResult(int32_t code)
 {
+    m_Covered = false;
     if (uiView != nullptr) Show(uiView->LoadingPanel, false);
     UGUIComponent* ui = Framework::HasUGUI();
     const ShopConstantsHelp::ShopConstantData* product = nullptr;
@@ -407,5 +409,6 @@ void ShopPanelPresenter::OnClose()
                {"stay_time", static_cast<int64_t>(stay.count())}});
     m_Alive = std::make_shared<bool>(true);
     m_Buying = false;
+    m_Covered = false;
 }
 } // namespace Orvik

@@ -62,6 +62,7 @@ private:
     std::chrono::steady_clock::time_point start;
     int32_t nowBuyId = 0;
     bool m_Buying = false;
+    bool m_Covered = false; // from the first tap until its result is shown: no other purchase
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 } // namespace Orvik

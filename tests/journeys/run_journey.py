@@ -14,6 +14,7 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"log": "Procedure enter ProcedureGame"},   a line of the run's output
      {"log_order": ["A", "B"]},           each text in the run's output, after the one before it
      {"server": "SELECT count(*) FROM answered WHERE method = 'beginLevel'", "at_least": 1},
+                                          (and "at_most": N)
      {"screenshot_not_blank": true},
      {"no_button_covered": "TownMainUI"}],  in every dump, no interactable node of the panel
                                           has a tap at its centre reach another of its nodes
@@ -169,6 +170,9 @@ def main():
             if value is not None and value < check.get("at_least", 1):
                 failures.append("the server stored {0} for \"{1}\", at least {2} wanted".format(
                     value, check["server"], check.get("at_least", 1)))
+            if value is not None and "at_most" in check and value > check["at_most"]:
+                failures.append("the server stored {0} for \"{1}\", at most {2} wanted".format(
+                    value, check["server"], check["at_most"]))
         elif "no_button_covered" in check:
             panel = "/" + check["no_button_covered"] + "/"
             covered = set()

@@ -278,8 +278,15 @@ void MasterChefMainPresenter::PinnedDrag(Platform::EventTriggerType type, const 
                              });
         }
     }
-    // A press inside the list's own rectangle is the list's already; from outside it is handed on.
-    if (scroll != nullptr && scroll->IsActiveAndEnabled() && !scroll->HitTest(data.pressPosition))
+    // A press reaches only the topmost element under it, so a drag that began on the pinned row
+    // is the row's even inside the list's rectangle: it is handed on unless the row lies within
+    // the list (then the list has it already).
+    Platform::SceneObject* row =
+        uiView != nullptr && uiView->ChefItemBottom != nullptr && uiView->ChefItemBottom->moveBg != nullptr
+            ? uiView->ChefItemBottom->moveBg->Object()
+            : nullptr;
+    const bool listHasIt = row != nullptr && scroll != nullptr && row->IsChildOf(*scroll->Object());
+    if (scroll != nullptr && scroll->IsActiveAndEnabled() && !listHasIt)
         Platform::ExecuteEvents::ExecuteHierarchy(scroll->Object(), type, data);
     if (type == Platform::EventTriggerType::EndDrag) EndPinnedPass();
 }

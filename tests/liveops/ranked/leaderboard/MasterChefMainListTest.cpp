@@ -524,7 +524,7 @@ TEST_F(MasterChefMainListTest, ADragFromARowGiftMovesTheListOnlyWhileTheResultBa
 
 // Off until mended: since one tap reaches only the topmost element, a drag begun on the pinned
 // row no longer reaches the list behind it, which stays where it was.
-TEST_F(MasterChefMainListTest, DISABLED_ADragFromThePinnedRowClosesTheTipAndMovesTheListOnce)
+TEST_F(MasterChefMainListTest, ADragFromThePinnedRowClosesTheTipAndMovesTheListOnce)
 {
     MasterChefMainPresenter* panel = OpenMain(40);
     ASSERT_NE(panel, nullptr);

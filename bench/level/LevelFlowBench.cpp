@@ -9,21 +9,16 @@
 
 #include "level/minigame/MiniGameViewRules.h"
 
+#include "support/GameProcess.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -34,28 +29,11 @@ using Orvik::Constant::LevelTargetType;
 bool PlayRoad(const std::string& dataDir, int level)
 {
     const std::string number = std::to_string(level);
-    const char* argv[] = {ORVIK_GAME_EXECUTABLE, "--headless", "--data-dir", dataDir.c_str(), "--level",
-                          number.c_str(),        "--frames",   "40000",      nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return false;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return OrvikBench::RunQuietly({ORVIK_GAME_EXECUTABLE, "--headless", "--data-dir", dataDir.c_str(), "--level",
+                                   number.c_str(), "--frames", "40000"});
 }
 
-double ChildrenCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+using OrvikBench::ChildrenCpuSeconds;
 
 // Whole levels, one process each (the game is composed once a process), levels 1 to 20 in
 // turn on one data folder. Time is wall time; cpu_ms_per_level the CPU of the runs, with the

@@ -9,47 +9,23 @@
 //  - PlainSpawn: /bin/true spawned and waited for, the floor of any process.
 // Time is wall time (manual), cpu_ms the CPU time of the runs.
 
+#include "support/GameProcess.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
-// One run of the game; false when it cannot be started or exits non-zero.
 bool Run(const std::vector<const char*>& args)
 {
-    std::vector<const char*> argv = args;
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv.data()), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return false;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return OrvikBench::RunQuietly(args);
 }
 
-double ChildrenCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+using OrvikBench::ChildrenCpuSeconds;
 
 void TimeRuns(benchmark::State& state, const std::vector<const char*>& args)
 {

@@ -306,16 +306,17 @@ int main(int argc, char** argv)
     Seed("fuzz_level_fail_texts", "basic", std::string("\x00") + "1001,50");
     Seed("fuzz_level_fail_texts", "start_time", std::string("\x01") + "1800000000000");
 
+    // one team frame as the wire carries it, either way
+    auto frame = [](uint32_t id, uint64_t sequence, const google::protobuf::Message& body)
+    {
+        MessageWrapper wrapper;
+        wrapper.set_id(id);
+        wrapper.set_sequence(sequence);
+        wrapper.set_body(body.SerializeAsString());
+        return *Orvik::TeamWire::EncodeFrame(wrapper.SerializeAsString());
+    };
     // team frames as the team server sends them: answers, pushes, a broken length
     {
-        auto frame = [](uint32_t id, uint64_t sequence, const google::protobuf::Message& body)
-        {
-            MessageWrapper wrapper;
-            wrapper.set_id(id);
-            wrapper.set_sequence(sequence);
-            wrapper.set_body(body.SerializeAsString());
-            return *Orvik::TeamWire::EncodeFrame(wrapper.SerializeAsString());
-        };
         AckLogin login;
         login.set_teamid(5);
         NtfMessage chat;
@@ -341,14 +342,6 @@ int main(int argc, char** argv)
     // the team server's side: one client's stream, the rules' request runs, the stored state
     // and the seed fixture
     {
-        auto frame = [](uint32_t id, uint64_t sequence, const google::protobuf::Message& body)
-        {
-            MessageWrapper wrapper;
-            wrapper.set_id(id);
-            wrapper.set_sequence(sequence);
-            wrapper.set_body(body.SerializeAsString());
-            return *Orvik::TeamWire::EncodeFrame(wrapper.SerializeAsString());
-        };
         ReqLogin login;
         login.set_uid(7);
         login.set_sk("key");

@@ -352,10 +352,15 @@ void EnterMap()
     // The character models stand far above the map for their render cameras only; layer 25
     // holds a furniture skeleton out of view for the moment before its first pose.
     constexpr int furnitureHideLayer = 25;
+    // The panel, window and guide layers have their own cameras; the map camera drawing them
+    // too would show each guide a second time, moved and scaled with the map.
+    uint32_t uiLayers = 0;
+    for (const char* name : {"UI", "Window", "Guide"})
+        if (const int layer = Platform::Layers::NameToLayer(name); layer >= 0) uiLayers |= 1u << layer;
     if (CameraComponent* camera = Framework::HasCamera())
         if (Platform::Camera* lens = camera->MainCamera())
             lens->SetCullingMask(lens->CullingMask() & ~(1u << ModelToPlaneRendererDefine::nRtShowRenderLayer) &
-                                 ~(1u << furnitureHideLayer));
+                                 ~(1u << furnitureHideLayer) & ~uiLayers);
     NpcWorld::Set(MakeNpcWorld());
     EntityWorld::Set(MakeEntityWorld());
     Platform::SeamAudit::Register("town entry", ListEntryTables);

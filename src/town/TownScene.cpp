@@ -367,7 +367,8 @@ void EnterMap()
 {
     // The character models stand far above the map for their render cameras only.
     if (CameraComponent* camera = Framework::HasCamera())
-        if (Platform::Camera* lens = camera->MainCamera()) lens->SetCullingMask(MapCameraCullingMask(lens->CullingMask()));
+        if (Platform::Camera* lens = camera->MainCamera())
+            lens->SetCullingMask(MapCameraCullingMask(lens->CullingMask()));
     NpcWorld::Set(MakeNpcWorld());
     EntityWorld::Set(MakeEntityWorld());
     Platform::SeamAudit::Register("town entry", ListEntryTables);

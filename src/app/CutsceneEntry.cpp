@@ -101,6 +101,13 @@ void RegisterCGScene(Platform::Engine& engine)
                                     auto* lens = camera->AddComponent<Platform::Camera>();
                                     lens->SetOrthographicSize(DramaHelper::CaleCameraDefaultSize());
                                     lens->SetBackgroundColor({0, 0, 0, 1});
+                                    // The comic's pictures sit on the panel layer, which the panel
+                                    // camera draws; drawn here too they would show twice.
+                                    uint32_t mask = lens->CullingMask();
+                                    for (const char* name : {"UI", "Window", "Guide"})
+                                        if (const int layer = Platform::Layers::NameToLayer(name); layer >= 0)
+                                            mask &= ~(1u << layer);
+                                    lens->SetCullingMask(mask);
                                 });
 }
 

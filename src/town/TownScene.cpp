@@ -344,18 +344,31 @@ void HoldCameraOverMap()
     camera->SetMapArea(area);
 }
 
+} // namespace
+
+uint32_t MapCameraCullingMask(uint32_t mask)
+{
+    // Layer 25 holds a furniture skeleton out of view for the moment before its first pose.
+    constexpr int furnitureHideLayer = 25;
+    mask &= ~(1u << ModelToPlaneRendererDefine::nRtShowRenderLayer) & ~(1u << furnitureHideLayer);
+    // The panel, window and guide layers have their own cameras; the map camera drawing them
+    // too would show each guide a second time, moved and scaled with the map.
+    for (const char* name : {"UI", "Window", "Guide"})
+        if (const int layer = Platform::Layers::NameToLayer(name); layer >= 0) mask &= ~(1u << layer);
+    return mask;
+}
+
+namespace
+{
 RoutineHandle g_Pump = 0;
 const int g_PathOwner = 0; // identity of this wiring on the path hub
 
 void EnterMap()
 {
-    // The character models stand far above the map for their render cameras only; layer 25
-    // holds a furniture skeleton out of view for the moment before its first pose.
-    constexpr int furnitureHideLayer = 25;
+    // The character models stand far above the map for their render cameras only.
     if (CameraComponent* camera = Framework::HasCamera())
         if (Platform::Camera* lens = camera->MainCamera())
-            lens->SetCullingMask(lens->CullingMask() & ~(1u << ModelToPlaneRendererDefine::nRtShowRenderLayer) &
-                                 ~(1u << furnitureHideLayer));
+            lens->SetCullingMask(MapCameraCullingMask(lens->CullingMask()));
     NpcWorld::Set(MakeNpcWorld());
     EntityWorld::Set(MakeEntityWorld());
     Platform::SeamAudit::Register("town entry", ListEntryTables);

@@ -8,6 +8,7 @@
 
 #include "town/npc/NpcWorld.h"
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -25,4 +26,8 @@ struct TownSceneHooks
 };
 
 void InstallTownScene(TownSceneHooks hooks);
+
+// What the town's map camera draws of the layers in `mask`: not the character models' render
+// layer, the hidden furniture layer, nor the layers the panel cameras draw.
+uint32_t MapCameraCullingMask(uint32_t mask);
 } // namespace Orvik::Town

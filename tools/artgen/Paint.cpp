@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace ArtGen
@@ -828,16 +829,16 @@ bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& ins
         SetColor(cr, style.outline);
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
-        // A second line in Chinese: the picture is drawn once for every language.
+        // A picture named "..._zh" is the Chinese one: its caption is "text2" alone.
         const std::string second = Str(p.params, "text2", "");
-        if (second.empty())
-            Words(cr, style, caption, p.w / 2, p.h * 0.88, p.h * 0.055, p.w * 0.78, style.outline, {0, 0, 0, 0}, 0);
-        else
-        {
-            Words(cr, style, caption, p.w / 2, p.h * 0.855, p.h * 0.04, p.w * 0.78, style.outline, {0, 0, 0, 0}, 0);
-            Words(cr, style, second, p.w / 2, p.h * 0.905, p.h * 0.036, p.w * 0.78, style.outline, {0, 0, 0, 0}, 0,
+        const std::string_view suffix = "_zh.png";
+        const bool chinese = p.asset.size() > suffix.size() &&
+                             p.asset.compare(p.asset.size() - suffix.size(), suffix.size(), suffix) == 0;
+        if (chinese && !second.empty())
+            Words(cr, style, second, p.w / 2, p.h * 0.88, p.h * 0.045, p.w * 0.78, style.outline, {0, 0, 0, 0}, 0,
                   style.cjkFont);
-        }
+        else
+            Words(cr, style, caption, p.w / 2, p.h * 0.88, p.h * 0.045, p.w * 0.78, style.outline, {0, 0, 0, 0}, 0);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/framework/LocalizationComponent.h"
 
 namespace Orvik
 {
@@ -47,9 +48,18 @@ void Track(const std::string& name, nlohmann::json& properties)
     Call(g_Seams.track, "track", name, properties);
 }
 
+// The captions are drawn into the pictures, so each language has its own set.
+std::string InLanguage(std::string name)
+{
+    if (Framework::HasLocalization() != nullptr &&
+        Framework::Localization().GetLanguage() == Platform::Language::ChineseSimplified)
+        name += "_zh";
+    return AssetUtility::GetSpriteAsset(name);
+}
+
 std::string PictureSprite(int index)
 {
-    return AssetUtility::GetSpriteAsset("CG/" + std::to_string(index));
+    return InLanguage("CG/" + std::to_string(index));
 }
 } // namespace
 
@@ -194,7 +204,7 @@ void ProcedureCG::ShowClosingPanel()
     // The closing panel "CG/Five": a picture and an element that pops in.
     Platform::SceneObject* panel = engine->CreateObject("Five(Clone)", root);
     Platform::SceneObject* picture = engine->CreateObject("Picture", panel);
-    picture->AddComponent<Platform::SpriteRenderer>()->SetSprite(AssetUtility::GetSpriteAsset("CG/Five"));
+    picture->AddComponent<Platform::SpriteRenderer>()->SetSprite(InLanguage("CG/Five"));
     Platform::SceneObject* pop = engine->CreateObject("Pop", panel);
     pop->AddComponent<Platform::SpriteRenderer>()->SetSprite(AssetUtility::GetSpriteAsset("CG/FivePop"));
     EndObj = panel->Id();

@@ -5,9 +5,11 @@
 #include "platform/engine/EngineRandom.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 namespace Platform
 {
@@ -182,8 +184,42 @@ double Span(const TweenManager::Node& n)
 }
 } // namespace
 
-TweenManager::TweenManager() = default;
-TweenManager::~TweenManager() = default;
+namespace
+{
+
+// Handles may outlive their manager (a mover torn down at exit), so each call first checks
+// that the manager still lives. Ids are unique across managers, so a new manager at a
+// reused address never answers to an old handle.
+std::mutex g_LiveMutex;
+std::vector<const TweenManager*>& LiveManagers()
+{
+    static std::vector<const TweenManager*> live;
+    return live;
+}
+std::atomic<uint64_t> g_NextTweenId{0};
+
+bool IsLive(const TweenManager* manager)
+{
+    if (manager == nullptr) return false;
+    std::lock_guard lock(g_LiveMutex);
+    const auto& live = LiveManagers();
+    return std::find(live.begin(), live.end(), manager) != live.end();
+}
+
+} // namespace
+
+TweenManager::TweenManager()
+{
+    std::lock_guard lock(g_LiveMutex);
+    LiveManagers().push_back(this);
+}
+
+TweenManager::~TweenManager()
+{
+    std::lock_guard lock(g_LiveMutex);
+    auto& live = LiveManagers();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
 
 TweenManager::Node* TweenManager::Get(uint64_t id) const
 {
@@ -197,7 +233,8 @@ TweenManager::Node* TweenManager::Get(uint64_t id) const
 TweenManager::Node* TweenManager::NewNode()
 {
     auto node = std::make_unique<Node>();
-    node->id = ++m_NextId;
+    node->id = ++g_NextTweenId;
+    m_NextId = node->id;
     Node* raw = node.get();
     m_Nodes.push_back(std::move(node));
     m_TopLevel.push_back(raw);
@@ -943,13 +980,13 @@ void TweenManager::SetCapacity(int tweens, int sequences)
 // Tween handle -------------------------------------------------------------------------------
 
 #define TWEEN_NODE_OR_RETURN(...)                                                                                      \
-    Node* n = m_Manager ? m_Manager->Get(m_Id) : nullptr;                                                              \
+    Node* n = IsLive(m_Manager) ? m_Manager->Get(m_Id) : nullptr;                                                      \
     if (!n) return __VA_ARGS__
 using Node = TweenManager::Node;
 
 bool Tween::IsValid() const
 {
-    return m_Manager && m_Manager->Get(m_Id) != nullptr;
+    return IsLive(m_Manager) && m_Manager->Get(m_Id) != nullptr;
 }
 
 Tween& Tween::SetEase(Ease ease)

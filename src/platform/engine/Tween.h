@@ -125,7 +125,7 @@ public:
 private:
     friend class TweenManager;
     Tween(TweenManager* manager, uint64_t id) : m_Manager(manager), m_Id(id) {}
-    TweenManager* m_Manager = nullptr; // the engine's manager outlives its handles' use
+    TweenManager* m_Manager = nullptr; // checked against the live managers before each use
     uint64_t m_Id = 0;
 };
 

@@ -746,7 +746,16 @@ void TaskPanelPresenter::TaskFinish(Platform::EventSender, const Platform::Event
         if (story == nullptr)
             Platform::Log::Error("Task id:{0} is not find.", task->StoryID());
         else if (TaskSeams::Current().playStory)
+        {
+            // Starting the story closes every panel, this one included: touch nothing after.
+            const std::weak_ptr<bool> alive = m_Alive;
             TaskSeams::Current().playStory(story->ResID(), task->Id(), task->StoryID());
+            if (alive.expired())
+            {
+                TaskMgr::canClick = true;
+                return;
+            }
+        }
         else
             Platform::Log::Info("task {0}: no cutscene player for story {1}, going on", task->Id(), story->ResID());
     }

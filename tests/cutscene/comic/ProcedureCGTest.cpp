@@ -1,6 +1,11 @@
 #include "cutscene/comic/ProcedureCG.h"
 
+#include "frame/core/Framework.h"
 #include "platform/core/SeamAudit.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "support/frame/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +169,42 @@ TEST_F(ProcedureCGTest, ASecondEntryStartsAgainAtPictureZero)
     EXPECT_EQ(cg.Index(), 0);
     Run(cg, 1.5f);
     EXPECT_NEAR(FirstTimeAtIndex(1) - second, 3.0f, 0.1f);
+}
+
+TEST_F(ProcedureCGTest, ThePicturesFollowTheChosenLanguage)
+{
+    struct Case
+    {
+        Platform::Language language;
+        const char* first;
+        const char* closing;
+    };
+    // The pictures need scene objects: a headless engine for this test.
+    Platform::EngineConfig config;
+    config.headless = true;
+    auto engine = std::make_unique<Platform::Engine>(config);
+    ASSERT_TRUE(engine->Initialize());
+    const Case cases[] = {
+        {Platform::Language::English, "Assets/GameMain/Sprites/CG/0.png", "Assets/GameMain/Sprites/CG/Five.png"},
+        {Platform::Language::ChineseSimplified, "Assets/GameMain/Sprites/CG/0_zh.png",
+         "Assets/GameMain/Sprites/CG/Five_zh.png"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        Orvik::Framework::Localization().SetLanguage(c.language);
+        ProcedureCG cg;
+        cg.Enter();
+        Run(cg, 1.5f);
+        EXPECT_EQ(cg.ShownSprite(), c.first);
+        Run(cg, 11.5f);
+        Platform::SceneObject* picture = engine->Find("CG/Five(Clone)/Picture");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->GetComponent<Platform::SpriteRenderer>()->Sprite(), c.closing);
+        cg.Leave();
+        engine->DestroyImmediate(engine->Find("CG")); // the scene change would take it
+    }
+    Orvik::Framework::Localization().SetLanguage(Platform::Language::English);
 }
 
 } // namespace

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
 namespace Orvik
 {
 namespace
@@ -149,6 +154,45 @@ TEST(LevelPanelLayouts, BoundChildrenAreAtTheirPaths)
             ASSERT_NE(it, paths.end()) << c.asset << ": " << path;
             EXPECT_EQ(it->second, kind) << c.asset << ": " << path;
         }
+    }
+}
+
+// The setting drawer's buttons carry no picture: each needs a caption, in every language.
+TEST(LevelPanelLayouts, SettingDrawerButtonsHaveDictionaryCaptions)
+{
+    std::set<std::string> translated;
+    std::ifstream keys(std::filesystem::path(ORVIK_CONTENT_DIR) / "i18n" / "keys.tsv");
+    for (std::string line; std::getline(keys, line);)
+    {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream cells(line);
+        std::string key, english, chinese;
+        std::getline(cells, key, '\t');
+        std::getline(cells, english, '\t');
+        std::getline(cells, chinese, '\t');
+        if (!english.empty() && !chinese.empty()) translated.insert(key);
+    }
+    std::ifstream file(std::string(ORVIK_CONTENT_DIR) + "/Assets/GameMain/UI/UguiGen/GamePlay/GameView.prefab",
+                       std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    auto layout = ParseUILayout(text.str(), error);
+    ASSERT_TRUE(layout) << error;
+    std::map<std::string, std::string> captions; // button path -> key of a text child
+    ForEachUILayoutNode(layout->root,
+                        [&](const UILayoutNode& node, const std::string& path)
+                        {
+                            const auto slash = path.rfind('/');
+                            if (node.kind == UILayoutKind::Text && !node.textKey.empty() && slash != std::string::npos)
+                                captions[path.substr(0, slash)] = node.textKey;
+                        });
+    for (const char* button : {"_Panel/_QuitBtn", "_Panel/_SoundBtn", "_Panel/_MusicBtn"})
+    {
+        SCOPED_TRACE(button);
+        auto it = captions.find(button);
+        ASSERT_NE(it, captions.end());
+        EXPECT_EQ(translated.count(it->second), 1u) << it->second;
     }
 }
 

@@ -386,3 +386,41 @@ TEST_F(EngineTest, LoopedInnerSequencePlaysBackwardInsideABackAndForthOne)
     EXPECT_FLOAT_EQ(x, 0.0f);
     EXPECT_FALSE(outer.IsValid());
 }
+
+TEST(TweenHandle, CallsAfterTheManagerIsGoneDoNothing)
+{
+    Tween kept;
+    Tween seq;
+    {
+        TweenManager manager;
+        float value = 0.0f;
+        kept = manager.Float(0.0f, 1.0f, 1.0f, [&value](float v) { value = v; });
+        seq = manager.Sequence();
+        ASSERT_TRUE(kept.IsValid());
+    }
+    // A mover torn down at exit kills its tween after the engine: no crash, no effect.
+    EXPECT_FALSE(kept.IsValid());
+    kept.Kill();
+    kept.Complete();
+    kept.SetEase(Ease::Linear).OnComplete([] {}).Pause();
+    seq.Append(kept).AppendInterval(1.0f);
+    EXPECT_FALSE(seq.IsPlaying());
+    EXPECT_FLOAT_EQ(kept.Duration(), 0.0f);
+}
+
+TEST(TweenHandle, AnOldHandleNeverReachesANewManager)
+{
+    Tween old;
+    {
+        TweenManager first;
+        old = first.Float(0.0f, 1.0f, 1.0f, [](float) {});
+    }
+    // The next manager may reuse the address; its tweens still do not answer to the old id.
+    TweenManager second;
+    int kills = 0;
+    Tween fresh = second.Float(0.0f, 1.0f, 1.0f, [](float) {}).OnKill([&kills] { ++kills; });
+    old.Kill();
+    EXPECT_TRUE(fresh.IsValid());
+    EXPECT_EQ(kills, 0);
+    EXPECT_NE(old.Id(), fresh.Id());
+}

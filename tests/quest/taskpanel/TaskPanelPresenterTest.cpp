@@ -74,6 +74,27 @@ TEST_F(TaskPanelPresenterTest, ASuccessfulFinishStartsTheStoryAndFreesTheLatch)
     EXPECT_TRUE(TaskMgr::canClick);
 }
 
+TEST_F(TaskPanelPresenterTest, AStoryThatClosesThePanelLeavesItUntouched)
+{
+    Login(1, 0, {101});
+    UserInfoModel::Instance().TaskCoin = 7;
+    Open();
+    // Starting a story closes every panel: this one is gone when the story seam returns.
+    TaskSeams seams = TaskSeams::Current();
+    seams.playStory = [this](const std::string& name, int task, int story)
+    {
+        stories.emplace_back(name, task, story);
+        panel->OnClose();
+        panel.reset();
+    };
+    TaskSeams::Install(std::move(seams));
+    panel->BtnClick(102);
+    Pump(145);
+    ASSERT_EQ(stories.size(), 1u);
+    EXPECT_EQ(panel, nullptr);
+    EXPECT_TRUE(TaskMgr::canClick);
+}
+
 TEST_F(TaskPanelPresenterTest, AMissingCostSendsNothingAndFreesTheLatch)
 {
     Login(1, 0, {});

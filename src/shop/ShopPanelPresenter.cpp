@@ -329,6 +329,9 @@ void ShopPanelPresenter::BuyOver(Platform::EventSender, const Platform::EventArg
     // Only the purchase this screen started: another screen's result is not ours to show.
     if (!m_Buying || result.id != nowBuyId) return;
     m_Buying = false;
+    // The order is over: the cover goes now so taps reach the panel and its mask again; the
+    // buttons stay inert (m_Covered) until the result is shown.
+    if (uiView != nullptr) Show(uiView->LoadingPanel, false);
     const int32_t code = static_cast<int32_t>(result.result);
     std::weak_ptr<bool> alive = m_Alive;
     TimerMgr::SetTimeout(
@@ -342,7 +345,6 @@ void ShopPanelPresenter::BuyOver(Platform::EventSender, const Platform::EventArg
 void ShopPanelPresenter::ShowResult(int32_t code)
 {
     m_Covered = false;
-    if (uiView != nullptr) Show(uiView->LoadingPanel, false);
     UGUIComponent* ui = Framework::HasUGUI();
     const ShopConstantsHelp::ShopConstantData* product = nullptr;
     for (const auto& row : allDataRows)

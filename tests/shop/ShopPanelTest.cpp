@@ -96,6 +96,10 @@ TEST_F(ShopPanelTest, OnlyTheResultOfItsOwnPurchaseEndsTheWait)
     Pump(); // the shop's own failed result
     EXPECT_FALSE(shop->IsBuying());
     EXPECT_EQ(shop->NowBuyId(), 101);
+    EXPECT_FALSE(Shown(view->LoadingPanel)) << "the cover shows only while the order runs";
+    shop->BuyShop(102); // until the result is shown the buttons stay inert
+    EXPECT_FALSE(shop->IsBuying());
+    EXPECT_EQ(shop->NowBuyId(), 101);
 }
 TEST_F(ShopPanelTest, TheFullListScrollsInsideItsViewport)
 {
@@ -134,9 +138,9 @@ private:
     Platform::Vector2 m_Point;
 };
 
-// Off until mended: since one tap reaches only the topmost element, the tap at the screen's top
-// corner lands on a drawn part of the panel, not on its mask, and the shop stays open.
-TEST_F(ShopPanelTest, DISABLED_ATapOnABuyButtonBuysAndATapBesideThePanelClosesIt)
+// One tap reaches only the topmost element: the waiting cover must be gone once the order ends,
+// or the tap beside the panel lands on it instead of the mask.
+TEST_F(ShopPanelTest, ATapOnABuyButtonBuysAndATapBesideThePanelClosesIt)
 {
     ShopPanelPresenter* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
@@ -157,6 +161,7 @@ TEST_F(ShopPanelTest, DISABLED_ATapOnABuyButtonBuysAndATapBesideThePanelClosesIt
     EXPECT_TRUE(UI().IsOpenView(UIName::ShopPanel)) << "the press on the button is not the mask's";
     EXPECT_TRUE(shop->IsBuying());
     EXPECT_EQ(shop->NowBuyId(), 101);
+    EXPECT_TRUE(Shown(view->LoadingPanel)) << "the first tap covers the buttons at once";
     Pump(); // the failed order (no game server here)
 
     // Above the panel's frame nothing but the mask is hit.

@@ -258,8 +258,13 @@ void ShopPanelPresenter::FillPack(Platform::SceneObject& copy, const ShopConstan
         tags(item);
         Wire(item->BuyBtn, price, buy);
         SetText(item->Des, Localized(product.description));
+        // A pack listed without a window has no end to count down to: no clock, rather than a
+        // countdown from the epoch or a false zero.
+        const bool dated = entry.endMs > 0;
+        if (item->Time != nullptr && item->Time->Object() != nullptr)
+            if (Platform::SceneObject* clock = item->Time->Object()->Parent()) clock->SetActive(dated);
         const int64_t left = std::max<int64_t>(0, (entry.endMs - WallClock::UnixMillisecondsNow()) / 1000);
-        SetText(item->Time, LimitedCountdownText(left));
+        SetText(item->Time, dated ? LimitedCountdownText(left) : std::string());
         if (cells)
             for (const auto& cell : *cells)
             {

@@ -19,7 +19,9 @@
 #include "ui/generated/UIViews.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -170,6 +172,48 @@ TEST_F(ShopPanelTest, ATapOnABuyButtonBuysAndATapBesideThePanelClosesIt)
     Pump();
     EXPECT_FALSE(UI().IsOpenView(UIName::ShopPanel));
     Engine().SetInputSource(nullptr);
+}
+TEST_F(ShopPanelTest, ATimeLimitedPackShowsAClockOnlyWhenItsWindowHasAnEnd)
+{
+    struct Case
+    {
+        const char* name;
+        const char* time;
+        bool clock;
+    };
+    const Case cases[] = {
+        {"a dated window", "2024-01-01 00:00:00,2099-01-01 00:00:00", true},
+        {"no window (listed with an end of zero)", "", false},
+    };
+    const std::string shipped = ShopConstantsMgr::Instance().CachedShopJson.value_or(std::string());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        nlohmann::json catalogue = nlohmann::json::parse(shipped);
+        for (auto& row : catalogue["shop"])
+            if (row.value("shopId", 0) == 121) row["time"] = c.time;
+        ShopConstantsMgr::Instance().Clear();
+        ShopConstantsMgr::Instance().CachedShopJson = catalogue.dump();
+        ShopConstantsMgr::Instance().OfflineInit();
+        ShopPanelPresenter* shop = OpenShop();
+        ASSERT_NE(shop, nullptr);
+        const auto limited = std::find_if(shop->Entries().begin(), shop->Entries().end(),
+                                          [](const ShopEntry& e) { return e.kind == ShopEntryKind::Limited; });
+        ASSERT_NE(limited, shop->Entries().end());
+        auto* view = dynamic_cast<GameMain::UGUI::ShopPanel*>(shop->GetView());
+        Platform::SceneObject* copy = view->ItemContent->Object()->FindDeep("8"); // shop id 121
+        ASSERT_NE(copy, nullptr);
+        auto* item = copy->GetComponent<GameMain::UGUI::Spree1Prefab>();
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->Time, nullptr);
+        EXPECT_EQ(item->Time->Object()->Parent()->ActiveSelf(), c.clock);
+        if (c.clock)
+            EXPECT_EQ(item->Time->Text().find(':'), std::string::npos) << "days, not thousands of hours";
+        else
+            EXPECT_EQ(item->Time->Text(), "");
+        UI().CloseUI(UIName::ShopPanel);
+        Pump();
+    }
 }
 TEST_F(ShopPanelTest, ClosingTheConfirmationPlaysTheTownsRewardFlyInUnlessAskedNotTo)
 {

@@ -83,6 +83,11 @@ bool ParseLoginOption(const std::vector<std::string>& args, size_t& i, LoginOpti
     }
     if (a == "--fake-pay")
     {
+#if !ORVIK_DEVTOOLS
+        // Test payments grant paid goods for nothing: only a developer build takes them.
+        error = "--fake-pay is a developer option: this build has no developer tools (ORVIK_DEVTOOLS off)";
+        return true;
+#endif
         if (i + 1 >= args.size() || !Channels::Editor::SDKAccount::ParseFakePay(args[i + 1]))
         {
             error = "--fake-pay needs success, failed, cancelled or unknown";

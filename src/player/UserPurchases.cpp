@@ -269,6 +269,8 @@ void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productI
         TrackShop("buySuccess", isEnterGame, product, Coin);
         if (order.IsAddTemp) AddTempShop(order.ShopId);
     }
+    // The coins the device shows now; they must equal what the server stored with the grant.
+    Platform::Log::Info("Order {0} of shop id {1} granted; the device holds {2} coins", cpOrderId, order.ShopId, Coin);
     EndBuy(order.ShopId, PayResult::Success);
     SendChangeEnergy(-1);
     if (order.ShopId == IceBagShopId)

@@ -258,8 +258,13 @@ void ShopPanelPresenter::FillPack(Platform::SceneObject& copy, const ShopConstan
         tags(item);
         Wire(item->BuyBtn, price, buy);
         SetText(item->Des, Localized(product.description));
+        // A pack listed without a window has no end to count down to: no clock, rather than a
+        // countdown from the epoch or a false zero.
+        const bool dated = entry.endMs > 0;
+        if (item->Time != nullptr && item->Time->Object() != nullptr)
+            if (Platform::SceneObject* clock = item->Time->Object()->Parent()) clock->SetActive(dated);
         const int64_t left = std::max<int64_t>(0, (entry.endMs - WallClock::UnixMillisecondsNow()) / 1000);
-        SetText(item->Time, LimitedCountdownText(left));
+        SetText(item->Time, dated ? LimitedCountdownText(left) : std::string());
         if (cells)
             for (const auto& cell : *cells)
             {
@@ -329,6 +334,9 @@ void ShopPanelPresenter::BuyOver(Platform::EventSender, const Platform::EventArg
     // Only the purchase this screen started: another screen's result is not ours to show.
     if (!m_Buying || result.id != nowBuyId) return;
     m_Buying = false;
+    // The order is over: the cover goes now so taps reach the panel and its mask again; the
+    // buttons stay inert (m_Covered) until the result is shown.
+    if (uiView != nullptr) Show(uiView->LoadingPanel, false);
     const int32_t code = static_cast<int32_t>(result.result);
     std::weak_ptr<bool> alive = m_Alive;
     TimerMgr::SetTimeout(
@@ -342,7 +350,6 @@ void ShopPanelPresenter::BuyOver(Platform::EventSender, const Platform::EventArg
 void ShopPanelPresenter::ShowResult(int32_t code)
 {
     m_Covered = false;
-    if (uiView != nullptr) Show(uiView->LoadingPanel, false);
     UGUIComponent* ui = Framework::HasUGUI();
     const ShopConstantsHelp::ShopConstantData* product = nullptr;
     for (const auto& row : allDataRows)

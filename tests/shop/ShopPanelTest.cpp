@@ -19,7 +19,9 @@
 #include "ui/generated/UIViews.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -96,6 +98,10 @@ TEST_F(ShopPanelTest, OnlyTheResultOfItsOwnPurchaseEndsTheWait)
     Pump(); // the shop's own failed result
     EXPECT_FALSE(shop->IsBuying());
     EXPECT_EQ(shop->NowBuyId(), 101);
+    EXPECT_FALSE(Shown(view->LoadingPanel)) << "the cover shows only while the order runs";
+    shop->BuyShop(102); // until the result is shown the buttons stay inert
+    EXPECT_FALSE(shop->IsBuying());
+    EXPECT_EQ(shop->NowBuyId(), 101);
 }
 TEST_F(ShopPanelTest, TheFullListScrollsInsideItsViewport)
 {
@@ -134,9 +140,9 @@ private:
     Platform::Vector2 m_Point;
 };
 
-// Off until mended: since one tap reaches only the topmost element, the tap at the screen's top
-// corner lands on a drawn part of the panel, not on its mask, and the shop stays open.
-TEST_F(ShopPanelTest, DISABLED_ATapOnABuyButtonBuysAndATapBesideThePanelClosesIt)
+// One tap reaches only the topmost element: the waiting cover must be gone once the order ends,
+// or the tap beside the panel lands on it instead of the mask.
+TEST_F(ShopPanelTest, ATapOnABuyButtonBuysAndATapBesideThePanelClosesIt)
 {
     ShopPanelPresenter* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
@@ -157,6 +163,7 @@ TEST_F(ShopPanelTest, DISABLED_ATapOnABuyButtonBuysAndATapBesideThePanelClosesIt
     EXPECT_TRUE(UI().IsOpenView(UIName::ShopPanel)) << "the press on the button is not the mask's";
     EXPECT_TRUE(shop->IsBuying());
     EXPECT_EQ(shop->NowBuyId(), 101);
+    EXPECT_TRUE(Shown(view->LoadingPanel)) << "the first tap covers the buttons at once";
     Pump(); // the failed order (no game server here)
 
     // Above the panel's frame nothing but the mask is hit.
@@ -165,6 +172,48 @@ TEST_F(ShopPanelTest, DISABLED_ATapOnABuyButtonBuysAndATapBesideThePanelClosesIt
     Pump();
     EXPECT_FALSE(UI().IsOpenView(UIName::ShopPanel));
     Engine().SetInputSource(nullptr);
+}
+TEST_F(ShopPanelTest, ATimeLimitedPackShowsAClockOnlyWhenItsWindowHasAnEnd)
+{
+    struct Case
+    {
+        const char* name;
+        const char* time;
+        bool clock;
+    };
+    const Case cases[] = {
+        {"a dated window", "2024-01-01 00:00:00,2099-01-01 00:00:00", true},
+        {"no window (listed with an end of zero)", "", false},
+    };
+    const std::string shipped = ShopConstantsMgr::Instance().CachedShopJson.value_or(std::string());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        nlohmann::json catalogue = nlohmann::json::parse(shipped);
+        for (auto& row : catalogue["shop"])
+            if (row.value("shopId", 0) == 121) row["time"] = c.time;
+        ShopConstantsMgr::Instance().Clear();
+        ShopConstantsMgr::Instance().CachedShopJson = catalogue.dump();
+        ShopConstantsMgr::Instance().OfflineInit();
+        ShopPanelPresenter* shop = OpenShop();
+        ASSERT_NE(shop, nullptr);
+        const auto limited = std::find_if(shop->Entries().begin(), shop->Entries().end(),
+                                          [](const ShopEntry& e) { return e.kind == ShopEntryKind::Limited; });
+        ASSERT_NE(limited, shop->Entries().end());
+        auto* view = dynamic_cast<GameMain::UGUI::ShopPanel*>(shop->GetView());
+        Platform::SceneObject* copy = view->ItemContent->Object()->FindDeep("8"); // shop id 121
+        ASSERT_NE(copy, nullptr);
+        auto* item = copy->GetComponent<GameMain::UGUI::Spree1Prefab>();
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->Time, nullptr);
+        EXPECT_EQ(item->Time->Object()->Parent()->ActiveSelf(), c.clock);
+        if (c.clock)
+            EXPECT_EQ(item->Time->Text().find(':'), std::string::npos) << "days, not thousands of hours";
+        else
+            EXPECT_EQ(item->Time->Text(), "");
+        UI().CloseUI(UIName::ShopPanel);
+        Pump();
+    }
 }
 TEST_F(ShopPanelTest, ClosingTheConfirmationPlaysTheTownsRewardFlyInUnlessAskedNotTo)
 {

@@ -138,8 +138,9 @@ RuleAnswer Race(const std::string& method, const TypedRequest& request, ServerMo
         if (!sameRound || record->Over == 1)
         {
             record = WinStreakDataRef{};
+            // A race under way: the reward flag stays 0 (the client reads 1 as "not joined");
+            // the claim below asks for the round won.
             record->Level = std::max(1, begin->Lvl);
-            record->Reward = 1; // nothing to claim yet
         }
         rank(*record);
         LocalServer::ServerActivity::setActById(model, begin->Id, begin->Cycle, *record);
@@ -165,7 +166,8 @@ RuleAnswer Race(const std::string& method, const TypedRequest& request, ServerMo
     if (const auto* reward = As<WinStreakRewardRequestBean>(request); reward && method == "winStreakReward")
     {
         std::optional<WinStreakDataRef> record = Stored<WinStreakDataRef>(model, reward->Id);
-        if (!record || record->Reward != 0) return Refused(); // not won, or paid before
+        const bool won = record && record->Over == 1 && record->MaxScore > 0 && record->Score >= record->MaxScore;
+        if (!won || record->Reward != 0) return Refused(); // not won, or paid before
         record->Reward = 1;
         record->Level += 1;
         LocalServer::ServerActivity::SetDataById(model, reward->Id, *record);

@@ -124,3 +124,50 @@ TEST_F(LiveEventRulesTest, AClosedOrStaleRoundIsNotJoined)
     EXPECT_EQ(client->Call("oneHourMatchEnd", Typed(OneHourMatchEndRequestBean{{}, 7, 1, 0})).first, Codes::LogicError);
 }
 } // namespace
+
+namespace
+{
+using namespace Orvik::Communication;
+
+// A race joined is under way (not read as "not joined"); its reward waits for the round won.
+TEST_F(LiveEventRulesTest, AJoinedRaceIsUnderWayAndPaysOnlyWhenWon)
+{
+    const WinStreakBeginResponseBean* begun = nullptr;
+    int32_t cycle = 1;
+    for (; cycle < 5000 && begun == nullptr; ++cycle)
+    {
+        const auto [code, answer] =
+            Call<WinStreakBeginResponseBean>("winStreakBegin", Typed(WinStreakBeginRequestBean{{}, 9, cycle, 1}));
+        if (code == 0) begun = answer;
+    }
+    ASSERT_TRUE(begun && begun->Data) << "no open round of the race";
+    EXPECT_EQ(begun->Data->Reward, 0);
+    EXPECT_EQ(begun->Data->Over, 0);
+    EXPECT_EQ(begun->Data->Level, 1);
+    WinStreakRewardRequestBean reward;
+    reward.Id = 9;
+    EXPECT_EQ(client->Call("winStreakReward", Typed(reward)).first, Codes::LogicError); // under way
+    // The goal reached first wins the round: paid once.
+    const auto [got, won] = Call<WinStreakUsersGetResponseBean>(
+        "winStreakUsersGet", Typed(WinStreakUsersGetRequestBean{{}, 9, cycle - 1, 3, 3}));
+    ASSERT_EQ(got, 0);
+    ASSERT_TRUE(won && won->Data);
+    EXPECT_EQ(won->Data->Over, 1);
+    EXPECT_EQ(won->Data->Reward, 0);
+    EXPECT_EQ(client->Call("winStreakReward", Typed(reward)).first, 0);
+    EXPECT_EQ(client->Call("winStreakReward", Typed(reward)).first, Codes::LogicError);
+}
+
+// A race ended short of its goal pays nothing.
+TEST_F(LiveEventRulesTest, ARaceEndedShortOfItsGoalPaysNothing)
+{
+    int32_t code = -1;
+    for (int32_t cycle = 1; cycle < 5000 && code != 0; ++cycle)
+        code = client->Call("winStreakBegin", Typed(WinStreakBeginRequestBean{{}, 9, cycle, 1})).first;
+    ASSERT_EQ(code, 0) << "no open round of the race";
+    EXPECT_EQ(client->Call("winStreakEnd", Typed(WinStreakEndRequestBean{{}, 9})).first, 0);
+    WinStreakRewardRequestBean reward;
+    reward.Id = 9;
+    EXPECT_EQ(client->Call("winStreakReward", Typed(reward)).first, Codes::LogicError);
+}
+} // namespace

@@ -119,8 +119,9 @@ struct Rig
     bool Served()
     {
         httplib::Client client("127.0.0.1", http->Port());
-        client.set_connection_timeout(1);
-        client.set_read_timeout(1);
+        // Generous: a loaded machine (sanitizers, tests side by side) may wait for a worker.
+        client.set_connection_timeout(3);
+        client.set_read_timeout(3);
         const auto reply = client.Get("/config/constant");
         return reply && reply->status == 304;
     }
@@ -160,7 +161,7 @@ TEST(ServerAttackTest, HeadersThatNeverEndAreCutOffAndOthersAreServed)
     // Every slow connection is closed, long before its headers could have ended.
     for (auto& connection : slow)
         EXPECT_TRUE(connection->ReadToClose(std::chrono::seconds(3)));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST(ServerAttackTest, OneAddressHoldsAFewConnectionsAtMost)

@@ -7,6 +7,7 @@ another (a restart is a second run), and the checks read the last run's dump and
   {"runs": [{"steps": "first_hour.jsonl", input steps (see ScriptedInputSource)
              "frames": 9000,              the frame limit of the run
              "args": ["--fake-pay", "success"],   more options, if any
+             "bot_board": false,          leave out --bot-board (an --autoplay run plays its own boards)
              "expect_exit": 0}],
    "checks": [
      {"panel_opened": "TownMainUI"},      a panel open line in the UI dump
@@ -16,6 +17,10 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"server": "SELECT count(*) FROM answered WHERE method = 'beginLevel'", "at_least": 1},
                                           (and "at_most": N)
      {"screenshot_not_blank": true},
+     {"node_text": "_LoopScrollView", "contains": "Hi", "lacks": "x"},  the last dumped node (path
+                                          suffix) shows the text, and not the other
+     {"team_state": ["type: LIFE"], "lacks": ["x"]},  the team server's stored state (its text form,
+                                          decoded by protoc) holds each text and none of the others
      {"no_button_covered": "TownMainUI"}],  in every dump, no interactable node of the panel
                                           has a tap at its centre reach another of its nodes
    "known_fault": "why a check fails today (the test is marked to fail until it is mended)"}
@@ -93,6 +98,28 @@ def read_dump(path):
     return lines
 
 
+def team_state(db, here):
+    """The team server's stored world in protobuf text form, or None and why."""
+    protoc = shutil.which("protoc")
+    if protoc is None:
+        return None, "protoc is not installed"
+    try:
+        connection = sqlite3.connect("file:{0}?mode=ro".format(db), uri=True)
+        row = connection.execute("SELECT data FROM team_state").fetchone()
+        connection.close()
+    except sqlite3.Error as e:
+        return None, str(e)
+    if row is None:
+        return None, "the store holds no team state"
+    src = os.path.join(here, "..", "..", "src")
+    done = subprocess.run([protoc, "-I" + os.path.join(src, "net", "team"), "-I" + os.path.join(src, "teamserver"),
+                           "--decode", "TeamServerState.World", "proto/teamstate.proto"],
+                          input=bytes(row[0]), capture_output=True)
+    if done.returncode != 0:
+        return None, done.stderr.decode("utf-8", "replace").strip()
+    return done.stdout.decode("utf-8", "replace"), ""
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--orvik", required=True)
@@ -114,8 +141,8 @@ def main():
         dump = os.path.join(args.work, "ui-dump-{0}.jsonl".format(number))
         shot = os.path.join(args.work, "last-{0}.png".format(number))
         command = [args.orvik, "--headless", "--data-dir", data, "--frames", str(run.get("frames", 6000)),
-                   "--input", os.path.join(here, run["steps"]), "--ui-dump", dump, "--bot-board",
-                   "--screenshot", shot] + run.get("args", [])
+                   "--input", os.path.join(here, run["steps"]), "--ui-dump", dump] + \
+                  (["--bot-board"] if run.get("bot_board", True) else []) + ["--screenshot", shot] + run.get("args", [])
         print("run {0}:".format(number), " ".join(command))
         try:
             done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=args.timeout,
@@ -187,6 +214,29 @@ def main():
             for path, hit in sorted(covered):
                 failures.append("{0}: a tap at the centre of {1} reaches {2}".format(
                     check["no_button_covered"], path, hit))
+        elif "node_text" in check:
+            name = check["node_text"]
+            nodes = [l for l in lines if l.get("event") == "node" and
+                     (l["path"] == name or l["path"].endswith("/" + name))]
+            text = nodes[-1].get("text", "") if nodes else None
+            if text is None:
+                failures.append("node {0} was never dumped".format(name))
+            else:
+                if "contains" in check and check["contains"] not in text:
+                    failures.append("node {0} shows \"{1}\", without \"{2}\"".format(name, text, check["contains"]))
+                if "lacks" in check and check["lacks"] in text:
+                    failures.append("node {0} shows \"{1}\", with \"{2}\"".format(name, text, check["lacks"]))
+        elif "team_state" in check:
+            state, error = team_state(os.path.join(data, "GameServer", "GameServer.db"), here)
+            if state is None:
+                failures.append("the team server's stored state cannot be read: {0}".format(error))
+            else:
+                for text in check["team_state"]:
+                    if text not in state:
+                        failures.append("the team server's state lacks \"{0}\"".format(text))
+                for text in check.get("lacks", []):
+                    if text in state:
+                        failures.append("the team server's state holds \"{0}\"".format(text))
         elif "screenshot_not_blank" in check:
             if not os.path.exists(shot):
                 failures.append("no screenshot was saved")

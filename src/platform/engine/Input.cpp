@@ -5,6 +5,7 @@
 #include "platform/engine/Folders.h"
 #include "platform/engine/UiDump.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -166,7 +167,8 @@ bool ParseStep(const nlohmann::json& j, ScriptedInputSource::Step& step, std::st
         if (it->is_string()) step.node = it->get<std::string>();
         return true;
     };
-    if (node("tap", Kind::Tap) || node("wait", Kind::Wait) || node("longpress", Kind::LongPress))
+    if (node("tap", Kind::Tap) || node("wait", Kind::Wait) || node("longpress", Kind::LongPress) ||
+        node("drag", Kind::Drag))
     {
         if (step.node.empty())
         {
@@ -198,7 +200,7 @@ bool ParseStep(const nlohmann::json& j, ScriptedInputSource::Step& step, std::st
     }
     else
     {
-        error = "neither a frame event nor a step (tap, wait, longpress, text, key, dump)";
+        error = "neither a frame event nor a step (tap, wait, longpress, drag, text, key, dump)";
         return false;
     }
     if (!Frames(j, "within", step.within, error) || !Frames(j, "frames", step.frames, error) ||
@@ -394,6 +396,17 @@ void ScriptedInputSource::RunSteps(int64_t frame, int screenHeight, Input& input
     // A press of this step is held: let it go when due.
     if (m_ReleaseAt >= 0)
     {
+        if (step.kind == Step::Kind::Drag && m_ReleaseAt > m_PressFrom)
+        {
+            const float t = static_cast<float>(std::min(frame, m_ReleaseAt) - m_PressFrom) /
+                            static_cast<float>(m_ReleaseAt - m_PressFrom);
+            const Vector2 at{m_PressAt.x + (m_DragTo.x - m_PressAt.x) * t,
+                             m_PressAt.y + (m_DragTo.y - m_PressAt.y) * t};
+            input.FeedMouseMove(at);
+            input.FeedTouch(0, TouchPhase::Moved, at);
+            if (frame < m_ReleaseAt) return;
+            m_PressAt = m_DragTo;
+        }
         if (frame < m_ReleaseAt) return;
         Release(input, m_PressAt);
         m_ReleaseAt = -1;
@@ -445,6 +458,18 @@ void ScriptedInputSource::RunSteps(int64_t frame, int screenHeight, Input& input
     }
     else if (step.kind == Kind::LongPress)
         ready = found && onScreen && (found->hit == nullptr || found->hit == found->object);
+    else if (step.kind == Kind::Drag && found)
+    {
+        // From the centre, away from the node, kept on the screen.
+        const Vector2 centre{w / 2.0f, h / 2.0f};
+        m_PressAt = centre;
+        m_DragTo = {std::clamp(2.0f * centre.x - found->centre.x, 1.0f, w - 1.0f),
+                    std::clamp(2.0f * centre.y - found->centre.y, 1.0f, h - 1.0f)};
+        m_PressFrom = frame;
+        Press(input, m_PressAt);
+        m_ReleaseAt = frame + std::max<int64_t>(step.frames, 1);
+        return;
+    }
     else
         ready = found.has_value();
     if (ready)
@@ -489,6 +514,8 @@ void ScriptedInputSource::RunSteps(int64_t frame, int screenHeight, Input& input
     std::string detail;
     if (found && found->hit != nullptr && found->hit != found->object)
         detail = "; a tap there reaches " + found->hit->Path();
+    else if (found && !onScreen)
+        detail = fmt::format("; {0} is at ({1:.0f}, {2:.0f})", found->path, found->centre.x, found->centre.y);
     else if (found && !found->interactable)
         detail = "; it is not interactable";
     if (step.optional)

@@ -122,6 +122,8 @@ public:
 //   {"wait":"<node>","within":N}  waits until the node (any active object) is shown
 //   {"longpress":"<node>","frames":N}  holds the pointer N frames (60) on the node, an
 //                                 interface node or a world object by scene path
+//   {"drag":"<node>","frames":N}  drags from the screen's centre over N frames (60) by as far
+//                                 as the node lies from it, so a dragged map brings it there
 //   {"type":"text","text":"..."}, {"type":"key","key":"..."}, {"dump":true}
 // Nodes are named as UiInspect finds them (path, path suffix, "text:..."). Any step takes
 // "optional":true (a step that times out is skipped), "delay":N (frames to let pass
@@ -141,10 +143,11 @@ public:
             Text = 3,
             Key = 4,
             Dump = 5,
+            Drag = 6,
         } kind = Kind::Wait;
         std::string node;
         int64_t within = 600;
-        int64_t frames = 60; // LongPress: frames held
+        int64_t frames = 60; // LongPress, Drag: frames held
         int64_t delay = 0;
         int64_t settle = 10;               // Tap: frames the node stays reachable before the press
         std::vector<std::string> clearing; // nodes tapped whenever reachable while the step waits
@@ -199,6 +202,8 @@ private:
     int64_t m_ClearFrames = 0; // the same for the first reachable of its clearing nodes
     bool m_Clearing = false;   // the press held is a clearing tap, not the step's own
     Vector2 m_PressAt;         // bottom-left origin
+    Vector2 m_DragTo;          // Drag: where the held press ends, bottom-left origin
+    int64_t m_PressFrom = -1;  // Drag: the frame the press began
     bool m_Failed = false;
     Engine* m_Engine = nullptr;
 };

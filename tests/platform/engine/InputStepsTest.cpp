@@ -155,6 +155,21 @@ TEST_F(InputStepsTest, AWaitingStepTapsWhatItClearsOutOfTheWay)
     EXPECT_FALSE(script->Failed());
 }
 
+TEST_F(InputStepsTest, ADragMovesFromTheCentreAwayFromItsNode)
+{
+    // Close lies 400 px above the centre: the drag ends 400 px below it, and the press that
+    // began on Buy is let go off it, so nothing is clicked.
+    ScriptedInputSource* script = Script("{\"drag\":\"_CloseBtn\",\"frames\":10}\n");
+    engine->RunFrames(30);
+    const Vector2 at = engine->GetInput().PointerPosition();
+    EXPECT_NEAR(at.x, engine->ScreenSize().x / 2.0f, 1.0f);
+    EXPECT_NEAR(at.y, engine->ScreenSize().y / 2.0f - 400.0f, 1.0f);
+    EXPECT_EQ(buys, 0);
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(script->StepsDone(), 1u);
+    EXPECT_FALSE(script->Failed());
+}
+
 TEST_F(InputStepsTest, TheDumpSaysWhatATapAtEachNodeReaches)
 {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "orvik-ui-dump-test.jsonl";

@@ -10,8 +10,6 @@
 
 namespace ContentCheck
 {
-namespace
-{
 bool ReadText(const std::string& path, std::string& out)
 {
     std::ifstream in(path, std::ios::binary);
@@ -22,6 +20,8 @@ bool ReadText(const std::string& path, std::string& out)
     return true;
 }
 
+namespace
+{
 std::vector<std::string> SplitTabs(const std::string& line)
 {
     std::vector<std::string> cells;

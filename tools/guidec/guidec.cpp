@@ -17,12 +17,7 @@ namespace
 {
 bool ReadFile(const std::filesystem::path& path, std::string& out)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
+    return ContentCheck::ReadText(path.string(), out);
 }
 bool WriteFile(const std::filesystem::path& path, const std::string& text)
 {

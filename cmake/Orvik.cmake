@@ -24,11 +24,11 @@ function(orvik_add_library target)
   endif()
 endfunction()
 
-# orvik_add_test(<target> [DEPS <targets...>] [LABEL <label>])
+# orvik_add_test(<target> [DEPS <targets...>] [LABEL <label>] [ENV <VAR=value...>])
 #   One GoogleTest program from every .cpp under the current test folder,
-#   registered with ctest test by test.
+#   registered with ctest test by test; ENV adds to each test's environment.
 function(orvik_add_test target)
-  cmake_parse_arguments(ARG "" "LABEL" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "DEPS;EXCLUDE;ENV" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   # EXCLUDE: regular expressions of sources that belong to programs of their own
   foreach(pattern IN LISTS ARG_EXCLUDE)
@@ -46,10 +46,11 @@ function(orvik_add_test target)
   if(NOT ARG_LABEL)
     set(ARG_LABEL unlabelled)
   endif()
+  set(environment "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" ${ARG_ENV})
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "${environment}")
 endfunction()
 
 # orvik_add_bench(<target> SOURCES <files...> [DEPS <targets...>])

@@ -135,7 +135,7 @@ public:
         if (given)
             seq = *given, sequence = std::max(sequence, seq);
         else
-            seq = ++sequence;
+            seq = sequence = Orvik::NextRequestNumber(sequence);
         Orvik::ProtocolRequest request;
         request.Head = Head();
         request.BodyList.emplace();

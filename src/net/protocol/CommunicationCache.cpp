@@ -179,7 +179,7 @@ std::shared_ptr<CommunicationComponent::ReplaySet> CommunicationComponent::SendC
             }
             data = std::move(*decoded);
         }
-        if (sequence != 0 && entry.sequence == 0) entry.sequence = ++sequence;
+        if (sequence != 0 && entry.sequence == 0) entry.sequence = sequence = NextRequestNumber(sequence);
         entry.inFlight = true;
         const uint64_t id = entry.localId;
         replay->ids.push_back(id);

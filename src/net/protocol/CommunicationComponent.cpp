@@ -249,7 +249,8 @@ ProtocolRequestHead CommunicationComponent::BuildRequestHead()
     head.ClientVersion = GetProtocolVersionNum();
     head.ClientOS = ClientOS;
     head.SessionKey = sessionKey;
-    head.SerialCount = serialCount++;
+    head.SerialCount = serialCount;
+    serialCount = NextRequestNumber(serialCount);
     head.UniqueKey = uniqueKey;
     head.Language = m_Hooks.language ? m_Hooks.language() : std::string();
     head.Platform = PlatformName;

@@ -15,6 +15,7 @@
 #include "net/protocol/CommunicationTime.h"
 #include "net/protocol/IProtocolTransport.h"
 #include "net/protocol/OfflineCacheProtocol.h"
+#include "net/protocol/ProtocolEnvelope.h"
 #include "net/protocol/ProtocolSendType.h"
 
 #include <cstdint>
@@ -105,7 +106,7 @@ public:
     void Block() { block = true; }
     int Flush();
     ProtocolRequestHead BuildRequestHead();
-    int GetSequence() { return ++sequence; }
+    int GetSequence() { return sequence = NextRequestNumber(sequence); }
     int GetProtocolVersionNum();
     static int ProtocolVersionOf(const std::string& version);
 

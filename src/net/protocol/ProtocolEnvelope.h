@@ -15,6 +15,15 @@
 
 namespace Orvik
 {
+// The request number after `n`: past the largest it wraps into the negatives, and it skips 0,
+// which marks a body without a number. Never overflows; the servers match replays by any
+// number but 0.
+constexpr int32_t NextRequestNumber(int32_t n)
+{
+    const auto next = static_cast<int32_t>(static_cast<uint32_t>(n) + 1u);
+    return next == 0 ? 1 : next;
+}
+
 struct ProtocolRequestHead
 {
     int32_t ClientVersion = 0;

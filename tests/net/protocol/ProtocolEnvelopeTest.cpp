@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 using namespace Orvik;
 using namespace Orvik::Communication;
 
@@ -161,4 +164,17 @@ TEST_F(ProtocolEnvelopeTest, TheLogViewMasksTheKeys)
         ProtocolEnvelope::ToLogJson(ProtocolEnvelope::EncodeResponse(response).value(), false, true);
     EXPECT_EQ(answer.find("unique-secret"), std::string::npos);
     EXPECT_EQ(ProtocolEnvelope::ToLogJson("\xc1", true, false), "<undecodable>");
+}
+
+TEST(RequestNumberTest, NextNumberWrapsWithoutOverflowAndSkipsZero)
+{
+    struct Case
+    {
+        int32_t from;
+        int32_t want;
+    };
+    const Case cases[] = {
+        {0, 1}, {1, 2}, {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}, {-2, -1}, {-1, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Orvik::NextRequestNumber(c.from), c.want) << c.from;
 }

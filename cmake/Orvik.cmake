@@ -24,11 +24,11 @@ function(orvik_add_library target)
   endif()
 endfunction()
 
-# orvik_add_test(<target> [DEPS <targets...>] [LABEL <label>] [ENV <VAR=value...>])
+# orvik_add_test(<target> [DEPS <targets...>] [LABEL <label>])
 #   One GoogleTest program from every .cpp under the current test folder,
-#   registered with ctest test by test; ENV adds to each test's environment.
+#   registered with ctest test by test.
 function(orvik_add_test target)
-  cmake_parse_arguments(ARG "" "LABEL" "DEPS;EXCLUDE;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   # EXCLUDE: regular expressions of sources that belong to programs of their own
   foreach(pattern IN LISTS ARG_EXCLUDE)
@@ -46,11 +46,10 @@ function(orvik_add_test target)
   if(NOT ARG_LABEL)
     set(ARG_LABEL unlabelled)
   endif()
-  set(environment "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" ${ARG_ENV})
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "${environment}")
+    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
 
 # orvik_add_bench(<target> SOURCES <files...> [DEPS <targets...>])

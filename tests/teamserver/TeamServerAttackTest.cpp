@@ -234,6 +234,13 @@ TEST(TeamServerAttackTest, AReaderThatDoesNotReadIsClosedWhileOthersAreServed)
 
 TEST(TeamServerAttackTest, TheListenerOutlivesAFullDescriptorTable)
 {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    // The sanitizer build checks dynamic types with a probe that needs a free descriptor; with
+    // the table full on purpose it reports every object as broken. The plain build runs this.
+    GTEST_SKIP() << "needs free descriptors for the sanitizer's own probe";
+#endif
+#endif
     // The server runs in a child process with a small descriptor table; the crowd comes from here.
     int portPipe[2];
     int donePipe[2];

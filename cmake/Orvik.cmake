@@ -49,7 +49,7 @@ function(orvik_add_test target)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    PROPERTIES LABELS ${ARG_LABEL}) # the drivers are chosen by tests/support/HeadlessDrivers.cpp
 endfunction()
 
 # orvik_add_bench(<target> SOURCES <files...> [DEPS <targets...>])

@@ -15,7 +15,8 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"log": "Procedure enter ProcedureGame"},   a line of the run's output
      {"log_order": ["A", "B"]},           each text in the run's output, after the one before it
      {"server": "SELECT count(*) FROM answered WHERE method = 'beginLevel'", "at_least": 1},
-                                          (and "at_most": N)
+                                          (and "at_most": N; unbase64(text) gives the bytes of a
+                                          stored Base64 text, e.g. a MessagePack record)
      {"screenshot_not_blank": true},
      {"node_text": "_LoopScrollView", "contains": "Hi", "lacks": "x"},  the last dumped node (path
                                           suffix) shows the text, and not the other
@@ -28,6 +29,7 @@ Each failing check prints one line; the exit status is 0 only when all pass.
 """
 
 import argparse
+import base64
 import json
 import os
 import shutil
@@ -83,6 +85,14 @@ def png_colours(path, limit=2):
                 return len(seen)
         previous = line
     return len(seen)
+
+
+def unbase64(text):
+    """The bytes of a stored Base64 text (None for none or a text that does not decode)."""
+    try:
+        return base64.b64decode(text, validate=True) if isinstance(text, str) else None
+    except ValueError:
+        return None
 
 
 def read_dump(path):
@@ -189,6 +199,7 @@ def main():
             db = os.path.join(data, "GameServer", "GameServer.db")
             try:
                 connection = sqlite3.connect("file:{0}?mode=ro".format(db), uri=True)
+                connection.create_function("unbase64", 1, unbase64, deterministic=True)
                 value = connection.execute(check["server"]).fetchone()[0]
                 connection.close()
             except (sqlite3.Error, TypeError) as e:

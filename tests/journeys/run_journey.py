@@ -205,6 +205,10 @@ def main():
             except (sqlite3.Error, TypeError) as e:
                 value = None
                 failures.append("the server's store {0} cannot be read: {1}".format(db, e))
+            else:
+                if value is None:
+                    # A query that finds nothing to compare must not pass as if it had.
+                    failures.append("the server's store gives no value for \"{0}\"".format(check["server"]))
             if value is not None and value < check.get("at_least", 1):
                 failures.append("the server stored {0} for \"{1}\", at least {2} wanted".format(
                     value, check["server"], check.get("at_least", 1)))

@@ -255,6 +255,31 @@ RuleAnswer OneHour(const std::string& method, const TypedRequest& request, Serve
     return Answer(OneHourMatchEndResponseBean{});
 }
 
+// ---- the one-hour match's scores: a level end's count ("syncActivityData") joins the
+// player's row of the round joined; a count for another round scores nothing.
+RuleAnswer OneHourCount(const SyncActivityDataRequestBean& sync, ServerModel& model, ServerWorld& world, int64_t now)
+{
+    const int32_t id = world.OpenActivityId(ActivityEnum::OneHourMatch);
+    if (id == 0 || !sync.ActivityData) return Answer(SyncActivityDataResponseBean{});
+    for (const auto& data : *sync.ActivityData)
+    {
+        if (!data || data->ActivityId != id) continue;
+        if (!data->Data || data->Data->empty() || data->Data->front() < 0 || data->Data->front() > ScoreMax)
+            return Refused();
+        std::optional<ActivityOneHourMatchRef> record = Stored<ActivityOneHourMatchRef>(model, id);
+        if (!record || record->BeginTime <= 0 || world.CycleById(id, record->BeginTime) != data->Cycle || !record->Data)
+            continue;
+        for (auto& row : *record->Data)
+            if (row && row->Uid == SelfRowId(model))
+            {
+                row->Score = std::min(row->Score + data->Data->front(), ScoreMax);
+                row->UpdateTime = now;
+            }
+        LocalServer::ServerActivity::SetDataById(model, id, *record);
+    }
+    return Answer(SyncActivityDataResponseBean{});
+}
+
 // ---- the island league: one round at a time in the user part; the rank is the server's.
 RuleAnswer League(const std::string& method, const TypedRequest& request, ServerModel& model, int64_t now)
 {
@@ -302,6 +327,8 @@ std::optional<RuleAnswer> HandleLiveEvent(const std::string& method, const Typed
     if (method.rfind("winStreak", 0) == 0) return Race(method, request, model, world, now);
     if (method.rfind("oneHourMatch", 0) == 0) return OneHour(method, request, model, world, now);
     if (method.rfind("islandLeague", 0) == 0) return League(method, request, model, now);
+    if (const auto* sync = As<SyncActivityDataRequestBean>(request); sync && method == "syncActivityData")
+        return OneHourCount(*sync, model, world, now);
     if (method == "abTest")
     {
         // The assignment asked for is the one given: the stand-in runs no experiments.

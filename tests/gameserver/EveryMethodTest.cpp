@@ -189,7 +189,8 @@ namespace
 {
 using namespace Orvik::Communication;
 
-// The one-hour match's table holds the player's row once, under the user id the client looks for.
+// The one-hour match's table holds the player's row once, under the user id the client looks for,
+// and the level ends' counts add to it.
 TEST_F(LiveEventRulesTest, TheOneHourTableHoldsThePlayerOnceByUserId)
 {
     const OneHourMatchBeginResponseBean* begun = nullptr;
@@ -205,5 +206,29 @@ TEST_F(LiveEventRulesTest, TheOneHourTableHoldsThePlayerOnceByUserId)
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](const auto& r) { return r && r->Uid == client->uid; }), 1);
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](const auto& r) { return r && r->Uid == client->playerId; }),
               0);
+    const int32_t round = cycle - 1;
+    // The level ends' counts score in the round joined, and only there.
+    auto sync = [&](int32_t forCycle, int32_t count)
+    {
+        SyncActivityDataRequestBean request;
+        request.ActivityData = std::vector<std::optional<ActivityDataRef>>{ActivityDataRef{7, forCycle, {{count}}}};
+        return client->Call("syncActivityData", Typed(request)).first;
+    };
+    auto own = [&]
+    {
+        const auto [code, data] =
+            Call<OneHourMatchDataResponseBean>("oneHourMatchData", Typed(OneHourMatchDataRequestBean{{}, 7, round}));
+        EXPECT_EQ(code, 0);
+        if (data && data->Data && data->Data->Data)
+            for (const auto& r : *data->Data->Data)
+                if (r && r->Uid == client->uid) return r->Score;
+        return -1;
+    };
+    EXPECT_EQ(sync(round, 3), 0);
+    EXPECT_EQ(sync(round, 2), 0);
+    EXPECT_EQ(own(), 5);
+    EXPECT_EQ(sync(round + 1, 4), 0) << "another round's count is answered";
+    EXPECT_NE(sync(round, -6), 0) << "a negative count is refused";
+    EXPECT_EQ(own(), 5);
 }
 } // namespace

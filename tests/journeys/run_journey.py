@@ -8,6 +8,9 @@ another (a restart is a second run), and the checks read the last run's dump and
              "frames": 9000,              the frame limit of the run
              "args": ["--fake-pay", "success"],   more options, if any
              "bot_board": false,          leave out --bot-board (an --autoplay run plays its own boards)
+             "server_setup": ["UPDATE player_state SET ..."],   SQL run on the game server's store
+                                          before the run (what a developer's server command would put
+                                          there, e.g. a mail), each statement in one transaction
              "expect_exit": 0}],
    "checks": [
      {"panel_opened": "TownMainUI"},      a panel open line in the UI dump
@@ -153,6 +156,17 @@ def main():
         command = [args.orvik, "--headless", "--data-dir", data, "--frames", str(run.get("frames", 6000)),
                    "--input", os.path.join(here, run["steps"]), "--ui-dump", dump] + \
                   (["--bot-board"] if run.get("bot_board", True) else []) + ["--screenshot", shot] + run.get("args", [])
+        if run.get("server_setup"):
+            db = os.path.join(data, "GameServer", "GameServer.db")
+            try:
+                connection = sqlite3.connect("file:{0}?mode=rw".format(db), uri=True)
+                with connection:
+                    for statement in run["server_setup"]:
+                        connection.execute(statement)
+                connection.close()
+            except sqlite3.Error as e:
+                failures.append("run {0}: the server's store {1} cannot be set up: {2}".format(number, db, e))
+                break
         print("run {0}:".format(number), " ".join(command))
         try:
             done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=args.timeout,

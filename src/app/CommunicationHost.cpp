@@ -3,6 +3,7 @@
 #include "platform/core/SeamAudit.h"
 
 #include "frame/core/Framework.h"
+#include "frame/time/WallClock.h"
 #include "gameserver/OpenGameServer.h"
 #include "platform/core/Log.h"
 
@@ -92,6 +93,8 @@ void CommunicationHost::StartInProcessGameServer(const std::string& env)
             }
             server->onAnswered = [](const std::string& method, int code)
             { Platform::Log::Debug("in-process game server: {0} {1}", method, code); };
+            // The server in the process keeps the device's time: under --clock both move together.
+            server->clock = [] { return WallClock::UnixMillisecondsNow(); };
             return server;
         });
     if (!m_InProcess->Install(Framework::WebRequest(), m_Communication->ServerUrl()))

@@ -470,6 +470,12 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
         error = "--autoplay goes alone, without the town, a level or a panel preview";
         return false;
     }
+    // The autoplay runs its own boards; a board bot beside it would wait on a Play never tapped.
+    if (g_AutoPlay > 0 && Orvik::App::BotBoard())
+    {
+        error = "--autoplay plays its own boards and does not go with --bot-board or --bot-board-lose";
+        return false;
+    }
     g_Cutscene = options.cutscene;
     if (g_Cutscene.Any() && (g_Town || g_AutoPlay > 0 || g_PanelPreview.Any() || g_LevelEntry.Any()))
     {

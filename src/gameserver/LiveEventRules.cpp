@@ -52,13 +52,20 @@ int64_t RivalId(int32_t rival)
     return RivalIdFirst + rival;
 }
 
+// The id of the player's own ranking row: the client finds its row by the user id (not the
+// player number, which differs from it), in the race, the one-hour match and the league alike.
+int64_t SelfRowId(const ServerModel& model)
+{
+    return model.ServerUserInfoValue ? model.ServerUserInfoValue->Uid : 0;
+}
+
 // The ranking rows of a round: the player and the rivals, best score first (the player
 // before a rival of the same score).
 std::vector<RankUserDataRef> RankRows(const ServerModel& model, int32_t playerScore, int64_t beginMs, int64_t nowMs)
 {
     std::vector<RankUserDataRef> rows;
     RankUserDataRef self;
-    self.PlayerId = model.ServerBaseInfoValue ? model.ServerBaseInfoValue->PlayerId : 0;
+    self.PlayerId = SelfRowId(model);
     self.Name = model.ServerBaseInfoValue ? model.ServerBaseInfoValue->NickName : std::nullopt;
     self.Head = model.ServerBaseInfoValue ? model.ServerBaseInfoValue->Head : std::nullopt;
     self.Score = playerScore;
@@ -111,11 +118,6 @@ bool OpenRound(const ServerWorld& world, int32_t id, int32_t cycle, ActivityEnum
     return id != 0 && world.IsActivityOpen(id, kind) && cycle == world.CycleById(id, nowMs);
 }
 
-int64_t PlayerIdOf(const ServerModel& model)
-{
-    return model.ServerBaseInfoValue ? model.ServerBaseInfoValue->PlayerId : 0;
-}
-
 // ---- the sailing race: one record per round; the score only grows; the reward once.
 RuleAnswer Race(const std::string& method, const TypedRequest& request, ServerModel& model, ServerWorld& world,
                 int64_t now)
@@ -155,7 +157,7 @@ RuleAnswer Race(const std::string& method, const TypedRequest& request, ServerMo
         rank(*record);
         // The first to the round's goal wins it; a round won is over and its reward waits.
         if (record->MaxScore > 0 && record->Over == 0 && record->Score >= record->MaxScore &&
-            RankOf(RankRows(model, record->Score, record->Data->BeginTime, now), PlayerIdOf(model)) == 1)
+            RankOf(RankRows(model, record->Score, record->Data->BeginTime, now), SelfRowId(model)) == 1)
         {
             record->Over = 1;
             record->Reward = 0;
@@ -210,7 +212,7 @@ RuleAnswer OneHour(const std::string& method, const TypedRequest& request, Serve
     {
         if (!record || !record->Data) return 0;
         for (const auto& row : *record->Data)
-            if (row && row->Uid == PlayerIdOf(model)) return row->Score;
+            if (row && row->Uid == SelfRowId(model)) return row->Score;
         return 0;
     };
     auto table = [&](int32_t playerScore)
@@ -246,11 +248,36 @@ RuleAnswer OneHour(const std::string& method, const TypedRequest& request, Serve
     LocalServer::ServerActivity::SetDataById(model, ids.id, *record);
     if (method == "oneHourMatchData") return Answer(OneHourMatchDataResponseBean{{}, record});
     const std::vector<RankUserDataRef> rows = RankRows(model, score(), record->BeginTime, now);
-    if (method == "oneHourMatchRank") return Answer(OneHourMatchRankResponseBean{{}, RankOf(rows, PlayerIdOf(model))});
+    if (method == "oneHourMatchRank") return Answer(OneHourMatchRankResponseBean{{}, RankOf(rows, SelfRowId(model))});
     if (record->RewardState != 0) return Refused(); // ended before
     record->RewardState = 1;
     LocalServer::ServerActivity::SetDataById(model, ids.id, *record);
     return Answer(OneHourMatchEndResponseBean{});
+}
+
+// ---- the one-hour match's scores: a level end's count ("syncActivityData") joins the
+// player's row of the round joined; a count for another round scores nothing.
+RuleAnswer OneHourCount(const SyncActivityDataRequestBean& sync, ServerModel& model, ServerWorld& world, int64_t now)
+{
+    const int32_t id = world.OpenActivityId(ActivityEnum::OneHourMatch);
+    if (id == 0 || !sync.ActivityData) return Answer(SyncActivityDataResponseBean{});
+    for (const auto& data : *sync.ActivityData)
+    {
+        if (!data || data->ActivityId != id) continue;
+        if (!data->Data || data->Data->empty() || data->Data->front() < 0 || data->Data->front() > ScoreMax)
+            return Refused();
+        std::optional<ActivityOneHourMatchRef> record = Stored<ActivityOneHourMatchRef>(model, id);
+        if (!record || record->BeginTime <= 0 || world.CycleById(id, record->BeginTime) != data->Cycle || !record->Data)
+            continue;
+        for (auto& row : *record->Data)
+            if (row && row->Uid == SelfRowId(model))
+            {
+                row->Score = std::min(row->Score + data->Data->front(), ScoreMax);
+                row->UpdateTime = now;
+            }
+        LocalServer::ServerActivity::SetDataById(model, id, *record);
+    }
+    return Answer(SyncActivityDataResponseBean{});
 }
 
 // ---- the island league: one round at a time in the user part; the rank is the server's.
@@ -287,7 +314,7 @@ RuleAnswer League(const std::string& method, const TypedRequest& request, Server
         rank();
         league->State = 1;
         const auto rows = RankRows(model, league->Level, league->EndTime - LeagueLengthMs, now);
-        return Answer(IslandLeagueEndResponseBean{{}, RankOf(rows, PlayerIdOf(model))});
+        return Answer(IslandLeagueEndResponseBean{{}, RankOf(rows, SelfRowId(model))});
     }
     return Refused();
 }
@@ -300,6 +327,8 @@ std::optional<RuleAnswer> HandleLiveEvent(const std::string& method, const Typed
     if (method.rfind("winStreak", 0) == 0) return Race(method, request, model, world, now);
     if (method.rfind("oneHourMatch", 0) == 0) return OneHour(method, request, model, world, now);
     if (method.rfind("islandLeague", 0) == 0) return League(method, request, model, now);
+    if (const auto* sync = As<SyncActivityDataRequestBean>(request); sync && method == "syncActivityData")
+        return OneHourCount(*sync, model, world, now);
     if (method == "abTest")
     {
         // The assignment asked for is the one given: the stand-in runs no experiments.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 using namespace Orvik::GameServer;
@@ -91,13 +93,19 @@ TEST_F(LiveEventRulesTest, TheLeagueIsJoinedRankedAndEndedOnce)
     ASSERT_TRUE(begun && begun->Data && begun->Data->Ranks);
     const int32_t id = begun->Data->Id;
     EXPECT_EQ(begun->Data->EndTime, now + 7LL * 24 * 3600 * 1000);
+    // The client finds its own row by its user id, which is not its player number.
+    ASSERT_NE(client->uid, client->playerId);
+    int own = 0;
     for (const auto& row : *begun->Data->Ranks)
-        if (row && row->PlayerId != client->playerId)
+        if (row && row->PlayerId == client->uid)
+            ++own;
+        else if (row)
         {
             EXPECT_GE(row->PlayerId, RivalIdFirst);
             EXPECT_LE(row->PlayerId, RivalIdLast);
         }
-    EXPECT_GT(client->playerId, RivalIdLast);
+    EXPECT_EQ(own, 1);
+    EXPECT_GT(client->uid, RivalIdLast);
     now += 3600 * 1000;
     EXPECT_EQ(
         Call<IslandLeagueGetDataResponseBean>("islandLeagueGetData", Typed(IslandLeagueGetDataRequestBean{{}, id}))
@@ -141,6 +149,11 @@ TEST_F(LiveEventRulesTest, AJoinedRaceIsUnderWayAndPaysOnlyWhenWon)
         if (code == 0) begun = answer;
     }
     ASSERT_TRUE(begun && begun->Data) << "no open round of the race";
+    ASSERT_TRUE(begun->Data->Data && begun->Data->Data->Data);
+    const auto& lineup = *begun->Data->Data->Data;
+    EXPECT_EQ(
+        std::count_if(lineup.begin(), lineup.end(), [&](const auto& r) { return r && r->PlayerId == client->uid; }),
+        1); // the player's lane, found by the user id
     EXPECT_EQ(begun->Data->Reward, 0);
     EXPECT_EQ(begun->Data->Over, 0);
     EXPECT_EQ(begun->Data->Level, 1);
@@ -169,5 +182,53 @@ TEST_F(LiveEventRulesTest, ARaceEndedShortOfItsGoalPaysNothing)
     WinStreakRewardRequestBean reward;
     reward.Id = 9;
     EXPECT_EQ(client->Call("winStreakReward", Typed(reward)).first, Codes::LogicError);
+}
+} // namespace
+
+namespace
+{
+using namespace Orvik::Communication;
+
+// The one-hour match's table holds the player's row once, under the user id the client looks for,
+// and the level ends' counts add to it.
+TEST_F(LiveEventRulesTest, TheOneHourTableHoldsThePlayerOnceByUserId)
+{
+    const OneHourMatchBeginResponseBean* begun = nullptr;
+    int32_t cycle = 1;
+    for (; cycle < 20000 && begun == nullptr; ++cycle)
+    {
+        const auto [code, answer] =
+            Call<OneHourMatchBeginResponseBean>("oneHourMatchBegin", Typed(OneHourMatchBeginRequestBean{{}, 7, cycle}));
+        if (code == 0) begun = answer;
+    }
+    ASSERT_TRUE(begun && begun->Data && begun->Data->Data) << "no open round of the one-hour match";
+    const auto& rows = *begun->Data->Data;
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](const auto& r) { return r && r->Uid == client->uid; }), 1);
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](const auto& r) { return r && r->Uid == client->playerId; }),
+              0);
+    const int32_t round = cycle - 1;
+    // The level ends' counts score in the round joined, and only there.
+    auto sync = [&](int32_t forCycle, int32_t count)
+    {
+        SyncActivityDataRequestBean request;
+        request.ActivityData = std::vector<std::optional<ActivityDataRef>>{ActivityDataRef{7, forCycle, {{count}}}};
+        return client->Call("syncActivityData", Typed(request)).first;
+    };
+    auto own = [&]
+    {
+        const auto [code, data] =
+            Call<OneHourMatchDataResponseBean>("oneHourMatchData", Typed(OneHourMatchDataRequestBean{{}, 7, round}));
+        EXPECT_EQ(code, 0);
+        if (data && data->Data && data->Data->Data)
+            for (const auto& r : *data->Data->Data)
+                if (r && r->Uid == client->uid) return r->Score;
+        return -1;
+    };
+    EXPECT_EQ(sync(round, 3), 0);
+    EXPECT_EQ(sync(round, 2), 0);
+    EXPECT_EQ(own(), 5);
+    EXPECT_EQ(sync(round + 1, 4), 0) << "another round's count is answered";
+    EXPECT_NE(sync(round, -6), 0) << "a negative count is refused";
+    EXPECT_EQ(own(), 5);
 }
 } // namespace

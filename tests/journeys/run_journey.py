@@ -8,6 +8,9 @@ another (a restart is a second run), and the checks read the last run's dump and
              "frames": 9000,              the frame limit of the run
              "args": ["--fake-pay", "success"],   more options, if any
              "bot_board": false,          leave out --bot-board (an --autoplay run plays its own boards)
+             "server_setup": ["UPDATE player_state SET ..."],   SQL run on the game server's store
+                                          before the run (what a developer's server command would put
+                                          there, e.g. a mail), each statement in one transaction
              "expect_exit": 0}],
    "checks": [
      {"panel_opened": "TownMainUI"},      a panel open line in the UI dump
@@ -15,7 +18,8 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"log": "Procedure enter ProcedureGame"},   a line of the run's output
      {"log_order": ["A", "B"]},           each text in the run's output, after the one before it
      {"server": "SELECT count(*) FROM answered WHERE method = 'beginLevel'", "at_least": 1},
-                                          (and "at_most": N)
+                                          (and "at_most": N; unbase64(text) gives the bytes of a
+                                          stored Base64 text, e.g. a MessagePack record)
      {"screenshot_not_blank": true},
      {"node_text": "_LoopScrollView", "contains": "Hi", "lacks": "x"},  the last dumped node (path
                                           suffix) shows the text, and not the other
@@ -28,6 +32,7 @@ Each failing check prints one line; the exit status is 0 only when all pass.
 """
 
 import argparse
+import base64
 import json
 import os
 import shutil
@@ -83,6 +88,14 @@ def png_colours(path, limit=2):
                 return len(seen)
         previous = line
     return len(seen)
+
+
+def unbase64(text):
+    """The bytes of a stored Base64 text (None for none or a text that does not decode)."""
+    try:
+        return base64.b64decode(text, validate=True) if isinstance(text, str) else None
+    except ValueError:
+        return None
 
 
 def read_dump(path):
@@ -143,6 +156,17 @@ def main():
         command = [args.orvik, "--headless", "--data-dir", data, "--frames", str(run.get("frames", 6000)),
                    "--input", os.path.join(here, run["steps"]), "--ui-dump", dump] + \
                   (["--bot-board"] if run.get("bot_board", True) else []) + ["--screenshot", shot] + run.get("args", [])
+        if run.get("server_setup"):
+            db = os.path.join(data, "GameServer", "GameServer.db")
+            try:
+                connection = sqlite3.connect("file:{0}?mode=rw".format(db), uri=True)
+                with connection:
+                    for statement in run["server_setup"]:
+                        connection.execute(statement)
+                connection.close()
+            except sqlite3.Error as e:
+                failures.append("run {0}: the server's store {1} cannot be set up: {2}".format(number, db, e))
+                break
         print("run {0}:".format(number), " ".join(command))
         try:
             done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=args.timeout,
@@ -189,11 +213,16 @@ def main():
             db = os.path.join(data, "GameServer", "GameServer.db")
             try:
                 connection = sqlite3.connect("file:{0}?mode=ro".format(db), uri=True)
+                connection.create_function("unbase64", 1, unbase64, deterministic=True)
                 value = connection.execute(check["server"]).fetchone()[0]
                 connection.close()
             except (sqlite3.Error, TypeError) as e:
                 value = None
                 failures.append("the server's store {0} cannot be read: {1}".format(db, e))
+            else:
+                if value is None:
+                    # A query that finds nothing to compare must not pass as if it had.
+                    failures.append("the server's store gives no value for \"{0}\"".format(check["server"]))
             if value is not None and value < check.get("at_least", 1):
                 failures.append("the server stored {0} for \"{1}\", at least {2} wanted".format(
                     value, check["server"], check.get("at_least", 1)))

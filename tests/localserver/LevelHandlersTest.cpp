@@ -399,3 +399,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, PassKeysTest,
                                          PassKeysCase{"VipAtItsCap", 795, true, 10, 800}),
                          [](const testing::TestParamInfo<PassKeysCase>& info) { return std::string(info.param.name); });
 } // namespace
+
+namespace
+{
+using namespace Testing;
+
+// On a game server the world names no league level: the stored round that runs decides which
+// league level is next, and a won one is counted in the round, not as the top level.
+struct StoredLeagueCase
+{
+    const char* name;
+    int32_t state;      // the round's State
+    int64_t endFromNow; // its EndTime, ms from now
+    int32_t won;        // its Level: league levels won
+    int32_t levelId;
+    bool accepted;
+};
+
+class StoredLeagueLevelTest : public testing::TestWithParam<StoredLeagueCase>
+{
+};
+
+TEST_P(StoredLeagueLevelTest, TheRunningRoundPlaysItsNextLevel)
+{
+    const StoredLeagueCase& c = GetParam();
+    LocalServerRig rig; // its world names no league level
+    rig.model.ServerBaseInfoValue->TopLevel = 60;
+    rig.User().Energy = 3;
+    Comm::IslandLeagueDataRef league;
+    league.Id = 1;
+    league.State = c.state;
+    league.EndTime = Now + c.endFromNow;
+    league.Level = c.won;
+    rig.User().IslandLeagueDataRef = league;
+    Comm::BeginLevelRequestBean begin;
+    begin.LevelId = c.levelId;
+    EXPECT_EQ(rig.Run("beginLevel", begin).success, c.accepted);
+    Comm::EndLevelRequestBean won;
+    won.LevelId = c.levelId;
+    EXPECT_EQ(rig.Run("endLevel", won).success, c.accepted);
+    EXPECT_EQ(rig.model.ServerBaseInfoValue->TopLevel, 60) << "a league level is not the top level";
+    EXPECT_EQ(rig.User().IslandLeagueDataRef->Level, c.won + (c.accepted ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredLeagueLevelTest,
+                         testing::Values(StoredLeagueCase{"FirstLevelOfAFreshRound", 0, Hour, 0, 10000001, true},
+                                         StoredLeagueCase{"TheNextAfterTwoWon", 0, Hour, 2, 10000003, true},
+                                         StoredLeagueCase{"ALevelAlreadyWon", 0, Hour, 2, 10000002, false},
+                                         StoredLeagueCase{"ALevelAhead", 0, Hour, 2, 10000004, false},
+                                         StoredLeagueCase{"ARoundOver", 0, -1, 0, 10000001, false},
+                                         StoredLeagueCase{"ARoundClaimed", 1, Hour, 0, 10000001, false}),
+                         [](const testing::TestParamInfo<StoredLeagueCase>& info)
+                         { return std::string(info.param.name); });
+} // namespace

@@ -10,9 +10,8 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
-
-#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Orvik::LocalServer
 {
@@ -26,21 +25,43 @@ constexpr int32_t PremiumPass = 2006;
 using ServerActivity::FreshPass;
 } // namespace
 
-bool LevelAccepted(int32_t levelId, const ServerModel& model, const ServerWorld& world)
+// The league level the stored round plays next, while that round runs unclaimed: its Level
+// counts the league levels won (or, at 10000000 and above, names the last one played).
+std::optional<int32_t> StoredLeagueLevel(const ServerModel& model, int64_t nowMs)
+{
+    constexpr int32_t LeagueLevelBase = 10000000;
+    if (!model.ServerUserInfoValue || !model.ServerUserInfoValue->IslandLeagueDataRef) return std::nullopt;
+    const IslandLeagueDataRef& league = *model.ServerUserInfoValue->IslandLeagueDataRef;
+    if (league.Id < 0 || league.State != 0 || nowMs >= league.EndTime || league.Level < 0 ||
+        league.Level == std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return league.Level < LeagueLevelBase ? LeagueLevelBase + 1 + league.Level : league.Level + 1;
+}
+
+// A league level: the one the client's league model plays (on the device), or the one the
+// stored round plays next (on a game server, whose world knows no player's league).
+bool IsLeagueLevel(int32_t levelId, const ServerModel& model, const ServerWorld& world, int64_t nowMs)
+{
+    const std::optional<int32_t> league = world.LeagueLevel();
+    if (league && *league == levelId) return true;
+    const std::optional<int32_t> stored = StoredLeagueLevel(model, nowMs);
+    return stored && *stored == levelId;
+}
+
+bool LevelAccepted(int32_t levelId, const ServerModel& model, const ServerWorld& world, int64_t nowMs)
 {
     if (model.ServerBaseInfoValue && levelId == static_cast<int64_t>(model.ServerBaseInfoValue->TopLevel) + 1)
         return true;
-    const std::optional<int32_t> league = world.LeagueLevel();
-    return league && *league == levelId;
+    return IsLeagueLevel(levelId, model, world, nowMs);
 }
 
-bool IsMiniGameRequest(int32_t levelId, const ServerModel& model, const ServerWorld& world)
+bool IsMiniGameRequest(int32_t levelId, const ServerModel& model, const ServerWorld& world, int64_t nowMs)
 {
     if (!world.IsMiniGameLevel(levelId)) return false;
     // The client beside this server knows which road it plays; otherwise the next main
     // level wins the shared id, so a main level is never booked as a mini-game.
     if (const std::optional<bool> running = world.RunningMiniGame()) return *running;
-    return !LevelAccepted(levelId, model, world);
+    return !LevelAccepted(levelId, model, world, nowMs);
 }
 
 int64_t RegenerateLives(ServerUserInfo& user, int32_t maxEnergy, int64_t nowMs)
@@ -58,9 +79,9 @@ int64_t RegenerateLives(ServerUserInfo& user, int32_t maxEnergy, int64_t nowMs)
 MessageAnswer C2X_StartLevel::Answer(const BeginLevelRequestBean& request, MessageContext& context)
 {
     ServerModel& model = context.model;
-    if (IsMiniGameRequest(request.LevelId, model, context.world))
+    if (IsMiniGameRequest(request.LevelId, model, context.world, context.nowMs))
         return MessageAnswer::Success(BeginLevelResponseBean{});
-    if (!LevelAccepted(request.LevelId, model, context.world))
+    if (!LevelAccepted(request.LevelId, model, context.world, context.nowMs))
         return MessageAnswer::Failure(Code(eMessageCode::LEVEL_PASS_MISMATCH_OVER_LIMIT));
     ServerUserInfo& user = UserPart(model);
     RegenerateLives(user, model.GetMaxEnergy(context.nowMs), context.nowMs);
@@ -97,7 +118,7 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
     const int64_t now = context.nowMs;
     model.RefreshSpecialList(now);
     ServerUserInfo& user = UserPart(model);
-    if (IsMiniGameRequest(request.LevelId, model, context.world))
+    if (IsMiniGameRequest(request.LevelId, model, context.world, now))
     {
         // The client's amount counts only up to the mini-game's own coin reward, and only
         // for a result that the client pays out too (not a give-up).
@@ -110,14 +131,17 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
         return MessageAnswer::Success(EndLevelResponseBean{});
     }
     const int32_t max = model.GetMaxEnergy(now);
-    if (!LevelAccepted(request.LevelId, model, context.world))
+    if (!LevelAccepted(request.LevelId, model, context.world, now))
         return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    const std::optional<int32_t> storedLeague = StoredLeagueLevel(model, now);
     const int64_t periods = RegenerateLives(user, max, now);
     const bool unlimited = model.GetSpecialItemByID(UnlimitedLives, now).has_value();
     if (request.State == 0)
     {
-        const std::optional<int32_t> league = context.world.LeagueLevel();
-        if (!league || *league != request.LevelId) BasePart(model).TopLevel = request.LevelId;
+        if (storedLeague && *storedLeague == request.LevelId)
+            ++model.ServerUserInfoValue->IslandLeagueDataRef->Level; // one more league level won
+        else if (!IsLeagueLevel(request.LevelId, model, context.world, now))
+            BasePart(model).TopLevel = request.LevelId;
         AddClamped(user.TaskCoin, context.world.BonusTaskCoin());
         if (!unlimited) user.Energy = std::min(user.Energy + 1, max);
         // Both servers book the client's count, checked against the level's table.

@@ -28,11 +28,12 @@ private:
     void SetIslandLeagueData(int32_t msgIslandLeagueAddNum, MessageContext& context);
 };
 
-// The level may be played: the next normal level, or the league level being played.
-bool LevelAccepted(int32_t levelId, const ServerModel& model, const ServerWorld& world);
+// The level may be played: the next normal level, or the league level being played (the
+// client's league model's, or the next of the stored round that runs at nowMs).
+bool LevelAccepted(int32_t levelId, const ServerModel& model, const ServerWorld& world, int64_t nowMs);
 // The level id names a mini-game's level for this request (mini-game and main level ids
 // overlap).
-bool IsMiniGameRequest(int32_t levelId, const ServerModel& model, const ServerWorld& world);
+bool IsMiniGameRequest(int32_t levelId, const ServerModel& model, const ServerWorld& world, int64_t nowMs);
 // One life per 1800 s since UTime up to the maximum, the started period kept. The period
 // count, negative when the clock went back (then nothing changes).
 int64_t RegenerateLives(ServerUserInfo& user, int32_t maxEnergy, int64_t nowMs);

@@ -495,6 +495,9 @@ void SailingRacePanelPresenter::SetItemView(Lane& lane, const std::string& prize
     SetDepth(item->IdleWater, _order + 1, false);
     SetDepth(item->WaterFlow, _order + 1, false);
     SetDepth(item->boat, _order + 4, false);
+    // The boat is a picture drawn above the lane: a finished boat parks on the claim button,
+    // which must still take the tap.
+    if (item->boat != nullptr) item->boat->SetRaycastTarget(false);
     ShowRacer(*item, lane);
     if (UIHelp)
     {

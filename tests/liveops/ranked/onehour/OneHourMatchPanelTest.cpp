@@ -14,6 +14,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/UiDump.h"
 #include "ui/generated/UIBinders.h"
 #include "player/UserInfoModel.h"
 #include "player/widgets/IdentityWidgets.h"
@@ -146,6 +147,21 @@ TEST_F(OneHourMatchPanelTest, TheLivesPopUpShowsAndGrantsTheRestOfTheMatch)
     auto* view = dynamic_cast<GameMain::UGUI::OneHourMatchHeart*>(heart->BaseView);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Time->Text(), ViewHelp::GetTimeBySecondToHOrM(1800));
+}
+
+// The lives icon lies on the mask's centre: a tap there reaches the mask.
+TEST_F(OneHourMatchPanelTest, ATapOnTheLivesIconReachesTheMask)
+{
+    now = Begin + 30 * 60 * 1000;
+    Open(UIName::OneHourMatchHeart, UIConfig::UILayer::Panel, {}, RewardRef{2001, 1, 3600});
+    for (int i = 0; i < 120; ++i) // the icon's order and its sparkle come after the opening
+    {
+        Pump();
+        Engine().RunFrames(1);
+    }
+    const std::optional<Platform::UiNode> mask = Platform::UiInspect::FindTappable(Engine(), "OneHourMatchHeart/_Mask");
+    ASSERT_TRUE(mask.has_value());
+    EXPECT_TRUE(mask->Reachable()) << "a tap there reaches " << (mask->hit ? mask->hit->Path() : "nothing");
 }
 
 TEST_F(OneHourMatchPanelTest, TheTapFadesTheTextsAndFliesTheLivesHomeBeforeGranting)

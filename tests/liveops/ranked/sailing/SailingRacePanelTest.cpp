@@ -17,6 +17,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/UiDump.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -361,6 +362,20 @@ TEST_F(SailingRacePanelTest, TheLeadingPlayerClaimsOnlyWithFreshStandings)
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(grants, 0);
     EXPECT_EQ(race->GetWinStreakData().Reward, 0);
+}
+
+// The finished boat parks where the claim button waits; a tap there reaches the button.
+TEST_F(SailingRacePanelTest, ATapOnTheClaimButtonUnderTheFinishedBoatReachesIt)
+{
+    Race({Racer(Me, 3, 9), Racer(7, 1, 5), Racer(8, 0)}, 1);
+    Open(UIName::SailingRacePanel, UIConfig::UILayer::Panel, {}, true);
+    SailingRacePanelPresenter* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->ClaimShown());
+    Engine().RunFrames(90); // the boats have sailed
+    const std::optional<Platform::UiNode> claim = Platform::UiInspect::FindTappable(Engine(), "_GreenBtn/_ClickBtn");
+    ASSERT_TRUE(claim.has_value());
+    EXPECT_TRUE(claim->Reachable()) << "a tap there reaches " << (claim->hit ? claim->hit->Path() : "nothing");
 }
 
 TEST_F(SailingRacePanelTest, NobodyAboveZeroLeavesTheMarkerWithThePlayer)

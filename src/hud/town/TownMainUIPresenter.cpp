@@ -356,7 +356,7 @@ void TownMainUIPresenter::InitUI()
         DestroyRedPointEffect();
     RefreshDoubleState();
     CheckBtnPlay();
-    const std::string level = std::to_string(user.TopLevel);
+    const std::string level = ViewHelp::LevelTitle(user.TopLevel);
     for (Platform::TextLabel* label :
          {uiView->levelNumGreen, uiView->levelNumPurple, uiView->levelNumRed, uiView->levelNumGray})
         SetText(label, level);
@@ -804,7 +804,7 @@ void TownMainUIPresenter::OnChangeScene(Platform::EventSender, const Platform::E
 void TownMainUIPresenter::RefreshLevel(Platform::EventSender, const Platform::EventArgsBase& base)
 {
     if (uiView == nullptr || !GameOverSucceeded(base)) return;
-    const std::string level = std::to_string(UserInfoModel::Instance().TopLevel);
+    const std::string level = ViewHelp::LevelTitle(UserInfoModel::Instance().TopLevel);
     for (Platform::TextLabel* label : {uiView->levelNumGreen, uiView->levelNumPurple, uiView->levelNumRed})
         SetText(label, level);
 }

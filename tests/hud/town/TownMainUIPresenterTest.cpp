@@ -13,6 +13,7 @@
 #include "platform/engine/Skeleton.h"
 #include "quest/tasks/TaskEvents.h"
 #include "ui/core/UIDepth.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "player/PlayerEvents.h"
 #include "player/UserInfoModel.h"
 #include "ui/UIFixture.h"
@@ -157,6 +158,17 @@ TEST_F(TownMainUITest, AnEndedLivesCountdownAsksOnceAFrameNotEverMore)
     Frames(20);
     EXPECT_LE(asks, 25);
     Framework::HasEvent()->Unsubscribe(ChangeEnergyEventArgs::EventId, count);
+}
+
+TEST_F(TownMainUITest, ThePlayButtonReadsAsTheLevelItStartsNotABareNumber)
+{
+    Root().Localization().AddRawString("Level.X", "Level {0}");
+    UserInfoModel::Instance().TopLevel = 3;
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    auto* v = town->View();
+    for (Platform::TextLabel* label : {v->levelNumGreen, v->levelNumPurple, v->levelNumRed, v->levelNumGray})
+        EXPECT_EQ(label->Text(), "Level 3");
 }
 
 TEST_F(TownMainUITest, PastTheLastLevelPlayShowsTheGreyNumberAndStartsNothing)

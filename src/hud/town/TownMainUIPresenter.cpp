@@ -217,6 +217,7 @@ void TownMainUIPresenter::SetView(ViewBase* view)
 void TownMainUIPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
+    m_AfterLanguageChange = data.type() == typeid(AfterLanguageChange);
     SetClickLock(true);
     if (UIHelp)
     {
@@ -832,7 +833,7 @@ void TownMainUIPresenter::TaskPanelPop()
         // Back from a cutscene the screen is set up anew with its click lock closed; the task
         // panel (its finish animation, bar and chapter reward) then waits for the lock.
         if (!isCanClick && user.isEnterDrama && m_LockTimer != 0)
-            m_TaskPanelAfterDrama = true;
+            m_TaskPanelAfterDrama = !m_AfterLanguageChange;
         else
             BtnTask();
         user.isEnterDrama = false;

@@ -56,5 +56,21 @@ TEST_F(LayoutArtTest, TheWonPanelsIconsNameTheirPictures)
     for (const auto& c : cases)
         EXPECT_EQ(SpriteOf(c.layout, c.node), c.sprite) << c.layout << " " << c.node;
 }
+// The coin button's tap area is no white box behind its coin.
+TEST_F(LayoutArtTest, TheCoinButtonsTapAreaDrawsNothing)
+{
+    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Common/GoldBtn.prefab");
+    ASSERT_NE(layout, nullptr);
+    bool found = false;
+    ForEachUILayoutNode(layout->root,
+                        [&](const UILayoutNode& node, const std::string& path)
+                        {
+                            if (path != "_AddBtn") return;
+                            found = true;
+                            EXPECT_TRUE(node.sprite.empty());
+                            EXPECT_FLOAT_EQ(node.color[3], 0.0f);
+                        });
+    EXPECT_TRUE(found);
+}
 } // namespace
 } // namespace Orvik

@@ -589,6 +589,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;
     Orvik::App::RegisterTownScene(engine);
     Orvik::App::RegisterCGScene(engine);
+    Orvik::ProcedureMenu::RegisterScene(engine);
     Orvik::App::WireComic();
     Orvik::Town::InstallTownScene(Orvik::App::MakeTownSceneHooks());
     Orvik::Quest::InstallQuestServices();

@@ -19,6 +19,8 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/ProcedureComponent.h"
 #include "platform/framework/WebRequestComponent.h"
@@ -27,6 +29,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Orvik
@@ -58,6 +61,49 @@ std::string ProcedureMenu::LoginReportLine(TaskResult result, const std::string&
     j["mode"] = online ? "online" : "offline";
     j["frames"] = frames;
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void ProcedureMenu::RegisterScene(Platform::Engine& engine)
+{
+    engine.RegisterSceneBuilder(
+        "Menu",
+        [](Platform::Engine& e, Platform::SceneHandle)
+        {
+            Platform::SceneObject* camera = e.CreateObject("Main Camera");
+            camera->SetTag("MainCamera");
+            camera->SetLocalPosition({0, 0, -10});
+            auto* lens = camera->AddComponent<Platform::Camera>();
+            const Platform::Vector2Int screen = e.ScreenSize();
+            const float ratio = screen.y > 0 ? static_cast<float>(screen.x) / static_cast<float>(screen.y) : 0.5625f;
+            lens->SetOrthographicSize(5.4f / std::min(ratio, 0.5625f));
+            lens->SetBackgroundColor({0, 0, 0, 1});
+            // The panels have cameras of their own.
+            uint32_t mask = lens->CullingMask();
+            for (const char* name : {"UI", "Window", "Guide"})
+                if (const int layer = Platform::Layers::NameToLayer(name); layer >= 0) mask &= ~(1u << layer);
+            lens->SetCullingMask(mask);
+        });
+}
+
+void ProcedureMenu::AddBackgroundPicture(Platform::SceneObject& background)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return;
+    const Platform::Vector2Int size = engine->ScreenSize();
+    const float ratio = size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 0.5625f;
+    const Platform::Vector3 scale = background.LossyScale();
+    const float sx = std::fabs(scale.x) > 1e-6f ? std::fabs(scale.x) : 1.0f;
+    const float sy = std::fabs(scale.y) > 1e-6f ? std::fabs(scale.y) : 1.0f;
+    // The view: 2 x 5.4 / min(ratio, 0.5625) high, ratio times that wide; the picture (640 by
+    // 1136) covers both.
+    const float viewHeight = 2.0f * 5.4f / std::min(ratio, 0.5625f);
+    const float height = std::max(viewHeight, viewHeight * ratio * 1136.0f / 640.0f);
+    Platform::SceneObject* picture = engine->CreateObject("Picture", &background);
+    picture->SetLocalPosition({0.0f, -viewHeight / 2.0f / sy, 0.0f});
+    auto* sprite = picture->AddComponent<Platform::SpriteRenderer>();
+    sprite->SetSprite(BackgroundPicture);
+    sprite->SetDrawSize(Platform::Vector2{height * 640.0f / 1136.0f / sx, height / sy});
+    sprite->SetSortingOrder(-100);
 }
 
 ProcedureMenu::ProcedureMenu() = default;
@@ -116,6 +162,7 @@ void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float, float)
         Platform::SceneObject* bg = engine->CreateObject("OrvikMenu");
         engine->MarkPersistent(bg);
         SplashUtility::SetSplashAndMenuUI(*bg);
+        AddBackgroundPicture(*bg);
         m_Bg = bg->Id();
     }
     if (m_RequestedSceneId != 0)

@@ -16,6 +16,12 @@
 #include <memory>
 #include <string>
 
+namespace Platform
+{
+class Engine;
+class SceneObject;
+} // namespace Platform
+
 namespace Orvik
 {
 class LoadProcessor;
@@ -50,6 +56,14 @@ public:
     // The game's own entry after login: the comic or the town, by a queued scene change (the
     // scene whose procedure is not registered is not asked for, and the menu stays).
     static void EnterGameScene(bool needComic);
+
+    // The menu scene "Menu": a camera over the menu background, so the menu shows its picture
+    // from its first frame instead of the clear colour.
+    static void RegisterScene(Platform::Engine& engine);
+    static constexpr const char* BackgroundPicture = "Assets/GameMain/Sprites/Menu/menu_bg.png";
+    // The picture under the background object "OrvikMenu", filling the view whose top edge
+    // the object marks (SplashUtility's placement).
+    static void AddBackgroundPicture(Platform::SceneObject& background);
 
     // The --login line: {"result","message","playerId","mode","frames"}.
     static std::string LoginReportLine(TaskResult result, const std::string& message, int64_t playerId, bool online,

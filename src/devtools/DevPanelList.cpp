@@ -4,10 +4,12 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "ui/core/PrefabBase.h"
+#include "ui/core/TemplateRegistry.h"
 
 namespace Orvik
 {
-UILoopScrollView* MakeDevPanelList(Platform::RectTransform* node, int32_t cellTemplate,
+UILoopScrollView* MakeDevPanelList(Platform::RectTransform* node, int32_t cellTemplate, const char* templateName,
                                    UILoopScrollView::FillCallBack fill)
 {
     if (node == nullptr || node->Object() == nullptr) return nullptr;
@@ -27,6 +29,12 @@ UILoopScrollView* MakeDevPanelList(Platform::RectTransform* node, int32_t cellTe
     list->m_Row = 3;
     list->m_IsShowArrow = false;
     list->CellPrefabName = cellTemplate;
+    // A copy carries no binder of its own: without one the fill finds no caption to write.
+    list->m_CellInit = [templateName](Platform::SceneObject* cell)
+    {
+        if (cell != nullptr && cell->GetComponent<PrefabBase>() == nullptr)
+            TemplateRegistry::Instance().Attach(*cell, templateName);
+    };
     list->Init(std::move(fill));
     return list;
 }

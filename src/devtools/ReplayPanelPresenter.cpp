@@ -79,7 +79,7 @@ void ReplayPanelPresenter::Init(const std::any& data)
     else
         ListReplayFiles(dataFolder, fileNameList, filePathList);
     m_List = MakeDevPanelList(uiView != nullptr ? uiView->LoopScrollView : nullptr,
-                              static_cast<int32_t>(UguiIPrefabName::BlueBtnNoFH_64),
+                              static_cast<int32_t>(UguiIPrefabName::BlueBtnNoFH_64), "BlueBtnNoFH_64",
                               [this](Platform::SceneObject* cell, int idx) { LoopScroll(cell, idx); });
     if (m_List != nullptr) m_List->ShowList(static_cast<int>(fileNameList.size()));
 }

@@ -38,8 +38,9 @@ void SelectMatchPanelPresenter::Init(const std::any& data)
     Wire(uiView->LevelB, "B", [this] { LevelBClick(); });
     Wire(uiView->LevelC, "C", [this] { LevelCClick(); });
     // No cell until a level file is picked.
-    m_List = MakeDevPanelList(uiView->LoopScrollView, static_cast<int32_t>(UguiIPrefabName::YellowBtnNoFH_63),
-                              [this](Platform::SceneObject* cell, int idx) { LoopScroll(cell, idx); });
+    m_List =
+        MakeDevPanelList(uiView->LoopScrollView, static_cast<int32_t>(UguiIPrefabName::YellowBtnNoFH_63),
+                         "YellowBtnNoFH_63", [this](Platform::SceneObject* cell, int idx) { LoopScroll(cell, idx); });
 }
 
 void SelectMatchPanelPresenter::OnClose()

@@ -101,6 +101,9 @@ public:
     {
         RoleRecord record;
         record.nRoleConfigId = data.nRoleConfigId;
+        record.strRoleUid = data.strRoleUid;
+        record.roleDefaultPos = data.roleDefaultPos;
+        record.roleDefaultAngle = data.roleDefaultAngle;
         m_Entity.BuildEntity(record, LoadedAs(std::move(loaded), "3D_RoleId_" + std::to_string(data.nRoleConfigId)));
     }
     void Show() override { m_Entity.Show(); }

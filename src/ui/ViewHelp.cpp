@@ -228,6 +228,20 @@ void ViewHelp::CreateUIEffect(Platform::SceneObject* wrapper, const std::string&
     resource->LoadAsset(AssetUtility::GetParticleAsset(name), 0, Platform::AssetKind::Object, std::move(callbacks));
 }
 
+std::string ViewHelp::LevelTitle(int level)
+{
+    const std::string format =
+        Framework::HasLocalization() != nullptr ? Framework::Localization().GetString("Level.X") : "Level.X";
+    try
+    {
+        return fmt::format(fmt::runtime(format), level);
+    }
+    catch (const fmt::format_error&)
+    {
+        return format;
+    }
+}
+
 std::string ViewHelp::GetTimeBySecondToHOrM(int time)
 {
     return time >= 3600 ? GetTimeBySecondToH(time) : GetTimeBySecondToM(time);

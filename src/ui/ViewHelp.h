@@ -124,6 +124,10 @@ public:
     void CreateUIEffect(Platform::SceneObject* wrapper, const std::string& name,
                         std::function<void(Platform::SceneObject*)> callBack, int baseOrder, int size);
 
+    // [level texts] "Level {0}" of the dictionary with the number; a dictionary text without a
+    // usable placeholder shows as it is.
+    static std::string LevelTitle(int level);
+
     // [time texts]
     static std::string GetTimeBySecondToHOrM(int time);
     static std::string GetTimeBySecondToH(int time);

@@ -1,5 +1,7 @@
 #include "Paint.h"
 
+#include "Caption.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -195,6 +197,32 @@ void Words(cairo_t* cr, const Style& style, const std::string& text, double cx, 
     SetColor(cr, fill);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+// A caption in a box of maxWidth by maxHeight centred on (cx, cy): two lines before it shrinks.
+void CaptionWords(cairo_t* cr, const Style& style, const std::string& text, double cx, double cy, double size,
+                  double maxWidth, double maxHeight, const Rgba& fill, const std::string& font = {})
+{
+    if (text.empty()) return;
+    const std::string face = font.empty() ? style.textFont : font;
+    cairo_save(cr);
+    cairo_select_font_face(cr, face.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    const CaptionFit fit = FitCaption(text, size, maxWidth, maxHeight,
+                                      [cr](const std::string& line, double at)
+                                      {
+                                          cairo_set_font_size(cr, at);
+                                          cairo_text_extents_t e;
+                                          cairo_text_extents(cr, line.c_str(), &e);
+                                          return e.width;
+                                      });
+    cairo_restore(cr);
+    const double step = fit.size * CaptionLineHeight;
+    double y = cy - step * (static_cast<double>(fit.lines.size()) - 1.0) / 2.0;
+    for (const std::string& line : fit.lines)
+    {
+        Words(cr, style, line, cx, y, fit.size, 0, fill, {0, 0, 0, 0}, 0, face);
+        y += step;
+    }
 }
 
 void VerticalGradient(cairo_t* cr, double y0, double y1, const Rgba& top, const Rgba& bottom)
@@ -835,10 +863,10 @@ bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& ins
         const bool chinese = p.asset.size() > suffix.size() &&
                              p.asset.compare(p.asset.size() - suffix.size(), suffix.size(), suffix) == 0;
         if (chinese && !second.empty())
-            Words(cr, style, second, p.w / 2, p.h * 0.88, p.h * 0.045, p.w * 0.78, style.outline, {0, 0, 0, 0}, 0,
-                  style.cjkFont);
+            CaptionWords(cr, style, second, p.w / 2, p.h * 0.88, p.h * 0.045, p.w * 0.78, p.h * 0.105, style.outline,
+                         style.cjkFont);
         else
-            Words(cr, style, caption, p.w / 2, p.h * 0.88, p.h * 0.045, p.w * 0.78, style.outline, {0, 0, 0, 0}, 0);
+            CaptionWords(cr, style, caption, p.w / 2, p.h * 0.88, p.h * 0.045, p.w * 0.78, p.h * 0.105, style.outline);
     }
     return true;
 }

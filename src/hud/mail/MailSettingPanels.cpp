@@ -10,6 +10,7 @@
 #include "hud/setting/LanguageChange.h"
 #include "hud/setting/LanguagePanelPresenter.h"
 #include "hud/setting/SettingHeadPanelPresenter.h"
+#include "hud/town/TownMainUIPresenter.h"
 #include "player/UserInfoModel.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/UGUIComponent.h"
@@ -46,7 +47,8 @@ void RegisterMailSettingPanels()
     {
         UserInfoModel::Instance().isEnterDrama = true;
         if (UGUIComponent* ui = Framework::HasUGUI())
-            ui->OpenUI(UIName::TownMainUI, UIConfig::UILayer::UI, {}, std::any(false), true);
+            ui->OpenUI(UIName::TownMainUI, UIConfig::UILayer::UI, {},
+                       std::any(Hud::TownMainUIPresenter::AfterLanguageChange{}), true);
     };
     LanguageChange::Instance().SetSteps(std::move(steps));
 }

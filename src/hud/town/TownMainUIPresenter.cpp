@@ -217,6 +217,7 @@ void TownMainUIPresenter::SetView(ViewBase* view)
 void TownMainUIPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
+    m_AfterLanguageChange = data.type() == typeid(AfterLanguageChange);
     SetClickLock(true);
     if (UIHelp)
     {
@@ -356,7 +357,7 @@ void TownMainUIPresenter::InitUI()
         DestroyRedPointEffect();
     RefreshDoubleState();
     CheckBtnPlay();
-    const std::string level = std::to_string(user.TopLevel);
+    const std::string level = ViewHelp::LevelTitle(user.TopLevel);
     for (Platform::TextLabel* label :
          {uiView->levelNumGreen, uiView->levelNumPurple, uiView->levelNumRed, uiView->levelNumGray})
         SetText(label, level);
@@ -804,7 +805,7 @@ void TownMainUIPresenter::OnChangeScene(Platform::EventSender, const Platform::E
 void TownMainUIPresenter::RefreshLevel(Platform::EventSender, const Platform::EventArgsBase& base)
 {
     if (uiView == nullptr || !GameOverSucceeded(base)) return;
-    const std::string level = std::to_string(UserInfoModel::Instance().TopLevel);
+    const std::string level = ViewHelp::LevelTitle(UserInfoModel::Instance().TopLevel);
     for (Platform::TextLabel* label : {uiView->levelNumGreen, uiView->levelNumPurple, uiView->levelNumRed})
         SetText(label, level);
 }
@@ -832,7 +833,7 @@ void TownMainUIPresenter::TaskPanelPop()
         // Back from a cutscene the screen is set up anew with its click lock closed; the task
         // panel (its finish animation, bar and chapter reward) then waits for the lock.
         if (!isCanClick && user.isEnterDrama && m_LockTimer != 0)
-            m_TaskPanelAfterDrama = true;
+            m_TaskPanelAfterDrama = !m_AfterLanguageChange;
         else
             BtnTask();
         user.isEnterDrama = false;

@@ -37,6 +37,11 @@ class TownMainUIPresenter final : public PresenterBase
 {
 public:
     static inline bool isCanClick = false; // shared by every instance; set-up resets it
+    // Open data of the screen opened again after a language change: it slides in as after a
+    // cutscene, but no task panel follows.
+    struct AfterLanguageChange
+    {
+    };
 
     TownMainUIPresenter();
     ~TownMainUIPresenter() override;
@@ -123,6 +128,7 @@ private:
     RoutineHandle DoubleTimeCoroutine = 0;
     RoutineHandle m_LockTimer = 0;
     bool m_TaskPanelAfterDrama = false;
+    bool m_AfterLanguageChange = false;
     int m_SignFlying = 0; // landings the sign-in fly-in still waits for
     std::vector<std::pair<std::string, std::unique_ptr<TownHostedButton>>> m_Hosted;
     Platform::Lifetime m_Lifetime;

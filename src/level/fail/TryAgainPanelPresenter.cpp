@@ -72,18 +72,8 @@ void TryAgainPanelPresenter::InitView()
     SetConditionItem();
     if (uiView->Title != nullptr)
     {
-        const std::string format = Localized("Level.X");
         const int level = seams.GetLevelShowUI ? seams.GetLevelShowUI() : 0;
-        std::string title;
-        try
-        {
-            title = fmt::format(fmt::runtime(format), level);
-        }
-        catch (const fmt::format_error&)
-        {
-            title = format; // a dictionary text without a usable placeholder shows as it is
-        }
-        uiView->Title->SetText(title);
+        uiView->Title->SetText(ViewHelp::LevelTitle(level));
     }
     const int d = FailPanels::Difficulty();
     if (uiView->TipFailed != nullptr) uiView->TipFailed->SetText(Localized("Level.Board_7"));

@@ -14,6 +14,9 @@
 #include "platform/framework/LocalizationComponent.h"
 #include "quest/guide/GuideMgr.h"
 #include "quest/guide/GuideScene.h"
+#include "ui/core/UGUIComponent.h"
+
+#include <optional>
 
 namespace Orvik
 {
@@ -46,6 +49,52 @@ void PlaceAgainst(Platform::SceneObject& object, Platform::SceneObject& anchor, 
     Platform::Vector3 local = object.LocalPosition();
     local.z = 0.0f;
     object.SetLocalPosition(local);
+}
+
+// The camera that draws the guide layer: the panel manager's, else the scene's guide camera,
+// else the main one.
+Platform::Camera* GuideLayerCamera(Platform::Engine& engine)
+{
+    if (UGUIComponent* ui = Framework::HasUGUI())
+        if (Platform::Camera* camera = ui->GuideCamera()) return camera;
+    if (Platform::SceneObject* o = engine.Find("GuideCamera"))
+        if (auto* camera = o->GetComponent<Platform::Camera>()) return camera;
+    return Platform::Camera::Main(engine);
+}
+
+// A world point of an interface object's space on the screen (pixels, origin bottom-left);
+// none when the object is not under a screen canvas.
+std::optional<Platform::Vector2> ScreenPointOnCanvas(Platform::Engine& engine, const Platform::SceneObject& node,
+                                                     Platform::Vector3 world)
+{
+    const auto* canvas = node.GetComponentInParent<Platform::Canvas>();
+    if (canvas == nullptr || canvas->RenderMode() == Platform::CanvasRenderMode::WorldSpace) return std::nullopt;
+    const Platform::Vector3 local = canvas->Object()->InverseTransformPoint(world);
+    const float factor = canvas->ScaleFactor();
+    const Platform::Vector2Int screen = engine.ScreenSize();
+    return Platform::Vector2{static_cast<float>(screen.x) * 0.5f + local.x * factor,
+                             static_cast<float>(screen.y) * 0.5f + local.y * factor};
+}
+
+// Places a guide-layer object at a local position under an anchor. An interface anchor lives in
+// canvas units: its point goes through the screen into the guide camera's world, where the
+// object keeps the step's own scale.
+void PlaceOnGuideLayer(Platform::SceneObject& object, Platform::SceneObject& anchor, GuideVector2 pos,
+                       GuideVector2 scale)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    const Platform::Vector3 world = anchor.TransformPoint({pos.x, pos.y, 0.0f});
+    Platform::Camera* camera = engine != nullptr ? GuideLayerCamera(*engine) : nullptr;
+    const std::optional<Platform::Vector2> screen =
+        engine != nullptr ? ScreenPointOnCanvas(*engine, anchor, world) : std::nullopt;
+    if (camera == nullptr || !screen)
+    {
+        PlaceAgainst(object, anchor, pos, scale, true);
+        return;
+    }
+    const Platform::Vector3 onGuide = camera->ScreenToWorldPoint({screen->x, screen->y, 0.0f});
+    object.SetPosition({onGuide.x, onGuide.y, 0.0f});
+    object.SetLocalScale({scale.x, scale.y, 0.0f});
 }
 
 Platform::SceneObject* MakeGuideObject(const std::string& name, const std::string& sprite)
@@ -102,7 +151,7 @@ void SpineGuideAction::Place()
     Platform::SceneObject* anchor = GuideScene::FindActive(*_spineGuideData.GuideRoot);
     if (anchor == nullptr) return; // the template's own placement stays
     _tempObj = anchor->Id();
-    PlaceAgainst(*root, *anchor, _spineGuideData.GuidePos, _spineGuideData.GuideScale, true);
+    PlaceOnGuideLayer(*root, *anchor, _spineGuideData.GuidePos, _spineGuideData.GuideScale);
     if (!m_Following)
     {
         GuideRunTime::Hub().Register(this, HubTag, [this] { Update(); });
@@ -115,7 +164,7 @@ void SpineGuideAction::Update()
     Platform::SceneObject* root = Resolve(_rootObj);
     Platform::SceneObject* anchor = Resolve(_tempObj);
     if (root == nullptr || anchor == nullptr) return;
-    PlaceAgainst(*root, *anchor, _spineGuideData.GuidePos, _spineGuideData.GuideScale, true);
+    PlaceOnGuideLayer(*root, *anchor, _spineGuideData.GuidePos, _spineGuideData.GuideScale);
 }
 
 void SpineGuideAction::Finish()

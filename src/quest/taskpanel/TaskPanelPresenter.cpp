@@ -141,6 +141,7 @@ void TaskPanelPresenter::SetView(ViewBase* view)
     uiView = dynamic_cast<GameMain::UGUI::TaskPanel*>(view);
     _isFirst = true;
     _dramaisSort = false;
+    m_FinishScheduled = false;
     TaskMgr::canClick = false;
     InitEvent();
     InitClick();
@@ -159,8 +160,10 @@ void TaskPanelPresenter::SetView(ViewBase* view)
     {
         Platform::Log::Warning("Track {0}", ex.what());
     }
-    // a new first cutscene opens the dramas tab, on its first page
-    if (UserInfoModel::Instance().GetBotInList(static_cast<int>(BotType::DramaBot), 1) && !dramaTabGrayed)
+    // a new first cutscene opens the dramas tab, on its first page; a row that plays its finish
+    // (the panel opened after the task's story) is seen first, and the tab follows once it leaves
+    if (UserInfoModel::Instance().GetBotInList(static_cast<int>(BotType::DramaBot), 1) && !dramaTabGrayed &&
+        !m_FinishScheduled)
     {
         _isFirst = false;
         SetTab(3);
@@ -468,6 +471,7 @@ void TaskPanelPresenter::InitTaskItem(TaskItemPrefab& item, const DRTask& task, 
 
 void TaskPanelPresenter::ScheduleFinishAnim(int taskId, int position)
 {
+    m_FinishScheduled = true;
     Platform::Engine* engine = Platform::Engine::Current();
     After(0.3f * float(position) + 0.1f,
           [this, taskId, engine]

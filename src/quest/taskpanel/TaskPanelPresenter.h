@@ -177,6 +177,7 @@ private:
     Platform::SceneObjectId tabAnimator[8]; // icons of tabs 0..3, then their captions
     Platform::SceneObjectId _tabBgs[4];
     bool _isFirst = true;
+    bool m_FinishScheduled = false; // a row plays its finish: the panel opens on the tasks
     bool _dramaisSort = false;
     int m_DramaPage = 0;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

@@ -55,20 +55,25 @@ void EntityRole::LoadedCallBack(Platform::SceneObject* model)
     _entityGo = model->Id();
     RoleShaderHandler(*model);
     const EntityWorld& world = EntityWorld::Current();
-    if (_roleConfig->Type() == 1)
+    // A cutscene's actor (its record names the story's role) stands where the story puts it; a
+    // town character starts at the lead's place or its born point, facing anywhere.
+    if (_roleData.strRoleUid.empty())
     {
-        if (world.leadingActorV3) _roleData.roleDefaultPos = world.leadingActorV3();
-    }
-    else if (world.getBornPointByNpcId)
-    {
-        if (Town::LogicRoomPoint* born = world.getBornPointByNpcId(_roleData.nRoleConfigId))
+        if (_roleConfig->Type() == 1)
         {
-            _roleData.roleDefaultPos = {born->WorldX(), born->WorldY(), 0.0f};
-            _bornPoint = born;
+            if (world.leadingActorV3) _roleData.roleDefaultPos = world.leadingActorV3();
         }
+        else if (world.getBornPointByNpcId)
+        {
+            if (Town::LogicRoomPoint* born = world.getBornPointByNpcId(_roleData.nRoleConfigId))
+            {
+                _roleData.roleDefaultPos = {born->WorldX(), born->WorldY(), 0.0f};
+                _bornPoint = born;
+            }
+        }
+        const int angle = world.random ? world.random(0, 359) : 0;
+        _roleData.roleDefaultAngle = {0.0f, static_cast<float>(angle), 0.0f};
     }
-    const int angle = world.random ? world.random(0, 359) : 0;
-    _roleData.roleDefaultAngle = {0.0f, static_cast<float>(angle), 0.0f};
     Role2DHandler(*model);
     _reloadModule = std::make_unique<ModelReloadModule>(_roleData.nRoleConfigId, model->Id());
     std::weak_ptr<EntityRole*> alive = _alive;

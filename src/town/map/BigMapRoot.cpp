@@ -474,7 +474,9 @@ void BigMapRoot::AddEntityNpc(const ExportRoleData& data, EntityLoadedCallback l
 {
     if (ITownRoleEntity* existing = GetRoleEntity(data.nRoleConfigId))
     {
+        // The cutscene hid every character first: one that takes part shows again, in place.
         existing->RefreshExportRoleData(data);
+        existing->Show();
         return;
     }
     auto entity = MakeRole(data, std::move(loaded));

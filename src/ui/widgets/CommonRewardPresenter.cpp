@@ -65,7 +65,7 @@ void CommonRewardPresenter::SetView(ViewBase* view)
     else
     {
         Show(uiView->FullLevel, false);
-        const std::string top = std::to_string(g_Seams.topLevel ? g_Seams.topLevel() : 0);
+        const std::string top = ViewHelp::LevelTitle(g_Seams.topLevel ? g_Seams.topLevel() : 0);
         for (Platform::TextLabel* label : {uiView->levelNumGreen, uiView->levelNumPurple, uiView->levelNumRed})
             if (label != nullptr) label->SetText(top);
         const int difficulty = g_Seams.difficulty ? g_Seams.difficulty() : 0;

@@ -13,6 +13,7 @@
 #include "platform/engine/Skeleton.h"
 #include "quest/tasks/TaskEvents.h"
 #include "ui/core/UIDepth.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "player/PlayerEvents.h"
 #include "player/UserInfoModel.h"
 #include "ui/UIFixture.h"
@@ -70,9 +71,9 @@ protected:
             now += 16;
         }
     }
-    TownMainUIPresenter* OpenTown()
+    TownMainUIPresenter* OpenTown(std::any data = std::any(true))
     {
-        Open(UIName::TownMainUI, UIConfig::UILayer::UI, {}, std::any(true));
+        Open(UIName::TownMainUI, UIConfig::UILayer::UI, {}, std::move(data));
         return UI().GetUIPresenter<TownMainUIPresenter>(UIName::TownMainUI);
     }
     size_t Count(UIName name) const { return std::count(opened.begin(), opened.end(), name); }
@@ -159,6 +160,17 @@ TEST_F(TownMainUITest, AnEndedLivesCountdownAsksOnceAFrameNotEverMore)
     Framework::HasEvent()->Unsubscribe(ChangeEnergyEventArgs::EventId, count);
 }
 
+TEST_F(TownMainUITest, ThePlayButtonReadsAsTheLevelItStartsNotABareNumber)
+{
+    Root().Localization().AddRawString("Level.X", "Level {0}");
+    UserInfoModel::Instance().TopLevel = 3;
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    auto* v = town->View();
+    for (Platform::TextLabel* label : {v->levelNumGreen, v->levelNumPurple, v->levelNumRed, v->levelNumGray})
+        EXPECT_EQ(label->Text(), "Level 3");
+}
+
 TEST_F(TownMainUITest, PastTheLastLevelPlayShowsTheGreyNumberAndStartsNothing)
 {
     levels = 0; // every level done
@@ -200,17 +212,21 @@ TEST_F(TownMainUITest, AfterACutsceneTheTaskPanelOpensOnceTheLockOpens)
         bool enterDrama;
         bool condition;
         size_t taskPanels;
+        bool afterLanguageChange = false;
     };
-    const Case cases[] = {{true, true, 1u}, {true, false, 0u}, {false, true, 0u}};
+    // Reopened after a language change the screen slides in, and no task panel follows.
+    const Case cases[] = {{true, true, 1u}, {true, false, 0u}, {false, true, 0u}, {true, true, 0u, true}};
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "drama " << c.enterDrama << " condition " << c.condition);
+        SCOPED_TRACE(testing::Message() << "drama " << c.enterDrama << " condition " << c.condition << " language "
+                                        << c.afterLanguageChange);
         opened.clear();
         condition22 = c.condition;
         UserInfoModel& user = UserInfoModel::Instance();
         user.isEnterDrama = c.enterDrama;
         user.isEnterGame = user.isEnterGame1 = false;
-        TownMainUIPresenter* town = OpenTown();
+        TownMainUIPresenter* town =
+            c.afterLanguageChange ? OpenTown(std::any(TownMainUIPresenter::AfterLanguageChange{})) : OpenTown();
         ASSERT_NE(town, nullptr);
         if (c.condition) EXPECT_FALSE(user.isEnterDrama);
         Frames(130); // the lock, then the screen's slide out

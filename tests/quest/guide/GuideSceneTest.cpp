@@ -3,7 +3,9 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/UiDump.h"
 #include "quest/guide/GuideActions.h"
 #include "quest/guide/GuideScene.h"
 #include "quest/guide/MaskGuideAction.h"
@@ -109,6 +111,47 @@ TEST_F(GuideSceneTest, APointerFollowsItsAnchorAndAMissingAnchorLeavesItInPlace)
     lost.Do();
     EXPECT_FALSE(GuideRunTime::Hub().IsRegistered(&lost, 2)) << "nothing to follow";
     lost.Finish();
+}
+
+TEST_F(GuideSceneTest, APointerAtAnInterfaceButtonLandsOnTheButtonsScreenRectangle)
+{
+    // The guide camera as the panel manager makes it; the button 60 canvas units above the
+    // bottom edge's centre, right of the middle.
+    Platform::SceneObject* cameraObject = engine->CreateObject("GuideCamera");
+    auto* camera = cameraObject->AddComponent<Platform::Camera>();
+    camera->SetOrthographicSize(5.4f / 0.5625f);
+    Platform::SceneObject* canvasObject = engine->CreateObject("TownMainUI");
+    canvasObject->AddComponent<Platform::Canvas>();
+    canvasObject->AddComponent<Platform::RectTransform>();
+    Platform::SceneObject* button = engine->CreateObject("_TaskBtn", canvasObject);
+    auto* rect = button->AddComponent<Platform::RectTransform>();
+    rect->SetAnchorMin({0.5f, 0.0f});
+    rect->SetAnchorMax({0.5f, 0.0f});
+    rect->SetSizeDelta({120.0f, 100.0f});
+    rect->SetAnchoredPosition({-180.0f, 110.0f});
+    engine->RunFrames(1);
+    const std::optional<Platform::UiNode> shown = Platform::UiInspect::FindShown(*engine, "TownMainUI/_TaskBtn");
+    ASSERT_TRUE(shown.has_value());
+
+    SpineGuideData record;
+    record.SpineAnimName = "click";
+    record.GuideRoot = "TownMainUI/_TaskBtn";
+    record.GuidePos = {0.0f, 30.0f};
+    record.GuideScale = {1.0f, 1.0f};
+    SpineGuideAction pointer(record);
+    pointer.Do();
+    Platform::SceneObject* hand = engine->Find("GuideSpine(Clone)");
+    ASSERT_NE(hand, nullptr);
+    const Platform::Vector3 p = camera->WorldToScreenPoint(hand->Position());
+    const float top = static_cast<float>(engine->ScreenSize().y) - p.y; // as the rectangle: origin top-left
+    const Platform::Rect r = shown->screen;
+    EXPECT_GE(p.x, r.x);
+    EXPECT_LE(p.x, r.x + r.width);
+    EXPECT_GE(top, r.y);
+    EXPECT_LE(top, r.y + r.height);
+    EXPECT_LT(top, r.y + r.height * 0.5f) << "30 units above the centre";
+    EXPECT_NEAR(hand->LocalScale().x, 1.0f, 1e-4f) << "the step's own scale on the guide layer";
+    pointer.Finish();
 }
 
 } // namespace

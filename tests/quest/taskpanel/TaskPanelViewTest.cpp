@@ -532,6 +532,19 @@ TEST_F(TaskPanelViewTest, ANewFirstCutsceneOpensTheDramasOnTheFirstPage)
     EXPECT_EQ(View()->DramaIcon->Object()->GetComponent<Platform::Animator>()->CurrentState().name, "Ani_TaskIcon");
 }
 
+TEST_F(TaskPanelViewTest, AfterTheFirstTasksStoryThePanelShowsTheTasksUntilTheRowHasLeft)
+{
+    Login(1, 0, {101});
+    TaskModel::Instance().Tasks.push_back(101); // paid, its story played: the row plays its finish
+    UserInfoModel::Instance().Bot.DramaBot = std::vector<int32_t>{1};
+    TaskPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->CurrentTab(), 0);
+    EXPECT_TRUE(Active(View()->TaskScroll));
+    Frames(240);
+    EXPECT_EQ(panel->CurrentTab(), 3) << "the new cutscene's tab follows the finish";
+}
+
 TEST(TaskPanelRows, RowsCloseUpToFixedHeights)
 {
     const std::pair<int, float> cases[] = {{0, -106}, {1, -280}, {9, -1672}, {10, -1846}};

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <set>
 
 namespace Testing
@@ -181,6 +183,28 @@ TEST_F(EntityTest, CharactersStandAtTheLeadPositionOrTheirBornPoint)
     EXPECT_EQ(other.EntityGo()->Layer(), 30);
     EXPECT_NE(other.Behaviour(), nullptr);
     EXPECT_EQ(other.Behaviour()->State(), Orvik::eActionState::Wait);
+}
+
+TEST_F(EntityTest, AStorysActorsStandWhereTheStoryPutsThemInsideItsCamera)
+{
+    // Story_101's actors and its camera after its opening move: (-14.4, -8.95), size 7.
+    const Platform::Vector3 camera{-14.4f, -8.95f, -10.0f};
+    const float size = 7.0f, halfWidth = size * 640.0f / 1136.0f;
+    Orvik::EntityRole lead, other;
+    lead.BuildEntity({1, "Story_101_role_1", {-16.4f, -11.45f, 0.0f}, {0, 0, 0}});
+    other.BuildEntity({2, "Story_101_role_6", {-12.4f, -11.45f, 0.0f}, {0, 180, 0}});
+    lead.Show();
+    other.Show();
+    Frame(3);
+    for (Orvik::EntityRole* actor : {&lead, &other})
+    {
+        ASSERT_NE(actor->Model2dGo(), nullptr);
+        const Platform::Vector3 p = actor->Model2dGo()->Position();
+        EXPECT_EQ(p, actor->RoleData().roleDefaultPos) << "not the lead's place nor a born point";
+        EXPECT_LT(std::fabs(p.x - camera.x), halfWidth);
+        EXPECT_LT(std::fabs(p.y - camera.y), size);
+    }
+    EXPECT_EQ(other.RoleData().roleDefaultAngle, (Platform::Vector3{0, 180, 0})) << "the story's facing";
 }
 
 TEST_F(EntityTest, PlanesFillTheMiddleRowFirstAndATenthCharacterGetsANewCamera)

@@ -37,18 +37,6 @@ namespace
 using PanelWidgets::SetText;
 using PanelWidgets::Show;
 using PanelWidgets::Shown;
-std::string LevelTitle(int level)
-{
-    const std::string format = LevelPanels::Localized("Level.X");
-    try
-    {
-        return fmt::format(fmt::runtime(format), level);
-    }
-    catch (const fmt::format_error&)
-    {
-        return format; // a dictionary text without a usable placeholder shows as it is
-    }
-}
 } // namespace
 
 void GameStartPanelPresenter::SetView(ViewBase* view)
@@ -138,7 +126,7 @@ void GameStartPanelPresenter::InitUI()
     const LevelScreenServices& s = GetLevelScreenServices();
     const bool league = s.leagueGaming && s.leagueGaming();
     const int level = league ? (s.leagueLevel ? s.leagueLevel() : 0) : LevelPanels::Seams().TopLevel();
-    SetText(uiView->Title, LevelTitle(level));
+    SetText(uiView->Title, ViewHelp::LevelTitle(level));
     SetText(uiView->TipTxt, LevelPanels::Localized("Level.Board_1"));
     for (auto* tip : {uiView->TipTxt0, uiView->TipTxt1, uiView->TipTxt2})
         SetText(tip, LevelPanels::Localized("Level.Board_2"));

@@ -1,0 +1,76 @@
+#include "ui/UIFixture.h"
+#include "ui/layout/UILayoutLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Orvik
+{
+namespace
+{
+class LayoutArtTest : public Testing::UIFixture
+{
+protected:
+    // The sprite of the node at path in the shipped layout; "<none>" when the node is missing.
+    static std::string SpriteOf(const std::string& layoutPath, const std::string& nodePath)
+    {
+        const UILayout* layout = UILayoutLibrary::Instance().Get(layoutPath);
+        if (layout == nullptr) return "<no layout>";
+        std::string sprite = "<none>";
+        ForEachUILayoutNode(layout->root,
+                            [&](const UILayoutNode& node, const std::string& path)
+                            {
+                                if (path == nodePath) sprite = node.sprite;
+                            });
+        return sprite;
+    }
+};
+
+// The won panels' counters and coin icons show their art, not plain boxes.
+TEST_F(LayoutArtTest, TheWonPanelsIconsNameTheirPictures)
+{
+    const std::string won = "Assets/GameMain/UI/UguiGen/Level/PassLevelPanel.prefab";
+    const std::string league = "Assets/GameMain/UI/UguiGen/Level/MaxPassLevelPanel.prefab";
+    const std::string mini = "Assets/GameMain/UI/UguiGen/MiniGame/PassMiniGame.prefab";
+    const std::string star = "Assets/GameMain/UI/UguiSprite/CommonIcons/star.png";
+    const std::string coin = "Assets/GameMain/Sprites/Item/icon1.png";
+    const std::string pill = "Assets/GameMain/UI/UguiSprite/CommonIcons/SysIcon16.png";
+    const struct
+    {
+        std::string layout, node, sprite;
+    } cases[] = {
+        {won, "_Panel/Top/_taskCoin", pill},
+        {won, "_Panel/Top/_taskCoin/_TaskIcon", star},
+        {won, "_Panel/Top/_Coin/Bg", pill},
+        {won, "_Panel/Top/_Coin/_GoldIcon", coin},
+        {won, "_Panel/_Bottom/_CoinPng", coin},
+        {won, "_Panel/_Bottom/_FishPng", star},
+        {won, "_Panel/_Bottom/_VideoBtn/_VideoIcon", "Assets/GameMain/UI/UguiSprite/CommonIcons/Advertising_3.png"},
+        {league, "_Panel/Top/_Coin/_GoldIcon", coin},
+        {league, "_Panel/Bottom/_CoinPng", coin},
+        {league, "_Panel/Bottom/_FishPng", "Assets/GameMain/UI/UguiSprite/Level/PassCup.png"},
+        {mini, "_Panel/Top/_Coin/_GoldIcon", coin},
+        {mini, "_Panel/Bottom/_CoinPng", coin},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpriteOf(c.layout, c.node), c.sprite) << c.layout << " " << c.node;
+}
+// The coin button's tap area is no white box behind its coin.
+TEST_F(LayoutArtTest, TheCoinButtonsTapAreaDrawsNothing)
+{
+    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Common/GoldBtn.prefab");
+    ASSERT_NE(layout, nullptr);
+    bool found = false;
+    ForEachUILayoutNode(layout->root,
+                        [&](const UILayoutNode& node, const std::string& path)
+                        {
+                            if (path != "_AddBtn") return;
+                            found = true;
+                            EXPECT_TRUE(node.sprite.empty());
+                            EXPECT_FLOAT_EQ(node.color[3], 0.0f);
+                        });
+    EXPECT_TRUE(found);
+}
+} // namespace
+} // namespace Orvik

@@ -176,7 +176,27 @@ int64_t GameServer::Now() const
 
 void GameServer::Answered(const std::string& method, int code) const
 {
+    std::lock_guard lock(m_AnsweredMutex);
     if (onAnswered) onAnswered(method, code);
+}
+
+GameServer::PlayerLock::PlayerLock(GameServer& server, int64_t uid) : m_Server(server), m_Uid(uid)
+{
+    {
+        std::lock_guard lock(server.m_PlayersMutex);
+        std::unique_ptr<Entry>& entry = server.m_Players[uid];
+        if (!entry) entry = std::make_unique<Entry>();
+        ++entry->users;
+        m_Entry = entry.get();
+    }
+    m_Entry->mutex.lock();
+}
+
+GameServer::PlayerLock::~PlayerLock()
+{
+    m_Entry->mutex.unlock();
+    std::lock_guard lock(m_Server.m_PlayersMutex);
+    if (--m_Entry->users == 0) m_Server.m_Players.erase(m_Uid);
 }
 
 HttpReply GameServer::Handle(const HttpExchange& exchange)
@@ -224,6 +244,7 @@ HttpReply GameServer::Register(const std::string& body)
     const std::string key = sk->get<std::string>();
 
     const int64_t now = Now();
+    std::lock_guard lock(m_StoreMutex);
     GameServerStore::Transaction transaction(*m_Store);
     // Only a secret this server handed out gives its account back: a device id or an SDK user
     // id is no secret, so it always gets an account of its own with a new random secret.
@@ -270,7 +291,12 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
     head.SerialCount = request->Head->SerialCount + 1;
     response.BodyList.emplace();
     const auto& bodies = request->BodyList.value_or(std::vector<ProtocolRequestBody>{});
-    std::optional<Account> account = m_Store->FindAccountByUid(uid);
+    const PlayerLock player(*this, uid);
+    std::optional<Account> account;
+    {
+        std::lock_guard lock(m_StoreMutex);
+        account = m_Store->FindAccountByUid(uid);
+    }
     const bool login = bodies.size() == 1 && bodies.front().Method.value_or("") == "login";
     if (login)
     {
@@ -278,7 +304,13 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
         answer.Method = "login";
         const bool known = account && request->Head->SessionKey && *request->Head->SessionKey == account->sk;
         const std::string key = known ? NewUniqueKey() : std::string();
-        if (!known || key.empty() || !m_Store->SetSession(uid, key))
+        bool stored = false;
+        if (known && !key.empty())
+        {
+            std::lock_guard lock(m_StoreMutex);
+            stored = m_Store->SetSession(uid, key);
+        }
+        if (!stored)
             answer.ReturnCode = Codes::DamagedData;
         else
         {
@@ -300,9 +332,12 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
     else
     {
         head.UniqueKey = account->uniqueKey;
+        // The stored number only grows, and only this player's batches (one at a time) move it.
+        int32_t sequence = account->sequence;
         for (const ProtocolRequestBody& body : bodies)
         {
             BodyAnswer answer = HandleBody(*account, body, now);
+            if (answer.code == 0 && body.Sequence != 0) sequence = std::max(sequence, body.Sequence);
             ProtocolResponseBody out;
             out.Method = body.Method;
             out.ReturnCode = answer.code;
@@ -310,7 +345,7 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
             Answered(body.Method.value_or(""), answer.code);
             response.BodyList->push_back(std::move(out));
         }
-        if (auto latest = m_Store->FindAccountByUid(uid)) head.Sequence = latest->sequence;
+        head.Sequence = sequence;
     }
     const std::optional<std::string> bytes = ProtocolEnvelope::EncodeResponse(response, &error);
     const std::optional<std::string> encrypted = bytes ? CommunicationConvertor::EncryptResponse(*bytes) : std::nullopt;
@@ -328,6 +363,11 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
 GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now)
 {
     const std::string method = body.Method.value_or("");
+    const bool refused = method == "gm" && m_Settings.env == "pro";
+    RuleContext context{account.uid, account.playerId, now, m_Settings.env};
+    std::lock_guard lock(m_StoreMutex);
+    GameServerStore::Transaction transaction(*m_Store);
+    if (!transaction.Ok()) return {Codes::LogicError, {}};
     // A replay of an answered request gets the same answer and changes nothing: every number
     // but 0 (an unnumbered request) is one, negative ones included.
     if (body.Sequence != 0)
@@ -340,11 +380,7 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
             return {stored->code, std::move(*data)};
         }
     }
-    if (method == "gm" && m_Settings.env == "pro") return {Codes::GmRefused, {}};
-
-    RuleContext context{account.uid, account.playerId, now, m_Settings.env};
-    GameServerStore::Transaction transaction(*m_Store);
-    if (!transaction.Ok()) return {Codes::LogicError, {}};
+    if (refused) return {Codes::GmRefused, {}};
     std::string state = m_Store->LoadState(account.playerId).value_or(std::string());
     if (state.empty()) state = m_Rules->NewPlayerState(context);
     std::optional<RuleAnswer> answer;

@@ -3,9 +3,13 @@
 #include "gameserver/OpenGameServer.h"
 #include "gameserver/GameServerClient.h"
 #include "localserver/WonLevelBonus.h"
+#include "platform/core/SaveFailures.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <fstream>
 
 namespace
@@ -512,6 +516,66 @@ TEST(GameServerTest, TheStateOutlivesTheServerInItsDataFolder)
     EXPECT_EQ(client.uid, uid);
     ASSERT_EQ(client.Login(), 0);
     EXPECT_EQ(client.Init().BaseInfo->TopLevel, 1);
+}
+
+// A disk with no room for another byte, for this process, while it lives.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_Was);
+        m_Signal = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+        rlimit none = m_Was;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_Was);
+        std::signal(SIGXFSZ, m_Signal);
+    }
+
+private:
+    rlimit m_Was{};
+    void (*m_Signal)(int) = SIG_DFL;
+};
+
+TEST(GameServerTest, AStoreThatCannotWriteAnswersFailedAndCountsAFailedSave)
+{
+    Testing::LogCapture logs;
+    Testing::TempFolder folder;
+    OpenSettings settings;
+    settings.dataFolder = folder.path;
+    settings.env = "test";
+    auto server = OpenGameServer(settings);
+    ASSERT_TRUE(server);
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    ASSERT_EQ(client.Gm("addItem", {"3001", "1"}), 0);
+    const int kept = Testing::PropCount(client.Init(), 3001);
+    Platform::SaveFailures::Reset();
+    const int failedSequence = client.sequence + 1;
+    {
+        FullDisk full;
+        EXPECT_EQ(client.Gm("addItem", {"3001", "1"}), Codes::LogicError);
+        GameServerClient::ForgetSecrets();
+        GameServerClient newcomer(*server);
+        EXPECT_EQ(newcomer.Register("device-2")["result"], 0);
+    }
+    ASSERT_GE(Platform::SaveFailures::Count(), 2u);
+    EXPECT_NE(Platform::SaveFailures::First()->path.find(DatabaseFileName), std::string::npos);
+    Platform::SaveFailures::Reset();
+    // Nothing of the failed request was kept: sent again with its number it is applied once.
+    EXPECT_EQ(Testing::PropCount(client.Init(), 3001), kept);
+    Orvik::Communication::GmRequestBean gm;
+    gm.Cmd = "addItem";
+    gm.Args = Orvik::Communication::TextArray{std::vector<std::optional<std::string>>{"3001", "1"}};
+    EXPECT_EQ(client.Call("gm", Typed(gm), failedSequence).first, 0);
+    EXPECT_EQ(client.Call("gm", Typed(gm), failedSequence).first, 0);
+    EXPECT_EQ(Testing::PropCount(client.Init(), 3001), kept + 1);
+    EXPECT_EQ(Platform::SaveFailures::Count(), 0u);
 }
 
 TEST(GameServerTest, LevelPatchCheckOffersTheNewestPatchOfTheAppVersion)

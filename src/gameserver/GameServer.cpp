@@ -257,8 +257,12 @@ HttpReply GameServer::Register(const std::string& body)
         if (secret.empty()) return fail("the account could not be stored");
         account = m_Store->CreateAccount(secret, key);
         RuleContext context{account ? account->uid : 0, account ? account->playerId : 0, now, m_Settings.env};
-        if (!account || !m_Store->SaveState(account->playerId, m_Rules->NewPlayerState(context)))
-            return fail("the account could not be stored");
+        std::string state;
+        {
+            std::lock_guard rules(m_RulesMutex);
+            state = m_Rules->NewPlayerState(context);
+        }
+        if (!account || !m_Store->SaveState(account->playerId, state)) return fail("the account could not be stored");
     }
     if (!transaction.Commit()) return fail("the account could not be stored");
     return JsonReply({{"result", 1},
@@ -360,48 +364,79 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
     return reply;
 }
 
-GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now)
+GameServer::Applied GameServer::Apply(const std::string& method, const TypedRequest& request,
+                                      const std::optional<std::string>& stored, const RuleContext& context)
 {
-    const std::string method = body.Method.value_or("");
-    const bool refused = method == "gm" && m_Settings.env == "pro";
-    RuleContext context{account.uid, account.playerId, now, m_Settings.env};
-    std::lock_guard lock(m_StoreMutex);
-    GameServerStore::Transaction transaction(*m_Store);
-    if (!transaction.Ok()) return {Codes::LogicError, {}};
-    // A replay of an answered request gets the same answer and changes nothing: every number
-    // but 0 (an unnumbered request) is one, negative ones included.
-    if (body.Sequence != 0)
-    {
-        if (std::optional<StoredAnswer> stored = m_Store->FindAnswer(account.playerId, body.Sequence))
-        {
-            if (stored->method != method) return {Codes::LogicError, {}};
-            std::optional<TypedResponse> data = ProtocolEnvelope::DecodeResponseData(method, stored->data);
-            if (!data) return {Codes::LogicError, {}};
-            return {stored->code, std::move(*data)};
-        }
-    }
-    if (refused) return {Codes::GmRefused, {}};
-    std::string state = m_Store->LoadState(account.playerId).value_or(std::string());
-    if (state.empty()) state = m_Rules->NewPlayerState(context);
+    std::lock_guard lock(m_RulesMutex);
+    Applied applied;
+    applied.state = stored.value_or(std::string());
+    if (applied.state.empty()) applied.state = m_Rules->NewPlayerState(context);
     std::optional<RuleAnswer> answer;
     try
     {
-        answer = m_Rules->Handle(method, body.Data, state, context);
+        answer = m_Rules->Handle(method, request, applied.state, context);
     }
     catch (const std::exception& e)
     {
         Platform::Log::Error("Game server: {0} failed: {1}", method, e.what());
-        return {Codes::LogicError, {}}; // the transaction rolls back
+        applied.code = Codes::LogicError;
+        return applied;
     }
-    if (!answer) return {Codes::UnknownMethod, {}};
-    if (answer->code != 0) return {answer->code, {}}; // a refusal changes nothing
-    const std::optional<std::string> data = ProtocolEnvelope::EncodeResponseData(method, answer->data);
-    if (!data || !m_Store->SaveState(account.playerId, state)) return {Codes::LogicError, {}};
+    if (!answer)
+        applied.code = Codes::UnknownMethod;
+    else if (answer->code != 0)
+        applied.code = answer->code;
+    else
+        applied.data = std::move(answer->data);
+    return applied;
+}
+
+GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now)
+{
+    const std::string method = body.Method.value_or("");
+    const RuleContext context{account.uid, account.playerId, now, m_Settings.env};
+    // What the request needs is read, the rules run on a copy without holding the store, and the
+    // outcome is written in one transaction, so other players' requests use the store meanwhile.
+    // Only this player's batches (one at a time) write this player's rows here.
+    std::optional<std::string> read;
+    {
+        std::lock_guard lock(m_StoreMutex);
+        // A replay of an answered request gets the same answer and changes nothing: every number
+        // but 0 (an unnumbered request) is one, negative ones included.
+        if (body.Sequence != 0)
+        {
+            if (std::optional<StoredAnswer> stored = m_Store->FindAnswer(account.playerId, body.Sequence))
+            {
+                if (stored->method != method) return {Codes::LogicError, {}};
+                std::optional<TypedResponse> data = ProtocolEnvelope::DecodeResponseData(method, stored->data);
+                if (!data) return {Codes::LogicError, {}};
+                return {stored->code, std::move(*data)};
+            }
+        }
+        if (method == "gm" && m_Settings.env == "pro") return {Codes::GmRefused, {}};
+        read = m_Store->LoadState(account.playerId);
+    }
+    Applied applied = Apply(method, body.Data, read, context);
+    if (applied.code != 0) return {applied.code, {}}; // a refusal changes nothing
+
+    std::lock_guard lock(m_StoreMutex);
+    GameServerStore::Transaction transaction(*m_Store);
+    if (!transaction.Ok()) return {Codes::LogicError, {}};
+    // Another connection to the same file (the team server's charges in the game's process)
+    // may have changed the state since it was read: the rules run again on the state as it is
+    // now, held by the transaction.
+    if (std::optional<std::string> current = m_Store->LoadState(account.playerId); current != read)
+    {
+        applied = Apply(method, body.Data, current, context);
+        if (applied.code != 0) return {applied.code, {}};
+    }
+    const std::optional<std::string> data = ProtocolEnvelope::EncodeResponseData(method, applied.data);
+    if (!data || !m_Store->SaveState(account.playerId, applied.state)) return {Codes::LogicError, {}};
     if (body.Sequence != 0 && (!m_Store->SaveAnswer(account.playerId, body.Sequence, {method, 0, *data}) ||
                                !m_Store->SetSequence(account.uid, body.Sequence)))
         return {Codes::LogicError, {}};
     if (!transaction.Commit()) return {Codes::LogicError, {}};
-    return {0, std::move(answer->data)};
+    return {0, std::move(applied.data)};
 }
 
 HttpReply GameServer::LevelPatchCheck(const std::map<std::string, std::string>& query, const std::string& origin)

@@ -86,6 +86,15 @@ private:
     HttpReply LevelPatchCheck(const std::map<std::string, std::string>& query, const std::string& origin);
     HttpReply LevelPatchBody(std::string_view path);
     HttpReply AbTest(const std::string& body);
+    // The rules applied to a copy of the stored state (none: a new player's).
+    struct Applied
+    {
+        int32_t code = 0; // not 0: refused or failed, nothing to store
+        std::string state;
+        TypedResponse data;
+    };
+    Applied Apply(const std::string& method, const TypedRequest& request, const std::optional<std::string>& stored,
+                  const RuleContext& context);
     BodyAnswer HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now);
     int64_t Now() const;
     void Answered(const std::string& method, int code) const;
@@ -114,7 +123,8 @@ private:
     std::unique_ptr<GameServerStore> m_Store;
     std::unique_ptr<IGameServerRules> m_Rules;
     GameServerSettings m_Settings;
-    std::mutex m_StoreMutex; // one transaction (with the rules it runs) at a time
+    std::mutex m_StoreMutex; // taken before m_RulesMutex when both are held
+    std::mutex m_RulesMutex;
     std::mutex m_PlayersMutex;
     std::unordered_map<int64_t, std::unique_ptr<PlayerLock::Entry>> m_Players;
     mutable std::mutex m_AnsweredMutex; // onAnswered is called by one thread at a time

@@ -5,7 +5,13 @@
 
 #include "gameserver/SqliteLibrary.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <string_view>
 
@@ -74,7 +80,75 @@ const char* const CountAnswered = "SELECT COUNT(*) FROM answered;";
 const char* const Begin = "BEGIN IMMEDIATE;";
 const char* const CommitAll = "COMMIT;";
 const char* const RollbackAll = "ROLLBACK;";
+
+// As SQLite's own automatic checkpoint: once the log holds this many pages.
+constexpr int CheckpointPages = 1000;
 } // namespace
+
+// Copies the log into the database when it has grown, off the requests' thread. A passive
+// checkpoint never blocks a writer; the log starts over once it is copied whole.
+class GameServerStore::Checkpointer
+{
+public:
+    explicit Checkpointer(sqlite3* db) : m_Db(db)
+    {
+        // The thread takes no signal: a process that waits for its signals on a thread of its
+        // own (orvik-server) still gets them there.
+        sigset_t all;
+        sigset_t was;
+        sigfillset(&all);
+        pthread_sigmask(SIG_SETMASK, &all, &was);
+        m_Thread = std::thread([this] { Run(); });
+        pthread_sigmask(SIG_SETMASK, &was, nullptr);
+    }
+    ~Checkpointer()
+    {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Stop = true;
+        }
+        m_Wake.notify_one();
+        m_Thread.join();
+        Sqlite()->close(m_Db);
+    }
+    // The writer's log hook: told the log's size after each commit.
+    static int Committed(void* self, sqlite3*, const char*, int pages)
+    {
+        if (pages >= CheckpointPages)
+        {
+            auto* checkpointer = static_cast<Checkpointer*>(self);
+            {
+                std::lock_guard lock(checkpointer->m_Mutex);
+                checkpointer->m_Due = true;
+            }
+            checkpointer->m_Wake.notify_one();
+        }
+        return SQLITE_OK;
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(m_Mutex);
+        for (;;)
+        {
+            m_Wake.wait(lock, [this] { return m_Due || m_Stop; });
+            if (m_Stop) return;
+            m_Due = false;
+            lock.unlock();
+            if (Sqlite()->wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+                Platform::Log::Warning("Game server store: a checkpoint failed: {0}", Sqlite()->errmsg(m_Db));
+            lock.lock();
+        }
+    }
+
+    sqlite3* m_Db;
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    bool m_Due = false;
+    bool m_Stop = false;
+    std::thread m_Thread;
+};
 
 GameServerStore::Use::~Use()
 {
@@ -83,6 +157,8 @@ GameServerStore::Use::~Use()
     Sqlite()->clear_bindings(m_Statement);
 }
 
+GameServerStore::GameServerStore() = default;
+
 GameServerStore::~GameServerStore()
 {
     Close();
@@ -90,6 +166,8 @@ GameServerStore::~GameServerStore()
 
 void GameServerStore::Close()
 {
+    if (m_Db != nullptr && m_Checkpointer) Sqlite()->wal_hook(m_Db, nullptr, nullptr);
+    m_Checkpointer.reset();
     for (const auto& [sql, statement] : m_Statements)
         Sqlite()->finalize(statement);
     m_Statements.clear();
@@ -126,7 +204,25 @@ bool GameServerStore::Open(const std::string& path, std::string* error)
         Close();
         return false;
     }
+    StartCheckpoints(path);
     return true;
+}
+
+void GameServerStore::StartCheckpoints(const std::string& path)
+{
+    if (path == ":memory:" || path.empty()) return;
+    sqlite3* db = nullptr;
+    if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    {
+        // SQLite's own checkpoints, on the requests' thread, stay in place.
+        Platform::Log::Warning("Game server store: no checkpoint connection ({0}); requests copy the log themselves",
+                               db != nullptr ? Sqlite()->errmsg(db) : "out of memory");
+        Sqlite()->close(db);
+        return;
+    }
+    m_Checkpointer = std::make_unique<Checkpointer>(db);
+    // Replaces SQLite's automatic checkpoint on this connection.
+    Sqlite()->wal_hook(m_Db, &Checkpointer::Committed, m_Checkpointer.get());
 }
 
 bool GameServerStore::AddDeviceColumn()

@@ -3,11 +3,14 @@
 // SQLite file (or in memory). Every handled request runs inside one Transaction, so a grant,
 // the player's state and the record that de-duplicates its replay commit together or not at
 // all. One connection, used by one thread at a time (the caller serialises). Its statements
-// are prepared once and kept. A write that fails (a full disk, a read-only folder) is logged
+// are prepared once and kept. The log is copied into the database file (and synced) by a
+// thread of the store's own, on a connection of its own, so no request waits for the disk. A
+// write that fails (a full disk, a read-only folder) is logged
 // with the file's path and counted as a failed save.
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -41,7 +44,7 @@ public:
     // The first uid handed out: every bot and rival id of the boards lies below it.
     static constexpr int64_t FirstUid = 100'001;
 
-    GameServerStore() = default;
+    GameServerStore();
     ~GameServerStore();
     GameServerStore(const GameServerStore&) = delete;
     GameServerStore& operator=(const GameServerStore&) = delete;
@@ -106,6 +109,7 @@ private:
     bool Exec(const char* sql);
     bool AddDeviceColumn();
     void Close();
+    void StartCheckpoints(const std::string& path);
     // sql is one of this file's constant texts: the kept statement is found by its address.
     Use Prepared(const char* sql);
     // Steps a statement that writes; false (logged, counted as a failed save) unless it ran.
@@ -115,8 +119,11 @@ private:
     void RollBack();
     std::optional<Account> ReadAccount(sqlite3_stmt* statement);
 
+    class Checkpointer;
+
     sqlite3* m_Db = nullptr;
     std::string m_Path;
+    std::unique_ptr<Checkpointer> m_Checkpointer;
     std::unordered_map<const char*, sqlite3_stmt*> m_Statements;
 };
 } // namespace Orvik::GameServer

@@ -50,6 +50,8 @@ const SqliteLibrary* Sqlite()
         Bind(so, "sqlite3_prepare_v2", lib.prepare_v2, ok);
         Bind(so, "sqlite3_reset", lib.reset, ok);
         Bind(so, "sqlite3_step", lib.step, ok);
+        Bind(so, "sqlite3_wal_checkpoint_v2", lib.wal_checkpoint_v2, ok);
+        Bind(so, "sqlite3_wal_hook", lib.wal_hook, ok);
         return ok ? &lib : nullptr;
     }();
     return loaded;

@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 namespace
 {
@@ -576,6 +578,53 @@ TEST(GameServerTest, AStoreThatCannotWriteAnswersFailedAndCountsAFailedSave)
     EXPECT_EQ(client.Call("gm", Typed(gm), failedSequence).first, 0);
     EXPECT_EQ(Testing::PropCount(client.Init(), 3001), kept + 1);
     EXPECT_EQ(Platform::SaveFailures::Count(), 0u);
+}
+
+TEST(GameServerTest, BatchesFromManyThreadsGrantEachRequestOnce)
+{
+    // Four players, each tapping twice at once from two threads: every request is sent by both.
+    Testing::TempFolder folder;
+    OpenSettings settings;
+    settings.dataFolder = folder.path;
+    settings.env = "test";
+    auto server = OpenGameServer(settings);
+    ASSERT_TRUE(server);
+    constexpr int Players = 4;
+    constexpr int Requests = 40;
+    std::vector<GameServerClient> players;
+    for (int p = 0; p < Players; ++p)
+    {
+        players.emplace_back(*server);
+        players.back().Register("device-" + std::to_string(p));
+        ASSERT_EQ(players.back().Login(), 0);
+    }
+    std::vector<int> before;
+    for (GameServerClient& player : players)
+        before.push_back(Testing::PropCount(player.Init(), 3001));
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Players * 2; ++t)
+        threads.emplace_back(
+            [&, t]
+            {
+                GameServerClient tapper = players[static_cast<size_t>(t % Players)]; // its own copy
+                const int first = tapper.sequence + 1;
+                Orvik::Communication::GmRequestBean gm;
+                gm.Cmd = "addItem";
+                gm.Args = Orvik::Communication::TextArray{std::vector<std::optional<std::string>>{"3001", "1"}};
+                for (int i = 0; i < Requests; ++i)
+                    if (tapper.Call("gm", Typed(gm), first + i).first != 0) ++failures;
+            });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures, 0);
+    for (int p = 0; p < Players; ++p)
+    {
+        SCOPED_TRACE(p);
+        players[static_cast<size_t>(p)].sequence += Requests;
+        EXPECT_EQ(Testing::PropCount(players[static_cast<size_t>(p)].Init(), 3001),
+                  before[static_cast<size_t>(p)] + Requests);
+    }
 }
 
 TEST(GameServerTest, LevelPatchCheckOffersTheNewestPatchOfTheAppVersion)

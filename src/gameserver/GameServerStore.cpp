@@ -136,7 +136,9 @@ private:
             if (m_Stop) return;
             m_Due = false;
             lock.unlock();
-            if (Sqlite()->wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+            // Busy: another connection's checkpoint runs; the next commit asks again.
+            const int result = Sqlite()->wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            if (result != SQLITE_OK && result != SQLITE_BUSY)
                 Platform::Log::Warning("Game server store: a checkpoint failed: {0}", Sqlite()->errmsg(m_Db));
             lock.lock();
         }

@@ -1,6 +1,11 @@
-// Handled requests per second through the stand-in: over loopback HTTP to the server as
-// orvik-server runs it (one request per batch, a state write, a replay record and a commit
-// each), and the same batches handed to it in-process.
+// Handled requests per second through the stand-in, each beside a plain floor on the same bytes:
+// - in-process: one "gm addItem" batch handed to the entry (a state write, a replay record and
+//   a commit each), beside the same statements run plainly on SQLite with the same state text;
+// - over loopback HTTP as orvik-server runs it, one connection, and four connections of four
+//   players at once (every answer decoded and checked, p50 and p99 of the round trips), beside
+//   a plain cpp-httplib server answering the same bytes with a fixed answer of the same size.
+// Goals: at least 5,000 requests a second in-process, and with four connections a p99 of 5 ms.
+// The plain floors do no decryption, no rules and no envelope: they are what the machine gives.
 
 #include "gameserver/GameServerClient.h"
 #include "gameserver/OpenGameServer.h"
@@ -8,43 +13,61 @@
 #include "server/LoopbackHttpServer.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 #include <httplib.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace
 {
 using namespace Orvik;
+using Clock = std::chrono::steady_clock;
 
-// One registered, logged-in player on a stand-in in a fresh data folder.
+constexpr int Connections = 4;
+constexpr int RequestsPerConnection = 250; // one benchmark iteration: 1,000 round trips
+
+// Registered, logged-in players on a stand-in in a fresh data folder.
 struct Rig
 {
-    Rig()
+    explicit Rig(int players = 1)
     {
         Platform::Log::SetLevel(Platform::LogLevel::Warning);
         GameServer::OpenSettings settings;
         settings.dataFolder = folder;
         settings.env = "test";
         server = GameServer::OpenGameServer(settings);
-        client = std::make_unique<Testing::GameServerClient>(*server);
-        client->Register("bench-player");
-        client->Login();
+        for (int i = 0; i < players; ++i)
+        {
+            clients.push_back(std::make_unique<Testing::GameServerClient>(*server));
+            clients.back()->Register("bench-player-" + std::to_string(i));
+            clients.back()->Login();
+        }
     }
-    // The encrypted batch of one "gm addItem" with the next sequence number.
-    std::string NextBatch()
+    // The encrypted batch of one "gm addItem" with the player's next sequence number.
+    std::string NextBatch(int player = 0)
     {
+        Testing::GameServerClient& client = *clients[static_cast<size_t>(player)];
         Communication::GmRequestBean gm;
         gm.Cmd = "addItem";
         gm.Args =
             Communication::TextArray{std::vector<std::optional<std::string>>{std::string("3001"), std::string("1")}};
         ProtocolRequest request;
-        request.Head = client->Head();
+        request.Head = client.Head();
         request.BodyList.emplace();
-        request.BodyList->push_back({std::string("gm"), ++client->sequence, Testing::Typed(gm), 1});
+        request.BodyList->push_back({std::string("gm"), ++client.sequence, Testing::Typed(gm), 1});
         return CommunicationConvertor::EncryptConvert(ProtocolEnvelope::EncodeRequest(request).value()).value();
+    }
+    std::string Path(int player = 0) const
+    {
+        return "/protocol?uid=" + std::to_string(clients[static_cast<size_t>(player)]->uid);
     }
     ~Rig()
     {
-        client.reset();
+        clients.clear();
         server.reset();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
@@ -52,8 +75,62 @@ struct Rig
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("orvik-gameserver-bench-" + std::to_string(::getpid()));
     std::unique_ptr<GameServer::GameServer> server;
-    std::unique_ptr<Testing::GameServerClient> client;
+    std::vector<std::unique_ptr<Testing::GameServerClient>> clients;
 };
+
+// An answer of one body that decodes and succeeded.
+bool Succeeded(const std::string& body)
+{
+    const auto plain = CommunicationConvertor::DecryptConvert(body);
+    const auto response = plain ? ProtocolEnvelope::DecodeResponse(*plain) : std::nullopt;
+    return response && response->Head && response->Head->ErrorCode == 0 && response->BodyList &&
+           response->BodyList->size() == 1 && response->BodyList->front() &&
+           response->BodyList->front()->ReturnCode == 0;
+}
+
+// Four keep-alive connections posting at once; the round trips in microseconds, or none when an
+// answer did not come or did not pass `check`.
+template <class Body, class Check>
+std::optional<std::vector<double>> FourConnections(int port, const std::vector<std::string>& paths, Body body,
+                                                   Check check)
+{
+    std::vector<std::vector<double>> times(Connections);
+    std::atomic<bool> failed{false};
+    std::vector<std::thread> threads;
+    for (int c = 0; c < Connections; ++c)
+        threads.emplace_back(
+            [&, c]
+            {
+                httplib::Client client("127.0.0.1", port);
+                client.set_keep_alive(true);
+                client.set_tcp_nodelay(true);
+                for (int i = 0; i < RequestsPerConnection && !failed; ++i)
+                {
+                    const std::string sent = body(c);
+                    const auto start = Clock::now();
+                    auto reply = client.Post(paths[static_cast<size_t>(c)], sent, "application/octet-stream");
+                    times[static_cast<size_t>(c)].push_back(
+                        std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+                    if (!reply || reply->status != 200 || !check(reply->body)) failed = true;
+                }
+            });
+    for (auto& thread : threads)
+        thread.join();
+    if (failed) return std::nullopt;
+    std::vector<double> all;
+    for (const auto& some : times)
+        all.insert(all.end(), some.begin(), some.end());
+    return all;
+}
+
+void ReportRoundTrips(benchmark::State& state, std::vector<double>& all)
+{
+    std::sort(all.begin(), all.end());
+    if (all.empty()) return;
+    state.counters["p50_us"] = all[all.size() / 2];
+    state.counters["p99_us"] = all[std::min(all.size() - 1, all.size() * 99 / 100)];
+    state.counters["max_us"] = all.back();
+}
 
 void BM_LoopbackHandledRequests(benchmark::State& state)
 {
@@ -68,7 +145,7 @@ void BM_LoopbackHandledRequests(benchmark::State& state)
     httplib::Client client("127.0.0.1", http.Port());
     client.set_keep_alive(true);
     client.set_tcp_nodelay(true);
-    const std::string path = "/protocol?uid=" + std::to_string(rig.client->uid);
+    const std::string path = rig.Path();
     for (auto _ : state)
     {
         auto reply = client.Post(path, rig.NextBatch(), "application/octet-stream");
@@ -82,10 +159,80 @@ void BM_LoopbackHandledRequests(benchmark::State& state)
 }
 BENCHMARK(BM_LoopbackHandledRequests)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+void BM_LoopbackFourConnections(benchmark::State& state)
+{
+    Rig rig(Connections);
+    Server::LoopbackHttpServer http(*rig.server);
+    if (!http.Bind(0))
+    {
+        state.SkipWithError("cannot bind a loopback port");
+        return;
+    }
+    http.Start();
+    std::vector<std::string> paths;
+    for (int c = 0; c < Connections; ++c)
+        paths.push_back(rig.Path(c));
+    std::vector<double> all;
+    std::mutex batches; // the players' numbers are the rig's
+    for (auto _ : state)
+    {
+        auto times = FourConnections(
+            http.Port(), paths,
+            [&](int c)
+            {
+                std::lock_guard lock(batches);
+                return rig.NextBatch(c);
+            },
+            Succeeded);
+        if (!times)
+        {
+            state.SkipWithError("an answer was missing or not a success");
+            break;
+        }
+        all.insert(all.end(), times->begin(), times->end());
+    }
+    state.SetItemsProcessed(state.iterations() * Connections * RequestsPerConnection);
+    ReportRoundTrips(state, all);
+}
+BENCHMARK(BM_LoopbackFourConnections)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PlainHttpFourConnections(benchmark::State& state)
+{
+    // The same request bytes, answered with a fixed answer of the size the stand-in gives.
+    Rig rig;
+    const std::string request = rig.NextBatch();
+    const std::string answer(rig.server->Handle({true, rig.Path(), rig.NextBatch(), ""}).body.size(), 'a');
+    httplib::Server plain;
+    plain.set_tcp_nodelay(true);
+    plain.Post(".*", [&answer](const httplib::Request&, httplib::Response& res)
+               { res.set_content(answer, "application/octet-stream"); });
+    const int port = plain.bind_to_any_port("127.0.0.1");
+    std::thread serving([&plain] { plain.listen_after_bind(); });
+    const std::vector<std::string> paths(Connections, "/protocol?uid=1");
+    std::vector<double> all;
+    for (auto _ : state)
+    {
+        auto times = FourConnections(
+            port, paths, [&request](int) { return request; },
+            [&answer](const std::string& body) { return body.size() == answer.size(); });
+        if (!times)
+        {
+            state.SkipWithError("an answer was missing");
+            break;
+        }
+        all.insert(all.end(), times->begin(), times->end());
+    }
+    plain.stop();
+    serving.join();
+    state.SetItemsProcessed(state.iterations() * Connections * RequestsPerConnection);
+    ReportRoundTrips(state, all);
+}
+BENCHMARK(BM_PlainHttpFourConnections)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_InProcessHandledRequests(benchmark::State& state)
 {
     Rig rig;
-    const std::string target = "/protocol?uid=" + std::to_string(rig.client->uid);
+    const std::string target = rig.Path();
     for (auto _ : state)
     {
         auto reply = rig.server->Handle({true, target, rig.NextBatch(), ""});
@@ -93,7 +240,83 @@ void BM_InProcessHandledRequests(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_InProcessHandledRequests)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InProcessHandledRequests)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The store's work of one handled request, plainly: the same statements, prepared once, on the
+// same tables in WAL mode, with the state text a handled request writes.
+void BM_PlainSqliteRequestFloor(benchmark::State& state)
+{
+    Rig rig;
+    rig.server->Handle({true, rig.Path(), rig.NextBatch(), ""});
+    const std::string stateText = rig.server->Store().LoadState(rig.clients[0]->playerId).value_or("");
+    const std::string answer(64, 'a');
+    const int64_t playerId = rig.clients[0]->playerId;
+    const int64_t uid = rig.clients[0]->uid;
+    int32_t sequence = rig.clients[0]->sequence + 1000;
+    rig.server.reset();
+    sqlite3* db = nullptr;
+    if (sqlite3_open((rig.folder / GameServer::DatabaseFileName).c_str(), &db) != SQLITE_OK)
+    {
+        state.SkipWithError("cannot open the database");
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    auto prepare = [db](const char* sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        return statement;
+    };
+    sqlite3_stmt* begin = prepare("BEGIN IMMEDIATE;");
+    sqlite3_stmt* findAnswer =
+        prepare("SELECT method, code, data FROM answered WHERE player_id = ?1 AND sequence = ?2;");
+    sqlite3_stmt* load = prepare("SELECT state FROM player_state WHERE player_id = ?1;");
+    sqlite3_stmt* save = prepare("INSERT INTO player_state (player_id, state) VALUES (?1, ?2) "
+                                 "ON CONFLICT(player_id) DO UPDATE SET state = excluded.state;");
+    sqlite3_stmt* keep = prepare("INSERT INTO answered (player_id, sequence, method, code, data) "
+                                 "VALUES (?1, ?2, 'gm', 0, ?3);");
+    sqlite3_stmt* number = prepare("UPDATE account SET sequence = MAX(sequence, ?2) WHERE uid = ?1;");
+    sqlite3_stmt* commit = prepare("COMMIT;");
+    auto run = [](sqlite3_stmt* statement)
+    {
+        const int result = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        return result;
+    };
+    for (auto _ : state)
+    {
+        ++sequence;
+        run(begin);
+        sqlite3_bind_int64(findAnswer, 1, playerId);
+        sqlite3_bind_int(findAnswer, 2, sequence);
+        run(findAnswer);
+        sqlite3_bind_int64(load, 1, playerId);
+        sqlite3_step(load);
+        benchmark::DoNotOptimize(sqlite3_column_bytes(load, 0));
+        sqlite3_reset(load);
+        sqlite3_bind_int64(save, 1, playerId);
+        sqlite3_bind_text(save, 2, stateText.data(), static_cast<int>(stateText.size()), SQLITE_STATIC);
+        run(save);
+        sqlite3_bind_int64(keep, 1, playerId);
+        sqlite3_bind_int(keep, 2, sequence);
+        sqlite3_bind_blob(keep, 3, answer.data(), static_cast<int>(answer.size()), SQLITE_STATIC);
+        run(keep);
+        sqlite3_bind_int64(number, 1, uid);
+        sqlite3_bind_int(number, 2, sequence);
+        run(number);
+        if (run(commit) != SQLITE_DONE)
+        {
+            state.SkipWithError("a commit failed");
+            break;
+        }
+    }
+    for (sqlite3_stmt* statement : {begin, findAnswer, load, save, keep, number, commit})
+        sqlite3_finalize(statement);
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlainSqliteRequestFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 } // namespace
 
 BENCHMARK_MAIN();

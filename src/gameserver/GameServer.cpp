@@ -176,7 +176,27 @@ int64_t GameServer::Now() const
 
 void GameServer::Answered(const std::string& method, int code) const
 {
+    std::lock_guard lock(m_AnsweredMutex);
     if (onAnswered) onAnswered(method, code);
+}
+
+GameServer::PlayerLock::PlayerLock(GameServer& server, int64_t uid) : m_Server(server), m_Uid(uid)
+{
+    {
+        std::lock_guard lock(server.m_PlayersMutex);
+        std::unique_ptr<Entry>& entry = server.m_Players[uid];
+        if (!entry) entry = std::make_unique<Entry>();
+        ++entry->users;
+        m_Entry = entry.get();
+    }
+    m_Entry->mutex.lock();
+}
+
+GameServer::PlayerLock::~PlayerLock()
+{
+    m_Entry->mutex.unlock();
+    std::lock_guard lock(m_Server.m_PlayersMutex);
+    if (--m_Entry->users == 0) m_Server.m_Players.erase(m_Uid);
 }
 
 HttpReply GameServer::Handle(const HttpExchange& exchange)
@@ -224,6 +244,7 @@ HttpReply GameServer::Register(const std::string& body)
     const std::string key = sk->get<std::string>();
 
     const int64_t now = Now();
+    std::lock_guard lock(m_StoreMutex);
     GameServerStore::Transaction transaction(*m_Store);
     // Only a secret this server handed out gives its account back: a device id or an SDK user
     // id is no secret, so it always gets an account of its own with a new random secret.
@@ -236,8 +257,12 @@ HttpReply GameServer::Register(const std::string& body)
         if (secret.empty()) return fail("the account could not be stored");
         account = m_Store->CreateAccount(secret, key);
         RuleContext context{account ? account->uid : 0, account ? account->playerId : 0, now, m_Settings.env};
-        if (!account || !m_Store->SaveState(account->playerId, m_Rules->NewPlayerState(context)))
-            return fail("the account could not be stored");
+        std::string state;
+        {
+            std::lock_guard rules(m_RulesMutex);
+            state = m_Rules->NewPlayerState(context);
+        }
+        if (!account || !m_Store->SaveState(account->playerId, state)) return fail("the account could not be stored");
     }
     if (!transaction.Commit()) return fail("the account could not be stored");
     return JsonReply({{"result", 1},
@@ -270,7 +295,12 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
     head.SerialCount = request->Head->SerialCount + 1;
     response.BodyList.emplace();
     const auto& bodies = request->BodyList.value_or(std::vector<ProtocolRequestBody>{});
-    std::optional<Account> account = m_Store->FindAccountByUid(uid);
+    const PlayerLock player(*this, uid);
+    std::optional<Account> account;
+    {
+        std::lock_guard lock(m_StoreMutex);
+        account = m_Store->FindAccountByUid(uid);
+    }
     const bool login = bodies.size() == 1 && bodies.front().Method.value_or("") == "login";
     if (login)
     {
@@ -278,7 +308,13 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
         answer.Method = "login";
         const bool known = account && request->Head->SessionKey && *request->Head->SessionKey == account->sk;
         const std::string key = known ? NewUniqueKey() : std::string();
-        if (!known || key.empty() || !m_Store->SetSession(uid, key))
+        bool stored = false;
+        if (known && !key.empty())
+        {
+            std::lock_guard lock(m_StoreMutex);
+            stored = m_Store->SetSession(uid, key);
+        }
+        if (!stored)
             answer.ReturnCode = Codes::DamagedData;
         else
         {
@@ -300,9 +336,12 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
     else
     {
         head.UniqueKey = account->uniqueKey;
+        // The stored number only grows, and only this player's batches (one at a time) move it.
+        int32_t sequence = account->sequence;
         for (const ProtocolRequestBody& body : bodies)
         {
             BodyAnswer answer = HandleBody(*account, body, now);
+            if (answer.code == 0 && body.Sequence != 0) sequence = std::max(sequence, body.Sequence);
             ProtocolResponseBody out;
             out.Method = body.Method;
             out.ReturnCode = answer.code;
@@ -310,7 +349,7 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
             Answered(body.Method.value_or(""), answer.code);
             response.BodyList->push_back(std::move(out));
         }
-        if (auto latest = m_Store->FindAccountByUid(uid)) head.Sequence = latest->sequence;
+        head.Sequence = sequence;
     }
     const std::optional<std::string> bytes = ProtocolEnvelope::EncodeResponse(response, &error);
     const std::optional<std::string> encrypted = bytes ? CommunicationConvertor::EncryptResponse(*bytes) : std::nullopt;
@@ -325,47 +364,79 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
     return reply;
 }
 
-GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now)
+GameServer::Applied GameServer::Apply(const std::string& method, const TypedRequest& request,
+                                      const std::optional<std::string>& stored, const RuleContext& context)
 {
-    const std::string method = body.Method.value_or("");
-    // A replay of an answered request gets the same answer and changes nothing: every number
-    // but 0 (an unnumbered request) is one, negative ones included.
-    if (body.Sequence != 0)
-    {
-        if (std::optional<StoredAnswer> stored = m_Store->FindAnswer(account.playerId, body.Sequence))
-        {
-            if (stored->method != method) return {Codes::LogicError, {}};
-            std::optional<TypedResponse> data = ProtocolEnvelope::DecodeResponseData(method, stored->data);
-            if (!data) return {Codes::LogicError, {}};
-            return {stored->code, std::move(*data)};
-        }
-    }
-    if (method == "gm" && m_Settings.env == "pro") return {Codes::GmRefused, {}};
-
-    RuleContext context{account.uid, account.playerId, now, m_Settings.env};
-    GameServerStore::Transaction transaction(*m_Store);
-    if (!transaction.Ok()) return {Codes::LogicError, {}};
-    std::string state = m_Store->LoadState(account.playerId).value_or(std::string());
-    if (state.empty()) state = m_Rules->NewPlayerState(context);
+    std::lock_guard lock(m_RulesMutex);
+    Applied applied;
+    applied.state = stored.value_or(std::string());
+    if (applied.state.empty()) applied.state = m_Rules->NewPlayerState(context);
     std::optional<RuleAnswer> answer;
     try
     {
-        answer = m_Rules->Handle(method, body.Data, state, context);
+        answer = m_Rules->Handle(method, request, applied.state, context);
     }
     catch (const std::exception& e)
     {
         Platform::Log::Error("Game server: {0} failed: {1}", method, e.what());
-        return {Codes::LogicError, {}}; // the transaction rolls back
+        applied.code = Codes::LogicError;
+        return applied;
     }
-    if (!answer) return {Codes::UnknownMethod, {}};
-    if (answer->code != 0) return {answer->code, {}}; // a refusal changes nothing
-    const std::optional<std::string> data = ProtocolEnvelope::EncodeResponseData(method, answer->data);
-    if (!data || !m_Store->SaveState(account.playerId, state)) return {Codes::LogicError, {}};
+    if (!answer)
+        applied.code = Codes::UnknownMethod;
+    else if (answer->code != 0)
+        applied.code = answer->code;
+    else
+        applied.data = std::move(answer->data);
+    return applied;
+}
+
+GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now)
+{
+    const std::string method = body.Method.value_or("");
+    const RuleContext context{account.uid, account.playerId, now, m_Settings.env};
+    // What the request needs is read, the rules run on a copy without holding the store, and the
+    // outcome is written in one transaction, so other players' requests use the store meanwhile.
+    // Only this player's batches (one at a time) write this player's rows here.
+    std::optional<std::string> read;
+    {
+        std::lock_guard lock(m_StoreMutex);
+        // A replay of an answered request gets the same answer and changes nothing: every number
+        // but 0 (an unnumbered request) is one, negative ones included.
+        if (body.Sequence != 0)
+        {
+            if (std::optional<StoredAnswer> stored = m_Store->FindAnswer(account.playerId, body.Sequence))
+            {
+                if (stored->method != method) return {Codes::LogicError, {}};
+                std::optional<TypedResponse> data = ProtocolEnvelope::DecodeResponseData(method, stored->data);
+                if (!data) return {Codes::LogicError, {}};
+                return {stored->code, std::move(*data)};
+            }
+        }
+        if (method == "gm" && m_Settings.env == "pro") return {Codes::GmRefused, {}};
+        read = m_Store->LoadState(account.playerId);
+    }
+    Applied applied = Apply(method, body.Data, read, context);
+    if (applied.code != 0) return {applied.code, {}}; // a refusal changes nothing
+
+    std::lock_guard lock(m_StoreMutex);
+    GameServerStore::Transaction transaction(*m_Store);
+    if (!transaction.Ok()) return {Codes::LogicError, {}};
+    // Another connection to the same file (the team server's charges in the game's process)
+    // may have changed the state since it was read: the rules run again on the state as it is
+    // now, held by the transaction.
+    if (std::optional<std::string> current = m_Store->LoadState(account.playerId); current != read)
+    {
+        applied = Apply(method, body.Data, current, context);
+        if (applied.code != 0) return {applied.code, {}};
+    }
+    const std::optional<std::string> data = ProtocolEnvelope::EncodeResponseData(method, applied.data);
+    if (!data || !m_Store->SaveState(account.playerId, applied.state)) return {Codes::LogicError, {}};
     if (body.Sequence != 0 && (!m_Store->SaveAnswer(account.playerId, body.Sequence, {method, 0, *data}) ||
                                !m_Store->SetSequence(account.uid, body.Sequence)))
         return {Codes::LogicError, {}};
     if (!transaction.Commit()) return {Codes::LogicError, {}};
-    return {0, std::move(answer->data)};
+    return {0, std::move(applied.data)};
 }
 
 HttpReply GameServer::LevelPatchCheck(const std::map<std::string, std::string>& query, const std::string& origin)

@@ -6,8 +6,11 @@
 // puts it behind a loopback HTTP server; the game answers it in-process.
 //
 // Each handled protocol request runs in one store transaction: the state change, its grants
-// and the record that answers a replay of the same player and sequence commit together.
-// Not thread-safe: one caller at a time.
+// and the record that answers a replay of the same player and sequence commit together; a
+// request whose transaction does not commit is answered as failed. Handle may be called from
+// several threads: one player's batches are handled one at a time, and the store is held for
+// one request's transaction at a time, so other players' batches are decoded and encoded
+// meanwhile.
 
 #include "gameserver/GameServerRules.h"
 #include "gameserver/GameServerStore.h"
@@ -17,9 +20,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace Orvik
 {
@@ -66,6 +71,7 @@ public:
     // Server time, Unix ms; the system clock unless set.
     std::function<int64_t()> clock;
 
+    // Not to be used while another thread handles requests.
     GameServerStore& Store() { return *m_Store; }
     const GameServerSettings& Settings() const { return m_Settings; }
 
@@ -80,13 +86,48 @@ private:
     HttpReply LevelPatchCheck(const std::map<std::string, std::string>& query, const std::string& origin);
     HttpReply LevelPatchBody(std::string_view path);
     HttpReply AbTest(const std::string& body);
+    // The rules applied to a copy of the stored state (none: a new player's).
+    struct Applied
+    {
+        int32_t code = 0; // not 0: refused or failed, nothing to store
+        std::string state;
+        TypedResponse data;
+    };
+    Applied Apply(const std::string& method, const TypedRequest& request, const std::optional<std::string>& stored,
+                  const RuleContext& context);
     BodyAnswer HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now);
     int64_t Now() const;
     void Answered(const std::string& method, int code) const;
 
+    // Holds one player's lock for a batch; entries live while someone holds or waits for them.
+    class PlayerLock
+    {
+    public:
+        PlayerLock(GameServer& server, int64_t uid);
+        ~PlayerLock();
+        PlayerLock(const PlayerLock&) = delete;
+        PlayerLock& operator=(const PlayerLock&) = delete;
+
+    private:
+        struct Entry
+        {
+            std::mutex mutex;
+            size_t users = 0;
+        };
+        friend class GameServer;
+        GameServer& m_Server;
+        int64_t m_Uid;
+        Entry* m_Entry;
+    };
+
     std::unique_ptr<GameServerStore> m_Store;
     std::unique_ptr<IGameServerRules> m_Rules;
     GameServerSettings m_Settings;
+    std::mutex m_StoreMutex; // taken before m_RulesMutex when both are held
+    std::mutex m_RulesMutex;
+    std::mutex m_PlayersMutex;
+    std::unordered_map<int64_t, std::unique_ptr<PlayerLock::Entry>> m_Players;
+    mutable std::mutex m_AnsweredMutex; // onAnswered is called by one thread at a time
 };
 
 // Helpers of the address and form parsing, shared with the tests and the fuzz target.

@@ -1,12 +1,19 @@
 #include "gameserver/GameServerStore.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/SaveFailures.h"
 
 #include "gameserver/SqliteLibrary.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 
-#include <memory>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <string_view>
 
 namespace Orvik::GameServer
 {
@@ -14,12 +21,6 @@ namespace
 {
 // Player ids are handed out apart from user ids, so the two are never mixed up unnoticed.
 constexpr int64_t PlayerIdOffset = 100000;
-
-struct StatementDeleter
-{
-    void operator()(sqlite3_stmt* statement) const { Sqlite()->finalize(statement); } // only made once it opened
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 void BindText(sqlite3_stmt* statement, int index, const std::string& text)
 {
@@ -55,17 +56,131 @@ CREATE TABLE IF NOT EXISTS team_state (
   id INTEGER PRIMARY KEY CHECK (id = 1),
   data BLOB NOT NULL);
 )sql";
+// The statements every request runs, prepared once per connection.
+const char* const SelectAccountBySk =
+    "SELECT uid, sk, player_id, unique_key, sequence, device FROM account WHERE sk = ?1;";
+const char* const SelectAccountByUid =
+    "SELECT uid, sk, player_id, unique_key, sequence, device FROM account WHERE uid = ?1;";
+// Ids start above every bot and rival of the boards, so no player shares an id with one.
+const char* const InsertAccount =
+    "INSERT INTO account (uid, sk, player_id, device) "
+    "SELECT n, ?1, n + ?2, ?4 FROM (SELECT MAX(COALESCE(MAX(uid), 0) + 1, ?3) AS n FROM account);";
+const char* const UpdateSession = "UPDATE account SET unique_key = ?2 WHERE uid = ?1;";
+const char* const UpdateSequence = "UPDATE account SET sequence = MAX(sequence, ?2) WHERE uid = ?1;";
+const char* const SelectState = "SELECT state FROM player_state WHERE player_id = ?1;";
+const char* const UpsertState = "INSERT INTO player_state (player_id, state) VALUES (?1, ?2) "
+                                "ON CONFLICT(player_id) DO UPDATE SET state = excluded.state;";
+const char* const SelectTeamState = "SELECT data FROM team_state WHERE id = 1;";
+const char* const UpsertTeamState = "INSERT INTO team_state (id, data) VALUES (1, ?1) "
+                                    "ON CONFLICT(id) DO UPDATE SET data = excluded.data;";
+const char* const SelectAnswer = "SELECT method, code, data FROM answered WHERE player_id = ?1 AND sequence = ?2;";
+const char* const InsertAnswer =
+    "INSERT INTO answered (player_id, sequence, method, code, data) VALUES (?1, ?2, ?3, ?4, ?5);";
+const char* const CountAnswered = "SELECT COUNT(*) FROM answered;";
+const char* const Begin = "BEGIN IMMEDIATE;";
+const char* const CommitAll = "COMMIT;";
+const char* const RollbackAll = "ROLLBACK;";
+
+// As SQLite's own automatic checkpoint: once the log holds this many pages.
+constexpr int CheckpointPages = 1000;
 } // namespace
+
+// Copies the log into the database when it has grown, off the requests' thread. A passive
+// checkpoint never blocks a writer; the log starts over once it is copied whole.
+class GameServerStore::Checkpointer
+{
+public:
+    explicit Checkpointer(sqlite3* db) : m_Db(db)
+    {
+        // The thread takes no signal: a process that waits for its signals on a thread of its
+        // own (orvik-server) still gets them there.
+        sigset_t all;
+        sigset_t was;
+        sigfillset(&all);
+        pthread_sigmask(SIG_SETMASK, &all, &was);
+        m_Thread = std::thread([this] { Run(); });
+        pthread_sigmask(SIG_SETMASK, &was, nullptr);
+    }
+    ~Checkpointer()
+    {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Stop = true;
+        }
+        m_Wake.notify_one();
+        m_Thread.join();
+        Sqlite()->close(m_Db);
+    }
+    // The writer's log hook: told the log's size after each commit.
+    static int Committed(void* self, sqlite3*, const char*, int pages)
+    {
+        if (pages >= CheckpointPages)
+        {
+            auto* checkpointer = static_cast<Checkpointer*>(self);
+            {
+                std::lock_guard lock(checkpointer->m_Mutex);
+                checkpointer->m_Due = true;
+            }
+            checkpointer->m_Wake.notify_one();
+        }
+        return SQLITE_OK;
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(m_Mutex);
+        for (;;)
+        {
+            m_Wake.wait(lock, [this] { return m_Due || m_Stop; });
+            if (m_Stop) return;
+            m_Due = false;
+            lock.unlock();
+            // Busy: another connection's checkpoint runs; the next commit asks again.
+            const int result = Sqlite()->wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            if (result != SQLITE_OK && result != SQLITE_BUSY)
+                Platform::Log::Warning("Game server store: a checkpoint failed: {0}", Sqlite()->errmsg(m_Db));
+            lock.lock();
+        }
+    }
+
+    sqlite3* m_Db;
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    bool m_Due = false;
+    bool m_Stop = false;
+    std::thread m_Thread;
+};
+
+GameServerStore::Use::~Use()
+{
+    if (m_Statement == nullptr) return;
+    Sqlite()->reset(m_Statement);
+    Sqlite()->clear_bindings(m_Statement);
+}
+
+GameServerStore::GameServerStore() = default;
 
 GameServerStore::~GameServerStore()
 {
+    Close();
+}
+
+void GameServerStore::Close()
+{
+    if (m_Db != nullptr && m_Checkpointer) Sqlite()->wal_hook(m_Db, nullptr, nullptr);
+    m_Checkpointer.reset();
+    for (const auto& [sql, statement] : m_Statements)
+        Sqlite()->finalize(statement);
+    m_Statements.clear();
     if (m_Db != nullptr) Sqlite()->close(m_Db);
+    m_Db = nullptr;
 }
 
 bool GameServerStore::Open(const std::string& path, std::string* error)
 {
-    if (m_Db != nullptr) Sqlite()->close(m_Db);
-    m_Db = nullptr;
+    Close();
+    m_Path = path;
     if (Sqlite() == nullptr)
     {
         if (error) *error = "libsqlite3 cannot be opened";
@@ -88,19 +203,40 @@ bool GameServerStore::Open(const std::string& path, std::string* error)
     if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;") || !Exec(Schema) || !AddDeviceColumn())
     {
         if (error) *error = Sqlite()->errmsg(m_Db);
-        Sqlite()->close(m_Db);
-        m_Db = nullptr;
+        Close();
         return false;
     }
+    StartCheckpoints(path);
     return true;
+}
+
+void GameServerStore::StartCheckpoints(const std::string& path)
+{
+    if (path == ":memory:" || path.empty()) return;
+    sqlite3* db = nullptr;
+    if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    {
+        // SQLite's own checkpoints, on the requests' thread, stay in place.
+        Platform::Log::Warning("Game server store: no checkpoint connection ({0}); requests copy the log themselves",
+                               db != nullptr ? Sqlite()->errmsg(db) : "out of memory");
+        Sqlite()->close(db);
+        return;
+    }
+    m_Checkpointer = std::make_unique<Checkpointer>(db);
+    // Replaces SQLite's automatic checkpoint on this connection.
+    Sqlite()->wal_hook(m_Db, &Checkpointer::Committed, m_Checkpointer.get());
 }
 
 bool GameServerStore::AddDeviceColumn()
 {
     // Stores made before account secrets: their key was the registered text itself.
-    Statement statement(Prepare("SELECT COUNT(*) FROM pragma_table_info('account') WHERE name = 'device';"));
-    if (!statement || Sqlite()->step(statement.get()) != SQLITE_ROW) return false;
-    if (Sqlite()->column_int(statement.get(), 0) > 0) return true;
+    bool has = false;
+    {
+        Use statement(Prepared("SELECT COUNT(*) FROM pragma_table_info('account') WHERE name = 'device';"));
+        if (!statement || Sqlite()->step(statement.get()) != SQLITE_ROW) return false;
+        has = Sqlite()->column_int(statement.get(), 0) > 0;
+    }
+    if (has) return true;
     return Exec("ALTER TABLE account ADD COLUMN device TEXT NOT NULL DEFAULT '';"
                 "UPDATE account SET device = sk;");
 }
@@ -114,35 +250,62 @@ bool GameServerStore::Exec(const char* sql)
     return false;
 }
 
-sqlite3_stmt* GameServerStore::Prepare(const char* sql)
+GameServerStore::Use GameServerStore::Prepared(const char* sql)
 {
+    if (m_Db == nullptr) return Use(nullptr);
+    if (auto found = m_Statements.find(sql); found != m_Statements.end()) return Use(found->second);
     sqlite3_stmt* statement = nullptr;
-    if (m_Db == nullptr) return nullptr;
     if (Sqlite()->prepare_v2(m_Db, sql, -1, &statement, nullptr) != SQLITE_OK)
     {
         Platform::Log::Error("Game server store: {0}", Sqlite()->errmsg(m_Db));
-        return nullptr;
+        return Use(nullptr);
     }
-    return statement;
+    m_Statements.emplace(sql, statement);
+    return Use(statement);
+}
+
+void GameServerStore::WriteFailed(const char* what)
+{
+    Platform::SaveFailures::Report(m_Path, std::string(what) + ": " +
+                                               (m_Db != nullptr ? Sqlite()->errmsg(m_Db) : "the store is not open"));
+}
+
+bool GameServerStore::Wrote(const Use& statement, const char* what)
+{
+    if (statement && Sqlite()->step(statement.get()) == SQLITE_DONE) return true;
+    WriteFailed(what);
+    return false;
+}
+
+bool GameServerStore::Run(const char* sql, const char* what)
+{
+    Use statement(Prepared(sql));
+    return Wrote(statement, what);
 }
 
 GameServerStore::Transaction::Transaction(GameServerStore& store) : m_Store(store)
 {
-    m_Open = store.m_Db != nullptr && store.Exec("BEGIN IMMEDIATE;");
+    m_Open = store.m_Db != nullptr && store.Run(Begin, "begin a transaction");
 }
 
 GameServerStore::Transaction::~Transaction()
 {
-    if (m_Open) m_Store.Exec("ROLLBACK;");
+    if (m_Open) m_Store.RollBack();
 }
 
 bool GameServerStore::Transaction::Commit()
 {
     if (!m_Open) return false;
     m_Open = false;
-    if (m_Store.Exec("COMMIT;")) return true;
-    m_Store.Exec("ROLLBACK;");
+    if (m_Store.Run(CommitAll, "commit")) return true;
+    m_Store.RollBack();
     return false;
+}
+
+void GameServerStore::RollBack()
+{
+    // A failed write may have ended the transaction already (a full disk does).
+    if (m_Db != nullptr && Sqlite()->get_autocommit(m_Db) == 0) Run(RollbackAll, "roll back");
 }
 
 std::optional<Account> GameServerStore::ReadAccount(sqlite3_stmt* statement)
@@ -160,7 +323,7 @@ std::optional<Account> GameServerStore::ReadAccount(sqlite3_stmt* statement)
 
 std::optional<Account> GameServerStore::FindAccountBySk(const std::string& sk)
 {
-    Statement statement(Prepare("SELECT uid, sk, player_id, unique_key, sequence, device FROM account WHERE sk = ?1;"));
+    Use statement(Prepared(SelectAccountBySk));
     if (!statement) return std::nullopt;
     BindText(statement.get(), 1, sk);
     return ReadAccount(statement.get());
@@ -168,8 +331,7 @@ std::optional<Account> GameServerStore::FindAccountBySk(const std::string& sk)
 
 std::optional<Account> GameServerStore::FindAccountByUid(int64_t uid)
 {
-    Statement statement(
-        Prepare("SELECT uid, sk, player_id, unique_key, sequence, device FROM account WHERE uid = ?1;"));
+    Use statement(Prepared(SelectAccountByUid));
     if (!statement) return std::nullopt;
     Sqlite()->bind_int64(statement.get(), 1, uid);
     return ReadAccount(statement.get());
@@ -177,44 +339,45 @@ std::optional<Account> GameServerStore::FindAccountByUid(int64_t uid)
 
 std::optional<Account> GameServerStore::CreateAccount(const std::string& sk, const std::string& device)
 {
-    // Ids start above every bot and rival of the boards, so no player shares an id with one.
-    Statement insert(
-        Prepare("INSERT INTO account (uid, sk, player_id, device) "
-                "SELECT n, ?1, n + ?2, ?4 FROM (SELECT MAX(COALESCE(MAX(uid), 0) + 1, ?3) AS n FROM account);"));
-    if (!insert) return std::nullopt;
-    BindText(insert.get(), 1, sk);
-    BindText(insert.get(), 4, device.empty() ? sk : device);
-    Sqlite()->bind_int64(insert.get(), 2, PlayerIdOffset);
-    Sqlite()->bind_int64(insert.get(), 3, FirstUid);
-    if (Sqlite()->step(insert.get()) != SQLITE_DONE)
     {
-        Platform::Log::Error("Game server store: {0}", Sqlite()->errmsg(m_Db));
-        return std::nullopt;
+        Use insert(Prepared(InsertAccount));
+        if (insert)
+        {
+            BindText(insert.get(), 1, sk);
+            BindText(insert.get(), 4, device.empty() ? sk : device);
+            Sqlite()->bind_int64(insert.get(), 2, PlayerIdOffset);
+            Sqlite()->bind_int64(insert.get(), 3, FirstUid);
+        }
+        if (!Wrote(insert, "store a new account")) return std::nullopt;
     }
     return FindAccountBySk(sk);
 }
 
 bool GameServerStore::SetSession(int64_t uid, const std::string& uniqueKey)
 {
-    Statement statement(Prepare("UPDATE account SET unique_key = ?2 WHERE uid = ?1;"));
-    if (!statement) return false;
-    Sqlite()->bind_int64(statement.get(), 1, uid);
-    BindText(statement.get(), 2, uniqueKey);
-    return Sqlite()->step(statement.get()) == SQLITE_DONE;
+    Use statement(Prepared(UpdateSession));
+    if (statement)
+    {
+        Sqlite()->bind_int64(statement.get(), 1, uid);
+        BindText(statement.get(), 2, uniqueKey);
+    }
+    return Wrote(statement, "store a session");
 }
 
 bool GameServerStore::SetSequence(int64_t uid, int32_t sequence)
 {
-    Statement statement(Prepare("UPDATE account SET sequence = MAX(sequence, ?2) WHERE uid = ?1;"));
-    if (!statement) return false;
-    Sqlite()->bind_int64(statement.get(), 1, uid);
-    Sqlite()->bind_int(statement.get(), 2, sequence);
-    return Sqlite()->step(statement.get()) == SQLITE_DONE;
+    Use statement(Prepared(UpdateSequence));
+    if (statement)
+    {
+        Sqlite()->bind_int64(statement.get(), 1, uid);
+        Sqlite()->bind_int(statement.get(), 2, sequence);
+    }
+    return Wrote(statement, "store a request number");
 }
 
 std::optional<std::string> GameServerStore::LoadState(int64_t playerId)
 {
-    Statement statement(Prepare("SELECT state FROM player_state WHERE player_id = ?1;"));
+    Use statement(Prepared(SelectState));
     if (!statement) return std::nullopt;
     Sqlite()->bind_int64(statement.get(), 1, playerId);
     if (Sqlite()->step(statement.get()) != SQLITE_ROW) return std::nullopt;
@@ -223,17 +386,18 @@ std::optional<std::string> GameServerStore::LoadState(int64_t playerId)
 
 bool GameServerStore::SaveState(int64_t playerId, const std::string& state)
 {
-    Statement statement(Prepare("INSERT INTO player_state (player_id, state) VALUES (?1, ?2) "
-                                "ON CONFLICT(player_id) DO UPDATE SET state = excluded.state;"));
-    if (!statement) return false;
-    Sqlite()->bind_int64(statement.get(), 1, playerId);
-    BindText(statement.get(), 2, state);
-    return Sqlite()->step(statement.get()) == SQLITE_DONE;
+    Use statement(Prepared(UpsertState));
+    if (statement)
+    {
+        Sqlite()->bind_int64(statement.get(), 1, playerId);
+        BindText(statement.get(), 2, state);
+    }
+    return Wrote(statement, "store a player's state");
 }
 
 std::optional<std::string> GameServerStore::LoadTeamState()
 {
-    Statement statement(Prepare("SELECT data FROM team_state WHERE id = 1;"));
+    Use statement(Prepared(SelectTeamState));
     if (!statement) return std::nullopt;
     if (Sqlite()->step(statement.get()) != SQLITE_ROW) return std::nullopt;
     return ColumnText(statement.get(), 0);
@@ -241,16 +405,15 @@ std::optional<std::string> GameServerStore::LoadTeamState()
 
 bool GameServerStore::SaveTeamState(const std::string& data)
 {
-    Statement statement(Prepare("INSERT INTO team_state (id, data) VALUES (1, ?1) "
-                                "ON CONFLICT(id) DO UPDATE SET data = excluded.data;"));
-    if (!statement) return false;
-    Sqlite()->bind_blob(statement.get(), 1, data.data(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
-    return Sqlite()->step(statement.get()) == SQLITE_DONE;
+    Use statement(Prepared(UpsertTeamState));
+    if (statement)
+        Sqlite()->bind_blob(statement.get(), 1, data.data(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
+    return Wrote(statement, "store the team state");
 }
 
 std::optional<StoredAnswer> GameServerStore::FindAnswer(int64_t playerId, int32_t sequence)
 {
-    Statement statement(Prepare("SELECT method, code, data FROM answered WHERE player_id = ?1 AND sequence = ?2;"));
+    Use statement(Prepared(SelectAnswer));
     if (!statement) return std::nullopt;
     Sqlite()->bind_int64(statement.get(), 1, playerId);
     Sqlite()->bind_int(statement.get(), 2, sequence);
@@ -264,20 +427,22 @@ std::optional<StoredAnswer> GameServerStore::FindAnswer(int64_t playerId, int32_
 
 bool GameServerStore::SaveAnswer(int64_t playerId, int32_t sequence, const StoredAnswer& answer)
 {
-    Statement statement(
-        Prepare("INSERT INTO answered (player_id, sequence, method, code, data) VALUES (?1, ?2, ?3, ?4, ?5);"));
-    if (!statement) return false;
-    Sqlite()->bind_int64(statement.get(), 1, playerId);
-    Sqlite()->bind_int(statement.get(), 2, sequence);
-    BindText(statement.get(), 3, answer.method);
-    Sqlite()->bind_int(statement.get(), 4, answer.code);
-    Sqlite()->bind_blob(statement.get(), 5, answer.data.data(), static_cast<int>(answer.data.size()), SQLITE_TRANSIENT);
-    return Sqlite()->step(statement.get()) == SQLITE_DONE;
+    Use statement(Prepared(InsertAnswer));
+    if (statement)
+    {
+        Sqlite()->bind_int64(statement.get(), 1, playerId);
+        Sqlite()->bind_int(statement.get(), 2, sequence);
+        BindText(statement.get(), 3, answer.method);
+        Sqlite()->bind_int(statement.get(), 4, answer.code);
+        Sqlite()->bind_blob(statement.get(), 5, answer.data.data(), static_cast<int>(answer.data.size()),
+                            SQLITE_TRANSIENT);
+    }
+    return Wrote(statement, "store an answer");
 }
 
 int64_t GameServerStore::CountAnswers()
 {
-    Statement statement(Prepare("SELECT COUNT(*) FROM answered;"));
+    Use statement(Prepared(CountAnswered));
     if (!statement || Sqlite()->step(statement.get()) != SQLITE_ROW) return -1;
     return Sqlite()->column_int64(statement.get(), 0);
 }

@@ -2,12 +2,18 @@
 // The stand-in's database: accounts, the state of each player and the answers it gave, in one
 // SQLite file (or in memory). Every handled request runs inside one Transaction, so a grant,
 // the player's state and the record that de-duplicates its replay commit together or not at
-// all. One connection, used by one thread at a time (the caller serialises).
+// all. One connection, used by one thread at a time (the caller serialises). Its statements
+// are prepared once and kept. The log is copied into the database file (and synced) by a
+// thread of the store's own, on a connection of its own, so no request waits for the disk. A
+// write that fails (a full disk, a read-only folder) is logged
+// with the file's path and counted as a failed save.
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -38,7 +44,7 @@ public:
     // The first uid handed out: every bot and rival id of the boards lies below it.
     static constexpr int64_t FirstUid = 100'001;
 
-    GameServerStore() = default;
+    GameServerStore();
     ~GameServerStore();
     GameServerStore(const GameServerStore&) = delete;
     GameServerStore& operator=(const GameServerStore&) = delete;
@@ -85,11 +91,39 @@ public:
     int64_t CountAnswers(); // tests and the bench
 
 private:
+    // A kept statement for one use: reset and unbound when the use ends.
+    class Use
+    {
+    public:
+        explicit Use(sqlite3_stmt* statement) : m_Statement(statement) {}
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+        sqlite3_stmt* get() const { return m_Statement; }
+        explicit operator bool() const { return m_Statement != nullptr; }
+
+    private:
+        sqlite3_stmt* m_Statement;
+    };
+
     bool Exec(const char* sql);
     bool AddDeviceColumn();
-    sqlite3_stmt* Prepare(const char* sql);
+    void Close();
+    void StartCheckpoints(const std::string& path);
+    // sql is one of this file's constant texts: the kept statement is found by its address.
+    Use Prepared(const char* sql);
+    // Steps a statement that writes; false (logged, counted as a failed save) unless it ran.
+    bool Wrote(const Use& statement, const char* what);
+    bool Run(const char* sql, const char* what); // a kept statement without bindings that writes
+    void WriteFailed(const char* what);
+    void RollBack();
     std::optional<Account> ReadAccount(sqlite3_stmt* statement);
 
+    class Checkpointer;
+
     sqlite3* m_Db = nullptr;
+    std::string m_Path;
+    std::unique_ptr<Checkpointer> m_Checkpointer;
+    std::unordered_map<const char*, sqlite3_stmt*> m_Statements;
 };
 } // namespace Orvik::GameServer

@@ -35,6 +35,7 @@ const SqliteLibrary* Sqlite()
         Bind(so, "sqlite3_bind_int64", lib.bind_int64, ok);
         Bind(so, "sqlite3_bind_text", lib.bind_text, ok);
         Bind(so, "sqlite3_busy_timeout", lib.busy_timeout, ok);
+        Bind(so, "sqlite3_clear_bindings", lib.clear_bindings, ok);
         Bind(so, "sqlite3_close", lib.close, ok);
         Bind(so, "sqlite3_column_blob", lib.column_blob, ok);
         Bind(so, "sqlite3_column_bytes", lib.column_bytes, ok);
@@ -44,9 +45,13 @@ const SqliteLibrary* Sqlite()
         Bind(so, "sqlite3_exec", lib.exec, ok);
         Bind(so, "sqlite3_finalize", lib.finalize, ok);
         Bind(so, "sqlite3_free", lib.free, ok);
+        Bind(so, "sqlite3_get_autocommit", lib.get_autocommit, ok);
         Bind(so, "sqlite3_open_v2", lib.open_v2, ok);
         Bind(so, "sqlite3_prepare_v2", lib.prepare_v2, ok);
+        Bind(so, "sqlite3_reset", lib.reset, ok);
         Bind(so, "sqlite3_step", lib.step, ok);
+        Bind(so, "sqlite3_wal_checkpoint_v2", lib.wal_checkpoint_v2, ok);
+        Bind(so, "sqlite3_wal_hook", lib.wal_hook, ok);
         return ok ? &lib : nullptr;
     }();
     return loaded;

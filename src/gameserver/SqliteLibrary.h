@@ -14,6 +14,7 @@ struct SqliteLibrary
     decltype(&sqlite3_bind_int64) bind_int64 = nullptr;
     decltype(&sqlite3_bind_text) bind_text = nullptr;
     decltype(&sqlite3_busy_timeout) busy_timeout = nullptr;
+    decltype(&sqlite3_clear_bindings) clear_bindings = nullptr;
     decltype(&sqlite3_close) close = nullptr;
     decltype(&sqlite3_column_blob) column_blob = nullptr;
     decltype(&sqlite3_column_bytes) column_bytes = nullptr;
@@ -23,9 +24,13 @@ struct SqliteLibrary
     decltype(&sqlite3_exec) exec = nullptr;
     decltype(&sqlite3_finalize) finalize = nullptr;
     decltype(&sqlite3_free) free = nullptr;
+    decltype(&sqlite3_get_autocommit) get_autocommit = nullptr;
     decltype(&sqlite3_open_v2) open_v2 = nullptr;
     decltype(&sqlite3_prepare_v2) prepare_v2 = nullptr;
+    decltype(&sqlite3_reset) reset = nullptr;
     decltype(&sqlite3_step) step = nullptr;
+    decltype(&sqlite3_wal_checkpoint_v2) wal_checkpoint_v2 = nullptr;
+    decltype(&sqlite3_wal_hook) wal_hook = nullptr;
 };
 
 // The library; null when it cannot be opened or lacks a function.

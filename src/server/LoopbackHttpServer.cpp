@@ -241,11 +241,7 @@ LoopbackHttpServer::LoopbackHttpServer(GameServer::GameServer& server, HttpLimit
         exchange.target = req.target;
         exchange.body = req.body;
         exchange.origin = "http://127.0.0.1:" + std::to_string(m_Port);
-        GameServer::HttpReply reply;
-        {
-            std::lock_guard lock(m_Mutex);
-            reply = m_Server.Handle(exchange);
-        }
+        const GameServer::HttpReply reply = m_Server.Handle(exchange); // it keeps each player's batches in order
         res.status = reply.status;
         if (!reply.body.empty() || reply.status == 200) res.set_content(reply.body, reply.contentType);
     };

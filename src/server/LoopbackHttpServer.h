@@ -1,6 +1,7 @@
 #pragma once
-// The stand-in behind an HTTP server on 127.0.0.1 only. Requests reach the stand-in one at a
-// time (the store has one connection); the listening thread is the server's own. Each
+// The stand-in behind an HTTP server on 127.0.0.1 only. Requests reach the stand-in from
+// several workers at once; it serialises each player's batches and its store itself. The
+// listening thread is the server's own. Each
 // connection's headers and body must arrive within a time limit, each address holds a few
 // connections at most and registers a few accounts a minute, and a batch carries a bounded
 // number of bodies, so no single peer can hold the others up.
@@ -69,7 +70,6 @@ private:
     GameServer::GameServer& m_Server;
     HttpLimits m_Limits;
     std::unique_ptr<httplib::Server> m_Http;
-    std::mutex m_Mutex; // one request in the stand-in at a time
     std::mutex m_BucketMutex;
     std::map<std::string, Bucket> m_Buckets;
     std::thread m_Thread;

@@ -18,7 +18,7 @@ namespace
 int Usage()
 {
     std::fprintf(stderr, "usage: orvik-server --serve PORT --data-dir DIR [--env test|dev|qa|pre|pro] [--tables DIR]\n"
-                         "                    [--registrations-per-minute N]\n");
+                         "                    [--registrations-per-minute N] [--log-answers]\n");
     return 2;
 }
 } // namespace
@@ -28,6 +28,7 @@ int ServerMain(int argc, char** argv)
     int port = -1;
     GameServer::OpenSettings settings;
     HttpLimits limits;
+    bool logAnswers = false;
     settings.tablesFolder = ORVIK_DEFAULT_TABLES_DIR;
     for (int i = 1; i < argc; ++i)
     {
@@ -44,6 +45,8 @@ int ServerMain(int argc, char** argv)
             settings.dataFolder = argv[++i];
         else if (arg == "--env" && hasValue)
             settings.env = argv[++i];
+        else if (arg == "--log-answers")
+            logAnswers = true;
         else if (arg == "--tables" && hasValue)
             settings.tablesFolder = argv[++i];
         else if (arg == "--registrations-per-minute" && hasValue)
@@ -70,7 +73,14 @@ int ServerMain(int argc, char** argv)
         Platform::Log::Error("orvik-server: {0}", error);
         return 1;
     }
-    server->onAnswered = [](const std::string& method, int code) { Platform::Log::Info("{0} {1}", method, code); };
+    // A line per answer costs more than most answers: at the debug level unless asked for.
+    server->onAnswered = [logAnswers](const std::string& method, int code)
+    {
+        if (logAnswers)
+            Platform::Log::Info("{0} {1}", method, code);
+        else
+            Platform::Log::Debug("{0} {1}", method, code);
+    };
 
     // SIGINT and SIGTERM end the server: blocked here, so only the waiting thread takes them.
     sigset_t signals;

@@ -25,6 +25,9 @@ struct TeamServer::Impl
     asio::io_context io;
     asio::ip::tcp::acceptor acceptor{io};
     asio::steady_timer acceptRetry{io};
+    asio::steady_timer saveTimer{io};
+    bool saveArmed = false;   // a coalesced save is on its way
+    bool savePending = false; // changed since the last save
     std::chrono::milliseconds acceptBackoff{0};
     size_t acceptFailures = 0;
     std::thread thread;
@@ -41,7 +44,9 @@ struct TeamServer::Impl
     }
     void Accept();
     void Deliver(const std::vector<Push>& pushes);
-    void Persist();
+    // Under the lock: saves the changes at once, or with the next coalesced save.
+    void Persist(bool now);
+    void SaveNow();
     int64_t Now() const
     {
         if (options.nowSeconds) return options.nowSeconds();
@@ -70,7 +75,8 @@ public:
             });
         Read();
     }
-    void Send(uint32_t id, uint64_t sequence, const std::string& body)
+    // The frame of one message; none (logged) when it is too large.
+    static std::shared_ptr<const std::string> Frame(uint32_t id, uint64_t sequence, const std::string& body)
     {
         MessageWrapper wrapper;
         wrapper.set_id(id);
@@ -80,13 +86,22 @@ public:
         if (!frame)
         {
             Platform::Log::Error("TeamServer: message {0} is too large to send, dropped", id);
-            return;
+            return nullptr;
         }
+        return std::make_shared<const std::string>(std::move(*frame));
+    }
+    void Send(uint32_t id, uint64_t sequence, const std::string& body)
+    {
+        if (auto frame = Frame(id, sequence, body)) SendFrame(std::move(frame));
+    }
+    // One frame may be queued on many connections (a push to a whole team).
+    void SendFrame(std::shared_ptr<const std::string> frame)
+    {
         asio::post(m_Socket.get_executor(),
-                   [self = shared_from_this(), data = std::move(*frame)]() mutable
+                   [self = shared_from_this(), data = std::move(frame)]() mutable
                    {
                        if (self->m_Closed) return;
-                       if (self->m_QueuedBytes + data.size() > self->m_Server.options.maxQueuedBytes)
+                       if (self->m_QueuedBytes + data->size() > self->m_Server.options.maxQueuedBytes)
                        {
                            Platform::Log::Warning("TeamServer: a connection leaves {0} bytes of answers unread, "
                                                   "closing it",
@@ -95,7 +110,7 @@ public:
                            return;
                        }
                        const bool idle = self->m_Writes.empty();
-                       self->m_QueuedBytes += data.size();
+                       self->m_QueuedBytes += data->size();
                        self->m_Writes.push_back(std::move(data));
                        if (idle) self->WriteNext();
                    });
@@ -113,7 +128,7 @@ public:
 private:
     void WriteNext()
     {
-        asio::async_write(m_Socket, asio::buffer(m_Writes.front()),
+        asio::async_write(m_Socket, asio::buffer(*m_Writes.front()),
                           [self = shared_from_this()](const asio::error_code& error, size_t)
                           {
                               if (error || self->m_Writes.empty())
@@ -122,7 +137,7 @@ private:
                                   self->m_QueuedBytes = 0;
                                   return;
                               }
-                              self->m_QueuedBytes -= self->m_Writes.front().size();
+                              self->m_QueuedBytes -= self->m_Writes.front()->size();
                               self->m_Writes.pop_front();
                               if (!self->m_Writes.empty()) self->WriteNext();
                           });
@@ -217,7 +232,8 @@ private:
         {
             std::lock_guard lock(m_Server.mutex);
             outcome = m_Server.world.Handle(m_Uid, id, wrapper.body(), m_Server.Now());
-            m_Server.Persist();
+            // a paid team and a life given are grants: stored before they are answered
+            m_Server.Persist(id == REQ_ACK_CREATE_TEAM || id == REQ_ACK_GIVE_LIFE);
         }
         if (outcome.answered) Send(id, wrapper.sequence(), outcome.body);
         m_Server.Deliver(outcome.pushes);
@@ -229,26 +245,29 @@ private:
         AckLogin answer;
         const bool decoded = request.ParseFromString(wrapper.body());
         const auto& check = m_Server.options.checkLogin;
-        const bool accepted =
-            decoded && request.uid() != 0 && (check ? check(request.uid(), request.sk()) : !request.sk().empty());
         std::vector<Push> pushes;
-        if (!accepted)
         {
-            answer.set_result(EnumMsg::LOGIN_CHECK_ERROR);
-            Platform::Log::Warning("TeamServer: login of {0} refused", decoded ? request.uid() : 0);
-        }
-        else
-        {
-            std::optional<Profile> profile;
-            if (m_Server.options.profileOf) profile = m_Server.options.profileOf(request.uid());
+            // The checks may read the store the saves write: under the lock, as the saves are.
             std::lock_guard lock(m_Server.mutex);
-            if (profile) m_Server.world.SetProfile(request.uid(), *profile);
-            answer = m_Server.world.Login(request.uid());
-            pushes = m_Server.world.AfterLogin(request.uid());
-            m_Server.Persist();
-            m_Uid = request.uid();
-            m_Server.online[m_Uid] = weak_from_this();
-            ++m_Server.logins;
+            const bool accepted =
+                decoded && request.uid() != 0 && (check ? check(request.uid(), request.sk()) : !request.sk().empty());
+            if (!accepted)
+            {
+                answer.set_result(EnumMsg::LOGIN_CHECK_ERROR);
+                Platform::Log::Warning("TeamServer: login of {0} refused", decoded ? request.uid() : 0);
+            }
+            else
+            {
+                std::optional<Profile> profile;
+                if (m_Server.options.profileOf) profile = m_Server.options.profileOf(request.uid());
+                if (profile) m_Server.world.SetProfile(request.uid(), *profile);
+                answer = m_Server.world.Login(request.uid());
+                pushes = m_Server.world.AfterLogin(request.uid());
+                m_Server.Persist(false);
+                m_Uid = request.uid();
+                m_Server.online[m_Uid] = weak_from_this();
+                ++m_Server.logins;
+            }
         }
         Send(REQ_ACK_LOGIN, wrapper.sequence(), answer.SerializeAsString());
         m_Server.Deliver(pushes);
@@ -258,7 +277,7 @@ private:
     TeamServer::Impl& m_Server;
     std::array<char, 4096> m_Buffer{};
     TeamWire::FrameReader m_Reader;
-    std::deque<std::string> m_Writes;
+    std::deque<std::shared_ptr<const std::string>> m_Writes;
     size_t m_QueuedBytes = 0;
     bool m_Closed = false;
     int m_FramesBeforeLogin = 0;
@@ -308,21 +327,54 @@ void TeamServer::Impl::Accept()
 
 void TeamServer::Impl::Deliver(const std::vector<Push>& pushes)
 {
-    for (const Push& push : pushes)
+    std::vector<std::shared_ptr<Session>> receivers(pushes.size());
     {
-        std::shared_ptr<Session> session;
+        std::lock_guard lock(mutex);
+        for (size_t i = 0; i < pushes.size(); ++i)
+            if (auto found = online.find(pushes[i].uid); found != online.end()) receivers[i] = found->second.lock();
+    }
+    // A push to a team is the same message for every member: framed once, queued on each.
+    std::shared_ptr<const std::string> frame;
+    const Push* framed = nullptr;
+    for (size_t i = 0; i < pushes.size(); ++i)
+    {
+        if (!receivers[i]) continue;
+        if (framed == nullptr || framed->id != pushes[i].id || framed->body != pushes[i].body)
         {
-            std::lock_guard lock(mutex);
-            auto found = online.find(push.uid);
-            if (found != online.end()) session = found->second.lock();
+            frame = Session::Frame(pushes[i].id, 0, pushes[i].body);
+            framed = &pushes[i];
         }
-        if (session) session->Send(push.id, 0, push.body);
+        if (frame) receivers[i]->SendFrame(frame);
     }
 }
 
-void TeamServer::Impl::Persist()
+void TeamServer::Impl::Persist(bool now)
 {
-    if (world.TakeDirty() && options.saveState) options.saveState(world.Save());
+    if (world.TakeDirty()) savePending = true;
+    if (!savePending || !options.saveState) return;
+    if (now || options.saveEvery.count() <= 0 || !thread.joinable())
+    {
+        SaveNow();
+        return;
+    }
+    if (saveArmed) return;
+    saveArmed = true;
+    saveTimer.expires_after(options.saveEvery);
+    saveTimer.async_wait(
+        [this](const asio::error_code&)
+        {
+            std::lock_guard lock(mutex);
+            saveArmed = false;
+            SaveNow(); // also when cancelled by the stop, which saves anyway
+        });
+}
+
+void TeamServer::Impl::SaveNow()
+{
+    if (world.TakeDirty()) savePending = true;
+    if (!savePending || !options.saveState) return;
+    savePending = false;
+    options.saveState(world.Save());
 }
 
 TeamServer::TeamServer(TeamServerOptions options) : m_Impl(std::make_unique<Impl>(std::move(options))) {}
@@ -374,6 +426,7 @@ void TeamServer::Stop()
                    asio::error_code ignored;
                    impl.acceptor.close(ignored);
                    impl.acceptRetry.cancel();
+                   impl.saveTimer.cancel();
                    std::set<std::shared_ptr<Session>> sessions;
                    {
                        std::lock_guard lock(impl.mutex);
@@ -385,6 +438,8 @@ void TeamServer::Stop()
                });
     impl.thread.join();
     std::lock_guard lock(impl.mutex);
+    impl.SaveNow(); // what the last coalesced save had not taken yet
+    impl.saveArmed = false;
     impl.sessions.clear();
     impl.online.clear();
 }
@@ -393,7 +448,7 @@ bool TeamServer::SeedJson(const std::string& json, std::string* error)
 {
     std::lock_guard lock(m_Impl->mutex);
     if (!m_Impl->world.LoadJson(json, error)) return false;
-    m_Impl->Persist();
+    m_Impl->Persist(true);
     return true;
 }
 
@@ -401,7 +456,7 @@ void TeamServer::WithWorld(const std::function<void(TeamWorld&)>& action)
 {
     std::lock_guard lock(m_Impl->mutex);
     action(m_Impl->world);
-    m_Impl->Persist();
+    m_Impl->Persist(true);
 }
 
 void TeamServer::BroadcastMaintain()

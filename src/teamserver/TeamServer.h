@@ -30,9 +30,13 @@ struct TeamServerOptions
     // Takes the price of a new team at the game server (called under the server's lock, on its
     // I/O thread); false refuses the creation. None: teams are free.
     std::function<bool(int64_t uid)> chargeCreate;
-    // Where the state lives between runs; none keeps it in memory.
+    // Where the state lives between runs; none keeps it in memory. saveState is called under
+    // the server's lock.
     std::function<std::optional<std::string>()> loadState;
     std::function<void(const std::string& bytes)> saveState;
+    // Changes are saved together, at most this often, and at the stop. A paid team, a life
+    // given or taken and a change through WithWorld or SeedJson are saved at once. 0: every change.
+    std::chrono::milliseconds saveEvery{200};
     // A connection whose unsent answers pass this many bytes does not read: it is closed.
     size_t maxQueuedBytes = 1u << 20;
     // A connection that has not logged in by then is closed, so idle sockets cannot pile up.

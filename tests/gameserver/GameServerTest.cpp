@@ -3,10 +3,16 @@
 #include "gameserver/OpenGameServer.h"
 #include "gameserver/GameServerClient.h"
 #include "localserver/WonLevelBonus.h"
+#include "platform/core/SaveFailures.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <atomic>
+#include <csignal>
 #include <fstream>
+#include <thread>
 
 namespace
 {
@@ -512,6 +518,113 @@ TEST(GameServerTest, TheStateOutlivesTheServerInItsDataFolder)
     EXPECT_EQ(client.uid, uid);
     ASSERT_EQ(client.Login(), 0);
     EXPECT_EQ(client.Init().BaseInfo->TopLevel, 1);
+}
+
+// A disk with no room for another byte, for this process, while it lives.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_Was);
+        m_Signal = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+        rlimit none = m_Was;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_Was);
+        std::signal(SIGXFSZ, m_Signal);
+    }
+
+private:
+    rlimit m_Was{};
+    void (*m_Signal)(int) = SIG_DFL;
+};
+
+TEST(GameServerTest, AStoreThatCannotWriteAnswersFailedAndCountsAFailedSave)
+{
+    Testing::LogCapture logs;
+    Testing::TempFolder folder;
+    OpenSettings settings;
+    settings.dataFolder = folder.path;
+    settings.env = "test";
+    auto server = OpenGameServer(settings);
+    ASSERT_TRUE(server);
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    ASSERT_EQ(client.Gm("addItem", {"3001", "1"}), 0);
+    const int kept = Testing::PropCount(client.Init(), 3001);
+    Platform::SaveFailures::Reset();
+    const int failedSequence = client.sequence + 1;
+    {
+        FullDisk full;
+        EXPECT_EQ(client.Gm("addItem", {"3001", "1"}), Codes::LogicError);
+        GameServerClient::ForgetSecrets();
+        GameServerClient newcomer(*server);
+        EXPECT_EQ(newcomer.Register("device-2")["result"], 0);
+    }
+    ASSERT_GE(Platform::SaveFailures::Count(), 2u);
+    EXPECT_NE(Platform::SaveFailures::First()->path.find(DatabaseFileName), std::string::npos);
+    Platform::SaveFailures::Reset();
+    // Nothing of the failed request was kept: sent again with its number it is applied once.
+    EXPECT_EQ(Testing::PropCount(client.Init(), 3001), kept);
+    Orvik::Communication::GmRequestBean gm;
+    gm.Cmd = "addItem";
+    gm.Args = Orvik::Communication::TextArray{std::vector<std::optional<std::string>>{"3001", "1"}};
+    EXPECT_EQ(client.Call("gm", Typed(gm), failedSequence).first, 0);
+    EXPECT_EQ(client.Call("gm", Typed(gm), failedSequence).first, 0);
+    EXPECT_EQ(Testing::PropCount(client.Init(), 3001), kept + 1);
+    EXPECT_EQ(Platform::SaveFailures::Count(), 0u);
+}
+
+TEST(GameServerTest, BatchesFromManyThreadsGrantEachRequestOnce)
+{
+    // Four players, each tapping twice at once from two threads: every request is sent by both.
+    Testing::TempFolder folder;
+    OpenSettings settings;
+    settings.dataFolder = folder.path;
+    settings.env = "test";
+    auto server = OpenGameServer(settings);
+    ASSERT_TRUE(server);
+    constexpr int Players = 4;
+    constexpr int Requests = 40;
+    std::vector<GameServerClient> players;
+    for (int p = 0; p < Players; ++p)
+    {
+        players.emplace_back(*server);
+        players.back().Register("device-" + std::to_string(p));
+        ASSERT_EQ(players.back().Login(), 0);
+    }
+    std::vector<int> before;
+    for (GameServerClient& player : players)
+        before.push_back(Testing::PropCount(player.Init(), 3001));
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Players * 2; ++t)
+        threads.emplace_back(
+            [&, t]
+            {
+                GameServerClient tapper = players[static_cast<size_t>(t % Players)]; // its own copy
+                const int first = tapper.sequence + 1;
+                Orvik::Communication::GmRequestBean gm;
+                gm.Cmd = "addItem";
+                gm.Args = Orvik::Communication::TextArray{std::vector<std::optional<std::string>>{"3001", "1"}};
+                for (int i = 0; i < Requests; ++i)
+                    if (tapper.Call("gm", Typed(gm), first + i).first != 0) ++failures;
+            });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures, 0);
+    for (int p = 0; p < Players; ++p)
+    {
+        SCOPED_TRACE(p);
+        players[static_cast<size_t>(p)].sequence += Requests;
+        EXPECT_EQ(Testing::PropCount(players[static_cast<size_t>(p)].Init(), 3001),
+                  before[static_cast<size_t>(p)] + Requests);
+    }
 }
 
 TEST(GameServerTest, LevelPatchCheckOffersTheNewestPatchOfTheAppVersion)

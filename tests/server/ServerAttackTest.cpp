@@ -17,6 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -245,4 +246,63 @@ TEST(ServerAttackTest, RegistrationsArePacedPerAddress)
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 200);
     EXPECT_TRUE(rig.Served());
+}
+
+TEST(ServerAttackTest, OnePlayersFullBatchHoldsNoOtherPlayer)
+{
+    Rig rig;
+    // Players of this server, spoken to as the game does (registration in-process, the rest
+    // over HTTP).
+    auto overHttp = [&rig]
+    {
+        return Testing::GameServerClient::Transport(
+            [&rig](const HttpExchange& exchange)
+            {
+                httplib::Client client("127.0.0.1", rig.http->Port());
+                client.set_read_timeout(60);
+                const auto reply = client.Post(exchange.target, exchange.body, "application/octet-stream");
+                return reply ? HttpReply{reply->status, reply->body, "application/octet-stream"} : HttpReply{0, {}, {}};
+            });
+    };
+    Testing::GameServerClient heavy(*rig.server);
+    Testing::GameServerClient light(*rig.server);
+    heavy.Register("heavy");
+    light.Register("light");
+    Testing::GameServerClient heavyHttp(overHttp());
+    Testing::GameServerClient lightHttp(overHttp());
+    for (auto [from, to] : {std::pair{&heavy, &heavyHttp}, std::pair{&light, &lightHttp}})
+    {
+        to->sk = from->sk, to->uid = from->uid, to->playerId = from->playerId;
+        ASSERT_EQ(to->Login(), 0);
+    }
+    // A batch at the cap, every body a write.
+    Orvik::Communication::GmRequestBean gm;
+    gm.Cmd = "addItem";
+    gm.Args = Orvik::Communication::TextArray{std::vector<std::optional<std::string>>{"3001", "1"}};
+    Orvik::ProtocolRequest batch;
+    batch.Head = heavyHttp.Head();
+    batch.BodyList.emplace();
+    for (size_t i = 0; i < rig.http->Limits().maxBatchBodies; ++i)
+        batch.BodyList->push_back(
+            {std::string("gm"), static_cast<int32_t>(heavyHttp.sequence + 1 + i), Testing::Typed(gm), 1});
+    std::atomic<bool> heavyAnswered{false};
+    std::atomic<int> bodiesDone{0};
+    rig.server->onAnswered = [&bodiesDone](const std::string& method, int)
+    {
+        if (method == "gm") ++bodiesDone;
+    };
+    std::thread writer(
+        [&]
+        {
+            const auto response = heavyHttp.Post(batch);
+            EXPECT_TRUE(response.BodyList && response.BodyList->size() == batch.BodyList->size());
+            heavyAnswered = true;
+        });
+    // Once the batch is in, the other player is answered while it is still being handled.
+    while (bodiesDone == 0 && !heavyAnswered)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(lightHttp.Gm("addItem", {"3001", "1"}), 0);
+    EXPECT_FALSE(heavyAnswered);
+    writer.join();
+    EXPECT_TRUE(heavyAnswered);
 }

@@ -30,7 +30,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         const std::string dir = dataDir.string();
-        const char* argv[] = {ORVIK_SERVER_PROGRAM, "--serve", "0", "--data-dir", dir.c_str(), "--env", "pro", nullptr};
+        const char* argv[] = {ORVIK_SERVER_PROGRAM, "--serve", "0", "--data-dir", dir.c_str(), "--env", "pro",
+                              "--log-answers",      nullptr};
         if (posix_spawn(&m_Pid, ORVIK_SERVER_PROGRAM, &actions, nullptr, const_cast<char**>(argv), environ) != 0)
             m_Pid = -1;
         posix_spawn_file_actions_destroy(&actions);

@@ -1,10 +1,10 @@
 # Helpers of the test scripts that run the game against the game server program on loopback.
 
-# Starts SERVER (`orvik-server --serve 0`) on a free port with its data in ${DATA}/server and its
-# log in ${DATA}/server.log; sets server_pid and server_port in the caller, or fails.
+# Starts SERVER (`orvik-server --serve 0 --log-answers`) on a free port with its data in
+# ${DATA}/server and its log, a line per answer, in ${DATA}/server.log; sets server_pid and server_port in the caller, or fails.
 function(orvik_start_game_server env)
   execute_process(
-    COMMAND sh -c "\"$0\" --serve 0 --data-dir \"$1\" --env \"$2\" > \"$3\" 2>&1 & echo $!" "${SERVER}"
+    COMMAND sh -c "\"$0\" --serve 0 --log-answers --data-dir \"$1\" --env \"$2\" > \"$3\" 2>&1 & echo $!" "${SERVER}"
             "${DATA}/server" "${env}" "${DATA}/server.log"
     OUTPUT_VARIABLE pid OUTPUT_STRIP_TRAILING_WHITESPACE)
   set(served "")

@@ -184,6 +184,24 @@ std::vector<UiNode> UiInspect::TappableNodes(Engine& engine)
     return nodes;
 }
 
+namespace
+{
+// The camera that draws a world object on top: of the cameras that see its layer, the one
+// drawn last (a guide's own camera over a panning town camera); the main camera otherwise.
+const Camera* DrawingCamera(Engine& engine, const SceneObject& object)
+{
+    std::vector<Camera*> cameras;
+    engine.FindComponentsOfType(cameras);
+    const Camera* best = nullptr;
+    const uint32_t bit = object.Layer() >= 0 && object.Layer() < 32 ? 1u << object.Layer() : 0u;
+    for (const Camera* c : cameras)
+        if (Live(c) && (c->CullingMask() & bit) != 0 && (best == nullptr || c->Depth() >= best->Depth())) best = c;
+    return best != nullptr ? best : Camera::Main(engine);
+}
+} // namespace
+
+// A label in the world (a guide's bubble) is listed at the point its camera shows it at, with
+// an empty rectangle there.
 std::vector<UiNode> UiInspect::ShownTexts(Engine& engine)
 {
     std::unordered_set<const SceneObject*> tappable;
@@ -205,8 +223,20 @@ std::vector<UiNode> UiInspect::ShownTexts(Engine& engine)
         SceneObject& o = *l->Object();
         if (CanvasGroup::LiveCount() > 0 && CanvasGroup::EffectiveAlpha(o) <= 0.0f) continue;
         Rect rect;
-        if (!ScreenRect(engine, o, rect) || rect.width <= 0.0f || rect.height <= 0.0f) continue;
-        if (rect.x >= screen.x || rect.y >= screen.y || rect.x + rect.width <= 0.0f || rect.y + rect.height <= 0.0f)
+        if (ScreenRect(engine, o, rect))
+        {
+            if (rect.width <= 0.0f || rect.height <= 0.0f) continue;
+        }
+        else if (ScreenCanvas(o) != nullptr)
+            continue; // an interface label without a rectangle
+        else
+        {
+            const Camera* camera = DrawingCamera(engine, o);
+            if (camera == nullptr) continue;
+            const Vector3 p = camera->WorldToScreenPoint(o.Position());
+            rect = {p.x, screen.y - p.y, 0.0f, 0.0f};
+        }
+        if (rect.x > screen.x || rect.y > screen.y || rect.x + rect.width < 0.0f || rect.y + rect.height < 0.0f)
             continue;
         if (underTappable(&o)) continue;
         UiNode node = Describe(engine, o, rect, false);

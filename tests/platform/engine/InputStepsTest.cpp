@@ -221,6 +221,15 @@ TEST_F(InputStepsTest, TheDumpListsShownLabelsAsNotTappable)
     label("_Faded", "Not shown", 0.0f);
     label("_Empty", "", 1.0f);
     label("_Off", "Switched off", 1.0f)->SetActive(false);
+    // Labels in the world: the one the main camera shows is listed at its point, not the far one.
+    SceneObject* camera = engine->CreateObject("Camera");
+    camera->SetTag("MainCamera");
+    camera->SetPosition({0, 0, -10});
+    camera->AddComponent<Camera>();
+    engine->CreateObject("Bubble")->AddComponent<TextLabel>()->SetText("Tap here");
+    SceneObject* far = engine->CreateObject("Far");
+    far->SetPosition({1000, 0, 0});
+    far->AddComponent<TextLabel>()->SetText("Out of view");
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "orvik-ui-dump-texts.jsonl";
     ASSERT_TRUE(engine->Dump().Open(file.string()));
     Script("{\"dump\":true}\n");
@@ -239,6 +248,7 @@ TEST_F(InputStepsTest, TheDumpListsShownLabelsAsNotTappable)
                         "Shop/_Panel/_BuyBtn \"Buy\" tappable interactable",
                         "Shop/_Panel/_CloseBtn \"Close\" tappable interactable",
                         "Shop/_Panel/_Tip \"Swap two pieces!\" text",
+                        "Bubble \"Tap here\" text",
                     }));
     std::filesystem::remove(file);
 }

@@ -19,8 +19,9 @@
 // R is "open <panel>", "close <panel>" or "script"; rect is in screen pixels with the origin
 // at the top-left (as on a screenshot); H is the path of the node a tap at the rectangle's
 // centre reaches (PointerRouter::TapTargetAt), "" when it reaches nothing. A shown label is an
-// active, enabled label with text and some alpha, under a screen canvas, with a rectangle on
-// the screen; its text is its own (a guide's bubble, a story line, a title).
+// active, enabled label with text and some alpha, with a rectangle on the screen (under a
+// screen canvas) or, in the world, a point on the screen (rect [x,y,0,0]) where the camera
+// drawing its layer shows it; its text is its own (a guide's bubble, a story line, a title).
 
 #include "platform/engine/Math.h"
 #include "platform/engine/RectTransform.h"

@@ -2,6 +2,7 @@
 
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/GameServerStore.h"
+#include "gameserver/RaceRewardRule.h"
 #include "localserver/ServerActivity.h"
 #include "platform/core/Log.h"
 
@@ -118,7 +119,7 @@ bool OpenRound(const ServerWorld& world, int32_t id, int32_t cycle, ActivityEnum
     return id != 0 && world.IsActivityOpen(id, kind) && cycle == world.CycleById(id, nowMs);
 }
 
-// ---- the sailing race: one record per round; the score only grows; the reward once.
+// ---- the sailing race: one record per round; the score only grows; the stage's reward once.
 RuleAnswer Race(const std::string& method, const TypedRequest& request, ServerModel& model, ServerWorld& world,
                 int64_t now)
 {
@@ -170,6 +171,8 @@ RuleAnswer Race(const std::string& method, const TypedRequest& request, ServerMo
         std::optional<WinStreakDataRef> record = Stored<WinStreakDataRef>(model, reward->Id);
         const bool won = record && record->Over == 1 && record->MaxScore > 0 && record->Score >= record->MaxScore;
         if (!won || record->Reward != 0) return Refused(); // not won, or paid before
+        // The stage's prize comes from the server's race table, in the same change as the flag.
+        if (!PayRaceStage(record->Level, reward->Rewards, model, world, now)) return Refused();
         record->Reward = 1;
         record->Level += 1;
         LocalServer::ServerActivity::SetDataById(model, reward->Id, *record);

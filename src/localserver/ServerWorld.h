@@ -116,8 +116,10 @@ public:
     virtual std::vector<RewardvideoRow> Rewardvideos() const = 0; // of this platform
     virtual std::optional<ItemCells> GiftReward(int32_t id) const = 0;
     virtual std::optional<ItemCells> SignRewards(int32_t day) const = 0; // Sign.Rewards
-    virtual std::vector<std::string> BlockedWords() const = 0;           // Sensitivewordenglish.English
-    virtual std::vector<ActivityRow> Activities() const = 0;             // of this platform
+    // Sailingmatch.Rewards of the race stage (the first row of that Period); none without a row.
+    virtual std::optional<ItemCells> RaceStageRewards(int32_t stage) const = 0;
+    virtual std::vector<std::string> BlockedWords() const = 0; // Sensitivewordenglish.English
+    virtual std::vector<ActivityRow> Activities() const = 0;   // of this platform
     virtual std::vector<LevelactivityrewardsRow> Levelactivityrewards() const = 0;
     virtual std::optional<int32_t> ItemType(int32_t itemId) const = 0; // Item.Type
     virtual std::vector<IslandpassRow> Islandpass() const = 0;
@@ -204,6 +206,7 @@ public:
     std::vector<RewardvideoRow> Rewardvideos() const override { return {}; }
     std::optional<ItemCells> GiftReward(int32_t id) const override { return std::nullopt; }
     std::optional<ItemCells> SignRewards(int32_t day) const override { return std::nullopt; }
+    std::optional<ItemCells> RaceStageRewards(int32_t stage) const override { return std::nullopt; }
     std::vector<std::string> BlockedWords() const override { return {}; }
     std::vector<ActivityRow> Activities() const override { return {}; }
     std::vector<LevelactivityrewardsRow> Levelactivityrewards() const override { return {}; }

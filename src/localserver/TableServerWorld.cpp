@@ -20,6 +20,7 @@
 #include "config/datatable/rows/DRMinigame.h"
 #include "config/datatable/rows/DRRewardvideo.h"
 #include "config/datatable/rows/DRSensitivewordenglish.h"
+#include "config/datatable/rows/DRSailingmatch.h"
 #include "config/datatable/rows/DRSign.h"
 #include "config/datatable/rows/DRTask.h"
 #include "config/constants/ConstantsHelp.h"
@@ -157,6 +158,13 @@ std::optional<ItemCells> TableServerWorld::SignRewards(int32_t day) const
 {
     for (const DRSign* r : Rows<DRSign>())
         if (r->Id() == day) return Cells(r->Rewards());
+    return std::nullopt;
+}
+
+std::optional<ItemCells> TableServerWorld::RaceStageRewards(int32_t stage) const
+{
+    for (const DRSailingmatch* r : Rows<DRSailingmatch>())
+        if (r->Period() == stage) return Cells(r->Rewards());
     return std::nullopt;
 }
 

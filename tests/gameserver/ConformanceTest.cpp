@@ -6,13 +6,17 @@
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/GameServerStore.h"
 #include "gameserver/OpenGameServer.h"
+#include "localserver/ServerActivity.h"
+#include "localserver/TableServerWorld.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -39,6 +43,89 @@ struct Row
 int32_t Coins(const json& state)
 {
     return state["ServerUserInfo"].value("Coin", -1);
+}
+
+// Pieces of item id in the stored item part.
+int32_t ItemCount(const json& state, int32_t id)
+{
+    const json& items = state["ServerItemInfo"];
+    if (!items.is_object() || !items.contains("CommonItemList")) return -1;
+    for (const json& item : items["CommonItemList"])
+        if (item.value("ItemId", 0) == id) return item.value("Num", 0);
+    return 0;
+}
+
+// The round of the shipped race (activity 9) open now and for the next minutes; 0 when none is.
+int32_t OpenRaceCycle()
+{
+    std::ifstream in(std::filesystem::path(ORVIK_CONTENT_DIR) / "tables" / "Activity.txt");
+    std::vector<std::string> header;
+    for (std::string line; std::getline(in, line);)
+    {
+        std::vector<std::string> cells;
+        std::stringstream split(line);
+        for (std::string cell; std::getline(split, cell, '\t');)
+            cells.push_back(cell);
+        if (!cells.empty() && cells[0] == "#")
+        {
+            header = cells;
+            continue;
+        }
+        auto at = [&](const char* name)
+        {
+            const auto it = std::find(header.begin(), header.end(), name);
+            const size_t i = static_cast<size_t>(it - header.begin());
+            return it != header.end() && i < cells.size() ? cells[i] : std::string();
+        };
+        if (at("Id") != "9") continue;
+        Orvik::LocalServer::ActivityRow row;
+        row.Id = 9;
+        row.Type = std::atoi(at("Type").c_str());
+        row.StartUtcMs = Orvik::LocalServer::ParseUtcDateTimeMs(at("Start_time")).value_or(0);
+        row.Period = std::atoi(at("Period").c_str());
+        row.Switch = std::atoi(at("Switch").c_str());
+        row.Activity_time = std::atoi(at("Activity_time").c_str());
+        const int64_t now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        using Orvik::LocalServer::ServerActivity::IsRowOpen;
+        if (!IsRowOpen(row, now) || !IsRowOpen(row, now + 10 * 60 * 1000)) return 0;
+        return Orvik::LocalServer::ActivityCycle(row, now);
+    }
+    return 0;
+}
+
+// A race round won and its prize claimed: the server pays the race table's first stage
+// (100 coins and one 3004), once, and refuses a claim naming other rewards.
+std::vector<Row> RaceRows(int32_t cycle, int32_t coinsBefore)
+{
+    WinStreakRewardRequestBean claim;
+    claim.Id = 9;
+    claim.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{1001, 100, 0}, RewardRef{3004, 1, 0}};
+    WinStreakRewardRequestBean greedy = claim;
+    greedy.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{1001, 100000, 0}};
+    return {
+        {"the race is joined", "winStreakBegin", Typed(WinStreakBeginRequestBean{{}, 9, cycle, 1}), 0,
+         [](const json& s) {}},
+        {"a race not yet won pays nothing", "winStreakReward", Typed(claim), Codes::LogicError,
+         [=](const json& s) { EXPECT_EQ(Coins(s), coinsBefore); }},
+        {"the race is won", "winStreakUsersGet", Typed(WinStreakUsersGetRequestBean{{}, 9, cycle, 3, 3}), 0,
+         [](const json& s) {}},
+        {"a race claim of rewards the table does not give is refused", "winStreakReward", Typed(greedy),
+         Codes::LogicError, [=](const json& s) { EXPECT_EQ(Coins(s), coinsBefore); }},
+        {"the won race pays its stage from the server's table", "winStreakReward", Typed(claim), 0,
+         [=](const json& s)
+         {
+             EXPECT_EQ(Coins(s), coinsBefore + 100);
+             EXPECT_EQ(ItemCount(s, 3004), 1);
+         }},
+        {"the race pays once", "winStreakReward", Typed(claim), Codes::LogicError,
+         [=](const json& s)
+         {
+             EXPECT_EQ(Coins(s), coinsBefore + 100);
+             EXPECT_EQ(ItemCount(s, 3004), 1);
+         }},
+    };
 }
 
 std::vector<Row> Table()
@@ -83,7 +170,13 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
 {
     ASSERT_EQ(client.Register("device-1").value("result", 0), 1);
     ASSERT_EQ(client.Login(), 0);
-    for (Row& row : Table())
+    std::vector<Row> rows = Table();
+    if (const int32_t cycle = OpenRaceCycle(); cycle > 0)
+        for (Row& row : RaceRows(cycle, 1050))
+            rows.push_back(std::move(row));
+    else
+        std::printf("No round of the race is open now: its rows are left out\n");
+    for (Row& row : rows)
     {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(client.Call(row.method, row.request).first, row.code);

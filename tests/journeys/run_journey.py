@@ -23,6 +23,8 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"screenshot_not_blank": true},
      {"node_text": "_LoopScrollView", "contains": "Hi", "lacks": "x"},  the last dumped node (path
                                           suffix) shows the text, and not the other
+     {"dump_texts": ["A", "B"]},          each text shown by a dumped node (a tappable one or a
+                                          shown label), no earlier than the one before it
      {"team_state": ["type: LIFE"], "lacks": ["x"]},  the team server's stored state (its text form,
                                           decoded by protoc) holds each text and none of the others
      {"no_button_covered": "TownMainUI"}],  in every dump, no interactable node of the panel
@@ -255,6 +257,16 @@ def main():
                     failures.append("node {0} shows \"{1}\", without \"{2}\"".format(name, text, check["contains"]))
                 if "lacks" in check and check["lacks"] in text:
                     failures.append("node {0} shows \"{1}\", with \"{2}\"".format(name, text, check["lacks"]))
+        elif "dump_texts" in check:
+            shown = [l.get("text", "") for l in lines if l.get("event") == "node"]
+            at = 0
+            for text in check["dump_texts"]:
+                found = next((i for i in range(at, len(shown)) if text in shown[i]), None)
+                if found is None:
+                    failures.append("no dumped node shows \"{0}\"{1}".format(
+                        text, " after what came before it" if at else ""))
+                    break
+                at = found
         elif "team_state" in check:
             state, error = team_state(os.path.join(data, "GameServer", "GameServer.db"), here)
             if state is None:

@@ -184,6 +184,68 @@ std::vector<UiNode> UiInspect::TappableNodes(Engine& engine)
     return nodes;
 }
 
+namespace
+{
+// The camera that draws a world object on top: of the cameras that see its layer, the one
+// drawn last (a guide's own camera over a panning town camera); the main camera otherwise.
+const Camera* DrawingCamera(Engine& engine, const SceneObject& object)
+{
+    std::vector<Camera*> cameras;
+    engine.FindComponentsOfType(cameras);
+    const Camera* best = nullptr;
+    const uint32_t bit = object.Layer() >= 0 && object.Layer() < 32 ? 1u << object.Layer() : 0u;
+    for (const Camera* c : cameras)
+        if (Live(c) && (c->CullingMask() & bit) != 0 && (best == nullptr || c->Depth() >= best->Depth())) best = c;
+    return best != nullptr ? best : Camera::Main(engine);
+}
+} // namespace
+
+// A label in the world (a guide's bubble) is listed at the point its camera shows it at, with
+// an empty rectangle there.
+std::vector<UiNode> UiInspect::ShownTexts(Engine& engine)
+{
+    std::unordered_set<const SceneObject*> tappable;
+    for (const Candidate& c : Candidates(engine))
+        tappable.insert(c.object);
+    auto underTappable = [&](const SceneObject* o)
+    {
+        for (; o != nullptr; o = o->Parent())
+            if (tappable.count(o) != 0) return true;
+        return false;
+    };
+    const Vector2 screen{static_cast<float>(engine.ScreenSize().x), static_cast<float>(engine.ScreenSize().y)};
+    std::vector<TextLabel*> labels;
+    engine.FindComponentsOfType(labels);
+    std::vector<UiNode> nodes;
+    for (TextLabel* l : labels)
+    {
+        if (!Live(l) || l->Text().empty() || l->GetColor().a <= 0.0f) continue;
+        SceneObject& o = *l->Object();
+        if (CanvasGroup::LiveCount() > 0 && CanvasGroup::EffectiveAlpha(o) <= 0.0f) continue;
+        Rect rect;
+        if (ScreenRect(engine, o, rect))
+        {
+            if (rect.width <= 0.0f || rect.height <= 0.0f) continue;
+        }
+        else if (ScreenCanvas(o) != nullptr)
+            continue; // an interface label without a rectangle
+        else
+        {
+            const Camera* camera = DrawingCamera(engine, o);
+            if (camera == nullptr) continue;
+            const Vector3 p = camera->WorldToScreenPoint(o.Position());
+            rect = {p.x, screen.y - p.y, 0.0f, 0.0f};
+        }
+        if (rect.x > screen.x || rect.y > screen.y || rect.x + rect.width < 0.0f || rect.y + rect.height < 0.0f)
+            continue;
+        if (underTappable(&o)) continue;
+        UiNode node = Describe(engine, o, rect, false);
+        node.text = l->Text(); // its own line only, not its children's
+        nodes.push_back(std::move(node));
+    }
+    return nodes;
+}
+
 std::optional<UiNode> UiInspect::FindTappable(Engine& engine, std::string_view name)
 {
     // Matched first, described after: only the matches are hit-tested.
@@ -277,10 +339,14 @@ void UiDump::PanelEvent(Engine& engine, std::string_view event, std::string_view
 void UiDump::Flush(Engine& engine)
 {
     if (m_Pending.empty() || !m_Out.is_open()) return;
-    const std::vector<UiNode> nodes = UiInspect::TappableNodes(engine);
+    std::vector<UiNode> nodes = UiInspect::TappableNodes(engine);
+    const size_t tappable = nodes.size();
+    for (UiNode& n : UiInspect::ShownTexts(engine))
+        nodes.push_back(std::move(n));
     for (const std::string& reason : m_Pending)
-        for (const UiNode& n : nodes)
+        for (size_t i = 0; i < nodes.size(); ++i)
         {
+            const UiNode& n = nodes[i];
             nlohmann::json line = {{"frame", engine.Clock().FrameCount()},
                                    {"event", "node"},
                                    {"reason", reason},
@@ -290,7 +356,8 @@ void UiDump::Flush(Engine& engine)
                                     {std::lround(n.screen.x), std::lround(n.screen.y), std::lround(n.screen.width),
                                      std::lround(n.screen.height)}},
                                    {"interactable", n.interactable},
-                                   {"hit", n.hit != nullptr ? n.hit->Path() : std::string()}};
+                                   {"hit", n.hit != nullptr ? n.hit->Path() : std::string()},
+                                   {"tappable", i < tappable}};
             m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         }
     m_Out.flush();

@@ -13,10 +13,15 @@
 // Dump lines (one JSON object a line, file order = time order):
 //   {"frame":N,"event":"open"|"close","panel":"TownMainUI"}     a panel opened or closed
 //   {"frame":N,"event":"node","reason":R,"path":P,"text":T,"rect":[x,y,w,h],
-//    "interactable":B,"hit":H}                                   one per tappable node
+//    "interactable":B,"hit":H,"tappable":true}                   one per tappable node
+//   {... the same fields ..., "interactable":false,"tappable":false}
+//                                            one per shown label outside every tappable node
 // R is "open <panel>", "close <panel>" or "script"; rect is in screen pixels with the origin
 // at the top-left (as on a screenshot); H is the path of the node a tap at the rectangle's
-// centre reaches (PointerRouter::TapTargetAt), "" when it reaches nothing.
+// centre reaches (PointerRouter::TapTargetAt), "" when it reaches nothing. A shown label is an
+// active, enabled label with text and some alpha, with a rectangle on the screen (under a
+// screen canvas) or, in the world, a point on the screen (rect [x,y,0,0]) where the camera
+// drawing its layer shows it; its text is its own (a guide's bubble, a story line, a title).
 
 #include "platform/engine/Math.h"
 #include "platform/engine/RectTransform.h"
@@ -49,6 +54,8 @@ namespace UiInspect
 {
 // Every tappable node, in creation order of their triggers.
 std::vector<UiNode> TappableNodes(Engine& engine);
+// Every shown label that is not on or below a tappable node (those are in the node's text).
+std::vector<UiNode> ShownTexts(Engine& engine);
 // The tappable node a name means (see above); none when no node matches.
 std::optional<UiNode> FindTappable(Engine& engine, std::string_view name);
 // Any active object a name means: a tappable node first, else an active object by scene path
@@ -67,7 +74,7 @@ public:
     bool Open(const std::string& path);
     bool IsOpen() const { return m_Out.is_open(); }
     void PanelEvent(Engine& engine, std::string_view event, std::string_view panel);
-    // Lists the tappable nodes at the end of this frame, with the reason.
+    // Lists the tappable nodes and the shown labels at the end of this frame, with the reason.
     void Request(std::string reason) { m_Pending.push_back(std::move(reason)); }
     // The engine calls this at the end of each frame.
     void Flush(Engine& engine);

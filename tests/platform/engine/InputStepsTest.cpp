@@ -205,4 +205,52 @@ TEST_F(InputStepsTest, TheDumpSaysWhatATapAtEachNodeReaches)
     std::filesystem::remove(file);
 }
 
+TEST_F(InputStepsTest, TheDumpListsShownLabelsAsNotTappable)
+{
+    SceneObject* panel = buy->Parent();
+    auto label = [&](const char* name, const char* text, float alpha)
+    {
+        SceneObject* o = engine->CreateObject(name, panel);
+        o->AddComponent<RectTransform>()->SetSizeDelta({300, 60});
+        auto* l = o->AddComponent<TextLabel>();
+        l->SetText(text);
+        l->SetColor({1, 1, 1, alpha});
+        return o;
+    };
+    label("_Tip", "Swap two pieces!", 1.0f);
+    label("_Faded", "Not shown", 0.0f);
+    label("_Empty", "", 1.0f);
+    label("_Off", "Switched off", 1.0f)->SetActive(false);
+    // Labels in the world: the one the main camera shows is listed at its point, not the far one.
+    SceneObject* camera = engine->CreateObject("Camera");
+    camera->SetTag("MainCamera");
+    camera->SetPosition({0, 0, -10});
+    camera->AddComponent<Camera>();
+    engine->CreateObject("Bubble")->AddComponent<TextLabel>()->SetText("Tap here");
+    SceneObject* far = engine->CreateObject("Far");
+    far->SetPosition({1000, 0, 0});
+    far->AddComponent<TextLabel>()->SetText("Out of view");
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "orvik-ui-dump-texts.jsonl";
+    ASSERT_TRUE(engine->Dump().Open(file.string()));
+    Script("{\"dump\":true}\n");
+    engine->RunFrames(3);
+    std::ifstream in(file);
+    std::vector<std::string> seen;
+    for (std::string line; std::getline(in, line);)
+    {
+        const nlohmann::json l = nlohmann::json::parse(line);
+        seen.push_back(l["path"].get<std::string>() + " \"" + l["text"].get<std::string>() + "\" " +
+                       (l["tappable"].get<bool>() ? "tappable" : "text") +
+                       (l["interactable"].get<bool>() ? " interactable" : ""));
+    }
+    // The buttons' own labels stay in the buttons' lines; only the tip is a line of its own.
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "Shop/_Panel/_BuyBtn \"Buy\" tappable interactable",
+                        "Shop/_Panel/_CloseBtn \"Close\" tappable interactable",
+                        "Shop/_Panel/_Tip \"Swap two pieces!\" text",
+                        "Bubble \"Tap here\" text",
+                    }));
+    std::filesystem::remove(file);
+}
+
 } // namespace

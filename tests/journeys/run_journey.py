@@ -11,6 +11,8 @@ another (a restart is a second run), and the checks read the last run's dump and
              "server_setup": ["UPDATE player_state SET ..."],   SQL run on the game server's store
                                           before the run (what a developer's server command would put
                                           there, e.g. a mail), each statement in one transaction
+             "online": true,              the run talks to orvik-server (--orvik-server) on loopback,
+                                          serving the game server's store of the data folder
              "expect_exit": 0}],
    "checks": [
      {"panel_opened": "TownMainUI"},      a panel open line in the UI dump
@@ -29,6 +31,7 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           decoded by protoc) holds each text and none of the others
      {"no_button_covered": "TownMainUI"}],  in every dump, no interactable node of the panel
                                           has a tap at its centre reach another of its nodes
+   each check reads the last run's dump and output, or those of the run it names ("run": 2);
    "known_fault": "why a check fails today (the test is marked to fail until it is mended)"}
 Each failing check prints one line; the exit status is 0 only when all pass.
 """
@@ -37,11 +40,13 @@ import argparse
 import base64
 import json
 import os
+import re
 import shutil
 import sqlite3
 import struct
 import subprocess
 import sys
+import time
 import zlib
 
 
@@ -135,12 +140,43 @@ def team_state(db, here):
     return done.stdout.decode("utf-8", "replace"), ""
 
 
+def start_game_server(program, folder, log_path):
+    """orvik-server on a free loopback port over the store in folder: (process, port, None), or
+    (None, None, why)."""
+    if not program:
+        return None, None, "no --orvik-server given"
+    log = open(log_path, "w", encoding="utf-8")
+    server = subprocess.Popen([program, "--serve", "0", "--data-dir", folder], stdout=log, stderr=subprocess.STDOUT)
+    for _ in range(200):
+        with open(log_path, encoding="utf-8", errors="replace") as f:
+            found = re.search(r"listening on 127\.0\.0\.1:(\d+)", f.read())
+        if found:
+            return server, int(found.group(1)), None
+        if server.poll() is not None:
+            break
+        time.sleep(0.05)
+    stop_game_server(server)
+    with open(log_path, encoding="utf-8", errors="replace") as f:
+        return None, None, f.read()[-400:] or "no output"
+
+
+def stop_game_server(server):
+    if server.poll() is None:
+        server.terminate()
+        try:
+            server.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            server.kill()
+            server.wait()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--orvik", required=True)
     parser.add_argument("--journey", required=True)
     parser.add_argument("--work", required=True)
     parser.add_argument("--timeout", type=int, default=280)
+    parser.add_argument("--orvik-server", help="the game server program, for runs marked online")
     args = parser.parse_args()
 
     with open(args.journey, encoding="utf-8") as f:
@@ -152,6 +188,7 @@ def main():
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     failures = []
     out = ""
+    outs, dumps = [], []
     for number, run in enumerate(journey["runs"], 1):
         dump = os.path.join(args.work, "ui-dump-{0}.jsonl".format(number))
         shot = os.path.join(args.work, "last-{0}.png".format(number))
@@ -169,6 +206,14 @@ def main():
             except sqlite3.Error as e:
                 failures.append("run {0}: the server's store {1} cannot be set up: {2}".format(number, db, e))
                 break
+        server = None
+        if run.get("online"):
+            server, port, why = start_game_server(args.orvik_server, os.path.join(data, "GameServer"),
+                                                  os.path.join(args.work, "server-{0}.log".format(number)))
+            if server is None:
+                failures.append("run {0}: orvik-server did not start: {1}".format(number, why))
+                break
+            command += ["--server", "http://127.0.0.1:{0}".format(port)]
         print("run {0}:".format(number), " ".join(command))
         try:
             done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=args.timeout,
@@ -178,6 +223,11 @@ def main():
             code = "timeout"
             out = "".join(x.decode("utf-8", "replace") if isinstance(x, bytes) else (x or "")
                           for x in (e.stdout, e.stderr))
+        finally:
+            if server is not None:
+                stop_game_server(server)
+        outs.append(out)
+        dumps.append(dump)
         with open(os.path.join(args.work, "run-{0}.log".format(number)), "w", encoding="utf-8") as f:
             f.write(out)
         if code != run.get("expect_exit", 0):
@@ -185,8 +235,16 @@ def main():
             failures.append("run {0}: exit status {1}, not {2}{3}".format(
                 number, code, run.get("expect_exit", 0), "".join("\n    " + l for l in steps[-4:])))
             break
-    lines = read_dump(dump)
+    last_lines = read_dump(dump)
+    last_out = out
     for check in journey.get("checks", []):
+        # a check reads the last run, or the run it names ("run": 2)
+        lines, out = last_lines, last_out
+        if "run" in check:
+            if not 1 <= check["run"] <= len(outs):
+                failures.append("check {0}: run {1} did not finish".format(json.dumps(check), check["run"]))
+                continue
+            lines, out = read_dump(dumps[check["run"] - 1]), outs[check["run"] - 1]
         if "panel_opened" in check:
             name = check["panel_opened"]
             if not any(l.get("event") == "open" and l.get("panel") == name for l in lines):

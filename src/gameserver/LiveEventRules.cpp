@@ -2,6 +2,7 @@
 
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/GameServerStore.h"
+#include "gameserver/OneHourPrize.h"
 #include "localserver/ServerActivity.h"
 #include "platform/core/Log.h"
 
@@ -251,6 +252,11 @@ RuleAnswer OneHour(const std::string& method, const TypedRequest& request, Serve
     if (method == "oneHourMatchRank") return Answer(OneHourMatchRankResponseBean{{}, RankOf(rows, SelfRowId(model))});
     if (record->RewardState != 0) return Refused(); // ended before
     record->RewardState = 1;
+    // The prize is the server's to pay: to the first place (the rank its answer reports) of a
+    // match whose hour is over.
+    const std::optional<int64_t> length = OneHourLengthMs();
+    if (length && now >= record->BeginTime + *length && RankOf(rows, SelfRowId(model)) == 1)
+        PayOneHourFirstPlace(model, now);
     LocalServer::ServerActivity::SetDataById(model, ids.id, *record);
     return Answer(OneHourMatchEndResponseBean{});
 }

@@ -2,7 +2,7 @@
 
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/GameServerStore.h"
-#include "gameserver/OneHourPrize.h"
+#include "gameserver/RankPrizes.h"
 #include "localserver/ServerActivity.h"
 #include "platform/core/Log.h"
 
@@ -320,7 +320,13 @@ RuleAnswer League(const std::string& method, const TypedRequest& request, Server
         rank();
         league->State = 1;
         const auto rows = RankRows(model, league->Level, league->EndTime - LeagueLengthMs, now);
-        return Answer(IslandLeagueEndResponseBean{{}, RankOf(rows, SelfRowId(model))});
+        const int32_t finalRank = RankOf(rows, SelfRowId(model));
+        // The rank's prize is the server's to pay, once the round is over.
+        if (now >= league->EndTime)
+            PayLeagueRank(model, finalRank, now);
+        else
+            Platform::Log::Warning("Game server: league {0} ended before its round's end; no prize paid", league->Id);
+        return Answer(IslandLeagueEndResponseBean{{}, finalRank});
     }
     return Refused();
 }

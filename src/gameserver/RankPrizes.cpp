@@ -1,7 +1,8 @@
-#include "gameserver/OneHourPrize.h"
+#include "gameserver/RankPrizes.h"
 
 #include "config/datatable/DataTableExtension.h"
 #include "config/datatable/rows/DRBasic.h"
+#include "config/datatable/rows/DRIslandleaguereward.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
 #include "platform/framework/DataTableComponent.h"
@@ -48,6 +49,22 @@ bool PayOneHourFirstPlace(LocalServer::ServerModel& model, int64_t nowMs)
         return true;
     }
     Platform::Log::Error("Game server: no Basic row onehourmatch_reward_one; the first place is paid nothing");
+    return false;
+}
+
+bool PayLeagueRank(LocalServer::ServerModel& model, int32_t rank, int64_t nowMs)
+{
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DRIslandleaguereward>() : nullptr;
+    if (table != nullptr)
+        for (const DRIslandleaguereward* row : table->GetAllDataRows())
+        {
+            if (row->Round_rank() != rank) continue;
+            for (const SingleArrayItemInfoRef& cell :
+                 row->Round_reward().value_or(std::vector<SingleArrayItemInfoRef>{}))
+                model.AddItem(cell, nowMs);
+            return true;
+        }
     return false;
 }
 } // namespace Orvik::GameServer

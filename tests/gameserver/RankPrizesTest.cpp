@@ -1,5 +1,6 @@
-// The one-hour match's prize is the server's to pay: to the first place, once, and only after
-// the match's hour.
+// The ranked events' prizes are the server's to pay: the one-hour match's to the first place,
+// once, and only after the match's hour; the island league's by the final rank, once the round
+// is over.
 
 #include "gameserver/GameServerClient.h"
 #include "gameserver/GameServerCodes.h"
@@ -17,6 +18,7 @@ using Testing::Typed;
 
 constexpr int32_t MatchId = 7;
 constexpr int64_t HourMs = 3600LL * 1000;
+constexpr int64_t WeekMs = 7 * 24 * HourMs;
 struct Case
 {
     const char* what;
@@ -75,8 +77,64 @@ TEST_P(OneHourPrizeTest, OnlyTheFirstPlaceOfAnEndedMatchIsPaidAndOnce)
     EXPECT_EQ(client->Init().User->Coin, after.User->Coin);
 }
 
+class LeaguePrizeTest : public testing::Test
+{
+protected:
+    void Open()
+    {
+        OpenSettings settings;
+        settings.inMemory = true;
+        settings.env = "test";
+        settings.tablesFolder = std::filesystem::path(ORVIK_CONTENT_DIR) / "tables";
+        server = OpenGameServer(settings);
+        server->clock = [this] { return now; };
+        client = std::make_unique<GameServerClient>(*server);
+        client->Register("device-1");
+        ASSERT_EQ(client->Login(), 0);
+    }
+    std::pair<int, int32_t> Begin()
+    {
+        auto [code, data] = client->Call("islandLeagueBegin", Typed(IslandLeagueBeginRequestBean{}));
+        const auto* begun = static_cast<const IslandLeagueBeginResponseBean*>(data.data.get());
+        return {code, begun && begun->Data ? begun->Data->Id : 0};
+    }
+    std::pair<int, int32_t> End(int32_t id)
+    {
+        auto [code, data] = client->Call("islandLeagueEnd", Typed(IslandLeagueEndRequestBean{{}, id, 1}));
+        const auto* ended = static_cast<const IslandLeagueEndResponseBean*>(data.data.get());
+        return {code, ended ? ended->Rank : 0};
+    }
+
+    int64_t now = 1'800'000'000'000;
+    std::unique_ptr<GameServer> server;
+    std::unique_ptr<GameServerClient> client;
+};
+
 INSTANTIATE_TEST_SUITE_P(Matches, OneHourPrizeTest,
                          testing::Values(Case{"first after the hour", 9, HourMs + 60'000, true},
                                          Case{"first, but the hour still runs", 9, HourMs / 2, false},
                                          Case{"behind the rivals after the hour", 1, HourMs + 60'000, false}));
+
+// The league's rank prize: the rank's row once the week is over, nothing for a round ended early.
+TEST_F(LeaguePrizeTest, TheLeaguePaysTheFinalRanksRowOnceTheRoundIsOver)
+{
+    for (const bool over : {true, false})
+    {
+        SCOPED_TRACE(over ? "over" : "ended early");
+        now = 1'800'000'000'000;
+        Open();
+        const auto [code, begun] = Begin();
+        ASSERT_EQ(code, 0);
+        now += over ? WeekMs + 60'000 : HourMs;
+        const int32_t before = client->Init().User->Coin;
+        const auto [endCode, ended] = End(begun);
+        ASSERT_EQ(endCode, 0);
+        ASSERT_GE(ended, 1);
+        const int32_t rowCoins[] = {1000, 800, 600, 400, 300, 200, 150, 100, 80, 50};
+        const int32_t expected = over && ended <= 10 ? rowCoins[ended - 1] : 0;
+        EXPECT_EQ(client->Init().User->Coin - before, expected);
+        EXPECT_EQ(End(begun).first, Codes::LogicError); // ended once
+        EXPECT_EQ(client->Init().User->Coin - before, expected);
+    }
+}
 } // namespace

@@ -3,6 +3,7 @@
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/GameServerStore.h"
 #include "gameserver/RaceRewardRule.h"
+#include "gameserver/RankPrizes.h"
 #include "localserver/ServerActivity.h"
 #include "platform/core/Log.h"
 
@@ -254,6 +255,11 @@ RuleAnswer OneHour(const std::string& method, const TypedRequest& request, Serve
     if (method == "oneHourMatchRank") return Answer(OneHourMatchRankResponseBean{{}, RankOf(rows, SelfRowId(model))});
     if (record->RewardState != 0) return Refused(); // ended before
     record->RewardState = 1;
+    // The prize is the server's to pay: to the first place (the rank its answer reports) of a
+    // match whose hour is over.
+    const std::optional<int64_t> length = OneHourLengthMs();
+    if (length && now >= record->BeginTime + *length && RankOf(rows, SelfRowId(model)) == 1)
+        PayOneHourFirstPlace(model, now);
     LocalServer::ServerActivity::SetDataById(model, ids.id, *record);
     return Answer(OneHourMatchEndResponseBean{});
 }
@@ -317,7 +323,13 @@ RuleAnswer League(const std::string& method, const TypedRequest& request, Server
         rank();
         league->State = 1;
         const auto rows = RankRows(model, league->Level, league->EndTime - LeagueLengthMs, now);
-        return Answer(IslandLeagueEndResponseBean{{}, RankOf(rows, SelfRowId(model))});
+        const int32_t finalRank = RankOf(rows, SelfRowId(model));
+        // The rank's prize is the server's to pay, once the round is over.
+        if (now >= league->EndTime)
+            PayLeagueRank(model, finalRank, now);
+        else
+            Platform::Log::Warning("Game server: league {0} ended before its round's end; no prize paid", league->Id);
+        return Answer(IslandLeagueEndResponseBean{{}, finalRank});
     }
     return Refused();
 }

@@ -2,6 +2,7 @@
 
 #include "gameserver/ClientRefreshRule.h"
 #include "gameserver/GameServerCodes.h"
+#include "gameserver/LeaderboardRule.h"
 #include "gameserver/LiveEventRules.h"
 #include "localserver/LocalServerMessage.h"
 #include "localserver/ServerModelJson.h"
@@ -148,6 +149,8 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
         answer = RuleAnswer{0, TypedResponse{std::make_shared<Communication::PayFailedResponseBean>(),
                                              typeid(Communication::PayFailedResponseBean)}};
     }
+    else if (std::optional<RuleAnswer> board = HandleLeaderboard(method, request, model, *m_World, context.nowMs))
+        answer = std::move(*board);
     else if (std::optional<RuleAnswer> event = HandleLiveEvent(method, request, model, *m_World, context))
         answer = std::move(*event);
     else if (LocalServer::HasMessageHandler(method))

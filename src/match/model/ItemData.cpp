@@ -104,7 +104,15 @@ void ItemData::CopyItemData(const ItemData& target)
 
 void ItemData::ExchangeItemData(ItemData& target)
 {
-    std::swap(m_Components, target.m_Components);
+    // Only occupied slots hold a pointer: the trial swaps of the move search exchange a few
+    // slots instead of the whole array.
+    uint64_t slots = m_Present | target.m_Present;
+    while (slots != 0)
+    {
+        const size_t slot = static_cast<size_t>(std::countr_zero(slots));
+        m_Components[slot].swap(target.m_Components[slot]);
+        slots &= slots - 1;
+    }
     std::swap(m_Present, target.m_Present);
     std::swap(status, target.status);
     std::swap(m_ItemType, target.m_ItemType);

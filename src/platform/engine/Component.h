@@ -17,6 +17,7 @@
 #include "platform/engine/Routine.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace Platform
 {
@@ -29,7 +30,10 @@ class Component
 public:
     Component() = default;
     // Copies carry only the enabled flag; the engine fills the rest when the copy is attached.
-    Component(const Component& other) : m_Enabled(other.m_Enabled) {}
+    Component(const Component& other)
+        : m_Enabled(other.m_Enabled), m_RunsUpdate(other.m_RunsUpdate), m_RunsLateUpdate(other.m_RunsLateUpdate)
+    {
+    }
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
@@ -65,6 +69,15 @@ private:
     friend class Engine;
     friend class PointerRouter;
     friend class SceneObject;
+    // Whether a component made as a T has its own Update or LateUpdate: the per-frame passes
+    // skip the empty ones. A T whose override cannot be named here counts as having one.
+    template <typename T> void NoteFrameSteps()
+    {
+        if constexpr (requires { &T::Update; })
+            m_RunsUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        if constexpr (requires { &T::LateUpdate; })
+            m_RunsLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    }
     SceneObject* m_Object = nullptr; // the owning object; set when attached
     uint64_t m_Serial = 0;           // creation order
     bool m_Enabled = true;
@@ -73,6 +86,8 @@ private:
     bool m_EnabledCalled = false; // OnEnable ran and OnDisable is owed
     bool m_Destroyed = false;
     bool m_QueuedForStart = false;
+    bool m_RunsUpdate = true;     // false only where the type is known to keep the empty step
+    bool m_RunsLateUpdate = true; // the same for LateUpdate
 };
 
 // Base for components whose copy constructor makes a correct copy for Instantiate.

@@ -290,7 +290,8 @@ void Engine::RunUpdates(bool late)
     for (size_t i = 0; i < count; ++i)
     {
         Component* c = m_Components[i];
-        if (!c || !c->m_Started || !c->m_Enabled || c->m_Destroyed || !c->m_Object->m_ActiveInHierarchy) continue;
+        if (!c || !(late ? c->m_RunsLateUpdate : c->m_RunsUpdate)) continue;
+        if (!c->m_Started || !c->m_Enabled || c->m_Destroyed || !c->m_Object->m_ActiveInHierarchy) continue;
         if (late)
             Guarded("LateUpdate", *c, [&] { c->LateUpdate(); });
         else

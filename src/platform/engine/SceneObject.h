@@ -9,9 +9,12 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace Platform
@@ -110,6 +113,7 @@ public:
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        raw->template NoteFrameSteps<T>();
         AttachComponent(std::move(component));
         return raw;
     }
@@ -120,7 +124,7 @@ public:
     template <typename T> T* GetComponent() const
     {
         for (const auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (IsA<T>(*c) && !c->IsDestroyed()) return dynamic_cast<T*>(c.get());
         return nullptr;
     }
     template <typename T> T* GetOrAddComponent()
@@ -131,7 +135,7 @@ public:
     template <typename T> void GetComponents(std::vector<T*>& out) const
     {
         for (const auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+            if (IsA<T>(*c) && !c->IsDestroyed()) out.push_back(dynamic_cast<T*>(c.get()));
     }
     // This object and its descendants, depth first; inactive objects only when asked.
     template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const
@@ -160,6 +164,22 @@ public:
 private:
     friend class Engine;
     SceneObject(Engine& engine, SceneObjectId id, std::string name);
+    // Whether a component is a T. The lookups run every frame and mostly miss, and a failed
+    // dynamic_cast walks the whole class tree comparing names; the answer depends only on
+    // the component's own type, so it is kept per type (a small table per T and thread).
+    template <typename T> static bool IsA(const Component& c)
+    {
+        struct Known
+        {
+            const std::type_info* type = nullptr;
+            bool is = false;
+        };
+        thread_local std::array<Known, 64> known{};
+        const std::type_info* type = &typeid(c);
+        Known& slot = known[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
+        if (slot.type != type) slot = {type, dynamic_cast<const T*>(&c) != nullptr};
+        return slot.is;
+    }
     void PropagateActive(bool parentActiveInHierarchy);
 
     Engine* m_Engine; // the engine outlives every object it owns

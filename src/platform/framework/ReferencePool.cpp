@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace Platform
 {
@@ -19,6 +20,10 @@ struct PoolState
 {
     std::mutex mutex;
     std::map<std::type_index, TypePool> pools;
+    // The same pools by the address of the type's name: a type's name is one object in
+    // practice, and the ordered map's name comparisons cost more than the pooling saves.
+    // A type met under a second address is looked up once more and cached under it too.
+    std::unordered_map<const char*, TypePool*> byName;
 };
 
 PoolState& State()
@@ -30,8 +35,11 @@ PoolState& State()
 
 TypePool& PoolOf(PoolState& state, std::type_index type)
 {
-    TypePool& pool = state.pools[type];
-    if (pool.info.typeName.empty()) pool.info.typeName = type.name();
+    const char* name = type.name();
+    if (auto it = state.byName.find(name); it != state.byName.end()) return *it->second;
+    TypePool& pool = state.pools[type]; // map nodes never move
+    if (pool.info.typeName.empty()) pool.info.typeName = name;
+    state.byName.emplace(name, &pool);
     return pool;
 }
 } // namespace

@@ -177,3 +177,69 @@ TEST(TextLayoutTest, SizesDoNotDependOnTheBackend)
     label.SetText("abcd\n你");
     EXPECT_EQ(label.PreferredSize(), (Vector2{22.0f, 24.0f}));
 }
+
+namespace
+{
+// Steps reached through every way a type can come by them: its own (private) override, a
+// parent's, none at all, and a copy made by Instantiate.
+class OwnSteps : public Clonable<OwnSteps>
+{
+private:
+    void Update() override { Push("Update"); }
+    void LateUpdate() override { Push("LateUpdate"); }
+
+protected:
+    void Push(const char* what)
+    {
+        if (g_Log) g_Log->push_back(std::string(Name()) + "." + what);
+    }
+    virtual const char* Name() const { return "own"; }
+};
+class InheritedSteps final : public Clonable<InheritedSteps, OwnSteps>
+{
+    const char* Name() const override { return "inherited"; }
+};
+class NoSteps final : public Component
+{
+};
+} // namespace
+
+TEST_F(EngineTest, UpdatesReachOverridesHoweverTheTypeGotThem)
+{
+    std::vector<std::string> log;
+    g_Log = &log;
+    SceneObject* o = engine->CreateObject("root");
+    o->AddComponent<NoSteps>();
+    o->AddComponent<OwnSteps>();
+    o->AddComponent<InheritedSteps>();
+    engine->Tick();
+    log.clear();
+    engine->Instantiate(*o);
+    engine->Tick(); // the copy starts
+    log.clear();
+    engine->Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"own.Update", "inherited.Update", "own.Update", "inherited.Update",
+                                             "own.LateUpdate", "inherited.LateUpdate", "own.LateUpdate",
+                                             "inherited.LateUpdate"}));
+    g_Log = nullptr;
+}
+
+TEST_F(EngineTest, ComponentLookupsAnswerByTypeAgainAndAgain)
+{
+    SceneObject* o = engine->CreateObject("root");
+    NoSteps* plain = o->AddComponent<NoSteps>();
+    InheritedSteps* derived = o->AddComponent<InheritedSteps>();
+    for (int round = 0; round < 3; ++round)
+    {
+        EXPECT_EQ(o->GetComponent<NoSteps>(), plain);
+        EXPECT_EQ(o->GetComponent<OwnSteps>(), derived) << "a derived type is found as its base";
+        EXPECT_EQ(o->GetComponent<InheritedSteps>(), derived);
+        std::vector<Component*> all;
+        o->GetComponents(all);
+        EXPECT_EQ(all.size(), 2u);
+    }
+    SceneObject* other = engine->CreateObject("other");
+    other->AddComponent<OwnSteps>();
+    EXPECT_EQ(other->GetComponent<InheritedSteps>(), nullptr) << "the base is not the derived type";
+    EXPECT_NE(other->GetComponent<OwnSteps>(), nullptr);
+}

@@ -386,45 +386,46 @@ bool RunFinder(const MatchSnapshot& snap, const ColorEqualMaps& maps, const RunC
     return made;
 }
 
+// One cell of a quick pattern: on the board, matchable and of the colour (the colour is
+// asked first, as it rejects most cells).
+bool CellFits(BoardContext& context, int row, int col, BoardColorType color, bool floorMatters)
+{
+    if (!OnBoard(row, col)) return false;
+    const int index = Index(row, col);
+    const ItemData* item = context.GetItem(index);
+    if (item == nullptr) return false;
+    const Color* c = item->GetComponent<Color>();
+    if (c == nullptr || c->Value != color) return false;
+    if (floorMatters) return context.IsTileEnable(index) && context.CanBeMatch(index);
+    return item->CanBeMatch();
+}
+
 bool PatternFits(BoardContext& context, BoardColorType color, const Int2* coords, int count, bool floorMatters)
 {
     for (int i = 0; i < count; ++i)
-    {
-        const int row = coords[i].x;
-        const int col = coords[i].y;
-        if (!OnBoard(row, col)) return false;
-        const int index = Index(row, col);
-        const ItemData* item = context.GetItem(index);
-        if (item == nullptr) return false;
-        if (floorMatters)
-        {
-            if (!context.IsTileEnable(index) || !context.CanBeMatch(index)) return false;
-        }
-        else if (!item->CanBeMatch())
-            return false;
-        const Color* c = item->GetComponent<Color>();
-        if (c == nullptr || c->Value != color) return false;
-    }
+        if (!CellFits(context, coords[i].x, coords[i].y, color, floorMatters)) return false;
     return true;
 }
 
+// The ten quick patterns (three in a line through the cell, or a 2x2 block with it), each
+// cell asked at most once. Every pattern holds a direct neighbour, so a cell with none of
+// the colour beside it is answered after four looks.
 bool CheckQuickPatterns(BoardContext& context, int row, int col, BoardColorType color, bool floorMatters)
 {
-    const Int2 patterns[10][3] = {
-        {{row - 2, col}, {row - 1, col}, {}},
-        {{row - 1, col}, {row + 1, col}, {}},
-        {{row + 1, col}, {row + 2, col}, {}},
-        {{row, col - 2}, {row, col - 1}, {}},
-        {{row, col - 1}, {row, col + 1}, {}},
-        {{row, col + 1}, {row, col + 2}, {}},
-        {{row - 1, col - 1}, {row - 1, col}, {row, col - 1}},
-        {{row - 1, col + 1}, {row - 1, col}, {row, col + 1}},
-        {{row + 1, col - 1}, {row + 1, col}, {row, col - 1}},
-        {{row + 1, col + 1}, {row + 1, col}, {row, col + 1}},
-    };
-    for (int p = 0; p < 10; ++p)
-        if (PatternFits(context, color, patterns[p], p < 6 ? 2 : 3, floorMatters)) return true;
-    return false;
+    auto fits = [&](int dr, int dc) { return CellFits(context, row + dr, col + dc, color, floorMatters); };
+    const bool up = fits(-1, 0);
+    const bool down = fits(1, 0);
+    const bool left = fits(0, -1);
+    const bool right = fits(0, 1);
+    if (!(up || down || left || right)) return false;
+    if (up && (down || fits(-2, 0))) return true;
+    if (down && fits(2, 0)) return true;
+    if (left && (right || fits(0, -2))) return true;
+    if (right && fits(0, 2)) return true;
+    if (up && left && fits(-1, -1)) return true;
+    if (up && right && fits(-1, 1)) return true;
+    if (down && left && fits(1, -1)) return true;
+    return down && right && fits(1, 1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "match/model/rules/SwapItemLogic.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Orvik::Match::SwapTipsLogic
 {
@@ -202,18 +203,29 @@ void AddMatchTips(BoardContext& context, int indexA, int indexB)
     ItemData& a = *context.GetItem(indexA);
     ItemData& b = *context.GetItem(indexB);
     a.ExchangeItemData(b);
+    // One snapshot of the swapped board serves the colour sets and the finders.
+    MatchSnapshot snap;
+    MatchSystem::TakeSnapshot(context, snap);
+    // Only a group holding one of the two cells makes a tip, and a group has one colour; the
+    // colours' finders never touch each other's cells, so the other colours are left out.
+    std::array<bool, 7> wanted{};
+    for (int cell : {indexA, indexB})
+        if (snap.matchable[cell] && static_cast<size_t>(snap.color[cell]) < wanted.size())
+            wanted[static_cast<size_t>(snap.color[cell])] = true;
     ColorEqualMaps maps;
     for (int index = 0; index < BoardCellCount; ++index)
     {
-        if (!context.IsTileEnable(index) || !context.CanBeMatch(index) || !context.CanBeSwap(index)) continue;
+        if (!context.IsTileEnable(index) || !snap.matchable[index] || !context.CanBeSwap(index)) continue;
         const Color* color = context.GetItem(index)->GetComponent<Color>();
         if (color == nullptr || maps.Has(color->Value)) continue;
-        maps.Set(color->Value) = MatchSystem::GetColorEqualMap(context, color->Value);
+        const auto c = static_cast<size_t>(color->Value);
+        if (c >= wanted.size() || !wanted[c]) continue;
+        maps.Set(color->Value) = CellSet::FromWords(snap.colorCells[c][0], snap.colorCells[c][1]);
     }
     MatchGroupMap groupMap;
     MatchGroupType groupType;
     int groupId = 0;
-    const bool found = MatchSystem::CalcExploderMatch(context, maps, groupMap, groupType, groupId);
+    const bool found = MatchSystem::CalcExploderMatch(snap, maps, groupMap, groupType, groupId);
     a.ExchangeItemData(b);
     if (!found) return;
 

@@ -80,8 +80,12 @@ inline void Fill4(uint32_t* dst, Lanes16 premultiplied, uint16_t ia)
     const Bytes16 out = __builtin_convertvector(Div255(d * ia + premultiplied), Bytes16);
     std::memcpy(dst, &out, 16);
 }
+// The two full loops are also built for AVX2, picked at load time where the processor has
+// it: the 16-lane sums then take one instruction instead of two.
+#define ORVIK_BLEND_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 constexpr bool Vectors = false;
+#define ORVIK_BLEND_CLONES
 #endif
 } // namespace
 
@@ -98,7 +102,8 @@ PixelRect ClipPixelRect(PixelRect rect, const PixelRect* clip, int width, int he
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void BlendFill(const PixelBuffer& target, const PixelRect& area, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
+ORVIK_BLEND_CLONES void BlendFill(const PixelBuffer& target, const PixelRect& area, uint8_t r, uint8_t g, uint8_t b,
+                                  uint8_t a)
 {
     if (area.w <= 0 || area.h <= 0 || a == 0) return;
     const uint32_t ia = 255u - a;
@@ -131,8 +136,8 @@ void BlendFill(const PixelBuffer& target, const PixelRect& area, uint8_t r, uint
     }
 }
 
-void BlendCopy(const PixelBuffer& target, const PixelRect& area, const PixelBuffer& source, int x, int y, uint8_t r,
-               uint8_t g, uint8_t b, uint8_t a, bool blend)
+ORVIK_BLEND_CLONES void BlendCopy(const PixelBuffer& target, const PixelRect& area, const PixelBuffer& source, int x,
+                                  int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend)
 {
     if (area.w <= 0 || area.h <= 0) return;
     if (blend && a == 0) return;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 using namespace Orvik;
 using namespace Orvik::Match;
@@ -191,6 +193,58 @@ TEST(MatchSystemTest, BoardBlockQuickCheckIgnoresFloors)
     RuleBoard b("R+chain1 R+chain1 .");
     EXPECT_FALSE(MatchSystem::CheckMatchQuick(b.Board(), 0, 2, BoardColorType::Red));
     EXPECT_TRUE(MatchSystem::CheckBoardBlockMatchQuick(b.Board(), 0, 2, BoardColorType::Red));
+}
+
+// The quick check asks each neighbour once; on mixed boards (holes, chains, blockers,
+// pieces on the move) it must answer as the ten patterns asked one by one do.
+TEST(MatchSystemTest, QuickChecksAgreeWithThePatternsAskedOneByOne)
+{
+    static const char* const Tokens[] = {"R", "R", "Y", "Y", "B", "G", "R+chain1", "Y+chain1", "#", ".", "box2", "row"};
+    uint32_t state = 12345;
+    auto next = [&] { return state = state * 1664525u + 1013904223u; };
+    int agreed = 0;
+    for (int round = 0; round < 40; ++round)
+    {
+        std::string grid;
+        for (int row = 0; row < 11; ++row, grid += '\n')
+            for (int col = 0; col < 9; ++col)
+                grid += std::string(Tokens[(next() >> 8) % std::size(Tokens)]) + ' ';
+        RuleBoard b(grid);
+        BoardContext& board = b.Board();
+        for (int i = 0; i < 99; ++i)
+            if ((next() >> 8) % 7 == 0) board.GetItem(i)->AddStatus(ItemStatusType::Falling);
+        for (int row = 0; row < 11; ++row)
+            for (int col = 0; col < 9; ++col)
+                for (BoardColorType color : {BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Blue})
+                {
+                    const Int2 p[10][3] = {
+                        {{row - 2, col}, {row - 1, col}, {}},
+                        {{row - 1, col}, {row + 1, col}, {}},
+                        {{row + 1, col}, {row + 2, col}, {}},
+                        {{row, col - 2}, {row, col - 1}, {}},
+                        {{row, col - 1}, {row, col + 1}, {}},
+                        {{row, col + 1}, {row, col + 2}, {}},
+                        {{row - 1, col - 1}, {row - 1, col}, {row, col - 1}},
+                        {{row - 1, col + 1}, {row - 1, col}, {row, col + 1}},
+                        {{row + 1, col - 1}, {row + 1, col}, {row, col - 1}},
+                        {{row + 1, col + 1}, {row + 1, col}, {row, col + 1}},
+                    };
+                    bool floor = false, block = false;
+                    for (int k = 0; k < 10; ++k)
+                    {
+                        floor |= MatchSystem::IsColorEqual(board, color, p[k], k < 6 ? 2 : 3);
+                        block |= MatchSystem::BoardBlockIsColorEqual(board, color, p[k], k < 6 ? 2 : 3);
+                    }
+                    ASSERT_EQ(MatchSystem::CheckMatchQuick(board, row, col, color), floor)
+                        << "round " << round << " cell " << row << "," << col << "\n"
+                        << b.Describe();
+                    ASSERT_EQ(MatchSystem::CheckBoardBlockMatchQuick(board, row, col, color), block)
+                        << "round " << round << " cell " << row << "," << col << "\n"
+                        << b.Describe();
+                    agreed += floor ? 1 : 0;
+                }
+    }
+    EXPECT_GT(agreed, 100); // the boards do hold matches
 }
 
 // ---------------------------------------------------------------- resolution

@@ -1,10 +1,11 @@
-// The town, headless, with the camera over the lead character: the character's picture is on
-// the screenshot, so its pixels differ from the same frame with the character hidden.
+// The town and a story, headless: each character's picture is on the screenshot, so its pixels
+// differ from the same frame with the character hidden.
 #include "app/GameComposition.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/sdl/SdlBackend.h"
 #include "support/TempPath.h"
 #include "town/camera/CameraComponent.h"
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,59 +64,123 @@ float ChangedShare(const Shot& a, const Shot& b, int cx, int cy, int half)
     return total > 0 ? static_cast<float>(changed) / static_cast<float>(total) : 0.0f;
 }
 
-TEST(TownCharactersScreenshotTest, TheLeadCharacterIsDrawnWhereTheCameraLooks)
+// A headless game on a fresh data folder with the extra arguments, ticked until every named
+// character plane is built.
+class TownCharactersScreenshotTest : public ::testing::Test
 {
-    Platform::Log::SetLevel(Platform::LogLevel::Error);
-    const std::filesystem::path dir = Testing::UniqueTempPath("orvik-town-actor-");
-    std::string error;
-    auto config = Platform::EngineConfig::Parse(
-        std::vector<std::string>{"--headless", "--data-dir", dir.string(), "--size", "540x960", "--town"}, error);
-    ASSERT_TRUE(config) << error;
-    Platform::FrameworkSettings settings;
-    ASSERT_TRUE(Orvik::App::ParseOptions(*config, settings, error)) << error;
-    Platform::Engine engine(*config, Platform::MakeSdlBackend(*config));
-    Orvik::App::Compose(engine, settings);
-    ASSERT_TRUE(engine.Initialize());
-    Platform::SceneObject* plane = nullptr;
-    for (int frame = 0; frame < 1200 && plane == nullptr; ++frame)
+protected:
+    void Boot(std::vector<std::string> extra, const std::vector<std::string>& planes)
     {
-        engine.Tick();
-        plane = engine.Find("2D_RoleId_1");
+        Platform::Log::SetLevel(Platform::LogLevel::Error);
+        dir = Testing::UniqueTempPath("orvik-town-actor-");
+        std::vector<std::string> args{"--headless", "--data-dir", dir.string(), "--size", "540x960"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::string error;
+        auto config = Platform::EngineConfig::Parse(args, error);
+        ASSERT_TRUE(config) << error;
+        Platform::FrameworkSettings settings;
+        ASSERT_TRUE(Orvik::App::ParseOptions(*config, settings, error)) << error;
+        engine = std::make_unique<Platform::Engine>(*config, Platform::MakeSdlBackend(*config));
+        Orvik::App::Compose(*engine, settings);
+        ASSERT_TRUE(engine->Initialize());
+        auto built = [&]
+        { return std::all_of(planes.begin(), planes.end(), [&](const std::string& n) { return engine->Find(n); }); };
+        for (int frame = 0; frame < 1200 && !built(); ++frame)
+            engine->Tick();
+        ASSERT_TRUE(built()) << "a character's plane was never built";
     }
-    ASSERT_NE(plane, nullptr) << "the lead character's plane was never built";
+
+    void TearDown() override
+    {
+        if (engine)
+        {
+            engine->Shutdown();
+            Orvik::App::Decompose();
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    // Screenshots of one frame with the planes and of the next with them hidden (time stopped
+    // between them); every plane's picture must change the pixels around its screen centre.
+    void ExpectDrawn(const std::vector<std::string>& planes, const std::function<void()>& holdView)
+    {
+        Platform::Camera* camera = Platform::Camera::Main(*engine);
+        ASSERT_NE(camera, nullptr);
+        std::vector<Platform::SceneObject*> pictures;
+        for (const std::string& name : planes)
+        {
+            Platform::SceneObject* plane = engine->Find(name);
+            ASSERT_NE(plane, nullptr) << name;
+            ASSERT_NE(plane->FindDeep("Plane"), nullptr) << name;
+            pictures.push_back(plane->FindDeep("Plane"));
+        }
+        const std::string with = (dir / "with.png").string(), without = (dir / "without.png").string();
+        holdView();
+        engine->RequestScreenshot(with);
+        engine->Tick();
+        std::vector<Platform::Vector3> screen;
+        for (Platform::SceneObject* picture : pictures)
+            screen.push_back(camera->WorldToScreenPoint(picture->Position()));
+        for (const std::string& name : planes)
+            engine->Find(name)->SetActive(false);
+        holdView();
+        engine->RequestScreenshot(without);
+        engine->Tick();
+
+        const Shot a = Load(with), b = Load(without);
+        ASSERT_EQ(a.width, 540);
+        ASSERT_EQ(b.width, a.width);
+        ASSERT_EQ(b.height, a.height);
+        for (size_t i = 0; i < planes.size(); ++i)
+        {
+            const int cx = static_cast<int>(screen[i].x), cy = a.height - static_cast<int>(screen[i].y);
+            ASSERT_TRUE(cx > 0 && cx < a.width && cy > 0 && cy < a.height) << planes[i] << " at " << cx << "," << cy;
+            EXPECT_GT(ChangedShare(a, b, cx, cy, 24), 0.2f) << "no " << planes[i] << " at " << cx << "," << cy;
+        }
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<Platform::Engine> engine;
+};
+
+TEST_F(TownCharactersScreenshotTest, TheLeadCharacterIsDrawnWhereTheCameraLooks)
+{
+    Boot({"--town"}, {"2D_RoleId_1"});
     for (int frame = 0; frame < 60; ++frame)
-        engine.Tick(); // the map's last pieces and the camera's first place
-    plane = engine.Find("2D_RoleId_1");
-    ASSERT_NE(plane, nullptr);
-    Platform::Camera* camera = Platform::Camera::Main(engine);
+        engine->Tick(); // the map's last pieces and the camera's first place
+    Platform::Camera* camera = Platform::Camera::Main(*engine);
     ASSERT_NE(camera, nullptr);
-    Platform::SceneObject* picture = plane->FindDeep("Plane");
-    ASSERT_NE(picture, nullptr);
-
     // The map camera's steering and its moves (a guide's) would pull the view elsewhere.
-    if (auto* steering = engine.FindComponentOfType<Orvik::CameraComponent>()) steering->SetEnabled(false);
-    engine.Tweens().KillAll();
-    const std::string with = (dir / "with.png").string(), without = (dir / "without.png").string();
-    const Platform::Vector3 at = picture->Position();
-    camera->Object()->SetPosition({at.x, at.y, camera->Object()->Position().z});
-    engine.RequestScreenshot(with);
-    engine.Tick();
-    const Platform::Vector3 screen = camera->WorldToScreenPoint(picture->Position());
-    plane->SetActive(false);
-    camera->Object()->SetPosition({at.x, at.y, camera->Object()->Position().z});
-    engine.RequestScreenshot(without);
-    engine.Tick();
+    if (auto* steering = engine->FindComponentOfType<Orvik::CameraComponent>()) steering->SetEnabled(false);
+    engine->Tweens().KillAll();
+    const Platform::Vector3 at = engine->Find("2D_RoleId_1")->FindDeep("Plane")->Position();
+    ExpectDrawn({"2D_RoleId_1"}, [&] { camera->Object()->SetPosition({at.x, at.y, camera->Object()->Position().z}); });
+}
 
-    const Shot a = Load(with), b = Load(without);
-    ASSERT_EQ(a.width, 540);
-    ASSERT_EQ(b.width, a.width);
-    ASSERT_EQ(b.height, a.height);
-    const int cx = static_cast<int>(screen.x), cy = a.height - static_cast<int>(screen.y);
-    ASSERT_TRUE(cx > 0 && cx < a.width && cy > 0 && cy < a.height) << cx << "," << cy;
-    EXPECT_GT(ChangedShare(a, b, cx, cy, 24), 0.2f) << "no character at " << cx << "," << cy;
-    engine.Shutdown();
-    Orvik::App::Decompose();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+TEST_F(TownCharactersScreenshotTest, AStorysActorsAreDrawnInItsCamera)
+{
+    // Story_101 plays the lead and a passer-by.
+    Boot({"--cutscene", "1"}, {"2D_RoleId_1", "2D_RoleId_6"});
+    Platform::Camera* camera = Platform::Camera::Main(*engine);
+    ASSERT_NE(camera, nullptr);
+    auto inView = [&]
+    {
+        for (const char* name : {"2D_RoleId_1", "2D_RoleId_6"})
+        {
+            Platform::SceneObject* plane = engine->Find(name);
+            if (plane == nullptr || plane->FindDeep("Plane") == nullptr) return false;
+            const Platform::Vector3 p = camera->WorldToScreenPoint(plane->FindDeep("Plane")->Position());
+            if (p.x < 30 || p.x > 510 || p.y < 30 || p.y > 930) return false;
+        }
+        return true;
+    };
+    // The story places its actors and moves its camera onto them.
+    for (int frame = 0; frame < 900 && !inView(); ++frame)
+        engine->Tick();
+    const float scale = Platform::Time::TimeScale();
+    Platform::Time::SetTimeScale(0.0f);
+    ExpectDrawn({"2D_RoleId_1", "2D_RoleId_6"}, [] {});
+    Platform::Time::SetTimeScale(scale);
 }
 } // namespace

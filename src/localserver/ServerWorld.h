@@ -9,6 +9,7 @@
 #include "localserver/WonLevelBonus.h"
 #include "net/protocol/ProtocolRecords.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -90,6 +91,22 @@ struct IslandpassRow
     ItemCells Vip_reward;
     int32_t Active_condition = 0;
 };
+// One slot of the lucky wheel. Tiers holds the reward at prize levels 0 to 2, empty where
+// the tier is no item (a random slot or a shop offer).
+struct WheelSlotRow
+{
+    int32_t Type = 0; // 0 an item, 1 two further random slots, 2 a shop offer
+    std::array<ItemCells, 3> Tiers;
+    std::array<bool, 3> IsDouble{};
+    ItemCells AbandonReward; // paid when the offer is given up
+};
+// One chest of the chain of treasure chests.
+struct EndlessChestRow
+{
+    int32_t ChestType = 0; // 0 free, 1 bought
+    int32_t ChestShopId = 0;
+    ItemCells ChestContent;
+};
 struct MapskinRow
 {
     int32_t Id = 0;
@@ -126,6 +143,12 @@ public:
     // Weekleaderboardrewards: the rewards of a rank (a later row of one rank replaces an
     // earlier); none: the world has no such table and the request's list is taken.
     virtual std::optional<std::map<int32_t, ItemCells>> LeaderboardRewardsByRank() const = 0;
+    // Wheelreward: each player group's (Tag) slots in table order; none: the world has no such
+    // table and the request's list is taken.
+    virtual std::optional<std::map<std::string, std::vector<WheelSlotRow>>> WheelSlotsByGroup() const = 0;
+    // Eventendlesstreasure: the chests of each activity by ChestOrder; none: the world has no
+    // such table and the request's list is taken.
+    virtual std::optional<std::map<std::pair<int32_t, int32_t>, EndlessChestRow>> EndlessChests() const = 0;
     // The most keys one won level can bring (the biggest per-difficulty value, doubled);
     // none: keys are taken as sent.
     virtual std::optional<int32_t> PassKeysPerWinMax() const = 0;
@@ -213,6 +236,14 @@ public:
     std::optional<int32_t> ItemType(int32_t itemId) const override { return std::nullopt; }
     std::vector<IslandpassRow> Islandpass() const override { return {}; }
     std::optional<std::map<int32_t, ItemCells>> LeaderboardRewardsByRank() const override { return std::nullopt; }
+    std::optional<std::map<std::string, std::vector<WheelSlotRow>>> WheelSlotsByGroup() const override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::map<std::pair<int32_t, int32_t>, EndlessChestRow>> EndlessChests() const override
+    {
+        return std::nullopt;
+    }
     std::optional<int32_t> PassKeysPerWinMax() const override { return std::nullopt; }
     std::optional<ItemCells> ShopClaimItems(int32_t shopId) const override { return std::nullopt; }
     std::optional<int32_t> ShopIdOfProductRow(int32_t rowId) const override { return std::nullopt; }

@@ -16,6 +16,8 @@
 #include "config/datatable/rows/DRItem.h"
 #include "config/datatable/rows/DRLevelactivityrewards.h"
 #include "config/datatable/rows/DRWeekleaderboardrewards.h"
+#include "config/datatable/rows/DRWheelreward.h"
+#include "config/datatable/rows/DREventendlesstreasure.h"
 #include "config/datatable/rows/DRMapskin.h"
 #include "config/datatable/rows/DRMinigame.h"
 #include "config/datatable/rows/DRRewardvideo.h"
@@ -217,6 +219,40 @@ std::optional<std::map<int32_t, ItemCells>> TableServerWorld::LeaderboardRewards
         byRank[r->Ranking()] = Cells(r->Rewards());
     if (byRank.empty()) return std::nullopt; // no table loaded
     return byRank;
+}
+
+std::optional<std::map<std::string, std::vector<WheelSlotRow>>> TableServerWorld::WheelSlotsByGroup() const
+{
+    // A tier of one part (-1 for a random slot, a goods id for an offer) pays no item itself.
+    const auto tier = [](const DRWheelreward& r, const std::string& text) -> ItemCells
+    {
+        if (text.find(',') == std::string::npos) return {};
+        ItemCells cells = Cells(DataTableExtension::ParseSingleArrayItemInfoRef(text));
+        if (cells.size() != 1)
+        {
+            Platform::Log::Error("Wheelreward row {0}: tier \"{1}\" is no single reward; the tier pays nothing", r.Id(),
+                                 text);
+            return {};
+        }
+        return cells;
+    };
+    std::map<std::string, std::vector<WheelSlotRow>> groups;
+    for (const DRWheelreward* r : Rows<DRWheelreward>())
+        groups[r->Tag()].push_back({r->Type(),
+                                    {tier(*r, r->Tier1()), tier(*r, r->Tier2()), tier(*r, r->Tier3())},
+                                    {r->IsDouble1() == 1, r->IsDouble2() == 1, r->IsDouble3() == 1},
+                                    Cells(r->AbandonReward())});
+    if (groups.empty()) return std::nullopt; // no table loaded
+    return groups;
+}
+
+std::optional<std::map<std::pair<int32_t, int32_t>, EndlessChestRow>> TableServerWorld::EndlessChests() const
+{
+    std::map<std::pair<int32_t, int32_t>, EndlessChestRow> chests;
+    for (const DREventendlesstreasure* r : Rows<DREventendlesstreasure>())
+        chests[{r->ActivityId(), r->ChestOrder()}] = {r->ChestType(), r->ChestShopId(), Cells(r->ChestContent())};
+    if (chests.empty()) return std::nullopt; // no table loaded
+    return chests;
 }
 
 std::optional<int32_t> TableServerWorld::PassKeysPerWinMax() const

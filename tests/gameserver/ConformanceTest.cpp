@@ -138,6 +138,13 @@ std::vector<Row> Table()
     ahead.LevelId = 5;
     BeginLevelRequestBean begin;
     begin.LevelId = 1;
+    // The first chest of the shipped chain (activity 3) is free and holds 50 coins.
+    EndlessTreasureRequestBean chest;
+    chest.Index = 1;
+    chest.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{1001, 50, 0}};
+    chest.ActivityId = 3;
+    EndlessTreasureRequestBean greedyChest = chest;
+    greedyChest.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{1001, 50000, 0}};
     return {
         {"an order books its goods", "order", Typed(OrderRequestBean{{}, 1}), 0,
          [](const json& s)
@@ -157,6 +164,12 @@ std::vector<Row> Table()
          }},
         {"a level ahead is refused", "endLevel", Typed(ahead), Codes::LogicError,
          [](const json& s) { EXPECT_EQ(Coins(s), 1050); }},
+        {"a chest naming more than its table row is refused", "endlessTreasure", Typed(greedyChest), Codes::LogicError,
+         [](const json& s) { EXPECT_EQ(Coins(s), 1050); }},
+        {"a free chest pays its table row", "endlessTreasure", Typed(chest), 0,
+         [](const json& s) { EXPECT_EQ(Coins(s), 1100); }},
+        {"a chest pays once", "endlessTreasure", Typed(chest), Codes::LogicError,
+         [](const json& s) { EXPECT_EQ(Coins(s), 1100); }},
         {"the league is joined", "islandLeagueBegin", Typed(IslandLeagueBeginRequestBean{}), 0,
          [](const json& s) { EXPECT_TRUE(s["ServerUserInfo"]["IslandLeagueDataRef"].is_string()); }},
         {"no gift codes", "giftCode", Typed(GiftCodeRequestBean{}), Codes::ConfigError, [](const json& s) {}},
@@ -172,7 +185,7 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
     ASSERT_EQ(client.Login(), 0);
     std::vector<Row> rows = Table();
     if (const int32_t cycle = OpenRaceCycle(); cycle > 0)
-        for (Row& row : RaceRows(cycle, 1050))
+        for (Row& row : RaceRows(cycle, 1100))
             rows.push_back(std::move(row));
     else
         std::printf("No round of the race is open now: its rows are left out\n");

@@ -316,6 +316,244 @@ INSTANTIATE_TEST_SUITE_P(
                     WheelCase{"UnknownItemGrantsNothing", true, 7, 0, 0, {{1001, 100, 0}, {4242, 1, 0}}, 111, 1, 0}),
     [](const testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
 
+// A wheel of one group: slot 0 coins that double, 1 an item that does not, 2 a random slot,
+// 3 a shop offer, 4 to 7 items. Slots 0 and 1 stand at prize level 1.
+struct TableWheelRig : EventRig
+{
+    TableWheelRig(int32_t spinsUsed = 1)
+    {
+        const auto slot = [](int32_t type, const char* t1, const char* t2, const char* t3, bool doubles) {
+            return WheelSlotRow{type, {Cells(t1), Cells(t2), Cells(t3)}, {doubles, doubles, doubles}, {}};
+        };
+        std::vector<WheelSlotRow> slots{slot(0, "1001,50", "1001,80", "1001,120", true),
+                                        slot(0, "3004,1", "3004,1", "3004,2", false),
+                                        slot(1, "", "", "", false),
+                                        slot(2, "", "", "", false),
+                                        slot(0, "3001,1", "3002,1", "3003,1", true),
+                                        slot(0, "1002,5", "1002,8", "1002,10", false),
+                                        slot(0, "3009,1", "3009,1", "3009,2", true),
+                                        slot(0, "3009,1", "3009,1", "3009,2", true)};
+        slots[3].AbandonReward = Cells("1001,30");
+        world.wheelSlots = std::map<std::string, std::vector<WheelSlotRow>>{{"1", slots}};
+        ServerActivity::SetDataById(model, 4,
+                                    Comm::WheelRef{7, 3, 2, spinsUsed, std::vector<int32_t>{1, 1, 0, 0, 0, 0, 0, 0}});
+    }
+};
+
+struct TableWheelCase
+{
+    const char* name;
+    int32_t type;
+    int32_t shopId;
+    std::optional<std::vector<int32_t>> positions;
+    std::optional<std::vector<int32_t>> levels;
+    std::vector<Comm::RewardRef> rewards;
+    int32_t spinsUsed;
+    bool pays;
+    int32_t coin;
+    int32_t item3004;
+    int32_t spinNumAfter;
+};
+
+class TableWheelTest : public testing::TestWithParam<TableWheelCase>
+{
+};
+
+TEST(TableWheelTest, TaskCoinsGoToTheBalance)
+{
+    TableWheelRig rig;
+    const Comm::WheelSpinRequestBean request{
+        {}, 7, 0, std::vector<int32_t>{5}, std::vector<int32_t>{1}, Rewards({{1002, 5, 0}}), 0, 4};
+    ASSERT_TRUE(rig.Run("wheelSpin", request).success);
+    EXPECT_EQ(rig.User().TaskCoin, 5);
+    EXPECT_EQ(rig.Count(1002), -1);
+}
+
+TEST_P(TableWheelTest, PaysOnlyTheTablesRowOnce)
+{
+    const TableWheelCase& c = GetParam();
+    TableWheelRig rig(c.spinsUsed);
+    const auto before = ServerActivity::GetDataById<Comm::WheelRef>(rig.model, 4);
+    const Comm::WheelSpinRequestBean request{{}, 7, c.type, c.positions, c.levels, Rewards(c.rewards), c.shopId, 4};
+    const MessageAnswer answer = rig.Run("wheelSpin", request);
+    EXPECT_EQ(answer.success, c.pays);
+    if (!answer.success) EXPECT_EQ(answer.code, 110);
+    EXPECT_EQ(rig.User().Coin, c.coin);
+    EXPECT_EQ(rig.Count(3004), c.item3004);
+    const auto after = ServerActivity::GetDataById<Comm::WheelRef>(rig.model, 4);
+    EXPECT_EQ(after->SpinNum, c.spinNumAfter);
+    if (!c.pays) EXPECT_EQ(after, before); // a refused spin leaves the record as it was
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableWheelTest,
+    testing::Values(
+        TableWheelCase{"SlotAtItsStoredLevel",
+                       0,
+                       0,
+                       std::vector<int32_t>{0},
+                       std::vector<int32_t>{2},
+                       {{1001, 80, 0}},
+                       1,
+                       true,
+                       80,
+                       -1,
+                       2},
+        TableWheelCase{"GreedyAmount",
+                       0,
+                       0,
+                       std::vector<int32_t>{0},
+                       std::vector<int32_t>{2},
+                       {{1001, 8000, 0}},
+                       1,
+                       false,
+                       0,
+                       -1,
+                       1},
+        TableWheelCase{"ExtraReward",
+                       0,
+                       0,
+                       std::vector<int32_t>{0},
+                       std::vector<int32_t>{2},
+                       {{1001, 80, 0}, {3004, 1, 0}},
+                       1,
+                       false,
+                       0,
+                       -1,
+                       1},
+        TableWheelCase{"TierAboveTheStoredLevel",
+                       0,
+                       0,
+                       std::vector<int32_t>{0},
+                       std::vector<int32_t>{3},
+                       {{1001, 120, 0}},
+                       1,
+                       false,
+                       0,
+                       -1,
+                       1},
+        TableWheelCase{
+            "UnknownSlot", 0, 0, std::vector<int32_t>{9}, std::vector<int32_t>{1}, {{1001, 50, 0}}, 1, false, 0, -1, 1},
+        TableWheelCase{"NoSlotNamed", 0, 0, std::nullopt, std::nullopt, {{1001, 50, 0}}, 1, false, 0, -1, 1},
+        TableWheelCase{
+            "NoSpinLeft", 0, 0, std::vector<int32_t>{0}, std::vector<int32_t>{2}, {{1001, 80, 0}}, 2, false, 0, -1, 2},
+        TableWheelCase{"RandomSlotPaysItsCompanions",
+                       0,
+                       0,
+                       std::vector<int32_t>{2, 1, 0},
+                       std::vector<int32_t>{1, 2, 2},
+                       {{3004, 1, 0}, {1001, 80, 0}},
+                       1,
+                       true,
+                       80,
+                       1,
+                       2},
+        TableWheelCase{"RandomSlotGreedyCompanion",
+                       0,
+                       0,
+                       std::vector<int32_t>{2, 1, 0},
+                       std::vector<int32_t>{1, 2, 2},
+                       {{3004, 2, 0}, {1001, 80, 0}},
+                       1,
+                       false,
+                       0,
+                       -1,
+                       1},
+        TableWheelCase{"AdvertSpinNotCounted",
+                       1,
+                       0,
+                       std::vector<int32_t>{0},
+                       std::vector<int32_t>{2},
+                       {{1001, 80, 0}},
+                       2,
+                       true,
+                       80,
+                       -1,
+                       2},
+        TableWheelCase{"DoublingTheTierWon",
+                       1,
+                       0,
+                       std::vector<int32_t>{0},
+                       std::vector<int32_t>{1},
+                       {{1001, 50, 0}},
+                       1,
+                       true,
+                       50,
+                       -1,
+                       1},
+        TableWheelCase{"DoublingATierThatDoesNotDouble",
+                       1,
+                       0,
+                       std::vector<int32_t>{1},
+                       std::vector<int32_t>{1},
+                       {{3004, 1, 0}},
+                       1,
+                       false,
+                       0,
+                       -1,
+                       1},
+        TableWheelCase{"ShopOfferPaysNothingHere",
+                       0,
+                       151,
+                       std::vector<int32_t>{3},
+                       std::vector<int32_t>{1},
+                       {{151, 0, 0}},
+                       1,
+                       true,
+                       0,
+                       -1,
+                       2},
+        TableWheelCase{
+            "CoinsInsteadOfAnOfferAreNoSpin", 2, 0, std::nullopt, std::nullopt, {{1001, 30, 0}}, 2, true, 30, -1, 2},
+        TableWheelCase{
+            "GreedyCoinsInsteadOfAnOffer", 2, 0, std::nullopt, std::nullopt, {{1001, 300, 0}}, 1, false, 0, -1, 1}),
+    [](const testing::TestParamInfo<TableWheelCase>& info) { return std::string(info.param.name); });
+
+struct TableChestCase
+{
+    const char* name;
+    int32_t index;
+    int32_t cycle;
+    std::vector<Comm::RewardRef> rewards;
+    bool pays;
+    int32_t coin;
+    int32_t item3004;
+};
+
+class TableChestTest : public testing::TestWithParam<TableChestCase>
+{
+};
+
+TEST_P(TableChestTest, PaysOnlyTheTablesRowOnce)
+{
+    const TableChestCase& c = GetParam();
+    EventRig rig;
+    rig.world.endlessChests = std::map<std::pair<int32_t, int32_t>, EndlessChestRow>{
+        {{2, 1}, {0, 0, Cells("1001,50")}}, {{2, 2}, {1, 141, Cells("3004,1|1001,80")}}};
+    const Comm::EndlessTreasureRequestBean request{{}, {}, c.index, Rewards(c.rewards), c.cycle, 2};
+    const MessageAnswer answer = rig.Run("endlessTreasure", request);
+    EXPECT_EQ(answer.success, c.pays);
+    if (!answer.success) EXPECT_EQ(answer.code, 110);
+    EXPECT_EQ(rig.User().Coin, c.coin);
+    EXPECT_EQ(rig.Count(3004), c.item3004);
+    const auto record = ServerActivity::GetDataById<Comm::EndlessTreasureDataRef>(rig.model, 2);
+    EXPECT_EQ(record ? record->Index : 0, c.pays ? c.index : 0); // a refusal takes no chest
+    // The same chest again pays nothing more.
+    rig.Run("endlessTreasure", request);
+    EXPECT_EQ(rig.User().Coin, c.coin);
+    EXPECT_EQ(rig.Count(3004), c.item3004);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableChestTest,
+    testing::Values(TableChestCase{"FreeChestPaysItsContent", 1, 0, {{1001, 50, 0}}, true, 50, -1},
+                    TableChestCase{"GreedyChest", 1, 0, {{1001, 5000, 0}}, false, 0, -1},
+                    TableChestCase{"ContentOfAnotherChest", 1, 0, {{3004, 1, 0}, {1001, 80, 0}}, false, 0, -1},
+                    TableChestCase{"BoughtChestOpenedForFree", 2, 0, {{3004, 1, 0}, {1001, 80, 0}}, false, 0, -1},
+                    TableChestCase{"BoughtChestDelivered", 2, 4, {{3004, 1, 0}, {1001, 80, 0}}, true, 80, 1},
+                    TableChestCase{"UnknownChest", 9, 0, {{1001, 50, 0}}, false, 0, -1}),
+    [](const testing::TestParamInfo<TableChestCase>& info) { return std::string(info.param.name); });
+
 TEST(RefreshLevelActivityTest, PaysTheTiersDue)
 {
     EventRig rig;

@@ -68,6 +68,16 @@ public:
     mutable std::vector<std::array<int32_t, 3>> unlockAsked;
     std::optional<std::map<int32_t, ItemCells>> LeaderboardRewardsByRank() const override { return leaderboardRewards; }
     std::optional<std::map<int32_t, ItemCells>> leaderboardRewards;
+    std::optional<std::map<std::string, std::vector<WheelSlotRow>>> WheelSlotsByGroup() const override
+    {
+        return wheelSlots;
+    }
+    std::optional<std::map<std::string, std::vector<WheelSlotRow>>> wheelSlots;
+    std::optional<std::map<std::pair<int32_t, int32_t>, EndlessChestRow>> EndlessChests() const override
+    {
+        return endlessChests;
+    }
+    std::optional<std::map<std::pair<int32_t, int32_t>, EndlessChestRow>> endlessChests;
     std::vector<MapskinRow> Mapskins() const override { return {{11, 1}, {12, 1}, {13, 1}, {21, 2}}; }
     std::vector<GoodsRow> Goods() const override
     {
@@ -99,7 +109,7 @@ public:
     }
     std::optional<int32_t> ItemType(int32_t itemId) const override
     {
-        if (itemId == 1001 || itemId == 3004) return 1;
+        if (itemId == 1001 || itemId == 1002 || itemId == 3004) return 1;
         if (itemId == 2001) return 2;
         return std::nullopt;
     }

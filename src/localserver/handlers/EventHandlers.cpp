@@ -131,22 +131,66 @@ MessageAnswer C2X_BattlePassReward::Answer(const BattlePassRewardRequestBean& re
     return MessageAnswer::Success(BattlePassRewardResponseBean{});
 }
 
+namespace
+{
+std::vector<RewardRef> RequestList(const RecordArray<RewardRef>& rewards)
+{
+    std::vector<RewardRef> list;
+    if (rewards)
+        for (const auto& r : *rewards)
+            if (r) list.push_back(*r);
+    return list;
+}
+
+std::vector<RewardRef> TableList(const ItemCells& cells)
+{
+    std::vector<RewardRef> list;
+    for (const SingleArrayItemInfoRef& cell : cells)
+        list.push_back({cell.itemId, cell.num, cell.second});
+    return list;
+}
+
+// A chest pays its own row: a free chest opened on the chain its content, a bought chest
+// delivered later its content or its goods' claim list. Anything else names no chest.
+bool ChestListMatches(const EndlessTreasureRequestBean& request, const std::vector<RewardRef>& asked,
+                      const ServerWorld& world)
+{
+    const auto chests = world.EndlessChests();
+    if (!chests) return true; // no table: the request's list is taken
+    const auto found = chests->find({request.ActivityId, request.Index});
+    if (found == chests->end()) return false;
+    const EndlessChestRow& chest = found->second;
+    if (request.Cycle == 0) return chest.ChestType == 0 && asked == TableList(chest.ChestContent);
+    if (asked == TableList(chest.ChestContent)) return true;
+    const std::optional<ItemCells> claim =
+        chest.ChestShopId != 0 ? world.ShopClaimItems(chest.ChestShopId) : std::nullopt;
+    return claim && asked == TableList(*claim);
+}
+} // namespace
+
 // A stale event or cycle is refused; the claimed index is stored, also on the first claim,
-// and the stored index only grows.
+// and the stored index only grows. The rewards must be the table's for that chest.
 MessageAnswer C2X_EndlessTreasure::Answer(const EndlessTreasureRequestBean& request, MessageContext& context)
 {
     const int32_t open = context.world.OpenActivityId(ActivityEnum::ContinuousBox);
     if (request.Cycle != 0 &&
         (request.ActivityId != open || request.Cycle != context.world.CycleById(open, context.nowMs)))
         return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    const std::vector<RewardRef> asked = RequestList(request.Rewards);
+    // A chest is paid once, whatever the device remembers of its deliveries.
+    const bool pays = !asked.empty();
+    if (pays && !ChestListMatches(request, asked, context.world))
+    {
+        Platform::Log::Warning("endlessTreasure: chest {0} of activity {1} does not hold what the request names; "
+                               "nothing paid",
+                               request.Index, request.ActivityId);
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    }
     ServerUserInfo& user = UserPart(context.model);
     ItemPart(context.model);
     EndlessTreasureDataRef record =
         ServerActivity::GetDataById<EndlessTreasureDataRef>(context.model, request.ActivityId)
             .value_or(EndlessTreasureDataRef{});
-    // A chest is paid once, whatever the device remembers of its deliveries.
-    const bool pays = request.Rewards && std::any_of(request.Rewards->begin(), request.Rewards->end(),
-                                                     [](const auto& r) { return r.has_value(); });
     std::vector<ServerPaidChest>& paid = ActionPart(context.model).PaidChests;
     const ServerPaidChest chest{request.ActivityId, request.Cycle, request.Index};
     if (pays && std::find(paid.begin(), paid.end(), chest) != paid.end())
@@ -155,17 +199,15 @@ MessageAnswer C2X_EndlessTreasure::Answer(const EndlessTreasureRequestBean& requ
     record.Index = std::max(record.Index, request.Index);
     ServerActivity::SetDataById(context.model, open, record);
     if (pays) paid.push_back(chest);
-    if (request.Rewards)
-        for (const auto& r : *request.Rewards)
-        {
-            if (!r) continue;
-            if (ItemClass(r->ItemId) == '3')
-                context.model.AddCommonItem({r->ItemId, r->Num});
-            else if (ItemClass(r->ItemId) == '2')
-                context.model.AddSpecialItem(r->ItemId, WindowFromNow(context.nowMs, r->Expire), context.nowMs);
-            else if (r->ItemId == 1001)
-                AddClamped(user.Coin, r->Num);
-        }
+    for (const RewardRef& r : asked)
+    {
+        if (ItemClass(r.ItemId) == '3')
+            context.model.AddCommonItem({r.ItemId, r.Num});
+        else if (ItemClass(r.ItemId) == '2')
+            context.model.AddSpecialItem(r.ItemId, WindowFromNow(context.nowMs, r.Expire), context.nowMs);
+        else if (r.ItemId == 1001)
+            AddClamped(user.Coin, r.Num);
+    }
     return MessageAnswer::Success(EndlessTreasureResponseBean{});
 }
 
@@ -217,27 +259,107 @@ MessageAnswer C2X_UpdateLeaderBoard::Answer(const UpdateLeaderboardRequestBean& 
     return MessageAnswer::Success(UpdateLeaderboardResponseBean{});
 }
 
-// Every reward's item row is looked up before anything is granted.
+namespace
+{
+// The reward a slot pays at a prize level; a level out of 0..2 pays nothing.
+std::vector<RewardRef> TierList(const WheelSlotRow& slot, int32_t level)
+{
+    if (level < 0 || level > 2) return {};
+    return TableList(slot.Tiers[static_cast<size_t>(level)]);
+}
+
+// Whether a group's wheel pays exactly what the spin asks for, judged by the levels the server
+// stored for its slots. An ordinary or advert spin names each slot at its stored level plus one
+// and pays the stored level's tier (a random slot pays its two companions'); a doubling names
+// one slot at its stored level and pays again the tier it was won at, if that tier doubles.
+bool SpinMatches(const WheelSpinRequestBean& request, const std::vector<RewardRef>& asked,
+                 const std::vector<WheelSlotRow>& slots, const std::vector<int32_t>& stored)
+{
+    if (request.Type == 2)
+    {
+        // Coins instead of an offer: no slot named, the abandon reward of an offer slot.
+        if (request.PositionId && !request.PositionId->empty()) return false;
+        return std::any_of(slots.begin(), slots.end(),
+                           [&](const WheelSlotRow& s)
+                           { return s.Type == 2 && !asked.empty() && asked == TableList(s.AbandonReward); });
+    }
+    const std::vector<int32_t> positions = request.PositionId.value_or(std::vector<int32_t>{});
+    const std::vector<int32_t> levels = request.PrizeLevel.value_or(std::vector<int32_t>{});
+    if (positions.empty() || positions.size() != levels.size()) return false;
+    for (int32_t p : positions)
+        if (p < 0 || static_cast<size_t>(p) >= slots.size() || static_cast<size_t>(p) >= stored.size()) return false;
+    const auto at = [&](size_t i) { return std::clamp(stored[static_cast<size_t>(positions[i])], 0, 2); };
+    const WheelSlotRow& hit = slots[static_cast<size_t>(positions[0])];
+    if (request.ShopId != 0) return positions.size() == 1 && hit.Type == 2 && levels[0] == at(0) + 1;
+    if (request.Type == 1 && positions.size() == 1 && levels[0] == at(0))
+    {
+        // The stored level is one above the level won, or stays 2 once the top was won.
+        const auto doubles = [&](int32_t won)
+        { return won >= 0 && hit.IsDouble[static_cast<size_t>(won)] && asked == TierList(hit, won); };
+        return doubles(at(0) - 1) || (at(0) == 2 && doubles(2));
+    }
+    for (size_t i = 0; i < positions.size(); ++i)
+        if (levels[i] != at(i) + 1) return false;
+    std::vector<RewardRef> expected;
+    if (hit.Type == 1)
+    {
+        if (positions.size() != 3) return false;
+        for (size_t i = 1; i < 3; ++i)
+        {
+            const WheelSlotRow& companion = slots[static_cast<size_t>(positions[i])];
+            if (companion.Type != 0 || positions[i] == positions[0]) return false;
+            const std::vector<RewardRef> tier = TierList(companion, at(i));
+            expected.insert(expected.end(), tier.begin(), tier.end());
+        }
+    }
+    else
+    {
+        if (positions.size() != 1 || hit.Type != 0) return false;
+        expected = TierList(hit, at(0));
+    }
+    return !expected.empty() && asked == expected;
+}
+} // namespace
+
+// The spin pays its slot's tier from this server's table (any player group's wheel, as the
+// server is not told the player's group); an ordinary spin needs a spin left on the stored
+// record. Every reward's item row is looked up before anything is granted.
 MessageAnswer C2X_GetTurnPlateReward::Answer(const WheelSpinRequestBean& request, MessageContext& context)
 {
     const int32_t id = context.world.OpenActivityId(ActivityEnum::TurnPlate);
     std::optional<WheelRef> wheel = ServerActivity::GetDataById<WheelRef>(context.model, id);
     if (!wheel || wheel->Day != request.Day) return MessageAnswer::Failure(0);
-    std::vector<std::pair<RewardRef, int32_t>> grants;
-    if (request.ShopId == 0 && request.Rewards)
-        for (const auto& r : *request.Rewards)
+    if (!wheel->PrizeLevel) wheel->PrizeLevel = std::vector<int32_t>(8, 0);
+    const std::vector<RewardRef> asked = RequestList(request.Rewards);
+    if (const auto groups = context.world.WheelSlotsByGroup())
+    {
+        if (request.Type == 0 && wheel->SpinNum >= wheel->SpinTotal)
         {
-            if (!r) continue;
-            const std::optional<int32_t> type = context.world.ItemType(r->ItemId);
+            Platform::Log::Warning("wheelSpin: no spin left ({0} of {1} used); nothing paid", wheel->SpinNum,
+                                   wheel->SpinTotal);
+            return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+        }
+        if (std::none_of(groups->begin(), groups->end(),
+                         [&](const auto& g) { return SpinMatches(request, asked, g.second, *wheel->PrizeLevel); }))
+        {
+            Platform::Log::Warning("wheelSpin: the spin's slots do not pay what the request names; nothing paid");
+            return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+        }
+    }
+    std::vector<std::pair<RewardRef, int32_t>> grants;
+    if (request.ShopId == 0)
+        for (const RewardRef& r : asked)
+        {
+            const std::optional<int32_t> type = context.world.ItemType(r.ItemId);
             if (!type)
             {
                 Platform::Log::Error("转盘添加道具为空 ----->>>dev");
                 return MessageAnswer::Failure(Code(eMessageCode::ConfigError));
             }
-            grants.emplace_back(*r, *type);
+            grants.emplace_back(r, *type);
         }
-    if (request.Type != 1) wheel->SpinNum += 1;
-    if (!wheel->PrizeLevel) wheel->PrizeLevel = std::vector<int32_t>(8, 0);
+    // Only an ordinary spin uses one; an advert spin and coins taken for an offer do not.
+    if (request.Type == 0) wheel->SpinNum += 1;
     const std::vector<int32_t> positions = request.PositionId.value_or(std::vector<int32_t>{});
     const std::vector<int32_t> levels = request.PrizeLevel.value_or(std::vector<int32_t>{});
     for (size_t i = 0; i < positions.size(); ++i)
@@ -254,6 +376,10 @@ MessageAnswer C2X_GetTurnPlateReward::Answer(const WheelSpinRequestBean& request
         {
             if (r.ItemId == 1001)
                 AddClamped(user.Coin, r.Num);
+            else if (r.ItemId == 1002)
+                AddClamped(user.TaskCoin, r.Num); // balances, not items
+            else if (r.ItemId == 1003)
+                AddClamped(user.Diamond, r.Num);
             else
                 context.model.AddCommonItem({r.ItemId, r.Num});
         }

@@ -1,5 +1,7 @@
 // Every method the client can send is answered by the stand-in's rules: none is unknown.
 
+#include "frame/time/DateTimHelper.h"
+#include "frame/time/WallClock.h"
 #include "gameserver/GameServerClient.h"
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/LiveEventRules.h"
@@ -60,6 +62,7 @@ using namespace Orvik::Communication;
 class LiveEventRulesTest : public testing::Test
 {
 protected:
+    void TearDown() override { Orvik::WallClock::ResetSource(); }
     void SetUp() override
     {
         OpenSettings settings;
@@ -68,6 +71,9 @@ protected:
         settings.tablesFolder = std::filesystem::path(ORVIK_CONTENT_DIR) / "tables";
         server = OpenGameServer(settings);
         server->clock = [this] { return now; };
+        // the world opens its events by the wall clock: it follows this test's clock
+        Orvik::WallClock::SetSource(
+            {[this] { return Orvik::DateTimHelper::ToDateTime(now).Ticks; }, [](int64_t) { return int64_t{0}; }});
         client = std::make_unique<GameServerClient>(*server);
         client->Register("device-1");
         ASSERT_EQ(client->Login(), 0);

@@ -1,6 +1,8 @@
 // The weekly leaderboard on the stand-in: the player's round is kept beside the board, its
 // reward is paid by the stored rank once, and only after the round has ended.
 
+#include "frame/time/DateTimHelper.h"
+#include "frame/time/WallClock.h"
 #include "gameserver/GameServerClient.h"
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/OpenGameServer.h"
@@ -23,6 +25,7 @@ constexpr int64_t Friday = 1'800'000'000'000;      // inside a round (rounds run
 class LeaderboardRuleTest : public testing::Test
 {
 protected:
+    void TearDown() override { Orvik::WallClock::ResetSource(); }
     void SetUp() override
     {
         OpenSettings settings;
@@ -31,6 +34,9 @@ protected:
         settings.tablesFolder = std::filesystem::path(ORVIK_CONTENT_DIR) / "tables";
         server = OpenGameServer(settings);
         server->clock = [this] { return now; };
+        // the world opens its events by the wall clock: it follows this test's clock
+        Orvik::WallClock::SetSource(
+            {[this] { return Orvik::DateTimHelper::ToDateTime(now).Ticks; }, [](int64_t) { return int64_t{0}; }});
         client = std::make_unique<GameServerClient>(*server);
         client->Register("device-1");
         ASSERT_EQ(client->Login(), 0);

@@ -2,6 +2,8 @@
 // once, and only after the match's hour; the island league's by the final rank, once the round
 // is over.
 
+#include "frame/time/DateTimHelper.h"
+#include "frame/time/WallClock.h"
 #include "gameserver/GameServerClient.h"
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/OpenGameServer.h"
@@ -30,6 +32,7 @@ struct Case
 class OneHourPrizeTest : public testing::TestWithParam<Case>
 {
 protected:
+    void TearDown() override { Orvik::WallClock::ResetSource(); }
     void SetUp() override
     {
         OpenSettings settings;
@@ -38,6 +41,9 @@ protected:
         settings.tablesFolder = std::filesystem::path(ORVIK_CONTENT_DIR) / "tables";
         server = OpenGameServer(settings);
         server->clock = [this] { return now; };
+        // the world opens its events by the wall clock: it follows this test's clock
+        Orvik::WallClock::SetSource(
+            {[this] { return Orvik::DateTimHelper::ToDateTime(now).Ticks; }, [](int64_t) { return int64_t{0}; }});
         client = std::make_unique<GameServerClient>(*server);
         client->Register("device-1");
         ASSERT_EQ(client->Login(), 0);
@@ -80,6 +86,7 @@ TEST_P(OneHourPrizeTest, OnlyTheFirstPlaceOfAnEndedMatchIsPaidAndOnce)
 class LeaguePrizeTest : public testing::Test
 {
 protected:
+    void TearDown() override { Orvik::WallClock::ResetSource(); }
     void Open()
     {
         OpenSettings settings;
@@ -88,6 +95,9 @@ protected:
         settings.tablesFolder = std::filesystem::path(ORVIK_CONTENT_DIR) / "tables";
         server = OpenGameServer(settings);
         server->clock = [this] { return now; };
+        // the world opens its events by the wall clock: it follows this test's clock
+        Orvik::WallClock::SetSource(
+            {[this] { return Orvik::DateTimHelper::ToDateTime(now).Ticks; }, [](int64_t) { return int64_t{0}; }});
         client = std::make_unique<GameServerClient>(*server);
         client->Register("device-1");
         ASSERT_EQ(client->Login(), 0);

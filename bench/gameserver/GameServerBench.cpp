@@ -11,6 +11,7 @@
 #include "gameserver/OpenGameServer.h"
 #include "platform/core/Log.h"
 #include "server/LoopbackHttpServer.h"
+#include "support/Latencies.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -117,19 +118,7 @@ std::optional<std::vector<double>> FourConnections(int port, const std::vector<s
     for (auto& thread : threads)
         thread.join();
     if (failed) return std::nullopt;
-    std::vector<double> all;
-    for (const auto& some : times)
-        all.insert(all.end(), some.begin(), some.end());
-    return all;
-}
-
-void ReportRoundTrips(benchmark::State& state, std::vector<double>& all)
-{
-    std::sort(all.begin(), all.end());
-    if (all.empty()) return;
-    state.counters["p50_us"] = all[all.size() / 2];
-    state.counters["p99_us"] = all[std::min(all.size() - 1, all.size() * 99 / 100)];
-    state.counters["max_us"] = all.back();
+    return Bench::Joined(times);
 }
 
 void BM_LoopbackHandledRequests(benchmark::State& state)
@@ -192,7 +181,7 @@ void BM_LoopbackFourConnections(benchmark::State& state)
         all.insert(all.end(), times->begin(), times->end());
     }
     state.SetItemsProcessed(state.iterations() * Connections * RequestsPerConnection);
-    ReportRoundTrips(state, all);
+    Bench::ReportLatencies(state, all);
 }
 BENCHMARK(BM_LoopbackFourConnections)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -225,7 +214,7 @@ void BM_PlainHttpFourConnections(benchmark::State& state)
     plain.stop();
     serving.join();
     state.SetItemsProcessed(state.iterations() * Connections * RequestsPerConnection);
-    ReportRoundTrips(state, all);
+    Bench::ReportLatencies(state, all);
 }
 BENCHMARK(BM_PlainHttpFourConnections)->Unit(benchmark::kMillisecond)->UseRealTime();
 

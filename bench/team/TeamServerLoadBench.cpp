@@ -7,6 +7,7 @@
 
 #include "gameserver/GameServerStore.h"
 #include "platform/core/Log.h"
+#include "support/Latencies.h"
 #include "support/team/TeamWireClient.h"
 #include "teamserver/TeamServer.h"
 
@@ -90,20 +91,13 @@ std::optional<std::vector<double>> ChatRound(int port)
     for (auto& thread : threads)
         thread.join();
     if (failed) return std::nullopt;
-    std::vector<double> all;
-    for (const auto& some : times)
-        all.insert(all.end(), some.begin(), some.end());
-    return all;
+    return Orvik::Bench::Joined(times);
 }
 
 void Report(benchmark::State& state, std::vector<double>& all)
 {
-    std::sort(all.begin(), all.end());
     state.SetItemsProcessed(static_cast<int64_t>(all.size()));
-    if (all.empty()) return;
-    state.counters["p50_us"] = all[all.size() / 2];
-    state.counters["p99_us"] = all[std::min(all.size() - 1, all.size() * 99 / 100)];
-    state.counters["max_us"] = all.back();
+    Orvik::Bench::ReportLatencies(state, all);
 }
 
 enum class Saves

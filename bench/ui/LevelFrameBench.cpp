@@ -5,9 +5,13 @@
 // program drawing the same textured sprites at the same places: each image item as its own art
 // (the built PNG, loaded once as a texture, stretched to the item's rectangle with its tint,
 // alpha, rotation, flip and clip), each text item as one texture of its size.
-//  - Engine: the frame drawn by the game's renderer;
+//  - Engine: the frame drawn by the game's renderer, drawn again whole as after any change (the
+//    clear colour alternates, so nothing of the last frame can be kept);
 //  - PlainSdl: the same frame by plain SDL;
-//  - SideBySide: both in turn each iteration; wall and thread CPU of each and their ratios.
+//  - PlainSdl_AtSize: the same, each image's art scaled beforehand to its drawn size (the
+//    cheapest plain SDL can draw these sprites: a copy with blending, no scaling);
+//  - SideBySide: the engine and PlainSdl_AtSize in turn each iteration; wall and thread CPU of
+//    each and their ratios.
 // Budget: the engine within 1.1x of plain SDL. The game is started once per process.
 
 #include "app/GameComposition.h"
@@ -62,6 +66,7 @@ public:
     bool SaveScreenshot(const std::string& path) override { return m_Plain.SaveScreenshot(path); }
 
     Bench::RecordingRenderer& Plain() { return m_Plain; }
+    const Bench::RecordingRenderer& Plain() const { return m_Plain; }
     std::vector<std::string> assets; // per recorded item: its image, or empty for a text
 
 private:
@@ -85,24 +90,53 @@ public:
     {
         if (auto it = m_Textures.find(asset); it != m_Textures.end()) return it->second;
         SDL_Texture* t = nullptr;
+        if (SDL_Surface* s = Load(asset))
+        {
+            t = SDL_CreateTextureFromSurface(m_Renderer, s);
+            SDL_FreeSurface(s);
+            if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        }
+        return m_Textures.emplace(asset, t).first->second;
+    }
+
+    // The art scaled beforehand to w x h, so drawing it copies pixels without scaling.
+    SDL_Texture* AtSize(const std::string& asset, int w, int h)
+    {
+        const std::string key = asset + "#" + std::to_string(w) + "x" + std::to_string(h);
+        if (auto it = m_Textures.find(key); it != m_Textures.end()) return it->second;
+        SDL_Texture* t = nullptr;
+        if (SDL_Surface* s = Load(asset))
+        {
+            SDL_Surface* scaled =
+                SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_BlitScaled(s, nullptr, scaled, nullptr);
+            t = SDL_CreateTextureFromSurface(m_Renderer, scaled);
+            SDL_FreeSurface(scaled);
+            SDL_FreeSurface(s);
+            if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        }
+        return m_Textures.emplace(key, t).first->second;
+    }
+
+private:
+    static SDL_Surface* Load(const std::string& asset)
+    {
         for (const fs::path root : {fs::path(ORVIK_GENERATED_CONTENT_DIR), fs::path(ORVIK_CONTENT_DIR)})
         {
             fs::path file = root / asset;
             if (file.extension() != ".png" && file.extension() != ".jpg") file.replace_extension(".png");
             std::error_code ec;
             if (!fs::is_regular_file(file, ec)) continue;
-            if (SDL_Surface* s = IMG_Load(file.c_str()))
-            {
-                t = SDL_CreateTextureFromSurface(m_Renderer, s);
-                SDL_FreeSurface(s);
-                if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            }
-            break;
+            SDL_Surface* s = IMG_Load(file.c_str());
+            if (s == nullptr) return nullptr;
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(s);
+            return rgba;
         }
-        return m_Textures.emplace(asset, t).first->second;
+        return nullptr;
     }
 
-private:
     SDL_Renderer* m_Renderer;
     std::map<std::string, SDL_Texture*> m_Textures;
 };
@@ -113,6 +147,7 @@ struct LevelScene
     std::optional<ArtRecorder> recorder;
     std::optional<Bench::SpriteTextures> plainTextures;
     std::optional<ArtTextures> art;
+    std::vector<SDL_Texture*> atSize; // per item: its art scaled to its drawn size (or the disc)
     SDL_Renderer* sdl = nullptr;
     std::string error;
     int frame = 0;
@@ -138,8 +173,8 @@ std::string PlayToBusyFrame(LevelScene& scene)
     std::ofstream(steps) << Steps;
     std::string error;
     std::optional<Platform::EngineConfig> config = Platform::EngineConfig::Parse(
-        std::vector<std::string>{"--headless", "--size", "640x1136", "--data-dir", (dir / "data").string(),
-                                 "--input", steps.string(), "--bot-board"},
+        std::vector<std::string>{"--headless", "--size", "640x1136", "--data-dir", (dir / "data").string(), "--input",
+                                 steps.string(), "--bot-board"},
         error);
     if (!config) return "bad options: " + error;
     Platform::FrameworkSettings settings;
@@ -159,7 +194,7 @@ std::string PlayToBusyFrame(LevelScene& scene)
         if (!engine.Tick()) return "the game stopped before the level";
     if (!inLevel()) return "the level did not open";
     // The board's own openings and the first moves; then the first frame of a cascade that
-    // draws at least a fifth more than the board at rest.
+    // draws at least a tenth more than the board at rest.
     ArtRecorder& recorder = scene.recorder.emplace(*engine.Renderer());
     for (int i = 0; i < 240; ++i, ++frame)
         engine.Tick();
@@ -171,9 +206,9 @@ std::string PlayToBusyFrame(LevelScene& scene)
         if (!engine.Tick()) return "the game stopped in the level";
         engine.DrawFrameTo(recorder);
         busiest = std::max(busiest, recorder.Plain().items.size());
-        if (recorder.Plain().items.size() * 5 >= rest * 6) break;
+        if (recorder.Plain().items.size() * 10 >= rest * 11) break;
     }
-    if (recorder.Plain().items.size() * 5 < rest * 6)
+    if (recorder.Plain().items.size() * 10 < rest * 11)
         return "no busy frame (at rest " + std::to_string(rest) + " items, at most " + std::to_string(busiest) + ")";
     scene.frame = frame;
     scene.sdl = Platform::SdlRendererOf(engine.Renderer());
@@ -193,6 +228,10 @@ std::string PlayToBusyFrame(LevelScene& scene)
         }
         else
             s.texture = scene.plainTextures->Of(s.dst.w, s.dst.h, s.r, s.g, s.b);
+        SDL_Texture* scaled = art != nullptr ? scene.art->AtSize(recorder.assets[i], static_cast<int>(s.dst.w + 0.5f),
+                                                                 static_cast<int>(s.dst.h + 0.5f))
+                                             : nullptr;
+        scene.atSize.push_back(scaled != nullptr ? scaled : s.texture);
     }
     engine.DrawFrameTo(*engine.Renderer()); // the engine's caches warm
     return {};
@@ -213,26 +252,27 @@ LevelScene* Scene(benchmark::State& state)
     return g_Scene;
 }
 
-// Plain SDL: every item as one textured sprite, tinted and faded as the engine draws it.
-void DrawPlain(LevelScene& scene)
+// Plain SDL: every item as one textured sprite, tinted and faded as the engine draws it; with
+// atSize, each image's art made beforehand at its drawn size (no scaling while drawing).
+void DrawPlain(LevelScene& scene, bool atSize = false)
 {
     SDL_Renderer* r = scene.sdl;
     const Bench::RecordingRenderer& frame = scene.recorder->Plain();
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, Bench::Byte(frame.clear.r), Bench::Byte(frame.clear.g), Bench::Byte(frame.clear.b),
-                           255);
+    SDL_SetRenderDrawColor(r, Bench::Byte(frame.clear.r), Bench::Byte(frame.clear.g), Bench::Byte(frame.clear.b), 255);
     SDL_RenderClear(r);
     for (size_t i = 0; i < frame.items.size(); ++i)
     {
         const Bench::PlainSprite& s = frame.items[i];
-        if (s.a == 0 || s.texture == nullptr) continue;
+        SDL_Texture* texture = atSize ? scene.atSize[i] : s.texture;
+        if (s.a == 0 || texture == nullptr) continue;
         if (s.clipped) SDL_RenderSetClipRect(r, &s.clip);
-        if (!scene.recorder->assets[i].empty()) SDL_SetTextureColorMod(s.texture, s.r, s.g, s.b);
-        SDL_SetTextureAlphaMod(s.texture, s.a);
+        if (!scene.recorder->assets[i].empty()) SDL_SetTextureColorMod(texture, s.r, s.g, s.b);
+        SDL_SetTextureAlphaMod(texture, s.a);
         if (s.angle == 0.0 && s.flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(r, s.texture, nullptr, &s.dst);
+            SDL_RenderCopyF(r, texture, nullptr, &s.dst);
         else
-            SDL_RenderCopyExF(r, s.texture, nullptr, &s.dst, s.angle, nullptr, s.flip);
+            SDL_RenderCopyExF(r, texture, nullptr, &s.dst, s.angle, nullptr, s.flip);
         if (s.clipped) SDL_RenderSetClipRect(r, nullptr);
     }
     SDL_RenderFlush(r);
@@ -249,8 +289,9 @@ void BM_BusyLevelFrame_Engine(benchmark::State& state)
 {
     LevelScene* scene = Scene(state);
     if (scene == nullptr) return;
+    Bench::ChangingFrame changing(*scene->engine->Renderer());
     for (auto _ : state)
-        scene->engine->DrawFrameTo(*scene->engine->Renderer());
+        scene->engine->DrawFrameTo(changing);
     Counters(state, *scene);
 }
 
@@ -260,6 +301,15 @@ void BM_BusyLevelFrame_PlainSdl(benchmark::State& state)
     if (scene == nullptr) return;
     for (auto _ : state)
         DrawPlain(*scene);
+    Counters(state, *scene);
+}
+
+void BM_BusyLevelFrame_PlainSdl_AtSize(benchmark::State& state)
+{
+    LevelScene* scene = Scene(state);
+    if (scene == nullptr) return;
+    for (auto _ : state)
+        DrawPlain(*scene, true);
     Counters(state, *scene);
 }
 
@@ -276,15 +326,16 @@ void BM_BusyLevelFrame_SideBySide(benchmark::State& state)
     LevelScene* scene = Scene(state);
     if (scene == nullptr) return;
     using Clock = std::chrono::steady_clock;
+    Bench::ChangingFrame changing(*scene->engine->Renderer());
     double engineWall = 0, engineCpu = 0, plainWall = 0, plainCpu = 0;
     for (auto _ : state)
     {
         const auto w0 = Clock::now();
         const double c0 = ThreadSeconds();
-        scene->engine->DrawFrameTo(*scene->engine->Renderer());
+        scene->engine->DrawFrameTo(changing);
         const auto w1 = Clock::now();
         const double c1 = ThreadSeconds();
-        DrawPlain(*scene);
+        DrawPlain(*scene, true);
         const auto w2 = Clock::now();
         const double c2 = ThreadSeconds();
         engineWall += std::chrono::duration<double>(w1 - w0).count();
@@ -304,6 +355,7 @@ void BM_BusyLevelFrame_SideBySide(benchmark::State& state)
 
 BENCHMARK(BM_BusyLevelFrame_Engine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BusyLevelFrame_PlainSdl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyLevelFrame_PlainSdl_AtSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BusyLevelFrame_SideBySide)->Unit(benchmark::kMicrosecond);
 } // namespace
 
@@ -339,6 +391,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     if (g_Scene != nullptr)
     {
+        g_Scene->atSize.clear();
         g_Scene->art.reset();
         g_Scene->plainTextures.reset();
         if (g_Scene->engine && g_Scene->error.empty()) g_Scene->engine->Shutdown();

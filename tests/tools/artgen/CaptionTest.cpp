@@ -57,6 +57,8 @@ TEST(CaptionTest, ChineseWrapsBetweenCharactersBeforeItShrinks)
         {"可是老旅馆破败不堪小镇也冷冷清清", 170, {"可是老旅馆破败不", "堪小镇也冷冷清清"}, 20},
         // a line never starts with a comma or a full stop; the break moves next to it
         {"一二三四五，六七八九十。", 140, {"一二三四五，", "六七八九十。"}, 20},
+        // a break after a comma wins over the most even one while its line is at most a tenth wider
+        {"一二三四五六七，八九十甲乙丙", 170, {"一二三四五六七，", "八九十甲乙丙"}, 20},
         // Latin inside Chinese stays whole: the break falls beside the word
         {"欢迎来到Orvik小镇", 110, {"欢迎来到", "Orvik小镇"}, 20},
         // English still breaks only at spaces

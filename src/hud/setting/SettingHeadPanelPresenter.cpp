@@ -45,6 +45,20 @@ template <class B> void Icon(B* button, const std::string& name)
     if (button != nullptr && button->icon != nullptr) button->icon->SetSprite(SpriteRoot + name + ".png");
 }
 
+// The bottom row's buttons have no caption: their mark sits in the middle, larger, where the
+// label would have pushed it aside.
+template <class B> void CentreIcon(B* button)
+{
+    if (button == nullptr) return;
+    for (Platform::SpriteRenderer* mark : {button->icon, button->noIcon})
+        if (mark != nullptr)
+            if (auto* rect = mark->Object()->template GetComponent<Platform::RectTransform>())
+            {
+                rect->SetAnchoredPosition({0.0f, 0.0f});
+                rect->SetSizeDelta({52.0f, 52.0f});
+            }
+}
+
 bool Muted(const char* group)
 {
     Platform::SoundComponent* sound = Framework::HasSound();
@@ -161,6 +175,12 @@ void SettingHeadPanelPresenter::InitScreen()
     Icon(uiView->ProtocolBtn, "CommonIcons/SysIcon24");
     Icon(uiView->LogoutBtn, "CommonIcons/SysIcon30");
     Icon(uiView->NoLogoutBtn, "CommonIcons/SysIcon30");
+    CentreIcon(uiView->SoundBtn);
+    CentreIcon(uiView->MusicBtn);
+    CentreIcon(uiView->NotificationBtn);
+    CentreIcon(uiView->ProtocolBtn);
+    // The about button has no off state: the template's crossed-out mark stays hidden.
+    if (uiView->ProtocolBtn != nullptr) Show(uiView->ProtocolBtn->noIcon, false);
     if (uiView->MaskBtn != nullptr)
         if (auto* frame = uiView->MaskBtn->Object()->GetComponent<Platform::SpriteRenderer>())
             frame->SetSprite(
